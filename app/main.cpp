@@ -1,0 +1,35 @@
+// Tessaro: until the program shell exists, the program reports its version
+// and the folders it uses, and prepares its embedded Firebird root.
+
+#include "base/exceptions.h"
+#include "db/fbembedded.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));
+
+    QTextStream out(stdout);
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString settingsFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    out << "Brelvik Tessaro " << QCoreApplication::applicationVersion() << "\n"
+        << "Programmordner:   " << QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) << "\n"
+        << "Programmdaten:    " << dataFolder << "\n"
+        << "Einstellungen:    " << settingsFolder << "\n"
+        << "Protokolle:       " << dataFolder + QStringLiteral("/Log") << "\n";
+    try {
+        UseFirebirdRoot(DefaultFirebirdRoot());
+        out << "Firebird-Ordner:  " << DefaultFirebirdRoot() << "\n";
+    } catch (const Exception &e) {
+        QTextStream(stderr) << e.Message() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,297 @@
+#include "base/bcd.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Wide = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+    512, 512, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked, void>>;
+
+const __int128 kMaxMantissa = ~(__int128(1) << 127); // largest positive 128-bit value
+
+const Wide &Pow10Wide(int n)
+{
+    static const std::vector<Wide> table = [] {
+        std::vector<Wide> t(120);
+        t[0] = 1;
+        for (size_t i = 1; i < t.size(); ++i)
+            t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    if (n < 0 || n >= int(table.size()))
+        throw EStBCDError(QStringLiteral("Dezimalzahl außerhalb des gültigen Bereichs"));
+    return table[size_t(n)];
+}
+
+// n / d rounded half away from zero.
+Wide DivRound(const Wide &n, const Wide &d)
+{
+    Wide q = n / d;
+    const Wide r = n % d;
+    if (r != 0 && 2 * abs(r) >= abs(d))
+        q += ((n < 0) != (d < 0)) ? -1 : 1;
+    return q;
+}
+
+QString Overflow()
+{
+    return QStringLiteral("Überlauf bei Dezimalzahl-Berechnung");
+}
+
+// Brings a wide mantissa into 128 bits with at most kMaxScale decimals,
+// giving up decimals (rounded) where the integer digits need the room.
+TBcd FromWide(Wide m, int scale)
+{
+    if (scale < 0) {
+        m *= Pow10Wide(-scale);
+        scale = 0;
+    }
+    if (scale > TBcd::kMaxScale) {
+        m = DivRound(m, Pow10Wide(scale - TBcd::kMaxScale));
+        scale = TBcd::kMaxScale;
+    }
+    const Wide limit = Wide(kMaxMantissa);
+    while (abs(m) > limit && scale > 0) {
+        m = DivRound(m, 10);
+        --scale;
+    }
+    if (abs(m) > limit)
+        throw EStBCDError(Overflow());
+    return TBcd::FromScaled(static_cast<__int128>(m), scale);
+}
+
+// The digits of the absolute value.
+QString DigitsOf(__int128 value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    QString digits;
+    unsigned __int128 v = value < 0 ? (unsigned __int128)(-(value + 1)) + 1 : (unsigned __int128)value;
+    while (v != 0) {
+        digits.prepend(QChar(u'0' + int(v % 10)));
+        v /= 10;
+    }
+    return digits;
+}
+
+bool ParseInto(const QString &text, QChar decimalSeparator, TBcd &out)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        negative = t[i++] == u'-';
+    Wide mantissa = 0;
+    int scale = 0;
+    int digits = 0;
+    bool inFraction = false;
+    bool sawDigit = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= u'0' && c <= u'9') {
+            sawDigit = true;
+            if (mantissa != 0 || c != u'0')
+                ++digits;
+            if (digits > 60)
+                return false;
+            mantissa = mantissa * 10 + (c.unicode() - u'0');
+            if (inFraction)
+                ++scale;
+        } else if (c == decimalSeparator && !inFraction) {
+            inFraction = true;
+        } else {
+            break;
+        }
+    }
+    if (!sawDigit)
+        return false;
+    if (i < t.size()) {
+        if (t[i] != u'e' && t[i] != u'E')
+            return false;
+        ++i;
+        bool expNegative = false;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            expNegative = t[i++] == u'-';
+        if (i >= t.size())
+            return false;
+        int exponent = 0;
+        for (; i < t.size(); ++i) {
+            if (t[i] < u'0' || t[i] > u'9' || exponent > 1000)
+                return false;
+            exponent = exponent * 10 + (t[i].unicode() - u'0');
+        }
+        scale += expNegative ? exponent : -exponent;
+    }
+    if (negative)
+        mantissa = -mantissa;
+    if (scale > 100 || scale < -60)
+        return false;
+    try {
+        out = FromWide(mantissa, scale);
+    } catch (const EStBCDError &) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TBcd TBcd::FromScaled(__int128 mantissa, int scale)
+{
+    return Normalized(mantissa, scale);
+}
+
+TBcd TBcd::Normalized(__int128 mantissa, int scale)
+{
+    if (scale >= 0 && scale <= kMaxScale)
+        return TBcd(mantissa, scale);
+    return FromWide(Wide(mantissa), scale);
+}
+
+TBcd TBcd::Parse(const QString &text, QChar decimalSeparator)
+{
+    TBcd value;
+    if (!ParseInto(text, decimalSeparator, value))
+        throw EStBCDError(QStringLiteral("'%1' ist keine gültige Dezimalzahl").arg(text));
+    return value;
+}
+
+bool TBcd::TryParse(const QString &text, TBcd &value, QChar decimalSeparator)
+{
+    return ParseInto(text, decimalSeparator, value);
+}
+
+TBcd TBcd::FromDouble(double value, int significant)
+{
+    if (!std::isfinite(value))
+        throw EStBCDError(QStringLiteral("Ungültiger Gleitkommawert"));
+    return Parse(QString::number(value, 'g', significant));
+}
+
+QString TBcd::ToString(int decimals, QChar decimalSeparator) const
+{
+    return ToFormatted(decimals, decimalSeparator, QChar());
+}
+
+QString TBcd::ToFormatted(int decimals, QChar decimalSeparator, QChar thousandSeparator) const
+{
+    const TBcd v = decimals >= 0 ? Round(decimals) : *this;
+    QString digits = DigitsOf(v.FMantissa);
+    const bool negative = v.FMantissa < 0;
+    int scale = v.FScale;
+    if (decimals < 0) {
+        while (scale > 0 && digits.endsWith(u'0') && digits.size() > 1) {
+            digits.chop(1);
+            --scale;
+        }
+        if (digits == u"0")
+            scale = 0;
+    } else {
+        while (scale < decimals) {
+            digits += u'0';
+            ++scale;
+        }
+    }
+    while (digits.size() <= scale)
+        digits.prepend(u'0');
+    QString integerPart = digits.left(digits.size() - scale);
+    const QString fraction = digits.right(scale);
+    if (!thousandSeparator.isNull())
+        for (qsizetype pos = integerPart.size() - 3; pos > 0; pos -= 3)
+            integerPart.insert(pos, thousandSeparator);
+    QString out = integerPart;
+    if (scale > 0)
+        out += decimalSeparator + fraction;
+    const bool allZero = v.FMantissa == 0;
+    return (negative && !allZero) ? u'-' + out : out;
+}
+
+TBcd TBcd::Round(int decimals) const
+{
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals >= FScale)
+        return *this;
+    const Wide m = DivRound(Wide(FMantissa), Pow10Wide(FScale - decimals));
+    return TBcd(static_cast<__int128>(m), decimals);
+}
+
+TBcd TBcd::Trunc() const
+{
+    if (FScale == 0)
+        return *this;
+    const Wide m = Wide(FMantissa) / Pow10Wide(FScale);
+    return TBcd(static_cast<__int128>(m), 0);
+}
+
+TBcd TBcd::Abs() const
+{
+    return FMantissa < 0 ? -*this : *this;
+}
+
+qint64 TBcd::ToInt64() const
+{
+    const __int128 m = Trunc().FMantissa;
+    if (m > std::numeric_limits<qint64>::max() || m < std::numeric_limits<qint64>::min())
+        throw EStBCDError(Overflow());
+    return qint64(m);
+}
+
+double TBcd::ToDouble() const
+{
+    return ToString().toDouble();
+}
+
+TBcd TBcd::operator-() const
+{
+    if (FMantissa == -kMaxMantissa - 1)
+        throw EStBCDError(Overflow());
+    return TBcd(-FMantissa, FScale);
+}
+
+TBcd TBcd::operator+(const TBcd &other) const
+{
+    const int scale = std::max(FScale, other.FScale);
+    const Wide sum = Wide(FMantissa) * Pow10Wide(scale - FScale)
+                   + Wide(other.FMantissa) * Pow10Wide(scale - other.FScale);
+    return FromWide(sum, scale);
+}
+
+TBcd TBcd::operator-(const TBcd &other) const
+{
+    const int scale = std::max(FScale, other.FScale);
+    const Wide diff = Wide(FMantissa) * Pow10Wide(scale - FScale)
+                    - Wide(other.FMantissa) * Pow10Wide(scale - other.FScale);
+    return FromWide(diff, scale);
+}
+
+TBcd TBcd::operator*(const TBcd &other) const
+{
+    return FromWide(Wide(FMantissa) * Wide(other.FMantissa), FScale + other.FScale);
+}
+
+TBcd TBcd::operator/(const TBcd &other) const
+{
+    if (other.FMantissa == 0)
+        throw EStBCDError(QStringLiteral("Division durch Null"));
+    // value = (a / 10^sa) / (b / 10^sb); scale the dividend so the quotient
+    // carries kMaxScale decimals, then round the last one.
+    const int shift = kMaxScale + other.FScale - FScale;
+    Wide dividend = Wide(FMantissa);
+    Wide divisor = Wide(other.FMantissa);
+    if (shift >= 0)
+        dividend *= Pow10Wide(shift);
+    else
+        divisor *= Pow10Wide(-shift);
+    return FromWide(DivRound(dividend, divisor), kMaxScale);
+}
+
+int TBcd::Compare(const TBcd &other) const
+{
+    const int scale = std::max(FScale, other.FScale);
+    const Wide a = Wide(FMantissa) * Pow10Wide(scale - FScale);
+    const Wide b = Wide(other.FMantissa) * Pow10Wide(scale - other.FScale);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}

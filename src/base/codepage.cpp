@@ -1,0 +1,76 @@
+#include "base/codepage.h"
+
+#include <array>
+
+namespace {
+
+// Unicode code points of the bytes 0x80..0x9F; the rest of the code page
+// equals Latin-1.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+QChar AnsiChar(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(kHighControls[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
+int AnsiCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < int(kHighControls.size()); ++i)
+        if (kHighControls[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+
+QByteArray ToAnsi(const QString &text)
+{
+    QByteArray out;
+    out.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int code = AnsiCode(text.at(i));
+        out[i] = char(code < 0 ? '?' : code);
+    }
+    return out;
+}
+
+QString FromAnsi(const char *bytes, qsizetype length)
+{
+    QString out(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = AnsiChar(static_cast<unsigned char>(bytes[i]));
+    return out;
+}
+
+QString FromAnsi(const QByteArray &bytes)
+{
+    return FromAnsi(bytes.constData(), bytes.size());
+}
+
+QByteArray ToAnsiFileText(const QString &text)
+{
+    QString normalized;
+    normalized.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            normalized += u"\r\n";
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            normalized += u"\r\n";
+        } else {
+            normalized += c;
+        }
+    }
+    return ToAnsi(normalized);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Format: the run-time's printf-like formatting that the texts of the program
+// are written for: "%" [index ":"] ["-"] [width] ["." precision] type, with the
+// types d, u, x, s, f, n, m, e, g, p and "%%". The numeric types use the
+// separators of FormatSettings(); TBcd arguments are formatted exactly.
+//
+//   Format("%5.5d", {42})            -> "00042"
+//   Format("%1.2n", {TBcd(1234.5)})  -> "1.234,50"
+//   Format("%0:s-%0:s", {"a"})       -> "a-a"
+
+#include "base/bcd.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// Raises EConvertError for a format that does not fit its arguments.
+QString Format(const QString &format, const QVariantList &args);
+
+inline QVariant FormatArg(const char *text) { return QString::fromUtf8(text); }
+inline QVariant FormatArg(const QString &text) { return text; }
+inline QVariant FormatArg(QChar c) { return QString(c); }
+inline QVariant FormatArg(const TBcd &value) { return QVariant::fromValue(value); }
+inline QVariant FormatArg(int value) { return value; }
+inline QVariant FormatArg(unsigned value) { return value; }
+inline QVariant FormatArg(long value) { return qint64(value); }
+inline QVariant FormatArg(long long value) { return qint64(value); }
+inline QVariant FormatArg(unsigned long value) { return quint64(value); }
+inline QVariant FormatArg(unsigned long long value) { return quint64(value); }
+inline QVariant FormatArg(double value) { return value; }
+inline QVariant FormatArg(const QVariant &value) { return value; }
+
+template <typename... Args>
+QString Format(const QString &format, const Args &...args)
+{
+    return Format(format, QVariantList{FormatArg(args)...});
+}
+
+// A floating-point or decimal value with the locale's separators (the %n form).
+QString FormatNumber(const QVariant &value, int decimals, bool thousands);

@@ -1,0 +1,12 @@
+#include "base/formatsettings.h"
+
+TFormatSettings &FormatSettings()
+{
+    static TFormatSettings settings;
+    return settings;
+}
+
+void ResetFormatSettings()
+{
+    FormatSettings() = TFormatSettings();
+}

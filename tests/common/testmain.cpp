@@ -1,0 +1,25 @@
+#include "common/testsupport.h"
+
+#include "base/exceptions.h"
+#include "db/fbembedded.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QStandardPaths::setTestModeEnabled(true); // never touch the user's own folders
+    try {
+        UseFirebirdRoot(TestFirebirdRoot());
+    } catch (const Exception &e) {
+        fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

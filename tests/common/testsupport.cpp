@@ -1,0 +1,18 @@
+#include "common/testsupport.h"
+
+#include <QDir>
+
+std::unique_ptr<QTemporaryDir> MakeTestDir()
+{
+    const QString base = qEnvironmentVariable("TESSARO_TEST_TMP", QDir::tempPath());
+    QDir().mkpath(base);
+    auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tessaro-XXXXXX"));
+    if (!dir->isValid())
+        throw std::runtime_error("cannot create a temporary test folder");
+    return dir;
+}
+
+QString TestFirebirdRoot()
+{
+    return QStringLiteral(TESSARO_BUILD_DIR "/firebird-root");
+}

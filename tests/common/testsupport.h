@@ -1,0 +1,12 @@
+#pragma once
+// Helpers shared by all test programs.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh folder for one test, removed afterwards.
+std::unique_ptr<QTemporaryDir> MakeTestDir();
+
+// The Firebird root that the test programs use (prepared once per run).
+QString TestFirebirdRoot();

@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 
@@ -121,7 +122,10 @@ extern const TBracket Brackets[6];
 QString BracketString(const QString &text, unsigned index);
 QString UnBrackString(const QString &text, int index);
 QString QuotedStr(const QString &text, QChar quote = u'\'');
+// Integer with the thousands separator of FormatSettings() ("1.234.567").
 QString FormatInt(qint64 value);
+// Format() applied to a loaded resource string.
+QString Format_RES(const QString &resourceString, const QVariantList &args);
 
 // ---- resources, files, command line ----------------------------------------
 // The program's resource of that name and type (Qt resource ":/<type>/<name>").
@@ -129,10 +133,16 @@ QByteArray LoadResourceString(const QString &name, const QString &type);
 QString SaveStrToFile(const QString &text, const QString &fileName);
 QString LoadStrFromFile(const QString &fileName);
 QString WriteToFile(const QString &line, const QString &fileName);
+// The value of the first command-line parameter that begins with the name
+// (ignoring case): what follows the name and one separator ("/DB=x" -> "x").
 QString GetParamValue(const QString &name);
+QString GetParamValue(const QString &name, const QStringList &params);
 void AddToHistory(const QString &text, TStringList &list, bool moveToTop);
 
 // ---- password scrambler ----------------------------------------------------
+// Encrypt gives groups of five digits, filled with "0" up to totalLength.
+// Decrypt returns texts that are no scrambled form unchanged and raises
+// ERangeError for a group out of range.
 QString Encrypt(const QString &text, int totalLength = 0);
 QString Decrypt(const QString &text);
 int LengthDecrypted(const QString &text);

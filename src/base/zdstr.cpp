@@ -4,6 +4,7 @@
 #include "base/exceptions.h"
 
 #include <QCollator>
+#include <array>
 #include <QLocale>
 
 // ---- comparison -----------------------------------------------------------
@@ -27,11 +28,39 @@ bool IsBlank(QChar c)
 
 } // namespace
 
+namespace {
+
+// The upper case of one character as the Windows-1252 code page knows it:
+// a character of the code page whose upper case lies outside it (like 'µ')
+// stays, just as 'ß' stays because its upper case is not one character.
+QChar CodePageUpper(QChar c)
+{
+    const QChar upper = c.toUpper();
+    if (AnsiCode(c) >= 0 && AnsiCode(upper) < 0)
+        return c;
+    return upper;
+}
+
+// The searches map every character through here; the first 256 codes come
+// from a table filled once.
+const std::array<char16_t, 256> &UpcaseTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = CodePageUpper(QChar(char16_t(i))).unicode();
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 QChar UpCaseChar(QChar c)
 {
-    // Characters whose upper case is not a single character (like 'ß') stay.
-    const QChar upper = c.toUpper();
-    return upper.isNull() ? c : upper;
+    if (c.unicode() < 256)
+        return QChar(UpcaseTable()[c.unicode()]);
+    return CodePageUpper(c);
 }
 
 QString AnsiUpperCase(const QString &text)
@@ -101,6 +130,21 @@ int TrimLength(const QString &text)
     return int(Trim(text).size());
 }
 
+QString TrimNullChar(const QString &text)
+{
+    // Texts from fixed-size buffers end at their first NUL.
+    const qsizetype end = text.indexOf(QChar(u'\0'));
+    return end < 0 ? text : text.left(end);
+}
+
+QString CutLastDirSeparator(const QString &path)
+{
+    const QString trimmed = Trim(path);
+    if (trimmed.endsWith(u'/') || trimmed.endsWith(u'\\'))
+        return trimmed.left(trimmed.size() - 1);
+    return trimmed;
+}
+
 // ---- integer conversions ------------------------------------------------------
 
 namespace {
@@ -141,8 +185,10 @@ bool ValInteger(const QString &text, int bits, qint64 &value)
         acc = acc * base + quint64(digit);
     }
     if (hex) {
-        qint64 v = bits == 32 ? qint64(qint32(quint32(acc))) : qint64(acc);
-        value = negative ? -v : v;
+        // Negated in unsigned arithmetic, so "-$8000000000000000" wraps instead
+        // of overflowing.
+        const quint64 bitsValue = negative ? 0 - acc : acc;
+        value = bits == 32 ? qint64(qint32(quint32(bitsValue))) : qint64(bitsValue);
         return true;
     }
     const quint64 signedLimit = bits == 32 ? (negative ? 0x80000000ull : 0x7FFFFFFFull)

@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 
@@ -33,7 +34,9 @@ QString Trim(const QString &text);
 QString TrimLeft(const QString &text);
 QString TrimRight(const QString &text);
 int TrimLength(const QString &text);
+// The text up to its first NUL (texts from fixed-size buffers).
 QString TrimNullChar(const QString &text);
+// Trim(path) without one trailing "/" or backslash.
 QString CutLastDirSeparator(const QString &path);
 
 // ---- searching -------------------------------------------------------------
@@ -58,6 +61,8 @@ bool PosInQuotes(int position, const QString &text, QChar quote);
 enum : int { rfReplaceAll = 1, rfIgnoreCase = 2 };
 QString StringReplace(const QString &text, const QString &search, const QString &replacement, int flags);
 QString StringReplace(const QString &text, const QStringList &searches, const QString &replacement, int flags);
+// Replaces until the search text no longer occurs, catching occurrences that
+// replacements create. A replacement holding the search text gets one pass.
 QString StringReplaceAll(const QString &text, const QString &search, const QString &replacement, int flags);
 
 // ---- cutting and joining ---------------------------------------------------
@@ -66,6 +71,7 @@ QString StrGetToken(const QString &text, const QString &separator, bool caseSens
 QString StrGetToken(const QString &text, const QString &separator, int &position);
 QString Fetch(QString &text, const QString &separator, bool doDelete = true, bool caseSensitive = true);
 QString FetchConst(const QString &text, const QString &separator, bool caseSensitive = true);
+// Splits at the first separator: left before it, right behind it.
 void Devide(const QString &text, QString &left, QString &right, const QString &separator);
 QString SubStr(const QString &text, int index, const QString &separator);
 QString ConcatStr(const QStringList &texts, const QString &separator, QChar quote);
@@ -74,6 +80,7 @@ QString CalcNames(const QString &part1, const QString &part2);
 QString AddLastChar(const QString &text, const QString &suffix, bool caseSensitive);
 QString UpperFirstChar(const QString &text);
 QString LabelWithoutHotKey(const QString &caption);
+// Length of the longest line (lines end at CR, LF or CR LF).
 int MaxLength(const QString &text);
 
 // ---- number conversions (trimmed, "0x" and "$" hexadecimal) ---------------
@@ -88,6 +95,8 @@ bool IsInt64(const QString &text);
 
 // ---- rectangles, points, versions -----------------------------------------
 QString RectToStr(const TRect &rect);
+// "left;top;right;bottom" and "x;y": missing or unreadable parts take the
+// default's value.
 TRect StrToRectDef(const QString &text, const TRect &defaultRect);
 TPoint StrToPointDef(const QString &text, const TPoint &defaultPoint);
 
@@ -121,18 +130,30 @@ extern const TBracket Brackets[6];
 QString BracketString(const QString &text, unsigned index);
 QString UnBrackString(const QString &text, int index);
 QString QuotedStr(const QString &text, QChar quote = u'\'');
+// Integer with the thousands separator of FormatSettings() ("1.234.567").
 QString FormatInt(qint64 value);
+// Format() applied to a loaded resource string.
+QString Format_RES(const QString &resourceString, const QVariantList &args);
 
 // ---- resources, files, command line ----------------------------------------
 // The program's resource of that name and type (Qt resource ":/<type>/<name>").
+// Raises EResNotFound when it is missing.
 QByteArray LoadResourceString(const QString &name, const QString &type);
+// Files hold Windows-1252 bytes. Save raises EFCreateError, Load EFOpenError.
 QString SaveStrToFile(const QString &text, const QString &fileName);
 QString LoadStrFromFile(const QString &fileName);
+// Appends the line with CR LF; the file name, or "" when it could not be written.
 QString WriteToFile(const QString &line, const QString &fileName);
+// The value of the first command-line parameter that begins with the name
+// (ignoring case): what follows the name and one separator ("/DB=x" -> "x").
 QString GetParamValue(const QString &name);
+QString GetParamValue(const QString &name, const QStringList &params);
 void AddToHistory(const QString &text, TStringList &list, bool moveToTop);
 
 // ---- password scrambler ----------------------------------------------------
+// Encrypt gives groups of five digits, filled with "0" up to totalLength.
+// Decrypt returns texts that are no scrambled form unchanged and raises
+// ERangeError for a group out of range.
 QString Encrypt(const QString &text, int totalLength = 0);
 QString Decrypt(const QString &text);
 int LengthDecrypted(const QString &text);

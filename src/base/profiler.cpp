@@ -2,6 +2,7 @@
 
 #include "base/diagnosissink.h"
 #include "base/format.h"
+#include "base/zdmsgbox.h"
 
 #include <QElapsedTimer>
 
@@ -32,8 +33,7 @@ std::chrono::milliseconds StopProfiler(bool show)
     const std::chrono::milliseconds span(ProfilerStart().isValid() ? ProfilerStart().elapsed() : 0);
     const QString text = SpanText(span);
     WriteDiagnosis(QStringLiteral("Profiler"), text);
-    if (show) {
-        // shown through the program's message box (added with the message box)
-    }
+    if (show)
+        MsgBox(text);
     return span;
 }

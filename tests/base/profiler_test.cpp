@@ -1,5 +1,6 @@
 #include "base/diagnosissink.h"
 #include "base/profiler.h"
+#include "base/zdmsgboxscript.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -25,4 +26,15 @@ TEST(Profiler, WritesTheSpanToTheDiagnosisLog)
     // Without a sink the entry is dropped quietly.
     StopProfiler(false);
     EXPECT_EQ(entries.size(), 1);
+}
+
+TEST(Profiler, ShowsTheSpanWhenAsked)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, "00:00:");
+    StartProfiler();
+    StopProfiler(true);
+    EXPECT_EQ(answers.Remaining(), 0);
+    ASSERT_EQ(answers.Asked().size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^00:00:\d\d'\d{1,3}$)")).match(answers.Asked()[0].Text).hasMatch());
 }

@@ -224,7 +224,7 @@ bool SameFile(const QString &a, const QString &b)
 
 } // namespace
 
-void FileCopy(const QString &source, const QString &target)
+void VERove::FileCopy(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))

@@ -73,7 +73,11 @@ QString WithoutBackSlash(const QString &path);
 QString WithSlash(const QString &text);
 // Copies a whole file, overwriting the target. Raises EFOpenError, EFCreateError,
 // EReadError or EWriteError. Copying a file onto itself leaves it as it is.
+// In a namespace of its own: the library's file functions (zdfilectrl.h) have
+// a FileCopy of the same arguments that answers with a code instead.
+namespace VERove {
 void FileCopy(const QString &source, const QString &target);
+}
 // The file exists and can be opened for reading and writing.
 bool FileHasWritePermission(const QString &fileName);
 // Creates the folder with its missing parents; true when it exists afterwards.

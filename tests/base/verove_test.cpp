@@ -1,6 +1,7 @@
 #include "base/exceptions.h"
 #include "base/stringlist.h"
 #include "base/verove.h"
+#include "base/zdfilectrl.h" // its FileCopy must not clash with ours
 #include "common/testsupport.h"
 
 #include <QCoreApplication>
@@ -138,19 +139,19 @@ TEST(GeneralHelpers, FileCopyAndWriteTest)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(300000, 'x')); // longer than the copy: must be cut
     }
-    FileCopy(source, target);
+    VERove::FileCopy(source, target);
     QFile copy(target);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), data);
 
     // Onto itself, also through a link: the file stays whole.
     QFile::link(source, dir->filePath("link.bin"));
-    FileCopy(source, dir->filePath("link.bin"));
-    FileCopy(source, source);
+    VERove::FileCopy(source, dir->filePath("link.bin"));
+    VERove::FileCopy(source, source);
     EXPECT_EQ(QFileInfo(source).size(), data.size());
 
-    EXPECT_THROW(FileCopy(dir->filePath("missing"), target), EFOpenError);
-    EXPECT_THROW(FileCopy(source, dir->filePath("no/such/folder/x")), EFCreateError);
+    EXPECT_THROW(VERove::FileCopy(dir->filePath("missing"), target), EFOpenError);
+    EXPECT_THROW(VERove::FileCopy(source, dir->filePath("no/such/folder/x")), EFCreateError);
 
     EXPECT_TRUE(FileHasWritePermission(source));
     EXPECT_FALSE(FileHasWritePermission(dir->filePath("missing")));

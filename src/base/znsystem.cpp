@@ -35,15 +35,10 @@ std::optional<bool> CutFlag(const QMimeData &data)
 {
     const QString gnome = QStringLiteral("x-special/gnome-copied-files");
     const QString kde = QStringLiteral("application/x-kde-cutselection");
-    const QString windows = QStringLiteral("application/x-qt-windows-mime;value=\"Preferred DropEffect\"");
     if (data.hasFormat(gnome))
         return data.data(gnome).split('\n').value(0).trimmed() == "cut";
     if (data.hasFormat(kde))
         return data.data(kde).trimmed() == "1";
-    if (data.hasFormat(windows)) {
-        const QByteArray effect = data.data(windows);
-        return effect.size() >= 1 && (uchar(effect[0]) & 2) != 0; // DROPEFFECT_MOVE
-    }
     return std::nullopt;
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// Texts sent from one running program to another, addressed by the title of
+// the target's application window. Each program that can be reached listens
+// on a local socket named after its title, in the user's private runtime
+// folder and open to the same user only. One message carries:
+//   quint64 sender (the sending process id), quint32 dwData, quint32 cbData,
+//   then cbData bytes of data: for texts the Windows-1252 bytes and a zero byte.
+// The receiver answers with a qint64; the sender counts 1 as delivered.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The dwData of the program-to-program commands.
+constexpr quint32 kCopyDataCommand = 1036;
+// The largest cbData a receiver takes.
+constexpr quint32 kCopyDataMaxSize = 1024 * 1024;
+// How long a sender waits for the receiver to take and answer the message.
+constexpr int kCopyDataTimeoutMs = 30000;
+
+// The socket name (a full path) of the program whose window has that title.
+QString CopyDataServerName(const QString &windowTitle);
+
+// Sends the text with dwData 1036 to the program whose window has that title
+// and waits for its answer; true exactly when it answers 1. False when no such
+// program listens, the text is empty or larger than kCopyDataMaxSize, or no
+// answer comes within kCopyDataTimeoutMs.
+bool SendStringWithWMCopyData(const QString &windowTitle, const QString &text);
+
+// The receiving side: listens under a window title and hands every complete
+// message to OnCopyData, whose result goes back to the sender.
+class TZNCopyDataServer : public QObject {
+    Q_OBJECT
+public:
+    using THandler = std::function<qint64(quint64 sender, quint32 dwData, const QByteArray &data)>;
+
+    explicit TZNCopyDataServer(QObject *parent = nullptr);
+    ~TZNCopyDataServer() override;
+
+    // Starts listening; false when another running program has that title.
+    bool Listen(const QString &windowTitle);
+    void Close();
+    bool IsListening() const;
+
+    // The text of a message's data: Windows-1252 up to the first zero byte.
+    static QString TextOf(const QByteArray &data);
+
+    THandler OnCopyData;
+
+private:
+    void AcceptConnections();
+    void ReadMessage(QLocalSocket *socket);
+
+    QLocalServer *FServer;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The error a database provider raises when the server refuses a statement.
+// It carries what the server said in machine form, so that callers decide by
+// error codes and constraint names instead of reading message texts.
+
+#include "base/exceptions.h"
+
+#include <QList>
+#include <QString>
+
+// Firebird status codes (ISC/GDS numbers) that the program tells apart.
+enum TIscErrorCode : qint64 {
+    iscDeadlock = 335544336,            // deadlock (also leads an update conflict)
+    iscLockConflict = 335544345,        // lock conflict on no wait transaction
+    iscNotValid = 335544347,            // validation error for column
+    iscNoDup = 335544349,               // duplicate value in a unique index
+    iscUpdateConflict = 335544451,      // update conflicts with concurrent update
+    iscForeignKey = 335544466,          // violation of FOREIGN KEY constraint
+    iscLockTimeout = 335544510,         // lock time-out on wait transaction
+    iscCheckConstraint = 335544558,     // operation violates CHECK constraint
+    iscUniqueKeyViolation = 335544665,  // violation of PRIMARY or UNIQUE KEY constraint
+};
+
+class EDatabaseError : public Exception {
+public:
+    explicit EDatabaseError(const QString &message, qint64 iscCode = 0, int sqlCode = 0,
+                            const QList<qint64> &gdsCodes = {}, const QString &constraintName = {})
+        : Exception(message), FIscCode(iscCode), FSqlCode(sqlCode), FGdsCodes(gdsCodes),
+          FConstraintName(constraintName)
+    {
+    }
+
+    // The first code of the status vector.
+    qint64 IscCode() const { return FIscCode; }
+    int SqlCode() const { return FSqlCode; }
+    // Every code of the status vector, in order (the first one included).
+    const QList<qint64> &GdsCodes() const { return FGdsCodes; }
+    // The constraint or unique index the server named ("ADRESSEN_PK"); empty
+    // when the error concerns none.
+    const QString &ConstraintName() const { return FConstraintName; }
+
+    bool HasCode(qint64 code) const { return FIscCode == code || FGdsCodes.contains(code); }
+
+private:
+    qint64 FIscCode;
+    int FSqlCode;
+    QList<qint64> FGdsCodes;
+    QString FConstraintName;
+};

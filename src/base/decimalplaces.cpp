@@ -1,0 +1,12 @@
+#include "base/decimalplaces.h"
+
+TDecimalPlaces &DecimalPlaces()
+{
+    static TDecimalPlaces places;
+    return places;
+}
+
+void ResetDecimalPlaces()
+{
+    DecimalPlaces() = TDecimalPlaces();
+}

@@ -1,6 +1,7 @@
 #include "common/testsupport.h"
 
 #include "base/exceptions.h"
+#include "base/zdmsgboxscript.h"
 #include "db/fbembedded.h"
 
 #include <QApplication>
@@ -21,5 +22,10 @@ int main(int argc, char **argv)
         return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
+    // No question may reach a window: a box that no test expected fails the
+    // running test with its text, even when the code under test catches the
+    // exception. Tests queue their answers on an answerer of their own.
+    TScriptedAnswerer::SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+    TScriptedAnswerer strictAnswerer;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,68 @@
+#pragma once
+// Who shows the boxes. Every message box, status box and input dialog of
+// the program is a request handed to the one installed presenter: the
+// window once the program has its GUI, the scripted answerer in tests, and
+// until then the console presenter below, so nothing ever blocks without a
+// screen.
+
+#include "base/zdinputdlg.h"
+#include "base/zdmsgboxrequest.h"
+
+#include <cstdio>
+
+class QWidget;
+
+// What the user did with a modal box.
+struct TMsgBoxAnswer {
+    int ModalResult = mrNone;    // the pressed button's result
+    bool NeverShowAgain = false; // the never-show-again box was ticked
+};
+
+class IMsgBoxPresenter {
+public:
+    virtual ~IMsgBoxPresenter() = default;
+    // Shows the modal box and returns when a button was pressed.
+    virtual TMsgBoxAnswer Show(const TMsgBoxRequest &request) = 0;
+    // Shows the status box without blocking, in place of the one shown so
+    // far (there is never more than one); returns its window if it has one.
+    virtual QWidget *ShowStatusBox(const TMsgBoxRequest &request) = 0;
+    // Closes the status box; nothing when none is shown.
+    virtual void CloseStatusBox() = 0;
+    virtual TInputAnswer ShowInput(const TInputRequest &request) = 0;
+};
+
+// The installed presenter; never null (the console presenter by default).
+IMsgBoxPresenter &MsgBoxPresenter();
+// Installs a presenter (null: the console presenter) and returns the one
+// installed before. The presenter is not owned and must outlive its use.
+IMsgBoxPresenter *SetMsgBoxPresenter(IMsgBoxPresenter *presenter);
+
+// Installs a presenter for its lifetime and restores the previous one.
+class TMsgBoxPresenterGuard {
+public:
+    explicit TMsgBoxPresenterGuard(IMsgBoxPresenter &presenter) : FPrevious(SetMsgBoxPresenter(&presenter)) {}
+    ~TMsgBoxPresenterGuard() { SetMsgBoxPresenter(FPrevious); }
+    TMsgBoxPresenterGuard(const TMsgBoxPresenterGuard &) = delete;
+    TMsgBoxPresenterGuard &operator=(const TMsgBoxPresenterGuard &) = delete;
+private:
+    IMsgBoxPresenter *FPrevious;
+};
+
+// The presenter of a program without windows (tools, start-up before the
+// GUI exists): it writes each box as its copy text to a stream (stderr) and
+// answers at once, as if the user pressed Enter on the box as it opens: the
+// focused button, else the default button (0x134 answers Nein). A modal box
+// leaves its never-show-again box unticked. An input dialog is cancelled with
+// its save box unticked, since nobody can type: the value comes back empty;
+// the input's value is never written out, it may be a password.
+class TConsoleMsgBoxPresenter : public IMsgBoxPresenter {
+public:
+    explicit TConsoleMsgBoxPresenter(FILE *out = stderr) : FOut(out) {}
+    TMsgBoxAnswer Show(const TMsgBoxRequest &request) override;
+    QWidget *ShowStatusBox(const TMsgBoxRequest &request) override;
+    void CloseStatusBox() override;
+    TInputAnswer ShowInput(const TInputRequest &request) override;
+private:
+    void Write(const QString &text);
+    FILE *FOut;
+};

@@ -1,0 +1,94 @@
+#pragma once
+// Scripted answers for the message box and the input dialog, so a test never
+// blocks on a window and never passes past a question nobody expected.
+//
+//   TScriptedAnswerer answers;          // installed until the end of the scope
+//   answers.Answer(mrYes, "löschen");   // next box must mention "löschen"
+//   DeleteRecord();                     // asks "Datensatz löschen?" -> Ja
+//   EXPECT_EQ(answers.Remaining(), 0);
+//
+// A question without a queued answer, an answer whose text fragment does not
+// match, a button the box does not have, or a kind mismatch (input versus
+// message) raises EUnexpectedQuestion with the question's text, and reports
+// it to the failure handler first (the test main makes that a test failure,
+// so catching the exception does not hide it). Status boxes need no answers;
+// they are only recorded.
+
+#include "base/exceptions.h"
+#include "base/zdmsgboxpresenter.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+TESSARO_EXCEPTION(EUnexpectedQuestion, Exception)
+
+// One question as it was asked.
+struct TAskedQuestion {
+    enum TKind { Message, Input };
+    TKind Kind = Message;
+    QString Caption;
+    QString Headline;
+    QString Text; // the prompt of an input
+    TMsgBoxFlags Flags = 0;
+};
+
+class TScriptedAnswerer : public IMsgBoxPresenter {
+public:
+    using TFailureHandler = std::function<void(const QString &message)>;
+
+    // Installs itself as the presenter; the destructor restores the previous one.
+    TScriptedAnswerer();
+    ~TScriptedAnswerer() override;
+    TScriptedAnswerer(const TScriptedAnswerer &) = delete;
+    TScriptedAnswerer &operator=(const TScriptedAnswerer &) = delete;
+
+    // The next message box presses the button with this modal result; with a
+    // fragment, its headline or text must contain it.
+    TScriptedAnswerer &Answer(int modalResult, const QString &textFragment = QString());
+    // The same with the never-show-again box ticked (the box must offer it).
+    TScriptedAnswerer &AnswerTicked(int modalResult, const QString &textFragment = QString());
+    // Presses Enter on the box as it opens (focused, else default button).
+    TScriptedAnswerer &AnswerDefault(const QString &textFragment = QString());
+    // The next input dialog is confirmed with OK and this text; with a
+    // fragment, its prompt must contain it. The save box stays as the dialog
+    // shows it unless saveTicked says otherwise.
+    TScriptedAnswerer &AnswerInput(const QString &value, const QString &textFragment = QString(),
+                                   std::optional<bool> saveTicked = std::nullopt);
+    TScriptedAnswerer &CancelInput(const QString &textFragment = QString());
+
+    qsizetype Remaining() const { return FQueue.size(); }
+    const QList<TAskedQuestion> &Asked() const { return FAsked; }
+    // Every status box shown, in order, and whether one is shown now.
+    const QList<TMsgBoxRequest> &StatusBoxes() const { return FStatusBoxes; }
+    bool StatusBoxShown() const { return FStatusBoxShown; }
+    int StatusBoxCloses() const { return FStatusBoxCloses; }
+
+    // Called with the message before EUnexpectedQuestion is raised; returns
+    // the handler installed before (none by default).
+    static TFailureHandler SetFailureHandler(TFailureHandler handler);
+
+    TMsgBoxAnswer Show(const TMsgBoxRequest &request) override;
+    QWidget *ShowStatusBox(const TMsgBoxRequest &request) override;
+    void CloseStatusBox() override;
+    TInputAnswer ShowInput(const TInputRequest &request) override;
+
+private:
+    struct TScriptedAnswer {
+        TAskedQuestion::TKind Kind = TAskedQuestion::Message;
+        int ModalResult = mrNone; // mrNone with Kind Message: press Enter
+        std::optional<bool> Ticked; // unset: the box as it opens
+        QString Value;
+        QString Fragment;
+    };
+    TScriptedAnswer Take(const TAskedQuestion &question);
+    [[noreturn]] void Fail(const QString &problem, const TAskedQuestion &question);
+
+    IMsgBoxPresenter *FPrevious;
+    QList<TScriptedAnswer> FQueue;
+    QList<TAskedQuestion> FAsked;
+    QList<TMsgBoxRequest> FStatusBoxes;
+    bool FStatusBoxShown = false;
+    int FStatusBoxCloses = 0;
+};

@@ -1,0 +1,195 @@
+#include "base/zdshellapi.h"
+
+#include "base/format.h"
+#include "base/zdexception.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+
+namespace {
+
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kBadProgram = 11;
+constexpr int kNoAssociation = 31;
+
+TzdShellLauncher DesktopLauncher()
+{
+    return {[](const QUrl &url) { return QDesktopServices::openUrl(url); },
+            [](const QString &program, const QStringList &arguments, const QString &folder) {
+                return QProcess::startDetached(program, arguments, folder);
+            }};
+}
+
+struct TLauncherSlot {
+    QMutex Mutex;
+    TzdShellLauncher Launcher = DesktopLauncher();
+};
+
+TLauncherSlot &Slot()
+{
+    static TLauncherSlot slot;
+    return slot;
+}
+
+TzdShellLauncher Launcher()
+{
+    QMutexLocker locker(&Slot().Mutex);
+    return Slot().Launcher;
+}
+
+// A web or mail address rather than a file: a scheme of two or more letters
+// ("C:" is a drive), or the "www." that the shell takes for an address too.
+// An existing file of that name is a file.
+bool IsAddress(const QString &file, QUrl &url)
+{
+    if (QFileInfo::exists(file))
+        return false;
+    if (file.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) {
+        url = QUrl::fromUserInput(file);
+        return url.isValid();
+    }
+    const QUrl candidate(file, QUrl::TolerantMode);
+    if (!candidate.isValid() || candidate.scheme().size() < 2 || candidate.isLocalFile())
+        return false;
+    url = candidate;
+    return true;
+}
+
+bool IsOpenVerb(const QString &verb)
+{
+    return verb.isEmpty() || verb.compare(QStringLiteral("open"), Qt::CaseInsensitive) == 0
+        || verb.compare(QStringLiteral("explore"), Qt::CaseInsensitive) == 0;
+}
+
+int OpenUrl(const QUrl &url)
+{
+    return Launcher().OpenUrl(url) ? kShellExecOk : kNoAssociation;
+}
+
+int MissingFileCode(const QFileInfo &info)
+{
+    return QFileInfo(info.absolutePath()).isDir() ? kFileNotFound : kPathNotFound;
+}
+
+int Execute(const QString &verb, const QString &file, const QStringList &arguments, const QString &folder)
+{
+    QString name = file.trimmed();
+    if (name.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
+        name = QUrl(name).toLocalFile();
+    if (name.isEmpty())
+        return kFileNotFound;
+    QUrl url;
+    if (IsAddress(name, url))
+        return IsOpenVerb(verb) ? OpenUrl(url) : kNoAssociation;
+    const QString path = folder.isEmpty() ? QFileInfo(name).absoluteFilePath() : QDir(folder).absoluteFilePath(name);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return MissingFileCode(info);
+    const bool run = IsOpenVerb(verb) || verb.compare(QStringLiteral("runas"), Qt::CaseInsensitive) == 0;
+    if (info.isFile() && info.isExecutable() && run) {
+        const QString workFolder = folder.isEmpty() ? info.absolutePath() : folder;
+        return Launcher().StartProgram(path, arguments, workFolder) ? kShellExecOk : kBadProgram;
+    }
+    // There is no "open with" dialog to fall back on: nothing registered
+    // for the file stays code 31.
+    return IsOpenVerb(verb) ? OpenUrl(QUrl::fromLocalFile(path)) : kNoAssociation;
+}
+
+} // namespace
+
+void SetShellLauncher(const TzdShellLauncher &launcher)
+{
+    QMutexLocker locker(&Slot().Mutex);
+    Slot().Launcher = launcher.OpenUrl && launcher.StartProgram ? launcher : DesktopLauncher();
+}
+
+int ShellExec(QObject *, const QString &verb, const QString &file, const QString &parameters, const QString &folder,
+              int)
+{
+    return Execute(verb, file, QProcess::splitCommand(parameters), folder);
+}
+
+int ShellExec(QObject *owner, const QString &verb, const QString &file, const QString &parameters, int show)
+{
+    return ShellExec(owner, verb, file, parameters, QString(), show);
+}
+
+int ShellExec(QObject *owner, const QString &verb, const QString &file, int show)
+{
+    return ShellExec(owner, verb, file, QString(), QString(), show);
+}
+
+int ShellExec(QObject *owner, const QString &verb, const QString &file)
+{
+    return ShellExec(owner, verb, file, QString(), QString(), SW_SHOW);
+}
+
+int ShellExec(const QString &verb, const QString &file, const QString &parameters, int show)
+{
+    return ShellExec(nullptr, verb, file, parameters, QString(), show);
+}
+
+int ShellExec(const QString &verb, const QString &file, int show)
+{
+    return ShellExec(nullptr, verb, file, QString(), QString(), show);
+}
+
+int ShellExec(const QString &file)
+{
+    return ShellExec(nullptr, QStringLiteral("OPEN"), file, QString(), QString(), SW_SHOW);
+}
+
+int ShellExecArguments(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    return Execute(QStringLiteral("OPEN"), program, arguments, folder);
+}
+
+void HandleShellExecute(int code, const QString &fileName)
+{
+    struct TText { int Code; const char16_t *WithName; const char16_t *WithoutName; };
+    static const TText texts[] = {
+        {0, u"Das Betriebssystem hat nicht genügend Speicher zur Verfügung.", nullptr},
+        {2, u"Die Datei \"%s\" konnte nicht gefunden werden.", u"Die Datei konnte nicht gefunden werden."},
+        {3, u"Der Verzeichnispfad von \"%s\" konnte nicht gefunden werden.",
+         u"Der Verzeichnispfad konnte nicht gefunden werden."},
+        {5, u"Das Betriebssystem verweigert den Zugriff auf die Datei \"%s\".",
+         u"Das Betriebssystem verweigert den Zugriff."},
+        {8, u"Es ist nicht genügend Arbeitsspeicher verfügbar.", nullptr},
+        {11, u"Die EXE-Datei ist keine gültige Win32-Anwendung.", nullptr},
+        {26, u"Die Datei \"%s\" kann nicht durch mehrere Benutzer geöffnet werden.",
+         u"Die Datei kann nicht durch mehrere Benutzer geöffnet werden."},
+        {27, u"Die Programmverknüpfung ist unvollständig oder ungültig.", nullptr},
+        {28, u"Die DDE Transaktion konnte nicht vollständig ausgeführt werden. Request timed out.", nullptr},
+        {29, u"Die DDE Transaktion schlug fehl.", nullptr},
+        {30, u"Die DDE Transaktion kann nicht vollständig ausgeführt werden, weil andere DDE Transaktionen "
+             u"bearbeitet werden.",
+         nullptr},
+        {31, u"Mit der Datei \"%s\" ist kein Programm zum Öffnen verknüpft.",
+         u"Mit dieser Datei ist kein Programm zum Öffnen verknüpft."},
+        {32, u"Die DLL \"%s\" wurde nicht gefunden.", u"Die DLL wurde nicht gefunden."},
+    };
+    for (const TText &text : texts) {
+        if (text.Code != code)
+            continue;
+        if (!text.WithoutName)
+            throw EzdShellExecError(QString::fromUtf16(text.WithName));
+        if (fileName.isEmpty())
+            throw EzdShellExecError(QString::fromUtf16(text.WithoutName));
+        throw EzdShellExecError(Format(QString::fromUtf16(text.WithName), fileName));
+    }
+}
+
+void HandleShellExec(QObject *owner, const QString &verb, const QString &file, const QString &parameters, int show)
+{
+    HandleShellExecute(ShellExec(owner, verb, file, parameters, show), file);
+}
+
+void HandleShellExec(QObject *owner, const QString &verb, const QString &file)
+{
+    HandleShellExec(owner, verb, file, QString(), SW_SHOW);
+}

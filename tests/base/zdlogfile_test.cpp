@@ -1,0 +1,92 @@
+#include "base/exceptions.h"
+#include "base/zdfilectrl.h"
+#include "base/zdlogfile.h"
+#include "common/testsupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Logfile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = MakeTestDir();
+        SetApplicationLogPath(dir->filePath("Log"));
+    }
+    void TearDown() override { SetApplicationLogPath(QString()); }
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+} // namespace
+
+TEST_F(Logfile, LineForms)
+{
+    TzdLogfile log(dir->filePath("x.log"));
+    struct Case { quint8 mode; QString text; QString pattern; };
+    const Case cases[] = {
+        {0, "abc", "^abc$"},
+        {2, "abc", "^\\d\\d:\\d\\d:\\d\\d  abc$"},
+        {1, "abc", "^\\d\\d\\.\\d\\d\\.\\d{4}  abc$"},
+        {3, "=", "^={80}$"},
+        {3, "-", "^-{80}$"},
+        {0, "*", "^\\*{80}$"},
+        {3, "!weiter", "^ {21}weiter$"},
+        {0, "!weiter", "^weiter$"},
+        {0, "", "^$"},
+        {0, "x", "^x$"},     // one character is logged like any text
+        {2, "!", "^\\d\\d:\\d\\d:\\d\\d  !$"},
+    };
+    for (const Case &c : cases) {
+        log.DateTimeMode = c.mode;
+        const QString line = log.GetLogline(c.text);
+        EXPECT_TRUE(QRegularExpression(c.pattern).match(line).hasMatch())
+            << "mode " << int(c.mode) << " text '" << c.text.toStdString() << "' gave '" << line.toStdString() << "'";
+    }
+}
+
+TEST_F(Logfile, EntriesAreAppendedInWindows1252WithCrLf)
+{
+    const QString name = dir->filePath("sub/dir/x.log");
+    TzdLogfile log(name);
+    int calls = 0;
+    log.OnLog = [&calls](TzdCustomLogfile &) { ++calls; };
+    log.Log("Größe 5 €");
+    log.Log("x");
+    log.Log("zwei\nZeilen");
+    log.Log("%s=%d", "Anzahl", 3);
+    log.Log(QDateTime(QDate(2007, 3, 22), QTime(14, 5, 9)));
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(ReadAll(name), "Gr\xF6\xDF" "e 5 \x80\r\nx\r\nzwei\r\nZeilen\r\nAnzahl=3\r\n22.03.2007 14:05:09\r\n");
+
+    TzdLogfile again(name); // a second object appends to the same file
+    again.Log("-");
+    EXPECT_TRUE(ReadAll(name).endsWith("\r\n" + QByteArray(80, '-') + "\r\n"));
+    EXPECT_TRUE(again.KillLogfile());
+    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_FALSE(again.KillLogfile());
+}
+
+TEST_F(Logfile, BareNamesGoToTheLogFolder)
+{
+    TzdLogfile log("x.log");
+    EXPECT_EQ(log.FileName(), dir->filePath("Log/x.log"));
+    EXPECT_TRUE(QFileInfo(dir->filePath("Log")).isDir());
+    TzdLogfile unnamed("");
+    EXPECT_EQ(unnamed.FileName(), dir->filePath("Log/Logfile.txt"));
+}
+
+TEST_F(Logfile, AFileThatCannotBeOpenedRaises)
+{
+    TzdLogfile log(dir->path()); // a folder, not a file
+    EXPECT_THROW(log.Log("x"), EFOpenError);
+    EXPECT_THROW(log.Log("x"), EFOpenError); // nothing stays open in between
+}

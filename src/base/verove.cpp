@@ -55,22 +55,9 @@ QString StrinSize(const QString &text, int length)
     return text.leftJustified(qMax(length, 0), u' ', true);
 }
 
-namespace {
-
-QString Quoted(const QString &value, QChar quote)
-{
-    if (quote.isNull())
-        return value;
-    QString inner = value;
-    inner.replace(quote, QString(2, quote));
-    return quote + inner + quote;
-}
-
-} // namespace
-
 QString dquotedstr(const QString &text)
 {
-    return Quoted(text, u'"');
+    return QuotedStr(text, u'"');
 }
 
 void AddSeparatorList(QString &list, const QString &value, const QString &separator, QChar quote)
@@ -79,7 +66,7 @@ void AddSeparatorList(QString &list, const QString &value, const QString &separa
         return;
     if (!list.isEmpty())
         list += separator;
-    list += Quoted(value, quote);
+    list += QuotedStr(value, quote);
 }
 
 QString GenSeparatorList(const QStringList &values, const QString &separator, QChar quote, bool skipEmpty)
@@ -91,7 +78,7 @@ QString GenSeparatorList(const QStringList &values, const QString &separator, QC
             continue;
         if (!first)
             list += separator;
-        list += Quoted(value, quote);
+        list += QuotedStr(value, quote);
         first = false;
     }
     return list;

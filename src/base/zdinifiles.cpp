@@ -97,25 +97,6 @@ QString BytesToHex(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
-// left;top;right;bottom; a missing or bad part keeps the default's part.
-TRect RectOfText(const QString &text, const TRect &defaultValue)
-{
-    TRect rect = defaultValue;
-    const QString trimmed = Trim(text);
-    if (trimmed.isEmpty())
-        return rect;
-    const QStringList parts = trimmed.split(u';');
-    int *const fields[] = {&rect.Left, &rect.Top, &rect.Right, &rect.Bottom};
-    for (int i = 0; i < 4 && i < parts.size(); ++i)
-        *fields[i] = StrToIntDef(parts[i], *fields[i]);
-    return rect;
-}
-
-QString TextOfRect(const TRect &rect)
-{
-    return QStringLiteral("%1;%2;%3;%4").arg(rect.Left).arg(rect.Top).arg(rect.Right).arg(rect.Bottom);
-}
-
 // 15 significant digits with the user's decimal separator, an exponent as
 // "E20" / "E-5".
 QString TextOfFloat(double value)
@@ -230,12 +211,12 @@ void TzdCustomIniFile::WriteInt64(const QString &section, const QString &key, qi
 
 TRect TzdCustomIniFile::ReadRect(const QString &section, const QString &key, const TRect &defaultValue)
 {
-    return RectOfText(ReadString(section, key, QString()), defaultValue);
+    return StrToRectDef(ReadString(section, key, QString()), defaultValue);
 }
 
 void TzdCustomIniFile::WriteRect(const QString &section, const QString &key, const TRect &value)
 {
-    WriteString(section, key, TextOfRect(value));
+    WriteString(section, key, RectToStr(value));
 }
 
 bool TzdCustomIniFile::ReadBool(const QString &section, const QString &key, bool defaultValue)

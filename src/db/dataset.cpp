@@ -1,0 +1,792 @@
+#include "db/dataset.h"
+
+#include "base/exceptions.h"
+#include "base/zdstr.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kNotEditing = QStringLiteral("Die Datenmenge befindet sich nicht im Editier- oder Einfügemodus");
+
+} // namespace
+
+TDataSet::TDataSet() = default;
+
+TDataSet::~TDataSet() = default;
+
+void TDataSet::Error(const QString &message) const
+{
+    throw EDatabaseError(message);
+}
+
+// ---- fields ---------------------------------------------------------------
+
+TField &TDataSet::AddField(std::unique_ptr<TField> field)
+{
+    if (Active())
+        Error(QStringLiteral("Felder können einer geöffneten Datenmenge nicht hinzugefügt werden"));
+    if (FFields.FindField(field->FieldName()))
+        Error(QStringLiteral("Feld '%1' ist doppelt vorhanden").arg(field->FieldName()));
+    field->FDataSet = this;
+    FFields.FFields.push_back(std::move(field));
+    FPersistentFields = true;
+    return *FFields.FFields.back();
+}
+
+void TDataSet::ClearFields()
+{
+    if (Active())
+        Error(QStringLiteral("Felder einer geöffneten Datenmenge können nicht entfernt werden"));
+    FFields.FFields.clear();
+    FPersistentFields = false;
+}
+
+void TDataSet::BindFields()
+{
+    FDataSlots = int(FFieldDefs.size());
+    if (!FPersistentFields) {
+        for (const TFieldDef &def : FFieldDefs) {
+            std::unique_ptr<TField> field = CreateDefaultField(def);
+            field->FDataSet = this;
+            FFields.FFields.push_back(std::move(field));
+        }
+    }
+    int calcSlot = FDataSlots;
+    for (auto &field : FFields.FFields) {
+        if (field->Calculated()) {
+            field->FFieldNo = calcSlot++;
+            continue;
+        }
+        field->FFieldNo = -1;
+        for (int i = 0; i < FDataSlots; ++i)
+            if (FFieldDefs[size_t(i)].Name.compare(field->FieldName(), Qt::CaseInsensitive) == 0) {
+                field->FFieldNo = i;
+                break;
+            }
+        if (field->FFieldNo < 0)
+            Error(QStringLiteral("Feld '%1' nicht gefunden").arg(field->FieldName()));
+    }
+    FSlots = calcSlot;
+}
+
+// ---- opening ----------------------------------------------------------------
+
+void TDataSet::Open()
+{
+    if (Active())
+        return;
+    DoBeforeOpen();
+    try {
+        FFieldDefs.clear();
+        InternalOpen(FFieldDefs);
+        BindFields();
+        FSourceExhausted = false;
+        FState = TDataSetState::dsBrowse;
+        if (FUnidirectional)
+            FetchPacket();
+        else if (FPacketRecords < 0)
+            FetchAll();
+        else
+            FetchPacket();
+    } catch (...) {
+        FState = TDataSetState::dsInactive;
+        FRows.clear();
+        if (!FPersistentFields)
+            FFields.FFields.clear();
+        InternalClose();
+        throw;
+    }
+    SetCurrent(FRows.empty() ? -1 : 0);
+    FBof = true;
+    FEof = FRows.empty();
+    CalculateFields();
+    Notify(TDataEvent::deDataSetChange);
+    DoAfterOpen();
+    if (!IsEmpty())
+        DoAfterScroll();
+}
+
+void TDataSet::Close()
+{
+    if (!Active())
+        return;
+    DoBeforeClose();
+    InternalClose();
+    FState = TDataSetState::dsInactive;
+    FRows.clear();
+    FDeletedRows.clear();
+    FEditBuffer.clear();
+    FInsertedRow.reset();
+    FCurrent = -1;
+    FBof = FEof = true;
+    if (!FPersistentFields)
+        FFields.FFields.clear();
+    Notify(TDataEvent::deDataSetChange);
+    DoAfterClose();
+}
+
+void TDataSet::Refresh()
+{
+    CheckActive();
+    CheckBrowseMode();
+    const int recNo = RecNo();
+    InternalClose();
+    FRows.clear();
+    FDeletedRows.clear();
+    std::vector<TFieldDef> defs;
+    InternalOpen(defs);
+    FSourceExhausted = false;
+    if (FPacketRecords < 0 && !FUnidirectional)
+        FetchAll();
+    else
+        FetchPacket();
+    if (!FUnidirectional && recNo > 0)
+        EnsureRow(recNo - 1);
+    SetCurrent(FRows.empty() ? -1 : std::min(std::max(recNo, 1), int(FRows.size())) - 1);
+    FBof = FCurrent <= 0;
+    FEof = FRows.empty();
+    CalculateFields();
+    Notify(TDataEvent::deDataSetChange);
+}
+
+TDataSet::TRowPtr TDataSet::NewRow(std::vector<QVariant> values)
+{
+    auto row = std::make_shared<TRow>();
+    values.resize(size_t(FSlots));
+    row->Values = std::move(values);
+    row->Id = FNextId++;
+    return row;
+}
+
+bool TDataSet::FetchPacket()
+{
+    if (FSourceExhausted)
+        return false;
+    const int count = FUnidirectional ? 1 : (FPacketRecords > 0 ? FPacketRecords : 1);
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        std::vector<QVariant> values;
+        values.reserve(size_t(FSlots));
+        if (!FetchRow(values)) {
+            FSourceExhausted = true;
+            break;
+        }
+        if (FUnidirectional)
+            FRows.clear();
+        FRows.push_back(NewRow(std::move(values)));
+        any = true;
+    }
+    return any;
+}
+
+void TDataSet::FetchAll()
+{
+    CheckActive();
+    CheckBidirectional("FetchAll");
+    while (!FSourceExhausted) {
+        std::vector<QVariant> values;
+        values.reserve(size_t(FSlots));
+        if (!FetchRow(values)) {
+            FSourceExhausted = true;
+            break;
+        }
+        FRows.push_back(NewRow(std::move(values)));
+    }
+}
+
+void TDataSet::EnsureRow(int index)
+{
+    while (index >= int(FRows.size()) && !FSourceExhausted && FetchPacket()) {
+    }
+}
+
+void TDataSet::CheckActive() const
+{
+    if (!Active())
+        Error(QStringLiteral("Die Operation ist bei einer geschlossenen Datenmenge nicht möglich"));
+}
+
+void TDataSet::CheckBidirectional(const char *operation) const
+{
+    if (FUnidirectional)
+        Error(QStringLiteral("%1 ist bei einer unidirektionalen Datenmenge nicht erlaubt")
+                  .arg(QString::fromLatin1(operation)));
+}
+
+// ---- navigation ---------------------------------------------------------------
+
+void TDataSet::SetCurrent(int index)
+{
+    FCurrent = index;
+}
+
+void TDataSet::Scrolled()
+{
+    CalculateFields();
+    Notify(TDataEvent::deDataSetScroll);
+    DoAfterScroll();
+}
+
+void TDataSet::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (FUnidirectional && FCurrent > 0)
+        CheckBidirectional("First");
+    if (FUnidirectional && !FRows.empty() && !FBof && FEof)
+        CheckBidirectional("First");
+    DoBeforeScroll();
+    SetCurrent(FRows.empty() ? -1 : 0);
+    FBof = true;
+    FEof = FRows.empty();
+    Scrolled();
+}
+
+void TDataSet::Next()
+{
+    MoveBy(1);
+}
+
+void TDataSet::Prior()
+{
+    CheckBidirectional("Prior");
+    MoveBy(-1);
+}
+
+void TDataSet::Last()
+{
+    CheckActive();
+    CheckBidirectional("Last");
+    CheckBrowseMode();
+    DoBeforeScroll();
+    FetchAll();
+    SetCurrent(int(FRows.size()) - 1);
+    FEof = true;
+    FBof = FRows.empty();
+    Scrolled();
+}
+
+int TDataSet::MoveBy(int distance)
+{
+    CheckActive();
+    if (distance < 0)
+        CheckBidirectional("MoveBy");
+    CheckBrowseMode();
+    DoBeforeScroll();
+    int moved = 0;
+    if ((distance > 0 && !FEof) || (distance < 0 && !FBof)) {
+        FBof = FEof = false;
+        while (distance > 0) {
+            if (FUnidirectional) {
+                if (!FetchPacket()) {
+                    FEof = true;
+                    break;
+                }
+                FCurrent = 0;
+            } else {
+                EnsureRow(FCurrent + 1);
+                if (FCurrent + 1 >= int(FRows.size())) {
+                    FEof = true;
+                    break;
+                }
+                ++FCurrent;
+            }
+            --distance;
+            ++moved;
+        }
+        while (distance < 0) {
+            if (FCurrent <= 0) {
+                FBof = true;
+                break;
+            }
+            --FCurrent;
+            ++distance;
+            --moved;
+        }
+        if (FRows.empty())
+            FBof = FEof = true;
+    }
+    Scrolled();
+    return moved;
+}
+
+int TDataSet::RecNo() const
+{
+    if (!Active() || FRows.empty() || FCurrent < 0)
+        return 0;
+    return FCurrent + 1;
+}
+
+void TDataSet::SetRecNo(int recNo)
+{
+    CheckActive();
+    CheckBidirectional("RecNo");
+    CheckBrowseMode();
+    EnsureRow(recNo - 1);
+    if (recNo < 1 || recNo > int(FRows.size()))
+        return;
+    DoBeforeScroll();
+    SetCurrent(recNo - 1);
+    FBof = FEof = false;
+    Scrolled();
+}
+
+bool TDataSet::RowMatches(const TRow &row, const std::vector<TField *> &fields, const QVariantList &values,
+                          TLocateOptions options) const
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const QVariant &stored = row.Values[size_t(fields[i]->FieldNo())];
+        const QVariant wanted = values.value(qsizetype(i));
+        if (!stored.isValid() || !wanted.isValid()) {
+            if (stored.isValid() != wanted.isValid())
+                return false;
+            continue;
+        }
+        const TFieldType type = fields[i]->DataType();
+        if (type == TFieldType::ftString || type == TFieldType::ftFixedChar || type == TFieldType::ftMemo) {
+            QString a = stored.toString();
+            QString b = wanted.toString();
+            if (options.CaseInsensitive) {
+                a = AnsiUpperCase(a);
+                b = AnsiUpperCase(b);
+            }
+            if (options.PartialKey ? !a.startsWith(b) : a != b)
+                return false;
+        } else if (stored.metaType() == QMetaType::fromType<TBcd>()) {
+            TBcd b;
+            if (wanted.metaType() == QMetaType::fromType<TBcd>())
+                b = wanted.value<TBcd>();
+            else if (!TBcd::TryParse(wanted.toString(), b))
+                return false;
+            if (stored.value<TBcd>() != b)
+                return false;
+        } else if (type == TFieldType::ftInteger || type == TFieldType::ftSmallint || type == TFieldType::ftLargeint) {
+            bool ok = false;
+            const qint64 w = wanted.toLongLong(&ok);
+            if (!ok || stored.toLongLong() != w)
+                return false;
+        } else if (stored != wanted) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TDataSet::Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options)
+{
+    CheckActive();
+    CheckBidirectional("Locate");
+    CheckBrowseMode();
+    std::vector<TField *> fields;
+    for (const QString &name : keyFields.split(u';', Qt::SkipEmptyParts))
+        fields.push_back(&FieldByName(name.trimmed()));
+    for (int i = 0;; ++i) {
+        EnsureRow(i);
+        if (i >= int(FRows.size()))
+            return false;
+        if (RowMatches(*FRows[size_t(i)], fields, values, options)) {
+            DoBeforeScroll();
+            SetCurrent(i);
+            FBof = FEof = false;
+            Scrolled();
+            return true;
+        }
+    }
+}
+
+TBookmark TDataSet::Bookmark() const
+{
+    if (!Active() || FCurrent < 0 || FCurrent >= int(FRows.size()))
+        return 0;
+    return FRows[size_t(FCurrent)]->Id;
+}
+
+bool TDataSet::BookmarkValid(TBookmark bookmark) const
+{
+    return bookmark != 0 && std::any_of(FRows.begin(), FRows.end(), [&](const TRowPtr &r) { return r->Id == bookmark; });
+}
+
+void TDataSet::GotoBookmark(TBookmark bookmark)
+{
+    CheckActive();
+    CheckBidirectional("GotoBookmark");
+    CheckBrowseMode();
+    for (size_t i = 0; i < FRows.size(); ++i)
+        if (FRows[i]->Id == bookmark) {
+            DoBeforeScroll();
+            SetCurrent(int(i));
+            FBof = FEof = false;
+            Scrolled();
+            return;
+        }
+    Error(QStringLiteral("Datensatz nicht gefunden"));
+}
+
+// ---- editing -------------------------------------------------------------------
+
+template <typename Op>
+void TDataSet::CheckOperation(Op operation, const TErrorNotify &handler)
+{
+    for (;;) {
+        try {
+            operation();
+            return;
+        } catch (EDatabaseError &e) {
+            TDataAction action = TDataAction::daFail;
+            if (handler)
+                handler(*this, e, action);
+            if (action == TDataAction::daFail)
+                throw;
+            if (action == TDataAction::daAbort)
+                throw EAbort(QString());
+        }
+    }
+}
+
+void TDataSet::SetState(TDataSetState state)
+{
+    if (FState == state)
+        return;
+    FState = state;
+    Notify(TDataEvent::deUpdateState);
+}
+
+void TDataSet::CheckBrowseMode()
+{
+    CheckActive();
+    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
+        Post();
+}
+
+void TDataSet::Edit()
+{
+    CheckActive();
+    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
+        return;
+    if (FRows.empty()) {
+        Insert();
+        return;
+    }
+    if (!CanModify())
+        Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
+    DoBeforeEdit();
+    CheckOperation([this] { FEditBuffer = FRows[size_t(FCurrent)]->Values; }, OnEditError);
+    SetState(TDataSetState::dsEdit);
+    Notify(TDataEvent::deRecordChange);
+    DoAfterEdit();
+}
+
+void TDataSet::Insert()
+{
+    CheckActive();
+    CheckBrowseMode();
+    InsertRowAt(FRows.empty() ? 0 : std::max(FCurrent, 0));
+}
+
+void TDataSet::Append()
+{
+    CheckActive();
+    CheckBidirectional("Append");
+    CheckBrowseMode();
+    FetchAll();
+    InsertRowAt(int(FRows.size()));
+}
+
+void TDataSet::InsertRowAt(int position)
+{
+    if (!CanModify())
+        Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
+    DoBeforeInsert();
+    DoBeforeScroll();
+    FInsertedRow = NewRow({});
+    FRows.insert(FRows.begin() + position, FInsertedRow);
+    SetCurrent(position);
+    FEditBuffer = FInsertedRow->Values;
+    FBof = FEof = false;
+    SetState(TDataSetState::dsInsert);
+    try {
+        DoOnNewRecord();
+    } catch (...) {
+        Cancel();
+        throw;
+    }
+    Notify(TDataEvent::deDataSetChange);
+    DoAfterInsert();
+    DoAfterScroll();
+}
+
+void TDataSet::Post()
+{
+    CheckActive();
+    if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
+        return;
+    DoBeforePost();
+    CheckOperation([this] {
+        TRow &row = *FRows[size_t(FCurrent)];
+        if (FState == TDataSetState::dsInsert) {
+            row.Status = TUpdateStatus::usInserted;
+        } else if (row.Status == TUpdateStatus::usUnmodified) {
+            row.Original = row.Values;
+            row.Status = TUpdateStatus::usModified;
+        }
+        row.Values = FEditBuffer;
+    }, OnPostError);
+    FEditBuffer.clear();
+    FInsertedRow.reset();
+    SetState(TDataSetState::dsBrowse);
+    CalculateFields();
+    Notify(TDataEvent::deDataSetChange);
+    DoAfterPost();
+}
+
+void TDataSet::Cancel()
+{
+    CheckActive();
+    if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
+        return;
+    DoBeforeCancel();
+    if (FState == TDataSetState::dsInsert && FInsertedRow) {
+        const auto it = std::find(FRows.begin(), FRows.end(), FInsertedRow);
+        if (it != FRows.end())
+            FRows.erase(it);
+        FInsertedRow.reset();
+        SetCurrent(FRows.empty() ? -1 : std::min(FCurrent, int(FRows.size()) - 1));
+        FBof = FCurrent <= 0;
+        FEof = FRows.empty();
+    }
+    FEditBuffer.clear();
+    SetState(TDataSetState::dsBrowse);
+    CalculateFields();
+    Notify(TDataEvent::deDataSetChange);
+    DoAfterCancel();
+}
+
+void TDataSet::Delete()
+{
+    CheckActive();
+    if (FState == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (FRows.empty())
+        Error(QStringLiteral("Die Operation kann bei einer leeren Datenmenge nicht ausgeführt werden"));
+    if (!CanModify())
+        Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
+    DoBeforeDelete();
+    DoBeforeScroll();
+    CheckOperation([this] {
+        TRowPtr row = FRows[size_t(FCurrent)];
+        FRows.erase(FRows.begin() + FCurrent);
+        if (row->Status != TUpdateStatus::usInserted) {
+            if (row->Status == TUpdateStatus::usModified)
+                row->Values = row->Original;
+            row->Status = TUpdateStatus::usDeleted;
+            FDeletedRows.push_back(row);
+        }
+    }, OnDeleteError);
+    FEditBuffer.clear();
+    SetState(TDataSetState::dsBrowse);
+    if (FCurrent >= int(FRows.size()))
+        EnsureRow(FCurrent);
+    SetCurrent(FRows.empty() ? -1 : std::min(FCurrent, int(FRows.size()) - 1));
+    FBof = FCurrent <= 0;
+    FEof = FRows.empty();
+    CalculateFields();
+    Notify(TDataEvent::deDataSetChange);
+    DoAfterDelete();
+    DoAfterScroll();
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const
+{
+    if (!Active() || FCurrent < 0 || FCurrent >= int(FRows.size()))
+        return TUpdateStatus::usUnmodified;
+    return FRows[size_t(FCurrent)]->Status;
+}
+
+int TDataSet::ChangeCount() const
+{
+    const auto changed = std::count_if(FRows.begin(), FRows.end(),
+                                       [](const TRowPtr &r) { return r->Status != TUpdateStatus::usUnmodified; });
+    return int(changed + qsizetype(FDeletedRows.size()));
+}
+
+int TDataSet::ApplyUpdates(int maxErrors)
+{
+    CheckActive();
+    CheckBrowseMode();
+    int errors = 0;
+    auto apply = [&](TRow &row) {
+        TUpdateKind kind = row.Status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
+                           : row.Status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
+                                                                    : TUpdateKind::ukModify;
+        bool applied = true;
+        if (OnUpdateRecord)
+            OnUpdateRecord(*this, kind, applied);
+        if (!applied)
+            ++errors;
+        return applied;
+    };
+    for (const TRowPtr &row : FRows) {
+        if (row->Status == TUpdateStatus::usUnmodified)
+            continue;
+        if (maxErrors >= 0 && errors > maxErrors)
+            break;
+        if (apply(*row)) {
+            row->Status = TUpdateStatus::usUnmodified;
+            row->Original.clear();
+        }
+    }
+    for (auto it = FDeletedRows.begin(); it != FDeletedRows.end();) {
+        if ((maxErrors < 0 || errors <= maxErrors) && apply(**it))
+            it = FDeletedRows.erase(it);
+        else
+            ++it;
+    }
+    return errors;
+}
+
+void TDataSet::MergeChangeLog()
+{
+    for (const TRowPtr &row : FRows) {
+        row->Status = TUpdateStatus::usUnmodified;
+        row->Original.clear();
+    }
+    FDeletedRows.clear();
+}
+
+void TDataSet::CancelUpdates()
+{
+    CheckActive();
+    Cancel();
+    std::vector<TRowPtr> kept;
+    for (const TRowPtr &row : FRows) {
+        if (row->Status == TUpdateStatus::usInserted)
+            continue;
+        if (row->Status == TUpdateStatus::usModified)
+            row->Values = row->Original;
+        row->Status = TUpdateStatus::usUnmodified;
+        row->Original.clear();
+        kept.push_back(row);
+    }
+    for (const TRowPtr &row : FDeletedRows) {
+        row->Status = TUpdateStatus::usUnmodified;
+        kept.push_back(row);
+    }
+    FDeletedRows.clear();
+    FRows.swap(kept);
+    SetCurrent(FRows.empty() ? -1 : std::min(std::max(FCurrent, 0), int(FRows.size()) - 1));
+    FBof = FCurrent <= 0;
+    FEof = FRows.empty();
+    CalculateFields();
+    Notify(TDataEvent::deDataSetChange);
+}
+
+// ---- field values ---------------------------------------------------------------
+
+const std::vector<QVariant> *TDataSet::ActiveValues() const
+{
+    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
+        return &FEditBuffer;
+    if (FCurrent < 0 || FCurrent >= int(FRows.size()))
+        return nullptr;
+    return &FRows[size_t(FCurrent)]->Values;
+}
+
+QVariant TDataSet::GetFieldValue(const TField &field) const
+{
+    const std::vector<QVariant> *values = ActiveValues();
+    if (!values || field.FieldNo() < 0 || field.FieldNo() >= int(values->size()))
+        return {};
+    return (*values)[size_t(field.FieldNo())];
+}
+
+QVariant TDataSet::GetOldFieldValue(const TField &field) const
+{
+    if (FCurrent < 0 || FCurrent >= int(FRows.size()) || field.FieldNo() < 0)
+        return {};
+    const TRow &row = *FRows[size_t(FCurrent)];
+    const std::vector<QVariant> &values = row.Status == TUpdateStatus::usModified ? row.Original : row.Values;
+    return field.FieldNo() < int(values.size()) ? values[size_t(field.FieldNo())] : QVariant();
+}
+
+void TDataSet::SetFieldValue(TField &field, const QVariant &value)
+{
+    CheckActive();
+    if (field.Calculated()) {
+        if (!FCalculating)
+            Error(QStringLiteral("Das berechnete Feld '%1' kann nur beim Berechnen gesetzt werden").arg(field.FieldName()));
+        auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
+        if (values)
+            (*values)[size_t(field.FieldNo())] = value;
+        return;
+    }
+    if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
+        Error(kNotEditing);
+    if (field.ReadOnly())
+        Error(QStringLiteral("Feld '%1' kann nicht verändert werden").arg(field.FieldName()));
+    if (field.OnValidate)
+        field.OnValidate(field);
+    FEditBuffer[size_t(field.FieldNo())] = value;
+    if (field.OnChange)
+        field.OnChange(field);
+    CalculateFields();
+    Notify(TDataEvent::deFieldChange, &field);
+}
+
+void TDataSet::CalculateFields()
+{
+    if (FCalculating || FSlots == FDataSlots)
+        return;
+    auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
+    if (!values)
+        return;
+    for (int i = FDataSlots; i < FSlots; ++i)
+        (*values)[size_t(i)] = QVariant();
+    FCalculating = true;
+    try {
+        DoOnCalcFields();
+    } catch (...) {
+        FCalculating = false;
+        throw;
+    }
+    FCalculating = false;
+}
+
+// ---- controls --------------------------------------------------------------------
+
+void TDataSet::DisableControls()
+{
+    ++FDisableCount;
+}
+
+void TDataSet::EnableControls()
+{
+    if (FDisableCount > 0 && --FDisableCount == 0 && FPendingChange) {
+        FPendingChange = false;
+        Notify(TDataEvent::deDataSetChange);
+    }
+}
+
+void TDataSet::AddDataLink(TDataLink *link)
+{
+    if (std::find(FLinks.begin(), FLinks.end(), link) == FLinks.end())
+        FLinks.push_back(link);
+}
+
+void TDataSet::RemoveDataLink(TDataLink *link)
+{
+    FLinks.erase(std::remove(FLinks.begin(), FLinks.end(), link), FLinks.end());
+}
+
+void TDataSet::Notify(TDataEvent event, TField *field)
+{
+    if (FDisableCount > 0) {
+        FPendingChange = true;
+        return;
+    }
+    const std::vector<TDataLink *> links = FLinks;
+    for (TDataLink *link : links)
+        link->DataEvent(event, field);
+}

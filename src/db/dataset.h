@@ -1,0 +1,227 @@
+#pragma once
+// TDataSet: rows of a query with a current row, navigation, editing and the
+// notifications that table objects and windows hook into.
+//
+// The rows live in memory. A subclass supplies them from its source (a
+// database cursor, another dataset) through FetchRow, all at open or in
+// packets as the reader moves on. Edits stay in the rows and in a change log
+// until ApplyUpdates merges them; nothing here writes to a database: the
+// table objects write their own SQL from the before-post notification.
+
+#include "base/dberror.h"
+#include "db/field.h"
+
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
+enum class TDataAction { daFail, daAbort, daRetry };
+enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum class TUpdateKind { ukModify, ukInsert, ukDelete };
+enum class TDataEvent { deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deUpdateState, deLayoutChange };
+
+struct TLocateOptions {
+    bool CaseInsensitive = false;
+    bool PartialKey = false;
+};
+
+using TBookmark = quint64; // 0 = none
+
+// A window or grid that follows a dataset.
+class TDataLink {
+public:
+    virtual ~TDataLink() = default;
+    virtual void DataEvent(TDataEvent event, TField *field) = 0;
+};
+
+class TDataSet {
+public:
+    using TNotify = std::function<void(TDataSet &)>;
+    using TErrorNotify = std::function<void(TDataSet &, EDatabaseError &, TDataAction &)>;
+
+    TDataSet();
+    virtual ~TDataSet();
+    TDataSet(const TDataSet &) = delete;
+    TDataSet &operator=(const TDataSet &) = delete;
+
+    // ---- fields -----------------------------------------------------------
+    const std::vector<TFieldDef> &FieldDefs() const { return FFieldDefs; }
+    const TFields &Fields() const { return FFields; }
+    int FieldCount() const { return FFields.Count(); }
+    TField *FindField(const QString &name) const { return FFields.FindField(name); }
+    TField &FieldByName(const QString &name) const { return FFields.FieldByName(name); }
+    // A persistent field, created before the dataset opens; the dataset owns it.
+    TField &AddField(std::unique_ptr<TField> field);
+    template <typename T, typename... Args>
+    T &AddField(Args &&...args)
+    {
+        return static_cast<T &>(AddField(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    void ClearFields();
+
+    // ---- opening ----------------------------------------------------------
+    void Open();
+    void Close();
+    bool Active() const { return FState != TDataSetState::dsInactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+    TDataSetState State() const { return FState; }
+    // Reads the rows from the source again, keeping the position by row number.
+    void Refresh();
+    // Rows fetched per packet; -1 fetches everything at open.
+    int PacketRecords() const { return FPacketRecords; }
+    void SetPacketRecords(int count) { FPacketRecords = count; }
+    bool FetchOnDemand() const { return FFetchOnDemand; }
+    void SetFetchOnDemand(bool onDemand) { FFetchOnDemand = onDemand; }
+    // Forward only: keeps just the current row; no Prior, Locate or bookmarks.
+    bool Unidirectional() const { return FUnidirectional; }
+    void SetUnidirectional(bool value) { FUnidirectional = value; }
+    void FetchAll();
+    bool AllFetched() const { return FSourceExhausted; }
+
+    // ---- navigation -------------------------------------------------------
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    int MoveBy(int distance);
+    bool Eof() const { return FEof; }
+    bool Bof() const { return FBof; }
+    bool IsEmpty() const { return FRows.empty(); }
+    int RecordCount() const { return int(FRows.size()); }
+    int RecNo() const;           // 1-based, 0 when there is no row
+    void SetRecNo(int recNo);
+    bool Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options = {});
+    bool Locate(const QString &keyField, const QVariant &value, TLocateOptions options = {})
+    {
+        return Locate(keyField, QVariantList{value}, options);
+    }
+    TBookmark Bookmark() const;
+    bool BookmarkValid(TBookmark bookmark) const;
+    void GotoBookmark(TBookmark bookmark);
+
+    // ---- editing ----------------------------------------------------------
+    virtual bool CanModify() const { return !FReadOnly; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value) { FReadOnly = value; }
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    // Posts a pending edit.
+    void CheckBrowseMode();
+    TUpdateStatus UpdateStatus() const;
+    // Cached changes: rows changed since open or the last merge.
+    int ChangeCount() const;
+    // Applies the change log through OnUpdateRecord (a row counts as applied
+    // when no handler is set); returns the number of errors.
+    int ApplyUpdates(int maxErrors);
+    void MergeChangeLog();
+    void CancelUpdates();
+    std::function<void(TDataSet &, TUpdateKind, bool &applied)> OnUpdateRecord;
+
+    // ---- controls ---------------------------------------------------------
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return FDisableCount > 0; }
+    void AddDataLink(TDataLink *link);
+    void RemoveDataLink(TDataLink *link);
+
+    // ---- events of the window -----------------------------------------------
+    TNotify BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TNotify BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    TNotify BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    TNotify BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+    TNotify OnNewRecord, OnCalcFields;
+    TErrorNotify OnPostError, OnDeleteError, OnEditError;
+
+    // ---- field value access (used by TField) ----------------------------------
+    QVariant GetFieldValue(const TField &field) const;
+    QVariant GetOldFieldValue(const TField &field) const;
+    void SetFieldValue(TField &field, const QVariant &value);
+
+protected:
+    // The source: describe the columns, deliver rows in FieldDefs order.
+    virtual void InternalOpen(std::vector<TFieldDef> &defs) = 0;
+    virtual bool FetchRow(std::vector<QVariant> &values) = 0;
+    virtual void InternalClose() {}
+
+    // Notifications in the order of the platform's datasets; each fires the
+    // event of the same name. Subclasses add their own hooks behind them.
+    virtual void DoBeforeOpen() { Fire(BeforeOpen); }
+    virtual void DoAfterOpen() { Fire(AfterOpen); }
+    virtual void DoBeforeClose() { Fire(BeforeClose); }
+    virtual void DoAfterClose() { Fire(AfterClose); }
+    virtual void DoBeforeInsert() { Fire(BeforeInsert); }
+    virtual void DoAfterInsert() { Fire(AfterInsert); }
+    virtual void DoBeforeEdit() { Fire(BeforeEdit); }
+    virtual void DoAfterEdit() { Fire(AfterEdit); }
+    virtual void DoBeforePost() { Fire(BeforePost); }
+    virtual void DoAfterPost() { Fire(AfterPost); }
+    virtual void DoBeforeCancel() { Fire(BeforeCancel); }
+    virtual void DoAfterCancel() { Fire(AfterCancel); }
+    virtual void DoBeforeDelete() { Fire(BeforeDelete); }
+    virtual void DoAfterDelete() { Fire(AfterDelete); }
+    virtual void DoBeforeScroll() { Fire(BeforeScroll); }
+    virtual void DoAfterScroll() { Fire(AfterScroll); }
+    virtual void DoOnNewRecord() { Fire(OnNewRecord); }
+    virtual void DoOnCalcFields() { Fire(OnCalcFields); }
+
+    void Fire(const TNotify &event) { if (event) event(*this); }
+    [[noreturn]] void Error(const QString &message) const;
+
+private:
+    struct TRow {
+        std::vector<QVariant> Values;
+        std::vector<QVariant> Original; // values before the first change
+        TUpdateStatus Status = TUpdateStatus::usUnmodified;
+        TBookmark Id = 0;
+    };
+    using TRowPtr = std::shared_ptr<TRow>;
+
+    void CheckActive() const;
+    void CheckBidirectional(const char *operation) const;
+    void BindFields();
+    bool FetchPacket();
+    void EnsureRow(int index);
+    TRowPtr NewRow(std::vector<QVariant> values);
+    void SetState(TDataSetState state);
+    void SetCurrent(int index);
+    void InsertRowAt(int position);
+    void Scrolled();
+    void CalculateFields();
+    const std::vector<QVariant> *ActiveValues() const;
+    void Notify(TDataEvent event, TField *field = nullptr);
+    template <typename Op>
+    void CheckOperation(Op operation, const TErrorNotify &handler);
+    bool RowMatches(const TRow &row, const std::vector<TField *> &fields, const QVariantList &values,
+                    TLocateOptions options) const;
+
+    std::vector<TFieldDef> FFieldDefs;
+    TFields FFields;
+    bool FPersistentFields = false;
+    int FDataSlots = 0;
+    int FSlots = 0;
+
+    TDataSetState FState = TDataSetState::dsInactive;
+    std::vector<TRowPtr> FRows;
+    std::vector<TRowPtr> FDeletedRows; // deleted rows still in the change log
+    int FCurrent = -1;
+    bool FBof = true;
+    bool FEof = true;
+    std::vector<QVariant> FEditBuffer;
+    TRowPtr FInsertedRow;
+    TBookmark FNextId = 1;
+    bool FSourceExhausted = true;
+    int FPacketRecords = -1;
+    bool FFetchOnDemand = true;
+    bool FUnidirectional = false;
+    bool FReadOnly = false;
+    int FDisableCount = 0;
+    bool FPendingChange = false;
+    std::vector<TDataLink *> FLinks;
+    bool FCalculating = false;
+};

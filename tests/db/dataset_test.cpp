@@ -1,0 +1,205 @@
+// The in-memory dataset: navigation flags, editing states, the change log,
+// packets, field conversions and the order of the notifications.
+
+#include "base/formatsettings.h"
+#include "db/memorydataset.h"
+#include "db/params.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TMemoryDataSet> MakeArticles(int rows = 3)
+{
+    auto ds = std::make_unique<TMemoryDataSet>();
+    ds->SetFieldDefs({{"LFDNR", TFieldType::ftInteger, 0, 0, true},
+                      {"NAME", TFieldType::ftString, 40},
+                      {"PREIS", TFieldType::ftFMTBcd, 2, 15},
+                      {"DATUM", TFieldType::ftTimeStamp}});
+    for (int i = 1; i <= rows; ++i)
+        ds->AddRow({i, QStringLiteral("Artikel %1").arg(i), QVariant::fromValue(TBcd(i * 10) / TBcd(4)),
+                    QVariant::fromValue(TSQLTimeStamp{2026, 12, i, 0, 0, 0, 0})});
+    return ds;
+}
+
+std::vector<int> Keys(TDataSet &ds)
+{
+    std::vector<int> keys;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        keys.push_back(ds.FieldByName("LFDNR").AsInteger());
+    return keys;
+}
+
+} // namespace
+
+TEST(DataSet, NavigationFlagsFollowThePlatform)
+{
+    auto ds = MakeArticles();
+    ds->Open();
+    EXPECT_TRUE(ds->Bof());
+    EXPECT_FALSE(ds->Eof());
+    EXPECT_EQ(ds->RecNo(), 1);
+    ds->Last();
+    EXPECT_TRUE(ds->Eof());
+    EXPECT_EQ(ds->FieldByName("LFDNR").AsInteger(), 3);
+    ds->Next(); // stays on the last row
+    EXPECT_EQ(ds->RecNo(), 3);
+    ds->Prior();
+    EXPECT_FALSE(ds->Eof());
+    EXPECT_EQ(ds->RecNo(), 2);
+    EXPECT_EQ(Keys(*ds), (std::vector<int>{1, 2, 3}));
+
+    auto empty = MakeArticles(0);
+    empty->Open();
+    EXPECT_TRUE(empty->Bof() && empty->Eof() && empty->IsEmpty());
+    EXPECT_EQ(empty->RecNo(), 0);
+    EXPECT_TRUE(empty->FieldByName("NAME").IsNull());
+}
+
+TEST(DataSet, PacketsAreFetchedAsTheReaderMovesOn)
+{
+    auto ds = MakeArticles(7);
+    ds->SetPacketRecords(3);
+    ds->Open();
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_FALSE(ds->AllFetched());
+    EXPECT_EQ(Keys(*ds), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(ds->AllFetched());
+
+    auto ud = MakeArticles(4);
+    ud->SetUnidirectional(true);
+    ud->Open();
+    EXPECT_EQ(Keys(*ud), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_THROW(ud->Prior(), EDatabaseError);
+    EXPECT_THROW(ud->Locate("LFDNR", 2), EDatabaseError);
+}
+
+TEST(DataSet, EditInsertCancelAndDeleteKeepTheChangeLog)
+{
+    auto ds = MakeArticles();
+    ds->Open();
+    EXPECT_THROW(ds->FieldByName("NAME").SetAsString("x"), EDatabaseError); // not editing
+
+    ds->Edit();
+    EXPECT_EQ(ds->State(), TDataSetState::dsEdit);
+    ds->FieldByName("NAME").SetAsString("Neu");
+    EXPECT_EQ(ds->FieldByName("NAME").OldValue().toString(), "Artikel 1");
+    ds->Post();
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usModified);
+
+    ds->Last();
+    ds->Append();
+    ds->FieldByName("LFDNR").SetAsInteger(4);
+    ds->Cancel();
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(ds->FieldByName("LFDNR").AsInteger(), 3);
+
+    ds->First();
+    ds->Insert(); // in front of the current row
+    ds->FieldByName("LFDNR").SetAsInteger(9);
+    ds->Post();
+    EXPECT_EQ(Keys(*ds), (std::vector<int>{9, 1, 2, 3}));
+
+    ds->Locate("LFDNR", 2);
+    ds->Delete();
+    EXPECT_EQ(ds->FieldByName("LFDNR").AsInteger(), 3);
+    EXPECT_EQ(ds->ChangeCount(), 3); // modified 1, inserted 9, deleted 2
+
+    ds->CancelUpdates();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("NAME").AsString(), "Artikel 1");
+    EXPECT_EQ(ds->RecordCount(), 3);
+}
+
+TEST(DataSet, NotificationsComeInThePlatformsOrder)
+{
+    auto ds = MakeArticles(2);
+    std::vector<std::string> log;
+    auto note = [&log](const char *what) { return [&log, what](TDataSet &) { log.push_back(what); }; };
+    ds->AfterOpen = note("AfterOpen");
+    ds->BeforeScroll = note("BeforeScroll");
+    ds->AfterScroll = note("AfterScroll");
+    ds->BeforeInsert = note("BeforeInsert");
+    ds->OnNewRecord = note("OnNewRecord");
+    ds->AfterInsert = note("AfterInsert");
+    ds->BeforePost = note("BeforePost");
+    ds->AfterPost = note("AfterPost");
+    ds->BeforeEdit = note("BeforeEdit");
+    ds->AfterEdit = note("AfterEdit");
+    ds->Open();
+    ds->Append();
+    ds->FieldByName("LFDNR").SetAsInteger(3);
+    ds->Edit(); // already inserting: nothing happens
+    ds->Post();
+    EXPECT_EQ(log, (std::vector<std::string>{"AfterOpen", "AfterScroll", "BeforeInsert", "BeforeScroll",
+                                             "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost",
+                                             "AfterPost"}));
+
+    // A failing before-post keeps the edit open with its values.
+    ds->BeforePost = [](TDataSet &) { throw EDatabaseError("abgelehnt"); };
+    ds->Edit();
+    ds->FieldByName("NAME").SetAsString("X");
+    EXPECT_THROW(ds->Post(), EDatabaseError);
+    EXPECT_EQ(ds->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(ds->FieldByName("NAME").AsString(), "X");
+}
+
+TEST(DataSet, CalculatedFieldsFollowTheRow)
+{
+    TMemoryDataSet ds;
+    ds.SetFieldDefs({{"MENGE", TFieldType::ftFMTBcd, 2, 15}, {"PREIS", TFieldType::ftFMTBcd, 2, 15}});
+    ds.AddRow({QVariant::fromValue(TBcd(3)), QVariant::fromValue(TBcd::Parse("1.25"))});
+    ds.AddField<TFMTBCDField>("MENGE", 2);
+    ds.AddField<TFMTBCDField>("PREIS", 2);
+    ds.AddField<TFMTBCDField>("SUMME", 2).SetFieldKind(TFieldKind::fkCalculated);
+    ds.OnCalcFields = [](TDataSet &d) {
+        d.FieldByName("SUMME").SetAsBcd(d.FieldByName("MENGE").AsBcd() * d.FieldByName("PREIS").AsBcd());
+    };
+    ds.Open();
+    EXPECT_EQ(ds.FieldByName("SUMME").AsBcd().ToString(), "3.75");
+    ds.Edit();
+    ds.FieldByName("MENGE").SetAsString("4");
+    EXPECT_EQ(ds.FieldByName("SUMME").AsBcd().ToString(), "5");
+    EXPECT_THROW(ds.FieldByName("SUMME").SetAsInteger(1), EDatabaseError);
+}
+
+TEST(Field, ConvertsTextAndNumbersInTheGermanLocale)
+{
+    auto ds = MakeArticles(1);
+    ds->Open();
+    TField &preis = ds->FieldByName("PREIS");
+    EXPECT_EQ(preis.AsString(), "2,5");
+    preis.SetDisplayFormat(",0.00");
+    ds->Edit();
+    preis.SetAsString("1234,5");
+    EXPECT_EQ(preis.DisplayText(), "1.234,50");
+    EXPECT_EQ(preis.AsBcd().ToString(), "1234.5");
+    EXPECT_THROW(preis.SetAsString("12a"), EConvertError);
+    preis.SetAsString("  ");
+    EXPECT_TRUE(preis.IsNull());
+
+    TField &datum = ds->FieldByName("DATUM");
+    EXPECT_EQ(datum.AsString(), "01.12.2026");
+    datum.SetAsString("24.12.2026");
+    EXPECT_EQ(datum.AsDateTime().date(), QDate(2026, 12, 24));
+    EXPECT_THROW(datum.SetAsString("31.02.2026"), EConvertError);
+
+    TField &lfdnr = ds->FieldByName("LFDNR");
+    EXPECT_THROW(lfdnr.SetAsString("99999999999"), EConvertError);
+    lfdnr.SetAsString("0x10");
+    EXPECT_EQ(lfdnr.AsInteger(), 16);
+}
+
+TEST(Params, NamesOutsideLiteralsAndCommentsBecomePlaceholders)
+{
+    const TParsedSQL parsed = ParseSQLParams(
+        "select ':NOPARAM', \"A:B\" from T /* :C */ where X=:X and Y = :y_1 -- :Z\n or X=:X");
+    EXPECT_EQ(parsed.SQL, "select ':NOPARAM', \"A:B\" from T /* :C */ where X=? and Y = ? -- :Z\n or X=?");
+    EXPECT_EQ(parsed.ParamNames, (QStringList{"X", "y_1", "X"}));
+
+    TParams params;
+    params.Add("ID").SetAsLargeInt(5);
+    EXPECT_EQ(params.ParamByName("id").AsInteger(), 5);
+    EXPECT_THROW(params.ParamByName("X"), EDatabaseError);
+}

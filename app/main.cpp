@@ -2,12 +2,15 @@
 // and the folders it uses, and prepares its embedded Firebird root.
 
 #include "base/exceptions.h"
+#include "base/znsystem.h"
 #include "db/fbembedded.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextStream>
+
+TESSARO_FILE_VERSION(8, 5, 0, 0)
 
 int main(int argc, char *argv[])
 {

@@ -4,6 +4,7 @@
 #include "base/formatsettings.h"
 #include "db/memorydataset.h"
 #include "db/params.h"
+#include "db/zndbfields.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,42 @@ TEST(Params, NamesOutsideLiteralsAndCommentsBecomePlaceholders)
     params.Add("ID").SetAsLargeInt(5);
     EXPECT_EQ(params.ParamByName("id").AsInteger(), 5);
     EXPECT_THROW(params.ParamByName("X"), EDatabaseError);
+}
+
+TEST(FieldHelpers, AssignWritesOnlyWhatDiffers)
+{
+    TMemoryDataSet source;
+    source.SetFieldDefs({{"D", TFieldType::ftDate}, {"T", TFieldType::ftTimeStamp},
+                         {"B", TFieldType::ftFMTBcd, 4, 15}, {"S", TFieldType::ftString, 10}});
+    source.AddRow({QDate(2026, 12, 13), QVariant::fromValue(TSQLTimeStamp{2026, 12, 13, 14, 5, 0, 0}),
+                   QVariant::fromValue(TBcd::Parse("99999999999.9999")), QVariant()});
+    TMemoryDataSet target;
+    target.SetFieldDefs({{"D", TFieldType::ftDateTime}, {"T", TFieldType::ftTimeStamp},
+                         {"B", TFieldType::ftFMTBcd, 4, 15}, {"S", TFieldType::ftString, 10}});
+    target.AddRow({QDateTime(QDate(2020, 1, 1), QTime(8, 0)), QVariant(), QVariant(), QStringLiteral("voll")});
+    source.Open();
+    target.Open();
+    int changes = 0;
+    for (const auto &field : target.Fields())
+        field->OnChange = [&changes](TField &) { ++changes; };
+    target.Edit();
+    for (int i = 0; i < source.FieldCount(); ++i)
+        AssignFieldValue(target.Fields()[i], source.Fields()[i]);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(target.FieldByName("D").AsDateTime(), QDateTime(QDate(2026, 12, 13), QTime(0, 0)));
+    EXPECT_EQ(target.FieldByName("B").AsBcd().ToString(), "99999999999.9999");
+    EXPECT_TRUE(target.FieldByName("S").IsNull());
+    for (int i = 0; i < source.FieldCount(); ++i)
+        AssignFieldValue(target.Fields()[i], source.Fields()[i]);
+    EXPECT_EQ(changes, 4); // equal values write nothing
+
+    TMemoryDataSet memo;
+    memo.SetFieldDefs({{"M", TFieldType::ftMemo, 300}});
+    memo.AddRow({QStringLiteral("Text")});
+    memo.Open();
+    TParam param("M");
+    AssignParamValue(param, &memo.FieldByName("M"));
+    EXPECT_EQ(param.DataType(), TFieldType::ftString);
+    EXPECT_EQ(param.AsString(), "Text");
+    EXPECT_TRUE(param.Bound());
 }

@@ -19,6 +19,12 @@ enum TIscErrorCode : qint64 {
     iscLockTimeout = 335544510,         // lock time-out on wait transaction
     iscCheckConstraint = 335544558,     // operation violates CHECK constraint
     iscUniqueKeyViolation = 335544665,  // violation of PRIMARY or UNIQUE KEY constraint
+    iscShutdown = 335544528,            // database shut down
+    iscNetworkError = 335544721,        // unable to complete network request to host
+    iscNetReadError = 335544726,        // error reading data from the connection
+    iscNetWriteError = 335544727,       // error writing data to the connection
+    iscLostDbConnection = 335544741,    // connection lost to database
+    iscAttShutdown = 335544856,         // connection shut down
 };
 
 class EDatabaseError : public Exception {

@@ -87,3 +87,11 @@ bool IsLockException(const std::exception &e)
         && (error->HasCode(iscLockConflict) || error->HasCode(iscLockTimeout) || error->HasCode(iscDeadlock)
             || error->HasCode(iscUpdateConflict));
 }
+
+bool IsConnectionLostException(const std::exception &e)
+{
+    const EDatabaseError *error = AsDatabaseError(e);
+    return error
+        && (error->HasCode(iscNetworkError) || error->HasCode(iscNetReadError) || error->HasCode(iscNetWriteError)
+            || error->HasCode(iscLostDbConnection) || error->HasCode(iscShutdown) || error->HasCode(iscAttShutdown));
+}

@@ -42,3 +42,6 @@ bool IsForeignKeyException(const std::exception &e);
 // Another transaction holds the row: lock conflict, lock time-out, deadlock or
 // update conflict.
 bool IsLockException(const std::exception &e);
+// The connection to the server is gone (network failure, server or
+// database shut down): worth one reconnect.
+bool IsConnectionLostException(const std::exception &e);

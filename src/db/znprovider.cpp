@@ -141,6 +141,9 @@ TZNDBProvider::TZNDBProvider() : FPID(NextProviderPID()) {}
 
 TZNDBProvider::~TZNDBProvider()
 {
+    const auto notifications = FFreeNotifications;
+    for (const auto &notification : notifications)
+        notification.second();
     for (TZNDBProviderFactory *factory : FItems) {
         auto &providers = factory->FProviders;
         providers.erase(std::remove(providers.begin(), providers.end(), this), providers.end());
@@ -148,6 +151,17 @@ TZNDBProvider::~TZNDBProvider()
     FItems.clear();
     FActiveFactory = nullptr;
     FOwnedClones.clear();
+}
+
+void TZNDBProvider::AddFreeNotification(const void *client, std::function<void()> onFree)
+{
+    RemoveFreeNotification(client);
+    FFreeNotifications.emplace_back(client, std::move(onFree));
+}
+
+void TZNDBProvider::RemoveFreeNotification(const void *client)
+{
+    std::erase_if(FFreeNotifications, [client](const auto &entry) { return entry.first == client; });
 }
 
 void TZNDBProvider::AddFactory(TZNDBProviderFactory &factory)

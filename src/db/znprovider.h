@@ -183,6 +183,10 @@ public:
     TNotify OnStartTransaction, OnCommit, OnRollback;
     TSQLExecNotify OnSQLExec;
 
+    // Objects that hold on to the provider (generators) hear when it goes away.
+    void AddFreeNotification(const void *client, std::function<void()> onFree);
+    void RemoveFreeNotification(const void *client);
+
 private:
     friend class TZNDBProviderFactory;
     TZNDBProviderFactory &Active() const;
@@ -196,6 +200,7 @@ private:
     std::vector<std::unique_ptr<TZNDBProviderFactory>> FOwnedClones;
     TZNDBProviderFactory *FActiveFactory = nullptr;
     QDateTime FTransactionStart;
+    std::vector<std::pair<const void *, std::function<void()>>> FFreeNotifications;
 };
 
 // The process-wide serial numbers of factories and providers.

@@ -1,0 +1,54 @@
+#include "fbtestdatabase.h"
+
+const char *const kArtikelTable =
+    "CREATE TABLE ARTIKEL ("
+    " LFDNR INTEGER NOT NULL,"
+    " KLEIN SMALLINT,"
+    " GROSS BIGINT,"
+    " PREIS NUMERIC(15,2),"
+    " MENGE NUMERIC(15,4),"
+    " ARTNR VARCHAR(20),"
+    " NAME VARCHAR(40),"
+    " KZ CHAR(3),"
+    " DATUM DATE,"
+    " ZEIT TIME,"
+    " GEAENDERTAM TIMESTAMP,"
+    " BILD BLOB SUB_TYPE 0,"
+    " NOTIZ BLOB SUB_TYPE 1,"
+    " CONSTRAINT ARTIKEL_PK PRIMARY KEY (LFDNR),"
+    " CONSTRAINT ARTIKEL_NR_UK UNIQUE (ARTNR))";
+
+TFBTestDatabase::TFBTestDatabase() : Dir(MakeTestDir())
+{
+    Path = Dir->filePath(QStringLiteral("test.fdb"));
+    Db.SetDatabaseName(Path);
+    Db.SetUserName(QStringLiteral("SYSDBA"));
+    Db.CreateDatabase();
+    Exec(QString::fromLatin1(kArtikelTable));
+}
+
+int TFBTestDatabase::Exec(const QString &sql, const QVariantList &params)
+{
+    TFBStatement statement(&Db);
+    statement.Prepare(sql);
+    statement.Execute(params);
+    return statement.RowsAffected();
+}
+
+QVariant TFBTestDatabase::Value(const QString &sql, const QVariantList &params)
+{
+    TFBStatement statement(&Db);
+    statement.Prepare(sql);
+    statement.Execute(params);
+    std::vector<QVariant> row;
+    return statement.Fetch(row) ? row.at(0) : QVariant();
+}
+
+std::unique_ptr<TFBDatabase> TFBTestDatabase::SecondConnection() const
+{
+    auto second = std::make_unique<TFBDatabase>();
+    second->SetDatabaseName(Path);
+    second->SetUserName(QStringLiteral("SYSDBA"));
+    second->Connect();
+    return second;
+}

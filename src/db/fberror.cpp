@@ -15,6 +15,8 @@ struct TExplanation {
 // Checked in this order against all codes of the vector: the first hit wins,
 // so the specific causes come before the general ones.
 const TExplanation kExplanations[] = {
+    // A still active transaction holds the row (deadlock and update conflict lead the vector).
+    {isc_concurrent_transaction, "Der Datensatz wird gerade von einem anderen Benutzer bearbeitet."},
     {iscLockConflict, "Der Datensatz wird gerade von einem anderen Benutzer bearbeitet."},
     {iscUpdateConflict, "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert."},
     {iscDeadlock, "Der Datensatz wird gerade von einem anderen Benutzer bearbeitet."},

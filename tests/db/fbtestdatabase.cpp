@@ -1,5 +1,8 @@
 #include "fbtestdatabase.h"
 
+#include <QFile>
+#include <stdexcept>
+
 const char *const kArtikelTable =
     "CREATE TABLE ARTIKEL ("
     " LFDNR INTEGER NOT NULL,"
@@ -18,13 +21,37 @@ const char *const kArtikelTable =
     " CONSTRAINT ARTIKEL_PK PRIMARY KEY (LFDNR),"
     " CONSTRAINT ARTIKEL_NR_UK UNIQUE (ARTNR))";
 
+namespace {
+
+// Creating a database costs time: it is made once per run and copied.
+const QString &TemplateDatabase()
+{
+    static std::unique_ptr<QTemporaryDir> dir = MakeTestDir();
+    static const QString path = [] {
+        const QString file = dir->filePath(QStringLiteral("template.fdb"));
+        TFBDatabase db;
+        db.SetDatabaseName(file);
+        db.SetUserName(QStringLiteral("SYSDBA"));
+        db.CreateDatabase();
+        TFBStatement create(&db);
+        create.Prepare(QString::fromLatin1(kArtikelTable));
+        create.Execute({});
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
 TFBTestDatabase::TFBTestDatabase() : Dir(MakeTestDir())
 {
     Path = Dir->filePath(QStringLiteral("test.fdb"));
+    if (!QFile::copy(TemplateDatabase(), Path))
+        throw std::runtime_error("cannot copy the test database");
+    QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner);
     Db.SetDatabaseName(Path);
     Db.SetUserName(QStringLiteral("SYSDBA"));
-    Db.CreateDatabase();
-    Exec(QString::fromLatin1(kArtikelTable));
+    Db.Connect();
 }
 
 int TFBTestDatabase::Exec(const QString &sql, const QVariantList &params)

@@ -99,6 +99,17 @@ void TFBDatabase::CreateDatabase(int pageSize)
     }
 }
 
+void TFBDatabase::DropDatabase()
+{
+    CheckConnected();
+    NotifyClients(&TFBDatabaseClient::ConnectionClosing);
+    FDefaultTransaction->Rollback();
+    ISC_STATUS_ARRAY status{};
+    if (isc_drop_database(status, &FHandle))
+        RaiseFBError(status, QStringLiteral("Die Datenbank %1 kann nicht gelöscht werden").arg(ConnectionString()));
+    FHandle = 0;
+}
+
 void TFBDatabase::Disconnect()
 {
     if (!Connected())

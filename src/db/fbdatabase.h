@@ -65,6 +65,8 @@ public:
     // Creates the database file (page size, default character set CharSet,
     // the dialect) and stays connected to it.
     void CreateDatabase(int pageSize = 8192);
+    // Deletes the connected database's file; the connection ends with it.
+    void DropDatabase();
     // Raises the German "no connection" error when not connected.
     void CheckConnected() const;
 

@@ -264,4 +264,7 @@ TEST(FBConnection, CreatesADatabaseUnderAPathWithUmlauts)
     db.Connect();
     EXPECT_TRUE(db.Connected());
     EXPECT_THROW(db.CreateDatabase(), EDatabaseError); // connected already
+    db.DropDatabase();
+    EXPECT_FALSE(db.Connected());
+    EXPECT_FALSE(QFileInfo::exists(dir->filePath(QStringLiteral("Büro Müller.fdb"))));
 }

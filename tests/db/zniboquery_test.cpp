@@ -58,6 +58,16 @@ TEST(ZNIBOQuery, ParametersByNameFollowTheText)
     q.Open();
     EXPECT_EQ(Keys(q), (std::vector<int>{3, 4, 5}));
     EXPECT_THROW(q.ParamByName("BIS"), EDatabaseError);
+
+    // A parameter that is also only tested for NULL (its first place has no type).
+    q.SetSQLText("SELECT COUNT(*) FROM ARTIKEL WHERE :NAME IS NULL OR NAME = :NAME");
+    for (const auto &[value, count] : std::vector<std::pair<QVariant, int>>{
+             {QVariant(), 5}, {QStringLiteral("Artikel 4"), 1}, {QStringLiteral("keiner"), 0}}) {
+        q.ParamByName("NAME").SetValue(value);
+        q.Open();
+        EXPECT_EQ(q.Fields()[0].AsInteger(), count);
+        q.Close();
+    }
 }
 
 TEST(ZNIBOQuery, ParamCheckOffSendsTheTextAsItStands)

@@ -27,11 +27,10 @@ bool IsNullValue(const QVariant &value)
     return false;
 }
 
-QString ParamName(int index) { return QStringLiteral("%1").arg(index + 1); }
-
-[[noreturn]] void ConversionError(int index, const QString &what)
+// `label`: the parameter's name where the caller knows it, else its position.
+[[noreturn]] void ConversionError(const QString &label, const QString &what)
 {
-    throw EDatabaseError(QStringLiteral("Parameter %1: %2").arg(ParamName(index), what));
+    throw EDatabaseError(QStringLiteral("Parameter %1: %2").arg(label, what));
 }
 
 // The text of a value that goes to the server as text.
@@ -57,7 +56,7 @@ QString ValueText(const QVariant &value)
     }
 }
 
-TBcd ValueBcd(int index, const QVariant &value)
+TBcd ValueBcd(const QString &label, const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<TBcd>())
         return value.value<TBcd>();
@@ -79,7 +78,7 @@ TBcd ValueBcd(int index, const QVariant &value)
         TBcd parsed;
         if (TBcd::TryParse(text, parsed, FormatSettings().DecimalSeparator) || TBcd::TryParse(text, parsed, u'.'))
             return parsed;
-        ConversionError(index, QStringLiteral("'%1' ist keine gültige Zahl").arg(text));
+        ConversionError(label, QStringLiteral("'%1' ist keine gültige Zahl").arg(text));
     }
     }
 }
@@ -226,10 +225,10 @@ void TFBSqlda::SetDouble(int index, double value)
     std::memcpy(Buffer(index, sizeof value), &value, sizeof value);
 }
 
-void TFBSqlda::SetText(int index, const QByteArray &bytes)
+void TFBSqlda::SetText(int index, const QByteArray &bytes, const QString &label)
 {
     if (bytes.size() > std::numeric_limits<short>::max())
-        ConversionError(index, QStringLiteral("Der Text ist zu lang (%1 Zeichen)").arg(bytes.size()));
+        ConversionError(label, QStringLiteral("Der Text ist zu lang (%1 Zeichen)").arg(bytes.size()));
     XSQLVAR &var = Var(index);
     const int type = BaseType(var);
     if (type != SQL_TEXT && type != SQL_VARYING)
@@ -308,8 +307,9 @@ void TFBSqlda::RememberDeclaredTypes()
     FDeclared.assign(FArea->sqlvar, FArea->sqlvar + Count());
 }
 
-void TFBSqlda::SetParam(int index, const QVariant &value, const TFBBlobContext &context)
+void TFBSqlda::SetParam(int index, const QVariant &value, const TFBBlobContext &context, const QString &name)
 {
+    const QString label = name.isEmpty() ? QString::number(index + 1) : name;
     if (size_t(index) < FDeclared.size()) { // a value before may have been sent in another form
         XSQLVAR &var = Var(index);
         const XSQLVAR &declared = FDeclared[size_t(index)];
@@ -329,10 +329,10 @@ void TFBSqlda::SetParam(int index, const QVariant &value, const TFBBlobContext &
     case SQL_LONG:
     case SQL_INT64: {
         const int decimals = -var.sqlscale;
-        const TBcd number = ValueBcd(index, value);
+        const TBcd number = ValueBcd(label, value);
         qint64 scaled = 0;
         if (!ScaledInt64(number, decimals, scaled))
-            ConversionError(index, QStringLiteral("Der Wert %1 ist zu groß").arg(number.ToString()));
+            ConversionError(label, QStringLiteral("Der Wert %1 ist zu groß").arg(number.ToString()));
         SetInt64(index, scaled, var.sqlscale);
         return;
     }
@@ -342,7 +342,7 @@ void TFBSqlda::SetParam(int index, const QVariant &value, const TFBBlobContext &
         if (value.metaType() == QMetaType::fromType<TBcd>())
             SetDouble(index, value.value<TBcd>().ToDouble());
         else if (isText)
-            SetDouble(index, ValueBcd(index, value).ToDouble());
+            SetDouble(index, ValueBcd(label, value).ToDouble());
         else
             SetDouble(index, value.toDouble());
         return;
@@ -350,21 +350,21 @@ void TFBSqlda::SetParam(int index, const QVariant &value, const TFBBlobContext &
         if (!IsDateLike(value))
             break;
         if (!ValueDate(value).isValid())
-            ConversionError(index, QStringLiteral("Ungültiges Datum"));
+            ConversionError(label, QStringLiteral("Ungültiges Datum"));
         SetDate(index, ValueDate(value));
         return;
     case SQL_TYPE_TIME:
         if (!IsDateLike(value) || value.typeId() == QMetaType::QDate)
             break;
         if (!ValueTime(value).isValid())
-            ConversionError(index, QStringLiteral("Ungültige Uhrzeit"));
+            ConversionError(label, QStringLiteral("Ungültige Uhrzeit"));
         SetTime(index, ValueTime(value));
         return;
     case SQL_TIMESTAMP:
         if (!IsDateLike(value) || value.typeId() == QMetaType::QTime)
             break;
         if (!ValueDate(value).isValid())
-            ConversionError(index, QStringLiteral("Ungültiger Zeitstempel"));
+            ConversionError(label, QStringLiteral("Ungültiger Zeitstempel"));
         SetTimeStamp(index, ValueDate(value), value.typeId() == QMetaType::QDate ? QTime(0, 0) : ValueTime(value));
         return;
     case SQL_BLOB:
@@ -381,7 +381,7 @@ void TFBSqlda::SetParam(int index, const QVariant &value, const TFBBlobContext &
     }
     // Text, and every value that is no native form of the declared type: the
     // server converts the text ("2024-01-31" for a date, "12.5" for a number).
-    SetText(index, ToAnsi(ValueText(value)));
+    SetText(index, ToAnsi(ValueText(value)), label);
 }
 
 // ---- values ------------------------------------------------------------------------

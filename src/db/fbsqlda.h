@@ -36,8 +36,9 @@ public:
     // Keeps the described parameter types: each value is converted from them.
     void RememberDeclaredTypes();
     // Stores one parameter value; the entry's type may change to what the
-    // value is sent as (the server converts to the declared type).
-    void SetParam(int index, const QVariant &value, const TFBBlobContext &context);
+    // value is sent as (the server converts to the declared type). `name`
+    // names the parameter in errors (its position when empty).
+    void SetParam(int index, const QVariant &value, const TFBBlobContext &context, const QString &name = {});
     QVariant Value(int index, const TFBBlobContext &context) const;
 
 private:
@@ -48,7 +49,7 @@ private:
     void SetNull(int index);
     void SetInt64(int index, qint64 value, short scale);
     void SetDouble(int index, double value);
-    void SetText(int index, const QByteArray &bytes);
+    void SetText(int index, const QByteArray &bytes, const QString &label);
     void SetDate(int index, const QDate &date);
     void SetTime(int index, const QTime &time);
     void SetTimeStamp(int index, const QDate &date, const QTime &time);

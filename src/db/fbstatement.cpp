@@ -185,7 +185,7 @@ void TFBStatement::DropHandle()
 
 // ---- executing --------------------------------------------------------------------------
 
-void TFBStatement::Execute(const QVariantList &params)
+void TFBStatement::Execute(const QVariantList &params, const QStringList &names)
 {
     TFBDatabase &database = CheckDatabase();
     if (!Prepared())
@@ -208,7 +208,7 @@ void TFBStatement::Execute(const QVariantList &params)
     try {
         const TFBBlobContext context{database.Handle(), transaction->Handle()};
         for (int i = 0; i < FIn->Count(); ++i)
-            FIn->SetParam(i, params[i], context);
+            FIn->SetParam(i, params[i], context, names.value(i));
         XSQLDA *in = FIn->Count() > 0 ? FIn->Get() : nullptr;
         const auto dialect = static_cast<unsigned short>(database.SQLDialect());
         ISC_STATUS_ARRAY status{};

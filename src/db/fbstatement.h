@@ -57,7 +57,8 @@ public:
     const std::vector<TFieldDef> &Columns() const { return FColumns; }
 
     // Runs the prepared statement (prepares it again after a reconnect).
-    void Execute(const QVariantList &params);
+    // `names`, one per placeholder, name the parameters in errors.
+    void Execute(const QVariantList &params, const QStringList &names = {});
     // The next row of the cursor; false at its end. The outputs of an
     // EXECUTE PROCEDURE come as one row.
     bool Fetch(std::vector<QVariant> &values);

@@ -89,9 +89,12 @@ void TFBStoredProc::ExecProc()
 {
     Prepare();
     QVariantList values;
-    for (int i = 0; i < FInputCount; ++i)
+    QStringList names;
+    for (int i = 0; i < FInputCount; ++i) {
         values << FParams[i].Value();
-    FStatement.Execute(values);
+        names << FParams[i].Name();
+    }
+    FStatement.Execute(values, names);
     const std::vector<QVariant> &outputs = FStatement.OutputValues();
     for (size_t i = 0; i < outputs.size() && FInputCount + int(i) < FParams.Count(); ++i)
         FParams[FInputCount + int(i)].SetValue(outputs[i]);

@@ -102,6 +102,16 @@ QVariantList TZNIBOQuery::PlaceholderValues() const
     return values;
 }
 
+QStringList TZNIBOQuery::PlaceholderNames() const
+{
+    if (FParamCheck)
+        return FParsed.ParamNames;
+    QStringList names;
+    for (int i = 0; i < FParams.Count() && i < int(FStatement.ParamDefs().size()); ++i)
+        names << FParams[i].Name();
+    return names;
+}
+
 void TZNIBOQuery::CheckInactive(const QString &operation) const
 {
     if (Active())
@@ -112,7 +122,7 @@ int TZNIBOQuery::ExecSQL()
 {
     CheckInactive(QStringLiteral("ExecSQL"));
     Prepare();
-    FStatement.Execute(PlaceholderValues());
+    FStatement.Execute(PlaceholderValues(), PlaceholderNames());
     FStatement.CloseCursor();
     return FStatement.RowsAffected();
 }
@@ -125,7 +135,7 @@ void TZNIBOQuery::InternalOpen(std::vector<TFieldDef> &defs)
     const bool hasRows = FStatement.ReturnsRows() || FStatement.StatementType() == TFBStatementType::stExecProcedure;
     if (!hasRows)
         throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge."));
-    FStatement.Execute(PlaceholderValues());
+    FStatement.Execute(PlaceholderValues(), PlaceholderNames());
     defs = FStatement.Columns();
 }
 

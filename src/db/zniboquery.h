@@ -85,6 +85,7 @@ private:
     void DeriveParams();
     QString StatementText() const;
     QVariantList PlaceholderValues() const;
+    QStringList PlaceholderNames() const;
     void CheckInactive(const QString &operation) const;
 
     TFBStatement FStatement;

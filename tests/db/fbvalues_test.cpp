@@ -186,7 +186,7 @@ TEST(FBValues, ParametersInOtherFormsAreConvertedOrRefused)
             insert.ExecSQL();
             ADD_FAILURE() << "no error";
         } catch (const EDatabaseError &e) {
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Parameter 1: "))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Parameter PREIS: "))) << e.Message().toStdString();
         }
     }
     EXPECT_EQ(t.Value("SELECT COUNT(*) FROM ARTIKEL").toInt(), 1);

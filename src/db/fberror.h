@@ -1,0 +1,22 @@
+#pragma once
+// Errors of the Firebird client library as EDatabaseError: a German text
+// saying what failed, a German explanation for the errors a user meets
+// (wrong login, missing file, locked row, duplicate key ...), the server's
+// own text, and the codes in machine form (first code, all codes, SQL code,
+// the constraint named by a key or check violation).
+
+#include "base/dberror.h"
+
+#include <QString>
+#include <cstdint>
+
+// isc_bad_db_handle: what Firebird itself answers for a call on no connection.
+constexpr qint64 iscBadDbHandle = 335544324;
+
+// `status` is the client library's status vector (ISC_STATUS is intptr_t);
+// `context` says what failed ("Verbindung zur Datenbank x fehlgeschlagen").
+EDatabaseError FBError(const intptr_t *status, const QString &context);
+[[noreturn]] void RaiseFBError(const intptr_t *status, const QString &context);
+
+// True when the status vector holds an error.
+bool FBFailed(const intptr_t *status);

@@ -1,0 +1,105 @@
+#pragma once
+// TFBStatement: one prepared SQL statement on a TFBDatabase.
+//
+// The text holds "?" placeholders (ParseSQLParams turns ":NAME" into them).
+// Execute binds one value per placeholder in the exact form the statement
+// declares (decimals as scaled integers, text as Windows-1252 bytes, blobs
+// written through the blob calls), runs the statement and, for a select,
+// opens the cursor that Fetch reads row by row as canonical QVariants
+// (see field.h). RowsAffected is the server's own count of the rows the
+// statement inserted, updated or deleted.
+//
+// Outside the database's default transaction a statement runs in a short
+// transaction of its own: committed right after it ran, or, for a cursor,
+// when the cursor is read to its end or closed.
+
+#include "base/dberror.h"
+#include "db/fbdatabase.h"
+#include "db/field.h"
+
+#include <QString>
+#include <QVariant>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TFBSqlda;
+class TFBTransaction;
+
+enum class TFBStatementType {
+    stUnknown, stSelect, stSelectForUpdate, stInsert, stUpdate, stDelete, stDDL, stExecProcedure, stOther
+};
+
+class TFBStatement : public TFBDatabaseClient {
+public:
+    explicit TFBStatement(TFBDatabase *database = nullptr);
+    ~TFBStatement() override;
+    TFBStatement(const TFBStatement &) = delete;
+    TFBStatement &operator=(const TFBStatement &) = delete;
+
+    TFBDatabase *Database() const { return FDatabase; }
+    // Another database unprepares the statement.
+    void SetDatabase(TFBDatabase *database);
+
+    // Raises EDatabaseError when the server refuses the text.
+    void Prepare(const QString &sql);
+    void Unprepare();
+    bool Prepared() const { return FHandle != 0; }
+    const QString &SQL() const { return FSQL; }
+    TFBStatementType StatementType() const { return FType; }
+    // A select: Execute opens a cursor.
+    bool ReturnsRows() const;
+    // The declared types of the placeholders, in order (no names).
+    const std::vector<TFieldDef> &ParamDefs() const { return FParamDefs; }
+    // The result columns of a select, the outputs of an EXECUTE PROCEDURE;
+    // names are made unique ("NAME", "NAME_1").
+    const std::vector<TFieldDef> &Columns() const { return FColumns; }
+
+    // Runs the prepared statement (prepares it again after a reconnect).
+    // `names`, one per placeholder, name the parameters in errors.
+    void Execute(const QVariantList &params, const QStringList &names = {});
+    // The next row of the cursor; false at its end. The outputs of an
+    // EXECUTE PROCEDURE come as one row.
+    bool Fetch(std::vector<QVariant> &values);
+    // Never raises.
+    void CloseCursor();
+    bool CursorOpen() const { return FCursorOpen || !FPending.empty(); }
+    int RowsAffected() const { return FRowsAffected; }
+    // The output values of the last EXECUTE PROCEDURE, in Columns order.
+    const std::vector<QVariant> &OutputValues() const { return FOutputs; }
+
+    void DefaultTransactionEnding() override;
+    void ConnectionClosing() override;
+    void DatabaseDestroyed() override;
+
+private:
+    TFBDatabase &CheckDatabase() const;
+    void Describe();
+    void ReadStatementType();
+    int ReadRowsAffected();
+    void ReadRow(std::vector<QVariant> &values, TFBTransaction &transaction);
+    bool FetchFromCursor(std::vector<QVariant> &values);
+    void ReleaseCursor();
+    void EndOwnTransaction(bool commit);
+    void EndCursorTransaction();
+    void DropHandle();
+
+    TFBDatabase *FDatabase = nullptr;
+    unsigned int FHandle = 0;
+    QString FSQL;
+    TFBStatementType FType = TFBStatementType::stUnknown;
+    std::unique_ptr<TFBSqlda> FIn;
+    std::unique_ptr<TFBSqlda> FOut;
+    std::vector<TFieldDef> FParamDefs;
+    std::vector<TFieldDef> FColumns;
+    std::unique_ptr<TFBTransaction> FOwnTransaction;
+    TFBTransaction *FCursorTransaction = nullptr;
+    bool FCursorOpen = false;
+    // Rows read ahead before the default transaction ended, or the outputs
+    // of an EXECUTE PROCEDURE; then an error met while reading ahead.
+    std::deque<std::vector<QVariant>> FPending;
+    std::optional<EDatabaseError> FPendingError;
+    std::vector<QVariant> FOutputs;
+    int FRowsAffected = 0;
+};

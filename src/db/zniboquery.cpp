@@ -1,0 +1,175 @@
+#include "db/zniboquery.h"
+
+TZNIBOQuery::TZNIBOQuery(TFBDatabase *database) : FStatement(database)
+{
+    FSQL.OnChange = [this] { SQLChanged(); };
+}
+
+TZNIBOQuery::~TZNIBOQuery()
+{
+    FSQL.OnChange = nullptr;
+    Close();
+}
+
+void TZNIBOQuery::SetDatabase(TFBDatabase *database)
+{
+    if (database == Database())
+        return;
+    Close();
+    FStatement.SetDatabase(database);
+}
+
+void TZNIBOQuery::SetParamCheck(bool check)
+{
+    if (check == FParamCheck)
+        return;
+    Close();
+    Unprepare();
+    FParamCheck = check;
+    DeriveParams();
+}
+
+void TZNIBOQuery::SQLChanged()
+{
+    Close();
+    Unprepare();
+    DeriveParams();
+}
+
+void TZNIBOQuery::DeriveParams()
+{
+    FParsed = ParseSQLParams(FSQL.Text());
+    if (!FParamCheck)
+        return;
+    TParams previous;
+    for (int i = 0; i < FParams.Count(); ++i)
+        if (FParams[i].Bound())
+            previous.Add(FParams[i].Name()).SetValue(FParams[i].Value());
+    FParams.Clear();
+    for (const QString &name : FParsed.ParamNames)
+        if (!FParams.FindParam(name))
+            FParams.Add(name);
+    FParams.AssignValues(previous);
+}
+
+QString TZNIBOQuery::StatementText() const
+{
+    return FParamCheck ? FParsed.SQL : FSQL.Text();
+}
+
+void TZNIBOQuery::Prepare()
+{
+    if (Prepared())
+        return;
+    FStatement.Prepare(StatementText());
+    const std::vector<TFieldDef> &defs = FStatement.ParamDefs();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        TParam *param = nullptr;
+        if (FParamCheck && i < size_t(FParsed.ParamNames.size()))
+            param = FParams.FindParam(FParsed.ParamNames[qsizetype(i)]);
+        else if (!FParamCheck && int(i) < FParams.Count())
+            param = &FParams[int(i)];
+        if (param && param->DataType() == TFieldType::ftUnknown) {
+            param->SetDataType(defs[i].DataType);
+            param->SetSize(defs[i].Size);
+            param->SetPrecision(defs[i].Precision);
+        }
+    }
+}
+
+void TZNIBOQuery::Unprepare()
+{
+    if (Active())
+        Close();
+    FStatement.Unprepare();
+}
+
+QVariantList TZNIBOQuery::PlaceholderValues() const
+{
+    QVariantList values;
+    const int needed = int(FStatement.ParamDefs().size());
+    if (FParamCheck) {
+        for (const QString &name : FParsed.ParamNames)
+            values << FParams.ParamByName(name).Value();
+        return values;
+    }
+    if (FParams.Count() < needed)
+        throw EDatabaseError(QStringLiteral("Die SQL-Anweisung erwartet %1 Parameter, es sind nur %2 vorhanden.")
+                                 .arg(needed)
+                                 .arg(FParams.Count()));
+    for (int i = 0; i < needed; ++i)
+        values << FParams[i].Value();
+    return values;
+}
+
+QStringList TZNIBOQuery::PlaceholderNames() const
+{
+    if (FParamCheck)
+        return FParsed.ParamNames;
+    QStringList names;
+    for (int i = 0; i < FParams.Count() && i < int(FStatement.ParamDefs().size()); ++i)
+        names << FParams[i].Name();
+    return names;
+}
+
+void TZNIBOQuery::CheckInactive(const QString &operation) const
+{
+    if (Active())
+        throw EDatabaseError(QStringLiteral("%1 ist bei einer geöffneten Abfrage nicht möglich.").arg(operation));
+}
+
+int TZNIBOQuery::ExecSQL()
+{
+    CheckInactive(QStringLiteral("ExecSQL"));
+    Prepare();
+    FStatement.Execute(PlaceholderValues(), PlaceholderNames());
+    FStatement.CloseCursor();
+    return FStatement.RowsAffected();
+}
+
+// ---- the dataset's source -----------------------------------------------------------
+
+void TZNIBOQuery::InternalOpen(std::vector<TFieldDef> &defs)
+{
+    Prepare();
+    const bool hasRows = FStatement.ReturnsRows() || FStatement.StatementType() == TFBStatementType::stExecProcedure;
+    if (!hasRows)
+        throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge."));
+    FStatement.Execute(PlaceholderValues(), PlaceholderNames());
+    defs = FStatement.Columns();
+}
+
+bool TZNIBOQuery::FetchRow(std::vector<QVariant> &values)
+{
+    return FStatement.Fetch(values);
+}
+
+void TZNIBOQuery::InternalClose()
+{
+    FStatement.CloseCursor();
+}
+
+// ---- notifications: the ordinary event first, then the object's hook ------------------
+
+namespace {
+
+void RunHook(const TDataSet::TNotify &hook, TDataSet &dataset)
+{
+    if (hook)
+        hook(dataset);
+}
+
+} // namespace
+
+void TZNIBOQuery::DoAfterOpen() { TDataSet::DoAfterOpen(); RunHook(ObjAfterOpen, *this); }
+void TZNIBOQuery::DoBeforeInsert() { TDataSet::DoBeforeInsert(); RunHook(ObjBeforeInsert, *this); }
+void TZNIBOQuery::DoBeforeEdit() { TDataSet::DoBeforeEdit(); RunHook(ObjBeforeEdit, *this); }
+void TZNIBOQuery::DoAfterEdit() { TDataSet::DoAfterEdit(); RunHook(ObjAfterEdit, *this); }
+void TZNIBOQuery::DoBeforePost() { TDataSet::DoBeforePost(); RunHook(ObjBeforePost, *this); }
+void TZNIBOQuery::DoAfterPost() { TDataSet::DoAfterPost(); RunHook(ObjAfterPost, *this); }
+void TZNIBOQuery::DoBeforeCancel() { TDataSet::DoBeforeCancel(); RunHook(ObjBeforeCancel, *this); }
+void TZNIBOQuery::DoAfterCancel() { TDataSet::DoAfterCancel(); RunHook(ObjAfterCancel, *this); }
+void TZNIBOQuery::DoBeforeDelete() { TDataSet::DoBeforeDelete(); RunHook(ObjBeforeDelete, *this); }
+void TZNIBOQuery::DoAfterScroll() { TDataSet::DoAfterScroll(); RunHook(ObjAfterScroll, *this); }
+void TZNIBOQuery::DoOnNewRecord() { TDataSet::DoOnNewRecord(); RunHook(ObjOnNewRecord, *this); }
+void TZNIBOQuery::DoOnCalcFields() { TDataSet::DoOnCalcFields(); RunHook(ObjOnCalcFields, *this); }

@@ -1,0 +1,97 @@
+#pragma once
+// TZNIBOQuery: the query dataset of the native Firebird layer.
+//
+// SQL lines with ":NAME" parameters (derived from the text while ParamCheck
+// is on), prepared on demand, opened as a cursor whose rows the dataset
+// fetches all at open or, with PacketRecords set, packet by packet. Results
+// are live: rows can be edited, inserted and deleted, and the edits stay in
+// the dataset's change log. The layer writes nothing to the database by
+// itself; the table objects write their own SQL from the notifications.
+//
+// The twelve object hooks let a table object follow every notification while
+// the dataset's ordinary events stay free for windows: each hook runs after
+// the notification's own event.
+
+#include "base/stringlist.h"
+#include "db/dataset.h"
+#include "db/fbstatement.h"
+#include "db/params.h"
+
+class TZNIBOQuery : public TDataSet {
+public:
+    explicit TZNIBOQuery(TFBDatabase *database = nullptr);
+    ~TZNIBOQuery() override;
+
+    TFBDatabase *Database() const { return FStatement.Database(); }
+    // Closes and unprepares the query.
+    void SetDatabase(TFBDatabase *database);
+
+    // The statement's lines. A change closes and unprepares the query and,
+    // with ParamCheck, derives the parameters anew; parameters that keep
+    // their names keep their values.
+    TStringList &SQL() { return FSQL; }
+    const TStringList &SQL() const { return FSQL; }
+    void SetSQLText(const QString &text) { FSQL.SetText(text); }
+
+    TParams &Params() { return FParams; }
+    TParam &ParamByName(const QString &name) const { return FParams.ParamByName(name); }
+    bool ParamCheck() const { return FParamCheck; }
+    // Off: the text goes to the server as it stands (":NAME" inside a
+    // procedure body stays untouched); "?" placeholders take the parameters
+    // by position.
+    void SetParamCheck(bool check);
+
+    bool Prepared() const { return FStatement.Prepared(); }
+    void SetPrepared(bool prepared) { prepared ? Prepare() : Unprepare(); }
+    void Prepare();
+    void Unprepare();
+
+    // Without live results the dataset cannot be edited.
+    bool RequestLive() const { return FRequestLive; }
+    void SetRequestLive(bool live) { FRequestLive = live; }
+    bool CanModify() const override { return FRequestLive && TDataSet::CanModify(); }
+
+    // Runs the statement without opening the dataset; the number of rows it
+    // inserted, updated or deleted.
+    int ExecSQL();
+    int RowsAffected() const { return FStatement.RowsAffected(); }
+    // The output values of an EXECUTE PROCEDURE run by ExecSQL.
+    const std::vector<QVariant> &OutputValues() const { return FStatement.OutputValues(); }
+
+    // The table object's hooks, in the order it sets them.
+    TNotify ObjAfterOpen, ObjBeforeInsert, ObjBeforeEdit, ObjAfterEdit, ObjBeforePost, ObjAfterPost;
+    TNotify ObjBeforeCancel, ObjAfterCancel, ObjBeforeDelete, ObjAfterScroll, ObjOnNewRecord, ObjOnCalcFields;
+
+protected:
+    void InternalOpen(std::vector<TFieldDef> &defs) override;
+    bool FetchRow(std::vector<QVariant> &values) override;
+    void InternalClose() override;
+
+    void DoAfterOpen() override;
+    void DoBeforeInsert() override;
+    void DoBeforeEdit() override;
+    void DoAfterEdit() override;
+    void DoBeforePost() override;
+    void DoAfterPost() override;
+    void DoBeforeCancel() override;
+    void DoAfterCancel() override;
+    void DoBeforeDelete() override;
+    void DoAfterScroll() override;
+    void DoOnNewRecord() override;
+    void DoOnCalcFields() override;
+
+private:
+    void SQLChanged();
+    void DeriveParams();
+    QString StatementText() const;
+    QVariantList PlaceholderValues() const;
+    QStringList PlaceholderNames() const;
+    void CheckInactive(const QString &operation) const;
+
+    TFBStatement FStatement;
+    TStringList FSQL;
+    TParams FParams;
+    TParsedSQL FParsed;
+    bool FParamCheck = true;
+    bool FRequestLive = false;
+};

@@ -1,6 +1,6 @@
 // The native layer against a Firebird server. Runs only where one is named:
-// TESSARO_TEST_FB_SERVER ("host" or "host/port"), TESSARO_TEST_FB_PASSWORD
-// (of SYSDBA or TESSARO_TEST_FB_USER) and TESSARO_TEST_FB_DIR, a folder of
+// TESSARO_TEST_FBSERVER ("host" or "host/port"), TESSARO_TEST_FBSERVER_PASSWORD
+// (of SYSDBA or TESSARO_TEST_FBSERVER_USER) and TESSARO_TEST_FBSERVER_DATA, a folder of
 // the server's machine that the server may create a database in.
 
 #include "base/zndb.h"
@@ -19,9 +19,9 @@ struct TServerLogin {
 
 TServerLogin ServerLogin()
 {
-    return {qEnvironmentVariable("TESSARO_TEST_FB_SERVER"),
-            qEnvironmentVariable("TESSARO_TEST_FB_USER", QStringLiteral("SYSDBA")),
-            qEnvironmentVariable("TESSARO_TEST_FB_PASSWORD"), qEnvironmentVariable("TESSARO_TEST_FB_DIR")};
+    return {qEnvironmentVariable("TESSARO_TEST_FBSERVER"),
+            qEnvironmentVariable("TESSARO_TEST_FBSERVER_USER", QStringLiteral("SYSDBA")),
+            qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD"), qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA")};
 }
 
 } // namespace
@@ -30,7 +30,7 @@ TEST(FBServer, LoginAndRoundTrip)
 {
     const TServerLogin login = ServerLogin();
     if (!login.Given())
-        GTEST_SKIP() << "no Firebird server named (TESSARO_TEST_FB_SERVER)";
+        GTEST_SKIP() << "no Firebird server named (TESSARO_TEST_FBSERVER)";
     TFBDatabase db;
     db.SetServer(login.Server);
     db.SetDatabaseName(login.Dir + QStringLiteral("/tessaro-test-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)));

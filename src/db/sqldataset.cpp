@@ -260,15 +260,22 @@ void TSQLDataSet::SetPrepared(bool prepared)
     }
     if (FPrepared)
         return;
-    // The server checks the statement now; the statement itself is prepared
-    // again when it runs (see the header).
-    std::unique_ptr<QSqlQuery> query = NewQuery();
+    Connection();
     if (FCommandType == TSQLCommandType::ctStoredProc) {
         DeriveProcedureParams();
         FPrepared = true;
         return;
     }
-    const QString sql = FParamCheck ? ParseSQLParams(FCommandText).SQL : FCommandText;
+    if (!FParamCheck) {
+        // Qt's prepare() would read ":NAME" in the text as placeholders; the
+        // server sees the text when it runs.
+        FPrepared = true;
+        return;
+    }
+    // The server checks the statement now; it is prepared again when it runs
+    // (see the header).
+    std::unique_ptr<QSqlQuery> query = NewQuery();
+    const QString sql = ParseSQLParams(FCommandText).SQL;
     Connection().Trace(TTraceCategory::traceQPREPARE, TSQLConnection::TraceText(sql));
     if (!query->prepare(ToDriverText(ShieldCommentColons(sql))))
         throw FConnection->ErrorOf(query->lastError(), QStringLiteral("Fehler beim Vorbereiten der SQL-Anweisung"));

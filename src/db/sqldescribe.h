@@ -22,7 +22,7 @@ struct TSQLVarDesc {
     QString Relation;    // origin table and column where the server knows them
     QString Field;
     TSQLVarType Type = TSQLVarType::vtOther;
-    int SubType = 0;     // blob sub-type (1 = text)
+    int SubType = 0;     // blob sub-type (1 = text); character set of a text
     int Scale = 0;       // decimals of a scaled integer (positive)
     int Length = 0;      // bytes in the attachment's character set
     bool Nullable = true;

@@ -9,8 +9,16 @@
 
 namespace {
 
-// The driver's attachment character set is UTF8: up to four bytes a character.
-constexpr int kBytesPerChar = 4;
+// Bytes a character of the column's character set takes: the driver attaches
+// with UTF8 (4), which the server applies to every text column.
+int BytesPerChar(const TSQLVarDesc &column)
+{
+    switch (column.SubType & 0xFF) { // character set id
+    case 3: return 3;                // UNICODE_FSS
+    case 4: return 4;                // UTF8
+    default: return 1;
+    }
+}
 // Decimals cross the driver as double and are read back rounded to 15
 // significant digits: exact for every unscaled value below 10^15.
 constexpr qint64 kExactLimit = Q_INT64_C(1000000000000000);
@@ -94,24 +102,32 @@ QString DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString
     return rounded.ToString(param.Scale, u'.');
 }
 
+// The wall-clock value in UTC: the driver takes date() and time() of it, and
+// in UTC no daylight-saving gap of the local zone can move or void it.
 QDateTime DateTimeOf(const QVariant &value, const QString &name)
 {
+    const QTimeZone utc = QTimeZone::utc();
     QDateTime result;
-    if (IsTimeStamp(value))
-        result = value.value<TSQLTimeStamp>().ToDateTime();
-    else if (value.typeId() == QMetaType::QDate)
-        result = QDateTime(value.toDate(), QTime(0, 0));
-    else if (value.typeId() == QMetaType::QString) {
+    if (IsTimeStamp(value)) {
+        const TSQLTimeStamp stamp = value.value<TSQLTimeStamp>();
+        result = QDateTime(QDate(stamp.Year, stamp.Month, stamp.Day),
+                           QTime(stamp.Hour, stamp.Minute, stamp.Second, stamp.Fractions), utc);
+    } else if (value.typeId() == QMetaType::QDate) {
+        result = QDateTime(value.toDate(), QTime(0, 0), utc);
+    } else if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
         for (const char *format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "dd.MM.yyyy HH:mm:ss",
                                    "dd.MM.yyyy"}) {
             result = QDateTime::fromString(text, QLatin1String(format));
+            result.setTimeZone(utc); // keeps the wall clock of the text
             if (result.isValid())
                 break;
         }
-    } else
-        result = value.toDateTime();
-    if (!result.isValid())
+    } else if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime given = value.toDateTime();
+        result = QDateTime(given.date(), given.time(), utc);
+    }
+    if (!result.isValid() || !result.date().isValid() || !result.time().isValid())
         Refuse(name, QStringLiteral("'%1' ist kein gültiger Zeitpunkt").arg(value.toString()));
     return result;
 }
@@ -171,11 +187,11 @@ TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision)
     switch (column.Type) {
     case TSQLVarType::vtText:
         def.DataType = TFieldType::ftFixedChar;
-        def.Size = column.Length / kBytesPerChar;
+        def.Size = column.Length / BytesPerChar(column);
         break;
     case TSQLVarType::vtVarying:
         def.DataType = TFieldType::ftString;
-        def.Size = column.Length / kBytesPerChar;
+        def.Size = column.Length / BytesPerChar(column);
         break;
     case TSQLVarType::vtShort: def.DataType = TFieldType::ftSmallint; break;
     case TSQLVarType::vtLong: def.DataType = TFieldType::ftInteger; break;
@@ -197,14 +213,22 @@ QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
     if (column.IsDecimal())
         return QVariant::fromValue(TBcd::FromDouble(value.toDouble(), 15).Round(column.Scale));
     switch (column.Type) {
-    case TSQLVarType::vtText: return FromDriverText(value.toString()).left(column.Length / kBytesPerChar);
+    case TSQLVarType::vtText: return FromDriverText(value.toString()).left(column.Length / BytesPerChar(column));
     case TSQLVarType::vtVarying: return FromDriverText(value.toString());
     case TSQLVarType::vtShort:
     case TSQLVarType::vtLong: return value.toInt();
     case TSQLVarType::vtInt64: return value.toLongLong();
     case TSQLVarType::vtFloat:
     case TSQLVarType::vtDouble: return value.toDouble();
-    case TSQLVarType::vtTimeStamp: return QVariant::fromValue(TSQLTimeStamp::FromDateTime(value.toDateTime()));
+    case TSQLVarType::vtTimeStamp: {
+        // The driver makes a local QDateTime, which is invalid inside a
+        // daylight-saving gap; its date and time still hold the stored value.
+        const QDateTime stamp = value.toDateTime();
+        const QDate date = stamp.date();
+        const QTime time = stamp.time();
+        return QVariant::fromValue(TSQLTimeStamp{date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                                                 time.second(), time.msec()});
+    }
     case TSQLVarType::vtDate: return value.toDate();
     case TSQLVarType::vtTime: return value.toTime();
     case TSQLVarType::vtBlob:
@@ -234,10 +258,7 @@ QVariant ToDriverValue(const QVariant &value, const TSQLVarDesc &param, const QS
         return IsBcd(value) ? value.value<TBcd>().ToDouble() : BcdOf(value, name).ToDouble();
     case TSQLVarType::vtText:
     case TSQLVarType::vtVarying: return ToDriverText(TextOf(value));
-    case TSQLVarType::vtTimeStamp: {
-        const QDateTime local = DateTimeOf(value, name);
-        return QDateTime(local.date(), local.time(), QTimeZone::utc());
-    }
+    case TSQLVarType::vtTimeStamp: return DateTimeOf(value, name);
     case TSQLVarType::vtDate: return DateTimeOf(value, name).date();
     case TSQLVarType::vtTime:
         if (value.typeId() == QMetaType::QTime)

@@ -28,9 +28,11 @@
 // - Integers in: toInt()/toLongLong() with silent truncation; ranges are
 //   checked here.
 // - Time stamps: ISC_TIMESTAMP taken from QDateTime::date()/time(); handed over
-//   in UTC so that no daylight-saving gap shifts the wall-clock value. Read
+//   in UTC so that no daylight-saving gap voids the wall-clock value. Read
 //   back they are local QDateTime values with milliseconds (the tenth of a
-//   millisecond that Firebird stores is cut by the driver).
+//   millisecond that Firebird stores is cut by the driver), invalid inside a
+//   gap (02:30 on the day summer time starts) but with date() and time()
+//   intact, which is all that is taken from them.
 
 #include "db/field.h"
 #include "db/sqldescribe.h"

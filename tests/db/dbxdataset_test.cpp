@@ -9,6 +9,8 @@
 #include "db/sqldataset.h"
 #include "db/sqltimestamp.h"
 
+#include <ctime>
+
 namespace {
 
 int Exec(TSQLConnection &connection, const QString &sql, const QVariantMap &params = {})
@@ -121,6 +123,54 @@ TEST_F(DbxTest, ColumnTypesOfTheSchemaRoundTrip)
     EXPECT_EQ(Scalar(QString("select ascii_val(substring(VC from %1 for 1)) from TYPEN").arg(dash)).toInt(), 0x96);
     EXPECT_EQ(Scalar("select octet_length(MEMO) from TYPEN").toInt(), memo.size());
     EXPECT_EQ(Scalar("select cast(TS as varchar(30)) from TYPEN").toString(), "2023-03-26 02:30:15.2500");
+}
+
+namespace {
+
+// The local zone of the process for one test.
+class TLocalZone {
+public:
+    explicit TLocalZone(const char *zone) : FOld(qgetenv("TZ")), FHadOld(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TLocalZone()
+    {
+        if (FHadOld)
+            qputenv("TZ", FOld);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray FOld;
+    bool FHadOld;
+};
+
+} // namespace
+
+TEST_F(DbxTest, TimeStampsInsideADaylightSavingGapSurvive)
+{
+    TLocalZone berlin("Europe/Berlin");
+    ASSERT_FALSE(QDateTime(QDate(2023, 3, 26), QTime(2, 30)).isValid()) << "no gap in this zone";
+    TSQLDataSet insert(Connection.get());
+    insert.SetCommandText("insert into TYPEN (ID, TS) values (:ID, :TS)");
+    insert.Params().ParamByName("ID").SetValue(1);
+    insert.Params().ParamByName("TS").SetAsSQLTimeStamp({2023, 3, 26, 2, 30, 15, 250});
+    insert.ExecSQL();
+    insert.Params().ParamByName("ID").SetValue(2);
+    insert.Params().ParamByName("TS").SetValue("2023-03-26 02:05:00");
+    insert.ExecSQL();
+
+    TSQLDataSet select(Connection.get());
+    select.SetCommandText("select TS, cast(TS as varchar(30)) from TYPEN order by ID");
+    select.Open();
+    EXPECT_EQ(select.Fields()[0].Value().value<TSQLTimeStamp>(), TSQLTimeStamp({2023, 3, 26, 2, 30, 15, 250}));
+    EXPECT_EQ(select.Fields()[1].AsString(), "2023-03-26 02:30:15.2500");
+    select.Next();
+    EXPECT_EQ(select.Fields()[1].AsString(), "2023-03-26 02:05:00.0000");
 }
 
 TEST_F(DbxTest, NullsAndEmptyTextStayApart)

@@ -123,7 +123,7 @@ void TZNClientDataSet::DoGetRecords(int count, int &recsOut, int options, const 
             log.MakeXML(QStringLiteral("Count"), QString(), QString::number(count)),
             log.MakeXML(QStringLiteral("RecsOut"), QString(), QString::number(recsOut)),
             log.MakeXML(QStringLiteral("Options"), QString(), QString::number(options)),
-            log.MakeXML(QStringLiteral("CommandText"), QString(), commandText.toHtmlEscaped()),
+            log.MakeXML(QStringLiteral("CommandText"), QString(), XMLLogText(commandText)),
         };
         log.LogExceptionEx(e, QStringLiteral("DoGetRecordsException"), QString(), entries.join(QStringLiteral("\r\n")));
         throw;

@@ -279,3 +279,27 @@ TEST_F(DbxTest, DuplicateColumnNamesGetASuffix)
     EXPECT_EQ(select.Fields()[1].FieldName(), "A_1");
     EXPECT_EQ(select.FieldByName("A_2").AsInteger(), 3);
 }
+
+TEST_F(DbxTest, ClosingTheConnectionClosesItsDatasetsAndRollsBack)
+{
+    std::unique_ptr<TSQLConnection> second = SecondConnection();
+    second->StartTransaction({});
+    second->ExecuteDirect("insert into ADRESSEN (LFDNR, NAME) values (1, 'Offen')");
+    TSQLDataSet dataSet(second.get());
+    dataSet.SetCommandText("select LFDNR from ADRESSEN");
+    dataSet.Open();
+    EXPECT_FALSE(dataSet.Eof());
+    second->Close();
+    EXPECT_FALSE(dataSet.Active());
+    EXPECT_FALSE(second->InTransaction());
+    EXPECT_EQ(Scalar("select count(*) from ADRESSEN").toInt(), 0);
+
+    second->Open();
+    dataSet.Open();
+    EXPECT_TRUE(dataSet.Eof());
+    second.reset(); // the dataset outlives its connection
+    EXPECT_FALSE(dataSet.Active());
+    EXPECT_EQ(dataSet.SQLConnection(), nullptr);
+    EXPECT_THROW(dataSet.Open(), EDatabaseError);
+    EXPECT_THROW(dataSet.ExecSQL(), EDatabaseError);
+}

@@ -1,7 +1,6 @@
 #include "db/sqldescribe.h"
 
 #include "base/dberror.h"
-#include "db/fbmessages.h"
 
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -27,11 +26,18 @@ isc_stmt_handle StatementHandle(const QSqlQuery &query)
     const ISC_STATUS *p = status;
     while (fb_interpret(buffer, sizeof buffer, &p))
         text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + QString::fromUtf8(buffer);
-    const QList<TFbStatusEntry> entries = DecodeFirebirdMessage(text);
+    // Here the status vector itself is at hand: its codes need no reading back.
     QList<qint64> codes;
-    for (const TFbStatusEntry &entry : entries)
-        codes << entry.Code;
-    throw EDatabaseError(context + QStringLiteral(": ") + text, status[1], int(isc_sqlcode(status)), codes);
+    for (const ISC_STATUS *item = status; *item != isc_arg_end;) {
+        const ISC_STATUS type = *item++;
+        if (type == isc_arg_gds)
+            codes << qint64(*item++);
+        else if (type == isc_arg_cstring)
+            item += 2; // length and text
+        else
+            ++item;
+    }
+    throw EDatabaseError(context + QStringLiteral(": ") + text, codes.value(0), int(isc_sqlcode(status)), codes);
 }
 
 struct TFreeSqlda {

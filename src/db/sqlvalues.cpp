@@ -255,7 +255,9 @@ QVariant ToDriverValue(const QVariant &value, const TSQLVarDesc &param, const QS
                                                 std::numeric_limits<qint64>::max());
     case TSQLVarType::vtFloat:
     case TSQLVarType::vtDouble:
-        return IsBcd(value) ? value.value<TBcd>().ToDouble() : BcdOf(value, name).ToDouble();
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+            return value.toDouble();
+        return BcdOf(value, name).ToDouble();
     case TSQLVarType::vtText:
     case TSQLVarType::vtVarying: return ToDriverText(TextOf(value));
     case TSQLVarType::vtTimeStamp: return DateTimeOf(value, name);

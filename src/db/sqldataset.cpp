@@ -260,7 +260,7 @@ void TSQLDataSet::SetPrepared(bool prepared)
     }
     if (FPrepared)
         return;
-    Connection();
+    (void)Connection(); // raises without an open connection
     if (FCommandType == TSQLCommandType::ctStoredProc) {
         DeriveProcedureParams();
         FPrepared = true;
@@ -276,7 +276,7 @@ void TSQLDataSet::SetPrepared(bool prepared)
     // (see the header).
     std::unique_ptr<QSqlQuery> query = NewQuery();
     const QString sql = ParseSQLParams(FCommandText).SQL;
-    Connection().Trace(TTraceCategory::traceQPREPARE, TSQLConnection::TraceText(sql));
+    FConnection->Trace(TTraceCategory::traceQPREPARE, TSQLConnection::TraceText(sql));
     if (!query->prepare(ToDriverText(ShieldCommentColons(sql))))
         throw FConnection->ErrorOf(query->lastError(), QStringLiteral("Fehler beim Vorbereiten der SQL-Anweisung"));
     FPrepared = true;
@@ -294,8 +294,7 @@ void TSQLDataSet::Execute(QSqlQuery &query)
     TSQLConnection &connection = Connection();
     const bool procedure = FCommandType == TSQLCommandType::ctStoredProc;
     QString sql;
-    QStringList names;           // parameter of each placeholder
-    std::vector<TParam *> bound; // parameter of each placeholder
+    std::vector<TParam *> bound; // the parameter of each placeholder
     if (procedure) {
         DeriveProcedureParams();
         for (int i = 0; i < FParams.Count(); ++i)

@@ -622,8 +622,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
                            : row.Status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
                                                                     : TUpdateKind::ukModify;
         bool applied = true;
-        if (OnUpdateRecord)
-            OnUpdateRecord(*this, kind, applied);
+        DoUpdateRecord(kind, row.Values, applied);
         if (!applied)
             ++errors;
         return applied;
@@ -645,6 +644,12 @@ int TDataSet::ApplyUpdates(int maxErrors)
             ++it;
     }
     return errors;
+}
+
+void TDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &, bool &applied)
+{
+    if (OnUpdateRecord)
+        OnUpdateRecord(*this, kind, applied);
 }
 
 void TDataSet::MergeChangeLog()

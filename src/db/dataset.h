@@ -169,6 +169,10 @@ protected:
     virtual void DoAfterScroll() { Fire(AfterScroll); }
     virtual void DoOnNewRecord() { Fire(OnNewRecord); }
     virtual void DoOnCalcFields() { Fire(OnCalcFields); }
+    // One row of ApplyUpdates; `values` are the row's values (the old ones of
+    // a deleted row). The default asks OnUpdateRecord; without a handler the
+    // row counts as applied.
+    virtual void DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied);
 
     void Fire(const TNotify &event) { if (event) event(*this); }
     [[noreturn]] void Error(const QString &message) const;

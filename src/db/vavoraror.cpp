@@ -1,52 +1,653 @@
-// Placeholder until the diagnosis log is built: switches off, nothing written.
 #include "db/vavoraror.h"
 
-class TZNSQLMonitor {};
+#include "base/codepage.h"
+#include "base/dberror.h"
+#include "base/diagnosissink.h"
+#include "base/exceptions.h"
+#include "base/format.h"
+#include "base/formatsettings.h"
+#include "base/verove.h"
+#include "base/zdfilectrl.h"
+#include "base/zdinifiles.h"
+#include "base/zdmsgbox.h"
+#include "base/zdstr.h"
+#include "db/appterminate.h"
+#include "db/debugviewer.h"
+#include "db/diagnosismail.h"
+#include "db/diagnosticsql.h"
+#include "db/prgdata.h"
+#include "db/prgfolders.h"
+#include "db/znprovider.h"
+#include "db/znsqlmonitor.h"
 
-TVavoraror::TVavoraror() = default;
-TVavoraror::~TVavoraror() = default;
-
-void TVavoraror::ReadVavoraror() {}
-bool TVavoraror::OpenLog() { return false; }
-void TVavoraror::CloseLog() {}
-void TVavoraror::WriteLog(const QString &) {}
-void TVavoraror::Log(const QString &) {}
-void TVavoraror::LogXMLTag(const QString &, const QString &) {}
-void TVavoraror::LogXMLEndTag(const QString &) {}
-void TVavoraror::LogXML(const QString &, const QString &, const QString &) {}
-QString TVavoraror::MakeXMLTag(const QString &, const QString &, bool) const { return {}; }
-QString TVavoraror::MakeXMLEndTag(const QString &) const { return {}; }
-QString TVavoraror::MakeXML(const QString &, const QString &, const QString &) const { return {}; }
-void TVavoraror::LogDBInfo() {}
-void TVavoraror::LogException(const std::exception &, const QString &) {}
-void TVavoraror::LogExceptionEx(const std::exception &, const QString &, const QString &, const QString &) {}
-void TVavoraror::LogExceptionBody(const std::exception &) {}
-int TVavoraror::Get_LogID() { return ++FLogID; }
-void TVavoraror::AfterSimpleConnect() {}
-void TVavoraror::AfterFullConnect() {}
-void TVavoraror::RunSQLCommands() {}
-void TVavoraror::CreateSQLMonitor() {}
-bool TVavoraror::Get_dbgDBSQLMonitor() const { return false; }
-bool TVavoraror::Get_dbgDBGXDBSQLMonitor() const { return false; }
-void TVavoraror::Set_dbgDBSQLMonitor(bool) {}
-void TVavoraror::Set_dbgDBGXDBSQLMonitor(bool) {}
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cxxabi.h>
+#include <mutex>
+#include <typeinfo>
 
 namespace {
-std::unique_ptr<TVavoraror> &Instance()
+
+const QString kCRLF = QStringLiteral("\r\n");
+const QString kIniName = QStringLiteral("vavoraror.ini");
+const QString kSQLSection = QStringLiteral("SQL-Commands");
+const QString kXMLDeclaration = QStringLiteral(R"(<?xml version="1.0" encoding="windows-1252" standalone="yes"?>)");
+
+// Texts from messages and data may end their lines with LF alone; the file
+// is CR LF throughout, and the indentation follows every line break.
+QString WithCRLF(const QString &text)
 {
-    static std::unique_ptr<TVavoraror> instance;
-    return instance;
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString result = text;
+    result.replace(kCRLF, QStringLiteral("\n"));
+    result.replace(u'\r', u'\n');
+    result.replace(QStringLiteral("\n"), kCRLF);
+    return result;
 }
+
+// name="value" with the value escaped for an attribute.
+QString Attribute(const QString &name, const QString &value)
+{
+    return name + QStringLiteral("=\"") + XMLEncode(value) + u'"';
+}
+
+QString KeyAttribute(const QString &key)
+{
+    return Attribute(QStringLiteral("Key"), key);
+}
+
+// A field name as an element name: XML names allow letters, digits, "_",
+// "-" and "." and begin with a letter or "_"; Firebird's "$" and blanks in
+// quoted names become "_".
+QString ElementName(const QString &fieldName)
+{
+    QString name;
+    for (const QChar c : fieldName)
+        name += (c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.') ? c : u'_';
+    if (name.isEmpty() || !(name[0].isLetter() || name[0] == u'_'))
+        name.prepend(u'_');
+    return name;
+}
+
+QString ClassNameOf(const std::exception &e)
+{
+    const char *mangled = typeid(e).name();
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : mangled);
+    std::free(demangled);
+    return name;
+}
+
+// The message with what the error carries beyond its text: for a server
+// error its status code, as the log's readers need it to look the error up.
+QString MessageOf(const std::exception &e)
+{
+    if (const auto *db = dynamic_cast<const EDatabaseError *>(&e)) {
+        if (db->IscCode() != 0)
+            return db->Message() + QStringLiteral(" (Code:%1)").arg(db->IscCode());
+        return db->Message();
+    }
+    if (const auto *ex = dynamic_cast<const Exception *>(&e))
+        return ex->Message();
+    return QString::fromUtf8(e.what());
+}
+
+bool IsSecretParam(const QString &name)
+{
+    return SameText(name, QStringLiteral("User_Name")) || name.contains(QStringLiteral("password"), Qt::CaseInsensitive);
+}
+
+QString NowText(const QString &format)
+{
+    return QDateTime::currentDateTime().toString(format);
+}
+
+} // namespace
+
+QString XMLLogText(const QString &text)
+{
+    // XMLEncode writes every "&" of the text as "&amp;", so each "&quot;" and
+    // "&apos;" of its result stands for a quote, which element text may hold.
+    QString result = XMLEncode(text);
+    result.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    result.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    return result;
+}
+
+TVavorarorStream::TVavorarorStream(const QString &fileName) : QFile(fileName)
+{
+    if (!open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden: %s"), fileName,
+                                   errorString()));
+}
+
+TVavoraror::TVavoraror() = default;
+
+TVavoraror::~TVavoraror()
+{
+    bool closed = false;
+    CloseLogFile(closed);
+    // Without an application there is nobody to ask.
+    if (closed && QCoreApplication::instance())
+        OfferMail();
+}
+
+// ---- vavoraror.ini -----------------------------------------------------------
+
+QString TVavoraror::VavorarorIniFile() const
+{
+    for (const QString &folder : {PrgData().ProgrammPfad, PrgDatenPfad()}) {
+        if (!folder.isEmpty() && QFileInfo(folder + kIniName).isFile())
+            return folder + kIniName;
+    }
+    return QString();
+}
+
+void TVavoraror::ReadVavoraror()
+{
+    const QString fileName = VavorarorIniFile();
+    if (fileName.isEmpty())
+        return;
+    TzdIniFile ini(fileName);
+    ini.ErrorMode = TzdCustomIniFile::emIgnore; // an unreadable file counts as missing
+
+    const QString debug = QStringLiteral("Debug");
+    const QString gx = QStringLiteral("GXDebug");
+    dbgOnce = ini.ReadBool(QStringLiteral("Init"), QStringLiteral("Once"));
+    dbgNoMsgBox = ini.ReadBool(QStringLiteral("Log"), QStringLiteral("NoMsgBox"));
+    EMail = ini.ReadString(QStringLiteral("Log"), QStringLiteral("EMail"));
+    dbgActive = ini.ReadBool(debug, QStringLiteral("Active"));
+    dbgDBInfo = ini.ReadBool(debug, QStringLiteral("DBInfo"));
+    dbgDBTransaction = ini.ReadBool(debug, QStringLiteral("Transaction"));
+    dbgTATimeout = ini.ReadBool(debug, QStringLiteral("TATimeout"));
+    dbgDBLock = ini.ReadBool(debug, QStringLiteral("Lock"));
+    dbgDBEdit = ini.ReadBool(debug, QStringLiteral("Edit"));
+    dbgWindows = ini.ReadBool(debug, QStringLiteral("Windows"));
+    dbgObjects = ini.ReadBool(debug, QStringLiteral("Objects"));
+    dbgActions = ini.ReadBool(debug, QStringLiteral("Actions"));
+    dbgStatusbar = ini.ReadBool(debug, QStringLiteral("Statusbar"));
+    dbgListLabel = ini.ReadBool(debug, QStringLiteral("ListLabel"));
+    dbgMCLogBox = ini.ReadBool(debug, QStringLiteral("MCLogBox"));
+    dbgEBay = ini.ReadBool(debug, QStringLiteral("ebay"));
+    dbgTapi = ini.ReadBool(debug, QStringLiteral("Tapi"));
+    dbgTapiExtended = ini.ReadBool(debug, QStringLiteral("TapiExtended"));
+    dbgTapiDevice = ini.ReadBool(debug, QStringLiteral("TapiDevice"));
+    dbgTATimer = ini.ReadTime(debug, QStringLiteral("TATimer"), QTime());
+    if (!dbgTATimer.isValid())
+        dbgTATimer = ini.ReadDateTime(debug, QStringLiteral("TATimer"), QDateTime()).time();
+    dbgDBGXDBPrepareDataset = ini.ReadBool(gx, QStringLiteral("PrepareDataSet"));
+    dbgLogGXDB = ini.ReadBool(gx, QStringLiteral("Log"));
+    SQLInSimpleConnect = ini.ReadBool(QStringLiteral("SQL"), QStringLiteral("InSimpleConnect"));
+    Set_dbgDBSQLMonitor(ini.ReadBool(debug, QStringLiteral("SQLMonitor")));
+    Set_dbgDBGXDBSQLMonitor(ini.ReadBool(gx, QStringLiteral("SQLMonitor")));
+
+    if (!ReadSQLCommands(ini)) {
+        FSQLCommands.reset();
+        MsgBox(QStringLiteral("Vavoraror Fehler #1"));
+        TerminateApplication();
+        return;
+    }
+    if (dbgOnce)
+        RenameForOnce(fileName);
+    if (dbgActive)
+        OpenLog();
+}
+
+// False when the statements do not match their checksum (or cannot be
+// unscrambled): someone changed them, and none of them may run.
+bool TVavoraror::ReadSQLCommands(TzdCustomIniFile &ini)
+{
+    FSQLCommands.reset();
+    if (!ini.SectionExists(kSQLSection))
+        return true;
+    auto commands = std::make_unique<TStringList>();
+    ini.ReadSectionValues(kSQLSection, *commands);
+    if (ini.ReadBool(QStringLiteral("SQL"), QStringLiteral("CSQL"))) {
+        try {
+            for (int i = 0; i < commands->Count(); ++i)
+                commands->SetValueFromIndex(i, Decrypt(commands->ValueFromIndex(i)));
+        } catch (const Exception &) {
+            return false;
+        }
+    }
+    QString text;
+    for (int i = 0; i < commands->Count(); ++i)
+        text += (*commands)[i] + kCRLF;
+    const qint64 checksum = StrToOrd(text);
+    if (checksum != 0 && checksum != ini.ReadInt64(QStringLiteral("Init"), QStringLiteral("CS"), 0))
+        return false;
+    FSQLCommands = std::move(commands);
+    return true;
+}
+
+// The settings serve one start only: the file gets a name nobody reads.
+void TVavoraror::RenameForOnce(const QString &iniFile)
+{
+    const QString target = QFileInfo(iniFile).absolutePath() + QStringLiteral("/DGS")
+                           + NowText(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".ok");
+    if (!QFile::rename(iniFile, target))
+        LogNote(Format(QStringLiteral("Die Datei %s konnte nicht in %s umbenannt werden; ihre Einstellungen gelten "
+                                      "auch beim nächsten Start."),
+                       iniFile, target));
+}
+
+// ---- the log file ---------------------------------------------------------------
+
+QString TVavoraror::LogFolder() const
+{
+    const QString folder = ApplicationLogPath();
+    if (ZNForceDirectories(folder))
+        return folder;
+    const QString personal = PrgPersonalPfad();
+    if (!personal.isEmpty() && ZNForceDirectories(personal + QStringLiteral("Log/")))
+        return personal + QStringLiteral("Log/");
+    return QString();
+}
+
+bool TVavoraror::OpenLog()
+{
+    std::lock_guard lock(FLogLock);
+    if (FLogStream)
+        return true;
+    const QString folder = LogFolder();
+    if (folder.isEmpty())
+        return false;
+    FLogFileName = folder + QStringLiteral("DGS ") + NowText(QStringLiteral("yyyyMMdd hhmmss")) + QStringLiteral(".xml");
+    FIndent = 0;
+    FLogID = 0;
+    try {
+        FLogStream = std::make_unique<TVavorarorStream>(FLogFileName);
+    } catch (const Exception &) {
+        // Once per run: every later entry tries again, and a box at each of
+        // them would make the program unusable.
+        if (!FOpenFailureShown) {
+            FOpenFailureShown = true;
+            MsgBox(Format(QStringLiteral("Die Protokolldatei %s kann nicht erstellt werden.\r\nEventuell fehlen die "
+                                         "Benutzerrechte zum Schreiben in das Log-Verzeichnis. Daher werden keine\r\n"
+                                         "Diagnoseinformationen aufgezeichnet."),
+                          FLogFileName));
+        }
+        FLogFileName.clear();
+        return false;
+    }
+    const TPrgData &prg = PrgData();
+    WriteLog(kXMLDeclaration);
+    const QString dateTime = FormatSettings().ShortDateFormat + u' ' + FormatSettings().LongTimeFormat;
+    LogXMLTag(QStringLiteral("Log"),
+              QStringList{Attribute(QStringLiteral("Datum"), NowText(dateTime)),
+                          Attribute(QStringLiteral("Name"), prg.Get_CompleteName()),
+                          Attribute(QStringLiteral("Build"), prg.ReleaseDatum.date().toString(FormatSettings().ShortDateFormat)),
+                          Attribute(QStringLiteral("Computername"), PrgComputerName())}
+                  .join(u' '));
+    LogDBInfo();
+    return true;
+}
+
+void TVavoraror::CloseLogFile(bool &closed)
+{
+    std::lock_guard lock(FLogLock);
+    closed = bool(FLogStream);
+    if (!closed)
+        return;
+    LogXMLEndTag(QStringLiteral("Log"));
+    FLogStream.reset();
+}
+
+void TVavoraror::CloseLog()
+{
+    bool closed = false;
+    CloseLogFile(closed);
+    if (closed)
+        OfferMail(); // outside the lock: other threads may go on logging meanwhile
+}
+
+void TVavoraror::OfferMail()
+{
+    if (Trim(EMail).isEmpty() || FLogFileName.isEmpty())
+        return;
+    const int answer = MsgBox(nullptr,
+                              Format(QStringLiteral("Es wurden Diagnoseinformationen aufgezeichnet.\r\nSollen diese jetzt "
+                                                    "per E-Mail an die Adresse\r\n%s versendet werden?"),
+                                     EMail),
+                              QStringLiteral("E-Mail Versand"), MB_YESNOCANCEL);
+    if (answer != mrYes)
+        return;
+    // The mail program shows its own errors; a refusal is not reported here.
+    LaunchDiagnosisMail({Trim(EMail), Format(QStringLiteral("Diagnoseprotokoll von %s"), PrgData().Get_Produktname()),
+                         QStringLiteral("Diagnoseprotokoll\r\n\r\n(Eventuelle Fehlerbeschreibung, verwendete Hardware "
+                                        "nicht vergessen)"),
+                         FLogFileName});
+}
+
+void TVavoraror::WriteLog(const QString &text)
+{
+    std::lock_guard lock(FLogLock);
+    if (!FLogStream && !OpenLog())
+        return;
+    FLogStream->write(ToAnsi(text + kCRLF));
+    if (dbgLogGXDB)
+        SendToDebugViewer(text);
+}
+
+void TVavoraror::Log(const QString &text)
+{
+    std::lock_guard lock(FLogLock);
+    // Opened first, so the entry gets the depth of the freshly opened log.
+    if (!OpenLog())
+        return;
+    const QString indent(FIndent.load(), u' ');
+    WriteLog(indent + WithCRLF(text).replace(kCRLF, kCRLF + indent));
+}
+
+// ---- elements ------------------------------------------------------------------------
+
+QString TVavoraror::MakeXMLTag(const QString &name, const QString &attributes, bool selfClosing) const
+{
+    QString tag = u'<' + name;
+    if (!attributes.isEmpty())
+        tag += u' ' + attributes;
+    tag += u' ' + Attribute(QStringLiteral("Zeit"), NowText(QStringLiteral("hh:mm:ss zzz")));
+    if (selfClosing)
+        tag += QStringLiteral(" /");
+    return tag + u'>';
+}
+
+QString TVavoraror::MakeXMLEndTag(const QString &name) const
+{
+    return QStringLiteral("</") + name + u'>';
+}
+
+QString TVavoraror::MakeXML(const QString &name, const QString &attributes, const QString &content) const
+{
+    if (content.isEmpty())
+        return MakeXMLTag(name, attributes, true);
+    const QString text = WithCRLF(content);
+    if (!text.contains(kCRLF))
+        return MakeXMLTag(name, attributes, false) + text + MakeXMLEndTag(name);
+    return MakeXMLTag(name, attributes, false) + kCRLF + u' ' + QString(text).replace(kCRLF, kCRLF + u' ') + kCRLF
+           + MakeXMLEndTag(name);
+}
+
+void TVavoraror::LogXMLTag(const QString &name, const QString &attributes)
+{
+    Log(MakeXMLTag(name, attributes, false));
+    ++FIndent;
+}
+
+void TVavoraror::LogXMLEndTag(const QString &name)
+{
+    const int depth = FIndent.load();
+    FIndent = depth > 0 ? depth - 1 : 0;
+    Log(MakeXMLEndTag(name));
+}
+
+void TVavoraror::LogXML(const QString &name, const QString &attributes, const QString &content)
+{
+    Log(MakeXML(name, attributes, content));
+}
+
+void TVavoraror::LogNote(const QString &text)
+{
+    LogXML(QStringLiteral("Hinweis"), QString(), XMLLogText(text));
+}
+
+int TVavoraror::Get_LogID()
+{
+    return ++FLogID;
+}
+
+// ---- database information and exceptions -------------------------------------------------
+
+void TVavoraror::LogDBInfo()
+{
+    const TPrgData &prg = PrgData();
+    const QStringList lines{
+        MakeXML(QStringLiteral("DB-Server"), QString(), XMLLogText(prg.DBServer)),
+        MakeXML(QStringLiteral("DB-Name"), QString(), XMLLogText(prg.DBName)),
+        MakeXML(QStringLiteral("PfadZurServerDB"), QString(), XMLLogText(prg.PfadzurServerDB)),
+        MakeXML(QStringLiteral("UsedDataIniPfad"), QString(), XMLLogText(prg.UsedDataIniPfad)),
+        MakeXML(QStringLiteral("FoundDataini"), QString(), XMLLogText(prg.FoundDataini)),
+        MakeXML(QStringLiteral("SearchedDataIni"), QString(), XMLLogText(prg.SearchedDataIni)),
+    };
+    LogXML(QStringLiteral("Databaseinfo"), QString(), lines.join(kCRLF));
+}
+
+void TVavoraror::LogExceptionBody(const std::exception &e)
+{
+    LogXML(QStringLiteral("Classname"), QString(), XMLLogText(ClassNameOf(e)));
+    LogXML(QStringLiteral("Message"), QString(), XMLLogText(MessageOf(e)));
+}
+
+void TVavoraror::LogExceptionEx(const std::exception &e, const QString &name, const QString &attributes,
+                                const QString &extraText)
+{
+    LogXMLTag(name, attributes);
+    LogExceptionBody(e);
+    if (!extraText.isEmpty())
+        Log(extraText);
+    LogXMLEndTag(name);
+}
+
+void TVavoraror::LogException(const std::exception &e, const QString &remark)
+{
+    LogExceptionEx(e, QStringLiteral("Exception"), QString(), MakeXML(QStringLiteral("Bemerkung"), QString(), XMLLogText(remark)));
+}
+
+void TVavoraror::LogSQLConnectionParams(const TStringList &params)
+{
+    QStringList lines;
+    for (int i = 0; i < params.Count(); ++i) {
+        const QString name = params.Names(i);
+        lines << (IsSecretParam(name) ? name + QStringLiteral("=***") : params[i]);
+    }
+    LogXML(QStringLiteral("SQLConnectionParams"), QString(), XMLLogText(lines.join(kCRLF)));
+}
+
+// ---- diagnostic statements -------------------------------------------------------------
+
+void TVavoraror::AfterSimpleConnect()
+{
+    if (SQLInSimpleConnect)
+        RunSQLCommands();
+}
+
+void TVavoraror::AfterFullConnect()
+{
+    if (!SQLInSimpleConnect)
+        RunSQLCommands();
+}
+
+void TVavoraror::RunSQLCommands()
+{
+    if (!FSQLCommands || FSQLCommands->IsEmpty())
+        return;
+    TZNDBProvider *provider = PrgData().Provider;
+    if (!provider) {
+        LogNote(QStringLiteral("Keine Datenbankverbindung: die Diagnose-Abfragen wurden nicht ausgeführt."));
+        return;
+    }
+    if (ConfirmSQLCommands())
+        RunConfirmedSQLCommands(*provider);
+    else
+        LogNote(QStringLiteral("Die Diagnose-Abfragen wurden vom Benutzer nicht freigegeben."));
+    if (dbgOnce)
+        FSQLCommands.reset();
+}
+
+bool TVavoraror::ConfirmSQLCommands()
+{
+    return MsgBox(Format(QStringLiteral("Die Diagnosedatei %s enthält %d SQL-Abfragen zur Fehlersuche.\r\nSollen diese "
+                                        "jetzt (nur lesend) auf der Datenbank ausgeführt werden?"),
+                         kIniName, FSQLCommands->Count()),
+                  MB_YESNO | MB_ICONQUESTION)
+           == mrYes;
+}
+
+// One transaction for all statements, rolled back at the end: whatever a
+// select sets off on the server is undone. Inside someone else's transaction
+// that would take his work along, so then nothing runs.
+void TVavoraror::RunConfirmedSQLCommands(TZNDBProvider &provider)
+{
+    try {
+        if (provider.Get_InTransaction()) {
+            LogNote(QStringLiteral("Eine Transaktion ist offen: die Diagnose-Abfragen wurden nicht ausgeführt."));
+            return;
+        }
+        provider.StartTransaction();
+    } catch (const std::exception &e) {
+        LogExceptionEx(e, QStringLiteral("SQL-Exec-Fehler"), QString(), QString());
+        return;
+    }
+    try {
+        std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(QString(), false);
+        const TStringList commands(*FSQLCommands); // a log entry may not change the list under our feet
+        for (int i = 0; i < commands.Count(); ++i)
+            if (!RunSQLCommand(*query, commands.Names(i), commands.ValueFromIndex(i)))
+                break;
+    } catch (const std::exception &e) {
+        LogExceptionEx(e, QStringLiteral("SQL-Exec-Fehler"), QString(), QString());
+    }
+    try {
+        provider.Rollback();
+    } catch (const std::exception &e) {
+        LogExceptionEx(e, QStringLiteral("SQL-Exec-Fehler"), QString(), QString());
+    }
+}
+
+// False when the statement failed and the run has to end.
+bool TVavoraror::RunSQLCommand(TZNDBQuery &query, const QString &key, const QString &sql)
+{
+    if (key.isEmpty() || sql.isEmpty())
+        return true;
+    QString name = key;
+    const bool mayFail = name.startsWith(u'@');
+    if (mayFail)
+        name.remove(0, 1);
+    if (!name.startsWith(QStringLiteral("EXEC"), Qt::CaseInsensitive)
+        && !name.startsWith(QStringLiteral("QUERY"), Qt::CaseInsensitive)) {
+        MsgBox(QStringLiteral("Vavoraror Fehler #2"));
+        return true;
+    }
+    const QString problem = ReadOnlySelectProblem(sql);
+    if (!problem.isEmpty()) {
+        LogXMLTag(QStringLiteral("SQL-Abgelehnt"), KeyAttribute(name));
+        LogXML(QStringLiteral("Command"), QString(), XMLLogText(sql));
+        LogXML(QStringLiteral("Grund"), QString(), XMLLogText(problem));
+        LogXMLEndTag(QStringLiteral("SQL-Abgelehnt"));
+        return true;
+    }
+    try {
+        RunQuery(query, name, sql);
+    } catch (const std::exception &e) {
+        LogXMLTag(QStringLiteral("SQL-Exec-Fehler"), KeyAttribute(name));
+        LogXML(QStringLiteral("Command"), QString(), XMLLogText(sql));
+        LogExceptionBody(e);
+        LogXMLEndTag(QStringLiteral("SQL-Exec-Fehler"));
+        return mayFail;
+    }
+    return true;
+}
+
+// Every row is fetched before anything is written, so a failing fetch
+// leaves no element half open in the log.
+void TVavoraror::RunQuery(TZNDBQuery &query, const QString &name, const QString &sql)
+{
+    TDataSet &data = query.Dataset();
+    data.Close();
+    query.Set_ParamCheck(false);
+    query.Set_Commandtext(sql);
+    data.Open();
+    data.FetchAll();
+    data.First();
+
+    LogXMLTag(QStringLiteral("SQL-Query"), KeyAttribute(name));
+    LogXML(QStringLiteral("Command"), QString(), XMLLogText(sql));
+    LogXMLTag(QStringLiteral("Rows"), QString());
+    int rows = 0;
+    for (; !data.Eof(); data.Next(), ++rows) {
+        LogXMLTag(QStringLiteral("Row"), QString());
+        for (int i = 0; i < data.FieldCount(); ++i) {
+            const TField &field = data.Fields()[i];
+            LogXML(ElementName(field.FieldName()), QString(), XMLLogText(field.AsString()));
+        }
+        LogXMLEndTag(QStringLiteral("Row"));
+    }
+    LogXMLEndTag(QStringLiteral("Rows"));
+    LogXML(QStringLiteral("RowCount"), QString(), QString::number(rows));
+    LogXMLEndTag(QStringLiteral("SQL-Query"));
+    data.Close();
+}
+
+// ---- SQL monitor -------------------------------------------------------------------------
+
+void TVavoraror::CreateSQLMonitor()
+{
+    if (!FSQLMonitor)
+        FSQLMonitor = std::make_unique<TZNSQLMonitor>(*this);
+    FSQLMonitor->MaxTraceCount = 0;
+    TZNDBProvider *provider = PrgData().Provider;
+    if (!FSQLMonitor->Attached() && provider && provider->ActiveFactory())
+        AttachSQLMonitor(*FSQLMonitor, *provider->ActiveFactory());
+}
+
+bool TVavoraror::Get_dbgDBSQLMonitor() const
+{
+    return FSQLMonitor && FSQLMonitor->dbgDBSQLMonitor;
+}
+
+bool TVavoraror::Get_dbgDBGXDBSQLMonitor() const
+{
+    return FSQLMonitor && FSQLMonitor->dbgDBGXDBSQLMonitor;
+}
+
+void TVavoraror::Set_dbgDBSQLMonitor(bool on)
+{
+    if (!FSQLMonitor && !on)
+        return;
+    if (!FSQLMonitor)
+        CreateSQLMonitor();
+    FSQLMonitor->dbgDBSQLMonitor = on;
+    if (FSQLMonitor->Attached())
+        FSQLMonitor->SetActive(true);
+}
+
+void TVavoraror::Set_dbgDBGXDBSQLMonitor(bool on)
+{
+    if (!FSQLMonitor && !on)
+        return;
+    if (!FSQLMonitor)
+        CreateSQLMonitor();
+    FSQLMonitor->dbgDBGXDBSQLMonitor = on;
+    if (FSQLMonitor->Attached())
+        FSQLMonitor->SetActive(true);
+}
+
+// ---- the instance ---------------------------------------------------------------------------
+
+namespace {
+// A plain pointer: the instance must end (closing its log, asking about the
+// mail) while the application exists, so FreeDGS ends it, not static destruction.
+TVavoraror *Instance = nullptr;
 } // namespace
 
 TVavoraror &DGS()
 {
-    if (!Instance())
-        Instance() = std::make_unique<TVavoraror>();
-    return *Instance();
+    if (!Instance) {
+        Instance = new TVavoraror();
+        SetDiagnosisSink([](const QString &tag, const QString &text) {
+            DGS().LogXML(tag, QString(), XMLLogText(text));
+        });
+    }
+    return *Instance;
 }
 
 void FreeDGS()
 {
-    Instance().reset();
+    if (!Instance)
+        return;
+    SetDiagnosisSink({});
+    delete Instance;
+    Instance = nullptr;
 }

@@ -2,6 +2,25 @@
 // The diagnosis facility: the switches of "vavoraror.ini", the XML diagnosis
 // log (one file per run in the log folder), the diagnostic statements of the
 // support file and the SQL monitor of the Qt driver connection.
+//
+// Files:
+//   vavoraror.ini  read from the program folder; when it is not there, from
+//                  the program's data folder (where a user can put it on
+//                  Linux, the program folder belonging to root).
+//   the log        "DGS yyyyMMdd hhmmss.xml" in ApplicationLogPath() (created
+//                  when missing); when that folder cannot be made, in "Log/"
+//                  below the user's documents; otherwise no log at all.
+//                  Windows-1252 with CR LF, opened at the first entry (also
+//                  without vavoraror.ini) and written unbuffered, so a crash
+//                  loses nothing that was logged before it.
+//
+// Entries are XML elements with a "Zeit" attribute, indented by their depth.
+// The element functions write their texts unchanged: whoever logs text that
+// comes from data or messages escapes it with XMLLogText (contents) or
+// XMLEncode of base/verove.h (attribute values). Passwords never reach the
+// log: connection parameters are logged masked.
+//
+// Diagnostic statements ("SQL-Commands") only read: see RunSQLCommands.
 
 #include "base/stringlist.h"
 #include "base/zdsynch.h"
@@ -9,10 +28,26 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <atomic>
 #include <exception>
 #include <memory>
 
 class TZNSQLMonitor;
+class TZNDBProvider;
+class TZNDBQuery;
+class TzdCustomIniFile;
+
+// Content text for a log element: "&", "<" and ">" escaped, characters
+// outside ASCII as character references, quotes kept as they are.
+QString XMLLogText(const QString &text);
+
+// The log file: always newly created (an existing file of the name is
+// replaced), written without buffering. Raises EFCreateError when the file
+// cannot be created.
+class TVavorarorStream : public QFile {
+public:
+    explicit TVavorarorStream(const QString &fileName);
+};
 
 class TVavoraror {
 public:
@@ -50,9 +85,14 @@ public:
     int Indent() const { return FIndent; }
     const QString &LogFileName() const { return FLogFileName; }
     const TStringList *SQLCommands() const { return FSQLCommands.get(); }
+    TZNSQLMonitor *SQLMonitor() const { return FSQLMonitor.get(); }
+    bool LogOpen() const { return bool(FLogStream); }
 
+    // The vavoraror.ini that ReadVavoraror reads; empty when there is none.
+    QString VavorarorIniFile() const;
     void ReadVavoraror();
     bool OpenLog();
+    // Closes the log and offers it by mail when EMail is set.
     void CloseLog();
     void WriteLog(const QString &text);
     void Log(const QString &text);
@@ -67,9 +107,14 @@ public:
     void LogExceptionEx(const std::exception &e, const QString &name, const QString &attributes,
                         const QString &extraText);
     void LogExceptionBody(const std::exception &e);
+    // The connection's parameters (name=value lines) as "SQLConnectionParams";
+    // user names and passwords appear as "***".
+    void LogSQLConnectionParams(const TStringList &params);
     int Get_LogID();
     void AfterSimpleConnect();
     void AfterFullConnect();
+    // Runs the statements of "SQL-Commands" once the user agreed: only plain
+    // selects (diagnosticsql.h), all in one transaction that is rolled back.
     void RunSQLCommands();
     void CreateSQLMonitor();
     bool Get_dbgDBSQLMonitor() const;
@@ -78,16 +123,30 @@ public:
     void Set_dbgDBGXDBSQLMonitor(bool on);
 
 private:
-    int FIndent = 1;
-    int FLogID = 0;
+    QString LogFolder() const;
+    void CloseLogFile(bool &closed);
+    void OfferMail();
+    bool ReadSQLCommands(TzdCustomIniFile &ini);
+    void RenameForOnce(const QString &iniFile);
+    bool ConfirmSQLCommands();
+    void RunConfirmedSQLCommands(TZNDBProvider &provider);
+    bool RunSQLCommand(TZNDBQuery &query, const QString &key, const QString &sql);
+    void RunQuery(TZNDBQuery &query, const QString &name, const QString &sql);
+    void LogNote(const QString &text);
+
+    std::atomic<int> FIndent{1};
+    std::atomic<int> FLogID{0};
     TzdCriticalSection FLogLock;
-    std::unique_ptr<QFile> FLogStream;
+    std::unique_ptr<TVavorarorStream> FLogStream;
     std::unique_ptr<TZNSQLMonitor> FSQLMonitor;
     std::unique_ptr<TStringList> FSQLCommands;
     QString FLogFileName;
+    bool FOpenFailureShown = false; // the creation error is shown once per run
 };
 
-// The process-wide instance, created at the first call.
+// The process-wide instance, created at the first call; it receives the base
+// library's diagnosis entries (diagnosissink.h) while it exists.
 TVavoraror &DGS();
-// Ends the instance (program end): closes the log.
+// Ends the instance at program end, while the application still runs: closes
+// the log (with the mail offer). A later DGS() builds a new one.
 void FreeDGS();

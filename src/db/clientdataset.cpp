@@ -1,0 +1,131 @@
+#include "db/clientdataset.h"
+
+#include "base/dberror.h"
+#include "db/datamodule.h"
+#include "db/vavoraror.h"
+
+// ---- TClientDataSet ---------------------------------------------------------------
+
+TClientDataSet::TClientDataSet(TDataModule *owner) : FOwner(owner) {}
+
+TClientDataSet::~TClientDataSet()
+{
+    // The provider may outlive this dataset with its source still open.
+    if (FActive)
+        FActive->CloseSource();
+}
+
+TDataSetProvider &TClientDataSet::Provider() const
+{
+    if (FActive)
+        return *FActive;
+    if (FProvider)
+        return *FProvider;
+    if (FOwner)
+        if (TDataSetProvider *found = FOwner->FindProvider(FProviderName))
+            return *found;
+    throw EDatabaseError(QStringLiteral("Der Provider '%1' der Datenmenge wurde nicht gefunden").arg(FProviderName));
+}
+
+void TClientDataSet::InternalOpen(std::vector<TFieldDef> &defs)
+{
+    TDataSetProvider &provider = Provider();
+    FPacket.clear();
+    FFirstPacket = true;
+    provider.OpenSource(defs);
+    FActive = &provider;
+}
+
+bool TClientDataSet::FetchRow(std::vector<QVariant> &values)
+{
+    if (FPacket.empty()) {
+        if (!FActive || FActive->AllRecordsRead())
+            return false;
+        const int count = PacketRecords() > 0 ? PacketRecords() : -1;
+        std::vector<std::vector<QVariant>> rows;
+        int recsOut = 0;
+        const int options = FFirstPacket ? grMetaData : 0;
+        FFirstPacket = false;
+        DoGetRecords(count, recsOut, options, FCommandText, rows);
+        for (auto &row : rows)
+            FPacket.push_back(std::move(row));
+        if (FPacket.empty())
+            return false;
+    }
+    values = std::move(FPacket.front());
+    FPacket.pop_front();
+    return true;
+}
+
+void TClientDataSet::DoGetRecords(int count, int &recsOut, int, const QString &,
+                                  std::vector<std::vector<QVariant>> &rows)
+{
+    const size_t before = rows.size();
+    try {
+        FActive->GetRecords(count, rows);
+    } catch (...) {
+        recsOut = int(rows.size() - before);
+        throw;
+    }
+    recsOut = int(rows.size() - before);
+}
+
+void TClientDataSet::InternalClose()
+{
+    FPacket.clear();
+    if (FActive)
+        FActive->CloseSource();
+    FActive = nullptr;
+}
+
+void TClientDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied)
+{
+    if (OnUpdateRecord) {
+        TDataSet::DoUpdateRecord(kind, values, applied);
+        return;
+    }
+    applied = Provider().ApplyRecord(kind, FieldDefs(), values);
+}
+
+// ---- TZNClientDataSet ---------------------------------------------------------------
+
+namespace {
+
+void Run(const TDataSet::TNotify &hook, TDataSet &dataSet)
+{
+    if (hook)
+        hook(dataSet);
+}
+
+} // namespace
+
+void TZNClientDataSet::DoAfterOpen() { TClientDataSet::DoAfterOpen(); Run(ObjAfterOpen, *this); }
+void TZNClientDataSet::DoBeforeInsert() { TClientDataSet::DoBeforeInsert(); Run(ObjBeforeInsert, *this); }
+void TZNClientDataSet::DoBeforeEdit() { TClientDataSet::DoBeforeEdit(); Run(ObjBeforeEdit, *this); }
+void TZNClientDataSet::DoAfterEdit() { TClientDataSet::DoAfterEdit(); Run(ObjAfterEdit, *this); }
+void TZNClientDataSet::DoBeforePost() { TClientDataSet::DoBeforePost(); Run(ObjBeforePost, *this); }
+void TZNClientDataSet::DoAfterPost() { TClientDataSet::DoAfterPost(); Run(ObjAfterPost, *this); }
+void TZNClientDataSet::DoBeforeCancel() { TClientDataSet::DoBeforeCancel(); Run(ObjBeforeCancel, *this); }
+void TZNClientDataSet::DoAfterCancel() { TClientDataSet::DoAfterCancel(); Run(ObjAfterCancel, *this); }
+void TZNClientDataSet::DoBeforeDelete() { TClientDataSet::DoBeforeDelete(); Run(ObjBeforeDelete, *this); }
+void TZNClientDataSet::DoAfterScroll() { TClientDataSet::DoAfterScroll(); Run(ObjAfterScroll, *this); }
+void TZNClientDataSet::DoOnNewRecord() { TClientDataSet::DoOnNewRecord(); Run(ObjOnNewRecord, *this); }
+void TZNClientDataSet::DoOnCalcFields() { TClientDataSet::DoOnCalcFields(); Run(ObjOnCalcFields, *this); }
+
+void TZNClientDataSet::DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
+                                    std::vector<std::vector<QVariant>> &rows)
+{
+    try {
+        TClientDataSet::DoGetRecords(count, recsOut, options, commandText, rows);
+    } catch (const std::exception &e) {
+        TVavoraror &log = DGS();
+        const QStringList entries{
+            log.MakeXML(QStringLiteral("Count"), QString(), QString::number(count)),
+            log.MakeXML(QStringLiteral("RecsOut"), QString(), QString::number(recsOut)),
+            log.MakeXML(QStringLiteral("Options"), QString(), QString::number(options)),
+            log.MakeXML(QStringLiteral("CommandText"), QString(), XMLLogText(commandText)),
+        };
+        log.LogExceptionEx(e, QStringLiteral("DoGetRecordsException"), QString(), entries.join(QStringLiteral("\r\n")));
+        throw;
+    }
+}

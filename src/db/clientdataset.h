@@ -1,0 +1,78 @@
+#pragma once
+// Client datasets: rows in memory taken from a TDataSetProvider, all at once
+// or in packets of PacketRecords as the reader moves on (the provider's source
+// stays open meanwhile), edited in memory with a change log that ApplyUpdates
+// hands back to the provider.
+//
+// TClientDataSet is the platform's class; TZNClientDataSet adds the twelve
+// object hooks of a table object and logs a failed packet fetch.
+
+#include "db/dataset.h"
+#include "db/datasetprovider.h"
+
+#include <deque>
+
+class TDataModule;
+
+class TClientDataSet : public TDataSet {
+public:
+    // The provider is looked up by ProviderName in `owner` at each opening.
+    explicit TClientDataSet(TDataModule *owner = nullptr);
+    ~TClientDataSet() override;
+
+    const QString &ProviderName() const { return FProviderName; }
+    void SetProviderName(const QString &name) { FProviderName = name; }
+    // A provider given directly, where there is no module to look in.
+    void SetProvider(TDataSetProvider *provider) { FProvider = provider; }
+    // The provider the dataset reads through; raises when there is none.
+    TDataSetProvider &Provider() const;
+    // Passed along with every packet request (for the diagnosis log).
+    const QString &CommandText() const { return FCommandText; }
+    void SetCommandText(const QString &text) { FCommandText = text; }
+
+protected:
+    void InternalOpen(std::vector<TFieldDef> &defs) override;
+    bool FetchRow(std::vector<QVariant> &values) override;
+    void InternalClose() override;
+    void DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied) override;
+
+    // Fetches one packet: `count` rows (all with -1) into `rows`; `recsOut`
+    // counts the rows delivered so far, also when the fetch fails.
+    virtual void DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
+                              std::vector<std::vector<QVariant>> &rows);
+
+private:
+    TDataModule *FOwner;
+    QString FProviderName;
+    TDataSetProvider *FProvider = nullptr; // given directly
+    TDataSetProvider *FActive = nullptr;   // read through while open
+    QString FCommandText;
+    std::deque<std::vector<QVariant>> FPacket;
+    bool FFirstPacket = true;
+};
+
+class TZNClientDataSet : public TClientDataSet {
+public:
+    using TClientDataSet::TClientDataSet;
+
+    // Set by the table object; each runs after the dataset's own event.
+    TNotify ObjAfterOpen, ObjBeforeInsert, ObjBeforeEdit, ObjAfterEdit, ObjBeforePost, ObjAfterPost,
+        ObjBeforeCancel, ObjAfterCancel, ObjBeforeDelete, ObjAfterScroll, ObjOnNewRecord, ObjOnCalcFields;
+
+protected:
+    void DoAfterOpen() override;
+    void DoBeforeInsert() override;
+    void DoBeforeEdit() override;
+    void DoAfterEdit() override;
+    void DoBeforePost() override;
+    void DoAfterPost() override;
+    void DoBeforeCancel() override;
+    void DoAfterCancel() override;
+    void DoBeforeDelete() override;
+    void DoAfterScroll() override;
+    void DoOnNewRecord() override;
+    void DoOnCalcFields() override;
+    // A failed fetch goes to the diagnosis log ("DoGetRecordsException") and on.
+    void DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
+                      std::vector<std::vector<QVariant>> &rows) override;
+};

@@ -1,0 +1,162 @@
+#pragma once
+// The program's start-up data: which product and version runs, where the
+// program and its files lie, which database to open with which login, the
+// per-computer switches of the program INI, the switches of the schema check
+// and the database layer, the logged-in user and the decimal places and
+// display formats. Reached everywhere through PrgData().
+//
+// Three stores are read, each later one overriding only what it holds:
+//   1. the registry stand-in, local machine, "Software\Brelvik\Tessaro\8.5"
+//   2. the program INI "Tessaro.ini": a section per computer (its host name)
+//      and the sections "MetaCheck" and "DB"
+//   3. "Data.ini" in the server folder (PfadzurServerDB), then in the program
+//      folder: section "Net" and one section "MD-<company>" per company.
+//
+// The program INI is read from the program folder (else from the
+// installation folder named in the registry). When the program cannot write
+// there - the normal case for an installed program on Linux, whose folder
+// belongs to root - it reads the copy in "Brelvik-Data" below the documents
+// folder as well, whose keys win, and writes only to that copy.
+//
+// The database login has defaults (Firebird's usual "SYSDBA" with the
+// password "masterkey", no role) that are settings, not secrets of the
+// program: section "DB" of the program INI overrides them with "DBUser",
+// "DBRole" and the scrambled (Encrypt) "DBPassword" and "DBAdminPassword",
+// as the registry and Data.ini do with their scrambled values. Passwords are
+// held unscrambled in memory only and never written to a log.
+//
+// Folders carry a trailing "/" (a trailing "\" from a Windows setting counts
+// as well) unless they are empty.
+
+#include "base/productversion.h"
+#include "base/stringlist.h"
+
+#include <QDateTime>
+#include <QString>
+
+class TZNDBProvider;
+class TzdCustomIniFile;
+
+// The default database login that the product switches set.
+inline constexpr const char *kDefaultDBUser = "SYSDBA";
+inline constexpr const char *kDefaultDBPassword = "masterkey";
+inline constexpr const char *kDefaultDBRole = "";
+
+class TPrgData : public TProductVersion {
+public:
+    TPrgData();
+    virtual ~TPrgData();
+    TPrgData(const TPrgData &) = delete;
+    TPrgData &operator=(const TPrgData &) = delete;
+
+    QString DBServerIni;          // the server as the stores gave it, before the IP replacement
+    bool UseDBServerIP = false;
+    QString ProgrammDatei;        // name of the executable, without folder
+    QString ProgrammPfad;
+    QDateTime ProgrammDateiDatum;
+    int DateiMajor = 0, DateiMinor = 0, DateiRelease = 0, DateiBuild = 0;
+    QString RegistryPfad;         // below the local machine, with trailing "\"
+    QString PrgIniName;
+    QString InstallPfad;
+    QString PfadzurServerDB;
+    QString UsedDataIniPfad;      // folder of the last Data.ini read
+    QString FoundDataini;         // every Data.ini read, CR LF between them
+    QString SearchedDataIni;      // every Data.ini looked for, CR LF between them
+    QDateTime ReleaseDatum;       // set by the main window
+    bool NoSplash = false;
+    QString LastUser;
+    QString Mandant;              // without the "MD-" prefix
+    TStringList Mandanten;        // companies of the last Data.ini read, sorted
+    QString DBServer;             // empty: the database file is opened in-process
+    QString DBName;
+    QString DBUser, DBPassword, DBAdminPassword, DBRole;
+    QString DBInterface;
+    TZNDBProvider *Provider = nullptr; // set by the main window, not owned
+    QString BenutzerKuerzel;
+    qint64 BenutzerID = 0;
+    QString Waehrung;
+    int DezStMenge() const { return FDezStMenge; }
+    int DezStPreis() const { return FDezStPreis; }
+    int DezStGPreis() const { return FDezStGPreis; }
+    const QString &FormatMenge() const { return FFormatMenge; }
+    const QString &FormatPreis() const { return FFormatPreis; }
+    const QString &FormatGPreis() const { return FFormatGPreis; }
+    QString FormatBetrag;
+    QString FormatDatumZeit;
+    QString FormatDatum;
+    QString FormatZeit;
+    int PacketRecords = -1;
+    bool UseIBObjects = false;
+    bool UseFloatField = false;
+    bool UseDateTimeField = false;
+    bool UseInterbase = false;
+    bool MetaCheckDisable = false;
+    bool CanDropFields = true, CanDropKeys = true, CanDropIndizes = true;
+    bool AskDropFields = false, AskDropKeys = false, AskDropIndizes = false;
+    bool NoChangeFields = false;
+    bool CheckSameVersion = true;
+    QString DBXLibraryName, DBXGetDriverFunc;
+    bool EmbeddedFirebird = false;
+    bool ErsterStart = false;
+    bool DebugMode = false;       // a debugger was attached when the object was made
+    QString SchnittstelleBT, SchnittstelleKV;
+
+    // Product switches; each does nothing when its product is already set.
+    void UseBT85();
+    void UseBT8();
+    void UseKV3();
+
+    void ReadData();
+    virtual void ReadRegistry();
+    void ReadPrgIni();
+    void WritePrgIni();
+    virtual void ReadAllDataini();
+    virtual void ReadDataini(const QString &folder);
+    void WriteDataini(const QString &folder);
+    void WriteDBServerToDataini(const QString &folder);
+    // True when DBName is set. Otherwise says where it looked and, with
+    // terminate, tells the application to end and raises EAbort.
+    bool CheckNoEmptyDBName(bool terminate);
+
+    QString BrelvikDataPfad() const;
+    QString WritablePrgIniPfad() const;
+
+    QString Get_ProgrammDateiVersion() const;
+    QString Get_Versionsnr() const;
+    QString Get_RegistryVersionsnr() const;
+    QString Get_DBConnectionString() const;
+    QString Get_CompleteName() const;
+    bool Get_DBServerIsLokal() const;
+    QString Get_Produktname() const;
+
+    // Store the count (a negative one counts as 0), set the display format
+    // ",0." with as many zeros, and the process-wide DecimalPlaces().
+    void Set_DezStMenge(int count);
+    void Set_DezStPreis(int count);
+    void Set_DezStGPreis(int count);
+
+private:
+    void SetProduct(quint8 product, int major, int minor, const QString &registryPfad, const QString &iniName);
+    void ReadPrgIniFile(const QString &fileName);
+    void ReadErsterStart(TzdCustomIniFile &ini, const QString &section);
+    void ReadLogin(TzdCustomIniFile &ini, const QString &section);
+    void ReadDataSection(TzdCustomIniFile &ini, const QString &section);
+    QString DataIniSection() const;
+
+    int FDezStMenge = 2, FDezStPreis = 2, FDezStGPreis = 4;
+    QString FFormatMenge, FFormatPreis, FFormatGPreis;
+};
+
+// The product names by Produkt.
+QString ProduktName(quint8 produkt);
+
+// The process-wide instance, created at the first call.
+TPrgData &PrgData();
+// Ends the instance; a later PrgData() builds a new one.
+void FreePrgData();
+
+// This computer's name, as the sections of the program INI are named.
+QString PrgComputerName();
+// The first IPv4 address of a running network interface other than the
+// loopback; empty when there is none.
+QString LocalIPAddress();

@@ -1,0 +1,60 @@
+#include "db/prgfolders.h"
+
+#include "base/verove.h"
+#include "base/zdfilectrl.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+TPrgFolders &Configured()
+{
+    static TPrgFolders folders;
+    return folders;
+}
+
+QString OrDefault(const QString &configured, const QString &system)
+{
+    return WithBackSlash(configured.isEmpty() ? system : configured);
+}
+
+} // namespace
+
+void SetPrgFolders(const TPrgFolders &folders)
+{
+    Configured() = folders;
+}
+
+QString PrgProgrammPfad()
+{
+    return OrDefault(Configured().ProgrammPfad, ApplicationPath());
+}
+
+QString PrgDatenPfad()
+{
+    return OrDefault(Configured().DatenPfad, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString PrgCommonDocumentsPfad()
+{
+    return OrDefault(Configured().CommonDocuments, GetShellFolder(24));
+}
+
+QString PrgPersonalPfad()
+{
+    return OrDefault(Configured().PersonalDocuments, GetShellFolder(7));
+}
+
+bool PrgCanWrite(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    const QFileInfo info(fileName);
+    const QString target = info.exists() ? fileName : info.absolutePath();
+    if (Configured().CanWrite)
+        return Configured().CanWrite(target);
+    if (info.exists())
+        return info.isDir() ? info.isWritable() : FileHasWritePermission(fileName);
+    return QFileInfo(target).isDir() && QFileInfo(target).isWritable();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Where the program finds and keeps its own files: the program folder, the
+// program's data folder, the documents folders, and whether a file there can
+// be written.
+//
+// Linux installs a program into a folder its users cannot write, so settings
+// that the program writes end up beside the read-only files in a folder of
+// the user (the program data decides which). Tests point every folder at a
+// temporary one and may declare files read-only, which the file system cannot
+// show them when they run as root.
+
+#include <QString>
+#include <functional>
+
+struct TPrgFolders {
+    QString ProgrammPfad;      // the executable's folder
+    QString DatenPfad;         // the program's data folder (QStandardPaths' AppDataLocation)
+    QString CommonDocuments;   // the documents all users share (shell folder 24)
+    QString PersonalDocuments; // the user's own documents (shell folder 7)
+    // Whether a file (existing) or a folder may be written; empty: ask the file system.
+    std::function<bool(const QString &path)> CanWrite;
+};
+
+// Empty entries take the system's folders; an empty TPrgFolders restores all.
+void SetPrgFolders(const TPrgFolders &folders);
+
+// Each with a trailing "/", empty when the system has no such folder.
+QString PrgProgrammPfad();
+QString PrgDatenPfad();
+QString PrgCommonDocumentsPfad();
+QString PrgPersonalPfad();
+
+// An existing file that can be opened for writing, or, for a name that does
+// not exist, a folder it could be created in.
+bool PrgCanWrite(const QString &fileName);

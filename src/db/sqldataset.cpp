@@ -1,0 +1,445 @@
+#include "db/sqldataset.h"
+
+#include "base/dberror.h"
+#include "db/sqlvalues.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Qt's prepare() turns every ":word" outside quotes into a placeholder, also
+// inside comments, which ParseSQLParams leaves alone. A blank after the colon
+// keeps a comment a comment.
+QString ShieldCommentColons(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto copyComment = [&](qsizetype end) {
+        for (; i < end; ++i) {
+            out += sql[i];
+            if (sql[i] == u':')
+                out += u' ';
+        }
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            out += sql[i++];
+            while (i < n) {
+                out += sql[i];
+                if (sql[i++] == c) {
+                    if (i < n && sql[i] == c) {
+                        out += sql[i++];
+                        continue;
+                    }
+                    break;
+                }
+            }
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            copyComment(end < 0 ? n : end);
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            copyComment(end < 0 ? n : end + 2);
+        } else {
+            out += sql[i++];
+        }
+    }
+    return out;
+}
+
+// Field type of the procedure catalog (RDB$FIELDS.RDB$FIELD_TYPE).
+TSQLVarType CatalogType(int type)
+{
+    switch (type) {
+    case 7: return TSQLVarType::vtShort;
+    case 8: return TSQLVarType::vtLong;
+    case 10: return TSQLVarType::vtFloat;
+    case 12: return TSQLVarType::vtDate;
+    case 13: return TSQLVarType::vtTime;
+    case 14: return TSQLVarType::vtText;
+    case 16: return TSQLVarType::vtInt64;
+    case 23: return TSQLVarType::vtBoolean;
+    case 27: return TSQLVarType::vtDouble;
+    case 35: return TSQLVarType::vtTimeStamp;
+    case 37:
+    case 40: return TSQLVarType::vtVarying;
+    case 261: return TSQLVarType::vtBlob;
+    default: return TSQLVarType::vtOther;
+    }
+}
+
+// The name as the catalog stores it: quoted names as written, others in upper case.
+QString CatalogName(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.size() >= 2 && trimmed.startsWith(u'"') && trimmed.endsWith(u'"'))
+        return trimmed.mid(1, trimmed.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return trimmed.toUpper();
+}
+
+QStringList UniqueNames(QStringList names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        int suffix = 0;
+        QString candidate = names[i];
+        auto taken = [&](const QString &name) {
+            for (int j = 0; j < i; ++j)
+                if (names[j].compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        while (taken(candidate))
+            candidate = names[i] + u'_' + QString::number(++suffix);
+        names[i] = candidate;
+    }
+    return names;
+}
+
+} // namespace
+
+QString SQLObjectName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("\\A[A-Z][A-Z0-9_$]*\\z"));
+    const QString stored = CatalogName(name);
+    if (plain.match(stored).hasMatch())
+        return stored;
+    return u'"' + QString(stored).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+TSQLDataSet::TSQLDataSet(TSQLConnection *connection)
+{
+    SetUnidirectional(true);
+    SetSQLConnection(connection);
+}
+
+TSQLDataSet::~TSQLDataSet()
+{
+    ReleaseQuery();
+    if (FConnection)
+        FConnection->RemoveClient(this);
+}
+
+void TSQLDataSet::SetSQLConnection(TSQLConnection *connection)
+{
+    if (connection == FConnection)
+        return;
+    Close();
+    if (FConnection)
+        FConnection->RemoveClient(this);
+    FConnection = connection;
+    if (FConnection)
+        FConnection->AddClient(this);
+    FPrepared = false;
+}
+
+void TSQLDataSet::ConnectionClosing(TSQLConnection &)
+{
+    Close();
+    ReleaseQuery();
+    FPrepared = false;
+}
+
+void TSQLDataSet::ConnectionDestroying(TSQLConnection &connection)
+{
+    ConnectionClosing(connection);
+    FConnection = nullptr;
+}
+
+TSQLConnection &TSQLDataSet::Connection() const
+{
+    if (!FConnection)
+        throw EDatabaseError(QStringLiteral("Der Datenmenge ist keine Datenbankverbindung zugeordnet"));
+    if (!FConnection->Connected())
+        throw EDatabaseError(QStringLiteral("Die Verbindung zur Datenbank ist nicht geöffnet"));
+    return *FConnection;
+}
+
+void TSQLDataSet::SetCommandText(const QString &text)
+{
+    Close();
+    FCommandText = text;
+    FPrepared = false;
+    FProcedureParamsOf.clear();
+    DeriveParams();
+}
+
+void TSQLDataSet::SetCommandType(TSQLCommandType type)
+{
+    if (type == FCommandType)
+        return;
+    Close();
+    FCommandType = type;
+    FPrepared = false;
+    FProcedureParamsOf.clear();
+    DeriveParams();
+}
+
+void TSQLDataSet::SetParamCheck(bool check)
+{
+    FParamCheck = check;
+    if (check)
+        DeriveParams();
+}
+
+void TSQLDataSet::DeriveParams()
+{
+    if (FCommandType == TSQLCommandType::ctStoredProc) {
+        FParams.Clear();
+        if (FConnection && FConnection->Connected() && !FCommandText.trimmed().isEmpty()) {
+            try {
+                DeriveProcedureParams();
+            } catch (const EDatabaseError &) {
+                // a procedure that is missing now is reported when it runs
+            }
+        }
+        return;
+    }
+    if (!FParamCheck)
+        return;
+    TParams old = std::move(FParams);
+    FParams = TParams();
+    for (const QString &name : ParseSQLParams(FCommandText).ParamNames)
+        if (!FParams.FindParam(name))
+            FParams.Add(name);
+    FParams.AssignValues(old);
+}
+
+void TSQLDataSet::DeriveProcedureParams()
+{
+    const QString procedure = CatalogName(FCommandText);
+    if (FProcedureParamsOf == procedure)
+        return;
+    QSqlQuery query(Connection().Database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "select p.RDB$PARAMETER_NAME, p.RDB$PARAMETER_TYPE, f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, "
+        "f.RDB$FIELD_SCALE, f.RDB$FIELD_PRECISION, f.RDB$CHARACTER_LENGTH "
+        "from RDB$PROCEDURE_PARAMETERS p join RDB$FIELDS f on f.RDB$FIELD_NAME = p.RDB$FIELD_SOURCE "
+        "where p.RDB$PROCEDURE_NAME = ? and p.RDB$PACKAGE_NAME is null "
+        "order by p.RDB$PARAMETER_TYPE, p.RDB$PARAMETER_NUMBER"));
+    query.addBindValue(procedure);
+    if (!query.exec())
+        throw FConnection->ErrorOf(query.lastError(),
+                                   QStringLiteral("Die Parameter der Prozedur %1 konnten nicht gelesen werden").arg(procedure));
+    TParams old = std::move(FParams);
+    FParams = TParams();
+    while (query.next()) {
+        TSQLVarDesc desc;
+        desc.Type = CatalogType(query.value(2).toInt());
+        desc.SubType = query.value(3).toInt();
+        desc.Scale = -query.value(4).toInt();
+        desc.Length = query.value(6).toInt() * 4;
+        const TFieldDef def = FieldDefOf(desc, query.value(5).toInt());
+        TParam &param = FParams.Add(query.value(0).toString().trimmed(),
+                                    query.value(1).toInt() == 0 ? TParamType::ptInput : TParamType::ptOutput);
+        param.SetDataType(def.DataType);
+        param.SetSize(def.Size);
+        param.SetPrecision(def.Precision);
+    }
+    if (FParams.Count() == 0) {
+        QSqlQuery exists(FConnection->Database());
+        exists.prepare(QStringLiteral("select 1 from RDB$PROCEDURES where RDB$PROCEDURE_NAME = ?"));
+        exists.addBindValue(procedure);
+        if (exists.exec() && !exists.next())
+            throw EDatabaseError(QStringLiteral("Die gespeicherte Prozedur %1 gibt es in der Datenbank nicht").arg(procedure));
+    }
+    FParams.AssignValues(old);
+    FProcedureParamsOf = procedure;
+}
+
+void TSQLDataSet::SetPrepared(bool prepared)
+{
+    if (!prepared) {
+        FPrepared = false;
+        return;
+    }
+    if (FPrepared)
+        return;
+    (void)Connection(); // raises without an open connection
+    if (FCommandType == TSQLCommandType::ctStoredProc) {
+        DeriveProcedureParams();
+        FPrepared = true;
+        return;
+    }
+    if (!FParamCheck) {
+        // Qt's prepare() would read ":NAME" in the text as placeholders; the
+        // server sees the text when it runs.
+        FPrepared = true;
+        return;
+    }
+    // The server checks the statement now; it is prepared again when it runs
+    // (see the header).
+    std::unique_ptr<QSqlQuery> query = NewQuery();
+    const QString sql = ParseSQLParams(FCommandText).SQL;
+    FConnection->Trace(TTraceCategory::traceQPREPARE, TSQLConnection::TraceText(sql));
+    if (!query->prepare(ToDriverText(ShieldCommentColons(sql))))
+        throw FConnection->ErrorOf(query->lastError(), QStringLiteral("Fehler beim Vorbereiten der SQL-Anweisung"));
+    FPrepared = true;
+}
+
+std::unique_ptr<QSqlQuery> TSQLDataSet::NewQuery() const
+{
+    auto query = std::make_unique<QSqlQuery>(Connection().Database());
+    query->setForwardOnly(true);
+    return query;
+}
+
+void TSQLDataSet::Execute(QSqlQuery &query)
+{
+    TSQLConnection &connection = Connection();
+    const bool procedure = FCommandType == TSQLCommandType::ctStoredProc;
+    QString sql;
+    std::vector<TParam *> bound; // the parameter of each placeholder
+    if (procedure) {
+        DeriveProcedureParams();
+        for (int i = 0; i < FParams.Count(); ++i)
+            if (FParams[i].ParamType() == TParamType::ptInput || FParams[i].ParamType() == TParamType::ptInputOutput)
+                bound.push_back(&FParams[i]);
+        sql = QStringLiteral("EXECUTE PROCEDURE ") + SQLObjectName(FCommandText);
+        if (!bound.empty()) {
+            QStringList marks;
+            for (size_t i = 0; i < bound.size(); ++i)
+                marks << QStringLiteral("?");
+            sql += u'(' + marks.join(QStringLiteral(", ")) + u')';
+        }
+    } else if (FParamCheck) {
+        const TParsedSQL parsed = ParseSQLParams(FCommandText);
+        sql = parsed.SQL;
+        for (const QString &name : parsed.ParamNames)
+            bound.push_back(&FParams.ParamByName(name));
+    } else {
+        sql = FCommandText;
+    }
+    if (sql.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("Es ist keine SQL-Anweisung angegeben"));
+    const QString traceText = TSQLConnection::TraceText(sql);
+
+    if (!procedure && bound.empty()) {
+        // As it stands: prepare() would take ":NAME" of a procedure body for a placeholder.
+        connection.Trace(TTraceCategory::traceQEXECUTE, traceText);
+        if (!query.exec(ToDriverText(sql)))
+            throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Ausführen der SQL-Anweisung"));
+        FPrepared = true;
+        return;
+    }
+    connection.Trace(TTraceCategory::traceQPREPARE, traceText);
+    if (!query.prepare(ToDriverText(ShieldCommentColons(sql))))
+        throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Vorbereiten der SQL-Anweisung"));
+    FPrepared = true;
+    const std::vector<TSQLVarDesc> inputs = DescribeParams(query);
+    if (inputs.size() != bound.size())
+        throw EDatabaseError(QStringLiteral("Die Anweisung erwartet %1 Parameter, angegeben sind %2")
+                                 .arg(inputs.size())
+                                 .arg(bound.size()));
+    QStringList traced;
+    for (size_t i = 0; i < bound.size(); ++i) {
+        TParam &param = *bound[i];
+        if (!param.Bound())
+            throw EDatabaseError(QStringLiteral("Für den Parameter '%1' wurde kein Wert angegeben").arg(param.Name()));
+        if (param.DataType() == TFieldType::ftUnknown)
+            param.SetDataType(FieldDefOf(inputs[i]).DataType);
+        const QVariant value = ToDriverValue(param.Value(), inputs[i], param.Name());
+        if (!value.isValid() && !inputs[i].Nullable)
+            throw EDatabaseError(QStringLiteral("Der Parameter '%1' darf nicht leer sein").arg(param.Name()));
+        query.addBindValue(value);
+        traced << param.Name();
+    }
+    connection.Trace(TTraceCategory::traceDATAIN, QStringLiteral("Parameter: ") + traced.join(QStringLiteral(", ")));
+    connection.Trace(TTraceCategory::traceQEXECUTE, traceText);
+    if (!query.exec())
+        throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Ausführen der SQL-Anweisung"));
+}
+
+void TSQLDataSet::ReadOutputParams(QSqlQuery &query)
+{
+    if (!query.isSelect() || !query.next())
+        return;
+    const std::vector<TSQLVarDesc> columns = DescribeColumns(query);
+    int column = 0;
+    for (int i = 0; i < FParams.Count() && column < int(columns.size()); ++i) {
+        TParam &param = FParams[i];
+        if (param.ParamType() != TParamType::ptOutput && param.ParamType() != TParamType::ptInputOutput)
+            continue;
+        param.SetValue(query.isNull(column) ? QVariant() : FromDriverValue(query.value(column), columns[size_t(column)]));
+        ++column;
+    }
+}
+
+int TSQLDataSet::ExecSQL()
+{
+    std::unique_ptr<QSqlQuery> query = NewQuery();
+    Execute(*query);
+    if (FCommandType == TSQLCommandType::ctStoredProc)
+        ReadOutputParams(*query);
+    switch (StatementKind(*query)) {
+    case TSQLStatementKind::skInsert:
+    case TSQLStatementKind::skUpdate:
+    case TSQLStatementKind::skDelete:
+    case TSQLStatementKind::skExecProcedure:
+        return std::max(0, query->numRowsAffected());
+    default:
+        return 0;
+    }
+}
+
+void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
+{
+    TSQLConnection &connection = Connection();
+    ReleaseQuery();
+    FQuery = NewQuery();
+    Execute(*FQuery);
+    if (!FQuery->isSelect())
+        throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge"));
+    FColumns = DescribeColumns(*FQuery);
+    QStringList names;
+    for (const TSQLVarDesc &column : FColumns)
+        names << column.Name;
+    names = UniqueNames(names);
+    for (size_t i = 0; i < FColumns.size(); ++i) {
+        const TSQLVarDesc &column = FColumns[i];
+        TFieldDef def = FieldDefOf(column, column.IsDecimal() ? connection.ColumnPrecision(column.Relation, column.Field) : 0);
+        def.Name = names[int(i)];
+        defs.push_back(def);
+    }
+    FRowsRead = 0;
+}
+
+bool TSQLDataSet::FetchRow(std::vector<QVariant> &values)
+{
+    if (!FQuery)
+        return false;
+    if (!FQuery->next()) {
+        if (FQuery->lastError().isValid())
+            throw Connection().ErrorOf(FQuery->lastError(), QStringLiteral("Fehler beim Lesen der Daten"));
+        if (FConnection)
+            FConnection->Trace(TTraceCategory::traceDATAOUT, QStringLiteral("%1 Zeilen gelesen").arg(FRowsRead));
+        ReleaseQuery();
+        return false;
+    }
+    // A blob that cannot be read leaves the row in place and the error behind.
+    if (FQuery->lastError().isValid())
+        throw Connection().ErrorOf(FQuery->lastError(), QStringLiteral("Fehler beim Lesen der Daten"));
+    values.clear();
+    for (size_t i = 0; i < FColumns.size(); ++i) {
+        const int column = int(i);
+        values.push_back(FQuery->isNull(column) ? QVariant() : FromDriverValue(FQuery->value(column), FColumns[i]));
+    }
+    ++FRowsRead;
+    return true;
+}
+
+void TSQLDataSet::InternalClose()
+{
+    ReleaseQuery();
+}
+
+void TSQLDataSet::ReleaseQuery()
+{
+    // Destroying the result ends the driver's own transaction of the statement.
+    FQuery.reset();
+}

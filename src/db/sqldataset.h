@@ -1,0 +1,88 @@
+#pragma once
+// TSQLDataSet: the generic driver layer's dataset, forward only and read-only,
+// over a QSqlQuery of a TSQLConnection.
+//
+// The command is a query (parameters ":NAME", bound by position, a name may
+// repeat) or the name of a stored procedure (parameters read from the
+// catalog, inputs first, outputs after them). Each opening and each ExecSQL
+// prepares the statement anew: the driver runs a statement outside an
+// explicit transaction in a snapshot transaction of its own, and a statement
+// kept prepared would go on reading that old snapshot. The statement is
+// released as soon as its last row is read, which ends that transaction.
+
+#include "db/dataset.h"
+#include "db/params.h"
+#include "db/sqlconnection.h"
+#include "db/sqldescribe.h"
+
+#include <memory>
+
+class QSqlQuery;
+
+enum class TSQLCommandType { ctQuery, ctStoredProc };
+
+class TSQLDataSet : public TDataSet, private TSQLConnectionClient {
+public:
+    explicit TSQLDataSet(TSQLConnection *connection = nullptr);
+    ~TSQLDataSet() override;
+
+    TSQLConnection *SQLConnection() const { return FConnection; }
+    void SetSQLConnection(TSQLConnection *connection);
+    const QString &CommandText() const { return FCommandText; }
+    // Closes the dataset; derives the parameters again (keeping the values
+    // of those whose names stay).
+    void SetCommandText(const QString &text);
+    TSQLCommandType CommandType() const { return FCommandType; }
+    void SetCommandType(TSQLCommandType type);
+    TParams &Params() { return FParams; }
+    // Whether parameters are derived from the text; off, the text goes to the
+    // server as it stands (procedure bodies with their own ":NAME").
+    bool ParamCheck() const { return FParamCheck; }
+    void SetParamCheck(bool check);
+    // Prepared: the server has checked the statement and the parameters are known.
+    bool Prepared() const { return FPrepared; }
+    void SetPrepared(bool prepared);
+    // Reading the column metadata of the tables is not needed here; the
+    // switch is kept for the callers that turn it off.
+    bool GetMetadata() const { return FGetMetadata; }
+    void SetGetMetadata(bool value) { FGetMetadata = value; }
+
+    // Runs the command without a result set; the rows it affected. A stored
+    // procedure's output parameters receive its results.
+    int ExecSQL();
+
+    bool CanModify() const override { return false; }
+
+protected:
+    void InternalOpen(std::vector<TFieldDef> &defs) override;
+    bool FetchRow(std::vector<QVariant> &values) override;
+    void InternalClose() override;
+
+private:
+    void ConnectionClosing(TSQLConnection &connection) override;
+    void ConnectionDestroying(TSQLConnection &connection) override;
+
+    TSQLConnection &Connection() const;
+    void DeriveParams();
+    void DeriveProcedureParams();
+    std::unique_ptr<QSqlQuery> NewQuery() const;
+    void Execute(QSqlQuery &query);
+    void ReadOutputParams(QSqlQuery &query);
+    void ReleaseQuery();
+
+    TSQLConnection *FConnection = nullptr;
+    QString FCommandText;
+    TSQLCommandType FCommandType = TSQLCommandType::ctQuery;
+    TParams FParams;
+    bool FParamCheck = true;
+    bool FPrepared = false;
+    bool FGetMetadata = true;
+    QString FProcedureParamsOf; // procedure whose parameters FParams holds
+    std::unique_ptr<QSqlQuery> FQuery;
+    std::vector<TSQLVarDesc> FColumns;
+    int FRowsRead = 0;
+};
+
+// A procedure or table name as written in SQL: plain names in upper case,
+// anything else in double quotes.
+QString SQLObjectName(const QString &name);

@@ -1,0 +1,285 @@
+#include "db/sqlvalues.h"
+
+#include "base/bcd.h"
+#include "base/codepage.h"
+#include "base/dberror.h"
+#include "db/sqltimestamp.h"
+
+#include <QTimeZone>
+
+namespace {
+
+// Bytes a character of the column's character set takes: the driver attaches
+// with UTF8 (4), which the server applies to every text column.
+int BytesPerChar(const TSQLVarDesc &column)
+{
+    switch (column.SubType & 0xFF) { // character set id
+    case 3: return 3;                // UNICODE_FSS
+    case 4: return 4;                // UTF8
+    default: return 1;
+    }
+}
+// Decimals cross the driver as double and are read back rounded to 15
+// significant digits: exact for every unscaled value below 10^15.
+constexpr qint64 kExactLimit = Q_INT64_C(1000000000000000);
+
+bool Is(const QVariant &value, QMetaType type) { return value.metaType() == type; }
+bool IsBcd(const QVariant &value) { return Is(value, QMetaType::fromType<TBcd>()); }
+bool IsTimeStamp(const QVariant &value) { return Is(value, QMetaType::fromType<TSQLTimeStamp>()); }
+
+[[noreturn]] void Refuse(const QString &name, const QString &reason)
+{
+    throw EDatabaseError(QStringLiteral("Der Wert für den Parameter '%1' %2").arg(name, reason));
+}
+
+TBcd BcdOf(const QVariant &value, const QString &name)
+{
+    if (IsBcd(value))
+        return value.value<TBcd>();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return TBcd(value.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+        return TBcd(value.toLongLong());
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            Refuse(name, QStringLiteral("ist zu groß"));
+        return TBcd(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        try {
+            return TBcd::FromDouble(value.toDouble(), 15);
+        } catch (const EStBCDError &) {
+            Refuse(name, QStringLiteral("ist keine gültige Zahl"));
+        }
+    default:
+        break;
+    }
+    // SQL form first; a German decimal comma is accepted when there is no point.
+    const QString text = value.toString();
+    TBcd result;
+    if (TBcd::TryParse(text, result, u'.') || TBcd::TryParse(text, result, u','))
+        return result;
+    Refuse(name, QStringLiteral("'%1' ist keine Zahl").arg(text));
+}
+
+qint64 IntegerOf(const QVariant &value, const QString &name, qint64 low, qint64 high)
+{
+    qint64 result = 0;
+    try {
+        result = BcdOf(value, name).Round(0).ToInt64();
+    } catch (const EStBCDError &) {
+        Refuse(name, QStringLiteral("ist zu groß"));
+    }
+    if (result < low || result > high)
+        Refuse(name, QStringLiteral("liegt außerhalb des Wertebereichs (%1 bis %2)").arg(low).arg(high));
+    return result;
+}
+
+QString DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString &name)
+{
+    const TBcd rounded = BcdOf(value, name).Round(param.Scale);
+    TBcd factor(1);
+    for (int i = 0; i < param.Scale; ++i)
+        factor *= TBcd(10);
+    qint64 unscaled = 0;
+    try {
+        unscaled = (rounded * factor).ToInt64();
+    } catch (const EStBCDError &) {
+        Refuse(name, QStringLiteral("ist zu groß"));
+    }
+    const qint64 limit = param.Type == TSQLVarType::vtShort ? 32767
+                         : param.Type == TSQLVarType::vtLong ? 2147483647
+                                                             : kExactLimit - 1;
+    if (unscaled > limit || unscaled < -limit)
+        Refuse(name, param.Type == TSQLVarType::vtInt64
+                         ? QStringLiteral("hat mehr als 15 Stellen und lässt sich nicht genau übertragen")
+                         : QStringLiteral("ist zu groß für die Spalte"));
+    return rounded.ToString(param.Scale, u'.');
+}
+
+// The wall-clock value in UTC: the driver takes date() and time() of it, and
+// in UTC no daylight-saving gap of the local zone can move or void it.
+QDateTime DateTimeOf(const QVariant &value, const QString &name)
+{
+    const QTimeZone utc = QTimeZone::utc();
+    QDateTime result;
+    if (IsTimeStamp(value)) {
+        const TSQLTimeStamp stamp = value.value<TSQLTimeStamp>();
+        result = QDateTime(QDate(stamp.Year, stamp.Month, stamp.Day),
+                           QTime(stamp.Hour, stamp.Minute, stamp.Second, stamp.Fractions), utc);
+    } else if (value.typeId() == QMetaType::QDate) {
+        result = QDateTime(value.toDate(), QTime(0, 0), utc);
+    } else if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        for (const char *format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "dd.MM.yyyy HH:mm:ss",
+                                   "dd.MM.yyyy"}) {
+            result = QDateTime::fromString(text, QLatin1String(format));
+            result.setTimeZone(utc); // keeps the wall clock of the text
+            if (result.isValid())
+                break;
+        }
+    } else if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime given = value.toDateTime();
+        result = QDateTime(given.date(), given.time(), utc);
+    }
+    if (!result.isValid() || !result.date().isValid() || !result.time().isValid())
+        Refuse(name, QStringLiteral("'%1' ist kein gültiger Zeitpunkt").arg(value.toString()));
+    return result;
+}
+
+QString TextOf(const QVariant &value)
+{
+    if (IsBcd(value))
+        return value.value<TBcd>().ToString(-1, u'.');
+    if (IsTimeStamp(value))
+        return value.value<TSQLTimeStamp>().ToDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case QMetaType::QByteArray: return FromAnsi(value.toByteArray());
+    default: return value.toString();
+    }
+}
+
+} // namespace
+
+QString ToDriverText(const QString &text)
+{
+    if (text.isNull())
+        return text;
+    QString result = QString::fromLatin1(ToAnsi(text));
+    if (result.isNull())
+        result = QStringLiteral(""); // empty stays a value, not NULL
+    return result;
+}
+
+QString FromDriverText(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = AnsiChar(uchar(c.unicode()));
+    return result;
+}
+
+TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision)
+{
+    TFieldDef def;
+    def.Name = column.Name;
+    def.Required = !column.Nullable;
+    if (column.IsDecimal()) {
+        def.DataType = TFieldType::ftFMTBcd;
+        def.Size = column.Scale;
+        def.Precision = precision > 0 ? precision
+                        : column.Type == TSQLVarType::vtShort ? 4
+                        : column.Type == TSQLVarType::vtLong  ? 9
+                                                              : 18;
+        return def;
+    }
+    switch (column.Type) {
+    case TSQLVarType::vtText:
+        def.DataType = TFieldType::ftFixedChar;
+        def.Size = column.Length / BytesPerChar(column);
+        break;
+    case TSQLVarType::vtVarying:
+        def.DataType = TFieldType::ftString;
+        def.Size = column.Length / BytesPerChar(column);
+        break;
+    case TSQLVarType::vtShort: def.DataType = TFieldType::ftSmallint; break;
+    case TSQLVarType::vtLong: def.DataType = TFieldType::ftInteger; break;
+    case TSQLVarType::vtInt64: def.DataType = TFieldType::ftLargeint; break;
+    case TSQLVarType::vtFloat:
+    case TSQLVarType::vtDouble: def.DataType = TFieldType::ftFloat; break;
+    case TSQLVarType::vtTimeStamp: def.DataType = TFieldType::ftTimeStamp; break;
+    case TSQLVarType::vtDate: def.DataType = TFieldType::ftDate; break;
+    case TSQLVarType::vtTime: def.DataType = TFieldType::ftTime; break;
+    case TSQLVarType::vtBlob: def.DataType = column.IsTextBlob() ? TFieldType::ftMemo : TFieldType::ftBlob; break;
+    case TSQLVarType::vtBoolean: def.DataType = TFieldType::ftBoolean; break;
+    case TSQLVarType::vtOther: def.DataType = TFieldType::ftUnknown; break;
+    }
+    return def;
+}
+
+QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
+{
+    if (column.IsDecimal())
+        return QVariant::fromValue(TBcd::FromDouble(value.toDouble(), 15).Round(column.Scale));
+    switch (column.Type) {
+    case TSQLVarType::vtText: return FromDriverText(value.toString()).left(column.Length / BytesPerChar(column));
+    case TSQLVarType::vtVarying: return FromDriverText(value.toString());
+    case TSQLVarType::vtShort:
+    case TSQLVarType::vtLong: return value.toInt();
+    case TSQLVarType::vtInt64: return value.toLongLong();
+    case TSQLVarType::vtFloat:
+    case TSQLVarType::vtDouble: return value.toDouble();
+    case TSQLVarType::vtTimeStamp: {
+        // The driver makes a local QDateTime, which is invalid inside a
+        // daylight-saving gap; its date and time still hold the stored value.
+        const QDateTime stamp = value.toDateTime();
+        const QDate date = stamp.date();
+        const QTime time = stamp.time();
+        return QVariant::fromValue(TSQLTimeStamp{date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                                                 time.second(), time.msec()});
+    }
+    case TSQLVarType::vtDate: return value.toDate();
+    case TSQLVarType::vtTime: return value.toTime();
+    case TSQLVarType::vtBlob:
+        if (column.IsTextBlob())
+            return FromDriverText(QString::fromUtf8(value.toByteArray()));
+        return value.toByteArray();
+    case TSQLVarType::vtBoolean: return value.toBool();
+    case TSQLVarType::vtOther: break;
+    }
+    return value;
+}
+
+QVariant ToDriverValue(const QVariant &value, const TSQLVarDesc &param, const QString &name)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (param.IsDecimal())
+        return DecimalOf(value, param, name);
+    switch (param.Type) {
+    case TSQLVarType::vtShort: return IntegerOf(value, name, -32768, 32767);
+    case TSQLVarType::vtLong: return IntegerOf(value, name, std::numeric_limits<qint32>::min(),
+                                               std::numeric_limits<qint32>::max());
+    case TSQLVarType::vtInt64: return IntegerOf(value, name, std::numeric_limits<qint64>::min(),
+                                                std::numeric_limits<qint64>::max());
+    case TSQLVarType::vtFloat:
+    case TSQLVarType::vtDouble:
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+            return value.toDouble();
+        return BcdOf(value, name).ToDouble();
+    case TSQLVarType::vtText:
+    case TSQLVarType::vtVarying: return ToDriverText(TextOf(value));
+    case TSQLVarType::vtTimeStamp: return DateTimeOf(value, name);
+    case TSQLVarType::vtDate: return DateTimeOf(value, name).date();
+    case TSQLVarType::vtTime:
+        if (value.typeId() == QMetaType::QTime)
+            return value.toTime();
+        if (value.typeId() == QMetaType::QString) {
+            const QTime time = QTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
+            if (!time.isValid())
+                Refuse(name, QStringLiteral("'%1' ist keine gültige Uhrzeit").arg(value.toString()));
+            return time;
+        }
+        return DateTimeOf(value, name).time();
+    case TSQLVarType::vtBlob:
+        if (param.IsTextBlob())
+            return ToDriverText(TextOf(value)).toUtf8();
+        if (value.typeId() == QMetaType::QString)
+            return ToAnsi(value.toString());
+        return value.toByteArray();
+    case TSQLVarType::vtBoolean: return value.toBool();
+    case TSQLVarType::vtOther: break;
+    }
+    Refuse(name, QStringLiteral("hat einen Typ, den die Schnittstelle nicht übergeben kann"));
+}

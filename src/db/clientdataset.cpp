@@ -89,28 +89,6 @@ void TClientDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant
 
 // ---- TZNClientDataSet ---------------------------------------------------------------
 
-namespace {
-
-void Run(const TDataSet::TNotify &hook, TDataSet &dataSet)
-{
-    if (hook)
-        hook(dataSet);
-}
-
-} // namespace
-
-void TZNClientDataSet::DoAfterOpen() { TClientDataSet::DoAfterOpen(); Run(ObjAfterOpen, *this); }
-void TZNClientDataSet::DoBeforeInsert() { TClientDataSet::DoBeforeInsert(); Run(ObjBeforeInsert, *this); }
-void TZNClientDataSet::DoBeforeEdit() { TClientDataSet::DoBeforeEdit(); Run(ObjBeforeEdit, *this); }
-void TZNClientDataSet::DoAfterEdit() { TClientDataSet::DoAfterEdit(); Run(ObjAfterEdit, *this); }
-void TZNClientDataSet::DoBeforePost() { TClientDataSet::DoBeforePost(); Run(ObjBeforePost, *this); }
-void TZNClientDataSet::DoAfterPost() { TClientDataSet::DoAfterPost(); Run(ObjAfterPost, *this); }
-void TZNClientDataSet::DoBeforeCancel() { TClientDataSet::DoBeforeCancel(); Run(ObjBeforeCancel, *this); }
-void TZNClientDataSet::DoAfterCancel() { TClientDataSet::DoAfterCancel(); Run(ObjAfterCancel, *this); }
-void TZNClientDataSet::DoBeforeDelete() { TClientDataSet::DoBeforeDelete(); Run(ObjBeforeDelete, *this); }
-void TZNClientDataSet::DoAfterScroll() { TClientDataSet::DoAfterScroll(); Run(ObjAfterScroll, *this); }
-void TZNClientDataSet::DoOnNewRecord() { TClientDataSet::DoOnNewRecord(); Run(ObjOnNewRecord, *this); }
-void TZNClientDataSet::DoOnCalcFields() { TClientDataSet::DoOnCalcFields(); Run(ObjOnCalcFields, *this); }
 
 void TZNClientDataSet::DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
                                     std::vector<std::vector<QVariant>> &rows)

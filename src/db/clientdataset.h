@@ -8,6 +8,7 @@
 // object hooks of a table object and logs a failed packet fetch.
 
 #include "db/dataset.h"
+#include "db/znobjecthooks.h"
 #include "db/datasetprovider.h"
 
 #include <deque>
@@ -51,27 +52,11 @@ private:
     bool FFirstPacket = true;
 };
 
-class TZNClientDataSet : public TClientDataSet {
+class TZNClientDataSet : public TZNObjectHooks<TClientDataSet> {
 public:
-    using TClientDataSet::TClientDataSet;
-
-    // Set by the table object; each runs after the dataset's own event.
-    TNotify ObjAfterOpen, ObjBeforeInsert, ObjBeforeEdit, ObjAfterEdit, ObjBeforePost, ObjAfterPost,
-        ObjBeforeCancel, ObjAfterCancel, ObjBeforeDelete, ObjAfterScroll, ObjOnNewRecord, ObjOnCalcFields;
+    using TZNObjectHooks<TClientDataSet>::TZNObjectHooks;
 
 protected:
-    void DoAfterOpen() override;
-    void DoBeforeInsert() override;
-    void DoBeforeEdit() override;
-    void DoAfterEdit() override;
-    void DoBeforePost() override;
-    void DoAfterPost() override;
-    void DoBeforeCancel() override;
-    void DoAfterCancel() override;
-    void DoBeforeDelete() override;
-    void DoAfterScroll() override;
-    void DoOnNewRecord() override;
-    void DoOnCalcFields() override;
     // A failed fetch goes to the diagnosis log ("DoGetRecordsException") and on.
     void DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
                       std::vector<std::vector<QVariant>> &rows) override;

@@ -151,25 +151,3 @@ void TZNIBOQuery::InternalClose()
 
 // ---- notifications: the ordinary event first, then the object's hook ------------------
 
-namespace {
-
-void RunHook(const TDataSet::TNotify &hook, TDataSet &dataset)
-{
-    if (hook)
-        hook(dataset);
-}
-
-} // namespace
-
-void TZNIBOQuery::DoAfterOpen() { TDataSet::DoAfterOpen(); RunHook(ObjAfterOpen, *this); }
-void TZNIBOQuery::DoBeforeInsert() { TDataSet::DoBeforeInsert(); RunHook(ObjBeforeInsert, *this); }
-void TZNIBOQuery::DoBeforeEdit() { TDataSet::DoBeforeEdit(); RunHook(ObjBeforeEdit, *this); }
-void TZNIBOQuery::DoAfterEdit() { TDataSet::DoAfterEdit(); RunHook(ObjAfterEdit, *this); }
-void TZNIBOQuery::DoBeforePost() { TDataSet::DoBeforePost(); RunHook(ObjBeforePost, *this); }
-void TZNIBOQuery::DoAfterPost() { TDataSet::DoAfterPost(); RunHook(ObjAfterPost, *this); }
-void TZNIBOQuery::DoBeforeCancel() { TDataSet::DoBeforeCancel(); RunHook(ObjBeforeCancel, *this); }
-void TZNIBOQuery::DoAfterCancel() { TDataSet::DoAfterCancel(); RunHook(ObjAfterCancel, *this); }
-void TZNIBOQuery::DoBeforeDelete() { TDataSet::DoBeforeDelete(); RunHook(ObjBeforeDelete, *this); }
-void TZNIBOQuery::DoAfterScroll() { TDataSet::DoAfterScroll(); RunHook(ObjAfterScroll, *this); }
-void TZNIBOQuery::DoOnNewRecord() { TDataSet::DoOnNewRecord(); RunHook(ObjOnNewRecord, *this); }
-void TZNIBOQuery::DoOnCalcFields() { TDataSet::DoOnCalcFields(); RunHook(ObjOnCalcFields, *this); }

@@ -16,8 +16,9 @@
 #include "db/dataset.h"
 #include "db/fbstatement.h"
 #include "db/params.h"
+#include "db/znobjecthooks.h"
 
-class TZNIBOQuery : public TDataSet {
+class TZNIBOQuery : public TZNObjectHooks<TDataSet> {
 public:
     explicit TZNIBOQuery(TFBDatabase *database = nullptr);
     ~TZNIBOQuery() override;
@@ -58,27 +59,11 @@ public:
     // The output values of an EXECUTE PROCEDURE run by ExecSQL.
     const std::vector<QVariant> &OutputValues() const { return FStatement.OutputValues(); }
 
-    // The table object's hooks, in the order it sets them.
-    TNotify ObjAfterOpen, ObjBeforeInsert, ObjBeforeEdit, ObjAfterEdit, ObjBeforePost, ObjAfterPost;
-    TNotify ObjBeforeCancel, ObjAfterCancel, ObjBeforeDelete, ObjAfterScroll, ObjOnNewRecord, ObjOnCalcFields;
-
 protected:
     void InternalOpen(std::vector<TFieldDef> &defs) override;
     bool FetchRow(std::vector<QVariant> &values) override;
     void InternalClose() override;
 
-    void DoAfterOpen() override;
-    void DoBeforeInsert() override;
-    void DoBeforeEdit() override;
-    void DoAfterEdit() override;
-    void DoBeforePost() override;
-    void DoAfterPost() override;
-    void DoBeforeCancel() override;
-    void DoAfterCancel() override;
-    void DoBeforeDelete() override;
-    void DoAfterScroll() override;
-    void DoOnNewRecord() override;
-    void DoOnCalcFields() override;
 
 private:
     void SQLChanged();

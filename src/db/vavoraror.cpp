@@ -17,6 +17,7 @@
 #include "db/diagnosticsql.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
+#include "db/sqlconnection.h"
 #include "db/znprovider.h"
 #include "db/znsqlmonitor.h"
 
@@ -443,6 +444,11 @@ void TVavoraror::LogSQLConnectionParams(const TStringList &params)
         lines << (IsSecretParam(name) ? name + QStringLiteral("=***") : params[i]);
     }
     LogXML(QStringLiteral("SQLConnectionParams"), QString(), XMLLogText(lines.join(kCRLF)));
+}
+
+void TVavoraror::LogSQLConnectionParams(const TSQLConnection &connection)
+{
+    LogSQLConnectionParams(connection.Params());
 }
 
 // ---- diagnostic statements -------------------------------------------------------------

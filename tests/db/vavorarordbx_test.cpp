@@ -72,6 +72,18 @@ TEST_F(VavorarorDbx, MonitorFollowsTheConnectionsTrace)
     EXPECT_FALSE(log.LogOpen());
 }
 
+TEST_F(VavorarorDbx, ConnectionParametersWithoutLogin)
+{
+    Connection->Params().SetValues("Password", "geheim");
+    TVavoraror log;
+    log.LogSQLConnectionParams(*Connection);
+    log.CloseLog();
+    const QString text = LogText(log);
+    EXPECT_TRUE(text.contains("Database=" + Path)) << text.toStdString();
+    EXPECT_TRUE(text.contains("User_Name=***"));
+    EXPECT_FALSE(text.contains("geheim"));
+}
+
 TEST_F(VavorarorDbx, MonitorOutlivesItsConnection)
 {
     QStringList viewer;

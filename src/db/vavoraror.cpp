@@ -17,6 +17,7 @@
 #include "db/diagnosticsql.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
+#include "db/sqlconnection.h"
 #include "db/znprovider.h"
 #include "db/znsqlmonitor.h"
 
@@ -445,6 +446,11 @@ void TVavoraror::LogSQLConnectionParams(const TStringList &params)
     LogXML(QStringLiteral("SQLConnectionParams"), QString(), XMLLogText(lines.join(kCRLF)));
 }
 
+void TVavoraror::LogSQLConnectionParams(const TSQLConnection &connection)
+{
+    LogSQLConnectionParams(connection.Params());
+}
+
 // ---- diagnostic statements -------------------------------------------------------------
 
 void TVavoraror::AfterSimpleConnect()
@@ -550,8 +556,9 @@ bool TVavoraror::RunSQLCommand(TZNDBQuery &query, const QString &key, const QStr
     return true;
 }
 
-// Every row is fetched before anything is written, so a failing fetch
-// leaves no element half open in the log.
+// Every row is read before anything is written, so a failing fetch leaves
+// no element half open in the log. Rows are read forwards only: the query
+// of a layer may be a forward-only one.
 void TVavoraror::RunQuery(TZNDBQuery &query, const QString &name, const QString &sql)
 {
     TDataSet &data = query.Dataset();
@@ -559,25 +566,30 @@ void TVavoraror::RunQuery(TZNDBQuery &query, const QString &name, const QString 
     query.Set_ParamCheck(false);
     query.Set_Commandtext(sql);
     data.Open();
-    data.FetchAll();
-    data.First();
+    QStringList columns;
+    for (int i = 0; i < data.FieldCount(); ++i)
+        columns << ElementName(data.Fields()[i].FieldName());
+    QList<QStringList> rows;
+    for (; !data.Eof(); data.Next()) {
+        QStringList values;
+        for (int i = 0; i < data.FieldCount(); ++i)
+            values << XMLLogText(data.Fields()[i].AsString());
+        rows << values;
+    }
+    data.Close();
 
     LogXMLTag(QStringLiteral("SQL-Query"), KeyAttribute(name));
     LogXML(QStringLiteral("Command"), QString(), XMLLogText(sql));
     LogXMLTag(QStringLiteral("Rows"), QString());
-    int rows = 0;
-    for (; !data.Eof(); data.Next(), ++rows) {
+    for (const QStringList &values : rows) {
         LogXMLTag(QStringLiteral("Row"), QString());
-        for (int i = 0; i < data.FieldCount(); ++i) {
-            const TField &field = data.Fields()[i];
-            LogXML(ElementName(field.FieldName()), QString(), XMLLogText(field.AsString()));
-        }
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            LogXML(columns[i], QString(), values[i]);
         LogXMLEndTag(QStringLiteral("Row"));
     }
     LogXMLEndTag(QStringLiteral("Rows"));
-    LogXML(QStringLiteral("RowCount"), QString(), QString::number(rows));
+    LogXML(QStringLiteral("RowCount"), QString(), QString::number(rows.size()));
     LogXMLEndTag(QStringLiteral("SQL-Query"));
-    data.Close();
 }
 
 // ---- SQL monitor -------------------------------------------------------------------------

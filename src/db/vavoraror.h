@@ -35,6 +35,7 @@
 class TZNSQLMonitor;
 class TZNDBProvider;
 class TZNDBQuery;
+class TSQLConnection;
 class TzdCustomIniFile;
 
 // Content text for a log element: "&", "<" and ">" escaped, characters
@@ -110,6 +111,7 @@ public:
     // The connection's parameters (name=value lines) as "SQLConnectionParams";
     // user names and passwords appear as "***".
     void LogSQLConnectionParams(const TStringList &params);
+    void LogSQLConnectionParams(const TSQLConnection &connection);
     int Get_LogID();
     void AfterSimpleConnect();
     void AfterFullConnect();

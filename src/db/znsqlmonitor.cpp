@@ -4,6 +4,9 @@
 #include "db/debugviewer.h"
 #include "db/vavoraror.h"
 #include "db/znprovider.h"
+#include "db/znproviderdbx.h"
+
+#include <memory>
 
 QString SQLTraceCategoryName(int category)
 {
@@ -53,12 +56,53 @@ void TZNSQLMonitor::Trace(int category, const QString &text)
         SendToDebugViewer(name + QStringLiteral(": ") + text);
 }
 
-// The wiring to the Qt driver layer's connection. That connection hands each
-// traced event to a callback; until the layer offers one, no factory can be
-// attached and the monitor stays silent (as it does on the native layer).
+namespace {
+
+// The tie between a monitor and the connection it listens to. It hears when
+// the connection goes away first, so that detaching later touches nothing
+// that is gone. The connection's own trace handler, if it had one, is kept
+// and called before the monitor, and restored when the monitor detaches.
+class TMonitorLink : public TSQLConnectionClient {
+public:
+    TMonitorLink(TSQLConnection &connection, TZNSQLMonitor &monitor)
+        : FConnection(&connection), FPrevious(connection.OnTrace)
+    {
+        connection.AddClient(this);
+        connection.OnTrace = [previous = FPrevious, &monitor](TTraceCategory category, const QString &text) {
+            if (previous)
+                previous(category, text);
+            monitor.Trace(int(category), text);
+        };
+    }
+    ~TMonitorLink() { Release(); }
+    TMonitorLink(const TMonitorLink &) = delete;
+    TMonitorLink &operator=(const TMonitorLink &) = delete;
+
+    void Release()
+    {
+        if (!FConnection)
+            return;
+        FConnection->OnTrace = FPrevious;
+        FConnection->RemoveClient(this);
+        FConnection = nullptr;
+    }
+
+private:
+    void ConnectionDestroying(TSQLConnection &) override { FConnection = nullptr; }
+
+    TSQLConnection *FConnection;
+    TSQLConnection::TTraceEvent FPrevious;
+};
+
+} // namespace
+
 bool AttachSQLMonitor(TZNSQLMonitor &monitor, TZNDBProviderFactory &factory)
 {
-    Q_UNUSED(monitor);
-    Q_UNUSED(factory);
-    return false;
+    auto *dbx = dynamic_cast<TZNDBDBXProviderFactory *>(&factory);
+    if (!dbx || !dbx->SQLConnection())
+        return false;
+    monitor.Detach(); // first, so that a handler it installed is back in place
+    auto link = std::make_shared<TMonitorLink>(*dbx->SQLConnection(), monitor);
+    monitor.SetAttachment([link] { link->Release(); });
+    return true;
 }

@@ -45,7 +45,8 @@ private:
     std::function<void()> FDetach;
 };
 
-// Attaches the monitor to the connection of a factory of the Qt driver layer
-// ("DBExpress"). False when the factory is of another layer or its connection
-// offers no trace.
+// Attaches the monitor to the trace of the connection of a factory of the Qt
+// driver layer (TZNDBDBXProviderFactory). False when the factory is of
+// another layer or has no connection. A monitor follows one connection at a
+// time; attaching it again moves it.
 bool AttachSQLMonitor(TZNSQLMonitor &monitor, TZNDBProviderFactory &factory);

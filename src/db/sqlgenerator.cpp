@@ -6,8 +6,8 @@
 
 TSQLGenerator::TSQLGenerator(TZNDBProvider *provider, const QString &name)
 {
+    SetGeneratorname(name); // may refuse the name: before anything registers
     SetZNDBProvider(provider);
-    SetGeneratorname(name);
 }
 
 TSQLGenerator::~TSQLGenerator()

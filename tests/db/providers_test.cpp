@@ -1,0 +1,205 @@
+// Both access layers behind one provider: the same database file opened by
+// each in turn, generators drawn through each, transactions in the diagnosis
+// log, and the network road to a real Firebird server on loopback.
+
+#include "base/zdfilectrl.h"
+#include "common/testsupport.h"
+#include "db/sqlgenerator.h"
+#include "db/vavoraror.h"
+#include "db/znconnectionset.h"
+
+#include <QFile>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+void CreateDatabaseFile(const TZNConnectionLogin &login)
+{
+    TFBDatabase db;
+    db.SetServer(login.Server);
+    db.SetDatabaseName(login.Database);
+    db.SetUserName(login.User);
+    db.SetPassword(login.Password);
+    db.CreateDatabase();
+    db.Disconnect();
+}
+
+QVariant Scalar(TZNDBProvider &provider, const QString &sql)
+{
+    std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
+    query->Dataset().Open();
+    const QVariant value = query->Dataset().Fields()[0].AsVariant();
+    query->Dataset().Close();
+    return value;
+}
+
+class ProvidersTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override
+    {
+        Dir = MakeTestDir();
+        Login.Database = Dir->filePath(QStringLiteral("firma.fdb"));
+        CreateDatabaseFile(Login);
+        Set.Configure(Login);
+        Set.Activate(QString::fromLatin1(GetParam()));
+        Set.Provider().Open();
+    }
+
+    std::unique_ptr<QTemporaryDir> Dir;
+    TZNConnectionLogin Login;
+    TZNConnectionSet Set;
+};
+
+} // namespace
+
+TEST_P(ProvidersTest, GeneratorsAreCreatedOnFirstUseAndCanBeReset)
+{
+    TSQLGenerator generator(&Set.Provider(), QStringLiteral("gen_kunnr"));
+    EXPECT_EQ(generator.Generatorname(), "GEN_KUNNR");
+    int created = 0;
+    generator.AfterCreateGen = [&created](TSQLGenerator &) { ++created; };
+    EXPECT_EQ(generator.GetID(), 1);
+    EXPECT_EQ(created, 1);
+    EXPECT_FALSE(generator.GeneratorExisted());
+    EXPECT_EQ(generator.GetID(), 2);
+    EXPECT_EQ(generator.GetFreezeID(), 3);
+    EXPECT_EQ(generator.GetID(), 3);
+
+    try {
+        generator.SetID(1000);
+        ADD_FAILURE() << "SetID without CanChange";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), "Der Generator darf nicht geändert werden!");
+    }
+    generator.CanChange = true;
+    generator.SetID(1000);
+    EXPECT_EQ(generator.GetFreezeID(), 1000);
+    EXPECT_EQ(generator.GetID(), 1000);
+
+    // A second component finds generator and procedure and uses them as they are.
+    TSQLGenerator again(&Set.Provider(), QStringLiteral("GEN_KUNNR"));
+    EXPECT_EQ(again.GetID(), 1001);
+    EXPECT_TRUE(again.GeneratorExisted());
+    EXPECT_TRUE(again.ProcedureExisted());
+    EXPECT_THROW(TSQLGenerator(&Set.Provider(), QStringLiteral("GEN; drop table X")), Exception);
+}
+
+TEST_P(ProvidersTest, StatementsProceduresAndDDL)
+{
+    TZNDBProvider &provider = Set.Provider();
+    provider.ExecDDLMSQL(QStringLiteral(
+        "create table ORT (LFDNR integer not null primary key, NAME varchar(40), BETRAG numeric(15,2));"
+        "create procedure VERDOPPELT (A integer, B numeric(15,2)) returns (X integer, Y numeric(15,2)) as "
+        "begin X = :A * 2; Y = :B * 2; end"));
+    provider.StartTransaction();
+    std::unique_ptr<TZNDBQuery> insert =
+        provider.GetZNDBQuery(QStringLiteral("insert into ORT values (:LFDNR, :NAME, :BETRAG)"), false);
+    insert->Params().ParamByName("LFDNR").SetAsInteger(1);
+    insert->Params().ParamByName("NAME").SetAsString(QStringLiteral("Köln €"));
+    insert->Params().ParamByName("BETRAG").SetAsBcd(TBcd::Parse("-1234.56"));
+    EXPECT_EQ(insert->ExecSQL(), 1);
+    provider.Commit();
+    EXPECT_EQ(Scalar(provider, QStringLiteral("select NAME from ORT")).toString(), "Köln €");
+
+    std::unique_ptr<TZNDBStoredProc> proc = provider.GetZNDBStoredProc(QStringLiteral("VERDOPPELT"));
+    proc->Params()[0].SetAsInteger(21);
+    proc->Params()[1].SetAsBcd(TBcd::Parse("0.35"));
+    proc->ExecSQL();
+    EXPECT_EQ(proc->Params()[2].AsInteger(), 42);
+    EXPECT_EQ(proc->Params()[3].AsBcd().ToString(2), "0.70");
+
+    std::unique_ptr<TZNDBQuery> update =
+        provider.GetZNDBQuery(QStringLiteral("update ORT set NAME = 'x' where LFDNR > :K"), false);
+    update->Params()[0].SetAsInteger(5);
+    EXPECT_EQ(update->ExecSQL(), 0); // the real count, not 1
+}
+
+TEST_P(ProvidersTest, TransactionsAreLoggedWithTheirDuration)
+{
+    const auto logDir = MakeTestDir();
+    SetApplicationLogPath(logDir->path() + QStringLiteral("/Log/"));
+    FreeDGS();
+    DGS().dbgDBTransaction = true;
+    Set.Provider().StartTransaction();
+    Set.Provider().Commit();
+    const QString fileName = DGS().LogFileName();
+    FreeDGS();
+    SetApplicationLogPath(QString());
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    const QString log = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("<Transaction PID=\"%1\"").arg(Set.Provider().PID()))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("<Commit PID=\"%1\" After=\"00:00:0").arg(Set.Provider().PID())));
+    EXPECT_TRUE(log.contains(QStringLiteral("</Transaction>")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayers, ProvidersTest, ::testing::Values("IBObjects", "DBExpress"));
+
+TEST(Providers, BothLayersOpenTheSameFileOneAfterTheOther)
+{
+    const auto dir = MakeTestDir();
+    TZNConnectionLogin login;
+    login.Database = dir->filePath(QStringLiteral("firma.fdb"));
+    CreateDatabaseFile(login);
+    for (const char *layer : {"IBObjects", "DBExpress", "IBObjects"}) {
+        TZNConnectionSet set;
+        set.Configure(login);
+        set.Activate(QString::fromLatin1(layer));
+        set.Provider().Open();
+        TSQLGenerator generator(&set.Provider(), QStringLiteral("GEN_LFDNR"));
+        generator.GetID();
+        set.Provider().Close();
+    }
+    TZNConnectionSet set;
+    set.Configure(login);
+    set.Activate(QStringLiteral("DBExpress"));
+    set.Provider().Open();
+    EXPECT_EQ(TSQLGenerator(&set.Provider(), QStringLiteral("GEN_LFDNR")).GetFreezeID(), 4);
+}
+
+// The network road: a database on a real Firebird server reached as
+// "localhost:path", used through both layers at once.
+TEST(ProvidersOnServer, BothLayersShareADatabaseOnTheServer)
+{
+    const QString server = qEnvironmentVariable("TESSARO_TEST_FBSERVER");
+    const QString password = qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD");
+    const QString folder = qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA");
+    if (server.isEmpty() || password.isEmpty() || folder.isEmpty())
+        GTEST_SKIP() << "no Firebird test server (./test starts one)";
+    TZNConnectionLogin login{server,
+                             folder + QStringLiteral("/firma-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
+                             QStringLiteral("SYSDBA"), password, QString()};
+    CreateDatabaseFile(login);
+
+    TZNConnectionSet native, qt;
+    for (auto [set, layer] : {std::pair{&native, "IBObjects"}, std::pair{&qt, "DBExpress"}}) {
+        set->Configure(login);
+        set->Activate(QString::fromLatin1(layer));
+        set->Provider().Open();
+    }
+    EXPECT_TRUE(native.IBODatabase().ConnectionString().startsWith(server + u':'));
+    native.Provider().ExecDDLSQL(QStringLiteral("create table T (LFDNR integer not null primary key, NAME varchar(20))"));
+
+    TSQLGenerator nativeGen(&native.Provider(), QStringLiteral("GEN_LFDNR"));
+    TSQLGenerator qtGen(&qt.Provider(), QStringLiteral("GEN_LFDNR"));
+    EXPECT_EQ(nativeGen.GetID(), 1);
+    EXPECT_EQ(qtGen.GetID(), 2);
+    EXPECT_EQ(nativeGen.GetID(), 3);
+
+    native.Provider().StartTransaction();
+    native.Provider().ExecSQLWithTransaction(QStringLiteral("insert into T values (1, 'eins')"));
+    EXPECT_EQ(Scalar(qt.Provider(), QStringLiteral("select count(*) from T")).toInt(), 0); // not yet committed
+    native.Provider().Commit();
+    EXPECT_EQ(Scalar(qt.Provider(), QStringLiteral("select count(*) from T")).toInt(), 1);
+
+    qt.Provider().StartTransaction();
+    qt.Provider().ExecSQLWithTransaction(QStringLiteral("insert into T values (2, 'zwei')"));
+    qt.Provider().Commit();
+    EXPECT_EQ(Scalar(native.Provider(), QStringLiteral("select count(*) from T")).toInt(), 2);
+
+    qt.Provider().Close();
+    TFBDatabase &db = native.IBODatabase();
+    native.Provider().Set_ActiveFactory(nullptr);
+    db.DropDatabase(); // nothing stays behind on the server
+}

@@ -70,6 +70,7 @@ TEST_F(VavorarorDbx, MonitorFollowsTheConnectionsTrace)
     Factory->ExecSQL("update ADRESSEN set NAME = 'z' where LFDNR = -1");
     EXPECT_FALSE(own.isEmpty()); // the handler is back in place
     EXPECT_FALSE(log.LogOpen());
+    Connection->OnTrace = nullptr; // `own` ends here; the connection closes later
 }
 
 TEST_F(VavorarorDbx, ConnectionParametersWithoutLogin)

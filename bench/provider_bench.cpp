@@ -8,7 +8,8 @@
 // values are made before the clock runs, so only binding, executing and
 // reading are timed.
 //
-//   provider_bench [rows]        (default 100000)
+//   provider_bench [rows [path]]   rows default 100000; path "raw", "ibo" or
+//                                  "dbx" runs that one alone (for a profiler)
 
 #include "base/bcd.h"
 #include "base/codepage.h"
@@ -330,8 +331,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("provider_bench"));
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (count <= 0) {
-        std::fprintf(stderr, "usage: provider_bench [rows]\n");
+        std::fprintf(stderr, "usage: provider_bench [rows [raw|ibo|dbx]]\n");
         return 2;
     }
     try {
@@ -343,22 +345,25 @@ int main(int argc, char **argv)
 
         struct TPath {
             const char *Label;
+            const char *Key;
             std::function<TTimes(const QString &, const std::vector<TRow> &)> Run;
         };
-        const TPath paths[] = {{"raw libfbclient", RunRaw},
-                               {"IBObjects (native)", RunIBObjects},
-                               {"DBExpress (Qt QIBASE)", RunDBExpress}};
-        std::vector<TTimes> results;
+        const TPath paths[] = {{"raw libfbclient", "raw", RunRaw},
+                               {"IBObjects (native)", "ibo", RunIBObjects},
+                               {"DBExpress (Qt QIBASE)", "dbx", RunDBExpress}};
+        std::vector<std::pair<const TPath *, TTimes>> results;
         for (const TPath &path : paths) {
-            const QString file = dir.filePath(QStringLiteral("%1.fdb").arg(results.size()));
+            if (!only.isEmpty() && only != QLatin1String(path.Key))
+                continue;
+            const QString file = dir.filePath(QStringLiteral("%1.fdb").arg(path.Key));
             CreateDatabase(file);
-            results.push_back(path.Run(file, rows));
+            results.emplace_back(&path, path.Run(file, rows));
         }
         std::printf("%d rows, one transaction; fetch = one select read to the end\n", count);
-        for (size_t i = 0; i < results.size(); ++i) {
-            Print(paths[i].Label, results[i], results[0]);
-            if (!(results[i].Sum == results[0].Sum))
-                std::printf("  !! %s read other values than the raw path\n", paths[i].Label);
+        for (const auto &[path, times] : results) {
+            Print(path->Label, times, results.front().second);
+            if (!(times.Sum == results.front().second.Sum))
+                std::printf("  !! %s read other values than the raw path\n", path->Label);
         }
     } catch (const Exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));

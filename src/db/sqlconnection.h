@@ -91,6 +91,10 @@ public:
     void Close();
 
     bool InTransaction() const { return FInTransaction; }
+    // Changes whenever the driver's transaction may have changed (open,
+    // close, start, commit, rollback): a statement prepared under another
+    // number holds a transaction handle that is no longer the driver's.
+    quint64 TransactionSerial() const { return FTransactionSerial; }
     void StartTransaction(const TTransactionDesc &desc);
     void Commit(const TTransactionDesc &desc);
     void Rollback(const TTransactionDesc &desc);
@@ -123,6 +127,7 @@ private:
     QString FConnectionName;
     QSqlDatabase FDatabase;
     bool FInTransaction = false;
+    quint64 FTransactionSerial = 0;
     std::vector<TSQLConnectionClient *> FClients;
     QHash<QString, int> FPrecisions;
 };

@@ -8,8 +8,12 @@
 // values are made before the clock runs, so only binding, executing and
 // reading are timed.
 //
-//   provider_bench [rows [path]]   rows default 100000; path "raw", "ibo" or
-//                                  "dbx" runs that one alone (for a profiler)
+//   provider_bench [rows [path]]   rows default 100000; path "raw", "ibo",
+//                                  "dbx" or "qt" runs that one alone (for a
+//                                  profiler)
+//
+// The last line, Qt's Firebird driver used directly, is the floor under the
+// DBExpress layer, which runs on that driver.
 
 #include "base/bcd.h"
 #include "base/codepage.h"
@@ -26,8 +30,13 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -54,6 +63,7 @@ struct TRow {
     TBcd Betrag;
     ISC_TIMESTAMP Stamp;
     TSQLTimeStamp Zeit;
+    QDateTime ZeitUtc;    // for the bare Qt driver
 };
 
 std::vector<TRow> MakeRows(int count)
@@ -74,6 +84,7 @@ std::vector<TRow> MakeRows(int count)
         row.Stamp.timestamp_date = ISC_DATE(day.toJulianDay() - kIscDateBase);
         row.Stamp.timestamp_time = ISC_TIME(inDay) * 10000;
         row.Zeit = TSQLTimeStamp{day.year(), day.month(), day.day(), inDay / 3600, inDay / 60 % 60, inDay % 60, 0};
+        row.ZeitUtc = QDateTime(day, QTime::fromMSecsSinceStartOfDay(inDay * 1000), QTimeZone::utc());
         rows.push_back(std::move(row));
     }
     return rows;
@@ -316,6 +327,52 @@ TTimes RunDBExpress(const QString &path, const std::vector<TRow> &rows)
     return RunProvider(factory, rows);
 }
 
+// The bare Qt driver, used the way the DBExpress layer uses it: what is left
+// between this and the DBExpress figures is the layer's own cost.
+TTimes RunQtDirect(const QString &path, const std::vector<TRow> &rows)
+{
+    TTimes times;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("bench"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        const auto start = std::chrono::steady_clock::now();
+        db.transaction();
+        {
+            QSqlQuery insert(db);
+            if (!insert.prepare(QString::fromLatin1(kInsert)))
+                throw std::runtime_error(insert.lastError().text().toStdString());
+            for (const TRow &row : rows) {
+                insert.bindValue(0, row.Id);
+                insert.bindValue(1, QString::fromLatin1(row.NameAnsi));
+                insert.bindValue(2, double(row.Cents) / 100);
+                insert.bindValue(3, row.ZeitUtc);
+                if (!insert.exec())
+                    throw std::runtime_error(insert.lastError().text().toStdString());
+            }
+        }
+        db.commit();
+        times.Insert = Seconds(start);
+
+        const auto fetchStart = std::chrono::steady_clock::now();
+        {
+            QSqlQuery select(db);
+            select.setForwardOnly(true);
+            if (!select.exec(QString::fromLatin1(kSelect)))
+                throw std::runtime_error(select.lastError().text().toStdString());
+            while (select.next())
+                times.Sum.Add(select.value(0).toInt(), select.value(1).toString().size(),
+                              std::llround(select.value(2).toDouble() * 100), select.value(3).toDateTime().date().day());
+        }
+        times.Fetch = Seconds(fetchStart);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return times;
+}
+
 void Print(const char *label, const TTimes &times, const TTimes &raw)
 {
     std::printf("%-26s insert %8.3f s (%5.2fx)   fetch %8.3f s (%5.2fx)   total %8.3f s (%5.2fx)\n", label,
@@ -333,7 +390,7 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (count <= 0) {
-        std::fprintf(stderr, "usage: provider_bench [rows [raw|ibo|dbx]]\n");
+        std::fprintf(stderr, "usage: provider_bench [rows [raw|ibo|dbx|qt]]\n");
         return 2;
     }
     try {
@@ -350,7 +407,8 @@ int main(int argc, char **argv)
         };
         const TPath paths[] = {{"raw libfbclient", "raw", RunRaw},
                                {"IBObjects (native)", "ibo", RunIBObjects},
-                               {"DBExpress (Qt QIBASE)", "dbx", RunDBExpress}};
+                               {"DBExpress (Qt QIBASE)", "dbx", RunDBExpress},
+                               {"bare Qt QIBASE (reference)", "qt", RunQtDirect}};
         std::vector<std::pair<const TPath *, TTimes>> results;
         for (const TPath &path : paths) {
             if (!only.isEmpty() && only != QLatin1String(path.Key))

@@ -111,6 +111,8 @@ public:
     // The Qt connection; raises when not connected.
     QSqlDatabase Database() const;
     void Trace(TTraceCategory category, const QString &text) const;
+    // Whether anybody listens: texts built only for the trace can be skipped.
+    bool Tracing() const { return static_cast<bool>(OnTrace); }
     // The error of a failed statement; traced. A lost connection names the database.
     EDatabaseError ErrorOf(const QSqlError &error, const QString &context) const;
     // The statement text for the trace, passwords masked.

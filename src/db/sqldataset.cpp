@@ -357,7 +357,6 @@ void TSQLDataSet::BindAndRun(QSqlQuery &query, const std::vector<TSQLVarDesc> &i
                              const std::vector<TParam *> &bound, const QString &traceText)
 {
     TSQLConnection &connection = Connection();
-    QStringList traced;
     for (size_t i = 0; i < bound.size(); ++i) {
         TParam &param = *bound[i];
         if (!param.Bound())
@@ -368,10 +367,14 @@ void TSQLDataSet::BindAndRun(QSqlQuery &query, const std::vector<TSQLVarDesc> &i
         if (!value.isValid() && !inputs[i].Nullable)
             throw EDatabaseError(QStringLiteral("Der Parameter '%1' darf nicht leer sein").arg(param.Name()));
         query.bindValue(int(i), value);
-        traced << param.Name();
     }
-    connection.Trace(TTraceCategory::traceDATAIN, QStringLiteral("Parameter: ") + traced.join(QStringLiteral(", ")));
-    connection.Trace(TTraceCategory::traceQEXECUTE, traceText);
+    if (connection.Tracing()) {
+        QStringList names;
+        for (const TParam *param : bound)
+            names << param->Name();
+        connection.Trace(TTraceCategory::traceDATAIN, QStringLiteral("Parameter: ") + names.join(QStringLiteral(", ")));
+        connection.Trace(TTraceCategory::traceQEXECUTE, traceText);
+    }
     if (!query.exec())
         throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Ausführen der SQL-Anweisung"));
 }

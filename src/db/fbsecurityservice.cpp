@@ -186,9 +186,9 @@ std::vector<TFBUserInfo> TFBSecurityService::DisplayUsers()
     return ParseFBUserList(ReadUserListBytes(failure));
 }
 
-// The server hands the list over in pieces as large as the answer buffer;
-// an entry may be split between two pieces, so the pieces are joined first.
-// An empty piece ends the list.
+// The server hands the list over in chunks as large as the answer buffer;
+// an entry may be split between two chunks, so the chunks are joined first.
+// An empty chunk ends the list.
 QByteArray TFBSecurityService::ReadUserListBytes(const QString &failure)
 {
     QByteArray bytes;
@@ -199,19 +199,19 @@ QByteArray TFBSecurityService::ReadUserListBytes(const QString &failure)
         isc_svc_handle handle = FHandle;
         if (isc_service_query(status, &handle, nullptr, 0, nullptr, 1, &item, ushort(answer.size()), answer.data()))
             RaiseFBError(status, failure);
-        qsizetype piece = 0;
+        qsizetype chunk = 0;
         bool known = false;
         ForEachAnswerItem(answer.constData(), answer.size(), [&](char tag, const char *data, qsizetype length) {
             if (tag != isc_info_svc_get_users)
                 return true;
             known = true;
-            piece = length;
+            chunk = length;
             bytes.append(data, length);
             return false;
         });
         if (!known)
             throw EDatabaseError(failure + QStringLiteral(": Der Server hat keine Benutzerliste geliefert."));
-        if (piece == 0)
+        if (chunk == 0)
             return bytes;
     }
 }

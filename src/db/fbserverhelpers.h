@@ -40,9 +40,10 @@ int GetFBDatabaseUserCount(const QString &server, const QString &database, const
 // The full path of a tool of the Firebird installation ("gbak", "gfix"), or
 // empty. Looked for, in this order, in the "bin" folder of the Firebird
 // instance and of the InterBase installation named in the registry (local
-// machine), in the folders of PATH (Debian's firebird3.0-utils puts gbak and
-// gfix in /usr/bin), and in "FBTools/bin/" below the program folder and below
-// the folder of the writable program INI.
+// machine), as an executable file in the folders of PATH (Debian's
+// firebird3.0-utils puts gbak and gfix in /usr/bin), and in "FBTools/bin/"
+// below the program folder and below the folder of the writable program INI.
+// Names are those of this system's files: "gbak", not "gbak.exe".
 QString FindFirebirdTool(const QString &fileName);
 
 // True when the registry (local machine) names a default Firebird instance

@@ -101,10 +101,27 @@ bool ScaledInt64(const TBcd &value, int decimals, qint64 &out)
     return true;
 }
 
+// The parts of a time stamp as they stand. A detour through a local
+// QDateTime would ask the time-zone database for every value, and a stored
+// wall-clock time has no zone anyway.
+QDate StampDate(const TSQLTimeStamp &stamp)
+{
+    return QDate(stamp.Year, stamp.Month, stamp.Day);
+}
+
+// No time without a date; a time of day that does not exist is midnight.
+QTime StampTime(const TSQLTimeStamp &stamp)
+{
+    if (!StampDate(stamp).isValid())
+        return QTime();
+    const QTime time(stamp.Hour, stamp.Minute, stamp.Second, stamp.Fractions);
+    return time.isValid() ? time : QTime(0, 0);
+}
+
 QDate ValueDate(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<TSQLTimeStamp>())
-        return value.value<TSQLTimeStamp>().ToDateTime().date();
+        return StampDate(value.value<TSQLTimeStamp>());
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().date();
     return value.toDate();
@@ -113,7 +130,7 @@ QDate ValueDate(const QVariant &value)
 QTime ValueTime(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<TSQLTimeStamp>())
-        return value.value<TSQLTimeStamp>().ToDateTime().time();
+        return StampTime(value.value<TSQLTimeStamp>());
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().time();
     return value.toTime();
@@ -360,13 +377,15 @@ void TFBSqlda::SetParam(int index, const QVariant &value, const TFBBlobContext &
             ConversionError(label, QStringLiteral("Ungültige Uhrzeit"));
         SetTime(index, ValueTime(value));
         return;
-    case SQL_TIMESTAMP:
+    case SQL_TIMESTAMP: {
         if (!IsDateLike(value) || value.typeId() == QMetaType::QTime)
             break;
-        if (!ValueDate(value).isValid())
+        const QDate date = ValueDate(value);
+        if (!date.isValid())
             ConversionError(label, QStringLiteral("Ungültiger Zeitstempel"));
-        SetTimeStamp(index, ValueDate(value), value.typeId() == QMetaType::QDate ? QTime(0, 0) : ValueTime(value));
+        SetTimeStamp(index, date, value.typeId() == QMetaType::QDate ? QTime(0, 0) : ValueTime(value));
         return;
+    }
     case SQL_BLOB:
         SetBlob(index, value.typeId() == QMetaType::QByteArray ? value.toByteArray() : ToAnsi(ValueText(value)),
                 context);

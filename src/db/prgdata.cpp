@@ -127,6 +127,8 @@ TPrgData::TPrgData()
     FormatDatum = FormatSettings().ShortDateFormat;
     FormatZeit = FormatSettings().LongTimeFormat;
     FormatDatumZeit = FormatDatum + u' ' + FormatZeit;
+    DBUserNames = QString::fromLatin1(kDefaultDBUserNames).split(u',');
+    DBUserFirstName = QString::fromLatin1(kDefaultDBUserFirstName);
 
     // The web update cannot carry build numbers from 255 on.
     if (DateiBuild >= 255 && !SameText(ProgrammDatei, QStringLiteral("doru32.exe")))
@@ -279,6 +281,19 @@ void TPrgData::ReadPrgIniFile(const QString &fileName)
     EmbeddedFirebird = ini.ReadBool(db, QStringLiteral("EmbeddedFirebird"), EmbeddedFirebird);
     ReadLogin(ini, db);
     DBRole = ini.ReadString(db, QStringLiteral("DBRole"), DBRole);
+    ReadDBUserNames(ini, db);
+}
+
+// An empty entry means: the program makes sure of no users.
+void TPrgData::ReadDBUserNames(TzdCustomIniFile &ini, const QString &section)
+{
+    if (ini.ValueExists(section, QStringLiteral("DBUserNames"))) {
+        DBUserNames.clear();
+        for (const QString &name : ini.ReadString(section, QStringLiteral("DBUserNames")).split(u','))
+            if (!Trim(name).isEmpty())
+                DBUserNames << Trim(name);
+    }
+    DBUserFirstName = ini.ReadString(section, QStringLiteral("DBUserFirstName"), DBUserFirstName);
 }
 
 // "ErsterStart=Ja" marks the first start on this computer: it counts once and

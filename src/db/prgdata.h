@@ -23,7 +23,10 @@
 // program: section "DB" of the program INI overrides them with "DBUser",
 // "DBRole" and the scrambled (Encrypt) "DBPassword" and "DBAdminPassword",
 // as the registry and Data.ini do with their scrambled values. Passwords are
-// held unscrambled in memory only and never written to a log.
+// held unscrambled in memory only and never written to a log. The database
+// users the program makes sure of on a server (CreateBrelvikUser) are a
+// setting of the same section as well: "DBUserNames" (comma-separated) and
+// "DBUserFirstName".
 //
 // Folders carry a trailing "/" (a trailing "\" from a Windows setting counts
 // as well) unless they are empty.
@@ -33,6 +36,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class TZNDBProvider;
 class TzdCustomIniFile;
@@ -41,6 +45,9 @@ class TzdCustomIniFile;
 inline constexpr const char *kDefaultDBUser = "SYSDBA";
 inline constexpr const char *kDefaultDBPassword = "masterkey";
 inline constexpr const char *kDefaultDBRole = "";
+// The program's database users on a server and the first name they get.
+inline constexpr const char *kDefaultDBUserNames = "BRELVIK03,DORUVAVAZOZOV,BRELVIK04";
+inline constexpr const char *kDefaultDBUserFirstName = "Brelvik User";
 
 class TPrgData : public TProductVersion {
 public:
@@ -70,6 +77,8 @@ public:
     QString DBServer;             // empty: the database file is opened in-process
     QString DBName;
     QString DBUser, DBPassword, DBAdminPassword, DBRole;
+    QStringList DBUserNames;      // the program's database users on a server, in order
+    QString DBUserFirstName;
     QString DBInterface;
     TZNDBProvider *Provider = nullptr; // set by the main window, not owned
     QString BenutzerKuerzel;
@@ -140,6 +149,7 @@ private:
     void ReadPrgIniFile(const QString &fileName);
     void ReadErsterStart(TzdCustomIniFile &ini, const QString &section);
     void ReadLogin(TzdCustomIniFile &ini, const QString &section);
+    void ReadDBUserNames(TzdCustomIniFile &ini, const QString &section);
     void ReadDataSection(TzdCustomIniFile &ini, const QString &section);
     QString DataIniSection() const;
 

@@ -118,6 +118,7 @@ void TSQLConnection::Open()
         throw error;
     }
     FInTransaction = false;
+    ++FTransactionSerial;
     FPrecisions.clear();
 }
 
@@ -138,6 +139,7 @@ void TSQLConnection::Close()
         client->ConnectionClosing(*this);
     FDatabase.close();
     FInTransaction = false;
+    ++FTransactionSerial;
     Trace(TTraceCategory::traceCONNECT, QStringLiteral("Verbindung zu %1 getrennt").arg(DatabaseName()));
 }
 
@@ -150,6 +152,7 @@ void TSQLConnection::StartTransaction(const TTransactionDesc &desc)
     if (!FDatabase.transaction())
         throw ErrorOf(FDatabase.lastError(), QStringLiteral("Die Transaktion konnte nicht gestartet werden"));
     FInTransaction = true;
+    ++FTransactionSerial;
 }
 
 void TSQLConnection::Commit(const TTransactionDesc &desc)
@@ -160,6 +163,7 @@ void TSQLConnection::Commit(const TTransactionDesc &desc)
     Trace(TTraceCategory::traceTRANSACT, QStringLiteral("Commit ") + DescText(desc));
     // The driver lets go of the transaction whether or not the server agrees.
     FInTransaction = false;
+    ++FTransactionSerial;
     if (!FDatabase.commit())
         throw ErrorOf(FDatabase.lastError(), QStringLiteral("Die Transaktion konnte nicht bestätigt werden"));
 }
@@ -170,6 +174,7 @@ void TSQLConnection::Rollback(const TTransactionDesc &desc)
         return; // nothing to take back
     Trace(TTraceCategory::traceTRANSACT, QStringLiteral("Rollback ") + DescText(desc));
     FInTransaction = false;
+    ++FTransactionSerial;
     if (!FDatabase.rollback())
         throw ErrorOf(FDatabase.lastError(), QStringLiteral("Die Transaktion konnte nicht zurückgenommen werden"));
 }

@@ -91,6 +91,10 @@ public:
     void Close();
 
     bool InTransaction() const { return FInTransaction; }
+    // Changes whenever the driver's transaction may have changed (open,
+    // close, start, commit, rollback): a statement prepared under another
+    // number holds a transaction handle that is no longer the driver's.
+    quint64 TransactionSerial() const { return FTransactionSerial; }
     void StartTransaction(const TTransactionDesc &desc);
     void Commit(const TTransactionDesc &desc);
     void Rollback(const TTransactionDesc &desc);
@@ -107,6 +111,8 @@ public:
     // The Qt connection; raises when not connected.
     QSqlDatabase Database() const;
     void Trace(TTraceCategory category, const QString &text) const;
+    // Whether anybody listens: texts built only for the trace can be skipped.
+    bool Tracing() const { return static_cast<bool>(OnTrace); }
     // The error of a failed statement; traced. A lost connection names the database.
     EDatabaseError ErrorOf(const QSqlError &error, const QString &context) const;
     // The statement text for the trace, passwords masked.
@@ -123,6 +129,7 @@ private:
     QString FConnectionName;
     QSqlDatabase FDatabase;
     bool FInTransaction = false;
+    quint64 FTransactionSerial = 0;
     std::vector<TSQLConnectionClient *> FClients;
     QHash<QString, int> FPrecisions;
 };

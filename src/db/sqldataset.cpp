@@ -119,6 +119,7 @@ TSQLDataSet::TSQLDataSet(TSQLConnection *connection)
 
 TSQLDataSet::~TSQLDataSet()
 {
+    ReleaseKept();
     ReleaseQuery();
     if (FConnection)
         FConnection->RemoveClient(this);
@@ -134,12 +135,14 @@ void TSQLDataSet::SetSQLConnection(TSQLConnection *connection)
     FConnection = connection;
     if (FConnection)
         FConnection->AddClient(this);
+    ReleaseKept();
     FPrepared = false;
 }
 
 void TSQLDataSet::ConnectionClosing(TSQLConnection &)
 {
     Close();
+    ReleaseKept();
     ReleaseQuery();
     FPrepared = false;
 }
@@ -163,6 +166,7 @@ void TSQLDataSet::SetCommandText(const QString &text)
 {
     Close();
     FCommandText = text;
+    ReleaseKept();
     FPrepared = false;
     FProcedureParamsOf.clear();
     DeriveParams();
@@ -174,6 +178,7 @@ void TSQLDataSet::SetCommandType(TSQLCommandType type)
         return;
     Close();
     FCommandType = type;
+    ReleaseKept();
     FPrepared = false;
     FProcedureParamsOf.clear();
     DeriveParams();
@@ -181,6 +186,8 @@ void TSQLDataSet::SetCommandType(TSQLCommandType type)
 
 void TSQLDataSet::SetParamCheck(bool check)
 {
+    if (check != FParamCheck)
+        ReleaseKept();
     FParamCheck = check;
     if (check)
         DeriveParams();
@@ -255,6 +262,7 @@ void TSQLDataSet::DeriveProcedureParams()
 void TSQLDataSet::SetPrepared(bool prepared)
 {
     if (!prepared) {
+        ReleaseKept();
         FPrepared = false;
         return;
     }
@@ -289,54 +297,66 @@ std::unique_ptr<QSqlQuery> TSQLDataSet::NewQuery() const
     return query;
 }
 
-void TSQLDataSet::Execute(QSqlQuery &query)
+TSQLDataSet::TCommand TSQLDataSet::Command()
 {
-    TSQLConnection &connection = Connection();
-    const bool procedure = FCommandType == TSQLCommandType::ctStoredProc;
-    QString sql;
-    std::vector<TParam *> bound; // the parameter of each placeholder
-    if (procedure) {
+    TCommand command;
+    if (FCommandType == TSQLCommandType::ctStoredProc) {
         DeriveProcedureParams();
         for (int i = 0; i < FParams.Count(); ++i)
             if (FParams[i].ParamType() == TParamType::ptInput || FParams[i].ParamType() == TParamType::ptInputOutput)
-                bound.push_back(&FParams[i]);
-        sql = QStringLiteral("EXECUTE PROCEDURE ") + SQLObjectName(FCommandText);
-        if (!bound.empty()) {
+                command.Bound.push_back(&FParams[i]);
+        command.SQL = QStringLiteral("EXECUTE PROCEDURE ") + SQLObjectName(FCommandText);
+        if (!command.Bound.empty()) {
             QStringList marks;
-            for (size_t i = 0; i < bound.size(); ++i)
+            for (size_t i = 0; i < command.Bound.size(); ++i)
                 marks << QStringLiteral("?");
-            sql += u'(' + marks.join(QStringLiteral(", ")) + u')';
+            command.SQL += u'(' + marks.join(QStringLiteral(", ")) + u')';
         }
+        command.Prepare = true;
     } else if (FParamCheck) {
         const TParsedSQL parsed = ParseSQLParams(FCommandText);
-        sql = parsed.SQL;
+        command.SQL = parsed.SQL;
+        command.ParamNames = parsed.ParamNames;
         for (const QString &name : parsed.ParamNames)
-            bound.push_back(&FParams.ParamByName(name));
+            command.Bound.push_back(&FParams.ParamByName(name));
+        command.Prepare = !command.Bound.empty();
     } else {
-        sql = FCommandText;
+        command.SQL = FCommandText;
     }
-    if (sql.trimmed().isEmpty())
+    if (command.SQL.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("Es ist keine SQL-Anweisung angegeben"));
-    const QString traceText = TSQLConnection::TraceText(sql);
+    command.TraceText = TSQLConnection::TraceText(command.SQL);
+    return command;
+}
 
-    if (!procedure && bound.empty()) {
+std::vector<TSQLVarDesc> TSQLDataSet::Execute(QSqlQuery &query, const TCommand &command)
+{
+    TSQLConnection &connection = Connection();
+    if (!command.Prepare) {
         // As it stands: prepare() would take ":NAME" of a procedure body for a placeholder.
-        connection.Trace(TTraceCategory::traceQEXECUTE, traceText);
-        if (!query.exec(ToDriverText(sql)))
+        connection.Trace(TTraceCategory::traceQEXECUTE, command.TraceText);
+        if (!query.exec(ToDriverText(command.SQL)))
             throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Ausführen der SQL-Anweisung"));
         FPrepared = true;
-        return;
+        return {};
     }
-    connection.Trace(TTraceCategory::traceQPREPARE, traceText);
-    if (!query.prepare(ToDriverText(ShieldCommentColons(sql))))
+    connection.Trace(TTraceCategory::traceQPREPARE, command.TraceText);
+    if (!query.prepare(ToDriverText(ShieldCommentColons(command.SQL))))
         throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Vorbereiten der SQL-Anweisung"));
     FPrepared = true;
-    const std::vector<TSQLVarDesc> inputs = DescribeParams(query);
-    if (inputs.size() != bound.size())
+    std::vector<TSQLVarDesc> inputs = DescribeParams(query);
+    if (inputs.size() != command.Bound.size())
         throw EDatabaseError(QStringLiteral("Die Anweisung erwartet %1 Parameter, angegeben sind %2")
                                  .arg(inputs.size())
-                                 .arg(bound.size()));
-    QStringList traced;
+                                 .arg(command.Bound.size()));
+    BindAndRun(query, inputs, command.Bound, command.TraceText);
+    return inputs;
+}
+
+void TSQLDataSet::BindAndRun(QSqlQuery &query, const std::vector<TSQLVarDesc> &inputs,
+                             const std::vector<TParam *> &bound, const QString &traceText)
+{
+    TSQLConnection &connection = Connection();
     for (size_t i = 0; i < bound.size(); ++i) {
         TParam &param = *bound[i];
         if (!param.Bound())
@@ -346,11 +366,15 @@ void TSQLDataSet::Execute(QSqlQuery &query)
         const QVariant value = ToDriverValue(param.Value(), inputs[i], param.Name());
         if (!value.isValid() && !inputs[i].Nullable)
             throw EDatabaseError(QStringLiteral("Der Parameter '%1' darf nicht leer sein").arg(param.Name()));
-        query.addBindValue(value);
-        traced << param.Name();
+        query.bindValue(int(i), value);
     }
-    connection.Trace(TTraceCategory::traceDATAIN, QStringLiteral("Parameter: ") + traced.join(QStringLiteral(", ")));
-    connection.Trace(TTraceCategory::traceQEXECUTE, traceText);
+    if (connection.Tracing()) {
+        QStringList names;
+        for (const TParam *param : bound)
+            names << param->Name();
+        connection.Trace(TTraceCategory::traceDATAIN, QStringLiteral("Parameter: ") + names.join(QStringLiteral(", ")));
+        connection.Trace(TTraceCategory::traceQEXECUTE, traceText);
+    }
     if (!query.exec())
         throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Ausführen der SQL-Anweisung"));
 }
@@ -370,21 +394,64 @@ void TSQLDataSet::ReadOutputParams(QSqlQuery &query)
     }
 }
 
+namespace {
+
+bool ChangesRows(TSQLStatementKind kind)
+{
+    return kind == TSQLStatementKind::skInsert || kind == TSQLStatementKind::skUpdate
+           || kind == TSQLStatementKind::skDelete;
+}
+
+int RowsAffected(QSqlQuery &query, TSQLStatementKind kind)
+{
+    if (ChangesRows(kind) || kind == TSQLStatementKind::skExecProcedure)
+        return std::max(0, query.numRowsAffected());
+    return 0;
+}
+
+} // namespace
+
 int TSQLDataSet::ExecSQL()
 {
+    if (FKept && FKept->TransactionSerial == Connection().TransactionSerial())
+        return ExecKept();
+    ReleaseKept();
     std::unique_ptr<QSqlQuery> query = NewQuery();
-    Execute(*query);
+    const TCommand command = Command();
+    std::vector<TSQLVarDesc> inputs = Execute(*query, command);
     if (FCommandType == TSQLCommandType::ctStoredProc)
         ReadOutputParams(*query);
-    switch (StatementKind(*query)) {
-    case TSQLStatementKind::skInsert:
-    case TSQLStatementKind::skUpdate:
-    case TSQLStatementKind::skDelete:
-    case TSQLStatementKind::skExecProcedure:
-        return std::max(0, query->numRowsAffected());
-    default:
-        return 0;
+    const TSQLStatementKind kind = StatementKind(*query);
+    const int rows = RowsAffected(*query, kind);
+    // Only a statement that changes rows is kept: the driver ends the short
+    // transaction of such a statement right after it ran, so the next run
+    // starts a fresh one; a select or procedure would keep its own open.
+    if (command.Prepare && FCommandType == TSQLCommandType::ctQuery && ChangesRows(kind))
+        FKept = std::make_unique<TKept>(TKept{std::move(query), command.ParamNames, std::move(inputs), kind,
+                                              command.TraceText, FConnection->TransactionSerial()});
+    return rows;
+}
+
+int TSQLDataSet::ExecKept()
+{
+    std::vector<TParam *> bound;
+    bound.reserve(size_t(FKept->ParamNames.size()));
+    for (const QString &name : FKept->ParamNames)
+        bound.push_back(&FParams.ParamByName(name));
+    try {
+        BindAndRun(*FKept->Query, FKept->Inputs, bound, FKept->TraceText);
+    } catch (...) {
+        // Outside a transaction the driver keeps the failed statement's own
+        // transaction open; releasing the statement ends it.
+        ReleaseKept();
+        throw;
     }
+    return RowsAffected(*FKept->Query, FKept->Kind);
+}
+
+void TSQLDataSet::ReleaseKept()
+{
+    FKept.reset();
 }
 
 void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
@@ -392,7 +459,7 @@ void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
     TSQLConnection &connection = Connection();
     ReleaseQuery();
     FQuery = NewQuery();
-    Execute(*FQuery);
+    Execute(*FQuery, Command());
     if (!FQuery->isSelect())
         throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge"));
     FColumns = DescribeColumns(*FQuery);

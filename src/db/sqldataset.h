@@ -4,11 +4,18 @@
 //
 // The command is a query (parameters ":NAME", bound by position, a name may
 // repeat) or the name of a stored procedure (parameters read from the
-// catalog, inputs first, outputs after them). Each opening and each ExecSQL
-// prepares the statement anew: the driver runs a statement outside an
-// explicit transaction in a snapshot transaction of its own, and a statement
-// kept prepared would go on reading that old snapshot. The statement is
-// released as soon as its last row is read, which ends that transaction.
+// catalog, inputs first, outputs after them). Each opening prepares the
+// statement anew: the driver runs a statement outside an explicit
+// transaction in a snapshot transaction of its own, and a select kept
+// prepared would go on reading that old snapshot. The statement is released
+// as soon as its last row is read, which ends that transaction.
+//
+// ExecSQL of an insert, update or delete keeps its statement prepared for
+// the next ExecSQL with the same text, as long as the connection's
+// transaction state stays as it was (TransactionSerial): inside a
+// transaction the statement runs in it; outside one the driver commits each
+// run's own transaction right after it, so the next run starts a fresh one.
+// A failed run releases the statement.
 
 #include "db/dataset.h"
 #include "db/params.h"
@@ -62,11 +69,36 @@ private:
     void ConnectionClosing(TSQLConnection &connection) override;
     void ConnectionDestroying(TSQLConnection &connection) override;
 
+    // What runs: the text for the server with one parameter per placeholder.
+    struct TCommand {
+        QString SQL;
+        QString TraceText;
+        QStringList ParamNames; // a query's, one per placeholder
+        std::vector<TParam *> Bound;
+        bool Prepare = false;   // false: the text runs as it stands
+    };
+    // A statement kept prepared for the next ExecSQL.
+    struct TKept {
+        std::unique_ptr<QSqlQuery> Query;
+        QStringList ParamNames;
+        std::vector<TSQLVarDesc> Inputs;
+        TSQLStatementKind Kind;
+        QString TraceText;
+        quint64 TransactionSerial;
+    };
+
     TSQLConnection &Connection() const;
     void DeriveParams();
     void DeriveProcedureParams();
     std::unique_ptr<QSqlQuery> NewQuery() const;
-    void Execute(QSqlQuery &query);
+    TCommand Command();
+    // Prepares (when the command needs it), binds and runs; the parameter
+    // descriptions of the prepared statement.
+    std::vector<TSQLVarDesc> Execute(QSqlQuery &query, const TCommand &command);
+    void BindAndRun(QSqlQuery &query, const std::vector<TSQLVarDesc> &inputs, const std::vector<TParam *> &bound,
+                    const QString &traceText);
+    int ExecKept();
+    void ReleaseKept();
     void ReadOutputParams(QSqlQuery &query);
     void ReleaseQuery();
 
@@ -79,6 +111,7 @@ private:
     bool FGetMetadata = true;
     QString FProcedureParamsOf; // procedure whose parameters FParams holds
     std::unique_ptr<QSqlQuery> FQuery;
+    std::unique_ptr<TKept> FKept;
     std::vector<TSQLVarDesc> FColumns;
     int FRowsRead = 0;
 };

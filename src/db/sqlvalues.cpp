@@ -70,22 +70,40 @@ TBcd BcdOf(const QVariant &value, const QString &name)
 qint64 IntegerOf(const QVariant &value, const QString &name, qint64 low, qint64 high)
 {
     qint64 result = 0;
-    try {
-        result = BcdOf(value, name).Round(0).ToInt64();
-    } catch (const EStBCDError &) {
-        Refuse(name, QStringLiteral("ist zu groß"));
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+        result = value.toLongLong(); // whole already: nothing to round
+        break;
+    default:
+        try {
+            result = BcdOf(value, name).Round(0).ToInt64();
+        } catch (const EStBCDError &) {
+            Refuse(name, QStringLiteral("ist zu groß"));
+        }
     }
     if (result < low || result > high)
         Refuse(name, QStringLiteral("liegt außerhalb des Wertebereichs (%1 bis %2)").arg(low).arg(high));
     return result;
 }
 
-QString DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString &name)
+// The driver reads a decimal parameter as a double and stores
+// floor(0.5 + value * 10^scale). The unscaled integer (below 2^53) divided by
+// 10^scale (exact for every scale a column has) is the double nearest to the
+// decimal - the very double the driver would parse from its text, without
+// writing and parsing the text for every value.
+double DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString &name)
 {
     const TBcd rounded = BcdOf(value, name).Round(param.Scale);
     TBcd factor(1);
-    for (int i = 0; i < param.Scale; ++i)
+    double divisor = 1;
+    for (int i = 0; i < param.Scale; ++i) {
         factor *= TBcd(10);
+        divisor *= 10;
+    }
     qint64 unscaled = 0;
     try {
         unscaled = (rounded * factor).ToInt64();
@@ -99,7 +117,7 @@ QString DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString
         Refuse(name, param.Type == TSQLVarType::vtInt64
                          ? QStringLiteral("hat mehr als 15 Stellen und lässt sich nicht genau übertragen")
                          : QStringLiteral("ist zu groß für die Spalte"));
-    return rounded.ToString(param.Scale, u'.');
+    return double(unscaled) / divisor;
 }
 
 // The wall-clock value in UTC: the driver takes date() and time() of it, and

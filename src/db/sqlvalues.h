@@ -22,7 +22,9 @@
 //   rounds by the double's accident (1.005 -> 1.00, 2.345 -> 2.35), and a
 //   value beyond the 64-bit range wraps to garbage. The exact form: the
 //   decimal rounded here to the parameter's scale (half away from zero) and
-//   handed over as "-123.45": exact for every unscaled value below 2^53.
+//   handed over as the double nearest to it (unscaled / 10^scale, the same
+//   double the driver would read from the text "-123.45"): exact for every
+//   unscaled value below 2^53.
 //   Values of more than 15 digits are refused, since they would not read
 //   back exactly; every declared column has 15.
 // - Integers in: toInt()/toLongLong() with silent truncation; ranges are

@@ -88,6 +88,7 @@ QVariantList TZNIBOQuery::PlaceholderValues() const
 {
     QVariantList values;
     const int needed = int(FStatement.ParamDefs().size());
+    values.reserve(needed);
     if (FParamCheck) {
         for (const QString &name : FParsed.ParamNames)
             values << FParams.ParamByName(name).Value();

@@ -70,7 +70,7 @@ TEST_F(VavorarorDbx, MonitorFollowsTheConnectionsTrace)
     Factory->ExecSQL("update ADRESSEN set NAME = 'z' where LFDNR = -1");
     EXPECT_FALSE(own.isEmpty()); // the handler is back in place
     EXPECT_FALSE(log.LogOpen());
-    Connection->OnTrace = nullptr; // `own` ends here; the connection closes later
+    Connection->OnTrace = nullptr; // it writes to `own`, which ends here; closing the connection still traces
 }
 
 TEST_F(VavorarorDbx, ConnectionParametersWithoutLogin)

@@ -178,8 +178,8 @@ QString TBcd::ToString(int decimals, QChar decimalSeparator) const
 QString TBcd::ToFormatted(int decimals, QChar decimalSeparator, QChar thousandSeparator) const
 {
     const TBcd v = decimals >= 0 ? Round(decimals) : *this;
-    QString digits = DigitsOf(v.FMantissa);
-    const bool negative = v.FMantissa < 0;
+    QString digits = DigitsOf(v.Mantissa());
+    const bool negative = v.Mantissa() < 0;
     int scale = v.FScale;
     if (decimals < 0) {
         while (scale > 0 && digits.endsWith(u'0') && digits.size() > 1) {
@@ -204,7 +204,7 @@ QString TBcd::ToFormatted(int decimals, QChar decimalSeparator, QChar thousandSe
     QString out = integerPart;
     if (scale > 0)
         out += decimalSeparator + fraction;
-    const bool allZero = v.FMantissa == 0;
+    const bool allZero = v.Mantissa() == 0;
     return (negative && !allZero) ? u'-' + out : out;
 }
 
@@ -214,7 +214,7 @@ TBcd TBcd::Round(int decimals) const
         decimals = 0;
     if (decimals >= FScale)
         return *this;
-    const Wide m = DivRound(Wide(FMantissa), Pow10Wide(FScale - decimals));
+    const Wide m = DivRound(Wide(Mantissa()), Pow10Wide(FScale - decimals));
     return TBcd(static_cast<__int128>(m), decimals);
 }
 
@@ -222,18 +222,18 @@ TBcd TBcd::Trunc() const
 {
     if (FScale == 0)
         return *this;
-    const Wide m = Wide(FMantissa) / Pow10Wide(FScale);
+    const Wide m = Wide(Mantissa()) / Pow10Wide(FScale);
     return TBcd(static_cast<__int128>(m), 0);
 }
 
 TBcd TBcd::Abs() const
 {
-    return FMantissa < 0 ? -*this : *this;
+    return Mantissa() < 0 ? -*this : *this;
 }
 
 qint64 TBcd::ToInt64() const
 {
-    const __int128 m = Trunc().FMantissa;
+    const __int128 m = Trunc().Mantissa();
     if (m > std::numeric_limits<qint64>::max() || m < std::numeric_limits<qint64>::min())
         throw EStBCDError(Overflow());
     return qint64(m);
@@ -246,41 +246,41 @@ double TBcd::ToDouble() const
 
 TBcd TBcd::operator-() const
 {
-    if (FMantissa == -kMaxMantissa - 1)
+    if (Mantissa() == -kMaxMantissa - 1)
         throw EStBCDError(Overflow());
-    return TBcd(-FMantissa, FScale);
+    return TBcd(-Mantissa(), FScale);
 }
 
 TBcd TBcd::operator+(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
-    const Wide sum = Wide(FMantissa) * Pow10Wide(scale - FScale)
-                   + Wide(other.FMantissa) * Pow10Wide(scale - other.FScale);
+    const Wide sum = Wide(Mantissa()) * Pow10Wide(scale - FScale)
+                   + Wide(other.Mantissa()) * Pow10Wide(scale - other.FScale);
     return FromWide(sum, scale);
 }
 
 TBcd TBcd::operator-(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
-    const Wide diff = Wide(FMantissa) * Pow10Wide(scale - FScale)
-                    - Wide(other.FMantissa) * Pow10Wide(scale - other.FScale);
+    const Wide diff = Wide(Mantissa()) * Pow10Wide(scale - FScale)
+                    - Wide(other.Mantissa()) * Pow10Wide(scale - other.FScale);
     return FromWide(diff, scale);
 }
 
 TBcd TBcd::operator*(const TBcd &other) const
 {
-    return FromWide(Wide(FMantissa) * Wide(other.FMantissa), FScale + other.FScale);
+    return FromWide(Wide(Mantissa()) * Wide(other.Mantissa()), FScale + other.FScale);
 }
 
 TBcd TBcd::operator/(const TBcd &other) const
 {
-    if (other.FMantissa == 0)
+    if (other.Mantissa() == 0)
         throw EStBCDError(QStringLiteral("Division durch Null"));
     // value = (a / 10^sa) / (b / 10^sb); scale the dividend so the quotient
     // carries kMaxScale decimals, then round the last one.
     const int shift = kMaxScale + other.FScale - FScale;
-    Wide dividend = Wide(FMantissa);
-    Wide divisor = Wide(other.FMantissa);
+    Wide dividend = Wide(Mantissa());
+    Wide divisor = Wide(other.Mantissa());
     if (shift >= 0)
         dividend *= Pow10Wide(shift);
     else
@@ -291,7 +291,7 @@ TBcd TBcd::operator/(const TBcd &other) const
 int TBcd::Compare(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
-    const Wide a = Wide(FMantissa) * Pow10Wide(scale - FScale);
-    const Wide b = Wide(other.FMantissa) * Pow10Wide(scale - other.FScale);
+    const Wide a = Wide(Mantissa()) * Pow10Wide(scale - FScale);
+    const Wide b = Wide(other.Mantissa()) * Pow10Wide(scale - other.FScale);
     return a < b ? -1 : (a > b ? 1 : 0);
 }

@@ -21,9 +21,9 @@ public:
     static constexpr int kMaxScale = 18;
 
     constexpr TBcd() = default;
-    TBcd(int value) : FMantissa(value) {}          // NOLINT: implicit by design
-    TBcd(qint64 value) : FMantissa(value) {}       // NOLINT
-    TBcd(long value) : FMantissa(value) {}         // NOLINT
+    TBcd(int value) { SetMantissa(value); }        // NOLINT: implicit by design
+    TBcd(qint64 value) { SetMantissa(value); }     // NOLINT
+    TBcd(long value) { SetMantissa(value); }       // NOLINT
     static TBcd FromScaled(__int128 mantissa, int scale);
 
     // Reads "-1234.5", "1e3", "+0,25": an optional sign, digits with one decimal
@@ -44,10 +44,10 @@ public:
     TBcd Round(int decimals) const;     // half away from zero
     TBcd Trunc() const;                 // integer part, toward zero
     TBcd Abs() const;
-    int Sign() const { return FMantissa < 0 ? -1 : (FMantissa > 0 ? 1 : 0); }
-    bool IsZero() const { return FMantissa == 0; }
+    int Sign() const { return FHigh < 0 ? -1 : ((FHigh | qint64(FLow)) != 0 ? 1 : 0); }
+    bool IsZero() const { return FHigh == 0 && FLow == 0; }
     int Scale() const { return FScale; }
-    __int128 Mantissa() const { return FMantissa; }
+    __int128 Mantissa() const { return (__int128(FHigh) << 64) | __int128(FLow); }
     // Integer part; raises EStBCDError when it does not fit.
     qint64 ToInt64() const;
     // For drawing and statistics only; never for stored money.
@@ -74,11 +74,22 @@ public:
     }
 
 private:
-    TBcd(__int128 mantissa, int scale) : FMantissa(mantissa), FScale(scale) {}
+    TBcd(__int128 mantissa, int scale) : FScale(qint8(scale)) { SetMantissa(mantissa); }
+    void SetMantissa(__int128 mantissa)
+    {
+        FLow = quint64(mantissa);
+        FHigh = qint64(mantissa >> 64);
+    }
     static TBcd Normalized(__int128 mantissa, int scale);
 
-    __int128 FMantissa = 0;
-    int FScale = 0;
+    // Two 64-bit halves instead of one __int128: 8-byte alignment and 24 bytes
+    // let a QVariant hold the value without a heap allocation.
+    quint64 FLow = 0;
+    qint64 FHigh = 0;
+    qint8 FScale = 0;
 };
 
 Q_DECLARE_METATYPE(TBcd)
+
+static_assert(sizeof(TBcd) <= 24 && alignof(TBcd) <= alignof(double) && std::is_trivially_copyable_v<TBcd>,
+              "TBcd must fit a QVariant's own storage");

@@ -7,13 +7,22 @@
 #include <QMetaType>
 
 struct TSQLTimeStamp {
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-    int Fractions = 0; // milliseconds
+    constexpr TSQLTimeStamp() = default;
+    constexpr TSQLTimeStamp(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                            int fractions = 0)
+        : Year(qint16(year)), Month(qint16(month)), Day(qint16(day)), Hour(qint16(hour)), Minute(qint16(minute)),
+          Second(qint16(second)), Fractions(qint16(fractions))
+    {
+    }
+
+    // Small members: a QVariant holds the value without a heap allocation.
+    qint16 Year = 0;
+    qint16 Month = 0;
+    qint16 Day = 0;
+    qint16 Hour = 0;
+    qint16 Minute = 0;
+    qint16 Second = 0;
+    qint16 Fractions = 0; // milliseconds
 
     bool operator==(const TSQLTimeStamp &) const = default;
 

@@ -123,3 +123,12 @@ void TFilterFieldItems::AddFromZNQuery(const IZNFilterFieldSource &query, int ta
         }
     }
 }
+
+void TFilterFieldItems::ApplyLengths(TFilterItems &conditions) const
+{
+    for (int i = 0; i < conditions.Count(); ++i) {
+        TFilterItem &condition = conditions[i];
+        if (const TFilterFieldItem *field = FindFieldItem(condition))
+            condition.MaxLength = field->MaxLength;
+    }
+}

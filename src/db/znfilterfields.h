@@ -5,6 +5,7 @@
 // meta connection.
 
 #include "db/znfilteritem.h"
+#include "db/znfilteritems.h"
 
 #include <QStringList>
 #include <memory>
@@ -80,6 +81,8 @@ public:
     // Adds the fields of the model's tables (all when tableIndex is negative,
     // else that one) that the schema knows and the model does not switch off.
     void AddFromZNQuery(const IZNFilterFieldSource &query, int tableIndex);
+    // Gives each condition on an offered field the field's MaxLength.
+    void ApplyLengths(TFilterItems &conditions) const;
 
 private:
     std::vector<std::unique_ptr<TFilterFieldItem>> FItems;

@@ -95,6 +95,8 @@ QString TFilterItem::SQL() const
         text += FilterOpSQL(foIsNull);
     else if (ValueType == vtDateTime && Op == foEq)
         text += QStringLiteral(" between :%1 and :%2").arg(NumberedName("ZNFilterVon", n), NumberedName("ZNFilterBis", n));
+    else if (ValueType == vtString && MaxLength > 0 && StrValue().size() > MaxLength)
+        text += FilterOpSQL(Op) + QStringLiteral("cast(:%1 as varchar(%2))").arg(NumberedName("ZNFilter", n)).arg(StrValue().size());
     else
         text += FilterOpSQL(Op) + u':' + NumberedName("ZNFilter", n);
     return text;
@@ -205,4 +207,5 @@ void TFilterItem::Assign(const TFilterItem &source)
     IValue = source.IValue;
     UpperValue = source.UpperValue;
     SQLText = source.SQLText;
+    MaxLength = source.MaxLength;
 }

@@ -67,6 +67,12 @@ public:
     qint64 IValue = 0;
     bool UpperValue = false;
     QStringList SQLText; // the raw SQL of an AsSQL condition
+    // The length of the text column, when known (the editor takes it from the
+    // offered field, TFilterFieldItems::ApplyLengths from the offered fields):
+    // a text value that is longer, wildcards included, is cast in the SQL,
+    // because the server refuses a parameter longer than the column it is
+    // compared with. 0: unknown, the value is passed as it is.
+    int MaxLength = 0;
 
     // Position in the collection; -1 outside one.
     int Index() const;

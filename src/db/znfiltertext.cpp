@@ -18,9 +18,10 @@ namespace {
 // The keys of one condition, in the order they are written.
 const char *const kItemKeys[] = {"Level",     "Link",    "AsSQL",  "Not",    "Fieldname", "Tablename",
                                  "ValueType", "UpperField", "TrimField", "Op", "SValue",    "DValue",
-                                 "BValue",    "NValue",  "IValue", "UpperValue", "SQLText"};
+                                 "BValue",    "NValue",  "IValue", "UpperValue", "SQLText", "MaxLength"};
 
 constexpr int kMaxCount = 9999;
+constexpr int kMaxTextLength = 32765; // the longest varchar
 
 QString Flag(bool value) { return value ? QStringLiteral("1") : QString(); }
 
@@ -243,6 +244,7 @@ void ReadItem(const TItemLines &lines, TFilterItem &item)
     item.IValue = reader.Integer("IValue");
     item.UpperValue = reader.Flag("UpperValue");
     item.SQLText = reader.Lines("SQLText");
+    item.MaxLength = reader.Number("MaxLength", kMaxTextLength);
 }
 
 } // namespace
@@ -274,6 +276,7 @@ QString TFilterItems::Data() const
         AddLine(lines, QStringLiteral("UpperValue"), n, Flag(item.UpperValue));
         if (!item.SQLText.isEmpty())
             AddLine(lines, QStringLiteral("SQLText"), n, TStringList(item.SQLText).CommaText());
+        AddLine(lines, QStringLiteral("MaxLength"), n, NonZero(item.MaxLength));
     }
     return lines.Text();
 }

@@ -118,14 +118,20 @@ TEST(FreeFilter, EveryValueIsAParameter)
     leer.NotOp = true;
     leer.Link = flOr;
     AddCondition(items, "A", "BILD", vtBlob, foIsNull);
+    TFilterItem &kurz = AddCondition(items, "A", "KURZ", vtString, foBegins);
+    kurz.SValue = "abc";
+    kurz.MaxLength = 3; // "abc%" does not fit: cast
 
     EXPECT_EQ(items.SQL(), "A.DATUM between :ZNFilterVon0 and :ZNFilterBis0 and A.DATUM<=:ZNFilter1"
                            " and A.DATUM>=:ZNFilter2 and A.NOTIZ like :ZNFilter3 and A.AKTIV=:ZNFilter4"
                            " and A.BETRAG>:ZNFilter5 and A.NUMMER<>:ZNFilter6 or not A.ORT is null"
-                           " and A.BILD is null");
+                           " and A.BILD is null and A.KURZ like cast(:ZNFilter9 as varchar(4))");
     TParams params;
     MakeParams(items, params);
-    EXPECT_EQ(params.Count(), 8);
+    EXPECT_EQ(params.Count(), 9);
+    EXPECT_EQ(params.ParamByName("ZNFilter9").AsString(), "abc%");
+    kurz.MaxLength = 4;
+    EXPECT_TRUE(items.SQL().endsWith(" and A.KURZ like :ZNFilter9"));
     EXPECT_EQ(Stamp(params.ParamByName("ZNFilterVon0")), (TSQLTimeStamp{2026, 1, 5, 0, 0, 0, 0}));
     EXPECT_EQ(Stamp(params.ParamByName("ZNFilterBis0")), (TSQLTimeStamp{2026, 1, 5, 23, 59, 59, 999}));
     EXPECT_EQ(Stamp(params.ParamByName("ZNFilter1")), (TSQLTimeStamp{2026, 1, 5, 23, 59, 59, 999}));
@@ -180,6 +186,7 @@ TEST(FreeFilterText, WritesLocaleIndependentAndReadsBack)
     TFilterItem &name = AddCondition(items, "ADRESSEN", "NAME", vtString, foIsIn);
     name.SValue = "Müller, \"Söhne\" = 1";
     name.UpperField = name.UpperValue = true;
+    name.MaxLength = 40;
     TFilterItem &datum = AddCondition(items, "ADRESSEN", "ANGELEGTAM", vtDateTime, foLE);
     datum.DValue = QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9));
     datum.Level = 1;
@@ -194,7 +201,7 @@ TEST(FreeFilterText, WritesLocaleIndependentAndReadsBack)
     const QString text = items.Data();
     EXPECT_EQ(text, "Count=4\r\nActive=N\r\n"
                     "Fieldname0=NAME\r\nTablename0=ADRESSEN\r\nUpperField0=1\r\nOp0=9\r\n"
-                    "SValue0=Müller, \"Söhne\" = 1\r\nUpperValue0=1\r\n"
+                    "SValue0=Müller, \"Söhne\" = 1\r\nUpperValue0=1\r\nMaxLength0=40\r\n"
                     "Level1=1\r\nLink1=1\r\nFieldname1=ANGELEGTAM\r\nTablename1=ADRESSEN\r\nValueType1=1\r\nOp1=5\r\n"
                     "DValue1=2026-12-13T14:05:09\r\n"
                     "Level2=1\r\nFieldname2=UMSATZ\r\nTablename2=ADRESSEN\r\nValueType2=3\r\nOp2=4\r\nNValue2=-1234.5\r\n"
@@ -455,6 +462,13 @@ TEST(FilterFields, OfferedFromTheQueryModelAndTheSchema)
     EXPECT_EQ(second[0].GetDisplayName(), "BILD");
     second[0].Displaylabel.clear();
     EXPECT_EQ(second[0].GetDisplayName(), "G.BILD");
+
+    TFilterItems conditions;
+    AddCondition(conditions, "ADRESSEN", "NAME", vtString, foEq);
+    AddCondition(conditions, "X", "NAME", vtString, foEq).MaxLength = 7;
+    fields.ApplyLengths(conditions);
+    EXPECT_EQ(conditions[0].MaxLength, 40);
+    EXPECT_EQ(conditions[1].MaxLength, 7);
 
     TFilterItem condition;
     condition.TableName = "adressen";

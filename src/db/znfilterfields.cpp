@@ -4,6 +4,7 @@
 #include "db/znmetaconnection.h"
 #include "db/znmetafield.h"
 #include "db/znmetatable.h"
+#include "db/znquery.h"
 
 namespace {
 
@@ -19,6 +20,28 @@ QString CaptionOf(const TZNField &metaField, const std::optional<IZNFilterFieldS
         return queryField->SecondaryCaption;
     return metaField.Fieldname();
 }
+
+// The query model as the offered-field list sees it. The model has no
+// second caption of its own: a field without a caption shows its name.
+class TZNQueryFieldSource : public IZNFilterFieldSource {
+public:
+    explicit TZNQueryFieldSource(const TZNQuery &query) : FQuery(query) {}
+    TZNMetaConnection *MetaConnection() const override { return FQuery.ZNMetaConnection(); }
+    int TableCount() const override { return FQuery.Tables().Count(); }
+    QString TableName(int table) const override { return FQuery.Tables()[table].TableName; }
+    QString Aliasname(int table) const override { return FQuery.Tables()[table].Aliasname; }
+    QString Nickname(int table) const override { return FQuery.Tables()[table].Nickname; }
+    std::optional<TQueryField> FindField(int table, const QString &fieldName) const override
+    {
+        const TZNQueryField *field = FQuery.Tables()[table].Fields().Find(fieldName);
+        if (!field)
+            return std::nullopt;
+        return TQueryField{field->Displaylabel, QString(), field->Inaktiv, field->Ignore};
+    }
+
+private:
+    const TZNQuery &FQuery;
+};
 
 } // namespace
 
@@ -131,4 +154,9 @@ void TFilterFieldItems::ApplyLengths(TFilterItems &conditions) const
         if (const TFilterFieldItem *field = FindFieldItem(condition))
             condition.MaxLength = field->MaxLength;
     }
+}
+
+void TFilterFieldItems::AddFromZNQuery(const TZNQuery &query, int tableIndex)
+{
+    AddFromZNQuery(TZNQueryFieldSource(query), tableIndex);
 }

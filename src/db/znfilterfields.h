@@ -14,10 +14,11 @@
 
 class TZNField;
 class TZNMetaConnection;
+class TZNQuery;
 
 // What AddFromZNQuery needs of a query model: its tables in order and the
-// columns it declares for each. The query model supplies an adapter, so the
-// free filter does not depend on it.
+// columns it declares for each. TZNQuery is offered through it (the overload
+// of AddFromZNQuery); a test or another model kind can supply its own.
 class IZNFilterFieldSource {
 public:
     struct TQueryField {
@@ -81,6 +82,7 @@ public:
     // Adds the fields of the model's tables (all when tableIndex is negative,
     // else that one) that the schema knows and the model does not switch off.
     void AddFromZNQuery(const IZNFilterFieldSource &query, int tableIndex);
+    void AddFromZNQuery(const TZNQuery &query, int tableIndex);
     // Gives each condition on an offered field the field's MaxLength.
     void ApplyLengths(TFilterItems &conditions) const;
 

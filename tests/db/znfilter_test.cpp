@@ -10,6 +10,7 @@
 #include "db/znfiltervalues.h"
 #include "db/znmetaconnection.h"
 #include "db/znmetatable.h"
+#include "db/znquery.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -476,6 +477,38 @@ TEST(FilterFields, OfferedFromTheQueryModelAndTheSchema)
     EXPECT_EQ(fields.FindFieldItem(condition), &fields[4]);
     condition.TableName = "G";
     EXPECT_EQ(fields.FindFieldItem(condition), nullptr);
+}
+
+TEST(FilterFields, OfferedFromAQueryModel)
+{
+    TZNMetaConnection connection;
+    auto *adressen = new TZNMetaTable(&connection);
+    adressen->TableName = "ADRESSEN";
+    Declare(*adressen, "NAME", znftVarchar, 40);
+    Declare(*adressen, "ALT", znftInteger);
+    Declare(*adressen, "GRUPPENLFDNR", znftInteger);
+    auto *gruppen = new TZNMetaTable(&connection);
+    gruppen->TableName = "GRUPPEN";
+    Declare(*gruppen, "KURZBEZ", znftVarchar, 25).Displaylabel = "Gruppe";
+
+    auto *query = new TZNQuery("znqAdressen"); // freed with the connection
+    query->SetZNMetaConnection(&connection);
+    TZNQueryTable &main = query->AddTable("ADRESSEN");
+    main.AddField("NAME").Displaylabel = "Name";
+    main.AddField("ALT").Inaktiv = true;
+    TZNQueryTable &join = query->AddJoin(TZNSelectType::stLeftOuterJoin, "GRUPPEN", "G", "ADRESSEN", "GRUPPENLFDNR",
+                                         "G", "LFDNR");
+    join.Nickname = "Gruppe";
+    join.AddField("KURZBEZ");
+
+    TFilterFieldItems fields;
+    fields.AddFromZNQuery(*query, -1);
+    QStringList offered;
+    for (int i = 0; i < fields.Count(); ++i)
+        offered << fields[i].TableName + u'.' + fields[i].FieldName + u' ' + fields[i].Displaylabel + u' ' +
+                       fields[i].TableOrNickname();
+    EXPECT_EQ(offered, QStringList({"ADRESSEN.NAME Name ADRESSEN", "ADRESSEN.GRUPPENLFDNR GRUPPENLFDNR ADRESSEN",
+                                    "G.KURZBEZ Gruppe Gruppe"}));
 }
 
 TEST(FilterFields, ExecuteNeedsOfferedFieldsAndAnEditor)

@@ -12,6 +12,7 @@
 //
 // Parameter names are the items' ParamName (the column name unless given);
 // they must not clash with the other parameters of the object's select.
+// Items are made and owned by the list (its Add methods).
 
 #include "db/params.h"
 

@@ -1,0 +1,101 @@
+#pragma once
+// TZNMetaConnection: the hub of the schema. It knows the provider, the
+// reader of the live structure, every declared table (TZNMetaTable) and
+// every query model of the program, offers lookups and the existence check,
+// and runs the schema check and upgrade (CheckAllTables).
+//
+// Declared tables and query models register themselves; what is still
+// registered when the connection goes is destroyed with it.
+
+#include "base/exceptions.h"
+#include "db/znmetatypes.h"
+#include "db/znquerymodel.h"
+
+#include <QMutex>
+#include <functional>
+#include <vector>
+
+class TZNDBProvider;
+class TZNMetaData;
+class TZNMetaTable;
+
+// Raised without a message when the user declines a structure question.
+TESSARO_EXCEPTION(EDBCheckAbort, Exception)
+// A declaration or a column change that cannot be carried out; the message
+// names the table and column.
+TESSARO_EXCEPTION(EZNSchemaError, Exception)
+
+class TZNMetaConnection {
+public:
+    TZNMetaConnection();
+    ~TZNMetaConnection();
+    TZNMetaConnection(const TZNMetaConnection &) = delete;
+    TZNMetaConnection &operator=(const TZNMetaConnection &) = delete;
+
+    TZNDBProvider *ZNDBProvider() const { return FProvider; }
+    void SetZNDBProvider(TZNDBProvider *provider);
+    TZNMetaData *ZNMetaData() const { return FMetaData; }
+    void SetZNMetaData(TZNMetaData *metaData);
+
+    QString TeXDokuPfad; // folder for documentation output; the current folder at construction
+    QString IniFile;
+    TTextNotify OnDebug;   // log lines of the upgrade
+    TTextNotify OnProcess; // progress lines of the upgrade
+    // Drop questions; "%s" placeholders: object name, then table name.
+    QString DeleteIndexMsg, DeleteKeyMsg, DeleteFieldMsg;
+    // The structure question is still to be asked in this run.
+    bool AskPending = true;
+    // Counts the attachments to the database, this one included. The start-up
+    // sets the server helper here; without it a connection to a server counts
+    // its attachments itself and the embedded engine counts as alone.
+    std::function<int()> CountDatabaseUsers;
+
+    // ---- registration ------------------------------------------------------
+    void AddZNMetaTable(TZNMetaTable *table);
+    void RemoveZNMetaTable(TZNMetaTable *table);
+    void AddZNQuery(IZNQueryModel *query);
+    void RemoveZNQuery(IZNQueryModel *query);
+    int Get_ZNMetaTableCount() const;
+    TZNMetaTable *Get_ZNMetaTables(int index) const;
+    int Get_ZNQueryCount() const;
+    TZNQuery *Get_ZNQueries(int index) const;
+    IZNQueryModel *Get_ZNQueryModel(int index) const;
+    // The first declared table of that name (case ignored), or none.
+    TZNMetaTable *FindTable(const QString &tableName) const;
+
+    // ---- statements and logging ---------------------------------------------
+    // Through the provider, each in a transaction of its own; raises without one.
+    void ExecDDLSQL(const QString &sql);
+    void ExecDDLMSQL(const QString &script);
+    // To the diagnosis log (element "ZNMetaConnection") and OnDebug.
+    void Log(const QString &text);
+    void DoOnProcess(const QString &text);
+
+    // ---- the schema -----------------------------------------------------------
+    // Reads the live structure, marks each declared table as existing or not
+    // and lets each query model check its tables.
+    void CheckExistsTables();
+    void IgnoreTableField(const QString &tableName, const QString &fieldName);
+    void IgnoreQueryFields(const QString &tableName, const QString &fieldName);
+    void PrepareQueries();
+    void FreeZNQueryPool();
+    void PoolsLoadDisplayformat();
+    // The check and upgrade run; false when the user stopped it.
+    bool CheckAllTables();
+    // The questions before the first change of a run; EDBCheckAbort when
+    // the user declines one.
+    void AskFirstTime();
+
+private:
+    void RequireMetaData() const;
+    void CheckDeclarations() const;
+    int DatabaseUserCount();
+    int CountServerAttachments();
+
+    TZNDBProvider *FProvider = nullptr;
+    TZNMetaData *FMetaData = nullptr;
+    std::vector<TZNMetaTable *> FMetaTables;
+    std::vector<IZNQueryModel *> FQueries;
+    mutable QRecursiveMutex FThreadSection;
+    bool FDestroying = false;
+};

@@ -1,0 +1,320 @@
+#include "db/znmetadata.h"
+
+#include "base/exceptions.h"
+#include "db/vavoraror.h"
+#include "db/znprovider.h"
+
+#include <QHash>
+
+namespace {
+
+// Collation names by character set and collation id: a collation id alone
+// is not unique, every character set numbers its collations from 0.
+using TCollations = QHash<QPair<int, int>, QString>;
+
+template <typename Fn>
+void ForEachRow(TZNDBProvider &provider, const QString &sql, Fn fn)
+{
+    std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
+    TDataSet &rows = query->Dataset();
+    rows.Open();
+    while (!rows.Eof()) {
+        fn(rows);
+        rows.Next();
+    }
+    rows.Close();
+}
+
+QString Text(const TDataSet &rows, const char *column)
+{
+    return rows.FieldByName(QLatin1String(column)).AsString().trimmed();
+}
+
+int Number(const TDataSet &rows, const char *column)
+{
+    return rows.FieldByName(QLatin1String(column)).AsInteger();
+}
+
+bool IsNull(const TDataSet &rows, const char *column)
+{
+    return rows.FieldByName(QLatin1String(column)).IsNull();
+}
+
+TCollations ReadCollations(TZNDBProvider &provider)
+{
+    TCollations collations;
+    ForEachRow(provider,
+               QStringLiteral("select RDB$CHARACTER_SET_ID as CSET, RDB$COLLATION_ID as COLL, "
+                              "RDB$COLLATION_NAME as NAME from RDB$COLLATIONS"),
+               [&](const TDataSet &rows) {
+                   collations.insert({Number(rows, "CSET"), Number(rows, "COLL")}, Text(rows, "NAME"));
+               });
+    return collations;
+}
+
+struct TDomain {
+    TZNMetaDataField Type;
+    int CharacterSetId = 0;
+};
+
+QHash<QString, TDomain> ReadDomains(TZNDBProvider &provider, const TCollations &collations)
+{
+    QHash<QString, TDomain> domains;
+    ForEachRow(provider,
+               QStringLiteral("select RDB$FIELD_NAME as NAME, RDB$FIELD_TYPE as FTYPE, RDB$FIELD_SUB_TYPE as SUBTYPE, "
+                              "RDB$CHARACTER_LENGTH as CHARLEN, RDB$FIELD_PRECISION as FPREC, "
+                              "RDB$FIELD_SCALE as FSCALE, RDB$CHARACTER_SET_ID as CSET, "
+                              "RDB$COLLATION_ID as COLL from RDB$FIELDS"),
+               [&](const TDataSet &rows) {
+                   TDomain domain;
+                   domain.Type.FieldType = Number(rows, "FTYPE");
+                   domain.Type.SubType = Number(rows, "SUBTYPE");
+                   domain.Type.CharLength = Number(rows, "CHARLEN");
+                   domain.Type.Precision = Number(rows, "FPREC");
+                   domain.Type.Scale = Number(rows, "FSCALE");
+                   domain.CharacterSetId = Number(rows, "CSET");
+                   domain.Type.CollationName = collations.value({domain.CharacterSetId, Number(rows, "COLL")});
+                   domains.insert(Text(rows, "NAME"), domain);
+               });
+    return domains;
+}
+
+void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const QHash<QString, TDomain> &domains,
+                 const TCollations &collations)
+{
+    ForEachRow(provider,
+               QStringLiteral("select RDB$RELATION_NAME as TNAME, RDB$FIELD_NAME as FNAME, "
+                              "RDB$FIELD_SOURCE as FSOURCE, RDB$QUERY_NAME as QNAME, RDB$NULL_FLAG as NFLAG, "
+                              "RDB$SYSTEM_FLAG as SFLAG, RDB$COLLATION_ID as COLL from RDB$RELATION_FIELDS "
+                              "order by RDB$RELATION_NAME, RDB$FIELD_POSITION"),
+               [&](const TDataSet &rows) {
+                   if (Number(rows, "SFLAG") == 1)
+                       return;
+                   TZNField &field = tables.FindOrAdd(Text(rows, "TNAME")).Fields.Add();
+                   field.SetFieldname(Text(rows, "FNAME"));
+                   field.isNotNull = Number(rows, "NFLAG") == 1;
+                   QString domainName = Text(rows, "QNAME");
+                   if (domainName.isEmpty())
+                       domainName = Text(rows, "FSOURCE");
+                   field.Domainname = domainName;
+                   const auto domain = domains.constFind(domainName);
+                   ApplyDomainType(field, domain == domains.constEnd() ? nullptr : &domain->Type);
+                   // A collation given with the column wins over the domain's.
+                   if (domain != domains.constEnd() && !IsNull(rows, "COLL") && !field.Collation.isEmpty())
+                       field.Collation = collations.value({domain->CharacterSetId, Number(rows, "COLL")},
+                                                          field.Collation);
+               });
+}
+
+void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
+{
+    ForEachRow(provider,
+               QStringLiteral("select i.RDB$INDEX_NAME as INAME, i.RDB$RELATION_NAME as TNAME, "
+                              "i.RDB$INDEX_TYPE as ITYPE, i.RDB$SYSTEM_FLAG as SFLAG, s.RDB$FIELD_NAME as FNAME "
+                              "from RDB$INDICES i left outer join RDB$INDEX_SEGMENTS s "
+                              "on i.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
+                              "order by i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"),
+               [&](const TDataSet &rows) {
+                   const QString name = Text(rows, "INAME");
+                   // Indices of constraints without a name of their own are the server's business.
+                   if (Number(rows, "SFLAG") == 1 || name.startsWith(QStringLiteral("RDB$")))
+                       return;
+                   TZNTable *table = tables.Find(Text(rows, "TNAME"));
+                   if (!table)
+                       return;
+                   TZNIndex *index = table->Indices.Find(name);
+                   if (!index) {
+                       index = &table->Indices.Add();
+                       index->Indexname = name;
+                   }
+                   index->Descending = Number(rows, "ITYPE") == 1;
+                   if (!IsNull(rows, "FNAME"))
+                       index->Fields << Text(rows, "FNAME");
+               });
+}
+
+void ReadKeys(TZNDBProvider &provider, TZNTables &tables)
+{
+    ForEachRow(provider,
+               QStringLiteral("select c.RDB$CONSTRAINT_NAME as KNAME, c.RDB$RELATION_NAME as TNAME, "
+                              "c.RDB$CONSTRAINT_TYPE as KTYPE, s.RDB$FIELD_NAME as FNAME "
+                              "from RDB$RELATION_CONSTRAINTS c join RDB$INDEX_SEGMENTS s "
+                              "on c.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
+                              "order by c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, s.RDB$FIELD_POSITION"),
+               [&](const TDataSet &rows) {
+                   TZNTable *table = tables.Find(Text(rows, "TNAME"));
+                   if (!table)
+                       return;
+                   const QString name = Text(rows, "KNAME");
+                   TZNKey *key = table->Keys.Find(name);
+                   if (!key) {
+                       key = &table->Keys.Add();
+                       key->Keyname = name;
+                   }
+                   key->Fields << Text(rows, "FNAME");
+                   const QString type = Text(rows, "KTYPE");
+                   if (type == u"PRIMARY KEY")
+                       key->KeyType = ktPrimaryKey;
+                   else if (type == u"FOREIGN KEY")
+                       key->KeyType = ktForeignKey;
+                   else if (type == u"UNIQUE")
+                       key->KeyType = ktUnique;
+               });
+}
+
+void ReadReferences(TZNDBProvider &provider, TZNTables &tables)
+{
+    ForEachRow(provider,
+               QStringLiteral("select r.RDB$CONSTRAINT_NAME as KNAME, r.RDB$CONST_NAME_UQ as UQNAME, "
+                              "r.RDB$UPDATE_RULE as UPDRULE, r.RDB$DELETE_RULE as DELRULE, "
+                              "c.RDB$RELATION_NAME as TNAME from RDB$REF_CONSTRAINTS r "
+                              "left outer join RDB$RELATION_CONSTRAINTS c "
+                              "on r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME"),
+               [&](const TDataSet &rows) {
+                   TZNTable *table = tables.Find(Text(rows, "TNAME"));
+                   TZNKey *key = table ? table->Keys.Find(Text(rows, "KNAME")) : nullptr;
+                   if (!key)
+                       return;
+                   const QString target = Text(rows, "UQNAME");
+                   for (const TZNTable &other : tables)
+                       if (const TZNKey *referenced = other.Keys.Find(target)) {
+                           key->Desttable = other.TableName();
+                           key->Destfields = referenced->Fields;
+                       }
+                   key->OnUpdate = ReferenceRuleFromSQL(Text(rows, "UPDRULE"));
+                   key->OnDelete = ReferenceRuleFromSQL(Text(rows, "DELRULE"));
+               });
+}
+
+} // namespace
+
+void ApplyDomainType(TZNField &field, const TZNMetaDataField *domain)
+{
+    if (!domain) {
+        field.Fieldtype = znftDomain;
+        field.Domainname = QString::fromUtf16(kUnsupportedDomain);
+        return;
+    }
+    switch (domain->FieldType) {
+    case 7: field.Fieldtype = znftSmallint; break;
+    case 8: field.Fieldtype = znftInteger; break;
+    case 10: field.Fieldtype = znftFloat; break;
+    case 12: field.Fieldtype = znftDate; break;
+    case 13: field.Fieldtype = znftTime; break;
+    case 14: field.Fieldtype = znftChar; break;
+    case 27: field.Fieldtype = znftDouble; break;
+    case 35: field.Fieldtype = znftTimestamp; break;
+    case 37: field.Fieldtype = znftVarchar; break;
+    case 261: field.Fieldtype = znftBlob; break;
+    default: field.Fieldtype = znftNone; break;
+    }
+    switch (domain->FieldType) {
+    case 7:
+    case 8:
+    case 16:
+        if (domain->SubType == 1)
+            field.Fieldtype = znftNumeric;
+        else if (domain->SubType == 2)
+            field.Fieldtype = znftDecimal;
+        if (domain->SubType > 0) {
+            field.Precision = domain->Precision;
+            field.Scale = -domain->Scale;
+        }
+        break;
+    case 14:
+    case 37:
+        field.Size = domain->CharLength;
+        field.Collation = domain->CollationName;
+        break;
+    case 261:
+        if (domain->SubType == 1) {
+            field.Fieldtype = znftMemo;
+            field.Collation = domain->CollationName;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+TZNMetaData::TZNMetaData(TZNDBProvider *provider)
+{
+    SetZNDBProvider(provider);
+}
+
+TZNMetaData::~TZNMetaData()
+{
+    const auto notifications = FFreeNotifications;
+    for (const auto &notification : notifications)
+        notification.second();
+    SetZNDBProvider(nullptr);
+}
+
+void TZNMetaData::SetZNDBProvider(TZNDBProvider *provider)
+{
+    if (FProvider == provider)
+        return;
+    if (FProvider)
+        FProvider->RemoveFreeNotification(this);
+    FProvider = provider;
+    if (FProvider)
+        FProvider->AddFreeNotification(this, [this] { FProvider = nullptr; });
+}
+
+void TZNMetaData::AddFreeNotification(const void *client, std::function<void()> onFree)
+{
+    RemoveFreeNotification(client);
+    FFreeNotifications.emplace_back(client, std::move(onFree));
+}
+
+void TZNMetaData::RemoveFreeNotification(const void *client)
+{
+    std::erase_if(FFreeNotifications, [client](const auto &entry) { return entry.first == client; });
+}
+
+void TZNMetaData::Open()
+{
+    if (FOpened)
+        return;
+    if (!FProvider)
+        throw Exception(QStringLiteral("ZNDBProvider fehlt!"));
+    FTables.Clear();
+    try {
+        Read(*FProvider);
+    } catch (...) {
+        FTables.Clear();
+        throw;
+    }
+    FOpened = true;
+}
+
+void TZNMetaData::Read(TZNDBProvider &provider)
+{
+    const TCollations collations = ReadCollations(provider);
+    const QHash<QString, TDomain> domains = ReadDomains(provider, collations);
+    ReadColumns(provider, FTables, domains, collations);
+    ReadIndices(provider, FTables);
+    ReadKeys(provider, FTables);
+    ReadReferences(provider, FTables);
+}
+
+void TZNMetaData::Close()
+{
+    FTables.Clear();
+    FOpened = false;
+}
+
+QStringList TZNMetaData::MetaDataXML()
+{
+    Open();
+    QStringList lines;
+    for (const TZNTable &table : FTables)
+        table.WriteXML(lines);
+    return lines;
+}
+
+void TZNMetaData::LogXMLMetaData()
+{
+    const QStringList lines = MetaDataXML();
+    DGS().LogXML(QStringLiteral("Metadata"), QString(), lines.join(QStringLiteral("\r\n")));
+}

@@ -1,0 +1,288 @@
+#pragma once
+// The query model: the designed description of what one family of table
+// objects reads and writes. The first table is the main table; further tables
+// are joined to it, each with the columns taken from it. Once per run the
+// model generates the select list, the FROM clause with its joins, a select
+// that re-reads one row by key, and per table the insert, update, delete,
+// lock and refresh statements, and prepares them on the provider of its meta
+// connection so that every table object on the model shares them. The
+// per-object copy with filters, order and row window is TZNQuerySlave.
+//
+// Models are built in code:
+//
+//   TZNQuery &q = ...;
+//   TZNQueryTable &ean = q.AddTable("ARTEAN");
+//   ean.AddKeyField("LFDNR");
+//   ean.AddFields({"ARTIKELLFDNR", "EAN"});
+//   TZNQueryTable &art = q.AddJoin(TZNSelectType::stLeftOuterJoin, "ARTIKEL", "ART",
+//                                  "ARTEAN", "ARTIKELLFDNR", "ART", "LFDNR");
+//   art.Prefix = "ART";
+//   art.AddKeyField("LFDNR");
+//   art.AddField("BEZEICHNUNG");
+
+#include "db/zncollection.h"
+#include "db/znquerymodel.h"
+#include "db/znvolltextsuche.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TZNDBProvider;
+class TZNDBQuery;
+class TZNField;
+class TZNMetaConnection;
+class TZNQuery;
+class TZNQueryTable;
+class TZNQueryInternalFields;
+
+enum class TZNSelectType { stNone, stFrom, stInnerJoin, stLeftOuterJoin, stRightOuterJoin };
+
+// The statements of a table, in the order the model keeps them.
+enum TZNStatementKind { skInsert, skUpdate, skDelete, skLock, skRefresh };
+constexpr int ZNStatementKindCount = 5;
+
+// One column read from a table.
+class TZNQueryField {
+public:
+    explicit TZNQueryField(TZNQueryTable *table = nullptr) : FTable(table) {}
+
+    QString FieldName;
+    QString Aliasname;
+    QString Nickname;
+    bool PrimaryKey = false;
+    bool FieldChanged = false;  // designer flag
+    bool Time = false;          // the row's last-change stamp, used for the optimistic check
+    bool Mark = false;
+    bool Inaktiv = false;
+    QString Displaylabel;
+    int DisplayWidth = 0;
+    bool Ignore = false;
+    bool VirtualGetSet = false;
+    bool Visible = true;
+
+    // Inactive and ignored fields take part in nothing the model generates.
+    bool NotUse() const { return Inaktiv || Ignore; }
+    // The unique upper-case name of the column in the object's dataset.
+    const QString &FieldID() const { return FFieldID; }
+    // The declared schema column of the same name, once linked.
+    TZNField *MetaField() const { return FMetaField; }
+    TZNQueryTable *Table() const { return FTable; }
+    // Table alias or name, ".", FieldName; FieldName alone without a table.
+    QString GetDefName() const;
+    QString DisplayName() const { return GetDefName(); }
+    void Assign(const TZNQueryField &source);
+
+private:
+    friend class TZNQuery;
+    TZNQueryTable *FTable;
+    QString FFieldID;
+    TZNField *FMetaField = nullptr;
+};
+
+class TZNQueryFields : public TZNCollection<TZNQueryField> {
+public:
+    explicit TZNQueryFields(TZNQueryTable *table) : FTable(table) {}
+    TZNQueryField &GetItem(int index) const { return Items(index); }
+    // By FieldName, case ignored.
+    TZNQueryField *Find(const QString &name) const;
+    // Number of fields in use.
+    int ActiveCount() const;
+    // The select list of the fields in use; a prefix gives each a column alias.
+    QString GetCommaText(const QString &prefix) const;
+
+protected:
+    std::unique_ptr<TZNQueryField> NewItem() override { return std::make_unique<TZNQueryField>(FTable); }
+
+private:
+    TZNQueryTable *FTable;
+};
+
+// One table of the model with its columns, its join and its statements.
+class TZNQueryTable {
+public:
+    explicit TZNQueryTable(TZNQuery *query = nullptr);
+    ~TZNQueryTable();
+    TZNQueryTable(const TZNQueryTable &) = delete;
+    TZNQueryTable &operator=(const TZNQueryTable &) = delete;
+
+    QString TableName;
+    QString Aliasname;  // empty: the table name is used in the SQL
+    QString Nickname;
+    QString Prefix;     // put before the column aliases and field identifiers
+    TZNSelectType SelectType = TZNSelectType::stFrom;
+    QString lonTable, lonField;  // left side of the join condition
+    QString ronTable, ronField;  // right side
+    QString JoinAddon;           // extra condition, appended with "and "
+    bool TabChanged = false, LookNewFields = false, LookAllFields = false; // designer flags
+    bool WriteBack = false;      // a joined table whose columns the update writes back
+    int FillBack = 0;            // 1: lon side holds this table's key in the row, 2: ron side
+
+    TZNQueryFields &Fields() { return FFields; }
+    const TZNQueryFields &Fields() const { return FFields; }
+
+    // ---- building -----------------------------------------------------------
+    TZNQueryField &AddField(const QString &fieldName, const QString &aliasname = QString());
+    TZNQueryField &AddKeyField(const QString &fieldName);
+    TZNQueryField &AddTimeField(const QString &fieldName);
+    TZNQueryTable &AddFields(const QStringList &fieldNames);
+
+    // ---- statements -----------------------------------------------------------
+    void Generate();
+    // Creates, re-texts and prepares the wrapper of each statement with a
+    // text on the provider; frees the wrapper of each statement without one.
+    void Prepare(TZNDBProvider &provider);
+    void FreeStatements();
+    const QString &SQL(TZNStatementKind kind) const { return FSQL[kind]; }
+    const QString &InsertSQL() const { return FSQL[skInsert]; }
+    const QString &UpdateSQL() const { return FSQL[skUpdate]; }
+    const QString &DeleteSQL() const { return FSQL[skDelete]; }
+    const QString &LockSQL() const { return FSQL[skLock]; }
+    const QString &RefreshSQL() const { return FSQL[skRefresh]; }
+    // The update for a row whose stored time stamp is NULL: its last condition
+    // is "S IS NULL" (a NULL never equals a parameter). Empty when the update
+    // has no time condition.
+    const QString &UpdateNullTimeSQL() const { return FUpdateNullTimeSQL; }
+    // The prepared wrapper of a statement, none while it has no text.
+    TZNDBQuery *Statement(TZNStatementKind kind) const { return FStatements[kind].get(); }
+
+    // ---- lookups --------------------------------------------------------------
+    TZNQueryField *GetKeyField() const;   // first field with PrimaryKey
+    TZNQueryField *GetTimeField() const;  // last field in use with Time
+    // The FieldID of the row's column that holds this joined table's key.
+    QString GetRefreshFieldID() const;
+    QString GetAliasOrTablename() const;
+    // TableName, and a blank and the alias when there is one.
+    QString GetDefName() const;
+    QString DisplayName() const { return GetDefName(); }
+    TZNQuery *GetParentQuery() const { return FQuery; }
+    bool IsMainTable() const;
+    // The outcome of the model's last CheckExistsTables.
+    bool TableExists() const { return FTableExists; }
+    bool WritesRows() const { return IsMainTable() || WriteBack; }
+
+    // Copies every designed property with the fields; prepares the copied
+    // statements on the model's provider when it has one.
+    void Assign(const TZNQueryTable &source);
+
+private:
+    QStringList UsedColumnNames() const;
+
+    TZNQuery *FQuery;
+    TZNQueryFields FFields;
+    std::array<QString, ZNStatementKindCount> FSQL;
+    std::array<std::unique_ptr<TZNDBQuery>, ZNStatementKindCount> FStatements;
+    QString FUpdateNullTimeSQL;
+    bool FTableExists = false;
+    friend class TZNQuery;
+};
+
+class TZNQueryTables : public TZNCollection<TZNQueryTable> {
+public:
+    explicit TZNQueryTables(TZNQuery *query) : FQuery(query) {}
+    TZNQueryTable &GetItem(int index) const { return Items(index); }
+    // First table whose Aliasname, or TableName when it has none, equals the name (case ignored).
+    TZNQueryTable *FindAliasOrTable(const QString &name) const;
+    // First table whose Prefix equals the name (case ignored).
+    TZNQueryTable *FindPrefix(const QString &name) const;
+    // The select lists of all tables joined with ", ".
+    QString GetFieldsCommaText() const;
+
+protected:
+    std::unique_ptr<TZNQueryTable> NewItem() override { return std::make_unique<TZNQueryTable>(FQuery); }
+
+private:
+    TZNQuery *FQuery;
+};
+
+// A model registered with its meta connection is destroyed with it when it
+// is still registered then.
+class TZNQuery : public IZNQueryModel {
+public:
+    explicit TZNQuery(const QString &name = QString());
+    ~TZNQuery() override;
+    TZNQuery(const TZNQuery &) = delete;
+    TZNQuery &operator=(const TZNQuery &) = delete;
+
+    QString Name;        // the model's name on the data module ("znqAdressen")
+    QString Bemerkung;
+    QString DBNickname;
+    bool Distinct = false;
+    bool UseClientDataSet = false; // objects on the model always read through a cache
+
+    TZNQueryTables &Tables() { return FTables; }
+    const TZNQueryTables &Tables() const { return FTables; }
+    TZNQueryInternalFields &InternalFields() { return *FInternalFields; }
+    const TZNQueryInternalFields &InternalFields() const { return *FInternalFields; }
+
+    // ---- building -------------------------------------------------------------
+    // The main table (the first added) or a further table read with a comma join.
+    TZNQueryTable &AddTable(const QString &tableName, const QString &aliasname = QString());
+    // A joined table: "<join> T A on lonTable.lonField=ronTable.ronField".
+    TZNQueryTable &AddJoin(TZNSelectType type, const QString &tableName, const QString &aliasname,
+                           const QString &lonTable, const QString &lonField, const QString &ronTable,
+                           const QString &ronField);
+
+    // ---- the meta connection -----------------------------------------------------
+    TZNMetaConnection *ZNMetaConnection() const { return FMetaConnection; }
+    // Moves the model to another connection: frees the refresh wrapper and
+    // registers with the new one.
+    void SetZNMetaConnection(TZNMetaConnection *connection);
+    // The provider of the meta connection, none without one.
+    TZNDBProvider *ZNDBProvider() const;
+    TZNQuery *ZNQuery() override { return this; }
+
+    // ---- generation -------------------------------------------------------------
+    void GenFieldIDs();
+    void Generate();
+    // Generates and prepares once per run; a prepared model stays as it is.
+    void Prepare() override;
+    // Kept with the design; the meta connection prepares such models early.
+    bool PrepareOnLoad() const override { return FPrepareOnLoad; }
+    void SetPrepareOnLoad(bool value) { FPrepareOnLoad = value; }
+    bool Prepared() const { return FPrepared; }
+    const QString &FieldsText() const { return FFieldsText; }
+    const QString &FromText() const { return FFromText; }
+    const QString &RefreshSQL() const { return FRefreshSQL; }
+    TZNDBQuery *RefreshQuery() const { return FRefreshQuery.get(); }
+
+    // ---- schema -----------------------------------------------------------------
+    // Links every field to the declared column of its table (once).
+    void LinkTablefields();
+    bool FieldsLinked() const { return FFieldsLinked; }
+    // Looks every table up in the live structure of the meta connection.
+    void CheckExistsTables() override;
+    // Ignore of the field of that name in each table of that name.
+    void IgnoreField(const QString &tableName, const QString &fieldName) override;
+
+    // The pool of idle table objects built on the model; empty until objects
+    // are pooled.
+    void FreePool() override {}
+    void PoolLoadDisplayformat() override {}
+
+    // The full-text condition of a search text over the columns of the
+    // declared tables (all tables, or the one of tableIndex >= 0). The search
+    // words travel as parameters; the caller binds Params.
+    TZNVolltextsuche GenVolltextsuche(const QString &text, bool onlyModelFields, const QString &prefix,
+                                      const QString &suffix, int tableIndex) const;
+
+    // Objects that hold on to the model (the slaves) hear when it goes away.
+    void AddFreeNotification(const void *client, std::function<void()> onFree);
+    void RemoveFreeNotification(const void *client);
+
+private:
+    TZNQueryTables FTables;
+    std::unique_ptr<TZNQueryInternalFields> FInternalFields;
+    TZNMetaConnection *FMetaConnection = nullptr;
+    bool FPrepareOnLoad = false;
+    bool FPrepared = false;
+    bool FFieldsLinked = false;
+    QString FFieldsText;
+    QString FFromText;
+    QString FRefreshSQL;
+    std::unique_ptr<TZNDBQuery> FRefreshQuery;
+    std::vector<std::pair<const void *, std::function<void()>>> FFreeNotifications;
+};

@@ -1,0 +1,323 @@
+#include "db/znqueryslave.h"
+
+#include "base/assertion.h"
+#include "base/zdstr.h"
+#include "db/dataset.h"
+#include "db/zndbfields.h"
+#include "db/znqueryinternalfields.h"
+
+TZNQuerySlave::TZNQuerySlave() : FSlaveTables(this) {}
+
+TZNQuerySlave::~TZNQuerySlave()
+{
+    FSlaveTables.Clear();
+    FOwnedRefreshQuery.reset();
+    SetZNQuery(nullptr);
+    SetThreadZNDBProvider(nullptr);
+}
+
+// ---- what the slave works with ------------------------------------------------------
+
+void TZNQuerySlave::SetZNQuery(TZNQuery *query)
+{
+    if (query == FZNQuery)
+        return;
+    if (FZNQuery)
+        FZNQuery->RemoveFreeNotification(this);
+    FZNQuery = query;
+    if (FZNQuery)
+        FZNQuery->AddFreeNotification(this, [this] { ForgetModel(); });
+}
+
+void TZNQuerySlave::SetThreadZNDBProvider(TZNDBProvider *provider)
+{
+    if (provider == FThreadProvider)
+        return;
+    if (FThreadProvider)
+        FThreadProvider->RemoveFreeNotification(this);
+    FThreadProvider = provider;
+    if (FThreadProvider)
+        FThreadProvider->AddFreeNotification(this, [this] { ForgetThreadProvider(); });
+}
+
+void TZNQuerySlave::ForgetModel()
+{
+    FZNQuery = nullptr;
+    FSlaveTables.Clear();
+    if (!FOwnedRefreshQuery)
+        FRefreshQuery = nullptr;
+}
+
+// The copies on the thread's connection must go before the connection does.
+void TZNQuerySlave::ForgetThreadProvider()
+{
+    FThreadProvider = nullptr;
+    FSlaveTables.Clear();
+    FOwnedRefreshQuery.reset();
+    FRefreshQuery = nullptr;
+}
+
+TZNDBProvider *TZNQuerySlave::ZNDBProvider() const
+{
+    if (FThreadProvider)
+        return FThreadProvider;
+    return FZNQuery ? FZNQuery->ZNDBProvider() : nullptr;
+}
+
+TDBaseType TZNQuerySlave::DBaseType() const
+{
+    const TZNDBProvider *provider = ZNDBProvider();
+    return provider ? provider->DBaseType() : TDBaseType::dbtFirebird;
+}
+
+// ---- the select ------------------------------------------------------------------------
+
+void TZNQuerySlave::LoadFromQuery()
+{
+    FSlaveTables.Clear();
+    if (!FZNQuery)
+        return;
+    FZNQuery->Prepare();
+    Distinct = FZNQuery->Distinct;
+    FFieldsText = FZNQuery->FieldsText();
+    FFromText = FZNQuery->FromText();
+
+    if (FThreadProvider) {
+        FOwnedRefreshQuery.reset();
+        if (TZNDBQuery *model = FZNQuery->RefreshQuery()) {
+            FOwnedRefreshQuery = FThreadProvider->GetZNDBQuery(model->Get_Commandtext(), false);
+            FOwnedRefreshQuery->Set_Prepared(true);
+        }
+        FRefreshQuery = FOwnedRefreshQuery.get();
+    } else {
+        FOwnedRefreshQuery.reset();
+        FRefreshQuery = FZNQuery->RefreshQuery();
+    }
+
+    if (FZNQuery->Tables().IsEmpty())
+        return;
+    for (const TZNQueryTable &table : FZNQuery->Tables())
+        FSlaveTables.Add().LoadFromQueryTable(table, FThreadProvider);
+    FFieldList.clear();
+    if (FFieldDataset)
+        for (const auto &field : FFieldDataset->Fields())
+            FFieldList.push_back(field.get());
+    GenerateSelect();
+}
+
+QString TZNQuerySlave::GenerateSelectCommand() const
+{
+    const TDBaseType kind = DBaseType();
+    QString text = QStringLiteral("select");
+    if (MaxRows > 0 && kind == TDBaseType::dbtFirebird) {
+        text += QStringLiteral(" first ") + QString::number(MaxRows);
+        if (StartRow > 0)
+            text += QStringLiteral(" skip ") + QString::number(StartRow);
+    }
+    if (Distinct)
+        text += QStringLiteral(" distinct");
+    text += u' ' + FFieldsText + QStringLiteral(" from ") + FFromText;
+    if (!Where.isEmpty())
+        text += QStringLiteral(" where ") + Where;
+    if (!OrderByText.isEmpty())
+        text += QStringLiteral(" order by ") + OrderByText;
+    if (MaxRows > 0 && kind == TDBaseType::dbtInterbase) {
+        if (StartRow != 0)
+            text += QStringLiteral(" rows %1 to %2 ").arg(StartRow + 1).arg(StartRow + MaxRows);
+        else
+            text += QStringLiteral(" rows %1 ").arg(MaxRows);
+    }
+    return text;
+}
+
+void TZNQuerySlave::GenerateSelect()
+{
+    Assert(FZNDBQuery, QStringLiteral("GenerateSelect: Keine ZNDBQuery!"));
+    FZNDBQuery->Set_Commandtext(GenerateSelectCommand());
+    FZNDBQuery->Set_Prepared(true);
+}
+
+// ---- filters ------------------------------------------------------------------------------
+
+void TZNQuerySlave::AddFilter(const QString &table, const QString &field, const QString &param)
+{
+    AddAndFilter(table + u'.' + field + QStringLiteral("=:") + (param.isEmpty() ? field : param));
+}
+
+void TZNQuerySlave::AddAndFilter(const QString &condition)
+{
+    if (condition.isEmpty())
+        return;
+    if (!PendingWhere.isEmpty())
+        PendingWhere += QStringLiteral(" and ");
+    PendingWhere += condition;
+}
+
+void TZNQuerySlave::AddAndTabFilter(const QString &table, const QString &field, const QString &operatorAndParam)
+{
+    AddAndFilter(table + u'.' + field + operatorAndParam);
+}
+
+void TZNQuerySlave::Set_Filterart(int kind)
+{
+    FFilterart = kind;
+    const QString any = QStringLiteral("%");
+    switch (kind) {
+    case 0:
+        FLikePrefix.clear();
+        FLikeSuffix.clear();
+        break;
+    case 1:
+        FLikePrefix.clear();
+        FLikeSuffix = any;
+        break;
+    case 2:
+        FLikePrefix = any;
+        FLikeSuffix = any;
+        break;
+    case 3:
+        FLikePrefix = any;
+        FLikeSuffix.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+QString TZNQuerySlave::MakeLikeWithParam(const QString &param) const
+{
+    const QString any = QuotedStr(QStringLiteral("%"));
+    QString text = QStringLiteral("like ");
+    if (FFilterart == 2 || FFilterart == 3)
+        text += any + QStringLiteral("||");
+    text += QStringLiteral("(:") + param + u')';
+    if (FFilterart == 1 || FFilterart == 2)
+        text += QStringLiteral("||") + any;
+    return text;
+}
+
+void TZNQuerySlave::AddUpperParamVal(TParams &params, const QString &paramName, const QString &value, int mode) const
+{
+    const QString upper = AnsiUpperCase(value);
+    if (mode == 0)
+        params.ParamByName(paramName).SetAsString(upper);
+    else if (mode == 1)
+        params.ParamByName(paramName).SetAsString(FFilterart != 0 ? FLikePrefix + upper + FLikeSuffix : upper);
+}
+
+// ---- order ----------------------------------------------------------------------------------
+
+namespace {
+
+bool IsStringField(const TField &field)
+{
+    return field.DataType() == TFieldType::ftString || field.DataType() == TFieldType::ftFixedChar;
+}
+
+void AppendOrder(QString &text, const QString &entry)
+{
+    if (!text.isEmpty())
+        text += u',';
+    text += entry;
+}
+
+} // namespace
+
+void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate)
+{
+    OrderByText.clear();
+    if (!FZNQuery)
+        return;
+    for (const auto &[field, descending] : items) {
+        if (!field)
+            continue;
+        const QString &name = field->FieldName();
+        for (const TZNQueryTable &table : FZNQuery->Tables()) {
+            for (const TZNQueryField &modelField : table.Fields()) {
+                if (!SameText(modelField.FieldID(), name))
+                    continue;
+                QString entry = table.GetAliasOrTablename() + u'.' + modelField.FieldName;
+                if (!collate.isEmpty() && IsStringField(*field))
+                    entry += QStringLiteral(" collate ") + collate;
+                if (descending)
+                    entry += QStringLiteral(" desc");
+                AppendOrder(OrderByText, entry);
+            }
+        }
+        for (const TZNQueryInternalField &internal : FZNQuery->InternalFields()) {
+            if (!SameText(internal.FieldName, name) || internal.OrderBy.isEmpty())
+                continue;
+            QString entry = internal.OrderBy;
+            if (descending)
+                entry = entry.replace(u',', QStringLiteral(" desc,")) + QStringLiteral(" desc");
+            AppendOrder(OrderByText, entry);
+        }
+    }
+}
+
+// ---- writes and re-reads ---------------------------------------------------------------------
+
+void TZNQuerySlave::Insert()
+{
+    for (TZNQuerySlaveTable &table : FSlaveTables)
+        table.Insert();
+}
+
+void TZNQuerySlave::Update()
+{
+    for (TZNQuerySlaveTable &table : FSlaveTables)
+        table.Update();
+}
+
+void TZNQuerySlave::Delete()
+{
+    for (TZNQuerySlaveTable &table : FSlaveTables)
+        table.Delete();
+}
+
+void TZNQuerySlave::Lock()
+{
+    for (TZNQuerySlaveTable &table : FSlaveTables)
+        table.Lock();
+}
+
+void TZNQuerySlave::QLock(const QVariant &key)
+{
+    if (!FSlaveTables.IsEmpty())
+        FSlaveTables[0].LockKey(key);
+}
+
+void TZNQuerySlave::RefreshJoins()
+{
+    for (int i = 1; i < FSlaveTables.Count(); ++i)
+        FSlaveTables[i].RefreshJoin();
+}
+
+bool TZNQuerySlave::FetchRow(const QString &keyParamName, const QVariant &key)
+{
+    Assert(FRefreshQuery, QStringLiteral("FetchRow: Keine Abfrage zum Nachlesen!"));
+    TDataSet &result = FRefreshQuery->Dataset();
+    result.Close();
+    FRefreshQuery->Params().ParamByName(keyParamName).SetValue(key);
+    bool found = false;
+    try {
+        result.Open();
+        Assert(int(FFieldList.size()) >= result.FieldCount(),
+               QStringLiteral("Feldanzahl des Dataset ist gegenüber FetchRow-Dataset zu klein"));
+        found = !result.Eof();
+        if (found)
+            for (int i = 0; i < result.FieldCount(); ++i)
+                AssignFieldValue(*FFieldList[size_t(i)], result.Fields()[i]);
+    } catch (...) {
+        result.Close();
+        throw;
+    }
+    result.Close();
+    return found;
+}
+
+void TZNQuerySlave::SaveTime()
+{
+    for (TZNQuerySlaveTable &table : FSlaveTables)
+        table.SaveTime();
+}

@@ -1,0 +1,205 @@
+#pragma once
+// TZNQuerySlave: a table object's private instance of its query model. It
+// holds what differs per object (the WHERE text built from the object's
+// filters, the order, the row window, the kind of text search, the dataset
+// fields), writes the select into the object's query wrapper and runs the
+// object's own writes with the model's prepared statements: insert, update
+// with the optimistic time-stamp check, delete and row lock. For an object of
+// a background thread it copies every statement onto the thread's provider,
+// since a prepared statement belongs to one connection.
+
+#include "base/exceptions.h"
+#include "db/zncollection.h"
+#include "db/znprovider.h"
+#include "db/znquery.h"
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TDataSet;
+class TField;
+class TZNQuerySlave;
+class TZNQuerySlaveTable;
+
+// Another user changed or deleted the row since editing began: the update
+// found nothing to change.
+TESSARO_EXCEPTION(EDSChangedException, Exception)
+
+struct TOrderByFieldData {
+    QString FieldName;
+    bool Descending = false;
+};
+using TOrderByData = std::vector<TOrderByFieldData>;
+// Dataset field and descending flag of each sort column.
+using TQSOrderByData = std::vector<std::pair<TField *, bool>>;
+
+class TZNQuerySlaveField {
+public:
+    TZNQuerySlaveField() = default;
+    TField *Field = nullptr;  // the dataset field named by the model field's FieldID
+    bool PrimaryKey = false;
+    bool Time = false;
+    void Assign(const TZNQuerySlaveField &source);
+};
+
+using TZNQuerySlaveFields = TZNCollection<TZNQuerySlaveField>;
+
+class TZNQuerySlaveTable {
+public:
+    explicit TZNQuerySlaveTable(TZNQuerySlave *slave = nullptr);
+    ~TZNQuerySlaveTable();
+    TZNQuerySlaveTable(const TZNQuerySlaveTable &) = delete;
+    TZNQuerySlaveTable &operator=(const TZNQuerySlaveTable &) = delete;
+
+    // Takes fields and statements from the model table. With a provider the
+    // statements are copied onto it; without, the model's are shared.
+    void LoadFromQueryTable(const TZNQueryTable &table, TZNDBProvider *provider);
+    // Copies every member; with a provider of its own the statements are copied, not shared.
+    void Assign(const TZNQuerySlaveTable &source);
+
+    const QString &TableName() const { return FTableName; }
+    // The provider that owns this table's statements; none when they are the model's.
+    TZNDBProvider *Provider() const { return FProvider; }
+    TZNQuerySlaveFields &SlaveFields() { return FSlaveFields; }
+    const TZNQuerySlaveFields &SlaveFields() const { return FSlaveFields; }
+    TZNDBQuery *Statement(TZNStatementKind kind) const { return FStatements[kind]; }
+    bool IsMainTable() const;
+
+    TField *KeyField = nullptr;   // the row's column of the table's key
+    TField *LinkField = nullptr;  // of a joined table: the row's column holding its key
+    TField *TimeField = nullptr;  // the row's last-change stamp of this table
+    QDateTime SavedTime;          // the stamp when editing began; null without one
+
+    // ---- the writes of one table (the slave runs them in model order) ----------
+    void Insert();
+    void Update();
+    void Delete();
+    void Lock();
+    void LockKey(const QVariant &key);
+    void RefreshJoin();
+    void SaveTime();
+
+private:
+    void UseStatements(const std::array<TZNDBQuery *, ZNStatementKindCount> &source, TZNDBProvider *provider);
+    TZNDBQuery &NullTimeUpdate();
+    bool RowIsEmpty() const;
+    void SetFieldParams(TParams &params) const;
+    [[noreturn]] void RaiseChanged() const;
+
+    TZNQuerySlave *FSlave;
+    QString FTableName;
+    TZNDBProvider *FProvider = nullptr;
+    TZNQuerySlaveFields FSlaveFields;
+    std::array<TZNDBQuery *, ZNStatementKindCount> FStatements{};
+    std::array<std::unique_ptr<TZNDBQuery>, ZNStatementKindCount> FOwnedStatements;
+    QString FUpdateNullTimeSQL;
+    std::unique_ptr<TZNDBQuery> FUpdateNullTime;
+};
+
+class TZNQuerySlaveTables : public TZNCollection<TZNQuerySlaveTable> {
+public:
+    explicit TZNQuerySlaveTables(TZNQuerySlave *slave) : FSlave(slave) {}
+
+protected:
+    std::unique_ptr<TZNQuerySlaveTable> NewItem() override { return std::make_unique<TZNQuerySlaveTable>(FSlave); }
+
+private:
+    TZNQuerySlave *FSlave;
+};
+
+class TZNQuerySlave {
+public:
+    TZNQuerySlave();
+    ~TZNQuerySlave();
+    TZNQuerySlave(const TZNQuerySlave &) = delete;
+    TZNQuerySlave &operator=(const TZNQuerySlave &) = delete;
+
+    // ---- what the slave works with --------------------------------------------
+    TZNQuery *ZNQuery() const { return FZNQuery; }
+    void SetZNQuery(TZNQuery *query);
+    // The provider of a background thread's object; none uses the model's.
+    TZNDBProvider *ThreadZNDBProvider() const { return FThreadProvider; }
+    void SetThreadZNDBProvider(TZNDBProvider *provider);
+    // The provider the statements run on: the thread's, else the model's.
+    TZNDBProvider *ZNDBProvider() const;
+    TDataSet *FieldDataset() const { return FFieldDataset; }
+    void SetFieldDataset(TDataSet *dataset) { FFieldDataset = dataset; }
+    // The object's query wrapper, which receives the select.
+    TZNDBQuery *ZNDBQuery() const { return FZNDBQuery; }
+    void SetZNDBQuery(TZNDBQuery *query) { FZNDBQuery = query; }
+
+    // ---- the select -------------------------------------------------------------
+    bool Distinct = false;
+    const QString &FieldsText() const { return FFieldsText; }
+    const QString &FromText() const { return FFromText; }
+    QString Where;         // the condition in force, without "where"
+    QString PendingWhere;  // the condition being assembled
+    QString OrderByText;   // without "order by"
+    qint64 MaxRows = 0;    // 0: all rows
+    qint64 StartRow = 0;   // rows skipped before the first one returned
+
+    void LoadFromQuery();
+    QString GenerateSelectCommand() const;
+    // Writes the select into the object's query wrapper and prepares it.
+    void GenerateSelect();
+
+    // ---- filters ------------------------------------------------------------------
+    void DeleteFilter() { PendingWhere.clear(); }
+    // "T.F=:P"; the parameter is named after the field when none is given.
+    void AddFilter(const QString &table, const QString &field, const QString &param = QString());
+    void AddAndFilter(const QString &condition);
+    // "T.F" followed by operator and parameter, e.g. ">=:GEAENDERTAMVON".
+    void AddAndTabFilter(const QString &table, const QString &field, const QString &operatorAndParam);
+    void GenFilter() { Where = PendingWhere; }
+
+    // Text searches: 0 equal, 1 starts with, 2 contains, 3 ends with.
+    void Set_Filterart(int kind);
+    int Get_Filterart() const { return FFilterart; }
+    const QString &LikePrefix() const { return FLikePrefix; }
+    const QString &LikeSuffix() const { return FLikeSuffix; }
+    // "like " with the parameter and the wildcards of the filter kind.
+    QString MakeLikeWithParam(const QString &param) const;
+    // Mode 0: the upper-cased value; mode 1: with the wildcards of the kind.
+    void AddUpperParamVal(TParams &params, const QString &paramName, const QString &value, int mode) const;
+
+    void OrderBy(const TQSOrderByData &items, const QString &collate);
+
+    // ---- writes and re-reads ----------------------------------------------------------
+    void Insert();
+    void Update();
+    void Delete();
+    void Lock();
+    void QLock(const QVariant &key);
+    void RefreshJoins();
+    // Re-reads the row of the key into the dataset fields; true when it exists.
+    bool FetchRow(const QString &keyParamName, const QVariant &key);
+    void SaveTime();
+
+    const std::vector<TField *> &FieldList() const { return FFieldList; }
+    TZNQuerySlaveTables &SlaveTables() { return FSlaveTables; }
+    // The select of one row by key (the model's, or its copy on the thread provider).
+    TZNDBQuery *RefreshQuery() const { return FRefreshQuery; }
+
+private:
+    void ForgetModel();
+    void ForgetThreadProvider();
+    TDBaseType DBaseType() const;
+
+    TZNQuery *FZNQuery = nullptr;
+    TZNDBProvider *FThreadProvider = nullptr;
+    TDataSet *FFieldDataset = nullptr;
+    TZNDBQuery *FZNDBQuery = nullptr;
+    QString FFieldsText;
+    QString FFromText;
+    int FFilterart = 0;
+    QString FLikePrefix;
+    QString FLikeSuffix;
+    std::vector<TField *> FFieldList;
+    TZNQuerySlaveTables FSlaveTables;
+    TZNDBQuery *FRefreshQuery = nullptr;
+    std::unique_ptr<TZNDBQuery> FOwnedRefreshQuery;
+};

@@ -1,0 +1,238 @@
+// The writes of one table of a table object's row.
+
+#include "base/assertion.h"
+#include "db/dataset.h"
+#include "db/znprovider.h"
+#include "db/zndbfields.h"
+#include "db/znqueryslave.h"
+
+#include "base/zdstr.h"
+
+void TZNQuerySlaveField::Assign(const TZNQuerySlaveField &source)
+{
+    Field = source.Field;
+    PrimaryKey = source.PrimaryKey;
+    Time = source.Time;
+}
+
+TZNQuerySlaveTable::TZNQuerySlaveTable(TZNQuerySlave *slave) : FSlave(slave) {}
+
+TZNQuerySlaveTable::~TZNQuerySlaveTable() = default;
+
+bool TZNQuerySlaveTable::IsMainTable() const
+{
+    return FSlave && FSlave->SlaveTables().IndexOf(this) == 0;
+}
+
+void TZNQuerySlaveTable::UseStatements(const std::array<TZNDBQuery *, ZNStatementKindCount> &source,
+                                       TZNDBProvider *provider)
+{
+    FProvider = provider;
+    FUpdateNullTime.reset();
+    for (int kind = 0; kind < ZNStatementKindCount; ++kind) {
+        const size_t k = size_t(kind);
+        FOwnedStatements[k].reset();
+        FStatements[k] = nullptr;
+        if (!source[k])
+            continue;
+        if (!provider) {
+            FStatements[k] = source[k];
+            continue;
+        }
+        FOwnedStatements[k] = provider->GetZNDBQuery(source[k]->Get_Commandtext(), false);
+        FOwnedStatements[k]->Set_Prepared(true);
+        FStatements[k] = FOwnedStatements[k].get();
+    }
+}
+
+void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBProvider *provider)
+{
+    FTableName = table.TableName;
+    std::array<TZNDBQuery *, ZNStatementKindCount> statements{};
+    for (int kind = 0; kind < ZNStatementKindCount; ++kind)
+        statements[size_t(kind)] = table.Statement(TZNStatementKind(kind));
+    UseStatements(statements, provider);
+    FUpdateNullTimeSQL = table.UpdateNullTimeSQL();
+
+    FSlaveFields.Clear();
+    KeyField = LinkField = TimeField = nullptr;
+    SavedTime = QDateTime();
+    TDataSet *dataset = FSlave ? FSlave->FieldDataset() : nullptr;
+    for (const TZNQueryField &modelField : table.Fields()) {
+        if (modelField.NotUse())
+            continue;
+        TZNQuerySlaveField &field = FSlaveFields.Add();
+        field.Field = dataset ? dataset->FindField(modelField.FieldID()) : nullptr;
+        field.PrimaryKey = modelField.PrimaryKey;
+        field.Time = modelField.Time;
+        if (field.PrimaryKey)
+            KeyField = field.Field;
+        if (field.Time)
+            TimeField = field.Field;
+    }
+    if (dataset && !table.IsMainTable() && !table.Fields().IsEmpty()) {
+        const QString linkID = table.GetRefreshFieldID();
+        LinkField = linkID.isEmpty() ? nullptr : dataset->FindField(linkID);
+    }
+}
+
+void TZNQuerySlaveTable::Assign(const TZNQuerySlaveTable &source)
+{
+    FTableName = source.FTableName;
+    FSlaveFields.Assign(source.FSlaveFields);
+    KeyField = source.KeyField;
+    LinkField = source.LinkField;
+    TimeField = source.TimeField;
+    SavedTime = source.SavedTime;
+    UseStatements(source.FStatements, source.FProvider);
+    FUpdateNullTimeSQL = source.FUpdateNullTimeSQL;
+}
+
+TZNDBQuery &TZNQuerySlaveTable::NullTimeUpdate()
+{
+    if (!FUpdateNullTime) {
+        TZNDBProvider *provider = FProvider ? FProvider : (FSlave ? FSlave->ZNDBProvider() : nullptr);
+        Assert(provider && !FUpdateNullTimeSQL.isEmpty(),
+               QStringLiteral("Keine Änderungsanweisung für Tabelle %1 ohne Zeitstempel").arg(FTableName));
+        FUpdateNullTime = provider->GetZNDBQuery(FUpdateNullTimeSQL, false);
+        FUpdateNullTime->Set_Prepared(true);
+    }
+    return *FUpdateNullTime;
+}
+
+bool TZNQuerySlaveTable::RowIsEmpty() const
+{
+    for (const TZNQuerySlaveField &field : FSlaveFields)
+        if (field.Field && !field.Field->IsNull())
+            return false;
+    return true;
+}
+
+void TZNQuerySlaveTable::SetFieldParams(TParams &params) const
+{
+    Assert(params.Count() >= FSlaveFields.Count(),
+           QStringLiteral("Zu wenige Parameter in der Anweisung für Tabelle %1").arg(FTableName));
+    for (int i = 0; i < FSlaveFields.Count(); ++i)
+        AssignParamValue(params[i], FSlaveFields[i].Field);
+}
+
+void TZNQuerySlaveTable::RaiseChanged() const
+{
+    if (IsMainTable())
+        throw EDSChangedException(QStringLiteral("Dataset changed"));
+    throw EDSChangedException(QStringLiteral("Die Änderung der Tabelle %1 wurde nicht gespeichert: Der Datensatz "
+                                             "wurde inzwischen von einem anderen Benutzer geändert oder gelöscht.")
+                                  .arg(FTableName));
+}
+
+void TZNQuerySlaveTable::Insert()
+{
+    TZNDBQuery *statement = FStatements[skInsert];
+    if (!statement)
+        return;
+    SetFieldParams(statement->Params());
+    statement->ExecSQL();
+}
+
+void TZNQuerySlaveTable::Update()
+{
+    if (!FStatements[skUpdate])
+        return;
+    // Without a key the update would change every row of the table.
+    Assert(KeyField, QStringLiteral("Update ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
+    // A joined row that does not exist (outer join without partner) has nothing to write back.
+    if (!IsMainTable() && KeyField->IsNull() && RowIsEmpty())
+        return;
+
+    // A stored NULL stamp never equals a parameter: such rows are matched with "IS NULL".
+    const bool nullTime = TimeField && SavedTime.isNull();
+    TZNDBQuery &statement = nullTime ? NullTimeUpdate() : *FStatements[skUpdate];
+    TParams &params = statement.Params();
+    SetFieldParams(params);
+    const int n = FSlaveFields.Count();
+    Assert(params.Count() > n, QStringLiteral("Kein Schlüsselparameter in der Änderung der Tabelle %1").arg(FTableName));
+    AssignParamValue(params[n], KeyField);
+    if (TimeField && !nullTime) {
+        const QString name = params.Count() > n + 1 ? params[n + 1].Name() : QString();
+        Assert(SameText(name, QStringLiteral("Old_") + TimeField->FieldName()),
+               QStringLiteral("Falscher Parameter für Timefeld: ") + name);
+        TParam &param = params[n + 1];
+        param.SetDataType(TFieldType::ftTimeStamp);
+        param.SetAsSQLTimeStamp(TSQLTimeStamp::FromDateTime(SavedTime));
+    }
+    if (statement.ExecSQL() == 0)
+        RaiseChanged();
+}
+
+void TZNQuerySlaveTable::Delete()
+{
+    TZNDBQuery *statement = FStatements[skDelete];
+    if (!statement)
+        return;
+    Assert(IsMainTable(), QStringLiteral("Delete in Query!"));
+    Assert(statement->Params().Count() > 0 && KeyField,
+           QStringLiteral("Delete ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
+    AssignParamValue(statement->Params()[0], KeyField);
+    statement->ExecSQL();
+}
+
+void TZNQuerySlaveTable::Lock()
+{
+    TZNDBQuery *statement = FStatements[skLock];
+    if (!statement)
+        return;
+    Assert(statement->Params().Count() > 1 && KeyField,
+           QStringLiteral("Lock ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
+    AssignParamValue(statement->Params()[0], KeyField);
+    AssignParamValue(statement->Params()[1], KeyField);
+    statement->ExecSQL();
+}
+
+void TZNQuerySlaveTable::LockKey(const QVariant &key)
+{
+    TZNDBQuery *statement = FStatements[skLock];
+    if (!statement)
+        return;
+    Assert(statement->Params().Count() > 1, QStringLiteral("Lock ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
+    statement->Params()[0].SetValue(key);
+    statement->Params()[1].SetValue(key);
+    statement->ExecSQL();
+}
+
+void TZNQuerySlaveTable::RefreshJoin()
+{
+    TZNDBQuery *statement = FStatements[skRefresh];
+    if (!statement || !LinkField)
+        return;
+    TDataSet &result = statement->Dataset();
+    result.Close();
+    if (LinkField->IsNull()) {
+        for (const TZNQuerySlaveField &field : FSlaveFields)
+            if (field.Field && !field.Field->IsNull())
+                field.Field->Clear();
+        return;
+    }
+    AssignParamValue(statement->Params()[0], LinkField);
+    try {
+        result.Open();
+        const bool found = !result.IsEmpty();
+        for (int i = 0; i < FSlaveFields.Count(); ++i) {
+            TField *field = FSlaveFields[i].Field;
+            if (!field)
+                continue;
+            if (found && i < result.FieldCount())
+                AssignFieldValue(*field, result.Fields()[i]);
+            else if (!field->IsNull())
+                field->Clear();
+        }
+    } catch (...) {
+        result.Close();
+        throw;
+    }
+    result.Close();
+}
+
+void TZNQuerySlaveTable::SaveTime()
+{
+    SavedTime = TimeField && !TimeField->IsNull() ? TimeField->AsDateTime() : QDateTime();
+}

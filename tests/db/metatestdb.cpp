@@ -1,0 +1,65 @@
+#include "metatestdb.h"
+
+void CreateEmptyDatabase(const TZNConnectionLogin &login)
+{
+    TFBDatabase db;
+    db.SetServer(login.Server);
+    db.SetDatabaseName(login.Database);
+    db.SetUserName(login.User);
+    db.SetPassword(login.Password);
+    db.CreateDatabase();
+    db.Disconnect();
+}
+
+TMetaTestDatabase::TMetaTestDatabase(const QString &layer, const TZNConnectionLogin *serverLogin)
+    : Dir(MakeTestDir())
+{
+    if (serverLogin)
+        Login = *serverLogin;
+    else
+        Login.Database = Dir->filePath(QStringLiteral("firma.fdb"));
+    CreateEmptyDatabase(Login);
+    Set.Configure(Login);
+    Set.Activate(layer);
+    Set.Provider().Open();
+    Set.Provider().OnSQLExec = [this](TZNDBProvider &, QString &sql, bool &) { Statements << sql; };
+}
+
+TMetaTestDatabase::~TMetaTestDatabase()
+{
+    Set.Provider().OnSQLExec = nullptr;
+}
+
+void TMetaTestDatabase::Exec(const QString &sql)
+{
+    Set.Provider().ExecDDLMSQL(sql);
+    Statements.clear();
+}
+
+QVariant TMetaTestDatabase::Value(const QString &sql)
+{
+    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
+    query->Dataset().Open();
+    const QVariant value = query->Dataset().IsEmpty() ? QVariant() : query->Dataset().Fields()[0].AsVariant();
+    query->Dataset().Close();
+    return value;
+}
+
+QStringList TMetaTestDatabase::Column(const QString &sql)
+{
+    QStringList values;
+    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
+    TDataSet &rows = query->Dataset();
+    rows.Open();
+    for (; !rows.Eof(); rows.Next())
+        values << rows.Fields()[0].AsString().trimmed();
+    rows.Close();
+    return values;
+}
+
+QStringList TMetaTestDatabase::TakeStatements()
+{
+    QStringList taken;
+    taken.swap(Statements);
+    return taken;
+}

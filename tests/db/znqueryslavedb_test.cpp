@@ -64,11 +64,25 @@ void Declare(TZNMetaTable &table, const QString &name, TZNFieldTypes type, int s
     field.Size = size;
 }
 
+// The persistent fields of the model's columns, named by their identifiers.
+void CreateArtEanFields(TDataSet &data)
+{
+    data.AddField<TIntegerField>("LFDNR");
+    data.AddField<TIntegerField>("ARTIKELLFDNR");
+    data.AddField<TStringField>("EAN", 20);
+    data.AddField<TZNSQLTimeStampField>("GEAENDERTAM");
+    data.AddField<TIntegerField>("ARTLFDNR");
+    data.AddField<TStringField>("ARTBEZEICHNUNG", 40);
+    data.AddField<TMemoField>("ARTNOTIZ");
+    data.AddField<TZNSQLTimeStampField>("ARTGEAENDERTAM");
+}
+
 // What a table object is made of, as far as its slave is concerned: a query
 // wrapper, a client-dataset cache with the persistent fields of the model's
 // columns, and the slave loaded from the model.
 struct TObject {
-    TObject(TZNQuery &model, TZNDBProvider &provider, TZNDBProvider *threadProvider = nullptr)
+    TObject(TZNQuery &model, TZNDBProvider &provider, TZNDBProvider *threadProvider = nullptr,
+            const std::function<void(TDataSet &)> &createFields = CreateArtEanFields)
         : Query(provider.GetZNDBQuery(QString(), false))
     {
         TDataSetProvider &cache = Module.Add<TDataSetProvider>(&Module, QStringLiteral("prov"));
@@ -78,14 +92,7 @@ struct TObject {
         };
         Data = &Module.Add<TZNClientDataSet>(&Module);
         Data->SetProviderName(QStringLiteral("prov"));
-        Data->AddField<TIntegerField>("LFDNR");
-        Data->AddField<TIntegerField>("ARTIKELLFDNR");
-        Data->AddField<TStringField>("EAN", 20);
-        Data->AddField<TZNSQLTimeStampField>("GEAENDERTAM");
-        Data->AddField<TIntegerField>("ARTLFDNR");
-        Data->AddField<TStringField>("ARTBEZEICHNUNG", 40);
-        Data->AddField<TMemoField>("ARTNOTIZ");
-        Data->AddField<TZNSQLTimeStampField>("ARTGEAENDERTAM");
+        createFields(*Data);
         Slave.SetZNDBQuery(Query.get());
         Slave.SetFieldDataset(Data);
         Slave.SetZNQuery(&model);
@@ -231,6 +238,28 @@ TEST_P(QuerySlaveDB, UpdateWritesTheRowAndTheJoinedTableAndDetectsChangedRows)
     }
     o.Data->Cancel();
     EXPECT_EQ(Value(QStringLiteral("select EAN from ARTEAN where LFDNR=10")).toString(), "fremd");
+
+    // Without a stamp a row deleted by another user is reported all the same.
+    auto *plain = new TZNQuery(QStringLiteral("znqOhneStempel"));
+    TZNQueryTable &table = plain->AddTable(QStringLiteral("ARTEAN"));
+    table.AddKeyField(QStringLiteral("LFDNR"));
+    table.AddField(QStringLiteral("EAN"));
+    plain->SetZNMetaConnection(&Meta);
+    TObject p(*plain, Db->Provider(), nullptr, [](TDataSet &data) {
+        data.AddField<TIntegerField>("LFDNR");
+        data.AddField<TStringField>("EAN", 20);
+    });
+    p.Reopen();
+    p.Edit(12);
+    Other(QStringLiteral("delete from ARTEAN where LFDNR=12"));
+    p["EAN"].SetAsString(QStringLiteral("ins Leere"));
+    try {
+        p.Slave.Update();
+        FAIL() << "the update of a deleted row was not reported";
+    } catch (const EDSChangedException &e) {
+        EXPECT_EQ(e.Message(), "Dataset changed");
+    }
+    p.Data->Cancel();
 }
 
 TEST_P(QuerySlaveDB, RowsWhoseStampIsNullAreStillSavedAndStillChecked)
@@ -438,6 +467,23 @@ TEST_P(QuerySlaveDB, DesignErrorsAreAssertionFailures)
     } catch (const EAssertionFailed &e) {
         EXPECT_EQ(e.Message(), "Falscher Parameter für Timefeld: Old_LFDNR");
     }
+
+    // A written table without key would have its update change every row.
+    auto *keyless = new TZNQuery(QStringLiteral("znqOhneSchluessel"));
+    keyless->AddTable(QStringLiteral("ARTEAN")).AddField(QStringLiteral("EAN"));
+    keyless->SetZNMetaConnection(&Meta);
+    TMemoryDataSet eans;
+    eans.AddField<TStringField>("EAN", 20);
+    eans.SetFieldDefs({{QStringLiteral("EAN"), TFieldType::ftString, 20}});
+    eans.AddRow({QStringLiteral("alle gleich")});
+    eans.Open();
+    TZNQuerySlave everyRow;
+    everyRow.SetZNDBQuery(query.get());
+    everyRow.SetFieldDataset(&eans);
+    everyRow.SetZNQuery(keyless);
+    everyRow.LoadFromQuery();
+    EXPECT_THROW(everyRow.Update(), EAssertionFailed);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from ARTEAN where EAN='alle gleich'")).toInt(), 0);
     EXPECT_EQ(Value(QStringLiteral("select EAN from ARTEAN where LFDNR=10")).toString(), "4001");
 }
 

@@ -11,6 +11,7 @@
 #include "db/znprovider.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -66,8 +67,8 @@ bool ConvertsToNumber(const QString &text, const TZNField &target)
     }
     default: {
         bool ok = false;
-        text.toDouble(&ok);
-        return ok;
+        const double value = text.toDouble(&ok);
+        return ok && std::isfinite(value);
     }
     }
 }
@@ -301,10 +302,13 @@ void TZNMetaTable::DropIndex(const QString &indexName)
 
 void TZNMetaTable::ChangeFields()
 {
+    TZNMetaData *meta = MetaData();
+    if (!meta)
+        throw Exception(QStringLiteral("Kein ZNMetaData Verbindung!"));
     TZNTable *live = LiveTable();
     if (!live) {
         CreateTable();
-        TZNTable &created = FMetaData->Tables().FindOrAdd(TableName);
+        TZNTable &created = meta->Tables().FindOrAdd(TableName);
         for (const TZNField &field : Fields)
             if (!field.Deleted && !field.Ignore)
                 created.Fields.AddCopy(field);
@@ -504,7 +508,10 @@ void TZNMetaTable::ChangeField(const TZNField &declared, TZNField &live)
 
 void TZNMetaTable::DropFieldDependency(const QString &fieldName, TZNTable &live)
 {
-    for (TZNTable &other : FMetaData->Tables()) {
+    TZNMetaData *meta = MetaData();
+    if (!meta)
+        throw Exception(QStringLiteral("Kein ZNMetaData Verbindung!"));
+    for (TZNTable &other : meta->Tables()) {
         for (int i = other.Keys.Count() - 1; i >= 0; --i) {
             const TZNKey &key = other.Keys[i];
             if (key.KeyType != ktForeignKey || !SameName(key.Desttable, TableName)

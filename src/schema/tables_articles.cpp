@@ -111,8 +111,10 @@ const TColumnDecl kArtikelColumns[] = {
     {"SHOPID", Varchar(16), Plain, vzNone, "BT8", "Shop ID"},
     {"VORLAGEAM", Timestamp, NullIfEmpty, vzDateTime, "BT8", "Vorlage am"},
     {"VORLAGEFUER", Varchar(3), NullIfEmpty, vzNone, "BT8", "Vorlage für"},
+    // filled with the built-in trim: the statement also runs when a new database is created, before the
+    // external functions are declared
     // varchar(20) from version 9.0 of this program
-    {"SUCHARTIKELNR", Varchar(15), Plain, vzNone, "BT8", "Suchartikelnr.", "", "", "update ARTIKEL set SUCHARTIKELNR=ltrim(rtrim(upper(ARTIKELNR)))"},
+    {"SUCHARTIKELNR", Varchar(15), Plain, vzNone, "BT8", "Suchartikelnr.", "", "", "update ARTIKEL set SUCHARTIKELNR=trim(upper(ARTIKELNR))"},
     {"ART", Varchar(1), Plain, vzNone, "BT9", "Art", "(M)aterial, (L)ohn, (S)onstige"},
     {"LIEFERZEITTAGE", Integer, Plain, vzNone, "BT9", "Lieferzeit in Tagen"},
     {"LIEFERZEITTEXT", Varchar(30), Plain, vzNone, "BT9", "Lieferzeit-Text"},

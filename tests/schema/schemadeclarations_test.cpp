@@ -266,7 +266,7 @@ TEST(SchemaDeclarations, KeysIndicesAndStatementsOfSomeTables)
                                             QStringLiteral("ART"), QStringLiteral("AUFTRAGART")}));
 
     EXPECT_EQ(schema.Table("ARTIKEL").Fields.Find(QStringLiteral("SUCHARTIKELNR"))->AfterCreateSQL,
-              "update ARTIKEL set SUCHARTIKELNR=ltrim(rtrim(upper(ARTIKELNR)))");
+              "update ARTIKEL set SUCHARTIKELNR=trim(upper(ARTIKELNR))");
     EXPECT_EQ(schema.Table("ARTIKEL").STPBlacklist.Text(),
               "ARTIKELNR=TRG_INSERTARTIKEL\r\nARTIKELNR=TRG_UPDATEARTIKEL\r\n");
     EXPECT_EQ(schema.Table("ADRESSEN").DBNickname, "Adressen");

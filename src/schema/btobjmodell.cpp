@@ -2,7 +2,7 @@
 
 #include "db/znmetaconnection.h"
 #include "db/znmetadata.h"
-#include "schema/schemadata.h"
+#include "schema/schemalookup.h"
 
 #include <QHash>
 #include <vector>
@@ -23,7 +23,7 @@ struct TEntries {
     QHash<QString, int> TableIndex; // upper-case table name
 };
 
-bool HasLength(TZNFieldTypes type) { return type == znftVarchar || type == znftChar; }
+bool HasLength(SchemaData::TFieldType type) { return type == SchemaData::znftVarchar || type == SchemaData::znftChar; }
 
 TEntries &Entries()
 {

@@ -51,7 +51,7 @@ const TModelTableDecl kDokumentlisteTables[] = {
     {.TableName = "DOKUMENTE",
      .Aliasname = "DOK",
      .Prefix = "DOK",
-     .SelectType = TZNSelectType::stLeftOuterJoin,
+     .SelectType = TSelectType::stLeftOuterJoin,
      .On = {"DOKUMENTLISTE", "DOKUMENTELFDNR", "DOK", "LFDNR"},
      .FillBack = 1},
 };
@@ -59,13 +59,14 @@ const TModelTableDecl kDokumentlisteTables[] = {
 // znqIntranetMsg: no table class in this program.
 const TModelTableDecl kIntranetMsgTables[] = {
     {.TableName = "INTRANETMSG"},
+    // not re-read: the read mark belongs to message and user, and a re-read by one key would look the message
+    // number up as the mark's own number; the single-row select reads it with the join condition
     {.TableName = "INTRANETMSGGELESEN",
      .Aliasname = "IMG",
      .Prefix = "IMG",
-     .SelectType = TZNSelectType::stLeftOuterJoin,
+     .SelectType = TSelectType::stLeftOuterJoin,
      .On = {"INTRANETMSG", "LFDNR", "IMG", "INTRANETMSGLFDNR"},
      .JoinAddon = "IMG.BENUTZERLFDNR=:JOINBENUTZERLFDNR",
-     .FillBack = 1,
      .Fields = "LFDNR, INTRANETMSGLFDNR, GELESENAM"},
 };
 
@@ -80,7 +81,7 @@ const TModelTableDecl kMiniQueriesTables[] = {
     {.TableName = "MINIQUERYDISPLAY",
      .Aliasname = "MQD",
      .Prefix = "MQD",
-     .SelectType = TZNSelectType::stLeftOuterJoin,
+     .SelectType = TSelectType::stLeftOuterJoin,
      .On = {"MINIQUERIES", "LFDNR", "MQD", "MINIQUERIESLFDNR"},
      .JoinAddon = "MQD.BENUTZERLFDNR=:JOINBENUTZERLFDNR",
      .Fields = "LFDNR, DISPLAYMODE, MINIQUERIESLFDNR, POS"},

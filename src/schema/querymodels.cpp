@@ -4,7 +4,7 @@
 #include "db/znmetaconnection.h"
 #include "db/znquery.h"
 #include "db/znqueryinternalfields.h"
-#include "schema/schemadata.h"
+#include "schema/schemalookup.h"
 
 #include <QHash>
 
@@ -45,9 +45,9 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
     const QString tableName = Text(decl.TableName);
     const QString alias = Text(decl.Aliasname);
     TZNQueryTable &table =
-        decl.SelectType == TZNSelectType::stFrom
+        decl.SelectType == SchemaData::TSelectType::stFrom
             ? query.AddTable(tableName, alias)
-            : query.AddJoin(decl.SelectType, tableName, alias, Text(decl.On.LonTable), Text(decl.On.LonField),
+            : query.AddJoin(SchemaData::SelectTypeOf(decl.SelectType), tableName, alias, Text(decl.On.LonTable), Text(decl.On.LonField),
                             Text(decl.On.RonTable), Text(decl.On.RonField));
     table.Nickname = Text(decl.Nickname);
     table.Prefix = Text(decl.Prefix);
@@ -71,11 +71,11 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
 void AddInternalField(TZNQuery &query, const SchemaData::TInternalFieldDecl &decl)
 {
     TZNQueryInternalField &field =
-        query.InternalFields().Add(Text(decl.FieldName), decl.Type.Type, Text(decl.OrderBy));
+        query.InternalFields().Add(Text(decl.FieldName), SchemaData::FieldTypeOf(decl.Type.Type), Text(decl.OrderBy));
     field.Size = decl.Type.Size;
     field.Precision = decl.Type.Precision;
     field.Scale = decl.Type.Scale;
-    field.Verwendungszweck = decl.Purpose;
+    field.Verwendungszweck = SchemaData::PurposeOf(decl.Purpose);
     field.autonull = decl.Autonull;
     field.Displaylabel = Text(decl.Label);
 }

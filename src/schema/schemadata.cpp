@@ -1,4 +1,4 @@
-#include "schema/schemadata.h"
+#include "schema/schemalookup.h"
 
 #include <QHash>
 

@@ -9,18 +9,34 @@
 //
 // Lists of names (key and index columns, model fields) are written as one
 // text, separated by commas.
-
-#include "db/znmetatypes.h"
-#include "db/znquery.h"
+//
+// The data files include nothing but this header and need no Qt, so they
+// compile in a fraction of a second. For that the header repeats the few
+// enumerations of db/znmetatypes.h and db/znquery.h it uses, under names of
+// its own with the same values (the builders check that they agree).
 
 #include <span>
 
 namespace SchemaData {
 
+// TZNFieldTypes
+enum TFieldType : unsigned char {
+    znftNone, znftDomain, znftBlob, znftChar, znftDate, znftDecimal, znftDouble, znftFloat,
+    znftInteger, znftMemo, znftNumeric, znftSmallint, znftTime, znftTimestamp, znftVarchar
+};
+// TZNKeyTypes
+enum TKeyType : unsigned char { ktNone, ktPrimaryKey, ktForeignKey, ktUnique, ktNotNull, ktInternal };
+// TZNReferenceRules
+enum TReferenceRule : unsigned char { rrNone, rrCascade, rrSetNull, rrSetDefault };
+// TZNVerwendungszweck: the display format
+enum TPurpose : unsigned char { vzNone, vzBTKVMenge, vzBTKVPreis, vzBTKVGPreis, vzDate, vzDateTime, vzTime };
+// TZNSelectType
+enum class TSelectType : unsigned char { stNone, stFrom, stInnerJoin, stLeftOuterJoin, stRightOuterJoin };
+
 // ---- tables -------------------------------------------------------------------------
 
 struct TColumnType {
-    TZNFieldTypes Type = znftNone;
+    TFieldType Type = znftNone;
     int Size = 0; // char and varchar
     int Precision = 0;
     int Scale = 0;
@@ -49,7 +65,7 @@ struct TColumnDecl {
     const char *Name;
     TColumnType Type;
     unsigned Flags = Plain;
-    TZNVerwendungszweck Purpose = vzNone; // display format
+    TPurpose Purpose = vzNone; // display format
     const char *Ver = "";                 // version tag
     const char *Label = "";               // Displaylabel; "-" means no caption
     const char *Remark = "";              // Bemerkung
@@ -59,12 +75,12 @@ struct TColumnDecl {
 
 struct TKeyDecl {
     const char *Name;
-    TZNKeyTypes Type;
+    TKeyType Type;
     const char *Fields;
     const char *Desttable = "";
     const char *Destfields = "";
-    TZNReferenceRules OnUpdate = rrNone;
-    TZNReferenceRules OnDelete = rrNone;
+    TReferenceRule OnUpdate = rrNone;
+    TReferenceRule OnDelete = rrNone;
     const char *BeforeCreate = ""; // script run before the key is created
     const char *Remark = "";
 };
@@ -128,7 +144,7 @@ struct TModelTableDecl {
     const char *Aliasname = "";
     const char *Nickname = ""; // caption in the free filter
     const char *Prefix = "";
-    TZNSelectType SelectType = TZNSelectType::stFrom;
+    TSelectType SelectType = TSelectType::stFrom;
     TJoinDecl On = {};
     const char *JoinAddon = "";
     int FillBack = 0;
@@ -144,7 +160,7 @@ struct TModelTableDecl {
 struct TInternalFieldDecl {
     const char *FieldName;
     TColumnType Type;
-    TZNVerwendungszweck Purpose = vzNone;
+    TPurpose Purpose = vzNone;
     bool Autonull = false;
     const char *OrderBy = "";
     const char *Label = "";
@@ -165,17 +181,5 @@ std::span<const TModelDecl> DocumentModels();
 std::span<const TModelDecl> OpenItemModels();
 std::span<const TModelDecl> SystemModels();
 std::span<const TModelDecl> MailModels();
-
-// ---- lookups ----------------------------------------------------------------------------
-
-// Every declared table in declaration order (the order the check walks).
-const std::vector<const TTableDecl *> &DeclaredTables();
-// The declared table of that name (case ignored), or none.
-const TTableDecl *FindTableDecl(const QString &name);
-// Every model, in the order of the subject lists above.
-const std::vector<const TModelDecl *> &DeclaredModels();
-
-// "A, B ,C" -> {"A", "B", "C"}; an empty text gives no names.
-QStringList SplitNames(const char *text);
 
 } // namespace SchemaData

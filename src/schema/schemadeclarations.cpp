@@ -3,7 +3,7 @@
 #include "base/zdstr.h"
 #include "db/znmetaconnection.h"
 #include "db/znmetatable.h"
-#include "schema/schemadata.h"
+#include "schema/schemalookup.h"
 
 #include <QHash>
 #include <algorithm>
@@ -157,14 +157,14 @@ void AddColumn(TZNMetaTable &table, const SchemaData::TColumnDecl &decl)
 {
     TZNField &field = table.Fields.Add();
     field.SetFieldname(Text(decl.Name));
-    field.Fieldtype = decl.Type.Type;
+    field.Fieldtype = SchemaData::FieldTypeOf(decl.Type.Type);
     field.Size = decl.Type.Size;
     field.Precision = decl.Type.Precision;
     field.Scale = decl.Type.Scale;
     field.isNotNull = decl.Flags & SchemaData::NotNull;
     field.isBoolean = decl.Flags & SchemaData::YesNo;
     field.autonull = decl.Flags & SchemaData::NullIfEmpty;
-    field.Verwendungszweck = decl.Purpose;
+    field.Verwendungszweck = SchemaData::PurposeOf(decl.Purpose);
     field.ver = Text(decl.Ver);
     field.Displaylabel = Text(decl.Label);
     field.Bemerkung = Text(decl.Remark);
@@ -176,13 +176,13 @@ void AddKey(TZNMetaTable &table, const SchemaData::TKeyDecl &decl)
 {
     TZNKey &key = table.Keys.Add();
     key.Keyname = Text(decl.Name);
-    key.KeyType = decl.Type;
+    key.KeyType = SchemaData::KeyTypeOf(decl.Type);
     key.Fields = SchemaData::SplitNames(decl.Fields);
     key.ReferenceType = rtNormal;
     key.Desttable = Text(decl.Desttable);
     key.Destfields = SchemaData::SplitNames(decl.Destfields);
-    key.OnUpdate = decl.OnUpdate;
-    key.OnDelete = decl.OnDelete;
+    key.OnUpdate = SchemaData::RuleOf(decl.OnUpdate);
+    key.OnDelete = SchemaData::RuleOf(decl.OnDelete);
     key.BeforeCreateSQL = Text(decl.BeforeCreate);
     key.Bemerkung = Text(decl.Remark);
 }

@@ -1,5 +1,5 @@
-// The declared tables of the link tables that connect a row of one table with a row of any other (the kind of
-// the target in ZIELTYP).
+// The declared tables of links: each links a row of its source table with a row of any other table, whose kind
+// ZIELTYP gives.
 // Columns, keys, indices and structure versions as data, one block per table;
 // schemadeclarations.cpp turns them into the TZNMetaTable objects of the meta connection.
 
@@ -24,7 +24,7 @@ const TKeyDecl kAdressenzuordKeys[] = {
     {"ADRESSENZUORD_ADRESSENLFDNR_FK", ktForeignKey, "ADRESSENLFDNR", "ADRESSEN", "LFDNR", rrCascade, rrCascade},
 };
 
-// ANSPRECHZUORD: link of a row of ANSPRECH to a row of another table
+// ANSPRECHZUORD: link of a contact person to a row of another table.
 const TColumnDecl kAnsprechzuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"ANSPRECHLFDNR", Integer, NotNull | NullIfEmpty},
@@ -40,7 +40,7 @@ const TKeyDecl kAnsprechzuordKeys[] = {
     {"ANSPRECHZUORD_ANSPRECHLFDNR_FK", ktForeignKey, "ANSPRECHLFDNR", "ANSPRECH", "LFDNR", rrCascade, rrCascade},
 };
 
-// ARTIKELZUORD: link of a row of ARTIKEL to a row of another table
+// ARTIKELZUORD: link of an article to a row of another table.
 const TColumnDecl kArtikelzuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"ARTIKELLFDNR", Integer, NotNull | NullIfEmpty},
@@ -56,7 +56,7 @@ const TKeyDecl kArtikelzuordKeys[] = {
     {"ARTIKELZUORD_ARTIKELLFDNR_FK", ktForeignKey, "ARTIKELLFDNR", "ARTIKEL", "LFDNR", rrCascade, rrCascade},
 };
 
-// AUFTRAGZUORD: link of a row of AUFTRAG to a row of another table
+// AUFTRAGZUORD: link of a document to a row of another table.
 const TColumnDecl kAuftragzuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"AUFTRAGLFDNR", Integer, NotNull},
@@ -72,7 +72,7 @@ const TKeyDecl kAuftragzuordKeys[] = {
     {"AUFTRAGZUORD_AUFTRAGLFDNR_FK", ktForeignKey, "AUFTRAGLFDNR", "AUFTRAG", "LFDNR", rrCascade, rrCascade},
 };
 
-// AUFGABENZUORD: link of a row of EVENTDETAILS to a row of another table
+// AUFGABENZUORD: link of a task to a row of another table.
 const TColumnDecl kAufgabenzuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"AUFGABENLFDNR", Integer, NotNull},
@@ -88,7 +88,7 @@ const TKeyDecl kAufgabenzuordKeys[] = {
     {"AUFGABENZUORD_AUFGABENLFDNR_FK", ktForeignKey, "AUFGABENLFDNR", "EVENTDETAILS", "LFDNR", rrCascade, rrCascade},
 };
 
-// EMAILSZUORD: link of a row of EMAILS to a row of another table
+// EMAILSZUORD: link of an e-mail to a row of another table.
 const TColumnDecl kEmailszuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"EMAILSLFDNR", Integer, NotNull | NullIfEmpty},
@@ -104,7 +104,7 @@ const TKeyDecl kEmailszuordKeys[] = {
     {"EMAILSZUORD_EMAILSLFDNR_FK", ktForeignKey, "EMAILSLFDNR", "EMAILS", "LFDNR", rrCascade, rrCascade},
 };
 
-// KONTAKTEZUORD: link of a row of KONTAKTE to a row of another table
+// KONTAKTEZUORD: link of a contact-history entry to a row of another table.
 const TColumnDecl kKontaktezuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"KONTAKTELFDNR", Integer, NotNull},
@@ -120,7 +120,7 @@ const TKeyDecl kKontaktezuordKeys[] = {
     {"KONTAKTEZUORD_KONTAKTELFDNR_FK", ktForeignKey, "KONTAKTELFDNR", "KONTAKTE", "LFDNR", rrCascade, rrCascade},
 };
 
-// OFFPOSZUORD: link of a row of OFFPOS to a row of another table
+// OFFPOSZUORD: link of an open item to a row of another table.
 const TColumnDecl kOffposzuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"OFFPOSLFDNR", Integer, NotNull},
@@ -136,7 +136,7 @@ const TKeyDecl kOffposzuordKeys[] = {
     {"OFFPOSZUORD_OFFPOSLFDNR_FK", ktForeignKey, "OFFPOSLFDNR", "OFFPOS", "LFDNR", rrCascade, rrCascade},
 };
 
-// TERMINEZUORD: link of a row of EVENTDETAILS to a row of another table
+// TERMINEZUORD: link of an appointment to a row of another table.
 const TColumnDecl kTerminezuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"TERMINELFDNR", Integer, NotNull},
@@ -152,7 +152,7 @@ const TKeyDecl kTerminezuordKeys[] = {
     {"TERMINEZUORD_TERMINELFDNR_FK", ktForeignKey, "TERMINELFDNR", "EVENTDETAILS", "LFDNR", rrCascade, rrCascade},
 };
 
-// TEXTEZUORD: link of a row of TEXTE to a row of another table
+// TEXTEZUORD: link of a mail text template to a row of another table.
 const TColumnDecl kTextezuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"TEXTELFDNR", Integer, NotNull},
@@ -168,7 +168,7 @@ const TKeyDecl kTextezuordKeys[] = {
     {"TEXTEZUORD_TEXTELFDNR_FK", ktForeignKey, "TEXTELFDNR", "TEXTE", "LFDNR", rrCascade, rrCascade},
 };
 
-// UMSATZZUORD: link of a row of UMSATZ to a row of another table
+// UMSATZZUORD: link of a payment to a row of another table.
 const TColumnDecl kUmsatzzuordColumns[] = {
     {"LFDNR", Integer, NotNull},
     {"UMSATZLFDNR", Integer, NotNull},

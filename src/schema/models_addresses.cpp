@@ -249,7 +249,8 @@ const TModelTableDecl kAdressenZuordTables[] = {
      .SelectType = TSelectType::stLeftOuterJoin,
      .On = {"ADRESSENZUORD", "ADRESSENLFDNR", "ADR", "LFDNR"},
      .FillBack = 1,
-     .Except = "BILDANZEIGE, KONTOINHABER, TELEFONAKQUISESPERRE, EBAYUSERNAME, BEMERKUNGZEIGEN, SHOPKUNDE, EBAYKUNDE, SKYPEUSERNAME, XING, KREDITLIMIT, SHOPUSERNAME, LIEFERZEITTAGE, LIEFERZEITTEXT"},
+     .Except = "BILDANZEIGE, KONTOINHABER, TELEFONAKQUISESPERRE, EBAYUSERNAME, BEMERKUNGZEIGEN, SHOPKUNDE, "
+       "EBAYKUNDE, SKYPEUSERNAME, XING, KREDITLIMIT, SHOPUSERNAME, LIEFERZEITTAGE, LIEFERZEITTEXT"},
 };
 const TInternalFieldDecl kAdressenZuordInternalFields[] = {
     {.FieldName = "clcADRVORNAMENAME", .Type = Varchar(71)},
@@ -301,7 +302,8 @@ const TModelTableDecl kEventDetailsTables[] = {
 };
 
 const TModelDecl kModels[] = {
-    {.Name = "znqAdressen", .PrepareOnLoad = true, .Tables = kAdressenTables, .InternalFields = kAdressenInternalFields},
+    {.Name = "znqAdressen", .PrepareOnLoad = true, .Tables = kAdressenTables,
+     .InternalFields = kAdressenInternalFields},
     {.Name = "znqQAdressen", .Tables = kQAdressenTables},
     {.Name = "znqAdressenDubletten", .Distinct = true, .Tables = kAdressenDublettenTables},
     {.Name = "znqKunlief", .Tables = kKunliefTables, .InternalFields = kKunliefInternalFields},

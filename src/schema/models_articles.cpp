@@ -448,7 +448,8 @@ const TInternalFieldDecl kInventurInternalFields[] = {
 };
 
 const TModelDecl kModels[] = {
-    {.Name = "znqArtikel", .PrepareOnLoad = true, .Tables = kArtikelTables, .InternalFields = kArtikelInternalFields},
+    {.Name = "znqArtikel", .PrepareOnLoad = true, .Tables = kArtikelTables,
+     .InternalFields = kArtikelInternalFields},
     {.Name = "znqQArtikel", .Tables = kQArtikelTables, .InternalFields = kQArtikelInternalFields},
     {.Name = "znqArtikelpreise", .Tables = kArtikelpreiseTables},
     {.Name = "znqArtgrup", .Tables = kArtgrupTables},

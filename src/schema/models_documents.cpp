@@ -372,14 +372,17 @@ const TModelTableDecl kTextbausTables[] = {
 };
 
 const TModelDecl kModels[] = {
-    {.Name = "znqAuftrag", .PrepareOnLoad = true, .Tables = kAuftragTables, .InternalFields = kAuftragInternalFields},
+    {.Name = "znqAuftrag", .PrepareOnLoad = true, .Tables = kAuftragTables,
+     .InternalFields = kAuftragInternalFields},
     {.Name = "znqQAtrBst", .Tables = kQAtrBstTables},
     {.Name = "znqAtrpos", .PrepareOnLoad = true, .Tables = kAtrposTables, .InternalFields = kAtrposInternalFields},
     {.Name = "znqQAtrpos", .Tables = kQAtrposTables},
     {.Name = "znqKunArt", .Tables = kKunArtTables, .InternalFields = kKunArtInternalFields},
-    {.Name = "znqAtrposRueckstand", .Tables = kAtrposRueckstandTables, .InternalFields = kAtrposRueckstandInternalFields},
+    {.Name = "znqAtrposRueckstand", .Tables = kAtrposRueckstandTables,
+     .InternalFields = kAtrposRueckstandInternalFields},
     {.Name = "znqQAtrposRueckstand", .Tables = kQAtrposRueckstandTables},
-    {.Name = "znqAtrposMitRueckstand", .Tables = kAtrposMitRueckstandTables, .InternalFields = kAtrposMitRueckstandInternalFields},
+    {.Name = "znqAtrposMitRueckstand", .Tables = kAtrposMitRueckstandTables,
+     .InternalFields = kAtrposMitRueckstandInternalFields},
     {.Name = "znqImpAuftrag", .Tables = kImpAuftragTables},
     {.Name = "znqImpAuftragNoData", .Tables = kImpAuftragNoDataTables},
     {.Name = "znqStSatz", .Tables = kStSatzTables},

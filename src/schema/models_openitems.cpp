@@ -372,7 +372,8 @@ const TModelDecl kModels[] = {
     {.Name = "znqFibuArchiv", .Tables = kFibuArchivTables},
     {.Name = "znqBankkonten", .Tables = kBankkontenTables, .InternalFields = kBankkontenInternalFields},
     {.Name = "znqKontoBuchungen", .Tables = kKontoBuchungenTables, .InternalFields = kKontoBuchungenInternalFields},
-    {.Name = "znqKontoAuszugsZuord", .Tables = kKontoAuszugsZuordTables, .InternalFields = kKontoAuszugsZuordInternalFields},
+    {.Name = "znqKontoAuszugsZuord", .Tables = kKontoAuszugsZuordTables,
+     .InternalFields = kKontoAuszugsZuordInternalFields},
     {.Name = "znqBanken", .Tables = kBankenTables},
 };
 

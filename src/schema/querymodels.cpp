@@ -44,11 +44,11 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
 {
     const QString tableName = Text(decl.TableName);
     const QString alias = Text(decl.Aliasname);
-    TZNQueryTable &table =
-        decl.SelectType == SchemaData::TSelectType::stFrom
-            ? query.AddTable(tableName, alias)
-            : query.AddJoin(SchemaData::SelectTypeOf(decl.SelectType), tableName, alias, Text(decl.On.LonTable), Text(decl.On.LonField),
-                            Text(decl.On.RonTable), Text(decl.On.RonField));
+    TZNQueryTable &table = decl.SelectType == SchemaData::TSelectType::stFrom
+                               ? query.AddTable(tableName, alias)
+                               : query.AddJoin(SchemaData::SelectTypeOf(decl.SelectType), tableName, alias,
+                                               Text(decl.On.LonTable), Text(decl.On.LonField),
+                                               Text(decl.On.RonTable), Text(decl.On.RonField));
     table.Nickname = Text(decl.Nickname);
     table.Prefix = Text(decl.Prefix);
     table.JoinAddon = Text(decl.JoinAddon);
@@ -70,8 +70,8 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
 
 void AddInternalField(TZNQuery &query, const SchemaData::TInternalFieldDecl &decl)
 {
-    TZNQueryInternalField &field =
-        query.InternalFields().Add(Text(decl.FieldName), SchemaData::FieldTypeOf(decl.Type.Type), Text(decl.OrderBy));
+    TZNQueryInternalField &field = query.InternalFields().Add(
+        Text(decl.FieldName), SchemaData::FieldTypeOf(decl.Type.Type), Text(decl.OrderBy));
     field.Size = decl.Type.Size;
     field.Precision = decl.Type.Precision;
     field.Scale = decl.Type.Scale;

@@ -12,8 +12,8 @@
 //
 // The data files include nothing but this header and need no Qt, so they
 // compile in a fraction of a second. For that the header repeats the few
-// enumerations of db/znmetatypes.h and db/znquery.h it uses, under names of
-// its own with the same values (the builders check that they agree).
+// enumerations of db/znmetatypes.h and db/znquery.h it uses, with the same
+// enumerators and values (schemalookup.h checks that they agree).
 
 #include <span>
 

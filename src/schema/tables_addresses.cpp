@@ -310,7 +310,8 @@ const TKeyDecl kGrzuordKeys[] = {
 };
 
 const TTableDecl kTables[] = {
-    {.Name = "ADRESSEN", .MinorVersion = 471, .Nickname = "Adressen", .Columns = kAdressenColumns, .Keys = kAdressenKeys, .Indices = kAdressenIndices, .Dependencies = kAdressenDependencies},
+    {.Name = "ADRESSEN", .MinorVersion = 471,
+     .Nickname = "Adressen", .Columns = kAdressenColumns, .Keys = kAdressenKeys, .Indices = kAdressenIndices, .Dependencies = kAdressenDependencies},
     {.Name = "ANSPRECH", .MinorVersion = 164, .Columns = kAnsprechColumns, .Keys = kAnsprechKeys},
     {.Name = "KONTAKTE", .MinorVersion = 140, .Columns = kKontakteColumns, .Keys = kKontakteKeys},
     {.Name = "KUNLIEF", .MinorVersion = 13, .Columns = kKunliefColumns, .Keys = kKunliefKeys},

@@ -346,10 +346,12 @@ const TKeyDecl kInventurKeys[] = {
 };
 
 const TTableDecl kTables[] = {
-    {.Name = "ARTIKEL", .MinorVersion = 517, .Columns = kArtikelColumns, .Keys = kArtikelKeys, .Indices = kArtikelIndices, .Dependencies = kArtikelDependencies},
+    {.Name = "ARTIKEL", .MinorVersion = 517,
+     .Columns = kArtikelColumns, .Keys = kArtikelKeys, .Indices = kArtikelIndices, .Dependencies = kArtikelDependencies},
     {.Name = "ARTIKELPREISE", .MinorVersion = 73, .Columns = kArtikelpreiseColumns, .Keys = kArtikelpreiseKeys},
     {.Name = "ARTEAN", .MinorVersion = 26, .Columns = kArteanColumns, .Keys = kArteanKeys},
-    {.Name = "ARTGRUP", .MinorVersion = 65, .Nickname = "Artikelgruppe", .Columns = kArtgrupColumns, .Keys = kArtgrupKeys},
+    {.Name = "ARTGRUP", .MinorVersion = 65,
+     .Nickname = "Artikelgruppe", .Columns = kArtgrupColumns, .Keys = kArtgrupKeys},
     {.Name = "ARTSTLST", .MinorVersion = 22, .Columns = kArtstlstColumns, .Keys = kArtstlstKeys},
     {.Name = "LAGER", .MinorVersion = 10, .Columns = kLagerColumns, .Keys = kLagerKeys},
     {.Name = "LAGERBESTAND", .MinorVersion = 47, .Columns = kLagerbestandColumns, .Keys = kLagerbestandKeys},

@@ -146,7 +146,8 @@ const TKeyDecl kBankenKeys[] = {
 const TTableDecl kTables[] = {
     {.Name = "BANKKONTEN", .MinorVersion = 78, .Columns = kBankkontenColumns, .Keys = kBankkontenKeys},
     {.Name = "KONTOBUCHUNGEN", .MinorVersion = 115, .Columns = kKontobuchungenColumns, .Keys = kKontobuchungenKeys},
-    {.Name = "KONTOAUSZUGSZUORD", .MinorVersion = 86, .Columns = kKontoauszugszuordColumns, .Keys = kKontoauszugszuordKeys},
+    {.Name = "KONTOAUSZUGSZUORD", .MinorVersion = 86,
+     .Columns = kKontoauszugszuordColumns, .Keys = kKontoauszugszuordKeys},
     {.Name = "BANKEN", .MinorVersion = 22, .Columns = kBankenColumns, .Keys = kBankenKeys},
 };
 

@@ -273,16 +273,20 @@ const TIndexDecl kLastresIndices[] = {
 };
 
 const TTableDecl kTables[] = {
-    {.Name = "EVENTDETAILS", .MinorVersion = 57, .Columns = kEventdetailsColumns, .Keys = kEventdetailsKeys, .Indices = kEventdetailsIndices},
-    {.Name = "EVENTITEMS", .MinorVersion = 11, .Columns = kEventitemsColumns, .Keys = kEventitemsKeys, .Indices = kEventitemsIndices},
+    {.Name = "EVENTDETAILS", .MinorVersion = 57,
+     .Columns = kEventdetailsColumns, .Keys = kEventdetailsKeys, .Indices = kEventdetailsIndices},
+    {.Name = "EVENTITEMS", .MinorVersion = 11,
+     .Columns = kEventitemsColumns, .Keys = kEventitemsKeys, .Indices = kEventitemsIndices},
     {.Name = "RECURDEFS_32", .MinorVersion = 8, .Columns = kRecurdefs32Columns, .Keys = kRecurdefs32Keys},
     {.Name = "RESOURCES", .MinorVersion = 12, .Columns = kResourcesColumns, .Keys = kResourcesKeys},
-    {.Name = "KALENDERZUORD", .MinorVersion = 29, .Columns = kKalenderzuordColumns, .Keys = kKalenderzuordKeys, .Indices = kKalenderzuordIndices},
+    {.Name = "KALENDERZUORD", .MinorVersion = 29,
+     .Columns = kKalenderzuordColumns, .Keys = kKalenderzuordKeys, .Indices = kKalenderzuordIndices},
     {.Name = "TIMEBLOCKS", .MinorVersion = 3, .Columns = kTimeblocksColumns},
     {.Name = "FEIERTAGE", .MinorVersion = 1, .Columns = kFeiertageColumns, .Keys = kFeiertageKeys},
     {.Name = "FEIERTAG_IN", .MinorVersion = 1, .Columns = kFeiertagInColumns, .Keys = kFeiertagInKeys},
     {.Name = "LASTSETTINGS", .MinorVersion = 5, .Columns = kLastsettingsColumns, .Keys = kLastsettingsKeys},
-    {.Name = "LASTRES", .MinorVersion = 6, .Columns = kLastresColumns, .Keys = kLastresKeys, .Indices = kLastresIndices},
+    {.Name = "LASTRES", .MinorVersion = 6,
+     .Columns = kLastresColumns, .Keys = kLastresKeys, .Indices = kLastresIndices},
 };
 
 } // namespace

@@ -303,9 +303,13 @@ const TKeyDecl kImpauftragKeys[] = {
 };
 
 const TTableDecl kTables[] = {
-    {.Name = "AUFTRAG", .MinorVersion = 407, .Columns = kAuftragColumns, .Keys = kAuftragKeys, .Indices = kAuftragIndices},
-    {.Name = "ATRPOS", .MinorVersion = 148, .Columns = kAtrposColumns, .Keys = kAtrposKeys, .Indices = kAtrposIndices},
-    {.Name = "ATRPOSRUECKSTAND", .MinorVersion = 69, .Columns = kAtrposrueckstandColumns, .Keys = kAtrposrueckstandKeys},
+    // version raised from 1.406 with the wider town column
+    {.Name = "AUFTRAG", .MinorVersion = 407,
+     .Columns = kAuftragColumns, .Keys = kAuftragKeys, .Indices = kAuftragIndices},
+    {.Name = "ATRPOS", .MinorVersion = 148,
+     .Columns = kAtrposColumns, .Keys = kAtrposKeys, .Indices = kAtrposIndices},
+    {.Name = "ATRPOSRUECKSTAND", .MinorVersion = 69,
+     .Columns = kAtrposrueckstandColumns, .Keys = kAtrposrueckstandKeys},
     {.Name = "IMPAUFTRAG", .MinorVersion = 332, .Columns = kImpauftragColumns, .Keys = kImpauftragKeys},
 };
 

@@ -142,10 +142,13 @@ const TKeyDecl kTextbausKeys[] = {
 
 const TTableDecl kTables[] = {
     {.Name = "STSATZ", .MinorVersion = 51, .Columns = kStsatzColumns, .Keys = kStsatzKeys},
-    {.Name = "LIEFERART", .MinorVersion = 21, .Remark = "Für Auftrag/Bestellung", .Columns = kLieferartColumns, .Keys = kLieferartKeys},
-    {.Name = "ZAHLWEISE", .MinorVersion = 27, .Remark = "Für Auftrag/Bestellung", .Columns = kZahlweiseColumns, .Keys = kZahlweiseKeys},
+    {.Name = "LIEFERART", .MinorVersion = 21,
+     .Remark = "Für Auftrag/Bestellung", .Columns = kLieferartColumns, .Keys = kLieferartKeys},
+    {.Name = "ZAHLWEISE", .MinorVersion = 27,
+     .Remark = "Für Auftrag/Bestellung", .Columns = kZahlweiseColumns, .Keys = kZahlweiseKeys},
     {.Name = "DRUCKFORMULAR", .MinorVersion = 145, .Columns = kDruckformularColumns, .Keys = kDruckformularKeys},
-    {.Name = "DRUCKFORMULARPRINTER", .MinorVersion = 37, .Columns = kDruckformularprinterColumns, .Keys = kDruckformularprinterKeys},
+    {.Name = "DRUCKFORMULARPRINTER", .MinorVersion = 37,
+     .Columns = kDruckformularprinterColumns, .Keys = kDruckformularprinterKeys},
     {.Name = "TBGRUP", .MinorVersion = 27, .Columns = kTbgrupColumns, .Keys = kTbgrupKeys},
     {.Name = "TEXTBAUS", .MinorVersion = 30, .Columns = kTextbausColumns, .Keys = kTextbausKeys},
 };

@@ -243,15 +243,19 @@ const TKeyDecl kMiniquerydisplayKeys[] = {
 
 const TTableDecl kTables[] = {
     {.Name = "WERBEAKTIONEN", .MinorVersion = 91, .Columns = kWerbeaktionenColumns, .Keys = kWerbeaktionenKeys},
-    {.Name = "WERBESESSIONS", .MinorVersion = 37, .Columns = kWerbesessionsColumns, .Keys = kWerbesessionsKeys, .Indices = kWerbesessionsIndices},
-    {.Name = "WERBEADRESSPROTOKOLL", .MinorVersion = 125, .Columns = kWerbeadressprotokollColumns, .Keys = kWerbeadressprotokollKeys},
+    {.Name = "WERBESESSIONS", .MinorVersion = 37,
+     .Columns = kWerbesessionsColumns, .Keys = kWerbesessionsKeys, .Indices = kWerbesessionsIndices},
+    {.Name = "WERBEADRESSPROTOKOLL", .MinorVersion = 125,
+     .Columns = kWerbeadressprotokollColumns, .Keys = kWerbeadressprotokollKeys},
     {.Name = "SXPPROTOKOLL", .MinorVersion = 74, .Columns = kSxpprotokollColumns, .Keys = kSxpprotokollKeys},
     {.Name = "DOKUMENTE", .MinorVersion = 85, .Columns = kDokumenteColumns, .Keys = kDokumenteKeys},
     {.Name = "DOKUMENTLISTE", .MinorVersion = 130, .Columns = kDokumentlisteColumns, .Keys = kDokumentlisteKeys},
     {.Name = "INTRANETMSG", .MinorVersion = 45, .Columns = kIntranetmsgColumns, .Keys = kIntranetmsgKeys},
-    {.Name = "INTRANETMSGGELESEN", .MinorVersion = 28, .Columns = kIntranetmsggelesenColumns, .Keys = kIntranetmsggelesenKeys},
+    {.Name = "INTRANETMSGGELESEN", .MinorVersion = 28,
+     .Columns = kIntranetmsggelesenColumns, .Keys = kIntranetmsggelesenKeys},
     {.Name = "MINIQUERIES", .MinorVersion = 39, .Columns = kMiniqueriesColumns, .Keys = kMiniqueriesKeys},
-    {.Name = "MINIQUERYDISPLAY", .MinorVersion = 25, .Columns = kMiniquerydisplayColumns, .Keys = kMiniquerydisplayKeys},
+    {.Name = "MINIQUERYDISPLAY", .MinorVersion = 25,
+     .Columns = kMiniquerydisplayColumns, .Keys = kMiniquerydisplayKeys},
 };
 
 } // namespace

@@ -338,19 +338,27 @@ const TIndexDecl kTextlistIndices[] = {
 };
 
 const TTableDecl kTables[] = {
-    {.Name = "EMAILS", .MinorVersion = 245, .Columns = kEmailsColumns, .Keys = kEmailsKeys, .Indices = kEmailsIndices},
-    {.Name = "MAILID", .MinorVersion = 8, .Columns = kMailidColumns, .Keys = kMailidKeys, .Indices = kMailidIndices},
-    {.Name = "MAILBAUM", .MinorVersion = 19, .Columns = kMailbaumColumns, .Keys = kMailbaumKeys, .Indices = kMailbaumIndices},
-    {.Name = "MAILBAUMFREIGABE", .MinorVersion = 45, .Columns = kMailbaumfreigabeColumns, .Keys = kMailbaumfreigabeKeys, .Dependencies = kMailbaumfreigabeDependencies},
+    {.Name = "EMAILS", .MinorVersion = 245,
+     .Columns = kEmailsColumns, .Keys = kEmailsKeys, .Indices = kEmailsIndices},
+    {.Name = "MAILID", .MinorVersion = 8,
+     .Columns = kMailidColumns, .Keys = kMailidKeys, .Indices = kMailidIndices},
+    {.Name = "MAILBAUM", .MinorVersion = 19,
+     .Columns = kMailbaumColumns, .Keys = kMailbaumKeys, .Indices = kMailbaumIndices},
+    {.Name = "MAILBAUMFREIGABE", .MinorVersion = 45,
+     .Columns = kMailbaumfreigabeColumns, .Keys = kMailbaumfreigabeKeys, .Dependencies = kMailbaumfreigabeDependencies},
     {.Name = "MAILFREIGABE", .MinorVersion = 5, .Columns = kMailfreigabeColumns, .Keys = kMailfreigabeKeys},
-    {.Name = "ANLAGEN", .MinorVersion = 11, .Columns = kAnlagenColumns, .Keys = kAnlagenKeys, .Indices = kAnlagenIndices},
+    {.Name = "ANLAGEN", .MinorVersion = 11,
+     .Columns = kAnlagenColumns, .Keys = kAnlagenKeys, .Indices = kAnlagenIndices},
     {.Name = "ANLAGENZUORD", .MinorVersion = 2, .Columns = kAnlagenzuordColumns, .Keys = kAnlagenzuordKeys},
-    {.Name = "MAILKONTEN", .MinorVersion = 227, .Columns = kMailkontenColumns, .Keys = kMailkontenKeys, .Indices = kMailkontenIndices},
+    {.Name = "MAILKONTEN", .MinorVersion = 227,
+     .Columns = kMailkontenColumns, .Keys = kMailkontenKeys, .Indices = kMailkontenIndices},
     {.Name = "MAILREGELN", .MinorVersion = 42, .Columns = kMailregelnColumns, .Keys = kMailregelnKeys},
     {.Name = "MAILREGELFLT", .MinorVersion = 41, .Columns = kMailregelfltColumns, .Keys = kMailregelfltKeys},
-    {.Name = "SPAMLIST", .MinorVersion = 25, .Remark = "Blacklist: Domains und E-Mail-Adressen von Spamversendern", .Columns = kSpamlistColumns, .Keys = kSpamlistKeys},
+    {.Name = "SPAMLIST", .MinorVersion = 25,
+     .Remark = "Blacklist: Domains und E-Mail-Adressen von Spamversendern", .Columns = kSpamlistColumns, .Keys = kSpamlistKeys},
     {.Name = "TEXTE", .MinorVersion = 46, .Columns = kTexteColumns, .Keys = kTexteKeys},
-    {.Name = "TEXTLIST", .MinorVersion = 30, .Columns = kTextlistColumns, .Keys = kTextlistKeys, .Indices = kTextlistIndices},
+    {.Name = "TEXTLIST", .MinorVersion = 30,
+     .Columns = kTextlistColumns, .Keys = kTextlistKeys, .Indices = kTextlistIndices},
 };
 
 } // namespace

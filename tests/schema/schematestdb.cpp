@@ -1,0 +1,136 @@
+#include "schematestdb.h"
+
+#include "base/zdmsgbox.h"
+#include "base/zdmsgboxscript.h"
+#include "schema/querymodels.h"
+#include "schema/schemadeclarations.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <ibase.h>
+
+namespace {
+
+// A test database needs no flush to disk after each of the hundreds of
+// statements that build a schema.
+void SwitchOffForcedWrites(const TZNConnectionLogin &login)
+{
+    const QByteArray path = login.Database.toUtf8();
+    const QByteArray user = login.User.toUtf8();
+    QByteArray dpb(1, char(isc_dpb_version1));
+    dpb += char(isc_dpb_user_name);
+    dpb += char(user.size());
+    dpb += user;
+    dpb += char(isc_dpb_force_write);
+    dpb += char(1);
+    dpb += char(0);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    if (isc_attach_database(status, short(path.size()), path.constData(), &handle, short(dpb.size()),
+                            dpb.constData()))
+        throw Exception(QStringLiteral("Die Testdatenbank %1 lässt sich nicht öffnen.").arg(login.Database));
+    isc_detach_database(status, &handle);
+}
+
+} // namespace
+
+TSchemaTestDatabase::TSchemaTestDatabase(const QString &copyOf) : Dir(MakeTestDir())
+{
+    Login.Database = Dir->filePath(QStringLiteral("firma.fdb"));
+    if (copyOf.isEmpty()) {
+        TFBDatabase db;
+        db.SetDatabaseName(Login.Database);
+        db.SetUserName(Login.User);
+        db.CreateDatabase();
+        db.Disconnect();
+        SwitchOffForcedWrites(Login);
+    } else if (!QFile::copy(copyOf, Login.Database)) {
+        throw Exception(QStringLiteral("Die Testdatenbank %1 lässt sich nicht kopieren.").arg(copyOf));
+    }
+    Set.Configure(Login);
+    Set.Activate(QStringLiteral("IBObjects"));
+    Set.Provider().Open();
+}
+
+TSchemaTestDatabase::~TSchemaTestDatabase() = default;
+
+void TSchemaTestDatabase::Exec(const QString &script)
+{
+    Set.Provider().ExecDDLMSQL(script);
+}
+
+QVariant TSchemaTestDatabase::Value(const QString &sql)
+{
+    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
+    query->Dataset().Open();
+    const QVariant value = query->Dataset().IsEmpty() ? QVariant() : query->Dataset().Fields()[0].AsVariant();
+    query->Dataset().Close();
+    return value;
+}
+
+QStringList TSchemaTestDatabase::Column(const QString &sql)
+{
+    QStringList values;
+    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
+    TDataSet &rows = query->Dataset();
+    rows.Open();
+    for (; !rows.Eof(); rows.Next())
+        values << rows.Fields()[0].AsString().trimmed();
+    rows.Close();
+    return values;
+}
+
+QStringList TSchemaTestDatabase::UserTables()
+{
+    QStringList tables = Column(QStringLiteral(
+        "select RDB$RELATION_NAME from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"));
+    tables.sort();
+    return tables;
+}
+
+void TSchemaTestDatabase::Close()
+{
+    Set.Provider().Close();
+    Set.SQLConnection().Close();
+    if (Set.IBODatabase().Connected())
+        Set.IBODatabase().Disconnect();
+}
+
+TSchemaConnection::TSchemaConnection(TZNDBProvider *provider) : Meta(provider)
+{
+    Connection.SetZNDBProvider(provider);
+    Connection.SetZNMetaData(&Meta);
+    CreateSchemaTables(Connection);
+    CreateQueryModels(Connection);
+}
+
+bool CheckWithConsent(TZNMetaConnection &connection)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Die Datenbankstruktur in dieser Programmversion hat sich"));
+    answers.Answer(mrOk, QStringLiteral("Soll die folgende Datenbank jetzt wirklich aktualisiert werden?"));
+    const bool result = connection.CheckAllTables();
+    EXPECT_EQ(answers.Remaining(), 0);
+    return result;
+}
+
+const QString &CompanyDatabaseFile()
+{
+    static std::unique_ptr<TSchemaTestDatabase> db;
+    static QString file;
+    if (file.isEmpty()) {
+        db = std::make_unique<TSchemaTestDatabase>();
+        {
+            TSchemaConnection schema(&db->Provider());
+            TSchemaProduct product;
+            product.WithImpAuftrag = true;
+            product.WithSXPProtokoll = true;
+            ApplyProductRules(schema.Connection, product);
+            if (!CheckWithConsent(schema.Connection))
+                throw Exception(QStringLiteral("Die Strukturprüfung wurde abgebrochen."));
+        }
+        db->Close();
+        file = db->Login.Database;
+    }
+    return file;
+}

@@ -113,18 +113,43 @@ TZNMetaTable *TZNMetaConnection::FindTable(const QString &tableName) const
 
 // ---- statements and logging ---------------------------------------------------------
 
-void TZNMetaConnection::ExecDDLSQL(const QString &sql)
+TZNDBProvider &TZNMetaConnection::Provider() const
 {
     if (!FProvider)
         throw Exception(QStringLiteral("ZNDBProvider fehlt!"));
-    FProvider->ExecDDLSQL(sql);
+    return *FProvider;
+}
+
+void TZNMetaConnection::ExecDDLSQL(const QString &sql)
+{
+    Provider().ExecDDLSQL(sql);
 }
 
 void TZNMetaConnection::ExecDDLMSQL(const QString &script)
 {
-    if (!FProvider)
-        throw Exception(QStringLiteral("ZNDBProvider fehlt!"));
-    FProvider->ExecDDLMSQL(script);
+    Provider().ExecDDLMSQL(script);
+}
+
+void TZNMetaConnection::ExecDDLTransaction(const QStringList &statements)
+{
+    TZNDBProvider &provider = Provider();
+    provider.StartTransaction();
+    try {
+        for (const QString &statement : statements) {
+            QString sql = statement;
+            if (provider.DoOnSQLExec(sql))
+                provider.ExecSQLWithTransaction(sql);
+        }
+        provider.Commit();
+    } catch (...) {
+        try {
+            if (provider.Get_InTransaction())
+                provider.Rollback();
+        } catch (const Exception &) {
+            // the transaction died with the connection; the first error tells why
+        }
+        throw;
+    }
 }
 
 void TZNMetaConnection::Log(const QString &text)

@@ -67,6 +67,8 @@ public:
     // Through the provider, each in a transaction of its own; raises without one.
     void ExecDDLSQL(const QString &sql);
     void ExecDDLMSQL(const QString &script);
+    // The statements together in one transaction: all of them or none.
+    void ExecDDLTransaction(const QStringList &statements);
     // To the diagnosis log (element "ZNMetaConnection") and OnDebug.
     void Log(const QString &text);
     void DoOnProcess(const QString &text);
@@ -87,6 +89,7 @@ public:
     void AskFirstTime();
 
 private:
+    TZNDBProvider &Provider() const;
     void RequireMetaData() const;
     void CheckDeclarations() const;
     int DatabaseUserCount();

@@ -63,3 +63,18 @@ QStringList TMetaTestDatabase::TakeStatements()
     taken.swap(Statements);
     return taken;
 }
+
+TZNField &Declare(TZNFields &fields, const QString &name, TZNFieldTypes type, int size, bool notNull)
+{
+    TZNField &field = fields.Add();
+    field.SetFieldname(name);
+    field.Fieldtype = type;
+    if (type == znftNumeric || type == znftDecimal) {
+        field.Precision = 15;
+        field.Scale = size;
+    } else {
+        field.Size = size;
+    }
+    field.isNotNull = notNull;
+    return field;
+}

@@ -5,6 +5,7 @@
 
 #include "common/testsupport.h"
 #include "db/znconnectionset.h"
+#include "db/znmetafield.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -36,3 +37,6 @@ public:
 
 // An empty database file (ISO8859_1, dialect 3).
 void CreateEmptyDatabase(const TZNConnectionLogin &login);
+
+// A declared column.
+TZNField &Declare(TZNFields &fields, const QString &name, TZNFieldTypes type, int size = 0, bool notNull = false);

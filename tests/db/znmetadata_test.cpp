@@ -13,19 +13,6 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-namespace {
-
-TZNField &AddField(TZNFields &fields, const QString &name, TZNFieldTypes type, int size = 0, bool notNull = false)
-{
-    TZNField &field = fields.Add();
-    field.SetFieldname(name);
-    field.Fieldtype = type;
-    field.Size = size;
-    field.isNotNull = notNull;
-    return field;
-}
-
-} // namespace
 
 TEST(ZNMetaTypes, DomainTypesMapToColumnTypes)
 {
@@ -132,8 +119,8 @@ TEST(ZNMetaTypes, IndicesAndKeysCompareColumnsInAnyOrder)
 TEST(ZNMetaTypes, NameIndexFollowsRenamesAndRemovals)
 {
     TZNFields fields;
-    TZNField &a = AddField(fields, QStringLiteral("LFDNR"), znftInteger);
-    TZNField &b = AddField(fields, QStringLiteral("Name"), znftVarchar, 40);
+    TZNField &a = Declare(fields, QStringLiteral("LFDNR"), znftInteger);
+    TZNField &b = Declare(fields, QStringLiteral("Name"), znftVarchar, 40);
     EXPECT_EQ(fields.Find(QStringLiteral("lfdnr")), &a);
     EXPECT_EQ(fields.Find(QStringLiteral("NAME")), &b);
     b.SetFieldname(QStringLiteral("NAME2"));
@@ -141,7 +128,7 @@ TEST(ZNMetaTypes, NameIndexFollowsRenamesAndRemovals)
     EXPECT_EQ(fields.Find(QStringLiteral("name2")), &b);
 
     // A second column of the same name takes over when the first goes.
-    TZNField &twin = AddField(fields, QStringLiteral("LFDNR"), znftSmallint);
+    TZNField &twin = Declare(fields, QStringLiteral("LFDNR"), znftSmallint);
     EXPECT_EQ(fields.Find(QStringLiteral("LFDNR")), &a);
     fields.Remove(&a);
     EXPECT_EQ(fields.Find(QStringLiteral("LFDNR")), &twin);
@@ -352,7 +339,7 @@ TEST(ZNMetaConnection, RegistersDeclaredTablesAndQueryModels)
 
         auto *kunde = new TZNMetaTable(&connection);
         kunde->TableName = QStringLiteral("KUNDE");
-        AddField(kunde->Fields, QStringLiteral("NAME"), znftVarchar, 40);
+        Declare(kunde->Fields, QStringLiteral("NAME"), znftVarchar, 40);
         auto *artikel = new TZNMetaTable;
         artikel->TableName = QStringLiteral("ARTIKEL");
         artikel->Set_ZNMetaConnection(&connection);

@@ -237,6 +237,9 @@ public:
     void EnableFetchDynamic(int packetSize);
     // How often the select was generated (for the diagnosis and its tests).
     int SelectGenerations() const { return FSelectGenerations; }
+    // The statements of GetCount and GetLfdnrList, none before their first use.
+    TZNDBQuery *CountQuery() const { return FCountQuery.get(); }
+    TZNDBQuery *ListQuery() const { return FListQuery.get(); }
 
     // ---- order --------------------------------------------------------------------------------
     // An empty list restores the order Init established. Reopens an open object.

@@ -43,6 +43,8 @@ void TSQLSingleDS::SetZNDBProvider(TZNDBProvider *provider)
     FProvider = provider;
     for (auto &query : FQueries)
         query.reset();
+    for (QString &text : FTexts)
+        text.clear();
     if (FProvider)
         for (auto &query : FQueries)
             query = FProvider->GetZNDBQuery(QString(), false);
@@ -80,15 +82,10 @@ void TSQLSingleDS::PrepareNav()
     const std::array<QString, 4> texts{extreme("min"), neighbour("max", "<:"), neighbour("min", ">:"),
                                        extreme("max")};
     for (size_t k = 0; k < texts.size(); ++k) {
+        FTexts[k] = texts[k];
         FQueries[k]->Set_Commandtext(texts[k]);
         FQueries[k]->Set_Prepared(true);
     }
-}
-
-QString TSQLSingleDS::SQLOf(TQueryIndex index) const
-{
-    const auto &query = FQueries[size_t(index)];
-    return query ? query->Get_Commandtext() : QString();
 }
 
 TZNDBQuery &TSQLSingleDS::Prepared(TQueryIndex index) const

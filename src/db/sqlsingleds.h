@@ -56,10 +56,10 @@ public:
     // while provider, key, ID column or table is missing.
     void PrepareNav();
     // The statements as built (empty before PrepareNav built them).
-    QString FirstSQL() const { return SQLOf(qFirst); }
-    QString PriorSQL() const { return SQLOf(qPrior); }
-    QString NextSQL() const { return SQLOf(qNext); }
-    QString LastSQL() const { return SQLOf(qLast); }
+    const QString &FirstSQL() const { return FTexts[qFirst]; }
+    const QString &PriorSQL() const { return FTexts[qPrior]; }
+    const QString &NextSQL() const { return FTexts[qNext]; }
+    const QString &LastSQL() const { return FTexts[qLast]; }
 
     // WorkDataset is open and holds a row.
     bool ExistsDS() const;
@@ -76,7 +76,6 @@ public:
 
 private:
     enum TQueryIndex { qFirst, qPrior, qNext, qLast };
-    QString SQLOf(TQueryIndex index) const;
     TZNDBQuery &Prepared(TQueryIndex index) const;
     QVariant CurrentID() const;
     static qint64 ReadKey(TZNDBQuery &query);
@@ -89,4 +88,5 @@ private:
     TZNDBProvider *FProvider = nullptr;
     bool FLoading = false;
     std::array<std::unique_ptr<TZNDBQuery>, 4> FQueries;
+    std::array<QString, 4> FTexts;
 };

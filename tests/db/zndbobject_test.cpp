@@ -173,6 +173,24 @@ TEST_P(TableObject, KeyListsFollowFilterAndOrder)
     EXPECT_EQ(keys.GetDelimText(), "3,1,7");
 }
 
+TEST_P(TableObject, AForwardOnlyObjectReadsWithoutCache)
+{
+    AddThreeRows();
+    TZNObjHandle<TAdressen> forward = TAdressen::GetUDObjHandle();
+    EXPECT_EQ(forward->ClientDataSet(), nullptr);
+    forward->FltName->Set_Value(QStringLiteral("m"));
+    forward->Set_Filterart(1);
+    int onData = 0;
+    forward->OnData = [&onData](TZNDBObject &) { ++onData; };
+    forward->Open();
+    QStringList names;
+    for (; !forward->Eof(); forward->Next())
+        names << forward->NAME();
+    EXPECT_EQ(names, (QStringList{"Meier", "Müller"}));
+    EXPECT_GE(onData, 2); // the wired dataset events reach the object
+    EXPECT_EQ(forward->GetCount(), 2);
+}
+
 TEST_P(TableObject, InsertEditPostDeleteAndKickOut)
 {
     AddThreeRows();

@@ -328,6 +328,18 @@ TEST_P(ObjectFilter, SearchTermsAreFoundAsTextAndChangeNothing)
         adressen->Open();
         EXPECT_TRUE(adressen->IsEmpty()) << kind;
     }
+    // The value of a free-filter condition is a parameter as well.
+    adressen->InitFilter();
+    TFilterItems items;
+    TFilterItem &condition = items.Add();
+    condition.TableName = QStringLiteral("ADRESSEN");
+    condition.FieldName = QStringLiteral("NAME");
+    condition.SValue = QStringLiteral("x' or '1'='1");
+    adressen->Set_FilterItems(items);
+    EXPECT_FALSE(adressen->HasRawSQL());
+    adressen->Open();
+    EXPECT_TRUE(adressen->IsEmpty());
+    EXPECT_EQ(adressen->GetCount(), 0);
     EXPECT_EQ(Contents(), before);
 
     // Quotes, semicolons and comment marks are parts of the text searched for.

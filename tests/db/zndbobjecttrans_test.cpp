@@ -201,6 +201,26 @@ TEST_P(ObjectTransaction, CloseDoesNotSwallowAFailedPost)
     EXPECT_EQ(NameOf(1), "Beim Schließen");
 }
 
+TEST_P(ObjectTransaction, AutoRefreshEditsTheRowAsItIsNow)
+{
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    adressen->Open();
+    ASSERT_TRUE(adressen->FindLfdnr(2));
+    {
+        std::unique_ptr<TFBDatabase> other = Data->SecondConnection();
+        ExecOn(*other, QStringLiteral("update ADRESSEN set ORT='Bremen', GEAENDERTAM='2026-05-05 05:05:05' "
+                                      "where LFDNR=2"));
+        other->Disconnect();
+    }
+    adressen->AutoRefresh = true;
+    adressen->Edit();
+    EXPECT_EQ(adressen->ORT(), "Bremen");
+    adressen->SetNAME(QStringLiteral("Meier, aktuell"));
+    adressen->Post(); // no lost update: the stamp was read again
+    EXPECT_EQ(NameOf(2), "Meier, aktuell");
+    EXPECT_EQ(Data->Value(QStringLiteral("select ORT from ADRESSEN where LFDNR=2")).toString(), "Bremen");
+}
+
 TEST_P(ObjectTransaction, EventsAndObserversHearEachStepInOrder)
 {
     TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();

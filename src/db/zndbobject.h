@@ -355,8 +355,8 @@ protected:
     void AfterConstruction();
 
     // ---- for subclasses' CreateFields ---------------------------------------------------------
+    // The fields belong to WorkDataset, which frees them with itself.
     virtual void CreateFields() {}
-    virtual void FreeFields() {}
     TField &AddDecimalField(const QString &name, int scale, int precision = 15);
     TField &AddTimeStampField(const QString &name);
     TField &AddTimeField(const QString &name);
@@ -431,7 +431,7 @@ private:
     void IntCommit();
     void IntRollback();
     void BeginTransaction(const QString &logName, bool automatic);
-    void EndTransaction(const QString &logName, bool commit, bool automatic);
+    void EndTransaction(const QString &logName, bool commit);
     void LogTransaction(const QString &name, const QString &status) const;
 
     TZNQuery &FModel;
@@ -482,5 +482,4 @@ private:
     bool FFilterListeInherited = false;
     bool FParameterInherited = false;
     bool FCursorShown = false;
-    bool FInitOnceDone = false;
 };

@@ -570,7 +570,7 @@ void TZNDBObject::BeginTransaction(const QString &logName, bool automatic)
     LogTransaction(logName, QStringLiteral("Status: Aktiv"));
 }
 
-void TZNDBObject::EndTransaction(const QString &logName, bool commit, bool)
+void TZNDBObject::EndTransaction(const QString &logName, bool commit)
 {
     if (!FOwnTransaction) {
         LogTransaction(logName, QStringLiteral("Status: Nicht ausgeführt, da nicht seine Transaktion!"));
@@ -589,10 +589,10 @@ void TZNDBObject::EndTransaction(const QString &logName, bool commit, bool)
 
 void TZNDBObject::StartTransaction() { BeginTransaction(QStringLiteral("StartTransaction"), false); }
 void TZNDBObject::IntStartTransaction() { BeginTransaction(QStringLiteral("IntStartTransaction"), true); }
-void TZNDBObject::Commit() { EndTransaction(QStringLiteral("Commit"), true, false); }
-void TZNDBObject::IntCommit() { EndTransaction(QStringLiteral("IntCommit"), true, true); }
-void TZNDBObject::Rollback() { EndTransaction(QStringLiteral("Rollback"), false, false); }
-void TZNDBObject::IntRollback() { EndTransaction(QStringLiteral("IntRollback"), false, true); }
+void TZNDBObject::Commit() { EndTransaction(QStringLiteral("Commit"), true); }
+void TZNDBObject::IntCommit() { EndTransaction(QStringLiteral("IntCommit"), true); }
+void TZNDBObject::Rollback() { EndTransaction(QStringLiteral("Rollback"), false); }
+void TZNDBObject::IntRollback() { EndTransaction(QStringLiteral("IntRollback"), false); }
 
 // ---- end of use -----------------------------------------------------------------------------------
 

@@ -230,8 +230,9 @@ public:
 
     // ---- the meta connection -----------------------------------------------------
     TZNMetaConnection *ZNMetaConnection() const { return FMetaConnection; }
-    // Moves the model to another connection: frees the refresh wrapper and
-    // registers with the new one.
+    // Moves the model to another connection: frees the statements prepared on
+    // the old one's provider (the next Prepare makes them anew) and registers
+    // with the new one. Done when the module is set up, before objects exist.
     void SetZNMetaConnection(TZNMetaConnection *connection);
     // The provider of the meta connection, none without one.
     TZNDBProvider *ZNDBProvider() const;

@@ -98,6 +98,7 @@ private:
     std::array<std::unique_ptr<TZNDBQuery>, ZNStatementKindCount> FOwnedStatements;
     QString FUpdateNullTimeSQL;
     std::unique_ptr<TZNDBQuery> FUpdateNullTime;
+    QString FTimeColumn; // the stamp's column, after which the update names its parameter
 };
 
 class TZNQuerySlaveTables : public TZNCollection<TZNQuerySlaveTable> {

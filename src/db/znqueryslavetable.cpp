@@ -57,6 +57,7 @@ void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBPro
     FSlaveFields.Clear();
     KeyField = LinkField = TimeField = nullptr;
     SavedTime = QDateTime();
+    FTimeColumn.clear();
     TDataSet *dataset = FSlave ? FSlave->FieldDataset() : nullptr;
     for (const TZNQueryField &modelField : table.Fields()) {
         if (modelField.NotUse())
@@ -67,8 +68,10 @@ void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBPro
         field.Time = modelField.Time;
         if (field.PrimaryKey)
             KeyField = field.Field;
-        if (field.Time)
+        if (field.Time) {
             TimeField = field.Field;
+            FTimeColumn = modelField.FieldName;
+        }
     }
     if (dataset && !table.IsMainTable() && !table.Fields().IsEmpty()) {
         const QString linkID = table.GetRefreshFieldID();
@@ -86,6 +89,7 @@ void TZNQuerySlaveTable::Assign(const TZNQuerySlaveTable &source)
     SavedTime = source.SavedTime;
     UseStatements(source.FStatements, source.FProvider);
     FUpdateNullTimeSQL = source.FUpdateNullTimeSQL;
+    FTimeColumn = source.FTimeColumn;
 }
 
 TZNDBQuery &TZNQuerySlaveTable::NullTimeUpdate()
@@ -140,9 +144,15 @@ void TZNQuerySlaveTable::Update()
         return;
     // Without a key the update would change every row of the table.
     Assert(KeyField, QStringLiteral("Update ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
-    // A joined row that does not exist (outer join without partner) has nothing to write back.
-    if (!IsMainTable() && KeyField->IsNull() && RowIsEmpty())
-        return;
+    // A joined row that does not exist (outer join without partner) has
+    // nothing to write back; what was typed into its columns has no place.
+    if (!IsMainTable() && KeyField->IsNull()) {
+        if (RowIsEmpty())
+            return;
+        throw EDSChangedException(QStringLiteral("Die Änderung der Tabelle %1 wurde nicht gespeichert: Zu dieser "
+                                                 "Zeile gibt es keinen Datensatz der Tabelle %1.")
+                                      .arg(FTableName));
+    }
 
     // A stored NULL stamp never equals a parameter: such rows are matched with "IS NULL".
     const bool nullTime = TimeField && SavedTime.isNull();
@@ -154,7 +164,8 @@ void TZNQuerySlaveTable::Update()
     AssignParamValue(params[n], KeyField);
     if (TimeField && !nullTime) {
         const QString name = params.Count() > n + 1 ? params[n + 1].Name() : QString();
-        Assert(SameText(name, QStringLiteral("Old_") + TimeField->FieldName()),
+        // Named after the column: the dataset field of a prefixed joined table has another name.
+        Assert(SameText(name, QStringLiteral("Old_") + FTimeColumn),
                QStringLiteral("Falscher Parameter für Timefeld: ") + name);
         TParam &param = params[n + 1];
         param.SetDataType(TFieldType::ftTimeStamp);

@@ -1,5 +1,7 @@
 #include "metatestdb.h"
 
+#include <gtest/gtest.h>
+
 void CreateEmptyDatabase(const TZNConnectionLogin &login)
 {
     TFBDatabase db;
@@ -28,6 +30,18 @@ TMetaTestDatabase::TMetaTestDatabase(const QString &layer, const TZNConnectionLo
 TMetaTestDatabase::~TMetaTestDatabase()
 {
     Set.Provider().OnSQLExec = nullptr;
+    if (Login.Server.isEmpty())
+        return;
+    // Nothing stays behind on the server.
+    try {
+        Set.SQLConnection().Close();
+        Set.Provider().Set_ActiveFactory(nullptr);
+        if (!Set.IBODatabase().Connected())
+            Set.IBODatabase().Connect();
+        Set.IBODatabase().DropDatabase();
+    } catch (const Exception &e) {
+        ADD_FAILURE() << "test database stays on the server: " << e.what();
+    }
 }
 
 void TMetaTestDatabase::Exec(const QString &sql)

@@ -11,6 +11,7 @@
 #include "db/znmetatable.h"
 #include "metatestdb.h"
 
+#include <QUuid>
 #include <gtest/gtest.h>
 
 namespace {
@@ -420,3 +421,46 @@ TEST_P(SchemaTest, DeclarationsThatCannotBeWrittenStopBeforeAnything)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayers, SchemaTest, ::testing::Values("IBObjects", "DBExpress"));
+
+// On a server the check counts the other attachments itself and waits
+// until they are gone.
+TEST(SchemaOnServer, WaitsForTheOtherAttachments)
+{
+    const QString server = qEnvironmentVariable("TESSARO_TEST_FBSERVER");
+    const QString password = qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD");
+    const QString folder = qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA");
+    if (server.isEmpty() || password.isEmpty() || folder.isEmpty())
+        GTEST_SKIP() << "no Firebird test server (./test starts one)";
+    TZNConnectionLogin login{server,
+                             folder + QStringLiteral("/schema-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
+                             QStringLiteral("SYSDBA"), password, QString()};
+    TMetaTestDatabase db(QStringLiteral("IBObjects"), &login);
+    TZNMetaData meta(&db.Provider());
+    TZNMetaConnection connection;
+    connection.SetZNDBProvider(&db.Provider());
+    connection.SetZNMetaData(&meta);
+    auto *table = new TZNMetaTable(&connection);
+    table->TableName = QStringLiteral("KUNDE");
+    Declare(table->Fields, QStringLiteral("LFDNR"), znftInteger);
+
+    TFBDatabase other;
+    other.SetServer(server);
+    other.SetDatabaseName(login.Database);
+    other.SetUserName(QStringLiteral("SYSDBA"));
+    other.SetPassword(password);
+    other.Connect();
+    {
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, QStringLiteral("Die Datenbankstruktur"));
+        answers.Answer(mrOk, QStringLiteral("Datenbankserver:\t") + server);
+        answers.Answer(mrCancel, QStringLiteral("Es existiert noch 1 weitere Verbindung zur Datenbank."));
+        EXPECT_FALSE(connection.CheckAllTables());
+        EXPECT_EQ(answers.Remaining(), 0);
+    }
+    other.Disconnect();
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Die Datenbankstruktur"));
+    answers.Answer(mrOk, QStringLiteral("wirklich aktualisiert"));
+    EXPECT_TRUE(connection.CheckAllTables());
+    EXPECT_EQ(db.Value(QStringLiteral("select count(*) from KUNDE")).toInt(), 0);
+}

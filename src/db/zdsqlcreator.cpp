@@ -138,8 +138,10 @@ bool TzdCustomSQLCreator::ExecuteInTransaction(const QStringList &statements, co
         } catch (const Exception &) {
             // gone with the connection; the first error is the one to report
         }
-        LogFailure(QStringLiteral("ExecuteSQL"), current, e.Message());
-        Errors << Format(QStringLiteral("Das Objekt %s konnte nicht angelegt werden: %s"), {objectName, e.Message()});
+        const QString message =
+            Format(QStringLiteral("Das Objekt %s konnte nicht angelegt werden: %s"), {objectName, e.Message()});
+        LogFailure(QStringLiteral("ExecuteSQL"), current, message);
+        Errors << message;
         return false;
     }
 }

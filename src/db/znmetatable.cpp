@@ -42,9 +42,15 @@ void TZNMetaTable::GetMetaData()
     FMetaData = connection.ZNMetaData();
 }
 
+TZNMetaData *TZNMetaTable::MetaData() const
+{
+    return FConnection && FConnection->ZNMetaData() == FMetaData ? FMetaData : nullptr;
+}
+
 TZNTable *TZNMetaTable::LiveTable() const
 {
-    return FMetaData ? FMetaData->Tables().Find(TableName) : nullptr;
+    TZNMetaData *meta = MetaData();
+    return meta ? meta->Tables().Find(TableName) : nullptr;
 }
 
 bool TZNMetaTable::CheckExistsTable()

@@ -26,7 +26,8 @@ public:
     TZNMetaConnection *ZNMetaConnection() const { return FConnection; }
     // Leaves the old connection and registers with the new one.
     void Set_ZNMetaConnection(TZNMetaConnection *connection);
-    TZNMetaData *MetaData() const { return FMetaData; }
+    // The live structure bound by GetMetaData, while the connection still holds it.
+    TZNMetaData *MetaData() const;
 
     QString TableName;
     bool Skip = false; // left out of every step of the check but the binding

@@ -1,6 +1,21 @@
 #include "metatestdb.h"
 
+#include "base/zdfilectrl.h"
+#include "db/vavoraror.h"
+
 #include <gtest/gtest.h>
+
+TTestLogFolder::TTestLogFolder() : Dir(MakeTestDir())
+{
+    FreeDGS();
+    SetApplicationLogPath(Dir->path());
+}
+
+TTestLogFolder::~TTestLogFolder()
+{
+    FreeDGS();
+    SetApplicationLogPath(QString());
+}
 
 void CreateEmptyDatabase(const TZNConnectionLogin &login)
 {

@@ -35,6 +35,16 @@ public:
     QStringList Statements;
 };
 
+// The log folder (diagnosis log, SQLCreator.log) in a temporary folder for
+// the life of the object; the diagnosis log is closed at its end.
+class TTestLogFolder {
+public:
+    TTestLogFolder();
+    ~TTestLogFolder();
+    QString FilePath(const QString &name) const { return Dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> Dir;
+};
+
 // An empty database file (ISO8859_1, dialect 3).
 void CreateEmptyDatabase(const TZNConnectionLogin &login);
 

@@ -51,13 +51,11 @@ QString TriggerScript(const QString &name, const QString &event, const QString &
 
 class CreatorTest : public ::testing::TestWithParam<const char *> {
 protected:
-    CreatorTest() : Db(QString::fromLatin1(GetParam())), LogDir(MakeTestDir())
+    CreatorTest() : Db(QString::fromLatin1(GetParam()))
     {
-        SetApplicationLogPath(LogDir->path());
         Db.Exec(QStringLiteral("create table TABLEVERSIONS (LFDNR integer not null primary key, APPLICATION varchar(20), "
                                "TABLENAME varchar(60), VERMAJOR integer, VERMINOR integer)"));
     }
-    ~CreatorTest() override { SetApplicationLogPath(QString()); }
 
     // "MAJOR.MINOR" of the object's row, "-" without one.
     QString StoredVersion(const QString &name)
@@ -70,7 +68,7 @@ protected:
 
     QString CreatorLog()
     {
-        QFile file(LogDir->filePath(QStringLiteral("SQLCreator.log")));
+        QFile file(LogFolder.FilePath(QStringLiteral("SQLCreator.log")));
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
 
@@ -80,8 +78,8 @@ protected:
                                "SUCHARTIKELNR varchar(20))"));
     }
 
+    TTestLogFolder LogFolder;
     TMetaTestDatabase Db;
-    std::unique_ptr<QTemporaryDir> LogDir;
 };
 
 } // namespace
@@ -243,7 +241,7 @@ TEST_P(CreatorTest, ScriptsThatAreAlteredUnsignedOrWrongChangeNothing)
          "Das Objekt TRG_UPDATEARTIKEL konnte nicht angelegt werden", "TzdTriggerCreator.ExecuteSQL"},
     };
     for (const Case &c : cases) {
-        QFile::remove(LogDir->filePath(QStringLiteral("SQLCreator.log")));
+        QFile::remove(LogFolder.FilePath(QStringLiteral("SQLCreator.log")));
         TzdTriggerCreator creator;
         creator.Provider = &Db.Provider();
         creator.Scripts.insert(QStringLiteral("TRG_INSERTARTIKEL"), c.Insert);
@@ -272,6 +270,7 @@ TEST_P(CreatorTest, ScriptsThatAreAlteredUnsignedOrWrongChangeNothing)
     EXPECT_EQ(lines[2], QString(80, u'-'));
     EXPECT_EQ(lines[3], "TzdTriggerCreator.ExecuteSQL");
     EXPECT_EQ(lines[4], "CREATE TRIGGER TRG_UPDATEARTIKEL FOR ARTIKEL");
+    EXPECT_TRUE(lines.filter(QStringLiteral("Das Objekt TRG_UPDATEARTIKEL konnte nicht angelegt werden: ")).size() == 1);
 }
 
 TEST_P(CreatorTest, TheStructureQuestionComesOnceBeforeTheFirstChange)
@@ -300,6 +299,16 @@ TEST_P(CreatorTest, TheStructureQuestionComesOnceBeforeTheFirstChange)
     EXPECT_TRUE(creator.Exec());
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(Db.Value(QStringLiteral("select count(*) from RDB$FUNCTIONS")).toInt(), 5);
+}
+
+TEST_P(CreatorTest, AScriptThatIsNowhereIsReported)
+{
+    TzdUDFCreator creator;
+    creator.Provider = &Db.Provider();
+    EXPECT_FALSE(creator.Exec());
+    EXPECT_EQ(creator.Errors, QStringList{QStringLiteral("Das Skript UDF_ltrim wurde nicht gefunden.")});
+    EXPECT_TRUE(CreatorLog().contains(QStringLiteral("TzdUDFCreator.ProCreate")));
+    EXPECT_EQ(Db.Value(QStringLiteral("select count(*) from RDB$FUNCTIONS")).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayers, CreatorTest, ::testing::Values("IBObjects", "DBExpress"));

@@ -107,6 +107,7 @@ protected:
         return names;
     }
 
+    TTestLogFolder LogFolder;
     TMetaTestDatabase Db;
     TZNMetaData Meta;
     TZNMetaConnection Connection;
@@ -434,6 +435,7 @@ TEST(SchemaOnServer, WaitsForTheOtherAttachments)
     TZNConnectionLogin login{server,
                              folder + QStringLiteral("/schema-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
                              QStringLiteral("SYSDBA"), password, QString()};
+    TTestLogFolder logFolder;
     TMetaTestDatabase db(QStringLiteral("IBObjects"), &login);
     TZNMetaData meta(&db.Provider());
     TZNMetaConnection connection;

@@ -131,7 +131,9 @@ TZNDBObject *GetPoolObjectOf(TZNQuery &model, TZNDBProvider *provider, int poolK
             try {
                 object->InitFromPool();
             } catch (...) {
-                DropPoolObject(object);
+                // Not handed out, and not pooled again in an unknown state.
+                ReleaseLeakPool(object);
+                delete object;
                 throw;
             }
             return object;

@@ -4,6 +4,7 @@
 #include "base/zdstr.h"
 #include "db/znprovider.h"
 #include "db/znqueryinternalfields.h"
+#include "db/znquerypool.h"
 
 #include <QSet>
 
@@ -286,6 +287,8 @@ TZNQuery::TZNQuery(const QString &name)
 
 TZNQuery::~TZNQuery()
 {
+    // The idle objects hold the model's statements and notices.
+    FPool.reset();
     auto notifications = std::move(FFreeNotifications);
     for (auto &notification : notifications)
         notification.second();

@@ -31,8 +31,10 @@
 #include <memory>
 #include <vector>
 
+class TZNDBObject;
 class TZNDBProvider;
 class TZNDBQuery;
+class TZNQueryPool;
 class TZNField;
 class TZNMetaConnection;
 class TZNQuery;
@@ -259,10 +261,14 @@ public:
     // Ignore of the field of that name in each table of that name.
     void IgnoreField(const QString &tableName, const QString &fieldName) override;
 
-    // The pool of idle table objects built on the model; empty until objects
-    // are pooled.
-    void FreePool() override {}
-    void PoolLoadDisplayformat() override {}
+    // The pool of idle table objects built on the model (znquerypool.h);
+    // destroying the model frees them.
+    TZNQueryPool &Pool();
+    TZNDBObject *GetFromPool(TZNDBProvider *provider, int poolKind);
+    bool DropIntoPool(TZNDBProvider *provider, int poolKind, TZNDBObject *object);
+    void FreePool() override;
+    void FreePoolFromZNDBProvider(TZNDBProvider *provider);
+    void PoolLoadDisplayformat() override;
 
     // The full-text condition of a search text over the columns of the
     // declared tables (all tables, or the one of tableIndex >= 0). The search
@@ -286,4 +292,5 @@ private:
     QString FRefreshSQL;
     std::unique_ptr<TZNDBQuery> FRefreshQuery;
     std::vector<std::pair<const void *, std::function<void()>>> FFreeNotifications;
+    std::unique_ptr<TZNQueryPool> FPool;
 };

@@ -192,6 +192,9 @@ void TZNQuerySlaveTable::Lock()
     TZNDBQuery *statement = FStatements[skLock];
     if (!statement)
         return;
+    // A joined row that does not exist (outer join without partner) has nothing to lock.
+    if (!IsMainTable() && KeyField && KeyField->IsNull())
+        return;
     Assert(statement->Params().Count() > 1 && KeyField,
            QStringLiteral("Lock ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
     AssignParamValue(statement->Params()[0], KeyField);

@@ -1,0 +1,362 @@
+// Table objects: generating the select, opening, counting, key lists,
+// paging, packet fetching and the order.
+
+#include "db/zndbobject.h"
+
+#include "base/format.h"
+#include "base/zdintlist.h"
+#include "base/zdstr.h"
+#include "db/clientdataset.h"
+#include "db/datasetprovider.h"
+#include "db/debugviewer.h"
+#include "db/prgdata.h"
+#include "db/vavoraror.h"
+#include "db/znreadonlyselect.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QThread>
+
+// ---- the select ---------------------------------------------------------------------
+
+void TZNDBObject::GenerateSelect()
+{
+    FQuerySlave->GenerateSelect();
+    ++FSelectGenerations;
+    if (FClientDataSet)
+        FClientDataSet->SetCommandText(FZNDBQuery->Get_Commandtext());
+    if (DGS().dbgDBGXDBPrepareDataset)
+        SendToDebugViewer(Format(QStringLiteral("%s.PrepareDataset: %s"), ClassName(), FZNDBQuery->Get_Commandtext()));
+}
+
+void TZNDBObject::PrepareOpen()
+{
+    if (FFilterList.Changed() || !FFilterItems.IsEmpty() || PrgData().UseIBObjects) {
+        try {
+            CheckInheritedFilterListe();
+            FQuerySlave->GenFilter();
+            GenerateSelect();
+        } catch (const EAbort &) {
+            throw;
+        } catch (const std::exception &e) {
+            RethrowWithContext(e, QStringLiteral("Fehler in PrepareDataset aufgetreten:"));
+        }
+        FFilterList.SetChanged(false);
+        FOpenedByKey = false;
+    }
+    RunSelectParameters(FZNDBQuery->Params());
+}
+
+void TZNDBObject::OpenWorkDataset(const QString &errorPrefix)
+{
+    try {
+        if (HasRawSQL())
+            OpenReadOnly();
+        else
+            FWorkDataset->Open();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        RethrowWithContext(e, errorPrefix, FZNDBQuery->Get_Commandtext());
+    }
+}
+
+// SQL text a user wrote is read in a read-only transaction, and all rows are
+// read before it ends.
+void TZNDBObject::OpenReadOnly()
+{
+    TZNReadOnlySelect reader(*FProvider, *FZNDBQuery);
+    if (!FClientDataSet) {
+        if (reader.UsesCopy())
+            throw EZNReadOnlySelect(QStringLiteral(
+                "Eine Filterbedingung in SQL kann über die Datenbankschnittstelle \"DBExpress\" nur in eine "
+                "zwischengespeicherte Liste gelesen werden."));
+        // The native layer keeps the rows a cursor has not delivered when the
+        // transaction ends.
+        FWorkDataset->Open();
+        return;
+    }
+    const int packetRecords = FClientDataSet->PacketRecords();
+    FClientDataSet->SetPacketRecords(-1);
+    if (reader.UsesCopy())
+        FDataSetProvider->SetDataSet(&reader.Dataset());
+    auto restore = [&] {
+        FClientDataSet->SetPacketRecords(packetRecords);
+        FDataSetProvider->SetDataSet(&FZNDBQuery->Dataset());
+    };
+    try {
+        FClientDataSet->Open();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+// ---- opening ----------------------------------------------------------------------------
+
+void TZNDBObject::ShowHourglassCursor()
+{
+    if (FThreadMode || !ShowHourglass || FCursorShown || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    FCursorShown = true;
+}
+
+void TZNDBObject::RestoreCursor()
+{
+    if (!FCursorShown)
+        return;
+    FCursorShown = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TZNDBObject::Open()
+{
+    LogActive(QStringLiteral("Open"));
+    ShowHourglassCursor();
+    try {
+        Close();
+        PrepareOpen();
+        ++ZNDBObjectCounters().Opens;
+        OpenWorkDataset(QStringLiteral("Fehler in Open aufgetreten:"));
+    } catch (...) {
+        try {
+            DoOnData();
+        } catch (...) {
+        }
+        RestoreCursor();
+        throw;
+    }
+    FLastRefresh = QDateTime::currentDateTime();
+    try {
+        DoOnData();
+    } catch (...) {
+        RestoreCursor();
+        throw;
+    }
+    RestoreCursor();
+}
+
+bool TZNDBObject::OpenLfdnr(qint64 key)
+{
+    if (key == 0)
+        return false;
+    // A second key open only changes the parameter of the prepared select.
+    if (!(FOpenedByKey && !FFilterList.Changed() && FFilterItems.IsEmpty() && !PrgData().UseIBObjects))
+        InitFilter();
+    FFltLFdnr = key;
+    Close();
+    LogActive(QStringLiteral("OpenLfdnr"), QStringLiteral("Lfdnr: ") + QString::number(key));
+    PrepareOpen();
+    ++ZNDBObjectCounters().KeyOpens;
+    OpenWorkDataset(QStringLiteral("Fehler in OpenLfdnr aufgetreten"));
+    FLastRefresh = QDateTime::currentDateTime();
+    FOpenedByKey = true;
+    return ExistsDS();
+}
+
+void TZNDBObject::OpenEmpty()
+{
+    LogActive(QStringLiteral("OpenEmpty"));
+    InitFilter();
+    FFltEmpty = true;
+    try {
+        Close();
+        PrepareOpen();
+        ++ZNDBObjectCounters().EmptyOpens;
+        OpenWorkDataset(QStringLiteral("Fehler in OpenEmpty aufgetreten"));
+    } catch (...) {
+        FFltEmpty = false;
+        MustGenQuery();
+        throw;
+    }
+    // No row has LFDNR 0; the next open builds the select without the condition.
+    FFltEmpty = false;
+    MustGenQuery();
+    FLastRefresh = QDateTime::currentDateTime();
+}
+
+void TZNDBObject::SetDefaults()
+{
+    InitFilter();
+    Open();
+}
+
+// ---- counting and key lists ---------------------------------------------------------------
+
+void TZNDBObject::PrepareSideQuery(std::unique_ptr<TZNDBQuery> &query, const QString &sql,
+                                   const QString &errorPrefix)
+{
+    try {
+        query->Set_Commandtext(sql);
+        query->Set_Prepared(true);
+    } catch (const std::exception &e) {
+        RethrowWithContext(e, errorPrefix, sql);
+    }
+    RunSelectParameters(query->Params());
+}
+
+void TZNDBObject::OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix,
+                                const std::function<void(TDataSet &)> &read)
+{
+    auto run = [&read](TDataSet &dataset) {
+        dataset.Open();
+        try {
+            read(dataset);
+        } catch (...) {
+            dataset.Close();
+            throw;
+        }
+        dataset.Close();
+    };
+    try {
+        if (HasRawSQL()) {
+            TZNReadOnlySelect reader(*FProvider, query);
+            run(reader.Dataset());
+        } else {
+            run(query.Dataset());
+        }
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        RethrowWithContext(e, errorPrefix, query.Get_Commandtext());
+    }
+}
+
+namespace {
+
+// The filter of the object in force for a statement beside the main select:
+// regenerated when it changed (the main select is then out of date).
+QString WhereClause(const TZNQuerySlave &slave)
+{
+    return slave.Where.isEmpty() ? QString() : QStringLiteral(" where ") + slave.Where;
+}
+
+} // namespace
+
+int TZNDBObject::GetCount()
+{
+    if (!FCountQuery)
+        FCountQuery = FProvider->GetZNDBQuery(QString(), false);
+    FCountQuery->Dataset().Close();
+    if (FFilterList.Changed() || !FFilterItems.IsEmpty() || PrgData().UseIBObjects || FOpenedByKey) {
+        CheckInheritedFilterListe();
+        FQuerySlave->GenFilter();
+        MustGenQuery();
+        FOpenedByKey = false;
+    }
+    const QString prefix = QStringLiteral("Fehler in GetCount aufgetreten:");
+    PrepareSideQuery(FCountQuery,
+                     QStringLiteral("select count(*) from ") + FQuerySlave->FromText() + WhereClause(*FQuerySlave),
+                     prefix);
+    int count = 0;
+    OpenSideQuery(*FCountQuery, prefix, [&count](TDataSet &result) { count = result.Fields()[0].AsInteger(); });
+    return count;
+}
+
+void TZNDBObject::GetLfdnrList(TzdIntegerList &list, const QString &fieldName, bool append)
+{
+    if (!append)
+        list.Clear();
+    if (!FListQuery)
+        FListQuery = FProvider->GetZNDBQuery(QString(), false);
+    FListQuery->Dataset().Close();
+    if (FFilterList.Changed() || !FFilterItems.IsEmpty() || PrgData().UseIBObjects || FOpenedByKey) {
+        CheckInheritedFilterListe();
+        FQuerySlave->GenFilter();
+        MustGenQuery();
+        FOpenedByKey = false;
+    }
+    QString sql = QStringLiteral("select ");
+    if (!SameText(fieldName, QStringLiteral("LFDNR")))
+        sql += QStringLiteral(" distinct ");
+    sql += FMainTable + u'.' + fieldName + QStringLiteral(" from ") + FQuerySlave->FromText() + WhereClause(*FQuerySlave);
+    if (!FQuerySlave->OrderByText.isEmpty())
+        sql += QStringLiteral(" order by ") + FQuerySlave->OrderByText;
+    const QString prefix = QStringLiteral("Fehler in GetLfdnrList aufgetreten:");
+    PrepareSideQuery(FListQuery, sql, prefix);
+    OpenSideQuery(*FListQuery, prefix, [&list](TDataSet &result) {
+        for (; !result.Eof(); result.Next())
+            if (!result.Fields()[0].IsNull())
+                list.Add(result.Fields()[0].AsInteger());
+    });
+}
+
+// ---- paging and packets ------------------------------------------------------------------------
+
+bool TZNDBObject::Get_CanPaging() const
+{
+    const TDBaseType kind = FProvider->DBaseType();
+    return kind == TDBaseType::dbtFirebird || kind == TDBaseType::dbtInterbase;
+}
+
+qint64 TZNDBObject::EnablePaging(qint64 pageSize)
+{
+    if (!Get_CanPaging()) {
+        Set_FltMaxRows(0);
+        Set_FltStartRow(0);
+        return 1;
+    }
+    // Without a page size every row is on page 0.
+    if (pageSize <= 0) {
+        Set_FltMaxRows(0);
+        Set_FltStartRow(0);
+        return 0;
+    }
+    Set_FltMaxRows(pageSize);
+    Set_FltStartRow(0);
+    return GetCount() / pageSize;
+}
+
+void TZNDBObject::SetPage(qint64 page)
+{
+    Set_FltStartRow(page * FFltMaxRows);
+}
+
+void TZNDBObject::DisableFetchDynamic()
+{
+    if (FClientDataSet)
+        FClientDataSet->SetPacketRecords(-1);
+}
+
+void TZNDBObject::EnableFetchDynamic(int packetSize)
+{
+    if (!FClientDataSet)
+        return;
+    FClientDataSet->SetPacketRecords(packetSize > 0 ? std::max(packetSize, 20) : -1);
+}
+
+// ---- order -----------------------------------------------------------------------------------
+
+void TZNDBObject::OrderBy(const std::vector<TField *> &fields, bool descending, const QString &collate)
+{
+    if (fields.empty()) {
+        FQuerySlave->OrderByText = FDefaultOrderBy;
+    } else {
+        TQSOrderByData items;
+        for (TField *field : fields)
+            items.emplace_back(field, descending);
+        FQuerySlave->OrderBy(items, collate);
+    }
+    MustGenQuery();
+    if (Get_Active())
+        Open();
+}
+
+void TZNDBObject::OrderBy(const TOrderByData &items, const QString &collate)
+{
+    if (items.empty()) {
+        FQuerySlave->OrderByText = FDefaultOrderBy;
+    } else {
+        TQSOrderByData fields;
+        for (const TOrderByFieldData &item : items)
+            fields.emplace_back(FWorkDataset->FindField(item.FieldName), item.Descending);
+        FQuerySlave->OrderBy(fields, collate);
+    }
+    MustGenQuery();
+    if (Get_Active())
+        Open();
+}

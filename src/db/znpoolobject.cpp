@@ -1,0 +1,177 @@
+#include "db/znpoolobject.h"
+
+#include "base/verove.h"
+#include "base/zdmsgbox.h"
+#include "db/vavoraror.h"
+#include "db/zncurrentwindow.h"
+#include "db/znquery.h"
+
+#include <QMutex>
+#include <vector>
+
+namespace {
+
+// Objects handed out; freed entries are reused.
+struct TLeakPool {
+    QMutex Section;
+    std::vector<TZNDBObject *> Objects;
+    int LiveObjectCount = 0;
+};
+
+TLeakPool &LeakPool()
+{
+    static TLeakPool pool;
+    return pool;
+}
+
+QString PoolAttributes(const TZNDBObject &object)
+{
+    QString attributes = object.MakeXMLObjAtr();
+    if (!object.CreatedBy.isEmpty())
+        attributes += QStringLiteral(" Formular=\"") + XMLEncode(object.CreatedBy) + u'"';
+    return attributes;
+}
+
+void LogPoolEvent(const QString &name, const QString &attributes, const QString &art)
+{
+    if (DGS().dbgObjects)
+        DGS().LogXML(name, attributes, QStringLiteral("Art: ") + art);
+}
+
+} // namespace
+
+// ---- the leak list ----------------------------------------------------------------
+
+int LiveObjectCount()
+{
+    QMutexLocker lock(&LeakPool().Section);
+    return LeakPool().LiveObjectCount;
+}
+
+void AddLeakPool(TZNDBObject *object)
+{
+    TLeakPool &pool = LeakPool();
+    QMutexLocker lock(&pool.Section);
+    ++pool.LiveObjectCount;
+    for (TZNDBObject *&entry : pool.Objects)
+        if (!entry) {
+            entry = object;
+            return;
+        }
+    pool.Objects.push_back(object);
+}
+
+void ReleaseLeakPool(TZNDBObject *object)
+{
+    TLeakPool &pool = LeakPool();
+    QMutexLocker lock(&pool.Section);
+    for (TZNDBObject *&entry : pool.Objects)
+        if (entry == object) {
+            entry = nullptr;
+            --pool.LiveObjectCount;
+            return;
+        }
+}
+
+void TestLeak()
+{
+    QStringList lines;
+    {
+        TLeakPool &pool = LeakPool();
+        QMutexLocker lock(&pool.Section);
+        if (pool.LiveObjectCount <= 0)
+            return;
+        for (const TZNDBObject *object : pool.Objects)
+            if (object)
+                lines << object->ClassName() + QStringLiteral(" (von: ") + object->CreatedBy + QStringLiteral("  ID: ")
+                             + QString::number(object->LogID()) + u')';
+        pool.LiveObjectCount = 0;
+        pool.Objects.clear();
+    }
+    const QString text = QStringLiteral("Memoryleak im Objektpool:\r\n") + lines.join(QStringLiteral("\r\n"));
+    DGS().LogXML(QStringLiteral("MemoryLeak"), QString(), XMLLogText(text));
+    MsgBox(nullptr, text, QStringLiteral("Memoryleak"), MB_OK);
+}
+
+void LeakLoadDisplayformat()
+{
+    std::vector<TZNDBObject *> objects;
+    {
+        QMutexLocker lock(&LeakPool().Section);
+        if (LeakPool().LiveObjectCount <= 0)
+            return;
+        objects = LeakPool().Objects;
+    }
+    for (TZNDBObject *object : objects)
+        if (object)
+            object->LoadDisplayFormat();
+}
+
+TZNDBObject *ZNDBObjectFromDataset(const TDataSet *dataset)
+{
+    QMutexLocker lock(&LeakPool().Section);
+    if (LeakPool().LiveObjectCount <= 0)
+        return nullptr;
+    for (TZNDBObject *object : LeakPool().Objects)
+        if (object && &object->WorkDataset() == dataset)
+            return object;
+    return nullptr;
+}
+
+// ---- taking and returning ------------------------------------------------------------
+
+TZNDBObject *GetPoolObjectOf(TZNQuery &model, TZNDBProvider *provider, int poolKind, bool unidirectional,
+                             const TZNObjectFactory &create)
+{
+    if (!unidirectional) {
+        if (TZNDBObject *object = model.GetFromPool(provider, poolKind)) {
+            object->CreatedBy = ZNActiveWindowName();
+            AddLeakPool(object);
+            LogPoolEvent(QStringLiteral("GetPoolObject"), PoolAttributes(*object), QStringLiteral("Aus Pool"));
+            try {
+                object->InitFromPool();
+            } catch (...) {
+                // Not handed out, and not pooled again in an unknown state.
+                ReleaseLeakPool(object);
+                delete object;
+                throw;
+            }
+            return object;
+        }
+    }
+    std::unique_ptr<TZNDBObject> created = create();
+    created->CreatedBy = ZNActiveWindowName();
+    created->PoolKind = poolKind;
+    TZNDBObject *object = created.release();
+    AddLeakPool(object);
+    LogPoolEvent(QStringLiteral("GetPoolObject"), PoolAttributes(*object), QStringLiteral("Neu"));
+    return object;
+}
+
+void DropPoolObject(TZNDBObject *&object)
+{
+    TZNDBObject *dropped = object;
+    object = nullptr;
+    if (!dropped)
+        return;
+    try {
+        dropped->Release();
+    } catch (...) {
+        // An object that cannot be released is not handed out again.
+        delete dropped;
+        throw;
+    }
+    if (dropped->Unidirectional()) {
+        delete dropped;
+        return;
+    }
+    // Out of the leak list first: once pooled, another thread may take it.
+    const QString attributes = DGS().dbgObjects ? PoolAttributes(*dropped) : QString();
+    ReleaseLeakPool(dropped);
+    if (dropped->ZNQuery().DropIntoPool(dropped->ThreadProvider(), dropped->PoolKind, dropped)) {
+        LogPoolEvent(QStringLiteral("DropPool"), attributes, QStringLiteral("Im Pool"));
+        return;
+    }
+    LogPoolEvent(QStringLiteral("DropPool"), attributes, QStringLiteral("Freigabe"));
+    delete dropped;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// TZNReadOnlySelect: a select that carries SQL text a user wrote (a raw
+// condition of the free filter - from the filter editor, a ".flt" file or
+// the shared filter table - or a table object's FltFilter) runs only in a
+// read-only transaction. Whatever such a condition calls (a procedure that
+// writes, for instance), the server refuses to change data.
+//
+// The native layer ("IBObjects") starts its connection's transaction
+// read-only for the select and ends it when the reader is done; rows not yet
+// read are kept by the layer. The Qt driver ("DBExpress") cannot start a
+// read-only transaction (it always starts read-write ones), so there the
+// select runs through the native layer on a connection of its own to the
+// same database with the same login.
+//
+// While the provider has a transaction open the select would run inside
+// that read-write transaction: it is refused with EZNReadOnlySelect, whose
+// message asks to save or cancel the pending changes first.
+//
+//   TZNReadOnlySelect reader(provider, query);   // may refuse
+//   reader.Dataset().Open(); ... read ...
+//   // the destructor ends the transaction (and the own connection)
+
+#include "base/exceptions.h"
+
+#include <memory>
+
+class TDataSet;
+class TFBDatabase;
+class TZNDBProvider;
+class TZNDBQuery;
+class TZNIBOQuery;
+
+TESSARO_EXCEPTION(EZNReadOnlySelect, Exception)
+
+class TZNReadOnlySelect {
+public:
+    TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query);
+    // Ends the read-only transaction; never raises.
+    ~TZNReadOnlySelect();
+    TZNReadOnlySelect(const TZNReadOnlySelect &) = delete;
+    TZNReadOnlySelect &operator=(const TZNReadOnlySelect &) = delete;
+
+    // The dataset that runs the select: the query's own, or a copy with the
+    // query's text and parameter values on the own connection.
+    TDataSet &Dataset() const { return *FDataset; }
+    bool UsesCopy() const { return bool(FCopy); }
+
+    // The refusal's text.
+    static QString RefusedMessage();
+
+private:
+    void OpenOwnConnection(TZNDBProvider &provider, TZNDBQuery &query);
+
+    TFBDatabase *FDatabase = nullptr;
+    std::unique_ptr<TFBDatabase> FOwnDatabase;
+    std::unique_ptr<TZNIBOQuery> FCopy;
+    TDataSet *FDataset = nullptr;
+};

@@ -215,3 +215,18 @@ TEST(ZNFields, InvalidTimeStampsReadAsNullAndDecimalsRoundFloats)
     b.SetAsFloat(-2.345);
     EXPECT_EQ(b.AsBcd().ToString(), "-2.35");
 }
+
+#include "db/zndbobjmodeller.h"
+
+TEST(ObjModeller, DefaultsNameTheFrameworkClasses)
+{
+    TZNDBObjModeller modeller;
+    EXPECT_EQ(modeller.DefQueryPrefix, "dmDB.znq");
+    EXPECT_EQ(TZNDBObjModeller("dmBTKV").DefQueryPrefix, "dmBTKV.znq");
+    EXPECT_EQ(modeller.DefBasisKlasse, "TZNDBObject");
+    TZNDBObjModellerItem item;
+    item.StarterKlasse = QStringLiteral("TKunde");
+    item.ModellQuery = QStringLiteral("znqAdressen");
+    EXPECT_EQ(item.DisplayName(), "TKunde (znqAdressen)");
+    EXPECT_TRUE(item.StarterGetObj);
+}

@@ -6,6 +6,7 @@
 #include "db/sqlscript.h"
 #include "db/znfields.h"
 #include "db/znprovider.h"
+#include "db/zndbobjmodeller.h"
 #include "db/memorydataset.h"
 
 #include <gtest/gtest.h>
@@ -215,8 +216,6 @@ TEST(ZNFields, InvalidTimeStampsReadAsNullAndDecimalsRoundFloats)
     b.SetAsFloat(-2.345);
     EXPECT_EQ(b.AsBcd().ToString(), "-2.35");
 }
-
-#include "db/zndbobjmodeller.h"
 
 TEST(ObjModeller, DefaultsNameTheFrameworkClasses)
 {

@@ -20,3 +20,6 @@ enum TBevelEdge { beLeft = 0x1, beTop = 0x2, beRight = 0x4, beBottom = 0x8 };
 Q_DECLARE_FLAGS(TBevelEdges, TBevelEdge)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TBevelEdges)
 inline constexpr TBevelEdges AllBevelEdges = TBevelEdges(beLeft | beTop | beRight | beBottom);
+
+// The border of a scroll box or edit field: none, or a sunken single line.
+enum TBorderStyle { bsNone, bsSingle };

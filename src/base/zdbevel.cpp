@@ -54,8 +54,12 @@ void TzdCustomBevel::BevelColors(TColor &color1, TColor &color2) const
 {
     TColor shadow = clBtnShadow;
     const TzdWindowsScheme scheme = GetWindowsScheme();
-    if (FThemesEnabled && scheme != wsNone)
+    if (ImportToolColours()) {
+        if (FThemesEnabled && ::ThemesEnabled())
+            shadow = clSchemeShadowLuna;
+    } else if (FThemesEnabled && scheme != wsNone) {
         shadow = IsLunaScheme(scheme) ? clSchemeShadowLuna : clSchemeShadowAero;
+    }
     color1 = FStyle == bsLowered ? shadow : clBtnHighlight;
     color2 = FStyle == bsLowered ? clBtnHighlight : shadow;
 }

@@ -35,10 +35,14 @@ QChar C_PASSWORDCHAR()
 
 TColor CL_FOCUSFRAMES(bool useScheme)
 {
+    if (ImportToolColours() && useScheme)
+        return ThemesEnabled() ? 12164479 : clHighlight;
     return SchemeColor(useScheme, 12164479, 11369277);
 }
 
 TColor CL_FLATFORMFRAMES(bool useScheme)
 {
+    if (ImportToolColours() && useScheme)
+        return ThemesEnabled() ? clSchemeShadowLuna : clBtnShadow;
     return SchemeColor(useScheme, clSchemeShadowLuna, clSchemeShadowAero);
 }

@@ -25,3 +25,6 @@ TColor CL_FOCUSFRAMES(bool useScheme);
 // The frame of flat forms: RGB(146, 155, 156) for the XP schemes,
 // RGB(153, 180, 209) for the others; clBtnShadow without scheme.
 TColor CL_FLATFORMFRAMES(bool useScheme);
+// The import tool (ImportToolColours) asks only whether themes are on:
+// focus frames RGB(127, 157, 185), else clHighlight; flat frames
+// RGB(146, 155, 156), else clBtnShadow.

@@ -129,6 +129,8 @@ void TzdCustomPanel::Realign()
 
 TColor TzdCustomPanel::SchemeShadowColor()
 {
+    if (ImportToolColours())
+        return clSchemeShadowLuna;
     const TzdWindowsScheme scheme = GetWindowsScheme();
     if (scheme == wsNone)
         return clBtnShadow;

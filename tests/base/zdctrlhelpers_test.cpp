@@ -211,3 +211,20 @@ TEST(WindowHelpers, RecenterAndBringToFront)
     EXPECT_FALSE(form.isMinimized());
     EXPECT_FALSE(BringFormToFront(nullptr));
 }
+
+TEST(FrameColours, ImportToolAsksOnlyForTheThemeState)
+{
+    SetImportToolColours(true);
+    {
+        TzdVisualStyleScope aero{wsAeroBlue};
+        EXPECT_EQ(CL_FOCUSFRAMES(true), RGB(127, 157, 185));
+        EXPECT_EQ(CL_FLATFORMFRAMES(true), RGB(146, 155, 156));
+        EXPECT_EQ(CL_FOCUSFRAMES(false), clBtnShadow);
+    }
+    {
+        TzdVisualStyleScope classic{wsNone};
+        EXPECT_EQ(CL_FOCUSFRAMES(true), clHighlight);
+        EXPECT_EQ(CL_FLATFORMFRAMES(true), clBtnShadow);
+    }
+    SetImportToolColours(false);
+}

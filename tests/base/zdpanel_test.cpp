@@ -118,6 +118,16 @@ TEST(Panel, BevelColoursFollowTheScheme)
     }
 }
 
+TEST(Panel, ImportToolShadowIsAlwaysTheXpGrey)
+{
+    SetImportToolColours(true);
+    for (TzdWindowsScheme scheme : {wsNone, wsAeroBlue}) {
+        TzdVisualStyleScope scope{scheme};
+        EXPECT_EQ(TzdCustomPanel::SchemeShadowColor(), TColor(10263442));
+    }
+    SetImportToolColours(false);
+}
+
 TEST(Panel, LoweredBevelOnTheTopEdgeOnly)
 {
     TzdPanel panel;

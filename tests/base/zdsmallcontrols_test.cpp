@@ -180,6 +180,14 @@ TEST(Bevel, ShapesAndSchemeColours)
     TColor c2 = 0;
     bevel.BevelColors(c1, c2);
     EXPECT_EQ(c1, TColor(13743257));
+
+    SetImportToolColours(true); // the import tool: XP grey while themes are on
+    bevel.BevelColors(c1, c2);
+    EXPECT_EQ(c1, TColor(10263442));
+    bevel.SetThemesEnabled(false);
+    bevel.BevelColors(c1, c2);
+    EXPECT_EQ(c1, clBtnShadow);
+    SetImportToolColours(false);
 }
 
 TEST(Image, ProportionalCentredPicture)

@@ -32,3 +32,5 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TOwnerDrawState)
 
 // An event without arguments; controls call it only when it is assigned.
 using TNotifyEvent = std::function<void()>;
+// A mouse button going down or up at (x, y) in the control.
+using TMouseEvent = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;

@@ -505,6 +505,8 @@ void TzdCustomLabel::RecheckMouseInside()
 void TzdCustomLabel::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
+    if (FMouseInControl)
+        return; // the re-check saw it first
     FMouseInControl = true;
     if (isEnabled() && IsForegroundTask())
         DoMouseEnter();
@@ -513,6 +515,8 @@ void TzdCustomLabel::enterEvent(QEnterEvent *event)
 void TzdCustomLabel::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    if (!FMouseInControl)
+        return;
     FMouseInControl = false;
     if (isEnabled() && !FLeftButtonDown)
         DoMouseLeave();

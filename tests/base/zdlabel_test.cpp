@@ -207,3 +207,28 @@ TEST(Label, ClickFiresOnReleaseInside)
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(500, 1)); // released outside
     EXPECT_EQ(clicks, 1);
 }
+
+TEST(Label, MouseEnterAndLeaveEventsOfPlainAndHotLabels)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *label = new TzdLabel(&window);
+    label->move(50, 10); // away from the mouse
+    auto *hot = new TzdHotLabel(&window);
+    hot->move(50, 50);
+    QStringList events;
+    label->OnMouseEnter = [&events] { events << "enter"; };
+    label->OnMouseLeave = [&events] { events << "leave"; };
+    hot->OnMouseEnter = [&events] { events << "hot enter"; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    SendEnter(*label);
+    SendLeave(*label);
+    label->setEnabled(false);
+    SendEnter(*label); // a disabled label stays silent
+    SendEnter(*hot);   // hovering only makes the hot label hot
+    EXPECT_TRUE(hot->Hot());
+    EXPECT_EQ(events, QStringList({"enter", "leave"}));
+}

@@ -176,7 +176,7 @@ TEST(Label, AcceleratorFocusesTheControlOrClicks)
     auto *withClick = new TzdLabel(&window);
     withClick->SetCaption(QStringLiteral("&Ort"));
     int clicks = 0;
-    withClick->OnClick = [&clicks] { ++clicks; };
+    withClick->OnClick = [&clicks](QObject *) { ++clicks; };
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -200,9 +200,14 @@ TEST(Label, ClickFiresOnReleaseInside)
     TzdLabel label;
     label.SetCaption(QStringLiteral("Link"));
     int clicks = 0;
-    label.OnClick = [&clicks] { ++clicks; };
+    QObject *sender = nullptr;
+    label.OnClick = [&clicks, &sender](QObject *s) {
+        ++clicks;
+        sender = s;
+    };
     QTest::mouseClick(&label, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sender, &label);
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(500, 1)); // released outside
     EXPECT_EQ(clicks, 1);
@@ -217,9 +222,9 @@ TEST(Label, MouseEnterAndLeaveEventsOfPlainAndHotLabels)
     auto *hot = new TzdHotLabel(&window);
     hot->move(50, 50);
     QStringList events;
-    label->OnMouseEnter = [&events] { events << "enter"; };
-    label->OnMouseLeave = [&events] { events << "leave"; };
-    hot->OnMouseEnter = [&events] { events << "hot enter"; };
+    label->OnMouseEnter = [&events](QObject *) { events << "enter"; };
+    label->OnMouseLeave = [&events](QObject *) { events << "leave"; };
+    hot->OnMouseEnter = [&events](QObject *) { events << "hot enter"; };
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

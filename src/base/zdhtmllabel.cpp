@@ -9,6 +9,7 @@
 TzdCustomHtmlLabel::TzdCustomHtmlLabel(QWidget *parent) : TzdCustomLabel(parent)
 {
     SetShowAccelChar(false); // "&" is text here
+    resize(65, 17);          // the size of a new label until it has a caption
 }
 
 void TzdCustomHtmlLabel::SetTabWidth(int value)

@@ -1,15 +1,17 @@
 #include "gallery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
 QString GalleryFolder()
 {
-    // Beside the test folder of the build (build/gallery); a run outside
-    // CTest without that folder uses the temporary folder.
+    // Beside the test folder of the build (build/gallery), also when the
+    // test program runs by itself (build/tests/base/base_tests).
     const QString testTmp = qEnvironmentVariable("TESSARO_TEST_TMP");
-    const QString folder = testTmp.isEmpty() ? QDir::tempPath() + QStringLiteral("/tessaro-gallery")
-                                             : QDir::cleanPath(testTmp + QStringLiteral("/../gallery"));
+    const QString folder = QDir::cleanPath(testTmp.isEmpty()
+                                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/../../gallery")
+                                               : testTmp + QStringLiteral("/../gallery"));
     QDir().mkpath(folder);
     return folder;
 }

@@ -2,10 +2,11 @@
 // and the folders it uses, and prepares its embedded Firebird root.
 
 #include "base/exceptions.h"
+#include "base/zdfonts.h"
 #include "base/znsystem.h"
 #include "db/fbembedded.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -14,10 +15,11 @@ TESSARO_FILE_VERSION(8, 5, 0, 0)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));
+    LoadProgramFonts(); // without Tahoma the windows keep the system's font
 
     QTextStream out(stdout);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

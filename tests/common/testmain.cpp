@@ -1,6 +1,7 @@
 #include "common/testsupport.h"
 
 #include "base/exceptions.h"
+#include "base/zdfonts.h"
 #include "base/zdmsgboxscript.h"
 #include "db/fbembedded.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QStandardPaths::setTestModeEnabled(true); // never touch the user's own folders
+    if (!LoadProgramFonts())
+        fprintf(stderr, "Tahoma was not found: texts are measured with another font\n");
     try {
         UseFirebirdRoot(TestFirebirdRoot());
     } catch (const Exception &e) {

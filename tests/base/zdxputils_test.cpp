@@ -1,0 +1,71 @@
+#include "base/zdfonts.h"
+#include "base/zdxputils.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+TEST(VisualStyle, DefaultIsTheBlueXpLook)
+{
+    EXPECT_TRUE(XPTheme());
+    EXPECT_TRUE(ThemesEnabled());
+    EXPECT_EQ(GetWindowsScheme(), wsLunaBlue);
+}
+
+TEST(VisualStyle, SchemeFollowsThemeFileAndColourName)
+{
+    struct Case {
+        QString file;
+        QString color;
+        TzdWindowsScheme scheme;
+    };
+    const Case cases[] = {
+        {QStringLiteral("C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles"), QStringLiteral("NormalColor"), wsLunaBlue},
+        {QStringLiteral("luna.msstyles"), QStringLiteral("homestead"), wsLunaOlive},
+        {QStringLiteral("/themes/Luna.msstyles"), QStringLiteral("Metallic"), wsLunaSilver},
+        {QStringLiteral("Aero.msstyles"), QStringLiteral("NormalColor"), wsAeroBlue},
+        {QStringLiteral("Aero.msstyles"), QStringLiteral("HomeStead"), wsAeroOlive},
+        {QStringLiteral("Aero.msstyles"), QStringLiteral("Metallic"), wsAeroSilver},
+        {QStringLiteral("Aero.msstyles"), QStringLiteral("Royale"), wsNone},
+        {QStringLiteral("Royale.msstyles"), QStringLiteral("NormalColor"), wsNone},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SchemeOfThemeName(c.file, c.color), c.scheme) << c.file.toStdString() << " " << c.color.toStdString();
+        TzdVisualStyle style;
+        style.ThemeFileName = c.file;
+        style.ColorName = c.color;
+        TzdVisualStyleScope scope(style);
+        EXPECT_EQ(GetWindowsScheme(), c.scheme);
+    }
+    EXPECT_EQ(GetWindowsScheme(), wsLunaBlue); // the scope put the default back
+}
+
+TEST(VisualStyle, WithoutThemeEverythingIsClassic)
+{
+    TzdVisualStyleScope classic{wsNone};
+    EXPECT_FALSE(XPTheme());
+    EXPECT_FALSE(ThemesEnabled());
+    EXPECT_EQ(GetWindowsScheme(), wsNone);
+    QString file, color, size;
+    EXPECT_FALSE(GetCurrentThemeName(file, color, size));
+}
+
+TEST(VisualStyle, EveryScheme)
+{
+    for (int s = wsNone; s <= wsAeroSilver; ++s) {
+        TzdVisualStyleScope scope{TzdWindowsScheme(s)};
+        EXPECT_EQ(int(GetWindowsScheme()), s);
+    }
+}
+
+TEST(ProgramFonts, TahomaOfElevenPixelsIsTheApplicationFont)
+{
+    ASSERT_TRUE(LoadProgramFonts()); // the test main loaded them already; a second call is harmless
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(QGuiApplication::font().pixelSize(), 11);
+    QFont bold = ProgramFont();
+    bold.setBold(true);
+    EXPECT_EQ(QFontInfo(bold).family(), QStringLiteral("Tahoma"));
+    SetFontHeight(bold, -16);
+    EXPECT_EQ(FontHeight(bold), -16);
+}

@@ -3,6 +3,7 @@
 
 #include "base/exceptions.h"
 #include "base/zdfonts.h"
+#include "base/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
 #include "db/fbembedded.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));
     LoadProgramFonts(); // without Tahoma the windows keep the system's font
+    InstallMsgBoxWindowPresenter(); // messages and questions as the program's own windows
 
     QTextStream out(stdout);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -11,6 +11,7 @@
 //   dlg.Filter = "Text (*.txt)|*.txt|Alle (*.*)|*.*";
 //   if (dlg.Execute()) Export(dlg.GetFileName());
 
+#include <QFileDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,7 +20,7 @@
 
 #include "base/types.h"
 
-class QFileDialog;
+
 class QWidget;
 
 // The extension of the first pattern of the index-th (1-based)

@@ -24,9 +24,7 @@ class QAbstractButton;
 class QLabel;
 class QScrollArea;
 class QSizeGrip;
-class TzdCheckBox;
-class TzdLabel;
-class TzdHtmlLabel;
+class QCheckBox;
 
 class TfrmMsgBox : public QDialog {
     Q_OBJECT
@@ -70,9 +68,12 @@ private:
     void BuildTexts();
     QWidget *NewTextLabel(QWidget *parent, const QString &text, const QString &name, const QRect &rect);
     void BuildScrollBox();
+    void PlaceTexts();
     void BuildButtons();
     void BuildCheckBox();
     void SetTabOrder();
+    // The check box or a button by name; null when the box has none.
+    QWidget *Control(const QString &name) const;
     void PlaceWindow();
     TMsgBoxMeasures Measure() const;
     void UpdateActiveLook();
@@ -92,13 +93,13 @@ private:
     int FPressed = mrNone;
 
     QLabel *imgMsg = nullptr;
-    TzdLabel *lblTitle = nullptr;
-    TzdLabel *lblHeadline = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblHeadline = nullptr;
     QWidget *lblMsgText = nullptr;  // TzdLabel, or TzdHtmlLabel for tagged text
     QWidget *lblMsgText2 = nullptr; // the right column
     QScrollArea *sbxMsgText = nullptr;
     QSizeGrip *Sizer = nullptr;
-    TzdCheckBox *cbxNeverShowAgain = nullptr;
+    QCheckBox *cbxNeverShowAgain = nullptr;
     QList<QAbstractButton *> FButtons;
 
     QPoint FDragOffset;

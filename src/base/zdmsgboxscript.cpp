@@ -34,6 +34,19 @@ QString Describe(const TAskedQuestion &q)
 
 } // namespace
 
+TScriptedAnswerer::TScriptedAnswer TScriptedAnswerer::MakeAnswer(TAskedQuestion::TKind kind, int modalResult,
+                                                                std::optional<bool> ticked, const QString &value,
+                                                                const QString &fragment)
+{
+    TScriptedAnswer answer;
+    answer.Kind = kind;
+    answer.ModalResult = modalResult;
+    answer.Ticked = ticked;
+    answer.Value = value;
+    answer.Fragment = fragment;
+    return answer;
+}
+
 TScriptedAnswerer::TScriptedAnswerer() : FPrevious(SetMsgBoxPresenter(this)) {}
 
 TScriptedAnswerer::~TScriptedAnswerer()
@@ -50,13 +63,13 @@ TScriptedAnswerer::TFailureHandler TScriptedAnswerer::SetFailureHandler(TFailure
 
 TScriptedAnswerer &TScriptedAnswerer::Answer(int modalResult, const QString &textFragment)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Message, modalResult, false, QString(), textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Message, modalResult, false, QString(), textFragment));
     return *this;
 }
 
 TScriptedAnswerer &TScriptedAnswerer::AnswerTicked(int modalResult, const QString &textFragment)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Message, modalResult, true, QString(), textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Message, modalResult, true, QString(), textFragment));
     return *this;
 }
 
@@ -67,19 +80,19 @@ TScriptedAnswerer &TScriptedAnswerer::AnswerDefault(const QString &textFragment)
 
 TScriptedAnswerer &TScriptedAnswerer::AnswerInput(const QString &value, const QString &textFragment, std::optional<bool> saveTicked)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Input, mrOk, saveTicked, value, textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Input, mrOk, saveTicked, value, textFragment));
     return *this;
 }
 
 TScriptedAnswerer &TScriptedAnswerer::CancelInput(const QString &textFragment)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Input, mrCancel, std::nullopt, QString(), textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Input, mrCancel, std::nullopt, QString(), textFragment));
     return *this;
 }
 
 TScriptedAnswerer &TScriptedAnswerer::AnswerFile(const QStringList &files, int filterIndex)
 {
-    TScriptedAnswer answer{TAskedQuestion::FileDialog, mrOk, std::nullopt, QString(), QString()};
+    TScriptedAnswer answer = MakeAnswer(TAskedQuestion::FileDialog, mrOk, std::nullopt, QString(), QString());
     answer.Files = files;
     answer.FilterIndex = filterIndex;
     FQueue.append(answer);
@@ -88,13 +101,13 @@ TScriptedAnswerer &TScriptedAnswerer::AnswerFile(const QStringList &files, int f
 
 TScriptedAnswerer &TScriptedAnswerer::CancelFile()
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::FileDialog, mrCancel, std::nullopt, QString(), QString()});
+    FQueue.append(MakeAnswer(TAskedQuestion::FileDialog, mrCancel, std::nullopt, QString(), QString()));
     return *this;
 }
 
 TScriptedAnswerer &TScriptedAnswerer::AnswerColor(quint32 color)
 {
-    TScriptedAnswer answer{TAskedQuestion::ColorDialog, mrOk, std::nullopt, QString(), QString()};
+    TScriptedAnswer answer = MakeAnswer(TAskedQuestion::ColorDialog, mrOk, std::nullopt, QString(), QString());
     answer.Color = color;
     FQueue.append(answer);
     return *this;
@@ -102,7 +115,7 @@ TScriptedAnswerer &TScriptedAnswerer::AnswerColor(quint32 color)
 
 TScriptedAnswerer &TScriptedAnswerer::CancelColor()
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::ColorDialog, mrCancel, std::nullopt, QString(), QString()});
+    FQueue.append(MakeAnswer(TAskedQuestion::ColorDialog, mrCancel, std::nullopt, QString(), QString()));
     return *this;
 }
 

@@ -101,6 +101,8 @@ private:
         int FilterIndex = 0;
         quint32 Color = 0;
     };
+    static TScriptedAnswer MakeAnswer(TAskedQuestion::TKind kind, int modalResult, std::optional<bool> ticked,
+                                      const QString &value, const QString &fragment);
     TScriptedAnswer Take(const TAskedQuestion &question);
     [[noreturn]] void Fail(const QString &problem, const TAskedQuestion &question);
 

@@ -1,0 +1,542 @@
+#include "base/zdmsgboxform.h"
+
+#include "base/zdframecolors.h"
+#include "base/zdgraphics.h"
+#include "base/zdmsgboxpictures.h"
+#include "base/zdmsgboxsound.h"
+#include "base/zdmsgboxtext.h"
+#include "base/zdsysutils.h"
+#include "base/zdtaggedtext.h"
+#include "base/zdxputils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QWindow>
+
+namespace {
+
+const TColor ChristmasFormColor = RGB(189, 220, 215);
+const TColor ChristmasGradientEnd = RGB(133, 183, 217);
+const TColor ChristmasTextColor = RGB(255, 238, 194);
+
+QScreen *ScreenOf(QWidget *owner)
+{
+    QScreen *screen = owner ? owner->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The platform's text measuring: word break, tabs expanded, in a box as
+// wide as half the screen.
+QSize MeasureText(const QFont &font, const QString &text, int maxWidth)
+{
+    TRect rect{0, 0, maxWidth, 0};
+    CalcTextRect(font, text, rect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    return QSize(rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
+QFont BoldFont(QFont font, bool bold = true)
+{
+    font.setBold(bold);
+    return font;
+}
+
+QString ColumnText(const TMsgBoxRequest &request, int column)
+{
+    return request.IsTwoColumn() ? GetListText(request.Text, column) : request.Text;
+}
+
+} // namespace
+
+TfrmMsgBox *TfrmMsgBox::CreateMsgBox(QWidget *owner, const QString &headline, const QString &text,
+                                     const QString &caption, TMsgBoxFlags flags, int x, int y, int helpContext)
+{
+    return new TfrmMsgBox(TMsgBoxRequest::Modal(owner, headline, text, caption, flags, TPoint{x, y}, helpContext));
+}
+
+TfrmMsgBox::TfrmMsgBox(const TMsgBoxRequest &request)
+    : QDialog(request.Owner ? request.Owner->window() : nullptr), FRequest(request)
+{
+    setObjectName(QStringLiteral("frmMsgBox"));
+    FLook = MsgBoxLookOf(request.Flags, GetWindowsVersion(), GetWindowsScheme());
+    BuildWindow();
+    BuildPicture();
+    BuildTitle();
+    BuildTexts();
+    FLayout = LayoutMsgBox(FRequest, FLook, Measure());
+    if (FLayout.Scrolls)
+        BuildScrollBox();
+    PlaceTexts();
+    BuildButtons();
+    BuildCheckBox();
+    SetTabOrder();
+    setFixedSize(FLayout.Client);
+    if (FLayout.Scrolls) {
+        // Only a box whose text scrolls can be made larger or smaller.
+        setMinimumSize(FLayout.Client / 2);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(FLayout.Client);
+    }
+    PlaceWindow();
+    InstallKeyPreview();
+    if (FLook.Flat)
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { UpdateActiveLook(); });
+    UpdateActiveLook();
+}
+
+void TfrmMsgBox::BuildWindow()
+{
+    setWindowTitle(FRequest.Caption);
+    setProperty("HelpContext", FRequest.HelpContext);
+    setFont(QApplication::font());
+    Qt::WindowFlags flags = FLook.Flat ? Qt::Dialog | Qt::FramelessWindowHint
+                                       : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Without any button only the window's own close button is left to close a modal box.
+    if (!FLook.Flat && FRequest.IsModal && FRequest.Buttons.isEmpty())
+        flags |= Qt::WindowCloseButtonHint;
+    if (FRequest.StaysOnTop())
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    setModal(FRequest.IsModal);
+    QPalette p = palette();
+    if (FLook.Christmas)
+        p.setColor(QPalette::Window, ColorToQColor(ChristmasFormColor));
+    else if (FLook.Themed)
+        p.setColor(QPalette::Window, ColorToQColor(clWindow));
+    else
+        p.setColor(QPalette::Window, ColorToQColor(clBtnFace));
+    setPalette(p);
+    setAutoFillBackground(false);
+}
+
+void TfrmMsgBox::BuildPicture()
+{
+    imgMsg = new QLabel(this);
+    imgMsg->setObjectName(QStringLiteral("imgMsg"));
+    imgMsg->setAlignment(Qt::AlignCenter);
+    imgMsg->setAttribute(Qt::WA_TranslucentBackground);
+    AssignMBImage(imgMsg, FRequest.Flags, true);
+    if (imgMsg && FLook.Flat)
+        imgMsg->installEventFilter(this); // the picture drags the flat box
+}
+
+void TfrmMsgBox::BuildTitle()
+{
+    if (!FLook.Flat)
+        return;
+    lblTitle = new QLabel(FRequest.Caption, this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(BoldFont(font()));
+    lblTitle->setTextFormat(Qt::PlainText);
+    const QSize size = MeasureText(lblTitle->font(), FRequest.Caption, 100000);
+    lblTitle->resize(size.width(), qMax(size.height(), QFontMetrics(lblTitle->font()).height()));
+    lblTitle->installEventFilter(this); // the title drags the flat box
+}
+
+void TfrmMsgBox::BuildTexts()
+{
+    if (!FRequest.Headline.isEmpty()) {
+        lblHeadline = new QLabel(FRequest.Headline, this);
+        lblHeadline->setObjectName(QStringLiteral("lblHeadline"));
+        lblHeadline->setFont(BoldFont(font()));
+        lblHeadline->setTextFormat(Qt::PlainText);
+        lblHeadline->setWordWrap(true);
+        lblHeadline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    lblMsgText = NewTextLabel(this, ColumnText(FRequest, 0), QStringLiteral("lblMsgText"), QRect());
+    if (FRequest.IsTwoColumn())
+        lblMsgText2 = NewTextLabel(this, ColumnText(FRequest, 1), QStringLiteral("lblMsgText2"), QRect());
+}
+
+QWidget *TfrmMsgBox::NewTextLabel(QWidget *parent, const QString &text, const QString &name, const QRect &rect)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(BoldFont(font(), FRequest.IsBoldText()));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(FRequest.IsTaggedText() ? TaggedTextToPlain(text) : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    label->setWordWrap(!FRequest.IsTaggedText());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (FLook.Christmas) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, ColorToQColor(ChristmasTextColor));
+        label->setPalette(p);
+    }
+    if (!rect.isNull())
+        label->setGeometry(rect);
+    return label;
+}
+
+TMsgBoxMeasures TfrmMsgBox::Measure() const
+{
+    TMsgBoxMeasures m;
+    QScreen *screen = ScreenOf(FRequest.Owner);
+    const int half = screen->geometry().width() / 2;
+    m.WorkArea = screen->availableGeometry().size();
+    if (lblTitle)
+        m.Title = lblTitle->size();
+    if (imgMsg)
+        m.Picture = imgMsg->size();
+    if (lblHeadline)
+        m.Headline = MeasureText(lblHeadline->font(), FRequest.Headline + QStringLiteral("\r\n"), half);
+    const QFont textFont = BoldFont(font(), FRequest.IsBoldText());
+    const auto measure = [&](const QString &text) {
+        return FRequest.IsTaggedText() ? MeasureText(textFont, TaggedTextToPlain(text), 100000)
+                                       : MeasureText(textFont, text, half);
+    };
+    m.Text = measure(ColumnText(FRequest, 0));
+    if (FRequest.IsTwoColumn())
+        m.SecondColumn = measure(ColumnText(FRequest, 1));
+    m.CheckBoxHeight = 17;
+    return m;
+}
+
+void TfrmMsgBox::BuildScrollBox()
+{
+    sbxMsgText = new QScrollArea(this);
+    sbxMsgText->setObjectName(QStringLiteral("sbxMsgText"));
+    sbxMsgText->setFrameShape(QFrame::NoFrame);
+    sbxMsgText->setGeometry(FLayout.ScrollBox);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("sbxMsgTextContent"));
+    content->setAutoFillBackground(false);
+    const QRect second = FLayout.SecondColumn;
+    content->resize(QSize(qMax(FLayout.Text.right(), second.right()) + 1, qMax(FLayout.Text.bottom(), second.bottom()) + 1));
+    lblMsgText->setParent(content);
+    if (lblMsgText2)
+        lblMsgText2->setParent(content);
+    sbxMsgText->setWidget(content);
+    sbxMsgText->viewport()->setAutoFillBackground(false);
+    sbxMsgText->viewport()->installEventFilter(this);
+    Sizer = new QSizeGrip(this);
+    Sizer->setObjectName(QStringLiteral("Sizer"));
+    Sizer->resize(11, 11);
+}
+
+void TfrmMsgBox::PlaceTexts()
+{
+    if (imgMsg)
+        imgMsg->setGeometry(FLayout.Picture);
+    if (lblTitle)
+        lblTitle->setGeometry(FLayout.Title);
+    if (lblHeadline)
+        lblHeadline->setGeometry(FLayout.Headline);
+    lblMsgText->setGeometry(FLayout.Text);
+    if (lblMsgText2)
+        lblMsgText2->setGeometry(FLayout.SecondColumn);
+}
+
+void TfrmMsgBox::BuildButtons()
+{
+    for (int i = 0; i < FRequest.Buttons.size(); ++i) {
+        const TMsgBoxButton &b = FRequest.Buttons[i];
+        auto *button = new QPushButton(b.Caption, this);
+        button->setObjectName(b.Name);
+        button->setAutoDefault(false);
+        button->setDefault(i == FRequest.DefaultButton());
+        button->setGeometry(FLayout.Buttons[i]);
+        button->setFocusPolicy(b.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        const int result = b.ModalResult;
+        connect(button, &QAbstractButton::clicked, this, [this, result] { Press(result); });
+        FButtons << button;
+    }
+}
+
+void TfrmMsgBox::BuildCheckBox()
+{
+    if (!FRequest.ShowNeverShowAgain)
+        return;
+    cbxNeverShowAgain = new QCheckBox(NeverShowAgainCaption(), this);
+    cbxNeverShowAgain->setObjectName(QStringLiteral("cbxNeverShowAgain"));
+    cbxNeverShowAgain->setGeometry(FLayout.CheckBox);
+    cbxNeverShowAgain->setFocusPolicy(Qt::StrongFocus);
+}
+
+QWidget *TfrmMsgBox::Control(const QString &name) const
+{
+    if (cbxNeverShowAgain && name == cbxNeverShowAgain->objectName())
+        return cbxNeverShowAgain;
+    return Button(name);
+}
+
+void TfrmMsgBox::SetTabOrder()
+{
+    QWidget *previous = nullptr;
+    for (const QString &name : FRequest.TabOrder) {
+        QWidget *w = Control(name);
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void TfrmMsgBox::PlaceWindow()
+{
+    if (FRequest.IsCentred()) {
+        const QRect area = ScreenOf(FRequest.Owner)->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    } else {
+        move(qMax(0, FRequest.Position.X), qMax(0, FRequest.Position.Y));
+    }
+}
+
+void TfrmMsgBox::InstallKeyPreview()
+{
+    // The box sees every key before its controls do.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+int TfrmMsgBox::ShowModal()
+{
+    FPressed = mrNone;
+    exec();
+    const TMsgBoxAnswer answer = Answer();
+    return FRequest.Result(answer.ModalResult, answer.NeverShowAgain);
+}
+
+TMsgBoxAnswer TfrmMsgBox::Answer() const
+{
+    return TMsgBoxAnswer{FPressed, NeverShowAgainTicked()};
+}
+
+bool TfrmMsgBox::NeverShowAgainTicked() const
+{
+    return cbxNeverShowAgain && cbxNeverShowAgain->isChecked();
+}
+
+QAbstractButton *TfrmMsgBox::Button(const QString &name) const
+{
+    for (QAbstractButton *b : FButtons)
+        if (b->objectName() == name)
+            return b;
+    return nullptr;
+}
+
+void TfrmMsgBox::Press(int modalResult)
+{
+    FPressed = modalResult;
+    done(modalResult);
+}
+
+void TfrmMsgBox::CopyToClipboard(bool messageOnly)
+{
+    QGuiApplication::clipboard()->setText(messageOnly ? GetLabelText(FRequest) : GetFormText(FRequest));
+}
+
+// ---- keys, wheel and mouse ----------------------------------------------------
+
+bool TfrmMsgBox::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (HandleKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::Wheel:
+        if (sbxMsgText && ScrollByWheel(static_cast<QWheelEvent *>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (DragWindow(watched, event))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmMsgBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!HandleKey(event))
+        QDialog::keyPressEvent(event);
+}
+
+bool TfrmMsgBox::HandleKey(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert) {
+            CopyToClipboard(false);
+            return true;
+        }
+        if (event->key() == Qt::Key_T) {
+            CopyToClipboard(true);
+            return true;
+        }
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PressEnter();
+        return true;
+    case Qt::Key_Escape:
+        PressEscape();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmMsgBox::PressEnter()
+{
+    for (QAbstractButton *b : FButtons)
+        if (b->hasFocus()) {
+            b->click();
+            return;
+        }
+    const int i = FRequest.DefaultButton();
+    if (i >= 0)
+        FButtons[i]->click();
+}
+
+void TfrmMsgBox::PressEscape()
+{
+    const int i = FRequest.CancelButton();
+    if (i >= 0)
+        FButtons[i]->click();
+    else if (FRequest.EscapeResult() != mrNone)
+        Press(FRequest.EscapeResult());
+}
+
+bool TfrmMsgBox::ScrollByWheel(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    const int notches = (delta.y() != 0 ? delta.y() : delta.x()) / 120;
+    if (notches == 0)
+        return true;
+    QScrollBar *bar = event->modifiers() & Qt::ShiftModifier ? sbxMsgText->horizontalScrollBar()
+                                                             : sbxMsgText->verticalScrollBar();
+    // One line per notch and per configured wheel line, up for a forward turn.
+    bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
+    return true;
+}
+
+bool TfrmMsgBox::DragWindow(QObject *watched, QEvent *event)
+{
+    if (!FLook.Flat || (watched != lblTitle && watched != imgMsg))
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return true;
+        FDragging = true;
+        FDragOffset = mouse->globalPosition().toPoint() - pos();
+        return true;
+    case QEvent::MouseMove:
+        if (FDragging)
+            move(mouse->globalPosition().toPoint() - FDragOffset);
+        return FDragging;
+    default:
+        FDragging = false;
+        return false;
+    }
+}
+
+// ---- window -----------------------------------------------------------------
+
+void TfrmMsgBox::closeEvent(QCloseEvent *event)
+{
+    // The box closes through its buttons only; a modal box without any
+    // button closes like Escape.
+    if (FRequest.IsModal && FRequest.Buttons.isEmpty() && FPressed == mrNone) {
+        FPressed = FRequest.EscapeResult();
+        QDialog::closeEvent(event);
+        return;
+    }
+    if (FPressed == mrNone && FRequest.IsModal) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TfrmMsgBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QWidget *w = Control(FRequest.FocusedControl());
+    if (w)
+        w->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+    if (FRequest.PlaysSound())
+        Beeep(FRequest.Flags);
+}
+
+void TfrmMsgBox::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Buttons and check box keep their distance to the right and bottom
+    // edges, the scroll box grows with the box, the flat title fits it.
+    const QPoint shift(width() - FLayout.Client.width(), height() - FLayout.Client.height());
+    for (int i = 0; i < FButtons.size(); ++i)
+        FButtons[i]->move(FLayout.Buttons[i].topLeft() + shift);
+    if (cbxNeverShowAgain)
+        cbxNeverShowAgain->move(FLayout.CheckBox.topLeft() + shift);
+    if (sbxMsgText)
+        sbxMsgText->resize(FLayout.ScrollBox.size() + QSize(shift.x(), shift.y()));
+    if (Sizer)
+        Sizer->move(width() - Sizer->width(), height() - Sizer->height());
+    if (lblTitle)
+        lblTitle->resize(width() - 2 * FLayout.Title.x(), lblTitle->height());
+}
+
+void TfrmMsgBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && FLook.Flat)
+        UpdateActiveLook();
+}
+
+void TfrmMsgBox::UpdateActiveLook()
+{
+    if (!FLook.Flat)
+        return;
+    FActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (lblTitle) {
+        QPalette p = lblTitle->palette();
+        p.setColor(QPalette::WindowText, ColorToQColor(FActive ? clWindowText : clGrayText));
+        lblTitle->setPalette(p);
+    }
+    update();
+}
+
+void TfrmMsgBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const TRect client{0, 0, width(), height()};
+    if (FLook.Flat) {
+        GradientFillRect(painter, client, clWhite, NewColor(clBtnFace, 64), gdTopToBottom, height());
+        const QColor frame = ColorToQColor(CL_FLATFORMFRAMES(FActive));
+        painter.setPen(frame);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+        if (lblTitle)
+            painter.fillRect(QRect(1, FLayout.TopLine.y(), width() - 2, 1), frame);
+    } else if (FLook.Christmas) {
+        painter.fillRect(rect(), ColorToQColor(ChristmasFormColor));
+        const int top = FLayout.Picture.isEmpty() ? 0 : FLayout.Picture.bottom() + 1;
+        GradientFillRect(painter, TRect{0, top, width(), height()}, ChristmasFormColor, ChristmasGradientEnd,
+                         gdTopToBottom, height() - top);
+    } else if (FLook.Themed) {
+        painter.fillRect(rect(), ColorToQColor(clWindow));
+        PaintVistaThemeDialog(painter, client, FLayout.BandHeight);
+    } else {
+        painter.fillRect(rect(), ColorToQColor(clBtnFace));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "base/zdframecolors.h"
 #include "base/zdgraphics.h"
+#include "base/zdlabel.h"
 #include "base/zdmsgboxpictures.h"
 
 #include <QApplication>
@@ -91,13 +92,14 @@ void TfrmInputDlg::BuildControls()
     if (imgMsg)
         imgMsg->installEventFilter(this); // the picture drags the dialog
 
-    lblMsgText = new QLabel(FRequest.Prompt, this);
+    lblMsgText = new TzdLabel(this);
     lblMsgText->setObjectName(QStringLiteral("lblMsgText"));
-    lblMsgText->setWordWrap(true);
-    lblMsgText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMsgText->SetAutoSize(false); // measured below, like the message box's text
+    lblMsgText->SetWordWrap(true);
     QFont promptFont = font();
     promptFont.setBold(FRequest.Flags & MB_BOLDTEXT);
     lblMsgText->setFont(promptFont);
+    lblMsgText->SetCaption(FRequest.Prompt);
 
     panInput = new QWidget(this);
     panInput->setObjectName(QStringLiteral("panInput"));
@@ -117,7 +119,7 @@ void TfrmInputDlg::BuildControls()
         edtInput->setStyle(style);
         edtInput->setEchoMode(QLineEdit::Password);
     }
-    lblMsgText->setBuddy(edtInput);
+    lblMsgText->SetFocusControl(edtInput);
 
     if (FRequest.ShowSaveBox()) {
         cbxSaveInput = new QCheckBox(FRequest.SaveBoxCaption(), this);

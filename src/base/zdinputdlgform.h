@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QSizeGrip;
+class TzdLabel;
 
 class TfrmInputDlg : public QDialog {
     Q_OBJECT
@@ -54,7 +55,7 @@ private:
     QSize FDesignClient;
 
     QLabel *imgMsg = nullptr;
-    QLabel *lblMsgText = nullptr;
+    TzdLabel *lblMsgText = nullptr;
     QWidget *panInput = nullptr;
     QWidget *shpInput1 = nullptr;
     QWidget *shpInput2 = nullptr;

@@ -2,11 +2,12 @@
 
 #include "base/zdframecolors.h"
 #include "base/zdgraphics.h"
+#include "base/zdhtmllabel.h"
+#include "base/zdlabel.h"
 #include "base/zdmsgboxpictures.h"
 #include "base/zdmsgboxsound.h"
 #include "base/zdmsgboxtext.h"
 #include "base/zdsysutils.h"
-#include "base/zdtaggedtext.h"
 #include "base/zdxputils.h"
 
 #include <QApplication>
@@ -35,11 +36,11 @@ QScreen *ScreenOf(QWidget *owner)
 }
 
 // The platform's text measuring: word break, tabs expanded, in a box as
-// wide as half the screen.
-QSize MeasureText(const QFont &font, const QString &text, int maxWidth)
+// wide as half the screen; the labels draw with the same flags.
+QSize MeasureText(const QFont &font, const QString &text, int maxWidth, bool showAccelChar)
 {
     TRect rect{0, 0, maxWidth, 0};
-    CalcTextRect(font, text, rect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    CalcTextRect(font, text, rect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | (showAccelChar ? 0 : DT_NOPREFIX));
     return QSize(rect.Right - rect.Left, rect.Bottom - rect.Top);
 }
 
@@ -132,11 +133,12 @@ void TfrmMsgBox::BuildTitle()
 {
     if (!FLook.Flat)
         return;
-    lblTitle = new QLabel(FRequest.Caption, this);
+    lblTitle = new TzdLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setFont(BoldFont(font()));
-    lblTitle->setTextFormat(Qt::PlainText);
-    const QSize size = MeasureText(lblTitle->font(), FRequest.Caption, 100000);
+    lblTitle->SetAutoSize(false);
+    lblTitle->SetCaption(FRequest.Caption);
+    const QSize size = MeasureText(lblTitle->font(), FRequest.Caption, 100000, true);
     lblTitle->resize(size.width(), qMax(size.height(), QFontMetrics(lblTitle->font()).height()));
     lblTitle->installEventFilter(this); // the title drags the flat box
 }
@@ -144,34 +146,41 @@ void TfrmMsgBox::BuildTitle()
 void TfrmMsgBox::BuildTexts()
 {
     if (!FRequest.Headline.isEmpty()) {
-        lblHeadline = new QLabel(FRequest.Headline, this);
+        lblHeadline = new TzdLabel(this);
         lblHeadline->setObjectName(QStringLiteral("lblHeadline"));
         lblHeadline->setFont(BoldFont(font()));
-        lblHeadline->setTextFormat(Qt::PlainText);
-        lblHeadline->setWordWrap(true);
-        lblHeadline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblHeadline->SetAutoSize(false);
+        lblHeadline->SetWordWrap(true);
+        lblHeadline->SetCaption(FRequest.Headline + QStringLiteral("\r\n")); // an empty line follows it
     }
-    lblMsgText = NewTextLabel(this, ColumnText(FRequest, 0), QStringLiteral("lblMsgText"), QRect());
+    lblMsgText = NewTextLabel(ColumnText(FRequest, 0), QStringLiteral("lblMsgText"), true);
     if (FRequest.IsTwoColumn())
-        lblMsgText2 = NewTextLabel(this, ColumnText(FRequest, 1), QStringLiteral("lblMsgText2"), QRect());
+        lblMsgText2 = NewTextLabel(ColumnText(FRequest, 1), QStringLiteral("lblMsgText2"), false);
 }
 
-QWidget *TfrmMsgBox::NewTextLabel(QWidget *parent, const QString &text, const QString &name, const QRect &rect)
+TzdCustomLabel *TfrmMsgBox::NewTextLabel(const QString &text, const QString &name, bool firstColumn)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFont(BoldFont(font(), FRequest.IsBoldText()));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(FRequest.IsTaggedText() ? TaggedTextToPlain(text) : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    label->setWordWrap(!FRequest.IsTaggedText());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (FLook.Christmas) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, ColorToQColor(ChristmasTextColor));
-        label->setPalette(p);
+    TzdCustomLabel *label = nullptr;
+    if (FRequest.IsTaggedText()) {
+        label = new TzdHtmlLabel(this); // sizes itself to the text
+    } else {
+        label = new TzdLabel(this);
+        label->SetShowAccelChar(false); // "&" is shown as it is
+        // The message is measured and sized by the box; the right column
+        // sizes itself beside it.
+        label->SetAutoSize(!firstColumn);
+        label->SetWordWrap(firstColumn);
+        if (FLook.Christmas) {
+            label->SetShadowColor(ShadeColor(ChristmasTextColor, 65));
+            label->SetShadowPos(spRightBottom);
+        }
     }
-    if (!rect.isNull())
-        label->setGeometry(rect);
+    label->setObjectName(name);
+    label->SetTransparent(true);
+    label->setFont(BoldFont(font(), FRequest.IsBoldText()));
+    if (FLook.Christmas)
+        label->SetFontColor(ChristmasTextColor);
+    label->SetCaption(text);
     return label;
 }
 
@@ -186,15 +195,16 @@ TMsgBoxMeasures TfrmMsgBox::Measure() const
     if (imgMsg)
         m.Picture = imgMsg->size();
     if (lblHeadline)
-        m.Headline = MeasureText(lblHeadline->font(), FRequest.Headline + QStringLiteral("\r\n"), half);
-    const QFont textFont = BoldFont(font(), FRequest.IsBoldText());
-    const auto measure = [&](const QString &text) {
-        return FRequest.IsTaggedText() ? MeasureText(textFont, TaggedTextToPlain(text), 100000)
-                                       : MeasureText(textFont, text, half);
-    };
-    m.Text = measure(ColumnText(FRequest, 0));
-    if (FRequest.IsTwoColumn())
-        m.SecondColumn = measure(ColumnText(FRequest, 1));
+        m.Headline = MeasureText(lblHeadline->font(), lblHeadline->Caption(), half, true);
+    if (FRequest.IsTaggedText()) {
+        m.Text = lblMsgText->size();
+    } else {
+        m.Text = MeasureText(lblMsgText->font(), lblMsgText->Caption(), half, false);
+        if (lblMsgText->ShadowPos() != spNone)
+            m.Text += QSize(lblMsgText->ShadowSize(), lblMsgText->ShadowSize());
+    }
+    if (lblMsgText2)
+        m.SecondColumn = lblMsgText2->size();
     m.CheckBoxHeight = 17;
     return m;
 }
@@ -510,9 +520,9 @@ void TfrmMsgBox::UpdateActiveLook()
         return;
     FActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (lblTitle) {
-        QPalette p = lblTitle->palette();
-        p.setColor(QPalette::WindowText, ColorToQColor(FActive ? clWindowText : clGrayText));
-        lblTitle->setPalette(p);
+        // Inactive: grey with a light shadow at the lower right.
+        lblTitle->SetFontColor(FActive ? clWindowText : clGrayText);
+        lblTitle->SetShadowPos(FActive ? spNone : spRightBottom);
     }
     update();
 }

@@ -25,6 +25,8 @@ class QLabel;
 class QScrollArea;
 class QSizeGrip;
 class QCheckBox;
+class TzdCustomLabel;
+class TzdLabel;
 
 class TfrmMsgBox : public QDialog {
     Q_OBJECT
@@ -66,7 +68,7 @@ private:
     void BuildPicture();
     void BuildTitle();
     void BuildTexts();
-    QWidget *NewTextLabel(QWidget *parent, const QString &text, const QString &name, const QRect &rect);
+    TzdCustomLabel *NewTextLabel(const QString &text, const QString &name, bool firstColumn);
     void BuildScrollBox();
     void PlaceTexts();
     void BuildButtons();
@@ -93,10 +95,10 @@ private:
     int FPressed = mrNone;
 
     QLabel *imgMsg = nullptr;
-    QLabel *lblTitle = nullptr;
-    QLabel *lblHeadline = nullptr;
-    QWidget *lblMsgText = nullptr;  // TzdLabel, or TzdHtmlLabel for tagged text
-    QWidget *lblMsgText2 = nullptr; // the right column
+    TzdLabel *lblTitle = nullptr;
+    TzdLabel *lblHeadline = nullptr;
+    TzdCustomLabel *lblMsgText = nullptr;  // TzdLabel, or TzdHtmlLabel for tagged text
+    TzdCustomLabel *lblMsgText2 = nullptr; // the right column
     QScrollArea *sbxMsgText = nullptr;
     QSizeGrip *Sizer = nullptr;
     QCheckBox *cbxNeverShowAgain = nullptr;

@@ -7,6 +7,7 @@
 #include "base/zdinputdlgform.h"
 #include "base/zdmsgboxform.h"
 #include "base/zdxputils.h"
+#include "gallery.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -20,14 +21,6 @@
 #include <memory>
 
 namespace {
-
-QString GalleryFolder()
-{
-    const QString tmp = qEnvironmentVariable("TESSARO_TEST_TMP", QDir::tempPath() + QStringLiteral("/tessaro-test"));
-    const QString folder = QDir(tmp).absoluteFilePath(QStringLiteral("../gallery"));
-    QDir().mkpath(folder);
-    return QDir::cleanPath(folder);
-}
 
 // The window as the user sees it, with a plain title bar drawn above it
 // where the window system would put its own.

@@ -94,7 +94,7 @@ TEST(InputDlgWindow, PasswordShowsStarsAndLayoutFollowsFlags)
     auto *image = dialog.findChild<QLabel *>("imgMsg");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pos(), QPoint(10, 10));
-    auto *prompt = dialog.findChild<QLabel *>("lblMsgText");
+    auto *prompt = dialog.findChild<QWidget *>("lblMsgText");
     EXPECT_EQ(prompt->pos(), QPoint(55, 10));
     EXPECT_TRUE(prompt->font().bold());
     QWidget *panel = dialog.findChild<QWidget *>("panInput");
@@ -109,7 +109,7 @@ TEST(InputDlgWindow, PasswordShowsStarsAndLayoutFollowsFlags)
     request.Flags = 0;
     TfrmInputDlg plain(request);
     EXPECT_EQ(plain.findChild<QLabel *>("imgMsg"), nullptr);
-    EXPECT_EQ(plain.findChild<QLabel *>("lblMsgText")->pos(), QPoint(10, 10));
+    EXPECT_EQ(plain.findChild<QWidget *>("lblMsgText")->pos(), QPoint(10, 10));
     EXPECT_EQ(plain.SaveBox(), nullptr);
     EXPECT_EQ(plain.Edit()->echoMode(), QLineEdit::Normal);
 }

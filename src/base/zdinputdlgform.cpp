@@ -1,5 +1,6 @@
 #include "base/zdinputdlgform.h"
 
+#include "base/zdbuttons.h"
 #include "base/zdframecolors.h"
 #include "base/zdgraphics.h"
 #include "base/zdlabel.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QScreen>
 #include <QSizeGrip>
 #include <QWindow>
@@ -127,15 +127,20 @@ void TfrmInputDlg::BuildControls()
         cbxSaveInput->setChecked(FRequest.SaveBoxInitiallyChecked());
     }
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new TzdButton(this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    ok->SetCaption(QStringLiteral("&OK"));
+    ok->SetDefault(true);
+    ok->SetModalResult(mrOk);
+    auto *cancel = new TzdButton(this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->SetCaption(QStringLiteral("&Abbrechen"));
+    cancel->SetCancel(true);
+    cancel->SetModalResult(mrCancel);
     btnOK = ok;
     btnCancel = cancel;
-    connect(btnOK, &QAbstractButton::clicked, this, [this] { Press(mrOk); });
-    connect(btnCancel, &QAbstractButton::clicked, this, [this] { Press(mrCancel); });
+    // Closed by the window's own close button, the dialog counts as cancelled.
+    connect(this, &QDialog::finished, this, [this](int result) { FPressed = result == mrOk ? mrOk : mrCancel; });
 
     Sizer = new QSizeGrip(this);
     Sizer->setObjectName(QStringLiteral("Sizer"));
@@ -222,12 +227,6 @@ int TfrmInputDlg::ShowModal()
 TInputAnswer TfrmInputDlg::Answer() const
 {
     return TInputAnswer{FPressed, edtInput->text(), cbxSaveInput && cbxSaveInput->isChecked()};
-}
-
-void TfrmInputDlg::Press(int modalResult)
-{
-    FPressed = modalResult;
-    done(modalResult);
 }
 
 bool TfrmInputDlg::eventFilter(QObject *watched, QEvent *event)

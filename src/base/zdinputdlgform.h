@@ -48,7 +48,6 @@ private:
     void Arrange();
     void PlaceWindow();
     void SetFrameColor(bool focused);
-    void Press(int modalResult);
 
     TInputRequest FRequest;
     int FPressed = mrCancel;

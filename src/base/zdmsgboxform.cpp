@@ -1,5 +1,6 @@
 #include "base/zdmsgboxform.h"
 
+#include "base/zdbuttons.h"
 #include "base/zdframecolors.h"
 #include "base/zdgraphics.h"
 #include "base/zdhtmllabel.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,6 +88,7 @@ TfrmMsgBox::TfrmMsgBox(const TMsgBoxRequest &request)
     }
     PlaceWindow();
     InstallKeyPreview();
+    connect(this, &QDialog::finished, this, [this](int result) { FPressed = result; });
     if (FLook.Flat)
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { UpdateActiveLook(); });
     UpdateActiveLook();
@@ -246,16 +247,19 @@ void TfrmMsgBox::PlaceTexts()
 
 void TfrmMsgBox::BuildButtons()
 {
+    const int defaultButton = FRequest.DefaultButton();
     for (int i = 0; i < FRequest.Buttons.size(); ++i) {
         const TMsgBoxButton &b = FRequest.Buttons[i];
-        auto *button = new QPushButton(b.Caption, this);
+        auto *button = new TzdButton(this);
         button->setObjectName(b.Name);
+        button->SetCaption(b.Caption);
+        button->SetModalResult(b.ModalResult); // a click closes the box with it
+        // Enter and Escape are the box's own keys (the first marked button
+        // takes them); only the look of the default button comes from here.
+        button->SetDefault(i == defaultButton);
         button->setAutoDefault(false);
-        button->setDefault(i == FRequest.DefaultButton());
         button->setGeometry(FLayout.Buttons[i]);
         button->setFocusPolicy(b.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        const int result = b.ModalResult;
-        connect(button, &QAbstractButton::clicked, this, [this, result] { Press(result); });
         FButtons << button;
     }
 }
@@ -465,13 +469,11 @@ void TfrmMsgBox::closeEvent(QCloseEvent *event)
 {
     // The box closes through its buttons only; a modal box without any
     // button closes like Escape.
-    if (FRequest.IsModal && FRequest.Buttons.isEmpty() && FPressed == mrNone) {
-        FPressed = FRequest.EscapeResult();
-        QDialog::closeEvent(event);
-        return;
-    }
-    if (FPressed == mrNone && FRequest.IsModal) {
-        event->ignore();
+    if (FRequest.IsModal && FPressed == mrNone) {
+        if (FRequest.Buttons.isEmpty())
+            Press(FRequest.EscapeResult());
+        else
+            event->ignore();
         return;
     }
     QDialog::closeEvent(event);

@@ -2,17 +2,20 @@
 
 #include "base/zdcolordialog.h"
 #include "base/zdfiledialogs.h"
+#include "base/zdhelpcontext.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QFileSystemModel>
 
 namespace {
 
-// Asks the dialog's OnCanClose before a confirmed choice closes the window.
+// Asks the dialog's OnCanClose before a confirmed choice closes the window;
+// F1 shows the dialog's help topic.
 class TFileDialogWindow : public QFileDialog {
 public:
     TFileDialogWindow(TzdOpenDialog &dialog, QWidget *parent) : QFileDialog(parent), FDialog(dialog) {}
@@ -21,6 +24,13 @@ public:
         if (FDialog.OnCanClose && !FDialog.OnCanClose())
             return;
         QFileDialog::accept();
+    }
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_F1 && FDialog.HelpContext != 0 && ShowHelpContext(FDialog.HelpContext))
+            return;
+        QFileDialog::keyPressEvent(event);
     }
 private:
     TzdOpenDialog &FDialog;

@@ -3,6 +3,7 @@
 #include "base/zdbuttons.h"
 #include "base/zdframecolors.h"
 #include "base/zdgraphics.h"
+#include "base/zdhelpcontext.h"
 #include "base/zdhtmllabel.h"
 #include "base/zdlabel.h"
 #include "base/zdmsgboxpictures.h"
@@ -97,7 +98,7 @@ TfrmMsgBox::TfrmMsgBox(const TMsgBoxRequest &request)
 void TfrmMsgBox::BuildWindow()
 {
     setWindowTitle(FRequest.Caption);
-    setProperty("HelpContext", FRequest.HelpContext);
+    SetHelpContext(this, FRequest.HelpContext); // F1 shows that topic
     setFont(QApplication::font());
     Qt::WindowFlags flags = FLook.Flat ? Qt::Dialog | Qt::FramelessWindowHint
                                        : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -397,6 +398,8 @@ bool TfrmMsgBox::HandleKey(QKeyEvent *event)
     case Qt::Key_Enter:
         PressEnter();
         return true;
+    case Qt::Key_F1:
+        return HelpContext(this) != 0 && ShowHelpContext(HelpContext(this));
     case Qt::Key_Escape:
         PressEscape();
         return true;

@@ -1,4 +1,5 @@
 #include "base/zdframecolors.h"
+#include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxform.h"
 #include "base/zdmsgboxsound.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QTest>
@@ -147,6 +149,32 @@ TEST(MsgBoxWindow, DefaultButtonBitsSetFocusAndTabOrder)
     EXPECT_FALSE(plain->Button("btnOK")->hasFocus());
     QTest::keyClick(plain.get(), Qt::Key_Return);
     EXPECT_EQ(plain->Answer().ModalResult, mrOk);
+}
+
+TEST(MsgBoxWindow, F1ShowsTheHelpTopic)
+{
+    QList<int> shown;
+    const THelpHandler previous = SetHelpHandler([&](int context) { shown << context; });
+    std::unique_ptr<TfrmMsgBox> box(
+        TfrmMsgBox::CreateMsgBox(nullptr, QString(), QStringLiteral("Text"), QString(), MB_YESNO, -1, -1, 4711));
+    box->show();
+    QTest::keyClick(box.get(), Qt::Key_F1);
+    auto plain = Box(MB_YESNO); // no topic: nothing shown
+    QTest::keyClick(plain.get(), Qt::Key_F1);
+    SetHelpHandler(previous);
+    EXPECT_EQ(shown, QList<int>{4711});
+    EXPECT_TRUE(box->isVisible());
+}
+
+TEST(MsgBoxWindow, CentredOrAtItsPosition)
+{
+    std::unique_ptr<TfrmMsgBox> placed(
+        TfrmMsgBox::CreateMsgBox(nullptr, QString(), QStringLiteral("Text"), QString(), MB_OK, -5, 40, 0));
+    EXPECT_EQ(placed->pos(), QPoint(0, 40));
+    auto centred = Box(MB_OK);
+    const QRect area = centred->screen()->availableGeometry();
+    EXPECT_LE(qAbs(centred->geometry().center().x() - area.center().x()), 2);
+    EXPECT_LE(qAbs(centred->geometry().center().y() - area.center().y()), 2);
 }
 
 TEST(MsgBoxWindow, ClosesOnlyThroughItsButtons)

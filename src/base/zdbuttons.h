@@ -19,11 +19,9 @@
 #include "base/zdcontroltypes.h"
 #include "base/zdgraphics.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <memory>
-
-#include <QMenu>
 
 enum TzdDrawStyle { dsBump, dsEtched, dsRaised, dsSunken, dsOuterRaised, dsOuterLowered };
 enum TzdButtonStyle { bstButton, bstDropDown };

@@ -1,13 +1,13 @@
 #include "base/zdinputdlgform.h"
 
 #include "base/zdbuttons.h"
+#include "base/zdcheckbox.h"
 #include "base/zdframecolors.h"
 #include "base/zdgraphics.h"
 #include "base/zdlabel.h"
 #include "base/zdmsgboxpictures.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,9 +122,12 @@ void TfrmInputDlg::BuildControls()
     lblMsgText->SetFocusControl(edtInput);
 
     if (FRequest.ShowSaveBox()) {
-        cbxSaveInput = new QCheckBox(FRequest.SaveBoxCaption(), this);
+        cbxSaveInput = new TzdCheckBox(this);
         cbxSaveInput->setObjectName(QStringLiteral("cbxSaveInput"));
-        cbxSaveInput->setChecked(FRequest.SaveBoxInitiallyChecked());
+        cbxSaveInput->SetAutoSize(false);
+        cbxSaveInput->SetTransparent(true);
+        cbxSaveInput->SetCaption(FRequest.SaveBoxCaption());
+        cbxSaveInput->SetChecked(FRequest.SaveBoxInitiallyChecked());
     }
 
     auto *ok = new TzdButton(this);
@@ -226,7 +229,7 @@ int TfrmInputDlg::ShowModal()
 
 TInputAnswer TfrmInputDlg::Answer() const
 {
-    return TInputAnswer{FPressed, edtInput->text(), cbxSaveInput && cbxSaveInput->isChecked()};
+    return TInputAnswer{FPressed, edtInput->text(), cbxSaveInput && cbxSaveInput->Checked()};
 }
 
 bool TfrmInputDlg::eventFilter(QObject *watched, QEvent *event)

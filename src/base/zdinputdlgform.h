@@ -13,10 +13,10 @@
 #include <QPoint>
 
 class QAbstractButton;
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QSizeGrip;
+class TzdCheckBox;
 class TzdLabel;
 
 class TfrmInputDlg : public QDialog {
@@ -34,7 +34,7 @@ public:
     TInputAnswer Answer() const;
 
     QLineEdit *Edit() const { return edtInput; }
-    QCheckBox *SaveBox() const { return cbxSaveInput; }
+    TzdCheckBox *SaveBox() const { return cbxSaveInput; }
     QAbstractButton *OkButton() const { return btnOK; }
     QAbstractButton *CancelButton() const { return btnCancel; }
 
@@ -59,7 +59,7 @@ private:
     QWidget *shpInput1 = nullptr;
     QWidget *shpInput2 = nullptr;
     QLineEdit *edtInput = nullptr;
-    QCheckBox *cbxSaveInput = nullptr;
+    TzdCheckBox *cbxSaveInput = nullptr;
     QSizeGrip *Sizer = nullptr;
     QAbstractButton *btnOK = nullptr;
     QAbstractButton *btnCancel = nullptr;

@@ -1,6 +1,7 @@
 #include "base/zdmsgboxform.h"
 
 #include "base/zdbuttons.h"
+#include "base/zdcheckbox.h"
 #include "base/zdframecolors.h"
 #include "base/zdgraphics.h"
 #include "base/zdhelpcontext.h"
@@ -13,7 +14,6 @@
 #include "base/zdxputils.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,7 +78,7 @@ TfrmMsgBox::TfrmMsgBox(const TMsgBoxRequest &request)
         BuildScrollBox();
     PlaceTexts();
     BuildButtons();
-    BuildCheckBox();
+    PlaceCheckBox();
     SetTabOrder();
     setFixedSize(FLayout.Client);
     if (FLayout.Scrolls) {
@@ -158,6 +158,13 @@ void TfrmMsgBox::BuildTexts()
     lblMsgText = NewTextLabel(ColumnText(FRequest, 0), QStringLiteral("lblMsgText"), true);
     if (FRequest.IsTwoColumn())
         lblMsgText2 = NewTextLabel(ColumnText(FRequest, 1), QStringLiteral("lblMsgText2"), false);
+    if (FRequest.ShowNeverShowAgain) {
+        cbxNeverShowAgain = new TzdCheckBox(this);
+        cbxNeverShowAgain->setObjectName(QStringLiteral("cbxNeverShowAgain"));
+        cbxNeverShowAgain->SetTransparent(true);
+        cbxNeverShowAgain->SetCaption(NeverShowAgainCaption()); // sizes itself to be measured
+        cbxNeverShowAgain->SetAutoSize(false);
+    }
 }
 
 TzdCustomLabel *TfrmMsgBox::NewTextLabel(const QString &text, const QString &name, bool firstColumn)
@@ -208,6 +215,8 @@ TMsgBoxMeasures TfrmMsgBox::Measure() const
     if (lblMsgText2)
         m.SecondColumn = lblMsgText2->size();
     m.CheckBoxHeight = 17;
+    if (cbxNeverShowAgain)
+        m.CheckBoxWidth = cbxNeverShowAgain->width();
     return m;
 }
 
@@ -265,14 +274,14 @@ void TfrmMsgBox::BuildButtons()
     }
 }
 
-void TfrmMsgBox::BuildCheckBox()
+void TfrmMsgBox::PlaceCheckBox()
 {
-    if (!FRequest.ShowNeverShowAgain)
+    if (!cbxNeverShowAgain)
         return;
-    cbxNeverShowAgain = new QCheckBox(NeverShowAgainCaption(), this);
-    cbxNeverShowAgain->setObjectName(QStringLiteral("cbxNeverShowAgain"));
     cbxNeverShowAgain->setGeometry(FLayout.CheckBox);
-    cbxNeverShowAgain->setFocusPolicy(Qt::StrongFocus);
+    cbxNeverShowAgain->SetTabStop(true);
+    if (FLook.Flat)
+        cbxNeverShowAgain->SetStyle(5);
 }
 
 QWidget *TfrmMsgBox::Control(const QString &name) const
@@ -327,7 +336,7 @@ TMsgBoxAnswer TfrmMsgBox::Answer() const
 
 bool TfrmMsgBox::NeverShowAgainTicked() const
 {
-    return cbxNeverShowAgain && cbxNeverShowAgain->isChecked();
+    return cbxNeverShowAgain && cbxNeverShowAgain->Checked();
 }
 
 QAbstractButton *TfrmMsgBox::Button(const QString &name) const

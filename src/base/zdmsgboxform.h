@@ -24,7 +24,7 @@ class QAbstractButton;
 class QLabel;
 class QScrollArea;
 class QSizeGrip;
-class QCheckBox;
+class TzdCheckBox;
 class TzdCustomLabel;
 class TzdLabel;
 
@@ -72,7 +72,7 @@ private:
     void BuildScrollBox();
     void PlaceTexts();
     void BuildButtons();
-    void BuildCheckBox();
+    void PlaceCheckBox();
     void SetTabOrder();
     // The check box or a button by name; null when the box has none.
     QWidget *Control(const QString &name) const;
@@ -101,7 +101,7 @@ private:
     TzdCustomLabel *lblMsgText2 = nullptr; // the right column
     QScrollArea *sbxMsgText = nullptr;
     QSizeGrip *Sizer = nullptr;
-    QCheckBox *cbxNeverShowAgain = nullptr;
+    TzdCheckBox *cbxNeverShowAgain = nullptr;
     QList<QAbstractButton *> FButtons;
 
     QPoint FDragOffset;

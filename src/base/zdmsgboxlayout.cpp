@@ -8,7 +8,6 @@ constexpr int InitialClientWidth = 250;
 constexpr int Margin = 10;
 constexpr int PictureColumn = 55; // where the text starts beside a picture
 constexpr int ButtonSpacing = 10;
-constexpr int CheckBoxWidth = 228;
 
 int RightOf(const QRect &r)
 {
@@ -93,10 +92,13 @@ TMsgBoxLayout LayoutMsgBox(const TMsgBoxRequest &request, const TMsgBoxLook &loo
     }
 
     // The buttons keep their place above the check box, which takes a row
-    // of its own at the bottom.
+    // of its own at the bottom; its caption is never cut.
     l.ButtonTop = height - (look.Flat ? 29 : 27);
-    if (request.ShowNeverShowAgain)
+    const int checkBoxWidth = qMax(228, m.CheckBoxWidth);
+    if (request.ShowNeverShowAgain) {
         height += m.CheckBoxHeight;
+        width = qMax(width, Margin + checkBoxWidth);
+    }
 
     const int n = int(request.Buttons.size());
     if (n > 0) {
@@ -112,7 +114,7 @@ TMsgBoxLayout LayoutMsgBox(const TMsgBoxRequest &request, const TMsgBoxLook &loo
 
     l.BandHeight = look.Modern ? height - l.ButtonTop + 3 : 0;
     if (request.ShowNeverShowAgain)
-        l.CheckBox = QRect(Margin, height - m.CheckBoxHeight - (look.Flat ? 4 : 1), CheckBoxWidth, m.CheckBoxHeight);
+        l.CheckBox = QRect(Margin, height - m.CheckBoxHeight - (look.Flat ? 4 : 1), checkBoxWidth, m.CheckBoxHeight);
     if (look.Flat) {
         l.Title.setWidth(width - 2 * Margin);
         l.TopLine = QRect(1, BottomOf(l.Title) + 3, width - 2, 1);

@@ -31,6 +31,7 @@ struct TMsgBoxMeasures {
     QSize SecondColumn; // the right column of a two-column text
     QSize WorkArea;     // the screen without the task bar
     int CheckBoxHeight = 17;
+    int CheckBoxWidth = 228; // as designed; more when its caption needs more
 };
 
 struct TMsgBoxLayout {

@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
+#include "base/zdcheckbox.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -62,8 +62,8 @@ TEST(InputDlgWindow, ConfirmedCancelledAndSaveBox)
     OnInputDialog([](TfrmInputDlg *d) {
         EXPECT_EQ(d->Edit()->echoMode(), QLineEdit::Password);
         ASSERT_NE(d->SaveBox(), nullptr);
-        EXPECT_EQ(d->SaveBox()->text(), "&Passwort speichern");
-        EXPECT_TRUE(d->SaveBox()->isChecked());
+        EXPECT_EQ(d->SaveBox()->Caption(), "&Passwort speichern");
+        EXPECT_TRUE(d->SaveBox()->Checked());
         QTest::keyClicks(d->Edit(), QStringLiteral("geheim"));
         QTest::mouseClick(d->OkButton(), Qt::LeftButton);
     });
@@ -73,8 +73,8 @@ TEST(InputDlgWindow, ConfirmedCancelledAndSaveBox)
 
     OnInputDialog([](TfrmInputDlg *d) {
         ASSERT_NE(d->SaveBox(), nullptr);
-        EXPECT_EQ(d->SaveBox()->text(), "&Eingabe speichern");
-        EXPECT_FALSE(d->SaveBox()->isChecked());
+        EXPECT_EQ(d->SaveBox()->Caption(), "&Eingabe speichern");
+        EXPECT_FALSE(d->SaveBox()->Checked());
         QTest::keyClick(d->Edit(), Qt::Key_Return);
     });
     EXPECT_EQ(InputQryEx(nullptr, QString(), QStringLiteral("Eingabe:"), 0x20000000, value), 1);

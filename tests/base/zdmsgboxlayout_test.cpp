@@ -89,6 +89,13 @@ TEST(MsgBoxLayout, HeightsPictureTextAndCheckBox)
     EXPECT_EQ(l.Client.height(), 92);
     EXPECT_EQ(l.CheckBox, QRect(10, 74, 228, 17));
     EXPECT_TRUE(LayoutMsgBox(Box(MB_YESNO), Modern, Measures()).CheckBox.isEmpty());
+
+    // A caption wider than the designed 228 pixels widens the check box, and the box when needed.
+    TMsgBoxMeasures wide = Measures();
+    wide.CheckBoxWidth = 245;
+    l = LayoutMsgBox(Box(0xF0000004), Modern, wide);
+    EXPECT_EQ(l.CheckBox.width(), 245);
+    EXPECT_EQ(l.Client.width(), 255);
 }
 
 TEST(MsgBoxLayout, FlatLookHasTitleLineAndNoButtonRowWithoutButtons)

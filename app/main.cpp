@@ -16,6 +16,11 @@ TESSARO_FILE_VERSION(8, 5, 0, 0)
 
 int main(int argc, char *argv[])
 {
+    // Without a desktop (a server, a build machine) the program still starts;
+    // its windows then stay invisible.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));

@@ -11,6 +11,7 @@
 // colour to Qt. Functions that compute with channels first turn a system
 // colour into its RGB value (ColorToRGB).
 
+#include "base/controltypes.h"
 #include "base/types.h"
 
 #include <QColor>
@@ -188,6 +189,13 @@ void PaintColorBitmap(QPixmap *bitmap, TColor color);
 void Polyline(QPainter &painter, TColor color, const QList<QPoint> &points);
 // A line from (x1, y1) to (x2, y2) with the current pen, end point excluded.
 void DrawLine(QPainter &painter, int x1, int y1, int x2, int y2);
+
+// The edge frame of panels, splitters and bevels: width times a one-pixel
+// frame, its left and top edges in topColor, right and bottom edges in
+// bottomColor, each edge only when it is in edges; every round shrinks the
+// rectangle by one pixel on all sides, drawn edge or not. rect becomes the
+// rectangle inside the frame.
+void Frame3D(QPainter &painter, TBevelEdges edges, TRect &rect, TColor topColor, TColor bottomColor, int width);
 
 // Flags of DrawText.
 inline constexpr quint32 DT_TOP = 0x0;

@@ -24,7 +24,23 @@ QString FileNameOnly(const QString &path)
     return path.mid(separator + 1);
 }
 
+bool &ImportToolColoursFlag()
+{
+    static bool on = false;
+    return on;
+}
+
 } // namespace
+
+void SetImportToolColours(bool on)
+{
+    ImportToolColoursFlag() = on;
+}
+
+bool ImportToolColours()
+{
+    return ImportToolColoursFlag();
+}
 
 const TzdVisualStyle &VisualStyle()
 {

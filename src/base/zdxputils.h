@@ -68,6 +68,12 @@ TzdWindowsScheme GetWindowsScheme();
 // name, both compared by their upper-case hash.
 TzdWindowsScheme SchemeOfThemeName(const QString &themeFileName, const QString &colorName);
 
+// The import tool draws its frames and bevel shadows in the XP grey whatever
+// the scheme (only the theme state counts there); it switches this on at its
+// start.
+void SetImportToolColours(bool on);
+bool ImportToolColours();
+
 // The frame and shadow colours the controls use under a colour scheme.
 inline constexpr TColor clSchemeShadowLuna = 10263442;  // RGB(146, 155, 156)
 inline constexpr TColor clSchemeShadowAero = 13743257;  // RGB(153, 180, 209)

@@ -89,6 +89,36 @@ void Polyline(QPainter &painter, TColor color, const QList<QPoint> &points)
         DrawLine(painter, points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
 }
 
+void Frame3D(QPainter &painter, TBevelEdges edges, TRect &rect, TColor topColor, TColor bottomColor, int width)
+{
+    painter.save();
+    QPen pen(ColorToQColor(topColor));
+    pen.setWidth(1);
+    painter.setPen(pen);
+    --rect.Right;
+    --rect.Bottom;
+    const QColor top = ColorToQColor(topColor);
+    const QColor bottom = ColorToQColor(bottomColor);
+    for (; width > 0; --width) {
+        pen.setColor(top);
+        painter.setPen(pen);
+        if (edges & beLeft)
+            DrawLine(painter, rect.Left, rect.Bottom, rect.Left, rect.Top);
+        if (edges & beTop)
+            DrawLine(painter, rect.Left, rect.Top, rect.Right, rect.Top);
+        pen.setColor(bottom);
+        painter.setPen(pen);
+        if (edges & beRight)
+            DrawLine(painter, rect.Right, rect.Top, rect.Right, rect.Bottom);
+        if (edges & beBottom)
+            DrawLine(painter, rect.Right, rect.Bottom, rect.Left - 1, rect.Bottom);
+        rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
+    }
+    ++rect.Right;
+    ++rect.Bottom;
+    painter.restore();
+}
+
 void GradientFillRect(QPainter &painter, const TRect &rect, TColor startColor, TColor endColor,
                       TzdGradientDirection direction, int colors)
 {

@@ -1,0 +1,64 @@
+#include "base/zdvclutils.h"
+
+#include <QApplication>
+#include <QAtomicInt>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QAtomicInt &WaitCounter()
+{
+    static QAtomicInt counter;
+    return counter;
+}
+
+} // namespace
+
+void StartWait(Qt::CursorShape cursor)
+{
+    // Qt keeps the cursor from before on its own stack of override cursors.
+    if (WaitCounter().loadRelaxed() == 0)
+        QApplication::setOverrideCursor(QCursor(cursor));
+    WaitCounter().ref();
+}
+
+void StopWait()
+{
+    if (WaitCounter().loadRelaxed() <= 0)
+        return;
+    if (!WaitCounter().deref())
+        QApplication::restoreOverrideCursor();
+}
+
+int WaitLevel()
+{
+    return WaitCounter().loadRelaxed();
+}
+
+void RecenterForm(QWidget *form)
+{
+    if (!form)
+        return;
+    QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The screen's own origin counts on a desktop of several screens.
+    const QRect area = screen->geometry();
+    form->move(area.left() + area.width() / 2 - form->width() / 2, area.top() + area.height() / 2 - form->height() / 2);
+}
+
+bool BringFormToFront(QWidget *form)
+{
+    if (!form)
+        return false;
+    if (form->isMinimized())
+        form->showNormal();
+    else
+        form->show();
+    form->raise();
+    form->activateWindow();
+    return true;
+}

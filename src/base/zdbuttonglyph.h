@@ -7,7 +7,7 @@
 
 #include "base/imagelist.h"
 #include "base/types.h"
-#include "base/zdcontroltypes.h"
+#include "base/controltypes.h"
 #include "base/zdgraphics.h"
 
 #include <QBitArray>
@@ -114,7 +114,7 @@ public:
                              TTextLayout textLayout) const;
 
     // Called after the glyph changed, so the owner repaints.
-    TNotifyEvent OnChange;
+    std::function<void()> OnChange;
 
 private:
     void DrawButtonGlyph(QPainter &painter, QPoint pos, TButtonState state, bool transparent);

@@ -354,7 +354,7 @@ QSize TzdButton::minimumSizeHint() const
 void TzdButton::DropMenuDown()
 {
     if (OnDropMenuDown)
-        OnDropMenuDown();
+        OnDropMenuDown(this);
     if (!FDropdownMenu)
         return;
     QPoint at(0, height());
@@ -413,7 +413,7 @@ void TzdButton::Click()
             window()->setProperty("ModalResult", FModalResult);
     }
     if (OnClick)
-        OnClick();
+        OnClick(this);
     if (FModalResult != mrNone && dialog && dialog->result() == FModalResult)
         dialog->done(FModalResult);
 }

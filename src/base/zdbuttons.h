@@ -8,7 +8,7 @@
 //   ok->SetKind(bkOK);                 // "&OK", default button, result mrOk
 //   auto *export_ = new TzdButton(dialog);
 //   export_->SetCaption("&Exportieren");
-//   export_->OnClick = [this] { Export(); };
+//   export_->OnClick = [this](QObject *) { Export(); };
 //
 // Clicks reach OnClick (after the window's modal result is set); the Qt
 // signal clicked() fires for every click, also for those that open the
@@ -16,7 +16,7 @@
 
 #include "base/imagelist.h"
 #include "base/zdbuttonglyph.h"
-#include "base/zdcontroltypes.h"
+#include "base/controltypes.h"
 #include "base/zdgraphics.h"
 
 #include <QMenu>

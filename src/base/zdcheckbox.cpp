@@ -1,9 +1,9 @@
 #include "base/zdcheckbox.h"
 
-#include "base/zdbeep.h"
 #include "base/zdbuttonglyph.h"
 #include "base/zddrawedge.h"
 #include "base/zdres.h"
+#include "base/zdsound.h"
 #include "base/zdsysutils.h"
 #include "base/zdxputils.h"
 
@@ -201,13 +201,13 @@ void TzdCustomCheckBox::SetState(TzdCheckBoxState value)
 void TzdCustomCheckBox::FireClick()
 {
     if (OnClick)
-        OnClick();
+        OnClick(this);
 }
 
 void TzdCustomCheckBox::RefuseReadOnly()
 {
     if (FReadOnlyBeep)
-        SystemBeep(sbExclamation);
+        PlaySound(skSystemExclamation, true);
 }
 
 void TzdCustomCheckBox::Toggle()
@@ -390,7 +390,7 @@ void TzdCustomCheckBox::mousePressEvent(QMouseEvent *event)
         FPressed = true;
     }
     if (OnMouseDown)
-        OnMouseDown(event->button(), event->modifiers(), int(event->position().x()), int(event->position().y()));
+        OnMouseDown(this, event->button(), event->modifiers(), int(event->position().x()), int(event->position().y()));
 }
 
 void TzdCustomCheckBox::mouseReleaseEvent(QMouseEvent *event)
@@ -402,7 +402,7 @@ void TzdCustomCheckBox::mouseReleaseEvent(QMouseEvent *event)
         FDoubleClicked = false;
     }
     if (OnMouseUp)
-        OnMouseUp(event->button(), event->modifiers(), int(event->position().x()), int(event->position().y()));
+        OnMouseUp(this, event->button(), event->modifiers(), int(event->position().x()), int(event->position().y()));
     if (click)
         Click();
 }

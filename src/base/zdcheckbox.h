@@ -7,13 +7,13 @@
 //   auto *cash = new TzdCheckBox(page);
 //   cash->SetCheckType(ctRadioButton);  // group 1, a checked one stays checked
 //   cash->SetCaption("&Bar");
-//   cash->OnClick = [this] { PaymentChanged(); };
+//   cash->OnClick = [this](QObject *) { PaymentChanged(); };
 //
 // Keys: Space toggles, "+" sets and "-" clears the mark. OnClick fires
 // once per user click and whenever SetChecked changes the mark.
 
 #include "base/types.h"
-#include "base/zdcontroltypes.h"
+#include "base/controltypes.h"
 #include "base/zdgraphics.h"
 
 #include <QImage>

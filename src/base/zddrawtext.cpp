@@ -20,9 +20,9 @@ struct TTextLine {
     int Underline = -1;
 };
 
-class TTextLayout {
+class TLineLayout {
 public:
-    TTextLayout(const QFont &font, quint32 flags) : FMetrics(font), FFlags(flags)
+    TLineLayout(const QFont &font, quint32 flags) : FMetrics(font), FFlags(flags)
     {
         FTabWidth = 8 * qMax(1, FMetrics.averageCharWidth());
     }
@@ -206,7 +206,7 @@ struct TTextBlock {
     int Height = 0;
 };
 
-TTextBlock LayOut(const TTextLayout &layout, const QString &text, const TRect &rect)
+TTextBlock LayOut(const TLineLayout &layout, const QString &text, const TRect &rect)
 {
     TTextBlock block;
     if (text.isEmpty())
@@ -236,7 +236,7 @@ int Measure(const TTextBlock &block, TRect &rect)
     return block.Height;
 }
 
-int Draw(QPainter &painter, const TTextLayout &layout, const TTextBlock &block, const TRect &rect, quint32 flags)
+int Draw(QPainter &painter, const TLineLayout &layout, const TTextBlock &block, const TRect &rect, quint32 flags)
 {
     const int top = TopOfBlock(rect, block, flags);
     painter.save();
@@ -264,7 +264,7 @@ int DrawText(QPainter &painter, const QString &text, int count, TRect &rect, qui
 {
     flags &= ~DT_MODIFYSTRING;
     const QString taken = count < 0 ? text : text.left(count);
-    const TTextLayout layout(painter.font(), flags);
+    const TLineLayout layout(painter.font(), flags);
     const TTextBlock block = LayOut(layout, taken, rect);
     if (flags & DT_CALCRECT)
         return Measure(block, rect);
@@ -278,6 +278,6 @@ int DrawText(QPainter &painter, const QString &text, TRect &rect, quint32 flags)
 
 int CalcTextRect(const QFont &font, const QString &text, TRect &rect, quint32 flags)
 {
-    const TTextLayout layout(font, flags | DT_CALCRECT);
+    const TLineLayout layout(font, flags | DT_CALCRECT);
     return Measure(LayOut(layout, text, rect), rect);
 }

@@ -9,7 +9,7 @@
 // mode decides whether text cells are drawn opaque.
 
 #include "base/types.h"
-#include "base/zdcontroltypes.h"
+#include "base/controltypes.h"
 
 #include <QString>
 

@@ -466,7 +466,7 @@ void TzdCustomLabel::DialogChar()
         return;
     }
     if (OnClick)
-        OnClick();
+        OnClick(this);
 }
 
 bool TzdCustomLabel::event(QEvent *event)
@@ -481,13 +481,13 @@ bool TzdCustomLabel::event(QEvent *event)
 void TzdCustomLabel::DoMouseEnter()
 {
     if (OnMouseEnter)
-        OnMouseEnter();
+        OnMouseEnter(this);
 }
 
 void TzdCustomLabel::DoMouseLeave()
 {
     if (OnMouseLeave)
-        OnMouseLeave();
+        OnMouseLeave(this);
 }
 
 void TzdCustomLabel::RecheckMouseInside()
@@ -505,6 +505,8 @@ void TzdCustomLabel::RecheckMouseInside()
 void TzdCustomLabel::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
+    if (FMouseInControl)
+        return; // the re-check saw it first
     FMouseInControl = true;
     if (isEnabled() && IsForegroundTask())
         DoMouseEnter();
@@ -513,6 +515,8 @@ void TzdCustomLabel::enterEvent(QEnterEvent *event)
 void TzdCustomLabel::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    if (!FMouseInControl)
+        return;
     FMouseInControl = false;
     if (isEnabled() && !FLeftButtonDown)
         DoMouseLeave();
@@ -523,7 +527,7 @@ void TzdCustomLabel::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && isEnabled())
         FLeftButtonDown = true;
     if (OnMouseDown)
-        OnMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
+        OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
     if (event->button() == Qt::RightButton)
         RecheckMouseInside();
 }
@@ -534,16 +538,16 @@ void TzdCustomLabel::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         FLeftButtonDown = false;
     if (OnMouseUp)
-        OnMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
+        OnMouseUp(this, event->button(), event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
     if (click && OnClick)
-        OnClick();
+        OnClick(this);
     RecheckMouseInside();
 }
 
 void TzdCustomLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && OnDblClick)
-        OnDblClick();
+        OnDblClick(this);
     else
         mousePressEvent(event);
 }

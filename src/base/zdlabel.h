@@ -8,10 +8,10 @@
 //   auto *link = new TzdHotLabel(sideBar);
 //   link->SetCaption("Neue Adresse");
 //   link->SetFontColor(clWhite);
-//   link->OnClick = [this] { NewAddress(); };
+//   link->OnClick = [this](QObject *) { NewAddress(); };
 
 #include "base/types.h"
-#include "base/zdcontroltypes.h"
+#include "base/controltypes.h"
 #include "base/zdgraphics.h"
 
 #include <QPointer>

@@ -71,7 +71,7 @@ TEST(Button, ClickSetsTheDialogResultUnlessOnClickTakesItBack)
     yes->SetKind(bkYes);
     int clicks = 0;
     int resultSeenByOnClick = -1;
-    yes->OnClick = [&] {
+    yes->OnClick = [&](QObject *) {
         ++clicks;
         resultSeenByOnClick = dialog.result();
     };
@@ -83,7 +83,7 @@ TEST(Button, ClickSetsTheDialogResultUnlessOnClickTakesItBack)
     EXPECT_EQ(finished, mrYes);
 
     finished = -1;
-    yes->OnClick = [&dialog] { dialog.setResult(mrNone); }; // the handler keeps the dialog open
+    yes->OnClick = [&dialog](QObject *) { dialog.setResult(mrNone); }; // the handler keeps the dialog open
     yes->click();
     EXPECT_EQ(finished, -1);
 }
@@ -110,7 +110,7 @@ TEST(Button, CloseClosesTheWindowAndHelpShowsTheInheritedTopic)
     auto *help = new TzdButton(panel);
     help->SetKind(bkHelp);
     int clicks = 0;
-    help->OnClick = [&clicks] { ++clicks; };
+    help->OnClick = [&clicks](QObject *) { ++clicks; };
     int shown = 0;
     const THelpHandler previous = SetHelpHandler([&shown](int context) { shown = context; });
     help->click();
@@ -135,8 +135,8 @@ TEST(Button, MenuButtonOpensItsMenuInsteadOfClicking)
     button->SetDropdownMenu(&menu);
     int clicks = 0;
     int dropped = 0;
-    button->OnClick = [&clicks] { ++clicks; };
-    button->OnDropMenuDown = [&dropped] { ++dropped; };
+    button->OnClick = [&clicks](QObject *) { ++clicks; };
+    button->OnDropMenuDown = [&dropped](QObject *) { ++dropped; };
     window.show();
     button->click();
     EXPECT_EQ(clicks, 0);

@@ -1,6 +1,6 @@
-#include "base/zdbeep.h"
 #include "base/zdcheckbox.h"
 #include "base/zdres.h"
+#include "base/zdsound.h"
 #include "base/zdxputils.h"
 #include "gallery.h"
 
@@ -13,15 +13,17 @@
 
 namespace {
 
-// Counts the beeps while it lives.
+// Counts the sounds and beeps while it lives; nothing sounds.
 class TBeepCounter {
 public:
-    TBeepCounter() : FPrevious(SetBeepHandler([this](TSystemBeep kind) { Beeps.append(kind); })) {}
-    ~TBeepCounter() { SetBeepHandler(FPrevious); }
-    QList<TSystemBeep> Beeps;
-
-private:
-    TBeepHandler FPrevious;
+    TBeepCounter()
+    {
+        SetSoundOutput({[this](const QString &) { ++Sounds; return false; },
+                        [this](TzdBeepKind kind) { Beeps.append(kind); return true; }});
+    }
+    ~TBeepCounter() { SetSoundOutput({}); }
+    int Sounds = 0;
+    QList<TzdBeepKind> Beeps;
 };
 
 // A box painted from the five-style XP radio strip.
@@ -53,11 +55,11 @@ TEST(CheckBox, RadioGroupKeepsOneChecked)
     EXPECT_FALSE(first->AllowAllUp());
     int firstClicks = 0;
     int secondClicks = 0;
-    first->OnClick = [&firstClicks] { ++firstClicks; };
+    first->OnClick = [&firstClicks](QObject *) { ++firstClicks; };
     first->SetChecked(true);
     otherGroup->SetChecked(true);
     EXPECT_EQ(firstClicks, 1); // setting the mark fires OnClick
-    second->OnClick = [&secondClicks] { ++secondClicks; };
+    second->OnClick = [&secondClicks](QObject *) { ++secondClicks; };
 
     second->SetChecked(true);
     EXPECT_FALSE(first->Checked());
@@ -81,7 +83,7 @@ TEST(CheckBox, ClicksKeysAndDoubleClicks)
     auto *box = new TzdCheckBox(&window);
     box->SetCaption(QStringLiteral("Aktiv"));
     int clicks = 0;
-    box->OnClick = [&clicks] { ++clicks; };
+    box->OnClick = [&clicks](QObject *) { ++clicks; };
     ShowActive(window);
     box->setFocus();
 
@@ -119,7 +121,7 @@ TEST(CheckBox, ReadOnlyBeepsAndKeepsTheMarkButStillClicks)
     box->SetReadOnly(true);
     box->SetReadOnlyBeep(true);
     int clicks = 0;
-    box->OnClick = [&clicks] { ++clicks; };
+    box->OnClick = [&clicks](QObject *) { ++clicks; };
     ShowActive(window);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
@@ -127,7 +129,7 @@ TEST(CheckBox, ReadOnlyBeepsAndKeepsTheMarkButStillClicks)
     EXPECT_EQ(clicks, 1);
     QTest::keyClick(box, Qt::Key_Plus);
     EXPECT_FALSE(box->Checked());
-    EXPECT_EQ(beeps.Beeps, QList<TSystemBeep>({sbExclamation, sbExclamation}));
+    EXPECT_EQ(beeps.Beeps, QList<TzdBeepKind>({bkWarning, bkWarning})); // the exclamation sound
     box->SetChecked(true); // the program may still set it
     EXPECT_TRUE(box->Checked());
 }

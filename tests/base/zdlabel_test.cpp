@@ -176,7 +176,7 @@ TEST(Label, AcceleratorFocusesTheControlOrClicks)
     auto *withClick = new TzdLabel(&window);
     withClick->SetCaption(QStringLiteral("&Ort"));
     int clicks = 0;
-    withClick->OnClick = [&clicks] { ++clicks; };
+    withClick->OnClick = [&clicks](QObject *) { ++clicks; };
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -200,10 +200,40 @@ TEST(Label, ClickFiresOnReleaseInside)
     TzdLabel label;
     label.SetCaption(QStringLiteral("Link"));
     int clicks = 0;
-    label.OnClick = [&clicks] { ++clicks; };
+    QObject *sender = nullptr;
+    label.OnClick = [&clicks, &sender](QObject *s) {
+        ++clicks;
+        sender = s;
+    };
     QTest::mouseClick(&label, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sender, &label);
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(500, 1)); // released outside
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Label, MouseEnterAndLeaveEventsOfPlainAndHotLabels)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *label = new TzdLabel(&window);
+    label->move(50, 10); // away from the mouse
+    auto *hot = new TzdHotLabel(&window);
+    hot->move(50, 50);
+    QStringList events;
+    label->OnMouseEnter = [&events](QObject *) { events << "enter"; };
+    label->OnMouseLeave = [&events](QObject *) { events << "leave"; };
+    hot->OnMouseEnter = [&events](QObject *) { events << "hot enter"; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    SendEnter(*label);
+    SendLeave(*label);
+    label->setEnabled(false);
+    SendEnter(*label); // a disabled label stays silent
+    SendEnter(*hot);   // hovering only makes the hot label hot
+    EXPECT_TRUE(hot->Hot());
+    EXPECT_EQ(events, QStringList({"enter", "leave"}));
 }

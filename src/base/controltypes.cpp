@@ -1,4 +1,6 @@
-#include "base/zdcontroltypes.h"
+#include "base/controltypes.h"
+
+#include <QFont>
 
 TFontStyles FontStyles(const QFont &font)
 {

@@ -2,10 +2,12 @@
 
 #include "base/zdbuttons.h"
 #include "base/zdcheckbox.h"
-#include "base/zdframecolors.h"
+#include "base/zdctrlhelpers.h"
 #include "base/zdgraphics.h"
 #include "base/zdlabel.h"
 #include "base/zdmsgboxpictures.h"
+#include "base/zdpanel.h"
+#include "base/zdsizer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QSizeGrip>
 #include <QWindow>
 
 namespace {
@@ -22,7 +23,6 @@ constexpr int DesignClientWidth = 300;
 constexpr int Margin = 10;
 constexpr int PictureColumn = 55;
 constexpr int PanelHeight = 18;
-constexpr int SizerSize = 11;
 
 // Password edits show "*" for every character, whatever the style's own
 // password character is.
@@ -101,12 +101,11 @@ void TfrmInputDlg::BuildControls()
     lblMsgText->setFont(promptFont);
     lblMsgText->SetCaption(FRequest.Prompt);
 
-    panInput = new QWidget(this);
+    panInput = new TzdPanel(this);
     panInput->setObjectName(QStringLiteral("panInput"));
-    panInput->setAutoFillBackground(true);
-    QPalette window = panInput->palette();
-    window.setColor(QPalette::Window, ColorToQColor(clWindow));
-    panInput->setPalette(window);
+    panInput->SetBevelOuter(bvNone);
+    panInput->SetParentBackground(false);
+    panInput->SetColor(clWindow);
     shpInput1 = Line(panInput, QStringLiteral("shpInput1"));
     shpInput2 = Line(panInput, QStringLiteral("shpInput2"));
     edtInput = new QLineEdit(panInput);
@@ -145,9 +144,8 @@ void TfrmInputDlg::BuildControls()
     // Closed by the window's own close button, the dialog counts as cancelled.
     connect(this, &QDialog::finished, this, [this](int result) { FPressed = result == mrOk ? mrOk : mrCancel; });
 
-    Sizer = new QSizeGrip(this);
+    Sizer = new TzdSizer(this);
     Sizer->setObjectName(QStringLiteral("Sizer"));
-    Sizer->resize(SizerSize, SizerSize);
 }
 
 void TfrmInputDlg::Arrange()
@@ -176,8 +174,8 @@ void TfrmInputDlg::Arrange()
         cbxSaveInput->setGeometry(x, checkTop, panInput->width(), 17);
 
     const int buttonTop = height - (FRequest.Flags & MB_FLAT ? 29 : 27);
-    btnOK->setGeometry(width - SizerSize - 165, buttonTop, 75, 22);
-    btnCancel->setGeometry(width - SizerSize - 80, buttonTop, 75, 22);
+    btnOK->setGeometry(width - Sizer->width() - 165, buttonTop, 75, 22);
+    btnCancel->setGeometry(width - Sizer->width() - 80, buttonTop, 75, 22);
 
     // Only wider, never taller.
     resize(FDesignClient);
@@ -205,9 +203,8 @@ void TfrmInputDlg::resizeEvent(QResizeEvent *event)
     shpInput2->setGeometry(0, 0, 1, PanelHeight);
     edtInput->setGeometry(4, 2, panInput->width() - 4, 15);
     const int buttonTop = FDesignClient.height() - (FRequest.Flags & MB_FLAT ? 29 : 27);
-    btnOK->move(width() - SizerSize - 165, buttonTop);
-    btnCancel->move(width() - SizerSize - 80, buttonTop);
-    Sizer->move(width() - Sizer->width(), height() - Sizer->height());
+    btnOK->move(width() - Sizer->width() - 165, buttonTop);
+    btnCancel->move(width() - Sizer->width() - 80, buttonTop);
 }
 
 void TfrmInputDlg::SetFrameColor(bool focused)

@@ -15,8 +15,9 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
-class QSizeGrip;
 class TzdCheckBox;
+class TzdPanel;
+class TzdSizer;
 class TzdLabel;
 
 class TfrmInputDlg : public QDialog {
@@ -55,12 +56,12 @@ private:
 
     QLabel *imgMsg = nullptr;
     TzdLabel *lblMsgText = nullptr;
-    QWidget *panInput = nullptr;
+    TzdPanel *panInput = nullptr;
     QWidget *shpInput1 = nullptr;
     QWidget *shpInput2 = nullptr;
     QLineEdit *edtInput = nullptr;
     TzdCheckBox *cbxSaveInput = nullptr;
-    QSizeGrip *Sizer = nullptr;
+    TzdSizer *Sizer = nullptr;
     QAbstractButton *btnOK = nullptr;
     QAbstractButton *btnCancel = nullptr;
 

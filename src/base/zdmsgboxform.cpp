@@ -2,7 +2,7 @@
 
 #include "base/zdbuttons.h"
 #include "base/zdcheckbox.h"
-#include "base/zdframecolors.h"
+#include "base/zdctrlhelpers.h"
 #include "base/zdgraphics.h"
 #include "base/zdhelpcontext.h"
 #include "base/zdhtmllabel.h"
@@ -10,6 +10,8 @@
 #include "base/zdmsgboxpictures.h"
 #include "base/zdmsgboxsound.h"
 #include "base/zdmsgboxtext.h"
+#include "base/zdscrollbox.h"
+#include "base/zdsizer.h"
 #include "base/zdsysutils.h"
 #include "base/zdxputils.h"
 
@@ -19,9 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QSizeGrip>
 #include <QWindow>
 
 namespace {
@@ -222,24 +222,16 @@ TMsgBoxMeasures TfrmMsgBox::Measure() const
 
 void TfrmMsgBox::BuildScrollBox()
 {
-    sbxMsgText = new QScrollArea(this);
+    sbxMsgText = new TzdScrollBox(this);
     sbxMsgText->setObjectName(QStringLiteral("sbxMsgText"));
-    sbxMsgText->setFrameShape(QFrame::NoFrame);
+    sbxMsgText->SetColor(clNone); // the box's own background shows through
     sbxMsgText->setGeometry(FLayout.ScrollBox);
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("sbxMsgTextContent"));
-    content->setAutoFillBackground(false);
-    const QRect second = FLayout.SecondColumn;
-    content->resize(QSize(qMax(FLayout.Text.right(), second.right()) + 1, qMax(FLayout.Text.bottom(), second.bottom()) + 1));
-    lblMsgText->setParent(content);
+    lblMsgText->setParent(sbxMsgText->Content());
     if (lblMsgText2)
-        lblMsgText2->setParent(content);
-    sbxMsgText->setWidget(content);
-    sbxMsgText->viewport()->setAutoFillBackground(false);
+        lblMsgText2->setParent(sbxMsgText->Content());
     sbxMsgText->viewport()->installEventFilter(this);
-    Sizer = new QSizeGrip(this);
+    Sizer = new TzdSizer(this);
     Sizer->setObjectName(QStringLiteral("Sizer"));
-    Sizer->resize(11, 11);
 }
 
 void TfrmMsgBox::PlaceTexts()
@@ -515,8 +507,6 @@ void TfrmMsgBox::resizeEvent(QResizeEvent *event)
         cbxNeverShowAgain->move(FLayout.CheckBox.topLeft() + shift);
     if (sbxMsgText)
         sbxMsgText->resize(FLayout.ScrollBox.size() + QSize(shift.x(), shift.y()));
-    if (Sizer)
-        Sizer->move(width() - Sizer->width(), height() - Sizer->height());
     if (lblTitle)
         lblTitle->resize(width() - 2 * FLayout.Title.x(), lblTitle->height());
 }

@@ -22,9 +22,9 @@
 
 class QAbstractButton;
 class QLabel;
-class QScrollArea;
-class QSizeGrip;
 class TzdCheckBox;
+class TzdScrollBox;
+class TzdSizer;
 class TzdCustomLabel;
 class TzdLabel;
 
@@ -99,8 +99,8 @@ private:
     TzdLabel *lblHeadline = nullptr;
     TzdCustomLabel *lblMsgText = nullptr;  // TzdLabel, or TzdHtmlLabel for tagged text
     TzdCustomLabel *lblMsgText2 = nullptr; // the right column
-    QScrollArea *sbxMsgText = nullptr;
-    QSizeGrip *Sizer = nullptr;
+    TzdScrollBox *sbxMsgText = nullptr;
+    TzdSizer *Sizer = nullptr;
     TzdCheckBox *cbxNeverShowAgain = nullptr;
     QList<QAbstractButton *> FButtons;
 

@@ -1,4 +1,4 @@
-#include "base/zdframecolors.h"
+#include "base/zdctrlhelpers.h"
 #include "base/zdinputdlg.h"
 #include "base/zdinputdlgform.h"
 #include "base/zdmsgboxwindowpresenter.h"

@@ -1,4 +1,4 @@
-#include "base/zdframecolors.h"
+#include "base/zdctrlhelpers.h"
 #include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxform.h"
@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSizeGrip>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -276,7 +275,7 @@ TEST(MsgBoxWindow, LongTextsScrollWithWheelAndSizeGrip)
     auto box = Box(MB_OK, lines.join(QStringLiteral("\r\n")));
     auto *scroll = box->findChild<QScrollArea *>("sbxMsgText");
     ASSERT_NE(scroll, nullptr);
-    EXPECT_NE(box->findChild<QSizeGrip *>("Sizer"), nullptr);
+    EXPECT_NE(box->findChild<QWidget *>("Sizer"), nullptr);
     EXPECT_LE(box->height(), box->screen()->availableGeometry().height());
     QScrollBar *bar = scroll->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);

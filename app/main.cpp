@@ -3,6 +3,7 @@
 
 #include "base/exceptions.h"
 #include "base/zdfonts.h"
+#include "base/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
 #include "db/fbembedded.h"
 
@@ -25,6 +26,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));
     LoadProgramFonts(); // without Tahoma the windows keep the system's font
+    // Messages and questions as the program's own windows; without a desktop
+    // nobody could answer one, so they stay with the console.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        InstallMsgBoxWindowPresenter();
 
     QTextStream out(stdout);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -32,6 +32,16 @@ IMsgBoxPresenter *SetMsgBoxPresenter(IMsgBoxPresenter *presenter)
     return previous;
 }
 
+bool IMsgBoxPresenter::ExecuteFileDialog(TzdOpenDialog &)
+{
+    return false;
+}
+
+bool IMsgBoxPresenter::ExecuteColorDialog(TzdColorDialog &)
+{
+    return false;
+}
+
 void TConsoleMsgBoxPresenter::Write(const QString &text)
 {
     const QByteArray bytes = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
@@ -41,7 +51,10 @@ void TConsoleMsgBoxPresenter::Write(const QString &text)
 
 TMsgBoxAnswer TConsoleMsgBoxPresenter::Show(const TMsgBoxRequest &request)
 {
-    const int result = request.EnterResult();
+    // Enter on a box without buttons does nothing; nobody could close it
+    // otherwise, so the console takes Escape there.
+    const int enter = request.EnterResult();
+    const int result = enter == mrNone ? request.EscapeResult() : enter;
     Write(GetFormText(request) + QStringLiteral("-> [%1]\n").arg(ButtonCaption(request, result)));
     return TMsgBoxAnswer{result, false};
 }

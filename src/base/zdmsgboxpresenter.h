@@ -11,6 +11,8 @@
 #include <cstdio>
 
 class QWidget;
+class TzdOpenDialog;
+class TzdColorDialog;
 
 // What the user did with a modal box.
 struct TMsgBoxAnswer {
@@ -29,6 +31,13 @@ public:
     // Closes the status box; nothing when none is shown.
     virtual void CloseStatusBox() = 0;
     virtual TInputAnswer ShowInput(const TInputRequest &request) = 0;
+    // Runs the open or save dialog (dialog.IsSaveDialog()); on a confirmed
+    // choice it calls dialog.Confirm and answers true. A presenter that
+    // cannot show one answers false, as if it was cancelled.
+    virtual bool ExecuteFileDialog(TzdOpenDialog &dialog);
+    // Runs the colour dialog; on a confirmed colour it calls dialog.Confirm
+    // and answers true.
+    virtual bool ExecuteColorDialog(TzdColorDialog &dialog);
 };
 
 // The installed presenter; never null (the console presenter by default).
@@ -51,10 +60,12 @@ private:
 // The presenter of a program without windows (tools, start-up before the
 // GUI exists): it writes each box as its copy text to a stream (stderr) and
 // answers at once, as if the user pressed Enter on the box as it opens: the
-// focused button, else the default button (0x134 answers Nein). A modal box
-// leaves its never-show-again box unticked. An input dialog is cancelled with
+// focused button, else the default button (0x134 answers Nein); a box
+// without buttons is closed with Escape. A modal box leaves its
+// never-show-again box unticked. An input dialog is cancelled with
 // its save box unticked, since nobody can type: the value comes back empty;
-// the input's value is never written out, it may be a password.
+// the input's value is never written out, it may be a password. File and
+// colour dialogs are cancelled.
 class TConsoleMsgBoxPresenter : public IMsgBoxPresenter {
 public:
     explicit TConsoleMsgBoxPresenter(FILE *out = stderr) : FOut(out) {}

@@ -113,11 +113,9 @@ TMsgBoxRequest TMsgBoxRequest::Status(QWidget *owner, const QString &headline, c
 
 void TMsgBoxRequest::BuildButtons()
 {
+    // A modal box without any button keeps none: Escape closes it (see
+    // EscapeResult), so it can never hang the program.
     Buttons = MsgBoxButtons(Flags);
-    // A modal box without any button could never be closed and would hang
-    // the program: it gets the OK button of the plain box instead.
-    if (IsModal && Buttons.isEmpty())
-        Buttons = MsgBoxButtons((Flags & ~MB_BUTTONMASK) | MB_OK);
     ShowNeverShowAgain = HasNeverShowAgainFlag(Flags);
 }
 
@@ -194,7 +192,9 @@ int TMsgBoxRequest::EnterResult(const QString &focused) const
 int TMsgBoxRequest::EscapeResult() const
 {
     const int i = CancelButton();
-    return i < 0 ? mrNone : Buttons[i].ModalResult;
+    if (i >= 0)
+        return Buttons[i].ModalResult;
+    return IsModal && Buttons.isEmpty() ? mrCancel : mrNone;
 }
 
 int TMsgBoxRequest::Result(int modalResult, bool neverShowAgainTicked) const
@@ -204,7 +204,12 @@ int TMsgBoxRequest::Result(int modalResult, bool neverShowAgainTicked) const
 
 QString TMsgBoxRequest::SoundEvent() const
 {
-    switch (Picture()) {
+    return MsgBoxSoundEvent(Picture());
+}
+
+QString MsgBoxSoundEvent(TMsgBoxFlags picture)
+{
+    switch (picture & MB_ICONMASK) {
     case MB_ICONSTOP:
     case MB_ICONPASSERROR:
         return QStringLiteral("SystemHand");

@@ -140,6 +140,8 @@ public:
     // else the default button; mrNone when the box has no button.
     int EnterResult(const QString &focused) const;
     int EnterResult() const { return EnterResult(FocusedControl()); }
+    // What Escape presses: the cancel button; a modal box without any
+    // button closes with mrCancel (it would otherwise never close).
     int EscapeResult() const;
     // The result the caller receives for a pressed button: negated when the
     // never-show-again box is shown and ticked.
@@ -156,3 +158,7 @@ private:
 
 // The buttons of a flag value, in creation order.
 QList<TMsgBoxButton> MsgBoxButtons(TMsgBoxFlags flags);
+
+// Name of the sound event of a picture value (flags and MB_ICONMASK): empty
+// for the plain beep, ".Default" for the default sound.
+QString MsgBoxSoundEvent(TMsgBoxFlags picture);

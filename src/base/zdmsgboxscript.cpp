@@ -1,6 +1,20 @@
 #include "base/zdmsgboxscript.h"
 
+#include "base/zdcolordialog.h"
+#include "base/zdfiledialogs.h"
+
 namespace {
+
+QString KindName(TAskedQuestion::TKind kind)
+{
+    switch (kind) {
+    case TAskedQuestion::Input: return QStringLiteral("Eingabe");
+    case TAskedQuestion::FileDialog: return QStringLiteral("Dateiauswahl");
+    case TAskedQuestion::ColorDialog: return QStringLiteral("Farbauswahl");
+    case TAskedQuestion::Message: break;
+    }
+    return QStringLiteral("Meldung");
+}
 
 TScriptedAnswerer::TFailureHandler &FailureHandler()
 {
@@ -10,7 +24,7 @@ TScriptedAnswerer::TFailureHandler &FailureHandler()
 
 QString Describe(const TAskedQuestion &q)
 {
-    const QString kind = q.Kind == TAskedQuestion::Input ? QStringLiteral("Eingabe") : QStringLiteral("Meldung");
+    const QString kind = KindName(q.Kind);
     QString text = q.Text;
     if (!q.Headline.isEmpty())
         text = q.Headline + QStringLiteral(" / ") + text;
@@ -19,6 +33,19 @@ QString Describe(const TAskedQuestion &q)
 }
 
 } // namespace
+
+TScriptedAnswerer::TScriptedAnswer TScriptedAnswerer::MakeAnswer(TAskedQuestion::TKind kind, int modalResult,
+                                                                std::optional<bool> ticked, const QString &value,
+                                                                const QString &fragment)
+{
+    TScriptedAnswer answer;
+    answer.Kind = kind;
+    answer.ModalResult = modalResult;
+    answer.Ticked = ticked;
+    answer.Value = value;
+    answer.Fragment = fragment;
+    return answer;
+}
 
 TScriptedAnswerer::TScriptedAnswerer() : FPrevious(SetMsgBoxPresenter(this)) {}
 
@@ -36,13 +63,13 @@ TScriptedAnswerer::TFailureHandler TScriptedAnswerer::SetFailureHandler(TFailure
 
 TScriptedAnswerer &TScriptedAnswerer::Answer(int modalResult, const QString &textFragment)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Message, modalResult, false, QString(), textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Message, modalResult, false, QString(), textFragment));
     return *this;
 }
 
 TScriptedAnswerer &TScriptedAnswerer::AnswerTicked(int modalResult, const QString &textFragment)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Message, modalResult, true, QString(), textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Message, modalResult, true, QString(), textFragment));
     return *this;
 }
 
@@ -53,13 +80,42 @@ TScriptedAnswerer &TScriptedAnswerer::AnswerDefault(const QString &textFragment)
 
 TScriptedAnswerer &TScriptedAnswerer::AnswerInput(const QString &value, const QString &textFragment, std::optional<bool> saveTicked)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Input, mrOk, saveTicked, value, textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Input, mrOk, saveTicked, value, textFragment));
     return *this;
 }
 
 TScriptedAnswerer &TScriptedAnswerer::CancelInput(const QString &textFragment)
 {
-    FQueue.append(TScriptedAnswer{TAskedQuestion::Input, mrCancel, std::nullopt, QString(), textFragment});
+    FQueue.append(MakeAnswer(TAskedQuestion::Input, mrCancel, std::nullopt, QString(), textFragment));
+    return *this;
+}
+
+TScriptedAnswerer &TScriptedAnswerer::AnswerFile(const QStringList &files, int filterIndex)
+{
+    TScriptedAnswer answer = MakeAnswer(TAskedQuestion::FileDialog, mrOk, std::nullopt, QString(), QString());
+    answer.Files = files;
+    answer.FilterIndex = filterIndex;
+    FQueue.append(answer);
+    return *this;
+}
+
+TScriptedAnswerer &TScriptedAnswerer::CancelFile()
+{
+    FQueue.append(MakeAnswer(TAskedQuestion::FileDialog, mrCancel, std::nullopt, QString(), QString()));
+    return *this;
+}
+
+TScriptedAnswerer &TScriptedAnswerer::AnswerColor(quint32 color)
+{
+    TScriptedAnswer answer = MakeAnswer(TAskedQuestion::ColorDialog, mrOk, std::nullopt, QString(), QString());
+    answer.Color = color;
+    FQueue.append(answer);
+    return *this;
+}
+
+TScriptedAnswerer &TScriptedAnswerer::CancelColor()
+{
+    FQueue.append(MakeAnswer(TAskedQuestion::ColorDialog, mrCancel, std::nullopt, QString(), QString()));
     return *this;
 }
 
@@ -78,9 +134,7 @@ TScriptedAnswerer::TScriptedAnswer TScriptedAnswerer::Take(const TAskedQuestion 
         Fail(QStringLiteral("Unerwartete Frage, keine Antwort vorbereitet"), question);
     const TScriptedAnswer answer = FQueue.takeFirst();
     if (answer.Kind != question.Kind)
-        Fail(answer.Kind == TAskedQuestion::Input ? QStringLiteral("Eingabe erwartet, Meldung gekommen")
-                                                  : QStringLiteral("Meldung erwartet, Eingabe gekommen"),
-             question);
+        Fail(QStringLiteral("%1 erwartet, %2 gekommen").arg(KindName(answer.Kind), KindName(question.Kind)), question);
     if (!answer.Fragment.isEmpty() && !question.Text.contains(answer.Fragment)
         && !question.Headline.contains(answer.Fragment))
         Fail(QStringLiteral("Erwartet war eine Frage mit \"%1\"").arg(answer.Fragment), question);
@@ -93,7 +147,9 @@ TMsgBoxAnswer TScriptedAnswerer::Show(const TMsgBoxRequest &request)
                                   request.Flags};
     const TScriptedAnswer answer = Take(question);
     const int result = answer.ModalResult == mrNone ? request.EnterResult() : answer.ModalResult;
-    if (request.IndexOfResult(result) < 0)
+    // A box without buttons can only be closed with Escape.
+    const bool escapeOnly = request.Buttons.isEmpty() && result == request.EscapeResult() && result != mrNone;
+    if (request.IndexOfResult(result) < 0 && !escapeOnly)
         Fail(QStringLiteral("Die Meldung hat keinen Knopf mit dem Ergebnis %1").arg(result), question);
     const bool ticked = answer.Ticked.value_or(false);
     if (ticked && !request.ShowNeverShowAgain)
@@ -123,4 +179,29 @@ TInputAnswer TScriptedAnswerer::ShowInput(const TInputRequest &request)
     if (ticked && !request.ShowSaveBox())
         Fail(QStringLiteral("Die Eingabe hat kein Kästchen zum Speichern"), question);
     return TInputAnswer{answer.ModalResult, answer.Value, ticked};
+}
+
+bool TScriptedAnswerer::ExecuteFileDialog(TzdOpenDialog &dialog)
+{
+    const QString title = !dialog.Title.isEmpty() ? dialog.Title
+                          : dialog.IsSaveDialog() ? QStringLiteral("Speichern unter")
+                                                  : QStringLiteral("Öffnen");
+    const TAskedQuestion question{TAskedQuestion::FileDialog, title, QString(), dialog.Filter, dialog.Options};
+    const TScriptedAnswer answer = Take(question);
+    if (answer.ModalResult != mrOk)
+        return false;
+    if (answer.Files.size() > 1 && !(dialog.Options & ofAllowMultiSelect))
+        Fail(QStringLiteral("Die Dateiauswahl erlaubt nur eine Datei"), question);
+    dialog.Confirm(answer.Files, answer.FilterIndex);
+    return true;
+}
+
+bool TScriptedAnswerer::ExecuteColorDialog(TzdColorDialog &dialog)
+{
+    const TAskedQuestion question{TAskedQuestion::ColorDialog, QStringLiteral("Farbe"), QString(), QString(), 0};
+    const TScriptedAnswer answer = Take(question);
+    if (answer.ModalResult != mrOk)
+        return false;
+    dialog.Confirm(answer.Color, dialog.CustomColorValues());
+    return true;
 }

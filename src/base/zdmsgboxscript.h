@@ -12,7 +12,8 @@
 // message) raises EUnexpectedQuestion with the question's text, and reports
 // it to the failure handler first (the test main makes that a test failure,
 // so catching the exception does not hide it). Status boxes need no answers;
-// they are only recorded.
+// they are only recorded. Open, save and colour dialogs are questions too:
+// AnswerFile, CancelFile, AnswerColor, CancelColor.
 
 #include "base/exceptions.h"
 #include "base/zdmsgboxpresenter.h"
@@ -26,11 +27,11 @@ TESSARO_EXCEPTION(EUnexpectedQuestion, Exception)
 
 // One question as it was asked.
 struct TAskedQuestion {
-    enum TKind { Message, Input };
+    enum TKind { Message, Input, FileDialog, ColorDialog };
     TKind Kind = Message;
     QString Caption;
     QString Headline;
-    QString Text; // the prompt of an input
+    QString Text; // the prompt of an input, the filter of a file dialog
     TMsgBoxFlags Flags = 0;
 };
 
@@ -44,8 +45,9 @@ public:
     TScriptedAnswerer(const TScriptedAnswerer &) = delete;
     TScriptedAnswerer &operator=(const TScriptedAnswerer &) = delete;
 
-    // The next message box presses the button with this modal result; with a
-    // fragment, its headline or text must contain it.
+    // The next message box presses the button with this modal result (a box
+    // without buttons takes mrCancel, its Escape); with a fragment, its
+    // headline or text must contain it.
     TScriptedAnswerer &Answer(int modalResult, const QString &textFragment = QString());
     // The same with the never-show-again box ticked (the box must offer it).
     TScriptedAnswerer &AnswerTicked(int modalResult, const QString &textFragment = QString());
@@ -57,6 +59,18 @@ public:
     TScriptedAnswerer &AnswerInput(const QString &value, const QString &textFragment = QString(),
                                    std::optional<bool> saveTicked = std::nullopt);
     TScriptedAnswerer &CancelInput(const QString &textFragment = QString());
+    // The next open or save dialog confirms these files (the first is the
+    // file name) with this filter index (0: the dialog's own).
+    TScriptedAnswerer &AnswerFile(const QStringList &files, int filterIndex = 0);
+    TScriptedAnswerer &AnswerFile(const QString &fileName, int filterIndex = 0)
+    {
+        return AnswerFile(QStringList{fileName}, filterIndex);
+    }
+    TScriptedAnswerer &CancelFile();
+    // The next colour dialog confirms this colour (0x00BBGGRR); the custom
+    // colours stay as the dialog was given them.
+    TScriptedAnswerer &AnswerColor(quint32 color);
+    TScriptedAnswerer &CancelColor();
 
     qsizetype Remaining() const { return FQueue.size(); }
     const QList<TAskedQuestion> &Asked() const { return FAsked; }
@@ -73,6 +87,8 @@ public:
     QWidget *ShowStatusBox(const TMsgBoxRequest &request) override;
     void CloseStatusBox() override;
     TInputAnswer ShowInput(const TInputRequest &request) override;
+    bool ExecuteFileDialog(TzdOpenDialog &dialog) override;
+    bool ExecuteColorDialog(TzdColorDialog &dialog) override;
 
 private:
     struct TScriptedAnswer {
@@ -81,7 +97,12 @@ private:
         std::optional<bool> Ticked; // unset: the box as it opens
         QString Value;
         QString Fragment;
+        QStringList Files;
+        int FilterIndex = 0;
+        quint32 Color = 0;
     };
+    static TScriptedAnswer MakeAnswer(TAskedQuestion::TKind kind, int modalResult, std::optional<bool> ticked,
+                                      const QString &value, const QString &fragment);
     TScriptedAnswer Take(const TAskedQuestion &question);
     [[noreturn]] void Fail(const QString &problem, const TAskedQuestion &question);
 

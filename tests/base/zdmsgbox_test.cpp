@@ -106,11 +106,16 @@ TEST(MsgBoxRequest, NeverShowAgainNegatesOnlyWithAllFourTopBits)
     EXPECT_EQ(Box(0x70000004).Result(mrYes, true), 6);
 }
 
-TEST(MsgBoxRequest, ModalBoxWithoutButtonsGetsOkButStatusBoxNone)
+TEST(MsgBoxRequest, BoxesWithoutButtonsCloseWithEscapeWhenModal)
 {
-    EXPECT_EQ(Captions(Box(MB_NOBUTTONS)), "OK=1");
+    const TMsgBoxRequest modal = Box(MB_NOBUTTONS);
+    EXPECT_TRUE(modal.Buttons.isEmpty());
+    EXPECT_EQ(modal.EnterResult(), mrNone);
+    EXPECT_EQ(modal.EscapeResult(), mrCancel); // else nothing could ever close it
+    EXPECT_EQ(Captions(Box(0x400F)), "&Hilfe=9");
     const TMsgBoxRequest status = TMsgBoxRequest::Status(nullptr, QString(), QStringLiteral("Bitte warten"), QString(), 0);
     EXPECT_TRUE(status.Buttons.isEmpty());
+    EXPECT_EQ(status.EscapeResult(), mrNone); // the status box is closed by its caller only
     EXPECT_EQ(status.Flags, 0x104000Fu);
     EXPECT_TRUE(status.IsFlat() && status.StaysOnTop());
     EXPECT_EQ(status.Caption, "Tessaro"); // empty caption: the application title
@@ -189,6 +194,9 @@ TEST(MsgBox, ScriptedAnswersAndSignedResults)
 
     ASSERT_EQ(answers.Asked().size(), 5);
     EXPECT_EQ(answers.Asked()[2].Flags, 0xF0000004u);
+
+    answers.Answer(mrCancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("Ohne Knöpfe"), MB_NOBUTTONS), mrCancel);
     EXPECT_EQ(answers.Asked()[0].Caption, "Tessaro");
     EXPECT_EQ(answers.Asked()[4].Text, "Fertig");
 }
@@ -344,6 +352,7 @@ TEST(MsgBox, ConsolePresenterWritesTheBoxAndPressesEnter)
     TMsgBoxPresenterGuard guard(console);
     EXPECT_EQ(MsgBox(QStringLiteral("Löschen?"), 0x134), mrNo);
     EXPECT_EQ(MsgBox(QStringLiteral("Nie wieder?"), 0xF0000004), mrYes);
+    EXPECT_EQ(MsgBox(QStringLiteral("Ohne Knöpfe"), MB_NOBUTTONS), mrCancel);
     QString secret = QStringLiteral("Passwort123");
     EXPECT_EQ(InputQryEx(nullptr, QString(), QStringLiteral("Passwort:"), 0x10000001, secret), mrCancel);
     EXPECT_EQ(secret, "");

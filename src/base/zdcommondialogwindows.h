@@ -1,0 +1,19 @@
+#pragma once
+// The windows behind TzdOpenDialog, TzdSaveDialog and TzdColorDialog: Qt's
+// own file and colour dialogs, set up from the dialog objects and handing
+// the user's choice back to them. Used by the window presenter.
+
+#include <QString>
+#include <QStringList>
+
+class TzdOpenDialog;
+class TzdColorDialog;
+
+// True when the user confirmed; the dialog then holds the choice.
+bool RunFileDialogWindow(TzdOpenDialog &dialog);
+bool RunColorDialogWindow(TzdColorDialog &dialog);
+
+// The Qt name filters of a "Beschreibung|Muster;Muster|..." filter: the
+// description keeps its text, the patterns follow in parentheses for Qt to
+// match, "*.*" becoming "*" (every file, with or without a dot).
+QStringList QtNameFilters(const QString &filter);

@@ -1,0 +1,110 @@
+#include "base/zdfiledialogs.h"
+
+#include "base/zdmsgboxpresenter.h"
+
+#include <QFileDialog>
+
+namespace {
+
+bool IsSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
+
+// The extension of a file name: from its last dot after the last
+// separator, empty when the name part has no dot.
+QString ExtensionOf(const QString &fileName)
+{
+    for (qsizetype i = fileName.size() - 1; i >= 0; --i) {
+        if (fileName[i] == u'.')
+            return fileName.mid(i);
+        if (IsSeparator(fileName[i]))
+            break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString GetExtOfFilterString(int filterIndex, const QString &filter)
+{
+    if (filter.isEmpty() || !filter.contains(u'|') || filterIndex <= 0)
+        return QString();
+    const QStringList parts = filter.split(u'|');
+    const qsizetype patternPart = 2 * qsizetype(filterIndex) - 1;
+    if (patternPart >= parts.size())
+        return QString();
+    QString pattern = parts[patternPart].section(u';', 0, 0).trimmed();
+    if (pattern.startsWith(u'*'))
+        pattern.remove(0, 1);
+    return pattern;
+}
+
+bool TzdOpenDialog::Execute()
+{
+    return MsgBoxPresenter().ExecuteFileDialog(*this);
+}
+
+bool TzdSaveDialog::Execute()
+{
+    return MsgBoxPresenter().ExecuteFileDialog(*this);
+}
+
+QString TzdOpenDialog::GetFileName()
+{
+    if (FWindow) {
+        const QStringList selected = FWindow->selectedFiles();
+        return selected.isEmpty() ? QString() : selected.first();
+    }
+    // The completed name is handed back at once, so every caller sees the
+    // same name as the file written under it.
+    CompleteFileName();
+    return FFileName;
+}
+
+void TzdOpenDialog::CompleteFileName()
+{
+    if (FFileName.isEmpty() || IsSeparator(FFileName.back()) || !ExtensionOf(FFileName).isEmpty())
+        return;
+    const QString ext = GetExtOfFilterString(FFilterIndex, Filter);
+    if (!ext.isEmpty() && ext != QStringLiteral(".*"))
+        FFileName += ext;
+}
+
+int TzdOpenDialog::GetFilterIndex() const
+{
+    if (FWindow) {
+        const int i = int(FWindow->nameFilters().indexOf(FWindow->selectedNameFilter()));
+        if (i >= 0)
+            return i + 1;
+    }
+    return FFilterIndex;
+}
+
+void TzdOpenDialog::SetInitialDir(const QString &folder)
+{
+    QString dir = folder;
+    const bool root = dir.size() == 1 || (dir.size() >= 2 && dir[dir.size() - 2] == u':');
+    if (!dir.isEmpty() && IsSeparator(dir.back()) && !root)
+        dir.chop(1);
+    FInitialDir = dir;
+}
+
+TRect TzdOpenDialog::GetStaticRect() const
+{
+    if (!FWindow)
+        return TRect{};
+    return TRect{0, 0, FWindow->width(), FWindow->height()};
+}
+
+void TzdOpenDialog::Confirm(const QStringList &files, int filterIndex, bool readOnly)
+{
+    FFiles = files;
+    FFileName = files.value(0);
+    if (filterIndex > 0)
+        FFilterIndex = filterIndex;
+    Options = readOnly ? Options | ofReadOnly : Options & ~TOpenOptions(ofReadOnly);
+    const QString ext = ExtensionOf(FFileName).mid(1);
+    const bool differs = !DefaultExt.isEmpty() && ext.compare(DefaultExt, Qt::CaseInsensitive) != 0;
+    Options = differs ? Options | ofExtensionDifferent : Options & ~TOpenOptions(ofExtensionDifferent);
+}

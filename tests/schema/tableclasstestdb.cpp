@@ -1,0 +1,46 @@
+#include "tableclasstestdb.h"
+
+#include "base/exceptions.h"
+#include "db/zndefaultgenerator.h"
+#include "schema/btobjmodell.h"
+#include "schema/schemamodels.h"
+
+const QString &FullDatabaseFile()
+{
+    static std::unique_ptr<TSchemaTestDatabase> db;
+    static QString file;
+    if (file.isEmpty()) {
+        db = std::make_unique<TSchemaTestDatabase>();
+        // Scripts of the calendar keys draw from the record-number generator.
+        TSQLGenerator(&db->Provider(), QStringLiteral("GEN_LFDNR")).PrepareGenerator();
+        {
+            TSchemaConnection schema(&db->Provider()); // no product rules: every table, every column
+            if (!CheckWithConsent(schema.Connection))
+                throw Exception(QStringLiteral("Die Strukturprüfung wurde abgebrochen."));
+        }
+        db->Close();
+        file = db->Login.Database;
+    }
+    return file;
+}
+
+TTableClassDatabase::TTableClassDatabase(const std::function<void(TSchemaTestDatabase &)> &alter)
+    : Db(FullDatabaseFile())
+{
+    if (alter)
+        alter(Db);
+    Schema = std::make_unique<TSchemaConnection>(&Db.Provider());
+    Schema->Connection.CheckExistsTables();
+    PrepareMetaFieldSize(Schema->Meta, Schema->Connection);
+    SetSchemaModels(&Schema->Connection);
+    Generator = std::make_unique<TSQLGenerator>(&Db.Provider(), QStringLiteral("GEN_LFDNR"));
+    SetDefaultLfdnrGenerator(Generator.get());
+}
+
+TTableClassDatabase::~TTableClassDatabase()
+{
+    SetSchemaModels(nullptr);
+    SetDefaultLfdnrGenerator(nullptr);
+    Schema.reset();
+    Generator.reset();
+}

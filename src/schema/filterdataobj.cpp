@@ -1,0 +1,77 @@
+#include "schema/filterdataobj.h"
+
+#include "schema/dmbtkv.h"
+
+namespace {
+
+TZNQuery &Model()
+{
+    if (!dmBTKV)
+        throw Exception(QStringLiteral("Das Datenmodul ist nicht angelegt."));
+    return dmBTKV->QueryModel(QStringLiteral("znqFilterdata"));
+}
+
+} // namespace
+
+// ---- TCustomFilterdata ---------------------------------------------------------------------------
+
+void TCustomFilterdata::InitOnce()
+{
+    TBaseFilterdata::InitOnce();
+    FFltBenutzerLfdnr = FilterList().AddInt(MainTable(), QStringLiteral("BENUTZERLFDNR"));
+    FFltFilterID = FilterList().AddInt(MainTable(), QStringLiteral("FILTERID"));
+    FFltVaterLfdnr = FilterList().AddInt(MainTable(), QStringLiteral("VATERLFDNR"));
+}
+
+void TCustomFilterdata::Init()
+{
+    TBaseFilterdata::Init();
+    OrderBy({&FieldByName(QStringLiteral("LFDNR"))}, false);
+}
+
+void TCustomFilterdata::cbOnNewRecord()
+{
+    TBaseFilterdata::cbOnNewRecord();
+    Set_BENUTZERLFDNR(int(FFltBenutzerLfdnr->Value()));
+    Set_VATERLFDNR(int(FFltVaterLfdnr->Value()));
+    Set_FILTERID(int(FFltFilterID->Value()));
+}
+
+void TCustomFilterdata::Set_FltBenutzerLfdnr(qint64 benutzerLfdnr) { FFltBenutzerLfdnr->Set_Value(benutzerLfdnr); }
+qint64 TCustomFilterdata::Get_FltBenutzerLfdnr() const { return FFltBenutzerLfdnr->Value(); }
+void TCustomFilterdata::Set_FltFilterID(int filterID) { FFltFilterID->Set_Value(filterID); }
+int TCustomFilterdata::Get_FltFilterID() const { return int(FFltFilterID->Value()); }
+void TCustomFilterdata::Set_FltVaterLfdnr(qint64 vaterLfdnr) { FFltVaterLfdnr->Set_Value(vaterLfdnr); }
+qint64 TCustomFilterdata::Get_FltVaterLfdnr() const { return FFltVaterLfdnr->Value(); }
+
+// ---- TFilterdata -------------------------------------------------------------------------------------
+
+TFilterdata *TFilterdata::GetObj()
+{
+    return GetPoolObject<TFilterdata>(Model(), nullptr, nullptr, PoolKindOf, false);
+}
+
+TFilterdata *TFilterdata::GetUDObj()
+{
+    return GetPoolObject<TFilterdata>(Model(), nullptr, nullptr, PoolKindOf, true);
+}
+
+TFilterdata *TFilterdata::GetThreadObj(TZNDBProvider *provider, TSQLGenerator *generator)
+{
+    return GetPoolObject<TFilterdata>(Model(), provider, generator, PoolKindOf, false);
+}
+
+TFilterdata *TFilterdata::GetThreadUDObj(TZNDBProvider *provider, TSQLGenerator *generator)
+{
+    return GetPoolObject<TFilterdata>(Model(), provider, generator, PoolKindOf, true);
+}
+
+TZNDBObject *TFilterdata::CloneObj()
+{
+    return ThreadMode() ? GetThreadObj(&ZNDBProvider(), Generator()) : GetObj();
+}
+
+TZNDBObject *TFilterdata::CloneAsUDObj()
+{
+    return ThreadMode() ? GetThreadUDObj(&ZNDBProvider(), Generator()) : GetUDObj();
+}

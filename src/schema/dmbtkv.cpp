@@ -208,15 +208,17 @@ void TdmBTKV::CloseDatabase()
     if (FKeepAlive && FKeepAlive->Dataset().Active())
         FKeepAlive->Dataset().Close();
     nmdMain.Close();
+    const bool dbxConnected = ndpfDBX.Get_Connected();
+    if (dbxConnected)
+        LogConnectionEvent(QStringLiteral("BeforeDisconnect"));
     if (ndpMain.ActiveFactory() && ndpMain.Get_Connected())
         ndpMain.Close();
     if (ndpfIBO.Get_Connected())
         ndpfIBO.Close();
-    if (ndpfDBX.Get_Connected()) {
-        LogConnectionEvent(QStringLiteral("BeforeDisconnect"));
+    if (ndpfDBX.Get_Connected())
         ndpfDBX.Close();
+    if (dbxConnected)
         LogConnectionEvent(QStringLiteral("AfterDisconnect"));
-    }
 }
 
 void TdmBTKV::LogConnectionEvent(const QString &event) const

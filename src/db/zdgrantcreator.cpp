@@ -68,11 +68,45 @@ QStringList TzdGrantCreator::KnownUsers()
     }
 }
 
+QSet<QString> TzdGrantCreator::GrantedRights()
+{
+    QSet<QString> rights;
+    try {
+        std::unique_ptr<TZNDBQuery> query = Database().GetZNDBQuery(
+            QStringLiteral("SELECT RDB$USER, RDB$RELATION_NAME, RDB$PRIVILEGE\r\n\tFROM RDB$USER_PRIVILEGES\r\n"
+                           "\tWHERE RDB$FIELD_NAME IS NULL AND\r\n"
+                           "\t      ((RDB$USER = :ROLE AND RDB$USER_TYPE = 13) OR\r\n"
+                           "\t       (RDB$RELATION_NAME = :ROLE AND RDB$PRIVILEGE = 'M'))"),
+            false);
+        query->Params().ParamByName(QStringLiteral("ROLE")).SetAsString(Role.toUpper());
+        TDataSet &rows = query->Dataset();
+        for (rows.Open(); !rows.Eof(); rows.Next())
+            rights.insert(rows.Fields()[0].AsString().trimmed().toUpper() + u'|'
+                          + rows.Fields()[1].AsString().trimmed().toUpper() + u'|'
+                          + rows.Fields()[2].AsString().trimmed().toUpper());
+        rows.Close();
+    } catch (const Exception &) {
+        rights.clear();
+    }
+    return rights;
+}
+
+bool TzdGrantCreator::Granted(const QString &grantee, const QString &object, const QString &privileges) const
+{
+    const QString prefix = grantee.trimmed().toUpper() + u'|' + object.trimmed().toUpper() + u'|';
+    for (const QChar privilege : privileges)
+        if (!FGranted.contains(prefix + privilege))
+            return false;
+    return true;
+}
+
 void TzdGrantCreator::GrantRole(const QString &user, const QStringList &knownUsers)
 {
     // The server accepts a grant to a user it does not know; the program's
     // user would then start without its rights.
     const bool missing = !knownUsers.isEmpty() && !ContainsName(knownUsers, user);
+    if (!missing && Granted(user, Role, QStringLiteral("M")))
+        return;
     if (missing || !ExecSQL(QStringLiteral("GRANT ") + SQLName(Role) + QStringLiteral(" TO ") + SQLName(user)))
         throw EzdGrandException(
             Format(QStringLiteral("Die SQL-Role \"%0:s\" konnte dem Datenbankbenutzer \"%1:s\" nicht zugewiesen werden."),
@@ -88,6 +122,7 @@ void TzdGrantCreator::Exec()
         ExecSQL(QStringLiteral("CREATE ROLE ") + SQLName(Role));
     }
     const QStringList knownUsers = KnownUsers();
+    FGranted = GrantedRights();
     for (const QString &user : Users)
         GrantRole(user, knownUsers);
 
@@ -95,14 +130,17 @@ void TzdGrantCreator::Exec()
         const char *Query;
         const char *Privilege;
         const char *Prefix;
+        const char *Held; // the privileges the grant gives
     } lists[] = {
         // Tables and views: both are relations.
-        {"SELECT RDB$RELATION_NAME\r\n\tFROM RDB$RELATIONS\r\n\tWHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "ALL", ""},
+        {"SELECT RDB$RELATION_NAME\r\n\tFROM RDB$RELATIONS\r\n\tWHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "ALL", "",
+         "SIUDR"},
         {"SELECT RDB$PROCEDURE_NAME\r\n\tFROM RDB$PROCEDURES\r\n\tWHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "EXECUTE",
-         "PROCEDURE "},
+         "PROCEDURE ", "X"},
     };
     for (const auto &list : lists)
         for (const QString &name : Names(QString::fromLatin1(list.Query)))
-            ExecSQL(QStringLiteral("GRANT %1 ON %2%3 TO %4")
+            if (!Granted(Role, name, QString::fromLatin1(list.Held)))
+                ExecSQL(QStringLiteral("GRANT %1 ON %2%3 TO %4")
                         .arg(QLatin1String(list.Privilege), QLatin1String(list.Prefix), SQLName(name), SQLName(Role)));
 }

@@ -9,10 +9,14 @@
 // The role receives its rights without the right to pass them on, and only
 // on the database's own objects (system flag 0): nobody gains more through
 // it than the program needs.
+//
+// A grant that is in place already is not made again, so opening a database
+// that has everything changes nothing and runs no statement.
 
 #include "base/exceptions.h"
 #include "db/zdsqlcreator.h"
 
+#include <QSet>
 #include <QStringList>
 
 class TZNDBProvider;
@@ -57,4 +61,10 @@ private:
     // empty when that cannot be told (embedded engine, no rights).
     QStringList KnownUsers();
     void GrantRole(const QString &user, const QStringList &knownUsers);
+    // The rights of the role and its grants to users, as "GRANTEE|OBJECT|P"
+    // (upper case); empty when they cannot be read: then every grant is made.
+    QSet<QString> GrantedRights();
+    bool Granted(const QString &grantee, const QString &object, const QString &privileges) const;
+
+    QSet<QString> FGranted;
 };

@@ -56,11 +56,14 @@ TEST_P(GrantTest, TheRoleGetsTheRightsAndTheProgramUsersTheRole)
         EXPECT_EQ(Privileges(db, QString::fromLatin1(user)), QStringList{QStringLiteral("M ADMINISTRATOR 0")}) << user;
     ExpectRoleRights(db);
 
-    // With the role in place, only the grants are repeated.
+    // With the role in place, only what is missing is granted again.
+    db.Exec(QStringLiteral("revoke delete on KUNDE from ADMINISTRATOR;"
+                           "revoke ADMINISTRATOR from BRELVIK04"));
     status.clear();
     TzdGrantCreator::Execute<TzdGrantCreator>(db.Provider(), [&status](const QString &text) { status << text; });
     EXPECT_TRUE(status.isEmpty());
     ExpectRoleRights(db);
+    EXPECT_EQ(Privileges(db, QStringLiteral("BRELVIK04")), QStringList{QStringLiteral("M ADMINISTRATOR 0")});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayers, GrantTest, ::testing::Values("IBObjects", "DBExpress"));

@@ -1,0 +1,259 @@
+#include "schema/opendatabase.h"
+
+#include "base/dberror.h"
+#include "base/format.h"
+#include "base/zdmsgbox.h"
+#include "db/fbserverhelpers.h"
+#include "db/prgdata.h"
+#include "db/vavoraror.h"
+#include "db/zdgrantcreator.h"
+#include "db/zdsqlcreator.h"
+#include "db/znpoolobject.h"
+#include "schema/dmbtkv.h"
+
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace {
+
+enum TStep { stConnect, stTables, stUDFs, stProcedures, stTriggers, stRoles, stInitialise, StepCount };
+
+struct TStepTexts {
+    const char *Caption;
+    const char *Lead; // the first part of its error message; none for the triggers
+};
+
+const TStepTexts kSteps[StepCount] = {
+    {"Verbindung zur Datenbank herstellen",
+     "Beim Öffnen der Datenbank ist ein Fehler aufgetreten.\r\nEs wird jetzt ein Diagnosefenster aufgerufen, aus "
+     "dem Sie eine E-Mail mit allen nötigen Daten an den Brelvik-Support senden können."},
+    {"Tabellen überprüfen/aktualisieren",
+     "Beim Überprüfen bzw. Anlegen der Tabellen ist ein Fehler aufgetreten:\r\nBitte schließen Sie alle verwendeten "
+     "Programme, die auf diese Datenbank zugreifen, und versuchen Sie es noch einmal. Stellen Sie zudem sicher, dass "
+     "alle Benutzer die gleiche Version von Brelvik Tessaro verwenden."},
+    {"UDFs überprüfen/aktualisieren",
+     "Das Einrichten wichtiger Firebird-Funktionen (UDF) ist fehlgeschlagen!\r\nStellen Sie sicher, dass kein "
+     "anderer Client auf die Datenbank zugreift, und die Datei ib_udf.dll im UDF-Verzeichnis, sowie die Datei "
+     "ib_util.dll im BIN-Verzeichnis von Firebird liegt."},
+    {"Prozeduren überprüfen/aktualisieren", "Das Einrichten von Stored Procedures ist fehlgeschlagen!"},
+    {"Trigger überprüfen/aktualisieren", ""},
+    {"SQL-Roles überprüfen/aktualisieren", "Das Einrichten der SQL-Roles ist fehlgeschlagen!"},
+    {"Initialisieren",
+     "Beim Vorbereiten der SQL-Abfragen ist ein Fehler aufgetreten.\r\nBitte stellen Sie sicher, dass alle Benutzer "
+     "die gleiche Version von Brelvik Tessaro verwenden."},
+};
+
+const char *const kErrorLine = "Fehler: %s:%s\r\nAlle Informationen zum Fehler wurden in einem Diagnoseprotokoll "
+                               "unter folgendem Namen eingetragen:\r\n%s";
+
+const char *const kFirewallHint =
+    "Vermutlich wird die Verbindung zur SQL-Datenbank durch die integrierte Windows-Firewall oder eine Desktop "
+    "Firewall blockiert.\r\nDeaktivieren Sie testweise die Firewall, um festzustellen, ob diese den Fehler verursacht "
+    "hat. Falls das Problem mit deaktivierter Firewall nicht auftritt, müssen Sie Brelvik Tessaro bzw. die "
+    "SQL-Datenbank bei der Firewall als Ausnahme freigeben.\r\nÖffnen Sie dazu in der Systemsteuerung von Windows XP "
+    "die \"Windows-Firewall\" und fügen auf der Registerseite 'Ausnahmen' durch Klick auf den Programm-Schalter den "
+    "Datenbank-Server hinzu (bei Firebird 1.5 z.B. C:\\Programme\\Firebird\\V1_5_1\\bin\\fbserver.exe). Klicken Sie "
+    "anschließend auf die Schaltfläche \"Port\", geben im Feld Name \"Firebird SQL Server\" und unter Port die Zahl "
+    "3050 ein. Wenn Sie eine andere Firewall verwenden, konfigurieren Sie diese entsprechend der Anleitung des "
+    "Herstellers.";
+
+const char *const kClosingSentence = "\r\n\r\nDrücken Sie \"OK\" zum Aufruf des Diagnosefensters.";
+
+const char *const kGuardMessage =
+    "Systemfehler: Es sind noch aktive Datenobjekte vorhanden.\r\nDaher ist ein Öffnen der Datenbank zu riskant, und "
+    "das Programm wird sicherheitshalber beendet. Bitte starten Sie es von Hand neu.";
+
+QString Text(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString ClassNameOf(const std::exception &e)
+{
+    const char *mangled = typeid(e).name();
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : mangled);
+    std::free(demangled);
+    return name;
+}
+
+bool PointsToBlockedConnection(const QString &message)
+{
+    return message.contains(QLatin1String("10061")) || message.contains(QLatin1String("10060"))
+           || message.contains(QLatin1String("failed to establish a connection"), Qt::CaseInsensitive);
+}
+
+// How a step ended.
+enum class TStepEnd { Done, Repeat, Refused, Failed };
+
+class TOpenSequence {
+public:
+    TOpenSequence(TdmBTKV &module, const TOpenDatabaseView &view) : FModule(module), FView(view) {}
+
+    TOpenDatabaseResult Run();
+
+private:
+    TStepEnd RunStep(int step);
+    TStepEnd Operation(int step);
+    TStepEnd HandleFailure(int step, const Exception &e);
+    void Log(const QString &text) const
+    {
+        if (FView.Log)
+            FView.Log(text);
+    }
+    TStatusEvent StatusToLog() const
+    {
+        return [this](const QString &text) { Log(text); };
+    }
+
+    TdmBTKV &FModule;
+    const TOpenDatabaseView &FView;
+    bool FDiagnosisShown = false;
+};
+
+TOpenDatabaseResult TOpenSequence::Run()
+{
+    if (LiveObjectCount() > 0) {
+        MsgBox(nullptr, Text(kGuardMessage), MB_OK | MB_ICONERROR);
+        return TOpenDatabaseResult::Failed;
+    }
+    if (FView.ShowSteps)
+        FView.ShowSteps(OpenDatabaseStepCaptions());
+    // Every progress text of the schema check goes to the log window meanwhile.
+    auto previousDebug = FModule.nmcMain.OnDebug;
+    FModule.nmcMain.OnDebug = [this](const QString &text) { Log(text); };
+    // A new run: the structure question is asked again before its first change.
+    FModule.nmcMain.AskPending = true;
+    TOpenDatabaseResult result = TOpenDatabaseResult::Opened;
+    try {
+        for (int step = 0; step < StepCount && result == TOpenDatabaseResult::Opened; ++step) {
+            switch (RunStep(step)) {
+            case TStepEnd::Refused: result = TOpenDatabaseResult::Refused; break;
+            case TStepEnd::Failed: result = TOpenDatabaseResult::Failed; break;
+            default: break;
+            }
+        }
+    } catch (...) {
+        FModule.nmcMain.OnDebug = previousDebug;
+        if (FView.Close)
+            FView.Close();
+        throw;
+    }
+    FModule.nmcMain.OnDebug = previousDebug;
+    if (FView.Close)
+        FView.Close();
+    return result;
+}
+
+TStepEnd TOpenSequence::RunStep(int step)
+{
+    if (FView.SelectStep)
+        FView.SelectStep(step, Text(kSteps[step].Caption));
+    FDiagnosisShown = false;
+    for (;;) {
+        TStepEnd end;
+        try {
+            end = Operation(step);
+        } catch (const Exception &e) {
+            end = HandleFailure(step, e);
+        }
+        if (end != TStepEnd::Repeat)
+            return end;
+    }
+}
+
+TStepEnd TOpenSequence::Operation(int step)
+{
+    TZNDBProvider &provider = FModule.ndpMain;
+    auto beforeMetaUpdate = [this](TzdCustomSQLCreator &) { FModule.nmcMain.AskFirstTime(); };
+    switch (step) {
+    case stConnect:
+        if (FView.CreateUsers) {
+            QString reason;
+            if (CreateBrelvikUser(&reason) < 0)
+                throw Exception(reason);
+        }
+        FModule.OpenDatabaseByPrgData();
+        DGS().AfterSimpleConnect();
+        return TStepEnd::Done;
+    case stTables:
+        if (!PrgData().MetaCheckDisable && !FModule.Checktables() && !FView.DeveloperMode)
+            return TStepEnd::Refused;
+        FModule.CheckExistsTables();
+        FModule.OpenDatabaseByPrgData();
+        return TStepEnd::Done;
+    case stUDFs:
+        if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(provider, StatusToLog(), beforeMetaUpdate)) {
+            DGS().LogDBInfo();
+            DGS().LogXML(QStringLiteral("UDFCreator"), QString(), QStringLiteral("Fehlgeschlagen"));
+            MsgBox(nullptr, Text(kSteps[stUDFs].Lead), MB_OK | MB_ICONERROR);
+            return TStepEnd::Failed;
+        }
+        return TStepEnd::Done;
+    case stProcedures:
+        TzdCustomSQLCreator::Execute<TzdStoredProcCreator>(provider, StatusToLog(), beforeMetaUpdate);
+        return TStepEnd::Done;
+    case stTriggers:
+        TzdCustomSQLCreator::Execute<TzdTriggerCreator>(provider, StatusToLog(), beforeMetaUpdate);
+        return TStepEnd::Done;
+    case stRoles:
+        TzdGrantCreator::Execute<TzdGrantCreator>(provider, StatusToLog());
+        return TStepEnd::Done;
+    case stInitialise:
+        FModule.nmcMain.PrepareQueries();
+        return TStepEnd::Done;
+    default:
+        return TStepEnd::Done;
+    }
+}
+
+TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
+{
+    if (dynamic_cast<const EDBCheckAbort *>(&e))
+        return TStepEnd::Refused;
+
+    TVavoraror &log = DGS();
+    log.LogDBInfo();
+    log.LogSQLConnectionParams(FModule.sconMain);
+    log.LogException(e, Text(kSteps[step].Caption));
+
+    QString message;
+    if (*kSteps[step].Lead)
+        message = Text(kSteps[step].Lead) + QStringLiteral("\r\n");
+    message += Format(Text(kErrorLine), {ClassNameOf(e), e.Message(), log.LogFileName()});
+    if (PointsToBlockedConnection(e.Message()))
+        message += QStringLiteral("\r\n\r\n") + Text(kFirewallHint);
+    message += Text(kClosingSentence);
+    MsgBox(nullptr, message, MB_OK | MB_ICONERROR);
+
+    if (step == stConnect && !FDiagnosisShown && FView.ShowDiagnosis) {
+        FDiagnosisShown = true;
+        FView.ShowDiagnosis(message);
+        if (FModule.ndpMain.ActiveFactory() && FModule.ndpMain.Get_Connected())
+            return TStepEnd::Repeat;
+    }
+    if (step == stTables) {
+        try {
+            FModule.nmdMain.LogXMLMetaData();
+        } catch (const Exception &) {
+            // the structure could not be read either; the error is logged above
+        }
+    }
+    return TStepEnd::Failed;
+}
+
+} // namespace
+
+QStringList OpenDatabaseStepCaptions()
+{
+    QStringList captions;
+    for (const TStepTexts &step : kSteps)
+        captions << Text(step.Caption);
+    return captions;
+}
+
+TOpenDatabaseResult OpenDatabaseWithCheck(TdmBTKV &module, const TOpenDatabaseView &view)
+{
+    return TOpenSequence(module, view).Run();
+}

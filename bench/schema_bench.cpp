@@ -1,0 +1,167 @@
+// schema_bench: what the start costs for an up-to-date company database.
+//
+// A fresh embedded company database is built once through the open sequence
+// (every table created, default rows, number ranges). Then each round opens
+// it again in three ways, side by side:
+//   - bare attach and detach through the client library;
+//   - the data module's connect alone (both access layers set up, the
+//     layer's connection opened);
+//   - the whole open sequence with the full check of every table (the
+//     default: equal versions are checked again at each start), the
+//     external functions, procedures, triggers, grants and query models.
+// The engine is warmed up before the clock runs; the median of the rounds
+// is printed with the ratio to the bare attach.
+//
+//   schema_bench [rounds [IBObjects|DBExpress]]   rounds default 7
+
+#include "base/exceptions.h"
+#include "base/zdmsgboxscript.h"
+#include "db/fbdatabase.h"
+#include "db/fbembedded.h"
+#include "db/prgdata.h"
+#include "schema/dmbtkv.h"
+#include "schema/opendatabase.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <ibase.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double Milliseconds(const std::function<void()> &work)
+{
+    const auto start = TClock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void CreateEmptyDatabase(const QString &file)
+{
+    TFBDatabase db;
+    db.SetDatabaseName(file);
+    db.SetUserName(QStringLiteral("SYSDBA"));
+    db.CreateDatabase();
+    db.Disconnect();
+}
+
+void PointProgramDataAt(const QString &file, const QString &layer)
+{
+    TPrgData &prg = PrgData();
+    prg.UseBT85();
+    prg.DBServer.clear();
+    prg.DBName = file;
+    prg.DBUser = QStringLiteral("SYSDBA");
+    prg.UseIBObjects = layer.compare(QLatin1String("IBObjects"), Qt::CaseInsensitive) == 0;
+}
+
+std::unique_ptr<TdmBTKV> MakeModule()
+{
+    auto module = std::make_unique<TdmBTKV>();
+    module->WithImpAuftrag = true;
+    module->WithSXPProtokoll = true;
+    PrgData().Provider = &module->ndpMain;
+    return module;
+}
+
+// The first open builds the company: the two structure questions are answered yes.
+void BuildCompany()
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Die Datenbankstruktur in dieser Programmversion hat sich"));
+    answers.Answer(mrOk, QStringLiteral("Soll die folgende Datenbank jetzt wirklich aktualisiert werden?"));
+    std::unique_ptr<TdmBTKV> module = MakeModule();
+    if (OpenDatabaseWithCheck(*module) != TOpenDatabaseResult::Opened)
+        throw std::runtime_error("the company database could not be built");
+}
+
+void BareAttach(const QString &path)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    const QByteArray file = QFile::encodeName(path);
+    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A'};
+    isc_attach_database(status, short(file.size()), file.constData(), &db, short(sizeof dpb), dpb);
+    if (status[0] == 1 && status[1])
+        throw std::runtime_error("attach failed");
+    isc_detach_database(status, &db);
+}
+
+void ModuleConnect()
+{
+    std::unique_ptr<TdmBTKV> module = MakeModule();
+    module->OpenDatabaseByPrgData();
+    module->CloseDatabase();
+}
+
+void ModuleOpenWithCheck()
+{
+    TScriptedAnswerer answers; // an up-to-date database asks nothing
+    std::unique_ptr<TdmBTKV> module = MakeModule();
+    if (OpenDatabaseWithCheck(*module) != TOpenDatabaseResult::Opened)
+        throw std::runtime_error("the open sequence failed");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("schema_bench"));
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
+    const QString layer = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("IBObjects");
+    if (rounds <= 0) {
+        std::fprintf(stderr, "usage: schema_bench [rounds [IBObjects|DBExpress]]\n");
+        return 2;
+    }
+    try {
+        QTemporaryDir dir;
+        if (!dir.isValid())
+            throw std::runtime_error("no temporary folder");
+        UseFirebirdRoot(dir.filePath(QStringLiteral("firebird")));
+        const QString file = dir.filePath(QStringLiteral("firma.fdb"));
+        CreateEmptyDatabase(file);
+        PointProgramDataAt(file, layer);
+        const double build = Milliseconds(BuildCompany);
+
+        BareAttach(file); // warm-up: the engine and the file cache
+        ModuleOpenWithCheck();
+
+        std::vector<double> bare, connect, full;
+        for (int i = 0; i < rounds; ++i) {
+            bare.push_back(Milliseconds([&] { BareAttach(file); }));
+            connect.push_back(Milliseconds(ModuleConnect));
+            full.push_back(Milliseconds(ModuleOpenWithCheck));
+        }
+        const double base = Median(bare);
+        std::printf("company database built in %.0f ms; %d rounds through %s, medians:\n", build, rounds,
+                    qPrintable(layer));
+        std::printf("  %-40s %8.1f ms  1.0x\n", "bare attach + detach", base);
+        std::printf("  %-40s %8.1f ms  %.1fx\n", "data module connect", Median(connect), Median(connect) / base);
+        std::printf("  %-40s %8.1f ms  %.1fx\n", "open with full check of every table", Median(full),
+                    Median(full) / base);
+        std::printf("  check and server objects alone: %.1f ms (goal: under 300 ms)\n",
+                    Median(full) - Median(connect));
+        FreePrgData();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "schema_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,224 @@
+#pragma once
+// TSetup: the key/value settings of one abbreviation in table SETUP: the
+// company-wide settings ("SYS") or those of one user. The store loads every
+// key of its abbreviation at once into a cache, answers reads from it, writes
+// through to the table at once, reloads when the cache is older than a
+// minute and, when a required read misses a key, first writes all defaults
+// of its scope (DefineDefaults).
+//
+//   TBTSetup setup(provider);              // abbreviation "SYS"
+//   if (setup.ReadBool("KunUmsatzAnzeigen")) ...
+//   setup.WriteInteger("AtrXMLImpURLNr", 3);
+//
+// Values are text (column WERT, 100 characters); the typed reads and writes
+// use the forms of setupvalues.h, passwords are kept scrambled
+// (setupsecrets.h). Keys are matched without regard to letter case.
+//
+// Reads that miss a key: the required ones (ReadString, ReadInteger, ...)
+// run the defaults and, when the key is still missing, show "Setupdaten:
+// Schlüssel <key> nicht gefunden!" and answer the empty value; the *Def
+// reads answer their default silently. Keys outside the defaults (window
+// positions, remembered answers) are read with the *Def reads.
+//
+// Every operation holds the store's re-entrant lock for its whole run (reads
+// run the defaults, the defaults write). Everything runs on the main thread.
+
+#include "base/bcd.h"
+#include "base/exceptions.h"
+#include "base/types.h"
+#include "schema/setupdefaults.h"
+
+#include <QDateTime>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+class TZNDBProvider;
+class TZNDBQuery;
+class TzdCheckBox;
+class TzdHashedStringList;
+class TzdSpeedButton;
+
+TESSARO_EXCEPTION(ESetupError, Exception)
+
+// What LoadWindowPos must know of the other windows before it maximises a
+// window: the shell fills it in once its main window exists. Until then no
+// window is an MDI child and there is no main window.
+struct TSetupWindowHooks {
+    std::function<bool(const QWidget &form)> IsMdiChild;
+    std::function<bool()> AnyMdiChildMaximized;
+    std::function<bool()> MainWindowExists;
+    std::function<int()> MainWindowMdiChildCount;
+    // How many windows exist (shown or not).
+    std::function<int()> FormCount;
+};
+void SetSetupWindowHooks(const TSetupWindowHooks &hooks);
+// The hooks in use; unset members take the defaults.
+const TSetupWindowHooks &SetupWindowHooks();
+
+class TSetup : public ISetupDefaults {
+public:
+    // Width of the value column WERT.
+    static constexpr int kMaxValueLength = 100;
+    // A cache older than this is loaded again on the next access.
+    static constexpr qint64 kRefreshIntervalMs = 60 * 1000;
+
+    // Keyed "SYS"; nothing is loaded yet. The provider must be open and
+    // outlive the store.
+    explicit TSetup(TZNDBProvider &provider);
+    ~TSetup() override;
+    TSetup(const TSetup &) = delete;
+    TSetup &operator=(const TSetup &) = delete;
+
+    // The class name written in diagnosis entries.
+    virtual QString ClassName() const { return QStringLiteral("TSetup"); }
+
+    // ---- core ----------------------------------------------------------------------------
+    const QString &Benutzerkuerzel() const { return FBenutzerkuerzel; }
+    // Keys the statements to the abbreviation; the cache of the previous
+    // one is dropped, so the next access loads the new one's keys.
+    void Set_Benutzerkuerzel(const QString &kuerzel);
+    // Loads the cache; raises ESetupError "Setup: kein Benutzername
+    // angegeben" without an abbreviation (the cache then stays as it was).
+    void Open();
+    // Loads when the cache is empty or older than the refresh interval.
+    void RefreshOpen();
+    // After the refresh rule: true when lastSeen is earlier than the last
+    // load (or null); lastSeen becomes the time of the last load.
+    bool CheckRefreshed(QDateTime &lastSeen);
+    // The key's line in the cache, or -1. Required: a missing key first runs
+    // the defaults, then shows the not-found message when still missing.
+    int FindSchluessel(const QString &key, bool required);
+    // Writes the value (clear text) to the row and the cache: an index below
+    // 0 inserts (an update when another connection inserted the key first),
+    // else updates the row of that cache line (an insert when another
+    // connection deleted it meanwhile).
+    void WriteSchluessel(int index, const QString &key, const QString &value);
+    // Deletes row and cache line; false when the key was not there.
+    bool DeleteKey(const QString &key);
+    // Writes the missing keys of the store's scope with their defaults.
+    virtual void DefineDefaults() {}
+    // The time of the last load; null before the first.
+    const QDateTime &LastLoad() const { return FLastLoad; }
+
+    // The clock of the refresh rule; tests put their own in its place.
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    // The pause before GetCounterID tries again after a lock conflict.
+    std::function<void(int attempt)> CounterRetryPause;
+
+    // ---- typed reads ---------------------------------------------------------------------
+    QString ReadString(const QString &key);
+    // A stored text that is no integer is logged and reads as 0.
+    int ReadInteger(const QString &key);
+    qint64 ReadInt64(const QString &key);
+    // True only for "J".
+    bool ReadBool(const QString &key);
+    // Null for a missing key and for an unreadable text.
+    QDateTime ReadDateTime(const QString &key);
+    // A stored text that is no decimal is logged and reads as 0.
+    TBcd ReadBcd(const QString &key);
+    QString ReadStringDef(const QString &key, const QString &defaultValue);
+    int ReadIntegerDef(const QString &key, int defaultValue);
+    bool ReadBoolDef(const QString &key, bool defaultValue);
+    // The default for a missing key only; an unreadable text reads as null.
+    QDateTime ReadDateTimeDef(const QString &key, const QDateTime &defaultValue);
+    TBcd ReadBcdDef(const QString &key, const TBcd &defaultValue);
+    // Up to four ";"-separated numbers, each missing or unreadable part -1;
+    // the default for a missing key or when no part is readable.
+    TRect ReadRect(const QString &key, const TRect &defaultValue);
+
+    // ---- typed writes --------------------------------------------------------------------
+    void WriteString(const QString &key, const QString &value);
+    // Writes only when the key is missing or its text differs (letter case
+    // counts); a password still stored in clear is written scrambled.
+    void WriteStringChg(const QString &key, const QString &value);
+    void WriteInteger(const QString &key, int value);
+    void WriteIntegerChg(const QString &key, int value);
+    void WriteInt64(const QString &key, qint64 value);
+    void WriteBool(const QString &key, bool value);
+    void WriteDateTime(const QString &key, const QDateTime &value);
+    void WriteBcd(const QString &key, const TBcd &value);
+    void WriteRect(const QString &key, const TRect &value);
+
+    // ---- defaults: each writes its key only when it is missing -----------------------------
+    void ws(const QString &key, const QString &value) override;
+    void wi(const QString &key, int value) override;
+    void wb(const QString &key, bool value) override;
+    void wd(const QString &key, const QDateTime &value) override;
+    void wf(const QString &key, const TBcd &value) override;
+
+    // ---- dialog controls: load (true) from the key or save (false) into it -----------------
+    void LB(const QString &key, TzdCheckBox *box);
+    void SB(const QString &key, TzdCheckBox *box);
+    void LSB(bool load, const QString &key, TzdCheckBox *box);
+    // Saving writes only an edit marked modified, and clears the mark.
+    void LSS(bool load, const QString &key, QLineEdit *edit);
+    // Saving writes only a modified edit and keeps its mark; a text that is
+    // no number focuses the edit and raises EZNControlException "Der Wert
+    // muss numerisch sein!" with the edit as context.
+    void LSI(bool load, const QString &key, QLineEdit *edit);
+    void LSI64(bool load, const QString &key, QLineEdit *edit);
+    // A decimal: the edit shows and takes the German form ("1,5"), the key
+    // holds the stored form ("1.5").
+    void LSF(bool load, const QString &key, QLineEdit *edit);
+    // Check boxes used as a radio group, one value text each: loading checks
+    // the box of the stored value (letter case ignored), saving stores the
+    // value of the first checked box (nothing when none is). Arrays of
+    // different lengths raise EAssertionFailed.
+    void LSG(bool load, const QString &key, const QList<TzdCheckBox *> &boxes, const QStringList &values);
+    void LSBG(bool load, const QString &key, const QList<TzdSpeedButton *> &buttons, const QStringList &values);
+    // The index of the stored value (letter case ignored), else the default.
+    int LGIndex(const QString &key, const QStringList &values, int defaultIndex);
+    // Stores the value at the index; an index outside the values stores nothing.
+    void SGIndex(const QString &key, const QStringList &values, int index);
+
+    // ---- windows, counters, free fields -----------------------------------------------------
+    // Stores a window's position and size under its class name without the
+    // first letter ("TfrmAdressen" -> "frmAdressen") and its maximised state
+    // under that name + "State"; a minimised window stores nothing.
+    void SaveWindowPos(QWidget &form);
+    // Moves and sizes the window as stored; rect is the caller's remembered
+    // normal position (left, top, width, height; all 0 for a new window),
+    // read and updated.
+    void LoadWindowPos(QWidget &form, TRect &rect);
+    // Answers the integer stored under the key and stores the next one. One
+    // number is never handed out twice, also not to several workstations.
+    int GetCounterID(const QString &key);
+    // The caption of every label whose object name contains "FREIFELD" (any
+    // case) becomes the setting prefix + "Freifeld" + the rest of the name
+    // ("lblFreifeld3", "Kun" -> "KunFreifeld3"); child widgets recursively.
+    void LabelFreifeld(QWidget *control, const QString &prefix);
+
+private:
+    void PrepareStatements();
+    TZNDBQuery &SelectOneStatement();
+    TZNDBQuery &CounterStatement();
+    int ExecWrite(TZNDBQuery &statement, const QString &key, const QString &storedValue);
+    void InsertOrUpdate(const QString &key, const QString &storedValue);
+    std::optional<QString> SelectStoredValue(const QString &key);
+    bool CacheIsStale() const;
+
+    // The stored form of a value for the key, and back.
+    QString StoredForm(const QString &key, const QString &value) const;
+    QString ValueAt(int index) const;
+    bool StoredInClear(int index) const;
+    void WriteDefault(const QString &key, const QString &value);
+
+    bool TryInteger(int index, const QString &key, const QString &operation, qint64 &value, int bits);
+    void LogUnreadable(const QString &key, const QString &operation, int index);
+    bool TryDrawCounter(const QString &key, int &value);
+    static QString WindowKey(const QWidget &form);
+
+    TZNDBProvider &FProvider;
+    QRecursiveMutex FLock;
+    std::unique_ptr<TzdHashedStringList> FCache;
+    std::unique_ptr<TZNDBQuery> FSelect, FInsert, FUpdate, FDelete;
+    std::unique_ptr<TZNDBQuery> FSelectOne, FCounterUpdate; // made on first use
+    QString FBenutzerkuerzel = QStringLiteral("SYS");
+    QDateTime FLastLoad;
+};

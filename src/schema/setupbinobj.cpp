@@ -23,14 +23,18 @@ const QString kLfdnr = QStringLiteral("LFDNR");
 // same key, its delete of the row) before the store gives up.
 constexpr int kWriteAttempts = 4;
 
-// Scrambled secrets: the marker, then the scrambled form of each piece of up
-// to 255 bytes (the scrambler's limit), the pieces joined by "-".
-const QString kScrambledMarker = QStringLiteral("{ZNSCRAMBLED}");
+// Scrambled secrets: the marker the SETUP store uses, then the scrambled
+// form of each piece of up to 255 bytes (the scrambler's limit), the pieces
+// joined by "-"; a secret of one piece is stored exactly as SETUP stores it.
+// An empty secret stays empty: there is nothing to hide.
+const QString kScrambledMarker = QStringLiteral("{ENC}");
 constexpr qsizetype kScramblePiece = 255;
 const QChar kPieceSeparator = u'-';
 
 QString Scrambled(const QString &text)
 {
+    if (text.isEmpty())
+        return text;
     const QByteArray bytes = ToAnsi(text);
     QStringList pieces;
     qsizetype from = 0;

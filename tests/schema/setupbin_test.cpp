@@ -358,14 +358,15 @@ TEST_F(SetupBin, TheEBayTokenIsStoredScrambled)
     TBTSetupBin &store = Store(QStringLiteral("ABC"));
     store.WriteString(QStringLiteral("EBayToken"), token);
     const QByteArray stored = Bin(QStringLiteral("EBayToken")).toByteArray();
-    EXPECT_TRUE(stored.startsWith("{ZNSCRAMBLED}"));
+    EXPECT_TRUE(stored.startsWith("{ENC}"));
     EXPECT_FALSE(stored.contains("AgAAAA"));
 
     TBTSetupBin &again = Store(QStringLiteral("ABC"));
     EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), token);
-    again.WriteString(QStringLiteral("EBayToken"), QString());
+    again.WriteString(QStringLiteral("EBayToken"), QStringLiteral("kurz"));
+    EXPECT_TRUE(Bin(QStringLiteral("EBayToken")).toByteArray().startsWith("{ENC}"));
     again.Open();
-    EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), QString());
+    EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), QStringLiteral("kurz"));
 
     // A token stored in clear before reads as it is (and is scrambled on
     // its next write); other keys stay in clear.
@@ -376,7 +377,7 @@ TEST_F(SetupBin, TheEBayTokenIsStoredScrambled)
     EXPECT_EQ(Bin(QStringLiteral("EBayTokenInfo")).toByteArray(), QByteArray("klar"));
 
     // A garbled scrambled value is never shown.
-    Db->Exec(QStringLiteral("update SETUPBIN set BIN='{ZNSCRAMBLED}12x45' where BENUTZERKUERZEL='ABC' and "
+    Db->Exec(QStringLiteral("update SETUPBIN set BIN='{ENC}12x45' where BENUTZERKUERZEL='ABC' and "
                             "SCHLUESSEL='EBayToken'"));
     again.Open();
     EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), QString());

@@ -1,0 +1,348 @@
+#include "schema/setupbinobj.h"
+
+#include "base/codepage.h"
+#include "base/exceptions.h"
+#include "base/stringlist.h"
+#include "base/zdmsgbox.h"
+#include "base/zdstr.h"
+#include "base/zndb.h"
+#include "db/sqlgenerator.h"
+#include "db/zndefaultgenerator.h"
+#include "db/znprovider.h"
+
+#include <QLineEdit>
+#include <QMutexLocker>
+
+namespace {
+
+const QString kSchluessel = QStringLiteral("SCHLUESSEL");
+const QString kBin = QStringLiteral("BIN");
+const QString kLfdnr = QStringLiteral("LFDNR");
+
+// A write meets another workstation at most this often (its insert of the
+// same key, its delete of the row) before the store gives up.
+constexpr int kWriteAttempts = 4;
+
+// Scrambled secrets: the marker the SETUP store uses, then the scrambled
+// form of each piece of up to 255 bytes (the scrambler's limit), the pieces
+// joined by "-"; a secret of one piece is stored exactly as SETUP stores it.
+// An empty secret stays empty: there is nothing to hide.
+const QString kScrambledMarker = QStringLiteral("{ENC}");
+constexpr qsizetype kScramblePiece = 255;
+const QChar kPieceSeparator = u'-';
+
+QString Scrambled(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const QByteArray bytes = ToAnsi(text);
+    QStringList pieces;
+    qsizetype from = 0;
+    do {
+        pieces << Encrypt(FromAnsi(bytes.mid(from, kScramblePiece)));
+        from += kScramblePiece;
+    } while (from < bytes.size());
+    return kScrambledMarker + pieces.join(kPieceSeparator);
+}
+
+// A value that does not read back as a scrambled form is taken as empty:
+// a garbled secret is of no use to anybody, and it must not be shown.
+QString Unscrambled(const QString &stored)
+{
+    QString text;
+    try {
+        for (const QString &piece : stored.mid(kScrambledMarker.size()).split(kPieceSeparator)) {
+            const QString decrypted = Decrypt(piece); // gives back what is no scrambled form
+            if (piece.isEmpty() || decrypted == piece)
+                return QString();
+            text += decrypted;
+        }
+    } catch (const ERangeError &) {
+        return QString();
+    }
+    return text;
+}
+
+// The cache matches keys without regard to case.
+QString Folded(const QString &key)
+{
+    return AnsiUpperCase(key);
+}
+
+} // namespace
+
+TSetupBin::TSetupBin(TZNDBProvider &provider, TSQLGenerator *generator)
+    : FProvider(provider), FGenerator(generator), FBenutzerkuerzel(QStringLiteral("SYS"))
+{
+    PrepareStatements();
+}
+
+TSetupBin::~TSetupBin() = default;
+
+QString TSetupBin::Benutzerkuerzel() const
+{
+    QMutexLocker locker(&FLock);
+    return FBenutzerkuerzel;
+}
+
+void TSetupBin::Set_Benutzerkuerzel(const QString &kuerzel)
+{
+    QMutexLocker locker(&FLock);
+    FBenutzerkuerzel = kuerzel;
+    PrepareStatements();
+    ClearCache();
+}
+
+void TSetupBin::Open()
+{
+    QMutexLocker locker(&FLock);
+    ClearCache();
+}
+
+// The abbreviation goes into the texts as a quoted literal; keys and values
+// travel as parameters.
+void TSetupBin::PrepareStatements()
+{
+    const QString kuerzel = QuotedStr(FBenutzerkuerzel, u'\'');
+    FSelect = FProvider.GetZNDBQuery(QStringLiteral("select LFDNR,BIN from SETUPBIN where BENUTZERKUERZEL=") + kuerzel
+                                     + QStringLiteral(" and SCHLUESSEL=:SCHLUESSEL"));
+    FInsert = FProvider.GetZNDBQuery(
+        QStringLiteral("insert into SETUPBIN(LFDNR,BENUTZERKUERZEL,SCHLUESSEL,BIN) values (:LFDNR,") + kuerzel
+        + QStringLiteral(",:SCHLUESSEL,:BIN)"));
+    FUpdate = FProvider.GetZNDBQuery(QStringLiteral("update SETUPBIN set BIN=:BIN where LFDNR=:LFDNR"));
+}
+
+void TSetupBin::ClearCache()
+{
+    FCache.clear();
+    FCleared = Now();
+}
+
+void TSetupBin::ApplyCacheLifetime()
+{
+    if (!FCleared.isValid() || FCleared.msecsTo(Now()) >= CacheLifetimeMSecs)
+        ClearCache();
+}
+
+qint64 TSetupBin::FindSchluessel(const QString &key, bool required)
+{
+    QMutexLocker locker(&FLock);
+    const TSetupBinData *entry = Find(key, required);
+    return entry ? entry->Lfdnr : 0;
+}
+
+// The key's entry, loaded from the table when the cache does not hold it;
+// nullptr when the key has no row (after the defaults, when required).
+TSetupBinData *TSetupBin::Find(const QString &key, bool required)
+{
+    ApplyCacheLifetime();
+    TSetupBinData *entry = LookUp(key);
+    if (entry == nullptr && required) {
+        DefineDefaults();
+        entry = LookUp(key);
+        if (entry == nullptr)
+            ShowMessage(QStringLiteral("Setupdaten: Schlüssel ") + key + QStringLiteral(" nicht gefunden!"));
+    }
+    return entry;
+}
+
+TSetupBinData *TSetupBin::LookUp(const QString &key)
+{
+    const auto cached = FCache.constFind(Folded(key));
+    if (cached != FCache.constEnd())
+        return cached->get();
+    return Load(key);
+}
+
+// Absence is not remembered, so a key another workstation creates is found
+// on the next look-up.
+TSetupBinData *TSetupBin::Load(const QString &key)
+{
+    FSelect->Params().ParamByName(kSchluessel).SetAsString(key);
+    TDataSet &rows = FSelect->Dataset();
+    rows.Open();
+    const bool found = !rows.IsEmpty();
+    qint64 lfdnr = 0;
+    QByteArray bin;
+    try {
+        if (found) {
+            lfdnr = rows.FieldByName(kLfdnr).AsLargeInt();
+            bin = rows.FieldByName(kBin).AsBytes();
+        }
+    } catch (...) {
+        rows.Close();
+        throw;
+    }
+    rows.Close();
+    if (!found)
+        return nullptr;
+    auto entry = std::make_shared<TSetupBinData>(TextOf(key, bin), lfdnr);
+    FCache.insert(Folded(key), entry);
+    return entry.get();
+}
+
+void TSetupBin::Remember(const QString &key, qint64 lfdnr, const QString &text)
+{
+    FCache.insert(Folded(key), std::make_shared<TSetupBinData>(text, lfdnr));
+}
+
+void TSetupBin::Forget(const QString &key)
+{
+    FCache.remove(Folded(key));
+}
+
+void TSetupBin::WriteSchluessel(const QString &key, const QString &text, qint64 lfdnr)
+{
+    QMutexLocker locker(&FLock);
+    const QByteArray bin = StoredForm(key, text);
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        if (lfdnr == 0) {
+            const qint64 number = NewLfdnr();
+            if (Insert(number, key, bin)) {
+                Remember(key, number, text);
+                return;
+            }
+            // Another workstation created the key meanwhile: write into its row.
+            Forget(key);
+            lfdnr = FindSchluessel(key, false);
+            continue;
+        }
+        if (Update(lfdnr, bin)) {
+            Remember(key, lfdnr, text);
+            return;
+        }
+        // The row is gone (another workstation deleted it): write it anew
+        // rather than lose the value.
+        Forget(key);
+        lfdnr = 0;
+    }
+    throw Exception(QStringLiteral("Setupdaten: Schlüssel ") + key
+                    + QStringLiteral(" konnte nicht gespeichert werden, weil ihn andere Arbeitsplätze "
+                                     "gleichzeitig ändern."));
+}
+
+// False when the key exists already (unique key of key and abbreviation);
+// every other error is passed on.
+bool TSetupBin::Insert(qint64 lfdnr, const QString &key, const QByteArray &bin)
+{
+    FInsert->Params().ParamByName(kLfdnr).SetAsLargeInt(lfdnr);
+    FInsert->Params().ParamByName(kSchluessel).SetAsString(key);
+    FInsert->Params().ParamByName(kBin).SetAsBlob(bin);
+    try {
+        FInsert->ExecSQL();
+    } catch (const std::exception &e) {
+        if (IsUniqueException(e))
+            return false;
+        throw;
+    }
+    return true;
+}
+
+// False when no row has the number.
+bool TSetupBin::Update(qint64 lfdnr, const QByteArray &bin)
+{
+    FUpdate->Params().ParamByName(kBin).SetAsBlob(bin);
+    FUpdate->Params().ParamByName(kLfdnr).SetAsLargeInt(lfdnr);
+    return FUpdate->ExecSQL() > 0;
+}
+
+qint64 TSetupBin::NewLfdnr()
+{
+    TSQLGenerator *generator = FGenerator ? FGenerator : DefaultLfdnrGenerator();
+    if (generator == nullptr)
+        throw Exception(QStringLiteral("Setupdaten: kein Nummerngenerator für neue Schlüssel vorhanden."));
+    return generator->GetID();
+}
+
+QByteArray TSetupBin::StoredForm(const QString &key, const QString &text) const
+{
+    return ToAnsi(IsSecretKey(key) ? Scrambled(text) : text);
+}
+
+QString TSetupBin::TextOf(const QString &key, const QByteArray &bin) const
+{
+    const QString stored = FromAnsi(bin);
+    if (IsSecretKey(key) && stored.startsWith(kScrambledMarker))
+        return Unscrambled(stored);
+    return stored;
+}
+
+bool TSetupBin::IsSecretKey(const QString &) const
+{
+    return false;
+}
+
+QString TSetupBin::ReadString(const QString &key)
+{
+    QMutexLocker locker(&FLock);
+    const TSetupBinData *entry = Find(key, true);
+    return entry ? entry->Text : QString();
+}
+
+QString TSetupBin::ReadStringDef(const QString &key, const QString &defaultText)
+{
+    QMutexLocker locker(&FLock);
+    const TSetupBinData *entry = Find(key, false);
+    return entry ? entry->Text : defaultText;
+}
+
+void TSetupBin::ReadStrings(const QString &key, TStringList &list)
+{
+    list.SetCommaText(ReadString(key));
+}
+
+void TSetupBin::ReadStringsDef(const QString &key, TStringList &list)
+{
+    list.SetCommaText(ReadStringDef(key, QString()));
+}
+
+void TSetupBin::WriteString(const QString &key, const QString &text)
+{
+    QMutexLocker locker(&FLock);
+    WriteSchluessel(key, text, FindSchluessel(key, false));
+}
+
+void TSetupBin::WriteStrings(const QString &key, const TStringList &list)
+{
+    WriteString(key, list.CommaText());
+}
+
+void TSetupBin::LS(const QString &key, QLineEdit &edit)
+{
+    edit.setText(ReadString(key));
+}
+
+void TSetupBin::SS(const QString &key, QLineEdit &edit)
+{
+    if (!edit.isModified())
+        return;
+    edit.setModified(false);
+    WriteString(key, edit.text());
+}
+
+void TSetupBin::LSS(bool load, const QString &key, QLineEdit &edit)
+{
+    if (load)
+        LS(key, edit);
+    else
+        SS(key, edit);
+}
+
+void TSetupBin::LSSL(bool load, const QString &key, TStringList &list)
+{
+    if (load)
+        ReadStrings(key, list);
+    else
+        WriteStrings(key, list);
+}
+
+void TSetupBin::ws(const QString &key, const QString &value)
+{
+    QMutexLocker locker(&FLock);
+    if (FindSchluessel(key, false) == 0)
+        WriteSchluessel(key, value, 0);
+}
+
+void TSetupBin::DefineDefaults()
+{
+}

@@ -1,0 +1,384 @@
+// The blob settings store on copies of a company database: defaults written
+// by a required read, texts and lists stored as Windows-1252 bytes, the
+// one-minute cache on an injected clock, a second workstation on a
+// connection of its own that writes, creates and deletes keys meanwhile,
+// the change of user, the edit helpers and the scrambled secrets.
+
+#include "moduletestdb.h"
+
+#include "base/codepage.h"
+#include "base/stringlist.h"
+#include "base/zdmsgbox.h"
+#include "base/zdmsgboxscript.h"
+#include "db/sqlgenerator.h"
+#include "db/znconnectionset.h"
+#include "schema/btsetupbinobj.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The keys a definition list writes, in order.
+struct TKeyRecorder : ISetupBinDefaults {
+    QStringList Keys;
+    void ws(const QString &key, const QString &) override { Keys << key; }
+};
+
+QStringList UserKeys()
+{
+    TKeyRecorder recorder;
+    DefineUserSetupBinDefaults(recorder);
+    return recorder.Keys;
+}
+
+QStringList SysKeys()
+{
+    TKeyRecorder recorder;
+    DefineSysSetupBinDefaults(recorder);
+    return recorder.Keys;
+}
+
+QStringList Items(const TStringList &list)
+{
+    return list.ToQStringList();
+}
+
+// Another workstation: its own connection to the same database file, its
+// own generator and store.
+struct TOtherWorkstation {
+    TOtherWorkstation(const QString &file, const QString &kuerzel)
+    {
+        TZNConnectionLogin login;
+        login.Database = file;
+        Set.Configure(login);
+        Set.Activate(QStringLiteral("IBObjects"));
+        Set.Provider().Open();
+        Generator = std::make_unique<TSQLGenerator>(&Set.Provider(), QStringLiteral("GEN_LFDNR"));
+        Store = std::make_unique<TBTSetupBin>(Set.Provider(), Generator.get());
+        Store->Set_Benutzerkuerzel(kuerzel);
+    }
+    void Exec(const QString &sql) { Set.Provider().GetZNDBQuery(sql, false)->ExecSQL(); }
+
+    TZNConnectionSet Set;
+    std::unique_ptr<TSQLGenerator> Generator;
+    std::unique_ptr<TBTSetupBin> Store;
+};
+
+class SetupBin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Db = std::make_unique<TModuleTestDatabase>(Layer(), ModuleCompanyDatabaseFile());
+        Db->Module().OpenDatabaseByPrgData();
+        Db->Module().CheckExistsTables();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Answers.Remaining(), 0);
+        Stores.clear();
+        Db.reset();
+    }
+    virtual QString Layer() const { return QStringLiteral("IBObjects"); }
+
+    // A store on the module's provider, without a generator of its own, on
+    // the test's clock.
+    TBTSetupBin &Store(const QString &kuerzel)
+    {
+        Stores.push_back(std::make_unique<TBTSetupBin>(Db->Provider()));
+        TBTSetupBin &store = *Stores.back();
+        store.Now = [this] { return Clock; };
+        store.Set_Benutzerkuerzel(kuerzel);
+        return store;
+    }
+    std::unique_ptr<TOtherWorkstation> OtherWorkstation(const QString &kuerzel)
+    {
+        return std::make_unique<TOtherWorkstation>(Db->File(), kuerzel);
+    }
+
+    static QString Where(const QString &kuerzel, const QString &key)
+    {
+        return QStringLiteral(" from SETUPBIN where BENUTZERKUERZEL='%1' and SCHLUESSEL='%2'").arg(kuerzel, key);
+    }
+    // The stored bytes; a null QVariant when the key has no row or a NULL blob.
+    QVariant Bin(const QString &key, const QString &kuerzel = QStringLiteral("ABC"))
+    {
+        return Db->Value(QStringLiteral("select BIN") + Where(kuerzel, key));
+    }
+    // 0 when the key has no row.
+    int Lfdnr(const QString &key, const QString &kuerzel = QStringLiteral("ABC"))
+    {
+        return Db->Count(QStringLiteral("select LFDNR") + Where(kuerzel, key));
+    }
+    int RowsOf(const QString &key)
+    {
+        return Db->Count(QStringLiteral("select count(*)") + Where(QStringLiteral("ABC"), key));
+    }
+    int Rows(const QString &kuerzel)
+    {
+        return Db->Count(QStringLiteral("select count(*) from SETUPBIN where BENUTZERKUERZEL='%1'").arg(kuerzel));
+    }
+    QStringList Keys(const QString &kuerzel)
+    {
+        QStringList keys = Db->Column(
+            QStringLiteral("select SCHLUESSEL from SETUPBIN where BENUTZERKUERZEL='%1'").arg(kuerzel));
+        keys.sort();
+        return keys;
+    }
+    void ExpectNotFound(const QString &key)
+    {
+        Answers.Answer(mrOk, QStringLiteral("Setupdaten: Schlüssel ") + key + QStringLiteral(" nicht gefunden!"));
+    }
+
+    TScriptedAnswerer Answers; // any message nobody expects fails the test
+    QDateTime Clock = QDateTime(QDate(2024, 3, 1), QTime(9, 0));
+    std::unique_ptr<TModuleTestDatabase> Db;
+    std::vector<std::unique_ptr<TBTSetupBin>> Stores;
+};
+
+class SetupBinLayers : public SetupBin, public ::testing::WithParamInterface<const char *> {
+protected:
+    QString Layer() const override { return QString::fromLatin1(GetParam()); }
+};
+
+} // namespace
+
+TEST_P(SetupBinLayers, ARequiredReadWritesTheDefaultsAndTextsAndListsRoundTrip)
+{
+    TBTSetupBin &user = Store(QStringLiteral("ABC"));
+    ASSERT_EQ(Rows(QStringLiteral("ABC")), 0);
+
+    // A fresh database: the first required read writes every per-user
+    // default, silently, and nothing company-wide.
+    EXPECT_EQ(user.ReadString(QStringLiteral("KunFilter")), QStringLiteral("Art=1,Name=A"));
+    QStringList expected = UserKeys();
+    expected.sort();
+    EXPECT_EQ(Keys(QStringLiteral("ABC")), expected);
+    EXPECT_EQ(Rows(QStringLiteral("SYS")), 0);
+    const int kunFilter = Lfdnr(QStringLiteral("KunFilter"));
+    EXPECT_GT(kunFilter, 0);
+    EXPECT_EQ(user.FindSchluessel(QStringLiteral("kunfilter"), false), kunFilter); // any case
+
+    // A text goes in as its Windows-1252 bytes and comes back after a reload.
+    const QString text = QStringLiteral("Grüße für 100 € – 'Zitat'\r\nZeile 2");
+    user.WriteString(QStringLiteral("AtrFreitext"), text);
+    EXPECT_EQ(Bin(QStringLiteral("AtrFreitext")).toByteArray(), ToAnsi(text));
+
+    // A list whose items hold commas, blanks and quotes.
+    TStringList list(QStringList{QStringLiteral("Art=1,2"), QStringLiteral("Name=A B"),
+                                 QStringLiteral("Zitat=\"ja\""), QStringLiteral("Ort=Köln")});
+    user.WriteStrings(QStringLiteral("KunFilter"), list);
+    EXPECT_EQ(Lfdnr(QStringLiteral("KunFilter")), kunFilter); // updated in place
+
+    user.Open();
+    EXPECT_EQ(user.ReadString(QStringLiteral("AtrFreitext")), text);
+    TStringList read;
+    user.ReadStrings(QStringLiteral("KunFilter"), read);
+    EXPECT_EQ(Items(read), Items(list));
+    EXPECT_EQ(Rows(QStringLiteral("ABC")), UserKeys().size() + 1);
+}
+
+TEST_P(SetupBinLayers, WritesMeetAnotherWorkstationsInsertAndDelete)
+{
+    TBTSetupBin &store = Store(QStringLiteral("ABC"));
+    auto other = OtherWorkstation(QStringLiteral("ABC"));
+
+    // The other workstation creates the key after this store found it missing:
+    // the insert runs into the unique key and becomes an update of that row.
+    EXPECT_EQ(store.FindSchluessel(QStringLiteral("Spalten"), false), 0);
+    other->Store->WriteString(QStringLiteral("Spalten"), QStringLiteral("fremd"));
+    const int otherRow = Lfdnr(QStringLiteral("Spalten"));
+    store.WriteSchluessel(QStringLiteral("Spalten"), QStringLiteral("eigen"), 0);
+    EXPECT_EQ(RowsOf(QStringLiteral("Spalten")), 1);
+    EXPECT_EQ(Lfdnr(QStringLiteral("Spalten")), otherRow);
+    EXPECT_EQ(Bin(QStringLiteral("Spalten")).toByteArray(), QByteArray("eigen"));
+    EXPECT_EQ(store.FindSchluessel(QStringLiteral("Spalten"), false), otherRow);
+
+    // The other workstation deletes the row this store remembers: the next
+    // write puts the value into a new row instead of updating nothing.
+    other->Exec(QStringLiteral("delete") + Where(QStringLiteral("ABC"), QStringLiteral("Spalten")));
+    store.WriteString(QStringLiteral("Spalten"), QStringLiteral("neu"));
+    EXPECT_EQ(Bin(QStringLiteral("Spalten")).toByteArray(), QByteArray("neu"));
+    const int newRow = Lfdnr(QStringLiteral("Spalten"));
+    EXPECT_NE(newRow, otherRow);
+    EXPECT_EQ(store.FindSchluessel(QStringLiteral("Spalten"), false), newRow);
+
+    // Deleted and created again under a new number: the remembered number
+    // updates nothing, the new insert meets the unique key, the value lands
+    // in the other workstation's row.
+    other->Exec(QStringLiteral("delete") + Where(QStringLiteral("ABC"), QStringLiteral("Spalten")));
+    other->Store->Open();
+    other->Store->WriteString(QStringLiteral("Spalten"), QStringLiteral("wieder fremd"));
+    const int recreated = Lfdnr(QStringLiteral("Spalten"));
+    store.WriteString(QStringLiteral("Spalten"), QStringLiteral("wieder eigen"));
+    EXPECT_EQ(RowsOf(QStringLiteral("Spalten")), 1);
+    EXPECT_EQ(Lfdnr(QStringLiteral("Spalten")), recreated);
+    EXPECT_EQ(Bin(QStringLiteral("Spalten")).toByteArray(), QByteArray("wieder eigen"));
+    EXPECT_EQ(store.ReadString(QStringLiteral("Spalten")), QStringLiteral("wieder eigen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayers, SetupBinLayers, ::testing::Values("IBObjects", "DBExpress"));
+
+TEST_F(SetupBin, AnotherWorkstationsChangeShowsAfterTheMinute)
+{
+    TBTSetupBin &store = Store(QStringLiteral("ABC"));
+    auto other = OtherWorkstation(QStringLiteral("ABC"));
+    store.WriteString(QStringLiteral("Layout"), QStringLiteral("alt"));
+    EXPECT_EQ(store.ReadString(QStringLiteral("Layout")), QStringLiteral("alt"));
+
+    other->Store->WriteString(QStringLiteral("Layout"), QStringLiteral("neu"));
+    Clock = Clock.addSecs(59);
+    EXPECT_EQ(store.ReadString(QStringLiteral("Layout")), QStringLiteral("alt"));
+    Clock = Clock.addSecs(1);
+    EXPECT_EQ(store.ReadString(QStringLiteral("Layout")), QStringLiteral("neu"));
+
+    // Absence is not remembered: a key created meanwhile is found at once.
+    EXPECT_EQ(store.ReadStringDef(QStringLiteral("Neu"), QStringLiteral("-")), QStringLiteral("-"));
+    other->Store->WriteString(QStringLiteral("Neu"), QStringLiteral("da"));
+    EXPECT_EQ(store.ReadStringDef(QStringLiteral("Neu"), QStringLiteral("-")), QStringLiteral("da"));
+
+    // Open forgets what was loaded.
+    other->Store->WriteString(QStringLiteral("Layout"), QStringLiteral("neuer"));
+    store.Open();
+    EXPECT_EQ(store.ReadString(QStringLiteral("Layout")), QStringLiteral("neuer"));
+}
+
+TEST_F(SetupBin, ARequiredReadOutsideTheScopeShowsTheMessageAndReadsEmpty)
+{
+    TBTSetupBin &sys = Store(QStringLiteral("SYS"));
+    sys.WriteString(QStringLiteral("Vorher"), QStringLiteral("a,b"));
+    EXPECT_EQ(sys.ReadString(QStringLiteral("Vorher")), QStringLiteral("a,b"));
+
+    // A per-user key asked for company-wide: the company-wide defaults are
+    // written, the key stays missing, and the list read before does not leak.
+    ExpectNotFound(QStringLiteral("KunFilter"));
+    TStringList list(QStringList{QStringLiteral("alt")});
+    sys.ReadStrings(QStringLiteral("KunFilter"), list);
+    EXPECT_EQ(list.Count(), 0);
+    QStringList expected = SysKeys() << QStringLiteral("Vorher");
+    expected.sort();
+    EXPECT_EQ(Keys(QStringLiteral("SYS")), expected);
+    EXPECT_EQ(Rows(QStringLiteral("ABC")), 0);
+
+    // Non-required reads stay silent.
+    EXPECT_EQ(sys.ReadStringDef(QStringLiteral("KunFilter"), QStringLiteral("-")), QStringLiteral("-"));
+    list.Add(QStringLiteral("alt"));
+    sys.ReadStringsDef(QStringLiteral("KunFilter"), list);
+    EXPECT_EQ(list.Count(), 0);
+
+    // Only exactly "SYS" is company-wide: "sys" is a user.
+    TBTSetupBin &lower = Store(QStringLiteral("sys"));
+    EXPECT_EQ(lower.ReadString(QStringLiteral("KunFilter")), QStringLiteral("Art=1,Name=A"));
+}
+
+TEST_F(SetupBin, AChangeOfUserNeverShowsThePreviousUsersEntries)
+{
+    TBTSetupBin &store = Store(QStringLiteral("ABC"));
+    store.WriteString(QStringLiteral("Eigenes"), QStringLiteral("von ABC"));
+    EXPECT_EQ(store.ReadString(QStringLiteral("Eigenes")), QStringLiteral("von ABC"));
+    EXPECT_EQ(store.ReadString(QStringLiteral("KunFilter")), QStringLiteral("Art=1,Name=A"));
+
+    store.Set_Benutzerkuerzel(QStringLiteral("XYZ"));
+    EXPECT_EQ(store.ReadStringDef(QStringLiteral("Eigenes"), QStringLiteral("-")), QStringLiteral("-"));
+    ExpectNotFound(QStringLiteral("Eigenes"));
+    EXPECT_EQ(store.ReadString(QStringLiteral("Eigenes")), QString());
+    store.WriteString(QStringLiteral("Eigenes"), QStringLiteral("von XYZ"));
+    EXPECT_NE(Lfdnr(QStringLiteral("Eigenes"), QStringLiteral("XYZ")), Lfdnr(QStringLiteral("Eigenes")));
+
+    store.Set_Benutzerkuerzel(QStringLiteral("ABC"));
+    EXPECT_EQ(store.ReadString(QStringLiteral("Eigenes")), QStringLiteral("von ABC"));
+
+    // The abbreviation is a quoted literal in the statements.
+    store.Set_Benutzerkuerzel(QStringLiteral("O'B"));
+    store.WriteString(QStringLiteral("Eigenes"), QStringLiteral("von O'B"));
+    store.Open();
+    EXPECT_EQ(store.ReadString(QStringLiteral("Eigenes")), QStringLiteral("von O'B"));
+    EXPECT_EQ(Bin(QStringLiteral("Eigenes"), QStringLiteral("O''B")).toByteArray(), QByteArray("von O'B"));
+}
+
+TEST_F(SetupBin, ADefaultNeverOverwritesAnExistingRowEvenAnEmptyOne)
+{
+    Db->Exec(QStringLiteral("insert into SETUPBIN (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, BIN) "
+                            "values (-1, 'ABC', 'KunFilter', null);\n"
+                            "insert into SETUPBIN (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, BIN) "
+                            "values (-2, 'ABC', 'Leer', '');\n"));
+    TBTSetupBin &store = Store(QStringLiteral("ABC"));
+    store.ws(QStringLiteral("KunFilter"), QStringLiteral("Art=1,Name=A"));
+    store.ws(QStringLiteral("Leer"), QStringLiteral("Vorgabe"));
+    store.DefineDefaults();
+    EXPECT_TRUE(Bin(QStringLiteral("KunFilter")).isNull());
+    EXPECT_EQ(Bin(QStringLiteral("Leer")).toByteArray(), QByteArray());
+    EXPECT_EQ(store.ReadString(QStringLiteral("KunFilter")), QString()); // found: no message
+    EXPECT_EQ(store.ReadString(QStringLiteral("Leer")), QString());
+    EXPECT_EQ(store.FindSchluessel(QStringLiteral("Leer"), true), -2);
+}
+
+TEST_F(SetupBin, EditsAndListsLoadAndSave)
+{
+    TBTSetupBin &store = Store(QStringLiteral("ABC"));
+    QLineEdit edit;
+    edit.setText(QStringLiteral("ungeändert"));
+    store.LSS(false, QStringLiteral("Pfad"), edit); // not modified: nothing written
+    EXPECT_EQ(Lfdnr(QStringLiteral("Pfad")), 0);
+
+    edit.setText(QStringLiteral("/home/büro/Dokumente"));
+    edit.setModified(true);
+    store.LSS(false, QStringLiteral("Pfad"), edit);
+    EXPECT_FALSE(edit.isModified());
+    EXPECT_EQ(Bin(QStringLiteral("Pfad")).toByteArray(), ToAnsi(QStringLiteral("/home/büro/Dokumente")));
+
+    QLineEdit loaded;
+    store.LSS(true, QStringLiteral("Pfad"), loaded);
+    EXPECT_EQ(loaded.text(), QStringLiteral("/home/büro/Dokumente"));
+
+    TStringList list(QStringList{QStringLiteral("a b"), QStringLiteral("c,d")});
+    store.LSSL(false, QStringLiteral("Liste"), list);
+    TStringList back;
+    store.LSSL(true, QStringLiteral("Liste"), back);
+    EXPECT_EQ(Items(back), Items(list));
+}
+
+TEST_F(SetupBin, NewRowsTakeTheirNumberFromTheGeneratorGiven)
+{
+    TSQLGenerator generator(&Db->Provider(), QStringLiteral("GEN_SETUPBINTEST"));
+    generator.CanChange = true;
+    generator.SetID(700000);
+    TBTSetupBin store(Db->Provider(), &generator);
+    store.Set_Benutzerkuerzel(QStringLiteral("ABC"));
+    store.WriteString(QStringLiteral("Eigenes"), QStringLiteral("x"));
+    EXPECT_EQ(Lfdnr(QStringLiteral("Eigenes")), 700000);
+}
+
+TEST_F(SetupBin, TheEBayTokenIsStoredScrambled)
+{
+    // Longer than one piece of the scrambler, with characters beyond ASCII.
+    QString token;
+    for (int i = 0; token.size() < 700; ++i)
+        token += QStringLiteral("AgAAAA**ä€%1|").arg(i);
+    TBTSetupBin &store = Store(QStringLiteral("ABC"));
+    store.WriteString(QStringLiteral("EBayToken"), token);
+    const QByteArray stored = Bin(QStringLiteral("EBayToken")).toByteArray();
+    EXPECT_TRUE(stored.startsWith("{ENC}"));
+    EXPECT_FALSE(stored.contains("AgAAAA"));
+
+    TBTSetupBin &again = Store(QStringLiteral("ABC"));
+    EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), token);
+    again.WriteString(QStringLiteral("EBayToken"), QStringLiteral("kurz"));
+    EXPECT_TRUE(Bin(QStringLiteral("EBayToken")).toByteArray().startsWith("{ENC}"));
+    again.Open();
+    EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), QStringLiteral("kurz"));
+
+    // A token stored in clear before reads as it is (and is scrambled on
+    // its next write); other keys stay in clear.
+    Db->Exec(QStringLiteral("update SETUPBIN set BIN='klar' where BENUTZERKUERZEL='ABC' and SCHLUESSEL='EBayToken'"));
+    again.Open();
+    EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), QStringLiteral("klar"));
+    again.WriteString(QStringLiteral("EBayTokenInfo"), QStringLiteral("klar"));
+    EXPECT_EQ(Bin(QStringLiteral("EBayTokenInfo")).toByteArray(), QByteArray("klar"));
+
+    // A garbled scrambled value is never shown.
+    Db->Exec(QStringLiteral("update SETUPBIN set BIN='{ENC}12x45' where BENUTZERKUERZEL='ABC' and "
+                            "SCHLUESSEL='EBayToken'"));
+    again.Open();
+    EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), QString());
+}

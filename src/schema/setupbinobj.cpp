@@ -9,9 +9,11 @@
 #include "db/sqlgenerator.h"
 #include "db/zndefaultgenerator.h"
 #include "db/znprovider.h"
+#include "schema/setupsecrets.h"
 
 #include <QLineEdit>
 #include <QMutexLocker>
+#include <limits>
 
 namespace {
 
@@ -22,46 +24,6 @@ const QString kLfdnr = QStringLiteral("LFDNR");
 // A write meets another workstation at most this often (its insert of the
 // same key, its delete of the row) before the store gives up.
 constexpr int kWriteAttempts = 4;
-
-// Scrambled secrets: the marker the SETUP store uses, then the scrambled
-// form of each piece of up to 255 bytes (the scrambler's limit), the pieces
-// joined by "-"; a secret of one piece is stored exactly as SETUP stores it.
-// An empty secret stays empty: there is nothing to hide.
-const QString kScrambledMarker = QStringLiteral("{ENC}");
-constexpr qsizetype kScramblePiece = 255;
-const QChar kPieceSeparator = u'-';
-
-QString Scrambled(const QString &text)
-{
-    if (text.isEmpty())
-        return text;
-    const QByteArray bytes = ToAnsi(text);
-    QStringList pieces;
-    qsizetype from = 0;
-    do {
-        pieces << Encrypt(FromAnsi(bytes.mid(from, kScramblePiece)));
-        from += kScramblePiece;
-    } while (from < bytes.size());
-    return kScrambledMarker + pieces.join(kPieceSeparator);
-}
-
-// A value that does not read back as a scrambled form is taken as empty:
-// a garbled secret is of no use to anybody, and it must not be shown.
-QString Unscrambled(const QString &stored)
-{
-    QString text;
-    try {
-        for (const QString &piece : stored.mid(kScrambledMarker.size()).split(kPieceSeparator)) {
-            const QString decrypted = Decrypt(piece); // gives back what is no scrambled form
-            if (piece.isEmpty() || decrypted == piece)
-                return QString();
-            text += decrypted;
-        }
-    } catch (const ERangeError &) {
-        return QString();
-    }
-    return text;
-}
 
 // The cache matches keys without regard to case.
 QString Folded(const QString &key)
@@ -256,14 +218,14 @@ qint64 TSetupBin::NewLfdnr()
 
 QByteArray TSetupBin::StoredForm(const QString &key, const QString &text) const
 {
-    return ToAnsi(IsSecretKey(key) ? Scrambled(text) : text);
+    return ToAnsi(IsSecretKey(key) ? ScrambleSetupSecret(key, text, std::numeric_limits<int>::max()) : text);
 }
 
 QString TSetupBin::TextOf(const QString &key, const QByteArray &bin) const
 {
     const QString stored = FromAnsi(bin);
-    if (IsSecretKey(key) && stored.startsWith(kScrambledMarker))
-        return Unscrambled(stored);
+    if (IsSecretKey(key))
+        return UnscrambleSetupSecret(stored);
     return stored;
 }
 

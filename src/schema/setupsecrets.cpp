@@ -15,6 +15,21 @@ int ScrambledLength(int byteCount)
     return std::max((byteCount + 2) / 2, kMinGroups) * kGroupDigits;
 }
 
+// The scrambler takes at most 255 bytes at a time (its length byte): longer
+// secrets are scrambled in pieces joined by "-". A secret of one piece is
+// stored as the marker and one scrambled form.
+constexpr qsizetype kScramblePiece = 255;
+const QChar kPieceSeparator = u'-';
+
+QString ScrambledPieces(const QString &clearText)
+{
+    const QByteArray bytes = ToAnsi(clearText);
+    QStringList pieces;
+    for (qsizetype from = 0; from < bytes.size(); from += kScramblePiece)
+        pieces << Encrypt(FromAnsi(bytes.mid(from, kScramblePiece)));
+    return pieces.join(kPieceSeparator);
+}
+
 } // namespace
 
 const QStringList &SetupSecretKeys()
@@ -64,19 +79,23 @@ QString ScrambleSetupSecret(const QString &key, const QString &clearText, int ma
                            "Einstellungen. Es darf höchstens %2 Zeichen lang sein.")
                 .arg(key)
                 .arg(MaxSetupSecretLength(maxStoredLength)));
-    return kSetupSecretMarker + Encrypt(clearText);
+    return kSetupSecretMarker + ScrambledPieces(clearText);
 }
 
 QString UnscrambleSetupSecret(const QString &storedText)
 {
     if (!IsScrambledSetupSecret(storedText))
         return storedText;
-    const QString digits = storedText.mid(kSetupSecretMarker.size());
-    if (!IsNumeric(digits))
-        return QString();
-    try {
-        return Decrypt(digits);
-    } catch (const Exception &) {
-        return QString();
+    // A damaged scrambled text is of no use to anybody and must not be shown.
+    QString text;
+    for (const QString &piece : storedText.mid(kSetupSecretMarker.size()).split(kPieceSeparator)) {
+        if (piece.isEmpty() || !IsNumeric(piece))
+            return QString();
+        try {
+            text += Decrypt(piece);
+        } catch (const Exception &) {
+            return QString();
+        }
     }
+    return text;
 }

@@ -26,7 +26,8 @@ const QStringList &SetupSecretKeys();
 bool IsSetupSecretKey(const QString &key);
 
 // The stored form of a password; raises ESetupSecretTooLong when that form
-// would be longer than maxStoredLength (the column's width).
+// would be longer than maxStoredLength (the column's width). Secrets longer
+// than 255 bytes are scrambled in pieces joined by "-".
 QString ScrambleSetupSecret(const QString &key, const QString &clearText, int maxStoredLength);
 // The password of a stored text: unscrambled behind the marker, else as it
 // stands. A damaged scrambled text gives an empty password.

@@ -44,8 +44,7 @@ struct TWaitCursor {
 } // namespace
 
 TMark::TMark(TZNDBProvider *provider)
-    : FProvider(provider),
-      FLoadQuery(provider->GetZNDBQuery(QString(), false)),
+    : FLoadQuery(provider->GetZNDBQuery(QString(), false)),
       FInsertQuery(provider->GetZNDBQuery(QString(), false)),
       FDeleteQuery(provider->GetZNDBQuery(QString(), false)),
       FCleanQuery(provider->GetZNDBQuery(QString(), false))

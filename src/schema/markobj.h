@@ -87,7 +87,6 @@ private:
     // the store at the end, also after an error.
     int ChangeAll(bool wanted, int &total);
 
-    TZNDBProvider *FProvider;
     QString FBenutzerkuerzel;
     QString FListField;
     TzdHashedStringList FCache;

@@ -31,7 +31,8 @@ QByteArray DeriveKey(const QString &password, const QByteArray &salt, int iterat
 
 bool DecodeBase64(const QString &text, int expectedBytes, QByteArray &bytes)
 {
-    const auto result = QByteArray::fromBase64Encoding(text.toLatin1(), kBase64 | QByteArray::AbortOnBase64DecodingErrors);
+    const auto result =
+        QByteArray::fromBase64Encoding(text.toLatin1(), kBase64 | QByteArray::AbortOnBase64DecodingErrors);
     if (!result || result.decoded.size() != expectedBytes)
         return false;
     bytes = result.decoded;
@@ -95,8 +96,9 @@ QString MakePasswordHash(const QString &password)
 QString MakePasswordHash(const QString &password, int iterations)
 {
     if (iterations < 1 || iterations > PasswordHashMaxIterations)
-        throw ERangeError(QStringLiteral("Die Anzahl der Durchläufe für den Passwort-Hash muss zwischen 1 und %1 liegen.")
-                              .arg(PasswordHashMaxIterations));
+        throw ERangeError(
+            QStringLiteral("Die Anzahl der Durchläufe für den Passwort-Hash muss zwischen 1 und %1 liegen.")
+                .arg(PasswordHashMaxIterations));
     QByteArray salt(PasswordSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), PasswordSaltBytes / 4);
     const QByteArray hash = DeriveKey(password, salt, iterations);
@@ -116,7 +118,8 @@ bool PasswordMatches(const QString &stored, const QString &password)
     // fall back to the clear-text comparison with its own characters.
     if (stored.startsWith(kPrefix)) {
         TParsedHash parsed;
-        return ParseHash(stored, parsed) && SameBytes(DeriveKey(password, parsed.Salt, parsed.Iterations), parsed.Hash);
+        return ParseHash(stored, parsed)
+               && SameBytes(DeriveKey(password, parsed.Salt, parsed.Iterations), parsed.Hash);
     }
     return MatchesEarlierForm(stored, password);
 }

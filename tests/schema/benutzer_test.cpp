@@ -34,7 +34,8 @@ protected:
     TSchemaTestDatabase &Db() { return Data->Db; }
     void AddUser(int lfdnr, const char *kuerzel, const QString &programm)
     {
-        Db().Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME, PROGRAMM) values (%1, '%2', 'Name %2', %3)")
+        Db().Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME, PROGRAMM) "
+                                 "values (%1, '%2', 'Name %2', %3)")
                       .arg(lfdnr)
                       .arg(QLatin1String(kuerzel), programm));
     }

@@ -51,6 +51,15 @@ protected:
         store->Set_ListField(column);
         return store;
     }
+    // A mark row written behind the store's back; address 0 leaves the
+    // address column NULL.
+    void AddMarkRow(int lfdnr, const char *user, int adresse)
+    {
+        Db().Exec(QStringLiteral("insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) "
+                                 "values (%1, '%2', 'J', %3)")
+                      .arg(lfdnr)
+                      .arg(QLatin1String(user), adresse ? QString::number(adresse) : QStringLiteral("null")));
+    }
     // The marked addresses of a user as the database holds them, one entry per row.
     QStringList MarkRows(const QString &user)
     {
@@ -169,8 +178,8 @@ TEST_P(MarkStore, ARecordTheListRepeatsCountsOnce)
 {
     // Two mark rows of one record: the list's join with the user's marks
     // yields address 3 twice.
-    Db().Exec(QStringLiteral("insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-2, 'ABC', 'J', 3);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-1, 'ABC', 'J', 3);\n"));
+    AddMarkRow(-2, "ABC", 3);
+    AddMarkRow(-1, "ABC", 3);
     PrgData().BenutzerKuerzel = QStringLiteral("ABC");
     std::unique_ptr<TMark> marks = NewStore(QStringLiteral("ABC"));
     TZNObjHandle<TAdressen> adressen = Adressen();
@@ -230,14 +239,14 @@ TEST_P(MarkStore, AnErrorInTheMiddleOfMarkAllKeepsTheMarksWrittenAndTheStoreInSt
 
 TEST_P(MarkStore, CleanDuplicatesKeepsOneMarkPerUserAndRecord)
 {
-    Db().Exec(QStringLiteral("insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-10, 'ABC', 'J', 3);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-9, 'ABC', 'J', 3);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-8, 'ABC', 'J', 3);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-7, 'ABC', 'J', 4);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-6, 'XYZ', 'J', 3);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MADRESSENLFDNR) values (-5, 'XYZ', 'J', 3);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MARTIKELLFDNR) values (-4, 'ABC', 'J', null);\n"
-                             "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MARTIKELLFDNR) values (-3, 'ABC', 'J', null);\n"));
+    AddMarkRow(-10, "ABC", 3);
+    AddMarkRow(-9, "ABC", 3);
+    AddMarkRow(-8, "ABC", 3);
+    AddMarkRow(-7, "ABC", 4);
+    AddMarkRow(-6, "XYZ", 3);
+    AddMarkRow(-5, "XYZ", 3);
+    AddMarkRow(-4, "ABC", 0); // rows of another column are no copies of each other
+    AddMarkRow(-3, "ABC", 0);
     std::unique_ptr<TMark> marks = NewStore(QStringLiteral("ABC"));
     marks->Open(); // without the switch the copies stay
     EXPECT_EQ(Db().Value(QStringLiteral("select count(*) from MARK")).toInt(), 8);

@@ -11,7 +11,8 @@ TEST(UserPassword, AHashMatchesItsPasswordOnly)
 {
     const QString password = QStringLiteral("Passwört€ 1");
     const QString stored = MakePasswordHash(password);
-    EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$%1$").arg(PasswordHashIterations))) << stored.toStdString();
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$%1$").arg(PasswordHashIterations)))
+        << stored.toStdString();
     EXPECT_LE(stored.size(), PasswordHashMaxLength);
     EXPECT_TRUE(IsPasswordHash(stored));
     EXPECT_FALSE(NeedsRehash(stored));

@@ -1,0 +1,256 @@
+#include "schema/markobj.h"
+
+#include "base/exceptions.h"
+#include "base/zdintlist.h"
+#include "base/zdmsgbox.h"
+#include "base/zdstr.h"
+#include "base/zdvclutils.h"
+#include "base/zndb.h"
+#include "db/zndbobject.h"
+#include "db/znprovider.h"
+
+namespace {
+
+const QString kMarkedAll = QStringLiteral("%s neue Markierungen wurden gesetzt.\r\n"
+                                          "%s sind zuvor bereits markiert gewesen.\r\n"
+                                          "%s sind jetzt also insgesamt markiert.");
+const QString kUnmarkedAll = QStringLiteral("Es wurden %s Markierungen entfernt.");
+
+void SetStatement(TZNDBQuery &query, const QString &sql, bool prepare)
+{
+    if (query.Dataset().Active())
+        query.Dataset().Close();
+    query.Set_Prepared(false);
+    query.Set_Commandtext(sql);
+    if (prepare)
+        query.Set_Prepared(true);
+}
+
+// Runs a statement whose only parameter is the record number.
+void ExecWithNumber(TZNDBQuery &query, qint64 lfdnr)
+{
+    query.Params()[0].SetAsLargeInt(lfdnr);
+    query.ExecSQL();
+}
+
+// The wait cursor for the length of a scope.
+struct TWaitCursor {
+    TWaitCursor() { StartWait(); }
+    ~TWaitCursor() { StopWait(); }
+    TWaitCursor(const TWaitCursor &) = delete;
+    TWaitCursor &operator=(const TWaitCursor &) = delete;
+};
+
+} // namespace
+
+TMark::TMark(TZNDBProvider *provider)
+    : FLoadQuery(provider->GetZNDBQuery(QString(), false)),
+      FInsertQuery(provider->GetZNDBQuery(QString(), false)),
+      FDeleteQuery(provider->GetZNDBQuery(QString(), false)),
+      FCleanQuery(provider->GetZNDBQuery(QString(), false))
+{
+}
+
+TMark::~TMark() = default;
+
+const QStringList &TMark::MarkColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("MOFFPOSLFDNR"),     QStringLiteral("MADRESSENLFDNR"),    QStringLiteral("MARTIKELLFDNR"),
+        QStringLiteral("MATRBSTLFDNR"),     QStringLiteral("MFIBULFDNR"),        QStringLiteral("MFIBUARCHIVLFDNR"),
+        QStringLiteral("MKONTAKTELFDNR"),   QStringLiteral("MANSPRECHLFDNR"),    QStringLiteral("MGRUPPENLFDNR"),
+        QStringLiteral("MGRUPPENEXCLLFDNR"), QStringLiteral("MARTGRUPLFDNR")};
+    return columns;
+}
+
+void TMark::Set_Benutzerkuerzel(const QString &kuerzel)
+{
+    FBenutzerkuerzel = kuerzel;
+    PrepareQueries();
+}
+
+void TMark::Set_ListField(const QString &column)
+{
+    // The column becomes part of the SQL text, so only the known ones pass.
+    const QString name = column.trimmed().toUpper();
+    if (!name.isEmpty() && !MarkColumns().contains(name))
+        throw Exception(QStringLiteral("Die Markierungsspalte \"%1\" gibt es nicht. Erlaubt sind: %2.")
+                            .arg(column, MarkColumns().join(QStringLiteral(", "))));
+    FListField = name;
+    PrepareQueries();
+}
+
+void TMark::PrepareQueries()
+{
+    FStatementsReady = false;
+    FLoaded = false;
+    if (FBenutzerkuerzel.isEmpty() || FListField.isEmpty())
+        return;
+    // The short code goes in as a quoted literal; the column is one of MarkColumns.
+    const QString code = QuotedStr(FBenutzerkuerzel);
+    const QString &column = FListField;
+    SetStatement(*FLoadQuery,
+                 QStringLiteral("select ") + column + QStringLiteral(" from MARK where BENUTZERKUERZEL=") + code
+                     + QStringLiteral(" and ") + column + QStringLiteral(" is not null"),
+                 true);
+    SetStatement(*FInsertQuery,
+                 QStringLiteral("insert into MARK(LFDNR,BENUTZERKUERZEL,MARK,") + column
+                     + QStringLiteral(") values (gen_id(GEN_LFDNR,1),") + code + u',' + QuotedStr(QStringLiteral("J"))
+                     + QStringLiteral(",:") + column + u')',
+                 true);
+    SetStatement(*FDeleteQuery,
+                 QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + QStringLiteral(" and ") + column
+                     + QStringLiteral("=:") + column,
+                 true);
+    // Of several rows of one user and record, the first (lowest LFDNR) stays.
+    SetStatement(*FCleanQuery,
+                 QStringLiteral("delete from MARK A where exists(select B.LFDNR from MARK B where B.LFDNR<A.LFDNR"
+                                " and A.BENUTZERKUERZEL=B.BENUTZERKUERZEL and A.")
+                     + column + QStringLiteral("=B.") + column + QStringLiteral(" and not A.") + column
+                     + QStringLiteral(" is NULL)"),
+                 false);
+    FStatementsReady = true;
+}
+
+void TMark::CheckStatements() const
+{
+    if (!FStatementsReady)
+        throw Exception(QStringLiteral("Die Markierungen können nicht gelesen werden: Benutzerkürzel und "
+                                       "Markierungsspalte müssen zuvor gesetzt sein."));
+}
+
+void TMark::Open()
+{
+    CheckStatements();
+    FLoaded = false;
+    if (CleanDuplicates)
+        FCleanQuery->ExecSQL();
+    FCache.Clear();
+    TDataSet &rows = FLoadQuery->Dataset();
+    rows.Close();
+    rows.Open();
+    FCache.BeginUpdate();
+    try {
+        for (; !rows.Eof(); rows.Next())
+            FCache.Add(QString::number(rows.Fields()[0].AsLargeInt()));
+    } catch (...) {
+        FCache.EndUpdate();
+        rows.Close();
+        throw;
+    }
+    FCache.EndUpdate();
+    rows.Close();
+    FLoaded = true;
+}
+
+bool TMark::isMark(qint64 lfdnr) const
+{
+    return FCache.IndexOf(QString::number(lfdnr)) >= 0;
+}
+
+bool TMark::SetMark(bool wanted, qint64 lfdnr)
+{
+    if (!FLoaded)
+        Open();
+    const QString key = QString::number(lfdnr);
+    const bool marked = FCache.IndexOf(key) >= 0;
+    if (marked == wanted)
+        return false;
+    if (wanted) {
+        ExecWithNumber(*FInsertQuery, lfdnr);
+        if (!FBulkMode)
+            FCache.Add(key);
+    } else {
+        ExecWithNumber(*FDeleteQuery, lfdnr);
+        if (!FBulkMode)
+            FCache.Delete(FCache.IndexOf(key));
+    }
+    return true;
+}
+
+void TMark::ToggleMark(qint64 lfdnr)
+{
+    if (!FLoaded)
+        Open();
+    const QString key = QString::number(lfdnr);
+    const int index = FCache.IndexOf(key);
+    if (index >= 0) {
+        ExecWithNumber(*FDeleteQuery, lfdnr);
+        FCache.Delete(index);
+        return;
+    }
+    try {
+        ExecWithNumber(*FInsertQuery, lfdnr);
+    } catch (const std::exception &e) {
+        // The record was deleted after the list was read: nothing to mark.
+        if (IsForeignKeyException(e))
+            return;
+        throw;
+    }
+    FCache.Add(key);
+}
+
+int TMark::ChangeAll(bool wanted, int &total)
+{
+    TzdIntegerList numbers;
+    BoundObject->GetLfdnrList(numbers, KeyField);
+    // A record listed twice (a join that repeats rows) is one mark; in bulk
+    // mode the cache would not stop the second insert.
+    numbers.EraseDuplicates();
+    total = numbers.GetCount();
+
+    int changed = 0;
+    Open();
+    FBulkMode = true;
+    try {
+        for (qint32 lfdnr : numbers.Items())
+            changed += SetMark(wanted, lfdnr) ? 1 : 0;
+    } catch (...) {
+        FBulkMode = false;
+        try {
+            Open(); // the marks written before the error
+        } catch (...) {
+            FLoaded = false; // the next use loads again; the first error is the one to report
+        }
+        throw;
+    }
+    FBulkMode = false;
+    Open();
+    return changed;
+}
+
+int TMark::MarkAllObj(bool report)
+{
+    if (!BoundObject || !BoundObject->ExistsDS())
+        return 0;
+    int total = 0;
+    int added = 0;
+    {
+        TWaitCursor wait;
+        added = ChangeAll(true, total);
+    }
+    if (report)
+        MsgBoxFmt(nullptr, kMarkedAll,
+                  {QString::number(added), QString::number(total - added), QString::number(total)}, 0);
+    return added;
+}
+
+int TMark::UnmarkAllObj(bool report)
+{
+    if (!BoundObject || !BoundObject->ExistsDS())
+        return 0;
+    int total = 0;
+    int removed = 0;
+    {
+        TWaitCursor wait;
+        removed = ChangeAll(false, total);
+    }
+    if (report)
+        MsgBoxFmt(nullptr, kUnmarkedAll, {QString::number(removed)}, 0);
+    return removed;
+}
+
+QString TMark::CellText(const QString &text) const
+{
+    return isMark(StrToInt64Def(text, 0)) ? QStringLiteral("J") : QStringLiteral("N");
+}

@@ -107,7 +107,13 @@ QString HalvexDatenPfad()
     // Read-only: looking for the accounting product must not leave its key behind.
     if (!registry.OpenKeyReadOnly(QStringLiteral("Software\\Brelvik\\Halvex\\4.0")))
         return {};
-    return registry.ReadString(QStringLiteral("Pfad"));
+    // A value of another kind under that key is the other product's business:
+    // it must not stop the settings from getting their defaults.
+    try {
+        return registry.ReadString(QStringLiteral("Pfad"));
+    } catch (const EzdRegistryError &) {
+        return {};
+    }
 }
 
 void DefineSysSetupDefaults(ISetupDefaults &setup)

@@ -324,6 +324,13 @@ TEST_F(SysSetupRegistry, PfadBuchhaltungFromTheAccountingInstallation)
     EXPECT_EQ(DefinedPfadBuchhaltung(), ""); // key without the value
     WriteHalvexValue(QStringLiteral("Pfad"), QStringLiteral("/srv/halvex/Daten/"));
     EXPECT_EQ(DefinedPfadBuchhaltung(), "/srv/halvex/Daten/");
+
+    // A number under that name is no folder: the defaults go on without one.
+    TzdRegistry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registry.OpenKey(QStringLiteral("Software\\Brelvik\\Halvex\\4.0"), false));
+    registry.WriteInteger(QStringLiteral("Pfad"), 7);
+    EXPECT_EQ(DefinedPfadBuchhaltung(), "");
 }
 
 TEST_F(SysSetupRegistry, LookingForTheAccountingLeavesNoKeyBehind)

@@ -81,7 +81,10 @@ void TaxCountries(ISetupDefaults &setup)
 {
     WriteSetupRows(setup, {
         {Text, {"LandInland"}, {"D"}},
-        {Text, {"LandEUAusland"}, {"A,L,NL,B,FR,F,E,I,DK,EE,LV,LT,MT,PL,SK,SL,CZ,HU,CY"}},
+        // Every other member state of the EU, by the codes of the country table
+        // (BG, CR, FIN, GR, H, IRL, M, P, RO, SE) and, where that table has
+        // none, the usual one (SLO); the older codes stay, addresses may use them.
+        {Text, {"LandEUAusland"}, {"A,L,NL,B,FR,F,E,I,DK,EE,LV,LT,MT,PL,SK,SL,CZ,HU,CY,BG,CR,FIN,GR,H,IRL,M,P,RO,SE,SLO"}},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "db/prgdata.h"
 #include "db/znmetaconnection.h"
 #include "db/znmetatable.h"
+#include "schema/defaultrows.h"
 #include "schema/schemadeclarations.h"
 #include "schema/syssetupdefaults_table.h"
 
@@ -212,7 +213,7 @@ TEST(SysSetupDefaults, TypesAndDefaults)
         // internet, countries
         {"skInternetConnect", "text", "PH"},
         {"HTTPProxyPassword", "text", ""},
-        {"LandEUAusland", "text", "A,L,NL,B,FR,F,E,I,DK,EE,LV,LT,MT,PL,SK,SL,CZ,HU,CY"},
+        {"LandEUAusland", "text", "A,L,NL,B,FR,F,E,I,DK,EE,LV,LT,MT,PL,SK,SL,CZ,HU,CY,BG,CR,FIN,GR,H,IRL,M,P,RO,SE,SLO"},
         // accounting
         {"LedranoMandantNr", "integer", "0"},
         {"LedranoMandantName", "text", ""},
@@ -260,6 +261,26 @@ TEST(SysSetupDefaults, AboStartIsTheMomentOfDefinition)
     EXPECT_EQ(start.Kind, "date-time");
     const QDateTime at = QDateTime::fromString(start.Value, Qt::ISODateWithMs);
     EXPECT_TRUE(before <= at && at <= after) << qPrintable(start.Value);
+}
+
+TEST(SysSetupDefaults, TheOtherEUCountriesAreEveryMemberOfTheCountryTableButHome)
+{
+    // Intra-community tax treatment depends on this list: a member left out
+    // would be invoiced like a country outside the EU.
+    const QStringList members = {QStringLiteral("A"),   QStringLiteral("B"),  QStringLiteral("BG"),
+                                 QStringLiteral("CR"),  QStringLiteral("CY"), QStringLiteral("CZ"),
+                                 QStringLiteral("DK"),  QStringLiteral("E"),  QStringLiteral("F"),
+                                 QStringLiteral("FIN"), QStringLiteral("GR"), QStringLiteral("H"),
+                                 QStringLiteral("I"),   QStringLiteral("IRL"), QStringLiteral("L"),
+                                 QStringLiteral("M"),   QStringLiteral("NL"), QStringLiteral("P"),
+                                 QStringLiteral("PL"),  QStringLiteral("RO"), QStringLiteral("SE"),
+                                 QStringLiteral("SL")};
+    const TRecordingSetup setup = DefineForMainProgram85();
+    const QStringList eu = setup.Keys.value(QStringLiteral("LandEUAusland")).Value.split(u',');
+    EXPECT_EQ(setup.Keys.value(QStringLiteral("LandInland")).Value, QStringLiteral("D"));
+    for (const TLandDefault &land : DefaultLaender())
+        EXPECT_EQ(eu.contains(land.Landeskuerzel), members.contains(land.Landeskuerzel))
+            << land.Landeskuerzel.toStdString() << " " << land.Land.toStdString();
 }
 
 TEST(SysSetupDefaults, KeysAndDefaultsFitTheTable)

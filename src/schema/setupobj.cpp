@@ -605,40 +605,38 @@ void TSetup::LSS(bool load, const QString &key, QLineEdit *edit)
     }
 }
 
-void TSetup::LSI(bool load, const QString &key, QLineEdit *edit)
+// The saving half of LSI and LSI64: a modified edit's text as a number, its
+// modified mark kept.
+template <class TNumber, class TWrite>
+void SaveNumberEdit(QLineEdit *edit, TNumber (*convert)(const QString &), TWrite write)
 {
-    TLock lock(&FLock);
-    if (load) {
-        edit->setText(ReadString(key));
-        return;
-    }
     if (!edit->isModified())
         return;
-    int value = 0;
+    TNumber value = 0;
     try {
-        value = StrToInt(edit->text());
+        value = convert(edit->text());
     } catch (const EConvertError &) {
         RaiseNotNumeric(edit);
     }
-    WriteInteger(key, value);
+    write(value);
+}
+
+void TSetup::LSI(bool load, const QString &key, QLineEdit *edit)
+{
+    TLock lock(&FLock);
+    if (load)
+        edit->setText(ReadString(key));
+    else
+        SaveNumberEdit<int>(edit, &StrToInt, [&](int value) { WriteInteger(key, value); });
 }
 
 void TSetup::LSI64(bool load, const QString &key, QLineEdit *edit)
 {
     TLock lock(&FLock);
-    if (load) {
+    if (load)
         edit->setText(ReadString(key));
-        return;
-    }
-    if (!edit->isModified())
-        return;
-    qint64 value = 0;
-    try {
-        value = StrToInt64(edit->text());
-    } catch (const EConvertError &) {
-        RaiseNotNumeric(edit);
-    }
-    WriteInt64(key, value);
+    else
+        SaveNumberEdit<qint64>(edit, &StrToInt64, [&](qint64 value) { WriteInt64(key, value); });
 }
 
 void TSetup::LSF(bool load, const QString &key, QLineEdit *edit)

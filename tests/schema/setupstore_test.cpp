@@ -203,7 +203,8 @@ TEST_F(SetupStore, TheFirstRequiredReadWritesTheDefaultsOfTheStoresScopeOnly)
     auto sys = NewStore();
     EXPECT_EQ(sys->ReadString(QStringLiteral("KunFibuKtoNr")), "10001");
     EXPECT_EQ(Stored("SYS", "KunUmsatzAnzeigen").toString(), "J");
-    EXPECT_TRUE(Stored("SYS", "FirstStart").isNull());
+    EXPECT_TRUE(Stored("SYS", "TaskbarHide").isNull()); // a per-user key
+    EXPECT_EQ(Stored("ABC", "TaskbarHide").toString(), "N");
 
     // Only the exact abbreviation "SYS" is the company's.
     auto lowerSys = NewStore(QStringLiteral("sys"));

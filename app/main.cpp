@@ -1,11 +1,17 @@
 // Tessaro: until the program shell exists, the program reports its version
-// and the folders it uses, and prepares its embedded Firebird root.
+// and the folders it uses, prepares its embedded Firebird root, and opens
+// (on the first start: creates) the company database with the full
+// structure check and its settings.
 
 #include "base/exceptions.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
+#include "companystart.h"
 #include "db/fbembedded.h"
+#include "schema/btsetupobj.h"
+#include "schema/dmbtkv.h"
+#include "schema/setupstores.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +48,15 @@ int main(int argc, char *argv[])
     try {
         UseFirebirdRoot(DefaultFirebirdRoot());
         out << "Firebird-Ordner:  " << DefaultFirebirdRoot() << "\n";
+        TdmBTKV module;
+        if (!OpenCompany(module, out))
+            return 1;
+        // Company-wide settings only: there is no login yet.
+        CreateSetupStores(module.ndpMain, QStringLiteral("SYS"));
+        const QString firma = SysSetup().ReadString(QStringLiteral("FirmaName"));
+        out << "Firma:            " << (firma.isEmpty() ? QStringLiteral("(noch ohne Namen)") : firma) << "\n"
+            << "Die Firmendatenbank ist bereit.\n";
+        FreeSetupStores();
     } catch (const Exception &e) {
         QTextStream(stderr) << e.Message() << "\n";
         return 1;

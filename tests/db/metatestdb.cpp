@@ -1,6 +1,7 @@
 #include "metatestdb.h"
 
 #include "base/zdfilectrl.h"
+#include "common/dbtestsupport.h"
 #include "db/vavoraror.h"
 
 #include <gtest/gtest.h>
@@ -67,23 +68,12 @@ void TMetaTestDatabase::Exec(const QString &sql)
 
 QVariant TMetaTestDatabase::Value(const QString &sql)
 {
-    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
-    query->Dataset().Open();
-    const QVariant value = query->Dataset().IsEmpty() ? QVariant() : query->Dataset().Fields()[0].AsVariant();
-    query->Dataset().Close();
-    return value;
+    return QueryValue(Set.Provider(), sql);
 }
 
 QStringList TMetaTestDatabase::Column(const QString &sql)
 {
-    QStringList values;
-    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
-    TDataSet &rows = query->Dataset();
-    rows.Open();
-    for (; !rows.Eof(); rows.Next())
-        values << rows.Fields()[0].AsString().trimmed();
-    rows.Close();
-    return values;
+    return QueryColumn(Set.Provider(), sql);
 }
 
 QStringList TMetaTestDatabase::TakeStatements()

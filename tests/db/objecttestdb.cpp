@@ -1,5 +1,6 @@
 #include "objecttestdb.h"
 
+#include "common/dbtestsupport.h"
 #include "db/fbstatement.h"
 #include "common/testsupport.h"
 #include <QFile>
@@ -66,11 +67,7 @@ TObjectTestDatabase::~TObjectTestDatabase()
 
 QVariant TObjectTestDatabase::Value(const QString &sql)
 {
-    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
-    query->Dataset().Open();
-    const QVariant value = query->Dataset().IsEmpty() ? QVariant() : query->Dataset().Fields()[0].AsVariant();
-    query->Dataset().Close();
-    return value;
+    return QueryValue(Set.Provider(), sql);
 }
 
 void TObjectTestDatabase::AddRow(int lfdnr, const QString &name, const QVariant &kundennr, const QString &ort,

@@ -3,6 +3,7 @@
 #include "base/zdmsgbox.h"
 #include "base/zdstr.h"
 #include "base/zdmsgboxscript.h"
+#include "common/dbtestsupport.h"
 #include "db/prgdata.h"
 #include "schematestdb.h"
 
@@ -38,22 +39,12 @@ TModuleTestDatabase::~TModuleTestDatabase()
 
 QVariant TModuleTestDatabase::Value(const QString &sql)
 {
-    std::unique_ptr<TZNDBQuery> query = Provider().GetZNDBQuery(sql, false);
-    query->Dataset().Open();
-    const QVariant value = query->Dataset().IsEmpty() ? QVariant() : query->Dataset().Fields()[0].AsVariant();
-    query->Dataset().Close();
-    return value;
+    return QueryValue(Provider(), sql);
 }
 
 QStringList TModuleTestDatabase::Column(const QString &sql)
 {
-    QStringList values;
-    std::unique_ptr<TZNDBQuery> query = Provider().GetZNDBQuery(sql, false);
-    TDataSet &rows = query->Dataset();
-    for (rows.Open(); !rows.Eof(); rows.Next())
-        values << rows.Fields()[0].AsString().trimmed();
-    rows.Close();
-    return values;
+    return QueryColumn(Provider(), sql);
 }
 
 void TModuleTestDatabase::Exec(const QString &script)

@@ -2,6 +2,7 @@
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "common/dbtestsupport.h"
 #include "schema/querymodels.h"
 #include "schema/schemadeclarations.h"
 
@@ -61,23 +62,12 @@ void TSchemaTestDatabase::Exec(const QString &script)
 
 QVariant TSchemaTestDatabase::Value(const QString &sql)
 {
-    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
-    query->Dataset().Open();
-    const QVariant value = query->Dataset().IsEmpty() ? QVariant() : query->Dataset().Fields()[0].AsVariant();
-    query->Dataset().Close();
-    return value;
+    return QueryValue(Set.Provider(), sql);
 }
 
 QStringList TSchemaTestDatabase::Column(const QString &sql)
 {
-    QStringList values;
-    std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(sql, false);
-    TDataSet &rows = query->Dataset();
-    rows.Open();
-    for (; !rows.Eof(); rows.Next())
-        values << rows.Fields()[0].AsString().trimmed();
-    rows.Close();
-    return values;
+    return QueryColumn(Set.Provider(), sql);
 }
 
 QStringList TSchemaTestDatabase::UserTables()

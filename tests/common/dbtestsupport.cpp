@@ -1,0 +1,27 @@
+#include "common/dbtestsupport.h"
+
+#include "db/dataset.h"
+#include "db/znprovider.h"
+
+#include <memory>
+
+QVariant QueryValue(TZNDBProvider &provider, const QString &sql)
+{
+    std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
+    TDataSet &rows = query->Dataset();
+    rows.Open();
+    const QVariant value = rows.IsEmpty() ? QVariant() : rows.Fields()[0].AsVariant();
+    rows.Close();
+    return value;
+}
+
+QStringList QueryColumn(TZNDBProvider &provider, const QString &sql)
+{
+    QStringList values;
+    std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
+    TDataSet &rows = query->Dataset();
+    for (rows.Open(); !rows.Eof(); rows.Next())
+        values << rows.Fields()[0].AsString().trimmed();
+    rows.Close();
+    return values;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Short reads for tests that look into a database through a provider.
+
+#include <QStringList>
+#include <QVariant>
+
+class TZNDBProvider;
+
+// The first column of the first row; an invalid value without rows.
+QVariant QueryValue(TZNDBProvider &provider, const QString &sql);
+// The first column of every row, trimmed.
+QStringList QueryColumn(TZNDBProvider &provider, const QString &sql);

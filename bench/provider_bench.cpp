@@ -15,6 +15,8 @@
 // The last line, Qt's Firebird driver used directly, is the floor under the
 // DBExpress layer, which runs on that driver.
 
+#include "benchsupport.h"
+
 #include "base/bcd.h"
 #include "base/codepage.h"
 #include "base/exceptions.h"
@@ -385,8 +387,7 @@ void Print(const char *label, const TTimes &times, const TTimes &raw)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
-    QCoreApplication::setApplicationName(QStringLiteral("provider_bench"));
+    NameBenchApplication("provider_bench");
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (count <= 0) {
@@ -394,10 +395,7 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        QTemporaryDir dir;
-        if (!dir.isValid())
-            throw std::runtime_error("no temporary folder");
-        UseFirebirdRoot(dir.filePath(QStringLiteral("firebird")));
+        const TBenchFolder dir;
         const std::vector<TRow> rows = MakeRows(count);
 
         struct TPath {
@@ -413,7 +411,7 @@ int main(int argc, char **argv)
         for (const TPath &path : paths) {
             if (!only.isEmpty() && only != QLatin1String(path.Key))
                 continue;
-            const QString file = dir.filePath(QStringLiteral("%1.fdb").arg(path.Key));
+            const QString file = dir.FilePath(QStringLiteral("%1.fdb").arg(path.Key));
             CreateDatabase(file);
             results.emplace_back(&path, path.Run(file, rows));
         }

@@ -14,6 +14,8 @@
 //
 //   schema_bench [rounds [IBObjects|DBExpress]]   rounds default 7
 
+#include "benchsupport.h"
+
 #include "base/exceptions.h"
 #include "base/zdmsgboxscript.h"
 #include "db/fbdatabase.h"
@@ -122,8 +124,7 @@ void ModuleOpenWithCheck()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
-    QCoreApplication::setApplicationName(QStringLiteral("schema_bench"));
+    NameBenchApplication("schema_bench");
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
     const QString layer = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("IBObjects");
     if (rounds <= 0) {
@@ -131,11 +132,8 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        QTemporaryDir dir;
-        if (!dir.isValid())
-            throw std::runtime_error("no temporary folder");
-        UseFirebirdRoot(dir.filePath(QStringLiteral("firebird")));
-        const QString file = dir.filePath(QStringLiteral("firma.fdb"));
+        const TBenchFolder dir;
+        const QString file = dir.FilePath(QStringLiteral("firma.fdb"));
         CreateEmptyDatabase(file);
         PointProgramDataAt(file, layer);
         const double build = Milliseconds(BuildCompany);

@@ -13,15 +13,13 @@
 // A grant that is in place already is not made again, so opening a database
 // that has everything changes nothing and runs no statement.
 
-#include "base/exceptions.h"
+#include "base/zdexception.h"
 #include "db/zdsqlcreator.h"
 
 #include <QSet>
 #include <QStringList>
 
 class TZNDBProvider;
-
-TESSARO_EXCEPTION(EzdGrandException, Exception)
 
 class TzdGrantCreator {
 public:

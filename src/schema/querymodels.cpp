@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Text(const char *text) { return QString::fromUtf8(text); }
+QString ModelText(const char *text) { return QString::fromUtf8(text); }
 
 // "COLUMN as ALIAS, ..." -> COLUMN -> ALIAS
 QHash<QString, QString> ParseAliases(const char *text)
@@ -29,33 +29,33 @@ QStringList ModelColumns(const SchemaData::TModelTableDecl &decl)
 {
     if (QLatin1String(decl.Fields) != QLatin1String(SchemaData::AllColumns))
         return SchemaData::SplitNames(decl.Fields);
-    const SchemaData::TTableDecl *table = SchemaData::FindTableDecl(Text(decl.TableName));
+    const SchemaData::TTableDecl *table = SchemaData::FindTableDecl(ModelText(decl.TableName));
     Q_ASSERT(table);
     const QStringList except = SchemaData::SplitNames(decl.Except);
     QStringList columns;
     if (table)
         for (const SchemaData::TColumnDecl &column : table->Columns)
-            if (!except.contains(Text(column.Name), Qt::CaseInsensitive))
-                columns << Text(column.Name);
+            if (!except.contains(ModelText(column.Name), Qt::CaseInsensitive))
+                columns << ModelText(column.Name);
     return columns;
 }
 
 TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl &decl)
 {
-    const QString tableName = Text(decl.TableName);
-    const QString alias = Text(decl.Aliasname);
+    const QString tableName = ModelText(decl.TableName);
+    const QString alias = ModelText(decl.Aliasname);
     TZNQueryTable &table = decl.SelectType == SchemaData::TSelectType::stFrom
                                ? query.AddTable(tableName, alias)
                                : query.AddJoin(SchemaData::SelectTypeOf(decl.SelectType), tableName, alias,
-                                               Text(decl.On.LonTable), Text(decl.On.LonField),
-                                               Text(decl.On.RonTable), Text(decl.On.RonField));
-    table.Nickname = Text(decl.Nickname);
-    table.Prefix = Text(decl.Prefix);
-    table.JoinAddon = Text(decl.JoinAddon);
+                                               ModelText(decl.On.LonTable), ModelText(decl.On.LonField),
+                                               ModelText(decl.On.RonTable), ModelText(decl.On.RonField));
+    table.Nickname = ModelText(decl.Nickname);
+    table.Prefix = ModelText(decl.Prefix);
+    table.JoinAddon = ModelText(decl.JoinAddon);
     table.FillBack = decl.FillBack;
     table.WriteBack = decl.WriteBack;
 
-    const QString key = Text(decl.Key);
+    const QString key = ModelText(decl.Key);
     const QHash<QString, QString> aliases = ParseAliases(decl.Aliases);
     const QStringList inactive = SchemaData::SplitNames(decl.Inactive);
     const QStringList virtualGetSet = SchemaData::SplitNames(decl.VirtualGetSet);
@@ -71,18 +71,18 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
 void AddInternalField(TZNQuery &query, const SchemaData::TInternalFieldDecl &decl)
 {
     TZNQueryInternalField &field = query.InternalFields().Add(
-        Text(decl.FieldName), SchemaData::FieldTypeOf(decl.Type.Type), Text(decl.OrderBy));
+        ModelText(decl.FieldName), SchemaData::FieldTypeOf(decl.Type.Type), ModelText(decl.OrderBy));
     field.Size = decl.Type.Size;
     field.Precision = decl.Type.Precision;
     field.Scale = decl.Type.Scale;
     field.Verwendungszweck = SchemaData::PurposeOf(decl.Purpose);
     field.autonull = decl.Autonull;
-    field.Displaylabel = Text(decl.Label);
+    field.Displaylabel = ModelText(decl.Label);
 }
 
 void BuildModel(TZNMetaConnection &connection, const SchemaData::TModelDecl &decl)
 {
-    auto *query = new TZNQuery(Text(decl.Name));
+    auto *query = new TZNQuery(ModelText(decl.Name));
     query->SetPrepareOnLoad(decl.PrepareOnLoad);
     query->Distinct = decl.Distinct;
     for (const SchemaData::TModelTableDecl &table : decl.Tables)
@@ -98,7 +98,7 @@ QStringList QueryModelNames()
 {
     QStringList names;
     for (const SchemaData::TModelDecl *model : SchemaData::DeclaredModels())
-        names << Text(model->Name);
+        names << ModelText(model->Name);
     return names;
 }
 

@@ -94,12 +94,12 @@ const TKindClass kKindClasses[] = {
     {"znqOffpos", "OffposBst", 2},
 };
 
-QString Text(const char *text) { return QString::fromLatin1(text); }
+QString Latin1Text(const char *text) { return QString::fromLatin1(text); }
 
 bool HasBCDAccessors(const QString &model)
 {
     for (const char *name : kBCDModels)
-        if (SameText(Text(name), model))
+        if (SameText(Latin1Text(name), model))
             return true;
     return false;
 }
@@ -107,21 +107,21 @@ bool HasBCDAccessors(const QString &model)
 const TClassModel *FindClassModel(const QString &model)
 {
     for (const TClassModel &item : kClassModels)
-        if (SameText(Text(item.Model), model))
+        if (SameText(Latin1Text(item.Model), model))
             return &item;
     return nullptr;
 }
 
 TZNDBObjModellerItem ClassItem(const TZNDBObjModeller &modeller, const TClassModel &model)
 {
-    const QString name = Text(model.Name);
+    const QString name = Latin1Text(model.Name);
     TZNDBObjModellerItem item;
     item.ModellBasisKlasse = modeller.DefBasisKlasse;
     item.ModellBasisInterface = modeller.DefBasisInterface;
     item.ModellKlasse = QStringLiteral("TBase") + name;
-    item.ModellQuery = Text(model.Model);
+    item.ModellQuery = Latin1Text(model.Model);
     item.ModellDataset = modeller.DefDataset;
-    item.OrderBy = Text(model.OrderBy);
+    item.OrderBy = Latin1Text(model.OrderBy);
     item.BCDProperties = HasBCDAccessors(item.ModellQuery);
     item.ObjUnitname = name.toLower() + QStringLiteral("obj");
     item.StarterBasisKlasse = QStringLiteral("TCustom") + name;
@@ -136,8 +136,8 @@ TZNDBObjModellerItem KindItem(const TZNDBObjModeller &modeller, const TClassMode
 {
     TZNDBObjModellerItem item = ClassItem(modeller, model);
     item.GenerateFramework = false;
-    item.StarterBasisKlasse = QStringLiteral("TCustom") + Text(kind.Name);
-    item.StarterKlasse = QStringLiteral("T") + Text(kind.Name);
+    item.StarterBasisKlasse = QStringLiteral("TCustom") + Latin1Text(kind.Name);
+    item.StarterKlasse = QStringLiteral("T") + Latin1Text(kind.Name);
     item.StarterQueryPool = kind.SubPool;
     return item;
 }
@@ -180,7 +180,7 @@ void FillTableClassRegistry(TZNDBObjModeller &modeller)
         }
         modeller.Items.push_back(ClassItem(modeller, *model));
         for (const TKindClass &kind : kKindClasses)
-            if (SameText(Text(kind.Model), name))
+            if (SameText(Latin1Text(kind.Model), name))
                 modeller.Items.push_back(KindItem(modeller, *model, kind));
     }
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-QWidget *FaceHost(int width, int height)
+QWidget *LabelFaceHost(int width, int height)
 {
     auto *host = new QWidget;
     host->resize(width, height);
@@ -35,7 +35,7 @@ T *Place(QWidget *host, int x, int y, const QString &caption)
 
 TEST(Gallery, Labels)
 {
-    std::unique_ptr<QWidget> host(FaceHost(420, 300));
+    std::unique_ptr<QWidget> host(LabelFaceHost(420, 300));
     Place<TzdLabel>(host.get(), 8, 8, QStringLiteral("&Vorname:"));
     auto *bold = Place<TzdLabel>(host.get(), 8, 28, QString());
     QFont boldFont = bold->font();

@@ -1,6 +1,7 @@
 #include "base/zdhtmllabel.h"
 #include "base/zdhtmltext.h"
 #include "gallery.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -8,13 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QFont CrispFont()
-{
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 QFont Bold(QFont font)
 {

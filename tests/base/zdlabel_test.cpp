@@ -1,5 +1,6 @@
 #include "base/zdlabel.h"
 #include "gallery.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -29,13 +30,6 @@ void SendLeave(QWidget &w)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&w, &leave);
-}
-
-QFont CrispFont()
-{
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
 }
 
 } // namespace

@@ -25,3 +25,11 @@ QStringList QueryColumn(TZNDBProvider &provider, const QString &sql)
     rows.Close();
     return values;
 }
+
+std::vector<int> Keys(TDataSet &ds)
+{
+    std::vector<int> keys;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        keys.push_back(ds.FieldByName("LFDNR").AsInteger());
+    return keys;
+}

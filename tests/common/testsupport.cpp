@@ -1,6 +1,8 @@
 #include "common/testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
 
 std::unique_ptr<QTemporaryDir> MakeTestDir()
 {
@@ -10,6 +12,19 @@ std::unique_ptr<QTemporaryDir> MakeTestDir()
     if (!dir->isValid())
         throw std::runtime_error("cannot create a temporary test folder");
     return dir;
+}
+
+QByteArray ReadAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 QString TestFirebirdRoot()

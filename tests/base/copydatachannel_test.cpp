@@ -232,7 +232,7 @@ TEST(CopyDataSender, SendsNothingToAnotherUsersProgram)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can run a program as another user";
-    const QString title = QStringLiteral("Fremdes Programm");
+    const QString title = QStringLiteral("Fremdes Programm %1").arg(QCoreApplication::applicationPid());
     const QString name = CopyDataServerName(title);
     QFile::remove(name);
     const sockaddr_un address = SocketAddress(QFile::encodeName(name));

@@ -266,8 +266,13 @@ TEST_F(TableClasses, EachKindUsesItsOwnSubPool)
 
     TLieferant *lieferant = TLieferant::GetObj(); // not the idle customer
     EXPECT_NE(static_cast<TZNDBObject *>(lieferant), first);
-    TKunde *again = TKunde::GetObj();
+    TAdressen *adresse = TAdressen::GetObj(); // nor is an address
+    EXPECT_NE(static_cast<TZNDBObject *>(adresse), first);
+    TZNDBObject *idleAddress = adresse;
+    DropPool(adresse);
+    TKunde *again = TKunde::GetObj(); // the idle customer, not the idle address
     EXPECT_EQ(static_cast<TZNDBObject *>(again), first);
+    EXPECT_NE(static_cast<TZNDBObject *>(again), idleAddress);
 
     // Clones are objects of the same kind.
     TZNDBObject *clone = again->CloneObj();
@@ -407,6 +412,37 @@ TEST_F(TableClasses, AccessorsKeepTheColumnRules)
     EXPECT_EQ(artikel->Get_clcPLUS3(), TBcd::Parse(QStringLiteral("2.5")));
 }
 
+TEST_F(TableClasses, YesNoColumnsAreYesOnlyForAnUpperCaseJ)
+{
+    Data->Db.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, MAHNSPERRE) values (21, 'A1', 'K', null);"
+                                 "insert into ADRESSEN (LFDNR, NR, ART, MAHNSPERRE) values (22, 'A2', 'K', 'N');"
+                                 "insert into ADRESSEN (LFDNR, NR, ART, MAHNSPERRE) values (23, 'A3', 'K', 'j');"
+                                 "insert into ADRESSEN (LFDNR, NR, ART, MAHNSPERRE) values (24, 'A4', 'K', 'J')"));
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    for (const auto &[lfdnr, blocked] : {std::pair{21, false}, {22, false}, {23, false}, {24, true}}) {
+        SCOPED_TRACE(lfdnr);
+        ASSERT_TRUE(adressen->OpenLfdnr(lfdnr));
+        EXPECT_EQ(adressen->Get_MAHNSPERRE(), blocked);
+    }
+}
+
+TEST_F(TableClasses, EmptyTextIsNullOnlyWhereTheColumnSaysSo)
+{
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    adressen->OpenEmpty();
+    adressen->Insert();
+    adressen->Set_NR(QStringLiteral("E1"));
+    adressen->Set_ART(QStringLiteral("K"));
+    adressen->Set_LAND(QString());   // null for empty
+    adressen->Set_ANREDE(QString()); // kept as an empty text
+    adressen->Post();
+    const QString row = QStringLiteral(" from ADRESSEN where LFDNR = %1").arg(adressen->Get_LFDNR());
+    EXPECT_FALSE(Data->Db.Value(QStringLiteral("select LAND") + row).isValid());
+    const QVariant anrede = Data->Db.Value(QStringLiteral("select ANREDE") + row);
+    EXPECT_TRUE(anrede.isValid());
+    EXPECT_EQ(anrede.toString(), QString());
+}
+
 TEST(TableClassFields, UserWithoutPrivateColumn)
 {
     TTableClassDatabase data([](TSchemaTestDatabase &db) { db.Exec(QStringLiteral("alter table BENUTZER drop PRIVAT")); });
@@ -416,6 +452,13 @@ TEST(TableClassFields, UserWithoutPrivateColumn)
     EXPECT_EQ(benutzer->FindField(QStringLiteral("PRIVAT")), nullptr);
     ExpectFieldsFollowModel(*benutzer);
     EXPECT_NO_THROW(benutzer->Open());
+    // Nor does any statement of the object name the column.
+    const TZNQueryTable &table = benutzer->ZNQuery().Tables()[0];
+    for (const QString &sql : {benutzer->QuerySlave().GenerateSelectCommand(), table.InsertSQL(), table.UpdateSQL(),
+                               table.RefreshSQL()}) {
+        EXPECT_FALSE(sql.contains(QStringLiteral("PRIVAT"))) << sql.toStdString();
+        EXPECT_TRUE(sql.contains(QStringLiteral("PROGRAMM"))) << sql.toStdString();
+    }
     EXPECT_THROW(benutzer->Get_PRIVAT(), EDatabaseError);
     EXPECT_THROW(benutzer->Set_PRIVAT(true), EDatabaseError);
     EXPECT_NO_THROW(benutzer->Get_KUERZEL());

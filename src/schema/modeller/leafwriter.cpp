@@ -20,7 +20,7 @@ std::string Includes(const TSubject &subject, const std::vector<TTableClass> &cl
             const std::string header =
                 leaf.Unit.empty() ? "btobjmodell_" + subject.Stem + ".h" : leaf.Unit + ".h";
             if (included.insert(header).second)
-                text += "#include \"schema/" + header + "\"\n";
+                text += "#include \"" + subject.Folder + "/" + header + "\"\n";
         }
     return text;
 }
@@ -59,21 +59,21 @@ TGeneratedFile LeafHeader(const TSubject &subject, const std::vector<TTableClass
 
 TGeneratedFile LeafSource(const TSubject &subject, const std::vector<TTableClass> &classes)
 {
-    std::string text = LeafTitle(subject) + GeneratedNote() + "\n#include \"schema/btobj_" + subject.Stem + ".h\"\n\n";
+    std::string text = LeafTitle(subject) + GeneratedNote() + "\n#include \"" + subject.Folder + "/btobj_" + subject.Stem + ".h\"\n\n";
     for (const TTableClass &tableClass : classes)
         for (const TLeafClass &leaf : tableClass.Leaves)
             text += "template class " + Template(leaf) + ";\n";
     return {"btobj_" + subject.Stem + ".cpp", text};
 }
 
-TGeneratedFile AllLeavesHeader(const std::vector<std::string> &stems)
+TGeneratedFile AllLeavesHeader(const std::string &folder, const std::vector<std::string> &stems)
 {
     std::string text = "#pragma once\n"
                        "// Every leaf class of the table objects with its factories. Include the header of one\n"
                        "// subject (btobj_articles.h ...) where that is enough.\n//\n";
     text += GeneratedNote() + "\n";
     for (const std::string &stem : stems)
-        text += "#include \"schema/btobj_" + stem + ".h\"\n";
+        text += "#include \"" + folder + "/btobj_" + stem + ".h\"\n";
     return {"btobj.h", text};
 }
 

@@ -12,6 +12,6 @@ namespace Modeller {
 
 TGeneratedFile LeafHeader(const TSubject &subject, const std::vector<TTableClass> &classes);
 TGeneratedFile LeafSource(const TSubject &subject, const std::vector<TTableClass> &classes);
-TGeneratedFile AllLeavesHeader(const std::vector<std::string> &stems);
+TGeneratedFile AllLeavesHeader(const std::string &folder, const std::vector<std::string> &stems);
 
 } // namespace Modeller

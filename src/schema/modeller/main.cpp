@@ -1,7 +1,9 @@
-// tessaro-modeller <output folder> <subject>...
+// tessaro-modeller <output folder> <library folder> <subject>...
 //
-// Writes the table classes of the schema's declarations into the output
-// folder: the build runs it before compiling the schema library. The
+// Writes the table classes of the schema's declarations that belong to one
+// library folder ("schema": users, versions, saved filters; "model": the
+// table objects of addresses, articles, documents and open items) into the
+// output folder: the build runs it before compiling that library. The
 // subjects name the files the build expects (btobjmodell_<subject>.h/.cpp,
 // btobj_<subject>.h/.cpp, btobj.h); any other set of files is an error, so
 // that the build's list and the declarations cannot drift apart. A file
@@ -18,7 +20,7 @@
 
 namespace {
 
-Modeller::TModellerInput SchemaInput()
+Modeller::TModellerInput SchemaInput(const std::string &folder)
 {
     using namespace SchemaData;
     Modeller::TModellerInput input;
@@ -26,13 +28,14 @@ Modeller::TModellerInput SchemaInput()
                     OpenItemTables(), SystemTables(),   MailTables(),     CalendarTables(),
                     LinkTables(),     MarketplaceTables(), BankingTables(), ExtraTables()};
     input.Subjects = {
-        {"addresses", "address and contact", AddressModels()},
-        {"articles", "article and stock", ArticleModels()},
-        {"documents", "document", DocumentModels()},
-        {"openitems", "open-item, payment and accounting", OpenItemModels()},
-        {"system", "user, version and filter", SystemModels()},
-        {"mail", "mail, calendar and marketplace", MailModels()},
+        {"addresses", "address and contact", AddressModels(), "model"},
+        {"articles", "article and stock", ArticleModels(), "model"},
+        {"documents", "document", DocumentModels(), "model"},
+        {"openitems", "open-item, payment and accounting", OpenItemModels(), "model"},
+        {"system", "user, version and filter", SystemModels(), "schema"},
+        {"mail", "mail, calendar and marketplace", MailModels(), "model"},
     };
+    input.Folder = folder;
     input.Items = TableClassItems();
     input.Globals = GlobalColumns();
     return input;
@@ -41,7 +44,7 @@ Modeller::TModellerInput SchemaInput()
 std::set<std::string> ExpectedFiles(int argc, char *argv[])
 {
     std::set<std::string> names{"btobj.h"};
-    for (int i = 2; i < argc; ++i)
+    for (int i = 3; i < argc; ++i)
         for (const char *pattern : {"btobjmodell_%.h", "btobjmodell_%.cpp", "btobj_%.h", "btobj_%.cpp"}) {
             std::string name = pattern;
             name.replace(name.find('%'), 1, argv[i]);
@@ -84,12 +87,12 @@ void WriteIfChanged(const std::filesystem::path &path, const std::string &text)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::cerr << "Aufruf: tessaro-modeller <Ausgabeordner> <Sachgebiet>...\n";
+    if (argc < 3) {
+        std::cerr << "Aufruf: tessaro-modeller <Ausgabeordner> <Bibliotheksordner> <Sachgebiet>...\n";
         return 2;
     }
     try {
-        const std::vector<Modeller::TGeneratedFile> files = Modeller::GenerateTableClasses(SchemaInput());
+        const std::vector<Modeller::TGeneratedFile> files = Modeller::GenerateTableClasses(SchemaInput(argv[2]));
         std::set<std::string> written;
         for (const Modeller::TGeneratedFile &file : files)
             written.insert(file.Name);

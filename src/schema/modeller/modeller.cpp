@@ -51,7 +51,7 @@ std::vector<TGeneratedFile> GenerateTableClasses(const TModellerInput &input)
     std::vector<std::string> stems;
     for (const TSubject &subject : input.Subjects) {
         const std::vector<TTableClass> classes = SubjectClasses(subject, items, tables, input.Globals);
-        if (classes.empty())
+        if (classes.empty() || subject.Folder != input.Folder)
             continue;
         files.push_back(TierHeader(subject, classes));
         files.push_back(TierSource(subject, classes));
@@ -59,7 +59,7 @@ std::vector<TGeneratedFile> GenerateTableClasses(const TModellerInput &input)
         files.push_back(LeafSource(subject, classes));
         stems.push_back(subject.Stem);
     }
-    files.push_back(AllLeavesHeader(stems));
+    files.push_back(AllLeavesHeader(input.Folder, stems));
     return files;
 }
 

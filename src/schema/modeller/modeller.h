@@ -14,9 +14,9 @@
 //
 //   std::vector<TGeneratedFile> files = GenerateTableClasses(input);
 //
-// For every subject with at least one table class, in the subjects' order:
-// btobjmodell_<stem>.h/.cpp (the generated tier), btobj_<stem>.h/.cpp (the
-// leaf classes); then btobj.h. Classes follow the order of their models.
+// For every subject of the input's library folder with at least one table
+// class, in the subjects' order: btobjmodell_<stem>.h/.cpp (the generated
+// tier), btobj_<stem>.h/.cpp (the leaf classes); then btobj.h. Classes follow the order of their models.
 // Raises EModellerError for an item whose model is unknown or listed twice,
 // and for what PlanTableClass rejects.
 

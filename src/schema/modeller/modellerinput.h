@@ -4,7 +4,8 @@
 // (schema/schemadata.h), all plain data without Qt; the program passes the
 // schema's own declarations, tests pass small ones. It writes, per subject
 // with table classes, the generated tier (btobjmodell_<subject>.h/.cpp) and
-// the leaf classes (btobj_<subject>.h/.cpp), and btobj.h with every leaf.
+// the leaf classes (btobj_<subject>.h/.cpp), and btobj.h with every leaf of
+// the library folder it writes for.
 
 #include "schema/schemadata.h"
 
@@ -20,6 +21,7 @@ struct TSubject {
     std::string Stem;  // "articles": the names of the subject's files
     std::string Title; // "article and stock": for the comments of its files
     std::span<const SchemaData::TModelDecl> Models;
+    std::string Folder = "schema"; // the source folder of its library: "schema/btobj_articles.h"
 };
 
 struct TModellerInput {
@@ -27,6 +29,9 @@ struct TModellerInput {
     std::vector<TSubject> Subjects;
     std::span<const SchemaData::TTableClassDecl> Items;
     std::span<const char *const> Globals;
+    // Only the subjects of this library folder are written (each library
+    // compiles its own classes); every subject is still checked.
+    std::string Folder = "schema";
 };
 
 struct TGeneratedFile {

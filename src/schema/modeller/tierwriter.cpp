@@ -155,7 +155,7 @@ TGeneratedFile TierHeader(const TSubject &subject, const std::vector<TTableClass
 TGeneratedFile TierSource(const TSubject &subject, const std::vector<TTableClass> &classes)
 {
     std::string text = TierTitle(subject) + GeneratedNote();
-    text += "\n#include \"schema/btobjmodell_" + subject.Stem + ".h\"\n";
+    text += "\n#include \"" + subject.Folder + "/btobjmodell_" + subject.Stem + ".h\"\n";
     for (const TTableClass &tableClass : classes) {
         text += "\n" + Banner(tableClass.Name) + CreateFields(tableClass);
         if (tableClass.OrderBy)

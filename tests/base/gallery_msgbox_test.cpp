@@ -164,12 +164,13 @@ TEST(Gallery, MsgBoxTexts)
         EXPECT_GT(Ink(bold, text), 1.3 * Ink(Shown(*NewBox(0x40, "Fetter Text & Zeichen")), text));
     }
     {
-        // The columns keep a gap: "Telefon:" does not touch "030".
+        // The columns keep a gap wider than the space between two letters
+        // (1 or 2 pixels): "Telefon:" does not run into "030".
         const auto box = NewBox(MB_TWOCOLUMNS | 0x40, "Name:\tMax Mustermann\r\nOrt:\tBerlin\r\nTelefon:\t030 123456");
         const QImage image = SaveWindow(*box, "msgbox_twocolumns");
         const QRect left = InkBounds(image, box->findChild<TzdCustomLabel *>("lblMsgText")->geometry());
         const QRect right = InkBounds(image, box->findChild<TzdCustomLabel *>("lblMsgText2")->geometry());
-        EXPECT_GE(right.left() - left.right() - 1, 2);
+        EXPECT_GE(right.left() - left.right() - 1, 4);
     }
     SaveBox("msgbox_tagged", MB_TAGGEDTEXT | 0x40,
             "Das Feld <B>Letzter Aufruf</B> zeigt <c:clRed>rot</c>, <I>kursiv</I> und <U>unterstrichen</U>.");

@@ -2,6 +2,7 @@
 // users with the rights on the user objects, embedded and on the loopback
 // test server, where a user that does not exist stops the start.
 
+#include "base/zdexception.h"
 #include "db/zdgrantcreator.h"
 #include "metatestdb.h"
 
@@ -110,7 +111,8 @@ TEST(GrantOnServer, AMissingUserStopsTheStart)
     try {
         TzdGrantCreator::Execute<TzdGrantCreator>(db.Provider(), nullptr);
         ADD_FAILURE() << "BRELVIK04 does not exist";
-    } catch (const EzdGrandException &e) {
+    } catch (const EzdException &e) { // one handler serves the base library's whole family
+        EXPECT_NE(dynamic_cast<const EzdGrandException *>(&e), nullptr);
         EXPECT_EQ(e.Message(), "Die SQL-Role \"Administrator\" konnte dem Datenbankbenutzer \"BRELVIK04\" nicht "
                                "zugewiesen werden.");
     }

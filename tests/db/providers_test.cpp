@@ -162,14 +162,12 @@ TEST(Providers, BothLayersOpenTheSameFileOneAfterTheOther)
 // "localhost:path", used through both layers at once.
 TEST(ProvidersOnServer, BothLayersShareADatabaseOnTheServer)
 {
-    const QString server = qEnvironmentVariable("TESSARO_TEST_FBSERVER");
-    const QString password = qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD");
-    const QString folder = qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA");
-    if (server.isEmpty() || password.isEmpty() || folder.isEmpty())
+    const TTestServer server = TestServer();
+    if (!server.Given())
         GTEST_SKIP() << "no Firebird test server (./test starts one)";
-    TZNConnectionLogin login{server,
-                             folder + QStringLiteral("/firma-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
-                             QStringLiteral("SYSDBA"), password, QString()};
+    TZNConnectionLogin login{server.Server,
+                             server.Dir + QStringLiteral("/firma-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
+                             QStringLiteral("SYSDBA"), server.Password, QString()};
     CreateDatabaseFile(login);
 
     TZNConnectionSet native, qt;
@@ -178,7 +176,7 @@ TEST(ProvidersOnServer, BothLayersShareADatabaseOnTheServer)
         set->Activate(QString::fromLatin1(layer));
         set->Provider().Open();
     }
-    EXPECT_TRUE(native.IBODatabase().ConnectionString().startsWith(server + u':'));
+    EXPECT_TRUE(native.IBODatabase().ConnectionString().startsWith(server.Server + u':'));
     native.Provider().ExecDDLSQL(QStringLiteral("create table T (LFDNR integer not null primary key, NAME varchar(20))"));
 
     TSQLGenerator nativeGen(&native.Provider(), QStringLiteral("GEN_LFDNR"));

@@ -2,6 +2,7 @@
 // each in turn, generators drawn through each, transactions in the diagnosis
 // log, and the network road to a real Firebird server on loopback.
 
+#include "base/dberror.h"
 #include "base/zdfilectrl.h"
 #include "common/testsupport.h"
 #include "db/sqlgenerator.h"
@@ -113,6 +114,34 @@ TEST_P(ProvidersTest, StatementsProceduresAndDDL)
         provider.GetZNDBQuery(QStringLiteral("update ORT set NAME = 'x' where LFDNR > :K"), false);
     update->Params()[0].SetAsInteger(5);
     EXPECT_EQ(update->ExecSQL(), 0); // the real count, not 1
+}
+
+// A structure change or a generator's first use inside the caller's
+// transaction is refused and leaves that transaction and its rows as they
+// are; a commit after the transaction was lost raises instead of passing.
+TEST_P(ProvidersTest, StructureChangesNeverEndTheCallersTransaction)
+{
+    TZNDBProvider &provider = Set.Provider();
+    provider.ExecDDLSQL(QStringLiteral("create table ORT (LFDNR integer not null primary key)"));
+    TSQLGenerator generator(&provider, QStringLiteral("GEN_NEU"));
+    provider.StartTransaction();
+    provider.ExecSQLWithTransaction(QStringLiteral("insert into ORT values (1)"));
+    EXPECT_THROW(provider.ExecDDLSQL(QStringLiteral("create table LAND (LFDNR integer)")), EDatabaseError);
+    EXPECT_THROW(generator.GetID(), EDatabaseError);
+    ASSERT_TRUE(provider.Get_InTransaction());
+    provider.ExecSQLWithTransaction(QStringLiteral("insert into ORT values (2)"));
+    provider.Commit();
+    EXPECT_EQ(Scalar(provider, QStringLiteral("select count(*) from ORT")).toInt(), 2);
+    EXPECT_EQ(Scalar(provider, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'LAND'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(Scalar(provider, QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = "
+                                              "'GEN_NEU'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(generator.GetID(), 1); // outside a transaction it is made
+
+    EXPECT_THROW(provider.Commit(), EDatabaseError);
 }
 
 TEST_P(ProvidersTest, TransactionsAreLoggedWithTheirDuration)

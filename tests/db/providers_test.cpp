@@ -187,6 +187,48 @@ TEST(Providers, BothLayersOpenTheSameFileOneAfterTheOther)
     EXPECT_EQ(TSQLGenerator(&set.Provider(), QStringLiteral("GEN_LFDNR")).GetFreezeID(), 4);
 }
 
+// A refused connect reads the same through both layers, by the Firebird
+// error code: what failed, the German reason, then the server's own text.
+TEST(Providers, AFailedConnectGivesTheSameGermanReasonOnBothLayers)
+{
+    const auto dir = MakeTestDir();
+    struct TCase {
+        TZNConnectionLogin Login;
+        qint64 Code;
+        const char *Reason;
+    };
+    std::vector<TCase> cases{{{QString(), dir->filePath(QStringLiteral("fehlt.fdb")), QStringLiteral("SYSDBA"),
+                               QString(), QString()},
+                              335544734, // isc_io_open_err
+                              "Die Datenbankdatei fehlt oder kann nicht geöffnet werden."}};
+    // A login is checked only by a server (./test starts one on loopback).
+    const TTestServer server = TestServer();
+    if (server.Given())
+        cases.push_back({{server.Server, server.Dir + QStringLiteral("/firma.fdb"), QStringLiteral("SYSDBA"),
+                          QStringLiteral("falsch"), QString()},
+                         335544472, // isc_login
+                         "Benutzername oder Passwort ist falsch."});
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Reason);
+        const QString connection = c.Login.Server.isEmpty() ? c.Login.Database : c.Login.Server + u':' + c.Login.Database;
+        for (const char *layer : {"IBObjects", "DBExpress"}) {
+            SCOPED_TRACE(layer);
+            TZNConnectionSet set;
+            set.Configure(c.Login);
+            set.Activate(QString::fromLatin1(layer));
+            try {
+                set.Provider().Open();
+                ADD_FAILURE() << "connected";
+            } catch (const EDatabaseError &e) {
+                EXPECT_TRUE(e.HasCode(c.Code)) << e.Message().toStdString();
+                EXPECT_EQ(e.Message().section(u'\n', 0, 0),
+                          QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen: %2")
+                              .arg(connection, QString::fromUtf8(c.Reason)));
+            }
+        }
+    }
+}
+
 // The network road: a database on a real Firebird server reached as
 // "localhost:path", used through both layers at once.
 TEST(ProvidersOnServer, BothLayersShareADatabaseOnTheServer)

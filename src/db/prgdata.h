@@ -96,7 +96,7 @@ public:
     QString FormatZeit;
     int PacketRecords = -1;
     bool UseIBObjects = false;
-    bool UseFloatField = false;
+    bool UseFloatField = false;   // read and noted only: decimal fields stay exact
     bool UseDateTimeField = false;
     bool UseInterbase = false;
     bool MetaCheckDisable = false;

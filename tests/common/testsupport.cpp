@@ -16,3 +16,9 @@ QString TestFirebirdRoot()
 {
     return QStringLiteral(TESSARO_BUILD_DIR "/firebird-root");
 }
+
+TTestServer TestServer()
+{
+    return {qEnvironmentVariable("TESSARO_TEST_FBSERVER"), qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD"),
+            qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA")};
+}

@@ -475,7 +475,9 @@ TEST(TableClassFields, LongerColumnsOfTheDatabaseGiveTheirLength)
     EXPECT_EQ(preise->FindField(QStringLiteral("ARTBEZEICHNUNG"))->Size(), 55);
 }
 
-TEST(TableClassFields, FloatDecimalsGetNoDecimalPlaces)
+// The program INI's "UseFloatField" would make every decimal column a
+// floating-point field: money and quantities stay exact decimals whatever it says.
+TEST(TableClassFields, DecimalsStayExactWhateverUseFloatFieldSays)
 {
     TTableClassDatabase data;
     PrgData().UseFloatField = true;
@@ -483,18 +485,16 @@ TEST(TableClassFields, FloatDecimalsGetNoDecimalPlaces)
     PrgData().UseFloatField = false;
     int decimals = 0;
     for (const auto &field : artikel->WorkDataset().Fields()) {
-        EXPECT_NE(field->DataType(), TFieldType::ftFMTBcd) << field->FieldName().toStdString();
-        if (field->DataType() == TFieldType::ftFloat) {
+        EXPECT_NE(field->DataType(), TFieldType::ftFloat) << field->FieldName().toStdString();
+        if (field->DataType() == TFieldType::ftFMTBcd)
             ++decimals;
-            EXPECT_EQ(field->Size(), 0);
-        }
     }
     EXPECT_GT(decimals, 9);
-    // Its values are still read exactly as far as a double carries them.
     artikel->OpenEmpty();
     artikel->Insert();
-    artikel->Set_BCD_VK1(TBcd::Parse(QStringLiteral("19.99")));
-    EXPECT_EQ(artikel->Get_BCD_VK1(), TBcd::Parse(QStringLiteral("19.99")));
+    const TBcd price = TBcd::Parse(QStringLiteral("123456789.123456"));
+    artikel->Set_BCD_VK1(price);
+    EXPECT_EQ(artikel->Get_BCD_VK1(), price);
     artikel->Cancel();
 }
 

@@ -16,3 +16,14 @@ QString TestFirebirdRoot()
 {
     return QStringLiteral(TESSARO_BUILD_DIR "/firebird-root");
 }
+
+QString ReadWholeFile(FILE *file)
+{
+    std::rewind(file);
+    QByteArray written;
+    char buffer[512];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        written.append(buffer, qsizetype(n));
+    return QString::fromUtf8(written);
+}

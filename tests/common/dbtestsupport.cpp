@@ -1,6 +1,7 @@
 #include "common/dbtestsupport.h"
 
 #include "db/dataset.h"
+#include "db/znconnectionset.h"
 #include "db/znprovider.h"
 
 #include <memory>
@@ -24,4 +25,13 @@ QStringList QueryColumn(TZNDBProvider &provider, const QString &sql)
         values << rows.Fields()[0].AsString().trimmed();
     rows.Close();
     return values;
+}
+
+void OpenDatabaseFile(TZNConnectionSet &set, const QString &file, const QString &layer)
+{
+    TZNConnectionLogin login;
+    login.Database = file;
+    set.Configure(login);
+    set.Activate(layer);
+    set.Provider().Open();
 }

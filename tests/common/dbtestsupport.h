@@ -4,9 +4,14 @@
 #include <QStringList>
 #include <QVariant>
 
+class TZNConnectionSet;
 class TZNDBProvider;
 
 // The first column of the first row; an invalid value without rows.
 QVariant QueryValue(TZNDBProvider &provider, const QString &sql);
 // The first column of every row, trimmed.
 QStringList QueryColumn(TZNDBProvider &provider, const QString &sql);
+
+// Opens the set on a local database file through the access layer
+// ("IBObjects" or "DBExpress"), as SYSDBA.
+void OpenDatabaseFile(TZNConnectionSet &set, const QString &file, const QString &layer = QStringLiteral("IBObjects"));

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 // A fresh folder for one test, removed afterwards.
@@ -19,3 +20,5 @@ struct TTestServer {
     bool Given() const { return !Server.isEmpty() && !Password.isEmpty() && !Dir.isEmpty(); }
 };
 TTestServer TestServer();
+// Everything written to the file so far, read from its start (UTF-8).
+QString ReadWholeFile(FILE *file);

@@ -3,37 +3,12 @@
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "common/dbtestsupport.h"
+#include "db/fbforcedwrites.h"
 #include "schema/querymodels.h"
 #include "schema/schemadeclarations.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
-#include <ibase.h>
-
-namespace {
-
-// A test database needs no flush to disk after each of the hundreds of
-// statements that build a schema.
-void SwitchOffForcedWrites(const TZNConnectionLogin &login)
-{
-    const QByteArray path = login.Database.toUtf8();
-    const QByteArray user = login.User.toUtf8();
-    QByteArray dpb(1, char(isc_dpb_version1));
-    dpb += char(isc_dpb_user_name);
-    dpb += char(user.size());
-    dpb += user;
-    dpb += char(isc_dpb_force_write);
-    dpb += char(1);
-    dpb += char(0);
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle handle = 0;
-    if (isc_attach_database(status, short(path.size()), path.constData(), &handle, short(dpb.size()),
-                            dpb.constData()))
-        throw Exception(QStringLiteral("Die Testdatenbank %1 lässt sich nicht öffnen.").arg(login.Database));
-    isc_detach_database(status, &handle);
-}
-
-} // namespace
 
 TSchemaTestDatabase::TSchemaTestDatabase(const QString &copyOf) : Dir(MakeTestDir())
 {
@@ -44,7 +19,9 @@ TSchemaTestDatabase::TSchemaTestDatabase(const QString &copyOf) : Dir(MakeTestDi
         db.SetUserName(Login.User);
         db.CreateDatabase();
         db.Disconnect();
-        SwitchOffForcedWrites(Login);
+        // A test database needs no flush to disk after each of the hundreds
+        // of statements that build a schema.
+        SetForcedWrites(Login.Database, Login.User, false);
     } else if (!QFile::copy(copyOf, Login.Database)) {
         throw Exception(QStringLiteral("Die Testdatenbank %1 lässt sich nicht kopieren.").arg(copyOf));
     }

@@ -352,8 +352,9 @@ TEST_P(SchemaTest, TypeChangesRoundNoStoredDigitWithoutAYes)
         ASSERT_TRUE(Connection.CheckAllTables());
         EXPECT_EQ(answers.Remaining(), 0);
         for (const TAskedQuestion &question : answers.Asked()) {
-            if (question.Text.startsWith(QStringLiteral("Soll das Feld")))
+            if (question.Text.startsWith(QStringLiteral("Soll das Feld"))) {
                 EXPECT_EQ(question.KeepDataResult, mrNo);
+            }
         }
         EXPECT_TRUE(answers.Asked()[2].Text.contains(QStringLiteral("in 2 Datensätzen gerundet")))
             << answers.Asked()[2].Text.toStdString();

@@ -494,6 +494,8 @@ TEST_P(SchemaTest, WaitsUntilNoOtherClientIsAttached)
     EXPECT_TRUE(Connection.CheckAllTables());
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(answers.Asked()[0].Flags, MB_OKCANCEL | MB_ICONWARNING | MB_TAGGEDTEXT);
+    // Without a person the wait ends instead of asking for ever.
+    EXPECT_EQ(answers.Asked()[2].KeepDataResult, mrCancel);
     EXPECT_TRUE(counts.isEmpty());
 
     // Giving up the wait stops the run.

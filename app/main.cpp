@@ -4,6 +4,7 @@
 // structure check and its settings.
 
 #include "base/exceptions.h"
+#include "base/qttranslations.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));
     LoadProgramFonts(); // without Tahoma the windows keep the system's font
+    LoadQtTranslations(); // Qt's own dialogs and buttons in German
     // Messages and questions as the program's own windows; without a desktop
     // nobody could answer one, so they stay with the console.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -10,6 +10,9 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,15 +56,52 @@ QByteArray ReadExactly(QLocalSocket &socket, qsizetype count, const QDeadlineTim
     return bytes;
 }
 
+// Made by this user for this user alone, with no rights for others: a folder
+// that is another user's, a link or open to others is not taken, since its
+// owner could read the messages or answer in a program's name.
+bool IsPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+        return false;
+    return (info.st_mode & 077) == 0 || chmod(QFile::encodeName(path).constData(), 0700) == 0;
+}
+
+// The folder of the sockets: the user's runtime folder, which Qt hands out
+// only when it is the user's own and closed to others, or else a folder of
+// our own in the user's cache folder. Never the shared temporary folder,
+// where another user could take a program's name first. Empty when there is
+// no private folder.
+QString CopyDataFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return {};
+    const QString own = cache + QStringLiteral("/tessaro-copydata");
+    QDir().mkdir(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return IsPrivateFolder(own) ? own : QString();
+}
+
+// The process at the other end of the connection runs as this user.
+bool PeerIsSameUser(const QLocalSocket &socket)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && peer.uid == geteuid();
+}
+
 } // namespace
 
 QString CopyDataServerName(const QString &windowTitle)
 {
-    // The user's private runtime folder; it does not change while the program runs.
-    static const QString folder = [] {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        return runtime.isEmpty() ? QDir::tempPath() : runtime;
-    }();
+    // It does not change while the program runs.
+    static const QString folder = CopyDataFolder();
+    if (folder.isEmpty())
+        return {};
     // A title may hold any character; the hash keeps it out of the path.
     const QByteArray hash = QCryptographicHash::hash(windowTitle.toUtf8(), QCryptographicHash::Sha1).toHex();
     return folder + QStringLiteral("/tessaro-copydata-") + QString::fromLatin1(hash);
@@ -74,11 +114,16 @@ bool SendStringWithWMCopyData(const QString &windowTitle, const QString &text)
     if (text.isEmpty() || quint32(data.size()) > kCopyDataMaxSize)
         return false;
 
+    const QString name = CopyDataServerName(windowTitle);
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
     const QDeadlineTimer deadline(kCopyDataTimeoutMs);
-    socket.connectToServer(CopyDataServerName(windowTitle));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(int(qMax<qint64>(deadline.remainingTime(), 0))))
         return false;
+    if (!PeerIsSameUser(socket))
+        return false; // the text is for our own programs only
     const TCopyDataHeader header{quint64(QCoreApplication::applicationPid()), kCopyDataCommand, quint32(data.size())};
     socket.write(EncodeHeader(header) + data);
     while (socket.bytesToWrite() > 0)
@@ -104,6 +149,8 @@ bool TZNCopyDataServer::Listen(const QString &windowTitle)
 {
     Close();
     const QString name = CopyDataServerName(windowTitle);
+    if (name.isEmpty())
+        return false;
     // The server would quietly replace the socket of a running program: a name
     // is taken over only when nobody answers on it (a program that ended
     // without cleaning up).
@@ -136,6 +183,11 @@ void TZNCopyDataServer::AcceptConnections()
 {
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PeerIsSameUser(*socket)) {
+            socket->abort(); // another user's program gives us no commands
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
         if (socket->bytesAvailable() > 0)
             ReadMessage(socket);

@@ -1,8 +1,12 @@
 #pragma once
 // Texts sent from one running program to another, addressed by the title of
 // the target's application window. Each program that can be reached listens
-// on a local socket named after its title, in the user's private runtime
-// folder and open to the same user only. One message carries:
+// on a local socket named after its title, in a folder of the user's own that
+// nobody else may enter (the runtime folder, else one in the user's cache
+// folder; never the shared temporary folder), open to the same user only.
+// Both ends check that the process at the other end runs as the same user:
+// a receiver drops another user's connection unread, a sender sends nothing
+// to another user's program. One message carries:
 //   quint64 sender (the sending process id), quint32 dwData, quint32 cbData,
 //   then cbData bytes of data: for texts the Windows-1252 bytes and a zero byte.
 // The receiver answers with a qint64; the sender counts 1 as delivered.
@@ -21,13 +25,15 @@ constexpr quint32 kCopyDataMaxSize = 1024 * 1024;
 // How long a sender waits for the receiver to take and answer the message.
 constexpr int kCopyDataTimeoutMs = 30000;
 
-// The socket name (a full path) of the program whose window has that title.
+// The socket name (a full path) of the program whose window has that title;
+// empty when the user has no private folder for it (nothing is then sent or
+// received).
 QString CopyDataServerName(const QString &windowTitle);
 
 // Sends the text with dwData 1036 to the program whose window has that title
 // and waits for its answer; true exactly when it answers 1. False when no such
-// program listens, the text is empty or larger than kCopyDataMaxSize, or no
-// answer comes within kCopyDataTimeoutMs.
+// program of this user listens, the text is empty or larger than
+// kCopyDataMaxSize, or no answer comes within kCopyDataTimeoutMs.
 bool SendStringWithWMCopyData(const QString &windowTitle, const QString &text);
 
 // The receiving side: listens under a window title and hands every complete

@@ -1,7 +1,10 @@
 #include "base/format.h"
 
+#include "base/decimaldigits.h"
 #include "base/formatsettings.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -34,67 +37,48 @@ bool IsFloating(const QVariant &v)
     return id == QMetaType::Double || id == QMetaType::Float;
 }
 
-// A number as exact decimal: TBcd stays exact, a double is taken at 15 digits.
-TBcd ToBcd(const QVariant &v, const QString &format)
+// The digits of a number argument: TBcd and integers exactly, a double at
+// the 15 significant digits it carries.
+TDecimalDigits DigitsOf(const QVariant &v, const QString &format)
 {
     if (IsBcd(v))
-        return v.value<TBcd>();
+        return TDecimalDigits::Of(v.value<TBcd>());
     if (IsFloating(v)) {
         const double d = v.toDouble();
         if (!std::isfinite(d))
             FormatError(format);
-        return TBcd::FromDouble(d, 15);
+        return TDecimalDigits::Of(d);
     }
     if (IsIntegral(v))
-        return TBcd(v.toLongLong());
+        return TDecimalDigits::OfPlainText(v.toString());
     FormatError(format);
 }
 
-QString Scientific(const TBcd &value, int precision)
+// The significant digits of %e and %g: 15 unless 1 to 18 are asked for.
+int SignificantDigits(int precision)
 {
-    // d,ddddE+ddd with precision significant digits, as the run-time prints.
-    const TFormatSettings &fs = FormatSettings();
-    if (precision <= 0 || precision > 18)
-        precision = 15;
-    QString digits = value.Abs().ToString(-1);
-    int exponent = 0;
-    const qsizetype dot = digits.indexOf(u'.');
-    QString intPart = dot >= 0 ? digits.left(dot) : digits;
-    QString frac = dot >= 0 ? digits.mid(dot + 1) : QString();
-    QString all = intPart + frac;
-    qsizetype lead = 0;
-    while (lead < all.size() - 1 && all[lead] == u'0')
-        ++lead;
-    if (value.IsZero()) {
-        exponent = 0;
-        all = QStringLiteral("0");
-    } else {
-        exponent = int(intPart.size()) - int(lead) - 1;
-        all = all.mid(lead);
-    }
-    TBcd mant = TBcd::Parse(all.left(1) + u'.' + all.mid(1));
-    QString m = mant.ToString(precision - 1);
-    if (m.startsWith(QStringLiteral("10"))) { // rounding carried into a new digit
-        ++exponent;
-        m = (mant / TBcd(10)).ToString(precision - 1);
-    }
-    m.replace(u'.', fs.DecimalSeparator);
-    const QString exp = QString::number(std::abs(exponent)).rightJustified(3, u'0');
-    return (value.Sign() < 0 ? QStringLiteral("-") : QString()) + m + u'E' + (exponent < 0 ? u'-' : u'+') + exp;
+    return precision <= 0 || precision > 18 ? 15 : precision;
 }
 
-QString General(const TBcd &value, int precision)
+// Fixed notation while the integer digits fit the precision and the value is
+// at least 0.00001, else scientific, as the run-time's general format does.
+QString General(const TDecimalDigits &value, int precision)
 {
-    if (precision <= 0 || precision > 18)
-        precision = 15;
-    QString s = value.ToString(-1);
-    const qsizetype dot = s.indexOf(u'.');
-    const int intDigits = int((dot >= 0 ? dot : s.size()) - (s.startsWith(u'-') ? 1 : 0));
-    if (intDigits > precision)
-        return Scientific(value, precision);
-    s = value.Round(std::max(0, precision - intDigits)).ToString(-1);
-    s.replace(u'.', FormatSettings().DecimalSeparator);
-    return s;
+    const QChar separator = FormatSettings().DecimalSeparator;
+    const int integerDigits = std::max(value.Exponent(), 1);
+    if (integerDigits > precision || value.Exponent() < -4)
+        return value.Scientific(precision, separator);
+    const TDecimalDigits rounded = value.RoundedToDecimals(precision - integerDigits);
+    return rounded.Fixed(rounded.Decimals(), separator);
+}
+
+// Width and precision beyond this are taken as this: a format such as
+// "%99999999999d" must not build a string of gigabytes.
+constexpr int kMaxFieldSize = 4096;
+
+int Capped(qint64 value)
+{
+    return int(std::clamp<qint64>(value, -kMaxFieldSize, kMaxFieldSize));
 }
 
 } // namespace
@@ -102,8 +86,8 @@ QString General(const TBcd &value, int precision)
 QString FormatNumber(const QVariant &value, int decimals, bool thousands)
 {
     const TFormatSettings &fs = FormatSettings();
-    const TBcd v = ToBcd(value, QStringLiteral("%n"));
-    return v.ToFormatted(decimals, fs.DecimalSeparator, thousands ? fs.ThousandSeparator : QChar());
+    return DigitsOf(value, QStringLiteral("%n"))
+        .Fixed(decimals, fs.DecimalSeparator, thousands ? fs.ThousandSeparator : QChar());
 }
 
 QString Format(const QString &format, const QVariantList &args)
@@ -119,19 +103,20 @@ QString Format(const QString &format, const QVariantList &args)
             FormatError(format);
         return args[index];
     };
-    auto readNumber = [&](int &value) -> bool {
+    // A number of the format or a "*" argument, saturated rather than overflowing.
+    auto readNumber = [&](qint64 &value) -> bool {
         if (i < n && format[i] == u'*') {
             const QVariant &a = nextArg(argIndex++);
             if (!IsIntegral(a))
                 FormatError(format);
-            value = a.toInt();
+            value = std::clamp<qint64>(a.toLongLong(), INT_MIN, INT_MAX);
             ++i;
             return true;
         }
         bool any = false;
         value = 0;
         while (i < n && format[i].isDigit()) {
-            value = value * 10 + (format[i].unicode() - u'0');
+            value = std::min<qint64>(value * 10 + (format[i].unicode() - u'0'), INT_MAX);
             ++i;
             any = true;
         }
@@ -149,18 +134,17 @@ QString Format(const QString &format, const QVariantList &args)
             ++i;
             continue;
         }
-        int number = 0;
+        qint64 number = 0;
         int width = -1;
-        int precision = -1;
+        qint64 maxLength = -1; // the precision of %s only limits, it builds nothing
         bool left = false;
-        const qsizetype specStart = i;
         // index or width
         if (readNumber(number)) {
             if (i < n && format[i] == u':') {
-                argIndex = number;
+                argIndex = int(number);
                 ++i;
             } else {
-                width = number;
+                width = Capped(number);
             }
         }
         if (width < 0) {
@@ -168,19 +152,17 @@ QString Format(const QString &format, const QVariantList &args)
                 left = true;
                 ++i;
             }
-            if (int w = 0; readNumber(w))
-                width = w;
+            if (qint64 w = 0; readNumber(w))
+                width = Capped(w);
         }
         if (i < n && format[i] == u'.') {
             ++i;
-            int p = 0;
-            readNumber(p);
-            precision = p;
+            readNumber(maxLength);
         }
+        const int precision = Capped(maxLength);
         if (i >= n)
             FormatError(format);
         const QChar type = format[i++].toLower();
-        Q_UNUSED(specStart);
         const QVariant &arg = nextArg(argIndex++);
         QString text;
         switch (type.unicode()) {
@@ -212,27 +194,27 @@ QString Format(const QString &format, const QVariantList &args)
             if (IsIntegral(arg) || IsFloating(arg) || IsBcd(arg))
                 FormatError(format);
             text = arg.toString();
-            if (precision >= 0 && precision < text.size())
-                text = text.left(precision);
+            if (maxLength >= 0 && maxLength < text.size())
+                text = text.left(maxLength);
             break;
         }
         case u'f':
-            text = ToBcd(arg, format).ToFormatted(precision < 0 ? 2 : precision, fs.DecimalSeparator, QChar());
+            text = DigitsOf(arg, format).Fixed(precision < 0 ? 2 : precision, fs.DecimalSeparator);
             break;
         case u'n':
-            text = ToBcd(arg, format).ToFormatted(precision < 0 ? 2 : precision, fs.DecimalSeparator,
-                                                  fs.ThousandSeparator);
+            text = DigitsOf(arg, format).Fixed(precision < 0 ? 2 : precision, fs.DecimalSeparator,
+                                               fs.ThousandSeparator);
             break;
         case u'm':
-            text = ToBcd(arg, format).ToFormatted(precision < 0 ? 2 : precision, fs.DecimalSeparator,
-                                                  fs.ThousandSeparator)
+            text = DigitsOf(arg, format).Fixed(precision < 0 ? 2 : precision, fs.DecimalSeparator,
+                                               fs.ThousandSeparator)
                    + u' ' + fs.CurrencyString;
             break;
         case u'e':
-            text = Scientific(ToBcd(arg, format), precision);
+            text = DigitsOf(arg, format).Scientific(SignificantDigits(precision), fs.DecimalSeparator);
             break;
         case u'g':
-            text = General(ToBcd(arg, format), precision);
+            text = General(DigitsOf(arg, format), SignificantDigits(precision));
             break;
         case u'p':
             text = QString::number(arg.toULongLong(), 16).toUpper().rightJustified(16, u'0');

@@ -2,7 +2,10 @@
 // Format: the run-time's printf-like formatting that the texts of the program
 // are written for: "%" [index ":"] ["-"] [width] ["." precision] type, with the
 // types d, u, x, s, f, n, m, e, g, p and "%%". The numeric types use the
-// separators of FormatSettings(); TBcd arguments are formatted exactly.
+// separators of FormatSettings(); TBcd arguments are formatted exactly, a
+// double at its 15 significant digits whatever its size (1e-300 with "%.2n"
+// is "0,00"). Width and precision count up to 4096; a larger number in a
+// format counts as 4096 (the precision of %s, which only shortens, excepted).
 //
 //   Format("%5.5d", {42})            -> "00042"
 //   Format("%1.2n", {TBcd(1234.5)})  -> "1.234,50"

@@ -511,6 +511,10 @@ void TzdButton::DrawThemed(QPainter &painter, const QString &caption, TButtonSta
     painter.setBrush(Qt::NoBrush);
     FGlyph.Draw(painter, content, pressed ? QPoint(1, 0) : QPoint(0, 0), caption, FLayout, FMargin, FSpacing, state,
                 true, 0, true, FTextLayout);
+    // The default look marks the button Enter presses; the focus shows as
+    // the focus rectangle, as in the classic look.
+    if (hasFocus() && FDrawFocus)
+        DrawFocusRect(painter, TRect{3, 3, width() - 3, height() - 3});
     if (FButtonStyle == bstDropDown)
         DrawDropDownArrow(painter);
 }

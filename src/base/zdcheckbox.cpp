@@ -296,6 +296,18 @@ void TzdCustomCheckBox::CalcSize()
     updateGeometry();
 }
 
+int TzdCustomCheckBox::WidthWithFocusFrame() const
+{
+    const TRect text = CalcTextRect();
+    const int textWidth = text.Right - text.Left;
+    const int cell = GetDrawingBitmap().height();
+    const int boxWidth = BoxSize(cell, cell).width();
+    // As DrawFocus places the rectangle (beside the box, or before it), and
+    // a pixel to spare behind it.
+    const int focusRight = FAlignment == taLeftJustify ? textWidth + 2 + boxWidth + 2 : boxWidth + 2 + textWidth + 4;
+    return qMax(CalculatedSize().width(), textWidth > 0 ? focusRight + 1 : 0);
+}
+
 QSize TzdCustomCheckBox::sizeHint() const
 {
     return FAutoSize ? CalculatedSize() : size();

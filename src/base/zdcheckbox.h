@@ -94,6 +94,10 @@ public:
 
     // With AutoSize: box and caption decide the size.
     void CalcSize();
+    // The width at which neither the caption nor its focus rectangle reaches
+    // the right edge; the focus rectangle reaches a few pixels beyond the
+    // AutoSize width.
+    int WidthWithFocusFrame() const;
     // The caption's extent (wrapped within half the screen width) plus one
     // pixel; empty without caption.
     TRect CalcTextRect() const;

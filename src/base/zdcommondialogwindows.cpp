@@ -1,6 +1,7 @@
 #include "base/zdcommondialogwindows.h"
 
 #include "base/zdcolordialog.h"
+#include "base/zdctrlhelpers.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdhelpcontext.h"
 
@@ -73,6 +74,7 @@ void SetUpFileWindow(QFileDialog &window, TzdOpenDialog &dialog)
     const bool save = dialog.IsSaveDialog();
     const TOpenOptions options = dialog.Options;
     window.setOption(QFileDialog::DontUseNativeDialog);
+    UseDialogFace(&window);
     window.setOption(QFileDialog::HideNameFilterDetails);
     window.setWindowTitle(!dialog.Title.isEmpty() ? dialog.Title
                           : save                  ? QStringLiteral("Speichern unter")
@@ -146,7 +148,7 @@ bool RunFileDialogWindow(TzdOpenDialog &dialog)
     if (dialog.OnShow)
         dialog.OnShow();
     const bool confirmed = window.exec() == QDialog::Accepted;
-    const int filterIndex = int(window.nameFilters().indexOf(window.selectedNameFilter())) + 1;
+    const int filterIndex = dialog.GetFilterIndex();
     const QStringList files = window.selectedFiles();
     dialog.SetOpenWindow(nullptr);
     if (dialog.OnClose)
@@ -168,6 +170,7 @@ bool RunColorDialogWindow(TzdColorDialog &dialog)
     QWidget *parent = ParentWindow(dialog.OwnerWindow);
     QColorDialog window(ColorToQColor(dialog.Color), parent);
     window.setOption(QColorDialog::DontUseNativeDialog);
+    UseDialogFace(&window);
     window.resize(window.sizeHint());
     PlaceDialog(&window, parent);
     if (dialog.OnShow)

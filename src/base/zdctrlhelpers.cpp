@@ -16,6 +16,13 @@ TColor SchemeColor(bool useScheme, TColor luna, TColor other)
 
 } // namespace
 
+void UseDialogFace(QWidget *window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(clBtnFace));
+    window->setPalette(palette);
+}
+
 void FocusToCtrl(QWidget *control)
 {
     if (!control)

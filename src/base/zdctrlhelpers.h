@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers the dialogs share: moving the focus safely, the character
-// of password fields and the colours of drawn focus and form frames.
+// Small helpers the dialogs share: moving the focus safely, the face colour
+// of dialogs, the character of password fields and the colours of drawn
+// focus and form frames.
 
 #include "base/zdgraphics.h"
 
@@ -13,6 +14,11 @@ class QWidget;
 // cannot take the focus (hidden, disabled, or not focusable): the focus
 // stays where it was and the call never fails.
 void FocusToCtrl(QWidget *control);
+
+// Gives a window (and the controls that show its background) the face
+// colour clBtnFace, so that every dialog of the library, Qt's file and
+// colour dialogs included, has the same background as the message box.
+void UseDialogFace(QWidget *window);
 
 // The character password fields show: the bullet while visual themes are
 // on, else "*".

@@ -4,6 +4,7 @@
 // stops of eight average characters, ellipses), so captions break and
 // measure as designed.
 
+#include "base/zdfonts.h"
 #include "base/zdgraphics.h"
 
 #include <QFontMetrics>
@@ -22,16 +23,16 @@ struct TTextLine {
 
 class TLineLayout {
 public:
-    TLineLayout(const QFont &font, quint32 flags) : FMetrics(font), FFlags(flags)
+    TLineLayout(const QFont &font, quint32 flags) : FMetrics(font), FLine(DesignedLineMetrics(font)), FFlags(flags)
     {
         FTabWidth = 8 * qMax(1, FMetrics.averageCharWidth());
     }
 
     int LineHeight() const
     {
-        return FMetrics.height() + ((FFlags & DT_EXTERNALLEADING) ? FMetrics.leading() : 0);
+        return FLine.Height() + ((FFlags & DT_EXTERNALLEADING) ? FLine.ExternalLeading : 0);
     }
-    int Ascent() const { return FMetrics.ascent(); }
+    int Ascent() const { return FLine.Ascent; }
 
     // Width of the text up to position count, tabs expanded when asked.
     int Width(const QString &text, int count = -1) const
@@ -196,6 +197,7 @@ private:
     }
 
     QFontMetrics FMetrics;
+    TFontLineMetrics FLine;
     quint32 FFlags;
     int FTabWidth;
 };

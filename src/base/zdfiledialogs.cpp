@@ -2,7 +2,9 @@
 
 #include "base/zdmsgboxpresenter.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,6 +24,27 @@ QString FileExtensionOf(const QString &fileName)
             break;
     }
     return QString();
+}
+
+// The name with the extension of the filter'th pattern when it has none
+// and the pattern names one; a folder stays as it is.
+QString WithFilterExtension(const QString &fileName, int filterIndex, const QString &filter)
+{
+    if (fileName.isEmpty() || IsSeparator(fileName.back()) || !ExtensionOf(fileName).isEmpty()
+        || QFileInfo(fileName).isDir())
+        return fileName;
+    const QString ext = GetExtOfFilterString(filterIndex, filter);
+    return ext.isEmpty() || ext == QStringLiteral(".*") ? fileName : fileName + ext;
+}
+
+// The filter the user has chosen in the window, 1-based; 0 when none is.
+// Qt names the chosen filter by the text it shows, which lacks the patterns
+// when they are hidden, so the choice is read by its place in the list.
+int ChosenFilterIndex(const QFileDialog &window)
+{
+    if (const auto *types = window.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        return types->currentIndex() + 1;
+    return int(window.nameFilters().indexOf(window.selectedNameFilter())) + 1;
 }
 
 } // namespace
@@ -52,10 +75,8 @@ bool TzdSaveDialog::Execute()
 
 QString TzdOpenDialog::GetFileName()
 {
-    if (FWindow) {
-        const QStringList selected = FWindow->selectedFiles();
-        return selected.isEmpty() ? QString() : selected.first();
-    }
+    if (FWindow)
+        return WithFilterExtension(FWindow->selectedFiles().value(0), GetFilterIndex(), Filter);
     // The completed name is handed back at once, so every caller sees the
     // same name as the file written under it.
     CompleteFileName();
@@ -64,19 +85,15 @@ QString TzdOpenDialog::GetFileName()
 
 void TzdOpenDialog::CompleteFileName()
 {
-    if (FFileName.isEmpty() || IsPathSeparator(FFileName.back()) || !FileExtensionOf(FFileName).isEmpty())
-        return;
-    const QString ext = GetExtOfFilterString(FFilterIndex, Filter);
-    if (!ext.isEmpty() && ext != QStringLiteral(".*"))
-        FFileName += ext;
+    FFileName = WithFilterExtension(FFileName, FFilterIndex, Filter);
 }
 
 int TzdOpenDialog::GetFilterIndex() const
 {
     if (FWindow) {
-        const int i = int(FWindow->nameFilters().indexOf(FWindow->selectedNameFilter()));
-        if (i >= 0)
-            return i + 1;
+        const int chosen = ChosenFilterIndex(*FWindow);
+        if (chosen > 0)
+            return chosen;
     }
     return FFilterIndex;
 }

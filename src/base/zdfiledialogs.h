@@ -78,9 +78,10 @@ public:
     bool Execute() override;
     bool IsSaveDialog() const { return FSave; }
 
-    // While the dialog is open, the path the user has selected; otherwise
-    // the stored name, completed with the chosen filter's extension when it
-    // has none (see CompleteFileName).
+    // The chosen name, completed with the extension of the chosen filter
+    // when it has none ("bericht" with "Excel-Datei (*.xls)" chosen gives
+    // "bericht.xls"; "Alle (*.*)" adds nothing): while the dialog is open the
+    // path the user has selected there, otherwise the stored name.
     QString GetFileName();
     void SetFileName(const QString &fileName) { FFileName = fileName; }
     // The chosen files (several with ofAllowMultiSelect), absolute paths.

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QRawFont>
+#include <QtEndian>
 
 namespace {
 
@@ -20,7 +24,53 @@ bool AddFont(const QString &fileName)
     return false;
 }
 
+quint16 Unsigned16(const QByteArray &table, int offset)
+{
+    return qFromBigEndian<quint16>(table.constData() + offset);
+}
+
+qint16 Signed16(const QByteArray &table, int offset)
+{
+    return qFromBigEndian<qint16>(table.constData() + offset);
+}
+
+TFontLineMetrics QtLineMetrics(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return {metrics.ascent(), metrics.descent(), qMax(0, metrics.leading())};
+}
+
+// As Windows computes a TrueType font's text metrics: the OS/2 table's
+// ascent and descent for Windows, and the external leading the horizontal
+// header leaves beyond them.
+TFontLineMetrics TableLineMetrics(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
+    const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (head.size() < 20 || hhea.size() < 10 || os2.size() < 78 || Unsigned16(head, 18) == 0)
+        return QtLineMetrics(font);
+    const double scale = raw.pixelSize() / Unsigned16(head, 18);
+    const int winAscent = Unsigned16(os2, 74);
+    const int winDescent = Unsigned16(os2, 76);
+    const int hheaHeight = Signed16(hhea, 4) - Signed16(hhea, 6);
+    const int lineGap = Signed16(hhea, 8) - (winAscent + winDescent - hheaHeight);
+    return {qRound(winAscent * scale), qRound(winDescent * scale), qMax(0, qRound(lineGap * scale))};
+}
+
 } // namespace
+
+TFontLineMetrics DesignedLineMetrics(const QFont &font)
+{
+    // Text is measured and drawn often; the tables are read once per font.
+    thread_local QHash<QString, TFontLineMetrics> known;
+    const QString key = font.key();
+    auto found = known.constFind(key);
+    if (found == known.constEnd())
+        found = known.insert(key, TableLineMetrics(font));
+    return *found;
+}
 
 QStringList ProgramFontFolders()
 {
@@ -45,6 +95,8 @@ QFont ProgramFont()
 {
     QFont font(kFontFamily);
     font.setPixelSize(ProgramFontPixelSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

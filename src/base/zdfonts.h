@@ -8,8 +8,9 @@
 #include <QString>
 
 // Loads Tahoma and Tahoma Bold (once) and makes Tahoma of 11 pixels the
-// application's font. Needs the GUI application. False when a font file was
-// not found or not readable; the program then runs with the system's font.
+// application's font (see ProgramFont). Needs the GUI application. False
+// when a font file was not found or not readable; the program then runs
+// with the system's font.
 bool LoadProgramFonts();
 
 // Where the font files are looked for, in this order: "fonts" beside the
@@ -17,7 +18,29 @@ bool LoadProgramFonts();
 QStringList ProgramFontFolders();
 
 inline constexpr int ProgramFontPixelSize = 11;
+// Tahoma of 11 pixels, drawn without antialiasing and fully hinted. Tahoma
+// carries hand-made bitmaps for its small sizes, and the free bold file has
+// its bold weight only there (its outlines are of regular weight). Without
+// antialiasing Qt draws those bitmaps, and full hinting places them by their
+// own advances (else letters run together: "rn" reads "m"); so text is
+// crisp and bold is visibly bold, as on the system the windows were
+// designed on. Fonts derived from it (bold, other heights) keep that.
 QFont ProgramFont();
+
+// The line metrics text is laid out with: the ascent and descent the font
+// was designed with (the Windows values of its OS/2 table, scaled to its
+// pixel size). For sizes with embedded bitmaps Qt reports the bitmaps'
+// smaller metrics (Tahoma of 11 pixels: ascent 9, line 11), under which
+// the dots of capital umlauts and accents lie above the line; laid out with
+// the designed ones (ascent 11, line 13) no accent is cut. Fonts without
+// those tables keep Qt's metrics.
+struct TFontLineMetrics {
+    int Ascent = 0;
+    int Descent = 0;
+    int ExternalLeading = 0; // the space the design puts between lines
+    int Height() const { return Ascent + Descent; }
+};
+TFontLineMetrics DesignedLineMetrics(const QFont &font);
 
 // Font heights as the forms give them: a negative height is the character
 // height in pixels (-11 is 8 pt), a positive one the cell height including

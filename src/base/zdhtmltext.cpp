@@ -1,6 +1,7 @@
 #include "base/zdhtmltext.h"
 
 #include "base/exceptions.h"
+#include "base/zdfonts.h"
 #include "base/zdgraphics.h"
 #include "base/zdtaggedtext.h"
 
@@ -38,7 +39,7 @@ public:
     {
         if (FCanvas) {
             if (!FMeasureOnly)
-                FCanvas->drawText(FX, FY + FCanvas->fontMetrics().ascent(), text);
+                FCanvas->drawText(FX, FY + DesignedLineMetrics(FCanvas->font()).Ascent, text);
             FX += FCanvas->fontMetrics().horizontalAdvance(text);
         }
         FPlainText += text;
@@ -55,7 +56,7 @@ public:
         if (!FCanvas)
             return;
         FX = FRect.Left;
-        FY += FCanvas->fontMetrics().height();
+        FY += DesignedLineMetrics(FCanvas->font()).Height();
     }
 
     int X() const { return FX; }
@@ -182,7 +183,7 @@ void DrawHtmText(QPainter &canvas, const QString &text, const TRect &rect, int t
 {
     if (canvas.brush().style() != Qt::NoBrush)
         canvas.fillRect(ToQRect(rect), canvas.brush());
-    const int h = QFontMetrics(canvas.font()).height(); // the height of "W"
+    const int h = DesignedLineMetrics(canvas.font()).Height(); // the height of "W"
     const QStringList lines = HtmTextLines(text);
     const int n = int(lines.size());
     for (int i = 0; i < n; ++i) {
@@ -205,7 +206,7 @@ void DrawHtmText(QPainter &canvas, const QString &text, const TRect &rect, int t
 void CalcHtmText(QPainter &canvas, const QString &text, TRect &rect, int tabWidth, TAlignment alignment)
 {
     const TRect incoming = rect;
-    const int h = QFontMetrics(canvas.font()).height();
+    const int h = DesignedLineMetrics(canvas.font()).Height();
     const QStringList lines = HtmTextLines(text);
     int width = 0;
     for (const QString &line : lines)

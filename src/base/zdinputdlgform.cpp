@@ -71,6 +71,7 @@ TfrmInputDlg::TfrmInputDlg(const TInputRequest &request)
     setObjectName(QStringLiteral("frmInputDlg"));
     setWindowTitle(request.Caption);
     setFont(QApplication::font());
+    UseDialogFace(this);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (request.Flags & MB_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;

@@ -1,5 +1,7 @@
 #include "base/zdlabel.h"
 
+#include "base/zdfonts.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
@@ -85,7 +87,7 @@ void DrawShadowText(QPainter &painter, const QString &text, TzdShadowPosition sh
 QString ShortenToHeight(QPainter &painter, const QString &text, const TRect &rect, int maxHeight, quint32 flags)
 {
     const int ellipsisWidth = painter.fontMetrics().horizontalAdvance(Ellipsis);
-    const int fontHeight = painter.fontMetrics().height();
+    const int fontHeight = DesignedLineMetrics(painter.font()).Height();
     QString kept = text;
     QString shortened = text;
     while (true) {
@@ -318,7 +320,7 @@ void TzdCustomLabel::DoDrawText(QPainter &painter, TRect &rect, quint32 flags)
 QSize TzdCustomLabel::AngleTextSize() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(GetLabelText()), metrics.height()};
+    return {metrics.horizontalAdvance(GetLabelText()), DesignedLineMetrics(font()).Height()};
 }
 
 // The start of the rotated text (the top-left corner of its first
@@ -360,7 +362,7 @@ void TzdCustomLabel::DoDrawAngleText(QPainter &painter, quint32 flags)
         painter.setPen(ColorToQColor(color));
         painter.translate(at);
         painter.rotate(-degrees); // the angle counts anticlockwise
-        painter.drawText(0, painter.fontMetrics().ascent(), text);
+        painter.drawText(0, DesignedLineMetrics(textFont).Ascent, text);
         painter.restore();
     };
 

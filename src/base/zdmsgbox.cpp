@@ -1,5 +1,6 @@
 #include "base/zdmsgbox.h"
 
+#include "base/assertion.h"
 #include "base/format.h"
 
 namespace {
@@ -8,12 +9,20 @@ const TPoint Centred{-1, -1};
 
 } // namespace
 
+namespace {
+
+int ShowModal(const TMsgBoxRequest &request)
+{
+    const TMsgBoxAnswer answer = MsgBoxPresenter().Show(request);
+    return request.Result(answer.ModalResult, answer.NeverShowAgain);
+}
+
+} // namespace
+
 int MsgBoxEx(QWidget *owner, const QString &headline, const QString &text, const QString &caption,
              TMsgBoxFlags flags, TPoint position, int helpContext)
 {
-    const TMsgBoxRequest request = TMsgBoxRequest::Modal(owner, headline, text, caption, flags, position, helpContext);
-    const TMsgBoxAnswer answer = MsgBoxPresenter().Show(request);
-    return request.Result(answer.ModalResult, answer.NeverShowAgain);
+    return ShowModal(TMsgBoxRequest::Modal(owner, headline, text, caption, flags, position, helpContext));
 }
 
 int MsgBox(QWidget *owner, const QString &text, const QString &caption, TMsgBoxFlags flags, int helpContext)
@@ -120,6 +129,21 @@ TMsgBoxFlags MessageDlgFlags(TMsgDlgType type, TMsgDlgButtons buttons)
 int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext)
 {
     return MsgBox(text, MessageDlgFlags(type, buttons), helpContext);
+}
+
+int MsgBoxKeepingData(QWidget *owner, const QString &text, TMsgBoxFlags flags, int keepData, int helpContext)
+{
+    TMsgBoxRequest request = TMsgBoxRequest::Modal(owner, QString(), text, QString(), flags, Centred, helpContext);
+    Assert(request.IndexOfResult(keepData) >= 0,
+           QStringLiteral("Die Frage hat keine Antwort %1, die die Daten behält: %2").arg(keepData).arg(text));
+    request.KeepDataResult = keepData;
+    return ShowModal(request);
+}
+
+int MessageDlgKeepingData(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, int keepData,
+                          int helpContext)
+{
+    return MsgBoxKeepingData(nullptr, text, MessageDlgFlags(type, buttons), keepData, helpContext);
 }
 
 QWidget *ShowStatusBox(QWidget *owner, const QString &headline, const QString &text, const QString &caption,

@@ -63,6 +63,14 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
 TMsgBoxFlags MessageDlgFlags(TMsgDlgType type, TMsgDlgButtons buttons);
 int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
 
+// A question whose other answers drop or change stored data; keepData is
+// the button that keeps them (it must be one of the box). A person answers
+// it in a window or on the terminal; a program that has neither takes
+// keepData and writes that to the diagnosis log.
+int MsgBoxKeepingData(QWidget *owner, const QString &text, TMsgBoxFlags flags, int keepData, int helpContext = 0);
+int MessageDlgKeepingData(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, int keepData,
+                          int helpContext = 0);
+
 // The one non-modal status box: shown without blocking in place of the
 // previous one; flags 0 mean MB_STATUSBOXDEFAULT. Returns its window when
 // the presenter has one. Pair with CloseStatusBox (also on errors).

@@ -3,6 +3,7 @@
 #include "base/zdbuttons.h"
 #include "base/zdcheckbox.h"
 #include "base/zdctrlhelpers.h"
+#include "base/zdfonts.h"
 #include "base/zdgraphics.h"
 #include "base/zdhelpcontext.h"
 #include "base/zdhtmllabel.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -109,14 +111,12 @@ void TfrmMsgBox::BuildWindow()
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setModal(FRequest.IsModal);
-    QPalette p = palette();
-    if (FLook.Christmas)
-        p.setColor(QPalette::Window, ColorToQColor(ChristmasFormColor));
-    else if (FLook.Themed)
-        p.setColor(QPalette::Window, ColorToQColor(clWindow));
-    else
-        p.setColor(QPalette::Window, ColorToQColor(clBtnFace));
-    setPalette(p);
+    UseDialogFace(this);
+    if (FLook.Christmas || FLook.Themed) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, ColorToQColor(FLook.Christmas ? ChristmasFormColor : clWindow));
+        setPalette(p);
+    }
     setAutoFillBackground(false);
 }
 
@@ -141,7 +141,7 @@ void TfrmMsgBox::BuildTitle()
     lblTitle->SetAutoSize(false);
     lblTitle->SetCaption(FRequest.Caption);
     const QSize size = MeasureText(lblTitle->font(), FRequest.Caption, 100000, true);
-    lblTitle->resize(size.width(), qMax(size.height(), QFontMetrics(lblTitle->font()).height()));
+    lblTitle->resize(size.width(), qMax(size.height(), DesignedLineMetrics(lblTitle->font()).Height()));
     lblTitle->installEventFilter(this); // the title drags the flat box
 }
 
@@ -212,11 +212,13 @@ TMsgBoxMeasures TfrmMsgBox::Measure() const
         if (lblMsgText->ShadowPos() != spNone)
             m.Text += QSize(lblMsgText->ShadowSize(), lblMsgText->ShadowSize());
     }
-    if (lblMsgText2)
+    if (lblMsgText2) {
         m.SecondColumn = lblMsgText2->size();
+        m.ColumnGap = QFontMetrics(lblMsgText2->font()).horizontalAdvance(u' '); // a blank's width
+    }
     m.CheckBoxHeight = 17;
     if (cbxNeverShowAgain)
-        m.CheckBoxWidth = cbxNeverShowAgain->width();
+        m.CheckBoxWidth = cbxNeverShowAgain->WidthWithFocusFrame();
     return m;
 }
 
@@ -258,8 +260,10 @@ void TfrmMsgBox::BuildButtons()
         button->SetModalResult(b.ModalResult); // a click closes the box with it
         // Enter and Escape are the box's own keys (the first marked button
         // takes them); only the look of the default button comes from here.
+        // The default look moves with the focus (auto default), so that it
+        // marks the one button Enter presses: a focused button, else the
+        // default button.
         button->SetDefault(i == defaultButton);
-        button->setAutoDefault(false);
         button->setGeometry(FLayout.Buttons[i]);
         button->setFocusPolicy(b.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
         FButtons << button;

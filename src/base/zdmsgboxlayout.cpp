@@ -6,6 +6,8 @@ namespace {
 
 constexpr int InitialClientWidth = 250;
 constexpr int Margin = 10;
+constexpr int CheckBoxWidth = 228;                                               // as designed
+constexpr int CheckBoxRightMargin = InitialClientWidth - Margin - CheckBoxWidth; // 12
 constexpr int PictureColumn = 55; // where the text starts beside a picture
 constexpr int ButtonSpacing = 10;
 
@@ -71,7 +73,7 @@ TMsgBoxLayout LayoutMsgBox(const TMsgBoxRequest &request, const TMsgBoxLook &loo
     int right = RightOf(l.Text);
     int bottom = BottomOf(l.Text);
     if (request.IsTwoColumn()) {
-        l.SecondColumn = QRect(QPoint(RightOf(l.Text), y), m.SecondColumn);
+        l.SecondColumn = QRect(QPoint(RightOf(l.Text) + m.ColumnGap, y), m.SecondColumn);
         right = RightOf(l.SecondColumn);
         bottom = qMax(bottom, BottomOf(l.SecondColumn));
     }
@@ -88,16 +90,17 @@ TMsgBoxLayout LayoutMsgBox(const TMsgBoxRequest &request, const TMsgBoxLook &loo
         l.ScrollBox = QRect(x, y, width - x - Margin, height - y - (look.Modern ? 37 : 32));
         l.Text.moveTopLeft(QPoint(0, 0));
         if (request.IsTwoColumn())
-            l.SecondColumn.moveTopLeft(QPoint(l.Text.width(), 0));
+            l.SecondColumn.moveTopLeft(QPoint(l.Text.width() + m.ColumnGap, 0));
     }
 
     // The buttons keep their place above the check box, which takes a row
-    // of its own at the bottom; its caption is never cut.
+    // of its own at the bottom; its caption is never cut and it keeps the
+    // designed margins on both sides.
     l.ButtonTop = height - (look.Flat ? 29 : 27);
-    const int checkBoxWidth = qMax(228, m.CheckBoxWidth);
+    const int checkBoxWidth = qMax(CheckBoxWidth, m.CheckBoxWidth);
     if (request.ShowNeverShowAgain) {
         height += m.CheckBoxHeight;
-        width = qMax(width, Margin + checkBoxWidth);
+        width = qMax(width, Margin + checkBoxWidth + CheckBoxRightMargin);
     }
 
     const int n = int(request.Buttons.size());

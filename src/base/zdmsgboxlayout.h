@@ -29,9 +29,10 @@ struct TMsgBoxMeasures {
     QSize Headline;     // empty: no headline (its size includes the empty line below it)
     QSize Text;         // the message, or its left column
     QSize SecondColumn; // the right column of a two-column text
+    int ColumnGap = 0;  // between the columns, so that they never touch
     QSize WorkArea;     // the screen without the task bar
     int CheckBoxHeight = 17;
-    int CheckBoxWidth = 228; // as designed; more when its caption needs more
+    int CheckBoxWidth = 228; // as designed; more when its caption and focus rectangle need more
 };
 
 struct TMsgBoxLayout {

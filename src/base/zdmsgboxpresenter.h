@@ -58,22 +58,38 @@ private:
 };
 
 // The presenter of a program without windows (tools, start-up before the
-// GUI exists): it writes each box as its copy text to a stream (stderr) and
-// answers at once, as if the user pressed Enter on the box as it opens: the
-// focused button, else the default button (0x134 answers Nein); a box
-// without buttons is closed with Escape. A modal box leaves its
-// never-show-again box unticked. An input dialog is cancelled with
-// its save box unticked, since nobody can type: the value comes back empty;
-// the input's value is never written out, it may be a password. File and
-// colour dialogs are cancelled.
+// GUI exists, a run without desktop): it writes each box as its copy text to
+// a stream (stderr).
+//
+// When that stream and the input (stdin) are both a terminal, a person is
+// there: a box with a choice waits for the answer typed on the terminal, a
+// button's caption or its number. An empty line presses Enter on the box,
+// except on a question that drops or changes stored data, which wants its
+// answer written out; the end of the input answers as nobody would.
+//
+// Without a person each box is answered at once, as if Enter were pressed
+// as it opens: the focused button, else the default button (0x134 answers
+// Nein); a box without buttons is closed with Escape. A question that
+// drops or changes stored data is never answered that way: it takes the
+// answer that keeps the data, and the diagnosis log records it.
+//
+// A modal box leaves its never-show-again box unticked. An input dialog is
+// cancelled with its save box unticked: the value comes back empty; the
+// input's value is never written out, it may be a password. File and colour
+// dialogs are cancelled.
 class TConsoleMsgBoxPresenter : public IMsgBoxPresenter {
 public:
-    explicit TConsoleMsgBoxPresenter(FILE *out = stderr) : FOut(out) {}
+    explicit TConsoleMsgBoxPresenter(FILE *out = stderr, FILE *in = stdin) : FOut(out), FIn(in) {}
     TMsgBoxAnswer Show(const TMsgBoxRequest &request) override;
     QWidget *ShowStatusBox(const TMsgBoxRequest &request) override;
     void CloseStatusBox() override;
     TInputAnswer ShowInput(const TInputRequest &request) override;
 private:
+    bool PersonAtTerminal() const;
+    // The answer typed on the terminal; mrNone at the end of the input.
+    int AskAtTerminal(const TMsgBoxRequest &request);
+    int AnswerWithoutPerson(const TMsgBoxRequest &request);
     void Write(const QString &text);
     FILE *FOut;
+    FILE *FIn;
 };

@@ -109,6 +109,11 @@ public:
     TPoint Position{-1, -1};
     int HelpContext = 0;
     bool IsModal = true;
+    // For a question whose other answers drop or change stored data: the
+    // answer that keeps them. mrNone for a box whose answers lose nothing.
+    // Nobody but a person answers such a question otherwise; a presenter
+    // without one takes this answer.
+    int KeepDataResult = mrNone;
 
     // In creation order; the Help button, when there is one, comes last.
     QList<TMsgBoxButton> Buttons;

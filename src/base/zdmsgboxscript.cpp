@@ -144,7 +144,7 @@ TScriptedAnswerer::TScriptedAnswer TScriptedAnswerer::Take(const TAskedQuestion 
 TMsgBoxAnswer TScriptedAnswerer::Show(const TMsgBoxRequest &request)
 {
     const TAskedQuestion question{TAskedQuestion::Message, request.Caption, request.Headline, request.Text,
-                                  request.Flags};
+                                  request.Flags, request.KeepDataResult};
     const TScriptedAnswer answer = Take(question);
     const int result = answer.ModalResult == mrNone ? request.EnterResult() : answer.ModalResult;
     // A box without buttons can only be closed with Escape.

@@ -33,6 +33,7 @@ struct TAskedQuestion {
     QString Headline;
     QString Text; // the prompt of an input, the filter of a file dialog
     TMsgBoxFlags Flags = 0;
+    int KeepDataResult = mrNone; // the answer that keeps the data, on a question that could lose them
 };
 
 class TScriptedAnswerer : public IMsgBoxPresenter {

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QHash>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QtEndian>
@@ -346,11 +345,7 @@ bool TzdRegistry::SaveKey(const QString &key, const QString &fileName)
     TzdRegistryStore &store = RegistryStoreFor(file);
     if (!store.Refresh() || !store.KeyExists(path))
         return false;
-    QSaveFile target(fileName);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    target.write(TzdRegistryStore::Serialize(store.Tree(path)));
-    return target.commit();
+    return TzdRegistryStore::WriteOwnerOnly(fileName, TzdRegistryStore::Serialize(store.Tree(path)));
 }
 
 bool TzdRegistry::RestoreKey(const QString &key, const QString &fileName)

@@ -242,22 +242,24 @@ bool TzdRegistryStore::Refresh()
     return true;
 }
 
+bool TzdRegistryStore::WriteOwnerOnly(const QString &fileName, const QByteArray &text)
+{
+    // Scrambled login passwords are kept in registry files: the rights are
+    // the owner's alone before the first byte is written, whatever rights an
+    // older file had (the new file replaces it with the rights it gets here).
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+           && file.write(text) == text.size() && file.commit();
+}
+
 bool TzdRegistryStore::Save()
 {
     const QFileInfo info(FFileName);
-    const bool isNew = !info.exists();
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray text = Serialize(FKeys.values());
-    file.write(text);
-    if (!file.commit())
+    if (!WriteOwnerOnly(FFileName, text))
         return false;
-    // Scrambled login passwords are kept here: the file is the user's alone.
-    if (isNew)
-        QFile::setPermissions(FFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     FText = text;
     FStamp = QFileInfo(FFileName).lastModified();
     return true;

@@ -76,6 +76,10 @@ public:
     // key data, for copying a tree.
     QList<TzdRegKeyData> Tree(const QString &path) const;
 
+    // Replaces the file with the text atomically, readable and writable by
+    // its owner only from the moment it is created; false on any failure, in
+    // which case the file keeps its previous content.
+    static bool WriteOwnerOnly(const QString &fileName, const QByteArray &text);
     // File text of keys (paths relative to a base, empty base for all).
     static QByteArray Serialize(const QList<TzdRegKeyData> &keys);
     static QList<TzdRegKeyData> Parse(const QByteArray &text);

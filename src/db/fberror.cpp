@@ -1,46 +1,13 @@
 #include "db/fberror.h"
 
+#include "db/fbexplanation.h"
+
 #include <QStringList>
 #include <ibase.h>
 
 static_assert(sizeof(ISC_STATUS) == sizeof(intptr_t));
 
 namespace {
-
-struct TExplanation {
-    qint64 Code;
-    const char *Text; // "%1" stands for the constraint name
-};
-
-// Checked in this order against all codes of the vector: the first hit wins,
-// so the specific causes come before the general ones.
-const TExplanation kExplanations[] = {
-    // A still active transaction holds the row (deadlock and update conflict lead the vector).
-    {isc_concurrent_transaction, "Der Datensatz wird gerade von einem anderen Benutzer bearbeitet."},
-    {iscLockConflict, "Der Datensatz wird gerade von einem anderen Benutzer bearbeitet."},
-    {iscUpdateConflict, "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert."},
-    {iscDeadlock, "Der Datensatz wird gerade von einem anderen Benutzer bearbeitet."},
-    {iscLockTimeout, "Der Datensatz wird gerade von einem anderen Benutzer bearbeitet."},
-    {iscUniqueKeyViolation, "Der Wert ist bereits vorhanden (Schlüssel %1)."},
-    {iscNoDup, "Der Wert ist bereits vorhanden (Index %1)."},
-    {iscForeignKey, "Die Änderung verletzt die Verknüpfung %1 mit einer anderen Tabelle."},
-    {iscCheckConstraint, "Die Änderung verletzt die Prüfbedingung %1."},
-    {iscNotValid, "Ein Feld enthält einen ungültigen Wert oder ein Pflichtfeld ist leer."},
-    {isc_login, "Benutzername oder Passwort ist falsch."},
-    {isc_no_priv, "Der Benutzer hat keine Berechtigung für diese Aktion."},
-    {isc_io_open_err, "Die Datenbankdatei fehlt oder kann nicht geöffnet werden."},
-    {isc_io_error, "Fehler beim Zugriff auf die Datenbankdatei."},
-    {iscNetworkError, "Der Datenbankserver ist nicht erreichbar."},
-    {iscLostDbConnection, "Die Verbindung zur Datenbank ist unterbrochen."},
-    {iscNetReadError, "Die Verbindung zur Datenbank ist unterbrochen."},
-    {iscNetWriteError, "Die Verbindung zur Datenbank ist unterbrochen."},
-    {iscAttShutdown, "Die Verbindung zur Datenbank wurde beendet."},
-    {iscShutdown, "Die Datenbank ist heruntergefahren."},
-    {iscBadDbHandle, "Es besteht keine Verbindung zur Datenbank."},
-    {isc_unavailable, "Der Datenbankserver ist nicht verfügbar."},
-    {isc_arith_except, "Ein Wert ist zu groß oder zu lang für das Feld."},
-    {isc_dsql_error, "Die SQL-Anweisung ist fehlerhaft."},
-};
 
 // The codes whose first string argument names the constraint or index.
 bool NamesConstraint(qint64 code)
@@ -105,14 +72,6 @@ QString ServerText(const ISC_STATUS *status)
     return lines.join(u'\n');
 }
 
-QString Explanation(const TParsedStatus &parsed)
-{
-    for (const TExplanation &entry : kExplanations)
-        if (parsed.Codes.contains(entry.Code))
-            return QString::fromUtf8(entry.Text).replace(QStringLiteral("%1"), parsed.ConstraintName);
-    return {};
-}
-
 } // namespace
 
 bool FBFailed(const intptr_t *status)
@@ -123,11 +82,8 @@ bool FBFailed(const intptr_t *status)
 EDatabaseError FBError(const intptr_t *status, const QString &context)
 {
     const TParsedStatus parsed = ParseStatus(status);
-    const QString explanation = Explanation(parsed);
-    QString message = context + QStringLiteral(": ");
-    if (!explanation.isEmpty())
-        message += explanation + u'\n';
-    message += ServerText(status);
+    const QString message =
+        FBErrorMessage(context, FBErrorExplanation(parsed.Codes, parsed.ConstraintName), ServerText(status));
     const int sqlCode = int(isc_sqlcode(status));
     return EDatabaseError(message, parsed.Codes.value(0), sqlCode, parsed.Codes, parsed.ConstraintName);
 }

@@ -19,8 +19,8 @@
 // folder as well, whose keys win, and writes only to that copy.
 //
 // The database login has defaults (Firebird's usual "SYSDBA" with the
-// password "masterkey", no role) that are settings, not secrets of the
-// program: section "DB" of the program INI overrides them with "DBUser",
+// password "masterkey", the program's role "ADMINISTRATOR") that are
+// settings, not secrets of the program: section "DB" of the program INI overrides them with "DBUser",
 // "DBRole" and the scrambled (Encrypt) "DBPassword" and "DBAdminPassword",
 // as the registry and Data.ini do with their scrambled values. Passwords are
 // held unscrambled in memory only and never written to a log. The database
@@ -44,7 +44,12 @@ class TzdCustomIniFile;
 // The default database login that the product switches set.
 inline constexpr const char *kDefaultDBUser = "SYSDBA";
 inline constexpr const char *kDefaultDBPassword = "masterkey";
-inline constexpr const char *kDefaultDBRole = "";
+// The role that holds the program's rights on every table, procedure and
+// generator (zdgrantcreator.h). Firebird 3 applies a role only when the
+// connection names it; one that does not exist yet, or that the user was not
+// granted, is ignored by the server (no error), so naming it never stops a
+// login.
+inline constexpr const char *kDefaultDBRole = "ADMINISTRATOR";
 // The program's database users on a server and the first name they get.
 inline constexpr const char *kDefaultDBUserNames = "BRELVIK03,DORUVAVAZOZOV,BRELVIK04";
 inline constexpr const char *kDefaultDBUserFirstName = "Brelvik User";
@@ -96,7 +101,7 @@ public:
     QString FormatZeit;
     int PacketRecords = -1;
     bool UseIBObjects = false;
-    bool UseFloatField = false;
+    bool UseFloatField = false;   // read and noted only: decimal fields stay exact
     bool UseDateTimeField = false;
     bool UseInterbase = false;
     bool MetaCheckDisable = false;

@@ -167,6 +167,20 @@ QString TextOf(const QVariant &value)
     }
 }
 
+// The decimal the driver delivered as a double, exact again. Beyond 15
+// digits the double no longer tells the value (99999999999.9999 + the same
+// arrives as 200000000000): such a value, a computed one above all, is
+// refused rather than rounded.
+TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
+{
+    const TBcd result = TBcd::FromDouble(value.toDouble(), 15).Round(column.Scale);
+    if (result.Abs() >= TBcd::FromScaled(kExactLimit, column.Scale))
+        throw EDatabaseError(QStringLiteral("Der Wert der Spalte '%1' hat mehr als 15 Stellen und lässt sich nicht "
+                                            "genau lesen.")
+                                 .arg(column.Name));
+    return result;
+}
+
 } // namespace
 
 QString ToDriverText(const QString &text)
@@ -229,7 +243,7 @@ TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision)
 QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
 {
     if (column.IsDecimal())
-        return QVariant::fromValue(TBcd::FromDouble(value.toDouble(), 15).Round(column.Scale));
+        return QVariant::fromValue(DecimalFromDriver(value, column));
     switch (column.Type) {
     case TSQLVarType::vtText: return FromDriverText(value.toString()).left(column.Length / BytesPerChar(column));
     case TSQLVarType::vtVarying: return FromDriverText(value.toString());

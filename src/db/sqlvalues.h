@@ -26,7 +26,9 @@
 //   double the driver would read from the text "-123.45"): exact for every
 //   unscaled value below 2^53.
 //   Values of more than 15 digits are refused, since they would not read
-//   back exactly; every declared column has 15.
+//   back exactly; every declared column has 15. The same holds when reading:
+//   a value of more than 15 digits (a computed sum or product) raises
+//   instead of coming back rounded.
 // - Integers in: toInt()/toLongLong() with silent truncation; ranges are
 //   checked here.
 // - Time stamps: ISC_TIMESTAMP taken from QDateTime::date()/time(); handed over
@@ -49,7 +51,8 @@ QString FromDriverText(const QString &text);
 // column's integer type.
 TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision = 0);
 
-// A value as the driver delivered it, in the field type's canonical type.
+// A value as the driver delivered it, in the field type's canonical type;
+// raises EDatabaseError for a decimal that a double does not carry exactly.
 QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column);
 
 // A parameter value in the form the driver binds exactly for `param`; raises

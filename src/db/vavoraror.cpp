@@ -405,7 +405,7 @@ int TVavoraror::Get_LogID()
 void TVavoraror::LogDBInfo()
 {
     const TPrgData &prg = PrgData();
-    const QStringList lines{
+    QStringList lines{
         MakeXML(QStringLiteral("DB-Server"), QString(), XMLLogText(prg.DBServer)),
         MakeXML(QStringLiteral("DB-Name"), QString(), XMLLogText(prg.DBName)),
         MakeXML(QStringLiteral("PfadZurServerDB"), QString(), XMLLogText(prg.PfadzurServerDB)),
@@ -413,6 +413,11 @@ void TVavoraror::LogDBInfo()
         MakeXML(QStringLiteral("FoundDataini"), QString(), XMLLogText(prg.FoundDataini)),
         MakeXML(QStringLiteral("SearchedDataIni"), QString(), XMLLogText(prg.SearchedDataIni)),
     };
+    // The setting would have put money through floating point; it is kept in
+    // the INI but has no effect, which whoever reads the log should know.
+    if (prg.UseFloatField)
+        lines << MakeXML(QStringLiteral("UseFloatField"), QString(),
+                         XMLLogText(QStringLiteral("1 (ohne Wirkung: Beträge und Mengen bleiben exakte Dezimalzahlen)")));
     LogXML(QStringLiteral("Databaseinfo"), QString(), lines.join(kCRLF));
 }
 

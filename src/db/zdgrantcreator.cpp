@@ -137,6 +137,10 @@ void TzdGrantCreator::Exec()
          "SIUDR"},
         {"SELECT RDB$PROCEDURE_NAME\r\n\tFROM RDB$PROCEDURES\r\n\tWHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "EXECUTE",
          "PROCEDURE ", "X"},
+        // Firebird 3 lets nobody but the owner draw from a generator without
+        // USAGE: every new row takes its record number from one.
+        {"SELECT RDB$GENERATOR_NAME\r\n\tFROM RDB$GENERATORS\r\n\tWHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "USAGE",
+         "GENERATOR ", "G"},
     };
     for (const auto &list : lists)
         for (const QString &name : Names(QString::fromLatin1(list.Query)))

@@ -4,7 +4,8 @@
 // makes the role when it is missing, grants it to the program's users and
 // gives it every right on the user tables and views and the right to run
 // the user procedures. A user the role cannot be granted to stops the start
-// with EzdGrandException; every other failed grant is skipped.
+// with EzdGrandException (of the base library's EzdException family); every
+// other failed grant is skipped.
 //
 // The role receives its rights without the right to pass them on, and only
 // on the database's own objects (system flag 0): nobody gains more through

@@ -45,6 +45,17 @@ TDefinedSQL Defined(const QString &name, quint16 major, quint16 minor, const QSt
     return TDefinedSQL{name, Version(major, minor, 0, 0), requiredTables, {}, params};
 }
 
+// One statement that drops those of the triggers that exist.
+QString DropTriggersIfPresent(const QStringList &triggers)
+{
+    QString block = QStringLiteral("EXECUTE BLOCK AS\r\nBEGIN\r\n");
+    for (const QString &trigger : triggers)
+        block += QStringLiteral("  IF (EXISTS(SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = '%1')) THEN\r\n"
+                                "    EXECUTE STATEMENT 'DROP TRIGGER %1';\r\n")
+                     .arg(trigger);
+    return block + QStringLiteral("END");
+}
+
 } // namespace
 
 int GroupShortNameSize() { return GroupShortNameSizeValue(); }
@@ -334,7 +345,19 @@ TzdUDFCreator::TzdUDFCreator()
     ObjectKindIndex = 3;
     VersionPrefix = QStringLiteral("UDF_");
     ResourcePrefix = QStringLiteral("UDF_");
-    for (const char *name : {"ltrim", "rtrim", "lower", "strlen", "substr"})
+    // The trim functions take any text a column can hold: up to 1.1 they
+    // stopped at 80 characters, and every trimmed search failed on a longer
+    // value. A function cannot be replaced while a trigger uses it: the two
+    // article triggers go first, in the same transaction, and the trigger
+    // creator makes them again.
+    const QStringList triggersUsingTrim{DropTriggersIfPresent({QStringLiteral("TRG_INSERTARTIKEL"),
+                                                               QStringLiteral("TRG_UPDATEARTIKEL")})};
+    for (const char *name : {"ltrim", "rtrim"}) {
+        TDefinedSQL trim = Defined(QString::fromLatin1(name), 1, 2);
+        trim.DropFirst = triggersUsingTrim;
+        DefinedSQLs.push_back(trim);
+    }
+    for (const char *name : {"lower", "strlen", "substr"})
         DefinedSQLs.push_back(Defined(QString::fromLatin1(name), 1, 1));
 }
 

@@ -134,7 +134,7 @@ void TZNDBObject::InitFromPool()
 
 bool TZNDBObject::UsesFloatFields() const
 {
-    return FZNDBQuery->UseFloatFields() || PrgData().UseFloatField;
+    return false; // a double would round money
 }
 
 bool TZNDBObject::UsesDateTimeFields() const
@@ -144,8 +144,6 @@ bool TZNDBObject::UsesDateTimeFields() const
 
 TField &TZNDBObject::AddDecimalField(const QString &name, int scale, int precision)
 {
-    if (UsesFloatFields())
-        return AddField<TFloatField>(name);
     return AddField<TZNFmtBcdField>(name, scale, precision);
 }
 

@@ -365,9 +365,13 @@ protected:
     {
         return WorkDataset().AddField<T>(std::forward<Args>(args)...);
     }
-    // Whether decimal and time-stamp columns are read as floating point and
-    // plain date-time (the wrapper's wish or the program setting).
+    // Whether decimal columns are read as floating point: never. Money and
+    // quantities stay exact decimals whatever the wrapper or the program
+    // INI's "UseFloatField" says (the key is read and noted in the diagnosis
+    // log, nothing more).
     bool UsesFloatFields() const;
+    // Whether time-stamp columns are read as plain date-time (the wrapper's
+    // wish or the program setting).
     bool UsesDateTimeFields() const;
     TField *FFldLFDNR = nullptr;
     TField *FFldGEAENDERTAM = nullptr;

@@ -2,6 +2,8 @@
 // table and missing columns, changing columns with their values kept,
 // dropping surplus columns and what depends on a column.
 
+#include "base/bcd.h"
+#include "base/dberror.h"
 #include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "db/znmetaconnection.h"
@@ -28,41 +30,52 @@ QString Filler(const TZNField &field)
     return QStringLiteral("''");
 }
 
-// True when the server's CAST turns the text into the number without loss:
-// whole numbers in range for the integer kinds, plain decimals ("-12.5")
-// whose integer part fits for numeric and decimal, and any number the C
-// locale reads for the floating kinds.
-bool ConvertsToNumber(const QString &text, const TZNField &target)
+// How a stored text fares as a number of the declared type.
+enum class TTextAsNumber { Fits, Rounded, NoNumber };
+
+// Whole numbers in range for the integer kinds; plain decimals ("-12.5")
+// for numeric and decimal, rounded to the declared scale (a value that
+// rounds past the precision does not fit); any number the C locale reads
+// for the floating kinds.
+TTextAsNumber TextAsNumber(const QString &text, const TZNField &target)
 {
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]*)(\\.[0-9]*)?$"));
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]*(\\.[0-9]*)?$"));
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
     switch (target.Fieldtype) {
     case znftSmallint:
     case znftInteger: {
         if (!whole.match(text).hasMatch())
-            return false;
+            return TTextAsNumber::NoNumber;
         bool ok = false;
         const qlonglong value = text.toLongLong(&ok);
         const qlonglong limit = target.Fieldtype == znftSmallint ? 32767 : 2147483647;
-        return ok && value <= limit && value >= -limit - 1;
+        return ok && value <= limit && value >= -limit - 1 ? TTextAsNumber::Fits : TTextAsNumber::NoNumber;
     }
     case znftNumeric:
     case znftDecimal: {
-        const QRegularExpressionMatch match = decimal.match(text);
-        if (!match.hasMatch() || text == u"." || text.endsWith(u'-') || text.endsWith(u'+'))
-            return false;
-        QString integerPart = match.captured(1);
-        while (integerPart.startsWith(u'0'))
-            integerPart.remove(0, 1);
-        return integerPart.size() <= target.Precision - target.Scale;
+        TBcd value;
+        if (!decimal.match(text).hasMatch() || !text.contains(digit) || !TBcd::TryParse(text, value))
+            return TTextAsNumber::NoNumber;
+        const TBcd rounded = value.Round(target.Scale);
+        TBcd limit = 1;
+        for (int i = 0; i < target.Precision - target.Scale; ++i)
+            limit *= 10;
+        if (rounded.Abs() >= limit)
+            return TTextAsNumber::NoNumber;
+        return rounded == value ? TTextAsNumber::Fits : TTextAsNumber::Rounded;
     }
     default: {
         bool ok = false;
         const double value = text.toDouble(&ok);
-        return ok && std::isfinite(value);
+        return ok && std::isfinite(value) ? TTextAsNumber::Fits : TTextAsNumber::NoNumber;
     }
     }
 }
+
+const QString kRoundingQuestion = QStringLiteral(
+    "Soll das Feld %s der Tabelle %s von %s in %s geändert werden?\r\n\r\nDabei werden die gespeicherten Werte "
+    "in %d Datensätzen gerundet. Mit \"Nein\" bleiben das Feld und seine Werte unverändert.");
 
 } // namespace
 
@@ -94,7 +107,9 @@ void TZNMetaTable::ChangeFields()
             CreateField(declared);
             live->Fields.AddCopy(declared);
         } else if (!column->isIdentical(declared, true)) {
-            CheckConvertible(declared, *column);
+            const int rounded = CheckConvertible(declared, *column);
+            if (rounded > 0 && !ConfirmRounding(declared, *column, rounded))
+                continue;
             DropFieldDependency(declared.Fieldname(), *live);
             ChangeField(declared, *column);
         }
@@ -175,43 +190,100 @@ void TZNMetaTable::DropBlacklisted(const QString &fieldName, bool triggersToo)
     }
 }
 
-void TZNMetaTable::CheckConvertible(const TZNField &declared, const TZNField &live)
+int TZNMetaTable::CheckConvertible(const TZNField &declared, const TZNField &live)
+{
+    if (IsTextType(live.Fieldtype) && IsNumberType(declared.Fieldtype))
+        return CheckTextToNumber(declared);
+    if (IsNumberType(live.Fieldtype) && IsNumberType(declared.Fieldtype) && !live.isSameType(declared, false))
+        return RowsChangedByCast(declared);
+    if (IsBlobType(live.Fieldtype) && IsTextType(declared.Fieldtype))
+        CheckBlobToText(declared, live);
+    return 0;
+}
+
+void TZNMetaTable::ThrowNotConvertible(const TZNField &declared, const QString &reason) const
+{
+    throw EZNSchemaError(Format(QStringLiteral("Das Feld %s der Tabelle %s kann nicht in %s umgewandelt werden: %s. "
+                                               "Die Spalte bleibt unverändert."),
+                                {declared.Fieldname(), TableName, declared.GetSQLType(), reason}));
+}
+
+int TZNMetaTable::CheckTextToNumber(const TZNField &declared)
 {
     const QString column = SQLName(declared.Fieldname());
-    if (IsTextType(live.Fieldtype) && IsNumberType(declared.Fieldtype)) {
-        std::unique_ptr<TZNDBQuery> query = Connection().ZNDBProvider()->GetZNDBQuery(
-            QStringLiteral("select distinct ") + column + QStringLiteral(" from ") + SQLName(TableName)
-                + QStringLiteral(" where ") + column + QStringLiteral(" is not null"),
-            false);
-        TDataSet &rows = query->Dataset();
-        QStringList wrong;
-        for (rows.Open(); !rows.Eof(); rows.Next()) {
-            const QString value = rows.Fields()[0].AsString().trimmed();
-            if (!value.isEmpty() && !ConvertsToNumber(value, declared))
-                wrong << u'"' + value + u'"';
+    std::unique_ptr<TZNDBQuery> query = Connection().ZNDBProvider()->GetZNDBQuery(
+        QStringLiteral("select ") + column + QStringLiteral(", count(*) from ") + SQLName(TableName)
+            + QStringLiteral(" where ") + column + QStringLiteral(" is not null group by ") + column,
+        false);
+    TDataSet &rows = query->Dataset();
+    QStringList wrong;
+    int rounded = 0;
+    for (rows.Open(); !rows.Eof(); rows.Next()) {
+        const QString value = rows.Fields()[0].AsString().trimmed();
+        if (value.isEmpty())
+            continue;
+        switch (TextAsNumber(value, declared)) {
+        case TTextAsNumber::NoNumber: wrong << u'"' + value + u'"'; break;
+        case TTextAsNumber::Rounded: rounded += rows.Fields()[1].AsInteger(); break;
+        case TTextAsNumber::Fits: break;
         }
-        rows.Close();
-        if (!wrong.isEmpty())
-            throw EZNSchemaError(Format(
-                QStringLiteral("Das Feld %s der Tabelle %s kann nicht in %s umgewandelt werden: %d Werte sind keine "
-                               "passenden Zahlen (%s). Die Spalte bleibt unverändert."),
-                {declared.Fieldname(), TableName, declared.GetSQLType(), int(wrong.size()),
-                 QStringList(wrong.mid(0, 5)).join(QStringLiteral(", ")) + (wrong.size() > 5 ? QStringLiteral(", …") : QString())}));
-    } else if (IsBlobType(live.Fieldtype) && IsTextType(declared.Fieldtype)) {
-        const QString length = live.Fieldtype == znftMemo ? QStringLiteral("char_length") : QStringLiteral("octet_length");
-        std::unique_ptr<TZNDBQuery> query = Connection().ZNDBProvider()->GetZNDBQuery(
-            QStringLiteral("select count(*) from ") + SQLName(TableName) + QStringLiteral(" where ") + length + u'('
-                + column + QStringLiteral(") > ") + QString::number(declared.Size),
-            false);
-        query->Dataset().Open();
-        const int tooLong = query->Dataset().Fields()[0].AsInteger();
-        query->Dataset().Close();
-        if (tooLong > 0)
-            throw EZNSchemaError(Format(
-                QStringLiteral("Das Feld %s der Tabelle %s kann nicht in %s umgewandelt werden: %d Einträge sind "
-                               "länger als %d Zeichen. Die Spalte bleibt unverändert."),
-                {declared.Fieldname(), TableName, declared.GetSQLType(), tooLong, declared.Size}));
     }
+    rows.Close();
+    if (!wrong.isEmpty()) {
+        const QString shown = QStringList(wrong.mid(0, 5)).join(QStringLiteral(", "))
+                              + (wrong.size() > 5 ? QStringLiteral(", …") : QString());
+        ThrowNotConvertible(declared,
+                            Format(QStringLiteral("%d Werte sind keine passenden Zahlen (%s)"), {int(wrong.size()), shown}));
+    }
+    return rounded;
+}
+
+int TZNMetaTable::RowsChangedByCast(const TZNField &declared)
+{
+    const QString column = SQLName(declared.Fieldname());
+    std::unique_ptr<TZNDBQuery> query = Connection().ZNDBProvider()->GetZNDBQuery(
+        QStringLiteral("select count(*) from ") + SQLName(TableName) + QStringLiteral(" where ") + column
+            + QStringLiteral(" <> cast(") + column + QStringLiteral(" as ") + declared.GetSQLType() + u')',
+        false);
+    try {
+        query->Dataset().Open();
+    } catch (const EDatabaseError &e) {
+        if (!e.HasCode(iscArithExcept))
+            throw;
+        ThrowNotConvertible(declared, QStringLiteral("Werte sind für den neuen Typ zu groß"));
+    }
+    const int changed = query->Dataset().Fields()[0].AsInteger();
+    query->Dataset().Close();
+    return changed;
+}
+
+void TZNMetaTable::CheckBlobToText(const TZNField &declared, const TZNField &live)
+{
+    const QString length = live.Fieldtype == znftMemo ? QStringLiteral("char_length") : QStringLiteral("octet_length");
+    std::unique_ptr<TZNDBQuery> query = Connection().ZNDBProvider()->GetZNDBQuery(
+        QStringLiteral("select count(*) from ") + SQLName(TableName) + QStringLiteral(" where ") + length + u'('
+            + SQLName(declared.Fieldname()) + QStringLiteral(") > ") + QString::number(declared.Size),
+        false);
+    query->Dataset().Open();
+    const int tooLong = query->Dataset().Fields()[0].AsInteger();
+    query->Dataset().Close();
+    if (tooLong > 0)
+        ThrowNotConvertible(declared, Format(QStringLiteral("%d Einträge sind länger als %d Zeichen"),
+                                             {tooLong, declared.Size}));
+}
+
+bool TZNMetaTable::ConfirmRounding(const TZNField &declared, const TZNField &live, int rows)
+{
+    AskFirstTime();
+    const QString question =
+        Format(kRoundingQuestion, {declared.Fieldname(), TableName, live.GetSQLType(), declared.GetSQLType(), rows});
+    if (MsgBoxKeepingData(nullptr, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, mrNo) == mrYes) {
+        Log(Format(QStringLiteral("Feld %s: die Werte von %d Datensätzen werden gerundet"), {declared.Fieldname(), rows}));
+        return true;
+    }
+    Log(Format(QStringLiteral("Feld %s bleibt %s: die Werte von %d Datensätzen würden gerundet"),
+               {declared.Fieldname(), live.GetSQLType(), rows}));
+    return false;
 }
 
 void TZNMetaTable::RebuildColumn(const TZNField &declared, const QString &valueExpression)
@@ -256,7 +328,11 @@ void TZNMetaTable::ChangeField(const TZNField &declared, TZNField &live)
     if (IsTextType(live.Fieldtype) && IsNumberType(declared.Fieldtype)) {
         RebuildColumn(declared, QStringLiteral("cast(nullif(trim(") + column + QStringLiteral("), '') as ")
                                     + declared.GetSQLType() + u')');
-    } else if (IsBlobType(live.Fieldtype) && IsTextType(declared.Fieldtype)) {
+    } else if ((IsNumberType(live.Fieldtype) && IsNumberType(declared.Fieldtype) && !typeKept)
+               || (IsBlobType(live.Fieldtype) && IsTextType(declared.Fieldtype))) {
+        // The server changes few number types in place (not to a larger
+        // scale, not to a smaller integer kind) and no blob into text; a new
+        // column takes every kind alike.
         RebuildColumn(declared, QStringLiteral("cast(") + column + QStringLiteral(" as ") + declared.GetSQLType() + u')');
     } else {
         if (!typeKept)

@@ -87,12 +87,17 @@ public:
     // The questions before the first change of a run; EDBCheckAbort when
     // the user declines one.
     void AskFirstTime();
+    // The generators that the declared scripts of the tables taking part
+    // draw from ("gen_id(GEN_LFDNR,1)"), upper case, each once.
+    QStringList GeneratorsUsedByScripts() const;
 
 private:
     TZNDBProvider &Provider() const;
     void RequireMetaData() const;
     void CheckDeclarations() const;
     int DatabaseUserCount();
+    bool GeneratorExists(const QString &name);
+    void CreateScriptGenerators();
     int CountServerAttachments();
 
     TZNDBProvider *FProvider = nullptr;

@@ -91,7 +91,15 @@ private:
     QString ColumnDefinition(const TZNField &field, bool withNotNull) const;
     void FillNulls(const TZNField &field);
     void DropBlacklisted(const QString &fieldName, bool triggersToo);
-    void CheckConvertible(const TZNField &declared, const TZNField &live);
+    // Raises EZNSchemaError when the live values cannot take the declared
+    // type; returns how many rows the change would round.
+    int CheckConvertible(const TZNField &declared, const TZNField &live);
+    int CheckTextToNumber(const TZNField &declared);
+    int RowsChangedByCast(const TZNField &declared);
+    void CheckBlobToText(const TZNField &declared, const TZNField &live);
+    [[noreturn]] void ThrowNotConvertible(const TZNField &declared, const QString &reason) const;
+    // Asks before stored values are rounded; false keeps the column as it is.
+    bool ConfirmRounding(const TZNField &declared, const TZNField &live, int rows);
     void RebuildColumn(const TZNField &declared, const QString &valueExpression);
     void AddKey(const TZNKey &key, TZNTable &live);
 

@@ -39,8 +39,9 @@ void TZNMetaTable::Exec(const QString &sql)
 
 int TZNMetaTable::AskDrop(const QString &question, bool &ask, bool &canDrop)
 {
-    const int answer =
-        MessageDlg(question, mtConfirmation, mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll);
+    // Yes drops the object with whatever it holds: nobody but a person says so.
+    const int answer = MessageDlgKeepingData(question, mtConfirmation,
+                                             mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll, mrNo);
     switch (answer) {
     case mrYes: canDrop = true; break;
     case mrNo: canDrop = false; break;

@@ -10,6 +10,7 @@
 #include "db/znprovider.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -59,7 +60,9 @@ void TZNMetaConnection::AskFirstTime()
     while (count > 1) {
         const QString text =
             count - 1 == 1 ? kOneMoreConnection : Format(kMoreConnections, {QString::number(count - 1)});
-        Confirm(MsgBox(nullptr, text, kQuestionFlags));
+        // Without a person nobody closes the other clients: give up instead
+        // of asking again for ever; the database stays as it is.
+        Confirm(MsgBoxKeepingData(nullptr, text, kQuestionFlags, mrCancel));
         count = DatabaseUserCount();
         if (PrgData().DebugMode)
             count = 1;
@@ -86,6 +89,57 @@ int TZNMetaConnection::CountServerAttachments()
     const int count = query->Dataset().Fields()[0].AsInteger();
     query->Dataset().Close();
     return count;
+}
+
+QStringList TZNMetaConnection::GeneratorsUsedByScripts() const
+{
+    static const QRegularExpression genId(QStringLiteral("\\bgen_id\\s*\\(\\s*([A-Za-z0-9_$]+)\\s*,"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    auto collect = [&](const QString &script) {
+        for (const QRegularExpressionMatch &match : genId.globalMatch(script)) {
+            const QString name = match.captured(1).toUpper();
+            if (!names.contains(name))
+                names << name;
+        }
+    };
+    for (const TZNMetaTable *table : FMetaTables) {
+        if (table->Skip)
+            continue;
+        for (const TZNField &field : table->Fields)
+            if (!field.Deleted && !field.Ignore)
+                collect(field.AfterCreateSQL);
+        for (const TZNKey &key : table->Keys)
+            if (!key.Deleted && !key.Ignore)
+                collect(key.BeforeCreateSQL);
+    }
+    return names;
+}
+
+bool TZNMetaConnection::GeneratorExists(const QString &name)
+{
+    std::unique_ptr<TZNDBQuery> query = Provider().GetZNDBQuery(
+        QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = :NAME"), false);
+    query->Params().ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    query->Dataset().Open();
+    const bool exists = query->Dataset().Fields()[0].AsInteger() > 0;
+    query->Dataset().Close();
+    return exists;
+}
+
+// The scripts run while their tables are made, long before anybody draws a
+// number: what they draw from must be there first. Made here, a generator
+// starts at 0, so no script may draw from a number range that has a first
+// number of its own (the record numbers have none).
+void TZNMetaConnection::CreateScriptGenerators()
+{
+    for (const QString &name : GeneratorsUsedByScripts()) {
+        if (GeneratorExists(name))
+            continue;
+        AskFirstTime();
+        Log(QStringLiteral("Erzeuge Generator ") + name);
+        ExecDDLSQL(QStringLiteral("create generator ") + SQLName(name));
+    }
 }
 
 void TZNMetaConnection::CheckDeclarations() const
@@ -116,6 +170,7 @@ bool TZNMetaConnection::CheckAllTables()
             table->GetMetaData();
             table->ResetEventValues();
         }
+        CreateScriptGenerators();
         eachTable([](TZNMetaTable &t) { t.DropKeys(); });
         eachTable([](TZNMetaTable &t) { t.DropIndices(); });
         eachTable([this](TZNMetaTable &t) {

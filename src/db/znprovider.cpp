@@ -7,6 +7,7 @@
 #include "db/vavoraror.h"
 
 #include <QMutex>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -80,22 +81,30 @@ std::unique_ptr<TZNDBProviderFactory> TZNDBProviderFactory::Clone() const
 
 void TZNDBProviderFactory::ExecDDLSQL(const QString &sql)
 {
+    // The statement needs a transaction of its own; inside the caller's it
+    // would either fail to start or end the caller's work with its own
+    // commit or rollback. Refused before anything has happened.
+    if (Get_InTransaction())
+        throw EDatabaseError(QStringLiteral("Die Strukturänderung kann nicht ausgeführt werden, solange eine "
+                                            "Transaktion offen ist."));
+    // Only the transaction started here is ever rolled back.
     auto runOnce = [&] {
         StartTransaction();
-        ExecSQL(sql);
-        Commit();
-    };
-    try {
-        runOnce();
-        return;
-    } catch (const EDatabaseError &e) {
-        if (Get_InTransaction()) {
+        auto rollback = qScopeGuard([this] {
             try {
                 Rollback();
             } catch (const Exception &) {
                 // the transaction died with the connection
             }
-        }
+        });
+        ExecSQL(sql);
+        Commit();
+        rollback.dismiss();
+    };
+    try {
+        runOnce();
+        return;
+    } catch (const EDatabaseError &e) {
         // Only a lost connection is worth a second try; any other error (a
         // syntax error, a missing object) would fail the same way again, and
         // closing the connection would pull it from under other users.
@@ -104,13 +113,7 @@ void TZNDBProviderFactory::ExecDDLSQL(const QString &sql)
     }
     Close();
     Open();
-    try {
-        runOnce();
-    } catch (...) {
-        if (Get_InTransaction())
-            Rollback();
-        throw;
-    }
+    runOnce();
 }
 
 void TZNDBProviderFactory::ExecDDLMSQL(const QString &script)

@@ -98,6 +98,9 @@ public:
     virtual void Set_Username(const QString &user) = 0;
     virtual void Open() = 0;
     virtual void Close() = 0;
+    // Both access layers raise on a second StartTransaction and on a Commit
+    // without a transaction (work that was to be committed is gone: the
+    // caller must hear of it); a Rollback without one does nothing.
     virtual void StartTransaction() = 0;
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
@@ -107,7 +110,9 @@ public:
     std::unique_ptr<TZNDBProviderFactory> Clone() const;
 
     // One statement in a transaction of its own; after a lost connection the
-    // factory reconnects and tries once more.
+    // factory reconnects and tries once more. Refused (EDatabaseError, nothing
+    // run) while a transaction is open: the caller's transaction is left as
+    // it is, never committed or rolled back here.
     void ExecDDLSQL(const QString &sql);
     // A script: statements split SQL-aware, each run with ExecDDLSQL.
     void ExecDDLMSQL(const QString &script);

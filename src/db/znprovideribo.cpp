@@ -75,7 +75,14 @@ void TZNDBIBOProviderFactory::Close()
 }
 
 void TZNDBIBOProviderFactory::StartTransaction() { Database().StartTransaction(); }
-void TZNDBIBOProviderFactory::Commit() { Database().Commit(); }
+void TZNDBIBOProviderFactory::Commit()
+{
+    // The connection itself lets a commit without a transaction pass; here it
+    // means the caller's work was already rolled back by someone.
+    if (!Get_InTransaction())
+        throw EDatabaseError(QStringLiteral("Es ist keine Transaktion aktiv"));
+    Database().Commit();
+}
 void TZNDBIBOProviderFactory::Rollback() { Database().Rollback(); }
 
 int TZNDBIBOProviderFactory::ExecSQL(const QString &sql)

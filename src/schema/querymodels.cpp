@@ -4,41 +4,14 @@
 #include "db/znmetaconnection.h"
 #include "db/znquery.h"
 #include "db/znqueryinternalfields.h"
+#include "schema/modelcolumns.h"
 #include "schema/schemalookup.h"
-
-#include <QHash>
 
 namespace {
 
 QString ModelText(const char *text) { return QString::fromUtf8(text); }
 
-// "COLUMN as ALIAS, ..." -> COLUMN -> ALIAS
-QHash<QString, QString> ParseAliases(const char *text)
-{
-    QHash<QString, QString> aliases;
-    for (const QString &pair : SchemaData::SplitNames(text)) {
-        const QStringList parts = pair.split(QStringLiteral(" as "));
-        Q_ASSERT(parts.size() == 2);
-        aliases.insert(parts.value(0).trimmed().toUpper(), parts.value(1).trimmed());
-    }
-    return aliases;
-}
-
-// The columns a model table selects, in model order.
-QStringList ModelColumns(const SchemaData::TModelTableDecl &decl)
-{
-    if (QLatin1String(decl.Fields) != QLatin1String(SchemaData::AllColumns))
-        return SchemaData::SplitNames(decl.Fields);
-    const SchemaData::TTableDecl *table = SchemaData::FindTableDecl(ModelText(decl.TableName));
-    Q_ASSERT(table);
-    const QStringList except = SchemaData::SplitNames(decl.Except);
-    QStringList columns;
-    if (table)
-        for (const SchemaData::TColumnDecl &column : table->Columns)
-            if (!except.contains(ModelText(column.Name), Qt::CaseInsensitive))
-                columns << ModelText(column.Name);
-    return columns;
-}
+QString ModelText(const std::string &text) { return QString::fromStdString(text); }
 
 TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl &decl)
 {
@@ -55,15 +28,12 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
     table.FillBack = decl.FillBack;
     table.WriteBack = decl.WriteBack;
 
-    const QString key = ModelText(decl.Key);
-    const QHash<QString, QString> aliases = ParseAliases(decl.Aliases);
-    const QStringList inactive = SchemaData::SplitNames(decl.Inactive);
-    const QStringList virtualGetSet = SchemaData::SplitNames(decl.VirtualGetSet);
-    for (const QString &column : ModelColumns(decl)) {
-        TZNQueryField &field = table.AddField(column, aliases.value(column.toUpper()));
-        field.PrimaryKey = SameText(column, key);
-        field.Inaktiv = inactive.contains(column, Qt::CaseInsensitive);
-        field.VirtualGetSet = virtualGetSet.contains(column, Qt::CaseInsensitive);
+    const SchemaData::TTableDecl *declared = SchemaData::FindTableDecl(tableName);
+    for (const SchemaData::TModelColumn &column : SchemaData::ModelTableColumns(decl, declared)) {
+        TZNQueryField &field = table.AddField(ModelText(column.Name), ModelText(column.Alias));
+        field.PrimaryKey = column.PrimaryKey;
+        field.Inaktiv = column.Inactive;
+        field.VirtualGetSet = column.VirtualGetSet;
     }
     return table;
 }

@@ -1,5 +1,7 @@
 #include "schema/schemalookup.h"
 
+#include "schema/modelcolumns.h"
+
 #include <QHash>
 
 namespace SchemaData {
@@ -31,11 +33,8 @@ const std::vector<const TModelDecl *> &DeclaredModels()
 QStringList SplitNames(const char *text)
 {
     QStringList names;
-    for (const QString &name : QString::fromUtf8(text).split(u',', Qt::SkipEmptyParts)) {
-        const QString trimmed = name.trimmed();
-        if (!trimmed.isEmpty())
-            names << trimmed;
-    }
+    for (const std::string &name : SplitNameList(text))
+        names << QString::fromStdString(name);
     return names;
 }
 

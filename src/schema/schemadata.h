@@ -4,8 +4,10 @@
 // tables, joins, fields and calculated fields. The tables_*.cpp and
 // models_*.cpp files hold one plain block per table or model, grouped by
 // subject; schemadeclarations.cpp and querymodels.cpp build the objects of
-// the meta connection from them. Kept as constant data so that adding a
-// column is one line and the build stays quick.
+// the meta connection from them. tableclassitems.cpp names the table
+// classes built on the models; the object modeller (modeller/) writes those
+// classes from all of it at build time. Kept as constant data so that adding
+// a column is one line and the build stays quick.
 //
 // Lists of names (key and index columns, model fields) are written as one
 // text, separated by commas.
@@ -181,5 +183,35 @@ std::span<const TModelDecl> DocumentModels();
 std::span<const TModelDecl> OpenItemModels();
 std::span<const TModelDecl> SystemModels();
 std::span<const TModelDecl> MailModels();
+
+// ---- table classes ---------------------------------------------------------------------
+
+// A further kind of object on the model of a table class: the leaf class T<Name> on the
+// hand-written TCustom<Name> (in the unit of the model's hand-written class, derived from
+// it), taking its objects from a sub-pool of its own.
+struct TKindDecl {
+    const char *Name;
+    int SubPool;
+};
+
+// One item of the object modeller: which classes are built on a query model. With a Name,
+// the object modeller writes the generated class TBase<Name> and the leaf class T<Name>
+// (sub-pool 0) into the build folder; the hand-written class TCustom<Name> between them
+// lives in the unit <name>obj.h. Without a Name the model has no table class in this
+// program and the item only keeps its marks.
+struct TTableClassDecl {
+    const char *Model;
+    const char *Name = "";
+    bool BCDProperties = false; // decimals also through Get_BCD_ and Set_BCD_
+    const char *OrderBy = "";   // field sorted by (ascending) unless told otherwise
+    bool HandWritten = true;    // false: no TCustom<Name>, the leaf class derives from TBase<Name>
+    std::span<const TKindDecl> Kinds = {};
+};
+
+// The items in model order (tableclassitems.cpp).
+std::span<const TTableClassDecl> TableClassItems();
+// The columns whose field objects the base table object holds itself: the generated
+// classes declare no member and no accessors for them.
+std::span<const char *const> GlobalColumns();
 
 } // namespace SchemaData

@@ -41,8 +41,9 @@ struct TTableFieldKinds {
 constexpr int TableDecimalPlaces = 6;
 
 // Creates the field objects of className on the dataset. Raises
-// EAssertionFailed when the list does not match the model (a class that was
-// not regenerated after its model changed).
+// EAssertionFailed when the list does not match the model (the object
+// modeller writes the lists from the same declarations; a list made by hand
+// is checked here).
 void CreateTableFields(const QString &className, const TZNQuery &model, TDataSet &dataset, TTableFieldKinds kinds,
                        std::span<const TTableFieldSlot> slots);
 

@@ -3,15 +3,17 @@
 // model. For a model "znq" + name the generated class is "TBase" + name, the
 // hand-written class on top of it "TCustom" + name and the leaf class with
 // the factories "T" + name, taking its objects from sub-pool 0 of the model's
-// pool. Two models carry further kinds of objects (customers, employees and
+// pool. Three models carry further kinds of objects (customers, employees and
 // suppliers on the addresses; orders and purchase orders on the documents;
 // open items of orders and of purchase orders), each kind in a sub-pool of
 // its own so that an idle customer object is never handed out as a supplier.
 //
-// The shared data module keeps the registry in its modeller component
-// (znmMain): FillTableClassRegistry(znmMain) at creation. Nothing in the
-// running program acts on it; it documents the classes and lets tests check
-// that each leaf class uses the model and sub-pool it should.
+// The items are data (tableclassitems.cpp): the object modeller writes the
+// classes from them at build time, and the shared data module keeps them in
+// its modeller component (znmMain): FillTableClassRegistry(znmMain) at
+// creation. Nothing in the running program acts on the component; it
+// documents the classes and lets tests check that each leaf class uses the
+// model and sub-pool it should.
 
 #include "db/zndbobjmodeller.h"
 

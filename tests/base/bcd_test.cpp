@@ -2,6 +2,7 @@
 #include "base/format.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Bcd, RoundsHalfAwayFromZero)
 {
@@ -59,4 +60,48 @@ TEST(Format, RunTimeSpecifiers)
     EXPECT_EQ(Format("100%%"), "100%");
     EXPECT_THROW(Format("%d", "x"), EConvertError);
     EXPECT_THROW(Format("%s %s", "x"), EConvertError);
+}
+
+// A double prints at its 15 significant digits whatever its magnitude: far
+// below the last decimal it is zero, far above it keeps all integer digits.
+TEST(Format, DoublesOfAnySize)
+{
+    struct Case { const char *format; double value; const char *expected; };
+    for (const Case &c : {
+             Case{"%.2n", 1e-300, "0,00"},
+             Case{"%.2f", -1e-300, "0,00"},
+             Case{"%.2n", 1e39, "1.000.000.000.000.000.000.000.000.000.000.000.000.000,00"},
+             Case{"%.2f", -1.5e39, "-1500000000000000000000000000000000000000,00"},
+             Case{"%.2m", 1e39, "1.000.000.000.000.000.000.000.000.000.000.000.000.000,00 €"},
+             Case{"%.2n", 2.675, "2,68"}, // 2.67499999999999982... is 2.675 at 15 digits
+             Case{"%.0n", -0.4, "0"},
+             Case{"%.20f", 1.23456789012345e-10, "0,00000000012345678901"},
+             Case{"%e", 1e-300, "1,00000000000000E-300"},
+             Case{"%.3e", -1e39, "-1,00E+039"},
+             Case{"%.3e", 9.9999, "1,00E+001"},
+             Case{"%g", 1e39, "1,00000000000000E+039"},
+             Case{"%g", 1e-300, "1,00000000000000E-300"},
+             Case{"%g", 0.00001, "0,00001"},
+             Case{"%g", 1234.5, "1234,5"},
+         }) {
+        EXPECT_EQ(Format(QString::fromLatin1(c.format), c.value), QString::fromUtf8(c.expected))
+            << c.format << " " << c.value;
+    }
+    const QString largest = Format("%.0f", 1.7976931348623157e308);
+    EXPECT_EQ(largest.size(), 309);
+    EXPECT_TRUE(largest.startsWith("179769313486232000")) << largest.toStdString();
+    EXPECT_THROW(Format("%f", std::numeric_limits<double>::infinity()), EConvertError);
+}
+
+// Width and precision are bounded, so a number in a format cannot make it
+// build a string of gigabytes.
+TEST(Format, WidthAndPrecisionAreCapped)
+{
+    for (const char *format : {"%99999999999d", "%-99999999999d", "%.99999999999d", "%99999999999.2n"})
+        EXPECT_EQ(Format(QString::fromLatin1(format), 5).size(), 4096) << format;
+    EXPECT_EQ(Format("%.99999999999f", 1.5).size(), 4098);
+    EXPECT_EQ(Format("%*d", qint64(99999999999), 5).size(), 4096);
+    EXPECT_THROW(Format("%99999999999:s", "x"), EConvertError);
+    // The precision of %s only shortens a text.
+    EXPECT_EQ(Format("%.99999999999s", "abc"), "abc");
 }

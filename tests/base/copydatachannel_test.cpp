@@ -1,6 +1,8 @@
 #include "base/copydatachannel.h"
+#include "common/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -9,6 +11,16 @@
 #include <QThread>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +74,61 @@ protected:
     std::vector<TReceived> FReceived;
     qint64 FAnswer = 1;
 };
+
+int Mode(const QString &path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// Another user's program, played by a child process running as "nobody"
+// that keeps the right to pass folder permissions: it reaches the sockets of
+// this user's private folder as only a badly set-up system would let it, so
+// the check of the user at the other end is what stands in its way. Needs
+// root; the body may use plain system calls only (it runs in a child of a
+// program with threads) and gives the child's exit code.
+constexpr uid_t kNobody = 65534;
+
+bool PassesFolderPermissions()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2]{};
+    if (syscall(SYS_capget, &header, caps) != 0)
+        return false;
+    caps[0].effective |= 1u << CAP_DAC_OVERRIDE;
+    return syscall(SYS_capset, &header, caps) == 0;
+}
+
+pid_t StartAsAnotherUser(const std::function<int()> &body)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    alarm(30); // never outlives a test that went wrong
+    if (prctl(PR_SET_KEEPCAPS, 1) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 || !PassesFolderPermissions())
+        _exit(99);
+    _exit(body());
+}
+
+int ExitCodeOf(pid_t pid)
+{
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+sockaddr_un SocketAddress(const QByteArray &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, path.constData(), std::min(size_t(path.size()), sizeof address.sun_path - 1));
+    return address;
+}
+
+bool WaitReadable(int fd)
+{
+    pollfd waiting{fd, POLLIN, 0};
+    return poll(&waiting, 1, 10000) > 0;
+}
 
 } // namespace
 
@@ -138,4 +205,106 @@ TEST_F(CopyDataReceiver, TitleTakenOnlyFromAProgramThatIsGone)
     EXPECT_TRUE(second.IsListening());
     second.Close();
     EXPECT_FALSE(second.IsListening());
+}
+
+TEST_F(CopyDataReceiver, AnotherUsersProgramIsNotHeard)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can run a program as another user";
+    const sockaddr_un address = SocketAddress(QFile::encodeName(CopyDataServerName(kTitle)));
+    QByteArray message(16, '\0');
+    qToLittleEndian<quint32>(kCopyDataCommand, message.data() + 8);
+    qToLittleEndian<quint32>(2, message.data() + 12);
+    message += QByteArray("x\0", 2);
+    const pid_t sender = StartAsAnotherUser([&] {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            return 2;
+        char answer[8];
+        const bool sent = send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL) == message.size();
+        return sent && WaitReadable(fd) && read(fd, answer, sizeof answer) == sizeof answer ? 1 : 0;
+    });
+    EXPECT_EQ(ExitCodeOf(sender), 0) << "1: the message was answered, 2: no connection";
+    EXPECT_TRUE(Received().empty());
+}
+
+TEST(CopyDataSender, SendsNothingToAnotherUsersProgram)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can run a program as another user";
+    const QString title = QStringLiteral("Fremdes Programm %1").arg(QCoreApplication::applicationPid());
+    const QString name = CopyDataServerName(title);
+    QFile::remove(name);
+    const sockaddr_un address = SocketAddress(QFile::encodeName(name));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t receiver = StartAsAnotherUser([&] {
+        const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 || listen(server, 1) != 0)
+            return 2;
+        if (write(ready[1], "r", 1) != 1 || !WaitReadable(server))
+            return 3;
+        const int fd = accept(server, nullptr, nullptr);
+        char received[64];
+        const ssize_t size = WaitReadable(fd) ? read(fd, received, sizeof received) : 0;
+        const char one[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+        if (size > 0)
+            send(fd, one, sizeof one, MSG_NOSIGNAL);
+        return size > 0 ? 1 : 0;
+    });
+    close(ready[1]);
+    char readyByte = 0;
+    ASSERT_EQ(read(ready[0], &readyByte, 1), 1) << "the other user's program did not start";
+    EXPECT_FALSE(SendStringWithWMCopyData(title, "geheim"));
+    EXPECT_EQ(ExitCodeOf(receiver), 0) << "1: the text reached the other user's program";
+    close(ready[0]);
+    QFile::remove(name);
+}
+
+// Without a usable runtime folder the sockets go to a folder of the user's
+// own, closed to others, and never to the shared temporary folder. Each case
+// runs in a fresh process, since a program chooses the folder once.
+TEST(CopyDataFolder, NeverTheSharedTemporaryFolder)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto dir = MakeTestDir();
+    const QString home = dir->filePath("home");
+    const QString own = home + "/.qttest/cache/tessaro-copydata"; // the cache folder in Qt's test mode
+    ASSERT_TRUE(QDir().mkpath(home));
+    // No runtime folder: XDG_RUNTIME_DIR names a plain file, and so does the
+    // temporary folder's "runtime-<user>" that Qt would take instead.
+    for (const QString &blocker : {QStringLiteral("runtime"), "runtime-" + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)}) {
+        QFile file(dir->filePath(blocker));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto withoutRuntimeFolder = [&] {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir->filePath("runtime")));
+        qputenv("TMPDIR", QFile::encodeName(dir->path()));
+        qputenv("HOME", QFile::encodeName(home));
+    };
+    // The child's exit code; it cleans up its own test folder, as std::exit
+    // skips the destructors.
+    auto exitWith = [&](bool ok) {
+        dir->remove();
+        std::exit(ok ? 0 : 1);
+    };
+    auto isInOwnFolder = [&] {
+        const QString folder = QFileInfo(CopyDataServerName("x")).path();
+        return folder == own && folder != QDir::tempPath() && Mode(own) == 0700;
+    };
+
+    EXPECT_EXIT((withoutRuntimeFolder(), exitWith(isInOwnFolder())), ::testing::ExitedWithCode(0), "");
+
+    // A folder of ours that others may enter is closed first.
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0755), 0);
+    EXPECT_EXIT((withoutRuntimeFolder(), exitWith(isInOwnFolder())), ::testing::ExitedWithCode(0), "");
+
+    // Another user's folder is not taken: nothing is sent or received.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(QFile::encodeName(own).constData(), kNobody, kNobody), 0);
+        EXPECT_EXIT((withoutRuntimeFolder(),
+                     exitWith(CopyDataServerName("x").isEmpty() && !TZNCopyDataServer().Listen("x"))),
+                    ::testing::ExitedWithCode(0), "");
+    }
 }

@@ -14,12 +14,7 @@ namespace {
 
 std::unique_ptr<QWidget> ButtonSheet()
 {
-    auto host = std::make_unique<QWidget>();
-    host->resize(420, 130);
-    host->setAutoFillBackground(true);
-    QPalette palette = host->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(clBtnFace));
-    host->setPalette(palette);
+    auto host = FaceHost(420, 130);
 
     const auto place = [&host](int x, int y) {
         auto *button = new TzdButton(host.get());

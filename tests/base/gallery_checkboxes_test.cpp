@@ -12,21 +12,6 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace {
-
-std::unique_ptr<QWidget> FaceHost(int width, int height)
-{
-    auto host = std::make_unique<QWidget>();
-    host->resize(width, height);
-    host->setAutoFillBackground(true);
-    QPalette palette = host->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(clBtnFace));
-    host->setPalette(palette);
-    return host;
-}
-
-} // namespace
-
 TEST(Gallery, CheckBoxStrips)
 {
     // The strips three times enlarged, one below the other.
@@ -75,7 +60,8 @@ TEST(Gallery, CheckBoxes)
         auto *bar = place(180, 8, QStringLiteral("&Bar"));
         bar->SetCheckType(ctRadioButton);
         bar->SetChecked(true);
-        place(180, 28, QStringLiteral("Überweisung"))->SetCheckType(ctRadioButton);
+        auto *umlaut = place(180, 28, QStringLiteral("Überweisung"));
+        umlaut->SetCheckType(ctRadioButton);
         auto *offRadio = place(180, 48, QStringLiteral("Lastschrift (gesperrt)"));
         offRadio->SetCheckType(ctRadioButton);
         offRadio->setEnabled(false);
@@ -93,6 +79,9 @@ TEST(Gallery, CheckBoxes)
         transparent->SetChecked(true);
 
         const QString name = scheme == wsNone ? QStringLiteral("checkboxes_classic") : QStringLiteral("checkboxes_themed");
-        EXPECT_FALSE(SaveToGallery(*host, name).isNull());
+        const QImage image = SaveToGallery(*host, name);
+        // The dots of "Ü" are drawn, not cut at the caption's top.
+        umlaut->SetCaption(QStringLiteral("Uberweisung"));
+        EXPECT_TRUE(ShowsUmlautDots(image, RenderWidget(*host))) << name.toStdString();
     }
 }

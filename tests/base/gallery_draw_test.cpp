@@ -11,39 +11,18 @@
 #include "base/zdscrollbox.h"
 #include "base/zdsizer.h"
 #include "base/zdxputils.h"
+#include "gallery.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString GalleryFolder()
-{
-    const QString testTmp = qEnvironmentVariable("TESSARO_TEST_TMP");
-    const QString folder = testTmp.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../../gallery")
-                                             : testTmp + QStringLiteral("/../gallery");
-    QDir().mkpath(folder);
-    return QDir(folder).absolutePath();
-}
-
 void Save(const QImage &image, const QString &name)
 {
     const QString path = GalleryFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
     ASSERT_TRUE(image.save(path)) << path.toStdString();
-}
-
-// A form of the designed button-face colour.
-std::unique_ptr<QWidget> Form(int width, int height)
-{
-    auto form = std::make_unique<QWidget>();
-    form->resize(width, height);
-    QPalette palette = form->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(clBtnFace));
-    form->setPalette(palette);
-    form->setAutoFillBackground(true);
-    return form;
 }
 
 TzdPanel *Panel(QWidget *form, const QRect &geometry, const QString &caption)
@@ -57,7 +36,7 @@ TzdPanel *Panel(QWidget *form, const QRect &geometry, const QString &caption)
 // Panels of every kind the forms use, in the current visual style.
 QImage PanelSheet()
 {
-    auto form = Form(620, 330);
+    auto form = FaceHost(620, 330);
     Panel(form.get(), {10, 10, 185, 41}, QStringLiteral("Standard"));
     auto *opaque = Panel(form.get(), {205, 10, 185, 41}, QStringLiteral("Eigene Farbe"));
     opaque->SetParentBackground(false);
@@ -161,7 +140,7 @@ TEST(GalleryDraw, Panels)
 
 TEST(GalleryDraw, Bevels)
 {
-    auto form = Form(460, 160);
+    auto form = FaceHost(460, 160);
     const struct {
         TBevelShape shape;
         QString name;
@@ -195,7 +174,7 @@ TEST(GalleryDraw, Bevels)
 
 TEST(GalleryDraw, SizeGrip)
 {
-    auto form = Form(240, 90);
+    auto form = FaceHost(240, 90);
     auto *status = new TzdPanel(form.get());
     status->setGeometry(0, 64, 240, 26);
     status->SetCaption(QStringLiteral("Statuszeile"));
@@ -214,7 +193,7 @@ TEST(GalleryDraw, SizeGrip)
 
 TEST(GalleryDraw, ImageAndScrollBox)
 {
-    auto form = Form(480, 150);
+    auto form = FaceHost(480, 150);
     QImage picture(400, 200, QImage::Format_RGB32);
     {
         QPainter painter(&picture);

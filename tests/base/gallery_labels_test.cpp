@@ -11,17 +11,6 @@
 
 namespace {
 
-QWidget *LabelFaceHost(int width, int height)
-{
-    auto *host = new QWidget;
-    host->resize(width, height);
-    host->setAutoFillBackground(true);
-    QPalette palette = host->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(clBtnFace));
-    host->setPalette(palette);
-    return host;
-}
-
 template <class T>
 T *Place(QWidget *host, int x, int y, const QString &caption)
 {
@@ -35,7 +24,7 @@ T *Place(QWidget *host, int x, int y, const QString &caption)
 
 TEST(Gallery, Labels)
 {
-    std::unique_ptr<QWidget> host(LabelFaceHost(420, 300));
+    const auto host = FaceHost(420, 300);
     Place<TzdLabel>(host.get(), 8, 8, QStringLiteral("&Vorname:"));
     auto *bold = Place<TzdLabel>(host.get(), 8, 28, QString());
     QFont boldFont = bold->font();
@@ -108,5 +97,14 @@ TEST(Gallery, Labels)
     htmlRight->SetCaption(QStringLiteral("rechts unten\r\n<b>zweite</b> Zeile"));
 
     const QImage image = SaveToGallery(*host, QStringLiteral("labels"));
-    EXPECT_FALSE(image.isNull());
+    ASSERT_FALSE(image.isNull());
+
+    // The dots of "Ü" are drawn, not cut at the label's top.
+    const QRect boldArea = bold->geometry();
+    bold->SetCaption(QStringLiteral("Fette Uberschrift"));
+    EXPECT_TRUE(ShowsUmlautDots(image, RenderWidget(*host)));
+    // Bold is bold, not only wider.
+    bold->setFont(host->font());
+    bold->SetCaption(QStringLiteral("Fette Überschrift"));
+    EXPECT_GT(Ink(image, boldArea), 1.3 * Ink(RenderWidget(*host), boldArea));
 }

@@ -141,7 +141,7 @@ class DrawTextTest : public ::testing::Test {
 protected:
     QFont font = ProgramFont();
     QFontMetrics metrics{font};
-    int lineHeight = metrics.height();
+    int lineHeight = DesignedLineMetrics(font).Height();
 
     TRect Calc(const QString &text, quint32 flags, int width = 1000)
     {

@@ -154,7 +154,7 @@ TEST(FileDialogs, WindowHandsBackTheChosenFile)
     EXPECT_EQ(closed, 1);
     EXPECT_GE(typeChanges, 1);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(QFileInfo(whileOpen).fileName(), "bericht");
+    EXPECT_EQ(QFileInfo(whileOpen).fileName(), "bericht.txt");
     EXPECT_EQ(indexWhileOpen, 1);
     EXPECT_EQ(save.GetFilterIndex(), 1);
     EXPECT_EQ(QFileInfo(save.GetFileName()).fileName(), "bericht.txt");
@@ -162,6 +162,44 @@ TEST(FileDialogs, WindowHandsBackTheChosenFile)
 
     OnDialogWindow<QFileDialog>([](QFileDialog *w) { w->reject(); });
     EXPECT_FALSE(RunFileDialogWindow(save));
+}
+
+// The user picks a file type in the window's list and types a name without
+// extension: the chosen type and its extension are taken over, while the
+// window is open and after it closed.
+TEST(FileDialogs, ChosenFileTypeGivesIndexAndExtension)
+{
+    const struct {
+        int Entry;
+        QString FileName;
+    } cases[] = {{1, "bericht.csv"}, {2, "bericht.xls"}, {3, "bericht"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Entry);
+        auto dir = MakeTestDir();
+        TzdSaveDialog save;
+        save.Filter = QStringLiteral("CSV-Datei (*.csv)|*.csv|Excel-Datei (*.xls)|*.xls|Alle (*.*)|*.*");
+        save.SetInitialDir(dir->path());
+        int indexWhileOpen = 0;
+        QString nameWhileOpen;
+        OnDialogWindow<QFileDialog>([&](QFileDialog *w) {
+            auto *types = w->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            auto *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(types && name);
+            types->setFocus();
+            for (int i = 1; i < c.Entry; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("bericht"));
+            indexWhileOpen = save.GetFilterIndex();
+            nameWhileOpen = QFileInfo(save.GetFileName()).fileName();
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(RunFileDialogWindow(save));
+        EXPECT_EQ(indexWhileOpen, c.Entry);
+        EXPECT_EQ(nameWhileOpen, c.FileName);
+        EXPECT_EQ(save.GetFilterIndex(), c.Entry);
+        EXPECT_EQ(QFileInfo(save.GetFileName()).fileName(), c.FileName);
+    }
 }
 
 TEST(ColorDialog, CustomColorsTravelAsHexEntries)

@@ -1,3 +1,4 @@
+#include "base/zdfonts.h"
 #include "base/zdhtmllabel.h"
 #include "base/zdhtmltext.h"
 #include "gallery.h"
@@ -117,7 +118,7 @@ TEST(HtmlLabel, LinesFollowTheLayout)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == qRgb(0, 0, 0))
                 lowest = y;
-    const int lineHeight = QFontMetrics(CrispFont()).height();
+    const int lineHeight = DesignedLineMetrics(CrispFont()).Height();
     EXPECT_GE(lowest, 80 - lineHeight); // the last line sits on the bottom edge
 }
 
@@ -129,7 +130,7 @@ TEST(HtmlLabel, AutoSizeMeasuresLinesAndRightAlignedGrowsToTheLeft)
     label.SetAlignment(taRightJustify);
     label.setGeometry(100, 10, 40, 17);
     label.SetCaption(QStringLiteral("kurz\r\n<b>eine längere Zeile</b>"));
-    EXPECT_EQ(label.height(), 2 * metrics.height());
+    EXPECT_EQ(label.height(), 2 * DesignedLineMetrics(label.font()).Height());
     EXPECT_EQ(label.width(), bold.horizontalAdvance(QStringLiteral("eine längere Zeile")) + 2);
     EXPECT_EQ(label.x() + label.width(), 140);
 
@@ -148,7 +149,7 @@ TEST(HtmlText, CalcHtmTextAnswersWidthAndHeight)
     TRect rect{10, 20, 100, 0};
     CalcHtmText(painter, QStringLiteral("ab\nabcd\r\nc"), rect, 10, taLeftJustify);
     const int width = metrics.horizontalAdvance(QStringLiteral("abcd")) + 2;
-    EXPECT_EQ(rect, (TRect{10, 20, width, 3 * metrics.height()}));
+    EXPECT_EQ(rect, (TRect{10, 20, width, 3 * DesignedLineMetrics(painter.font()).Height()}));
     rect = {10, 20, 100, 0};
     CalcHtmText(painter, QStringLiteral("abcd"), rect, 10, taRightJustify);
     EXPECT_EQ(rect.Left, 10 + 100 - width);

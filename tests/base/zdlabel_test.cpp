@@ -1,3 +1,4 @@
+#include "base/zdfonts.h"
 #include "base/zdlabel.h"
 #include "gallery.h"
 #include "pixels.h"
@@ -38,12 +39,13 @@ TEST(Label, AutoSizeMeasuresCaptionAndEmptyCaptionKeepsOneLine)
 {
     TzdLabel label;
     const QFontMetrics metrics(label.font());
+    const int line = DesignedLineMetrics(label.font()).Height();
     label.SetCaption(QStringLiteral("Vorname"));
-    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance(QStringLiteral("Vorname")), metrics.height()));
+    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance(QStringLiteral("Vorname")), line));
     label.SetCaption(QString());
-    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance(u' '), metrics.height()));
+    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance(u' '), line));
     label.SetCaption(QStringLiteral("&")); // the lone prefix character measures as a space too
-    EXPECT_EQ(label.height(), metrics.height());
+    EXPECT_EQ(label.height(), line);
 }
 
 TEST(Label, RightAlignedAutoSizeKeepsRightEdge)
@@ -73,7 +75,7 @@ TEST(Label, WordEllipsisCutsWholeWordsUntilTheTextFits)
     QImage device(1, 1, QImage::Format_ARGB32);
     QPainter painter(&device);
     painter.setFont(QApplication::font());
-    const int lineHeight = painter.fontMetrics().height();
+    const int lineHeight = DesignedLineMetrics(painter.font()).Height();
     const QString text = QStringLiteral("eins zwei drei vier fünf sechs sieben acht neun zehn elf zwölf dreizehn");
     const TRect rect{0, 0, 90, 2 * lineHeight};
     const quint32 flags = DT_WORDBREAK | DT_END_ELLIPSIS;
@@ -111,9 +113,10 @@ TEST(Label, RotatedAutoSizeSwapsTheSides)
     label.SetCaption(QStringLiteral("Senkrecht"));
     const int w = metrics.horizontalAdvance(QStringLiteral("Senkrecht"));
     label.SetAngle(ang90);
-    EXPECT_EQ(label.size(), QSize(metrics.height() + 4, w + 4));
+    const int h = DesignedLineMetrics(label.font()).Height();
+    EXPECT_EQ(label.size(), QSize(h + 4, w + 4));
     label.SetAngle(ang180);
-    EXPECT_EQ(label.size(), QSize(w + 4, metrics.height() + 4));
+    EXPECT_EQ(label.size(), QSize(w + 4, h + 4));
 }
 
 TEST(Label, DisabledTextIsGreyOnALightCopy)

@@ -1,3 +1,5 @@
+#include "base/assertion.h"
+#include "base/diagnosissink.h"
 #include "base/exceptions.h"
 #include "base/zdinputdlg.h"
 #include "base/zdmsgbox.h"
@@ -5,10 +7,15 @@
 #include "base/zdmsgboxtext.h"
 #include "base/zdtaggedtext.h"
 #include "common/quietfailures.h"
+#include "common/testsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -353,17 +360,133 @@ TEST(MsgBox, ConsolePresenterWritesTheBoxAndPressesEnter)
     ShowStatusBox(QStringLiteral("Bitte warten"));
     CloseStatusBox();
 
-    std::rewind(out);
-    QByteArray written;
-    char buffer[512];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0)
-        written.append(buffer, qsizetype(n));
+    const QString text = ReadWholeFile(out);
     std::fclose(out);
-    const QString text = QString::fromUtf8(written);
     EXPECT_TRUE(text.contains("Löschen?\n\n[Ja]   [Nein]\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("-> [Nein]")) << text.toStdString();
     EXPECT_TRUE(text.contains("Bitte warten")) << text.toStdString();
     EXPECT_FALSE(text.contains("Passwort123")) << text.toStdString();
     EXPECT_FALSE(text.contains(u'\r'));
+}
+
+namespace {
+
+// A terminal for the presenter: what it writes is collected at the other
+// end, and what a person types is written there.
+class TTestTerminal {
+public:
+    TTestTerminal()
+    {
+        FMaster = posix_openpt(O_RDWR | O_NOCTTY);
+        if (FMaster < 0 || grantpt(FMaster) != 0 || unlockpt(FMaster) != 0)
+            throw Exception(QStringLiteral("no pseudo terminal"));
+        const int side = open(ptsname(FMaster), O_RDWR | O_NOCTTY);
+        FSide = side < 0 ? nullptr : fdopen(side, "r+");
+        if (!FSide)
+            throw Exception(QStringLiteral("no pseudo terminal side"));
+        FReader = std::thread([this] {
+            char buffer[512];
+            ssize_t n;
+            while ((n = read(FMaster, buffer, sizeof buffer)) > 0)
+                FShown.append(buffer, qsizetype(n));
+        });
+    }
+    ~TTestTerminal()
+    {
+        Close();
+        close(FMaster);
+    }
+    FILE *Side() const { return FSide; }
+    void Type(const char *keys) { EXPECT_EQ(write(FMaster, keys, strlen(keys)), ssize_t(strlen(keys))); }
+    // Closes the terminal; returns all it showed.
+    QString Close()
+    {
+        if (FSide) {
+            std::fclose(FSide); // the reader sees the end
+            FSide = nullptr;
+            FReader.join();
+        }
+        return QString::fromUtf8(FShown);
+    }
+
+private:
+    int FMaster = -1;
+    FILE *FSide = nullptr;
+    std::thread FReader;
+    QByteArray FShown;
+};
+
+} // namespace
+
+TEST(MsgBox, ConsolePresenterWithoutAPersonKeepsTheData)
+{
+    // Input and output are files: nobody sits at a terminal.
+    FILE *out = std::tmpfile();
+    FILE *in = std::tmpfile();
+    ASSERT_TRUE(out && in);
+    QStringList logged;
+    const TDiagnosisSink previousSink =
+        SetDiagnosisSink([&logged](const QString &tag, const QString &text) { logged << tag + u':' + text; });
+    {
+        TConsoleMsgBoxPresenter console(out, in);
+        TMsgBoxPresenterGuard guard(console);
+        // A notice that loses nothing keeps its OK, a plain question its default.
+        EXPECT_EQ(MsgBox(QStringLiteral("Die Datenbankstruktur muss angepasst werden."), MB_OKCANCEL), mrOk);
+        EXPECT_EQ(MsgBox(QStringLiteral("Weiter?"), MB_YESNO), mrYes);
+        // The question whose default would drop the column answers No.
+        EXPECT_EQ(MessageDlgKeepingData(QStringLiteral("Soll das Feld X der Tabelle T gelöscht werden?"),
+                                        mtConfirmation, mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll, mrNo),
+                  mrNo);
+        EXPECT_EQ(MsgBoxKeepingData(nullptr, QStringLiteral("Werte runden?"), MB_YESNO, mrNo), mrNo);
+        EXPECT_THROW(MsgBoxKeepingData(nullptr, QStringLiteral("Ohne Nein"), MB_OKCANCEL, mrNo), EAssertionFailed);
+    }
+    SetDiagnosisSink(previousSink);
+    const QString text = ReadWholeFile(out);
+    std::fclose(out);
+    std::fclose(in);
+    EXPECT_EQ(text.count(QStringLiteral("=\n(Niemand kann antworten: die Antwort, die die Daten behält.)\n-> [Nein]\n")),
+              2)
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[Ja]   [Alle Ja]   [Nein]   [Abbrechen]"))) << text.toStdString();
+    ASSERT_EQ(logged.size(), 2);
+    EXPECT_TRUE(logged[0].startsWith(QStringLiteral("MsgBox:Soll das Feld X der Tabelle T gelöscht werden?")));
+    EXPECT_TRUE(logged[0].endsWith(QStringLiteral("Ohne Benutzer beantwortet mit \"Nein\": die Daten bleiben, wie "
+                                                  "sie sind.")))
+        << logged[0].toStdString();
+}
+
+TEST(MsgBox, ConsolePresenterAsksAPersonAtTheTerminal)
+{
+    TTestTerminal terminal;
+    TConsoleMsgBoxPresenter console(terminal.Side(), terminal.Side());
+    TMsgBoxPresenterGuard guard(console);
+    const TMsgDlgButtons dropButtons = mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll;
+
+    // A question that drops data wants its answer written out: an empty
+    // line and an unknown word ask again.
+    terminal.Type("\nvielleicht\nja\n");
+    EXPECT_EQ(MessageDlgKeepingData(QStringLiteral("Soll das Feld X gelöscht werden?"), mtConfirmation, dropButtons,
+                                    mrNo),
+              mrYes);
+    terminal.Type("3\n"); // by number: the third button
+    EXPECT_EQ(MessageDlgKeepingData(QStringLiteral("Soll das Feld Y gelöscht werden?"), mtConfirmation, dropButtons,
+                                    mrNo),
+              mrNo);
+    // Elsewhere Enter presses the default button, as in the window.
+    terminal.Type("\n");
+    EXPECT_EQ(MsgBox(QStringLiteral("Anpassen?"), MB_OKCANCEL), mrOk);
+    terminal.Type("abbrechen\n");
+    EXPECT_EQ(MsgBox(QStringLiteral("Anpassen?"), MB_OKCANCEL), mrCancel);
+    // A lone OK waits for nobody.
+    EXPECT_EQ(MsgBox(QStringLiteral("Erledigt.")), mrOk);
+    // The end of the input: answered as nobody would, keeping the data.
+    terminal.Type("\x04");
+    EXPECT_EQ(MessageDlgKeepingData(QStringLiteral("Soll das Feld Z gelöscht werden?"), mtConfirmation, dropButtons,
+                                    mrNo),
+              mrNo);
+
+    const QString shown = terminal.Close();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Antwort (1 = Ja, 2 = Alle Ja, 3 = Nein, 4 = Abbrechen): ")))
+        << shown.toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("Antwort (1 = Ja")), 3 + 1 + 1); // asked three times, then once, then once
 }

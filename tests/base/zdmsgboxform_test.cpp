@@ -263,7 +263,8 @@ TEST(MsgBoxWindow, TextKinds)
     QWidget *left = columns->findChild<QWidget *>("lblMsgText");
     QWidget *right = columns->findChild<QWidget *>("lblMsgText2");
     ASSERT_NE(right, nullptr);
-    EXPECT_EQ(right->pos(), QPoint(left->geometry().right() + 1, left->y()));
+    EXPECT_EQ(right->y(), left->y());
+    EXPECT_GT(right->x(), left->geometry().right() + 1); // a gap between the columns
     EXPECT_GE(columns->width(), right->geometry().right() + 1 + 10);
 }
 

@@ -90,12 +90,13 @@ TEST(MsgBoxLayout, HeightsPictureTextAndCheckBox)
     EXPECT_EQ(l.CheckBox, QRect(10, 74, 228, 17));
     EXPECT_TRUE(LayoutMsgBox(LayoutRequest(MB_YESNO), Modern, Measures()).CheckBox.isEmpty());
 
-    // A caption wider than the designed 228 pixels widens the check box, and the box when needed.
+    // A caption wider than the designed 228 pixels widens the check box, and
+    // the box so that the designed 12 pixels stay free at its right.
     TMsgBoxMeasures wide = Measures();
     wide.CheckBoxWidth = 245;
     l = LayoutMsgBox(LayoutRequest(0xF0000004), Modern, wide);
     EXPECT_EQ(l.CheckBox.width(), 245);
-    EXPECT_EQ(l.Client.width(), 255);
+    EXPECT_EQ(l.Client.width(), 267);
 }
 
 TEST(MsgBoxLayout, FlatLookHasTitleLineAndNoButtonRowWithoutButtons)
@@ -134,10 +135,15 @@ TEST(MsgBoxLayout, TextsTooLargeForTheScreenScroll)
     EXPECT_FALSE(LayoutMsgBox(LayoutRequest(MB_OK), Modern, Measures(QSize(300, 700))).Scrolls);
 }
 
-TEST(MsgBoxLayout, TwoColumnsSideBySide)
+TEST(MsgBoxLayout, TwoColumnsSideBySideWithAGap)
 {
     TMsgBoxMeasures m = Measures(QSize(40, 26));
     m.SecondColumn = QSize(50, 26);
-    const TMsgBoxLayout l = LayoutMsgBox(LayoutRequest(MB_TWOCOLUMNS), Modern, m);
-    EXPECT_EQ(l.SecondColumn, QRect(50, 10, 50, 26));
+    m.ColumnGap = 3;
+    TMsgBoxLayout l = LayoutMsgBox(LayoutRequest(MB_TWOCOLUMNS), Modern, m);
+    EXPECT_EQ(l.SecondColumn, QRect(53, 10, 50, 26));
+    m.WorkArea = QSize(80, 600); // too narrow: both scroll, the gap stays
+    l = LayoutMsgBox(LayoutRequest(MB_TWOCOLUMNS), Modern, m);
+    ASSERT_TRUE(l.Scrolls);
+    EXPECT_EQ(l.SecondColumn, QRect(43, 0, 50, 26));
 }

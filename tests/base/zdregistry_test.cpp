@@ -7,8 +7,63 @@
 #include <QFile>
 #include <QSysInfo>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+int Mode(const QString &fileName)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(fileName).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// Watches a folder and names every file that held data while others could
+// have read it: data written before its rights were set, or rights changed
+// after it held data under its name.
+class ExposedFiles {
+public:
+    explicit ExposedFiles(const QString &folder) : FFd(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(FFd, QFile::encodeName(folder).constData(), IN_MODIFY | IN_ATTRIB | IN_MOVED_TO);
+    }
+    ~ExposedFiles() { close(FFd); }
+    ExposedFiles(const ExposedFiles &) = delete;
+    ExposedFiles &operator=(const ExposedFiles &) = delete;
+
+    // The files so far, lock files left out (they hold a process id only).
+    QStringList Names()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = read(FFd, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                Take(event->mask, QFile::decodeName(event->name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return FExposed;
+    }
+
+private:
+    void Take(uint32_t mask, const QString &name)
+    {
+        if (name.contains(QLatin1String(".lock")))
+            return;
+        bool &rightsSet = FRightsSet[name];
+        bool &holdsData = FHoldsData[name];
+        const bool exposed = ((mask & IN_MODIFY) && !rightsSet) || ((mask & IN_ATTRIB) && holdsData);
+        if (exposed && !FExposed.contains(name))
+            FExposed << name;
+        rightsSet = rightsSet || (mask & IN_ATTRIB);
+        holdsData = holdsData || (mask & (IN_MODIFY | IN_MOVED_TO));
+    }
+
+    int FFd;
+    QHash<QString, bool> FRightsSet;
+    QHash<QString, bool> FHoldsData;
+    QStringList FExposed;
+};
 
 // Every root key in a folder of its own test.
 class Registry : public ::testing::Test {
@@ -312,4 +367,28 @@ TEST_F(Registry, SaveKeyAndRestoreKeyCarryATree)
     EXPECT_FALSE(reg.KeyExists("\\Dst\\Stale"));
     ASSERT_TRUE(reg.OpenKey("\\Dst\\Child", false));
     EXPECT_EQ(reg.ReadInteger("n"), 3);
+}
+
+// Scrambled passwords live in registry files: a new file, an older one that
+// others could read and a saved key tree are the owner's alone, and no byte
+// of them is ever readable by others on the way.
+TEST_F(Registry, FilesAreTheOwnersAloneBeforeTheyHoldData)
+{
+    {
+        ExposedFiles exposed(dir->path());
+        ASSERT_TRUE(reg.OpenKey("Software\\Test", true));
+        reg.WriteString("Passwort", "verschluesselt");
+        EXPECT_EQ(exposed.Names(), QStringList());
+        EXPECT_EQ(Mode(UserFile()), 0600);
+    }
+    const QString saved = dir->filePath("saved.ini");
+    WriteAll(saved, "alt");
+    for (const QString &file : {UserFile(), saved})
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0644), 0);
+    ExposedFiles exposed(dir->path());
+    reg.WriteString("Passwort", "anders");
+    ASSERT_TRUE(reg.SaveKey("\\Software", saved));
+    EXPECT_EQ(exposed.Names(), QStringList());
+    EXPECT_EQ(Mode(UserFile()), 0600);
+    EXPECT_EQ(Mode(saved), 0600);
 }

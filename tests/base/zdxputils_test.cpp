@@ -69,3 +69,17 @@ TEST(ProgramFonts, TahomaOfElevenPixelsIsTheApplicationFont)
     SetFontHeight(bold, -16);
     EXPECT_EQ(FontHeight(bold), -16);
 }
+
+TEST(ProgramFonts, TextIsLaidOutWithTheDesignedMetricsOfTahomaEightPoint)
+{
+    // Qt reports the embedded bitmaps' ascent 9 and line 11, under which the
+    // dots of "Ä" lie above the line; the windows were designed for these.
+    for (const bool bold : {false, true}) {
+        QFont font = ProgramFont();
+        font.setBold(bold);
+        const TFontLineMetrics line = DesignedLineMetrics(font);
+        EXPECT_EQ(line.Ascent, 11) << bold;
+        EXPECT_EQ(line.Height(), 13) << bold;
+        EXPECT_EQ(line.ExternalLeading, 0) << bold;
+    }
+}

@@ -110,6 +110,8 @@ TEST_F(DecimalHelpers, FloatingPointForms)
 {
     EXPECT_EQ(MyPrintPreis(1234.5), "1.234,50");
     EXPECT_EQ(MyPrint(3, 8, -0.5), "  -0,500");
+    EXPECT_EQ(MyPrint(2, 1, 1e-300), "0,00");
+    EXPECT_EQ(MyPrint(2, 1, 1e39), "1.000.000.000.000.000.000.000.000.000.000.000.000.000,00");
     EXPECT_EQ(StrToNumDef("", 1), 0);
     EXPECT_EQ(StrToNumDef("2,5", 1), 2.5);
     EXPECT_EQ(StrToNumDef("-1,5e3", 1), -1500);

@@ -1,6 +1,7 @@
 #include "common/dbtestsupport.h"
 
 #include "db/dataset.h"
+#include "db/znconnectionset.h"
 #include "db/znprovider.h"
 
 #include <memory>
@@ -32,4 +33,13 @@ std::vector<int> Keys(TDataSet &ds)
     for (ds.First(); !ds.Eof(); ds.Next())
         keys.push_back(ds.FieldByName("LFDNR").AsInteger());
     return keys;
+}
+
+void OpenDatabaseFile(TZNConnectionSet &set, const QString &file, const QString &layer)
+{
+    TZNConnectionLogin login;
+    login.Database = file;
+    set.Configure(login);
+    set.Activate(layer);
+    set.Provider().Open();
 }

@@ -1,6 +1,7 @@
 #include "common/testsupport.h"
 
 #include "base/exceptions.h"
+#include "base/qttranslations.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgboxscript.h"
 #include "db/fbembedded.h"
@@ -40,6 +41,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true); // never touch the user's own folders
     if (!LoadProgramFonts())
         fprintf(stderr, "Tahoma was not found: texts are measured with another font\n");
+    if (!LoadQtTranslations())
+        fprintf(stderr, "Qt's German translations were not found: Qt's dialogs speak English\n");
     try {
         UseFirebirdRoot(TestFirebirdRoot());
     } catch (const Exception &e) {

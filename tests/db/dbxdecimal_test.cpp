@@ -116,3 +116,41 @@ TEST_F(DbxTest, DecimalsBeyondWhatCrossesExactlyAreRefused)
     EXPECT_EQ(insert.ExecSQL(), 1);
     EXPECT_EQ(Scalar("select cast(N6 as varchar(30)) from TYPEN").toString(), "-999999999.999999");
 }
+
+TEST_F(DbxTest, ComputedDecimalsBeyondWhatCrossesExactlyAreRefusedWhenRead)
+{
+    Connection->ExecuteDirect("insert into TYPEN (ID, N2, N4) values (1, 9999999999999.99, 99999999999.9999)");
+    Connection->ExecuteDirect("insert into TYPEN (ID, N2, N4) values (2, 12345678901.23, 12345678901.2345)");
+    const struct {
+        int Row;
+        const char *Expression;
+        const char *Value; // empty: more than 15 digits, refused
+    } cases[] = {
+        {1, "N4 + N4", ""},       // 199999999999.9998, read as 200000000000
+        {1, "N2 + 0.30", ""},     // 10000000000000.29, read as 10000000000000.3
+        {1, "-N4 - N4", ""},
+        {1, "N4 + 0", "99999999999.9999"},
+        {2, "N4 + N4", "24691357802.4690"},
+        {2, "N2 * 2", "24691357802.46"},
+        {2, "N4 - N4", "0.0000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Expression);
+        TSQLDataSet select(Connection.get());
+        select.SetCommandText(QStringLiteral("select %1 as WERT from TYPEN where ID = %2")
+                                  .arg(QLatin1String(c.Expression))
+                                  .arg(c.Row));
+        if (*c.Value) {
+            select.Open();
+            EXPECT_EQ(select.Fields()[0].AsBcd(), TBcd::Parse(QLatin1String(c.Value)));
+            continue;
+        }
+        try {
+            select.Open();
+            ADD_FAILURE() << "read as " << select.Fields()[0].AsString().toStdString();
+        } catch (const EDatabaseError &e) {
+            EXPECT_EQ(e.Message(), "Der Wert der Spalte 'WERT' hat mehr als 15 Stellen und lässt sich nicht genau "
+                                   "lesen.");
+        }
+    }
+}

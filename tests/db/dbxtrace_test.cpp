@@ -49,7 +49,9 @@ TEST_F(DbxTest, StatementsAndTransactionsGoToTheTrace)
     EXPECT_EQ(trace[3], "Execute|insert into ADRESSEN (LFDNR, NAME) values (?, ?)");
     EXPECT_TRUE(trace[4].startsWith("Transact|Commit Transaktion " + id));
     EXPECT_EQ(trace[5], "Execute|selec 1");
-    EXPECT_TRUE(trace[6].startsWith("Error|Fehler beim Ausführen der SQL-Anweisung: Dynamic SQL Error"));
+    EXPECT_TRUE(trace[6].startsWith("Error|Fehler beim Ausführen der SQL-Anweisung: Die SQL-Anweisung ist "
+                                    "fehlerhaft.\nDynamic SQL Error"))
+        << trace[6].toStdString();
     EXPECT_EQ(trace[7], "Connect|Verbindung zu " + Path + " getrennt");
     EXPECT_FALSE(trace.join("").contains("Verschwiegen"));
 }

@@ -15,17 +15,6 @@
 
 namespace {
 
-struct TTestServer {
-    QString Server, Password, Dir;
-    bool Given() const { return !Server.isEmpty() && !Password.isEmpty() && !Dir.isEmpty(); }
-};
-
-TTestServer TestServer()
-{
-    return {qEnvironmentVariable("TESSARO_TEST_FBSERVER"), qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD"),
-            qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA")};
-}
-
 TFBUserInfo User(const QString &name)
 {
     TFBUserInfo user;

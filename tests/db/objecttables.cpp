@@ -11,9 +11,9 @@ TZNQuery *TTestModule::znqAdressen = nullptr;
 QString AdressenSchema()
 {
     return QStringLiteral(
-        "declare external function LTRIM cstring(255) returns cstring(255) free_it "
+        "declare external function LTRIM cstring(32767) returns cstring(32767) free_it "
         "entry_point 'IB_UDF_ltrim' module_name 'ib_udf';"
-        "declare external function RTRIM cstring(255) returns cstring(255) free_it "
+        "declare external function RTRIM cstring(32767) returns cstring(32767) free_it "
         "entry_point 'IB_UDF_rtrim' module_name 'ib_udf';"
         "create table GRUPPE (LFDNR integer not null, BEZEICHNUNG varchar(30),"
         " constraint GRUPPE_PK primary key (LFDNR));"

@@ -64,7 +64,7 @@ TEST_F(PrgData_, ProductSwitchesSetVersionKeyAndDefaultLogin)
     EXPECT_EQ(prg.Get_CompleteName(), "Brelvik Tessaro 8.5");
     EXPECT_EQ(prg.DBUser, "SYSDBA");
     EXPECT_EQ(prg.DBPassword, "masterkey");
-    EXPECT_EQ(prg.DBRole, "");
+    EXPECT_EQ(prg.DBRole, "ADMINISTRATOR");
 
     TPrgData kv;
     kv.UseKV3();

@@ -8,6 +8,7 @@
 #include "db/znprovider.h"
 #include "db/zndbobjmodeller.h"
 #include "db/memorydataset.h"
+#include "transactiondouble.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,13 @@ public:
     explicit TRecordingFactory(const QString &type = QStringLiteral("DBExpress")) : TZNDBProviderFactory(type) {}
     QStringList Calls;
     QString Database;
-    bool InTransaction = false;
+    TTransactionDouble Transaction;
     bool Connected = true;
     int FailNext = 0;            // statements that fail before one succeeds
     qint64 FailCode = 335544569; // dsql error
     QString User, Password, Role;
 
-    bool Get_InTransaction() const override { return InTransaction; }
+    bool Get_InTransaction() const override { return Transaction.InTransaction; }
     bool Get_Connected() const override { return Connected; }
     QString Get_Password() const override { return Password; }
     QString Get_SQLRole() const override { return Role; }
@@ -34,9 +35,9 @@ public:
     void Set_Username(const QString &u) override { User = u; }
     void Open() override { Calls << "Open"; Connected = true; }
     void Close() override { Calls << "Close"; Connected = false; }
-    void StartTransaction() override { Calls << "Start"; InTransaction = true; }
-    void Commit() override { Calls << "Commit"; InTransaction = false; }
-    void Rollback() override { Calls << "Rollback"; InTransaction = false; }
+    void StartTransaction() override { Calls << "Start"; Transaction.Start(); }
+    void Commit() override { Calls << "Commit"; Transaction.Commit(); }
+    void Rollback() override { Calls << "Rollback"; Transaction.Rollback(); }
     int ExecSQL(const QString &sql) override
     {
         Calls << sql;
@@ -98,11 +99,11 @@ TEST(Provider, ForgetsAFactoryThatGoesAway)
 TEST(Provider, ExecSQLWithTransactionLeavesAForeignTransactionAlone)
 {
     TRecordingFactory factory;
-    factory.InTransaction = true;
+    factory.Transaction.InTransaction = true;
     factory.FailNext = 1;
     EXPECT_THROW(factory.ExecSQLWithTransaction("update X"), EDatabaseError);
     EXPECT_EQ(factory.Calls, QStringList{"update X"});
-    EXPECT_TRUE(factory.InTransaction);
+    EXPECT_TRUE(factory.Get_InTransaction());
 
     TRecordingFactory own;
     own.FailNext = 1;
@@ -123,6 +124,13 @@ TEST(Provider, DDLRetriesOnlyAfterALostConnection)
     lost.ExecDDLSQL("create table X (A integer)");
     EXPECT_EQ(lost.Calls, (QStringList{"Start", "create table X (A integer)", "Rollback", "Close", "Open", "Start",
                                        "create table X (A integer)", "Commit"}));
+
+    // Inside the caller's transaction nothing runs and nothing ends it.
+    TRecordingFactory caller;
+    caller.StartTransaction();
+    EXPECT_THROW(caller.ExecDDLSQL("create table X (A integer)"), EDatabaseError);
+    EXPECT_EQ(caller.Calls, QStringList{"Start"});
+    EXPECT_TRUE(caller.Get_InTransaction());
 }
 
 TEST(Provider, OnSQLExecMaySuppressOrChangeAStatement)

@@ -2,6 +2,7 @@
 // each in turn, generators drawn through each, transactions in the diagnosis
 // log, and the network road to a real Firebird server on loopback.
 
+#include "base/dberror.h"
 #include "base/zdfilectrl.h"
 #include "common/testsupport.h"
 #include "db/sqlgenerator.h"
@@ -115,6 +116,34 @@ TEST_P(ProvidersTest, StatementsProceduresAndDDL)
     EXPECT_EQ(update->ExecSQL(), 0); // the real count, not 1
 }
 
+// A structure change or a generator's first use inside the caller's
+// transaction is refused and leaves that transaction and its rows as they
+// are; a commit after the transaction was lost raises instead of passing.
+TEST_P(ProvidersTest, StructureChangesNeverEndTheCallersTransaction)
+{
+    TZNDBProvider &provider = Set.Provider();
+    provider.ExecDDLSQL(QStringLiteral("create table ORT (LFDNR integer not null primary key)"));
+    TSQLGenerator generator(&provider, QStringLiteral("GEN_NEU"));
+    provider.StartTransaction();
+    provider.ExecSQLWithTransaction(QStringLiteral("insert into ORT values (1)"));
+    EXPECT_THROW(provider.ExecDDLSQL(QStringLiteral("create table LAND (LFDNR integer)")), EDatabaseError);
+    EXPECT_THROW(generator.GetID(), EDatabaseError);
+    ASSERT_TRUE(provider.Get_InTransaction());
+    provider.ExecSQLWithTransaction(QStringLiteral("insert into ORT values (2)"));
+    provider.Commit();
+    EXPECT_EQ(Scalar(provider, QStringLiteral("select count(*) from ORT")).toInt(), 2);
+    EXPECT_EQ(Scalar(provider, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'LAND'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(Scalar(provider, QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = "
+                                              "'GEN_NEU'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(generator.GetID(), 1); // outside a transaction it is made
+
+    EXPECT_THROW(provider.Commit(), EDatabaseError);
+}
+
 TEST_P(ProvidersTest, TransactionsAreLoggedWithTheirDuration)
 {
     const auto logDir = MakeTestDir();
@@ -158,18 +187,58 @@ TEST(Providers, BothLayersOpenTheSameFileOneAfterTheOther)
     EXPECT_EQ(TSQLGenerator(&set.Provider(), QStringLiteral("GEN_LFDNR")).GetFreezeID(), 4);
 }
 
+// A refused connect reads the same through both layers, by the Firebird
+// error code: what failed, the German reason, then the server's own text.
+TEST(Providers, AFailedConnectGivesTheSameGermanReasonOnBothLayers)
+{
+    const auto dir = MakeTestDir();
+    struct TCase {
+        TZNConnectionLogin Login;
+        qint64 Code;
+        const char *Reason;
+    };
+    std::vector<TCase> cases{{{QString(), dir->filePath(QStringLiteral("fehlt.fdb")), QStringLiteral("SYSDBA"),
+                               QString(), QString()},
+                              335544734, // isc_io_open_err
+                              "Die Datenbankdatei fehlt oder kann nicht geöffnet werden."}};
+    // A login is checked only by a server (./test starts one on loopback).
+    const TTestServer server = TestServer();
+    if (server.Given())
+        cases.push_back({{server.Server, server.Dir + QStringLiteral("/firma.fdb"), QStringLiteral("SYSDBA"),
+                          QStringLiteral("falsch"), QString()},
+                         335544472, // isc_login
+                         "Benutzername oder Passwort ist falsch."});
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Reason);
+        const QString connection = c.Login.Server.isEmpty() ? c.Login.Database : c.Login.Server + u':' + c.Login.Database;
+        for (const char *layer : {"IBObjects", "DBExpress"}) {
+            SCOPED_TRACE(layer);
+            TZNConnectionSet set;
+            set.Configure(c.Login);
+            set.Activate(QString::fromLatin1(layer));
+            try {
+                set.Provider().Open();
+                ADD_FAILURE() << "connected";
+            } catch (const EDatabaseError &e) {
+                EXPECT_TRUE(e.HasCode(c.Code)) << e.Message().toStdString();
+                EXPECT_EQ(e.Message().section(u'\n', 0, 0),
+                          QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen: %2")
+                              .arg(connection, QString::fromUtf8(c.Reason)));
+            }
+        }
+    }
+}
+
 // The network road: a database on a real Firebird server reached as
 // "localhost:path", used through both layers at once.
 TEST(ProvidersOnServer, BothLayersShareADatabaseOnTheServer)
 {
-    const QString server = qEnvironmentVariable("TESSARO_TEST_FBSERVER");
-    const QString password = qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD");
-    const QString folder = qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA");
-    if (server.isEmpty() || password.isEmpty() || folder.isEmpty())
+    const TTestServer server = TestServer();
+    if (!server.Given())
         GTEST_SKIP() << "no Firebird test server (./test starts one)";
-    TZNConnectionLogin login{server,
-                             folder + QStringLiteral("/firma-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
-                             QStringLiteral("SYSDBA"), password, QString()};
+    TZNConnectionLogin login{server.Server,
+                             server.Dir + QStringLiteral("/firma-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
+                             QStringLiteral("SYSDBA"), server.Password, QString()};
     CreateDatabaseFile(login);
 
     TZNConnectionSet native, qt;
@@ -178,7 +247,7 @@ TEST(ProvidersOnServer, BothLayersShareADatabaseOnTheServer)
         set->Activate(QString::fromLatin1(layer));
         set->Provider().Open();
     }
-    EXPECT_TRUE(native.IBODatabase().ConnectionString().startsWith(server + u':'));
+    EXPECT_TRUE(native.IBODatabase().ConnectionString().startsWith(server.Server + u':'));
     native.Provider().ExecDDLSQL(QStringLiteral("create table T (LFDNR integer not null primary key, NAME varchar(20))"));
 
     TSQLGenerator nativeGen(&native.Provider(), QStringLiteral("GEN_LFDNR"));

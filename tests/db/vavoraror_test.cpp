@@ -3,6 +3,7 @@
 // statements under the read-only rule, the SQL monitor and the mail offer.
 
 #include "prgfixture.h"
+#include "transactiondouble.h"
 
 #include "base/dberror.h"
 #include "base/diagnosissink.h"
@@ -104,9 +105,9 @@ class TFakeFactory : public TZNDBProviderFactory {
 public:
     explicit TFakeFactory(TFakeServer &server) : TZNDBProviderFactory(QStringLiteral("DBExpress")), FServer(server) {}
     QStringList Calls;
-    bool InTransaction = false;
+    TTransactionDouble Transaction;
 
-    bool Get_InTransaction() const override { return InTransaction; }
+    bool Get_InTransaction() const override { return Transaction.InTransaction; }
     bool Get_Connected() const override { return true; }
     QString Get_Password() const override { return {}; }
     QString Get_SQLRole() const override { return {}; }
@@ -116,9 +117,9 @@ public:
     void Set_Username(const QString &) override {}
     void Open() override {}
     void Close() override {}
-    void StartTransaction() override { Calls << "Start"; InTransaction = true; }
-    void Commit() override { Calls << "Commit"; InTransaction = false; }
-    void Rollback() override { Calls << "Rollback"; InTransaction = false; }
+    void StartTransaction() override { Calls << "Start"; Transaction.Start(); }
+    void Commit() override { Calls << "Commit"; Transaction.Commit(); }
+    void Rollback() override { Calls << "Rollback"; Transaction.Rollback(); }
     int ExecSQL(const QString &sql) override
     {
         FServer.Executed << sql;
@@ -618,7 +619,7 @@ TEST_F(VavorarorSQL, ConnectMomentFollowsInSimpleConnect)
 TEST_F(VavorarorSQL, NoRunInsideAForeignTransactionOrWithoutProvider)
 {
     auto log = Read({"QUERY1=select 1 from RDB$DATABASE"});
-    Factory.InTransaction = true;
+    Factory.Transaction.InTransaction = true;
     TScriptedAnswerer answers;
     answers.Answer(mrYes);
     log->RunSQLCommands();

@@ -2,6 +2,8 @@
 // users with the rights on the user objects, embedded and on the loopback
 // test server, where a user that does not exist stops the start.
 
+#include "base/zdexception.h"
+#include "common/testsupport.h"
 #include "db/zdgrantcreator.h"
 #include "metatestdb.h"
 
@@ -72,14 +74,12 @@ INSTANTIATE_TEST_SUITE_P(BothLayers, GrantTest, ::testing::Values("IBObjects", "
 // the start with the message that names it, before any object right is given.
 TEST(GrantOnServer, AMissingUserStopsTheStart)
 {
-    const QString server = qEnvironmentVariable("TESSARO_TEST_FBSERVER");
-    const QString password = qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD");
-    const QString folder = qEnvironmentVariable("TESSARO_TEST_FBSERVER_DATA");
-    if (server.isEmpty() || password.isEmpty() || folder.isEmpty())
+    const TTestServer server = TestServer();
+    if (!server.Given())
         GTEST_SKIP() << "no Firebird test server (./test starts one)";
-    TZNConnectionLogin login{server,
-                             folder + QStringLiteral("/grant-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
-                             QStringLiteral("SYSDBA"), password, QString()};
+    TZNConnectionLogin login{server.Server,
+                             server.Dir + QStringLiteral("/grant-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)),
+                             QStringLiteral("SYSDBA"), server.Password, QString()};
     TMetaTestDatabase db(QStringLiteral("IBObjects"), &login);
     db.Exec(QString::fromLatin1(kObjects));
 
@@ -110,7 +110,8 @@ TEST(GrantOnServer, AMissingUserStopsTheStart)
     try {
         TzdGrantCreator::Execute<TzdGrantCreator>(db.Provider(), nullptr);
         ADD_FAILURE() << "BRELVIK04 does not exist";
-    } catch (const EzdGrandException &e) {
+    } catch (const EzdException &e) { // one handler serves the base library's whole family
+        EXPECT_NE(dynamic_cast<const EzdGrandException *>(&e), nullptr);
         EXPECT_EQ(e.Message(), "Die SQL-Role \"Administrator\" konnte dem Datenbankbenutzer \"BRELVIK04\" nicht "
                                "zugewiesen werden.");
     }
@@ -125,7 +126,7 @@ TEST(GrantOnServer, AMissingUserStopsTheStart)
 
     // A program user connects with the role and works on the tables.
     TFBDatabase asUser;
-    asUser.SetServer(server);
+    asUser.SetServer(server.Server);
     asUser.SetDatabaseName(login.Database);
     asUser.SetUserName(QStringLiteral("BRELVIK04"));
     asUser.SetPassword(userPassword);

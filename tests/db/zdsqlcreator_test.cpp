@@ -22,11 +22,11 @@ const QHash<QString, QString> &UdfScripts()
 {
     static const QHash<QString, QString> scripts{
         {QStringLiteral("UDF_LTRIM"),
-         AddSQLScriptChecksum(QStringLiteral("DECLARE EXTERNAL FUNCTION LTRIM\r\n  CSTRING(80)\r\nRETURNS CSTRING(80) "
-                                             "FREE_IT\r\nENTRY_POINT 'IB_UDF_ltrim' MODULE_NAME 'ib_udf'"))},
+         AddSQLScriptChecksum(QStringLiteral("DECLARE EXTERNAL FUNCTION LTRIM\r\n  CSTRING(32767)\r\nRETURNS "
+                                             "CSTRING(32767) FREE_IT\r\nENTRY_POINT 'IB_UDF_ltrim' MODULE_NAME 'ib_udf'"))},
         {QStringLiteral("UDF_RTRIM"),
-         AddSQLScriptChecksum(QStringLiteral("DECLARE EXTERNAL FUNCTION RTRIM\r\n  CSTRING(80)\r\nRETURNS CSTRING(80) "
-                                             "FREE_IT\r\nENTRY_POINT 'IB_UDF_rtrim' MODULE_NAME 'ib_udf'"))},
+         AddSQLScriptChecksum(QStringLiteral("DECLARE EXTERNAL FUNCTION RTRIM\r\n  CSTRING(32767)\r\nRETURNS "
+                                             "CSTRING(32767) FREE_IT\r\nENTRY_POINT 'IB_UDF_rtrim' MODULE_NAME 'ib_udf'"))},
         // LOWER is a word of the SQL language: the declaration names it quoted.
         {QStringLiteral("UDF_LOWER"),
          AddSQLScriptChecksum(QStringLiteral("DECLARE EXTERNAL FUNCTION \"LOWER\"\r\n  CSTRING(80)\r\nRETURNS "
@@ -112,7 +112,9 @@ TEST_P(CreatorTest, DeclaresTheExternalFunctionsOfIbUdfThatRunEmbedded)
     EXPECT_EQ(Db.Column(QStringLiteral("select strlen('abcd') || '|' || ltrim('  x') || '|' || rtrim('y  ') || '|' "
                                        "|| substr('abcdef', 2, 3) || '|' || \"LOWER\"('ABC') from RDB$DATABASE")),
               QStringList{QStringLiteral("4|x|y|bc|abc")});
-    for (const char *name : {"UDF_LTRIM", "UDF_RTRIM", "UDF_LOWER", "UDF_STRLEN", "UDF_SUBSTR"})
+    for (const char *name : {"UDF_LTRIM", "UDF_RTRIM"})
+        EXPECT_EQ(StoredVersion(QString::fromLatin1(name)), "1.2") << name;
+    for (const char *name : {"UDF_LOWER", "UDF_STRLEN", "UDF_SUBSTR"})
         EXPECT_EQ(StoredVersion(QString::fromLatin1(name)), "1.1") << name;
 
     // A second start finds everything in place.

@@ -26,9 +26,9 @@ protected:
         Set.Activate(QString::fromLatin1(GetParam()));
         Set.Provider().Open();
         Set.Provider().ExecDDLMSQL(QStringLiteral(
-            "declare external function LTRIM cstring(255) returns cstring(255) free_it "
+            "declare external function LTRIM cstring(32767) returns cstring(32767) free_it "
             "entry_point 'IB_UDF_ltrim' module_name 'ib_udf';"
-            "declare external function RTRIM cstring(255) returns cstring(255) free_it "
+            "declare external function RTRIM cstring(32767) returns cstring(32767) free_it "
             "entry_point 'IB_UDF_rtrim' module_name 'ib_udf';"
             "create table ADRESSEN (LFDNR integer not null primary key, NAME varchar(20), NOTIZ blob sub_type 1,"
             " UMSATZ numeric(15,2), ANGELEGTAM timestamp, AKTIV char(1), KUNDENNR integer);"));

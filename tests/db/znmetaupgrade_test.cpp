@@ -1,8 +1,9 @@
 // The schema check and upgrade on embedded Firebird: creating a schema from
 // an empty database, a second run that does nothing, column changes (wider
-// text, NOT NULL, blob to text, text to number), dependent keys, surplus
-// columns, keys and indices, the questions, the wait for other attachments
-// and declarations that cannot be carried out.
+// text, NOT NULL, blob to text, text to number, number types that round
+// stored values only after a yes), dependent keys, surplus columns, keys and
+// indices, the questions, the wait for other attachments and declarations
+// that cannot be carried out.
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
@@ -11,6 +12,7 @@
 #include "db/znmetatable.h"
 #include "metatestdb.h"
 
+#include <QMap>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -288,6 +290,121 @@ TEST_P(SchemaTest, TextThatIsNoNumberIsReportedBeforeAnythingChanges)
               QStringList({QStringLiteral("12,5"), QStringLiteral("D-123"), QStringLiteral("99")}));
 }
 
+TEST_P(SchemaTest, TypeChangesRoundNoStoredDigitWithoutAYes)
+{
+    // One column per change: its live type and four values, the declared
+    // type, the values after the change, and how many rows that rounds.
+    struct Case {
+        const char *Column;
+        const char *LiveType;
+        const char *Values; // SQL literals of rows 1 to 4
+        TZNFieldTypes Type;
+        int Scale;
+        const char *After;
+        int Rounded;
+    };
+    const Case cases[] = {
+        {"SKALA_KLEINER", "numeric(15,4)", "12.3456, 1.5, null, -2.0001", znftNumeric, 2, "12.35|1.50|-|-2.00", 2},
+        {"SKALA_GROESSER", "numeric(15,2)", "12.34, 99999999999.99, null, -0.5", znftNumeric, 4,
+         "12.3400|99999999999.9900|-|-0.5000", 0},
+        {"TEXT_ZAHL", "varchar(20)", "'12.3456', ' 7 ', null, ''", znftNumeric, 2, "12.35|7.00|-|-", 1},
+        {"ZAHL_GANZ", "numeric(15,2)", "5.00, 5.5, null, -5.5", znftInteger, 0, "5|6|-|-6", 2},
+        {"GANZ_ZAHL", "integer", "5, -2147483648, null, 0", znftNumeric, 2, "5.00|-2147483648.00|-|0.00", 0},
+    };
+    auto *werte = new TZNMetaTable(&Connection);
+    werte->TableName = QStringLiteral("WERTE");
+    Declare(werte->Fields, QStringLiteral("LFDNR"), znftInteger, 0, true);
+    QStringList liveColumns{QStringLiteral("LFDNR integer not null")};
+    QList<QStringList> rows(4);
+    for (const Case &c : cases) {
+        Declare(werte->Fields, QString::fromLatin1(c.Column), c.Type, c.Scale);
+        liveColumns << QStringLiteral("%1 %2").arg(QLatin1String(c.Column), QLatin1String(c.LiveType));
+        const QStringList values = QString::fromLatin1(c.Values).split(QStringLiteral(", "));
+        for (int row = 0; row < 4; ++row)
+            rows[row] << values[row];
+    }
+    QString script = QStringLiteral("create table WERTE (%1);").arg(liveColumns.join(QStringLiteral(", ")));
+    for (int row = 0; row < 4; ++row)
+        script += QStringLiteral("insert into WERTE values (%1, %2);").arg(row + 1).arg(rows[row].join(u','));
+    Db.Exec(script);
+
+    auto values = [this](const char *column) {
+        return Db.Column(QStringLiteral("select coalesce(cast(%1 as varchar(40)), '-') from WERTE order by LFDNR")
+                             .arg(QLatin1String(column)))
+            .join(u'|');
+    };
+    QMap<QString, QString> before;
+    for (const Case &c : cases)
+        before[QLatin1String(c.Column)] = values(c.Column);
+    auto answerRounding = [&cases](TScriptedAnswerer &answers, int answer) {
+        for (const Case &c : cases)
+            if (c.Rounded > 0)
+                answers.Answer(answer, QStringLiteral("Soll das Feld %1 der Tabelle WERTE von %2 in ")
+                                               .arg(QLatin1String(c.Column), QLatin1String(c.LiveType)));
+    };
+
+    // "Nein": the columns that would round keep their type and every digit;
+    // the others change, a larger scale through the temporary column.
+    {
+        TScriptedAnswerer answers;
+        AnswerStructureQuestions(answers);
+        answerRounding(answers, mrNo);
+        ASSERT_TRUE(Connection.CheckAllTables());
+        EXPECT_EQ(answers.Remaining(), 0);
+        for (const TAskedQuestion &question : answers.Asked()) {
+            if (question.Text.startsWith(QStringLiteral("Soll das Feld"))) {
+                EXPECT_EQ(question.KeepDataResult, mrNo);
+            }
+        }
+        EXPECT_TRUE(answers.Asked()[2].Text.contains(QStringLiteral("in 2 Datensätzen gerundet")))
+            << answers.Asked()[2].Text.toStdString();
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Column);
+        const QString column = QLatin1String(c.Column);
+        if (c.Rounded > 0) {
+            EXPECT_EQ(LiveColumn(QStringLiteral("WERTE"), column), QLatin1String(c.LiveType));
+            EXPECT_EQ(values(c.Column), before[column]);
+        } else {
+            EXPECT_EQ(LiveColumn(QStringLiteral("WERTE"), column), werte->Fields.Find(column)->GetSQLType());
+            EXPECT_EQ(values(c.Column), QLatin1String(c.After));
+        }
+    }
+    EXPECT_TRUE(LogLines.contains(QStringLiteral("WERTE: Feld SKALA_KLEINER bleibt numeric(15,4): die Werte von 2 "
+                                                 "Datensätzen würden gerundet")))
+        << LogLines.join(u'\n').toStdString();
+
+    // "Ja": every change is made, the values rounded as the new type holds them.
+    {
+        TScriptedAnswerer answers;
+        AnswerStructureQuestions(answers);
+        answerRounding(answers, mrYes);
+        ASSERT_TRUE(Connection.CheckAllTables());
+        EXPECT_EQ(answers.Remaining(), 0);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Column);
+        EXPECT_EQ(LiveColumn(QStringLiteral("WERTE"), QLatin1String(c.Column)),
+                  werte->Fields.Find(QLatin1String(c.Column))->GetSQLType());
+        EXPECT_EQ(values(c.Column), QLatin1String(c.After));
+    }
+
+    // A value the new type cannot hold (the server keeps 18 digits, the
+    // precision aside) stops the change before anything is done.
+    Db.Exec(QStringLiteral("alter table WERTE add GROSS numeric(15,2);"
+                           "update WERTE set GROSS = 1000000000000000.00 where LFDNR = 1"));
+    Declare(werte->Fields, QStringLiteral("GROSS"), znftNumeric, 4);
+    try {
+        Connection.CheckAllTables();
+        ADD_FAILURE() << "a value too large for the new type";
+    } catch (const EZNSchemaError &e) {
+        EXPECT_EQ(e.Message(), "Das Feld GROSS der Tabelle WERTE kann nicht in numeric(15,4) umgewandelt werden: "
+                               "Werte sind für den neuen Typ zu groß. Die Spalte bleibt unverändert.");
+    }
+    EXPECT_EQ(LiveColumn(QStringLiteral("WERTE"), QStringLiteral("GROSS")), "numeric(15,2)");
+    EXPECT_EQ(values("GROSS"), "1000000000000000.00|-|-|-");
+}
+
 TEST_P(SchemaTest, ChangingAReferencedKeyColumnRebuildsTheKeysAroundIt)
 {
     Db.Exec(QStringLiteral(
@@ -377,6 +494,8 @@ TEST_P(SchemaTest, WaitsUntilNoOtherClientIsAttached)
     EXPECT_TRUE(Connection.CheckAllTables());
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(answers.Asked()[0].Flags, MB_OKCANCEL | MB_ICONWARNING | MB_TAGGEDTEXT);
+    // Without a person the wait ends instead of asking for ever.
+    EXPECT_EQ(answers.Asked()[2].KeepDataResult, mrCancel);
     EXPECT_TRUE(counts.isEmpty());
 
     // Giving up the wait stops the run.

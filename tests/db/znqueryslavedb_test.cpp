@@ -23,9 +23,9 @@ namespace {
 
 // ltrim and rtrim come from the UDF library, declared as the program declares them.
 const char *const kSlaveSchema =
-    "declare external function ltrim cstring(255) returns cstring(255) free_it "
+    "declare external function ltrim cstring(32767) returns cstring(32767) free_it "
     "  entry_point 'IB_UDF_ltrim' module_name 'ib_udf';"
-    "declare external function rtrim cstring(255) returns cstring(255) free_it "
+    "declare external function rtrim cstring(32767) returns cstring(32767) free_it "
     "  entry_point 'IB_UDF_rtrim' module_name 'ib_udf';"
     "create table ARTIKEL (LFDNR integer not null primary key, BEZEICHNUNG varchar(40), NOTIZ blob sub_type 1, "
     "  KURZTEXT varchar(40), INTERN varchar(40), AKTIV smallint, GEAENDERTAM timestamp);"

@@ -1,14 +1,15 @@
 // The shared data module on embedded company databases: which tables the
 // rules give, the version rule of TABLEVERSIONS, the switch that checks
 // tables of an equal version, default rows only for tables the check has
-// just created, columns dropped only after a question, type changes that
-// keep the data, the choice of the access layer, and the keep-alive on an
-// injected clock.
+// just created, columns dropped only after a question and never without a
+// person, type changes that keep the data, the choice of the access layer,
+// and the keep-alive on an injected clock.
 
 #include "moduletestdb.h"
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "common/testsupport.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
 #include "db/zndefaultgenerator.h"
@@ -16,6 +17,7 @@
 #include "schema/schemadeclarations.h"
 
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +137,38 @@ TEST(DataModule, AColumnIsDroppedOnlyAfterTheQuestion)
     PrgData().CanDropFields = false;
     ASSERT_TRUE(db.Module().Checktables());
     EXPECT_TRUE(HasColumn(db, "GRUPPEN", "ALTESPALTE"));
+}
+
+TEST(DataModule, WithoutAPersonAPopulatedColumnIsNeverDropped)
+{
+    // A run without desktop and terminal (input and output are files). The
+    // structure must be adapted (a declared column is missing), and the
+    // column the declaration lacks holds values.
+    TModuleTestDatabase db(QStringLiteral("IBObjects"), ModuleCompanyDatabaseFile());
+    db.Module().OpenDatabaseByPrgData();
+    db.Exec(QStringLiteral("alter table GRUPPEN add ALTESPALTE integer;"
+                           "update GRUPPEN set ALTESPALTE = 7;"
+                           "alter table LAENDER drop LANDESVORWAHL"));
+    FILE *out = std::tmpfile();
+    FILE *in = std::tmpfile();
+    ASSERT_TRUE(out && in);
+    {
+        TConsoleMsgBoxPresenter console(out, in);
+        TMsgBoxPresenterGuard guard(console);
+        ASSERT_TRUE(db.Module().Checktables());
+    }
+    std::fclose(in);
+    const QString console = ReadWholeFile(out);
+    std::fclose(out);
+
+    // The notice that loses nothing was confirmed: the missing column is back.
+    EXPECT_TRUE(HasColumn(db, "LAENDER", "LANDESVORWAHL"));
+    // The drop was declined: the column and its values stay.
+    EXPECT_TRUE(HasColumn(db, "GRUPPEN", "ALTESPALTE"));
+    EXPECT_EQ(db.Count(QStringLiteral("select sum(ALTESPALTE) from GRUPPEN")), 35);
+    EXPECT_TRUE(console.contains(QStringLiteral("Soll das Feld ALTESPALTE der Tabelle GRUPPEN gelöscht werden?")))
+        << console.toStdString();
+    EXPECT_TRUE(console.contains(QStringLiteral("die Daten behält.)\n-> [Nein]"))) << console.toStdString();
 }
 
 TEST(DataModule, EqualVersionsAreLeftAloneWhenTheSwitchSaysSo)

@@ -1,17 +1,21 @@
 // The database-open steps on embedded company databases: a fresh database
 // becomes complete (the tables of this program, their versions, the default
 // rows, the server objects, the role) and a second open asks, runs and
-// changes nothing; the server objects of the scripts work; failures are
-// reported with the step's text.
+// changes nothing; the server objects of the scripts work, trimmed searches
+// on long values too, also after an older company was brought up to date;
+// failures are reported with the step's text.
 
 #include "moduletestdb.h"
 
+#include "base/dberror.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "db/prgdata.h"
 #include "db/sqlgenerator.h"
+#include "db/zdsqlcreator.h"
 #include "db/znmetatable.h"
 #include "db/znpoolobject.h"
+#include "db/znquery.h"
 #include "schema/schemadeclarations.h"
 #include "schema/schemagenerators.h"
 #include "schema/btobj_system.h"
@@ -163,6 +167,79 @@ TEST(OpenDatabase, TheServerObjectsWorkAndTheNumberRangesStartAtTheirFirstNumber
     // A range that exists keeps its numbers at the next open.
     db.Module().OpenDatabaseByPrgData();
     EXPECT_EQ(db.Module().sgenAtrRGNr.GetID(), 4002);
+}
+
+namespace {
+
+// An address whose telephone match code fills its 85 characters.
+const QString kLongMatchCode = QStringLiteral(";") + QString(83, u'4') + QStringLiteral(";");
+
+// The addresses a full-text search for the word finds, and those a trimmed
+// comparison on the long column finds, as "full/trimmed".
+QString TrimmedSearches(TModuleTestDatabase &db, const QString &word)
+{
+    TZNQuery &model = db.Module().QueryModel(QStringLiteral("znqAdressen"));
+    const TZNVolltextsuche search = model.GenVolltextsuche(word, false, QStringLiteral("%"), QStringLiteral("%"), 0);
+    EXPECT_TRUE(search.Condition.contains(QStringLiteral("rtrim(ltrim(upper(K.TELEFONMATCHCODE)))")));
+    std::unique_ptr<TZNDBQuery> full =
+        db.Provider().GetZNDBQuery(QStringLiteral("select count(*) from ADRESSEN K where ") + search.Condition, false);
+    search.AssignTo(full->Params());
+    full->Dataset().Open();
+    const int found = full->Dataset().Fields()[0].AsInteger();
+    full->Dataset().Close();
+    std::unique_ptr<TZNDBQuery> trimmed = db.Provider().GetZNDBQuery(
+        QStringLiteral("select count(*) from ADRESSEN where rtrim(ltrim(TELEFONMATCHCODE)) = :CODE"), false);
+    trimmed->Params().ParamByName(QStringLiteral("CODE")).SetAsString(kLongMatchCode);
+    trimmed->Dataset().Open();
+    const int foundTrimmed = trimmed->Dataset().Fields()[0].AsInteger();
+    trimmed->Dataset().Close();
+    return QStringLiteral("%1/%2").arg(found).arg(foundTrimmed);
+}
+
+void InsertAddressWithLongMatchCode(TModuleTestDatabase &db)
+{
+    db.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, TELEFONMATCHCODE) values (10, '1', 'K', "
+                           "'Mustermann', '%1')")
+                .arg(kLongMatchCode));
+}
+
+} // namespace
+
+TEST_P(OpenDatabaseTest, TrimmedSearchesFindValuesOfEveryDeclaredLength)
+{
+    TModuleTestDatabase db(QString::fromLatin1(GetParam()), ModuleCompanyDatabaseFile());
+    db.Module().OpenDatabaseByPrgData();
+    InsertAddressWithLongMatchCode(db);
+    EXPECT_EQ(TrimmedSearches(db, QStringLiteral("muster")), "1/1");
+    EXPECT_EQ(TrimmedSearches(db, QStringLiteral("niemand")), "0/1");
+}
+
+TEST(OpenDatabase, ACompanyWithTheNarrowTrimFunctionsGetsTheWideOnes)
+{
+    // A company made by an earlier version: its trim functions stop at 80
+    // characters, and the article triggers use them.
+    TModuleTestDatabase db(QStringLiteral("IBObjects"), ModuleCompanyDatabaseFile());
+    db.Module().OpenDatabaseByPrgData();
+    db.Exec(QStringLiteral(
+        "drop trigger TRG_INSERTARTIKEL; drop trigger TRG_UPDATEARTIKEL;"
+        "drop external function LTRIM; drop external function RTRIM;"
+        "declare external function LTRIM cstring(80) returns cstring(80) free_it entry_point 'IB_UDF_ltrim' "
+        "module_name 'ib_udf';"
+        "declare external function RTRIM cstring(80) returns cstring(80) free_it entry_point 'IB_UDF_rtrim' "
+        "module_name 'ib_udf';"
+        "update TABLEVERSIONS set VERMAJOR = 1, VERMINOR = 1 where TABLENAME in ('UDF_LTRIM', 'UDF_RTRIM')"));
+    ASSERT_TRUE(TzdCustomSQLCreator::Execute<TzdTriggerCreator>(db.Provider(), {}, {}));
+    InsertAddressWithLongMatchCode(db);
+    EXPECT_THROW(TrimmedSearches(db, QStringLiteral("muster")), EDatabaseError);
+
+    // The next start replaces both functions and makes the triggers again.
+    ASSERT_EQ(db.OpenWithCheck(true), TOpenDatabaseResult::Opened);
+    EXPECT_EQ(TrimmedSearches(db, QStringLiteral("muster")), "1/1");
+    EXPECT_EQ(db.Column(QStringLiteral("select VERMAJOR || '.' || VERMINOR from TABLEVERSIONS where TABLENAME in "
+                                       "('UDF_LTRIM', 'UDF_RTRIM')")),
+              QStringList({QStringLiteral("1.2"), QStringLiteral("1.2")}));
+    db.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR) values (1, ' ab-1 ')"));
+    EXPECT_EQ(db.Value(QStringLiteral("select SUCHARTIKELNR from ARTIKEL where LFDNR = 1")).toString(), "AB-1");
 }
 
 TEST(OpenDatabase, FailuresAreReportedWithTheStepsText)

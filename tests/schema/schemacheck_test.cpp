@@ -1,7 +1,7 @@
 // The declared schema on a real embedded database: the check creates exactly
-// the tables of this program with their keys and indices, every model on
-// them prepares against the database, and a second check finds nothing to
-// change.
+// the tables of this program with their keys and indices, every declared
+// table can be created, every model on them prepares against the database,
+// and a second check finds nothing to change.
 
 #include "schema/btobjmodell.h"
 #include "schema/querymodels.h"
@@ -57,6 +57,23 @@ TEST(SchemaCheck, CreatesExactlyTheTablesOfThisProgram)
                            "insert into ARTIKEL (LFDNR, ARTIKELNR, LAGERLFDNR) values (2, '100', 1);"
                            "insert into ARTIKEL (LFDNR, ARTIKELNR, GRUPPELFDNR) values (3, '101', null)"));
     EXPECT_THROW(db.Exec(QStringLiteral("delete from LAGER where LFDNR = 1")), EDatabaseError);
+}
+
+TEST(SchemaCheck, EveryDeclaredTableCanBeCreatedOnAnEmptyDatabase)
+{
+    // Every product and switch at once: the calendar group's keys number
+    // their rows from the record-number generator while they are made.
+    TSchemaTestDatabase db;
+    TSchemaConnection schema(&db.Provider());
+    EXPECT_EQ(schema.Connection.GeneratorsUsedByScripts(), QStringList{QStringLiteral("GEN_LFDNR")});
+    ASSERT_TRUE(CheckWithConsent(schema.Connection));
+    EXPECT_EQ(db.UserTables().size(), 95);
+    EXPECT_EQ(db.Value(QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME in "
+                                      "('EVENTITEMS_PK', 'KALENDERZUORD_PK')")).toInt(),
+              2);
+    EXPECT_EQ(db.Value(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'GEN_LFDNR'"))
+                  .toInt(),
+              1);
 }
 
 TEST(SchemaCheck, EveryModelOnTheseTablesPreparesAndASecondCheckChangesNothing)

@@ -1,7 +1,8 @@
 // The settings store on copies of a company database: the defaults of each
 // scope, the typed values and their stored texts, the refresh after a
 // minute, several workstations writing the same keys, counters drawn by two
-// connections, and passwords kept scrambled.
+// connections in turn and by two threads at the same time, and passwords
+// kept scrambled.
 
 #include "moduletestdb.h"
 
@@ -11,13 +12,18 @@
 #include "base/zndb.h"
 #include "db/vavoraror.h"
 #include "db/znconnectionset.h"
+#include "common/dbtestsupport.h"
 #include "common/testsupport.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupsecrets.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <latch>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,11 +58,7 @@ protected:
     {
         if (!Second) {
             Second = std::make_unique<TZNConnectionSet>();
-            TZNConnectionLogin login;
-            login.Database = Db->File();
-            Second->Configure(login);
-            Second->Activate(Layer);
-            Second->Provider().Open();
+            OpenDatabaseFile(*Second, Db->File(), Layer);
         }
         return Second->Provider();
     }
@@ -440,6 +442,46 @@ TEST_F(SetupStore, TwoWorkstationsDrawingInTurnNeverGetTheSameNumber)
     EXPECT_EQ(*drawn.begin(), 10001);
     EXPECT_EQ(*drawn.rbegin(), 10001 + 3 * int(pattern.size()) - 1);
     EXPECT_EQ(Stored("SYS", "KunFibuKtoNr").toInt(), 10001 + 3 * int(pattern.size()));
+}
+
+TEST_P(SetupStoreLayers, TwoWorkstationsDrawingAtTheSameTimeNeverGetTheSameNumber)
+{
+    // Two workstations, each a thread with its own connection and store,
+    // start drawing together and draw as fast as they can.
+    constexpr int kDraws = 100;
+    NewStore()->ReadString(QStringLiteral("KunFibuKtoNr")); // the defaults are written before they start
+    std::vector<int> drawn[2];
+    QString failure[2];
+    std::latch ready(2);
+    auto workstation = [&](int who) {
+        try {
+            TZNConnectionSet connection; // made and used in this thread only
+            OpenDatabaseFile(connection, Db->File(), Layer);
+            TBTSetup store(connection.Provider());
+            store.ReadString(QStringLiteral("KunFibuKtoNr"));
+            ready.arrive_and_wait();
+            for (int i = 0; i < kDraws; ++i)
+                drawn[who].push_back(store.GetCounterID(QStringLiteral("KunFibuKtoNr")));
+            connection.Provider().Close();
+        } catch (const std::exception &e) {
+            failure[who] = QString::fromUtf8(e.what());
+        }
+    };
+    std::thread first(workstation, 0);
+    std::thread second(workstation, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(failure[0], QString());
+    EXPECT_EQ(failure[1], QString());
+
+    std::set<int> all(drawn[0].begin(), drawn[0].end());
+    all.insert(drawn[1].begin(), drawn[1].end());
+    EXPECT_EQ(int(all.size()), 2 * kDraws); // no number twice
+    EXPECT_EQ(*all.begin(), 10001);
+    EXPECT_EQ(*all.rbegin(), 10000 + 2 * kDraws); // none skipped
+    EXPECT_TRUE(std::is_sorted(drawn[0].begin(), drawn[0].end()));
+    EXPECT_TRUE(std::is_sorted(drawn[1].begin(), drawn[1].end()));
+    EXPECT_EQ(Stored("SYS", "KunFibuKtoNr").toInt(), 10001 + 2 * kDraws);
 }
 
 TEST_F(SetupStore, ACounterWaitsForARowAnotherTransactionHoldsAndGivesUpInTheEnd)

@@ -1,0 +1,203 @@
+// The program's first start as a user meets it: the program itself runs on
+// an empty data folder without desktop and terminal. Killed at several
+// points while it builds its company, it leaves no company behind, and the
+// next start ends with the same company a clean start makes.
+
+#include "common/dbtestsupport.h"
+#include "common/testsupport.h"
+#include "db/znconnectionset.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr int kRunMs = 180 * 1000;
+
+// A data folder of the program's own: its data, settings and home.
+class TProgramFolder {
+public:
+    TProgramFolder() : FDir(MakeTestDir()) {}
+
+    QString Root() const { return FDir->path(); }
+    QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }
+
+    // The program started; its input is empty, its output merged.
+    std::unique_ptr<QProcess> Start() const
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), FDir->path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), FDir->path() + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir->path() + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), FDir->path() + QStringLiteral("/cache"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->start(QStringLiteral(TESSARO_PROGRAM), QStringList());
+        EXPECT_TRUE(process->waitForStarted());
+        return process;
+    }
+
+    // Runs the program to its end; its output.
+    QString Run() const
+    {
+        auto process = Start();
+        EXPECT_TRUE(process->waitForFinished(kRunMs));
+        const QString output = QString::fromUtf8(process->readAll());
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0) << output.toStdString();
+        return output;
+    }
+
+    // Starts the program and kills it (as a machine that stops) once its
+    // output shows the marker and the pause is over; true when it was still
+    // running then.
+    bool KillAt(const QString &marker, int pauseMs) const
+    {
+        auto process = Start();
+        QString output;
+        const QDeadlineTimer deadline(kRunMs);
+        while (!output.contains(marker)) {
+            if (process->state() == QProcess::NotRunning || deadline.hasExpired()) {
+                ADD_FAILURE() << "no \"" << marker.toStdString() << "\" in " << output.toStdString();
+                return false;
+            }
+            process->waitForReadyRead(20);
+            output += QString::fromUtf8(process->readAll());
+        }
+        QThread::msleep(unsigned(pauseMs));
+        process->kill();
+        process->waitForFinished(kRunMs);
+        return process->exitStatus() == QProcess::CrashExit;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+// What makes the company: its objects, version rows, default rows and
+// settings, sorted; the folder's own path written as "<Ordner>", a moment
+// (a setting may be counted from the start) as "<Zeitpunkt>".
+QStringList CompanyContents(const TProgramFolder &folder)
+{
+    const QString file = folder.Company();
+    TZNConnectionSet set;
+    OpenDatabaseFile(set, file);
+    QStringList lines;
+    for (const char *sql : {
+             "select 'table ' || trim(RDB$RELATION_NAME) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0",
+             "select 'column ' || trim(RDB$RELATION_NAME) || '.' || trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+             "where RDB$SYSTEM_FLAG = 0",
+             "select 'constraint ' || trim(RDB$CONSTRAINT_NAME) from RDB$RELATION_CONSTRAINTS where "
+             "RDB$RELATION_NAME not starting with 'RDB$' and RDB$RELATION_NAME not starting with 'MON$'",
+             "select 'index ' || trim(RDB$INDEX_NAME) from RDB$INDICES where RDB$SYSTEM_FLAG = 0",
+             "select 'procedure ' || trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES where RDB$SYSTEM_FLAG = 0",
+             "select 'trigger ' || trim(RDB$TRIGGER_NAME) from RDB$TRIGGERS where RDB$SYSTEM_FLAG = 0",
+             "select 'function ' || trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS where RDB$SYSTEM_FLAG = 0",
+             "select 'generator ' || trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where RDB$SYSTEM_FLAG = 0",
+             "select 'role ' || trim(RDB$ROLE_NAME) from RDB$ROLES where RDB$SYSTEM_FLAG = 0",
+             "select 'version ' || APPLICATION || ' ' || TABLENAME || ' ' || VERMAJOR || '.' || VERMINOR from "
+             "TABLEVERSIONS",
+             "select 'LAENDER ' || LANDESKUERZEL || ' ' || LANDESVORWAHL || ' ' || LAND from LAENDER",
+             "select 'GRUPPEN ' || KURZBEZ || ' ' || BEZEICHNUNG from GRUPPEN",
+             "select 'BRANREDE ' || ANREDE || ' ' || BRIEFANREDE from BRANREDE",
+             "select 'SETUP ' || BENUTZERKUERZEL || ' ' || SCHLUESSEL || '=' || coalesce(WERT, '') from SETUP",
+         })
+        lines << QueryColumn(set.Provider(), QString::fromLatin1(sql));
+    set.Provider().Close();
+    set.SQLConnection().Close();
+    if (set.IBODatabase().Connected())
+        set.IBODatabase().Disconnect();
+    lines.replaceInStrings(folder.Root(), QStringLiteral("<Ordner>"));
+    static const QRegularExpression moment(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}"));
+    lines.replaceInStrings(moment, QStringLiteral("<Zeitpunkt>"));
+    lines.sort();
+    return lines;
+}
+
+// What one company has and the other lacks ("-" in the first only, "+" in
+// the second only); empty when they are the same.
+QStringList Differences(const QStringList &first, const QStringList &second)
+{
+    QStringList lines;
+    for (const QString &line : first)
+        if (!second.contains(line))
+            lines << u'-' + line;
+    for (const QString &line : second)
+        if (!first.contains(line))
+            lines << u'+' + line;
+    if (lines.isEmpty() && first != second)
+        lines << QStringLiteral("(dieselben Zeilen, andere Anzahl)");
+    return lines;
+}
+
+int Counted(const QStringList &contents, const QString &prefix)
+{
+    int count = 0;
+    for (const QString &line : contents)
+        count += line.startsWith(prefix) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
+{
+    // Where the machine stops: as the file is made, while the tables, the
+    // keys, the server objects and the settings are written.
+    const struct {
+        const char *Marker;
+        int PauseMs;
+    } stops[] = {
+        {"Neue Firmendatenbank", 0},    {"Neue Firmendatenbank", 40}, {"Erzeuge Tabelle", 0},
+        {"Erzeuge Key", 0},             {"3. UDFs", 0},
+        {"Einstellungen der Firma werden angelegt", 150},
+    };
+    constexpr int kStops = int(std::size(stops));
+
+    // The clean start and the interrupted ones run side by side, each in a
+    // folder of its own; an interrupted one is started again at once.
+    TProgramFolder clean;
+    std::vector<std::unique_ptr<TProgramFolder>> folders;
+    std::vector<std::unique_ptr<QThread>> starts;
+    starts.emplace_back(QThread::create([&clean] {
+        const QString output = clean.Run();
+        EXPECT_TRUE(output.contains(QStringLiteral("Die Firmendatenbank ist bereit."))) << output.toStdString();
+    }));
+    for (int i = 0; i < kStops; ++i) {
+        folders.push_back(std::make_unique<TProgramFolder>());
+        starts.emplace_back(QThread::create([&folder = *folders.back(), &stop = stops[i]] {
+            SCOPED_TRACE(std::string(stop.Marker) + " +" + std::to_string(stop.PauseMs) + " ms");
+            ASSERT_TRUE(folder.KillAt(QString::fromUtf8(stop.Marker), stop.PauseMs));
+            // No company yet: the next start must not take what is there for one.
+            EXPECT_FALSE(QFileInfo::exists(folder.Company()));
+            const QString restart = folder.Run();
+            EXPECT_TRUE(restart.contains(QStringLiteral("Neue Firmendatenbank"))) << restart.toStdString();
+        }));
+    }
+    for (const auto &start : starts)
+        start->start();
+    for (const auto &start : starts)
+        start->wait();
+
+    const QStringList company = CompanyContents(clean);
+    EXPECT_EQ(Counted(company, QStringLiteral("table ")), 44);
+    EXPECT_EQ(Counted(company, QStringLiteral("LAENDER ")), 35);
+    EXPECT_EQ(Counted(company, QStringLiteral("GRUPPEN ")), 5);
+    EXPECT_EQ(Counted(company, QStringLiteral("BRANREDE ")), 7);
+    EXPECT_EQ(Counted(company, QStringLiteral("SETUP SYS ")), 466);
+    for (int i = 0; i < kStops; ++i) {
+        SCOPED_TRACE(std::string(stops[i].Marker) + " +" + std::to_string(stops[i].PauseMs) + " ms");
+        const TProgramFolder &folder = *folders[size_t(i)];
+        EXPECT_EQ(Differences(company, CompanyContents(folder)), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(folder.Company() + QStringLiteral(".neu")));
+        EXPECT_FALSE(QFileInfo::exists(folder.Company() + QStringLiteral(".lock")));
+    }
+}

@@ -42,6 +42,17 @@ function(tessaro_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
+# tessaro_test_target_defaults(<target>): a test program or test library. The
+# code under test is the libraries', optimised as a release; the test code
+# itself (GoogleTest's macros expand to much code) is only lightly optimised,
+# which halves its compile time.
+function(tessaro_test_target_defaults target)
+  tessaro_target_defaults(${target})
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 # tessaro_shared_pch(<target> <owner> <headers...>): <owner> builds the
 # precompiled header of <headers>, any other target reuses the owner's.
 function(tessaro_shared_pch target owner)
@@ -74,6 +85,6 @@ function(tessaro_tests folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} testsupport GTest::gtest Qt6::Test)
   tessaro_shared_pch(${target} testsupport)
-  tessaro_target_defaults(${target})
+  tessaro_test_target_defaults(${target})
   tessaro_add_suites(${target})
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
-// The hand-written tier of the table objects on znqLieferart (LIEFERART).
-// Search items, default order and conditions of their own come with the objects'
-// subject.
+// The table object of LIEFERART: the delivery methods, one unique name per
+// row (LIEFERART_UK). A document keeps the name of its delivery method as
+// text. The generated tier serves as it is.
 
 #include "model/btobjmodell_documents.h"
 

@@ -7,9 +7,14 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <ibase.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 inline void NameBenchApplication(const char *name)
 {
@@ -41,3 +46,30 @@ inline void CheckIsc(const ISC_STATUS *status, const char *what)
         throw std::runtime_error(std::string(what) + ": " + text);
     }
 }
+
+// How long the work takes, in milliseconds.
+inline double Milliseconds(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A descriptor area of the client library for count columns or parameters.
+struct TRawDa {
+    explicit TRawDa(int count) : Area(static_cast<XSQLDA *>(std::calloc(1, XSQLDA_LENGTH(count))))
+    {
+        Area->version = SQLDA_VERSION1;
+        Area->sqln = short(count);
+    }
+    ~TRawDa() { std::free(Area); }
+    TRawDa(const TRawDa &) = delete;
+    TRawDa &operator=(const TRawDa &) = delete;
+    XSQLDA *Area;
+};

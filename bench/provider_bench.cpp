@@ -159,16 +159,6 @@ void CreateDatabase(const QString &path)
 
 // ---- raw client library ------------------------------------------------------------
 
-struct TRawDa {
-    explicit TRawDa(int count) : Area(static_cast<XSQLDA *>(std::calloc(1, XSQLDA_LENGTH(count))))
-    {
-        Area->version = SQLDA_VERSION1;
-        Area->sqln = short(count);
-    }
-    ~TRawDa() { std::free(Area); }
-    XSQLDA *Area;
-};
-
 TTimes RunRaw(const QString &path, const std::vector<TRow> &rows)
 {
     TTimes times;

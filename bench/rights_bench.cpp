@@ -31,13 +31,6 @@ namespace {
 
 constexpr int kRight = 4099;
 
-double Milliseconds(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The keyed select of one right row through the bare client library.
 class TRawRightSelect {
 public:

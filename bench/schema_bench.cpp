@@ -39,21 +39,6 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
-double Milliseconds(const std::function<void()> &work)
-{
-    const auto start = TClock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BareAttach(const QString &path)
 {
     ISC_STATUS_ARRAY status{};

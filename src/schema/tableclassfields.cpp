@@ -163,6 +163,12 @@ TField &Existing(TField *field, const char *fieldID)
     return *field;
 }
 
+// Day 0 of the date-time values of the other access tools.
+QDate ZeroDate()
+{
+    return QDate(1899, 12, 30);
+}
+
 } // namespace
 
 void CreateTableFields(const QString &className, const TZNQuery &model, TDataSet &dataset, TTableFieldKinds kinds,
@@ -217,10 +223,11 @@ TBcd GetFieldBcd(const TField *field, const char *fieldID)
 void SetFieldBcd(TField *field, const char *fieldID, const TBcd &value, TEmptyValue empty)
 {
     TField &target = Existing(field, fieldID);
-    if (empty == NullIfEmpty && value.IsZero())
+    const TBcd stored = value.Round(TableDecimalPlaces);
+    if (empty == NullIfEmpty && stored.IsZero())
         target.Clear();
     else
-        target.SetAsBcd(value);
+        target.SetAsBcd(stored);
 }
 
 QDateTime GetFieldDateTime(const TField *field, const char *fieldID)
@@ -228,9 +235,13 @@ QDateTime GetFieldDateTime(const TField *field, const char *fieldID)
     return Existing(field, fieldID).AsDateTime();
 }
 
-void SetFieldDateTime(TField *field, const char *fieldID, const QDateTime &value)
+void SetFieldDateTime(TField *field, const char *fieldID, const QDateTime &value, TEmptyValue empty)
 {
-    Existing(field, fieldID).SetAsDateTime(value);
+    TField &target = Existing(field, fieldID);
+    if (empty == NullIfEmpty && value == QDateTime(ZeroDate(), QTime(0, 0)))
+        target.Clear();
+    else
+        target.SetAsDateTime(value);
 }
 
 QDate GetFieldDate(const TField *field, const char *fieldID)
@@ -238,9 +249,10 @@ QDate GetFieldDate(const TField *field, const char *fieldID)
     return Existing(field, fieldID).AsDateTime().date();
 }
 
-void SetFieldDate(TField *field, const char *fieldID, const QDate &value)
+void SetFieldDate(TField *field, const char *fieldID, const QDate &value, TEmptyValue empty)
 {
-    Existing(field, fieldID).SetAsVariant(value.isValid() ? QVariant(value) : QVariant());
+    const bool none = !value.isValid() || (empty == NullIfEmpty && value == ZeroDate());
+    Existing(field, fieldID).SetAsVariant(none ? QVariant() : QVariant(value));
 }
 
 QTime GetFieldTime(const TField *field, const char *fieldID)

@@ -53,8 +53,10 @@ void CreateTableFields(const QString &className, const TZNQuery &model, TDataSet
 //
 // Yes/no columns hold "J" or "N" and read as true only for "J". A column
 // marked null-for-empty (and the calculated fields so marked) stores NULL for
-// 0, a zero decimal or an empty text. A date-time without value (invalid)
-// is always stored as NULL.
+// 0, a decimal that is zero to six places, an empty text or the zero date
+// (30.12.1899 at midnight; a time of day on that date is a value). A
+// date-time without value (invalid) is always stored as NULL. Decimals are
+// stored rounded to six places (half away from zero).
 
 enum TEmptyValue { KeepEmpty, NullIfEmpty };
 
@@ -67,9 +69,9 @@ void SetFieldJN(TField *field, const char *fieldID, bool value);
 TBcd GetFieldBcd(const TField *field, const char *fieldID);
 void SetFieldBcd(TField *field, const char *fieldID, const TBcd &value, TEmptyValue empty);
 QDateTime GetFieldDateTime(const TField *field, const char *fieldID);
-void SetFieldDateTime(TField *field, const char *fieldID, const QDateTime &value);
+void SetFieldDateTime(TField *field, const char *fieldID, const QDateTime &value, TEmptyValue empty);
 QDate GetFieldDate(const TField *field, const char *fieldID);
-void SetFieldDate(TField *field, const char *fieldID, const QDate &value);
+void SetFieldDate(TField *field, const char *fieldID, const QDate &value, TEmptyValue empty);
 QTime GetFieldTime(const TField *field, const char *fieldID);
 void SetFieldTime(TField *field, const char *fieldID, const QTime &value);
 QByteArray GetFieldBlob(const TField *field, const char *fieldID);

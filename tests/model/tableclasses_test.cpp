@@ -224,6 +224,18 @@ int CountFields(const TZNDBObject &object, bool calculated)
     return count;
 }
 
+// Surcharges of its own, written through the generated setters of the calculated fields.
+class TArtikelMitFestenAufschlaegen : public TArtikel {
+public:
+    using TArtikel::TArtikel;
+    void CalcPlus() override
+    {
+        Set_BCD_clcPLUS(TBcd());
+        Set_BCD_clcPLUS2(TBcd());
+        Set_BCD_clcPLUS3(TBcd::Parse(QStringLiteral("2.5")));
+    }
+};
+
 class TableClasses : public ::testing::Test {
 protected:
     void SetUp() override { Data = std::make_unique<TTableClassDatabase>(); }
@@ -401,16 +413,12 @@ TEST_F(TableClasses, AccessorsKeepTheColumnRules)
     EXPECT_FALSE(artikel->Get_VORLAGEAM().isValid());
 
     // Calculated fields follow their own mark: clcPLUS2 is null for empty, clcPLUS is not.
-    artikel->OnCalcFields = [](TZNDBObject &sender) {
-        auto &row = dynamic_cast<TArtikel &>(sender);
-        row.Set_BCD_clcPLUS(TBcd());
-        row.Set_BCD_clcPLUS2(TBcd());
-        row.Set_BCD_clcPLUS3(TBcd::Parse(QStringLiteral("2.5")));
-    };
-    ASSERT_TRUE(artikel->OpenLfdnr(lfdnr));
-    EXPECT_FALSE(artikel->FindField(QStringLiteral("clcPLUS"))->IsNull());
-    EXPECT_TRUE(artikel->FindField(QStringLiteral("clcPLUS2"))->IsNull());
-    EXPECT_EQ(artikel->Get_clcPLUS3(), TBcd::Parse(QStringLiteral("2.5")));
+    std::unique_ptr<TArtikelMitFestenAufschlaegen> fest = TZNDBObject::Create<TArtikelMitFestenAufschlaegen>(
+        SchemaModel(QStringLiteral("znqArtikel")), nullptr, nullptr, false);
+    ASSERT_TRUE(fest->OpenLfdnr(lfdnr));
+    EXPECT_FALSE(fest->FindField(QStringLiteral("clcPLUS"))->IsNull());
+    EXPECT_TRUE(fest->FindField(QStringLiteral("clcPLUS2"))->IsNull());
+    EXPECT_EQ(fest->Get_clcPLUS3(), TBcd::Parse(QStringLiteral("2.5")));
 }
 
 TEST_F(TableClasses, YesNoColumnsAreYesOnlyForAnUpperCaseJ)

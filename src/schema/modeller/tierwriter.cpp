@@ -28,9 +28,9 @@ TAccess AccessOf(TAccessorKind kind)
     case TAccessorKind::Decimal:
         return {"TBcd", "const TBcd &", "GetFieldBcd", "SetFieldBcd", true};
     case TAccessorKind::DateTime:
-        return {"QDateTime", "const QDateTime &", "GetFieldDateTime", "SetFieldDateTime", false};
+        return {"QDateTime", "const QDateTime &", "GetFieldDateTime", "SetFieldDateTime", true};
     case TAccessorKind::Date:
-        return {"QDate", "const QDate &", "GetFieldDate", "SetFieldDate", false};
+        return {"QDate", "const QDate &", "GetFieldDate", "SetFieldDate", true};
     case TAccessorKind::Time:
         return {"QTime", "const QTime &", "GetFieldTime", "SetFieldTime", false};
     case TAccessorKind::Blob:

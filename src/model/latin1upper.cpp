@@ -1,0 +1,34 @@
+#include "model/latin1upper.h"
+
+#include "db/zndbobject.h"
+
+#include <QScopeGuard>
+
+QString Latin1Upper(const QString &text)
+{
+    QString result(text);
+    for (QChar &c : result) {
+        const char16_t code = c.unicode();
+        if ((code >= u'a' && code <= u'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
+            c = QChar(char16_t(code - 0x20));
+    }
+    return result;
+}
+
+bool LocateLatin1NoCase(TZNDBObject &object, const QString &fieldName, const QString &value)
+{
+    object.Post();
+    if (!object.ExistsDS())
+        return false;
+    TDataSet &rows = object.WorkDataset();
+    const TField &field = rows.FieldByName(fieldName);
+    const QString wanted = Latin1Upper(value);
+    const TBookmark start = rows.Bookmark();
+    object.DisableControls();
+    const auto enable = qScopeGuard([&] { object.EnableControls(); });
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (Latin1Upper(field.AsString()) == wanted)
+            return true;
+    rows.GotoBookmark(start);
+    return false;
+}

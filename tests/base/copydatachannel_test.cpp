@@ -67,7 +67,9 @@ protected:
         return FReceived;
     }
 
-    const QString kTitle = QStringLiteral("Brelvik Tessaro 8.5 (Test)");
+    // The process id keeps test runs of other checkouts, which share the
+    // user's socket folder, from holding the same title.
+    const QString kTitle = QStringLiteral("Brelvik Tessaro 8.5 (Test %1)").arg(QCoreApplication::applicationPid());
     QThread FThread;
     TZNCopyDataServer *FServer = nullptr;
     QMutex FMutex;

@@ -40,7 +40,6 @@ class OrphanPositions : public Positions {
 protected:
     void Alter(TSchemaTestDatabase &db) override
     {
-        Positions::Alter(db);
         db.Exec(QStringLiteral("alter table ATRPOS drop constraint ATRPOS_AUFTRAGLFDNR_FK"));
     }
 };

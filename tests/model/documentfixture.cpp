@@ -1,7 +1,6 @@
 #include "documentfixture.h"
 
 #include "base/verove.h"
-#include "db/zdsqlcreator.h"
 
 namespace {
 
@@ -17,10 +16,8 @@ void TDocumentFixture::SetUp()
     Data = std::make_unique<TTableClassDatabase>([this](TSchemaTestDatabase &db) { Alter(db); });
 }
 
-void TDocumentFixture::Alter(TSchemaTestDatabase &db)
+void TDocumentFixture::Alter(TSchemaTestDatabase &)
 {
-    if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(db.Provider(), {}, {}))
-        throw Exception(QStringLiteral("Die externen Funktionen fehlen."));
 }
 
 void TDocumentFixture::TearDown()

@@ -21,9 +21,7 @@ class TDocumentFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Runs on the copy before its structure is read; declares the external
-    // functions a company database has (the trimmed searches call LTRIM and
-    // RTRIM). An override calls it first.
+    // Runs on the copy before its structure is read (nothing by default).
     virtual void Alter(TSchemaTestDatabase &db);
 
     void Exec(const QString &sql) { Data->Db.Exec(sql); }

@@ -1,6 +1,7 @@
 #include "tableclasstestdb.h"
 
 #include "base/exceptions.h"
+#include "db/zdsqlcreator.h"
 #include "db/zndefaultgenerator.h"
 #include "schema/btobjmodell.h"
 #include "schema/schemamodels.h"
@@ -11,6 +12,10 @@ const QString &FullDatabaseFile()
         auto db = std::make_unique<TSchemaTestDatabase>();
         // Scripts of the calendar keys draw from the record-number generator.
         TSQLGenerator(&db->Provider(), QStringLiteral("GEN_LFDNR")).PrepareGenerator();
+        // The trimmed and upper-cased searches of the table objects call the
+        // program's external functions.
+        if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(db->Provider(), {}, {}))
+            throw Exception(QStringLiteral("Die externen Funktionen fehlen."));
         {
             TSchemaConnection schema(&db->Provider()); // no product rules: every table, every column
             if (!CheckWithConsent(schema.Connection))

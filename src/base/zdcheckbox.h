@@ -71,8 +71,8 @@ public:
     const QImage &GlyphUnChecked() const { return FGlyphUnChecked; }
     void SetGlyphUnChecked(const QImage &value);
     // Grayed for a disabled box, else by the mark.
-    TzdCheckBoxState State() const;
-    void SetState(TzdCheckBoxState value);
+    virtual TzdCheckBoxState State() const;
+    virtual void SetState(TzdCheckBoxState value);
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
     TColor FontColor() const { return FFontColor; }

@@ -184,6 +184,20 @@ TzdCheckBoxState TzdDBCheckBox::GetFieldState() const
     return InEntries(text, FValueUnchecked) ? cbsUnchecked : cbsGrayed;
 }
 
+TzdCheckBoxState TzdDBCheckBox::State() const
+{
+    return FGrayed && isEnabled() ? cbsGrayed : TzdCheckBox::State();
+}
+
+void TzdDBCheckBox::SetState(TzdCheckBoxState value)
+{
+    const bool changed = FGrayed != (value == cbsGrayed);
+    FGrayed = value == cbsGrayed;
+    TzdCheckBox::SetState(value);
+    if (changed)
+        update();
+}
+
 void TzdDBCheckBox::DataChange()
 {
     // The field's state shows without the change counting as a click.

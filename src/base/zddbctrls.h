@@ -69,6 +69,9 @@ public:
     void SetDisplayLabelCaption(bool value);
 
     TzdCheckBoxState GetFieldState() const;
+    // Grayed is a state of its own here (a value neither checked nor not).
+    TzdCheckBoxState State() const override;
+    void SetState(TzdCheckBoxState value) override;
     void Click() override;
     void Toggle() override;
     QString GetCaptionText() const override;
@@ -86,6 +89,7 @@ private:
     QString FValueUnchecked = QStringLiteral("N");
     TzdCheckBoxState FNullState = cbsUnchecked;
     bool FDisplayLabelCaption = false;
+    bool FGrayed = false;
 };
 
 class TzdDBRadioGroup : public TzdCustomRadioGroup {

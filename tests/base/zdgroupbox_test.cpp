@@ -86,7 +86,8 @@ TEST(ZdGroupBox, OnlyATopEdgeIsALineEndingFivePixelsBeforeTheRightEdge)
     const int lineY = DesignedLineMetrics(box.font()).Height() / 2; // H div 2 - 1, then + 1
     const QRect drawnLine = InkBounds(image, QRect(0, lineY, 200, 1));
     EXPECT_EQ(drawnLine.right(), 200 - 1 - 1 - 5); // frame right - 1, less 5
-    EXPECT_TRUE(InkBounds(image, QRect(0, lineY + 3, 200, 80 - lineY - 3)).isEmpty()); // no other edge
+    const int belowCaption = DesignedLineMetrics(box.font()).Height() + 1;
+    EXPECT_TRUE(InkBounds(image, QRect(0, belowCaption, 200, 80 - belowCaption)).isEmpty()); // no other edge
     EXPECT_EQ(box.CaptionRect().left(), 0); // without the left edge the caption starts at 0
 }
 

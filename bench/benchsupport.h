@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <ibase.h>
 #include <stdexcept>
+#include <string>
 
 inline void NameBenchApplication(const char *name)
 {
@@ -28,3 +30,14 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+// Raises with the client library's text when the status holds an error.
+inline void CheckIsc(const ISC_STATUS *status, const char *what)
+{
+    if (status[0] == 1 && status[1] != 0) {
+        char text[512];
+        const ISC_STATUS *p = status;
+        fb_interpret(text, sizeof text, &p);
+        throw std::runtime_error(std::string(what) + ": " + text);
+    }
+}

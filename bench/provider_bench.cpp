@@ -125,16 +125,6 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void Check(const ISC_STATUS *status, const char *what)
-{
-    if (status[0] == 1 && status[1] != 0) {
-        char text[512];
-        const ISC_STATUS *p = status;
-        fb_interpret(text, sizeof text, &p);
-        throw std::runtime_error(std::string(what) + ": " + text);
-    }
-}
-
 // Forced writes off: the disk's flushes would swamp what is measured.
 void CreateDatabase(const QString &path)
 {
@@ -153,7 +143,7 @@ void CreateDatabase(const QString &path)
     isc_db_handle db = 0;
     const QByteArray file = QFile::encodeName(path);
     isc_create_database(status, short(file.size()), file.constData(), &db, short(dpb.size()), dpb.constData(), 0);
-    Check(status, "create database");
+    CheckIsc(status, "create database");
     isc_detach_database(status, &db);
 
     TFBDatabase fb;
@@ -188,21 +178,21 @@ TTimes RunRaw(const QString &path, const std::vector<TRow> &rows)
     const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
                         isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
     isc_attach_database(status, short(file.size()), file.constData(), &db, short(sizeof dpb), dpb);
-    Check(status, "attach");
+    CheckIsc(status, "attach");
 
     isc_tr_handle tr = 0;
     const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
     const auto start = std::chrono::steady_clock::now();
     isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb);
-    Check(status, "start");
+    CheckIsc(status, "start");
     isc_stmt_handle stmt = 0;
     isc_dsql_allocate_statement(status, &db, &stmt);
-    Check(status, "allocate");
+    CheckIsc(status, "allocate");
     isc_dsql_prepare(status, &tr, &stmt, 0, kInsert, SQL_DIALECT_V6, nullptr);
-    Check(status, "prepare insert");
+    CheckIsc(status, "prepare insert");
     TRawDa in(4);
     isc_dsql_describe_bind(status, &stmt, SQL_DIALECT_V6, in.Area);
-    Check(status, "describe bind");
+    CheckIsc(status, "describe bind");
 
     ISC_LONG id = 0;
     struct {
@@ -223,20 +213,20 @@ TTimes RunRaw(const QString &path, const std::vector<TRow> &rows)
         cents = row.Cents;
         stamp = row.Stamp;
         isc_dsql_execute(status, &tr, &stmt, SQL_DIALECT_V6, in.Area);
-        Check(status, "execute insert");
+        CheckIsc(status, "execute insert");
     }
     isc_dsql_free_statement(status, &stmt, DSQL_drop);
     isc_commit_transaction(status, &tr);
-    Check(status, "commit");
+    CheckIsc(status, "commit");
     times.Insert = Seconds(start);
 
     const auto fetchStart = std::chrono::steady_clock::now();
     isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb);
-    Check(status, "start");
+    CheckIsc(status, "start");
     isc_dsql_allocate_statement(status, &db, &stmt);
     TRawDa out(4);
     isc_dsql_prepare(status, &tr, &stmt, 0, kSelect, SQL_DIALECT_V6, out.Area);
-    Check(status, "prepare select");
+    CheckIsc(status, "prepare select");
     qint64 buffers[4][8] = {};
     short nulls[4] = {};
     for (int i = 0; i < 4; ++i) {
@@ -244,7 +234,7 @@ TTimes RunRaw(const QString &path, const std::vector<TRow> &rows)
         out.Area->sqlvar[i].sqlind = &nulls[i];
     }
     isc_dsql_execute(status, &tr, &stmt, SQL_DIALECT_V6, nullptr);
-    Check(status, "execute select");
+    CheckIsc(status, "execute select");
     while (isc_dsql_fetch(status, &stmt, SQL_DIALECT_V6, out.Area) == 0) {
         ISC_LONG rowId;
         short nameLength;
@@ -257,7 +247,7 @@ TTimes RunRaw(const QString &path, const std::vector<TRow> &rows)
         const QDate day = QDate::fromJulianDay(rowStamp.timestamp_date + kIscDateBase);
         times.Sum.Add(rowId, nameLength, rowCents, day.day());
     }
-    Check(status, "fetch");
+    CheckIsc(status, "fetch");
     isc_dsql_free_statement(status, &stmt, DSQL_drop);
     isc_commit_transaction(status, &tr);
     times.Fetch = Seconds(fetchStart);

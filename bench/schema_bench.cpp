@@ -14,6 +14,7 @@
 //
 //   schema_bench [rounds [IBObjects|DBExpress]]   rounds default 7
 
+#include "benchcompany.h"
 #include "benchsupport.h"
 
 #include "base/exceptions.h"
@@ -53,45 +54,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void CreateEmptyDatabase(const QString &file)
-{
-    TFBDatabase db;
-    db.SetDatabaseName(file);
-    db.SetUserName(QStringLiteral("SYSDBA"));
-    db.CreateDatabase();
-    db.Disconnect();
-}
-
-void PointProgramDataAt(const QString &file, const QString &layer)
-{
-    TPrgData &prg = PrgData();
-    prg.UseBT85();
-    prg.DBServer.clear();
-    prg.DBName = file;
-    prg.DBUser = QStringLiteral("SYSDBA");
-    prg.UseIBObjects = layer.compare(QLatin1String("IBObjects"), Qt::CaseInsensitive) == 0;
-}
-
-std::unique_ptr<TdmBTKV> MakeModule()
-{
-    auto module = std::make_unique<TdmBTKV>();
-    module->WithImpAuftrag = true;
-    module->WithSXPProtokoll = true;
-    PrgData().Provider = &module->ndpMain;
-    return module;
-}
-
-// The first open builds the company: the two structure questions are answered yes.
-void BuildCompany()
-{
-    TScriptedAnswerer answers;
-    answers.Answer(mrOk, QStringLiteral("Die Datenbankstruktur in dieser Programmversion hat sich"));
-    answers.Answer(mrOk, QStringLiteral("Soll die folgende Datenbank jetzt wirklich aktualisiert werden?"));
-    std::unique_ptr<TdmBTKV> module = MakeModule();
-    if (OpenDatabaseWithCheck(*module) != TOpenDatabaseResult::Opened)
-        throw std::runtime_error("the company database could not be built");
-}
-
 void BareAttach(const QString &path)
 {
     ISC_STATUS_ARRAY status{};
@@ -125,18 +87,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     NameBenchApplication("schema_bench");
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
-    const QString layer = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("IBObjects");
-    if (rounds <= 0) {
-        std::fprintf(stderr, "usage: schema_bench [rounds [IBObjects|DBExpress]]\n");
+    TCompanyBenchArgs args;
+    if (!ReadCompanyBenchArgs(argc, argv, "schema_bench", "rounds", 7, args))
         return 2;
-    }
+    const int rounds = args.Count;
+    const QString &layer = args.Layer;
     try {
         const TBenchFolder dir;
-        const QString file = dir.FilePath(QStringLiteral("firma.fdb"));
-        CreateEmptyDatabase(file);
-        PointProgramDataAt(file, layer);
-        const double build = Milliseconds(BuildCompany);
+        const QString file = PrepareCompanyFile(dir, layer);
+        const double build = Milliseconds([] { BuildCompany(); });
 
         BareAttach(file); // warm-up: the engine and the file cache
         ModuleOpenWithCheck();

@@ -60,7 +60,9 @@ void TZNMetaConnection::AskFirstTime()
     while (count > 1) {
         const QString text =
             count - 1 == 1 ? kOneMoreConnection : Format(kMoreConnections, {QString::number(count - 1)});
-        Confirm(MsgBox(nullptr, text, kQuestionFlags));
+        // Without a person nobody closes the other clients: give up instead
+        // of asking again for ever; the database stays as it is.
+        Confirm(MsgBoxKeepingData(nullptr, text, kQuestionFlags, mrCancel));
         count = DatabaseUserCount();
         if (PrgData().DebugMode)
             count = 1;

@@ -55,10 +55,16 @@ void TCustomBenutzer::PrepareFilterListe()
     // selections set every user does, so no condition is needed.
     if (FFltHauptprogramm == FFltMailprogramm)
         return;
-    const QString programm = MainTable() + QStringLiteral(".PROGRAMM=");
-    const int own = FFltHauptprogramm ? ProgrammHaupt : ProgrammMail;
-    QuerySlave().AddAndFilter(u'(' + programm + QString::number(ProgrammBeide) + QStringLiteral(" or ") + programm
-                              + QString::number(own) + u')');
+    QuerySlave().AddAndFilter(MainTable() + QStringLiteral(".PROGRAMM in (:FLTPROGRAMMBEIDE, :FLTPROGRAMMEIGEN)"));
+}
+
+void TCustomBenutzer::PrepareParameter(TParams &params)
+{
+    TBaseBenutzer::PrepareParameter(params);
+    if (FFltHauptprogramm == FFltMailprogramm)
+        return;
+    params.ParamByName(QStringLiteral("FLTPROGRAMMBEIDE")).SetAsInteger(ProgrammBeide);
+    params.ParamByName(QStringLiteral("FLTPROGRAMMEIGEN")).SetAsInteger(FFltHauptprogramm ? ProgrammHaupt : ProgrammMail);
 }
 
 // ---- new user --------------------------------------------------------------------------------
@@ -77,9 +83,9 @@ void TCustomBenutzer::cbOnNewRecord()
         Set_ISADMIN(false);
     if (FFldPROTOKOLL)
         Set_PROTOKOLL(false);
-    // The empty password, never in a reversible form.
+    // No password yet (userpassword.h: the empty text, recognised without hashing).
     if (FFldPASSWORT)
-        Set_PASSWORT(MakePasswordHash(QString()));
+        Set_PASSWORT(StoredPasswordForm(QString()));
     if (FFldAKTIV)
         Set_AKTIV(true);
 }

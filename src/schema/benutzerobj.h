@@ -9,8 +9,8 @@
 //
 // PROGRAMM is a set of bits: 1 this program, 16 the mail product, 17 both.
 // A new user may work with the running product, is no administrator, has
-// the protocol off, is active and has the empty password, stored as a hash
-// (userpassword.h).
+// the protocol off, is active and has no password (the empty text; a
+// password is stored as a hash, userpassword.h).
 
 #include "schema/btobjmodell_system.h"
 
@@ -48,6 +48,7 @@ protected:
     void InitOnce() override;
     void cbOnNewRecord() override;
     void PrepareFilterListe() override;
+    void PrepareParameter(TParams &params) override;
 
 private:
     TZNQueryFilterSimpleStringItem *FFltKuerzel = nullptr;

@@ -106,6 +106,26 @@ QString MakePasswordHash(const QString &password, int iterations)
            + QString::fromLatin1(hash.toBase64(kBase64));
 }
 
+QString StoredPasswordForm(const QString &password)
+{
+    return password.isEmpty() ? QString() : MakePasswordHash(password);
+}
+
+bool IsEmptyPasswordForm(const QString &stored)
+{
+    if (stored.isEmpty())
+        return true;
+    if (stored.startsWith(kPrefix))
+        return false;
+    try {
+        // Decrypt gives back a text that is no scrambled form unchanged, so
+        // only the scrambled empty text comes out empty.
+        return Decrypt(stored).isEmpty();
+    } catch (const Exception &) {
+        return false;
+    }
+}
+
 bool IsPasswordHash(const QString &stored)
 {
     TParsedHash parsed;

@@ -46,6 +46,15 @@ bool IsPasswordHash(const QString &stored);
 // empty stored value is the empty password of earlier versions.
 bool PasswordMatches(const QString &stored, const QString &password);
 
+// The stored form of a password a user sets: the empty text when there is
+// none, else a fresh hash. "No password" is kept recognisable without key
+// derivation: an empty password hides nothing, and a user's 217 right rows
+// start without one, so checking an unprotected right costs no hashing.
+QString StoredPasswordForm(const QString &password);
+// Whether stored holds no password: the empty text, or the scrambled empty
+// text of earlier versions. Never derives a key.
+bool IsEmptyPasswordForm(const QString &stored);
+
 // True when the stored form should be replaced by MakePasswordHash after a
 // successful match: it is no hash, or a hash with less work than today's.
 bool NeedsRehash(const QString &stored);

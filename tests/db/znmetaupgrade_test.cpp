@@ -352,8 +352,9 @@ TEST_P(SchemaTest, TypeChangesRoundNoStoredDigitWithoutAYes)
         ASSERT_TRUE(Connection.CheckAllTables());
         EXPECT_EQ(answers.Remaining(), 0);
         for (const TAskedQuestion &question : answers.Asked()) {
-            if (question.Text.startsWith(QStringLiteral("Soll das Feld")))
+            if (question.Text.startsWith(QStringLiteral("Soll das Feld"))) {
                 EXPECT_EQ(question.KeepDataResult, mrNo);
+            }
         }
         EXPECT_TRUE(answers.Asked()[2].Text.contains(QStringLiteral("in 2 Datensätzen gerundet")))
             << answers.Asked()[2].Text.toStdString();
@@ -493,6 +494,8 @@ TEST_P(SchemaTest, WaitsUntilNoOtherClientIsAttached)
     EXPECT_TRUE(Connection.CheckAllTables());
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(answers.Asked()[0].Flags, MB_OKCANCEL | MB_ICONWARNING | MB_TAGGEDTEXT);
+    // Without a person the wait ends instead of asking for ever.
+    EXPECT_EQ(answers.Asked()[2].KeepDataResult, mrCancel);
     EXPECT_TRUE(counts.isEmpty());
 
     // Giving up the wait stops the run.

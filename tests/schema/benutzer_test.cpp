@@ -64,7 +64,7 @@ private:
 
 } // namespace
 
-TEST_F(UsersAndRights, ANewUserWorksWithTheRunningProductAndHasTheEmptyPasswordAsAHash)
+TEST_F(UsersAndRights, ANewUserWorksWithTheRunningProductAndHasNoPassword)
 {
     const struct {
         quint8 Product;
@@ -86,10 +86,10 @@ TEST_F(UsersAndRights, ANewUserWorksWithTheRunningProductAndHasTheEmptyPasswordA
                   QStringLiteral("NNJ"));
         EXPECT_GT(Db().Value(QStringLiteral("select LFDNR") + where).toInt(), 0);
         const QString stored = Db().Value(QStringLiteral("select PASSWORT") + where).toString();
-        EXPECT_TRUE(IsPasswordHash(stored)) << c.Kuerzel;
+        EXPECT_EQ(stored, QString()) << c.Kuerzel;
+        EXPECT_TRUE(IsEmptyPasswordForm(stored));
         EXPECT_TRUE(PasswordMatches(stored, QString()));
         EXPECT_FALSE(PasswordMatches(stored, QStringLiteral("0")));
-        EXPECT_FALSE(NeedsRehash(stored));
     }
 }
 

@@ -71,6 +71,31 @@ TEST(UserPassword, TheFormsOfEarlierVersionsStillMatch)
     }
 }
 
+TEST(UserPassword, NoPasswordIsStoredAsTheEmptyTextAndKnownWithoutAHash)
+{
+    EXPECT_EQ(StoredPasswordForm(QString()), QString());
+    const QString stored = StoredPasswordForm(QStringLiteral("geheim"));
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_TRUE(PasswordMatches(stored, QStringLiteral("geheim")));
+
+    const struct {
+        QString Stored;
+        bool Empty;
+    } cases[] = {
+        {QString(), true},
+        {Encrypt(QString(), 35), true},  // the scrambled empty text of earlier versions
+        {Encrypt(QString()), true},
+        {Encrypt(QStringLiteral("x"), 35), false},
+        {QStringLiteral("00000"), false}, // digits that are no scrambled form
+        {QStringLiteral("99999"), false}, // digits out of the scrambler's range
+        {QStringLiteral("klartext"), false},
+        {MakePasswordHash(QString(), 1000), false}, // a hash is never taken apart for this
+        {QStringLiteral("$pbkdf2-sha256$"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsEmptyPasswordForm(c.Stored), c.Empty) << c.Stored.toStdString();
+}
+
 TEST(UserPassword, ADamagedHashMatchesNothing)
 {
     const QString good = MakePasswordHash(QString(), 1000);

@@ -1,0 +1,27 @@
+#pragma once
+// The log-in named at the start: the short code "USR" and the password
+// "PASS" of the command line ("USR=abc PASS=geheim", read with
+// GetParamValue). The password may come instead from the environment
+// variable TESSARO_PASS, which other users cannot read in the process list;
+// it is removed from the environment as soon as it is read, so that no
+// program started later inherits it. Neither value is ever logged.
+
+#include <QString>
+#include <QStringList>
+
+struct TLoginParameters {
+    QString User;
+    QString Password;
+};
+
+inline constexpr const char *LoginPasswordVariable = "TESSARO_PASS";
+
+// From the arguments (without the program name) and, when they hold no
+// "PASS", from TESSARO_PASS; the variable is removed either way.
+TLoginParameters ReadLoginParameters(const QStringList &arguments);
+
+// The parameters of this run: read from the program's arguments at the
+// first call, then kept until the first log-in takes them.
+TLoginParameters TakeStartLoginParameters();
+// What the next TakeStartLoginParameters gives (the program start; tests).
+void SetStartLoginParameters(const TLoginParameters &parameters);

@@ -63,7 +63,7 @@ quint32 EdgeOf(TzdDrawStyle style)
     }
 }
 
-void Line(QPainter &painter, TColor color, int x1, int y1, int x2, int y2)
+void PaintLine(QPainter &painter, TColor color, int x1, int y1, int x2, int y2)
 {
     painter.setPen(ColorToQColor(color));
     DrawLine(painter, x1, y1, x2, y2);
@@ -566,13 +566,13 @@ void TzdButton::DrawDropDownArrow(QPainter &painter)
     const int x = 10;
     const int y = FDroppedDown ? 2 : 4;
     const TColor pen = isEnabled() ? clBtnText : cl3DDkShadow;
-    Line(painter, pen, cw - x, ch2 - y, cw - x + 5, ch2 - y);
-    Line(painter, pen, cw - x + 1, ch2 - y + 1, cw - x + 4, ch2 - y + 1);
-    Line(painter, pen, cw - x + 2, ch2 - y + 2, cw - x + 3, ch2 - y + 2);
+    PaintLine(painter, pen, cw - x, ch2 - y, cw - x + 5, ch2 - y);
+    PaintLine(painter, pen, cw - x + 1, ch2 - y + 1, cw - x + 4, ch2 - y + 1);
+    PaintLine(painter, pen, cw - x + 2, ch2 - y + 2, cw - x + 3, ch2 - y + 2);
     if (FMouseInControl) {
         const TColor first = FDroppedDown ? clBtnHighlight : clBtnShadow;
         const TColor second = FDroppedDown ? clBtnShadow : clBtnHighlight;
-        Line(painter, first, cw - 15, 1, cw - 15, height() - 2);
-        Line(painter, second, cw - 14, 2, cw - 14, height() - 2);
+        PaintLine(painter, first, cw - 15, 1, cw - 15, height() - 2);
+        PaintLine(painter, second, cw - 14, 2, cw - 14, height() - 2);
     }
 }

@@ -8,19 +8,19 @@
 
 namespace {
 
-bool IsSeparator(QChar c)
+bool IsPathSeparator(QChar c)
 {
     return c == u'/' || c == u'\\';
 }
 
 // The extension of a file name: from its last dot after the last
 // separator, empty when the name part has no dot.
-QString ExtensionOf(const QString &fileName)
+QString FileExtensionOf(const QString &fileName)
 {
     for (qsizetype i = fileName.size() - 1; i >= 0; --i) {
         if (fileName[i] == u'.')
             return fileName.mid(i);
-        if (IsSeparator(fileName[i]))
+        if (IsPathSeparator(fileName[i]))
             break;
     }
     return QString();
@@ -102,7 +102,7 @@ void TzdOpenDialog::SetInitialDir(const QString &folder)
 {
     QString dir = folder;
     const bool root = dir.size() == 1 || (dir.size() >= 2 && dir[dir.size() - 2] == u':');
-    if (!dir.isEmpty() && IsSeparator(dir.back()) && !root)
+    if (!dir.isEmpty() && IsPathSeparator(dir.back()) && !root)
         dir.chop(1);
     FInitialDir = dir;
 }
@@ -121,7 +121,7 @@ void TzdOpenDialog::Confirm(const QStringList &files, int filterIndex, bool read
     if (filterIndex > 0)
         FFilterIndex = filterIndex;
     Options = readOnly ? Options | ofReadOnly : Options & ~TOpenOptions(ofReadOnly);
-    const QString ext = ExtensionOf(FFileName).mid(1);
+    const QString ext = FileExtensionOf(FFileName).mid(1);
     const bool differs = !DefaultExt.isEmpty() && ext.compare(DefaultExt, Qt::CaseInsensitive) != 0;
     Options = differs ? Options | ofExtensionDifferent : Options & ~TOpenOptions(ofExtensionDifferent);
 }

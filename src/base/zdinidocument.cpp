@@ -34,7 +34,7 @@ QString ValueOfLine(const QString &line)
     return value;
 }
 
-QStringList SplitLines(const QString &text)
+QStringList SplitIniLines(const QString &text)
 {
     QString unified = text;
     unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -51,7 +51,7 @@ void TzdIniDocument::Parse(const QByteArray &bytes)
 {
     FSections.clear();
     FSections.emplace_back();
-    for (const QString &line : SplitLines(FromAnsi(bytes))) {
+    for (const QString &line : SplitIniLines(FromAnsi(bytes))) {
         const QString trimmed = Trim(line);
         if (!IsHeader(trimmed)) {
             FSections.back().Lines.append(line);

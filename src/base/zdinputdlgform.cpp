@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int DesignClientWidth = 300;
-constexpr int Margin = 10;
-constexpr int PictureColumn = 55;
+constexpr int InputMargin = 10;
+constexpr int InputPictureColumn = 55;
 constexpr int PanelHeight = 18;
 
 // Password edits show "*" for every character, whatever the style's own
@@ -37,7 +37,7 @@ public:
     }
 };
 
-QScreen *ScreenOf(QWidget *owner)
+QScreen *ScreenOfOwner(QWidget *owner)
 {
     QScreen *screen = owner ? owner->screen() : nullptr;
     return screen ? screen : QGuiApplication::primaryScreen();
@@ -151,13 +151,13 @@ void TfrmInputDlg::BuildControls()
 
 void TfrmInputDlg::Arrange()
 {
-    const int x = imgMsg ? PictureColumn : Margin;
+    const int x = imgMsg ? InputPictureColumn : InputMargin;
     if (imgMsg)
-        imgMsg->move(Margin, Margin);
+        imgMsg->move(InputMargin, InputMargin);
 
-    TRect prompt{0, 0, ScreenOf(FRequest.Owner)->geometry().width() / 2, 0};
+    TRect prompt{0, 0, ScreenOfOwner(FRequest.Owner)->geometry().width() / 2, 0};
     CalcTextRect(lblMsgText->font(), FRequest.Prompt, prompt, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
-    lblMsgText->setGeometry(x, Margin, prompt.Right - prompt.Left, prompt.Bottom - prompt.Top);
+    lblMsgText->setGeometry(x, InputMargin, prompt.Right - prompt.Left, prompt.Bottom - prompt.Top);
 
     const int panelTop = lblMsgText->geometry().bottom() + 1 + 5;
     int bottom = panelTop + PanelHeight;
@@ -166,7 +166,7 @@ void TfrmInputDlg::Arrange()
         checkTop = bottom + 5;
         bottom = checkTop + 17;
     }
-    const int width = qMax(DesignClientWidth, lblMsgText->geometry().right() + 1 + Margin);
+    const int width = qMax(DesignClientWidth, lblMsgText->geometry().right() + 1 + InputMargin);
     const int height = bottom + 32;
     FDesignClient = QSize(width, height);
 
@@ -187,7 +187,7 @@ void TfrmInputDlg::Arrange()
 void TfrmInputDlg::PlaceWindow()
 {
     if (FRequest.Position.X < 0 && FRequest.Position.Y < 0) {
-        const QRect area = ScreenOf(FRequest.Owner)->availableGeometry();
+        const QRect area = ScreenOfOwner(FRequest.Owner)->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     } else {
         move(qMax(0, FRequest.Position.X), qMax(0, FRequest.Position.Y));

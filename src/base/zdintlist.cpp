@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int HashBucketCount = 256;
+constexpr int IntListHashBuckets = 256;
 
 bool IsNumberTokenChar(char16_t c)
 {
@@ -144,7 +144,7 @@ typename TzdNumberList<T>::TIndex TzdNumberList<T>::HashFind(T value) const
         if (FHash)
             FHash->Clear();
         else
-            FHash = std::make_unique<THash>(HashBucketCount);
+            FHash = std::make_unique<THash>(IntListHashBuckets);
         // In index order, so that of equal values the last one is found.
         for (size_t i = 0; i < FItems.size(); ++i)
             FHash->Add(FItems[i], TIndex(i));

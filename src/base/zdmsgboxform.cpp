@@ -53,7 +53,7 @@ QFont BoldFont(QFont font, bool bold = true)
     return font;
 }
 
-QString ColumnText(const TMsgBoxRequest &request, int column)
+QString BoxColumnText(const TMsgBoxRequest &request, int column)
 {
     return request.IsTwoColumn() ? GetListText(request.Text, column) : request.Text;
 }
@@ -155,9 +155,9 @@ void TfrmMsgBox::BuildTexts()
         lblHeadline->SetWordWrap(true);
         lblHeadline->SetCaption(FRequest.Headline + QStringLiteral("\r\n")); // an empty line follows it
     }
-    lblMsgText = NewTextLabel(ColumnText(FRequest, 0), QStringLiteral("lblMsgText"), true);
+    lblMsgText = NewTextLabel(BoxColumnText(FRequest, 0), QStringLiteral("lblMsgText"), true);
     if (FRequest.IsTwoColumn())
-        lblMsgText2 = NewTextLabel(ColumnText(FRequest, 1), QStringLiteral("lblMsgText2"), false);
+        lblMsgText2 = NewTextLabel(BoxColumnText(FRequest, 1), QStringLiteral("lblMsgText2"), false);
     if (FRequest.ShowNeverShowAgain) {
         cbxNeverShowAgain = new TzdCheckBox(this);
         cbxNeverShowAgain->setObjectName(QStringLiteral("cbxNeverShowAgain"));

@@ -13,7 +13,7 @@ TRect ClientRect(const QWidget &widget)
     return {0, 0, widget.width(), widget.height()};
 }
 
-quint32 AlignmentFlag(TAlignment alignment)
+quint32 PanelAlignmentFlag(TAlignment alignment)
 {
     switch (alignment) {
     case taLeftJustify:
@@ -176,7 +176,7 @@ void TzdCustomPanel::PaintCaption(QPainter &painter, const TRect &rect)
     QString measuredText = FCaption;
     if (FCaption.isEmpty() || (FShowAccelChar && FCaption == QLatin1String("&")))
         measuredText += QLatin1Char(' ');
-    const quint32 flags = AlignmentFlag(FAlignment) | DT_EXPANDTABS | (FShowAccelChar ? 0 : DT_NOPREFIX);
+    const quint32 flags = PanelAlignmentFlag(FAlignment) | DT_EXPANDTABS | (FShowAccelChar ? 0 : DT_NOPREFIX);
     TRect measured = rect;
     DrawText(painter, measuredText, measured, flags | DT_CALCRECT);
 

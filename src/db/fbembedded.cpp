@@ -10,7 +10,7 @@
 
 namespace {
 
-[[noreturn]] void Fail(const QString &what)
+[[noreturn]] void FailFirebirdRoot(const QString &what)
 {
     throw Exception(QStringLiteral("Der Firebird-Ordner des Programms kann nicht eingerichtet werden: %1").arg(what));
 }
@@ -23,7 +23,7 @@ void WriteIfChanged(const QString &path, const QByteArray &content)
     existing.close();
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(content) != content.size())
-        Fail(QStringLiteral("%1 kann nicht geschrieben werden").arg(path));
+        FailFirebirdRoot(QStringLiteral("%1 kann nicht geschrieben werden").arg(path));
 }
 
 void LinkTo(const QString &target, const QString &link)
@@ -33,7 +33,7 @@ void LinkTo(const QString &target, const QString &link)
         return;
     QFile::remove(link);
     if (!QFile::link(target, link))
-        Fail(QStringLiteral("Verknüpfung %1 kann nicht angelegt werden").arg(link));
+        FailFirebirdRoot(QStringLiteral("Verknüpfung %1 kann nicht angelegt werden").arg(link));
 }
 
 void CopyFolder(const QString &from, const QString &to)
@@ -43,7 +43,7 @@ void CopyFolder(const QString &from, const QString &to)
     for (const QFileInfo &entry : entries) {
         QFile source(entry.canonicalFilePath());
         if (!source.open(QIODevice::ReadOnly))
-            Fail(QStringLiteral("%1 kann nicht gelesen werden").arg(entry.filePath()));
+            FailFirebirdRoot(QStringLiteral("%1 kann nicht gelesen werden").arg(entry.filePath()));
         WriteIfChanged(to + u'/' + entry.fileName(), source.readAll());
     }
 }
@@ -52,7 +52,7 @@ QByteArray ConfWithUdfAccess(const QString &systemConf)
 {
     QFile file(systemConf);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("%1 kann nicht gelesen werden").arg(systemConf));
+        FailFirebirdRoot(QStringLiteral("%1 kann nicht gelesen werden").arg(systemConf));
     QString text = QString::fromLatin1(file.readAll());
     static const QRegularExpression udfLine(QStringLiteral("^\\s*UdfAccess\\s*=.*$"),
                                             QRegularExpression::MultilineOption);
@@ -87,9 +87,9 @@ void PrepareFirebirdRoot(const QString &folder)
 {
     const QString system = SystemFirebirdRoot();
     if (system.isEmpty())
-        Fail(QStringLiteral("Firebird 3 (Paket firebird3.0-server-core) ist nicht installiert"));
+        FailFirebirdRoot(QStringLiteral("Firebird 3 (Paket firebird3.0-server-core) ist nicht installiert"));
     if (!QDir().mkpath(folder))
-        Fail(QStringLiteral("Ordner %1 kann nicht angelegt werden").arg(folder));
+        FailFirebirdRoot(QStringLiteral("Ordner %1 kann nicht angelegt werden").arg(folder));
 
     WriteIfChanged(folder + QStringLiteral("/firebird.conf"),
                    ConfWithUdfAccess(system + QStringLiteral("/firebird.conf")));
@@ -97,7 +97,7 @@ void PrepareFirebirdRoot(const QString &folder)
         const QString entry = QString::fromLatin1(name);
         const QString target = QFileInfo(system + u'/' + entry).canonicalFilePath();
         if (target.isEmpty())
-            Fail(QStringLiteral("%1/%2 fehlt").arg(system, entry));
+            FailFirebirdRoot(QStringLiteral("%1/%2 fehlt").arg(system, entry));
         LinkTo(target, folder + u'/' + entry);
     }
     CopyFolder(system + QStringLiteral("/intl"), folder + QStringLiteral("/intl"));

@@ -507,18 +507,18 @@ void TPrgData::Set_DezStGPreis(int count)
 namespace {
 // A plain pointer: the instance must be gone while the application and the
 // libraries it uses still exist, so FreePrgData ends it, not static destruction.
-TPrgData *Instance = nullptr;
+TPrgData *PrgDataInstance = nullptr;
 } // namespace
 
 TPrgData &PrgData()
 {
-    if (!Instance)
-        Instance = new TPrgData();
-    return *Instance;
+    if (!PrgDataInstance)
+        PrgDataInstance = new TPrgData();
+    return *PrgDataInstance;
 }
 
 void FreePrgData()
 {
-    delete Instance;
-    Instance = nullptr;
+    delete PrgDataInstance;
+    PrgDataInstance = nullptr;
 }

@@ -24,8 +24,8 @@ int BytesPerChar(const TSQLVarDesc &column)
 constexpr qint64 kExactLimit = Q_INT64_C(1000000000000000);
 
 bool Is(const QVariant &value, QMetaType type) { return value.metaType() == type; }
-bool IsBcd(const QVariant &value) { return Is(value, QMetaType::fromType<TBcd>()); }
-bool IsTimeStamp(const QVariant &value) { return Is(value, QMetaType::fromType<TSQLTimeStamp>()); }
+bool HoldsBcd(const QVariant &value) { return Is(value, QMetaType::fromType<TBcd>()); }
+bool HoldsTimeStamp(const QVariant &value) { return Is(value, QMetaType::fromType<TSQLTimeStamp>()); }
 
 [[noreturn]] void Refuse(const QString &name, const QString &reason)
 {
@@ -34,7 +34,7 @@ bool IsTimeStamp(const QVariant &value) { return Is(value, QMetaType::fromType<T
 
 TBcd BcdOf(const QVariant &value, const QString &name)
 {
-    if (IsBcd(value))
+    if (HoldsBcd(value))
         return value.value<TBcd>();
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -126,7 +126,7 @@ QDateTime DateTimeOf(const QVariant &value, const QString &name)
 {
     const QTimeZone utc = QTimeZone::utc();
     QDateTime result;
-    if (IsTimeStamp(value)) {
+    if (HoldsTimeStamp(value)) {
         const TSQLTimeStamp stamp = value.value<TSQLTimeStamp>();
         result = QDateTime(QDate(stamp.Year, stamp.Month, stamp.Day),
                            QTime(stamp.Hour, stamp.Minute, stamp.Second, stamp.Fractions), utc);
@@ -152,9 +152,9 @@ QDateTime DateTimeOf(const QVariant &value, const QString &name)
 
 QString TextOf(const QVariant &value)
 {
-    if (IsBcd(value))
+    if (HoldsBcd(value))
         return value.value<TBcd>().ToString(-1, u'.');
-    if (IsTimeStamp(value))
+    if (HoldsTimeStamp(value))
         return value.value<TSQLTimeStamp>().ToDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     switch (value.typeId()) {
     case QMetaType::Double:

@@ -48,14 +48,14 @@ QString WithCRLF(const QString &text)
 }
 
 // name="value" with the value escaped for an attribute.
-QString Attribute(const QString &name, const QString &value)
+QString ElementAttribute(const QString &name, const QString &value)
 {
     return name + QStringLiteral("=\"") + XMLEncode(value) + u'"';
 }
 
 QString KeyAttribute(const QString &key)
 {
-    return Attribute(QStringLiteral("Key"), key);
+    return ElementAttribute(QStringLiteral("Key"), key);
 }
 
 // A field name as an element name: XML names allow letters, digits, "_",
@@ -277,10 +277,11 @@ bool TVavoraror::OpenLog()
     WriteLog(kXMLDeclaration);
     const QString dateTime = FormatSettings().ShortDateFormat + u' ' + FormatSettings().LongTimeFormat;
     LogXMLTag(QStringLiteral("Log"),
-              QStringList{Attribute(QStringLiteral("Datum"), NowText(dateTime)),
-                          Attribute(QStringLiteral("Name"), prg.Get_CompleteName()),
-                          Attribute(QStringLiteral("Build"), prg.ReleaseDatum.date().toString(FormatSettings().ShortDateFormat)),
-                          Attribute(QStringLiteral("Computername"), PrgComputerName())}
+              QStringList{ElementAttribute(QStringLiteral("Datum"), NowText(dateTime)),
+                          ElementAttribute(QStringLiteral("Name"), prg.Get_CompleteName()),
+                          ElementAttribute(QStringLiteral("Build"),
+                                           prg.ReleaseDatum.date().toString(FormatSettings().ShortDateFormat)),
+                          ElementAttribute(QStringLiteral("Computername"), PrgComputerName())}
                   .join(u' '));
     LogDBInfo();
     return true;
@@ -349,7 +350,7 @@ QString TVavoraror::MakeXMLTag(const QString &name, const QString &attributes, b
     QString tag = u'<' + name;
     if (!attributes.isEmpty())
         tag += u' ' + attributes;
-    tag += u' ' + Attribute(QStringLiteral("Zeit"), NowText(QStringLiteral("hh:mm:ss zzz")));
+    tag += u' ' + ElementAttribute(QStringLiteral("Zeit"), NowText(QStringLiteral("hh:mm:ss zzz")));
     if (selfClosing)
         tag += QStringLiteral(" /");
     return tag + u'>';

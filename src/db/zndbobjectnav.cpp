@@ -26,7 +26,7 @@
 namespace {
 
 // The message of any error.
-QString MessageOf(const std::exception &e)
+QString ExceptionMessage(const std::exception &e)
 {
     if (const auto *known = dynamic_cast<const Exception *>(&e))
         return known->Message();
@@ -257,7 +257,7 @@ void TZNDBObject::Assign(const TZNDBObject &other)
     } catch (const std::exception &e) {
         EnableControls();
         LogException(e, QStringLiteral("In ") + ClassName() + QStringLiteral(".assign"));
-        RethrowWithMessage(e, ClassName() + QStringLiteral(".Assign-Fehler: ") + MessageOf(e));
+        RethrowWithMessage(e, ClassName() + QStringLiteral(".Assign-Fehler: ") + ExceptionMessage(e));
     }
     EnableControls();
 }
@@ -391,7 +391,7 @@ QString Attribute(const QString &name, const QString &value)
     return name + QStringLiteral("=\"") + XMLEncode(value) + u'"';
 }
 
-QString Flag(bool on)
+QString XmlFlag(bool on)
 {
     return on ? QStringLiteral("X") : QStringLiteral("-");
 }
@@ -442,9 +442,9 @@ QString TZNDBObject::MakeXMLObjAtr() const
                        Attribute(QStringLiteral("PID"), QString::number(FProvider->PID())),
                        Attribute(QStringLiteral("TR"), transaction),
                        Attribute(QStringLiteral("ST"), editState),
-                       Attribute(QStringLiteral("AT"), Flag(AutoTransaction)),
-                       Attribute(QStringLiteral("AL"), Flag(AutoLock)),
-                       Attribute(QStringLiteral("AR"), Flag(AutoRefresh))}
+                       Attribute(QStringLiteral("AT"), XmlFlag(AutoTransaction)),
+                       Attribute(QStringLiteral("AL"), XmlFlag(AutoLock)),
+                       Attribute(QStringLiteral("AR"), XmlFlag(AutoRefresh))}
         .join(u' ');
 }
 
@@ -464,7 +464,7 @@ void TZNDBObject::MsgDebug(const QString &message, bool force) const
 
 QString TZNDBObject::ObjException(const std::exception &e, const QString &prefix) const
 {
-    QString text = prefix.isEmpty() ? MessageOf(e) : prefix + u' ' + MessageOf(e);
+    QString text = prefix.isEmpty() ? ExceptionMessage(e) : prefix + u' ' + ExceptionMessage(e);
     text += QStringLiteral("\r\nObjekt: ") + ClassName();
     if (!CreatedBy.isEmpty())
         text += QStringLiteral("\r\nErzeugt von: ") + CreatedBy;

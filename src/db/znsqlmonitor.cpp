@@ -62,7 +62,7 @@ namespace {
 // the connection goes away first, so that detaching later touches nothing
 // that is gone. The connection's own trace handler, if it had one, is kept
 // and called before the monitor, and restored when the monitor detaches.
-class TMonitorLink : public TSQLConnectionClient {
+class TMonitorLink final : public TSQLConnectionClient {
 public:
     TMonitorLink(TSQLConnection &connection, TZNSQLMonitor &monitor)
         : FConnection(&connection), FPrevious(connection.OnTrace)

@@ -63,7 +63,7 @@ const char *const kGuardMessage =
     "Systemfehler: Es sind noch aktive Datenobjekte vorhanden.\r\nDaher ist ein Öffnen der Datenbank zu riskant, und "
     "das Programm wird sicherheitshalber beendet. Bitte starten Sie es von Hand neu.";
 
-QString Text(const char *text)
+QString MessageText(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -115,7 +115,7 @@ private:
 TOpenDatabaseResult TOpenSequence::Run()
 {
     if (LiveObjectCount() > 0) {
-        MsgBox(nullptr, Text(kGuardMessage), MB_OK | MB_ICONERROR);
+        MsgBox(nullptr, MessageText(kGuardMessage), MB_OK | MB_ICONERROR);
         return TOpenDatabaseResult::Failed;
     }
     if (FView.ShowSteps)
@@ -149,7 +149,7 @@ TOpenDatabaseResult TOpenSequence::Run()
 TStepEnd TOpenSequence::RunStep(int step)
 {
     if (FView.SelectStep)
-        FView.SelectStep(step, Text(kSteps[step].Caption));
+        FView.SelectStep(step, MessageText(kSteps[step].Caption));
     FDiagnosisShown = false;
     for (;;) {
         TStepEnd end;
@@ -187,7 +187,7 @@ TStepEnd TOpenSequence::Operation(int step)
         if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(provider, StatusToLog(), beforeMetaUpdate)) {
             DGS().LogDBInfo();
             DGS().LogXML(QStringLiteral("UDFCreator"), QString(), QStringLiteral("Fehlgeschlagen"));
-            MsgBox(nullptr, Text(kSteps[stUDFs].Lead), MB_OK | MB_ICONERROR);
+            MsgBox(nullptr, MessageText(kSteps[stUDFs].Lead), MB_OK | MB_ICONERROR);
             return TStepEnd::Failed;
         }
         return TStepEnd::Done;
@@ -216,15 +216,15 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
     TVavoraror &log = DGS();
     log.LogDBInfo();
     log.LogSQLConnectionParams(FModule.sconMain);
-    log.LogException(e, Text(kSteps[step].Caption));
+    log.LogException(e, MessageText(kSteps[step].Caption));
 
     QString message;
     if (*kSteps[step].Lead)
-        message = Text(kSteps[step].Lead) + QStringLiteral("\r\n");
-    message += Format(Text(kErrorLine), {ClassNameOf(e), e.Message(), log.LogFileName()});
+        message = MessageText(kSteps[step].Lead) + QStringLiteral("\r\n");
+    message += Format(MessageText(kErrorLine), {ClassNameOf(e), e.Message(), log.LogFileName()});
     if (PointsToBlockedConnection(e.Message()))
-        message += QStringLiteral("\r\n\r\n") + Text(kFirewallHint);
-    message += Text(kClosingSentence);
+        message += QStringLiteral("\r\n\r\n") + MessageText(kFirewallHint);
+    message += MessageText(kClosingSentence);
     MsgBox(nullptr, message, MB_OK | MB_ICONERROR);
 
     if (step == stConnect && !FDiagnosisShown && FView.ShowDiagnosis) {
@@ -249,7 +249,7 @@ QStringList OpenDatabaseStepCaptions()
 {
     QStringList captions;
     for (const TStepTexts &step : kSteps)
-        captions << Text(step.Caption);
+        captions << MessageText(step.Caption);
     return captions;
 }
 

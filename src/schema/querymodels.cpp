@@ -9,28 +9,28 @@
 
 namespace {
 
-QString Text(const char *text) { return QString::fromUtf8(text); }
+QString ModelText(const char *text) { return QString::fromUtf8(text); }
 
-QString Text(const std::string &text) { return QString::fromStdString(text); }
+QString ModelText(const std::string &text) { return QString::fromStdString(text); }
 
 TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl &decl)
 {
-    const QString tableName = Text(decl.TableName);
-    const QString alias = Text(decl.Aliasname);
+    const QString tableName = ModelText(decl.TableName);
+    const QString alias = ModelText(decl.Aliasname);
     TZNQueryTable &table = decl.SelectType == SchemaData::TSelectType::stFrom
                                ? query.AddTable(tableName, alias)
                                : query.AddJoin(SchemaData::SelectTypeOf(decl.SelectType), tableName, alias,
-                                               Text(decl.On.LonTable), Text(decl.On.LonField),
-                                               Text(decl.On.RonTable), Text(decl.On.RonField));
-    table.Nickname = Text(decl.Nickname);
-    table.Prefix = Text(decl.Prefix);
-    table.JoinAddon = Text(decl.JoinAddon);
+                                               ModelText(decl.On.LonTable), ModelText(decl.On.LonField),
+                                               ModelText(decl.On.RonTable), ModelText(decl.On.RonField));
+    table.Nickname = ModelText(decl.Nickname);
+    table.Prefix = ModelText(decl.Prefix);
+    table.JoinAddon = ModelText(decl.JoinAddon);
     table.FillBack = decl.FillBack;
     table.WriteBack = decl.WriteBack;
 
     const SchemaData::TTableDecl *declared = SchemaData::FindTableDecl(tableName);
     for (const SchemaData::TModelColumn &column : SchemaData::ModelTableColumns(decl, declared)) {
-        TZNQueryField &field = table.AddField(Text(column.Name), Text(column.Alias));
+        TZNQueryField &field = table.AddField(ModelText(column.Name), ModelText(column.Alias));
         field.PrimaryKey = column.PrimaryKey;
         field.Inaktiv = column.Inactive;
         field.VirtualGetSet = column.VirtualGetSet;
@@ -41,18 +41,18 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
 void AddInternalField(TZNQuery &query, const SchemaData::TInternalFieldDecl &decl)
 {
     TZNQueryInternalField &field = query.InternalFields().Add(
-        Text(decl.FieldName), SchemaData::FieldTypeOf(decl.Type.Type), Text(decl.OrderBy));
+        ModelText(decl.FieldName), SchemaData::FieldTypeOf(decl.Type.Type), ModelText(decl.OrderBy));
     field.Size = decl.Type.Size;
     field.Precision = decl.Type.Precision;
     field.Scale = decl.Type.Scale;
     field.Verwendungszweck = SchemaData::PurposeOf(decl.Purpose);
     field.autonull = decl.Autonull;
-    field.Displaylabel = Text(decl.Label);
+    field.Displaylabel = ModelText(decl.Label);
 }
 
 void BuildModel(TZNMetaConnection &connection, const SchemaData::TModelDecl &decl)
 {
-    auto *query = new TZNQuery(Text(decl.Name));
+    auto *query = new TZNQuery(ModelText(decl.Name));
     query->SetPrepareOnLoad(decl.PrepareOnLoad);
     query->Distinct = decl.Distinct;
     for (const SchemaData::TModelTableDecl &table : decl.Tables)
@@ -68,7 +68,7 @@ QStringList QueryModelNames()
 {
     QStringList names;
     for (const SchemaData::TModelDecl *model : SchemaData::DeclaredModels())
-        names << Text(model->Name);
+        names << ModelText(model->Name);
     return names;
 }
 

@@ -151,12 +151,12 @@ const TWidening kWidenedFrom90[] = {
     {"ARTIKEL", "BEZEICHNUNG", 55}, {"ATRPOS", "BEZEICHNUNG", 55},    {"ARTGRUP", "GRUPPE", 32},
 };
 
-QString Text(const char *text) { return QString::fromUtf8(text); }
+QString DeclText(const char *text) { return QString::fromUtf8(text); }
 
 void AddColumn(TZNMetaTable &table, const SchemaData::TColumnDecl &decl)
 {
     TZNField &field = table.Fields.Add();
-    field.SetFieldname(Text(decl.Name));
+    field.SetFieldname(DeclText(decl.Name));
     field.Fieldtype = SchemaData::FieldTypeOf(decl.Type.Type);
     field.Size = decl.Type.Size;
     field.Precision = decl.Type.Precision;
@@ -165,45 +165,45 @@ void AddColumn(TZNMetaTable &table, const SchemaData::TColumnDecl &decl)
     field.isBoolean = decl.Flags & SchemaData::YesNo;
     field.autonull = decl.Flags & SchemaData::NullIfEmpty;
     field.Verwendungszweck = SchemaData::PurposeOf(decl.Purpose);
-    field.ver = Text(decl.Ver);
-    field.Displaylabel = Text(decl.Label);
-    field.Bemerkung = Text(decl.Remark);
-    field.DefaultValue = Text(decl.Default);
-    field.AfterCreateSQL = Text(decl.AfterCreate);
+    field.ver = DeclText(decl.Ver);
+    field.Displaylabel = DeclText(decl.Label);
+    field.Bemerkung = DeclText(decl.Remark);
+    field.DefaultValue = DeclText(decl.Default);
+    field.AfterCreateSQL = DeclText(decl.AfterCreate);
 }
 
 void AddKey(TZNMetaTable &table, const SchemaData::TKeyDecl &decl)
 {
     TZNKey &key = table.Keys.Add();
-    key.Keyname = Text(decl.Name);
+    key.Keyname = DeclText(decl.Name);
     key.KeyType = SchemaData::KeyTypeOf(decl.Type);
     key.Fields = SchemaData::SplitNames(decl.Fields);
     key.ReferenceType = rtNormal;
-    key.Desttable = Text(decl.Desttable);
+    key.Desttable = DeclText(decl.Desttable);
     key.Destfields = SchemaData::SplitNames(decl.Destfields);
     key.OnUpdate = SchemaData::RuleOf(decl.OnUpdate);
     key.OnDelete = SchemaData::RuleOf(decl.OnDelete);
-    key.BeforeCreateSQL = Text(decl.BeforeCreate);
-    key.Bemerkung = Text(decl.Remark);
+    key.BeforeCreateSQL = DeclText(decl.BeforeCreate);
+    key.Bemerkung = DeclText(decl.Remark);
 }
 
 void AddIndex(TZNMetaTable &table, const SchemaData::TIndexDecl &decl)
 {
     TZNIndex &index = table.Indices.Add();
-    index.Indexname = Text(decl.Name);
+    index.Indexname = DeclText(decl.Name);
     index.Fields = SchemaData::SplitNames(decl.Fields);
     index.Descending = decl.Descending;
-    index.Bemerkung = Text(decl.Remark);
+    index.Bemerkung = DeclText(decl.Remark);
 }
 
 void BuildTable(TZNMetaConnection &connection, const SchemaData::TTableDecl &decl)
 {
     auto *table = new TZNMetaTable(&connection); // owned by the connection
-    table->TableName = Text(decl.Name);
+    table->TableName = DeclText(decl.Name);
     table->MajorVersion = decl.MajorVersion;
     table->MinorVersion = decl.MinorVersion;
-    table->DBNickname = Text(decl.Nickname);
-    table->Bemerkung = Text(decl.Remark);
+    table->DBNickname = DeclText(decl.Nickname);
+    table->Bemerkung = DeclText(decl.Remark);
     for (const SchemaData::TColumnDecl &column : decl.Columns)
         AddColumn(*table, column);
     for (const SchemaData::TKeyDecl &key : decl.Keys)
@@ -211,7 +211,7 @@ void BuildTable(TZNMetaConnection &connection, const SchemaData::TTableDecl &dec
     for (const SchemaData::TIndexDecl &index : decl.Indices)
         AddIndex(*table, index);
     for (const SchemaData::TDependencyDecl &dependency : decl.Dependencies)
-        table->STPBlacklist.Add(Text(dependency.Column) + u'=' + Text(dependency.Procedure));
+        table->STPBlacklist.Add(DeclText(dependency.Column) + u'=' + DeclText(dependency.Procedure));
 }
 
 } // namespace
@@ -228,10 +228,10 @@ const std::vector<const TTableDecl *> &DeclaredTables()
                           OpenItemTables(), SystemTables(), MailTables(), CalendarTables(), LinkTables(),
                           MarketplaceTables(), BankingTables(), ExtraTables()})
             for (const TTableDecl &table : list)
-                byName.insert(Text(table.Name), &table);
+                byName.insert(DeclText(table.Name), &table);
         std::vector<const TTableDecl *> ordered;
         for (const TTableOrder &entry : kDeclarationOrder) {
-            const TTableDecl *table = byName.value(Text(entry.Name));
+            const TTableDecl *table = byName.value(DeclText(entry.Name));
             Q_ASSERT(table);
             ordered.push_back(table);
         }
@@ -260,7 +260,7 @@ QStringList SchemaTableNames()
 {
     QStringList names;
     for (const TTableOrder &entry : kDeclarationOrder)
-        names << Text(entry.Name);
+        names << DeclText(entry.Name);
     return names;
 }
 
@@ -299,7 +299,7 @@ QStringList TablesOfProduct(const TSchemaProduct &product)
     QStringList names;
     for (const TTableOrder &entry : kDeclarationOrder)
         if (TableTakesPart(entry.Creation, product))
-            names << Text(entry.Name);
+            names << DeclText(entry.Name);
     return names;
 }
 
@@ -312,7 +312,7 @@ void CreateSchemaTables(TZNMetaConnection &connection)
 void ApplyProductRules(TZNMetaConnection &connection, const TSchemaProduct &product)
 {
     for (const TTableOrder &entry : kDeclarationOrder)
-        if (TZNMetaTable *table = connection.FindTable(Text(entry.Name)))
+        if (TZNMetaTable *table = connection.FindTable(DeclText(entry.Name)))
             table->Skip = !TableTakesPart(entry.Creation, product);
 
     for (const TLaterColumn &later : kLaterColumns) {
@@ -322,18 +322,18 @@ void ApplyProductRules(TZNMetaConnection &connection, const TSchemaProduct &prod
         // only; elsewhere its table is not checked at all.
         if (later.From == TTableCreation::MailProduct35 && product.Product != TSchemaProduct::MailProduct)
             continue;
-        TZNMetaTable *table = connection.FindTable(Text(later.Table));
+        TZNMetaTable *table = connection.FindTable(DeclText(later.Table));
         if (!table)
             continue;
-        if (TZNField *field = table->Fields.Find(Text(later.Column)))
+        if (TZNField *field = table->Fields.Find(DeclText(later.Column)))
             field->Ignore = true;
-        if (TZNKey *key = table->Keys.Find(Text(later.Key)))
+        if (TZNKey *key = table->Keys.Find(DeclText(later.Key)))
             key->Ignore = true;
     }
 
     if (product.IsProgram90())
         for (const TWidening &widening : kWidenedFrom90)
-            if (TZNMetaTable *table = connection.FindTable(Text(widening.Table)))
-                if (TZNField *field = table->Fields.Find(Text(widening.Column)))
+            if (TZNMetaTable *table = connection.FindTable(DeclText(widening.Table)))
+                if (TZNField *field = table->Fields.Find(DeclText(widening.Column)))
                     field->Size = std::max(field->Size, widening.Size);
 }

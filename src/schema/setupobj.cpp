@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
@@ -33,6 +34,7 @@ const QString kMaskedValue = QStringLiteral("***");
 
 // Lock conflicts and concurrent draws a counter rides out before it gives up.
 constexpr int kCounterAttempts = 25;
+constexpr int kCounterLostRaces = 500;
 
 TSetupWindowHooks &WindowHooks()
 {
@@ -805,7 +807,9 @@ void TSetup::LoadWindowPos(QWidget &form, TRect &rect)
 int TSetup::GetCounterID(const QString &key)
 {
     TLock lock(&FLock);
-    for (int attempt = 1;; ++attempt) {
+    int lockConflicts = 0;
+    int lostRaces = 0;
+    for (;;) {
         try {
             int value = 0;
             if (TryDrawCounter(key, value))
@@ -813,15 +817,21 @@ int TSetup::GetCounterID(const QString &key)
         } catch (const std::exception &e) {
             // The native layer does not wait for a row another transaction
             // holds: wait here a little and try again.
-            if (!IsLockException(e) || attempt >= kCounterAttempts)
+            if (!IsLockException(e) || ++lockConflicts >= kCounterAttempts)
                 throw;
-            CounterRetryPause(attempt);
+            CounterRetryPause(lockConflicts);
+            continue;
         }
-        if (attempt >= kCounterAttempts)
+        // Another workstation drew first. The first miss only means a stale
+        // cache; after that, a random pause keeps two workstations drawing in
+        // lockstep from starving one of them.
+        if (++lostRaces >= kCounterLostRaces)
             throw ESetupError(QStringLiteral("Setupdaten: Der Zähler %1 konnte nicht weitergezählt werden, "
                                              "weil andere Arbeitsplätze ihn gleichzeitig ändern. Bitte "
                                              "versuchen Sie es noch einmal.")
                                   .arg(key));
+        if (lostRaces > 1)
+            QThread::usleep(QRandomGenerator::global()->bounded(100, 100 + 500 * std::min(lostRaces, 20)));
     }
 }
 

@@ -8,26 +8,26 @@ namespace {
 
 using SchemaData::TTableClassDecl;
 
-QString Text(const char *text) { return QString::fromLatin1(text); }
+QString Latin1Text(const char *text) { return QString::fromLatin1(text); }
 
 const TTableClassDecl *FindItem(const QString &model)
 {
     for (const TTableClassDecl &item : SchemaData::TableClassItems())
-        if (SameText(Text(item.Model), model))
+        if (SameText(Latin1Text(item.Model), model))
             return &item;
     return nullptr;
 }
 
 TZNDBObjModellerItem ClassItem(const TZNDBObjModeller &modeller, const TTableClassDecl &model)
 {
-    const QString name = Text(model.Name);
+    const QString name = Latin1Text(model.Name);
     TZNDBObjModellerItem item;
     item.ModellBasisKlasse = modeller.DefBasisKlasse;
     item.ModellBasisInterface = modeller.DefBasisInterface;
     item.ModellKlasse = QStringLiteral("TBase") + name;
-    item.ModellQuery = Text(model.Model);
+    item.ModellQuery = Latin1Text(model.Model);
     item.ModellDataset = modeller.DefDataset;
-    item.OrderBy = Text(model.OrderBy);
+    item.OrderBy = Latin1Text(model.OrderBy);
     item.BCDProperties = model.BCDProperties;
     item.ObjUnitname = name.toLower() + QStringLiteral("obj");
     item.StarterBasisKlasse = QStringLiteral("TCustom") + name;
@@ -49,8 +49,8 @@ TZNDBObjModellerItem KindItem(const TZNDBObjModeller &modeller, const TTableClas
     TZNDBObjModellerItem item = ClassItem(modeller, model);
     item.GenerateFramework = false;
     if (model.HandWritten)
-        item.StarterBasisKlasse = QStringLiteral("TCustom") + Text(kind.Name);
-    item.StarterKlasse = QStringLiteral("T") + Text(kind.Name);
+        item.StarterBasisKlasse = QStringLiteral("TCustom") + Latin1Text(kind.Name);
+    item.StarterKlasse = QStringLiteral("T") + Latin1Text(kind.Name);
     item.StarterQueryPool = kind.SubPool;
     return item;
 }
@@ -79,7 +79,7 @@ QStringList TableClassGlobals()
 {
     QStringList columns;
     for (const char *column : SchemaData::GlobalColumns())
-        columns << Text(column);
+        columns << Latin1Text(column);
     return columns;
 }
 

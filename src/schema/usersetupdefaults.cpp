@@ -17,7 +17,7 @@ constexpr bool N = false;
 constexpr int clWindowText = -16777208;
 
 // prefix1 .. prefixN, as the numbered series of the key vocabulary.
-QStringList Series(const QString &prefix, int first, int last)
+QStringList KeySeries(const QString &prefix, int first, int last)
 {
     QStringList keys;
     for (int number = first; number <= last; ++number)
@@ -137,7 +137,7 @@ void DefineDocuments(TUserKeyRows &rows)
     rows.JN({"AtrposSeriennrAnzeigen", "BstposSeriennrAnzeigen"}, J);
     rows.JNs({"AtrposEANAnzeigen", "BstposEANAnzeigen"}, {N, J});
     rows.Integer({"AtrFltMaxQuestion", "BstFltMaxQuestion"}, 200);
-    rows.Integers(Series("AtrGeaendertAmTage", 1, 2) + Series("BstGeaendertAmTage", 1, 2),
+    rows.Integers(KeySeries("AtrGeaendertAmTage", 1, 2) + KeySeries("BstGeaendertAmTage", 1, 2),
                   {5, 30, 5, 30});
     rows.JN({"AtrErledigteAenderbar", "BstErledigteAenderbar"}, N);
     rows.JN({"AtrGebuchteAenderbar", "BstGebuchteAenderbar"}, N);
@@ -237,8 +237,8 @@ void DefineSiblingProducts(TUserKeyRows &rows)
                  0);
     rows.Integer({"EBayVGLaufzeit", "EBayVGStandortland"}, 7);
     rows.JN({"EBayVGStandortOrtAngabeOrt"}, J);
-    rows.Integer(Series("EBayVGVIArt", 1, 3), 15);
-    rows.Text(Series("EBayVGVIPreis", 1, 3) + Series("EBayVGVIWAPreis", 1, 3), "");
+    rows.Integer(KeySeries("EBayVGVIArt", 1, 3), 15);
+    rows.Text(KeySeries("EBayVGVIPreis", 1, 3) + KeySeries("EBayVGVIWAPreis", 1, 3), "");
     rows.JN({"EBayVGVersandRabatt", "EBayVGGeldZurueck"}, N);
 
     // Date 0: never exported, no series action yet.

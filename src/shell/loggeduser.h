@@ -26,7 +26,7 @@ public:
     virtual void OnUserDataChanged(TLoggedUser &sender) = 0;
 
 protected:
-    ~IUserDataChanged() = default;
+    virtual ~IUserDataChanged() = default;
 };
 
 class TLoggedUser {

@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int Margin = 10;
+constexpr int LoginMargin = 10;
 constexpr int HeaderHeight = 56;
 constexpr int DesignWidth = 330;
-constexpr int EditHeight = 21;
+constexpr int LoginEditHeight = 21;
 constexpr int BalloonMilliseconds = 5000;
 constexpr int LoginHelpContext = 9200;
 constexpr TColor HeaderColor = RGB(0, 84, 147);
@@ -117,38 +117,38 @@ void TfrmLogin::Realign()
 {
     const int minimum = panNoMoButAfUser->isHidden()
                             ? DesignWidth
-                            : std::max(DesignWidth, 3 * Margin + 32 + lblNoMoButAfUser->sizeHint().width());
+                            : std::max(DesignWidth, 3 * LoginMargin + 32 + lblNoMoButAfUser->sizeHint().width());
     const int w = std::max(width(), minimum);
     panHeader->setGeometry(0, 0, w, HeaderHeight);
-    imgHeader->move(Margin, (HeaderHeight - 32) / 2);
-    lblHeader->move(Margin + 32 + Margin, (HeaderHeight - lblHeader->sizeHint().height()) / 2);
+    imgHeader->move(LoginMargin, (HeaderHeight - 32) / 2);
+    lblHeader->move(LoginMargin + 32 + LoginMargin, (HeaderHeight - lblHeader->sizeHint().height()) / 2);
 
     const int labelWidth = std::max(lblUser->sizeHint().width(), lblPassword->sizeHint().width());
-    const int fieldLeft = Margin + labelWidth + 15;
+    const int fieldLeft = LoginMargin + labelWidth + 15;
     int top = 16;
     if (!lblMandant->isHidden()) {
         lblMandant->move(fieldLeft, top);
         top += 20;
     }
-    const int groupWidth = w - 2 * Margin;
-    const int fieldWidth = groupWidth - fieldLeft - Margin;
-    lblUser->move(Margin, top + 3);
-    cbxUser->setGeometry(fieldLeft, top, fieldWidth, EditHeight);
+    const int groupWidth = w - 2 * LoginMargin;
+    const int fieldWidth = groupWidth - fieldLeft - LoginMargin;
+    lblUser->move(LoginMargin, top + 3);
+    cbxUser->setGeometry(fieldLeft, top, fieldWidth, LoginEditHeight);
     top += 28;
-    lblPassword->move(Margin, top + 3);
-    SetFramedEditGeometry(edtPassword, QRect(fieldLeft, top, fieldWidth, EditHeight));
+    lblPassword->move(LoginMargin, top + 3);
+    SetFramedEditGeometry(edtPassword, QRect(fieldLeft, top, fieldWidth, LoginEditHeight));
     top += 28;
-    grpLogin->setGeometry(Margin, HeaderHeight + 6, groupWidth, top + 2);
+    grpLogin->setGeometry(LoginMargin, HeaderHeight + 6, groupWidth, top + 2);
 
     int bottom = grpLogin->geometry().bottom() + 1 + 8;
-    btnOK->setGeometry(w - Margin - 160, bottom, 75, 23);
-    btnCancel->setGeometry(w - Margin - 75, bottom, 75, 23);
-    bottom += 23 + Margin;
+    btnOK->setGeometry(w - LoginMargin - 160, bottom, 75, 23);
+    btnCancel->setGeometry(w - LoginMargin - 75, bottom, 75, 23);
+    bottom += 23 + LoginMargin;
     if (!panNoMoButAfUser->isHidden()) {
-        lblNoMoButAfUser->setGeometry(QRect(QPoint(Margin + 32 + Margin, Margin), lblNoMoButAfUser->sizeHint()));
-        const int noteHeight = std::max(32, lblNoMoButAfUser->sizeHint().height()) + 2 * Margin;
+        lblNoMoButAfUser->setGeometry(QRect(QPoint(LoginMargin + 32 + LoginMargin, LoginMargin), lblNoMoButAfUser->sizeHint()));
+        const int noteHeight = std::max(32, lblNoMoButAfUser->sizeHint().height()) + 2 * LoginMargin;
         panNoMoButAfUser->setGeometry(0, bottom, w, noteHeight);
-        imgNoMoButAfUser->move(Margin, Margin);
+        imgNoMoButAfUser->move(LoginMargin, LoginMargin);
         bottom += noteHeight;
     }
     setMinimumWidth(minimum);

@@ -1,6 +1,7 @@
 #include "base/exceptions.h"
 #include "base/zdfonts.h"
 #include "base/zdgraphics.h"
+#include "pixels.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -14,11 +15,6 @@ QImage Canvas(int width, int height, TColor color = clWhite)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(ColorToQColor(color));
     return image;
-}
-
-TColor PixelAt(const QImage &image, int x, int y)
-{
-    return QColorToColor(image.pixelColor(x, y));
 }
 
 // The rows (or columns) where the colour changes, with the colour from there.

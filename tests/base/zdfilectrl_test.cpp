@@ -8,23 +8,6 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-namespace {
-
-void WriteAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray ReadAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 TEST(ZdFileCtrl, SeparatorsAndProgramFolders)
 {
     EXPECT_EQ(AddLastChar("", u'/'), "");

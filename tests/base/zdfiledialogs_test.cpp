@@ -2,6 +2,7 @@
 #include "base/zdcommondialogwindows.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgboxscript.h"
+#include "common/quietfailures.h"
 #include "common/testsupport.h"
 
 #include <QApplication>
@@ -14,13 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Lets a test provoke the answerer's failure without failing itself.
-struct TQuietFailures {
-    TQuietFailures() : FPrevious(TScriptedAnswerer::SetFailureHandler(nullptr)) {}
-    ~TQuietFailures() { TScriptedAnswerer::SetFailureHandler(FPrevious); }
-    TScriptedAnswerer::TFailureHandler FPrevious;
-};
 
 const QString TextFilter = QStringLiteral("Text (*.txt)|*.txt;*.asc|Alle (*.*)|*.*");
 

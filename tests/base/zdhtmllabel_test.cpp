@@ -2,6 +2,7 @@
 #include "base/zdhtmllabel.h"
 #include "base/zdhtmltext.h"
 #include "gallery.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -9,13 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QFont CrispFont()
-{
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 QFont Bold(QFont font)
 {

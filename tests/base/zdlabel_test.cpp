@@ -1,6 +1,7 @@
 #include "base/zdfonts.h"
 #include "base/zdlabel.h"
 #include "gallery.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -30,13 +31,6 @@ void SendLeave(QWidget &w)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&w, &leave);
-}
-
-QFont CrispFont()
-{
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
 }
 
 } // namespace

@@ -9,12 +9,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class Logfile : public ::testing::Test {
 protected:
     void SetUp() override

@@ -6,6 +6,7 @@
 #include "base/zdmsgboxscript.h"
 #include "base/zdmsgboxtext.h"
 #include "base/zdtaggedtext.h"
+#include "common/quietfailures.h"
 #include "common/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,6 @@ TMsgBoxRequest Box(TMsgBoxFlags flags, const QString &text = QStringLiteral("Tex
 {
     return TMsgBoxRequest::Modal(nullptr, QString(), text, QStringLiteral("Tessaro"), flags, TPoint{-1, -1}, 0);
 }
-
-// Lets a test provoke the answerer's failure without failing itself.
-struct TQuietFailures {
-    TQuietFailures() : FPrevious(TScriptedAnswerer::SetFailureHandler(nullptr)) {}
-    ~TQuietFailures() { TScriptedAnswerer::SetFailureHandler(FPrevious); }
-    TScriptedAnswerer::TFailureHandler FPrevious;
-};
 
 } // namespace
 

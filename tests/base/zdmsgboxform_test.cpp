@@ -21,8 +21,8 @@
 
 namespace {
 
-std::unique_ptr<TfrmMsgBox> Box(TMsgBoxFlags flags, const QString &text = QStringLiteral("Text"),
-                                const QString &headline = QString())
+std::unique_ptr<TfrmMsgBox> ShownBox(TMsgBoxFlags flags, const QString &text = QStringLiteral("Text"),
+                                     const QString &headline = QString())
 {
     auto box = std::unique_ptr<TfrmMsgBox>(
         TfrmMsgBox::CreateMsgBox(nullptr, headline, text, QStringLiteral("Tessaro"), flags, -1, -1, 0));
@@ -100,7 +100,7 @@ TEST(MsgBoxWindow, ButtonSetsInCreationOrder)
         {0xF, ""},
     };
     for (const Case &c : cases) {
-        auto box = Box(c.flags);
+        auto box = ShownBox(c.flags);
         EXPECT_EQ(Captions(*box), QString::fromUtf8(c.captions)) << std::hex << c.flags;
         int left = -1;
         for (QAbstractButton *b : box->Buttons()) {
@@ -125,24 +125,24 @@ TEST(MsgBoxWindow, EnterAndEscapePressTheMarkedButtons)
         {0x400F, Qt::Key_Escape, mrHelp}, {0xF, Qt::Key_Escape, mrCancel}, // a box without buttons still closes
     };
     for (const Case &c : cases) {
-        auto box = Box(c.flags);
+        auto box = ShownBox(c.flags);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.get(), c.key);
         EXPECT_FALSE(box->isVisible()) << std::hex << c.flags;
         EXPECT_EQ(box->Answer().ModalResult, c.result) << std::hex << c.flags;
     }
     // Enter on a box without buttons does nothing.
-    auto none = Box(0xF);
+    auto none = ShownBox(0xF);
     QTest::keyClick(none.get(), Qt::Key_Return);
     EXPECT_TRUE(none->isVisible());
 }
 
 TEST(MsgBoxWindow, DefaultButtonBitsSetFocusAndTabOrder)
 {
-    auto box = Box(0x103);
+    auto box = ShownBox(0x103);
     EXPECT_EQ(TabChain(), QStringList({"btnNo", "btnYes", "btnCancel"}));
-    auto ticked = Box(0xF0000004);
+    auto ticked = ShownBox(0xF0000004);
     EXPECT_EQ(TabChain(), QStringList({"cbxNeverShowAgain", "btnYes", "btnNo"}));
-    auto plain = Box(0x0); // the lone OK is no tab stop
+    auto plain = ShownBox(0x0); // the lone OK is no tab stop
     EXPECT_FALSE(plain->Button("btnOK")->hasFocus());
     QTest::keyClick(plain.get(), Qt::Key_Tab);
     EXPECT_FALSE(plain->Button("btnOK")->hasFocus());
@@ -158,7 +158,7 @@ TEST(MsgBoxWindow, F1ShowsTheHelpTopic)
         TfrmMsgBox::CreateMsgBox(nullptr, QString(), QStringLiteral("Text"), QString(), MB_YESNO, -1, -1, 4711));
     box->show();
     QTest::keyClick(box.get(), Qt::Key_F1);
-    auto plain = Box(MB_YESNO); // no topic: nothing shown
+    auto plain = ShownBox(MB_YESNO); // no topic: nothing shown
     QTest::keyClick(plain.get(), Qt::Key_F1);
     SetHelpHandler(previous);
     EXPECT_EQ(shown, QList<int>{4711});
@@ -170,7 +170,7 @@ TEST(MsgBoxWindow, CentredOrAtItsPosition)
     std::unique_ptr<TfrmMsgBox> placed(
         TfrmMsgBox::CreateMsgBox(nullptr, QString(), QStringLiteral("Text"), QString(), MB_OK, -5, 40, 0));
     EXPECT_EQ(placed->pos(), QPoint(0, 40));
-    auto centred = Box(MB_OK);
+    auto centred = ShownBox(MB_OK);
     const QRect area = centred->screen()->availableGeometry();
     EXPECT_LE(qAbs(centred->geometry().center().x() - area.center().x()), 2);
     EXPECT_LE(qAbs(centred->geometry().center().y() - area.center().y()), 2);
@@ -178,10 +178,10 @@ TEST(MsgBoxWindow, CentredOrAtItsPosition)
 
 TEST(MsgBoxWindow, ClosesOnlyThroughItsButtons)
 {
-    auto box = Box(MB_YESNO);
+    auto box = ShownBox(MB_YESNO);
     box->close();
     EXPECT_TRUE(box->isVisible());
-    auto none = Box(MB_NOBUTTONS);
+    auto none = ShownBox(MB_NOBUTTONS);
     none->close();
     EXPECT_FALSE(none->isVisible());
     EXPECT_EQ(none->Answer().ModalResult, mrCancel);
@@ -190,7 +190,7 @@ TEST(MsgBoxWindow, ClosesOnlyThroughItsButtons)
 TEST(MsgBoxWindow, PicturesMoveTheText)
 {
     for (TMsgBoxFlags picture = 0; picture <= 0xF0; picture += 0x10) {
-        auto box = Box(picture);
+        auto box = ShownBox(picture);
         auto *image = box->findChild<QLabel *>("imgMsg");
         auto *text = box->findChild<QWidget *>("lblMsgText");
         ASSERT_NE(text, nullptr);
@@ -232,7 +232,7 @@ TEST(MsgBoxWindow, NeverShowAgainTickedNegatesTheResult)
 
 TEST(MsgBoxWindow, CopiesTheBoxAsText)
 {
-    auto box = Box(0x24, QStringLiteral("Datei speichern?"));
+    auto box = ShownBox(0x24, QStringLiteral("Datei speichern?"));
     QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), GetFormText(box->Request()));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("   [Ja]   [Nein]\r\n"));
@@ -241,14 +241,14 @@ TEST(MsgBoxWindow, CopiesTheBoxAsText)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), GetFormText(box->Request()));
     EXPECT_TRUE(box->isVisible());
 
-    auto columns = Box(MB_TWOCOLUMNS, QStringLiteral("Name\tMax\r\nOrt\tBerlin"));
+    auto columns = ShownBox(MB_TWOCOLUMNS, QStringLiteral("Name\tMax\r\nOrt\tBerlin"));
     QTest::keyClick(columns.get(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Name Max\r\nOrt  Berlin");
 }
 
 TEST(MsgBoxWindow, TextKinds)
 {
-    auto bold = Box(MB_BOLDTEXT | MB_ICONINFORMATION, QStringLiteral("Fett"), QStringLiteral("Kopf"));
+    auto bold = ShownBox(MB_BOLDTEXT | MB_ICONINFORMATION, QStringLiteral("Fett"), QStringLiteral("Kopf"));
     EXPECT_TRUE(bold->findChild<QWidget *>("lblMsgText")->font().bold());
     QWidget *headline = bold->findChild<QWidget *>("lblHeadline");
     ASSERT_NE(headline, nullptr);
@@ -256,10 +256,10 @@ TEST(MsgBoxWindow, TextKinds)
     EXPECT_EQ(headline->pos(), QPoint(55, 10));
     EXPECT_GE(bold->findChild<QWidget *>("lblMsgText")->y(), headline->geometry().bottom());
 
-    auto plain = Box(0, QStringLiteral("Müller & Söhne"));
+    auto plain = ShownBox(0, QStringLiteral("Müller & Söhne"));
     EXPECT_FALSE(plain->findChild<QWidget *>("lblMsgText")->font().bold());
 
-    auto columns = Box(MB_TWOCOLUMNS, QStringLiteral("Name\tMax\r\nOrt\tBerlin"));
+    auto columns = ShownBox(MB_TWOCOLUMNS, QStringLiteral("Name\tMax\r\nOrt\tBerlin"));
     QWidget *left = columns->findChild<QWidget *>("lblMsgText");
     QWidget *right = columns->findChild<QWidget *>("lblMsgText2");
     ASSERT_NE(right, nullptr);
@@ -273,7 +273,7 @@ TEST(MsgBoxWindow, LongTextsScrollWithWheelAndSizeGrip)
     QStringList lines;
     for (int i = 1; i <= 200; ++i)
         lines << QStringLiteral("Zeile %1").arg(i);
-    auto box = Box(MB_OK, lines.join(QStringLiteral("\r\n")));
+    auto box = ShownBox(MB_OK, lines.join(QStringLiteral("\r\n")));
     auto *scroll = box->findChild<QScrollArea *>("sbxMsgText");
     ASSERT_NE(scroll, nullptr);
     EXPECT_NE(box->findChild<QWidget *>("Sizer"), nullptr);
@@ -297,7 +297,7 @@ TEST(MsgBoxWindow, FlatLookAndSound)
 {
     QStringList played;
     const TMsgBoxSoundPlayer previous = SetMsgBoxSoundPlayer([&](const QString &e) { played << e; });
-    auto flat = Box(MB_FLAT | MB_SOUND | MB_ICONWARNING | MB_OKCANCEL);
+    auto flat = ShownBox(MB_FLAT | MB_SOUND | MB_ICONWARNING | MB_OKCANCEL);
     SetMsgBoxSoundPlayer(previous);
     EXPECT_EQ(played, QStringList{"SystemExclamation"});
 
@@ -311,9 +311,9 @@ TEST(MsgBoxWindow, FlatLookAndSound)
     EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), frame);
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, title->geometry().bottom() + 4), frame); // the top line
 
-    auto plain = Box(MB_OK);
+    auto plain = ShownBox(MB_OK);
     EXPECT_FALSE(plain->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(Box(MB_TOPMOST)->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(ShownBox(MB_TOPMOST)->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST(MsgBoxWindow, StatusBoxKeepsOnePlace)
@@ -342,13 +342,13 @@ TEST(MsgBoxWindow, StatusBoxKeepsOnePlace)
 TEST(MsgBoxWindow, ThemedAndChristmasLooks)
 {
     TzdVisualStyleScope aero(wsAeroBlue);
-    auto themed = Box(MB_YESNO | MB_ICONQUESTION);
+    auto themed = ShownBox(MB_YESNO | MB_ICONQUESTION);
     EXPECT_TRUE(themed->Look().Themed);
     EXPECT_EQ(themed->Layout().Client.height(), 78);
     const QImage picture = themed->grab().toImage();
     EXPECT_EQ(picture.pixelColor(0, picture.height() - 1), QColor(0xF9, 0xFD, 0xFF)); // the footer's left end
 
-    auto christmas = Box(MB_CHRISTMAS);
+    auto christmas = ShownBox(MB_CHRISTMAS);
     EXPECT_FALSE(christmas->Look().Themed);
     EXPECT_TRUE(christmas->Look().Modern);
 }

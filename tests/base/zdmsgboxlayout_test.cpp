@@ -5,7 +5,7 @@
 
 namespace {
 
-TMsgBoxRequest Box(TMsgBoxFlags flags)
+TMsgBoxRequest LayoutRequest(TMsgBoxFlags flags)
 {
     return TMsgBoxRequest::Modal(nullptr, QString(), QStringLiteral("Text"), QStringLiteral("Tessaro"), flags,
                                  TPoint{-1, -1}, 0);
@@ -49,14 +49,14 @@ TEST(MsgBoxLayout, LookFollowsFlagsVersionAndScheme)
 TEST(MsgBoxLayout, ButtonRowsRightAlignedWhenModernCentredOtherwise)
 {
     // Two buttons in the 250-pixel box: a row of 160 pixels.
-    EXPECT_EQ(Lefts(LayoutMsgBox(Box(MB_YESNO), Modern, Measures())), QList<int>({70, 155}));
-    EXPECT_EQ(Lefts(LayoutMsgBox(Box(MB_YESNO), Classic, Measures())), QList<int>({45, 130}));
+    EXPECT_EQ(Lefts(LayoutMsgBox(LayoutRequest(MB_YESNO), Modern, Measures())), QList<int>({70, 155}));
+    EXPECT_EQ(Lefts(LayoutMsgBox(LayoutRequest(MB_YESNO), Classic, Measures())), QList<int>({45, 130}));
     // Four buttons widen the box to 410.
-    const TMsgBoxLayout four = LayoutMsgBox(Box(MB_YESALLNOCANCEL), Modern, Measures());
+    const TMsgBoxLayout four = LayoutMsgBox(LayoutRequest(MB_YESALLNOCANCEL), Modern, Measures());
     EXPECT_EQ(four.Client.width(), 410);
     EXPECT_EQ(Lefts(four), QList<int>({60, 145, 230, 315}));
     // OK, Abbrechen and Hilfe.
-    EXPECT_EQ(LayoutMsgBox(Box(0x4001), Modern, Measures()).Buttons.size(), 3);
+    EXPECT_EQ(LayoutMsgBox(LayoutRequest(0x4001), Modern, Measures()).Buttons.size(), 3);
     for (const QRect &r : four.Buttons)
         EXPECT_EQ(r.size(), QSize(75, 22));
 }
@@ -64,7 +64,7 @@ TEST(MsgBoxLayout, ButtonRowsRightAlignedWhenModernCentredOtherwise)
 TEST(MsgBoxLayout, HeightsPictureTextAndCheckBox)
 {
     // No picture: text at 10, 10; height at least 75, buttons 27 above the bottom.
-    TMsgBoxLayout l = LayoutMsgBox(Box(MB_OK), Modern, Measures());
+    TMsgBoxLayout l = LayoutMsgBox(LayoutRequest(MB_OK), Modern, Measures());
     EXPECT_EQ(l.Text.topLeft(), QPoint(10, 10));
     EXPECT_EQ(l.Client, QSize(250, 75));
     EXPECT_EQ(l.ButtonTop, 48);
@@ -84,17 +84,17 @@ TEST(MsgBoxLayout, HeightsPictureTextAndCheckBox)
     EXPECT_EQ(l.BandHeight, 0);
 
     // The never-show-again box adds a row below the buttons.
-    l = LayoutMsgBox(Box(0xF0000004), Modern, Measures());
+    l = LayoutMsgBox(LayoutRequest(0xF0000004), Modern, Measures());
     EXPECT_EQ(l.ButtonTop, 48);
     EXPECT_EQ(l.Client.height(), 92);
     EXPECT_EQ(l.CheckBox, QRect(10, 74, 228, 17));
-    EXPECT_TRUE(LayoutMsgBox(Box(MB_YESNO), Modern, Measures()).CheckBox.isEmpty());
+    EXPECT_TRUE(LayoutMsgBox(LayoutRequest(MB_YESNO), Modern, Measures()).CheckBox.isEmpty());
 
     // A caption wider than the designed 228 pixels widens the check box, and
     // the box so that the designed 12 pixels stay free at its right.
     TMsgBoxMeasures wide = Measures();
     wide.CheckBoxWidth = 245;
-    l = LayoutMsgBox(Box(0xF0000004), Modern, wide);
+    l = LayoutMsgBox(LayoutRequest(0xF0000004), Modern, wide);
     EXPECT_EQ(l.CheckBox.width(), 245);
     EXPECT_EQ(l.Client.width(), 267);
 }
@@ -111,7 +111,7 @@ TEST(MsgBoxLayout, FlatLookHasTitleLineAndNoButtonRowWithoutButtons)
     EXPECT_TRUE(status.Buttons.isEmpty());
     EXPECT_EQ(status.Client.height(), 80 - 22); // text bottom 40 + 40, no button row
 
-    const TMsgBoxLayout flat = LayoutMsgBox(Box(0xF0000001), Flat, m);
+    const TMsgBoxLayout flat = LayoutMsgBox(LayoutRequest(0xF0000001), Flat, m);
     EXPECT_EQ(flat.ButtonTop, flat.Client.height() - 17 - 29);
     EXPECT_EQ(flat.CheckBox.y(), flat.Client.height() - 17 - 4);
 }
@@ -119,7 +119,7 @@ TEST(MsgBoxLayout, FlatLookHasTitleLineAndNoButtonRowWithoutButtons)
 TEST(MsgBoxLayout, TextsTooLargeForTheScreenScroll)
 {
     // 200 lines of 13 pixels do not fit into a work area 738 pixels high.
-    const TMsgBoxLayout l = LayoutMsgBox(Box(MB_OK), Modern, Measures(QSize(300, 2600)));
+    const TMsgBoxLayout l = LayoutMsgBox(LayoutRequest(MB_OK), Modern, Measures(QSize(300, 2600)));
     ASSERT_TRUE(l.Scrolls);
     EXPECT_EQ(l.Client, QSize(337, 668)); // width 320 plus 17 for the scroll bar; 738 - 70
     EXPECT_EQ(l.ScrollBox, QRect(10, 10, 317, 668 - 10 - 37));
@@ -127,12 +127,12 @@ TEST(MsgBoxLayout, TextsTooLargeForTheScreenScroll)
     EXPECT_EQ(l.ButtonTop, 668 - 27);
 
     // Too wide: the box is cut to the work area less 20.
-    const TMsgBoxLayout wide = LayoutMsgBox(Box(MB_OK), Classic, Measures(QSize(1500, 13)));
+    const TMsgBoxLayout wide = LayoutMsgBox(LayoutRequest(MB_OK), Classic, Measures(QSize(1500, 13)));
     ASSERT_TRUE(wide.Scrolls);
     EXPECT_EQ(wide.Client.width(), 1004);
     EXPECT_EQ(wide.ScrollBox.height(), wide.Client.height() - 10 - 32);
 
-    EXPECT_FALSE(LayoutMsgBox(Box(MB_OK), Modern, Measures(QSize(300, 700))).Scrolls);
+    EXPECT_FALSE(LayoutMsgBox(LayoutRequest(MB_OK), Modern, Measures(QSize(300, 700))).Scrolls);
 }
 
 TEST(MsgBoxLayout, TwoColumnsSideBySideWithAGap)
@@ -140,10 +140,10 @@ TEST(MsgBoxLayout, TwoColumnsSideBySideWithAGap)
     TMsgBoxMeasures m = Measures(QSize(40, 26));
     m.SecondColumn = QSize(50, 26);
     m.ColumnGap = 3;
-    TMsgBoxLayout l = LayoutMsgBox(Box(MB_TWOCOLUMNS), Modern, m);
+    TMsgBoxLayout l = LayoutMsgBox(LayoutRequest(MB_TWOCOLUMNS), Modern, m);
     EXPECT_EQ(l.SecondColumn, QRect(53, 10, 50, 26));
     m.WorkArea = QSize(80, 600); // too narrow: both scroll, the gap stays
-    l = LayoutMsgBox(Box(MB_TWOCOLUMNS), Modern, m);
+    l = LayoutMsgBox(LayoutRequest(MB_TWOCOLUMNS), Modern, m);
     ASSERT_TRUE(l.Scrolls);
     EXPECT_EQ(l.SecondColumn, QRect(43, 0, 50, 26));
 }

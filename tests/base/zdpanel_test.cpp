@@ -1,6 +1,7 @@
 #include "base/zdfonts.h"
 #include "base/zdpanel.h"
 #include "base/zdxputils.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -10,22 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr TColor kUnder = clFuchsia; // what lies behind a panel that does not paint
-
-// The panel's own painting over a fuchsia background.
-QImage Render(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(ColorToQColor(kUnder));
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-TColor PixelAt(const QImage &image, int x, int y)
-{
-    return QColorToColor(image.pixelColor(x, y));
-}
 
 // Rows that hold dark (text) pixels.
 QPair<int, int> InkRows(const QImage &image)

@@ -7,6 +7,7 @@
 #include "base/zdscrollbox.h"
 #include "base/zdsizer.h"
 #include "base/zdxputils.h"
+#include "pixels.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -14,21 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr TColor kUnder = clFuchsia;
-
-QImage Render(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(ColorToQColor(kUnder));
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-TColor PixelAt(const QImage &image, int x, int y)
-{
-    return QColorToColor(image.pixelColor(x, y));
-}
 
 class TCountingSizer : public TzdSizer {
 public:

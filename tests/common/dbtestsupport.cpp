@@ -27,6 +27,14 @@ QStringList QueryColumn(TZNDBProvider &provider, const QString &sql)
     return values;
 }
 
+std::vector<int> Keys(TDataSet &ds)
+{
+    std::vector<int> keys;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        keys.push_back(ds.FieldByName("LFDNR").AsInteger());
+    return keys;
+}
+
 void OpenDatabaseFile(TZNConnectionSet &set, const QString &file, const QString &layer)
 {
     TZNConnectionLogin login;

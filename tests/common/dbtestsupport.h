@@ -3,7 +3,9 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
+class TDataSet;
 class TZNConnectionSet;
 class TZNDBProvider;
 
@@ -11,6 +13,8 @@ class TZNDBProvider;
 QVariant QueryValue(TZNDBProvider &provider, const QString &sql);
 // The first column of every row, trimmed.
 QStringList QueryColumn(TZNDBProvider &provider, const QString &sql);
+// The LFDNR of every row, from the first.
+std::vector<int> Keys(TDataSet &ds);
 
 // Opens the set on a local database file through the access layer
 // ("IBObjects" or "DBExpress"), as SYSDBA.

@@ -10,6 +10,28 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace {
+
+// The tests that were skipped, each named on stderr.
+int ReportSkippedTests()
+{
+    const ::testing::UnitTest &unit = *::testing::UnitTest::GetInstance();
+    int skipped = 0;
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite &suite = *unit.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const ::testing::TestInfo &test = *suite.GetTestInfo(j);
+            if (test.result()->Skipped()) {
+                fprintf(stderr, "Skipped, which TESSARO_TEST_NO_SKIP forbids: %s.%s\n", suite.name(), test.name());
+                ++skipped;
+            }
+        }
+    }
+    return skipped;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -33,5 +55,10 @@ int main(int argc, char **argv)
     // exception. Tests queue their answers on an answerer of their own.
     TScriptedAnswerer::SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
     TScriptedAnswerer strictAnswerer;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // ./test sets TESSARO_TEST_NO_SKIP: there a skipped test means a missing
+    // package or a test server that did not start, and fails the run.
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_NO_SKIP") && ReportSkippedTests() > 0)
+        return 1;
+    return result;
 }

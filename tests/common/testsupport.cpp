@@ -1,6 +1,10 @@
 #include "common/testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <gtest/gtest.h>
+#include <vector>
 
 std::unique_ptr<QTemporaryDir> MakeTestDir()
 {
@@ -10,6 +14,53 @@ std::unique_ptr<QTemporaryDir> MakeTestDir()
     if (!dir->isValid())
         throw std::runtime_error("cannot create a temporary test folder");
     return dir;
+}
+
+QString SharedTestFile(const QString &name, const std::function<void(const QString &path)> &make)
+{
+    const QString shared = qEnvironmentVariable("TESSARO_TEST_SHARED");
+    if (shared.isEmpty()) {
+        static std::vector<std::unique_ptr<QTemporaryDir>> folders; // live as long as the process
+        folders.push_back(MakeTestDir());
+        const QString path = folders.back()->filePath(name);
+        make(path);
+        return path;
+    }
+    if (!QDir().mkpath(shared))
+        throw std::runtime_error("cannot create the shared test folder");
+    const QString path = QDir(shared).filePath(name);
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0); // making may take long: only a lock of a process that is gone is stale
+    if (!lock.lock())
+        throw std::runtime_error("cannot lock a shared test file");
+    if (!QFile::exists(path)) {
+        // Made in a folder of its own and moved in when complete, so that a
+        // file under the shared name is always whole.
+        const auto work = MakeTestDir();
+        const QString made = work->filePath(name);
+        make(made);
+        MoveTestFile(made, path);
+    }
+    return path;
+}
+
+void MoveTestFile(const QString &from, const QString &to)
+{
+    if (!QFile::rename(from, to))
+        throw std::runtime_error("cannot move a test file into place");
+}
+
+QByteArray ReadAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 QString TestFirebirdRoot()

@@ -1,13 +1,30 @@
 #pragma once
 // Helpers shared by all test programs.
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <cstdio>
 #include <memory>
 
 // A fresh folder for one test, removed afterwards.
 std::unique_ptr<QTemporaryDir> MakeTestDir();
+
+// A file that takes long to make (a template database the tests copy), made
+// once: make(path) leaves it complete at path. Where TESSARO_TEST_SHARED names
+// a folder (CTest runs each test suite in a process of its own and sets it),
+// the processes of one run share the file there: the first that needs it
+// makes it while the others wait.
+QString SharedTestFile(const QString &name, const std::function<void(const QString &path)> &make);
+
+// Moves a file, for a make() of SharedTestFile that made it elsewhere.
+void MoveTestFile(const QString &from, const QString &to);
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadAll(const QString &fileName);
+// Replaces the file's content; a file that cannot be written fails the test.
+void WriteAll(const QString &fileName, const QByteArray &bytes);
 
 // The Firebird root that the test programs use (prepared once per run).
 QString TestFirebirdRoot();

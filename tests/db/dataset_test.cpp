@@ -2,6 +2,7 @@
 // packets, field conversions and the order of the notifications.
 
 #include "base/formatsettings.h"
+#include "common/dbtestsupport.h"
 #include "db/memorydataset.h"
 #include "db/params.h"
 #include "db/zndbfields.h"
@@ -21,14 +22,6 @@ std::unique_ptr<TMemoryDataSet> MakeArticles(int rows = 3)
         ds->AddRow({i, QStringLiteral("Artikel %1").arg(i), QVariant::fromValue(TBcd(i * 10) / TBcd(4)),
                     QVariant::fromValue(TSQLTimeStamp{2026, 12, i, 0, 0, 0, 0})});
     return ds;
-}
-
-std::vector<int> Keys(TDataSet &ds)
-{
-    std::vector<int> keys;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        keys.push_back(ds.FieldByName("LFDNR").AsInteger());
-    return keys;
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 // procedures, affected rows.
 
 #include "dbxtestdb.h"
+#include "localzone.h"
 
 #include "base/bcd.h"
 #include "base/dberror.h"
 #include "db/sqldataset.h"
 #include "db/sqltimestamp.h"
 
-#include <ctime>
 
 namespace {
 
@@ -124,32 +124,6 @@ TEST_F(DbxTest, ColumnTypesOfTheSchemaRoundTrip)
     EXPECT_EQ(Scalar("select octet_length(MEMO) from TYPEN").toInt(), memo.size());
     EXPECT_EQ(Scalar("select cast(TS as varchar(30)) from TYPEN").toString(), "2023-03-26 02:30:15.2500");
 }
-
-namespace {
-
-// The local zone of the process for one test.
-class TLocalZone {
-public:
-    explicit TLocalZone(const char *zone) : FOld(qgetenv("TZ")), FHadOld(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TLocalZone()
-    {
-        if (FHadOld)
-            qputenv("TZ", FOld);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray FOld;
-    bool FHadOld;
-};
-
-} // namespace
 
 TEST_F(DbxTest, TimeStampsInsideADaylightSavingGapSurvive)
 {

@@ -26,9 +26,7 @@ namespace {
 // Creating a database costs time: it is made once per run and copied.
 const QString &TemplateDatabase()
 {
-    static std::unique_ptr<QTemporaryDir> dir = MakeTestDir();
-    static const QString path = [] {
-        const QString file = dir->filePath(QStringLiteral("template.fdb"));
+    static const QString path = SharedTestFile(QStringLiteral("db-artikel.fdb"), [](const QString &file) {
         TFBDatabase db;
         db.SetDatabaseName(file);
         db.SetUserName(QStringLiteral("SYSDBA"));
@@ -36,8 +34,7 @@ const QString &TemplateDatabase()
         TFBStatement create(&db);
         create.Prepare(QString::fromLatin1(kArtikelTable));
         create.Execute({});
-        return file;
-    }();
+    });
     return path;
 }
 

@@ -14,11 +14,7 @@ namespace {
 // The schema is created once per run; each test works on a copy of the file.
 QString SchemaTemplate()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
-    static QString path;
-    if (!folder) {
-        folder = MakeTestDir();
-        path = folder->filePath(QStringLiteral("vorlage.fdb"));
+    static const QString file = SharedTestFile(QStringLiteral("db-adressen.fdb"), [](const QString &path) {
         TFBDatabase database;
         database.SetDatabaseName(path);
         database.SetUserName(QStringLiteral("SYSDBA"));
@@ -33,8 +29,8 @@ QString SchemaTemplate()
         set.Provider().ExecDDLMSQL(AdressenSchema());
         TSQLGenerator(&set.Provider(), QStringLiteral("GEN_LFDNR")).PrepareGenerator();
         set.Provider().Close();
-    }
-    return path;
+    });
+    return file;
 }
 
 } // namespace

@@ -6,36 +6,15 @@
 
 #include "dbxtestdb.h"
 #include "fbtestdatabase.h"
+#include "localzone.h"
 
 #include "base/dberror.h"
 #include "db/sqldataset.h"
 #include "db/sqltimestamp.h"
 #include "db/zniboquery.h"
 
-#include <ctime>
 
 namespace {
-
-class TLocalZone {
-public:
-    explicit TLocalZone(const char *zone) : FOld(qgetenv("TZ")), FHadOld(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TLocalZone()
-    {
-        if (FHadOld)
-            qputenv("TZ", FOld);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray FOld;
-    bool FHadOld;
-};
 
 class DbxRepeated : public DbxTest {
 protected:

@@ -3,6 +3,7 @@
 
 #include "fbtestdatabase.h"
 
+#include "common/dbtestsupport.h"
 #include "db/zniboquery.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@ void InsertArticles(TFBTestDatabase &t, int count)
     for (int i = 1; i <= count; ++i)
         t.Exec("INSERT INTO ARTIKEL (LFDNR, NAME, PREIS) VALUES (?, ?, ?)",
                {i, QStringLiteral("Artikel %1").arg(i), QVariant::fromValue(TBcd(i) / TBcd(4))});
-}
-
-std::vector<int> Keys(TDataSet &ds)
-{
-    std::vector<int> keys;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        keys.push_back(ds.FieldByName("LFDNR").AsInteger());
-    return keys;
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 namespace {
 
 // ltrim and rtrim come from the UDF library, declared as the program declares them.
-const char *const kSchema =
+const char *const kSlaveSchema =
     "declare external function ltrim cstring(32767) returns cstring(32767) free_it "
     "  entry_point 'IB_UDF_ltrim' module_name 'ib_udf';"
     "declare external function rtrim cstring(32767) returns cstring(32767) free_it "
@@ -132,7 +132,7 @@ protected:
     void SetUp() override
     {
         Db = std::make_unique<TMetaTestDatabase>(QString::fromLatin1(GetParam()));
-        Db->Exec(QString::fromUtf8(kSchema));
+        Db->Exec(QString::fromUtf8(kSlaveSchema));
         Meta.SetZNDBProvider(&Db->Provider());
         Model = new TZNQuery(QStringLiteral("znqArtEan")); // the meta connection frees it
         BuildModel(*Model);

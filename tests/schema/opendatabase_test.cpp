@@ -26,7 +26,7 @@ namespace {
 
 class OpenDatabaseTest : public ::testing::TestWithParam<const char *> {};
 
-TSchemaProduct ThisProgram()
+TSchemaProduct MainWindowProduct()
 {
     TSchemaProduct product; // 8.5, with the switches the main window sets
     product.WithImpAuftrag = true;
@@ -64,7 +64,7 @@ TEST_P(OpenDatabaseTest, AFreshDatabaseIsCompleteAndASecondOpenChangesNothing)
 
     // The tables of this program: the 42 created always, IMPAUFTRAG and
     // SXPPROTOKOLL under the two switches of the main window.
-    QStringList expected = TablesOfProduct(ThisProgram());
+    QStringList expected = TablesOfProduct(MainWindowProduct());
     expected.sort();
     EXPECT_EQ(db.UserTables(), expected);
     EXPECT_EQ(expected.size(), 44);

@@ -25,14 +25,14 @@ struct TKeyRecorder : ISetupBinDefaults {
     void ws(const QString &key, const QString &) override { Keys << key; }
 };
 
-QStringList UserKeys()
+QStringList UserKeyNames()
 {
     TKeyRecorder recorder;
     DefineUserSetupBinDefaults(recorder);
     return recorder.Keys;
 }
 
-QStringList SysKeys()
+QStringList SysKeyNames()
 {
     TKeyRecorder recorder;
     DefineSysSetupBinDefaults(recorder);
@@ -151,7 +151,7 @@ TEST_P(SetupBinLayers, ARequiredReadWritesTheDefaultsAndTextsAndListsRoundTrip)
     // A fresh database: the first required read writes every per-user
     // default, silently, and nothing company-wide.
     EXPECT_EQ(user.ReadString(QStringLiteral("KunFilter")), QStringLiteral("Art=1,Name=A"));
-    QStringList expected = UserKeys();
+    QStringList expected = UserKeyNames();
     expected.sort();
     EXPECT_EQ(Keys(QStringLiteral("ABC")), expected);
     EXPECT_EQ(Rows(QStringLiteral("SYS")), 0);
@@ -175,7 +175,7 @@ TEST_P(SetupBinLayers, ARequiredReadWritesTheDefaultsAndTextsAndListsRoundTrip)
     TStringList read;
     user.ReadStrings(QStringLiteral("KunFilter"), read);
     EXPECT_EQ(Items(read), Items(list));
-    EXPECT_EQ(Rows(QStringLiteral("ABC")), UserKeys().size() + 1);
+    EXPECT_EQ(Rows(QStringLiteral("ABC")), UserKeyNames().size() + 1);
 }
 
 TEST_P(SetupBinLayers, WritesMeetAnotherWorkstationsInsertAndDelete)
@@ -255,7 +255,7 @@ TEST_F(SetupBin, ARequiredReadOutsideTheScopeShowsTheMessageAndReadsEmpty)
     TStringList list(QStringList{QStringLiteral("alt")});
     sys.ReadStrings(QStringLiteral("KunFilter"), list);
     EXPECT_EQ(list.Count(), 0);
-    QStringList expected = SysKeys() << QStringLiteral("Vorher");
+    QStringList expected = SysKeyNames() << QStringLiteral("Vorher");
     expected.sort();
     EXPECT_EQ(Keys(QStringLiteral("SYS")), expected);
     EXPECT_EQ(Rows(QStringLiteral("ABC")), 0);

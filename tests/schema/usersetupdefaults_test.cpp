@@ -15,7 +15,7 @@ namespace {
 
 enum class TKind { Text, Integer, JN, DateTime, Decimal };
 
-struct TRecordedKey {
+struct TUserKey {
     QString Key;
     TKind Kind;
     QVariant Value;
@@ -23,7 +23,7 @@ struct TRecordedKey {
 
 // Records every definition in order, as a store would see them on a fresh
 // database.
-class TRecordingSetup : public ISetupDefaults {
+class TUserRecordingSetup : public ISetupDefaults {
 public:
     void ws(const QString &key, const QString &value) override { Add(key, TKind::Text, value); }
     void wi(const QString &key, int value) override { Add(key, TKind::Integer, value); }
@@ -37,15 +37,15 @@ public:
         Add(key, TKind::Decimal, value.ToString());
     }
 
-    const TRecordedKey *Find(const QString &key) const
+    const TUserKey *Find(const QString &key) const
     {
-        for (const TRecordedKey &recorded : Keys)
+        for (const TUserKey &recorded : Keys)
             if (recorded.Key.compare(key, Qt::CaseInsensitive) == 0)
                 return &recorded;
         return nullptr;
     }
 
-    QList<TRecordedKey> Keys;
+    QList<TUserKey> Keys;
 
 private:
     void Add(const QString &key, TKind kind, const QVariant &value)
@@ -65,7 +65,7 @@ int SetupWidth(const char *column)
 
 TEST(UserSetupDefaults, DefinesEveryKeyOnceFittingTheTable)
 {
-    TRecordingSetup setup;
+    TUserRecordingSetup setup;
     DefineUserSetupDefaults(setup);
 
     // The 236 keys of the tables and the first-start flag.
@@ -73,7 +73,7 @@ TEST(UserSetupDefaults, DefinesEveryKeyOnceFittingTheTable)
     const int keyWidth = SetupWidth("SCHLUESSEL");
     const int valueWidth = SetupWidth("WERT");
     QSet<QString> seen;
-    for (const TRecordedKey &recorded : setup.Keys) {
+    for (const TUserKey &recorded : setup.Keys) {
         SCOPED_TRACE(qPrintable(recorded.Key));
         EXPECT_TRUE(!seen.contains(recorded.Key.toUpper())) << "defined twice";
         seen.insert(recorded.Key.toUpper());
@@ -187,11 +187,11 @@ TEST(UserSetupDefaults, SampleDefaultsOfEveryGroup)
         {"HBCIColorZuordKeine", TKind::Integer, 16777215},
     };
 
-    TRecordingSetup setup;
+    TUserRecordingSetup setup;
     DefineUserSetupDefaults(setup);
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Key);
-        const TRecordedKey *recorded = setup.Find(c.Key);
+        const TUserKey *recorded = setup.Find(c.Key);
         ASSERT_NE(recorded, nullptr);
         EXPECT_EQ(recorded->Key, c.Key); // spelled as the readers spell it
         EXPECT_EQ(recorded->Kind, c.Kind);
@@ -205,12 +205,12 @@ TEST(UserSetupDefaults, SampleDefaultsOfEveryGroup)
 TEST(UserSetupDefaults, DateTimesTakenWhenDefined)
 {
     const QDateTime before = QDateTime::currentDateTime();
-    TRecordingSetup setup;
+    TUserRecordingSetup setup;
     DefineUserSetupDefaults(setup);
     const QDateTime after = QDateTime::currentDateTime();
 
     QStringList dateTimeKeys;
-    for (const TRecordedKey &recorded : setup.Keys)
+    for (const TUserKey &recorded : setup.Keys)
         if (recorded.Kind == TKind::DateTime)
             dateTimeKeys << recorded.Key;
     EXPECT_EQ(dateTimeKeys, QStringList({"skWebUpdLastUpdate", "LastExport", "LastSeriesAction"}));

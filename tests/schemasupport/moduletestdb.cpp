@@ -114,15 +114,12 @@ TOpenDatabaseResult TModuleTestDatabase::OpenWithCheck(bool expectQuestions, con
 
 const QString &ModuleCompanyDatabaseFile()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
-    static QString file;
-    if (file.isEmpty()) {
+    static const QString file = SharedTestFile(QStringLiteral("schema-module.fdb"), [](const QString &path) {
         TModuleTestDatabase db;
         if (db.OpenWithCheck(true) != TOpenDatabaseResult::Opened)
             throw Exception(QStringLiteral("Die Testdatenbank ließ sich nicht einrichten."));
         db.Module().CloseDatabase();
-        folder = db.TakeFolder();
-        file = db.File();
-    }
+        MoveTestFile(db.File(), path);
+    });
     return file;
 }

@@ -24,8 +24,6 @@ public:
     TdmBTKV &Module() { return *FModule; }
     TZNDBProvider &Provider() { return FModule->ndpMain; }
     const QString &File() const { return FFile; }
-    // The folder outlives this object; the caller keeps it.
-    std::unique_ptr<QTemporaryDir> TakeFolder() { return std::move(FDir); }
 
     QVariant Value(const QString &sql);
     // The first column of every row, trimmed.

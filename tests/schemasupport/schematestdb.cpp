@@ -83,10 +83,8 @@ bool CheckWithConsent(TZNMetaConnection &connection)
 
 const QString &CompanyDatabaseFile()
 {
-    static std::unique_ptr<TSchemaTestDatabase> db;
-    static QString file;
-    if (file.isEmpty()) {
-        db = std::make_unique<TSchemaTestDatabase>();
+    static const QString file = SharedTestFile(QStringLiteral("schema-company.fdb"), [](const QString &path) {
+        auto db = std::make_unique<TSchemaTestDatabase>();
         {
             TSchemaConnection schema(&db->Provider());
             TSchemaProduct product;
@@ -97,7 +95,7 @@ const QString &CompanyDatabaseFile()
                 throw Exception(QStringLiteral("Die Strukturprüfung wurde abgebrochen."));
         }
         db->Close();
-        file = db->Login.Database;
-    }
+        MoveTestFile(db->Login.Database, path);
+    });
     return file;
 }

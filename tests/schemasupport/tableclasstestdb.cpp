@@ -7,10 +7,8 @@
 
 const QString &FullDatabaseFile()
 {
-    static std::unique_ptr<TSchemaTestDatabase> db;
-    static QString file;
-    if (file.isEmpty()) {
-        db = std::make_unique<TSchemaTestDatabase>();
+    static const QString file = SharedTestFile(QStringLiteral("schema-full.fdb"), [](const QString &path) {
+        auto db = std::make_unique<TSchemaTestDatabase>();
         // Scripts of the calendar keys draw from the record-number generator.
         TSQLGenerator(&db->Provider(), QStringLiteral("GEN_LFDNR")).PrepareGenerator();
         {
@@ -19,8 +17,8 @@ const QString &FullDatabaseFile()
                 throw Exception(QStringLiteral("Die Strukturprüfung wurde abgebrochen."));
         }
         db->Close();
-        file = db->Login.Database;
-    }
+        MoveTestFile(db->Login.Database, path);
+    });
     return file;
 }
 

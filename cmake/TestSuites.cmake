@@ -1,0 +1,37 @@
+# One CTest test per GoogleTest suite: a failure then names its suite in
+# CTest's summary, and the suites of all test programs run in parallel.
+#
+# The suites are read from the program itself (--gtest_list_tests) when CTest
+# starts, and again only after the program was rebuilt. Before the suites, the
+# fixture "test_setup" prepares the Firebird root of the build folder once (so
+# that no two programs write it at the same time) and empties the folder in
+# which the processes of one run share their template databases
+# (TESSARO_TEST_SHARED, see tests/common/testsupport.h).
+
+set(TESSARO_TEST_SHARED_DIR ${CMAKE_BINARY_DIR}/test-tmp/shared)
+set(TESSARO_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;TESSARO_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;TESSARO_TEST_SHARED=${TESSARO_TEST_SHARED_DIR}")
+set(TESSARO_TEST_TIMEOUT 900)
+
+# tessaro_add_suites(<test program target>)
+function(tessaro_add_suites target)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(TEST_PROGRAM [==[$<TARGET_FILE:${target}>]==])
+set(TEST_PREFIX [==[${target}]==])
+set(TEST_ENVIRONMENT [==[${TESSARO_TEST_ENVIRONMENT}]==])
+set(TEST_TIMEOUT ${TESSARO_TEST_TIMEOUT})
+set(TEST_FIXTURE test_setup)
+include([==[${CMAKE_SOURCE_DIR}/cmake/AddTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# tessaro_test_setup(<test program target>): the fixture "test_setup"; it
+# starts <target> once (it only lists its tests) to prepare the Firebird root.
+function(tessaro_test_setup target)
+  add_test(NAME firebird_root COMMAND ${target} --gtest_list_tests)
+  add_test(NAME shared_test_files COMMAND ${CMAKE_COMMAND} -E rm -rf ${TESSARO_TEST_SHARED_DIR})
+  set_tests_properties(firebird_root shared_test_files PROPERTIES
+    FIXTURES_SETUP test_setup ENVIRONMENT "${TESSARO_TEST_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+// The shared objects of the object model while a company is open. The
+// settings stores they read are those of schema/setupstores.h (SysSetup,
+// UserSetup), created before these.
+//
+//   CreateDefaultStSatz();         // after the login, with the settings stores
+//   DefaultStSatz().checkstsatz(false);
+//   ... DefaultStSatz().Bcd_GetSteuerProz(artikel->Get_STEUERSATZ(), QDateTime::currentDateTime()) ...
+//   OpenDefaultStSatz();           // each time the settings are loaded again
+//   FreeDefaultStSatz();           // when the company is closed
+//
+// The main window drives this life cycle; tests call the same functions on
+// their company database. Main thread only.
+
+class TStSatz;
+
+// Takes the shared tax-rate object from its pool (giving back a former one):
+// editing runs in transactions of its own, locks the row and reads it again
+// first; all rows are fetched at once and the object is opened on them.
+void CreateDefaultStSatz();
+// Opens it again on all rows (tax rates changed in the options).
+void OpenDefaultStSatz();
+// Gives it back to its pool; nothing when there is none.
+void FreeDefaultStSatz();
+bool DefaultStSatzExists();
+// The shared tax-rate object; raises EAssertionFailed while there is none.
+TStSatz &DefaultStSatz();

@@ -103,7 +103,7 @@ public:
     TRect CalcTextRect() const;
     // The cell of the style: 0 unchecked, 1 checked, 2 and 3 disabled, 4 and
     // 5 hot (also when focused without caption).
-    int GetImageIndex() const;
+    virtual int GetImageIndex() const;
 
     QSize sizeHint() const override;
 

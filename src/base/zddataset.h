@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 enum TzdDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey };
 enum TzdDataEvent {
@@ -166,4 +167,28 @@ private:
     bool FEditing = false;
     bool FReadOnly = false;
     bool FUpdating = false;
+};
+
+// A link that hands its changes to its owner (navigator, actions): the
+// active and editing states and the data (rows or the current row).
+class TzdCallbackDataLink : public TzdDataLink {
+public:
+    std::function<void()> OnActiveChange;
+    std::function<void()> OnEditingChange;
+    std::function<void()> OnDataChange;
+    // The owner is going: nothing reaches it any more.
+    void Forget() { OnActiveChange = OnEditingChange = OnDataChange = nullptr; }
+
+protected:
+    void ActiveChanged() override { Notify(OnActiveChange); }
+    void EditingChanged() override { Notify(OnEditingChange); }
+    void DataSetChanged() override { Notify(OnDataChange); }
+    void RecordChanged(TzdField *) override { Notify(OnDataChange); }
+
+private:
+    static void Notify(const std::function<void()> &handler)
+    {
+        if (handler)
+            handler();
+    }
 };

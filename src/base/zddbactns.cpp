@@ -2,34 +2,11 @@
 
 #include "base/zdappexception.h"
 
-void TzdActionDataLink::ActiveChanged()
-{
-    if (FAction)
-        FAction->DataSetStateChanged();
-}
-
-void TzdActionDataLink::EditingChanged()
-{
-    if (FAction)
-        FAction->DataSetStateChanged();
-}
-
-void TzdActionDataLink::DataSetChanged()
-{
-    if (FAction)
-        FAction->DataSetStateChanged();
-}
-
-void TzdActionDataLink::RecordChanged(TzdField *)
-{
-    if (FAction)
-        FAction->DataSetStateChanged();
-}
-
 // ---- TzdDataSetAction ------------------------------------------------------------
 
 TzdDataSetAction::TzdDataSetAction(QObject *owner) : QAction(owner)
 {
+    FLink.OnActiveChange = FLink.OnEditingChange = FLink.OnDataChange = [this] { DataSetStateChanged(); };
     connect(this, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { ExecuteTarget(DataSource()); }); });
 }
@@ -43,11 +20,7 @@ void TzdDataSetAction::SetDataSource(TzdDataSource *value)
 {
     if (value == DataSource())
         return;
-    if (DataSource())
-        DataSource()->disconnect(this);
-    FLink.SetDataSource(value);
-    if (value)
-        connect(value, &QObject::destroyed, this, [this] { SetDataSource(nullptr); });
+    FLink.SetDataSource(value); // a data source that goes detaches its links
     DataSetStateChanged();
 }
 

@@ -19,23 +19,6 @@
 #include <QAction>
 #include <QPointer>
 
-class TzdDataSetAction;
-
-class TzdActionDataLink : public TzdDataLink {
-public:
-    explicit TzdActionDataLink(TzdDataSetAction *action) : FAction(action) {}
-    void Forget() { FAction = nullptr; }
-
-protected:
-    void ActiveChanged() override;
-    void EditingChanged() override;
-    void DataSetChanged() override;
-    void RecordChanged(TzdField *) override;
-
-private:
-    TzdDataSetAction *FAction;
-};
-
 class TzdDataSetAction : public QAction {
     Q_OBJECT
 public:
@@ -54,7 +37,7 @@ public:
     virtual void DataSetStateChanged() { UpdateTarget(DataSource()); }
 
 private:
-    TzdActionDataLink FLink{this};
+    TzdCallbackDataLink FLink;
 };
 
 class TzdDataSetActionEx : public TzdDataSetAction {

@@ -98,9 +98,7 @@ TzdDBText::TzdDBText(QWidget *parent) : TzdCustomLabel(parent)
 
 void TzdDBText::SetDataSource(TzdDataSource *value)
 {
-    FLink.SetDataSource(value);
-    if (value)
-        connect(value, &QObject::destroyed, this, [this] { FLink.SetDataSource(nullptr); }, Qt::UniqueConnection);
+    FLink.SetDataSource(value); // a data source that goes detaches its links
 }
 
 void TzdDBText::SetCaptionFormat(const QString &value)
@@ -131,9 +129,7 @@ TzdDBCheckBox::TzdDBCheckBox(QWidget *parent) : TzdCheckBox(parent)
 
 void TzdDBCheckBox::SetDataSource(TzdDataSource *value)
 {
-    FLink.SetDataSource(value);
-    if (value)
-        connect(value, &QObject::destroyed, this, [this] { FLink.SetDataSource(nullptr); }, Qt::UniqueConnection);
+    FLink.SetDataSource(value); // a data source that goes detaches its links
 }
 
 void TzdDBCheckBox::SetValueChecked(const QString &value)
@@ -196,6 +192,12 @@ void TzdDBCheckBox::SetState(TzdCheckBoxState value)
     TzdCheckBox::SetState(value);
     if (changed)
         update();
+}
+
+int TzdDBCheckBox::GetImageIndex() const
+{
+    constexpr int GrayTickCell = 3;
+    return State() == cbsGrayed && isEnabled() ? GrayTickCell : TzdCheckBox::GetImageIndex();
 }
 
 void TzdDBCheckBox::DataChange()
@@ -273,9 +275,7 @@ TzdDBRadioGroup::TzdDBRadioGroup(QWidget *parent) : TzdCustomRadioGroup(parent)
 
 void TzdDBRadioGroup::SetDataSource(TzdDataSource *value)
 {
-    FLink.SetDataSource(value);
-    if (value)
-        connect(value, &QObject::destroyed, this, [this] { FLink.SetDataSource(nullptr); }, Qt::UniqueConnection);
+    FLink.SetDataSource(value); // a data source that goes detaches its links
 }
 
 void TzdDBRadioGroup::SetValues(const QStringList &values)

@@ -75,6 +75,8 @@ public:
     void Click() override;
     void Toggle() override;
     QString GetCaptionText() const override;
+    // Grayed shows the grey tick of the disabled checked cell.
+    int GetImageIndex() const override;
     TzdFieldDataLink &DataLink() { return FLink; }
 
 protected:

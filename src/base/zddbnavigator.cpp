@@ -109,32 +109,6 @@ void TzdNavButton::paintEvent(QPaintEvent *event)
     DrawFocusRect(painter, TRect{3 + shift, 3 + shift, width() - 3 + shift, height() - 3 + shift});
 }
 
-// ---- link --------------------------------------------------------------------------
-
-void TzdNavDataLink::ActiveChanged()
-{
-    if (FNavigator)
-        FNavigator->ActiveChanged();
-}
-
-void TzdNavDataLink::EditingChanged()
-{
-    if (FNavigator)
-        FNavigator->EditingChanged();
-}
-
-void TzdNavDataLink::DataSetChanged()
-{
-    if (FNavigator)
-        FNavigator->DataChanged();
-}
-
-void TzdNavDataLink::RecordChanged(TzdField *)
-{
-    if (FNavigator)
-        FNavigator->DataChanged();
-}
-
 // ---- TzdDBNavigator ------------------------------------------------------------------
 
 TzdDBNavigator::TzdDBNavigator(QWidget *parent) : TzdCustomTransparentPanel(parent)
@@ -143,6 +117,9 @@ TzdDBNavigator::TzdDBNavigator(QWidget *parent) : TzdCustomTransparentPanel(pare
     SetBevelOuter(bvNone);
     SetFullRepaint(false);
     setFocusPolicy(Qt::NoFocus);
+    FLink.OnActiveChange = [this] { ActiveChanged(); };
+    FLink.OnEditingChange = [this] { EditingChanged(); };
+    FLink.OnDataChange = [this] { DataChanged(); };
     for (int i = 0; i < 10; ++i) {
         FButtons[i] = new TzdNavButton(this, TzdNavigateBtn(i));
         FButtons[i]->setVisible(true);
@@ -162,11 +139,7 @@ void TzdDBNavigator::SetDataSource(TzdDataSource *value)
 {
     if (value == DataSource())
         return;
-    if (DataSource())
-        DataSource()->disconnect(this);
-    FLink.SetDataSource(value);
-    if (value)
-        connect(value, &QObject::destroyed, this, [this] { SetDataSource(nullptr); });
+    FLink.SetDataSource(value); // a data source that goes detaches its links
     ActiveChanged();
 }
 

@@ -50,21 +50,6 @@ private:
     TzdNavigateBtn FIndex;
 };
 
-class TzdNavDataLink : public TzdDataLink {
-public:
-    explicit TzdNavDataLink(TzdDBNavigator *navigator) : FNavigator(navigator) {}
-    void Forget() { FNavigator = nullptr; }
-
-protected:
-    void ActiveChanged() override;
-    void EditingChanged() override;
-    void DataSetChanged() override;
-    void RecordChanged(TzdField *) override;
-
-private:
-    TzdDBNavigator *FNavigator;
-};
-
 class TzdDBNavigator : public TzdCustomTransparentPanel {
     Q_OBJECT
 public:
@@ -126,7 +111,7 @@ private:
     void ApplyHints();
 
     std::array<TzdNavButton *, 10> FButtons{};
-    TzdNavDataLink FLink{this};
+    TzdCallbackDataLink FLink;
     TzdNavigateButtons FVisibleButtons = AllNavigateButtons;
     TzdNavigateButtons FEnabledButtons = AllNavigateButtons;
     TzdNavigateBtn FFocusedButton = nbFirst;

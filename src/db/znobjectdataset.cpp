@@ -56,6 +56,7 @@ TzdDataEvent ToBaseEvent(TDataEvent event)
 TZNObjectDataSet::TZNObjectDataSet(TZNDBObject &object) : FObject(&object)
 {
     Rows().AddDataLink(this);
+    FReturnListener = AddReturnListener(FObject, [this](TZNDBObject &) { Detach(); });
 }
 
 TZNObjectDataSet::~TZNObjectDataSet()
@@ -67,6 +68,7 @@ void TZNObjectDataSet::Detach()
 {
     if (!FObject)
         return;
+    RemoveReturnListener(FReturnListener);
     Rows().RemoveDataLink(this);
     FObject = nullptr;
     FFields.clear();

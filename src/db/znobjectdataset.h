@@ -11,9 +11,11 @@
 //   ...
 //   rows.DropObject();                     // controls go inactive, then DropPool
 //
-// A closed object shows as inactive. The object must outlive the adapter,
-// or be given back through DropObject, which first detaches the controls:
-// so no control keeps a pointer to an object that went back to its pool.
+// A closed object shows as inactive. An object given back to its pool
+// while the adapter holds it (DropPool elsewhere, or DropObject here)
+// detaches the adapter first: the controls go inactive and no control keeps
+// a pointer to an object that went back to its pool. An object freed
+// without its pool must outlive the adapter.
 
 #include "base/zddataset.h"
 #include "db/dataset.h"
@@ -59,5 +61,6 @@ private:
     TZNDBObject &CheckedObject() const;
 
     TZNDBObject *FObject;
+    int FReturnListener = 0;
     mutable std::map<TField *, std::unique_ptr<TzdField>> FFields;
 };

@@ -1,8 +1,9 @@
 // Gallery of the remaining controls: group and radio boxes, speed buttons,
-// the navigator, the combo box, the splitter, pages and a hint window,
-// themed and classic.
+// the navigator, the combo box, the splitter, pages, a hint window and a
+// grayed data-aware check box, themed and classic.
 
 #include "base/zdcombobox.h"
+#include "base/zddbctrls.h"
 #include "base/zddbnavigator.h"
 #include "base/zdgroupbox.h"
 #include "base/zdhintwindow.h"
@@ -68,6 +69,9 @@ TSheet ControlSheet()
         sheetPage->SetCaption(QString::fromUtf8(caption));
         pages->AddPage(sheetPage);
     }
+    auto *grayed = sheet.Add<TzdDBCheckBox>(QRect(8, 220, 160, 17));
+    grayed->SetCaption(QStringLiteral("Gesperrt (unbekannt)"));
+    grayed->SetState(cbsGrayed);
     auto *hint = sheet.Add<TzdThemedHintWindow>(QRect(8, 180, 200, 30));
     hint->setParent(sheet.Host.get(), Qt::Widget);
     hint->setGeometry(8, 180, 200, 30);

@@ -29,7 +29,7 @@ QVariant ReadBack(TFBDatabase &database, const QString &sql)
 
 // The address window of the test: navigator, two actions and the controls
 // over one TAdressen. ANGELEGTVON serves as the flag field, ORT as the tax
-// mode ("J" inkl., "N" zzgl., "0" ohne).
+// mode ("J" inkl., "N" zzgl., "0" ohne; Carl's "?" is none of them).
 class DataAwareWindow : public ObjectLayerTest {
 protected:
     void SetUp() override
@@ -37,9 +37,10 @@ protected:
         ObjectLayerTest::SetUp();
         Data->AddRow(1, QStringLiteral("Anna"), 10, QStringLiteral("J"));
         Data->AddRow(2, QStringLiteral("Bert"), 20, QStringLiteral("N"));
-        Data->AddRow(3, QStringLiteral("Carl"), 30, QStringLiteral("0"));
+        Data->AddRow(3, QStringLiteral("Carl"), 30, QStringLiteral("?"));
         Data->Exec(QStringLiteral("update ADRESSEN set ANGELEGTVON='j' where LFDNR=1;"
-                                  "update ADRESSEN set ANGELEGTVON='X' where LFDNR=2"));
+                                  "update ADRESSEN set ANGELEGTVON='X' where LFDNR=2;"
+                                  "update ADRESSEN set ANGELEGTVON=null where LFDNR=3"));
         Object = TAdressen::GetObj();
         Object->NoChangeStamp = true;
         Object->Open();
@@ -103,24 +104,25 @@ TEST_P(DataAwareWindow, BrowsesEditsPostsAndDeletesRowsThatASecondConnectionRead
     EXPECT_EQ(Tax->ItemIndex(), 1); // "N": zzgl.
     Press(nbLast);
     EXPECT_EQ(Name->Caption(), "Carl");
+    EXPECT_EQ(Tax->ItemIndex(), -1);
     EXPECT_FALSE(Enabled(nbNext));
     EXPECT_FALSE(Next->isEnabled());
 
-    // Ticking the flag writes "J" through the edit state; choosing "inkl."
-    // in the tax group writes "J" when the row is posted.
+    // Ticking the flag writes "J" through the edit state; choosing "ohne"
+    // in the tax group writes "0" when the row is posted.
     QTest::mouseClick(Flag, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(Object->State(), TDataSetState::dsEdit);
     EXPECT_TRUE(Enabled(nbPost));
     EXPECT_TRUE(Post->isEnabled());
     EXPECT_FALSE(Enabled(nbEdit));
-    QTest::mouseClick(Tax->Button(0), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(Tax->Value(), "J");
+    QTest::mouseClick(Tax->Button(2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Tax->Value(), "0");
     Press(nbPost);
     EXPECT_EQ(Object->State(), TDataSetState::dsBrowse);
 
     std::unique_ptr<TFBDatabase> other = Data->SecondConnection();
     EXPECT_EQ(ReadBack(*other, QStringLiteral("select ANGELEGTVON from ADRESSEN where LFDNR=3")).toString(), "J");
-    EXPECT_EQ(ReadBack(*other, QStringLiteral("select ORT from ADRESSEN where LFDNR=3")).toString(), "J");
+    EXPECT_EQ(ReadBack(*other, QStringLiteral("select ORT from ADRESSEN where LFDNR=3")).toString(), "0");
 
     // Delete asks first: Cancel keeps the row, OK deletes it.
     TScriptedAnswerer answers;
@@ -155,14 +157,15 @@ TEST_P(DataAwareWindow, FlagFieldsShowTickedUntickedGrayedOrTheNullState)
 
     Name->SetCaptionFormat(QStringLiteral("Kunde: %s"));
     EXPECT_EQ(Name->Caption(), "Kunde: Bert");
-    EXPECT_EQ(DBTextCaptionFormat(QStringLiteral("[\u2030]"), QStringLiteral("  x ")), "[x]");
+    EXPECT_EQ(DBTextCaptionFormat(QStringLiteral("[\u2030s]"), QStringLiteral("  x ")), "[x]");
     EXPECT_EQ(DBTextCaptionFormat(QStringLiteral("%s|\u2030s"), QStringLiteral(" x")), " x|x");
 }
 
 TEST_P(DataAwareWindow, AReadOnlySourceSnapsBackAndDisablesTheWriting)
 {
+    Object->Close();
     Object->WorkDataset().SetReadOnly(true);
-    Source.DataEvent(deUpdateState);
+    Object->Open();
     EXPECT_FALSE(Enabled(nbDelete));
     EXPECT_FALSE(Enabled(nbInsert));
     EXPECT_TRUE(Enabled(nbNext));
@@ -213,6 +216,21 @@ TEST_P(DataAwareWindow, AnEmptyDataSetHasNoDeleteAndAClosedOrDroppedObjectDisabl
     EXPECT_FALSE(Post->isEnabled());
     EXPECT_EQ(Name->Caption(), "");
     Press(nbNext); // nothing to move: no error
+}
+
+// The window gives the object back itself while the adapter still holds it.
+TEST_P(DataAwareWindow, AnObjectGivenBackElsewhereLeavesNoControlWithIt)
+{
+    TAdressen *elsewhere = Object;
+    Object = nullptr;
+    DropPool(elsewhere);
+    EXPECT_EQ(Rows->Object(), nullptr);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(Enabled(TzdNavigateBtn(i))) << i;
+    EXPECT_FALSE(Next->isEnabled());
+    EXPECT_EQ(Name->Caption(), "");
+    EXPECT_EQ(Flag->State(), cbsUnchecked);
+    Press(nbNext);
 }
 
 // The database layer refuses a value: its message is shown, the focus and

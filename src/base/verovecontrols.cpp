@@ -3,6 +3,7 @@
 #include "base/diagnosissink.h"
 #include "base/zdcheckbox.h"
 #include "base/zdctrlhelpers.h"
+#include "base/zdhelpcontext.h"
 #include "base/zddbctrls.h"
 #include "base/zdmsgbox.h"
 #include "base/zdpagecontrol.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -187,4 +190,47 @@ void PopupUnderControl(QMenu *menu, QWidget *control)
 {
     if (menu && control)
         menu->popup(control->mapToGlobal(QPoint(0, control->height())));
+}
+
+bool ExistsMaximizedMDIChild()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        for (const QMdiSubWindow *child : window->findChildren<QMdiSubWindow *>())
+            if (child->isMaximized())
+                return true;
+    return false;
+}
+
+namespace {
+
+QWidget *ApplicationWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+            return window;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : windows)
+        if (window->isVisible())
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+void ShowApplication()
+{
+    QWidget *window = ApplicationWindow();
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void ShowHelp()
+{
+    ShowHelpContext(0);
 }

@@ -2,7 +2,9 @@
 // The framework's helpers on the screen, windows and controls: the cursor
 // stack around longer work, the modified flag of edits, committing a pending
 // edit, switching groups of controls to read-only, hiding tabs, adjusting
-// small buttons to visual themes, placing a menu under a control.
+// small buttons to visual themes, placing a menu under a control, bringing
+// the program to the front and calling its help. The labels' quick-jump
+// list is ShowLabelListe (znformlistbox.h).
 
 #include <QList>
 #include <QString>
@@ -49,3 +51,12 @@ void ThemeButtons(const QList<QWidget *> &buttons);
 bool InObjects(const QWidget *control, const QList<QWidget *> &controls);
 // The menu at the control's left edge directly below it.
 void PopupUnderControl(QMenu *menu, QWidget *control);
+
+// ---- the application ------------------------------------------------------------------
+// True when a document window (an MDI child) of the program is maximised.
+bool ExistsMaximizedMDIChild();
+// Brings the program's window (its main window, else its active or first
+// shown window) to the foreground.
+void ShowApplication();
+// The program's help: its contents (context 0) through the installed handler.
+void ShowHelp();

@@ -121,6 +121,45 @@ void TzdCustomComboBox::SetChecked(int index, bool checked)
         FValues[index] = GetInt(checked, GetImageIndex(index));
 }
 
+QList<int> TzdCustomComboBox::ImageIndexes() const
+{
+    QList<int> values;
+    for (int i = 0; i < FItems.size(); ++i)
+        values << GetImageIndex(i);
+    return values;
+}
+
+void TzdCustomComboBox::SetImageIndexes(const QList<int> &values)
+{
+    for (int i = 0; i < qMin(values.size(), FItems.size()); ++i)
+        SetImageIndex(i, values[i]);
+    update();
+}
+
+QList<bool> TzdCustomComboBox::CheckedList() const
+{
+    QList<bool> values;
+    for (int i = 0; i < FItems.size(); ++i)
+        values << GetChecked(i);
+    return values;
+}
+
+void TzdCustomComboBox::SetCheckedList(const QList<bool> &values)
+{
+    for (int i = 0; i < qMin(values.size(), FItems.size()); ++i)
+        SetChecked(i, values[i]);
+    update();
+}
+
+void TzdCustomComboBox::SetMultiLineText(bool value)
+{
+    if (value == FMultiLineText)
+        return;
+    FMultiLineText = value;
+    UpdateEditBounds();
+    update();
+}
+
 void TzdCustomComboBox::SetItemIndex(int value)
 {
     if (value >= FItems.size())
@@ -342,12 +381,20 @@ void TzdCustomComboBox::paintEvent(QPaintEvent *)
         painter.drawImage(ImageRect(), FImages->Image(GetImageIndex(FItemIndex)));
     if (FStyle != dcsDropDownList)
         return;
-    const QRect text = TextRect().adjusted(-1, -1, 1, -1);
+    QRect field = TextRect();
+    if (FMultiLineText)
+        field.setCoords(field.left(), 2, field.right(), height() - 5);
+    const QRect text = field.adjusted(-1, -1, 1, -1);
     const bool focused = (hasFocus() || FEdit->hasFocus()) && !DroppedDown();
     painter.fillRect(text, ColorToQColor(focused ? clHighlight : FColor));
     painter.setPen(ColorToQColor(focused ? clHighlightText : clWindowText));
-    TRect inner = ToTRect(text.adjusted(1, 1, 0, 0));
-    DrawText(painter, FEdit->text(), inner, DT_SINGLELINE | DT_NOPREFIX);
+    if (FMultiLineText) {
+        TRect inner = ToTRect(field.adjusted(2, 2, -2, -2));
+        DrawText(painter, FEdit->text(), inner, DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXPANDTABS);
+    } else {
+        TRect inner = ToTRect(text.adjusted(1, 1, 0, 0));
+        DrawText(painter, FEdit->text(), inner, DT_SINGLELINE | DT_NOPREFIX);
+    }
     if (focused)
         DrawFocusRect(painter, ToTRect(text));
 }

@@ -73,6 +73,13 @@ public:
     static int GetImageIndexByInt(qint32 value) { return value / 2 - 1; }
     static bool GetCheckedByInt(qint32 value) { return value % 2 == 1; }
     static qint32 GetInt(bool checked, int imageIndex) { return (imageIndex + 1) * 2 + (checked ? 1 : 0); }
+    // The stored form of the items' halves, one value per item in order (a
+    // window sets them as designed). Setting applies the values to items 0,
+    // 1, 2 ... until the values or the items run out; the rest stays.
+    QList<int> ImageIndexes() const;
+    void SetImageIndexes(const QList<int> &values);
+    QList<bool> CheckedList() const;
+    void SetCheckedList(const QList<bool> &values);
 
     // ---- selection and text -----------------------------------------------------
     int ItemIndex() const { return FItemIndex; }
@@ -95,6 +102,11 @@ public:
     void SetStyle(TzdComboBoxStyle value);
     bool AutoSearch() const { return FAutoSearch; }
     void SetAutoSearch(bool value) { FAutoSearch = value; }
+    // Word-wrapped text in the list's rows (as high as OnMeasureItem makes
+    // them) and in the dcsDropDownList text field, ending in "..." where it
+    // does not fit.
+    bool MultiLineText() const { return FMultiLineText; }
+    void SetMultiLineText(bool value);
     bool ShowCheckBoxes() const { return FShowCheckBoxes; }
     void SetShowCheckBoxes(bool value) { FShowCheckBoxes = value; }
     TImageList *Images() const { return FImages; }
@@ -167,6 +179,7 @@ private:
     TzdComboBoxStyle FStyle = dcsDropDown;
     bool FAutoSearch = false;
     bool FShowCheckBoxes = false;
+    bool FMultiLineText = false;
     QPointer<TImageList> FImages;
     int FMRUListCount = 0;
     TColor FMRUListColor = clWindow;

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 namespace {
 
@@ -63,10 +66,13 @@ void TzdRectsList::SetRect(int index, const QRect &rect)
 
 // ---- TPopupWindow ------------------------------------------------------------------
 
-TPopupWindow::TPopupWindow(TzdCustomComboBox *combo) : QWidget(combo, Qt::Popup), FCombo(combo)
+TPopupWindow::TPopupWindow(TzdCustomComboBox *combo)
+    : QWidget(combo, Qt::Popup), FCombo(combo), FScrollBar(new QScrollBar(Qt::Vertical, this))
 {
     setAttribute(Qt::WA_NoMouseReplay); // the click that closes the list reaches nothing else
     setMouseTracking(true);
+    FScrollBar->hide();
+    connect(FScrollBar, &QScrollBar::valueChanged, this, [this](int value) { SetTopRow(value); });
     if (OpenListRef() && OpenListRef() != this)
         OpenListRef()->FCombo->CloseUp();
     OpenListRef() = this;
@@ -107,12 +113,77 @@ int TPopupWindow::OtherRowOfItem(int row) const
 void TPopupWindow::SetCurrentRow(int row)
 {
     FCurrentRow = qBound(-1, row, RowCount() - 1);
+    ScrollIntoView(FCurrentRow);
     update();
+}
+
+// ---- scrolling -----------------------------------------------------------------------
+
+int TPopupWindow::MaxTopRow() const
+{
+    int room = ListArea().height();
+    int row = RowCount();
+    while (row > 0 && RowHeight(row - 1) <= room)
+        room -= RowHeight(--row);
+    return qMin(row, qMax(0, RowCount() - 1));
+}
+
+void TPopupWindow::SetTopRow(int row)
+{
+    row = qBound(0, row, MaxTopRow());
+    if (row == FTopRow)
+        return;
+    FTopRow = row;
+    FScrollBar->setValue(row);
+    update();
+}
+
+void TPopupWindow::ScrollIntoView(int row)
+{
+    if (row < 0)
+        return;
+    if (row < FTopRow) {
+        SetTopRow(row);
+        return;
+    }
+    int top = FTopRow;
+    while (top < row && RowRect(row).bottom() > RowsArea().bottom()) {
+        SetTopRow(++top);
+        if (FTopRow != top)
+            break;
+    }
+}
+
+void TPopupWindow::UpdateScrollBar()
+{
+    const int maximum = MaxTopRow();
+    FScrollBar->setRange(0, maximum);
+    FScrollBar->setPageStep(qMax(1, RowCount() - maximum));
+    const QRect area = ListArea();
+    const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    FScrollBar->setGeometry(area.right() - width + 1, area.top(), width, area.height());
+    FScrollBar->setVisible(maximum > 0);
+    SetTopRow(FTopRow);
+}
+
+void TPopupWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    UpdateScrollBar();
+    ScrollIntoView(FCurrentRow);
+}
+
+void TPopupWindow::wheelEvent(QWheelEvent *event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    SetTopRow(FTopRow - 3 * steps);
+    event->accept();
 }
 
 void TPopupWindow::SetCorner(int corner)
 {
     FCorner = corner;
+    UpdateScrollBar();
     update();
 }
 
@@ -137,21 +208,35 @@ int TPopupWindow::RowHeight(int row) const
     return height;
 }
 
+QRect TPopupWindow::RowsArea() const
+{
+    QRect area = ListArea();
+    if (!FScrollBar->isHidden())
+        area.setRight(FScrollBar->x() - 1);
+    return area;
+}
+
 QRect TPopupWindow::RowRect(int row) const
 {
-    int top = ListArea().top();
-    for (int i = 0; i < row; ++i)
+    int top = RowsArea().top();
+    for (int i = FTopRow; i < row; ++i)
         top += RowHeight(i);
-    return QRect(ListArea().left(), top, ListArea().width(), RowHeight(row));
+    for (int i = row; i < FTopRow; ++i)
+        top -= RowHeight(i);
+    return QRect(RowsArea().left(), top, RowsArea().width(), RowHeight(row));
 }
 
 int TPopupWindow::RowAt(const QPoint &pos) const
 {
-    if (!ListArea().contains(pos))
+    const QRect area = RowsArea();
+    if (!area.contains(pos))
         return -1;
-    for (int row = 0; row < RowCount(); ++row)
-        if (RowRect(row).contains(pos))
+    for (int row = FTopRow, top = area.top(); row < RowCount() && top <= area.bottom(); ++row) {
+        const int height = RowHeight(row);
+        if (pos.y() < top + height)
             return row;
+        top += height;
+    }
     return -1;
 }
 
@@ -191,9 +276,12 @@ void TPopupWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(font());
     painter.fillRect(rect(), ColorToQColor(FCombo->Color()));
-    painter.setClipRect(ListArea());
-    for (int row = 0; row < RowCount(); ++row)
+    const QRect area = RowsArea();
+    painter.setClipRect(area);
+    for (int row = FTopRow, top = area.top(); row < RowCount() && top <= area.bottom(); ++row) {
         DrawRow(painter, row);
+        top += RowHeight(row);
+    }
     painter.setClipping(false);
     DrawStrip(painter);
     painter.setPen(ColorToQColor(clWindowFrame));
@@ -229,8 +317,14 @@ void TPopupWindow::DrawRow(QPainter &painter, int row)
         t += CheckSize + 6;
     }
     painter.setPen(ColorToQColor(selected ? clHighlightText : clWindowText));
-    TRect text{r.left() + t + 3, r.top(), r.right() - 1, r.top() + h};
-    DrawText(painter, FCombo->Items().value(item), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (FCombo->MultiLineText()) {
+        TRect text{r.left() + t + 3, r.top() + 2, r.right() - 1, r.top() + h - 2};
+        DrawText(painter, FCombo->Items().value(item), text,
+                 DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXPANDTABS);
+    } else {
+        TRect text{r.left() + t + 3, r.top(), r.right() - 1, r.top() + h};
+        DrawText(painter, FCombo->Items().value(item), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
     if (lastMRU) {
         painter.setPen(Qt::black);
         painter.drawLine(r.left(), r.top() + h, r.right(), r.top() + h);

@@ -5,7 +5,8 @@
 // in every row, and a strip with a size grip and a close button on the side
 // away from the combo box. Rows follow the mouse; a click on a row's check
 // box toggles its mark and keeps the list open, a click on its text selects
-// the item and closes the list.
+// the item and closes the list. Rows that do not fit scroll (scroll bar,
+// wheel, and the current row is always scrolled into view).
 //
 // Placement (GetPopupRect) and the grip's corner (GetCornerForRects) are
 // free functions over rectangles, so that they can be checked for every
@@ -17,6 +18,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QScrollBar;
 class TzdCustomComboBox;
 
 // Where the list goes for the combo at origin (its top-left corner on the
@@ -58,6 +60,14 @@ public:
     int RowHeight(int row) const;
     QRect RowRect(int row) const;
     int RowAt(const QPoint &pos) const;
+    // The first row shown; rows above it are scrolled away.
+    int TopRow() const { return FTopRow; }
+    void SetTopRow(int row);
+    // The largest first row: from it on the last rows fill the list.
+    int MaxTopRow() const;
+    // The area the rows are drawn in (without strip and scroll bar).
+    QRect RowsArea() const;
+    QScrollBar *ScrollBar() const { return FScrollBar; }
     int Corner() const { return FCorner; }
     void SetCorner(int corner);
     QRect CloseButtonRect() const;
@@ -75,15 +85,21 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     QRect ListArea() const;
+    void UpdateScrollBar();
+    void ScrollIntoView(int row);
     void DrawRow(QPainter &painter, int row);
     void DrawStrip(QPainter &painter);
 
     TzdCustomComboBox *FCombo;
     int FCurrentRow = -1;
+    int FTopRow = 0;
+    QScrollBar *FScrollBar;
     int FCorner = 3;
     bool FSizing = false;
     QPoint FSizeStart;

@@ -68,6 +68,14 @@ void TzdGroupRadio::keyReleaseEvent(QKeyEvent *event)
 
 TzdCustomRadioGroup::TzdCustomRadioGroup(QWidget *parent) : TzdCustomGroupBox(parent) {}
 
+TzdCustomRadioGroup::~TzdCustomRadioGroup()
+{
+    // The buttons are deleted by QWidget after this part of the group is
+    // gone: their end must no longer reach the button list.
+    for (TzdGroupRadio *button : std::as_const(FButtons))
+        button->disconnect(this);
+}
+
 void TzdCustomRadioGroup::SetItems(const QStringList &items)
 {
     FItems = items;

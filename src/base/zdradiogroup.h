@@ -46,6 +46,7 @@ class TzdCustomRadioGroup : public TzdCustomGroupBox {
     Q_OBJECT
 public:
     explicit TzdCustomRadioGroup(QWidget *parent = nullptr);
+    ~TzdCustomRadioGroup() override;
 
     const QStringList &Items() const { return FItems; }
     void SetItems(const QStringList &items);

@@ -1,5 +1,6 @@
 #include "base/zdspeedbutton.h"
 
+#include "base/zdactionimage.h"
 #include "base/zdctrlhelpers.h"
 #include "base/zddrawedge.h"
 #include "base/zdthemeparts.h"
@@ -248,6 +249,63 @@ void TzdSpeedButton::Click()
     DoVirtualUnfocus();
     if (OnClick)
         OnClick(this);
+    else if (FAction)
+        FAction->trigger();
+}
+
+// ---- action link --------------------------------------------------------------
+
+void TzdSpeedButton::SetAction(QAction *action)
+{
+    if (action == FAction)
+        return;
+    if (FAction)
+        FAction->disconnect(this);
+    FAction = action;
+    if (!action)
+        return;
+    FActionChecked = action->isChecked();
+    FActionImageIndex = -1;
+    connect(action, &QAction::changed, this, [this] { ActionChange(); });
+    ActionChange();
+}
+
+void TzdSpeedButton::SetUseButtonGlyph(bool value)
+{
+    if (value == FUseButtonGlyph)
+        return;
+    FUseButtonGlyph = value;
+    if (FAction)
+        ActionChange();
+}
+
+void TzdSpeedButton::ActionChange()
+{
+    SetCaption(FAction->text());
+    setToolTip(FAction->toolTip());
+    setEnabled(FAction->isEnabled());
+    if (parentWidget())
+        setVisible(FAction->isVisible());
+    // The checked state is linked only while action and button agree.
+    const bool checked = FAction->isChecked();
+    if (checked != FActionChecked && FGroupIndex != 0 && FActionChecked == FDown)
+        SetDown(checked);
+    FActionChecked = checked;
+    TImageList *images = ActionImages(FAction);
+    const int index = ActionImageIndex(FAction);
+    // A button showing the action's image follows a new index.
+    const bool imageLinked = images && images == FImageList && FImageIndex == FActionImageIndex;
+    FActionImageIndex = index;
+    if (imageLinked) {
+        SetImageIndex(index);
+        return;
+    }
+    if (FUseButtonGlyph && !FGlyph.Glyph().isNull())
+        return;
+    if (images && images->Count() > 0 && index >= 0 && index < images->Count() && images != FImageList) {
+        FImageIndex = index;
+        SetImageList(images);
+    }
 }
 
 void TzdSpeedButton::DoVirtualUnfocus()

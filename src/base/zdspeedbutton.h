@@ -22,6 +22,12 @@
 // the focused control of the window gets focus-out and focus-in before
 // OnClick, so that a data-aware editor writes its value and keeps the focus.
 // click() (as from code or a shortcut) runs the same path as a mouse click.
+//
+// Actions: a button linked to an action (SetAction) shows its text, hint,
+// enabled and visible state; a click triggers the action unless OnClick is
+// set. A grouped button follows the action's checked state while the two
+// agree. The action's image (zdactionimage.h) becomes the button's image
+// list and index unless UseButtonGlyph is on and the button has a glyph.
 
 #include "base/controltypes.h"
 #include "base/imagelist.h"
@@ -30,6 +36,7 @@
 #include "base/zdgraphics.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QMenu>
 #include <QPointer>
 
@@ -105,6 +112,11 @@ public:
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int value);
 
+    QAction *Action() const { return FAction; }
+    void SetAction(QAction *action);
+    bool UseButtonGlyph() const { return FUseButtonGlyph; }
+    void SetUseButtonGlyph(bool value);
+
     TButtonState State() const { return FState; }
     bool MouseInControl() const { return FMouseInControl; }
     bool Tracking() const { return FTracking; }
@@ -122,6 +134,8 @@ public:
     virtual void CalcSize();
     // With CaptionAdjust: the caption shortened with "..." to fit.
     virtual QString CalcCaptionLength(const QString &caption) const;
+    // Takes over what the linked action shows.
+    virtual void ActionChange();
 
     QSize sizeHint() const override;
 
@@ -186,4 +200,8 @@ private:
     bool FMouseInControl = false;
     bool FTracking = false;
     bool FMenuOpen = false;
+    QPointer<QAction> FAction;
+    bool FActionChecked = false; // the action's checked state last taken over
+    int FActionImageIndex = -1;  // the action's image index last taken over
+    bool FUseButtonGlyph = true;
 };

@@ -1,16 +1,27 @@
-// The control helpers: cursor stack, modified flag, read-only switching.
+// The control helpers: cursor stack, modified flag, read-only switching,
+// document windows, the front window, help and the labels' quick-jump list.
 
 #include "base/diagnosissink.h"
 #include "base/verovecontrols.h"
 #include "base/zdcheckbox.h"
+#include "base/zdhelpcontext.h"
+#include "base/zdlabel.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdspeedbutton.h"
+#include "base/znformlistbox.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 TEST(VEROveControls, FiftyTwoPushesAndPopsIgnoreTheLastPushAndLogTheLastPop)
@@ -77,4 +88,130 @@ TEST(VEROveControls, ThemeButtonsChangesOnlyTheTwoDesignedHeights)
     ThemeButtons({&small, &other});
     EXPECT_EQ(small.geometry(), QRect(0, 7, 20, 21));
     EXPECT_EQ(other.geometry(), QRect(0, 10, 20, 17));
+}
+
+TEST(VEROveControls, OnlyAMaximisedDocumentWindowCounts)
+{
+    QMdiArea area;
+    area.resize(400, 300);
+    QMdiSubWindow *first = area.addSubWindow(new QWidget);
+    area.addSubWindow(new QWidget);
+    area.show();
+    first->showNormal();
+    EXPECT_FALSE(ExistsMaximizedMDIChild());
+    first->showMaximized();
+    EXPECT_TRUE(ExistsMaximizedMDIChild());
+}
+
+TEST(VEROveControls, ShowApplicationBringsTheMainWindowToTheFront)
+{
+    QMainWindow main;
+    main.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ShowApplication();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+}
+
+TEST(VEROveControls, ShowHelpAsksTheHandlerForTheContents)
+{
+    QList<int> shown;
+    const THelpHandler previous = SetHelpHandler([&](int context) { shown << context; });
+    ShowHelp();
+    SetHelpHandler(previous);
+    EXPECT_EQ(shown, QList<int>({0}));
+}
+
+namespace {
+
+// A form with labels for the quick-jump list: two listed, the others not.
+struct TLabelForm {
+    QWidget Window;
+    QLineEdit *Name = new QLineEdit(&Window);
+    QLineEdit *City = new QLineEdit(&Window);
+    QLineEdit *Locked = new QLineEdit(&Window);
+    TLabelForm()
+    {
+        auto *vbox = new QVBoxLayout(&Window);
+        auto add = [&](const QString &caption, QWidget *focus) {
+            auto *label = new TzdLabel(&Window);
+            label->SetCaption(caption);
+            label->SetFocusControl(focus);
+            vbox->addWidget(label);
+            if (focus)
+                vbox->addWidget(focus);
+            return label;
+        };
+        add(QStringLiteral("&Ort"), City);
+        add(QStringLiteral("&Name"), Name);
+        add(QStringLiteral("Na&me"), City); // the same caption again
+        add(QStringLiteral("Kein Feld"), nullptr);
+        Locked->setReadOnly(true);
+        add(QStringLiteral("Gesperrt"), Locked);
+        auto *buddy = new QLabel(QStringLiteral("&Unsichtbar"), &Window);
+        buddy->setBuddy(Name);
+        buddy->hide();
+        Window.show();
+        Window.activateWindow();
+    }
+};
+
+// Runs once the list is open: its geometry, then the keys.
+void WhenListOpens(const std::function<void(QDialog &, TZNFormListBox &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *box = dialog->findChild<TZNFormListBox *>();
+        ASSERT_NE(box, nullptr);
+        act(*dialog, *box);
+    });
+}
+
+} // namespace
+
+TEST(VEROveControls, TheLabelListJumpsToTheChosenLabelsField)
+{
+    TLabelForm form;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Window));
+    form.Name->setFocus();
+    QStringList shown;
+    QRect placed;
+    WhenListOpens([&](QDialog &dialog, TZNFormListBox &box) {
+        for (int i = 0; i < box.count(); ++i)
+            shown << box.item(i)->text();
+        placed = dialog.geometry();
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    ShowLabelListe();
+    EXPECT_EQ(shown, QStringList({"Name", "Ort"}));
+    EXPECT_EQ(placed.topLeft(), form.Name->mapToGlobal(QPoint(0, form.Name->height())));
+    EXPECT_EQ(placed.width(), 100);
+    EXPECT_EQ(form.Window.focusWidget(), form.City);
+
+    // Esc closes the list and leaves the focus where it was.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Window));
+    bool opened = false;
+    WhenListOpens([&](QDialog &, TZNFormListBox &box) {
+        opened = true;
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    ShowLabelListe();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(form.Window.focusWidget(), form.City);
+}
+
+TEST(VEROveControls, TheLabelListShowsNothingWithoutFieldsToJumpTo)
+{
+    QWidget window;
+    auto *label = new TzdLabel(&window);
+    label->SetCaption(QStringLiteral("Info"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(LabelListeEntries(&window).isEmpty());
+    ShowLabelListe(); // would block the test if it opened a list
 }

@@ -1,8 +1,10 @@
-// The combo box: packed item values, completion while typing, the MRU
-// rows, clicks in the open list, outside clicks, and the list's placement.
+// The combo box: packed item values and their stored form, completion
+// while typing, the MRU rows, clicks in the open list, scrolling, multi-line
+// rows, outside clicks, and the list's placement.
 
 #include "base/zdcombobox.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,25 @@ TEST(ZdComboBox, ItemsPackImageIndexAndMark)
     EXPECT_EQ(combo.GetImageIndex(1), 5);
     EXPECT_EQ(combo.GetImageIndex(7), -1);
     EXPECT_FALSE(TzdCustomComboBox::GetCheckedByInt(-3));
+}
+
+// The chart chooser as designed: six items, the first four ticked.
+TEST(ZdComboBox, StoredMarksAndImagesApplyUntilTheValuesOrTheItemsRunOut)
+{
+    TzdComboBox combo;
+    combo.SetItems({"1", "2", "3", "4", "5", "6"});
+    combo.SetCheckedList({true, true, true, true, false, false});
+    combo.SetImageIndexes({-1, -1, -1, -1, -1, -1, 7}); // one value too many: skipped
+    EXPECT_EQ(combo.CheckedList(), QList<bool>({true, true, true, true, false, false}));
+    EXPECT_EQ(combo.ImageIndexes(), QList<int>({-1, -1, -1, -1, -1, -1}));
+
+    TzdComboBox shorter;
+    shorter.SetItems({"1", "2", "3"});
+    shorter.SetCheckedList({true});
+    shorter.SetImageIndexes({4, 2});
+    EXPECT_EQ(shorter.CheckedList(), QList<bool>({true, false, false}));
+    EXPECT_EQ(shorter.ImageIndexes(), QList<int>({4, 2, -1}));
+    EXPECT_EQ(shorter.ItemValue(0), 11); // both halves of one item
 }
 
 TEST(ZdComboBox, AutoSearchCompletesTheTypedTextAndSelectsTheTail)
@@ -100,6 +121,73 @@ TEST(ZdComboBox, ACheckBoxClickKeepsTheListOpenATextClickClosesIt)
     EXPECT_EQ(combo.ItemIndex(), 2);
 }
 
+TEST(ZdComboBox, ALongListScrollsAndKeepsTheCurrentRowInView)
+{
+    QWidget window;
+    window.resize(300, 300);
+    TzdComboBox combo(&window);
+    QStringList items;
+    for (int i = 0; i < 40; ++i)
+        items << QStringLiteral("Eintrag %1").arg(i);
+    combo.SetItems(items);
+    combo.SetItemIndex(30);
+    window.show();
+    combo.DropDown();
+    TPopupWindow *list = combo.Popup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    EXPECT_TRUE(list->ScrollBar()->isVisible());
+    const QRect area = list->RowsArea();
+    EXPECT_LE(list->RowRect(30).bottom(), area.bottom()); // the chosen row is shown
+    EXPECT_GT(list->TopRow(), 0);
+    EXPECT_EQ(list->RowAt(list->RowRect(30).center()), 30);
+
+    QTest::keyClick(combo.Edit(), Qt::Key_Down);
+    QTest::keyClick(combo.Edit(), Qt::Key_PageDown);
+    EXPECT_EQ(list->CurrentRow(), 39);
+    EXPECT_EQ(list->TopRow(), list->MaxTopRow());
+    EXPECT_LE(list->RowRect(39).bottom(), area.bottom());
+    list->ScrollBar()->setValue(0);
+    EXPECT_EQ(list->TopRow(), 0);
+    EXPECT_EQ(list->RowAt(area.topLeft() + QPoint(5, 1)), 0);
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->RowRect(2).center());
+    EXPECT_EQ(combo.ItemIndex(), 2);
+
+    combo.SetItems({"a", "b"}); // few rows: no scroll bar
+    combo.DropDown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo.Popup()));
+    EXPECT_FALSE(combo.Popup()->ScrollBar()->isVisible());
+    EXPECT_EQ(combo.Popup()->MaxTopRow(), 0);
+    combo.CloseUp();
+}
+
+TEST(ZdComboBox, MultiLineRowsWrapTheirTextWithinTheMeasuredHeight)
+{
+    QWidget window;
+    window.resize(300, 300);
+    TzdComboBox combo(&window);
+    combo.SetItems({QStringLiteral("Umsatz nach Monaten und Warengruppen im Vergleich zum Vorjahr"), "kurz"});
+    combo.SetMultiLineText(true);
+    combo.OnMeasureItem = [](QObject *, int, bool, bool, int &height) { height *= 3; };
+    window.show();
+    combo.DropDown();
+    TPopupWindow *list = combo.Popup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    const QImage image = list->grab().toImage();
+    const QRect first = list->RowRect(0);
+    // Ink in the first and the second line of the first row.
+    auto inkInBand = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = first.left() + 3; x < first.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    return true;
+        return false;
+    };
+    const int line = first.height() / 3;
+    EXPECT_TRUE(inkInBand(first.top() + 2, first.top() + line));
+    EXPECT_TRUE(inkInBand(first.top() + line + 2, first.top() + 2 * line));
+    combo.CloseUp();
+}
+
 TEST(ZdComboBox, AnOutsideClickClosesTheListAndReachesNothingElse)
 {
     QWidget window;
@@ -113,7 +201,9 @@ TEST(ZdComboBox, AnOutsideClickClosesTheListAndReachesNothingElse)
     window.show();
     combo.DropDown();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(combo.Popup()));
-    QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    // Through the window system, as a real click comes, so that the open
+    // list sees it first.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, other.mapTo(&window, QPoint(5, 5)));
     EXPECT_FALSE(combo.DroppedDown());
     EXPECT_FALSE(other.DroppedDown()); // the click did not open the other list
 }

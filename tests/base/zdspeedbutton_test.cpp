@@ -1,11 +1,14 @@
 // The speed button and its descendants: groups, menus, the drop part,
-// committing the focused edit before a click, glyph counts, the colour
+// committing the focused edit before a click, action links, glyph counts, the colour
 // mask and the auto-repeat of the fast button.
 
+#include "base/imagelist.h"
+#include "base/zdactionimage.h"
 #include "base/zdcolormaskbutton.h"
 #include "base/zdfastbutton.h"
 #include "base/zdspeedbutton.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -120,12 +123,80 @@ TEST(ZdSpeedButton, VirtualUnfocusSendsExitAndEnterToTheFocusedEditBeforeOnClick
         window.show();
         window.activateWindow();
         edit.setFocus();
-        QTest::qWaitFor([&] { return edit.hasFocus(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit.hasFocus(); }));
         log.clear();
         Click(&button);
         EXPECT_EQ(log, virtualUnfocus ? QStringList({"exit", "enter", "click"}) : QStringList({"click"}));
         EXPECT_TRUE(edit.hasFocus());
     }
+}
+
+TEST(ZdSpeedButton, ALinkedActionGivesTextStateAndImageAndIsTriggeredByAClick)
+{
+    QWidget panel;
+    TImageList images(nullptr, 16, 16);
+    for (const TColor colour : {clRed, clLime, clBlue}) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(ColorToQColor(colour));
+        images.Add(image);
+    }
+    QAction action(QStringLiteral("&Weiter"));
+    action.setToolTip(QStringLiteral("Nächster Datensatz"));
+    SetActionImage(&action, &images, 1);
+    int triggered = 0;
+    QObject::connect(&action, &QAction::triggered, [&] { ++triggered; });
+    TzdSpeedButton button(&panel);
+    button.SetAction(&action);
+    EXPECT_EQ(button.Caption(), "&Weiter");
+    EXPECT_EQ(button.toolTip(), "Nächster Datensatz");
+    EXPECT_EQ(button.ImageList(), &images);
+    EXPECT_EQ(button.ImageIndex(), 1);
+    SetActionImage(&action, &images, 2); // the linked image follows
+    EXPECT_EQ(button.ImageIndex(), 2);
+    action.setEnabled(false);
+    EXPECT_FALSE(button.isEnabled());
+    action.setEnabled(true);
+    button.click();
+    EXPECT_EQ(triggered, 1);
+    button.OnClick = [](QObject *) {}; // an own handler replaces the action
+    button.click();
+    EXPECT_EQ(triggered, 1);
+
+    // A button with a glyph of its own keeps it unless UseButtonGlyph is off.
+    TzdSpeedButton own(&panel);
+    QImage glyph(16, 16, QImage::Format_ARGB32);
+    glyph.fill(Qt::black);
+    own.SetGlyph(glyph);
+    own.SetAction(&action);
+    EXPECT_EQ(own.ImageList(), nullptr);
+    own.SetUseButtonGlyph(false);
+    EXPECT_EQ(own.ImageList(), &images);
+}
+
+TEST(ZdSpeedButton, AGroupedButtonFollowsTheCheckedStateOfItsAction)
+{
+    QWidget panel;
+    QAction action;
+    action.setCheckable(true);
+    TzdSpeedButton button(&panel), other(&panel);
+    for (TzdSpeedButton *b : {&button, &other})
+        b->SetGroupIndex(1);
+    button.SetAllowAllUp(true);
+    button.SetAction(&action);
+    action.setChecked(true);
+    EXPECT_TRUE(button.Down());
+    other.SetDown(true);
+    EXPECT_FALSE(button.Down());
+    action.setChecked(false);
+    EXPECT_FALSE(button.Down());
+    action.setChecked(true);
+    EXPECT_TRUE(button.Down());
+    EXPECT_FALSE(other.Down());
+
+    TzdSpeedButton ungrouped(&panel);
+    ungrouped.SetAction(&action);
+    action.setChecked(true);
+    EXPECT_FALSE(ungrouped.Down());
 }
 
 TEST(ZdSpeedButton, NumGlyphsAndMarginKeepTheirLimits)

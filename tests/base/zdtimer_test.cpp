@@ -83,7 +83,7 @@ TEST(ZdTimer, ThreadedTicksComeAfterOneIntervalAndTakeTheHandlersTimeOffTheNextW
     timer.SetOnTimer(log.Handler(80));
     log.Clock.start();
     timer.SetEnabled(true);
-    QTest::qWaitFor([&] { return log.Times.size() >= 4; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 4; }, 3000));
     timer.SetEnabled(false);
     ASSERT_GE(log.Times.size(), 4);
     EXPECT_GE(log.Times[0], 180); // one full interval first
@@ -103,7 +103,7 @@ TEST(ZdTimer, AHandlerSlowerThanTheIntervalIsFollowedByTheNextTickAtOnce)
     timer.SetOnTimer(log.Handler(120));
     log.Clock.start();
     timer.SetEnabled(true);
-    QTest::qWaitFor([&] { return log.Times.size() >= 3; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 3; }, 3000));
     timer.SetEnabled(false);
     ASSERT_GE(log.Times.size(), 3);
     EXPECT_LT(log.Times[2] - log.Times[1], 200); // 120 ms of work, no further wait
@@ -123,7 +123,7 @@ TEST(ZdTimer, AnErrorInTheHandlerIsReportedEachTickAndTheTimerGoesOn)
                 throw Exception(QStringLiteral("Zeitgeber kaputt"));
         });
         timer.SetEnabled(true);
-        QTest::qWaitFor([&] { return ticks >= 3; }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 3000));
         timer.SetEnabled(false);
         EXPECT_GE(ticks, 3) << threaded;
         EXPECT_EQ(answers.Remaining(), 0) << threaded;

@@ -249,7 +249,8 @@ TEST_P(DataAwareWindow, AFailedWriteOnLeavingKeepsTheFocusAndTheValue)
     Flag->setFocus();
     EXPECT_EQ(answers.Remaining(), 0);
     ASSERT_FALSE(answers.Asked().isEmpty());
-    EXPECT_FALSE(answers.Asked().last().Text.isEmpty());
+    EXPECT_TRUE(answers.Asked().last().Text.contains(QStringLiteral("'N' ist kein gültiger")))
+        << answers.Asked().last().Text.toStdString();
     EXPECT_TRUE(Tax->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(Tax->Value(), "N");
     Object->Cancel();

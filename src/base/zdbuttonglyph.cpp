@@ -369,3 +369,15 @@ TRect TButtonGlyph::Draw(QPainter &painter, const TRect &client, QPoint offset, 
     DrawButtonText(painter, caption, placed.TextBounds, state, biDiFlags, themed);
     return placed.TextBounds;
 }
+
+QImage ImageListGlyphStrip(const TImageList &list, int index, int count)
+{
+    const int w = list.Width();
+    const int h = list.Height();
+    QImage strip(w * count, h, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    for (int i = 0; i < count && index + i < list.Count(); ++i)
+        painter.drawImage(i * w, 0, list.Image(index + i));
+    return strip;
+}

@@ -134,3 +134,7 @@ private:
 // bottom-left pixel): Cancel and Abort, Help and Close have one; the other
 // kinds answer a null image.
 const QImage &GetBitBtnGlyph(TBitBtnKind kind);
+
+// The glyph strip of count images of list from index on, side by side on a
+// transparent ground (the glyph of buttons that take it from an image list).
+QImage ImageListGlyphStrip(const TImageList &list, int index, int count);

@@ -301,15 +301,7 @@ void TzdButton::UpdateImage()
 {
     if (FImageList && FImageIndex >= 0 && FImageIndex <= qMin(255, FImageList->Count() - 1)) {
         const int count = FGlyph.NumGlyphs();
-        const int w = FImageList->Width();
-        const int h = FImageList->Height();
-        QImage strip(w * count, h, QImage::Format_ARGB32_Premultiplied);
-        strip.fill(Qt::transparent);
-        QPainter painter(&strip);
-        for (int i = 0; i < count && FImageIndex + i < FImageList->Count(); ++i)
-            painter.drawImage(i * w, 0, FImageList->Image(FImageIndex + i));
-        painter.end();
-        FGlyph.SetGlyph(strip, clFuchsia);
+        FGlyph.SetGlyph(ImageListGlyphStrip(*FImageList, FImageIndex, count), clFuchsia);
         FGlyph.SetNumGlyphs(count);
         CalcSize();
     }

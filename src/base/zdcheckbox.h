@@ -71,8 +71,8 @@ public:
     const QImage &GlyphUnChecked() const { return FGlyphUnChecked; }
     void SetGlyphUnChecked(const QImage &value);
     // Grayed for a disabled box, else by the mark.
-    TzdCheckBoxState State() const;
-    void SetState(TzdCheckBoxState value);
+    virtual TzdCheckBoxState State() const;
+    virtual void SetState(TzdCheckBoxState value);
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
     TColor FontColor() const { return FFontColor; }
@@ -103,7 +103,7 @@ public:
     TRect CalcTextRect() const;
     // The cell of the style: 0 unchecked, 1 checked, 2 and 3 disabled, 4 and
     // 5 hot (also when focused without caption).
-    int GetImageIndex() const;
+    virtual int GetImageIndex() const;
 
     QSize sizeHint() const override;
 

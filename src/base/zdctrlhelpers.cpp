@@ -2,6 +2,9 @@
 
 #include "base/zdxputils.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -52,4 +55,17 @@ TColor CL_FLATFORMFRAMES(bool useScheme)
     if (ImportToolColours() && useScheme)
         return ThemesEnabled() ? clSchemeShadowLuna : clBtnShadow;
     return SchemeColor(useScheme, clSchemeShadowLuna, clSchemeShadowAero);
+}
+
+void SendExitEnter(QWidget *control)
+{
+    if (!control)
+        return;
+    QPointer<QWidget> guard(control);
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(control, &out);
+    if (!guard)
+        return;
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(control, &in);
 }

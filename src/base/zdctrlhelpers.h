@@ -34,3 +34,8 @@ TColor CL_FLATFORMFRAMES(bool useScheme);
 // The import tool (ImportToolColours) asks only whether themes are on:
 // focus frames RGB(127, 157, 185), else clHighlight; flat frames
 // RGB(146, 155, 156), else clBtnShadow.
+
+// Sends focus-out and then focus-in to the control without moving the
+// focus, so that a data-aware editor writes its pending text into its field
+// and takes it up again. Nothing for no control.
+void SendExitEnter(QWidget *control);

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // orVertical: the colour changes from left to right (vertical lines);
@@ -62,3 +64,8 @@ private:
 // One step of the panel's gradient: per channel
 // from + (to - from) * position / total, truncated; from when total is 0.
 TColor GradientColor(TColor from, TColor to, int position, int total);
+
+// The banded fill of panels, splitters and hint windows over area, one band
+// per pixel: orHorizontal runs top to bottom, orVertical left to right;
+// gpsFluently goes to the end colour in the middle and back.
+void PaintGradientFill(QPainter &painter, const QRect &area, const TzdGradient &gradient);

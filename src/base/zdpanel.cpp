@@ -286,42 +286,7 @@ void TzdCustomGradientPanel::PaintGradient(QPainter &painter)
 
 void TzdCustomGradientPanel::FillGradient(QPainter &painter)
 {
-    const TColor begin = ColorToRGB(FGradient.BeginColor());
-    const TColor end = ColorToRGB(FGradient.EndColor());
-    if (begin == end) {
-        painter.fillRect(rect(), ColorToQColor(begin));
-        return;
-    }
-    const int left = 0;
-    const int top = 0;
-    const int right = width();
-    const int bottom = height();
-    auto column = [&](int x, TColor color) { painter.fillRect(x, top, 1, bottom - top, ColorToQColor(color)); };
-    auto row = [&](int y, TColor color) { painter.fillRect(left, y, right - left, 1, ColorToQColor(color)); };
-    const bool fluently = FGradient.PaintStyle() == gpsFluently;
-    if (FGradient.Orientation() == orVertical) {
-        if (!fluently) {
-            for (int x = left; x <= right; ++x)
-                column(x, GradientColor(begin, end, x - left, right - left));
-            return;
-        }
-        const int middle = right / 2;
-        for (int x = left; x <= middle; ++x)
-            column(x, GradientColor(begin, end, x - left, middle - left));
-        for (int x = middle; x <= right; ++x)
-            column(x, GradientColor(end, begin, x - middle, right - middle));
-        return;
-    }
-    if (!fluently) {
-        for (int y = top; y <= bottom; ++y)
-            row(y, GradientColor(end, begin, bottom - y, bottom - top));
-        return;
-    }
-    const int middle = bottom / 2;
-    for (int y = top; y <= middle; ++y)
-        row(y, GradientColor(end, begin, middle - y, middle - top));
-    for (int y = middle; y <= bottom; ++y)
-        row(y, GradientColor(begin, end, bottom - y, bottom - middle));
+    PaintGradientFill(painter, rect(), FGradient);
 }
 
 TzdPanel::TzdPanel(QWidget *parent) : TzdCustomGradientPanel(parent)

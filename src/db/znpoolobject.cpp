@@ -7,6 +7,7 @@
 #include "db/znquery.h"
 
 #include <QMutex>
+#include <map>
 #include <vector>
 
 namespace {
@@ -118,6 +119,57 @@ TZNDBObject *ZNDBObjectFromDataset(const TDataSet *dataset)
     return nullptr;
 }
 
+// ---- notice of a return ---------------------------------------------------------------
+
+namespace {
+
+struct TReturnListeners {
+    QMutex Section;
+    int LastId = 0;
+    std::map<int, std::pair<TZNDBObject *, TZNReturnListener>> Entries;
+};
+
+TReturnListeners &ReturnListeners()
+{
+    static TReturnListeners listeners;
+    return listeners;
+}
+
+// The listeners of the object, taken out of the list (each is called once).
+std::vector<TZNReturnListener> TakeReturnListeners(TZNDBObject *object)
+{
+    TReturnListeners &listeners = ReturnListeners();
+    QMutexLocker lock(&listeners.Section);
+    std::vector<TZNReturnListener> taken;
+    for (auto entry = listeners.Entries.begin(); entry != listeners.Entries.end();) {
+        if (entry->second.first == object) {
+            taken.push_back(std::move(entry->second.second));
+            entry = listeners.Entries.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    return taken;
+}
+
+} // namespace
+
+int AddReturnListener(TZNDBObject *object, TZNReturnListener listener)
+{
+    TReturnListeners &listeners = ReturnListeners();
+    QMutexLocker lock(&listeners.Section);
+    const int id = ++listeners.LastId;
+    listeners.Entries.emplace(id, std::make_pair(object, std::move(listener)));
+    return id;
+}
+
+void RemoveReturnListener(int id)
+{
+    TReturnListeners &listeners = ReturnListeners();
+    QMutexLocker lock(&listeners.Section);
+    listeners.Entries.erase(id);
+}
+
 // ---- taking and returning ------------------------------------------------------------
 
 TZNDBObject *GetPoolObjectOf(TZNQuery &model, TZNDBProvider *provider, int poolKind, bool unidirectional,
@@ -154,6 +206,9 @@ void DropPoolObject(TZNDBObject *&object)
     object = nullptr;
     if (!dropped)
         return;
+    // Called outside the lock: a listener may give up other objects.
+    for (const TZNReturnListener &listener : TakeReturnListeners(dropped))
+        listener(*dropped);
     try {
         dropped->Release();
     } catch (...) {

@@ -40,6 +40,17 @@ void LeakLoadDisplayformat();
 // The object handed out whose WorkDataset is the dataset, or none.
 TZNDBObject *ZNDBObjectFromDataset(const TDataSet *dataset);
 
+// ---- notice of a return ---------------------------------------------------------------
+// Whoever keeps a pointer to an object that someone else gives back (a
+// window's data set adapter) hears of the return before the object is
+// released, pooled or freed, and lets go of it there. A listener is called
+// once, on the returning thread, and then forgotten.
+using TZNReturnListener = std::function<void(TZNDBObject &object)>;
+// An id for RemoveReturnListener.
+int AddReturnListener(TZNDBObject *object, TZNReturnListener listener);
+// Nothing when the listener was called or removed already.
+void RemoveReturnListener(int id);
+
 // ---- taking and returning ------------------------------------------------------------
 using TZNObjectFactory = std::function<std::unique_ptr<TZNDBObject>()>;
 // The pooled object of the model, provider and kind (reset by Init), else a
@@ -47,8 +58,9 @@ using TZNObjectFactory = std::function<std::unique_ptr<TZNDBObject>()>;
 TZNDBObject *GetPoolObjectOf(TZNQuery &model, TZNDBProvider *provider, int poolKind, bool unidirectional,
                              const TZNObjectFactory &create);
 
-// Releases the object (cancel, roll back a transaction it still owns,
-// close), then pools it or frees it; the reference becomes none.
+// Tells the object's return listeners, releases the object (cancel, roll
+// back a transaction it still owns, close), then pools it or frees it; the
+// reference becomes none.
 void DropPoolObject(TZNDBObject *&object);
 
 // The class-level factory: a pooled or new object of class T.

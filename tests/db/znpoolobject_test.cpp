@@ -74,6 +74,29 @@ TEST_F(ObjectPool, ReturnedObjectsAreHandedOutAgainReset)
     DropPool(another);
 }
 
+// A listener hears of the return while the object is still open, once;
+// a removed one hears nothing.
+TEST_F(ObjectPool, ReturnListenersHearOfTheReturnOnceBeforeTheRelease)
+{
+    TAdressen *object = TAdressen::GetObj();
+    object->Open();
+    int heard = 0;
+    bool openWhenHeard = false;
+    AddReturnListener(object, [&](TZNDBObject &returned) {
+        ++heard;
+        openWhenHeard = returned.Get_Active();
+    });
+    const int removed = AddReturnListener(object, [&](TZNDBObject &) { heard += 100; });
+    RemoveReturnListener(removed);
+    DropPool(object);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(openWhenHeard);
+
+    TAdressen *again = TAdressen::GetObj(); // the same object from the pool
+    DropPool(again);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(ObjectPool, KindsKeepTheClassesOfOneModelApart)
 {
     TKunde *kunde = TKunde::GetObj();

@@ -1,0 +1,186 @@
+// The library's timer: window-timer and threaded mode, restarts, errors in
+// the handler, and destruction while a threaded tick is on its way.
+
+#include "base/zdmsgboxscript.h"
+#include "base/zdtimer.h"
+#include "base/zdtimerthread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Ticks counted with their times since the start.
+struct TTickLog {
+    QElapsedTimer Clock;
+    QList<qint64> Times;
+    TNotifyEvent Handler(int busyMs = 0)
+    {
+        return [this, busyMs](QObject *) {
+            Times << Clock.elapsed();
+            if (busyMs > 0)
+                QThread::msleep(busyMs);
+        };
+    }
+};
+
+} // namespace
+
+TEST(ZdTimer, RunsOnlyWhenEnabledWithAHandlerAndAnInterval)
+{
+    struct TCase {
+        bool Enabled;
+        bool Handler;
+        quint32 Interval;
+        bool Threaded;
+        bool Runs;
+    };
+    const TCase cases[] = {
+        {false, true, 20, false, false}, // a new timer is disabled
+        {true, false, 20, false, false}, {true, true, 0, false, false}, {true, true, 20, false, true},
+        {false, true, 20, true, false},  {true, false, 20, true, false}, {true, true, 0, true, false},
+        {true, true, 20, true, true},
+    };
+    for (const TCase &c : cases) {
+        TTickLog log;
+        log.Clock.start();
+        TzdTimer timer;
+        timer.SetThreaded(c.Threaded);
+        timer.SetInterval(c.Interval);
+        if (c.Handler)
+            timer.SetOnTimer(log.Handler());
+        timer.SetEnabled(c.Enabled);
+        QTest::qWait(120);
+        EXPECT_EQ(!log.Times.isEmpty(), c.Runs) << c.Enabled << c.Handler << c.Interval << c.Threaded;
+    }
+}
+
+TEST(ZdTimer, AFormStreamStartsTheTimerOnlyAfterLoading)
+{
+    TTickLog log;
+    TzdTimer timer;
+    timer.BeginLoading();
+    timer.SetInterval(10);
+    timer.SetOnTimer(log.Handler());
+    timer.SetEnabled(true);
+    QTest::qWait(60);
+    EXPECT_TRUE(log.Times.isEmpty());
+    timer.Loaded();
+    EXPECT_TRUE(timer.Enabled());
+    QTest::qWait(80);
+    EXPECT_FALSE(log.Times.isEmpty());
+}
+
+TEST(ZdTimer, ThreadedTicksComeAfterOneIntervalAndTakeTheHandlersTimeOffTheNextWait)
+{
+    TTickLog log;
+    TzdTimer timer;
+    timer.SetThreaded(true);
+    timer.SetInterval(200);
+    timer.SetOnTimer(log.Handler(80));
+    log.Clock.start();
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 4; }, 3000));
+    timer.SetEnabled(false);
+    ASSERT_GE(log.Times.size(), 4);
+    EXPECT_GE(log.Times[0], 180); // one full interval first
+    EXPECT_LT(log.Times[0], 600);
+    // About 200 ms apart, not 280: the handler's time is subtracted.
+    const double period = double(log.Times[3] - log.Times[0]) / 3;
+    EXPECT_GT(period, 170);
+    EXPECT_LT(period, 260);
+}
+
+TEST(ZdTimer, AHandlerSlowerThanTheIntervalIsFollowedByTheNextTickAtOnce)
+{
+    TTickLog log;
+    TzdTimer timer;
+    timer.SetThreaded(true);
+    timer.SetInterval(50);
+    timer.SetOnTimer(log.Handler(120));
+    log.Clock.start();
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 3; }, 3000));
+    timer.SetEnabled(false);
+    ASSERT_GE(log.Times.size(), 3);
+    EXPECT_LT(log.Times[2] - log.Times[1], 200); // 120 ms of work, no further wait
+}
+
+TEST(ZdTimer, AnErrorInTheHandlerIsReportedEachTickAndTheTimerGoesOn)
+{
+    for (const bool threaded : {false, true}) {
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, QStringLiteral("Zeitgeber kaputt")).Answer(mrOk, QStringLiteral("Zeitgeber kaputt"));
+        int ticks = 0;
+        TzdTimer timer;
+        timer.SetThreaded(threaded);
+        timer.SetInterval(20);
+        timer.SetOnTimer([&](QObject *) {
+            if (++ticks <= 2)
+                throw Exception(QStringLiteral("Zeitgeber kaputt"));
+        });
+        timer.SetEnabled(true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 3000));
+        timer.SetEnabled(false);
+        EXPECT_GE(ticks, 3) << threaded;
+        EXPECT_EQ(answers.Remaining(), 0) << threaded;
+    }
+}
+
+TEST(ZdTimer, SwitchingThreadedStopsTheOldMechanismFirst)
+{
+    TTickLog log;
+    TzdTimer timer;
+    timer.SetInterval(30);
+    timer.SetOnTimer(log.Handler());
+    log.Clock.start();
+    timer.SetEnabled(true);
+    QTest::qWait(100);
+    timer.SetThreaded(true);
+    const qsizetype before = log.Times.size();
+    QTest::qWait(15); // less than one interval: neither mechanism may tick
+    EXPECT_EQ(log.Times.size(), before);
+    QTest::qWait(150);
+    EXPECT_GT(log.Times.size(), before);
+}
+
+// A tick the worker has posted but the main thread has not run yet is
+// dropped when the timer goes; destroying never waits for the worker's
+// interval nor for the main thread.
+TEST(ZdTimer, DestroyingAThreadedTimerDropsItsPendingTickAndReturnsAtOnce)
+{
+    int ticks = 0;
+    auto timer = std::make_unique<TzdTimer>();
+    timer->SetThreaded(true);
+    timer->SetInterval(10);
+    timer->SetOnTimer([&](QObject *) { ++ticks; });
+    timer->SetEnabled(true);
+    QThread::msleep(60); // the worker posts a tick and waits for it
+    QElapsedTimer clock;
+    clock.start();
+    timer.reset();
+    EXPECT_LT(clock.elapsed(), 500);
+    QCoreApplication::processEvents();
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 0);
+
+    // A long interval: the worker is waiting, not ticking.
+    TzdTimer slow;
+    slow.SetThreaded(true);
+    slow.SetInterval(60000);
+    slow.SetOnTimer([&](QObject *) { ++ticks; });
+    slow.SetEnabled(true);
+    clock.restart();
+    slow.SetEnabled(false);
+    EXPECT_LT(clock.elapsed(), 500);
+}
+
+TEST(ZdTimer, SubtractMin0NeverGoesBelowZero)
+{
+    EXPECT_EQ(TzdTimerThread::SubtractMin0(100, 30), 70u);
+    EXPECT_EQ(TzdTimerThread::SubtractMin0(30, 100), 0u);
+    EXPECT_EQ(TzdTimerThread::SubtractMin0(30, 30), 0u);
+}

@@ -12,6 +12,9 @@ set(TESSARO_TEST_SHARED_DIR ${CMAKE_BINARY_DIR}/test-tmp/shared)
 set(TESSARO_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen;TESSARO_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;TESSARO_TEST_SHARED=${TESSARO_TEST_SHARED_DIR}")
 set(TESSARO_TEST_TIMEOUT 900)
+# Suites that add and remove users of the loopback test server: its user list
+# is one for all, so they run one after the other.
+set(TESSARO_SERVER_USER_SUITES GrantOnServer FBServerUsers ProgramLoginOnServer)
 
 # tessaro_add_suites(<test program target>)
 function(tessaro_add_suites target)
@@ -22,6 +25,7 @@ set(TEST_PREFIX [==[${target}]==])
 set(TEST_ENVIRONMENT [==[${TESSARO_TEST_ENVIRONMENT}]==])
 set(TEST_TIMEOUT ${TESSARO_TEST_TIMEOUT})
 set(TEST_FIXTURE test_setup)
+set(TEST_SERVER_USER_SUITES [==[${TESSARO_SERVER_USER_SUITES}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/AddTestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

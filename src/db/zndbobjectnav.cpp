@@ -7,6 +7,7 @@
 #include "base/assertion.h"
 #include "base/dberror.h"
 #include "base/formatsettings.h"
+#include "base/onerror.h"
 #include "base/verove.h"
 #include "base/zdmsgbox.h"
 #include "db/clientdataset.h"
@@ -132,7 +133,12 @@ void TZNDBObject::ScanForLfdnr(qint64 key, const QDateTime &deadline, int &resul
     result = 1;
     DisableControls();
     ++FOnDataSuppressed;
-    try {
+    {
+        // Controls back on while the row events are still held.
+        TOnError restore([this] {
+            EnableControls();
+            --FOnDataSuppressed;
+        });
         FWorkDataset->First();
         while (!FWorkDataset->Eof()) {
             if (Get_LFDNR() == key) {
@@ -145,10 +151,6 @@ void TZNDBObject::ScanForLfdnr(qint64 key, const QDateTime &deadline, int &resul
             }
             FWorkDataset->Next();
         }
-    } catch (...) {
-        EnableControls();
-        --FOnDataSuppressed;
-        throw;
     }
     EnableControls();
     --FOnDataSuppressed;

@@ -2,6 +2,7 @@
 
 #include "base/dberror.h"
 #include "base/format.h"
+#include "base/onerror.h"
 #include "base/zdmsgbox.h"
 #include "db/fbserverhelpers.h"
 #include "db/prgdata.h"
@@ -126,7 +127,13 @@ TOpenDatabaseResult TOpenSequence::Run()
     // A new run: the structure question is asked again before its first change.
     FModule.nmcMain.AskPending = true;
     TOpenDatabaseResult result = TOpenDatabaseResult::Opened;
-    try {
+    auto finish = [this, &previousDebug] {
+        FModule.nmcMain.OnDebug = previousDebug;
+        if (FView.Close)
+            FView.Close();
+    };
+    {
+        TOnError finishOnError(finish);
         for (int step = 0; step < StepCount && result == TOpenDatabaseResult::Opened; ++step) {
             switch (RunStep(step)) {
             case TStepEnd::Refused: result = TOpenDatabaseResult::Refused; break;
@@ -134,15 +141,8 @@ TOpenDatabaseResult TOpenSequence::Run()
             default: break;
             }
         }
-    } catch (...) {
-        FModule.nmcMain.OnDebug = previousDebug;
-        if (FView.Close)
-            FView.Close();
-        throw;
     }
-    FModule.nmcMain.OnDebug = previousDebug;
-    if (FView.Close)
-        FView.Close();
+    finish();
     return result;
 }
 

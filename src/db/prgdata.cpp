@@ -4,6 +4,7 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
+#include "base/hook.h"
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -14,7 +15,6 @@
 #include "base/znsystem.h"
 #include "db/appterminate.h"
 #include "db/prgfolders.h"
-#include "db/vavoraror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,6 +61,13 @@ QString DecimalFormat(int count)
 bool SameFile(const QString &a, const QString &b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// The hook of the diagnosis log (SetMissingDBNameLog).
+THook<void()> &MissingDBNameLog()
+{
+    static THook<void()> hook;
+    return hook;
 }
 
 // Linux reports a tracing debugger in the process status.
@@ -407,8 +414,7 @@ bool TPrgData::CheckNoEmptyDBName(bool terminate)
 {
     if (!DBName.isEmpty())
         return true;
-    if (!DGS().dbgDBInfo) // with the switch on it is in the log already
-        DGS().LogDBInfo();
+    MissingDBNameLog()();
     if (UsedDataIniPfad.isEmpty())
         MsgBox(Format(QStringLiteral("Es wurde keine Data.ini gefunden. Folgende Verzeichnisse wurden untersucht:\r\n%s\r\n%s"),
                       PfadzurServerDB, ProgrammPfad));
@@ -521,4 +527,9 @@ void FreePrgData()
 {
     delete PrgDataInstance;
     PrgDataInstance = nullptr;
+}
+
+TMissingDBNameLog SetMissingDBNameLog(TMissingDBNameLog log)
+{
+    return MissingDBNameLog().Set(std::move(log));
 }

@@ -388,11 +388,6 @@ void TZNDBObject::WireDatasetEvents()
 
 namespace {
 
-QString Attribute(const QString &name, const QString &value)
-{
-    return name + QStringLiteral("=\"") + XMLEncode(value) + u'"';
-}
-
 QString XmlFlag(bool on)
 {
     return on ? QStringLiteral("X") : QStringLiteral("-");
@@ -439,14 +434,14 @@ QString TZNDBObject::MakeXMLObjAtr() const
     const QString editState = state == TDataSetState::dsEdit     ? QStringLiteral("E")
                               : state == TDataSetState::dsInsert ? QStringLiteral("I")
                                                                  : QStringLiteral("-");
-    return QStringList{Attribute(QStringLiteral("Name"), ClassName()),
-                       Attribute(QStringLiteral("ID"), QString::number(FLogID)),
-                       Attribute(QStringLiteral("PID"), QString::number(FProvider->PID())),
-                       Attribute(QStringLiteral("TR"), transaction),
-                       Attribute(QStringLiteral("ST"), editState),
-                       Attribute(QStringLiteral("AT"), XmlFlag(AutoTransaction)),
-                       Attribute(QStringLiteral("AL"), XmlFlag(AutoLock)),
-                       Attribute(QStringLiteral("AR"), XmlFlag(AutoRefresh))}
+    return QStringList{XMLLogAttribute(QStringLiteral("Name"), ClassName()),
+                       XMLLogAttribute(QStringLiteral("ID"), QString::number(FLogID)),
+                       XMLLogAttribute(QStringLiteral("PID"), QString::number(FProvider->PID())),
+                       XMLLogAttribute(QStringLiteral("TR"), transaction),
+                       XMLLogAttribute(QStringLiteral("ST"), editState),
+                       XMLLogAttribute(QStringLiteral("AT"), XmlFlag(AutoTransaction)),
+                       XMLLogAttribute(QStringLiteral("AL"), XmlFlag(AutoLock)),
+                       XMLLogAttribute(QStringLiteral("AR"), XmlFlag(AutoRefresh))}
         .join(u' ');
 }
 
@@ -458,7 +453,7 @@ void TZNDBObject::MsgDebug(const QString &message, bool force) const
         text += QStringLiteral("Erzeugt von: ") + CreatedBy + QStringLiteral("\r\n");
     if (!active.isEmpty())
         text += QStringLiteral("Aktives Formular: ") + active;
-    DGS().LogXML(QStringLiteral("MsgDebug"), MakeXMLObjAtr() + u' ' + Attribute(QStringLiteral("Formular"), active),
+    DGS().LogXML(QStringLiteral("MsgDebug"), MakeXMLObjAtr() + u' ' + XMLLogAttribute(QStringLiteral("Formular"), active),
                  XMLLogText(message));
     if ((!DGS().dbgNoMsgBox || force) && IsMainThread())
         MsgBox(text);

@@ -7,7 +7,6 @@
 #include "base/format.h"
 #include "base/onerror.h"
 #include "base/zdmsgbox.h"
-#include "db/znmetaconnection.h"
 #include "db/znmetadata.h"
 #include "db/znmetatable.h"
 #include "db/znprovider.h"
@@ -121,7 +120,7 @@ void TZNMetaTable::ChangeFields()
         if (declared && !declared->Deleted)
             continue;
         if (AskDropFields)
-            AskDrop(Format(ZNMetaConnection()->DeleteFieldMsg, {name, TableName}), AskDropFields, CanDropFields);
+            AskDrop(Format(Connection().DropQuestion(TZNDropKind::dkField), {name, TableName}), AskDropFields, CanDropFields);
         if (CanDropFields) {
             DropFieldDependency(name, *live);
             DropField(name);

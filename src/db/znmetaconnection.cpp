@@ -114,6 +114,16 @@ TZNMetaTable *TZNMetaConnection::FindTable(const QString &tableName) const
 
 // ---- statements and logging ---------------------------------------------------------
 
+QString TZNMetaConnection::DropQuestion(TZNDropKind kind) const
+{
+    switch (kind) {
+    case TZNDropKind::dkIndex: return DeleteIndexMsg;
+    case TZNDropKind::dkKey: return DeleteKeyMsg;
+    case TZNDropKind::dkField: return DeleteFieldMsg;
+    }
+    return QString();
+}
+
 TZNDBProvider &TZNMetaConnection::Provider() const
 {
     if (!FProvider)

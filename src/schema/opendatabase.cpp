@@ -4,8 +4,10 @@
 #include "base/format.h"
 #include "base/onerror.h"
 #include "base/zdmsgbox.h"
+#include "db/diagnosticsrunner.h"
 #include "db/fbserverhelpers.h"
 #include "db/prgdata.h"
+#include "db/sqlconnection.h"
 #include "db/vavoraror.h"
 #include "db/zdgrantcreator.h"
 #include "db/zdsqlcreator.h"
@@ -175,7 +177,7 @@ TStepEnd TOpenSequence::Operation(int step)
                 throw Exception(reason);
         }
         FModule.OpenDatabaseByPrgData();
-        DGS().AfterSimpleConnect();
+        DiagnosticsRunner().AfterSimpleConnect();
         return TStepEnd::Done;
     case stTables:
         if (!PrgData().MetaCheckDisable && !FModule.Checktables() && !FView.DeveloperMode)
@@ -215,7 +217,7 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
 
     TVavoraror &log = DGS();
     log.LogDBInfo();
-    log.LogSQLConnectionParams(FModule.sconMain);
+    log.LogSQLConnectionParams(FModule.sconMain.Params());
     log.LogException(e, MessageText(kSteps[step].Caption));
 
     QString message;

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/formatsettings.h"
 #include "base/hook.h"
+#include "base/processinstance.h"
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -511,22 +512,27 @@ void TPrgData::Set_DezStGPreis(int count)
 // ---- the instance --------------------------------------------------------------
 
 namespace {
-// A plain pointer: the instance must be gone while the application and the
-// libraries it uses still exist, so FreePrgData ends it, not static destruction.
-TPrgData *PrgDataInstance = nullptr;
+
+// The instance must be gone while the application and the libraries it uses
+// still exist, so FreePrgData ends it, not static destruction.
+TProcessInstance<TPrgData> &PrgDataInstance()
+{
+    // The holder itself is never destroyed: the accessor works to the end of
+    // the process, also in the destructors of other statics.
+    static auto *instance = new TProcessInstance<TPrgData>();
+    return *instance;
+}
+
 } // namespace
 
 TPrgData &PrgData()
 {
-    if (!PrgDataInstance)
-        PrgDataInstance = new TPrgData();
-    return *PrgDataInstance;
+    return PrgDataInstance().Get();
 }
 
 void FreePrgData()
 {
-    delete PrgDataInstance;
-    PrgDataInstance = nullptr;
+    PrgDataInstance().Take().reset();
 }
 
 TMissingDBNameLog SetMissingDBNameLog(TMissingDBNameLog log)

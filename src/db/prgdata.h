@@ -167,9 +167,10 @@ private:
 // The product names by Produkt.
 QString ProduktName(quint8 produkt);
 
-// The process-wide instance, created at the first call.
+// The process-wide instance, created at the first call (from any thread).
 TPrgData &PrgData();
-// Ends the instance; a later PrgData() builds a new one.
+// Ends the instance; a later PrgData() builds a new one. Nobody may be using
+// the instance meanwhile.
 void FreePrgData();
 
 // What CheckNoEmptyDBName calls before its message, so that the diagnosis

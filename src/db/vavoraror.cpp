@@ -6,6 +6,7 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
+#include "base/processinstance.h"
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -431,9 +432,15 @@ void TVavoraror::LogSQLConnectionParams(const TStringList &params)
 
 namespace {
 
-// A plain pointer: the instance must end (closing its log, asking about the
-// mail) while the application exists, so FreeDGS ends it, not static destruction.
-TVavoraror *DGSInstance = nullptr;
+// The instance must end (closing its log, asking about the mail) while the
+// application exists, so FreeDGS ends it, not static destruction.
+TProcessInstance<TVavoraror> &DGSInstance()
+{
+    // The holder itself is never destroyed: the accessor works to the end of
+    // the process, also in the destructors of other statics.
+    static auto *instance = new TProcessInstance<TVavoraror>();
+    return *instance;
+}
 
 // The program data lies below the log; it reports a missing database name
 // through this hook.
@@ -447,22 +454,20 @@ void LogMissingDBName()
 
 TVavoraror &DGS()
 {
-    if (!DGSInstance) {
-        DGSInstance = new TVavoraror();
+    return DGSInstance().Get([](TVavoraror &) {
         SetDiagnosisSink([](const QString &tag, const QString &text) {
             DGS().LogXML(tag, QString(), XMLLogText(text));
         });
         SetMissingDBNameLog(LogMissingDBName);
-    }
-    return *DGSInstance;
+    });
 }
 
 void FreeDGS()
 {
-    if (!DGSInstance)
+    if (!DGSInstance().Exists())
         return;
+    // The hooks first, so that no entry made meanwhile starts a new log.
     SetDiagnosisSink({});
     SetMissingDBNameLog({});
-    delete DGSInstance;
-    DGSInstance = nullptr;
+    DGSInstance().Take().reset();
 }

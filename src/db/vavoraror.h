@@ -138,7 +138,7 @@ private:
     bool FOpenFailureShown = false; // the creation error is shown once per run
 };
 
-// The process-wide instance, created at the first call; it
+// The process-wide instance, created at the first call (from any thread); it
 // receives the base library's diagnosis entries (diagnosissink.h) and the
 // program data's report of a missing database name (prgdata.h) while it
 // exists.

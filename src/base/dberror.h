@@ -11,6 +11,7 @@
 // Firebird status codes (ISC/GDS numbers) that the program tells apart.
 enum TIscErrorCode : qint64 {
     iscArithExcept = 335544321,         // arithmetic exception, numeric overflow, or string truncation
+    iscBadDbHandle = 335544324,         // invalid database handle: a call on no connection
     iscDeadlock = 335544336,            // deadlock (also leads an update conflict)
     iscLockConflict = 335544345,        // lock conflict on no wait transaction
     iscNotValid = 335544347,            // validation error for column

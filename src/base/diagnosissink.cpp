@@ -1,20 +1,13 @@
 #include "base/diagnosissink.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "base/hook.h"
 
 namespace {
 
 // Entries may come from worker threads; the sink itself serialises its writes.
-QMutex &SinkMutex()
+THook<void(const QString &, const QString &)> &Sink()
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-TDiagnosisSink &CurrentSink()
-{
-    static TDiagnosisSink sink;
+    static THook<void(const QString &, const QString &)> sink;
     return sink;
 }
 
@@ -22,18 +15,10 @@ TDiagnosisSink &CurrentSink()
 
 TDiagnosisSink SetDiagnosisSink(TDiagnosisSink sink)
 {
-    QMutexLocker lock(&SinkMutex());
-    std::swap(CurrentSink(), sink);
-    return sink;
+    return Sink().Set(std::move(sink));
 }
 
 void WriteDiagnosis(const QString &tag, const QString &text)
 {
-    TDiagnosisSink sink;
-    {
-        QMutexLocker lock(&SinkMutex());
-        sink = CurrentSink();
-    }
-    if (sink)
-        sink(tag, text);
+    Sink()(tag, text);
 }

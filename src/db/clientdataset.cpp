@@ -4,6 +4,8 @@
 #include "db/datamodule.h"
 #include "db/vavoraror.h"
 
+#include <QScopeGuard>
+
 // ---- TClientDataSet ---------------------------------------------------------------
 
 TClientDataSet::TClientDataSet(TDataModule *owner) : FOwner(owner) {}
@@ -61,13 +63,8 @@ void TClientDataSet::DoGetRecords(int count, int &recsOut, int, const QString &,
                                   std::vector<std::vector<QVariant>> &rows)
 {
     const size_t before = rows.size();
-    try {
-        FActive->GetRecords(count, rows);
-    } catch (...) {
-        recsOut = int(rows.size() - before);
-        throw;
-    }
-    recsOut = int(rows.size() - before);
+    const auto delivered = qScopeGuard([&] { recsOut = int(rows.size() - before); });
+    FActive->GetRecords(count, rows);
 }
 
 void TClientDataSet::InternalClose()

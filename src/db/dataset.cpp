@@ -1,8 +1,10 @@
 #include "db/dataset.h"
 
 #include "base/exceptions.h"
+#include "base/onerror.h"
 #include "base/zdstr.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -77,7 +79,14 @@ void TDataSet::Open()
     if (Active())
         return;
     DoBeforeOpen();
-    try {
+    {
+        TOnError closed([this] {
+            FState = TDataSetState::dsInactive;
+            FRows.clear();
+            if (!FPersistentFields)
+                FFields.FFields.clear();
+            InternalClose();
+        });
         FFieldDefs.clear();
         InternalOpen(FFieldDefs);
         BindFields();
@@ -89,13 +98,6 @@ void TDataSet::Open()
             FetchAll();
         else
             FetchPacket();
-    } catch (...) {
-        FState = TDataSetState::dsInactive;
-        FRows.clear();
-        if (!FPersistentFields)
-            FFields.FFields.clear();
-        InternalClose();
-        throw;
     }
     SetCurrent(FRows.empty() ? -1 : 0);
     FBof = true;
@@ -505,11 +507,9 @@ void TDataSet::InsertRowAt(int position)
     FEditBuffer = FInsertedRow->Values;
     FBof = FEof = false;
     SetState(TDataSetState::dsInsert);
-    try {
+    {
+        TOnError cancel([this] { Cancel(); });
         DoOnNewRecord();
-    } catch (...) {
-        Cancel();
-        throw;
     }
     Notify(TDataEvent::deDataSetChange);
     DoAfterInsert();
@@ -750,13 +750,8 @@ void TDataSet::CalculateFields()
     for (int i = FDataSlots; i < FSlots; ++i)
         (*values)[size_t(i)] = QVariant();
     FCalculating = true;
-    try {
-        DoOnCalcFields();
-    } catch (...) {
-        FCalculating = false;
-        throw;
-    }
-    FCalculating = false;
+    const auto calculated = qScopeGuard([this] { FCalculating = false; });
+    DoOnCalcFields();
 }
 
 // ---- controls --------------------------------------------------------------------

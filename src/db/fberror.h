@@ -10,9 +10,6 @@
 #include <QString>
 #include <cstdint>
 
-// isc_bad_db_handle: what Firebird itself answers for a call on no connection.
-constexpr qint64 iscBadDbHandle = 335544324;
-
 // `status` is the client library's status vector (ISC_STATUS is intptr_t);
 // `context` says what failed ("Verbindung zur Datenbank x fehlgeschlagen").
 EDatabaseError FBError(const intptr_t *status, const QString &context);

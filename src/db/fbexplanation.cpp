@@ -1,7 +1,6 @@
 #include "db/fbexplanation.h"
 
 #include "base/dberror.h"
-#include "db/fberror.h"
 
 #include <ibase.h>
 

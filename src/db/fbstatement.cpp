@@ -1,6 +1,7 @@
 #include "db/fbstatement.h"
 
 #include "base/codepage.h"
+#include "base/onerror.h"
 #include "db/fberror.h"
 #include "db/fbsqlda.h"
 #include "db/fbtransaction.h"
@@ -101,23 +102,19 @@ void TFBStatement::Prepare(const QString &sql)
     // Preparing needs a transaction: the running one, or a short one of its own.
     TFBTransaction shortTransaction(database);
     TFBTransaction *transaction = &database.DefaultTransaction();
-    try {
-        if (!database.InTransaction()) {
-            shortTransaction.Start(true);
-            transaction = &shortTransaction;
-        }
-        const QByteArray text = ToAnsi(sql);
-        FOut->Reserve(8);
-        if (isc_dsql_prepare(status, transaction->Handle(), &FHandle, 0, text.constData(),
-                             static_cast<unsigned short>(database.SQLDialect()), FOut->Get()))
-            RaiseFBError(status, kPrepareFailed);
-        Describe();
-        ReadStatementType();
-        shortTransaction.Commit();
-    } catch (...) {
-        DropHandle();
-        throw;
+    TOnError dropHandle([this] { DropHandle(); });
+    if (!database.InTransaction()) {
+        shortTransaction.Start(true);
+        transaction = &shortTransaction;
     }
+    const QByteArray text = ToAnsi(sql);
+    FOut->Reserve(8);
+    if (isc_dsql_prepare(status, transaction->Handle(), &FHandle, 0, text.constData(),
+                         static_cast<unsigned short>(database.SQLDialect()), FOut->Get()))
+        RaiseFBError(status, kPrepareFailed);
+    Describe();
+    ReadStatementType();
+    shortTransaction.Commit();
 }
 
 void TFBStatement::Describe()
@@ -205,7 +202,8 @@ void TFBStatement::Execute(const QVariantList &params, const QStringList &names)
         FOwnTransaction->Start();
         transaction = FOwnTransaction.get();
     }
-    try {
+    {
+        TOnError endTransaction([this] { EndOwnTransaction(false); });
         const TFBBlobContext context{database.Handle(), transaction->Handle()};
         for (int i = 0; i < FIn->Count(); ++i)
             FIn->SetParam(i, params[i], context, names.value(i));
@@ -226,9 +224,6 @@ void TFBStatement::Execute(const QVariantList &params, const QStringList &names)
             return;
         }
         FRowsAffected = ReadRowsAffected();
-    } catch (...) {
-        EndOwnTransaction(false);
-        throw;
     }
     EndOwnTransaction(true);
     if (FType == TFBStatementType::stExecProcedure && !FOutputs.empty())
@@ -273,15 +268,8 @@ void TFBStatement::EndOwnTransaction(bool commit)
         }
         return;
     }
-    try {
-        transaction->Commit();
-    } catch (...) {
-        try {
-            transaction->Rollback();
-        } catch (const EDatabaseError &) {
-        }
-        throw;
-    }
+    TOnError rollback([&transaction] { transaction->Rollback(); });
+    transaction->Commit();
 }
 
 // ---- the cursor ------------------------------------------------------------------------
@@ -322,13 +310,13 @@ bool TFBStatement::Fetch(std::vector<QVariant> &values)
     }
     if (!FCursorOpen)
         return false;
-    try {
+    {
+        TOnError end([this] {
+            ReleaseCursor();
+            EndOwnTransaction(false);
+        });
         if (FetchFromCursor(values))
             return true;
-    } catch (...) {
-        ReleaseCursor();
-        EndOwnTransaction(false);
-        throw;
     }
     ReleaseCursor();
     EndCursorTransaction();

@@ -4,6 +4,8 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
+#include "base/hook.h"
+#include "base/processinstance.h"
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -14,7 +16,6 @@
 #include "base/znsystem.h"
 #include "db/appterminate.h"
 #include "db/prgfolders.h"
-#include "db/vavoraror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,6 +62,13 @@ QString DecimalFormat(int count)
 bool SameFile(const QString &a, const QString &b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// The hook of the diagnosis log (SetMissingDBNameLog).
+THook<void()> &MissingDBNameLog()
+{
+    static THook<void()> hook;
+    return hook;
 }
 
 // Linux reports a tracing debugger in the process status.
@@ -407,8 +415,7 @@ bool TPrgData::CheckNoEmptyDBName(bool terminate)
 {
     if (!DBName.isEmpty())
         return true;
-    if (!DGS().dbgDBInfo) // with the switch on it is in the log already
-        DGS().LogDBInfo();
+    MissingDBNameLog()();
     if (UsedDataIniPfad.isEmpty())
         MsgBox(Format(QStringLiteral("Es wurde keine Data.ini gefunden. Folgende Verzeichnisse wurden untersucht:\r\n%s\r\n%s"),
                       PfadzurServerDB, ProgrammPfad));
@@ -505,20 +512,30 @@ void TPrgData::Set_DezStGPreis(int count)
 // ---- the instance --------------------------------------------------------------
 
 namespace {
-// A plain pointer: the instance must be gone while the application and the
-// libraries it uses still exist, so FreePrgData ends it, not static destruction.
-TPrgData *PrgDataInstance = nullptr;
+
+// The instance must be gone while the application and the libraries it uses
+// still exist, so FreePrgData ends it, not static destruction.
+TProcessInstance<TPrgData> &PrgDataInstance()
+{
+    // The holder itself is never destroyed: the accessor works to the end of
+    // the process, also in the destructors of other statics.
+    static auto *instance = new TProcessInstance<TPrgData>();
+    return *instance;
+}
+
 } // namespace
 
 TPrgData &PrgData()
 {
-    if (!PrgDataInstance)
-        PrgDataInstance = new TPrgData();
-    return *PrgDataInstance;
+    return PrgDataInstance().Get();
 }
 
 void FreePrgData()
 {
-    delete PrgDataInstance;
-    PrgDataInstance = nullptr;
+    PrgDataInstance().Take().reset();
+}
+
+TMissingDBNameLog SetMissingDBNameLog(TMissingDBNameLog log)
+{
+    return MissingDBNameLog().Set(std::move(log));
 }

@@ -37,6 +37,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TZNDBProvider;
 class TzdCustomIniFile;
@@ -128,7 +129,8 @@ public:
     virtual void ReadDataini(const QString &folder);
     void WriteDataini(const QString &folder);
     void WriteDBServerToDataini(const QString &folder);
-    // True when DBName is set. Otherwise says where it looked and, with
+    // True when DBName is set. Otherwise records in the diagnosis what it
+    // searched (SetMissingDBNameLog), says where it looked and, with
     // terminate, tells the application to end and raises EAbort.
     bool CheckNoEmptyDBName(bool terminate);
 
@@ -165,10 +167,18 @@ private:
 // The product names by Produkt.
 QString ProduktName(quint8 produkt);
 
-// The process-wide instance, created at the first call.
+// The process-wide instance, created at the first call (from any thread).
 TPrgData &PrgData();
-// Ends the instance; a later PrgData() builds a new one.
+// Ends the instance; a later PrgData() builds a new one. Nobody may be using
+// the instance meanwhile.
 void FreePrgData();
+
+// What CheckNoEmptyDBName calls before its message, so that the diagnosis
+// log records where the program looked. The log sits above the program data
+// and installs itself here when it starts (vavoraror.h); until then, or with
+// an empty function, nothing is recorded. Returns the function installed before.
+using TMissingDBNameLog = std::function<void()>;
+TMissingDBNameLog SetMissingDBNameLog(TMissingDBNameLog log);
 
 // This computer's name, as the sections of the program INI are named.
 QString PrgComputerName();

@@ -5,7 +5,6 @@
 #include "db/sqldescribe.h"
 #include "db/sqlerror.h"
 #include "db/sqlvalues.h"
-#include "db/znprovider.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -27,6 +27,7 @@
 // are never traced.
 
 #include "base/stringlist.h"
+#include "db/transisolationlevel.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -37,7 +38,6 @@
 class EDatabaseError;
 class QSqlError;
 class TSQLConnection;
-enum class TTransIsolationLevel;
 
 enum class TTraceCategory {
     traceQPREPARE = 0, traceQEXECUTE = 1, traceERROR = 2, traceSTMT = 3, traceCONNECT = 4, traceTRANSACT = 5,

@@ -1,6 +1,7 @@
 #include "db/sqldataset.h"
 
 #include "base/dberror.h"
+#include "base/onerror.h"
 #include "db/sqlvalues.h"
 
 #include <QRegularExpression>
@@ -438,13 +439,11 @@ int TSQLDataSet::ExecKept()
     bound.reserve(size_t(FKept->ParamNames.size()));
     for (const QString &name : FKept->ParamNames)
         bound.push_back(&FParams.ParamByName(name));
-    try {
-        BindAndRun(*FKept->Query, FKept->Inputs, bound, FKept->TraceText);
-    } catch (...) {
+    {
         // Outside a transaction the driver keeps the failed statement's own
         // transaction open; releasing the statement ends it.
-        ReleaseKept();
-        throw;
+        TOnError release([this] { ReleaseKept(); });
+        BindAndRun(*FKept->Query, FKept->Inputs, bound, FKept->TraceText);
     }
     return RowsAffected(*FKept->Query, FKept->Kind);
 }

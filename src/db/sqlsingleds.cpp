@@ -1,6 +1,7 @@
 #include "db/sqlsingleds.h"
 
 #include "base/assertion.h"
+#include "base/onerror.h"
 #include "db/dataset.h"
 
 TSQLSingleDS::TSQLSingleDS() = default;
@@ -106,13 +107,11 @@ qint64 TSQLSingleDS::ReadKey(TZNDBQuery &query)
     TDataSet &result = query.Dataset();
     result.Close();
     qint64 key = 0;
-    try {
+    {
+        TOnError close([&result] { result.Close(); });
         result.Open();
         if (!result.Eof() && result.FieldCount() > 0)
             key = result.Fields()[0].IsNull() ? 0 : result.Fields()[0].AsInteger();
-    } catch (...) {
-        result.Close();
-        throw;
     }
     result.Close();
     return key;

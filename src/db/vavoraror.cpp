@@ -6,6 +6,7 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
+#include "base/processinstance.h"
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -14,12 +15,8 @@
 #include "db/appterminate.h"
 #include "db/debugviewer.h"
 #include "db/diagnosismail.h"
-#include "db/diagnosticsql.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
-#include "db/sqlconnection.h"
-#include "db/znprovider.h"
-#include "db/znsqlmonitor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,30 +42,6 @@ QString WithCRLF(const QString &text)
     result.replace(u'\r', u'\n');
     result.replace(QStringLiteral("\n"), kCRLF);
     return result;
-}
-
-// name="value" with the value escaped for an attribute.
-QString ElementAttribute(const QString &name, const QString &value)
-{
-    return name + QStringLiteral("=\"") + XMLEncode(value) + u'"';
-}
-
-QString KeyAttribute(const QString &key)
-{
-    return ElementAttribute(QStringLiteral("Key"), key);
-}
-
-// A field name as an element name: XML names allow letters, digits, "_",
-// "-" and "." and begin with a letter or "_"; Firebird's "$" and blanks in
-// quoted names become "_".
-QString ElementName(const QString &fieldName)
-{
-    QString name;
-    for (const QChar c : fieldName)
-        name += (c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.') ? c : u'_';
-    if (name.isEmpty() || !(name[0].isLetter() || name[0] == u'_'))
-        name.prepend(u'_');
-    return name;
 }
 
 QString ClassNameOf(const std::exception &e)
@@ -106,6 +79,11 @@ QString NowText(const QString &format)
 }
 
 } // namespace
+
+QString XMLLogAttribute(const QString &name, const QString &value)
+{
+    return name + QStringLiteral("=\"") + XMLEncode(value) + u'"';
+}
 
 QString XMLLogText(const QString &text)
 {
@@ -181,8 +159,6 @@ void TVavoraror::ReadVavoraror()
     dbgDBGXDBPrepareDataset = ini.ReadBool(gx, QStringLiteral("PrepareDataSet"));
     dbgLogGXDB = ini.ReadBool(gx, QStringLiteral("Log"));
     SQLInSimpleConnect = ini.ReadBool(QStringLiteral("SQL"), QStringLiteral("InSimpleConnect"));
-    Set_dbgDBSQLMonitor(ini.ReadBool(debug, QStringLiteral("SQLMonitor")));
-    Set_dbgDBGXDBSQLMonitor(ini.ReadBool(gx, QStringLiteral("SQLMonitor")));
 
     if (!ReadSQLCommands(ini)) {
         FSQLCommands.reset();
@@ -277,11 +253,11 @@ bool TVavoraror::OpenLog()
     WriteLog(kXMLDeclaration);
     const QString dateTime = FormatSettings().ShortDateFormat + u' ' + FormatSettings().LongTimeFormat;
     LogXMLTag(QStringLiteral("Log"),
-              QStringList{ElementAttribute(QStringLiteral("Datum"), NowText(dateTime)),
-                          ElementAttribute(QStringLiteral("Name"), prg.Get_CompleteName()),
-                          ElementAttribute(QStringLiteral("Build"),
+              QStringList{XMLLogAttribute(QStringLiteral("Datum"), NowText(dateTime)),
+                          XMLLogAttribute(QStringLiteral("Name"), prg.Get_CompleteName()),
+                          XMLLogAttribute(QStringLiteral("Build"),
                                            prg.ReleaseDatum.date().toString(FormatSettings().ShortDateFormat)),
-                          ElementAttribute(QStringLiteral("Computername"), PrgComputerName())}
+                          XMLLogAttribute(QStringLiteral("Computername"), PrgComputerName())}
                   .join(u' '));
     LogDBInfo();
     return true;
@@ -350,7 +326,7 @@ QString TVavoraror::MakeXMLTag(const QString &name, const QString &attributes, b
     QString tag = u'<' + name;
     if (!attributes.isEmpty())
         tag += u' ' + attributes;
-    tag += u' ' + ElementAttribute(QStringLiteral("Zeit"), NowText(QStringLiteral("hh:mm:ss zzz")));
+    tag += u' ' + XMLLogAttribute(QStringLiteral("Zeit"), NowText(QStringLiteral("hh:mm:ss zzz")));
     if (selfClosing)
         tag += QStringLiteral(" /");
     return tag + u'>';
@@ -452,220 +428,46 @@ void TVavoraror::LogSQLConnectionParams(const TStringList &params)
     LogXML(QStringLiteral("SQLConnectionParams"), QString(), XMLLogText(lines.join(kCRLF)));
 }
 
-void TVavoraror::LogSQLConnectionParams(const TSQLConnection &connection)
-{
-    LogSQLConnectionParams(connection.Params());
-}
-
-// ---- diagnostic statements -------------------------------------------------------------
-
-void TVavoraror::AfterSimpleConnect()
-{
-    if (SQLInSimpleConnect)
-        RunSQLCommands();
-}
-
-void TVavoraror::AfterFullConnect()
-{
-    if (!SQLInSimpleConnect)
-        RunSQLCommands();
-}
-
-void TVavoraror::RunSQLCommands()
-{
-    if (!FSQLCommands || FSQLCommands->IsEmpty())
-        return;
-    TZNDBProvider *provider = PrgData().Provider;
-    if (!provider) {
-        LogNote(QStringLiteral("Keine Datenbankverbindung: die Diagnose-Abfragen wurden nicht ausgeführt."));
-        return;
-    }
-    if (ConfirmSQLCommands())
-        RunConfirmedSQLCommands(*provider);
-    else
-        LogNote(QStringLiteral("Die Diagnose-Abfragen wurden vom Benutzer nicht freigegeben."));
-    if (dbgOnce)
-        FSQLCommands.reset();
-}
-
-bool TVavoraror::ConfirmSQLCommands()
-{
-    return MsgBox(Format(QStringLiteral("Die Diagnosedatei %s enthält %d SQL-Abfragen zur Fehlersuche.\r\nSollen diese "
-                                        "jetzt (nur lesend) auf der Datenbank ausgeführt werden?"),
-                         kIniName, FSQLCommands->Count()),
-                  MB_YESNO | MB_ICONQUESTION)
-           == mrYes;
-}
-
-// One transaction for all statements, rolled back at the end: whatever a
-// select sets off on the server is undone. Inside someone else's transaction
-// that would take his work along, so then nothing runs.
-void TVavoraror::RunConfirmedSQLCommands(TZNDBProvider &provider)
-{
-    try {
-        if (provider.Get_InTransaction()) {
-            LogNote(QStringLiteral("Eine Transaktion ist offen: die Diagnose-Abfragen wurden nicht ausgeführt."));
-            return;
-        }
-        provider.StartTransaction();
-    } catch (const std::exception &e) {
-        LogExceptionEx(e, QStringLiteral("SQL-Exec-Fehler"), QString(), QString());
-        return;
-    }
-    try {
-        std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(QString(), false);
-        const TStringList commands(*FSQLCommands); // a log entry may not change the list under our feet
-        for (int i = 0; i < commands.Count(); ++i)
-            if (!RunSQLCommand(*query, commands.Names(i), commands.ValueFromIndex(i)))
-                break;
-    } catch (const std::exception &e) {
-        LogExceptionEx(e, QStringLiteral("SQL-Exec-Fehler"), QString(), QString());
-    }
-    try {
-        provider.Rollback();
-    } catch (const std::exception &e) {
-        LogExceptionEx(e, QStringLiteral("SQL-Exec-Fehler"), QString(), QString());
-    }
-}
-
-// False when the statement failed and the run has to end.
-bool TVavoraror::RunSQLCommand(TZNDBQuery &query, const QString &key, const QString &sql)
-{
-    if (key.isEmpty() || sql.isEmpty())
-        return true;
-    QString name = key;
-    const bool mayFail = name.startsWith(u'@');
-    if (mayFail)
-        name.remove(0, 1);
-    if (!name.startsWith(QStringLiteral("EXEC"), Qt::CaseInsensitive)
-        && !name.startsWith(QStringLiteral("QUERY"), Qt::CaseInsensitive)) {
-        MsgBox(QStringLiteral("Vavoraror Fehler #2"));
-        return true;
-    }
-    const QString problem = ReadOnlySelectProblem(sql);
-    if (!problem.isEmpty()) {
-        LogXMLTag(QStringLiteral("SQL-Abgelehnt"), KeyAttribute(name));
-        LogXML(QStringLiteral("Command"), QString(), XMLLogText(sql));
-        LogXML(QStringLiteral("Grund"), QString(), XMLLogText(problem));
-        LogXMLEndTag(QStringLiteral("SQL-Abgelehnt"));
-        return true;
-    }
-    try {
-        RunQuery(query, name, sql);
-    } catch (const std::exception &e) {
-        LogXMLTag(QStringLiteral("SQL-Exec-Fehler"), KeyAttribute(name));
-        LogXML(QStringLiteral("Command"), QString(), XMLLogText(sql));
-        LogExceptionBody(e);
-        LogXMLEndTag(QStringLiteral("SQL-Exec-Fehler"));
-        return mayFail;
-    }
-    return true;
-}
-
-// Every row is read before anything is written, so a failing fetch leaves
-// no element half open in the log. Rows are read forwards only: the query
-// of a layer may be a forward-only one.
-void TVavoraror::RunQuery(TZNDBQuery &query, const QString &name, const QString &sql)
-{
-    TDataSet &data = query.Dataset();
-    data.Close();
-    query.Set_ParamCheck(false);
-    query.Set_Commandtext(sql);
-    data.Open();
-    QStringList columns;
-    for (int i = 0; i < data.FieldCount(); ++i)
-        columns << ElementName(data.Fields()[i].FieldName());
-    QList<QStringList> rows;
-    for (; !data.Eof(); data.Next()) {
-        QStringList values;
-        for (int i = 0; i < data.FieldCount(); ++i)
-            values << XMLLogText(data.Fields()[i].AsString());
-        rows << values;
-    }
-    data.Close();
-
-    LogXMLTag(QStringLiteral("SQL-Query"), KeyAttribute(name));
-    LogXML(QStringLiteral("Command"), QString(), XMLLogText(sql));
-    LogXMLTag(QStringLiteral("Rows"), QString());
-    for (const QStringList &values : rows) {
-        LogXMLTag(QStringLiteral("Row"), QString());
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            LogXML(columns[i], QString(), values[i]);
-        LogXMLEndTag(QStringLiteral("Row"));
-    }
-    LogXMLEndTag(QStringLiteral("Rows"));
-    LogXML(QStringLiteral("RowCount"), QString(), QString::number(rows.size()));
-    LogXMLEndTag(QStringLiteral("SQL-Query"));
-}
-
-// ---- SQL monitor -------------------------------------------------------------------------
-
-void TVavoraror::CreateSQLMonitor()
-{
-    if (!FSQLMonitor)
-        FSQLMonitor = std::make_unique<TZNSQLMonitor>(*this);
-    FSQLMonitor->MaxTraceCount = 0;
-    TZNDBProvider *provider = PrgData().Provider;
-    if (!FSQLMonitor->Attached() && provider && provider->ActiveFactory())
-        AttachSQLMonitor(*FSQLMonitor, *provider->ActiveFactory());
-}
-
-bool TVavoraror::Get_dbgDBSQLMonitor() const
-{
-    return FSQLMonitor && FSQLMonitor->dbgDBSQLMonitor;
-}
-
-bool TVavoraror::Get_dbgDBGXDBSQLMonitor() const
-{
-    return FSQLMonitor && FSQLMonitor->dbgDBGXDBSQLMonitor;
-}
-
-void TVavoraror::Set_dbgDBSQLMonitor(bool on)
-{
-    if (!FSQLMonitor && !on)
-        return;
-    if (!FSQLMonitor)
-        CreateSQLMonitor();
-    FSQLMonitor->dbgDBSQLMonitor = on;
-    if (FSQLMonitor->Attached())
-        FSQLMonitor->SetActive(true);
-}
-
-void TVavoraror::Set_dbgDBGXDBSQLMonitor(bool on)
-{
-    if (!FSQLMonitor && !on)
-        return;
-    if (!FSQLMonitor)
-        CreateSQLMonitor();
-    FSQLMonitor->dbgDBGXDBSQLMonitor = on;
-    if (FSQLMonitor->Attached())
-        FSQLMonitor->SetActive(true);
-}
-
 // ---- the instance ---------------------------------------------------------------------------
 
 namespace {
-// A plain pointer: the instance must end (closing its log, asking about the
-// mail) while the application exists, so FreeDGS ends it, not static destruction.
-TVavoraror *Instance = nullptr;
+
+// The instance must end (closing its log, asking about the mail) while the
+// application exists, so FreeDGS ends it, not static destruction.
+TProcessInstance<TVavoraror> &DGSInstance()
+{
+    // The holder itself is never destroyed: the accessor works to the end of
+    // the process, also in the destructors of other statics.
+    static auto *instance = new TProcessInstance<TVavoraror>();
+    return *instance;
+}
+
+// The program data lies below the log; it reports a missing database name
+// through this hook.
+void LogMissingDBName()
+{
+    if (!DGS().dbgDBInfo) // with the switch on it is in the log already
+        DGS().LogDBInfo();
+}
+
 } // namespace
 
 TVavoraror &DGS()
 {
-    if (!Instance) {
-        Instance = new TVavoraror();
+    return DGSInstance().Get([](TVavoraror &) {
         SetDiagnosisSink([](const QString &tag, const QString &text) {
             DGS().LogXML(tag, QString(), XMLLogText(text));
         });
-    }
-    return *Instance;
+        SetMissingDBNameLog(LogMissingDBName);
+    });
 }
 
 void FreeDGS()
 {
-    if (!Instance)
+    if (!DGSInstance().Exists())
         return;
+    // The hooks first, so that no entry made meanwhile starts a new log.
     SetDiagnosisSink({});
-    delete Instance;
-    Instance = nullptr;
+    SetMissingDBNameLog({});
+    DGSInstance().Take().reset();
 }

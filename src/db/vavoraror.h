@@ -1,7 +1,10 @@
 #pragma once
-// The diagnosis facility: the switches of "vavoraror.ini", the XML diagnosis
-// log (one file per run in the log folder), the diagnostic statements of the
-// support file and the SQL monitor of the Qt driver connection.
+// The diagnosis log: the switches of "vavoraror.ini" and the XML diagnosis
+// log (one file per run in the log folder). Every layer writes through it, so
+// it knows nothing of the database providers: what the diagnosis does on the
+// database (the diagnostic statements of the support file, the SQL monitor of
+// the Qt driver connection) is the diagnostics runner's (diagnosticsrunner.h),
+// which runs the statements this log reads.
 //
 // Files:
 //   vavoraror.ini  read from the program folder; when it is not there, from
@@ -20,7 +23,7 @@
 // XMLEncode of base/verove.h (attribute values). Passwords never reach the
 // log: connection parameters are logged masked.
 //
-// Diagnostic statements ("SQL-Commands") only read: see RunSQLCommands.
+// Diagnostic statements ("SQL-Commands") only read: see diagnosticsrunner.h.
 
 #include "base/stringlist.h"
 #include "base/zdsynch.h"
@@ -32,15 +35,13 @@
 #include <exception>
 #include <memory>
 
-class TZNSQLMonitor;
-class TZNDBProvider;
-class TZNDBQuery;
-class TSQLConnection;
 class TzdCustomIniFile;
 
 // Content text for a log element: "&", "<" and ">" escaped, characters
 // outside ASCII as character references, quotes kept as they are.
 QString XMLLogText(const QString &text);
+// name="value" for an element's attributes, the value escaped.
+QString XMLLogAttribute(const QString &name, const QString &value);
 
 // The log file: always newly created (an existing file of the name is
 // replaced), written without buffering. Raises EFCreateError when the file
@@ -57,7 +58,8 @@ public:
     TVavoraror(const TVavoraror &) = delete;
     TVavoraror &operator=(const TVavoraror &) = delete;
 
-    // Switches (false unless vavoraror.ini or the settings window turns them on).
+    // Switches (false unless vavoraror.ini or the settings window turns them
+    // on). The SQL monitor's two switches live in the monitor (diagnosticsrunner.h).
     bool dbgActions = false;
     bool dbgActive = false;
     bool dbgDBEdit = false;
@@ -85,12 +87,17 @@ public:
 
     int Indent() const { return FIndent; }
     const QString &LogFileName() const { return FLogFileName; }
+    // The diagnostic statements of vavoraror.ini as name=value lines; none
+    // when it has no "SQL-Commands" (or they failed their checksum).
     const TStringList *SQLCommands() const { return FSQLCommands.get(); }
-    TZNSQLMonitor *SQLMonitor() const { return FSQLMonitor.get(); }
+    // After a run with dbgOnce: the statements serve one start only.
+    void DropSQLCommands() { FSQLCommands.reset(); }
     bool LogOpen() const { return bool(FLogStream); }
 
     // The vavoraror.ini that ReadVavoraror reads; empty when there is none.
     QString VavorarorIniFile() const;
+    // The switches and statements of the file (the monitor's switches are
+    // the runner's: TDiagnosticsRunner::ReadVavoraror reads both).
     void ReadVavoraror();
     bool OpenLog();
     // Closes the log and offers it by mail when EMail is set.
@@ -100,6 +107,8 @@ public:
     void LogXMLTag(const QString &name, const QString &attributes);
     void LogXMLEndTag(const QString &name);
     void LogXML(const QString &name, const QString &attributes, const QString &content);
+    // A "Hinweis" element with the text escaped.
+    void LogNote(const QString &text);
     QString MakeXMLTag(const QString &name, const QString &attributes, bool selfClosing) const;
     QString MakeXMLEndTag(const QString &name) const;
     QString MakeXML(const QString &name, const QString &attributes, const QString &content) const;
@@ -108,21 +117,10 @@ public:
     void LogExceptionEx(const std::exception &e, const QString &name, const QString &attributes,
                         const QString &extraText);
     void LogExceptionBody(const std::exception &e);
-    // The connection's parameters (name=value lines) as "SQLConnectionParams";
-    // user names and passwords appear as "***".
+    // A connection's parameters (name=value lines, TSQLConnection::Params)
+    // as "SQLConnectionParams"; user names and passwords appear as "***".
     void LogSQLConnectionParams(const TStringList &params);
-    void LogSQLConnectionParams(const TSQLConnection &connection);
     int Get_LogID();
-    void AfterSimpleConnect();
-    void AfterFullConnect();
-    // Runs the statements of "SQL-Commands" once the user agreed: only plain
-    // selects (diagnosticsql.h), all in one transaction that is rolled back.
-    void RunSQLCommands();
-    void CreateSQLMonitor();
-    bool Get_dbgDBSQLMonitor() const;
-    bool Get_dbgDBGXDBSQLMonitor() const;
-    void Set_dbgDBSQLMonitor(bool on);
-    void Set_dbgDBGXDBSQLMonitor(bool on);
 
 private:
     QString LogFolder() const;
@@ -130,25 +128,22 @@ private:
     void OfferMail();
     bool ReadSQLCommands(TzdCustomIniFile &ini);
     void RenameForOnce(const QString &iniFile);
-    bool ConfirmSQLCommands();
-    void RunConfirmedSQLCommands(TZNDBProvider &provider);
-    bool RunSQLCommand(TZNDBQuery &query, const QString &key, const QString &sql);
-    void RunQuery(TZNDBQuery &query, const QString &name, const QString &sql);
-    void LogNote(const QString &text);
 
     std::atomic<int> FIndent{1};
     std::atomic<int> FLogID{0};
     TzdCriticalSection FLogLock;
     std::unique_ptr<TVavorarorStream> FLogStream;
-    std::unique_ptr<TZNSQLMonitor> FSQLMonitor;
     std::unique_ptr<TStringList> FSQLCommands;
     QString FLogFileName;
     bool FOpenFailureShown = false; // the creation error is shown once per run
 };
 
-// The process-wide instance, created at the first call; it receives the base
-// library's diagnosis entries (diagnosissink.h) while it exists.
+// The process-wide instance, created at the first call (from any thread); it
+// receives the base library's diagnosis entries (diagnosissink.h) and the
+// program data's report of a missing database name (prgdata.h) while it
+// exists.
 TVavoraror &DGS();
 // Ends the instance at program end, while the application still runs: closes
-// the log (with the mail offer). A later DGS() builds a new one.
+// the log (with the mail offer). A later DGS() builds a new one. Nobody may
+// be using the instance meanwhile.
 void FreeDGS();

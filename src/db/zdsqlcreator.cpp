@@ -1,6 +1,7 @@
 #include "db/zdsqlcreator.h"
 
 #include "base/format.h"
+#include "base/onerror.h"
 #include "base/zdintlist.h"
 #include "base/zdlogfile.h"
 #include "db/sqlgenerator.h"
@@ -235,12 +236,12 @@ bool TzdCustomSQLCreator::WriteVersionInfo(const QString &name, const TVersion &
         const bool ownTransaction = !provider.Get_InTransaction();
         if (ownTransaction)
             provider.StartTransaction();
-        try {
+        {
+            TOnError rollback([&] {
+                if (ownTransaction)
+                    provider.Rollback();
+            });
             write->ExecSQL();
-        } catch (...) {
-            if (ownTransaction)
-                provider.Rollback();
-            throw;
         }
         if (ownTransaction)
             provider.Commit();

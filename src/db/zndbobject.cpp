@@ -13,7 +13,7 @@
 #include "db/vavoraror.h"
 #include "db/zndefaultgenerator.h"
 #include "db/znfields.h"
-#include "db/znpoolobject.h"
+#include "db/znleakpool.h"
 #include "db/znprovideribo.h"
 
 #include <cxxabi.h>

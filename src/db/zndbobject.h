@@ -33,6 +33,7 @@
 #include "db/dataset.h"
 #include "db/observer.h"
 #include "db/znfilteritems.h"
+#include "db/znpoolitem.h"
 #include "db/znqueryfilterlist.h"
 #include "db/znqueryslave.h"
 #include "db/znvolltextsuche.h"
@@ -68,7 +69,7 @@ TZNDBObjectCounters &ZNDBObjectCounters();
 // An insert whose new LFDNR kept colliding with existing rows.
 TESSARO_EXCEPTION(EZNKeyCollision, Exception)
 
-class TZNDBObject {
+class TZNDBObject : public IZNPoolItem {
 public:
     using TNotifyEvent = std::function<void(TZNDBObject &sender)>;
 
@@ -89,7 +90,7 @@ public:
         return object;
     }
 
-    virtual ~TZNDBObject();
+    ~TZNDBObject() override;
     TZNDBObject(const TZNDBObject &) = delete;
     TZNDBObject &operator=(const TZNDBObject &) = delete;
 
@@ -335,7 +336,7 @@ public:
 
     // Copies the values of another object field by field (same layout).
     void Assign(const TZNDBObject &other);
-    virtual void LoadDisplayFormat();
+    void LoadDisplayFormat() override;
 
     // ---- diagnostics --------------------------------------------------------------------------
     // Name, ID, PID, TR, ST, AT, AL, AR as XML attributes.

@@ -11,6 +11,7 @@
 #include "db/zndbobject.h"
 
 #include "base/assertion.h"
+#include "base/onerror.h"
 #include "base/zndb.h"
 #include "db/clientdataset.h"
 #include "db/prgdata.h"
@@ -20,6 +21,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QScopeGuard>
 
 namespace {
 
@@ -118,13 +120,8 @@ void TZNDBObject::Delete()
 void TZNDBObject::KickOut()
 {
     DisableDBWrite();
-    try {
-        Delete();
-    } catch (...) {
-        EnableDBWrite();
-        throw;
-    }
-    EnableDBWrite();
+    const auto enable = qScopeGuard([this] { EnableDBWrite(); });
+    Delete();
 }
 
 bool TZNDBObject::BeginEdit()
@@ -182,15 +179,10 @@ void TZNDBObject::DoOnData()
     if (FOnDataSuppressed > 0)
         return;
     ++FInOnData;
-    try {
-        if (OnData)
-            OnData(*this);
-        NotifyObservers(1);
-    } catch (...) {
-        --FInOnData;
-        throw;
-    }
-    --FInOnData;
+    const auto done = qScopeGuard([this] { --FInOnData; });
+    if (OnData)
+        OnData(*this);
+    NotifyObservers(1);
 }
 
 // ---- dataset callbacks ------------------------------------------------------------------------
@@ -353,15 +345,13 @@ void TZNDBObject::MoveGeneratorBehindLargestKey()
     result.Open();
     const int largest = result.Eof() || result.Fields()[0].IsNull() ? 0 : result.Fields()[0].AsInteger();
     result.Close();
-    const bool couldChange = FGenerator->CanChange;
-    FGenerator->CanChange = true;
-    try {
+    {
+        const auto restore = qScopeGuard([this, couldChange = FGenerator->CanChange] {
+            FGenerator->CanChange = couldChange;
+        });
+        FGenerator->CanChange = true;
         FGenerator->SetID(largest + 1);
-    } catch (...) {
-        FGenerator->CanChange = couldChange;
-        throw;
     }
-    FGenerator->CanChange = couldChange;
     FFldLFDNR->SetAsInteger(FGenerator->GetID());
 }
 
@@ -398,16 +388,14 @@ void TZNDBObject::cbBeforeDelete()
     }
     if (State() != TDataSetState::dsEdit && AutoTransaction && !FOwnTransaction)
         IntStartTransaction();
-    try {
-        FQuerySlave->Delete();
-        ++ZNDBObjectCounters().Deletes;
-        if (AutoOwnTransaction())
-            IntCommit();
-    } catch (...) {
+    TOnError rollback([this] {
         if (AutoOwnTransaction())
             IntRollback();
-        throw;
-    }
+    });
+    FQuerySlave->Delete();
+    ++ZNDBObjectCounters().Deletes;
+    if (AutoOwnTransaction())
+        IntCommit();
 }
 
 void TZNDBObject::cbAfterOpen()
@@ -442,11 +430,9 @@ void TZNDBObject::QLock(qint64 key)
 void TZNDBObject::RefreshJoins()
 {
     DisableControls();
-    try {
+    {
+        TOnError enable([this] { EnableControls(); });
         FQuerySlave->RefreshJoins();
-    } catch (...) {
-        EnableControls();
-        throw;
     }
     EnableControls();
 }
@@ -458,9 +444,15 @@ bool TZNDBObject::RefreshRow()
     Assert(FFldLFDNR, QStringLiteral("RefreshRow ohne Feld LFDNR"));
     const bool wasEditing = State() == TDataSetState::dsEdit;
     DisableControls();
-    FRefreshingRow = true;
     bool found = false;
-    try {
+    {
+        TOnError enable([this] { EnableControls(); });
+        FRefreshingRow = true;
+        const auto refreshed = qScopeGuard([this] { FRefreshingRow = false; });
+        TOnError cancel([this, wasEditing] {
+            if (!wasEditing && State() == TDataSetState::dsEdit)
+                FWorkDataset->Cancel();
+        });
         if (!wasEditing)
             FWorkDataset->Edit();
         if (MarkByUser && FQuerySlave->RefreshQuery())
@@ -472,14 +464,7 @@ bool TZNDBObject::RefreshRow()
         // Still refreshing: the post writes nothing, the values become the cached row.
         if (!wasEditing)
             FWorkDataset->Post();
-    } catch (...) {
-        if (!wasEditing && State() == TDataSetState::dsEdit)
-            FWorkDataset->Cancel();
-        FRefreshingRow = false;
-        EnableControls();
-        throw;
     }
-    FRefreshingRow = false;
     EnableControls();
     DoOnData();
     return found;
@@ -496,23 +481,15 @@ bool TZNDBObject::RefreshARow(qint64 key)
     const qint64 current = Get_LFDNR();
     bool found = false;
     DisableControls();
-    try {
-        found = FindLfdnr(key);
-        if (found)
-            RefreshRow();
-    } catch (...) {
-        try {
-            FindLfdnr(current);
-        } catch (...) {
+    {
+        TOnError enable([this] { EnableControls(); });
+        {
+            TOnError back([this, current] { FindLfdnr(current); });
+            found = FindLfdnr(key);
+            if (found)
+                RefreshRow();
         }
-        EnableControls();
-        throw;
-    }
-    try {
         FindLfdnr(current);
-    } catch (...) {
-        EnableControls();
-        throw;
     }
     EnableControls();
     return found;
@@ -523,24 +500,18 @@ void TZNDBObject::Refresh(bool keepPosition)
     if (!Get_Active() || IsEditing(State()))
         return;
     const qint64 key = keepPosition && ExistsDS() && FFldLFDNR ? Get_LFDNR() : 0;
-    DisableControls();
-    try {
-        Open();
-    } catch (...) {
-        try {
-            if (key != 0)
-                FindLfdnr(key);
-        } catch (...) {
-        }
-        EnableControls();
-        throw;
-    }
-    try {
+    auto findKey = [this, key] {
         if (key != 0)
             FindLfdnr(key);
-    } catch (...) {
-        EnableControls();
-        throw;
+    };
+    DisableControls();
+    {
+        TOnError enable([this] { EnableControls(); });
+        {
+            TOnError back(findKey);
+            Open();
+        }
+        findKey();
     }
     EnableControls();
 }

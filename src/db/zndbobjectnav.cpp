@@ -7,6 +7,7 @@
 #include "base/assertion.h"
 #include "base/dberror.h"
 #include "base/formatsettings.h"
+#include "base/onerror.h"
 #include "base/verove.h"
 #include "base/zdmsgbox.h"
 #include "db/clientdataset.h"
@@ -132,7 +133,12 @@ void TZNDBObject::ScanForLfdnr(qint64 key, const QDateTime &deadline, int &resul
     result = 1;
     DisableControls();
     ++FOnDataSuppressed;
-    try {
+    {
+        // Controls back on while the row events are still held.
+        TOnError restore([this] {
+            EnableControls();
+            --FOnDataSuppressed;
+        });
         FWorkDataset->First();
         while (!FWorkDataset->Eof()) {
             if (Get_LFDNR() == key) {
@@ -145,10 +151,6 @@ void TZNDBObject::ScanForLfdnr(qint64 key, const QDateTime &deadline, int &resul
             }
             FWorkDataset->Next();
         }
-    } catch (...) {
-        EnableControls();
-        --FOnDataSuppressed;
-        throw;
     }
     EnableControls();
     --FOnDataSuppressed;
@@ -386,11 +388,6 @@ void TZNDBObject::WireDatasetEvents()
 
 namespace {
 
-QString Attribute(const QString &name, const QString &value)
-{
-    return name + QStringLiteral("=\"") + XMLEncode(value) + u'"';
-}
-
 QString XmlFlag(bool on)
 {
     return on ? QStringLiteral("X") : QStringLiteral("-");
@@ -437,14 +434,14 @@ QString TZNDBObject::MakeXMLObjAtr() const
     const QString editState = state == TDataSetState::dsEdit     ? QStringLiteral("E")
                               : state == TDataSetState::dsInsert ? QStringLiteral("I")
                                                                  : QStringLiteral("-");
-    return QStringList{Attribute(QStringLiteral("Name"), ClassName()),
-                       Attribute(QStringLiteral("ID"), QString::number(FLogID)),
-                       Attribute(QStringLiteral("PID"), QString::number(FProvider->PID())),
-                       Attribute(QStringLiteral("TR"), transaction),
-                       Attribute(QStringLiteral("ST"), editState),
-                       Attribute(QStringLiteral("AT"), XmlFlag(AutoTransaction)),
-                       Attribute(QStringLiteral("AL"), XmlFlag(AutoLock)),
-                       Attribute(QStringLiteral("AR"), XmlFlag(AutoRefresh))}
+    return QStringList{XMLLogAttribute(QStringLiteral("Name"), ClassName()),
+                       XMLLogAttribute(QStringLiteral("ID"), QString::number(FLogID)),
+                       XMLLogAttribute(QStringLiteral("PID"), QString::number(FProvider->PID())),
+                       XMLLogAttribute(QStringLiteral("TR"), transaction),
+                       XMLLogAttribute(QStringLiteral("ST"), editState),
+                       XMLLogAttribute(QStringLiteral("AT"), XmlFlag(AutoTransaction)),
+                       XMLLogAttribute(QStringLiteral("AL"), XmlFlag(AutoLock)),
+                       XMLLogAttribute(QStringLiteral("AR"), XmlFlag(AutoRefresh))}
         .join(u' ');
 }
 
@@ -456,7 +453,7 @@ void TZNDBObject::MsgDebug(const QString &message, bool force) const
         text += QStringLiteral("Erzeugt von: ") + CreatedBy + QStringLiteral("\r\n");
     if (!active.isEmpty())
         text += QStringLiteral("Aktives Formular: ") + active;
-    DGS().LogXML(QStringLiteral("MsgDebug"), MakeXMLObjAtr() + u' ' + Attribute(QStringLiteral("Formular"), active),
+    DGS().LogXML(QStringLiteral("MsgDebug"), MakeXMLObjAtr() + u' ' + XMLLogAttribute(QStringLiteral("Formular"), active),
                  XMLLogText(message));
     if ((!DGS().dbgNoMsgBox || force) && IsMainThread())
         MsgBox(text);

@@ -4,6 +4,7 @@
 #include "db/zndbobject.h"
 
 #include "base/format.h"
+#include "base/onerror.h"
 #include "base/zdintlist.h"
 #include "base/zdstr.h"
 #include "db/clientdataset.h"
@@ -15,6 +16,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 // ---- the select ---------------------------------------------------------------------
@@ -80,17 +82,11 @@ void TZNDBObject::OpenReadOnly()
     FClientDataSet->SetPacketRecords(-1);
     if (reader.UsesCopy())
         FDataSetProvider->SetDataSet(&reader.Dataset());
-    auto restore = [&] {
+    const auto restore = qScopeGuard([&] {
         FClientDataSet->SetPacketRecords(packetRecords);
         FDataSetProvider->SetDataSet(&FZNDBQuery->Dataset());
-    };
-    try {
-        FClientDataSet->Open();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+    });
+    FClientDataSet->Open();
 }
 
 // ---- opening ----------------------------------------------------------------------------
@@ -117,27 +113,17 @@ void TZNDBObject::Open()
 {
     LogActive(QStringLiteral("Open"));
     ShowHourglassCursor();
-    try {
+    const auto cursor = qScopeGuard([this] { RestoreCursor(); });
+    {
+        // The window learns of the state the failed open left.
+        TOnError showState([this] { DoOnData(); });
         Close();
         PrepareOpen();
         ++ZNDBObjectCounters().Opens;
         OpenWorkDataset(QStringLiteral("Fehler in Open aufgetreten:"));
-    } catch (...) {
-        try {
-            DoOnData();
-        } catch (...) {
-        }
-        RestoreCursor();
-        throw;
     }
     FLastRefresh = QDateTime::currentDateTime();
-    try {
-        DoOnData();
-    } catch (...) {
-        RestoreCursor();
-        throw;
-    }
-    RestoreCursor();
+    DoOnData();
 }
 
 bool TZNDBObject::OpenLfdnr(qint64 key)
@@ -163,19 +149,17 @@ void TZNDBObject::OpenEmpty()
     LogActive(QStringLiteral("OpenEmpty"));
     InitFilter();
     FFltEmpty = true;
-    try {
+    {
+        // No row has LFDNR 0; the next open builds the select without the condition.
+        const auto notEmpty = qScopeGuard([this] {
+            FFltEmpty = false;
+            MustGenQuery();
+        });
         Close();
         PrepareOpen();
         ++ZNDBObjectCounters().EmptyOpens;
         OpenWorkDataset(QStringLiteral("Fehler in OpenEmpty aufgetreten"));
-    } catch (...) {
-        FFltEmpty = false;
-        MustGenQuery();
-        throw;
     }
-    // No row has LFDNR 0; the next open builds the select without the condition.
-    FFltEmpty = false;
-    MustGenQuery();
     FLastRefresh = QDateTime::currentDateTime();
 }
 
@@ -204,11 +188,9 @@ void TZNDBObject::OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix,
 {
     auto run = [&read](TDataSet &dataset) {
         dataset.Open();
-        try {
+        {
+            TOnError close([&dataset] { dataset.Close(); });
             read(dataset);
-        } catch (...) {
-            dataset.Close();
-            throw;
         }
         dataset.Close();
     };

@@ -5,8 +5,8 @@
 #include "base/bcd.h"
 #include "base/dberror.h"
 #include "base/format.h"
+#include "base/onerror.h"
 #include "base/zdmsgbox.h"
-#include "db/znmetaconnection.h"
 #include "db/znmetadata.h"
 #include "db/znmetatable.h"
 #include "db/znprovider.h"
@@ -120,7 +120,7 @@ void TZNMetaTable::ChangeFields()
         if (declared && !declared->Deleted)
             continue;
         if (AskDropFields)
-            AskDrop(Format(ZNMetaConnection()->DeleteFieldMsg, {name, TableName}), AskDropFields, CanDropFields);
+            AskDrop(Format(Connection().DropQuestion(TZNDropKind::dkField), {name, TableName}), AskDropFields, CanDropFields);
         if (CanDropFields) {
             DropFieldDependency(name, *live);
             DropField(name);
@@ -293,16 +293,13 @@ void TZNMetaTable::RebuildColumn(const TZNField &declared, const QString &valueE
     const QString temp = SQLName(kTempField);
     Exec(QStringLiteral("alter table ") + table + QStringLiteral(" add ") + temp + u' '
          + ColumnDefinition(declared, false));
-    try {
-        Exec(QStringLiteral("update ") + table + QStringLiteral(" set ") + temp + u'=' + valueExpression);
-    } catch (const EDatabaseError &) {
-        // The original column is untouched: take the temporary one away again.
-        try {
+    {
+        // The original column is untouched: take the temporary one away again
+        // (should that fail too, the next run drops it).
+        TOnError dropTemporary([&] {
             Connection().ExecDDLSQL(QStringLiteral("alter table ") + table + QStringLiteral(" drop ") + temp);
-        } catch (const EDatabaseError &) {
-            // the next run drops it
-        }
-        throw;
+        });
+        Exec(QStringLiteral("update ") + table + QStringLiteral(" set ") + temp + u'=' + valueExpression);
     }
     // Dropping the old column and naming the new one go together, so no
     // moment exists in which the values live only in the temporary column.

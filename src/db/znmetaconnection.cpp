@@ -1,5 +1,6 @@
 #include "db/znmetaconnection.h"
 
+#include "base/onerror.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
 #include "db/znmetadata.h"
@@ -113,6 +114,16 @@ TZNMetaTable *TZNMetaConnection::FindTable(const QString &tableName) const
 
 // ---- statements and logging ---------------------------------------------------------
 
+QString TZNMetaConnection::DropQuestion(TZNDropKind kind) const
+{
+    switch (kind) {
+    case TZNDropKind::dkIndex: return DeleteIndexMsg;
+    case TZNDropKind::dkKey: return DeleteKeyMsg;
+    case TZNDropKind::dkField: return DeleteFieldMsg;
+    }
+    return QString();
+}
+
 TZNDBProvider &TZNMetaConnection::Provider() const
 {
     if (!FProvider)
@@ -134,22 +145,16 @@ void TZNMetaConnection::ExecDDLTransaction(const QStringList &statements)
 {
     TZNDBProvider &provider = Provider();
     provider.StartTransaction();
-    try {
-        for (const QString &statement : statements) {
-            QString sql = statement;
-            if (provider.DoOnSQLExec(sql))
-                provider.ExecSQLWithTransaction(sql);
-        }
-        provider.Commit();
-    } catch (...) {
-        try {
-            if (provider.Get_InTransaction())
-                provider.Rollback();
-        } catch (const Exception &) {
-            // the transaction died with the connection; the first error tells why
-        }
-        throw;
+    TOnError rollback([&provider] {
+        if (provider.Get_InTransaction())
+            provider.Rollback();
+    });
+    for (const QString &statement : statements) {
+        QString sql = statement;
+        if (provider.DoOnSQLExec(sql))
+            provider.ExecSQLWithTransaction(sql);
     }
+    provider.Commit();
 }
 
 void TZNMetaConnection::Log(const QString &text)

@@ -7,7 +7,7 @@
 // Declared tables and query models register themselves; what is still
 // registered when the connection goes is destroyed with it.
 
-#include "base/exceptions.h"
+#include "db/znmetatablehost.h"
 #include "db/znmetatypes.h"
 #include "db/znquerymodel.h"
 
@@ -15,26 +15,16 @@
 #include <functional>
 #include <vector>
 
-class TZNDBProvider;
-class TZNMetaData;
-class TZNMetaTable;
-
-// Raised without a message when the user declines a structure question.
-TESSARO_EXCEPTION(EDBCheckAbort, Exception)
-// A declaration or a column change that cannot be carried out; the message
-// names the table and column.
-TESSARO_EXCEPTION(EZNSchemaError, Exception)
-
-class TZNMetaConnection {
+class TZNMetaConnection : public IZNMetaTableHost {
 public:
     TZNMetaConnection();
-    ~TZNMetaConnection();
+    ~TZNMetaConnection() override;
     TZNMetaConnection(const TZNMetaConnection &) = delete;
     TZNMetaConnection &operator=(const TZNMetaConnection &) = delete;
 
-    TZNDBProvider *ZNDBProvider() const { return FProvider; }
+    TZNDBProvider *ZNDBProvider() const override { return FProvider; }
     void SetZNDBProvider(TZNDBProvider *provider);
-    TZNMetaData *ZNMetaData() const { return FMetaData; }
+    TZNMetaData *ZNMetaData() const override { return FMetaData; }
     void SetZNMetaData(TZNMetaData *metaData);
 
     QString TeXDokuPfad; // folder for documentation output; the current folder at construction
@@ -43,6 +33,7 @@ public:
     TTextNotify OnProcess; // progress lines of the upgrade
     // Drop questions; "%s" placeholders: object name, then table name.
     QString DeleteIndexMsg, DeleteKeyMsg, DeleteFieldMsg;
+    QString DropQuestion(TZNDropKind kind) const override;
     // The structure question is still to be asked in this run.
     bool AskPending = true;
     // Counts the attachments to the database, this one included. The start-up
@@ -51,8 +42,8 @@ public:
     std::function<int()> CountDatabaseUsers;
 
     // ---- registration ------------------------------------------------------
-    void AddZNMetaTable(TZNMetaTable *table);
-    void RemoveZNMetaTable(TZNMetaTable *table);
+    void AddZNMetaTable(TZNMetaTable *table) override;
+    void RemoveZNMetaTable(TZNMetaTable *table) override;
     void AddZNQuery(IZNQueryModel *query);
     void RemoveZNQuery(IZNQueryModel *query);
     int Get_ZNMetaTableCount() const;
@@ -65,12 +56,12 @@ public:
 
     // ---- statements and logging ---------------------------------------------
     // Through the provider, each in a transaction of its own; raises without one.
-    void ExecDDLSQL(const QString &sql);
-    void ExecDDLMSQL(const QString &script);
+    void ExecDDLSQL(const QString &sql) override;
+    void ExecDDLMSQL(const QString &script) override;
     // The statements together in one transaction: all of them or none.
-    void ExecDDLTransaction(const QStringList &statements);
+    void ExecDDLTransaction(const QStringList &statements) override;
     // To the diagnosis log (element "ZNMetaConnection") and OnDebug.
-    void Log(const QString &text);
+    void Log(const QString &text) override;
     void DoOnProcess(const QString &text);
 
     // ---- the schema -----------------------------------------------------------
@@ -86,7 +77,7 @@ public:
     bool CheckAllTables();
     // The questions before the first change of a run; EDBCheckAbort when
     // the user declines one.
-    void AskFirstTime();
+    void AskFirstTime() override;
     // The generators that the declared scripts of the tables taking part
     // draw from ("gen_id(GEN_LFDNR,1)"), upper case, each once.
     QStringList GeneratorsUsedByScripts() const;

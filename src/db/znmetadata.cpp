@@ -1,6 +1,7 @@
 #include "db/znmetadata.h"
 
 #include "base/exceptions.h"
+#include "base/onerror.h"
 #include "db/vavoraror.h"
 #include "db/znprovider.h"
 
@@ -279,11 +280,9 @@ void TZNMetaData::Open()
     if (!FProvider)
         throw Exception(QStringLiteral("ZNDBProvider fehlt!"));
     FTables.Clear();
-    try {
+    {
+        TOnError clear([this] { FTables.Clear(); }); // nothing half read stays
         Read(*FProvider);
-    } catch (...) {
-        FTables.Clear();
-        throw;
     }
     FOpened = true;
 }

@@ -2,10 +2,9 @@
 
 #include "base/zdmsgbox.h"
 #include "db/vavoraror.h"
-#include "db/znmetaconnection.h"
 #include "db/znmetadata.h"
 
-TZNMetaTable::TZNMetaTable(TZNMetaConnection *connection) : Erstellt(ZNToday()), Geaendert(ZNToday())
+TZNMetaTable::TZNMetaTable(IZNMetaTableHost *connection) : Erstellt(ZNToday()), Geaendert(ZNToday())
 {
     Set_ZNMetaConnection(connection);
 }
@@ -15,7 +14,7 @@ TZNMetaTable::~TZNMetaTable()
     Set_ZNMetaConnection(nullptr);
 }
 
-void TZNMetaTable::Set_ZNMetaConnection(TZNMetaConnection *connection)
+void TZNMetaTable::Set_ZNMetaConnection(IZNMetaTableHost *connection)
 {
     if (connection == FConnection)
         return;
@@ -27,7 +26,7 @@ void TZNMetaTable::Set_ZNMetaConnection(TZNMetaConnection *connection)
         FConnection->AddZNMetaTable(this);
 }
 
-TZNMetaConnection &TZNMetaTable::Connection() const
+IZNMetaTableHost &TZNMetaTable::Connection() const
 {
     if (!FConnection)
         throw Exception(QStringLiteral("Kein ZNMetaConnection Verbindung!"));
@@ -36,7 +35,7 @@ TZNMetaConnection &TZNMetaTable::Connection() const
 
 void TZNMetaTable::GetMetaData()
 {
-    TZNMetaConnection &connection = Connection();
+    IZNMetaTableHost &connection = Connection();
     if (!connection.ZNMetaData())
         throw Exception(QStringLiteral("Kein ZNMetaData Verbindung!"));
     FMetaData = connection.ZNMetaData();

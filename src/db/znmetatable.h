@@ -2,30 +2,31 @@
 // TZNMetaTable: one table as the program declares it: columns, indices,
 // keys, the switches of the schema check and the stored procedures that
 // depend on single columns. Registered with a TZNMetaConnection, which runs
-// the check; the steps below are the parts of that run for this table.
+// the check; the steps below are the parts of that run for this table. The
+// table knows its connection as IZNMetaTableHost (znmetatablehost.h).
 
 #include "base/stringlist.h"
 #include "db/znmetafield.h"
 #include "db/znmetakey.h"
+#include "db/znmetatablehost.h"
 
 #include <functional>
 
-class TZNMetaConnection;
 class TZNMetaData;
 class TZNTable;
 
 class TZNMetaTable {
 public:
     // Registers with the connection when one is given.
-    explicit TZNMetaTable(TZNMetaConnection *connection = nullptr);
+    explicit TZNMetaTable(IZNMetaTableHost *connection = nullptr);
     // Leaves its connection.
     ~TZNMetaTable();
     TZNMetaTable(const TZNMetaTable &) = delete;
     TZNMetaTable &operator=(const TZNMetaTable &) = delete;
 
-    TZNMetaConnection *ZNMetaConnection() const { return FConnection; }
+    IZNMetaTableHost *ZNMetaConnection() const { return FConnection; }
     // Leaves the old connection and registers with the new one.
-    void Set_ZNMetaConnection(TZNMetaConnection *connection);
+    void Set_ZNMetaConnection(IZNMetaTableHost *connection);
     // The live structure bound by GetMetaData, while the connection still holds it.
     TZNMetaData *MetaData() const;
 
@@ -84,7 +85,7 @@ public:
 
 private:
     TZNTable *LiveTable() const;
-    TZNMetaConnection &Connection() const;
+    IZNMetaTableHost &Connection() const;
     void Exec(const QString &sql);
     void AskFirstTime();
     int AskDrop(const QString &question, bool &ask, bool &canDrop);
@@ -103,6 +104,6 @@ private:
     void RebuildColumn(const TZNField &declared, const QString &valueExpression);
     void AddKey(const TZNKey &key, TZNTable &live);
 
-    TZNMetaConnection *FConnection = nullptr;
+    IZNMetaTableHost *FConnection = nullptr;
     TZNMetaData *FMetaData = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "base/dberror.h"
 #include "base/format.h"
 #include "base/zdmsgbox.h"
-#include "db/znmetaconnection.h"
 #include "db/znmetadata.h"
 #include "db/znmetatable.h"
 
@@ -120,7 +119,7 @@ void TZNMetaTable::DropKeys()
         if (declared && !declared->Deleted)
             continue;
         if (AskDropKeys)
-            AskDrop(Format(ZNMetaConnection()->DeleteKeyMsg, {name, TableName}), AskDropKeys, CanDropKeys);
+            AskDrop(Format(Connection().DropQuestion(TZNDropKind::dkKey), {name, TableName}), AskDropKeys, CanDropKeys);
         if (CanDropKeys) {
             Log(QStringLiteral("Key ") + name + QStringLiteral(" wird gelöscht"));
             DropKey(name);
@@ -149,7 +148,7 @@ void TZNMetaTable::DropIndices()
         if ((declared && !declared->Deleted) || Keys.Find(name))
             continue;
         if (AskDropIndizes)
-            AskDrop(Format(ZNMetaConnection()->DeleteIndexMsg, {name, TableName}), AskDropIndizes, CanDropIndizes);
+            AskDrop(Format(Connection().DropQuestion(TZNDropKind::dkIndex), {name, TableName}), AskDropIndizes, CanDropIndizes);
         if (CanDropIndizes) {
             Log(QStringLiteral("Index ") + name + QStringLiteral(" wird gelöscht"));
             DropIndex(name);

@@ -12,19 +12,6 @@
 
 namespace {
 
-// Objects handed out; freed entries are reused.
-struct TLeakPool {
-    QMutex Section;
-    std::vector<TZNDBObject *> Objects;
-    int LiveObjectCount = 0;
-};
-
-TLeakPool &LeakPool()
-{
-    static TLeakPool pool;
-    return pool;
-}
-
 QString PoolAttributes(const TZNDBObject &object)
 {
     QString attributes = object.MakeXMLObjAtr();
@@ -43,52 +30,15 @@ void LogPoolEvent(const QString &name, const QString &attributes, const QString 
 
 // ---- the leak list ----------------------------------------------------------------
 
-int LiveObjectCount()
-{
-    QMutexLocker lock(&LeakPool().Section);
-    return LeakPool().LiveObjectCount;
-}
-
-void AddLeakPool(TZNDBObject *object)
-{
-    TLeakPool &pool = LeakPool();
-    QMutexLocker lock(&pool.Section);
-    ++pool.LiveObjectCount;
-    for (TZNDBObject *&entry : pool.Objects)
-        if (!entry) {
-            entry = object;
-            return;
-        }
-    pool.Objects.push_back(object);
-}
-
-void ReleaseLeakPool(TZNDBObject *object)
-{
-    TLeakPool &pool = LeakPool();
-    QMutexLocker lock(&pool.Section);
-    for (TZNDBObject *&entry : pool.Objects)
-        if (entry == object) {
-            entry = nullptr;
-            --pool.LiveObjectCount;
-            return;
-        }
-}
-
 void TestLeak()
 {
     QStringList lines;
-    {
-        TLeakPool &pool = LeakPool();
-        QMutexLocker lock(&pool.Section);
-        if (pool.LiveObjectCount <= 0)
-            return;
-        for (const TZNDBObject *object : pool.Objects)
-            if (object)
-                lines << object->ClassName() + QStringLiteral(" (von: ") + object->CreatedBy + QStringLiteral("  ID: ")
-                             + QString::number(object->LogID()) + u')';
-        pool.LiveObjectCount = 0;
-        pool.Objects.clear();
-    }
+    const bool leaked = TakeLeakPool([&lines](const TZNDBObject &object) {
+        lines << object.ClassName() + QStringLiteral(" (von: ") + object.CreatedBy + QStringLiteral("  ID: ")
+                     + QString::number(object.LogID()) + u')';
+    });
+    if (!leaked)
+        return;
     const QString text = QStringLiteral("Memoryleak im Objektpool:\r\n") + lines.join(QStringLiteral("\r\n"));
     DGS().LogXML(QStringLiteral("MemoryLeak"), QString(), XMLLogText(text));
     MsgBox(nullptr, text, QStringLiteral("Memoryleak"), MB_OK);
@@ -96,27 +46,13 @@ void TestLeak()
 
 void LeakLoadDisplayformat()
 {
-    std::vector<TZNDBObject *> objects;
-    {
-        QMutexLocker lock(&LeakPool().Section);
-        if (LeakPool().LiveObjectCount <= 0)
-            return;
-        objects = LeakPool().Objects;
-    }
-    for (TZNDBObject *object : objects)
-        if (object)
-            object->LoadDisplayFormat();
+    for (TZNDBObject *object : LeakPoolObjects())
+        object->LoadDisplayFormat();
 }
 
 TZNDBObject *ZNDBObjectFromDataset(const TDataSet *dataset)
 {
-    QMutexLocker lock(&LeakPool().Section);
-    if (LeakPool().LiveObjectCount <= 0)
-        return nullptr;
-    for (TZNDBObject *object : LeakPool().Objects)
-        if (object && &object->WorkDataset() == dataset)
-            return object;
-    return nullptr;
+    return FindLeakPoolObject([dataset](const TZNDBObject &object) { return &object.WorkDataset() == dataset; });
 }
 
 // ---- notice of a return ---------------------------------------------------------------
@@ -176,7 +112,8 @@ TZNDBObject *GetPoolObjectOf(TZNQuery &model, TZNDBProvider *provider, int poolK
                              const TZNObjectFactory &create)
 {
     if (!unidirectional) {
-        if (TZNDBObject *object = model.GetFromPool(provider, poolKind)) {
+        // The model's pool holds only objects built on it, dropped here.
+        if (auto *object = static_cast<TZNDBObject *>(model.GetFromPool(provider, poolKind))) {
             object->CreatedBy = ZNActiveWindowName();
             AddLeakPool(object);
             LogPoolEvent(QStringLiteral("GetPoolObject"), PoolAttributes(*object), QStringLiteral("Aus Pool"));

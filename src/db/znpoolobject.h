@@ -18,6 +18,7 @@
 // every return.
 
 #include "db/zndbobject.h"
+#include "db/znleakpool.h"
 
 #include <functional>
 #include <memory>
@@ -25,12 +26,7 @@
 
 class TSQLGenerator;
 
-// ---- the leak list ----------------------------------------------------------------
-// Objects handed out and not given back.
-int LiveObjectCount();
-void AddLeakPool(TZNDBObject *object);
-// Nothing when the object is not recorded.
-void ReleaseLeakPool(TZNDBObject *object);
+// ---- the leak list (znleakpool.h) ---------------------------------------------------
 // At program end: the recorded objects, each "<class> (von: <window>  ID:
 // <LogID>)", logged ("MemoryLeak") and shown; then the list is emptied.
 void TestLeak();

@@ -2,12 +2,12 @@
 
 #include "base/format.h"
 #include "base/formatsettings.h"
+#include "base/onerror.h"
 #include "base/zndb.h"
 #include "db/sqlscript.h"
 #include "db/vavoraror.h"
 
 #include <QMutex>
-#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -90,16 +90,9 @@ void TZNDBProviderFactory::ExecDDLSQL(const QString &sql)
     // Only the transaction started here is ever rolled back.
     auto runOnce = [&] {
         StartTransaction();
-        auto rollback = qScopeGuard([this] {
-            try {
-                Rollback();
-            } catch (const Exception &) {
-                // the transaction died with the connection
-            }
-        });
+        TOnError rollback([this] { Rollback(); }); // a transaction that died with the connection is gone anyway
         ExecSQL(sql);
         Commit();
-        rollback.dismiss();
     };
     try {
         runOnce();
@@ -127,12 +120,12 @@ void TZNDBProviderFactory::ExecSQLWithTransaction(const QString &sql)
     const bool wasOpen = Get_InTransaction();
     if (!wasOpen)
         StartTransaction();
-    try {
+    {
+        TOnError rollback([this, wasOpen] {
+            if (!wasOpen)
+                Rollback();
+        });
         ExecSQL(sql);
-    } catch (...) {
-        if (!wasOpen)
-            Rollback();
-        throw;
     }
     if (!wasOpen)
         Commit();

@@ -7,6 +7,7 @@
 
 #include "db/dataset.h"
 #include "db/params.h"
+#include "db/transisolationlevel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,7 +18,6 @@
 #include <vector>
 
 enum class TDBaseType { dbtFirebird, dbtInterbase };
-enum class TTransIsolationLevel { xilREADCOMMITTED, xilREPEATABLEREAD, xilDIRTYREAD, xilCUSTOM };
 
 class TZNDBProvider;
 class TZNDBProviderFactory;

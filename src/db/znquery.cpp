@@ -420,3 +420,40 @@ void TZNQuery::RemoveFreeNotification(const void *client)
 {
     std::erase_if(FFreeNotifications, [client](const auto &entry) { return entry.first == client; });
 }
+
+// ---- the pool of idle table objects -----------------------------------------------
+
+TZNQueryPool &TZNQuery::Pool()
+{
+    if (!FPool)
+        FPool = std::make_unique<TZNQueryPool>();
+    return *FPool;
+}
+
+IZNPoolItem *TZNQuery::GetFromPool(TZNDBProvider *provider, int poolKind)
+{
+    return Pool().GetFromPool(provider, poolKind);
+}
+
+bool TZNQuery::DropIntoPool(TZNDBProvider *provider, int poolKind, IZNPoolItem *object)
+{
+    return Pool().DropIntoPool(provider, poolKind, object);
+}
+
+void TZNQuery::FreePool()
+{
+    if (FPool)
+        FPool->FreePool();
+}
+
+void TZNQuery::FreePoolFromZNDBProvider(TZNDBProvider *provider)
+{
+    if (FPool)
+        FPool->FreePoolFromZNDBProvider(provider);
+}
+
+void TZNQuery::PoolLoadDisplayformat()
+{
+    if (FPool)
+        FPool->PoolLoadDisplayformat();
+}

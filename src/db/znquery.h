@@ -31,7 +31,7 @@
 #include <memory>
 #include <vector>
 
-class TZNDBObject;
+class IZNPoolItem;
 class TZNDBProvider;
 class TZNDBQuery;
 class TZNQueryPool;
@@ -264,8 +264,8 @@ public:
     // The pool of idle table objects built on the model (znquerypool.h);
     // destroying the model frees them.
     TZNQueryPool &Pool();
-    TZNDBObject *GetFromPool(TZNDBProvider *provider, int poolKind);
-    bool DropIntoPool(TZNDBProvider *provider, int poolKind, TZNDBObject *object);
+    IZNPoolItem *GetFromPool(TZNDBProvider *provider, int poolKind);
+    bool DropIntoPool(TZNDBProvider *provider, int poolKind, IZNPoolItem *object);
     void FreePool() override;
     void FreePoolFromZNDBProvider(TZNDBProvider *provider);
     void PoolLoadDisplayformat() override;

@@ -1,9 +1,7 @@
 #include "db/znquerypool.h"
 
 #include "base/exceptions.h"
-#include "db/zndbobject.h"
 #include "db/znprovider.h"
-#include "db/znquery.h"
 
 #include <QMutex>
 #include <algorithm>
@@ -30,13 +28,13 @@ void TZNQueryPool::CheckKind(int kind)
         throw ERangeError(QStringLiteral("Ungültige Pool-Art %1 (erlaubt sind 0 bis %2)").arg(kind).arg(KindCount - 1));
 }
 
-TZNDBObject *TZNQueryPool::GetFromPool(TZNDBProvider *provider, int kind)
+IZNPoolItem *TZNQueryPool::GetFromPool(TZNDBProvider *provider, int kind)
 {
     CheckKind(kind);
     QMutexLocker lock(&PoolSection());
     for (TSlot &slot : FSlots[size_t(kind)]) {
         if (slot.Object && slot.Provider == provider) {
-            TZNDBObject *object = slot.Object;
+            IZNPoolItem *object = slot.Object;
             slot = TSlot();
             return object;
         }
@@ -44,7 +42,7 @@ TZNDBObject *TZNQueryPool::GetFromPool(TZNDBProvider *provider, int kind)
     return nullptr;
 }
 
-bool TZNQueryPool::DropIntoPool(TZNDBProvider *provider, int kind, TZNDBObject *object)
+bool TZNQueryPool::DropIntoPool(TZNDBProvider *provider, int kind, IZNPoolItem *object)
 {
     CheckKind(kind);
     {
@@ -74,15 +72,15 @@ void TZNQueryPool::UnwatchProviders(const std::vector<TZNDBProvider *> &provider
         provider->RemoveFreeNotification(this);
 }
 
-void TZNQueryPool::Free(std::vector<TZNDBObject *> objects)
+void TZNQueryPool::Free(std::vector<IZNPoolItem *> objects)
 {
-    for (TZNDBObject *object : objects)
+    for (IZNPoolItem *object : objects)
         delete object;
 }
 
 void TZNQueryPool::FreePool()
 {
-    std::vector<TZNDBObject *> objects;
+    std::vector<IZNPoolItem *> objects;
     std::vector<TZNDBProvider *> providers;
     {
         QMutexLocker lock(&PoolSection());
@@ -102,7 +100,7 @@ void TZNQueryPool::FreePool()
 
 void TZNQueryPool::FreePoolFromZNDBProvider(TZNDBProvider *provider)
 {
-    std::vector<TZNDBObject *> objects;
+    std::vector<IZNPoolItem *> objects;
     {
         QMutexLocker lock(&PoolSection());
         for (auto &slots : FSlots)
@@ -132,41 +130,4 @@ int TZNQueryPool::Count(int kind) const
     QMutexLocker lock(&PoolSection());
     const auto &slots = FSlots[size_t(kind)];
     return int(std::count_if(slots.begin(), slots.end(), [](const TSlot &slot) { return slot.Object != nullptr; }));
-}
-
-// ---- the model's side ----------------------------------------------------------------
-
-TZNQueryPool &TZNQuery::Pool()
-{
-    if (!FPool)
-        FPool = std::make_unique<TZNQueryPool>();
-    return *FPool;
-}
-
-TZNDBObject *TZNQuery::GetFromPool(TZNDBProvider *provider, int poolKind)
-{
-    return Pool().GetFromPool(provider, poolKind);
-}
-
-bool TZNQuery::DropIntoPool(TZNDBProvider *provider, int poolKind, TZNDBObject *object)
-{
-    return Pool().DropIntoPool(provider, poolKind, object);
-}
-
-void TZNQuery::FreePool()
-{
-    if (FPool)
-        FPool->FreePool();
-}
-
-void TZNQuery::FreePoolFromZNDBProvider(TZNDBProvider *provider)
-{
-    if (FPool)
-        FPool->FreePoolFromZNDBProvider(provider);
-}
-
-void TZNQuery::PoolLoadDisplayformat()
-{
-    if (FPool)
-        FPool->PoolLoadDisplayformat();
 }

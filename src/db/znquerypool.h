@@ -8,11 +8,15 @@
 //
 // All pools share one process-wide lock, held only for the slot operation
 // itself: objects are freed and initialised outside it.
+//
+// The objects are the table objects built on the model; the pool knows them
+// as IZNPoolItem, the model lying below them.
+
+#include "db/znpoolitem.h"
 
 #include <array>
 #include <vector>
 
-class TZNDBObject;
 class TZNDBProvider;
 
 class TZNQueryPool {
@@ -28,10 +32,10 @@ public:
 
     // Takes an idle object of the provider and kind out of its slot; none
     // when there is none. A kind outside 0..4 raises ERangeError.
-    TZNDBObject *GetFromPool(TZNDBProvider *provider, int kind);
+    IZNPoolItem *GetFromPool(TZNDBProvider *provider, int kind);
     // Puts the object into the first free slot of the kind; false when all
     // are taken (the caller frees the object then).
-    bool DropIntoPool(TZNDBProvider *provider, int kind, TZNDBObject *object);
+    bool DropIntoPool(TZNDBProvider *provider, int kind, IZNPoolItem *object);
     void FreePool();
     // Frees the idle objects of one provider (it is going away).
     void FreePoolFromZNDBProvider(TZNDBProvider *provider);
@@ -42,11 +46,11 @@ public:
 
 private:
     struct TSlot {
-        TZNDBObject *Object = nullptr;
+        IZNPoolItem *Object = nullptr;
         TZNDBProvider *Provider = nullptr;
     };
     static void CheckKind(int kind);
-    void Free(std::vector<TZNDBObject *> objects);
+    void Free(std::vector<IZNPoolItem *> objects);
     void WatchProvider(TZNDBProvider *provider);
     void UnwatchProviders(const std::vector<TZNDBProvider *> &providers);
 

@@ -1,6 +1,7 @@
 #include "db/znqueryslave.h"
 
 #include "base/assertion.h"
+#include "base/onerror.h"
 #include "base/zdstr.h"
 #include "db/dataset.h"
 #include "db/zndbfields.h"
@@ -300,7 +301,8 @@ bool TZNQuerySlave::FetchRow(const QString &keyParamName, const QVariant &key)
     result.Close();
     FRefreshQuery->Params().ParamByName(keyParamName).SetValue(key);
     bool found = false;
-    try {
+    {
+        TOnError close([&result] { result.Close(); });
         result.Open();
         Assert(int(FFieldList.size()) >= result.FieldCount(),
                QStringLiteral("Feldanzahl des Dataset ist gegenüber FetchRow-Dataset zu klein"));
@@ -308,9 +310,6 @@ bool TZNQuerySlave::FetchRow(const QString &keyParamName, const QVariant &key)
         if (found)
             for (int i = 0; i < result.FieldCount(); ++i)
                 AssignFieldValue(*FFieldList[size_t(i)], result.Fields()[i]);
-    } catch (...) {
-        result.Close();
-        throw;
     }
     result.Close();
     return found;

@@ -17,7 +17,7 @@ QString SQLTraceCategoryName(int category)
     return QStringLiteral("Kategorie %1").arg(category);
 }
 
-TZNSQLMonitor::TZNSQLMonitor(TVavoraror &log) : FLog(log) {}
+TZNSQLMonitor::TZNSQLMonitor(TVavoraror *log) : FLog(log) {}
 
 TZNSQLMonitor::~TZNSQLMonitor()
 {
@@ -40,6 +40,11 @@ void TZNSQLMonitor::Detach()
     FActive = false;
 }
 
+TVavoraror &TZNSQLMonitor::Log() const
+{
+    return FLog ? *FLog : DGS();
+}
+
 void TZNSQLMonitor::Trace(int category, const QString &text)
 {
     if (!FActive)
@@ -50,7 +55,7 @@ void TZNSQLMonitor::Trace(int category, const QString &text)
         return;
     const QString name = SQLTraceCategoryName(category);
     if (dbgDBSQLMonitor)
-        FLog.LogXML(QStringLiteral("SQL-Monitor"), QStringLiteral("Kategorie=\"%1\"").arg(XMLEncode(name)),
+        Log().LogXML(QStringLiteral("SQL-Monitor"), QStringLiteral("Kategorie=\"%1\"").arg(XMLEncode(name)),
                     XMLLogText(dquotedstr(text)));
     if (dbgDBGXDBSQLMonitor)
         SendToDebugViewer(name + QStringLiteral(": ") + text);

@@ -17,7 +17,9 @@ QString SQLTraceCategoryName(int category);
 
 class TZNSQLMonitor {
 public:
-    explicit TZNSQLMonitor(TVavoraror &log);
+    // Writes to that log; without one, to the process-wide DGS() as it is at
+    // each entry.
+    explicit TZNSQLMonitor(TVavoraror *log = nullptr);
     ~TZNSQLMonitor();
     TZNSQLMonitor(const TZNSQLMonitor &) = delete;
     TZNSQLMonitor &operator=(const TZNSQLMonitor &) = delete;
@@ -40,7 +42,9 @@ public:
     void Trace(int category, const QString &text);
 
 private:
-    TVavoraror &FLog;
+    TVavoraror &Log() const;
+
+    TVavoraror *FLog;
     bool FActive = false;
     std::function<void()> FDetach;
 };

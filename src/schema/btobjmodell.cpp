@@ -25,6 +25,7 @@ struct TEntries {
 
 bool HasLength(SchemaData::TFieldType type) { return type == SchemaData::znftVarchar || type == SchemaData::znftChar; }
 
+// Made once, whichever thread asks first.
 TEntries &Entries()
 {
     static TEntries entries = [] {

@@ -6,10 +6,11 @@
 // table classes create a field object only for an existing column and give a
 // text field the length the database has.
 //
-// One set of entries for the whole process, filled during the database
-// open (on the main thread, before table objects of the new database are
-// made) and read without a lock afterwards. Until the first fill every flag
-// is false and every length 0.
+// One set of entries for the whole process, made at the first use by
+// whichever thread comes first (a function-local static, so exactly once),
+// filled during the database open (on the main thread, before table objects
+// of the new database are made) and read without a lock afterwards. Until
+// the first fill every flag is false and every length 0.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "schema/defaultrowwriter.h"
 
 #include "base/exceptions.h"
+#include "base/onerror.h"
 #include "db/prgdata.h"
 #include "db/sqlgenerator.h"
 #include "db/znprovider.h"
@@ -109,19 +110,17 @@ void WriteRow(TZNDBProvider &provider, TSQLGenerator &generator, const TDefaultT
     const int lfdnr = existing ? existing : generator.GetID();
 
     provider.StartTransaction();
-    try {
-        std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
-        query->Params().ParamByName(QStringLiteral("LFDNR")).SetAsInteger(lfdnr);
-        for (int i = 0; i < values.size(); ++i)
-            query->Params().ParamByName(QStringLiteral("V%1").arg(i)).SetValue(values[i].second);
-        query->ExecSQL();
-        query.reset();
-        provider.Commit();
-    } catch (...) {
+    TOnError rollback([&provider] {
         if (provider.Get_InTransaction())
             provider.Rollback();
-        throw;
-    }
+    });
+    std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
+    query->Params().ParamByName(QStringLiteral("LFDNR")).SetAsInteger(lfdnr);
+    for (int i = 0; i < values.size(); ++i)
+        query->Params().ParamByName(QStringLiteral("V%1").arg(i)).SetValue(values[i].second);
+    query->ExecSQL();
+    query.reset();
+    provider.Commit();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "schema/dmbtkv.h"
 
 #include "base/exceptions.h"
+#include "base/onerror.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
 #include "db/zdsqlcreator.h"
@@ -246,11 +247,9 @@ void TdmBTKV::HeartBeat()
         if (!FKeepAlive)
             throw Exception(QStringLiteral("Keine Datenbankverbindung"));
         FKeepAlive->Set_Commandtext(QString::fromUtf16(KeepAliveSQL));
-        try {
+        {
+            TOnError close([this] { FKeepAlive->Dataset().Close(); });
             FKeepAlive->Dataset().Open();
-        } catch (...) {
-            FKeepAlive->Dataset().Close();
-            throw;
         }
         FKeepAlive->Dataset().Close();
         FNextBeat = Now().addSecs(kBeatSeconds);

@@ -1,6 +1,7 @@
 #include "schema/markobj.h"
 
 #include "base/exceptions.h"
+#include "base/onerror.h"
 #include "base/zdintlist.h"
 #include "base/zdmsgbox.h"
 #include "base/zdstr.h"
@@ -130,13 +131,13 @@ void TMark::Open()
     rows.Close();
     rows.Open();
     FCache.BeginUpdate();
-    try {
+    {
+        TOnError close([&] {
+            FCache.EndUpdate();
+            rows.Close();
+        });
         for (; !rows.Eof(); rows.Next())
             FCache.Add(QString::number(rows.Fields()[0].AsLargeInt()));
-    } catch (...) {
-        FCache.EndUpdate();
-        rows.Close();
-        throw;
     }
     FCache.EndUpdate();
     rows.Close();
@@ -202,17 +203,14 @@ int TMark::ChangeAll(bool wanted, int &total)
     int changed = 0;
     Open();
     FBulkMode = true;
-    try {
+    {
+        TOnError reload([this] {
+            FBulkMode = false;
+            FLoaded = false; // should the reload fail too, the next use loads again
+            Open();          // the marks written before the error
+        });
         for (qint32 lfdnr : numbers.Items())
             changed += SetMark(wanted, lfdnr) ? 1 : 0;
-    } catch (...) {
-        FBulkMode = false;
-        try {
-            Open(); // the marks written before the error
-        } catch (...) {
-            FLoaded = false; // the next use loads again; the first error is the one to report
-        }
-        throw;
     }
     FBulkMode = false;
     Open();

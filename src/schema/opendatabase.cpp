@@ -2,9 +2,12 @@
 
 #include "base/dberror.h"
 #include "base/format.h"
+#include "base/onerror.h"
 #include "base/zdmsgbox.h"
+#include "db/diagnosticsrunner.h"
 #include "db/fbserverhelpers.h"
 #include "db/prgdata.h"
+#include "db/sqlconnection.h"
 #include "db/vavoraror.h"
 #include "db/zdgrantcreator.h"
 #include "db/zdsqlcreator.h"
@@ -126,7 +129,13 @@ TOpenDatabaseResult TOpenSequence::Run()
     // A new run: the structure question is asked again before its first change.
     FModule.nmcMain.AskPending = true;
     TOpenDatabaseResult result = TOpenDatabaseResult::Opened;
-    try {
+    auto finish = [this, &previousDebug] {
+        FModule.nmcMain.OnDebug = previousDebug;
+        if (FView.Close)
+            FView.Close();
+    };
+    {
+        TOnError finishOnError(finish);
         for (int step = 0; step < StepCount && result == TOpenDatabaseResult::Opened; ++step) {
             switch (RunStep(step)) {
             case TStepEnd::Refused: result = TOpenDatabaseResult::Refused; break;
@@ -134,15 +143,8 @@ TOpenDatabaseResult TOpenSequence::Run()
             default: break;
             }
         }
-    } catch (...) {
-        FModule.nmcMain.OnDebug = previousDebug;
-        if (FView.Close)
-            FView.Close();
-        throw;
     }
-    FModule.nmcMain.OnDebug = previousDebug;
-    if (FView.Close)
-        FView.Close();
+    finish();
     return result;
 }
 
@@ -175,7 +177,7 @@ TStepEnd TOpenSequence::Operation(int step)
                 throw Exception(reason);
         }
         FModule.OpenDatabaseByPrgData();
-        DGS().AfterSimpleConnect();
+        DiagnosticsRunner().AfterSimpleConnect();
         return TStepEnd::Done;
     case stTables:
         if (!PrgData().MetaCheckDisable && !FModule.Checktables() && !FView.DeveloperMode)
@@ -215,7 +217,7 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
 
     TVavoraror &log = DGS();
     log.LogDBInfo();
-    log.LogSQLConnectionParams(FModule.sconMain);
+    log.LogSQLConnectionParams(FModule.sconMain.Params());
     log.LogException(e, MessageText(kSteps[step].Caption));
 
     QString message;

@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "base/onerror.h"
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
 #include "base/zdstr.h"
@@ -126,14 +127,12 @@ TSetupBinData *TSetupBin::Load(const QString &key)
     const bool found = !rows.IsEmpty();
     qint64 lfdnr = 0;
     QByteArray bin;
-    try {
+    {
+        TOnError close([&rows] { rows.Close(); });
         if (found) {
             lfdnr = rows.FieldByName(kLfdnr).AsLargeInt();
             bin = rows.FieldByName(kBin).AsBytes();
         }
-    } catch (...) {
-        rows.Close();
-        throw;
     }
     rows.Close();
     if (!found)

@@ -1,6 +1,7 @@
 #include "schema/setupobj.h"
 
 #include "base/assertion.h"
+#include "base/onerror.h"
 #include "base/verove.h"
 #include "base/zdcheckbox.h"
 #include "base/zdclasses.h"
@@ -243,12 +244,10 @@ void TSetup::Open()
     auto lines = NewCache();
     TDataSet &data = FSelect->Dataset();
     data.Open();
-    try {
+    {
+        TOnError close([&data] { data.Close(); });
         for (data.First(); !data.Eof(); data.Next())
             lines->Add(data.Fields()[1].AsString() + u'=' + data.Fields()[2].AsString());
-    } catch (...) {
-        data.Close();
-        throw;
     }
     data.Close();
     FCache = std::move(lines);

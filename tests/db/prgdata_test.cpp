@@ -8,6 +8,9 @@
 #include "base/zdmsgboxscript.h"
 #include "base/zdstr.h"
 
+#include <latch>
+#include <thread>
+
 namespace {
 
 class PrgData_ : public TPrgFolderTest {
@@ -400,4 +403,27 @@ TEST_F(PrgData_, AccessorBuildsOneInstanceUntilFreed)
     EXPECT_EQ(&PrgData(), &first);
     FreePrgData();
     EXPECT_TRUE(PrgData().Mandant.isEmpty());
+}
+
+// Worker threads may be the first to ask for the program data or the log:
+// whichever comes first makes the one instance every thread gets.
+TEST_F(PrgData_, OneInstanceWhicheverThreadComesFirst)
+{
+    for (int round = 0; round < 20; ++round) {
+        FreeDGS();
+        FreePrgData();
+        std::latch start(8);
+        std::vector<std::pair<const TPrgData *, const TVavoraror *>> seen(8);
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < seen.size(); ++i)
+            threads.emplace_back([&start, &seen, i] {
+                start.arrive_and_wait();
+                seen[i] = {&PrgData(), &DGS()};
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+        const std::pair<const TPrgData *, const TVavoraror *> made{&PrgData(), &DGS()};
+        for (const auto &instances : seen)
+            ASSERT_EQ(instances, made);
+    }
 }

@@ -12,6 +12,7 @@
 #include "base/zdstr.h"
 #include "db/debugviewer.h"
 #include "db/diagnosismail.h"
+#include "db/diagnosticsrunner.h"
 #include "db/diagnosticsql.h"
 #include "db/znprovider.h"
 #include "db/znsqlmonitor.h"
@@ -330,6 +331,30 @@ TEST_F(Vavoraror, BaseLibraryEntriesReachTheLog)
     EXPECT_TRUE(LogText(DGS()).contains(" <Profiler>00:00:01'250 &lt;x&gt;</Profiler>\r\n"));
 }
 
+TEST_F(Vavoraror, AMissingDatabaseNameIsRecordedWithWhereItWasSearched)
+{
+    PrgData().PfadzurServerDB = Root + "server/";
+    PrgData().ReadAllDataini();
+    TScriptedAnswerer answers;
+    for (int i = 0; i < 3; ++i)
+        answers.Answer(mrOk, "Es wurde keine Data.ini gefunden");
+    EXPECT_FALSE(PrgData().CheckNoEmptyDBName(false)); // before the log has started: nothing to record in
+    DGS();
+    EXPECT_FALSE(PrgData().CheckNoEmptyDBName(false));
+    DGS().CloseLog();
+    const QString fileName = DGS().LogFileName();
+    const QString written = ReadText(fileName);
+    const QString text = LogText(DGS());
+    EXPECT_EQ(text.count("<Databaseinfo>"), 2) << text; // once at the opening, once for the missing name
+    EXPECT_TRUE(text.contains("   " + Root + "server/Data.ini\r\n   " + Prog + "Data.ini\r\n")) << text;
+
+    FreeDGS(); // the log has ended: the program data starts no new one
+    PrgData().CheckNoEmptyDBName(false);
+    EXPECT_EQ(QDir(LogPath).entryList(QDir::Files), QStringList{QFileInfo(fileName).fileName()});
+    EXPECT_EQ(ReadText(fileName), written);
+    EXPECT_EQ(answers.Remaining(), 0);
+}
+
 TEST_F(Vavoraror, ConnectionParametersAreLoggedWithoutLogin)
 {
     TStringList params(QStringList{"DriverName=Firebird", "Database=srv:/db/x.fdb", "User_Name=SYSDBA",
@@ -382,7 +407,8 @@ TEST_F(Vavoraror, SwitchesComeFromTheFile)
                    "NoMsgBox=1\n[GXDebug]\nLog=1\nPrepareDataSet=1\n[SQL]\nInSimpleConnect=1\n",
              {});
     TVavoraror log;
-    log.ReadVavoraror();
+    TDiagnosticsRunner runner(&log);
+    runner.ReadVavoraror();
     EXPECT_TRUE(log.dbgDBInfo);
     EXPECT_TRUE(log.dbgDBTransaction);
     EXPECT_FALSE(log.dbgDBLock);
@@ -396,7 +422,7 @@ TEST_F(Vavoraror, SwitchesComeFromTheFile)
     EXPECT_FALSE(log.dbgActive);
     EXPECT_FALSE(log.LogOpen());
     EXPECT_EQ(log.SQLCommands(), nullptr);
-    EXPECT_EQ(log.SQLMonitor(), nullptr); // switched off: no monitor is made
+    EXPECT_EQ(runner.SQLMonitor(), nullptr); // switched off: no monitor is made
 
     log.LogXML("A", "", "");
     EXPECT_GE(Viewer.indexOf(QRegularExpression(" <A Zeit=.*")), 0); // dbgLogGXDB copies every entry
@@ -512,18 +538,23 @@ protected:
     }
     void TearDown() override
     {
+        Runner.reset();
+        Log.reset();
         PrgData().Provider = nullptr;
         Vavoraror::TearDown();
     }
-    // The log with the statements of vavoraror.ini read.
-    std::unique_ptr<TVavoraror> Read(const QStringList &commands, const QString &settings = QString())
+    // A log with the statements of vavoraror.ini read, and the runner on it.
+    TDiagnosticsRunner &Read(const QStringList &commands, const QString &settings = QString())
     {
         WriteIni(Prog, settings, commands);
-        auto log = std::make_unique<TVavoraror>();
-        log->ReadVavoraror();
-        return log;
+        Log = std::make_unique<TVavoraror>();
+        Runner = std::make_unique<TDiagnosticsRunner>(Log.get());
+        Runner->ReadVavoraror();
+        return *Runner;
     }
 
+    std::unique_ptr<TVavoraror> Log;
+    std::unique_ptr<TDiagnosticsRunner> Runner;
     TFakeServer Server;
     TFakeFactory Factory{Server};
     TZNDBProvider Provider;
@@ -535,15 +566,16 @@ TEST_F(VavorarorSQL, OnlySelectsRunAndAFailureStopsUnlessMarked)
 {
     Server.Results["select X from NIX"].Fails = true;
     Server.Results["select NAME, RDB$ORT from ADRESSEN"] = {{"NAME", "RDB$ORT"}, {{"Müller & Co", "<Bonn>"}, {"B", ""}}};
-    auto log = Read({"EXEC1=delete from ADRESSEN", "@EXEC2=select X from NIX", "QUERY1=select NAME, RDB$ORT from ADRESSEN"});
+    TDiagnosticsRunner &runner =
+        Read({"EXEC1=delete from ADRESSEN", "@EXEC2=select X from NIX", "QUERY1=select NAME, RDB$ORT from ADRESSEN"});
     TScriptedAnswerer answers;
     answers.Answer(mrYes, "nur lesend");
-    log->AfterFullConnect();
+    runner.AfterFullConnect();
     EXPECT_TRUE(Server.Executed.isEmpty());
     EXPECT_EQ(Server.Opened, (QStringList{"select X from NIX", "select NAME, RDB$ORT from ADRESSEN"}));
     EXPECT_EQ(Factory.Calls, (QStringList{"Start", "Rollback"}));
-    log->CloseLog();
-    const QString text = LogText(*log);
+    Log->CloseLog();
+    const QString text = LogText(*Log);
     EXPECT_TRUE(text.contains(" <SQL-Abgelehnt Key=\"EXEC1\">\r\n  <Command>delete from ADRESSEN</Command>\r\n"
                               "  <Grund>Es werden nur lesende Abfragen (SELECT) ausgef&#xfc;hrt.</Grund>\r\n"))
         << text;
@@ -556,82 +588,82 @@ TEST_F(VavorarorSQL, OnlySelectsRunAndAFailureStopsUnlessMarked)
                               "    <RDB_ORT />\r\n   </Row>\r\n  </Rows>\r\n  <RowCount>2</RowCount>\r\n </SQL-Query>\r\n"))
         << text;
     EXPECT_TRUE(WellFormed(text));
-    EXPECT_NE(log->SQLCommands(), nullptr); // without Once they run again at the next call
+    EXPECT_NE(Log->SQLCommands(), nullptr); // without Once they run again at the next call
 }
 
 TEST_F(VavorarorSQL, AFailureWithoutMarkEndsTheRun)
 {
     Server.Results["select X from NIX"].Fails = true;
-    auto log = Read({"QUERY1=select X from NIX", "QUERY2=select 1 from RDB$DATABASE"});
+    TDiagnosticsRunner &runner = Read({"QUERY1=select X from NIX", "QUERY2=select 1 from RDB$DATABASE"});
     TScriptedAnswerer answers;
     answers.Answer(mrYes);
-    log->AfterFullConnect();
+    runner.AfterFullConnect();
     EXPECT_EQ(Server.Opened, QStringList{"select X from NIX"});
     EXPECT_EQ(Factory.Calls, (QStringList{"Start", "Rollback"}));
 }
 
 TEST_F(VavorarorSQL, UnknownKindsAreReportedAndSkipped)
 {
-    auto log = Read({"SELECT1=select 1 from RDB$DATABASE", "query2=select 2 from RDB$DATABASE"});
+    TDiagnosticsRunner &runner = Read({"SELECT1=select 1 from RDB$DATABASE", "query2=select 2 from RDB$DATABASE"});
     TScriptedAnswerer answers;
     answers.Answer(mrYes).Answer(mrOk, "Vavoraror Fehler #2");
-    log->AfterFullConnect();
+    runner.AfterFullConnect();
     EXPECT_EQ(Server.Opened, QStringList{"select 2 from RDB$DATABASE"});
     EXPECT_EQ(answers.Remaining(), 0);
 }
 
 TEST_F(VavorarorSQL, ExecLinesThatAreSelectsRunAsQueries)
 {
-    auto log = Read({"EXEC1=/* Zählung */ select count(*) from ADRESSEN"});
+    TDiagnosticsRunner &runner = Read({"EXEC1=/* Zählung */ select count(*) from ADRESSEN"});
     TScriptedAnswerer answers;
     answers.Answer(mrYes);
-    log->AfterFullConnect();
+    runner.AfterFullConnect();
     EXPECT_EQ(Server.Opened.size(), 1);
-    log->CloseLog();
-    EXPECT_TRUE(LogText(*log).contains("<SQL-Query Key=\"EXEC1\">"));
+    Log->CloseLog();
+    EXPECT_TRUE(LogText(*Log).contains("<SQL-Query Key=\"EXEC1\">"));
 }
 
 TEST_F(VavorarorSQL, NothingRunsWithoutTheUsersConsent)
 {
-    auto log = Read({"QUERY1=select 1 from RDB$DATABASE"});
-    log->dbgOnce = true;
+    TDiagnosticsRunner &runner = Read({"QUERY1=select 1 from RDB$DATABASE"});
+    Log->dbgOnce = true;
     TScriptedAnswerer answers;
     answers.Answer(mrNo, "SQL-Abfragen zur Fehlersuche");
-    log->AfterFullConnect();
+    runner.AfterFullConnect();
     EXPECT_TRUE(Server.Opened.isEmpty());
     EXPECT_TRUE(Factory.Calls.isEmpty());
-    EXPECT_EQ(log->SQLCommands(), nullptr); // Once: asked once, dropped
-    log->CloseLog();
-    EXPECT_TRUE(LogText(*log).contains("<Hinweis>Die Diagnose-Abfragen wurden vom Benutzer nicht freigegeben.</Hinweis>"));
+    EXPECT_EQ(Log->SQLCommands(), nullptr); // Once: asked once, dropped
+    Log->CloseLog();
+    EXPECT_TRUE(LogText(*Log).contains("<Hinweis>Die Diagnose-Abfragen wurden vom Benutzer nicht freigegeben.</Hinweis>"));
 }
 
 TEST_F(VavorarorSQL, ConnectMomentFollowsInSimpleConnect)
 {
-    auto log = Read({"QUERY1=select 1 from RDB$DATABASE"}, "[SQL]\nInSimpleConnect=1\n");
-    log->AfterFullConnect();
+    TDiagnosticsRunner &runner = Read({"QUERY1=select 1 from RDB$DATABASE"}, "[SQL]\nInSimpleConnect=1\n");
+    runner.AfterFullConnect();
     EXPECT_TRUE(Server.Opened.isEmpty());
     TScriptedAnswerer answers;
     answers.Answer(mrYes);
-    log->AfterSimpleConnect();
+    runner.AfterSimpleConnect();
     EXPECT_EQ(Server.Opened.size(), 1);
 }
 
 TEST_F(VavorarorSQL, NoRunInsideAForeignTransactionOrWithoutProvider)
 {
-    auto log = Read({"QUERY1=select 1 from RDB$DATABASE"});
+    TDiagnosticsRunner &runner = Read({"QUERY1=select 1 from RDB$DATABASE"});
     Factory.Transaction.InTransaction = true;
     TScriptedAnswerer answers;
     answers.Answer(mrYes);
-    log->RunSQLCommands();
+    runner.RunSQLCommands();
     EXPECT_TRUE(Server.Opened.isEmpty());
     EXPECT_TRUE(Factory.Calls.isEmpty());
 
     PrgData().Provider = nullptr;
-    log->RunSQLCommands(); // no question, a note
-    EXPECT_NE(log->SQLCommands(), nullptr);
-    log->CloseLog();
-    EXPECT_TRUE(LogText(*log).contains("Eine Transaktion ist offen"));
-    EXPECT_TRUE(LogText(*log).contains("Keine Datenbankverbindung"));
+    runner.RunSQLCommands(); // no question, a note
+    EXPECT_NE(Log->SQLCommands(), nullptr);
+    Log->CloseLog();
+    EXPECT_TRUE(LogText(*Log).contains("Eine Transaktion ist offen"));
+    EXPECT_TRUE(LogText(*Log).contains("Keine Datenbankverbindung"));
 }
 
 TEST(DiagnosticSQL, ReadOnlyRule)
@@ -664,36 +696,38 @@ TEST(DiagnosticSQL, ReadOnlyRule)
 TEST_F(Vavoraror, MonitorSwitchesCreateTheMonitor)
 {
     TVavoraror log;
-    EXPECT_FALSE(log.Get_dbgDBSQLMonitor());
-    log.Set_dbgDBSQLMonitor(false);
-    EXPECT_EQ(log.SQLMonitor(), nullptr);
-    log.Set_dbgDBGXDBSQLMonitor(true);
-    ASSERT_NE(log.SQLMonitor(), nullptr);
-    EXPECT_TRUE(log.Get_dbgDBGXDBSQLMonitor());
-    EXPECT_EQ(log.SQLMonitor()->MaxTraceCount, 0);
-    EXPECT_FALSE(log.SQLMonitor()->Attached()); // no provider: nothing to attach to
-    EXPECT_FALSE(log.SQLMonitor()->Active());
-    log.SQLMonitor()->Trace(1, "select 1"); // inactive: nothing
+    TDiagnosticsRunner runner(&log);
+    EXPECT_FALSE(runner.Get_dbgDBSQLMonitor());
+    runner.Set_dbgDBSQLMonitor(false);
+    EXPECT_EQ(runner.SQLMonitor(), nullptr);
+    runner.Set_dbgDBGXDBSQLMonitor(true);
+    ASSERT_NE(runner.SQLMonitor(), nullptr);
+    EXPECT_TRUE(runner.Get_dbgDBGXDBSQLMonitor());
+    EXPECT_EQ(runner.SQLMonitor()->MaxTraceCount, 0);
+    EXPECT_FALSE(runner.SQLMonitor()->Attached()); // no provider: nothing to attach to
+    EXPECT_FALSE(runner.SQLMonitor()->Active());
+    runner.SQLMonitor()->Trace(1, "select 1"); // inactive: nothing
     EXPECT_TRUE(Viewer.isEmpty());
 }
 
 TEST_F(Vavoraror, TracedStatementsGoToLogAndViewer)
 {
     TVavoraror log;
-    log.CreateSQLMonitor();
-    TZNSQLMonitor &monitor = *log.SQLMonitor();
+    TDiagnosticsRunner runner(&log);
+    runner.CreateSQLMonitor();
+    TZNSQLMonitor &monitor = *runner.SQLMonitor();
     bool detached = false;
     monitor.SetAttachment([&detached] { detached = true; }); // as a connection would
     QStringList events;
     monitor.OnTrace = [&events](int category, const QString &text) { events << SQLTraceCategoryName(category) + text; };
     monitor.Trace(0, "unseen"); // attached, but not yet activated
-    log.Set_dbgDBSQLMonitor(true);
+    runner.Set_dbgDBSQLMonitor(true);
     EXPECT_TRUE(monitor.Active());
     monitor.Trace(1, "select \"Name\" from T where A < 1");
-    log.Set_dbgDBSQLMonitor(false);
-    log.Set_dbgDBGXDBSQLMonitor(true);
+    runner.Set_dbgDBSQLMonitor(false);
+    runner.Set_dbgDBGXDBSQLMonitor(true);
     monitor.Trace(42, "x");
-    log.Set_dbgDBGXDBSQLMonitor(false);
+    runner.Set_dbgDBGXDBSQLMonitor(false);
     monitor.Trace(10, "y"); // both off: the event only
     EXPECT_EQ(events, (QStringList{"Executeselect \"Name\" from T where A < 1", "Kategorie 42x", "DataOuty"}));
     EXPECT_EQ(Viewer, QStringList{"Kategorie 42: x"});
@@ -703,7 +737,7 @@ TEST_F(Vavoraror, TracedStatementsGoToLogAndViewer)
         << LogText(log);
     EXPECT_EQ(SQLTraceCategoryName(3), "STMT");
     EXPECT_FALSE(detached);
-    log.Set_dbgDBSQLMonitor(true);
+    runner.Set_dbgDBSQLMonitor(true);
     monitor.Detach();
     EXPECT_TRUE(detached);
     EXPECT_FALSE(monitor.Active());

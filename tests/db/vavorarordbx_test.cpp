@@ -9,6 +9,7 @@
 #include "base/zdmsgboxscript.h"
 #include "base/zdstr.h"
 #include "db/debugviewer.h"
+#include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
 #include "db/vavoraror.h"
@@ -56,16 +57,17 @@ TEST_F(VavorarorDbx, MonitorFollowsTheConnectionsTrace)
     QStringList own;
     Connection->OnTrace = [&own](TTraceCategory, const QString &text) { own << text; };
     TVavoraror log;
-    log.Set_dbgDBSQLMonitor(true);
-    ASSERT_TRUE(log.SQLMonitor()->Attached());
-    EXPECT_TRUE(log.SQLMonitor()->Active());
+    TDiagnosticsRunner runner(&log);
+    runner.Set_dbgDBSQLMonitor(true);
+    ASSERT_TRUE(runner.SQLMonitor()->Attached());
+    EXPECT_TRUE(runner.SQLMonitor()->Active());
     Factory->ExecSQL("update ADRESSEN set NAME = 'x\"y' where LFDNR = -1");
     EXPECT_FALSE(own.isEmpty()); // the connection's own handler still hears everything
     log.CloseLog();
     EXPECT_TRUE(LogText(log).contains("<SQL-Monitor Kategorie=\"Execute\">\"update ADRESSEN set NAME = 'x\"\"y' where LFDNR = -1\"</SQL-Monitor>"))
         << LogText(log).toStdString();
 
-    log.SQLMonitor()->Detach();
+    runner.SQLMonitor()->Detach();
     own.clear();
     Factory->ExecSQL("update ADRESSEN set NAME = 'z' where LFDNR = -1");
     EXPECT_FALSE(own.isEmpty()); // the handler is back in place
@@ -77,7 +79,7 @@ TEST_F(VavorarorDbx, ConnectionParametersWithoutLogin)
 {
     Connection->Params().SetValues("Password", "geheim");
     TVavoraror log;
-    log.LogSQLConnectionParams(*Connection);
+    log.LogSQLConnectionParams(Connection->Params());
     log.CloseLog();
     const QString text = LogText(log);
     EXPECT_TRUE(text.contains("Database=" + Path)) << text.toStdString();
@@ -89,13 +91,14 @@ TEST_F(VavorarorDbx, MonitorOutlivesItsConnection)
 {
     QStringList viewer;
     const TDebugViewer previous = SetDebugViewer([&viewer](const QString &line) { viewer << line; });
-    auto log = std::make_unique<TVavoraror>();
-    log->Set_dbgDBGXDBSQLMonitor(true);
-    ASSERT_TRUE(log->SQLMonitor()->Attached());
+    TVavoraror log;
+    auto runner = std::make_unique<TDiagnosticsRunner>(&log);
+    runner->Set_dbgDBGXDBSQLMonitor(true);
+    ASSERT_TRUE(runner->SQLMonitor()->Attached());
     Factory.reset();
     Connection.reset();
     EXPECT_EQ(viewer, QStringList{"Connect: Verbindung zu " + Path + " getrennt"});
-    log.reset(); // detaching from a connection that is gone touches nothing
+    runner.reset(); // detaching from a connection that is gone touches nothing
     SetDebugViewer(previous);
 }
 
@@ -116,8 +119,9 @@ TEST_F(VavorarorDbx, DiagnosticStatementsOnlyRead)
     TScriptedAnswerer answers;
     answers.Answer(mrYes);
     TVavoraror log;
-    log.ReadVavoraror();
-    log.AfterFullConnect();
+    TDiagnosticsRunner runner(&log);
+    runner.ReadVavoraror();
+    runner.AfterFullConnect();
     log.CloseLog();
     const QString text = LogText(log);
     EXPECT_TRUE(text.contains("    <NAME>M&#xfc;ller &amp; Co</NAME>\r\n    <ORT>&lt;Bonn&gt;</ORT>\r\n")) << text.toStdString();

@@ -7,6 +7,7 @@
 
 #include "base/assertion.h"
 #include "base/dberror.h"
+#include "common/prgdataguard.h"
 #include "db/memorydataset.h"
 #include "db/prgdata.h"
 #include "db/znquery.h"
@@ -488,9 +489,11 @@ TEST(TableClassFields, LongerColumnsOfTheDatabaseGiveTheirLength)
 TEST(TableClassFields, DecimalsStayExactWhateverUseFloatFieldSays)
 {
     TTableClassDatabase data;
-    PrgData().UseFloatField = true;
-    TZNObjHandle<TArtikel> artikel = TArtikel::GetObjHandle();
-    PrgData().UseFloatField = false;
+    TZNObjHandle<TArtikel> artikel;
+    {
+        const auto floatFields = TemporaryValue(PrgData().UseFloatField, true);
+        artikel = TArtikel::GetObjHandle();
+    }
     int decimals = 0;
     for (const auto &field : artikel->WorkDataset().Fields()) {
         EXPECT_NE(field->DataType(), TFieldType::ftFloat) << field->FieldName().toStdString();

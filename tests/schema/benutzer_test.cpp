@@ -9,6 +9,7 @@
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdstr.h"
+#include "common/prgdataguard.h"
 #include "db/prgdata.h"
 #include "schema/btobj_system.h"
 #include "schema/btobjmodell.h"
@@ -216,8 +217,7 @@ TEST(UsersOfAnOlderDatabase, AreReadAndCreatedWithoutTheMissingColumns)
     TTableClassDatabase data([](TSchemaTestDatabase &db) {
         db.Exec(QStringLiteral("alter table BENUTZER drop PRIVAT;\nalter table BENUTZER drop AKTIV"));
     });
-    const quint8 product = PrgData().Produkt;
-    PrgData().Produkt = 1;
+    const auto product = TemporaryValue(PrgData().Produkt, quint8(1));
     TZNObjHandle<TBenutzer> users = TBenutzer::GetObjHandle();
     EXPECT_EQ(users->FindField(QStringLiteral("PRIVAT")), nullptr);
     EXPECT_EQ(users->FindField(QStringLiteral("AKTIV")), nullptr);
@@ -227,7 +227,6 @@ TEST(UsersOfAnOlderDatabase, AreReadAndCreatedWithoutTheMissingColumns)
     users->Set_NAME(QStringLiteral("Alt"));
     users->Post();
     EXPECT_EQ(data.Db.Value(QStringLiteral("select PROGRAMM from BENUTZER where KUERZEL = 'ALT'")).toInt(), 1);
-    PrgData().Produkt = product;
 }
 
 TEST(UserPasswordColumns, HoldTheHashAndAreWidenedInOlderDatabases)

@@ -6,6 +6,7 @@
 #include "moduletestdb.h"
 
 #include "common/dbtestsupport.h"
+#include "common/prgdataguard.h"
 #include "common/testsupport.h"
 #include "db/prgdata.h"
 #include "db/zdgrantcreator.h"
@@ -56,6 +57,7 @@ TEST(ProgramLoginOnServer, AProgramUserReadsAndWritesEveryTableThroughTheRole)
     for (const char *layer : {"IBObjects", "DBExpress"}) {
         SCOPED_TRACE(layer);
         // The program's login with the program data's role, as at every start.
+        const auto freePrgData = FreePrgDataOnExit();
         TPrgData &prg = PrgData();
         prg.UseBT85();
         prg.DBServer = server.Server;
@@ -63,7 +65,6 @@ TEST(ProgramLoginOnServer, AProgramUserReadsAndWritesEveryTableThroughTheRole)
         prg.DBUser = user;
         prg.DBPassword = userPassword;
         prg.UseIBObjects = QLatin1String(layer) == QLatin1String("IBObjects");
-        auto freePrgData = qScopeGuard([] { FreePrgData(); });
         TdmBTKV module;
         module.OpenDatabaseByPrgData();
         EXPECT_EQ(QueryValue(module.ndpMain, QStringLiteral("select count(*) from LAENDER")).toInt(), rows);

@@ -3,6 +3,7 @@
 // the accounting folder taken from the registry.
 
 #include "base/zdregistry.h"
+#include "common/prgdataguard.h"
 #include "common/testsupport.h"
 #include "db/prgdata.h"
 #include "db/znmetaconnection.h"
@@ -81,6 +82,7 @@ protected:
 
 TRecordingSetup DefineForMainProgram85()
 {
+    const auto freshAfterwards = FreePrgDataOnExit();
     PrgData().UseBT85();
     EXPECT_TRUE(PrgData().Produkt == 1 && PrgData().VNE(8, 5));
     TRecordingSetup setup;

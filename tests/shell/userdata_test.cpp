@@ -3,6 +3,7 @@
 
 #include "shelltestcompany.h"
 
+#include "common/prgdataguard.h"
 #include "db/prgdata.h"
 #include "schema/btobj_system.h"
 #include "shell/userdata.h"
@@ -34,19 +35,17 @@ TEST(UserData, IsReadFromTheRowWithTheBirthdayOfTheUsersSettings)
 
 TEST(UserData, TheProgramCodesFollowTheProduct)
 {
-    const quint8 product = PrgData().Produkt;
     const struct {
         quint8 Product;
         int Code;
     } cases[] = {{1, 1}, {2, 16}, {3, 0}, {0, 0}};
     for (const auto &c : cases) {
-        PrgData().Produkt = c.Product;
+        const auto product = TemporaryValue(PrgData().Produkt, c.Product);
         EXPECT_EQ(ProgIdent(), c.Code) << int(c.Product);
         // The codes travel as parameters, never in the text.
         EXPECT_EQ(SqlSelectAllUser().isEmpty(), c.Code == 0);
         EXPECT_FALSE(SqlSelectAllUser().contains(u'1'));
     }
-    PrgData().Produkt = product;
     EXPECT_TRUE(ResultsOK({}));
     EXPECT_TRUE(ResultsOK({0, 0}));
     EXPECT_FALSE(ResultsOK({0, 1}));

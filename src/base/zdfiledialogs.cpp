@@ -30,7 +30,7 @@ QString FileExtensionOf(const QString &fileName)
 // and the pattern names one; a folder stays as it is.
 QString WithFilterExtension(const QString &fileName, int filterIndex, const QString &filter)
 {
-    if (fileName.isEmpty() || IsSeparator(fileName.back()) || !ExtensionOf(fileName).isEmpty()
+    if (fileName.isEmpty() || IsPathSeparator(fileName.back()) || !FileExtensionOf(fileName).isEmpty()
         || QFileInfo(fileName).isDir())
         return fileName;
     const QString ext = GetExtOfFilterString(filterIndex, filter);

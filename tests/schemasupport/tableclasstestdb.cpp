@@ -1,6 +1,7 @@
 #include "tableclasstestdb.h"
 
 #include "base/exceptions.h"
+#include "db/zdsqlcreator.h"
 #include "db/zndefaultgenerator.h"
 #include "schema/btobjmodell.h"
 #include "schema/schemamodels.h"
@@ -16,6 +17,13 @@ const QString &FullDatabaseFile()
             if (!CheckWithConsent(schema.Connection))
                 throw Exception(QStringLiteral("Die Strukturprüfung wurde abgebrochen."));
         }
+        // The functions and procedures of a company database: searches trim
+        // through the UDFs, the group text comes from PRC_ADRESSGRUPPEN.
+        const auto noStatus = [](const QString &) {};
+        const auto noQuestion = [](TzdCustomSQLCreator &) {};
+        if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(db->Provider(), noStatus, noQuestion)
+            || !TzdCustomSQLCreator::Execute<TzdStoredProcCreator>(db->Provider(), noStatus, noQuestion))
+            throw Exception(QStringLiteral("Die Funktionen der Datenbank wurden nicht angelegt."));
         db->Close();
         MoveTestFile(db->Login.Database, path);
     });

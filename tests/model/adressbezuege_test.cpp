@@ -262,3 +262,11 @@ TEST_F(Bezuege, AddressLinksShowTheAddress)
     EXPECT_EQ(links->Get_clcADRLPLZORT(), QStringLiteral("D-12345 Y"));
     EXPECT_EQ(links->Get_clcADRVORNAMENAME(), QStringLiteral("Kunde Eins"));
 }
+
+TEST(MailProductTables, ACompanyWithoutThemSaysSo)
+{
+    TTableClassDatabase data([](TSchemaTestDatabase &db) {
+        db.Exec(QStringLiteral("drop table AUFGABENZUORD; drop table TERMINEZUORD"));
+    });
+    EXPECT_FALSE(TAufgabenZuord::ExistsTable());
+}

@@ -16,18 +16,18 @@
 
 namespace {
 
-const QString kAdressen = QStringLiteral("ADRESSEN");
-const QString kGruppeLfdnrKey = QStringLiteral("GruppeLfdnr");
-const QString kHasBankKey = QStringLiteral("HasBank");
-const QString kHasOrtKey = QStringLiteral("HasOrt");
-const QString kNumberZeroKey = QStringLiteral("NumberZero");
-const QString kVolltextAPKey = QStringLiteral("VolltextAP");
+const QString kAdressenTable = QStringLiteral("ADRESSEN");
+const QString kAdressenGruppeLfdnrKey = QStringLiteral("GruppeLfdnr");
+const QString kAdressenHasBankKey = QStringLiteral("HasBank");
+const QString kAdressenHasOrtKey = QStringLiteral("HasOrt");
+const QString kAdressenNumberZeroKey = QStringLiteral("NumberZero");
+const QString kAdressenVolltextAPKey = QStringLiteral("VolltextAP");
 
 // Parameters of the object's own conditions: apart from the filter items'
 // names (NR, VERTRETERLFDNR), which may be set at the same time.
-const QString kParamGruppe = QStringLiteral("GRUPPELFDNR");
-const QString kParamVorlageNr = QStringLiteral("VORLAGENR");
-const QString kParamLinkVertreter = QStringLiteral("LINKVERTRETERLFDNR");
+const QString kAdressenParamGruppe = QStringLiteral("GRUPPELFDNR");
+const QString kAdressenParamVorlageNr = QStringLiteral("VORLAGENR");
+const QString kAdressenParamLinkVertreter = QStringLiteral("LINKVERTRETERLFDNR");
 
 bool AdressenIsDigitsOnly(const QString &text)
 {
@@ -59,7 +59,7 @@ void TCustomAdressen::InitOnce()
     TBaseAdressen::InitOnce();
     TZNQueryFilterList &list = FilterList();
     const QString k = MainTable();
-    auto size = [](const char *column) { return MetaFieldSize(kAdressen, QLatin1String(column)); };
+    auto size = [](const char *column) { return MetaFieldSize(kAdressenTable, QLatin1String(column)); };
     auto text = [&](const char *column, int wrap = TZNQueryFilterStringItem::cwUpper,
                     int prep = TZNQueryFilterStringItem::vpUpper) {
         return list.Add(k, QLatin1String(column), size(column), wrap, prep);
@@ -198,14 +198,14 @@ void TCustomAdressen::WriteToFilterList(TStringList &lines) const
 {
     TBaseAdressen::WriteToFilterList(lines);
     if (FFltGruppeLfdnr != 0)
-        lines.SetValues(kGruppeLfdnrKey, QString::number(FFltGruppeLfdnr));
+        lines.SetValues(kAdressenGruppeLfdnrKey, QString::number(FFltGruppeLfdnr));
     if (FFltHasBank)
-        lines.SetValues(kHasBankKey, QStringLiteral("J"));
+        lines.SetValues(kAdressenHasBankKey, QStringLiteral("J"));
     if (FFltHasOrt)
-        lines.SetValues(kHasOrtKey, QStringLiteral("J"));
+        lines.SetValues(kAdressenHasOrtKey, QStringLiteral("J"));
     if (FFltNumberZero)
-        lines.SetValues(kNumberZeroKey, QStringLiteral("J"));
-    lines.SetValues(kVolltextAPKey, FFltVolltextAP);
+        lines.SetValues(kAdressenNumberZeroKey, QStringLiteral("J"));
+    lines.SetValues(kAdressenVolltextAPKey, FFltVolltextAP);
 }
 
 bool TCustomAdressen::ReadFromFilterList(const TStringList &lines)
@@ -213,12 +213,12 @@ bool TCustomAdressen::ReadFromFilterList(const TStringList &lines)
     if (!TBaseAdressen::ReadFromFilterList(lines))
         return false;
     bool ok = false;
-    const qint64 gruppe = lines.Values(kGruppeLfdnrKey).toLongLong(&ok);
+    const qint64 gruppe = lines.Values(kAdressenGruppeLfdnrKey).toLongLong(&ok);
     FFltGruppeLfdnr = ok ? gruppe : 0;
-    FFltHasBank = lines.Values(kHasBankKey) == u"J";
-    FFltHasOrt = lines.Values(kHasOrtKey) == u"J";
-    FFltNumberZero = lines.Values(kNumberZeroKey) == u"J";
-    FFltVolltextAP = lines.Values(kVolltextAPKey);
+    FFltHasBank = lines.Values(kAdressenHasBankKey) == u"J";
+    FFltHasOrt = lines.Values(kAdressenHasOrtKey) == u"J";
+    FFltNumberZero = lines.Values(kAdressenNumberZeroKey) == u"J";
+    FFltVolltextAP = lines.Values(kAdressenVolltextAPKey);
     MustGenQuery();
     return true;
 }
@@ -231,7 +231,7 @@ void TCustomAdressen::PrepareFilterListe()
     if (FFltGruppeLfdnr != 0)
         slave.AddAndFilter(QStringLiteral("exists (select LFDNR from GRZUORD where GRZUORD.KUNDENLFDNR=%1.LFDNR "
                                           "and GRZUORD.GRUPPELFDNR=:%2)")
-                               .arg(k, kParamGruppe));
+                               .arg(k, kAdressenParamGruppe));
     if (FFltHasBank) {
         slave.AddAndFilter(k + QStringLiteral(".BANK<>''"));
         slave.AddAndFilter(QStringLiteral("not %1.BANK is NULL").arg(k));
@@ -241,9 +241,9 @@ void TCustomAdressen::PrepareFilterListe()
         slave.AddAndFilter(QStringLiteral("not %1.ORT is NULL").arg(k));
     }
     if (FFltNumberZero)
-        slave.AddAndFilter(QStringLiteral("%1.NR=:%2").arg(k, kParamVorlageNr));
+        slave.AddAndFilter(QStringLiteral("%1.NR=:%2").arg(k, kAdressenParamVorlageNr));
     if (FLinkMitarbeiter)
-        slave.AddAndFilter(QStringLiteral("%1.VERTRETERLFDNR=:%2").arg(k, kParamLinkVertreter));
+        slave.AddAndFilter(QStringLiteral("%1.VERTRETERLFDNR=:%2").arg(k, kAdressenParamLinkVertreter));
     if (!FFltAdressenSuche.IsEmpty())
         slave.AddAndFilter(u'(' + FFltAdressenSuche.Condition + u')');
 }
@@ -256,9 +256,9 @@ void TCustomAdressen::PrepareParameter(TParams &params)
             param->SetValue(value);
     };
     if (FLinkMitarbeiter)
-        set(kParamLinkVertreter, FLinkMitarbeiter->ExistsDS() ? FLinkMitarbeiter->Get_LFDNR() : 0);
-    set(kParamGruppe, FFltGruppeLfdnr);
-    set(kParamVorlageNr, RightAligned(QStringLiteral("0"), NrWidth()));
+        set(kAdressenParamLinkVertreter, FLinkMitarbeiter->ExistsDS() ? FLinkMitarbeiter->Get_LFDNR() : 0);
+    set(kAdressenParamGruppe, FFltGruppeLfdnr);
+    set(kAdressenParamVorlageNr, RightAligned(QStringLiteral("0"), NrWidth()));
     FFltAdressenSuche.AssignTo(params);
 }
 

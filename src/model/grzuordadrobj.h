@@ -6,20 +6,9 @@
 // without opening each address and leaves another user's changes to other
 // columns alone.
 
-#include "model/btobjmodell_addresses.h"
+#include "model/grzuordobj.h"
 
-class TCustomGrZuordAdr : public TBaseGrZuordAdr {
+class TCustomGrZuordAdr : public TCustomGrZuordOf<TBaseGrZuordAdr> {
 public:
-    using TBaseGrZuordAdr::TBaseGrZuordAdr;
-
-    void Set_FltGruppeLfdnr(qint64 gruppeLfdnr);
-    void Set_FltKundenLfdnr(qint64 kundenLfdnr);
-
-protected:
-    void InitOnce() override;
-    void cbOnNewRecord() override;
-
-private:
-    TZNQueryFilterIntItem *FFltGruppeLfdnr = nullptr;
-    TZNQueryFilterIntItem *FFltKundenLfdnr = nullptr;
+    using TCustomGrZuordOf::TCustomGrZuordOf;
 };

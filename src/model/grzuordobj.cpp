@@ -8,59 +8,23 @@
 
 namespace {
 
-const QString kGruppeLfdnr = QStringLiteral("GRUPPELFDNR");
-const QString kKundenLfdnr = QStringLiteral("KUNDENLFDNR");
+const QString kGrZuordGruppeLfdnr = QStringLiteral("GRUPPELFDNR");
+const QString kGrZuordKundenLfdnr = QStringLiteral("KUNDENLFDNR");
 
-void GrZuordStampAssignment(TField *zuordnungsdatum)
+} // namespace
+
+void StampGrZuordAssignment(TField *zuordnungsdatum)
 {
     if (zuordnungsdatum)
         zuordnungsdatum->SetAsDateTime(QDateTime::currentDateTime());
 }
-
-} // namespace
-
-// ---- TCustomGrZuord ---------------------------------------------------------------------------
-
-void TCustomGrZuord::InitOnce()
-{
-    TBaseGrZuord::InitOnce();
-    FFltGruppeLfdnr = FilterList().AddInt(MainTable(), kGruppeLfdnr);
-    FFltKundenLfdnr = FilterList().AddInt(MainTable(), kKundenLfdnr);
-}
-
-void TCustomGrZuord::cbOnNewRecord()
-{
-    TBaseGrZuord::cbOnNewRecord();
-    GrZuordStampAssignment(FFldZUORDNUNGSDATUM);
-}
-
-void TCustomGrZuord::Set_FltGruppeLfdnr(qint64 gruppeLfdnr) { FFltGruppeLfdnr->Set_Value(gruppeLfdnr); }
-void TCustomGrZuord::Set_FltKundenLfdnr(qint64 kundenLfdnr) { FFltKundenLfdnr->Set_Value(kundenLfdnr); }
-
-// ---- TCustomGrZuordAdr ------------------------------------------------------------------------
-
-void TCustomGrZuordAdr::InitOnce()
-{
-    TBaseGrZuordAdr::InitOnce();
-    FFltGruppeLfdnr = FilterList().AddInt(MainTable(), kGruppeLfdnr);
-    FFltKundenLfdnr = FilterList().AddInt(MainTable(), kKundenLfdnr);
-}
-
-void TCustomGrZuordAdr::cbOnNewRecord()
-{
-    TBaseGrZuordAdr::cbOnNewRecord();
-    GrZuordStampAssignment(FFldZUORDNUNGSDATUM);
-}
-
-void TCustomGrZuordAdr::Set_FltGruppeLfdnr(qint64 gruppeLfdnr) { FFltGruppeLfdnr->Set_Value(gruppeLfdnr); }
-void TCustomGrZuordAdr::Set_FltKundenLfdnr(qint64 kundenLfdnr) { FFltKundenLfdnr->Set_Value(kundenLfdnr); }
 
 // ---- TCustomQGrZuord --------------------------------------------------------------------------
 
 void TCustomQGrZuord::cbOnNewRecord()
 {
     TBaseQGrZuord::cbOnNewRecord();
-    GrZuordStampAssignment(FFldZUORDNUNGSDATUM);
+    StampGrZuordAssignment(FFldZUORDNUNGSDATUM);
 }
 
 void TCustomQGrZuord::Set_FltGruppeLfdnr(qint64 gruppeLfdnr)
@@ -95,16 +59,16 @@ void TCustomQGrZuord::PrepareFilterListe()
 {
     TBaseQGrZuord::PrepareFilterListe();
     if (FFltGruppeLfdnr != 0)
-        QuerySlave().AddFilter(MainTable(), kGruppeLfdnr);
+        QuerySlave().AddFilter(MainTable(), kGrZuordGruppeLfdnr);
     if (FFltKundenLfdnr != 0)
-        QuerySlave().AddFilter(MainTable(), kKundenLfdnr);
+        QuerySlave().AddFilter(MainTable(), kGrZuordKundenLfdnr);
 }
 
 void TCustomQGrZuord::PrepareParameter(TParams &params)
 {
     TBaseQGrZuord::PrepareParameter(params);
-    SetParamIfAny(params, kGruppeLfdnr, FFltGruppeLfdnr);
-    SetParamIfAny(params, kKundenLfdnr, FFltKundenLfdnr);
+    SetParamIfAny(params, kGrZuordGruppeLfdnr, FFltGruppeLfdnr);
+    SetParamIfAny(params, kGrZuordKundenLfdnr, FFltKundenLfdnr);
 }
 
 bool TCustomQGrZuord::FindGruppe(qint64 gruppeLfdnr)

@@ -11,14 +11,14 @@
 namespace {
 
 // The rights of the windows the commands open (userrighttable.cpp).
-constexpr int kRightKunden = 17;
-constexpr int kRightLieferanten = 18;
-constexpr int kRightMitarbeiter = 19;
-constexpr int kRightAuftraege = 22;
-constexpr int kRightOPKunden = 23;
-constexpr int kRightBestellungen = 24;
-constexpr int kRightOPLieferanten = 25;
-constexpr int kRightKontakte = 29;
+constexpr int kRemoteRightKunden = 17;
+constexpr int kRemoteRightLieferanten = 18;
+constexpr int kRemoteRightMitarbeiter = 19;
+constexpr int kRemoteRightAuftraege = 22;
+constexpr int kRemoteRightOPKunden = 23;
+constexpr int kRemoteRightBestellungen = 24;
+constexpr int kRemoteRightOPLieferanten = 25;
+constexpr int kRemoteRightKontakte = 29;
 
 const QString kRemoteKunde = QStringLiteral("K");
 const QString kRemoteLieferant = QStringLiteral("L");
@@ -71,24 +71,24 @@ void TBTRemote::UnregisterHandler(int command)
 int TBTRemote::RightOf(int command, const QString &art)
 {
     if (command >= bcNewAtrAN && command <= bcNewAtrGS)
-        return kRightAuftraege;
+        return kRemoteRightAuftraege;
     if (command >= bcNewBstBA && command <= bcNewBstSO)
-        return kRightBestellungen;
+        return kRemoteRightBestellungen;
     if (command >= bcNewKonAtrAN && command <= bcNewKonAtrGS)
-        return kRightAuftraege;
+        return kRemoteRightAuftraege;
     if (command >= bcNewKonBstBA && command <= bcNewKonBstSO)
-        return kRightBestellungen;
+        return kRemoteRightBestellungen;
     switch (command) {
     case bcOpenCust:
-    case bcNewCustByKlickTel: return kRightKunden;
-    case bcOpenDist: return kRightLieferanten;
-    case bcOpenEmp: return kRightMitarbeiter;
-    case bcOpenAtr: return kRightAuftraege;
-    case bcOpenBst: return kRightBestellungen;
-    case bcOpenOPAtr: return kRightOPKunden;
-    case bcOpenOPBst: return kRightOPLieferanten;
-    case bcOpenOPByAdr: return art == kRemoteLieferant ? kRightOPLieferanten : kRightOPKunden;
-    case bcEditCont: return kRightKontakte;
+    case bcNewCustByKlickTel: return kRemoteRightKunden;
+    case bcOpenDist: return kRemoteRightLieferanten;
+    case bcOpenEmp: return kRemoteRightMitarbeiter;
+    case bcOpenAtr: return kRemoteRightAuftraege;
+    case bcOpenBst: return kRemoteRightBestellungen;
+    case bcOpenOPAtr: return kRemoteRightOPKunden;
+    case bcOpenOPBst: return kRemoteRightOPLieferanten;
+    case bcOpenOPByAdr: return art == kRemoteLieferant ? kRemoteRightOPLieferanten : kRemoteRightOPKunden;
+    case bcEditCont: return kRemoteRightKontakte;
     default: return 0;
     }
 }

@@ -7,8 +7,9 @@
 //     its text columns and reading the first page (50 rows), against the raw
 //     select with the same condition over the same columns of ADRESSEN,
 //     prepared once and fetched 50 rows per round (goal: at most 2x);
-//   - numbering: M new customers (default 10000) through InsertWithNr /
-//     GenerateNr of a customer object on each of two connections in two
+//   - numbering: M new customers (default 10000) through GenerateNr of a
+//     customer object (name set, then numbered and posted in one step) on
+//     each of two connections in two
 //     threads, against raw prepared inserts that draw the number from the
 //     same generator, also from two connections in two threads (goal: at
 //     most 1.5x). Afterwards no number may occur twice in one kind.
@@ -17,7 +18,7 @@
 // on both sides: at 100000 addresses one round takes minutes, so the rounds
 // default to 3.
 //
-//   addresses_bench [addresses [new customers [rounds]]]
+//   addresses_bench [addresses [new customers [rounds]]]   rounds 0: numbering only
 
 #include "benchcompany.h"
 #include "benchsupport.h"
@@ -190,6 +191,55 @@ void TwoThreads(int count, const std::function<void(int thread, int count)> &wor
     second.join();
 }
 
+// The first page of the full-text search, object against raw select.
+void BenchFullText(TdmBTKV &module, const QString &file, int addresses, int rounds)
+{
+    const int expected = std::min(kPageRows, addresses / 1000);
+    int objectRows = 0;
+    auto searchObject = [&] {
+        for (int r = 0; r < rounds; ++r) {
+            TZNObjHandle<TKunde> kunde = TKunde::GetObjHandle();
+            kunde->Set_Filterart(2);
+            kunde->Set_FltVolltext(QStringLiteral("dornfeld"));
+            kunde->Open();
+            int rows = 0;
+            for (kunde->First(); !kunde->Eof() && rows < kPageRows; kunde->Next())
+                ++rows;
+            objectRows += rows;
+        }
+    };
+    const QByteArray rawSql = RawFullTextSelect(module.ndpMain, QStringLiteral("dornfeld"));
+    int rawRows = 0;
+    TRawConnection reader(file);
+    reader.Start();
+    TRawRow row(200);
+    isc_stmt_handle select = reader.Prepare(rawSql, row.Sqlda());
+    row.Allocate();
+    auto searchRaw = [&] {
+        for (int r = 0; r < rounds; ++r) {
+            reader.Execute(select);
+            int rows = 0;
+            while (rows < kPageRows && reader.Fetch(select, row.Sqlda()))
+                ++rows;
+            reader.Close(select);
+            rawRows += rows;
+        }
+    };
+    searchObject();
+    searchRaw();
+    objectRows = rawRows = 0;
+    const double objectSearch = Milliseconds(searchObject);
+    const double rawSearch = Milliseconds(searchRaw);
+    reader.Drop(select);
+    if (objectRows != rounds * expected || rawRows != rounds * expected)
+        throw std::runtime_error("the searches did not find the Dornfelds");
+    std::printf("full text \"dornfeld\" over %d addresses, first page (%d rows), %d rounds:\n", addresses,
+                expected, rounds);
+    std::printf("  %-38s %9.1f ms  %8.2f ms each\n", "raw select", rawSearch, rawSearch / rounds);
+    std::printf("  %-38s %9.1f ms  %8.2f ms each  %.2fx (goal: at most 2x)\n", "TKunde", objectSearch,
+                objectSearch / rounds, objectSearch / rawSearch);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,7 +249,7 @@ int main(int argc, char **argv)
     const int addresses = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int newCustomers = argc > 2 ? std::atoi(argv[2]) : 10000;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
-    if (addresses < 1 || newCustomers < 2 || rounds < 1) {
+    if (addresses < 1 || newCustomers < 2 || rounds < 0) {
         std::fprintf(stderr, "usage: addresses_bench [addresses [new customers [rounds]]]\n");
         return 2;
     }
@@ -210,51 +260,8 @@ int main(int argc, char **argv)
         TScriptedAnswerer strict; // no question may come up while the clock runs
         FillAddresses(file, addresses);
 
-        // ---- full text, first page ----
-        const int expected = std::min(kPageRows, addresses / 1000);
-        int objectRows = 0;
-        auto searchObject = [&] {
-            for (int r = 0; r < rounds; ++r) {
-                TZNObjHandle<TKunde> kunde = TKunde::GetObjHandle();
-                kunde->Set_Filterart(2);
-                kunde->Set_FltVolltext(QStringLiteral("dornfeld"));
-                kunde->Open();
-                int rows = 0;
-                for (kunde->First(); !kunde->Eof() && rows < kPageRows; kunde->Next())
-                    ++rows;
-                objectRows += rows;
-            }
-        };
-        const QByteArray rawSql = RawFullTextSelect(module->ndpMain, QStringLiteral("dornfeld"));
-        int rawRows = 0;
-        TRawConnection reader(file);
-        reader.Start();
-        TRawRow row(200);
-        isc_stmt_handle select = reader.Prepare(rawSql, row.Sqlda());
-        row.Allocate();
-        auto searchRaw = [&] {
-            for (int r = 0; r < rounds; ++r) {
-                reader.Execute(select);
-                int rows = 0;
-                while (rows < kPageRows && reader.Fetch(select, row.Sqlda()))
-                    ++rows;
-                reader.Close(select);
-                rawRows += rows;
-            }
-        };
-        searchObject();
-        searchRaw();
-        objectRows = rawRows = 0;
-        const double objectSearch = Milliseconds(searchObject);
-        const double rawSearch = Milliseconds(searchRaw);
-        reader.Drop(select);
-        if (objectRows != rounds * expected || rawRows != rounds * expected)
-            throw std::runtime_error("the searches did not find the Dornfelds");
-        std::printf("full text \"dornfeld\" over %d addresses, first page (%d rows), %d rounds:\n", addresses,
-                    expected, rounds);
-        std::printf("  %-38s %9.1f ms  %8.2f ms each\n", "raw select", rawSearch, rawSearch / rounds);
-        std::printf("  %-38s %9.1f ms  %8.2f ms each  %.2fx (goal: at most 2x)\n", "TKunde", objectSearch,
-                    objectSearch / rounds, objectSearch / rawSearch);
+        if (rounds > 0)
+            BenchFullText(*module, file, addresses, rounds);
 
         // ---- numbering from two connections ----
         TZNConnectionLogin login;
@@ -269,9 +276,9 @@ int main(int argc, char **argv)
             TKunde *kunde = TKunde::GetThreadObj(&connection.Provider(), &lfdnr);
             kunde->OpenEmpty();
             for (int i = 0; i < count; ++i) {
-                kunde->InsertWithNr(kunnr, false, false);
+                kunde->Insert();
                 kunde->Set_NAME(QStringLiteral("Neukunde"));
-                kunde->Post();
+                kunde->GenerateNr(kunnr);
             }
             DropPool(kunde);
         };
@@ -306,7 +313,7 @@ int main(int argc, char **argv)
                     newCustomers);
         std::printf("  %-38s %9.1f ms  %8.3f ms each\n", "raw prepared insert", rawNumbering,
                     rawNumbering / newCustomers);
-        std::printf("  %-38s %9.1f ms  %8.3f ms each  %.2fx (goal: at most 1.5x)\n", "TKunde InsertWithNr + Post",
+        std::printf("  %-38s %9.1f ms  %8.3f ms each  %.2fx (goal: at most 1.5x)\n", "TKunde GenerateNr",
                     objectNumbering, objectNumbering / newCustomers, objectNumbering / rawNumbering);
         std::printf("  no number twice in one kind\n");
         module.reset();

@@ -107,6 +107,18 @@ QString CopyDataServerName(const QString &windowTitle)
     return folder + QStringLiteral("/tessaro-copydata-") + QString::fromLatin1(hash);
 }
 
+bool IsCopyDataServerRunning(const QString &windowTitle)
+{
+    const QString name = CopyDataServerName(windowTitle);
+    if (name.isEmpty())
+        return false;
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    const bool running = probe.waitForConnected(1000) && PeerIsSameUser(probe);
+    probe.abort();
+    return running;
+}
+
 bool SendStringWithWMCopyData(const QString &windowTitle, const QString &text)
 {
     QByteArray data = ToAnsi(text);

@@ -30,6 +30,9 @@ constexpr int kCopyDataTimeoutMs = 30000;
 // received).
 QString CopyDataServerName(const QString &windowTitle);
 
+// A program of this user listens under that window title.
+bool IsCopyDataServerRunning(const QString &windowTitle);
+
 // Sends the text with dwData 1036 to the program whose window has that title
 // and waits for its answer; true exactly when it answers 1. False when no such
 // program of this user listens, the text is empty or larger than

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ class TZNQuerySlaveField {
 public:
     TZNQuerySlaveField() = default;
     TField *Field = nullptr;  // the dataset field named by the model field's FieldID
+    QString ColumnName;       // the table's column (the model field's FieldName)
     bool PrimaryKey = false;
     bool Time = false;
     void Assign(const TZNQuerySlaveField &source);
@@ -86,6 +88,10 @@ public:
 private:
     void UseStatements(const std::array<TZNDBQuery *, ZNStatementKindCount> &source, TZNDBProvider *provider);
     TZNDBQuery &NullTimeUpdate();
+    // A joined table writes back only the columns changed in the row, so
+    // that another user's change to its other columns stays.
+    void UpdateChangedColumns();
+    TZNDBQuery &ChangedColumnsStatement(const QString &sql);
     bool RowIsEmpty() const;
     void SetFieldParams(TParams &params) const;
     [[noreturn]] void RaiseChanged() const;
@@ -98,6 +104,7 @@ private:
     std::array<std::unique_ptr<TZNDBQuery>, ZNStatementKindCount> FOwnedStatements;
     QString FUpdateNullTimeSQL;
     std::unique_ptr<TZNDBQuery> FUpdateNullTime;
+    std::map<QString, std::unique_ptr<TZNDBQuery>> FChangedColumnsUpdates; // by statement text
     QString FTimeColumn; // the stamp's column, after which the update names its parameter
 };
 

@@ -11,6 +11,7 @@
 void TZNQuerySlaveField::Assign(const TZNQuerySlaveField &source)
 {
     Field = source.Field;
+    ColumnName = source.ColumnName;
     PrimaryKey = source.PrimaryKey;
     Time = source.Time;
 }
@@ -29,6 +30,7 @@ void TZNQuerySlaveTable::UseStatements(const std::array<TZNDBQuery *, ZNStatemen
 {
     FProvider = provider;
     FUpdateNullTime.reset();
+    FChangedColumnsUpdates.clear();
     for (int kind = 0; kind < ZNStatementKindCount; ++kind) {
         const size_t k = size_t(kind);
         FOwnedStatements[k].reset();
@@ -64,6 +66,7 @@ void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBPro
             continue;
         TZNQuerySlaveField &field = FSlaveFields.Add();
         field.Field = dataset ? dataset->FindField(modelField.FieldID()) : nullptr;
+        field.ColumnName = modelField.FieldName;
         field.PrimaryKey = modelField.PrimaryKey;
         field.Time = modelField.Time;
         if (field.PrimaryKey)
@@ -153,6 +156,10 @@ void TZNQuerySlaveTable::Update()
                                                  "Zeile gibt es keinen Datensatz der Tabelle %1.")
                                       .arg(FTableName));
     }
+    if (!IsMainTable()) {
+        UpdateChangedColumns();
+        return;
+    }
 
     // A stored NULL stamp never equals a parameter: such rows are matched with "IS NULL".
     const bool nullTime = TimeField && SavedTime.isNull();
@@ -170,6 +177,54 @@ void TZNQuerySlaveTable::Update()
         TParam &param = params[n + 1];
         param.SetDataType(TFieldType::ftTimeStamp);
         param.SetAsSQLTimeStamp(TSQLTimeStamp::FromDateTime(SavedTime));
+    }
+    if (statement.ExecSQL() == 0)
+        RaiseChanged();
+}
+
+TZNDBQuery &TZNQuerySlaveTable::ChangedColumnsStatement(const QString &sql)
+{
+    std::unique_ptr<TZNDBQuery> &statement = FChangedColumnsUpdates[sql];
+    if (!statement) {
+        TZNDBProvider *provider = FProvider ? FProvider : (FSlave ? FSlave->ZNDBProvider() : nullptr);
+        Assert(provider, QStringLiteral("Keine Verbindung für die Änderung der Tabelle %1").arg(FTableName));
+        statement = provider->GetZNDBQuery(sql, false);
+        statement->Set_Prepared(true);
+    }
+    return *statement;
+}
+
+void TZNQuerySlaveTable::UpdateChangedColumns()
+{
+    QStringList assignments;
+    std::vector<const TField *> changed;
+    const TZNQuerySlaveField *key = nullptr;
+    for (const TZNQuerySlaveField &field : FSlaveFields) {
+        if (field.PrimaryKey)
+            key = &field;
+        if (!field.Field || field.PrimaryKey || field.Time || field.Field->AsVariant() == field.Field->OldValue())
+            continue;
+        assignments << field.ColumnName + QStringLiteral("=:C%1").arg(assignments.size());
+        changed.push_back(field.Field);
+    }
+    if (changed.empty())
+        return;
+    Assert(key, QStringLiteral("Update ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
+    QString sql = QStringLiteral("update %1 set %2 where %3=:OLD_KEY")
+                      .arg(FTableName, assignments.join(QStringLiteral(", ")), key->ColumnName);
+    const bool checkTime = TimeField && !FTimeColumn.isEmpty();
+    if (checkTime)
+        sql += SavedTime.isNull() ? QStringLiteral(" and %1 IS NULL").arg(FTimeColumn)
+                                  : QStringLiteral(" and %1=:OLD_TIME").arg(FTimeColumn);
+    TZNDBQuery &statement = ChangedColumnsStatement(sql);
+    TParams &params = statement.Params();
+    int i = 0;
+    for (const TField *field : changed)
+        AssignParamValue(params[i++], field);
+    AssignParamValue(params[i++], KeyField);
+    if (checkTime && !SavedTime.isNull()) {
+        params[i].SetDataType(TFieldType::ftTimeStamp);
+        params[i].SetAsSQLTimeStamp(TSQLTimeStamp::FromDateTime(SavedTime));
     }
     if (statement.ExecSQL() == 0)
         RaiseChanged();

@@ -1,11 +1,17 @@
 #pragma once
-// The hand-written tier of the table objects on znqAufgabenZuord (AUFGABENZUORD).
-// Search items, default order and conditions of their own come with the objects'
-// subject.
+// The hand-written tier of the task links (AUFGABENZUORD, model
+// znqAufgabenZuord; eventzuord.h). A fresh company of this program lacks the
+// mail product's tables: callers ask ExistsTable first.
 
-#include "model/btobjmodell_addresses.h"
+#include "model/eventzuord.h"
 
-class TCustomAufgabenZuord : public TBaseAufgabenZuord {
+class TCustomAufgabenZuord : public TCustomEventZuord<TBaseAufgabenZuord> {
 public:
-    using TBaseAufgabenZuord::TBaseAufgabenZuord;
+    using TCustomEventZuord::TCustomEventZuord;
+
+    // Every table of the model exists in the open database.
+    static bool ExistsTable();
+    // The links of kind address to the master's current row; the master is
+    // the caller's and must outlive the link.
+    void Set_LinkAdressen(TCustomAdressen *adressen) { Change([&] { FLinkAdressen = adressen; }); }
 };

@@ -1,11 +1,10 @@
 #pragma once
-// The hand-written tier of the table objects on znqTerminezuord (TERMINEZUORD).
-// Search items, default order and conditions of their own come with the objects'
-// subject.
+// The hand-written tier of the appointment links (TERMINEZUORD, model
+// znqTerminezuord; eventzuord.h).
 
-#include "model/btobjmodell_addresses.h"
+#include "model/eventzuord.h"
 
-class TCustomTerminezuord : public TBaseTerminezuord {
+class TCustomTerminezuord : public TCustomEventZuord<TBaseTerminezuord> {
 public:
-    using TBaseTerminezuord::TBaseTerminezuord;
+    using TCustomEventZuord::TCustomEventZuord;
 };

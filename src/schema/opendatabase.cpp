@@ -1,6 +1,7 @@
 #include "schema/opendatabase.h"
 
 #include "base/dberror.h"
+#include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/onerror.h"
 #include "base/zdmsgbox.h"
@@ -14,8 +15,6 @@
 #include "db/znpoolobject.h"
 #include "schema/dmbtkv.h"
 
-#include <cxxabi.h>
-#include <typeinfo>
 
 namespace {
 
@@ -69,16 +68,6 @@ const char *const kGuardMessage =
 QString MessageText(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-QString ClassNameOf(const std::exception &e)
-{
-    const char *mangled = typeid(e).name();
-    int status = 0;
-    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : mangled);
-    std::free(demangled);
-    return name;
 }
 
 bool PointsToBlockedConnection(const QString &message)
@@ -223,7 +212,7 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
     QString message;
     if (*kSteps[step].Lead)
         message = MessageText(kSteps[step].Lead) + QStringLiteral("\r\n");
-    message += Format(MessageText(kErrorLine), {ClassNameOf(e), e.Message(), log.LogFileName()});
+    message += Format(MessageText(kErrorLine), {ExceptionClassName(e), e.Message(), log.LogFileName()});
     if (PointsToBlockedConnection(e.Message()))
         message += QStringLiteral("\r\n\r\n") + MessageText(kFirewallHint);
     message += MessageText(kClosingSentence);

@@ -12,15 +12,18 @@ const QString &FullDatabaseFile()
         auto db = std::make_unique<TSchemaTestDatabase>();
         // Scripts of the calendar keys draw from the record-number generator.
         TSQLGenerator(&db->Provider(), QStringLiteral("GEN_LFDNR")).PrepareGenerator();
-        // The trimmed and upper-cased searches of the table objects call the
-        // program's external functions.
-        if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(db->Provider(), {}, {}))
-            throw Exception(QStringLiteral("Die externen Funktionen fehlen."));
         {
             TSchemaConnection schema(&db->Provider()); // no product rules: every table, every column
             if (!CheckWithConsent(schema.Connection))
                 throw Exception(QStringLiteral("Die Strukturprüfung wurde abgebrochen."));
         }
+        // The functions and procedures of a company database: searches trim
+        // through the UDFs, the group text comes from PRC_ADRESSGRUPPEN.
+        const auto noStatus = [](const QString &) {};
+        const auto noQuestion = [](TzdCustomSQLCreator &) {};
+        if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(db->Provider(), noStatus, noQuestion)
+            || !TzdCustomSQLCreator::Execute<TzdStoredProcCreator>(db->Provider(), noStatus, noQuestion))
+            throw Exception(QStringLiteral("Die Funktionen der Datenbank wurden nicht angelegt."));
         db->Close();
         MoveTestFile(db->Login.Database, path);
     });

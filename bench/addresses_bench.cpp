@@ -42,13 +42,6 @@ namespace {
 
 constexpr int kPageRows = 50;
 
-double Milliseconds(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // One attachment of the bare client library with statements of fixed text.
 class TRawConnection {
 public:

@@ -162,25 +162,3 @@ QString DateToStrNull(const QDateTime &date)
 {
     return date.isValid() && !date.isNull() ? date.toString(FormatSettings().ShortDateFormat) : QStringLiteral("-");
 }
-
-TBcd DruckenSteuerProzent(const QString &key, const QDate &date)
-{
-    TZNObjHandle<TStSatz> rates = TStSatz::GetObjHandle();
-    rates->Open();
-    const QString blankKey = u' ' + key.trimmed();
-    bool found = false;
-    for (const QString &wanted : {key, blankKey}) {
-        for (rates->First(); !rates->Eof(); rates->Next())
-            if (rates->Get_STEUERSATZ() == wanted) {
-                found = true;
-                break;
-            }
-        if (found)
-            break;
-    }
-    if (!found)
-        return {};
-    const QDateTime switchDate = rates->Get_GUELTIGAB();
-    const QDateTime at(date.isValid() ? date : QDate::currentDate(), QTime(0, 0));
-    return !switchDate.isValid() || at >= switchDate ? rates->Get_STEUER() : rates->Get_STEUERALT();
-}

@@ -85,7 +85,3 @@ private:
 QString LLZahlFormat(int decimals);
 // The date in the short date format, "-" for no date.
 QString DateToStrNull(const QDateTime &date);
-// The percentage of a tax key valid on the date: the rate's current percent
-// from its switch date on, the old one before; a key not found as given is
-// tried as a blank and the key without leading blanks; 0 when not found.
-TBcd DruckenSteuerProzent(const QString &key, const QDate &date);

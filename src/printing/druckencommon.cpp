@@ -3,6 +3,8 @@
 
 #include "printing/btdrucken.h"
 
+#include "model/modelcontext.h"
+#include "model/stsatzobj.h"
 #include "printing/llconsts.h"
 #include "printing/llitems.h"
 #include "printing/llvalue.h"
@@ -35,10 +37,13 @@ void TCustomBTDrucken::DefineCommon()
     for (const char *key : {"Bank1", "BLZ1", "KtoNr1", "Bank2", "BLZ2", "KtoNr2", "Bank3", "BLZ3", "KtoNr3", "IBAN1",
                             "BIC1", "IBAN2", "BIC2", "IBAN3", "BIC3"})
         var(QLatin1String(key), setting(QLatin1String(key)));
-    const QDate today = QDate::currentDate();
+    // The company's shared tax rates; a print without an open company (a
+    // form designed before the login) shows 0.
+    const QDateTime now = QDateTime::currentDateTime();
     for (int rate : {1, 2}) {
         const QString name = QStringLiteral("Steuersatz%1").arg(rate);
-        const QString percent = LLNumberText(DruckenSteuerProzent(QString::number(rate), today));
+        const TBcd value = DefaultStSatzExists() ? DefaultStSatz().Bcd_GetSteuerProz(QString::number(rate), now) : TBcd();
+        const QString percent = LLNumberText(value);
         TLLConstItem *variable = Add<TLLConstItem>(true, false, name, percent, LL_NUMERIC);
         TLLConstItem *field = Add<TLLConstItem>(false, true, name, percent, LL_NUMERIC | LL_TABLE_FOOTERFIELD);
         (rate == 1 ? SteuersatzVar1 : SteuersatzVar2) = variable;

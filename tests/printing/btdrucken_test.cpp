@@ -18,8 +18,6 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,12 +118,9 @@ TEST_F(BTDrucken, AddressListPrintsThreePagesToPdf)
     drucken.Print();
     ASSERT_EQ(drucken.LetzterFehler, 0) << drucken.Fehlertexte.toStdString();
     ASSERT_TRUE(QFileInfo::exists(hooks.ExportFile));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!PdfToTextInstalled())
         GTEST_SKIP() << "pdftotext fehlt";
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), hooks.ExportFile, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    const QStringList pages = PdfText(hooks.ExportFile).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 3);
     for (int i = 1; i <= 60; ++i)
         EXPECT_TRUE(pages[(i - 1) / 25].contains(QStringLiteral("Müller-Lüdenscheidt %1 ").arg(i))) << i;

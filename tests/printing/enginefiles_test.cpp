@@ -14,8 +14,6 @@
 #include "printing/llsketch.h"
 
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,12 +80,9 @@ TEST(EngineFiles, ExportsWriteThePagesAndRefuseOtherFormats)
 
     const QString pdf = dir->filePath(QStringLiteral("liste.pdf"));
     ASSERT_TRUE(WriteLLExport(QStringLiteral("PDF"), pdf, TwoPages(), QStringLiteral("Liste"), error));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!PdfToTextInstalled())
         GTEST_SKIP() << "pdftotext fehlt";
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 Größe ½"))) << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 2);
 }

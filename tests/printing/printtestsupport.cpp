@@ -4,6 +4,8 @@
 #include "printing/llitems.h"
 #include "printing/llprojectfile.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int TRecordingPrinters::PrintPages(const QString &printer, const TLLPages &pages, const QString &title)
@@ -16,11 +18,7 @@ namespace {
 
 class TScriptedProgress : public ILLProgress {
 public:
-    explicit TScriptedProgress(TPrintTestHooks &hooks, QStringList &texts, const int &abortAt)
-        : FTexts(texts), FAbortAt(abortAt)
-    {
-        (void)hooks;
-    }
+    TScriptedProgress(QStringList &texts, const int &abortAt) : FTexts(texts), FAbortAt(abortAt) {}
     bool SetText(const QString &text, int /*percent*/) override
     {
         FTexts << text;
@@ -61,7 +59,7 @@ TPrintTestHooks::TPrintTestHooks()
     TLLEngineHooks hooks;
     hooks.Printers = Printers;
     hooks.Progress = [this](QWidget *, const QString &) -> std::unique_ptr<ILLProgress> {
-        return std::make_unique<TScriptedProgress>(*this, BoxTexts, AbortAtBoxText);
+        return std::make_unique<TScriptedProgress>(BoxTexts, AbortAtBoxText);
     };
     hooks.OptionsDialog = [this](TLLOptionsRequest &request) {
         if (!ExportFile.isEmpty())
@@ -140,4 +138,19 @@ std::vector<QStringList> PageTexts(const TLLPages &pages)
     for (const TLLPage &page : pages)
         texts.push_back(LLPageTextLines(page));
     return texts;
+}
+
+bool PdfToTextInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+QString PdfText(const QString &pdf)
+{
+    if (!PdfToTextInstalled())
+        return {};
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -81,3 +81,8 @@ private:
 
 // The texts of each page, one line per baseline.
 std::vector<QStringList> PageTexts(const TLLPages &pages);
+
+// The text of a PDF as pdftotext reads it (pages end with a form feed);
+// empty when pdftotext is not installed.
+QString PdfText(const QString &pdf);
+bool PdfToTextInstalled();

@@ -1,0 +1,164 @@
+#include "printing/btdrucken.h"
+
+#include "base/formatsettings.h"
+#include "db/zndbobject.h"
+#include "db/znquery.h"
+#include "db/znqueryinternalfields.h"
+#include "model/btobj_addresses.h"
+#include "model/btobj_documents.h"
+#include "printing/llitems.h"
+#include "printing/llvalue.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+TCustomBTDrucken::TCustomBTDrucken(const QString &druckTyp) : TCustomDrucken(druckTyp)
+{
+    LoadLaender();
+    TBcd rate;
+    if (LLParseNumber(SysSetup().ReadString(QStringLiteral("Eurokurs")), rate))
+        Eurokurs = rate;
+    if (!UserSetup().ReadBool(QStringLiteral("DruckenSMPTText")))
+        EMailAdressTyp.clear();
+    DefineCommon();
+}
+
+void TCustomBTDrucken::LoadLaender()
+{
+    TZNObjHandle<TLaender> laender = TLaender::GetObjHandle();
+    laender->OrderBy({laender->FldLFDNR()}, false);
+    laender->Open();
+    for (laender->First(); !laender->Eof(); laender->Next()) {
+        LandKuerzel << laender->Get_LANDESKUERZEL();
+        LandNamen << laender->Get_LAND();
+    }
+}
+
+QString TCustomBTDrucken::FindLand(const QString &code) const
+{
+    for (qsizetype i = 0; i < LandKuerzel.size(); ++i)
+        if (LandKuerzel[i].compare(code, Qt::CaseInsensitive) == 0)
+            return LandNamen.value(i);
+    return {};
+}
+
+// ---- navigation -----------------------------------------------------------------------------------
+
+void TCustomBTDrucken::FirstMaster()
+{
+    TCustomDrucken::FirstMaster();
+    if (MasterObj)
+        MasterObj->First();
+    OpenLinks(true, false);
+}
+
+void TCustomBTDrucken::NextMaster()
+{
+    TCustomDrucken::NextMaster();
+    if (MasterObj)
+        MasterObj->Next();
+    OpenLinks(true, false);
+}
+
+bool TCustomBTDrucken::EOFMaster()
+{
+    return MasterObj ? MasterObj->Eof() : TCustomDrucken::EOFMaster();
+}
+
+int TCustomBTDrucken::RecordCountMaster()
+{
+    return MasterObj ? MasterObj->WorkDataset().RecordCount() : 0;
+}
+
+void TCustomBTDrucken::OpenDetail()
+{
+    TCustomDrucken::OpenDetail();
+    if (DetailObj)
+        DetailObj->Open();
+    OpenLinks(false, true);
+}
+
+void TCustomBTDrucken::NextDetail()
+{
+    TCustomDrucken::NextDetail();
+    if (DetailObj)
+        DetailObj->Next();
+    OpenLinks(false, true);
+}
+
+bool TCustomBTDrucken::EOFDetail()
+{
+    return DetailObj ? DetailObj->Eof() : true;
+}
+
+int TCustomBTDrucken::RecordCountDetail()
+{
+    return DetailObj ? DetailObj->WorkDataset().RecordCount() : 0;
+}
+
+void TCustomBTDrucken::InitLayout()
+{
+    for (TZNDBObject *object : {MasterObj, DetailObj})
+        if (object && !object->Get_Active())
+            object->OpenEmpty();
+    for (const TLLLink &link : Links)
+        if (link.DBObj && !link.DBObj->Get_Active())
+            link.DBObj->OpenEmpty();
+}
+
+// ---- table objects -----------------------------------------------------------------------------------
+
+void TCustomBTDrucken::AddZNDBObj(bool asVariable, bool asField, TZNDBObject *dbObj, int tableIndex,
+                                  bool stripTablePrefix, const QString &prefix, bool withInternalFields)
+{
+    if (!dbObj)
+        return;
+    const TZNQuery &model = dbObj->ZNQuery();
+    for (int t = 0; t < model.Tables().Count(); ++t) {
+        if (tableIndex >= 0 && t != tableIndex)
+            continue;
+        const TZNQueryTable &table = model.Tables()[t];
+        for (const TZNQueryField &modelField : table.Fields()) {
+            if (modelField.NotUse())
+                continue;
+            TField *field = dbObj->FindField(modelField.FieldID());
+            if (!field)
+                continue; // the column is missing in this database
+            QString name = modelField.FieldID();
+            if (stripTablePrefix && !table.Prefix.isEmpty() && name.startsWith(table.Prefix))
+                name = name.mid(table.Prefix.size());
+            Add<TLLFieldItem>(asVariable, asField, prefix + name, field);
+        }
+    }
+    if (!withInternalFields)
+        return;
+    for (const TZNQueryInternalField &internal : model.InternalFields())
+        if (TField *field = dbObj->FindField(internal.FieldName))
+            Add<TLLFieldItem>(asVariable, asField, prefix + internal.FieldName, field);
+}
+
+void TCustomBTDrucken::AddLink(bool onMaster, bool onDetail, TZNDBObject *dbObj)
+{
+    Links.push_back({dbObj, onMaster, onDetail});
+}
+
+void TCustomBTDrucken::OpenLinks(bool onMaster, bool onDetail)
+{
+    for (const TLLLink &link : Links)
+        if (link.DBObj && ((onMaster && link.OnMaster) || (onDetail && link.OnDetail)))
+            link.DBObj->Open();
+}
+
+// ---- helpers -------------------------------------------------------------------------------------------------
+
+QString LLZahlFormat(int decimals)
+{
+    QString format = QStringLiteral("--,---,--&");
+    if (decimals > 0)
+        format += u'.' + QString(decimals, u'#');
+    return format;
+}
+
+QString DateToStrNull(const QDateTime &date)
+{
+    return date.isValid() && !date.isNull() ? date.toString(FormatSettings().ShortDateFormat) : QStringLiteral("-");
+}

@@ -1,0 +1,87 @@
+#pragma once
+// TCustomBTDrucken: the base of the print-data classes of the program's
+// modules. It binds the print loop of TCustomDrucken to table objects: a
+// master object walked record by record, a detail object opened for each
+// master record, and linked objects that follow the master or the detail
+// (their own link filters bind them). It offers every form the company's
+// data from the settings (DefineCommon: name and address, bank accounts,
+// tax names and rates, currency, number formats) and turns the columns of
+// any table object into report items with one call (AddZNDBObj).
+//
+// The settings stores of the open company must exist. The table objects
+// belong to the print-data class (taken from their pools and given back by
+// it); this base never frees them.
+
+#include "printing/customdrucken.h"
+
+#include "db/znqueryslave.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <vector>
+
+class TZNDBObject;
+class TLLConstItem;
+
+// A table object that follows the master or the detail record.
+struct TLLLink {
+    TZNDBObject *DBObj = nullptr;
+    bool OnMaster = false;
+    bool OnDetail = false;
+};
+
+class TCustomBTDrucken : public TCustomDrucken {
+public:
+    // Fills the country lists, reads the conversion rate and the mail
+    // address type from the settings, then defines the common items.
+    explicit TCustomBTDrucken(const QString &druckTyp);
+
+    TLLConstItem *SteuersatzFeld1 = nullptr, *SteuersatzFeld2 = nullptr;
+    TLLConstItem *SteuersatzVar1 = nullptr, *SteuersatzVar2 = nullptr;
+    TZNDBObject *MasterObj = nullptr; // not owned
+    TZNDBObject *DetailObj = nullptr; // not owned
+    std::vector<TLLLink> Links;
+    // The cached country list: codes and, at the same places, names.
+    QStringList LandKuerzel, LandNamen;
+
+    void FirstMaster() override;
+    void NextMaster() override;
+    bool EOFMaster() override;
+    int RecordCountMaster() override;
+    void OpenDetail() override;
+    void NextDetail() override;
+    bool EOFDetail() override;
+    int RecordCountDetail() override;
+
+    // For the designer without data: opens the objects empty so that every
+    // field exists for the item definitions.
+    virtual void InitLayout();
+    // The print-data classes filter and open their objects: the filter of
+    // the list window's object, its sort order, or one record by key.
+    virtual void Init(TZNDBObject * /*filterSource*/, const TOrderByData & /*orderBy*/, qint64 /*key*/) {}
+
+    // One field item per field of the object's model (the tables of every
+    // join, or only the one of tableIndex >= 0), named by the dataset field
+    // with the table's prefix stripped on request and prefix put in front;
+    // fields the model leaves out get none. withInternalFields adds the
+    // calculated fields as prefix + their name.
+    void AddZNDBObj(bool asVariable, bool asField, TZNDBObject *dbObj, int tableIndex, bool stripTablePrefix,
+                    const QString &prefix, bool withInternalFields);
+    void AddLink(bool onMaster, bool onDetail, TZNDBObject *dbObj);
+    void OpenLinks(bool onMaster, bool onDetail);
+    // The name of a country code (any letter case); empty when unknown.
+    QString FindLand(const QString &code) const;
+
+protected:
+    void DefineCommon();
+
+private:
+    void LoadLaender();
+};
+
+// The engine's number format for a count of decimals: "--,---,--&" and,
+// for d > 0, "." and d times "#".
+QString LLZahlFormat(int decimals);
+// The date in the short date format, "-" for no date.
+QString DateToStrNull(const QDateTime &date);

@@ -1,0 +1,65 @@
+#pragma once
+// The expressions of the print forms. Every text, condition, picture and
+// barcode of a form is one; the engine parses them when a job starts (a
+// syntax error or a name the program did not define ends the start with
+// LL_ERR_EXPRESSION) and evaluates them against the job's values.
+//
+// Language:
+//   literals     "text" ("" for a quote inside), 12 or 12.5, True, False
+//   names        letters (umlauts too), digits and "_", any letter case
+//   operators    + - * / (numbers; "+" joins texts), & (joins texts),
+//                = <> < > <= >=, and, or, not, parentheses
+//   functions    If(condition, then, else), Empty(value), Trim(value),
+//                Date$(format) or Date$(date, format) with Qt's date
+//                patterns ("dd.MM.yyyy"), FStr$(number, mask), Page()
+// Numbers compute as exact decimals. "¶" in a text breaks the line.
+//
+//   TLLExpression e;
+//   if (!e.Parse("\"Seite \" & Seite")) ... e.Error() ...
+//   TLLValue v = e.Evaluate(scope);
+
+#include "printing/llvalue.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// What the names of an expression mean where it is evaluated.
+class ILLScope {
+public:
+    virtual ~ILLScope() = default;
+    // The value of a name (the name as written); false when it is not defined.
+    virtual bool Lookup(const QString &name, TLLValue &value) const = 0;
+    // The engine's page number, for Page().
+    virtual int Page() const { return 1; }
+    virtual QDate Today() const { return QDate::currentDate(); }
+};
+
+class TLLExpression {
+public:
+    TLLExpression();
+    ~TLLExpression();
+    TLLExpression(TLLExpression &&) noexcept;
+    TLLExpression &operator=(TLLExpression &&) noexcept;
+
+    // False with Error() set when the text is no expression. An empty text
+    // is the empty expression: its value is the empty text.
+    bool Parse(const QString &text);
+    const QString &Error() const { return FError; }
+    bool IsEmpty() const { return !FRoot; }
+    // The names the expression refers to, upper-cased.
+    const QSet<QString> &Names() const { return FNames; }
+    // The single name the expression consists of, else empty.
+    QString SoleName() const;
+    // A name the scope does not know counts as the empty text.
+    TLLValue Evaluate(const ILLScope &scope) const;
+
+    struct TNode;
+
+private:
+    std::unique_ptr<TNode> FRoot;
+    QSet<QString> FNames;
+    QString FError;
+};

@@ -1,0 +1,54 @@
+#include "printing/lljobvalues.h"
+
+#include "printing/llconsts.h"
+
+void TLLJobValues::Define(bool asField, const QString &name, const TLLValue &value, qint32 type)
+{
+    (asField ? FFields : FVariables).insert(Key(name), {value, type});
+}
+
+const TLLDefinition *TLLJobValues::Find(bool field, const QString &name) const
+{
+    const QHash<QString, TLLDefinition> &table = field ? FFields : FVariables;
+    const auto it = table.constFind(Key(name));
+    return it == table.cend() ? nullptr : &it.value();
+}
+
+void TLLJobValues::SnapshotCarryOver()
+{
+    for (const QHash<QString, TLLDefinition> *table : {&FVariables, &FFields})
+        for (auto it = table->cbegin(); it != table->cend(); ++it)
+            if (it.value().Type & LL_TABLE_PARTMASK)
+                FCarryOver.insert(it.key(), it.value());
+}
+
+const TLLDefinition *TLLJobValues::FindCarryOver(const QString &name) const
+{
+    const auto it = FCarryOver.constFind(Key(name));
+    return it == FCarryOver.cend() ? nullptr : &it.value();
+}
+
+const TLLDefinition *TLLJobScope::Resolve(const QString &name) const
+{
+    if (FPlace == TableHeaderFooter)
+        if (const TLLDefinition *kept = FValues.FindCarryOver(name))
+            return kept;
+    if (FPlace != PageObject)
+        if (const TLLDefinition *field = FValues.Find(true, name))
+            return field;
+    return FValues.Find(false, name);
+}
+
+bool TLLJobScope::Lookup(const QString &name, TLLValue &value) const
+{
+    const TLLDefinition *definition = Resolve(name);
+    if (definition)
+        value = definition->Value;
+    return definition;
+}
+
+qint32 TLLJobScope::TypeOf(const QString &name) const
+{
+    const TLLDefinition *definition = Resolve(name);
+    return definition ? definition->Type : 0;
+}

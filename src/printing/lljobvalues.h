@@ -1,0 +1,56 @@
+#pragma once
+// The values a job knows: the variables and fields the program defined
+// (names in any letter case), and the carry-over: the values that the names
+// of header and footer copies (type bit LL_TABLE_HEADERFIELD or
+// LL_TABLE_FOOTERFIELD) had when the last table row was printed. Header and
+// footer lines print those, so the footer of a page and the header of the
+// next one show the same running total.
+
+#include "printing/llexpression.h"
+
+#include <QHash>
+#include <QString>
+
+struct TLLDefinition {
+    TLLValue Value;
+    qint32 Type = 0;
+};
+
+class TLLJobValues {
+public:
+    void ClearVariables() { FVariables.clear(); }
+    void ClearFields() { FFields.clear(); }
+    void Define(bool asField, const QString &name, const TLLValue &value, qint32 type);
+    const TLLDefinition *Find(bool field, const QString &name) const;
+
+    // Keeps the values of every name with a table-part bit.
+    void SnapshotCarryOver();
+    void ClearCarryOver() { FCarryOver.clear(); }
+    const TLLDefinition *FindCarryOver(const QString &name) const;
+
+    static QString Key(const QString &name) { return name.toUpper(); }
+
+private:
+    QHash<QString, TLLDefinition> FVariables, FFields, FCarryOver;
+};
+
+// The names of an expression as they resolve where it stands: page objects
+// see the variables; table lines the fields first, then the variables;
+// header and footer lines the carry-over before both.
+class TLLJobScope : public ILLScope {
+public:
+    enum TPlace { PageObject, TableRow, TableHeaderFooter };
+    TLLJobScope(const TLLJobValues &values, TPlace place, int page) : FValues(values), FPlace(place), FPage(page) {}
+
+    bool Lookup(const QString &name, TLLValue &value) const override;
+    int Page() const override { return FPage; }
+    // The type the name was defined with; 0 when it is not defined.
+    qint32 TypeOf(const QString &name) const;
+
+private:
+    const TLLDefinition *Resolve(const QString &name) const;
+
+    const TLLJobValues &FValues;
+    TPlace FPlace;
+    int FPage;
+};

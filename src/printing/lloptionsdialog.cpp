@@ -1,0 +1,86 @@
+#include "printing/lloptionsdialog.h"
+
+#include "base/zdfiledialogs.h"
+#include "printing/llconsts.h"
+#include "printing/llexport.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+TLLOptionsDialog::TLLOptionsDialog(const TLLOptionsRequest &request, bool printerOnly) : QDialog(request.Parent)
+{
+    setWindowTitle(request.Title.isEmpty() ? QStringLiteral("Druckoptionen") : request.Title);
+    auto *form = new QFormLayout;
+    if (printerOnly || request.Destination == LL_PRINT_NORMAL) {
+        FPrinter = new QComboBox(this);
+        FPrinter->addItems(request.Printers);
+        FPrinter->setCurrentText(request.Printer);
+        form->addRow(QStringLiteral("&Drucker:"), FPrinter);
+    } else if (request.Destination == LL_PRINT_EXPORT) {
+        FFormat = new QComboBox(this);
+        FFormat->addItems(LLExportFormats());
+        FFormat->setCurrentText(request.ExportFormat.toUpper());
+        form->addRow(QStringLiteral("&Format:"), FFormat);
+        FFile = new QLineEdit(request.ExportFile, this);
+        auto *choose = new QPushButton(QStringLiteral("..."), this);
+        connect(choose, &QPushButton::clicked, this, &TLLOptionsDialog::ChooseFile);
+        auto *row = new QHBoxLayout;
+        row->addWidget(FFile);
+        row->addWidget(choose);
+        form->addRow(QStringLiteral("&Datei:"), row);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+    setLayout(form);
+}
+
+void TLLOptionsDialog::ChooseFile()
+{
+    TzdSaveDialog dialog(this);
+    dialog.Filter = LLExportFilter(FFormat->currentText());
+    dialog.SetFileName(FFile->text());
+    if (dialog.Execute())
+        FFile->setText(dialog.GetFileName());
+}
+
+void TLLOptionsDialog::Apply(TLLOptionsRequest &request) const
+{
+    if (FPrinter)
+        request.Printer = FPrinter->currentText();
+    if (FFormat)
+        request.ExportFormat = FFormat->currentText();
+    if (FFile)
+        request.ExportFile = FFile->text().trimmed();
+}
+
+int ShowLLOptionsDialog(TLLOptionsRequest &request)
+{
+    TLLOptionsDialog dialog(request, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return LL_ERR_USER_ABORTED;
+    dialog.Apply(request);
+    return LL_OK;
+}
+
+int ShowLLPrinterSetup(TLLPrinterSetupRequest &request)
+{
+    TLLOptionsRequest options;
+    options.Parent = request.Parent;
+    options.Title = QStringLiteral("Drucker wählen");
+    options.Printers = request.Printers;
+    options.Printer = request.Printer;
+    TLLOptionsDialog dialog(options, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return LL_ERR_USER_ABORTED;
+    dialog.Apply(options);
+    request.Printer = options.Printer;
+    return LL_OK;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The engine's preview: the pages of a job in a modal window, with
+// "Drucken" (on the printer of the form's printer file, else the default
+// printer) and "Als PDF speichern". The printed and the saved pages are
+// the very display lists the window shows.
+
+#include "printing/llenginehooks.h"
+
+#include <QDialog>
+
+class QLabel;
+class QScrollArea;
+
+class TLLPreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit TLLPreviewWindow(const TLLPreviewRequest &request);
+
+    int PageIndex() const { return FPage; }
+    void ShowPage(int index);
+    // LL_OK or the printer's error code (shown to the user).
+    int PrintPages();
+    // Asks for the file; false when cancelled or not written (shown).
+    bool SavePdf();
+
+private:
+    const TLLPreviewRequest &FRequest;
+    QScrollArea *FScroll = nullptr;
+    QLabel *FPicture = nullptr;
+    QLabel *FPageLabel = nullptr;
+    int FPage = 0;
+};
+
+// The desktop's preview behind the hook Preview.
+int ShowLLPreview(const TLLPreviewRequest &request);

@@ -1,0 +1,156 @@
+#include "printtestsupport.h"
+
+#include "printing/llconsts.h"
+#include "printing/llitems.h"
+#include "printing/llprojectfile.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+int TRecordingPrinters::PrintPages(const QString &printer, const TLLPages &pages, const QString &title)
+{
+    Jobs.push_back({printer, title, pages});
+    return LL_OK;
+}
+
+namespace {
+
+class TScriptedProgress : public ILLProgress {
+public:
+    TScriptedProgress(QStringList &texts, const int &abortAt) : FTexts(texts), FAbortAt(abortAt) {}
+    bool SetText(const QString &text, int /*percent*/) override
+    {
+        FTexts << text;
+        return FAbortAt <= 0 || FTexts.size() < FAbortAt;
+    }
+
+private:
+    QStringList &FTexts;
+    const int &FAbortAt;
+};
+
+TLLTableLine Line(const QStringList &expressions, double heightMm, double widthMm = 60)
+{
+    TLLTableLine line;
+    line.HeightMm = heightMm;
+    for (const QString &expression : expressions) {
+        TLLTableCell cell;
+        cell.Expression = expression;
+        cell.WidthMm = widthMm;
+        line.Cells.push_back(cell);
+    }
+    return line;
+}
+
+TLLObject TextObject(const QString &expression, const QRectF &rectMm)
+{
+    TLLObject text;
+    text.Kind = TLLObject::TKind::Text;
+    text.RectMm = rectMm;
+    text.Paragraphs.push_back({expression});
+    return text;
+}
+
+} // namespace
+
+TPrintTestHooks::TPrintTestHooks()
+{
+    TLLEngineHooks hooks;
+    hooks.Printers = Printers;
+    hooks.Progress = [this](QWidget *, const QString &) -> std::unique_ptr<ILLProgress> {
+        return std::make_unique<TScriptedProgress>(BoxTexts, AbortAtBoxText);
+    };
+    hooks.OptionsDialog = [this](TLLOptionsRequest &request) {
+        if (!ExportFile.isEmpty())
+            request.ExportFile = ExportFile;
+        return OptionsResult;
+    };
+    hooks.Preview = [this](const TLLPreviewRequest &request) {
+        Previews.push_back(*request.Pages);
+        return LL_OK;
+    };
+    hooks.PrinterSetup = [](TLLPrinterSetupRequest &) { return LL_OK; };
+    hooks.Designer = [this](const TLLDesignRequest &request) { return Designer ? Designer(request) : LL_OK; };
+    FGuard = std::make_unique<TLLEngineHooksGuard>(hooks);
+}
+
+TLLProject ListForm(int rowsPerPage, double endHeightMm)
+{
+    TLLProject project;
+    project.Kind = LL_PROJECT_LIST;
+    project.Objects.push_back(TextObject(QStringLiteral("\"Seite \" & Seite & \" Exemplar \" & Exemplar"),
+                                         QRectF(10, 2, 100, 6)));
+    TLLObject table;
+    table.Kind = TLLObject::TKind::Table;
+    table.Name = QStringLiteral("Tabelle");
+    const double top = 10;
+    table.RectMm = QRectF(10, top, 180, 10 + rowsPerPage * 10.0 + 10);
+    table.Table.Header.push_back(Line({QStringLiteral("\"Übertrag \" & Kopf_Summe")}, 10));
+    table.Table.Data.push_back(Line({QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Summe")}, 10));
+    table.Table.Footer.push_back(Line({QStringLiteral("\"Übertrag \" & Fuss_Summe")}, 10));
+    if (endHeightMm > 0)
+        table.Table.End.push_back(Line({QStringLiteral("\"Summe \" & Summe")}, endHeightMm));
+    project.Objects.push_back(table);
+    return project;
+}
+
+TLLProject LabelForm(int columns, int rows)
+{
+    TLLProject project;
+    project.Kind = LL_PROJECT_LABEL;
+    project.Labels.Columns = columns;
+    project.Labels.Rows = rows;
+    project.Labels.WidthMm = 70;
+    project.Labels.HeightMm = 37;
+    project.Objects.push_back(TextObject(QStringLiteral("Name"), QRectF(2, 2, 60, 6)));
+    return project;
+}
+
+void WriteForm(const QString &base, const TLLProject &project)
+{
+    ASSERT_TRUE(SaveLLProject(base + QStringLiteral(".lld"), project));
+}
+
+TMemoryDrucken::TMemoryDrucken(const QString &druckTyp, const QStringList &names)
+    : TCustomDrucken(druckTyp), Names(names)
+{
+    const bool list = druckTyp == QLatin1String("L");
+    FNr = Add<TLLConstItem>(!list, list, QStringLiteral("Nr"), QString(), LL_NUMERIC);
+    FName = Add<TLLConstItem>(!list, list, QStringLiteral("Name"), QString(), LL_TEXT);
+    FSumme = Add<TLLNumericItem>(true, false, QStringLiteral("Summe"), TBcd(), LL_NUMERIC);
+}
+
+void TMemoryDrucken::Define()
+{
+    const bool list = DruckTyp == QLatin1String("L");
+    const int row = list ? FDetail : FMaster;
+    FNr->Value = QString::number(row + 1);
+    FName->Value = Names.value(row);
+    // The total over the rows up to this one.
+    FSumme->Value = TBcd((row + 1) * (row + 2) / 2);
+    TCustomDrucken::Define();
+}
+
+std::vector<QStringList> PageTexts(const TLLPages &pages)
+{
+    std::vector<QStringList> texts;
+    for (const TLLPage &page : pages)
+        texts.push_back(LLPageTextLines(page));
+    return texts;
+}
+
+bool PdfToTextInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+QString PdfText(const QString &pdf)
+{
+    if (!PdfToTextInstalled())
+        return {};
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}

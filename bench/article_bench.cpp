@@ -16,6 +16,7 @@
 // SUCHARTIKELNR_IDX.
 
 #include "benchcompany.h"
+#include "benchrawselect.h"
 #include "benchsupport.h"
 
 #include "base/codepage.h"
@@ -58,120 +59,6 @@ void FillArticles(TZNDBProvider &provider, int count)
         "i = i + 1; end end")
                                 .arg(count));
 }
-
-// ---- the bare client library ------------------------------------------------------------
-
-// The object's statement with "?" for its named parameters, and their names in order.
-QString Positional(const QString &sql, QStringList &names)
-{
-    static const QRegularExpression parameter(QStringLiteral(":([A-Za-z_][A-Za-z0-9_$]*)"));
-    QString result;
-    qsizetype last = 0;
-    for (const QRegularExpressionMatch &match : parameter.globalMatch(sql)) {
-        result += sql.mid(last, match.capturedStart() - last) + u'?';
-        names << match.captured(1);
-        last = match.capturedEnd();
-    }
-    return result + sql.mid(last);
-}
-
-class TRawSelect {
-public:
-    explicit TRawSelect(const QString &file)
-    {
-        const QByteArray path = QFile::encodeName(file);
-        const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
-                            isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
-        isc_attach_database(FStatus, short(path.size()), path.constData(), &FDb, short(sizeof dpb), dpb);
-        CheckIsc(FStatus, "attach");
-    }
-    ~TRawSelect() { isc_detach_database(FStatus, &FDb); }
-
-    // Prepares, binds the values as text, fetches every row, reads every
-    // column (memos and blobs to their end); the number of rows.
-    int Run(const QByteArray &sql, const std::vector<QByteArray> &values, QByteArray *plan = nullptr)
-    {
-        isc_tr_handle tr = 0;
-        const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                            isc_tpb_nowait};
-        isc_start_transaction(FStatus, &tr, 1, &FDb, short(sizeof tpb), tpb);
-        CheckIsc(FStatus, "start");
-        isc_stmt_handle stmt = 0;
-        isc_dsql_allocate_statement(FStatus, &FDb, &stmt);
-        TRawDa out(1);
-        isc_dsql_prepare(FStatus, &tr, &stmt, 0, sql.constData(), SQL_DIALECT_V6, out.Area);
-        CheckIsc(FStatus, "prepare");
-        if (plan)
-            *plan = Plan(stmt);
-        TRawDa columns(out.Area->sqld);
-        isc_dsql_describe(FStatus, &stmt, SQL_DIALECT_V6, columns.Area);
-        TRawDa in(std::max<int>(1, int(values.size())));
-        isc_dsql_describe_bind(FStatus, &stmt, SQL_DIALECT_V6, in.Area);
-        CheckIsc(FStatus, "describe");
-        for (size_t i = 0; i < values.size(); ++i) {
-            XSQLVAR &v = in.Area->sqlvar[i];
-            v.sqltype = SQL_TEXT;
-            v.sqllen = short(values[i].size());
-            v.sqldata = const_cast<char *>(values[i].constData());
-        }
-        std::vector<std::vector<char>> buffers(size_t(columns.Area->sqld));
-        std::vector<short> nulls(buffers.size());
-        for (size_t i = 0; i < buffers.size(); ++i) {
-            XSQLVAR &v = columns.Area->sqlvar[i];
-            buffers[i].resize(size_t(v.sqllen) + 2);
-            v.sqldata = buffers[i].data();
-            v.sqlind = &nulls[i];
-        }
-        isc_dsql_execute(FStatus, &tr, &stmt, SQL_DIALECT_V6, values.empty() ? nullptr : in.Area);
-        CheckIsc(FStatus, "execute");
-        int rows = 0;
-        while (isc_dsql_fetch(FStatus, &stmt, SQL_DIALECT_V6, columns.Area) == 0) {
-            ++rows;
-            for (size_t i = 0; i < buffers.size(); ++i)
-                if (nulls[i] == 0 && (columns.Area->sqlvar[i].sqltype & ~1) == SQL_BLOB)
-                    ReadBlob(tr, *reinterpret_cast<ISC_QUAD *>(buffers[i].data()));
-                else if (nulls[i] == 0)
-                    FTouched += buffers[i][0];
-        }
-        isc_dsql_free_statement(FStatus, &stmt, DSQL_drop);
-        isc_commit_transaction(FStatus, &tr);
-        CheckIsc(FStatus, "commit");
-        return rows;
-    }
-
-private:
-    void ReadBlob(isc_tr_handle &tr, ISC_QUAD id)
-    {
-        isc_blob_handle blob = 0;
-        isc_open_blob2(FStatus, &FDb, &tr, &blob, &id, 0, nullptr);
-        CheckIsc(FStatus, "open blob");
-        char segment[4096];
-        unsigned short length = 0;
-        for (;;) {
-            const ISC_STATUS result = isc_get_segment(FStatus, &blob, &length, sizeof segment, segment);
-            if (result != 0 && result != isc_segment)
-                break;
-            FTouched += length;
-        }
-        isc_close_blob(FStatus, &blob);
-    }
-
-    QByteArray Plan(isc_stmt_handle &stmt)
-    {
-        const char items[] = {isc_info_sql_get_plan};
-        char answer[4096] = {};
-        isc_dsql_sql_info(FStatus, &stmt, sizeof items, items, sizeof answer, answer);
-        CheckIsc(FStatus, "plan");
-        if (answer[0] != isc_info_sql_get_plan)
-            return {};
-        const int length = isc_vax_integer(answer + 1, 2);
-        return QByteArray(answer + 3, length).trimmed();
-    }
-
-    ISC_STATUS_ARRAY FStatus{};
-    isc_db_handle FDb = 0;
-    qint64 FTouched = 0;
-};
 
 // ---- the article object -----------------------------------------------------------------
 
@@ -232,11 +119,9 @@ int main(int argc, char **argv)
         bool withinGoal = true;
         for (const TFilterCase &filter : cases) {
             const int objectRows = ReadPage(*artikel, filter); // warm-up, and the statement it ran
-            QStringList names;
-            const QByteArray sql = ToAnsi(Positional(artikel->ZNDBQuery().Get_Commandtext(), names));
-            std::vector<QByteArray> values;
-            for (const QString &name : names)
-                values.push_back(ToAnsi(artikel->ZNDBQuery().Params().ParamByName(name).AsString()));
+            const TRawStatement statement = RawStatementOf(*artikel);
+            const QByteArray &sql = statement.Sql;
+            const std::vector<QByteArray> &values = statement.Values;
             QByteArray plan;
             const int rawRows = raw.Run(sql, values, &plan);
             if (rawRows != objectRows)

@@ -227,6 +227,9 @@ public:
     // passes on), then closes the dataset.
     void Close();
     int GetCount();
+    // The rows of the filter when there are at most limit of them, else
+    // limit + 1: as much as deciding "more than limit?" needs to read.
+    qint64 CountUpTo(qint64 limit);
     // The values of a column of the main table for the rows of the filter,
     // in the object's order (distinct unless the column is LFDNR).
     void GetLfdnrList(TzdIntegerList &list, const QString &fieldName = QStringLiteral("LFDNR"), bool append = false);
@@ -402,6 +405,9 @@ private:
     void RunSelectParameters(TParams &params);
     void OpenWorkDataset(const QString &errorPrefix);
     void OpenReadOnly();
+    // GetCount and CountUpTo: the statement made from the FROM and WHERE text
+    // of the filter in force, its first column.
+    qint64 RunCount(const std::function<QString(const QString &fromWhere)> &statement);
     void PrepareSideQuery(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &errorPrefix);
     void OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix, const std::function<void(TDataSet &)> &read);
     void LogActive(const QString &name, const QString &content = QString()) const;

@@ -221,6 +221,21 @@ QString WhereClause(const TZNQuerySlave &slave)
 
 int TZNDBObject::GetCount()
 {
+    return int(RunCount([](const QString &fromWhere) { return QStringLiteral("select count(*) from ") + fromWhere; }));
+}
+
+qint64 TZNDBObject::CountUpTo(qint64 limit)
+{
+    // Firebird counts by visiting every row: a derived table that stops
+    // after limit + 1 rows answers "more than limit" without the rest.
+    const qint64 first = std::max<qint64>(limit, 0) + 1;
+    return RunCount([first](const QString &fromWhere) {
+        return QStringLiteral("select count(*) from (select first %1 1 as ONE from %2)").arg(first).arg(fromWhere);
+    });
+}
+
+qint64 TZNDBObject::RunCount(const std::function<QString(const QString &fromWhere)> &statement)
+{
     if (!FCountQuery)
         FCountQuery = FProvider->GetZNDBQuery(QString(), false);
     FCountQuery->Dataset().Close();
@@ -231,11 +246,9 @@ int TZNDBObject::GetCount()
         FOpenedByKey = false;
     }
     const QString prefix = QStringLiteral("Fehler in GetCount aufgetreten:");
-    PrepareSideQuery(FCountQuery,
-                     QStringLiteral("select count(*) from ") + FQuerySlave->FromText() + WhereClause(*FQuerySlave),
-                     prefix);
-    int count = 0;
-    OpenSideQuery(*FCountQuery, prefix, [&count](TDataSet &result) { count = result.Fields()[0].AsInteger(); });
+    PrepareSideQuery(FCountQuery, statement(FQuerySlave->FromText() + WhereClause(*FQuerySlave)), prefix);
+    qint64 count = 0;
+    OpenSideQuery(*FCountQuery, prefix, [&count](TDataSet &result) { count = result.Fields()[0].AsLargeInt(); });
     return count;
 }
 

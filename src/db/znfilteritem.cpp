@@ -96,9 +96,9 @@ QString TFilterItem::SQL() const
     else if (ValueType == vtDateTime && Op == foEq)
         text += QStringLiteral(" between :%1 and :%2").arg(NumberedName("ZNFilterVon", n), NumberedName("ZNFilterBis", n));
     else if (ValueType == vtString && MaxLength > 0 && StrValue().size() > MaxLength)
-        text += FilterOpSQL(Op) + QStringLiteral("cast(:%1 as varchar(%2))").arg(NumberedName("ZNFilter", n)).arg(StrValue().size());
+        text += OperatorSQL() + QStringLiteral("cast(:%1 as varchar(%2))").arg(NumberedName("ZNFilter", n)).arg(StrValue().size());
     else
-        text += FilterOpSQL(Op) + u':' + NumberedName("ZNFilter", n);
+        text += OperatorSQL() + u':' + NumberedName("ZNFilter", n);
     return text;
 }
 
@@ -138,12 +138,27 @@ void TFilterItem::SetParam(TParams &params) const
     }
 }
 
+QString TFilterItem::UpperedValue() const { return UpperValue ? AnsiUpperCase(SValue) : SValue; }
+
+bool TFilterItem::BeginsAsStarting() const
+{
+    if (Op != foBegins || ValueType != vtString)
+        return false;
+    const QString value = UpperedValue();
+    return !value.contains(u'%') && !value.contains(u'_');
+}
+
+QString TFilterItem::OperatorSQL() const
+{
+    return BeginsAsStarting() ? QStringLiteral(" starting with ") : FilterOpSQL(Op);
+}
+
 QString TFilterItem::StrValue() const
 {
-    QString value = UpperValue ? AnsiUpperCase(SValue) : SValue;
+    QString value = UpperedValue();
     if (Op == foEnds || Op == foIsIn)
         value.prepend(u'%');
-    if (Op == foBegins || Op == foIsIn)
+    if ((Op == foBegins && !BeginsAsStarting()) || Op == foIsIn)
         value.append(u'%');
     return value;
 }

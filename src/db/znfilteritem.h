@@ -88,6 +88,11 @@ public:
     void SetParam(TParams &params) const;
     // SValue (upper-cased with UpperValue) with the operator's wildcards.
     QString StrValue() const;
+    // A text "begins with" without wildcards of the user's own runs as
+    // "starting with" and its value carries no "%": Firebird uses an index
+    // of the column for that, never for "like" with a parameter, and both
+    // find the same rows.
+    bool BeginsAsStarting() const;
     // The one-line text the editor shows.
     QString GetDisplayName() const;
     // Copies every property and the SQL lines; the position stays.
@@ -96,6 +101,8 @@ public:
 private:
     friend class TFilterItems;
     QString FieldSQL() const;
+    QString OperatorSQL() const;
+    QString UpperedValue() const;
     QString ValueDisplayText() const;
     const TFilterItems *FCollection = nullptr;
 };

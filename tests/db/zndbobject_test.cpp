@@ -161,6 +161,21 @@ TEST_P(TableObject, PagesOfTwentyFive)
     EXPECT_TRUE(adressen->IsEmpty());
 }
 
+// The paging decision reads no further than it needs and is exact below it.
+TEST_P(TableObject, CountUpToStopsBehindTheLimit)
+{
+    AddManyRows(60);
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    const struct {
+        qint64 Limit, Expected;
+    } cases[] = {{0, 1}, {25, 26}, {59, 60}, {60, 60}, {200, 60}};
+    for (const auto &c : cases)
+        EXPECT_EQ(adressen->CountUpTo(c.Limit), c.Expected) << c.Limit;
+    adressen->Set_FltLFdnr(7); // the filter in force counts
+    EXPECT_EQ(adressen->CountUpTo(200), 1);
+    EXPECT_EQ(adressen->GetCount(), 1);
+}
+
 TEST_P(TableObject, KeyListsFollowFilterAndOrder)
 {
     AddThreeRows();

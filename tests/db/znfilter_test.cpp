@@ -59,11 +59,16 @@ TEST(FreeFilter, BeginsWithUpperAndTrim)
     item.UpperField = true;
     item.TrimField = true;
     item.SValue = "Mei";
-    EXPECT_EQ(items.SQL(), "upper(ltrim(rtrim(ADRESSEN.NAME))) like :ZNFilter0");
+    EXPECT_EQ(items.SQL(), "upper(ltrim(rtrim(ADRESSEN.NAME))) starting with :ZNFilter0");
     TParams params;
     MakeParams(items, params);
-    EXPECT_EQ(params.ParamByName("ZNFilter0").AsString(), "Mei%");
+    EXPECT_EQ(params.ParamByName("ZNFilter0").AsString(), "Mei");
     EXPECT_EQ(item.GetDisplayName(), "upper(trim(ADRESSEN.NAME)) beginnt mit Mei");
+    // The user's own wildcards keep "like".
+    item.SValue = "M_i";
+    EXPECT_EQ(items.SQL(), "upper(ltrim(rtrim(ADRESSEN.NAME))) like :ZNFilter0");
+    MakeParams(items, params);
+    EXPECT_EQ(params.ParamByName("ZNFilter0").AsString(), "M_i%");
 }
 
 TEST(FreeFilter, LevelsBecomeBrackets)
@@ -120,8 +125,8 @@ TEST(FreeFilter, EveryValueIsAParameter)
     leer.Link = flOr;
     AddCondition(items, "A", "BILD", vtBlob, foIsNull);
     TFilterItem &kurz = AddCondition(items, "A", "KURZ", vtString, foBegins);
-    kurz.SValue = "abc";
-    kurz.MaxLength = 3; // "abc%" does not fit: cast
+    kurz.SValue = "a_c";
+    kurz.MaxLength = 3; // "a_c%" does not fit: cast
 
     EXPECT_EQ(items.SQL(), "A.DATUM between :ZNFilterVon0 and :ZNFilterBis0 and A.DATUM<=:ZNFilter1"
                            " and A.DATUM>=:ZNFilter2 and A.NOTIZ like :ZNFilter3 and A.AKTIV=:ZNFilter4"
@@ -130,7 +135,7 @@ TEST(FreeFilter, EveryValueIsAParameter)
     TParams params;
     MakeParams(items, params);
     EXPECT_EQ(params.Count(), 9);
-    EXPECT_EQ(params.ParamByName("ZNFilter9").AsString(), "abc%");
+    EXPECT_EQ(params.ParamByName("ZNFilter9").AsString(), "a_c%");
     kurz.MaxLength = 4;
     EXPECT_TRUE(items.SQL().endsWith(" and A.KURZ like :ZNFilter9"));
     EXPECT_EQ(Stamp(params.ParamByName("ZNFilterVon0")), (TSQLTimeStamp{2026, 1, 5, 0, 0, 0, 0}));

@@ -124,6 +124,28 @@ TEST_P(FilterDatabase, TypedSQLIsFoundAsTextAndChangesNothing)
     EXPECT_EQ(Contents(), before);
 }
 
+// "begins with" runs as "starting with" where it can (an index serves it):
+// it finds exactly what the "like" with a trailing "%" finds.
+TEST_P(FilterDatabase, BeginsWithFindsWhatLikeFinds)
+{
+    const char *values[] = {"Mei", "  Mei", "  Meier ", "  Meier  ", "M", "", "Mü", "MÜ", "O'", "M_l", "M%r", "x"};
+    for (const bool upper : {false, true})
+        for (const char *value : values) {
+            SCOPED_TRACE(std::string(value) + (upper ? " upper" : ""));
+            TFilterItems items;
+            TFilterItem &item = Condition(items, "NAME", vtString, foBegins);
+            item.UpperField = item.UpperValue = upper;
+            item.SValue = QString::fromUtf8(value);
+            const QString column = upper ? QStringLiteral("upper(ADRESSEN.NAME)") : QStringLiteral("ADRESSEN.NAME");
+            const int like = Count(column + QStringLiteral(" like :P"), [&](TParams &params) {
+                params.ParamByName(QStringLiteral("P")).SetAsString(item.StrValue().endsWith(u'%')
+                                                                        ? item.StrValue()
+                                                                        : item.StrValue() + u'%');
+            });
+            EXPECT_EQ(Count(items), like);
+        }
+}
+
 TEST_P(FilterDatabase, ConditionsFindTheirRows)
 {
     TFilterItems items;

@@ -3,14 +3,17 @@
 #include "base/zdpaintstylesetting.h"
 #include "base/zdxputils.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QTransform>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -176,6 +179,10 @@ void TzdCustomButton::mouseMoveEvent(QMouseEvent *) { HookMouseMove(); }
 
 void TzdCustomButton::keyPressEvent(QKeyEvent *event)
 {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        Click(); // Enter clicks the focused button
+        return;
+    }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat()) {
             FHot = true;
@@ -231,6 +238,11 @@ TzdXPButton::TzdXPButton(QWidget *parent) : TzdCustomButton(parent)
 {
     resize(75, 23);
     SetPaintStyle(psAuto);
+    // The default look follows the focus anywhere in the window.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (FDefault)
+            update();
+    });
 }
 
 QRandomGenerator &TzdXPButton::DitherRandom()
@@ -278,7 +290,35 @@ void TzdXPButton::SetQuality(TzdQuality quality)
 void TzdXPButton::SetDefault(bool value)
 {
     FDefault = value;
+    delete std::exchange(FReturnKey, nullptr);
+    delete std::exchange(FEnterKey, nullptr);
+    if (value) {
+        // The window's shortcut takes Enter before the focused control sees
+        // it: a focused library button is clicked instead of the default.
+        auto enter = [this] {
+            if (auto *focused = qobject_cast<TzdCustomButton *>(window()->focusWidget()); focused && focused != this)
+                focused->Click();
+            else
+                DialogKey();
+        };
+        FReturnKey = new QShortcut(QKeySequence(Qt::Key_Return), this, enter);
+        FEnterKey = new QShortcut(QKeySequence(Qt::Key_Enter), this, enter);
+    }
     update();
+}
+
+void TzdXPButton::SetCancel(bool value)
+{
+    FCancel = value;
+    delete std::exchange(FEscapeKey, nullptr);
+    if (value)
+        FEscapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { DialogKey(); });
+}
+
+void TzdXPButton::DialogKey()
+{
+    if (isEnabled() && isVisible())
+        Click();
 }
 
 void TzdXPButton::SetGlyph(const QImage &glyph)

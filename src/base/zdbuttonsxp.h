@@ -19,6 +19,7 @@
 #include <functional>
 
 class QRandomGenerator;
+class QShortcut;
 
 enum TzdPaintStyle { psAuto, psWinXP, psWin9x, psCustom };
 enum TzdQuality { bqLow, bqMiddle, bqHigh }; // 8, 16, 32 gradient bands
@@ -97,9 +98,12 @@ public:
     void SetShowFocusRect(bool show);
     TzdQuality Quality() const { return FQuality; }
     void SetQuality(TzdQuality quality);
+    // Enter in the window clicks a Default button while no other library
+    // button has the focus; Escape clicks a Cancel button.
     bool Default() const { return FDefault; }
     void SetDefault(bool value);
-    bool Cancel = false;
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool value);
     const QImage &Glyph() const { return FGlyph; }
     void SetGlyph(const QImage &glyph);
     int NumGlyphs() const { return FNumGlyphs; }
@@ -129,11 +133,17 @@ private:
     void PaintClassic(QPainter &painter);
     void PaintGlyphAndCaption(QPainter &painter);
     QImage CurrentGlyph() const;
+    // A dialog key of the window: the button clicks when it can take the focus.
+    void DialogKey();
 
     TzdPaintStyle FPaintStyle = psAuto;
     bool FShowFocusRect = false;
     TzdQuality FQuality = bqLow;
     bool FDefault = false;
+    bool FCancel = false;
+    QShortcut *FEnterKey = nullptr;
+    QShortcut *FReturnKey = nullptr;
+    QShortcut *FEscapeKey = nullptr;
     QImage FGlyph;
     int FNumGlyphs = 1;
     QImage FFace, FPressedFace, FHotFrame, FFocusFrame;

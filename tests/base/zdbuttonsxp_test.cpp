@@ -5,6 +5,7 @@
 #include "base/zdregistry.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,4 +136,33 @@ TEST(XPButton, GradientBandsAndDitheringFromASeededGenerator)
     EXPECT_EQ(button.PressedFaceBitmap().pixelColor(0, 0), ColorToQColor(ColorToRGB(clBtnFace) == clWhite
                                                                               ? TColor(0xC8D0D4)
                                                                               : ColorToRGB(clBtnFace)));
+}
+
+TEST(XPButton, EnterClicksTheDefaultButtonWhileNoOtherLibraryButtonHasTheFocusEscapeTheCancelButton)
+{
+    QDialog window;
+    auto *edit = new QLineEdit(&window);
+    auto *ok = new TzdXPButton(&window);
+    auto *other = new TzdXPButton(&window);
+    auto *cancel = new TzdXPButton(&window);
+    ok->SetDefault(true);
+    cancel->SetCancel(true);
+    cancel->ModalResult = 2;
+    QStringList clicks;
+    const std::pair<TzdXPButton *, QString> names[] = {{ok, "ok"}, {other, "other"}, {cancel, "cancel"}};
+    for (const auto &[button, name] : names)
+        QObject::connect(button, &QAbstractButton::clicked, [&clicks, name = name] { clicks << name; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    edit->setFocus();
+    EXPECT_TRUE(ok->IsSpecialDrawState(false)); // the default look while an edit has the focus
+    QTest::keyClick(edit, Qt::Key_Return);
+    other->setFocus();
+    EXPECT_FALSE(ok->IsSpecialDrawState(false));
+    QTest::keyClick(other, Qt::Key_Return); // the focused button, not the default one
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(clicks, (QStringList{"ok", "other", "cancel"}));
+    EXPECT_EQ(window.result(), 2);
 }

@@ -478,3 +478,29 @@ TEST_F(FilterTree, AFilterComposedInTheEditorAndSavedInTheTreeReopensTheListWith
     second->Open();
     EXPECT_EQ(reopened, filtered);
 }
+
+TEST_F(FilterTree, DoubleClickEnterAndASingleClickWhenAskedOpenAFilterButNotAFolder)
+{
+    Row(1, 0, QStringLiteral("Kunden"), ftmFolder);
+    Row(2, 1, QStringLiteral("Köln"), 0);
+    Tree->Execute();
+    Tree->resize(300, 300);
+    Tree->show();
+    TZNFilterTreeNode *folder = Tree->FindNode(QStringLiteral("Kunden"));
+    TZNFilterTreeNode *filter = Tree->FindNode(QStringLiteral("Köln"), folder);
+    QWidget *viewport = Tree->Tree()->viewport();
+    auto centre = [this](const TZNFilterTreeNode *node) {
+        return Tree->Tree()->visualItemRect(node->TreeNode).center();
+    };
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre(folder));
+    EXPECT_TRUE(Operations.isEmpty());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, centre(filter));
+    EXPECT_TRUE(Operations.isEmpty()); // one click only selects
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre(filter));
+    EXPECT_EQ(Operations.filter(QStringLiteral("%1:").arg(ftoOpen)).size(), 1);
+    QTest::keyClick(Tree->Tree(), Qt::Key_Return);
+    EXPECT_EQ(Operations.filter(QStringLiteral("%1:").arg(ftoOpen)).size(), 2);
+    Tree->SingleClickOpen = true;
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, centre(filter));
+    EXPECT_EQ(Operations.filter(QStringLiteral("%1:").arg(ftoOpen)).size(), 3);
+}

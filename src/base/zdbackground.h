@@ -9,6 +9,7 @@
 //   auto *background = new TzdBackGround(splash);
 //   background->BkColor().SetColors(clWhite, 0xFEFCFC, fsHorz);
 
+#include "base/imagelist.h"
 #include "base/zdgraphics.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@
 class QPainter;
 class QTimer;
 class QWidget;
-class TImageList;
+
 class TzdBackGround;
 
 // fsHorz: bands across the height, the colour changing from top to bottom;

@@ -10,6 +10,7 @@
 #include "base/znsystem.h"
 #include "companystart.h"
 #include "db/fbembedded.h"
+#include "forms/znfilterfrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     // nobody could answer one, so they stay with the console.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         InstallMsgBoxWindowPresenter();
+    TfrmZNFilter::Install(); // the free filter's editor window
 
     QTextStream out(stdout);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

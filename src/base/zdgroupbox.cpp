@@ -1,7 +1,7 @@
 #include "base/zdgroupbox.h"
 
 #include "base/zdfonts.h"
-#include "base/zdregistry.h"
+#include "base/zdpaintstylesetting.h"
 #include "base/zdxputils.h"
 
 #include <QKeySequence>
@@ -23,25 +23,12 @@ TPaintStyleState &PaintStyleState()
 
 TgbxBorderStyle ReadPaintStyle()
 {
-    TgbxBorderStyle style = gbsAuto;
-    try {
-        TzdRegistry registry;
-        registry.SetRootKey(HKEY_CURRENT_USER);
-        if (!registry.OpenKey(QStringLiteral("Software\\Wendamar\\Components"), true))
-            return style;
-        if (!registry.ValueExists(QStringLiteral("PaintStyle"))) {
-            registry.WriteString(QStringLiteral("PaintStyle"), QStringLiteral("WinXP"));
-            return style;
-        }
-        const QString value = registry.ReadString(QStringLiteral("PaintStyle"));
-        if (value.compare(QStringLiteral("WinXP"), Qt::CaseInsensitive) == 0)
-            style = gbsWinXP;
-        else if (value.compare(QStringLiteral("Win9x"), Qt::CaseInsensitive) == 0)
-            style = gbsSingle;
-    } catch (...) {
-        // A registry that cannot be read leaves the automatic look.
-    }
-    return style;
+    const std::optional<QString> value = ReadPaintStyleSetting();
+    if (value && value->compare(QStringLiteral("WinXP"), Qt::CaseInsensitive) == 0)
+        return gbsWinXP;
+    if (value && value->compare(QStringLiteral("Win9x"), Qt::CaseInsensitive) == 0)
+        return gbsSingle;
+    return gbsAuto;
 }
 
 int TextHeight(const QFont &font)

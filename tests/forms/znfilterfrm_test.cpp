@@ -280,8 +280,9 @@ TEST_F(FilterEditor, WritingLimitsOperatorsAndTakesTheValueByType)
     form.cbxUpperField->setChecked(true);
     form.comValue->setEditText(QStringLiteral("Mül"));
     ChooseOp(form, foBegins);
-    EXPECT_EQ(form.CurrentItem()->SQL(), QStringLiteral("upper(ADRESSEN.NAME) like :ZNFilter0"));
-    EXPECT_EQ(form.CurrentItem()->StrValue(), QStringLiteral("Mül%"));
+    // A begins-with without wildcards of the user's own runs as "starting with", which can use an index.
+    EXPECT_EQ(form.CurrentItem()->SQL(), QStringLiteral("upper(ADRESSEN.NAME) starting with :ZNFilter0"));
+    EXPECT_EQ(form.CurrentItem()->StrValue(), QStringLiteral("Mül"));
     // Switching to a number field drops the text-only options.
     form.ChooseField(&Offered(QStringLiteral("KUNDENNR")));
     EXPECT_FALSE(form.CurrentItem()->UpperField);

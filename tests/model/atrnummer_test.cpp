@@ -1,13 +1,16 @@
 // Document numbers and the placeholder texts of the posting: the ranges of
 // the kinds, a taken number skipped and never reused, a kind without range;
 // the voucher and booking-text templates over a document and a position;
-// and one document's way from its number through its open item and payment
-// to its booking line in the archive and back.
+// the shared objects of the posting unit; and one document's way from its
+// number through its open item and payment to its booking line in the
+// archive and back.
 
 #include "documentfixture.h"
 
 #include "base/zndb.h"
 #include "db/sqlgenerator.h"
+#include "base/assertion.h"
+#include "model/atrlib.h"
 #include "model/atrnummer.h"
 #include "model/btobj.h"
 #include "model/fibuarchivieren.h"
@@ -142,4 +145,24 @@ TEST_F(Numbers, DocumentOpenItemPaymentAndBookingLine)
                                     "join FIBU F on F.AUFTRAGLFDNR=A.LFDNR")),
               QStringList{QStringLiteral("4712|A|119.000000|119.000000|AR4712|AB")});
     EXPECT_EQ(Count(QStringLiteral("select count(*) from FIBUARCHIV")), 0);
+}
+
+TEST_F(Numbers, SharedPostingObjects)
+{
+    AtrlibDestroy(); // nothing to give back yet
+    EXPECT_FALSE(AtrlibExists());
+    EXPECT_THROW(AtrlibArtbuch(), EAssertionFailed);
+    AtrlibCreate(Data->Provider());
+    ASSERT_TRUE(AtrlibExists());
+    for (const TZNDBObject *object : {static_cast<const TZNDBObject *>(&AtrlibLagerBestand()),
+                                      static_cast<const TZNDBObject *>(&AtrlibArtbuch())})
+        EXPECT_TRUE(object->AutoTransaction && object->AutoLock && object->AutoRefresh);
+    EXPECT_FALSE(LetztesZahlungsdatum().isValid());
+    LetztesZahlungsdatum() = QDateTime(QDate(2025, 5, 6), QTime(0, 0));
+    // Created again (a company switch), the objects start afresh.
+    AtrlibCreate(Data->Provider());
+    EXPECT_FALSE(LetztesZahlungsdatum().isValid());
+    AtrlibDestroy();
+    AtrlibDestroy();
+    EXPECT_FALSE(AtrlibExists());
 }

@@ -4,6 +4,7 @@
 #include "base/zndb.h"
 #include "db/sqlsingleds.h"
 #include "model/btobj.h"
+#include "model/datumsteile.h"
 #include "model/filtersource.h"
 #include "model/lfdnrfilter.h"
 #include "schema/btobjmodell.h"
@@ -245,12 +246,7 @@ void TCustomAtrBst::DoBeforePost()
 // of the old day numbers, 30.12.1899.
 void TCustomAtrBst::SetDerivedDateFields()
 {
-    const QDateTime datum = Get_DATUM();
-    const QDate date = datum.isValid() ? datum.date() : QDate(1899, 12, 30);
-    Set_JAHR(date.year());
-    Set_MONAT(date.month());
-    Set_WOCHE(date.weekNumber());
-    Set_QUARTAL(QuartalOf(date));
+    SetDatumsteile(*this, Get_DATUM());
 }
 
 void TCustomAtrBst::Post()

@@ -4,6 +4,7 @@
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "db/zndbobject.h"
+#include "model/btobj.h"
 #include "model/modelcontext.h"
 #include "model/stsatzobj.h"
 #include "schema/landart.h"

@@ -1,9 +1,11 @@
 #include "forms/znbasemdifrm.h"
 
 #include "base/zdtaskbutton.h"
+#include "base/zdmsgbox.h"
 #include "db/vavoraror.h"
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
+#include "schema/dmbtkv.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -263,4 +265,71 @@ TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, qint64 lf
     const auto leaveOpen = qScopeGuard([window] { window->FInOpen = false; });
     window->OpenMDIDialog(lfdnr);
     return window;
+}
+
+int TfrmZNBaseMDI::GetTimerTicks(int kind)
+{
+    constexpr int kMainTimerInterval = 250;
+    switch (kind) {
+    case 0:
+        return 0;
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+        return 2000 / kMainTimerInterval;
+    case 2:
+        return 1000 / kMainTimerInterval;
+    case 4:
+        return 4000 / kMainTimerInterval;
+    default:
+        ShowMessage(QStringLiteral("GetTimerTicks: unbekannt"));
+        return 0;
+    }
+}
+
+void TfrmZNBaseMDI::SetTimerAlarm(int kind)
+{
+    FAlarmTicks = GetTimerTicks(kind);
+}
+
+void TfrmZNBaseMDI::SetButtonRefreshTimer(int kind)
+{
+    FButtonRefreshTicks = GetTimerTicks(kind);
+}
+
+void TfrmZNBaseMDI::SetDataRefreshTimer(int kind)
+{
+    FDataRefreshTicks = GetTimerTicks(kind);
+}
+
+namespace {
+
+// Counts one countdown down; true when it has just run out.
+bool MDICountDown(int &ticks)
+{
+    if (ticks <= 0)
+        return false;
+    return --ticks == 0;
+}
+
+} // namespace
+
+void TfrmZNBaseMDI::TimerTick()
+{
+    if (MDICountDown(FAlarmTicks))
+        TimerAlarm();
+    if (MDICountDown(FButtonRefreshTicks))
+        ButtonRefreshTimer();
+    if (MDICountDown(FDataRefreshTicks))
+        DataRefreshTimer();
+}
+
+void AllTimerTick()
+{
+    if (dmBTKV)
+        dmBTKV->HeartBeat();
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *list = qobject_cast<TfrmZNBaseMDI *>(form.data()))
+            list->TimerTick();
 }

@@ -64,10 +64,25 @@ public:
     virtual void RcvAuswahlCancel(TfrmZNBaseMDI *sender);
     virtual void RcvClose(TfrmZNBaseMDI *sender);
 
+    // Countdowns in main-timer ticks (250 ms), 0 stopped; each runs once:
+    // a hook that wants repetition sets its countdown again. Kinds: 0 stop,
+    // 1 and 3: 2 s, 2: 1 s, 4: 4 s, 5 (data refresh) as 1, 6 (button
+    // refresh) as 3.
+    virtual void SetTimerAlarm(int kind);
+    virtual void SetButtonRefreshTimer(int kind);
+    virtual void SetDataRefreshTimer(int kind);
+    static int GetTimerTicks(int kind);
+    // One main-timer tick: counts the three countdowns down.
+    virtual void TimerTick();
+
     // Before the creation steps: the factories decide it from the caller.
     void SetNormalWindow(bool normal) { FNormalWindow = normal; }
 
 protected:
+    virtual void TimerAlarm() {}
+    virtual void ButtonRefreshTimer() {}
+    virtual void DataRefreshTimer() {}
+
     void StartCreate() override;
     void StartDestroy() override;
     void changeEvent(QEvent *event) override;
@@ -86,6 +101,9 @@ private:
     bool FIsDialog = false;
     bool FNormalWindow = false;
     bool FReEnableCaller = false;
+    int FAlarmTicks = 0;
+    int FButtonRefreshTicks = 0;
+    int FDataRefreshTicks = 0;
     quint8 FMode = 0;
     quint8 FDialogMode = 0;
 };
@@ -96,5 +114,8 @@ T *GetMDIForm(TfrmZNBase *caller, quint8 mode = 0, qint64 lfdnr = 0, bool forceN
 {
     return static_cast<T *>(GetMDIForm(TFormClass::Of<T>(), caller, mode, lfdnr, forceNew));
 }
+// The main timer's tick: the data module's keep-alive, then the countdowns of
+// every open list window in creation order.
+void AllTimerTick();
 // Dialog modes: 0 show, 1 change, 2 new.
 TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, qint64 lfdnr, quint8 dialogMode);

@@ -2,6 +2,7 @@
 // made, the caller relation of dialogs and selections, and the task-bar
 // button that follows its window.
 
+#include "base/zdmsgboxscript.h"
 #include "base/zdtaskbutton.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
@@ -41,6 +42,18 @@ public:
         ListJournal() << QStringLiteral("Abbruch von ") + sender->objectName();
     }
     void RcvClose(TfrmZNBaseMDI *sender) override { ListJournal() << QStringLiteral("Zu: ") + sender->objectName(); }
+};
+
+// Counts the countdowns that ran out.
+class TfrmTicker : public TfrmZNBaseMDI {
+    Q_OBJECT
+public:
+    int Alarms = 0;
+    int DataRefreshes = 0;
+
+protected:
+    void TimerAlarm() override { ++Alarms; }
+    void DataRefreshTimer() override { ++DataRefreshes; }
 };
 
 class TfrmArtikel : public TfrmZNBaseMDI {
@@ -191,6 +204,31 @@ TEST_F(ListWindow, TheTaskButtonFollowsItsWindow)
     window->close();
     FlushClosedWindows();
     EXPECT_TRUE(button.isNull());
+}
+
+TEST_F(ListWindow, ACountdownRunsOnceWhenItsTicksAreDone)
+{
+    TfrmTicker *ticker = GetMDIForm<TfrmTicker>(nullptr);
+    ticker->SetDataRefreshTimer(5);
+    ticker->SetTimerAlarm(2);
+    for (int tick = 1; tick <= 7; ++tick)
+        AllTimerTick();
+    EXPECT_EQ(ticker->Alarms, 1); // 4 ticks
+    EXPECT_EQ(ticker->DataRefreshes, 0);
+    AllTimerTick();
+    EXPECT_EQ(ticker->DataRefreshes, 1);
+    for (int tick = 0; tick < 20; ++tick)
+        AllTimerTick();
+    EXPECT_EQ(ticker->DataRefreshes, 1);
+    EXPECT_EQ(ticker->Alarms, 1);
+
+    const std::pair<int, int> kinds[] = {{0, 0}, {1, 8}, {2, 4}, {3, 8}, {4, 16}, {5, 8}, {6, 8}};
+    for (const auto &[kind, ticks] : kinds)
+        EXPECT_EQ(TfrmZNBaseMDI::GetTimerTicks(kind), ticks) << kind;
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("GetTimerTicks: unbekannt"));
+    EXPECT_EQ(TfrmZNBaseMDI::GetTimerTicks(7), 0);
+    EXPECT_EQ(answers.Remaining(), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "db/vavoraror.h"
 #include "db/zncurrentwindow.h"
 #include "forms/znbasefra.h"
+#include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
 #include "forms/znformrights.h"
 
@@ -86,6 +87,14 @@ public:
 protected:
     void StartCreate() override { BaseFormJournal() << QStringLiteral("frame StartCreate"); }
     void StartDestroy() override { BaseFormJournal() << QStringLiteral("frame StartDestroy"); }
+};
+
+class TdmRecorder : public TdmZNBase {
+    Q_OBJECT
+public:
+    QString Name;
+    explicit TdmRecorder(const QString &name) : Name(name) {}
+    void LoadSetupData() override { BaseFormJournal() << Name; }
 };
 
 // A dialog that presses one of its buttons as soon as it is shown modally.
@@ -228,6 +237,19 @@ TEST_F(BaseForm, FormMessagesReachTheOpenWindowsInCreationOrder)
     EXPECT_FALSE(SendFormClassMessage(child.get(), TFormClass::Of<TfrmRecorderChild>(), 5));
     child.reset();
     EXPECT_FALSE(SendFormClassMessage(nullptr, TFormClass::Of<TfrmRecorder>(), 5));
+}
+
+TEST_F(BaseForm, DataModulesReloadTheirSettingsOnMessageOne)
+{
+    TdmRecorder first(QStringLiteral("eins"));
+    auto second = std::make_unique<TdmRecorder>(QStringLiteral("zwei"));
+    TdmRecorder third(QStringLiteral("drei"));
+    SendDatamoduleMessage(nullptr, fmLoadSetupData);
+    SendDatamoduleMessage(&third, fmLoadSetupData);
+    SendDatamoduleMessage(nullptr, fmDropEditMode); // not a data module's code
+    second.reset();
+    SendDatamoduleMessage(nullptr, fmLoadSetupData);
+    EXPECT_EQ(BaseFormJournal(), QStringList({"eins", "zwei", "drei", "eins", "zwei", "eins", "drei"}));
 }
 
 TEST_F(BaseForm, ADeferredDeleteRunsTheDestructionHook)

@@ -1,0 +1,13 @@
+#pragma once
+// TfrmZNBaseDialog: the base of the program's dialogs; a base window with a
+// dialog frame, centred on the screen. Dialogs are opened with
+// CreateBaseForm or SimpleShowModal and close through the OK, cancel and
+// close actions of the base window.
+
+#include "forms/znbasefrm.h"
+
+class TfrmZNBaseDialog : public TfrmZNBase {
+    Q_OBJECT
+public:
+    explicit TfrmZNBaseDialog(QWidget *parent = nullptr);
+};

@@ -1,0 +1,121 @@
+#pragma once
+// TfrmZNBaseMDI: the base of the list and edit windows. A list window is a
+// child of the main window's MDI area; it opens as an ordinary top-level
+// window when the window that opens it (its caller) is not an MDI window, a
+// modal dialog for instance.
+//
+// Two factories open list windows. GetMDIForm brings an open window of the
+// class to the front instead of making a second one (unless ForceNew), but
+// never one that is disabled, opened for another caller or opened from a
+// modal dialog; mode 1 only creates or raises, every other mode prepares and
+// opens the window (PrepareMDIForm, OpenMDIForm). GetMDIDialog always makes a
+// new window working as a dialog for its caller, which stays disabled until
+// the dialog is gone.
+//
+// Selection: a window that needs a record opens a list and calls Auswahl on
+// it; the list disables the requester until a record is chosen (RcvAuswahl)
+// or the list closes without one (RcvAuswahlCancel).
+//
+// A list window is freed when it closes.
+
+#include "base/zdtaskbutton.h"
+#include "forms/znbasefrm.h"
+
+#include <QPointer>
+
+class TZNDBObject;
+
+
+class TfrmZNBaseMDI : public TfrmZNBase {
+    Q_OBJECT
+public:
+    explicit TfrmZNBaseMDI(QWidget *parent = nullptr);
+    ~TfrmZNBaseMDI() override;
+
+    // False refuses opening the class.
+    static bool CanUseFormular() { return true; }
+
+    TfrmZNBase *Caller() const { return FCaller; }
+    TfrmZNBaseMDI *SelectionCaller() const { return FSelectionCaller; }
+    bool IsDialog() const { return FIsDialog; }
+    bool IsNormalWindow() const { return FNormalWindow; }
+    bool OpenedAsForm() const { return FOpenedAsForm; }
+    bool InOpen() const { return FInOpen; }
+    quint8 Mode() const { return FMode; }
+    quint8 DialogMode() const { return FDialogMode; }
+    TzdTaskButton *TaskButton() const { return FTaskButton; }
+
+    // True when the caller is set and is the main window or still open.
+    bool ExistsParent() const;
+    // Puts the window into selection mode for requester; nothing when it
+    // already serves one.
+    void Auswahl(TfrmZNBaseMDI *requester);
+    // Chooses the current record for the selection caller and closes.
+    void ChooseSelection(TZNDBObject *chosen);
+
+    virtual void PrepareMDIForm(TfrmZNBase *caller, quint8 mode);
+    // Descendants open their data; the base shows a top-level window.
+    virtual void OpenMDIForm(qint64 lfdnr);
+    virtual void PrepareMDIDialog(TfrmZNBase *caller, quint8 dialogMode);
+    virtual void OpenMDIDialog(qint64 lfdnr);
+
+    // Call-backs to a caller or requester.
+    virtual void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen);
+    virtual void RcvAuswahlCancel(TfrmZNBaseMDI *sender);
+    virtual void RcvClose(TfrmZNBaseMDI *sender);
+
+    // Countdowns in main-timer ticks (250 ms), 0 stopped; each runs once:
+    // a hook that wants repetition sets its countdown again. Kinds: 0 stop,
+    // 1 and 3: 2 s, 2: 1 s, 4: 4 s, 5 (data refresh) as 1, 6 (button
+    // refresh) as 3.
+    virtual void SetTimerAlarm(int kind);
+    virtual void SetButtonRefreshTimer(int kind);
+    virtual void SetDataRefreshTimer(int kind);
+    static int GetTimerTicks(int kind);
+    // One main-timer tick: counts the three countdowns down.
+    virtual void TimerTick();
+
+    // Before the creation steps: the factories decide it from the caller.
+    void SetNormalWindow(bool normal) { FNormalWindow = normal; }
+
+protected:
+    virtual void TimerAlarm() {}
+    virtual void ButtonRefreshTimer() {}
+    virtual void DataRefreshTimer() {}
+
+    void StartCreate() override;
+    void StartDestroy() override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend TfrmZNBaseMDI *GetMDIForm(const TFormClass &, TfrmZNBase *, quint8, qint64, bool);
+    friend TfrmZNBaseMDI *GetMDIDialog(const TFormClass &, TfrmZNBase *, qint64, quint8);
+    void PrepareAndOpen(TfrmZNBase *caller, quint8 mode, qint64 lfdnr);
+    void CreateTaskButton();
+
+    QPointer<TfrmZNBase> FCaller;
+    QPointer<TfrmZNBaseMDI> FSelectionCaller;
+    QPointer<TzdTaskButton> FTaskButton;
+    bool FOpenedAsForm = false;
+    bool FInOpen = false;
+    bool FIsDialog = false;
+    bool FNormalWindow = false;
+    bool FReEnableCaller = false;
+    int FAlarmTicks = 0;
+    int FButtonRefreshTicks = 0;
+    int FDataRefreshTicks = 0;
+    quint8 FMode = 0;
+    quint8 FDialogMode = 0;
+};
+
+TfrmZNBaseMDI *GetMDIForm(const TFormClass &cls, TfrmZNBase *caller, quint8 mode, qint64 lfdnr, bool forceNew);
+template <class T>
+T *GetMDIForm(TfrmZNBase *caller, quint8 mode = 0, qint64 lfdnr = 0, bool forceNew = false)
+{
+    return static_cast<T *>(GetMDIForm(TFormClass::Of<T>(), caller, mode, lfdnr, forceNew));
+}
+// The main timer's tick: the data module's keep-alive, then the countdowns of
+// every open list window in creation order.
+void AllTimerTick();
+// Dialog modes: 0 show, 1 change, 2 new.
+TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, qint64 lfdnr, quint8 dialogMode);

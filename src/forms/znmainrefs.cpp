@@ -1,0 +1,7 @@
+#include "forms/znmainrefs.h"
+
+TMainWindowRefs &MainWindowRefs()
+{
+    static TMainWindowRefs refs;
+    return refs;
+}

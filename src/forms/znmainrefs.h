@@ -1,0 +1,20 @@
+#pragma once
+// What the list windows need of the main window, which belongs to the program
+// shell above this library: the shell sets these references when its main
+// window is made and clears them when it goes. Without them (a test, a tool)
+// list windows open as ordinary top-level windows without a task-bar button.
+
+#include <QPointer>
+
+class QMdiArea;
+class QWidget;
+
+struct TMainWindowRefs {
+    QPointer<QWidget> MainWindow;
+    // Where list windows open as children; none: top-level windows.
+    QPointer<QMdiArea> MdiArea;
+    // The strip that holds the task-bar buttons of the open list windows.
+    QPointer<QWidget> Taskbar;
+};
+
+TMainWindowRefs &MainWindowRefs();

@@ -575,6 +575,12 @@ TEST_P(QuerySlaveDB, FullTextSearchBindsTheWordsAsParameters)
     EXPECT_EQ(find(Model->GenVolltextsuche(QStringLiteral("mutter m4"), true, QString(), QString(), -1)),
               QList<int>({11}));
 
+    // A word as long as the column, with the wildcards around it, and a blank inside a word.
+    EXPECT_EQ(find(Model->GenVolltextsuche(QString(20, u'4'), true, QStringLiteral("%"), QStringLiteral("%"), 0)),
+              QList<int>());
+    EXPECT_EQ(find(Model->GenVolltextsuche(QStringLiteral("e m"), true, QStringLiteral("%"), QStringLiteral("%"), -1)),
+              QList<int>({10}));
+
     // Dates are searched in the time-stamp columns.
     const TZNVolltextsuche byDate =
         Model->GenVolltextsuche(QStringLiteral("2.3.2024 11:00"), true, QString(), QString(), 0);

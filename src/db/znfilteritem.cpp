@@ -2,6 +2,7 @@
 
 #include "base/formatsettings.h"
 #include "base/zdstr.h"
+#include "db/sqltrim.h"
 #include "db/sqltimestamp.h"
 #include "db/znfilteritems.h"
 
@@ -71,16 +72,12 @@ QString TFilterItem::FieldSQL() const
     QString text;
     if (NotOp)
         text += QStringLiteral("not ");
-    if (UpperField)
-        text += QStringLiteral("upper(");
+    QString column = TableName + u'.' + FieldName;
     if (TrimField)
-        text += QStringLiteral("ltrim(rtrim(");
-    text += TableName + u'.' + FieldName;
-    if (TrimField)
-        text += QStringLiteral("))");
+        column = TrimmedSQL(column);
     if (UpperField)
-        text += u')';
-    return text;
+        column = QStringLiteral("upper(%1)").arg(column);
+    return text + column;
 }
 
 QString TFilterItem::SQL() const

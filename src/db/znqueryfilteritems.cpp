@@ -3,6 +3,7 @@
 #include "base/stringlist.h"
 #include "base/zdstr.h"
 #include "db/sqltimestamp.h"
+#include "db/sqltrim.h"
 #include "db/znfiltererror.h"
 #include "db/znfiltervalues.h"
 #include "db/znqueryfilterlist.h"
@@ -13,11 +14,6 @@ QString Quoted(const QString &text) { return QStringLiteral("\"%1\"").arg(text);
 
 // The user's own wildcards of a like pattern.
 bool HasLikeWildcards(const QString &value) { return value.contains(u'%') || value.contains(u'_'); }
-
-QString CastParam(const QString &paramName, qsizetype length)
-{
-    return QStringLiteral("cast(:%1 as varchar(%2))").arg(paramName).arg(qMax<qsizetype>(length, 1));
-}
 
 bool FitsColumn(qsizetype length, int size) { return size > 0 && length <= size; }
 
@@ -114,9 +110,9 @@ TZNQueryFilterStringItem::TPlan TZNQueryFilterStringItem::Plan(int filterart) co
     else if (filterart == 2 && !isLike && wrap == cwTrimUpper)
         wrap = cwTrim;
     switch (wrap) {
-    case cwTrim: plan.ColumnText = QStringLiteral("rtrim(ltrim(%1))").arg(Column()); break;
+    case cwTrim: plan.ColumnText = TrimmedSQL(Column()); break;
     case cwUpper: plan.ColumnText = QStringLiteral("upper(%1)").arg(Column()); break;
-    case cwTrimUpper: plan.ColumnText = QStringLiteral("rtrim(ltrim(upper(%1)))").arg(Column()); break;
+    case cwTrimUpper: plan.ColumnText = TrimmedSQL(QStringLiteral("upper(%1)").arg(Column())); break;
     default: plan.ColumnText = Column(); break;
     }
 
@@ -166,7 +162,7 @@ QString TZNQueryFilterStringItem::getFilter(int filterart) const
             operand.append(QStringLiteral("||'%'"));
         break;
     case TZNFilterParamMode::pmCastParam:
-        operand = CastParam(ParamName(), plan.Leading.size() + plan.Value.size() + plan.Trailing.size());
+        operand = CastTextParam(ParamName(), plan.Leading.size() + plan.Value.size() + plan.Trailing.size());
         break;
     }
     return plan.ColumnText + plan.Operator + operand;
@@ -234,7 +230,7 @@ QString TZNQueryFilterSimpleStringItem::getFilter(int) const
     if (!IsSet())
         return QString();
     const QString operand =
-        ParamMode() == TZNFilterParamMode::pmParam ? u':' + ParamName() : CastParam(ParamName(), FValue.size());
+        ParamMode() == TZNFilterParamMode::pmParam ? u':' + ParamName() : CastTextParam(ParamName(), FValue.size());
     return Column() + u'=' + operand;
 }
 

@@ -3,6 +3,7 @@
 // values only, so whatever the user types cannot change the statement.
 
 #include "base/zdstr.h"
+#include "db/sqltrim.h"
 #include "db/znmetaconnection.h"
 #include "db/znmetatable.h"
 #include "db/znquery.h"
@@ -95,10 +96,14 @@ TZNVolltextsuche TZNQuery::GenVolltextsuche(const QString &text, bool onlyModelF
                              + params.Reference(memoParam, text);
                 break;
             case znftVarchar:
-                if (schemaField.Size >= upper.size())
-                    terms << QStringLiteral("rtrim(ltrim(upper(%1)))").arg(column)
-                                 + (wildcards ? QStringLiteral(" like ") + params.Reference(varcharParam, prefix + upper + suffix)
-                                              : u'=' + params.Reference(varcharParam, upper));
+                if (schemaField.Size >= upper.size()) {
+                    const QString value = wildcards ? prefix + upper + suffix : upper;
+                    QString operand = params.Reference(varcharParam, value);
+                    if (value.size() > schemaField.Size) // the wildcards around a word as long as the column
+                        operand = CastTextParam(varcharParam, value.size());
+                    terms << TrimmedSQL(QStringLiteral("upper(%1)").arg(column))
+                                 + (wildcards ? QStringLiteral(" like ") : QStringLiteral("=")) + operand;
+                }
                 break;
             case znftTimestamp:
                 if (date.isValid())

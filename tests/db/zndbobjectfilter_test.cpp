@@ -115,8 +115,8 @@ TEST_F(ObjectSQL, TheSelectOfEveryFilterWordForWord)
                        "and ADRESSEN.GEAENDERTAM<=:GEAENDERTAMBIS and ADRESSEN.ANGELEGTAM>=:ANGELEGTAMVON and "
                        "ADRESSEN.ANGELEGTAM<=:ANGELEGTAMBIS and (ADRESSEN.ORT='Berlin') and (")
         + items.SQL()
-        + QStringLiteral(") and (rtrim(ltrim(upper(ADRESSEN.NAME)))=:VOLLTEXT0 or rtrim(ltrim(upper(ADRESSEN.ORT)))="
-                         ":VOLLTEXT0 or ADRESSEN.NOTIZ=:VOLLTEXT1 or rtrim(ltrim(upper(G.BEZEICHNUNG)))=:VOLLTEXT0) and ")
+        + QStringLiteral(") and (trim(coalesce(upper(ADRESSEN.NAME), ''))=:VOLLTEXT0 or trim(coalesce(upper(ADRESSEN.ORT), ''))="
+                         ":VOLLTEXT0 or ADRESSEN.NOTIZ=:VOLLTEXT1 or trim(coalesce(upper(G.BEZEICHNUNG), ''))=:VOLLTEXT0) and ")
         + adressen->FilterList().getFilter(0);
     EXPECT_EQ(Statement(&adressen->ZNDBQuery()), QStringLiteral("select first 10 skip 20 ") + kFields
                                                      + QStringLiteral(" from ") + kFrom + QStringLiteral(" where ")

@@ -59,14 +59,14 @@ TEST(FreeFilter, BeginsWithUpperAndTrim)
     item.UpperField = true;
     item.TrimField = true;
     item.SValue = "Mei";
-    EXPECT_EQ(items.SQL(), "upper(ltrim(rtrim(ADRESSEN.NAME))) starting with :ZNFilter0");
+    EXPECT_EQ(items.SQL(), "upper(trim(coalesce(ADRESSEN.NAME, ''))) starting with :ZNFilter0");
     TParams params;
     MakeParams(items, params);
     EXPECT_EQ(params.ParamByName("ZNFilter0").AsString(), "Mei");
     EXPECT_EQ(item.GetDisplayName(), "upper(trim(ADRESSEN.NAME)) beginnt mit Mei");
     // The user's own wildcards keep "like".
     item.SValue = "M_i";
-    EXPECT_EQ(items.SQL(), "upper(ltrim(rtrim(ADRESSEN.NAME))) like :ZNFilter0");
+    EXPECT_EQ(items.SQL(), "upper(trim(coalesce(ADRESSEN.NAME, ''))) like :ZNFilter0");
     MakeParams(items, params);
     EXPECT_EQ(params.ParamByName("ZNFilter0").AsString(), "M_i%");
 }

@@ -196,4 +196,83 @@ TEST_P(FilterDatabase, ConditionsFindTheirRows)
     EXPECT_EQ(Count(list, 0), 1);
 }
 
+// Trimmed columns: what the trimmed and upper-cased searches find, row by
+// row, for the values that tell trimming implementations apart (NULL, empty,
+// blanks only, inner blanks, umlauts, a value as long as the column).
+TEST_P(FilterDatabase, TrimmedSearchesFindTheirRows)
+{
+    Set.Provider().ExecSQLWithTransaction(QString::fromUtf8(
+        "insert into ADRESSEN (LFDNR, NAME) select 4, null from RDB$DATABASE union all select 5, '' from RDB$DATABASE"
+        " union all select 6, '   ' from RDB$DATABASE union all select 7, ' müller  ' from RDB$DATABASE"
+        " union all select 8, 'MÜLLER' from RDB$DATABASE union all select 9, 'a b' from RDB$DATABASE"
+        " union all select 10, '  xxxxxxxxxxxxxxxyy' from RDB$DATABASE union all select 11, 'Straße' from RDB$DATABASE"));
+    auto keys = [this](const QString &condition, const std::function<void(TParams &)> &setParams) {
+        std::unique_ptr<TZNDBQuery> query = Set.Provider().GetZNDBQuery(
+            QStringLiteral("select LFDNR from ADRESSEN where (") + condition + QStringLiteral(") order by LFDNR"),
+            false);
+        setParams(query->Params());
+        query->Dataset().Open();
+        QList<int> found;
+        for (; !query->Dataset().Eof(); query->Dataset().Next())
+            found << query->Dataset().Fields()[0].AsInteger();
+        query->Dataset().Close();
+        return found;
+    };
+    using I = TZNQueryFilterStringItem;
+    struct TCase {
+        const char *value;
+        int wrap;
+        int filterart;
+        QList<int> found;
+    };
+    const TCase cases[] = {
+        {"meier", I::cwTrimUpper, 0, {1}},
+        {"Meier", I::cwTrim, 0, {1}},
+        {"meier", I::cwTrim, 0, {}},
+        {"müller", I::cwTrimUpper, 0, {3, 7, 8}},
+        {"Müller", I::cwTrim, 0, {3}},
+        {"mü", I::cwTrimUpper, 1, {3, 7, 8}},
+        {"ÜLL", I::cwTrimUpper, 2, {3, 7, 8}},
+        {"ller", I::cwTrim, 3, {3, 7}},
+        {"a b", I::cwTrimUpper, 0, {9}},
+        {"xxxxxxxxxxxxxxxyy", I::cwTrimUpper, 0, {10}},
+        {"xxxxxxxxxxxxxxxyy", I::cwTrimUpper, 3, {10}},
+        {"xxxxxxxxxxxxxxxyy", I::cwTrim, 2, {10}},
+        {"STRASSE", I::cwTrimUpper, 0, {}},
+        {"straße", I::cwTrimUpper, 0, {11}},
+        {"%", I::cwTrimUpper, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"%%", I::cwTrim, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"_", I::cwTrim, 0, {}},
+        {"%r", I::cwTrimUpper, 0, {1, 3, 7, 8}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " wrap " + std::to_string(c.wrap) + " art " + std::to_string(c.filterart));
+        TZNQueryFilterList list;
+        list.Add("ADRESSEN", "NAME", 20, c.wrap, c.wrap == I::cwTrim ? I::vpTrim : I::vpTrimUpper)
+            ->Set_Value(QString::fromUtf8(c.value));
+        EXPECT_EQ(keys(list.getFilter(c.filterart),
+                       [&](TParams &params) { list.SetParameter(params, c.filterart); }),
+                  c.found);
+    }
+
+    // Saved filters on a trimmed column: a trimmed column is never NULL (NULL
+    // trims to the empty text), so it is not empty and differs from any text.
+    TFilterItems items;
+    TFilterItem &name = Condition(items, "NAME", vtString, foIsNull);
+    name.TrimField = true;
+    const auto savedFilter = [&] { return keys(items.SQL(), [&](TParams &params) { items.SetParams(params); }); };
+    EXPECT_EQ(savedFilter(), QList<int>());
+    name.Op = foNE;
+    name.SValue = QStringLiteral("Meier");
+    EXPECT_EQ(savedFilter(), QList<int>({2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    name.Op = foEq;
+    name.UpperField = name.UpperValue = true;
+    name.SValue = QString::fromUtf8("müller");
+    EXPECT_EQ(savedFilter(), QList<int>({3, 7, 8}));
+    name.Op = foBegins;
+    name.SValue = QStringLiteral("xx");
+    name.MaxLength = 20;
+    EXPECT_EQ(savedFilter(), QList<int>({10}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLayers, FilterDatabase, ::testing::Values("IBObjects", "DBExpress"));

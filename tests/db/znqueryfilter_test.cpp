@@ -37,15 +37,15 @@ TEST(ZNQueryFilterString, ConditionAndParameterByFilterKind)
 {
     using I = TZNQueryFilterStringItem;
     const TStringCase cases[] = {
-        {"Mei", 40, I::cwTrimUpper, I::vpTrimUpper, 0, "rtrim(ltrim(upper(ADRESSEN.NAME)))=:NAME", "MEI"},
-        {" Mei ", 40, I::cwTrimUpper, I::vpTrimUpper, 1, "rtrim(ltrim(upper(ADRESSEN.NAME))) starting with :NAME", "MEI"},
+        {"Mei", 40, I::cwTrimUpper, I::vpTrimUpper, 0, "trim(coalesce(upper(ADRESSEN.NAME), ''))=:NAME", "MEI"},
+        {" Mei ", 40, I::cwTrimUpper, I::vpTrimUpper, 1, "trim(coalesce(upper(ADRESSEN.NAME), '')) starting with :NAME", "MEI"},
         // "containing" ignores case already: the upper() around the column goes.
-        {"Mei", 40, I::cwTrimUpper, I::vpTrimUpper, 2, "rtrim(ltrim(ADRESSEN.NAME)) containing :NAME", "MEI"},
+        {"Mei", 40, I::cwTrimUpper, I::vpTrimUpper, 2, "trim(coalesce(ADRESSEN.NAME, '')) containing :NAME", "MEI"},
         {"Mei", 40, I::cwUpper, I::vpAsEntered, 2, "ADRESSEN.NAME containing :NAME", "Mei"},
-        {"Mei", 40, I::cwTrim, I::vpTrim, 3, "rtrim(ltrim(ADRESSEN.NAME)) like :NAME", "%Mei"},
+        {"Mei", 40, I::cwTrim, I::vpTrim, 3, "trim(coalesce(ADRESSEN.NAME, '')) like :NAME", "%Mei"},
         // The user's own wildcards make it a like search that keeps upper().
-        {"M%er", 40, I::cwTrimUpper, I::vpUpper, 0, "rtrim(ltrim(upper(ADRESSEN.NAME))) like :NAME", "M%ER"},
-        {"M_er", 40, I::cwTrimUpper, I::vpUpper, 2, "rtrim(ltrim(upper(ADRESSEN.NAME))) like :NAME", "%M_ER%"},
+        {"M%er", 40, I::cwTrimUpper, I::vpUpper, 0, "trim(coalesce(upper(ADRESSEN.NAME), '')) like :NAME", "M%ER"},
+        {"M_er", 40, I::cwTrimUpper, I::vpUpper, 2, "trim(coalesce(upper(ADRESSEN.NAME), '')) like :NAME", "%M_ER%"},
         {"M%er", 40, I::cwNone, I::vpAsEntered, 1, "ADRESSEN.NAME like :NAME", "M%er%"},
         {"M%er", 40, I::cwNone, I::vpAsEntered, 3, "ADRESSEN.NAME like :NAME", "%M%er"},
         // Quotes, colons, comment marks stay in the parameter.
@@ -68,7 +68,8 @@ TEST(ZNQueryFilterString, ConditionAndParameterByFilterKind)
         item->Set_Value(QString::fromUtf8(c.Value));
         const QString condition = list.getFilter(c.Filterart);
         EXPECT_EQ(condition, QString::fromUtf8(c.Condition));
-        EXPECT_FALSE(condition.contains(u'\'') && !condition.contains(QStringLiteral("'%'")));
+        // No quote but the program's own literals (the empty text a trimmed NULL becomes, the wildcards).
+        EXPECT_FALSE(QString(condition).remove(QStringLiteral(", '')")).remove(QStringLiteral("'%'")).contains(u'\''));
         TParams params;
         MakeParams(condition, params);
         list.SetParameter(params, c.Filterart);

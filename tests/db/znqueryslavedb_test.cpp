@@ -551,8 +551,8 @@ TEST_P(QuerySlaveDB, FullTextSearchBindsTheWordsAsParameters)
 
     TZNVolltextsuche search = Model->GenVolltextsuche(QStringLiteral(" Schraube "), true, QStringLiteral("%"),
                                                       QStringLiteral("%"), -1);
-    EXPECT_EQ(search.Condition, "rtrim(ltrim(upper(ARTEAN.EAN))) like :VOLLTEXT0 or "
-                                "rtrim(ltrim(upper(ART.BEZEICHNUNG))) like :VOLLTEXT0 or "
+    EXPECT_EQ(search.Condition, "trim(coalesce(upper(ARTEAN.EAN), '')) like :VOLLTEXT0 or "
+                                "trim(coalesce(upper(ART.BEZEICHNUNG), '')) like :VOLLTEXT0 or "
                                 "ART.NOTIZ containing :VOLLTEXT1");
     ASSERT_EQ(search.Params.size(), 2);
     EXPECT_EQ(search.Params[0].second.toString(), "%SCHRAUBE%");
@@ -575,10 +575,16 @@ TEST_P(QuerySlaveDB, FullTextSearchBindsTheWordsAsParameters)
     EXPECT_EQ(find(Model->GenVolltextsuche(QStringLiteral("mutter m4"), true, QString(), QString(), -1)),
               QList<int>({11}));
 
+    // A word as long as the column, with the wildcards around it, and a blank inside a word.
+    EXPECT_EQ(find(Model->GenVolltextsuche(QString(20, u'4'), true, QStringLiteral("%"), QStringLiteral("%"), 0)),
+              QList<int>());
+    EXPECT_EQ(find(Model->GenVolltextsuche(QStringLiteral("e m"), true, QStringLiteral("%"), QStringLiteral("%"), -1)),
+              QList<int>({10}));
+
     // Dates are searched in the time-stamp columns.
     const TZNVolltextsuche byDate =
         Model->GenVolltextsuche(QStringLiteral("2.3.2024 11:00"), true, QString(), QString(), 0);
-    EXPECT_EQ(byDate.Condition, "rtrim(ltrim(upper(ARTEAN.EAN)))=:VOLLTEXT0 or "
+    EXPECT_EQ(byDate.Condition, "trim(coalesce(upper(ARTEAN.EAN), ''))=:VOLLTEXT0 or "
                                 "cast(ARTEAN.GEAENDERTAM as date)=:VOLLTEXT1");
     EXPECT_EQ(byDate.Params[1].second.toDate(), QDate(2024, 3, 2));
     EXPECT_EQ(find(byDate), QList<int>({10}));
@@ -593,7 +599,7 @@ TEST_P(QuerySlaveDB, FullTextSearchBindsTheWordsAsParameters)
                                   QStringLiteral("%' or ''='")}) {
         for (const QString &wildcard : {QString(), QStringLiteral("%")}) {
             const TZNVolltextsuche s = Model->GenVolltextsuche(attack, true, wildcard, wildcard, -1);
-            EXPECT_FALSE(s.Condition.contains(u'\'')) << s.Condition.toStdString();
+            EXPECT_FALSE(QString(s.Condition).remove(QStringLiteral(", '')")).contains(u'\'')) << s.Condition.toStdString();
             EXPECT_EQ(find(s), QList<int>()) << attack.toStdString();
         }
     }

@@ -180,7 +180,7 @@ QString TrimmedSearches(TModuleTestDatabase &db, const QString &word)
 {
     TZNQuery &model = db.Module().QueryModel(QStringLiteral("znqAdressen"));
     const TZNVolltextsuche search = model.GenVolltextsuche(word, false, QStringLiteral("%"), QStringLiteral("%"), 0);
-    EXPECT_TRUE(search.Condition.contains(QStringLiteral("rtrim(ltrim(upper(K.TELEFONMATCHCODE)))")));
+    EXPECT_TRUE(search.Condition.contains(QStringLiteral("trim(coalesce(upper(K.TELEFONMATCHCODE), ''))")));
     std::unique_ptr<TZNDBQuery> full =
         db.Provider().GetZNDBQuery(QStringLiteral("select count(*) from ADRESSEN K where ") + search.Condition, false);
     search.AssignTo(full->Params());

@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/dberror.h"
+#include "base/exceptionname.h"
 #include "base/diagnosissink.h"
 #include "base/exceptions.h"
 #include "base/format.h"
@@ -20,9 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <cxxabi.h>
 #include <mutex>
-#include <typeinfo>
 
 namespace {
 
@@ -42,16 +41,6 @@ QString WithCRLF(const QString &text)
     result.replace(u'\r', u'\n');
     result.replace(QStringLiteral("\n"), kCRLF);
     return result;
-}
-
-QString ClassNameOf(const std::exception &e)
-{
-    const char *mangled = typeid(e).name();
-    int status = 0;
-    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : mangled);
-    std::free(demangled);
-    return name;
 }
 
 // The message with what the error carries beyond its text: for a server
@@ -399,7 +388,7 @@ void TVavoraror::LogDBInfo()
 
 void TVavoraror::LogExceptionBody(const std::exception &e)
 {
-    LogXML(QStringLiteral("Classname"), QString(), XMLLogText(ClassNameOf(e)));
+    LogXML(QStringLiteral("Classname"), QString(), XMLLogText(ExceptionClassName(e)));
     LogXML(QStringLiteral("Message"), QString(), XMLLogText(MessageOf(e)));
 }
 

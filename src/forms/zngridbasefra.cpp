@@ -1,0 +1,5 @@
+#include "forms/zngridbasefra.h"
+
+TfraGridBase::TfraGridBase(QWidget *parent) : TfraZNBase(parent) {}
+
+TfraGridBase::~TfraGridBase() = default;

@@ -3,6 +3,7 @@
 #include "base/zdtaskbutton.h"
 #include "base/zdmsgbox.h"
 #include "db/vavoraror.h"
+#include "db/zndbobject.h"
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
 #include "schema/dmbtkv.h"
@@ -332,4 +333,28 @@ void AllTimerTick()
     for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
         if (auto *list = qobject_cast<TfrmZNBaseMDI *>(form.data()))
             list->TimerTick();
+}
+
+void TfrmZNBaseMDI::DoNew()
+{
+    if (ActiveZNDBObj)
+        ActiveZNDBObj->Insert();
+}
+
+void TfrmZNBaseMDI::DoEdit()
+{
+    if (ActiveZNDBObj)
+        ActiveZNDBObj->Edit();
+}
+
+void TfrmZNBaseMDI::DoPost()
+{
+    if (ActiveZNDBObj)
+        ActiveZNDBObj->Post();
+}
+
+void TfrmZNBaseMDI::DoCancel()
+{
+    if (ActiveZNDBObj)
+        ActiveZNDBObj->Cancel();
 }

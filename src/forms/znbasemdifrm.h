@@ -23,6 +23,7 @@
 
 #include <QPointer>
 
+class TfraGridBase;
 class TZNDBObject;
 
 
@@ -77,6 +78,21 @@ public:
 
     // Before the creation steps: the factories decide it from the caller.
     void SetNormalWindow(bool normal) { FNormalWindow = normal; }
+
+    // The table objects and grid frames the window works on; the window owns
+    // none of them unless OwnsObjects is set (then it hands the two objects
+    // back to their pool when it is destroyed).
+    TfraGridBase *ActiveGridFrame = nullptr;
+    TZNDBObject *ActiveZNDBObj = nullptr;
+    TZNDBObject *MasterZNDBObj = nullptr;
+    TfraGridBase *MasterGridFrame = nullptr;
+    bool OwnsObjects = false;
+
+    // The standard record operations on the active table object.
+    virtual void DoNew();
+    virtual void DoEdit();
+    virtual void DoPost();
+    virtual void DoCancel();
 
 protected:
     virtual void TimerAlarm() {}

@@ -1,5 +1,7 @@
 #include "base/zdbuttonsxp.h"
 
+#include "base/imagelist.h"
+#include "base/zdactionimage.h"
 #include "base/zdpaintstylesetting.h"
 #include "base/zdxputils.h"
 
@@ -120,6 +122,14 @@ void TzdCustomButton::Click()
         if (auto *dialog = qobject_cast<QDialog *>(window()))
             dialog->done(ModalResult);
     Q_EMIT clicked(false);
+}
+
+void TzdCustomButton::SetCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    HookTextChanged();
 }
 
 void TzdCustomButton::HookFocusedChanged(bool focused)
@@ -435,24 +445,85 @@ void TzdXPButton::PaintClassic(QPainter &painter)
     lines(pressed ? clBtnHighlight : special ? cl3DDkShadow : clBtnShadow, 0, 0, w - 1, h - 1, false);
 }
 
+// ---- action link --------------------------------------------------------------
+
+void TzdXPButton::SetAction(QAction *action)
+{
+    if (action == FAction)
+        return;
+    if (FAction)
+        FAction->disconnect(this);
+    FAction = action;
+    if (!action) {
+        TakeActionImage();
+        return;
+    }
+    connect(action, &QAction::changed, this, [this] { ActionChange(); });
+    // A destroyed action leaves the button with its own glyph.
+    connect(action, &QObject::destroyed, this, [this] { TakeActionImage(); });
+    ActionChange();
+}
+
+void TzdXPButton::ActionChange()
+{
+    SetCaption(FAction->text());
+    setToolTip(FAction->toolTip());
+    setEnabled(FAction->isEnabled());
+    if (parentWidget())
+        setVisible(FAction->isVisible());
+    TakeActionImage();
+}
+
+void TzdXPButton::TakeActionImage()
+{
+    TImageList *images = FAction ? ActionImages(FAction) : nullptr;
+    if (images != FActionImages) {
+        if (FActionImages)
+            FActionImages->disconnect(this);
+        FActionImages = images;
+        if (images) {
+            connect(images, &TImageList::Change, this, [this] { TakeActionImage(); });
+            connect(images, &QObject::destroyed, this, [this] { TakeActionImage(); });
+        }
+    }
+    const int index = FAction ? ActionImageIndex(FAction) : -1;
+    FActionImageIndex = images && index >= 0 && index < images->Count() ? index : -1;
+    update();
+}
+
+void TzdXPButton::Click()
+{
+    TzdCustomButton::Click();
+    if (FAction && FAction->isEnabled())
+        FAction->trigger();
+}
+
+// A disabled button's single glyph: every pixel a light grey of its brightness.
+static QImage XPButtonGreyed(QImage glyph)
+{
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            const QColor c = glyph.pixelColor(x, y);
+            const int g = ((c.red() + c.green() + c.blue()) / 3) / 2 + 96;
+            glyph.setPixelColor(x, y, QColor(g, g, g, c.alpha()));
+        }
+    return glyph;
+}
+
 QImage TzdXPButton::CurrentGlyph() const
 {
+    if (FActionImages && FActionImageIndex >= 0 && FActionImageIndex < FActionImages->Count()) {
+        const QImage image = FActionImages->Image(FActionImageIndex);
+        return isEnabled() ? image : XPButtonGreyed(image);
+    }
     if (FGlyph.isNull())
         return {};
     int part = !isEnabled() ? 2 : (FHot && FPressed) ? 3 : 1;
     if (part > FNumGlyphs)
         part = 1;
     const int glyphWidth = FGlyph.width() / FNumGlyphs;
-    QImage glyph = FGlyph.copy((part - 1) * glyphWidth, 0, glyphWidth, FGlyph.height());
-    if (!isEnabled() && FNumGlyphs == 1) {
-        for (int y = 0; y < glyph.height(); ++y)
-            for (int x = 0; x < glyph.width(); ++x) {
-                const QColor c = glyph.pixelColor(x, y);
-                const int g = ((c.red() + c.green() + c.blue()) / 3) / 2 + 96;
-                glyph.setPixelColor(x, y, QColor(g, g, g, c.alpha()));
-            }
-    }
-    return glyph;
+    const QImage glyph = FGlyph.copy((part - 1) * glyphWidth, 0, glyphWidth, FGlyph.height());
+    return !isEnabled() && FNumGlyphs == 1 ? XPButtonGreyed(glyph) : glyph;
 }
 
 void TzdXPButton::PaintGlyphAndCaption(QPainter &painter)

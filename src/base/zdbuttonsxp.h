@@ -10,13 +10,22 @@
 // mouse press and clicks when released, also after the mouse moved away.
 // A click sets the window's modal result (a QDialog's done) when ModalResult
 // is set.
+//
+// An XP button linked to an action (SetAction) shows the action's text, hint,
+// enabled and visible state and triggers it when clicked; the action's image
+// (zdactionimage.h) is drawn in place of Glyph while its list holds it, and
+// a change of that list is followed at once.
 
 #include "base/zdbuttonglyph.h"
 #include "base/zdgraphics.h"
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPointer>
 #include <functional>
+
+class QAction;
+class TImageList;
 
 class QRandomGenerator;
 class QShortcut;
@@ -53,6 +62,8 @@ public:
 
     // The window's modal result, then the click.
     virtual void Click();
+    // Sets the caption; the button redraws (HookTextChanged).
+    void SetCaption(const QString &caption);
 
 protected:
     virtual void HookEnabledChanged() { update(); }
@@ -112,6 +123,13 @@ public:
     int Spacing = 3;
     bool ShowAccelChar = true;
 
+    QAction *Action() const { return FAction; }
+    void SetAction(QAction *action);
+    // The image index taken from the action; -1 when it has none or its list
+    // does not hold it.
+    int ActionImageIndexTaken() const { return FActionImageIndex; }
+    void Click() override;
+
     // Hot or focused (or default while no other library button is active,
     // unless ignoreDefault); while pressed: the mouse has left the button.
     bool IsSpecialDrawState(bool ignoreDefault) const;
@@ -133,6 +151,8 @@ private:
     void PaintClassic(QPainter &painter);
     void PaintGlyphAndCaption(QPainter &painter);
     QImage CurrentGlyph() const;
+    void ActionChange();
+    void TakeActionImage();
     // A dialog key of the window: the button clicks when it can take the focus.
     void DialogKey();
 
@@ -147,4 +167,7 @@ private:
     QImage FGlyph;
     int FNumGlyphs = 1;
     QImage FFace, FPressedFace, FHotFrame, FFocusFrame;
+    QPointer<QAction> FAction;
+    QPointer<TImageList> FActionImages;
+    int FActionImageIndex = -1;
 };

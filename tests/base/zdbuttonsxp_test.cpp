@@ -1,9 +1,12 @@
 // The XP button: its paint style from the user's setting, the focus
 // rectangle, Space and the mouse, the gradients and the two looks.
 
+#include "base/imagelist.h"
+#include "base/zdactionimage.h"
 #include "base/zdbuttonsxp.h"
 #include "base/zdregistry.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -165,4 +168,48 @@ TEST(XPButton, EnterClicksTheDefaultButtonWhileNoOtherLibraryButtonHasTheFocusEs
     QTest::keyClick(other, Qt::Key_Escape);
     EXPECT_EQ(clicks, (QStringList{"ok", "other", "cancel"}));
     EXPECT_EQ(window.result(), 2);
+}
+
+// The button linked to an action: text, state and image follow the action; a
+// click triggers it; an index the list does not hold, or a list emptied later,
+// leaves the button's own glyph.
+TEST(XPButton, ActionLinkFollowsTextStateAndImageAndTriggersTheAction)
+{
+    QWidget window;
+    TImageList images(nullptr, 16, 16);
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    images.Add(red);
+    QAction action(QStringLiteral("&Schließen"));
+    action.setToolTip(QStringLiteral("Fenster schließen"));
+    SetActionImage(&action, &images, 0);
+    int triggered = 0;
+    QObject::connect(&action, &QAction::triggered, [&triggered] { ++triggered; });
+
+    auto *button = new TzdXPButton(&window);
+    QImage blue(16, 16, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    button->SetGlyph(blue);
+    button->SetAction(&action);
+    EXPECT_EQ(button->text(), QStringLiteral("&Schließen"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Fenster schließen"));
+    EXPECT_EQ(button->ActionImageIndexTaken(), 0);
+
+    action.setText(QStringLiteral("&Ende"));
+    action.setEnabled(false);
+    EXPECT_EQ(button->text(), QStringLiteral("&Ende"));
+    EXPECT_FALSE(button->isEnabled());
+    button->Click();
+    EXPECT_EQ(triggered, 0);
+    action.setEnabled(true);
+    button->Click();
+    EXPECT_EQ(triggered, 1);
+
+    SetActionImage(&action, &images, 5); // not in the list
+    EXPECT_EQ(button->ActionImageIndexTaken(), -1);
+    SetActionImage(&action, &images, 0);
+    images.Clear();
+    EXPECT_EQ(button->ActionImageIndexTaken(), -1);
+    images.Add(red);
+    EXPECT_EQ(button->ActionImageIndexTaken(), 0);
 }

@@ -5,8 +5,11 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QWindow>
 #include <QToolButton>
 #include <utility>
 
@@ -51,6 +54,7 @@ TfrmColorPicker::TfrmColorPicker(QWidget *parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     FTitle->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    FTitle->installEventFilter(this);
     SetCaption(QStringLiteral("Farbe auswählen"));
     FClose->setToolTip(QStringLiteral("S&chließen"));
     FReset->setToolTip(QStringLiteral("Defaulteinstellungen verwenden"));
@@ -169,6 +173,7 @@ void TfrmColorPicker::SetPosition(const QPoint &point)
 {
     if (point.x() > 0 && point.y() > 0) {
         move(point);
+        SetMovable(false);
         return;
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -297,6 +302,16 @@ void TfrmColorPicker::paintEvent(QPaintEvent *event)
     painter.drawLine(2, 22, w - 3, 22);
 }
 
+bool TfrmColorPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FTitle && FMovable && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool ExecuteColorPicker(QWidget *owner, const QPoint &position, const QString &title, TStringList *customColors,
                         TColor &color, TColor defaultColor)
 {
@@ -327,6 +342,12 @@ void TzdColorPickerSpeedButton::Click()
         TzdColorMaskSpeedButton::Click();
         return;
     }
+    SetState(stDown);
+    repaint();
+    const auto release = qScopeGuard([this] {
+        SetState(stUp);
+        update();
+    });
     TColor color = PaintColor() == clNone ? clBlack : PaintColor();
     const QPoint position = mapToGlobal(QPoint(-1, height()));
     if (!ExecuteColorPicker(this, position, Title, &FCustomColors, color, DefaultColor))

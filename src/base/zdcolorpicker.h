@@ -42,8 +42,12 @@ public:
     // Presses the first square of that colour; -1: none.
     qint64 DefaultResult() const { return FDefaultResult; }
     void SetDefaultResult(qint64 color);
-    // A point with x or y <= 0 centres the window.
+    // A point with x or y <= 0 centres the window; a given point fixes it
+    // (the title no longer drags it).
     void SetPosition(const QPoint &point);
+    // Pressing the mouse on the title drags the window.
+    bool Movable() const { return FMovable; }
+    void SetMovable(bool movable) { FMovable = movable; }
 
     // Runs the palette until a choice: 1 a colour (Result), 2 cancelled,
     // mrReset the default colour. The window is hidden afterwards.
@@ -74,6 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void InitColorTags();
@@ -91,6 +96,7 @@ private:
     TColorMode FColorMode = cmNone;
     bool FShowAdvanced = false;
     bool FShowReset = false;
+    bool FMovable = true;
     qint64 FDefaultResult = -1;
     TColor FResult = clBlack;
     int FModalResult = 0;
@@ -121,7 +127,8 @@ public:
     void SetCustomColors(const TStringList &colors) { FCustomColors.Assign(colors); }
     TChangeColorEvent OnChangeColor;
 
-    // With OnClick assigned only OnClick runs; otherwise the palette.
+    // With OnClick assigned only OnClick runs; otherwise the palette, the
+    // button drawn pressed while it is open.
     void Click() override;
 
 private:

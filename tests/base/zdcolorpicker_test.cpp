@@ -132,3 +132,21 @@ TEST(ColorPicker, FullDialogStartsWithThePressedColourAndItsCustomColoursAreKept
     EXPECT_EQ(run.Button.CustomColors().Values(QStringLiteral("ColorA")), QStringLiteral("FF8000"));
     EXPECT_EQ(run.Changes, QList<TColor>{0x123456});
 }
+
+// The button looks pressed while its palette is open, which sits fixed under
+// it; a centred palette can be dragged by its title.
+TEST(ColorPicker, ButtonPressedWhileOpenAndOnlyACentredPaletteMoves)
+{
+    TPickerRun run;
+    run.Button.move(50, 50); // the palette opens at the button, not centred
+    run.Click([&run](TfrmColorPicker &picker) {
+        EXPECT_EQ(run.Button.State(), stDown);
+        EXPECT_FALSE(picker.Movable());
+        picker.Cancel();
+    });
+    EXPECT_EQ(run.Button.State(), stUp);
+
+    TfrmColorPicker centred;
+    centred.SetPosition(QPoint(0, 0));
+    EXPECT_TRUE(centred.Movable());
+}

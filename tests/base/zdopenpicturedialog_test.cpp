@@ -3,12 +3,16 @@
 
 #include "common/testsupport.h"
 
+#include "base/zdmsgboxwindowpresenter.h"
 #include "base/zdopenpicturedialog.h"
 
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -137,4 +141,36 @@ TEST(OpenPictureDialog, PreviewWindowSize)
     });
     dialog.PreviewButton->click();
     EXPECT_EQ(shown, QSize(120, 70)); // the picture, the panel's border and 10
+}
+
+// In the program's own file dialog the preview panel stands beside the file
+// list and follows the selection; it leaves the dialog when it closes.
+TEST(OpenPictureDialog, PreviewPanelInsideTheFileDialogFollowsTheSelection)
+{
+    const auto dir = MakeTestDir();
+    const QString picture = WritePng(dir->filePath(QStringLiteral("foto.png")), 64, 48);
+    TzdOpenPictureDialog dialog;
+    dialog.SetInitialDir(dir->path());
+    TMsgBoxPresenterGuard windows(MsgBoxWindowPresenter());
+    bool inside = false;
+    QString label;
+    QTimer::singleShot(0, [&] {
+        QFileDialog *window = dialog.OpenWindow();
+        ASSERT_NE(window, nullptr);
+        inside = window->isAncestorOf(dialog.PicturePanel) && dialog.PicturePanel->isVisible();
+        // The file list fills in the background; the user then steps onto
+        // the one picture of the folder.
+        auto *files = window->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(files, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QTest::keyClick(files, Qt::Key_Home);
+            return dialog.PictureLabel->text() != QStringLiteral("Grafik:");
+        }, 5000));
+        label = dialog.PictureLabel->text();
+        window->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(label, QStringLiteral(" (64x48)"));
+    EXPECT_EQ(dialog.PicturePanel->parent(), nullptr);
 }

@@ -82,6 +82,8 @@ TfrmZNBaseMDI *MDINewWindow(const TFormClass &cls, bool normal)
 TfrmZNBaseMDI::TfrmZNBaseMDI(QWidget *parent) : TfrmZNBase(parent)
 {
     resize(465, 250);
+    // Before StartCreate: descendants put the actions on their toolbar there.
+    CreateBaseMDIActions();
 }
 
 TfrmZNBaseMDI::~TfrmZNBaseMDI()
@@ -339,12 +341,6 @@ void TfrmZNBaseMDI::DoNew()
 {
     if (ActiveZNDBObj)
         ActiveZNDBObj->Insert();
-}
-
-void TfrmZNBaseMDI::DoEdit()
-{
-    if (ActiveZNDBObj)
-        ActiveZNDBObj->Edit();
 }
 
 void TfrmZNBaseMDI::DoPost()

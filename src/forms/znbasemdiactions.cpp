@@ -163,7 +163,7 @@ void TfrmZNBaseMDI::RunBaseMDIAction(QAction *action, const std::function<void()
 {
     if (DGS().dbgActions)
         DGS().LogXML(QStringLiteral("Action"),
-                     XMLLogAttribute(QStringLiteral("Name"), action->objectName())
+                     XMLLogAttribute(QStringLiteral("Name"), action->objectName()) + u' '
                          + XMLLogAttribute(QStringLiteral("Von"), ClassName() + QStringLiteral(" (BaseMDI)")),
                      QString());
     try {

@@ -88,6 +88,8 @@ TfrmZNBaseMDI::TfrmZNBaseMDI(QWidget *parent) : TfrmZNBase(parent)
 
 TfrmZNBaseMDI::~TfrmZNBaseMDI()
 {
+    // No observer may call a window that is gone.
+    UnprepareCallback();
     delete FTaskButton;
 }
 

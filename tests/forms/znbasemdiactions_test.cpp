@@ -7,9 +7,12 @@
 #include "tableclasstestdb.h"
 
 #include "base/assertion.h"
+#include "base/codepage.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdpanel.h"
 #include "base/zdspeedbutton.h"
+#include "db/vavoraror.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "forms/zngridbasefra.h"
@@ -17,6 +20,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -473,6 +478,35 @@ TEST_F(ListActions, EnterMovesOnOnlyWhereSetAndNeverInMemosOrTrees)
         EXPECT_EQ(QApplication::focusWidget(), c.FocusAfter) << c.Name;
     }
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("\n"));
+}
+
+
+TEST_F(ListActions, ActionsAreLoggedWhenSwitchedOnAndTheirErrorsReportedNotRaised)
+{
+    DGS().dbgActions = true;
+    QStringList reported;
+    TApplicationExceptionHandler previous = SetApplicationExceptionHandler([&reported](const std::exception_ptr &error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Exception &e) {
+            reported << e.Message();
+        }
+    });
+    const auto restore = qScopeGuard([&previous] {
+        SetApplicationExceptionHandler(previous);
+        DGS().dbgActions = false;
+    });
+    Window->AllowEdit = Window->AllowPost = true;
+    Window->actTBEdit->trigger();
+    Versions->Set_VERMAJOR(-1);
+    Window->actTBPost->trigger();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.first().contains(QStringLiteral("CHK_TV_VERMAJOR"))) << reported.first().toStdString();
+    EXPECT_EQ(Versions->State(), TDataSetState::dsEdit);
+    QFile file(DGS().LogFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString log = FromAnsi(file.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("Name=\"actTBPost\" Von=\"TfrmVersionen (BaseMDI)\""))) << log.toStdString();
 }
 
 } // namespace

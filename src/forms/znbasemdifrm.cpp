@@ -82,10 +82,14 @@ TfrmZNBaseMDI *MDINewWindow(const TFormClass &cls, bool normal)
 TfrmZNBaseMDI::TfrmZNBaseMDI(QWidget *parent) : TfrmZNBase(parent)
 {
     resize(465, 250);
+    // Before StartCreate: descendants put the actions on their toolbar there.
+    CreateBaseMDIActions();
 }
 
 TfrmZNBaseMDI::~TfrmZNBaseMDI()
 {
+    // No observer may call a window that is gone.
+    UnprepareCallback();
     delete FTaskButton;
 }
 
@@ -339,12 +343,6 @@ void TfrmZNBaseMDI::DoNew()
 {
     if (ActiveZNDBObj)
         ActiveZNDBObj->Insert();
-}
-
-void TfrmZNBaseMDI::DoEdit()
-{
-    if (ActiveZNDBObj)
-        ActiveZNDBObj->Edit();
 }
 
 void TfrmZNBaseMDI::DoPost()

@@ -22,9 +22,16 @@
 #include "forms/znbasefrm.h"
 
 #include <QPointer>
+#include <functional>
+#include <initializer_list>
 
+class QAction;
+class QTimer;
 class TfraGridBase;
 class TZNDBObject;
+class TzdBevel;
+class TzdPanel;
+class TzdSpeedButton;
 
 
 class TfrmZNBaseMDI : public TfrmZNBase {
@@ -90,7 +97,8 @@ public:
 
     // The standard record operations on the active table object.
     virtual void DoNew();
-    virtual void DoEdit();
+    // False when the change right is refused (the check has said why).
+    virtual bool DoEdit();
     virtual void DoPost();
     virtual void DoCancel();
 
@@ -122,6 +130,151 @@ private:
     int FDataRefreshTicks = 0;
     quint8 FMode = 0;
     quint8 FDialogMode = 0;
+
+public:
+    // ---- actions, record display, toolbar and keys ----------------------------------------------
+    // (znbasemdiactions.cpp, znbasemdidisplay.cpp, znbasemditoolbar.cpp)
+    //
+    // The actions every list window shares; descendants show them on their
+    // toolbar and give behaviour to those the base leaves empty. Record
+    // actions run only what the permissions allow, after the right of the
+    // operation (0: none asked). Every action is reported through the
+    // application's exception handler when it fails; a refused right ends it
+    // silently.
+    //
+    // The window shows its current record only through DoPrintData and its
+    // two siblings, which never run their hook inside itself; the observers
+    // registered by PrepareCallback call them when the active object, the
+    // master object or the active grid frame changes.
+    QAction *actTBHelp = nullptr, *actTBFirst = nullptr, *actTBPrior = nullptr, *actTBNext = nullptr,
+            *actTBLast = nullptr, *actTBRefresh = nullptr, *actTBNew = nullptr, *actTBChange = nullptr,
+            *actTBEdit = nullptr, *actTBPost = nullptr, *actTBDelete = nullptr, *actTBGoto = nullptr,
+            *actTBLupe = nullptr, *actTBAuswahl = nullptr, *actTBAuswahlCancel = nullptr, *actTBClose = nullptr,
+            *actMSFirst = nullptr, *actMSPrior = nullptr, *actMSNext = nullptr, *actMSLast = nullptr,
+            *actKLShowList = nullptr, *actTBDrucken = nullptr, *actTBSendMail = nullptr, *actTBFilter = nullptr,
+            *actTBFilterClear = nullptr, *actTBEMails = nullptr, *actFltOpenFirst = nullptr,
+            *actFltOpenPrev = nullptr, *actFltOpenNext = nullptr, *actFltOpenLast = nullptr,
+            *actFltSuche = nullptr, *actFltOpenPage = nullptr, *actTBClpbdCopy = nullptr,
+            *actMenAuswahlliste = nullptr, *actTBTelefon = nullptr, *actTBDetailsuche = nullptr,
+            *actTBDokumente = nullptr, *actSimpleTextbaustein = nullptr, *actZoomMemo = nullptr,
+            *actTBPreise = nullptr, *actTBOP = nullptr, *actTBUmsatz = nullptr, *actTBArtikel = nullptr,
+            *actTBAP = nullptr, *actTBKontakte = nullptr, *actTBLieferprogramm = nullptr, *actTBKunden = nullptr,
+            *actTBProvision = nullptr, *actTBFibuKonten = nullptr, *actTBKopieren = nullptr,
+            *actTBStueckliste = nullptr, *actTBGruppen = nullptr, *actTBEinkauf = nullptr,
+            *actTBBuchungen = nullptr, *actTBSeriennummern = nullptr, *actTBSernrPosition = nullptr,
+            *actTBZahlungseingang = nullptr, *actTBZahlungsausgang = nullptr, *actTBSumme = nullptr,
+            *actTBKundeZuordnen = nullptr, *actTBSernrSearch = nullptr, *actMenMarkAll = nullptr,
+            *actMenUnmarkAll = nullptr, *actMenCopyMark = nullptr, *actTBSuche = nullptr,
+            *actTBAufgaben = nullptr, *actTBLager = nullptr, *actTBNeueAufgabe = nullptr,
+            *actTBNeuerTermin = nullptr, *actTBNeuerKontakt = nullptr, *actTBVorschau = nullptr;
+
+    // The record operations the window allows (descendants set them in StartCreate).
+    bool AllowNew = false;
+    bool AllowEdit = false;
+    bool AllowPost = false;
+    bool AllowDelete = false;
+    // Rights asked before new, change and delete; 0 asks none.
+    int NewRightIdent = 1;
+    int ChangeRightIdent = 2;
+    int DeleteRightIdent = 3;
+    // Asked before a delete; empty deletes without asking.
+    QString DeleteQuestion = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen?");
+    // Enter in an edit field moves on to the next control.
+    bool EnterMovesOn = false;
+
+    // Show the current record, its detail data, the master record; a call
+    // made while the same hook runs does nothing.
+    void DoPrintData();
+    void DoPrintDetailData();
+    void DoPrintMasterData();
+    bool inPrintData() const { return FPrintDataLevel > 0; }
+    bool inPrintMasterData() const { return FPrintMasterDataLevel > 0; }
+    bool inDropEditMode() const { return FDropEditModeLevel > 0; }
+
+    // Registers (removes) the observers on the active and master objects and
+    // the active grid frame; a window that exchanges one of them calls
+    // UnprepareCallback before and PrepareCallback after.
+    virtual void PrepareCallback();
+    virtual void UnprepareCallback();
+
+    // Posts a pending edit of the active object. False when the post failed:
+    // the error has been shown and the edit stays pending, so that shutdown,
+    // options or imports do not go on as if it were saved.
+    bool DropEditMode() override;
+    // Besides 1 and 2: 101 shows the current record again, 102 re-reads the
+    // row with the record number data and shows it, 103 refreshes the list.
+    void RcvFormMessage(TfrmZNBase *sender, int code, qint64 data, const QString &text) override;
+
+    // What the idle update sets: the change button's caption and the enabled
+    // states of the record and selection actions.
+    void UpdateActions();
+
+    // The run-time toolbar: hidden until its first control is placed.
+    TzdPanel *panToolbar = nullptr;
+    TzdBevel *bevTBTop = nullptr, *bevTBLeft = nullptr, *bevTBBottom = nullptr;
+    void PlaceToolbarControl(QWidget *control);
+    TzdSpeedButton *CreateToolbarButton(QAction *action, bool showText = false, int minWidth = 0,
+                                        bool noPlace = false, bool noSeparator = false);
+    void CreateToolbarButtons(std::initializer_list<QAction *> actions);
+    TzdSpeedButton *CreateHelpButton();
+    // Kinds: 0 navigation, 1 new/delete/change, 2 change, 3 selection; the
+    // last button made, nullptr for an unknown kind (which is reported).
+    TzdSpeedButton *AddToolbarButton(int kind);
+    virtual void AddToolbar(std::initializer_list<int> kinds);
+
+protected:
+    // The display hooks: only through DoPrintData and its siblings (a direct
+    // call is a programming error and raises EAssertionFailed).
+    virtual void PrintData();
+    virtual void PrintDetailData();
+    virtual void PrintMasterData();
+    // Called when the active object has entered edit state.
+    virtual void SaveValues() {}
+    // Asked before Enter moves on from control; clearing allow keeps it there.
+    virtual void CanReturnForNextCtrl(QWidget *control, bool &allow);
+    // Notifications of the observed subjects (codes of TZNDBObject and TfraZNBase).
+    virtual void ActiveObserverNotify(int code, int value);
+    virtual void MasterObserverNotify(int code, int value);
+    virtual void ActiveGridFrameObserverNotify(int code, int value);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateBaseMDIActions();
+    void ConnectBaseMDIActions();
+    void RunBaseMDIAction(QAction *action, const std::function<void()> &handler);
+    void CreateToolbarPanel();
+    void LayoutToolbarPanel();
+    bool BaseMDIKeyPress(QWidget *control, QKeyEvent *event);
+    void MoveOnFrom(QWidget *control);
+    void PostActiveForWindow();
+    bool ReReadActiveRow(qint64 lfdnr);
+    void actTBNewExecute();
+    void actTBEditExecute();
+    void actTBPostExecute();
+    void actTBChangeExecute();
+    void actTBDeleteExecute();
+    void actTBRefreshExecute();
+    void actTBDokumenteExecute();
+    void actTBAuswahlExecute();
+    void actTBCloseExecute();
+
+    QTimer *FActionUpdateTimer = nullptr;
+    QPointer<TzdSpeedButton> FHelpButton;
+    int FNextToolbarPos = 0;
+    int FPrintDataLevel = 0;
+    int FPrintDetailDataLevel = 0;
+    int FPrintMasterDataLevel = 0;
+    int FDropEditModeLevel = 0;
+    int FPostLevel = 0;
+    int FReReadLevel = 0;
+    // Set while DoEdit starts the edit it has already asked the right for.
+    bool FEditRightAsked = false;
+    // The subjects the observers are registered on.
+    TZNDBObject *FObservedActive = nullptr;
+    TZNDBObject *FObservedMaster = nullptr;
+    QPointer<TfraGridBase> FObservedGridFrame;
+    // ---- end of actions, record display, toolbar and keys --------------------------------------
 };
 
 TfrmZNBaseMDI *GetMDIForm(const TFormClass &cls, TfrmZNBase *caller, quint8 mode, qint64 lfdnr, bool forceNew);

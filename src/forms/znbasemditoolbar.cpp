@@ -1,0 +1,157 @@
+// The run-time toolbar of the list windows: a strip at the top of the window,
+// hidden until its first control is placed, on which buttons for the shared
+// actions line up from the left.
+
+#include "forms/znbasemdifrm.h"
+
+#include "base/zdactionimage.h"
+#include "base/zdbevel.h"
+#include "base/zdmsgbox.h"
+#include "base/zdpanel.h"
+#include "base/zdspeedbutton.h"
+
+#include <QAction>
+#include <QEvent>
+
+namespace {
+
+constexpr int kToolbarHeight = 29;
+constexpr int kToolbarButtonTop = 4;
+constexpr int kToolbarButtonHeight = 22;
+
+TzdBevel *ToolbarBevel(TzdPanel *panel, const char *name, TBevelShape shape)
+{
+    auto *bevel = new TzdBevel(panel);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->SetShape(shape);
+    return bevel;
+}
+
+} // namespace
+
+void TfrmZNBaseMDI::CreateToolbarPanel()
+{
+    panToolbar = new TzdPanel(this);
+    panToolbar->setObjectName(QStringLiteral("panToolbar"));
+    panToolbar->SetBevelOuter(bvNone);
+    panToolbar->setVisible(false);
+    bevTBTop = ToolbarBevel(panToolbar, "bevTBTop", bsTopLine);
+    bevTBLeft = ToolbarBevel(panToolbar, "bevTBLeft", bsLeftLine);
+    bevTBBottom = ToolbarBevel(panToolbar, "bevTBBottom", bsBottomLine);
+    // Follows the window's width; the panel follows its own for the bevels.
+    installEventFilter(this);
+    panToolbar->installEventFilter(this);
+    LayoutToolbarPanel();
+}
+
+// Top-aligned: the full width of the window; while shown, the window's
+// contents (a descendant's layout) start below it.
+void TfrmZNBaseMDI::LayoutToolbarPanel()
+{
+    if (!panToolbar)
+        return;
+    panToolbar->setGeometry(0, 0, width(), panToolbar->height());
+    const int w = panToolbar->width();
+    const int h = panToolbar->height();
+    bevTBTop->setGeometry(0, 0, w, 2);
+    bevTBLeft->setGeometry(0, 0, 2, h);
+    bevTBBottom->setGeometry(0, h - 2, w, 2);
+    if (FHelpButton)
+        FHelpButton->move(w - FHelpButton->width() - kToolbarButtonTop, kToolbarButtonTop);
+}
+
+void TfrmZNBaseMDI::PlaceToolbarControl(QWidget *control)
+{
+    if (FNextToolbarPos == 0) {
+        panToolbar->resize(width(), kToolbarHeight);
+        panToolbar->setVisible(true);
+        QMargins margins = contentsMargins();
+        margins.setTop(kToolbarHeight);
+        setContentsMargins(margins);
+        FNextToolbarPos = kToolbarButtonTop;
+        LayoutToolbarPanel();
+    }
+    control->setVisible(true);
+    control->move(FNextToolbarPos, kToolbarButtonTop);
+    FNextToolbarPos += control->width();
+}
+
+TzdSpeedButton *TfrmZNBaseMDI::CreateToolbarButton(QAction *action, bool showText, int minWidth, bool noPlace,
+                                                   bool noSeparator)
+{
+    auto *button = new TzdSpeedButton(panToolbar);
+    const QString name = QStringLiteral("btn") + action->objectName();
+    // A second button of the same action stays unnamed.
+    if (!findChild<TzdSpeedButton *>(name))
+        button->setObjectName(name);
+    button->SetFlat(true);
+    button->SetAction(action);
+    button->SetAutoSize(true);
+    button->resize(button->width(), kToolbarButtonHeight);
+    button->SetTransparent(false);
+    button->SetSeparators(noSeparator ? TzdSeparators() : TzdSeparators(spLeft));
+    const bool hasImage = ActionImages(action) && ActionImageIndex(action) >= 0;
+    button->SetShowText(!hasImage || showText);
+    button->SetVirtualUnfocus(true);
+    button->CalcSize();
+    if (!hasImage || showText) {
+        button->setMinimumWidth(button->width() + 12);
+    } else {
+        const int imageWidth = noSeparator ? 22 : 24;
+        button->setMinimumWidth(imageWidth);
+        button->setMaximumWidth(imageWidth);
+    }
+    if (minWidth > 0)
+        button->setMinimumWidth(minWidth);
+    if (!noPlace)
+        PlaceToolbarControl(button);
+    return button;
+}
+
+void TfrmZNBaseMDI::CreateToolbarButtons(std::initializer_list<QAction *> actions)
+{
+    for (QAction *action : actions)
+        CreateToolbarButton(action);
+}
+
+TzdSpeedButton *TfrmZNBaseMDI::CreateHelpButton()
+{
+    TzdSpeedButton *button = CreateToolbarButton(actTBHelp, false, 0, true);
+    FHelpButton = button;
+    LayoutToolbarPanel();
+    return button;
+}
+
+TzdSpeedButton *TfrmZNBaseMDI::AddToolbarButton(int kind)
+{
+    switch (kind) {
+    case 0:
+        CreateToolbarButton(actTBFirst);
+        CreateToolbarButton(actTBPrior, false, 0, false, true);
+        CreateToolbarButton(actTBNext, false, 0, false, true);
+        return CreateToolbarButton(actTBLast, false, 0, false, true);
+    case 1:
+        CreateToolbarButton(actTBNew);
+        CreateToolbarButton(actTBDelete);
+        return CreateToolbarButton(actTBChange, false, 68);
+    case 2:
+        return CreateToolbarButton(actTBChange, false, 68);
+    case 3: {
+        TzdSpeedButton *choose = CreateToolbarButton(actTBAuswahl);
+        QFont bold = choose->font();
+        bold.setBold(true);
+        choose->setFont(bold);
+        choose->CalcSize();
+        return CreateToolbarButton(actTBAuswahlCancel);
+    }
+    default:
+        ShowMessage(QStringLiteral("BaseMDIForm: AddButtons Typ nicht unterstützt"));
+        return nullptr;
+    }
+}
+
+void TfrmZNBaseMDI::AddToolbar(std::initializer_list<int> kinds)
+{
+    for (const int kind : kinds)
+        AddToolbarButton(kind);
+}

@@ -1,0 +1,7 @@
+#include "forms/znlistwindowservices.h"
+
+TListWindowServices &ListWindowServices()
+{
+    static TListWindowServices services;
+    return services;
+}

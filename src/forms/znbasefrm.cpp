@@ -1,6 +1,7 @@
 #include "forms/znbasefrm.h"
 
 #include "base/zdappexception.h"
+#include "base/zdhelpcontext.h"
 #include "db/vavoraror.h"
 #include "db/zncurrentwindow.h"
 #include "forms/znbasefra.h"
@@ -75,6 +76,8 @@ void TfrmZNBase::CreateActions()
 {
     actHelp = BaseFormAction(this, "actHelp", QStringLiteral("&Hilfe"));
     actHelp->setShortcut(Qt::Key_F1);
+    // The topic of the focused control, or of the nearest parent that has one.
+    connect(actHelp, &QAction::triggered, this, [this] { ShowHelpContext(InheritedHelpContext(focusWidget())); });
     actBtnOk = BaseFormAction(this, "actBtnOk", QStringLiteral("&Ok"));
     actBtnCancel = BaseFormAction(this, "actBtnCancel", QStringLiteral("&Abbruch"));
     actBtnClose = BaseFormAction(this, "actBtnClose", QStringLiteral("&Schließen"));

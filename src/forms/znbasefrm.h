@@ -91,10 +91,12 @@ protected:
     virtual void FormCreate() {}
 
     bool event(QEvent *event) override;
+    // What the OK, cancel and close actions do: end a modal dialog with the
+    // result, close any other window.
+    void ModalOrClose(QDialog::DialogCode modalResult);
 
 private:
     void CreateActions();
-    void ModalOrClose(QDialog::DialogCode modalResult);
 
     bool FDestroyed = false;
 };

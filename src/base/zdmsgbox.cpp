@@ -133,7 +133,13 @@ int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, in
 
 int MsgBoxKeepingData(QWidget *owner, const QString &text, TMsgBoxFlags flags, int keepData, int helpContext)
 {
-    TMsgBoxRequest request = TMsgBoxRequest::Modal(owner, QString(), text, QString(), flags, Centred, helpContext);
+    return MsgBoxKeepingData(owner, text, QString(), flags, keepData, helpContext);
+}
+
+int MsgBoxKeepingData(QWidget *owner, const QString &text, const QString &caption, TMsgBoxFlags flags, int keepData,
+                      int helpContext)
+{
+    TMsgBoxRequest request = TMsgBoxRequest::Modal(owner, QString(), text, caption, flags, Centred, helpContext);
     Assert(request.IndexOfResult(keepData) >= 0,
            QStringLiteral("Die Frage hat keine Antwort %1, die die Daten behält: %2").arg(keepData).arg(text));
     request.KeepDataResult = keepData;

@@ -68,6 +68,8 @@ int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, in
 // it in a window or on the terminal; a program that has neither takes
 // keepData and writes that to the diagnosis log.
 int MsgBoxKeepingData(QWidget *owner, const QString &text, TMsgBoxFlags flags, int keepData, int helpContext = 0);
+int MsgBoxKeepingData(QWidget *owner, const QString &text, const QString &caption, TMsgBoxFlags flags, int keepData,
+                      int helpContext = 0);
 int MessageDlgKeepingData(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, int keepData,
                           int helpContext = 0);
 

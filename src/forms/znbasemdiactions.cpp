@@ -290,7 +290,7 @@ void TfrmZNBaseMDI::actTBDokumenteExecute()
 void TfrmZNBaseMDI::actTBAuswahlExecute()
 {
     if (ActiveZNDBObj && SelectionCaller())
-        ChooseSelection(ActiveZNDBObj);
+        ChooseSelection();
 }
 
 void TfrmZNBaseMDI::actTBCloseExecute()

@@ -213,16 +213,9 @@ bool TfrmZNBaseMDI::DropEditMode()
         return true;
     ++FDropEditModeLevel;
     const auto left = qScopeGuard([this] { --FDropEditModeLevel; });
-    try {
-        PostActiveForWindow();
-        return true;
-    } catch (const EAbort &) {
-        return false;
-    } catch (...) {
-        // The edit stays as the user left it; the caller learns it is unsaved.
-        ApplicationHandleException(std::current_exception());
-        return false;
-    }
+    // A failed post leaves the edit as the user left it; the caller learns
+    // it is unsaved.
+    return PostPendingEdit();
 }
 
 // ---- keys -------------------------------------------------------------------------------------

@@ -41,18 +41,6 @@ bool MDIMayOpen(const TFormClass &cls)
     return right == 0 || FormPasswordOK(right);
 }
 
-void MDIBringToFront(QWidget *window)
-{
-    QWidget *frame = window;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        frame = sub;
-    if (frame->isMinimized())
-        frame->showNormal();
-    frame->show();
-    frame->raise();
-    frame->activateWindow();
-}
-
 // A new list window of the class, its creation steps run, placed in the MDI
 // area unless it is a top-level window; nullptr when its creation failed.
 TfrmZNBaseMDI *MDINewWindow(const TFormClass &cls, bool normal)
@@ -71,7 +59,7 @@ TfrmZNBaseMDI *MDINewWindow(const TFormClass &cls, bool normal)
     created.release();
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!normal && MainWindowRefs().MdiArea)
-        MainWindowRefs().MdiArea->addSubWindow(window)->show();
+        window->PlaceInMdiArea(*MainWindowRefs().MdiArea);
     else if (!normal)
         window->show();
     return window;
@@ -98,19 +86,8 @@ void TfrmZNBaseMDI::StartCreate()
     TfrmZNBase::StartCreate();
     if (objectName().isEmpty())
         setObjectName(ClassName().mid(1)); // TfrmKunden: frmKunden
+    LoadWindowPlace();
     CreateTaskButton();
-}
-
-void TfrmZNBaseMDI::CreateTaskButton()
-{
-    FTaskButton = new TzdTaskButton(MainWindowRefs().Taskbar);
-    FTaskButton->setObjectName(QStringLiteral("tskbtn") + objectName().mid(3));
-    FTaskButton->SetForm(this);
-    FTaskButton->setFixedWidth(110);
-    FTaskButton->SetCaption(windowTitle());
-    FTaskButton->setToolTip(windowTitle());
-    FTaskButton->setEnabled(isEnabled());
-    connect(FTaskButton, &QAbstractButton::clicked, this, [this] { MDIBringToFront(this); });
 }
 
 void TfrmZNBaseMDI::changeEvent(QEvent *event)
@@ -124,25 +101,6 @@ void TfrmZNBaseMDI::changeEvent(QEvent *event)
     } else if (event->type() == QEvent::EnabledChange) {
         FTaskButton->setEnabled(isEnabled());
     }
-}
-
-void TfrmZNBaseMDI::StartDestroy()
-{
-    TfrmZNBase::StartDestroy();
-    if (TfrmZNBaseMDI *requester = FSelectionCaller) {
-        FSelectionCaller = nullptr;
-        requester->setEnabled(true);
-        requester->RcvAuswahlCancel(this);
-    }
-    if (ExistsParent()) {
-        if (FReEnableCaller)
-            FCaller->setEnabled(true);
-        if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
-            list->RcvClose(this);
-    }
-    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-        if (auto *list = qobject_cast<TfrmZNBaseMDI *>(form.data()); list && list->FCaller == this)
-            list->FCaller = nullptr;
 }
 
 bool TfrmZNBaseMDI::ExistsParent() const
@@ -165,17 +123,6 @@ void TfrmZNBaseMDI::Auswahl(TfrmZNBaseMDI *requester)
     requester->setEnabled(false);
 }
 
-void TfrmZNBaseMDI::ChooseSelection(TZNDBObject *chosen)
-{
-    TfrmZNBaseMDI *requester = FSelectionCaller;
-    if (!requester)
-        return;
-    requester->setEnabled(true);
-    requester->RcvAuswahl(this, chosen);
-    FSelectionCaller = nullptr;
-    close();
-}
-
 void TfrmZNBaseMDI::PrepareMDIForm(TfrmZNBase *caller, quint8 mode)
 {
     if (caller)
@@ -187,16 +134,6 @@ void TfrmZNBaseMDI::OpenMDIForm(qint64)
 {
     if (FNormalWindow)
         show();
-}
-
-void TfrmZNBaseMDI::PrepareMDIDialog(TfrmZNBase *caller, quint8 dialogMode)
-{
-    FCaller = caller;
-    if (caller) {
-        caller->setEnabled(false);
-        FReEnableCaller = true;
-    }
-    FDialogMode = dialogMode;
 }
 
 void TfrmZNBaseMDI::OpenMDIDialog(qint64)
@@ -240,7 +177,7 @@ TfrmZNBaseMDI *GetMDIForm(const TFormClass &cls, TfrmZNBase *caller, quint8 mode
             // Mode 1 only raises the window.
             if (mode != 1)
                 open->PrepareAndOpen(caller, mode, lfdnr);
-            MDIBringToFront(open);
+            open->BringToFront();
             return open;
         }
     }
@@ -256,7 +193,9 @@ TfrmZNBaseMDI *GetMDIForm(const TFormClass &cls, TfrmZNBase *caller, quint8 mode
     return window;
 }
 
-TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, qint64 lfdnr, quint8 dialogMode)
+TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, TZNDBObject *activeObj, qint64 lfdnr,
+                            TfraGridBase *gridFrame, TZNDBObject *masterObj, TfraGridBase *masterGridFrame,
+                            quint8 dialogMode)
 {
     if (!MDIMayOpen(cls))
         return nullptr;
@@ -265,11 +204,16 @@ TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, qint64 lf
     if (!window)
         return nullptr;
     window->FIsDialog = true;
-    window->PrepareMDIDialog(caller, dialogMode);
+    window->PrepareMDIDialog(caller, activeObj, gridFrame, masterObj, masterGridFrame, dialogMode);
     window->FInOpen = true;
     const auto leaveOpen = qScopeGuard([window] { window->FInOpen = false; });
     window->OpenMDIDialog(lfdnr);
     return window;
+}
+
+TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, qint64 lfdnr, quint8 dialogMode)
+{
+    return GetMDIDialog(cls, caller, nullptr, lfdnr, nullptr, nullptr, nullptr, dialogMode);
 }
 
 int TfrmZNBaseMDI::GetTimerTicks(int kind)

@@ -18,18 +18,26 @@
 //
 // A list window is freed when it closes.
 
+#include "base/types.h"
 #include "base/zdtaskbutton.h"
 #include "forms/znbasefrm.h"
 
 #include <QPointer>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
 class QTimer;
+class TFormularPoolObject;
 class TfraGridBase;
 class TZNDBObject;
+class TZNObjectDataSet;
 class TzdBevel;
+class TzdDataSource;
 class TzdPanel;
 class TzdSpeedButton;
 
@@ -58,13 +66,20 @@ public:
     // Puts the window into selection mode for requester; nothing when it
     // already serves one.
     void Auswahl(TfrmZNBaseMDI *requester);
-    // Chooses the current record for the selection caller and closes.
-    void ChooseSelection(TZNDBObject *chosen);
+    // Chooses the active object's current record for the selection caller
+    // (posted first; logged as "Auswahl") and closes. Nothing without a
+    // selection caller, an active object or a current row; a failed post is
+    // shown and keeps the list open.
+    void ChooseSelection();
 
     virtual void PrepareMDIForm(TfrmZNBase *caller, quint8 mode);
     // Descendants open their data; the base shows a top-level window.
     virtual void OpenMDIForm(qint64 lfdnr);
-    virtual void PrepareMDIDialog(TfrmZNBase *caller, quint8 dialogMode);
+    // Stores the caller (disabled until the dialog is gone) and each
+    // reference given, registers the observers and, with an active object,
+    // starts an edit (mode 1) or a new row (mode 2).
+    virtual void PrepareMDIDialog(TfrmZNBase *caller, TZNDBObject *activeObj, TfraGridBase *gridFrame,
+                                  TZNDBObject *masterObj, TfraGridBase *masterGridFrame, quint8 dialogMode);
     virtual void OpenMDIDialog(qint64 lfdnr);
 
     // Call-backs to a caller or requester.
@@ -102,7 +117,53 @@ public:
     virtual void DoPost();
     virtual void DoCancel();
 
+    // ---- life cycle: position, grid layout, window-state pool, closing -------------------
+    // The position is read at creation and written at destruction through
+    // the user's settings; the grid layout of the active frame is loaded
+    // after creation (not when a pool object brought the frame) and saved at
+    // destruction. Descendants clear the flags in StartCreate.
+    bool SavePosition = true;
+    bool SaveGrid = true;
+    // The position as read (left, top, width, height of the inner area);
+    // all 0 when none was stored or it lay off every screen.
+    const TRect &WindowRect() const { return FWindowRect; }
+    // Taken by a pooled descendant in StartCreate; the window hands its
+    // frame and paging state back into it and parks it at destruction.
+    TFormularPoolObject *FormularPoolObject = nullptr;
+    // The paging state the pool object carries from one window to the next.
+    qint64 RecordCount = 0;
+    qint64 PageRows = 0;
+    qint64 Page = 0;
+    qint64 LastPage = 0;
+    QPointer<QLabel> PageLabel;
+    // Handed to the active object when the window is prepared as a dialog.
+    TzdDataSource *DataSource = nullptr;
+
+    // Flat task-bar button with a right separator, or raised without.
+    virtual void SetFlatTaskButton(bool flat);
+    bool Hidden() const { return FHidden; }
+    void Set_Hidden(bool value);
+    // The window becomes active or stops being so: activation presses the
+    // task-bar button, deactivation leaves edit mode.
+    virtual void FormActivate();
+    virtual void FormDeactivate();
+    // Posts the pending edit of the active object. A failed post is shown,
+    // the edit stays pending and the answer is false.
+    bool PostPendingEdit();
+    // Shows the window, restores it when minimised and brings it to the front.
+    void BringToFront();
+    // The frame the window moves in: its MDI sub-window, else itself.
+    QWidget *PlacementFrame();
+    // Puts the window into the MDI area at its stored place (the area's own
+    // place when none was stored).
+    void PlaceInMdiArea(QMdiArea &area);
+
 protected:
+    void AfterCreate() override;
+    void LoadSetupData() override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
     virtual void TimerAlarm() {}
     virtual void ButtonRefreshTimer() {}
     virtual void DataRefreshTimer() {}
@@ -113,7 +174,8 @@ protected:
 
 private:
     friend TfrmZNBaseMDI *GetMDIForm(const TFormClass &, TfrmZNBase *, quint8, qint64, bool);
-    friend TfrmZNBaseMDI *GetMDIDialog(const TFormClass &, TfrmZNBase *, qint64, quint8);
+    friend TfrmZNBaseMDI *GetMDIDialog(const TFormClass &, TfrmZNBase *, TZNDBObject *, qint64, TfraGridBase *,
+                                       TZNDBObject *, TfraGridBase *, quint8);
     void PrepareAndOpen(TfrmZNBase *caller, quint8 mode, qint64 lfdnr);
     void CreateTaskButton();
 
@@ -130,6 +192,20 @@ private:
     int FDataRefreshTicks = 0;
     quint8 FMode = 0;
     quint8 FDialogMode = 0;
+
+    // ---- life cycle ----
+    void LoadWindowPlace();
+    void SaveWindowPlace();
+    void LoadGridLayout();
+    void HandOverToPool();
+    void ReleaseCallers();
+    void ReleaseObjects();
+    bool AskCloseWithPendingEdit();
+    TRect FWindowRect{0, 0, 0, 0};
+    bool FPlaceStored = false;
+    bool FHidden = false;
+    bool FPoolBroughtFrame = false;
+    std::unique_ptr<TZNObjectDataSet> FDataSourceRows;
 
 public:
     // ---- actions, record display, toolbar and keys ----------------------------------------------
@@ -286,5 +362,10 @@ T *GetMDIForm(TfrmZNBase *caller, quint8 mode = 0, qint64 lfdnr = 0, bool forceN
 // The main timer's tick: the data module's keep-alive, then the countdowns of
 // every open list window in creation order.
 void AllTimerTick();
-// Dialog modes: 0 show, 1 change, 2 new.
+// Dialog modes: 0 show, 1 change, 2 new. The references not nil are handed
+// to the new window (PrepareMDIDialog).
+TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, TZNDBObject *activeObj, qint64 lfdnr,
+                            TfraGridBase *gridFrame, TZNDBObject *masterObj, TfraGridBase *masterGridFrame,
+                            quint8 dialogMode);
+// Without table objects.
 TfrmZNBaseMDI *GetMDIDialog(const TFormClass &cls, TfrmZNBase *caller, qint64 lfdnr, quint8 dialogMode);

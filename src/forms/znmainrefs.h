@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QMdiArea;
+class QMenu;
 class QWidget;
 
 struct TMainWindowRefs {
@@ -15,6 +16,9 @@ struct TMainWindowRefs {
     QPointer<QMdiArea> MdiArea;
     // The strip that holds the task-bar buttons of the open list windows.
     QPointer<QWidget> Taskbar;
+    // The task-bar buttons' popup menu and look (flat or raised).
+    QPointer<QMenu> TaskbarMenu;
+    bool FlatTaskButtons = false;
 };
 
 TMainWindowRefs &MainWindowRefs();

@@ -734,16 +734,28 @@ QString TSetup::WindowKey(const QWidget &form)
 
 void TSetup::SaveWindowPos(QWidget &form)
 {
+    SaveWindowPos(form, form);
+}
+
+void TSetup::SaveWindowPos(const QWidget &form, const QWidget &frame)
+{
     TLock lock(&FLock);
-    if (form.isMinimized())
+    if (frame.isMinimized())
         return;
     const QString key = WindowKey(form);
-    if (form.isMaximized()) {
+    if (frame.isMaximized()) {
         WriteInteger(key + QStringLiteral("State"), 2);
         return;
     }
     WriteInteger(key + QStringLiteral("State"), 0);
-    WriteRect(key, TRect{form.x(), form.y(), form.width(), form.height()});
+    WriteRect(key, TRect{frame.x(), frame.y(), form.width(), form.height()});
+}
+
+bool TSetup::HasWindowPos(const QWidget &form)
+{
+    // ReadRect answers the default only when no part of the value is a number.
+    const TRect unreadable{-1, -1, -1, -1};
+    return ReadRect(WindowKey(form), unreadable) != unreadable;
 }
 
 void TSetup::LoadWindowPos(QWidget &form, TRect &rect)

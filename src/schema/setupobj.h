@@ -182,6 +182,12 @@ public:
     // first letter ("TfrmAdressen" -> "frmAdressen") and its maximised state
     // under that name + "State"; a minimised window stores nothing.
     void SaveWindowPos(QWidget &form);
+    // The same for a window that moves inside a frame of its own (an MDI
+    // sub-window): the frame's place and state, the window's own size.
+    void SaveWindowPos(const QWidget &form, const QWidget &frame);
+    // True when a position of the window is stored (current format) and
+    // some part of it reads as a number.
+    bool HasWindowPos(const QWidget &form);
     // Moves and sizes the window as stored; rect is the caller's remembered
     // normal position (left, top, width, height; all 0 for a new window),
     // read and updated.

@@ -174,14 +174,13 @@ TEST_F(ListWindow, ASelectionEndsWithAChoiceOrACancel)
     TfrmArtikel *list = GetMDIForm<TfrmArtikel>(requester);
     list->Auswahl(requester);
     EXPECT_FALSE(requester->isEnabled());
-    list->ChooseSelection(nullptr);
+    // Nothing to choose without a table object: the list stays.
+    list->ChooseSelection();
     FlushClosedWindows();
-    EXPECT_TRUE(requester->isEnabled());
-    EXPECT_EQ(ListJournal().filter(QStringLiteral("von")), QStringList({"Auswahl von frmArtikel"}));
+    EXPECT_FALSE(requester->isEnabled());
+    EXPECT_TRUE(ListJournal().filter(QStringLiteral("von")).isEmpty());
 
     ListJournal().clear();
-    list = GetMDIForm<TfrmArtikel>(requester);
-    list->Auswahl(requester);
     list->close();
     FlushClosedWindows();
     EXPECT_TRUE(requester->isEnabled());

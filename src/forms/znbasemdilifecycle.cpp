@@ -1,0 +1,425 @@
+// The life cycle of a list window: its stored place and grid layout, the
+// hand-over to the window-state pool, dialogs on table objects, choosing a
+// record for a requester, the question on closing with a pending edit,
+// activation and the task-bar button, and the order of the destruction.
+
+#include "forms/znbasemdifrm.h"
+
+#include "base/exceptions.h"
+#include "base/verovecontrols.h"
+#include "base/zdappexception.h"
+#include "base/zdmsgbox.h"
+#include "db/vavoraror.h"
+#include "db/zndbobject.h"
+#include "db/znobjectdataset.h"
+#include "db/znpoolobject.h"
+#include "forms/btpoolmod.h"
+#include "forms/zngridbasefra.h"
+#include "forms/znmainrefs.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+
+// True when some part of the place lies on a screen. A top-level window's
+// place is on the desktop; an MDI child's is in its area, which a screen
+// holds, so a place beyond every screen's size is off the area too.
+bool LifecycleOnSomeScreen(const QRect &place, bool topLevel)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return true;
+    for (const QScreen *screen : screens) {
+        const QRect shown = topLevel ? screen->geometry() : QRect(QPoint(0, 0), screen->size());
+        if (shown.intersects(place))
+            return true;
+    }
+    return false;
+}
+
+// Where a new task-bar button goes: after the buttons already there, before
+// a closing stretch.
+int LifecycleTaskButtonIndex(const QBoxLayout &layout)
+{
+    int index = layout.count();
+    while (index > 0 && layout.itemAt(index - 1)->spacerItem())
+        --index;
+    return index;
+}
+
+bool LifecycleEditing(const TZNDBObject *object)
+{
+    if (!object)
+        return false;
+    const TDataSetState state = object->State();
+    return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert;
+}
+
+} // namespace
+
+// ---- position and grid layout -------------------------------------------------------------------
+
+void TfrmZNBaseMDI::LoadWindowPlace()
+{
+    if (!SavePosition || !SetupStoresExist())
+        return;
+    TBTSetup &setup = UserSetup();
+    if (!setup.HasWindowPos(*this))
+        return;
+    const QRect before = geometry();
+    setup.LoadWindowPos(*this, FWindowRect);
+    // A stored place that no screen shows (another monitor set-up, a damaged
+    // value) would hide the window: it takes the default place instead.
+    const QRect place(FWindowRect.Left, FWindowRect.Top, FWindowRect.Right, FWindowRect.Bottom);
+    if (!LifecycleOnSomeScreen(place, FNormalWindow || !MainWindowRefs().MdiArea)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setGeometry(before);
+        FWindowRect = TRect{0, 0, 0, 0};
+        return;
+    }
+    FPlaceStored = true;
+}
+
+void TfrmZNBaseMDI::SaveWindowPlace()
+{
+    if (!SavePosition || !SetupStoresExist())
+        return;
+    UserSetup().SaveWindowPos(*this, *PlacementFrame());
+}
+
+QWidget *TfrmZNBaseMDI::PlacementFrame()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return sub;
+    return this;
+}
+
+void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
+{
+    const bool maximized = windowState() & Qt::WindowMaximized;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    const QSize inner = size();
+    QMdiSubWindow *sub = area.addSubWindow(this);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+            FormActivate();
+        else if (!(now & Qt::WindowActive) && (before & Qt::WindowActive))
+            FormDeactivate();
+    });
+    sub->show();
+    if (FPlaceStored) {
+        // The stored size is the window's own; the frame adds its border.
+        const QSize border = sub->size() - size();
+        sub->setGeometry(FWindowRect.Left, FWindowRect.Top, inner.width() + border.width(),
+                         inner.height() + border.height());
+    }
+    if (maximized)
+        sub->showMaximized();
+}
+
+void TfrmZNBaseMDI::LoadSetupData()
+{
+    TfrmZNBase::LoadSetupData();
+    if (ActiveGridFrame)
+        ActiveGridFrame->LoadSetupData();
+}
+
+void TfrmZNBaseMDI::AfterCreate()
+{
+    TfrmZNBase::AfterCreate();
+    PrepareCallback();
+    FPoolBroughtFrame = FormularPoolObject && FormularPoolObject->GridFrame;
+    // A frame from the pool still has its layout.
+    if (SaveGrid && ActiveGridFrame && !FPoolBroughtFrame)
+        ActiveGridFrame->LoadGridSettings();
+    if (!FormularPoolObject)
+        return;
+    RecordCount = FormularPoolObject->RecordCount;
+    PageRows = FormularPoolObject->PageRows;
+    Page = FormularPoolObject->Page;
+    LastPage = FormularPoolObject->LastPage;
+    if (PageLabel)
+        PageLabel->setText(FormularPoolObject->PageCaption);
+}
+
+// ---- the window-state pool ----------------------------------------------------------------------
+
+void TfrmZNBaseMDI::HandOverToPool()
+{
+    TFormularPoolObject *pool = FormularPoolObject;
+    if (!pool)
+        return;
+    FormularPoolObject = nullptr;
+    pool->RecordCount = RecordCount;
+    pool->PageRows = PageRows;
+    pool->Page = Page;
+    pool->LastPage = LastPage;
+    pool->PageCaption = PageLabel ? PageLabel->text() : QString();
+    if (pool->GridFrame && pool->GridFrame != ActiveGridFrame) {
+        // The window made a frame of its own: the one parked before is stale.
+        pool->GridFrame->DestroyStep();
+        delete pool->GridFrame;
+        pool->GridFrame = nullptr;
+    }
+    if (ActiveGridFrame) {
+        // Off the window, so that it survives it.
+        ActiveGridFrame->Release();
+        pool->GridFrame = ActiveGridFrame;
+        ActiveGridFrame = nullptr;
+    }
+    // The pool's table object stays the pool's, whoever owns the others.
+    if (ActiveZNDBObj == pool->ZNDBObject)
+        ActiveZNDBObj = nullptr;
+    if (MasterZNDBObj == pool->ZNDBObject)
+        MasterZNDBObj = nullptr;
+    DropFPO(pool);
+}
+
+// ---- dialogs and selections ---------------------------------------------------------------------
+
+void TfrmZNBaseMDI::PrepareMDIDialog(TfrmZNBase *caller, TZNDBObject *activeObj, TfraGridBase *gridFrame,
+                                     TZNDBObject *masterObj, TfraGridBase *masterGridFrame, quint8 dialogMode)
+{
+    FCaller = caller;
+    if (caller) {
+        caller->setEnabled(false);
+        FReEnableCaller = true;
+    }
+    FDialogMode = dialogMode;
+    if (activeObj)
+        ActiveZNDBObj = activeObj;
+    if (gridFrame)
+        ActiveGridFrame = gridFrame;
+    if (masterObj)
+        MasterZNDBObj = masterObj;
+    if (masterGridFrame)
+        MasterGridFrame = masterGridFrame;
+    PrepareCallback();
+    if (!ActiveZNDBObj)
+        return;
+    if (DataSource) {
+        FDataSourceRows = std::make_unique<TZNObjectDataSet>(*ActiveZNDBObj);
+        DataSource->SetDataSet(FDataSourceRows.get());
+    }
+    if (dialogMode == 1)
+        DoEdit();
+    else if (dialogMode == 2)
+        DoNew();
+}
+
+void TfrmZNBaseMDI::ChooseSelection()
+{
+    TfrmZNBaseMDI *requester = FSelectionCaller;
+    TZNDBObject *chosen = ActiveZNDBObj;
+    if (!requester || !chosen)
+        return;
+    if (DGS().dbgWindows)
+        DGS().LogXML(QStringLiteral("Auswahl"),
+                     XMLLogAttribute(QStringLiteral("Formular"), ClassName()) + u' '
+                         + XMLLogAttribute(QStringLiteral("Object"), chosen->ClassName()) + u' '
+                         + XMLLogAttribute(QStringLiteral("ID"), QString::number(chosen->LogID())) + u' '
+                         + XMLLogAttribute(QStringLiteral("Lfdnr"),
+                                           chosen->Get_Active() && !chosen->IsEmpty()
+                                               ? QString::number(chosen->Get_LFDNR())
+                                               : QStringLiteral("0")),
+                     QString());
+    if (!chosen->Get_Active() || chosen->IsEmpty())
+        return;
+    // A choice the database refused is no choice: the list stays open.
+    if (!PostPendingEdit())
+        return;
+    requester->setEnabled(true);
+    requester->RcvAuswahl(this, chosen);
+    FSelectionCaller = nullptr;
+    close();
+}
+
+// ---- closing, activation, edit mode -------------------------------------------------------------
+
+bool TfrmZNBaseMDI::PostPendingEdit()
+{
+    try {
+        PostActiveForWindow();
+        return true;
+    } catch (const EAbort &) {
+        return false; // silent: whoever aborted has said why
+    } catch (...) {
+        // Shown and logged; the edit stays pending for the user to mend.
+        ApplicationHandleException(std::current_exception());
+        return false;
+    }
+}
+
+void TfrmZNBaseMDI::closeEvent(QCloseEvent *event)
+{
+    if (LifecycleEditing(ActiveZNDBObj) && !AskCloseWithPendingEdit()) {
+        event->ignore();
+        return;
+    }
+    TfrmZNBase::closeEvent(event);
+}
+
+bool TfrmZNBaseMDI::AskCloseWithPendingEdit()
+{
+    // Without a person nothing is decided: the window and its edit stay.
+    const int answer = MsgBoxKeepingData(this, QStringLiteral("Möchten Sie die Änderungen speichern?"),
+                                         QStringLiteral("Fenster schließen"), MB_YESNOCANCEL | MB_ICONQUESTION,
+                                         mrCancel);
+    switch (answer) {
+    case mrYes:
+        return PostPendingEdit();
+    case mrNo:
+        DoCancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmZNBaseMDI::FormActivate()
+{
+    if (FTaskButton)
+        FTaskButton->SetDown(true);
+}
+
+void TfrmZNBaseMDI::FormDeactivate()
+{
+    // A failed post has been shown and keeps the edit; nothing more here.
+    DropEditMode();
+}
+
+bool TfrmZNBaseMDI::event(QEvent *event)
+{
+    // An MDI child hears of its activation through its sub-window.
+    if (PlacementFrame() == this) {
+        if (event->type() == QEvent::WindowActivate)
+            FormActivate();
+        else if (event->type() == QEvent::WindowDeactivate)
+            FormDeactivate();
+    }
+    return TfrmZNBase::event(event);
+}
+
+void TfrmZNBaseMDI::Set_Hidden(bool value)
+{
+    if (FHidden == value)
+        return;
+    FHidden = value;
+    PlacementFrame()->setVisible(!value);
+}
+
+void TfrmZNBaseMDI::BringToFront()
+{
+    Set_Hidden(false);
+    QWidget *frame = PlacementFrame();
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+// ---- the task-bar button ------------------------------------------------------------------------
+
+void TfrmZNBaseMDI::CreateTaskButton()
+{
+    const TMainWindowRefs &refs = MainWindowRefs();
+    FTaskButton = new TzdTaskButton(refs.Taskbar);
+    FTaskButton->setObjectName(QStringLiteral("tskbtn") + objectName().mid(3));
+    FTaskButton->SetForm(this);
+    FTaskButton->SetAllowAllUp(false);
+    FTaskButton->SetShowCaption(true);
+    FTaskButton->setFixedWidth(110);
+    SetFlatTaskButton(refs.FlatTaskButtons);
+    if (QMenu *menu = refs.TaskbarMenu) {
+        FTaskButton->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(FTaskButton, &QWidget::customContextMenuRequested, menu, [menu, button = FTaskButton](QPoint at) {
+            // The menu's commands act on the window of the button it was opened on.
+            menu->setProperty("popupComponent", QVariant::fromValue<QObject *>(button));
+            menu->popup(button->mapToGlobal(at));
+        });
+    }
+    FTaskButton->SetGroupIndex(10);
+    if (refs.Taskbar)
+        if (auto *row = qobject_cast<QBoxLayout *>(refs.Taskbar->layout()))
+            row->insertWidget(LifecycleTaskButtonIndex(*row), FTaskButton);
+    FTaskButton->SetDown(true);
+    FTaskButton->SetCaption(windowTitle());
+    FTaskButton->setToolTip(windowTitle());
+    FTaskButton->setEnabled(isEnabled());
+    FTaskButton->OnClick = [this](QObject *) { BringToFront(); };
+    FTaskButton->OnMiddleClick = [this](QObject *) { close(); };
+}
+
+void TfrmZNBaseMDI::SetFlatTaskButton(bool flat)
+{
+    if (!FTaskButton)
+        return;
+    FTaskButton->SetFlat(flat);
+    FTaskButton->SetSeparators(flat ? TzdSeparators(spRight) : TzdSeparators());
+}
+
+// ---- destruction ----------------------------------------------------------------------------------
+
+void TfrmZNBaseMDI::StartDestroy()
+{
+    TfrmZNBase::StartDestroy();
+    SaveWindowPlace();
+    if (SaveGrid && ActiveGridFrame)
+        ActiveGridFrame->SaveGridSettings();
+    HandOverToPool();
+    ReleaseCallers();
+    UnprepareCallback();
+    ReleaseObjects();
+    if (FNormalWindow)
+        ShowApplication();
+}
+
+void TfrmZNBaseMDI::ReleaseCallers()
+{
+    if (TfrmZNBaseMDI *requester = FSelectionCaller) {
+        FSelectionCaller = nullptr;
+        requester->setEnabled(true);
+        requester->RcvAuswahlCancel(this);
+    }
+    if (ExistsParent()) {
+        if (FReEnableCaller)
+            FCaller->setEnabled(true);
+        if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
+            list->RcvClose(this);
+    }
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *list = qobject_cast<TfrmZNBaseMDI *>(form.data()); list && list->FCaller == this)
+            list->FCaller = nullptr;
+}
+
+void TfrmZNBaseMDI::ReleaseObjects()
+{
+    if (FDataSourceRows) {
+        if (DataSource && DataSource->DataSet() == FDataSourceRows.get())
+            DataSource->SetDataSet(nullptr);
+        FDataSourceRows->Detach();
+        FDataSourceRows.reset();
+    }
+    if (OwnsObjects) {
+        if (MasterZNDBObj == ActiveZNDBObj)
+            MasterZNDBObj = nullptr;
+        if (ActiveZNDBObj)
+            DropPool(ActiveZNDBObj);
+        if (MasterZNDBObj)
+            DropPool(MasterZNDBObj);
+    }
+    ActiveZNDBObj = nullptr;
+    MasterZNDBObj = nullptr;
+}

@@ -109,7 +109,7 @@ void TfrmZNBaseMDI::CountRecords()
                Format(QStringLiteral("Beim öffnen ist ein Fehler aufgetreten. Diese kann\r\ndurch einen fehlerhaften "
                                      "Filter verursacht worden sein,\r\ndaher wird es noch einmal mit deaktivierten "
                                      "Filter\r\nversucht.\r\nFehler: %s:%s"),
-                      QVariantList{ExceptionClassName(e), QString::fromUtf8(e.what())}),
+                      QVariantList{ExceptionClassName(e), ExceptionText(e)}),
                MB_OK | MB_ICONWARNING);
         DeactivateZNFilter();
         ActiveZNDBObj->FilterItems().SetActive(false);

@@ -137,6 +137,9 @@ public:
     TObservable &Observable() { return FObservable; }
     void DisableObservable() { ++FObservableDisabled; }
     void EnableObservable();
+    // Reports the current row to OnData and the observers (code 1), as an
+    // open does; a window that shows an object opened elsewhere calls it.
+    void DoOnData();
 
     // ---- lifecycle -------------------------------------------------------------------------
     // Reset for a new use (each hand-out from the pool).
@@ -395,7 +398,6 @@ protected:
     virtual void cbCalcFields();
     virtual void DoBeforePost();
     virtual void DoAfterDBWrite();
-    void DoOnData();
 
 private:
     void WireDatasetEvents();

@@ -20,6 +20,7 @@
 
 #include "base/types.h"
 #include "base/zdtaskbutton.h"
+#include "db/znfilter.h"
 #include "forms/znbasefrm.h"
 
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -34,7 +36,9 @@ class QMdiSubWindow;
 class QTimer;
 class TFormularPoolObject;
 class TfraGridBase;
+class TStringList;
 class TZNDBObject;
+class TZNFilterTree;
 class TZNObjectDataSet;
 class TzdBevel;
 class TzdDataSource;
@@ -130,12 +134,6 @@ public:
     // Taken by a pooled descendant in StartCreate; the window hands its
     // frame and paging state back into it and parks it at destruction.
     TFormularPoolObject *FormularPoolObject = nullptr;
-    // The paging state the pool object carries from one window to the next.
-    qint64 RecordCount = 0;
-    qint64 PageRows = 0;
-    qint64 Page = 0;
-    qint64 LastPage = 0;
-    QPointer<QLabel> PageLabel;
     // Handed to the active object when the window is prepared as a dialog.
     TzdDataSource *DataSource = nullptr;
 
@@ -157,6 +155,65 @@ public:
     // Puts the window into the MDI area at its stored place (the area's own
     // place when none was stored).
     void PlaceInMdiArea(QMdiArea &area);
+
+    // ---- paging, filters and status bar (znbasemdipaging.cpp) ----------------------
+    // Opening counts the rows of the filter first: above PageThreshold the
+    // window asks before fetching them all, or pages by itself with
+    // AutoPage. PageRows 0 shows all rows; Page and LastPage count from 0.
+    // The filter list (name=value lines: "PageRows", "Page" and what
+    // descendants add) and the free filter are kept per user in
+    // UserSetupBin under keys the descendant chooses. The pool object
+    // carries the paging state from one window of the class to the next.
+    qint64 RecordCount = 0;
+    qint64 PageThreshold = 200;
+    bool AutoPage = false;
+    qint64 PageRows = 0;
+    qint64 Page = 0;
+    qint64 LastPage = 0;
+    // Shows the page text when a descendant sets it.
+    QPointer<QLabel> PageLabel;
+
+    // lfdnr: open that record alone; cursorLfdnr: the record to make current
+    // (opened alone when it is not on the page). Raises when counting fails
+    // (and, under the free filter, fails again without it) or opening fails.
+    virtual void OpenActiveZNDBObj(bool applyFilter, qint64 cursorLfdnr, qint64 lfdnr);
+    void OpenPage();
+    // Resets the active object's filter and hands it the free filter;
+    // descendants set their own filter values around this.
+    virtual void SetFilter();
+    virtual void WriteToFilterList(TStringList &list) const;
+    // Missing, negative or non-numeric values read as 0.
+    virtual void ReadFromFilterList(const TStringList &list);
+    void ReadFilter(const QString &key);
+    void WriteFilter(const QString &key);
+    // A stored free filter that cannot be read is reported and left empty.
+    void ReadZNFilter(const QString &key);
+    void WriteZNFilter(const QString &key);
+    // Creates the free filter once and offers it every field of obj's model;
+    // control (may be none) shows by its colour whether the filter is on.
+    void SetupZNFilter(TZNDBObject &obj, QAbstractButton *control);
+    void SetupZNFilterTree(TZNFilterTree &tree);
+    void DeactivateZNFilter();
+    TZNFilter *ZNFilter() const { return FZNFilter.get(); }
+    bool ZNFilterOn() const { return FZNFilter && FZNFilter->Active(); }
+
+    // What the page, search and filter actions do, and when they are enabled.
+    void ShowFirstPage();
+    void ShowPriorPage();
+    void ShowNextPage();
+    void ShowLastPage();
+    bool CanShowPriorPage() const { return Page > 0; }
+    bool CanShowNextPage() const { return Page < LastPage; }
+    void FltSuche();
+    void FltOpenPage();
+    void FltEdit();
+    void FltClear();
+    bool CanFltClear() const { return ZNFilterOn(); }
+    // Colours the filter control: red while the free filter is on.
+    void UpdateFilterControl();
+
+    // The text in the main window's status panel (znstatusbar.h).
+    static void StatusBar(const QString &text);
 
 protected:
     void AfterCreate() override;
@@ -351,6 +408,17 @@ private:
     TZNDBObject *FObservedMaster = nullptr;
     QPointer<TfraGridBase> FObservedGridFrame;
     // ---- end of actions, record display, toolbar and keys --------------------------------------
+
+    // ---- paging, filters (znbasemdipaging.cpp) --------------------------------------
+    void ResetPaging();
+    void ComputeLastPage();
+    void CountRecords();
+    bool ConfirmLargeResult(qint64 cursorLfdnr);
+    void OpenSingleRecord(qint64 lfdnr);
+    void ShowCursorRecord(qint64 cursorLfdnr);
+    void ShowPageText(const QString &text);
+    std::unique_ptr<TZNFilter> FZNFilter;
+    QPointer<QAbstractButton> FFilterControl;
 };
 
 TfrmZNBaseMDI *GetMDIForm(const TFormClass &cls, TfrmZNBase *caller, quint8 mode, qint64 lfdnr, bool forceNew);

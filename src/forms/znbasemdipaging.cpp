@@ -1,0 +1,388 @@
+// Paging, filters and status bar of the list windows: opening the active
+// table object one page at a time, the free filter with its saved-filter
+// tree, the filter list kept per user, and the page dialog.
+
+#include "forms/znbasemdifrm.h"
+
+#include "base/exceptionname.h"
+#include "base/format.h"
+#include "base/stringlist.h"
+#include "base/zdmsgbox.h"
+#include "base/zdstr.h"
+#include "db/zndbobject.h"
+#include "db/znfiltererror.h"
+#include "forms/znfiltertree.h"
+#include "forms/zngridbasefra.h"
+#include "forms/znopenpagedlg.h"
+#include "forms/znstatusbar.h"
+#include "schema/btsetupbinobj.h"
+#include "schema/setupstores.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScopeGuard>
+#include <algorithm>
+
+namespace {
+
+const QString kPagingPageRowsKey = QStringLiteral("PageRows");
+const QString kPagingPageKey = QStringLiteral("Page");
+constexpr int kPagingCursorSearchSeconds = 2;
+
+// A value of the filter list; missing, non-numeric and negative read as 0.
+qint64 PagingListNumber(const TStringList &list, const QString &name)
+{
+    bool number = false;
+    const qint64 value = list.Values(name).trimmed().toLongLong(&number);
+    return number && value > 0 ? value : 0;
+}
+
+QString PagingSingleRecordText(bool exists)
+{
+    return exists ? QStringLiteral("Einzeldatensatz") : QStringLiteral("-");
+}
+
+} // namespace
+
+// ---- opening ----------------------------------------------------------------------------
+
+void TfrmZNBaseMDI::OpenActiveZNDBObj(bool applyFilter, qint64 cursorLfdnr, qint64 lfdnr)
+{
+    if (lfdnr != 0) {
+        OpenSingleRecord(lfdnr);
+        return;
+    }
+    // A window that took an open object along (reused, or from the window
+    // pool) shows its current row and fetches nothing again.
+    if (ActiveZNDBObj && InOpen() && ActiveZNDBObj->Get_Active()) {
+        ActiveZNDBObj->DoOnData();
+        return;
+    }
+    RecordCount = 0;
+    if (!ActiveZNDBObj)
+        return;
+    if (applyFilter)
+        SetFilter();
+    DoPost();
+    CountRecords();
+    if (PageRows > 0) {
+        ComputeLastPage();
+        Page = std::clamp<qint64>(Page, 0, LastPage);
+    } else {
+        LastPage = 0;
+    }
+    if (RecordCount > PageThreshold && PageRows == 0) {
+        if (AutoPage)
+            PageRows = PageThreshold;
+        else if (!ConfirmLargeResult(cursorLfdnr))
+            return;
+        Page = 0;
+        ComputeLastPage();
+    }
+    OpenPage();
+    if (cursorLfdnr != 0)
+        ShowCursorRecord(cursorLfdnr);
+}
+
+void TfrmZNBaseMDI::CountRecords()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    // Without paging only "more than the threshold?" needs a full count.
+    const auto count = [this] {
+        if (PageRows == 0) {
+            const qint64 upTo = ActiveZNDBObj->CountUpTo(PageThreshold);
+            if (upTo <= PageThreshold)
+                return upTo;
+        }
+        return qint64(ActiveZNDBObj->GetCount());
+    };
+    try {
+        RecordCount = count();
+    } catch (const std::exception &e) {
+        if (!ZNFilterOn())
+            throw;
+        // A free filter the database refuses (a field that is gone, faulty
+        // SQL) must not lock the user out of the list.
+        MsgBox(this,
+               Format(QStringLiteral("Beim öffnen ist ein Fehler aufgetreten. Diese kann\r\ndurch einen fehlerhaften "
+                                     "Filter verursacht worden sein,\r\ndaher wird es noch einmal mit deaktivierten "
+                                     "Filter\r\nversucht.\r\nFehler: %s:%s"),
+                      QVariantList{ExceptionClassName(e), ExceptionText(e)}),
+               MB_OK | MB_ICONWARNING);
+        DeactivateZNFilter();
+        ActiveZNDBObj->FilterItems().SetActive(false);
+        ActiveZNDBObj->MustGenQuery();
+        RecordCount = count();
+    }
+}
+
+bool TfrmZNBaseMDI::ConfirmLargeResult(qint64 cursorLfdnr)
+{
+    const QString question = Format(QStringLiteral("Es wurden %s Einträge gefunden.\r\nDas Anzeigen dieser Menge kann "
+                                                   "einige Zeit beanspruchen.\r\nSoll das Ergebnis wirklich angezeigt "
+                                                   "werden?"),
+                                    QVariantList{FormatInt(RecordCount)});
+    if (MsgBox(this, question, MB_YESNO | MB_ICONQUESTION) == mrYes)
+        return true;
+    ResetPaging();
+    if (!ActiveZNDBObj->Get_Active()) {
+        if (cursorLfdnr != 0)
+            ActiveZNDBObj->OpenLfdnr(cursorLfdnr);
+        else
+            ActiveZNDBObj->OpenEmpty();
+    }
+    return false;
+}
+
+void TfrmZNBaseMDI::OpenPage()
+{
+    if (!ActiveZNDBObj)
+        return;
+    const qint64 firstRow = Page * PageRows;
+    const qint64 lastRow = LastPage > 0 ? std::min(RecordCount, firstRow + PageRows) : RecordCount;
+    if (RecordCount == 0)
+        ShowPageText(QStringLiteral("-"));
+    else if (PageRows > 0)
+        ShowPageText(Format(QStringLiteral("%s - %s von %s Datensätzen (Seite %s von %s)"),
+                            QVariantList{FormatInt(firstRow + 1), FormatInt(lastRow), FormatInt(RecordCount),
+                                         QString::number(Page + 1), QString::number(LastPage + 1)}));
+    else
+        ShowPageText(Format(QStringLiteral("%s Datensätze gefunden"), QVariantList{FormatInt(RecordCount)}));
+    TZNDBObject *object = ActiveZNDBObj;
+    object->Set_FltStartRow(firstRow);
+    object->Set_FltMaxRows(PageRows);
+    const auto resetLimits = qScopeGuard([object] {
+        object->Set_FltStartRow(0);
+        object->Set_FltMaxRows(0);
+    });
+    object->Open();
+}
+
+void TfrmZNBaseMDI::OpenSingleRecord(qint64 lfdnr)
+{
+    ResetPaging();
+    if (!ActiveZNDBObj)
+        return;
+    const bool exists = ActiveZNDBObj->OpenLfdnr(lfdnr);
+    RecordCount = exists ? 1 : 0;
+    ShowPageText(PagingSingleRecordText(true));
+}
+
+void TfrmZNBaseMDI::ShowCursorRecord(qint64 cursorLfdnr)
+{
+    // 0 found (now current), 2 the search timed out: the page stays.
+    if (ActiveZNDBObj->FindLfdnrTimeOut(cursorLfdnr, kPagingCursorSearchSeconds) != 1)
+        return;
+    ResetPaging();
+    const bool exists = ActiveZNDBObj->OpenLfdnr(cursorLfdnr);
+    RecordCount = exists ? 1 : 0;
+    ShowPageText(PagingSingleRecordText(exists));
+}
+
+void TfrmZNBaseMDI::ResetPaging()
+{
+    PageRows = 0;
+    Page = 0;
+    LastPage = 0;
+}
+
+void TfrmZNBaseMDI::ComputeLastPage()
+{
+    if (PageRows <= 0) {
+        LastPage = 0;
+        return;
+    }
+    const qint64 pages = std::max<qint64>((RecordCount + PageRows - 1) / PageRows, 1);
+    LastPage = pages - 1;
+}
+
+void TfrmZNBaseMDI::ShowPageText(const QString &text)
+{
+    if (PageLabel)
+        PageLabel->setText(text);
+}
+
+// ---- page and search actions ------------------------------------------------------------
+
+void TfrmZNBaseMDI::ShowFirstPage()
+{
+    Page = 0;
+    OpenPage();
+}
+
+void TfrmZNBaseMDI::ShowPriorPage()
+{
+    Page = std::max<qint64>(Page - 1, 0);
+    OpenPage();
+}
+
+void TfrmZNBaseMDI::ShowNextPage()
+{
+    Page = std::min(Page + 1, LastPage);
+    OpenPage();
+}
+
+void TfrmZNBaseMDI::ShowLastPage()
+{
+    Page = LastPage;
+    OpenPage();
+}
+
+void TfrmZNBaseMDI::FltSuche()
+{
+    Page = 0;
+    OpenActiveZNDBObj(true, 0, 0);
+    if (ActiveGridFrame && isEnabled() && ActiveGridFrame->isEnabled() && ActiveGridFrame->isVisible())
+        ActiveGridFrame->setFocus();
+}
+
+void TfrmZNBaseMDI::FltOpenPage()
+{
+    TFormPtr<TfrmOpenPageDlg> dialog = CreateBaseForm<TfrmOpenPageDlg>();
+    if (!dialog)
+        return;
+    if (!dialog->Init(RecordCount, PageThreshold, PageRows > 0 ? PageRows : PageThreshold, Page)) {
+        if (ActiveZNDBObj && !ActiveZNDBObj->Get_Active())
+            ActiveZNDBObj->OpenEmpty();
+        return;
+    }
+    PageRows = dialog->PageRows();
+    Page = dialog->StartPage();
+    ComputeLastPage();
+    OpenPage();
+}
+
+// ---- filters ----------------------------------------------------------------------------
+
+void TfrmZNBaseMDI::SetFilter()
+{
+    if (!ActiveZNDBObj)
+        return;
+    ActiveZNDBObj->InitFilter();
+    if (FZNFilter)
+        ActiveZNDBObj->Set_FilterItems(FZNFilter->FilterItems());
+}
+
+void TfrmZNBaseMDI::WriteToFilterList(TStringList &list) const
+{
+    list.SetValues(kPagingPageRowsKey, QString::number(PageRows));
+    list.SetValues(kPagingPageKey, QString::number(Page));
+}
+
+void TfrmZNBaseMDI::ReadFromFilterList(const TStringList &list)
+{
+    PageRows = PagingListNumber(list, kPagingPageRowsKey);
+    Page = PagingListNumber(list, kPagingPageKey);
+}
+
+void TfrmZNBaseMDI::ReadFilter(const QString &key)
+{
+    TStringList list;
+    UserSetupBin().ReadStringsDef(key, list);
+    ReadFromFilterList(list);
+}
+
+void TfrmZNBaseMDI::WriteFilter(const QString &key)
+{
+    TStringList list;
+    WriteToFilterList(list);
+    UserSetupBin().WriteStrings(key, list);
+}
+
+void TfrmZNBaseMDI::ReadZNFilter(const QString &key)
+{
+    if (!FZNFilter)
+        return;
+    try {
+        FZNFilter->FilterItems().SetData(UserSetupBin().ReadStringDef(key, QString()));
+    } catch (const EFilterError &e) {
+        FZNFilter->FilterItems().Clear();
+        MsgBox(this,
+               QStringLiteral("Der gespeicherte Filter konnte nicht gelesen werden.\r\n") + e.Message()
+                   + QStringLiteral("\r\nDie Liste wird ohne Filter geöffnet."),
+               MB_OK | MB_ICONSTOP);
+    }
+    UpdateFilterControl();
+}
+
+void TfrmZNBaseMDI::WriteZNFilter(const QString &key)
+{
+    if (FZNFilter)
+        UserSetupBin().WriteString(key, FZNFilter->FilterItems().Data());
+}
+
+void TfrmZNBaseMDI::SetupZNFilter(TZNDBObject &obj, QAbstractButton *control)
+{
+    if (!FZNFilter)
+        FZNFilter = std::make_unique<TZNFilter>();
+    FZNFilter->FieldItems().Clear();
+    FZNFilter->FieldItems().AddFromZNQuery(obj.ZNQuery(), -1);
+    FFilterControl = control;
+    UpdateFilterControl();
+}
+
+void TfrmZNBaseMDI::SetupZNFilterTree(TZNFilterTree &tree)
+{
+    tree.ZNFilter = FZNFilter.get();
+    tree.OnData = [this](TZNFilterTree &, TZNFilterTreeNode &node, TZNFilterTreeOperation operation) {
+        TStringList list;
+        switch (operation) {
+        case ftoStoreToNode:
+            WriteToFilterList(list);
+            node.FilterData = list.CommaText();
+            break;
+        case ftoLoadFromNode:
+            list.SetCommaText(node.FilterData);
+            ReadFromFilterList(list);
+            break;
+        case ftoOpen:
+            FltSuche();
+            break;
+        }
+    };
+    tree.TreeReadOnly = true;
+    tree.SingleClickOpen = true;
+    tree.LoadTree();
+}
+
+void TfrmZNBaseMDI::DeactivateZNFilter()
+{
+    if (!FZNFilter)
+        return;
+    FZNFilter->FilterItems().SetActive(false);
+    UpdateFilterControl();
+}
+
+void TfrmZNBaseMDI::FltEdit()
+{
+    if (!FZNFilter)
+        return;
+    if (FZNFilter->Execute(false))
+        OpenActiveZNDBObj(true, 0, 0);
+    UpdateFilterControl();
+}
+
+void TfrmZNBaseMDI::FltClear()
+{
+    DeactivateZNFilter();
+    OpenActiveZNDBObj(true, 0, 0);
+}
+
+void TfrmZNBaseMDI::UpdateFilterControl()
+{
+    if (!FFilterControl)
+        return;
+    QPalette palette = FFilterControl->palette();
+    if (ZNFilterOn())
+        palette.setColor(QPalette::ButtonText, Qt::red);
+    else
+        palette.setColor(QPalette::ButtonText, QGuiApplication::palette().color(QPalette::ButtonText));
+    FFilterControl->setPalette(palette);
+}
+
+void TfrmZNBaseMDI::StatusBar(const QString &text)
+{
+    ShowStatusText(text);
+}

@@ -210,6 +210,14 @@ void TfrmZNBaseMDI::ConnectBaseMDIActions()
         {actTBAuswahl, [this] { actTBAuswahlExecute(); }},
         {actTBAuswahlCancel, [this] { close(); }},
         {actTBClose, [this] { actTBCloseExecute(); }},
+        {actFltOpenFirst, [this] { ShowFirstPage(); }},
+        {actFltOpenPrev, [this] { ShowPriorPage(); }},
+        {actFltOpenNext, [this] { ShowNextPage(); }},
+        {actFltOpenLast, [this] { ShowLastPage(); }},
+        {actFltSuche, [this] { FltSuche(); }},
+        {actFltOpenPage, [this] { FltOpenPage(); }},
+        {actTBFilter, [this] { FltEdit(); }},
+        {actTBFilterClear, [this] { FltClear(); }},
         {actMenAuswahlliste,
          [] {
              if (ListWindowServices().TextbausteinAuswahl)
@@ -336,4 +344,9 @@ void TfrmZNBaseMDI::UpdateActions()
     actTBDelete->setEnabled(!object || hasRow);
     actTBAuswahl->setEnabled(SelectionCaller());
     actTBAuswahlCancel->setEnabled(SelectionCaller());
+    actFltOpenFirst->setEnabled(CanShowPriorPage());
+    actFltOpenPrev->setEnabled(CanShowPriorPage());
+    actFltOpenNext->setEnabled(CanShowNextPage());
+    actFltOpenLast->setEnabled(CanShowNextPage());
+    actTBFilterClear->setEnabled(CanFltClear());
 }

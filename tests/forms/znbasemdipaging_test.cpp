@@ -184,14 +184,17 @@ TEST_F(ListPaging, AutoPageFetchesPagesOfTheThresholdAndClampsASavedPage)
     Window->OpenActiveZNDBObj(true, 0, 0);
     EXPECT_EQ(PageText(), QStringLiteral("1 - 200 von 250 Datensätzen (Seite 1 von 2)"));
     EXPECT_EQ(PagingRows(Object()), PagingRange(1, 200));
-    EXPECT_FALSE(Window->CanShowPriorPage());
-    EXPECT_TRUE(Window->CanShowNextPage());
+    // The window's page actions follow the page.
+    Window->UpdateActions();
+    EXPECT_FALSE(Window->actFltOpenPrev->isEnabled());
+    EXPECT_TRUE(Window->actFltOpenNext->isEnabled());
 
-    Window->ShowNextPage();
+    Window->actFltOpenNext->trigger();
     EXPECT_EQ(PageText(), QStringLiteral("201 - 250 von 250 Datensätzen (Seite 2 von 2)"));
     EXPECT_EQ(PagingRows(Object()), PagingRange(201, 250));
-    EXPECT_TRUE(Window->CanShowPriorPage());
-    EXPECT_FALSE(Window->CanShowNextPage());
+    Window->UpdateActions();
+    EXPECT_TRUE(Window->actFltOpenFirst->isEnabled());
+    EXPECT_FALSE(Window->actFltOpenLast->isEnabled());
 
     // A page saved when there were more rows: the last page now.
     Window->PageRows = 100;
@@ -199,7 +202,7 @@ TEST_F(ListPaging, AutoPageFetchesPagesOfTheThresholdAndClampsASavedPage)
     Window->OpenActiveZNDBObj(true, 0, 0);
     EXPECT_EQ(Window->Page, 2);
     EXPECT_EQ(PageText(), QStringLiteral("201 - 250 von 250 Datensätzen (Seite 3 von 3)"));
-    Window->ShowFirstPage();
+    Window->actFltOpenFirst->trigger();
     EXPECT_EQ(PagingRows(Object()), PagingRange(1, 100));
 
     // No rows at all.

@@ -1,7 +1,9 @@
-// Tessaro: until the program shell exists, the program reports its version
-// and the folders it uses, prepares its embedded Firebird root, and opens
-// (on the first start: creates) the company database with the full
-// structure check and its settings.
+// Tessaro. On a desktop the program runs in its main window: one copy per
+// user (a second start hands its arguments to the running copy, which comes
+// to the front, and ends). Without a desktop nobody could use the window:
+// the program then reports its version and folders, prepares the company
+// database (on the first start: creates it) with the full structure check
+// and its settings, and ends.
 
 #include "base/exceptions.h"
 #include "base/qttranslations.h"
@@ -9,6 +11,7 @@
 #include "base/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
 #include "companystart.h"
+#include "mainstart.h"
 #include "db/fbembedded.h"
 #include "forms/znfilterfrm.h"
 #include "schema/btsetupobj.h"
@@ -40,6 +43,9 @@ int main(int argc, char *argv[])
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         InstallMsgBoxWindowPresenter();
     TfrmZNFilter::Install(); // the free filter's editor window
+
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return RunMainWindow(app);
 
     QTextStream out(stdout);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

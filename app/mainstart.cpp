@@ -1,0 +1,85 @@
+#include "mainstart.h"
+
+#include "base/zdappexception.h"
+#include "companystart.h"
+#include "db/fbembedded.h"
+#include "db/prgdata.h"
+#include "mainwindow/appexception.h"
+#include "mainwindow/mainfrm.h"
+#include "schema/companydatabase.h"
+#include "schema/dmbtkv.h"
+#include "shell/btkvcommands.h"
+#include "shell/btkvcommunicate.h"
+#include "shell/btremotemod.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+namespace {
+
+// Another copy of this user runs: it gets the arguments (or a bare command
+// that only brings it to the front) and this copy ends.
+bool HandedToRunningCopy(const QStringList &arguments)
+{
+    if (!BrelvikPrgRunning(BrelvikRowSelf))
+        return false;
+    QStringList items;
+    for (const QString &argument : arguments)
+        items << u'"' + argument + u'"';
+    const QString text = items.isEmpty() ? MakeParamCmd(bcConnect, 0) : items.join(u',');
+    return SendBrelvikPrgMessage(BrelvikRowSelf, text);
+}
+
+// Without Data.ini the program's own embedded company, made on the first start.
+bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
+{
+    TPrgData &prg = PrgData();
+    if (!prg.DBName.isEmpty())
+        return true;
+    prg.DBServer.clear();
+    prg.DBName = DefaultCompanyDatabase();
+    return QFileInfo::exists(prg.DBName) || CreateCompanyDatabase(module, prg.DBName, view);
+}
+
+} // namespace
+
+int RunMainWindow(QApplication &app)
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    BrelvikPrgInstallCheck();
+    if (HandedToRunningCopy(arguments))
+        return 0;
+    UseFirebirdRoot(DefaultFirebirdRoot());
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+
+    TBTRemote remote;
+    TMainHooks hooks;
+    hooks.PrepareCompany = PrepareOwnCompany;
+    hooks.RemoteCommands = [&remote](const QStringList &items) {
+        ParseBrelvikCommands(items, [&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
+    };
+    TfrmMain main(hooks);
+    InstallAppException(main);
+    TBTRemote::RaiseApplication() = [&main] {
+        main.showNormal();
+        main.raise();
+        main.activateWindow();
+    };
+    SetWMCDWndProc([&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
+    // The desktop session ends: close without the question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager &) {
+        main.SetSessionEnding();
+        main.close();
+    });
+    main.show();
+    if (!main.Start(arguments)) {
+        UnsetWMCDWndProc();
+        return 0;
+    }
+    const int code = app.exec();
+    UnsetWMCDWndProc();
+    SetApplicationExceptionHandler({});
+    return code;
+}

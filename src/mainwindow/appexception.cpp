@@ -1,0 +1,155 @@
+#include "mainwindow/appexception.h"
+
+#include "base/exceptionname.h"
+#include "base/exceptions.h"
+#include "base/zdappexception.h"
+#include "base/zdfiledialogs.h"
+#include "base/zdmsgbox.h"
+#include "base/zndb.h"
+#include "db/prgdata.h"
+#include "db/vavoraror.h"
+#include "db/znqueryslave.h"
+#include "forms/znbasefrm.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+TErrorReportPresenter &ReportPresenter()
+{
+    static TErrorReportPresenter presenter;
+    return presenter;
+}
+
+bool gReportShowing = false;
+
+QString ErrorText(const std::exception_ptr &error, QString *className)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception &e) {
+        *className = ExceptionClassName(e);
+        return e.Message();
+    } catch (const std::exception &e) {
+        *className = QStringLiteral("std::exception");
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        *className = QStringLiteral("Exception");
+        return QStringLiteral("Unbekannter Fehler");
+    }
+}
+
+// The short message of a known database conflict; empty for other errors.
+QString ConflictMessage(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EDSChangedException &) {
+        return QStringLiteral("Fehler beim Zurückschreiben:\r\nDer Datensatz ist veraltert, und kann daher nicht "
+                              "geschrieben werden.");
+    } catch (const std::exception &e) {
+        if (IsLockException(e))
+            return QStringLiteral("Der Datensatz wurde durch einen anderen Benutzer zur Änderung gesperrt.");
+        if (IsUniqueException(e))
+            return QStringLiteral("Es ist schon ein identischer Datensatz vorhanden.");
+    } catch (...) {
+    }
+    return QString();
+}
+
+void LogAppException(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception &e) {
+        DGS().LogException(e, QStringLiteral("In AppException"));
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+TErrorReportPresenter SetErrorReportPresenter(TErrorReportPresenter presenter)
+{
+    return std::exchange(ReportPresenter(), std::move(presenter));
+}
+
+TExceptionDialogMail::TExceptionDialogMail(const QString &report, QWidget *parent) : QDialog(parent), FReport(report)
+{
+    setWindowTitle(QStringLiteral("Fehlerreport"));
+    auto *layout = new QVBoxLayout(this);
+    auto *text = new QPlainTextEdit(report, this);
+    text->setReadOnly(true);
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *save = buttons->addButton(QStringLiteral("&Speichern"), QDialogButtonBox::ActionRole);
+    save->setObjectName(QStringLiteral("btnSpeichern"));
+    save->setToolTip(QStringLiteral("Fehlerreport als Text speichern"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(save, &QPushButton::clicked, this, &TExceptionDialogMail::SaveAs);
+    layout->addWidget(buttons);
+}
+
+void TExceptionDialogMail::SaveReport(const QString &fileName) const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFCreateError(QStringLiteral("Die Datei %1 kann nicht erstellt werden.").arg(fileName));
+    const QLocale locale;
+    const QString text = QStringLiteral("Fehlerreport vom ") + locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
+                         + QStringLiteral(":\r\nProgrammversion: ")
+                         + locale.toString(PrgData().ReleaseDatum.date(), QLocale::ShortFormat) + QStringLiteral("\r\n")
+                         + FReport + QStringLiteral("\r\n");
+    file.write(text.toUtf8());
+}
+
+void TExceptionDialogMail::SaveAs()
+{
+    TzdSaveDialog dialog(this);
+    dialog.Filter = QStringLiteral("Debugmeldung (*.txt)|*.txt");
+    if (dialog.Execute())
+        SaveReport(dialog.GetFileName());
+}
+
+void AppException(const std::exception_ptr &error)
+{
+    if (auto *form = qobject_cast<TfrmZNBase *>(QApplication::activeWindow())) {
+        bool handled = false;
+        form->ActiveException(error, handled);
+        if (handled)
+            return;
+    }
+    QString className;
+    const QString message = ErrorText(error, &className);
+    LogAppException(error);
+    const QString conflict = ConflictMessage(error);
+    if (!conflict.isEmpty()) {
+        MsgBox(nullptr, conflict, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (gReportShowing) {
+        MsgBox(nullptr, message, MB_OK | MB_ICONERROR);
+        return;
+    }
+    gReportShowing = true;
+    auto showing = qScopeGuard([] { gReportShowing = false; });
+    TExceptionDialogMail dialog(className + QStringLiteral(": ") + message);
+    if (ReportPresenter())
+        ReportPresenter()(dialog);
+    else
+        dialog.exec();
+}
+
+void InstallAppException(QWidget &)
+{
+    SetApplicationExceptionHandler([](const std::exception_ptr &error) { AppException(error); });
+}

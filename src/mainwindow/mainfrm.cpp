@@ -1,0 +1,309 @@
+#include "mainwindow/mainfrm.h"
+
+#include "base/exceptions.h"
+#include "base/format.h"
+#include "base/zdmsgbox.h"
+#include "db/appterminate.h"
+#include "db/diagnosticsrunner.h"
+#include "db/prgdata.h"
+#include "db/vavoraror.h"
+#include "forms/znbasedm.h"
+#include "forms/znbasefrm.h"
+#include "forms/znbasemdifrm.h"
+#include "forms/znformrights.h"
+#include "forms/znmainrefs.h"
+#include "model/modelcontext.h"
+#include "model/btobj_documents.h"
+#include "schema/btsetupobj.h"
+#include "schema/dmbtkv.h"
+#include "schema/setupstores.h"
+#include "shell/btglobalsmod.h"
+#include "shell/loggeduser.h"
+#include "shell/msgnotagain.h"
+#include "shell/proglogin.h"
+#include "shell/usrrightchecker.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <QTimer>
+
+TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
+    : QMainWindow(parent), FHooks(std::move(hooks)), FModule(std::make_unique<TdmBTKV>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    mdiMain = new QMdiArea(this);
+    mdiMain->setObjectName(QStringLiteral("mdiMain"));
+    setCentralWidget(mdiMain);
+    CreateSideBar();
+    CreateStatusArea();
+    CreateMenus();
+    timMain = new QTimer(this);
+    timMain->setInterval(MainTimerInterval);
+    connect(timMain, &QTimer::timeout, this, &TfrmMain::TimerTick);
+
+    FModule->WithImpAuftrag = true;
+    FModule->WithSXPProtokoll = true;
+    TPrgData &prg = PrgData();
+    prg.UseBT85();
+    prg.ReleaseDatum = QDateTime(QDate(2007, 3, 22), QTime(0, 0));
+    prg.Provider = &FModule->ndpMain;
+    DiagnosticsRunner().ReadVavoraror();
+    MainWindowRefs() = {this, mdiMain, panTaskbar};
+    ZeigeProgrammtitel();
+}
+
+TfrmMain::~TfrmMain()
+{
+    Finalize();
+    MainWindowRefs() = {};
+    if (PrgData().Provider == &FModule->ndpMain)
+        PrgData().Provider = nullptr;
+    FModule.reset();
+    if (DGS().dbgActive)
+        DGS().LogXML(QStringLiteral("Shutdown"), QString(), QStringLiteral("Shutdown complete"));
+}
+
+void TfrmMain::ZeigeProgrammtitel()
+{
+    const TPrgData &prg = PrgData();
+    setWindowTitle(Format(QStringLiteral("Brelvik Tessaro %s %s vom %s"),
+                          {prg.Get_Versionsnr(), QString::fromLatin1(MainVersionTypeName),
+                           QLocale().toString(prg.ReleaseDatum.date(), QLocale::ShortFormat)}));
+}
+
+void TfrmMain::ZeigeMandantBenutzer()
+{
+    const QString text = PrgData().Mandant + QStringLiteral(" / ") + LoggedUser().Get_Initial();
+    panMandantBenutzer->setText(text);
+    panMandantBenutzer->setFixedWidth(panMandantBenutzer->fontMetrics().horizontalAdvance(text) + 20);
+}
+
+bool TfrmMain::Start(const QStringList &arguments)
+{
+    FArguments = arguments;
+    if (!Initialize(true))
+        return false;
+    // Each argument is a remote command ("/NewAtrAN=4711"); "/GFix" with
+    // others is none and is ignored by the parser.
+    if (!arguments.isEmpty())
+        if (FHooks.RemoteCommands)
+            FHooks.RemoteCommands(arguments);
+    if (FFirstStart && FHooks.ShowFirstStart)
+        FHooks.ShowFirstStart();
+    FFirstStart = false;
+    return true;
+}
+
+bool TfrmMain::Initialize(bool fromStart)
+{
+    FInitialised = false;
+    if (DGS().dbgActive)
+        DGS().LogXML(QStringLiteral("Initialize"), QString(), QStringLiteral("Start von Initialize"));
+    dxsbMain->setEnabled(false);
+    auto enableSideBar = qScopeGuard([this] { dxsbMain->setEnabled(true); });
+
+    TPrgData &prg = PrgData();
+    prg.ReadData();
+    if (fromStart) {
+        FFirstStart = prg.ErsterStart;
+        if (FHooks.ChooseMandant && !FHooks.ChooseMandant())
+            return false;
+    }
+    FillPopupMandanten();
+    // No Data.ini at all: the program's own embedded company (PrepareCompany).
+    if (!prg.UsedDataIniPfad.isEmpty() && !prg.CheckNoEmptyDBName(false))
+        return false;
+    if (fromStart) {
+        if (FArguments.size() == 1 && FArguments.first().compare(QLatin1String("/GFix"), Qt::CaseInsensitive) == 0) {
+            if (FHooks.ShowGFix)
+                FHooks.ShowGFix();
+            return false;
+        }
+    }
+    if (!OpenDatabase())
+        return false;
+    DiagnosticsRunner().AfterFullConnect();
+    if (ProgLoginEx(this, prg.LastUser, cmCancel) != LoginSucceeded)
+        return false;
+    OpenDefaultObjects();
+    UserChanged();
+    AssignURC(UserSetup().ReadBoolDef(QStringLiteral("UserRights.SavePWInput"), true));
+    SetFormRightCheck([](int right) { return PasswordOK(right); });
+    ZeigeMandantBenutzer();
+    DefaultStSatz().checkstsatz(false);
+    showNormal();
+    if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M"))
+        showMaximized();
+    timMain->start();
+    enableSideBar.dismiss();
+    dxsbMain->setEnabled(true);
+    FInitialised = true;
+    UpdateActions();
+    return true;
+}
+
+bool TfrmMain::OpenDatabase()
+{
+    TOpenDatabaseView view = FHooks.OpenDBLog ? FHooks.OpenDBLog() : TOpenDatabaseView();
+    if (FHooks.ShowDiagnosis && !view.ShowDiagnosis)
+        view.ShowDiagnosis = FHooks.ShowDiagnosis;
+    view.DeveloperMode = PrgData().DebugMode;
+    if (FHooks.PrepareCompany && !FHooks.PrepareCompany(*FModule, view))
+        return false;
+    if (OpenDatabaseWithCheck(*FModule, view) != TOpenDatabaseResult::Opened)
+        return false;
+    FDatabaseOpen = true;
+    return true;
+}
+
+void TfrmMain::OpenDefaultObjects()
+{
+    CreateSetupStores(FModule->ndpMain, LoggedUser().Get_Initial());
+    CreateDefaultStSatz();
+    BTGlobalsCreate();
+}
+
+void TfrmMain::CloseDefaultObjects()
+{
+    FreeDefaultStSatz();
+    FreeSetupStores();
+}
+
+void TfrmMain::UserChanged()
+{
+    TPrgData &prg = PrgData();
+    prg.BenutzerKuerzel = LoggedUser().Get_Initial();
+    SetSetupUser(prg.BenutzerKuerzel);
+    LoadSetupData();
+    SendFormMessage(nullptr, fmLoadSetupData);
+    SendDatamoduleMessage(nullptr, fmLoadSetupData);
+    ZeigeMandantBenutzer();
+    prg.WritePrgIni();
+}
+
+void TfrmMain::LoadSetupData()
+{
+    BTGlobalsMustReload();
+    if (DefaultStSatzExists())
+        OpenDefaultStSatz();
+    TBTSetup &setup = UserSetup();
+    dxsbMain->setVisible(setup.ReadBoolDef(QStringLiteral("ShowSidebarBT8"), true));
+    panTaskbar->setVisible(!setup.ReadBoolDef(QStringLiteral("TaskbarHide"), false));
+    const bool bottom = setup.ReadStringDef(QStringLiteral("TaskbarPosition"), QStringLiteral("B")) == QLatin1String("B");
+    PlaceTaskbar(bottom);
+}
+
+void TfrmMain::Finalize()
+{
+    if (!FDatabaseOpen && !SetupStoresExist())
+        return;
+    FInitialised = false;
+    if (DGS().dbgActive)
+        DGS().LogXML(QStringLiteral("Finalize"), QString(), QStringLiteral("Start von Finalize"));
+    timMain->stop();
+    if (SetupStoresExist())
+        UserSetup().SaveWindowPos(*this);
+    BTGlobalsDestroy();
+    CloseDefaultObjects();
+    SetFormRightCheck({});
+    FModule->CloseDatabase();
+    FDatabaseOpen = false;
+    PrgData().WritePrgIni();
+    ReleaseURC();
+}
+
+bool TfrmMain::CloseAllChildren()
+{
+    while (!mdiMain->subWindowList().isEmpty()) {
+        const qsizetype before = mdiMain->subWindowList().size();
+        const QList<QMdiSubWindow *> children = mdiMain->subWindowList();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            if ((*it)->isEnabled())
+                (*it)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (mdiMain->subWindowList().size() == before) {
+            MsgBox(this, QStringLiteral("Die Fenster konnten nicht automatisch geschlossen werden."), MB_OK);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TfrmMain::QueryClose()
+{
+    bool mayClose = FSessionEnding || !FInitialised;
+    if (!mayClose)
+        mayClose = MsgNotAgain(this, QString(),
+                               Format(QStringLiteral("Möchten Sie %s wirklich beenden?"),
+                                      {QStringLiteral("Brelvik Tessaro")}),
+                               MB_YESNO | MB_ICONQUESTION, QStringLiteral(".QryCloseAppBT"), mrYes)
+                   == mrYes;
+    if (mayClose) {
+        SendFormMessage(nullptr, fmDropEditMode);
+        CloseAllChildren();
+    }
+    return mayClose;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!QueryClose()) {
+        event->ignore();
+        return;
+    }
+    Finalize();
+    event->accept();
+}
+
+void TfrmMain::TimerTick()
+{
+    AllTimerTick();
+}
+
+bool TfrmMain::SwitchMandant(const QString &name)
+{
+    TPrgData &prg = PrgData();
+    if (name == prg.Mandant)
+        return true;
+    prg.Mandant = name;
+    prg.WritePrgIni();
+    Finalize();
+    return Initialize(false);
+}
+
+void TfrmMain::BenutzerAbmelden()
+{
+    if (!mdiMain->subWindowList().isEmpty()) {
+        MsgBox(this,
+               QStringLiteral("Ein Benutzerwechsel kann nicht bei geöffneten Fenstern durchgeführt werden.\r\nBitte "
+                              "schließen Sie erst alle Fenster."),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const QString former = LoggedUser().Get_Initial();
+    if (ProgLogin(this, former, cmTerminate) != LoginSucceeded) {
+        TerminateApplication();
+        return;
+    }
+    PrgData().LastUser = former;
+    UserChanged();
+    AssignURC(UserSetup().ReadBoolDef(QStringLiteral("UserRights.SavePWInput"), true));
+    UpdateActions();
+}
+
+bool TfrmMain::AskCloseForMandant()
+{
+    if (MsgBox(this,
+               QStringLiteral("Ein Mandantwechsel kann nicht bei geöffneten Fenstern durchgeführt werden.\r\nSollen "
+                              "die Fenster nun geschlossen werden?"),
+               MB_YESNO | MB_ICONQUESTION)
+        != mrYes)
+        return false;
+    return CloseAllChildren();
+}

@@ -1,0 +1,157 @@
+#pragma once
+// TfrmMain: the program's main window and the life of an open company in
+// it. The list windows open in its MDI area; around it the side bar (ten
+// items), the main menu (top-level items carry group indices 10 ... 70, so
+// that a list window's own menu can take their place), the task-bar strip
+// with the list windows' buttons, and the status area with the status text
+// and the company/user panel. A 250 ms timer drives AllTimerTick.
+//
+// Life cycle: Initialize opens the current company (database in logged
+// steps, login, settings stores, shared objects, rights checker) and starts
+// the timer; Finalize closes it again in the reverse order. A company switch
+// runs Finalize and Initialize(false); the end of the program Finalize.
+// Initialize answers false when the program has to end (the user has been
+// told, or refused); the caller then ends without a further message.
+//
+// Closing asks "Möchten Sie Brelvik Tessaro wirklich beenden?" (the user may
+// silence it for good), except before the company is open and when the
+// desktop session ends; in every case the windows leave edit mode (form
+// message 2) and close first.
+//
+// Entries of windows that are not part of the program yet (no class
+// registered under their name) stay disabled in the side bar and hidden in
+// the menus.
+
+#include "schema/opendatabase.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TdmBTKV;
+struct TFormClass;
+
+// What the main window needs of windows and steps that other parts bring.
+struct TMainHooks {
+    // Before the database steps: prepares the company named by the program
+    // data (the program's own embedded company on a machine without
+    // Data.ini). False: the program ends.
+    std::function<bool(TdmBTKV &module, const TOpenDatabaseView &view)> PrepareCompany;
+    // The start-up log window; empty: the steps go nowhere.
+    std::function<TOpenDatabaseView()> OpenDBLog;
+    // The connection diagnosis (error text empty: system information).
+    std::function<void(const QString &errorText)> ShowDiagnosis;
+    // The database check of the current company ("/GFix").
+    std::function<void()> ShowGFix;
+    // The first-start window.
+    std::function<void()> ShowFirstStart;
+    // A new document of the kind ('A' sales, 'B' purchase) for the address
+    // (0: none); empty: the new-document items stay hidden.
+    std::function<void(QChar art, int kind, qint64 adressenLfdnr)> NewDocument;
+    // The command-line arguments, one per item, as remote commands.
+    std::function<void(const QStringList &arguments)> RemoteCommands;
+    // The company list at start ("ChooseMandant"); false: cancelled.
+    std::function<bool()> ChooseMandant;
+};
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(TMainHooks hooks = {}, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The whole start after the window is shown: Initialize(true), the
+    // command-line arguments as remote commands, the first-start window.
+    // False: the program ends.
+    bool Start(const QStringList &arguments);
+    bool Initialize(bool fromStart);
+    void Finalize();
+    void UserChanged();
+    // Closes every list window; false (with a message) when some stayed open.
+    bool CloseAllChildren();
+    void LoadSetupData();
+    void ZeigeProgrammtitel();
+    void ZeigeMandantBenutzer();
+    void FillPopupMandanten();
+
+    // The company switch to name (nothing for the current one); false when
+    // the new company could not be opened (the program ends).
+    bool SwitchMandant(const QString &name);
+    // The user switch of the menu.
+    void BenutzerAbmelden();
+    // A new sales ('A') or purchase ('B') document of the kind.
+    void NeuerAuftrag(QChar art, int kind);
+    // The side-bar item's window (index 0 ... 9).
+    void SideBarClick(int index);
+
+    bool Initialised() const { return FInitialised; }
+    // The desktop session ends: close without asking.
+    void SetSessionEnding() { FSessionEnding = true; }
+    TdmBTKV &Module() const { return *FModule; }
+
+    QMdiArea *mdiMain = nullptr;
+    QWidget *dxsbMain = nullptr;
+    QList<QToolButton *> SideBarItems;
+    QWidget *panTaskbar = nullptr;
+    bool TaskbarAtBottom() const { return FTaskbarBottom; }
+    QLabel *panStatus = nullptr;
+    QLabel *panMandantBenutzer = nullptr;
+    QMenu *popMandanten = nullptr;
+    QMenu *MainMenuAktionen = nullptr;
+    QMenu *MainMenuExtras = nullptr;
+    QTimer *timMain = nullptr;
+    QAction *actEinstBenutzerverwaltung = nullptr;
+    QAction *actStammBenutzerAbmelden = nullptr;
+    QAction *actStammMandant = nullptr;
+    QAction *actStammBeenden = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateSideBar();
+    void CreateMenus();
+    void CreateStatusArea();
+    void PlaceTaskbar(bool bottom);
+    // With list windows open: the question and the closing; false: stay.
+    bool AskCloseForMandant();
+    QMenu *AddMainMenu(const QString &caption, int groupIndex);
+    QAction *AddWindowAction(QMenu *menu, const QString &caption, const QString &className);
+    void OpenWindowClass(const QString &className);
+    void OpenDefaultObjects();
+    void CloseDefaultObjects();
+    bool OpenDatabase();
+    bool QueryClose();
+    void TimerTick();
+    void UpdateActions();
+
+    TMainHooks FHooks;
+    std::unique_ptr<TdmBTKV> FModule;
+    bool FInitialised = false;
+    bool FSessionEnding = false;
+    bool FFirstStart = false;
+    QStringList FArguments;
+    bool FDatabaseOpen = false;
+    bool FTaskbarBottom = true;
+    class QVBoxLayout *FFrameLayout = nullptr;
+};
+
+// The side-bar captions and the window class each opens ("" for the options).
+struct TSideBarItem {
+    const char *Caption;
+    const char *ClassName;
+};
+const QList<TSideBarItem> &SideBarItemList();
+inline constexpr int MainTimerInterval = 250;
+// Shown after the version number in the caption.
+inline constexpr const char *MainVersionTypeName = "Standard";

@@ -1,0 +1,107 @@
+#include "shell/createmandant.h"
+
+#include "base/exceptions.h"
+#include "base/format.h"
+#include "base/onerror.h"
+#include "base/zdinifiles.h"
+#include "base/zdmsgbox.h"
+#include "db/prgdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const char *const kMandantTemplate = "leer.fdb";
+const char *const kMandantDataIni = "Data.ini";
+
+bool MandantRefused(const QString &text)
+{
+    MsgBox(nullptr, text, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+QString FolderFile(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
+// The template, looked for in the program folder first.
+QString MandantTemplateFile(const TPrgData &prg)
+{
+    for (const QString &folder : {prg.ProgrammPfad, prg.PfadzurServerDB}) {
+        const QString file = FolderFile(folder, QString::fromLatin1(kMandantTemplate));
+        if (!folder.isEmpty() && QFileInfo(file).isFile())
+            return file;
+    }
+    return QString();
+}
+
+// The file name the server sees: the folder of the current one, with the
+// separator it is written with (a Windows server's "\" or "/").
+QString MandantServerFileName(const QString &currentDBName, const QString &name)
+{
+    const qsizetype cut = std::max(currentDBName.lastIndexOf(u'\\'), currentDBName.lastIndexOf(u'/'));
+    const QChar separator = cut >= 0 ? currentDBName.at(cut) : QChar(u'/');
+    const QString folder = cut >= 0 ? currentDBName.left(cut) : QString();
+    return folder + separator + name + QStringLiteral(".fdb");
+}
+
+} // namespace
+
+bool IsValidMandantFileName(const QString &name)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name)
+        if (c.unicode() < 32 || forbidden.contains(c))
+            return false;
+    return true;
+}
+
+bool CreateMandant(const QString &name)
+{
+    TPrgData &prg = PrgData();
+    const QString iniName = QStringLiteral("Tessaro.ini");
+    if (!IsValidMandantFileName(name))
+        return MandantRefused(QStringLiteral("Der Mandantname enthält ungültige Sonderzeichen!"));
+    if (prg.PfadzurServerDB.isEmpty())
+        return MandantRefused(
+            Format(QStringLiteral("Es ist kein Eintrag \"PfadzurServerDB\" in der %s vorhanden."), {iniName}));
+    if (!QFileInfo(prg.PfadzurServerDB).isDir())
+        return MandantRefused(
+            Format(QStringLiteral("Es ist ein falscher Eintrag \"PfadzurServerDB\" in der %s vorhanden."), {iniName}));
+    const QString source = MandantTemplateFile(prg);
+    if (source.isEmpty())
+        return MandantRefused(QStringLiteral("Die Datei leer.fdb im Programmpfad ist nicht vorhanden."));
+    const QString target = FolderFile(prg.PfadzurServerDB, name + QStringLiteral(".fdb"));
+    if (QFileInfo::exists(target))
+        return MandantRefused(QStringLiteral("Es existiert schon eine Mandant-Datenbank mit diesem Namen."));
+
+    if (!QFile::copy(source, target))
+        return MandantRefused(Format(QStringLiteral("Die Datei %s konnte nicht angelegt werden."), {target}));
+    QString dataIniFolder = prg.UsedDataIniPfad.isEmpty() ? prg.PfadzurServerDB : prg.UsedDataIniPfad;
+    const QString dataIni = FolderFile(dataIniFolder, QString::fromLatin1(kMandantDataIni));
+    const bool madeDataIni = !QFileInfo::exists(dataIni);
+    const QString formerMandant = prg.Mandant, formerDBName = prg.DBName;
+    TOnError undo([&] {
+        QFile::remove(target);
+        if (madeDataIni)
+            QFile::remove(dataIni);
+        prg.Mandant = formerMandant;
+        prg.DBName = formerDBName;
+    });
+    if (madeDataIni)
+        IniWriteString(dataIni, QStringLiteral("Net"), QStringLiteral("DBServer"), prg.DBServerIni);
+    prg.Mandant = name;
+    prg.DBName = MandantServerFileName(formerDBName.isEmpty() ? target : formerDBName, name);
+    prg.WriteDataini(dataIniFolder);
+    if (!QFileInfo(dataIni).isFile())
+        throw Exception(Format(QStringLiteral("Die Datei %s konnte nicht geschrieben werden."), {dataIni}));
+    if (prg.Mandanten.IndexOf(name) < 0)
+        prg.Mandanten.Add(name);
+    return true;
+}

@@ -1,0 +1,234 @@
+// The main window on a real company: the start in its logged steps, the
+// start-up paths that end the program, the frame, closing and its
+// question, the user switch and new documents beside list windows.
+
+#include "common/testsupport.h"
+#include "schematestdb.h"
+#include "moduletestdb.h"
+
+#include "base/zdinifiles.h"
+#include "base/zdmsgbox.h"
+#include "base/zdmsgboxscript.h"
+#include "db/prgdata.h"
+#include "db/prgfolders.h"
+#include "forms/znbasemdifrm.h"
+#include "forms/znformclass.h"
+#include "forms/znmainrefs.h"
+#include "mainwindow/mainfrm.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+#include "shell/loggeduser.h"
+#include "shell/loginparameters.h"
+#include "shell/usrrightchecker.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+// A list window standing in for the customers window, which comes later.
+class TfrmKunden : public TfrmZNBaseMDI {
+    Q_OBJECT
+public:
+    using TfrmZNBaseMDI::TfrmZNBaseMDI;
+};
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFormClassRegistry::Instance().Register(TFormClass::Of<TfrmKunden>());
+        const QString root = FFolder->path() + u'/';
+        for (const char *folder : {"prog", "data", "common", "personal"})
+            QDir().mkpath(root + QLatin1String(folder));
+        FreePrgData();
+        SetPrgFolders({root + QStringLiteral("prog/"), root + QStringLiteral("data/"),
+                       root + QStringLiteral("common/"), root + QStringLiteral("personal/"), {}});
+        TSchemaTestDatabase made(ModuleCompanyDatabaseFile());
+        made.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
+                                 "values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J')"));
+        made.Close();
+        FDbDir = std::move(made.Dir);
+        File = made.Login.Database;
+        WriteDataIni(File);
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("Mandant"), QStringLiteral("MD-Test"));
+        FreeLoggedUser();
+        SetStartLoginParameters({});
+    }
+    void TearDown() override
+    {
+        DestroyURC();
+        FreeSetupStores();
+        FreeLoggedUser();
+        SetPrgFolders({});
+        FreePrgData();
+    }
+    QString Prog() const { return FFolder->path() + QStringLiteral("/prog/"); }
+    QString PrgIni() const { return Prog() + QStringLiteral("Tessaro.ini"); }
+    void WriteDataIni(const QString &dbName)
+    {
+        IniWriteString(Prog() + QStringLiteral("Data.ini"), QStringLiteral("MD-Test"), QStringLiteral("DBName"), dbName);
+    }
+    TMainHooks Hooks()
+    {
+        TMainHooks hooks;
+        hooks.OpenDBLog = [this] {
+            TOpenDatabaseView view;
+            view.SelectStep = [this](int, const QString &caption) { Steps << caption; };
+            return view;
+        };
+        hooks.ShowFirstStart = [this] { ++FirstStarts; };
+        hooks.ShowGFix = [this] { ++GFixes; };
+        hooks.NewDocument = [this](QChar art, int kind, qint64 lfdnr) { Documents << QStringLiteral("%1%2:%3").arg(art).arg(kind).arg(lfdnr); };
+        return hooks;
+    }
+
+    std::unique_ptr<QTemporaryDir> FFolder = MakeTestDir();
+    std::unique_ptr<QTemporaryDir> FDbDir;
+    QString File;
+    QStringList Steps;
+    QStringList Documents;
+    int FirstStarts = 0;
+    int GFixes = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindow, AStartRunsTheStepsLogsInAndShowsTheFrame)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    EXPECT_EQ(Steps, OpenDatabaseStepCaptions());
+    EXPECT_EQ(Steps.first(), "Verbindung zur Datenbank herstellen");
+    EXPECT_EQ(Steps.last(), "Initialisieren");
+    EXPECT_EQ(LoggedUser().Get_Initial(), "AB");
+    EXPECT_TRUE(main.Initialised());
+    EXPECT_TRUE(main.windowTitle().startsWith(QStringLiteral("Brelvik Tessaro 8.5 Standard vom ")))
+        << main.windowTitle().toStdString();
+    EXPECT_EQ(main.panMandantBenutzer->text(), "Test / AB");
+    EXPECT_EQ(main.SideBarItems.size(), 10);
+    EXPECT_TRUE(main.SideBarItems[0]->isEnabled());  // a class is registered for it
+    EXPECT_FALSE(main.SideBarItems[3]->isEnabled()); // no articles window yet
+    EXPECT_EQ(MainWindowRefs().MdiArea, main.mdiMain);
+    EXPECT_TRUE(main.timMain->isActive());
+    EXPECT_EQ(main.timMain->interval(), 250);
+    QStringList groups;
+    for (QAction *top : main.menuBar()->actions())
+        groups << top->menu()->property("GroupIndex").toString();
+    EXPECT_EQ(groups.join(u','), "10,20,30,40,50,60,70,70");
+    EXPECT_TRUE(main.actEinstBenutzerverwaltung->isVisible()); // AB is an administrator
+    EXPECT_EQ(FirstStarts, 0);
+}
+
+TEST_F(MainWindow, TheFirstStartShowsItsWindowOnceAndForgetsTheKey)
+{
+    IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("ja"));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    EXPECT_EQ(FirstStarts, 1);
+    EXPECT_EQ(IniReadString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("weg")), "weg");
+}
+
+TEST_F(MainWindow, StartUpPathsThatEndTheProgram)
+{
+    {
+        SCOPED_TRACE("/gfix alone: the check window, then the end");
+        TfrmMain main(Hooks());
+        EXPECT_FALSE(main.Start({QStringLiteral("/gfix")}));
+        EXPECT_EQ(GFixes, 1);
+        EXPECT_TRUE(Steps.isEmpty());
+    }
+    {
+        SCOPED_TRACE("/gfix with another argument: a normal start");
+        TfrmMain main(Hooks());
+        EXPECT_TRUE(main.Start({QStringLiteral("/gfix"), QStringLiteral("/OpenCust=1")}));
+        EXPECT_EQ(GFixes, 1);
+        main.Finalize();
+    }
+    {
+        SCOPED_TRACE("no database name in Data.ini: its message, the end");
+        WriteDataIni(QString());
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, QStringLiteral("Es wurde kein DBName in der Data.ini gefunden"));
+        TfrmMain main(Hooks());
+        EXPECT_FALSE(main.Start({}));
+        EXPECT_EQ(answers.Remaining(), 0);
+    }
+}
+
+TEST_F(MainWindow, ClosingAsksUntilTheUserSilencesTheQuestion)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.show();
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Möchten Sie Brelvik Tessaro wirklich beenden?"));
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(main.Initialised());
+    answers.AnswerTicked(mrYes, QStringLiteral("wirklich beenden"));
+    EXPECT_TRUE(main.close());
+    EXPECT_FALSE(main.Initialised());
+    EXPECT_EQ(answers.Remaining(), 0);
+
+    // The same user is not asked again.
+    TfrmMain again(Hooks());
+    ASSERT_TRUE(again.Start({}));
+    again.show();
+    EXPECT_TRUE(again.close());
+}
+
+TEST_F(MainWindow, ClosingBeforeTheCompanyIsOpenOrAtSessionEndAsksNothing)
+{
+    TScriptedAnswerer answers; // any question fails the test
+    {
+        TfrmMain main(Hooks());
+        main.show();
+        EXPECT_TRUE(main.close());
+    }
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.show();
+    ASSERT_NE(GetMDIForm<TfrmKunden>(nullptr), nullptr);
+    main.SetSessionEnding();
+    EXPECT_TRUE(main.close());
+    EXPECT_TRUE(main.mdiMain->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindow, ListWindowsOpenOnceAndBlockTheUserSwitch)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.SideBarClick(0);
+    main.SideBarClick(0);
+    EXPECT_EQ(main.mdiMain->subWindowList().size(), 1); // reused, not opened twice
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Ein Benutzerwechsel kann nicht bei geöffneten Fenstern"));
+    main.BenutzerAbmelden();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(LoggedUser().Get_Initial(), "AB");
+}
+
+TEST_F(MainWindow, ANewSalesDocumentOffersTheActiveCustomer)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.NeuerAuftrag(u'A', 4); // no customers window: no question
+    main.show();
+    main.SideBarClick(0);
+    main.mdiMain->setActiveSubWindow(main.mdiMain->subWindowList().first());
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Soll der aktive Kunde in den Auftrag übernommen werden?"));
+    main.NeuerAuftrag(u'A', 1);
+    main.NeuerAuftrag(u'B', 2); // a purchase beside a customers window: no question
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(Documents, QStringList({"A4:0", "A1:0", "B2:0"}));
+}
+
+#include "mainfrm_test.moc"

@@ -1,0 +1,44 @@
+#include "forms/dokumentthumbnails.h"
+
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QImageReader>
+#include <QPixmap>
+
+void TDokumentThumbnails::SetEnabled(bool enabled)
+{
+    if (FEnabled == enabled)
+        return;
+    beginResetModel();
+    FEnabled = enabled;
+    FCache.clear();
+    endResetModel();
+}
+
+QVariant TDokumentThumbnails::data(const QModelIndex &index, int role) const
+{
+    if (!FEnabled || role != Qt::DecorationRole || index.column() != 0)
+        return QIdentityProxyModel::data(index, role);
+    const QString file = QIdentityProxyModel::data(index, QFileSystemModel::FilePathRole).toString();
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QIdentityProxyModel::data(index, role);
+    TCached &cached = FCache[file];
+    if (cached.Changed != info.lastModified()) {
+        cached.Changed = info.lastModified();
+        cached.Icon = Thumbnail(file);
+    }
+    return cached.Icon.isNull() ? QIdentityProxyModel::data(index, role) : QVariant(cached.Icon);
+}
+
+QIcon TDokumentThumbnails::Thumbnail(const QString &file)
+{
+    QImageReader reader(file);
+    if (!reader.canRead())
+        return QIcon();
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}

@@ -1,0 +1,298 @@
+// The document explorer: opened for a record it makes and shows the record's
+// folder and follows the navigator; without a record it offers the folders
+// of the kinds; new folders and files never overwrite; pasting links needs
+// copied files; its views and sizes survive reopening.
+
+#include "dokumenttestrecords.h"
+
+#include "base/zdmsgboxscript.h"
+#include "db/sqlsingleds.h"
+#include "forms/dokumentansicht.h"
+#include "forms/dokumentxplorerfrm.h"
+#include "forms/znbasefrm.h"
+#include "forms/znformrights.h"
+#include "schema/btsetupbinobj.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A customer list as the list windows of the address module are to be:
+// its toolbar action "Dokumente" opens the explorer for the current row.
+class TfrmStubKunden : public TfrmZNBaseMDI {
+    Q_OBJECT
+public:
+    void actDokumenteExecute() { ShowDokumentXplorer(this, ActiveZNDBObj); }
+};
+
+class DokumentXplorer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetFormRightCheck([](int) { return true; });
+        Records = std::make_unique<TDokumentTestRecords>();
+        Records->SetBaseFolders(Base());
+    }
+    void TearDown() override
+    {
+        CloseExplorer();
+        Records.reset();
+        SetFormRightCheck({});
+    }
+
+    QString Base() const { return Records->Path(QStringLiteral("Basis")); }
+    QString Dokumente() const { return Base() + QStringLiteral("/Dokumente/"); }
+    void CloseExplorer()
+    {
+        if (Explorer)
+            Explorer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QStringList Entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    static QAction *Entry(QMenu &menu, const QString &text)
+    {
+        for (QAction *action : menu.actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+
+    std::unique_ptr<TDokumentTestRecords> Records;
+    QPointer<TfrmDokumentXplorer> Explorer;
+};
+
+TEST_F(DokumentXplorer, ForARecordItMakesTheFolderRootsTheTreeThereAndFollowsTheNavigator)
+{
+    Records->Add(5, daKunde, QStringLiteral("5"), QStringLiteral("FÜNF"));
+    Records->Add(6, daKunde, QStringLiteral("6"), QStringLiteral("SECHS"));
+    auto kunden = Records->OpenAll();
+    const QString fuenf = Dokumente() + QStringLiteral("Kunden/KdNr 5 - FÜNF");
+    const QString sechs = Dokumente() + QStringLiteral("Kunden/KdNr 6 - SECHS");
+
+    Explorer = ShowDokumentXplorer(nullptr, kunden.get());
+    ASSERT_TRUE(Explorer);
+    EXPECT_EQ(Explorer->windowTitle(), QStringLiteral("Dokumente"));
+    EXPECT_TRUE(QFileInfo(fuenf).isDir());
+    EXPECT_EQ(Explorer->jsMain->RootPath(), fuenf);
+    EXPECT_EQ(Explorer->panSpeicherort->text(), fuenf);
+    EXPECT_FALSE(Explorer->npMain->isHidden());
+    EXPECT_TRUE(Explorer->panRootauswahl->isHidden());
+    ASSERT_NE(Explorer->RecordObject(), kunden.get()) << "the window works on a copy";
+    // The record classes name the number column their single-record mode
+    // steps by; the stand-in's is named here.
+    Explorer->RecordObject()->SingleDS()->SetIDFeld(QStringLiteral("APPLICATION"));
+
+    Explorer->btnNavNext->click();
+    EXPECT_TRUE(QFileInfo(sechs).isDir());
+    EXPECT_EQ(Explorer->jsMain->RootPath(), sechs);
+    EXPECT_EQ(kunden->Get_LFDNR(), 5) << "the caller's object stays where it was";
+
+    // "Aufwärts": the kind folder with all records' folders, then further up.
+    Explorer->btnParentFolder->click();
+    EXPECT_EQ(Explorer->jsMain->RootPath(), Dokumente() + QStringLiteral("Kunden"));
+    Explorer->btnParentFolder->click();
+    EXPECT_EQ(Explorer->jsMain->RootPath(), Dokumente().chopped(1));
+
+    // A second call reuses the window.
+    kunden->Last();
+    EXPECT_EQ(ShowDokumentXplorer(nullptr, kunden.get()), Explorer.data());
+    EXPECT_EQ(Explorer->jsMain->RootPath(), sechs);
+}
+
+TEST_F(DokumentXplorer, ImportsGoIntoTheFolderTheListShows)
+{
+    Records->Add(1, daAuftrag, QStringLiteral("4711"));
+    auto auftrag = Records->Open(1);
+    const QString scan = Records->WriteFile(QStringLiteral("Scan/Lieferschein.pdf"));
+    const QString belege = Dokumente() + QStringLiteral("Aufträge/AtrNr 4711/Belege");
+    QDir().mkpath(belege);
+    Explorer = ShowDokumentXplorer(nullptr, auftrag.get());
+    Explorer->jsMain->SetCurrentFolder(belege);
+    ASSERT_EQ(Explorer->jsMain->CurrentFolder(), belege);
+
+    TScriptedAnswerer answers;
+    answers.AnswerFile(QStringList{scan});
+    Explorer->actImportFiles->trigger();
+    answers.AnswerFile(QStringList{scan});
+    Explorer->actImportFilesLinks->trigger();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(Entries(belege), (QStringList{"Lieferschein.pdf", "Lieferschein.pdf.desktop"}));
+
+    // A link whose file vanished says so when opened.
+    QFile::remove(scan);
+    answers.Answer(mrOk, QStringLiteral("ist nicht mehr vorhanden"));
+    Explorer->OpenFile(belege + QStringLiteral("/Lieferschein.pdf.desktop"));
+    EXPECT_EQ(answers.Remaining(), 0);
+}
+
+TEST_F(DokumentXplorer, WithoutARecordItOffersTheFoldersOfTheEightKinds)
+{
+    UserSetupBin().WriteString(QStringLiteral("DokumentePfadArt"), QStringLiteral(" "));
+    Explorer = ShowDokumentXplorer(nullptr, nullptr);
+    ASSERT_TRUE(Explorer);
+    EXPECT_FALSE(Explorer->panRootauswahl->isHidden());
+    EXPECT_TRUE(Explorer->npMain->isHidden());
+    QStringList captions;
+    for (int i = 0; i < Explorer->comRootauswahl->count(); ++i)
+        captions << Explorer->comRootauswahl->itemText(i);
+    EXPECT_EQ(captions, (QStringList{"Kunden", "Lieferanten", "Mitarbeiter", "Artikel", "Aufträge", "OP Aufträge",
+                                     "Bestellungen", "OP Bestellungen"}));
+    EXPECT_EQ(Explorer->comRootauswahl->itemData(3).toString(),
+              Records->Path(QStringLiteral("Eigene Dateien/Dokumente/Artikel")));
+    EXPECT_EQ(Explorer->comRootauswahl->itemData(7).toString(), Dokumente() + QStringLiteral("OPBestellungen"));
+
+    QDir().mkpath(Dokumente() + QStringLiteral("Lieferanten"));
+    Explorer->comRootauswahl->setCurrentIndex(1);
+    EXPECT_EQ(Explorer->jsMain->RootPath(), Dokumente() + QStringLiteral("Lieferanten"));
+}
+
+TEST_F(DokumentXplorer, NewFoldersAndFilesAreNumberedAndNeverOverwrite)
+{
+    Records->Add(1, daArtikel, QStringLiteral("A-1"));
+    auto artikel = Records->Open(1);
+    Records->WriteFile(QStringLiteral("Vorlagen/Textdokument.txt"), "Vorlage");
+    Records->WriteFile(QStringLiteral("Vorlagen/Verweis.lnk"));
+    Explorer = ShowDokumentXplorer(nullptr, artikel.get());
+    const QString folder = Dokumente() + QStringLiteral("Artikel/Artikel A-1");
+
+    for (int i = 0; i < 19; ++i)
+        Explorer->NewFolder(*Explorer->jsMain);
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Neuer Ordner")).isDir());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Neuer Ordner (2)")).isDir());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Neuer Ordner (19)")).isDir());
+    Explorer->NewFolder(*Explorer->jsMain);
+    EXPECT_EQ(Entries(folder).size(), 19) << "the twentieth makes nothing";
+
+    QMenu menu;
+    Explorer->BuildMenuNeu(menu, *Explorer->jsMain);
+    QStringList items;
+    for (QAction *action : menu.actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{"Neuer Ordner", "Neue Verknüpfung", "", "Textdokument"}));
+    const QString vorlage = Records->Path(QStringLiteral("Vorlagen/Textdokument.txt"));
+    EXPECT_EQ(Explorer->NewFileFromTemplate(*Explorer->jsMain, vorlage), folder + QStringLiteral("/Neu Textdokument.txt"));
+    Records->WriteFile(QStringLiteral("Basis/Dokumente/Artikel/Artikel A-1/Neu Textdokument.txt"), "mein Text");
+    EXPECT_EQ(Explorer->NewFileFromTemplate(*Explorer->jsMain, vorlage),
+              folder + QStringLiteral("/Neu Textdokument (2).txt"));
+    QFile kept(folder + QStringLiteral("/Neu Textdokument.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "mein Text");
+}
+
+TEST_F(DokumentXplorer, PastingLinksNeedsCopiedFilesAndEmptiesTheClipboard)
+{
+    Records->Add(1, daKunde, QStringLiteral("1"), QStringLiteral("A"));
+    auto kunde = Records->Open(1);
+    const QString brief = Records->WriteFile(QStringLiteral("Ablage/Brief.odt"));
+    Explorer = ShowDokumentXplorer(nullptr, kunde.get());
+    const auto putOnClipboard = [&brief](const char *mode) {
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(brief)});
+        data->setData(QStringLiteral("x-special/gnome-copied-files"),
+                      QByteArray(mode) + '\n' + QUrl::fromLocalFile(brief).toEncoded());
+        QGuiApplication::clipboard()->setMimeData(data);
+    };
+    const auto pasteLink = [this]() -> QAction * {
+        auto *menu = new QMenu(Explorer);
+        Explorer->BuildBackgroundMenu(*menu, *Explorer->jsMain);
+        return Entry(*menu, QStringLiteral("Verknüpfung einfügen"));
+    };
+
+    putOnClipboard("cut");
+    ASSERT_TRUE(pasteLink());
+    EXPECT_FALSE(pasteLink()->isEnabled());
+    putOnClipboard("copy");
+    QAction *link = pasteLink();
+    EXPECT_TRUE(link->isEnabled());
+    link->trigger();
+    EXPECT_EQ(Entries(Explorer->jsMain->CurrentFolder()), QStringList{"Brief.odt.desktop"});
+    const QMimeData *left = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!left || !left->hasUrls());
+    EXPECT_FALSE(pasteLink()->isEnabled());
+}
+
+TEST_F(DokumentXplorer, ViewsSizesAndTheSecondViewSurviveReopening)
+{
+    const QString extra = Records->Path(QStringLiteral("Ablage"));
+    QDir().mkpath(extra);
+    Explorer = ShowDokumentXplorer(nullptr, nullptr);
+    EXPECT_EQ(Explorer->jsMain->View(), u'D') << "the default view";
+    EXPECT_TRUE(Explorer->panExtra->isHidden());
+    Explorer->btnMainView[1]->click(); // Kacheln
+    Explorer->btnExtraView[3]->click(); // Liste
+    Explorer->cbxTeilen->setChecked(true);
+    Explorer->jsExtra->SetRoot(extra);
+    Explorer->jsMain->SetTreeWidth(210);
+    Explorer->jsMain->SortBy(1, true);
+    CloseExplorer();
+    EXPECT_EQ(UserSetup().ReadStringDef(QStringLiteral("DokumenteShowExtra"), QString()), QStringLiteral("J"));
+
+    Explorer = ShowDokumentXplorer(nullptr, nullptr);
+    EXPECT_EQ(Explorer->jsMain->View(), u'K');
+    EXPECT_TRUE(Explorer->btnMainView[1]->isChecked());
+    EXPECT_EQ(Explorer->jsExtra->View(), u'L');
+    EXPECT_TRUE(Explorer->cbxTeilen->isChecked());
+    EXPECT_FALSE(Explorer->panExtra->isHidden());
+    EXPECT_EQ(Explorer->jsExtra->RootPath(), extra);
+    EXPECT_EQ(Explorer->jsMain->TreeWidth(), 210);
+    EXPECT_EQ(Explorer->jsMain->SortColumn(), 1);
+    EXPECT_TRUE(Explorer->jsMain->SortDescending());
+
+    Explorer->cbxTeilen->setChecked(false);
+    Explorer->btnMainView[0]->click(); // Miniaturansicht
+    CloseExplorer();
+    Explorer = ShowDokumentXplorer(nullptr, nullptr);
+    EXPECT_EQ(Explorer->jsMain->View(), u'M');
+    EXPECT_TRUE(Explorer->panExtra->isHidden());
+}
+
+TEST_F(DokumentXplorer, AListWindowOpensTheExplorerForItsRowWhichImportsAndStepsOn)
+{
+    Records->Add(5, daKunde, QStringLiteral("5"), QStringLiteral("FÜNF"));
+    Records->Add(6, daKunde, QStringLiteral("6"), QStringLiteral("SECHS"));
+    auto kunden = Records->OpenAll();
+    const QString brief = Records->WriteFile(QStringLiteral("Ablage/Brief.odt"));
+    TFormPtr<TfrmStubKunden> list = MakeBaseForm<TfrmStubKunden>();
+    list->ActiveZNDBObj = kunden.get();
+    TFileDokumenter listDokumente;
+    listDokumente.ZNDBObject = kunden.get();
+    EXPECT_FALSE(listDokumente.ExistsDokuments());
+
+    list->actDokumenteExecute();
+    Explorer = qobject_cast<TfrmDokumentXplorer *>(OpenBaseForms().back().data());
+    ASSERT_TRUE(Explorer);
+    EXPECT_EQ(Explorer->Caller(), list.get());
+    Explorer->RecordObject()->SingleDS()->SetIDFeld(QStringLiteral("APPLICATION"));
+    TScriptedAnswerer answers;
+    answers.AnswerFile(QStringList{brief}).AnswerFile(QStringList{brief});
+    Explorer->actImportFiles->trigger();
+    Explorer->actImportFilesLinks->trigger();
+    Explorer->btnNavNext->click();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(Entries(Dokumente() + QStringLiteral("Kunden/KdNr 5 - FÜNF")),
+              (QStringList{"Brief.odt", "Brief.odt.desktop"}));
+    EXPECT_EQ(Explorer->jsMain->RootPath(), Dokumente() + QStringLiteral("Kunden/KdNr 6 - SECHS"));
+    EXPECT_TRUE(listDokumente.ExistsDokuments());
+    CloseExplorer();
+}
+
+} // namespace
+
+#include "dokumentxplorerfrm_test.moc"

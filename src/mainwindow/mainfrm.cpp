@@ -12,6 +12,7 @@
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
+#include "forms/znstatusbar.h"
 #include "model/modelcontext.h"
 #include "model/btobj_documents.h"
 #include "schema/btsetupobj.h"
@@ -53,7 +54,8 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     prg.ReleaseDatum = QDateTime(QDate(2007, 3, 22), QTime(0, 0));
     prg.Provider = &FModule->ndpMain;
     DiagnosticsRunner().ReadVavoraror();
-    MainWindowRefs() = {this, mdiMain, panTaskbar};
+    MainWindowRefs() = {this, mdiMain, panTaskbar, nullptr, false};
+    MainStatusPanel() = panStatus;
     ZeigeProgrammtitel();
 }
 
@@ -61,6 +63,7 @@ TfrmMain::~TfrmMain()
 {
     Finalize();
     MainWindowRefs() = {};
+    MainStatusPanel() = nullptr;
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();

@@ -45,6 +45,13 @@ TfraGridBase::~TfraGridBase()
     FModel->SetDataSet(nullptr);
 }
 
+void TfraGridBase::DetachView()
+{
+    FModel->SetDataSet(nullptr);
+    FModel->SetView(nullptr);
+    FView = nullptr;
+}
+
 void TfraGridBase::BuildControls()
 {
     auto *layout = new QVBoxLayout(this);
@@ -73,13 +80,9 @@ void TfraGridBase::BuildControls()
     layout->addWidget(FFooter);
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { GridColumnClick(column); });
     connect(FModel, &TZNGridModel::CurrentRowChanged, this, [this](int row) { FollowDataSet(row); });
-    connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
-        connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex &current) { GridCurrentChanged(current.row()); }, Qt::UniqueConnection);
-        ShowFooter();
-    });
+    connect(FModel, &QAbstractItemModel::modelReset, this, [this] { ShowFooter(); });
     connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { GridCurrentChanged(current.row()); }, Qt::UniqueConnection);
+            [this](const QModelIndex &current) { GridCurrentChanged(current.row()); });
 }
 
 TfraGridBase *TfraGridBase::ParentGridFrame(QWidget *control)
@@ -520,6 +523,7 @@ void TfraGridBase::OrderByGrid(TZNDBObject *object)
         return;
     // The grid lets go of the rows while the object reads them anew, so it
     // does not follow every step of the reopening.
+    const TOrderByData order = OrderByData();
     const bool attached = object->Get_Active() && FModel->DataSet() == &object->WorkDataset();
     if (attached)
         FModel->SetDataSet(nullptr);
@@ -527,7 +531,7 @@ void TfraGridBase::OrderByGrid(TZNDBObject *object)
         if (attached)
             FModel->SetDataSet(&object->WorkDataset());
     });
-    object->OrderBy(OrderByData(), QStringLiteral("ISO8859_1"));
+    object->OrderBy(order, QStringLiteral("ISO8859_1"));
 }
 
 // ---- marks ------------------------------------------------------------------------------

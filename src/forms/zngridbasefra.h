@@ -176,6 +176,9 @@ protected:
     void ChooseGridMode();
     // The table object's current row in the grid.
     void FollowDataSet(int row);
+    // Unbinds rows and view: a derived frame that owns its design calls it
+    // in its destructor, before the design goes.
+    void DetachView();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

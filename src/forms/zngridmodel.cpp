@@ -35,11 +35,11 @@ void TZNGridModel::SetDataSet(TDataSet *dataSet)
 
 void TZNGridModel::SetView(TGridView *view)
 {
-    beginResetModel();
-    FView = view;
-    FSortColumn = -1;
-    FOrder.clear();
-    endResetModel();
+    if (view != FView) {
+        FView = view;
+        FSortColumn = -1;
+    }
+    Reload();
 }
 
 void TZNGridModel::SetHoldAllRows(bool all)

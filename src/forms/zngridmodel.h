@@ -43,7 +43,8 @@ public:
     // before it goes.
     void SetDataSet(TDataSet *dataSet);
     TDataSet *DataSet() const { return FDataSet; }
-    // The designed columns (not owned); the model follows their order.
+    // The designed columns (not owned); the model follows their order. The
+    // same view again: its columns changed, an in-memory sort stays.
     void SetView(TGridView *view);
     TGridView *View() const { return FView; }
     // Grid mode off: all rows are fetched and held.

@@ -27,6 +27,12 @@ TGridSortOrder NextGridSortOrder(TGridSortOrder order)
 
 } // namespace
 
+// The design goes before the grid that shows it.
+TfraGridQG3::~TfraGridQG3()
+{
+    DetachView();
+}
+
 void TfraGridQG3::LoadGridSettings()
 {
     if (Design.View.Columns.empty())

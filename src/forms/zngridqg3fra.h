@@ -22,6 +22,7 @@ class TfraGridQG3 : public TfraGridBase {
     Q_OBJECT
 public:
     using TfraGridBase::TfraGridBase;
+    ~TfraGridQG3() override;
 
     TDXGridDesign Design;
     // The designed option to hold all rows; switched off for an object that

@@ -7,6 +7,12 @@
 #include "schema/setupstores.h"
 #include "db/zndbobject.h"
 
+// The design goes before the grid that shows it.
+TfraGridQG5::~TfraGridQG5()
+{
+    DetachView();
+}
+
 void TfraGridQG5::LoadGridSettings()
 {
     ChooseGridMode();

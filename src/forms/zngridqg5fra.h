@@ -19,6 +19,7 @@ class TfraGridQG5 : public TfraGridBase {
     Q_OBJECT
 public:
     using TfraGridBase::TfraGridBase;
+    ~TfraGridQG5() override;
 
     TCXGridDesign Design;
 

@@ -197,6 +197,35 @@ void TDataSet::FetchAll()
     }
 }
 
+bool TDataSet::FetchNextPacket()
+{
+    CheckActive();
+    CheckBidirectional("FetchNextPacket");
+    return FetchPacket();
+}
+
+void TDataSet::BeginPeek(int index)
+{
+    CheckActive();
+    if (index < 0 || index >= int(FRows.size()))
+        Error(QStringLiteral("Datensatz nicht gefunden"));
+    FPeek = index;
+    // The calculated slots of a row are filled only while it is current;
+    // a peeked row computes its own without a notice to the controls.
+    if (FSlots != FDataSlots && !EditsRow(index))
+        CalculateFields();
+}
+
+bool TDataSet::EditsRow(int index) const
+{
+    return index == FCurrent && (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert);
+}
+
+void TDataSet::EndPeek()
+{
+    FPeek = -1;
+}
+
 void TDataSet::EnsureRow(int index)
 {
     while (index >= int(FRows.size()) && !FSourceExhausted && FetchPacket()) {
@@ -692,6 +721,8 @@ void TDataSet::CancelUpdates()
 
 const std::vector<QVariant> *TDataSet::ActiveValues() const
 {
+    if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
+        return &FRows[size_t(FPeek)]->Values;
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return &FEditBuffer;
     if (FCurrent < 0 || FCurrent >= int(FRows.size()))

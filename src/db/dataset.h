@@ -79,6 +79,17 @@ public:
     void SetUnidirectional(bool value) { FUnidirectional = value; }
     void FetchAll();
     bool AllFetched() const { return FSourceExhausted; }
+    // Reads the next packet of rows from the source without moving; false
+    // when the source had none left (a grid fetching as it scrolls).
+    bool FetchNextPacket();
+
+    // Reading a row without moving to it: while a row is peeked, the fields
+    // read that fetched row (0-based; calculated fields computed for it) and
+    // no scroll or change notice goes out. A grid paints its cells this way.
+    // The current row while it is edited reads its edit buffer as usual.
+    void BeginPeek(int index);
+    void EndPeek();
+    bool Peeking() const { return FPeek >= 0; }
 
     // ---- navigation -------------------------------------------------------
     void First();
@@ -198,6 +209,7 @@ private:
     void Scrolled();
     void CalculateFields();
     const std::vector<QVariant> *ActiveValues() const;
+    bool EditsRow(int index) const;
     void Notify(TDataEvent event, TField *field = nullptr);
     template <typename Op>
     void CheckOperation(Op operation, const TErrorNotify &handler);
@@ -228,4 +240,17 @@ private:
     bool FPendingChange = false;
     std::vector<TDataLink *> FLinks;
     bool FCalculating = false;
+    int FPeek = -1;
+};
+
+// Peeks one row for its lifetime (TDataSet::BeginPeek).
+class TDataSetPeek {
+public:
+    TDataSetPeek(TDataSet &dataSet, int index) : FDataSet(dataSet) { FDataSet.BeginPeek(index); }
+    ~TDataSetPeek() { FDataSet.EndPeek(); }
+    TDataSetPeek(const TDataSetPeek &) = delete;
+    TDataSetPeek &operator=(const TDataSetPeek &) = delete;
+
+private:
+    TDataSet &FDataSet;
 };

@@ -1,5 +1,624 @@
 #include "forms/zngridbasefra.h"
 
-TfraGridBase::TfraGridBase(QWidget *parent) : TfraZNBase(parent) {}
+#include "base/zdfiledialogs.h"
+#include "base/zdmsgbox.h"
+#include "db/zndbobject.h"
+#include "db/znpoolobject.h"
+#include "forms/zngridexportdialog.h"
+#include "forms/zngridfreifeld.h"
+#include "forms/zngridmodel.h"
+#include "forms/zngridsave.h"
+#include "forms/znformrights.h"
+#include "schema/markobj.h"
 
-TfraGridBase::~TfraGridBase() = default;
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+TShowExportDialog &ShowExportDialogHook()
+{
+    static TShowExportDialog hook;
+    return hook;
+}
+
+} // namespace
+
+TShowExportDialog SetShowExportDialog(TShowExportDialog hook)
+{
+    return std::exchange(ShowExportDialogHook(), std::move(hook));
+}
+
+TfraGridBase::TfraGridBase(QWidget *parent) : TfraZNBase(parent)
+{
+    BuildControls();
+}
+
+TfraGridBase::~TfraGridBase()
+{
+    FModel->SetDataSet(nullptr);
+}
+
+void TfraGridBase::DetachView()
+{
+    FModel->SetDataSet(nullptr);
+    FModel->SetView(nullptr);
+    FView = nullptr;
+}
+
+void TfraGridBase::BuildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FGroupPanel = new QLabel(QStringLiteral("Ziehen Sie eine Spaltenüberschrift hierher, um nach dieser Spalte zu gruppieren"), this);
+    FGroupPanel->setVisible(false);
+    layout->addWidget(FGroupPanel);
+    FGrid = new QTableView(this);
+    FGrid->setObjectName(QStringLiteral("Grid"));
+    FModel = new TZNGridModel(this);
+    FGrid->setModel(FModel);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setContextMenuPolicy(Qt::DefaultContextMenu);
+    FGrid->horizontalHeader()->setSectionsMovable(true);
+    FGrid->horizontalHeader()->setSortIndicatorShown(true);
+    FGrid->horizontalHeader()->setSectionsClickable(true);
+    FGrid->verticalHeader()->setDefaultSectionSize(17);
+    FGrid->installEventFilter(this);
+    FGrid->viewport()->installEventFilter(this);
+    layout->addWidget(FGrid);
+    FFooter = new QLabel(this);
+    FFooter->setVisible(false);
+    layout->addWidget(FFooter);
+    connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { GridColumnClick(column); });
+    connect(FModel, &TZNGridModel::CurrentRowChanged, this, [this](int row) { FollowDataSet(row); });
+    connect(FModel, &QAbstractItemModel::modelReset, this, [this] { ShowFooter(); });
+    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { GridCurrentChanged(current.row()); });
+}
+
+TfraGridBase *TfraGridBase::ParentGridFrame(QWidget *control)
+{
+    for (QWidget *each = control; each; each = each->parentWidget())
+        if (auto *frame = qobject_cast<TfraGridBase *>(each))
+            return frame;
+    return nullptr;
+}
+
+void TfraGridBase::StartCreate()
+{
+    TfraZNBase::StartCreate();
+    ExportRightIdent = 59;
+}
+
+void TfraGridBase::StartDestroy()
+{
+    FSelectionList.reset();
+    TfraZNBase::StartDestroy();
+}
+
+void TfraGridBase::InitGrid(TGridView *view, const QString &lfdnrColumn, const QString &markColumn, int popupKind)
+{
+    FView = view;
+    FLfdnrColumn = lfdnrColumn;
+    FMarkColumn = markColumn;
+    FModel->SetView(view);
+    FModel->SetMarks([this] { return Mark; }, markColumn);
+    if (popupKind == 1 || popupKind == 2)
+        FPopup = GeneratePopupMenu(popupKind == 1);
+    FGrid->setContextMenuPolicy(FPopup ? Qt::CustomContextMenu : Qt::NoContextMenu);
+    if (FPopup)
+        connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+            PopupMenuPopup();
+            FPopup->popup(FGrid->viewport()->mapToGlobal(pos));
+        });
+    ApplyView();
+}
+
+QString TfraGridBase::GridName() const
+{
+    return FView ? FView->Name : QString();
+}
+
+void TfraGridBase::SetDataSource(TZNDBObject *object)
+{
+    DBObject = object;
+    FModel->SetDataSet(object ? &object->WorkDataset() : nullptr);
+}
+
+void TfraGridBase::Release()
+{
+    FModel->SetDataSet(nullptr);
+    DBObject = nullptr;
+    TfraZNBase::Release();
+}
+
+// ---- popup ---------------------------------------------------------------------------
+
+QMenu *TfraGridBase::GeneratePopupMenu(bool withGroupEntry)
+{
+    auto *menu = new QMenu(FGrid);
+    auto add = [this, menu](const QString &caption, int tag, auto handler) {
+        QAction *action = menu->addAction(caption);
+        action->setData(tag);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    if (withGroupEntry)
+        add(QStringLiteral("Gruppierungsleiste"), 0, [this] { PopupMenuGroupByClick(); })->setCheckable(true);
+    add(QStringLiteral("nach HTML speichern"), 1, [this] { PopupMenuClick(1); });
+    add(QStringLiteral("nach Excel speichern"), 2, [this] { PopupMenuClick(2); });
+    add(QStringLiteral("nach XML speichern"), 3, [this] { PopupMenuClick(3); });
+    add(QStringLiteral("Export"), 0, [this] { PopupMenuExportClick(); });
+    if (withGroupEntry)
+        connect(menu, &QMenu::aboutToShow, this, [this] { PopupMenuPopup(); });
+    return menu;
+}
+
+void TfraGridBase::PopupMenuPopup()
+{
+    if (!FPopup || FPopup->actions().isEmpty())
+        return;
+    QAction *first = FPopup->actions().first();
+    if (first->isCheckable())
+        first->setChecked(ShowGroupPanel());
+}
+
+void TfraGridBase::PopupMenuGroupByClick()
+{
+    SetShowGroupPanel(!ShowGroupPanel());
+}
+
+void TfraGridBase::PopupMenuClick(int tag)
+{
+    struct TSaveKind {
+        unsigned Format;
+        int DefaultFormat;
+        void (TfraGridBase::*Save)(const QString &);
+    };
+    static const TSaveKind kinds[] = {{gefHTML, 0, &TfraGridBase::SaveToHTML},
+                                      {gefExcel, 1, &TfraGridBase::SaveToXLSX},
+                                      {gefXML, 3, &TfraGridBase::SaveToXML}};
+    if (tag < 1 || tag > 3 || !FormPasswordOK(ExportRightIdent))
+        return;
+    const TSaveKind &kind = kinds[tag - 1];
+    TzdSaveDialog &dialog = GetExportGridDialog(kind.Format, kind.DefaultFormat);
+    if (!dialog.Execute())
+        return;
+    const QString fileName = dialog.GetFileName();
+    try {
+        (this->*kind.Save)(fileName);
+    } catch (const EGridSaveError &e) {
+        MsgError(this, e.Message());
+        return;
+    }
+    MsgInfo(QStringLiteral("Die Tabelle wurde nach %s exportiert."), {fileName});
+}
+
+void TfraGridBase::PopupMenuExportClick()
+{
+    TDataSet *dataSet = FModel->DataSet();
+    if (!dataSet || !FormPasswordOK(ExportRightIdent))
+        return;
+    const TShowExportDialog &hook = ShowExportDialogHook();
+    if (!DBObject) {
+        if (hook)
+            hook(nullptr, dataSet, *this);
+        return;
+    }
+    TZNDBObject *clone = DBObject->Clone();
+    const auto dropped = qScopeGuard([&clone] { DropPool(clone); });
+    if (hook)
+        hook(clone, nullptr, *this);
+}
+
+// ---- saves -----------------------------------------------------------------------------
+
+namespace {
+
+TGridTable GridTableOf(TfraGridBase &frame)
+{
+    frame.TakeArrangement();
+    TZNGridModel &model = frame.Model();
+    if (TDataSet *rows = model.DataSet(); rows && rows->Active() && !rows->Unidirectional() && !rows->AllFetched()) {
+        rows->FetchAll();
+        model.Reload();
+    }
+    TGridTable table;
+    std::vector<int> columns;
+    const TGridView &view = *frame.View();
+    for (size_t i = 0; i < view.Columns.size(); ++i)
+        if (view.Columns[i].Visible && model.ColumnField(int(i))) {
+            columns.push_back(int(i));
+            table.Captions << view.Columns[i].Caption;
+        }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QVariantList values;
+        for (int column : columns) {
+            TField *field = model.ColumnField(column);
+            values << (field->IsNumeric() ? model.Value(row, column) : QVariant(model.Text(row, column)));
+        }
+        table.Rows.push_back(values);
+    }
+    return table;
+}
+
+} // namespace
+
+void TfraGridBase::SaveToHTML(const QString &fileName)
+{
+    SaveGridTableToHTML(GridTableOf(*this), fileName);
+}
+
+void TfraGridBase::SaveToXLSX(const QString &fileName)
+{
+    SaveGridTableToXLSX(GridTableOf(*this), fileName);
+}
+
+void TfraGridBase::SaveToXML(const QString &fileName)
+{
+    SaveGridTableToXML(GridTableOf(*this), fileName);
+}
+
+// ---- view and arrangement ------------------------------------------------------------------
+
+void TfraGridBase::TakeArrangement()
+{
+    if (!FView)
+        return;
+    QHeaderView *header = FGrid->horizontalHeader();
+    std::vector<TGridColumn> arranged;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical < 0 || logical >= int(FView->Columns.size()))
+            continue;
+        TGridColumn column = FView->Columns[size_t(logical)];
+        if (!header->isSectionHidden(logical))
+            column.Width = header->sectionSize(logical);
+        arranged.push_back(column);
+    }
+    if (arranged.size() != FView->Columns.size())
+        return;
+    const bool moved = !std::equal(arranged.begin(), arranged.end(), FView->Columns.begin(),
+                                   [](const TGridColumn &a, const TGridColumn &b) { return a.Name == b.Name; });
+    FView->Columns = std::move(arranged);
+    if (moved)
+        ApplyView();
+}
+
+void TfraGridBase::ApplyView()
+{
+    FModel->SetView(FView);
+    if (!FView)
+        return;
+    QHeaderView *header = FGrid->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i)
+        header->moveSection(header->visualIndex(i), i);
+    for (size_t i = 0; i < FView->Columns.size(); ++i) {
+        const TGridColumn &column = FView->Columns[i];
+        FGrid->setColumnHidden(int(i), !column.Visible);
+        FGrid->setColumnWidth(int(i), column.Width);
+    }
+    const int sorted = FView->FirstSortedColumn();
+    if (sorted >= 0)
+        header->setSortIndicator(sorted, FView->Columns[size_t(sorted)].SortOrder == TGridSortOrder::Descending
+                                             ? Qt::DescendingOrder : Qt::AscendingOrder);
+    else
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+    FGrid->setShowGrid(FView->HorzLines || FView->VertLines);
+    FGroupPanel->setVisible(FView->ShowGroupPanel);
+    ShowFooter();
+}
+
+void TfraGridBase::ChooseGridMode()
+{
+    const bool dynamic = DBObject && DBObject->WorkDataset().PacketRecords() > 0;
+    const bool footer = FView && FView->ShowFooter;
+    FModel->SetHoldAllRows(!dynamic || footer);
+}
+
+QString TfraGridBase::FooterText(int column) const
+{
+    if (!FView || column < 0 || column >= int(FView->Columns.size()) || !FView->Columns[size_t(column)].FooterSum)
+        return {};
+    TField *field = FModel->ColumnField(column);
+    return FModel->FooterSum(column).Text(field ? std::max(field->Size(), 0) : 2);
+}
+
+void TfraGridBase::ShowFooter()
+{
+    if (!FView || !FView->ShowFooter) {
+        FFooter->setVisible(false);
+        return;
+    }
+    QStringList parts;
+    for (size_t i = 0; i < FView->Columns.size(); ++i)
+        if (FView->Columns[i].FooterSum && FView->Columns[i].Visible)
+            parts << FView->Columns[i].Caption + QStringLiteral(": ") + FooterText(int(i));
+    FFooter->setText(parts.join(QStringLiteral("    ")));
+    FFooter->setVisible(true);
+}
+
+// ---- current row ----------------------------------------------------------------------
+
+void TfraGridBase::GridCurrentChanged(int row)
+{
+    if (FFollowing || row < 0)
+        return;
+    TDataSet *rows = FModel->DataSet();
+    const int dataRow = FModel->DataRow(row);
+    if (!rows || dataRow < 0 || rows->RecNo() == dataRow + 1)
+        return;
+    FFollowing = true;
+    const auto done = qScopeGuard([this] { FFollowing = false; });
+    rows->SetRecNo(dataRow + 1);
+}
+
+void TfraGridBase::FollowDataSet(int row)
+{
+    if (FFollowing || row < 0)
+        return;
+    FFollowing = true;
+    const auto done = qScopeGuard([this] { FFollowing = false; });
+    const QModelIndex current = FGrid->currentIndex();
+    if (current.row() != row)
+        FGrid->selectionModel()->setCurrentIndex(FModel->index(row, std::max(current.column(), 0)),
+                                                 QItemSelectionModel::NoUpdate);
+}
+
+// ---- selection -------------------------------------------------------------------------
+
+TzdInt64List &TfraGridBase::SelectionList()
+{
+    if (!FSelectionList)
+        FSelectionList = std::make_unique<TzdInt64List>();
+    FSelectionList->Clear();
+    if (DBObject && DBObject->ExistsDS())
+        FillSelectionList(*FSelectionList);
+    return *FSelectionList;
+}
+
+void TfraGridBase::FillSelectionList(TzdInt64List &list)
+{
+    // The highlighted rows are read where they are; the table object stays
+    // on its row, so its window does not follow the walk.
+    const QModelIndexList selected = FGrid->selectionModel()->selectedRows();
+    if (selected.size() <= 1) {
+        list.Add(qint64(qint32(DBObject->Get_LFDNR())));
+        if (selected.size() == 1)
+            ClearSelection();
+        return;
+    }
+    for (const QModelIndex &index : selected)
+        list.Add(qint64(qint32(FModel->RowLfdnr(index.row()))));
+}
+
+bool TfraGridBase::MultiSelect() const
+{
+    return FGrid->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TfraGridBase::SetMultiSelect(bool multi)
+{
+    FGrid->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+int TfraGridBase::SelectedCount() const
+{
+    return int(FGrid->selectionModel()->selectedRows().size());
+}
+
+void TfraGridBase::ClearSelection()
+{
+    FGrid->selectionModel()->clearSelection();
+}
+
+void TfraGridBase::SelectAll()
+{
+    FGrid->selectAll();
+}
+
+bool TfraGridBase::ShowGroupPanel() const
+{
+    return FView && FView->ShowGroupPanel;
+}
+
+void TfraGridBase::SetShowGroupPanel(bool show)
+{
+    if (!FView)
+        return;
+    FView->ShowGroupPanel = show;
+    FGroupPanel->setVisible(show);
+}
+
+TField *TfraGridBase::FocusedField() const
+{
+    return FModel->ColumnField(FGrid->currentIndex().column());
+}
+
+void TfraGridBase::SetFocusedField(TField *field)
+{
+    if (!field || !FView)
+        return;
+    for (int column = 0; column < FModel->columnCount(); ++column)
+        if (FModel->ColumnField(column) == field) {
+            const int row = std::max(FGrid->currentIndex().row(), 0);
+            FGrid->selectionModel()->setCurrentIndex(FModel->index(row, column), QItemSelectionModel::NoUpdate);
+            return;
+        }
+}
+
+// ---- navigation -----------------------------------------------------------------------
+
+void TfraGridBase::Delete()
+{
+    if (DBObject && DBObject->ExistsDS())
+        DBObject->Delete();
+}
+
+void TfraGridBase::MoveObject(void (TZNDBObject::*step)())
+{
+    if (DBObject && DBObject->Get_Active())
+        (DBObject->*step)();
+}
+
+void TfraGridBase::First()
+{
+    MoveObject(&TZNDBObject::First);
+}
+
+void TfraGridBase::Prior()
+{
+    MoveObject(&TZNDBObject::Prior);
+}
+
+void TfraGridBase::Next()
+{
+    MoveObject(&TZNDBObject::Next);
+}
+
+void TfraGridBase::Last()
+{
+    MoveObject(&TZNDBObject::Last);
+}
+
+void TfraGridBase::Refresh()
+{
+    FGrid->viewport()->update();
+    ShowFooter();
+}
+
+void TfraGridBase::LabelFreifeld(const QString &prefix)
+{
+    if (!FView)
+        return;
+    LabelGridFreifeld(*FView, prefix);
+    FModel->SetView(FView);
+}
+
+// ---- sort -------------------------------------------------------------------------------
+
+TOrderByData TfraGridBase::OrderByData() const
+{
+    if (!FView)
+        return {};
+    const int column = FView->FirstSortedColumn();
+    TField *field = FModel->ColumnField(column);
+    if (!field)
+        return {};
+    return {TOrderByFieldData{field->FieldName(), FView->Columns[size_t(column)].SortOrder == TGridSortOrder::Descending}};
+}
+
+void TfraGridBase::OrderByGrid(TZNDBObject *object)
+{
+    if (!object || !FView)
+        return;
+    // The grid lets go of the rows while the object reads them anew, so it
+    // does not follow every step of the reopening.
+    const TOrderByData order = OrderByData();
+    const bool attached = object->Get_Active() && FModel->DataSet() == &object->WorkDataset();
+    if (attached)
+        FModel->SetDataSet(nullptr);
+    const auto reattach = qScopeGuard([this, object, attached] {
+        if (attached)
+            FModel->SetDataSet(&object->WorkDataset());
+    });
+    object->OrderBy(order, QStringLiteral("ISO8859_1"));
+}
+
+// ---- marks ------------------------------------------------------------------------------
+
+TField *TfraGridBase::LfdnrField() const
+{
+    return DBObject ? DBObject->FindField(FModel->LfdnrField) : nullptr;
+}
+
+int TfraGridBase::MarkColumnIndex() const
+{
+    return FView && !FMarkColumn.isEmpty() ? FView->IndexOf(FMarkColumn) : -1;
+}
+
+void TfraGridBase::ToggleMark(qint64 lfdnr)
+{
+    if (!Mark || lfdnr == 0)
+        return;
+    Mark->ToggleMark(lfdnr);
+    FGrid->viewport()->update();
+}
+
+void TfraGridBase::ToggleCurrentMark()
+{
+    TZNDBObject *bound = Mark ? Mark->BoundObject : nullptr;
+    if (!bound || !bound->ExistsDS())
+        return;
+    ToggleMark(bound->Get_LFDNR());
+    bound->Next();
+}
+
+void TfraGridBase::GridKeyDown(int &key, Qt::KeyboardModifiers shift)
+{
+    if (OnGridKeyDown)
+        OnGridKeyDown(FGrid, key, shift);
+    const Qt::KeyboardModifiers modifiers = shift & ~Qt::KeypadModifier;
+    if (Mark && key == Qt::Key_M && modifiers == Qt::AltModifier)
+        ToggleCurrentMark();
+}
+
+void TfraGridBase::GridKeyPress(QChar &key)
+{
+    if (OnGridKeyPress)
+        OnGridKeyPress(FGrid, key);
+    if (Mark && key == u' ' && Mark->BoundObject && Mark->BoundObject->ExistsDS()) {
+        ToggleCurrentMark();
+        key = QChar();
+    }
+}
+
+void TfraGridBase::GridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &pos)
+{
+    if (OnGridMouseDown)
+        OnGridMouseDown(FGrid, button, shift, pos.x(), pos.y());
+    if (!Mark || button != Qt::LeftButton)
+        return;
+    const QModelIndex index = FGrid->indexAt(pos);
+    if (index.isValid() && index.column() == MarkColumnIndex())
+        MarkCellClicked(index.row());
+}
+
+void TfraGridBase::GridDblClick()
+{
+    if (OnGridDblClick)
+        OnGridDblClick(FGrid);
+}
+
+bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FGrid && event->type() == QEvent::KeyPress) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        int key = keyEvent->key();
+        GridKeyDown(key, keyEvent->modifiers());
+        if (key == 0)
+            return true;
+        const QString text = keyEvent->text();
+        if (text.size() == 1 && !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QChar character = text.front();
+            GridKeyPress(character);
+            if (character.isNull())
+                return true;
+        }
+    } else if (watched == FGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        GridMouseDown(mouse->button(), mouse->modifiers(), mouse->position().toPoint());
+    } else if (watched == FGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        GridDblClick();
+    }
+    return TfraZNBase::eventFilter(watched, event);
+}

@@ -6,19 +6,64 @@
 // The table object and the marks belong to the window (or to the window-state
 // pool that keeps a frame between two openings of a window class), never to
 // the frame.
+//
+// The frame holds one Qt table view over a TZNGridModel of the table
+// object's rows, laid out by the frame's designed TGridView (zngridview.h).
+// What the two grid generations do differently is left to the concrete
+// frames (TfraGridQG5, TfraGridQG3): the layout format, what a header click
+// does to the sort, and which record a click on the mark column marks. The
+// rest lives here:
+//   - the popup ("Gruppierungsleiste", the three saves, "Export"),
+//   - the selection list (record numbers of the highlighted rows),
+//   - marks by space, Alt+M and a click on the mark column, drawn from the
+//     mark store's cache,
+//   - the sort given to the table object as its ORDER BY, on the server,
+//   - exact decimal footer sums over all rows,
+//   - the grid's key, mouse and double-click events passed to the window.
+// Life cycle: GetGridFrame makes the frame (its StartCreate calls InitGrid
+// with the designed view), the window sets Mark and the events, then calls
+// LoadGridSettings; SaveGridSettings when the window closes.
 
+#include "base/zdintlist.h"
+#include "db/znqueryslave.h"
 #include "forms/znbasefra.h"
+#include "forms/zngridview.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
 
-class TZNDBObject;
+class QLabel;
+class QMenu;
+class QTableView;
+class TDataSet;
+class TField;
 class TMark;
+class TZNDBObject;
+class TZNGridModel;
 
 class TfraGridBase : public TfraZNBase {
     Q_OBJECT
 public:
+    using TGridNotifyEvent = std::function<void(QObject *sender)>;
+    using TGridKeyEvent = std::function<void(QObject *sender, int &key, Qt::KeyboardModifiers shift)>;
+    using TGridKeyPressEvent = std::function<void(QObject *sender, QChar &key)>;
+    using TGridMouseEvent =
+        std::function<void(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
+
     explicit TfraGridBase(QWidget *parent = nullptr);
     ~TfraGridBase() override;
+
+    // A frame of the class on parent showing the object (none: no rows yet).
+    template <class T>
+    static T *GetGridFrame(QWidget *parent, TZNDBObject *object)
+    {
+        T *frame = GetFrame<T>(parent);
+        frame->SetDataSource(object);
+        return frame;
+    }
+    // The control itself or the nearest of its parents that is a grid frame.
+    static TfraGridBase *ParentGridFrame(QWidget *control);
 
     // The stored column layout of the grid.
     virtual void LoadGridSettings() = 0;
@@ -31,4 +76,135 @@ public:
     QString GridSettingsPrefix;
     TMark *Mark = nullptr;
     TZNDBObject *DBObject = nullptr;
+
+    TGridNotifyEvent OnGridDblClick;
+    TGridKeyEvent OnGridKeyDown;
+    TGridKeyPressEvent OnGridKeyPress;
+    TGridMouseEvent OnGridMouseDown;
+
+    // Binds the grid to the object's rows (none: the grid shows nothing).
+    void SetDataSource(TZNDBObject *object);
+    // Empties the grid and forgets the table object, then leaves the window.
+    void Release() override;
+
+    QTableView *GridControl() const { return FGrid; }
+    TZNGridModel &Model() const { return *FModel; }
+    QMenu *PopupMenu() const { return FPopup; }
+    // The designed view (set by InitGrid).
+    TGridView *View() const { return FView; }
+    // The grid's component name: with the prefix, the key of its layout.
+    QString GridName() const;
+    QString LayoutKey() const { return GridSettingsPrefix + GridName(); }
+
+    // Record numbers of the highlighted rows (see FillSelectionList); valid
+    // until the next call; empty without a table object or a row.
+    TzdInt64List &SelectionList();
+
+    bool ShowGroupPanel() const;
+    void SetShowGroupPanel(bool show);
+    bool inLoadGroupList() const { return false; }
+    TField *FocusedField() const;
+    // Focuses the first column bound to the field; none: nothing changes.
+    void SetFocusedField(TField *field);
+    bool MultiSelect() const;
+    void SetMultiSelect(bool multi);
+    int SelectedCount() const;
+    void ClearSelection();
+    void SelectAll();
+    virtual void Delete();
+    void First();
+    void Prior();
+    void Next();
+    void Last();
+    void FullExpand() {}
+    void Refresh();
+    // Captions of free-field columns from the company settings.
+    void LabelFreifeld(const QString &prefix);
+    // The grid's sort as the object's ORDER BY (on the server).
+    void OrderByGrid(TZNDBObject *object);
+    TOrderByData OrderByData() const;
+    // Commands and objects of the window for frames that take them.
+    virtual void UserCommand(const QString &, qint64) {}
+    virtual void UserObject(const QString &, QObject *) {}
+
+    // The popup's entries (tags as their captions: 1 HTML, 2 Excel, 3 XML).
+    virtual void PopupMenuClick(int tag);
+    void PopupMenuGroupByClick();
+    void PopupMenuExportClick();
+    void PopupMenuPopup();
+
+    // Writes every row of the grid (all fetched first) in the grid's column
+    // order; raises on a failed write, leaving an existing file intact.
+    void SaveToHTML(const QString &fileName);
+    void SaveToXLSX(const QString &fileName);
+    void SaveToXML(const QString &fileName);
+
+    // The footer text of a column with a footer sum.
+    QString FooterText(int column) const;
+    // The view as the user arranged it in the grid (order, widths).
+    void TakeArrangement();
+    // The view shown in the grid (after a layout was loaded).
+    void ApplyView();
+
+protected:
+    void StartCreate() override;
+    void StartDestroy() override;
+
+    // Binds the designed view; lfdnrColumn and markColumn name its columns
+    // (empty: none). popupKind 1: popup with the group entry, 2: without,
+    // other: none.
+    void InitGrid(TGridView *view, const QString &lfdnrColumn, const QString &markColumn, int popupKind);
+    QMenu *GeneratePopupMenu(bool withGroupEntry);
+
+    // The numbers of the highlighted rows into the list.
+    virtual void FillSelectionList(TzdInt64List &list);
+    virtual void GridKeyDown(int &key, Qt::KeyboardModifiers shift);
+    virtual void GridKeyPress(QChar &key);
+    virtual void GridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &pos);
+    virtual void GridDblClick();
+    // What a click on a column header does to the sort.
+    virtual void GridColumnClick(int column) = 0;
+    // A click on the mark cell of a row.
+    virtual void MarkCellClicked(int row) = 0;
+    // Toggles the mark of the mark store's bound object's current record,
+    // repaints, moves on one row.
+    void ToggleCurrentMark();
+    void ToggleMark(qint64 lfdnr);
+    int MarkColumnIndex() const;
+    // The view's hold-all switch: grid mode for a dynamically fetching object
+    // without a footer, all rows otherwise.
+    void ChooseGridMode();
+    // The table object's current row in the grid.
+    void FollowDataSet(int row);
+    // Unbinds rows and view: a derived frame that owns its design calls it
+    // in its destructor, before the design goes.
+    void DetachView();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    TGridView *FView = nullptr;
+    QString FLfdnrColumn;
+    QString FMarkColumn;
+
+private:
+    void BuildControls();
+    void MoveObject(void (TZNDBObject::*step)());
+    void GridCurrentChanged(int row);
+    void ShowFooter();
+    TField *LfdnrField() const;
+
+    QTableView *FGrid = nullptr;
+    TZNGridModel *FModel = nullptr;
+    QLabel *FGroupPanel = nullptr;
+    QLabel *FFooter = nullptr;
+    QMenu *FPopup = nullptr;
+    std::unique_ptr<TzdInt64List> FSelectionList;
+    bool FFollowing = false;
 };
+
+// The hook through which the export wizard is reached: the source object
+// (a clone of the list's object; none when the frame shows a bare dataset),
+// the dataset otherwise, and the frame whose visible columns it starts with.
+// The shell installs it; until then the export entry does nothing.
+using TShowExportDialog = std::function<void(TZNDBObject *source, TDataSet *dataSet, TfraGridBase &grid)>;
+TShowExportDialog SetShowExportDialog(TShowExportDialog hook);

@@ -1,0 +1,95 @@
+#include "forms/zndbedits.h"
+
+#include <QKeyEvent>
+#include <QScopeGuard>
+
+namespace {
+
+QString DBEditFieldText(const TzdFieldDataLink &link)
+{
+    return link.Field() ? link.Field()->Text() : QString();
+}
+
+void DBEditWriteBack(TzdFieldDataLink &link, const QString &text)
+{
+    if (link.Field())
+        link.Field()->SetText(text);
+}
+
+} // namespace
+
+TZNDBMemo::TZNDBMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    FLink.OnDataChange = [this](QObject *) { LoadMemo(); };
+    FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, toPlainText()); };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (hasFocus() && FLink.Edit())
+            FLink.Modified();
+    });
+}
+
+void TZNDBMemo::LoadMemo()
+{
+    const QTextCursor kept = textCursor();
+    const int anchor = kept.anchor(), position = kept.position();
+    const auto restore = qScopeGuard([this, anchor, position] {
+        QTextCursor cursor(document());
+        const int end = int(toPlainText().size());
+        cursor.setPosition(std::min(anchor, end));
+        cursor.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    });
+    const QSignalBlocker quiet(this);
+    setPlainText(DBEditFieldText(FLink));
+}
+
+void TZNDBMemo::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::ShiftModifier;
+    if (event->key() == Qt::Key_A && modifiers == Qt::ControlModifier) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+TZNwwDBEdit::TZNwwDBEdit(QWidget *parent) : QLineEdit(parent)
+{
+    FLink.OnDataChange = [this](QObject *) { setText(DBEditFieldText(FLink)); };
+    FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, text()); };
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (FLink.Edit())
+            FLink.Modified();
+    });
+}
+
+void TZNwwDBEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A typed character, Backspace or Enter: what would have changed the
+    // text, were the edit not read-only. Moving keys and Delete are not.
+    const QString typed = event->text();
+    const bool character = typed.size() == 1 && typed.front().unicode() >= 32 && typed.front().unicode() <= 255
+                           && event->key() != Qt::Key_Delete;
+    const bool changing = character || event->key() == Qt::Key_Backspace;
+    if (isReadOnly() && changing && OnEditReadOnly)
+        OnEditReadOnly(*this);
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && OnCustomDlg)
+        OnCustomDlg(*this);
+}
+
+TZNwwDBComboBox::TZNwwDBComboBox(QWidget *parent) : QComboBox(parent)
+{
+    FLink.OnDataChange = [this](QObject *) { setCurrentText(DBEditFieldText(FLink)); };
+    FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, currentText()); };
+}
+
+bool TZNwwDBComboBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab && WantTabs) {
+        event->accept();
+        return true;
+    }
+    return QComboBox::event(event);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The data-aware edit controls the windows are designed with, each adding a
+// behaviour or two to its plain control:
+//
+//   TZNDBMemo        a note field: a refresh of the record keeps the user's
+//                    selection; Ctrl+A (also with Shift) selects all.
+//   TZNwwDBEdit      typing into it while it is read-only fires
+//                    OnEditReadOnly once per typed character (the window may
+//                    explain why or open an editor); Alt+Down fires
+//                    OnCustomDlg, the window's choose dialog for the field.
+//   TZNwwDBComboBox  WantTabs: Tab stays in the box (an editor inside a
+//                    grid) or, by default, moves the focus on.
+//
+// Each shows DataField of its data source's current row and writes its text
+// back when the row is posted.
+
+#include "base/zdfielddatalink.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <functional>
+
+class TZNDBMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TZNDBMemo(QWidget *parent = nullptr);
+
+    void SetDataSource(TzdDataSource *source) { FLink.SetDataSource(source); }
+    void SetDataField(const QString &name) { FLink.SetFieldName(name); }
+    TzdFieldDataLink &DataLink() { return FLink; }
+    // The field's text again, the caret and selection kept (also when the
+    // reload fails).
+    void LoadMemo();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TzdFieldDataLink FLink{this};
+};
+
+class TZNwwDBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TZNwwDBEdit(QWidget *parent = nullptr);
+
+    void SetDataSource(TzdDataSource *source) { FLink.SetDataSource(source); }
+    void SetDataField(const QString &name) { FLink.SetFieldName(name); }
+    TzdFieldDataLink &DataLink() { return FLink; }
+
+    std::function<void(TZNwwDBEdit &sender)> OnEditReadOnly;
+    std::function<void(TZNwwDBEdit &sender)> OnCustomDlg;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TzdFieldDataLink FLink{this};
+};
+
+class TZNwwDBComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TZNwwDBComboBox(QWidget *parent = nullptr);
+
+    void SetDataSource(TzdDataSource *source) { FLink.SetDataSource(source); }
+    void SetDataField(const QString &name) { FLink.SetFieldName(name); }
+    TzdFieldDataLink &DataLink() { return FLink; }
+    bool WantTabs = false;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    TzdFieldDataLink FLink{this};
+};

@@ -1,0 +1,369 @@
+#include "forms/zngridmodel.h"
+
+#include "base/zdstr.h"
+#include "schema/markobj.h"
+
+#include <QScopeGuard>
+#include <algorithm>
+
+QString TGridFooterSum::Text(int decimals) const
+{
+    if (Failed)
+        return QStringLiteral("#Fehler");
+    return Sum.ToFormatted(decimals, u',', u'.');
+}
+
+TZNGridModel::TZNGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+TZNGridModel::~TZNGridModel()
+{
+    if (FDataSet)
+        FDataSet->RemoveDataLink(this);
+}
+
+void TZNGridModel::SetDataSet(TDataSet *dataSet)
+{
+    if (FDataSet == dataSet)
+        return;
+    if (FDataSet)
+        FDataSet->RemoveDataLink(this);
+    FDataSet = dataSet;
+    if (FDataSet)
+        FDataSet->AddDataLink(this);
+    Reload();
+}
+
+void TZNGridModel::SetView(TGridView *view)
+{
+    if (view != FView) {
+        FView = view;
+        FSortColumn = -1;
+    }
+    Reload();
+}
+
+void TZNGridModel::SetHoldAllRows(bool all)
+{
+    FHoldAll = all;
+    Reload();
+}
+
+void TZNGridModel::SetMarks(std::function<TMark *()> marks, const QString &markColumn)
+{
+    FMarks = std::move(marks);
+    FMarkColumn = markColumn;
+}
+
+bool TZNGridModel::Usable() const
+{
+    return FDataSet && FDataSet->Active() && FView;
+}
+
+int TZNGridModel::DataRowCount() const
+{
+    return FDataSet && FDataSet->Active() ? FDataSet->RecordCount() : 0;
+}
+
+void TZNGridModel::FetchEverything()
+{
+    if (FDataSet && FDataSet->Active() && !FDataSet->Unidirectional() && !FDataSet->AllFetched())
+        FDataSet->FetchAll();
+}
+
+void TZNGridModel::Reload()
+{
+    if (FResetting)
+        return;
+    FResetting = true;
+    const auto done = qScopeGuard([this] { FResetting = false; });
+    beginResetModel();
+    if (FHoldAll)
+        FetchEverything();
+    FRows = DataRowCount();
+    FOrder.clear();
+    if (FSortColumn >= 0 && FHoldAll)
+        SortLocally(FSortColumn, FSortOrder);
+    endResetModel();
+}
+
+void TZNGridModel::ResetRows()
+{
+    Reload();
+}
+
+void TZNGridModel::SyncRowCount()
+{
+    const int now = DataRowCount();
+    if (!FOrder.empty() || now < FRows) {
+        ResetRows();
+        return;
+    }
+    if (now == FRows)
+        return;
+    beginInsertRows(QModelIndex(), FRows, now - 1);
+    FRows = now;
+    endInsertRows();
+}
+
+void TZNGridModel::DataEvent(TDataEvent event, TField *)
+{
+    if (FResetting)
+        return;
+    switch (event) {
+    case TDataEvent::deDataSetChange:
+    case TDataEvent::deLayoutChange:
+        ResetRows();
+        break;
+    case TDataEvent::deDataSetScroll:
+        // Moving on may have fetched further packets.
+        SyncRowCount();
+        break;
+    case TDataEvent::deRecordChange:
+    case TDataEvent::deFieldChange: {
+        SyncRowCount();
+        const int row = ViewRow(FDataSet->RecNo() - 1);
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+        break;
+    }
+    case TDataEvent::deUpdateState:
+        break;
+    }
+    if (FDataSet && FDataSet->Active() && FDataSet->RecNo() > 0)
+        Q_EMIT CurrentRowChanged(ViewRow(FDataSet->RecNo() - 1));
+}
+
+int TZNGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !Usable() ? 0 : FRows;
+}
+
+int TZNGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !FView ? 0 : int(FView->Columns.size());
+}
+
+int TZNGridModel::DataRow(int row) const
+{
+    if (row < 0 || row >= FRows)
+        return -1;
+    return FOrder.empty() ? row : FOrder[size_t(row)];
+}
+
+int TZNGridModel::ViewRow(int dataRow) const
+{
+    if (dataRow < 0 || dataRow >= FRows)
+        return -1;
+    if (FOrder.empty())
+        return dataRow;
+    const auto it = std::find(FOrder.begin(), FOrder.end(), dataRow);
+    return it == FOrder.end() ? -1 : int(it - FOrder.begin());
+}
+
+TField *TZNGridModel::ColumnField(int column) const
+{
+    if (!FView || !FDataSet || column < 0 || column >= int(FView->Columns.size()))
+        return nullptr;
+    const QString &name = FView->Columns[size_t(column)].FieldName;
+    return name.isEmpty() ? nullptr : FDataSet->FindField(name);
+}
+
+QVariant TZNGridModel::Value(int row, int column) const
+{
+    TField *field = ColumnField(column);
+    const int dataRow = DataRow(row);
+    if (!field || dataRow < 0)
+        return {};
+    TDataSetPeek peek(*FDataSet, dataRow);
+    return field->AsVariant();
+}
+
+QString TZNGridModel::Text(int row, int column) const
+{
+    TField *field = ColumnField(column);
+    const int dataRow = DataRow(row);
+    if (!field || dataRow < 0)
+        return {};
+    TDataSetPeek peek(*FDataSet, dataRow);
+    return field->DisplayText();
+}
+
+qint64 TZNGridModel::RowLfdnr(int row) const
+{
+    const int dataRow = DataRow(row);
+    TField *field = FDataSet ? FDataSet->FindField(LfdnrField) : nullptr;
+    if (!field || dataRow < 0)
+        return 0;
+    TDataSetPeek peek(*FDataSet, dataRow);
+    bool ok = false;
+    const qint64 lfdnr = field->AsString().trimmed().toLongLong(&ok);
+    return ok ? lfdnr : 0;
+}
+
+bool TZNGridModel::IsMarkColumn(int column) const
+{
+    return FView && !FMarkColumn.isEmpty() && column >= 0 && column < int(FView->Columns.size())
+           && FView->Columns[size_t(column)].Name.compare(FMarkColumn, Qt::CaseInsensitive) == 0;
+}
+
+QVariant TZNGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !Usable())
+        return {};
+    if (IsMarkColumn(index.column())) {
+        TMark *marks = FMarks ? FMarks() : nullptr;
+        if (role != Qt::CheckStateRole || !marks)
+            return {};
+        return marks->isMark(RowLfdnr(index.row())) ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role == Qt::DisplayRole)
+        return Text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        TField *field = ColumnField(index.column());
+        if (field && field->IsNumeric())
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant TZNGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !FView || section < 0
+        || section >= int(FView->Columns.size()))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return FView->Columns[size_t(section)].Caption;
+}
+
+Qt::ItemFlags TZNGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (IsMarkColumn(index.column()))
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool TZNGridModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && Usable() && !FDataSet->Unidirectional() && !FDataSet->AllFetched();
+}
+
+void TZNGridModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    FDataSet->FetchNextPacket();
+    SyncRowCount();
+}
+
+QVariant TZNGridModel::SortKey(int dataRow, TField &field) const
+{
+    TDataSetPeek peek(*FDataSet, dataRow);
+    switch (field.DataType()) {
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+    case TFieldType::ftDateTime:
+    case TFieldType::ftTimeStamp:
+        return field.IsNull() ? QVariant() : QVariant(field.AsDateTime());
+    case TFieldType::ftString:
+    case TFieldType::ftFixedChar:
+    case TFieldType::ftMemo:
+        return field.IsNull() ? QVariant() : QVariant(AnsiUpperCase(field.AsString()));
+    default:
+        return field.AsVariant();
+    }
+}
+
+namespace {
+
+int GridModelCompare(const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() || !b.isValid())
+        return int(a.isValid()) - int(b.isValid());
+    if (a.metaType() == QMetaType::fromType<TBcd>() && b.metaType() == QMetaType::fromType<TBcd>())
+        return a.value<TBcd>().Compare(b.value<TBcd>());
+    if (a.typeId() == QMetaType::QString)
+        return QString::localeAwareCompare(a.toString(), b.toString());
+    const QPartialOrdering order = QVariant::compare(a, b);
+    return order == QPartialOrdering::Less ? -1 : (order == QPartialOrdering::Greater ? 1 : 0);
+}
+
+} // namespace
+
+void TZNGridModel::SortLocally(int column, TGridSortOrder order)
+{
+    const bool inReset = FResetting;
+    if (!inReset)
+        beginResetModel();
+    FSortColumn = order == TGridSortOrder::None ? -1 : column;
+    FSortOrder = order;
+    FOrder.clear();
+    TField *field = ColumnField(column);
+    if (FSortColumn >= 0 && field && FHoldAll) {
+        std::vector<QVariant> keys(static_cast<size_t>(FRows));
+        for (int i = 0; i < FRows; ++i)
+            keys[size_t(i)] = SortKey(i, *field);
+        FOrder.resize(size_t(FRows));
+        for (int i = 0; i < FRows; ++i)
+            FOrder[size_t(i)] = i;
+        const bool descending = order == TGridSortOrder::Descending;
+        std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
+            const int c = GridModelCompare(keys[size_t(a)], keys[size_t(b)]);
+            return descending ? c > 0 : c < 0;
+        });
+    }
+    if (!inReset)
+        endResetModel();
+}
+
+TGridFooterSum TZNGridModel::FooterSum(int column) const
+{
+    TGridFooterSum sum;
+    TField *field = ColumnField(column);
+    if (!field || !Usable())
+        return sum;
+    for (int row = 0; row < FRows; ++row) {
+        const QVariant value = Value(row, column);
+        if (!value.isValid())
+            continue;
+        try {
+            TBcd item;
+            if (value.metaType() == QMetaType::fromType<TBcd>())
+                item = value.value<TBcd>();
+            else
+                item = TBcd::Parse(value.toString());
+            sum.Sum += item;
+            ++sum.Count;
+        } catch (const std::exception &) {
+            sum.Failed = true;
+        }
+    }
+    return sum;
+}
+
+int TZNGridModel::FindText(int column, const QString &text, int from, int direction)
+{
+    if (text.isEmpty() || !Usable() || FRows == 0)
+        return -1;
+    const QString wanted = AnsiUpperCase(text);
+    auto matches = [&](int row) {
+        return AnsiUpperCase(Text(row, column).trimmed().left(wanted.size())) == wanted;
+    };
+    from = std::clamp(from, 0, FRows - 1);
+    if (direction == 0 && matches(from))
+        return from;
+    const int step = direction == 1 ? -1 : 1;
+    int row = from;
+    for (;;) {
+        row += step;
+        if (row >= FRows && canFetchMore(QModelIndex()))
+            fetchMore(QModelIndex());
+        if (row >= FRows)
+            row = 0;
+        else if (row < 0)
+            row = FRows - 1;
+        if (row == from)
+            return -1;
+        if (matches(row))
+            return row;
+    }
+}

@@ -1,0 +1,134 @@
+#include "forms/zngridsave.h"
+
+#include "base/bcd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+#include <xlsxwriter.h>
+
+namespace {
+
+QString GridSaveText(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<TBcd>())
+        return value.value<TBcd>().ToString();
+    return value.toString();
+}
+
+[[noreturn]] void GridSaveFailed(const QString &fileName, const QString &reason)
+{
+    throw EGridSaveError(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
+                             .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+void CommitGridSave(QSaveFile &file, const QByteArray &bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        GridSaveFailed(file.fileName(), file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        GridSaveFailed(file.fileName(), file.errorString());
+}
+
+QString HtmlEscaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+void SaveGridTableToHTML(const TGridTable &table, const QString &fileName)
+{
+    QString html = QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"
+                                  "<table border=\"1\">\r\n<tr>");
+    for (const QString &caption : table.Captions)
+        html += QStringLiteral("<th>") + HtmlEscaped(caption) + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>\r\n");
+    for (const QVariantList &row : table.Rows) {
+        html += QStringLiteral("<tr>");
+        for (const QVariant &value : row)
+            html += QStringLiteral("<td>") + HtmlEscaped(GridSaveText(value)) + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>\r\n");
+    }
+    html += QStringLiteral("</table>\r\n</body></html>\r\n");
+    QSaveFile file(fileName);
+    CommitGridSave(file, html.toUtf8());
+}
+
+void SaveGridTableToXML(const TGridTable &table, const QString &fileName)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("Tabelle"));
+    for (const QVariantList &row : table.Rows) {
+        xml.writeStartElement(QStringLiteral("Zeile"));
+        for (qsizetype i = 0; i < row.size() && i < table.Captions.size(); ++i) {
+            xml.writeStartElement(QStringLiteral("Feld"));
+            xml.writeAttribute(QStringLiteral("Name"), table.Captions[i]);
+            xml.writeCharacters(GridSaveText(row[i]));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    QSaveFile file(fileName);
+    CommitGridSave(file, bytes);
+}
+
+namespace {
+
+void WriteXlsxCell(lxw_worksheet *sheet, int row, int column, const QVariant &value)
+{
+    if (!value.isValid())
+        return;
+    const QByteArray text = GridSaveText(value).toUtf8();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), value.toDouble(), nullptr);
+        return;
+    default:
+        break;
+    }
+    // A spreadsheet holds numbers as doubles; the text keeps the exact digits
+    // where a decimal has more than a double carries.
+    if (value.metaType() == QMetaType::fromType<TBcd>() && value.value<TBcd>() == TBcd::FromDouble(value.value<TBcd>().ToDouble())) {
+        worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), value.value<TBcd>().ToDouble(), nullptr);
+        return;
+    }
+    worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), text.constData(), nullptr);
+}
+
+} // namespace
+
+void SaveGridTableToXLSX(const TGridTable &table, const QString &fileName)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        GridSaveFailed(fileName, dir.errorString());
+    const QByteArray work = QFile::encodeName(dir.filePath(QStringLiteral("grid.xlsx")));
+    lxw_workbook *book = workbook_new(work.constData());
+    if (!book)
+        GridSaveFailed(fileName, QStringLiteral("Arbeitsmappe nicht angelegt"));
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    for (qsizetype c = 0; c < table.Captions.size(); ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), table.Captions[c].toUtf8().constData(), nullptr);
+    for (size_t r = 0; r < table.Rows.size(); ++r)
+        for (qsizetype c = 0; c < table.Rows[r].size(); ++c)
+            WriteXlsxCell(sheet, int(r) + 1, int(c), table.Rows[r][c]);
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR)
+        GridSaveFailed(fileName, QString::fromUtf8(lxw_strerror(closed)));
+    QFile written(QFile::decodeName(work));
+    if (!written.open(QIODevice::ReadOnly))
+        GridSaveFailed(fileName, written.errorString());
+    QSaveFile file(fileName);
+    CommitGridSave(file, written.readAll());
+}

@@ -1,0 +1,103 @@
+// The data-aware edit controls: the memo's selection across a refresh, the
+// read-only and choose-dialog events of the edit, Tab in the combo box.
+
+#include "tableclasstestdb.h"
+
+#include "db/znobjectdataset.h"
+#include "forms/zndbedits.h"
+#include "schema/btobj_system.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DBEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Data = std::make_unique<TTableClassDatabase>();
+        Data->Db.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME) values (1, 'ABC', 'Anna Berta Clausen');\n"));
+        Users = TBenutzer::GetObjHandle();
+        Users->Open();
+        Rows = std::make_unique<TZNObjectDataSet>(*Users.get());
+        Source.SetDataSet(Rows.get());
+    }
+    void TearDown() override
+    {
+        Source.SetDataSet(nullptr);
+        Rows.reset();
+        Users = {};
+        Data.reset();
+    }
+
+    std::unique_ptr<TTableClassDatabase> Data;
+    TZNObjHandle<TBenutzer> Users;
+    std::unique_ptr<TZNObjectDataSet> Rows;
+    TzdDataSource Source;
+};
+
+TEST_F(DBEdits, TheMemoKeepsItsSelectionAcrossARefreshAndSelectsAllWithCtrlA)
+{
+    TZNDBMemo memo;
+    memo.SetDataSource(&Source);
+    memo.SetDataField(QStringLiteral("NAME"));
+    ASSERT_EQ(memo.toPlainText(), QStringLiteral("Anna Berta Clausen"));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    Users->Refresh(true);
+    EXPECT_EQ(memo.textCursor().selectedText(), QStringLiteral("Berta"));
+
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo.textCursor().selectedText(), memo.toPlainText());
+}
+
+TEST_F(DBEdits, AReadOnlyEditReportsEachTypedCharacterAndAltDownAsksForTheDialog)
+{
+    TZNwwDBEdit edit;
+    edit.SetDataSource(&Source);
+    edit.SetDataField(QStringLiteral("KUERZEL"));
+    edit.setReadOnly(true);
+    int readOnly = 0, dialogs = 0;
+    edit.OnEditReadOnly = [&](TZNwwDBEdit &) { ++readOnly; };
+    edit.OnCustomDlg = [&](TZNwwDBEdit &) { ++dialogs; };
+    QTest::keyClicks(&edit, QStringLiteral("xy"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(readOnly, 3);
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(readOnly, 3);
+    EXPECT_EQ(edit.text(), QStringLiteral("ABC"));
+
+    QTest::keyClick(&edit, Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(dialogs, 0);
+    QTest::keyClick(&edit, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(DBEdits, TabLeavesTheComboBoxUnlessItWantsTabs)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *combo = new TZNwwDBComboBox(&window);
+    auto *next = new QLineEdit(&window);
+    layout->addWidget(combo);
+    layout->addWidget(next);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    combo->setFocus();
+    combo->WantTabs = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    combo->WantTabs = false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+}
+
+} // namespace

@@ -57,6 +57,9 @@ public:
     using TfraGridBase::TfraGridBase;
     void LoadGridSettings() override;
     void SaveGridSettings() override;
+    // No sort and no marks in the stub.
+    void GridColumnClick(int) override {}
+    void MarkCellClicked(int) override {}
     QString Key() const { return GridSettingsPrefix + objectName(); }
 
     int ColumnWidth = 64;

@@ -73,6 +73,8 @@ public:
     using TfraGridBase::TfraGridBase;
     void LoadGridSettings() override {}
     void SaveGridSettings() override {}
+    void GridColumnClick(int) override {}
+    void MarkCellClicked(int) override {}
 };
 
 // Versions may not go below 0: a post that breaks it fails in the database.

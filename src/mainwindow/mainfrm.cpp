@@ -13,6 +13,7 @@
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
 #include "forms/znstatusbar.h"
+#include "mainwindow/dokumentrecords.h"
 #include "model/modelcontext.h"
 #include "model/btobj_documents.h"
 #include "schema/btsetupobj.h"
@@ -56,6 +57,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     DiagnosticsRunner().ReadVavoraror();
     MainWindowRefs() = {this, mdiMain, panTaskbar, nullptr, false};
     MainStatusPanel() = panStatus;
+    FPreviousDokumentRecords = InstallModelDokumentRecords();
     ZeigeProgrammtitel();
 }
 
@@ -64,6 +66,7 @@ TfrmMain::~TfrmMain()
     Finalize();
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
+    SetDokumentRecordReader(FPreviousDokumentRecords);
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();

@@ -22,6 +22,7 @@
 // registered under their name) stay disabled in the side bar and hidden in
 // the menus.
 
+#include "forms/dokumentrecord.h"
 #include "schema/opendatabase.h"
 
 #include <QMainWindow>
@@ -137,6 +138,8 @@ private:
 
     TMainHooks FHooks;
     std::unique_ptr<TdmBTKV> FModule;
+    // The document-folder reader installed before this window's.
+    TDokumentRecordReader FPreviousDokumentRecords;
     bool FInitialised = false;
     bool FSessionEnding = false;
     bool FFirstStart = false;

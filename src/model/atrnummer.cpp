@@ -2,9 +2,11 @@
 
 #include "base/verove.h"
 #include "db/field.h"
+#include "db/sqlgenerator.h"
 #include "model/atrbstobj.h"
 #include "model/atrkinds.h"
 #include "schema/dmbtkv.h"
+#include "schema/schemagenerators.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ TAtrBstCounterLookup &AtrNummerLookup()
     return lookup;
 }
 
+thread_local TAtrBstThreadCounters *tlAtrBstThreadCounters = nullptr;
+
 QString AtrNummerKind(const QString &art, int auftragart)
 {
     const std::optional<QString> code = AtrKurzzeichen(art, auftragart);
@@ -22,6 +26,31 @@ QString AtrNummerKind(const QString &art, int auftragart)
 }
 
 } // namespace
+
+TAtrBstThreadCounters::TAtrBstThreadCounters(TZNDBProvider &provider)
+    : FProvider(provider), FOuter(tlAtrBstThreadCounters)
+{
+    tlAtrBstThreadCounters = this;
+}
+
+TAtrBstThreadCounters::~TAtrBstThreadCounters()
+{
+    tlAtrBstThreadCounters = FOuter;
+}
+
+TSQLGenerator *TAtrBstThreadCounters::Find(const QString &component)
+{
+    std::unique_ptr<TSQLGenerator> &generator = FGenerators[component];
+    if (!generator) {
+        for (const TSchemaGenerator &declared : SchemaGenerators())
+            if (declared.Component == component)
+                generator = std::make_unique<TSQLGenerator>(&FProvider, declared.Generatorname);
+        if (!generator)
+            return nullptr;
+        generator->PrepareGenerator();
+    }
+    return generator.get();
+}
 
 QString AtrBstCounterComponent(const QString &art, int auftragart)
 {
@@ -45,6 +74,8 @@ TSQLGenerator *GetAtrBstCounter(const QString &art, int auftragart)
     const QString component = AtrBstCounterComponent(art, auftragart);
     if (component.isEmpty())
         return nullptr;
+    if (tlAtrBstThreadCounters)
+        return tlAtrBstThreadCounters->Find(component);
     if (AtrNummerLookup())
         return AtrNummerLookup()(component);
     return dmBTKV ? dmBTKV->FindGenerator(component) : nullptr;

@@ -139,7 +139,13 @@ inline TRawStatement RawStatementOf(TZNDBObject &object)
     QStringList names;
     TRawStatement statement;
     statement.Sql = ToAnsi(Positional(object.ZNDBQuery().Get_Commandtext(), names));
-    for (const QString &name : names)
-        statement.Values.push_back(ToAnsi(object.ZNDBQuery().Params().ParamByName(name).AsString()));
+    for (const QString &name : names) {
+        const TParam &param = object.ZNDBQuery().Params().ParamByName(name);
+        const bool stamp = param.DataType() == TFieldType::ftTimeStamp || param.DataType() == TFieldType::ftDateTime
+                           || param.DataType() == TFieldType::ftDate;
+        // A time stamp as the engine reads it from text.
+        statement.Values.push_back(
+            ToAnsi(stamp ? param.AsDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) : param.AsString()));
+    }
     return statement;
 }

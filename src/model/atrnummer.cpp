@@ -8,6 +8,8 @@
 #include "schema/dmbtkv.h"
 #include "schema/schemagenerators.h"
 
+#include <mutex>
+
 namespace {
 
 TAtrBstCounterLookup &AtrNummerLookup()
@@ -40,16 +42,24 @@ TAtrBstThreadCounters::~TAtrBstThreadCounters()
 
 TSQLGenerator *TAtrBstThreadCounters::Find(const QString &component)
 {
-    std::unique_ptr<TSQLGenerator> &generator = FGenerators[component];
-    if (!generator) {
-        for (const TSchemaGenerator &declared : SchemaGenerators())
-            if (declared.Component == component)
-                generator = std::make_unique<TSQLGenerator>(&FProvider, declared.Generatorname);
-        if (!generator)
-            return nullptr;
-        generator->PrepareGenerator();
+    auto found = FGenerators.find(component);
+    if (found != FGenerators.end())
+        return found->second.get();
+    for (const TSchemaGenerator &declared : SchemaGenerators()) {
+        if (declared.Component != component)
+            continue;
+        auto generator = std::make_unique<TSQLGenerator>();
+        ConfigureSchemaGenerator(*generator, declared, &FProvider);
+        {
+            // A range not yet in the database is created by the first thread
+            // to draw from it; the others must find it made.
+            static std::mutex creating;
+            const std::lock_guard<std::mutex> lock(creating);
+            generator->PrepareGenerator();
+        }
+        return FGenerators.emplace(component, std::move(generator)).first->second.get();
     }
-    return generator.get();
+    return nullptr;
 }
 
 QString AtrBstCounterComponent(const QString &art, int auftragart)

@@ -6,22 +6,13 @@
 #include "benchsupport.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <ibase.h>
 
 // One attachment of the bare client library with statements of fixed text.
 class TRawConnection {
 public:
-    explicit TRawConnection(const QString &path)
-    {
-        const QByteArray file = QFile::encodeName(path);
-        // The company's character set, as the program's own connections use it.
-        const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
-                            isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
-        isc_attach_database(FStatus, short(file.size()), file.constData(), &FDb, short(sizeof dpb), dpb);
-        CheckIsc(FStatus, "attach");
-    }
+    explicit TRawConnection(const QString &path) { RawAttach(path, FStatus, FDb); }
     ~TRawConnection()
     {
         if (FTr)

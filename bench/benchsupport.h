@@ -6,6 +6,7 @@
 #include "db/fbembedded.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,17 @@ inline void CheckIsc(const ISC_STATUS *status, const char *what)
             message += std::string(": ") + text;
         throw std::runtime_error(message);
     }
+}
+
+// Attaches the bare client library to the company file in the company's
+// character set, as the program's own connections do.
+inline void RawAttach(const QString &file, ISC_STATUS *status, isc_db_handle &db)
+{
+    const QByteArray path = QFile::encodeName(file);
+    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
+                        isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
+    isc_attach_database(status, short(path.size()), path.constData(), &db, short(sizeof dpb), dpb);
+    CheckIsc(status, "attach");
 }
 
 // How long the work takes, in milliseconds.

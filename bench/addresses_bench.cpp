@@ -21,6 +21,7 @@
 //   addresses_bench [addresses [new customers [rounds]]]   rounds 0: numbering only
 
 #include "benchcompany.h"
+#include "benchrawconnection.h"
 #include "benchsupport.h"
 
 #include "db/sqlgenerator.h"
@@ -41,73 +42,6 @@
 namespace {
 
 constexpr int kPageRows = 50;
-
-// One attachment of the bare client library with statements of fixed text.
-class TRawConnection {
-public:
-    explicit TRawConnection(const QString &path)
-    {
-        const QByteArray file = QFile::encodeName(path);
-        // The company's character set, as the program's own connections use it.
-        const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
-                            isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
-        isc_attach_database(FStatus, short(file.size()), file.constData(), &FDb, short(sizeof dpb), dpb);
-        CheckIsc(FStatus, "attach");
-    }
-    ~TRawConnection()
-    {
-        if (FTr)
-            isc_commit_transaction(FStatus, &FTr);
-        isc_detach_database(FStatus, &FDb);
-    }
-
-    void Start()
-    {
-        const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                            isc_tpb_wait};
-        isc_start_transaction(FStatus, &FTr, 1, &FDb, short(sizeof tpb), tpb);
-        CheckIsc(FStatus, "start");
-    }
-    void Commit()
-    {
-        isc_commit_transaction(FStatus, &FTr);
-        CheckIsc(FStatus, "commit");
-    }
-    // A statement without parameters, prepared in the current transaction.
-    isc_stmt_handle Prepare(const QByteArray &sql, XSQLDA *out)
-    {
-        isc_stmt_handle statement = 0;
-        isc_dsql_allocate_statement(FStatus, &FDb, &statement);
-        CheckIsc(FStatus, "allocate");
-        isc_dsql_prepare(FStatus, &FTr, &statement, 0, sql.constData(), SQL_DIALECT_V6, out);
-        CheckIsc(FStatus, "prepare");
-        return statement;
-    }
-    void Execute(isc_stmt_handle &statement, XSQLDA *in = nullptr)
-    {
-        isc_dsql_execute(FStatus, &FTr, &statement, SQL_DIALECT_V6, in);
-        CheckIsc(FStatus, "execute");
-    }
-    bool Fetch(isc_stmt_handle &statement, XSQLDA *out)
-    {
-        const ISC_STATUS result = isc_dsql_fetch(FStatus, &statement, SQL_DIALECT_V6, out);
-        if (result != 100)
-            CheckIsc(FStatus, "fetch");
-        return result == 0;
-    }
-    void Close(isc_stmt_handle &statement) { isc_dsql_free_statement(FStatus, &statement, DSQL_close); }
-    void Drop(isc_stmt_handle &statement) { isc_dsql_free_statement(FStatus, &statement, DSQL_drop); }
-    void ExecImmediate(const QByteArray &sql)
-    {
-        isc_dsql_execute_immediate(FStatus, &FDb, &FTr, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
-        CheckIsc(FStatus, "execute immediate");
-    }
-
-private:
-    ISC_STATUS_ARRAY FStatus{};
-    isc_db_handle FDb = 0;
-    isc_tr_handle FTr = 0;
-};
 
 // The output area of a select, with a buffer for each column it describes.
 class TRawRow {
@@ -173,15 +107,6 @@ QByteArray RawFullTextSelect(TZNDBProvider &provider, const QString &word)
     for (const QVariant &column : columns)
         terms << QStringLiteral("rtrim(ltrim(upper(%1))) like '%%2%'").arg(column.toString(), word.toUpper());
     return QStringLiteral("select * from ADRESSEN where ART='K' and (%1)").arg(terms.join(QStringLiteral(" or "))).toLatin1();
-}
-
-// Runs work(i) for i in [0, count) split over two threads.
-void TwoThreads(int count, const std::function<void(int thread, int count)> &work)
-{
-    std::thread first(work, 0, count / 2);
-    std::thread second(work, 1, count - count / 2);
-    first.join();
-    second.join();
 }
 
 // The first page of the full-text search, object against raw select.

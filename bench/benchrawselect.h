@@ -9,7 +9,6 @@
 #include "base/codepage.h"
 #include "db/zndbobject.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -32,14 +31,7 @@ inline QString Positional(const QString &sql, QStringList &names)
 
 class TRawSelect {
 public:
-    explicit TRawSelect(const QString &file)
-    {
-        const QByteArray path = QFile::encodeName(file);
-        const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
-                            isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
-        isc_attach_database(FStatus, short(path.size()), path.constData(), &FDb, short(sizeof dpb), dpb);
-        CheckIsc(FStatus, "attach");
-    }
+    explicit TRawSelect(const QString &file) { RawAttach(file, FStatus, FDb); }
     ~TRawSelect() { isc_detach_database(FStatus, &FDb); }
 
     // Prepares, binds the values as text, fetches every row, reads every
@@ -139,7 +131,13 @@ inline TRawStatement RawStatementOf(TZNDBObject &object)
     QStringList names;
     TRawStatement statement;
     statement.Sql = ToAnsi(Positional(object.ZNDBQuery().Get_Commandtext(), names));
-    for (const QString &name : names)
-        statement.Values.push_back(ToAnsi(object.ZNDBQuery().Params().ParamByName(name).AsString()));
+    for (const QString &name : names) {
+        const TParam &param = object.ZNDBQuery().Params().ParamByName(name);
+        const bool stamp = param.DataType() == TFieldType::ftTimeStamp || param.DataType() == TFieldType::ftDateTime
+                           || param.DataType() == TFieldType::ftDate;
+        // A time stamp as the engine reads it from text.
+        statement.Values.push_back(
+            ToAnsi(stamp ? param.AsDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) : param.AsString()));
+    }
     return statement;
 }

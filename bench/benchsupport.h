@@ -6,14 +6,17 @@
 #include "db/fbembedded.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <ibase.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 inline void NameBenchApplication(const char *name)
@@ -40,11 +43,24 @@ private:
 inline void CheckIsc(const ISC_STATUS *status, const char *what)
 {
     if (status[0] == 1 && status[1] != 0) {
+        std::string message = what;
         char text[512];
         const ISC_STATUS *p = status;
-        fb_interpret(text, sizeof text, &p);
-        throw std::runtime_error(std::string(what) + ": " + text);
+        while (fb_interpret(text, sizeof text, &p) > 0)
+            message += std::string(": ") + text;
+        throw std::runtime_error(message);
     }
+}
+
+// Attaches the bare client library to the company file in the company's
+// character set, as the program's own connections do.
+inline void RawAttach(const QString &file, ISC_STATUS *status, isc_db_handle &db)
+{
+    const QByteArray path = QFile::encodeName(file);
+    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
+                        isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
+    isc_attach_database(status, short(path.size()), path.constData(), &db, short(sizeof dpb), dpb);
+    CheckIsc(status, "attach");
 }
 
 // How long the work takes, in milliseconds.
@@ -53,6 +69,27 @@ inline double Milliseconds(const std::function<void()> &work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs work(thread, share) in two threads, the count split between them; an
+// error of either thread is raised again once both have ended.
+inline void TwoThreads(int count, const std::function<void(int thread, int count)> &work)
+{
+    std::exception_ptr errors[2];
+    const auto guarded = [&](int thread, int share) {
+        try {
+            work(thread, share);
+        } catch (...) {
+            errors[thread] = std::current_exception();
+        }
+    };
+    std::thread first(guarded, 0, count / 2);
+    std::thread second(guarded, 1, count - count / 2);
+    first.join();
+    second.join();
+    for (const std::exception_ptr &error : errors)
+        if (error)
+            std::rethrow_exception(error);
 }
 
 inline double Median(std::vector<double> values)

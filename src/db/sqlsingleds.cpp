@@ -20,6 +20,12 @@ void TSQLSingleDS::SetIDFeld(const QString &name)
     PrepareNav();
 }
 
+void TSQLSingleDS::SetIDCollate(const QString &collation)
+{
+    FIDCollate = collation;
+    PrepareNav();
+}
+
 void TSQLSingleDS::SetTabellenname(const QString &name)
 {
     FTabellenname = name;
@@ -65,7 +71,7 @@ void TSQLSingleDS::PrepareNav()
         return;
     Assert(FIDFeld != FKeyFeld, QStringLiteral("ID und Key dürfen nicht identisch sein!"));
     const QString &t = FTabellenname;
-    const QString &i = FIDFeld;
+    const QString i = FIDCollate.isEmpty() ? FIDFeld : FIDFeld + QStringLiteral(" collate ") + FIDCollate;
     const QString from = t + u' ' + FFromAddon;
     const QString andFilter = FFilter.isEmpty() ? QString() : QStringLiteral(" and ") + FFilter;
     const QString whereFilter = FFilter.isEmpty() ? QString() : QStringLiteral(" where ") + FFilter;
@@ -77,7 +83,7 @@ void TSQLSingleDS::PrepareNav()
     };
     auto neighbour = [&](const char *function, const char *comparison) {
         return head + QStringLiteral("=(select %1(").arg(QLatin1String(function)) + i + QStringLiteral(") from ")
-               + from + QStringLiteral(" where ") + i + QLatin1String(comparison) + i + u' ' + andFilter + u')'
+               + from + QStringLiteral(" where ") + i + QLatin1String(comparison) + FIDFeld + u' ' + andFilter + u')'
                + andFilter;
     };
     const std::array<QString, 4> texts{extreme("min"), neighbour("max", "<:"), neighbour("min", ">:"),

@@ -30,6 +30,10 @@ public:
     void SetKeyFeld(const QString &name);
     const QString &IDFeld() const { return FIDFeld; }
     void SetIDFeld(const QString &name);
+    // The collation the ID column is ordered and compared in; empty: the
+    // column's own. Right-aligned numbers need one that does not skip blanks.
+    const QString &IDCollate() const { return FIDCollate; }
+    void SetIDCollate(const QString &collation);
     const QString &Tabellenname() const { return FTabellenname; }
     void SetTabellenname(const QString &name);
     // Inserted after the table name in every FROM clause (a join).
@@ -82,6 +86,7 @@ private:
 
     QString FKeyFeld;
     QString FIDFeld;
+    QString FIDCollate;
     QString FTabellenname;
     QString FFromAddon;
     QString FFilter;

@@ -66,21 +66,33 @@ void AssignFieldValue(TField &destination, const TField &source)
     }
 }
 
-void AssignParamValue(TParam &parameter, const TField *field)
+namespace {
+void AssignParamFromField(TParam &parameter, const TField &field, const QVariant &value)
 {
-    if (!field)
-        return;
-    TFieldType type = field->DataType();
-    if (type == TFieldType::ftMemo && field->Size() > 255)
+    TFieldType type = field.DataType();
+    if (type == TFieldType::ftMemo && field.Size() > 255)
         type = TFieldType::ftString;
     parameter.SetDataType(type);
-    if (field->IsNull())
+    if (!value.isValid())
         parameter.Clear();
     else
-        parameter.SetValue(field->AsVariant());
-    parameter.SetSize(field->Size());
-    if (field->IsDecimal())
-        parameter.SetPrecision(field->Precision());
+        parameter.SetValue(value);
+    parameter.SetSize(field.Size());
+    if (field.IsDecimal())
+        parameter.SetPrecision(field.Precision());
+}
+} // namespace
+
+void AssignParamValue(TParam &parameter, const TField *field)
+{
+    if (field)
+        AssignParamFromField(parameter, *field, field->AsVariant());
+}
+
+void AssignParamValue(TParam &parameter, const TField *field, const QVariant &value)
+{
+    if (field)
+        AssignParamFromField(parameter, *field, value);
 }
 
 void NumRight(TField &field)

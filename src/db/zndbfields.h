@@ -12,6 +12,8 @@ void AssignFieldValue(TField &destination, const TField &source);
 // Type, value, size and scale of the parameter from the field; nothing
 // without a field.
 void AssignParamValue(TParam &parameter, const TField *field);
+// The same with another value of the field's column.
+void AssignParamValue(TParam &parameter, const TField *field, const QVariant &value);
 
 // The field's text right-aligned to the field's size when it holds digits only.
 void NumRight(TField &field);

@@ -393,6 +393,9 @@ void TZNQuery::Prepare()
 {
     if (FPrepared)
         return;
+    const std::lock_guard<std::mutex> lock(FPrepareLock);
+    if (FPrepared)
+        return;
     TZNDBProvider *provider = ZNDBProvider();
     if (!provider)
         throw EAssertionFailed(QStringLiteral("Die Abfrage %1 hat keine Datenbankverbindung.").arg(Name));

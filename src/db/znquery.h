@@ -27,8 +27,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class IZNPoolItem;
@@ -242,6 +244,8 @@ public:
     void GenFieldIDs();
     void Generate();
     // Generates and prepares once per run; a prepared model stays as it is.
+    // Objects of background threads may be the first to use a model: the
+    // first one prepares, the others wait for it.
     void Prepare() override;
     // Kept with the design; the meta connection prepares such models early.
     bool PrepareOnLoad() const override { return FPrepareOnLoad; }
@@ -285,7 +289,8 @@ private:
     std::unique_ptr<TZNQueryInternalFields> FInternalFields;
     TZNMetaConnection *FMetaConnection = nullptr;
     bool FPrepareOnLoad = false;
-    bool FPrepared = false;
+    std::atomic<bool> FPrepared = false;
+    std::mutex FPrepareLock;
     bool FFieldsLinked = false;
     QString FFieldsText;
     QString FFromText;

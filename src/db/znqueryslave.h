@@ -75,6 +75,7 @@ public:
     TField *LinkField = nullptr;  // of a joined table: the row's column holding its key
     TField *TimeField = nullptr;  // the row's last-change stamp of this table
     QDateTime SavedTime;          // the stamp when editing began; null without one
+    std::vector<QVariant> SavedValues; // the slave fields' values when editing began
 
     // ---- the writes of one table (the slave runs them in model order) ----------
     void Insert();
@@ -83,16 +84,19 @@ public:
     void Lock();
     void LockKey(const QVariant &key);
     void RefreshJoin();
+    // Remembers the stamp and the values the row holds as editing begins.
     void SaveTime();
 
 private:
     void UseStatements(const std::array<TZNDBQuery *, ZNStatementKindCount> &source, TZNDBProvider *provider);
     TZNDBQuery &NullTimeUpdate();
-    // A joined table writes back only the columns changed in the row, so
-    // that another user's change to its other columns stays.
+    // A joined table writes back only the columns changed in the row, each
+    // checked against the value read, so that another user's change to its
+    // other columns stays and one to the same column is reported.
     void UpdateChangedColumns();
     TZNDBQuery &ChangedColumnsStatement(const QString &sql);
     bool RowIsEmpty() const;
+    QVariant ValueRead(int index) const;
     void SetFieldParams(TParams &params) const;
     [[noreturn]] void RaiseChanged() const;
 

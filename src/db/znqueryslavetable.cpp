@@ -59,6 +59,7 @@ void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBPro
     FSlaveFields.Clear();
     KeyField = LinkField = TimeField = nullptr;
     SavedTime = QDateTime();
+    SavedValues.clear();
     FTimeColumn.clear();
     TDataSet *dataset = FSlave ? FSlave->FieldDataset() : nullptr;
     for (const TZNQueryField &modelField : table.Fields()) {
@@ -90,6 +91,7 @@ void TZNQuerySlaveTable::Assign(const TZNQuerySlaveTable &source)
     LinkField = source.LinkField;
     TimeField = source.TimeField;
     SavedTime = source.SavedTime;
+    SavedValues = source.SavedValues;
     UseStatements(source.FStatements, source.FProvider);
     FUpdateNullTimeSQL = source.FUpdateNullTimeSQL;
     FTimeColumn = source.FTimeColumn;
@@ -197,35 +199,40 @@ TZNDBQuery &TZNQuerySlaveTable::ChangedColumnsStatement(const QString &sql)
 void TZNQuerySlaveTable::UpdateChangedColumns()
 {
     QStringList assignments;
-    std::vector<const TField *> changed;
+    QStringList checks;
+    std::vector<std::pair<const TField *, QVariant>> changed; // field and the value read
     const TZNQuerySlaveField *key = nullptr;
-    for (const TZNQuerySlaveField &field : FSlaveFields) {
+    for (int f = 0; f < FSlaveFields.Count(); ++f) {
+        const TZNQuerySlaveField &field = FSlaveFields[f];
         if (field.PrimaryKey)
             key = &field;
-        if (!field.Field || field.PrimaryKey || field.Time || field.Field->AsVariant() == field.Field->OldValue())
+        if (!field.Field || field.PrimaryKey || field.Time)
             continue;
-        assignments << field.ColumnName + QStringLiteral("=:C%1").arg(assignments.size());
-        changed.push_back(field.Field);
+        QVariant read = ValueRead(f);
+        if (field.Field->AsVariant() == read)
+            continue;
+        const int i = int(changed.size());
+        assignments << field.ColumnName + QStringLiteral("=:C%1").arg(i);
+        checks << field.ColumnName + QStringLiteral(" is not distinct from :O%1").arg(i);
+        changed.emplace_back(field.Field, std::move(read));
     }
     if (changed.empty())
         return;
     Assert(key, QStringLiteral("Update ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
-    QString sql = QStringLiteral("update %1 set %2 where %3=:OLD_KEY")
-                      .arg(FTableName, assignments.join(QStringLiteral(", ")), key->ColumnName);
-    const bool checkTime = TimeField && !FTimeColumn.isEmpty();
-    if (checkTime)
-        sql += SavedTime.isNull() ? QStringLiteral(" and %1 IS NULL").arg(FTimeColumn)
-                                  : QStringLiteral(" and %1=:OLD_TIME").arg(FTimeColumn);
+    // The row must still hold what was read in the columns written: another
+    // user's change to the same column is not overwritten, one to any other
+    // column (its stamp included, which every save sets) is kept.
+    const QString sql = QStringLiteral("update %1 set %2 where %3=:OLD_KEY and %4")
+                            .arg(FTableName, assignments.join(QStringLiteral(", ")), key->ColumnName,
+                                 checks.join(QStringLiteral(" and ")));
     TZNDBQuery &statement = ChangedColumnsStatement(sql);
     TParams &params = statement.Params();
     int i = 0;
-    for (const TField *field : changed)
-        AssignParamValue(params[i++], field);
+    for (const auto &entry : changed)
+        AssignParamValue(params[i++], entry.first);
     AssignParamValue(params[i++], KeyField);
-    if (checkTime && !SavedTime.isNull()) {
-        params[i].SetDataType(TFieldType::ftTimeStamp);
-        params[i].SetAsSQLTimeStamp(TSQLTimeStamp::FromDateTime(SavedTime));
-    }
+    for (const auto &entry : changed)
+        AssignParamValue(params[i++], entry.first, entry.second);
     if (statement.ExecSQL() == 0)
         RaiseChanged();
 }
@@ -304,4 +311,16 @@ void TZNQuerySlaveTable::RefreshJoin()
 void TZNQuerySlaveTable::SaveTime()
 {
     SavedTime = TimeField && !TimeField->IsNull() ? TimeField->AsDateTime() : QDateTime();
+    SavedValues.assign(size_t(FSlaveFields.Count()), QVariant());
+    for (int i = 0; i < FSlaveFields.Count(); ++i)
+        if (const TField *field = FSlaveFields[i].Field)
+            SavedValues[size_t(i)] = field->AsVariant();
+}
+
+QVariant TZNQuerySlaveTable::ValueRead(int index) const
+{
+    // The row may have been read again since the dataset went into edit mode:
+    // what was saved as editing began is what the user saw.
+    const TField *field = FSlaveFields[index].Field;
+    return size_t(index) < SavedValues.size() ? SavedValues[size_t(index)] : field->OldValue();
 }

@@ -190,6 +190,9 @@ void TCustomAtrBst::EnableSingleDS()
 {
     TAtrArtFilter::EnableSingleDS();
     SingleDS()->SetIDFeld(QStringLiteral("AUFTRAGNR"));
+    // Right-aligned numbers step in the order of the list, which sorts them
+    // blank by blank (the column's own collation skips blanks: 200 before 30).
+    SingleDS()->SetIDCollate(QStringLiteral("ISO8859_1"));
     const QString art = Get_FltArt();
     SingleDS()->SetFilter(art.isEmpty() ? QString() : QStringLiteral("ART=") + dbstr(art));
 }

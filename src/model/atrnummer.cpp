@@ -2,9 +2,13 @@
 
 #include "base/verove.h"
 #include "db/field.h"
+#include "db/sqlgenerator.h"
 #include "model/atrbstobj.h"
 #include "model/atrkinds.h"
 #include "schema/dmbtkv.h"
+#include "schema/schemagenerators.h"
+
+#include <mutex>
 
 namespace {
 
@@ -14,6 +18,8 @@ TAtrBstCounterLookup &AtrNummerLookup()
     return lookup;
 }
 
+thread_local TAtrBstThreadCounters *tlAtrBstThreadCounters = nullptr;
+
 QString AtrNummerKind(const QString &art, int auftragart)
 {
     const std::optional<QString> code = AtrKurzzeichen(art, auftragart);
@@ -22,6 +28,39 @@ QString AtrNummerKind(const QString &art, int auftragart)
 }
 
 } // namespace
+
+TAtrBstThreadCounters::TAtrBstThreadCounters(TZNDBProvider &provider)
+    : FProvider(provider), FOuter(tlAtrBstThreadCounters)
+{
+    tlAtrBstThreadCounters = this;
+}
+
+TAtrBstThreadCounters::~TAtrBstThreadCounters()
+{
+    tlAtrBstThreadCounters = FOuter;
+}
+
+TSQLGenerator *TAtrBstThreadCounters::Find(const QString &component)
+{
+    auto found = FGenerators.find(component);
+    if (found != FGenerators.end())
+        return found->second.get();
+    for (const TSchemaGenerator &declared : SchemaGenerators()) {
+        if (declared.Component != component)
+            continue;
+        auto generator = std::make_unique<TSQLGenerator>();
+        ConfigureSchemaGenerator(*generator, declared, &FProvider);
+        {
+            // A range not yet in the database is created by the first thread
+            // to draw from it; the others must find it made.
+            static std::mutex creating;
+            const std::lock_guard<std::mutex> lock(creating);
+            generator->PrepareGenerator();
+        }
+        return FGenerators.emplace(component, std::move(generator)).first->second.get();
+    }
+    return nullptr;
+}
 
 QString AtrBstCounterComponent(const QString &art, int auftragart)
 {
@@ -45,6 +84,8 @@ TSQLGenerator *GetAtrBstCounter(const QString &art, int auftragart)
     const QString component = AtrBstCounterComponent(art, auftragart);
     if (component.isEmpty())
         return nullptr;
+    if (tlAtrBstThreadCounters)
+        return tlAtrBstThreadCounters->Find(component);
     if (AtrNummerLookup())
         return AtrNummerLookup()(component);
     return dmBTKV ? dmBTKV->FindGenerator(component) : nullptr;

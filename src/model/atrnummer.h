@@ -14,16 +14,39 @@
 
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 
 class TCustomAtrBst;
 class TSQLGenerator;
+class TZNDBProvider;
 
 TESSARO_EXCEPTION(EAtrNummerError, Exception)
+
+// The number ranges of a background thread on its own connection: while it
+// lives, GetAtrBstCounter in the thread that made it answers generators on
+// that connection (a generator of the data module belongs to the main
+// thread's connection). Made and destroyed in the same thread; they nest.
+class TAtrBstThreadCounters {
+public:
+    explicit TAtrBstThreadCounters(TZNDBProvider &provider);
+    ~TAtrBstThreadCounters();
+    TAtrBstThreadCounters(const TAtrBstThreadCounters &) = delete;
+    TAtrBstThreadCounters &operator=(const TAtrBstThreadCounters &) = delete;
+    // The range's generator on the connection; none for an unknown component.
+    TSQLGenerator *Find(const QString &component);
+
+private:
+    TZNDBProvider &FProvider;
+    std::map<QString, std::unique_ptr<TSQLGenerator>> FGenerators;
+    TAtrBstThreadCounters *FOuter;
+};
 
 // The generator component of the side ("A", "B") and kind ("sgenAtrRGNr");
 // empty for a combination without range.
 QString AtrBstCounterComponent(const QString &art, int auftragart);
-// The range's generator, or none for a combination without range (or no data module).
+// The range's generator, or none for a combination without range (or no data
+// module): the calling thread's counters when it made some, else the lookup.
 TSQLGenerator *GetAtrBstCounter(const QString &art, int auftragart);
 // Where GetAtrBstCounter finds a component by name: the data module unless
 // set (a test's own generators); an empty function restores the data module.

@@ -221,6 +221,10 @@ void TCustomOffpos::EnableSingleDS()
     TBaseOffpos::EnableSingleDS();
     SingleDS()->SetFromAddon(QStringLiteral(" left outer join AUFTRAG on OFFPOS.AUFTRAGLFDNR=AUFTRAG.LFDNR"));
     SingleDS()->SetIDFeld(QStringLiteral("AUFTRAGNR"));
+    // The row holds the document's number as a joined column of its own name.
+    SingleDS()->IDSourceField = FFldATRAUFTRAGNR;
+    // In the order of the list: blank by blank, as the right-aligned numbers need.
+    SingleDS()->SetIDCollate(QStringLiteral("ISO8859_1"));
     const QString art = Get_FltArt();
     SingleDS()->SetFilter(art.isEmpty() ? QString() : QStringLiteral("OFFPOS.ART=") + dbstr(art));
 }

@@ -119,15 +119,7 @@ void TdmBTKV::CreateGenerators()
         TSQLGenerator *generator = FindGenerator(declared.Component);
         if (!generator)
             throw Exception(QStringLiteral("Der Generator %1 hat keine Komponente.").arg(declared.Component));
-        generator->SetGeneratorname(declared.Generatorname);
-        generator->SetZNDBProvider(&ndpMain);
-        generator->CanChange = true;
-        // A number range that is created now starts at its first number; one
-        // that exists keeps the numbers it has handed out.
-        if (declared.FirstNumber > 0) {
-            const int first = declared.FirstNumber;
-            generator->AfterCreateGen = [first](TSQLGenerator &created) { created.SetID(first); };
-        }
+        ConfigureSchemaGenerator(*generator, declared, &ndpMain);
     }
 }
 

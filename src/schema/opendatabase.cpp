@@ -192,7 +192,8 @@ TStepEnd TOpenSequence::Operation(int step)
         TzdGrantCreator::Execute<TzdGrantCreator>(provider, StatusToLog());
         return TStepEnd::Done;
     case stInitialise:
-        FModule.nmcMain.PrepareQueries();
+        // The query models prepare their statements on first use: a start
+        // that opens no list prepares nothing it does not need.
         return TStepEnd::Done;
     default:
         return TStepEnd::Done;

@@ -1,5 +1,7 @@
 #include "schema/schemagenerators.h"
 
+#include "db/sqlgenerator.h"
+
 const std::vector<TSchemaGenerator> &SchemaGenerators()
 {
     // Goods receipts start at 4000 and cancellations at 3000, although their
@@ -23,4 +25,17 @@ const std::vector<TSchemaGenerator> &SchemaGenerators()
         {QStringLiteral("sgenBstSONr"), QStringLiteral("GEN_BSTSONR"), 5000}, // other purchase documents (SO)
     };
     return generators;
+}
+
+void ConfigureSchemaGenerator(TSQLGenerator &generator, const TSchemaGenerator &declared, TZNDBProvider *provider)
+{
+    generator.SetGeneratorname(declared.Generatorname);
+    generator.SetZNDBProvider(provider);
+    generator.CanChange = true;
+    // A number range that is created now starts at its first number; one
+    // that exists keeps the numbers it has handed out.
+    if (declared.FirstNumber > 0) {
+        const int first = declared.FirstNumber;
+        generator.AfterCreateGen = [first](TSQLGenerator &created) { created.SetID(first); };
+    }
 }

@@ -20,3 +20,9 @@ inline constexpr const char16_t *LfdnrGeneratorName = u"GEN_LFDNR";
 
 // All 16, record numbers first.
 const std::vector<TSchemaGenerator> &SchemaGenerators();
+
+class TSQLGenerator;
+class TZNDBProvider;
+// Sets the generator up for the declared range on the provider: its name,
+// and its first number when the range is created by it.
+void ConfigureSchemaGenerator(TSQLGenerator &generator, const TSchemaGenerator &declared, TZNDBProvider *provider);

@@ -303,13 +303,6 @@ TEST_P(QuerySlaveDB, AJoinedWriteBackThatFindsNoRowIsReported)
     Db->Provider().Rollback();
     o.Data->Cancel();
 
-    // The article's stamp changed: the same.
-    o.Edit(11);
-    Other(QStringLiteral("update ARTIKEL set GEAENDERTAM='2024-05-01 00:00:00' where LFDNR=2"));
-    o["ARTBEZEICHNUNG"].SetAsString(QStringLiteral("meins"));
-    EXPECT_THROW(o.Slave.Update(), EDSChangedException);
-    o.Data->Cancel();
-
     // A row without article has nothing to write back.
     o.Edit(12);
     o["EAN"].SetAsString(QStringLiteral("4003-neu"));
@@ -380,6 +373,58 @@ TEST_P(QuerySlaveDB, LocksHoldTheRowsUntilTheTransactionEnds)
     EXPECT_TRUE(tryUpdate(QStringLiteral("update ARTEAN set EAN='x' where LFDNR=10")));
     // The locks changed nothing.
     EXPECT_EQ(Value(QStringLiteral("select EAN from ARTEAN where LFDNR=12")).toString(), "4003");
+}
+
+TEST_P(QuerySlaveDB, AJoinedWriteBackKeepsOtherUsersColumnsAndNeverOverwritesTheirs)
+{
+    TObject &o = *Object;
+    // Another user saved the article meanwhile (a new stamp, another column):
+    // the name written back keeps both.
+    o.Edit(10);
+    Other(QStringLiteral("update ARTIKEL set NOTIZ='fremd', GEAENDERTAM='2024-05-01 00:00:00' where LFDNR=1"));
+    o["ARTBEZEICHNUNG"].SetAsString(QStringLiteral("meins"));
+    o.Slave.Update();
+    o.Data->Post();
+    EXPECT_EQ(Value(QStringLiteral("select BEZEICHNUNG || '|' || NOTIZ || '|' || GEAENDERTAM from ARTIKEL "
+                                   "where LFDNR=1")).toString(),
+              "meins|fremd|2024-05-01 00:00:00.0000");
+
+    // The same column changed by another user (from NULL, from a value) is
+    // not overwritten.
+    struct Case {
+        int Ean;
+        const char *Column;
+        const char *Field;
+    };
+    for (const Case &c : {Case{11, "NOTIZ", "ARTNOTIZ"}, Case{10, "BEZEICHNUNG", "ARTBEZEICHNUNG"}}) {
+        o.Edit(c.Ean);
+        Other(QStringLiteral("update ARTIKEL set %1='fremd' where LFDNR=%2")
+                  .arg(QLatin1String(c.Column), c.Ean == 10 ? "1" : "2"));
+        o[c.Field].SetAsString(QStringLiteral("überschrieben?"));
+        Db->Provider().StartTransaction();
+        try {
+            o.Slave.Update();
+            ADD_FAILURE() << c.Column << ": the other user's value was overwritten";
+        } catch (const EDSChangedException &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("ARTIKEL"))) << e.Message().toStdString();
+        }
+        Db->Provider().Rollback();
+        o.Data->Cancel();
+        EXPECT_EQ(Value(QStringLiteral("select %1 from ARTIKEL where LFDNR=%2")
+                            .arg(QLatin1String(c.Column), c.Ean == 10 ? "1" : "2"))
+                      .toString(),
+                  "fremd");
+    }
+
+    // Read again since editing began: what was read last is what is checked.
+    o.Edit(10);
+    Other(QStringLiteral("update ARTIKEL set BEZEICHNUNG='neu gelesen' where LFDNR=1"));
+    ASSERT_TRUE(o.Slave.FetchRow(QStringLiteral("LFDNR"), 10));
+    o.Slave.SaveTime();
+    o["ARTBEZEICHNUNG"].SetAsString(QStringLiteral("nach dem Lesen"));
+    o.Slave.Update();
+    o.Data->Post();
+    EXPECT_EQ(Value(QStringLiteral("select BEZEICHNUNG from ARTIKEL where LFDNR=1")).toString(), "nach dem Lesen");
 }
 
 TEST_P(QuerySlaveDB, RefreshJoinsFollowsTheLinkAndFetchRowRereadsTheRow)

@@ -7,6 +7,8 @@
 
 #include "documentfixture.h"
 
+#include "common/dbtestsupport.h"
+
 #include "base/zndb.h"
 #include "db/sqlgenerator.h"
 #include "base/assertion.h"
@@ -17,7 +19,10 @@
 #include "model/replacefields.h"
 
 #include <QDate>
+#include <QScopeGuard>
+#include <array>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -36,6 +41,18 @@ protected:
             }
             return generator.get();
         });
+    }
+    // An invoice numbered from the range set to first, posted.
+    TZNObjHandle<TAuftrag> NumberedInvoice(int first)
+    {
+        GetAtrBstCounter(QStringLiteral("A"), 4)->SetID(first);
+        TZNObjHandle<TAuftrag> auftrag = TAuftrag::GetObjHandle();
+        auftrag->OpenEmpty();
+        auftrag->Insert();
+        auftrag->Set_AUFTRAGART(4);
+        GenerateAuftragnr(*auftrag);
+        auftrag->Post();
+        return auftrag;
     }
     void TearDown() override
     {
@@ -80,6 +97,75 @@ TEST_F(Numbers, TakenNumberIsSkippedNeverReused)
     auftrag->Cancel();
 }
 
+// A company whose AUFTRAGNR is only 10 characters wide.
+class NarrowNumbers : public Numbers {
+protected:
+    void Alter(TSchemaTestDatabase &db) override
+    {
+        db.Exec(QStringLiteral("alter table AUFTRAG drop constraint AUFTRAG_UK;"
+                               "drop index IDX_AUFTRAG_AUFTRAGNR;"
+                               "alter table AUFTRAG drop AUFTRAGNR;"
+                               "alter table AUFTRAG add AUFTRAGNR varchar(10);"
+                               "alter table AUFTRAG add constraint AUFTRAG_UK unique (AUFTRAGNR, ART);"));
+    }
+};
+
+TEST_F(NarrowNumbers, ANumberIsRightAlignedInTheColumnsWidth)
+{
+    NumberedInvoice(4712);
+    EXPECT_EQ(Value(QStringLiteral("select '[' || AUFTRAGNR || ']' from AUFTRAG")).toString(),
+              QStringLiteral("[      4712]"));
+}
+
+namespace {
+
+// Numbers count documents of the kind on a connection of its own to the file,
+// from the ranges on that connection.
+void NumberOnOwnConnection(const QString &file, int auftragart, int count)
+{
+    TZNConnectionSet connection;
+    OpenDatabaseFile(connection, file);
+    TAtrBstThreadCounters counters(connection.Provider());
+    TSQLGenerator lfdnr(&connection.Provider(), QStringLiteral("GEN_LFDNR"));
+    TAuftrag *auftrag = TAuftrag::GetThreadObj(&connection.Provider(), &lfdnr);
+    const auto drop = qScopeGuard([&auftrag] { DropPool(auftrag); });
+    auftrag->OpenEmpty();
+    for (int i = 0; i < count; ++i) {
+        auftrag->Insert();
+        auftrag->Set_AUFTRAGART(auftragart);
+        GenerateAuftragnr(*auftrag);
+        auftrag->Post();
+    }
+}
+
+} // namespace
+
+TEST_F(Numbers, TwoWorkstationsNumberingAtOnceNeverShareANumber)
+{
+    // Numbers an offer took by hand lie in the invoices' way.
+    for (int nr = 3; nr <= 8; ++nr)
+        AddAuftrag(nr, "A", 1, QString::number(nr));
+    GetAtrBstCounter(QStringLiteral("A"), 4)->SetID(1);
+    constexpr int kEach = 60;
+    std::array<QString, 2> failures;
+    auto workstation = [this, &failures](int auftragart, int slot) {
+        try {
+            NumberOnOwnConnection(Data->Db.Login.Database, auftragart, kEach);
+        } catch (const std::exception &e) {
+            failures[size_t(slot)] = QString::fromLocal8Bit(e.what());
+        }
+    };
+    std::thread first(workstation, 4, 0);  // invoices
+    std::thread second(workstation, 9, 1); // collective invoices, from the same range
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, (std::array<QString, 2>{}));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from AUFTRAG where AUFTRAGART in (4, 9)")), 2 * kEach);
+    EXPECT_EQ(Count(QStringLiteral("select count(distinct AUFTRAGNR) from AUFTRAG where ART='A'")), 2 * kEach + 6);
+    // Every number from 1 on is used once: the taken ones by the offers, none lost between the two.
+    EXPECT_EQ(Count(QStringLiteral("select max(cast(AUFTRAGNR as integer)) from AUFTRAG")), 2 * kEach + 6);
+}
+
 TEST_F(Numbers, PlaceholdersOfDocumentAndPosition)
 {
     AddAuftrag(1, "A", 4, QStringLiteral("4712"), QStringLiteral("KUNDENNR, RGDATUM"),
@@ -104,13 +190,7 @@ TEST_F(Numbers, PlaceholdersOfDocumentAndPosition)
 
 TEST_F(Numbers, DocumentOpenItemPaymentAndBookingLine)
 {
-    GetAtrBstCounter(QStringLiteral("A"), 4)->SetID(4712);
-    TZNObjHandle<TAuftrag> auftrag = TAuftrag::GetObjHandle();
-    auftrag->OpenEmpty();
-    auftrag->Insert();
-    auftrag->Set_AUFTRAGART(4);
-    GenerateAuftragnr(*auftrag);
-    auftrag->Post();
+    TZNObjHandle<TAuftrag> auftrag = NumberedInvoice(4712);
     const int beleg = auftrag->Get_LFDNR();
 
     TZNObjHandle<TOffposAtr> op = TOffposAtr::GetObjHandle();

@@ -1,6 +1,7 @@
 #include "documentfixture.h"
 
 #include "base/verove.h"
+#include "common/dbtestsupport.h"
 
 namespace {
 
@@ -22,7 +23,22 @@ void TDocumentFixture::Alter(TSchemaTestDatabase &)
 
 void TDocumentFixture::TearDown()
 {
+    Other.reset();
     Data.reset();
+}
+
+TZNDBProvider &TDocumentFixture::OtherWorkstation()
+{
+    if (!Other) {
+        Other = std::make_unique<TZNConnectionSet>();
+        OpenDatabaseFile(*Other, Data->Db.Login.Database);
+    }
+    return Other->Provider();
+}
+
+void TDocumentFixture::ExecOther(const QString &sql)
+{
+    OtherWorkstation().GetZNDBQuery(sql, false)->ExecSQL();
 }
 
 QString TDocumentFixture::Nr(const QString &number)

@@ -41,8 +41,14 @@ protected:
     void AddPosition(int lfdnr, int auftragLfdnr, int pos, const char *kind, const QString &columns = QString(),
                      const QString &values = QString());
 
+    // Another workstation: a connection of its own to the same file.
+    TZNDBProvider &OtherWorkstation();
+    // A statement of the other workstation, committed at once.
+    void ExecOther(const QString &sql);
+
     // Opens the object; the record numbers it selects, ascending.
     static QList<int> Selected(TZNDBObject &object);
 
     std::unique_ptr<TTableClassDatabase> Data;
+    std::unique_ptr<TZNConnectionSet> Other;
 };

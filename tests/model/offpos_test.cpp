@@ -7,6 +7,8 @@
 #include "documentfixture.h"
 
 #include "base/zndb.h"
+#include "common/prgdataguard.h"
+#include "db/prgdata.h"
 #include "model/btobj.h"
 #include "model/filtersource.h"
 #include "model/modelclock.h"
@@ -292,9 +294,9 @@ TEST_F(OpenItems, PostWritesBackOnlyTheJoinedColumnsChanged)
     TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();
     op->Open();
     ASSERT_TRUE(op->ExistsDS());
-    // Another user renames both meanwhile; the post keeps their names.
-    Exec(QStringLiteral("update ADRESSEN set NAME='Neu' where LFDNR=1"));
-    Exec(QStringLiteral("update AUFTRAG set NAME='Neu' where LFDNR=1"));
+    // Another workstation saves both meanwhile (new names, new stamps); the post keeps what it saved.
+    ExecOther(QStringLiteral("update ADRESSEN set NAME='Neu', GEAENDERTAM='2024-05-01 10:00:00' where LFDNR=1"));
+    ExecOther(QStringLiteral("update AUFTRAG set NAME='Neu', GEAENDERTAM='2024-05-01 10:00:00' where LFDNR=1"));
     op->Edit();
     op->Set_ATRERLEDIGT(true);
     op->Set_BCD_ADRUMSATZ(OpBcd("150.5"));
@@ -302,6 +304,18 @@ TEST_F(OpenItems, PostWritesBackOnlyTheJoinedColumnsChanged)
     EXPECT_EQ(Column(QStringLiteral("select NAME || '|' || UMSATZ from ADRESSEN")),
               QStringList{QStringLiteral("Neu|150.500000")});
     EXPECT_EQ(Column(QStringLiteral("select NAME || '|' || ERLEDIGT from AUFTRAG")), QStringList{QStringLiteral("Neu|J")});
+
+    // The same column saved by the other workstation meanwhile is not
+    // overwritten: the post fails, and in its transaction nothing is written.
+    op->AutoTransaction = true;
+    op->Edit();
+    ExecOther(QStringLiteral("update ADRESSEN set UMSATZ=175 where LFDNR=1"));
+    op->Set_BCD_ADRUMSATZ(OpBcd("200"));
+    op->Set_ATRERLEDIGT(false);
+    EXPECT_THROW(op->Post(), EDSChangedException);
+    op->Cancel();
+    EXPECT_EQ(Column(QStringLiteral("select '' || UMSATZ from ADRESSEN")), QStringList{QStringLiteral("175.000000")});
+    EXPECT_EQ(Column(QStringLiteral("select ERLEDIGT from AUFTRAG")), QStringList{QStringLiteral("J")});
 }
 
 TEST_F(OpenItems, LightObjectFilters)
@@ -317,4 +331,67 @@ TEST_F(OpenItems, LightObjectFilters)
     EXPECT_TRUE(op->QuerySlave().Where.endsWith(QStringLiteral("OFFPOS.KUNDENLFDNR=:KUNDENLFDNR")));
     op->Set_FltKundenLfdnr(2);
     EXPECT_EQ(Selected(*op), QList<int>{2});
+}
+
+TEST_F(OpenItems, SingleRecordModeStepsByDocumentNumberWithinTheKind)
+{
+    // Documents numbered out of record order; a purchase document between them.
+    AddAuftrag(1, "A", 4, QStringLiteral("30"));
+    AddAuftrag(2, "A", 4, QStringLiteral("10"));
+    AddAuftrag(3, "B", 2, QStringLiteral("20"));
+    AddAuftrag(4, "A", 6, QStringLiteral("200"));
+    for (int i = 1; i <= 4; ++i)
+        AddOffpos(10 + i, i == 3 ? "B" : "A", QStringLiteral("AUFTRAGLFDNR"), QString::number(i));
+    auto steps = [](TCustomOffpos &op) {
+        op.EnableSingleDS();
+        QStringList numbers;
+        op.First();
+        for (int i = 0; i < 5; ++i) {
+            numbers << op.Get_ATRAUFTRAGNR().trimmed();
+            op.Next();
+        }
+        op.Last();
+        numbers << op.Get_ATRAUFTRAGNR().trimmed();
+        op.Prior();
+        numbers << op.Get_ATRAUFTRAGNR().trimmed();
+        return numbers;
+    };
+    TZNObjHandle<TOffposAtr> sales = TOffposAtr::GetObjHandle();
+    EXPECT_EQ(steps(*sales), (QStringList{QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("200"),
+                                          QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("200"),
+                                          QStringLiteral("30")}));
+    TZNObjHandle<TOffpos> both = TOffpos::GetObjHandle();
+    EXPECT_EQ(steps(*both), (QStringList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                                         QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("200"),
+                                         QStringLiteral("30")}));
+}
+
+// The program INI's "UseFloatField" would turn the money columns into
+// floating point: the finance objects keep exact decimals whatever it says.
+TEST_F(OpenItems, MoneyStaysExactWhateverUseFloatFieldSays)
+{
+    TZNObjHandle<TOffpos> op;
+    TZNObjHandle<TQUmsatz> zahlung;
+    TZNObjHandle<TFibu> fibu;
+    {
+        const auto floatFields = TemporaryValue(PrgData().UseFloatField, true);
+        op = TOffpos::GetObjHandle();
+        zahlung = TQUmsatz::GetObjHandle();
+        fibu = TFibu::GetObjHandle();
+    }
+    for (const TZNDBObject *object : {static_cast<const TZNDBObject *>(op.get()),
+                                      static_cast<const TZNDBObject *>(zahlung.get()),
+                                      static_cast<const TZNDBObject *>(fibu.get())})
+        for (const auto &field : object->WorkDataset().Fields())
+            EXPECT_NE(field->DataType(), TFieldType::ftFloat) << field->FieldName().toStdString();
+    op->OpenEmpty();
+    op->Insert();
+    op->Set_BCD_AUFTRAGSWERT(OpBcd("123456789.123456"));
+    op->Set_BCD_GEZAHLT(OpBcd("0.1"));
+    op->Set_BCD_GUTSCHRIFT(OpBcd("0.2"));
+    op->CalcOP();
+    op->Post();
+    EXPECT_EQ(Column(QStringLiteral("select AUFTRAGSWERT || '|' || (AUFTRAGSWERT - GEZAHLT - GUTSCHRIFT) || '|' || "
+                                    "OFFENERBETRAG from OFFPOS")),
+              QStringList{QStringLiteral("123456789.123456|123456788.823456|123456788.823500")});
 }

@@ -1,0 +1,70 @@
+#pragma once
+// One attachment of the bare client library in the company's character set,
+// with one transaction at a time and statements of fixed text: the floor the
+// benchmarks measure the program's own paths against.
+
+#include "benchsupport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <ibase.h>
+
+// One attachment of the bare client library with statements of fixed text.
+class TRawConnection {
+public:
+    explicit TRawConnection(const QString &path) { RawAttach(path, FStatus, FDb); }
+    ~TRawConnection()
+    {
+        if (FTr)
+            isc_commit_transaction(FStatus, &FTr);
+        isc_detach_database(FStatus, &FDb);
+    }
+
+    void Start()
+    {
+        const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                            isc_tpb_wait};
+        isc_start_transaction(FStatus, &FTr, 1, &FDb, short(sizeof tpb), tpb);
+        CheckIsc(FStatus, "start");
+    }
+    void Commit()
+    {
+        isc_commit_transaction(FStatus, &FTr);
+        CheckIsc(FStatus, "commit");
+    }
+    // A statement without parameters, prepared in the current transaction.
+    isc_stmt_handle Prepare(const QByteArray &sql, XSQLDA *out)
+    {
+        isc_stmt_handle statement = 0;
+        isc_dsql_allocate_statement(FStatus, &FDb, &statement);
+        CheckIsc(FStatus, "allocate");
+        isc_dsql_prepare(FStatus, &FTr, &statement, 0, sql.constData(), SQL_DIALECT_V6, out);
+        CheckIsc(FStatus, "prepare");
+        return statement;
+    }
+    void Execute(isc_stmt_handle &statement, XSQLDA *in = nullptr)
+    {
+        isc_dsql_execute(FStatus, &FTr, &statement, SQL_DIALECT_V6, in);
+        CheckIsc(FStatus, "execute");
+    }
+    bool Fetch(isc_stmt_handle &statement, XSQLDA *out)
+    {
+        const ISC_STATUS result = isc_dsql_fetch(FStatus, &statement, SQL_DIALECT_V6, out);
+        if (result != 100)
+            CheckIsc(FStatus, "fetch");
+        return result == 0;
+    }
+    void Close(isc_stmt_handle &statement) { isc_dsql_free_statement(FStatus, &statement, DSQL_close); }
+    void Drop(isc_stmt_handle &statement) { isc_dsql_free_statement(FStatus, &statement, DSQL_drop); }
+    void ExecImmediate(const QByteArray &sql)
+    {
+        isc_dsql_execute_immediate(FStatus, &FDb, &FTr, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
+        CheckIsc(FStatus, "execute immediate");
+    }
+
+private:
+    ISC_STATUS_ARRAY FStatus{};
+    isc_db_handle FDb = 0;
+    isc_tr_handle FTr = 0;
+};
+

@@ -1,0 +1,253 @@
+// finance_bench: the open-item object and the document numbering next to the
+// bare client library.
+//
+// A fresh embedded company gets 1,000 customers, N invoices (default 100000)
+// and an open item for each (due dates spread over 1,000 days), written in
+// the engine by one block. Then, side by side and after a warm-up of each:
+//   - open items: TOffpos filtered by customer and due date, and by due date
+//     alone (half the items), each as its first page (25 rows) and fetched in
+//     full with every field read, against the very statement the object ran
+//     (the same joins of document, address and mark) run through the bare
+//     client library (goal: within 2x); medians of the rounds;
+//   - numbering: M invoices (default 10000) numbered by GenerateAuftragnr and
+//     posted, half on each of two connections in two threads, against a bare
+//     prepared insert drawing its number from a generator in the engine, also
+//     from two connections; afterwards no number may occur twice on a side
+//     and none may be missing.
+//
+//   finance_bench [open items [numbers [rounds]]]   rounds default 5
+
+#include "benchcompany.h"
+#include "benchrawconnection.h"
+#include "benchrawselect.h"
+#include "benchsupport.h"
+
+#include "base/exceptions.h"
+#include "db/sqlgenerator.h"
+#include "db/znconnectionset.h"
+#include "model/atrnummer.h"
+#include "model/btobj_documents.h"
+#include "model/btobj_openitems.h"
+#include "schema/boundstatement.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kCustomers = 1000;
+constexpr int kDueDays = 1000;
+constexpr int kPageRows = 25;
+const QDate kFirstDue(2020, 1, 1);
+
+// Customers, then one invoice and one open item per number, in the engine.
+void FillOpenItems(const QString &file, int count)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    // Record numbers and document numbers above what the company holds and
+    // what the numbering below draws.
+    const int base = 1000000;
+    raw.ExecImmediate(QStringLiteral(
+        "execute block as declare i integer = 1; begin "
+        "while (i <= %1) do begin "
+        "  insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (%5 + :i, 'K', lpad(10000 + :i, 8), 'Kunde ' || :i, "
+        "    'Ort ' || mod(:i, 50)); i = i + 1; end "
+        "i = 1; "
+        "while (i <= %2) do begin "
+        "  insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, KUNDENLFDNR, NAME) values (%5 + %1 + :i, 'A', 4, "
+        "    lpad(%5 + :i, 12), %5 + 1 + mod(:i, %1), 'Kunde ' || (1 + mod(:i, %1))); "
+        "  insert into OFFPOS (LFDNR, ART, AUFTRAGLFDNR, KUNDENLFDNR, DATUM, ZAHLBARBIS, AUFTRAGSWERT, GEZAHLT, "
+        "    MAHNSTUFE) values (%5 + %1 + %2 + :i, 'A', %5 + %1 + :i, %5 + 1 + mod(:i, %1), "
+        "    date '%3' + mod(:i, %4) - 14, date '%3' + mod(:i, %4), 100 + mod(:i, 997) / 100.0, 0, 0); "
+        "  i = i + 1; end "
+        "end")
+                          .arg(kCustomers)
+                          .arg(count)
+                          .arg(kFirstDue.toString(Qt::ISODate))
+                          .arg(kDueDays)
+                          .arg(base)
+                          .toLatin1());
+    raw.ExecImmediate(
+        QStringLiteral("set generator GEN_LFDNR to %1").arg(base + kCustomers + 2 * count + 1).toLatin1());
+    raw.Commit();
+}
+
+// Reads every field of every row of the open object; the number of rows.
+int ReadAll(TZNDBObject &object)
+{
+    int rows = 0;
+    for (object.First(); !object.Eof(); object.Next()) {
+        ++rows;
+        for (const auto &field : object.WorkDataset().Fields())
+            (void)field->AsVariant();
+    }
+    return rows;
+}
+
+struct TOpenItemCase {
+    const char *Name;
+    int MaxRows; // 0: every row
+    std::function<void(TOffpos &)> Filter;
+};
+
+int OpenItems(TOffpos &op, const TOpenItemCase &c)
+{
+    op.InitFilter();
+    c.Filter(op);
+    op.Set_FltMaxRows(c.MaxRows);
+    op.Set_FltStartRow(0);
+    op.Open();
+    return ReadAll(op);
+}
+
+void RunOpenItemCase(TOffpos &op, TRawSelect &raw, const TOpenItemCase &c, int rounds)
+{
+    const int objectRows = OpenItems(op, c); // warm-up, and the statement it ran
+    const TRawStatement statement = RawStatementOf(op);
+    QByteArray plan;
+    if (qEnvironmentVariableIsSet("FINANCE_BENCH_SQL")) {
+        std::printf("    sql: %s\n", statement.Sql.constData());
+        for (const QByteArray &value : statement.Values)
+            std::printf("    value: [%s]\n", value.constData());
+    }
+    if (raw.Run(statement.Sql, statement.Values, &plan) != objectRows)
+        throw std::runtime_error("the object and the bare select read different rows");
+    std::vector<double> object, bare;
+    for (int i = 0; i < rounds; ++i) {
+        object.push_back(Milliseconds([&] { OpenItems(op, c); }));
+        bare.push_back(Milliseconds([&] { raw.Run(statement.Sql, statement.Values); }));
+    }
+    char name[96];
+    std::snprintf(name, sizeof name, "%s (%d rows)", c.Name, objectRows);
+    std::printf("  %-46s object %9.1f ms  bare %9.1f ms  %5.2fx (goal: at most 2x)\n", name, Median(object),
+                Median(bare), Median(object) / Median(bare));
+    std::printf("    plan: %s\n", plan.constData());
+}
+
+// ---- numbering from two connections ----------------------------------------------------------
+
+void NumberByObject(const QString &file, int count)
+{
+    TZNConnectionSet connection;
+    TZNConnectionLogin login;
+    login.Database = file;
+    connection.Configure(login);
+    connection.Activate(QStringLiteral("IBObjects"));
+    connection.Provider().Open();
+    TAtrBstThreadCounters counters(connection.Provider());
+    TSQLGenerator lfdnr(&connection.Provider(), QStringLiteral("GEN_LFDNR"));
+    TAuftrag *auftrag = TAuftrag::GetThreadObj(&connection.Provider(), &lfdnr);
+    auftrag->OpenEmpty();
+    for (int i = 0; i < count; ++i) {
+        auftrag->Insert();
+        auftrag->Set_AUFTRAGART(2);
+        GenerateAuftragnr(*auftrag);
+        auftrag->Post();
+    }
+    DropPool(auftrag);
+}
+
+// Purchase orders of the other side, numbered by their range in the engine.
+void NumberRaw(const QString &file, int count)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    TRawDa none(1);
+    isc_stmt_handle insert = raw.Prepare("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR) values "
+                                         "(gen_id(GEN_LFDNR, 1), 'B', 2, lpad(gen_id(GEN_BSTBENR, 1), 12))",
+                                         none.Area);
+    raw.Commit();
+    for (int i = 0; i < count; ++i) {
+        raw.Start();
+        raw.Execute(insert);
+        raw.Commit();
+    }
+    raw.Start();
+    raw.Drop(insert);
+}
+
+void BenchNumbers(TdmBTKV &module, const QString &file, int count)
+{
+    // The bare inserts draw from a range the program creates on first use.
+    module.FindGenerator(QStringLiteral("sgenBstBENr"))->PrepareGenerator();
+    TwoThreads(200, [&](int, int n) { NumberByObject(file, n); }); // warm-up
+    TwoThreads(200, [&](int, int n) { NumberRaw(file, n); });
+    const double object = Milliseconds([&] { TwoThreads(count, [&](int, int n) { NumberByObject(file, n); }); });
+    const double bare = Milliseconds([&] { TwoThreads(count, [&](int, int n) { NumberRaw(file, n); }); });
+    const auto value = [&module](const char *sql) {
+        return SelectValue(module.ndpMain, QString::fromLatin1(sql)).toInt();
+    };
+    const int doubles = value("select count(*) from (select ART, AUFTRAGNR from AUFTRAG group by ART, AUFTRAGNR "
+                              "having count(*) > 1)");
+    const int orders = value("select count(*) from AUFTRAG where AUFTRAGART = 2 and ART = 'A'");
+    const int span = value("select max(cast(AUFTRAGNR as integer)) - min(cast(AUFTRAGNR as integer)) + 1 from "
+                           "AUFTRAG where AUFTRAGART = 2 and ART = 'A'");
+    std::printf("%d document numbers from two connections in two threads, each posted in its own transaction:\n",
+                count);
+    std::printf("  %-46s object %9.1f ms  bare %9.1f ms  %5.2fx\n", "GenerateAuftragnr and post", object, bare,
+                object / bare);
+    std::printf("  numbers twice on a side: %d; %d order confirmations over %d numbers (none missing: %s)\n",
+                doubles, orders, span, orders == span ? "yes" : "no");
+    if (doubles != 0 || orders != span)
+        throw std::runtime_error("a document number was drawn twice or lost");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    NameBenchApplication("finance_bench");
+    const int items = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int numbers = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    if (items < kCustomers || numbers < 2 || rounds < 1) {
+        std::fprintf(stderr, "usage: finance_bench [open items (>= %d) [numbers [rounds]]]\n", kCustomers);
+        return 2;
+    }
+    try {
+        const TBenchFolder dir;
+        const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
+        std::unique_ptr<TdmBTKV> module = BuildCompany();
+        TScriptedAnswerer strict; // no question may come up while the clock runs
+        FillOpenItems(file, items);
+
+        const QDateTime halfway(kFirstDue.addDays(kDueDays / 2), QTime(0, 0));
+        const auto byCustomerAndDue = [halfway](TOffpos &op) {
+            op.Set_FltKundenLfdnr(1000000 + kCustomers / 2);
+            op.Set_FltZahlbarbisBis(halfway);
+        };
+        const auto byDue = [halfway](TOffpos &op) { op.Set_FltZahlbarbisBis(halfway); };
+        const std::vector<TOpenItemCase> cases = {
+            {"customer and due date, first page", kPageRows, byCustomerAndDue},
+            {"customer and due date, every row", 0, byCustomerAndDue},
+            {"due date, first page", kPageRows, byDue},
+            {"due date, every row", 0, byDue},
+        };
+        std::printf("%d open items of %d customers; medians of %d rounds:\n", items, kCustomers, rounds);
+        {
+            TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();
+            TRawSelect raw(file);
+            for (const TOpenItemCase &c : cases)
+                RunOpenItemCase(*op, raw, c, rounds);
+        }
+        BenchNumbers(*module, file, numbers);
+        module.reset();
+        FreePrgData();
+    } catch (const Exception &error) {
+        std::fprintf(stderr, "finance_bench: %s\n", qPrintable(error.Message()));
+        return 1;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "finance_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

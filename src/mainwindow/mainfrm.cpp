@@ -14,6 +14,7 @@
 #include "forms/znmainrefs.h"
 #include "forms/znstatusbar.h"
 #include "mainwindow/dokumentrecords.h"
+#include "model/atrlib.h"
 #include "model/modelcontext.h"
 #include "model/btobj_documents.h"
 #include "schema/btsetupobj.h"
@@ -172,10 +173,13 @@ void TfrmMain::OpenDefaultObjects()
     CreateSetupStores(FModule->ndpMain, LoggedUser().Get_Initial());
     CreateDefaultStSatz();
     BTGlobalsCreate();
+    // The posting's shared stock objects, after the lookup caches.
+    AtrlibCreate(FModule->ndpMain);
 }
 
 void TfrmMain::CloseDefaultObjects()
 {
+    AtrlibDestroy();
     FreeDefaultStSatz();
     FreeSetupStores();
 }

@@ -15,6 +15,7 @@
 #include "forms/znformclass.h"
 #include "forms/znmainrefs.h"
 #include "mainwindow/mainfrm.h"
+#include "model/atrlib.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 #include "shell/loggeduser.h"
@@ -125,6 +126,10 @@ TEST_F(MainWindow, AStartRunsTheStepsLogsInAndShowsTheFrame)
     EXPECT_EQ(groups.join(u','), "10,20,30,40,50,60,70,70");
     EXPECT_TRUE(main.actEinstBenutzerverwaltung->isVisible()); // AB is an administrator
     EXPECT_EQ(FirstStarts, 0);
+    // The posting's shared objects live from company open to close.
+    EXPECT_TRUE(AtrlibExists());
+    main.Finalize();
+    EXPECT_FALSE(AtrlibExists());
 }
 
 TEST_F(MainWindow, TheFirstStartShowsItsWindowOnceAndForgetsTheKey)

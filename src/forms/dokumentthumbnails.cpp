@@ -36,8 +36,9 @@ QIcon TDokumentThumbnails::Thumbnail(const QString &file)
     QImageReader reader(file);
     if (!reader.canRead())
         return QIcon();
+    // Only scaled down: a small picture keeps its size.
     const QSize size = reader.size();
-    if (size.isValid())
+    if (size.isValid() && (size.width() > ThumbnailSize || size.height() > ThumbnailSize))
         reader.setScaledSize(size.scaled(ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));

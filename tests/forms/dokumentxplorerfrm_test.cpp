@@ -4,10 +4,12 @@
 // copied files; its views and sizes survive reopening.
 
 #include "dokumenttestrecords.h"
+#include "common/testsupport.h"
 
 #include "base/zdmsgboxscript.h"
 #include "db/sqlsingleds.h"
 #include "forms/dokumentansicht.h"
+#include "forms/dokumentthumbnails.h"
 #include "forms/dokumentxplorerfrm.h"
 #include "forms/znbasefrm.h"
 #include "forms/znformrights.h"
@@ -21,6 +23,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -296,3 +301,28 @@ TEST_F(DokumentXplorer, AListWindowOpensTheExplorerForItsRowWhichImportsAndSteps
 } // namespace
 
 #include "dokumentxplorerfrm_test.moc"
+
+// Thumbnails: large pictures scaled down to the thumbnail size, small ones
+// kept as they are, other files without a picture.
+TEST(DokumentThumbnails, PicturesScaledDownOnlyOtherFilesWithout)
+{
+    const auto dir = MakeTestDir();
+    const auto picture = [&dir](const char *name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QString path = dir->filePath(QString::fromLatin1(name));
+        image.save(path, "PNG");
+        return path;
+    };
+    const auto largest = [](const QIcon &icon) {
+        const QList<QSize> sizes = icon.availableSizes();
+        return sizes.isEmpty() ? QSize() : sizes.first();
+    };
+    EXPECT_EQ(largest(TDokumentThumbnails::Thumbnail(picture("gross.png", 400, 300))), QSize(96, 72));
+    EXPECT_EQ(largest(TDokumentThumbnails::Thumbnail(picture("klein.png", 40, 30))), QSize(40, 30));
+    QFile text(dir->filePath(QStringLiteral("notiz.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("kein Bild");
+    text.close();
+    EXPECT_TRUE(TDokumentThumbnails::Thumbnail(text.fileName()).isNull());
+}

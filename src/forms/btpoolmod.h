@@ -51,6 +51,9 @@ public:
     QString PageCaption;
     // The window's free filter as text.
     QString ZNFilterText;
+    // Set once a window handed its state in: a new object carries none, so
+    // the paging its window read from the user's settings stays.
+    bool HoldsWindowState = false;
 };
 
 // A pooled class with its slot: class TFPOKunden : public TFormularPoolClass<2>.

@@ -184,6 +184,9 @@ public:
     virtual void WriteToFilterList(TStringList &list) const;
     // Missing, negative or non-numeric values read as 0.
     virtual void ReadFromFilterList(const TStringList &list);
+    // The writers keep the texts they store in the pool object; a reader
+    // whose text differs from the pool object's closes its table object, so
+    // that the rows parked under the old filter are read again.
     void ReadFilter(const QString &key);
     void WriteFilter(const QString &key);
     // A stored free filter that cannot be read is reported and left empty.

@@ -141,7 +141,7 @@ void TfrmZNBaseMDI::AfterCreate()
     // A frame from the pool still has its layout.
     if (SaveGrid && ActiveGridFrame && !FPoolBroughtFrame)
         ActiveGridFrame->LoadGridSettings();
-    if (!FormularPoolObject)
+    if (!FormularPoolObject || !FormularPoolObject->HoldsWindowState)
         return;
     RecordCount = FormularPoolObject->RecordCount;
     PageRows = FormularPoolObject->PageRows;
@@ -159,6 +159,7 @@ void TfrmZNBaseMDI::HandOverToPool()
     if (!pool)
         return;
     FormularPoolObject = nullptr;
+    pool->HoldsWindowState = true;
     pool->RecordCount = RecordCount;
     pool->PageRows = PageRows;
     pool->Page = Page;

@@ -11,6 +11,7 @@
 #include "base/zdstr.h"
 #include "db/zndbobject.h"
 #include "db/znfiltererror.h"
+#include "forms/btpoolmod.h"
 #include "forms/znfiltertree.h"
 #include "forms/zngridbasefra.h"
 #include "forms/znopenpagedlg.h"
@@ -36,6 +37,15 @@ qint64 PagingListNumber(const TStringList &list, const QString &name)
     bool number = false;
     const qint64 value = list.Values(name).trimmed().toLongLong(&number);
     return number && value > 0 ? value : 0;
+}
+
+// A parked table object holds the rows of the filter texts its window last
+// wrote. When the texts now read differ (another user's settings, a filter
+// changed elsewhere), it is closed so that the next opening reads anew.
+void PagingCloseStalePooledRows(const TFormularPoolObject &pool, const QString &keptText, const QString &readText)
+{
+    if (pool.ZNDBObject && keptText != readText)
+        pool.ZNDBObject->Close();
 }
 
 QString PagingSingleRecordText(bool exists)
@@ -282,6 +292,8 @@ void TfrmZNBaseMDI::ReadFilter(const QString &key)
     TStringList list;
     UserSetupBin().ReadStringsDef(key, list);
     ReadFromFilterList(list);
+    if (FormularPoolObject)
+        PagingCloseStalePooledRows(*FormularPoolObject, FormularPoolObject->FilterText, list.CommaText());
 }
 
 void TfrmZNBaseMDI::WriteFilter(const QString &key)
@@ -289,14 +301,19 @@ void TfrmZNBaseMDI::WriteFilter(const QString &key)
     TStringList list;
     WriteToFilterList(list);
     UserSetupBin().WriteStrings(key, list);
+    if (FormularPoolObject)
+        FormularPoolObject->FilterText = list.CommaText();
 }
 
 void TfrmZNBaseMDI::ReadZNFilter(const QString &key)
 {
     if (!FZNFilter)
         return;
+    const QString stored = UserSetupBin().ReadStringDef(key, QString());
+    if (FormularPoolObject)
+        PagingCloseStalePooledRows(*FormularPoolObject, FormularPoolObject->ZNFilterText, stored);
     try {
-        FZNFilter->FilterItems().SetData(UserSetupBin().ReadStringDef(key, QString()));
+        FZNFilter->FilterItems().SetData(stored);
     } catch (const EFilterError &e) {
         FZNFilter->FilterItems().Clear();
         MsgBox(this,
@@ -309,8 +326,12 @@ void TfrmZNBaseMDI::ReadZNFilter(const QString &key)
 
 void TfrmZNBaseMDI::WriteZNFilter(const QString &key)
 {
-    if (FZNFilter)
-        UserSetupBin().WriteString(key, FZNFilter->FilterItems().Data());
+    if (!FZNFilter)
+        return;
+    const QString text = FZNFilter->FilterItems().Data();
+    UserSetupBin().WriteString(key, text);
+    if (FormularPoolObject)
+        FormularPoolObject->ZNFilterText = text;
 }
 
 void TfrmZNBaseMDI::SetupZNFilter(TZNDBObject &obj, QAbstractButton *control)

@@ -65,11 +65,13 @@ void TListWindowHost::FlushClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TListWindowHost::AddUser(int lfdnr, const QString &kuerzel)
+void TListWindowHost::AddUser(int lfdnr, const QString &kuerzel, int programm)
 {
-    Data->Db.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME) values (%1, '%2', 'Name %2')")
+    Data->Db.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME, PROGRAMM) "
+                                 "values (%1, '%2', 'Name %2', %3)")
                       .arg(lfdnr)
-                      .arg(kuerzel));
+                      .arg(kuerzel)
+                      .arg(programm));
 }
 
 void TfraStubGrid::LoadGridSettings()
@@ -97,11 +99,9 @@ QStringList &StubJournal()
 void TfrmStubList::OpenMDIForm(qint64 lfdnr)
 {
     TfrmZNBaseMDI::OpenMDIForm(lfdnr);
-    // A parked object comes back open, on the row it stood.
-    if (!ActiveZNDBObj->Get_Active())
-        ActiveZNDBObj->Open();
-    if (lfdnr)
-        ActiveZNDBObj->FindLfdnr(lfdnr);
+    // A reused window, or a parked object still open, shows its rows
+    // without reading them again.
+    OpenActiveZNDBObj(true, 0, lfdnr);
 }
 
 void TfrmStubList::RcvAuswahl(TfrmZNBaseMDI *, TZNDBObject *chosen)
@@ -120,6 +120,31 @@ bool TfrmStubList::DropEditMode()
     return PostPendingEdit();
 }
 
+void TfrmStubList::SetFilter()
+{
+    TfrmZNBaseMDI::SetFilter();
+    ApplyFilterValue();
+}
+
+void TfrmStubList::WriteToFilterList(TStringList &list) const
+{
+    TfrmZNBaseMDI::WriteToFilterList(list);
+    list.SetValues(FilterName(), FilterValue);
+}
+
+void TfrmStubList::ReadFromFilterList(const TStringList &list)
+{
+    TfrmZNBaseMDI::ReadFromFilterList(list);
+    FilterValue = list.Values(FilterName());
+}
+
+void TfrmStubList::StartDestroy()
+{
+    WriteFilter(FilterKey());
+    WriteZNFilter(ZNFilterKey());
+    TfrmZNBaseMDI::StartDestroy();
+}
+
 void TfrmStubList::PlaceGrid(TfraGridBase *parked)
 {
     TfraGridBase *frame = parked;
@@ -131,6 +156,14 @@ void TfrmStubList::PlaceGrid(TfraGridBase *parked)
     frame->GridSettingsPrefix = objectName();
     frame->DBObject = ActiveZNDBObj;
     ActiveGridFrame = frame;
+    AutoPage = true;
+    PageThreshold = StubPageRows;
+    lblPage = new QLabel(this);
+    PageLabel = lblPage;
+    btnFilter = new QPushButton(QStringLiteral("Filter"), this);
+    SetupZNFilter(*ActiveZNDBObj, btnFilter);
+    ReadFilter(FilterKey());
+    ReadZNFilter(ZNFilterKey());
 }
 
 TFPOStubBenutzer::TFPOStubBenutzer()
@@ -147,6 +180,11 @@ void TfrmStubBenutzer::StartCreate()
     PlaceGrid(FormularPoolObject->GridFrame);
 }
 
+void TfrmStubBenutzer::ApplyFilterValue()
+{
+    static_cast<TBenutzer *>(ActiveZNDBObj)->Set_FltProgramm(FilterValue.toInt());
+}
+
 void TfrmStubVersionen::StartCreate()
 {
     TfrmStubList::StartCreate();
@@ -154,4 +192,9 @@ void TfrmStubVersionen::StartCreate()
     ActiveZNDBObj = TTableVersions::GetObj();
     OwnsObjects = true;
     PlaceGrid(nullptr);
+}
+
+void TfrmStubVersionen::ApplyFilterValue()
+{
+    static_cast<TTableVersions *>(ActiveZNDBObj)->Set_FltApplication(FilterValue);
 }

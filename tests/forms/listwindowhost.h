@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPushButton>
 #include <QStringList>
 #include <memory>
 
@@ -39,7 +40,7 @@ public:
     void CloseAll();
     static void FlushClosedWindows();
     // A user row (users are what the user list window shows).
-    void AddUser(int lfdnr, const QString &kuerzel);
+    void AddUser(int lfdnr, const QString &kuerzel, int programm = 1);
 
     std::unique_ptr<TTableClassDatabase> Data;
     QMainWindow Main;
@@ -70,17 +71,37 @@ public:
 QStringList &StubJournal();
 
 // The stub windows answer a chosen record with "<window> wählt <LFDNR>".
+// They open through the paging, in pages of StubPageRows rows, with a free
+// filter and one filter value of their own (FilterName()=FilterValue in the
+// filter list); filter list and free filter are kept per user under
+// "<window name>Flt" and "<window name>ZNFilter".
 class TfrmStubList : public TfrmZNBaseMDI {
     Q_OBJECT
 public:
+    static constexpr qint64 StubPageRows = 10;
+
     void OpenMDIForm(qint64 lfdnr) override;
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
     void RcvAuswahlCancel(TfrmZNBaseMDI *sender) override;
     bool DropEditMode() override;
+    void SetFilter() override;
+    void WriteToFilterList(TStringList &list) const override;
+    void ReadFromFilterList(const TStringList &list) override;
+    QString FilterKey() const { return objectName() + QStringLiteral("Flt"); }
+    QString ZNFilterKey() const { return objectName() + QStringLiteral("ZNFilter"); }
+
+    QString FilterValue;
+    QLabel *lblPage = nullptr;
+    QPushButton *btnFilter = nullptr;
 
 protected:
-    // A grid frame on the window (made here unless the pool brought one).
+    void StartDestroy() override;
+    // A grid frame on the window (made here unless the pool brought one),
+    // the page label, the free filter and the stored filters.
     void PlaceGrid(TfraGridBase *parked);
+    virtual QString FilterName() const = 0;
+    // Hands FilterValue to the active object's filter.
+    virtual void ApplyFilterValue() = 0;
 };
 
 // The window state parked between two user lists.
@@ -89,14 +110,20 @@ public:
     TFPOStubBenutzer();
 };
 
+// Filter value "Programm": the users of that PROGRAMM value (empty: all).
 class TfrmStubBenutzer : public TfrmStubList {
     Q_OBJECT
 protected:
     void StartCreate() override;
+    QString FilterName() const override { return QStringLiteral("Programm"); }
+    void ApplyFilterValue() override;
 };
 
+// Filter value "Anwendung": the rows of that application (empty: all).
 class TfrmStubVersionen : public TfrmStubList {
     Q_OBJECT
 protected:
     void StartCreate() override;
+    QString FilterName() const override { return QStringLiteral("Anwendung"); }
+    void ApplyFilterValue() override;
 };

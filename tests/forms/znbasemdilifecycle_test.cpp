@@ -3,6 +3,7 @@
 // stored; stored places that cannot be used; closing with a pending edit;
 // dialogs on table objects; activation and the task-bar button.
 
+#include "filtercondition.h"
 #include "listwindowhost.h"
 
 #include "base/zdappexception.h"
@@ -127,6 +128,159 @@ TEST_F(ListWindowLife, TwoListsPickARecordForEachOtherAndLeaveTheirStateStored)
     EXPECT_EQ(users->size(), usersSize);
     EXPECT_EQ(ParkedFPO(TFPOStubBenutzer::PoolID), nullptr);
 
+    Host.CloseAll();
+    FreeBTPool();
+    EXPECT_TRUE(LeakPoolObjects().empty());
+}
+
+// The free-filter condition "short code begins with" on the users.
+TFilterItems LifeKuerzelBegins(const QString &prefix)
+{
+    return OneTextCondition(QStringLiteral("BENUTZER"), QStringLiteral("KUERZEL"), foBegins, prefix);
+}
+
+QString LifePageText(qint64 first, qint64 last, qint64 count, qint64 page, qint64 pages)
+{
+    return QStringLiteral("%1 - %2 von %3 Datensätzen (Seite %4 von %5)")
+        .arg(first)
+        .arg(last)
+        .arg(count)
+        .arg(page)
+        .arg(pages);
+}
+
+TEST_F(ListWindowLife, PagedAndFilteredListsPickForEachOtherAndTheNextWindowsReadTheirStateBack)
+{
+    // 25 users U01..U25 of this program, five (U26..U30) of the mail product.
+    for (int i = 1; i <= 30; ++i)
+        Host.AddUser(-100 - i, QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0')), i <= 25 ? 1 : 16);
+    // Rows enough for pages of the table versions, and some of another application.
+    Host.Data->Db.Exec(QStringLiteral(
+        "execute block as declare i integer = 1; begin while (i <= 25) do begin "
+        "insert into TABLEVERSIONS (LFDNR, APPLICATION, TABLENAME) values (gen_id(GEN_LFDNR, 1), "
+        "iif(:i <= 20, 'BTKV', 'ANDERE'), 'STUB' || lpad(:i, 2, '0')); i = i + 1; end end"));
+    const int versionRows =
+        Db(QStringLiteral("select count(*) from TABLEVERSIONS where upper(APPLICATION) = 'BTKV'")).toInt();
+    ASSERT_GT(versionRows, 2 * TfrmStubList::StubPageRows);
+    ASSERT_LT(versionRows, Db(QStringLiteral("select count(*) from TABLEVERSIONS")).toInt());
+    const qint64 versionPages = (versionRows + TfrmStubList::StubPageRows - 1) / TfrmStubList::StubPageRows;
+
+    // The users' list: paged, then filtered by its own value and the free filter.
+    TfrmStubBenutzer *users = GetMDIForm<TfrmStubBenutzer>(nullptr);
+    ASSERT_TRUE(users);
+    EXPECT_EQ(users->PageRows, TfrmStubList::StubPageRows);
+    EXPECT_GT(users->RecordCount, 30);
+    users->FilterValue = QStringLiteral("1");
+    users->ZNFilter()->SetFilterItems(LifeKuerzelBegins(QStringLiteral("U")));
+    users->FltSuche();
+    EXPECT_EQ(users->lblPage->text(), LifePageText(1, 10, 25, 1, 3));
+    users->ShowNextPage();
+    EXPECT_EQ(users->lblPage->text(), LifePageText(11, 20, 25, 2, 3));
+
+    // It asks the versions' list, paged to its second page, for a record.
+    TfrmStubVersionen *versions = GetMDIForm<TfrmStubVersionen>(users);
+    versions->FilterValue = QStringLiteral("btkv");
+    versions->FltSuche();
+    versions->UpdateActions();
+    versions->actFltOpenNext->trigger();
+    EXPECT_EQ(versions->lblPage->text(), LifePageText(11, 20, versionRows, 2, versionPages));
+    versions->Auswahl(users);
+    versions->ActiveZNDBObj->Last();
+    const qint64 version = versions->ActiveZNDBObj->Get_LFDNR();
+    Sub(versions)->move(70, 50);
+    versions->ChooseSelection();
+    TListWindowHost::FlushClosedWindows();
+    EXPECT_EQ(StubJournal().filter(QStringLiteral("wählt")),
+              QStringList({QStringLiteral("frmStubBenutzer wählt %1").arg(version)}));
+
+    // A new versions' list reads its page and value back and asks the users'
+    // list, which comes back as it was, without reading again.
+    versions = GetMDIForm<TfrmStubVersionen>(nullptr);
+    EXPECT_EQ(versions->FilterValue, QStringLiteral("btkv"));
+    EXPECT_EQ(versions->lblPage->text(), LifePageText(11, 20, versionRows, 2, versionPages));
+    EXPECT_EQ(Sub(versions)->pos(), QPoint(70, 50));
+    const int opens = ZNDBObjectCounters().Opens;
+    EXPECT_EQ(GetMDIForm<TfrmStubBenutzer>(versions), users);
+    EXPECT_EQ(ZNDBObjectCounters().Opens, opens);
+    users->Auswahl(versions);
+    users->ActiveZNDBObj->First();
+    const qint64 user = users->ActiveZNDBObj->Get_LFDNR();
+    EXPECT_TRUE(QStringLiteral("U11 U12 U13 U14 U15 U16 U17 U18 U19 U20")
+                    .contains(static_cast<TBenutzer *>(users->ActiveZNDBObj)->Get_KUERZEL().trimmed()));
+    Sub(users)->move(20, 10);
+    // Choosing saves the record's pending edit first.
+    ASSERT_TRUE(users->DoEdit());
+    static_cast<TBenutzer *>(users->ActiveZNDBObj)->Set_NAME(QStringLiteral("Gewählt"));
+    users->ChooseSelection();
+    TListWindowHost::FlushClosedWindows();
+    EXPECT_EQ(StubJournal().last(), QStringLiteral("frmStubVersionen wählt %1").arg(user));
+    EXPECT_EQ(Db(QStringLiteral("select NAME from BENUTZER where LFDNR = %1").arg(user)).toString(),
+              QStringLiteral("Gewählt"));
+    versions->close();
+    TListWindowHost::FlushClosedWindows();
+
+    // Stored per user: places, filter lists with the paging, the free filter.
+    const auto place = [](const char *window) {
+        return UserSetup().ReadStringDef(QString::fromLatin1(window), QString()).section(u';', 0, 1);
+    };
+    EXPECT_EQ(place("frmStubBenutzer"), QStringLiteral("20;10"));
+    EXPECT_EQ(place("frmStubVersionen"), QStringLiteral("70;50"));
+    TStringList usersList;
+    UserSetupBin().ReadStringsDef(QStringLiteral("frmStubBenutzerFlt"), usersList);
+    EXPECT_EQ(usersList.CommaText(), QStringLiteral("PageRows=10,Page=1,Programm=1"));
+    TStringList versionsList;
+    UserSetupBin().ReadStringsDef(QStringLiteral("frmStubVersionenFlt"), versionsList);
+    EXPECT_EQ(versionsList.CommaText(), QStringLiteral("PageRows=10,Page=1,Anwendung=btkv"));
+    const QString usersZNFilter = UserSetupBin().ReadStringDef(QStringLiteral("frmStubBenutzerZNFilter"), QString());
+    EXPECT_EQ(usersZNFilter, LifeKuerzelBegins(QStringLiteral("U")).Data());
+    // Parked: the users' object with its texts; every other object is back in its pool.
+    const TFormularPoolObject *parked = ParkedFPO(TFPOStubBenutzer::PoolID);
+    ASSERT_TRUE(parked);
+    EXPECT_EQ(parked->FilterText, usersList.CommaText());
+    EXPECT_EQ(parked->ZNFilterText, usersZNFilter);
+    EXPECT_EQ(parked->PageCaption, LifePageText(11, 20, 25, 2, 3));
+    EXPECT_EQ(LeakPoolObjects(), std::vector<TZNDBObject *>({parked->ZNDBObject}));
+
+    // The parked rows are read again only when a stored filter changed since
+    // (another user's settings, a filter saved elsewhere).
+    const struct {
+        const char *List;     // stored filter list, nullptr: as written
+        const char *Kuerzel;  // stored free filter's prefix, nullptr: as written
+        bool ReadsAgain;
+        const char *PageText; // after opening
+    } cases[] = {
+        {nullptr, nullptr, false, "11 - 20 von 25 Datensätzen (Seite 2 von 3)"},
+        {"PageRows=10,Page=1,Programm=16", nullptr, true, "1 - 5 von 5 Datensätzen (Seite 1 von 1)"},
+        {nullptr, "U1", true, "1 - 10 von 10 Datensätzen (Seite 1 von 1)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.PageText);
+        if (c.List)
+            UserSetupBin().WriteString(QStringLiteral("frmStubBenutzerFlt"), QString::fromLatin1(c.List));
+        if (c.Kuerzel)
+            UserSetupBin().WriteString(QStringLiteral("frmStubBenutzerZNFilter"),
+                                       LifeKuerzelBegins(QString::fromLatin1(c.Kuerzel)).Data());
+        const int before = ZNDBObjectCounters().Opens;
+        users = GetMDIForm<TfrmStubBenutzer>(nullptr);
+        EXPECT_EQ(ZNDBObjectCounters().Opens > before, c.ReadsAgain);
+        EXPECT_EQ(users->lblPage->text(), QString::fromUtf8(c.PageText));
+        EXPECT_TRUE(users->ZNFilterOn());
+        // Back to the state of the first case for the next one.
+        users->FilterValue = QStringLiteral("1");
+        users->ZNFilter()->SetFilterItems(LifeKuerzelBegins(QStringLiteral("U")));
+        users->FltSuche();
+        users->ShowNextPage();
+        Host.CloseAll();
+    }
+
+    // After a restart (nothing parked), new windows read it all from the store.
+    FreeBTPool();
+    EXPECT_TRUE(LeakPoolObjects().empty());
+    users = GetMDIForm<TfrmStubBenutzer>(nullptr);
+    EXPECT_EQ(users->FilterValue, QStringLiteral("1"));
+    EXPECT_TRUE(users->ZNFilterOn());
+    EXPECT_EQ(users->lblPage->text(), LifePageText(11, 20, 25, 2, 3));
+    EXPECT_EQ(Sub(users)->pos(), QPoint(20, 10));
     Host.CloseAll();
     FreeBTPool();
     EXPECT_TRUE(LeakPoolObjects().empty());

@@ -3,6 +3,7 @@
 // the free filter breaks the count, the filter list and free filter kept per
 // user across windows, the page dialog and the status panel.
 
+#include "filtercondition.h"
 #include "tableclasstestdb.h"
 
 #include "base/stringlist.h"
@@ -113,13 +114,7 @@ QList<int> PagingRange(int first, int last)
 // A free-filter condition on a column of FILTERDATA.
 TFilterItems PagingCondition(const QString &field, TFilterOP op, const QString &value)
 {
-    TFilterItems items;
-    TFilterItem &item = items.Add();
-    item.TableName = QStringLiteral("FILTERDATA");
-    item.FieldName = field;
-    item.Op = op;
-    item.SValue = value;
-    return items;
+    return OneTextCondition(QStringLiteral("FILTERDATA"), field, op, value);
 }
 
 class ListPaging : public ::testing::Test {

@@ -90,6 +90,13 @@ TFormularPoolObject *ParkedFPO(int slot);
 // Re-reads the rows of the parked object's table object, keeping it parked;
 // nothing when the slot is empty or the object has none.
 void RefreshParkedFPO(int slot);
+// The same for the slot of a pooled class: RefreshFPO<TFPOArtikel>() after
+// documents were posted behind the parked articles list.
+template <class T>
+void RefreshFPO()
+{
+    RefreshParkedFPO(T::PoolID);
+}
 // Frees every parked object (a company closed, many rows changed behind the
 // windows' backs).
 void FreeBTPool();

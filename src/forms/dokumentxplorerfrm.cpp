@@ -12,6 +12,7 @@
 #include "forms/dokumentansicht.h"
 #include "forms/dokumentnamen.h"
 #include "forms/dokumentshellfolders.h"
+#include "forms/znrowbutton.h"
 #include "schema/btsetupbinobj.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -53,17 +54,6 @@ const TXplorerViewButton XplorerViewButtons[5] = {
     {"Liste", "Zeigt Elemente in Listenform an"},
     {"Details", "Zeigt Informationen über jedes Element im Fenster an"},
 };
-
-QToolButton *XplorerButton(QWidget *parent, const QString &name, const QString &text, const QString &hint)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    parent->layout()->addWidget(button);
-    return button;
-}
 
 bool XplorerSettings()
 {
@@ -175,7 +165,7 @@ void TfrmDokumentXplorer::CreateToolbar()
     panButtons->setObjectName(QStringLiteral("panButtons"));
     panButtons->setLayout(new QHBoxLayout);
     panButtons->layout()->setContentsMargins(0, 0, 0, 0);
-    btnImport = XplorerButton(panButtons, QStringLiteral("btnImport"), QStringLiteral("&Import"),
+    btnImport = AddRowButton(panButtons, QStringLiteral("btnImport"), QStringLiteral("&Import"),
                               QStringLiteral("Dateien importieren"));
     auto *popImport = new QMenu(btnImport);
     actImportFiles = popImport->addAction(QStringLiteral("Dateien importieren"));
@@ -190,23 +180,23 @@ void TfrmDokumentXplorer::CreateToolbar()
     connect(actImportGrafik, &QAction::triggered, this, [this] { ImportInto(*jsMain, true, false); });
     connect(actImportGrafikLinks, &QAction::triggered, this, [this] { ImportInto(*jsMain, true, true); });
 
-    btnParentFolder = XplorerButton(panButtons, QStringLiteral("btnParentFolder"), QStringLiteral("Aufwärts"),
+    btnParentFolder = AddRowButton(panButtons, QStringLiteral("btnParentFolder"), QStringLiteral("Aufwärts"),
                                     QStringLiteral("Aufwärts"));
     connect(btnParentFolder, &QToolButton::clicked, this, &TfrmDokumentXplorer::btnParentFolderClick);
-    btnNewFolder = XplorerButton(panButtons, QStringLiteral("btnNewFolder"), QStringLiteral("Neuer Ordner"),
+    btnNewFolder = AddRowButton(panButtons, QStringLiteral("btnNewFolder"), QStringLiteral("Neuer Ordner"),
                                  QStringLiteral("Erstellt einen neuen, leeren Ordner"));
     connect(btnNewFolder, &QToolButton::clicked, this, [this] { NewFolder(*jsMain); });
-    btnMainNeu = XplorerButton(panButtons, QStringLiteral("btnMainNeu"), QStringLiteral("Neu"),
+    btnMainNeu = AddRowButton(panButtons, QStringLiteral("btnMainNeu"), QStringLiteral("Neu"),
                                QStringLiteral("Erstellt eine neue Datei"));
     connect(btnMainNeu, &QToolButton::clicked, this, [this] {
         QMenu menu;
         BuildMenuNeu(menu, *jsMain);
         menu.exec(btnMainNeu->mapToGlobal(QPoint(0, btnMainNeu->height())));
     });
-    btnDelete = XplorerButton(panButtons, QStringLiteral("btnDelete"), QStringLiteral("Löschen"),
+    btnDelete = AddRowButton(panButtons, QStringLiteral("btnDelete"), QStringLiteral("Löschen"),
                               QStringLiteral("Löscht die markierten Elemente"));
     connect(btnDelete, &QToolButton::clicked, this, [this] { DeleteSelected(*jsMain); });
-    btnProperties = XplorerButton(panButtons, QStringLiteral("btnProperties"), QStringLiteral("Eigenschaften"),
+    btnProperties = AddRowButton(panButtons, QStringLiteral("btnProperties"), QStringLiteral("Eigenschaften"),
                                   QStringLiteral("Zeigt die Eigenschaften der markierten Elemente an"));
     connect(btnProperties, &QToolButton::clicked, this, [this] { ShowProperties(jsMain->SelectedPaths()); });
     AddViewButtons(panButtons, btnMainView, jsMain);
@@ -221,7 +211,7 @@ void TfrmDokumentXplorer::AddViewButtons(QWidget *bar, QToolButton **buttons, TD
 {
     const QString prefix = QStringLiteral("btn") + ansicht->objectName();
     for (int i = 0; i < 5; ++i) {
-        buttons[i] = XplorerButton(bar, prefix + QString::fromLatin1(XplorerViewButtons[i].Name),
+        buttons[i] = AddRowButton(bar, prefix + QString::fromLatin1(XplorerViewButtons[i].Name),
                                    QString::fromLatin1(XplorerViewButtons[i].Name),
                                    QString::fromUtf8(XplorerViewButtons[i].Hint));
         buttons[i]->setCheckable(true);
@@ -238,10 +228,10 @@ void TfrmDokumentXplorer::CreateNavigator()
     npMain->setObjectName(QStringLiteral("npMain"));
     npMain->setLayout(new QHBoxLayout);
     npMain->layout()->setContentsMargins(0, 0, 0, 0);
-    btnNavFirst = XplorerButton(npMain, QStringLiteral("btnFirst"), QStringLiteral("|<"), QStringLiteral("Erster Datensatz"));
-    btnNavPrior = XplorerButton(npMain, QStringLiteral("btnPrior"), QStringLiteral("<"), QStringLiteral("Vorheriger Datensatz"));
-    btnNavNext = XplorerButton(npMain, QStringLiteral("btnNext"), QStringLiteral(">"), QStringLiteral("Nächster Datensatz"));
-    btnNavLast = XplorerButton(npMain, QStringLiteral("btnLast"), QStringLiteral(">|"), QStringLiteral("Letzter Datensatz"));
+    btnNavFirst = AddRowButton(npMain, QStringLiteral("btnFirst"), QStringLiteral("|<"), QStringLiteral("Erster Datensatz"));
+    btnNavPrior = AddRowButton(npMain, QStringLiteral("btnPrior"), QStringLiteral("<"), QStringLiteral("Vorheriger Datensatz"));
+    btnNavNext = AddRowButton(npMain, QStringLiteral("btnNext"), QStringLiteral(">"), QStringLiteral("Nächster Datensatz"));
+    btnNavLast = AddRowButton(npMain, QStringLiteral("btnLast"), QStringLiteral(">|"), QStringLiteral("Letzter Datensatz"));
     static_cast<QHBoxLayout *>(npMain->layout())->addStretch();
     connect(btnNavFirst, &QToolButton::clicked, this, [this] { Navigate(&TZNDBObject::First); });
     connect(btnNavPrior, &QToolButton::clicked, this, [this] { Navigate(&TZNDBObject::Prior); });

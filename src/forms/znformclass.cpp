@@ -11,6 +11,11 @@ void TFormClassRegistry::Register(const TFormClass &cls)
     FClasses.insert(cls.Name, cls);
 }
 
+void TFormClassRegistry::Unregister(const QString &name)
+{
+    FClasses.remove(name);
+}
+
 const TFormClass *TFormClassRegistry::Find(const QString &name) const
 {
     const auto found = FClasses.constFind(name);

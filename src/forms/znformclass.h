@@ -63,6 +63,8 @@ public:
     static TFormClassRegistry &Instance();
     // A second class of the same name replaces the first.
     void Register(const TFormClass &cls);
+    // Removes the class of the name (a module unloaded, a test's stand-in done).
+    void Unregister(const QString &name);
     // Nullptr when no class of the name is registered.
     const TFormClass *Find(const QString &name) const;
 

@@ -7,6 +7,7 @@
 #include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "forms/btpoolmod.h"
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
 #include "forms/znbasemdifrm.h"
@@ -14,6 +15,7 @@
 #include "forms/znmainrefs.h"
 #include "forms/znstatusbar.h"
 #include "mainwindow/dokumentrecords.h"
+#include "mainwindow/navigatorkinds.h"
 #include "model/atrlib.h"
 #include "model/modelcontext.h"
 #include "model/btobj_documents.h"
@@ -59,6 +61,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     MainWindowRefs() = {this, mdiMain, panTaskbar, nullptr, false};
     MainStatusPanel() = panStatus;
     FPreviousDokumentRecords = InstallModelDokumentRecords();
+    FPreviousNavigatorKinds = InstallModelNavigatorKinds();
     ZeigeProgrammtitel();
 }
 
@@ -68,6 +71,7 @@ TfrmMain::~TfrmMain()
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
     SetDokumentRecordReader(FPreviousDokumentRecords);
+    SetNavigatorKindReader(FPreviousNavigatorKinds);
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();
@@ -220,6 +224,8 @@ void TfrmMain::Finalize()
         UserSetup().SaveWindowPos(*this);
     BTGlobalsDestroy();
     CloseDefaultObjects();
+    // The parked list-window states hold table objects of this company.
+    FreeBTPool();
     SetFormRightCheck({});
     FModule->CloseDatabase();
     FDatabaseOpen = false;

@@ -23,6 +23,7 @@
 // the menus.
 
 #include "forms/dokumentrecord.h"
+#include "forms/navigatorkind.h"
 #include "schema/opendatabase.h"
 
 #include <QMainWindow>
@@ -140,6 +141,8 @@ private:
     std::unique_ptr<TdmBTKV> FModule;
     // The document-folder reader installed before this window's.
     TDokumentRecordReader FPreviousDokumentRecords;
+    // The record navigator's kind reader installed before this window's.
+    TNavigatorKindReader FPreviousNavigatorKinds;
     bool FInitialised = false;
     bool FSessionEnding = false;
     bool FFirstStart = false;

@@ -1,5 +1,6 @@
 #include "printwindows/druckenfrm.h"
 
+#include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/zdspeedbutton.h"
 #include "base/zdmsgbox.h"
@@ -596,7 +597,7 @@ void TfrmDrucken::FormulardruckerWaehlen()
         comFormulardrucker->setText(printer);
     } catch (const Exception &e) {
         MsgError(this, Format(QStringLiteral("Bei der Auswahl des Druckers ist ein Fehler aufgetreten:\n%s.%s"),
-                              {QStringLiteral("Exception"), e.Message()}));
+                              {ExceptionClassName(e), e.Message()}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "printwindows/druckenwebdownload.h"
 
+#include "base/exceptionname.h"
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/zdmsgbox.h"
@@ -105,7 +106,7 @@ bool TDruckenWebdownload::FetchKatalog(QList<TDruckformularKatalogEintrag> &eint
         try {
             bytes = FQuelle.Get(QStringLiteral("_formulare.xml"));
         } catch (const Exception &e) {
-            MsgError(Format(DownloadFehlerFormat(), {QStringLiteral("EFOpenError"), e.Message()}));
+            MsgError(Format(DownloadFehlerFormat(), {ExceptionClassName(e), e.Message()}));
             return false;
         }
     }
@@ -156,7 +157,7 @@ int TDruckenWebdownload::Execute()
             formulare->Cancel();
             const QString frage = Format(QStringLiteral("Beim Hinzufügen eines Formulars ist ein Fehler aufgetreten:\n"
                                                         "%s.%s\n\nSoll der Vorgang fortgeführt werden?"),
-                                         {QStringLiteral("EFOpenError"), e.Message()});
+                                         {ExceptionClassName(e), e.Message()});
             if (MsgBox(nullptr, frage, MB_YESNO | MB_ICONQUESTION) != mrYes)
                 break;
         }

@@ -17,6 +17,8 @@
 #include "printwindows/druckenwebdownload.h"
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -216,4 +218,21 @@ TEST_F(StandardFormulare, FortyPositionsCarryTheTotalOverToTheSecondPage)
     // The subtotal after five positions of 20,00.
     EXPECT_EQ(line(texts[0], QStringLiteral("Zwischensumme")), QStringLiteral("Zwischensumme\t100,00"));
     EXPECT_FALSE(line(texts[0], QStringLiteral("Lieferung in zwei Teilen")).isEmpty());
+}
+
+TEST_F(StandardFormulare, TheInvoicePrintsToAPdfFile)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    QTemporaryDir dir;
+    Hooks.ExportFile = dir.filePath(QStringLiteral("rechnung.pdf"));
+    TfrmDrucken *window = OpenRechnung(FixturePositionen(2));
+    ASSERT_TRUE(window && window->HasForm());
+    window->rbtDatei->click();
+    TScriptedAnswerer answers;
+    window->btnDrucken->click();
+    EXPECT_EQ(answers.Remaining(), 0);
+    const QString text = PdfText(Hooks.ExportFile);
+    for (const char *expected : {"Meier Bau", "Rechnung RG-1001", "Artikel 2", "Rechnungsbetrag EUR", "47,60"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }

@@ -301,8 +301,8 @@ void TfrmDrucken::ShowMe(const QString &modul, std::unique_ptr<TCustomDrucken> d
             if (StandardformulareLaden()) {
                 StandardformulareLaden()();
             } else {
-                TDruckformularKatalogOrdner quelle(DruckformularKatalogOrdner());
-                TDruckenWebdownload(quelle).Execute();
+                const std::unique_ptr<IDruckformularQuelle> quelle = DruckformularQuelle();
+                TDruckenWebdownload(*quelle).Execute();
             }
             OpenFormulare();
         }

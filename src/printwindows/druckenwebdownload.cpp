@@ -8,7 +8,17 @@
 #include "forms/znprogressform.h"
 #include "model/btobj.h"
 
+#include "base/zdexception.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
 #include <QDir>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
 #include <QFile>
 #include <QScopeGuard>
 #include <QXmlStreamReader>
@@ -42,6 +52,15 @@ TDruckformularKatalogEintrag DownloadReadEintrag(QXmlStreamReader &xml)
             eintrag.Bemerkung = text;
     }
     return eintrag;
+}
+
+// A path the catalogue names: relative, without a step out of its folder.
+void DownloadCheckPath(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(u':') || path.contains(u'\\')
+        || clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")))
+        throw EFOpenError(QStringLiteral("Der Pfad \"%1\" liegt außerhalb des Formularkatalogs.").arg(path));
 }
 
 // A stored form of the module and kind with the caption, letter case ignored.
@@ -82,10 +101,8 @@ bool ParseDruckformularKatalog(const QByteArray &bytes, QList<TDruckformularKata
 
 QByteArray TDruckformularKatalogOrdner::Get(const QString &path)
 {
-    const QString folder = QDir::cleanPath(FFolder);
-    const QString file = QDir::cleanPath(folder + u'/' + path);
-    if (path.isEmpty() || QDir::isAbsolutePath(path) || !file.startsWith(folder + u'/'))
-        throw EFOpenError(QStringLiteral("Der Pfad \"%1\" liegt außerhalb des Formularkatalogs.").arg(path));
+    DownloadCheckPath(path);
+    const QString file = QDir::cleanPath(FFolder + u'/' + path);
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(file));
@@ -95,6 +112,52 @@ QByteArray TDruckformularKatalogOrdner::Get(const QString &path)
 QString DruckformularKatalogOrdner()
 {
     return QStringLiteral(":/formulare");
+}
+
+TDruckformularServer::TDruckformularServer(const QString &baseUrl, int timeoutMs)
+    : FBase(baseUrl.trimmed()), FTimeoutMs(timeoutMs), FManager(std::make_unique<QNetworkAccessManager>())
+{
+    while (FBase.endsWith(u'/'))
+        FBase.chop(1);
+    if (SetupStoresExist() && !SysSetup().ReadString(QStringLiteral("HTTPProxyHost")).trimmed().isEmpty()) {
+        bool number = false;
+        const int port = SysSetup().ReadString(QStringLiteral("HTTPProxyPort")).trimmed().toInt(&number);
+        FManager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy,
+                                         SysSetup().ReadString(QStringLiteral("HTTPProxyHost")).trimmed(),
+                                         quint16(number ? port : 0), SysSetup().ReadString(QStringLiteral("HTTPProxyUser")),
+                                         SysSetup().ReadString(QStringLiteral("HTTPProxyPassword"))));
+    }
+}
+
+TDruckformularServer::~TDruckformularServer() = default;
+
+QByteArray TDruckformularServer::Get(const QString &path)
+{
+    DownloadCheckPath(path);
+    const QUrl url(FBase + QStringLiteral("/updates/formulare/") + path);
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        throw EzdSocketError(QStringLiteral("Die Adresse \"%1\" ist keine HTTP-Adresse.").arg(url.toString()));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(FTimeoutMs);
+    std::unique_ptr<QNetworkReply> reply(FManager->get(request));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (reply->error() != QNetworkReply::NoError)
+        throw EzdSocketError::CreateError(reply->error(), reply->errorString());
+    return reply->readAll();
+}
+
+std::unique_ptr<IDruckformularQuelle> DruckformularQuelle()
+{
+    const QString server =
+        SetupStoresExist() ? SysSetup().ReadStringDef(QStringLiteral("DruckformularServer"), QString()).trimmed()
+                           : QString();
+    if (server.isEmpty())
+        return std::make_unique<TDruckformularKatalogOrdner>(DruckformularKatalogOrdner());
+    return std::make_unique<TDruckformularServer>(server);
 }
 
 bool TDruckenWebdownload::FetchKatalog(QList<TDruckformularKatalogEintrag> &eintraege)

@@ -17,6 +17,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <memory>
+
+class QNetworkAccessManager;
 
 struct TDruckformularKatalogEintrag {
     QString Modul, Typ, Bezeichnung, Data, Sketch, Bemerkung;
@@ -47,6 +50,25 @@ private:
 
 // The catalogue that comes with the program.
 QString DruckformularKatalogOrdner();
+
+// The maker's update server: the catalogue and its files under
+// "/updates/formulare/" of the base address, over HTTP or HTTPS, through
+// the company's proxy settings when the settings stores are open.
+class TDruckformularServer : public IDruckformularQuelle {
+public:
+    explicit TDruckformularServer(const QString &baseUrl, int timeoutMs = 30000);
+    ~TDruckformularServer() override;
+    QByteArray Get(const QString &path) override;
+
+private:
+    QString FBase;
+    int FTimeoutMs;
+    std::unique_ptr<QNetworkAccessManager> FManager;
+};
+
+// The server of the company setting "DruckformularServer" when one is set,
+// else the catalogue that comes with the program.
+std::unique_ptr<IDruckformularQuelle> DruckformularQuelle();
 
 class TDruckenWebdownload {
 public:

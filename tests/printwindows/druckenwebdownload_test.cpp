@@ -10,6 +10,8 @@
 #include "printwindows/druckenwebdownload.h"
 
 #include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,7 +64,73 @@ private:
     int FLeft;
 };
 
+// A local web server that answers GET requests under "/updates/formulare/"
+// with the files of a folder (404 for the others) and keeps the paths asked for.
+class TFormularWebServer : public QTcpServer {
+public:
+    explicit TFormularWebServer(const QString &folder) : FFolder(folder)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Answer(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()); }
+    QStringList Asked;
+
+private:
+    void Answer(QTcpSocket *socket)
+    {
+        const QByteArray request = socket->readAll();
+        const QString path = QString::fromUtf8(request.split(' ').value(1));
+        Asked << path;
+        const QString prefix = QStringLiteral("/updates/formulare/");
+        QFile file(FFolder + u'/' + path.mid(prefix.size()));
+        QByteArray body;
+        QByteArray status = "404 Not Found";
+        if (path.startsWith(prefix) && file.open(QIODevice::ReadOnly)) {
+            body = file.readAll();
+            status = "200 OK";
+        }
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size())
+                      + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QString FFolder;
+};
+
 } // namespace
+
+TEST_F(DruckenWebdownload, TheSameCatalogueFromAWebServer)
+{
+    Entry(QStringLiteral("AtrLRG"), QStringLiteral("L"), QStringLiteral("Rechnung"));
+    Entry(QStringLiteral("AtrLLS"), QStringLiteral("L"), QStringLiteral("Lieferschein"));
+    WriteCatalogue(QStringLiteral("<Formulare>%1</Formulare>").arg(catalogue));
+    TFormularWebServer server(folder.path());
+    ASSERT_TRUE(server.isListening());
+    TScriptedAnswerer answers;
+    TDruckformularServer quelle(server.Url());
+    EXPECT_EQ(TDruckenWebdownload(quelle).Execute(), 2);
+    EXPECT_EQ(server.Asked.first(), QStringLiteral("/updates/formulare/_formulare.xml"));
+    EXPECT_EQ(Value(QStringLiteral("select LLDATA from DRUCKFORMULAR where MODUL='AtrLLS'")).toByteArray(),
+              ProjectBytes());
+
+    // A server without the catalogue, and one that is not there.
+    QFile::remove(folder.filePath(QStringLiteral("_formulare.xml")));
+    const QString error = QStringLiteral("Beim Herunterladen der Formulardaten ist ein Fehler aufgetreten:");
+    answers.Answer(mrOk, error);
+    EXPECT_EQ(TDruckenWebdownload(quelle).Execute(), 0);
+    const QString url = server.Url();
+    server.close();
+    TDruckformularServer weg(url, 2000);
+    answers.Answer(mrOk, error);
+    EXPECT_EQ(TDruckenWebdownload(weg).Execute(), 0);
+    EXPECT_EQ(answers.Remaining(), 0);
+}
 
 TEST_F(DruckenWebdownload, InsertsTheEntriesNotStoredYet)
 {

@@ -13,11 +13,6 @@
 #include "schema/setupstores.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 #include <QFile>
 #include <QScopeGuard>
@@ -115,17 +110,16 @@ QString DruckformularKatalogOrdner()
 }
 
 TDruckformularServer::TDruckformularServer(const QString &baseUrl, int timeoutMs)
-    : FBase(baseUrl.trimmed()), FTimeoutMs(timeoutMs), FManager(std::make_unique<QNetworkAccessManager>())
+    : FBase(baseUrl.trimmed()), FTimeoutMs(timeoutMs)
 {
     while (FBase.endsWith(u'/'))
         FBase.chop(1);
     if (SetupStoresExist() && !SysSetup().ReadString(QStringLiteral("HTTPProxyHost")).trimmed().isEmpty()) {
         bool number = false;
         const int port = SysSetup().ReadString(QStringLiteral("HTTPProxyPort")).trimmed().toInt(&number);
-        FManager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy,
-                                         SysSetup().ReadString(QStringLiteral("HTTPProxyHost")).trimmed(),
-                                         quint16(number ? port : 0), SysSetup().ReadString(QStringLiteral("HTTPProxyUser")),
-                                         SysSetup().ReadString(QStringLiteral("HTTPProxyPassword"))));
+        FProxy = {SysSetup().ReadString(QStringLiteral("HTTPProxyHost")).trimmed(), number ? port : 0,
+                  SysSetup().ReadString(QStringLiteral("HTTPProxyUser")),
+                  SysSetup().ReadString(QStringLiteral("HTTPProxyPassword"))};
     }
 }
 
@@ -134,20 +128,7 @@ TDruckformularServer::~TDruckformularServer() = default;
 QByteArray TDruckformularServer::Get(const QString &path)
 {
     DownloadCheckPath(path);
-    const QUrl url(FBase + QStringLiteral("/updates/formulare/") + path);
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
-        throw EzdSocketError(QStringLiteral("Die Adresse \"%1\" ist keine HTTP-Adresse.").arg(url.toString()));
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(FTimeoutMs);
-    std::unique_ptr<QNetworkReply> reply(FManager->get(request));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (reply->error() != QNetworkReply::NoError)
-        throw EzdSocketError::CreateError(reply->error(), reply->errorString());
-    return reply->readAll();
+    return HttpGet(QUrl(FBase + QStringLiteral("/updates/formulare/") + path), FProxy, FTimeoutMs);
 }
 
 std::unique_ptr<IDruckformularQuelle> DruckformularQuelle()

@@ -14,12 +14,13 @@
 // without a document type and without entities of its own, and the paths
 // it names never leave its folder.
 
+#include "base/zdhttpget.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <memory>
 
-class QNetworkAccessManager;
 
 struct TDruckformularKatalogEintrag {
     QString Modul, Typ, Bezeichnung, Data, Sketch, Bemerkung;
@@ -63,7 +64,7 @@ public:
 private:
     QString FBase;
     int FTimeoutMs;
-    std::unique_ptr<QNetworkAccessManager> FManager;
+    THttpProxy FProxy;
 };
 
 // The server of the company setting "DruckformularServer" when one is set,

@@ -51,7 +51,13 @@ bool TZNFastExcelExport::Open()
     FBook = workbook_new(QFile::encodeName(work->filePath(FastExcelWorkName)).constData());
     if (!FBook)
         throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden."), {FileName}));
-    FSheet = workbook_add_worksheet(FBook, nullptr);
+    const QByteArray sheetName = WorksheetName().toUtf8();
+    FSheet = workbook_add_worksheet(FBook, sheetName.isEmpty() ? nullptr : sheetName.constData());
+    if (!FSheet) {
+        // Nothing of the book is wanted: it goes with its work folder.
+        lxw_workbook_free(std::exchange(FBook, nullptr));
+        throw EFCreateError(Format(QStringLiteral("Das Arbeitsblatt %s kann nicht angelegt werden."), {WorksheetName()}));
+    }
     const lxw_format_alignments horizontal[3] = {LXW_ALIGN_LEFT, LXW_ALIGN_RIGHT, LXW_ALIGN_CENTER};
     for (int i = 0; i < 3; ++i) {
         FFormats[i] = workbook_add_format(FBook);

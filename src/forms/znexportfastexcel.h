@@ -39,6 +39,10 @@ public:
     // A number as the lists show it ("1.234,56") or as its text value.
     static double NumberOf(const QString &text);
 
+protected:
+    // The worksheet's name; empty takes the default name.
+    virtual QString WorksheetName() const { return {}; }
+
 private:
     lxw_format *AlignmentFormat(int alignment) const;
     void CheckCell() const;

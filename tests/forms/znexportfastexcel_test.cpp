@@ -5,10 +5,13 @@
 #include "base/exceptions.h"
 #include "common/testsupport.h"
 #include "exporttestlist.h"
+#include "base/zdshellapi.h"
+#include "forms/znexportexcel.h"
 #include "forms/znexportfastexcel.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,4 +99,27 @@ TEST(FastExcelExport, HundredThousandRowsAndAnUnwritableTarget)
 
     exporter.FileName = dir->filePath(QStringLiteral("fehlt/gross.xlsx"));
     EXPECT_THROW(exporter.Execute(), EFCreateError);
+}
+
+TEST(ExcelExport, NewSheetHandedToTheDesktop)
+{
+    TExportTestList list({{QStringLiteral("NAME"), TFieldType::ftString, 20}}, {{QStringLiteral("a")}});
+    QList<QUrl> opened;
+    SetShellLauncher({[&opened](const QUrl &url) { opened << url; return true; },
+                      [](const QString &, const QStringList &, const QString &) { return false; }});
+    const auto restore = qScopeGuard([] { SetShellLauncher({}); });
+    TZNExcelExport exporter;
+    exporter.ZNExportPipe = &list.Pipe;
+    exporter.NewSheet = true;
+    exporter.SheetName = QStringLiteral("Kunden");
+    exporter.WithTitle = true;
+    ASSERT_TRUE(exporter.Execute());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), exporter.FileName);
+    EXPECT_TRUE(ZipPart(exporter.FileName, QStringLiteral("xl/workbook.xml")).contains("name=\"Kunden\""));
+    EXPECT_EQ(SheetCells(exporter.FileName), QStringList({"A1=s:0/1", "A2=s:1/2"}));
+
+    exporter.SheetName = QStringLiteral("ungültig[]"); // brackets are not allowed in sheet names
+    EXPECT_THROW(exporter.Execute(), EFCreateError);
+    EXPECT_EQ(opened.size(), 1);
 }

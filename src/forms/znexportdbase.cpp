@@ -1,0 +1,121 @@
+#include "forms/znexportdbase.h"
+
+#include "db/field.h"
+#include "db/sqltimestamp.h"
+#include "forms/dbasewriter.h"
+#include "forms/znexportpipe.h"
+
+#include <algorithm>
+
+TZNDBaseExport::TZNDBaseExport() = default;
+TZNDBaseExport::~TZNDBaseExport() = default;
+
+QString TZNDBaseExport::DBaseName(const QString &name, const QStringList &taken)
+{
+    const auto free = [&taken](const QString &candidate) { return !taken.contains(candidate, Qt::CaseInsensitive); };
+    QString candidate = name.left(10);
+    if (free(candidate))
+        return candidate;
+    for (int number = 1; number <= 999; ++number) {
+        const QString digits = QString::number(number);
+        candidate = name.left(10 - digits.size()) + digits;
+        if (free(candidate))
+            return candidate;
+    }
+    return candidate;
+}
+
+bool TZNDBaseExport::Init()
+{
+    const bool ready = TZNDatabaseExport::Init();
+    if (!ZNExportPipe)
+        return ready;
+    QStringList taken;
+    for (int i = 0; i < ZNExportPipe->Count(); ++i) {
+        TZNExportBaseItem &item = ZNExportPipe->Items(i);
+        if (!CanExportField(item))
+            continue;
+        const QString name = DBaseName(item.Name, taken);
+        item.DataAs<TZNExportDBData>()->DstName = name;
+        taken << name;
+    }
+    return ready;
+}
+
+namespace {
+
+constexpr int DBaseMaxCharLength = 254;
+
+bool DBaseIsDateOnly(const TZNExportBaseItem &item)
+{
+    const auto *fieldItem = dynamic_cast<const TZNExportFieldItem *>(&item);
+    return fieldItem && fieldItem->Field() && fieldItem->Field()->DataType() == TFieldType::ftDate;
+}
+
+int DBaseDecimalsOf(const TZNExportBaseItem &item)
+{
+    const auto *fieldItem = dynamic_cast<const TZNExportFieldItem *>(&item);
+    if (fieldItem && fieldItem->Field() && fieldItem->Field()->IsDecimal())
+        return std::min(fieldItem->Field()->Size(), 15);
+    return 4;
+}
+
+} // namespace
+
+TDBaseFieldDef TZNDBaseExport::FieldDefOf(const TZNExportBaseItem &item) const
+{
+    const QString name = item.DataAs<TZNExportDBData>()->DstName;
+    switch (item.FieldKind) {
+    case efkMemo:
+    case efkBinary: return {name, 'M', 10, 0};
+    case efkInteger: return {name, 'N', 11, 0};
+    case efkNumeric: return {name, 'N', 20, DBaseDecimalsOf(item)};
+    case efkBoolean: return {name, 'L', 1, 0};
+    case efkDateTime: return DBaseIsDateOnly(item) ? TDBaseFieldDef{name, 'D', 8, 0} : TDBaseFieldDef{name, 'C', 19, 0};
+    default:
+        if (item.Size > DBaseMaxCharLength)
+            return {name, 'M', 10, 0};
+        return {name, 'C', std::max(item.Size, 1), 0};
+    }
+}
+
+QStringList TZNDBaseExport::OpenDestination()
+{
+    std::vector<TDBaseFieldDef> fields;
+    QStringList names;
+    FDateTimeColumns.clear();
+    for (int i = 0; i < ZNExportPipe->Count(); ++i) {
+        TZNExportBaseItem &item = ZNExportPipe->Items(i);
+        if (!CanExportField(item) || item.DataAs<TZNExportDBData>()->DstName.isEmpty())
+            continue;
+        fields.push_back(FieldDefOf(item));
+        if (item.FieldKind == efkDateTime && fields.back().Type == 'C')
+            FDateTimeColumns.push_back(int(fields.size()) - 1);
+        names << fields.back().Name;
+    }
+    auto writer = std::make_unique<TDBaseWriter>(FileName, std::move(fields));
+    if (LastUpdate.isValid())
+        writer->LastUpdate = LastUpdate;
+    writer->Open();
+    FWriter = std::move(writer);
+    return names;
+}
+
+void TZNDBaseExport::AppendDestinationRow(const std::vector<QVariant> &values)
+{
+    std::vector<QVariant> row = values;
+    for (const int column : FDateTimeColumns) {
+        QVariant &value = row[size_t(column)];
+        const QDateTime time = value.userType() == qMetaTypeId<TSQLTimeStamp>()
+                                   ? value.value<TSQLTimeStamp>().ToDateTime()
+                                   : value.toDateTime();
+        value = time.isValid() ? QVariant(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))) : QVariant();
+    }
+    FWriter->AppendRecord(row);
+}
+
+void TZNDBaseExport::CloseDestination()
+{
+    std::unique_ptr<TDBaseWriter> writer = std::move(FWriter);
+    writer->Finish();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// TZNDBaseExport: a dBase IV file (with a .dbt memo file when a column is a
+// memo). Field names are cut to ten characters and numbered where they would
+// clash: BEZEICHNUNG1 and BEZEICHNUNG2 become BEZEICHNUN and BEZEICHNU1.
+//
+// Types by kind: Text C (its size, up to 254; longer texts become memos),
+// Memo and Binary M, Integer N(11), Numeric N(20) with the column's decimals
+// (4 when the column has none), Boolean L, DateTime D for dates and C(19)
+// "yyyy-MM-dd hh:mm:ss" for points in time, which dBase IV cannot hold.
+
+#include "forms/znexportdatabase.h"
+
+#include <QDate>
+#include <memory>
+
+class TDBaseWriter;
+struct TDBaseFieldDef;
+
+class TZNDBaseExport : public TZNDatabaseExport {
+public:
+    TZNDBaseExport();
+    ~TZNDBaseExport() override;
+
+    QString FileName;
+    QDate LastUpdate; // the header's date; today when not set
+
+    bool Init() override;
+
+    // The dBase name for a column name when the given names are already taken.
+    static QString DBaseName(const QString &name, const QStringList &taken);
+
+protected:
+    QStringList OpenDestination() override;
+    void AppendDestinationRow(const std::vector<QVariant> &values) override;
+    void CloseDestination() override;
+
+private:
+    TDBaseFieldDef FieldDefOf(const TZNExportBaseItem &item) const;
+    std::unique_ptr<TDBaseWriter> FWriter;
+    std::vector<int> FDateTimeColumns;
+};

@@ -1,0 +1,57 @@
+#include "forms/znexportstream.h"
+
+#include "base/codepage.h"
+#include "base/exceptions.h"
+#include "base/format.h"
+
+#include <QSaveFile>
+#include <QScopeGuard>
+
+TZNStreamExport::TZNStreamExport() = default;
+TZNStreamExport::~TZNStreamExport() = default;
+
+bool TZNStreamExport::Open()
+{
+    if (FCallerStream)
+        return TZNExport::Open();
+    auto file = std::make_unique<QSaveFile>(FileName);
+    if (!file->open(QIODevice::WriteOnly))
+        throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden.\r\n%s"),
+                                   {FileName, file->errorString()}));
+    FFile = std::move(file);
+    FStream = FFile.get();
+    return TZNExport::Open();
+}
+
+void TZNStreamExport::Close()
+{
+    TZNExport::Close();
+    if (FCallerStream || !FFile)
+        return;
+    std::unique_ptr<QSaveFile> file = std::move(FFile);
+    FStream = nullptr;
+    if (!file->commit())
+        throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
+                                 {FileName, file->errorString()}));
+}
+
+bool TZNStreamExport::ExecuteStream(QIODevice &stream)
+{
+    FStream = &stream;
+    FCallerStream = true;
+    const auto forget = qScopeGuard([this] {
+        FStream = nullptr;
+        FCallerStream = false;
+    });
+    return Execute();
+}
+
+void TZNStreamExport::WriteStream(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QByteArray bytes = ToAnsi(text);
+    if (!FStream || FStream->write(bytes) != bytes.size())
+        throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
+                                 {FileName, FStream ? FStream->errorString() : QString()}));
+}

@@ -378,13 +378,18 @@ void TfraGridBase::GroupByColumns(const std::vector<int> &columns)
 {
     if (!FView)
         return;
+    // Named first: taking the user's arrangement may move the columns.
+    QStringList names;
+    for (int column : columns)
+        if (column >= 0 && column < int(FView->Columns.size()))
+            names << FView->Columns[size_t(column)].Name;
     TakeArrangement();
     for (TGridColumn &column : FView->Columns)
         column.GroupIndex = -1;
     int place = 0;
-    for (int column : columns)
-        if (column >= 0 && column < int(FView->Columns.size()) && FView->Columns[size_t(column)].GroupIndex < 0)
-            FView->Columns[size_t(column)].GroupIndex = place++;
+    for (const QString &name : names)
+        if (TGridColumn *column = FView->FindColumn(name); column && column->GroupIndex < 0)
+            column->GroupIndex = place++;
     ApplyView();
 }
 

@@ -34,9 +34,11 @@ public:
     explicit TRawSelect(const QString &file) { RawAttach(file, FStatus, FDb); }
     ~TRawSelect() { isc_detach_database(FStatus, &FDb); }
 
-    // Prepares, binds the values as text, fetches every row, reads every
+    // Prepares, binds the values as text, fetches every row (at most
+    // maxRows when that is positive, as a grid's first packet), reads every
     // column (memos and blobs to their end); the number of rows.
-    int Run(const QByteArray &sql, const std::vector<QByteArray> &values, QByteArray *plan = nullptr)
+    int Run(const QByteArray &sql, const std::vector<QByteArray> &values, QByteArray *plan = nullptr,
+            int maxRows = -1)
     {
         isc_tr_handle tr = 0;
         const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
@@ -72,7 +74,7 @@ public:
         isc_dsql_execute(FStatus, &tr, &stmt, SQL_DIALECT_V6, values.empty() ? nullptr : in.Area);
         CheckIsc(FStatus, "execute");
         int rows = 0;
-        while (isc_dsql_fetch(FStatus, &stmt, SQL_DIALECT_V6, columns.Area) == 0) {
+        while ((maxRows <= 0 || rows < maxRows) && isc_dsql_fetch(FStatus, &stmt, SQL_DIALECT_V6, columns.Area) == 0) {
             ++rows;
             for (size_t i = 0; i < buffers.size(); ++i)
                 if (nulls[i] == 0 && (columns.Area->sqlvar[i].sqltype & ~1) == SQL_BLOB)

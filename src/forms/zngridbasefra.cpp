@@ -5,7 +5,9 @@
 #include "db/zndbobject.h"
 #include "db/znpoolobject.h"
 #include "forms/zngridexportdialog.h"
+#include "forms/zngridfooter.h"
 #include "forms/zngridfreifeld.h"
+#include "forms/zngridgroupmodel.h"
 #include "forms/zngridmodel.h"
 #include "forms/zngridsave.h"
 #include "forms/znformrights.h"
@@ -18,6 +20,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,14 +78,34 @@ void TfraGridBase::BuildControls()
     FGrid->installEventFilter(this);
     FGrid->viewport()->installEventFilter(this);
     layout->addWidget(FGrid);
-    FFooter = new QLabel(this);
+    FGroupTree = new QTreeView(this);
+    FGroupTree->setObjectName(QStringLiteral("GroupTree"));
+    FGroupModel = new TZNGridGroupModel(*FModel, this);
+    FGroupModel->AfterRebuild = [this] { GroupTreeRebuilt(); };
+    FGroupTree->setModel(FGroupModel);
+    FGroupTree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGroupTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGroupTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGroupTree->setUniformRowHeights(true);
+    FGroupTree->setContextMenuPolicy(Qt::DefaultContextMenu);
+    FGroupTree->header()->setSectionsMovable(false);
+    FGroupTree->header()->setSectionsClickable(true);
+    FGroupTree->header()->setSortIndicatorShown(true);
+    FGroupTree->setVisible(false);
+    FGroupTree->installEventFilter(this);
+    FGroupTree->viewport()->installEventFilter(this);
+    layout->addWidget(FGroupTree);
+    FFooter = new TGridFooterBar(this);
     FFooter->setVisible(false);
     layout->addWidget(FFooter);
-    connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { GridColumnClick(column); });
+    connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { HeaderClicked(column); });
     connect(FModel, &TZNGridModel::CurrentRowChanged, this, [this](int row) { FollowDataSet(row); });
     connect(FModel, &QAbstractItemModel::modelReset, this, [this] { ShowFooter(); });
     connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { GridCurrentChanged(current.row()); });
+    connect(FGroupTree->header(), &QHeaderView::sectionClicked, this, [this](int column) { HeaderClicked(column); });
+    connect(FGroupTree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { GridCurrentChanged(FGroupModel->SourceRow(current)); });
 }
 
 TfraGridBase *TfraGridBase::ParentGridFrame(QWidget *control)
@@ -114,12 +137,14 @@ void TfraGridBase::InitGrid(TGridView *view, const QString &lfdnrColumn, const Q
     FModel->SetMarks([this] { return Mark; }, markColumn);
     if (popupKind == 1 || popupKind == 2)
         FPopup = GeneratePopupMenu(popupKind == 1);
-    FGrid->setContextMenuPolicy(FPopup ? Qt::CustomContextMenu : Qt::NoContextMenu);
-    if (FPopup)
-        connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-            PopupMenuPopup();
-            FPopup->popup(FGrid->viewport()->mapToGlobal(pos));
-        });
+    for (QAbstractItemView *rows : {static_cast<QAbstractItemView *>(FGrid), static_cast<QAbstractItemView *>(FGroupTree)}) {
+        rows->setContextMenuPolicy(FPopup ? Qt::CustomContextMenu : Qt::NoContextMenu);
+        if (FPopup)
+            connect(rows, &QWidget::customContextMenuRequested, this, [this, rows](const QPoint &pos) {
+                PopupMenuPopup();
+                FPopup->popup(rows->viewport()->mapToGlobal(pos));
+            });
+    }
     ApplyView();
 }
 
@@ -315,20 +340,152 @@ void TfraGridBase::ApplyView()
         header->setSortIndicator(-1, Qt::AscendingOrder);
     FGrid->setShowGrid(FView->HorzLines || FView->VertLines);
     FGroupPanel->setVisible(FView->ShowGroupPanel);
+    ShowGrouping();
     ShowFooter();
+}
+
+void TfraGridBase::HeaderClicked(int column)
+{
+    // The user's moves and widths are taken into the view first, so the
+    // re-sorted grid keeps them; the clicked column may have moved with them.
+    if (!FView || column < 0 || column >= int(FView->Columns.size()))
+        return;
+    const QString name = FView->Columns[size_t(column)].Name;
+    TakeArrangement();
+    GridColumnClick(FView->IndexOf(name));
+}
+
+// ---- grouping ---------------------------------------------------------------------------
+
+bool TfraGridBase::Grouped() const
+{
+    return FView && !FView->GroupedColumns().empty();
+}
+
+QAbstractItemView *TfraGridBase::ItemView() const
+{
+    if (FGroupModel->Active())
+        return FGroupTree;
+    return FGrid;
+}
+
+bool TfraGridBase::inLoadGroupList() const
+{
+    return FGroupModel->Rebuilding();
+}
+
+void TfraGridBase::GroupByColumns(const std::vector<int> &columns)
+{
+    if (!FView)
+        return;
+    // Named first: taking the user's arrangement may move the columns.
+    QStringList names;
+    for (int column : columns)
+        if (column >= 0 && column < int(FView->Columns.size()))
+            names << FView->Columns[size_t(column)].Name;
+    TakeArrangement();
+    for (TGridColumn &column : FView->Columns)
+        column.GroupIndex = -1;
+    int place = 0;
+    for (const QString &name : names)
+        if (TGridColumn *column = FView->FindColumn(name); column && column->GroupIndex < 0)
+            column->GroupIndex = place++;
+    ApplyView();
+}
+
+void TfraGridBase::ShowGrouping()
+{
+    const bool grouped = Grouped();
+    if (grouped != FGroupModel->Active()) {
+        // A grouping grid holds every row; without grouping the object's
+        // packets decide again.
+        if (grouped)
+            FModel->SetHoldAllRows(true);
+        FGroupModel->SetActive(grouped);
+        if (!grouped)
+            ChooseGridMode();
+    } else if (grouped) {
+        FGroupModel->Rebuild();
+    }
+    QHeaderView *tree = FGroupTree->header();
+    for (size_t i = 0; FView && i < FView->Columns.size(); ++i) {
+        FGroupTree->setColumnHidden(int(i), !FView->Columns[i].Visible || FView->Columns[i].GroupIndex >= 0);
+        FGroupTree->setColumnWidth(int(i), FView->Columns[i].Width);
+    }
+    tree->setSortIndicator(FGrid->horizontalHeader()->sortIndicatorSection(), FGrid->horizontalHeader()->sortIndicatorOrder());
+    FGroupTree->setSelectionMode(FGrid->selectionMode());
+    FGroupTree->setVisible(grouped);
+    FGrid->setVisible(!grouped);
+    QStringList captions;
+    for (int column : FView ? FView->GroupedColumns() : std::vector<int>())
+        captions << FView->Columns[size_t(column)].Caption;
+    FGroupPanel->setText(captions.isEmpty()
+                             ? QStringLiteral("Ziehen Sie eine Spaltenüberschrift hierher, um nach dieser Spalte zu gruppieren")
+                             : QStringLiteral("Gruppiert nach: ") + captions.join(QStringLiteral(", ")));
+}
+
+void TfraGridBase::GroupTreeRebuilt()
+{
+    for (int row = 0; row < FGroupModel->rowCount(); ++row)
+        FGroupTree->setFirstColumnSpanned(row, QModelIndex(), FGroupModel->IsGroup(FGroupModel->index(row, 0)));
+    // Deeper group rows span as well.
+    std::vector<QModelIndex> parents;
+    for (int row = 0; row < FGroupModel->rowCount(); ++row)
+        parents.push_back(FGroupModel->index(row, 0));
+    while (!parents.empty()) {
+        const QModelIndex parent = parents.back();
+        parents.pop_back();
+        for (int row = 0; row < FGroupModel->rowCount(parent); ++row) {
+            const QModelIndex child = FGroupModel->index(row, 0, parent);
+            if (!FGroupModel->IsGroup(child))
+                break;
+            FGroupTree->setFirstColumnSpanned(row, parent, true);
+            parents.push_back(child);
+        }
+    }
+    GridAfterLoadGroupList();
+}
+
+void TfraGridBase::GridAfterLoadGroupList()
+{
+    Observable().Notify(1, 0);
+}
+
+void TfraGridBase::FullExpand()
+{
+    if (FGroupModel->Active())
+        FGroupTree->expandAll();
+}
+
+int TfraGridBase::RowOf(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    return index.model() == FGroupModel ? FGroupModel->SourceRow(index) : index.row();
+}
+
+std::vector<int> TfraGridBase::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : ItemView()->selectionModel()->selectedRows())
+        if (const int row = RowOf(index); row >= 0)
+            rows.push_back(row);
+    return rows;
 }
 
 void TfraGridBase::ChooseGridMode()
 {
     const bool dynamic = DBObject && DBObject->WorkDataset().PacketRecords() > 0;
     const bool footer = FView && FView->ShowFooter;
-    FModel->SetHoldAllRows(!dynamic || footer);
+    FModel->SetHoldAllRows(!dynamic || footer || Grouped());
 }
 
 QString TfraGridBase::FooterText(int column) const
 {
     if (!FView || column < 0 || column >= int(FView->Columns.size()) || !FView->Columns[size_t(column)].FooterSum)
         return {};
+    if (FView->FooterSummary)
+        return FView->FooterSummary(column);
     TField *field = FModel->ColumnField(column);
     return FModel->FooterSum(column).Text(field ? std::max(field->Size(), 0) : 2);
 }
@@ -339,11 +496,12 @@ void TfraGridBase::ShowFooter()
         FFooter->setVisible(false);
         return;
     }
-    QStringList parts;
+    std::map<int, QString> texts;
     for (size_t i = 0; i < FView->Columns.size(); ++i)
-        if (FView->Columns[i].FooterSum && FView->Columns[i].Visible)
-            parts << FView->Columns[i].Caption + QStringLiteral(": ") + FooterText(int(i));
-    FFooter->setText(parts.join(QStringLiteral("    ")));
+        if (FView->Columns[i].FooterSum)
+            texts[int(i)] = FooterText(int(i));
+    FFooter->SetHeader(FGroupModel->Active() ? FGroupTree->header() : FGrid->horizontalHeader());
+    FFooter->SetTexts(std::move(texts));
     FFooter->setVisible(true);
 }
 
@@ -368,6 +526,13 @@ void TfraGridBase::FollowDataSet(int row)
         return;
     FFollowing = true;
     const auto done = qScopeGuard([this] { FFollowing = false; });
+    if (FGroupModel->Active()) {
+        const QModelIndex current = FGroupTree->currentIndex();
+        if (RowOf(current) != row)
+            FGroupTree->selectionModel()->setCurrentIndex(
+                FGroupModel->IndexOfSourceRow(row, std::max(current.column(), 0)), QItemSelectionModel::NoUpdate);
+        return;
+    }
     const QModelIndex current = FGrid->currentIndex();
     if (current.row() != row)
         FGrid->selectionModel()->setCurrentIndex(FModel->index(row, std::max(current.column(), 0)),
@@ -390,15 +555,17 @@ void TfraGridBase::FillSelectionList(TzdInt64List &list)
 {
     // The highlighted rows are read where they are; the table object stays
     // on its row, so its window does not follow the walk.
-    const QModelIndexList selected = FGrid->selectionModel()->selectedRows();
-    if (selected.size() <= 1) {
+    // A grouping grid holds its rows and gives the key of every highlighted
+    // row; none highlighted gives the current one.
+    const std::vector<int> selected = SelectedRows();
+    if (selected.size() <= 1 && !(FGroupModel->Active() && selected.size() == 1)) {
         list.Add(qint64(qint32(DBObject->Get_LFDNR())));
         if (selected.size() == 1)
             ClearSelection();
         return;
     }
-    for (const QModelIndex &index : selected)
-        list.Add(qint64(qint32(FModel->RowLfdnr(index.row()))));
+    for (int row : selected)
+        list.Add(qint64(qint32(FModel->RowLfdnr(row))));
 }
 
 bool TfraGridBase::MultiSelect() const
@@ -408,22 +575,24 @@ bool TfraGridBase::MultiSelect() const
 
 void TfraGridBase::SetMultiSelect(bool multi)
 {
-    FGrid->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    const auto mode = multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
+    FGrid->setSelectionMode(mode);
+    FGroupTree->setSelectionMode(mode);
 }
 
 int TfraGridBase::SelectedCount() const
 {
-    return int(FGrid->selectionModel()->selectedRows().size());
+    return int(SelectedRows().size());
 }
 
 void TfraGridBase::ClearSelection()
 {
-    FGrid->selectionModel()->clearSelection();
+    ItemView()->selectionModel()->clearSelection();
 }
 
 void TfraGridBase::SelectAll()
 {
-    FGrid->selectAll();
+    ItemView()->selectAll();
 }
 
 bool TfraGridBase::ShowGroupPanel() const
@@ -441,7 +610,7 @@ void TfraGridBase::SetShowGroupPanel(bool show)
 
 TField *TfraGridBase::FocusedField() const
 {
-    return FModel->ColumnField(FGrid->currentIndex().column());
+    return FModel->ColumnField(ItemView()->currentIndex().column());
 }
 
 void TfraGridBase::SetFocusedField(TField *field)
@@ -450,8 +619,10 @@ void TfraGridBase::SetFocusedField(TField *field)
         return;
     for (int column = 0; column < FModel->columnCount(); ++column)
         if (FModel->ColumnField(column) == field) {
-            const int row = std::max(FGrid->currentIndex().row(), 0);
-            FGrid->selectionModel()->setCurrentIndex(FModel->index(row, column), QItemSelectionModel::NoUpdate);
+            const QModelIndex current = ItemView()->currentIndex();
+            const QModelIndex target = current.isValid() ? current.siblingAtColumn(column)
+                                                         : ItemView()->model()->index(0, column);
+            ItemView()->selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
             return;
         }
 }
@@ -492,7 +663,7 @@ void TfraGridBase::Last()
 
 void TfraGridBase::Refresh()
 {
-    FGrid->viewport()->update();
+    ItemView()->viewport()->update();
     ShowFooter();
 }
 
@@ -551,7 +722,7 @@ void TfraGridBase::ToggleMark(qint64 lfdnr)
     if (!Mark || lfdnr == 0)
         return;
     Mark->ToggleMark(lfdnr);
-    FGrid->viewport()->update();
+    ItemView()->viewport()->update();
 }
 
 void TfraGridBase::ToggleCurrentMark()
@@ -566,42 +737,106 @@ void TfraGridBase::ToggleCurrentMark()
 void TfraGridBase::GridKeyDown(int &key, Qt::KeyboardModifiers shift)
 {
     if (OnGridKeyDown)
-        OnGridKeyDown(FGrid, key, shift);
+        OnGridKeyDown(ItemView(), key, shift);
     const Qt::KeyboardModifiers modifiers = shift & ~Qt::KeypadModifier;
     if (Mark && key == Qt::Key_M && modifiers == Qt::AltModifier)
         ToggleCurrentMark();
+    else if (SearchKeyDown(key, modifiers))
+        key = 0;
 }
 
 void TfraGridBase::GridKeyPress(QChar &key)
 {
     if (OnGridKeyPress)
-        OnGridKeyPress(FGrid, key);
+        OnGridKeyPress(ItemView(), key);
     if (Mark && key == u' ' && Mark->BoundObject && Mark->BoundObject->ExistsDS()) {
         ToggleCurrentMark();
         key = QChar();
+    } else if (!key.isNull() && key.isPrint() && SearchTyped(key)) {
+        key = QChar();
     }
+}
+
+// ---- incremental search -------------------------------------------------------------------
+
+bool TfraGridBase::SearchTyped(QChar key)
+{
+    if (!FView || !FView->IncSearch)
+        return false;
+    const QModelIndex current = ItemView()->currentIndex();
+    const int column = current.isValid() ? current.column() : -1;
+    if (!FModel->ColumnField(column))
+        return false;
+    const int row = std::max(RowOf(current), 0);
+    // Another column or a row the user moved to starts a new search.
+    if (column != FSearchColumn || row != FSearchRow)
+        FSearchText.clear();
+    const QString wanted = FSearchText + key;
+    const int found = FModel->FindText(column, wanted, row, 0);
+    if (found < 0)
+        return true;
+    FSearchText = wanted;
+    FSearchColumn = column;
+    FSearchRow = found;
+    FocusRow(found, column);
+    return true;
+}
+
+bool TfraGridBase::SearchKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (FSearchText.isEmpty() || RowOf(ItemView()->currentIndex()) != FSearchRow)
+        return false;
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        FSearchText.clear();
+        return true;
+    }
+    if (key == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+        FSearchText.chop(1);
+        return true;
+    }
+    if ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::ControlModifier) {
+        const int found = FModel->FindText(FSearchColumn, FSearchText, FSearchRow, key == Qt::Key_Up ? 1 : 2);
+        if (found >= 0) {
+            FSearchRow = found;
+            FocusRow(found, FSearchColumn);
+        }
+        return true;
+    }
+    return false;
+}
+
+void TfraGridBase::FocusRow(int row, int column)
+{
+    const QModelIndex index =
+        FGroupModel->Active() ? FGroupModel->IndexOfSourceRow(row, column) : FModel->index(row, column);
+    if (!index.isValid())
+        return;
+    ItemView()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    ItemView()->scrollTo(index);
 }
 
 void TfraGridBase::GridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &pos)
 {
     if (OnGridMouseDown)
-        OnGridMouseDown(FGrid, button, shift, pos.x(), pos.y());
+        OnGridMouseDown(ItemView(), button, shift, pos.x(), pos.y());
     if (!Mark || button != Qt::LeftButton)
         return;
-    const QModelIndex index = FGrid->indexAt(pos);
-    if (index.isValid() && index.column() == MarkColumnIndex())
-        MarkCellClicked(index.row());
+    const QModelIndex index = ItemView()->indexAt(pos);
+    if (index.isValid() && index.column() == MarkColumnIndex() && RowOf(index) >= 0)
+        MarkCellClicked(RowOf(index));
 }
 
 void TfraGridBase::GridDblClick()
 {
     if (OnGridDblClick)
-        OnGridDblClick(FGrid);
+        OnGridDblClick(ItemView());
 }
 
 bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == FGrid && event->type() == QEvent::KeyPress) {
+    const bool rows = watched == FGrid || watched == FGroupTree;
+    const bool cells = watched == FGrid->viewport() || watched == FGroupTree->viewport();
+    if (rows && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int key = keyEvent->key();
         GridKeyDown(key, keyEvent->modifiers());
@@ -614,10 +849,10 @@ bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
             if (character.isNull())
                 return true;
         }
-    } else if (watched == FGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (cells && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         GridMouseDown(mouse->button(), mouse->modifiers(), mouse->position().toPoint());
-    } else if (watched == FGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    } else if (cells && event->type() == QEvent::MouseButtonDblClick) {
         GridDblClick();
     }
     return TfraZNBase::eventFilter(watched, event);

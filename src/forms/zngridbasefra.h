@@ -33,13 +33,17 @@
 #include <functional>
 #include <memory>
 
+class QAbstractItemView;
 class QLabel;
 class QMenu;
 class QTableView;
+class QTreeView;
 class TDataSet;
 class TField;
+class TGridFooterBar;
 class TMark;
 class TZNDBObject;
+class TZNGridGroupModel;
 class TZNGridModel;
 
 class TfraGridBase : public TfraZNBase {
@@ -89,6 +93,14 @@ public:
 
     QTableView *GridControl() const { return FGrid; }
     TZNGridModel &Model() const { return *FModel; }
+    // While the view groups, the rows are shown as a tree of groups instead
+    // of the table; ItemView is whichever of the two shows them.
+    QTreeView *GroupTree() const { return FGroupTree; }
+    TZNGridGroupModel &GroupModel() const { return *FGroupModel; }
+    QAbstractItemView *ItemView() const;
+    bool Grouped() const;
+    // Groups by the columns in this order (none: no grouping).
+    void GroupByColumns(const std::vector<int> &columns);
     QMenu *PopupMenu() const { return FPopup; }
     // The designed view (set by InitGrid).
     TGridView *View() const { return FView; }
@@ -102,7 +114,8 @@ public:
 
     bool ShowGroupPanel() const;
     void SetShowGroupPanel(bool show);
-    bool inLoadGroupList() const { return false; }
+    // The grouping is being rebuilt (row changes meanwhile are not the user's).
+    bool inLoadGroupList() const;
     TField *FocusedField() const;
     // Focuses the first column bound to the field; none: nothing changes.
     void SetFocusedField(TField *field);
@@ -116,7 +129,7 @@ public:
     void Prior();
     void Next();
     void Last();
-    void FullExpand() {}
+    void FullExpand();
     void Refresh();
     // Captions of free-field columns from the company settings.
     void LabelFreifeld(const QString &prefix);
@@ -139,8 +152,12 @@ public:
     void SaveToXLSX(const QString &fileName);
     void SaveToXML(const QString &fileName);
 
-    // The footer text of a column with a footer sum.
+    // The text typed so far into the incremental search.
+    QString SearchText() const { return FSearchText; }
+    // The footer text of a column with a footer sum: the view's own
+    // handler's where it has one, else the exact decimal sum.
     QString FooterText(int column) const;
+    TGridFooterBar *FooterBar() const { return FFooter; }
     // The view as the user arranged it in the grid (order, widths).
     void TakeArrangement();
     // The view shown in the grid (after a layout was loaded).
@@ -162,6 +179,8 @@ protected:
     virtual void GridKeyPress(QChar &key);
     virtual void GridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &pos);
     virtual void GridDblClick();
+    // The grouping was rebuilt: observers get code 1, value 0.
+    virtual void GridAfterLoadGroupList();
     // What a click on a column header does to the sort.
     virtual void GridColumnClick(int column) = 0;
     // A click on the mark cell of a row.
@@ -192,13 +211,36 @@ private:
     void GridCurrentChanged(int row);
     void ShowFooter();
     TField *LfdnrField() const;
+    // Shows the table or the group tree as the view groups or not.
+    void HeaderClicked(int column);
+    void ShowGrouping();
+    void GroupTreeRebuilt();
+    // Incremental search: a typed character extends the search text of the
+    // focused column and moves to the first row from the current one whose
+    // text starts with it; a character that matches nowhere is refused.
+    // Backspace shortens the text, Escape drops it, Ctrl+Down and Ctrl+Up
+    // go to the next and previous match. False when the key is not the
+    // search's (no search on the view or the column has no field).
+    bool SearchTyped(QChar key);
+    bool SearchKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Focuses the grid-model row in the view that shows it.
+    void FocusRow(int row, int column);
+    // The grid-model row of an index of the table or the tree (-1: a group).
+    int RowOf(const QModelIndex &index) const;
+    // The rows (not groups) highlighted in the view that shows them.
+    std::vector<int> SelectedRows() const;
 
     QTableView *FGrid = nullptr;
     TZNGridModel *FModel = nullptr;
+    QTreeView *FGroupTree = nullptr;
+    TZNGridGroupModel *FGroupModel = nullptr;
     QLabel *FGroupPanel = nullptr;
-    QLabel *FFooter = nullptr;
+    TGridFooterBar *FFooter = nullptr;
     QMenu *FPopup = nullptr;
     std::unique_ptr<TzdInt64List> FSelectionList;
+    QString FSearchText;
+    int FSearchColumn = -1;
+    int FSearchRow = -1;
     bool FFollowing = false;
 };
 

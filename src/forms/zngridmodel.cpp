@@ -273,9 +273,7 @@ QVariant TZNGridModel::SortKey(int dataRow, TField &field) const
     }
 }
 
-namespace {
-
-int GridModelCompare(const QVariant &a, const QVariant &b)
+int TZNGridModel::CompareValues(const QVariant &a, const QVariant &b)
 {
     if (!a.isValid() || !b.isValid())
         return int(a.isValid()) - int(b.isValid());
@@ -286,8 +284,6 @@ int GridModelCompare(const QVariant &a, const QVariant &b)
     const QPartialOrdering order = QVariant::compare(a, b);
     return order == QPartialOrdering::Less ? -1 : (order == QPartialOrdering::Greater ? 1 : 0);
 }
-
-} // namespace
 
 void TZNGridModel::SortLocally(int column, TGridSortOrder order)
 {
@@ -307,7 +303,7 @@ void TZNGridModel::SortLocally(int column, TGridSortOrder order)
             FOrder[size_t(i)] = i;
         const bool descending = order == TGridSortOrder::Descending;
         std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
-            const int c = GridModelCompare(keys[size_t(a)], keys[size_t(b)]);
+            const int c = CompareValues(keys[size_t(a)], keys[size_t(b)]);
             return descending ? c > 0 : c < 0;
         });
     }

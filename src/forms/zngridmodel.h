@@ -77,6 +77,9 @@ public:
     qint64 RowLfdnr(int row) const;
     bool IsMarkColumn(int column) const;
 
+    // The order of two cell values as the grid sorts them: nulls first,
+    // decimals exactly, texts by the locale, -1, 0 or 1.
+    static int CompareValues(const QVariant &a, const QVariant &b);
     // Sorts the held rows in memory by one column (None: dataset order).
     void SortLocally(int column, TGridSortOrder order);
     // Exact sum of a column over all rows.

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 enum class TGridSortOrder { None, Ascending, Descending };
@@ -54,6 +55,11 @@ struct TGridView {
     // The filter buttons in the column headers.
     bool ColumnFiltering = true;
     bool ShowFooter = false;
+    // The view's own footer handler: where set, it gives the footer text of
+    // every column with a footer sum and the frame's decimal sums are not used.
+    std::function<QString(int column)> FooterSummary;
+    // Typing in the grid searches the focused column (incremental search).
+    bool IncSearch = true;
 
     bool IsTable() const { return Kind != TGridViewKind::CardView; }
     bool Banded() const { return Kind == TGridViewKind::BandedTableView; }

@@ -2,6 +2,7 @@
 // selection list, marks by key and mouse, sorting on the server, saves,
 // stored layouts and the export hook.
 
+#include "gridtestsupport.h"
 #include "tableclasstestdb.h"
 
 #include "base/zdmsgboxscript.h"
@@ -26,25 +27,15 @@
 
 namespace {
 
-TGridColumn FrameColumn(const QString &name, const QString &field, bool visible = true)
-{
-    TGridColumn column;
-    column.Name = name;
-    column.FieldName = field;
-    column.Caption = field.isEmpty() ? QStringLiteral("m") : field;
-    column.Visible = visible;
-    return column;
-}
-
 TGridView UserGridView()
 {
     TGridView view;
     view.Name = QStringLiteral("grdBenutzer");
-    view.Columns = {FrameColumn(QStringLiteral("colMark"), QString()),
-                    FrameColumn(QStringLiteral("colLFDNR"), QStringLiteral("LFDNR"), false),
-                    FrameColumn(QStringLiteral("colKUERZEL"), QStringLiteral("KUERZEL")),
-                    FrameColumn(QStringLiteral("colNAME"), QStringLiteral("NAME")),
-                    FrameColumn(QStringLiteral("colKUNFREIFELD3"), QStringLiteral("NAME"))};
+    view.Columns = {TestGridColumn(QStringLiteral("colMark"), QString()),
+                    TestGridColumn(QStringLiteral("colLFDNR"), QStringLiteral("LFDNR"), false),
+                    TestGridColumn(QStringLiteral("colKUERZEL"), QStringLiteral("KUERZEL")),
+                    TestGridColumn(QStringLiteral("colNAME"), QStringLiteral("NAME")),
+                    TestGridColumn(QStringLiteral("colKUNFREIFELD3"), QStringLiteral("NAME"))};
     return view;
 }
 
@@ -92,11 +83,7 @@ protected:
         CreateSetupStores(Data->Provider(), QStringLiteral("ABC"), Data->Generator.get());
         Users = TBenutzer::GetObjHandle();
         Users->Open();
-        Marks = std::make_unique<TMark>(&Data->Provider());
-        Marks->Set_Benutzerkuerzel(QStringLiteral("ABC"));
-        Marks->Set_ListField(QStringLiteral("MADRESSENLFDNR"));
-        Marks->BoundObject = Users.get();
-        Marks->Open();
+        Marks = TestAddressMarks(Data->Provider(), QStringLiteral("ABC"), Users.get());
         RightsAsked.clear();
         SetFormRightCheck([this](int right) {
             RightsAsked << right;

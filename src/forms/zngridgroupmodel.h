@@ -1,0 +1,72 @@
+#pragma once
+// TZNGridGroupModel: the rows of a grid model grouped by the view's grouped
+// columns, as a tree for a QTreeView. Each level is one grouped column (in
+// the order of the group indexes); a group row stands for one value of its
+// column (the cell text) and holds the groups of the next level or, on the
+// last level, the rows themselves. Groups follow their values in ascending
+// order, rows within a group keep the order of the grid model (the server's
+// sort). A grouping grid holds all rows, so the tree is complete.
+//
+// The tree is rebuilt as a whole whenever the grid model's rows or columns
+// change; Rebuilding is true meanwhile (the frame's inLoadGroupList), and
+// AfterRebuild runs after every rebuild of an active model, also one that
+// failed.
+
+#include <QAbstractItemModel>
+#include <functional>
+#include <vector>
+
+class TZNGridModel;
+
+class TZNGridGroupModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    TZNGridGroupModel(TZNGridModel &rows, QObject *parent = nullptr);
+    ~TZNGridGroupModel() override;
+
+    // Groups only while active (the frame shows the tree): an inactive model
+    // is empty and costs nothing when the rows change.
+    void SetActive(bool active);
+    bool Active() const { return FActive; }
+    // Reads the grouping of the rows' view anew.
+    void Rebuild();
+    bool Rebuilding() const { return FRebuilding > 0; }
+    std::function<void()> AfterRebuild;
+
+    // The grid model's row of a record row; -1 for a group row.
+    int SourceRow(const QModelIndex &index) const;
+    // The tree index of a grid-model row (invalid when there is none).
+    QModelIndex IndexOfSourceRow(int row, int column = 0) const;
+    bool IsGroup(const QModelIndex &index) const;
+    // The groups on the top level.
+    int GroupCount() const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    struct TGroupNode {
+        int Parent = -1;    // node number, -1 under the root
+        int Place = 0;      // row within its parent
+        int SourceRow = -1; // -1: a group row
+        QString Text;       // group rows: caption and value
+        std::vector<int> Children;
+    };
+    void Build();
+    void BuildLevel(int parent, const std::vector<int> &rows, const std::vector<int> &grouped, size_t level);
+    int AddNode(int parent, int sourceRow, const QString &text);
+    const std::vector<int> &ChildrenOf(const QModelIndex &parent) const;
+
+    TZNGridModel &FRows;
+    std::vector<TGroupNode> FNodes;
+    std::vector<int> FTop;
+    // Grid-model row -> node number.
+    std::vector<int> FNodeOfRow;
+    int FRebuilding = 0;
+    bool FActive = false;
+};

@@ -1,0 +1,136 @@
+// A list window on 100,000 users through the grid frame of the list windows:
+// it opens with the first packet, fetches on as the grid scrolls, sorts on
+// the server, marks with the space key, gives its selection list and keeps
+// its stored layout word for word across a close and a reopen.
+
+#include "largelistwindow.h"
+
+#include "db/dataset.h"
+#include "db/zndbobject.h"
+#include "forms/zngridmodel.h"
+#include "schema/markobj.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kLargeListRows = 100000;
+
+class LargeGridList : public ::testing::Test {
+protected:
+    void SetUp() override { TfrmGrosseListe::FillUsers(Host, kLargeListRows); }
+    void TearDown() override { Host.CloseAll(); }
+
+    TfrmGrosseListe *Open() { return GetMDIForm<TfrmGrosseListe>(nullptr); }
+    QVariant Db(const QString &sql) { return Host.Data->Db.Value(sql); }
+    QByteArray StoredLayout() { return Db(QStringLiteral("select BIN from SETUPBIN where SCHLUESSEL = 'TSTgrdGrosseListe'")).toByteArray(); }
+    // The record numbers can be marked once an address of that number exists.
+    void Markable(qint64 lfdnr)
+    {
+        Host.Data->Db.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART) values (%1, '%1', 'K');").arg(lfdnr));
+    }
+    static void Focus(TfraGridBase &frame, int row)
+    {
+        frame.GridControl()->setFocus();
+        frame.GridControl()->selectionModel()->setCurrentIndex(frame.Model().index(row, 2),
+                                                               QItemSelectionModel::NoUpdate);
+    }
+
+    TListWindowHost Host;
+};
+
+TEST_F(LargeGridList, OpensWithOnePacketFetchesOnScrollingAndSortsOnTheServer)
+{
+    TfrmGrosseListe *window = Open();
+    ASSERT_TRUE(window);
+    TfraGrosseListe *frame = window->Frame();
+    TZNGridModel &model = frame->Model();
+    TDataSet &rows = window->ActiveZNDBObj->WorkDataset();
+    EXPECT_FALSE(model.HoldAllRows());
+    EXPECT_EQ(model.rowCount(), TfrmGrosseListe::PacketRows);
+    EXPECT_FALSE(rows.AllFetched());
+
+    // Scrolling to the end of what is there fetches the next packets, not all.
+    QTableView *grid = frame->GridControl();
+    for (int i = 0; i < 3; ++i) {
+        grid->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(model.rowCount(), TfrmGrosseListe::PacketRows);
+    EXPECT_LT(model.rowCount(), kLargeListRows / 10);
+    EXPECT_FALSE(rows.AllFetched());
+
+    // A header click reopens the object in the database's order of names,
+    // again with one packet; a second click turns it round.
+    const int selects = window->ActiveZNDBObj->SelectGenerations();
+    grid->horizontalHeader()->sectionClicked(3);
+    EXPECT_GT(window->ActiveZNDBObj->SelectGenerations(), selects);
+    EXPECT_TRUE(window->ActiveZNDBObj->QuerySlave().OrderByText.contains(QStringLiteral("ISO8859_1")));
+    EXPECT_EQ(model.rowCount(), TfrmGrosseListe::PacketRows);
+    EXPECT_EQ(model.Text(0, 3), Db(QStringLiteral("select min(NAME) from BENUTZER")).toString());
+    EXPECT_EQ(model.Text(1, 3), QStringLiteral("Name 000001"));
+    grid->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(model.Text(0, 3), Db(QStringLiteral("select max(NAME) from BENUTZER")).toString());
+    EXPECT_EQ(model.rowCount(), TfrmGrosseListe::PacketRows);
+    EXPECT_EQ(frame->Design.Views[0].Columns[3].SortOrder, TGridSortOrder::Descending);
+}
+
+TEST_F(LargeGridList, MarksWithSpaceGivesItsSelectionAndKeepsItsLayoutWordForWord)
+{
+    TfrmGrosseListe *window = Open();
+    TfraGrosseListe *frame = window->Frame();
+    TZNGridModel &model = frame->Model();
+    TZNDBObject &users = *window->ActiveZNDBObj;
+
+    Focus(*frame, 10);
+    const qint64 tenth = users.Get_LFDNR();
+    EXPECT_EQ(model.RowLfdnr(10), tenth);
+    Markable(tenth);
+    QTest::keyClick(frame->GridControl(), Qt::Key_Space);
+    EXPECT_TRUE(window->Marks->isMark(tenth));
+    EXPECT_EQ(users.Get_LFDNR(), model.RowLfdnr(11)); // moved on
+    EXPECT_EQ(model.data(model.index(10, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(11, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+
+    // Three highlighted rows with the cursor on a fourth: those three, and
+    // the object stays on the fourth.
+    frame->SetMultiSelect(true);
+    QItemSelectionModel *selection = frame->GridControl()->selectionModel();
+    for (int row : {3, 5, 7})
+        selection->select(model.index(row, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Focus(*frame, 40);
+    const qint64 current = users.Get_LFDNR();
+    std::vector<qint64> chosen = frame->SelectionList().Items();
+    std::sort(chosen.begin(), chosen.end());
+    std::vector<qint64> expected{model.RowLfdnr(3), model.RowLfdnr(5), model.RowLfdnr(7)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(users.Get_LFDNR(), current);
+
+    // The layout: moved and widened columns and the sort are stored when the
+    // window closes, and a reopened window stores the very same lines.
+    QHeaderView *header = frame->GridControl()->horizontalHeader();
+    header->moveSection(3, 2);
+    frame->GridControl()->setColumnWidth(2, 111);
+    header->sectionClicked(3);
+    window->close();
+    TListWindowHost::FlushClosedWindows();
+    const QByteArray first = StoredLayout();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_TRUE(first.contains("colKUERZEL.Width=111"));
+    EXPECT_TRUE(first.contains("colNAME.Sorted=1"));
+
+    window = Open();
+    EXPECT_EQ(window->Frame()->View()->Columns[2].Name, QStringLiteral("colNAME"));
+    EXPECT_EQ(window->Frame()->GridControl()->columnWidth(window->Frame()->View()->IndexOf(QStringLiteral("colKUERZEL"))), 111);
+    window->close();
+    TListWindowHost::FlushClosedWindows();
+    EXPECT_EQ(StoredLayout(), first);
+}
+
+} // namespace

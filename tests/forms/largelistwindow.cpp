@@ -46,6 +46,15 @@ TfraGrosseListe *TfrmGrosseListe::Frame() const
     return static_cast<TfraGrosseListe *>(ActiveGridFrame);
 }
 
+void TfrmGrosseListe::OpenMDIForm(qint64 lfdnr)
+{
+    TfrmZNBaseMDI::OpenMDIForm(lfdnr);
+    if (!ActiveZNDBObj->Get_Active())
+        ActiveZNDBObj->Open();
+    if (lfdnr)
+        ActiveZNDBObj->FindLfdnr(lfdnr);
+}
+
 void TfrmGrosseListe::StartCreate()
 {
     TfrmStubList::StartCreate();

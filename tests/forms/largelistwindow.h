@@ -39,7 +39,13 @@ public:
 
     TfraGrosseListe *Frame() const;
     std::unique_ptr<TMark> Marks;
+    // Opens all rows without the paging question: the grid fetches them in
+    // packets as it scrolls.
+    void OpenMDIForm(qint64 lfdnr) override;
 
 protected:
     void StartCreate() override;
+    // No filter value of its own.
+    QString FilterName() const override { return QStringLiteral("Liste"); }
+    void ApplyFilterValue() override {}
 };

@@ -6,6 +6,7 @@
 #include "db/prgdata.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/mandantlistefrm.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "shell/btkvcommands.h"
@@ -57,6 +58,7 @@ int RunMainWindow(QApplication &app)
     TBTRemote remote;
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
+    hooks.ChooseMandant = ChooseMandantOnStartup;
     hooks.RemoteCommands = [&remote](const QStringList &items) {
         ParseBrelvikCommands(items, [&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
     };

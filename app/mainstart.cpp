@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +44,17 @@ bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
     prg.DBServer.clear();
     prg.DBName = DefaultCompanyDatabase();
     return QFileInfo::exists(prg.DBName) || CreateCompanyDatabase(module, prg.DBName, view);
+}
+
+// For timing the start (bench/startup_bench): once the window is shown and
+// the company open, say so and end as at the end of a desktop session.
+void ReportReadyAndEnd(TfrmMain &main)
+{
+    QTimer::singleShot(0, &main, [&main] {
+        QTextStream(stdout) << "ready\n";
+        main.SetSessionEnding();
+        main.close();
+    });
 }
 
 } // namespace
@@ -80,6 +93,8 @@ int RunMainWindow(QApplication &app)
         UnsetWMCDWndProc();
         return 0;
     }
+    if (qEnvironmentVariableIsSet("TESSARO_READY_EXIT"))
+        ReportReadyAndEnd(main);
     const int code = app.exec();
     UnsetWMCDWndProc();
     SetApplicationExceptionHandler({});

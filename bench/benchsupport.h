@@ -6,6 +6,7 @@
 #include "db/fbembedded.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -45,6 +46,18 @@ inline void CheckIsc(const ISC_STATUS *status, const char *what)
         fb_interpret(text, sizeof text, &p);
         throw std::runtime_error(std::string(what) + ": " + text);
     }
+}
+
+// Attaches the database as SYSDBA through the client library and detaches.
+inline void BareAttach(const QString &path)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    const QByteArray file = QFile::encodeName(path);
+    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A'};
+    isc_attach_database(status, short(file.size()), file.constData(), &db, short(sizeof dpb), dpb);
+    CheckIsc(status, "attach");
+    isc_detach_database(status, &db);
 }
 
 // How long the work takes, in milliseconds.

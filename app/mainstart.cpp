@@ -4,6 +4,7 @@
 #include "companystart.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
+#include "forms/vavorarorfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mandantlistefrm.h"
@@ -72,6 +73,9 @@ int RunMainWindow(QApplication &app)
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;
+    hooks.ShowDiagnosis = [](const QString &fehler) {
+        ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);
+    };
     hooks.RemoteCommands = [&remote](const QStringList &items) {
         ParseBrelvikCommands(items, [&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
     };

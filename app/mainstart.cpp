@@ -8,6 +8,7 @@
 #include "mainwindow/appexception.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mandantlistefrm.h"
+#include "mainwindow/opendblogview.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "shell/btkvcommands.h"
@@ -73,6 +74,7 @@ int RunMainWindow(QApplication &app)
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;
+    hooks.OpenDBLog = OpenDBLogView;
     hooks.ShowDiagnosis = [](const QString &fehler) {
         ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);
     };

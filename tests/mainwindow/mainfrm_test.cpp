@@ -8,7 +8,9 @@
 #include "base/zdmsgboxscript.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformclass.h"
+#include "forms/opendblogfrm.h"
 #include "forms/znmainrefs.h"
+#include "mainwindow/opendblogview.h"
 #include "schema/btsetupobj.h"
 
 #include <QAction>
@@ -63,6 +65,26 @@ TEST_F(MainWindow, AStartRunsTheStepsLogsInAndShowsTheFrame)
     EXPECT_EQ(groups.join(u','), "10,20,30,40,50,60,70,70");
     EXPECT_TRUE(main.actEinstBenutzerverwaltung->isVisible()); // AB is an administrator
     EXPECT_EQ(FirstStarts, 0);
+}
+
+TEST_F(MainWindow, TheStepsRunInTheStartUpLogWindow)
+{
+    TMainHooks hooks = Hooks();
+    QStringList seen;
+    hooks.OpenDBLog = [&seen] {
+        TOpenDatabaseView view = OpenDBLogView();
+        view.SelectStep = [&seen, select = view.SelectStep](int step, const QString &caption) {
+            select(step, caption);
+            const TfrmOpenDBLog *form = OpenDBLogForm();
+            seen << (form && form->isVisible() && form->Get_Selected() == step ? caption : QStringLiteral("?"));
+        };
+        return view;
+    };
+    TfrmMain main(hooks);
+    ASSERT_TRUE(main.Start({}));
+    EXPECT_EQ(seen, OpenDatabaseStepCaptions());
+    EXPECT_EQ(OpenDBLogForm(), nullptr); // gone once the steps are over
+    EXPECT_EQ(main.panStatus->text(), "");
 }
 
 TEST_F(MainWindow, TheFirstStartShowsItsWindowOnceAndForgetsTheKey)

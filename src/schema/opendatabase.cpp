@@ -89,6 +89,7 @@ private:
     TStepEnd RunStep(int step);
     TStepEnd Operation(int step);
     TStepEnd HandleFailure(int step, const Exception &e);
+    void Connect();
     void Log(const QString &text) const
     {
         if (FView.Log)
@@ -102,6 +103,7 @@ private:
     TdmBTKV &FModule;
     const TOpenDatabaseView &FView;
     bool FDiagnosisShown = false;
+    bool FLocalServerTried = false;
 };
 
 TOpenDatabaseResult TOpenSequence::Run()
@@ -165,7 +167,7 @@ TStepEnd TOpenSequence::Operation(int step)
             if (CreateBrelvikUser(&reason) < 0)
                 throw Exception(reason);
         }
-        FModule.OpenDatabaseByPrgData();
+        Connect();
         DiagnosticsRunner().AfterSimpleConnect();
         return TStepEnd::Done;
     case stTables:
@@ -197,6 +199,32 @@ TStepEnd TOpenSequence::Operation(int step)
     default:
         return TStepEnd::Done;
     }
+}
+
+void TOpenSequence::Connect()
+{
+    TPrgData &prg = PrgData();
+    if (!prg.DBServer.isEmpty() || FLocalServerTried) {
+        FModule.OpenDatabaseByPrgData();
+        return;
+    }
+    std::exception_ptr inProcess;
+    try {
+        FModule.OpenDatabaseByPrgData();
+        return;
+    } catch (const Exception &) {
+        inProcess = std::current_exception();
+    }
+    FLocalServerTried = true;
+    prg.DBServer = FView.LocalServer ? FView.LocalServer() : PrgComputerName();
+    try {
+        FModule.OpenDatabaseByPrgData();
+    } catch (const Exception &) {
+        // The computer is no server of this file: the in-process error says more.
+        prg.DBServer.clear();
+        std::rethrow_exception(inProcess);
+    }
+    prg.WriteDBServerToDataini(prg.UsedDataIniPfad);
 }
 
 TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)

@@ -4,8 +4,11 @@
 #include "base/exceptions.h"
 #include "base/verove.h"
 #include "base/zdhelpcontext.h"
+#include "base/format.h"
+#include "base/zdinputdlg.h"
 #include "base/zdstr.h"
 #include "db/dataset.h"
+#include "db/fbserverhelpers.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
 #include "db/znprovider.h"
@@ -475,24 +478,23 @@ void TfrmVavoraror::ServerChecks()
 
 void TfrmVavoraror::CheckUsers()
 {
-    TZNDBProvider *provider = PrgData().Provider;
-    if (provider && provider->ActiveFactory() && provider->Get_Connected()) {
-        try {
-            std::unique_ptr<TZNDBQuery> query =
-                provider->GetZNDBQuery(QStringLiteral("select SEC$USER_NAME from SEC$USERS"), false);
-            query->Dataset().Open();
-            QStringList found;
-            for (; !query->Dataset().Eof(); query->Dataset().Next())
-                found << query->Dataset().Fields()[0].AsString().trimmed().toUpper();
-            query->Dataset().Close();
-            bool all = true;
-            for (const QString &name : PrgData().DBUserNames)
-                all = all && found.contains(name.toUpper());
-            Tick(QStringLiteral("Benutzer vorhanden"), all);
-        } catch (const std::exception &e) {
-            ELog(QStringLiteral("Benutzertest per DB-Security"), ExceptionClassName(e),
-                 QString::fromUtf8(e.what()));
-        }
+    // Only an administrator may list and add users on a server: nothing
+    // happens without the password typed in here, none is stored or built in.
+    QString password;
+    if (!VavorarorEmbedded()
+        && InputQryEx(this, QStringLiteral("Datenbankbenutzer"),
+                      Format(QStringLiteral("Passwort des Firebird-Administrators SYSDBA auf %s, um die "
+                                            "Datenbankbenutzer zu prüfen und fehlende anzulegen:"),
+                             {PrgData().DBServer}),
+                      IQ_PASSWORD, password)
+               == mrOk
+        && !password.isEmpty()) {
+        QString reason;
+        const int added = CreateBrelvikUserAs(password, &reason);
+        if (added < 0)
+            ELog(QStringLiteral("Benutzertest per DB-Security"), QStringLiteral("EFBSecurityError"), reason);
+        Tick(QStringLiteral("Benutzer vorhanden"), added == 0);
+        Tick(QStringLiteral("Benutzer neu angelegt"), added > 0);
     }
     LBLog(QStringLiteral("Benutzer vorhanden"));
     LBLog(QStringLiteral("Benutzer neu angelegt"));

@@ -4,7 +4,8 @@
 // helps to find the cause: the error text, the program's files and folders,
 // the connection settings, whether the server host answers to ping and
 // takes connections on its port, whether the program's database users
-// exist, the server's version, and whether the program's connection can be
+// exist on it (listed and completed only with the administrator's password
+// typed in by the user, which is not kept), the server's version, and whether the program's connection can be
 // opened now. Every line goes into a readable protocol, which is shown and
 // copied into the diagnosis log, and which the user can send by mail with
 // the program's INI files and the diagnosis log.

@@ -5,12 +5,16 @@
 #include "common/testsupport.h"
 
 #include "base/zdinifiles.h"
+#include "base/zdmsgboxscript.h"
+#include "db/fbsecurityservice.h"
 #include "db/prgdata.h"
 #include "forms/vavorarorfrm.h"
 
 #include <QTabWidget>
 #include <QTcpServer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,7 +82,11 @@ TEST_F(Vavoraror, AServerWithAPortIsPingedByItsHostAndCheckedOnThatPort)
 {
     PrgData().DBServer = QStringLiteral("dbhost.invalid/3051");
     auto window = Window();
+    TScriptedAnswerer answers;
+    answers.CancelInput(QStringLiteral("Passwort des Firebird-Administrators SYSDBA auf dbhost.invalid/3051"));
     window->Init();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_FALSE(window->FieldTicked(QStringLiteral("Benutzer vorhanden")));
     EXPECT_EQ(Pings, QStringList({"dbhost.invalid"})); // no address: no second ping
     EXPECT_EQ(Connects, QStringList({"dbhost.invalid:3051"}));
     EXPECT_EQ(ProtocolLines(*window, QStringLiteral("Ping dbhost")).join(u'|'),
@@ -95,6 +103,8 @@ TEST_F(Vavoraror, ThePortCheckConnectsToAListeningServer)
     PrgData().DBServer = QStringLiteral("127.0.0.1/") + QString::number(server.serverPort());
     auto window = Window();
     window->ConnectPort = TfrmVavoraror(QString(), 0).ConnectPort; // the real check
+    TScriptedAnswerer answers;
+    answers.CancelInput();
     window->Init();
     EXPECT_TRUE(window->FieldTicked(QStringLiteral("Connect auf Serverport")));
     EXPECT_EQ(Pings, QStringList({"127.0.0.1", "127.0.0.1"}));
@@ -132,4 +142,37 @@ TEST_F(Vavoraror, PasswordKeysAreMaskedInTheProtocol)
     window->Init();
     EXPECT_TRUE(window->Protokoll().contains(QStringLiteral("DBPassword=*****")));
     EXPECT_FALSE(window->Protokoll().contains(QStringLiteral("geheim")));
+}
+
+TEST_F(Vavoraror, TheProgramsUsersAreCheckedAndAddedOnlyWithTheTypedAdministratorPassword)
+{
+    const TTestServer server = TestServer();
+    if (!server.Given())
+        GTEST_SKIP() << "no Firebird test server (./test starts one)";
+    // Users are server-wide: this run's own name.
+    const QString user = QStringLiteral("TST") + QUuid::createUuid().toString(QUuid::Id128).toUpper().left(20);
+    TPrgData &prg = PrgData();
+    prg.DBServer = server.Server;
+    prg.DBUserNames = {user};
+    prg.DBPassword = QStringLiteral("pw") + user.right(6);
+    auto dropUser = qScopeGuard([&] {
+        TFBSecurityService service(server.Server, QStringLiteral("SYSDBA"), server.Password);
+        service.DeleteUser(user);
+    });
+    for (const char *expected : {"Benutzer neu angelegt", "Benutzer vorhanden"}) {
+        SCOPED_TRACE(expected);
+        auto window = Window();
+        TScriptedAnswerer answers;
+        answers.AnswerInput(server.Password, QStringLiteral("Passwort des Firebird-Administrators"));
+        window->Init();
+        EXPECT_TRUE(window->FieldTicked(QString::fromUtf8(expected)));
+        EXPECT_FALSE(window->Protokoll().contains(server.Password));
+    }
+    SCOPED_TRACE("a wrong password: the failure logged, nothing ticked");
+    auto window = Window();
+    TScriptedAnswerer answers;
+    answers.AnswerInput(QStringLiteral("falsch"));
+    window->Init();
+    EXPECT_EQ(ProtocolLines(*window, QStringLiteral("Benutzertest per DB-Security: EFBSecurityError.")).size(), 1);
+    EXPECT_FALSE(window->FieldTicked(QStringLiteral("Benutzer vorhanden")));
 }

@@ -49,15 +49,11 @@ const char *const kErrorLine = "Fehler: %s:%s\r\nAlle Informationen zum Fehler w
                                "unter folgendem Namen eingetragen:\r\n%s";
 
 const char *const kFirewallHint =
-    "Vermutlich wird die Verbindung zur SQL-Datenbank durch die integrierte Windows-Firewall oder eine Desktop "
-    "Firewall blockiert.\r\nDeaktivieren Sie testweise die Firewall, um festzustellen, ob diese den Fehler verursacht "
-    "hat. Falls das Problem mit deaktivierter Firewall nicht auftritt, müssen Sie Brelvik Tessaro bzw. die "
-    "SQL-Datenbank bei der Firewall als Ausnahme freigeben.\r\nÖffnen Sie dazu in der Systemsteuerung von Windows XP "
-    "die \"Windows-Firewall\" und fügen auf der Registerseite 'Ausnahmen' durch Klick auf den Programm-Schalter den "
-    "Datenbank-Server hinzu (bei Firebird 1.5 z.B. C:\\Programme\\Firebird\\V1_5_1\\bin\\fbserver.exe). Klicken Sie "
-    "anschließend auf die Schaltfläche \"Port\", geben im Feld Name \"Firebird SQL Server\" und unter Port die Zahl "
-    "3050 ein. Wenn Sie eine andere Firewall verwenden, konfigurieren Sie diese entsprechend der Anleitung des "
-    "Herstellers.";
+    "Vermutlich wird die Verbindung zum Firebird-Datenbankserver durch eine Firewall blockiert.\r\nDeaktivieren Sie "
+    "testweise die Firewall auf dem Server und auf diesem Rechner, um festzustellen, ob diese den Fehler verursacht "
+    "hat. Falls das Problem mit deaktivierter Firewall nicht auftritt, müssen Sie in der Firewall des Servers den "
+    "TCP-Port 3050 freigeben (z.B. mit \"ufw allow 3050/tcp\" oder \"firewall-cmd --permanent --add-port=3050/tcp\"); "
+    "verwendet der Server einen anderen Port (Server/Port in der Data.ini), geben Sie diesen frei.";
 
 const char *const kClosingSentence = "\r\n\r\nDrücken Sie \"OK\" zum Aufruf des Diagnosefensters.";
 

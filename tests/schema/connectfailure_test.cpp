@@ -1,6 +1,7 @@
-// A company without a server whose file the engine in this process cannot
-// open: the computer itself is tried once as the server, and nothing is
-// written to Data.ini when that does not connect either.
+// A failed connect: a company without a server whose file the engine in
+// this process cannot open is tried once on this computer as its server,
+// and nothing is written to Data.ini when that does not connect either; a
+// server that refuses the connection gets the firewall hint.
 
 #include "common/prgdataguard.h"
 #include "common/testsupport.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A Data.ini naming the company "Test" in its own folder, read as the
 // program reads it.
-class LocalServerRetry : public ::testing::Test {
+class ConnectFailure : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,7 +46,7 @@ protected:
 
 } // namespace
 
-TEST_F(LocalServerRetry, NoServerOnTheComputerLeavesTheCompanyAsItWasAndReportsTheFirstError)
+TEST_F(ConnectFailure, NoServerOnTheComputerLeavesTheCompanyAsItWasAndReportsTheFirstError)
 {
     TModuleTestDatabase db;
     PointAtDataIni(); // the module's program data
@@ -65,4 +66,23 @@ TEST_F(LocalServerRetry, NoServerOnTheComputerLeavesTheCompanyAsItWasAndReportsT
     EXPECT_FALSE(answers.Asked()[0].Text.contains(QStringLiteral("127.0.0.1")));
     EXPECT_EQ(PrgData().DBServer, "");
     EXPECT_EQ(WrittenServer(), "-");
+}
+
+TEST_F(ConnectFailure, ARefusedServerConnectionAddsTheFirewallHint)
+{
+    TModuleTestDatabase db;
+    PointAtDataIni();
+    for (const auto &[server, hint] : {std::pair{QStringLiteral("127.0.0.1/1"), true}, std::pair{QString(), false}}) {
+        SCOPED_TRACE(server.toStdString());
+        PrgData().DBServer = server;
+        PrgData().DBName = db.File() + QStringLiteral(".fehlt");
+        TOpenDatabaseView view;
+        view.LocalServer = [] { return QStringLiteral("127.0.0.1/1"); };
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, QStringLiteral("Beim Öffnen der Datenbank ist ein Fehler aufgetreten."));
+        EXPECT_EQ(OpenDatabaseWithCheck(db.Module(), view), TOpenDatabaseResult::Failed);
+        ASSERT_EQ(answers.Asked().size(), 1);
+        EXPECT_EQ(answers.Asked()[0].Text.contains(QStringLiteral("den TCP-Port 3050 freigeben")), hint)
+            << answers.Asked()[0].Text.toStdString();
+    }
 }

@@ -4,8 +4,11 @@
 #include "companystart.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
+#include "forms/vavorarorfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/mandantlistefrm.h"
+#include "mainwindow/opendblogview.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "shell/btkvcommands.h"
@@ -16,6 +19,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +48,17 @@ bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
     return QFileInfo::exists(prg.DBName) || CreateCompanyDatabase(module, prg.DBName, view);
 }
 
+// For timing the start (bench/startup_bench): once the window is shown and
+// the company open, say so and end as at the end of a desktop session.
+void ReportReadyAndEnd(TfrmMain &main)
+{
+    QTimer::singleShot(0, &main, [&main] {
+        QTextStream(stdout) << "ready\n";
+        main.SetSessionEnding();
+        main.close();
+    });
+}
+
 } // namespace
 
 int RunMainWindow(QApplication &app)
@@ -57,6 +73,11 @@ int RunMainWindow(QApplication &app)
     TBTRemote remote;
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
+    hooks.ChooseMandant = ChooseMandantOnStartup;
+    hooks.OpenDBLog = OpenDBLogView;
+    hooks.ShowDiagnosis = [](const QString &fehler) {
+        ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);
+    };
     hooks.RemoteCommands = [&remote](const QStringList &items) {
         ParseBrelvikCommands(items, [&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
     };
@@ -78,6 +99,8 @@ int RunMainWindow(QApplication &app)
         UnsetWMCDWndProc();
         return 0;
     }
+    if (qEnvironmentVariableIsSet("TESSARO_READY_EXIT"))
+        ReportReadyAndEnd(main);
     const int code = app.exec();
     UnsetWMCDWndProc();
     SetApplicationExceptionHandler({});

@@ -63,6 +63,15 @@ inline void RawAttach(const QString &file, ISC_STATUS *status, isc_db_handle &db
     CheckIsc(status, "attach");
 }
 
+// Attaches the database through the bare client library and detaches.
+inline void BareAttach(const QString &path)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    RawAttach(path, status, db);
+    isc_detach_database(status, &db);
+}
+
 // How long the work takes, in milliseconds.
 inline double Milliseconds(const std::function<void()> &work)
 {

@@ -39,18 +39,6 @@
 
 namespace {
 
-void BareAttach(const QString &path)
-{
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle db = 0;
-    const QByteArray file = QFile::encodeName(path);
-    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A'};
-    isc_attach_database(status, short(file.size()), file.constData(), &db, short(sizeof dpb), dpb);
-    if (status[0] == 1 && status[1])
-        throw std::runtime_error("attach failed");
-    isc_detach_database(status, &db);
-}
-
 void ModuleConnect()
 {
     std::unique_ptr<TdmBTKV> module = MakeModule();

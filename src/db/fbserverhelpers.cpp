@@ -94,13 +94,18 @@ QStringList MissingBrelvikUsers(const std::vector<TFBUserInfo> &present, const Q
 
 int CreateBrelvikUser(QString *reason)
 {
+    return CreateBrelvikUserAs(PrgData().DBAdminPassword, reason);
+}
+
+int CreateBrelvikUserAs(const QString &adminPassword, QString *reason)
+{
     if (reason)
         reason->clear();
     const TPrgData &prg = PrgData();
     if (Trim(prg.DBServer).isEmpty())
         return 0; // the embedded engine: no server whose users would matter
     try {
-        TFBSecurityService service(prg.DBServer, QStringLiteral("SYSDBA"), prg.DBAdminPassword);
+        TFBSecurityService service(prg.DBServer, QStringLiteral("SYSDBA"), adminPassword);
         service.Attach();
         const QStringList missing = MissingBrelvikUsers(service.DisplayUsers(), prg.DBUserNames);
         return AddBrelvikUsers(service, missing);

@@ -22,6 +22,9 @@
 // `reason` (when given) receives a German text that names the server and
 // what went wrong, never a password.
 int CreateBrelvikUser(QString *reason = nullptr);
+// The same, logging in as SYSDBA with the password given (typed in by an
+// administrator) instead of the stored one.
+int CreateBrelvikUserAs(const QString &adminPassword, QString *reason = nullptr);
 
 // The names of `wanted` that `present` lacks (ignoring case), in the order of
 // `wanted`. A server that lists no users at all lacks none: without a list

@@ -64,6 +64,8 @@ struct TMainHooks {
     std::function<void(const QStringList &arguments)> RemoteCommands;
     // The company list at start ("ChooseMandant"); false: cancelled.
     std::function<bool()> ChooseMandant;
+    // The country settings of a company just made and opened.
+    std::function<void()> CountryAssistant;
 };
 
 class TfrmMain : public QMainWindow {
@@ -89,6 +91,9 @@ public:
     // The company switch to name (nothing for the current one); false when
     // the new company could not be opened (the program ends).
     bool SwitchMandant(const QString &name);
+    // "Mandant wechseln": the company dialog, then the switch or a new
+    // company (mainmandant.cpp).
+    void actStammMandantExecute();
     // The user switch of the menu.
     void BenutzerAbmelden();
     // A new sales ('A') or purchase ('B') document of the kind.
@@ -127,6 +132,10 @@ private:
     void PlaceTaskbar(bool bottom);
     // With list windows open: the question and the closing; false: stay.
     bool AskCloseForMandant();
+    // A new company named by the user, made, opened and given its country.
+    void NeuerMandant();
+    // Switches, ending the program when the company cannot be opened.
+    void SwitchMandantOrEnd(const QString &name);
     QMenu *AddMainMenu(const QString &caption, int groupIndex);
     QAction *AddWindowAction(QMenu *menu, const QString &caption, const QString &className);
     void OpenWindowClass(const QString &className);

@@ -137,7 +137,7 @@ void TfrmMain::CreateMenus()
     AddWindowAction(stamm, QStringLiteral("Lieferanten"), QStringLiteral("TfrmLieferanten"));
     AddWindowAction(stamm, QStringLiteral("Vertreter/Mitarbeiter"), QStringLiteral("TfrmMitarbeiter"));
     stamm->addSeparator();
-    actStammMandant = stamm->addAction(QStringLiteral("Mandant wechseln"));
+    actStammMandant = stamm->addAction(QStringLiteral("Mandant wechseln"), this, [this] { actStammMandantExecute(); });
     stamm->addSeparator();
     actStammBenutzerAbmelden =
         stamm->addAction(QStringLiteral("Benutzer abmelden"), this, [this] { BenutzerAbmelden(); });
@@ -228,8 +228,7 @@ void TfrmMain::FillPopupMandanten()
                 return;
             if (!mdiMain->subWindowList().isEmpty() && !AskCloseForMandant())
                 return;
-            if (!SwitchMandant(name))
-                close();
+            SwitchMandantOrEnd(name);
         });
         item->setCheckable(true);
         item->setChecked(name.compare(prg.Mandant, Qt::CaseInsensitive) == 0);

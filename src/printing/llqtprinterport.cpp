@@ -1,6 +1,7 @@
 #include "printing/llenginehooks.h"
 
 #include "printing/llconsts.h"
+#include "printing/currentprinter.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -12,7 +13,12 @@ namespace {
 class TQtPrinterPort : public ILLPrinterPort {
 public:
     QStringList PrinterNames() override { return QPrinterInfo::availablePrinterNames(); }
-    QString DefaultPrinter() override { return QPrinterInfo::defaultPrinterName(); }
+    // The program's own default first (SetCurrentPrinter), then the desktop's.
+    QString DefaultPrinter() override
+    {
+        const QString program = CurrentPrinter();
+        return program.isEmpty() ? QPrinterInfo::defaultPrinterName() : program;
+    }
 
     int PrintPages(const QString &printerName, const TLLPages &pages, const QString &title) override
     {

@@ -49,15 +49,11 @@ const char *const kErrorLine = "Fehler: %s:%s\r\nAlle Informationen zum Fehler w
                                "unter folgendem Namen eingetragen:\r\n%s";
 
 const char *const kFirewallHint =
-    "Vermutlich wird die Verbindung zur SQL-Datenbank durch die integrierte Windows-Firewall oder eine Desktop "
-    "Firewall blockiert.\r\nDeaktivieren Sie testweise die Firewall, um festzustellen, ob diese den Fehler verursacht "
-    "hat. Falls das Problem mit deaktivierter Firewall nicht auftritt, müssen Sie Brelvik Tessaro bzw. die "
-    "SQL-Datenbank bei der Firewall als Ausnahme freigeben.\r\nÖffnen Sie dazu in der Systemsteuerung von Windows XP "
-    "die \"Windows-Firewall\" und fügen auf der Registerseite 'Ausnahmen' durch Klick auf den Programm-Schalter den "
-    "Datenbank-Server hinzu (bei Firebird 1.5 z.B. C:\\Programme\\Firebird\\V1_5_1\\bin\\fbserver.exe). Klicken Sie "
-    "anschließend auf die Schaltfläche \"Port\", geben im Feld Name \"Firebird SQL Server\" und unter Port die Zahl "
-    "3050 ein. Wenn Sie eine andere Firewall verwenden, konfigurieren Sie diese entsprechend der Anleitung des "
-    "Herstellers.";
+    "Vermutlich wird die Verbindung zum Firebird-Datenbankserver durch eine Firewall blockiert.\r\nDeaktivieren Sie "
+    "testweise die Firewall auf dem Server und auf diesem Rechner, um festzustellen, ob diese den Fehler verursacht "
+    "hat. Falls das Problem mit deaktivierter Firewall nicht auftritt, müssen Sie in der Firewall des Servers den "
+    "TCP-Port 3050 freigeben (z.B. mit \"ufw allow 3050/tcp\" oder \"firewall-cmd --permanent --add-port=3050/tcp\"); "
+    "verwendet der Server einen anderen Port (Server/Port in der Data.ini), geben Sie diesen frei.";
 
 const char *const kClosingSentence = "\r\n\r\nDrücken Sie \"OK\" zum Aufruf des Diagnosefensters.";
 
@@ -89,6 +85,7 @@ private:
     TStepEnd RunStep(int step);
     TStepEnd Operation(int step);
     TStepEnd HandleFailure(int step, const Exception &e);
+    void Connect();
     void Log(const QString &text) const
     {
         if (FView.Log)
@@ -102,6 +99,7 @@ private:
     TdmBTKV &FModule;
     const TOpenDatabaseView &FView;
     bool FDiagnosisShown = false;
+    bool FLocalServerTried = false;
 };
 
 TOpenDatabaseResult TOpenSequence::Run()
@@ -165,7 +163,7 @@ TStepEnd TOpenSequence::Operation(int step)
             if (CreateBrelvikUser(&reason) < 0)
                 throw Exception(reason);
         }
-        FModule.OpenDatabaseByPrgData();
+        Connect();
         DiagnosticsRunner().AfterSimpleConnect();
         return TStepEnd::Done;
     case stTables:
@@ -198,6 +196,32 @@ TStepEnd TOpenSequence::Operation(int step)
     default:
         return TStepEnd::Done;
     }
+}
+
+void TOpenSequence::Connect()
+{
+    TPrgData &prg = PrgData();
+    if (!prg.DBServer.isEmpty() || FLocalServerTried) {
+        FModule.OpenDatabaseByPrgData();
+        return;
+    }
+    std::exception_ptr inProcess;
+    try {
+        FModule.OpenDatabaseByPrgData();
+        return;
+    } catch (const Exception &) {
+        inProcess = std::current_exception();
+    }
+    FLocalServerTried = true;
+    prg.DBServer = FView.LocalServer ? FView.LocalServer() : PrgComputerName();
+    try {
+        FModule.OpenDatabaseByPrgData();
+    } catch (const Exception &) {
+        // The computer is no server of this file: the in-process error says more.
+        prg.DBServer.clear();
+        std::rethrow_exception(inProcess);
+    }
+    prg.WriteDBServerToDataini(prg.UsedDataIniPfad);
 }
 
 TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)

@@ -11,9 +11,11 @@
 // repeated, when the connection diagnosis made a connection possible. The
 // caller ends the program on any result but Opened.
 //
-// On Linux a company without a server is opened by the embedded engine; a
-// failed embedded open is not retried with this computer as server, because
-// no server needs to run here.
+// On Linux a company without a server is opened by the embedded engine. When
+// that fails (a Firebird server on this computer may hold the file), the
+// computer itself is tried once, silently, as the server; only when that
+// connects is it written to Data.ini as the company's server. Otherwise the
+// server stays empty and the first error is the one reported.
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,9 @@ struct TOpenDatabaseView {
     // shown. The connection step is repeated when the provider is connected
     // afterwards.
     std::function<void(const QString &message)> ShowDiagnosis;
+    // The server tried when the in-process open fails; empty: this
+    // computer's name.
+    std::function<QString()> LocalServer;
     // Make sure the program's database users exist on the server first.
     bool CreateUsers = false;
     // A refused check does not stop the start (developer mode).

@@ -2,35 +2,26 @@
 // start-up paths that end the program, the frame, closing and its
 // question, the user switch and new documents beside list windows.
 
-#include "common/testsupport.h"
-#include "schematestdb.h"
-#include "moduletestdb.h"
+#include "mainwindowfixture.h"
 
-#include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
-#include "db/prgdata.h"
-#include "db/prgfolders.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformclass.h"
+#include "forms/opendblogfrm.h"
 #include "forms/znmainrefs.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/opendblogview.h"
 #include "model/atrlib.h"
 #include "schema/btsetupobj.h"
-#include "schema/setupstores.h"
-#include "shell/loggeduser.h"
-#include "shell/loginparameters.h"
-#include "shell/usrrightchecker.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 // A list window standing in for the customers window, which comes later.
 class TfrmKunden : public TfrmZNBaseMDI {
@@ -41,63 +32,13 @@ public:
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public TMainWindowFixture {
 protected:
     void SetUp() override
     {
         TFormClassRegistry::Instance().Register(TFormClass::Of<TfrmKunden>());
-        const QString root = FFolder->path() + u'/';
-        for (const char *folder : {"prog", "data", "common", "personal"})
-            QDir().mkpath(root + QLatin1String(folder));
-        FreePrgData();
-        SetPrgFolders({root + QStringLiteral("prog/"), root + QStringLiteral("data/"),
-                       root + QStringLiteral("common/"), root + QStringLiteral("personal/"), {}});
-        TSchemaTestDatabase made(ModuleCompanyDatabaseFile());
-        made.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
-                                 "values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J')"));
-        made.Close();
-        FDbDir = std::move(made.Dir);
-        File = made.Login.Database;
-        WriteDataIni(File);
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("Mandant"), QStringLiteral("MD-Test"));
-        FreeLoggedUser();
-        SetStartLoginParameters({});
+        TMainWindowFixture::SetUp();
     }
-    void TearDown() override
-    {
-        DestroyURC();
-        FreeSetupStores();
-        FreeLoggedUser();
-        SetPrgFolders({});
-        FreePrgData();
-    }
-    QString Prog() const { return FFolder->path() + QStringLiteral("/prog/"); }
-    QString PrgIni() const { return Prog() + QStringLiteral("Tessaro.ini"); }
-    void WriteDataIni(const QString &dbName)
-    {
-        IniWriteString(Prog() + QStringLiteral("Data.ini"), QStringLiteral("MD-Test"), QStringLiteral("DBName"), dbName);
-    }
-    TMainHooks Hooks()
-    {
-        TMainHooks hooks;
-        hooks.OpenDBLog = [this] {
-            TOpenDatabaseView view;
-            view.SelectStep = [this](int, const QString &caption) { Steps << caption; };
-            return view;
-        };
-        hooks.ShowFirstStart = [this] { ++FirstStarts; };
-        hooks.ShowGFix = [this] { ++GFixes; };
-        hooks.NewDocument = [this](QChar art, int kind, qint64 lfdnr) { Documents << QStringLiteral("%1%2:%3").arg(art).arg(kind).arg(lfdnr); };
-        return hooks;
-    }
-
-    std::unique_ptr<QTemporaryDir> FFolder = MakeTestDir();
-    std::unique_ptr<QTemporaryDir> FDbDir;
-    QString File;
-    QStringList Steps;
-    QStringList Documents;
-    int FirstStarts = 0;
-    int GFixes = 0;
 };
 
 } // namespace
@@ -130,6 +71,26 @@ TEST_F(MainWindow, AStartRunsTheStepsLogsInAndShowsTheFrame)
     EXPECT_TRUE(AtrlibExists());
     main.Finalize();
     EXPECT_FALSE(AtrlibExists());
+}
+
+TEST_F(MainWindow, TheStepsRunInTheStartUpLogWindow)
+{
+    TMainHooks hooks = Hooks();
+    QStringList seen;
+    hooks.OpenDBLog = [&seen] {
+        TOpenDatabaseView view = OpenDBLogView();
+        view.SelectStep = [&seen, select = view.SelectStep](int step, const QString &caption) {
+            select(step, caption);
+            const TfrmOpenDBLog *form = OpenDBLogForm();
+            seen << (form && form->isVisible() && form->Get_Selected() == step ? caption : QStringLiteral("?"));
+        };
+        return view;
+    };
+    TfrmMain main(hooks);
+    ASSERT_TRUE(main.Start({}));
+    EXPECT_EQ(seen, OpenDatabaseStepCaptions());
+    EXPECT_EQ(OpenDBLogForm(), nullptr); // gone once the steps are over
+    EXPECT_EQ(main.panStatus->text(), "");
 }
 
 TEST_F(MainWindow, TheFirstStartShowsItsWindowOnceAndForgetsTheKey)

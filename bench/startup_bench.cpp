@@ -1,0 +1,153 @@
+// startup_bench: how long the program takes from its process start to the
+// main window shown, on an up-to-date embedded company with one user who has
+// no password, next to a process that only attaches the same database.
+//
+// The company is built once in a temporary folder, with Data.ini and the
+// program INI naming it beside a copy of the program (the program reads and
+// writes its INI files in its own folder). Each start runs the program on
+// Qt's "minimal" platform with TESSARO_READY_EXIT set: it prints "ready"
+// once the main window is shown and the company opened, then ends as at the
+// end of a desktop session. Timed: process start to that line. The floors:
+// this process started again to attach and detach the database (the same
+// engine start and file opening, nothing of the program), and a bare attach
+// inside an already running process. One warm-up start of each goes first;
+// the medians of the rounds are printed with the ratio to the attach process.
+//
+//   startup_bench [starts]   starts default 10
+
+#include "benchcompany.h"
+#include "benchsupport.h"
+
+#include "base/zdinifiles.h"
+#include "db/prgdata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
+#include <ibase.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+const char *const kStartupAttachSwitch = "--attach";
+constexpr int kStartupTimeoutMs = 120000;
+
+// The company with its one user, entered in Data.ini and chosen in the
+// program INI of the program folder.
+void PrepareStartupCompany(const TBenchFolder &dir, const QString &progFolder)
+{
+    const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
+    {
+        std::unique_ptr<TdmBTKV> module = BuildCompany();
+        module->ndpMain.ExecDDLMSQL(
+            QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
+                           "values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J');"));
+        module->CloseDatabase();
+    }
+    IniWriteString(progFolder + QStringLiteral("Data.ini"), QStringLiteral("MD-Bench"), QStringLiteral("DBName"), file);
+    IniWriteString(progFolder + QStringLiteral("Tessaro.ini"), PrgComputerName(), QStringLiteral("Mandant"),
+                   QStringLiteral("MD-Bench"));
+}
+
+QProcessEnvironment StartupEnvironment(const TBenchFolder &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("TESSARO_READY_EXIT"), QStringLiteral("1"));
+    // The program's data and settings folders (its Firebird root among them).
+    env.insert(QStringLiteral("HOME"), dir.FilePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.FilePath(QStringLiteral("home/data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.FilePath(QStringLiteral("home/config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.FilePath(QStringLiteral("home/run")));
+    return env;
+}
+
+// Milliseconds from the process start to the line (the program's "ready",
+// or the attach process's end); raises when it does not come.
+double TimeProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
+                   bool untilReady)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!process.waitForStarted(kStartupTimeoutMs))
+        throw std::runtime_error("cannot start " + program.toStdString());
+    double elapsed = -1;
+    while (untilReady && elapsed < 0 && process.waitForReadyRead(kStartupTimeoutMs))
+        while (process.canReadLine())
+            if (process.readLine().trimmed() == "ready")
+                elapsed = double(clock.nsecsElapsed()) / 1e6;
+    const bool finished = process.waitForFinished(kStartupTimeoutMs);
+    if (!untilReady)
+        elapsed = double(clock.nsecsElapsed()) / 1e6;
+    if (!finished || process.exitCode() != 0 || elapsed < 0)
+        throw std::runtime_error(program.toStdString() + " did not come up: "
+                                 + process.readAllStandardError().toStdString());
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], kStartupAttachSwitch) == 0) {
+        try {
+            BareAttach(QString::fromLocal8Bit(argv[2]));
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    NameBenchApplication("startup_bench");
+    const int starts = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (starts < 1) {
+        std::fprintf(stderr, "usage: startup_bench [starts]\n");
+        return 2;
+    }
+    try {
+        const TBenchFolder dir;
+        const QString prog = dir.FilePath(QStringLiteral("prog/"));
+        QDir().mkpath(prog);
+        const QString tessaro = prog + QStringLiteral("Tessaro");
+        if (!QFile::copy(QStringLiteral(TESSARO_PROGRAM), tessaro))
+            throw std::runtime_error("cannot copy the program");
+        PrepareStartupCompany(dir, prog);
+        const QString file = PrgData().DBName;
+        const QProcessEnvironment env = StartupEnvironment(dir);
+        const QString self = QCoreApplication::applicationFilePath();
+        const QStringList attach = {QString::fromLatin1(kStartupAttachSwitch), file};
+
+        // Warm-up: the program makes its Firebird root, the file comes into the cache.
+        TimeProcess(tessaro, {}, env, true);
+        TimeProcess(self, attach, env, false);
+        BareAttach(file);
+        std::vector<double> program, attachProcess, inProcess;
+        for (int i = 0; i < starts; ++i) {
+            program.push_back(TimeProcess(tessaro, {}, env, true));
+            attachProcess.push_back(TimeProcess(self, attach, env, false));
+            inProcess.push_back(Milliseconds([&] { BareAttach(file); }));
+        }
+        const double base = Median(attachProcess);
+        std::printf("%d starts, medians:\n", starts);
+        std::printf("  %-48s %8.1f ms  %.1fx\n", "bare attach inside a running process", Median(inProcess),
+                    Median(inProcess) / base);
+        std::printf("  %-48s %8.1f ms  1.0x\n", "process start, attach, detach, end", base);
+        std::printf("  %-48s %8.1f ms  %.1fx (goal: within 5x)\n", "Tessaro: process start to main window shown",
+                    Median(program), Median(program) / base);
+        FreePrgData();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "startup_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "mainwindow/mandantlistefrm.h"
+
+#include "base/zdinifiles.h"
+#include "db/prgdata.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The file column fills what the two others leave, less the scroll bar.
+constexpr int kMandantlisteScrollBarWidth = 17;
+
+QTableWidgetItem *MandantlisteCell(const QString &text, bool bold)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (bold) {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+    }
+    return item;
+}
+
+} // namespace
+
+TfrmMandantliste::TfrmMandantliste(QWidget *parent) : TfrmZNBaseDialog(parent)
+{
+    setObjectName(QStringLiteral("frmMandantliste"));
+    setWindowTitle(QStringLiteral("Mandant wechseln"));
+    BuildControls();
+}
+
+void TfrmMandantliste::BuildControls()
+{
+    auto *hint = new QLabel(QStringLiteral("Bitte wählen Sie einen Mandanten aus."), this);
+    dbgMandants = new QTableWidget(0, ColumnCount, this);
+    dbgMandants->setObjectName(QStringLiteral("dbgMandants"));
+    dbgMandants->setHorizontalHeaderLabels(
+        {QStringLiteral("Mandant"), QStringLiteral("Server"), QStringLiteral("Datenbank-Datei")});
+    dbgMandants->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgMandants->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgMandants->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgMandants->setShowGrid(false);
+    dbgMandants->verticalHeader()->hide();
+    dbgMandants->setColumnWidth(colMandant, 85);
+    dbgMandants->setColumnWidth(colServer, 103);
+    connect(dbgMandants, &QTableWidget::cellDoubleClicked, this, [this] { actBtnOk->trigger(); });
+
+    btnOk = new QPushButton(QStringLiteral("Aus&wählen"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    // OK first makes the choice; the base's own handler then closes.
+    disconnect(actBtnOk, &QAction::triggered, this, nullptr);
+    connect(actBtnOk, &QAction::triggered, this, &TfrmMandantliste::actBtnOkExecute);
+    connect(btnOk, &QPushButton::clicked, actBtnOk, &QAction::trigger);
+    connect(btnCancel, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(hint);
+    main->addWidget(dbgMandants, 1);
+    main->addLayout(buttons);
+    resize(429, 280);
+}
+
+void TfrmMandantliste::StartCreate()
+{
+    TPrgData &prg = PrgData();
+    prg.ReadData();
+    TzdIniFile dataIni(prg.UsedDataIniPfad + QStringLiteral("Data.ini"));
+    int current = -1;
+    dbgMandants->setUpdatesEnabled(false);
+    dbgMandants->setRowCount(0);
+    for (int i = 0; i < prg.Mandanten.Count(); ++i) {
+        const QString name = prg.Mandanten[i];
+        const QString section = QStringLiteral("MD-") + name;
+        // Exactly the same name: a name differing in case is another entry here.
+        const bool active = name == prg.Mandant;
+        if (active)
+            current = i;
+        dbgMandants->insertRow(i);
+        QTableWidgetItem *mandant = MandantlisteCell(name, active);
+        mandant->setData(LfdNrRole, i + 1);
+        mandant->setData(ActiveRole, active ? QStringLiteral("J") : QStringLiteral("N"));
+        dbgMandants->setItem(i, colMandant, mandant);
+        dbgMandants->setItem(i, colServer,
+                             MandantlisteCell(dataIni.ReadString(section, QStringLiteral("DBServer")), active));
+        dbgMandants->setItem(i, colFile,
+                             MandantlisteCell(dataIni.ReadString(section, QStringLiteral("DBName")), active));
+    }
+    dbgMandants->setUpdatesEnabled(true);
+    if (current >= 0)
+        dbgMandants->selectRow(current);
+    btnOk->setEnabled(dbgMandants->rowCount() > 0);
+    actBtnOk->setEnabled(btnOk->isEnabled());
+}
+
+QString TfrmMandantliste::SelectedMandant() const
+{
+    const int row = dbgMandants->currentRow();
+    const QTableWidgetItem *item = row >= 0 ? dbgMandants->item(row, colMandant) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void TfrmMandantliste::actBtnOkExecute()
+{
+    const QString chosen = SelectedMandant();
+    if (chosen.isEmpty())
+        return;
+    TPrgData &prg = PrgData();
+    if (chosen.compare(prg.Mandant, Qt::CaseInsensitive) != 0) {
+        prg.Mandant = chosen;
+        prg.WritePrgIni();
+    }
+    ModalOrClose(QDialog::Accepted);
+}
+
+void TfrmMandantliste::resizeEvent(QResizeEvent *event)
+{
+    TfrmZNBaseDialog::resizeEvent(event);
+    dbgMandantsResize();
+}
+
+void TfrmMandantliste::dbgMandantsResize()
+{
+    const int rest = dbgMandants->viewport()->width() - dbgMandants->columnWidth(colMandant)
+                     - dbgMandants->columnWidth(colServer) - kMandantlisteScrollBarWidth;
+    dbgMandants->setColumnWidth(colFile, std::max(rest, 0));
+}
+
+bool ChooseMandantOnStartup()
+{
+    const TPrgData &prg = PrgData();
+    const QString ini = prg.ProgrammPfad + prg.PrgIniName;
+    if (!IniReadBool(ini, PrgComputerName(), QStringLiteral("ChooseMandant"), false, TzdCustomIniFile::emIgnore))
+        return true;
+    return SimpleShowModal(TFormClass::Of<TfrmMandantliste>());
+}

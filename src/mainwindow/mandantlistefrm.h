@@ -1,0 +1,48 @@
+#pragma once
+// TfrmMandantliste: the company list shown at start when the program INI
+// asks for it ("ChooseMandant"). One row per company of Data.ini with its
+// server and database file; the current company (same name, same case) is
+// drawn bold and selected. OK makes the chosen row's company the current
+// one (a name that differs only in case counts as the same company) and
+// writes the program INI; cancel ends the program at start.
+//
+//   if (!ChooseMandantOnStartup()) return false;   // the user cancelled
+
+#include "forms/znbasedlg.h"
+
+class QPushButton;
+class QTableWidget;
+
+class TfrmMandantliste : public TfrmZNBaseDialog {
+    Q_OBJECT
+public:
+    explicit TfrmMandantliste(QWidget *parent = nullptr);
+
+    // The columns of the grid; the position and the current flag ride along
+    // in the first column's item data.
+    enum TColumn { colMandant, colServer, colFile, ColumnCount };
+    // Item data roles of the first column.
+    static constexpr int LfdNrRole = Qt::UserRole;
+    static constexpr int ActiveRole = Qt::UserRole + 1;
+
+    // The company of the selected row; empty without one.
+    QString SelectedMandant() const;
+    // The chosen company becomes the current one, then the dialog closes with OK.
+    void actBtnOkExecute();
+
+    QTableWidget *dbgMandants = nullptr;
+    QPushButton *btnOk = nullptr;
+    QPushButton *btnCancel = nullptr;
+
+protected:
+    void StartCreate() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void BuildControls();
+    void dbgMandantsResize();
+};
+
+// True when the program INI does not ask for the company list, or the list
+// closed with OK.
+bool ChooseMandantOnStartup();

@@ -1,0 +1,178 @@
+// The connection diagnosis window: which checks run for the embedded engine
+// and for a server with its own port, the protocol's lines, and passwords
+// kept out of protocol and mail.
+
+#include "common/testsupport.h"
+
+#include "base/zdinifiles.h"
+#include "base/zdmsgboxscript.h"
+#include "db/fbsecurityservice.h"
+#include "db/prgdata.h"
+#include "forms/vavorarorfrm.h"
+
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Vavoraror : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FreePrgData();
+        TPrgData &prg = PrgData();
+        prg.UseBT85();
+        prg.ProgrammPfad = FDir->path() + u'/';
+        prg.DBName = FDir->path() + QStringLiteral("/firma.fdb");
+        prg.Provider = nullptr;
+    }
+    void TearDown() override { FreePrgData(); }
+    // The window with recording network checks that fail as an unreachable host does.
+    std::unique_ptr<TfrmVavoraror> Window(const QString &fehler = QString())
+    {
+        auto window = std::make_unique<TfrmVavoraror>(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);
+        window->Ping = [this](const QString &target, QString &error) {
+            Pings << target;
+            error = QStringLiteral("keine Antwort");
+            return false;
+        };
+        window->ConnectPort = [this](const QString &host, quint16 port, QString &error) {
+            Connects << host + u':' + QString::number(port);
+            error = QStringLiteral("Connection refused");
+            return false;
+        };
+        return window;
+    }
+    QStringList ProtocolLines(const TfrmVavoraror &window, const QString &start) const
+    {
+        QStringList lines;
+        for (const QString &line : window.Protokoll().split(QStringLiteral("\r\n")))
+            if (line.startsWith(start))
+                lines << line;
+        return lines;
+    }
+
+    std::unique_ptr<QTemporaryDir> FDir = MakeTestDir();
+    QStringList Pings, Connects;
+};
+
+} // namespace
+
+TEST_F(Vavoraror, TheEmbeddedEngineSkipsHostChecksButLogsThePortUnticked)
+{
+    auto window = Window();
+    window->Init();
+    EXPECT_TRUE(Pings.isEmpty());
+    EXPECT_TRUE(Connects.isEmpty());
+    EXPECT_EQ(window->FieldText(QStringLiteral("DB-Server")), "- (embedded Firebird)");
+    EXPECT_EQ(ProtocolLines(*window, QStringLiteral("Connect auf Serverport")),
+              QStringList({"Connect auf Serverport: . [ ]"}));
+    EXPECT_TRUE(ProtocolLines(*window, QStringLiteral("IP-Adresse")).isEmpty());
+    EXPECT_TRUE(ProtocolLines(*window, QStringLiteral("Ping")).isEmpty());
+    EXPECT_EQ(ProtocolLines(*window, QStringLiteral("DB-Name")),
+              QStringList({"DB-Name: ................ " + PrgData().DBName}));
+    EXPECT_TRUE(window->Protokoll().startsWith(QStringLiteral("Protokoll vom ")));
+}
+
+TEST_F(Vavoraror, AServerWithAPortIsPingedByItsHostAndCheckedOnThatPort)
+{
+    PrgData().DBServer = QStringLiteral("dbhost.invalid/3051");
+    auto window = Window();
+    TScriptedAnswerer answers;
+    answers.CancelInput(QStringLiteral("Passwort des Firebird-Administrators SYSDBA auf dbhost.invalid/3051"));
+    window->Init();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_FALSE(window->FieldTicked(QStringLiteral("Benutzer vorhanden")));
+    EXPECT_EQ(Pings, QStringList({"dbhost.invalid"})); // no address: no second ping
+    EXPECT_EQ(Connects, QStringList({"dbhost.invalid:3051"}));
+    EXPECT_EQ(ProtocolLines(*window, QStringLiteral("Ping dbhost")).join(u'|'),
+              "Ping dbhost.invalid: EPing.keine Antwort");
+    EXPECT_EQ(ProtocolLines(*window, QStringLiteral("Connect auf Serverport")),
+              QStringList({"Connect auf Serverport: ESocketError.Connection refused", "Connect auf Serverport: . [ ]"}));
+    EXPECT_FALSE(window->FieldTicked(QStringLiteral("DB-Verbindung")));
+}
+
+TEST_F(Vavoraror, ThePortCheckConnectsToAListeningServer)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    PrgData().DBServer = QStringLiteral("127.0.0.1/") + QString::number(server.serverPort());
+    auto window = Window();
+    window->ConnectPort = TfrmVavoraror(QString(), 0).ConnectPort; // the real check
+    TScriptedAnswerer answers;
+    answers.CancelInput();
+    window->Init();
+    EXPECT_TRUE(window->FieldTicked(QStringLiteral("Connect auf Serverport")));
+    EXPECT_EQ(Pings, QStringList({"127.0.0.1", "127.0.0.1"}));
+}
+
+TEST_F(Vavoraror, TheErrorPageOnlyWithAnErrorText)
+{
+    auto info = Window();
+    EXPECT_EQ(info->pcMain->indexOf(info->tsFehlermeldung), -1);
+    EXPECT_EQ(info->pcMain->currentWidget(), info->tsProgramm);
+    auto failure = Window(QStringLiteral("Fehler: ISC ERROR"));
+    EXPECT_EQ(failure->pcMain->currentWidget(), failure->tsFehlermeldung);
+    EXPECT_EQ(failure->pcMain->indexOf(failure->tsDBCheck), -1); // only on Ctrl+Shift+D
+}
+
+TEST_F(Vavoraror, PasswordKeysAreMaskedInTheProtocol)
+{
+    const struct {
+        const char *Line, *Masked;
+    } cases[] = {
+        {"DBPassword=geheim", "DBPassword=*****"},
+        {"DBAdminPassword=x", "DBAdminPassword=*****"},
+        {"SMTPPasswort=a=b", "SMTPPasswort=*****"},
+        {"MailPwd=x", "MailPwd=*****"},
+        {"DBUser=SYSDBA", "DBUser=SYSDBA"},
+        {"[Passwords]", "[Passwords]"},
+        {"; password=comment", "; password=comment"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MaskPasswordKeys(QString::fromLatin1(c.Line)), QString::fromLatin1(c.Masked)) << c.Line;
+
+    IniWriteString(PrgData().ProgrammPfad + PrgData().PrgIniName, QStringLiteral("DB"), QStringLiteral("DBPassword"),
+                   QStringLiteral("geheim"));
+    auto window = Window();
+    window->Init();
+    EXPECT_TRUE(window->Protokoll().contains(QStringLiteral("DBPassword=*****")));
+    EXPECT_FALSE(window->Protokoll().contains(QStringLiteral("geheim")));
+}
+
+TEST_F(Vavoraror, TheProgramsUsersAreCheckedAndAddedOnlyWithTheTypedAdministratorPassword)
+{
+    const TTestServer server = TestServer();
+    if (!server.Given())
+        GTEST_SKIP() << "no Firebird test server (./test starts one)";
+    // Users are server-wide: this run's own name.
+    const QString user = QStringLiteral("TST") + QUuid::createUuid().toString(QUuid::Id128).toUpper().left(20);
+    TPrgData &prg = PrgData();
+    prg.DBServer = server.Server;
+    prg.DBUserNames = {user};
+    prg.DBPassword = QStringLiteral("pw") + user.right(6);
+    auto dropUser = qScopeGuard([&] {
+        TFBSecurityService service(server.Server, QStringLiteral("SYSDBA"), server.Password);
+        service.DeleteUser(user);
+    });
+    for (const char *expected : {"Benutzer neu angelegt", "Benutzer vorhanden"}) {
+        SCOPED_TRACE(expected);
+        auto window = Window();
+        TScriptedAnswerer answers;
+        answers.AnswerInput(server.Password, QStringLiteral("Passwort des Firebird-Administrators"));
+        window->Init();
+        EXPECT_TRUE(window->FieldTicked(QString::fromUtf8(expected)));
+        EXPECT_FALSE(window->Protokoll().contains(server.Password));
+    }
+    SCOPED_TRACE("a wrong password: the failure logged, nothing ticked");
+    auto window = Window();
+    TScriptedAnswerer answers;
+    answers.AnswerInput(QStringLiteral("falsch"));
+    window->Init();
+    EXPECT_EQ(ProtocolLines(*window, QStringLiteral("Benutzertest per DB-Security: EFBSecurityError.")).size(), 1);
+    EXPECT_FALSE(window->FieldTicked(QStringLiteral("Benutzer vorhanden")));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The main window's test company: program, data and user folders of their
+// own, a copy of the module test company with the password-less
+// administrator "AB", entered in Data.ini as company "Test" and chosen in
+// the program INI. Hooks() records the logged steps and the later windows.
+
+#include "common/testsupport.h"
+#include "schematestdb.h"
+#include "moduletestdb.h"
+
+#include "base/zdinifiles.h"
+#include "db/prgdata.h"
+#include "db/prgfolders.h"
+#include "mainwindow/mainfrm.h"
+#include "schema/setupstores.h"
+#include "shell/loggeduser.h"
+#include "shell/loginparameters.h"
+#include "shell/usrrightchecker.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+class TMainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString root = FFolder->path() + u'/';
+        for (const char *folder : {"prog", "data", "common", "personal"})
+            QDir().mkpath(root + QLatin1String(folder));
+        FreePrgData();
+        SetPrgFolders({root + QStringLiteral("prog/"), root + QStringLiteral("data/"),
+                       root + QStringLiteral("common/"), root + QStringLiteral("personal/"), {}});
+        TSchemaTestDatabase made(ModuleCompanyDatabaseFile());
+        made.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
+                                 "values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J')"));
+        made.Close();
+        FDbDir = std::move(made.Dir);
+        File = made.Login.Database;
+        WriteDataIni(File);
+        SetCurrentMandant(QStringLiteral("Test"));
+        FreeLoggedUser();
+        SetStartLoginParameters({});
+    }
+    void TearDown() override
+    {
+        DestroyURC();
+        FreeSetupStores();
+        FreeLoggedUser();
+        SetPrgFolders({});
+        FreePrgData();
+    }
+    QString Prog() const { return FFolder->path() + QStringLiteral("/prog/"); }
+    QString PrgIni() const { return Prog() + QStringLiteral("Tessaro.ini"); }
+    void WriteDataIni(const QString &dbName, const QString &mandant = QStringLiteral("Test"))
+    {
+        IniWriteString(Prog() + QStringLiteral("Data.ini"), QStringLiteral("MD-") + mandant, QStringLiteral("DBName"),
+                       dbName);
+    }
+    void SetCurrentMandant(const QString &mandant)
+    {
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("Mandant"), QStringLiteral("MD-") + mandant);
+    }
+    // A second company: a copy of the first file (same users) beside it.
+    QString AddCopiedMandant(const QString &mandant)
+    {
+        const QString copy = FDbDir->path() + u'/' + mandant + QStringLiteral(".fdb");
+        EXPECT_TRUE(QFile::copy(File, copy));
+        WriteDataIni(copy, mandant);
+        return copy;
+    }
+    TMainHooks Hooks()
+    {
+        TMainHooks hooks;
+        hooks.OpenDBLog = [this] {
+            TOpenDatabaseView view;
+            view.SelectStep = [this](int, const QString &caption) { Steps << caption; };
+            return view;
+        };
+        hooks.ShowFirstStart = [this] { ++FirstStarts; };
+        hooks.ShowGFix = [this] { ++GFixes; };
+        hooks.NewDocument = [this](QChar art, int kind, qint64 lfdnr) {
+            Documents << QStringLiteral("%1%2:%3").arg(art).arg(kind).arg(lfdnr);
+        };
+        return hooks;
+    }
+
+    std::unique_ptr<QTemporaryDir> FFolder = MakeTestDir();
+    std::unique_ptr<QTemporaryDir> FDbDir;
+    QString File;
+    QStringList Steps;
+    QStringList Documents;
+    int FirstStarts = 0;
+    int GFixes = 0;
+};

@@ -1,0 +1,88 @@
+// A failed connect: a company without a server whose file the engine in
+// this process cannot open is tried once on this computer as its server,
+// and nothing is written to Data.ini when that does not connect either; a
+// server that refuses the connection gets the firewall hint.
+
+#include "common/prgdataguard.h"
+#include "common/testsupport.h"
+#include "moduletestdb.h"
+
+#include "base/zdinifiles.h"
+#include "base/zdmsgbox.h"
+#include "base/zdmsgboxscript.h"
+#include "db/prgdata.h"
+#include "schema/opendatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A Data.ini naming the company "Test" in its own folder, read as the
+// program reads it.
+class ConnectFailure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        IniWriteString(DataIni(), QStringLiteral("MD-Test"), QStringLiteral("DBName"), QStringLiteral("x"));
+        PointAtDataIni();
+    }
+    void PointAtDataIni()
+    {
+        TPrgData &prg = PrgData();
+        prg.UseBT85();
+        prg.UsedDataIniPfad = FDir->path() + u'/';
+        prg.Mandant = QStringLiteral("Test");
+        prg.DBServer.clear();
+    }
+    QString DataIni() const { return FDir->path() + QStringLiteral("/Data.ini"); }
+    QString WrittenServer() const
+    {
+        return IniReadString(DataIni(), QStringLiteral("MD-Test"), QStringLiteral("DBServer"), QStringLiteral("-"));
+    }
+
+    std::unique_ptr<QTemporaryDir> FDir = MakeTestDir();
+    const decltype(FreePrgDataOnExit()) FFreePrgData = FreePrgDataOnExit();
+};
+
+} // namespace
+
+TEST_F(ConnectFailure, NoServerOnTheComputerLeavesTheCompanyAsItWasAndReportsTheFirstError)
+{
+    TModuleTestDatabase db;
+    PointAtDataIni(); // the module's program data
+    PrgData().DBName = db.File() + QStringLiteral(".fehlt");
+    QStringList tried;
+    TOpenDatabaseView view;
+    view.LocalServer = [&tried] {
+        tried << QStringLiteral("127.0.0.1/1");
+        return tried.last(); // nothing listens there
+    };
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Beim Öffnen der Datenbank ist ein Fehler aufgetreten."));
+    EXPECT_EQ(OpenDatabaseWithCheck(db.Module(), view), TOpenDatabaseResult::Failed);
+    EXPECT_EQ(tried.size(), 1);
+    ASSERT_EQ(answers.Asked().size(), 1);
+    EXPECT_TRUE(answers.Asked()[0].Text.contains(QStringLiteral("firma.fdb.fehlt")));
+    EXPECT_FALSE(answers.Asked()[0].Text.contains(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(PrgData().DBServer, "");
+    EXPECT_EQ(WrittenServer(), "-");
+}
+
+TEST_F(ConnectFailure, ARefusedServerConnectionAddsTheFirewallHint)
+{
+    TModuleTestDatabase db;
+    PointAtDataIni();
+    for (const auto &[server, hint] : {std::pair{QStringLiteral("127.0.0.1/1"), true}, std::pair{QString(), false}}) {
+        SCOPED_TRACE(server.toStdString());
+        PrgData().DBServer = server;
+        PrgData().DBName = db.File() + QStringLiteral(".fehlt");
+        TOpenDatabaseView view;
+        view.LocalServer = [] { return QStringLiteral("127.0.0.1/1"); };
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, QStringLiteral("Beim Öffnen der Datenbank ist ein Fehler aufgetreten."));
+        EXPECT_EQ(OpenDatabaseWithCheck(db.Module(), view), TOpenDatabaseResult::Failed);
+        ASSERT_EQ(answers.Asked().size(), 1);
+        EXPECT_EQ(answers.Asked()[0].Text.contains(QStringLiteral("den TCP-Port 3050 freigeben")), hint)
+            << answers.Asked()[0].Text.toStdString();
+    }
+}

@@ -36,6 +36,13 @@ void TfrmLog::Log(const QString &text)
     QCoreApplication::processEvents();
 }
 
+void TfrmLog::StartCreate()
+{
+    SavePosition = false;
+    TfrmZNBaseMDI::StartCreate();
+    CreateToolbarButton(actTBClose);
+}
+
 void TfrmLog::StartDestroy()
 {
     TfrmZNBaseMDI::StartDestroy();

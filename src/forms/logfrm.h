@@ -20,6 +20,8 @@ public:
     QPlainTextEdit *memLog = nullptr;
 
 protected:
+    // The protocol window keeps no position; its toolbar holds the close button.
+    void StartCreate() override;
     void StartDestroy() override;
 };
 

@@ -8,6 +8,8 @@
 #include "base/zdbuttons.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "base/zdpanel.h"
+#include "base/zdspeedbutton.h"
 #include "forms/logfrm.h"
 #include "forms/progressfrm.h"
 #include "forms/znbaseeditdlg.h"
@@ -245,7 +247,12 @@ TEST(ProtocolWindow, MasterLogWritesToOneWindowAndOpensANewOneAfterItWasClosed)
     EXPECT_EQ(MasterLogForm(), log);
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Protokoll"));
     EXPECT_EQ(log->memLog->toPlainText(), QStringLiteral("Artikel 1 übernommen\nArtikel 2 übernommen"));
-    log->close();
+    EXPECT_FALSE(log->SavePosition); // the protocol keeps no place
+    // Its toolbar's one button closes it.
+    auto *close = log->findChild<TzdSpeedButton *>(QStringLiteral("btnactTBClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(log->panToolbar->isVisibleTo(log));
+    close->click();
     FlushDeferredDeletes();
     EXPECT_EQ(MasterLogForm(), nullptr);
     MasterLog(QStringLiteral("Neu"));

@@ -15,6 +15,7 @@
 #include "forms/znmainrefs.h"
 #include "forms/znstatusbar.h"
 #include "mainwindow/dokumentrecords.h"
+#include "mainwindow/exportgruppen.h"
 #include "mainwindow/navigatorkinds.h"
 #include "model/atrlib.h"
 #include "model/modelcontext.h"
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     MainWindowRefs() = {this, mdiMain, panTaskbar, nullptr, false};
     MainStatusPanel() = panStatus;
     FPreviousDokumentRecords = InstallModelDokumentRecords();
+    FPreviousExportGruppen = InstallExportAdrGruppen();
     FPreviousNavigatorKinds = InstallModelNavigatorKinds();
     ZeigeProgrammtitel();
 }
@@ -71,6 +73,7 @@ TfrmMain::~TfrmMain()
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
     SetDokumentRecordReader(FPreviousDokumentRecords);
+    TZNExportAdrGruppeItem::SetAdrGruppenHook(FPreviousExportGruppen);
     SetNavigatorKindReader(FPreviousNavigatorKinds);
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;

@@ -23,6 +23,7 @@
 // the menus.
 
 #include "forms/dokumentrecord.h"
+#include "forms/znexportitem.h"
 #include "forms/navigatorkind.h"
 #include "schema/opendatabase.h"
 
@@ -148,8 +149,10 @@ private:
 
     TMainHooks FHooks;
     std::unique_ptr<TdmBTKV> FModule;
-    // The document-folder reader installed before this window's.
+    // The document-folder reader and the export group look-up installed
+    // before this window's.
     TDokumentRecordReader FPreviousDokumentRecords;
+    TZNExportAdrGruppeItem::TGruppenText FPreviousExportGruppen;
     // The record navigator's kind reader installed before this window's.
     TNavigatorKindReader FPreviousNavigatorKinds;
     bool FInitialised = false;

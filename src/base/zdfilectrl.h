@@ -7,6 +7,7 @@
 // Paths use "/"; where a function tests for a trailing separator it accepts
 // "\" as well, because settings written on Windows may still hold one.
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -35,6 +36,10 @@ QString ReplaceEnvironmentVars(const QString &text);
 QString GetFullPath(const QString &name);
 bool DirExists(const QString &path);
 bool DirExistsEx(const QString &path);
+// Writes the bytes as the file's whole content: written beside it and put in
+// its place only when complete, so a failure leaves the old file. False when
+// the file could not be written.
+bool WriteFileBytes(const QString &fileName, const QByteArray &bytes);
 
 // Forbidden characters, in this order: ':' '\' '/' '*' '?' '"' '<' '>' '|'.
 // firstForbidden is the 1-based index of the first one that counts.

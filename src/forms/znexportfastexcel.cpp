@@ -4,16 +4,15 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/zdstr.h"
+#include "forms/xlsxworkbook.h"
 #include "forms/znexportitem.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <xlsxwriter.h>
 
 namespace {
 
 constexpr int FastExcelMaxText = 255;
-const QString FastExcelWorkName = QStringLiteral("export.xlsx");
 
 [[noreturn]] void FastExcelFailed(const QString &fileName, const QString &cause)
 {
@@ -24,11 +23,7 @@ const QString FastExcelWorkName = QStringLiteral("export.xlsx");
 
 TZNFastExcelExport::TZNFastExcelExport() = default;
 
-TZNFastExcelExport::~TZNFastExcelExport()
-{
-    if (FBook)
-        workbook_close(FBook);
-}
+TZNFastExcelExport::~TZNFastExcelExport() = default;
 
 double TZNFastExcelExport::NumberOf(const QString &text)
 {
@@ -44,28 +39,25 @@ bool TZNFastExcelExport::Open()
     if (!target->open(QIODevice::WriteOnly))
         throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden.\r\n%s"),
                                    {FileName, target->errorString()}));
-    auto work = std::make_unique<QTemporaryDir>();
-    if (!work->isValid())
+    auto workbook = std::make_unique<TXlsxWorkbook>();
+    if (workbook->WorkFolderMissing())
         throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden.\r\n%s"),
-                                   {FileName, work->errorString()}));
-    FBook = workbook_new(QFile::encodeName(work->filePath(FastExcelWorkName)).constData());
-    if (!FBook)
+                                   {FileName, workbook->Error()}));
+    if (!workbook->Book())
         throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden."), {FileName}));
     const QByteArray sheetName = WorksheetName().toUtf8();
-    FSheet = workbook_add_worksheet(FBook, sheetName.isEmpty() ? nullptr : sheetName.constData());
-    if (!FSheet) {
-        // Nothing of the book is wanted: it goes with its work folder.
-        lxw_workbook_free(std::exchange(FBook, nullptr));
+    // Nothing of a book without its sheet is wanted: it goes with its object.
+    FSheet = workbook_add_worksheet(workbook->Book(), sheetName.isEmpty() ? nullptr : sheetName.constData());
+    if (!FSheet)
         throw EFCreateError(Format(QStringLiteral("Das Arbeitsblatt %s kann nicht angelegt werden."), {WorksheetName()}));
-    }
     const lxw_format_alignments horizontal[3] = {LXW_ALIGN_LEFT, LXW_ALIGN_RIGHT, LXW_ALIGN_CENTER};
     for (int i = 0; i < 3; ++i) {
-        FFormats[i] = workbook_add_format(FBook);
+        FFormats[i] = workbook_add_format(workbook->Book());
         format_set_align(FFormats[i], horizontal[i]);
         format_set_align(FFormats[i], LXW_ALIGN_VERTICAL_TOP);
     }
     FTarget = std::move(target);
-    FWork = std::move(work);
+    FWorkbook = std::move(workbook);
     FRow = std::max(StartRow, 1);
     FCol = std::max(StartCol, 1);
     return TZNExport::Open();
@@ -74,18 +66,15 @@ bool TZNFastExcelExport::Open()
 void TZNFastExcelExport::Close()
 {
     TZNExport::Close();
-    if (!FBook)
+    if (!FWorkbook)
         return;
-    const lxw_error closed = workbook_close(std::exchange(FBook, nullptr));
     FSheet = nullptr;
     std::unique_ptr<QSaveFile> target = std::move(FTarget);
-    std::unique_ptr<QTemporaryDir> work = std::move(FWork);
-    if (closed != LXW_NO_ERROR)
-        FastExcelFailed(FileName, QString::fromUtf8(lxw_strerror(closed)));
-    QFile written(work->filePath(FastExcelWorkName));
-    if (!written.open(QIODevice::ReadOnly))
-        FastExcelFailed(FileName, written.errorString());
-    const QByteArray bytes = written.readAll();
+    const std::unique_ptr<TXlsxWorkbook> workbook = std::move(FWorkbook);
+    QByteArray bytes;
+    QString error;
+    if (!workbook->Close(bytes, error))
+        FastExcelFailed(FileName, error);
     if (target->write(bytes) != bytes.size() || !target->commit())
         FastExcelFailed(FileName, target->errorString());
 }

@@ -11,11 +11,10 @@
 
 #include "forms/znexport.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 class QSaveFile;
-struct lxw_workbook;
+class TXlsxWorkbook;
 struct lxw_worksheet;
 struct lxw_format;
 
@@ -48,8 +47,7 @@ private:
     void CheckCell() const;
 
     std::unique_ptr<QSaveFile> FTarget;
-    std::unique_ptr<QTemporaryDir> FWork;
-    lxw_workbook *FBook = nullptr;
+    std::unique_ptr<TXlsxWorkbook> FWorkbook;
     lxw_worksheet *FSheet = nullptr;
     lxw_format *FFormats[3] = {};
     int FRow = 0;

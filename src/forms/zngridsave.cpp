@@ -1,12 +1,10 @@
 #include "forms/zngridsave.h"
 
 #include "base/bcd.h"
+#include "forms/xlsxworkbook.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QXmlStreamWriter>
 #include <xlsxwriter.h>
 
@@ -25,17 +23,14 @@ QString GridSaveText(const QVariant &value)
                              .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
-void CommitGridSave(QSaveFile &file, const QByteArray &bytes)
+// The saved file is replaced only once it is complete.
+void CommitGridSave(const QString &fileName, const QByteArray &bytes)
 {
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         GridSaveFailed(file.fileName(), file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         GridSaveFailed(file.fileName(), file.errorString());
-}
-
-QString HtmlEscaped(const QString &text)
-{
-    return text.toHtmlEscaped();
 }
 
 } // namespace
@@ -45,17 +40,16 @@ void SaveGridTableToHTML(const TGridTable &table, const QString &fileName)
     QString html = QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"
                                   "<table border=\"1\">\r\n<tr>");
     for (const QString &caption : table.Captions)
-        html += QStringLiteral("<th>") + HtmlEscaped(caption) + QStringLiteral("</th>");
+        html += QStringLiteral("<th>") + caption.toHtmlEscaped() + QStringLiteral("</th>");
     html += QStringLiteral("</tr>\r\n");
     for (const QVariantList &row : table.Rows) {
         html += QStringLiteral("<tr>");
         for (const QVariant &value : row)
-            html += QStringLiteral("<td>") + HtmlEscaped(GridSaveText(value)) + QStringLiteral("</td>");
+            html += QStringLiteral("<td>") + GridSaveText(value).toHtmlEscaped() + QStringLiteral("</td>");
         html += QStringLiteral("</tr>\r\n");
     }
     html += QStringLiteral("</table>\r\n</body></html>\r\n");
-    QSaveFile file(fileName);
-    CommitGridSave(file, html.toUtf8());
+    CommitGridSave(fileName, html.toUtf8());
 }
 
 void SaveGridTableToXML(const TGridTable &table, const QString &fileName)
@@ -77,8 +71,7 @@ void SaveGridTableToXML(const TGridTable &table, const QString &fileName)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    QSaveFile file(fileName);
-    CommitGridSave(file, bytes);
+    CommitGridSave(fileName, bytes);
 }
 
 namespace {
@@ -110,25 +103,18 @@ void WriteXlsxCell(lxw_worksheet *sheet, int row, int column, const QVariant &va
 
 void SaveGridTableToXLSX(const TGridTable &table, const QString &fileName)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        GridSaveFailed(fileName, dir.errorString());
-    const QByteArray work = QFile::encodeName(dir.filePath(QStringLiteral("grid.xlsx")));
-    lxw_workbook *book = workbook_new(work.constData());
-    if (!book)
-        GridSaveFailed(fileName, QStringLiteral("Arbeitsmappe nicht angelegt"));
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    TXlsxWorkbook book;
+    if (!book.Book())
+        GridSaveFailed(fileName, book.Error());
+    lxw_worksheet *sheet = workbook_add_worksheet(book.Book(), nullptr);
     for (qsizetype c = 0; c < table.Captions.size(); ++c)
         worksheet_write_string(sheet, 0, lxw_col_t(c), table.Captions[c].toUtf8().constData(), nullptr);
     for (size_t r = 0; r < table.Rows.size(); ++r)
         for (qsizetype c = 0; c < table.Rows[r].size(); ++c)
             WriteXlsxCell(sheet, int(r) + 1, int(c), table.Rows[r][c]);
-    const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR)
-        GridSaveFailed(fileName, QString::fromUtf8(lxw_strerror(closed)));
-    QFile written(QFile::decodeName(work));
-    if (!written.open(QIODevice::ReadOnly))
-        GridSaveFailed(fileName, written.errorString());
-    QSaveFile file(fileName);
-    CommitGridSave(file, written.readAll());
+    QByteArray bytes;
+    QString error;
+    if (!book.Close(bytes, error))
+        GridSaveFailed(fileName, error);
+    CommitGridSave(fileName, bytes);
 }

@@ -1,9 +1,10 @@
 #include "printing/druckentemp.h"
 
+#include "base/zdfilectrl.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <memory>
@@ -51,9 +52,5 @@ TDruckTempProject::~TDruckTempProject()
 
 bool TDruckTempProject::Write(const QString &extension, const QByteArray &bytes) const
 {
-    QSaveFile file(File(extension));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return WriteFileBytes(File(extension), bytes);
 }

@@ -1,6 +1,7 @@
 #include "printwindows/druckformulardateien.h"
 
 #include "base/exceptions.h"
+#include "base/zdfilectrl.h"
 #include "db/field.h"
 #include "model/druckformularobj.h"
 #include "model/druckformularprinterobj.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 namespace {
 
@@ -27,15 +27,6 @@ QByteArray DateienReadFile(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(file));
     return f.readAll();
-}
-
-bool DateienWriteFile(const QString &file, const QByteArray &bytes)
-{
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
 }
 
 // The base name as the engine builds it: the file name without its last
@@ -120,7 +111,7 @@ QByteArray TDruckformularTempFiles::Read(const QString &extension) const
 
 void TDruckformularTempFiles::Write(const QString &extension, const QByteArray &bytes) const
 {
-    if (!DateienWriteFile(File(extension), bytes))
+    if (!WriteFileBytes(File(extension), bytes))
         throw EFCreateError(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden.").arg(File(extension)));
 }
 
@@ -187,11 +178,11 @@ bool ExportDruckformular(const TCustomDruckformular &formular, TCustomDruckformu
 {
     const TDruckDateiArt art = DruckDateiArtVonTyp(formular.Get_TYP());
     const QString base = DateienBase(projectFile);
-    if (!DateienWriteFile(projectFile, formular.Get_LLDATA()) ||
-        !DateienWriteFile(base + art.Skizze, formular.Get_LLSKETCH()))
+    if (!WriteFileBytes(projectFile, formular.Get_LLDATA()) ||
+        !WriteFileBytes(base + art.Skizze, formular.Get_LLSKETCH()))
         return false;
     if (OpenBenutzerDrucker(drucker, formular.Get_LFDNR(), benutzerLfdnr)
         && !drucker.FieldByName(QStringLiteral("LLPRINT")).IsNull())
-        return DateienWriteFile(base + art.Drucker, drucker.Get_LLPRINT());
+        return WriteFileBytes(base + art.Drucker, drucker.Get_LLPRINT());
     return true;
 }

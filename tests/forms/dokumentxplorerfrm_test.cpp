@@ -17,6 +17,7 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -199,6 +201,41 @@ TEST_F(DokumentXplorer, NewFoldersAndFilesAreNumberedAndNeverOverwrite)
     QFile kept(folder + QStringLiteral("/Neu Textdokument.txt"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "mein Text");
+}
+
+// "Neue Verknüpfung" links an existing target into the shown folder (a missing
+// one is refused), "Eigenschaften" names a file's place and size, and a delete
+// answered no (as nobody would answer yes) keeps the file.
+TEST_F(DokumentXplorer, NewLinkPropertiesAndADeleteAnsweredNo)
+{
+    Records->Add(1, daArtikel, QStringLiteral("A-1"));
+    auto artikel = Records->Open(1);
+    Records->WriteFile(QStringLiteral("Scan/Zeichnung.pdf"), "%PDF");
+    const QString target = Records->Path(QStringLiteral("Scan/Zeichnung.pdf"));
+    Explorer = ShowDokumentXplorer(nullptr, artikel.get());
+    const QString folder = Dokumente() + QStringLiteral("Artikel/Artikel A-1");
+    TScriptedAnswerer answers;
+    answers.AnswerInput(target, QStringLiteral("Ziel der Verknüpfung"));
+    Explorer->NewLink(*Explorer->jsMain);
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("Zeichnung.pdf.desktop")});
+    answers.AnswerInput(Records->Path(QStringLiteral("Scan/fehlt.pdf")), QStringLiteral("Ziel der Verknüpfung"))
+        .Answer(mrOk, QStringLiteral("ist nicht vorhanden"));
+    Explorer->NewLink(*Explorer->jsMain);
+    EXPECT_EQ(Entries(folder).size(), 1);
+
+    answers.Answer(mrOk, QStringLiteral("Name: Zeichnung.pdf"));
+    Explorer->ShowProperties({target});
+
+    // The link selected in the list, then deleted with "no".
+    auto *list = static_cast<QAbstractItemView *>(Explorer->jsMain->ActiveList());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 1; }, 5000));
+    list->selectionModel()->select(list->model()->index(0, 0, list->rootIndex()),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->setFocus();
+    answers.Answer(mrNo, QStringLiteral("Papierkorb"));
+    Explorer->DeleteSelected(*Explorer->jsMain);
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("Zeichnung.pdf.desktop")});
+    EXPECT_EQ(answers.Remaining(), 0);
 }
 
 TEST_F(DokumentXplorer, PastingLinksNeedsCopiedFilesAndEmptiesTheClipboard)

@@ -8,11 +8,13 @@
 #include "forms/zngridfooter.h"
 #include "forms/zngridfreifeld.h"
 #include "forms/zngridgroupmodel.h"
+#include "forms/zngridgrouppanel.h"
 #include "forms/zngridmodel.h"
 #include "forms/zngridsave.h"
 #include "forms/znformrights.h"
 #include "schema/markobj.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -60,8 +63,8 @@ void TfraGridBase::BuildControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    FGroupPanel = new QLabel(QStringLiteral("Ziehen Sie eine Spaltenüberschrift hierher, um nach dieser Spalte zu gruppieren"), this);
-    FGroupPanel->setVisible(false);
+    FGroupPanel = new TGridGroupPanel(this);
+    FGroupPanel->OnDraggedOff = [this](int level) { DropGroupLevel(level); };
     layout->addWidget(FGroupPanel);
     FGrid = new QTableView(this);
     FGrid->setObjectName(QStringLiteral("Grid"));
@@ -77,6 +80,7 @@ void TfraGridBase::BuildControls()
     FGrid->verticalHeader()->setDefaultSectionSize(17);
     FGrid->installEventFilter(this);
     FGrid->viewport()->installEventFilter(this);
+    FGrid->horizontalHeader()->viewport()->installEventFilter(this);
     layout->addWidget(FGrid);
     FGroupTree = new QTreeView(this);
     FGroupTree->setObjectName(QStringLiteral("GroupTree"));
@@ -94,6 +98,7 @@ void TfraGridBase::BuildControls()
     FGroupTree->setVisible(false);
     FGroupTree->installEventFilter(this);
     FGroupTree->viewport()->installEventFilter(this);
+    FGroupTree->header()->viewport()->installEventFilter(this);
     layout->addWidget(FGroupTree);
     FFooter = new TGridFooterBar(this);
     FFooter->setVisible(false);
@@ -419,9 +424,59 @@ void TfraGridBase::ShowGrouping()
     QStringList captions;
     for (int column : FView ? FView->GroupedColumns() : std::vector<int>())
         captions << FView->Columns[size_t(column)].Caption;
-    FGroupPanel->setText(captions.isEmpty()
-                             ? QStringLiteral("Ziehen Sie eine Spaltenüberschrift hierher, um nach dieser Spalte zu gruppieren")
-                             : QStringLiteral("Gruppiert nach: ") + captions.join(QStringLiteral(", ")));
+    FGroupPanel->SetCaptions(captions);
+}
+
+void TfraGridBase::AddGroupColumn(int column)
+{
+    if (!FView || column < 0 || column >= int(FView->Columns.size()) || FView->Columns[size_t(column)].FieldName.isEmpty())
+        return;
+    std::vector<int> columns = FView->GroupedColumns();
+    if (std::find(columns.begin(), columns.end(), column) != columns.end())
+        return;
+    columns.push_back(column);
+    GroupByColumns(columns);
+}
+
+void TfraGridBase::DropGroupLevel(int level)
+{
+    if (!FView)
+        return;
+    std::vector<int> columns = FView->GroupedColumns();
+    if (level < 0 || level >= int(columns.size()))
+        return;
+    columns.erase(columns.begin() + level);
+    GroupByColumns(columns);
+}
+
+bool TfraGridBase::HeaderDragEvent(QHeaderView *header, QEvent *event)
+{
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint pos = mouse->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) {
+        FHeaderPressColumn = mouse->button() == Qt::LeftButton ? header->logicalIndexAt(pos) : -1;
+        FHeaderPressPos = pos;
+        return false;
+    }
+    if (FHeaderPressColumn < 0 || !FGroupPanel->ContainsGlobal(header->viewport()->mapToGlobal(pos)))
+        return false;
+    if (event->type() == QEvent::MouseMove)
+        return true; // over the panel the header shows no move target
+    if (event->type() != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton)
+        return false;
+    const int column = std::exchange(FHeaderPressColumn, -1);
+    // Back over the pressed section first: the header then ends its move
+    // where it began (and, released outside the section, clicks nothing).
+    FHeaderReplaying = true;
+    const auto replayed = qScopeGuard([this] { FHeaderReplaying = false; });
+    QMouseEvent back(QEvent::MouseMove, QPointF(FHeaderPressPos.x(), pos.y()), mouse->globalPosition(), Qt::NoButton,
+                     Qt::LeftButton, mouse->modifiers());
+    QCoreApplication::sendEvent(header->viewport(), &back);
+    QMouseEvent release(QEvent::MouseButtonRelease, mouse->position(), mouse->globalPosition(), mouse->button(),
+                        mouse->buttons(), mouse->modifiers());
+    QCoreApplication::sendEvent(header->viewport(), &release);
+    AddGroupColumn(column);
+    return true;
 }
 
 void TfraGridBase::GroupTreeRebuilt()
@@ -606,6 +661,7 @@ void TfraGridBase::SetShowGroupPanel(bool show)
         return;
     FView->ShowGroupPanel = show;
     FGroupPanel->setVisible(show);
+    FHeaderPressColumn = -1;
 }
 
 TField *TfraGridBase::FocusedField() const
@@ -759,9 +815,27 @@ void TfraGridBase::GridKeyPress(QChar &key)
 
 // ---- incremental search -------------------------------------------------------------------
 
+bool TfraGridBase::IsAutoSearch() const
+{
+    return FView && FView->IncSearch;
+}
+
+int TfraGridBase::FindRow(int column, const QString &text, int from, int direction) const
+{
+    if (!FGroupModel->Active())
+        return FModel->FindText(column, text, from, direction);
+    const std::vector<int> order = FGroupModel->SourceRowsInTreeOrder();
+    return FModel->FindText(column, text, from, direction, &order);
+}
+
+int TfraGridBase::CurrentRow() const
+{
+    return RowOf(ItemView()->currentIndex());
+}
+
 bool TfraGridBase::SearchTyped(QChar key)
 {
-    if (!FView || !FView->IncSearch)
+    if (!IsAutoSearch())
         return false;
     const QModelIndex current = ItemView()->currentIndex();
     const int column = current.isValid() ? current.column() : -1;
@@ -772,7 +846,7 @@ bool TfraGridBase::SearchTyped(QChar key)
     if (column != FSearchColumn || row != FSearchRow)
         FSearchText.clear();
     const QString wanted = FSearchText + key;
-    const int found = FModel->FindText(column, wanted, row, 0);
+    const int found = FindRow(column, wanted, row, 0);
     if (found < 0)
         return true;
     FSearchText = wanted;
@@ -795,7 +869,7 @@ bool TfraGridBase::SearchKeyDown(int key, Qt::KeyboardModifiers modifiers)
         return true;
     }
     if ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::ControlModifier) {
-        const int found = FModel->FindText(FSearchColumn, FSearchText, FSearchRow, key == Qt::Key_Up ? 1 : 2);
+        const int found = FindRow(FSearchColumn, FSearchText, FSearchRow, key == Qt::Key_Up ? 1 : 2);
         if (found >= 0) {
             FSearchRow = found;
             FocusRow(found, FSearchColumn);
@@ -834,6 +908,12 @@ void TfraGridBase::GridDblClick()
 
 bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool headers = watched == FGrid->horizontalHeader()->viewport() || watched == FGroupTree->header()->viewport();
+    if (headers && !FHeaderReplaying &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+         event->type() == QEvent::MouseButtonRelease))
+        return HeaderDragEvent(static_cast<QHeaderView *>(watched->parent()), event) ||
+               TfraZNBase::eventFilter(watched, event);
     const bool rows = watched == FGrid || watched == FGroupTree;
     const bool cells = watched == FGrid->viewport() || watched == FGroupTree->viewport();
     if (rows && event->type() == QEvent::KeyPress) {

@@ -29,18 +29,21 @@
 #include "forms/znbasefra.h"
 #include "forms/zngridview.h"
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QAbstractItemView;
-class QLabel;
+class QHeaderView;
+class QMouseEvent;
 class QMenu;
 class QTableView;
 class QTreeView;
 class TDataSet;
 class TField;
 class TGridFooterBar;
+class TGridGroupPanel;
 class TMark;
 class TZNDBObject;
 class TZNGridGroupModel;
@@ -114,6 +117,9 @@ public:
 
     bool ShowGroupPanel() const;
     void SetShowGroupPanel(bool show);
+    // The strip above the grid: a column header dragged onto it groups by
+    // that column, a caption dragged off it drops that grouping level.
+    TGridGroupPanel *GroupPanel() const { return FGroupPanel; }
     // The grouping is being rebuilt (row changes meanwhile are not the user's).
     bool inLoadGroupList() const;
     TField *FocusedField() const;
@@ -179,6 +185,15 @@ protected:
     virtual void GridKeyPress(QChar &key);
     virtual void GridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &pos);
     virtual void GridDblClick();
+    // Whether typing into the grid starts an incremental search: the view's
+    // own switch (a frame may ask further).
+    virtual bool IsAutoSearch() const;
+    // The incremental search's walk (TZNGridModel::FindText) in the order
+    // the rows are shown: the tree's while the view groups.
+    int FindRow(int column, const QString &text, int from, int direction) const;
+    // The grid-model row of the current row of the view showing the rows
+    // (-1: none or a group row).
+    int CurrentRow() const;
     // The grouping was rebuilt: observers get code 1, value 0.
     virtual void GridAfterLoadGroupList();
     // What a click on a column header does to the sort.
@@ -215,6 +230,11 @@ private:
     void HeaderClicked(int column);
     void ShowGrouping();
     void GroupTreeRebuilt();
+    // A header pressed and released over the group panel groups by its
+    // column; the header's own move of the section is undone first.
+    bool HeaderDragEvent(QHeaderView *header, QEvent *event);
+    void AddGroupColumn(int column);
+    void DropGroupLevel(int level);
     // Incremental search: a typed character extends the search text of the
     // focused column and moves to the first row from the current one whose
     // text starts with it; a character that matches nowhere is refused.
@@ -234,13 +254,16 @@ private:
     TZNGridModel *FModel = nullptr;
     QTreeView *FGroupTree = nullptr;
     TZNGridGroupModel *FGroupModel = nullptr;
-    QLabel *FGroupPanel = nullptr;
+    TGridGroupPanel *FGroupPanel = nullptr;
     TGridFooterBar *FFooter = nullptr;
     QMenu *FPopup = nullptr;
     std::unique_ptr<TzdInt64List> FSelectionList;
     QString FSearchText;
     int FSearchColumn = -1;
     int FSearchRow = -1;
+    QPoint FHeaderPressPos;
+    int FHeaderPressColumn = -1;
+    bool FHeaderReplaying = false;
     bool FFollowing = false;
 };
 

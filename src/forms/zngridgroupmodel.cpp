@@ -108,6 +108,21 @@ const std::vector<int> &TZNGridGroupModel::ChildrenOf(const QModelIndex &parent)
     return parent.isValid() ? FNodes[size_t(parent.internalId())].Children : FTop;
 }
 
+std::vector<int> TZNGridGroupModel::SourceRowsInTreeOrder() const
+{
+    std::vector<int> rows;
+    rows.reserve(FNodeOfRow.size());
+    std::vector<int> pending(FTop.rbegin(), FTop.rend());
+    while (!pending.empty()) {
+        const TGroupNode &node = FNodes[size_t(pending.back())];
+        pending.pop_back();
+        if (node.SourceRow >= 0)
+            rows.push_back(node.SourceRow);
+        pending.insert(pending.end(), node.Children.rbegin(), node.Children.rend());
+    }
+    return rows;
+}
+
 int TZNGridGroupModel::SourceRow(const QModelIndex &index) const
 {
     return index.isValid() && index.model() == this ? FNodes[size_t(index.internalId())].SourceRow : -1;

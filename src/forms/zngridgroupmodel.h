@@ -40,6 +40,9 @@ public:
     bool IsGroup(const QModelIndex &index) const;
     // The groups on the top level.
     int GroupCount() const;
+    // Every record row's grid-model row in the tree's display order (also
+    // those inside collapsed groups).
+    std::vector<int> SourceRowsInTreeOrder() const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;

@@ -336,30 +336,37 @@ TGridFooterSum TZNGridModel::FooterSum(int column) const
     return sum;
 }
 
-int TZNGridModel::FindText(int column, const QString &text, int from, int direction)
+int TZNGridModel::FindText(int column, const QString &text, int from, int direction, const std::vector<int> *order)
 {
-    if (text.isEmpty() || !Usable() || FRows == 0)
+    if (text.isEmpty() || !Usable() || FRows == 0 || (order && order->empty()))
         return -1;
     const QString wanted = AnsiUpperCase(text);
-    auto matches = [&](int row) {
-        return AnsiUpperCase(Text(row, column).trimmed().left(wanted.size())) == wanted;
+    // Positions in the walk: model rows, or places in the given order.
+    const auto rowAt = [&](int place) { return order ? (*order)[size_t(place)] : place; };
+    const auto count = [&] { return order ? int(order->size()) : FRows; };
+    auto matches = [&](int place) {
+        return AnsiUpperCase(Text(rowAt(place), column).trimmed().left(wanted.size())) == wanted;
     };
-    from = std::clamp(from, 0, FRows - 1);
-    if (direction == 0 && matches(from))
-        return from;
+    int start = std::clamp(from, 0, FRows - 1);
+    if (order) {
+        const auto found = std::find(order->begin(), order->end(), start);
+        start = found == order->end() ? 0 : int(found - order->begin());
+    }
+    if (direction == 0 && matches(start))
+        return rowAt(start);
     const int step = direction == 1 ? -1 : 1;
-    int row = from;
+    int place = start;
     for (;;) {
-        row += step;
-        if (row >= FRows && canFetchMore(QModelIndex()))
+        place += step;
+        if (!order && place >= FRows && canFetchMore(QModelIndex()))
             fetchMore(QModelIndex());
-        if (row >= FRows)
-            row = 0;
-        else if (row < 0)
-            row = FRows - 1;
-        if (row == from)
+        if (place >= count())
+            place = 0;
+        else if (place < 0)
+            place = count() - 1;
+        if (place == start)
             return -1;
-        if (matches(row))
-            return row;
+        if (matches(place))
+            return rowAt(place);
     }
 }

@@ -88,8 +88,10 @@ public:
     // the length of text, equals text without regard to case. direction 0
     // starts at from itself, 1 walks backwards from the row before, any
     // other value forwards from the row after; the walk wraps once and stops
-    // on reaching from again. -1 when nothing matches.
-    int FindText(int column, const QString &text, int from, int direction);
+    // on reaching from again. -1 when nothing matches. With an order the
+    // walk follows those rows (a grouped tree's display order) instead of
+    // the model's.
+    int FindText(int column, const QString &text, int from, int direction, const std::vector<int> *order = nullptr);
 
 Q_SIGNALS:
     // The dataset moved to another row (its current row as a view row).

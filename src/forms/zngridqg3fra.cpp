@@ -112,10 +112,17 @@ void TfraGridQG3::MarkCellClicked(int row)
     ToggleMark(bound->Get_LFDNR());
 }
 
+bool TfraGridQG3::IsAutoSearch() const
+{
+    bool autoSearch = TfraGridBase::IsAutoSearch();
+    if (OnIsAutoSearch)
+        OnIsAutoSearch(GridControl(), autoSearch);
+    return autoSearch;
+}
+
 bool TfraGridQG3::FindNodeByText(int column, const QString &text, int direction)
 {
-    const int from = std::max(GridControl()->currentIndex().row(), 0);
-    const int found = Model().FindText(column, text, from, direction);
+    const int found = FindRow(column, text, std::max(CurrentRow(), 0), direction);
     if (found < 0)
         return false;
     if (TDataSet *rows = Model().DataSet(); rows && Model().DataRow(found) >= 0)

@@ -30,6 +30,9 @@ public:
     bool LoadAllRecords = true;
     // Seconds the row is sought again after a sort.
     int SortSeekSeconds = 2;
+    // May change whether typing starts an incremental search (the view's
+    // own switch is the answer it gets).
+    std::function<void(QObject *sender, bool &autoSearch)> OnIsAutoSearch;
 
     void LoadGridSettings() override;
     void SaveGridSettings() override;
@@ -38,6 +41,7 @@ public:
     bool FindNodeByText(int column, const QString &text, int direction);
 
 protected:
+    bool IsAutoSearch() const override;
     void GridColumnClick(int column) override;
     void MarkCellClicked(int row) override;
 

@@ -324,6 +324,33 @@ TEST_F(GridFrame, LayoutsSurviveCloseAndReopenAndAnUnchangedOlderLayoutIsNotWrit
     EXPECT_EQ(StoredLayouts(QStringLiteral("KUNgrdBenutzer")), 1);
 }
 
+TEST_F(GridFrame, TheOlderGridAsksItsAutoSearchHookWhetherTypingSearches)
+{
+    auto *older = Show<TfraUserGridQG3>(Users.get());
+    older->Mark = nullptr; // the space key is the search's then
+    older->LoadGridSettings();
+    QTableView *grid = older->GridControl();
+    grid->setFocus();
+    grid->selectionModel()->setCurrentIndex(older->Model().index(0, 3), QItemSelectionModel::NoUpdate);
+    QList<bool> offered;
+    older->OnIsAutoSearch = [&](QObject *sender, bool &autoSearch) {
+        EXPECT_EQ(sender, grid);
+        offered << autoSearch;
+        autoSearch = false;
+    };
+    QTest::keyClicks(grid, QStringLiteral("name d"));
+    EXPECT_EQ(offered.size(), 6);
+    EXPECT_TRUE(offered.front());
+    EXPECT_TRUE(older->SearchText().isEmpty());
+
+    // The hook may also switch it on for a view that has it off.
+    older->Design.View.IncSearch = false;
+    older->OnIsAutoSearch = [](QObject *, bool &autoSearch) { autoSearch = true; };
+    QTest::keyClicks(grid, QStringLiteral("name d"));
+    EXPECT_EQ(older->SearchText(), QStringLiteral("name d"));
+    EXPECT_EQ(Users->Get_LFDNR(), 3);
+}
+
 TEST_F(GridFrame, FreeFieldCaptionsComeFromTheCompanySettings)
 {
     SysSetup().WriteString(QStringLiteral("KunFreifeld3"), QStringLiteral("Branche"));

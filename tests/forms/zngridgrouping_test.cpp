@@ -11,6 +11,7 @@
 #include "db/zndbobject.h"
 #include "forms/zngridfooter.h"
 #include "forms/zngridgroupmodel.h"
+#include "forms/zngridgrouppanel.h"
 #include "forms/zngridmodel.h"
 #include "forms/zngridqg5fra.h"
 #include "schema/btobj_system.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,6 +302,100 @@ TEST_F(GridGrouping, TypingSearchesTheFocusedColumnAndRefusesWhatMatchesNowhere)
     grid->selectionModel()->setCurrentIndex(model.index(0, 3), QItemSelectionModel::NoUpdate);
     QTest::keyClicks(grid, QStringLiteral("n"));
     EXPECT_TRUE(Frame->SearchText().isEmpty());
+}
+
+// Drags by mouse: a header pressed in its section and released over the group
+// panel above the grid.
+void DragHeaderOntoPanel(QHeaderView *header, int column, TGridGroupPanel *panel, int detourColumn = -1)
+{
+    QWidget *viewport = header->viewport();
+    const QPoint press(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    const QPoint overPanel = viewport->mapFromGlobal(panel->mapToGlobal(panel->rect().center()));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    if (detourColumn >= 0) // a move along the header first: the header starts moving the section
+        QTest::mouseMove(viewport, QPoint(header->sectionViewportPosition(detourColumn) + 3, press.y()));
+    QTest::mouseMove(viewport, overPanel);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, overPanel);
+}
+
+TEST_F(GridGrouping, AHeaderDraggedOntoThePanelGroupsAndACaptionDraggedOffUngroups)
+{
+    Frame->SetShowGroupPanel(true);
+    TGridGroupPanel *panel = Frame->GroupPanel();
+    ASSERT_TRUE(panel->isVisibleTo(Frame.get()));
+    QHeaderView *header = Frame->GridControl()->horizontalHeader();
+    std::vector<int> order;
+    for (int column = 0; column < header->count(); ++column)
+        order.push_back(header->visualIndex(column));
+    const int sortedBefore = Frame->Design.Views[0].FirstSortedColumn();
+
+    DragHeaderOntoPanel(header, kGroupingDepartmentColumn, panel, 2);
+    ASSERT_TRUE(Frame->Grouped());
+    EXPECT_EQ(Frame->Design.Views[0].GroupedColumns(), std::vector<int>{kGroupingDepartmentColumn});
+    EXPECT_EQ(Tree().GroupCount(), 3);
+    EXPECT_EQ(panel->Captions(), QStringList{"ABTEILUNG"});
+    EXPECT_EQ(Frame->Design.Views[0].FirstSortedColumn(), sortedBefore); // no header click came through
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_EQ(header->visualIndex(column), order[size_t(column)]) << column;
+
+    // From the tree's header a second level; the mark column has no field.
+    DragHeaderOntoPanel(Frame->GroupTree()->header(), 2, panel);
+    DragHeaderOntoPanel(Frame->GroupTree()->header(), 0, panel);
+    EXPECT_EQ(Frame->Design.Views[0].GroupedColumns(), (std::vector<int>{kGroupingDepartmentColumn, 2}));
+    EXPECT_EQ(panel->Captions(), (QStringList{"ABTEILUNG", "KUERZEL"}));
+
+    // Dragged off the panel, the first level goes; released on it, nothing.
+    const auto dragCaption = [&](int level, QPoint release) {
+        const QPoint press = panel->CaptionLabel(level)->geometry().center();
+        QTest::mousePress(panel, Qt::LeftButton, {}, press);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, release);
+    };
+    dragCaption(0, panel->rect().center());
+    EXPECT_EQ(panel->Captions().size(), 2);
+    dragCaption(0, QPoint(panel->width() / 2, panel->height() + 40));
+    EXPECT_EQ(Frame->Design.Views[0].GroupedColumns(), std::vector<int>{2});
+    dragCaption(0, QPoint(panel->width() / 2, panel->height() + 40));
+    EXPECT_FALSE(Frame->Grouped());
+    EXPECT_EQ(Frame->ItemView(), Frame->GridControl());
+
+    // With the panel hidden a header released up there only ends its press.
+    Frame->SetShowGroupPanel(false);
+    DragHeaderOntoPanel(header, kGroupingDepartmentColumn, panel);
+    EXPECT_FALSE(Frame->Grouped());
+}
+
+TEST_F(GridGrouping, TypingSearchesAGroupedTreeInItsDisplayedOrder)
+{
+    Frame->Mark = nullptr;
+    Frame->GroupByColumns({kGroupingDepartmentColumn});
+    Frame->FullExpand();
+    QTreeView *tree = Frame->GroupTree();
+    tree->setFocus();
+    Focus(Leaf(0, 0, 3));
+    const std::vector<int> shown = Tree().SourceRowsInTreeOrder();
+    ASSERT_EQ(shown.size(), size_t(kGroupingUsers));
+    const auto place = [&] {
+        const int row = Tree().SourceRow(tree->currentIndex());
+        return int(std::find(shown.begin(), shown.end(), row) - shown.begin());
+    };
+
+    QTest::keyClicks(tree, QStringLiteral("name 1"));
+    ASSERT_EQ(Frame->SearchText(), QStringLiteral("name 1"));
+    // "Name 1" and "Name 10" to "Name 19": walked top to bottom as shown,
+    // wrapping once back to the first match.
+    std::vector<int> places{place()};
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(tree, Qt::Key_Down, Qt::ControlModifier);
+        places.push_back(place());
+    }
+    EXPECT_EQ(places.front(), places.back());
+    int descents = 0;
+    for (size_t i = 1; i + 1 < places.size(); ++i)
+        descents += places[i] < places[i - 1] ? 1 : 0;
+    EXPECT_EQ(descents, 0);
+    EXPECT_LT(places[10], places[11] + kGroupingUsers);
+    for (int at : places)
+        EXPECT_TRUE(Frame->Model().Text(shown[size_t(at)], 3).startsWith(QStringLiteral("Name 1")));
 }
 
 } // namespace

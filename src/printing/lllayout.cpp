@@ -15,7 +15,7 @@ TLLLayout::TLLLayout(const TLLCompiledProject &compiled, TLLJobValues &values) :
 
 TLLJobScope TLLLayout::Scope(TLLJobScope::TPlace place) const
 {
-    return TLLJobScope(FValues, place, qMax(1, PageNumber()));
+    return TLLJobScope(FValues, place, qMax(1, PageNumber()), FTableEnded);
 }
 
 void TLLLayout::StartPage(bool following)

@@ -140,7 +140,7 @@ TStdDaten StdBeleg(int anzahl)
         menge += m;
         const QString preis = QString::number(m ? 10 : 0), gesamt = QString::number(m * 10);
         daten.Zeilen.push_back({{"PosDruck", QString::number(pos)}, {"Artikelnr", m ? QStringLiteral("A-%1").arg(pos) : ""},
-                                {"Bezeichnung", bezeichnung}, {"Text", ""}, {"TextPos", textPos ? "true" : "false"},
+                                {"Bezeichnung", bezeichnung}, {"Text", pos == 2 && m ? "Farbe: blau" : ""}, {"TextPos", textPos ? "true" : "false"},
                                 {"MENGE", QString::number(m)}, {"MENGENEINHEIT", m ? "Stk" : ""},
                                 {"EPreis_Netto", preis}, {"GPreis_Netto", gesamt}, {"EPREIS", preis}, {"GPREIS", gesamt},
                                 {"Übertrag", QString::number(uebertrag)}, {"ÜbertragBlock", QString::number(uebertrag)},
@@ -348,6 +348,12 @@ TEST_P(StandardFormulare, FortyRowsGoOnToTheSecondPageWithTheTotalCarriedOver)
     ASSERT_EQ(pages.size(), 2U);
     const std::vector<QStringList> texts = PageTexts(pages);
     EXPECT_TRUE(texts[1].join(u'\n').contains(QStringLiteral(" - Seite 2"))) << texts[1].join(u'\n').toStdString();
+    // Page 2 has no letter head: its table starts below the short head.
+    double tabelle = 297;
+    for (const TLLDisplayItem &item : pages[1].Items)
+        if (item.Kind == TLLDisplayItem::TKind::Text && item.RectMm.left() >= 25 && item.RectMm.top() > 26.5)
+            tabelle = qMin(tabelle, item.RectMm.top());
+    EXPECT_DOUBLE_EQ(tabelle, 30) << LLPageDump(pages[1]).toStdString();
     // The foot of page 1 and the head of page 2 carry the same total.
     const QString fuss = StdZeile(texts[0], QStringLiteral("Übertrag"));
     if (!GetParam().Uebertrag) {
@@ -358,7 +364,9 @@ TEST_P(StandardFormulare, FortyRowsGoOnToTheSecondPageWithTheTotalCarriedOver)
     EXPECT_EQ(fuss, StdZeile(texts[1], QStringLiteral("Übertrag")));
     if (GetParam().Zwischensumme.isEmpty())
         return;
-    // The subtotal after five positions; the text row across the table.
+    // A position's long text under its description, the subtotal after five
+    // positions, the text row across the table.
+    EXPECT_EQ(StdZeile(texts[0], QStringLiteral("Farbe")), QStringLiteral("Farbe: blau"));
     EXPECT_EQ(StdZeile(texts[0], QStringLiteral("Zwischensumme")), GetParam().Zwischensumme);
     EXPECT_EQ(StdZeile(texts[0], QStringLiteral("Lieferung")), QStringLiteral("Lieferung in zwei Teilen"));
 }

@@ -128,6 +128,7 @@ TLLObject BriefTabelle(const TBriefFormular &formular)
     table.Kind = TLLObject::TKind::Table;
     table.Name = QStringLiteral("Positionen");
     table.RectMm = QRectF(BriefLinks, 120, BriefBreite, 150);
+    table.Table.FollowingTopMm = 30; // below the short head of the following pages
     table.Table.Header = BriefSummenzeilen(formular.Spalten, formular.Zeilenkopf);
     table.Table.Header.push_back(BriefSpaltentitel(formular.Spalten));
     if (formular.Beleg)

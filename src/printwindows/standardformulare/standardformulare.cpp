@@ -55,7 +55,9 @@ void StdUebertrag(TBriefFormular &formular, int spalte, const QString &fuss, con
 
 struct TStdBeleg {
     const char *Modul, *Bezeichnung;
-    const char *Datum;      // the date the document kind shows
+    // The date of the kind: printed as its own kind, a sales document shows
+    // its document date under it; purchase documents show DATUM.
+    const char *Datum;
     const char *Partner;    // "Kunden-Nr." or "Lieferanten-Nr."
     bool Preise;            // delivery note and goods received show none
     const char *Endsumme;   // caption of the total

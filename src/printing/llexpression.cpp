@@ -125,6 +125,7 @@ struct TFunction {
 
 const TFunction kFunctions[] = {
     {"IF", 3, 3}, {"EMPTY", 1, 1}, {"TRIM", 1, 1}, {"DATE$", 1, 2}, {"FSTR$", 2, 2}, {"PAGE", 0, 0},
+    {"LASTPAGE", 0, 0},
 };
 
 const TFunction *FindFunction(const QString &upperName)
@@ -440,6 +441,8 @@ TLLValue EvaluateCall(const TNode &node, const ILLScope &scope)
         return TLLValue::FromText(arg(0).ToText().trimmed());
     if (name == QLatin1String("PAGE"))
         return TLLValue::FromNumber(TBcd(scope.Page()));
+    if (name == QLatin1String("LASTPAGE"))
+        return TLLValue::FromBool(scope.LastPage());
     if (name == QLatin1String("FSTR$")) {
         TBcd number;
         const TLLValue value = arg(0);

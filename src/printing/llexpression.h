@@ -34,6 +34,9 @@ public:
     virtual bool Lookup(const QString &name, TLLValue &value) const = 0;
     // The engine's page number, for Page().
     virtual int Page() const { return 1; }
+    // For LastPage(): true on the page where the table's end lines stand,
+    // so that a footer's carry-over can stay off the last page.
+    virtual bool LastPage() const { return false; }
     virtual QDate Today() const { return QDate::currentDate(); }
 };
 

@@ -40,10 +40,14 @@ private:
 class TLLJobScope : public ILLScope {
 public:
     enum TPlace { PageObject, TableRow, TableHeaderFooter };
-    TLLJobScope(const TLLJobValues &values, TPlace place, int page) : FValues(values), FPlace(place), FPage(page) {}
+    TLLJobScope(const TLLJobValues &values, TPlace place, int page, bool lastPage = false)
+        : FValues(values), FPlace(place), FPage(page), FLastPage(lastPage)
+    {
+    }
 
     bool Lookup(const QString &name, TLLValue &value) const override;
     int Page() const override { return FPage; }
+    bool LastPage() const override { return FLastPage; }
     // The type the name was defined with; 0 when it is not defined.
     qint32 TypeOf(const QString &name) const;
 
@@ -53,4 +57,5 @@ private:
     const TLLJobValues &FValues;
     TPlace FPlace;
     int FPage;
+    bool FLastPage;
 };

@@ -15,7 +15,7 @@ TLLLayout::TLLLayout(const TLLCompiledProject &compiled, TLLJobValues &values) :
 
 TLLJobScope TLLLayout::Scope(TLLJobScope::TPlace place) const
 {
-    return TLLJobScope(FValues, place, qMax(1, PageNumber()));
+    return TLLJobScope(FValues, place, qMax(1, PageNumber()), FTableEnded);
 }
 
 void TLLLayout::StartPage(bool following)
@@ -32,7 +32,7 @@ void TLLLayout::StartPage(bool following)
         return; // labels and cards draw per label
     DrawPageObjects(QPointF());
     if (const TLLObject *table = Project().TableObject()) {
-        FY = table->RectMm.top();
+        FY = following && table->Table.FollowingTopMm > 0 ? table->Table.FollowingTopMm : table->RectMm.top();
         FY += DrawLines(table->Table.Header, TLLJobScope::TableHeaderFooter);
     }
 }

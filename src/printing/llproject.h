@@ -67,6 +67,10 @@ struct TLLTable {
     std::vector<TLLTableLine> Data;    // per row, each line that its condition admits
     std::vector<TLLTableLine> Footer;  // at the end of every page of the table
     std::vector<TLLTableLine> End;     // once, after the last row
+    // Where the table starts on the pages a table break starts, so that it
+    // can use the room the first page gives to letter head and address;
+    // 0: at the top of the table object, as on the first page.
+    double FollowingTopMm = 0;
 };
 
 struct TLLParagraph {

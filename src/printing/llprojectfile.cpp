@@ -175,6 +175,7 @@ TLLObject ReadObject(TJsonReader &r, const QJsonObject &o)
     object.Table.Data = ReadLines(r, table, "data");
     object.Table.Footer = ReadLines(r, table, "footer");
     object.Table.End = ReadLines(r, table, "end");
+    object.Table.FollowingTopMm = r.Number(table, "topFollowing", 0, 0, 10000);
     return object;
 }
 
@@ -291,7 +292,8 @@ QJsonObject ObjectJson(const TLLObject &object)
         o.insert(QStringLiteral("table"), QJsonObject{{QStringLiteral("header"), LinesJson(object.Table.Header)},
                                                       {QStringLiteral("data"), LinesJson(object.Table.Data)},
                                                       {QStringLiteral("footer"), LinesJson(object.Table.Footer)},
-                                                      {QStringLiteral("end"), LinesJson(object.Table.End)}});
+                                                      {QStringLiteral("end"), LinesJson(object.Table.End)},
+                                                      {QStringLiteral("topFollowing"), object.Table.FollowingTopMm}});
         break;
     }
     return o;

@@ -34,11 +34,15 @@ TLLPages TwoPages()
 
 TEST(EngineFiles, FormSurvivesItsFileAndDrawsItsSketch)
 {
-    const TLLProject form = ListForm(25, 40);
+    TLLProject form = ListForm(25, 40);
+    for (TLLObject &object : form.Objects)
+        if (object.Kind == TLLObject::TKind::Table)
+            object.Table.FollowingTopMm = 15.5;
     TLLProject read;
     ASSERT_EQ(ParseLLProject(LLProjectBytes(form), read), 0);
     EXPECT_EQ(LLProjectBytes(read), LLProjectBytes(form));
     EXPECT_EQ(read.TableObject()->Table.End.size(), 1u);
+    EXPECT_EQ(read.TableObject()->Table.FollowingTopMm, 15.5);
     const QImage sketch = LLSketchImage(read, 400);
     EXPECT_EQ(sketch.width(), 400);
     EXPECT_GT(sketch.height(), 500);

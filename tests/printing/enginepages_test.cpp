@@ -40,7 +40,11 @@ protected:
 
 TEST_F(EnginePages, ListBreaksAtRowsThatNoLongerFitAndTheEndAreaTakesAnotherPage)
 {
-    WriteForm(Base, ListForm(25, 200));
+    TLLProject form = ListForm(25, 200);
+    for (TLLObject &object : form.Objects)
+        if (object.Kind == TLLObject::TKind::Table)
+            object.Table.Footer.front().Condition = QStringLiteral("not LastPage()");
+    WriteForm(Base, form);
     DefineRow(1, 1);
     ASSERT_EQ(Ll.ZNPrintWithBoxStart(LL_PROJECT_LIST, Base, LL_PRINT_NORMAL, 1, QStringLiteral("Liste")), LL_OK);
     ASSERT_EQ(Ll.ZNPrint(), LL_OK);
@@ -71,6 +75,9 @@ TEST_F(EnginePages, ListBreaksAtRowsThatNoLongerFitAndTheEndAreaTakesAnotherPage
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_TRUE(pages[3].contains(QStringLiteral("Summe 1830"))) << pages[3].join(u'|').toStdString();
     EXPECT_FALSE(pages[2].join(u'|').contains(QStringLiteral("Summe 1830")));
+    // The footer's carry-over stands on every page but the one with the end lines.
+    EXPECT_EQ(pages[2].last(), QStringLiteral("Übertrag 1830"));
+    EXPECT_EQ(pages[3].last(), QStringLiteral("Summe 1830")) << pages[3].join(u'|').toStdString();
 }
 
 TEST_F(EnginePages, LabelSheetFullAnswersRepeatForTheFirstLabelOfTheNextSheet)

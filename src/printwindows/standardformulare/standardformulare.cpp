@@ -1,0 +1,252 @@
+#include "standardformulare.h"
+
+namespace {
+
+QString StdQuote(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+QString StdBetrag(const QString &name)
+{
+    return QStringLiteral("FStr$(%1, ZahlFormatGPreis)").arg(name);
+}
+
+QString StdMenge(const QString &name)
+{
+    return QStringLiteral("FStr$(%1, ZahlFormatMenge)").arg(name);
+}
+
+QString StdHeute()
+{
+    return QStringLiteral("Date$(\"dd.MM.yyyy\")");
+}
+
+TBriefSummenzeile StdSumme(const QString &label, std::map<int, QString> werte = {}, const QString &bedingung = {},
+                           bool fett = false)
+{
+    return {label, std::move(werte), bedingung, fett};
+}
+
+// The address of a document as written on it.
+std::vector<QString> StdBelegAnschrift()
+{
+    return {QStringLiteral("ANREDE"), QStringLiteral("Trim(VORNAME & \" \" & NAME)"), QStringLiteral("NAME2"),
+            QStringLiteral("NAME3"), QStringLiteral("STRASSE"), QStringLiteral("PLZ & \" \" & ORT")};
+}
+
+// The lists go to the firm's own file: its address stands in the window.
+std::vector<QString> StdFirmenAnschrift()
+{
+    return {QStringLiteral("Firma_Name"), QStringLiteral("Firma_Strasse"),
+            QStringLiteral("Firma_PLZ & \" \" & Firma_Ort")};
+}
+
+// The page foot carries a running total to the head of the next page:
+// the copies of its name for the table's footer and header. The last page
+// carries nothing over.
+void StdUebertrag(TBriefFormular &formular, int spalte, const QString &fuss, const QString &kopf)
+{
+    formular.Seitenfuss.push_back(
+        StdSumme(StdQuote(QStringLiteral("Übertrag")), {{spalte, fuss}}, QStringLiteral("not LastPage()"), true));
+    formular.Zeilenkopf.push_back(
+        StdSumme(StdQuote(QStringLiteral("Übertrag")), {{spalte, kopf}}, QStringLiteral("Page() > 1"), true));
+}
+
+struct TStdBeleg {
+    const char *Modul, *Bezeichnung;
+    // The date of the kind: printed as its own kind, a sales document shows
+    // its document date under it; purchase documents show DATUM.
+    const char *Datum;
+    const char *Partner;    // "Kunden-Nr." or "Lieferanten-Nr."
+    bool Preise;            // delivery note and goods received show none
+    const char *Endsumme;   // caption of the total
+    const char *Zahlung;    // the payment line, empty for none
+    // Purchase documents offer their prices as stored, without the split
+    // into net and gross. "Artikelnr" is the supplier's article number there
+    // and the position's own (ARTIKELNR, names are read in any case) in sales.
+    bool Einkauf;
+};
+
+// Sales and purchase documents: positions, subtotal rows, carry-over and
+// totals per tax rate.
+TBriefFormular StdBeleg(const TStdBeleg &beleg)
+{
+    TBriefFormular f;
+    f.Modul = QString::fromUtf8(beleg.Modul);
+    f.Bezeichnung = QString::fromUtf8(beleg.Bezeichnung);
+    f.Beleg = true;
+    f.Titel = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & AUFTRAGNR");
+    f.Folgekopf = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & AUFTRAGNR & \" - Seite \" & Page()");
+    f.Anschrift = StdBelegAnschrift();
+    f.Infoblock = {StdQuote(f.Bezeichnung + QStringLiteral(" Nr.: ")) + QStringLiteral(" & AUFTRAGNR"),
+                   StdQuote(QString::fromUtf8(beleg.Partner) + QStringLiteral(": ")) + QStringLiteral(" & KUNDENNR"),
+                   QStringLiteral("\"Datum: \" & ") + QLatin1String(beleg.Datum)};
+    // The document's KOPFTEXT column comes first; the head text with its
+    // salutation filled in follows under the next free name.
+    f.Kopftext = {QStringLiteral("Kopftext_1")};
+    f.Spalten = {
+        {QStringLiteral("Pos."), QStringLiteral("PosDruck"), 10},
+        {QStringLiteral("Artikel"), QStringLiteral("Artikelnr"), 25},
+        {QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), 54},
+        {QStringLiteral("Menge"), StdMenge(QStringLiteral("MENGE")), 18, TLLAlign::Right},
+        {QStringLiteral("Einh."), QStringLiteral("MENGENEINHEIT"), 14, TLLAlign::Center},
+    };
+    if (beleg.Preise) {
+        const QString epreis = beleg.Einkauf ? QStringLiteral("EPREIS") : QStringLiteral("EPreis_Netto");
+        const QString gpreis = beleg.Einkauf ? QStringLiteral("GPREIS") : QStringLiteral("GPreis_Netto");
+        f.Spalten.push_back({QStringLiteral("Einzelpreis"), QStringLiteral("FStr$(%1, ZahlFormatPreis)").arg(epreis),
+                             22, TLLAlign::Right});
+        f.Spalten.push_back({QStringLiteral("Gesamt"), StdBetrag(gpreis), 22, TLLAlign::Right});
+        const int summe = 6;
+        f.Belegzeilen.Zwischensumme = {{summe, StdBetrag(QStringLiteral("Übertrag"))}};
+        f.Belegzeilen.Blocksumme = {{summe, StdBetrag(QStringLiteral("ÜbertragBlock"))}};
+        StdUebertrag(f, summe, StdBetrag(QStringLiteral("Fuss_Übertrag")), StdBetrag(QStringLiteral("Kopf_Übertrag")));
+        const QString netto = QStringLiteral("ENDBETRAG0NETTO + ENDBETRAG1NETTO + ENDBETRAG2NETTO");
+        f.Ende = {StdSumme(StdQuote(QStringLiteral("Nettobetrag")), {{summe, StdBetrag(netto)}})};
+        // The totals per tax rate, each only when the document has one.
+        for (const QString &satz : {QStringLiteral("1"), QStringLiteral("2")})
+            f.Ende.push_back(StdSumme(QStringLiteral("\"zzgl. \" & Steuersatz%1 & \" % \" & SteuerBezeichnung & "
+                                                     "\" auf \" & ")
+                                              .arg(satz) +
+                                          StdBetrag(QStringLiteral("ENDBETRAG%1NETTO").arg(satz)),
+                                      {{summe, StdBetrag(QStringLiteral("STEUER") + satz)}},
+                                      QStringLiteral("ENDBETRAG%1NETTO <> 0").arg(satz)));
+        f.Ende.push_back(StdSumme(StdQuote(QString::fromUtf8(beleg.Endsumme) + u' ') + QStringLiteral(" & Währung"),
+                                  {{summe, StdBetrag(QStringLiteral("ENDBETRAG"))}}, QString(), true));
+    } else {
+        f.Spalten[2].BreiteMm += 44; // the room of the two price columns
+        const int menge = 3;
+        f.Belegzeilen.Zwischensumme = {{menge, StdMenge(QStringLiteral("SummeMenge"))}};
+        f.Belegzeilen.Blocksumme = {{menge, StdMenge(QStringLiteral("SummeMengeBlock"))}};
+        StdUebertrag(f, menge, StdMenge(QStringLiteral("Fuss_SummeMenge")), StdMenge(QStringLiteral("Kopf_SummeMenge")));
+        f.Ende = {StdSumme(StdQuote(QStringLiteral("Gesamtmenge")), {{menge, StdMenge(QStringLiteral("SummeMenge"))}},
+                           QString(), true)};
+    }
+    if (*beleg.Zahlung)
+        f.Ende.push_back(StdSumme(QString::fromUtf8(beleg.Zahlung)));
+    f.Ende.push_back(StdSumme(QStringLiteral("Fusszeile")));
+    return f;
+}
+
+std::vector<TBriefFormular> StdBelege()
+{
+    const TStdBeleg belege[] = {
+        {"AtrLAN", "Angebot", "ANDATUM", "Kunden-Nr.", true, "Angebotssumme", "", false},
+        {"AtrLAB", "Auftragsbestätigung", "ABDATUM", "Kunden-Nr.", true, "Auftragssumme", "", false},
+        {"AtrLLS", "Lieferschein", "LSDATUM", "Kunden-Nr.", false, "", "", false},
+        {"AtrLRG", "Rechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag",
+         "\"Zahlbar bis \" & ZahlbarBisDatum & \" ohne Abzug.\"", false},
+        {"AtrLRB", "Barrechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "\"Betrag dankend erhalten.\"",
+         false},
+        {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag", "", false},
+        {"BstLBE", "Bestellung", "DATUM", "Lieferanten-Nr.", true, "Bestellsumme", "", true},
+        {"BstLWE", "Wareneingang", "DATUM", "Lieferanten-Nr.", false, "", "", true},
+    };
+    std::vector<TBriefFormular> formulare;
+    for (const TStdBeleg &beleg : belege)
+        formulare.push_back(StdBeleg(beleg));
+    return formulare;
+}
+
+// One letter per customer: the dunning level's title and text, the open
+// items, interest and fee.
+TBriefFormular StdMahnung()
+{
+    TBriefFormular f;
+    f.Modul = f.Bezeichnung = QStringLiteral("Mahnung");
+    f.Titel = QStringLiteral("MAHNTITEL");
+    f.Folgekopf = QStringLiteral("MAHNTITEL & \" - Seite \" & Page()");
+    f.Anschrift = {QStringLiteral("RGAdr_Anrede"), QStringLiteral("Trim(RGAdr_Vorname & \" \" & RGAdr_Name)"),
+                   QStringLiteral("RGAdr_Name2"), QStringLiteral("RGAdr_Name3"), QStringLiteral("RGAdr_Strasse"),
+                   QStringLiteral("RGAdr_PLZ & \" \" & RGAdr_Ort")};
+    f.Infoblock = {QStringLiteral("\"Kunden-Nr.: \" & Kunde_NR"), QStringLiteral("\"Datum: \" & ") + StdHeute()};
+    f.Kopftext = {QStringLiteral("Mahntext")};
+    f.Spalten = {
+        {QStringLiteral("Rechnung"), QStringLiteral("ATRAUFTRAGNR"), 30},
+        {QStringLiteral("Datum"), QStringLiteral("RGDATUM"), 25},
+        {QStringLiteral("Fällig am"), QStringLiteral("FAELLIGAM"), 25},
+        {QStringLiteral("Stufe"), QStringLiteral("MAHNSTUFE"), 20, TLLAlign::Right},
+        {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("AUFTRAGSWERT")), 32, TLLAlign::Right},
+        {QStringLiteral("Offen"), StdBetrag(QStringLiteral("OFFENERBETRAG")), 33, TLLAlign::Right},
+    };
+    const int offen = 5;
+    f.Ende = {
+        StdSumme(StdQuote(QStringLiteral("Summe offene Posten")),
+                 {{offen, StdBetrag(QStringLiteral("Summe_OffenerBetrag"))}}),
+        StdSumme(StdQuote(QStringLiteral("Verzugszinsen")), {{offen, StdBetrag(QStringLiteral("Summe_Verzugszinsen"))}},
+                 QStringLiteral("Summe_Verzugszinsen <> 0")),
+        StdSumme(StdQuote(QStringLiteral("Mahngebühr")), {{offen, StdBetrag(QStringLiteral("Mahngebühr"))}},
+                 QStringLiteral("Mahngebühr <> 0")),
+        StdSumme(QStringLiteral("\"Gesamtbetrag \" & Währung"),
+                 {{offen, StdBetrag(QStringLiteral("Summe_OffenerBetrag + Summe_Verzugszinsen + Mahngebühr"))}},
+                 QString(), true),
+    };
+    return f;
+}
+
+// A list of the firm's own: its caption as the heading, the firm's address
+// in the window.
+TBriefFormular StdListe(const QString &modul, const QString &bezeichnung)
+{
+    TBriefFormular f;
+    f.Modul = modul;
+    f.Bezeichnung = bezeichnung;
+    f.Titel = StdQuote(bezeichnung);
+    f.Folgekopf = StdQuote(bezeichnung + QStringLiteral(" - Seite ")) + QStringLiteral(" & Page()");
+    f.Anschrift = StdFirmenAnschrift();
+    return f;
+}
+
+// The open items of sales documents, with the running sums of the print
+// data carried from page to page.
+TBriefFormular StdOffenePosten()
+{
+    TBriefFormular f = StdListe(QStringLiteral("OpoLAtr"), QStringLiteral("Offene Posten Aufträge"));
+    f.Infoblock = {QStringLiteral("\"Stand: \" & ") + StdHeute()};
+    f.Spalten = {
+        {QStringLiteral("Beleg"), QStringLiteral("Auftrag_AUFTRAGNR"), 22},
+        {QStringLiteral("Kunde"), QStringLiteral("Kunde_NR"), 16},
+        {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 43},
+        {QStringLiteral("Datum"), QStringLiteral("RGDATUM"), 20},
+        {QStringLiteral("Fällig am"), QStringLiteral("FAELLIGAM"), 20},
+        {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("AUFTRAGSWERT")), 22, TLLAlign::Right},
+        {QStringLiteral("Offen"), StdBetrag(QStringLiteral("OFFENERBETRAG")), 22, TLLAlign::Right},
+    };
+    const QString summe = StdBetrag(QStringLiteral("SummeOffenerBetrag"));
+    StdUebertrag(f, 6, summe, summe);
+    f.Ende = {StdSumme(StdQuote(QStringLiteral("Summe")),
+                       {{5, StdBetrag(QStringLiteral("SummeAuftragswert"))}, {6, summe}}, QString(), true)};
+    return f;
+}
+
+// Payments received in a period, with their running sum.
+TBriefFormular StdZahlungseingang()
+{
+    TBriefFormular f = StdListe(QStringLiteral("Zahlungseingang"), QStringLiteral("Zahlungseingang"));
+    f.Infoblock = {QStringLiteral("\"Zeitraum: \" & DatumVon & \" bis \" & DatumBis"),
+                   QStringLiteral("\"Stand: \" & ") + StdHeute()};
+    f.Spalten = {
+        {QStringLiteral("Datum"), QStringLiteral("ZAHLDATUM"), 22},
+        {QStringLiteral("Beleg"), QStringLiteral("BELEG"), 25},
+        {QStringLiteral("Auftrag"), QStringLiteral("Auftrag_AUFTRAGNR"), 25},
+        {QStringLiteral("Kunde"), QStringLiteral("Kunde_NR"), 18},
+        {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 50},
+        {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("ZAHLBETRAG")), 25, TLLAlign::Right},
+    };
+    const QString summe = StdBetrag(QStringLiteral("SummeZahlbetrag"));
+    StdUebertrag(f, 5, summe, summe);
+    f.Ende = {StdSumme(StdQuote(QStringLiteral("Summe")), {{5, summe}}, QString(), true)};
+    return f;
+}
+
+} // namespace
+
+std::vector<TBriefFormular> StandardFormulare()
+{
+    std::vector<TBriefFormular> formulare = StdBelege();
+    formulare.push_back(StdMahnung());
+    formulare.push_back(StdOffenePosten());
+    formulare.push_back(StdZahlungseingang());
+    return formulare;
+}

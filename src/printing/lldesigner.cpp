@@ -199,10 +199,10 @@ QWidget *TLLDesignerWindow::MakePropertyPanel()
     connect(comEbene, &QComboBox::currentIndexChanged, this, [this] { ApplyProperties(); });
     connect(comAusrichtung, &QComboBox::currentIndexChanged, this, [this] { ApplyProperties(); });
     connect(memText, &QPlainTextEdit::textChanged, this, [this] { ApplyProperties(); });
-    connect(comSchrift, &QFontComboBox::currentFontChanged, this, [this] { ApplyFont(); });
-    connect(spnGroesse, &QDoubleSpinBox::valueChanged, this, [this] { ApplyFont(); });
-    connect(cbxFett, &QCheckBox::toggled, this, [this] { ApplyFont(); });
-    connect(cbxKursiv, &QCheckBox::toggled, this, [this] { ApplyFont(); });
+    connect(comSchrift, &QFontComboBox::currentFontChanged, this, [this] { ApplyFont(true); });
+    connect(spnGroesse, &QDoubleSpinBox::valueChanged, this, [this] { ApplyFont(false); });
+    connect(cbxFett, &QCheckBox::toggled, this, [this] { ApplyFont(false); });
+    connect(cbxKursiv, &QCheckBox::toggled, this, [this] { ApplyFont(false); });
     connect(tblSpalten, &QTableWidget::itemChanged, this, [this] { ApplyColumns(); });
     connect(btnSpalteNeu, &QPushButton::clicked, this, [this] {
         if (TLLObject *table = Current()) {
@@ -358,13 +358,15 @@ void TLLDesignerWindow::ApplyProperties()
     Changed();
 }
 
-void TLLDesignerWindow::ApplyFont()
+void TLLDesignerWindow::ApplyFont(bool family)
 {
     TLLObject *object = Current();
     if (FShowing || !object)
         return;
+    // The box shows a family the system lacks as another: only a choice in it changes the family.
     TLLFont font = object->Font;
-    font.Family = comSchrift->currentFont().family();
+    if (family)
+        font.Family = comSchrift->currentFont().family();
     font.SizePt = spnGroesse->value();
     font.Bold = cbxFett->isChecked();
     font.Italic = cbxKursiv->isChecked();

@@ -88,7 +88,7 @@ private:
     void ShowProperties();
     void ShowColumns(const TLLObject &table);
     void ApplyProperties();
-    void ApplyFont();
+    void ApplyFont(bool family);
     void ApplyColumns();
     void MoveCurrent(int step);
     void DeleteCurrent();

@@ -147,6 +147,7 @@ TEST_F(DesignerWindow, ObjectListAndPropertiesEditTheProject)
     ASSERT_EQ(LLTableColumnCount(table), 2);
     EXPECT_EQ(LLTableColumn(table, 1).Header, QStringLiteral("\"Spalte 2\""));
     EXPECT_TRUE(table.Table.Header[0].Cells[1].Font.Bold && table.Table.Data[0].Cells[0].Font.Bold);
+    EXPECT_EQ(table.Table.Data[0].Cells[0].Font.Family, QStringLiteral("Tahoma")); // only a choice changes it
     window.tblSpalten->setCurrentCell(0, 0);
     window.btnSpalteLoeschen->click();
     ASSERT_EQ(LLTableColumnCount(table), 1);
@@ -199,10 +200,25 @@ TEST_F(DesignerWindow, SavesProjectAndSketchAndAsksBeforeDroppingChanges)
     QImage sketch(Request.SketchFile, "PNG");
     EXPECT_FALSE(sketch.isNull());
 
-    // The saved form opens again with its objects; a damaged one does not open.
-    TLLDesignerWindow again(Request);
-    EXPECT_EQ(again.lstObjekte->count(), 2);
-    EXPECT_EQ(again.lstObjekte->currentRow(), 0);
+    // The saved form opens again with its objects; changes dropped leave its files as they were.
+    auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray project = bytes(Request.ProjectFile), sketchBytes = bytes(Request.SketchFile);
+    {
+        TLLDesignerWindow again(Request);
+        EXPECT_EQ(again.lstObjekte->count(), 2);
+        EXPECT_EQ(again.lstObjekte->currentRow(), 0);
+        again.btnLoeschen->click();
+        TScriptedAnswerer answers;
+        answers.Answer(mrNo, QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+        again.btnSchliessen->click();
+    }
+    EXPECT_EQ(bytes(Request.ProjectFile), project);
+    EXPECT_EQ(bytes(Request.SketchFile), sketchBytes);
+
+    // A damaged form does not open.
     QFile damaged(Request.ProjectFile);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("kein Formular");

@@ -53,6 +53,12 @@ int TLLCompiledProject::Check(const TLLJobValues &values)
         return LL_ERR_NO_OBJECT;
     if (FProject.IsList() && !FProject.TableObject())
         return LL_ERR_NO_TABLEOBJECT;
+    return CheckExpressions(values);
+}
+
+int TLLCompiledProject::CheckExpressions(const TLLJobValues &values)
+{
+    FErrorText.clear();
     for (auto it = FExpressions.cbegin(); it != FExpressions.cend(); ++it) {
         const TLLExpression &expression = *it.value();
         if (!expression.Error().isEmpty()) {

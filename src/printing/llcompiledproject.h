@@ -21,6 +21,8 @@ public:
     // LL_OK, LL_ERR_NO_OBJECT, LL_ERR_NO_TABLEOBJECT or LL_ERR_EXPRESSION
     // (ErrorText() then names the expression and the fault).
     int Check(const TLLJobValues &values);
+    // The expressions only: LL_OK or LL_ERR_EXPRESSION (with ErrorText()).
+    int CheckExpressions(const TLLJobValues &values);
     const QString &ErrorText() const { return FErrorText; }
 
     // The parsed expression of a text of the project (the empty expression

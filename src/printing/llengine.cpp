@@ -392,7 +392,9 @@ int TLLEngineJob::DefineLayout(QWidget *parent, const QString &title, int kindFl
     request.Title = title;
     request.Kind = kindFlags;
     request.ProjectFile = FileOf(kindFlags, projectFile, &TExtensions::Project);
+    request.SketchFile = FileOf(kindFlags, projectFile, &TExtensions::Sketch);
     request.ProhibitedActions = FDesignerProhibited;
+    request.Values = &FValues;
     return Result(call, LLEngineHooks().Designer(request));
 }
 

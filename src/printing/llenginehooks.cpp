@@ -1,5 +1,6 @@
 #include "printing/llenginehooks.h"
 
+#include "printing/lldesigner.h"
 #include "printing/lloptionsdialog.h"
 #include "printing/llpreviewwindow.h"
 #include "printing/llprogressbox.h"
@@ -16,6 +17,7 @@ TLLEngineHooks DesktopHooks()
     hooks.OptionsDialog = ShowLLOptionsDialog;
     hooks.Preview = ShowLLPreview;
     hooks.PrinterSetup = ShowLLPrinterSetup;
+    hooks.Designer = ShowLLDesigner;
     return hooks;
 }
 
@@ -49,5 +51,6 @@ TLLEngineHooks SetLLEngineHooks(const TLLEngineHooks &hooks)
     Fill(Hooks().OptionsDialog, desktop.OptionsDialog);
     Fill(Hooks().Preview, desktop.Preview);
     Fill(Hooks().PrinterSetup, desktop.PrinterSetup);
+    Fill(Hooks().Designer, desktop.Designer);
     return previous;
 }

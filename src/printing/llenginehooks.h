@@ -1,9 +1,10 @@
 #pragma once
 // What the report engine shows and where it prints, behind hooks: the
 // printers (QPrinter), the progress box (QProgressDialog), the print-options
-// dialog, the preview window, the printer choice and the designer. The
-// program runs with the desktop's versions; tests put scripted ones in
-// their place, so no test opens a window or reaches a real printer.
+// dialog, the preview window, the printer choice and the designer
+// (lldesigner.h). The program runs with the desktop's versions; tests put
+// scripted ones in their place, so no test opens a window or reaches a real
+// printer.
 //
 //   TLLEngineHooks hooks = LLEngineHooks();
 //   hooks.Preview = [&](const TLLPreviewRequest &r) { shown = r.Pages; return LL_OK; };
@@ -17,6 +18,7 @@
 #include <memory>
 
 class QWidget;
+class TLLJobValues;
 
 // The printers of the system. The system's default printer is only read,
 // never changed.
@@ -64,7 +66,11 @@ struct TLLDesignRequest {
     QString Title;
     int Kind = 0;             // project kind with its flags
     QString ProjectFile;      // with extension
+    QString SketchFile;       // with extension, beside the project
     QList<int> ProhibitedActions;
+    // What the program defined before the call: the names the form may use,
+    // with the values of the first record.
+    const TLLJobValues *Values = nullptr;
 };
 
 struct TLLPrinterSetupRequest {
@@ -82,7 +88,7 @@ struct TLLEngineHooks {
     std::function<int(TLLOptionsRequest &request)> OptionsDialog;
     std::function<int(const TLLPreviewRequest &request)> Preview;
     std::function<int(TLLPrinterSetupRequest &request)> PrinterSetup;
-    // Empty until a designer is installed.
+    // LL_OK when the designer was closed (saved or not), else an engine error.
     std::function<int(const TLLDesignRequest &request)> Designer;
 };
 

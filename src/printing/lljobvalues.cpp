@@ -2,9 +2,24 @@
 
 #include "printing/llconsts.h"
 
+#include <algorithm>
+
 void TLLJobValues::Define(bool asField, const QString &name, const TLLValue &value, qint32 type)
 {
-    (asField ? FFields : FVariables).insert(Key(name), {value, type});
+    (asField ? FFields : FVariables).insert(Key(name), {value, type, name});
+}
+
+std::vector<const TLLDefinition *> TLLJobValues::Definitions(bool field) const
+{
+    const QHash<QString, TLLDefinition> &table = field ? FFields : FVariables;
+    std::vector<const TLLDefinition *> definitions;
+    definitions.reserve(size_t(table.size()));
+    for (const TLLDefinition &definition : table)
+        definitions.push_back(&definition);
+    std::sort(definitions.begin(), definitions.end(), [](const TLLDefinition *a, const TLLDefinition *b) {
+        return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0;
+    });
+    return definitions;
 }
 
 const TLLDefinition *TLLJobValues::Find(bool field, const QString &name) const

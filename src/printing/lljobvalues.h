@@ -10,10 +10,12 @@
 
 #include <QHash>
 #include <QString>
+#include <vector>
 
 struct TLLDefinition {
     TLLValue Value;
     qint32 Type = 0;
+    QString Name;      // as the program wrote it
 };
 
 class TLLJobValues {
@@ -22,6 +24,8 @@ public:
     void ClearFields() { FFields.clear(); }
     void Define(bool asField, const QString &name, const TLLValue &value, qint32 type);
     const TLLDefinition *Find(bool field, const QString &name) const;
+    // Every variable or every field, ordered by name without regard to case.
+    std::vector<const TLLDefinition *> Definitions(bool field) const;
 
     // Keeps the values of every name with a table-part bit.
     void SnapshotCarryOver();

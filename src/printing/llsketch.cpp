@@ -30,19 +30,30 @@ void DefineNamesAsThemselves(const TLLProject &project, TLLJobValues &values)
 
 } // namespace
 
-QImage LLSketchImage(const TLLProject &project, int widthPixels)
+bool LLFirstPage(const TLLProject &project, const TLLJobValues &values, TLLPage &page)
 {
-    TLLJobValues values;
-    DefineNamesAsThemselves(project, values);
+    // The layout keeps carry-over values in what it is given: it works on a copy.
+    TLLJobValues record = values;
     TLLCompiledProject compiled(project);
-    TLLLayout layout(compiled, values);
+    TLLLayout layout(compiled, record);
     layout.Print();
     if (project.IsList() && project.TableObject()) {
         layout.PrintFields();
         layout.PrintFieldsEnd();
     }
     layout.Finish();
-    return layout.Pages().empty() ? QImage() : LLPageImage(layout.Pages().front(), widthPixels);
+    if (layout.Pages().empty())
+        return false;
+    page = layout.Pages().front();
+    return true;
+}
+
+QImage LLSketchImage(const TLLProject &project, int widthPixels)
+{
+    TLLJobValues values;
+    DefineNamesAsThemselves(project, values);
+    TLLPage page;
+    return LLFirstPage(project, values, page) ? LLPageImage(page, widthPixels) : QImage();
 }
 
 bool SaveLLSketch(const QString &fileName, const TLLProject &project, int widthPixels)

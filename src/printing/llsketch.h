@@ -3,10 +3,16 @@
 // first page, every name standing in for its value, as the form lists show
 // it before anything is printed.
 
+#include "printing/lldisplaylist.h"
+#include "printing/lljobvalues.h"
 #include "printing/llproject.h"
 
 #include <QImage>
 #include <QString>
+
+// The first page of the form printed with the values given (one record,
+// one table row); false when the form makes no page.
+bool LLFirstPage(const TLLProject &project, const TLLJobValues &values, TLLPage &page);
 
 QImage LLSketchImage(const TLLProject &project, int widthPixels);
 // Written to a temporary name and renamed when complete.

@@ -19,7 +19,7 @@ void AdressExportColumns(TZNExportZNDBObjectPipe &pipe, TZNDBObject &object)
             pipe.DeleteItem(&pipe.Items(i));
     for (int i = 0; i < pipe.Count(); ++i)
         if (isField(pipe.Items(i), "clcLPLZORT"))
-            pipe.Items(i).Name = QStringLiteral("Land-PLZ-Ort");
+            pipe.Items(i).Name = pipe.Items(i).DisplayLabel = QStringLiteral("Land-PLZ-Ort");
     pipe.AddItem(std::make_unique<TZNExportAdrGruppeItem>(QStringLiteral("GRUPPE"), &object))->Selected = true;
 }
 

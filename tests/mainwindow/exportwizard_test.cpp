@@ -4,6 +4,7 @@
 // every one of the eight formats writes the customers, and the settings
 // saved and loaded back give the same choice.
 
+#include "gridtestsupport.h"
 #include "tableclasstestdb.h"
 
 #include "base/zdmsgboxscript.h"
@@ -37,16 +38,6 @@
 
 namespace {
 
-TGridColumn KundenColumn(const char *field, bool visible = true)
-{
-    TGridColumn column;
-    column.Name = QStringLiteral("col") + QString::fromLatin1(field);
-    column.FieldName = QString::fromLatin1(field);
-    column.Caption = column.FieldName;
-    column.Visible = visible;
-    return column;
-}
-
 // A customer list's grid in which the user hid "ORT".
 class TfraKundenGrid : public TfraGridQG5 {
 public:
@@ -58,8 +49,10 @@ protected:
         TfraGridQG5::StartCreate();
         TGridView view;
         view.Name = QStringLiteral("grdKunden");
-        view.Columns = {KundenColumn("NR"), KundenColumn("NAME"), KundenColumn("ORT", false), KundenColumn("PLZ"),
-                        KundenColumn("clcLPLZORT")};
+        const auto column = [](const char *field, bool visible = true) {
+            return TestGridColumn(QStringLiteral("col") + QLatin1String(field), QLatin1String(field), visible);
+        };
+        view.Columns = {column("NR"), column("NAME"), column("ORT", false), column("PLZ"), column("clcLPLZORT")};
         Design.Views = {view};
         InitGrid(&Design.Views[0], QString(), QString(), 2);
     }

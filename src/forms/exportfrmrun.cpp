@@ -375,7 +375,9 @@ void TfrmExport::RunExport()
 void TfrmExport::StartProgress()
 {
     EndProgress();
-    FProgress = MakeBaseForm<TfrmProgress>(this);
+    // A window of its own: a child would be disabled with the wizard, and its
+    // cancel button with it.
+    FProgress = MakeBaseForm<TfrmProgress>(nullptr);
     if (FProgress) {
         FProgress->setWindowTitle(QStringLiteral("Exportiere Daten"));
         FProgress->pgbMain->setRange(0, std::max(1, FPipe->Get_RecordCount()));

@@ -372,3 +372,75 @@ TEST_F(ExportWizard, ClosingWithUnsavedSettingsAsksToSaveThem)
     EXPECT_FALSE(Wizard->btnSave->isEnabled());
     EXPECT_EQ(answers.Remaining(), 0);
 }
+
+TEST(ExportWizardProgress, CancellingInTheProgressWindowEndsTheRunWithTheRowsWritten)
+{
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 120; ++i)
+        rows.push_back({i});
+    TExportTestList list({{QStringLiteral("NR"), TFieldType::ftInteger, 0}}, std::move(rows));
+    TFormPtr<TfrmExport> wizard = MakeBaseForm<TfrmExport>();
+    ASSERT_TRUE(wizard->Init(nullptr, &list.Data, nullptr, false));
+    const auto dir = MakeTestDir();
+    TScriptedAnswerer answers;
+    wizard->ShowPage(wizard->FormatPages[efiASCII]);
+    wizard->edtASCIIFile->setText(dir->filePath(QStringLiteral("abbruch.txt")));
+    // The progress window gets the queue every 50 rows; its cancel button asks first.
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *button = top->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+                button && top->isVisible() && top->windowTitle() == QStringLiteral("Exportiere Daten")) {
+                caption = top->windowTitle();
+                button->click();
+            }
+    });
+    answers.Answer(mrYes, QStringLiteral("Wollen Sie wirklich abbrechen?"));
+    answers.Answer(mrOk, QStringLiteral("Es wurden 50 Datensätze exportiert."));
+    wizard->ExecuteClick();
+    EXPECT_EQ(caption, QStringLiteral("Exportiere Daten"));
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_TRUE(wizard->isEnabled());
+
+    // 1,000 rows: the message shows the thousands separator.
+    std::vector<std::vector<QVariant>> many;
+    for (int i = 1; i <= 1000; ++i)
+        many.push_back({i});
+    TExportTestList large({{QStringLiteral("NR"), TFieldType::ftInteger, 0}}, std::move(many));
+    ASSERT_TRUE(wizard->Init(nullptr, &large.Data, nullptr, false));
+    wizard->ShowPage(wizard->FormatPages[efiASCII]);
+    answers.Answer(mrYes, QStringLiteral("existiert bereits"));
+    answers.Answer(mrOk, QStringLiteral("Es wurden 1.000 Datensätze exportiert."));
+    wizard->ExecuteClick();
+    EXPECT_EQ(answers.Remaining(), 0);
+}
+
+TEST_F(ExportWizard, BrowsingAndLoadingAskTheirDialogs)
+{
+    TScriptedAnswerer answers;
+    ToFormat(efiDBase);
+    answers.AnswerFile(File("gewaehlt.dbf"));
+    Wizard->findChild<QPushButton *>(QStringLiteral("edtDBaseFileBrowse"))->click();
+    ASSERT_EQ(answers.Asked().size(), 1);
+    EXPECT_EQ(answers.Asked().front().Text, QStringLiteral("dBase-Dateien (*.dbf)|*.dbf|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(Wizard->edtDBaseFile->text(), File("gewaehlt.dbf"));
+    EXPECT_TRUE(Wizard->btnSave->isEnabled());
+    ASSERT_TRUE(Wizard->Save(File("dbase.ini")));
+    EXPECT_FALSE(Wizard->btnSave->isEnabled());
+
+    // Unsaved changes: loading asks first, No keeps them.
+    Wizard->edtDBaseFile->setText(File("anders.dbf"));
+    Wizard->BackClick();
+    Wizard->rgFormat->button(efiXML)->click();
+    Wizard->BackClick();
+    answers.Answer(mrNo, QStringLiteral("Dadurch werden Ihre bisherigen Einstellungen überschieben."));
+    Wizard->LoadClick();
+    EXPECT_EQ(Wizard->Format(), efiXML);
+    answers.Answer(mrYes, QStringLiteral("überschieben"));
+    answers.AnswerFile(File("dbase.ini"));
+    Wizard->LoadClick();
+    EXPECT_EQ(Wizard->Format(), efiDBase);
+    EXPECT_EQ(Wizard->edtDBaseFile->text(), File("gewaehlt.dbf"));
+    EXPECT_EQ(Wizard->pgcMain->currentWidget(), Wizard->tsAuswahl);
+    EXPECT_EQ(answers.Remaining(), 0);
+}

@@ -119,7 +119,7 @@ TEST_F(ExportWizard, EachPageShowsItsButtons)
     EXPECT_EQ(w.pgcMain->currentWidget(), w.tsAuswahl);
 }
 
-TEST_F(ExportWizard, LocksAreOfferedByName)
+TEST_F(ExportWizard, LocksAreOfferedByNameAndTagsAreTickedOnTheXmlPage)
 {
     Wizard->ShowPage(Wizard->tsFormat);
     ASSERT_EQ(Wizard->clbLocks->count(), 1);
@@ -128,6 +128,16 @@ TEST_F(ExportWizard, LocksAreOfferedByName)
     EXPECT_TRUE(Wizard->gbMark->isHidden());
     Wizard->clbLocks->item(0)->setCheckState(Qt::Checked);
     EXPECT_TRUE(Item("AUFTRAGSSPERRE").IsLock);
+
+    // The XML page lists every column by name; a tick makes it an attribute.
+    ToFormat(efiXML);
+    QStringList tags;
+    for (int i = 0; i < Wizard->clbXMLTags->count(); ++i)
+        tags << Wizard->clbXMLTags->item(i)->text();
+    EXPECT_EQ(tags, QStringList({"AUFTRAGSSPERRE", "GESPERRT", "NAME", "NR", "ORT"}));
+    Wizard->clbXMLTags->item(3)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(Item("NR").IsXMLTag);
+    EXPECT_TRUE(Wizard->btnSave->isEnabled());
 
     // A dataset has no mark column, so its lists never offer the mark choice.
     TExportTestList plain({{QStringLiteral("NAME"), TFieldType::ftString, 20},

@@ -64,6 +64,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     FPreviousDokumentRecords = InstallModelDokumentRecords();
     FPreviousExportGruppen = InstallExportAdrGruppen();
     FPreviousNavigatorKinds = InstallModelNavigatorKinds();
+    FPreviousExportWizard = InstallExportWizard();
     ZeigeProgrammtitel();
 }
 
@@ -75,6 +76,7 @@ TfrmMain::~TfrmMain()
     SetDokumentRecordReader(FPreviousDokumentRecords);
     TZNExportAdrGruppeItem::SetAdrGruppenHook(FPreviousExportGruppen);
     SetNavigatorKindReader(FPreviousNavigatorKinds);
+    UninstallExportWizard(std::move(FPreviousExportWizard));
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();

@@ -24,6 +24,7 @@
 
 #include "forms/dokumentrecord.h"
 #include "forms/znexportitem.h"
+#include "mainwindow/exportwizard.h"
 #include "forms/navigatorkind.h"
 #include "schema/opendatabase.h"
 
@@ -155,6 +156,7 @@ private:
     TZNExportAdrGruppeItem::TGruppenText FPreviousExportGruppen;
     // The record navigator's kind reader installed before this window's.
     TNavigatorKindReader FPreviousNavigatorKinds;
+    TExportWizardHooks FPreviousExportWizard;
     bool FInitialised = false;
     bool FSessionEnding = false;
     bool FFirstStart = false;

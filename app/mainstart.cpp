@@ -4,11 +4,14 @@
 #include "companystart.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
+#include "forms/gfixfrm.h"
 #include "forms/vavorarorfrm.h"
 #include "mainwindow/appexception.h"
+#include "mainwindow/ersterstartfrm.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mandantlistefrm.h"
 #include "mainwindow/opendblogview.h"
+#include "mainwindow/splashfrm.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "shell/btkvcommands.h"
@@ -37,15 +40,25 @@ bool HandedToRunningCopy(const QStringList &arguments)
     return SendBrelvikPrgMessage(BrelvikRowSelf, text);
 }
 
-// Without Data.ini the program's own embedded company, made on the first start.
-bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
+// Without Data.ini the program's own embedded company; false when none was
+// named before.
+bool UseOwnCompanyWhenNoneNamed()
 {
     TPrgData &prg = PrgData();
     if (!prg.DBName.isEmpty())
-        return true;
+        return false;
     prg.DBServer.clear();
     prg.DBName = DefaultCompanyDatabase();
-    return QFileInfo::exists(prg.DBName) || CreateCompanyDatabase(module, prg.DBName, view);
+    return true;
+}
+
+// The own company is made on the first start.
+bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
+{
+    if (!UseOwnCompanyWhenNoneNamed())
+        return true;
+    const QString &file = PrgData().DBName;
+    return QFileInfo::exists(file) || CreateCompanyDatabase(module, file, view);
 }
 
 // For timing the start (bench/startup_bench): once the window is shown and
@@ -78,6 +91,17 @@ int RunMainWindow(QApplication &app)
     hooks.ShowDiagnosis = [](const QString &fehler) {
         ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);
     };
+    hooks.ShowGFix = [] {
+        UseOwnCompanyWhenNoneNamed();
+        SimpleStartGFix();
+    };
+    hooks.ShowFirstStart = [] { TimeForErsterStart(true); };
+    hooks.CreateSplash = [](QWidget *owner) -> QWidget * {
+        TfrmSplash *splash = TfrmSplash::CreateSplash(owner);
+        splash->show();
+        return splash;
+    };
+    hooks.ShowInfo = ShowSplashInfo;
     hooks.RemoteCommands = [&remote](const QStringList &items) {
         ParseBrelvikCommands(items, [&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
     };

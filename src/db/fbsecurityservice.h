@@ -7,7 +7,7 @@
 // the server; the administrator's password and the passwords of new users
 // never appear in a message.
 
-#include "base/dberror.h"
+#include "db/fbservice.h"
 
 #include <QString>
 #include <vector>
@@ -21,24 +21,9 @@ struct TFBUserInfo {
     int GroupID = -1; // -1: not given
 };
 
-class TFBSecurityService {
+class TFBSecurityService : public TFBService {
 public:
-    // `server` as in "server:path" ("host" or "host/port"); empty reaches the
-    // service manager of this process's own engine.
-    TFBSecurityService(const QString &server, const QString &user, const QString &password);
-    // Detaches.
-    ~TFBSecurityService();
-    TFBSecurityService(const TFBSecurityService &) = delete;
-    TFBSecurityService &operator=(const TFBSecurityService &) = delete;
-
-    const QString &Server() const { return FServer; }
-    // "server:service_mgr", or "service_mgr" without a server.
-    QString ServiceName() const;
-
-    void Attach();
-    // Never raises.
-    void Detach();
-    bool Active() const { return FHandle != 0; }
+    using TFBService::TFBService;
 
     // Every user of the server's security database (attaches when needed).
     std::vector<TFBUserInfo> DisplayUsers();
@@ -47,15 +32,7 @@ public:
     void DeleteUser(const QString &userName);
 
 private:
-    // Starts an action and waits for its end.
-    void RunAction(const QByteArray &request, const QString &failure);
     QByteArray ReadUserListBytes(const QString &failure);
-    QString Failure(const QString &what) const;
-
-    QString FServer;
-    QString FUser;
-    QString FPassword;
-    unsigned int FHandle = 0;
 };
 
 // The user entries of the bytes a display-user action answers (the payloads

@@ -6,23 +6,30 @@
 #include "base/zdhelpcontext.h"
 #include "base/format.h"
 #include "base/zdinputdlg.h"
+#include "base/zdmsgbox.h"
 #include "base/zdstr.h"
 #include "db/dataset.h"
 #include "db/fbserverhelpers.h"
+#include "db/fbserverproperties.h"
+#include "db/fbvalidation.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
 #include "db/znprovider.h"
+#include "forms/znmainrefs.h"
 #include "forms/znprogressform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHostInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -249,11 +256,21 @@ QWidget *TfrmVavoraror::BuildDBCheckPage()
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    for (const char *option : {"LimboTransactions", "CheckDB", "IgnoreChecksum", "KillShadows", "MendDB", "SweepDB",
-                               "ValidateDB", "ValidateFull"})
-        layout->addWidget(new QCheckBox(QString::fromLatin1(option), page));
-    layout->addWidget(new QPushButton(QStringLiteral("Start"), page));
-    layout->addWidget(new QPlainTextEdit(page), 1);
+    auto *options = new QGridLayout;
+    const QStringList &names = FBRepairOptionNames();
+    for (int i = 0; i < names.size(); ++i) {
+        auto *box = new QCheckBox(names[i], page);
+        box->setObjectName(QStringLiteral("cbx") + names[i]);
+        options->addWidget(box, i % 4, i / 4); // the first four left, the others right
+        FCheckOptions.append(box);
+    }
+    layout->addLayout(options);
+    btnDBCheck = new QPushButton(QStringLiteral("Start"), page);
+    connect(btnDBCheck, &QPushButton::clicked, this, &TfrmVavoraror::RunDBCheck);
+    layout->addWidget(btnDBCheck);
+    memDBCheck = new QPlainTextEdit(page);
+    memDBCheck->setReadOnly(true);
+    layout->addWidget(memDBCheck, 1);
     return page;
 }
 
@@ -502,18 +519,23 @@ void TfrmVavoraror::CheckUsers()
 
 void TfrmVavoraror::CheckServerInfo()
 {
-    TZNDBProvider *provider = PrgData().Provider;
-    if (provider && provider->ActiveFactory() && provider->Get_Connected()) {
-        try {
-            std::unique_ptr<TZNDBQuery> query = provider->GetZNDBQuery(
-                QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from RDB$DATABASE"), false);
-            query->Dataset().Open();
-            SetField(QStringLiteral("Serverversion"), query->Dataset().Fields()[0].AsString());
-            query->Dataset().Close();
-        } catch (const std::exception &e) {
-            ELog(QStringLiteral("Serverinfo per DB-ServerProperties"), ExceptionClassName(e),
-                 QString::fromUtf8(e.what()));
-        }
+    // With the embedded engine the engine inside this program answers.
+    const TPrgData &prg = PrgData();
+    try {
+        TFBService service(VavorarorEmbedded() ? QString() : prg.DBServer, prg.DBUser, prg.DBPassword);
+        // A host that takes the connection but does not answer keeps the
+        // window no longer than the port check may.
+        service.SetConnectTimeout(kVavorarorConnectTimeoutMs / 1000);
+        const TFBServerProperties properties = ReadFBServerProperties(service);
+        SetField(QStringLiteral("Serverversion"), properties.ServerVersion);
+        SetField(QStringLiteral("Serverimplementation"), properties.Implementation);
+        SetField(QStringLiteral("ServiceVersion"), properties.ServiceVersion);
+        SetField(QStringLiteral("Basisverzeichnis"), properties.BaseFolder);
+        SetField(QStringLiteral("Sperrverzeichnis"), properties.LockFolder);
+        SetField(QStringLiteral("Nachrichtenverzeichnis"), properties.MessageFolder);
+        SetField(QStringLiteral("isc4.gdb"), properties.SecurityDatabase);
+    } catch (const std::exception &e) {
+        ELog(QStringLiteral("Serverinfo per DB-ServerProperties"), ExceptionClassName(e), QString::fromUtf8(e.what()));
     }
     for (const char *label : {"Serverversion", "Serverimplementation", "ServiceVersion", "Basisverzeichnis",
                               "Sperrverzeichnis", "Nachrichtenverzeichnis", "isc4.gdb"})
@@ -535,6 +557,68 @@ void TfrmVavoraror::CheckConnection()
     }
     Tick(QStringLiteral("DB-Verbindung"), connected);
     LBLog(QStringLiteral("DB-Verbindung"));
+}
+
+unsigned TfrmVavoraror::DBCheckOptions() const
+{
+    unsigned options = 0;
+    for (QCheckBox *box : FCheckOptions)
+        if (box->isChecked())
+            options |= FBRepairOptionFlag(box->text());
+    return options;
+}
+
+// The maintenance needs the database to itself: it runs only with no list
+// window open, on the program's connection closed for the run and opened
+// again afterwards. Mending and killing shadows change the database: they
+// run only when a person confirms it.
+void TfrmVavoraror::RunDBCheck()
+{
+    memDBCheck->clear();
+    const unsigned options = DBCheckOptions();
+    if (options == 0) {
+        memDBCheck->appendPlainText(QStringLiteral("Bitte wählen Sie mindestens eine Option."));
+        return;
+    }
+    const QMdiArea *mdi = MainWindowRefs().MdiArea;
+    if (mdi && !mdi->subWindowList().isEmpty()) {
+        memDBCheck->appendPlainText(QStringLiteral("Bitte schließen Sie zuerst alle anderen Fenster."));
+        return;
+    }
+    if ((options & (FBRepairOptionFlag(QStringLiteral("MendDB")) | FBRepairOptionFlag(QStringLiteral("KillShadows"))))
+        && MsgBoxKeepingData(this,
+                             QStringLiteral("\"MendDB\" und \"KillShadows\" verändern die Datenbank: beschädigte "
+                                            "Datensätze und Schattendateien werden entfernt.\r\nHaben Sie eine "
+                                            "Sicherungskopie und wollen Sie fortfahren?"),
+                             MB_YESNO | MB_ICONWARNING, mrNo)
+               != mrYes)
+        return;
+    const TPrgData &prg = PrgData();
+    TZNDBProvider *provider = prg.Provider && prg.Provider->ActiveFactory() ? prg.Provider : nullptr;
+    const bool wasConnected = provider && provider->Get_Connected();
+    if (wasConnected)
+        provider->Close();
+    auto reconnect = qScopeGuard([this, provider, wasConnected] {
+        try {
+            if (wasConnected)
+                provider->Open();
+        } catch (const std::exception &e) {
+            memDBCheck->appendPlainText(QStringLiteral("Die Verbindung zur Datenbank ist nicht wieder geöffnet: ")
+                                        + QString::fromUtf8(e.what()));
+        }
+    });
+    btnDBCheck->setEnabled(false);
+    auto enable = qScopeGuard([this] { btnDBCheck->setEnabled(true); });
+    try {
+        TFBValidationService service(VavorarorEmbedded() ? QString() : prg.DBServer, prg.DBUser, prg.DBPassword);
+        service.Repair(prg.DBName, options, [this](const QString &line) {
+            memDBCheck->appendPlainText(line);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        memDBCheck->appendPlainText(QStringLiteral("Fertig."));
+    } catch (const std::exception &e) {
+        memDBCheck->appendPlainText(ExceptionClassName(e) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmVavoraror::RequestSend()

@@ -31,6 +31,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 
@@ -81,6 +82,13 @@ public:
     QCheckBox *cbPrgIni = nullptr;
     QCheckBox *cbDataIni = nullptr;
     QCheckBox *cbDiagnose = nullptr;
+    // The "DB-Check" page: the server's maintenance options, "Start" and
+    // the run's output.
+    QList<QCheckBox *> FCheckOptions;
+    QPushButton *btnDBCheck = nullptr;
+    QPlainTextEdit *memDBCheck = nullptr;
+    // Runs the maintenance with the ticked options on the current company.
+    void RunDBCheck();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -101,6 +109,7 @@ private:
     void SetField(const QString &label, const QString &text);
     void Tick(const QString &label, bool ticked);
     void RequestSend();
+    unsigned DBCheckOptions() const;
 
     QString FProtokoll;
     QElapsedTimer FLastLine;

@@ -16,7 +16,9 @@
 #include "forms/znstatusbar.h"
 #include "mainwindow/dokumentrecords.h"
 #include "mainwindow/exportgruppen.h"
+#include "mainwindow/maindiagnosisline.h"
 #include "mainwindow/navigatorkinds.h"
+#include "mainwindow/sleepwatcher.h"
 #include "model/atrlib.h"
 #include "model/modelcontext.h"
 #include "model/btobj_documents.h"
@@ -24,6 +26,7 @@
 #include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
 #include "shell/btglobalsmod.h"
+#include "shell/btversionmod.h"
 #include "shell/loggeduser.h"
 #include "shell/msgnotagain.h"
 #include "shell/proglogin.h"
@@ -47,10 +50,14 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     setCentralWidget(mdiMain);
     CreateSideBar();
     CreateStatusArea();
+    CreateTaskBarMenus();
     CreateMenus();
     timMain = new QTimer(this);
     timMain->setInterval(MainTimerInterval);
     connect(timMain, &QTimer::timeout, this, &TfrmMain::TimerTick);
+    auto *sleep = new TSleepWatcher(this);
+    sleep->Suspending = [this] { PrepareForSuspend(); };
+    sleep->Resumed = [this] { ResumeFromSuspend(); };
 
     FModule->WithImpAuftrag = true;
     FModule->WithSXPProtokoll = true;
@@ -59,7 +66,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     prg.ReleaseDatum = QDateTime(QDate(2007, 3, 22), QTime(0, 0));
     prg.Provider = &FModule->ndpMain;
     DiagnosticsRunner().ReadVavoraror();
-    MainWindowRefs() = {this, mdiMain, panTaskbar, nullptr, false};
+    MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false};
     MainStatusPanel() = panStatus;
     FPreviousDokumentRecords = InstallModelDokumentRecords();
     FPreviousExportGruppen = InstallExportAdrGruppen();
@@ -129,6 +136,10 @@ bool TfrmMain::Initialize(bool fromStart)
         FFirstStart = prg.ErsterStart;
         if (FHooks.ChooseMandant && !FHooks.ChooseMandant())
             return false;
+        if (!prg.NoSplash && FHooks.CreateSplash) {
+            FSplash = FHooks.CreateSplash(this);
+            FSplashCountdown = 5;
+        }
     }
     FillPopupMandanten();
     // No Data.ini at all: the program's own embedded company (PrepareCompany).
@@ -153,7 +164,9 @@ bool TfrmMain::Initialize(bool fromStart)
     ZeigeMandantBenutzer();
     DefaultStSatz().checkstsatz(false);
     showNormal();
-    if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M"))
+    UserSetup().LoadWindowPos(*this, FWindowRect);
+    if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M")
+        && !isMaximized())
         showMaximized();
     timMain->start();
     enableSideBar.dismiss();
@@ -198,6 +211,7 @@ void TfrmMain::UserChanged()
     TPrgData &prg = PrgData();
     prg.BenutzerKuerzel = LoggedUser().Get_Initial();
     SetSetupUser(prg.BenutzerKuerzel);
+    PrepareBT85Version();
     LoadSetupData();
     SendFormMessage(nullptr, fmLoadSetupData);
     SendDatamoduleMessage(nullptr, fmLoadSetupData);
@@ -215,6 +229,9 @@ void TfrmMain::LoadSetupData()
     panTaskbar->setVisible(!setup.ReadBoolDef(QStringLiteral("TaskbarHide"), false));
     const bool bottom = setup.ReadStringDef(QStringLiteral("TaskbarPosition"), QStringLiteral("B")) == QLatin1String("B");
     PlaceTaskbar(bottom);
+    const bool flat = setup.ReadBoolDef(QStringLiteral("TaskbarFlat"), true);
+    if (flat != MainWindowRefs().FlatTaskButtons)
+        SetFlatTaskButtons(flat);
 }
 
 void TfrmMain::Finalize()
@@ -284,7 +301,14 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::TimerTick()
 {
+    // The timer runs once the company is open: the title window goes five
+    // ticks later.
+    if (FSplashCountdown > 0 && --FSplashCountdown == 0)
+        delete FSplash;
     AllTimerTick();
+    if (DGS().dbgStatusbar)
+        panStatus->setText(MainDiagnosisStatusLine(FModule->ndpMain.ActiveFactory()
+                                                   && FModule->ndpMain.Get_InTransaction()));
 }
 
 bool TfrmMain::SwitchMandant(const QString &name)

@@ -24,6 +24,7 @@
 
 #include "forms/dokumentrecord.h"
 #include "forms/znexportitem.h"
+#include "base/types.h"
 #include "mainwindow/exportwizard.h"
 #include "forms/navigatorkind.h"
 #include "schema/opendatabase.h"
@@ -68,6 +69,11 @@ struct TMainHooks {
     std::function<bool()> ChooseMandant;
     // The country settings of a company just made and opened.
     std::function<void()> CountryAssistant;
+    // The title window shown while the company opens (unless "NoSplash");
+    // the main window closes it five timer ticks after the company is open.
+    std::function<QWidget *(QWidget *owner)> CreateSplash;
+    // The about window ("&Info..."); empty: the item stays hidden.
+    std::function<void(QWidget *owner)> ShowInfo;
 };
 
 class TfrmMain : public QMainWindow {
@@ -103,6 +109,16 @@ public:
     // The side-bar item's window (index 0 ... 9).
     void SideBarClick(int index);
 
+    // The computer suspends: the windows leave edit mode and the database
+    // is closed; windows and objects stay. False (after its message) when
+    // closing failed. ResumeFromSuspend opens the database again, also
+    // without a suspend before (mainsuspend.cpp).
+    bool PrepareForSuspend();
+    void ResumeFromSuspend();
+
+    // The title window of the start while it is up.
+    QWidget *Splash() const { return FSplash; }
+
     bool Initialised() const { return FInitialised; }
     // The desktop session ends: close without asking.
     void SetSessionEnding() { FSessionEnding = true; }
@@ -116,6 +132,14 @@ public:
     QLabel *panStatus = nullptr;
     QLabel *panMandantBenutzer = nullptr;
     QMenu *popMandanten = nullptr;
+    // The task bar's popups (maintaskbar.cpp).
+    QMenu *popTaskBar = nullptr;
+    QMenu *popTaskBarProps = nullptr;
+    QAction *actTaskWiederherstellen = nullptr;
+    QAction *actTaskMinimieren = nullptr;
+    QAction *actTaskMaximieren = nullptr;
+    QAction *actTaskbarAusrichtung = nullptr;
+    QAction *actTaskbarFlat = nullptr;
     QMenu *MainMenuAktionen = nullptr;
     QMenu *MainMenuExtras = nullptr;
     QTimer *timMain = nullptr;
@@ -132,6 +156,11 @@ private:
     void CreateMenus();
     void CreateStatusArea();
     void PlaceTaskbar(bool bottom);
+    void CreateTaskBarMenus();
+    void UpdateTaskButtonPopup();
+    void UpdateTaskBarProps();
+    // The look of every open list window's task button.
+    void SetFlatTaskButtons(bool flat);
     // With list windows open: the question and the closing; false: stay.
     bool AskCloseForMandant();
     // A new company named by the user, made, opened and given its country.
@@ -160,9 +189,13 @@ private:
     bool FInitialised = false;
     bool FSessionEnding = false;
     bool FFirstStart = false;
+    QPointer<QWidget> FSplash;
+    int FSplashCountdown = 0;
     QStringList FArguments;
     bool FDatabaseOpen = false;
     bool FTaskbarBottom = true;
+    // The normal position that LoadWindowPos remembers between companies.
+    TRect FWindowRect;
     class QVBoxLayout *FFrameLayout = nullptr;
 };
 

@@ -176,7 +176,12 @@ void TfrmMain::CreateMenus()
     QMenu *fenster = AddMainMenu(QStringLiteral("&Fenster"), 70);
     fenster->addAction(QStringLiteral("A&lle schließen"), this, [this] { CloseAllChildren(); });
     fenster->addAction(QStringLiteral("Ü&berlappend"), mdiMain, &QMdiArea::cascadeSubWindows);
-    AddMainMenu(QStringLiteral("&Hilfe"), 70)->menuAction()->setVisible(false);
+    QMenu *hilfe = AddMainMenu(QStringLiteral("&Hilfe"), 70);
+    hilfe->addAction(QStringLiteral("&Info..."), this, [this] {
+        if (FHooks.ShowInfo)
+            FHooks.ShowInfo(this);
+    });
+    hilfe->menuAction()->setVisible(bool(FHooks.ShowInfo));
     connect(einst, &QMenu::aboutToShow, this, &TfrmMain::UpdateActions);
 }
 

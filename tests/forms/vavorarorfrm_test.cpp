@@ -6,10 +6,13 @@
 
 #include "base/zdinifiles.h"
 #include "base/zdmsgboxscript.h"
+#include "db/fbdatabase.h"
 #include "db/fbsecurityservice.h"
 #include "db/prgdata.h"
 #include "forms/vavorarorfrm.h"
 
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QScopeGuard>
@@ -76,6 +79,10 @@ TEST_F(Vavoraror, TheEmbeddedEngineSkipsHostChecksButLogsThePortUnticked)
     EXPECT_EQ(ProtocolLines(*window, QStringLiteral("DB-Name")),
               QStringList({"DB-Name: ................ " + PrgData().DBName}));
     EXPECT_TRUE(window->Protokoll().startsWith(QStringLiteral("Protokoll vom ")));
+    // The engine inside the program tells its properties.
+    EXPECT_TRUE(window->FieldText(QStringLiteral("Serverversion")).contains(QStringLiteral("Firebird")));
+    for (const char *label : {"Serverimplementation", "ServiceVersion", "Basisverzeichnis", "Nachrichtenverzeichnis"})
+        EXPECT_FALSE(window->FieldText(QString::fromLatin1(label)).isEmpty()) << label;
 }
 
 TEST_F(Vavoraror, AServerWithAPortIsPingedByItsHostAndCheckedOnThatPort)
@@ -175,4 +182,44 @@ TEST_F(Vavoraror, TheProgramsUsersAreCheckedAndAddedOnlyWithTheTypedAdministrato
     window->Init();
     EXPECT_EQ(ProtocolLines(*window, QStringLiteral("Benutzertest per DB-Security: EFBSecurityError.")).size(), 1);
     EXPECT_FALSE(window->FieldTicked(QStringLiteral("Benutzer vorhanden")));
+}
+
+TEST_F(Vavoraror, TheDBCheckRunsTheTickedMaintenanceOnTheCompany)
+{
+    TFBDatabase db;
+    db.SetDatabaseName(PrgData().DBName);
+    db.SetUserName(PrgData().DBUser);
+    db.CreateDatabase();
+    db.Disconnect();
+    auto window = Window();
+    const auto tick = [&window](const char *name) {
+        for (QCheckBox *box : window->FCheckOptions)
+            if (box->text() == QLatin1String(name))
+                box->setChecked(true);
+    };
+    const auto output = [&window] { return window->memDBCheck->toPlainText(); };
+    ASSERT_EQ(window->FCheckOptions.size(), 8);
+
+    window->RunDBCheck();
+    EXPECT_EQ(output(), "Bitte wählen Sie mindestens eine Option.");
+
+    tick("ValidateFull");
+    window->RunDBCheck();
+    EXPECT_TRUE(output().endsWith(QStringLiteral("Fertig."))) << output().toStdString();
+
+    SCOPED_TRACE("mending changes the database: not without a yes");
+    tick("MendDB");
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("verändern die Datenbank"));
+    window->RunDBCheck();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(output(), "");
+}
+
+TEST_F(Vavoraror, TheDBCheckOnAMissingDatabaseShowsTheError)
+{
+    auto window = Window();
+    window->FCheckOptions.front()->setChecked(true);
+    window->RunDBCheck();
+    EXPECT_TRUE(window->memDBCheck->toPlainText().contains(PrgData().DBName));
 }

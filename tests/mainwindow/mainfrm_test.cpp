@@ -6,6 +6,7 @@
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "base/zdtaskbutton.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformclass.h"
 #include "forms/opendblogfrm.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -195,6 +197,45 @@ TEST_F(MainWindow, ANewSalesDocumentOffersTheActiveCustomer)
     main.NeuerAuftrag(u'B', 2); // a purchase beside a customers window: no question
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(Documents, QStringList({"A4:0", "A1:0", "B2:0"}));
+}
+
+TEST_F(MainWindow, TheTaskBarPopupsMoveFlattenAndHideTheBar)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.show();
+    main.SideBarClick(0);
+    auto *window = qobject_cast<TfrmZNBaseMDI *>(main.mdiMain->subWindowList().first()->widget());
+    ASSERT_TRUE(window && window->TaskButton());
+    EXPECT_TRUE(window->TaskButton()->Flat()); // "TaskbarFlat" is on by default
+
+    Q_EMIT main.popTaskBarProps->aboutToShow();
+    EXPECT_EQ(main.actTaskbarAusrichtung->text(), "Ausrichtung: oben");
+    main.actTaskbarAusrichtung->trigger();
+    EXPECT_FALSE(main.TaskbarAtBottom());
+    EXPECT_EQ(UserSetup().ReadStringDef(QStringLiteral("TaskbarPosition"), QString()), "T");
+    Q_EMIT main.popTaskBarProps->aboutToShow();
+    EXPECT_EQ(main.actTaskbarAusrichtung->text(), "Ausrichtung: unten");
+
+    EXPECT_TRUE(main.actTaskbarFlat->isChecked());
+    main.actTaskbarFlat->trigger();
+    EXPECT_FALSE(window->TaskButton()->Flat());
+    EXPECT_FALSE(UserSetup().ReadBoolDef(QStringLiteral("TaskbarFlat"), true));
+
+    SCOPED_TRACE("the task button's popup acts on its window");
+    main.popTaskBar->setProperty("popupComponent", QVariant::fromValue<QObject *>(window->TaskButton()));
+    Q_EMIT main.popTaskBar->aboutToShow();
+    EXPECT_TRUE(main.actTaskMinimieren->isEnabled());
+    main.actTaskMinimieren->trigger();
+    Q_EMIT main.popTaskBar->aboutToShow();
+    EXPECT_FALSE(main.actTaskMinimieren->isEnabled());
+    EXPECT_TRUE(main.actTaskWiederherstellen->isEnabled());
+    main.actTaskWiederherstellen->trigger();
+    EXPECT_FALSE(main.mdiMain->subWindowList().first()->isMinimized());
+
+    main.popTaskBarProps->actions().last()->trigger(); // "Ausblenden"
+    EXPECT_FALSE(main.panTaskbar->isVisibleTo(&main));
+    EXPECT_TRUE(UserSetup().ReadBoolDef(QStringLiteral("TaskbarHide"), false));
 }
 
 #include "mainfrm_test.moc"

@@ -1,7 +1,8 @@
 // A failed connect: a company without a server whose file the engine in
 // this process cannot open is tried once on this computer as its server,
 // and nothing is written to Data.ini when that does not connect either; a
-// server that refuses the connection gets the firewall hint.
+// server that refuses the connection gets the firewall hint; when the
+// computer's server opens the file, the company keeps that server.
 
 #include "common/prgdataguard.h"
 #include "common/testsupport.h"
@@ -10,9 +11,13 @@
 #include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "db/fbdatabase.h"
 #include "db/prgdata.h"
 #include "schema/opendatabase.h"
 
+#include <QFile>
+#include <QScopeGuard>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,4 +90,42 @@ TEST_F(ConnectFailure, ARefusedServerConnectionAddsTheFirewallHint)
         EXPECT_EQ(answers.Asked()[0].Text.contains(QStringLiteral("den TCP-Port 3050 freigeben")), hint)
             << answers.Asked()[0].Text.toStdString();
     }
+}
+
+TEST_F(ConnectFailure, AFileThatOnlyTheComputersServerOpensIsReachedThereAndTheServerWrittenDown)
+{
+    const TTestServer server = TestServer();
+    if (!server.Given())
+        GTEST_SKIP() << "no Firebird test server (./test starts one)";
+    // A company file that the server holds open: the engine in this process
+    // cannot open it beside the server.
+    const QString file = server.Dir + QStringLiteral("/retry-")
+                         + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".fdb");
+    ASSERT_TRUE(QFile::copy(ModuleCompanyDatabaseFile(), file));
+    auto removeFile = qScopeGuard([&file] { QFile::remove(file); });
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    TFBDatabase holder;
+    holder.SetDatabaseName(server.Server + u':' + file);
+    holder.SetUserName(QStringLiteral("SYSDBA"));
+    holder.SetPassword(server.Password);
+    holder.Connect();
+
+    TModuleTestDatabase db;
+    PointAtDataIni();
+    TPrgData &prg = PrgData();
+    prg.DBName = file;
+    prg.DBUser = QStringLiteral("SYSDBA");
+    prg.DBPassword = server.Password;
+    TOpenDatabaseView view;
+    view.LocalServer = [&server] { return server.Server; };
+    // The test server lacks the program's database users (other tests make
+    // and drop them), so the role step after the connection fails; the
+    // connection, which is what counts here, came through the server.
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Das Einrichten der SQL-Roles ist fehlgeschlagen!"));
+    EXPECT_EQ(OpenDatabaseWithCheck(db.Module(), view), TOpenDatabaseResult::Failed);
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(prg.DBServer, server.Server);
+    EXPECT_EQ(WrittenServer(), server.Server);
+    db.Module().CloseDatabase();
 }

@@ -1,0 +1,170 @@
+#include "db/fbservice.h"
+
+#include "db/fberror.h"
+
+#include <ibase.h>
+
+namespace {
+
+// Parameter blocks of the attach: one-byte lengths.
+void AddServiceAttachItem(QByteArray &block, char tag, const QByteArray &value)
+{
+    block += tag;
+    block += char(qMin<qsizetype>(value.size(), 255));
+    block += value.left(255);
+}
+
+// Numbers of the parameter blocks: four bytes, little-endian.
+QByteArray ServiceNumberBytes(qint32 value)
+{
+    QByteArray bytes;
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += char((quint32(value) >> shift) & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+TFBService::TFBService(const QString &server, const QString &user, const QString &password)
+    : FServer(server.trimmed()), FUser(user), FPassword(password)
+{
+}
+
+TFBService::~TFBService()
+{
+    Detach();
+}
+
+QString TFBService::ServiceName() const
+{
+    return FServer.isEmpty() ? QStringLiteral("service_mgr") : FServer + QStringLiteral(":service_mgr");
+}
+
+QString TFBService::Failure(const QString &what) const
+{
+    return QStringLiteral("%1 auf dem Firebird-Server %2 fehlgeschlagen")
+        .arg(what, FServer.isEmpty() ? QStringLiteral("(lokal)") : FServer);
+}
+
+void TFBService::Attach()
+{
+    if (Active())
+        return;
+    QByteArray spb;
+    spb += char(isc_spb_version);
+    spb += char(isc_spb_current_version);
+    // Names and passwords travel as UTF-8.
+    spb += char(isc_spb_utf8_filename);
+    spb += char(0);
+    if (!FUser.isEmpty())
+        AddServiceAttachItem(spb, isc_spb_user_name, FUser.toUtf8());
+    if (!FPassword.isEmpty())
+        AddServiceAttachItem(spb, isc_spb_password, FPassword.toUtf8());
+    if (FConnectTimeout > 0)
+        AddServiceAttachItem(spb, isc_spb_connect_timeout, ServiceNumberBytes(FConnectTimeout));
+    const QByteArray name = ServiceName().toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_svc_handle handle = 0;
+    if (isc_service_attach(status, ushort(name.size()), name.constData(), &handle, ushort(spb.size()),
+                           spb.constData())) {
+        RaiseFBError(status, Failure(QStringLiteral("Die Anmeldung beim Dienst-Manager")));
+    }
+    FHandle = handle;
+}
+
+void TFBService::Detach()
+{
+    if (!Active())
+        return;
+    ISC_STATUS_ARRAY status{};
+    isc_svc_handle handle = FHandle;
+    isc_service_detach(status, &handle);
+    FHandle = 0;
+}
+
+void TFBService::AddActionText(QByteArray &request, char tag, const QByteArray &value)
+{
+    const quint16 length = quint16(qMin<qsizetype>(value.size(), 0xFFFF));
+    request += tag;
+    request += char(length & 0xFF);
+    request += char(length >> 8);
+    request += value.left(length);
+}
+
+void TFBService::AddActionNumber(QByteArray &request, char tag, qint32 value)
+{
+    request += tag;
+    request += ServiceNumberBytes(value);
+}
+
+void TFBService::ForEachAnswerItem(const QByteArray &answer,
+                                   const std::function<bool(char tag, const char *data, qsizetype length)> &item)
+{
+    const char *buffer = answer.constData();
+    const qsizetype size = answer.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        const char tag = buffer[pos++];
+        if (tag == isc_info_end)
+            return;
+        if (tag == isc_info_truncated || tag == isc_info_data_not_ready) {
+            if (!item(tag, nullptr, 0))
+                return;
+            continue;
+        }
+        if (pos + 2 > size)
+            return;
+        const qsizetype length = qsizetype(isc_vax_integer(buffer + pos, 2));
+        pos += 2;
+        if (pos + length > size)
+            return;
+        if (!item(tag, buffer + pos, length))
+            return;
+        pos += length;
+    }
+}
+
+QByteArray TFBService::Query(const QByteArray &items, const QString &failure)
+{
+    Attach();
+    QByteArray answer(kFBServiceAnswerSize, '\0');
+    ISC_STATUS_ARRAY status{};
+    isc_svc_handle handle = FHandle;
+    if (isc_service_query(status, &handle, nullptr, 0, nullptr, ushort(items.size()), items.constData(),
+                          ushort(answer.size()), answer.data()))
+        RaiseFBError(status, failure);
+    return answer;
+}
+
+void TFBService::Start(const QByteArray &request, const QString &failure)
+{
+    Attach();
+    ISC_STATUS_ARRAY status{};
+    isc_svc_handle handle = FHandle;
+    if (isc_service_start(status, &handle, nullptr, ushort(request.size()), request.constData()))
+        RaiseFBError(status, failure);
+}
+
+// Read to its end, the output also tells that the action has finished before
+// the next one starts, and an error the server meets while it runs is raised.
+QStringList TFBService::ReadLines(const QString &failure, const std::function<void(const QString &)> &line)
+{
+    QStringList lines;
+    const QByteArray item(1, char(isc_info_svc_line));
+    for (;;) {
+        bool more = false;
+        ForEachAnswerItem(Query(item, failure), [&](char tag, const char *data, qsizetype length) {
+            if (tag == isc_info_svc_line && length > 0) {
+                more = true;
+                lines << QString::fromUtf8(data, length);
+                if (line)
+                    line(lines.last());
+            }
+            if (tag == isc_info_truncated || tag == isc_info_data_not_ready)
+                more = true;
+            return true;
+        });
+        if (!more)
+            return lines;
+    }
+}

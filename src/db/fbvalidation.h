@@ -1,0 +1,48 @@
+#pragma once
+// TFBValidationService: the checks of a company database that Firebird's
+// service manager runs.
+//
+// Validate is the check for everyday use: the server walks every table
+// (data pages, records, blobs) and every index while other connections may
+// stay open, and reports each object as its text lines ("Relation 128
+// (ADRESSEN) is ok", "... : 3 ERRORS found"); nothing is changed.
+// Repair runs the maintenance with chosen options, as the server's "gfix"
+// does; its validating and mending options need the database to
+// themselves (no other connection).
+//
+// Both wait for the run's end and answer its output lines; a failure (no
+// login, no database, database in use) raises EDatabaseError naming the
+// server.
+
+#include "db/fbservice.h"
+
+#include <QStringList>
+#include <functional>
+
+struct TFBValidationResult {
+    QStringList Lines;
+    int Errors = 0;
+};
+
+// The maintenance options by the names the server's tools give them
+// ("LimboTransactions", "CheckDB", "IgnoreChecksum", "KillShadows", "MendDB",
+// "SweepDB", "ValidateDB", "ValidateFull"), in that order.
+const QStringList &FBRepairOptionNames();
+// The option's flag of the repair action; 0 for an unknown name.
+unsigned FBRepairOptionFlag(const QString &name);
+
+// The errors the output lines report: the sum of their "n ERRORS found".
+int CountValidationErrors(const QStringList &lines);
+
+class TFBValidationService : public TFBService {
+public:
+    using TFBService::TFBService;
+
+    // `database` as the server names it (its path there). `line` sees each
+    // output line as it comes.
+    TFBValidationResult Validate(const QString &database, const std::function<void(const QString &)> &line = {});
+    // `options`: flags of FBRepairOptionFlag joined by "|"; "ValidateFull"
+    // implies "ValidateDB".
+    QStringList Repair(const QString &database, unsigned options,
+                       const std::function<void(const QString &)> &line = {});
+};

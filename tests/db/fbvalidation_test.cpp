@@ -1,0 +1,130 @@
+// The checks of a database through the service manager: a sound database
+// passes, a damaged data page is found and counted, and the server tells
+// its properties.
+
+#include "fbtestdatabase.h"
+
+#include "base/dberror.h"
+#include "db/fbserverproperties.h"
+#include "db/fbvalidation.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A database with rows in ARTIKEL, its connection closed again.
+class FBValidation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 1; i <= 20; ++i)
+            Db.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTNR, NAME) values (?, ?, ?)"),
+                    {i, QStringLiteral("A%1").arg(i), QString::fromLatin1(kValidationMarker)});
+        Db.Db.Disconnect();
+    }
+    // Gives the data page holding the rows another page type, as a torn
+    // write can leave it.
+    void DamageDataPage()
+    {
+        QFile file(Db.Path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype pageSize = qFromLittleEndian<quint16>(bytes.constData() + 16);
+        const qsizetype row = bytes.indexOf(kValidationMarker);
+        ASSERT_GT(row, 0);
+        ASSERT_GE(pageSize, 1024);
+        ASSERT_EQ(bytes.at(row - row % pageSize), 5); // a data page
+        file.seek(row - row % pageSize);
+        file.write(QByteArray(1, 7)); // now it claims to be an index page
+    }
+
+    static constexpr const char *kValidationMarker = "Kx7Qp2Zr9Lm4Wt";
+    TFBTestDatabase Db;
+};
+
+} // namespace
+
+TEST_F(FBValidation, ASoundDatabasePassesWhileAnotherConnectionIsOpen)
+{
+    Db.Db.Connect();
+    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
+    QStringList seen;
+    const TFBValidationResult result = service.Validate(Db.Path, [&seen](const QString &line) { seen << line; });
+    EXPECT_EQ(result.Errors, 0) << result.Lines.join(u'\n').toStdString();
+    EXPECT_EQ(seen, result.Lines);
+    EXPECT_TRUE(result.Lines.join(u'\n').contains(QStringLiteral("ARTIKEL"))) << result.Lines.join(u'\n').toStdString();
+}
+
+TEST_F(FBValidation, ADamagedDataPageIsFoundAndCounted)
+{
+    DamageDataPage();
+    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
+    const TFBValidationResult result = service.Validate(Db.Path);
+    EXPECT_GT(result.Errors, 0) << result.Lines.join(u'\n').toStdString();
+}
+
+TEST_F(FBValidation, TheMaintenanceRunsWithTheChosenOptions)
+{
+    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
+    const auto flags = [](std::initializer_list<const char *> names) {
+        unsigned options = 0;
+        for (const char *name : names)
+            options |= FBRepairOptionFlag(QString::fromLatin1(name));
+        return options;
+    };
+    EXPECT_NO_THROW(service.Repair(Db.Path, flags({"ValidateFull"})));
+    EXPECT_NO_THROW(service.Repair(Db.Path, flags({"SweepDB"})));
+    // The server refuses what it cannot do in one run, with its reason.
+    EXPECT_THROW(service.Repair(Db.Path, flags({"ValidateDB", "SweepDB"})), EDatabaseError);
+    EXPECT_EQ(FBRepairOptionFlag(QStringLiteral("Unbekannt")), 0u);
+    EXPECT_EQ(FBRepairOptionNames().size(), 8);
+}
+
+TEST_F(FBValidation, AMissingDatabaseRaisesNamingIt)
+{
+    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
+    const QString missing = Db.Dir->filePath(QStringLiteral("fehlt.fdb"));
+    try {
+        service.Validate(missing);
+        FAIL() << "no error";
+    } catch (const EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+    }
+}
+
+TEST(FBValidationCount, ErrorsAreSummedFromTheLines)
+{
+    EXPECT_EQ(CountValidationErrors({"Relation 128 (ARTIKEL) is ok", "Index 1 (ARTIKEL_PK)"}), 0);
+    EXPECT_EQ(CountValidationErrors({"Relation 128 (ARTIKEL) : 3 ERRORS found", "Relation 129 (X) : 1 ERROR found"}),
+              4);
+}
+
+TEST(FBServerProperties, TheEngineTellsItsVersionAndFolders)
+{
+    TFBService service(QString(), QStringLiteral("SYSDBA"), QString());
+    const TFBServerProperties properties = ReadFBServerProperties(service);
+    EXPECT_TRUE(properties.ServerVersion.contains(QStringLiteral("Firebird"))) << properties.ServerVersion.toStdString();
+    EXPECT_FALSE(properties.Implementation.isEmpty());
+    EXPECT_FALSE(properties.ServiceVersion.isEmpty());
+    EXPECT_FALSE(properties.BaseFolder.isEmpty());
+    EXPECT_FALSE(properties.MessageFolder.isEmpty());
+}
+
+TEST(FBServerProperties, AServerWithAWrongPasswordRefusesNamingIt)
+{
+    const TTestServer server = TestServer();
+    if (!server.Given())
+        GTEST_SKIP() << "no Firebird test server (./test starts one)";
+    TFBService right(server.Server, QStringLiteral("SYSDBA"), server.Password);
+    EXPECT_FALSE(ReadFBServerProperties(right).ServerVersion.isEmpty());
+    TFBService wrong(server.Server, QStringLiteral("SYSDBA"), QStringLiteral("falsch"));
+    try {
+        ReadFBServerProperties(wrong);
+        FAIL() << "no error";
+    } catch (const EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().contains(server.Server));
+        EXPECT_FALSE(e.Message().contains(server.Password));
+    }
+}

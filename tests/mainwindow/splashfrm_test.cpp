@@ -1,0 +1,62 @@
+// The title window: up while the company opens and gone five timer ticks
+// later, never with "NoSplash"; the about form's tick box is the opposite
+// of "NoSplash".
+
+#include "mainwindowfixture.h"
+
+#include "mainwindow/splashfrm.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+
+using Splash = TMainWindowFixture;
+
+TEST_F(Splash, ShownWhileTheCompanyOpensAndGoneFiveTicksLater)
+{
+    TMainHooks hooks = Hooks();
+    int made = 0;
+    hooks.CreateSplash = [&made](QWidget *owner) -> QWidget * {
+        ++made;
+        return TfrmSplash::CreateSplash(owner);
+    };
+    {
+        TfrmMain main(hooks);
+        ASSERT_TRUE(main.Start({}));
+        ASSERT_NE(main.Splash(), nullptr);
+        QTest::qWait(4 * MainTimerInterval);
+        EXPECT_NE(main.Splash(), nullptr);
+        QElapsedTimer waited;
+        waited.start();
+        while (main.Splash() && waited.elapsed() < 5000)
+            QTest::qWait(50);
+        EXPECT_EQ(main.Splash(), nullptr);
+        main.SetSessionEnding();
+        main.close();
+    }
+    EXPECT_EQ(made, 1);
+    IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+    TfrmMain main(hooks);
+    ASSERT_TRUE(main.Start({}));
+    EXPECT_EQ(main.Splash(), nullptr);
+    EXPECT_EQ(made, 1);
+}
+
+TEST(SplashAbout, VersionLineAndTheTickBoxOfTheStart)
+{
+    FreePrgData();
+    TPrgData &prg = PrgData();
+    prg.UseBT85();
+    prg.ReleaseDatum = QDateTime(QDate(2007, 3, 22), QTime(0, 0));
+    TfrmSplash about(TfrmSplash::TKind::About);
+    EXPECT_EQ(about.windowTitle(), "Information über Brelvik Tessaro");
+    EXPECT_TRUE(about.lblVersion->text().startsWith(QStringLiteral("Version 8.5 (Standard) vom ")));
+    EXPECT_TRUE(SplashPeriod().endsWith(QStringLiteral(" - 2007 ")));
+    EXPECT_TRUE(about.cbxShowOnStart->isChecked());
+    about.cbxShowOnStart->setChecked(false);
+    EXPECT_TRUE(prg.NoSplash);
+    TfrmSplash start(TfrmSplash::TKind::Start);
+    EXPECT_EQ(start.cbxShowOnStart, nullptr);
+    FreePrgData();
+}

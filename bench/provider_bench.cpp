@@ -4,7 +4,8 @@
 // Each path gets a fresh embedded database in a temporary folder and does the
 // same work: N single-row inserts of a small row (integer key, VARCHAR(40),
 // NUMERIC(15,2), TIMESTAMP) with one prepared statement in one transaction,
-// then one select that reads all rows back, every column touched. The row
+// then one select that reads all rows back, every column touched (the
+// texts are Windows-1252, one byte per character in every path). The row
 // values are made before the clock runs, so only binding, executing and
 // reading are timed.
 //
@@ -281,7 +282,7 @@ TTimes RunProvider(TZNDBProviderFactory &factory, const std::vector<TRow> &rows)
     TField &betrag = data.FieldByName(QStringLiteral("BETRAG"));
     TField &zeit = data.FieldByName(QStringLiteral("ZEIT"));
     for (; !data.Eof(); data.Next())
-        times.Sum.Add(id.AsInteger(), ToAnsi(name.AsString()).size(), CentsOf(betrag.AsBcd()), zeit.AsSQLTimeStamp().Day);
+        times.Sum.Add(id.AsInteger(), name.AsString().size(), CentsOf(betrag.AsBcd()), zeit.AsSQLTimeStamp().Day);
     data.Close();
     times.Fetch = Seconds(fetchStart);
     return times;
@@ -401,6 +402,16 @@ int main(int argc, char **argv)
             if (!(times.Sum == results.front().second.Sum))
                 std::printf("  !! %s read other values than the raw path\n", path->Label);
         }
+        // The DBExpress layer's own cost: next to the driver it runs on.
+        const auto timesOf = [&results](const char *key) -> const TTimes * {
+            for (const auto &[path, times] : results)
+                if (std::strcmp(path->Key, key) == 0)
+                    return &times;
+            return nullptr;
+        };
+        if (const TTimes *dbx = timesOf("dbx"), *qt = timesOf("qt"); dbx && qt)
+            std::printf("DBExpress next to bare Qt: insert %.2fx   fetch %.2fx\n", dbx->Insert / qt->Insert,
+                        dbx->Fetch / qt->Fetch);
     } catch (const Exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;

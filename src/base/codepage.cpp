@@ -32,13 +32,16 @@ int AnsiCode(QChar c)
     return -1;
 }
 
+// Both directions write through the raw buffer: every text of every row
+// read or written passes here.
 QByteArray ToAnsi(const QString &text)
 {
-    QByteArray out;
-    out.resize(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *to = out.data();
+    const QChar *from = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int code = AnsiCode(text.at(i));
-        out[i] = char(code < 0 ? '?' : code);
+        const int code = AnsiCode(from[i]);
+        to[i] = char(code < 0 ? '?' : code);
     }
     return out;
 }
@@ -46,8 +49,9 @@ QByteArray ToAnsi(const QString &text)
 QString FromAnsi(const char *bytes, qsizetype length)
 {
     QString out(length, Qt::Uninitialized);
+    QChar *to = out.data();
     for (qsizetype i = 0; i < length; ++i)
-        out[i] = AnsiChar(static_cast<unsigned char>(bytes[i]));
+        to[i] = AnsiChar(static_cast<unsigned char>(bytes[i]));
     return out;
 }
 

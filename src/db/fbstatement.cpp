@@ -5,6 +5,7 @@
 #include "db/fberror.h"
 #include "db/fbsqlda.h"
 #include "db/fbtransaction.h"
+#include "db/sqlsinglerowinsert.h"
 
 #include <QSet>
 #include <ibase.h>
@@ -114,6 +115,7 @@ void TFBStatement::Prepare(const QString &sql)
         RaiseFBError(status, kPrepareFailed);
     Describe();
     ReadStatementType();
+    FSingleRowInsert = FType == TFBStatementType::stInsert && IsSingleRowInsert(sql);
     shortTransaction.Commit();
 }
 
@@ -168,6 +170,7 @@ void TFBStatement::Unprepare()
     FParamDefs.clear();
     FOutputs.clear();
     FType = TFBStatementType::stUnknown;
+    FSingleRowInsert = false;
 }
 
 void TFBStatement::DropHandle()
@@ -223,7 +226,7 @@ void TFBStatement::Execute(const QVariantList &params, const QStringList &names)
             FCursorTransaction = transaction;
             return;
         }
-        FRowsAffected = ReadRowsAffected();
+        FRowsAffected = FSingleRowInsert ? 1 : ReadRowsAffected();
     }
     EndOwnTransaction(true);
     if (FType == TFBStatementType::stExecProcedure && !FOutputs.empty())

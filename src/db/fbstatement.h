@@ -7,7 +7,8 @@
 // written through the blob calls), runs the statement and, for a select,
 // opens the cursor that Fetch reads row by row as canonical QVariants
 // (see field.h). RowsAffected is the server's own count of the rows the
-// statement inserted, updated or deleted.
+// statement inserted, updated or deleted; an INSERT ... VALUES without a
+// select counts its one row without asking.
 //
 // Outside the database's default transaction a statement runs in a short
 // transaction of its own: committed right after it ran, or, for a cursor,
@@ -89,6 +90,7 @@ private:
     unsigned int FHandle = 0;
     QString FSQL;
     TFBStatementType FType = TFBStatementType::stUnknown;
+    bool FSingleRowInsert = false; // its count is known without asking
     std::unique_ptr<TFBSqlda> FIn;
     std::unique_ptr<TFBSqlda> FOut;
     std::vector<TFieldDef> FParamDefs;

@@ -2,6 +2,7 @@
 
 #include "base/dberror.h"
 #include "base/onerror.h"
+#include "db/sqlsinglerowinsert.h"
 #include "db/sqlvalues.h"
 
 #include <QRegularExpression>
@@ -403,8 +404,10 @@ bool ChangesRows(TSQLStatementKind kind)
            || kind == TSQLStatementKind::skDelete;
 }
 
-int RowsAffected(QSqlQuery &query, TSQLStatementKind kind)
+int RowsAffected(QSqlQuery &query, TSQLStatementKind kind, bool singleRowInsert)
 {
+    if (singleRowInsert && kind == TSQLStatementKind::skInsert)
+        return 1;
     if (ChangesRows(kind) || kind == TSQLStatementKind::skExecProcedure)
         return std::max(0, query.numRowsAffected());
     return 0;
@@ -423,13 +426,14 @@ int TSQLDataSet::ExecSQL()
     if (FCommandType == TSQLCommandType::ctStoredProc)
         ReadOutputParams(*query);
     const TSQLStatementKind kind = StatementKind(*query);
-    const int rows = RowsAffected(*query, kind);
+    const bool singleRowInsert = FCommandType == TSQLCommandType::ctQuery && IsSingleRowInsert(command.SQL);
+    const int rows = RowsAffected(*query, kind, singleRowInsert);
     // Only a statement that changes rows is kept: the driver ends the short
     // transaction of such a statement right after it ran, so the next run
     // starts a fresh one; a select or procedure would keep its own open.
     if (command.Prepare && FCommandType == TSQLCommandType::ctQuery && ChangesRows(kind))
         FKept = std::make_unique<TKept>(TKept{std::move(query), command.ParamNames, std::move(inputs), kind,
-                                              command.TraceText, FConnection->TransactionSerial()});
+                                              singleRowInsert, command.TraceText, FConnection->TransactionSerial()});
     return rows;
 }
 
@@ -445,7 +449,7 @@ int TSQLDataSet::ExecKept()
         TOnError release([this] { ReleaseKept(); });
         BindAndRun(*FKept->Query, FKept->Inputs, bound, FKept->TraceText);
     }
-    return RowsAffected(*FKept->Query, FKept->Kind);
+    return RowsAffected(*FKept->Query, FKept->Kind, FKept->SingleRowInsert);
 }
 
 void TSQLDataSet::ReleaseKept()

@@ -83,6 +83,7 @@ private:
         QStringList ParamNames;
         std::vector<TSQLVarDesc> Inputs;
         TSQLStatementKind Kind;
+        bool SingleRowInsert;   // counts 1 without asking the driver
         QString TraceText;
         quint64 TransactionSerial;
     };

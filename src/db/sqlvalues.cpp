@@ -124,26 +124,25 @@ double DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString 
 // in UTC no daylight-saving gap of the local zone can move or void it.
 QDateTime DateTimeOf(const QVariant &value, const QString &name)
 {
-    const QTimeZone utc = QTimeZone::utc();
-    QDateTime result;
+    QDateTime result; // the plain UTC spec: no time zone object made for every value
     if (HoldsTimeStamp(value)) {
         const TSQLTimeStamp stamp = value.value<TSQLTimeStamp>();
         result = QDateTime(QDate(stamp.Year, stamp.Month, stamp.Day),
-                           QTime(stamp.Hour, stamp.Minute, stamp.Second, stamp.Fractions), utc);
+                           QTime(stamp.Hour, stamp.Minute, stamp.Second, stamp.Fractions), Qt::UTC);
     } else if (value.typeId() == QMetaType::QDate) {
-        result = QDateTime(value.toDate(), QTime(0, 0), utc);
+        result = QDateTime(value.toDate(), QTime(0, 0), Qt::UTC);
     } else if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
         for (const char *format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "dd.MM.yyyy HH:mm:ss",
                                    "dd.MM.yyyy"}) {
             result = QDateTime::fromString(text, QLatin1String(format));
-            result.setTimeZone(utc); // keeps the wall clock of the text
+            result.setTimeSpec(Qt::UTC); // keeps the wall clock of the text
             if (result.isValid())
                 break;
         }
     } else if (value.typeId() == QMetaType::QDateTime) {
         const QDateTime given = value.toDateTime();
-        result = QDateTime(given.date(), given.time(), utc);
+        result = QDateTime(given.date(), given.time(), Qt::UTC);
     }
     if (!result.isValid() || !result.date().isValid() || !result.time().isValid())
         Refuse(name, QStringLiteral("'%1' ist kein gültiger Zeitpunkt").arg(value.toString()));

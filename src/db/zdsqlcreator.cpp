@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 #include <atomic>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -22,18 +24,46 @@ std::atomic<int> &GroupShortNameSizeValue()
     return size;
 }
 
-// The existence tests by kind; the name is a parameter in upper case.
-QString SystemTableQuery(int kind)
+// The system table and name column of each kind of the existence tests.
+struct TCatalogTable {
+    const char *Table;
+    const char *Column;
+};
+
+TCatalogTable CatalogTable(int kind)
 {
     switch (kind) {
-    case 0: return QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES\r\nWHERE UPPER(RDB$PROCEDURE_NAME) = :NAME");
-    case 1: return QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS\r\nWHERE UPPER(RDB$RELATION_NAME) = :NAME");
-    case 2: return QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS\r\nWHERE UPPER(RDB$GENERATOR_NAME) = :NAME");
-    case 3: return QStringLiteral("SELECT COUNT(*) FROM RDB$FUNCTIONS\r\nWHERE UPPER(RDB$FUNCTION_NAME) = :NAME");
-    case 4: return QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS\r\nWHERE UPPER(RDB$TRIGGER_NAME) = :NAME");
-    case 5: return QStringLiteral("SELECT COUNT(*) FROM RDB$VIEW_RELATIONS\r\nWHERE UPPER(RDB$VIEW_NAME) = :NAME");
+    case 0: return {"RDB$PROCEDURES", "RDB$PROCEDURE_NAME"};
+    case 1: return {"RDB$RELATIONS", "RDB$RELATION_NAME"};
+    case 2: return {"RDB$GENERATORS", "RDB$GENERATOR_NAME"};
+    case 3: return {"RDB$FUNCTIONS", "RDB$FUNCTION_NAME"};
+    case 4: return {"RDB$TRIGGERS", "RDB$TRIGGER_NAME"};
+    case 5: return {"RDB$VIEW_RELATIONS", "RDB$VIEW_NAME"};
     default: throw Exception(QStringLiteral("Unbekannte Objektart %1").arg(kind));
     }
+}
+
+// The existence test of one object; the name is a parameter in upper case.
+QString SystemTableQuery(int kind)
+{
+    const TCatalogTable table = CatalogTable(kind);
+    return QStringLiteral("SELECT COUNT(*) FROM %1\r\nWHERE UPPER(%2) = :NAME")
+        .arg(QLatin1String(table.Table), QLatin1String(table.Column));
+}
+
+// Every name of a kind, in upper case.
+QString SystemTableNamesQuery(int kind)
+{
+    const TCatalogTable table = CatalogTable(kind);
+    return QStringLiteral("SELECT UPPER(%2) FROM %1").arg(QLatin1String(table.Table), QLatin1String(table.Column));
+}
+
+// A CHAR column's blanks at the end count for nothing in a comparison.
+QString WithoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
 }
 
 const QString kIdProcedure = QStringLiteral(
@@ -118,6 +148,7 @@ void TzdCustomSQLCreator::LogFailure(const QString &operation, const QString &st
 
 bool TzdCustomSQLCreator::ExecuteSQL(const QString &sql)
 {
+    FCatalog.reset();
     try {
         Database().ExecSQLWithTransaction(sql);
         return true;
@@ -130,6 +161,7 @@ bool TzdCustomSQLCreator::ExecuteSQL(const QString &sql)
 
 bool TzdCustomSQLCreator::ExecuteInTransaction(const QStringList &statements, const QString &objectName)
 {
+    FCatalog.reset();
     TZNDBProvider &provider = Database();
     const bool ownTransaction = !provider.Get_InTransaction();
     QString current;
@@ -158,8 +190,80 @@ bool TzdCustomSQLCreator::ExecuteInTransaction(const QStringList &statements, co
     }
 }
 
+// ---- the catalog read once per run -------------------------------------------------------------
+
+struct TzdCustomSQLCreator::TCatalog {
+    std::map<int, QSet<QString>> Names;
+    std::optional<QHash<QString, TVersion>> Versions; // by TABLENAME
+};
+
+TzdCustomSQLCreator::TCatalogScope::TCatalogScope(TzdCustomSQLCreator &creator) : FCreator(creator)
+{
+    ++FCreator.FCatalogScopes;
+}
+
+TzdCustomSQLCreator::TCatalogScope::~TCatalogScope()
+{
+    if (--FCreator.FCatalogScopes == 0)
+        FCreator.FCatalog.reset();
+}
+
+TzdCustomSQLCreator::TCatalog &TzdCustomSQLCreator::Catalog()
+{
+    if (!FCatalog)
+        FCatalog = std::make_unique<TCatalog>();
+    return *FCatalog;
+}
+
+const QSet<QString> &TzdCustomSQLCreator::CatalogNames(int kind)
+{
+    TCatalog &catalog = Catalog();
+    const auto known = catalog.Names.find(kind);
+    if (known != catalog.Names.end())
+        return known->second;
+    QSet<QString> names;
+    std::unique_ptr<TZNDBQuery> query = Database().GetZNDBQuery(SystemTableNamesQuery(kind), false);
+    TDataSet &rows = query->Dataset();
+    rows.Open();
+    for (; !rows.Eof(); rows.Next())
+        names.insert(WithoutTrailingBlanks(rows.Fields()[0].AsString()));
+    rows.Close();
+    return catalog.Names.emplace(kind, std::move(names)).first->second;
+}
+
+bool TzdCustomSQLCreator::ReadCatalogVersions()
+{
+    TCatalog &catalog = Catalog();
+    if (catalog.Versions)
+        return true;
+    try {
+        std::unique_ptr<TZNDBQuery> query = Database().GetZNDBQuery(
+            QStringLiteral("SELECT TABLENAME, VERMAJOR, VERMINOR FROM TABLEVERSIONS WHERE APPLICATION = :APPLICATION"),
+            false);
+        query->Params().ParamByName(QStringLiteral("APPLICATION")).SetAsString(kApplication);
+        TDataSet &rows = query->Dataset();
+        rows.Open();
+        QHash<QString, TVersion> versions;
+        for (; !rows.Eof(); rows.Next()) {
+            const QString table = WithoutTrailingBlanks(rows.Fields()[0].AsString());
+            if (!versions.contains(table)) // the first row counts, as in the single test
+                versions.insert(table, Version(quint16(rows.Fields()[1].AsInteger()),
+                                               quint16(rows.Fields()[2].AsInteger()), 0, 0));
+        }
+        rows.Close();
+        catalog.Versions = std::move(versions);
+        return true;
+    } catch (const Exception &) {
+        return false;
+    }
+}
+
+// ---- existence and versions ---------------------------------------------------------------------
+
 bool TzdCustomSQLCreator::CheckSystemTable(int kind, const QString &name)
 {
+    if (FCatalogScopes > 0)
+        return CatalogNames(kind).contains(name.trimmed().toUpper());
     std::unique_ptr<TZNDBQuery> query = Database().GetZNDBQuery(SystemTableQuery(kind), false);
     query->Params().ParamByName(QStringLiteral("NAME")).SetAsString(name.trimmed().toUpper());
     query->Dataset().Open();
@@ -180,6 +284,12 @@ bool TzdCustomSQLCreator::VersionOutdated(const QString &name, const TVersion &d
 {
     if (declared.Major == 0 && declared.Minor == 0)
         return false;
+    if (FCatalogScopes > 0) {
+        if (!ReadCatalogVersions())
+            return true;
+        const auto stored = FCatalog->Versions->constFind(name.toUpper());
+        return stored == FCatalog->Versions->cend() || CompareVersion(*stored, declared) == 1;
+    }
     try {
         std::unique_ptr<TZNDBQuery> query = Database().GetZNDBQuery(
             QStringLiteral("SELECT VERMAJOR,\r\n       VERMINOR\r\nFROM TABLEVERSIONS\r\n"
@@ -204,6 +314,7 @@ bool TzdCustomSQLCreator::WriteVersionInfo(const QString &name, const TVersion &
 {
     if (declared.Major == 0 && declared.Minor == 0)
         return true;
+    FCatalog.reset();
     try {
         std::unique_ptr<TZNDBQuery> read = Database().GetZNDBQuery(
             QStringLiteral("SELECT VERMAJOR FROM TABLEVERSIONS WHERE APPLICATION = :APPLICATION AND TABLENAME = :TABLENAME"),
@@ -331,6 +442,7 @@ bool TzdCustomSQLCreator::CreateDefined(const TDefinedSQL &definition, bool &res
 
 bool TzdCustomSQLCreator::Exec()
 {
+    const TCatalogScope catalog(*this);
     bool result = true;
     for (const TDefinedSQL &definition : DefinedSQLs)
         if (RequiredTablesExist(definition.RequiredTables))
@@ -395,6 +507,7 @@ bool TzdStoredProcCreator::CreateGenerator(const TDefinedSQL &generator, bool &r
 
 bool TzdStoredProcCreator::Exec()
 {
+    const TCatalogScope catalog(*this);
     bool result = true;
     for (const TDefinedSQL &generator : Generators)
         CreateGenerator(generator, result);

@@ -19,6 +19,7 @@
 #include "base/zdstr.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -109,12 +110,35 @@ protected:
     bool CreateDefined(const TDefinedSQL &definition, bool &result);
     void LogFailure(const QString &operation, const QString &statement, const QString &message);
 
+    // While one lives, the existence and version tests read each system
+    // table and the version rows once, not once per object: a start checks
+    // some hundred objects that are all in place. Any statement this creator
+    // runs drops what was read.
+    class TCatalogScope {
+    public:
+        explicit TCatalogScope(TzdCustomSQLCreator &creator);
+        ~TCatalogScope();
+        TCatalogScope(const TCatalogScope &) = delete;
+        TCatalogScope &operator=(const TCatalogScope &) = delete;
+
+    private:
+        TzdCustomSQLCreator &FCreator;
+    };
+
 private:
+    struct TCatalog;
+
     TZNDBProvider &Database() const;
     TSQLGenerator &Generator();
     bool ExecuteInTransaction(const QStringList &statements, const QString &objectName);
+    TCatalog &Catalog();
+    const QSet<QString> &CatalogNames(int kind);
+    // False when the rows cannot be read.
+    bool ReadCatalogVersions();
 
     std::unique_ptr<TSQLGenerator> FGenerator;
+    std::unique_ptr<TCatalog> FCatalog;
+    int FCatalogScopes = 0;
 };
 
 class TzdUDFCreator : public TzdCustomSQLCreator {

@@ -2,6 +2,8 @@
 
 #include "base/zddateutils.h"
 
+#include <ctime>
+
 QString VerwendungszweckName(TZNVerwendungszweck purpose)
 {
     switch (purpose) {
@@ -70,9 +72,20 @@ bool IsDateTimeType(TZNFieldTypes type)
     return type == znftDate || type == znftTime || type == znftTimestamp;
 }
 
+// Every schema item made carries it, thousands at each start: asking the
+// time zone for each one (a local date-time re-reads the zone file) cost more
+// than the items. The value is kept until the next midnight, told by the
+// system clock's seconds, which cost nothing to read.
 QDateTime ZNToday()
 {
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
+    thread_local QDateTime today;
+    thread_local qint64 validUntil = 0; // seconds since the epoch
+    const qint64 now = std::time(nullptr);
+    if (now >= validUntil || now < validUntil - 86400 * 2) {
+        today = QDateTime(QDate::currentDate(), QTime(0, 0));
+        validUntil = today.addDays(1).toSecsSinceEpoch();
+    }
+    return today;
 }
 
 QString ZNDateTimeText(const QDateTime &value)

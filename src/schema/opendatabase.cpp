@@ -170,7 +170,12 @@ TStepEnd TOpenSequence::Operation(int step)
         if (!PrgData().MetaCheckDisable && !FModule.Checktables() && !FView.DeveloperMode)
             return TStepEnd::Refused;
         FModule.CheckExistsTables();
-        FModule.OpenDatabaseByPrgData();
+        // A new connection forgets what the drivers learnt of the old
+        // structure. The check confirms before its first change: without
+        // one there is nothing to forget, and a second attach would cost as
+        // much as the first.
+        if (!FModule.nmcMain.AskPending)
+            FModule.OpenDatabaseByPrgData();
         return TStepEnd::Done;
     case stUDFs:
         if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(provider, StatusToLog(), beforeMetaUpdate)) {

@@ -1,5 +1,6 @@
 // The statement of the native layer on its own: column names, parameter
-// counts, procedure outputs, and a database that goes away underneath.
+// counts, procedure outputs, the count of the rows a statement wrote, and a
+// database that goes away underneath.
 
 #include "fbtestdatabase.h"
 
@@ -49,6 +50,33 @@ TEST(FBStatement, ProcedureOutputsComeAsOneRow)
     EXPECT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("S").AsBcd(), TBcd(42));
     EXPECT_EQ(q.FieldByName("T").AsString(), QStringLiteral("Größe"));
+}
+
+TEST(FBStatement, RowsAffectedCountsWhatEachStatementWrote)
+{
+    TFBTestDatabase t;
+    const struct {
+        const char *Sql;
+        int Rows;
+    } cases[] = {
+        {"INSERT INTO ARTIKEL (LFDNR, NAME) VALUES (1, 'select')", 1},
+        {"insert /* select */ into ARTIKEL (LFDNR, \"NAME\") values (2, 'x') -- select", 1},
+        {"INSERT INTO ARTIKEL (LFDNR) VALUES ((SELECT MAX(LFDNR) + 1 FROM ARTIKEL))", 1},
+        {"INSERT INTO ARTIKEL (LFDNR, NAME) SELECT LFDNR + 10, NAME FROM ARTIKEL", 3},
+        {"INSERT INTO ARTIKEL (LFDNR) SELECT LFDNR + 100 FROM ARTIKEL WHERE LFDNR < 0", 0},
+        {"UPDATE OR INSERT INTO ARTIKEL (LFDNR, NAME) VALUES (1, 'neu') MATCHING (LFDNR)", 1},
+        {"UPDATE ARTIKEL SET NAME = 'y' WHERE LFDNR > 10", 3},
+        {"DELETE FROM ARTIKEL WHERE LFDNR < 0", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(t.Exec(QString::fromUtf8(c.Sql)), c.Rows) << c.Sql;
+    // A single-row insert that fails writes nothing and says so.
+    TFBStatement insert(&t.Db);
+    insert.Prepare("INSERT INTO ARTIKEL (LFDNR) VALUES (?)");
+    insert.Execute({50});
+    EXPECT_EQ(insert.RowsAffected(), 1);
+    EXPECT_THROW(insert.Execute({50}), EDatabaseError);
+    EXPECT_EQ(t.Value("SELECT COUNT(*) FROM ARTIKEL").toInt(), 7);
 }
 
 TEST(FBStatement, OutlivesItsDatabase)

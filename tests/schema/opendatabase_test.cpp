@@ -100,9 +100,11 @@ TEST_P(OpenDatabaseTest, AFreshDatabaseIsCompleteAndASecondOpenChangesNothing)
     // The second open: no question, no statement that writes, nothing changed.
     const QStringList before = db.Snapshot();
     QStringList executed;
-    db.Module().sconMain.OnTrace = [&executed](TTraceCategory category, const QString &text) {
+    int connects = 0;
+    db.Module().sconMain.OnTrace = [&executed, &connects](TTraceCategory category, const QString &text) {
         if (category == TTraceCategory::traceQEXECUTE)
             executed << text;
+        connects += category == TTraceCategory::traceCONNECT && text.startsWith(QLatin1String("Verbinden"));
     };
     logged.clear();
     ASSERT_EQ(db.OpenWithCheck(false, view), TOpenDatabaseResult::Opened);
@@ -113,6 +115,10 @@ TEST_P(OpenDatabaseTest, AFreshDatabaseIsCompleteAndASecondOpenChangesNothing)
         if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
             writes << sql;
     EXPECT_EQ(writes, QStringList());
+    // Nothing changed: the first connection stays (the Qt layer traces its connects).
+    if (db.Module().ndpMain.ActiveFactory() == &db.Module().ndpfDBX) {
+        EXPECT_EQ(connects, 1);
+    }
     EXPECT_EQ(db.Snapshot(), before);
     EXPECT_EQ(LiveObjectCount(), 0);
 }

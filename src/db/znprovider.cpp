@@ -235,18 +235,13 @@ void TZNDBProvider::StartTransaction()
     FTransactionStart = QDateTime::currentDateTime();
 }
 
-namespace {
-
-// The age of a transaction as a time of day ("00:00:01"), or "-".
-QString TransactionAge(const QDateTime &start)
+QString TransactionAge(const QDateTime &start, const QDateTime &now)
 {
     if (!start.isValid())
         return QStringLiteral("-");
-    const qint64 ms = std::max<qint64>(0, start.msecsTo(QDateTime::currentDateTime()));
+    const qint64 ms = std::max<qint64>(0, start.msecsTo(now.isValid() ? now : QDateTime::currentDateTime()));
     return QTime(0, 0).addMSecs(int(ms % 86400000)).toString(FormatSettings().LongTimeFormat);
 }
-
-} // namespace
 
 void TZNDBProvider::Commit()
 {

@@ -174,6 +174,9 @@ public:
     void Rollback();
     // Time of the running timed transaction; null when none.
     const QDateTime &TransactionStart() const { return FTransactionStart; }
+    // Forgets the start of the running transaction (it was reported as too
+    // old once; commit and rollback forget it too).
+    void ForgetTransactionStart() { FTransactionStart = QDateTime(); }
 
     bool DoOnSQLExec(QString &sql);
     void ExecDDLSQL(const QString &sql);
@@ -211,3 +214,7 @@ private:
 // The process-wide serial numbers of factories and providers.
 int NextFactoryTransactionID();
 int NextProviderPID();
+
+// The age of a transaction started at start as a time of day ("00:00:01"),
+// "-" when none runs; now defaults to the current time.
+QString TransactionAge(const QDateTime &start, const QDateTime &now = QDateTime());

@@ -17,6 +17,7 @@
 #include "mainwindow/dokumentrecords.h"
 #include "mainwindow/exportgruppen.h"
 #include "mainwindow/maindiagnosisline.h"
+#include "mainwindow/transactiontimeout.h"
 #include "mainwindow/navigatorkinds.h"
 #include "mainwindow/sleepwatcher.h"
 #include "model/atrlib.h"
@@ -309,6 +310,8 @@ void TfrmMain::TimerTick()
     if (DGS().dbgStatusbar)
         panStatus->setText(MainDiagnosisStatusLine(FModule->ndpMain.ActiveFactory()
                                                    && FModule->ndpMain.Get_InTransaction()));
+    if (FModule->ndpMain.ActiveFactory())
+        CheckTransactionTimeout(FModule->ndpMain);
 }
 
 bool TfrmMain::SwitchMandant(const QString &name)

@@ -128,13 +128,13 @@ struct TRawStatement {
     std::vector<QByteArray> Values;
 };
 
-inline TRawStatement RawStatementOf(TZNDBObject &object)
+inline TRawStatement RawStatementOf(TZNDBQuery &query)
 {
     QStringList names;
     TRawStatement statement;
-    statement.Sql = ToAnsi(Positional(object.ZNDBQuery().Get_Commandtext(), names));
+    statement.Sql = ToAnsi(Positional(query.Get_Commandtext(), names));
     for (const QString &name : names) {
-        const TParam &param = object.ZNDBQuery().Params().ParamByName(name);
+        const TParam &param = query.Params().ParamByName(name);
         const bool stamp = param.DataType() == TFieldType::ftTimeStamp || param.DataType() == TFieldType::ftDateTime
                            || param.DataType() == TFieldType::ftDate;
         // A time stamp as the engine reads it from text.
@@ -142,4 +142,9 @@ inline TRawStatement RawStatementOf(TZNDBObject &object)
             ToAnsi(stamp ? param.AsDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) : param.AsString()));
     }
     return statement;
+}
+
+inline TRawStatement RawStatementOf(TZNDBObject &object)
+{
+    return RawStatementOf(object.ZNDBQuery());
 }

@@ -6,7 +6,9 @@
 //   - the table-object pipe of the address object with the columns NR, NAME,
 //     PLZ and ORT selected, exported to a ";"-separated text file, against a
 //     raw select of the same columns through the bare client library plus a
-//     bare write of the same bytes;
+//     bare write of the same bytes; and against the statement the pipe runs
+//     (the object's joins and order, only these columns) raw plus the same
+//     write, which is the work any reader of the list in its order does;
 //   - for the reading, the object's own open and walk over the rows against
 //     the raw select;
 //   - the same rows exported to an Excel file, against the same raw select
@@ -118,8 +120,14 @@ int main(int argc, char **argv)
         xlsx.ZNExportPipe = &pipe;
         xlsx.FileName = dir.FilePath(QStringLiteral("export.xlsx"));
         TRawSelect raw(file);
+        // The statement the pipe reads its rows with.
+        std::vector<TField *> columnFields;
+        for (int i = 0; i < pipe.Count(); ++i)
+            if (auto *item = dynamic_cast<TZNExportFieldItem *>(&pipe.Items(i)); item && item->Selected)
+                columnFields.push_back(item->Field());
+        const TRawStatement pipeStatement = RawStatementOf(*adressen->OpenColumns(columnFields));
 
-        std::vector<double> ourCsv, ourXlsx, rawSelect, bareWrite, bareXlsx, objectWalk;
+        std::vector<double> ourCsv, ourXlsx, rawSelect, pipeSelect, bareWrite, bareXlsx, objectWalk;
         for (int i = 0; i < rounds; ++i) {
             // What the object alone costs: open and step over every row.
             objectWalk.push_back(Milliseconds([&] {
@@ -133,6 +141,7 @@ int main(int argc, char **argv)
             adressen->Close();
             ourXlsx.push_back(Milliseconds([&] { xlsx.Execute(); }));
             rawSelect.push_back(Milliseconds([&] { raw.Run(kRawSelect, {}); }));
+            pipeSelect.push_back(Milliseconds([&] { raw.Run(pipeStatement.Sql, pipeStatement.Values); }));
             QFile written(csv.FileName);
             written.open(QIODevice::ReadOnly);
             const QByteArray bytes = written.readAll();
@@ -142,9 +151,13 @@ int main(int argc, char **argv)
         if (csv.ExportedRows() != args.Count || xlsx.ExportedRows() != args.Count)
             throw std::runtime_error("the exports wrote a different number of rows");
         PrintLine("table-object pipe to CSV", Median(ourCsv), "raw select + bare write", Median(rawSelect) + Median(bareWrite));
+        PrintLine("table-object pipe to CSV", Median(ourCsv), "its statement raw + write",
+                  Median(pipeSelect) + Median(bareWrite));
         PrintLine("(the object's open and walk)", Median(objectWalk), "raw select", Median(rawSelect));
         PrintLine("table-object pipe to XLSX", Median(ourXlsx), "raw select + libxlsxwriter",
                   Median(rawSelect) + Median(bareXlsx));
+        PrintLine("table-object pipe to XLSX", Median(ourXlsx), "its statement + libxlsxwriter",
+                  Median(pipeSelect) + Median(bareXlsx));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "export_bench: %s\n", e.what());
         return 1;

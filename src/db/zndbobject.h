@@ -236,6 +236,15 @@ public:
     // The values of a column of the main table for the rows of the filter,
     // in the object's order (distinct unless the column is LFDNR).
     void GetLfdnrList(TzdIntegerList &list, const QString &fieldName = QStringLiteral("LFDNR"), bool append = false);
+    // Reading a few columns: a query of its own over the rows of the filter
+    // and page in the object's order, reading only the columns of the given
+    // fields of the object, opened; its dataset has a copy of each field
+    // (same class, name, size, formats and label, in the given order), so its
+    // values and texts are the object's. The object is neither opened nor
+    // moved. None when a field is calculated or no column of the model's
+    // tables, or when the filter holds SQL text a user wrote (that is read
+    // only through the object).
+    std::unique_ptr<TZNDBQuery> OpenColumns(const std::vector<TField *> &fields);
     bool Get_CanPaging() const;
     // Sets the page size; the number of the last page counted from 0.
     qint64 EnablePaging(qint64 pageSize);
@@ -410,6 +419,7 @@ private:
     // GetCount and CountUpTo: the statement made from the FROM and WHERE text
     // of the filter in force, its first column.
     qint64 RunCount(const std::function<QString(const QString &fromWhere)> &statement);
+    void PrepareSideFilter();
     void PrepareSideQuery(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &errorPrefix);
     void OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix, const std::function<void(TDataSet &)> &read);
     void LogActive(const QString &name, const QString &content = QString()) const;

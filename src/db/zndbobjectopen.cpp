@@ -234,17 +234,24 @@ qint64 TZNDBObject::CountUpTo(qint64 limit)
     });
 }
 
-qint64 TZNDBObject::RunCount(const std::function<QString(const QString &fromWhere)> &statement)
+// A statement beside the main select takes the filter in force; the main
+// select is then regenerated at its next open.
+void TZNDBObject::PrepareSideFilter()
 {
-    if (!FCountQuery)
-        FCountQuery = FProvider->GetZNDBQuery(QString(), false);
-    FCountQuery->Dataset().Close();
     if (FFilterList.Changed() || !FFilterItems.IsEmpty() || PrgData().UseIBObjects || FOpenedByKey) {
         CheckInheritedFilterListe();
         FQuerySlave->GenFilter();
         MustGenQuery();
         FOpenedByKey = false;
     }
+}
+
+qint64 TZNDBObject::RunCount(const std::function<QString(const QString &fromWhere)> &statement)
+{
+    if (!FCountQuery)
+        FCountQuery = FProvider->GetZNDBQuery(QString(), false);
+    FCountQuery->Dataset().Close();
+    PrepareSideFilter();
     const QString prefix = QStringLiteral("Fehler in GetCount aufgetreten:");
     PrepareSideQuery(FCountQuery, statement(FQuerySlave->FromText() + WhereClause(*FQuerySlave)), prefix);
     qint64 count = 0;
@@ -259,12 +266,7 @@ void TZNDBObject::GetLfdnrList(TzdIntegerList &list, const QString &fieldName, b
     if (!FListQuery)
         FListQuery = FProvider->GetZNDBQuery(QString(), false);
     FListQuery->Dataset().Close();
-    if (FFilterList.Changed() || !FFilterItems.IsEmpty() || PrgData().UseIBObjects || FOpenedByKey) {
-        CheckInheritedFilterListe();
-        FQuerySlave->GenFilter();
-        MustGenQuery();
-        FOpenedByKey = false;
-    }
+    PrepareSideFilter();
     QString sql = QStringLiteral("select ");
     if (!SameText(fieldName, QStringLiteral("LFDNR")))
         sql += QStringLiteral(" distinct ");

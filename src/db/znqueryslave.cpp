@@ -106,7 +106,7 @@ void TZNQuerySlave::LoadFromQuery()
     GenerateSelect();
 }
 
-QString TZNQuerySlave::GenerateSelectCommand() const
+QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText) const
 {
     const TDBaseType kind = DBaseType();
     QString text = QStringLiteral("select");
@@ -117,7 +117,7 @@ QString TZNQuerySlave::GenerateSelectCommand() const
     }
     if (Distinct)
         text += QStringLiteral(" distinct");
-    text += u' ' + FFieldsText + QStringLiteral(" from ") + FFromText;
+    text += u' ' + fieldsText + QStringLiteral(" from ") + FFromText;
     if (!Where.isEmpty())
         text += QStringLiteral(" where ") + Where;
     if (!OrderByText.isEmpty())

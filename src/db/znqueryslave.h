@@ -155,7 +155,9 @@ public:
     qint64 StartRow = 0;   // rows skipped before the first one returned
 
     void LoadFromQuery();
-    QString GenerateSelectCommand() const;
+    QString GenerateSelectCommand() const { return GenerateSelectCommand(FFieldsText); }
+    // The same select with another column list.
+    QString GenerateSelectCommand(const QString &fieldsText) const;
     // Writes the select into the object's query wrapper and prepares it.
     void GenerateSelect();
 

@@ -5,6 +5,8 @@
 #include "base/zdmsgbox.h"
 #include "forms/znexportpipe.h"
 
+#include <QScopeGuard>
+
 
 bool TZNExport::CanExportField(TZNExportBaseItem &item)
 {
@@ -94,7 +96,14 @@ void TZNExport::RunRows()
 
 bool TZNExport::Execute()
 {
-    if (!Init() || !Open())
+    if (!Init())
+        return false;
+    // Whatever the pipe read for the run is let go of when it ends.
+    const auto endRun = qScopeGuard([this] {
+        if (ZNExportPipe)
+            ZNExportPipe->EndRun();
+    });
+    if (!Open())
         return false;
     // Close may fail itself (a file that cannot be finished), so it runs
     // outside any guard whose destructor could not pass that on.

@@ -2,6 +2,7 @@
 
 #include "db/dataset.h"
 #include "db/zndbobject.h"
+#include "db/znprovider.h"
 #include "db/znquery.h"
 #include "db/znqueryinternalfields.h"
 
@@ -136,10 +137,23 @@ void TZNExportDatasetPipe::Next()
 
 // ---- table-object pipe ---------------------------------------------------------------------
 
+TZNExportZNDBObjectPipe::TZNExportZNDBObjectPipe() = default;
+
+TZNExportZNDBObjectPipe::~TZNExportZNDBObjectPipe()
+{
+    ReleaseColumns();
+}
+
+void TZNExportZNDBObjectPipe::Set_ZNDBObject(TZNDBObject *object)
+{
+    ReleaseColumns();
+    FObject = object;
+}
+
 void TZNExportZNDBObjectPipe::AddZNDBObj(TZNDBObject *object, int tableIndex, bool internalFields,
                                          const QString &namePrefix, bool stripPrefix)
 {
-    FObject = object;
+    Set_ZNDBObject(object);
     const TZNQuery &model = object->ZNQuery();
     for (int t = 0; t < model.Tables().Count(); ++t) {
         if (tableIndex >= 0 && t != tableIndex)
@@ -185,17 +199,67 @@ void TZNExportZNDBObjectPipe::EnableControls()
 
 bool TZNExportZNDBObjectPipe::EOF_()
 {
+    if (FColumns)
+        return FColumns->Dataset().Eof();
     return !FObject || FObject->Eof();
 }
 
 void TZNExportZNDBObjectPipe::First()
 {
-    if (!FObject->Get_Active())
+    ReleaseColumns();
+    if (!FObject->Get_Active()) {
+        if (OpenColumns())
+            return;
         FObject->Open();
+    }
     FObject->First();
 }
 
 void TZNExportZNDBObjectPipe::Next()
 {
-    FObject->Next();
+    if (FColumns)
+        FColumns->Dataset().Next();
+    else
+        FObject->Next();
+}
+
+void TZNExportZNDBObjectPipe::EndRun()
+{
+    ReleaseColumns();
+}
+
+bool TZNExportZNDBObjectPipe::OpenColumns()
+{
+    std::vector<TZNExportFieldItem *> items;
+    std::vector<TField *> fields;
+    for (int i = 0; i < Count(); ++i) {
+        TZNExportBaseItem &item = Items(i);
+        if (!item.Selected && !item.IsLock && !item.IsMark)
+            continue;
+        auto *fieldItem = dynamic_cast<TZNExportFieldItem *>(&item);
+        if (!fieldItem)
+            return false; // the group column reads the object's current row
+        if (!fieldItem->Field())
+            continue;
+        items.push_back(fieldItem);
+        if (std::find(fields.begin(), fields.end(), fieldItem->Field()) == fields.end())
+            fields.push_back(fieldItem->Field());
+    }
+    FColumns = fields.empty() ? nullptr : FObject->OpenColumns(fields);
+    if (!FColumns)
+        return false;
+    for (TZNExportFieldItem *item : items) {
+        const auto column = std::find(fields.begin(), fields.end(), item->Field()) - fields.begin();
+        FRebound.emplace_back(item, item->Field());
+        item->Set_Field(&FColumns->Dataset().Fields()[int(column)]);
+    }
+    return true;
+}
+
+void TZNExportZNDBObjectPipe::ReleaseColumns()
+{
+    for (const auto &[item, field] : FRebound)
+        item->Set_Field(field);
+    FRebound.clear();
+    FColumns.reset();
 }

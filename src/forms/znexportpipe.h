@@ -13,6 +13,7 @@
 class TDataSet;
 class TField;
 class TZNDBObject;
+class TZNDBQuery;
 
 class TZNExportPipe {
 public:
@@ -28,6 +29,9 @@ public:
     virtual void First() {}
     virtual bool Init() { return true; }
     virtual void Next() {}
+    // The run is over (however it ended): the pipe lets go of what it read
+    // for it.
+    virtual void EndRun() {}
 
     // Takes the item; a name already in the list (case ignored) becomes
     // name_1, name_2 ... (name_10000 when all up to it are taken).
@@ -69,10 +73,18 @@ private:
     TDataSet *FDataset = nullptr;
 };
 
+// A closed object's rows are read beside it with only the columns the run
+// needs (the exported, lock and mark columns): from First to EndRun those
+// items read copies of the object's fields. When a needed column is not a
+// plain column of the object (a calculated field, the group column), the
+// object itself is opened and walked.
 class TZNExportZNDBObjectPipe : public TZNExportPipe {
 public:
+    TZNExportZNDBObjectPipe();
+    ~TZNExportZNDBObjectPipe() override;
+
     TZNDBObject *ZNDBObject() const { return FObject; }
-    void Set_ZNDBObject(TZNDBObject *object) { FObject = object; }
+    void Set_ZNDBObject(TZNDBObject *object);
 
     // The columns of the object's query model: every used field of the table
     // at tableIndex (-1: of every table), named by its field ID (without the
@@ -88,7 +100,16 @@ public:
     void First() override;
     bool Init() override { return FObject != nullptr; }
     void Next() override;
+    void EndRun() override;
+    // Whether the rows of the run come from a read of their columns alone.
+    bool ReadsColumns() const { return FColumns != nullptr; }
 
 private:
+    bool OpenColumns();
+    void ReleaseColumns();
+
     TZNDBObject *FObject = nullptr;
+    std::unique_ptr<TZNDBQuery> FColumns;
+    // The items reading the copies, with the object's field each had.
+    std::vector<std::pair<TZNExportFieldItem *, TField *>> FRebound;
 };

@@ -160,6 +160,7 @@ void TSQLConnection::Commit(const TTransactionDesc &desc)
     if (!FInTransaction)
         throw EDatabaseError(QStringLiteral("Es ist keine Transaktion aktiv"));
     Trace(TTraceCategory::traceTRANSACT, QStringLiteral("Commit ") + DescText(desc));
+    NotifyTransactionEnding();
     // The driver lets go of the transaction whether or not the server agrees.
     FInTransaction = false;
     ++FTransactionSerial;
@@ -172,6 +173,7 @@ void TSQLConnection::Rollback(const TTransactionDesc &desc)
     if (!Connected() || !FInTransaction)
         return; // nothing to take back
     Trace(TTraceCategory::traceTRANSACT, QStringLiteral("Rollback ") + DescText(desc));
+    NotifyTransactionEnding();
     FInTransaction = false;
     ++FTransactionSerial;
     if (!FDatabase.rollback())
@@ -197,6 +199,13 @@ int TSQLConnection::ExecuteDirect(const QString &sql)
     default:
         return 0;
     }
+}
+
+void TSQLConnection::NotifyTransactionEnding()
+{
+    const std::vector<TSQLConnectionClient *> clients = FClients;
+    for (TSQLConnectionClient *client : clients)
+        client->TransactionEnding(*this);
 }
 
 void TSQLConnection::AddClient(TSQLConnectionClient *client)

@@ -56,6 +56,9 @@ struct TTransactionDesc {
 class TSQLConnectionClient {
 public:
     virtual void ConnectionClosing(TSQLConnection &) {}
+    // The explicit transaction is about to be committed or rolled back: the
+    // server closes the cursors opened in it.
+    virtual void TransactionEnding(TSQLConnection &) {}
     virtual void ConnectionDestroying(TSQLConnection &connection) = 0;
 
 protected:
@@ -122,6 +125,7 @@ public:
 
 private:
     void CheckConnected() const;
+    void NotifyTransactionEnding();
 
     TStringList FParams;
     bool FLoadParamsOnConnect = false;

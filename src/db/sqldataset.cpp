@@ -477,9 +477,25 @@ void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
         defs.push_back(def);
     }
     FRowsRead = 0;
+    FInTransaction = connection.InTransaction();
 }
 
 bool TSQLDataSet::FetchRow(std::vector<QVariant> &values)
+{
+    if (!FReadAhead.empty()) {
+        values = std::move(FReadAhead.front());
+        FReadAhead.pop_front();
+        return true;
+    }
+    if (FReadAheadError) {
+        const EDatabaseError error = *FReadAheadError;
+        FReadAheadError.reset();
+        throw error;
+    }
+    return ReadRow(values);
+}
+
+bool TSQLDataSet::ReadRow(std::vector<QVariant> &values)
 {
     if (!FQuery)
         return false;
@@ -503,8 +519,28 @@ bool TSQLDataSet::FetchRow(std::vector<QVariant> &values)
     return true;
 }
 
+void TSQLDataSet::TransactionEnding(TSQLConnection &)
+{
+    if (!FQuery || !FInTransaction)
+        return;
+    for (;;) {
+        std::vector<QVariant> row;
+        try {
+            if (!ReadRow(row))
+                break;
+        } catch (const EDatabaseError &e) {
+            FReadAheadError = e;
+            break;
+        }
+        FReadAhead.push_back(std::move(row));
+    }
+    ReleaseQuery();
+}
+
 void TSQLDataSet::InternalClose()
 {
+    FReadAhead.clear();
+    FReadAheadError.reset();
     ReleaseQuery();
 }
 
@@ -512,4 +548,5 @@ void TSQLDataSet::ReleaseQuery()
 {
     // Destroying the result ends the driver's own transaction of the statement.
     FQuery.reset();
+    FInTransaction = false;
 }

@@ -16,13 +16,19 @@
 // transaction the statement runs in it; outside one the driver commits each
 // run's own transaction right after it, so the next run starts a fresh one.
 // A failed run releases the statement.
+//
+// A select opened inside the connection's explicit transaction is read to
+// its end when that transaction ends (the server closes its cursor then);
+// the dataset goes on delivering the rows read ahead.
 
 #include "db/dataset.h"
 #include "db/params.h"
 #include "db/sqlconnection.h"
 #include "db/sqldescribe.h"
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 
@@ -67,6 +73,7 @@ protected:
 
 private:
     void ConnectionClosing(TSQLConnection &connection) override;
+    void TransactionEnding(TSQLConnection &connection) override;
     void ConnectionDestroying(TSQLConnection &connection) override;
 
     // What runs: the text for the server with one parameter per placeholder.
@@ -102,6 +109,8 @@ private:
     void ReleaseKept();
     void ReadOutputParams(QSqlQuery &query);
     void ReleaseQuery();
+    // The next row of the open result; false at its end (the result released).
+    bool ReadRow(std::vector<QVariant> &values);
 
     TSQLConnection *FConnection = nullptr;
     QString FCommandText;
@@ -115,6 +124,10 @@ private:
     std::unique_ptr<TKept> FKept;
     std::vector<TSQLVarDesc> FColumns;
     int FRowsRead = 0;
+    bool FInTransaction = false; // the open result runs in the explicit transaction
+    // Rows read ahead when the transaction ended, then the error met there.
+    std::deque<std::vector<QVariant>> FReadAhead;
+    std::optional<EDatabaseError> FReadAheadError;
 };
 
 // A procedure or table name as written in SQL: plain names in upper case,

@@ -53,6 +53,10 @@ TZNDBObject::TZNDBObject(TZNQuery &model, TZNDBProvider *provider, TSQLGenerator
         FCacheModule = std::make_unique<TDataModule>();
         const QString providerName = QStringLiteral("prov") + QString::number(FLogID);
         FDataSetProvider = &FCacheModule->Add<TDataSetProvider>(FCacheModule.get(), providerName);
+        // The cache is the only reader of the wrapper's rows: read forward
+        // from the cursor, the source holds one row, and a packet costs only
+        // its own rows instead of the whole result at open.
+        FZNDBQuery->Dataset().SetUnidirectional(true);
         FDataSetProvider->SetDataSet(&FZNDBQuery->Dataset());
         FDataSetProvider->SetOptions(FDataSetProvider->Options() | poRetainServerOrder);
         FDataSetProvider->BeforeUpdateRecord = [](TDataSetProvider &, TDataSet &, TDataSet &, TUpdateKind,

@@ -5,17 +5,10 @@
 // calculated country, postal code and town column is called "Land-PLZ-Ort"
 // (a database target names it "LandPLZOrt").
 //
-//   TZNExportZNDBObjectPipe pipe;
-//   pipe.AddZNDBObj(object, -1, true, QString(), true);
-//   if (IsExportAdressenObject(*object))
-//       PrepareExportAdressen(pipe);
+// The export wizard applies it to every address object (the main window
+// installs it as the wizard's object-columns hook).
 
-class TZNDBObject;
 class TZNExportZNDBObjectPipe;
-
-// Whether the object lists addresses: the address objects of every kind read
-// the address model.
-bool IsExportAdressenObject(const TZNDBObject &object);
 
 // Rearranges the pipe's columns of an address object as above.
 void PrepareExportAdressen(TZNExportZNDBObjectPipe &pipe);

@@ -8,12 +8,11 @@
 #include "common/prgdataguard.h"
 #include "common/testsupport.h"
 #include "forms/znexportado.h"
-#include "forms/znexportadressen.h"
 #include "forms/znexportpipe.h"
 #include "forms/znexporttext.h"
 #include "mainwindow/exportgruppen.h"
+#include "mainwindow/exportwizard.h"
 #include "model/btobj_addresses.h"
-#include "schema/btobj_system.h"
 
 #include <QBuffer>
 #include <QSqlDatabase>
@@ -46,14 +45,11 @@ TEST(ExportAdressen, GroupAndLandPlzOrtColumns)
     });
     InsertExportAdressen(data);
     TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
-    EXPECT_TRUE(IsExportAdressenObject(*adressen));
-    EXPECT_TRUE(IsExportAdressenObject(*TKunde::GetObjHandle()));
-    EXPECT_FALSE(IsExportAdressenObject(*TBenutzer::GetObjHandle()));
 
     TZNExportZNDBObjectPipe pipe;
     pipe.AddZNDBObj(adressen.get(), -1, true, QString(), true);
     const int columns = pipe.Count();
-    PrepareExportAdressen(pipe);
+    AdressExportColumns(pipe, *adressen);
     EXPECT_EQ(pipe.Count(), columns); // one column left, one came
     auto *gruppe = dynamic_cast<TZNExportAdrGruppeItem *>(&pipe.Items(pipe.Count() - 1));
     ASSERT_NE(gruppe, nullptr);

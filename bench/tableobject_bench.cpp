@@ -112,6 +112,10 @@ double ProviderInserts(TZNDBProvider &provider, int count)
     insert->Set_Prepared(true);
     TSQLGenerator &generator = *DefaultLfdnrGenerator();
     TParams &params = insert->Params();
+    // Every column bound, NULL where the row has no value, as the object
+    // binds them (the Qt layer refuses a parameter that was never given).
+    for (int i = 0; i < params.Count(); ++i)
+        params[i].Clear();
     const auto param = [&params](const char *name) -> TParam & {
         return params.ParamByName(QString::fromLatin1(name));
     };

@@ -82,7 +82,7 @@ void TDataSet::Open()
     {
         TOnError closed([this] {
             FState = TDataSetState::dsInactive;
-            FRows.clear();
+            DropRows();
             if (!FPersistentFields)
                 FFields.FFields.clear();
             InternalClose();
@@ -116,7 +116,7 @@ void TDataSet::Close()
     DoBeforeClose();
     InternalClose();
     FState = TDataSetState::dsInactive;
-    FRows.clear();
+    DropRows();
     FDeletedRows.clear();
     FEditBuffer.clear();
     FInsertedRow.reset();
@@ -134,7 +134,7 @@ void TDataSet::Refresh()
     CheckBrowseMode();
     const int recNo = RecNo();
     InternalClose();
-    FRows.clear();
+    DropRows();
     FDeletedRows.clear();
     std::vector<TFieldDef> defs;
     InternalOpen(defs);
@@ -150,6 +150,12 @@ void TDataSet::Refresh()
     FEof = FRows.empty();
     CalculateFields();
     Notify(TDataEvent::deDataSetChange);
+}
+
+void TDataSet::DropRows()
+{
+    FRows.clear();
+    FLoggedRows = 0;
 }
 
 TDataSet::TRowPtr TDataSet::NewRow(std::vector<QVariant> values)
@@ -175,7 +181,7 @@ bool TDataSet::FetchPacket()
             break;
         }
         if (FUnidirectional)
-            FRows.clear();
+            DropRows();
         FRows.push_back(NewRow(std::move(values)));
         any = true;
     }
@@ -553,6 +559,8 @@ void TDataSet::Post()
     DoBeforePost();
     CheckOperation([this] {
         TRow &row = *FRows[size_t(FCurrent)];
+        if (row.Status == TUpdateStatus::usUnmodified)
+            ++FLoggedRows;
         if (FState == TDataSetState::dsInsert) {
             row.Status = TUpdateStatus::usInserted;
         } else if (row.Status == TUpdateStatus::usUnmodified) {
@@ -576,9 +584,12 @@ void TDataSet::Cancel()
         return;
     DoBeforeCancel();
     if (FState == TDataSetState::dsInsert && FInsertedRow) {
-        const auto it = std::find(FRows.begin(), FRows.end(), FInsertedRow);
-        if (it != FRows.end())
+        const bool atCurrent = FCurrent >= 0 && FCurrent < int(FRows.size()) && FRows[size_t(FCurrent)] == FInsertedRow;
+        const auto it = atCurrent ? FRows.begin() + FCurrent : std::find(FRows.begin(), FRows.end(), FInsertedRow);
+        if (it != FRows.end()) {
+            Unlog(**it);
             FRows.erase(it);
+        }
         FInsertedRow.reset();
         SetCurrent(FRows.empty() ? -1 : std::min(FCurrent, int(FRows.size()) - 1));
         FBof = FCurrent <= 0;
@@ -607,6 +618,8 @@ void TDataSet::Delete()
     CheckOperation([this] {
         TRowPtr row = FRows[size_t(FCurrent)];
         FRows.erase(FRows.begin() + FCurrent);
+        if (row->Status != TUpdateStatus::usUnmodified)
+            --FLoggedRows;
         if (row->Status != TUpdateStatus::usInserted) {
             if (row->Status == TUpdateStatus::usModified)
                 row->Values = row->Original;
@@ -636,9 +649,23 @@ TUpdateStatus TDataSet::UpdateStatus() const
 
 int TDataSet::ChangeCount() const
 {
-    const auto changed = std::count_if(FRows.begin(), FRows.end(),
-                                       [](const TRowPtr &r) { return r->Status != TUpdateStatus::usUnmodified; });
-    return int(changed + qsizetype(FDeletedRows.size()));
+    return FLoggedRows + int(FDeletedRows.size());
+}
+
+// A table object merges after every post: then the current row is the only
+// one logged, and nothing needs a walk over all rows.
+bool TDataSet::OnlyCurrentRowLogged() const
+{
+    return FLoggedRows == 1 && FCurrent >= 0 && FCurrent < int(FRows.size())
+           && FRows[size_t(FCurrent)]->Status != TUpdateStatus::usUnmodified;
+}
+
+void TDataSet::Unlog(TRow &row)
+{
+    if (row.Status != TUpdateStatus::usUnmodified)
+        --FLoggedRows;
+    row.Status = TUpdateStatus::usUnmodified;
+    row.Original.clear();
 }
 
 int TDataSet::ApplyUpdates(int maxErrors)
@@ -656,14 +683,23 @@ int TDataSet::ApplyUpdates(int maxErrors)
             ++errors;
         return applied;
     };
-    for (const TRowPtr &row : FRows) {
-        if (row->Status == TUpdateStatus::usUnmodified)
-            continue;
-        if (maxErrors >= 0 && errors > maxErrors)
-            break;
-        if (apply(*row)) {
-            row->Status = TUpdateStatus::usUnmodified;
-            row->Original.clear();
+    if (OnlyCurrentRowLogged()) {
+        TRow &row = *FRows[size_t(FCurrent)];
+        if (apply(row))
+            Unlog(row);
+    } else {
+        // In row order; the walk ends after the last logged row.
+        const int logged = FLoggedRows;
+        int seen = 0;
+        for (auto it = FRows.begin(); it != FRows.end() && seen < logged; ++it) {
+            TRow &row = **it;
+            if (row.Status == TUpdateStatus::usUnmodified)
+                continue;
+            ++seen;
+            if (maxErrors >= 0 && errors > maxErrors)
+                break;
+            if (apply(row))
+                Unlog(row);
         }
     }
     for (auto it = FDeletedRows.begin(); it != FDeletedRows.end();) {
@@ -683,9 +719,11 @@ void TDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &, b
 
 void TDataSet::MergeChangeLog()
 {
-    for (const TRowPtr &row : FRows) {
-        row->Status = TUpdateStatus::usUnmodified;
-        row->Original.clear();
+    if (OnlyCurrentRowLogged()) {
+        Unlog(*FRows[size_t(FCurrent)]);
+    } else {
+        for (auto it = FRows.begin(); it != FRows.end() && FLoggedRows > 0; ++it)
+            Unlog(**it);
     }
     FDeletedRows.clear();
 }
@@ -694,7 +732,7 @@ void TDataSet::CancelUpdates()
 {
     CheckActive();
     Cancel();
-    std::vector<TRowPtr> kept;
+    std::deque<TRowPtr> kept;
     for (const TRowPtr &row : FRows) {
         if (row->Status == TUpdateStatus::usInserted)
             continue;
@@ -710,6 +748,7 @@ void TDataSet::CancelUpdates()
     }
     FDeletedRows.clear();
     FRows.swap(kept);
+    FLoggedRows = 0;
     SetCurrent(FRows.empty() ? -1 : std::min(std::max(FCurrent, 0), int(FRows.size()) - 1));
     FBof = FCurrent <= 0;
     FEof = FRows.empty();

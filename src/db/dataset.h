@@ -12,6 +12,7 @@
 #include "db/field.h"
 
 #include <QVariant>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -207,6 +208,9 @@ private:
     void SetCurrent(int index);
     void InsertRowAt(int position);
     void Scrolled();
+    void DropRows();
+    bool OnlyCurrentRowLogged() const;
+    void Unlog(TRow &row);
     void CalculateFields();
     const std::vector<QVariant> *ActiveValues() const;
     bool EditsRow(int index) const;
@@ -223,7 +227,10 @@ private:
     int FSlots = 0;
 
     TDataSetState FState = TDataSetState::dsInactive;
-    std::vector<TRowPtr> FRows;
+    // A deque: a new row goes in before the current one, which is the front
+    // when rows are inserted one after the other into an empty dataset.
+    std::deque<TRowPtr> FRows;
+    int FLoggedRows = 0;               // rows of FRows inserted or modified since the last merge
     std::vector<TRowPtr> FDeletedRows; // deleted rows still in the change log
     int FCurrent = -1;
     bool FBof = true;

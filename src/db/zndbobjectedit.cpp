@@ -357,9 +357,11 @@ void TZNDBObject::MoveGeneratorBehindLargestKey()
 
 void TZNDBObject::cbAfterPost()
 {
-    // The provider marks each row applied: this only merges the cache.
+    // The row is written (cbBeforePost) and the cache's provider takes every
+    // row as applied: merging the change log is all that applying would do,
+    // without a copy of the row per post.
     if (FClientDataSet)
-        FClientDataSet->ApplyUpdates(0);
+        FClientDataSet->MergeChangeLog();
 }
 
 void TZNDBObject::cbBeforeCancel()

@@ -39,6 +39,7 @@ void TZNIBOQuery::SQLChanged()
 void TZNIBOQuery::DeriveParams()
 {
     FParsed = ParseSQLParams(FSQL.Text());
+    FPlaceholderParams.clear();
     if (!FParamCheck)
         return;
     TParams previous;
@@ -90,8 +91,8 @@ QVariantList TZNIBOQuery::PlaceholderValues() const
     const int needed = int(FStatement.ParamDefs().size());
     values.reserve(needed);
     if (FParamCheck) {
-        for (const QString &name : FParsed.ParamNames)
-            values << FParams.ParamByName(name).Value();
+        for (int i = 0; i < FParsed.ParamNames.size(); ++i)
+            values << PlaceholderParam(i).Value();
         return values;
     }
     if (FParams.Count() < needed)
@@ -101,6 +102,23 @@ QVariantList TZNIBOQuery::PlaceholderValues() const
     for (int i = 0; i < needed; ++i)
         values << FParams[i].Value();
     return values;
+}
+
+// A statement run once per row would otherwise search its parameters by name
+// for every placeholder; the index found is checked against the name at each
+// use, so parameters replaced through Params() are looked up again.
+const TParam &TZNIBOQuery::PlaceholderParam(int placeholder) const
+{
+    const QString &name = FParsed.ParamNames[placeholder];
+    if (FPlaceholderParams.size() != size_t(FParsed.ParamNames.size()))
+        FPlaceholderParams.assign(size_t(FParsed.ParamNames.size()), -1);
+    int &index = FPlaceholderParams[size_t(placeholder)];
+    if (index >= 0 && index < FParams.Count() && FParams[index].Name().compare(name, Qt::CaseInsensitive) == 0)
+        return FParams[index];
+    const TParam &param = FParams.ParamByName(name);
+    for (index = 0; &FParams[index] != &param; ++index) {
+    }
+    return param;
 }
 
 QStringList TZNIBOQuery::PlaceholderNames() const

@@ -70,6 +70,7 @@ private:
     void DeriveParams();
     QString StatementText() const;
     QVariantList PlaceholderValues() const;
+    const TParam &PlaceholderParam(int placeholder) const;
     QStringList PlaceholderNames() const;
     void CheckInactive(const QString &operation) const;
 
@@ -77,6 +78,7 @@ private:
     TStringList FSQL;
     TParams FParams;
     TParsedSQL FParsed;
+    mutable std::vector<int> FPlaceholderParams; // index in FParams per placeholder, -1 = not yet found
     bool FParamCheck = true;
     bool FRequestLive = false;
 };

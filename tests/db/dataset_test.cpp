@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<TMemoryDataSet> MakeArticles(int rows = 3)
@@ -104,6 +106,106 @@ TEST(DataSet, EditInsertCancelAndDeleteKeepTheChangeLog)
     ds->First();
     EXPECT_EQ(ds->FieldByName("NAME").AsString(), "Artikel 1");
     EXPECT_EQ(ds->RecordCount(), 3);
+}
+
+namespace {
+
+// Notes the key and kind of every row applied; refuses the keys in Refused.
+class TApplyLog : public TMemoryDataSet {
+public:
+    std::vector<std::pair<int, TUpdateKind>> Applied;
+    std::vector<int> Refused;
+
+protected:
+    void DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied) override
+    {
+        const int key = values[0].toInt();
+        Applied.emplace_back(key, kind);
+        applied = std::find(Refused.begin(), Refused.end(), key) == Refused.end();
+    }
+};
+
+} // namespace
+
+TEST(DataSet, ApplyingVisitsEveryLoggedRowOnceInRowOrder)
+{
+    TApplyLog ds;
+    ds.SetFieldDefs({{"LFDNR", TFieldType::ftInteger, 0, 0, true}, {"NAME", TFieldType::ftString, 40}});
+    for (int i = 1; i <= 6; ++i)
+        ds.AddRow({i, QStringLiteral("Zeile %1").arg(i)});
+    ds.Open();
+    const auto change = [&ds](int key) {
+        ds.Locate("LFDNR", key);
+        ds.Edit();
+        ds.FieldByName("NAME").SetAsString(QStringLiteral("neu %1").arg(key));
+        ds.Post();
+    };
+    change(4);
+    change(2);
+    change(4); // a second change of a logged row is one entry
+    ds.Locate("LFDNR", 6);
+    ds.Delete();
+    ds.Locate("LFDNR", 3);
+    ds.Insert();
+    ds.FieldByName("LFDNR").SetAsInteger(7);
+    ds.Post();
+    ds.Insert();
+    ds.FieldByName("LFDNR").SetAsInteger(8);
+    ds.Cancel(); // never posted: not logged
+    EXPECT_EQ(ds.ChangeCount(), 4);
+
+    ds.Refused = {2};
+    EXPECT_EQ(ds.ApplyUpdates(-1), 1);
+    using K = TUpdateKind;
+    EXPECT_EQ(ds.Applied, (std::vector<std::pair<int, K>>{{2, K::ukModify}, {7, K::ukInsert}, {4, K::ukModify},
+                                                          {6, K::ukDelete}}));
+    EXPECT_EQ(ds.ChangeCount(), 1); // the refused row stays logged
+
+    // Two rows logged, the current one among them: still in row order; then
+    // the current row alone.
+    ds.Applied.clear();
+    ds.Refused.clear();
+    change(5);
+    ds.Locate("LFDNR", 2);
+    EXPECT_EQ(ds.ApplyUpdates(0), 0);
+    EXPECT_EQ(ds.Applied, (std::vector<std::pair<int, K>>{{2, K::ukModify}, {5, K::ukModify}}));
+    EXPECT_EQ(ds.ChangeCount(), 0);
+
+    ds.Applied.clear();
+    change(1);
+    EXPECT_EQ(ds.ApplyUpdates(0), 0);
+    EXPECT_EQ(ds.Applied, (std::vector<std::pair<int, K>>{{1, K::ukModify}}));
+    EXPECT_EQ(ds.FieldByName("NAME").OldValue().toString(), "neu 1"); // merged
+}
+
+TEST(DataSet, RowsInsertedOneAfterTheOtherGoInFrontAndMergeWithoutAWalk)
+{
+    auto ds = MakeArticles(0);
+    ds->Open();
+    for (int key = 1; key <= 3; ++key) {
+        ds->Insert();
+        ds->FieldByName("LFDNR").SetAsInteger(key);
+        ds->Post();
+        EXPECT_EQ(ds->ChangeCount(), 1);
+        ds->MergeChangeLog(); // what a table object does after each post
+        EXPECT_EQ(ds->ChangeCount(), 0);
+    }
+    EXPECT_EQ(Keys(*ds), (std::vector<int>{3, 2, 1}));
+
+    ds->Locate("LFDNR", 2);
+    ds->Edit();
+    ds->FieldByName("NAME").SetAsString("zwei");
+    ds->Post();
+    ds->Last();
+    ds->Delete(); // an unlogged row: the delete alone is logged
+    EXPECT_EQ(ds->ChangeCount(), 2);
+    ds->Locate("LFDNR", 2);
+    ds->Delete(); // a logged row leaves the rows for the deleted ones
+    EXPECT_EQ(ds->ChangeCount(), 2);
+    ds->MergeChangeLog();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+    ds->CancelUpdates(); // nothing is left to undo
+    EXPECT_EQ(Keys(*ds), (std::vector<int>{3}));
 }
 
 TEST(DataSet, NotificationsComeInThePlatformsOrder)

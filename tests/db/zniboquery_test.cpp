@@ -63,6 +63,31 @@ TEST(ZNIBOQuery, ParametersByNameFollowTheText)
     }
 }
 
+TEST(ZNIBOQuery, ParametersReplacedAfterARunAreFoundByNameAgain)
+{
+    TFBTestDatabase t;
+    InsertArticles(t, 5);
+    TZNIBOQuery q(&t.Db);
+    q.SetSQLText("SELECT COUNT(*) FROM ARTIKEL WHERE LFDNR >= :VON AND LFDNR <= :BIS");
+    const auto count = [&q] {
+        q.Open();
+        const int rows = q.Fields()[0].AsInteger();
+        q.Close();
+        return rows;
+    };
+    q.ParamByName("VON").SetAsInteger(2);
+    q.ParamByName("BIS").SetAsInteger(3);
+    EXPECT_EQ(count(), 2);
+    // The same names in another order, and in another case.
+    q.Params().Clear();
+    q.Params().Add("bis").SetAsInteger(5);
+    q.Params().Add("von").SetAsInteger(4);
+    EXPECT_EQ(count(), 2);
+    q.Params().Clear();
+    q.Params().Add("VON").SetAsInteger(1);
+    EXPECT_THROW(count(), EDatabaseError); // BIS is gone
+}
+
 TEST(ZNIBOQuery, ParamCheckOffSendsTheTextAsItStands)
 {
     TFBTestDatabase t;

@@ -165,9 +165,10 @@ int TLLComponent::ZNPrinterSetup(int kind, const QString &projectFile)
     return FEngineJob.PrinterSetup(FParentWindow, kind, projectFile);
 }
 
-int TLLComponent::ZNSetPrinterInPrinterFile(int kind, const QString &projectFile, int index, const QString &printer)
+int TLLComponent::ZNSetPrinterInPrinterFile(int kind, const QString &projectFile, int index, const QString &printer,
+                                            const TLLPrinterSettings *device)
 {
-    return FEngineJob.SetPrinterInPrinterFile(kind, projectFile, index, printer);
+    return FEngineJob.SetPrinterInPrinterFile(kind, projectFile, index, printer, device);
 }
 
 int TLLComponent::ZNGetPrinterFromPrinterFile(int kind, const QString &projectFile, QString &printer)

@@ -66,7 +66,9 @@ public:
     int ZNPreviewDisplay(const QString &projectFile, const QString &tempPath);
     int ZNPreviewDeleteFiles(const QString &projectFile, const QString &tempPath);
     int ZNPrinterSetup(int kind, const QString &projectFile);
-    int ZNSetPrinterInPrinterFile(int kind, const QString &projectFile, int index, const QString &printer);
+    // With device settings they replace those of the printer file, else only the printer changes.
+    int ZNSetPrinterInPrinterFile(int kind, const QString &projectFile, int index, const QString &printer,
+                                  const TLLPrinterSettings *device = nullptr);
     int ZNGetPrinterFromPrinterFile(int kind, const QString &projectFile, QString &printer);
     // The engine's own explanation of its last error, empty when it has none.
     QString ZNGetErrorText() const { return FEngineJob.ErrorText(); }

@@ -425,11 +425,15 @@ int TLLEngineJob::PrinterSetup(QWidget *parent, int kind, const QString &project
     return Result(QStringLiteral("LlPrinterSetup"), SaveLLPrinterFile(file, settings) ? LL_OK : LL_ERR_CFG_NOT_FOUND);
 }
 
-int TLLEngineJob::SetPrinterInPrinterFile(int kind, const QString &projectFile, int /*index*/, const QString &printer)
+int TLLEngineJob::SetPrinterInPrinterFile(int kind, const QString &projectFile, int /*index*/, const QString &printer,
+                                          const TLLPrinterSettings *device)
 {
     const QString file = FileOf(kind, projectFile, &TExtensions::Printer);
     TLLPrinterSettings settings;
-    LoadLLPrinterFile(file, settings);
+    if (device)
+        settings = *device;
+    else
+        LoadLLPrinterFile(file, settings);
     settings.Printer = printer;
     return Result(QStringLiteral("LlSetPrinterInPrinterFile"),
                   SaveLLPrinterFile(file, settings) ? LL_OK : LL_ERR_CFG_NOT_FOUND);

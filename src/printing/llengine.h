@@ -34,6 +34,7 @@ class ILLProgress;
 class QWidget;
 class TLLCompiledProject;
 class TLLLayout;
+struct TLLPrinterSettings;
 
 class TLLEngineJob {
 public:
@@ -84,7 +85,9 @@ public:
     int DefineLayout(QWidget *parent, const QString &title, int kindFlags, const QString &projectFile);
     int DesignerProhibitAction(int menuId);
     int PrinterSetup(QWidget *parent, int kind, const QString &projectFile);
-    int SetPrinterInPrinterFile(int kind, const QString &projectFile, int index, const QString &printer);
+    // With device settings they replace what the file held, else only the printer changes.
+    int SetPrinterInPrinterFile(int kind, const QString &projectFile, int index, const QString &printer,
+                                const TLLPrinterSettings *device = nullptr);
     int GetPrinterFromPrinterFile(int kind, const QString &projectFile, QString &printer) const;
 
     // The engine's own text of the last error, empty when it has none.

@@ -5,6 +5,15 @@
 #include "printing/llpreviewwindow.h"
 #include "printing/llprogressbox.h"
 
+bool ILLPrinterPort::DefaultDeviceSettings(const QString &printer, TLLPrinterSettings &settings)
+{
+    if (!PrinterNames().contains(printer))
+        return false;
+    settings = TLLPrinterSettings();
+    settings.Printer = printer;
+    return true;
+}
+
 namespace {
 
 TLLEngineHooks DesktopHooks()

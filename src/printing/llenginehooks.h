@@ -11,6 +11,7 @@
 //   TLLEngineHooksGuard guard(hooks);   // the old hooks come back at the end of the scope
 
 #include "printing/lldisplaylist.h"
+#include "printing/llprinterfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ public:
     virtual QString DefaultPrinter() = 0;
     // Prints the pages as one job; LL_OK or an engine error code.
     virtual int PrintPages(const QString &printer, const TLLPages &pages, const QString &title) = 0;
+    // The settings a job on the printer starts from when nobody chose any;
+    // false when the system does not know the printer. The printers here
+    // impose no orientation of their own, so the form keeps its own.
+    virtual bool DefaultDeviceSettings(const QString &printer, TLLPrinterSettings &settings);
 };
 // The desktop's printers through QPrinter.
 std::shared_ptr<ILLPrinterPort> QtPrinterPort();

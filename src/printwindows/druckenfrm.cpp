@@ -9,6 +9,8 @@
 #include "db/znpoolobject.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
+#include "printing/btdrucken.h"
+#include "printing/currentprinter.h"
 #include "printing/customdrucken.h"
 #include "printing/llcomponent.h"
 #include "printing/llenginehooks.h"
@@ -58,6 +60,17 @@ QString DruckenPrinterName(const QString &text)
 {
     const qsizetype an = text.indexOf(QLatin1String(" an "));
     return an < 0 ? text : text.left(an);
+}
+
+// A recipient list without entries shows no drop-down button: there is
+// nothing to choose, the address is typed.
+void DruckenShowComboButton(QComboBox *combo, bool show)
+{
+    // The padding makes the style sheet lay the combo out, so the button's width holds.
+    combo->setStyleSheet(show ? QString()
+                              : QStringLiteral("QComboBox { padding-right: 0px; }"
+                                               "QComboBox::drop-down { width: 0px; border: none; }"
+                                               "QComboBox::down-arrow { image: none; }"));
 }
 
 bool DruckenInEditField(QWidget *focus)
@@ -133,7 +146,6 @@ std::function<int()> &TfrmDrucken::StandardformulareLaden()
 void TfrmDrucken::StartCreate()
 {
     setWindowTitle(QStringLiteral("Drucken"));
-    SaveGrid = false;
     TfrmZNBaseMDI::StartCreate();
     FFormulare = TDruckformular::GetObj();
     FDrucker = TDruckformularPrinter::GetObj();
@@ -188,6 +200,7 @@ void TfrmDrucken::CreateControls()
 
     fraGrid = TfraGridBase::GetGridFrame<TfraGridQG5Druckformular>(this, FFormulare);
     ActiveGridFrame = fraGrid;
+    fraGrid->GridControl()->setFocus();
     fraGrid->OnGridDblClick = [this](QObject *) { Drucken(); };
     fraGrid->OnGridKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -270,6 +283,10 @@ void TfrmDrucken::CreateControls()
     const std::shared_ptr<ILLPrinterPort> printers = LLEngineHooks().Printers;
     comStandarddrucker->addItems(printers->PrinterNames());
     comStandarddrucker->setCurrentText(printers->DefaultPrinter());
+    // The chosen printer becomes the program's default for its jobs; the
+    // desktop's default, which other programs share, stays.
+    connect(comStandarddrucker, &QComboBox::textActivated, this,
+            [](const QString &text) { SetCurrentPrinter(DruckenPrinterName(text)); });
     rbtStandarddrucker->setChecked(true);
 }
 
@@ -367,6 +384,7 @@ void TfrmDrucken::ShowEMailFelder()
         combo->setEnabled(!mehrere);
         combo->clear();
         combo->addItems(items);
+        DruckenShowComboButton(combo, !items.isEmpty());
     }
     if (mehrere || !FDrucken) {
         comEMailTo->setCurrentText(FFormulare->Get_EMAILTO());
@@ -461,9 +479,15 @@ void TfrmDrucken::Print(bool vorschau)
     TLLComponent *ll = LLComponent();
     files.WriteForm(*FFormulare);
     files.WritePrinter(OpenBenutzerDrucker(*FDrucker, FFormulare->Get_LFDNR(), BenutzerLfdnr()) ? FDrucker : nullptr);
-    // The standard printer goes into this job's printer file only.
-    if (!printer.isEmpty())
-        ll->ZNSetPrinterInPrinterFile(FDrucken->GetLLDruckTyp(), files.BaseName(), -1, printer);
+    // The standard printer goes into this job's printer file only, with the
+    // printer's own defaults in place of what this user chose for the form's
+    // printer; a printer the system cannot open keeps the file's settings.
+    if (!printer.isEmpty()) {
+        TLLPrinterSettings device;
+        const bool defaults = LLEngineHooks().Printers->DefaultDeviceSettings(printer, device);
+        ll->ZNSetPrinterInPrinterFile(FDrucken->GetLLDruckTyp(), files.BaseName(), -1, printer,
+                                      defaults ? &device : nullptr);
+    }
     FDrucken->AusgabeArt = art;
     FDrucken->Formularname = files.BaseName();
     FDrucken->Titel = FFormulare->Get_BEZEICHNUNG();
@@ -608,4 +632,12 @@ TfrmDrucken *ShowDrucken(TfrmZNBase *owner, const QString &modul, std::unique_pt
     if (window)
         window->ShowMe(modul, std::move(drucken), emailModus, false);
     return window;
+}
+
+TfrmDrucken *SimplePrint(TfrmZNBase *owner, const TDruckenClass &druckenClass, const QString &modul,
+                         const QString &druckTyp, qint64 key, TZNDBObject *filterSource, const TOrderByData &orderBy)
+{
+    std::unique_ptr<TCustomBTDrucken> drucken = druckenClass(druckTyp);
+    drucken->Init(filterSource, orderBy, key);
+    return ShowDrucken(owner, modul, std::move(drucken), false);
 }

@@ -17,7 +17,9 @@
 // as the system's default.
 
 #include "forms/znbasemdifrm.h"
+#include "db/znqueryslave.h"
 #include "forms/zngridqg5fra.h"
+#include "printing/druckmodule.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +38,7 @@ class TCustomDruckformularPrinter;
 class TDruckformular;
 class TDruckformularPrinter;
 class TLLComponent;
+class TZNDBObject;
 
 class TfraGridQG5Druckformular : public TfraGridQG5 {
     Q_OBJECT
@@ -133,3 +136,9 @@ private:
 // the print-data object; none when refused (the object is then freed).
 TfrmDrucken *ShowDrucken(TfrmZNBase *owner, const QString &modul, std::unique_ptr<TCustomDrucken> drucken,
                          bool emailModus);
+
+// How a list window prints what it shows: an object of the print-data class
+// with the print type, set up with the list object's filter and the grid's
+// order (or with one record when key is not 0), handed to ShowDrucken.
+TfrmDrucken *SimplePrint(TfrmZNBase *owner, const TDruckenClass &druckenClass, const QString &modul,
+                         const QString &druckTyp, qint64 key, TZNDBObject *filterSource, const TOrderByData &orderBy);

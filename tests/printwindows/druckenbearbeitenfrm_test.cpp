@@ -30,11 +30,6 @@ protected:
     void SetUp() override
     {
         TPrintWindowsFixture::SetUp();
-        Host->AddUser(7, QStringLiteral("TST"));
-        SetFormRightCheck([this](int right) {
-            Rights << right;
-            return !Refused.contains(right);
-        });
         formular = TDruckformular::GetObjHandle();
         drucker = TDruckformularPrinter::GetObjHandle();
         dialog = MakeBaseForm<TfrmDruckenBearbeiten>();
@@ -59,13 +54,10 @@ protected:
         return captions;
     }
 
-    TPrintTestHooks Hooks;
-    QList<int> Rights, Refused;
     TZNObjHandle<TDruckformular> formular;
     TZNObjHandle<TDruckformularPrinter> drucker;
     TMemoryDrucken drucken{QStringLiteral("L"), {QStringLiteral("Meier")}};
     TFormPtr<TfrmDruckenBearbeiten> dialog;
-    decltype(TemporaryValue(PrgData().BenutzerID, 7)) User = TemporaryValue(PrgData().BenutzerID, 7);
 };
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "base/zdmsgboxscript.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
+#include "printing/currentprinter.h"
+#include "printing/llconsts.h"
+#include "printing/llitems.h"
 #include "printing/llenginehooks.h"
 #include "printing/llprinterfile.h"
 #include "printwindows/druckenfrm.h"
@@ -22,27 +25,45 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
+
+// A print of one customer whose addresses the recipient lists offer.
+class TEmpfaengerDrucken : public TMemoryDrucken {
+public:
+    TEmpfaengerDrucken(bool mehrereBelege, QStringList adressen)
+        : TMemoryDrucken(QStringLiteral("L"), {QStringLiteral("Meier")}), FAdressen(std::move(adressen))
+    {
+        MehrereBelege = mehrereBelege;
+        Add<TLLConstItem>(true, false, QStringLiteral("Kunde_EMail"), QStringLiteral("meier@example.com"), LL_TEXT);
+    }
+    void FillEMailToItems(QStringList &list) override { list = FAdressen; }
+
+private:
+    QStringList FAdressen;
+};
+
+// The width of the combo's drop-down button as its style draws it.
+int DruckenArrowWidth(QComboBox *combo)
+{
+    combo->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).width();
+}
 
 class DruckenFenster : public TPrintWindowsFixture {
 protected:
     void SetUp() override
     {
         TPrintWindowsFixture::SetUp();
-        Host->AddUser(7, QStringLiteral("TST"));
         Host->AddUser(8, QStringLiteral("ABC"));
-        SetFormRightCheck([this](int right) {
-            Rights << right;
-            return !Refused.contains(right);
-        });
-    }
-    void TearDown() override
-    {
-        Host->CloseAll();
-        TPrintWindowsFixture::TearDown();
     }
     // A list form with a printable project.
     void AddPrintForm(int lfdnr, const QString &bezeichnung, const QString &sortierung,
@@ -70,10 +91,6 @@ protected:
             titles << job.Title;
         return titles;
     }
-
-    TPrintTestHooks Hooks;
-    QList<int> Rights, Refused;
-    decltype(TemporaryValue(PrgData().BenutzerID, 7)) User = TemporaryValue(PrgData().BenutzerID, 7);
 };
 
 } // namespace
@@ -160,23 +177,36 @@ TEST_F(DruckenFenster, ALinkedFormPrintsAfterTheFirstWhichStaysCurrent)
 TEST_F(DruckenFenster, TheStandardPrinterIsSetForThisJobOnly)
 {
     AddPrintForm(1, QStringLiteral("Rechnung"), QStringLiteral("1"));
-    StoreBenutzerDrucker(*TDruckformularPrinter::GetObjHandle(), 1, 7, PrinterBytes(QStringLiteral("Buero")),
-                         QStringLiteral("Buero"));
+    // This user prints the form across the page on the office printer.
+    const QByteArray quer = PrinterBytes(QStringLiteral("Buero"), TLLPrinterSettings::Landscape);
+    StoreBenutzerDrucker(*TDruckformularPrinter::GetObjHandle(), 1, 7, quer, QStringLiteral("Buero"));
     TfrmDrucken *window = Open();
     EXPECT_EQ(window->comFormulardrucker->text(), QStringLiteral("Buero"));
-    window->comStandarddrucker->setCurrentText(QStringLiteral("Lager"));
+    // Choosing the standard printer makes it the program's, not the system's.
+    window->comStandarddrucker->setFocus();
+    QTest::keyClick(window->comStandarddrucker, Qt::Key_Down);
+    EXPECT_EQ(window->comStandarddrucker->currentText(), QStringLiteral("Lager"));
+    EXPECT_EQ(CurrentPrinter(), QStringLiteral("Lager"));
+    EXPECT_EQ(Hooks.Printers->Default, QStringLiteral("Buero"));
     window->rbtStandarddrucker->click();
     window->btnDrucken->click();
     ASSERT_EQ(Hooks.Printers->Jobs.size(), 1U);
     EXPECT_EQ(Hooks.Printers->Jobs[0].Printer, QStringLiteral("Lager"));
-    EXPECT_EQ(Hooks.Printers->Default, QStringLiteral("Buero")); // the system's default stays
-    EXPECT_EQ(Value(QStringLiteral("select LLPRINT from DRUCKFORMULARPRINTER")).toByteArray(),
-              PrinterBytes(QStringLiteral("Buero")));
-    // The form printer prints on the user's printer.
+    EXPECT_EQ(Value(QStringLiteral("select LLPRINT from DRUCKFORMULARPRINTER")).toByteArray(), quer);
+    // The standard printer starts from its own defaults: the form's upright page.
+    EXPECT_LT(Hooks.Printers->Jobs[0].Pages.front().WidthMm, Hooks.Printers->Jobs[0].Pages.front().HeightMm);
+    // The form printer prints on the user's printer with the user's settings.
     window->rbtFormulardrucker->click();
     window->btnDrucken->click();
     ASSERT_EQ(Hooks.Printers->Jobs.size(), 2U);
     EXPECT_EQ(Hooks.Printers->Jobs[1].Printer, QStringLiteral("Buero"));
+    EXPECT_GT(Hooks.Printers->Jobs[1].Pages.front().WidthMm, Hooks.Printers->Jobs[1].Pages.front().HeightMm);
+    // A standard printer the system cannot open gets only its name into the file.
+    Hooks.Printers->Names.removeAll(QStringLiteral("Lager"));
+    window->rbtStandarddrucker->click();
+    window->btnDrucken->click();
+    ASSERT_EQ(Hooks.Printers->Jobs.size(), 3U);
+    EXPECT_GT(Hooks.Printers->Jobs[2].Pages.front().WidthMm, Hooks.Printers->Jobs[2].Pages.front().HeightMm);
     // No temporary file of the form is left.
     const QString base = window->Formulare().GetTmpFormularname();
     EXPECT_TRUE(base.endsWith(QStringLiteral("AtrLRGL")));
@@ -282,4 +312,48 @@ TEST_F(DruckenFenster, TheFormPrinterIsStoredForThisUserOnly)
     EXPECT_EQ(settings.Printer, QStringLiteral("Lager"));
     EXPECT_EQ(Value(QStringLiteral("select TREIBER from DRUCKFORMULARPRINTER where BENUTZERLFDNR=8")).toString(),
               QStringLiteral("Buero"));
+}
+
+TEST_F(DruckenFenster, TheRecipientsComeFromTheRecordOrAsStoredForSeveralDocuments)
+{
+    AddPrintForm(1, QStringLiteral("Rechnung"), QStringLiteral("1"),
+                 QStringLiteral("EMAILTO='#Kunde_EMail', EMAILCC='chef@example.com', EMAILBETREFF='Rechnung #Kunde_EMail'"));
+    const QStringList zwei{QStringLiteral("meier@example.com"), QStringLiteral("buchhaltung@example.com")};
+    struct TFall {
+        bool MehrereBelege;
+        QStringList Adressen;
+        const char *To, *Betreff;
+        bool Button;
+    } faelle[] = {
+        {false, zwei, "meier@example.com", "Rechnung meier@example.com", true},
+        {false, {}, "meier@example.com", "Rechnung meier@example.com", false},
+        // Several documents: the form's own texts, nothing to choose from.
+        {true, zwei, "#Kunde_EMail", "Rechnung #Kunde_EMail", false},
+    };
+    for (const TFall &fall : faelle) {
+        SCOPED_TRACE(fall.To);
+        TfrmDrucken *window = ShowDrucken(
+            nullptr, QStringLiteral("AtrLRG"), std::make_unique<TEmpfaengerDrucken>(fall.MehrereBelege, fall.Adressen),
+            false);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->comEMailTo->currentText(), QLatin1String(fall.To));
+        EXPECT_EQ(window->comEMailCC->currentText(), QStringLiteral("chef@example.com"));
+        EXPECT_EQ(window->edtEMailBetreff->text(), QLatin1String(fall.Betreff));
+        for (QComboBox *combo : {window->comEMailTo, window->comEMailCC, window->comEMailBCC}) {
+            EXPECT_EQ(combo->isEnabled(), !fall.MehrereBelege);
+            EXPECT_EQ(combo->count(), fall.Button ? 2 : 0);
+            EXPECT_EQ(DruckenArrowWidth(combo) > 0, fall.Button);
+        }
+    }
+}
+
+TEST_F(DruckenFenster, TheFormListKeepsItsLayoutPerUser)
+{
+    AddPrintForm(1, QStringLiteral("Rechnung"), QStringLiteral("1"));
+    TfrmDrucken *window = Open();
+    const int bezeichnung = window->fraGrid->View()->IndexOf(QStringLiteral("colBEZEICHNUNG"));
+    window->fraGrid->GridControl()->setColumnWidth(bezeichnung, 321);
+    Host->CloseAll();
+    window = Open();
+    EXPECT_EQ(window->fraGrid->GridControl()->columnWidth(bezeichnung), 321);
 }

@@ -18,7 +18,6 @@ protected:
     void SetUp() override
     {
         TPrintWindowsFixture::SetUp();
-        Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME) values (7, 'TST', 'Test')"));
         formular = TDruckformular::GetObjHandle();
         drucker = TDruckformularPrinter::GetObjHandle();
     }

@@ -61,8 +61,6 @@ protected:
     void SetUp() override
     {
         TPrintWindowsFixture::SetUp();
-        Host->AddUser(7, QStringLiteral("TST"));
-        SetFormRightCheck([](int) { return true; });
         // The desktop designer, driven through its widgets.
         Hooks.Designer = [](const TLLDesignRequest &request) { return ShowLLDesigner(request); };
         formular = TDruckformular::GetObjHandle();
@@ -77,7 +75,6 @@ protected:
         dialog.reset();
         formular = {};
         drucker = {};
-        Host->CloseAll();
         TPrintWindowsFixture::TearDown();
     }
     int BlobsNull()
@@ -85,12 +82,10 @@ protected:
         return Count(QStringLiteral("select count(*) from DRUCKFORMULAR where LLDATA is null and LLSKETCH is null"));
     }
 
-    TPrintTestHooks Hooks;
     TZNObjHandle<TDruckformular> formular;
     TZNObjHandle<TDruckformularPrinter> drucker;
     TDesignerRechnung drucken;
     TFormPtr<TfrmDruckenBearbeiten> dialog;
-    decltype(TemporaryValue(PrgData().BenutzerID, 7)) User = TemporaryValue(PrgData().BenutzerID, 7);
 };
 
 } // namespace

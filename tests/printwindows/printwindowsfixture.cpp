@@ -1,7 +1,6 @@
 #include "printwindowsfixture.h"
 
-#include "../printing/printtestsupport.h"
-
+#include "forms/znformrights.h"
 #include "printing/llprinterfile.h"
 #include "printing/llproject.h"
 #include "printing/llprojectfile.h"
@@ -14,10 +13,16 @@
 void TPrintWindowsFixture::SetUp()
 {
     Host = std::make_unique<TListWindowHost>();
+    Host->AddUser(7, QStringLiteral("TST"));
+    SetFormRightCheck([this](int right) {
+        Rights << right;
+        return !Refused.contains(right);
+    });
 }
 
 void TPrintWindowsFixture::TearDown()
 {
+    Host->CloseAll();
     Host.reset();
 }
 
@@ -47,12 +52,13 @@ QByteArray TPrintWindowsFixture::SketchBytes()
     return bytes;
 }
 
-QByteArray TPrintWindowsFixture::PrinterBytes(const QString &printer)
+QByteArray TPrintWindowsFixture::PrinterBytes(const QString &printer, TLLPrinterSettings::TOrientation orientation)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("p.llp"));
     TLLPrinterSettings settings;
     settings.Printer = printer;
+    settings.Orientation = orientation;
     SaveLLPrinterFile(file, settings);
     return ReadFile(file);
 }

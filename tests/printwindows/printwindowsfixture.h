@@ -1,15 +1,20 @@
 #pragma once
 // The print-window tests run in the list windows' test host: a fresh
-// company database with every table, the settings stores of one user and
-// every right granted, here with helpers that write print forms and read
+// company database with every table and the settings stores of one user,
+// here logged in as user 7 ("TST"), every right granted unless a test
+// refuses it, the report engine's scripted hooks, and helpers that write print forms and read
 // them back by SQL, and the files of a small valid list form (project,
 // sketch, printer file) as our engine writes them.
 
+#include "../common/prgdataguard.h"
 #include "../forms/listwindowhost.h"
+#include "../printing/printtestsupport.h"
+#include "printing/llprinterfile.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -28,9 +33,14 @@ protected:
     // A project file our engine parses, a PNG sketch and a printer file naming the printer.
     static QByteArray ProjectBytes();
     static QByteArray SketchBytes();
-    static QByteArray PrinterBytes(const QString &printer);
+    static QByteArray PrinterBytes(const QString &printer,
+                                   TLLPrinterSettings::TOrientation orientation = TLLPrinterSettings::FormOrientation);
     static void WriteFile(const QString &file, const QByteArray &bytes);
     static QByteArray ReadFile(const QString &file);
 
     std::unique_ptr<TListWindowHost> Host;
+    TPrintTestHooks Hooks;
+    // The rights asked, in order; those in Refused are refused.
+    QList<int> Rights, Refused;
+    decltype(TemporaryValue(PrgData().BenutzerID, 7)) User = TemporaryValue(PrgData().BenutzerID, 7);
 };

@@ -250,17 +250,6 @@ const TStdFall StdFaelle[] = {
 
 class TStdFormularTest : public TPrintWindowsFixture {
 protected:
-    void SetUp() override
-    {
-        TPrintWindowsFixture::SetUp();
-        Host->AddUser(7, QStringLiteral("TST"));
-        SetFormRightCheck([](int) { return true; });
-    }
-    void TearDown() override
-    {
-        Host->CloseAll();
-        TPrintWindowsFixture::TearDown();
-    }
     // The print window of the module on a fresh company: its standard form
     // comes from the bundled catalogue.
     TfrmDrucken *Oeffne(const char *modul, TStdDaten daten)
@@ -272,9 +261,6 @@ protected:
         EXPECT_EQ(answers.Remaining(), 0);
         return window;
     }
-
-    TPrintTestHooks Hooks;
-    decltype(TemporaryValue(PrgData().BenutzerID, 7)) User = TemporaryValue(PrgData().BenutzerID, 7);
 };
 
 class StandardFormulare : public TStdFormularTest, public ::testing::WithParamInterface<TStdFall> {

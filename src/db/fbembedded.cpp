@@ -54,10 +54,14 @@ QByteArray ConfWithUdfAccess(const QString &systemConf)
     if (!file.open(QIODevice::ReadOnly))
         FailFirebirdRoot(QStringLiteral("%1 kann nicht gelesen werden").arg(systemConf));
     QString text = QString::fromLatin1(file.readAll());
-    static const QRegularExpression udfLine(QStringLiteral("^\\s*UdfAccess\\s*=.*$"),
-                                            QRegularExpression::MultilineOption);
-    text.remove(udfLine);
+    static const QRegularExpression ownLines(QStringLiteral("^\\s*(UdfAccess|Providers)\\s*=.*$"),
+                                             QRegularExpression::MultilineOption);
+    text.remove(ownLines);
     text += QStringLiteral("\n# The program's UDFs live in UDF/ of this root.\nUdfAccess = Restrict UDF\n");
+    // A name without server opens the file in this process or fails: never
+    // quietly through a server on this computer (the loopback provider), so
+    // a company is reached through a server only where the program says so.
+    text += QStringLiteral("Providers = Remote, Engine12\n");
     return text.toLatin1();
 }
 

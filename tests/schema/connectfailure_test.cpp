@@ -16,6 +16,7 @@
 #include "schema/opendatabase.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -92,39 +93,76 @@ TEST_F(ConnectFailure, ARefusedServerConnectionAddsTheFirewallHint)
     }
 }
 
+namespace {
+
+// A database alias only the test server knows (its databases.conf, which the
+// server reads again when it changes); the engine in this process takes the
+// name for a file in its working folder and finds none.
+class TServerOnlyAlias {
+public:
+    TServerOnlyAlias(const TTestServer &server, const QString &file)
+        : FConf(QFileInfo(server.Dir).absolutePath() + QStringLiteral("/databases.conf")),
+          Name(QStringLiteral("retry") + QUuid::createUuid().toString(QUuid::Id128))
+    {
+        QFile conf(FConf);
+        if (conf.open(QIODevice::ReadOnly))
+            FBefore = conf.readAll();
+        conf.close();
+        if (!conf.open(QIODevice::Append))
+            throw Exception(QStringLiteral("databases.conf des Testservers nicht beschreibbar"));
+        conf.write((Name + QStringLiteral(" = ") + file + u'\n').toUtf8());
+    }
+    ~TServerOnlyAlias()
+    {
+        QFile conf(FConf);
+        if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            conf.write(FBefore);
+    }
+    TServerOnlyAlias(const TServerOnlyAlias &) = delete;
+    TServerOnlyAlias &operator=(const TServerOnlyAlias &) = delete;
+
+private:
+    QString FConf;
+    QByteArray FBefore;
+
+public:
+    const QString Name;
+};
+
+} // namespace
+
 TEST_F(ConnectFailure, AFileThatOnlyTheComputersServerOpensIsReachedThereAndTheServerWrittenDown)
 {
     const TTestServer server = TestServer();
     if (!server.Given())
         GTEST_SKIP() << "no Firebird test server (./test starts one)";
-    // A company file that the server holds open: the engine in this process
-    // cannot open it beside the server.
+    // A company file only the computer's server finds (under an alias of its own).
     const QString file = server.Dir + QStringLiteral("/retry-")
                          + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".fdb");
     ASSERT_TRUE(QFile::copy(ModuleCompanyDatabaseFile(), file));
     auto removeFile = qScopeGuard([&file] { QFile::remove(file); });
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    TFBDatabase holder;
-    holder.SetDatabaseName(server.Server + u':' + file);
-    holder.SetUserName(QStringLiteral("SYSDBA"));
-    holder.SetPassword(server.Password);
-    holder.Connect();
+    const TServerOnlyAlias alias(server, file);
 
     TModuleTestDatabase db;
     PointAtDataIni();
     TPrgData &prg = PrgData();
-    prg.DBName = file;
+    prg.DBName = alias.Name;
     prg.DBUser = QStringLiteral("SYSDBA");
     prg.DBPassword = server.Password;
     TOpenDatabaseView view;
     view.LocalServer = [&server] { return server.Server; };
-    // The test server lacks the program's database users (other tests make
-    // and drop them), so the role step after the connection fails; the
-    // connection, which is what counts here, came through the server.
+    // Whether the role step after the connection passes depends on the
+    // program's database users on the shared test server (other tests make
+    // and drop them); the connection, which is what counts here, came
+    // through the server either way.
     TScriptedAnswerer answers;
     answers.Answer(mrOk, QStringLiteral("Das Einrichten der SQL-Roles ist fehlgeschlagen!"));
-    EXPECT_EQ(OpenDatabaseWithCheck(db.Module(), view), TOpenDatabaseResult::Failed);
-    EXPECT_EQ(answers.Remaining(), 0);
+    const TOpenDatabaseResult result = OpenDatabaseWithCheck(db.Module(), view);
+    if (result == TOpenDatabaseResult::Failed)
+        EXPECT_EQ(answers.Remaining(), 0);
+    else
+        EXPECT_EQ(result, TOpenDatabaseResult::Opened);
     EXPECT_EQ(prg.DBServer, server.Server);
     EXPECT_EQ(WrittenServer(), server.Server);
     db.Module().CloseDatabase();

@@ -53,6 +53,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     CreateStatusArea();
     CreateTaskBarMenus();
     CreateMenus();
+    CreateHelp();
     timMain = new QTimer(this);
     timMain->setInterval(MainTimerInterval);
     connect(timMain, &QTimer::timeout, this, &TfrmMain::TimerTick);
@@ -85,6 +86,7 @@ TfrmMain::~TfrmMain()
     TZNExportAdrGruppeItem::SetAdrGruppenHook(FPreviousExportGruppen);
     SetNavigatorKindReader(FPreviousNavigatorKinds);
     UninstallExportWizard(std::move(FPreviousExportWizard));
+    SetHelpHandler(std::move(FPreviousHelpHandler));
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();

@@ -25,6 +25,7 @@
 #include "forms/dokumentrecord.h"
 #include "forms/znexportitem.h"
 #include "base/types.h"
+#include "base/zdhelpcontext.h"
 #include "mainwindow/exportwizard.h"
 #include "forms/navigatorkind.h"
 #include "schema/opendatabase.h"
@@ -44,6 +45,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TdmBTKV;
+class TZNHTMLHelp;
 struct TFormClass;
 
 // What the main window needs of windows and steps that other parts bring.
@@ -108,6 +110,18 @@ public:
     void NeuerAuftrag(QChar art, int kind);
     // The side-bar item's window (index 0 ... 9).
     void SideBarClick(int index);
+    // "Hilfe" (F1): the topic of the focused control of the active window,
+    // or of its nearest parent with one; the contents when none has
+    // (mainhilfe.cpp).
+    void ShowFocusedHelp();
+    // A manual in the program folder through the desktop; the download
+    // hint when it is not installed.
+    void OpenHandbuch(const QString &fileName);
+    // "Taschenrechner": starts at the focused edit's number and writes the
+    // result back into it when it can be edited (maintaschenrechner.cpp).
+    void actMenTaschenrechnerExecute();
+    // The focused control of the active list window, else of this window.
+    QWidget *FocusedControl() const;
 
     // The computer suspends: the windows leave edit mode and the database
     // is closed; windows and objects stay. False (after its message) when
@@ -147,6 +161,15 @@ public:
     QAction *actStammBenutzerAbmelden = nullptr;
     QAction *actStammMandant = nullptr;
     QAction *actStammBeenden = nullptr;
+    QAction *actHelp = nullptr;
+    QAction *actMenBTHandbuch = nullptr;
+    QAction *actMenLLHandbuch = nullptr;
+    QAction *actMenFAQ = nullptr;
+    QAction *actMenGFix = nullptr;
+    QAction *actMenTaschenrechner = nullptr;
+    // The program's help, answering every help request while this window
+    // lives.
+    TZNHTMLHelp *nhhMain = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -154,6 +177,9 @@ protected:
 private:
     void CreateSideBar();
     void CreateMenus();
+    void CreateHelp();
+    void CreateHelpMenu();
+    void CreateExtrasMenu();
     void CreateStatusArea();
     void PlaceTaskbar(bool bottom);
     void CreateTaskBarMenus();
@@ -186,6 +212,7 @@ private:
     // The record navigator's kind reader installed before this window's.
     TNavigatorKindReader FPreviousNavigatorKinds;
     TExportWizardHooks FPreviousExportWizard;
+    THelpHandler FPreviousHelpHandler;
     bool FInitialised = false;
     bool FSessionEnding = false;
     bool FFirstStart = false;
@@ -208,3 +235,7 @@ const QList<TSideBarItem> &SideBarItemList();
 inline constexpr int MainTimerInterval = 250;
 // Shown after the version number in the caption.
 inline constexpr const char *MainVersionTypeName = "Standard";
+// The help's contents page in the program folder; topic N is "N.html" beside it.
+inline constexpr const char *MainHelpFile = "Hilfe/index.html";
+// The three-line hint of a manual that is not installed.
+QString MainHandbuchFehlt();

@@ -161,8 +161,7 @@ void TfrmMain::CreateMenus()
     neuAtr->menuAction()->setVisible(bool(FHooks.NewDocument));
     neuBst->menuAction()->setVisible(bool(FHooks.NewDocument));
 
-    MainMenuExtras = AddMainMenu(QStringLiteral("E&xtras"), 50);
-    MainMenuExtras->menuAction()->setVisible(false); // its tools come with their windows
+    CreateExtrasMenu();
 
     QMenu *einst = AddMainMenu(QStringLiteral("Einstellungen"), 60);
     actEinstBenutzerverwaltung = einst->addAction(QStringLiteral("Benutzerverwaltung"));
@@ -176,12 +175,7 @@ void TfrmMain::CreateMenus()
     QMenu *fenster = AddMainMenu(QStringLiteral("&Fenster"), 70);
     fenster->addAction(QStringLiteral("A&lle schließen"), this, [this] { CloseAllChildren(); });
     fenster->addAction(QStringLiteral("Ü&berlappend"), mdiMain, &QMdiArea::cascadeSubWindows);
-    QMenu *hilfe = AddMainMenu(QStringLiteral("&Hilfe"), 70);
-    hilfe->addAction(QStringLiteral("&Info..."), this, [this] {
-        if (FHooks.ShowInfo)
-            FHooks.ShowInfo(this);
-    });
-    hilfe->menuAction()->setVisible(bool(FHooks.ShowInfo));
+    CreateHelpMenu();
     connect(einst, &QMenu::aboutToShow, this, &TfrmMain::UpdateActions);
 }
 

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "db/prgdata.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/makerinfo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,8 +20,6 @@ namespace {
 const char *const kSplashSlogan = "Die Warenwirtschaft für kleine Firmen";
 const int kSplashFirstYear = 2003;
 const char *const kSplashMaker = "Brelvik Software GmbH\nHafenstraße 12\n24103 Kiel";
-const char *const kSplashWeb = "www.brelvik.de";
-const char *const kSplashMail = "info@brelvik.de";
 const char *const kSplashPhones = "0431 123456-10 (0,14 € / Min.)\n0431 123456-20\n0431 123456-99";
 
 QLabel *SplashLabel(const QString &text, QWidget *parent, int pointSize = 0, bool bold = false)
@@ -76,10 +75,10 @@ TfrmSplash::TfrmSplash(TKind kind, QWidget *parent) : QDialog(parent, Qt::Framel
         return label;
     };
     contacts->addWidget(SplashLabel(QStringLiteral("Internet:"), panData), 0, 0);
-    contacts->addWidget(address(QString::fromLatin1(kSplashWeb), QStringLiteral("https://") + QLatin1String(kSplashWeb)),
+    contacts->addWidget(address(QString::fromLatin1(MakerWeb), QStringLiteral("https://") + QLatin1String(MakerWeb)),
                         0, 1);
     contacts->addWidget(SplashLabel(QStringLiteral("E-Mail"), panData), 1, 0);
-    contacts->addWidget(address(QString::fromLatin1(kSplashMail), QString()), 1, 1); // a click does nothing
+    contacts->addWidget(address(QString::fromLatin1(MakerMail), QString()), 1, 1); // a click does nothing
     contacts->addWidget(SplashLabel(QStringLiteral("Telefon Support:\nTelefon Vertrieb:\nTelefax:"), panData), 2, 0);
     contacts->addWidget(SplashLabel(QString::fromUtf8(kSplashPhones), panData), 2, 1);
     layout->addLayout(contacts);

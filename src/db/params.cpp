@@ -76,6 +76,18 @@ TParam &TParams::ParamByName(const QString &name) const
     return *param;
 }
 
+TParam &TParams::ParamByNameAt(const QString &name, int &hint) const
+{
+    if (hint >= 0 && hint < Count() && FItems[size_t(hint)]->Name().compare(name, Qt::CaseInsensitive) == 0)
+        return *FItems[size_t(hint)];
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i]->Name().compare(name, Qt::CaseInsensitive) == 0) {
+            hint = int(i);
+            return *FItems[i];
+        }
+    throw EDatabaseError(QStringLiteral("Parameter '%1' nicht gefunden").arg(name));
+}
+
 TParam &TParams::Add(const QString &name, TParamType type)
 {
     FItems.push_back(std::make_unique<TParam>(name, type));

@@ -68,6 +68,10 @@ public:
     TParam &operator[](int index) const;
     TParam *FindParam(const QString &name) const;
     TParam &ParamByName(const QString &name) const; // raises EDatabaseError
+    // ParamByName for a statement run once per row: tried first at hint (the
+    // index found before, -1 at first), which is updated; a parameter replaced
+    // since is found by its name again.
+    TParam &ParamByNameAt(const QString &name, int &hint) const;
     TParam &Add(const QString &name, TParamType type = TParamType::ptInput);
     void Clear() { FItems.clear(); }
     // Keeps the values of parameters whose names match.

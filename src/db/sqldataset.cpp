@@ -439,10 +439,11 @@ int TSQLDataSet::ExecSQL()
 
 int TSQLDataSet::ExecKept()
 {
+    // Run once per row: each parameter is found where it was the last time.
     std::vector<TParam *> bound;
     bound.reserve(size_t(FKept->ParamNames.size()));
-    for (const QString &name : FKept->ParamNames)
-        bound.push_back(&FParams.ParamByName(name));
+    for (qsizetype i = 0; i < FKept->ParamNames.size(); ++i)
+        bound.push_back(&FParams.ParamByNameAt(FKept->ParamNames[i], FKept->ParamHints[size_t(i)]));
     {
         // Outside a transaction the driver keeps the failed statement's own
         // transaction open; releasing the statement ends it.

@@ -93,6 +93,8 @@ private:
         bool SingleRowInsert;   // counts 1 without asking the driver
         QString TraceText;
         quint64 TransactionSerial;
+        // Per name, the index in the parameters it was found at (see ParamByNameAt).
+        std::vector<int> ParamHints = std::vector<int>(size_t(ParamNames.size()), -1);
     };
 
     TSQLConnection &Connection() const;

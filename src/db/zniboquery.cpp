@@ -109,16 +109,9 @@ QVariantList TZNIBOQuery::PlaceholderValues() const
 // use, so parameters replaced through Params() are looked up again.
 const TParam &TZNIBOQuery::PlaceholderParam(int placeholder) const
 {
-    const QString &name = FParsed.ParamNames[placeholder];
     if (FPlaceholderParams.size() != size_t(FParsed.ParamNames.size()))
         FPlaceholderParams.assign(size_t(FParsed.ParamNames.size()), -1);
-    int &index = FPlaceholderParams[size_t(placeholder)];
-    if (index >= 0 && index < FParams.Count() && FParams[index].Name().compare(name, Qt::CaseInsensitive) == 0)
-        return FParams[index];
-    const TParam &param = FParams.ParamByName(name);
-    for (index = 0; &FParams[index] != &param; ++index) {
-    }
-    return param;
+    return FParams.ParamByNameAt(FParsed.ParamNames[placeholder], FPlaceholderParams[size_t(placeholder)]);
 }
 
 QStringList TZNIBOQuery::PlaceholderNames() const

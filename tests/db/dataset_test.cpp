@@ -300,6 +300,26 @@ TEST(Params, NamesOutsideLiteralsAndCommentsBecomePlaceholders)
     EXPECT_THROW(params.ParamByName("X"), EDatabaseError);
 }
 
+TEST(Params, ALookUpAtAHintFollowsReplacedParameters)
+{
+    TParams params;
+    params.Add("A").SetAsLargeInt(1);
+    params.Add("B").SetAsLargeInt(2);
+    int hint = -1;
+    EXPECT_EQ(params.ParamByNameAt("b", hint).AsInteger(), 2);
+    EXPECT_EQ(hint, 1);
+    EXPECT_EQ(&params.ParamByNameAt("B", hint), &params[1]);
+    // Replaced in another order: the hint names another parameter now.
+    params.Clear();
+    params.Add("B").SetAsLargeInt(20);
+    params.Add("A").SetAsLargeInt(10);
+    EXPECT_EQ(params.ParamByNameAt("B", hint).AsInteger(), 20);
+    EXPECT_EQ(hint, 0);
+    hint = 7;
+    EXPECT_EQ(params.ParamByNameAt("a", hint).AsInteger(), 10);
+    EXPECT_THROW(params.ParamByNameAt("C", hint), EDatabaseError);
+}
+
 TEST(FieldHelpers, AssignWritesOnlyWhatDiffers)
 {
     TMemoryDataSet source;

@@ -164,9 +164,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     NameBenchApplication("addresses_bench");
-    const int addresses = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int newCustomers = argc > 2 ? std::atoi(argv[2]) : 10000;
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
+    const int addresses = IntArgument(argc, argv, 1, 100000);
+    const int newCustomers = IntArgument(argc, argv, 2, 10000);
+    const int rounds = IntArgument(argc, argv, 3, 3);
     if (addresses < 1 || newCustomers < 2 || rounds < 0) {
         std::fprintf(stderr, "usage: addresses_bench [addresses [new customers [rounds]]]\n");
         return 2;

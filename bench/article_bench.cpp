@@ -93,8 +93,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     NameBenchApplication("article_bench");
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
+    const int count = IntArgument(argc, argv, 1, 100000);
+    const int rounds = IntArgument(argc, argv, 2, 15);
     if (count <= 0 || rounds <= 0) {
         std::fprintf(stderr, "usage: article_bench [articles [rounds]]\n");
         return 2;

@@ -101,6 +101,13 @@ inline void TwoThreads(int count, const std::function<void(int thread, int count
             std::rethrow_exception(error);
 }
 
+// The command line's index-th argument as a number, fallback when absent
+// (the benches take their sizes as positional numbers).
+inline int IntArgument(int argc, char **argv, int index, int fallback)
+{
+    return argc > index ? std::atoi(argv[index]) : fallback;
+}
+
 inline double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());

@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "export_bench", "rows", 100000, args))
         return 2;
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
+    const int rounds = IntArgument(argc, argv, 3, 3);
     try {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, args.Layer);

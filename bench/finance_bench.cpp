@@ -206,9 +206,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     NameBenchApplication("finance_bench");
-    const int items = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int numbers = argc > 2 ? std::atoi(argv[2]) : 10000;
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    const int items = IntArgument(argc, argv, 1, 100000);
+    const int numbers = IntArgument(argc, argv, 2, 10000);
+    const int rounds = IntArgument(argc, argv, 3, 5);
     if (items < kCustomers || numbers < 2 || rounds < 1) {
         std::fprintf(stderr, "usage: finance_bench [open items (>= %d) [numbers [rounds]]]\n", kCustomers);
         return 2;

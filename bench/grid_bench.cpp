@@ -235,9 +235,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     NameBenchApplication("grid_bench");
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int packet = argc > 2 ? std::atoi(argv[2]) : 250;
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
+    const int count = IntArgument(argc, argv, 1, 100000);
+    const int packet = IntArgument(argc, argv, 2, 250);
+    const int rounds = IntArgument(argc, argv, 3, 7);
     if (count < 1 || packet < 20 || rounds < 1) {
         std::fprintf(stderr, "usage: grid_bench [rows [packet (20 or more) [rounds]]]\n");
         return 2;

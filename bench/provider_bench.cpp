@@ -369,7 +369,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     NameBenchApplication("provider_bench");
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int count = IntArgument(argc, argv, 1, 100000);
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (count <= 0) {
         std::fprintf(stderr, "usage: provider_bench [rows [raw|ibo|dbx|qt]]\n");

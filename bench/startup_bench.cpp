@@ -109,7 +109,7 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     NameBenchApplication("startup_bench");
-    const int starts = argc > 1 ? std::atoi(argv[1]) : 10;
+    const int starts = IntArgument(argc, argv, 1, 10);
     if (starts < 1) {
         std::fprintf(stderr, "usage: startup_bench [starts]\n");
         return 2;

@@ -3,27 +3,12 @@
 #include "base/format.h"
 #include "base/verove.h"
 #include "base/zdmsgbox.h"
+#include "base/zdstr.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-bool ExportFileBlank(QChar c)
-{
-    return c.unicode() <= u' ' || c.unicode() == 0xA0;
-}
-
-QString ExportFileTrimmed(const QString &name)
-{
-    qsizetype start = 0;
-    qsizetype end = name.size();
-    while (start < end && ExportFileBlank(name[start]))
-        ++start;
-    while (end > start && ExportFileBlank(name[end - 1]))
-        --end;
-    return name.mid(start, end - start);
-}
 
 bool ExportFolderReady(QWidget *owner, const QString &fileName)
 {
@@ -50,7 +35,7 @@ QString ExportFileNameWithExt(const QString &fileName, const QString &extension)
 
 bool CheckExportFile(QWidget *owner, const QString &fileName, bool askOverwrite)
 {
-    if (ExportFileTrimmed(fileName).isEmpty()) {
+    if (TrimLength(fileName) == 0) {
         MsgBox(owner, QStringLiteral("Bitte geben Sie einen Dateinamen ein."), MB_OK);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "forms/exportfrm.h"
 
+#include "base/animate.h"
 #include "base/codepage.h"
 #include "base/format.h"
 #include "base/zdappexception.h"
@@ -384,8 +385,10 @@ void TfrmExport::StartProgress()
         FProgress->pgbMain->setValue(0);
     }
     FPipe->DisableControls();
-    if (FProgress)
+    if (FProgress) {
         FProgress->show();
+        FProgress->aniMain->Play();
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
 }
@@ -405,6 +408,7 @@ void TfrmExport::EndProgress()
 {
     if (!FProgress)
         return;
+    FProgress->aniMain->Stop();
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     FProgress.reset();

@@ -1,5 +1,6 @@
 #include "forms/progressfrm.h"
 
+#include "base/animate.h"
 #include "base/zdmsgbox.h"
 
 #include <QLabel>
@@ -9,11 +10,12 @@
 TfrmProgress::TfrmProgress(QWidget *parent) : TfrmZNBaseDialog(parent)
 {
     setFixedSize(340, 141);
-    // The run's picture goes here; the caller may set a movie on it.
-    aniMain = new QLabel(this);
+    // The file-copy picture; its user starts it while the run works.
+    aniMain = new TAnimate(this);
     aniMain->setObjectName(QStringLiteral("aniMain"));
     aniMain->setGeometry(8, 8, 324, 50);
-    aniMain->setAlignment(Qt::AlignCenter);
+    aniMain->SetCommonAVI(TCommonAVI::aviCopyFile);
+    aniMain->SetStopFrame(26);
     pgbMain = new QProgressBar(this);
     pgbMain->setObjectName(QStringLiteral("pgbMain"));
     pgbMain->setGeometry(8, 64, 324, 16);

@@ -7,6 +7,7 @@
 
 #include "forms/znbasedlg.h"
 
+class TAnimate;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -19,7 +20,7 @@ public:
     bool AskOnCancel = true;
     bool Cancelled = false;
 
-    QLabel *aniMain = nullptr;
+    TAnimate *aniMain = nullptr;
     QProgressBar *pgbMain = nullptr;
     QLabel *lblText = nullptr;
     QPushButton *btnCancel = nullptr;

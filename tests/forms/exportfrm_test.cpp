@@ -5,6 +5,7 @@
 #include "common/testsupport.h"
 #include "exporttestlist.h"
 
+#include "base/animate.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdshellapi.h"
 #include "forms/exportcolumnchoice.h"
@@ -397,11 +398,14 @@ TEST(ExportWizardProgress, CancellingInTheProgressWindowEndsTheRunWithTheRowsWri
     wizard->edtASCIIFile->setText(dir->filePath(QStringLiteral("abbruch.txt")));
     // The progress window gets the queue every 50 rows; its cancel button asks first.
     QString caption;
-    QTimer::singleShot(0, [&caption] {
+    bool animating = false;
+    QTimer::singleShot(0, [&caption, &animating] {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *button = top->findChild<QPushButton *>(QStringLiteral("btnCancel"));
                 button && top->isVisible() && top->windowTitle() == QStringLiteral("Exportiere Daten")) {
                 caption = top->windowTitle();
+                auto *animation = top->findChild<TAnimate *>(QStringLiteral("aniMain"));
+                animating = animation && animation->CommonAVI() == TCommonAVI::aviCopyFile && animation->Active();
                 button->click();
             }
     });
@@ -409,6 +413,7 @@ TEST(ExportWizardProgress, CancellingInTheProgressWindowEndsTheRunWithTheRowsWri
     answers.Answer(mrOk, QStringLiteral("Es wurden 50 Datensätze exportiert."));
     wizard->ExecuteClick();
     EXPECT_EQ(caption, QStringLiteral("Exportiere Daten"));
+    EXPECT_TRUE(animating) << "the copy animation plays while the run works";
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_TRUE(wizard->isEnabled());
 

@@ -1,6 +1,7 @@
 #include "mainwindow/ersterstartfrm.h"
 
 #include "db/prgdata.h"
+#include "mainwindow/makerinfo.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,20 +29,27 @@ const char *const kErsterStartTessaro =
     "<a href=\"https://www.brelvik.de/kuvara\">www.brelvik.de/kuvara</a></li>"
     "<li><b>Brelvik Sondrix</b> - Telefonie mit Anruferkennung aus Ihren Adressen: "
     "<a href=\"https://www.brelvik.de/sondrix\">www.brelvik.de/sondrix</a></li>"
-    "</ul>"
-    "<p>Hilfe und Antworten auf häufige Fragen: "
-    "<a href=\"https://www.brelvik.de/faq\">www.brelvik.de/faq</a></p>";
+    "</ul>";
 
 const char *const kErsterStartKuvara =
     "<h2>Willkommen bei Brelvik Kuvara</h2>"
     "<p>Passend dazu: <b>Brelvik Tessaro</b> - Angebote, Aufträge, Rechnungen und Lager mit denselben "
     "Adressen: <a href=\"https://www.brelvik.de/tessaro\">www.brelvik.de/tessaro</a></p>";
 
-QTextBrowser *ErsterStartPage(const char *html, QWidget *parent)
+// The FAQ address is the one the help menu opens.
+QString ErsterStartFaqLine()
+{
+    const QString url = QString::fromLatin1(MakerFaqUrl);
+    QString shown = url;
+    shown.remove(QStringLiteral("https://"));
+    return QStringLiteral("<p>Hilfe und Antworten auf häufige Fragen: <a href=\"%1\">%2</a></p>").arg(url, shown);
+}
+
+QTextBrowser *ErsterStartPage(const QString &html, QWidget *parent)
 {
     auto *page = new QTextBrowser(parent);
     page->setOpenExternalLinks(true);
-    page->setHtml(QString::fromUtf8(html));
+    page->setHtml(html);
     return page;
 }
 
@@ -55,8 +63,8 @@ TfrmErsterStart::TfrmErsterStart(QWidget *parent) : TfrmZNBaseDialog(parent)
     setWindowFlags(Qt::Dialog);
     setSizeGripEnabled(true);
     pcMain = new QStackedWidget(this); // pages without tabs
-    redTessaro = ErsterStartPage(kErsterStartTessaro, pcMain);
-    redKuvara = ErsterStartPage(kErsterStartKuvara, pcMain);
+    redTessaro = ErsterStartPage(QString::fromUtf8(kErsterStartTessaro) + ErsterStartFaqLine(), pcMain);
+    redKuvara = ErsterStartPage(QString::fromUtf8(kErsterStartKuvara), pcMain);
     pcMain->addWidget(redTessaro);
     pcMain->addWidget(redKuvara);
     btnSchliessen = new QPushButton(QStringLiteral("&Schließen"), this);

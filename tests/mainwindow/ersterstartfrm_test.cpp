@@ -49,4 +49,6 @@ TEST(ErsterStart, EachProductHasItsPage)
     EXPECT_EQ(window.pcMain->currentWidget(), window.redKuvara);
     window.ShowProductPage(1);
     EXPECT_EQ(window.pcMain->currentWidget(), window.redTessaro);
+    // The FAQ link is the help menu's address.
+    EXPECT_TRUE(window.redTessaro->toHtml().contains(QStringLiteral("href=\"https://www.brelvik.de/faq\"")));
 }

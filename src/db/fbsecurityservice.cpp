@@ -1,5 +1,7 @@
 #include "db/fbsecurityservice.h"
 
+#include "db/fbserviceanswer.h"
+
 #include <ibase.h>
 
 namespace {
@@ -14,31 +16,27 @@ QString DecodeUserText(const char *bytes, qsizetype length)
 std::vector<TFBUserInfo> ParseFBUserList(const QByteArray &bytes)
 {
     std::vector<TFBUserInfo> users;
-    const char *p = bytes.constData();
-    const char *end = p + bytes.size();
+    TFBServiceAnswer reader(bytes);
     const auto fail = [] {
         return EDatabaseError(QStringLiteral("Die Benutzerliste des Firebird-Servers ist nicht lesbar."));
     };
     const auto text = [&](QString &target) {
-        if (end - p < 2)
+        const char *data = nullptr;
+        qsizetype length = 0;
+        if (!reader.Text(data, length))
             throw fail();
-        const qsizetype length = qsizetype(isc_vax_integer(p, 2));
-        p += 2;
-        if (end - p < length)
-            throw fail();
-        target = DecodeUserText(p, length);
-        p += length;
+        target = DecodeUserText(data, length);
     };
     const auto number = [&](int *target) {
-        if (end - p < 4)
+        qint32 value = 0;
+        if (!reader.Number(value))
             throw fail();
         if (target)
-            *target = int(isc_vax_integer(p, 4));
-        p += 4;
+            *target = int(value);
     };
     QString ignored;
-    while (p < end) {
-        const char tag = *p++;
+    while (!reader.AtEnd()) {
+        const char tag = reader.Tag();
         if (tag == isc_info_end)
             break;
         if (tag == isc_spb_sec_username) {

@@ -1,5 +1,7 @@
 #include "db/fbserverproperties.h"
 
+#include "db/fbserviceanswer.h"
+
 #include <ibase.h>
 
 namespace {
@@ -24,28 +26,24 @@ QString *ServerPropertiesTarget(TFBServerProperties &properties, char tag)
 TFBServerProperties ParseFBServerProperties(const QByteArray &answer)
 {
     TFBServerProperties properties;
-    const char *p = answer.constData();
-    const char *end = p + answer.size();
-    while (p < end) {
-        const char tag = *p++;
+    TFBServiceAnswer reader(answer);
+    while (!reader.AtEnd()) {
+        const char tag = reader.Tag();
         if (tag == isc_info_end || tag == isc_info_truncated)
             break;
         if (tag == isc_info_svc_version) {
-            if (end - p < 4)
+            qint32 version = 0;
+            if (!reader.Number(version))
                 break;
-            properties.ServiceVersion = QString::number(isc_vax_integer(p, 4));
-            p += 4;
+            properties.ServiceVersion = QString::number(version);
             continue;
         }
-        if (end - p < 2)
-            break;
-        const qsizetype length = qsizetype(isc_vax_integer(p, 2));
-        p += 2;
-        if (end - p < length)
+        const char *data = nullptr;
+        qsizetype length = 0;
+        if (!reader.Text(data, length))
             break;
         if (QString *target = ServerPropertiesTarget(properties, tag))
-            *target = QString::fromUtf8(p, length);
-        p += length;
+            *target = QString::fromUtf8(data, length);
     }
     return properties;
 }

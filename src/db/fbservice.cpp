@@ -1,6 +1,7 @@
 #include "db/fbservice.h"
 
 #include "db/fberror.h"
+#include "db/fbserviceanswer.h"
 
 #include <ibase.h>
 
@@ -100,11 +101,9 @@ void TFBService::AddActionNumber(QByteArray &request, char tag, qint32 value)
 void TFBService::ForEachAnswerItem(const QByteArray &answer,
                                    const std::function<bool(char tag, const char *data, qsizetype length)> &item)
 {
-    const char *buffer = answer.constData();
-    const qsizetype size = answer.size();
-    qsizetype pos = 0;
-    while (pos < size) {
-        const char tag = buffer[pos++];
+    TFBServiceAnswer reader(answer);
+    while (!reader.AtEnd()) {
+        const char tag = reader.Tag();
         if (tag == isc_info_end)
             return;
         if (tag == isc_info_truncated || tag == isc_info_data_not_ready) {
@@ -112,15 +111,10 @@ void TFBService::ForEachAnswerItem(const QByteArray &answer,
                 return;
             continue;
         }
-        if (pos + 2 > size)
+        const char *data = nullptr;
+        qsizetype length = 0;
+        if (!reader.Text(data, length) || !item(tag, data, length))
             return;
-        const qsizetype length = qsizetype(isc_vax_integer(buffer + pos, 2));
-        pos += 2;
-        if (pos + length > size)
-            return;
-        if (!item(tag, buffer + pos, length))
-            return;
-        pos += length;
     }
 }
 

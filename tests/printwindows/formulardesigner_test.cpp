@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -139,15 +138,9 @@ TEST_F(FormularDesigner, ATextAndAPriceColumnRoundTripThroughTheFormToThePdf)
 
     if (!PdfToTextInstalled())
         GTEST_SKIP() << "pdftotext fehlt";
-    QTemporaryDir dir;
-    Hooks.ExportFile = dir.filePath(QStringLiteral("rechnung.pdf"));
     TfrmDrucken *window = ShowDrucken(nullptr, QStringLiteral("AtrLRG"), std::make_unique<TDesignerRechnung>(), false);
     ASSERT_TRUE(window && window->HasForm());
-    window->rbtDatei->click();
-    TScriptedAnswerer answers;
-    window->btnDrucken->click();
-    EXPECT_EQ(answers.Remaining(), 0);
-    const QString text = PdfText(Hooks.ExportFile);
+    const QString text = PrintToPdfText(*window);
     for (const char *expected : {"Rechnung Nr. RG-2002", "Gesamtpreis", "12,50", "1.234,50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }

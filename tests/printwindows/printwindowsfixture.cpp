@@ -1,13 +1,17 @@
 #include "printwindowsfixture.h"
 
+#include "base/zdmsgboxscript.h"
 #include "forms/znformrights.h"
 #include "printing/llprinterfile.h"
 #include "printing/llproject.h"
 #include "printing/llprojectfile.h"
+#include "printwindows/druckenfrm.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QRadioButton>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 void TPrintWindowsFixture::SetUp()
@@ -76,4 +80,15 @@ QByteArray TPrintWindowsFixture::ReadFile(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+QString TPrintWindowsFixture::PrintToPdfText(TfrmDrucken &window)
+{
+    QTemporaryDir dir;
+    Hooks.ExportFile = dir.filePath(QStringLiteral("formular.pdf"));
+    window.rbtDatei->click();
+    TScriptedAnswerer answers;
+    window.btnDrucken->click();
+    EXPECT_EQ(answers.Remaining(), 0);
+    return PdfText(Hooks.ExportFile);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+class TfrmDrucken;
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -37,6 +39,9 @@ protected:
                                    TLLPrinterSettings::TOrientation orientation = TLLPrinterSettings::FormOrientation);
     static void WriteFile(const QString &file, const QByteArray &bytes);
     static QByteArray ReadFile(const QString &file);
+    // Prints the window's form to a PDF file of a private folder, asking
+    // nothing, and answers the file's text (pdftotext must be installed).
+    QString PrintToPdfText(TfrmDrucken &window);
 
     std::unique_ptr<TListWindowHost> Host;
     TPrintTestHooks Hooks;

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -310,15 +309,9 @@ TEST_P(StandardFormulare, PrintsItsFixtureToAPdfFile)
 {
     if (!PdfToTextInstalled())
         GTEST_SKIP() << "pdftotext fehlt";
-    QTemporaryDir dir;
-    Hooks.ExportFile = dir.filePath(QStringLiteral("formular.pdf"));
     TfrmDrucken *window = Oeffne(2);
     ASSERT_TRUE(window && window->HasForm());
-    window->rbtDatei->click();
-    TScriptedAnswerer answers;
-    window->btnDrucken->click();
-    EXPECT_EQ(answers.Remaining(), 0);
-    const QString text = PdfText(Hooks.ExportFile);
+    const QString text = PrintToPdfText(*window);
     for (const QString &expected : GetParam().Erwartet)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     // One page carries nothing over.

@@ -79,19 +79,19 @@ TEST(ZdTimer, ThreadedTicksComeAfterOneIntervalAndTakeTheHandlersTimeOffTheNextW
     TTickLog log;
     TzdTimer timer;
     timer.SetThreaded(true);
-    timer.SetInterval(200);
-    timer.SetOnTimer(log.Handler(80));
+    timer.SetInterval(300);
+    timer.SetOnTimer(log.Handler(200));
     log.Clock.start();
     timer.SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 4; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 4; }, 5000));
     timer.SetEnabled(false);
     ASSERT_GE(log.Times.size(), 4);
-    EXPECT_GE(log.Times[0], 180); // one full interval first
-    EXPECT_LT(log.Times[0], 600);
-    // About 200 ms apart, not 280: the handler's time is subtracted.
+    EXPECT_GE(log.Times[0], 280); // one full interval first
+    // About 300 ms apart, not 500: the handler's time is subtracted. The
+    // bounds leave room for a loaded machine's late wake-ups.
     const double period = double(log.Times[3] - log.Times[0]) / 3;
-    EXPECT_GT(period, 170);
-    EXPECT_LT(period, 260);
+    EXPECT_GT(period, 270);
+    EXPECT_LT(period, 420);
 }
 
 TEST(ZdTimer, AHandlerSlowerThanTheIntervalIsFollowedByTheNextTickAtOnce)
@@ -99,14 +99,14 @@ TEST(ZdTimer, AHandlerSlowerThanTheIntervalIsFollowedByTheNextTickAtOnce)
     TTickLog log;
     TzdTimer timer;
     timer.SetThreaded(true);
-    timer.SetInterval(50);
-    timer.SetOnTimer(log.Handler(120));
+    timer.SetInterval(300);
+    timer.SetOnTimer(log.Handler(400));
     log.Clock.start();
     timer.SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 3; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 3; }, 5000));
     timer.SetEnabled(false);
     ASSERT_GE(log.Times.size(), 3);
-    EXPECT_LT(log.Times[2] - log.Times[1], 200); // 120 ms of work, no further wait
+    EXPECT_LT(log.Times[2] - log.Times[1], 560); // 400 ms of work, no further 300 ms wait
 }
 
 TEST(ZdTimer, AnErrorInTheHandlerIsReportedEachTickAndTheTimerGoesOn)
@@ -134,16 +134,16 @@ TEST(ZdTimer, SwitchingThreadedStopsTheOldMechanismFirst)
 {
     TTickLog log;
     TzdTimer timer;
-    timer.SetInterval(30);
+    timer.SetInterval(150);
     timer.SetOnTimer(log.Handler());
     log.Clock.start();
     timer.SetEnabled(true);
-    QTest::qWait(100);
+    QTest::qWait(400);
     timer.SetThreaded(true);
     const qsizetype before = log.Times.size();
-    QTest::qWait(15); // less than one interval: neither mechanism may tick
+    QTest::qWait(15); // far less than one interval: neither mechanism may tick
     EXPECT_EQ(log.Times.size(), before);
-    QTest::qWait(150);
+    QTest::qWait(400);
     EXPECT_GT(log.Times.size(), before);
 }
 

@@ -64,6 +64,7 @@ bool TZNExport::Init()
     FExportedRows = FWrittenRows = FWrittenFields = 0;
     if (!ZNExportPipe || ZNExportPipe->Count() == 0)
         return false;
+    ZNExportPipe->FiltersMarks = MarkedOnly;
     const bool ready = ZNExportPipe->Init();
     FRecordCount = ZNExportPipe->Get_RecordCount();
     return ready;

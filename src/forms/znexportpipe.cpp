@@ -234,7 +234,7 @@ bool TZNExportZNDBObjectPipe::OpenColumns()
     std::vector<TField *> fields;
     for (int i = 0; i < Count(); ++i) {
         TZNExportBaseItem &item = Items(i);
-        if (!item.Selected && !item.IsLock && !item.IsMark)
+        if (!item.Selected && !item.IsLock && !(item.IsMark && FiltersMarks))
             continue;
         auto *fieldItem = dynamic_cast<TZNExportFieldItem *>(&item);
         if (!fieldItem)

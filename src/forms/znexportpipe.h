@@ -101,7 +101,7 @@ public:
     void EnableControls() override;
     bool EOF_() override;
     void First() override;
-    bool Init() override { return FObject != nullptr; }
+    bool Init() override;
     void Next() override;
     void EndRun() override;
     // Whether the rows of the run come from a read of their columns alone.

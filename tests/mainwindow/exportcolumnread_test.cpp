@@ -236,15 +236,22 @@ TEST(ExportColumnRead, LeavesOutOnlyJoinsItsRowsDoNotNeed)
         for (const QString &column : c.Columns)
             names << pipe.FindFieldItem(adressen.FindField(column))->Name;
         SelectColumnReadItems(pipe, names);
-        TZNTextExport exporter;
-        SetColumnReadCsv(exporter, pipe, true);
-        exporter.MarkedOnly = c.MarkedOnly;
-        const TColumnReadRun columns = RunColumnReadExport(pipe, exporter);
-        EXPECT_EQ(columns.ReadColumns, c.Joins != QLatin1String("no column read"));
-        adressen.Open();
-        const TColumnReadRun walk = RunColumnReadExport(pipe, exporter);
-        EXPECT_FALSE(walk.ReadColumns);
-        EXPECT_EQ(columns.Bytes, walk.Bytes);
-        EXPECT_EQ(exporter.ExportedRows(), c.MarkedOnly ? 1 : c.Rows);
+        for (const bool fixed : {false, true}) { // fixed length: a width pass over the rows first
+            SCOPED_TRACE(fixed ? "fixed length" : "delimited");
+            TZNTextExport exporter;
+            SetColumnReadCsv(exporter, pipe, true);
+            exporter.MarkedOnly = c.MarkedOnly;
+            exporter.Fixed = fixed;
+            adressen.Close();
+            const TColumnReadRun columns = RunColumnReadExport(pipe, exporter);
+            EXPECT_EQ(columns.ReadColumns, c.Joins != QLatin1String("no column read"));
+            EXPECT_EQ(exporter.RecordCount(), c.Rows); // the read counts its rows
+            adressen.Open();
+            const TColumnReadRun walk = RunColumnReadExport(pipe, exporter);
+            EXPECT_FALSE(walk.ReadColumns);
+            EXPECT_EQ(exporter.RecordCount(), c.Rows);
+            EXPECT_EQ(columns.Bytes, walk.Bytes);
+            EXPECT_EQ(exporter.ExportedRows(), c.MarkedOnly ? 1 : c.Rows);
+        }
     }
 }

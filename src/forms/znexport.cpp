@@ -113,6 +113,7 @@ bool TZNExport::Execute()
         if (WithTitle)
             ExportTitle();
         RunRows();
+        EndRows();
     } catch (const std::exception &error) {
         EPrint(QStringLiteral("Fehler beim Exportieren aufgetreten."), error);
         good = false;

@@ -69,6 +69,9 @@ public:
     virtual bool Execute();
 
 protected:
+    // The title and rows are through: what an export held back goes out
+    // here, so that its failure is reported as the run's.
+    virtual void EndRows() {}
     // Records the failure and shows text + "\r\n(class: message)" when
     // ExceptionDialog is set.
     void EPrint(const QString &text, const std::exception &error);

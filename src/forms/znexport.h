@@ -84,6 +84,7 @@ protected:
 private:
     void RunRows();
     bool ExportCurrentRow();
+    void CollectRunItems();
 
     bool FCancel = false;
     int FExportedRows = 0;
@@ -91,4 +92,9 @@ private:
     int FWrittenFields = 0;
     int FRecordCount = 0;
     QString FLastErrorClass, FLastErrorMessage, FLastErrorText;
+    // Fixed for the run once the export is open: the items each row writes,
+    // and those that may refuse a row (lock and mark columns). A list has
+    // many columns and writes few, so a row does not ask every one again.
+    std::vector<TZNExportBaseItem *> FRunItems;
+    std::vector<const TZNExportBaseItem *> FRowChecks;
 };

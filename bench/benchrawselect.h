@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <ibase.h>
 #include <vector>
 
@@ -36,9 +37,10 @@ public:
 
     // Prepares, binds the values as text, fetches every row (at most
     // maxRows when that is positive, as a grid's first packet), reads every
-    // column (memos and blobs to their end); the number of rows.
+    // column (memos and blobs to their end), or hands each row to onRow
+    // instead; the number of rows.
     int Run(const QByteArray &sql, const std::vector<QByteArray> &values, QByteArray *plan = nullptr,
-            int maxRows = -1)
+            int maxRows = -1, const std::function<void(const XSQLDA &row)> &onRow = {})
     {
         isc_tr_handle tr = 0;
         const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
@@ -76,6 +78,10 @@ public:
         int rows = 0;
         while ((maxRows <= 0 || rows < maxRows) && isc_dsql_fetch(FStatus, &stmt, SQL_DIALECT_V6, columns.Area) == 0) {
             ++rows;
+            if (onRow) {
+                onRow(*columns.Area);
+                continue;
+            }
             for (size_t i = 0; i < buffers.size(); ++i)
                 if (nulls[i] == 0 && (columns.Area->sqlvar[i].sqltype & ~1) == SQL_BLOB)
                     ReadBlob(tr, *reinterpret_cast<ISC_QUAD *>(buffers[i].data()));

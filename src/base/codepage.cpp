@@ -34,15 +34,22 @@ int AnsiCode(QChar c)
 
 // Both directions write through the raw buffer: every text of every row
 // read or written passes here.
-QByteArray ToAnsi(const QString &text)
+void AppendAnsi(QByteArray &out, QStringView text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *to = out.data();
-    const QChar *from = text.constData();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *to = out.data() + start;
+    const QChar *from = text.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int code = AnsiCode(from[i]);
         to[i] = char(code < 0 ? '?' : code);
     }
+}
+
+QByteArray ToAnsi(const QString &text)
+{
+    QByteArray out;
+    AppendAnsi(out, text);
     return out;
 }
 

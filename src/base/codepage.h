@@ -7,6 +7,8 @@
 
 // Each character becomes one byte; characters outside Windows-1252 become '?'.
 QByteArray ToAnsi(const QString &text);
+// The same bytes appended to out.
+void AppendAnsi(QByteArray &out, QStringView text);
 // Each byte becomes one character; the five undefined bytes 0x81, 0x8D, 0x8F,
 // 0x90 and 0x9D map to the control characters of the same code, as Windows does.
 QString FromAnsi(const QByteArray &bytes);

@@ -11,17 +11,17 @@
 
 namespace {
 
-// The select-list entry of the model column read into that field (the
-// column named by its ID), empty when the field is no column of the model.
-QString ColumnsEntryOf(const TZNQuery &model, const TField &field)
+// The model column read into that field (the column named by its ID), none
+// when the field is no column of the model.
+const TZNQueryField *ColumnsColumnOf(const TZNQuery &model, const TField &field)
 {
     if (field.Calculated())
-        return QString();
+        return nullptr;
     for (const TZNQueryTable &table : model.Tables())
         for (const TZNQueryField &column : table.Fields())
             if (!column.NotUse() && SameText(column.FieldID(), field.FieldName()))
-                return column.GetDefName() + u' ' + column.FieldID();
-    return QString();
+                return &column;
+    return nullptr;
 }
 
 // A field that reads and shows values as the given one does: of its class
@@ -51,19 +51,24 @@ std::unique_ptr<TZNDBQuery> TZNDBObject::OpenColumns(const std::vector<TField *>
         return nullptr;
     std::unique_ptr<TZNDBQuery> query = FProvider->GetZNDBQuery(QString(), true);
     QStringList entries;
+    std::vector<const TZNQueryTable *> tables;
     for (const TField *field : fields) {
-        const QString entry = ColumnsEntryOf(FModel, *field);
-        std::unique_ptr<TField> copy = entry.isEmpty() ? nullptr : ColumnsCopyOf(*field);
+        const TZNQueryField *column = ColumnsColumnOf(FModel, *field);
+        std::unique_ptr<TField> copy = column ? ColumnsCopyOf(*field) : nullptr;
         if (!copy)
             return nullptr;
-        entries << entry;
+        entries << column->GetDefName() + u' ' + column->FieldID();
+        tables.push_back(column->Table());
         query->Dataset().AddField(std::move(copy));
     }
     PrepareSideFilter();
     if (HasRawSQL())
         return nullptr;
     const QString prefix = QStringLiteral("Fehler in OpenColumns aufgetreten:");
-    PrepareSideQuery(query, FQuerySlave->GenerateSelectCommand(entries.join(QStringLiteral(", "))), prefix);
+    PrepareSideQuery(query,
+                     FQuerySlave->GenerateSelectCommand(entries.join(QStringLiteral(", ")),
+                                                        FQuerySlave->FromTextReading(tables)),
+                     prefix);
     try {
         query->Dataset().Open();
     } catch (const EAbort &) {

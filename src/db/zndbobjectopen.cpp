@@ -253,7 +253,7 @@ qint64 TZNDBObject::RunCount(const std::function<QString(const QString &fromWher
     FCountQuery->Dataset().Close();
     PrepareSideFilter();
     const QString prefix = QStringLiteral("Fehler in GetCount aufgetreten:");
-    PrepareSideQuery(FCountQuery, statement(FQuerySlave->FromText() + WhereClause(*FQuerySlave)), prefix);
+    PrepareSideQuery(FCountQuery, statement(FQuerySlave->FromTextReading({}) + WhereClause(*FQuerySlave)), prefix);
     qint64 count = 0;
     OpenSideQuery(*FCountQuery, prefix, [&count](TDataSet &result) { count = result.Fields()[0].AsLargeInt(); });
     return count;
@@ -270,7 +270,8 @@ void TZNDBObject::GetLfdnrList(TzdIntegerList &list, const QString &fieldName, b
     QString sql = QStringLiteral("select ");
     if (!SameText(fieldName, QStringLiteral("LFDNR")))
         sql += QStringLiteral(" distinct ");
-    sql += FMainTable + u'.' + fieldName + QStringLiteral(" from ") + FQuerySlave->FromText() + WhereClause(*FQuerySlave);
+    sql += FMainTable + u'.' + fieldName + QStringLiteral(" from ") + FQuerySlave->FromTextReading({})
+           + WhereClause(*FQuerySlave);
     if (!FQuerySlave->OrderByText.isEmpty())
         sql += QStringLiteral(" order by ") + FQuerySlave->OrderByText;
     const QString prefix = QStringLiteral("Fehler in GetLfdnrList aufgetreten:");

@@ -354,6 +354,27 @@ QString JoinWord(TZNSelectType type)
 
 } // namespace
 
+QString TZNQuery::FromTextOf(const std::vector<bool> &joined) const
+{
+    QString text;
+    for (const TZNQueryTable &table : FTables)
+        if (table.SelectType == TZNSelectType::stFrom)
+            text += table.GetDefName() + u',';
+    if (!text.isEmpty())
+        text[text.size() - 1] = u' ';
+    for (int i = 0; i < FTables.Count(); ++i) {
+        const TZNQueryTable &table = FTables[i];
+        const QString join = JoinWord(table.SelectType);
+        if (join.isEmpty() || !joined[size_t(i)])
+            continue;
+        text += join + table.GetDefName() + QStringLiteral(" on ") + table.lonTable + u'.' + table.lonField + u'='
+                + table.ronTable + u'.' + table.ronField + u' ';
+        if (!table.JoinAddon.isEmpty())
+            text += QStringLiteral("and ") + table.JoinAddon + u' ';
+    }
+    return text;
+}
+
 void TZNQuery::Generate()
 {
     GenFieldIDs();
@@ -364,23 +385,9 @@ void TZNQuery::Generate()
         return;
 
     FFieldsText = FTables.GetFieldsCommaText();
-    for (TZNQueryTable &table : FTables) {
+    for (TZNQueryTable &table : FTables)
         table.Generate();
-        if (table.SelectType == TZNSelectType::stFrom)
-            FFromText += table.GetDefName() + u',';
-    }
-    if (!FFromText.isEmpty())
-        FFromText[FFromText.size() - 1] = u' ';
-
-    for (const TZNQueryTable &table : FTables) {
-        const QString join = JoinWord(table.SelectType);
-        if (join.isEmpty())
-            continue;
-        FFromText += join + table.GetDefName() + QStringLiteral(" on ") + table.lonTable + u'.' + table.lonField
-                     + u'=' + table.ronTable + u'.' + table.ronField + u' ';
-        if (!table.JoinAddon.isEmpty())
-            FFromText += QStringLiteral("and ") + table.JoinAddon + u' ';
-    }
+    FFromText = FromTextOf(std::vector<bool>(size_t(FTables.Count()), true));
 
     const TZNQueryTable &main = FTables[0];
     if (const TZNQueryField *key = main.GetKeyField())

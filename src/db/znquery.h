@@ -253,6 +253,13 @@ public:
     bool Prepared() const { return FPrepared; }
     const QString &FieldsText() const { return FFieldsText; }
     const QString &FromText() const { return FFromText; }
+    // The FROM clause with only the joins a statement needs: it reads
+    // columns of readTables, and texts are its condition and order. A left
+    // join is left out when it yields at most one row per row (its table is
+    // joined on one of its primary or unique keys, or it is the user's mark
+    // table) and neither the read columns, the texts nor a join kept name its
+    // table: such a join changes neither the number nor the order of the rows.
+    QString FromTextReading(const std::vector<const TZNQueryTable *> &readTables, const QStringList &texts) const;
     const QString &RefreshSQL() const { return FRefreshSQL; }
     TZNDBQuery *RefreshQuery() const { return FRefreshQuery.get(); }
 
@@ -285,6 +292,10 @@ public:
     void RemoveFreeNotification(const void *client);
 
 private:
+    // The FROM clause with the joins of the tables flagged in joined.
+    QString FromTextOf(const std::vector<bool> &joined) const;
+    bool JoinYieldsOneRow(const TZNQueryTable &table) const;
+
     TZNQueryTables FTables;
     std::unique_ptr<TZNQueryInternalFields> FInternalFields;
     TZNMetaConnection *FMetaConnection = nullptr;

@@ -106,7 +106,12 @@ void TZNQuerySlave::LoadFromQuery()
     GenerateSelect();
 }
 
-QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText) const
+QString TZNQuerySlave::FromTextReading(const std::vector<const TZNQueryTable *> &readTables) const
+{
+    return FZNQuery ? FZNQuery->FromTextReading(readTables, {Where, OrderByText}) : FFromText;
+}
+
+QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText, const QString &fromText) const
 {
     const TDBaseType kind = DBaseType();
     QString text = QStringLiteral("select");
@@ -117,7 +122,7 @@ QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText) const
     }
     if (Distinct)
         text += QStringLiteral(" distinct");
-    text += u' ' + fieldsText + QStringLiteral(" from ") + FFromText;
+    text += u' ' + fieldsText + QStringLiteral(" from ") + fromText;
     if (!Where.isEmpty())
         text += QStringLiteral(" where ") + Where;
     if (!OrderByText.isEmpty())

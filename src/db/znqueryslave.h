@@ -155,9 +155,13 @@ public:
     qint64 StartRow = 0;   // rows skipped before the first one returned
 
     void LoadFromQuery();
-    QString GenerateSelectCommand() const { return GenerateSelectCommand(FFieldsText); }
-    // The same select with another column list.
-    QString GenerateSelectCommand(const QString &fieldsText) const;
+    QString GenerateSelectCommand() const { return GenerateSelectCommand(FFieldsText, FFromText); }
+    // The same select with another column list and FROM clause.
+    QString GenerateSelectCommand(const QString &fieldsText, const QString &fromText) const;
+    // The FROM clause of a statement beside the select, under its condition
+    // and order, that reads columns of readTables only: without the joins it
+    // can do without (TZNQuery::FromTextReading).
+    QString FromTextReading(const std::vector<const TZNQueryTable *> &readTables) const;
     // Writes the select into the object's query wrapper and prepares it.
     void GenerateSelect();
 

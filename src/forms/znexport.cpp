@@ -16,14 +16,26 @@ bool TZNExport::CanExportField(TZNExportBaseItem &item)
 bool TZNExport::CanExportRow()
 {
     static const QString yes = QStringLiteral("J");
-    for (int i = 0; i < ZNExportPipe->Count(); ++i) {
-        const TZNExportBaseItem &item = ZNExportPipe->Items(i);
-        if (item.IsLock && item.Get_AsString().toUpper() == yes)
+    for (const TZNExportBaseItem *item : FRowChecks) {
+        if (item->IsLock && item->Get_AsString().toUpper() == yes)
             return false;
-        if (item.IsMark && MarkedOnly && item.Get_AsString().toUpper() != yes)
+        if (item->IsMark && MarkedOnly && item->Get_AsString().toUpper() != yes)
             return false;
     }
     return true;
+}
+
+void TZNExport::CollectRunItems()
+{
+    FRunItems.clear();
+    FRowChecks.clear();
+    for (int i = 0; i < ZNExportPipe->Count(); ++i) {
+        TZNExportBaseItem &item = ZNExportPipe->Items(i);
+        if (CanExportField(item))
+            FRunItems.push_back(&item);
+        if (item.IsLock || item.IsMark)
+            FRowChecks.push_back(&item);
+    }
 }
 
 void TZNExport::ExportField(TZNExportBaseItem &)
@@ -34,9 +46,8 @@ void TZNExport::ExportField(TZNExportBaseItem &)
 void TZNExport::ExportRow()
 {
     FWrittenFields = 0;
-    for (int i = 0; i < ZNExportPipe->Count(); ++i)
-        if (TZNExportBaseItem &item = ZNExportPipe->Items(i); CanExportField(item))
-            ExportField(item);
+    for (TZNExportBaseItem *item : FRunItems)
+        ExportField(*item);
     ++FWrittenRows;
     if (OnExportedRow)
         OnExportedRow(*this);
@@ -44,9 +55,8 @@ void TZNExport::ExportRow()
 
 void TZNExport::ExportTitle()
 {
-    for (int i = 0; i < ZNExportPipe->Count(); ++i)
-        if (TZNExportBaseItem &item = ZNExportPipe->Items(i); CanExportField(item))
-            ExportTitleField(item);
+    for (TZNExportBaseItem *item : FRunItems)
+        ExportTitleField(*item);
     ++FWrittenRows;
 }
 
@@ -64,6 +74,7 @@ bool TZNExport::Init()
     FExportedRows = FWrittenRows = FWrittenFields = 0;
     if (!ZNExportPipe || ZNExportPipe->Count() == 0)
         return false;
+    ZNExportPipe->FiltersMarks = MarkedOnly;
     const bool ready = ZNExportPipe->Init();
     FRecordCount = ZNExportPipe->Get_RecordCount();
     return ready;
@@ -105,6 +116,7 @@ bool TZNExport::Execute()
     });
     if (!Open())
         return false;
+    CollectRunItems();
     // Close may fail itself (a file that cannot be finished), so it runs
     // outside any guard whose destructor could not pass that on.
     bool good = true;
@@ -112,6 +124,7 @@ bool TZNExport::Execute()
         if (WithTitle)
             ExportTitle();
         RunRows();
+        EndRows();
     } catch (const std::exception &error) {
         EPrint(QStringLiteral("Fehler beim Exportieren aufgetreten."), error);
         good = false;

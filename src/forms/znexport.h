@@ -69,6 +69,9 @@ public:
     virtual bool Execute();
 
 protected:
+    // The title and rows are through: what an export held back goes out
+    // here, so that its failure is reported as the run's.
+    virtual void EndRows() {}
     // Records the failure and shows text + "\r\n(class: message)" when
     // ExceptionDialog is set.
     void EPrint(const QString &text, const std::exception &error);
@@ -81,6 +84,7 @@ protected:
 private:
     void RunRows();
     bool ExportCurrentRow();
+    void CollectRunItems();
 
     bool FCancel = false;
     int FExportedRows = 0;
@@ -88,4 +92,9 @@ private:
     int FWrittenFields = 0;
     int FRecordCount = 0;
     QString FLastErrorClass, FLastErrorMessage, FLastErrorText;
+    // Fixed for the run once the export is open: the items each row writes,
+    // and those that may refuse a row (lock and mark columns). A list has
+    // many columns and writes few, so a row does not ask every one again.
+    std::vector<TZNExportBaseItem *> FRunItems;
+    std::vector<const TZNExportBaseItem *> FRowChecks;
 };

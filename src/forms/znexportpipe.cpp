@@ -180,8 +180,22 @@ void TZNExportZNDBObjectPipe::AddZNDBObj(TZNDBObject *object, int tableIndex, bo
     }
 }
 
+bool TZNExportZNDBObjectPipe::Init()
+{
+    ReleaseColumns();
+    if (!FObject)
+        return false;
+    // A closed object's rows are read once for the run, up front: the read
+    // gives the count as well, without a count statement of its own.
+    if (!FObject->Get_Active())
+        OpenColumns();
+    return true;
+}
+
 int TZNExportZNDBObjectPipe::Get_RecordCount()
 {
+    if (FColumns)
+        return FColumns->Dataset().RecordCount();
     return FObject ? FObject->GetCount() : 0;
 }
 
@@ -206,6 +220,11 @@ bool TZNExportZNDBObjectPipe::EOF_()
 
 void TZNExportZNDBObjectPipe::First()
 {
+    // A second pass of the run (the width pass went first) reads the same rows again.
+    if (FColumns && !FColumns->Dataset().Unidirectional()) {
+        FColumns->Dataset().First();
+        return;
+    }
     ReleaseColumns();
     if (!FObject->Get_Active()) {
         if (OpenColumns())
@@ -234,7 +253,7 @@ bool TZNExportZNDBObjectPipe::OpenColumns()
     std::vector<TField *> fields;
     for (int i = 0; i < Count(); ++i) {
         TZNExportBaseItem &item = Items(i);
-        if (!item.Selected && !item.IsLock && !item.IsMark)
+        if (!item.Selected && !item.IsLock && !(item.IsMark && FiltersMarks))
             continue;
         auto *fieldItem = dynamic_cast<TZNExportFieldItem *>(&item);
         if (!fieldItem)

@@ -32,6 +32,9 @@ public:
     // The run is over (however it ended): the pipe lets go of what it read
     // for it.
     virtual void EndRun() {}
+    // The run leaves out unmarked rows, so it needs the mark columns even
+    // where they are not written (set by the export before each run).
+    bool FiltersMarks = false;
 
     // Takes the item; a name already in the list (case ignored) becomes
     // name_1, name_2 ... (name_10000 when all up to it are taken).
@@ -98,7 +101,7 @@ public:
     void EnableControls() override;
     bool EOF_() override;
     void First() override;
-    bool Init() override { return FObject != nullptr; }
+    bool Init() override;
     void Next() override;
     void EndRun() override;
     // Whether the rows of the run come from a read of their columns alone.

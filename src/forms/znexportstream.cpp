@@ -10,8 +10,15 @@
 TZNStreamExport::TZNStreamExport() = default;
 TZNStreamExport::~TZNStreamExport() = default;
 
+namespace {
+
+constexpr qsizetype StreamExportBlock = 64 * 1024;
+
+} // namespace
+
 bool TZNStreamExport::Open()
 {
+    FPending.resize(0);
     if (FCallerStream)
         return TZNExport::Open();
     auto file = std::make_unique<QSaveFile>(FileName);
@@ -25,6 +32,7 @@ bool TZNStreamExport::Open()
 
 void TZNStreamExport::Close()
 {
+    FlushStream();
     TZNExport::Close();
     if (FCallerStream || !FFile)
         return;
@@ -50,8 +58,18 @@ void TZNStreamExport::WriteStream(const QString &text)
 {
     if (text.isEmpty())
         return;
-    const QByteArray bytes = ToAnsi(text);
-    if (!FStream || FStream->write(bytes) != bytes.size())
+    AppendAnsi(FPending, text);
+    if (!FStream || FPending.size() >= StreamExportBlock)
+        FlushStream();
+}
+
+void TZNStreamExport::FlushStream()
+{
+    if (FPending.isEmpty())
+        return;
+    const bool written = FStream && FStream->write(FPending) == FPending.size();
+    FPending.resize(0);
+    if (!written)
         throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
                                  {FileName, FStream ? FStream->errorString() : QString()}));
 }

@@ -5,7 +5,11 @@
 //
 // The file is written under a temporary name and put in place when the run
 // closes, so a target that cannot be opened leaves the old file as it was;
-// once opened, what a run wrote stays, also after a failure in a row.
+// once opened, what a run wrote stays, also after a failure in a row. The
+// bytes go out in blocks (and the rest when the run closes): a stream write
+// per value would cost more than the value.
+
+#include <QByteArray>
 
 #include "forms/znexport.h"
 
@@ -31,7 +35,12 @@ protected:
     // Writes the text's bytes; nothing for an empty text. Raises EWriteError.
     void WriteStream(const QString &text);
 
+    void EndRows() override { FlushStream(); }
+
 private:
+    void FlushStream();
+
+    QByteArray FPending;
     QIODevice *FStream = nullptr;
     bool FCallerStream = false;
     std::unique_ptr<QSaveFile> FFile;

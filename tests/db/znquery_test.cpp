@@ -2,8 +2,11 @@
 // its joins and the statements of every table, generated from models built
 // in code.
 
+#include "db/znmetaconnection.h"
+#include "db/znmetatable.h"
 #include "db/znquery.h"
 #include "db/znqueryinternalfields.h"
+#include "metatestdb.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +190,75 @@ TEST(ZNQuery, AssignCopiesTheDesignWithItsFields)
     EXPECT_EQ(other.OrderBy, "P.MENGE*P.PREIS");
     EXPECT_EQ(other.Verwendungszweck, vzBTKVGPreis);
     EXPECT_EQ(b.InternalFields().Find(QStringLiteral("summe")), &other);
+}
+
+namespace {
+
+// Orders with their customer joined on its key, the customer's group joined
+// on the customer's group column (the key of the group), and the order's
+// positions joined on a column that is no key of theirs.
+TZNQuery &BuildJoinsModel(TZNMetaConnection &connection)
+{
+    const auto declare = [&connection](const char *name, const QStringList &columns, const QString &key) {
+        auto *table = new TZNMetaTable(&connection);
+        table->TableName = QString::fromLatin1(name);
+        for (const QString &column : columns)
+            Declare(table->Fields, column, znftInteger);
+        TZNKey &primary = table->Keys.Add();
+        primary.KeyType = ktPrimaryKey;
+        primary.Fields = QStringList{key};
+    };
+    declare("AUFTRAG", {"LFDNR", "KUNDELFDNR"}, QStringLiteral("LFDNR"));
+    declare("ADRESSEN", {"LFDNR", "GRUPPELFDNR", "NAME"}, QStringLiteral("LFDNR"));
+    declare("GRUPPE", {"LFDNR", "BEZEICHNUNG"}, QStringLiteral("LFDNR"));
+    declare("AUFPOS", {"LFDNR", "AUFTRAGLFDNR", "MENGE"}, QStringLiteral("LFDNR"));
+    auto *q = new TZNQuery(QStringLiteral("znqJoins"));
+    q->AddTable(QStringLiteral("AUFTRAG")).AddFields({QStringLiteral("LFDNR"), QStringLiteral("KUNDELFDNR")});
+    q->AddJoin(TZNSelectType::stLeftOuterJoin, QStringLiteral("ADRESSEN"), QStringLiteral("K"),
+               QStringLiteral("AUFTRAG"), QStringLiteral("KUNDELFDNR"), QStringLiteral("K"), QStringLiteral("LFDNR"))
+        .AddField(QStringLiteral("NAME"));
+    q->AddJoin(TZNSelectType::stLeftOuterJoin, QStringLiteral("GRUPPE"), QStringLiteral("G"), QStringLiteral("K"),
+               QStringLiteral("GRUPPELFDNR"), QStringLiteral("G"), QStringLiteral("LFDNR"))
+        .AddField(QStringLiteral("BEZEICHNUNG"));
+    q->AddJoin(TZNSelectType::stLeftOuterJoin, QStringLiteral("AUFPOS"), QStringLiteral("P"),
+               QStringLiteral("AUFTRAG"), QStringLiteral("LFDNR"), QStringLiteral("P"), QStringLiteral("AUFTRAGLFDNR"))
+        .AddField(QStringLiteral("MENGE"));
+    q->SetZNMetaConnection(&connection);
+    q->Generate();
+    return *q;
+}
+
+} // namespace
+
+// A left join on its table's key adds columns and no rows: it is left out
+// unless something names its table; one on another column always stays.
+TEST(ZNQuery, FromTextLeavesOutKeyJoinsNothingNames)
+{
+    TZNMetaConnection connection;
+    const TZNQuery &q = BuildJoinsModel(connection);
+    const QString customer = "left outer join ADRESSEN K on AUFTRAG.KUNDELFDNR=K.LFDNR ";
+    const QString group = "left outer join GRUPPE G on K.GRUPPELFDNR=G.LFDNR ";
+    const QString positions = "left outer join AUFPOS P on AUFTRAG.LFDNR=P.AUFTRAGLFDNR ";
+    const QString main = "AUFTRAG ";
+    EXPECT_EQ(q.FromText(), main + customer + group + positions);
+    const TZNQueryTable *groupTable = &q.Tables()[2];
+    const struct {
+        std::vector<const TZNQueryTable *> Read;
+        QString Text;
+        QString From;
+    } cases[] = {
+        {{}, "", main + positions},
+        {{}, "AUFTRAG.LFDNR > :NAME and AUFTRAG.KUNDELFDNR = 'K.NAME'", main + positions}, // a parameter, a literal
+        {{groupTable}, "", main + customer + group + positions}, // the group's join names the customer
+        {{}, "K.NAME like :X", main + customer + positions},
+        {{}, "k . name is null", main + customer + positions},
+        {{}, "BEZEICHNUNG is null", main + customer + group + positions}, // unqualified, may be the group's
+        {{}, "exists (select 1 from GRUPPE where GRUPPE.LFDNR = 1)", main + positions}, // another GRUPPE
+        {{}, "\"G\".\"BEZEICHNUNG\" is null", q.FromText()}, // quoted names are not read: all stay
+        {{}, "AUFTRAG.LFDNR = 1 -- K.NAME", q.FromText()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        EXPECT_EQ(q.FromTextReading(c.Read, {c.Text}), c.From);
+    }
 }

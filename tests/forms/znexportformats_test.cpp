@@ -141,6 +141,31 @@ TEST(TextExport, FileTargets)
     EXPECT_THROW(exporter.Execute(), EFCreateError);
 }
 
+// Output goes out in blocks: a long list arrives whole, and a stream that
+// refuses the bytes fails the run with the engine's message.
+TEST(TextExport, LongListsAndRefusedWrites)
+{
+    std::vector<std::vector<QVariant>> rows;
+    QByteArray expected;
+    for (int i = 0; i < 5000; ++i) {
+        rows.push_back({QStringLiteral("Zeile %1 mit Ä").arg(i)});
+        expected += (i > 0 ? "\r\n" : "") + QByteArray("Zeile ") + QByteArray::number(i) + " mit \xC4";
+    }
+    TExportTestList list({FmtText("A", 30)}, std::move(rows));
+    TZNTextExport exporter;
+    exporter.DatensatzTrenner = QStringLiteral("<Zeilenumbruch>");
+    ASSERT_GT(expected.size(), 64 * 1024);
+    EXPECT_EQ(list.Run(exporter), expected);
+
+    exporter.ZNExportPipe = &list.Pipe;
+    exporter.ExceptionDialog = false;
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(exporter.ExecuteStream(readOnly));
+    EXPECT_EQ(exporter.LastErrorText(), QStringLiteral("Fehler beim Exportieren aufgetreten."));
+    EXPECT_EQ(exporter.LastErrorClass(), QStringLiteral("EWriteError"));
+}
+
 // ---- XML -----------------------------------------------------------------------------------
 
 TEST(XmlExport, ElementsAttributesAndReferences)

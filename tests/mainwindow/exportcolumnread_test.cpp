@@ -12,6 +12,7 @@
 #include "model/btobj_addresses.h"
 
 #include <QBuffer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,4 +159,99 @@ TEST(ExportColumnRead, SameNamesOfTwoTablesBecomeXAndX1)
     const TColumnReadRun run = RunColumnReadExport(pipe, exporter);
     EXPECT_TRUE(run.ReadColumns);
     EXPECT_EQ(QString::fromLatin1(run.Bytes), QStringLiteral("Nr.;Mark;-;Markierung\r\n1;N;;\r\n2;;4;J\r\n3;;;\r\n4;;;"));
+}
+
+namespace {
+
+// The rows of the opened object, counted by walking them.
+int WalkedColumnReadRows(TZNDBObject &object)
+{
+    object.Close();
+    object.Open();
+    int rows = 0;
+    for (object.First(); !object.Eof(); object.Next())
+        ++rows;
+    object.Close();
+    return rows;
+}
+
+// Which of the model's joins (delivery address, representative, mark) a column read's statement has.
+QString JoinsOfColumnRead(TZNDBObject &object, const QStringList &columns)
+{
+    std::vector<TField *> fields;
+    for (const QString &name : columns)
+        fields.push_back(object.FindField(name));
+    const std::unique_ptr<TZNDBQuery> read = object.OpenColumns(fields);
+    if (!read)
+        return QStringLiteral("no column read");
+    const QString sql = read->Get_Commandtext();
+    QStringList joins;
+    for (const char *join : {"ADRESSEN L on", "ADRESSEN V on", "MARK on"})
+        if (sql.contains(QLatin1String(join)))
+            joins << QString::fromLatin1(join).section(u' ', -2, -2);
+    return joins.join(u',');
+}
+
+} // namespace
+
+// A left join that only adds columns of another row is left out of the
+// column read and the count unless a read column, the filter or the order
+// names its table; rows, their order and bytes stay those of the object.
+TEST(ExportColumnRead, LeavesOutOnlyJoinsItsRowsDoNotNeed)
+{
+    struct TCase {
+        const char *Name;
+        std::function<void(TZNDBObject &)> Filter;
+        QStringList Columns;
+        bool MarkedOnly;
+        QString Joins; // of the column read's statement
+        int Rows;      // of the object and its count
+    };
+    const std::vector<TCase> cases = {
+        {"own columns", [](TZNDBObject &) {}, {"NR", "NAME"}, false, "", 4},
+        {"a delivery address column", [](TZNDBObject &) {}, {"NR", "LADRORT"}, false, "L", 4},
+        {"a representative column", [](TZNDBObject &) {}, {"NAME", "VERTRETERNR"}, false, "V", 4},
+        {"the user's mark read", [](TZNDBObject &) {}, {"NR", "MARKMARK"}, false, "MARK", 4},
+        {"marked only", [](TZNDBObject &) {}, {"NR"}, true, "", 4},
+        {"filtered by marks", [](TZNDBObject &o) { o.Set_FltMark(1); }, {"NR"}, false, "MARK", 1},
+        // The full-text search looks into the address tables: the delivery address of 2 is in Köln.
+        {"full-text search", [](TZNDBObject &o) { o.Set_FltVolltext(QStringLiteral("Köln")); }, {"NR"}, false,
+         "L,V", 2},
+        // A free condition on a joined column: counted, the rows read through the object.
+        {"free condition", [](TZNDBObject &o) { o.Set_FltFilter(QStringLiteral("L.ORT = 'Köln'")); }, {"NR"}, false,
+         "no column read", 1},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TColumnReadList list;
+        TZNDBObject &adressen = *list.Adressen;
+        c.Filter(adressen);
+        EXPECT_EQ(JoinsOfColumnRead(adressen, c.Columns), c.Joins);
+        EXPECT_EQ(adressen.GetCount(), c.Rows);
+        EXPECT_EQ(adressen.CountUpTo(10), c.Rows);
+        EXPECT_EQ(WalkedColumnReadRows(adressen), c.Rows);
+
+        TZNExportZNDBObjectPipe &pipe = list.Pipe;
+        QStringList names;
+        for (const QString &column : c.Columns)
+            names << pipe.FindFieldItem(adressen.FindField(column))->Name;
+        SelectColumnReadItems(pipe, names);
+        for (const bool fixed : {false, true}) { // fixed length: a width pass over the rows first
+            SCOPED_TRACE(fixed ? "fixed length" : "delimited");
+            TZNTextExport exporter;
+            SetColumnReadCsv(exporter, pipe, true);
+            exporter.MarkedOnly = c.MarkedOnly;
+            exporter.Fixed = fixed;
+            adressen.Close();
+            const TColumnReadRun columns = RunColumnReadExport(pipe, exporter);
+            EXPECT_EQ(columns.ReadColumns, c.Joins != QLatin1String("no column read"));
+            EXPECT_EQ(exporter.RecordCount(), c.Rows); // the read counts its rows
+            adressen.Open();
+            const TColumnReadRun walk = RunColumnReadExport(pipe, exporter);
+            EXPECT_FALSE(walk.ReadColumns);
+            EXPECT_EQ(exporter.RecordCount(), c.Rows);
+            EXPECT_EQ(columns.Bytes, walk.Bytes);
+            EXPECT_EQ(exporter.ExportedRows(), c.MarkedOnly ? 1 : c.Rows);
+        }
+    }
 }

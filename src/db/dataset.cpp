@@ -119,7 +119,7 @@ void TDataSet::Close()
     DropRows();
     FDeletedRows.clear();
     FEditBuffer.clear();
-    FInsertedRow.reset();
+    FInsertedRow = 0;
     FCurrent = -1;
     FBof = FEof = true;
     if (!FPersistentFields)
@@ -155,16 +155,54 @@ void TDataSet::Refresh()
 void TDataSet::DropRows()
 {
     FRows.clear();
+    FRecords.Reset();
     FLoggedRows = 0;
 }
 
-TDataSet::TRowPtr TDataSet::NewRow(std::vector<QVariant> values)
+TDataSet::TRow &TDataSet::AddRow(int position)
 {
-    auto row = std::make_shared<TRow>();
-    values.resize(size_t(FSlots));
-    row->Values = std::move(values);
-    row->Id = FNextId++;
+    TRow &row = *FRows.emplace(FRows.begin() + position);
+    row.Id = FNextId++;
     return row;
+}
+
+bool TDataSet::FetchRecord(TRecordArena &, const char *&record, std::vector<QVariant> &values)
+{
+    record = nullptr;
+    values.reserve(size_t(FSlots));
+    return FetchRow(values);
+}
+
+QVariant TDataSet::RecordValue(const char *, int) const
+{
+    return {};
+}
+
+// Appends the source's next row; `replace`: it takes the place of the rows
+// held so far (forward only), which stay until it has come.
+bool TDataSet::FetchOneRow(bool replace)
+{
+    TRecordArena &arena = replace ? FSpareRecords : FRecords;
+    if (replace)
+        FSpareRecords.Reset();
+    const char *record = nullptr;
+    std::vector<QVariant> values;
+    if (!FetchRecord(arena, record, values)) {
+        FSourceExhausted = true;
+        return false;
+    }
+    if (replace) {
+        DropRows();
+        std::swap(FRecords, FSpareRecords);
+    }
+    TRow &row = AddRow(int(FRows.size()));
+    if (record) {
+        row.Record = record;
+    } else {
+        values.resize(size_t(FSlots));
+        row.Values = std::move(values);
+    }
+    return true;
 }
 
 bool TDataSet::FetchPacket()
@@ -173,18 +211,8 @@ bool TDataSet::FetchPacket()
         return false;
     const int count = FUnidirectional ? 1 : (FPacketRecords > 0 ? FPacketRecords : 1);
     bool any = false;
-    for (int i = 0; i < count; ++i) {
-        std::vector<QVariant> values;
-        values.reserve(size_t(FSlots));
-        if (!FetchRow(values)) {
-            FSourceExhausted = true;
-            break;
-        }
-        if (FUnidirectional)
-            DropRows();
-        FRows.push_back(NewRow(std::move(values)));
+    for (int i = 0; i < count && FetchOneRow(FUnidirectional); ++i)
         any = true;
-    }
     return any;
 }
 
@@ -192,15 +220,30 @@ void TDataSet::FetchAll()
 {
     CheckActive();
     CheckBidirectional("FetchAll");
-    while (!FSourceExhausted) {
-        std::vector<QVariant> values;
-        values.reserve(size_t(FSlots));
-        if (!FetchRow(values)) {
-            FSourceExhausted = true;
-            break;
-        }
-        FRows.push_back(NewRow(std::move(values)));
+    while (!FSourceExhausted && FetchOneRow(false)) {
     }
+}
+
+QVariant TDataSet::RowValue(const TRow &row, int slot) const
+{
+    if (!row.Values.empty())
+        return slot < int(row.Values.size()) ? row.Values[size_t(slot)] : QVariant();
+    if (row.Record && slot < FDataSlots)
+        return RecordValue(row.Record, slot);
+    return {};
+}
+
+// The row's own values, converted from its packed record the first time.
+std::vector<QVariant> &TDataSet::Materialize(TRow &row)
+{
+    if (row.Values.empty() && row.Record) {
+        row.Values.resize(size_t(FSlots));
+        for (int i = 0; i < FDataSlots; ++i)
+            row.Values[size_t(i)] = RecordValue(row.Record, i);
+    }
+    if (row.Values.size() < size_t(FSlots))
+        row.Values.resize(size_t(FSlots));
+    return row.Values;
 }
 
 bool TDataSet::FetchNextPacket()
@@ -373,7 +416,7 @@ bool TDataSet::RowMatches(const TRow &row, const std::vector<TField *> &fields, 
                           TLocateOptions options) const
 {
     for (size_t i = 0; i < fields.size(); ++i) {
-        const QVariant &stored = row.Values[size_t(fields[i]->FieldNo())];
+        const QVariant stored = RowValue(row, fields[i]->FieldNo());
         const QVariant wanted = values.value(qsizetype(i));
         if (!stored.isValid() || !wanted.isValid()) {
             if (stored.isValid() != wanted.isValid())
@@ -422,7 +465,7 @@ bool TDataSet::Locate(const QString &keyFields, const QVariantList &values, TLoc
         EnsureRow(i);
         if (i >= int(FRows.size()))
             return false;
-        if (RowMatches(*FRows[size_t(i)], fields, values, options)) {
+        if (RowMatches(FRows[size_t(i)], fields, values, options)) {
             DoBeforeScroll();
             SetCurrent(i);
             FBof = FEof = false;
@@ -436,12 +479,12 @@ TBookmark TDataSet::Bookmark() const
 {
     if (!Active() || FCurrent < 0 || FCurrent >= int(FRows.size()))
         return 0;
-    return FRows[size_t(FCurrent)]->Id;
+    return FRows[size_t(FCurrent)].Id;
 }
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const
 {
-    return bookmark != 0 && std::any_of(FRows.begin(), FRows.end(), [&](const TRowPtr &r) { return r->Id == bookmark; });
+    return bookmark != 0 && std::any_of(FRows.begin(), FRows.end(), [&](const TRow &r) { return r.Id == bookmark; });
 }
 
 void TDataSet::GotoBookmark(TBookmark bookmark)
@@ -450,7 +493,7 @@ void TDataSet::GotoBookmark(TBookmark bookmark)
     CheckBidirectional("GotoBookmark");
     CheckBrowseMode();
     for (size_t i = 0; i < FRows.size(); ++i)
-        if (FRows[i]->Id == bookmark) {
+        if (FRows[i].Id == bookmark) {
             DoBeforeScroll();
             SetCurrent(int(i));
             FBof = FEof = false;
@@ -508,7 +551,7 @@ void TDataSet::Edit()
     if (!CanModify())
         Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
     DoBeforeEdit();
-    CheckOperation([this] { FEditBuffer = FRows[size_t(FCurrent)]->Values; }, OnEditError);
+    CheckOperation([this] { FEditBuffer = Materialize(FRows[size_t(FCurrent)]); }, OnEditError);
     SetState(TDataSetState::dsEdit);
     Notify(TDataEvent::deRecordChange);
     DoAfterEdit();
@@ -536,10 +579,11 @@ void TDataSet::InsertRowAt(int position)
         Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
     DoBeforeInsert();
     DoBeforeScroll();
-    FInsertedRow = NewRow({});
-    FRows.insert(FRows.begin() + position, FInsertedRow);
+    TRow &row = AddRow(position);
+    row.Values.resize(size_t(FSlots));
+    FInsertedRow = row.Id;
     SetCurrent(position);
-    FEditBuffer = FInsertedRow->Values;
+    FEditBuffer = row.Values;
     FBof = FEof = false;
     SetState(TDataSetState::dsInsert);
     {
@@ -558,19 +602,19 @@ void TDataSet::Post()
         return;
     DoBeforePost();
     CheckOperation([this] {
-        TRow &row = *FRows[size_t(FCurrent)];
+        TRow &row = FRows[size_t(FCurrent)];
         if (row.Status == TUpdateStatus::usUnmodified)
             ++FLoggedRows;
         if (FState == TDataSetState::dsInsert) {
             row.Status = TUpdateStatus::usInserted;
         } else if (row.Status == TUpdateStatus::usUnmodified) {
-            row.Original = row.Values;
+            row.Original = std::make_unique<std::vector<QVariant>>(Materialize(row));
             row.Status = TUpdateStatus::usModified;
         }
         row.Values = FEditBuffer;
     }, OnPostError);
     FEditBuffer.clear();
-    FInsertedRow.reset();
+    FInsertedRow = 0;
     SetState(TDataSetState::dsBrowse);
     CalculateFields();
     Notify(TDataEvent::deDataSetChange);
@@ -584,13 +628,16 @@ void TDataSet::Cancel()
         return;
     DoBeforeCancel();
     if (FState == TDataSetState::dsInsert && FInsertedRow) {
-        const bool atCurrent = FCurrent >= 0 && FCurrent < int(FRows.size()) && FRows[size_t(FCurrent)] == FInsertedRow;
-        const auto it = atCurrent ? FRows.begin() + FCurrent : std::find(FRows.begin(), FRows.end(), FInsertedRow);
+        const bool atCurrent =
+            FCurrent >= 0 && FCurrent < int(FRows.size()) && FRows[size_t(FCurrent)].Id == FInsertedRow;
+        const auto it = atCurrent ? FRows.begin() + FCurrent
+                                  : std::find_if(FRows.begin(), FRows.end(),
+                                                 [this](const TRow &row) { return row.Id == FInsertedRow; });
         if (it != FRows.end()) {
-            Unlog(**it);
+            Unlog(*it);
             FRows.erase(it);
         }
-        FInsertedRow.reset();
+        FInsertedRow = 0;
         SetCurrent(FRows.empty() ? -1 : std::min(FCurrent, int(FRows.size()) - 1));
         FBof = FCurrent <= 0;
         FEof = FRows.empty();
@@ -616,15 +663,18 @@ void TDataSet::Delete()
     DoBeforeDelete();
     DoBeforeScroll();
     CheckOperation([this] {
-        TRowPtr row = FRows[size_t(FCurrent)];
+        TRow row = std::move(FRows[size_t(FCurrent)]);
         FRows.erase(FRows.begin() + FCurrent);
-        if (row->Status != TUpdateStatus::usUnmodified)
+        if (row.Status != TUpdateStatus::usUnmodified)
             --FLoggedRows;
-        if (row->Status != TUpdateStatus::usInserted) {
-            if (row->Status == TUpdateStatus::usModified)
-                row->Values = row->Original;
-            row->Status = TUpdateStatus::usDeleted;
-            FDeletedRows.push_back(row);
+        if (row.Status != TUpdateStatus::usInserted) {
+            if (row.Status == TUpdateStatus::usModified)
+                row.Values = std::move(*row.Original);
+            Materialize(row);
+            row.Record = nullptr; // the change log outlives the packed records
+            row.Original.reset();
+            row.Status = TUpdateStatus::usDeleted;
+            FDeletedRows.push_back(std::move(row));
         }
     }, OnDeleteError);
     FEditBuffer.clear();
@@ -644,7 +694,7 @@ TUpdateStatus TDataSet::UpdateStatus() const
 {
     if (!Active() || FCurrent < 0 || FCurrent >= int(FRows.size()))
         return TUpdateStatus::usUnmodified;
-    return FRows[size_t(FCurrent)]->Status;
+    return FRows[size_t(FCurrent)].Status;
 }
 
 int TDataSet::ChangeCount() const
@@ -657,7 +707,7 @@ int TDataSet::ChangeCount() const
 bool TDataSet::OnlyCurrentRowLogged() const
 {
     return FLoggedRows == 1 && FCurrent >= 0 && FCurrent < int(FRows.size())
-           && FRows[size_t(FCurrent)]->Status != TUpdateStatus::usUnmodified;
+           && FRows[size_t(FCurrent)].Status != TUpdateStatus::usUnmodified;
 }
 
 void TDataSet::Unlog(TRow &row)
@@ -665,7 +715,7 @@ void TDataSet::Unlog(TRow &row)
     if (row.Status != TUpdateStatus::usUnmodified)
         --FLoggedRows;
     row.Status = TUpdateStatus::usUnmodified;
-    row.Original.clear();
+    row.Original.reset();
 }
 
 int TDataSet::ApplyUpdates(int maxErrors)
@@ -684,7 +734,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
         return applied;
     };
     if (OnlyCurrentRowLogged()) {
-        TRow &row = *FRows[size_t(FCurrent)];
+        TRow &row = FRows[size_t(FCurrent)];
         if (apply(row))
             Unlog(row);
     } else {
@@ -692,7 +742,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
         const int logged = FLoggedRows;
         int seen = 0;
         for (auto it = FRows.begin(); it != FRows.end() && seen < logged; ++it) {
-            TRow &row = **it;
+            TRow &row = *it;
             if (row.Status == TUpdateStatus::usUnmodified)
                 continue;
             ++seen;
@@ -703,7 +753,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
         }
     }
     for (auto it = FDeletedRows.begin(); it != FDeletedRows.end();) {
-        if ((maxErrors < 0 || errors <= maxErrors) && apply(**it))
+        if ((maxErrors < 0 || errors <= maxErrors) && apply(*it))
             it = FDeletedRows.erase(it);
         else
             ++it;
@@ -720,10 +770,10 @@ void TDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &, b
 void TDataSet::MergeChangeLog()
 {
     if (OnlyCurrentRowLogged()) {
-        Unlog(*FRows[size_t(FCurrent)]);
+        Unlog(FRows[size_t(FCurrent)]);
     } else {
         for (auto it = FRows.begin(); it != FRows.end() && FLoggedRows > 0; ++it)
-            Unlog(**it);
+            Unlog(*it);
     }
     FDeletedRows.clear();
 }
@@ -732,19 +782,19 @@ void TDataSet::CancelUpdates()
 {
     CheckActive();
     Cancel();
-    std::deque<TRowPtr> kept;
-    for (const TRowPtr &row : FRows) {
-        if (row->Status == TUpdateStatus::usInserted)
+    std::deque<TRow> kept;
+    for (TRow &row : FRows) {
+        if (row.Status == TUpdateStatus::usInserted)
             continue;
-        if (row->Status == TUpdateStatus::usModified)
-            row->Values = row->Original;
-        row->Status = TUpdateStatus::usUnmodified;
-        row->Original.clear();
-        kept.push_back(row);
+        if (row.Status == TUpdateStatus::usModified)
+            row.Values = std::move(*row.Original);
+        row.Status = TUpdateStatus::usUnmodified;
+        row.Original.reset();
+        kept.push_back(std::move(row));
     }
-    for (const TRowPtr &row : FDeletedRows) {
-        row->Status = TUpdateStatus::usUnmodified;
-        kept.push_back(row);
+    for (TRow &row : FDeletedRows) {
+        row.Status = TUpdateStatus::usUnmodified;
+        kept.push_back(std::move(row));
     }
     FDeletedRows.clear();
     FRows.swap(kept);
@@ -758,32 +808,43 @@ void TDataSet::CancelUpdates()
 
 // ---- field values ---------------------------------------------------------------
 
-const std::vector<QVariant> *TDataSet::ActiveValues() const
+// The fields read the edit buffer while the current row is edited and not
+// another row peeked; else the row ActiveRow names.
+bool TDataSet::ReadsEditBuffer() const
 {
     if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
-        return &FRows[size_t(FPeek)]->Values;
-    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
-        return &FEditBuffer;
+        return false;
+    return FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert;
+}
+
+const TDataSet::TRow *TDataSet::ActiveRow() const
+{
+    if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
+        return &FRows[size_t(FPeek)];
     if (FCurrent < 0 || FCurrent >= int(FRows.size()))
         return nullptr;
-    return &FRows[size_t(FCurrent)]->Values;
+    return &FRows[size_t(FCurrent)];
 }
 
 QVariant TDataSet::GetFieldValue(const TField &field) const
 {
-    const std::vector<QVariant> *values = ActiveValues();
-    if (!values || field.FieldNo() < 0 || field.FieldNo() >= int(values->size()))
+    const int slot = field.FieldNo();
+    if (slot < 0)
         return {};
-    return (*values)[size_t(field.FieldNo())];
+    if (ReadsEditBuffer())
+        return slot < int(FEditBuffer.size()) ? FEditBuffer[size_t(slot)] : QVariant();
+    const TRow *row = ActiveRow();
+    return row ? RowValue(*row, slot) : QVariant();
 }
 
 QVariant TDataSet::GetOldFieldValue(const TField &field) const
 {
     if (FCurrent < 0 || FCurrent >= int(FRows.size()) || field.FieldNo() < 0)
         return {};
-    const TRow &row = *FRows[size_t(FCurrent)];
-    const std::vector<QVariant> &values = row.Status == TUpdateStatus::usModified ? row.Original : row.Values;
-    return field.FieldNo() < int(values.size()) ? values[size_t(field.FieldNo())] : QVariant();
+    const TRow &row = FRows[size_t(FCurrent)];
+    if (row.Status == TUpdateStatus::usModified && row.Original)
+        return field.FieldNo() < int(row.Original->size()) ? (*row.Original)[size_t(field.FieldNo())] : QVariant();
+    return RowValue(row, field.FieldNo());
 }
 
 void TDataSet::SetFieldValue(TField &field, const QVariant &value)
@@ -792,8 +853,7 @@ void TDataSet::SetFieldValue(TField &field, const QVariant &value)
     if (field.Calculated()) {
         if (!FCalculating)
             Error(QStringLiteral("Das berechnete Feld '%1' kann nur beim Berechnen gesetzt werden").arg(field.FieldName()));
-        auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
-        if (values)
+        if (std::vector<QVariant> *values = CalculatedValues())
             (*values)[size_t(field.FieldNo())] = value;
         return;
     }
@@ -810,11 +870,21 @@ void TDataSet::SetFieldValue(TField &field, const QVariant &value)
     Notify(TDataEvent::deFieldChange, &field);
 }
 
+// Where the calculated fields of the row the fields read are stored: the
+// edit buffer, or the row's own values (a packed row gets them here).
+std::vector<QVariant> *TDataSet::CalculatedValues()
+{
+    if (ReadsEditBuffer())
+        return &FEditBuffer;
+    const TRow *row = ActiveRow();
+    return row ? &Materialize(const_cast<TRow &>(*row)) : nullptr;
+}
+
 void TDataSet::CalculateFields()
 {
     if (FCalculating || FSlots == FDataSlots)
         return;
-    auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
+    std::vector<QVariant> *values = CalculatedValues();
     if (!values)
         return;
     for (int i = FDataSlots; i < FSlots; ++i)

@@ -410,7 +410,11 @@ QVariant TFBSqlda::Value(int index, const TFBBlobContext &context) const
     const XSQLVAR &var = Var(index);
     if ((var.sqltype & 1) && var.sqlind && *var.sqlind < 0)
         return {};
-    const char *data = var.sqldata;
+    return DecodeSqlValue(var, var.sqldata, &context);
+}
+
+QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context)
+{
     auto scaled = [&](qint64 mantissa) -> QVariant {
         if (var.sqlscale == 0)
             return mantissa;
@@ -471,7 +475,7 @@ QVariant TFBSqlda::Value(int index, const TFBBlobContext &context) const
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, data, sizeof id);
-        return ReadBlob(id, var.sqlsubtype, context);
+        return context ? ReadBlob(id, var.sqlsubtype, *context) : QVariant();
     }
     case SQL_BOOLEAN:
         return *data != FB_FALSE;

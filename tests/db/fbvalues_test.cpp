@@ -191,3 +191,39 @@ TEST(FBValues, ParametersInOtherFormsAreConvertedOrRefused)
     }
     EXPECT_EQ(t.Value("SELECT COUNT(*) FROM ARTIKEL").toInt(), 1);
 }
+
+// Without a blob column the rows stay packed as fetched and are converted
+// when read; with one they are converted at once. Both give the same values.
+TEST(FBValues, PackedRowsReadAsTheConvertedOnes)
+{
+    TFBTestDatabase t;
+    const QVariantMap rows[] = {
+        {{"KLEIN", -32768}, {"GROSS", std::numeric_limits<qint64>::min()}, {"PREIS", Bcd("-9999999999999.99")},
+         {"MENGE", Bcd("99999999999.9999")}, {"ARTNR", QString("")}, {"NAME", QStringLiteral("Müller & Söhne, 5 €")},
+         {"KZ", QStringLiteral("Ä")}, {"DATUM", QDate(1899, 12, 30)}, {"ZEIT", QTime(23, 59, 58, 999)},
+         {"GEAENDERTAM", QVariant::fromValue(TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123})}},
+        {},
+        {{"KLEIN", 32767}, {"PREIS", Bcd("-0.01")}, {"NAME", QString(40, QChar(0xFC))}, {"KZ", QStringLiteral("ABC")}},
+    };
+    int key = 0;
+    for (const QVariantMap &values : rows)
+        RoundTrip(t, ++key, values);
+
+    TZNIBOQuery packed(&t.Db);
+    packed.SetSQLText("SELECT " + kColumns.mid(0, 10).join(", ") + " FROM ARTIKEL ORDER BY LFDNR");
+    packed.Open();
+    TZNIBOQuery converted(&t.Db);
+    converted.SetSQLText("SELECT * FROM ARTIKEL ORDER BY LFDNR");
+    converted.Open();
+    ASSERT_EQ(packed.RecordCount(), 3);
+    for (; !packed.Eof(); packed.Next(), converted.Next())
+        for (int i = 0; i < packed.FieldCount(); ++i) {
+            const TField &field = packed.Fields()[i];
+            const QVariant expected = converted.FieldByName(field.FieldName()).AsVariant();
+            EXPECT_EQ(field.AsVariant(), expected) << field.FieldName().toStdString() << " row " << packed.RecNo();
+            EXPECT_EQ(field.AsVariant().typeId(), expected.typeId()) << field.FieldName().toStdString();
+        }
+    packed.First();
+    EXPECT_EQ(packed.FieldByName("NAME").AsString(), QStringLiteral("Müller & Söhne, 5 €"));
+    EXPECT_EQ(packed.FieldByName("KZ").AsString(), QStringLiteral("Ä  ")); // CHAR keeps its blanks
+}

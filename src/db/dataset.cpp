@@ -200,7 +200,7 @@ bool TDataSet::FetchOneRow(bool replace)
         row.Record = record;
     } else {
         values.resize(size_t(FSlots));
-        row.Values = std::move(values);
+        row.Own = std::make_unique<std::vector<QVariant>>(std::move(values));
     }
     return true;
 }
@@ -226,8 +226,8 @@ void TDataSet::FetchAll()
 
 QVariant TDataSet::RowValue(const TRow &row, int slot) const
 {
-    if (!row.Values.empty())
-        return slot < int(row.Values.size()) ? row.Values[size_t(slot)] : QVariant();
+    if (row.Own)
+        return slot < int(row.Own->size()) ? (*row.Own)[size_t(slot)] : QVariant();
     if (row.Record && slot < FDataSlots)
         return RecordValue(row.Record, slot);
     return {};
@@ -236,14 +236,14 @@ QVariant TDataSet::RowValue(const TRow &row, int slot) const
 // The row's own values, converted from its packed record the first time.
 std::vector<QVariant> &TDataSet::Materialize(TRow &row)
 {
-    if (row.Values.empty() && row.Record) {
-        row.Values.resize(size_t(FSlots));
-        for (int i = 0; i < FDataSlots; ++i)
-            row.Values[size_t(i)] = RecordValue(row.Record, i);
+    if (!row.Own) {
+        row.Own = std::make_unique<std::vector<QVariant>>(size_t(FSlots));
+        for (int i = 0; row.Record && i < FDataSlots; ++i)
+            (*row.Own)[size_t(i)] = RecordValue(row.Record, i);
     }
-    if (row.Values.size() < size_t(FSlots))
-        row.Values.resize(size_t(FSlots));
-    return row.Values;
+    if (row.Own->size() < size_t(FSlots))
+        row.Own->resize(size_t(FSlots));
+    return *row.Own;
 }
 
 bool TDataSet::FetchNextPacket()
@@ -580,10 +580,9 @@ void TDataSet::InsertRowAt(int position)
     DoBeforeInsert();
     DoBeforeScroll();
     TRow &row = AddRow(position);
-    row.Values.resize(size_t(FSlots));
     FInsertedRow = row.Id;
     SetCurrent(position);
-    FEditBuffer = row.Values;
+    FEditBuffer = Materialize(row);
     FBof = FEof = false;
     SetState(TDataSetState::dsInsert);
     {
@@ -611,7 +610,7 @@ void TDataSet::Post()
             row.Original = std::make_unique<std::vector<QVariant>>(Materialize(row));
             row.Status = TUpdateStatus::usModified;
         }
-        row.Values = FEditBuffer;
+        Materialize(row) = FEditBuffer;
     }, OnPostError);
     FEditBuffer.clear();
     FInsertedRow = 0;
@@ -669,7 +668,7 @@ void TDataSet::Delete()
             --FLoggedRows;
         if (row.Status != TUpdateStatus::usInserted) {
             if (row.Status == TUpdateStatus::usModified)
-                row.Values = std::move(*row.Original);
+                row.Own = std::move(row.Original);
             Materialize(row);
             row.Record = nullptr; // the change log outlives the packed records
             row.Original.reset();
@@ -728,7 +727,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
                            : row.Status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
                                                                     : TUpdateKind::ukModify;
         bool applied = true;
-        DoUpdateRecord(kind, row.Values, applied);
+        DoUpdateRecord(kind, Materialize(row), applied);
         if (!applied)
             ++errors;
         return applied;
@@ -787,7 +786,7 @@ void TDataSet::CancelUpdates()
         if (row.Status == TUpdateStatus::usInserted)
             continue;
         if (row.Status == TUpdateStatus::usModified)
-            row.Values = std::move(*row.Original);
+            row.Own = std::move(row.Original);
         row.Status = TUpdateStatus::usUnmodified;
         row.Original.reset();
         kept.push_back(std::move(row));

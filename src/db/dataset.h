@@ -200,9 +200,10 @@ protected:
     [[noreturn]] void Error(const QString &message) const;
 
 private:
+    // Small: a dataset holds many thousands of them.
     struct TRow {
         const char *Record = nullptr;   // the source's packed values, while Values is empty
-        std::vector<QVariant> Values;   // all slots, once the row has values of its own
+        std::unique_ptr<std::vector<QVariant>> Own; // all slots, once the row has values of its own
         std::unique_ptr<std::vector<QVariant>> Original; // values before the first change
         TBookmark Id = 0;
         TUpdateStatus Status = TUpdateStatus::usUnmodified;

@@ -3,8 +3,13 @@
 #include "db/recordarena.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
+
+// Offsets of 16 bits: a row as large as the client library's buffers can
+// get beyond that is not packed.
+using TPackedOffset = quint16;
 
 bool PackerIsNull(const XSQLVAR &var)
 {
@@ -32,38 +37,43 @@ TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
 
 bool TFBRowPacker::CanPack(const TFBSqlda &columns)
 {
-    for (int i = 0; i < columns.Count(); ++i)
-        if ((columns.Var(i).sqltype & ~1) == SQL_BLOB)
+    size_t largest = sizeof(TPackedOffset) * size_t(columns.Count());
+    for (int i = 0; i < columns.Count(); ++i) {
+        const XSQLVAR &var = columns.Var(i);
+        if ((var.sqltype & ~1) == SQL_BLOB)
             return false;
-    return true;
+        largest += size_t(var.sqllen) + ((var.sqltype & ~1) == SQL_VARYING ? 2 : 0);
+    }
+    return largest <= std::numeric_limits<TPackedOffset>::max();
 }
 
 const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena) const
 {
     const int count = columns.Count();
-    size_t size = sizeof(quint32) * size_t(count);
+    size_t size = sizeof(TPackedOffset) * size_t(count);
     for (int i = 0; i < count; ++i)
         if (!PackerIsNull(columns.Var(i)))
             size += PackedBytes(columns.Var(i));
-    char *record = arena.Allocate(size);
-    quint32 offset = quint32(sizeof(quint32) * size_t(count));
+    // Every value is read with memcpy: no alignment needed.
+    char *record = arena.Allocate(size, 1);
+    size_t offset = sizeof(TPackedOffset) * size_t(count);
     for (int i = 0; i < count; ++i) {
         const XSQLVAR &var = columns.Var(i);
-        const quint32 at = PackerIsNull(var) ? 0 : offset;
-        std::memcpy(record + sizeof(quint32) * size_t(i), &at, sizeof at);
+        const TPackedOffset at = PackerIsNull(var) ? 0 : TPackedOffset(offset);
+        std::memcpy(record + sizeof(TPackedOffset) * size_t(i), &at, sizeof at);
         if (at == 0)
             continue;
         const size_t bytes = PackedBytes(var);
         std::memcpy(record + offset, var.sqldata, bytes);
-        offset += quint32(bytes);
+        offset += bytes;
     }
     return record;
 }
 
 QVariant TFBRowPacker::Value(const char *record, int index) const
 {
-    quint32 at = 0;
-    std::memcpy(&at, record + sizeof(quint32) * size_t(index), sizeof at);
+    TPackedOffset at = 0;
+    std::memcpy(&at, record + sizeof(TPackedOffset) * size_t(index), sizeof at);
     if (at == 0)
         return {};
     return DecodeSqlValue(FColumns[size_t(index)], record + at, nullptr);

@@ -5,13 +5,14 @@
 // many thousands of rows then stores each row with one copy instead of one
 // QVariant (and for a text one string) per column.
 //
-// A record starts with one 32-bit offset per column (0: NULL), followed by
+// A record starts with one 16-bit offset per column (0: NULL), followed by
 // the columns' bytes as the client library wrote them (a VARCHAR only as
 // long as its text). The packer keeps its own copy of the column types, so
 // its records stay readable whatever becomes of the statement.
 //
 // Blobs are read through their transaction and cannot wait for the reader:
-// a cursor with a blob column is not packed (CanPack).
+// a cursor with a blob column is not packed (CanPack), nor one whose row
+// could outgrow the 16-bit offsets.
 
 #include "db/fbsqlda.h"
 

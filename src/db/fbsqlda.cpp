@@ -467,10 +467,13 @@ QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobConte
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP value;
         std::memcpy(&value, data, sizeof value);
-        const QDate date = QDate::fromJulianDay(qint64(value.timestamp_date) + kIscDateBase);
-        const QTime time = QTime::fromMSecsSinceStartOfDay(int(value.timestamp_time / kTimeUnitsPerMs));
-        return QVariant::fromValue(TSQLTimeStamp{date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                                                 time.second(), time.msec()});
+        // One split of the day number (year, month and day one by one would
+        // split it three times); the time of day is plain arithmetic.
+        int year = 0, month = 0, day = 0;
+        QDate::fromJulianDay(qint64(value.timestamp_date) + kIscDateBase).getDate(&year, &month, &day);
+        const int ms = int(value.timestamp_time / kTimeUnitsPerMs);
+        return QVariant::fromValue(
+            TSQLTimeStamp{year, month, day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000});
     }
     case SQL_BLOB: {
         ISC_QUAD id;

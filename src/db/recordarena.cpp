@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-char *TRecordArena::Allocate(size_t bytes)
+char *TRecordArena::Allocate(size_t bytes, size_t alignment)
 {
-    bytes = (bytes + 7) & ~size_t(7);
-    if (FBlocks.empty() || FUsed + bytes > FBlocks.back().Size) {
+    // The heap's blocks start on a 16-byte boundary.
+    size_t at = (FUsed + alignment - 1) & ~(alignment - 1);
+    if (FBlocks.empty() || at + bytes > FBlocks.back().Size) {
         const size_t size = std::max(kBlockSize, bytes);
         FBlocks.push_back({std::make_unique_for_overwrite<char[]>(size), size});
-        FUsed = 0;
+        at = 0;
     }
-    char *room = FBlocks.back().Data.get() + FUsed;
-    FUsed += bytes;
-    return room;
+    FUsed = at + bytes;
+    return FBlocks.back().Data.get() + at;
 }
 
 void TRecordArena::Reset()

@@ -16,8 +16,9 @@ public:
     TRecordArena(TRecordArena &&) = default;
     TRecordArena &operator=(TRecordArena &&) = default;
 
-    // `bytes` of uninitialised room, 8-byte aligned; valid until Reset.
-    char *Allocate(size_t bytes);
+    // `bytes` of uninitialised room on a boundary of `alignment` (a power of
+    // two up to 16); valid until Reset.
+    char *Allocate(size_t bytes, size_t alignment = 8);
     // Frees every record; the first block stays for the next rows.
     void Reset();
 

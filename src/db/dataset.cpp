@@ -836,6 +836,37 @@ QVariant TDataSet::GetFieldValue(const TField &field) const
     return row ? RowValue(*row, slot) : QVariant();
 }
 
+// The packed record a field reads its value from, if it does.
+const char *TDataSet::PackedRecordOf(const TField &field) const
+{
+    if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots || ReadsEditBuffer())
+        return nullptr;
+    const TRow *row = ActiveRow();
+    return row && !row->Own ? row->Record : nullptr;
+}
+
+bool TDataSet::ReadFieldInteger(const TField &field, qint64 &value, bool &isNull) const
+{
+    const char *record = PackedRecordOf(field);
+    return record && RecordInteger(record, field.FieldNo(), value, isNull);
+}
+
+bool TDataSet::ReadFieldText(const TField &field, QString &value, bool &isNull) const
+{
+    const char *record = PackedRecordOf(field);
+    return record && RecordText(record, field.FieldNo(), value, isNull);
+}
+
+bool TDataSet::RecordInteger(const char *, int, qint64 &, bool &) const
+{
+    return false;
+}
+
+bool TDataSet::RecordText(const char *, int, QString &, bool &) const
+{
+    return false;
+}
+
 QVariant TDataSet::GetOldFieldValue(const TField &field) const
 {
     if (FCurrent < 0 || FCurrent >= int(FRows.size()) || field.FieldNo() < 0)

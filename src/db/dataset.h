@@ -157,6 +157,11 @@ public:
     // ---- field value access (used by TField) ----------------------------------
     QVariant GetFieldValue(const TField &field) const;
     QVariant GetOldFieldValue(const TField &field) const;
+    // Typed reads of a packed row's value without a QVariant; false when the
+    // field reads otherwise (edit buffer, own values, another column kind):
+    // then GetFieldValue.
+    bool ReadFieldInteger(const TField &field, qint64 &value, bool &isNull) const;
+    bool ReadFieldText(const TField &field, QString &value, bool &isNull) const;
     void SetFieldValue(TField &field, const QVariant &value);
 
 protected:
@@ -169,6 +174,10 @@ protected:
     virtual bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values);
     // The value of column `column` (FieldDefs order) of a packed record.
     virtual QVariant RecordValue(const char *record, int column) const;
+    // Typed reads of a packed record (ReadFieldInteger, ReadFieldText); the
+    // defaults decline.
+    virtual bool RecordInteger(const char *record, int column, qint64 &value, bool &isNull) const;
+    virtual bool RecordText(const char *record, int column, QString &value, bool &isNull) const;
     virtual void InternalClose() {}
 
     // Notifications in the order of the platform's datasets; each fires the
@@ -217,6 +226,7 @@ private:
     void EnsureRow(int index);
     TRow &AddRow(int position);
     QVariant RowValue(const TRow &row, int slot) const;
+    const char *PackedRecordOf(const TField &field) const;
     std::vector<QVariant> &Materialize(TRow &row);
     void SetState(TDataSetState state);
     void SetCurrent(int index);

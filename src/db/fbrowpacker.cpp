@@ -70,11 +70,62 @@ const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena) con
     return record;
 }
 
-QVariant TFBRowPacker::Value(const char *record, int index) const
+namespace {
+
+// Where column `index` of a packed record starts; 0: NULL.
+TPackedOffset PackedAt(const char *record, int index)
 {
     TPackedOffset at = 0;
     std::memcpy(&at, record + sizeof(TPackedOffset) * size_t(index), sizeof at);
+    return at;
+}
+
+template <typename T>
+qint64 PackedNumber(const char *data)
+{
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return qint64(value);
+}
+
+} // namespace
+
+QVariant TFBRowPacker::Value(const char *record, int index) const
+{
+    const TPackedOffset at = PackedAt(record, index);
     if (at == 0)
         return {};
     return DecodeSqlValue(FColumns[size_t(index)], record + at, nullptr);
+}
+
+bool TFBRowPacker::Integer(const char *record, int index, qint64 &value, bool &isNull) const
+{
+    const XSQLVAR &var = FColumns[size_t(index)];
+    if (var.sqlscale != 0)
+        return false;
+    const int type = var.sqltype & ~1;
+    if (type != SQL_SHORT && type != SQL_LONG && type != SQL_INT64)
+        return false;
+    const TPackedOffset at = PackedAt(record, index);
+    isNull = at == 0;
+    if (isNull)
+        return true;
+    const char *data = record + at;
+    value = type == SQL_SHORT  ? PackedNumber<short>(data)
+            : type == SQL_LONG ? PackedNumber<ISC_LONG>(data)
+                               : PackedNumber<ISC_INT64>(data);
+    return true;
+}
+
+bool TFBRowPacker::Text(const char *record, int index, QString &value, bool &isNull) const
+{
+    const XSQLVAR &var = FColumns[size_t(index)];
+    const int type = var.sqltype & ~1;
+    if (type != SQL_VARYING && type != SQL_TEXT)
+        return false;
+    const TPackedOffset at = PackedAt(record, index);
+    isNull = at == 0;
+    if (!isNull)
+        value = DecodeSqlText(var, record + at);
+    return true;
 }

@@ -32,6 +32,10 @@ public:
     const char *Pack(const TFBSqlda &columns, TRecordArena &arena) const;
     // The value of column `index` of a packed record (NULL: an empty QVariant).
     QVariant Value(const char *record, int index) const;
+    // Typed reads without the QVariant: false when the column is of another
+    // kind (an integer: a whole number column; a text: CHAR or VARCHAR).
+    bool Integer(const char *record, int index, qint64 &value, bool &isNull) const;
+    bool Text(const char *record, int index, QString &value, bool &isNull) const;
 
 private:
     std::vector<XSQLVAR> FColumns;

@@ -413,6 +413,15 @@ QVariant TFBSqlda::Value(int index, const TFBBlobContext &context) const
     return DecodeSqlValue(var, var.sqldata, &context);
 }
 
+QString DecodeSqlText(const XSQLVAR &var, const char *data)
+{
+    if (BaseType(var) == SQL_TEXT)
+        return FromAnsi(data, var.sqllen);
+    short length = 0;
+    std::memcpy(&length, data, sizeof length);
+    return FromAnsi(data + 2, length);
+}
+
 QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context)
 {
     auto scaled = [&](qint64 mantissa) -> QVariant {
@@ -422,12 +431,8 @@ QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobConte
     };
     switch (BaseType(var)) {
     case SQL_TEXT:
-        return FromAnsi(data, var.sqllen);
-    case SQL_VARYING: {
-        short length = 0;
-        std::memcpy(&length, data, sizeof length);
-        return FromAnsi(data + 2, length);
-    }
+    case SQL_VARYING:
+        return DecodeSqlText(var, data);
     case SQL_SHORT: {
         short value;
         std::memcpy(&value, data, sizeof value);

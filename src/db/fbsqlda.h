@@ -66,6 +66,8 @@ private:
 // from `data` (the entry's buffer or a copy of it); a blob is read through
 // `context` (without one it reads as NULL).
 QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context);
+// The text of a non-NULL CHAR or VARCHAR value.
+QString DecodeSqlText(const XSQLVAR &var, const char *data);
 
 // The column description of one result entry.
 TFieldDef DescribeColumn(const XSQLVAR &var);

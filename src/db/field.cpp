@@ -292,8 +292,37 @@ QVariant TField::OldValue() const
     return FDataSet ? Converted(FDataSet->GetOldFieldValue(*this)) : QVariant();
 }
 
+// A text or whole-number field reads a packed row's value without the
+// QVariant of AsVariant where that gives the same result; a field class
+// that changes AsVariant of such a field overrides these readers as well.
+bool TField::ReadsText() const
+{
+    return FDataType == TFieldType::ftString || FDataType == TFieldType::ftFixedChar
+           || FDataType == TFieldType::ftMemo;
+}
+
+// The value as a whole number of `int` size, when the field is one.
+bool TField::ReadIntegerDirect(qint64 &value) const
+{
+    if (!FDataSet || (FDataType != TFieldType::ftInteger && FDataType != TFieldType::ftSmallint
+                      && FDataType != TFieldType::ftLargeint))
+        return false;
+    bool isNull = false;
+    if (!FDataSet->ReadFieldInteger(*this, value, isNull))
+        return false;
+    if (isNull)
+        value = 0;
+    // An INTEGER field refuses a larger value: the ordinary way raises.
+    return FDataType == TFieldType::ftLargeint
+           || (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max());
+}
+
 QString TField::AsString() const
 {
+    QString text;
+    bool isNull = false;
+    if (FDataSet && ReadsText() && FDataSet->ReadFieldText(*this, text, isNull))
+        return text;
     return VariantToText(AsVariant());
 }
 
@@ -310,6 +339,8 @@ void TField::SetAsString(const QString &text)
 
 int TField::AsInteger() const
 {
+    if (qint64 direct = 0; FDataType != TFieldType::ftLargeint && ReadIntegerDirect(direct))
+        return int(direct);
     const QVariant v = AsVariant();
     return v.isValid() ? int(VariantToInt64(v)) : 0;
 }
@@ -318,6 +349,8 @@ void TField::SetAsInteger(int value) { SetAsVariant(value); }
 
 qint64 TField::AsLargeInt() const
 {
+    if (qint64 direct = 0; ReadIntegerDirect(direct))
+        return direct;
     const QVariant v = AsVariant();
     return v.isValid() ? VariantToInt64(v) : 0;
 }

@@ -118,6 +118,10 @@ protected:
     void StoreValue(const QVariant &value);
 
 private:
+    bool ReadsText() const;
+    bool ReadIntegerDirect(qint64 &value) const;
+
+private:
     friend class TDataSet;
     friend class TFields;
     TFieldType FDataType;

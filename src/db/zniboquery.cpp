@@ -169,6 +169,16 @@ QVariant TZNIBOQuery::RecordValue(const char *record, int column) const
     return FPacker ? FPacker->Value(record, column) : QVariant();
 }
 
+bool TZNIBOQuery::RecordInteger(const char *record, int column, qint64 &value, bool &isNull) const
+{
+    return FPacker && FPacker->Integer(record, column, value, isNull);
+}
+
+bool TZNIBOQuery::RecordText(const char *record, int column, QString &value, bool &isNull) const
+{
+    return FPacker && FPacker->Text(record, column, value, isNull);
+}
+
 void TZNIBOQuery::InternalClose()
 {
     FStatement.CloseCursor();

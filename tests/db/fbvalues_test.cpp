@@ -4,6 +4,7 @@
 #include "fbtestdatabase.h"
 
 #include "base/codepage.h"
+#include "base/exceptions.h"
 #include "db/zniboquery.h"
 
 #include <gtest/gtest.h>
@@ -222,8 +223,27 @@ TEST(FBValues, PackedRowsReadAsTheConvertedOnes)
             const QVariant expected = converted.FieldByName(field.FieldName()).AsVariant();
             EXPECT_EQ(field.AsVariant(), expected) << field.FieldName().toStdString() << " row " << packed.RecNo();
             EXPECT_EQ(field.AsVariant().typeId(), expected.typeId()) << field.FieldName().toStdString();
+            // Texts and whole numbers are read from the packed bytes directly.
+            const TField &other = converted.FieldByName(field.FieldName());
+            EXPECT_EQ(field.AsString(), other.AsString()) << field.FieldName().toStdString();
+            if (field.DataType() == TFieldType::ftSmallint || field.DataType() == TFieldType::ftLargeint) {
+                EXPECT_EQ(field.AsLargeInt(), other.AsLargeInt()) << field.FieldName().toStdString();
+            }
         }
     packed.First();
     EXPECT_EQ(packed.FieldByName("NAME").AsString(), QStringLiteral("Müller & Söhne, 5 €"));
     EXPECT_EQ(packed.FieldByName("KZ").AsString(), QStringLiteral("Ä  ")); // CHAR keeps its blanks
+    EXPECT_EQ(packed.FieldByName("KLEIN").AsInteger(), -32768);
+
+    // An INTEGER field refuses a BIGINT beyond its range, read packed or not.
+    for (const char *sql : {"SELECT LFDNR, GROSS FROM ARTIKEL ORDER BY LFDNR", "SELECT * FROM ARTIKEL ORDER BY LFDNR"}) {
+        TZNIBOQuery narrow(&t.Db);
+        narrow.SetSQLText(QString::fromLatin1(sql));
+        TField &gross = narrow.AddField<TIntegerField>("GROSS");
+        narrow.Open();
+        EXPECT_THROW(gross.AsInteger(), EConvertError) << sql;
+        EXPECT_THROW(gross.AsLargeInt(), EConvertError) << sql;
+        narrow.Next();
+        EXPECT_EQ(gross.AsInteger(), 0) << sql; // NULL
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -15,7 +16,10 @@ const QString kNotEditing = QStringLiteral("Die Datenmenge befindet sich nicht i
 
 TDataSet::TDataSet() = default;
 
-TDataSet::~TDataSet() = default;
+TDataSet::~TDataSet()
+{
+    DropRows();
+}
 
 void TDataSet::Error(const QString &message) const
 {
@@ -154,16 +158,33 @@ void TDataSet::Refresh()
 
 void TDataSet::DropRows()
 {
+    for (TRow *row : FRows)
+        row->~TRow();
     FRows.clear();
     FRecords.Reset();
     FLoggedRows = 0;
 }
 
+// The rows lie in the record arena beside their records; FRows orders them.
+TDataSet::TRow &TDataSet::PlaceRow(int position, TRow &&from)
+{
+    TRow *row = new (FRecords.Allocate(sizeof(TRow), alignof(TRow))) TRow(std::move(from));
+    FRows.insert(FRows.begin() + position, row);
+    return *row;
+}
+
 TDataSet::TRow &TDataSet::AddRow(int position)
 {
-    TRow &row = *FRows.emplace(FRows.begin() + position);
+    TRow &row = PlaceRow(position, TRow());
     row.Id = FNextId++;
     return row;
+}
+
+void TDataSet::RemoveRow(std::deque<TRow *>::iterator at)
+{
+    TRow *row = *at;
+    FRows.erase(at);
+    row->~TRow();
 }
 
 bool TDataSet::FetchRecord(TRecordArena &, const char *&record, std::vector<QVariant> &values)
@@ -465,7 +486,7 @@ bool TDataSet::Locate(const QString &keyFields, const QVariantList &values, TLoc
         EnsureRow(i);
         if (i >= int(FRows.size()))
             return false;
-        if (RowMatches(FRows[size_t(i)], fields, values, options)) {
+        if (RowMatches(*FRows[size_t(i)], fields, values, options)) {
             DoBeforeScroll();
             SetCurrent(i);
             FBof = FEof = false;
@@ -479,12 +500,12 @@ TBookmark TDataSet::Bookmark() const
 {
     if (!Active() || FCurrent < 0 || FCurrent >= int(FRows.size()))
         return 0;
-    return FRows[size_t(FCurrent)].Id;
+    return FRows[size_t(FCurrent)]->Id;
 }
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const
 {
-    return bookmark != 0 && std::any_of(FRows.begin(), FRows.end(), [&](const TRow &r) { return r.Id == bookmark; });
+    return bookmark != 0 && std::any_of(FRows.begin(), FRows.end(), [&](const TRow *r) { return r->Id == bookmark; });
 }
 
 void TDataSet::GotoBookmark(TBookmark bookmark)
@@ -493,7 +514,7 @@ void TDataSet::GotoBookmark(TBookmark bookmark)
     CheckBidirectional("GotoBookmark");
     CheckBrowseMode();
     for (size_t i = 0; i < FRows.size(); ++i)
-        if (FRows[i].Id == bookmark) {
+        if (FRows[i]->Id == bookmark) {
             DoBeforeScroll();
             SetCurrent(int(i));
             FBof = FEof = false;
@@ -551,7 +572,7 @@ void TDataSet::Edit()
     if (!CanModify())
         Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
     DoBeforeEdit();
-    CheckOperation([this] { FEditBuffer = Materialize(FRows[size_t(FCurrent)]); }, OnEditError);
+    CheckOperation([this] { FEditBuffer = Materialize(*FRows[size_t(FCurrent)]); }, OnEditError);
     SetState(TDataSetState::dsEdit);
     Notify(TDataEvent::deRecordChange);
     DoAfterEdit();
@@ -601,7 +622,7 @@ void TDataSet::Post()
         return;
     DoBeforePost();
     CheckOperation([this] {
-        TRow &row = FRows[size_t(FCurrent)];
+        TRow &row = *FRows[size_t(FCurrent)];
         if (row.Status == TUpdateStatus::usUnmodified)
             ++FLoggedRows;
         if (FState == TDataSetState::dsInsert) {
@@ -628,13 +649,13 @@ void TDataSet::Cancel()
     DoBeforeCancel();
     if (FState == TDataSetState::dsInsert && FInsertedRow) {
         const bool atCurrent =
-            FCurrent >= 0 && FCurrent < int(FRows.size()) && FRows[size_t(FCurrent)].Id == FInsertedRow;
+            FCurrent >= 0 && FCurrent < int(FRows.size()) && FRows[size_t(FCurrent)]->Id == FInsertedRow;
         const auto it = atCurrent ? FRows.begin() + FCurrent
                                   : std::find_if(FRows.begin(), FRows.end(),
-                                                 [this](const TRow &row) { return row.Id == FInsertedRow; });
+                                                 [this](const TRow *row) { return row->Id == FInsertedRow; });
         if (it != FRows.end()) {
-            Unlog(*it);
-            FRows.erase(it);
+            Unlog(**it);
+            RemoveRow(it);
         }
         FInsertedRow = 0;
         SetCurrent(FRows.empty() ? -1 : std::min(FCurrent, int(FRows.size()) - 1));
@@ -662,8 +683,8 @@ void TDataSet::Delete()
     DoBeforeDelete();
     DoBeforeScroll();
     CheckOperation([this] {
-        TRow row = std::move(FRows[size_t(FCurrent)]);
-        FRows.erase(FRows.begin() + FCurrent);
+        TRow row = std::move(*FRows[size_t(FCurrent)]);
+        RemoveRow(FRows.begin() + FCurrent);
         if (row.Status != TUpdateStatus::usUnmodified)
             --FLoggedRows;
         if (row.Status != TUpdateStatus::usInserted) {
@@ -693,7 +714,7 @@ TUpdateStatus TDataSet::UpdateStatus() const
 {
     if (!Active() || FCurrent < 0 || FCurrent >= int(FRows.size()))
         return TUpdateStatus::usUnmodified;
-    return FRows[size_t(FCurrent)].Status;
+    return FRows[size_t(FCurrent)]->Status;
 }
 
 int TDataSet::ChangeCount() const
@@ -706,7 +727,7 @@ int TDataSet::ChangeCount() const
 bool TDataSet::OnlyCurrentRowLogged() const
 {
     return FLoggedRows == 1 && FCurrent >= 0 && FCurrent < int(FRows.size())
-           && FRows[size_t(FCurrent)].Status != TUpdateStatus::usUnmodified;
+           && FRows[size_t(FCurrent)]->Status != TUpdateStatus::usUnmodified;
 }
 
 void TDataSet::Unlog(TRow &row)
@@ -733,7 +754,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
         return applied;
     };
     if (OnlyCurrentRowLogged()) {
-        TRow &row = FRows[size_t(FCurrent)];
+        TRow &row = *FRows[size_t(FCurrent)];
         if (apply(row))
             Unlog(row);
     } else {
@@ -741,7 +762,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
         const int logged = FLoggedRows;
         int seen = 0;
         for (auto it = FRows.begin(); it != FRows.end() && seen < logged; ++it) {
-            TRow &row = *it;
+            TRow &row = **it;
             if (row.Status == TUpdateStatus::usUnmodified)
                 continue;
             ++seen;
@@ -769,10 +790,10 @@ void TDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &, b
 void TDataSet::MergeChangeLog()
 {
     if (OnlyCurrentRowLogged()) {
-        Unlog(FRows[size_t(FCurrent)]);
+        Unlog(*FRows[size_t(FCurrent)]);
     } else {
         for (auto it = FRows.begin(); it != FRows.end() && FLoggedRows > 0; ++it)
-            Unlog(*it);
+            Unlog(**it);
     }
     FDeletedRows.clear();
 }
@@ -781,22 +802,24 @@ void TDataSet::CancelUpdates()
 {
     CheckActive();
     Cancel();
-    std::deque<TRow> kept;
-    for (TRow &row : FRows) {
-        if (row.Status == TUpdateStatus::usInserted)
+    std::deque<TRow *> kept;
+    for (TRow *row : FRows) {
+        if (row->Status == TUpdateStatus::usInserted) {
+            row->~TRow();
             continue;
-        if (row.Status == TUpdateStatus::usModified)
-            row.Own = std::move(row.Original);
-        row.Status = TUpdateStatus::usUnmodified;
-        row.Original.reset();
-        kept.push_back(std::move(row));
+        }
+        if (row->Status == TUpdateStatus::usModified)
+            row->Own = std::move(row->Original);
+        row->Status = TUpdateStatus::usUnmodified;
+        row->Original.reset();
+        kept.push_back(row);
     }
+    FRows.swap(kept);
     for (TRow &row : FDeletedRows) {
         row.Status = TUpdateStatus::usUnmodified;
-        kept.push_back(std::move(row));
+        PlaceRow(int(FRows.size()), std::move(row));
     }
     FDeletedRows.clear();
-    FRows.swap(kept);
     FLoggedRows = 0;
     SetCurrent(FRows.empty() ? -1 : std::min(std::max(FCurrent, 0), int(FRows.size()) - 1));
     FBof = FCurrent <= 0;
@@ -819,10 +842,10 @@ bool TDataSet::ReadsEditBuffer() const
 const TDataSet::TRow *TDataSet::ActiveRow() const
 {
     if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
-        return &FRows[size_t(FPeek)];
+        return FRows[size_t(FPeek)];
     if (FCurrent < 0 || FCurrent >= int(FRows.size()))
         return nullptr;
-    return &FRows[size_t(FCurrent)];
+    return FRows[size_t(FCurrent)];
 }
 
 QVariant TDataSet::GetFieldValue(const TField &field) const
@@ -871,7 +894,7 @@ QVariant TDataSet::GetOldFieldValue(const TField &field) const
 {
     if (FCurrent < 0 || FCurrent >= int(FRows.size()) || field.FieldNo() < 0)
         return {};
-    const TRow &row = FRows[size_t(FCurrent)];
+    const TRow &row = *FRows[size_t(FCurrent)];
     if (row.Status == TUpdateStatus::usModified && row.Original)
         return field.FieldNo() < int(row.Original->size()) ? (*row.Original)[size_t(field.FieldNo())] : QVariant();
     return RowValue(row, field.FieldNo());

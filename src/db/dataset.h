@@ -225,6 +225,8 @@ private:
     bool FetchOneRow(bool replace);
     void EnsureRow(int index);
     TRow &AddRow(int position);
+    TRow &PlaceRow(int position, TRow &&from);
+    void RemoveRow(std::deque<TRow *>::iterator at);
     QVariant RowValue(const TRow &row, int slot) const;
     const char *PackedRecordOf(const TField &field) const;
     std::vector<QVariant> &Materialize(TRow &row);
@@ -255,8 +257,8 @@ private:
     TDataSetState FState = TDataSetState::dsInactive;
     // A deque: a new row goes in before the current one, which is the front
     // when rows are inserted one after the other into an empty dataset.
-    std::deque<TRow> FRows;
-    TRecordArena FRecords;      // the packed records of FRows
+    std::deque<TRow *> FRows;
+    TRecordArena FRecords;      // the rows of FRows and their packed records
     TRecordArena FSpareRecords; // a forward-only dataset's next row, until it replaces the current one
     int FLoggedRows = 0;             // rows of FRows inserted or modified since the last merge
     std::vector<TRow> FDeletedRows;  // deleted rows still in the change log (with values of their own)

@@ -868,24 +868,13 @@ const char *TDataSet::PackedRecordOf(const TField &field) const
     return row && !row->Own ? row->Record : nullptr;
 }
 
-bool TDataSet::ReadFieldInteger(const TField &field, qint64 &value, bool &isNull) const
+bool TDataSet::ReadFieldDirect(const TField &field, TDirectValue &value) const
 {
     const char *record = PackedRecordOf(field);
-    return record && RecordInteger(record, field.FieldNo(), value, isNull);
+    return record && RecordDirect(record, field.FieldNo(), value);
 }
 
-bool TDataSet::ReadFieldText(const TField &field, QString &value, bool &isNull) const
-{
-    const char *record = PackedRecordOf(field);
-    return record && RecordText(record, field.FieldNo(), value, isNull);
-}
-
-bool TDataSet::RecordInteger(const char *, int, qint64 &, bool &) const
-{
-    return false;
-}
-
-bool TDataSet::RecordText(const char *, int, QString &, bool &) const
+bool TDataSet::RecordDirect(const char *, int, TDirectValue &) const
 {
     return false;
 }

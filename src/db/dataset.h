@@ -12,6 +12,7 @@
 // table objects write their own SQL from the before-post notification.
 
 #include "base/dberror.h"
+#include "db/directvalue.h"
 #include "db/field.h"
 #include "db/recordarena.h"
 
@@ -157,11 +158,10 @@ public:
     // ---- field value access (used by TField) ----------------------------------
     QVariant GetFieldValue(const TField &field) const;
     QVariant GetOldFieldValue(const TField &field) const;
-    // Typed reads of a packed row's value without a QVariant; false when the
-    // field reads otherwise (edit buffer, own values, another column kind):
-    // then GetFieldValue.
-    bool ReadFieldInteger(const TField &field, qint64 &value, bool &isNull) const;
-    bool ReadFieldText(const TField &field, QString &value, bool &isNull) const;
+    // A packed row's value in the kind `value` asks for, without a QVariant;
+    // false when the field reads otherwise (edit buffer, own values, another
+    // column kind): then GetFieldValue.
+    bool ReadFieldDirect(const TField &field, TDirectValue &value) const;
     void SetFieldValue(TField &field, const QVariant &value);
 
 protected:
@@ -174,10 +174,8 @@ protected:
     virtual bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values);
     // The value of column `column` (FieldDefs order) of a packed record.
     virtual QVariant RecordValue(const char *record, int column) const;
-    // Typed reads of a packed record (ReadFieldInteger, ReadFieldText); the
-    // defaults decline.
-    virtual bool RecordInteger(const char *record, int column, qint64 &value, bool &isNull) const;
-    virtual bool RecordText(const char *record, int column, QString &value, bool &isNull) const;
+    // A packed record's value for ReadFieldDirect; the default declines.
+    virtual bool RecordDirect(const char *record, int column, TDirectValue &value) const;
     virtual void InternalClose() {}
 
     // Notifications in the order of the platform's datasets; each fires the

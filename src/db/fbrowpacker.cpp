@@ -98,34 +98,54 @@ QVariant TFBRowPacker::Value(const char *record, int index) const
     return DecodeSqlValue(FColumns[size_t(index)], record + at, nullptr);
 }
 
-bool TFBRowPacker::Integer(const char *record, int index, qint64 &value, bool &isNull) const
+// Whether a column of this type gives the kind asked for, as the general
+// way (DecodeSqlValue, then the field's conversion) would.
+bool TFBRowPacker::Gives(const XSQLVAR &var, TDirectValue::TKind kind)
 {
-    const XSQLVAR &var = FColumns[size_t(index)];
-    if (var.sqlscale != 0)
-        return false;
     const int type = var.sqltype & ~1;
-    if (type != SQL_SHORT && type != SQL_LONG && type != SQL_INT64)
-        return false;
-    const TPackedOffset at = PackedAt(record, index);
-    isNull = at == 0;
-    if (isNull)
-        return true;
-    const char *data = record + at;
-    value = type == SQL_SHORT  ? PackedNumber<short>(data)
-            : type == SQL_LONG ? PackedNumber<ISC_LONG>(data)
-                               : PackedNumber<ISC_INT64>(data);
-    return true;
+    const bool whole = type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64;
+    switch (kind) {
+    case TDirectValue::TKind::Integer:
+        return whole && var.sqlscale == 0;
+    case TDirectValue::TKind::Decimal:
+        return whole && var.sqlscale < 0;
+    case TDirectValue::TKind::Text:
+        return type == SQL_VARYING || type == SQL_TEXT;
+    case TDirectValue::TKind::TimeStamp:
+        return type == SQL_TIMESTAMP;
+    }
+    return false;
 }
 
-bool TFBRowPacker::Text(const char *record, int index, QString &value, bool &isNull) const
+bool TFBRowPacker::Direct(const char *record, int index, TDirectValue &value) const
 {
     const XSQLVAR &var = FColumns[size_t(index)];
-    const int type = var.sqltype & ~1;
-    if (type != SQL_VARYING && type != SQL_TEXT)
+    if (!Gives(var, value.Kind))
         return false;
     const TPackedOffset at = PackedAt(record, index);
-    isNull = at == 0;
-    if (!isNull)
-        value = DecodeSqlText(var, record + at);
+    value.IsNull = at == 0;
+    if (value.IsNull)
+        return true;
+    const char *data = record + at;
+    const int type = var.sqltype & ~1;
+    switch (value.Kind) {
+    case TDirectValue::TKind::Integer:
+    case TDirectValue::TKind::Decimal: {
+        const qint64 whole = type == SQL_SHORT  ? PackedNumber<short>(data)
+                             : type == SQL_LONG ? PackedNumber<ISC_LONG>(data)
+                                                : PackedNumber<ISC_INT64>(data);
+        if (value.Kind == TDirectValue::TKind::Integer)
+            value.Integer = whole;
+        else
+            value.Decimal = TBcd::FromScaled(whole, -var.sqlscale);
+        break;
+    }
+    case TDirectValue::TKind::Text:
+        value.Text = DecodeSqlText(var, data);
+        break;
+    case TDirectValue::TKind::TimeStamp:
+        value.TimeStamp = DecodeSqlTimeStamp(data);
+        break;
+    }
     return true;
 }

@@ -14,6 +14,7 @@
 // a cursor with a blob column is not packed (CanPack), nor one whose row
 // could outgrow the 16-bit offsets.
 
+#include "db/directvalue.h"
 #include "db/fbsqlda.h"
 
 #include <QVariant>
@@ -32,11 +33,12 @@ public:
     const char *Pack(const TFBSqlda &columns, TRecordArena &arena) const;
     // The value of column `index` of a packed record (NULL: an empty QVariant).
     QVariant Value(const char *record, int index) const;
-    // Typed reads without the QVariant: false when the column is of another
-    // kind (an integer: a whole number column; a text: CHAR or VARCHAR).
-    bool Integer(const char *record, int index, qint64 &value, bool &isNull) const;
-    bool Text(const char *record, int index, QString &value, bool &isNull) const;
+    // The value in the kind `value` asks for, without a QVariant; false
+    // when the column is of another kind (directvalue.h).
+    bool Direct(const char *record, int index, TDirectValue &value) const;
 
 private:
+    static bool Gives(const XSQLVAR &var, TDirectValue::TKind kind);
+
     std::vector<XSQLVAR> FColumns;
 };

@@ -422,6 +422,18 @@ QString DecodeSqlText(const XSQLVAR &var, const char *data)
     return FromAnsi(data + 2, length);
 }
 
+TSQLTimeStamp DecodeSqlTimeStamp(const char *data)
+{
+    ISC_TIMESTAMP value;
+    std::memcpy(&value, data, sizeof value);
+    // One split of the day number (year, month and day one by one would
+    // split it three times); the time of day is plain arithmetic.
+    int year = 0, month = 0, day = 0;
+    QDate::fromJulianDay(qint64(value.timestamp_date) + kIscDateBase).getDate(&year, &month, &day);
+    const int ms = int(value.timestamp_time / kTimeUnitsPerMs);
+    return TSQLTimeStamp{year, month, day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
+}
+
 QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context)
 {
     auto scaled = [&](qint64 mantissa) -> QVariant {
@@ -469,17 +481,8 @@ QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobConte
         std::memcpy(&value, data, sizeof value);
         return QTime::fromMSecsSinceStartOfDay(int(value / kTimeUnitsPerMs));
     }
-    case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP value;
-        std::memcpy(&value, data, sizeof value);
-        // One split of the day number (year, month and day one by one would
-        // split it three times); the time of day is plain arithmetic.
-        int year = 0, month = 0, day = 0;
-        QDate::fromJulianDay(qint64(value.timestamp_date) + kIscDateBase).getDate(&year, &month, &day);
-        const int ms = int(value.timestamp_time / kTimeUnitsPerMs);
-        return QVariant::fromValue(
-            TSQLTimeStamp{year, month, day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000});
-    }
+    case SQL_TIMESTAMP:
+        return QVariant::fromValue(DecodeSqlTimeStamp(data));
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, data, sizeof id);

@@ -68,6 +68,8 @@ private:
 QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context);
 // The text of a non-NULL CHAR or VARCHAR value.
 QString DecodeSqlText(const XSQLVAR &var, const char *data);
+// A non-NULL TIMESTAMP value.
+TSQLTimeStamp DecodeSqlTimeStamp(const char *data);
 
 // The column description of one result entry.
 TFieldDef DescribeColumn(const XSQLVAR &var);

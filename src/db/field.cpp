@@ -292,26 +292,40 @@ QVariant TField::OldValue() const
     return FDataSet ? Converted(FDataSet->GetOldFieldValue(*this)) : QVariant();
 }
 
-// A text or whole-number field reads a packed row's value without the
-// QVariant of AsVariant where that gives the same result; a field class
-// that changes AsVariant of such a field overrides these readers as well.
-bool TField::ReadsText() const
+bool TField::ReadDirect(TDirectValue &value) const
 {
-    return FDataType == TFieldType::ftString || FDataType == TFieldType::ftFixedChar
-           || FDataType == TFieldType::ftMemo;
+    if (!FDataSet)
+        return false;
+    switch (value.Kind) {
+    case TDirectValue::TKind::Integer:
+        if (FDataType != TFieldType::ftInteger && FDataType != TFieldType::ftSmallint
+            && FDataType != TFieldType::ftLargeint)
+            return false;
+        break;
+    case TDirectValue::TKind::Text:
+        if (FDataType != TFieldType::ftString && FDataType != TFieldType::ftFixedChar
+            && FDataType != TFieldType::ftMemo)
+            return false;
+        break;
+    case TDirectValue::TKind::Decimal:
+        if (!IsDecimal())
+            return false;
+        break;
+    case TDirectValue::TKind::TimeStamp:
+        if (FDataType != TFieldType::ftTimeStamp)
+            return false;
+        break;
+    }
+    return FDataSet->ReadFieldDirect(*this, value);
 }
 
-// The value as a whole number of `int` size, when the field is one.
+// The value as a whole number, when the field is one and reads it directly.
 bool TField::ReadIntegerDirect(qint64 &value) const
 {
-    if (!FDataSet || (FDataType != TFieldType::ftInteger && FDataType != TFieldType::ftSmallint
-                      && FDataType != TFieldType::ftLargeint))
+    TDirectValue direct(TDirectValue::TKind::Integer);
+    if (!ReadDirect(direct))
         return false;
-    bool isNull = false;
-    if (!FDataSet->ReadFieldInteger(*this, value, isNull))
-        return false;
-    if (isNull)
-        value = 0;
+    value = direct.IsNull ? 0 : direct.Integer;
     // An INTEGER field refuses a larger value: the ordinary way raises.
     return FDataType == TFieldType::ftLargeint
            || (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max());
@@ -319,10 +333,8 @@ bool TField::ReadIntegerDirect(qint64 &value) const
 
 QString TField::AsString() const
 {
-    QString text;
-    bool isNull = false;
-    if (FDataSet && ReadsText() && FDataSet->ReadFieldText(*this, text, isNull))
-        return text;
+    if (TDirectValue direct(TDirectValue::TKind::Text); ReadDirect(direct))
+        return direct.Text;
     return VariantToText(AsVariant());
 }
 
@@ -359,6 +371,8 @@ void TField::SetAsLargeInt(qint64 value) { SetAsVariant(value); }
 
 TBcd TField::AsBcd() const
 {
+    if (TDirectValue direct(TDirectValue::TKind::Decimal); ReadDirect(direct))
+        return direct.Decimal;
     const QVariant v = AsVariant();
     return v.isValid() ? VariantToBcd(v) : TBcd();
 }
@@ -396,6 +410,8 @@ void TField::SetAsDateTime(const QDateTime &value)
 
 TSQLTimeStamp TField::AsSQLTimeStamp() const
 {
+    if (TDirectValue direct(TDirectValue::TKind::TimeStamp); ReadDirect(direct))
+        return direct.TimeStamp;
     const QVariant v = AsVariant();
     if (!v.isValid())
         return {};

@@ -169,14 +169,9 @@ QVariant TZNIBOQuery::RecordValue(const char *record, int column) const
     return FPacker ? FPacker->Value(record, column) : QVariant();
 }
 
-bool TZNIBOQuery::RecordInteger(const char *record, int column, qint64 &value, bool &isNull) const
+bool TZNIBOQuery::RecordDirect(const char *record, int column, TDirectValue &value) const
 {
-    return FPacker && FPacker->Integer(record, column, value, isNull);
-}
-
-bool TZNIBOQuery::RecordText(const char *record, int column, QString &value, bool &isNull) const
-{
-    return FPacker && FPacker->Text(record, column, value, isNull);
+    return FPacker && FPacker->Direct(record, column, value);
 }
 
 void TZNIBOQuery::InternalClose()

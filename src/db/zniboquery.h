@@ -66,8 +66,7 @@ protected:
     // The rows stay packed as fetched and are converted when a field reads them.
     bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values) override;
     QVariant RecordValue(const char *record, int column) const override;
-    bool RecordInteger(const char *record, int column, qint64 &value, bool &isNull) const override;
-    bool RecordText(const char *record, int column, QString &value, bool &isNull) const override;
+    bool RecordDirect(const char *record, int column, TDirectValue &value) const override;
     void InternalClose() override;
 
 

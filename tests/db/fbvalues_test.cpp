@@ -6,6 +6,7 @@
 #include "base/codepage.h"
 #include "base/exceptions.h"
 #include "db/zniboquery.h"
+#include "db/znfields.h"
 
 #include <gtest/gtest.h>
 
@@ -223,27 +224,44 @@ TEST(FBValues, PackedRowsReadAsTheConvertedOnes)
             const QVariant expected = converted.FieldByName(field.FieldName()).AsVariant();
             EXPECT_EQ(field.AsVariant(), expected) << field.FieldName().toStdString() << " row " << packed.RecNo();
             EXPECT_EQ(field.AsVariant().typeId(), expected.typeId()) << field.FieldName().toStdString();
-            // Texts and whole numbers are read from the packed bytes directly.
+            // Texts, whole numbers, decimals and time stamps are read from
+            // the packed bytes directly.
             const TField &other = converted.FieldByName(field.FieldName());
             EXPECT_EQ(field.AsString(), other.AsString()) << field.FieldName().toStdString();
             if (field.DataType() == TFieldType::ftSmallint || field.DataType() == TFieldType::ftLargeint) {
                 EXPECT_EQ(field.AsLargeInt(), other.AsLargeInt()) << field.FieldName().toStdString();
+            }
+            if (field.IsDecimal()) {
+                EXPECT_EQ(field.AsBcd(), other.AsBcd()) << field.FieldName().toStdString();
+                EXPECT_EQ(field.AsBcd().Scale(), other.AsBcd().Scale()) << field.FieldName().toStdString();
+            }
+            if (field.DataType() == TFieldType::ftTimeStamp) {
+                EXPECT_EQ(field.AsSQLTimeStamp(), other.AsSQLTimeStamp());
             }
         }
     packed.First();
     EXPECT_EQ(packed.FieldByName("NAME").AsString(), QStringLiteral("Müller & Söhne, 5 €"));
     EXPECT_EQ(packed.FieldByName("KZ").AsString(), QStringLiteral("Ä  ")); // CHAR keeps its blanks
     EXPECT_EQ(packed.FieldByName("KLEIN").AsInteger(), -32768);
+    EXPECT_EQ(packed.FieldByName("PREIS").AsBcd(), TBcd::Parse("-9999999999999.99"));
+    EXPECT_EQ(packed.FieldByName("GEAENDERTAM").AsSQLTimeStamp(), (TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123}));
 
-    // An INTEGER field refuses a BIGINT beyond its range, read packed or not.
-    for (const char *sql : {"SELECT LFDNR, GROSS FROM ARTIKEL ORDER BY LFDNR", "SELECT * FROM ARTIKEL ORDER BY LFDNR"}) {
+    // An INTEGER field refuses a BIGINT beyond its range, read packed or not;
+    // the program's own time-stamp field reads the same either way.
+    for (const char *sql : {"SELECT LFDNR, GROSS, GEAENDERTAM FROM ARTIKEL ORDER BY LFDNR",
+                            "SELECT * FROM ARTIKEL ORDER BY LFDNR"}) {
         TZNIBOQuery narrow(&t.Db);
         narrow.SetSQLText(QString::fromLatin1(sql));
         TField &gross = narrow.AddField<TIntegerField>("GROSS");
+        TField &stamp = narrow.AddField<TZNSQLTimeStampField>("GEAENDERTAM");
         narrow.Open();
         EXPECT_THROW(gross.AsInteger(), EConvertError) << sql;
         EXPECT_THROW(gross.AsLargeInt(), EConvertError) << sql;
+        EXPECT_EQ(stamp.AsSQLTimeStamp(), (TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123})) << sql;
+        EXPECT_EQ(stamp.AsVariant(), QVariant::fromValue(TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123})) << sql;
         narrow.Next();
         EXPECT_EQ(gross.AsInteger(), 0) << sql; // NULL
+        EXPECT_TRUE(stamp.IsNull()) << sql;
+        EXPECT_EQ(stamp.AsString(), QString()) << sql;
     }
 }

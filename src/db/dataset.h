@@ -6,10 +6,12 @@
 // database cursor, another dataset) through FetchRow, all at open or in
 // packets as the reader moves on. A source may instead pack its rows into
 // the dataset's record arena (FetchRecord) and convert a value only when it
-// is read (RecordValue): a row then costs one copy, not one value object per
-// column; it gets values of its own once it is edited or calculated. Edits stay in the rows and in a change log
-// until ApplyUpdates merges them; nothing here writes to a database: the
-// table objects write their own SQL from the before-post notification.
+// is read (RecordValue, or RecordDirect without a QVariant): a row then
+// costs one copy, not one value object per column; it gets values of its
+// own once it is edited or calculated. Edits stay in the rows and in a
+// change log until ApplyUpdates merges them; nothing here writes to a
+// database: the table objects write their own SQL from the before-post
+// notification.
 
 #include "base/dberror.h"
 #include "db/directvalue.h"
@@ -209,7 +211,7 @@ protected:
 private:
     // Small: a dataset holds many thousands of them.
     struct TRow {
-        const char *Record = nullptr;   // the source's packed values, while Values is empty
+        const char *Record = nullptr;   // the source's packed values, read while Own is empty
         std::unique_ptr<std::vector<QVariant>> Own; // all slots, once the row has values of its own
         std::unique_ptr<std::vector<QVariant>> Original; // values before the first change
         TBookmark Id = 0;
@@ -254,7 +256,8 @@ private:
 
     TDataSetState FState = TDataSetState::dsInactive;
     // A deque: a new row goes in before the current one, which is the front
-    // when rows are inserted one after the other into an empty dataset.
+    // when rows are inserted one after the other into an empty dataset. The
+    // rows themselves lie in FRecords.
     std::deque<TRow *> FRows;
     TRecordArena FRecords;      // the rows of FRows and their packed records
     TRecordArena FSpareRecords; // a forward-only dataset's next row, until it replaces the current one

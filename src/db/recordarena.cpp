@@ -7,7 +7,9 @@ char *TRecordArena::Allocate(size_t bytes, size_t alignment)
     // The heap's blocks start on a 16-byte boundary.
     size_t at = (FUsed + alignment - 1) & ~(alignment - 1);
     if (FBlocks.empty() || at + bytes > FBlocks.back().Size) {
-        const size_t size = std::max(kBlockSize, bytes);
+        // A dataset of a few rows takes a small block; many rows take larger ones.
+        const size_t grown = FBlocks.empty() ? kFirstBlockSize : std::min(FBlocks.back().Size * 2, kBlockSize);
+        const size_t size = std::max(grown, bytes);
         FBlocks.push_back({std::make_unique_for_overwrite<char[]>(size), size});
         at = 0;
     }

@@ -29,6 +29,7 @@ private:
     };
     // Below the heap's threshold for mapping pages of its own: freeing a
     // mapped block costs a flush of the address space on every core.
+    static constexpr size_t kFirstBlockSize = 4 * 1024;
     static constexpr size_t kBlockSize = 64 * 1024;
 
     std::vector<TBlock> FBlocks;

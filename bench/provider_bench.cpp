@@ -5,7 +5,8 @@
 // same work: N single-row inserts of a small row (integer key, VARCHAR(40),
 // NUMERIC(15,2), TIMESTAMP) with one prepared statement in one transaction,
 // then one select that reads all rows back, every column touched (the
-// texts are Windows-1252, one byte per character in every path). The row
+// texts are Windows-1252, one byte per character in every path; each path
+// decodes them into text, as a program showing or comparing them must). The row
 // values are made before the clock runs, so only binding, executing and
 // reading are timed.
 //
@@ -235,8 +236,10 @@ TTimes RunRaw(const QString &path, const std::vector<TRow> &rows)
         std::memcpy(&nameLength, buffers[1], sizeof nameLength);
         std::memcpy(&rowCents, buffers[2], sizeof rowCents);
         std::memcpy(&rowStamp, buffers[3], sizeof rowStamp);
+        // The text as the providers hand it over: decoded from Windows-1252.
+        const QString rowName = FromAnsi(reinterpret_cast<const char *>(buffers[1]) + sizeof nameLength, nameLength);
         const QDate day = QDate::fromJulianDay(rowStamp.timestamp_date + kIscDateBase);
-        times.Sum.Add(rowId, nameLength, rowCents, day.day());
+        times.Sum.Add(rowId, rowName.size(), rowCents, day.day());
     }
     CheckIsc(status, "fetch");
     isc_dsql_free_statement(status, &stmt, DSQL_drop);

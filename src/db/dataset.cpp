@@ -6,6 +6,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -15,7 +16,10 @@ const QString kNotEditing = QStringLiteral("Die Datenmenge befindet sich nicht i
 
 TDataSet::TDataSet() = default;
 
-TDataSet::~TDataSet() = default;
+TDataSet::~TDataSet()
+{
+    DropRows();
+}
 
 void TDataSet::Error(const QString &message) const
 {
@@ -119,7 +123,7 @@ void TDataSet::Close()
     DropRows();
     FDeletedRows.clear();
     FEditBuffer.clear();
-    FInsertedRow.reset();
+    FInsertedRow = 0;
     FCurrent = -1;
     FBof = FEof = true;
     if (!FPersistentFields)
@@ -154,17 +158,72 @@ void TDataSet::Refresh()
 
 void TDataSet::DropRows()
 {
+    for (TRow *row : FRows)
+        row->~TRow();
     FRows.clear();
+    FRecords.Reset();
     FLoggedRows = 0;
 }
 
-TDataSet::TRowPtr TDataSet::NewRow(std::vector<QVariant> values)
+// The rows lie in the record arena beside their records; FRows orders them.
+TDataSet::TRow &TDataSet::PlaceRow(int position, TRow &&from)
 {
-    auto row = std::make_shared<TRow>();
-    values.resize(size_t(FSlots));
-    row->Values = std::move(values);
-    row->Id = FNextId++;
+    TRow *row = new (FRecords.Allocate(sizeof(TRow), alignof(TRow))) TRow(std::move(from));
+    FRows.insert(FRows.begin() + position, row);
+    return *row;
+}
+
+TDataSet::TRow &TDataSet::AddRow(int position)
+{
+    TRow &row = PlaceRow(position, TRow());
+    row.Id = FNextId++;
     return row;
+}
+
+void TDataSet::RemoveRow(std::deque<TRow *>::iterator at)
+{
+    TRow *row = *at;
+    FRows.erase(at);
+    row->~TRow();
+}
+
+bool TDataSet::FetchRecord(TRecordArena &, const char *&record, std::vector<QVariant> &values)
+{
+    record = nullptr;
+    values.reserve(size_t(FSlots));
+    return FetchRow(values);
+}
+
+QVariant TDataSet::RecordValue(const char *, int) const
+{
+    return {};
+}
+
+// Appends the source's next row; `replace`: it takes the place of the rows
+// held so far (forward only), which stay until it has come.
+bool TDataSet::FetchOneRow(bool replace)
+{
+    TRecordArena &arena = replace ? FSpareRecords : FRecords;
+    if (replace)
+        FSpareRecords.Reset();
+    const char *record = nullptr;
+    std::vector<QVariant> values;
+    if (!FetchRecord(arena, record, values)) {
+        FSourceExhausted = true;
+        return false;
+    }
+    if (replace) {
+        DropRows();
+        std::swap(FRecords, FSpareRecords);
+    }
+    TRow &row = AddRow(int(FRows.size()));
+    if (record) {
+        row.Record = record;
+    } else {
+        values.resize(size_t(FSlots));
+        row.Own = std::make_unique<std::vector<QVariant>>(std::move(values));
+    }
+    return true;
 }
 
 bool TDataSet::FetchPacket()
@@ -173,18 +232,8 @@ bool TDataSet::FetchPacket()
         return false;
     const int count = FUnidirectional ? 1 : (FPacketRecords > 0 ? FPacketRecords : 1);
     bool any = false;
-    for (int i = 0; i < count; ++i) {
-        std::vector<QVariant> values;
-        values.reserve(size_t(FSlots));
-        if (!FetchRow(values)) {
-            FSourceExhausted = true;
-            break;
-        }
-        if (FUnidirectional)
-            DropRows();
-        FRows.push_back(NewRow(std::move(values)));
+    for (int i = 0; i < count && FetchOneRow(FUnidirectional); ++i)
         any = true;
-    }
     return any;
 }
 
@@ -192,15 +241,30 @@ void TDataSet::FetchAll()
 {
     CheckActive();
     CheckBidirectional("FetchAll");
-    while (!FSourceExhausted) {
-        std::vector<QVariant> values;
-        values.reserve(size_t(FSlots));
-        if (!FetchRow(values)) {
-            FSourceExhausted = true;
-            break;
-        }
-        FRows.push_back(NewRow(std::move(values)));
+    while (!FSourceExhausted && FetchOneRow(false)) {
     }
+}
+
+QVariant TDataSet::RowValue(const TRow &row, int slot) const
+{
+    if (row.Own)
+        return slot < int(row.Own->size()) ? (*row.Own)[size_t(slot)] : QVariant();
+    if (row.Record && slot < FDataSlots)
+        return RecordValue(row.Record, slot);
+    return {};
+}
+
+// The row's own values, converted from its packed record the first time.
+std::vector<QVariant> &TDataSet::Materialize(TRow &row)
+{
+    if (!row.Own) {
+        row.Own = std::make_unique<std::vector<QVariant>>(size_t(FSlots));
+        for (int i = 0; row.Record && i < FDataSlots; ++i)
+            (*row.Own)[size_t(i)] = RecordValue(row.Record, i);
+    }
+    if (row.Own->size() < size_t(FSlots))
+        row.Own->resize(size_t(FSlots));
+    return *row.Own;
 }
 
 bool TDataSet::FetchNextPacket()
@@ -373,7 +437,7 @@ bool TDataSet::RowMatches(const TRow &row, const std::vector<TField *> &fields, 
                           TLocateOptions options) const
 {
     for (size_t i = 0; i < fields.size(); ++i) {
-        const QVariant &stored = row.Values[size_t(fields[i]->FieldNo())];
+        const QVariant stored = RowValue(row, fields[i]->FieldNo());
         const QVariant wanted = values.value(qsizetype(i));
         if (!stored.isValid() || !wanted.isValid()) {
             if (stored.isValid() != wanted.isValid())
@@ -441,7 +505,7 @@ TBookmark TDataSet::Bookmark() const
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const
 {
-    return bookmark != 0 && std::any_of(FRows.begin(), FRows.end(), [&](const TRowPtr &r) { return r->Id == bookmark; });
+    return bookmark != 0 && std::any_of(FRows.begin(), FRows.end(), [&](const TRow *r) { return r->Id == bookmark; });
 }
 
 void TDataSet::GotoBookmark(TBookmark bookmark)
@@ -508,7 +572,7 @@ void TDataSet::Edit()
     if (!CanModify())
         Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
     DoBeforeEdit();
-    CheckOperation([this] { FEditBuffer = FRows[size_t(FCurrent)]->Values; }, OnEditError);
+    CheckOperation([this] { FEditBuffer = Materialize(*FRows[size_t(FCurrent)]); }, OnEditError);
     SetState(TDataSetState::dsEdit);
     Notify(TDataEvent::deRecordChange);
     DoAfterEdit();
@@ -536,10 +600,10 @@ void TDataSet::InsertRowAt(int position)
         Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
     DoBeforeInsert();
     DoBeforeScroll();
-    FInsertedRow = NewRow({});
-    FRows.insert(FRows.begin() + position, FInsertedRow);
+    TRow &row = AddRow(position);
+    FInsertedRow = row.Id;
     SetCurrent(position);
-    FEditBuffer = FInsertedRow->Values;
+    FEditBuffer = Materialize(row);
     FBof = FEof = false;
     SetState(TDataSetState::dsInsert);
     {
@@ -564,13 +628,13 @@ void TDataSet::Post()
         if (FState == TDataSetState::dsInsert) {
             row.Status = TUpdateStatus::usInserted;
         } else if (row.Status == TUpdateStatus::usUnmodified) {
-            row.Original = row.Values;
+            row.Original = std::make_unique<std::vector<QVariant>>(Materialize(row));
             row.Status = TUpdateStatus::usModified;
         }
-        row.Values = FEditBuffer;
+        Materialize(row) = FEditBuffer;
     }, OnPostError);
     FEditBuffer.clear();
-    FInsertedRow.reset();
+    FInsertedRow = 0;
     SetState(TDataSetState::dsBrowse);
     CalculateFields();
     Notify(TDataEvent::deDataSetChange);
@@ -584,13 +648,16 @@ void TDataSet::Cancel()
         return;
     DoBeforeCancel();
     if (FState == TDataSetState::dsInsert && FInsertedRow) {
-        const bool atCurrent = FCurrent >= 0 && FCurrent < int(FRows.size()) && FRows[size_t(FCurrent)] == FInsertedRow;
-        const auto it = atCurrent ? FRows.begin() + FCurrent : std::find(FRows.begin(), FRows.end(), FInsertedRow);
+        const bool atCurrent =
+            FCurrent >= 0 && FCurrent < int(FRows.size()) && FRows[size_t(FCurrent)]->Id == FInsertedRow;
+        const auto it = atCurrent ? FRows.begin() + FCurrent
+                                  : std::find_if(FRows.begin(), FRows.end(),
+                                                 [this](const TRow *row) { return row->Id == FInsertedRow; });
         if (it != FRows.end()) {
             Unlog(**it);
-            FRows.erase(it);
+            RemoveRow(it);
         }
-        FInsertedRow.reset();
+        FInsertedRow = 0;
         SetCurrent(FRows.empty() ? -1 : std::min(FCurrent, int(FRows.size()) - 1));
         FBof = FCurrent <= 0;
         FEof = FRows.empty();
@@ -616,15 +683,18 @@ void TDataSet::Delete()
     DoBeforeDelete();
     DoBeforeScroll();
     CheckOperation([this] {
-        TRowPtr row = FRows[size_t(FCurrent)];
-        FRows.erase(FRows.begin() + FCurrent);
-        if (row->Status != TUpdateStatus::usUnmodified)
+        TRow row = std::move(*FRows[size_t(FCurrent)]);
+        RemoveRow(FRows.begin() + FCurrent);
+        if (row.Status != TUpdateStatus::usUnmodified)
             --FLoggedRows;
-        if (row->Status != TUpdateStatus::usInserted) {
-            if (row->Status == TUpdateStatus::usModified)
-                row->Values = row->Original;
-            row->Status = TUpdateStatus::usDeleted;
-            FDeletedRows.push_back(row);
+        if (row.Status != TUpdateStatus::usInserted) {
+            if (row.Status == TUpdateStatus::usModified)
+                row.Own = std::move(row.Original);
+            Materialize(row);
+            row.Record = nullptr; // the change log outlives the packed records
+            row.Original.reset();
+            row.Status = TUpdateStatus::usDeleted;
+            FDeletedRows.push_back(std::move(row));
         }
     }, OnDeleteError);
     FEditBuffer.clear();
@@ -665,7 +735,7 @@ void TDataSet::Unlog(TRow &row)
     if (row.Status != TUpdateStatus::usUnmodified)
         --FLoggedRows;
     row.Status = TUpdateStatus::usUnmodified;
-    row.Original.clear();
+    row.Original.reset();
 }
 
 int TDataSet::ApplyUpdates(int maxErrors)
@@ -678,7 +748,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
                            : row.Status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
                                                                     : TUpdateKind::ukModify;
         bool applied = true;
-        DoUpdateRecord(kind, row.Values, applied);
+        DoUpdateRecord(kind, Materialize(row), applied);
         if (!applied)
             ++errors;
         return applied;
@@ -703,7 +773,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
         }
     }
     for (auto it = FDeletedRows.begin(); it != FDeletedRows.end();) {
-        if ((maxErrors < 0 || errors <= maxErrors) && apply(**it))
+        if ((maxErrors < 0 || errors <= maxErrors) && apply(*it))
             it = FDeletedRows.erase(it);
         else
             ++it;
@@ -732,22 +802,24 @@ void TDataSet::CancelUpdates()
 {
     CheckActive();
     Cancel();
-    std::deque<TRowPtr> kept;
-    for (const TRowPtr &row : FRows) {
-        if (row->Status == TUpdateStatus::usInserted)
+    std::deque<TRow *> kept;
+    for (TRow *row : FRows) {
+        if (row->Status == TUpdateStatus::usInserted) {
+            row->~TRow();
             continue;
+        }
         if (row->Status == TUpdateStatus::usModified)
-            row->Values = row->Original;
+            row->Own = std::move(row->Original);
         row->Status = TUpdateStatus::usUnmodified;
-        row->Original.clear();
+        row->Original.reset();
         kept.push_back(row);
     }
-    for (const TRowPtr &row : FDeletedRows) {
-        row->Status = TUpdateStatus::usUnmodified;
-        kept.push_back(row);
+    FRows.swap(kept);
+    for (TRow &row : FDeletedRows) {
+        row.Status = TUpdateStatus::usUnmodified;
+        PlaceRow(int(FRows.size()), std::move(row));
     }
     FDeletedRows.clear();
-    FRows.swap(kept);
     FLoggedRows = 0;
     SetCurrent(FRows.empty() ? -1 : std::min(std::max(FCurrent, 0), int(FRows.size()) - 1));
     FBof = FCurrent <= 0;
@@ -758,23 +830,53 @@ void TDataSet::CancelUpdates()
 
 // ---- field values ---------------------------------------------------------------
 
-const std::vector<QVariant> *TDataSet::ActiveValues() const
+// The fields read the edit buffer while the current row is edited and not
+// another row peeked; else the row ActiveRow names.
+bool TDataSet::ReadsEditBuffer() const
 {
     if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
-        return &FRows[size_t(FPeek)]->Values;
-    if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
-        return &FEditBuffer;
+        return false;
+    return FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert;
+}
+
+const TDataSet::TRow *TDataSet::ActiveRow() const
+{
+    if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
+        return FRows[size_t(FPeek)];
     if (FCurrent < 0 || FCurrent >= int(FRows.size()))
         return nullptr;
-    return &FRows[size_t(FCurrent)]->Values;
+    return FRows[size_t(FCurrent)];
 }
 
 QVariant TDataSet::GetFieldValue(const TField &field) const
 {
-    const std::vector<QVariant> *values = ActiveValues();
-    if (!values || field.FieldNo() < 0 || field.FieldNo() >= int(values->size()))
+    const int slot = field.FieldNo();
+    if (slot < 0)
         return {};
-    return (*values)[size_t(field.FieldNo())];
+    if (ReadsEditBuffer())
+        return slot < int(FEditBuffer.size()) ? FEditBuffer[size_t(slot)] : QVariant();
+    const TRow *row = ActiveRow();
+    return row ? RowValue(*row, slot) : QVariant();
+}
+
+// The packed record a field reads its value from, if it does.
+const char *TDataSet::PackedRecordOf(const TField &field) const
+{
+    if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots || ReadsEditBuffer())
+        return nullptr;
+    const TRow *row = ActiveRow();
+    return row && !row->Own ? row->Record : nullptr;
+}
+
+bool TDataSet::ReadFieldDirect(const TField &field, TDirectValue &value) const
+{
+    const char *record = PackedRecordOf(field);
+    return record && RecordDirect(record, field.FieldNo(), value);
+}
+
+bool TDataSet::RecordDirect(const char *, int, TDirectValue &) const
+{
+    return false;
 }
 
 QVariant TDataSet::GetOldFieldValue(const TField &field) const
@@ -782,8 +884,9 @@ QVariant TDataSet::GetOldFieldValue(const TField &field) const
     if (FCurrent < 0 || FCurrent >= int(FRows.size()) || field.FieldNo() < 0)
         return {};
     const TRow &row = *FRows[size_t(FCurrent)];
-    const std::vector<QVariant> &values = row.Status == TUpdateStatus::usModified ? row.Original : row.Values;
-    return field.FieldNo() < int(values.size()) ? values[size_t(field.FieldNo())] : QVariant();
+    if (row.Status == TUpdateStatus::usModified && row.Original)
+        return field.FieldNo() < int(row.Original->size()) ? (*row.Original)[size_t(field.FieldNo())] : QVariant();
+    return RowValue(row, field.FieldNo());
 }
 
 void TDataSet::SetFieldValue(TField &field, const QVariant &value)
@@ -792,8 +895,7 @@ void TDataSet::SetFieldValue(TField &field, const QVariant &value)
     if (field.Calculated()) {
         if (!FCalculating)
             Error(QStringLiteral("Das berechnete Feld '%1' kann nur beim Berechnen gesetzt werden").arg(field.FieldName()));
-        auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
-        if (values)
+        if (std::vector<QVariant> *values = CalculatedValues())
             (*values)[size_t(field.FieldNo())] = value;
         return;
     }
@@ -810,11 +912,21 @@ void TDataSet::SetFieldValue(TField &field, const QVariant &value)
     Notify(TDataEvent::deFieldChange, &field);
 }
 
+// Where the calculated fields of the row the fields read are stored: the
+// edit buffer, or the row's own values (a packed row gets them here).
+std::vector<QVariant> *TDataSet::CalculatedValues()
+{
+    if (ReadsEditBuffer())
+        return &FEditBuffer;
+    const TRow *row = ActiveRow();
+    return row ? &Materialize(const_cast<TRow &>(*row)) : nullptr;
+}
+
 void TDataSet::CalculateFields()
 {
     if (FCalculating || FSlots == FDataSlots)
         return;
-    auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
+    std::vector<QVariant> *values = CalculatedValues();
     if (!values)
         return;
     for (int i = FDataSlots; i < FSlots; ++i)

@@ -4,12 +4,19 @@
 //
 // The rows live in memory. A subclass supplies them from its source (a
 // database cursor, another dataset) through FetchRow, all at open or in
-// packets as the reader moves on. Edits stay in the rows and in a change log
-// until ApplyUpdates merges them; nothing here writes to a database: the
-// table objects write their own SQL from the before-post notification.
+// packets as the reader moves on. A source may instead pack its rows into
+// the dataset's record arena (FetchRecord) and convert a value only when it
+// is read (RecordValue, or RecordDirect without a QVariant): a row then
+// costs one copy, not one value object per column; it gets values of its
+// own once it is edited or calculated. Edits stay in the rows and in a
+// change log until ApplyUpdates merges them; nothing here writes to a
+// database: the table objects write their own SQL from the before-post
+// notification.
 
 #include "base/dberror.h"
+#include "db/directvalue.h"
 #include "db/field.h"
+#include "db/recordarena.h"
 
 #include <QVariant>
 #include <deque>
@@ -153,12 +160,24 @@ public:
     // ---- field value access (used by TField) ----------------------------------
     QVariant GetFieldValue(const TField &field) const;
     QVariant GetOldFieldValue(const TField &field) const;
+    // A packed row's value in the kind `value` asks for, without a QVariant;
+    // false when the field reads otherwise (edit buffer, own values, another
+    // column kind): then GetFieldValue.
+    bool ReadFieldDirect(const TField &field, TDirectValue &value) const;
     void SetFieldValue(TField &field, const QVariant &value);
 
 protected:
     // The source: describe the columns, deliver rows in FieldDefs order.
     virtual void InternalOpen(std::vector<TFieldDef> &defs) = 0;
     virtual bool FetchRow(std::vector<QVariant> &values) = 0;
+    // The next row, packed into `arena` (`record`, read through RecordValue)
+    // or as `values` (`record` nullptr); false when the source has no more.
+    // The default delivers values through FetchRow.
+    virtual bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values);
+    // The value of column `column` (FieldDefs order) of a packed record.
+    virtual QVariant RecordValue(const char *record, int column) const;
+    // A packed record's value for ReadFieldDirect; the default declines.
+    virtual bool RecordDirect(const char *record, int column, TDirectValue &value) const;
     virtual void InternalClose() {}
 
     // Notifications in the order of the platform's datasets; each fires the
@@ -190,20 +209,27 @@ protected:
     [[noreturn]] void Error(const QString &message) const;
 
 private:
+    // Small: a dataset holds many thousands of them.
     struct TRow {
-        std::vector<QVariant> Values;
-        std::vector<QVariant> Original; // values before the first change
-        TUpdateStatus Status = TUpdateStatus::usUnmodified;
+        const char *Record = nullptr;   // the source's packed values, read while Own is empty
+        std::unique_ptr<std::vector<QVariant>> Own; // all slots, once the row has values of its own
+        std::unique_ptr<std::vector<QVariant>> Original; // values before the first change
         TBookmark Id = 0;
+        TUpdateStatus Status = TUpdateStatus::usUnmodified;
     };
-    using TRowPtr = std::shared_ptr<TRow>;
 
     void CheckActive() const;
     void CheckBidirectional(const char *operation) const;
     void BindFields();
     bool FetchPacket();
+    bool FetchOneRow(bool replace);
     void EnsureRow(int index);
-    TRowPtr NewRow(std::vector<QVariant> values);
+    TRow &AddRow(int position);
+    TRow &PlaceRow(int position, TRow &&from);
+    void RemoveRow(std::deque<TRow *>::iterator at);
+    QVariant RowValue(const TRow &row, int slot) const;
+    const char *PackedRecordOf(const TField &field) const;
+    std::vector<QVariant> &Materialize(TRow &row);
     void SetState(TDataSetState state);
     void SetCurrent(int index);
     void InsertRowAt(int position);
@@ -212,7 +238,9 @@ private:
     bool OnlyCurrentRowLogged() const;
     void Unlog(TRow &row);
     void CalculateFields();
-    const std::vector<QVariant> *ActiveValues() const;
+    const TRow *ActiveRow() const;
+    std::vector<QVariant> *CalculatedValues();
+    bool ReadsEditBuffer() const;
     bool EditsRow(int index) const;
     void Notify(TDataEvent event, TField *field = nullptr);
     template <typename Op>
@@ -228,15 +256,18 @@ private:
 
     TDataSetState FState = TDataSetState::dsInactive;
     // A deque: a new row goes in before the current one, which is the front
-    // when rows are inserted one after the other into an empty dataset.
-    std::deque<TRowPtr> FRows;
-    int FLoggedRows = 0;               // rows of FRows inserted or modified since the last merge
-    std::vector<TRowPtr> FDeletedRows; // deleted rows still in the change log
+    // when rows are inserted one after the other into an empty dataset. The
+    // rows themselves lie in FRecords.
+    std::deque<TRow *> FRows;
+    TRecordArena FRecords;      // the rows of FRows and their packed records
+    TRecordArena FSpareRecords; // a forward-only dataset's next row, until it replaces the current one
+    int FLoggedRows = 0;             // rows of FRows inserted or modified since the last merge
+    std::vector<TRow> FDeletedRows;  // deleted rows still in the change log (with values of their own)
     int FCurrent = -1;
     bool FBof = true;
     bool FEof = true;
     std::vector<QVariant> FEditBuffer;
-    TRowPtr FInsertedRow;
+    TBookmark FInsertedRow = 0;
     TBookmark FNextId = 1;
     bool FSourceExhausted = true;
     int FPacketRecords = -1;

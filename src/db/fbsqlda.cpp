@@ -410,7 +410,32 @@ QVariant TFBSqlda::Value(int index, const TFBBlobContext &context) const
     const XSQLVAR &var = Var(index);
     if ((var.sqltype & 1) && var.sqlind && *var.sqlind < 0)
         return {};
-    const char *data = var.sqldata;
+    return DecodeSqlValue(var, var.sqldata, &context);
+}
+
+QString DecodeSqlText(const XSQLVAR &var, const char *data)
+{
+    if (BaseType(var) == SQL_TEXT)
+        return FromAnsi(data, var.sqllen);
+    short length = 0;
+    std::memcpy(&length, data, sizeof length);
+    return FromAnsi(data + 2, length);
+}
+
+TSQLTimeStamp DecodeSqlTimeStamp(const char *data)
+{
+    ISC_TIMESTAMP value;
+    std::memcpy(&value, data, sizeof value);
+    // One split of the day number (year, month and day one by one would
+    // split it three times); the time of day is plain arithmetic.
+    int year = 0, month = 0, day = 0;
+    QDate::fromJulianDay(qint64(value.timestamp_date) + kIscDateBase).getDate(&year, &month, &day);
+    const int ms = int(value.timestamp_time / kTimeUnitsPerMs);
+    return TSQLTimeStamp{year, month, day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
+}
+
+QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context)
+{
     auto scaled = [&](qint64 mantissa) -> QVariant {
         if (var.sqlscale == 0)
             return mantissa;
@@ -418,12 +443,8 @@ QVariant TFBSqlda::Value(int index, const TFBBlobContext &context) const
     };
     switch (BaseType(var)) {
     case SQL_TEXT:
-        return FromAnsi(data, var.sqllen);
-    case SQL_VARYING: {
-        short length = 0;
-        std::memcpy(&length, data, sizeof length);
-        return FromAnsi(data + 2, length);
-    }
+    case SQL_VARYING:
+        return DecodeSqlText(var, data);
     case SQL_SHORT: {
         short value;
         std::memcpy(&value, data, sizeof value);
@@ -460,18 +481,12 @@ QVariant TFBSqlda::Value(int index, const TFBBlobContext &context) const
         std::memcpy(&value, data, sizeof value);
         return QTime::fromMSecsSinceStartOfDay(int(value / kTimeUnitsPerMs));
     }
-    case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP value;
-        std::memcpy(&value, data, sizeof value);
-        const QDate date = QDate::fromJulianDay(qint64(value.timestamp_date) + kIscDateBase);
-        const QTime time = QTime::fromMSecsSinceStartOfDay(int(value.timestamp_time / kTimeUnitsPerMs));
-        return QVariant::fromValue(TSQLTimeStamp{date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                                                 time.second(), time.msec()});
-    }
+    case SQL_TIMESTAMP:
+        return QVariant::fromValue(DecodeSqlTimeStamp(data));
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, data, sizeof id);
-        return ReadBlob(id, var.sqlsubtype, context);
+        return context ? ReadBlob(id, var.sqlsubtype, *context) : QVariant();
     }
     case SQL_BOOLEAN:
         return *data != FB_FALSE;

@@ -62,6 +62,15 @@ private:
     std::vector<XSQLVAR> FDeclared;
 };
 
+// One non-NULL value in the client library's format `var` describes, read
+// from `data` (the entry's buffer or a copy of it); a blob is read through
+// `context` (without one it reads as NULL).
+QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context);
+// The text of a non-NULL CHAR or VARCHAR value.
+QString DecodeSqlText(const XSQLVAR &var, const char *data);
+// A non-NULL TIMESTAMP value.
+TSQLTimeStamp DecodeSqlTimeStamp(const char *data);
+
 // The column description of one result entry.
 TFieldDef DescribeColumn(const XSQLVAR &var);
 // The declared type of one parameter entry.

@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 #include "base/onerror.h"
 #include "db/fberror.h"
+#include "db/fbrowpacker.h"
 #include "db/fbsqlda.h"
 #include "db/fbtransaction.h"
 #include "db/sqlsinglerowinsert.h"
@@ -286,7 +287,7 @@ void TFBStatement::ReadRow(std::vector<QVariant> &values, TFBTransaction &transa
         values.push_back(FOut->Value(i, context));
 }
 
-bool TFBStatement::FetchFromCursor(std::vector<QVariant> &values)
+bool TFBStatement::FetchCursorRow()
 {
     ISC_STATUS_ARRAY status{};
     const ISC_STATUS result =
@@ -295,12 +296,38 @@ bool TFBStatement::FetchFromCursor(std::vector<QVariant> &values)
         return false;
     if (result != 0)
         RaiseFBError(status, kFetchFailed);
+    return true;
+}
+
+bool TFBStatement::FetchFromCursor(std::vector<QVariant> &values)
+{
+    if (!FetchCursorRow())
+        return false;
     ReadRow(values, *FCursorTransaction);
     return true;
 }
 
+std::unique_ptr<TFBRowPacker> TFBStatement::MakeRowPacker() const
+{
+    return TFBRowPacker::CanPack(*FOut) ? std::make_unique<TFBRowPacker>(*FOut) : nullptr;
+}
+
 bool TFBStatement::Fetch(std::vector<QVariant> &values)
 {
+    const char *record = nullptr;
+    return FetchNext(nullptr, nullptr, record, values);
+}
+
+bool TFBStatement::FetchPacked(const TFBRowPacker &packer, TRecordArena &arena, const char *&record,
+                               std::vector<QVariant> &values)
+{
+    return FetchNext(&packer, &arena, record, values);
+}
+
+bool TFBStatement::FetchNext(const TFBRowPacker *packer, TRecordArena *arena, const char *&record,
+                             std::vector<QVariant> &values)
+{
+    record = nullptr;
     if (!FPending.empty()) {
         values = std::move(FPending.front());
         FPending.pop_front();
@@ -318,8 +345,13 @@ bool TFBStatement::Fetch(std::vector<QVariant> &values)
             ReleaseCursor();
             EndOwnTransaction(false);
         });
-        if (FetchFromCursor(values))
+        if (FetchCursorRow()) {
+            if (packer)
+                record = packer->Pack(*FOut, *arena);
+            else
+                ReadRow(values, *FCursorTransaction);
             return true;
+        }
     }
     ReleaseCursor();
     EndCursorTransaction();

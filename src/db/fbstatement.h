@@ -25,7 +25,9 @@
 #include <optional>
 #include <vector>
 
+class TFBRowPacker;
 class TFBSqlda;
+class TRecordArena;
 class TFBTransaction;
 
 enum class TFBStatementType {
@@ -63,6 +65,14 @@ public:
     // The next row of the cursor; false at its end. The outputs of an
     // EXECUTE PROCEDURE come as one row.
     bool Fetch(std::vector<QVariant> &values);
+    // The packed form of the cursor's rows (fbrowpacker.h); nullptr when a
+    // column must be converted while the cursor's transaction runs.
+    std::unique_ptr<TFBRowPacker> MakeRowPacker() const;
+    // As Fetch, but the row is packed into `arena` (`record`); rows read
+    // ahead before the default transaction ended and the outputs of an
+    // EXECUTE PROCEDURE come as `values` instead (`record` nullptr).
+    bool FetchPacked(const TFBRowPacker &packer, TRecordArena &arena, const char *&record,
+                     std::vector<QVariant> &values);
     // Never raises.
     void CloseCursor();
     bool CursorOpen() const { return FCursorOpen || !FPending.empty(); }
@@ -81,6 +91,9 @@ private:
     int ReadRowsAffected();
     void ReadRow(std::vector<QVariant> &values, TFBTransaction &transaction);
     bool FetchFromCursor(std::vector<QVariant> &values);
+    bool FetchCursorRow();
+    bool FetchNext(const TFBRowPacker *packer, TRecordArena *arena, const char *&record,
+                   std::vector<QVariant> &values);
     void ReleaseCursor();
     void EndOwnTransaction(bool commit);
     void EndCursorTransaction();

@@ -292,8 +292,49 @@ QVariant TField::OldValue() const
     return FDataSet ? Converted(FDataSet->GetOldFieldValue(*this)) : QVariant();
 }
 
+bool TField::ReadDirect(TDirectValue &value) const
+{
+    if (!FDataSet)
+        return false;
+    switch (value.Kind) {
+    case TDirectValue::TKind::Integer:
+        if (FDataType != TFieldType::ftInteger && FDataType != TFieldType::ftSmallint
+            && FDataType != TFieldType::ftLargeint)
+            return false;
+        break;
+    case TDirectValue::TKind::Text:
+        if (FDataType != TFieldType::ftString && FDataType != TFieldType::ftFixedChar
+            && FDataType != TFieldType::ftMemo)
+            return false;
+        break;
+    case TDirectValue::TKind::Decimal:
+        if (!IsDecimal())
+            return false;
+        break;
+    case TDirectValue::TKind::TimeStamp:
+        if (FDataType != TFieldType::ftTimeStamp)
+            return false;
+        break;
+    }
+    return FDataSet->ReadFieldDirect(*this, value);
+}
+
+// The value as a whole number, when the field is one and reads it directly.
+bool TField::ReadIntegerDirect(qint64 &value) const
+{
+    TDirectValue direct(TDirectValue::TKind::Integer);
+    if (!ReadDirect(direct))
+        return false;
+    value = direct.IsNull ? 0 : direct.Integer;
+    // An INTEGER field refuses a larger value: the ordinary way raises.
+    return FDataType == TFieldType::ftLargeint
+           || (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max());
+}
+
 QString TField::AsString() const
 {
+    if (TDirectValue direct(TDirectValue::TKind::Text); ReadDirect(direct))
+        return direct.Text;
     return VariantToText(AsVariant());
 }
 
@@ -310,6 +351,8 @@ void TField::SetAsString(const QString &text)
 
 int TField::AsInteger() const
 {
+    if (qint64 direct = 0; FDataType != TFieldType::ftLargeint && ReadIntegerDirect(direct))
+        return int(direct);
     const QVariant v = AsVariant();
     return v.isValid() ? int(VariantToInt64(v)) : 0;
 }
@@ -318,6 +361,8 @@ void TField::SetAsInteger(int value) { SetAsVariant(value); }
 
 qint64 TField::AsLargeInt() const
 {
+    if (qint64 direct = 0; ReadIntegerDirect(direct))
+        return direct;
     const QVariant v = AsVariant();
     return v.isValid() ? VariantToInt64(v) : 0;
 }
@@ -326,6 +371,8 @@ void TField::SetAsLargeInt(qint64 value) { SetAsVariant(value); }
 
 TBcd TField::AsBcd() const
 {
+    if (TDirectValue direct(TDirectValue::TKind::Decimal); ReadDirect(direct))
+        return direct.Decimal;
     const QVariant v = AsVariant();
     return v.isValid() ? VariantToBcd(v) : TBcd();
 }
@@ -363,6 +410,8 @@ void TField::SetAsDateTime(const QDateTime &value)
 
 TSQLTimeStamp TField::AsSQLTimeStamp() const
 {
+    if (TDirectValue direct(TDirectValue::TKind::TimeStamp); ReadDirect(direct))
+        return direct.TimeStamp;
     const QVariant v = AsVariant();
     if (!v.isValid())
         return {};

@@ -7,6 +7,7 @@
 // QDate, QTime, QDateTime, TSQLTimeStamp, QByteArray; NULL is an empty QVariant.
 
 #include "base/bcd.h"
+#include "db/directvalue.h"
 #include "db/sqltimestamp.h"
 
 #include <QDateTime>
@@ -99,6 +100,13 @@ public:
     virtual QByteArray AsBytes() const;
     virtual void SetAsBytes(const QByteArray &value);
 
+    // The value of a packed row (dataset.h) in the kind `value` asks for,
+    // without the QVariant of AsVariant, where that gives the same result
+    // as the general way; false otherwise. Texts, whole numbers, decimals and
+    // time stamps read this way first: a field class that changes AsVariant
+    // of such a field overrides their readers as well.
+    bool ReadDirect(TDirectValue &value) const;
+
     // Text as typed by the user (OnSetText may take it) and as shown.
     QString Text() const;
     void SetText(const QString &text);
@@ -116,6 +124,9 @@ protected:
     virtual QString FormatText(bool display) const;
     QVariant RawValue() const;
     void StoreValue(const QVariant &value);
+
+private:
+    bool ReadIntegerDirect(qint64 &value) const;
 
 private:
     friend class TDataSet;

@@ -8,6 +8,10 @@ namespace {
 // The stored value when it is a valid time stamp, else none.
 bool StoredTimeStamp(const TField &field, TSQLTimeStamp &stamp)
 {
+    if (TDirectValue direct(TDirectValue::TKind::TimeStamp); field.ReadDirect(direct)) {
+        stamp = direct.TimeStamp;
+        return !direct.IsNull && stamp.IsValid();
+    }
     const QVariant raw = field.TField::AsVariant();
     if (!raw.isValid())
         return false;

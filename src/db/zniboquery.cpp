@@ -149,11 +149,29 @@ void TZNIBOQuery::InternalOpen(std::vector<TFieldDef> &defs)
         throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge."));
     FStatement.Execute(PlaceholderValues(), PlaceholderNames());
     defs = FStatement.Columns();
+    FPacker = FStatement.MakeRowPacker();
 }
 
 bool TZNIBOQuery::FetchRow(std::vector<QVariant> &values)
 {
     return FStatement.Fetch(values);
+}
+
+bool TZNIBOQuery::FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values)
+{
+    if (!FPacker)
+        return TZNObjectHooks<TDataSet>::FetchRecord(arena, record, values);
+    return FStatement.FetchPacked(*FPacker, arena, record, values);
+}
+
+QVariant TZNIBOQuery::RecordValue(const char *record, int column) const
+{
+    return FPacker ? FPacker->Value(record, column) : QVariant();
+}
+
+bool TZNIBOQuery::RecordDirect(const char *record, int column, TDirectValue &value) const
+{
+    return FPacker && FPacker->Direct(record, column, value);
 }
 
 void TZNIBOQuery::InternalClose()

@@ -14,6 +14,7 @@
 
 #include "base/stringlist.h"
 #include "db/dataset.h"
+#include "db/fbrowpacker.h"
 #include "db/fbstatement.h"
 #include "db/params.h"
 #include "db/znobjecthooks.h"
@@ -62,6 +63,10 @@ public:
 protected:
     void InternalOpen(std::vector<TFieldDef> &defs) override;
     bool FetchRow(std::vector<QVariant> &values) override;
+    // The rows stay packed as fetched and are converted when a field reads them.
+    bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values) override;
+    QVariant RecordValue(const char *record, int column) const override;
+    bool RecordDirect(const char *record, int column, TDirectValue &value) const override;
     void InternalClose() override;
 
 
@@ -75,6 +80,9 @@ private:
     void CheckInactive(const QString &operation) const;
 
     TFBStatement FStatement;
+    // The packed form of the open cursor's rows; kept with the rows until
+    // the next open.
+    std::unique_ptr<TFBRowPacker> FPacker;
     TStringList FSQL;
     TParams FParams;
     TParsedSQL FParsed;

@@ -4,7 +4,9 @@
 #include "fbtestdatabase.h"
 
 #include "base/codepage.h"
+#include "base/exceptions.h"
 #include "db/zniboquery.h"
+#include "db/znfields.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +192,76 @@ TEST(FBValues, ParametersInOtherFormsAreConvertedOrRefused)
         }
     }
     EXPECT_EQ(t.Value("SELECT COUNT(*) FROM ARTIKEL").toInt(), 1);
+}
+
+// Without a blob column the rows stay packed as fetched and are converted
+// when read; with one they are converted at once. Both give the same values.
+TEST(FBValues, PackedRowsReadAsTheConvertedOnes)
+{
+    TFBTestDatabase t;
+    const QVariantMap rows[] = {
+        {{"KLEIN", -32768}, {"GROSS", std::numeric_limits<qint64>::min()}, {"PREIS", Bcd("-9999999999999.99")},
+         {"MENGE", Bcd("99999999999.9999")}, {"ARTNR", QString("")}, {"NAME", QStringLiteral("Müller & Söhne, 5 €")},
+         {"KZ", QStringLiteral("Ä")}, {"DATUM", QDate(1899, 12, 30)}, {"ZEIT", QTime(23, 59, 58, 999)},
+         {"GEAENDERTAM", QVariant::fromValue(TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123})}},
+        {},
+        {{"KLEIN", 32767}, {"PREIS", Bcd("-0.01")}, {"NAME", QString(40, QChar(0xFC))}, {"KZ", QStringLiteral("ABC")}},
+    };
+    int key = 0;
+    for (const QVariantMap &values : rows)
+        RoundTrip(t, ++key, values);
+
+    TZNIBOQuery packed(&t.Db);
+    packed.SetSQLText("SELECT " + kColumns.mid(0, 10).join(", ") + " FROM ARTIKEL ORDER BY LFDNR");
+    packed.Open();
+    TZNIBOQuery converted(&t.Db);
+    converted.SetSQLText("SELECT * FROM ARTIKEL ORDER BY LFDNR");
+    converted.Open();
+    ASSERT_EQ(packed.RecordCount(), 3);
+    for (; !packed.Eof(); packed.Next(), converted.Next())
+        for (int i = 0; i < packed.FieldCount(); ++i) {
+            const TField &field = packed.Fields()[i];
+            const QVariant expected = converted.FieldByName(field.FieldName()).AsVariant();
+            EXPECT_EQ(field.AsVariant(), expected) << field.FieldName().toStdString() << " row " << packed.RecNo();
+            EXPECT_EQ(field.AsVariant().typeId(), expected.typeId()) << field.FieldName().toStdString();
+            // Texts, whole numbers, decimals and time stamps are read from
+            // the packed bytes directly.
+            const TField &other = converted.FieldByName(field.FieldName());
+            EXPECT_EQ(field.AsString(), other.AsString()) << field.FieldName().toStdString();
+            if (field.DataType() == TFieldType::ftSmallint || field.DataType() == TFieldType::ftLargeint) {
+                EXPECT_EQ(field.AsLargeInt(), other.AsLargeInt()) << field.FieldName().toStdString();
+            }
+            if (field.IsDecimal()) {
+                EXPECT_EQ(field.AsBcd(), other.AsBcd()) << field.FieldName().toStdString();
+                EXPECT_EQ(field.AsBcd().Scale(), other.AsBcd().Scale()) << field.FieldName().toStdString();
+            }
+            if (field.DataType() == TFieldType::ftTimeStamp) {
+                EXPECT_EQ(field.AsSQLTimeStamp(), other.AsSQLTimeStamp());
+            }
+        }
+    packed.First();
+    EXPECT_EQ(packed.FieldByName("NAME").AsString(), QStringLiteral("Müller & Söhne, 5 €"));
+    EXPECT_EQ(packed.FieldByName("KZ").AsString(), QStringLiteral("Ä  ")); // CHAR keeps its blanks
+    EXPECT_EQ(packed.FieldByName("KLEIN").AsInteger(), -32768);
+    EXPECT_EQ(packed.FieldByName("PREIS").AsBcd(), TBcd::Parse("-9999999999999.99"));
+    EXPECT_EQ(packed.FieldByName("GEAENDERTAM").AsSQLTimeStamp(), (TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123}));
+
+    // An INTEGER field refuses a BIGINT beyond its range, read packed or not;
+    // the program's own time-stamp field reads the same either way.
+    for (const char *sql : {"SELECT LFDNR, GROSS, GEAENDERTAM FROM ARTIKEL ORDER BY LFDNR",
+                            "SELECT * FROM ARTIKEL ORDER BY LFDNR"}) {
+        TZNIBOQuery narrow(&t.Db);
+        narrow.SetSQLText(QString::fromLatin1(sql));
+        TField &gross = narrow.AddField<TIntegerField>("GROSS");
+        TField &stamp = narrow.AddField<TZNSQLTimeStampField>("GEAENDERTAM");
+        narrow.Open();
+        EXPECT_THROW(gross.AsInteger(), EConvertError) << sql;
+        EXPECT_THROW(gross.AsLargeInt(), EConvertError) << sql;
+        EXPECT_EQ(stamp.AsSQLTimeStamp(), (TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123})) << sql;
+        EXPECT_EQ(stamp.AsVariant(), QVariant::fromValue(TSQLTimeStamp{2024, 2, 29, 13, 14, 15, 123})) << sql;
+        narrow.Next();
+        EXPECT_EQ(gross.AsInteger(), 0) << sql; // NULL
+        EXPECT_TRUE(stamp.IsNull()) << sql;
+        EXPECT_EQ(stamp.AsString(), QString()) << sql;
+    }
 }

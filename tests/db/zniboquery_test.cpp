@@ -208,3 +208,62 @@ TEST(ZNIBOQuery, ObjectHooksRunAfterTheDatasetsOwnEvents)
     }
     EXPECT_EQ(log.count("ObjBeforePost"), log.count("BeforePost"));
 }
+
+// The rows of a cursor without blobs stay packed until a field reads them;
+// edits, the change log, calculated fields and bookmarks work on them as on
+// any row.
+TEST(ZNIBOQuery, PackedRowsAreEditedDeletedAndRestoredLikeAnyRow)
+{
+    TFBTestDatabase t;
+    InsertArticles(t, 4);
+    TZNIBOQuery q(&t.Db);
+    q.SetRequestLive(true);
+    q.SetSQLText("SELECT LFDNR, NAME, PREIS FROM ARTIKEL ORDER BY LFDNR");
+    q.AddField<TIntegerField>("LFDNR");
+    q.AddField<TStringField>("NAME", 40);
+    q.AddField<TFMTBCDField>("PREIS", 2);
+    q.AddField<TFMTBCDField>("DOPPELT", 2).SetFieldKind(TFieldKind::fkCalculated);
+    q.OnCalcFields = [](TDataSet &d) {
+        d.FieldByName("DOPPELT").SetAsBcd(d.FieldByName("PREIS").AsBcd() * TBcd(2));
+    };
+    q.Open();
+
+    ASSERT_TRUE(q.Locate("NAME", QStringLiteral("Artikel 2")));
+    EXPECT_EQ(q.FieldByName("DOPPELT").AsBcd(), TBcd::Parse("1"));
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("geändert");
+    q.FieldByName("PREIS").SetAsBcd(TBcd::Parse("3.25"));
+    q.Post();
+    EXPECT_EQ(q.FieldByName("NAME").OldValue(), QVariant(QStringLiteral("Artikel 2")));
+    EXPECT_EQ(q.FieldByName("DOPPELT").AsBcd(), TBcd::Parse("6.5"));
+    {
+        TDataSetPeek peek(q, 2);
+        EXPECT_EQ(q.FieldByName("NAME").AsString(), "Artikel 3");
+        EXPECT_EQ(q.FieldByName("DOPPELT").AsBcd(), TBcd::Parse("1.5"));
+    }
+
+    q.Next();
+    const TBookmark third = q.Bookmark();
+    q.Delete();
+    EXPECT_EQ(Keys(q), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(q.ChangeCount(), 2);
+    q.CancelUpdates();
+    EXPECT_EQ(Keys(q), (std::vector<int>{1, 2, 4, 3}));
+    q.GotoBookmark(third);
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Artikel 3");
+    ASSERT_TRUE(q.Locate("LFDNR", 2));
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Artikel 2");
+    EXPECT_EQ(q.FieldByName("PREIS").AsBcd(), TBcd::Parse("0.5"));
+
+    // Forward only: each row replaces the one before; at the end the last
+    // row stays readable.
+    TZNIBOQuery forward(&t.Db);
+    forward.SetUnidirectional(true);
+    forward.SetSQLText("SELECT LFDNR, NAME FROM ARTIKEL ORDER BY LFDNR");
+    forward.Open();
+    QStringList names;
+    for (; !forward.Eof(); forward.Next())
+        names << forward.FieldByName("NAME").AsString();
+    EXPECT_EQ(names, (QStringList{"Artikel 1", "Artikel 2", "Artikel 3", "Artikel 4"}));
+    EXPECT_EQ(forward.FieldByName("LFDNR").AsInteger(), 4);
+}

@@ -1,0 +1,151 @@
+#include "db/fbrowpacker.h"
+
+#include "db/recordarena.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Offsets of 16 bits: a row as large as the client library's buffers can
+// get beyond that is not packed.
+using TPackedOffset = quint16;
+
+bool PackerIsNull(const XSQLVAR &var)
+{
+    return (var.sqltype & 1) && var.sqlind && *var.sqlind < 0;
+}
+
+// The bytes of a fetched value that a reader needs.
+size_t PackedBytes(const XSQLVAR &var)
+{
+    if ((var.sqltype & ~1) != SQL_VARYING)
+        return size_t(var.sqllen);
+    short length = 0;
+    std::memcpy(&length, var.sqldata, sizeof length);
+    return sizeof length + size_t(length);
+}
+
+} // namespace
+
+TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
+{
+    FColumns.reserve(size_t(columns.Count()));
+    for (int i = 0; i < columns.Count(); ++i)
+        FColumns.push_back(columns.Var(i));
+}
+
+bool TFBRowPacker::CanPack(const TFBSqlda &columns)
+{
+    size_t largest = sizeof(TPackedOffset) * size_t(columns.Count());
+    for (int i = 0; i < columns.Count(); ++i) {
+        const XSQLVAR &var = columns.Var(i);
+        if ((var.sqltype & ~1) == SQL_BLOB)
+            return false;
+        largest += size_t(var.sqllen) + ((var.sqltype & ~1) == SQL_VARYING ? 2 : 0);
+    }
+    return largest <= std::numeric_limits<TPackedOffset>::max();
+}
+
+const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena) const
+{
+    const int count = columns.Count();
+    size_t size = sizeof(TPackedOffset) * size_t(count);
+    for (int i = 0; i < count; ++i)
+        if (!PackerIsNull(columns.Var(i)))
+            size += PackedBytes(columns.Var(i));
+    // Every value is read with memcpy: no alignment needed.
+    char *record = arena.Allocate(size, 1);
+    size_t offset = sizeof(TPackedOffset) * size_t(count);
+    for (int i = 0; i < count; ++i) {
+        const XSQLVAR &var = columns.Var(i);
+        const TPackedOffset at = PackerIsNull(var) ? 0 : TPackedOffset(offset);
+        std::memcpy(record + sizeof(TPackedOffset) * size_t(i), &at, sizeof at);
+        if (at == 0)
+            continue;
+        const size_t bytes = PackedBytes(var);
+        std::memcpy(record + offset, var.sqldata, bytes);
+        offset += bytes;
+    }
+    return record;
+}
+
+namespace {
+
+// Where column `index` of a packed record starts; 0: NULL.
+TPackedOffset PackedAt(const char *record, int index)
+{
+    TPackedOffset at = 0;
+    std::memcpy(&at, record + sizeof(TPackedOffset) * size_t(index), sizeof at);
+    return at;
+}
+
+template <typename T>
+qint64 PackedNumber(const char *data)
+{
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return qint64(value);
+}
+
+} // namespace
+
+QVariant TFBRowPacker::Value(const char *record, int index) const
+{
+    const TPackedOffset at = PackedAt(record, index);
+    if (at == 0)
+        return {};
+    return DecodeSqlValue(FColumns[size_t(index)], record + at, nullptr);
+}
+
+// Whether a column of this type gives the kind asked for, as the general
+// way (DecodeSqlValue, then the field's conversion) would.
+bool TFBRowPacker::Gives(const XSQLVAR &var, TDirectValue::TKind kind)
+{
+    const int type = var.sqltype & ~1;
+    const bool whole = type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64;
+    switch (kind) {
+    case TDirectValue::TKind::Integer:
+        return whole && var.sqlscale == 0;
+    case TDirectValue::TKind::Decimal:
+        return whole && var.sqlscale < 0;
+    case TDirectValue::TKind::Text:
+        return type == SQL_VARYING || type == SQL_TEXT;
+    case TDirectValue::TKind::TimeStamp:
+        return type == SQL_TIMESTAMP;
+    }
+    return false;
+}
+
+bool TFBRowPacker::Direct(const char *record, int index, TDirectValue &value) const
+{
+    const XSQLVAR &var = FColumns[size_t(index)];
+    if (!Gives(var, value.Kind))
+        return false;
+    const TPackedOffset at = PackedAt(record, index);
+    value.IsNull = at == 0;
+    if (value.IsNull)
+        return true;
+    const char *data = record + at;
+    const int type = var.sqltype & ~1;
+    switch (value.Kind) {
+    case TDirectValue::TKind::Integer:
+    case TDirectValue::TKind::Decimal: {
+        const qint64 whole = type == SQL_SHORT  ? PackedNumber<short>(data)
+                             : type == SQL_LONG ? PackedNumber<ISC_LONG>(data)
+                                                : PackedNumber<ISC_INT64>(data);
+        if (value.Kind == TDirectValue::TKind::Integer)
+            value.Integer = whole;
+        else
+            value.Decimal = TBcd::FromScaled(whole, -var.sqlscale);
+        break;
+    }
+    case TDirectValue::TKind::Text:
+        value.Text = DecodeSqlText(var, data);
+        break;
+    case TDirectValue::TKind::TimeStamp:
+        value.TimeStamp = DecodeSqlTimeStamp(data);
+        break;
+    }
+    return true;
+}

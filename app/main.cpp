@@ -13,6 +13,7 @@
 #include "companystart.h"
 #include "mainstart.h"
 #include "db/fbembedded.h"
+#include "db/znfields.h"
 #include "forms/znfilterfrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
@@ -43,6 +44,9 @@ int main(int argc, char *argv[])
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         InstallMsgBoxWindowPresenter();
     TfrmZNFilter::Install(); // the free filter's editor window
+    // Every dataset's time stamps tolerate invalid stored dates, and its
+    // decimals round what is written to them as a number.
+    RegisterZNFieldClasses();
 
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         return RunMainWindow(app);

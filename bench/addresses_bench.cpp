@@ -163,7 +163,7 @@ void BenchFullText(TdmBTKV &module, const QString &file, int addresses, int roun
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    NameBenchApplication("addresses_bench");
+    SetUpBenchApplication("addresses_bench");
     const int addresses = IntArgument(argc, argv, 1, 100000);
     const int newCustomers = IntArgument(argc, argv, 2, 10000);
     const int rounds = IntArgument(argc, argv, 3, 3);

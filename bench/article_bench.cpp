@@ -92,7 +92,7 @@ int ReadPage(TArtikel &artikel, const TFilterCase &filter)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    NameBenchApplication("article_bench");
+    SetUpBenchApplication("article_bench");
     const int count = IntArgument(argc, argv, 1, 100000);
     const int rounds = IntArgument(argc, argv, 2, 15);
     if (count <= 0 || rounds <= 0) {

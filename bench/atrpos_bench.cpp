@@ -223,7 +223,7 @@ struct TRawPath {
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    NameBenchApplication("atrpos_bench");
+    SetUpBenchApplication("atrpos_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "atrpos_bench", "rounds", 5, args))
         return 2;

@@ -1,9 +1,11 @@
 #pragma once
 // What every benchmark sets up first: the application's names (they place
-// the data and settings folders) and a temporary folder holding the
-// embedded engine's Firebird root and the benchmark's databases.
+// the data and settings folders), the program's field classes and a
+// temporary folder holding the embedded engine's Firebird root and the
+// benchmark's databases.
 
 #include "db/fbembedded.h"
+#include "db/znfields.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,10 +21,13 @@
 #include <thread>
 #include <vector>
 
-inline void NameBenchApplication(const char *name)
+// The application's names, and the program's own field classes as the
+// program registers them at start.
+inline void SetUpBenchApplication(const char *name)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QString::fromLatin1(name));
+    RegisterZNFieldClasses();
 }
 
 class TBenchFolder {

@@ -162,7 +162,7 @@ void PrintLine(const char *name, double ours, const char *floorName, double floo
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    NameBenchApplication("export_bench");
+    SetUpBenchApplication("export_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "export_bench", "rows", 100000, args))
         return 2;

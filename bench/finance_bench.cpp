@@ -205,7 +205,7 @@ void BenchNumbers(TdmBTKV &module, const QString &file, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    NameBenchApplication("finance_bench");
+    SetUpBenchApplication("finance_bench");
     const int items = IntArgument(argc, argv, 1, 100000);
     const int numbers = IntArgument(argc, argv, 2, 10000);
     const int rounds = IntArgument(argc, argv, 3, 5);

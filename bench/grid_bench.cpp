@@ -234,7 +234,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    NameBenchApplication("grid_bench");
+    SetUpBenchApplication("grid_bench");
     const int count = IntArgument(argc, argv, 1, 100000);
     const int packet = IntArgument(argc, argv, 2, 250);
     const int rounds = IntArgument(argc, argv, 3, 7);

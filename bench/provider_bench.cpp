@@ -371,7 +371,7 @@ void Print(const char *label, const TTimes &times, const TTimes &raw)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    NameBenchApplication("provider_bench");
+    SetUpBenchApplication("provider_bench");
     const int count = IntArgument(argc, argv, 1, 100000);
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (count <= 0) {

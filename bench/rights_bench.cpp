@@ -114,7 +114,7 @@ qint64 LogInBenchUser()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv); // the checker may ask, through the program's boxes
-    NameBenchApplication("rights_bench");
+    SetUpBenchApplication("rights_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "rights_bench", "checks", 10000, args))
         return 2;

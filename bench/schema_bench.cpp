@@ -59,7 +59,7 @@ void ModuleOpenWithCheck()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    NameBenchApplication("schema_bench");
+    SetUpBenchApplication("schema_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "schema_bench", "rounds", 7, args))
         return 2;

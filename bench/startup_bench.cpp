@@ -108,7 +108,7 @@ int main(int argc, char **argv)
         return 0;
     }
     QCoreApplication app(argc, argv);
-    NameBenchApplication("startup_bench");
+    SetUpBenchApplication("startup_bench");
     const int starts = IntArgument(argc, argv, 1, 10);
     if (starts < 1) {
         std::fprintf(stderr, "usage: startup_bench [starts]\n");

@@ -263,7 +263,7 @@ double ProviderEdits(TZNDBProvider &provider, TAdressen &adressen, int round)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    NameBenchApplication("tableobject_bench");
+    SetUpBenchApplication("tableobject_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "tableobject_bench", "rows", 100000, args))
         return 2;

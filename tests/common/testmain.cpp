@@ -5,6 +5,7 @@
 #include "base/zdfonts.h"
 #include "base/zdmsgboxscript.h"
 #include "db/fbembedded.h"
+#include "db/znfields.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    RegisterZNFieldClasses(); // as the program does at start
     ::testing::InitGoogleTest(&argc, argv);
     // No question may reach a window: a box that no test expected fails the
     // running test with its text, even when the code under test catches the

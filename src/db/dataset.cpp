@@ -168,6 +168,7 @@ void TDataSet::DropRows()
 // The rows lie in the record arena beside their records; FRows orders them.
 TDataSet::TRow &TDataSet::PlaceRow(int position, TRow &&from)
 {
+    static_assert(sizeof(TRow) == 24, "a row entry is written once per fetched row: keep it small");
     TRow *row = new (FRecords.Allocate(sizeof(TRow), alignof(TRow))) TRow(std::move(from));
     FRows.insert(FRows.begin() + position, row);
     return *row;
@@ -221,7 +222,7 @@ bool TDataSet::FetchOneRow(bool replace)
         row.Record = record;
     } else {
         values.resize(size_t(FSlots));
-        row.Own = std::make_unique<std::vector<QVariant>>(std::move(values));
+        row.Own = std::make_unique<TOwnValues>(TOwnValues{std::move(values), nullptr});
     }
     return true;
 }
@@ -248,7 +249,7 @@ void TDataSet::FetchAll()
 QVariant TDataSet::RowValue(const TRow &row, int slot) const
 {
     if (row.Own)
-        return slot < int(row.Own->size()) ? (*row.Own)[size_t(slot)] : QVariant();
+        return slot < int(row.Own->Values.size()) ? row.Own->Values[size_t(slot)] : QVariant();
     if (row.Record && slot < FDataSlots)
         return RecordValue(row.Record, slot);
     return {};
@@ -258,13 +259,23 @@ QVariant TDataSet::RowValue(const TRow &row, int slot) const
 std::vector<QVariant> &TDataSet::Materialize(TRow &row)
 {
     if (!row.Own) {
-        row.Own = std::make_unique<std::vector<QVariant>>(size_t(FSlots));
+        row.Own = std::make_unique<TOwnValues>();
+        row.Own->Values.resize(size_t(FSlots));
         for (int i = 0; row.Record && i < FDataSlots; ++i)
-            (*row.Own)[size_t(i)] = RecordValue(row.Record, i);
+            row.Own->Values[size_t(i)] = RecordValue(row.Record, i);
     }
-    if (row.Own->size() < size_t(FSlots))
-        row.Own->resize(size_t(FSlots));
-    return *row.Own;
+    if (row.Own->Values.size() < size_t(FSlots))
+        row.Own->Values.resize(size_t(FSlots));
+    return row.Own->Values;
+}
+
+// A modified row gets its values from before the first change back.
+void TDataSet::RestoreOriginal(TRow &row)
+{
+    if (row.Status == TUpdateStatus::usModified && row.Own && row.Own->Original)
+        row.Own->Values = std::move(*row.Own->Original);
+    if (row.Own)
+        row.Own->Original.reset();
 }
 
 bool TDataSet::FetchNextPacket()
@@ -628,7 +639,8 @@ void TDataSet::Post()
         if (FState == TDataSetState::dsInsert) {
             row.Status = TUpdateStatus::usInserted;
         } else if (row.Status == TUpdateStatus::usUnmodified) {
-            row.Original = std::make_unique<std::vector<QVariant>>(Materialize(row));
+            std::vector<QVariant> &values = Materialize(row);
+            row.Own->Original = std::make_unique<std::vector<QVariant>>(values);
             row.Status = TUpdateStatus::usModified;
         }
         Materialize(row) = FEditBuffer;
@@ -688,11 +700,9 @@ void TDataSet::Delete()
         if (row.Status != TUpdateStatus::usUnmodified)
             --FLoggedRows;
         if (row.Status != TUpdateStatus::usInserted) {
-            if (row.Status == TUpdateStatus::usModified)
-                row.Own = std::move(row.Original);
+            RestoreOriginal(row);
             Materialize(row);
             row.Record = nullptr; // the change log outlives the packed records
-            row.Original.reset();
             row.Status = TUpdateStatus::usDeleted;
             FDeletedRows.push_back(std::move(row));
         }
@@ -735,7 +745,8 @@ void TDataSet::Unlog(TRow &row)
     if (row.Status != TUpdateStatus::usUnmodified)
         --FLoggedRows;
     row.Status = TUpdateStatus::usUnmodified;
-    row.Original.reset();
+    if (row.Own)
+        row.Own->Original.reset();
 }
 
 int TDataSet::ApplyUpdates(int maxErrors)
@@ -808,10 +819,8 @@ void TDataSet::CancelUpdates()
             row->~TRow();
             continue;
         }
-        if (row->Status == TUpdateStatus::usModified)
-            row->Own = std::move(row->Original);
+        RestoreOriginal(*row);
         row->Status = TUpdateStatus::usUnmodified;
-        row->Original.reset();
         kept.push_back(row);
     }
     FRows.swap(kept);
@@ -884,8 +893,10 @@ QVariant TDataSet::GetOldFieldValue(const TField &field) const
     if (FCurrent < 0 || FCurrent >= int(FRows.size()) || field.FieldNo() < 0)
         return {};
     const TRow &row = *FRows[size_t(FCurrent)];
-    if (row.Status == TUpdateStatus::usModified && row.Original)
-        return field.FieldNo() < int(row.Original->size()) ? (*row.Original)[size_t(field.FieldNo())] : QVariant();
+    if (row.Status == TUpdateStatus::usModified && row.Own && row.Own->Original) {
+        const std::vector<QVariant> &original = *row.Own->Original;
+        return field.FieldNo() < int(original.size()) ? original[size_t(field.FieldNo())] : QVariant();
+    }
     return RowValue(row, field.FieldNo());
 }
 

@@ -26,7 +26,7 @@
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
 enum class TDataAction { daFail, daAbort, daRetry };
-enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum class TUpdateStatus : quint8 { usUnmodified, usModified, usInserted, usDeleted };
 enum class TUpdateKind { ukModify, ukInsert, ukDelete };
 enum class TDataEvent { deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deUpdateState, deLayoutChange };
 
@@ -209,12 +209,18 @@ protected:
     [[noreturn]] void Error(const QString &message) const;
 
 private:
-    // Small: a dataset holds many thousands of them.
-    struct TRow {
-        const char *Record = nullptr;   // the source's packed values, read while Own is empty
-        std::unique_ptr<std::vector<QVariant>> Own; // all slots, once the row has values of its own
+    // A row's values once it has its own (edited, calculated, or delivered
+    // as values by its source).
+    struct TOwnValues {
+        std::vector<QVariant> Values; // all slots
         std::unique_ptr<std::vector<QVariant>> Original; // values before the first change
-        TBookmark Id = 0;
+    };
+    // Small (24 bytes): a dataset holds many thousands of them, written once
+    // each as the rows come.
+    struct TRow {
+        const char *Record = nullptr;      // the source's packed values, read while Own is empty
+        std::unique_ptr<TOwnValues> Own;
+        TBookmark Id : 56 = 0;             // rows are counted long before 2^56
         TUpdateStatus Status = TUpdateStatus::usUnmodified;
     };
 
@@ -230,6 +236,7 @@ private:
     QVariant RowValue(const TRow &row, int slot) const;
     const char *PackedRecordOf(const TField &field) const;
     std::vector<QVariant> &Materialize(TRow &row);
+    static void RestoreOriginal(TRow &row);
     void SetState(TDataSetState state);
     void SetCurrent(int index);
     void InsertRowAt(int position);

@@ -287,21 +287,31 @@ void TFBStatement::ReadRow(std::vector<QVariant> &values, TFBTransaction &transa
         values.push_back(FOut->Value(i, context));
 }
 
-bool TFBStatement::FetchCursorRow()
+bool TFBStatement::FetchCursorRow(bool abandonOnError)
 {
     ISC_STATUS_ARRAY status{};
     const ISC_STATUS result =
         isc_dsql_fetch(status, &FHandle, static_cast<unsigned short>(FDatabase->SQLDialect()), FOut->Get());
     if (result == 100)
         return false;
-    if (result != 0)
+    if (result != 0) {
+        if (abandonOnError)
+            AbandonCursor();
         RaiseFBError(status, kFetchFailed);
+    }
     return true;
+}
+
+// A cursor that failed is given up, and the transaction it ran in alone.
+void TFBStatement::AbandonCursor()
+{
+    ReleaseCursor();
+    EndOwnTransaction(false);
 }
 
 bool TFBStatement::FetchFromCursor(std::vector<QVariant> &values)
 {
-    if (!FetchCursorRow())
+    if (!FetchCursorRow(false))
         return false;
     ReadRow(values, *FCursorTransaction);
     return true;
@@ -340,22 +350,21 @@ bool TFBStatement::FetchNext(const TFBRowPacker *packer, TRecordArena *arena, co
     }
     if (!FCursorOpen)
         return false;
-    {
-        TOnError end([this] {
-            ReleaseCursor();
-            EndOwnTransaction(false);
-        });
-        if (FetchCursorRow()) {
-            if (packer)
-                record = packer->Pack(*FOut, *arena);
-            else
-                ReadRow(values, *FCursorTransaction);
-            return true;
-        }
+    // No guard around every row of a packed read: the fetch gives up the
+    // cursor itself when it fails, and packing only copies bytes.
+    if (!FetchCursorRow(true)) {
+        ReleaseCursor();
+        EndCursorTransaction();
+        return false;
     }
-    ReleaseCursor();
-    EndCursorTransaction();
-    return false;
+    if (packer) {
+        record = packer->Pack(*FOut, *arena);
+        return true;
+    }
+    // Reading the values may read blobs, which can fail.
+    TOnError end([this] { AbandonCursor(); });
+    ReadRow(values, *FCursorTransaction);
+    return true;
 }
 
 void TFBStatement::ReleaseCursor()

@@ -91,7 +91,9 @@ private:
     int ReadRowsAffected();
     void ReadRow(std::vector<QVariant> &values, TFBTransaction &transaction);
     bool FetchFromCursor(std::vector<QVariant> &values);
-    bool FetchCursorRow();
+    // `abandonOnError`: a failed fetch ends the cursor and its own transaction.
+    bool FetchCursorRow(bool abandonOnError);
+    void AbandonCursor();
     bool FetchNext(const TFBRowPacker *packer, TRecordArena *arena, const char *&record,
                    std::vector<QVariant> &values);
     void ReleaseCursor();

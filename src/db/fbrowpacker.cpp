@@ -26,6 +26,18 @@ size_t PackedBytes(const XSQLVAR &var)
     return sizeof length + size_t(length);
 }
 
+// Most columns are numbers of a fixed size: copied inline, not through a
+// call for a few bytes.
+void PackerCopy(char *to, const char *from, size_t bytes)
+{
+    switch (bytes) {
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    case 8: std::memcpy(to, from, 8); break;
+    default: std::memcpy(to, from, bytes); break;
+    }
+}
+
 } // namespace
 
 TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
@@ -64,7 +76,7 @@ const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena) con
         if (at == 0)
             continue;
         const size_t bytes = PackedBytes(var);
-        std::memcpy(record + offset, var.sqldata, bytes);
+        PackerCopy(record + offset, var.sqldata, bytes);
         offset += bytes;
     }
     return record;

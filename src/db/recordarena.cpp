@@ -1,6 +1,8 @@
 #include "db/recordarena.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <sys/mman.h>
 
 char *TRecordArena::Allocate(size_t bytes, size_t alignment)
 {
@@ -11,10 +13,24 @@ char *TRecordArena::Allocate(size_t bytes, size_t alignment)
         const size_t grown = FBlocks.empty() ? kFirstBlockSize : std::min(FBlocks.back().Size * 2, kBlockSize);
         const size_t size = std::max(grown, bytes);
         FBlocks.push_back({std::make_unique_for_overwrite<char[]>(size), size});
+        PrefaultBlock(FBlocks.back());
         at = 0;
     }
     FUsed = at + bytes;
     return FBlocks.back().Data.get() + at;
+}
+
+// The rows fill a block from start to end: its pages are mapped in one
+// call rather than one fault each (a fault costs a trip into the kernel,
+// dearer still in a virtual machine). A kernel without the call faults
+// as before.
+void TRecordArena::PrefaultBlock(const TBlock &block)
+{
+    constexpr uintptr_t page = 4096;
+    const auto start = (reinterpret_cast<uintptr_t>(block.Data.get()) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(block.Data.get()) + block.Size) & ~(page - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 void TRecordArena::Reset()

@@ -32,6 +32,8 @@ private:
     static constexpr size_t kFirstBlockSize = 4 * 1024;
     static constexpr size_t kBlockSize = 64 * 1024;
 
+    static void PrefaultBlock(const TBlock &block);
+
     std::vector<TBlock> FBlocks;
     size_t FUsed = 0; // bytes used of the last block
 };

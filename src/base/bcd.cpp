@@ -163,10 +163,84 @@ bool TBcd::TryParse(const QString &text, TBcd &value, QChar decimalSeparator)
     return ParseInto(text, decimalSeparator, value);
 }
 
+namespace {
+
+using BcdUnsigned = unsigned __int128;
+
+BcdUnsigned Pow10Unsigned(int n)
+{
+    BcdUnsigned result = 1;
+    while (n-- > 0)
+        result *= 10;
+    return result;
+}
+
+// The decimal that QString::number(value, 'g', significant) writes, worked
+// out from the double's binary value without the text: the digits are the
+// exact value rounded half up to `significant` digits, trailing zeros of
+// the fraction dropped. Only for the values that text shows without an
+// exponent; false leaves the rest to the text.
+bool DoubleAsDecimal(double value, int significant, __int128 &mantissa, int &scale)
+{
+    if (value == 0) {
+        mantissa = 0;
+        scale = 0;
+        return true;
+    }
+    if (significant < 1 || significant > 15)
+        return false;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    // |value| = whole / 2^shift exactly, whole of 53 bits.
+    const auto whole = static_cast<BcdUnsigned>(std::ldexp(fraction, 53));
+    const int shift = 53 - binaryExponent;
+    if (shift < 1 || shift > 100)
+        return false;
+    // The decimal exponent, checked against the exact value below.
+    int exponent = int(std::floor(std::log10(std::fabs(value))));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (exponent < -4 || exponent >= significant)
+            return false; // written with an exponent
+        const int decimals = significant - 1 - exponent;
+        const BcdUnsigned scaled = whole * Pow10Unsigned(decimals); // below 2^113
+        const BcdUnsigned digits = scaled >> shift;
+        if (digits < Pow10Unsigned(significant - 1)) {
+            --exponent;
+            continue;
+        }
+        if (digits >= Pow10Unsigned(significant)) {
+            ++exponent;
+            continue;
+        }
+        const BcdUnsigned rest = scaled - (digits << shift);
+        BcdUnsigned rounded = digits + ((rest << 1) >= (BcdUnsigned(1) << shift) ? 1 : 0);
+        if (rounded == Pow10Unsigned(significant))
+            return false; // rounding carried into the next power of ten
+        int kept = decimals;
+        while (kept > 0 && rounded % 10 == 0) {
+            rounded /= 10;
+            --kept;
+        }
+        mantissa = value < 0 ? -__int128(rounded) : __int128(rounded);
+        scale = kept;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TBcd TBcd::FromDouble(double value, int significant)
 {
     if (!std::isfinite(value))
         throw EStBCDError(QStringLiteral("Ungültiger Gleitkommawert"));
+    // Every amount the Qt driver reads arrives here: the way through the
+    // text is the definition, this one the same digits at a fraction of
+    // the cost.
+    __int128 mantissa = 0;
+    int scale = 0;
+    if (DoubleAsDecimal(value, significant, mantissa, scale))
+        return FromScaled(mantissa, scale);
     return Parse(QString::number(value, 'g', significant));
 }
 

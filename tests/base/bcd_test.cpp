@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 TEST(Bcd, RoundsHalfAwayFromZero)
 {
@@ -104,4 +105,37 @@ TEST(Format, WidthAndPrecisionAreCapped)
     EXPECT_THROW(Format("%99999999999:s", "x"), EConvertError);
     // The precision of %s only shortens a text.
     EXPECT_EQ(Format("%.99999999999s", "abc"), "abc");
+}
+
+// FromDouble works the digits out without text; they must be exactly what
+// the text of QString::number(v, 'g', n) gives, ties and boundaries included.
+TEST(Bcd, FromDoubleGivesTheDigitsOfTheText)
+{
+    const auto check = [](double value, int significant) {
+        TBcd expected;
+        if (!TBcd::TryParse(QString::number(value, 'g', significant), expected)) {
+            EXPECT_THROW(TBcd::FromDouble(value, significant), EStBCDError) << value;
+            return;
+        }
+        const TBcd got = TBcd::FromDouble(value, significant);
+        ASSERT_TRUE(got.Mantissa() == expected.Mantissa() && got.Scale() == expected.Scale())
+            << QString::number(value, 'g', 17).toStdString() << " at " << significant << " digits: "
+            << got.ToString().toStdString() << " / " << expected.ToString().toStdString();
+    };
+    for (const double value : {0.0, -0.0, 0.125, 2.5, -2.5, 0.5, 1.005, 1.995, 0.0001, 0.00012345, 0.00001, 1e-5,
+                               99999999999.99991, 999999999999999.0, 999999999999999.5, 1e15, 1e14, 123456789012345.5,
+                               12345678901234.25, -0.30000000000000004, 0.1, 9.9999999999999995, 100.0,
+                               4503599627370497.0, 1e300, 1e-300, 5e-324})
+        for (const int significant : {1, 2, 3, 6, 14, 15})
+            check(value, significant);
+    std::mt19937_64 random(16);
+    std::uniform_int_distribution<qint64> cents(-Q_INT64_C(99999999999999), Q_INT64_C(99999999999999));
+    std::uniform_int_distribution<int> scales(0, 8);
+    std::uniform_real_distribution<double> any(-1.0, 1.0);
+    std::uniform_int_distribution<int> powers(-8, 16);
+    for (int i = 0; i < 200000; ++i) {
+        // What a NUMERIC column holds, as the driver divides it; then any double.
+        check(double(cents(random)) / std::pow(10.0, scales(random)), 15);
+        check(any(random) * std::pow(10.0, powers(random)), 1 + i % 15);
+    }
 }

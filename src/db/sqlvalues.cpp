@@ -6,6 +6,7 @@
 #include "db/sqltimestamp.h"
 
 #include <QTimeZone>
+#include <algorithm>
 
 namespace {
 
@@ -194,9 +195,13 @@ QString ToDriverText(const QString &text)
 
 QString FromDriverText(const QString &text)
 {
+    const auto isAnsiByte = [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; };
+    // Most texts have none of these: they keep the driver's string, uncopied.
+    if (std::none_of(text.begin(), text.end(), isAnsiByte))
+        return text;
     QString result = text;
     for (QChar &c : result)
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+        if (isAnsiByte(c))
             c = AnsiChar(uchar(c.unicode()));
     return result;
 }
@@ -255,10 +260,11 @@ QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
         // The driver makes a local QDateTime, which is invalid inside a
         // daylight-saving gap; its date and time still hold the stored value.
         const QDateTime stamp = value.toDateTime();
-        const QDate date = stamp.date();
         const QTime time = stamp.time();
-        return QVariant::fromValue(TSQLTimeStamp{date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                                                 time.second(), time.msec()});
+        int year = 0, month = 0, day = 0;
+        stamp.date().getDate(&year, &month, &day); // one split of the day number, not three
+        return QVariant::fromValue(TSQLTimeStamp{year, month, day, time.hour(), time.minute(), time.second(),
+                                                 time.msec()});
     }
     case TSQLVarType::vtDate: return value.toDate();
     case TSQLVarType::vtTime: return value.toTime();

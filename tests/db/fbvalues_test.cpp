@@ -265,3 +265,14 @@ TEST(FBValues, PackedRowsReadAsTheConvertedOnes)
         EXPECT_EQ(stamp.AsString(), QString()) << sql;
     }
 }
+
+TEST(SQLTimeStampValues, MonthLengthsFollowTheGregorianCalendar)
+{
+    struct Case { int Year, Month, Day; bool Valid; };
+    for (const Case c : {Case{2024, 2, 29, true}, Case{2023, 2, 29, false}, Case{1900, 2, 29, false},
+                         Case{2000, 2, 29, true}, Case{2026, 4, 31, false}, Case{2026, 4, 30, true},
+                         Case{2026, 12, 31, true}, Case{2026, 1, 32, false}, Case{2026, 13, 1, false}}) {
+        EXPECT_EQ((TSQLTimeStamp{c.Year, c.Month, c.Day, 0, 0, 0, 0}.IsValid()), c.Valid)
+            << c.Year << "-" << c.Month << "-" << c.Day;
+    }
+}

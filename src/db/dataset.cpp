@@ -557,6 +557,7 @@ void TDataSet::Post()
     if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         return;
     DoBeforePost();
+    CalculatePendingFields(); // the row keeps current calculated values
     CheckOperation([this] {
         TRow &row = *FRows[size_t(FCurrent)];
         if (row.Status == TUpdateStatus::usUnmodified)
@@ -771,6 +772,8 @@ const std::vector<QVariant> *TDataSet::ActiveValues() const
 
 QVariant TDataSet::GetFieldValue(const TField &field) const
 {
+    if (FCalcPending && field.Calculated())
+        const_cast<TDataSet *>(this)->CalculatePendingFields();
     const std::vector<QVariant> *values = ActiveValues();
     if (!values || field.FieldNo() < 0 || field.FieldNo() >= int(values->size()))
         return {};
@@ -806,14 +809,21 @@ void TDataSet::SetFieldValue(TField &field, const QVariant &value)
     FEditBuffer[size_t(field.FieldNo())] = value;
     if (field.OnChange)
         field.OnChange(field);
-    CalculateFields();
+    FCalcPending = FSlots != FDataSlots;
     Notify(TDataEvent::deFieldChange, &field);
+}
+
+void TDataSet::CalculatePendingFields()
+{
+    if (FCalcPending && !FCalculating && ActiveValues() == &FEditBuffer)
+        CalculateFields();
 }
 
 void TDataSet::CalculateFields()
 {
     if (FCalculating || FSlots == FDataSlots)
         return;
+    FCalcPending = false;
     auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
     if (!values)
         return;

@@ -557,7 +557,11 @@ void TDataSet::Post()
     if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         return;
     DoBeforePost();
-    CalculatePendingFields(); // the row keeps current calculated values
+    // The row's calculated fields are computed again once it is current in
+    // browse mode; only a control told of that state change could read them
+    // before.
+    if (!FLinks.empty())
+        CalculatePendingFields();
     CheckOperation([this] {
         TRow &row = *FRows[size_t(FCurrent)];
         if (row.Status == TUpdateStatus::usUnmodified)

@@ -572,7 +572,8 @@ void TDataSet::Post()
             row.Original = row.Values;
             row.Status = TUpdateStatus::usModified;
         }
-        row.Values = FEditBuffer;
+        // The buffer is cleared next: the row takes its values without a copy.
+        row.Values.swap(FEditBuffer);
     }, OnPostError);
     FEditBuffer.clear();
     FInsertedRow.reset();

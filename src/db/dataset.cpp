@@ -828,10 +828,11 @@ void TDataSet::CalculateFields()
 {
     if (FCalculating || FSlots == FDataSlots)
         return;
-    FCalcPending = false;
     auto *values = const_cast<std::vector<QVariant> *>(ActiveValues());
     if (!values)
         return;
+    if (values == &FEditBuffer)
+        FCalcPending = false; // not for a row peeked meanwhile
     for (int i = FDataSlots; i < FSlots; ++i)
         (*values)[size_t(i)] = QVariant();
     FCalculating = true;

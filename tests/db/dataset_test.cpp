@@ -309,6 +309,16 @@ TEST(DataSet, CalculatedFieldsOfANewRowFollowEachFieldSet)
     ds.FieldByName("PREIS").SetAsString("3");
     ds.Post();
     EXPECT_EQ(summe.AsBcd().ToString(), "9");
+
+    // A grid paints another row while the new one is typed in.
+    ds.Insert();
+    ds.FieldByName("MENGE").SetAsString("2");
+    ds.FieldByName("PREIS").SetAsString("5");
+    {
+        const TDataSetPeek other(ds, 1);
+        EXPECT_EQ(summe.AsBcd().ToString(), "9");
+    }
+    EXPECT_EQ(summe.AsBcd().ToString(), "10");
 }
 
 TEST(Field, ConvertsTextAndNumbersInTheGermanLocale)

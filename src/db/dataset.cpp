@@ -632,6 +632,11 @@ void TDataSet::Post()
     if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         return;
     DoBeforePost();
+    // The row's calculated fields are computed again once it is current in
+    // browse mode; only a control told of that state change could read them
+    // before.
+    if (!FLinks.empty())
+        CalculatePendingFields();
     CheckOperation([this] {
         TRow &row = *FRows[size_t(FCurrent)];
         if (row.Status == TUpdateStatus::usUnmodified)
@@ -643,7 +648,8 @@ void TDataSet::Post()
             row.Own->Original = std::make_unique<std::vector<QVariant>>(values);
             row.Status = TUpdateStatus::usModified;
         }
-        Materialize(row) = FEditBuffer;
+        // The buffer is cleared next: the row takes its values without a copy.
+        Materialize(row).swap(FEditBuffer);
     }, OnPostError);
     FEditBuffer.clear();
     FInsertedRow = 0;
@@ -859,6 +865,8 @@ const TDataSet::TRow *TDataSet::ActiveRow() const
 
 QVariant TDataSet::GetFieldValue(const TField &field) const
 {
+    if (FCalcPending && field.Calculated())
+        const_cast<TDataSet *>(this)->CalculatePendingFields();
     const int slot = field.FieldNo();
     if (slot < 0)
         return {};
@@ -919,7 +927,7 @@ void TDataSet::SetFieldValue(TField &field, const QVariant &value)
     FEditBuffer[size_t(field.FieldNo())] = value;
     if (field.OnChange)
         field.OnChange(field);
-    CalculateFields();
+    FCalcPending = FSlots != FDataSlots;
     Notify(TDataEvent::deFieldChange, &field);
 }
 
@@ -933,6 +941,12 @@ std::vector<QVariant> *TDataSet::CalculatedValues()
     return row ? &Materialize(const_cast<TRow &>(*row)) : nullptr;
 }
 
+void TDataSet::CalculatePendingFields()
+{
+    if (FCalcPending && !FCalculating && ReadsEditBuffer())
+        CalculateFields();
+}
+
 void TDataSet::CalculateFields()
 {
     if (FCalculating || FSlots == FDataSlots)
@@ -940,6 +954,8 @@ void TDataSet::CalculateFields()
     std::vector<QVariant> *values = CalculatedValues();
     if (!values)
         return;
+    if (values == &FEditBuffer)
+        FCalcPending = false; // not for a row peeked meanwhile
     for (int i = FDataSlots; i < FSlots; ++i)
         (*values)[size_t(i)] = QVariant();
     FCalculating = true;

@@ -245,6 +245,7 @@ private:
     bool OnlyCurrentRowLogged() const;
     void Unlog(TRow &row);
     void CalculateFields();
+    void CalculatePendingFields();
     const TRow *ActiveRow() const;
     std::vector<QVariant> *CalculatedValues();
     bool ReadsEditBuffer() const;
@@ -285,6 +286,10 @@ private:
     bool FPendingChange = false;
     std::vector<TDataLink *> FLinks;
     bool FCalculating = false;
+    // A field of the edit buffer was set since its calculated fields were
+    // last computed: they are computed when one is read or the row is posted,
+    // not once per field set (a new row sets dozens of fields).
+    bool FCalcPending = false;
     int FPeek = -1;
 };
 

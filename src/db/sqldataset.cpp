@@ -440,10 +440,10 @@ int TSQLDataSet::ExecSQL()
 int TSQLDataSet::ExecKept()
 {
     // Run once per row: each parameter is found where it was the last time.
-    std::vector<TParam *> bound;
-    bound.reserve(size_t(FKept->ParamNames.size()));
+    std::vector<TParam *> &bound = FKept->Bound;
+    bound.resize(size_t(FKept->ParamNames.size()));
     for (qsizetype i = 0; i < FKept->ParamNames.size(); ++i)
-        bound.push_back(&FParams.ParamByNameAt(FKept->ParamNames[i], FKept->ParamHints[size_t(i)]));
+        bound[size_t(i)] = &FParams.ParamByNameAt(FKept->ParamNames[i], FKept->ParamHints[size_t(i)]);
     {
         // Outside a transaction the driver keeps the failed statement's own
         // transaction open; releasing the statement ends it.

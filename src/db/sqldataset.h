@@ -95,6 +95,7 @@ private:
         quint64 TransactionSerial;
         // Per name, the index in the parameters it was found at (see ParamByNameAt).
         std::vector<int> ParamHints = std::vector<int>(size_t(ParamNames.size()), -1);
+        std::vector<TParam *> Bound = {}; // the parameters of the run, refilled at each
     };
 
     TSQLConnection &Connection() const;

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QScopeGuard>
+#include <ctime>
 
 namespace {
 
@@ -50,6 +51,43 @@ bool IsEditing(TDataSetState state)
 {
     return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert;
 }
+
+// The stamps of a new row, from one reading of the clock. A local QDateTime
+// looks at the system's time-zone file again each time it is made; when only
+// stamp fields take the time, it is converted with the zone as the C library
+// last loaded it, which each local QDateTime refreshes (the post of each row
+// makes one): the same fields result.
+class TEditNewRowStamp {
+public:
+    explicit TEditNewRowStamp(bool dateTimeFields)
+    {
+        if (dateTimeFields) {
+            FDateTime = QDateTime::currentDateTime();
+            FStamp = TSQLTimeStamp::FromDateTime(FDateTime);
+            return;
+        }
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        tm local{};
+        localtime_r(&now.tv_sec, &local);
+        FStamp = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  int(now.tv_nsec / 1000000)};
+    }
+
+    static bool IsStamp(const TField *field) { return !field || field->DataType() == TFieldType::ftTimeStamp; }
+
+    void Write(TField &field) const
+    {
+        if (IsStamp(&field))
+            field.SetAsSQLTimeStamp(FStamp);
+        else
+            field.SetAsDateTime(FDateTime);
+    }
+
+private:
+    TSQLTimeStamp FStamp;
+    QDateTime FDateTime;
+};
 
 } // namespace
 
@@ -152,14 +190,15 @@ void TZNDBObject::cbOnNewRecord()
         Assert(FGenerator, QStringLiteral("Kein Generator"));
         FFldLFDNR->SetAsInteger(FGenerator->GetID());
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const TEditNewRowStamp now(!TEditNewRowStamp::IsStamp(FFldANGELEGTAM)
+                               || !TEditNewRowStamp::IsStamp(FFldGEAENDERTAM));
     const QString kuerzel = PrgData().BenutzerKuerzel;
     if (FFldANGELEGTAM)
-        Set_ANGELEGTAM(now);
+        now.Write(*FFldANGELEGTAM);
     if (FFldANGELEGTVON)
         Set_ANGELEGTVON(kuerzel);
     if (FFldGEAENDERTAM)
-        Set_GEAENDERTAM(now);
+        now.Write(*FFldGEAENDERTAM);
     if (FFldGEAENDERTVON)
         Set_GEAENDERTVON(kuerzel);
     if (OnNewRecord)
@@ -242,9 +281,17 @@ void TZNDBObject::cbAfterEdit()
 
 void TZNDBObject::DoBeforePost()
 {
+    // One reading of the clock for the stamp and the refresh time: each
+    // reading of the local time looks at the system's time zone again.
+    QDateTime now;
+    const auto readNow = [&now]() -> const QDateTime & {
+        if (!now.isValid())
+            now = QDateTime::currentDateTime();
+        return now;
+    };
     if (!NoChangeStamp) {
         if (FFldGEAENDERTAM)
-            Set_GEAENDERTAM(QDateTime::currentDateTime());
+            Set_GEAENDERTAM(readNow());
         if (FFldGEAENDERTVON)
             Set_GEAENDERTVON(PrgData().BenutzerKuerzel);
     }
@@ -252,7 +299,7 @@ void TZNDBObject::DoBeforePost()
         return;
     if (DGS().dbgActive && WarnPostWithoutTransaction && !FProvider->Get_InTransaction())
         MsgDebug(QStringLiteral("Post ohne Transaktion"), false);
-    FLastRefresh = QDateTime::currentDateTime();
+    FLastRefresh = readNow();
     if (OnBeforePost)
         OnBeforePost(*this);
     NotifyObservers(6);

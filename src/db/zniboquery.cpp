@@ -85,23 +85,18 @@ void TZNIBOQuery::Unprepare()
     FStatement.Unprepare();
 }
 
-QVariantList TZNIBOQuery::PlaceholderValues() const
+const QVariantList &TZNIBOQuery::PlaceholderValues() const
 {
-    QVariantList values;
     const int needed = int(FStatement.ParamDefs().size());
-    values.reserve(needed);
-    if (FParamCheck) {
-        for (int i = 0; i < FParsed.ParamNames.size(); ++i)
-            values << PlaceholderParam(i).Value();
-        return values;
-    }
-    if (FParams.Count() < needed)
+    if (!FParamCheck && FParams.Count() < needed)
         throw EDatabaseError(QStringLiteral("Die SQL-Anweisung erwartet %1 Parameter, es sind nur %2 vorhanden.")
                                  .arg(needed)
                                  .arg(FParams.Count()));
-    for (int i = 0; i < needed; ++i)
-        values << FParams[i].Value();
-    return values;
+    const int count = FParamCheck ? int(FParsed.ParamNames.size()) : needed;
+    FPlaceholderValues.resize(count);
+    for (int i = 0; i < count; ++i)
+        FPlaceholderValues[i] = FParamCheck ? PlaceholderParam(i).Value() : FParams[i].Value();
+    return FPlaceholderValues;
 }
 
 // A statement run once per row would otherwise search its parameters by name

@@ -74,7 +74,10 @@ private:
     void SQLChanged();
     void DeriveParams();
     QString StatementText() const;
-    QVariantList PlaceholderValues() const;
+    // The values to bind, in placeholder order; the list is the query's own
+    // and refilled at each run, so a statement run once per row allocates no
+    // list per row.
+    const QVariantList &PlaceholderValues() const;
     const TParam &PlaceholderParam(int placeholder) const;
     QStringList PlaceholderNames() const;
     void CheckInactive(const QString &operation) const;
@@ -87,6 +90,7 @@ private:
     TParams FParams;
     TParsedSQL FParsed;
     mutable std::vector<int> FPlaceholderParams; // index in FParams per placeholder, -1 = not yet found
+    mutable QVariantList FPlaceholderValues;
     bool FParamCheck = true;
     bool FRequestLive = false;
 };

@@ -119,8 +119,8 @@ bool TZNQuerySlaveTable::RowIsEmpty() const
 
 void TZNQuerySlaveTable::SetFieldParams(TParams &params) const
 {
-    Assert(params.Count() >= FSlaveFields.Count(),
-           QStringLiteral("Zu wenige Parameter in der Anweisung für Tabelle %1").arg(FTableName));
+    if (params.Count() < FSlaveFields.Count()) // the message is made only when it is needed: this runs per row
+        Assert(false, QStringLiteral("Zu wenige Parameter in der Anweisung für Tabelle %1").arg(FTableName));
     for (int i = 0; i < FSlaveFields.Count(); ++i)
         AssignParamValue(params[i], FSlaveFields[i].Field);
 }

@@ -260,6 +260,67 @@ TEST(DataSet, CalculatedFieldsFollowTheRow)
     EXPECT_THROW(ds.FieldByName("SUMME").SetAsInteger(1), EDatabaseError);
 }
 
+// Calculated fields are computed when read or posted, not at each field set:
+// every reader still sees the value of the fields as they stand - the
+// dataset itself, a control told of each change, and the posted row.
+TEST(DataSet, CalculatedFieldsOfANewRowFollowEachFieldSet)
+{
+    TMemoryDataSet ds;
+    ds.SetFieldDefs({{"MENGE", TFieldType::ftFMTBcd, 2, 15}, {"PREIS", TFieldType::ftFMTBcd, 2, 15}});
+    ds.AddField<TFMTBCDField>("MENGE", 2);
+    ds.AddField<TFMTBCDField>("PREIS", 2);
+    TField &summe = ds.AddField<TFMTBCDField>("SUMME", 2);
+    summe.SetFieldKind(TFieldKind::fkCalculated);
+    ds.OnCalcFields = [](TDataSet &d) {
+        d.FieldByName("SUMME").SetAsBcd(d.FieldByName("MENGE").AsBcd() * d.FieldByName("PREIS").AsBcd());
+    };
+    // A control that reads the sum at each state change only.
+    struct TWatch : TDataLink {
+        TField *Summe = nullptr;
+        QStringList Seen;
+        void DataEvent(TDataEvent event, TField *) override
+        {
+            if (event == TDataEvent::deUpdateState)
+                Seen << Summe->AsString();
+        }
+    } watch;
+    watch.Summe = &summe;
+    ds.Open();
+
+    ds.Insert();
+    EXPECT_TRUE(summe.IsNull());
+    ds.FieldByName("MENGE").SetAsString("2");
+    ds.FieldByName("PREIS").SetAsString("1,5");
+    EXPECT_EQ(summe.AsBcd().ToString(), "3");
+    ds.AddDataLink(&watch);
+    ds.FieldByName("MENGE").SetAsString("3");
+    ds.Post();
+    EXPECT_EQ(summe.AsBcd().ToString(), "4.5");
+    ds.Edit();
+    ds.FieldByName("PREIS").SetAsString("2");
+    ds.Cancel();
+    EXPECT_EQ(summe.AsBcd().ToString(), "4.5");
+    ds.RemoveDataLink(&watch);
+    // The post's state change shows the posted row, whose sum was never read
+    // after the last set: it must be the new one already.
+    EXPECT_EQ(watch.Seen, QStringList({"4,5", "4,5", "4,5"}));
+
+    ds.Edit();
+    ds.FieldByName("PREIS").SetAsString("3");
+    ds.Post();
+    EXPECT_EQ(summe.AsBcd().ToString(), "9");
+
+    // A grid paints another row while the new one is typed in.
+    ds.Insert();
+    ds.FieldByName("MENGE").SetAsString("2");
+    ds.FieldByName("PREIS").SetAsString("5");
+    {
+        const TDataSetPeek other(ds, 1);
+        EXPECT_EQ(summe.AsBcd().ToString(), "9");
+    }
+    EXPECT_EQ(summe.AsBcd().ToString(), "10");
+}
+
 TEST(Field, ConvertsTextAndNumbersInTheGermanLocale)
 {
     auto ds = MakeArticles(1);

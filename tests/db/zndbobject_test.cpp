@@ -214,14 +214,23 @@ TEST_P(TableObject, InsertEditPostDeleteAndKickOut)
     TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
     adressen->Open();
 
+    const QDateTime beforeInsert = QDateTime::currentDateTime();
     adressen->Insert();
+    const QDateTime afterInsert = QDateTime::currentDateTime();
     EXPECT_EQ(adressen->Get_LFDNR(), 100);
     EXPECT_EQ(adressen->Get_ANGELEGTVON(), "TST");
-    EXPECT_TRUE(adressen->Get_ANGELEGTAM().isValid());
+    // Both stamps of the new row: the local time of one reading (stamp
+    // fields in one layer, date-time fields in the other).
+    const QDateTime angelegt = adressen->Get_ANGELEGTAM();
+    EXPECT_TRUE(beforeInsert <= angelegt && angelegt <= afterInsert)
+        << angelegt.toString(Qt::ISODateWithMs).toStdString();
+    EXPECT_EQ(adressen->Get_GEAENDERTAM(), angelegt);
     adressen->SetNAME(QStringLiteral("Neu"));
     adressen->Post();
     EXPECT_EQ(adressen->State(), TDataSetState::dsBrowse);
     EXPECT_EQ(Rows(), (QStringList{"1:Müller", "2:Meier", "3:Albers", "100:Neu"}));
+    EXPECT_GE(adressen->Get_GEAENDERTAM(), angelegt);
+    EXPECT_LE(adressen->Get_GEAENDERTAM(), QDateTime::currentDateTime());
 
     ASSERT_TRUE(adressen->FindLfdnr(2));
     adressen->Edit();

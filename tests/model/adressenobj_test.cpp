@@ -67,10 +67,13 @@ TEST_F(Adressen, PostKeepsMatchCodeAndPlaceLine)
     kunde->Set_TELEFON1(QStringLiteral("0 30 / 12-34"));
     kunde->Set_LAND(QStringLiteral("D"));
     kunde->Set_PLZ(QStringLiteral("12345"));
+    kunde->Set_ORT(QStringLiteral("Bonn"));
+    EXPECT_EQ(kunde->Get_clcLPLZORT(), QStringLiteral("D-12345 Bonn")); // while the row is new
     kunde->Set_ORT(QStringLiteral("Berlin"));
     kunde->Set_NAME(QStringLiteral("Muster"));
     kunde->UpdateLetzterKontakt = true;
     kunde->Post();
+    EXPECT_EQ(kunde->Get_clcLPLZORT(), QStringLiteral("D-12345 Berlin")); // the posted row in the cache
     const int lfdnr = kunde->Get_LFDNR();
     EXPECT_EQ(Value(QStringLiteral("select TELEFONMATCHCODE from ADRESSEN where LFDNR = %1").arg(lfdnr)).toString(),
               QStringLiteral(";0301234;;;;"));

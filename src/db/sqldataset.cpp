@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -467,6 +468,9 @@ void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
     if (!FQuery->isSelect())
         throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge"));
     FColumns = DescribeColumns(*FQuery);
+    FColumnsReadAfterFetch = std::any_of(FColumns.begin(), FColumns.end(), [](const TSQLVarDesc &column) {
+        return column.Type == TSQLVarType::vtBlob || column.Type == TSQLVarType::vtOther;
+    });
     QStringList names;
     for (const TSQLVarDesc &column : FColumns)
         names << column.Name;
@@ -508,8 +512,10 @@ bool TSQLDataSet::ReadRow(std::vector<QVariant> &values)
         ReleaseQuery();
         return false;
     }
-    // A blob that cannot be read leaves the row in place and the error behind.
-    if (FQuery->lastError().isValid())
+    // A blob that cannot be read leaves the row in place and the error
+    // behind. Only such a column fails after the fetch: without one the
+    // error (a copy each time it is asked for) is not asked for every row.
+    if (FColumnsReadAfterFetch && FQuery->lastError().isValid())
         throw Connection().ErrorOf(FQuery->lastError(), QStringLiteral("Fehler beim Lesen der Daten"));
     values.clear();
     for (size_t i = 0; i < FColumns.size(); ++i) {

@@ -126,6 +126,7 @@ private:
     std::unique_ptr<QSqlQuery> FQuery;
     std::unique_ptr<TKept> FKept;
     std::vector<TSQLVarDesc> FColumns;
+    bool FColumnsReadAfterFetch = false; // blob or array columns: the driver reads them row by row
     int FRowsRead = 0;
     bool FInTransaction = false; // the open result runs in the explicit transaction
     // Rows read ahead when the transaction ended, then the error met there.

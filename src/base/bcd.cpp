@@ -1,5 +1,6 @@
 #include "base/bcd.h"
 
+#include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <limits>
@@ -167,13 +168,13 @@ namespace {
 
 using BcdUnsigned = unsigned __int128;
 
-BcdUnsigned Pow10Unsigned(int n)
-{
-    BcdUnsigned result = 1;
-    while (n-- > 0)
-        result *= 10;
-    return result;
-}
+constexpr std::array<quint64, 19> kBcdPow10 = [] {
+    std::array<quint64, 19> table{};
+    table[0] = 1;
+    for (size_t i = 1; i < table.size(); ++i)
+        table[i] = table[i - 1] * 10;
+    return table;
+}();
 
 // The decimal that QString::number(value, 'g', significant) writes, worked
 // out from the double's binary value without the text: the digits are the
@@ -192,29 +193,30 @@ bool DoubleAsDecimal(double value, int significant, __int128 &mantissa, int &sca
     int binaryExponent = 0;
     const double fraction = std::frexp(std::fabs(value), &binaryExponent);
     // |value| = whole / 2^shift exactly, whole of 53 bits.
-    const auto whole = static_cast<BcdUnsigned>(std::ldexp(fraction, 53));
+    const auto whole = quint64(std::ldexp(fraction, 53));
     const int shift = 53 - binaryExponent;
     if (shift < 1 || shift > 100)
         return false;
-    // The decimal exponent, checked against the exact value below.
-    int exponent = int(std::floor(std::log10(std::fabs(value))));
+    // 2^(binaryExponent - 1) <= |value|: the decimal exponent or one below,
+    // checked against the exact value below.
+    int exponent = int(std::floor((binaryExponent - 1) * 0.30102999566398120));
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (exponent < -4 || exponent >= significant)
             return false; // written with an exponent
-        const int decimals = significant - 1 - exponent;
-        const BcdUnsigned scaled = whole * Pow10Unsigned(decimals); // below 2^113
+        const int decimals = significant - 1 - exponent; // at most 18
+        const BcdUnsigned scaled = BcdUnsigned(whole) * kBcdPow10[size_t(decimals)]; // below 2^113
         const BcdUnsigned digits = scaled >> shift;
-        if (digits < Pow10Unsigned(significant - 1)) {
+        if (digits < kBcdPow10[size_t(significant - 1)]) {
             --exponent;
             continue;
         }
-        if (digits >= Pow10Unsigned(significant)) {
+        if (digits >= kBcdPow10[size_t(significant)]) {
             ++exponent;
             continue;
         }
         const BcdUnsigned rest = scaled - (digits << shift);
-        BcdUnsigned rounded = digits + ((rest << 1) >= (BcdUnsigned(1) << shift) ? 1 : 0);
-        if (rounded == Pow10Unsigned(significant))
+        quint64 rounded = quint64(digits) + ((rest << 1) >= (BcdUnsigned(1) << shift) ? 1 : 0);
+        if (rounded == kBcdPow10[size_t(significant)])
             return false; // rounding carried into the next power of ten
         int kept = decimals;
         while (kept > 0 && rounded % 10 == 0) {

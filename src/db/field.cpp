@@ -82,6 +82,8 @@ qint64 VariantToInt64(const QVariant &v)
     if (IsBcd(v))
         return v.value<TBcd>().Round(0).ToInt64();
     switch (v.typeId()) {
+    case QMetaType::Int:
+        return v.toInt(); // read in place; toLongLong would convert through the type system
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();

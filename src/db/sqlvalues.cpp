@@ -171,10 +171,24 @@ QString TextOf(const QVariant &value)
 // digits the double no longer tells the value (99999999999.9999 + the same
 // arrives as 200000000000): such a value, a computed one above all, is
 // refused rather than rounded.
+// Whether |value|, rounded to `scale` decimals, is below kExactLimit units
+// of the last place: in whole numbers, as every row's amount passes here.
+bool DecimalWithinExactLimit(const TBcd &value, int scale)
+{
+    const int missing = scale - value.Scale(); // trailing zeros the value dropped
+    if (missing < 0 || missing > 15)
+        return value.Abs() < TBcd::FromScaled(kExactLimit, scale);
+    const __int128 mantissa = value.Mantissa() < 0 ? -value.Mantissa() : value.Mantissa();
+    __int128 limit = kExactLimit;
+    for (int i = 0; i < missing; ++i)
+        limit /= 10;
+    return mantissa < limit;
+}
+
 TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
 {
     const TBcd result = TBcd::FromDouble(value.toDouble(), 15).Round(column.Scale);
-    if (result.Abs() >= TBcd::FromScaled(kExactLimit, column.Scale))
+    if (!DecimalWithinExactLimit(result, column.Scale))
         throw EDatabaseError(QStringLiteral("Der Wert der Spalte '%1' hat mehr als 15 Stellen und lässt sich nicht "
                                             "genau lesen.")
                                  .arg(column.Name));

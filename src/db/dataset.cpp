@@ -208,12 +208,18 @@ bool TDataSet::FetchOneRow(bool replace)
     if (replace)
         FSpareRecords.Reset();
     const char *record = nullptr;
-    std::vector<QVariant> values;
+    // Forward only, the row dropped hands its value storage to the next one:
+    // no allocation per row for a source that delivers values.
+    std::vector<QVariant> values = replace ? std::move(FSpareValues) : std::vector<QVariant>();
+    values.clear();
     if (!FetchRecord(arena, record, values)) {
         FSourceExhausted = true;
         return false;
     }
+    std::unique_ptr<TOwnValues> own;
     if (replace) {
+        if (FRows.size() == 1)
+            own = std::move(FRows.front()->Own);
         DropRows();
         std::swap(FRecords, FSpareRecords);
     }
@@ -222,7 +228,15 @@ bool TDataSet::FetchOneRow(bool replace)
         row.Record = record;
     } else {
         values.resize(size_t(FSlots));
-        row.Own = std::make_unique<TOwnValues>(TOwnValues{std::move(values), nullptr});
+        if (!own)
+            own = std::make_unique<TOwnValues>();
+        own->Original.reset();
+        own->Values.swap(values); // `values` now holds the dropped row's, if any
+        row.Own = std::move(own);
+    }
+    if (replace) {
+        values.clear();
+        FSpareValues = std::move(values);
     }
     return true;
 }

@@ -269,6 +269,7 @@ private:
     std::deque<TRow *> FRows;
     TRecordArena FRecords;      // the rows of FRows and their packed records
     TRecordArena FSpareRecords; // a forward-only dataset's next row, until it replaces the current one
+    std::vector<QVariant> FSpareValues; // a forward-only dataset's value storage between rows
     int FLoggedRows = 0;             // rows of FRows inserted or modified since the last merge
     std::vector<TRow> FDeletedRows;  // deleted rows still in the change log (with values of their own)
     int FCurrent = -1;

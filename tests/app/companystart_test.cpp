@@ -37,6 +37,11 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir->path() + QStringLiteral("/config"));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), FDir->path() + QStringLiteral("/cache"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Each folder stands for a machine of its own, its engine's lock
+        // files included: a machine that stops takes its /tmp with it, and
+        // the programs killed here must not leave shared locks behind for
+        // the other starts (or the other tests) to wait on.
+        environment.insert(QStringLiteral("FIREBIRD_LOCK"), FDir->path() + QStringLiteral("/lock"));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setStandardInputFile(QProcess::nullDevice());

@@ -231,6 +231,7 @@ bool TDataSet::FetchOneRow(bool replace)
         if (!own)
             own = std::make_unique<TOwnValues>();
         own->Original.reset();
+        own->Compact = {};
         own->Values.swap(values); // `values` now holds the dropped row's, if any
         row.Own = std::move(own);
     }
@@ -262,8 +263,12 @@ void TDataSet::FetchAll()
 
 QVariant TDataSet::RowValue(const TRow &row, int slot) const
 {
-    if (row.Own)
-        return slot < int(row.Own->Values.size()) ? row.Own->Values[size_t(slot)] : QVariant();
+    if (row.Own) {
+        const std::vector<QVariant> &values = row.Own->Values;
+        if (values.empty())
+            return row.Own->Compact.Value(slot);
+        return slot < int(values.size()) ? values[size_t(slot)] : QVariant();
+    }
     if (row.Record && slot < FDataSlots)
         return RecordValue(row.Record, slot);
     return {};
@@ -277,6 +282,8 @@ std::vector<QVariant> &TDataSet::Materialize(TRow &row)
         row.Own->Values.resize(size_t(FSlots));
         for (int i = 0; row.Record && i < FDataSlots; ++i)
             row.Own->Values[size_t(i)] = RecordValue(row.Record, i);
+    } else if (row.Own->Values.empty()) {
+        row.Own->Values = row.Own->Compact.Expand(FSlots);
     }
     if (row.Own->Values.size() < size_t(FSlots))
         row.Own->Values.resize(size_t(FSlots));
@@ -286,8 +293,10 @@ std::vector<QVariant> &TDataSet::Materialize(TRow &row)
 // A modified row gets its values from before the first change back.
 void TDataSet::RestoreOriginal(TRow &row)
 {
-    if (row.Status == TUpdateStatus::usModified && row.Own && row.Own->Original)
+    if (row.Status == TUpdateStatus::usModified && row.Own && row.Own->Original) {
         row.Own->Values = std::move(*row.Own->Original);
+        row.Own->Compact = {};
+    }
     if (row.Own)
         row.Own->Original.reset();
 }
@@ -769,6 +778,19 @@ void TDataSet::Unlog(TRow &row)
         row.Own->Original.reset();
 }
 
+// A row leaving the change log is seldom read again (a table object keeps
+// every row it inserted): it keeps only the slots that hold a value, and its
+// full slot vector goes back to the heap for the next new row.
+void TDataSet::Settle(TRow &row)
+{
+    const bool logged = row.Status != TUpdateStatus::usUnmodified;
+    Unlog(row);
+    if (!logged || !row.Own || row.Own->Values.empty())
+        return;
+    row.Own->Compact = TCompactValues::TakeFrom(row.Own->Values);
+    std::vector<QVariant>().swap(row.Own->Values);
+}
+
 int TDataSet::ApplyUpdates(int maxErrors)
 {
     CheckActive();
@@ -787,7 +809,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
     if (OnlyCurrentRowLogged()) {
         TRow &row = *FRows[size_t(FCurrent)];
         if (apply(row))
-            Unlog(row);
+            Settle(row);
     } else {
         // In row order; the walk ends after the last logged row.
         const int logged = FLoggedRows;
@@ -800,7 +822,7 @@ int TDataSet::ApplyUpdates(int maxErrors)
             if (maxErrors >= 0 && errors > maxErrors)
                 break;
             if (apply(row))
-                Unlog(row);
+                Settle(row);
         }
     }
     for (auto it = FDeletedRows.begin(); it != FDeletedRows.end();) {
@@ -821,10 +843,10 @@ void TDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &, b
 void TDataSet::MergeChangeLog()
 {
     if (OnlyCurrentRowLogged()) {
-        Unlog(*FRows[size_t(FCurrent)]);
+        Settle(*FRows[size_t(FCurrent)]);
     } else {
         for (auto it = FRows.begin(); it != FRows.end() && FLoggedRows > 0; ++it)
-            Unlog(**it);
+            Settle(**it);
     }
     FDeletedRows.clear();
 }

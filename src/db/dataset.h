@@ -14,6 +14,7 @@
 // notification.
 
 #include "base/dberror.h"
+#include "db/compactvalues.h"
 #include "db/directvalue.h"
 #include "db/field.h"
 #include "db/recordarena.h"
@@ -212,7 +213,8 @@ private:
     // A row's values once it has its own (edited, calculated, or delivered
     // as values by its source).
     struct TOwnValues {
-        std::vector<QVariant> Values; // all slots
+        std::vector<QVariant> Values; // all slots; empty while the row is compact
+        TCompactValues Compact;       // a settled row's values, until it is changed again
         std::unique_ptr<std::vector<QVariant>> Original; // values before the first change
     };
     // Small (24 bytes): a dataset holds many thousands of them, written once
@@ -244,6 +246,7 @@ private:
     void DropRows();
     bool OnlyCurrentRowLogged() const;
     void Unlog(TRow &row);
+    void Settle(TRow &row);
     void CalculateFields();
     void CalculatePendingFields();
     const TRow *ActiveRow() const;

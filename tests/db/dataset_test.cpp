@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -206,6 +207,103 @@ TEST(DataSet, RowsInsertedOneAfterTheOtherGoInFrontAndMergeWithoutAWalk)
     EXPECT_EQ(ds->ChangeCount(), 0);
     ds->CancelUpdates(); // nothing is left to undo
     EXPECT_EQ(Keys(*ds), (std::vector<int>{3}));
+}
+
+namespace {
+
+// A value as the fields hand it over, with its type and NULL-ness: a row
+// must give back exactly what was posted, not just an equal-looking value.
+QString Described(const QVariant &value)
+{
+    return QStringLiteral("%1/%2/%3").arg(value.typeName() ? value.typeName() : "-").arg(value.isNull())
+        .arg(value.toString());
+}
+
+QStringList RowDescribed(TDataSet &ds)
+{
+    QStringList values;
+    for (int i = 0; i < ds.FieldCount(); ++i)
+        values << Described(ds.Fields()[i].Value());
+    return values;
+}
+
+} // namespace
+
+// Rows that leave the change log are kept in a smaller form: every value
+// read back, edited, restored and applied must still be the one posted.
+TEST(DataSet, RowsLeavingTheChangeLogKeepEveryValue)
+{
+    TApplyLog ds;
+    ds.SetFieldDefs({{"LFDNR", TFieldType::ftInteger, 0, 0, true},
+                     {"NAME", TFieldType::ftString, 40},
+                     {"BEMERKUNG", TFieldType::ftString, 40},
+                     {"PREIS", TFieldType::ftFMTBcd, 2, 15},
+                     {"DATUM", TFieldType::ftTimeStamp}});
+    ds.AddField<TIntegerField>("LFDNR");
+    ds.AddField<TStringField>("NAME");
+    ds.AddField<TStringField>("BEMERKUNG");
+    ds.AddField<TFMTBCDField>("PREIS", 2);
+    ds.AddField<TSQLTimeStampField>("DATUM");
+    ds.AddField<TStringField>("ANZEIGE").SetFieldKind(TFieldKind::fkCalculated);
+    ds.OnCalcFields = [](TDataSet &d) {
+        d.FieldByName("ANZEIGE").SetAsString(d.FieldByName("NAME").AsString() + QStringLiteral(" ü"));
+    };
+    ds.AddRow({5, QVariant(QMetaType::fromType<QString>()), QVariant(), QVariant::fromValue(TBcd(7)), QVariant()});
+    ds.Open();
+    std::map<int, QStringList> posted{{5, RowDescribed(ds)}};
+    for (int key = 1; key <= 4; ++key) {
+        ds.Insert();
+        ds.FieldByName("LFDNR").SetAsInteger(key);
+        if (key != 2)
+            ds.FieldByName("NAME").SetAsString(QStringLiteral("Müller %1").arg(key));
+        if (key == 3) {
+            ds.FieldByName("BEMERKUNG").SetAsString("weg");
+            ds.FieldByName("BEMERKUNG").Clear();
+            ds.FieldByName("PREIS").SetAsString("0,01");
+        }
+        if (key == 4) {
+            ds.FieldByName("PREIS").SetAsBcd(TBcd::Parse("-99999999999.99"));
+            ds.FieldByName("DATUM").SetAsSQLTimeStamp(TSQLTimeStamp{2026, 12, 31, 23, 59, 59, 999});
+        }
+        ds.Post();
+        posted[key] = RowDescribed(ds);
+        ds.MergeChangeLog();
+    }
+    for (int key : {3, 5}) {
+        ds.Locate("LFDNR", key);
+        ds.Edit();
+        ds.FieldByName("LFDNR").SetAsInteger(key); // a second round through the change log
+        ds.Post();
+    }
+    EXPECT_EQ(ds.ApplyUpdates(0), 0);
+
+    const auto readBack = [&ds] {
+        std::map<int, QStringList> rows;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            rows[ds.FieldByName("LFDNR").AsInteger()] = RowDescribed(ds);
+        return rows;
+    };
+    EXPECT_EQ(readBack(), posted);
+
+    // Changed again: the old values are the posted ones; undone, they are back.
+    ds.Locate("LFDNR", 4);
+    ds.Edit();
+    ds.FieldByName("PREIS").SetAsString("1");
+    ds.FieldByName("DATUM").Clear();
+    ds.Post();
+    EXPECT_EQ(Described(ds.FieldByName("PREIS").OldValue()), posted[4][3]);
+    EXPECT_EQ(Described(ds.FieldByName("DATUM").OldValue()), posted[4][4]);
+    ds.Locate("LFDNR", 1);
+    ds.Delete();
+    ds.CancelUpdates();
+    EXPECT_EQ(readBack(), posted);
+
+    // A deleted row hands its posted values to the apply.
+    ds.Locate("LFDNR", 2);
+    ds.Delete();
+    ds.Applied.clear();
+    EXPECT_EQ(ds.ApplyUpdates(0), 0);
+    EXPECT_EQ(ds.Applied, (std::vector<std::pair<int, TUpdateKind>>{{2, TUpdateKind::ukDelete}}));
 }
 
 TEST(DataSet, NotificationsComeInThePlatformsOrder)

@@ -7,7 +7,10 @@
 //   - N inserts through the address object (one transaction) against the
 //     same prepared insert of the model through the provider, keys from the
 //     same generator (the provider's rows are rolled back; the object's stay
-//     and make the table of the following lines);
+//     and make the table of the following lines). The rows of a rolled-back
+//     pass are still cleaned up while the next pass writes (a pass after one
+//     costs a quarter more than the first into the new table), so an untimed
+//     provider pass goes first and both timed passes start alike;
 //   - the first page (25 and 200 rows) of the object with paging against the
 //     very statement it ran, run through the bare client library;
 //   - EnablePaging (the count of the last page) with the first page, and the
@@ -275,6 +278,7 @@ int main(int argc, char **argv)
         TZNDBProvider &provider = module->ndpMain;
         std::printf("%d addresses through %s; medians of %d rounds:\n", args.Count, qPrintable(args.Layer), rounds);
 
+        (void)ProviderInserts(provider, args.Count);
         const double rawInserts = ProviderInserts(provider, args.Count);
         const double objectInserts = ObjectInserts(args.Count);
         char name[96];

@@ -220,6 +220,8 @@ bool TDataSet::FetchOneRow(bool replace)
     if (replace) {
         if (FRows.size() == 1)
             own = std::move(FRows.front()->Own);
+        if (own)
+            own->Compact = {}; // its room goes with the rows
         DropRows();
         std::swap(FRecords, FSpareRecords);
     }
@@ -231,7 +233,6 @@ bool TDataSet::FetchOneRow(bool replace)
         if (!own)
             own = std::make_unique<TOwnValues>();
         own->Original.reset();
-        own->Compact = {};
         own->Values.swap(values); // `values` now holds the dropped row's, if any
         row.Own = std::move(own);
     }
@@ -606,7 +607,10 @@ void TDataSet::Edit()
     if (!CanModify())
         Error(QStringLiteral("Die Datenmenge kann nicht bearbeitet werden"));
     DoBeforeEdit();
-    CheckOperation([this] { FEditBuffer = Materialize(*FRows[size_t(FCurrent)]); }, OnEditError);
+    CheckOperation([this] {
+        TakeSpareValues(FEditBuffer);
+        FEditBuffer = Materialize(*FRows[size_t(FCurrent)]);
+    }, OnEditError);
     SetState(TDataSetState::dsEdit);
     Notify(TDataEvent::deRecordChange);
     DoAfterEdit();
@@ -637,7 +641,10 @@ void TDataSet::InsertRowAt(int position)
     TRow &row = AddRow(position);
     FInsertedRow = row.Id;
     SetCurrent(position);
-    FEditBuffer = Materialize(row);
+    // The new row gets values of its own at the post; until then the edit
+    // buffer is all there is of it.
+    TakeSpareValues(FEditBuffer);
+    FEditBuffer.assign(size_t(FSlots), QVariant());
     FBof = FEof = false;
     SetState(TDataSetState::dsInsert);
     {
@@ -672,7 +679,10 @@ void TDataSet::Post()
             row.Status = TUpdateStatus::usModified;
         }
         // The buffer is cleared next: the row takes its values without a copy.
-        Materialize(row).swap(FEditBuffer);
+        if (row.Own)
+            Materialize(row).swap(FEditBuffer);
+        else
+            (row.Own = std::make_unique<TOwnValues>())->Values.swap(FEditBuffer);
     }, OnPostError);
     FEditBuffer.clear();
     FInsertedRow = 0;
@@ -780,15 +790,27 @@ void TDataSet::Unlog(TRow &row)
 
 // A row leaving the change log is seldom read again (a table object keeps
 // every row it inserted): it keeps only the slots that hold a value, and its
-// full slot vector goes back to the heap for the next new row.
+// full slot vector is kept for the next new row.
 void TDataSet::Settle(TRow &row)
 {
     const bool logged = row.Status != TUpdateStatus::usUnmodified;
     Unlog(row);
     if (!logged || !row.Own || row.Own->Values.empty())
         return;
-    row.Own->Compact = TCompactValues::TakeFrom(row.Own->Values);
-    std::vector<QVariant>().swap(row.Own->Values);
+    std::vector<QVariant> &values = row.Own->Values;
+    row.Own->Compact = TCompactValues::TakeFrom(values, FRecords);
+    values.clear();
+    if (FSpareValues.capacity() < values.capacity())
+        FSpareValues.swap(values);
+    std::vector<QVariant>().swap(values);
+}
+
+// Value storage given back by a row, if `values` has too little room for
+// one: a new row or an edit then needs no fresh memory.
+void TDataSet::TakeSpareValues(std::vector<QVariant> &values)
+{
+    if (values.capacity() < size_t(FSlots) && FSpareValues.capacity() >= size_t(FSlots))
+        values.swap(FSpareValues);
 }
 
 int TDataSet::ApplyUpdates(int maxErrors)

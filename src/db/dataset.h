@@ -247,6 +247,7 @@ private:
     bool OnlyCurrentRowLogged() const;
     void Unlog(TRow &row);
     void Settle(TRow &row);
+    void TakeSpareValues(std::vector<QVariant> &values);
     void CalculateFields();
     void CalculatePendingFields();
     const TRow *ActiveRow() const;
@@ -272,7 +273,9 @@ private:
     std::deque<TRow *> FRows;
     TRecordArena FRecords;      // the rows of FRows and their packed records
     TRecordArena FSpareRecords; // a forward-only dataset's next row, until it replaces the current one
-    std::vector<QVariant> FSpareValues; // a forward-only dataset's value storage between rows
+    // Value storage a row gave back (a forward-only dataset's dropped row, a
+    // settled row), for the next row or edit buffer.
+    std::vector<QVariant> FSpareValues;
     int FLoggedRows = 0;             // rows of FRows inserted or modified since the last merge
     std::vector<TRow> FDeletedRows;  // deleted rows still in the change log (with values of their own)
     int FCurrent = -1;

@@ -6,11 +6,13 @@
 // ratio:
 //   - N inserts through the address object (one transaction) against the
 //     same prepared insert of the model through the provider, keys from the
-//     same generator (the provider's rows are rolled back; the object's stay
-//     and make the table of the following lines). The rows of a rolled-back
-//     pass are still cleaned up while the next pass writes (a pass after one
-//     costs a quarter more than the first into the new table), so an untimed
-//     provider pass goes first and both timed passes start alike;
+//     same generator, the two taking turns (half the rounds, at least one).
+//     Each pass but the object's last is rolled back; the object's last rows
+//     stay and make the table of the following lines. The rows of a
+//     rolled-back pass are still cleaned up while the next pass writes (a
+//     pass after one costs a quarter more than the first into the new
+//     table), so an untimed provider pass goes first and every timed pass
+//     starts alike;
 //   - the first page (25 and 200 rows) of the object with paging against the
 //     very statement it ran, run through the bare client library;
 //   - EnablePaging (the count of the last page) with the first page, and the
@@ -83,7 +85,7 @@ void PrintLine(const char *name, double object, const char *floorName, double fl
 
 // ---- inserts -------------------------------------------------------------------------------
 
-double ObjectInserts(int count)
+double ObjectInserts(int count, bool keep)
 {
     TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
     return Milliseconds([&] {
@@ -101,7 +103,10 @@ double ObjectInserts(int count)
             adressen->Set_BCD_KREDITLIMIT(row.Kreditlimit);
             adressen->Post();
         }
-        adressen->Commit();
+        if (keep)
+            adressen->Commit();
+        else
+            adressen->Rollback();
     });
 }
 
@@ -279,11 +284,15 @@ int main(int argc, char **argv)
         std::printf("%d addresses through %s; medians of %d rounds:\n", args.Count, qPrintable(args.Layer), rounds);
 
         (void)ProviderInserts(provider, args.Count);
-        const double rawInserts = ProviderInserts(provider, args.Count);
-        const double objectInserts = ObjectInserts(args.Count);
+        std::vector<double> objectInserts, rawInserts;
+        const int insertRounds = std::max(1, rounds / 2);
+        for (int i = 0; i < insertRounds; ++i) {
+            rawInserts.push_back(ProviderInserts(provider, args.Count));
+            objectInserts.push_back(ObjectInserts(args.Count, i == insertRounds - 1));
+        }
         char name[96];
         std::snprintf(name, sizeof name, "%d inserts", args.Count);
-        PrintLine(name, objectInserts, "prepared", rawInserts);
+        PrintLine(name, Median(objectInserts), "prepared", Median(rawInserts));
 
         TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
         TRawSelect raw(file);

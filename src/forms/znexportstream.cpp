@@ -69,7 +69,11 @@ void TZNStreamExport::FlushStream()
         return;
     const bool written = FStream && FStream->write(FPending) == FPending.size();
     FPending.resize(0);
-    if (!written)
-        throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
-                                 {FileName, FStream ? FStream->errorString() : QString()}));
+    if (written)
+        return;
+    const QString reason = FStream ? FStream->errorString() : QString();
+    // A stream the caller handed over has no file name of ours.
+    if (FCallerStream)
+        throw EWriteError(Format(QStringLiteral("Der Datenstrom kann nicht geschrieben werden.\r\n%s"), {reason}));
+    throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"), {FileName, reason}));
 }

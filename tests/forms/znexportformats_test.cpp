@@ -164,6 +164,8 @@ TEST(TextExport, LongListsAndRefusedWrites)
     EXPECT_FALSE(exporter.ExecuteStream(readOnly));
     EXPECT_EQ(exporter.LastErrorText(), QStringLiteral("Fehler beim Exportieren aufgetreten."));
     EXPECT_EQ(exporter.LastErrorClass(), QStringLiteral("EWriteError"));
+    EXPECT_TRUE(exporter.LastErrorMessage().startsWith(QStringLiteral("Der Datenstrom kann nicht geschrieben werden.")))
+        << exporter.LastErrorMessage().toStdString();
 }
 
 // ---- XML -----------------------------------------------------------------------------------

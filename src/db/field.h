@@ -128,7 +128,6 @@ protected:
 private:
     bool ReadIntegerDirect(qint64 &value) const;
 
-private:
     friend class TDataSet;
     friend class TFields;
     TFieldType FDataType;

@@ -167,10 +167,6 @@ QString TextOf(const QVariant &value)
     }
 }
 
-// The decimal the driver delivered as a double, exact again. Beyond 15
-// digits the double no longer tells the value (99999999999.9999 + the same
-// arrives as 200000000000): such a value, a computed one above all, is
-// refused rather than rounded.
 // Whether |value|, rounded to `scale` decimals, is below kExactLimit units
 // of the last place: in whole numbers, as every row's amount passes here.
 bool DecimalWithinExactLimit(const TBcd &value, int scale)
@@ -185,6 +181,10 @@ bool DecimalWithinExactLimit(const TBcd &value, int scale)
     return mantissa < limit;
 }
 
+// The decimal the driver delivered as a double, exact again. Beyond 15
+// digits the double no longer tells the value (99999999999.9999 + the same
+// arrives as 200000000000): such a value, a computed one above all, is
+// refused rather than rounded.
 TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
 {
     const TBcd result = TBcd::FromDouble(value.toDouble(), 15).Round(column.Scale);

@@ -9,10 +9,9 @@
 // bytes go out in blocks (and the rest when the run closes): a stream write
 // per value would cost more than the value.
 
-#include <QByteArray>
-
 #include "forms/znexport.h"
 
+#include <QByteArray>
 #include <memory>
 
 class QIODevice;

@@ -5,6 +5,7 @@
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
+#include "forms/moduleregistry.h"
 #include "forms/vavorarorfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/mandantlistefrm.h"
 #include "mainwindow/opendblogview.h"
 #include "mainwindow/splashfrm.h"
+#include "programmodules.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "shell/btkvcommands.h"
@@ -83,7 +85,11 @@ int RunMainWindow(QApplication &app)
     UseFirebirdRoot(DefaultFirebirdRoot());
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
 
+    RegisterProgramModules();
     TBTRemote remote;
+    const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
+    for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
+        remote.RegisterHandler(handler.key(), handler.value());
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;

@@ -1,18 +1,7 @@
 #include "forms/dokumentrecord.h"
 
 #include "db/zndbobject.h"
-
-#include <utility>
-
-namespace {
-
-TDokumentRecordReader &InstalledDokumentRecordReader()
-{
-    static TDokumentRecordReader reader;
-    return reader;
-}
-
-} // namespace
+#include "forms/moduleregistry.h"
 
 const TDokumentArtInfo &DokumentArtInfo(TDokumentArt art)
 {
@@ -34,16 +23,9 @@ const TDokumentArtInfo &DokumentArtInfo(TDokumentArt art)
     return infos[art];
 }
 
-TDokumentRecordReader SetDokumentRecordReader(TDokumentRecordReader reader)
-{
-    std::swap(InstalledDokumentRecordReader(), reader);
-    return reader;
-}
-
 std::optional<TDokumentRecord> ReadDokumentRecord(const TZNDBObject *object)
 {
-    const TDokumentRecordReader reader = InstalledDokumentRecordReader();
-    if (!reader || !object || !object->ExistsDS())
+    if (!object || !object->ExistsDS())
         return std::nullopt;
-    return reader(*object);
+    return ModuleRegistry().DokumentRecordOf(*object);
 }

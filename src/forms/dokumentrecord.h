@@ -2,11 +2,11 @@
 // What the document folders need to know of a record: its kind (customer,
 // sales document, article ...) and the texts its folder is named by. The
 // table objects that know this (addresses, documents, articles, open items)
-// live above this library, so the program installs a reader at start-up
-// that answers for them; until then, and for every object it does not know,
+// live above this library: each subject module registers a reader that
+// answers for its own (moduleregistry.h); for every object no reader knows,
 // a record has no document folder.
 //
-//   SetDokumentRecordReader([](const TZNDBObject &o) -> std::optional<TDokumentRecord> {
+//   ModuleRegistry().AddDokumentRecordReader([](const TZNDBObject &o) -> std::optional<TDokumentRecord> {
 //       if (auto *adr = dynamic_cast<const TCustomAdressen *>(&o); adr && adr->isKunde())
 //           return TDokumentRecord{daKunde, adr->Get_NR(), adr->Get_SUCHBEGRIFF()};
 //       ...
@@ -53,8 +53,7 @@ const TDokumentArtInfo &DokumentArtInfo(TDokumentArt art);
 // Answers the record of the object's current row, or nothing when the
 // object is none of the kinds. Called only when the object holds a row.
 using TDokumentRecordReader = std::function<std::optional<TDokumentRecord>(const TZNDBObject &object)>;
-// Installs the reader (an empty function removes it); returns the previous one.
-TDokumentRecordReader SetDokumentRecordReader(TDokumentRecordReader reader);
-// The record of the object's current row; nothing without a reader, an
-// object or a row, and for objects of none of the kinds.
+// The record of the object's current row as the registered readers answer
+// it; nothing without an object or a row, and for objects of none of the
+// kinds.
 std::optional<TDokumentRecord> ReadDokumentRecord(const TZNDBObject *object);

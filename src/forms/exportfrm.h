@@ -213,12 +213,6 @@ private:
     bool FUpdating = false;
 };
 
-// How a table object's columns are completed for the export (the address
-// lists' group column and address line); the address objects live above
-// this library and install it. Returns the one installed before.
-using TExportObjectColumns = std::function<void(TZNExportZNDBObjectPipe &pipe, TZNDBObject &object)>;
-TExportObjectColumns SetExportObjectColumns(TExportObjectColumns hook);
-
 // Opens the wizard modally on the table object or the dataset; true when it
 // closed with OK (the wizard's own buttons close it with cancel). False
 // without a source or when it could not be made.

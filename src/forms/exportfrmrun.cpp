@@ -15,6 +15,7 @@
 #include "forms/exportfieldlist.h"
 #include "forms/exportfilecheck.h"
 #include "forms/exportpreviewfrm.h"
+#include "forms/moduleregistry.h"
 #include "forms/progressfrm.h"
 #include "forms/zngridview.h"
 #include "forms/znexportado.h"
@@ -44,12 +45,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-TExportObjectColumns &ExportObjectColumnsHook()
-{
-    static TExportObjectColumns hook;
-    return hook;
-}
 
 constexpr int ExportPreviewRows = 20;
 
@@ -86,11 +81,6 @@ void ExportSetText(QLineEdit *field, const QString &text)
 
 } // namespace
 
-TExportObjectColumns SetExportObjectColumns(TExportObjectColumns hook)
-{
-    return std::exchange(ExportObjectColumnsHook(), std::move(hook));
-}
-
 // ---- the source -------------------------------------------------------------------------
 
 void TfrmExport::ReplacePipe(std::unique_ptr<TZNExportPipe> pipe)
@@ -117,9 +107,9 @@ bool TfrmExport::Init(TZNDBObject *object, TDataSet *dataSet, TfraGridBase *grid
     }
     if (grid && grid->View())
         PlaceGridColumns(*grid);
-    // After the grid's order: columns the object adds follow, selected.
-    if (const TExportObjectColumns &hook = ExportObjectColumnsHook(); hook && object)
-        hook(static_cast<TZNExportZNDBObjectPipe &>(*FPipe), *object);
+    // After the grid's order: columns the object's subject adds follow, selected.
+    if (object)
+        ModuleRegistry().ArrangeExportColumns(static_cast<TZNExportZNDBObjectPipe &>(*FPipe), *object);
     cbMachineReadable->setChecked(machineReadable);
     FFormat = 0;
     btnSave->setEnabled(false);

@@ -1,25 +1,10 @@
 #include "forms/navigatorkind.h"
 
-#include <utility>
-
-namespace {
-
-TNavigatorKindReader &NavigatorKindReader()
-{
-    static TNavigatorKindReader reader;
-    return reader;
-}
-
-} // namespace
-
-TNavigatorKindReader SetNavigatorKindReader(TNavigatorKindReader reader)
-{
-    return std::exchange(NavigatorKindReader(), std::move(reader));
-}
+#include "forms/moduleregistry.h"
 
 TNavigatorKind ReadNavigatorKind(const TZNDBObject *object)
 {
-    if (!object || !NavigatorKindReader())
+    if (!object)
         return {};
-    return NavigatorKindReader()(*object);
+    return ModuleRegistry().NavigatorKindOf(*object);
 }

@@ -2,11 +2,11 @@
 // What the record navigator panel needs to know of a table object: which of
 // the kinds it shows (address, article, article query, document, open item)
 // and which window shows the current row. The table objects live above this
-// library, so the program installs a reader at start-up that answers for
-// them; until then, and for every object it does not know, an object is of
-// no kind: the panel shows nothing of it and opens nothing.
+// library: each subject module registers a reader that answers for its own
+// (moduleregistry.h); for every object no reader knows, an object is of no
+// kind: the panel shows nothing of it and opens nothing.
 //
-//   SetNavigatorKindReader([](const TZNDBObject &o) -> TNavigatorKind {
+//   ModuleRegistry().AddNavigatorKindReader([](const TZNDBObject &o) -> TNavigatorKind {
 //       if (auto *adr = dynamic_cast<const TCustomAdressen *>(&o))
 //           return {nkAdresse, adr->isMitarbeiter() ? "TfrmMitarbeiter" : ...};
 //       return {};
@@ -28,7 +28,6 @@ struct TNavigatorKind {
 
 // Answers the kind of the object; the window class only when it holds a row.
 using TNavigatorKindReader = std::function<TNavigatorKind(const TZNDBObject &object)>;
-// Installs the reader (an empty function removes it); returns the previous one.
-TNavigatorKindReader SetNavigatorKindReader(TNavigatorKindReader reader);
-// The kind of the object; nothing without a reader or an object.
+// The kind of the object as the registered readers answer it; nothing
+// without an object.
 TNavigatorKind ReadNavigatorKind(const TZNDBObject *object);

@@ -4,7 +4,7 @@
 #include "db/field.h"
 #include "db/zndbobject.h"
 #include "forms/znbasemdifrm.h"
-#include "forms/znformclass.h"
+#include "forms/moduleregistry.h"
 #include "forms/znrowbutton.h"
 
 #include <QEvent>
@@ -243,7 +243,7 @@ void TfraNavigatorPanel::lblLabelClick()
         return;
     const TNavigatorKind kind = ReadNavigatorKind(FZNDBObject);
     // A window the program does not bring (yet) opens nothing.
-    const TFormClass *cls = kind.WindowClass.isEmpty() ? nullptr : TFormClassRegistry::Instance().Find(kind.WindowClass);
+    const TFormClass *cls = kind.WindowClass.isEmpty() ? nullptr : ModuleRegistry().FindWindowClass(kind.WindowClass);
     if (!cls)
         return;
     TfrmZNBase *owner = nullptr;

@@ -3,6 +3,8 @@
 #include "base/assertion.h"
 #include "db/field.h"
 #include "db/zndbobject.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 
 #include <array>
 
@@ -75,21 +77,6 @@ QVariant TZNExportFieldItem::Get_Value() const
 
 // ---- group item ----------------------------------------------------------------------------
 
-namespace {
-
-TZNExportAdrGruppeItem::TGruppenText &AdrGruppenHook()
-{
-    static TZNExportAdrGruppeItem::TGruppenText hook;
-    return hook;
-}
-
-} // namespace
-
-TZNExportAdrGruppeItem::TGruppenText TZNExportAdrGruppeItem::SetAdrGruppenHook(TGruppenText hook)
-{
-    return std::exchange(AdrGruppenHook(), std::move(hook));
-}
-
 TZNExportAdrGruppeItem::TZNExportAdrGruppeItem(const QString &name, TZNDBObject *addresses)
     : TZNExportBaseItem(name, efkMemo), FAddresses(addresses)
 {
@@ -101,7 +88,7 @@ QString TZNExportAdrGruppeItem::Get_DisplayText() const
 {
     const qint64 lfdnr = FAddresses->Get_LFDNR();
     if (lfdnr != FLastLfdnr) {
-        FLastText = AdrGruppenHook() ? AdrGruppenHook()(*FAddresses, lfdnr) : QString();
+        FLastText = ModuleRegistry().CallService(ServiceAdressGruppen, {{ArgAdressenLfdnr, lfdnr}}).toString();
         FLastLfdnr = lfdnr;
     }
     return FLastText;

@@ -98,14 +98,12 @@ private:
 };
 
 // The group column of address lists ("GRUPPE"): the group text of the
-// current address. The address objects live above this library, so they
-// install the look-up (record number -> group text) at start-up; without it
-// the column stays empty. The item asks again only when the row changes.
+// current address. The addresses module brings the look-up (record number ->
+// group text) as the service ServiceAdressGruppen of the module registry;
+// without it the column stays empty. The item asks again only when the row
+// changes.
 class TZNExportAdrGruppeItem : public TZNExportBaseItem {
 public:
-    using TGruppenText = std::function<QString(TZNDBObject &addresses, qint64 lfdnr)>;
-    static TGruppenText SetAdrGruppenHook(TGruppenText hook);
-
     TZNExportAdrGruppeItem(const QString &name, TZNDBObject *addresses);
     QString Get_DisplayText() const override;
 

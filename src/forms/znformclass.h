@@ -2,18 +2,18 @@
 // A window class as the factories see it: its name, the right that guards
 // opening it, whether it may be opened at all and how to construct one. The
 // factories (CreateBaseForm, the list-window factories) take such a
-// description where a caller names the class to open, and the registry finds
-// one by its class name (a menu entry, a stored window list).
+// description where a caller names the class to open, and the module
+// registry (moduleregistry.h) finds one by its class name (a menu entry, a
+// stored window list, another subject's window).
 //
 //   const TFormClass &cls = TFormClass::Of<TfrmKunden>();
-//   TFormClassRegistry::Instance().Register(cls);
+//   ModuleRegistry().RegisterWindowClass(cls);
 //   if (auto form = CreateBaseForm(cls)) ...
 //
 // A class gives its right by a static GetRightIdent() (0: no right needed) and
 // may refuse opening by a static CanUseFormular(); the base classes define
 // both, a descendant hides them with its own.
 
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <type_traits>
@@ -54,20 +54,4 @@ private:
         cls.IsInstance = [](const TfrmZNBase &form) { return dynamic_cast<const T *>(&form) != nullptr; };
         return cls;
     }
-};
-
-// The window classes by name; registered once at start-up by the modules
-// that bring them.
-class TFormClassRegistry {
-public:
-    static TFormClassRegistry &Instance();
-    // A second class of the same name replaces the first.
-    void Register(const TFormClass &cls);
-    // Removes the class of the name (a module unloaded, a test's stand-in done).
-    void Unregister(const QString &name);
-    // Nullptr when no class of the name is registered.
-    const TFormClass *Find(const QString &name) const;
-
-private:
-    QHash<QString, TFormClass> FClasses;
 };

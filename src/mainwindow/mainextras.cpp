@@ -92,7 +92,8 @@ void ExtrasWriteBack(QWidget *control, const TBcd &value)
 
 void TfrmMain::CreateExtrasMenu()
 {
-    MainMenuExtras = AddMainMenu(QStringLiteral("E&xtras"), 50);
+    MainMenuExtras = AddMainMenu(QStringLiteral("E&xtras"), mmExtras);
+    AddRegisteredEntries(MainMenuExtras, mmExtras);
     actMenGFix = MainMenuExtras->addAction(QStringLiteral("Datenbank-Diagnose"), this, [this] {
         if (FHooks.ShowGFix && PasswordOK(kExtrasRightGFix))
             FHooks.ShowGFix();

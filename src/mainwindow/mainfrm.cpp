@@ -8,28 +8,23 @@
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
 #include "forms/btpoolmod.h"
+#include "forms/exportfrm.h"
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
 #include "forms/znstatusbar.h"
-#include "mainwindow/dokumentrecords.h"
-#include "mainwindow/exportgruppen.h"
 #include "mainwindow/maindiagnosisline.h"
 #include "mainwindow/transactiontimeout.h"
-#include "mainwindow/navigatorkinds.h"
 #include "mainwindow/sleepwatcher.h"
-#include "model/atrlib.h"
 #include "model/modelcontext.h"
-#include "model/btobj_documents.h"
 #include "schema/btsetupobj.h"
+#include "schema/btversionmod.h"
 #include "schema/dmbtkv.h"
+#include "schema/msgnotagain.h"
 #include "schema/setupstores.h"
-#include "shell/btglobalsmod.h"
-#include "shell/btversionmod.h"
 #include "shell/loggeduser.h"
-#include "shell/msgnotagain.h"
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
@@ -70,10 +65,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     DiagnosticsRunner().ReadVavoraror();
     MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false};
     MainStatusPanel() = panStatus;
-    FPreviousDokumentRecords = InstallModelDokumentRecords();
-    FPreviousExportGruppen = InstallExportAdrGruppen();
-    FPreviousNavigatorKinds = InstallModelNavigatorKinds();
-    FPreviousExportWizard = InstallExportWizard();
+    FPreviousShowExportDialog = InstallGridExportDialog();
     ZeigeProgrammtitel();
 }
 
@@ -82,10 +74,7 @@ TfrmMain::~TfrmMain()
     Finalize();
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
-    SetDokumentRecordReader(FPreviousDokumentRecords);
-    TZNExportAdrGruppeItem::SetAdrGruppenHook(FPreviousExportGruppen);
-    SetNavigatorKindReader(FPreviousNavigatorKinds);
-    UninstallExportWizard(std::move(FPreviousExportWizard));
+    SetShowExportDialog(std::move(FPreviousShowExportDialog));
     SetHelpHandler(std::move(FPreviousHelpHandler));
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
@@ -165,7 +154,7 @@ bool TfrmMain::Initialize(bool fromStart)
     AssignURC(UserSetup().ReadBoolDef(QStringLiteral("UserRights.SavePWInput"), true));
     SetFormRightCheck([](int right) { return PasswordOK(right); });
     ZeigeMandantBenutzer();
-    DefaultStSatz().checkstsatz(false);
+    CheckCompanyObjects();
     showNormal();
     UserSetup().LoadWindowPos(*this, FWindowRect);
     if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M")
@@ -196,16 +185,12 @@ bool TfrmMain::OpenDatabase()
 void TfrmMain::OpenDefaultObjects()
 {
     CreateSetupStores(FModule->ndpMain, LoggedUser().Get_Initial());
-    CreateDefaultStSatz();
-    BTGlobalsCreate();
-    // The posting's shared stock objects, after the lookup caches.
-    AtrlibCreate(FModule->ndpMain);
+    CreateCompanyObjects(FModule->ndpMain);
 }
 
 void TfrmMain::CloseDefaultObjects()
 {
-    AtrlibDestroy();
-    FreeDefaultStSatz();
+    DestroyCompanyObjects();
     FreeSetupStores();
 }
 
@@ -224,9 +209,7 @@ void TfrmMain::UserChanged()
 
 void TfrmMain::LoadSetupData()
 {
-    BTGlobalsMustReload();
-    if (DefaultStSatzExists())
-        OpenDefaultStSatz();
+    ReloadCompanyObjects();
     TBTSetup &setup = UserSetup();
     dxsbMain->setVisible(setup.ReadBoolDef(QStringLiteral("ShowSidebarBT8"), true));
     panTaskbar->setVisible(!setup.ReadBoolDef(QStringLiteral("TaskbarHide"), false));
@@ -247,7 +230,6 @@ void TfrmMain::Finalize()
     timMain->stop();
     if (SetupStoresExist())
         UserSetup().SaveWindowPos(*this);
-    BTGlobalsDestroy();
     CloseDefaultObjects();
     // The parked list-window states hold table objects of this company.
     FreeBTPool();

@@ -18,16 +18,17 @@
 // desktop session ends; in every case the windows leave edit mode (form
 // message 2) and close first.
 //
-// Entries of windows that are not part of the program yet (no class
-// registered under their name) stay disabled in the side bar and hidden in
-// the menus.
+// The side bar's and the menus' entries of the list windows, and the other
+// entries the subject modules bring, come from the module registry
+// (forms/moduleregistry.h), in their order, before the window's own; the
+// window names no subject. Entries of windows that are not part of the
+// program yet (no class registered under their name) stay disabled in the
+// side bar and hidden in the menus.
 
-#include "forms/dokumentrecord.h"
-#include "forms/znexportitem.h"
 #include "base/types.h"
 #include "base/zdhelpcontext.h"
-#include "mainwindow/exportwizard.h"
-#include "forms/navigatorkind.h"
+#include "forms/moduleregistry.h"
+#include "forms/zngridbasefra.h"
 #include "schema/opendatabase.h"
 
 #include <QMainWindow>
@@ -62,9 +63,6 @@ struct TMainHooks {
     std::function<void()> ShowGFix;
     // The first-start window.
     std::function<void()> ShowFirstStart;
-    // A new document of the kind ('A' sales, 'B' purchase) for the address
-    // (0: none); empty: the new-document items stay hidden.
-    std::function<void(QChar art, int kind, qint64 adressenLfdnr)> NewDocument;
     // The command-line arguments, one per item, as remote commands.
     std::function<void(const QStringList &arguments)> RemoteCommands;
     // The company list at start ("ChooseMandant"); false: cancelled.
@@ -106,9 +104,7 @@ public:
     void actStammMandantExecute();
     // The user switch of the menu.
     void BenutzerAbmelden();
-    // A new sales ('A') or purchase ('B') document of the kind.
-    void NeuerAuftrag(QChar art, int kind);
-    // The side-bar item's window (index 0 ... 9).
+    // Runs the side-bar item (index 0 ... 9: opens its window).
     void SideBarClick(int index);
     // "Hilfe" (F1): the topic of the focused control of the active window,
     // or of its nearest parent with one; the contents when none has
@@ -194,7 +190,9 @@ private:
     // Switches, ending the program when the company cannot be opened.
     void SwitchMandantOrEnd(const QString &name);
     QMenu *AddMainMenu(const QString &caption, int groupIndex);
-    QAction *AddWindowAction(QMenu *menu, const QString &caption, const QString &className);
+    // The registered entries of the menu, submenus made as they are named.
+    void AddRegisteredEntries(QMenu *menu, TMainMenu group);
+    void RunEntry(const TMainEntry &entry);
     void OpenWindowClass(const QString &className);
     void OpenDefaultObjects();
     void CloseDefaultObjects();
@@ -205,13 +203,10 @@ private:
 
     TMainHooks FHooks;
     std::unique_ptr<TdmBTKV> FModule;
-    // The document-folder reader and the export group look-up installed
-    // before this window's.
-    TDokumentRecordReader FPreviousDokumentRecords;
-    TZNExportAdrGruppeItem::TGruppenText FPreviousExportGruppen;
-    // The record navigator's kind reader installed before this window's.
-    TNavigatorKindReader FPreviousNavigatorKinds;
-    TExportWizardHooks FPreviousExportWizard;
+    // The side bar's entries, as SideBarItems show them.
+    QList<TMainEntry> FSideBarEntries;
+    // The grid frames' export entry installed before this window's.
+    TShowExportDialog FPreviousShowExportDialog;
     THelpHandler FPreviousHelpHandler;
     bool FInitialised = false;
     bool FSessionEnding = false;
@@ -226,12 +221,6 @@ private:
     class QVBoxLayout *FFrameLayout = nullptr;
 };
 
-// The side-bar captions and the window class each opens ("" for the options).
-struct TSideBarItem {
-    const char *Caption;
-    const char *ClassName;
-};
-const QList<TSideBarItem> &SideBarItemList();
 inline constexpr int MainTimerInterval = 250;
 // Shown after the version number in the caption.
 inline constexpr const char *MainVersionTypeName = "Standard";

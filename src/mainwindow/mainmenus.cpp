@@ -2,11 +2,10 @@
 
 #include "mainwindow/mainfrm.h"
 
-#include "db/prgdata.h"
-#include "db/zndbobject.h"
 #include "base/zdmsgbox.h"
+#include "db/prgdata.h"
+#include "forms/moduleregistry.h"
 #include "forms/znbasemdifrm.h"
-#include "forms/znformclass.h"
 #include "shell/loggeduser.h"
 #include "shell/usrrightchecker.h"
 
@@ -22,34 +21,23 @@
 
 namespace {
 
-const QList<TSideBarItem> kSideBarItems = {
-    {"Kunden", "TfrmKunden"},           {"Lieferanten", "TfrmLieferanten"}, {"Mitarbeiter", "TfrmMitarbeiter"},
-    {"Artikel", "TfrmArtikel"},         {"Artikelgruppen", "TfrmArtgrup"},  {"Aufträge", "TfrmAuftrag"},
-    {"OP (Kunden)", "TfrmOPAtr"},       {"Bestellungen", "TfrmBestellung"}, {"OP (Lieferanten)", "TfrmOPBst"},
-    {"Einstellungen", "TfrmEinstellungen"},
-};
-
-const TFormClass *MainFindClass(const QString &className)
+// The options: the main window's own last side-bar item, after the modules' entries.
+TMainEntry EinstellungenEntry()
 {
-    return TFormClassRegistry::Instance().Find(className);
+    TMainEntry entry;
+    entry.Caption = QStringLiteral("Einstellungen");
+    entry.WindowClass = QStringLiteral("TfrmEinstellungen");
+    return entry;
 }
 
-struct TNewDocumentItem {
-    const char *Caption;
-    int Kind;
-};
-
-const TNewDocumentItem kNewSalesItems[] = {{"&Angebot", 1},    {"Auftrags&bestätigung", 2}, {"&Lieferschein", 3},
-                                           {"&Rechnung", 4},   {"Barre&chnung", 5},         {"&Gutschrift", 6}};
-const TNewDocumentItem kNewPurchaseItems[] = {
-    {"&Bestellanfrage", 1}, {"Bestellung", 2}, {"&Wareneingang", 3}, {"Storno", 4}, {"Sonstige", 5}};
+bool EntryAvailable(const TMainEntry &entry)
+{
+    if (entry.Available)
+        return entry.Available();
+    return ModuleRegistry().FindWindowClass(entry.WindowClass) != nullptr;
+}
 
 } // namespace
-
-const QList<TSideBarItem> &SideBarItemList()
-{
-    return kSideBarItems;
-}
 
 void TfrmMain::CreateSideBar()
 {
@@ -64,12 +52,14 @@ void TfrmMain::CreateSideBar()
     auto *items = new QVBoxLayout(dxsbMain);
     auto *group = new QLabel(QStringLiteral("Brelvik Tessaro"), dxsbMain);
     items->addWidget(group);
-    for (int i = 0; i < kSideBarItems.size(); ++i) {
+    FSideBarEntries = ModuleRegistry().SideBarEntries();
+    FSideBarEntries << EinstellungenEntry();
+    for (int i = 0; i < FSideBarEntries.size(); ++i) {
         auto *item = new QToolButton(dxsbMain);
-        item->setText(QString::fromUtf8(kSideBarItems[i].Caption));
+        item->setText(FSideBarEntries[i].Caption);
         item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         item->setAutoRaise(true);
-        item->setEnabled(MainFindClass(QString::fromLatin1(kSideBarItems[i].ClassName)) != nullptr);
+        item->setEnabled(EntryAvailable(FSideBarEntries[i]));
         connect(item, &QToolButton::clicked, this, [this, i] { SideBarClick(i); });
         items->addWidget(item);
         SideBarItems << item;
@@ -122,20 +112,42 @@ QMenu *TfrmMain::AddMainMenu(const QString &caption, int groupIndex)
     return menu;
 }
 
-QAction *TfrmMain::AddWindowAction(QMenu *menu, const QString &caption, const QString &className)
+void TfrmMain::AddRegisteredEntries(QMenu *menu, TMainMenu group)
 {
-    QAction *action = menu->addAction(caption, this, [this, className] { OpenWindowClass(className); });
-    action->setVisible(MainFindClass(className) != nullptr);
-    return action;
+    QHash<QString, QMenu *> subMenus;
+    for (const TMenuEntry &entry : ModuleRegistry().MenuEntries(group)) {
+        QMenu *target = menu;
+        if (!entry.SubMenu.isEmpty()) {
+            QMenu *&subMenu = subMenus[entry.SubMenu];
+            if (!subMenu) {
+                subMenu = menu->addMenu(entry.SubMenu);
+                subMenu->menuAction()->setVisible(false);
+            }
+            target = subMenu;
+        }
+        QAction *action = target->addAction(entry.Caption, this, [this, entry] { RunEntry(entry); });
+        const bool available = EntryAvailable(entry);
+        action->setVisible(available);
+        // A submenu shows when one of its entries is offered.
+        if (available && target != menu)
+            target->menuAction()->setVisible(true);
+    }
+}
+
+void TfrmMain::RunEntry(const TMainEntry &entry)
+{
+    if (!entry.Execute) {
+        OpenWindowClass(entry.WindowClass);
+        return;
+    }
+    if (entry.RightIdent == 0 || PasswordOK(entry.RightIdent))
+        entry.Execute();
 }
 
 void TfrmMain::CreateMenus()
 {
-    QMenu *stamm = AddMainMenu(QStringLiteral("&Stammdaten"), 10);
-    AddWindowAction(stamm, QStringLiteral("Kunden"), QStringLiteral("TfrmKunden"));
-    AddWindowAction(stamm, QStringLiteral("Artikel"), QStringLiteral("TfrmArtikel"));
-    AddWindowAction(stamm, QStringLiteral("Lieferanten"), QStringLiteral("TfrmLieferanten"));
-    AddWindowAction(stamm, QStringLiteral("Vertreter/Mitarbeiter"), QStringLiteral("TfrmMitarbeiter"));
+    QMenu *stamm = AddMainMenu(QStringLiteral("&Stammdaten"), mmStammdaten);
+    AddRegisteredEntries(stamm, mmStammdaten);
     stamm->addSeparator();
     actStammMandant = stamm->addAction(QStringLiteral("Mandant wechseln"), this, [this] { actStammMandantExecute(); });
     stamm->addSeparator();
@@ -143,27 +155,15 @@ void TfrmMain::CreateMenus()
         stamm->addAction(QStringLiteral("Benutzer abmelden"), this, [this] { BenutzerAbmelden(); });
     actStammBeenden = stamm->addAction(QStringLiteral("Beenden"), this, [this] { close(); });
 
-    QMenu *auftraege = AddMainMenu(QStringLiteral("A&ufträge"), 20);
-    AddWindowAction(auftraege, QStringLiteral("Aufträge"), QStringLiteral("TfrmAuftrag"));
-    AddWindowAction(auftraege, QStringLiteral("Offene Posten"), QStringLiteral("TfrmOPAtr"));
-    AddWindowAction(auftraege, QStringLiteral("Mahnlauf"), QStringLiteral("TfrmMahnlauf"));
-    QMenu *bestellungen = AddMainMenu(QStringLiteral("Bes&tellungen"), 30);
-    AddWindowAction(bestellungen, QStringLiteral("Bestellungen"), QStringLiteral("TfrmBestellung"));
-    AddWindowAction(bestellungen, QStringLiteral("Offene Posten"), QStringLiteral("TfrmOPBst"));
-
-    MainMenuAktionen = AddMainMenu(QStringLiteral("A&ktionen"), 40);
-    QMenu *neuAtr = MainMenuAktionen->addMenu(QStringLiteral("Neuen Auftrag anlegen"));
-    for (const TNewDocumentItem &item : kNewSalesItems)
-        neuAtr->addAction(QString::fromUtf8(item.Caption), this, [this, kind = item.Kind] { NeuerAuftrag(u'A', kind); });
-    QMenu *neuBst = MainMenuAktionen->addMenu(QStringLiteral("Neue Bestellung anlegen"));
-    for (const TNewDocumentItem &item : kNewPurchaseItems)
-        neuBst->addAction(QString::fromUtf8(item.Caption), this, [this, kind = item.Kind] { NeuerAuftrag(u'B', kind); });
-    neuAtr->menuAction()->setVisible(bool(FHooks.NewDocument));
-    neuBst->menuAction()->setVisible(bool(FHooks.NewDocument));
+    AddRegisteredEntries(AddMainMenu(QStringLiteral("A&ufträge"), mmAuftraege), mmAuftraege);
+    AddRegisteredEntries(AddMainMenu(QStringLiteral("Bes&tellungen"), mmBestellungen), mmBestellungen);
+    MainMenuAktionen = AddMainMenu(QStringLiteral("A&ktionen"), mmAktionen);
+    AddRegisteredEntries(MainMenuAktionen, mmAktionen);
 
     CreateExtrasMenu();
 
-    QMenu *einst = AddMainMenu(QStringLiteral("Einstellungen"), 60);
+    QMenu *einst = AddMainMenu(QStringLiteral("Einstellungen"), mmEinstellungen);
+    AddRegisteredEntries(einst, mmEinstellungen);
     actEinstBenutzerverwaltung = einst->addAction(QStringLiteral("Benutzerverwaltung"));
     actEinstBenutzerverwaltung->setVisible(false);
     QAction *sysinfo = einst->addAction(QStringLiteral("Systeminformationen"), this, [this] {
@@ -187,33 +187,14 @@ void TfrmMain::UpdateActions()
 
 void TfrmMain::OpenWindowClass(const QString &className)
 {
-    if (const TFormClass *cls = MainFindClass(className))
+    if (const TFormClass *cls = ModuleRegistry().FindWindowClass(className))
         GetMDIForm(*cls, nullptr, 0, 0, false);
 }
 
 void TfrmMain::SideBarClick(int index)
 {
-    if (index >= 0 && index < kSideBarItems.size())
-        OpenWindowClass(QString::fromLatin1(kSideBarItems[index].ClassName));
-}
-
-void TfrmMain::NeuerAuftrag(QChar art, int kind)
-{
-    if (!FHooks.NewDocument)
-        return;
-    // Only the matching address window offers its current address.
-    const QString addressClass = art == u'A' ? QStringLiteral("TfrmKunden") : QStringLiteral("TfrmLieferanten");
-    const QString question = art == u'A'
-                                 ? QStringLiteral("Soll der aktive Kunde in den Auftrag übernommen werden?")
-                                 : QStringLiteral("Soll der aktive Lieferant in die Bestellung übernommen werden?");
-    qint64 adressenLfdnr = 0;
-    const TFormClass *cls = MainFindClass(addressClass);
-    QMdiSubWindow *active = mdiMain->activeSubWindow();
-    auto *list = active ? qobject_cast<TfrmZNBaseMDI *>(active->widget()) : nullptr;
-    if (cls && list && cls->IsInstance(*list) && MsgBox(this, question, MB_YESNO | MB_ICONQUESTION) == mrYes
-        && list->ActiveZNDBObj)
-        adressenLfdnr = list->ActiveZNDBObj->Get_LFDNR();
-    FHooks.NewDocument(art, kind, adressenLfdnr);
+    if (index >= 0 && index < FSideBarEntries.size())
+        RunEntry(FSideBarEntries[index]);
 }
 
 void TfrmMain::FillPopupMandanten()

@@ -1,7 +1,9 @@
 #include "model/modelcontext.h"
 
 #include "base/assertion.h"
+#include "model/atrlib.h"
 #include "model/btobj.h"
+#include "schema/btglobalsmod.h"
 
 namespace {
 
@@ -43,4 +45,31 @@ TStSatz &DefaultStSatz()
 {
     Assert(gDefaultStSatz != nullptr, QStringLiteral("Die Steuersätze (DefaultStSatz) sind nicht angelegt."));
     return *gDefaultStSatz;
+}
+
+void CreateCompanyObjects(TZNDBProvider &provider)
+{
+    CreateDefaultStSatz();
+    BTGlobalsCreate();
+    // The posting's shared stock objects, after the lookup caches.
+    AtrlibCreate(provider);
+}
+
+void ReloadCompanyObjects()
+{
+    BTGlobalsMustReload();
+    if (DefaultStSatzExists())
+        OpenDefaultStSatz();
+}
+
+void CheckCompanyObjects()
+{
+    DefaultStSatz().checkstsatz(false);
+}
+
+void DestroyCompanyObjects()
+{
+    BTGlobalsDestroy();
+    AtrlibDestroy();
+    FreeDefaultStSatz();
 }

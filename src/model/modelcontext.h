@@ -13,6 +13,7 @@
 // their company database. Main thread only.
 
 class TStSatz;
+class TZNDBProvider;
 
 // Takes the shared tax-rate object from its pool (giving back a former one):
 // editing runs in transactions of its own, locks the row and reads it again
@@ -25,3 +26,16 @@ void FreeDefaultStSatz();
 bool DefaultStSatzExists();
 // The shared tax-rate object; raises EAssertionFailed while there is none.
 TStSatz &DefaultStSatz();
+
+// The whole of a company's shared objects, in the order they depend on each
+// other, for the main window: the tax rates, the cached lookup lists
+// (schema/btglobalsmod.h) and the posting's stock objects (atrlib.h). Created
+// after the login and the settings stores; destroyed in the reverse order
+// before the settings stores go.
+void CreateCompanyObjects(TZNDBProvider &provider);
+// The settings were loaded again (a user change, the options): the lookup
+// lists are read again at their next use, the tax rates at once.
+void ReloadCompanyObjects();
+// After the login: adds the standard tax keys that are missing, silently.
+void CheckCompanyObjects();
+void DestroyCompanyObjects();

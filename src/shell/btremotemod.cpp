@@ -1,7 +1,7 @@
 #include "shell/btremotemod.h"
 
 #include "base/zdmsgbox.h"
-#include "shell/miscdbmod.h"
+#include "schema/miscdbmod.h"
 #include "shell/usrrightchecker.h"
 
 #include <QApplication>

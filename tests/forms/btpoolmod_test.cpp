@@ -2,7 +2,7 @@
 // the later of two windows wins; refreshing a parked state re-reads its rows
 // and keeps it parked, and does nothing when none is parked.
 
-#include "listwindowhost.h"
+#include "formssupport/listwindowhost.h"
 
 #include "db/zndbobject.h"
 #include "db/znleakpool.h"

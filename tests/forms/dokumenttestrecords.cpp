@@ -1,6 +1,7 @@
 #include "dokumenttestrecords.h"
 
 #include "common/testsupport.h"
+#include "forms/moduleregistry.h"
 #include "schema/btsetupbinobj.h"
 #include "schema/setupstores.h"
 
@@ -26,14 +27,13 @@ TDokumentTestRecords::TDokumentTestRecords()
 {
     Data->Db.Exec(QStringLiteral("delete from TABLEVERSIONS;\n"));
     CreateSetupStores(Data->Provider(), QStringLiteral("TST"));
-    FPreviousReader = SetDokumentRecordReader(TestDokumentRecord);
+    ModuleRegistry().AddDokumentRecordReader(TestDokumentRecord);
     FPreviousFolders = SetDokumentShellFolders({Path(QStringLiteral("Eigene Dateien")), Path(QStringLiteral("Vorlagen"))});
 }
 
 TDokumentTestRecords::~TDokumentTestRecords()
 {
     SetDokumentShellFolders(FPreviousFolders);
-    SetDokumentRecordReader(FPreviousReader);
     FreeSetupStores();
 }
 

@@ -5,7 +5,7 @@
 // record, VERMAJOR being its kind (TDokumentArt, -1 none of them),
 // APPLICATION its number and TABLENAME its search term.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "db/znpoolobject.h"
 #include "forms/dokumentrecord.h"
@@ -18,7 +18,7 @@
 class TDokumentTestRecords {
 public:
     // A company database, the settings stores of user "TST", the reader
-    // installed and the desktop's folders inside the test folder.
+    // registered and the desktop's folders inside the test folder.
     TDokumentTestRecords();
     ~TDokumentTestRecords();
 
@@ -40,6 +40,5 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
-    TDokumentRecordReader FPreviousReader;
     TDokumentShellFolders FPreviousFolders;
 };

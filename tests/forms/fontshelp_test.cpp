@@ -2,7 +2,7 @@
 // (read from and saved to the user's settings of a real company database),
 // and the help pages found from the focused control.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"

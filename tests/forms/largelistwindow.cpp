@@ -1,6 +1,6 @@
 #include "largelistwindow.h"
 
-#include "gridtestsupport.h"
+#include "formssupport/gridtestsupport.h"
 
 #include "db/zndbobject.h"
 #include "schema/btobj_system.h"

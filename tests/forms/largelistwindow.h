@@ -8,7 +8,7 @@
 // Runs inside a TListWindowHost (listwindowhost.h), whose database must hold
 // the users (FillUsers) before the window opens.
 
-#include "listwindowhost.h"
+#include "formssupport/listwindowhost.h"
 
 #include "forms/zngridqg5fra.h"
 

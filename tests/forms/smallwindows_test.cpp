@@ -3,7 +3,7 @@
 // window and the progress dialog with their cancel rules, the zoom memo and
 // the shared protocol window.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/zdbuttons.h"
 #include "base/zdmsgbox.h"

@@ -7,6 +7,7 @@
 #include "base/zdappexception.h"
 #include "db/vavoraror.h"
 #include "db/zncurrentwindow.h"
+#include "forms/moduleregistry.h"
 #include "forms/znbasefra.h"
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
@@ -299,11 +300,11 @@ TEST_F(BaseForm, TheButtonsOfAModalDialogSetItsResult)
 
 TEST_F(BaseForm, TheRegistryFindsAClassByItsName)
 {
-    TFormClassRegistry::Instance().Register(TFormClass::Of<TfrmRecorderChild>());
-    const TFormClass *found = TFormClassRegistry::Instance().Find(QStringLiteral("TfrmRecorderChild"));
+    ModuleRegistry().RegisterWindowClass(TFormClass::Of<TfrmRecorderChild>());
+    const TFormClass *found = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmRecorderChild"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->GetRightIdent(), 4112);
-    EXPECT_EQ(TFormClassRegistry::Instance().Find(QStringLiteral("TfrmUnbekannt")), nullptr);
+    EXPECT_EQ(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmUnbekannt")), nullptr);
 }
 
 } // namespace

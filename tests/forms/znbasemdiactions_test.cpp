@@ -4,7 +4,7 @@
 // observers, the form messages 101 to 103, leaving edit mode, the toolbar and
 // the keys the window sees first.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/assertion.h"
 #include "base/codepage.h"

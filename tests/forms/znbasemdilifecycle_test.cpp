@@ -4,7 +4,7 @@
 // dialogs on table objects; activation and the task-bar button.
 
 #include "filtercondition.h"
-#include "listwindowhost.h"
+#include "formssupport/listwindowhost.h"
 
 #include "base/zdappexception.h"
 #include "base/zddataset.h"

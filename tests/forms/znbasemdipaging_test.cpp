@@ -4,7 +4,7 @@
 // user across windows, the page dialog and the status panel.
 
 #include "filtercondition.h"
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/stringlist.h"
 #include "base/zdmsgboxscript.h"

@@ -1,7 +1,7 @@
 // The data-aware edit controls: the memo's selection across a refresh, the
 // read-only and choose-dialog events of the edit, Tab in the combo box.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "db/znobjectdataset.h"
 #include "forms/zndbedits.h"

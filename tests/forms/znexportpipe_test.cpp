@@ -1,7 +1,7 @@
 // The table-object pipe on the users of a real company database: the
 // columns of the object's model and its rows through a text export.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "common/testsupport.h"
 #include "db/zndbobject.h"

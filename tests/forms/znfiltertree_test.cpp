@@ -3,7 +3,7 @@
 // renaming, deleting and moving entries, the transfer of the two texts and
 // the menu states.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/zdmsgboxrequest.h"
 #include "base/zdmsgboxscript.h"

@@ -2,8 +2,8 @@
 // selection list, marks by key and mouse, sorting on the server, saves,
 // stored layouts and the export hook.
 
-#include "gridtestsupport.h"
-#include "tableclasstestdb.h"
+#include "formssupport/gridtestsupport.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/zdmsgboxscript.h"
 #include "db/zndbobject.h"

@@ -4,8 +4,8 @@
 // groups, the grouping kept in the stored layout), the footer cells under
 // their columns, and the incremental search started by typing.
 
-#include "gridtestsupport.h"
-#include "tableclasstestdb.h"
+#include "formssupport/gridtestsupport.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "db/dataset.h"
 #include "db/zndbobject.h"

@@ -8,7 +8,7 @@
 #include "db/dataset.h"
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
-#include "shell/btversionmod.h"
+#include "schema/btversionmod.h"
 
 namespace {
 

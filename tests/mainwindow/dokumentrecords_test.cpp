@@ -2,9 +2,12 @@
 // rows: addresses by kind, documents by side, articles, open items by their
 // document's side; no kind, no folder.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
-#include "mainwindow/dokumentrecords.h"
+#include "addresses/addressesmodule.h"
+#include "articles/articlesmodule.h"
+#include "documents/documentsmodule.h"
+#include "forms/moduleregistry.h"
 #include "model/btobj_addresses.h"
 #include "model/btobj_articles.h"
 #include "model/btobj_documents.h"
@@ -26,7 +29,7 @@ std::optional<TDokumentRecord> FirstRowRecord()
     TZNObjHandle<T> object = T::GetObjHandle();
     object->Open();
     object->First();
-    return ModelDokumentRecord(*object);
+    return ModuleRegistry().DokumentRecordOf(*object);
 }
 
 } // namespace
@@ -34,6 +37,9 @@ std::optional<TDokumentRecord> FirstRowRecord()
 TEST(DokumentRecords, KindsAndNumbersOfTheProgramsTableObjects)
 {
     TTableClassDatabase data;
+    RegisterAddressesModule();
+    RegisterArticlesModule();
+    RegisterDocumentsModule();
     const TDokumentRecordCase addresses[] = {
         {"K", daKunde}, {"L", daLieferant}, {"M", daMitarbeiter}, {"X", std::nullopt}};
     for (const auto &c : addresses) {

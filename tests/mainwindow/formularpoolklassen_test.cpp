@@ -3,11 +3,13 @@
 // bound to a document folder; taken back as parked; the articles' state with
 // the user's marks; nothing left over when the pool is freed.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "db/prgdata.h"
 #include "db/znleakpool.h"
-#include "mainwindow/formularpoolklassen.h"
+#include "addresses/formularpooladressen.h"
+#include "articles/formularpoolartikel.h"
+#include "documents/formularpoolbelege.h"
 
 #include <QScopeGuard>
 #include <gtest/gtest.h>

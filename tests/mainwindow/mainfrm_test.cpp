@@ -7,9 +7,14 @@
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdtaskbutton.h"
-#include "forms/znbasemdifrm.h"
-#include "forms/znformclass.h"
+#include "addresses/addressesmodule.h"
+#include "articles/articlesmodule.h"
+#include "documents/documentsmodule.h"
+#include "documents/neuerbeleg.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 #include "forms/opendblogfrm.h"
+#include "forms/znbasemdifrm.h"
 #include "forms/znmainrefs.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/opendblogview.h"
@@ -38,7 +43,10 @@ class MainWindow : public TMainWindowFixture {
 protected:
     void SetUp() override
     {
-        TFormClassRegistry::Instance().Register(TFormClass::Of<TfrmKunden>());
+        RegisterAddressesModule();
+        RegisterArticlesModule();
+        RegisterDocumentsModule();
+        ModuleRegistry().RegisterWindowClass(TFormClass::Of<TfrmKunden>());
         TMainWindowFixture::SetUp();
     }
 };
@@ -169,6 +177,60 @@ TEST_F(MainWindow, ClosingBeforeTheCompanyIsOpenOrAtSessionEndAsksNothing)
     EXPECT_TRUE(main.mdiMain->subWindowList().isEmpty());
 }
 
+namespace {
+
+QAction *MenuAction(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MainWindow, TheSideBarAndTheMenusRunWhatTheModulesRegistered)
+{
+    QStringList ran;
+    TMainEntry extra;
+    extra.Caption = QStringLiteral("Extra");
+    extra.Execute = [&ran] { ran << QStringLiteral("Seitenleiste"); };
+    extra.Available = [] { return true; };
+    extra.Order = 95;
+    ModuleRegistry().AddSideBarEntry(extra);
+    TMenuEntry tool;
+    tool.Menu = mmExtras;
+    tool.SubMenu = QStringLiteral("Werkzeuge");
+    tool.Caption = QStringLiteral("Prüfen");
+    tool.Execute = [&ran] { ran << QStringLiteral("Menü"); };
+    tool.Available = [] { return true; };
+    ModuleRegistry().AddMenuEntry(tool);
+    tool.SubMenu = QStringLiteral("Später");
+    tool.Available = [] { return false; };
+    ModuleRegistry().AddMenuEntry(tool);
+
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    // The modules' nine list windows, the extra entry by its order, the options last.
+    ASSERT_EQ(main.SideBarItems.size(), 11);
+    EXPECT_EQ(main.SideBarItems[4]->text(), "Artikelgruppen");
+    EXPECT_EQ(main.SideBarItems[9]->text(), "Extra");
+    EXPECT_EQ(main.SideBarItems[10]->text(), "Einstellungen");
+    EXPECT_TRUE(main.SideBarItems[9]->isEnabled());
+    main.SideBarClick(9);
+
+    QAction *werkzeuge = MenuAction(main.MainMenuExtras, QStringLiteral("Werkzeuge"));
+    ASSERT_TRUE(werkzeuge && werkzeuge->menu());
+    EXPECT_TRUE(werkzeuge->isVisible());
+    MenuAction(werkzeuge->menu(), QStringLiteral("Prüfen"))->trigger();
+    QAction *spaeter = MenuAction(main.MainMenuExtras, QStringLiteral("Später"));
+    ASSERT_TRUE(spaeter);
+    EXPECT_FALSE(spaeter->isVisible()); // none of its entries is offered
+    // Without the document window's service the new-document entries stay hidden.
+    EXPECT_FALSE(MenuAction(main.MainMenuAktionen, QStringLiteral("Neuen Auftrag anlegen"))->isVisible());
+    EXPECT_EQ(ran, QStringList({"Seitenleiste", "Menü"}));
+}
+
 TEST_F(MainWindow, ListWindowsOpenOnceAndBlockTheUserSwitch)
 {
     TfrmMain main(Hooks());
@@ -185,18 +247,26 @@ TEST_F(MainWindow, ListWindowsOpenOnceAndBlockTheUserSwitch)
 
 TEST_F(MainWindow, ANewSalesDocumentOffersTheActiveCustomer)
 {
+    QStringList documents;
+    ModuleRegistry().RegisterService(ServiceNeuerBeleg, [&documents](const QVariantMap &arguments) {
+        documents << QStringLiteral("%1%2:%3")
+                         .arg(arguments.value(ArgArt).toString())
+                         .arg(arguments.value(ArgKind).toInt())
+                         .arg(arguments.value(ArgAdressenLfdnr).toLongLong());
+        return QVariant();
+    });
     TfrmMain main(Hooks());
     ASSERT_TRUE(main.Start({}));
-    main.NeuerAuftrag(u'A', 4); // no customers window: no question
+    NeuerBelegAusHauptmenue(u'A', 4); // no customers window: no question
     main.show();
     main.SideBarClick(0);
     main.mdiMain->setActiveSubWindow(main.mdiMain->subWindowList().first());
     TScriptedAnswerer answers;
     answers.Answer(mrNo, QStringLiteral("Soll der aktive Kunde in den Auftrag übernommen werden?"));
-    main.NeuerAuftrag(u'A', 1);
-    main.NeuerAuftrag(u'B', 2); // a purchase beside a customers window: no question
+    NeuerBelegAusHauptmenue(u'A', 1);
+    NeuerBelegAusHauptmenue(u'B', 2); // a purchase beside a customers window: no question
     EXPECT_EQ(answers.Remaining(), 0);
-    EXPECT_EQ(Documents, QStringList({"A4:0", "A1:0", "B2:0"}));
+    EXPECT_EQ(documents, QStringList({"A4:0", "A1:0", "B2:0"}));
 }
 
 TEST_F(MainWindow, TheTaskBarPopupsMoveFlattenAndHideTheBar)

@@ -5,8 +5,8 @@
 // the program INI. Hooks() records the logged steps and the later windows.
 
 #include "common/testsupport.h"
-#include "schematestdb.h"
-#include "moduletestdb.h"
+#include "schemasupport/schematestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/zdinifiles.h"
 #include "db/prgdata.h"
@@ -79,9 +79,6 @@ protected:
         };
         hooks.ShowFirstStart = [this] { ++FirstStarts; };
         hooks.ShowGFix = [this] { ++GFixes; };
-        hooks.NewDocument = [this](QChar art, int kind, qint64 lfdnr) {
-            Documents << QStringLiteral("%1%2:%3").arg(art).arg(kind).arg(lfdnr);
-        };
         return hooks;
     }
 
@@ -89,7 +86,6 @@ protected:
     std::unique_ptr<QTemporaryDir> FDbDir;
     QString File;
     QStringList Steps;
-    QStringList Documents;
     int FirstStarts = 0;
     int GFixes = 0;
 };

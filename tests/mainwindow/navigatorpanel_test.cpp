@@ -2,11 +2,13 @@
 // and values by the bound object's kind, the four move buttons, and a label
 // click that opens the row's own list window by the row's kind.
 
-#include "listwindowhost.h"
+#include "formssupport/listwindowhost.h"
 
+#include "addresses/addressesmodule.h"
+#include "articles/articlesmodule.h"
+#include "documents/documentsmodule.h"
+#include "forms/moduleregistry.h"
 #include "forms/navigatorpanelfra.h"
-#include "forms/znformclass.h"
-#include "mainwindow/navigatorkinds.h"
 #include "model/btobj_addresses.h"
 #include "model/btobj_articles.h"
 #include "model/btobj_documents.h"
@@ -47,7 +49,9 @@ class NavigatorPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PreviousKinds = InstallModelNavigatorKinds();
+        RegisterAddressesModule();
+        RegisterArticlesModule();
+        RegisterDocumentsModule();
         for (const char *name : kNavWindowClasses)
             RegisterStandIn(QString::fromLatin1(name));
         Detail = GetMDIForm<TfrmNavDetail>(nullptr);
@@ -57,9 +61,6 @@ protected:
     {
         Panel->Set_ZNDBObject(nullptr);
         Host.CloseAll();
-        for (const char *name : kNavWindowClasses)
-            TFormClassRegistry::Instance().Unregister(QString::fromLatin1(name));
-        SetNavigatorKindReader(PreviousKinds);
     }
 
     static void RegisterStandIn(const QString &name)
@@ -75,7 +76,7 @@ protected:
             const auto *window = dynamic_cast<const TfrmNavZiel *>(&form);
             return window && window->Registered == name;
         };
-        TFormClassRegistry::Instance().Register(cls);
+        ModuleRegistry().RegisterWindowClass(cls);
     }
 
     QStringList Texts(const std::array<QLabel *, 4> &labels) const
@@ -99,7 +100,6 @@ protected:
     void Exec(const QString &sql) { Host.Data->Db.Exec(sql); }
 
     TListWindowHost Host;
-    TNavigatorKindReader PreviousKinds;
     TfrmNavDetail *Detail = nullptr;
     TfraNavigatorPanel *Panel = nullptr;
 };

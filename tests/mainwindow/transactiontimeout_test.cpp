@@ -2,7 +2,7 @@
 // reported once, and only while the switch "TATimeout" is on.
 
 #include "mainwindow/transactiontimeout.h"
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/zdmsgboxscript.h"
 #include "db/vavoraror.h"

@@ -3,7 +3,7 @@
 // logged-in user's short code set (new rows and marks carry it), helpers
 // that write rows behind the objects' back and read them back.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "db/prgdata.h"
 

@@ -6,7 +6,7 @@
 // the user "TST" and the default decimals. Rows are put in and read back by
 // SQL.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/bcd.h"
 #include "model/modelclock.h"

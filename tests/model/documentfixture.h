@@ -3,7 +3,7 @@
 // database with every table, and helpers that write fixture rows by SQL and
 // read rows back by SQL.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/bcd.h"
 #include "db/zndbobject.h"

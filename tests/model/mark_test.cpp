@@ -3,7 +3,7 @@
 // with its report, the grid's cell text, the separation of users, the
 // clean-up of duplicate marks and the guard on the column name.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/exceptions.h"
 #include "base/zdmsgbox.h"

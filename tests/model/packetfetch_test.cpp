@@ -3,7 +3,7 @@
 // ends in the middle of reading are neither lost nor read from a closed
 // cursor - whoever ends the transaction.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "db/clientdataset.h"
 #include "db/prgdata.h"

@@ -3,7 +3,7 @@
 // standard keys with its one message, and the shared object of an open
 // company with the country settings it copies.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/assertion.h"
 #include "base/diagnosissink.h"

@@ -3,7 +3,7 @@
 // generated classes create their field objects from the model and the open
 // database's structure, and the accessors keep the rules of the columns.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/assertion.h"
 #include "base/dberror.h"

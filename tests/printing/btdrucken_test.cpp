@@ -4,7 +4,7 @@
 // the conversion rate.
 
 #include "printtestsupport.h"
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 #include "common/testsupport.h"
 
 #include "base/assertion.h"

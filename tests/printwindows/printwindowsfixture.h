@@ -7,7 +7,7 @@
 // sketch, printer file) as our engine writes them.
 
 #include "../common/prgdataguard.h"
-#include "../forms/listwindowhost.h"
+#include "formssupport/listwindowhost.h"
 #include "../printing/printtestsupport.h"
 #include "printing/llprinterfile.h"
 

@@ -3,8 +3,8 @@
 // most every five minutes and looked up by number, a database of an older
 // structure, and the password columns wide enough for the hashed form.
 
-#include "moduletestdb.h"
-#include "tableclasstestdb.h"
+#include "schemasupport/moduletestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"

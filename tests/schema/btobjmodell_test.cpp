@@ -7,7 +7,7 @@
 #include "db/znquery.h"
 #include "schema/btobjmodell.h"
 #include "schema/querymodels.h"
-#include "schematestdb.h"
+#include "schemasupport/schematestdb.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "common/prgdataguard.h"
 #include "common/testsupport.h"
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"

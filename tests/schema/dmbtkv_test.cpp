@@ -5,7 +5,7 @@
 // person, type changes that keep the data, the choice of the access layer,
 // and the keep-alive on an injected clock.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"

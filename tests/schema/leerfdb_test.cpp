@@ -3,7 +3,7 @@
 // without a change, and holds no business data yet.
 
 #include "common/testsupport.h"
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/zdmsgboxscript.h"
 

@@ -5,7 +5,7 @@
 // on long values too, also after an older company was brought up to date;
 // failures are reported with the step's text.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/dberror.h"
 #include "base/zdmsgbox.h"

@@ -3,7 +3,7 @@
 // either access layer: the program's role carries the rights, nothing is
 // granted to PUBLIC.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "common/dbtestsupport.h"
 #include "common/prgdataguard.h"

@@ -6,7 +6,7 @@
 #include "schema/btobjmodell.h"
 #include "schema/querymodels.h"
 #include "schema/schemadeclarations.h"
-#include "schematestdb.h"
+#include "schemasupport/schematestdb.h"
 
 #include "db/znmetatable.h"
 #include "db/znquery.h"

@@ -4,7 +4,7 @@
 // connection of its own that writes, creates and deletes keys meanwhile,
 // the change of user, the edit helpers and the scrambled secrets.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/codepage.h"
 #include "base/stringlist.h"

@@ -4,7 +4,7 @@
 // connections in turn and by two threads at the same time, and passwords
 // kept scrambled.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/zdfilectrl.h"
 #include "base/zdmsgbox.h"

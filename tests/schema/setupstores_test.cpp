@@ -2,7 +2,7 @@
 // reads create every key of their scope with its default, without a message,
 // and a second start finds them all and writes nothing.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/assertion.h"
 #include "base/bcd.h"

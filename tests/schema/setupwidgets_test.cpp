@@ -2,7 +2,7 @@
 // into keys, window positions in both stored formats, and the captions of
 // free-field labels.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include "base/assertion.h"
 #include "base/zdcheckbox.h"

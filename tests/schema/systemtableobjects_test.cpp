@@ -1,7 +1,7 @@
 // The table objects on the two system tables the program itself keeps: the
 // recorded structure versions and the users' saved-filter trees.
 
-#include "tableclasstestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "schema/btobj_system.h"
 

@@ -7,7 +7,7 @@
 #include "base/zdmsgboxscript.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
-#include "shell/btglobalsmod.h"
+#include "schema/btglobalsmod.h"
 
 #include <QScopeGuard>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "db/params.h"
 #include "db/prgdata.h"
-#include "shell/miscdbmod.h"
+#include "schema/miscdbmod.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 #include "shell/createmandant.h"
-#include "shell/fieldreplacer.h"
+#include "schema/fieldreplacer.h"
 #include "shell/loggeduser.h"
-#include "shell/msgnotagain.h"
+#include "schema/msgnotagain.h"
 #include "shell/self32error.h"
 
 #include "common/testsupport.h"

@@ -5,7 +5,7 @@
 // with "LastUser" is written there), and nobody logged in. Afterwards the
 // rights checker, the settings stores and the logged-in user are gone.
 
-#include "moduletestdb.h"
+#include "schemasupport/moduletestdb.h"
 
 #include <QString>
 #include <memory>

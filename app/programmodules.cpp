@@ -1,0 +1,12 @@
+#include "programmodules.h"
+
+#include "addresses/addressesmodule.h"
+#include "articles/articlesmodule.h"
+#include "documents/documentsmodule.h"
+
+void RegisterProgramModules()
+{
+    RegisterAddressesModule();
+    RegisterArticlesModule();
+    RegisterDocumentsModule();
+}

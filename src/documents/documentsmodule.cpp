@@ -1,0 +1,55 @@
+#include "documents/documentsmodule.h"
+
+#include "documents/belegkinds.h"
+#include "documents/formularpoolbelege.h"
+#include "documents/neuerbeleg.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
+
+namespace {
+
+struct TNewDocumentItem {
+    const char *Caption;
+    int Kind;
+};
+
+const TNewDocumentItem kNewSalesItems[] = {{"&Angebot", 1},  {"Auftrags&bestätigung", 2}, {"&Lieferschein", 3},
+                                           {"&Rechnung", 4}, {"Barre&chnung", 5},         {"&Gutschrift", 6}};
+const TNewDocumentItem kNewPurchaseItems[] = {
+    {"&Bestellanfrage", 1}, {"Bestellung", 2}, {"&Wareneingang", 3}, {"Storno", 4}, {"Sonstige", 5}};
+
+void AddNewDocumentEntries(TModuleRegistry &registry, QChar art, const QString &subMenu, const auto &items)
+{
+    for (const TNewDocumentItem &newItem : items) {
+        TMenuEntry item;
+        item.Caption = QString::fromUtf8(newItem.Caption);
+        item.Execute = [art, kind = newItem.Kind] { NeuerBelegAusHauptmenue(art, kind); };
+        item.Available = [] { return ModuleRegistry().HasService(ServiceNeuerBeleg); };
+        item.Order = newItem.Kind;
+        item.Menu = mmAktionen;
+        item.SubMenu = subMenu;
+        registry.AddMenuEntry(item);
+    }
+}
+
+} // namespace
+
+void RegisterDocumentsModule()
+{
+    TModuleRegistry &registry = ModuleRegistry();
+    registry.AddNavigatorKindReader(BelegNavigatorKind);
+    registry.AddDokumentRecordReader(BelegDokumentRecord);
+    registry.RegisterFormPoolClass(QStringLiteral("TFPOAuftrag"), TFPOAuftrag::PoolID);
+    registry.RegisterFormPoolClass(QStringLiteral("TFPOBestellung"), TFPOBestellung::PoolID);
+    // The places in the side bar and the menus are those of the main window's design.
+    registry.AddSideBarWindows({{"Aufträge", "TfrmAuftrag", 60},
+                                {"OP (Kunden)", "TfrmOPAtr", 70},
+                                {"Bestellungen", "TfrmBestellung", 80},
+                                {"OP (Lieferanten)", "TfrmOPBst", 90}});
+    registry.AddMenuWindows(mmAuftraege, {{"Aufträge", "TfrmAuftrag", 10},
+                                          {"Offene Posten", "TfrmOPAtr", 20},
+                                          {"Mahnlauf", "TfrmMahnlauf", 30}});
+    registry.AddMenuWindows(mmBestellungen, {{"Bestellungen", "TfrmBestellung", 10}, {"Offene Posten", "TfrmOPBst", 20}});
+    AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
+    AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
+}

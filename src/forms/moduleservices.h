@@ -1,0 +1,21 @@
+#pragma once
+// The names of the services the subject modules offer each other through the
+// module registry (moduleregistry.h), with their arguments. The subject that
+// brings the work registers the service; any other calls it by name and
+// copes with an invalid answer (the service is not part of the program yet).
+//
+//   ModuleRegistry().CallService(ServiceNeuerBeleg, {{ArgArt, QStringLiteral("A")}, {ArgKind, 4},
+//                                                    {ArgAdressenLfdnr, kunde}});
+
+#include <QString>
+
+// A new sales ("A") or purchase ("B") document of the kind (sales 1-6,
+// purchase 1-5) for the address (0: the user chooses one); answers the new
+// document's LFDNR.
+inline const QString ServiceNeuerBeleg = QStringLiteral("NeuerBeleg");
+// The groups of the address as one text ("Handel;Export").
+inline const QString ServiceAdressGruppen = QStringLiteral("AdressGruppen");
+
+inline const QString ArgArt = QStringLiteral("Art");
+inline const QString ArgKind = QStringLiteral("Kind");
+inline const QString ArgAdressenLfdnr = QStringLiteral("AdressenLfdnr");

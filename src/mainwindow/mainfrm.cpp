@@ -10,6 +10,7 @@
 #include "forms/btpoolmod.h"
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
+#include "forms/setupcontrols.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
@@ -167,7 +168,7 @@ bool TfrmMain::Initialize(bool fromStart)
     ZeigeMandantBenutzer();
     DefaultStSatz().checkstsatz(false);
     showNormal();
-    UserSetup().LoadWindowPos(*this, FWindowRect);
+    LoadWindowPos(UserSetup(), *this, FWindowRect);
     if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M")
         && !isMaximized())
         showMaximized();
@@ -246,7 +247,7 @@ void TfrmMain::Finalize()
         DGS().LogXML(QStringLiteral("Finalize"), QString(), QStringLiteral("Start von Finalize"));
     timMain->stop();
     if (SetupStoresExist())
-        UserSetup().SaveWindowPos(*this);
+        SaveWindowPos(UserSetup(), *this);
     BTGlobalsDestroy();
     CloseDefaultObjects();
     // The parked list-window states hold table objects of this company.

@@ -25,7 +25,7 @@
 #include "forms/dokumentrecord.h"
 #include "forms/znexportitem.h"
 #include "base/types.h"
-#include "base/zdhelpcontext.h"
+#include "controls/zdhelpcontext.h"
 #include "mainwindow/exportwizard.h"
 #include "forms/navigatorkind.h"
 #include "schema/opendatabase.h"

@@ -6,7 +6,7 @@
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
-#include "base/zdtaskbutton.h"
+#include "controls/zdtaskbutton.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformclass.h"
 #include "forms/opendblogfrm.h"

@@ -21,7 +21,7 @@ int Darkness(QRgb pixel, QRgb background)
 QString GalleryFolder()
 {
     // Beside the test folder of the build (build/gallery), also when the
-    // test program runs by itself (build/tests/base/base_tests).
+    // test program runs by itself (build/tests/controls/controls_tests).
     const QString testTmp = qEnvironmentVariable("TESSARO_TEST_TMP");
     const QString folder = QDir::cleanPath(testTmp.isEmpty()
                                                ? QCoreApplication::applicationDirPath() + QStringLiteral("/../../gallery")

@@ -8,7 +8,7 @@
 #include "base/exceptions.h"
 #include "base/qttranslations.h"
 #include "base/zdfonts.h"
-#include "base/zdmsgboxwindowpresenter.h"
+#include "controls/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
 #include "companystart.h"
 #include "mainstart.h"

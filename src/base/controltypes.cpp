@@ -1,8 +1,6 @@
 #include "base/controltypes.h"
 
 #include <QFont>
-#include <QVariant>
-#include <QWidget>
 
 TFontStyles FontStyles(const QFont &font)
 {
@@ -24,15 +22,4 @@ void SetFontStyles(QFont &font, TFontStyles styles)
     font.setItalic(styles.testFlag(fsItalic));
     font.setUnderline(styles.testFlag(fsUnderline));
     font.setStrikeOut(styles.testFlag(fsStrikeOut));
-}
-
-void SetControlAlign(QWidget *control, TAlign align)
-{
-    if (control)
-        control->setProperty("zdAlign", int(align));
-}
-
-TAlign ControlAlign(const QWidget *control)
-{
-    return control ? TAlign(control->property("zdAlign").toInt()) : alNone;
 }

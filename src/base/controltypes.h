@@ -9,7 +9,6 @@
 
 class QFont;
 class QObject;
-class QWidget;
 
 // An event that only names its sender; called only when assigned.
 using TNotifyEvent = std::function<void(QObject *sender)>;
@@ -49,9 +48,3 @@ enum TOwnerDrawStateFlag {
 };
 Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TOwnerDrawState)
-
-// Where a control sits in its parent: along one edge or filling the rest.
-// Kept as a property of the control (the splitter asks its neighbours).
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-void SetControlAlign(QWidget *control, TAlign align);
-TAlign ControlAlign(const QWidget *control);

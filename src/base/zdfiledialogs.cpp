@@ -2,8 +2,6 @@
 
 #include "base/zdmsgboxpresenter.h"
 
-#include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -37,16 +35,6 @@ QString WithFilterExtension(const QString &fileName, int filterIndex, const QStr
     return ext.isEmpty() || ext == QStringLiteral(".*") ? fileName : fileName + ext;
 }
 
-// The filter the user has chosen in the window, 1-based; 0 when none is.
-// Qt names the chosen filter by the text it shows, which lacks the patterns
-// when they are hidden, so the choice is read by its place in the list.
-int ChosenFilterIndex(const QFileDialog &window)
-{
-    if (const auto *types = window.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
-        return types->currentIndex() + 1;
-    return int(window.nameFilters().indexOf(window.selectedNameFilter())) + 1;
-}
-
 } // namespace
 
 QString GetExtOfFilterString(int filterIndex, const QString &filter)
@@ -75,8 +63,8 @@ bool TzdSaveDialog::Execute()
 
 QString TzdOpenDialog::GetFileName()
 {
-    if (FWindow)
-        return WithFilterExtension(FWindow->selectedFiles().value(0), GetFilterIndex(), Filter);
+    if (const IzdFileDialogWindow *window = Window())
+        return WithFilterExtension(window->SelectedFiles().value(0), GetFilterIndex(), Filter);
     // The completed name is handed back at once, so every caller sees the
     // same name as the file written under it.
     CompleteFileName();
@@ -90,8 +78,8 @@ void TzdOpenDialog::CompleteFileName()
 
 int TzdOpenDialog::GetFilterIndex() const
 {
-    if (FWindow) {
-        const int chosen = ChosenFilterIndex(*FWindow);
+    if (const IzdFileDialogWindow *window = Window()) {
+        const int chosen = window->ChosenFilterIndex();
         if (chosen > 0)
             return chosen;
     }
@@ -109,9 +97,10 @@ void TzdOpenDialog::SetInitialDir(const QString &folder)
 
 TRect TzdOpenDialog::GetStaticRect() const
 {
-    if (!FWindow)
+    const IzdFileDialogWindow *window = Window();
+    if (!window)
         return TRect{};
-    return TRect{0, 0, FWindow->width(), FWindow->height()};
+    return window->ClientRect();
 }
 
 void TzdOpenDialog::Confirm(const QStringList &files, int filterIndex, bool readOnly)

@@ -11,7 +11,6 @@
 //   dlg.Filter = "Text (*.txt)|*.txt|Alle (*.*)|*.*";
 //   if (dlg.Execute()) Export(dlg.GetFileName());
 
-#include <QFileDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,12 +20,27 @@
 #include "base/types.h"
 
 
+class QFileDialog;
 class QWidget;
 
 // The extension of the first pattern of the index-th (1-based)
 // "description|pattern" pair: ".txt" for "*.txt;*.asc". Empty for an empty
 // filter, a filter without "|", an index below 1 or beyond the pairs.
 QString GetExtOfFilterString(int filterIndex, const QString &filter);
+
+// The window of an open or save dialog while it is shown, as the dialog reads
+// it (GetFileName, GetFilterIndex, GetStaticRect): the window presenter's file
+// window implements it.
+class IzdFileDialogWindow {
+public:
+    virtual ~IzdFileDialogWindow() = default;
+    // The paths the user has selected there.
+    virtual QStringList SelectedFiles() const = 0;
+    // The filter the user has chosen there, 1-based; 0 when none is.
+    virtual int ChosenFilterIndex() const = 0;
+    // The window's client area.
+    virtual TRect ClientRect() const = 0;
+};
 
 // Base of the library's common dialogs.
 class TzdCommonDialog : public QObject {
@@ -117,9 +131,13 @@ public:
     // read-only box; sets ofExtensionDifferent when the extension differs
     // from DefaultExt.
     void Confirm(const QStringList &files, int filterIndex, bool readOnly = false);
-    // The open window while it is shown (GetFileName, GetFilterIndex read it).
-    void SetOpenWindow(QFileDialog *window) { FWindow = window; }
-    QFileDialog *OpenWindow() const { return FWindow; }
+    // The open window while it is shown (GetFileName, GetFilterIndex read it
+    // through its IzdFileDialogWindow).
+    void SetOpenWindow(QObject *window) { FWindow = window; }
+    // A template, so that this header needs no widget header: the caller's
+    // includes complete the window's class.
+    template <class TWindow = QFileDialog>
+    TWindow *OpenWindow() const { return qobject_cast<TWindow *>(FWindow.data()); }
     // The stored name, as set or as confirmed, without completion.
     const QString &StoredFileName() const { return FFileName; }
     // The filter index as stored, without asking an open window.
@@ -130,13 +148,14 @@ protected:
 
 private:
     void CompleteFileName();
+    const IzdFileDialogWindow *Window() const { return dynamic_cast<const IzdFileDialogWindow *>(FWindow.data()); }
 
     bool FSave = false;
     QString FFileName;
     QStringList FFiles;
     int FFilterIndex = 1;
     QString FInitialDir;
-    QPointer<QFileDialog> FWindow;
+    QPointer<QObject> FWindow;
 };
 
 class TzdSaveDialog : public TzdOpenDialog {

@@ -1,11 +1,8 @@
 #include "base/zdvclutils.h"
 
-#include <QApplication>
 #include <QAtomicInt>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
 
 namespace {
 
@@ -21,7 +18,7 @@ void StartWait(Qt::CursorShape cursor)
 {
     // Qt keeps the cursor from before on its own stack of override cursors.
     if (WaitCounter().loadRelaxed() == 0)
-        QApplication::setOverrideCursor(QCursor(cursor));
+        QGuiApplication::setOverrideCursor(QCursor(cursor));
     WaitCounter().ref();
 }
 
@@ -30,35 +27,10 @@ void StopWait()
     if (WaitCounter().loadRelaxed() <= 0)
         return;
     if (!WaitCounter().deref())
-        QApplication::restoreOverrideCursor();
+        QGuiApplication::restoreOverrideCursor();
 }
 
 int WaitLevel()
 {
     return WaitCounter().loadRelaxed();
-}
-
-void RecenterForm(QWidget *form)
-{
-    if (!form)
-        return;
-    QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The screen's own origin counts on a desktop of several screens.
-    const QRect area = screen->geometry();
-    form->move(area.left() + area.width() / 2 - form->width() / 2, area.top() + area.height() / 2 - form->height() / 2);
-}
-
-bool BringFormToFront(QWidget *form)
-{
-    if (!form)
-        return false;
-    if (form->isMinimized())
-        form->showNormal();
-    else
-        form->show();
-    form->raise();
-    form->activateWindow();
-    return true;
 }

@@ -1,7 +1,7 @@
 #include "forms/dokumentxplorerfrm.h"
 
 #include "base/verove.h"
-#include "base/zdhelpcontext.h"
+#include "controls/zdhelpcontext.h"
 #include "base/zdinputdlg.h"
 #include "base/zdmsgbox.h"
 #include "base/zdstr.h"

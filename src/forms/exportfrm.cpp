@@ -1,6 +1,6 @@
 #include "forms/exportfrm.h"
 
-#include "base/zdhelpcontext.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/exportcolumnchoice.h"
 #include "forms/exportfieldlist.h"
 #include "forms/progressfrm.h"

@@ -2,7 +2,7 @@
 
 #include "forms/exportfrm.h"
 
-#include "base/animate.h"
+#include "controls/animate.h"
 #include "base/codepage.h"
 #include "base/format.h"
 #include "base/zdappexception.h"

@@ -5,7 +5,7 @@
 #include "base/zdfiledialogs.h"
 #include "base/zdfilectrl.h"
 #include "base/zdmsgbox.h"
-#include "base/zdopenpicturedialog.h"
+#include "controls/zdopenpicturedialog.h"
 #include "base/zdstr.h"
 #include "db/zndbobject.h"
 #include "forms/dokumentnamen.h"

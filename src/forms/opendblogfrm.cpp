@@ -1,7 +1,7 @@
 #include "forms/opendblogfrm.h"
 
-#include "base/zdbackground.h"
-#include "base/zdhtmllabel.h"
+#include "controls/zdbackground.h"
+#include "controls/zdhtmllabel.h"
 #include "db/prgdata.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "forms/progressfrm.h"
 
-#include "base/animate.h"
 #include "base/zdmsgbox.h"
+#include "controls/animate.h"
 
 #include <QLabel>
 #include <QProgressBar>

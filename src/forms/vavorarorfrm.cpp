@@ -3,7 +3,7 @@
 #include "base/exceptionname.h"
 #include "base/exceptions.h"
 #include "base/verove.h"
-#include "base/zdhelpcontext.h"
+#include "controls/zdhelpcontext.h"
 #include "base/format.h"
 #include "base/zdinputdlg.h"
 #include "base/zdmsgbox.h"

@@ -1,7 +1,7 @@
 #include "forms/znbasefrm.h"
 
 #include "base/zdappexception.h"
-#include "base/zdhelpcontext.h"
+#include "controls/zdhelpcontext.h"
 #include "db/vavoraror.h"
 #include "db/zncurrentwindow.h"
 #include "forms/znbasefra.h"

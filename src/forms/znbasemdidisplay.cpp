@@ -6,9 +6,9 @@
 
 #include "base/assertion.h"
 #include "base/exceptions.h"
-#include "base/zdpanel.h"
 #include "base/zdappexception.h"
-#include "base/znformlistbox.h"
+#include "controls/zdpanel.h"
+#include "controls/znformlistbox.h"
 #include "db/zndbobject.h"
 #include "forms/znformrights.h"
 #include "forms/zngridbasefra.h"

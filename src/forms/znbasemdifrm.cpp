@@ -1,7 +1,7 @@
 #include "forms/znbasemdifrm.h"
 
-#include "base/zdtaskbutton.h"
 #include "base/zdmsgbox.h"
+#include "controls/zdtaskbutton.h"
 #include "db/vavoraror.h"
 #include "db/zndbobject.h"
 #include "forms/znformrights.h"

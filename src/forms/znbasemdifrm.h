@@ -19,7 +19,7 @@
 // A list window is freed when it closes.
 
 #include "base/types.h"
-#include "base/zdtaskbutton.h"
+#include "controls/zdtaskbutton.h"
 #include "db/znfilter.h"
 #include "forms/znbasefrm.h"
 

@@ -6,14 +6,15 @@
 #include "forms/znbasemdifrm.h"
 
 #include "base/exceptions.h"
-#include "base/verovecontrols.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/verovecontrols.h"
 #include "db/vavoraror.h"
 #include "db/zndbobject.h"
 #include "db/znobjectdataset.h"
 #include "db/znpoolobject.h"
 #include "forms/btpoolmod.h"
+#include "forms/setupcontrols.h"
 #include "forms/zngridbasefra.h"
 #include "forms/znmainrefs.h"
 #include "schema/btsetupobj.h"
@@ -73,10 +74,10 @@ void TfrmZNBaseMDI::LoadWindowPlace()
     if (!SavePosition || !SetupStoresExist())
         return;
     TBTSetup &setup = UserSetup();
-    if (!setup.HasWindowPos(*this))
+    if (!HasWindowPos(setup, *this))
         return;
     const QRect before = geometry();
-    setup.LoadWindowPos(*this, FWindowRect);
+    LoadWindowPos(setup, *this, FWindowRect);
     // A stored place that no screen shows (another monitor set-up, a damaged
     // value) would hide the window: it takes the default place instead.
     const QRect place(FWindowRect.Left, FWindowRect.Top, FWindowRect.Right, FWindowRect.Bottom);
@@ -93,7 +94,7 @@ void TfrmZNBaseMDI::SaveWindowPlace()
 {
     if (!SavePosition || !SetupStoresExist())
         return;
-    UserSetup().SaveWindowPos(*this, *PlacementFrame());
+    SaveWindowPos(UserSetup(), *this, *PlacementFrame());
 }
 
 QWidget *TfrmZNBaseMDI::PlacementFrame()

@@ -5,10 +5,10 @@
 #include "forms/znbasemdifrm.h"
 
 #include "base/zdactionimage.h"
-#include "base/zdbevel.h"
 #include "base/zdmsgbox.h"
-#include "base/zdpanel.h"
-#include "base/zdspeedbutton.h"
+#include "controls/zdbevel.h"
+#include "controls/zdpanel.h"
+#include "controls/zdspeedbutton.h"
 
 #include <QAction>
 #include <QEvent>

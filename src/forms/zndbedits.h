@@ -14,7 +14,7 @@
 // Each shows DataField of its data source's current row and writes its text
 // back when the row is posted.
 
-#include "base/zdfielddatalink.h"
+#include "controls/zdfielddatalink.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "forms/znfiltertree.h"
 
 #include "base/diagnosissink.h"
-#include "base/zdhelpcontext.h"
 #include "base/zdinputdlg.h"
 #include "base/zdmsgbox.h"
+#include "controls/zdhelpcontext.h"
 #include "db/znfilter.h"
 #include "forms/filterrights.h"
 #include "schema/btobj_system.h"

@@ -1,8 +1,8 @@
 #include "forms/znhtmlhelp.h"
 
 #include "base/format.h"
-#include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"
+#include "controls/zdhelpcontext.h"
 
 #include <QApplication>
 #include <QDir>

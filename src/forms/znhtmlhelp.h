@@ -53,6 +53,6 @@ private:
     QPointer<QTextBrowser> FWindow;
 };
 
-// Makes help answer the program's help requests (base/zdhelpcontext.h): a
+// Makes help answer the program's help requests (controls/zdhelpcontext.h): a
 // request with a context shows that topic, one without the focused control's.
 void InstallHelpHandler(TZNHTMLHelp &help);

@@ -1,6 +1,6 @@
 #include "forms/znprogressform.h"
 
-#include "base/zdbuttons.h"
+#include "controls/zdbuttons.h"
 
 #include <QCoreApplication>
 #include <QDialog>

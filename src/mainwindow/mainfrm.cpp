@@ -11,6 +11,7 @@
 #include "forms/exportfrm.h"
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
+#include "forms/setupcontrols.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
@@ -156,7 +157,7 @@ bool TfrmMain::Initialize(bool fromStart)
     ZeigeMandantBenutzer();
     CheckCompanyObjects();
     showNormal();
-    UserSetup().LoadWindowPos(*this, FWindowRect);
+    LoadWindowPos(UserSetup(), *this, FWindowRect);
     if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M")
         && !isMaximized())
         showMaximized();
@@ -229,7 +230,7 @@ void TfrmMain::Finalize()
         DGS().LogXML(QStringLiteral("Finalize"), QString(), QStringLiteral("Start von Finalize"));
     timMain->stop();
     if (SetupStoresExist())
-        UserSetup().SaveWindowPos(*this);
+        SaveWindowPos(UserSetup(), *this);
     CloseDefaultObjects();
     // The parked list-window states hold table objects of this company.
     FreeBTPool();

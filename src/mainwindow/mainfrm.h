@@ -26,7 +26,7 @@
 // side bar and hidden in the menus.
 
 #include "base/types.h"
-#include "base/zdhelpcontext.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/moduleregistry.h"
 #include "forms/zngridbasefra.h"
 #include "schema/opendatabase.h"

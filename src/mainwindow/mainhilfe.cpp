@@ -4,9 +4,9 @@
 #include "mainwindow/mainfrm.h"
 
 #include "base/zdappexception.h"
-#include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"
 #include "base/zdshellapi.h"
+#include "controls/zdhelpcontext.h"
 #include "db/prgfolders.h"
 #include "forms/znhtmlhelp.h"
 #include "mainwindow/makerinfo.h"

@@ -5,7 +5,7 @@
 
 #include "mainwindow/mainfrm.h"
 
-#include "base/zdtaskbutton.h"
+#include "controls/zdtaskbutton.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znmainrefs.h"
 #include "schema/btsetupobj.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/mandantauswahlfrm.h"
 
-#include "base/zdhelpcontext.h"
 #include "base/zdmsgboxrequest.h"
+#include "controls/zdhelpcontext.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 
 #include "base/exceptionname.h"
 #include "base/format.h"
-#include "base/zdspeedbutton.h"
 #include "base/zdmsgbox.h"
+#include "controls/zdspeedbutton.h"
 #include "db/field.h"
 #include "db/prgdata.h"
 #include "db/znpoolobject.h"

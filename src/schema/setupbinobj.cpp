@@ -12,7 +12,6 @@
 #include "db/znprovider.h"
 #include "schema/setupsecrets.h"
 
-#include <QLineEdit>
 #include <QMutexLocker>
 #include <limits>
 
@@ -266,27 +265,6 @@ void TSetupBin::WriteString(const QString &key, const QString &text)
 void TSetupBin::WriteStrings(const QString &key, const TStringList &list)
 {
     WriteString(key, list.CommaText());
-}
-
-void TSetupBin::LS(const QString &key, QLineEdit &edit)
-{
-    edit.setText(ReadString(key));
-}
-
-void TSetupBin::SS(const QString &key, QLineEdit &edit)
-{
-    if (!edit.isModified())
-        return;
-    edit.setModified(false);
-    WriteString(key, edit.text());
-}
-
-void TSetupBin::LSS(bool load, const QString &key, QLineEdit &edit)
-{
-    if (load)
-        LS(key, edit);
-    else
-        SS(key, edit);
 }
 
 void TSetupBin::LSSL(bool load, const QString &key, TStringList &list)

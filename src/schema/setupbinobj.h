@@ -31,7 +31,6 @@
 #include <functional>
 #include <memory>
 
-class QLineEdit;
 class TSQLGenerator;
 class TStringList;
 class TZNDBProvider;
@@ -84,11 +83,7 @@ public:
     // Stores the list's comma text.
     void WriteStrings(const QString &key, const TStringList &list);
 
-    // Edit helpers: LS loads the edit's text (required read); SS saves it
-    // only when the edit is marked modified, and clears the mark.
-    void LS(const QString &key, QLineEdit &edit);
-    void SS(const QString &key, QLineEdit &edit);
-    void LSS(bool load, const QString &key, QLineEdit &edit);
+    // Loads the list from the key (load) or saves it into the key.
     void LSSL(bool load, const QString &key, TStringList &list);
 
     // Default definition: writes the text only when the key has no row; an

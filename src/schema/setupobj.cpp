@@ -1,28 +1,19 @@
 #include "schema/setupobj.h"
 
-#include "base/assertion.h"
 #include "base/onerror.h"
 #include "base/verove.h"
-#include "base/zdcheckbox.h"
 #include "base/zdclasses.h"
-#include "base/zdlabel.h"
 #include "base/zdmsgbox.h"
-#include "base/zdspeedbutton.h"
 #include "base/zdstr.h"
 #include "base/zndb.h"
 #include "db/vavoraror.h"
-#include "db/zncontrolexception.h"
 #include "db/znprovider.h"
 #include "schema/setupsecrets.h"
 #include "schema/setupvalues.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QThread>
-#include <QWidget>
 #include <algorithm>
 #include <climits>
 
@@ -30,72 +21,11 @@ namespace {
 
 using TLock = QMutexLocker<QRecursiveMutex>;
 
-const QString kNumericMessage = QStringLiteral("Der Wert muss numerisch sein!");
 const QString kMaskedValue = QStringLiteral("***");
 
 // Lock conflicts and concurrent draws a counter rides out before it gives up.
 constexpr int kCounterAttempts = 25;
 constexpr int kCounterLostRaces = 500;
-
-TSetupWindowHooks &WindowHooks()
-{
-    static TSetupWindowHooks hooks;
-    return hooks;
-}
-
-// Top-level windows and dialogs, shown or not; menus and tips do not count.
-int TopLevelFormCount()
-{
-    int count = 0;
-    const auto widgets = QApplication::topLevelWidgets();
-    for (const QWidget *widget : widgets) {
-        const Qt::WindowType type = widget->windowType();
-        if (type == Qt::Window || type == Qt::Dialog)
-            ++count;
-    }
-    return count;
-}
-
-void CompleteHooks(TSetupWindowHooks &hooks)
-{
-    if (!hooks.IsMdiChild)
-        hooks.IsMdiChild = [](const QWidget &) { return false; };
-    if (!hooks.AnyMdiChildMaximized)
-        hooks.AnyMdiChildMaximized = [] { return false; };
-    if (!hooks.MainWindowExists)
-        hooks.MainWindowExists = [] { return false; };
-    if (!hooks.MainWindowMdiChildCount)
-        hooks.MainWindowMdiChildCount = [] { return 0; };
-    if (!hooks.FormCount)
-        hooks.FormCount = TopLevelFormCount;
-}
-
-// A window whose size the user cannot change (a fixed border or a dialog
-// border in the original design) keeps its size.
-bool IsFixedSize(const QWidget &form)
-{
-    return form.minimumSize() == form.maximumSize();
-}
-
-// Maximising a window must not disturb the other windows.
-bool MayRestoreMaximized(const QWidget &form)
-{
-    const TSetupWindowHooks &hooks = SetupWindowHooks();
-    if (hooks.IsMdiChild(form) && hooks.AnyMdiChildMaximized())
-        return false;
-    if (hooks.MainWindowExists())
-        return hooks.MainWindowMdiChildCount() < 2;
-    return hooks.FormCount() < 3;
-}
-
-int ApplyConstraint(int size, int minimum, int maximum)
-{
-    if (minimum > 0 && size < minimum)
-        size = minimum;
-    if (maximum > 0 && maximum < QWIDGETSIZE_MAX && size > maximum)
-        size = maximum;
-    return size;
-}
 
 // One line "key=value" per row; keys found through a hash, letter case ignored.
 std::unique_ptr<TzdHashedStringList> NewCache()
@@ -106,28 +36,7 @@ std::unique_ptr<TzdHashedStringList> NewCache()
     return cache;
 }
 
-// Focuses a control whose value is wrong, where it can take the focus.
-[[noreturn]] void RaiseNotNumeric(QLineEdit *edit)
-{
-    if (edit->isEnabled() && edit->isVisible() && edit->focusPolicy() != Qt::NoFocus)
-        edit->setFocus();
-    throw EZNControlException(kNumericMessage, edit);
-}
-
 } // namespace
-
-void SetSetupWindowHooks(const TSetupWindowHooks &hooks)
-{
-    WindowHooks() = hooks;
-    CompleteHooks(WindowHooks());
-}
-
-const TSetupWindowHooks &SetupWindowHooks()
-{
-    TSetupWindowHooks &hooks = WindowHooks();
-    CompleteHooks(hooks);
-    return hooks;
-}
 
 // ---- creation and statements ---------------------------------------------------------------
 
@@ -576,131 +485,7 @@ void TSetup::wf(const QString &key, const TBcd &value)
     WriteDefault(key, SetupBcdToStr(value));
 }
 
-// ---- dialog controls -------------------------------------------------------------------------
-
-void TSetup::LB(const QString &key, TzdCheckBox *box)
-{
-    TLock lock(&FLock);
-    box->SetChecked(ReadBool(key));
-}
-
-void TSetup::SB(const QString &key, TzdCheckBox *box)
-{
-    TLock lock(&FLock);
-    WriteBool(key, box->Checked());
-}
-
-void TSetup::LSB(bool load, const QString &key, TzdCheckBox *box)
-{
-    load ? LB(key, box) : SB(key, box);
-}
-
-void TSetup::LSS(bool load, const QString &key, QLineEdit *edit)
-{
-    TLock lock(&FLock);
-    if (load) {
-        edit->setText(ReadString(key));
-    } else if (edit->isModified()) {
-        edit->setModified(false);
-        WriteString(key, edit->text());
-    }
-}
-
-// The saving half of LSI and LSI64: a modified edit's text as a number, its
-// modified mark kept.
-template <class TNumber, class TWrite>
-void SaveNumberEdit(QLineEdit *edit, TNumber (*convert)(const QString &), TWrite write)
-{
-    if (!edit->isModified())
-        return;
-    TNumber value = 0;
-    try {
-        value = convert(edit->text());
-    } catch (const EConvertError &) {
-        RaiseNotNumeric(edit);
-    }
-    write(value);
-}
-
-void TSetup::LSI(bool load, const QString &key, QLineEdit *edit)
-{
-    TLock lock(&FLock);
-    if (load)
-        edit->setText(ReadString(key));
-    else
-        SaveNumberEdit<int>(edit, &StrToInt, [&](int value) { WriteInteger(key, value); });
-}
-
-void TSetup::LSI64(bool load, const QString &key, QLineEdit *edit)
-{
-    TLock lock(&FLock);
-    if (load)
-        edit->setText(ReadString(key));
-    else
-        SaveNumberEdit<qint64>(edit, &StrToInt64, [&](qint64 value) { WriteInt64(key, value); });
-}
-
-void TSetup::LSF(bool load, const QString &key, QLineEdit *edit)
-{
-    TLock lock(&FLock);
-    if (load) {
-        // Shown in the German form; a text that is no decimal as it stands.
-        const QString stored = ReadString(key);
-        TBcd value;
-        edit->setText(TrySetupStrToBcd(stored, value) ? SetupBcdToEditText(value) : stored);
-        return;
-    }
-    if (!edit->isModified())
-        return;
-    TBcd value;
-    if (!TrySetupEditTextToBcd(edit->text(), value))
-        RaiseNotNumeric(edit);
-    WriteBcd(key, value);
-}
-
-void TSetup::LSG(bool load, const QString &key, const QList<TzdCheckBox *> &boxes, const QStringList &values)
-{
-    Assert(boxes.size() == values.size(), QStringLiteral("LSG: ungleiche Arraygrössen"));
-    TLock lock(&FLock);
-    if (load) {
-        const QString stored = ReadString(key);
-        for (int i = 0; i < values.size(); ++i) {
-            if (SameText(values[i], stored)) {
-                boxes[i]->SetChecked(true);
-                return;
-            }
-        }
-        return;
-    }
-    for (int i = 0; i < boxes.size(); ++i) {
-        if (boxes[i]->Checked()) {
-            WriteString(key, values[i]);
-            return;
-        }
-    }
-}
-
-void TSetup::LSBG(bool load, const QString &key, const QList<TzdSpeedButton *> &buttons, const QStringList &values)
-{
-    Assert(buttons.size() == values.size(), QStringLiteral("LSBG: ungleiche Arraygrössen"));
-    TLock lock(&FLock);
-    if (load) {
-        const QString stored = ReadString(key);
-        for (int i = 0; i < values.size(); ++i) {
-            if (SameText(values[i], stored)) {
-                buttons[i]->SetDown(true);
-                return;
-            }
-        }
-        return;
-    }
-    for (int i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]->Down()) {
-            WriteString(key, values[i]);
-            return;
-        }
-    }
-}
+// ---- selection lists -------------------------------------------------------------------------
 
 int TSetup::LGIndex(const QString &key, const QStringList &values, int defaultIndex)
 {
@@ -719,98 +504,6 @@ void TSetup::SGIndex(const QString &key, const QStringList &values, int index)
     if (index < 0 || index >= values.size())
         return;
     WriteString(key, values[index]);
-}
-
-// ---- window positions ------------------------------------------------------------------------
-
-QString TSetup::WindowKey(const QWidget &form)
-{
-    QString name = QString::fromLatin1(form.metaObject()->className());
-    const int scope = name.lastIndexOf(QStringLiteral("::"));
-    if (scope >= 0)
-        name = name.mid(scope + 2);
-    return name.mid(1);
-}
-
-void TSetup::SaveWindowPos(QWidget &form)
-{
-    SaveWindowPos(form, form);
-}
-
-void TSetup::SaveWindowPos(const QWidget &form, const QWidget &frame)
-{
-    TLock lock(&FLock);
-    if (frame.isMinimized())
-        return;
-    const QString key = WindowKey(form);
-    if (frame.isMaximized()) {
-        WriteInteger(key + QStringLiteral("State"), 2);
-        return;
-    }
-    WriteInteger(key + QStringLiteral("State"), 0);
-    WriteRect(key, TRect{frame.x(), frame.y(), form.width(), form.height()});
-}
-
-bool TSetup::HasWindowPos(const QWidget &form)
-{
-    // ReadRect answers the default only when no part of the value is a number.
-    const TRect unreadable{-1, -1, -1, -1};
-    return ReadRect(WindowKey(form), unreadable) != unreadable;
-}
-
-void TSetup::LoadWindowPos(QWidget &form, TRect &rect)
-{
-    TLock lock(&FLock);
-    if (form.isMaximized())
-        return;
-    const QString key = WindowKey(form);
-    const bool resizable = !IsFixedSize(form);
-    int left = form.x();
-    int top = form.y();
-    int width = form.width();
-    int height = form.height();
-
-    if (FindSchluessel(key + QStringLiteral("Left"), false) >= 0) {
-        // The older format with one key per edge, replaced by the current one.
-        left = ReadIntegerDef(key + QStringLiteral("Left"), left);
-        top = ReadIntegerDef(key + QStringLiteral("Top"), top);
-        if (resizable) {
-            width = ReadIntegerDef(key + QStringLiteral("Width"), width);
-            height = ReadIntegerDef(key + QStringLiteral("Height"), height);
-        }
-        for (const char *suffix : {"Left", "Top", "Width", "Height"})
-            DeleteKey(key + QLatin1String(suffix));
-    } else {
-        if (FindSchluessel(key, false) >= 0 || rect.Right == 0)
-            rect = ReadRect(key, TRect{left, top, width, height});
-        left = rect.Left;
-        top = rect.Top;
-        if (resizable) {
-            width = rect.Right;
-            height = rect.Bottom;
-        }
-    }
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    // A damaged size part must not shrink the window to nothing.
-    if (width < 0)
-        width = form.width();
-    if (height < 0)
-        height = form.height();
-    if (form.windowState() == Qt::WindowNoState) {
-        width = ApplyConstraint(width, form.minimumWidth(), form.maximumWidth());
-        height = ApplyConstraint(height, form.minimumHeight(), form.maximumHeight());
-    }
-    form.move(left, top);
-    if (resizable)
-        form.resize(width, height);
-    rect = TRect{form.x(), form.y(), form.width(), form.height()};
-
-    if (!MayRestoreMaximized(form))
-        return;
-    const int state = ReadIntegerDef(key + QStringLiteral("State"), 0);
-    if (state > 0 && state != 1 && resizable)
-        form.setWindowState(form.windowState() | Qt::WindowMaximized);
 }
 
 // ---- counters --------------------------------------------------------------------------------
@@ -878,28 +571,4 @@ bool TSetup::TryDrawCounter(const QString &key, int &value)
     else
         FCache->Delete(index);
     return false;
-}
-
-// ---- free-field captions ---------------------------------------------------------------------
-
-void TSetup::LabelFreifeld(QWidget *control, const QString &prefix)
-{
-    if (!control)
-        return;
-    TLock lock(&FLock);
-    auto *label = qobject_cast<QLabel *>(control);
-    auto *zdLabel = qobject_cast<TzdLabel *>(control);
-    if (label || zdLabel) {
-        static const QString marker = QStringLiteral("FREIFELD");
-        const QString name = control->objectName();
-        const int position = name.indexOf(marker, 0, Qt::CaseInsensitive);
-        if (position < 0)
-            return;
-        const QString caption = ReadString(prefix + QStringLiteral("Freifeld") + name.mid(position + marker.size()));
-        label ? label->setText(caption) : zdLabel->SetCaption(caption);
-        return;
-    }
-    const auto children = control->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children)
-        LabelFreifeld(child, prefix);
 }

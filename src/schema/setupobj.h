@@ -36,30 +36,11 @@
 #include <memory>
 #include <optional>
 
-class QLineEdit;
-class QWidget;
 class TZNDBProvider;
 class TZNDBQuery;
-class TzdCheckBox;
 class TzdHashedStringList;
-class TzdSpeedButton;
 
 TESSARO_EXCEPTION(ESetupError, Exception)
-
-// What LoadWindowPos must know of the other windows before it maximises a
-// window: the shell fills it in once its main window exists. Until then no
-// window is an MDI child and there is no main window.
-struct TSetupWindowHooks {
-    std::function<bool(const QWidget &form)> IsMdiChild;
-    std::function<bool()> AnyMdiChildMaximized;
-    std::function<bool()> MainWindowExists;
-    std::function<int()> MainWindowMdiChildCount;
-    // How many windows exist (shown or not).
-    std::function<int()> FormCount;
-};
-void SetSetupWindowHooks(const TSetupWindowHooks &hooks);
-// The hooks in use; unset members take the defaults.
-const TSetupWindowHooks &SetupWindowHooks();
 
 class TSetup : public ISetupDefaults {
 public:
@@ -110,6 +91,9 @@ public:
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
     // The pause before GetCounterID tries again after a lock conflict.
     std::function<void(int attempt)> CounterRetryPause;
+    // The store's lock, for a caller whose several reads and writes must run
+    // as one (the dialog controls and window positions of the forms).
+    QRecursiveMutex &Lock() { return FLock; }
 
     // ---- typed reads ---------------------------------------------------------------------
     QString ReadString(const QString &key);
@@ -152,53 +136,16 @@ public:
     void wd(const QString &key, const QDateTime &value) override;
     void wf(const QString &key, const TBcd &value) override;
 
-    // ---- dialog controls: load (true) from the key or save (false) into it -----------------
-    void LB(const QString &key, TzdCheckBox *box);
-    void SB(const QString &key, TzdCheckBox *box);
-    void LSB(bool load, const QString &key, TzdCheckBox *box);
-    // Saving writes only an edit marked modified, and clears the mark.
-    void LSS(bool load, const QString &key, QLineEdit *edit);
-    // Saving writes only a modified edit and keeps its mark; a text that is
-    // no number focuses the edit and raises EZNControlException "Der Wert
-    // muss numerisch sein!" with the edit as context.
-    void LSI(bool load, const QString &key, QLineEdit *edit);
-    void LSI64(bool load, const QString &key, QLineEdit *edit);
-    // A decimal: the edit shows and takes the German form ("1,5"), the key
-    // holds the stored form ("1.5").
-    void LSF(bool load, const QString &key, QLineEdit *edit);
-    // Check boxes used as a radio group, one value text each: loading checks
-    // the box of the stored value (letter case ignored), saving stores the
-    // value of the first checked box (nothing when none is). Arrays of
-    // different lengths raise EAssertionFailed.
-    void LSG(bool load, const QString &key, const QList<TzdCheckBox *> &boxes, const QStringList &values);
-    void LSBG(bool load, const QString &key, const QList<TzdSpeedButton *> &buttons, const QStringList &values);
+    // ---- selection lists -----------------------------------------------------------------
     // The index of the stored value (letter case ignored), else the default.
     int LGIndex(const QString &key, const QStringList &values, int defaultIndex);
     // Stores the value at the index; an index outside the values stores nothing.
     void SGIndex(const QString &key, const QStringList &values, int index);
 
-    // ---- windows, counters, free fields -----------------------------------------------------
-    // Stores a window's position and size under its class name without the
-    // first letter ("TfrmAdressen" -> "frmAdressen") and its maximised state
-    // under that name + "State"; a minimised window stores nothing.
-    void SaveWindowPos(QWidget &form);
-    // The same for a window that moves inside a frame of its own (an MDI
-    // sub-window): the frame's place and state, the window's own size.
-    void SaveWindowPos(const QWidget &form, const QWidget &frame);
-    // True when a position of the window is stored (current format) and
-    // some part of it reads as a number.
-    bool HasWindowPos(const QWidget &form);
-    // Moves and sizes the window as stored; rect is the caller's remembered
-    // normal position (left, top, width, height; all 0 for a new window),
-    // read and updated.
-    void LoadWindowPos(QWidget &form, TRect &rect);
+    // ---- counters ------------------------------------------------------------------------
     // Answers the integer stored under the key and stores the next one. One
     // number is never handed out twice, also not to several workstations.
     int GetCounterID(const QString &key);
-    // The caption of every label whose object name contains "FREIFELD" (any
-    // case) becomes the setting prefix + "Freifeld" + the rest of the name
-    // ("lblFreifeld3", "Kun" -> "KunFreifeld3"); child widgets recursively.
-    void LabelFreifeld(QWidget *control, const QString &prefix);
 
 private:
     void PrepareStatements();
@@ -218,7 +165,6 @@ private:
     bool TryInteger(int index, const QString &key, const QString &operation, qint64 &value, int bits);
     void LogUnreadable(const QString &key, const QString &operation, int index);
     bool TryDrawCounter(const QString &key, int &value);
-    static QString WindowKey(const QWidget &form);
 
     TZNDBProvider &FProvider;
     QRecursiveMutex FLock;

@@ -1,10 +1,10 @@
 #include "shell/changepassfrm.h"
 
-#include "base/zdbuttons.h"
-#include "base/zdhelpcontext.h"
-#include "base/zdlabel.h"
 #include "base/zdmsgbox.h"
-#include "base/zdmsgboxpictures.h"
+#include "controls/zdbuttons.h"
+#include "controls/zdhelpcontext.h"
+#include "controls/zdlabel.h"
+#include "controls/zdmsgboxpictures.h"
 #include "shell/dialogcontrols.h"
 #include "shell/userconsts.h"
 

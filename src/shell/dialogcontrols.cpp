@@ -1,10 +1,10 @@
 #include "shell/dialogcontrols.h"
 
-#include "base/zdbuttons.h"
-#include "base/zdctrlhelpers.h"
 #include "base/zdgraphics.h"
-#include "base/zdhelpcontext.h"
-#include "base/zdlabel.h"
+#include "controls/zdbuttons.h"
+#include "controls/zdctrlhelpers.h"
+#include "controls/zdhelpcontext.h"
+#include "controls/zdlabel.h"
 #include "shell/userconsts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/userconsts.h"
 
-#include "base/zdctrlhelpers.h"
+#include "controls/zdctrlhelpers.h"
 
 QChar C_PASS()
 {

@@ -6,9 +6,9 @@
 #include "objecttestdb.h"
 
 #include "base/zddbactns.h"
-#include "base/zddbctrls.h"
-#include "base/zddbnavigator.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zddbctrls.h"
+#include "controls/zddbnavigator.h"
 #include "db/fbstatement.h"
 #include "db/znobjectdataset.h"
 

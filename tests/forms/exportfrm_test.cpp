@@ -5,9 +5,9 @@
 #include "common/testsupport.h"
 #include "exporttestlist.h"
 
-#include "base/animate.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdshellapi.h"
+#include "controls/animate.h"
 #include "forms/exportcolumnchoice.h"
 #include "forms/exportfieldlist.h"
 #include "forms/exportfrm.h"

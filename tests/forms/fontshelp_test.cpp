@@ -4,9 +4,9 @@
 
 #include "schemasupport/moduletestdb.h"
 
-#include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/userfonts.h"
 #include "forms/znbasefrm.h"
 #include "forms/znhtmlhelp.h"

@@ -5,11 +5,11 @@
 
 #include "schemasupport/tableclasstestdb.h"
 
-#include "base/zdbuttons.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
-#include "base/zdpanel.h"
-#include "base/zdspeedbutton.h"
+#include "controls/zdbuttons.h"
+#include "controls/zdpanel.h"
+#include "controls/zdspeedbutton.h"
 #include "forms/logfrm.h"
 #include "forms/progressfrm.h"
 #include "forms/znbaseeditdlg.h"

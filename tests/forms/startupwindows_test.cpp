@@ -3,7 +3,7 @@
 // something to say, and the diagnosis settings window that switches the
 // running program's diagnosis log.
 
-#include "base/zdhtmllabel.h"
+#include "controls/zdhtmllabel.h"
 #include "db/diagnosticsrunner.h"
 #include "db/vavoraror.h"
 #include "forms/opendblogfrm.h"

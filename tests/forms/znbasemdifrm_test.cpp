@@ -3,7 +3,7 @@
 // button that follows its window.
 
 #include "base/zdmsgboxscript.h"
-#include "base/zdtaskbutton.h"
+#include "controls/zdtaskbutton.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 

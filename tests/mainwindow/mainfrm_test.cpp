@@ -6,9 +6,9 @@
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
-#include "base/zdtaskbutton.h"
 #include "addresses/addressesmodule.h"
 #include "articles/articlesmodule.h"
+#include "controls/zdtaskbutton.h"
 #include "documents/documentsmodule.h"
 #include "documents/neuerbeleg.h"
 #include "forms/moduleregistry.h"

@@ -3,10 +3,10 @@
 
 #include "mainwindowfixture.h"
 
-#include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdshellapi.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/znhtmlhelp.h"
 
 #include <QAction>

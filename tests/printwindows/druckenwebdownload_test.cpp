@@ -4,8 +4,8 @@
 #include "printwindowsfixture.h"
 
 #include "base/exceptions.h"
-#include "base/zdbuttons.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zdbuttons.h"
 #include "forms/znprogressform.h"
 #include "printwindows/druckenwebdownload.h"
 

@@ -2,9 +2,9 @@
 // by a required read, texts and lists stored as Windows-1252 bytes, the
 // one-minute cache on an injected clock, a second workstation on a
 // connection of its own that writes, creates and deletes keys meanwhile,
-// the change of user, the edit helpers and the scrambled secrets.
+// the change of user and the scrambled secrets.
 
-#include "schemasupport/moduletestdb.h"
+#include "schemasupport/setupbinfixture.h"
 
 #include "base/codepage.h"
 #include "base/stringlist.h"
@@ -14,7 +14,6 @@
 #include "db/znconnectionset.h"
 #include "schema/btsetupbinobj.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,103 +37,6 @@ QStringList SysKeyNames()
     DefineSysSetupBinDefaults(recorder);
     return recorder.Keys;
 }
-
-QStringList Items(const TStringList &list)
-{
-    return list.ToQStringList();
-}
-
-// Another workstation: its own connection to the same database file, its
-// own generator and store.
-struct TOtherWorkstation {
-    TOtherWorkstation(const QString &file, const QString &kuerzel)
-    {
-        TZNConnectionLogin login;
-        login.Database = file;
-        Set.Configure(login);
-        Set.Activate(QStringLiteral("IBObjects"));
-        Set.Provider().Open();
-        Generator = std::make_unique<TSQLGenerator>(&Set.Provider(), QStringLiteral("GEN_LFDNR"));
-        Store = std::make_unique<TBTSetupBin>(Set.Provider(), Generator.get());
-        Store->Set_Benutzerkuerzel(kuerzel);
-    }
-    void Exec(const QString &sql) { Set.Provider().GetZNDBQuery(sql, false)->ExecSQL(); }
-
-    TZNConnectionSet Set;
-    std::unique_ptr<TSQLGenerator> Generator;
-    std::unique_ptr<TBTSetupBin> Store;
-};
-
-class SetupBin : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Db = std::make_unique<TModuleTestDatabase>(Layer(), ModuleCompanyDatabaseFile());
-        Db->Module().OpenDatabaseByPrgData();
-        Db->Module().CheckExistsTables();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(Answers.Remaining(), 0);
-        Stores.clear();
-        Db.reset();
-    }
-    virtual QString Layer() const { return QStringLiteral("IBObjects"); }
-
-    // A store on the module's provider, without a generator of its own, on
-    // the test's clock.
-    TBTSetupBin &Store(const QString &kuerzel)
-    {
-        Stores.push_back(std::make_unique<TBTSetupBin>(Db->Provider()));
-        TBTSetupBin &store = *Stores.back();
-        store.Now = [this] { return Clock; };
-        store.Set_Benutzerkuerzel(kuerzel);
-        return store;
-    }
-    std::unique_ptr<TOtherWorkstation> OtherWorkstation(const QString &kuerzel)
-    {
-        return std::make_unique<TOtherWorkstation>(Db->File(), kuerzel);
-    }
-
-    static QString Where(const QString &kuerzel, const QString &key)
-    {
-        return QStringLiteral(" from SETUPBIN where BENUTZERKUERZEL='%1' and SCHLUESSEL='%2'").arg(kuerzel, key);
-    }
-    // The stored bytes; a null QVariant when the key has no row or a NULL blob.
-    QVariant Bin(const QString &key, const QString &kuerzel = QStringLiteral("ABC"))
-    {
-        return Db->Value(QStringLiteral("select BIN") + Where(kuerzel, key));
-    }
-    // 0 when the key has no row.
-    int Lfdnr(const QString &key, const QString &kuerzel = QStringLiteral("ABC"))
-    {
-        return Db->Count(QStringLiteral("select LFDNR") + Where(kuerzel, key));
-    }
-    int RowsOf(const QString &key)
-    {
-        return Db->Count(QStringLiteral("select count(*)") + Where(QStringLiteral("ABC"), key));
-    }
-    int Rows(const QString &kuerzel)
-    {
-        return Db->Count(QStringLiteral("select count(*) from SETUPBIN where BENUTZERKUERZEL='%1'").arg(kuerzel));
-    }
-    QStringList Keys(const QString &kuerzel)
-    {
-        QStringList keys = Db->Column(
-            QStringLiteral("select SCHLUESSEL from SETUPBIN where BENUTZERKUERZEL='%1'").arg(kuerzel));
-        keys.sort();
-        return keys;
-    }
-    void ExpectNotFound(const QString &key)
-    {
-        Answers.Answer(mrOk, QStringLiteral("Setupdaten: Schlüssel ") + key + QStringLiteral(" nicht gefunden!"));
-    }
-
-    TScriptedAnswerer Answers; // any message nobody expects fails the test
-    QDateTime Clock = QDateTime(QDate(2024, 3, 1), QTime(9, 0));
-    std::unique_ptr<TModuleTestDatabase> Db;
-    std::vector<std::unique_ptr<TBTSetupBin>> Stores;
-};
 
 class SetupBinLayers : public SetupBin, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -311,31 +213,6 @@ TEST_F(SetupBin, ADefaultNeverOverwritesAnExistingRowEvenAnEmptyOne)
     EXPECT_EQ(store.ReadString(QStringLiteral("KunFilter")), QString()); // found: no message
     EXPECT_EQ(store.ReadString(QStringLiteral("Leer")), QString());
     EXPECT_EQ(store.FindSchluessel(QStringLiteral("Leer"), true), -2);
-}
-
-TEST_F(SetupBin, EditsAndListsLoadAndSave)
-{
-    TBTSetupBin &store = Store(QStringLiteral("ABC"));
-    QLineEdit edit;
-    edit.setText(QStringLiteral("ungeändert"));
-    store.LSS(false, QStringLiteral("Pfad"), edit); // not modified: nothing written
-    EXPECT_EQ(Lfdnr(QStringLiteral("Pfad")), 0);
-
-    edit.setText(QStringLiteral("/home/büro/Dokumente"));
-    edit.setModified(true);
-    store.LSS(false, QStringLiteral("Pfad"), edit);
-    EXPECT_FALSE(edit.isModified());
-    EXPECT_EQ(Bin(QStringLiteral("Pfad")).toByteArray(), ToAnsi(QStringLiteral("/home/büro/Dokumente")));
-
-    QLineEdit loaded;
-    store.LSS(true, QStringLiteral("Pfad"), loaded);
-    EXPECT_EQ(loaded.text(), QStringLiteral("/home/büro/Dokumente"));
-
-    TStringList list(QStringList{QStringLiteral("a b"), QStringLiteral("c,d")});
-    store.LSSL(false, QStringLiteral("Liste"), list);
-    TStringList back;
-    store.LSSL(true, QStringLiteral("Liste"), back);
-    EXPECT_EQ(Items(back), Items(list));
 }
 
 TEST_F(SetupBin, NewRowsTakeTheirNumberFromTheGeneratorGiven)

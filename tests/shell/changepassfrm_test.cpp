@@ -3,9 +3,9 @@
 
 #include "logindialogs.h"
 
-#include "base/zdhelpcontext.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zdhelpcontext.h"
 #include "shell/changepassfrm.h"
 #include "shell/userconsts.h"
 

@@ -2,7 +2,7 @@
 // and their layout rules: every control inside the window, the fields 15
 // pixels right of the widest label.
 
-#include "gallery.h"
+#include "../controls/gallery.h"
 #include "shelltestcompany.h"
 
 #include "shell/changepassfrm.h"

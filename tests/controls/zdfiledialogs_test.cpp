@@ -1,0 +1,252 @@
+#include "base/zdcolordialog.h"
+#include "base/zdfiledialogs.h"
+#include "base/zdmsgboxscript.h"
+#include "common/quietfailures.h"
+#include "common/testsupport.h"
+#include "controls/zdcommondialogwindows.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString TextFilter = QStringLiteral("Text (*.txt)|*.txt;*.asc|Alle (*.*)|*.*");
+
+template <typename Window>
+void OnDialogWindow(std::function<void(Window *)> steps)
+{
+    QTimer::singleShot(0, qApp, [steps] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (!window) {
+            ADD_FAILURE() << "no dialog window";
+            return;
+        }
+        steps(window);
+        QPointer<QWidget> guard(window);
+        QTimer::singleShot(3000, qApp, [guard] {
+            if (guard && guard->isVisible()) {
+                ADD_FAILURE() << "dialog window still open";
+                static_cast<QDialog *>(guard.data())->reject();
+            }
+        });
+    });
+}
+
+} // namespace
+
+TEST(FileDialogs, ExtensionOfFilterString)
+{
+    EXPECT_EQ(GetExtOfFilterString(1, TextFilter), ".txt");
+    EXPECT_EQ(GetExtOfFilterString(2, TextFilter), ".*");
+    EXPECT_EQ(GetExtOfFilterString(3, QStringLiteral("A|*.a|B|*.b")), "");
+    EXPECT_EQ(GetExtOfFilterString(0, TextFilter), "");
+    EXPECT_EQ(GetExtOfFilterString(1, QString()), "");
+    EXPECT_EQ(GetExtOfFilterString(1, QStringLiteral("*.txt")), "");
+    EXPECT_EQ(GetExtOfFilterString(1, QStringLiteral("Daten|daten.csv")), "daten.csv"); // only a leading * goes
+}
+
+TEST(FileDialogs, InitialDirWithoutTrailingSeparator)
+{
+    TzdOpenDialog dialog;
+    const QStringList cases[] = {{"C:\\Daten\\", "C:\\Daten"}, {"C:\\", "C:\\"}, {"/home/daten/", "/home/daten"},
+                                 {"/", "/"}, {"", ""}, {"/tmp", "/tmp"}};
+    for (const QStringList &c : cases) {
+        dialog.SetInitialDir(c[0]);
+        EXPECT_EQ(dialog.InitialDir(), c[1]) << c[0].toStdString();
+    }
+}
+
+TEST(FileDialogs, ChosenNameGetsTheFilterExtension)
+{
+    TScriptedAnswerer answers;
+    TzdSaveDialog save;
+    save.Filter = TextFilter;
+    answers.AnswerFile(QStringLiteral("/daten/bericht"), 1);
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.GetFileName(), "/daten/bericht.txt"); // completed at the first read
+    EXPECT_EQ(save.GetFileName(), "/daten/bericht.txt");
+
+    answers.AnswerFile(QStringLiteral("/daten/bericht"), 2); // "*.*" adds nothing
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.GetFileName(), "/daten/bericht");
+    EXPECT_EQ(save.GetFilterIndex(), 2);
+
+    answers.AnswerFile(QStringLiteral("/daten/bericht.csv"), 1); // has an extension already
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.GetFileName(), "/daten/bericht.csv");
+
+    answers.AnswerFile(QStringLiteral("/da.ten/bericht"), 1); // a dot in the folder is no extension
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.GetFileName(), "/da.ten/bericht.txt");
+
+    answers.CancelFile();
+    EXPECT_FALSE(save.Execute());
+    EXPECT_EQ(answers.Remaining(), 0);
+    ASSERT_EQ(answers.Asked().size(), 5);
+    EXPECT_EQ(answers.Asked()[0].Kind, TAskedQuestion::FileDialog);
+    EXPECT_EQ(answers.Asked()[0].Caption, "Speichern unter");
+
+    TzdOpenDialog empty; // nothing chosen: no name appears from nowhere
+    empty.Filter = TextFilter;
+    EXPECT_EQ(empty.GetFileName(), "");
+}
+
+TEST(FileDialogs, MultipleFilesAndExtensionDifferent)
+{
+    TScriptedAnswerer answers;
+    TzdOpenDialog open;
+    open.DefaultExt = QStringLiteral("txt");
+    answers.AnswerFile(QStringList{"/a/eins.txt", "/a/zwei.txt"});
+    {
+        TQuietFailures quiet;
+        EXPECT_THROW(open.Execute(), EUnexpectedQuestion); // one file only without ofAllowMultiSelect
+    }
+    open.Options |= ofAllowMultiSelect;
+    answers.AnswerFile(QStringList{"/a/eins.txt", "/a/zwei.csv"});
+    ASSERT_TRUE(open.Execute());
+    EXPECT_EQ(open.Files(), QStringList({"/a/eins.txt", "/a/zwei.csv"}));
+    EXPECT_EQ(open.GetFileName(), "/a/eins.txt");
+    EXPECT_FALSE(open.Options & ofExtensionDifferent);
+    answers.AnswerFile(QStringLiteral("/a/drei.csv"));
+    ASSERT_TRUE(open.Execute());
+    EXPECT_TRUE(open.Options & ofExtensionDifferent);
+}
+
+TEST(FileDialogs, WindowHandsBackTheChosenFile)
+{
+    auto dir = MakeTestDir();
+    TzdSaveDialog save;
+    save.Filter = TextFilter;
+    save.SetInitialDir(dir->path() + u'/');
+    int shown = 0, closed = 0, typeChanges = 0;
+    save.OnShow = [&] { ++shown; };
+    save.OnClose = [&] { ++closed; };
+    save.OnTypeChange = [&] { ++typeChanges; };
+    QString whileOpen;
+    int indexWhileOpen = 0;
+    int asked = 0;
+    save.OnCanClose = [&] {
+        ++asked;
+        whileOpen = save.GetFileName();
+        indexWhileOpen = save.GetFilterIndex();
+        return asked > 1; // the first try is turned down, the window stays
+    };
+    OnDialogWindow<QFileDialog>([&](QFileDialog *w) {
+        EXPECT_EQ(w->windowTitle(), "Speichern unter");
+        EXPECT_EQ(w->nameFilters(), QStringList({"Text (*.txt) (*.txt *.asc)", "Alle (*.*) (*)"}));
+        EXPECT_EQ(QDir(w->directory()).canonicalPath(), QDir(dir->path()).canonicalPath());
+        w->selectNameFilter(w->nameFilters().value(1));
+        w->selectNameFilter(w->nameFilters().value(0));
+        Q_EMIT w->filterSelected(w->nameFilters().value(0));
+        w->selectFile(QStringLiteral("bericht"));
+        QMetaObject::invokeMethod(w, "accept");
+        EXPECT_TRUE(w->isVisible());
+        QMetaObject::invokeMethod(w, "accept");
+    });
+    ASSERT_TRUE(RunFileDialogWindow(save));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_GE(typeChanges, 1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(QFileInfo(whileOpen).fileName(), "bericht.txt");
+    EXPECT_EQ(indexWhileOpen, 1);
+    EXPECT_EQ(save.GetFilterIndex(), 1);
+    EXPECT_EQ(QFileInfo(save.GetFileName()).fileName(), "bericht.txt");
+    EXPECT_EQ(QFileInfo(save.GetFileName()).dir().canonicalPath(), QDir(dir->path()).canonicalPath());
+
+    OnDialogWindow<QFileDialog>([](QFileDialog *w) { w->reject(); });
+    EXPECT_FALSE(RunFileDialogWindow(save));
+}
+
+// The user picks a file type in the window's list and types a name without
+// extension: the chosen type and its extension are taken over, while the
+// window is open and after it closed.
+TEST(FileDialogs, ChosenFileTypeGivesIndexAndExtension)
+{
+    const struct {
+        int Entry;
+        QString FileName;
+    } cases[] = {{1, "bericht.csv"}, {2, "bericht.xls"}, {3, "bericht"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Entry);
+        auto dir = MakeTestDir();
+        TzdSaveDialog save;
+        save.Filter = QStringLiteral("CSV-Datei (*.csv)|*.csv|Excel-Datei (*.xls)|*.xls|Alle (*.*)|*.*");
+        save.SetInitialDir(dir->path());
+        int indexWhileOpen = 0;
+        QString nameWhileOpen;
+        OnDialogWindow<QFileDialog>([&](QFileDialog *w) {
+            auto *types = w->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            auto *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(types && name);
+            types->setFocus();
+            for (int i = 1; i < c.Entry; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("bericht"));
+            indexWhileOpen = save.GetFilterIndex();
+            nameWhileOpen = QFileInfo(save.GetFileName()).fileName();
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(RunFileDialogWindow(save));
+        EXPECT_EQ(indexWhileOpen, c.Entry);
+        EXPECT_EQ(nameWhileOpen, c.FileName);
+        EXPECT_EQ(save.GetFilterIndex(), c.Entry);
+        EXPECT_EQ(QFileInfo(save.GetFileName()).fileName(), c.FileName);
+    }
+}
+
+TEST(ColorDialog, CustomColorsTravelAsHexEntries)
+{
+    TScriptedAnswerer answers;
+    TzdColorDialog dialog;
+    TStringList colors;
+    colors.Add(QStringLiteral("ColorA=FFC800"));
+    colors.Add(QStringLiteral("ColorC=kaputt"));
+    dialog.SetCustomColors(colors);
+    colors.Clear(); // copied, not shared
+    const TCustomColorValues values = dialog.CustomColorValues();
+    EXPECT_EQ(values[0], 0xFFC800);
+    EXPECT_EQ(values[1], -1); // missing
+    EXPECT_EQ(values[2], -1); // not a number
+
+    answers.AnswerColor(clNavy);
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Color, clNavy);
+    EXPECT_EQ(dialog.CustomColors().Values("ColorA"), "FFC800");
+    EXPECT_EQ(dialog.CustomColors().Values("ColorB"), "FFFFFFFF");
+    EXPECT_EQ(dialog.CustomColors().Values("ColorP"), "FFFFFFFF");
+    EXPECT_EQ(dialog.CustomColors().Count(), 16);
+
+    answers.CancelColor();
+    dialog.Color = clRed;
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.Color, clRed);
+}
+
+TEST(ColorDialog, WindowTakesColourAndCustomColours)
+{
+    TzdColorDialog dialog;
+    dialog.Color = RGB(10, 20, 30);
+    TStringList colors;
+    colors.Add(QStringLiteral("ColorB=0000FF")); // red, in the 0x00BBGGRR notation
+    dialog.SetCustomColors(colors);
+    OnDialogWindow<QColorDialog>([](QColorDialog *w) {
+        EXPECT_EQ(w->currentColor(), QColor(10, 20, 30));
+        EXPECT_EQ(QColorDialog::customColor(1), QColor(255, 0, 0));
+        QColorDialog::setCustomColor(3, QColor(0, 0, 255));
+        w->setCurrentColor(QColor(1, 2, 3));
+        w->accept();
+    });
+    ASSERT_TRUE(RunColorDialogWindow(dialog));
+    EXPECT_EQ(dialog.Color, RGB(1, 2, 3));
+    EXPECT_EQ(dialog.CustomColors().Values("ColorA"), "FFFFFFFF"); // left empty
+    EXPECT_EQ(dialog.CustomColors().Values("ColorB"), "0000FF");
+    EXPECT_EQ(dialog.CustomColors().Values("ColorD"), "FF0000"); // blue
+}

@@ -1,10 +1,9 @@
 #pragma once
 // A few services of the operating system: the temporary and system folders,
 // the file names on the clipboard, running a console program while capturing
-// its output, the version numbers of an executable, and sending a text to
-// another running program (copydatachannel.h).
+// its output and the version numbers of an executable. Sending a text to
+// another running program: shell/copydatachannel.h.
 
-#include "base/copydatachannel.h"
 #include "base/exceptions.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "shell/btkvcommunicate.h"
 
-#include "base/copydatachannel.h"
+#include "shell/copydatachannel.h"
 #include "base/exceptionname.h"
 #include "base/verove.h"
 #include "base/zdexception.h"

@@ -5,7 +5,7 @@
 
 #include "common/testsupport.h"
 
-#include "base/copydatachannel.h"
+#include "shell/copydatachannel.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdregistry.h"

@@ -6,7 +6,7 @@
 
 #include "shelltestcompany.h"
 
-#include "base/copydatachannel.h"
+#include "shell/copydatachannel.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "shell/btkvcommunicate.h"

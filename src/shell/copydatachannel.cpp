@@ -1,4 +1,4 @@
-#include "base/copydatachannel.h"
+#include "shell/copydatachannel.h"
 
 #include "base/codepage.h"
 

@@ -7,6 +7,7 @@
 #include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "forms/btmod.h"
 #include "forms/btpoolmod.h"
 #include "forms/exportfrm.h"
 #include "forms/znbasedm.h"
@@ -22,6 +23,7 @@
 #include "model/modelcontext.h"
 #include "schema/btsetupobj.h"
 #include "schema/btversionmod.h"
+#include "schema/displaydata.h"
 #include "schema/dmbtkv.h"
 #include "schema/msgnotagain.h"
 #include "schema/setupstores.h"
@@ -80,6 +82,7 @@ TfrmMain::~TfrmMain()
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();
+    UnloadApplicationData();
     if (DGS().dbgActive)
         DGS().LogXML(QStringLiteral("Shutdown"), QString(), QStringLiteral("Shutdown complete"));
 }
@@ -202,6 +205,7 @@ void TfrmMain::UserChanged()
     SetSetupUser(prg.BenutzerKuerzel);
     PrepareBT85Version();
     LoadSetupData();
+    LoadDisplayData();
     SendFormMessage(nullptr, fmLoadSetupData);
     SendDatamoduleMessage(nullptr, fmLoadSetupData);
     ZeigeMandantBenutzer();

@@ -10,8 +10,9 @@
 #include "base/zdfonts.h"
 #include "controls/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
-#include "companystart.h"
-#include "mainstart.h"
+#include "mainwindow/companystart.h"
+#include "mainwindow/mainprogram.h"
+#include "programmodules.h"
 #include "db/fbembedded.h"
 #include "db/znfields.h"
 #include "forms/znfilterfrm.h"
@@ -48,8 +49,10 @@ int main(int argc, char *argv[])
     // decimals round what is written to them as a number.
     RegisterZNFieldClasses();
 
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        RegisterProgramModules();
         return RunMainWindow(app);
+    }
 
     QTextStream out(stdout);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -156,7 +156,7 @@ TColor GetLabelFontColor()
     return UserFontSettings().Label.Color;
 }
 
-void InstallUserFonts()
+TFormFontsHook InstallUserFonts()
 {
-    SetFormFontsHook([](QWidget &form) { SetupFonts(&form); });
+    return SetFormFontsHook([](QWidget &form) { SetupFonts(&form); });
 }

@@ -215,8 +215,13 @@ protected:
     void WalkMenu(TMainProgram &program, QMenu *menu, const QString &path)
     {
         Q_EMIT menu->aboutToShow(); // entries that are checked or listed as the menu opens
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+        // The window list is made anew each time the menu opens: its
+        // entries are kept by their text only.
+        QList<QPointer<QAction>> actions;
+        for (QAction *action : menu->actions())
+            actions << action;
+        for (const QPointer<QAction> &action : actions) {
+            if (!action || action->isSeparator() || !action->isVisible() || !action->isEnabled())
                 continue;
             const QString name = path + u'/' + action->text();
             if (action->menu())
@@ -227,7 +232,7 @@ protected:
                     return entry && (entry->trigger(), true);
                 });
             else if (action->objectName() != QLatin1String("actStammBeenden"))
-                Use(program, name, [action] { return action->trigger(), true; });
+                Use(program, name, [action] { return action && (action->trigger(), true); });
         }
     }
 

@@ -21,13 +21,17 @@
 #include "forms/znmainrefs.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/opendblogview.h"
+#include "base/codepage.h"
 #include "base/zdappexception.h"
+#include "db/vavoraror.h"
 #include "db/znprovider.h"
 #include "model/atrlib.h"
 #include "shell/proglogin.h"
 #include "schema/btsetupobj.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -284,6 +288,24 @@ TEST_F(MainWindow, AnEditThatCannotBeSavedKeepsTheProgramAndItsWindowOpen)
     users->DoCancel();
     main.SetSessionEnding();
     EXPECT_TRUE(main.close());
+}
+
+TEST_F(MainWindow, AMainActionIsLoggedWithTheActiveWindowWhenSwitchedOn)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.SideBarClick(0);
+    DGS().dbgActions = true;
+    const auto off = qScopeGuard([] { DGS().dbgActions = false; });
+    QAction *cascade = main.findChild<QAction *>(QStringLiteral("WindowCascade"));
+    ASSERT_TRUE(cascade);
+    cascade->trigger();
+    QFile file(DGS().LogFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString log = FromAnsi(file.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("Name=\"WindowCascade\" ActiveForm=\"TfrmKunden\""))) << log.toStdString();
 }
 
 TEST_F(MainWindow, ListWindowsOpenOnceAndBlockTheUserSwitch)

@@ -132,6 +132,49 @@ TEST_F(MainWindow, TheFirstStartShowsItsWindowOnceAndForgetsTheKey)
     EXPECT_EQ(IniReadString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("weg")), "weg");
 }
 
+TEST_F(MainWindow, TheCountryAssistantAndTheRemindersComeWhereTheyBelong)
+{
+    QStringList asked;
+    ModuleRegistry().RegisterService(ServiceTimeForGFix, [&asked](const QVariantMap &) {
+        asked << QStringLiteral("Prüfung fällig?");
+        return QVariant(true);
+    });
+    ModuleRegistry().RegisterService(ServiceTimeForBackup, [&asked](const QVariantMap &) {
+        asked << QStringLiteral("Sicherung fällig?");
+        return QVariant(true);
+    });
+    ModuleRegistry().RegisterService(ServiceStartBackup, [&asked](const QVariantMap &arguments) {
+        asked << QStringLiteral("Sicherung beim Beenden: %1").arg(arguments.value(ArgBeimBeenden).toBool());
+        return QVariant();
+    });
+    int assistants = 0;
+    TMainHooks hooks = Hooks();
+    hooks.CountryAssistant = [&assistants] { ++assistants; };
+    {
+        SCOPED_TRACE("a first start: the country assistant (few documents yet), never the database check");
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("ja"));
+        TfrmMain main(hooks);
+        ASSERT_TRUE(main.Start({}));
+        EXPECT_EQ(assistants, 1);
+        EXPECT_EQ(FirstStarts, 1);
+        EXPECT_TRUE(asked.isEmpty());
+        main.SetSessionEnding(); // the session ends: no backup offered
+        EXPECT_TRUE(main.close());
+        EXPECT_TRUE(asked.isEmpty());
+    }
+    {
+        SCOPED_TRACE("a later start: the due database check runs; closing offers the due backup");
+        TfrmMain main(hooks);
+        ASSERT_TRUE(main.Start({}));
+        EXPECT_EQ(GFixes, 1);
+        TScriptedAnswerer answers;
+        answers.Answer(mrYes, QStringLiteral("wirklich beenden"));
+        EXPECT_TRUE(main.close());
+        EXPECT_EQ(asked, QStringList({"Prüfung fällig?", "Sicherung fällig?", "Sicherung beim Beenden: 1"}));
+        EXPECT_EQ(assistants, 1);
+    }
+}
+
 TEST_F(MainWindow, StartUpPathsThatEndTheProgram)
 {
     {

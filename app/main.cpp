@@ -15,7 +15,6 @@
 #include "programmodules.h"
 #include "db/fbembedded.h"
 #include "db/znfields.h"
-#include "forms/znfilterfrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
@@ -44,7 +43,6 @@ int main(int argc, char *argv[])
     // nobody could answer one, so they stay with the console.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         InstallMsgBoxWindowPresenter();
-    TfrmZNFilter::Install(); // the free filter's editor window
     // Every dataset's time stamps tolerate invalid stored dates, and its
     // decimals round what is written to them as a number.
     RegisterZNFieldClasses();

@@ -7,6 +7,7 @@
 #include "forms/gfixfrm.h"
 #include "forms/moduleregistry.h"
 #include "forms/vavorarorfrm.h"
+#include "forms/znfilterfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
 #include "mainwindow/mainfrm.h"
@@ -103,6 +104,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
 
 TMainProgram::TMainProgram()
 {
+    TfrmZNFilter::Install(); // the free filter's editor window
     const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
     for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
         FRemote.RegisterHandler(handler.key(), handler.value());

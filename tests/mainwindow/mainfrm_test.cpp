@@ -21,13 +21,17 @@
 #include "forms/znmainrefs.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/opendblogview.h"
+#include "base/codepage.h"
 #include "base/zdappexception.h"
+#include "db/vavoraror.h"
 #include "db/znprovider.h"
 #include "model/atrlib.h"
 #include "shell/proglogin.h"
 #include "schema/btsetupobj.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -126,6 +130,49 @@ TEST_F(MainWindow, TheFirstStartShowsItsWindowOnceAndForgetsTheKey)
     ASSERT_TRUE(main.Start({}));
     EXPECT_EQ(FirstStarts, 1);
     EXPECT_EQ(IniReadString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("weg")), "weg");
+}
+
+TEST_F(MainWindow, TheCountryAssistantAndTheRemindersComeWhereTheyBelong)
+{
+    QStringList asked;
+    ModuleRegistry().RegisterService(ServiceTimeForGFix, [&asked](const QVariantMap &) {
+        asked << QStringLiteral("Prüfung fällig?");
+        return QVariant(true);
+    });
+    ModuleRegistry().RegisterService(ServiceTimeForBackup, [&asked](const QVariantMap &) {
+        asked << QStringLiteral("Sicherung fällig?");
+        return QVariant(true);
+    });
+    ModuleRegistry().RegisterService(ServiceStartBackup, [&asked](const QVariantMap &arguments) {
+        asked << QStringLiteral("Sicherung beim Beenden: %1").arg(arguments.value(ArgBeimBeenden).toBool());
+        return QVariant();
+    });
+    int assistants = 0;
+    TMainHooks hooks = Hooks();
+    hooks.CountryAssistant = [&assistants] { ++assistants; };
+    {
+        SCOPED_TRACE("a first start: the country assistant (few documents yet), never the database check");
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("ja"));
+        TfrmMain main(hooks);
+        ASSERT_TRUE(main.Start({}));
+        EXPECT_EQ(assistants, 1);
+        EXPECT_EQ(FirstStarts, 1);
+        EXPECT_TRUE(asked.isEmpty());
+        main.SetSessionEnding(); // the session ends: no backup offered
+        EXPECT_TRUE(main.close());
+        EXPECT_TRUE(asked.isEmpty());
+    }
+    {
+        SCOPED_TRACE("a later start: the due database check runs; closing offers the due backup");
+        TfrmMain main(hooks);
+        ASSERT_TRUE(main.Start({}));
+        EXPECT_EQ(GFixes, 1);
+        TScriptedAnswerer answers;
+        answers.Answer(mrYes, QStringLiteral("wirklich beenden"));
+        EXPECT_TRUE(main.close());
+        EXPECT_EQ(asked, QStringList({"Prüfung fällig?", "Sicherung fällig?", "Sicherung beim Beenden: 1"}));
+        EXPECT_EQ(assistants, 1);
+    }
 }
 
 TEST_F(MainWindow, StartUpPathsThatEndTheProgram)
@@ -284,6 +331,24 @@ TEST_F(MainWindow, AnEditThatCannotBeSavedKeepsTheProgramAndItsWindowOpen)
     users->DoCancel();
     main.SetSessionEnding();
     EXPECT_TRUE(main.close());
+}
+
+TEST_F(MainWindow, AMainActionIsLoggedWithTheActiveWindowWhenSwitchedOn)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.SideBarClick(0);
+    DGS().dbgActions = true;
+    const auto off = qScopeGuard([] { DGS().dbgActions = false; });
+    QAction *cascade = main.findChild<QAction *>(QStringLiteral("WindowCascade"));
+    ASSERT_TRUE(cascade);
+    cascade->trigger();
+    QFile file(DGS().LogFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString log = FromAnsi(file.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("Name=\"WindowCascade\" ActiveForm=\"TfrmKunden\""))) << log.toStdString();
 }
 
 TEST_F(MainWindow, ListWindowsOpenOnceAndBlockTheUserSwitch)

@@ -123,7 +123,8 @@ void LLRemoveTableColumn(TLLObject &table, int index)
 void LLSetTableFont(TLLObject &table, const TLLFont &font)
 {
     table.Font = font;
-    for (auto *lines : {&table.Table.Header, &table.Table.Data, &table.Table.Footer, &table.Table.End})
+    for (auto *lines : {&table.Table.Header, &table.Table.Data, &table.Table.Subtotal, &table.Table.Footer,
+                        &table.Table.End})
         for (TLLTableLine &line : *lines)
             for (TLLTableCell &cell : line.Cells)
                 cell.Font = font;

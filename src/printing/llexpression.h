@@ -12,7 +12,8 @@
 //   functions    If(condition, then, else), Empty(value) (also of a
 //                picture), Trim(value), Upper$(text), Lower$(text),
 //                Date$(format) or Date$(date, format) with Qt's date
-//                patterns ("dd.MM.yyyy"), FStr$(number, mask), Page(),
+//                patterns ("dd.MM.yyyy"), FStr$(number, mask), Page() (the
+//                page of the record: a list's master, a label sheet),
 //                LastPage(), TotalPages() (the number of pages of the
 //                record, put in when its last page is done; for printing
 //                only, it compares as a text)
@@ -38,7 +39,7 @@ public:
     virtual ~ILLScope() = default;
     // The value of a name (the name as written); false when it is not defined.
     virtual bool Lookup(const QString &name, TLLValue &value) const = 0;
-    // The engine's page number, for Page().
+    // The page of the record, for Page().
     virtual int Page() const { return 1; }
     // For LastPage(): true on the page where the table's end lines stand,
     // so that a footer's carry-over can stay off the last page.

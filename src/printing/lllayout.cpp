@@ -37,7 +37,12 @@ TLLLayout::TLLLayout(const TLLCompiledProject &compiled, TLLJobValues &values)
 
 TLLJobScope TLLLayout::Scope(TLLJobScope::TPlace place, int page) const
 {
-    return TLLJobScope(FValues, place, page > 0 ? page : qMax(1, PageNumber()), FTableEnded, &FErrorText);
+    return TLLJobScope(FValues, place, page > 0 ? page : RecordPage(), FTableEnded, &FErrorText);
+}
+
+int TLLLayout::RecordPage() const
+{
+    return qMax(1, PageNumber() - int(FRecordFirstPage));
 }
 
 int TLLLayout::Checked(int result) const
@@ -241,7 +246,7 @@ double TLLLayout::FooterRoom() const
 double TLLLayout::FollowingRoom()
 {
     if (FFollowingRoom < 0) {
-        const TBlock header = Lay(Table().Table.Header, TLLJobScope::TableHeaderFooter, PageNumber() + 1);
+        const TBlock header = Lay(Table().Table.Header, TLLJobScope::TableHeaderFooter, RecordPage() + 1);
         FFollowingRoom = TableBottom() - FFooterRoom - TableTop(true) - header.RemainingMm();
     }
     return FFollowingRoom;

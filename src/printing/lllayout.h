@@ -70,6 +70,8 @@ private:
     const TLLProject &Project() const { return FCompiled.Project(); }
     const TLLObject &Table() const { return *Project().TableObject(); }
     TLLJobScope Scope(TLLJobScope::TPlace place, int page = 0) const;
+    // Page() counts the pages of the record, as TotalPages() does.
+    int RecordPage() const;
     int Checked(int result) const;
     void StartPage(bool following);
     void ClosePage();

@@ -103,7 +103,7 @@ void RenderShape(const TLLObject &object, const QRectF &frame, const QRectF &vis
     if (object.Kind == TLLObject::TKind::Line) {
         item.Kind = TLLDisplayItem::TKind::Line;
         item.LineMm = QLineF(frame.topLeft(), frame.bottomRight());
-        if (!ClipLine(item.LineMm, visible.adjusted(-kRenderToleranceMm, -kRenderToleranceMm, kRenderToleranceMm, kRenderToleranceMm)))
+        if (!ClipLine(item.LineMm, visible))
             return;
     } else {
         item.Kind = TLLDisplayItem::TKind::Rect;

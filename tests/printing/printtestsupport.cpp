@@ -1,5 +1,6 @@
 #include "printtestsupport.h"
 
+#include "base/diagnosissink.h"
 #include "printing/llconsts.h"
 #include "printing/llitems.h"
 #include "printing/llprojectfile.h"
@@ -131,6 +132,16 @@ void TMemoryDrucken::Define()
     // The total over the rows up to this one.
     FSumme->Value = TBcd((row + 1) * (row + 2) / 2);
     TCustomDrucken::Define();
+}
+
+TLogCapture::TLogCapture()
+    : FPrevious(SetDiagnosisSink([this](const QString &tag, const QString &text) { Lines << tag + u':' + text; }))
+{
+}
+
+TLogCapture::~TLogCapture()
+{
+    SetDiagnosisSink(FPrevious);
 }
 
 std::vector<QStringList> PageTexts(const TLLPages &pages)

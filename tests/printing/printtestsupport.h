@@ -80,6 +80,19 @@ private:
     class TLLNumericItem *FSumme;
 };
 
+// The diagnosis log's lines for the lifetime of the object.
+class TLogCapture {
+public:
+    TLogCapture();
+    ~TLogCapture();
+    TLogCapture(const TLogCapture &) = delete;
+    TLogCapture &operator=(const TLogCapture &) = delete;
+    QStringList Lines;
+
+private:
+    std::function<void(const QString &, const QString &)> FPrevious;
+};
+
 // The texts of each page, one line per baseline.
 std::vector<QStringList> PageTexts(const TLLPages &pages);
 

@@ -590,11 +590,14 @@ TEST_F(StandardRechnung, EveryGlyphOfThePdfStaysInItsFrame)
         ASSERT_TRUE(window && window->HasForm());
         const TLLPages pages = Vorschau(window);
         EXPECT_EQ(pages.size() > 1, positionen == 60);
-        for (const TLLPage &page : pages)
+        for (const TLLPage &page : pages) {
             for (const TLLDisplayItem &item : page.Items) {
-                if (item.Kind == TLLDisplayItem::TKind::Text && item.RectMm.top() > 120 && item.RectMm.top() < 275)
+                const bool tabelle = item.RectMm.top() > 120 && item.RectMm.top() < 275;
+                if (item.Kind == TLLDisplayItem::TKind::Text && tabelle) {
                     EXPECT_LE(item.RectMm.bottom(), 270.01) << item.Text.toStdString();
+                }
             }
+        }
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("rechnung.pdf"));
         PrintToPdf(*window, pdf);

@@ -16,7 +16,7 @@
 #include "printing/llenginehooks.h"
 #include "printing/llitems.h"
 #include "printing/llprojectfile.h"
-#include "standardformulare.h"
+#include "printwindows/standardformulare/standardformulare.h"
 
 #include <QApplication>
 #include <QPageLayout>

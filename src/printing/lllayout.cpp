@@ -286,8 +286,8 @@ double TLLLayout::DrawBlock(TBlock &block, double roomMm)
         if (block.Row && !block.Started)
             FValues.SnapshotCarryOver(); // the foot of this page counts the row
         block.Started = true;
-        FDrawnOnPage = true;
     }
+    FDrawnOnPage = FDrawnOnPage || height > 0;
     return height;
 }
 

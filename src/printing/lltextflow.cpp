@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -131,7 +132,10 @@ double LLTextWidthMm(const TLLFont &font, const QString &text)
 QStringList LLSplitLineBreaks(const QString &text)
 {
     static const QRegularExpression breaks(QStringLiteral("\u00B6|\r\n|\n|\r"));
-    return text.split(breaks);
+    const bool breaksLine = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QChar(LL_LINEBREAK) || c == u'\n' || c == u'\r';
+    });
+    return breaksLine ? text.split(breaks) : QStringList{text};
 }
 
 void LLWrapParagraph(const QString &text, const TLLFont &font, double widthMm, bool shrink,

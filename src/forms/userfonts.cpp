@@ -1,5 +1,6 @@
 #include "forms/userfonts.h"
 
+#include "forms/btmod.h"
 #include "forms/znbasefrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -121,6 +122,7 @@ void SetupFonts(QWidget *control)
 {
     if (!control)
         return;
+    TestElement(control);
     // Children first: they still see the font their parent was designed
     // with, which they would otherwise inherit.
     for (QObject *child : control->children())
@@ -154,7 +156,7 @@ TColor GetLabelFontColor()
     return UserFontSettings().Label.Color;
 }
 
-void InstallUserFonts()
+TFormFontsHook InstallUserFonts()
 {
-    SetFormFontsHook([](QWidget &form) { SetupFonts(&form); });
+    return SetFormFontsHook([](QWidget &form) { SetupFonts(&form); });
 }

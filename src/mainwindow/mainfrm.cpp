@@ -7,8 +7,13 @@
 #include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "forms/btmod.h"
 #include "forms/btpoolmod.h"
 #include "forms/exportfrm.h"
+#include "forms/filterrights.h"
+#include "forms/listwindowservicesinstall.h"
+#include "forms/moduleservices.h"
+#include "forms/userfonts.h"
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
 #include "forms/setupcontrols.h"
@@ -22,10 +27,13 @@
 #include "model/modelcontext.h"
 #include "schema/btsetupobj.h"
 #include "schema/btversionmod.h"
+#include "schema/displaydata.h"
 #include "schema/dmbtkv.h"
+#include "schema/miscdbmod.h"
 #include "schema/msgnotagain.h"
 #include "schema/setupstores.h"
 #include "shell/loggeduser.h"
+#include "shell/btkvcommunicate.h"
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
@@ -50,6 +58,8 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     CreateTaskBarMenus();
     CreateMenus();
     CreateHelp();
+    MergeActiveWindowMenus();
+    connect(mdiMain, &QMdiArea::subWindowActivated, this, &TfrmMain::MergeActiveWindowMenus);
     timMain = new QTimer(this);
     timMain->setInterval(MainTimerInterval);
     connect(timMain, &QTimer::timeout, this, &TfrmMain::TimerTick);
@@ -67,19 +77,27 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false};
     MainStatusPanel() = panStatus;
     FPreviousShowExportDialog = InstallGridExportDialog();
+    FPreviousListWindowServices = InstallListWindowServices();
+    FPreviousFontsHook = InstallUserFonts();
     ZeigeProgrammtitel();
 }
 
 TfrmMain::~TfrmMain()
 {
+    // The MDI area announces the end of its windows while the frame goes:
+    // there is no menu bar left to merge into.
+    disconnect(mdiMain, nullptr, this, nullptr);
     Finalize();
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
     SetShowExportDialog(std::move(FPreviousShowExportDialog));
+    ListWindowServices() = std::move(FPreviousListWindowServices);
+    SetFormFontsHook(std::move(FPreviousFontsHook));
     SetHelpHandler(std::move(FPreviousHelpHandler));
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();
+    UnloadApplicationData();
     if (DGS().dbgActive)
         DGS().LogXML(QStringLiteral("Shutdown"), QString(), QStringLiteral("Shutdown complete"));
 }
@@ -109,8 +127,14 @@ bool TfrmMain::Start(const QStringList &arguments)
     if (!arguments.isEmpty())
         if (FHooks.RemoteCommands)
             FHooks.RemoteCommands(arguments);
+    // A new company (few documents yet) gets its country settings first.
+    if (FFirstStart && FHooks.CountryAssistant && CountByTable(QStringLiteral("AUFTRAG")) < 20)
+        FHooks.CountryAssistant();
     if (FFirstStart && FHooks.ShowFirstStart)
         FHooks.ShowFirstStart();
+    // A first start never offers the database check.
+    if (!FFirstStart && ModuleRegistry().CallService(ServiceTimeForGFix).toBool())
+        actMenGFix->trigger();
     FFirstStart = false;
     return true;
 }
@@ -126,6 +150,8 @@ bool TfrmMain::Initialize(bool fromStart)
     TPrgData &prg = PrgData();
     prg.ReadData();
     if (fromStart) {
+        // The sibling programs' versions named in the program INI.
+        SetBrelvikPrgSchnittstelle(prg.SchnittstelleBT, prg.SchnittstelleKV);
         FFirstStart = prg.ErsterStart;
         if (FHooks.ChooseMandant && !FHooks.ChooseMandant())
             return false;
@@ -154,6 +180,11 @@ bool TfrmMain::Initialize(bool fromStart)
     UserChanged();
     AssignURC(UserSetup().ReadBoolDef(QStringLiteral("UserRights.SavePWInput"), true));
     SetFormRightCheck([](int right) { return PasswordOK(right); });
+    // Raw SQL in a free filter and the administration of saved filters are
+    // for administrators.
+    SetRawSQLFilterRight([] { return LoggedUser().Get_ISADMIN(); });
+    SetAdministerFiltersRight([] { return LoggedUser().Get_ISADMIN(); });
+    InitFonts();
     ZeigeMandantBenutzer();
     CheckCompanyObjects();
     showNormal();
@@ -202,6 +233,7 @@ void TfrmMain::UserChanged()
     SetSetupUser(prg.BenutzerKuerzel);
     PrepareBT85Version();
     LoadSetupData();
+    LoadDisplayData();
     SendFormMessage(nullptr, fmLoadSetupData);
     SendDatamoduleMessage(nullptr, fmLoadSetupData);
     ZeigeMandantBenutzer();
@@ -235,6 +267,8 @@ void TfrmMain::Finalize()
     // The parked list-window states hold table objects of this company.
     FreeBTPool();
     SetFormRightCheck({});
+    SetRawSQLFilterRight({});
+    SetAdministerFiltersRight({});
     FModule->CloseDatabase();
     FDatabaseOpen = false;
     PrgData().WritePrgIni();
@@ -268,11 +302,31 @@ bool TfrmMain::QueryClose()
                                       {QStringLiteral("Brelvik Tessaro")}),
                                MB_YESNO | MB_ICONQUESTION, QStringLiteral(".QryCloseAppBT"), mrYes)
                    == mrYes;
-    if (mayClose) {
-        SendFormMessage(nullptr, fmDropEditMode);
-        CloseAllChildren();
+    if (!mayClose)
+        return false;
+    // A window whose edit cannot be saved keeps it, and the program stays
+    // open with it: closing the database under it would lose what was typed.
+    if (!DropEditModeEverywhere()) {
+        MsgBox(this, QStringLiteral("Brelvik Tessaro wird nicht beendet, weil noch ein Fenster geöffnet ist, dessen "
+                                    "Änderungen nicht gespeichert werden konnten."),
+               MB_OK | MB_ICONWARNING);
+        return false;
     }
-    return mayClose;
+    // Windows that stay open (their own question cancelled) keep the program open too.
+    if (!CloseAllChildren())
+        return false;
+    if (!FSessionEnding && FDatabaseOpen && ModuleRegistry().CallService(ServiceTimeForBackup).toBool())
+        ModuleRegistry().CallService(ServiceStartBackup, {{ArgBeimBeenden, true}});
+    return true;
+}
+
+bool TfrmMain::DropEditModeEverywhere()
+{
+    bool left = true;
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (form && !form->DropEditMode())
+            left = false;
+    return left;
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -1,19 +1,19 @@
-#include "mainstart.h"
+#include "mainwindow/mainprogram.h"
 
 #include "base/zdappexception.h"
-#include "companystart.h"
+#include "mainwindow/companystart.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
 #include "forms/moduleregistry.h"
 #include "forms/vavorarorfrm.h"
+#include "forms/znfilterfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mandantlistefrm.h"
 #include "mainwindow/opendblogview.h"
 #include "mainwindow/splashfrm.h"
-#include "programmodules.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "shell/btkvcommands.h"
@@ -74,22 +74,8 @@ void ReportReadyAndEnd(TfrmMain &main)
     });
 }
 
-} // namespace
-
-int RunMainWindow(QApplication &app)
+TMainHooks ProgramHooks(TBTRemote &remote)
 {
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    BrelvikPrgInstallCheck();
-    if (HandedToRunningCopy(arguments))
-        return 0;
-    UseFirebirdRoot(DefaultFirebirdRoot());
-    QApplication::setApplicationName(QStringLiteral("Tessaro"));
-
-    RegisterProgramModules();
-    TBTRemote remote;
-    const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
-    for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
-        remote.RegisterHandler(handler.key(), handler.value());
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;
@@ -111,28 +97,61 @@ int RunMainWindow(QApplication &app)
     hooks.RemoteCommands = [&remote](const QStringList &items) {
         ParseBrelvikCommands(items, [&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
     };
-    TfrmMain main(hooks);
-    InstallAppException(main);
-    TBTRemote::RaiseApplication() = [&main] {
-        main.showNormal();
-        main.raise();
-        main.activateWindow();
-    };
-    SetWMCDWndProc([&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
-    // The desktop session ends: close without the question.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager &) {
-        main.SetSessionEnding();
-        main.close();
+    return hooks;
+}
+
+} // namespace
+
+TMainProgram::TMainProgram()
+{
+    TfrmZNFilter::Install(); // the free filter's editor window
+    const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
+    for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
+        FRemote.RegisterHandler(handler.key(), handler.value());
+    FMain = std::make_unique<TfrmMain>(ProgramHooks(FRemote));
+    InstallAppException(*FMain);
+    TfrmMain *main = FMain.get();
+    FPreviousRaise = std::exchange(TBTRemote::RaiseApplication(), [main] {
+        main->showNormal();
+        main->raise();
+        main->activateWindow();
     });
-    main.show();
-    if (!main.Start(arguments)) {
-        UnsetWMCDWndProc();
-        return 0;
-    }
-    if (qEnvironmentVariableIsSet("TESSARO_READY_EXIT"))
-        ReportReadyAndEnd(main);
-    const int code = app.exec();
+    SetWMCDWndProc([this](int c, const QString &v, qint64 n) { FRemote.ExecuteBrelvikCmd(c, v, n); });
+    // The desktop session ends: close without the question.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::commitDataRequest, main, [main](QSessionManager &) {
+            main->SetSessionEnding();
+            main->close();
+        });
+}
+
+TMainProgram::~TMainProgram()
+{
     UnsetWMCDWndProc();
+    FMain.reset();
+    TBTRemote::RaiseApplication() = std::move(FPreviousRaise);
     SetApplicationExceptionHandler({});
-    return code;
+}
+
+bool TMainProgram::Start(const QStringList &arguments)
+{
+    FMain->show();
+    return FMain->Start(arguments);
+}
+
+int RunMainWindow(QApplication &app)
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    BrelvikPrgInstallCheck();
+    if (HandedToRunningCopy(arguments))
+        return 0;
+    UseFirebirdRoot(DefaultFirebirdRoot());
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+
+    TMainProgram program;
+    if (!program.Start(arguments))
+        return 0;
+    if (qEnvironmentVariableIsSet("TESSARO_READY_EXIT"))
+        ReportReadyAndEnd(program.Main());
+    return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/dirdlg.h"
 #include "base/zdmsgbox.h"
 #include "db/appterminate.h"
 #include "db/diagnosticsrunner.h"
@@ -21,6 +22,7 @@
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
 #include "forms/znstatusbar.h"
+#include "mainwindow/companystart.h"
 #include "mainwindow/maindiagnosisline.h"
 #include "mainwindow/transactiontimeout.h"
 #include "mainwindow/sleepwatcher.h"
@@ -161,6 +163,7 @@ bool TfrmMain::Initialize(bool fromStart)
         }
     }
     FillPopupMandanten();
+    CheckPfadzurServerDB();
     // No Data.ini at all: the program's own embedded company (PrepareCompany).
     if (!prg.UsedDataIniPfad.isEmpty() && !prg.CheckNoEmptyDBName(false))
         return false;
@@ -198,6 +201,31 @@ bool TfrmMain::Initialize(bool fromStart)
     FInitialised = true;
     UpdateActions();
     return true;
+}
+
+void TfrmMain::CheckPfadzurServerDB()
+{
+    TPrgData &prg = PrgData();
+    if (!prg.PfadzurServerDB.isEmpty() && QFileInfo(prg.PfadzurServerDB).isDir())
+        return;
+    if (prg.UsedDataIniPfad.isEmpty()) {
+        // No Data.ini: the companies are the program's own, in its data
+        // folder; nobody needs to be asked where they are.
+        prg.PfadzurServerDB = QFileInfo(DefaultCompanyDatabase()).absolutePath() + u'/';
+        prg.WritePrgIni();
+        return;
+    }
+    if (MsgBox(this,
+               QStringLiteral("Es wurde kein gültiger (Netzlaufwerk)-Pfad zu den Datenbankdateien in der \r\n"
+                              "Tessaro.ini (PfadZurServerDB) Gefunden. Wollen Sie dies jetzt korrigieren?"),
+               MB_YESNO | MB_ICONQUESTION)
+        != mrYes)
+        return;
+    const QString chosen = SimpleDirDlg(prg.PfadzurServerDB);
+    if (chosen.isEmpty())
+        return;
+    prg.PfadzurServerDB = chosen.endsWith(u'/') ? chosen : chosen + u'/';
+    prg.WritePrgIni();
 }
 
 bool TfrmMain::OpenDatabase()

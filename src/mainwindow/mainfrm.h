@@ -215,6 +215,9 @@ private:
     void OpenWindowClass(const QString &className);
     void OpenDefaultObjects();
     void CloseDefaultObjects();
+    // "PfadzurServerDB" empty or no folder: asks to choose it (the own
+    // companies' folder, without asking, when there is no Data.ini).
+    void CheckPfadzurServerDB();
     bool OpenDatabase();
     bool QueryClose();
     // Form message 2 to every window; false when one kept an edit it could

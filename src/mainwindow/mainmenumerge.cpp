@@ -3,6 +3,7 @@
 
 #include "mainwindow/mainfrm.h"
 
+#include "controls/menumerge.h"
 #include "forms/znbasemdifrm.h"
 
 #include <QMdiArea>
@@ -28,7 +29,7 @@ void AddMainEntries(QMenu &own, QMenu *main)
     own.setProperty("MainEntriesAdded", true);
     if (!own.actions().isEmpty())
         own.addSeparator();
-    own.addActions(main->actions());
+    MergeMenus(main, &own, false);
 }
 
 // A menu shows when it offers something: a visible entry, or a submenu

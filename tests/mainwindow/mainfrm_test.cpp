@@ -175,6 +175,38 @@ TEST_F(MainWindow, TheCountryAssistantAndTheRemindersComeWhereTheyBelong)
     }
 }
 
+TEST_F(MainWindow, AMissingFolderOfTheDatabaseFilesIsAskedForAndStored)
+{
+    const struct {
+        const char *Stored;
+        int Answer; // mrNone: not asked
+        bool Chosen;
+        bool Kept;
+    } cases[] = {
+        {"", mrYes, true, true},      // chosen and written
+        {"/gibt/es/nicht/", mrYes, false, false}, // the dialog cancelled: as it was
+        {"", mrNo, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Stored);
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("PfadzurServerDB"), QString::fromLatin1(c.Stored));
+        TScriptedAnswerer answers;
+        answers.Answer(c.Answer, QStringLiteral("PfadZurServerDB"));
+        if (c.Answer == mrYes) {
+            if (c.Chosen)
+                answers.AnswerDir(FDbDir->path());
+            else
+                answers.CancelDir();
+        }
+        TfrmMain main(Hooks());
+        ASSERT_TRUE(main.Start({})); // both answers go on
+        EXPECT_EQ(answers.Remaining(), 0);
+        const QString stored = IniReadString(PrgIni(), PrgComputerName(), QStringLiteral("PfadzurServerDB"), QString());
+        EXPECT_EQ(stored, c.Kept ? FDbDir->path() + u'/' : QString::fromLatin1(c.Stored));
+        main.Finalize();
+    }
+}
+
 TEST_F(MainWindow, StartUpPathsThatEndTheProgram)
 {
     {

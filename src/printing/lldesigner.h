@@ -91,7 +91,7 @@ public:
     QPushButton *btnZeileNeu, *btnZeileLoeschen;
     QLineEdit *edtZeilenbedingung;
     QDoubleSpinBox *spnZeilenhoehe;
-    // Per cell: expression, width (mm), font, size, bold, italic, alignment.
+    // Per cell: expression, width (mm), font, size, bold, italic, alignment, shrinking a line too wide.
     QTableWidget *tblZellen;
     QPushButton *btnZelleNeu, *btnZelleLoeschen;
     // Page

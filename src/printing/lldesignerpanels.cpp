@@ -24,7 +24,7 @@
 
 namespace {
 
-enum TCellColumn { ccAusdruck, ccBreite, ccSchrift, ccGroesse, ccFett, ccKursiv, ccAusrichtung, ccCount };
+enum TCellColumn { ccAusdruck, ccBreite, ccSchrift, ccGroesse, ccFett, ccKursiv, ccAusrichtung, ccVerkleinern, ccCount };
 
 const QStringList &AlignNames()
 {
@@ -87,7 +87,8 @@ QWidget *TLLDesignerWindow::MakeLinePanel()
     tblZellen = new QTableWidget(0, ccCount, panel);
     tblZellen->setHorizontalHeaderLabels({QStringLiteral("Ausdruck"), QStringLiteral("Breite (mm)"),
                                           QStringLiteral("Schrift"), QStringLiteral("Größe"), QStringLiteral("Fett"),
-                                          QStringLiteral("Kursiv"), QStringLiteral("Ausrichtung")});
+                                          QStringLiteral("Kursiv"), QStringLiteral("Ausrichtung"),
+                                          QStringLiteral("Verkleinern")});
     tblZellen->horizontalHeader()->setSectionResizeMode(ccAusdruck, QHeaderView::Stretch);
     QWidget *cellButtons = LLDesignerButtonRow(panel, btnZelleNeu, QStringLiteral("Zelle hinzu&fügen"), btnZelleLoeschen,
                                                QStringLiteral("Zelle ent&fernen"));
@@ -197,6 +198,7 @@ void TLLDesignerWindow::ShowLine()
         tblZellen->setItem(i, ccFett, CheckItem(cell.Font.Bold));
         tblZellen->setItem(i, ccKursiv, CheckItem(cell.Font.Italic));
         tblZellen->setItem(i, ccAusrichtung, new QTableWidgetItem(AlignNames().value(int(cell.Align))));
+        tblZellen->setItem(i, ccVerkleinern, CheckItem(cell.ShrinkToFit));
     }
 }
 
@@ -239,6 +241,7 @@ void TLLDesignerWindow::ApplyCells()
         const int align = AlignNames().indexOf(item(ccAusrichtung)->text().trimmed());
         if (align >= 0)
             cell.Align = TLLAlign(align);
+        cell.ShrinkToFit = item(ccVerkleinern)->checkState() == Qt::Checked;
     }
     if (const TLLObject *table = Current())
         ShowColumns(*table);
@@ -254,7 +257,7 @@ void TLLDesignerWindow::AddLine()
     TLLTableLine line;
     if (!lines->empty())
         for (const TLLTableCell &cell : lines->back().Cells)
-            line.Cells.push_back({QString(), cell.WidthMm, cell.Font, cell.Align});
+            line.Cells.push_back({QString(), cell.WidthMm, cell.Font, cell.Align, cell.ShrinkToFit});
     else
         line.Cells.push_back({QString(), 30, Current()->Font, TLLAlign::Left});
     lines->push_back(line);

@@ -70,6 +70,9 @@ struct TLLTableCell {
     double WidthMm = 30;
     TLLFont Font;
     TLLAlign Align = TLLAlign::Left;
+    // As for a text: a line too wide is set smaller first, so that an amount
+    // a little too wide for its column stays whole instead of breaking.
+    bool ShrinkToFit = false;
     bool operator==(const TLLTableCell &) const = default;
 };
 

@@ -141,6 +141,7 @@ std::vector<TLLTableLine> ReadLines(TJsonReader &r, const QJsonObject &o, const 
             cell.WidthMm = r.Number(c, "width", cell.WidthMm, 0, kMaxMm);
             cell.Font = ReadFont(r, c);
             cell.Align = r.Choice(c, "align", kAligns);
+            cell.ShrinkToFit = r.Bool(c, "shrink");
             line.Cells.push_back(cell);
         }
         lines.push_back(line);
@@ -252,7 +253,8 @@ QJsonArray LinesJson(const std::vector<TLLTableLine> &lines)
             cells.append(QJsonObject{{QStringLiteral("expression"), cell.Expression},
                                      {QStringLiteral("width"), cell.WidthMm},
                                      {QStringLiteral("font"), FontJson(cell.Font)},
-                                     {QStringLiteral("align"), Name(cell.Align)}});
+                                     {QStringLiteral("align"), Name(cell.Align)},
+                                     {QStringLiteral("shrink"), cell.ShrinkToFit}});
         array.append(QJsonObject{{QStringLiteral("condition"), line.Condition},
                                  {QStringLiteral("height"), line.HeightMm},
                                  {QStringLiteral("cells"), cells}});

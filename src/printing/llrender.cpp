@@ -218,7 +218,7 @@ TLLLineBlock LLLayTableLine(const TLLTableLine &line, const TLLCompiledProject &
         laid.Align = cell.Align;
         laid.LineHeightMm = cell.Font.LineHeightMm();
         const QString text = LLEvaluate(cell.Expression, compiled, scope).ToText();
-        laid.Lines = LLWrapText(text, cell.Font, qMax(0.0, width - 2 * kCellPaddingMm));
+        laid.Lines = LLWrapText(text, cell.Font, qMax(0.0, width - 2 * kCellPaddingMm), cell.ShrinkToFit);
         if (laid.Lines.size() == 1 && laid.Lines.front().Text.isEmpty())
             laid.Lines.clear();
         block.Cells.push_back(std::move(laid));

@@ -335,6 +335,7 @@ TEST_F(DesignerWindow, TableLinesTakeConditionHeightCellsAndFontsAndRefuseAColum
     window.tblZellen->item(1, 3)->setText(QStringLiteral("8"));
     window.tblZellen->item(1, 4)->setCheckState(Qt::Checked);
     window.tblZellen->item(1, 6)->setText(QStringLiteral("Rechts"));
+    window.tblZellen->item(1, 7)->setCheckState(Qt::Checked);
     {
         TScriptedAnswerer answers;
         answers.Answer(mrOk, QStringLiteral("Eine Spalte muss breiter als 0 mm sein."));
@@ -354,6 +355,7 @@ TEST_F(DesignerWindow, TableLinesTakeConditionHeightCellsAndFontsAndRefuseAColum
     EXPECT_EQ(cell.Font.SizePt, 8);
     EXPECT_TRUE(cell.Font.Bold);
     EXPECT_EQ(cell.Align, TLLAlign::Right);
+    EXPECT_TRUE(cell.ShrinkToFit);
 
     // Several header lines; the column view refuses a column of 0 mm too.
     window.comZeilenart->setCurrentIndex(TLLDesignerWindow::Kopfzeilen);

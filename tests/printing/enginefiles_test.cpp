@@ -42,6 +42,7 @@ TLLTableLine AllLine(const QString &condition, double height, const QStringList 
         cell.WidthMm = 20 + i;
         cell.Font = {QStringLiteral("DejaVu Sans"), 8.5 + i, i % 2 == 0, i % 2 == 1};
         cell.Align = TLLAlign(i % 3);
+        cell.ShrinkToFit = i % 2 == 1;
         line.Cells.push_back(cell);
     }
     return line;

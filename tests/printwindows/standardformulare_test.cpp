@@ -577,6 +577,24 @@ TEST_F(StandardRechnung, ShowsWhatAFirmSends)
     EXPECT_TRUE(bild) << LLPageDump(mitLogo).toStdString();
 }
 
+// An amount a little too wide for its column is set smaller, never broken
+// between its digits.
+TEST_F(StandardRechnung, ALargeAmountStaysWholeInItsColumn)
+{
+    TStdDaten daten = StdVersandBeleg(3);
+    for (auto &[name, value] : daten.Zahlvariablen)
+        if (name == QLatin1String("ENDBETRAG"))
+            value = QStringLiteral("12345678.90");
+    TfrmDrucken *window = Oeffne("AtrLRG", std::move(daten));
+    ASSERT_TRUE(window && window->HasForm());
+    const TLLPage page = Vorschau(window).back();
+    const TLLDisplayItem *betrag = StdText(page, QStringLiteral("12.345.678,90"));
+    ASSERT_TRUE(betrag) << LLPageDump(page).toStdString();
+    EXPECT_TRUE(betrag->Font.Bold);
+    EXPECT_LT(betrag->Font.SizePt, 9);
+    EXPECT_LE(LLTextWidthMm(betrag->Font, betrag->Text), betrag->RectMm.width());
+}
+
 // Done when: the invoice with 3 and with 60 positions, long texts and a
 // foreign address prints no glyph outside its frame and none over another,
 // read back from the PDF; and nothing of the table runs into the foot.

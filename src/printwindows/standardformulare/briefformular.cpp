@@ -44,6 +44,9 @@ TLLTableCell BriefZelle(const QString &expression, double width, TLLAlign align,
     cell.WidthMm = width;
     cell.Font = BriefFont(9, bold);
     cell.Align = align;
+    // The right-aligned columns hold quantities and amounts: a number a
+    // little too wide is set smaller rather than broken between its digits.
+    cell.ShrinkToFit = align == TLLAlign::Right;
     return cell;
 }
 
@@ -279,16 +282,20 @@ void BriefKopf(TLLProject &project, const TBriefFormular &formular)
 void BriefFuss(TLLProject &project)
 {
     project.Objects.push_back(BriefLinie(BriefLinks, 275, BriefBreite));
+    // A caption only where the company data hold its value.
+    const auto angabe = [](const char *caption, const char *name) {
+        return QStringLiteral("If(Empty(%2), \"\", \"%1: \" & %2)").arg(QLatin1String(caption), QLatin1String(name));
+    };
     const std::vector<QString> spalten[] = {
         {QStringLiteral("Firma_Name"), QStringLiteral("Firma_Strasse"), QStringLiteral("Firma_PLZ & \" \" & Firma_Ort")},
-        {QStringLiteral("\"Telefon: \" & Firma_Telefon"), QStringLiteral("\"E-Mail: \" & Firma_EMail"),
-         QStringLiteral("\"USt-IdNr.: \" & Firma_UstIdNr")},
-        {QStringLiteral("Bank1"), QStringLiteral("\"IBAN: \" & IBAN1"), QStringLiteral("\"BIC: \" & BIC1")},
+        {angabe("Telefon", "Firma_Telefon"), angabe("E-Mail", "Firma_EMail"), angabe("USt-IdNr.", "Firma_UstIdNr")},
+        {QStringLiteral("Bank1"), angabe("IBAN", "IBAN1"), angabe("BIC", "BIC1")},
     };
     const double breite = BriefBreite / 3;
     for (int i = 0; i < 3; ++i) {
         TLLObject fuss = BriefText(QRectF(BriefLinks + i * breite, 277, breite - 2, 14), spalten[i], BriefFont(7));
         fuss.Name = QStringLiteral("Fuß %1").arg(i + 1);
+        fuss.SkipEmptyParagraphs = true;
         fuss.ShrinkToFit = true;
         project.Objects.push_back(fuss);
     }

@@ -98,10 +98,17 @@ private:
             {"FIRMA_ORT", "Musterstadt"}, {"FIRMA_LAND", "D"}, {"FIRMENABSENDER", "Muster GmbH · Hauptstr. 1 · 12345 Musterstadt"},
             {"ZAHLFORMATMENGE", "--,---,--&.##"}, {"ZAHLFORMATPREIS", "--,---,--&.##"},
             {"ZAHLFORMATGPREIS", "--,---,--&.##"}, {"STEUERSATZ1", "19"}, {"STEUERSATZ2", "7"},
-            {"STEUERBEZEICHNUNG", "USt."}, {"WÄHRUNG", "EUR"}, {"ENDBETRAG0NETTO", "0"},
-            {"ENDBETRAG1NETTO", "40000"}, {"ENDBETRAG2NETTO", "20000"}, {"STEUER1", "7600"}, {"STEUER2", "1400"},
-            {"ENDBETRAG", "69000"}, {"FUSSZEILE", "Vielen Dank für Ihren Auftrag."},
+            {"STEUERBEZEICHNUNG", "USt."}, {"WÄHRUNG", "EUR"}, {"FUSSZEILE", "Vielen Dank für Ihren Auftrag."},
+            {"FIRMA_TELEFON", "0123 4567"}, {"FIRMA_EMAIL", "info@muster.example"}, {"FIRMA_USTIDNR", "DE123456789"},
+            {"BANK1", "Musterbank"}, {"IBAN1", "DE00 1234 5678 9012 3456 78"}, {"BIC1", "MUSTDEFF"},
         };
+        // The totals are numbers: the form adds and compares them.
+        const QHash<QString, QString> totals = {
+            {"ENDBETRAG0NETTO", "0"}, {"ENDBETRAG1NETTO", "40000"}, {"ENDBETRAG2NETTO", "20000"},
+            {"STEUER1", "7600"}, {"STEUER2", "1400"}, {"ENDBETRAG", "69000"},
+        };
+        for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+            Add<TLLNumericItem>(true, false, it.key(), TBcd::Parse(it.value()), LL_NUMERIC);
         TLLCompiledProject compiled(form);
         QSet<QString> names;
         for (const TLLObject &object : form.Objects) {
@@ -118,8 +125,19 @@ private:
                 names.unite(compiled.Expression(text).Names());
         }
         for (const QString &name : names)
-            if (!FindItem(true, true, name) && name != QLatin1String("FIRMENLOGOBILD"))
+            if (!Defined(name) && name != QLatin1String("FIRMENLOGOBILD"))
                 Add<TLLConstItem>(true, true, name, values.value(name), LL_TEXT);
+    }
+    // The item of the name, or of the name without the prefix of its header
+    // or footer copy, which the item defines itself.
+    bool Defined(const QString &name) const
+    {
+        if (FindItem(true, true, name))
+            return true;
+        for (const QString &prefix : {QStringLiteral("KOPF_"), QStringLiteral("FUSS_")})
+            if (name.startsWith(prefix, Qt::CaseInsensitive) && FindItem(true, true, name.mid(prefix.size())))
+                return true;
+        return false;
     }
 
     int FPositions, FRow = 0, FDefinedRow = -1;

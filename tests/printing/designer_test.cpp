@@ -1,7 +1,8 @@
 // The designer: the names the program defined with their types, the first
 // page with the first record's values, the object list and its properties
-// (text fit, barcode kind, colours), the lines of a table, the page with its
-// margins and label grid (a 0 mm column and a negative margin refused),
+// (text fit, layer, barcode kind, colours), the lines of a table, the page
+// with its margins and label or card grid (a 0 mm column and a negative
+// margin refused),
 // saving the project with its sketch, closing with and without changes, the
 // desktop designer behind the engine's layout call, and a label form made in
 // it that prints 24 labels on one sheet.
@@ -284,8 +285,10 @@ TEST_F(DesignerWindow, TextFitBarcodeKindAndColoursEditTheObject)
     window.cbxLeereAbsaetze->setChecked(true);
     window.cbxVerkleinern->setChecked(true);
     window.cbxWachsen->setChecked(true);
+    window.comEbene->setCurrentIndex(2);
     const TLLObject &text = window.Project().Objects[0];
     EXPECT_TRUE(text.SkipEmptyParagraphs && text.ShrinkToFit && text.GrowHeight);
+    EXPECT_EQ(text.Layer, TLLLayer::Following);
 
     window.btnBarcode->click();
     EXPECT_TRUE(window.cbxWachsen->isHidden());
@@ -441,4 +444,46 @@ TEST_F(DesignerWindow, ANewLabelFormStartsOnA24UpSheetAndPrintsItsLabelsThere)
             << label.FrameMm.height();
     }
     EXPECT_EQ(sheets[1].Items.size(), 1u);
+}
+
+// A new card form starts on a sheet of 2 x 2 cards; the size, gaps and
+// offsets set in the designer place the cards as they print.
+TEST_F(DesignerWindow, ACardSheetTakesSizeGapsAndOffsets)
+{
+    TPrintTestHooks hooks;
+    Request.Kind = LL_PROJECT_CARD | LL_FIXEDNAME;
+    Values.Define(false, QStringLiteral("Name"), TLLValue::FromText(QStringLiteral("Meier")), LL_TEXT);
+    Values.Define(false, QStringLiteral("Nr"), TLLValue::FromText(QStringLiteral("1")), LL_NUMERIC);
+    {
+        TLLDesignerWindow window(Request);
+        EXPECT_EQ(window.spnSpalten->value(), 2);
+        EXPECT_EQ(window.spnZeilen->value(), 2);
+        window.spnEtikettBreite->setValue(90);
+        window.spnEtikettHoehe->setValue(130);
+        window.spnAbstandWaagrecht->setValue(4);
+        window.spnAbstandSenkrecht->setValue(6);
+        window.spnVersatzLinks->setValue(8);
+        window.spnVersatzOben->setValue(10);
+        window.btnText->click();
+        window.memText->setPlainText(QStringLiteral("Name"));
+        window.btnSpeichern->click();
+    }
+    TLLProject saved;
+    ASSERT_EQ(LoadLLProject(Request.ProjectFile, saved), LL_OK);
+    EXPECT_EQ(saved.Labels.LabelMm(3), QRectF(8 + 90 + 4, 10 + 130 + 6, 90, 130));
+
+    TLLComponent ll;
+    TMemoryDrucken drucken(QStringLiteral("K"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                                  QStringLiteral("D")});
+    drucken.LLComponent = &ll;
+    drucken.Formularname = Dir->filePath(QStringLiteral("form"));
+    drucken.AusgabeArt = 3;
+    drucken.Print();
+    ASSERT_EQ(drucken.LetzterFehler, 0) << drucken.Fehlertexte.toStdString();
+    ASSERT_EQ(hooks.Printers->Jobs.size(), 1u);
+    const TLLPages &sheets = hooks.Printers->Jobs[0].Pages;
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_EQ(sheets[0].Items.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(saved.Labels.LabelMm(i).contains(sheets[0].Items[size_t(i)].FrameMm)) << i;
 }

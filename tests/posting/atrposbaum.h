@@ -6,6 +6,7 @@
 
 #include "base/decimalplaces.h"
 #include "model/btobj.h"
+#include "model/modelcontext.h"
 #include "posting/atrpostree.h"
 #include "posting/postingservices.h"
 
@@ -59,10 +60,17 @@ struct TAtrposBaum {
     TAPRootNode Root;
 };
 
-// The company's decimals (2 each) as the program's start reads them.
+// The company's decimals (2 each) as the program's start reads them, and
+// the tax-free key " 0" beside " 1" (19 %) and " 2" (7 %).
 class TAtrposTest : public ::testing::Test {
 protected:
-    void SetUp() override { LoadDisplayData(); }
+    void SetUp() override
+    {
+        LoadDisplayData();
+        Db.Exec(QStringLiteral("insert into STSATZ (LFDNR, STEUERSATZ, STEUER, STEUERALT, GUELTIGAB) values "
+                               "(gen_id(GEN_LFDNR, 1), ' 0', 0, 0, '1983-01-01')"));
+        ReloadCompanyObjects();
+    }
     void TearDown() override
     {
         PostingServices() = {};

@@ -49,7 +49,7 @@ struct TAtrposBaum {
     {
         QStringList zeilen;
         for (TAPNode *n = Root.FirstAPChild(); n; n = n->NextAP())
-            zeilen << QString(2 * (n->Level() - 1), u' ') + n->GetText(1) + u' ' +
+            zeilen << QString(2 * (n->Level() - 1), u' ') + QString::number(n->POS) + u' ' +
                           QStringList{"Pos", "ZS", "ZSB", "AP", "Text", "Bem"}.at(int(n->NodeKind)) + u' ' +
                           (n->ARTIKELNR.isEmpty() ? n->BEZEICHNUNG : n->ARTIKELNR) + u' ' + n->MENGE.ToString();
         return zeilen;

@@ -230,4 +230,32 @@ TEST_F(Artikeluebernahme, APartListThatUsesItselfIsReportedAndRefused)
     EXPECT_EQ(baum.Zeile(0)->ARTIKELLFDNR, 0);
 }
 
+TEST_F(Artikeluebernahme, AQuantityChangedInTheSerialNumberDialogOfAPostedDocumentPostsTheDifference)
+{
+    const int lager = Db.Lager(QStringLiteral("Hauptlager"));
+    const int artikel = Db.Artikel(QStringLiteral("S"), QStringLiteral("SERIENNRAKTIV='J', LAGERLFDNR=%1").arg(lager));
+    const int beleg = Db.Beleg("A", 4, QStringLiteral("S1"), QStringLiteral("GEBUCHT='J'"));
+    PostingServices().BestandPruefen = [](qint64, const TBcd &) { return true; };
+    qint64 zeile = -1;
+    PostingServices().SernrAuswahl = [&](TSernrAuswahl &auswahl) {
+        zeile = auswahl.AtrposLfdnr;
+        EXPECT_TRUE(auswahl.MengeAenderbar);
+        auswahl.Menge = Bcd("3");
+        auswahl.Anzahl = 2;
+        return true;
+    };
+    TAtrposBaum baum(beleg);
+    TZNObjHandle<TQArtikel> objekt = TQArtikel::GetObjHandle();
+    objekt->OpenLfdnr(artikel);
+    bool abgelehnt = false;
+    ASSERT_TRUE(baum.Zeile(0)->WriteArtikel(objekt.get(), true, abgelehnt, false));
+    EXPECT_EQ(zeile, baum.Zeile(0)->LFDNR) << "the line has its row before the dialog";
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ATRPOS where LFDNR = %1").arg(zeile)), 1);
+    EXPECT_EQ(baum.Zeile(0)->MENGE, Bcd("3"));
+    EXPECT_EQ(baum.Zeile(0)->SERIENNRANZ, 2);
+    EXPECT_EQ(Db.ArtikelDecimal(artikel, QStringLiteral("BESTAND")), Bcd("-3"));
+    baum.Speichern();
+    EXPECT_EQ(Db.Invariants(), QStringList());
+}
+
 } // namespace

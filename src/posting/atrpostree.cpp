@@ -650,6 +650,8 @@ void TAPRootNode::SaveToDB()
 {
     if (!Atrpos->Get_Active())
         Atrpos->OpenEmpty();
+    // The whole tree is one unit of work: a failing line leaves no half-saved document.
+    TObjectTransaction transaktion(*Atrpos);
     for (TAPNode *node = FirstAPChild(); node; node = node->NextAP()) {
         if (node->New) {
             if (node->IsEmpty())
@@ -670,6 +672,7 @@ void TAPRootNode::SaveToDB()
             Atrpos->Post();
         }
     }
+    transaktion.Commit();
 }
 
 void TAPRootNode::Renumber()

@@ -307,9 +307,6 @@ private:
     void ReparentBroken(TAPNode *node, qint64 hauptLfdnr);
 };
 
-// The position under a grid node; none without one.
-inline TAPNode *GetAPNode(IAtrposTreeView *, TAPNode *gridNode) { return gridNode; }
-
 // The margin: vk × m × (1 − r/100) − ek × m, both prices by the price unit
 // when it is above 1; not rounded.
 TBcd ErtragCalc(const TBcd &ek, const TBcd &vk, const TBcd &menge, const TBcd &rabatt, const TBcd &preiseinheit);

@@ -7,6 +7,8 @@
 #include "model/modelclock.h"
 #include "schema/btglobalsmod.h"
 
+#include <QHash>
+
 namespace {
 
 const TBcd kSummenHundert(100);
@@ -55,7 +57,7 @@ public:
     // net: the line's own net value (the node's rule or the row's).
     void Add(const TSummenZeile &z)
     {
-        const TBcd p = BTGStSatz().BcdGetSteuerProz(z.Steuersatz, FDatum);
+        const TBcd p = Prozent(z.Steuersatz);
         const TBcd gp = z.GPreis;
         const TBcd net = Inkl() ? MyRoundGPreis(gp / (TBcd(1) + p / kSummenHundert)) : z.Netto;
         int klasse = 0;
@@ -126,6 +128,14 @@ public:
 
 private:
     static bool Gleich(const TBcd &a, const TBcd &b) { return a.Round(2) == b.Round(2); }
+    // The rate of a key at the document's date, looked up once per pass.
+    TBcd Prozent(const QString &key)
+    {
+        const auto it = FProzente.constFind(key);
+        if (it != FProzente.cend())
+            return *it;
+        return *FProzente.insert(key, BTGStSatz().BcdGetSteuerProz(key, FDatum));
+    }
     TBcd Steuer(const TBcd &gp, const TBcd &rate) const
     {
         if (Inkl())
@@ -137,6 +147,7 @@ private:
 
     QString FSteuerinkl;
     QDateTime FDatum;
+    QHash<QString, TBcd> FProzente;
     bool FHatR3 = false;
     TBcd R1, R2, R3;
     TBcd N0, S, SS, M, P, W, D;

@@ -184,6 +184,14 @@ TEST_F(Belegsummen, TaxesAndNetTotalsPerKeyOnEachKindOfTaxSetting)
               QStringLiteral("129.000000 19.000000 0.000000 10.000000 100.000000 0.000000 119.000000"));
 }
 
+TEST_F(Belegsummen, WhenTheFirstKeysRateIsZeroATaxFreeLineCountsInBothNetTotals)
+{
+    Db.Exec(QStringLiteral("update STSATZ set STEUER = 0, STEUERALT = 0 where STEUERSATZ = ' 1'"));
+    ReloadCompanyObjects();
+    EXPECT_EQ(Rechnen(Beleg(QStringLiteral("N"), {{"100", QStringLiteral("STEUERSATZ=' 0'")}, {"50", K2}})),
+              QStringLiteral("153.500000 0.000000 3.500000 100.000000 100.000000 50.000000 153.500000"));
+}
+
 TEST_F(Belegsummen, FiveRappenRoundingOfTheFinalAmount)
 {
     EXPECT_TRUE(Rechnen(Beleg(QStringLiteral("0"), {{"10.97", K1}}), true).startsWith(QStringLiteral("10.950000 ")));

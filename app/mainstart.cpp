@@ -1,5 +1,6 @@
 #include "mainstart.h"
 
+#include "base/signalwatcher.h"
 #include "base/zdappexception.h"
 #include "companystart.h"
 #include "db/fbembedded.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/mainsignalend.h"
 #include "mainwindow/mandantlistefrm.h"
 #include "mainwindow/opendblogview.h"
 #include "mainwindow/splashfrm.h"
@@ -19,6 +21,7 @@
 #include "shell/btkvcommands.h"
 #include "shell/btkvcommunicate.h"
 #include "shell/btremotemod.h"
+#include "shell/loginparameters.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,13 +33,14 @@
 namespace {
 
 // Another copy of this user runs: it gets the arguments (or a bare command
-// that only brings it to the front) and this copy ends.
+// that only brings it to the front) and this copy ends. The log-in
+// parameters stay here: the running copy is logged in already.
 bool HandedToRunningCopy(const QStringList &arguments)
 {
     if (!BrelvikPrgRunning(BrelvikRowSelf))
         return false;
     QStringList items;
-    for (const QString &argument : arguments)
+    for (const QString &argument : WithoutLoginParameters(arguments))
         items << u'"' + argument + u'"';
     const QString text = items.isEmpty() ? MakeParamCmd(bcConnect, 0) : items.join(u',');
     return SendBrelvikPrgMessage(BrelvikRowSelf, text);
@@ -63,12 +67,18 @@ bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
     return QFileInfo::exists(file) || CreateCompanyDatabase(module, file, view);
 }
 
-// For timing the start (bench/startup_bench): once the window is shown and
-// the company open, say so and end as at the end of a desktop session.
-void ReportReadyAndEnd(TfrmMain &main)
+// For timing the start (bench/startup_bench) and for the tests of the
+// running program: once the window is shown and the company open, say so,
+// and with TESSARO_READY_EXIT end as at the end of a desktop session.
+void ReportReady(TfrmMain &main)
 {
-    QTimer::singleShot(0, &main, [&main] {
+    const bool end = qEnvironmentVariableIsSet("TESSARO_READY_EXIT");
+    if (!end && !qEnvironmentVariableIsSet("TESSARO_READY"))
+        return;
+    QTimer::singleShot(0, &main, [&main, end] {
         QTextStream(stdout) << "ready\n";
+        if (!end)
+            return;
         main.SetSessionEnding();
         main.close();
     });
@@ -124,13 +134,19 @@ int RunMainWindow(QApplication &app)
         main.SetSessionEnding();
         main.close();
     });
+    // A logout, a shutdown or a plain kill: the same, once the start is over.
+    TSignalWatcher signalWatcher;
+    auto *signalEnd = new TMainSignalEnd(main);
+    signalWatcher.OnSignal = [signalEnd](int signal) { signalEnd->Request(signal); };
     main.show();
-    if (!main.Start(arguments)) {
+    const bool started = main.Start(arguments);
+    signalWatcher.Reinstall(); // the database engine took the signals as it started
+    if (!started) {
         UnsetWMCDWndProc();
         return 0;
     }
-    if (qEnvironmentVariableIsSet("TESSARO_READY_EXIT"))
-        ReportReadyAndEnd(main);
+    signalEnd->Started();
+    ReportReady(main);
     const int code = app.exec();
     UnsetWMCDWndProc();
     SetApplicationExceptionHandler({});

@@ -25,7 +25,7 @@ void TzdCustomLogfile::SetFileName(const QString &fileName)
         ForceFileDir(name);
     } else {
         FFileName = ApplicationLogPath() + name;
-        ForceDir(ApplicationLogPath());
+        ForceLogDir(ApplicationLogPath());
     }
 }
 
@@ -50,7 +50,7 @@ void TzdCustomLogfile::AssignLogfile()
 {
     FLogText.close();
     FLogText.setFileName(FFileName);
-    if (!FLogText.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!OpenLogFile(FLogText, QIODevice::WriteOnly | QIODevice::Append))
         throw EFOpenError(Format(QStringLiteral("Die Protokolldatei \"%s\" kann nicht geöffnet werden."), FFileName));
 }
 

@@ -10,11 +10,11 @@
 #include "base/zdfonts.h"
 #include "controls/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
-#include "companystart.h"
-#include "mainstart.h"
+#include "mainwindow/companystart.h"
+#include "mainwindow/mainprogram.h"
+#include "programmodules.h"
 #include "db/fbembedded.h"
 #include "db/znfields.h"
-#include "forms/znfilterfrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
@@ -46,13 +46,14 @@ int main(int argc, char *argv[])
     // nobody could answer one, so they stay with the console.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         InstallMsgBoxWindowPresenter();
-    TfrmZNFilter::Install(); // the free filter's editor window
     // Every dataset's time stamps tolerate invalid stored dates, and its
     // decimals round what is written to them as a number.
     RegisterZNFieldClasses();
 
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        RegisterProgramModules();
         return RunMainWindow(app);
+    }
 
     QTextStream out(stdout);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -90,6 +90,15 @@ QString FormatNumber(const QVariant &value, int decimals, bool thousands)
         .Fixed(decimals, fs.DecimalSeparator, thousands ? fs.ThousandSeparator : QChar());
 }
 
+QString SFormat(const QString &format, const QStringList &texts)
+{
+    QVariantList args;
+    args.reserve(texts.size());
+    for (const QString &text : texts)
+        args.append(text);
+    return Format(format, args);
+}
+
 QString Format(const QString &format, const QVariantList &args)
 {
     const TFormatSettings &fs = FormatSettings();

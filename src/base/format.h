@@ -14,6 +14,7 @@
 #include "base/bcd.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -38,6 +39,11 @@ QString Format(const QString &format, const Args &...args)
 {
     return Format(format, QVariantList{FormatArg(args)...});
 }
+
+// Format with every argument a text, as the shell's messages pass their
+// values: SFormat("%s von %s", {"3", "7"}) -> "3 von 7". A numeric type in
+// the format raises EConvertError as for any text argument.
+QString SFormat(const QString &format, const QStringList &texts);
 
 // A floating-point or decimal value with the locale's separators (the %n form).
 QString FormatNumber(const QVariant &value, int decimals, bool thousands);

@@ -70,6 +70,11 @@ bool IMsgBoxPresenter::ExecuteColorDialog(TzdColorDialog &)
     return false;
 }
 
+bool IMsgBoxPresenter::ExecuteDirDialog(TDirDlg &)
+{
+    return false;
+}
+
 void TConsoleMsgBoxPresenter::Write(const QString &text)
 {
     const QByteArray bytes = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();

@@ -13,6 +13,7 @@
 class QWidget;
 class TzdOpenDialog;
 class TzdColorDialog;
+class TDirDlg;
 
 // What the user did with a modal box.
 struct TMsgBoxAnswer {
@@ -38,6 +39,9 @@ public:
     // Runs the colour dialog; on a confirmed colour it calls dialog.Confirm
     // and answers true.
     virtual bool ExecuteColorDialog(TzdColorDialog &dialog);
+    // Runs the folder chooser; on a chosen folder it calls dialog.Confirm
+    // and answers true. A presenter that cannot show one answers false.
+    virtual bool ExecuteDirDialog(TDirDlg &dialog);
 };
 
 // The installed presenter; never null (the console presenter by default).
@@ -75,8 +79,8 @@ private:
 //
 // A modal box leaves its never-show-again box unticked. An input dialog is
 // cancelled with its save box unticked: the value comes back empty; the
-// input's value is never written out, it may be a password. File and colour
-// dialogs are cancelled.
+// input's value is never written out, it may be a password. File, colour
+// and folder dialogs are cancelled.
 class TConsoleMsgBoxPresenter : public IMsgBoxPresenter {
 public:
     explicit TConsoleMsgBoxPresenter(FILE *out = stderr, FILE *in = stdin) : FOut(out), FIn(in) {}

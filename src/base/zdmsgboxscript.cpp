@@ -1,5 +1,6 @@
 #include "base/zdmsgboxscript.h"
 
+#include "base/dirdlg.h"
 #include "base/zdcolordialog.h"
 #include "base/zdfiledialogs.h"
 
@@ -11,6 +12,7 @@ QString KindName(TAskedQuestion::TKind kind)
     case TAskedQuestion::Input: return QStringLiteral("Eingabe");
     case TAskedQuestion::FileDialog: return QStringLiteral("Dateiauswahl");
     case TAskedQuestion::ColorDialog: return QStringLiteral("Farbauswahl");
+    case TAskedQuestion::DirDialog: return QStringLiteral("Ordnerauswahl");
     case TAskedQuestion::Message: break;
     }
     return QStringLiteral("Meldung");
@@ -119,6 +121,18 @@ TScriptedAnswerer &TScriptedAnswerer::CancelColor()
     return *this;
 }
 
+TScriptedAnswerer &TScriptedAnswerer::AnswerDir(const QString &path, const QString &startFragment)
+{
+    FQueue.append(MakeAnswer(TAskedQuestion::DirDialog, mrOk, std::nullopt, path, startFragment));
+    return *this;
+}
+
+TScriptedAnswerer &TScriptedAnswerer::CancelDir()
+{
+    FQueue.append(MakeAnswer(TAskedQuestion::DirDialog, mrCancel, std::nullopt, QString(), QString()));
+    return *this;
+}
+
 void TScriptedAnswerer::Fail(const QString &problem, const TAskedQuestion &question)
 {
     const QString message = problem + QStringLiteral(": ") + Describe(question);
@@ -203,5 +217,16 @@ bool TScriptedAnswerer::ExecuteColorDialog(TzdColorDialog &dialog)
     if (answer.ModalResult != mrOk)
         return false;
     dialog.Confirm(answer.Color, dialog.CustomColorValues());
+    return true;
+}
+
+bool TScriptedAnswerer::ExecuteDirDialog(TDirDlg &dialog)
+{
+    const TAskedQuestion question{TAskedQuestion::DirDialog, dialog.ShownTitle(), dialog.StatusText,
+                                  dialog.StartFolder, 0};
+    const TScriptedAnswer answer = Take(question);
+    if (answer.ModalResult != mrOk)
+        return false;
+    dialog.Confirm(answer.Value);
     return true;
 }

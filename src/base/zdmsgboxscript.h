@@ -12,8 +12,9 @@
 // message) raises EUnexpectedQuestion with the question's text, and reports
 // it to the failure handler first (the test main makes that a test failure,
 // so catching the exception does not hide it). Status boxes need no answers;
-// they are only recorded. Open, save and colour dialogs are questions too:
-// AnswerFile, CancelFile, AnswerColor, CancelColor.
+// they are only recorded. Open, save, colour and folder dialogs are
+// questions too: AnswerFile, CancelFile, AnswerColor, CancelColor, AnswerDir,
+// CancelDir.
 
 #include "base/exceptions.h"
 #include "base/zdmsgboxpresenter.h"
@@ -27,11 +28,11 @@ TESSARO_EXCEPTION(EUnexpectedQuestion, Exception)
 
 // One question as it was asked.
 struct TAskedQuestion {
-    enum TKind { Message, Input, FileDialog, ColorDialog };
+    enum TKind { Message, Input, FileDialog, ColorDialog, DirDialog };
     TKind Kind = Message;
     QString Caption;
     QString Headline;
-    QString Text; // the prompt of an input, the filter of a file dialog
+    QString Text; // the prompt of an input, the filter of a file dialog, the start of a folder dialog
     TMsgBoxFlags Flags = 0;
     int KeepDataResult = mrNone; // the answer that keeps the data, on a question that could lose them
 };
@@ -72,6 +73,10 @@ public:
     // colours stay as the dialog was given them.
     TScriptedAnswerer &AnswerColor(quint32 color);
     TScriptedAnswerer &CancelColor();
+    // The next folder dialog chooses this folder; with a fragment, its start
+    // folder must contain it.
+    TScriptedAnswerer &AnswerDir(const QString &path, const QString &startFragment = QString());
+    TScriptedAnswerer &CancelDir();
 
     qsizetype Remaining() const { return FQueue.size(); }
     const QList<TAskedQuestion> &Asked() const { return FAsked; }
@@ -90,6 +95,7 @@ public:
     TInputAnswer ShowInput(const TInputRequest &request) override;
     bool ExecuteFileDialog(TzdOpenDialog &dialog) override;
     bool ExecuteColorDialog(TzdColorDialog &dialog) override;
+    bool ExecuteDirDialog(TDirDlg &dialog) override;
 
 private:
     struct TScriptedAnswer {

@@ -144,6 +144,11 @@ int ShellExec(const QString &file)
     return ShellExec(nullptr, QStringLiteral("OPEN"), file, QString(), QString(), SW_SHOW);
 }
 
+int ShellExecUrl(const QUrl &url)
+{
+    return url.isValid() && !url.isEmpty() ? OpenUrl(url) : kNoAssociation;
+}
+
 int ShellExecArguments(const QString &program, const QStringList &arguments, const QString &folder)
 {
     return Execute(QStringLiteral("OPEN"), program, arguments, folder);

@@ -41,6 +41,9 @@ int ShellExec(QObject *owner, const QString &verb, const QString &file);
 int ShellExec(const QString &verb, const QString &file, const QString &parameters, int show);
 int ShellExec(const QString &verb, const QString &file, int show);
 int ShellExec(const QString &file);
+// Opens the address (web, mail) through the desktop as it stands, never
+// taken for a file: kShellExecOk, or 31 when nothing takes it.
+int ShellExecUrl(const QUrl &url);
 // Starts a program with its arguments as they are, each one argument.
 int ShellExecArguments(const QString &program, const QStringList &arguments, const QString &folder);
 

@@ -1,5 +1,6 @@
 #include "controls/zdcommondialogwindows.h"
 
+#include "base/dirdlg.h"
 #include "base/zdcolordialog.h"
 #include "base/zdfiledialogs.h"
 #include "controls/zdctrlhelpers.h"
@@ -9,6 +10,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -203,4 +206,36 @@ bool RunColorDialogWindow(TzdColorDialog &dialog)
     }
     dialog.Confirm(QColorToColor(window.selectedColor()), chosen);
     return true;
+}
+
+bool RunDirDialogWindow(TDirDlg &dialog)
+{
+    QWidget *parent = ParentWindow(dialog.OwnerWindow);
+    QFileDialog window(parent);
+    window.setOption(QFileDialog::DontUseNativeDialog);
+    UseDialogFace(&window);
+    window.setWindowTitle(dialog.ShownTitle());
+    window.setFileMode(QFileDialog::Directory);
+    window.setOption(QFileDialog::ShowDirsOnly);
+    window.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
+    window.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
+    if (!dialog.StartFolder.isEmpty())
+        window.setDirectory(dialog.StartFolder);
+    if (!dialog.StatusText.isEmpty())
+        if (auto *grid = qobject_cast<QGridLayout *>(window.layout())) {
+            auto *status = new QLabel(dialog.StatusText, &window);
+            status->setObjectName(QStringLiteral("lblStatus"));
+            status->setWordWrap(true);
+            grid->addWidget(status, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    window.resize(window.sizeHint().expandedTo(QSize(560, 380)));
+    PlaceDialog(&window, parent);
+    if (dialog.OnShow)
+        dialog.OnShow();
+    const bool confirmed = window.exec() == QDialog::Accepted && !window.selectedFiles().isEmpty();
+    if (dialog.OnClose)
+        dialog.OnClose();
+    if (confirmed)
+        dialog.Confirm(window.selectedFiles().constFirst());
+    return confirmed;
 }

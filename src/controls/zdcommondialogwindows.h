@@ -1,6 +1,6 @@
 #pragma once
-// The windows behind TzdOpenDialog, TzdSaveDialog and TzdColorDialog: Qt's
-// own file and colour dialogs, set up from the dialog objects and handing
+// The windows behind TzdOpenDialog, TzdSaveDialog, TzdColorDialog and
+// TDirDlg: Qt's own file, colour and folder dialogs, set up from the dialog objects and handing
 // the user's choice back to them. Used by the window presenter.
 
 #include <QString>
@@ -8,10 +8,12 @@
 
 class TzdOpenDialog;
 class TzdColorDialog;
+class TDirDlg;
 
 // True when the user confirmed; the dialog then holds the choice.
 bool RunFileDialogWindow(TzdOpenDialog &dialog);
 bool RunColorDialogWindow(TzdColorDialog &dialog);
+bool RunDirDialogWindow(TDirDlg &dialog);
 
 // The Qt name filters of a "Beschreibung|Muster;Muster|..." filter: the
 // description keeps its text, the patterns follow in parentheses for Qt to

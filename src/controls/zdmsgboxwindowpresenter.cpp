@@ -50,6 +50,11 @@ bool TMsgBoxWindowPresenter::ExecuteColorDialog(TzdColorDialog &dialog)
     return RunColorDialogWindow(dialog);
 }
 
+bool TMsgBoxWindowPresenter::ExecuteDirDialog(TDirDlg &dialog)
+{
+    return RunDirDialogWindow(dialog);
+}
+
 TMsgBoxWindowPresenter &MsgBoxWindowPresenter()
 {
     static TMsgBoxWindowPresenter presenter;

@@ -1,7 +1,7 @@
 #pragma once
 // The presenter of a program with windows: message boxes, the status box
 // and the input dialog as the library's own windows (TfrmMsgBox,
-// TfrmInputDlg), the open, save and colour dialogs as Qt's. The program
+// TfrmInputDlg), the open, save, colour and folder dialogs as Qt's. The program
 // installs it once its QApplication exists; without it the console
 // presenter answers, and tests keep their scripted answerer.
 //
@@ -24,6 +24,7 @@ public:
     TInputAnswer ShowInput(const TInputRequest &request) override;
     bool ExecuteFileDialog(TzdOpenDialog &dialog) override;
     bool ExecuteColorDialog(TzdColorDialog &dialog) override;
+    bool ExecuteDirDialog(TDirDlg &dialog) override;
 
     // The status box shown now; null when there is none.
     TfrmMsgBox *StatusBox() const { return FStatusBox; }

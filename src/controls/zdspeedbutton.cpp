@@ -115,6 +115,14 @@ void TzdSpeedButton::SetColor(TColor value)
     update();
 }
 
+void TzdSpeedButton::SetFontColor(TColor value)
+{
+    if (value == FFontColor)
+        return;
+    FFontColor = value;
+    update();
+}
+
 void TzdSpeedButton::SetDrawStyle(TzdBtnDrawStyle value)
 {
     FDrawStyle = value;
@@ -606,7 +614,7 @@ void TzdSpeedButton::DrawThemed(QPainter &painter, const QString &caption, TButt
         DrawThemedPushButton(painter, rect, part);
         content = ThemedPushButtonContentRect(rect);
     }
-    TColor textColour = isEnabled() ? clBtnText : clGrayText;
+    TColor textColour = isEnabled() ? FFontColor : clGrayText;
     if (part == PBS_PRESSED || FDown) {
         if (part == PBS_PRESSED && FFlat && !FDown)
             textColour = clHighlightText;
@@ -662,7 +670,7 @@ void TzdSpeedButton::DrawClassic(QPainter &painter, const QString &caption, TBut
     const QPoint offset = pressed ? QPoint(1, 1) : QPoint(0, 0);
     if (FButtonStyle == bstDropDown)
         inner.Right = qMin(inner.Right, width() - 16);
-    painter.setPen(ColorToQColor(isEnabled() ? clBtnText : clGrayText));
+    painter.setPen(ColorToQColor(isEnabled() ? FFontColor : clGrayText));
     painter.setBrush(ColorToQColor(toolHot ? clToolBtnHot : FColor));
     FGlyph.Draw(painter, inner, offset, caption, FLayout, FMargin, FSpacing, state,
                 FTransparent || state == stExclusive, 0, false, FTextLayout);

@@ -69,6 +69,9 @@ public:
     void SetFlat(bool value);
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
+    // The caption's colour while the button is enabled.
+    TColor FontColor() const { return FFontColor; }
+    void SetFontColor(TColor value);
     TzdBtnDrawStyle DrawStyle() const { return FDrawStyle; }
     void SetDrawStyle(TzdBtnDrawStyle value);
     bool Transparent() const { return FTransparent; }
@@ -180,6 +183,7 @@ private:
     bool FDown = false;
     bool FFlat = false;
     TColor FColor = clBtnFace;
+    TColor FFontColor = clBtnText;
     TzdBtnDrawStyle FDrawStyle = bdsThemed;
     bool FTransparent = true;
     bool FShowText = true;

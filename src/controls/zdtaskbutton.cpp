@@ -1,8 +1,33 @@
 #include "controls/zdtaskbutton.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+
 TzdTaskButton::TzdTaskButton(QWidget *parent) : TzdSpeedButton(parent)
 {
     SetCaptionAdjust(true);
+    setAcceptDrops(true);
+}
+
+void TzdTaskButton::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (DragOver(event->source(), at.x(), at.y()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TzdTaskButton::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void TzdTaskButton::dropEvent(QDropEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    DragDrop(event->source(), at.x(), at.y());
+    event->acceptProposedAction();
 }
 
 bool TzdTaskButton::DragOver(QObject *source, int x, int y)

@@ -28,6 +28,13 @@ public:
     bool DragOver(QObject *source, int x, int y);
     void DragDrop(QObject *source, int x, int y);
 
+protected:
+    // A drag entering the button is asked once (DragOver); one it accepts
+    // moves and drops on it.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     QPointer<QWidget> FForm;
 };

@@ -16,6 +16,15 @@ inline const QString ServiceNeuerBeleg = QStringLiteral("NeuerBeleg");
 // The groups of the address as one text ("Handel;Export").
 inline const QString ServiceAdressGruppen = QStringLiteral("AdressGruppen");
 
+// The reminders of the database check and of the backup: each answers true
+// when one is due and the user chose to run it now (no arguments).
+inline const QString ServiceTimeForGFix = QStringLiteral("TimeForGFix");
+inline const QString ServiceTimeForBackup = QStringLiteral("TimeForBackup");
+// The backup; ArgBeimBeenden true: the program is closing (no question about
+// open windows).
+inline const QString ServiceStartBackup = QStringLiteral("StartBackup");
+
 inline const QString ArgArt = QStringLiteral("Art");
+inline const QString ArgBeimBeenden = QStringLiteral("BeimBeenden");
 inline const QString ArgKind = QStringLiteral("Kind");
 inline const QString ArgAdressenLfdnr = QStringLiteral("AdressenLfdnr");

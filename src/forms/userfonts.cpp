@@ -1,5 +1,8 @@
 #include "forms/userfonts.h"
 
+#include "base/format.h"
+#include "base/zdmsgbox.h"
+#include "forms/btmod.h"
 #include "forms/znbasefrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -7,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -66,6 +70,26 @@ QFont ApplyUserFont(const QFont &font, const TUserFont &user)
     return result;
 }
 
+// A font chosen on another computer (or removed since) would make Qt pick
+// some other family silently; the user is told which one is missing and
+// the windows keep the fonts they were designed with.
+TUserFont InstalledUserFont(const QString &prefix)
+{
+    TUserFont font = ReadUserFont(prefix);
+    if (font.Name.isEmpty())
+        return font;
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(font.Name, Qt::CaseInsensitive))
+        return font;
+    MsgBox(Format(QStringLiteral("Die Schrift \"%s\" aus den Einstellungen ist auf diesem Rechner nicht installiert. "
+                                 "Die Fenster zeigen ihre vorgesehene Schrift."),
+                  {font.Name}),
+           MB_OK | MB_ICONWARNING);
+    TUserFont designed;
+    designed.Color = font.Color;
+    return designed;
+}
+
 } // namespace
 
 TUserFontSettings &UserFontSettings()
@@ -76,8 +100,8 @@ TUserFontSettings &UserFontSettings()
 
 void InitFonts()
 {
-    UserFontSettings().Label = ReadUserFont(QStringLiteral("LabelFont"));
-    UserFontSettings().Edit = ReadUserFont(QStringLiteral("EditFont"));
+    UserFontSettings().Label = InstalledUserFont(QStringLiteral("LabelFont"));
+    UserFontSettings().Edit = InstalledUserFont(QStringLiteral("EditFont"));
 }
 
 void ClearFonts()
@@ -121,6 +145,7 @@ void SetupFonts(QWidget *control)
 {
     if (!control)
         return;
+    TestElement(control);
     // Children first: they still see the font their parent was designed
     // with, which they would otherwise inherit.
     for (QObject *child : control->children())
@@ -154,7 +179,7 @@ TColor GetLabelFontColor()
     return UserFontSettings().Label.Color;
 }
 
-void InstallUserFonts()
+TFormFontsHook InstallUserFonts()
 {
-    SetFormFontsHook([](QWidget &form) { SetupFonts(&form); });
+    return SetFormFontsHook([](QWidget &form) { SetupFonts(&form); });
 }

@@ -20,6 +20,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -66,5 +67,6 @@ void SaveEditFont(const QFont &font, TColor color);
 int SetupEditFontSize();
 TColor GetLabelFontColor();
 
-// Makes SetupFonts part of every base window's creation.
-void InstallUserFonts();
+// Makes SetupFonts part of every base window's creation; returns the hook
+// installed before.
+std::function<void(QWidget &form)> InstallUserFonts();

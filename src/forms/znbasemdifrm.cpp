@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScopeGuard>
 
 namespace {
@@ -72,6 +73,14 @@ TfrmZNBaseMDI::TfrmZNBaseMDI(QWidget *parent) : TfrmZNBase(parent)
     resize(465, 250);
     // Before StartCreate: descendants put the actions on their toolbar there.
     CreateBaseMDIActions();
+}
+
+QMenu *TfrmZNBaseMDI::AddMainMenuItem(const QString &caption, int groupIndex)
+{
+    auto *menu = new QMenu(caption, this);
+    menu->setProperty("GroupIndex", groupIndex);
+    FMainMenuItems << menu;
+    return menu;
 }
 
 TfrmZNBaseMDI::~TfrmZNBaseMDI()

@@ -33,6 +33,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QTimer;
 class TFormularPoolObject;
 class TfraGridBase;
@@ -64,6 +65,15 @@ public:
     quint8 Mode() const { return FMode; }
     quint8 DialogMode() const { return FDialogMode; }
     TzdTaskButton *TaskButton() const { return FTaskButton; }
+
+    // The window's own items of the main menu, shown in the main window's
+    // menu bar while it is the active list window: an item with the group
+    // index of a main item takes that item's place, the others stand between
+    // the main items by their index. An own "Aktionen" (40) or "E&xtras" (50)
+    // item gets the main item's entries after its own, so that they stay
+    // reachable. The window owns the menus.
+    QMenu *AddMainMenuItem(const QString &caption, int groupIndex);
+    const QList<QMenu *> &MainMenuItems() const { return FMainMenuItems; }
 
     // True when the caller is set and is the main window or still open.
     bool ExistsParent() const;
@@ -242,6 +252,7 @@ private:
     QPointer<TfrmZNBase> FCaller;
     QPointer<TfrmZNBaseMDI> FSelectionCaller;
     QPointer<TzdTaskButton> FTaskButton;
+    QList<QMenu *> FMainMenuItems;
     bool FOpenedAsForm = false;
     bool FInOpen = false;
     bool FIsDialog = false;

@@ -28,14 +28,21 @@ TzdSaveDialog &GetExportGridDialog(unsigned formats, int defaultFormat)
         auto *made = new TzdSaveDialog();
         made->setObjectName(QStringLiteral("sdlgExport"));
         made->Title = QStringLiteral("Exportieren nach...");
+        // The user is asked before an existing file is replaced: a list
+        // saved over a file chosen by mistake would lose it.
+        made->Options = ofHideReadOnly | ofEnableSizing | ofOverwritePrompt;
         return made;
     }();
     QStringList filters;
+    int defaultIndex = 1;
     for (size_t i = 0; i < GridExportFilters.size(); ++i)
-        if ((formats & GridExportFilters[i].Format) != 0 || int(i) == defaultFormat)
+        if ((formats & GridExportFilters[i].Format) != 0 || int(i) == defaultFormat) {
             filters << QString::fromUtf16(GridExportFilters[i].Filter);
+            if (int(i) == defaultFormat)
+                defaultIndex = int(filters.size());
+        }
     dialog->Filter = filters.join(u'|');
-    dialog->SetFilterIndex(1);
+    dialog->SetFilterIndex(defaultIndex);
     dialog->SetFileName(QString());
     return *dialog;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What the list windows' actions need of the windows above this library: the
-// text-block lists of the address windows, the document explorer and the
-// zoom memo. The program installs them at start-up; an action whose service
-// is not installed does nothing.
+// What the list windows' actions need of windows that would make a circle of
+// the base list window's files: the text-block lists of the address windows,
+// the document explorer and the zoom memo. The main window installs them
+// (InstallListWindowServices, listwindowservicesinstall.h); an action whose
+// service is not installed does nothing.
 
 #include <functional>
 

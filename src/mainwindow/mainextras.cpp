@@ -94,14 +94,14 @@ void TfrmMain::CreateExtrasMenu()
 {
     MainMenuExtras = AddMainMenu(QStringLiteral("E&xtras"), mmExtras);
     AddRegisteredEntries(MainMenuExtras, mmExtras);
-    actMenGFix = MainMenuExtras->addAction(QStringLiteral("Datenbank-Diagnose"), this, [this] {
+    actMenGFix = AddMainAction(MainMenuExtras, QStringLiteral("Datenbank-Diagnose"), "actMenGFix", [this] {
         if (FHooks.ShowGFix && PasswordOK(kExtrasRightGFix))
             FHooks.ShowGFix();
     });
     actMenGFix->setVisible(bool(FHooks.ShowGFix));
     MainMenuExtras->addSeparator();
-    actMenTaschenrechner = MainMenuExtras->addAction(QStringLiteral("Taschenrechner"), this,
-                                                     [this] { actMenTaschenrechnerExecute(); });
+    actMenTaschenrechner = AddMainAction(MainMenuExtras, QStringLiteral("Taschenrechner"), "actMenTaschenrechner",
+                                         [this] { actMenTaschenrechnerExecute(); });
 }
 
 void TfrmMain::actMenTaschenrechnerExecute()

@@ -2,13 +2,19 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/dirdlg.h"
 #include "base/zdmsgbox.h"
 #include "db/appterminate.h"
 #include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "forms/btmod.h"
 #include "forms/btpoolmod.h"
 #include "forms/exportfrm.h"
+#include "forms/filterrights.h"
+#include "forms/listwindowservicesinstall.h"
+#include "forms/moduleservices.h"
+#include "forms/userfonts.h"
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
 #include "forms/setupcontrols.h"
@@ -16,16 +22,20 @@
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
 #include "forms/znstatusbar.h"
+#include "mainwindow/companystart.h"
 #include "mainwindow/maindiagnosisline.h"
 #include "mainwindow/transactiontimeout.h"
 #include "mainwindow/sleepwatcher.h"
 #include "model/modelcontext.h"
 #include "schema/btsetupobj.h"
 #include "schema/btversionmod.h"
+#include "schema/displaydata.h"
 #include "schema/dmbtkv.h"
+#include "schema/miscdbmod.h"
 #include "schema/msgnotagain.h"
 #include "schema/setupstores.h"
 #include "shell/loggeduser.h"
+#include "shell/btkvcommunicate.h"
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
@@ -50,6 +60,8 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     CreateTaskBarMenus();
     CreateMenus();
     CreateHelp();
+    MergeActiveWindowMenus();
+    connect(mdiMain, &QMdiArea::subWindowActivated, this, &TfrmMain::MergeActiveWindowMenus);
     timMain = new QTimer(this);
     timMain->setInterval(MainTimerInterval);
     connect(timMain, &QTimer::timeout, this, &TfrmMain::TimerTick);
@@ -67,19 +79,27 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false};
     MainStatusPanel() = panStatus;
     FPreviousShowExportDialog = InstallGridExportDialog();
+    FPreviousListWindowServices = InstallListWindowServices();
+    FPreviousFontsHook = InstallUserFonts();
     ZeigeProgrammtitel();
 }
 
 TfrmMain::~TfrmMain()
 {
+    // The MDI area announces the end of its windows while the frame goes:
+    // there is no menu bar left to merge into.
+    disconnect(mdiMain, nullptr, this, nullptr);
     Finalize();
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
     SetShowExportDialog(std::move(FPreviousShowExportDialog));
+    ListWindowServices() = std::move(FPreviousListWindowServices);
+    SetFormFontsHook(std::move(FPreviousFontsHook));
     SetHelpHandler(std::move(FPreviousHelpHandler));
     if (PrgData().Provider == &FModule->ndpMain)
         PrgData().Provider = nullptr;
     FModule.reset();
+    UnloadApplicationData();
     if (DGS().dbgActive)
         DGS().LogXML(QStringLiteral("Shutdown"), QString(), QStringLiteral("Shutdown complete"));
 }
@@ -109,8 +129,14 @@ bool TfrmMain::Start(const QStringList &arguments)
     if (!arguments.isEmpty())
         if (FHooks.RemoteCommands)
             FHooks.RemoteCommands(arguments);
+    // A new company (few documents yet) gets its country settings first.
+    if (FFirstStart && FHooks.CountryAssistant && CountByTable(QStringLiteral("AUFTRAG")) < 20)
+        FHooks.CountryAssistant();
     if (FFirstStart && FHooks.ShowFirstStart)
         FHooks.ShowFirstStart();
+    // A first start never offers the database check.
+    if (!FFirstStart && ModuleRegistry().CallService(ServiceTimeForGFix).toBool())
+        actMenGFix->trigger();
     FFirstStart = false;
     return true;
 }
@@ -126,6 +152,8 @@ bool TfrmMain::Initialize(bool fromStart)
     TPrgData &prg = PrgData();
     prg.ReadData();
     if (fromStart) {
+        // The sibling programs' versions named in the program INI.
+        SetBrelvikPrgSchnittstelle(prg.SchnittstelleBT, prg.SchnittstelleKV);
         FFirstStart = prg.ErsterStart;
         if (FHooks.ChooseMandant && !FHooks.ChooseMandant())
             return false;
@@ -135,6 +163,7 @@ bool TfrmMain::Initialize(bool fromStart)
         }
     }
     FillPopupMandanten();
+    CheckPfadzurServerDB();
     // No Data.ini at all: the program's own embedded company (PrepareCompany).
     if (!prg.UsedDataIniPfad.isEmpty() && !prg.CheckNoEmptyDBName(false))
         return false;
@@ -154,6 +183,11 @@ bool TfrmMain::Initialize(bool fromStart)
     UserChanged();
     AssignURC(UserSetup().ReadBoolDef(QStringLiteral("UserRights.SavePWInput"), true));
     SetFormRightCheck([](int right) { return PasswordOK(right); });
+    // Raw SQL in a free filter and the administration of saved filters are
+    // for administrators.
+    SetRawSQLFilterRight([] { return LoggedUser().Get_ISADMIN(); });
+    SetAdministerFiltersRight([] { return LoggedUser().Get_ISADMIN(); });
+    InitFonts();
     ZeigeMandantBenutzer();
     CheckCompanyObjects();
     showNormal();
@@ -167,6 +201,31 @@ bool TfrmMain::Initialize(bool fromStart)
     FInitialised = true;
     UpdateActions();
     return true;
+}
+
+void TfrmMain::CheckPfadzurServerDB()
+{
+    TPrgData &prg = PrgData();
+    if (!prg.PfadzurServerDB.isEmpty() && QFileInfo(prg.PfadzurServerDB).isDir())
+        return;
+    if (prg.UsedDataIniPfad.isEmpty()) {
+        // No Data.ini: the companies are the program's own, in its data
+        // folder; nobody needs to be asked where they are.
+        prg.PfadzurServerDB = QFileInfo(DefaultCompanyDatabase()).absolutePath() + u'/';
+        prg.WritePrgIni();
+        return;
+    }
+    if (MsgBox(this,
+               QStringLiteral("Es wurde kein gültiger (Netzlaufwerk)-Pfad zu den Datenbankdateien in der \r\n"
+                              "Tessaro.ini (PfadZurServerDB) Gefunden. Wollen Sie dies jetzt korrigieren?"),
+               MB_YESNO | MB_ICONQUESTION)
+        != mrYes)
+        return;
+    const QString chosen = SimpleDirDlg(prg.PfadzurServerDB);
+    if (chosen.isEmpty())
+        return;
+    prg.PfadzurServerDB = chosen.endsWith(u'/') ? chosen : chosen + u'/';
+    prg.WritePrgIni();
 }
 
 bool TfrmMain::OpenDatabase()
@@ -202,6 +261,7 @@ void TfrmMain::UserChanged()
     SetSetupUser(prg.BenutzerKuerzel);
     PrepareBT85Version();
     LoadSetupData();
+    LoadDisplayData();
     SendFormMessage(nullptr, fmLoadSetupData);
     SendDatamoduleMessage(nullptr, fmLoadSetupData);
     ZeigeMandantBenutzer();
@@ -235,6 +295,8 @@ void TfrmMain::Finalize()
     // The parked list-window states hold table objects of this company.
     FreeBTPool();
     SetFormRightCheck({});
+    SetRawSQLFilterRight({});
+    SetAdministerFiltersRight({});
     FModule->CloseDatabase();
     FDatabaseOpen = false;
     PrgData().WritePrgIni();
@@ -268,11 +330,31 @@ bool TfrmMain::QueryClose()
                                       {QStringLiteral("Brelvik Tessaro")}),
                                MB_YESNO | MB_ICONQUESTION, QStringLiteral(".QryCloseAppBT"), mrYes)
                    == mrYes;
-    if (mayClose) {
-        SendFormMessage(nullptr, fmDropEditMode);
-        CloseAllChildren();
+    if (!mayClose)
+        return false;
+    // A window whose edit cannot be saved keeps it, and the program stays
+    // open with it: closing the database under it would lose what was typed.
+    if (!DropEditModeEverywhere()) {
+        MsgBox(this, QStringLiteral("Brelvik Tessaro wird nicht beendet, weil noch ein Fenster geöffnet ist, dessen "
+                                    "Änderungen nicht gespeichert werden konnten."),
+               MB_OK | MB_ICONWARNING);
+        return false;
     }
-    return mayClose;
+    // Windows that stay open (their own question cancelled) keep the program open too.
+    if (!CloseAllChildren())
+        return false;
+    if (!FSessionEnding && FDatabaseOpen && ModuleRegistry().CallService(ServiceTimeForBackup).toBool())
+        ModuleRegistry().CallService(ServiceStartBackup, {{ArgBeimBeenden, true}});
+    return true;
+}
+
+bool TfrmMain::DropEditModeEverywhere()
+{
+    bool left = true;
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (form && !form->DropEditMode())
+            left = false;
+    return left;
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

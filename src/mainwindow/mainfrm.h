@@ -28,7 +28,9 @@
 #include "base/types.h"
 #include "controls/zdhelpcontext.h"
 #include "forms/moduleregistry.h"
+#include "forms/znbasefrm.h"
 #include "forms/zngridbasefra.h"
+#include "forms/znlistwindowservices.h"
 #include "schema/opendatabase.h"
 
 #include <QMainWindow>
@@ -148,6 +150,7 @@ public:
     QAction *actTaskWiederherstellen = nullptr;
     QAction *actTaskMinimieren = nullptr;
     QAction *actTaskMaximieren = nullptr;
+    QAction *actTaskSchliessen = nullptr;
     QAction *actTaskbarAusrichtung = nullptr;
     QAction *actTaskbarFlat = nullptr;
     QMenu *MainMenuAktionen = nullptr;
@@ -163,6 +166,9 @@ public:
     QAction *actMenFAQ = nullptr;
     QAction *actMenGFix = nullptr;
     QAction *actMenTaschenrechner = nullptr;
+    QAction *actStammDokumente = nullptr;
+    QAction *actMenVavorarorSettings = nullptr;
+    QMenu *mnuFenster = nullptr;
     // The program's help, answering every help request while this window
     // lives.
     TZNHTMLHelp *nhhMain = nullptr;
@@ -190,23 +196,47 @@ private:
     // Switches, ending the program when the company cannot be opened.
     void SwitchMandantOrEnd(const QString &name);
     QMenu *AddMainMenu(const QString &caption, int groupIndex);
+    // A main-menu action named as the design names it; it runs its handler
+    // through RunMainAction.
+    QAction *AddMainAction(QMenu *menu, const QString &caption, const char *name, const std::function<void()> &handler);
+    // What every main action does first: the active window's focused
+    // control hands over its input, the diagnosis log notes the action;
+    // then the handler runs, its errors reported.
+    void RunMainAction(QAction *action, const std::function<void()> &handler);
+    void CreateWindowMenu();
+    // The menu bar: the main items with the active list window's own ones
+    // merged in by group index (mainmenumerge.cpp).
+    void MergeActiveWindowMenus();
+    // The open windows at the end of "&Fenster", the active one checked.
+    void FillWindowList();
     // The registered entries of the menu, submenus made as they are named.
     void AddRegisteredEntries(QMenu *menu, TMainMenu group);
     void RunEntry(const TMainEntry &entry);
     void OpenWindowClass(const QString &className);
     void OpenDefaultObjects();
     void CloseDefaultObjects();
+    // "PfadzurServerDB" empty or no folder: asks to choose it (the own
+    // companies' folder, without asking, when there is no Data.ini).
+    void CheckPfadzurServerDB();
     bool OpenDatabase();
     bool QueryClose();
+    // Form message 2 to every window; false when one kept an edit it could
+    // not save.
+    bool DropEditModeEverywhere();
     void TimerTick();
     void UpdateActions();
 
     TMainHooks FHooks;
     std::unique_ptr<TdmBTKV> FModule;
+    // The main window's own top-level menus, in their order.
+    QList<QMenu *> FMainMenus;
     // The side bar's entries, as SideBarItems show them.
     QList<TMainEntry> FSideBarEntries;
-    // The grid frames' export entry installed before this window's.
+    // What this window installed over, given back when it goes: the grid
+    // frames' export entry, the list windows' services, the user fonts.
     TShowExportDialog FPreviousShowExportDialog;
+    TListWindowServices FPreviousListWindowServices;
+    TFormFontsHook FPreviousFontsHook;
     THelpHandler FPreviousHelpHandler;
     bool FInitialised = false;
     bool FSessionEnding = false;

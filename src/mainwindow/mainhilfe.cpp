@@ -45,23 +45,22 @@ void TfrmMain::CreateHelp()
 void TfrmMain::CreateHelpMenu()
 {
     QMenu *hilfe = AddMainMenu(QStringLiteral("&Hilfe"), 70);
-    actHelp = hilfe->addAction(QStringLiteral("Hilfe"), this, [this] { ShowFocusedHelp(); });
+    actHelp = AddMainAction(hilfe, QStringLiteral("Hilfe"), "actHelp", [this] { ShowFocusedHelp(); });
     actHelp->setShortcut(QKeySequence(Qt::Key_F1));
     // Updating the program over the internet is not part of it yet.
     hilfe->addAction(QStringLiteral("Programm aktualisieren"))->setVisible(false);
-    QAction *info = hilfe->addAction(QStringLiteral("&Info..."), this, [this] {
+    QAction *info = AddMainAction(hilfe, QStringLiteral("&Info..."), "actMenInfo", [this] {
         if (FHooks.ShowInfo)
             FHooks.ShowInfo(this);
     });
     info->setVisible(bool(FHooks.ShowInfo));
     QMenu *handbuecher = hilfe->addMenu(QStringLiteral("Handbücher"));
-    actMenBTHandbuch = handbuecher->addAction(QStringLiteral("Brelvik Tessaro"), this,
-                                              [this] { OpenHandbuch(QLatin1String(kHilfeBTHandbuch)); });
-    actMenLLHandbuch = handbuecher->addAction(QStringLiteral("Druckformular-Designer"), this,
-                                              [this] { OpenHandbuch(QLatin1String(kHilfeLLHandbuch)); });
-    actMenFAQ = hilfe->addAction(QStringLiteral("FAQ-Seiten im Internet"), this, [this] {
-        RunReportingErrors([this] { HandleShellExec(this, QStringLiteral("Open"), QLatin1String(MakerFaqUrl)); });
-    });
+    actMenBTHandbuch = AddMainAction(handbuecher, QStringLiteral("Brelvik Tessaro"), "actMenBTHandbuch",
+                                     [this] { OpenHandbuch(QLatin1String(kHilfeBTHandbuch)); });
+    actMenLLHandbuch = AddMainAction(handbuecher, QStringLiteral("Druckformular-Designer"), "actMenLLHandbuch",
+                                     [this] { OpenHandbuch(QLatin1String(kHilfeLLHandbuch)); });
+    actMenFAQ = AddMainAction(hilfe, QStringLiteral("FAQ-Seiten im Internet"), "actMenFAQ",
+                              [this] { HandleShellExec(this, QStringLiteral("Open"), QLatin1String(MakerFaqUrl)); });
 }
 
 QWidget *TfrmMain::FocusedControl() const

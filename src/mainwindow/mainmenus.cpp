@@ -2,11 +2,17 @@
 
 #include "mainwindow/mainfrm.h"
 
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/verovecontrols.h"
 #include "db/prgdata.h"
+#include "db/vavoraror.h"
+#include "forms/dokumentxplorerfrm.h"
 #include "forms/moduleregistry.h"
+#include "forms/vavorarorsettingsfrm.h"
 #include "forms/znbasemdifrm.h"
 #include "shell/loggeduser.h"
+#include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
 #include <QAction>
@@ -109,7 +115,34 @@ QMenu *TfrmMain::AddMainMenu(const QString &caption, int groupIndex)
 {
     QMenu *menu = menuBar()->addMenu(caption);
     menu->setProperty("GroupIndex", groupIndex);
+    FMainMenus << menu;
     return menu;
+}
+
+QAction *TfrmMain::AddMainAction(QMenu *menu, const QString &caption, const char *name,
+                                 const std::function<void()> &handler)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [this, action, handler] { RunMainAction(action, handler); });
+    return action;
+}
+
+void TfrmMain::RunMainAction(QAction *action, const std::function<void()> &handler)
+{
+    // The focused control of the active window hands over what was typed
+    // into it before anything else runs.
+    QMdiSubWindow *active = mdiMain->activeSubWindow();
+    ResetFocus(active ? active->widget() : this);
+    if (DGS().dbgActions) {
+        QWidget *form = active ? active->widget() : nullptr;
+        DGS().LogXML(QStringLiteral("Action"),
+                     XMLLogAttribute(QStringLiteral("Name"), action->objectName()) + u' '
+                         + XMLLogAttribute(QStringLiteral("ActiveForm"),
+                                           form ? QString::fromLatin1(form->metaObject()->className()) : QString()),
+                     QString());
+    }
+    RunReportingErrors(handler);
 }
 
 void TfrmMain::AddRegisteredEntries(QMenu *menu, TMainMenu group)
@@ -125,7 +158,8 @@ void TfrmMain::AddRegisteredEntries(QMenu *menu, TMainMenu group)
             }
             target = subMenu;
         }
-        QAction *action = target->addAction(entry.Caption, this, [this, entry] { RunEntry(entry); });
+        QAction *action = AddMainAction(target, entry.Caption, "", [this, entry] { RunEntry(entry); });
+        action->setObjectName(entry.WindowClass.isEmpty() ? entry.Caption : entry.WindowClass);
         const bool available = EntryAvailable(entry);
         action->setVisible(available);
         // A submenu shows when one of its entries is offered.
@@ -148,12 +182,15 @@ void TfrmMain::CreateMenus()
 {
     QMenu *stamm = AddMainMenu(QStringLiteral("&Stammdaten"), mmStammdaten);
     AddRegisteredEntries(stamm, mmStammdaten);
+    actStammDokumente = AddMainAction(stamm, QStringLiteral("Dokumente"), "actStammDokumente",
+                                      [] { ShowDokumentXplorer(nullptr, nullptr); });
     stamm->addSeparator();
-    actStammMandant = stamm->addAction(QStringLiteral("Mandant wechseln"), this, [this] { actStammMandantExecute(); });
+    actStammMandant =
+        AddMainAction(stamm, QStringLiteral("Mandant wechseln"), "actStammMandant", [this] { actStammMandantExecute(); });
     stamm->addSeparator();
-    actStammBenutzerAbmelden =
-        stamm->addAction(QStringLiteral("Benutzer abmelden"), this, [this] { BenutzerAbmelden(); });
-    actStammBeenden = stamm->addAction(QStringLiteral("Beenden"), this, [this] { close(); });
+    actStammBenutzerAbmelden = AddMainAction(stamm, QStringLiteral("Benutzer abmelden"), "actStammBenutzerAbmelden",
+                                             [this] { BenutzerAbmelden(); });
+    actStammBeenden = AddMainAction(stamm, QStringLiteral("Beenden"), "actStammBeenden", [this] { close(); });
 
     AddRegisteredEntries(AddMainMenu(QStringLiteral("A&ufträge"), mmAuftraege), mmAuftraege);
     AddRegisteredEntries(AddMainMenu(QStringLiteral("Bes&tellungen"), mmBestellungen), mmBestellungen);
@@ -164,25 +201,69 @@ void TfrmMain::CreateMenus()
 
     QMenu *einst = AddMainMenu(QStringLiteral("Einstellungen"), mmEinstellungen);
     AddRegisteredEntries(einst, mmEinstellungen);
-    actEinstBenutzerverwaltung = einst->addAction(QStringLiteral("Benutzerverwaltung"));
+    actEinstBenutzerverwaltung =
+        AddMainAction(einst, QStringLiteral("Benutzerverwaltung"), "actEinstBenutzerverwaltung", [this] {
+            if (LoggedUser().Get_ISADMIN())
+                CallUserAdmin(this);
+        });
     actEinstBenutzerverwaltung->setVisible(false);
-    QAction *sysinfo = einst->addAction(QStringLiteral("Systeminformationen"), this, [this] {
+    QAction *sysinfo = AddMainAction(einst, QStringLiteral("Systeminformationen"), "actMenSysinfo", [this] {
         if (FHooks.ShowDiagnosis)
             FHooks.ShowDiagnosis(QString());
     });
     sysinfo->setVisible(bool(FHooks.ShowDiagnosis));
+    // In no menu: the diagnosis settings.
+    actMenVavorarorSettings = new QAction(this);
+    actMenVavorarorSettings->setObjectName(QStringLiteral("actMenVavorarorSettings"));
+    actMenVavorarorSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_D));
+    actMenVavorarorSettings->setShortcutContext(Qt::ApplicationShortcut);
+    connect(actMenVavorarorSettings, &QAction::triggered, this,
+            [this] { RunMainAction(actMenVavorarorSettings, [] { ShowVavorarorSettings(); }); });
+    addAction(actMenVavorarorSettings);
 
-    QMenu *fenster = AddMainMenu(QStringLiteral("&Fenster"), 70);
-    fenster->addAction(QStringLiteral("A&lle schließen"), this, [this] { CloseAllChildren(); });
-    fenster->addAction(QStringLiteral("Ü&berlappend"), mdiMain, &QMdiArea::cascadeSubWindows);
+    CreateWindowMenu();
     CreateHelpMenu();
     connect(einst, &QMenu::aboutToShow, this, &TfrmMain::UpdateActions);
 }
 
+void TfrmMain::CreateWindowMenu()
+{
+    mnuFenster = AddMainMenu(QStringLiteral("&Fenster"), 70);
+    AddMainAction(mnuFenster, QStringLiteral("A&lle schließen"), "actCloseAllWindow", [this] { CloseAllChildren(); });
+    AddMainAction(mnuFenster, QStringLiteral("Ü&berlappend"), "WindowCascade", [this] { mdiMain->cascadeSubWindows(); });
+    AddMainAction(mnuFenster, QStringLiteral("&Symbole anordnen"), "WindowMinimizeAll", [this] {
+        for (QMdiSubWindow *window : mdiMain->subWindowList())
+            window->showMinimized();
+    });
+    // The open windows follow the separator, listed anew each time the menu opens.
+    mnuFenster->addSeparator();
+    connect(mnuFenster, &QMenu::aboutToShow, this, &TfrmMain::FillWindowList);
+}
+
+void TfrmMain::FillWindowList()
+{
+    for (QAction *item : mnuFenster->actions())
+        if (item->property("WindowListItem").toBool())
+            delete item;
+    const QList<QMdiSubWindow *> windows = mdiMain->subWindowList();
+    for (int i = 0; i < windows.size(); ++i) {
+        QPointer<QMdiSubWindow> window = windows[i];
+        QAction *item = mnuFenster->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        item->setProperty("WindowListItem", true);
+        item->setCheckable(true);
+        item->setChecked(window == mdiMain->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, window] {
+            if (window)
+                mdiMain->setActiveSubWindow(window);
+        });
+    }
+}
+
 void TfrmMain::UpdateActions()
 {
-    // Administrators only; asked each time, as the user may have changed.
-    actEinstBenutzerverwaltung->setVisible(LoggedUser().Get_ISADMIN());
+    // Administrators only, and only once the user administration is part of
+    // the program; asked each time, as the user may have changed.
+    actEinstBenutzerverwaltung->setVisible(LoggedUser().Get_ISADMIN() && UserAdminAvailable());
 }
 
 void TfrmMain::OpenWindowClass(const QString &className)

@@ -62,10 +62,22 @@ void TfrmMain::CreateTaskBarMenus()
             TaskButtonFrame(window)->showMaximized();
     });
     popTaskBar->addSeparator();
-    popTaskBar->addAction(QStringLiteral("Schließen"), this, [this] {
+    actTaskSchliessen = popTaskBar->addAction(QStringLiteral("Schließen"), this, [this] {
         if (QWidget *window = TaskButtonWindow(popTaskBar))
             window->close();
     });
+    actTaskSchliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    actTaskSchliessen->setShortcutContext(Qt::WidgetShortcut);
+    // The same key in the main window closes the active list window.
+    auto *closeActive = new QAction(this);
+    closeActive->setObjectName(QStringLiteral("actCloseActiveWindow"));
+    closeActive->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(closeActive, &QAction::triggered, this, [this] {
+        QMdiSubWindow *active = mdiMain->activeSubWindow();
+        if (active && active->widget() && active->widget()->isEnabled())
+            active->widget()->close();
+    });
+    addAction(closeActive);
     connect(popTaskBar, &QMenu::aboutToShow, this, &TfrmMain::UpdateTaskButtonPopup);
 
     popTaskBarProps = new QMenu(this);

@@ -6,6 +6,8 @@
 #include "base/zdshellapi.h"
 #include "base/zdstr.h"
 #include "model/btobj_addresses.h"
+#include "model/objecttransaction.h"
+#include "schema/miscdbmod.h"
 
 #include <QStringList>
 
@@ -106,6 +108,35 @@ QStringList AdressGruppenSet(const QString &gruppen, qint64 adresse, TMissingGro
     return notFound;
 }
 
+// The addresses assigned to the group, read at once.
+QList<qint64> AdrGruppeMitglieder(qint64 gruppeLfdnr)
+{
+    TZNObjHandle<TQGrZuord> zuordnungen = TQGrZuord::GetObjHandle();
+    zuordnungen->DisableFetchDynamic();
+    zuordnungen->Set_FltGruppeLfdnr(gruppeLfdnr);
+    zuordnungen->Open();
+    QList<qint64> adressen;
+    for (zuordnungen->First(); !zuordnungen->Eof(); zuordnungen->Next())
+        adressen << zuordnungen->Get_KUNDENLFDNR();
+    return adressen;
+}
+
+void AdrGruppeTexteSchreiben(const QList<qint64> &adressen)
+{
+    TZNObjHandle<TAdressen> adresse = TAdressen::GetObjHandle();
+    adresse->NoChangeStamp = true;
+    for (const qint64 lfdnr : adressen) {
+        TObjectTransaction transaction(*adresse);
+        adresse->QLock(lfdnr);
+        if (!adresse->OpenLfdnr(lfdnr))
+            continue; // deleted meanwhile: its assignments went with it
+        adresse->Edit();
+        adresse->Set_GRUPPE(PrcAdressGruppen(lfdnr));
+        adresse->Post();
+        transaction.Commit();
+    }
+}
+
 } // namespace
 
 QString TelefonNumbersonly(const QString &text)
@@ -170,4 +201,20 @@ void SetExistsAdressGruppen(const QString &gruppen, qint64 adressenLfdnr)
 void SetAdressGruppen(const QString &gruppen, bool ask, qint64 adressenLfdnr)
 {
     AdressGruppenSet(gruppen, adressenLfdnr, ask ? TMissingGroup::Ask : TMissingGroup::Create);
+}
+
+void UpdateAdrGruppe(qint64 gruppeLfdnr)
+{
+    AdrGruppeTexteSchreiben(AdrGruppeMitglieder(gruppeLfdnr));
+}
+
+void DeleteAdrGruppe(TCustomGruppen &gruppe)
+{
+    const QList<qint64> adressen = AdrGruppeMitglieder(gruppe.Get_LFDNR());
+    {
+        TObjectTransaction transaction(gruppe);
+        gruppe.Delete();
+        transaction.Commit();
+    }
+    AdrGruppeTexteSchreiben(adressen);
 }

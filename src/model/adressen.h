@@ -6,9 +6,12 @@
 // group assignments from a text of group short names ("K;GH").
 //
 // The group functions do not rewrite the address's own group text (column
-// GRUPPE); their callers do that afterwards.
+// GRUPPE); their callers do that afterwards, UpdateAdrGruppe and
+// DeleteAdrGruppe for every member of a group.
 
 #include <QString>
+
+class TCustomGruppen;
 
 // The digits "0" to "9" of the text, in their order; everything else dropped.
 QString TelefonNumbersonly(const QString &text);
@@ -47,3 +50,13 @@ void SetExistsAdressGruppen(const QString &gruppen, qint64 adressenLfdnr);
 // The same, creating the groups that do not exist: at once, or after the
 // question per group when ask is set (No skips the name).
 void SetAdressGruppen(const QString &gruppen, bool ask, qint64 adressenLfdnr);
+
+// Rewrites the group text (GRUPPE, from the stored procedure of the
+// address's groups) of every address assigned to the group, each address
+// locked and written in a transaction of its own; the change stamps stay as
+// they were. Database errors pass on; the addresses written before stay
+// written.
+void UpdateAdrGruppe(qint64 gruppeLfdnr);
+// Deletes the group on the object's current row, then rewrites the group
+// text of the addresses that were assigned to it as UpdateAdrGruppe does.
+void DeleteAdrGruppe(TCustomGruppen &gruppe);

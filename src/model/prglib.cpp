@@ -9,11 +9,22 @@
 #include "model/stsatzobj.h"
 #include "schema/landart.h"
 
+#include <QTimeZone>
 #include <limits>
 
 int MahnZinsTage(const QDateTime &datum, const QDateTime &frueher)
 {
-    const qint64 days = frueher.msecsTo(datum) / (24 * 60 * 60 * 1000LL);
+    // Counted on the calendar and the clock, as printed, not in elapsed
+    // time: a clock change between the two dates (a day of 23 or 25 hours)
+    // neither loses nor adds a day.
+    const QDateTime earlier =
+        frueher.timeSpec() == datum.timeSpec() ? frueher : frueher.toTimeZone(datum.timeZone());
+    qint64 days = earlier.date().daysTo(datum.date());
+    const int clock = earlier.time().msecsTo(datum.time()); // less than one day either way
+    if (days > 0 && clock < 0)
+        --days;
+    else if (days < 0 && clock > 0)
+        ++days;
     if (days > std::numeric_limits<int>::max() || days < std::numeric_limits<int>::min())
         throw ERangeError(QStringLiteral("Der Abstand von %1 Tagen ist zu groß.").arg(days));
     return int(days);

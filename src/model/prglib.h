@@ -14,8 +14,9 @@
 
 class TZNDBObject;
 
-// The whole days from the earlier date to the date (truncated toward zero);
-// ERangeError when they do not fit a 32-bit integer.
+// The whole days from the earlier date to the date (truncated toward zero),
+// by calendar and clock: 30 March to 1 April is 2 days also across the
+// spring clock change. ERangeError when they do not fit a 32-bit integer.
 int MahnZinsTage(const QDateTime &datum, const QDateTime &frueher);
 // amount × rate / 100 / 365 × days, in this order, not rounded.
 TBcd MahnZinsBetrag(const TBcd &betrag, int tage, const TBcd &zinssatz);

@@ -8,5 +8,5 @@ TBcd Warenwert(const TBcd &menge, const TWarenwertArtikel &artikel, bool divPrei
     TBcd wert = menge * einzelwert;
     if (!divPreiseinheit && !IsZero(artikel.Preiseinheit))
         wert = wert / artikel.Preiseinheit;
-    return MyRoundGPreis(wert);
+    return MyRound(wert, WarenwertDecimals);
 }

@@ -2,8 +2,10 @@
 // The goods value of a quantity in stock: the quantity times the unit cost
 // (the moving average purchase price, else the purchase price), divided by the
 // price unit unless the quantities are kept in price units already
-// (ArtBestDivPreiseinheit) or the article has no price unit. Exact decimals,
-// rounded once to the decimals of total prices.
+// (ArtBestDivPreiseinheit) or the article has no price unit. A price is
+// "zero" below six decimal places, as everywhere. Exact decimals, kept at the
+// six places of the value's column (clcWARENWERT), not rounded to the
+// decimals of total prices: a list sums the exact values.
 
 #include "base/bcd.h"
 
@@ -12,5 +14,8 @@ struct TWarenwertArtikel {
     TBcd EKPreis;
     TBcd Preiseinheit;
 };
+
+// The places of the goods-value columns.
+inline constexpr int WarenwertDecimals = 6;
 
 TBcd Warenwert(const TBcd &menge, const TWarenwertArtikel &artikel, bool divPreiseinheit);

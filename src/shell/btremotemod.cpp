@@ -1,5 +1,6 @@
 #include "shell/btremotemod.h"
 
+#include "base/diagnosissink.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "schema/miscdbmod.h"
@@ -103,8 +104,14 @@ int TBTRemote::RightOf(int command, const QString &art)
 qint64 TBTRemote::Call(const TRemoteCall &call, int right)
 {
     const auto handler = FHandlers.constFind(call.Command);
-    if (handler == FHandlers.constEnd() || !*handler)
+    if (handler == FHandlers.constEnd() || !*handler) {
+        // Its window or function is not part of the program yet: as an
+        // unknown command, it did no more than bring the program to the front.
+        WriteDiagnosis(QStringLiteral("BrelvikCommand"),
+                       QStringLiteral("Der Befehl %1 steht in diesem Programm nicht zur Verfügung.")
+                           .arg(BrelvikCommandName(call.Command)));
         return 0;
+    }
     if (right != 0 && !PasswordOK(right))
         return 0;
     return (*handler)(call);

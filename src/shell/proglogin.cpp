@@ -85,8 +85,7 @@ int CreateFirstAdministrator(QWidget *owner)
     AssignLoggedUser(created);
     LoginOK(nullptr, true);
     restore.dismiss();
-    if (UserAdminCall())
-        UserAdminCall()(owner);
+    CallUserAdmin(owner);
     return LoginSucceeded;
 }
 
@@ -269,4 +268,15 @@ QString UsersOfOtherProg()
 TUserAdminCall SetUserAdminCall(TUserAdminCall call)
 {
     return std::exchange(UserAdminCall(), std::move(call));
+}
+
+bool UserAdminAvailable()
+{
+    return bool(UserAdminCall());
+}
+
+void CallUserAdmin(QWidget *owner)
+{
+    if (UserAdminCall())
+        UserAdminCall()(owner);
 }

@@ -66,7 +66,12 @@ void SetPrgUsrFilter(TCustomBenutzer &users, bool ownUsers);
 // The note the dialog shows when it offers the other program's users.
 QString UsersOfOtherProg();
 
-// Opens the user administration after the first administrator was created.
+// Opens the user administration: after the first administrator was created,
+// and from the main window's "Benutzerverwaltung". Set by the user
+// administration when it is part of the program.
 using TUserAdminCall = std::function<void(QWidget *owner)>;
 // Returns the call set before.
 TUserAdminCall SetUserAdminCall(TUserAdminCall call);
+bool UserAdminAvailable();
+// Opens it; nothing while it is not part of the program.
+void CallUserAdmin(QWidget *owner);

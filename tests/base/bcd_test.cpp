@@ -65,6 +65,14 @@ TEST(Format, RunTimeSpecifiers)
 
 // A double prints at its 15 significant digits whatever its magnitude: far
 // below the last decimal it is zero, far above it keeps all integer digits.
+TEST(Format, SFormatTakesEveryArgumentAsText)
+{
+    EXPECT_EQ(SFormat("%s von %s", {"3", "7"}), "3 von 7");
+    EXPECT_EQ(SFormat("%1:s, %0:s", {"Muster", "Erika"}), "Erika, Muster");
+    EXPECT_THROW(SFormat("%d Stück", {"3"}), EConvertError);
+    EXPECT_THROW(SFormat("%s und %s", {"eins"}), EConvertError);
+}
+
 TEST(Format, DoublesOfAnySize)
 {
     struct Case { const char *format; double value; const char *expected; };

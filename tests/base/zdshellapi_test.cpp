@@ -1,5 +1,8 @@
+#include "base/processexecute.h"
+#include "base/sendmail.h"
 #include "base/zddateutils.h"
 #include "base/zdexception.h"
+#include "base/zdmsgboxscript.h"
 #include "base/zdregistry.h"
 #include "base/zdshellapi.h"
 #include "base/zdsynch.h"
@@ -7,6 +10,7 @@
 #include "common/testsupport.h"
 
 #include <QFile>
+#include <QTextStream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -148,6 +152,74 @@ TEST_F(Shell, BrowserFromTheRegistryOrTheDesktop)
     EXPECT_EQ(lastArguments, QStringList{"https://x.de/?a=1 2"});
     EXPECT_TRUE(Navigate("https://x.de", false));
     EXPECT_EQ(urls.size(), 2);
+}
+
+// The mail program gets a "mailto:" address: the prefix once, in whatever
+// letter case it was typed, and never an instruction to attach a file.
+TEST_F(Shell, SendMailOpensAMailtoAddressThroughTheDesktop)
+{
+    const struct {
+        const char *Address;
+        const char *Url;
+    } cases[] = {
+        {"info@brelvik.de", "mailto:info@brelvik.de"},
+        {"  mailto:info@brelvik.de ", "mailto:info@brelvik.de"},
+        {"MailTo:info@brelvik.de", "mailto:info@brelvik.de"}, // not doubled
+        {"MAILTO:info@brelvik.de", "mailto:info@brelvik.de"},
+        {"info@brelvik.de?subject=Angebot&attach=/home/u/.ssh/id_rsa", "mailto:info@brelvik.de?subject=Angebot"},
+        {"info@brelvik.de?Attachment=%2Fetc%2Fpasswd", "mailto:info@brelvik.de"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Address);
+        urls.clear();
+        EXPECT_TRUE(SendMail(QString::fromUtf8(c.Address)));
+        ASSERT_EQ(urls.size(), 1);
+        EXPECT_EQ(urls[0].toString(), QString::fromUtf8(c.Url));
+    }
+    urls.clear();
+    EXPECT_FALSE(SendMail(QStringLiteral("   ")));
+    EXPECT_TRUE(urls.isEmpty());
+    EXPECT_TRUE(programs.isEmpty());
+
+    // No mail program: the user reads why, naming the address.
+    answer = false;
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("\"info@brelvik.de\" konnte kein E-Mail-Programm"));
+    EXPECT_FALSE(SendMail(QStringLiteral("info@brelvik.de")));
+    EXPECT_EQ(answers.Remaining(), 0);
+}
+
+// A helper program runs to its end in its own folder, each parameter one
+// argument as a command line splits them; nothing reaches a shell.
+TEST(ProcessExecute, StartsWaitsAndPassesSeparateArguments)
+{
+    auto dir = MakeTestDir();
+    const QString script = dir->filePath(QStringLiteral("werkzeug.sh"));
+    const QString out = dir->filePath(QStringLiteral("aufruf.txt"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Slow on purpose: the file is complete only when the call waited.
+        file.write("#!/bin/sh\nsleep 0.3\npwd -P > aufruf.txt\nfor a in \"$@\"; do echo \"[$a]\" >> aufruf.txt; done\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    const QString marker = dir->filePath(QStringLiteral("boese"));
+    ASSERT_TRUE(ProcessExecute(script, QStringLiteral("-a \"zwei Worte\" ; touch %1 $(id)").arg(marker)));
+    QFile result(out);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(result.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{QDir(dir->path()).canonicalPath(), "[-a]", "[zwei Worte]", "[;]", "[touch]",
+                                  "[" + marker + "]", "[$(id)]"}));
+    EXPECT_FALSE(QFile::exists(marker));
+
+    ASSERT_TRUE(ProcessExecute(script, QStringList{QStringLiteral("a b"), QString()}));
+    ASSERT_TRUE(result.seek(0));
+    EXPECT_EQ(QString::fromUtf8(result.readAll()).split(u'\n', Qt::SkipEmptyParts).mid(1),
+              (QStringList{"[a b]", "[]"}));
+
+    EXPECT_FALSE(ProcessExecute(dir->filePath(QStringLiteral("fehlt.sh")), QString()));
+    EXPECT_FALSE(ProcessExecute(QString(), QStringLiteral("x")));
 }
 
 TEST(ZdDateUtils, TextsInTheUsersAndIsoFormats)

@@ -1,3 +1,4 @@
+#include "base/dirdlg.h"
 #include "base/zdcolordialog.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgboxscript.h"
@@ -9,6 +10,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -200,6 +202,72 @@ TEST(FileDialogs, ChosenFileTypeGivesIndexAndExtension)
         EXPECT_EQ(save.GetFilterIndex(), c.Entry);
         EXPECT_EQ(QFileInfo(save.GetFileName()).fileName(), c.FileName);
     }
+}
+
+// The folder chooser answers the chosen folder, or the start path
+// unchanged when it is cancelled (an empty one too).
+TEST(DirDialog, SimpleDirDlgGivesTheChoiceOrTheStartPath)
+{
+    TScriptedAnswerer answers;
+    answers.AnswerDir(QStringLiteral("/daten/firma/"), QStringLiteral("/daten"));
+    EXPECT_EQ(SimpleDirDlg(QStringLiteral("/daten")), "/daten/firma");
+    answers.CancelDir();
+    EXPECT_EQ(SimpleDirDlg(QStringLiteral("/daten/alt/")), "/daten/alt/");
+    answers.CancelDir();
+    EXPECT_EQ(SimpleDirDlg(QString()), "");
+    EXPECT_EQ(answers.Remaining(), 0);
+    ASSERT_EQ(answers.Asked().size(), 3);
+    EXPECT_EQ(answers.Asked()[0].Kind, TAskedQuestion::DirDialog);
+    EXPECT_EQ(answers.Asked()[0].Caption, "Ordner auswählen");
+    EXPECT_EQ(answers.Asked()[0].Text, "/daten");
+
+    TDirDlg dialog;
+    dialog.Title = QStringLiteral("Datenbankpfad");
+    dialog.StatusText = QStringLiteral("Ordner der Datenbankdateien");
+    answers.AnswerDir(QStringLiteral("/srv/db"), QStringLiteral("Datenbankdateien"));
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.GetPath(), "/srv/db");
+    EXPECT_EQ(answers.Asked().last().Caption, "Datenbankpfad");
+    answers.CancelDir();
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.GetPath(), ""); // a cancelled run chose nothing
+
+    TConsoleMsgBoxPresenter console;
+    TMsgBoxPresenterGuard noDesktop(console);
+    EXPECT_EQ(SimpleDirDlg(QStringLiteral("/daten")), "/daten"); // without a desktop: cancelled
+}
+
+// Qt's folder dialog in German, at the start folder, with the status text;
+// it hands back the folder the user chose.
+TEST(DirDialog, WindowHandsBackTheChosenFolder)
+{
+    auto dir = MakeTestDir();
+    ASSERT_TRUE(QDir(dir->path()).mkpath(QStringLiteral("Firma/Belege")));
+    TDirDlg dialog;
+    dialog.StartFolder = dir->filePath(QStringLiteral("Firma"));
+    dialog.StatusText = QStringLiteral("Wählen Sie den Ordner der Belege.");
+    int shown = 0, closed = 0;
+    dialog.OnShow = [&] { ++shown; };
+    dialog.OnClose = [&] { ++closed; };
+    OnDialogWindow<QFileDialog>([&](QFileDialog *w) {
+        EXPECT_EQ(w->windowTitle(), "Ordner auswählen");
+        EXPECT_EQ(w->fileMode(), QFileDialog::Directory);
+        EXPECT_TRUE(w->testOption(QFileDialog::ShowDirsOnly));
+        EXPECT_EQ(QDir(w->directory()).canonicalPath(), QDir(dialog.StartFolder).canonicalPath());
+        const auto *status = w->findChild<QLabel *>(QStringLiteral("lblStatus"));
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->text(), dialog.StatusText);
+        EXPECT_EQ(w->labelText(QFileDialog::Reject), "Abbrechen");
+        w->selectFile(QStringLiteral("Belege"));
+        QMetaObject::invokeMethod(w, "accept");
+    });
+    ASSERT_TRUE(RunDirDialogWindow(dialog));
+    EXPECT_EQ(QDir(dialog.GetPath()).canonicalPath(), QDir(dir->filePath(QStringLiteral("Firma/Belege"))).canonicalPath());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(closed, 1);
+
+    OnDialogWindow<QFileDialog>([](QFileDialog *w) { w->reject(); });
+    EXPECT_FALSE(RunDirDialogWindow(dialog));
 }
 
 TEST(ColorDialog, CustomColorsTravelAsHexEntries)

@@ -1,6 +1,6 @@
 // The speed button and its descendants: groups, menus, the drop part,
 // committing the focused edit before a click, action links, glyph counts, the colour
-// mask and the auto-repeat of the fast button.
+// mask, the caption colour and the auto-repeat of the fast button.
 
 #include "base/imagelist.h"
 #include "base/zdactionimage.h"
@@ -217,6 +217,34 @@ TEST(ZdSpeedButton, AutoSizeFitsTheCaption)
     TRect extent{};
     CalcTextRect(button.font(), QStringLiteral("Speichern"), extent, DT_SINGLELINE | DT_CALCRECT);
     EXPECT_EQ(button.width(), qMax(23, 4 + extent.Right + 3));
+}
+
+// A button marked for attention shows its caption red, flat or raised; a
+// disabled one stays grey.
+TEST(ZdSpeedButton, TheCaptionTakesTheFontColourWhileEnabled)
+{
+    const auto redPixels = [](TzdSpeedButton &button) {
+        const QImage image = button.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red))
+                    ++count;
+        return count;
+    };
+    for (const bool flat : {false, true}) {
+        SCOPED_TRACE(flat);
+        TzdSpeedButton button;
+        button.SetFlat(flat);
+        button.SetCaption(QStringLiteral("Filter"));
+        button.resize(80, 22);
+        EXPECT_EQ(button.FontColor(), clBtnText);
+        EXPECT_EQ(redPixels(button), 0);
+        button.SetFontColor(clRed);
+        EXPECT_GT(redPixels(button), 10);
+        button.setEnabled(false);
+        EXPECT_EQ(redPixels(button), 0);
+    }
 }
 
 TEST(ZdColorMaskSpeedButton, PaintsOnlyTheMaskColour)

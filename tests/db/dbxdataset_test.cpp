@@ -3,7 +3,7 @@
 // procedures, affected rows.
 
 #include "dbxtestdb.h"
-#include "localzone.h"
+#include "common/localzone.h"
 
 #include "base/bcd.h"
 #include "base/dberror.h"

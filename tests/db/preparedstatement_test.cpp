@@ -6,7 +6,7 @@
 
 #include "dbxtestdb.h"
 #include "fbtestdatabase.h"
-#include "localzone.h"
+#include "common/localzone.h"
 
 #include "base/dberror.h"
 #include "db/sqldataset.h"

@@ -4,6 +4,9 @@
 
 #include "mainwindowfixture.h"
 
+#include "common/dbtestsupport.h"
+#include "formssupport/listwindowhost.h"
+
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "addresses/addressesmodule.h"
@@ -18,10 +21,17 @@
 #include "forms/znmainrefs.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/opendblogview.h"
+#include "base/codepage.h"
+#include "base/zdappexception.h"
+#include "db/vavoraror.h"
+#include "db/znprovider.h"
 #include "model/atrlib.h"
+#include "shell/proglogin.h"
 #include "schema/btsetupobj.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,7 +85,17 @@ TEST_F(MainWindow, AStartRunsTheStepsLogsInAndShowsTheFrame)
     for (QAction *top : main.menuBar()->actions())
         groups << top->menu()->property("GroupIndex").toString();
     EXPECT_EQ(groups.join(u','), "10,20,30,40,50,60,70,70");
-    EXPECT_TRUE(main.actEinstBenutzerverwaltung->isVisible()); // AB is an administrator
+    // AB is an administrator, but the user administration is not part of the program yet.
+    EXPECT_FALSE(main.actEinstBenutzerverwaltung->isVisible());
+    int adminCalls = 0;
+    const TUserAdminCall previous = SetUserAdminCall([&adminCalls](QWidget *) { ++adminCalls; });
+    const auto restore = qScopeGuard([&previous] { SetUserAdminCall(previous); });
+    for (QAction *top : main.menuBar()->actions())
+        if (top->menu()->property("GroupIndex").toInt() == 60)
+            Q_EMIT top->menu()->aboutToShow(); // the menu checks the entry as it opens
+    EXPECT_TRUE(main.actEinstBenutzerverwaltung->isVisible());
+    main.actEinstBenutzerverwaltung->trigger();
+    EXPECT_EQ(adminCalls, 1);
     EXPECT_EQ(FirstStarts, 0);
     // The posting's shared objects live from company open to close.
     EXPECT_TRUE(AtrlibExists());
@@ -110,6 +130,81 @@ TEST_F(MainWindow, TheFirstStartShowsItsWindowOnceAndForgetsTheKey)
     ASSERT_TRUE(main.Start({}));
     EXPECT_EQ(FirstStarts, 1);
     EXPECT_EQ(IniReadString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("weg")), "weg");
+}
+
+TEST_F(MainWindow, TheCountryAssistantAndTheRemindersComeWhereTheyBelong)
+{
+    QStringList asked;
+    ModuleRegistry().RegisterService(ServiceTimeForGFix, [&asked](const QVariantMap &) {
+        asked << QStringLiteral("Prüfung fällig?");
+        return QVariant(true);
+    });
+    ModuleRegistry().RegisterService(ServiceTimeForBackup, [&asked](const QVariantMap &) {
+        asked << QStringLiteral("Sicherung fällig?");
+        return QVariant(true);
+    });
+    ModuleRegistry().RegisterService(ServiceStartBackup, [&asked](const QVariantMap &arguments) {
+        asked << QStringLiteral("Sicherung beim Beenden: %1").arg(arguments.value(ArgBeimBeenden).toBool());
+        return QVariant();
+    });
+    int assistants = 0;
+    TMainHooks hooks = Hooks();
+    hooks.CountryAssistant = [&assistants] { ++assistants; };
+    {
+        SCOPED_TRACE("a first start: the country assistant (few documents yet), never the database check");
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("ja"));
+        TfrmMain main(hooks);
+        ASSERT_TRUE(main.Start({}));
+        EXPECT_EQ(assistants, 1);
+        EXPECT_EQ(FirstStarts, 1);
+        EXPECT_TRUE(asked.isEmpty());
+        main.SetSessionEnding(); // the session ends: no backup offered
+        EXPECT_TRUE(main.close());
+        EXPECT_TRUE(asked.isEmpty());
+    }
+    {
+        SCOPED_TRACE("a later start: the due database check runs; closing offers the due backup");
+        TfrmMain main(hooks);
+        ASSERT_TRUE(main.Start({}));
+        EXPECT_EQ(GFixes, 1);
+        TScriptedAnswerer answers;
+        answers.Answer(mrYes, QStringLiteral("wirklich beenden"));
+        EXPECT_TRUE(main.close());
+        EXPECT_EQ(asked, QStringList({"Prüfung fällig?", "Sicherung fällig?", "Sicherung beim Beenden: 1"}));
+        EXPECT_EQ(assistants, 1);
+    }
+}
+
+TEST_F(MainWindow, AMissingFolderOfTheDatabaseFilesIsAskedForAndStored)
+{
+    const struct {
+        const char *Stored;
+        int Answer; // mrNone: not asked
+        bool Chosen;
+        bool Kept;
+    } cases[] = {
+        {"", mrYes, true, true},      // chosen and written
+        {"/gibt/es/nicht/", mrYes, false, false}, // the dialog cancelled: as it was
+        {"", mrNo, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Stored);
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("PfadzurServerDB"), QString::fromLatin1(c.Stored));
+        TScriptedAnswerer answers;
+        answers.Answer(c.Answer, QStringLiteral("PfadZurServerDB"));
+        if (c.Answer == mrYes) {
+            if (c.Chosen)
+                answers.AnswerDir(FDbDir->path());
+            else
+                answers.CancelDir();
+        }
+        TfrmMain main(Hooks());
+        ASSERT_TRUE(main.Start({})); // both answers go on
+        EXPECT_EQ(answers.Remaining(), 0);
+        const QString stored = IniReadString(PrgIni(), PrgComputerName(), QStringLiteral("PfadzurServerDB"), QString());
+        EXPECT_EQ(stored, c.Kept ? FDbDir->path() + u'/' : QString::fromLatin1(c.Stored));
+        main.Finalize();
+    }
 }
 
 TEST_F(MainWindow, StartUpPathsThatEndTheProgram)
@@ -229,6 +324,63 @@ TEST_F(MainWindow, TheSideBarAndTheMenusRunWhatTheModulesRegistered)
     // Without the document window's service the new-document entries stay hidden.
     EXPECT_FALSE(MenuAction(main.MainMenuAktionen, QStringLiteral("Neuen Auftrag anlegen"))->isVisible());
     EXPECT_EQ(ran, QStringList({"Seitenleiste", "Menü"}));
+}
+
+TEST_F(MainWindow, AnEditThatCannotBeSavedKeepsTheProgramAndItsWindowOpen)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.show();
+    QStringList reported;
+    const TApplicationExceptionHandler previous =
+        SetApplicationExceptionHandler([&reported](const std::exception_ptr &error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception &e) {
+                reported << QString::fromUtf8(e.what());
+            }
+        });
+    const auto restore = qScopeGuard([&previous] { SetApplicationExceptionHandler(previous); });
+    TZNDBProvider &provider = *PrgData().Provider;
+    provider.ExecSQLWithTransaction(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM) "
+                                                   "values (gen_id(GEN_LFDNR, 1), 'CD', 'Carl', 'Dorn', 1)"));
+    const qint64 ab = QueryValue(provider, QStringLiteral("select LFDNR from BENUTZER where KUERZEL='AB'")).toLongLong();
+    QPointer<TfrmStubBenutzer> users = GetMDIForm<TfrmStubBenutzer>(nullptr, 0, ab);
+    ASSERT_TRUE(users && users->ActiveZNDBObj->FindLfdnr(ab));
+    ASSERT_TRUE(users->DoEdit());
+    static_cast<TBenutzer *>(users->ActiveZNDBObj)->Set_KUERZEL(QStringLiteral("CD")); // another user's
+
+    TScriptedAnswerer answers;
+    answers.Answer(mrYes, QStringLiteral("wirklich beenden"));
+    answers.Answer(mrOk, QStringLiteral("wird nicht beendet"));
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(reported.size(), 1); // why the save failed
+    ASSERT_TRUE(users);
+    EXPECT_EQ(users->ActiveZNDBObj->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(static_cast<TBenutzer *>(users->ActiveZNDBObj)->Get_KUERZEL().trimmed(), "CD");
+    EXPECT_TRUE(main.Initialised());
+    users->DoCancel();
+    main.SetSessionEnding();
+    EXPECT_TRUE(main.close());
+}
+
+TEST_F(MainWindow, AMainActionIsLoggedWithTheActiveWindowWhenSwitchedOn)
+{
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.SideBarClick(0);
+    DGS().dbgActions = true;
+    const auto off = qScopeGuard([] { DGS().dbgActions = false; });
+    QAction *cascade = main.findChild<QAction *>(QStringLiteral("WindowCascade"));
+    ASSERT_TRUE(cascade);
+    cascade->trigger();
+    QFile file(DGS().LogFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString log = FromAnsi(file.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("Name=\"WindowCascade\" ActiveForm=\"TfrmKunden\""))) << log.toStdString();
 }
 
 TEST_F(MainWindow, ListWindowsOpenOnceAndBlockTheUserSwitch)

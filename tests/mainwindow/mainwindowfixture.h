@@ -39,6 +39,8 @@ protected:
         File = made.Login.Database;
         WriteDataIni(File);
         SetCurrentMandant(QStringLiteral("Test"));
+        // Where the company files lie, as an installation sets it.
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("PfadzurServerDB"), FDbDir->path() + u'/');
         FreeLoggedUser();
         SetStartLoginParameters({});
     }

@@ -149,4 +149,11 @@ TEST_F(Inventur, DifferenceAndGoodsValueInDecimals)
                 .arg(lfdnr));
     ASSERT_TRUE(inventur->OpenLfdnr(lfdnr));
     EXPECT_EQ(inventur->Get_BCD_clcWARENWERT(), TBcd(30));
+    // Kept at six places, not at the decimals of total prices.
+    Db.Exec(QStringLiteral("update ARTIKEL set PREISEINHEIT=7 where LFDNR = "
+                           "(select ARTIKELLFDNR from INVENTUR where LFDNR = %1)")
+                .arg(lfdnr));
+    inventur->DivPreiseinheit = false;
+    ASSERT_TRUE(inventur->OpenLfdnr(lfdnr));
+    EXPECT_EQ(inventur->Get_BCD_clcWARENWERT(), TBcd::Parse(QStringLiteral("4.285714")));
 }

@@ -108,7 +108,8 @@ TEST_F(Lager, TheGoodsValueOfAStockRow)
         {"EKMITTEL=0, EKPREIS=2.5, PREISEINHEIT=0", false, "25"},
         {"EKMITTEL=0, EKPREIS=2.5, PREISEINHEIT=0", true, "25"},
         {"EKMITTEL=3, EKPREIS=2.5, PREISEINHEIT=100", false, "0.30"},
-        {"EKMITTEL=0.33333, EKPREIS=2.5, PREISEINHEIT=1", false, "3.3333"}, // total-price decimals
+        {"EKMITTEL=0.33333, EKPREIS=2.5, PREISEINHEIT=7", false, "0.476186"}, // the column's six places
+        {"EKMITTEL=0.00005, EKPREIS=2.5, PREISEINHEIT=0", false, "0.0005"},   // not zero at six places
     };
     int nummer = 0;
     for (const TCase &c : cases) {

@@ -6,11 +6,13 @@
 
 #include "base/exceptions.h"
 #include "base/zdmsgboxscript.h"
+#include "common/localzone.h"
 #include "model/btobj.h"
 #include "model/modelcontext.h"
 #include "model/prglib.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
+
 
 namespace {
 
@@ -52,6 +54,22 @@ TEST(PrgLibDunning, DaysAreTruncatedAndInterestIsExact)
     EXPECT_EQ(MahnZinsBetrag(PrgLibBcd("3650.00"), 30, TBcd(10)), PrgLibBcd("30.00"));
     // Not rounded: the dunning windows round with the total-price rounding.
     EXPECT_EQ(MahnZinsBetrag(PrgLibBcd("100.00"), 1, TBcd(5)).Round(6), PrgLibBcd("0.013699"));
+}
+
+// Days of 23 and 25 hours at the clock changes: the dunning counts the
+// days of the calendar all the same.
+TEST(PrgLibDunning, DaysFollowTheCalendarAcrossClockChanges)
+{
+    TLocalZone berlin("Europe/Berlin");
+    ASSERT_EQ(PrgLibAt(2024, 3, 30).secsTo(PrgLibAt(2024, 4, 1)), 47 * 3600); // the zone is in force
+    EXPECT_EQ(MahnZinsTage(PrgLibAt(2024, 4, 1), PrgLibAt(2024, 3, 30)), 2);
+    EXPECT_EQ(MahnZinsTage(PrgLibAt(2024, 3, 30), PrgLibAt(2024, 4, 1)), -2);
+    EXPECT_EQ(MahnZinsTage(PrgLibAt(2024, 3, 31, 23), PrgLibAt(2024, 3, 30, 23)), 1);
+    EXPECT_EQ(MahnZinsTage(PrgLibAt(2024, 10, 28), PrgLibAt(2024, 10, 26)), 2);
+    EXPECT_EQ(MahnZinsTage(PrgLibAt(2024, 10, 27, 11), PrgLibAt(2024, 10, 26, 12)), 0); // not a whole day
+    EXPECT_EQ(MahnZinsTage(PrgLibAt(2024, 3, 31, 11), PrgLibAt(2024, 3, 30, 12)), 0);
+    // A date given in UTC counts against the other one in UTC.
+    EXPECT_EQ(MahnZinsTage(QDateTime(QDate(2024, 4, 1), QTime(0, 0), Qt::UTC), PrgLibAt(2024, 3, 30)), 2);
 }
 
 TEST_F(PrgLib, NetAndGrossByTheRateOfTheKeyAtTheDate)

@@ -12,6 +12,7 @@
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "shell/btkvcommunicate.h"
+#include "base/diagnosissink.h"
 #include "shell/btremotemod.h"
 #include "shell/usrrightchecker.h"
 
@@ -71,10 +72,16 @@ private:
 TEST_F(RemoteCommands, EveryCommandRaisesTheWindowAndOnlyRegisteredOnesAct)
 {
     Record(bcOpenCust);
+    QStringList logged;
+    const TDiagnosisSink previous =
+        SetDiagnosisSink([&logged](const QString &tag, const QString &text) { logged << tag + u':' + text; });
+    const auto restore = qScopeGuard([&previous] { SetDiagnosisSink(previous); });
     Remote.ExecuteBrelvikCmd(bcQuit, QString(), 0);
     Remote.ExecuteBrelvikCmd(bcNewTaskByAdr, QStringLiteral("1"), 1); // the mail product's command
     Remote.ExecuteBrelvikCmd(bcOpenDist, QStringLiteral("2"), 2);     // no handler registered
     EXPECT_TRUE(Calls.empty());
+    // A command of this program whose window is not part of it yet is noted, not kept silent.
+    EXPECT_EQ(logged, QStringList({"BrelvikCommand:Der Befehl OpenDist steht in diesem Programm nicht zur Verfügung."}));
     Remote.ExecuteBrelvikCmd(bcOpenCust, QStringLiteral("1"), 1);
     ASSERT_EQ(Calls.size(), 1u);
     EXPECT_EQ(Calls[0].Number, 1);

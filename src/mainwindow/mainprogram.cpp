@@ -1,13 +1,17 @@
-#include "mainstart.h"
+#include "mainwindow/mainprogram.h"
 
 #include "base/signalwatcher.h"
 #include "base/zdappexception.h"
-#include "companystart.h"
+#include "base/zdfonts.h"
+#include "base/zdmsgbox.h"
+#include "base/format.h"
+#include "mainwindow/companystart.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
 #include "forms/moduleregistry.h"
 #include "forms/vavorarorfrm.h"
+#include "forms/znfilterfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
 #include "mainwindow/mainfrm.h"
@@ -15,7 +19,6 @@
 #include "mainwindow/mandantlistefrm.h"
 #include "mainwindow/opendblogview.h"
 #include "mainwindow/splashfrm.h"
-#include "programmodules.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "shell/btkvcommands.h"
@@ -48,6 +51,19 @@ bool HandedToRunningCopy(const QStringList &arguments)
 
 // Without Data.ini the program's own embedded company; false when none was
 // named before.
+// Without its font files the program still runs, in the system's font; the
+// user learns which file to restore instead of wondering at the windows.
+void WarnUnloadedProgramFonts()
+{
+    const QStringList unloaded = UnloadedProgramFontFiles();
+    if (unloaded.isEmpty())
+        return;
+    MsgBox(Format(QStringLiteral("Die Schriftdatei \"%s\" fehlt oder ist beschädigt (gesucht in: %s). "
+                                 "Tessaro zeigt seine Fenster in der Schrift des Systems."),
+                  {unloaded.join(QStringLiteral("\", \"")), ProgramFontFolders().join(QStringLiteral(", "))}),
+           MB_OK | MB_ICONWARNING);
+}
+
 bool UseOwnCompanyWhenNoneNamed()
 {
     TPrgData &prg = PrgData();
@@ -76,7 +92,7 @@ void ReportReady(TfrmMain &main)
     if (!end && !qEnvironmentVariableIsSet("TESSARO_READY"))
         return;
     QTimer::singleShot(0, &main, [&main, end] {
-        QTextStream(stdout) << "ready\n";
+        QTextStream(stdout) << "ready" << Qt::endl;
         if (!end)
             return;
         main.SetSessionEnding();
@@ -84,22 +100,8 @@ void ReportReady(TfrmMain &main)
     });
 }
 
-} // namespace
-
-int RunMainWindow(QApplication &app)
+TMainHooks ProgramHooks(TBTRemote &remote)
 {
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    BrelvikPrgInstallCheck();
-    if (HandedToRunningCopy(arguments))
-        return 0;
-    UseFirebirdRoot(DefaultFirebirdRoot());
-    QApplication::setApplicationName(QStringLiteral("Tessaro"));
-
-    RegisterProgramModules();
-    TBTRemote remote;
-    const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
-    for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
-        remote.RegisterHandler(handler.key(), handler.value());
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;
@@ -121,34 +123,69 @@ int RunMainWindow(QApplication &app)
     hooks.RemoteCommands = [&remote](const QStringList &items) {
         ParseBrelvikCommands(items, [&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
     };
-    TfrmMain main(hooks);
-    InstallAppException(main);
-    TBTRemote::RaiseApplication() = [&main] {
-        main.showNormal();
-        main.raise();
-        main.activateWindow();
-    };
-    SetWMCDWndProc([&remote](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
-    // The desktop session ends: close without the question.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager &) {
-        main.SetSessionEnding();
-        main.close();
+    return hooks;
+}
+
+} // namespace
+
+TMainProgram::TMainProgram()
+{
+    TfrmZNFilter::Install(); // the free filter's editor window
+    const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
+    for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
+        FRemote.RegisterHandler(handler.key(), handler.value());
+    FMain = std::make_unique<TfrmMain>(ProgramHooks(FRemote));
+    InstallAppException(*FMain);
+    TfrmMain *main = FMain.get();
+    FPreviousRaise = std::exchange(TBTRemote::RaiseApplication(), [main] {
+        main->showNormal();
+        main->raise();
+        main->activateWindow();
     });
-    // A logout, a shutdown or a plain kill: the same, once the start is over.
-    TSignalWatcher signalWatcher;
-    auto *signalEnd = new TMainSignalEnd(main);
-    signalWatcher.OnSignal = [signalEnd](int signal) { signalEnd->Request(signal); };
-    main.show();
-    const bool started = main.Start(arguments);
-    signalWatcher.Reinstall(); // the database engine took the signals as it started
-    if (!started) {
-        UnsetWMCDWndProc();
-        return 0;
-    }
-    signalEnd->Started();
-    ReportReady(main);
-    const int code = app.exec();
+    SetWMCDWndProc([this](int c, const QString &v, qint64 n) { FRemote.ExecuteBrelvikCmd(c, v, n); });
+    // The desktop session ends: close without the question.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::commitDataRequest, main, [main](QSessionManager &) {
+            main->SetSessionEnding();
+            main->close();
+        });
+}
+
+TMainProgram::~TMainProgram()
+{
     UnsetWMCDWndProc();
+    FMain.reset();
+    TBTRemote::RaiseApplication() = std::move(FPreviousRaise);
     SetApplicationExceptionHandler({});
-    return code;
+}
+
+bool TMainProgram::Start(const QStringList &arguments)
+{
+    FMain->show();
+    return FMain->Start(arguments);
+}
+
+int RunMainWindow(QApplication &app)
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    BrelvikPrgInstallCheck();
+    if (HandedToRunningCopy(arguments))
+        return 0;
+    WarnUnloadedProgramFonts();
+    UseFirebirdRoot(DefaultFirebirdRoot());
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+
+    TMainProgram program;
+    // A logout, a shutdown or a plain kill: the program ends as when the
+    // desktop session ends, once its start is over.
+    TSignalWatcher signalWatcher;
+    auto *signalEnd = new TMainSignalEnd(program.Main());
+    signalWatcher.OnSignal = [signalEnd](int signal) { signalEnd->Request(signal); };
+    const bool started = program.Start(arguments);
+    signalWatcher.Reinstall(); // the database engine took the signals as it started
+    if (!started)
+        return 0;
+    signalEnd->Started();
+    ReportReady(program.Main());
+    return app.exec();
 }

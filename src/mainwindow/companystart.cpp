@@ -1,4 +1,4 @@
-#include "companystart.h"
+#include "mainwindow/companystart.h"
 
 #include "db/prgdata.h"
 #include "schema/companydatabase.h"

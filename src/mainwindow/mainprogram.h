@@ -1,0 +1,50 @@
+#pragma once
+// The program on a desktop: the one copy of this user, its main window with
+// the program's hooks (its own embedded company when none is named, the
+// start-up log window, the connection diagnosis, the database check, the
+// first-start, title and about windows), the remote-command executor with
+// the handlers the modules registered, the receiver of the sibling
+// programs' commands, the exception handler, and the notice of the desktop
+// session's end. app/ registers the modules and runs RunMainWindow; tests
+// make a TMainProgram on their company and start it the same way.
+//
+//   RegisterProgramModules();
+//   return RunMainWindow(app);
+
+#include "shell/btremotemod.h"
+#include "shell/systemmessagehandler.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QApplication;
+class TfrmMain;
+
+class TMainProgram {
+public:
+    TMainProgram();
+    ~TMainProgram();
+    TMainProgram(const TMainProgram &) = delete;
+    TMainProgram &operator=(const TMainProgram &) = delete;
+
+    // Shows the main window and opens the company (Initialize, the command
+    // line as remote commands, the first-start windows); false: the program
+    // ends.
+    bool Start(const QStringList &arguments);
+
+    TfrmMain &Main() const { return *FMain; }
+    TBTRemote &Remote() { return FRemote; }
+    const TSystemMessageHandler &SystemMessages() const { return FSystemMessages; }
+
+private:
+    TSystemMessageHandler FSystemMessages;
+    TBTRemote FRemote;
+    std::unique_ptr<TfrmMain> FMain;
+    std::function<void()> FPreviousRaise;
+};
+
+// The whole desktop run after the modules were registered: hands the
+// arguments to a copy of this user that runs already (and ends), else starts
+// the program and runs the message loop. The process exit code.
+int RunMainWindow(QApplication &app);

@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "base/secrettext.h"
 #include "base/zdfilectrl.h"
 
 #include <QFileInfo>
@@ -58,7 +59,8 @@ void TzdCustomLogfile::WriteLog(const QString &text)
 {
     if (OnLog)
         OnLog(*this);
-    const QByteArray line = ToAnsiFileText(GetLogline(text)) + "\r\n";
+    // The last gate before the disk: no password in any line, whoever wrote it.
+    const QByteArray line = ToAnsiFileText(MaskSecrets(GetLogline(text))) + "\r\n";
     if (FLogText.write(line) != line.size())
         throw EWriteError(Format(QStringLiteral("In die Protokolldatei \"%s\" kann nicht geschrieben werden."), FFileName));
 }

@@ -294,9 +294,11 @@ void TVavoraror::WriteLog(const QString &text)
     std::lock_guard lock(FLogLock);
     if (!FLogStream && !OpenLog())
         return;
-    FLogStream->write(ToAnsi(text + kCRLF));
+    // The last gate before the disk: no password in any entry, whoever wrote it.
+    const QString masked = MaskSecrets(text);
+    FLogStream->write(ToAnsi(masked + kCRLF));
     if (dbgLogGXDB)
-        SendToDebugViewer(text);
+        SendToDebugViewer(masked);
 }
 
 void TVavoraror::Log(const QString &text)

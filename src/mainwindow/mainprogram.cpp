@@ -1,6 +1,5 @@
 #include "mainwindow/mainprogram.h"
 
-#include "base/signalwatcher.h"
 #include "base/zdappexception.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
@@ -178,14 +177,10 @@ int RunMainWindow(QApplication &app)
     TMainProgram program;
     // A logout, a shutdown or a plain kill: the program ends as when the
     // desktop session ends, once its start is over.
-    TSignalWatcher signalWatcher;
-    auto *signalEnd = new TMainSignalEnd(program.Main());
-    signalWatcher.OnSignal = [signalEnd](int signal) { signalEnd->Request(signal); };
-    const bool started = program.Start(arguments);
-    signalWatcher.Reinstall(); // the database engine took the signals as it started
-    if (!started)
+    TMainSignalEnd signalEnd(program.Main());
+    if (!program.Start(arguments))
         return 0;
-    signalEnd->Started();
+    signalEnd.Started();
     ReportReady(program.Main());
     return app.exec();
 }

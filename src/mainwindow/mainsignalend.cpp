@@ -27,7 +27,12 @@ void CloseModalWindow()
 
 } // namespace
 
-TMainSignalEnd::TMainSignalEnd(TfrmMain &main) : QObject(&main), FMain(main) {}
+TMainSignalEnd::TMainSignalEnd(TfrmMain &main) : FMain(main)
+{
+    FWatcher.OnSignal = [this](int signal) { Request(signal); };
+}
+
+TMainSignalEnd::~TMainSignalEnd() = default;
 
 void TMainSignalEnd::Request(int signal)
 {
@@ -37,7 +42,7 @@ void TMainSignalEnd::Request(int signal)
     WriteDiagnosis(QStringLiteral("Signal"), QStringLiteral("Signal %1: das Programm wird beendet").arg(signal));
     // Nobody answers from now on: each question takes the answer that keeps the data.
     static TConsoleMsgBoxPresenter unattended(stderr, nullptr);
-    SetMsgBoxPresenter(&unattended);
+    FUnattended = std::make_unique<TMsgBoxPresenterGuard>(unattended);
     CloseModalWindow();
     if (FStarted)
         QTimer::singleShot(0, this, &TMainSignalEnd::End);
@@ -45,6 +50,7 @@ void TMainSignalEnd::Request(int signal)
 
 void TMainSignalEnd::Started()
 {
+    FWatcher.Reinstall();
     FStarted = true;
     if (FRequested)
         QTimer::singleShot(0, this, &TMainSignalEnd::End);

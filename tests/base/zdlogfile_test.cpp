@@ -86,7 +86,7 @@ TEST_F(Logfile, AFileThatCannotBeOpenedRaises)
     EXPECT_THROW(log.Log("x"), EFOpenError); // nothing stays open in between
 }
 
-TEST_F(Logfile, LogsAndTheirFolderAreTheOwnersAlone)
+TEST_F(Logfile, LogsAreTheOwnersAloneAndHoldNoPassword)
 {
     auto mode = [](const QString &path) {
         struct stat info {};
@@ -94,8 +94,13 @@ TEST_F(Logfile, LogsAndTheirFolderAreTheOwnersAlone)
     };
     TzdLogfile log(QStringLiteral("SQLCreator.log")); // in the program's log folder
     log.Log("Passwort falsch");
+    log.Log("Start: Tessaro USR=ADM PASS=geheim /OpenCust=1");
     EXPECT_EQ(mode(ApplicationLogPath()), 0700);
     EXPECT_EQ(mode(ApplicationLogPath() + "SQLCreator.log"), 0600);
+    const QByteArray written = ReadAll(ApplicationLogPath() + "SQLCreator.log");
+    EXPECT_TRUE(written.contains("Passwort falsch"));
+    EXPECT_TRUE(written.contains("USR=ADM PASS=*** /OpenCust=1")) << written.toStdString();
+    EXPECT_FALSE(written.contains("geheim"));
 
     // A log of an earlier version that others could read is closed to them.
     const QString old = dir->filePath("alt.log");

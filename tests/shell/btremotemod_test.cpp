@@ -24,6 +24,26 @@
 
 namespace {
 
+// What the program's error handler was given while it lives.
+struct TReportedErrors {
+    TReportedErrors()
+        : Previous(SetApplicationExceptionHandler([this](const std::exception_ptr &error) {
+              try {
+                  std::rethrow_exception(error);
+              } catch (const Exception &e) {
+                  Messages.push_back(e.Message());
+              } catch (const std::exception &e) {
+                  Messages.push_back(QString::fromUtf8(e.what()));
+              }
+          }))
+    {
+    }
+    ~TReportedErrors() { SetApplicationExceptionHandler(Previous); }
+
+    std::vector<QString> Messages;
+    TApplicationExceptionHandler Previous;
+};
+
 class RemoteCommands : public ::testing::Test {
 protected:
     void SetUp() override
@@ -195,16 +215,7 @@ TEST_F(RemoteCommands, OpenItemsOfAnAddressOrADocument)
 // serves the next command as before.
 TEST_F(RemoteCommands, HostileNumbersNameNoRecordAndRaiseNothing)
 {
-    std::vector<QString> reported;
-    const TApplicationExceptionHandler previous =
-        SetApplicationExceptionHandler([&reported](const std::exception_ptr &error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception &e) {
-                reported.push_back(QString::fromUtf8(e.what()));
-            }
-        });
-    const auto restore = qScopeGuard([&previous] { SetApplicationExceptionHandler(previous); });
+    TReportedErrors reported;
     const int commands[] = {bcOpenCust, bcOpenAtr,    bcOpenOPAtr,   bcEditCont,   bcOpenOPByAdr, bcOpenOPByAtrBst,
                             bcNewAtrAN, bcNewBstBE,   bcNewKonAtrAN, bcNewKonBstBE, bcRepairLagerNULL};
     for (int command : commands)
@@ -219,7 +230,7 @@ TEST_F(RemoteCommands, HostileNumbersNameNoRecordAndRaiseNothing)
         for (const QString &value : values)
             ParseBrelvikCommands({u'/' + BrelvikCommandName(command) + u'=' + value},
                                  [this](int c, const QString &v, qint64 n) { Remote.ExecuteBrelvikCmd(c, v, n); });
-    EXPECT_EQ(reported, std::vector<QString>());
+    EXPECT_EQ(reported.Messages, std::vector<QString>());
     for (const TRemoteCall &call : Calls) {
         EXPECT_TRUE(IsRecordNumber(call.Number) || call.Command == bcNewAtrAN || call.Command == bcNewBstBE
                     || call.Command == bcRepairLagerNULL)
@@ -234,23 +245,14 @@ TEST_F(RemoteCommands, HostileNumbersNameNoRecordAndRaiseNothing)
 
 TEST_F(RemoteCommands, AFailingCommandIsReportedAndTheNextOneRuns)
 {
-    std::vector<QString> reported;
-    const TApplicationExceptionHandler previous =
-        SetApplicationExceptionHandler([&reported](const std::exception_ptr &error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const Exception &e) {
-                reported.push_back(e.Message());
-            }
-        });
-    const auto restore = qScopeGuard([&previous] { SetApplicationExceptionHandler(previous); });
+    TReportedErrors reported;
     Remote.RegisterHandler(bcOpenCust, [](const TRemoteCall &) -> qint64 {
         throw EDatabaseError(QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen."));
     });
     Record(bcOpenDist);
     ParseBrelvikCommands({QStringLiteral("/OpenCust=1"), QStringLiteral("/OpenDist=2")},
                          [this](int c, const QString &v, qint64 n) { Remote.ExecuteBrelvikCmd(c, v, n); });
-    EXPECT_EQ(reported, std::vector<QString>{QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen.")});
+    EXPECT_EQ(reported.Messages, std::vector<QString>{QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen.")});
     ASSERT_EQ(Calls.size(), 1u);
     EXPECT_EQ(Calls[0].Number, 2);
 }

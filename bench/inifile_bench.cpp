@@ -1,7 +1,8 @@
 // inifile_bench: an INI file of many keys in one section, read through the
 // program's INI object - every key's value one by one, then the whole
 // section's values - next to Qt's own INI reader (QSettings) doing the same
-// on the same file. Prints both times and the ratio.
+// on the same file. Prints both times (wall clock and the process's CPU
+// time, which a busy machine does not stretch) and the ratio.
 //
 //   inifile_bench [keys]   keys default 100000
 
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 
 int main(int argc, char **argv)
@@ -36,6 +38,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer clock;
     clock.start();
+    std::clock_t cpu = std::clock();
     qsizetype ours = 0;
     {
         TzdIniFile ini(file);
@@ -46,8 +49,10 @@ int main(int argc, char **argv)
         ours += values.Count();
     }
     const double oursMs = double(clock.nsecsElapsed()) / 1e6;
+    const double oursCpuMs = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
 
     clock.restart();
+    cpu = std::clock();
     qsizetype raw = 0;
     {
         QSettings settings(file, QSettings::IniFormat);
@@ -61,7 +66,9 @@ int main(int argc, char **argv)
         raw += values.size();
     }
     const double rawMs = double(clock.nsecsElapsed()) / 1e6;
-    std::printf("%d keys: TzdIniFile %.1f ms, QSettings %.1f ms, ratio %.2f (%s)\n", keys, oursMs, rawMs,
-                oursMs / rawMs, ours == raw ? "same values" : "values differ");
+    const double rawCpuMs = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
+    std::printf("%d keys: TzdIniFile %.1f ms (CPU %.1f ms), QSettings %.1f ms (CPU %.1f ms), CPU ratio %.2f (%s)\n",
+                keys, oursMs, oursCpuMs, rawMs, rawCpuMs, oursCpuMs / rawCpuMs,
+                ours == raw ? "same values" : "values differ");
     return ours == raw ? 0 : 1;
 }

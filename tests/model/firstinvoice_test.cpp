@@ -5,12 +5,14 @@
 
 #include "common/dbtestsupport.h"
 #include "common/testsupport.h"
-#include "schemasupport/moduletestdb.h"
+#include "schemasupport/tableclasstestdb.h"
 
 #include "db/sqlgenerator.h"
 #include "db/znconnectionset.h"
 #include "model/atrnummer.h"
 #include "model/btobj.h"
+#include "schema/btobjmodell.h"
+#include "schema/schemamodels.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -44,6 +46,12 @@ TEST(FirstNumbers, DISABLED_OneWorkstationPostsItsFirstInvoice)
     connection.Configure(ServerLogin(server, qEnvironmentVariable(kDatabaseVariable)));
     connection.Activate(QStringLiteral("IBObjects"));
     connection.Provider().Open();
+    // The table objects' shared models, on this workstation's connection.
+    TSchemaConnection schema(&connection.Provider());
+    schema.Connection.CheckExistsTables();
+    PrepareMetaFieldSize(schema.Meta, schema.Connection);
+    SetSchemaModels(&schema.Connection);
+    const auto withdraw = qScopeGuard([] { SetSchemaModels(nullptr); });
     TAtrBstThreadCounters counters(connection.Provider());
     TSQLGenerator lfdnr(&connection.Provider(), QStringLiteral("GEN_LFDNR"));
     TAuftrag *auftrag = TAuftrag::GetThreadObj(&connection.Provider(), &lfdnr);
@@ -65,7 +73,7 @@ TEST(FirstNumbers, FourWorkstationsPostingTheFirstInvoiceAtOnceAllSucceedWithout
         GTEST_SKIP() << "no Firebird test server (./test starts one)";
     const QString id = QUuid::createUuid().toString(QUuid::Id128).toUpper();
     const QString file = server.Dir + QStringLiteral("/erste-rechnung-%1.fdb").arg(id);
-    ASSERT_TRUE(QFile::copy(ModuleCompanyDatabaseFile(), file));
+    ASSERT_TRUE(QFile::copy(FullDatabaseFile(), file));
     const auto removeFile = qScopeGuard([&file] { QFile::remove(file); });
     TZNConnectionSet admin;
     admin.Configure(ServerLogin(server, file));

@@ -205,30 +205,41 @@ TEST_F(CopyDataReceiver, ConnectionsAndUnfinishedMessagesAreBounded)
     QByteArray header(16, '\0');
     qToLittleEndian<quint32>(kCopyDataCommand, header.data() + 8);
     qToLittleEndian<quint32>(kCopyDataMaxSize, header.data() + 12);
-    const QByteArray part(256 * 1024, 'x'); // a quarter of each announced message
+    // Until the receiver has read what it will read.
+    auto settled = [&state] {
+        std::pair<int, qint64> now = state(), before{-1, -1};
+        for (int i = 0; i < 100 && now != before; ++i) {
+            QThread::msleep(50);
+            before = std::exchange(now, state());
+        }
+        return now;
+    };
+    auto loggedWith = [&](const QString &text) {
+        QMutexLocker lock(&logMutex);
+        return logged.filter(text).size();
+    };
+    // More connections than the bound, each with a message begun.
     std::vector<std::unique_ptr<QLocalSocket>> senders;
     for (int i = 0; i < kCopyDataMaxConnections + 6; ++i) {
         auto socket = std::make_unique<QLocalSocket>();
         socket->connectToServer(CopyDataServerName(kTitle));
         ASSERT_TRUE(socket->waitForConnected(5000));
-        socket->write(header + part);
+        socket->write(header + QByteArray(16, 'x'));
         socket->waitForBytesWritten(500);
         senders.push_back(std::move(socket));
     }
-    // Until the receiver has read what it will read.
-    std::pair<int, qint64> now = state(), before{-1, -1};
-    for (int i = 0; i < 100 && now != before; ++i) {
-        QThread::msleep(50);
-        before = std::exchange(now, state());
+    EXPECT_EQ(settled().first, kCopyDataMaxConnections);
+    EXPECT_EQ(loggedWith(QStringLiteral("Verbindung abgewiesen")), 6);
+    // Each of them goes on with a quarter of its announced megabyte.
+    const QByteArray part(256 * 1024, 'x');
+    for (const auto &socket : senders) {
+        socket->write(part);
+        socket->waitForBytesWritten(500);
     }
-    EXPECT_LE(now.first, kCopyDataMaxConnections);
-    EXPECT_LE(now.second, kCopyDataMaxBuffered);
-    EXPECT_GT(now.second, kCopyDataMaxBuffered - 2 * part.size()) << "the bound is used, not more";
-    {
-        QMutexLocker lock(&logMutex);
-        EXPECT_TRUE(logged.filter(QStringLiteral("Verbindung abgewiesen")).size() >= 6) << logged.join(u'\n').toStdString();
-        EXPECT_FALSE(logged.filter(QStringLiteral("Verbindung getrennt: mehr als")).isEmpty());
-    }
+    const std::pair<int, qint64> filled = settled();
+    EXPECT_LE(filled.second, kCopyDataMaxBuffered);
+    EXPECT_GT(filled.second, kCopyDataMaxBuffered - 2 * part.size()) << "the bound is used, not more";
+    EXPECT_GT(loggedWith(QStringLiteral("Verbindung getrennt: mehr als")), 0);
 
     senders.clear();
     const QDeadlineTimer deadline(10000);

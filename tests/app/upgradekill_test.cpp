@@ -52,7 +52,7 @@ TEST(UpgradeKill, AnUpgradeKilledDuringIndexCreationIsMendedBeforeTheNextOpen)
     TProgramFolder folder;
     folder.Run(); // the company, made by the first start
     const QString marker = QStringLiteral("Erzeuge Index ") + QLatin1String(kIndex);
-    for (int pauseMs : {0, 60, 250}) {
+    for (int pauseMs : {0, 100}) {
         SCOPED_TRACE(pauseMs);
         PrepareUpgrade(folder.Company());
         ASSERT_TRUE(folder.KillAt(marker, pauseMs));

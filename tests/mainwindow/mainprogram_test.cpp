@@ -29,7 +29,6 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QTimer>
 #include <csignal>
 #include <future>
@@ -119,17 +118,6 @@ TEST_F(MainProgram, HostileStartArgumentsAndCommandsLeaveTheProgramServing)
             calls.push_back(call);
             return qint64(0);
         });
-    // The channel's socket in a runtime folder of this test's own: other
-    // test programs listen under the same title at the same time.
-    const auto runtime = MakeTestDir();
-    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
-    const auto restoreRuntime = qScopeGuard([&previousRuntime] {
-        if (previousRuntime.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", previousRuntime);
-    });
     BrelvikPrgInstallCheck();
     TMainProgram program;
     // As "Tessaro /OpenOPByAdr=99999999999" starts it.

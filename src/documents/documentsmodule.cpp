@@ -1,5 +1,6 @@
 #include "documents/documentsmodule.h"
 
+#include "documents/atrexportfrm.h"
 #include "documents/belegkinds.h"
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
@@ -37,6 +38,7 @@ void AddNewDocumentEntries(TModuleRegistry &registry, QChar art, const QString &
 void RegisterDocumentsModule()
 {
     TModuleRegistry &registry = ModuleRegistry();
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAtrExport>());
     registry.AddNavigatorKindReader(BelegNavigatorKind);
     registry.AddDokumentRecordReader(BelegDokumentRecord);
     registry.RegisterFormPoolClass(QStringLiteral("TFPOAuftrag"), TFPOAuftrag::PoolID);

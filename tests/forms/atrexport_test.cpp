@@ -164,8 +164,11 @@ struct TStart {
 
 class AtrExport : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Prepare(QStringLiteral("IBObjects")); }
+    void Prepare(const QString &layer)
     {
+        Data.Db.Set.Activate(layer);
+        Data.Provider().Open();
         FOldProvider = PrgData().Provider;
         PrgData().Provider = &Data.Provider();
         CreateSetupStores(Data.Provider(), QStringLiteral("TST"));
@@ -233,12 +236,20 @@ private:
     TZNDBProvider *FOldProvider = nullptr;
 };
 
+// What the export reads, on both access layers.
+class AtrExportLayers : public AtrExport, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override { Prepare(QString::fromLatin1(GetParam())); }
+};
+
 const QStringList kOneBlock = {u"!BeginAuftrag"_s, u"#Auftrag.Auftragnr"_s, u"!BeginAtrpos"_s, u"!EndAtrpos"_s,
                                u"!EndAuftrag"_s};
 
 } // namespace
 
-TEST_F(AtrExport, TheStoredDefaultDefinitionsGiveTheirBytes)
+INSTANTIATE_TEST_SUITE_P(BothLayers, AtrExportLayers, ::testing::Values("IBObjects", "DBExpress"));
+
+TEST_P(AtrExportLayers, TheStoredDefaultDefinitionsGiveTheirBytes)
 {
     AddFixture();
     const QString folder = WithBackSlash(Dir->path());
@@ -269,7 +280,7 @@ TEST_F(AtrExport, TheStoredDefaultDefinitionsGiveTheirBytes)
                                      u"Export abgeschlossen"_s}));
 }
 
-TEST_F(AtrExport, ScriptCommandsPlaceholdersAndDates)
+TEST_P(AtrExportLayers, ScriptCommandsPlaceholdersAndDates)
 {
     AddFixture();
     AddDocument(2, u"4713"_s, u"2026-12-13"_s);
@@ -379,7 +390,7 @@ TEST_F(AtrExport, NamesOfTheFiveObjectsAndTheTwoComputedOnes)
     EXPECT_EQ(TAtrExport::FindAtrExportField(u"Auftrag.Datum"_s), 0);
 }
 
-TEST_F(AtrExport, AddressesGroupsAndTheCountOfEveryPositionRow)
+TEST_P(AtrExportLayers, AddressesGroupsAndTheCountOfEveryPositionRow)
 {
     AddFixture();
     Exec(u"update AUFTRAG set LFDNRZWEITADRESSE=11 where LFDNR=1"_s);
@@ -404,7 +415,7 @@ TEST_F(AtrExport, AddressesGroupsAndTheCountOfEveryPositionRow)
     EXPECT_EQ(ReadAll(Path(u"aus.txt"_s)), QByteArray("4712|M\xFCller|Handel;Export|Zweit|Export|5\r\n4713|||||0\r\n"));
 }
 
-TEST_F(AtrExport, PositionBlocks)
+TEST_P(AtrExportLayers, PositionBlocks)
 {
     AddFixture();
     AddDocument(2, u"4713"_s, u"2026-12-13"_s);
@@ -437,7 +448,7 @@ TEST_F(AtrExport, EscapingPerCharacterAndTheFileEncodingOfTheDeclaration)
                                                        "<a>Preis 5 \x80|Gr\xFC\xDF" "e</a>\r\n"));
 }
 
-TEST_F(AtrExport, OneFileForTheListNamedAfterItsFirstDocument)
+TEST_P(AtrExportLayers, OneFileForTheListNamedAfterItsFirstDocument)
 {
     AddFixture();
     AddDocument(2, u"4713"_s, u"2026-12-13"_s);

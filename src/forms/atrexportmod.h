@@ -124,8 +124,11 @@ private:
 
     bool ScanLines();
     bool HasUtf8Declaration() const;
+    bool Names(const QString &prefix) const;
     void OpenDocuments();
     void OpenDocumentData();
+    void OpenArtikel();
+    void EndReading();
     QString BuildFileName();
     QString DocumentNumber() const;
     bool MayWrite(bool &stop);
@@ -148,6 +151,9 @@ private:
     bool FEncodeXML = false;
     bool FTrim = false;
     bool FInFileName = false;
+    bool FReadKunAdresse = true;
+    bool FReadLfrAdresse = true;
+    bool FReadArtikel = true;
     QString FDateTimeFormat;
     int FErrorCount = 0;
     QString FExportFileName;

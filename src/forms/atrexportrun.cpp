@@ -147,12 +147,31 @@ void TAtrExport::OpenDocuments()
         FAtrBst->Open();
 }
 
+bool TAtrExport::Names(const QString &prefix) const
+{
+    const QString placeholder = u'#' + prefix;
+    if (FilePattern.contains(placeholder, Qt::CaseInsensitive))
+        return true;
+    for (size_t i = 0; i < FLines.size(); ++i)
+        if (FLines[i].Command == 0 && DefData[int(i)].contains(placeholder, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 void TAtrExport::OpenDocumentData()
 {
     FAtrpos->Open();
-    FKunAdresse->Open();
-    FLfrAdresse->Open();
-    FArtikel->Open();
+    if (FReadKunAdresse)
+        FKunAdresse->Open();
+    if (FReadLfrAdresse)
+        FLfrAdresse->Open();
+    OpenArtikel();
+}
+
+void TAtrExport::OpenArtikel()
+{
+    if (FReadArtikel)
+        FArtikel->Open();
 }
 
 QString TAtrExport::BuildFileName()
@@ -177,6 +196,14 @@ bool TAtrExport::Execute()
     if (!ScanLines())
         return false;
     const bool utf8 = HasUtf8Declaration();
+    // An object the script names nowhere is not read.
+    FReadKunAdresse = Names(QStringLiteral("KUNADRESSE."));
+    FReadLfrAdresse = Names(QStringLiteral("LFRADRESSE."));
+    FReadArtikel = Names(QStringLiteral("ARTIKEL."));
+    // One transaction for all the reading (none when the caller runs one):
+    // each open would otherwise start and commit one of its own.
+    FAtrBst->StartTransaction();
+    auto transaction = qScopeGuard([this] { EndReading(); });
     OpenDocuments();
     if (FAtrBst->Eof())
         return false;
@@ -285,10 +312,10 @@ bool TAtrExport::WriteLines(TExportFile &file)
         const TLine &line = FLines[size_t(i)];
         if (i == FBeginAtrpos) {
             FAtrpos->First();
-            FArtikel->Open();
+            OpenArtikel();
         } else if (i == FEndAtrpos) {
             FAtrpos->Next();
-            FArtikel->Open();
+            OpenArtikel();
             if (!FAtrpos->Eof()) {
                 i = FBeginAtrpos + 1;
                 continue;
@@ -325,6 +352,16 @@ void TAtrExport::StartApp()
     ++FErrorCount;
     LogFmt(QStringLiteral("Das Programm \"%s\" konnte nicht gestartet werden: %s"),
            {AppStart, ShellExecErrorText(code, AppStart)});
+}
+
+void TAtrExport::EndReading()
+{
+    // Nothing was written: ending the reading cannot lose anything, and a
+    // failure to end it must not hide the error that may be on its way.
+    try {
+        FAtrBst->Commit();
+    } catch (...) {
+    }
 }
 
 void TAtrExport::LogEnd()

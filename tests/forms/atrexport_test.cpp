@@ -321,6 +321,8 @@ TEST_P(AtrExportLayers, ScriptCommandsPlaceholdersAndDates)
         EXPECT_EQ(ReadAll(Path(name)), c.Expected) << c.Name;
     }
     EXPECT_EQ(Exporter->ErrorCount(), 0);
+    // The run read in a transaction of its own and ended it.
+    EXPECT_FALSE(Data.Provider().Get_InTransaction());
 }
 
 TEST_F(AtrExport, ScriptsWithoutTheirMarkersAreRefused)
@@ -456,7 +458,12 @@ TEST_P(AtrExportLayers, OneFileForTheListNamedAfterItsFirstDocument)
     TZNObjHandle<TAuftrag> liste = TAuftrag::GetObjHandle();
     liste->Set_FltRG(true);
     Exporter->CopyFilter(liste.get(), {TZNDBObject::OrderByFieldData(u"DATUM"_s, true)});
+    // Inside the caller's transaction (printing posts in one), which stays its own.
+    liste->StartTransaction();
     ASSERT_TRUE(Run(kOneBlock, u"RG #Auftrag.Auftragnr.txt"_s));
+    EXPECT_TRUE(liste->OwnTransaction());
+    EXPECT_TRUE(Data.Provider().Get_InTransaction());
+    liste->Commit();
     EXPECT_EQ(Exporter->ExportFileName(), Path(u"RG 4713.txt"_s));
     EXPECT_EQ(ReadAll(Path(u"RG 4713.txt"_s)), QByteArray("        4713\r\n        4712\r\n"));
     EXPECT_EQ(QDir(Dir->path()).entryList(QDir::Files), QStringList({u"RG 4713.txt"_s}));

@@ -191,23 +191,6 @@ double RawKeyedSelects(const QString &file)
     });
 }
 
-double BareWrite(const QString &file, const QByteArray &bytes)
-{
-    return Milliseconds([&] {
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            throw std::runtime_error("bare write failed");
-    });
-}
-
-QByteArray ReadBenchFile(const QString &file)
-{
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + file.toStdString());
-    return in.readAll();
-}
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -113,7 +113,7 @@ TEST_F(AtrExportWindow, ARunFillsTheLogAndEndsWithItsMessage)
     TZNObjHandle<TAuftrag> liste = TAuftrag::GetObjHandle();
     Form->Init(liste.get(), {TZNDBObject::OrderByFieldData(u"DATUM"_s, true)}, 0);
     Form->rgbMultiFiles->setChecked(true);
-    Form->edtVerzeichnis->setText(Dir->path());
+    Form->edtVerzeichnis->setText(Dir->path() + u'/'); // no second separator follows
     QStringList memoDuringRun;
     const TAtrExport::TLogEvent windowLog = Form->Exporter().OnLog;
     Form->Exporter().OnLog = [&](TAtrExport &exporter, const QString &line) {

@@ -21,6 +21,7 @@
 
 #include "controls/zdbuttons.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -558,8 +559,10 @@ TEST_F(AtrExport, ACancelEndsTheSharedFileAtTheCurrentDocument)
     Exporter->AppStart = ExecutableFile(u"zeigen"_s);
     Exporter->OnLog = [this](TAtrExport &, const QString &line) {
         LogLines << line;
-        if (line.startsWith(u"Exportiere"_s))
+        if (line.startsWith(u"Exportiere"_s)) {
+            EXPECT_EQ(SharedProgressForm()->Window()->windowTitle(), u"Exportiere Aufträge"_s);
             SharedProgressForm()->CancelButton()->click();
+        }
     };
     EXPECT_FALSE(Run({u"!BeginAuftrag"_s, u"#Auftrag.Auftragnr"_s, u"!BeginAtrpos"_s, u"!EndAtrpos"_s,
                       u"!EndAuftrag"_s, u"Ende"_s}));

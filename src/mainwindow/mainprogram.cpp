@@ -1,6 +1,9 @@
 #include "mainwindow/mainprogram.h"
 
 #include "base/zdappexception.h"
+#include "base/zdfonts.h"
+#include "base/zdmsgbox.h"
+#include "base/format.h"
 #include "mainwindow/companystart.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
@@ -44,6 +47,19 @@ bool HandedToRunningCopy(const QStringList &arguments)
 
 // Without Data.ini the program's own embedded company; false when none was
 // named before.
+// Without its font files the program still runs, in the system's font; the
+// user learns which file to restore instead of wondering at the windows.
+void WarnUnloadedProgramFonts()
+{
+    const QStringList unloaded = UnloadedProgramFontFiles();
+    if (unloaded.isEmpty())
+        return;
+    MsgBox(Format(QStringLiteral("Die Schriftdatei \"%s\" fehlt oder ist beschädigt (gesucht in: %s). "
+                                 "Tessaro zeigt seine Fenster in der Schrift des Systems."),
+                  {unloaded.join(QStringLiteral("\", \"")), ProgramFontFolders().join(QStringLiteral(", "))}),
+           MB_OK | MB_ICONWARNING);
+}
+
 bool UseOwnCompanyWhenNoneNamed()
 {
     TPrgData &prg = PrgData();
@@ -145,6 +161,7 @@ int RunMainWindow(QApplication &app)
     BrelvikPrgInstallCheck();
     if (HandedToRunningCopy(arguments))
         return 0;
+    WarnUnloadedProgramFonts();
     UseFirebirdRoot(DefaultFirebirdRoot());
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
 

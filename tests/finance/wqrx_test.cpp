@@ -110,7 +110,7 @@ TEST(WqrxOpen, ACandidateIsTakenByTheVersionRule)
         {{{"WQRX72", "7.1.9.9"}, {"WQRX62", "6.1.0.0"}}, nullptr, 0,
          {falsch("WQRX72.so", "7.1.9.9", "7.2.0.0"), falsch("WQRX62.so", "6.1.0.0", "6.2.0.0"),
           kKeineSchnittstelle}},
-        // A bad ProgPfad: no candidate there at all.
+        // No candidate in the folder at all.
         {{}, nullptr, 0, {kKeineSchnittstelle}},
     };
     for (const Case &c : cases) {
@@ -135,6 +135,22 @@ TEST(WqrxOpen, ACandidateIsTakenByTheVersionRule)
             EXPECT_EQ(fake->Loads, 0);
         }
     }
+}
+
+TEST(WqrxOpen, AProgPfadThatIsNoFolderFindsNoInterface)
+{
+    TFakeLinkInstall fake;
+    TLedranoInstallation ledrano;
+    ledrano.LayOut(QStringLiteral("WQRX62"), QStringLiteral("6.2.0.0"));
+    for (const QString &pfad : {QStringLiteral("C:\\Programme\\Ledrano\\"), QStringLiteral("/gibt/es/nicht/"),
+                                ledrano.Candidate(QStringLiteral("WQRX62"))}) {
+        IniWriteString(ledrano.IniFile(), QStringLiteral("LEDRANO"), QStringLiteral("ProgPfad"), pfad);
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, kKeineSchnittstelle);
+        EXPECT_FALSE(OpenWQRX());
+        EXPECT_EQ(WQRXInterface(), nullptr);
+    }
+    EXPECT_EQ(fake->Loads, 0);
 }
 
 TEST_F(WqrxFake, AStatusOtherThanOneFreesTheObjectAndTheNextOpenStartsAgain)

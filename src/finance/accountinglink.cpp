@@ -1,15 +1,18 @@
 #include "finance/accountinglink.h"
 
 #include <QFile>
+#include <algorithm>
 #include <dlfcn.h>
+#include <iterator>
+#include <utility>
 
 namespace Finance {
 
 const char *WQRXEntryName(TWQRXEntry entry)
 {
     static const char *const names[kWQRXEntryCount] = {
-        "WQRX_Status",      "WQRX_HoleMandantenNr", "WQRX_HoleStapelNr",
-        "WQRX_ExistiertKonto", "WQRX_Peko",         "WQRX_Zahlungsziel",
+        "WQRX_Status",         "WQRX_HoleMandantenNr",  "WQRX_HoleStapelNr",
+        "WQRX_ExistiertKonto", "WQRX_Peko",             "WQRX_Zahlungsziel",
         "WQRX_HoleZahlungsziel", "WQRX_BuchungEinfuegen", "WQRX_HoleKonto",
     };
     return names[int(entry)];

@@ -7,7 +7,7 @@
 // kWQRXKeinInit for an entry point that is not bound.
 //
 //   TFakeLinkInstall fake;                       // OpenWQRX makes fakes now
-//   fake->Script["WQRX_HoleKonto"] << TFakeAnswer{1, {"8400", "Erlöse"}};
+//   fake->Script["WQRX_HoleKonto"] << TFakeAnswer{1, {"8400", "Erl\xF6se"}, {}};
 //   ...
 //   EXPECT_EQ(fake->Calls.last().Numbers, (QList<qint64>{0, 7, 1, 0, 0}));
 

@@ -45,7 +45,19 @@ inline const QString ArgVerkauf = QStringLiteral("Verkauf");
 inline const QString ArgToArtikelstamm = QStringLiteral("ToArtikelstamm");
 inline const QString ArgToArtikelpreise = QStringLiteral("ToArtikelpreise");
 
+// The lookups of the accounting program Ledrano (finance): ArgAuswahl
+// "Mandant" answers the chosen client as {"Nr", "Name"}, "Stapel" the batch
+// of the client ArgMandantNr likewise, "Konto" the number of the account of
+// kind ArgKontoArt (1 nominal account, 2 creditor, 4 debtor) chosen in the
+// client ArgMandantNr. Without ArgMandantNr the company's LedranoMandantNr
+// counts. Invalid when nothing was chosen or the link failed (the reason was
+// shown). Forms: ledranoauswahl.h.
+inline const QString ServiceLedrano = QStringLiteral("Ledrano");
+
 inline const QString ArgArt = QStringLiteral("Art");
 inline const QString ArgBeimBeenden = QStringLiteral("BeimBeenden");
 inline const QString ArgKind = QStringLiteral("Kind");
 inline const QString ArgAdressenLfdnr = QStringLiteral("AdressenLfdnr");
+inline const QString ArgAuswahl = QStringLiteral("Auswahl");
+inline const QString ArgMandantNr = QStringLiteral("MandantNr");
+inline const QString ArgKontoArt = QStringLiteral("KontoArt");

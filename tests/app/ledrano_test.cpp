@@ -1,0 +1,66 @@
+// The accounting program Ledrano through the program's own start: the
+// program's registration of its modules brings the lookups, the company's
+// FibuAktiv shows the windows' Ledrano buttons, and the choices reach the
+// library that ledrano.ini names.
+
+#include "mainwindow/mainwindowfixture.h"
+
+#include "finance/wqrxtestlibs.h"
+#include "app/programmodules.h"
+
+#include "base/zdmsgboxscript.h"
+#include "forms/ledranoauswahl.h"
+#include "schema/btsetupobj.h"
+
+using LedranoProgram = TMainWindowFixture;
+
+TEST_F(LedranoProgram, TheButtonsShowAndTheChoicesReachTheLibrary)
+{
+    IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+    TLedranoInstallation ledrano;
+    ledrano.LayOut(QStringLiteral("WQRX80"), QStringLiteral("8.0.0.0"), WqrxTestLibrary(true));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("E"));
+    EXPECT_FALSE(LedranoSichtbar()); // hidden until a module brings the lookups
+
+    RegisterProgramModules();
+    EXPECT_TRUE(LedranoSichtbar());
+    SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("D")); // DATEV
+    EXPECT_FALSE(LedranoSichtbar());
+    SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("E"));
+
+    // The accounting page's client and batch.
+    const auto mandant = LedranoMandantWaehlen();
+    ASSERT_TRUE(mandant);
+    EXPECT_EQ(mandant->Nr, 7);
+    EXPECT_EQ(mandant->Name, QStringLiteral("Müller Buchhaltung"));
+    const auto stapel = LedranoStapelWaehlen(mandant->Nr);
+    ASSERT_TRUE(stapel);
+    EXPECT_EQ(stapel->Nr, 3);
+
+    // The article window's and payment entry's accounts in the company's client.
+    SysSetup().WriteInteger(QStringLiteral("LedranoMandantNr"), 7);
+    EXPECT_EQ(LedranoKontoWaehlen(1), QStringLiteral("8400"));
+    EXPECT_EQ(LedranoKontoWaehlen(4), QStringLiteral("10000"));
+    // A client the library refuses: its text, and no account.
+    SysSetup().WriteInteger(QStringLiteral("LedranoMandantNr"), 8);
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Es ist ein Fehler aufgetreten:\r\nEs wurde ein unzulässiger Mandant"));
+    EXPECT_EQ(LedranoKontoWaehlen(1), std::nullopt);
+}
+
+TEST_F(LedranoProgram, WithoutTheLibraryAClickGivesThePathMessage)
+{
+    IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+    TLedranoInstallation ledrano(false);
+    RegisterProgramModules();
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("E"));
+    EXPECT_TRUE(LedranoSichtbar());
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Pfad zur Ledrano nicht gefunden."));
+    EXPECT_EQ(LedranoKontoWaehlen(1), std::nullopt);
+    EXPECT_EQ(answers.Remaining(), 0);
+}

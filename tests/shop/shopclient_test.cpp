@@ -195,6 +195,9 @@ TEST_F(TShopClientTest, EightRequestsCarryTheKeyAndTheXtcLoginOnlyInHeaders)
                 EXPECT_EQ(request.PartNames().first(), "action") << type << i;
                 EXPECT_EQ(request.Value("action"), actions[i - 5]) << type << i;
             }
+            EXPECT_EQ(request.Header("User-Agent"), "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)");
+            EXPECT_EQ(request.Header("Accept"), "text/html, */*");
+            EXPECT_TRUE(request.Header("Content-Type").startsWith(i < 5 ? "text/html" : "multipart/form-data"));
             EXPECT_EQ(request.Header("X-Shop-Key"), "k3Y-7");
             EXPECT_EQ(request.Header("X-Shop-User"), xtc ? "chef%40shop.example" : "") << type << i;
             EXPECT_EQ(request.Header("X-Shop-Password"), xtc ? digest : "") << type << i;
@@ -277,6 +280,13 @@ TEST_F(TShopClientTest, ArticlesTakeWhatTheirElementsCarry)
     EXPECT_EQ(leer.ImageDataType, int(sitNone));
     EXPECT_EQ(Shop.ArtikelList.Get_Items(2)->Menge, 999999999);
     EXPECT_EQ(Shop.ArtikelList.Get_Items(3)->Menge, -1); // no "MENGE"
+
+    // A picture of 5 MB arrives whole.
+    const QByteArray big = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(5 * 1024 * 1024, '\x7E');
+    Answer(QStringLiteral("<ARTIKEL><ARTIKEL_DATA><ID>1</ID><BILD>%1</BILD></ARTIKEL_DATA></ARTIKEL>").arg(B64Encode(big)));
+    ASSERT_TRUE(Shop.ReadArtikelList(true));
+    EXPECT_TRUE(Shop.ArtikelList.Get_Items(0)->ImageData == big);
+    EXPECT_EQ(Shop.ArtikelList.Get_Items(0)->ImageDataType, int(sitJpeg));
 }
 
 TEST_F(TShopClientTest, ShopDecimalsConvertUnderTheUsersSettings)

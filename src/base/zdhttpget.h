@@ -16,13 +16,13 @@
 // from https to http; headers of Headers and the Basic credentials go only to
 // the server first asked (scheme, host and port), never to another one a
 // redirect names. Certificates are verified against the system's authorities
-// (or CaFile). A failure raises EzdSocketError with a German text that names
-// the address without its query and user information: no connection, a
-// time-out, a broken answer, or an HTTP status of 400 and above (its status
-// line, "404 Not Found", in the text; ErrorCode is then the status). A server
-// that closes the connection after its complete answer (the length it
-// announced) has answered: that is no failure, also when it did not read all
-// of a POST.
+// (or CaCertificates). A failure raises EzdSocketError with a German text
+// that names the address without its query and user information: no
+// connection, a time-out, a broken answer, or an HTTP status of 400 and above
+// (its status line, "404 Not Found", in the text; ErrorCode is then the
+// status). A server that closes the connection after its complete answer (the
+// length it announced) has answered: that is no failure, also when it did not
+// read all of a POST.
 
 #include <QByteArray>
 #include <QList>

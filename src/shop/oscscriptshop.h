@@ -53,7 +53,8 @@ public:
 
     // Shop types "OCBE1", "OC" and "XTC" in any case; any other returns
     // false and changes nothing. Sets IsXTC, ScriptText and ScriptName and
-    // the required version from the script text.
+    // the required version from the script text. Raises EResNotFound when
+    // the program does not carry the script.
     bool InitShop(const QString &shopType) override;
     bool IsXTC() const { return FSendLogin; }
 

@@ -230,8 +230,9 @@ void THttpStub::Answer(QTcpSocket *socket, const THttpStubAnswer &answer)
         return;
     }
     // The rest of the request stays unread: the client gets the answer,
-    // then the connection breaks under its feet.
+    // then (time enough for a busy machine to let it read the answer) the
+    // connection breaks under its feet.
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     socket->flush();
-    QTimer::singleShot(300, socket, [socket] { socket->abort(); });
+    QTimer::singleShot(1500, socket, [socket] { socket->abort(); });
 }

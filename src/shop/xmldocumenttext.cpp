@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QStringDecoder>
 
 namespace {
@@ -48,4 +49,40 @@ QString XMLDocumentText(const QByteArray &bytes)
         return FromAnsi(bytes);
     const QString text = Decode(QStringConverter::Utf8, bytes, failed);
     return failed ? FromAnsi(bytes) : text;
+}
+
+QString XMLParseErrorText(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_bad_pi:
+        return QStringLiteral("Fehlerhafte XML-Deklaration oder Verarbeitungsanweisung");
+    case pugi::status_bad_comment:
+        return QStringLiteral("Fehlerhafter Kommentar");
+    case pugi::status_bad_cdata:
+        return QStringLiteral("Fehlerhafter CDATA-Abschnitt");
+    case pugi::status_bad_doctype:
+        return QStringLiteral("Fehlerhafte Dokumenttyp-Deklaration");
+    case pugi::status_bad_pcdata:
+        return QStringLiteral("Fehlerhafter Text");
+    case pugi::status_unrecognized_tag:
+    case pugi::status_bad_start_element:
+        return QStringLiteral("Fehlerhaftes Start-Tag");
+    case pugi::status_bad_attribute:
+        return QStringLiteral("Fehlerhaftes Attribut");
+    case pugi::status_bad_end_element:
+        return QStringLiteral("Fehlerhaftes End-Tag");
+    case pugi::status_end_element_mismatch:
+        return QStringLiteral("End-Tag passt nicht zum Start-Tag oder fehlt");
+    case pugi::status_no_document_element:
+        return QStringLiteral("Das Dokument enthält kein Element");
+    default:
+        return QStringLiteral("Das Dokument kann nicht gelesen werden");
+    }
+}
+
+void XMLLineAndColumn(const QByteArray &utf8, ptrdiff_t offset, int &line, int &column)
+{
+    const QString before = QString::fromUtf8(utf8.constData(), std::clamp(qsizetype(offset), qsizetype(0), utf8.size()));
+    line = int(before.count(u'\n')) + 1;
+    column = int(before.size() - (before.lastIndexOf(u'\n') + 1)) + 1;
 }

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <pugixml.hpp>
 
 // UTF-8 and UTF-16 by their byte-order marks; otherwise the declaration's
 // encoding: "UTF-8" (also when none is declared), "Windows-1252", and
@@ -13,3 +15,8 @@
 // where UTF-8 is expected are read as Windows-1252, the program's own
 // character set, rather than lost.
 QString XMLDocumentText(const QByteArray &bytes);
+
+// The German reason of a pugixml parse failure.
+QString XMLParseErrorText(pugi::xml_parse_status status);
+// Line and column (from 1) of a byte offset into UTF-8 text.
+void XMLLineAndColumn(const QByteArray &utf8, ptrdiff_t offset, int &line, int &column);

@@ -7,6 +7,7 @@
 #include "base/zdstr.h"
 #include "base/znhtml.h"
 #include "db/vavoraror.h"
+#include "shop/xmldocumenttext.h"
 
 #include <algorithm>
 #include <pugixml.hpp>
@@ -16,43 +17,6 @@ namespace {
 // A definition nested deeper than this is no mirror of an order document;
 // the limit keeps the walk's recursion within the stack.
 constexpr int kMaxDefinitionDepth = 500;
-
-QString ParseErrorText(pugi::xml_parse_status status)
-{
-    switch (status) {
-    case pugi::status_bad_pi:
-        return QStringLiteral("Fehlerhafte XML-Deklaration oder Verarbeitungsanweisung");
-    case pugi::status_bad_comment:
-        return QStringLiteral("Fehlerhafter Kommentar");
-    case pugi::status_bad_cdata:
-        return QStringLiteral("Fehlerhafter CDATA-Abschnitt");
-    case pugi::status_bad_doctype:
-        return QStringLiteral("Fehlerhafte Dokumenttyp-Deklaration");
-    case pugi::status_bad_pcdata:
-        return QStringLiteral("Fehlerhafter Text");
-    case pugi::status_unrecognized_tag:
-    case pugi::status_bad_start_element:
-        return QStringLiteral("Fehlerhaftes Start-Tag");
-    case pugi::status_bad_attribute:
-        return QStringLiteral("Fehlerhaftes Attribut");
-    case pugi::status_bad_end_element:
-        return QStringLiteral("Fehlerhaftes End-Tag");
-    case pugi::status_end_element_mismatch:
-        return QStringLiteral("End-Tag passt nicht zum Start-Tag oder fehlt");
-    case pugi::status_no_document_element:
-        return QStringLiteral("Das Dokument enthält kein Element");
-    default:
-        return QStringLiteral("Das Dokument kann nicht gelesen werden");
-    }
-}
-
-// Line and column (from 1) of a byte offset into UTF-8 text.
-void LineAndColumn(const QByteArray &utf8, ptrdiff_t offset, int &line, int &column)
-{
-    const QString before = QString::fromUtf8(utf8.constData(), std::clamp(qsizetype(offset), qsizetype(0), utf8.size()));
-    line = int(before.count(u'\n')) + 1;
-    column = int(before.size() - (before.lastIndexOf(u'\n') + 1)) + 1;
-}
 
 bool IsAsciiText(const char *text)
 {
@@ -188,8 +152,8 @@ void TXMLFolower::Parse(const QString &text, pugi::xml_document &document)
     if (result)
         return;
     int line = 0, column = 0;
-    LineAndColumn(utf8, result.offset, line, column);
-    const QString reason = ParseErrorText(result.status);
+    XMLLineAndColumn(utf8, result.offset, line, column);
+    const QString reason = XMLParseErrorText(result.status);
     const QString error = QStringLiteral("XML-Fehler in Zeile %1, Spalte %2:\r\n%3\r\n").arg(line).arg(column).arg(reason);
     ErrorLine(error);
     // Without any element there is nothing to go on with.

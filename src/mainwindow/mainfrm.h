@@ -33,6 +33,7 @@
 #include "forms/znlistwindowservices.h"
 #include "schema/opendatabase.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -128,6 +129,10 @@ public:
     bool PrepareForSuspend();
     void ResumeFromSuspend();
 
+    // A remote command or a second start brings the window to the front,
+    // restored to its state before it was minimised.
+    void BringToFront();
+
     // The title window of the start while it is up.
     QWidget *Splash() const { return FSplash; }
 
@@ -175,6 +180,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void CreateSideBar();
@@ -207,6 +213,8 @@ private:
     // The menu bar: the main items with the active list window's own ones
     // merged in by group index (mainmenumerge.cpp).
     void MergeActiveWindowMenus();
+    // A menu of the menu bar shows only while it offers an entry.
+    void ShowMenusWithEntries();
     // The open windows at the end of "&Fenster", the active one checked.
     void FillWindowList();
     // The registered entries of the menu, submenus made as they are named.
@@ -246,15 +254,26 @@ private:
     QStringList FArguments;
     bool FDatabaseOpen = false;
     bool FTaskbarBottom = true;
+    bool FMaximizedBeforeMinimized = false;
     // The normal position that LoadWindowPos remembers between companies.
     TRect FWindowRect;
     class QVBoxLayout *FFrameLayout = nullptr;
 };
 
 inline constexpr int MainTimerInterval = 250;
+// The task-bar strip: a task button's height and its margins.
+inline constexpr int MainTaskbarHeight = 28;
 // Shown after the version number in the caption.
 inline constexpr const char *MainVersionTypeName = "Standard";
 // The help's contents page in the program folder; topic N is "N.html" beside it.
 inline constexpr const char *MainHelpFile = "Hilfe/index.html";
 // The three-line hint of a manual that is not installed.
 QString MainHandbuchFehlt();
+// "/GFix" as the only argument: the database check instead of the program.
+bool IsGFixCommandLine(const QStringList &arguments);
+// The program's date: its caption, the title window and the error report show it.
+QDate MainVersionDate();
+// The window's caption: "Brelvik Tessaro 8.5 Standard vom 22.03.07".
+QString MainProgrammtitel();
+// The program's date in its German short form, whatever the system's language.
+QString MainReleaseDatum();

@@ -52,7 +52,7 @@ TfrmSplash::TfrmSplash(TKind kind, QWidget *parent) : QDialog(parent, Qt::Framel
     lblAppTitle = SplashLabel(prg.Get_Produktname(), panData, 16, true);
     lblVersion = SplashLabel(Format(QStringLiteral("Version %0:s (%1:s) vom %2:s"),
                                     {prg.Get_Versionsnr(), QString::fromLatin1(MainVersionTypeName),
-                                     QLocale().toString(prg.ReleaseDatum.date(), QLocale::ShortFormat)}),
+                                     MainReleaseDatum()}),
                              panData);
     lblVersion->setToolTip(prg.Get_Produktname() + QStringLiteral(" Version ") + prg.Get_ProgrammDateiVersion());
     lblSolution = SplashLabel(QString::fromUtf8(kSplashSlogan), panData);

@@ -115,9 +115,11 @@ TOpenDatabaseResult TOpenSequence::Run()
     FModule.nmcMain.OnDebug = [this](const QString &text) { Log(text); };
     // A new run: the structure question is asked again before its first change.
     FModule.nmcMain.AskPending = true;
+    FModule.nmcMain.AskBeforeChange = !FView.NewDatabase;
     TOpenDatabaseResult result = TOpenDatabaseResult::Opened;
     auto finish = [this, &previousDebug] {
         FModule.nmcMain.OnDebug = previousDebug;
+        FModule.nmcMain.AskBeforeChange = true;
         if (FView.Close)
             FView.Close();
     };
@@ -226,7 +228,8 @@ void TOpenSequence::Connect()
         prg.DBServer.clear();
         std::rethrow_exception(inProcess);
     }
-    prg.WriteDBServerToDataini(prg.UsedDataIniPfad);
+    if (!prg.UsedDataIniPfad.isEmpty())
+        prg.WriteDBServerToDataini(prg.WritableDataIniPfad());
 }
 
 TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)

@@ -106,7 +106,7 @@ QString BrelvikCmdsAttribute(const TBrelvikPrg &prg, const QString &text)
 
 struct TBrelvikReceiver {
     std::unique_ptr<TZNCopyDataServer> Server;
-    TBrelvikCommandHandler Handler;
+    TBrelvikListHandler Handler;
 };
 
 TBrelvikReceiver &BrelvikReceiver()
@@ -238,12 +238,18 @@ qint64 WMCDReceive(quint32 dwData, const QByteArray &data)
     // command opens a window or asks a question.
     if (receiver.Server)
         QTimer::singleShot(0, receiver.Server.get(), [list = *items] {
-            ParseBrelvikCommands(list, BrelvikReceiver().Handler);
+            if (BrelvikReceiver().Handler)
+                BrelvikReceiver().Handler(list);
         });
     return 1;
 }
 
 bool SetWMCDWndProc(const TBrelvikCommandHandler &handler)
+{
+    return SetWMCDListProc([handler](const QStringList &items) { ParseBrelvikCommands(items, handler); });
+}
+
+bool SetWMCDListProc(const TBrelvikListHandler &handler)
 {
     TBrelvikReceiver &receiver = BrelvikReceiver();
     UnsetWMCDWndProc();

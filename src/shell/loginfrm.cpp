@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolTip>
 #include <algorithm>
 
@@ -276,6 +277,10 @@ void TfrmLogin::FocusPassword()
 
 int TfrmLogin::ShowModal()
 {
+    // In the middle of the screen, whatever window stands behind it at the start.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
     const int result = exec();
     // Closed by Escape or the window's own button: cancelled.
     return result == LoginSucceeded || result == LoginAborted ? result : LoginCancelled;
@@ -325,6 +330,9 @@ void TfrmLogin::btnOKClick()
 void TfrmLogin::WrongPassword()
 {
     if (FTries > 2) {
+        // The caller ends the program: the user learns why before it goes.
+        MsgBox(this, QStringLiteral("Das Passwort wurde dreimal falsch eingegeben. Tessaro wird beendet."),
+               MB_OK | MB_ICONERROR);
         done(LoginAborted);
         return;
     }

@@ -3,8 +3,9 @@
 // no password, next to a process that only attaches the same database.
 //
 // The company is built once in a temporary folder, with Data.ini and the
-// program INI naming it beside a copy of the program (the program reads and
-// writes its INI files in its own folder). Each start runs the program on
+// program INI naming it beside a copy of the program, as an installation
+// leaves them (the program reads them there and writes its own settings to
+// the config folder of the user). Each start runs the program on
 // Qt's "minimal" platform with TESSARO_READY_EXIT set: it prints "ready"
 // once the main window is shown and the company opened, then ends as at the
 // end of a desktop session. Timed: process start to that line. The floors:

@@ -25,10 +25,10 @@ QString &MailProgram()
     return program;
 }
 
-bool RunMailProgram(const QStringList &arguments)
+} // namespace
+
+bool MailProgramTakes(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        return false;
     const QString program = MailProgram().isEmpty() ? QStringLiteral("xdg-email") : MailProgram();
     // Owned by the application while it runs: the mail program's window
     // outlives this call.
@@ -52,8 +52,6 @@ bool RunMailProgram(const QStringList &arguments)
     process->deleteLater();
     return taken;
 }
-
-} // namespace
 
 QString MailText(const QString &text)
 {
@@ -91,7 +89,8 @@ bool LaunchDiagnosisMail(const TDiagnosisMail &mail)
 {
     if (Launcher())
         return Launcher()(mail);
-    return RunMailProgram(XdgEmailArguments(mail));
+    const QStringList arguments = XdgEmailArguments(mail);
+    return !arguments.isEmpty() && MailProgramTakes(arguments);
 }
 
 QString NoMailProgramText(const QString &place)

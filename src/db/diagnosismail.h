@@ -1,5 +1,5 @@
 #pragma once
-// Handing diagnosis files to the desktop's mail program: "xdg-email" opens
+// Handing files to the desktop's mail program: "xdg-email" opens
 // a new mail with recipient, subject, body and the files attached, for the
 // user to check and send. The body's lines end in CR LF, each once, however
 // its parts were written. When no mail program takes the mail the caller
@@ -33,6 +33,11 @@ QString SetMailProgram(const QString &program);
 // desktop has no mail program). One still running after a few seconds has
 // opened its window.
 bool LaunchDiagnosisMail(const TDiagnosisMail &mail);
+// Runs the mail program ("xdg-email" unless SetMailProgram named another)
+// with the arguments; false when it could not be started or ended with an
+// error (xdg-email when the desktop has no mail program). One still running
+// after a few seconds has opened its window, which outlives the call.
+bool MailProgramTakes(const QStringList &arguments);
 // The arguments of xdg-email for the mail. The address comes from a support
 // file, so one that could be read as an option is refused (empty list).
 QStringList XdgEmailArguments(const TDiagnosisMail &mail);

@@ -27,11 +27,14 @@ public:
     QString Root() const { return FDir->path(); }
     QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }
 
-    // The program started; its input is empty, its output merged.
-    std::unique_ptr<QProcess> Start() const
+    // The program started; its input is empty, its output merged. More
+    // variables go into its environment.
+    std::unique_ptr<QProcess> Start(const QList<QPair<QString, QString>> &more = {}) const
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : more)
+            environment.insert(name, value);
         environment.insert(QStringLiteral("HOME"), FDir->path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), FDir->path() + QStringLiteral("/data"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir->path() + QStringLiteral("/config"));
@@ -205,4 +208,23 @@ TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
         EXPECT_FALSE(QFileInfo::exists(folder.Company() + QStringLiteral(".neu")));
         EXPECT_FALSE(QFileInfo::exists(folder.Company() + QStringLiteral(".lock")));
     }
+}
+
+TEST(FirstStart, TheProgramsDateIsGermanWhateverTheSystemsLanguage)
+{
+    TProgramFolder folder;
+    auto process = folder.Start({{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")},
+                                 {QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}});
+    QString output;
+    const QDeadlineTimer deadline(kRunMs);
+    while (!output.contains(QStringLiteral("Programmordner")) && process->state() != QProcess::NotRunning
+           && !deadline.hasExpired()) {
+        process->waitForReadyRead(20);
+        output += QString::fromUtf8(process->readAll());
+    }
+    process->kill();
+    process->waitForFinished(kRunMs);
+    EXPECT_TRUE(output.contains(QStringLiteral("\nBrelvik Tessaro 8.5 Standard vom 22.03.07\n"))
+                || output.startsWith(QStringLiteral("Brelvik Tessaro 8.5 Standard vom 22.03.07\n")))
+        << output.toStdString();
 }

@@ -34,6 +34,10 @@ void PrepareUserSettings()
                MB_OK | MB_ICONWARNING);
         return;
     }
+    // Not the first start: the INI is read by the start itself (reading it
+    // here would use up its first-start mark).
+    if (!prg.PrgIniFiles().isEmpty())
+        return;
     try {
         prg.ReadData();
         prg.MakeFirstInstallation(OwnCompanyFolder(), QString::fromLatin1(OwnMandantName), DefaultCompanyDatabase());

@@ -154,6 +154,7 @@ const char *const kCreateAdmin = "Es ist noch kein Benutzer angelegt.";
 
 TEST_F(FirstStart, FromNothingToTheMainWindowWithOneQuestionAndOnePasswordDialog)
 {
+    ReadOnly = Prog(); // as an installed program's folder
     TMainProgram program;
     TScriptedAnswerer answers;
     answers.Answer(mrYes, QString::fromUtf8(kCreateAdmin));
@@ -377,6 +378,22 @@ TEST_F(StartedWindow, AHandOverRestoresTheWindowAsItWasAndGFixOpensTheCheckThere
     EXPECT_TRUE(main.Initialised()); // the program goes on
     main.SetSessionEnding();
     main.close();
+}
+
+TEST_F(StartedWindow, TheFirstStartMarkOfAnInstallationShowsTheWelcomeOnce)
+{
+    IniWriteString(Prog() + QStringLiteral("Tessaro.ini"), PrgComputerName(), QStringLiteral("ErsterStart"),
+                   QStringLiteral("ja"));
+    for (int start = 0; start < 2; ++start) {
+        TDialogScript dialogs;
+        if (start == 0)
+            dialogs.Then<TfrmErsterStart>([](TfrmErsterStart *window) { window->btnSchliessen->click(); });
+        TMainProgram program;
+        ASSERT_TRUE(program.Start({}));
+        EXPECT_EQ(dialogs.Remaining(), 0) << "start " << start;
+        program.Main().SetSessionEnding();
+        program.Main().close();
+    }
 }
 
 TEST_F(StartedWindow, ARefusedUpgradeOfTheCompanySaysThatTheProgramEnds)

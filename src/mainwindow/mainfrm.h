@@ -7,8 +7,9 @@
 // and the company/user panel. A 250 ms timer drives AllTimerTick.
 //
 // Life cycle: Initialize opens the current company (database in logged
-// steps, login, settings stores, shared objects, rights checker) and starts
-// the timer; Finalize closes it again in the reverse order. A company switch
+// steps, login, settings stores, shared objects, rights checker), shows the
+// window (not before: it never stands empty while the database opens) and
+// starts the timer; Finalize closes it again in the reverse order. A company switch
 // runs Finalize and Initialize(false); the end of the program Finalize.
 // Initialize answers false when the program has to end (the user has been
 // told, or refused); the caller then ends without a further message.
@@ -223,8 +224,9 @@ private:
     void OpenWindowClass(const QString &className);
     void OpenDefaultObjects();
     void CloseDefaultObjects();
-    // "PfadzurServerDB" empty or no folder: asks to choose it (the own
-    // companies' folder, without asking, when there is no Data.ini).
+    // "PfadzurServerDB" empty or no folder: asks to choose it. Without
+    // Data.ini it is the own companies' folder, and that folder is made
+    // when it is named but not there yet, both without asking.
     void CheckPfadzurServerDB();
     bool OpenDatabase();
     bool QueryClose();

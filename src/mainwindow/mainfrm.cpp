@@ -113,8 +113,11 @@ bool IsGFixCommandLine(const QStringList &arguments)
 
 void TfrmMain::BringToFront()
 {
+    // Not before the company is open: Initialize shows the window.
+    if (!isVisible())
+        return;
     // Restored as it was before it was minimised: maximised stays maximised.
-    if (isMinimized() || !isVisible())
+    if (isMinimized())
         setWindowState(FMaximizedBeforeMinimized ? Qt::WindowMaximized : Qt::WindowNoState);
     show();
     raise();

@@ -131,7 +131,8 @@ public:
     void ResumeFromSuspend();
 
     // A remote command or a second start brings the window to the front,
-    // restored to its state before it was minimised.
+    // restored to its state before it was minimised; nothing while the
+    // company is still being opened (the window is not shown yet).
     void BringToFront();
 
     // The title window of the start while it is up.

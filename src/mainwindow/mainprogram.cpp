@@ -10,6 +10,7 @@
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
 #include "forms/moduleregistry.h"
+#include "forms/postingservicesinstall.h"
 #include "forms/vavorarorfrm.h"
 #include "forms/znfilterfrm.h"
 #include "mainwindow/appexception.h"
@@ -120,6 +121,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
 TMainProgram::TMainProgram()
 {
     TfrmZNFilter::Install(); // the free filter's editor window
+    FPreviousPostingServices = InstallPostingServices();
     const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
     for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
         FRemote.RegisterHandler(handler.key(), handler.value());
@@ -142,6 +144,7 @@ TMainProgram::~TMainProgram()
     FMain.reset();
     TBTRemote::RaiseApplication() = std::move(FPreviousRaise);
     SetApplicationExceptionHandler({});
+    PostingServices() = std::move(FPreviousPostingServices);
 }
 
 void TMainProgram::RunHandedOver(const QStringList &items)

@@ -2,14 +2,18 @@
 // the modules: everything the frameworks were promised at start is there
 // once the main window is up (the list windows' zoom and document folders,
 // the filter rights, the user fonts, the session-end watcher, the remote
-// commands' handlers, the sibling versions of the program INI), and gone
-// again with the program.
+// commands' handlers, the sibling versions of the program INI, the
+// posting's dialogs and progress window), and gone again with the program;
+// a command line of a sibling program runs once the company is open.
 
 #include "mainwindowfixture.h"
 
 #include "addresses/addressesmodule.h"
 #include "articles/articlesmodule.h"
 #include "base/zdinifiles.h"
+#include "base/zdmsgboxscript.h"
+#include "common/dbtestsupport.h"
+#include "db/znconnectionset.h"
 #include "documents/documentsmodule.h"
 #include "forms/filterrights.h"
 #include "forms/moduleregistry.h"
@@ -18,6 +22,7 @@
 #include "forms/znlistwindowservices.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mainprogram.h"
+#include "posting/postingservices.h"
 #include "shell/btkvcommunicate.h"
 
 #include <QAction>
@@ -97,4 +102,48 @@ TEST_F(MainProgram, TheStartFillsWhatTheFrameworksWaitForAndTheEndTakesItBack)
     EXPECT_FALSE(MayWriteRawSQLFilter());
     EXPECT_FALSE(FontsHookInstalled());
     EXPECT_EQ(TSystemMessageHandler::Current(), nullptr);
+}
+
+TEST_F(MainProgram, TheCommandLineRepairsStorelessRowsAndThePostingFindsItsDialogs)
+{
+    {
+        TZNConnectionSet set;
+        OpenDatabaseFile(set, File);
+        set.Provider().ExecDDLMSQL(QStringLiteral(
+            "insert into LAGER (LFDNR, LAGER) select gen_id(GEN_LFDNR, 1), 'Hauptlager' from RDB$DATABASE where not "
+            "exists (select 1 from LAGER where LAGER = 'Hauptlager');"
+            "insert into ARTIKEL (LFDNR, ARTIKELNR, BESTANDFUEHREN, BESTAND) values "
+            "(gen_id(GEN_LFDNR, 1), 'ALT', 'J', 4);"
+            "insert into ARTBUCH (LFDNR, ARTIKELLFDNR, BUCHUNGSART, BUCHUNGSDATUM, BEWEGUNG, BESTANDNEU, "
+            "BESTANDLAGERNEU) select gen_id(GEN_LFDNR, 1), LFDNR, 'AZ', '2025-01-01', 4, 4, 4 from ARTIKEL where "
+            "ARTIKELNR = 'ALT'"));
+        set.Provider().Close();
+    }
+    TScriptedAnswerer answers;
+    answers.Answer(mrYes, QStringLiteral("Es existieren Buchungen ohne Lagerzuweisung."));
+    {
+        TMainProgram program;
+        ASSERT_TRUE(program.Start({QStringLiteral("/RepairLagerNULL")}));
+        EXPECT_EQ(answers.Remaining(), 0);
+        TZNDBProvider &provider = *PrgData().Provider;
+        EXPECT_EQ(QueryValue(provider, QStringLiteral("select count(*) from ARTBUCH where LAGERLFDNR is null")).toInt(),
+                  0);
+        EXPECT_EQ(QueryValue(provider, QStringLiteral("select count(*) from ARTIKEL where LAGERLFDNR is null")).toInt(),
+                  0);
+        EXPECT_EQ(QueryValue(provider, QStringLiteral("select cast(max(B.BESTANDLAGERNEU) as integer) from ARTBUCH B "
+                                                      "join LAGER L on L.LFDNR = B.LAGERLFDNR where L.LAGER = "
+                                                      "'Hauptlager'"))
+                      .toInt(),
+                  4);
+
+        for (const char *fenster : {"TfrmAtrBstSernrAuswahl", "TfrmArtsernrgen"})
+            EXPECT_TRUE(ModuleRegistry().FindWindowClass(QLatin1String(fenster))) << fenster;
+        const TPostingServices &dienste = PostingServices();
+        EXPECT_TRUE(dienste.SernrAuswahl && dienste.Artsernrgen && dienste.StartProgress && dienste.StepProgress
+                    && dienste.StopProgress);
+        program.Main().SetSessionEnding();
+        program.Main().close();
+    }
+    EXPECT_FALSE(PostingServices().SernrAuswahl);
+    EXPECT_FALSE(PostingServices().StartProgress);
 }

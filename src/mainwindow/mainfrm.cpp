@@ -5,6 +5,7 @@
 #include "base/qttranslations.h"
 #include "base/dirdlg.h"
 #include "base/zdmsgbox.h"
+#include "controls/formhelpers.h"
 #include "db/appterminate.h"
 #include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
@@ -44,6 +45,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -84,6 +87,18 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     FPreviousListWindowServices = InstallListWindowServices();
     FPreviousFontsHook = InstallUserFonts();
     ZeigeProgrammtitel();
+    PlaceBeforeFirstShow();
+}
+
+void TfrmMain::PlaceBeforeFirstShow()
+{
+    // The window shows only once the company is open; the windows of the
+    // start that belong to it meanwhile (the title window, the first
+    // password) centre on it, so it stands in the middle of the screen.
+    // A user without a stored place finds it there, too.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 4 / 5);
+    RecenterForm(this);
 }
 
 TfrmMain::~TfrmMain()
@@ -233,9 +248,15 @@ bool TfrmMain::Initialize(bool fromStart)
     CheckCompanyObjects();
     // Shown here, once the company is open and the user known: the frame
     // never stands empty while the database opens.
-    setWindowState(Qt::WindowNoState);
-    LoadWindowPos(UserSetup(), *this, FWindowRect);
-    if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M"))
+    const bool maximized =
+        UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M");
+    // A window that stays maximised (a company switch) stays as it is:
+    // restored in between, it would jump to its normal place and back.
+    if (!(maximized && isVisible() && isMaximized())) {
+        setWindowState(Qt::WindowNoState);
+        LoadWindowPos(UserSetup(), *this, FWindowRect);
+    }
+    if (maximized)
         showMaximized();
     else
         showNormal();

@@ -186,6 +186,8 @@ protected:
 
 private:
     void CreateSideBar();
+    // Centred on the screen at its normal size, until it is first shown.
+    void PlaceBeforeFirstShow();
     void CreateMenus();
     void CreateHelp();
     void CreateHelpMenu();

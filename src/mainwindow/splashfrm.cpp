@@ -1,6 +1,7 @@
 #include "mainwindow/splashfrm.h"
 
 #include "base/format.h"
+#include "controls/formhelpers.h"
 #include "db/prgdata.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/makerinfo.h"
@@ -107,6 +108,8 @@ TfrmSplash *TfrmSplash::CreateSplash(QWidget *owner)
 {
     auto *splash = new TfrmSplash(TKind::Start, owner);
     splash->setModal(false);
+    // In the middle of the screen, not where its owner (not shown yet) would be.
+    RecenterForm(splash);
     return splash;
 }
 

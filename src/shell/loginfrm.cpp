@@ -1,5 +1,6 @@
 #include "shell/loginfrm.h"
 
+#include "controls/formhelpers.h"
 #include "controls/zdbuttons.h"
 #include "controls/zdhelpcontext.h"
 #include "controls/zdhtmllabel.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolTip>
 #include <algorithm>
 
@@ -278,9 +278,7 @@ void TfrmLogin::FocusPassword()
 int TfrmLogin::ShowModal()
 {
     // In the middle of the screen, whatever window stands behind it at the start.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    RecenterForm(this);
     const int result = exec();
     // Closed by Escape or the window's own button: cancelled.
     return result == LoginSucceeded || result == LoginAborted ? result : LoginCancelled;

@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -98,6 +99,15 @@ void TypeNewPassword(TfrmChangePass *dialog, const QString &password)
     QTest::keyClicks(dialog->PasswordEdit(), password);
     QTest::keyClicks(dialog->RepeatEdit(), password);
     dialog->OkButton()->click();
+}
+
+// A window stands in the middle of the screen (halves rounded, its frame aside).
+void ExpectCentredOnScreen(const QWidget &window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 8)
+        << window.metaObject()->className() << " at " << window.frameGeometry().x() << ","
+        << window.frameGeometry().y();
 }
 
 // The files below a folder, relative to it, sorted.
@@ -163,12 +173,20 @@ TEST_F(FirstStart, FromNothingToTheMainWindowWithOneQuestionAndOnePasswordDialog
         .Then<TfrmChangePass>([&program](TfrmChangePass *dialog) {
             // The frame shows once the company is open, never empty before.
             EXPECT_FALSE(program.Main().isVisible());
+            // Neither the title window nor the dialog stands in a corner
+            // where the hidden frame would be.
+            ASSERT_NE(program.Main().Splash(), nullptr);
+            ExpectCentredOnScreen(*program.Main().Splash());
+            ExpectCentredOnScreen(*dialog);
             EXPECT_TRUE(dialog->PasswordEdit()->text().isEmpty());
             EXPECT_TRUE(dialog->RepeatEdit()->text().isEmpty());
             EXPECT_TRUE(dialog->Headline().contains(QStringLiteral("neues Passwort fest")));
             TypeNewPassword(dialog, QStringLiteral("Anfang1"));
         })
-        .Then<TfrmErsterStart>([](TfrmErsterStart *window) { window->btnSchliessen->click(); });
+        .Then<TfrmErsterStart>([](TfrmErsterStart *window) {
+            ExpectCentredOnScreen(*window);
+            window->btnSchliessen->click();
+        });
     ASSERT_TRUE(program.Start({}));
     EXPECT_EQ(dialogs.Seen, QStringList({"TfrmChangePass", "TfrmErsterStart"}));
     ASSERT_EQ(answers.Asked().size(), 1);
@@ -197,6 +215,7 @@ TEST_F(FirstStart, FromNothingToTheMainWindowWithOneQuestionAndOnePasswordDialog
     answers.Answer(mrYes, QString::fromUtf8(kCreateAdmin));
     dialogs
         .Then<TfrmMandantauswahl>([](TfrmMandantauswahl *dialog) {
+            ExpectCentredOnScreen(*dialog);
             ASSERT_EQ(dialog->lbMandanten->count(), 1);
             EXPECT_EQ(dialog->lbMandanten->item(0)->text(), "Firma");
             EXPECT_TRUE(dialog->lbMandanten->item(0)->font().bold()); // the current one
@@ -208,6 +227,7 @@ TEST_F(FirstStart, FromNothingToTheMainWindowWithOneQuestionAndOnePasswordDialog
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(dialogs.Remaining(), 0);
     EXPECT_TRUE(main.Initialised());
+    EXPECT_TRUE(main.isMaximized());
     EXPECT_EQ(PrgData().Mandant, "Zweite Firma");
     EXPECT_EQ(PrgData().DBName, Data() + QStringLiteral("Firma/Zweite Firma.fdb"));
     EXPECT_EQ(main.panMandantBenutzer->text(), "Zweite Firma / ADM");

@@ -11,9 +11,12 @@
 #include "controls/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
 #include "mainwindow/companystart.h"
+#include "mainwindow/mainfrm.h"
 #include "mainwindow/mainprogram.h"
 #include "programmodules.h"
 #include "db/fbembedded.h"
+#include "db/prgdata.h"
+#include "db/prgfolders.h"
 #include "db/znfields.h"
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
@@ -22,7 +25,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTextStream>
 
 TESSARO_FILE_VERSION(8, 5, 0, 0)
@@ -56,13 +58,14 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString settingsFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    out << "Brelvik Tessaro " << QCoreApplication::applicationVersion() << "\n"
+    TPrgData &prg = PrgData();
+    prg.UseBT85();
+    prg.ReleaseDatum = QDateTime(MainVersionDate(), QTime(0, 0));
+    out << MainProgrammtitel() << "\n"
         << "Programmordner:   " << QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) << "\n"
-        << "Programmdaten:    " << dataFolder << "\n"
-        << "Einstellungen:    " << settingsFolder << "\n"
-        << "Protokolle:       " << dataFolder + QStringLiteral("/Log") << "\n";
+        << "Programmdaten:    " << PrgDatenPfad() << "\n"
+        << "Einstellungen:    " << PrgConfigPfad() << "\n"
+        << "Protokolle:       " << PrgDatenPfad() + QStringLiteral("Log") << "\n";
     try {
         UseFirebirdRoot(DefaultFirebirdRoot());
         out << "Firebird-Ordner:  " << DefaultFirebirdRoot() << "\n";

@@ -3,9 +3,12 @@
 // no password, next to a process that only attaches the same database.
 //
 // The company is built once in a temporary folder, with Data.ini and the
-// program INI naming it beside a copy of the program (the program reads and
-// writes its INI files in its own folder). Each start runs the program on
-// Qt's "minimal" platform with TESSARO_READY_EXIT set: it prints "ready"
+// program INI naming it and the folder of the database files beside a copy
+// of the program, as an installation leaves them (the program reads them
+// there and writes its own settings to the config folder of the user). Each
+// start runs the program on Qt's "minimal" platform with the system's fonts
+// (so that the program font loads as on a desktop and nothing is asked) and
+// with TESSARO_READY_EXIT set: it prints "ready"
 // once the main window is shown and the company opened, then ends as at the
 // end of a desktop session. Timed: process start to that line. The floors:
 // this process started again to attach and detach the database (the same
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
@@ -52,12 +56,16 @@ void PrepareStartupCompany(const TBenchFolder &dir, const QString &progFolder)
     IniWriteString(progFolder + QStringLiteral("Data.ini"), QStringLiteral("MD-Bench"), QStringLiteral("DBName"), file);
     IniWriteString(progFolder + QStringLiteral("Tessaro.ini"), PrgComputerName(), QStringLiteral("Mandant"),
                    QStringLiteral("MD-Bench"));
+    // The folder of the database files, as an installation sets it: without it the start asks for it.
+    IniWriteString(progFolder + QStringLiteral("Tessaro.ini"), PrgComputerName(), QStringLiteral("PfadzurServerDB"),
+                   QFileInfo(file).absolutePath());
 }
 
 QProcessEnvironment StartupEnvironment(const TBenchFolder &dir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    // With the system's fonts, so that the program font loads as on a desktop.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal:enable_fonts"));
     env.insert(QStringLiteral("TESSARO_READY_EXIT"), QStringLiteral("1"));
     // The program's data and settings folders (its Firebird root among them).
     env.insert(QStringLiteral("HOME"), dir.FilePath(QStringLiteral("home")));

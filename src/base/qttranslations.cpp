@@ -5,12 +5,11 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace {
-
-// The program speaks German whatever the system's language is.
-const QLocale kGerman(QLocale::German, QLocale::Germany);
-
-} // namespace
+QLocale ProgramLocale()
+{
+    // The program speaks German whatever the system's language is.
+    return QLocale(QLocale::German, QLocale::Germany);
+}
 
 QStringList QtTranslationFolders()
 {
@@ -22,10 +21,11 @@ bool LoadQtTranslations()
 {
     if (!QCoreApplication::instance())
         return false;
+    QLocale::setDefault(ProgramLocale());
     static const bool loaded = [] {
         auto *translator = new QTranslator(QCoreApplication::instance());
         for (const QString &folder : QtTranslationFolders())
-            if (translator->load(kGerman, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+            if (translator->load(ProgramLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
                 return QCoreApplication::installTranslator(translator);
         delete translator;
         return false;

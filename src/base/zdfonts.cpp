@@ -119,6 +119,15 @@ QFont ProgramFont()
     return font;
 }
 
+QFont ReportFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(ProgramFontPixelSize + 1);
+    return font;
+}
+
 void SetFontHeight(QFont &font, int height)
 {
     if (height == 0)

@@ -33,6 +33,12 @@ inline constexpr int ProgramFontPixelSize = 11;
 // designed on. Fonts derived from it (bold, other heights) keep that.
 QFont ProgramFont();
 
+// The font of reports written in columns (the database check's, the
+// connection diagnosis'): DejaVu Sans Mono, antialiased, a little larger
+// than the program font so that it reads well; another fixed-pitch font
+// of the system when it is missing.
+QFont ReportFont();
+
 // The line metrics text is laid out with: the ascent and descent the font
 // was designed with (the Windows values of its OS/2 table, scaled to its
 // pixel size). For sizes with embedded bitmaps Qt reports the bitmaps'

@@ -10,6 +10,7 @@ constexpr int CheckBoxWidth = 228;                                              
 constexpr int CheckBoxRightMargin = InitialClientWidth - Margin - CheckBoxWidth; // 12
 constexpr int PictureColumn = 55; // where the text starts beside a picture
 constexpr int ButtonSpacing = 10;
+constexpr int CheckBoxBottomMargin = 6; // below the never-show-again box, clear of the frame
 
 int RightOf(const QRect &r)
 {
@@ -98,8 +99,10 @@ TMsgBoxLayout LayoutMsgBox(const TMsgBoxRequest &request, const TMsgBoxLook &loo
     // designed margins on both sides.
     l.ButtonTop = height - (look.Flat ? 29 : 27);
     const int checkBoxWidth = qMax(CheckBoxWidth, m.CheckBoxWidth);
+    // Its row keeps the designed distance to the buttons above it.
+    const int checkBoxGap = look.Flat ? 4 : 1;
     if (request.ShowNeverShowAgain) {
-        height += m.CheckBoxHeight;
+        height += m.CheckBoxHeight + CheckBoxBottomMargin - checkBoxGap;
         width = qMax(width, Margin + checkBoxWidth + CheckBoxRightMargin);
     }
 
@@ -117,7 +120,7 @@ TMsgBoxLayout LayoutMsgBox(const TMsgBoxRequest &request, const TMsgBoxLook &loo
 
     l.BandHeight = look.Modern ? height - l.ButtonTop + 3 : 0;
     if (request.ShowNeverShowAgain)
-        l.CheckBox = QRect(Margin, height - m.CheckBoxHeight - (look.Flat ? 4 : 1), checkBoxWidth, m.CheckBoxHeight);
+        l.CheckBox = QRect(Margin, height - m.CheckBoxHeight - CheckBoxBottomMargin, checkBoxWidth, m.CheckBoxHeight);
     if (look.Flat) {
         l.Title.setWidth(width - 2 * Margin);
         l.TopLine = QRect(1, BottomOf(l.Title) + 3, width - 2, 1);

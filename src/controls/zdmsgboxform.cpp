@@ -320,9 +320,27 @@ void TfrmMsgBox::InstallKeyPreview()
 int TfrmMsgBox::ShowModal()
 {
     FPressed = mrNone;
+    StayInFrontOfUsersWindow();
     exec();
     const TMsgBoxAnswer answer = Answer();
     return FRequest.Result(answer.ModalResult, answer.NeverShowAgain);
+}
+
+// A box without owner belongs to the window the user works in (a modal
+// dialog, else the active window, such as the start-up log): it comes up in
+// front of it and takes the focus from it. The window is not its parent,
+// so that it may go (the title window after its ticks) while the box is up.
+void TfrmMsgBox::StayInFrontOfUsersWindow()
+{
+    if (FRequest.Owner)
+        return;
+    QWidget *users = QApplication::activeModalWidget();
+    if (!users)
+        users = QApplication::activeWindow();
+    if (!users || users == this || !users->windowHandle())
+        return;
+    winId(); // the box's own platform window, to be placed in front
+    windowHandle()->setTransientParent(users->windowHandle());
 }
 
 TMsgBoxAnswer TfrmMsgBox::Answer() const

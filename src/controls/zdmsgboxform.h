@@ -77,6 +77,7 @@ private:
     // The check box or a button by name; null when the box has none.
     QWidget *Control(const QString &name) const;
     void PlaceWindow();
+    void StayInFrontOfUsersWindow();
     TMsgBoxMeasures Measure() const;
     void UpdateActiveLook();
     void InstallKeyPreview();

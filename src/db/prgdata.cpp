@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <algorithm>
 
 namespace {
 
@@ -238,17 +239,24 @@ void TPrgData::ReadPrgIni()
     NoChangeFields = false;
     CheckSameVersion = true;
     UseFloatField = UseDateTimeField = UseInterbase = UseDBServerIP = EmbeddedFirebird = false;
-    if (PrgIniName.isEmpty())
-        return;
+    for (const QString &file : PrgIniFiles())
+        ReadPrgIniFile(file);
+}
 
+QStringList TPrgData::PrgIniFiles() const
+{
+    QStringList files;
+    if (PrgIniName.isEmpty())
+        return files;
     const QString folder = QFileInfo(ProgrammPfad + PrgIniName).isFile() ? ProgrammPfad : InstallPfad;
-    const QString primary = folder + PrgIniName;
-    if (!folder.isEmpty() && QFileInfo(primary).isFile())
-        ReadPrgIniFile(primary);
-    // What the program wrote where it could not write the first file.
-    const QString writable = WritablePrgIniPfad() + PrgIniName;
-    if (!SameFile(writable, primary) && QFileInfo(writable).isFile())
-        ReadPrgIniFile(writable);
+    const QString installed = folder + PrgIniName;
+    if (!folder.isEmpty() && QFileInfo(installed).isFile())
+        files << installed;
+    // What the user changed, over what the installation set.
+    const QString own = WritablePrgIniPfad() + PrgIniName;
+    if (!WritablePrgIniPfad().isEmpty() && QFileInfo(own).isFile() && !(files.size() == 1 && SameFile(own, installed)))
+        files << own;
+    return files;
 }
 
 void TPrgData::ReadPrgIniFile(const QString &fileName)
@@ -305,22 +313,22 @@ void TPrgData::ReadDBUserNames(TzdCustomIniFile &ini, const QString &section)
 }
 
 // "ErsterStart=Ja" marks the first start on this computer: it counts once and
-// the key is removed. A file the program cannot write keeps its key, so the
-// program's own writable copy records "Nein" instead; the copy is read after
-// it and its "Nein" stands for the removed key from then on.
+// the key is removed from the user's copy. The installation's copy is left
+// as it is: the user's copy records "Nein" instead, is read after it and its
+// "Nein" stands for the removed key from then on.
 void TPrgData::ReadErsterStart(TzdCustomIniFile &ini, const QString &section)
 {
     const QString key = QStringLiteral("ErsterStart");
     if (ErsterStart || !SameText(ini.ReadString(section, key, QStringLiteral("Nein")), QStringLiteral("ja")))
         return;
-    if (PrgCanWrite(ini.FileName())) {
+    if (!PrgIniWritable())
+        return; // nowhere to record it: better no first start than one at every start
+    const QString copy = WritablePrgIniPfad() + PrgIniName;
+    if (SameFile(copy, ini.FileName())) {
         ini.DeleteKey(section, key);
         ErsterStart = true;
         return;
     }
-    const QString copy = WritablePrgIniPfad() + PrgIniName;
-    if (SameFile(copy, ini.FileName()))
-        return; // nowhere to record it: better no first start than one at every start
     TzdIniFile own(copy);
     own.ErrorMode = TzdCustomIniFile::emIgnore;
     if (own.ValueExists(section, key))
@@ -338,6 +346,9 @@ void TPrgData::ReadLogin(TzdCustomIniFile &ini, const QString &section)
 
 void TPrgData::WritePrgIni()
 {
+    // A config folder that cannot be written was reported at the start.
+    if (!PrgIniWritable())
+        return;
     TzdIniFile ini(WritablePrgIniPfad() + PrgIniName);
     const QString s = PrgComputerName();
     ini.WriteString(s, QStringLiteral("PfadzurServerDB"), PfadzurServerDB);
@@ -352,8 +363,16 @@ void TPrgData::ReadAllDataini()
     UsedDataIniPfad.clear();
     FoundDataini.clear();
     SearchedDataIni.clear();
-    ReadDataini(PfadzurServerDB);
-    ReadDataini(ProgrammPfad);
+    // Each folder once: the server's, the installation's, the user's own.
+    QStringList folders;
+    for (const QString &folder : {PfadzurServerDB, ProgrammPfad, PrgConfigPfad()}) {
+        const bool seen = std::any_of(folders.cbegin(), folders.cend(),
+                                      [&folder](const QString &earlier) { return SameFile(earlier, folder); });
+        if (folder.isEmpty() || seen)
+            continue;
+        folders << folder;
+        ReadDataini(folder);
+    }
 }
 
 void TPrgData::ReadDataini(const QString &folder)
@@ -444,10 +463,73 @@ QString TPrgData::BrelvikDataPfad() const
 
 QString TPrgData::WritablePrgIniPfad() const
 {
-    // Also a missing INI goes elsewhere when it could not be created here.
-    if (PrgCanWrite(ProgrammPfad + PrgIniName))
-        return ProgrammPfad;
-    return BrelvikDataPfad();
+    return PrgConfigPfad();
+}
+
+bool TPrgData::PrgIniWritable() const
+{
+    const QString folder = WritablePrgIniPfad();
+    return !folder.isEmpty() && !PrgIniName.isEmpty() && ZNForceDirectories(folder)
+           && PrgCanWrite(folder + PrgIniName);
+}
+
+QString TPrgData::WritableDataIniPfad()
+{
+    if (!UsedDataIniPfad.isEmpty() && !SameFile(UsedDataIniPfad, ProgrammPfad))
+        return UsedDataIniPfad;
+    // The installation's Data.ini stays as it is: the user's copy takes the changes.
+    const QString config = PrgConfigPfad();
+    const QString own = config + kDataIni;
+    if (!QFileInfo(own).isFile()) {
+        QByteArray content;
+        if (!UsedDataIniPfad.isEmpty()) {
+            QFile used(UsedDataIniPfad + kDataIni);
+            if (used.open(QIODevice::ReadOnly))
+                content = used.readAll();
+        }
+        QFile made(own);
+        if (config.isEmpty() || !ZNForceDirectories(config) || !made.open(QIODevice::WriteOnly)
+            || made.write(content) != content.size())
+            throw EFCreateError(Format(QStringLiteral("Die Datei %s konnte nicht angelegt werden."), own));
+    }
+    UsedDataIniPfad = config;
+    return config;
+}
+
+bool TPrgData::MakeFirstInstallation(const QString &pfadzurServerDB, const QString &mandant, const QString &dbName)
+{
+    if (!PrgIniFiles().isEmpty())
+        return false;
+    // The company first, so that an INI that exists always names a company that does.
+    if (UsedDataIniPfad.isEmpty() && DBName.isEmpty()) {
+        TzdIniFile data(WritableDataIniPfad() + kDataIni);
+        data.WriteString(kMandantPrefix + mandant, QStringLiteral("DBServer"), QString());
+        data.WriteString(kMandantPrefix + mandant, QStringLiteral("DBName"), dbName);
+        Mandant = mandant;
+    }
+    if (PfadzurServerDB.isEmpty())
+        PfadzurServerDB = WithBackSlash(pfadzurServerDB);
+    TzdIniFile ini(WritablePrgIniPfad() + PrgIniName);
+    const QString s = PrgComputerName();
+    ini.WriteString(s, QStringLiteral("Mandant"), kMandantPrefix + Mandant);
+    ini.WriteString(s, QStringLiteral("LastUser"), QString());
+    ini.WriteString(s, QStringLiteral("PfadzurServerDB"), PfadzurServerDB);
+    ini.WriteInteger(s, QStringLiteral("PacketRecords"), -1);
+    ini.WriteBool(s, QStringLiteral("NoSplash"), false);
+    ini.WriteString(s, QStringLiteral("ErsterStart"), QStringLiteral("ja"));
+    for (const char *key : {"SchnittstelleBT", "SchnittstelleKV", "DBInterface", "DBXLibraryName", "DBXGetDriverFunc"})
+        ini.WriteString(s, QLatin1String(key), QString());
+    ini.WriteBool(s, QStringLiteral("ChooseMandant"), false);
+    ini.WriteBool(s, QStringLiteral("NewImport"), true);
+    const QString meta = QStringLiteral("MetaCheck");
+    for (const char *key : {"Disable", "AskDropFields", "AskDropKeys", "AskDropIndizes", "NoChangeFields"})
+        ini.WriteBool(meta, QLatin1String(key), false);
+    for (const char *key : {"CanDropFields", "CanDropKeys", "CanDropIndizes", "CheckSameVersion"})
+        ini.WriteBool(meta, QLatin1String(key), true);
+    for (const char *key :
+         {"UseIBObjects", "UseFloatField", "UseDateTimeField", "UseInterbase", "UseDBServerIP", "EmbeddedFirebird"})
+        ini.WriteBool(QStringLiteral("DB"), QLatin1String(key), false);
+    return true;
 }
 
 // ---- getters and setters ---------------------------------------------------

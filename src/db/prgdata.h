@@ -13,10 +13,12 @@
 //      folder: section "Net" and one section "MD-<company>" per company.
 //
 // The program INI is read from the program folder (else from the
-// installation folder named in the registry). When the program cannot write
-// there - the normal case for an installed program on Linux, whose folder
-// belongs to root - it reads the copy in "Brelvik-Data" below the documents
-// folder as well, whose keys win, and writes only to that copy.
+// installation folder named in the registry), as the installation left it,
+// then from the user's own copy in the config folder (prgfolders.h), whose
+// keys win. The program writes only to the user's copy, never into the
+// program folder; the same holds for a Data.ini that the program folder
+// holds (WritableDataIniPfad). When the config folder cannot be written the
+// program runs with what it read and writes nothing.
 //
 // The database login has defaults (Firebird's usual "SYSDBA" with the
 // password "masterkey", the program's role "ADMINISTRATOR") that are
@@ -135,7 +137,26 @@ public:
     bool CheckNoEmptyDBName(bool terminate);
 
     QString BrelvikDataPfad() const;
+    // The user's config folder (prgfolders.h).
     QString WritablePrgIniPfad() const;
+    // The program INI files there are, in the order they are read.
+    QStringList PrgIniFiles() const;
+    // Whether the user's copy of the program INI can be written.
+    bool PrgIniWritable() const;
+    // Where Data.ini is written: the folder of the one in use, unless that
+    // is the program folder or none was found; then the config folder,
+    // whose Data.ini is made first (a copy of the one in use, else empty)
+    // and is the one in use from then on. Raises when it cannot be made.
+    QString WritableDataIniPfad();
+    // A first start without any program INI: the user's copy is made with
+    // every key of the program INI at its default and "ErsterStart=ja", as
+    // an installation sets it, and "PfadzurServerDB" := pfadzurServerDB;
+    // without any Data.ini the config folder's one lists the company
+    // mandant (no server, database dbName) and it becomes the current one.
+    // Read the stores (ReadData) first; read them again afterwards. False,
+    // without writing, when a program INI exists. Raises when a file
+    // cannot be written.
+    bool MakeFirstInstallation(const QString &pfadzurServerDB, const QString &mandant, const QString &dbName);
 
     QString Get_ProgrammDateiVersion() const;
     QString Get_Versionsnr() const;

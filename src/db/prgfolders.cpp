@@ -36,6 +36,11 @@ QString PrgDatenPfad()
     return OrDefault(Configured().DatenPfad, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+QString PrgConfigPfad()
+{
+    return OrDefault(Configured().ConfigPfad, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
 QString PrgCommonDocumentsPfad()
 {
     return OrDefault(Configured().CommonDocuments, GetShellFolder(24));

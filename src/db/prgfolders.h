@@ -3,11 +3,11 @@
 // program's data folder, the documents folders, and whether a file there can
 // be written.
 //
-// Linux installs a program into a folder its users cannot write, so settings
-// that the program writes end up beside the read-only files in a folder of
-// the user (the program data decides which). Tests point every folder at a
-// temporary one and may declare files read-only, which the file system cannot
-// show them when they run as root.
+// Linux installs a program into a folder its users cannot write, and the
+// program never writes there: its settings (the program INI, Data.ini) live
+// in the user's config folder, its companies and logs in its data folder.
+// Tests point every folder at a temporary one and may declare files
+// read-only, which the file system cannot show them when they run as root.
 
 #include <QString>
 #include <functional>
@@ -19,6 +19,7 @@ struct TPrgFolders {
     QString PersonalDocuments; // the user's own documents (shell folder 7)
     // Whether a file (existing) or a folder may be written; empty: ask the file system.
     std::function<bool(const QString &path)> CanWrite;
+    QString ConfigPfad;        // the user's settings (QStandardPaths' AppConfigLocation)
 };
 
 // Empty entries take the system's folders; an empty TPrgFolders restores all.
@@ -27,6 +28,7 @@ void SetPrgFolders(const TPrgFolders &folders);
 // Each with a trailing "/", empty when the system has no such folder.
 QString PrgProgrammPfad();
 QString PrgDatenPfad();
+QString PrgConfigPfad();
 QString PrgCommonDocumentsPfad();
 QString PrgPersonalPfad();
 

@@ -282,11 +282,13 @@ void TVavoraror::OfferMail()
                               QStringLiteral("E-Mail Versand"), MB_YESNOCANCEL);
     if (answer != mrYes)
         return;
-    // The mail program shows its own errors; a refusal is not reported here.
-    LaunchDiagnosisMail({Trim(EMail), Format(QStringLiteral("Diagnoseprotokoll von %s"), PrgData().Get_Produktname()),
-                         QStringLiteral("Diagnoseprotokoll\r\n\r\n(Eventuelle Fehlerbeschreibung, verwendete Hardware "
-                                        "nicht vergessen)"),
-                         FLogFileName});
+    // The mail program shows its own errors once it runs; without one the
+    // user learns where the log is, to send it himself.
+    if (!LaunchDiagnosisMail({Trim(EMail), Format(QStringLiteral("Diagnoseprotokoll von %s"), PrgData().Get_Produktname()),
+                              QStringLiteral("Diagnoseprotokoll\r\n\r\n(Eventuelle Fehlerbeschreibung, verwendete "
+                                             "Hardware nicht vergessen)"),
+                              {FLogFileName}}))
+        MsgBox(nullptr, NoMailProgramText(FLogFileName), MB_OK | MB_ICONINFORMATION);
 }
 
 void TVavoraror::WriteLog(const QString &text)

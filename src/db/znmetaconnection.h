@@ -36,6 +36,9 @@ public:
     QString DropQuestion(TZNDropKind kind) const override;
     // The structure question is still to be asked in this run.
     bool AskPending = true;
+    // False while a database is being built: there is nothing in it to lose,
+    // so its structure changes without the questions.
+    bool AskBeforeChange = true;
     // Counts the attachments to the database, this one included. The start-up
     // sets the server helper here; without it a connection to a server counts
     // its attachments itself and the embedded engine counts as alone.

@@ -49,6 +49,10 @@ void TZNMetaConnection::AskFirstTime()
 {
     if (!AskPending)
         return;
+    if (!AskBeforeChange) {
+        AskPending = false;
+        return;
+    }
     Confirm(MsgBox(nullptr, kStructureChanged, kQuestionFlags));
     TZNDBProviderFactory *factory = FProvider ? FProvider->ActiveFactory() : nullptr;
     const QString dbName = factory ? factory->Get_DBName() : QString();

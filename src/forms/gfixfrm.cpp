@@ -2,6 +2,7 @@
 
 #include "base/dberror.h"
 #include "base/format.h"
+#include "base/zdfonts.h"
 #include "db/fbvalidation.h"
 #include "db/prgdata.h"
 
@@ -24,7 +25,7 @@ TfrmGFix::TfrmGFix(QWidget *parent) : QDialog(parent)
     lblDatenbank->setTextInteractionFlags(Qt::TextSelectableByMouse);
     memAusgabe = new QPlainTextEdit(this);
     memAusgabe->setReadOnly(true);
-    memAusgabe->setFont(QFont(QStringLiteral("Courier New")));
+    memAusgabe->setFont(ReportFont());
     lblErgebnis = new QLabel(this);
     lblErgebnis->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(this);
@@ -33,9 +34,10 @@ TfrmGFix::TfrmGFix(QWidget *parent) : QDialog(parent)
     connect(buttons->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole), &QPushButton::clicked,
             this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
+    // The summary in plain words first, the engine's report below it.
     layout->addWidget(lblDatenbank);
-    layout->addWidget(memAusgabe, 1);
     layout->addWidget(lblErgebnis);
+    layout->addWidget(memAusgabe, 1);
     layout->addWidget(buttons);
     resize(560, 420);
 }

@@ -2,8 +2,8 @@
 // TfrmGFix: "Datenbank prüfen" checks the current company's database
 // through the database server: every table (pages, records, blobs) and every
 // index is walked, nothing is changed. The window shows which company and
-// file it checks, the server's report line by line, and the result in
-// plain words: no errors, the number of errors found (with the advice to
+// file it checks, the result in plain words and below it the server's
+// report line by line (in the report font, zdfonts.h): no errors, the number of errors found (with the advice to
 // make a copy and call the support before working on), or why the check
 // could not run. The check starts by itself once the window is shown and
 // can be repeated with "&Prüfen".

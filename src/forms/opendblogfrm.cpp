@@ -3,6 +3,7 @@
 #include "controls/zdbackground.h"
 #include "controls/zdhtmllabel.h"
 #include "db/prgdata.h"
+#include "forms/znmainrefs.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,7 +42,7 @@ QLabel *OpenDBLogLabel(QWidget *parent, const char *name, const QString &text, b
 } // namespace
 
 TfrmOpenDBLog::TfrmOpenDBLog(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("frmOpenDBLog"));
     resize(367, 228);
@@ -190,8 +191,10 @@ TfrmOpenDBLog *OpenDBLogForm()
 
 void ShowOpenDBLog()
 {
+    // In front of the main window, not of every other program; the
+    // questions of the steps come up in front of it.
     if (!OpenDBLogSlot())
-        OpenDBLogSlot() = new TfrmOpenDBLog();
+        OpenDBLogSlot() = new TfrmOpenDBLog(MainWindowRefs().MainWindow);
     OpenDBLogSlot()->show();
 }
 

@@ -2,7 +2,9 @@
 // TfrmOpenDBLog: the small borderless window that shows, while the company
 // database is opened at start-up, which step runs and the messages of the
 // structure check. Without any message it disappears when the opening ends;
-// with messages it stays until the user presses "&Weiter".
+// with messages it stays until the user presses "&Weiter". It belongs to
+// the main window (in front of it, never of other programs), and a question
+// asked meanwhile comes up in front of it.
 //
 //   ShowOpenDBLog();
 //   OpenDBLogForm()->AddModes({"Verbindung zur Datenbank herstellen", ...});

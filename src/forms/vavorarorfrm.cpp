@@ -2,13 +2,17 @@
 
 #include "base/exceptionname.h"
 #include "base/exceptions.h"
+#include "base/runtempfolder.h"
 #include "base/verove.h"
+#include "base/zdfonts.h"
 #include "controls/zdhelpcontext.h"
 #include "base/format.h"
+#include "base/formatsettings.h"
 #include "base/zdinputdlg.h"
 #include "base/zdmsgbox.h"
 #include "base/zdstr.h"
 #include "db/dataset.h"
+#include "db/diagnosismail.h"
 #include "db/fbserverhelpers.h"
 #include "db/fbserverproperties.h"
 #include "db/fbvalidation.h"
@@ -35,7 +39,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QTextBrowser>
@@ -127,7 +130,8 @@ QString VavorarorClientLibrary()
 
 QString VavorarorDateTime(const QDateTime &value)
 {
-    return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString();
+    return value.isValid() ? value.toString(FormatSettings().ShortDateFormat + u' ' + FormatSettings().LongTimeFormat)
+                           : QString();
 }
 
 } // namespace
@@ -222,7 +226,7 @@ QWidget *TfrmVavoraror::BuildProtokollPage()
     auto *page = new QWidget;
     memProtokoll = new QPlainTextEdit(page);
     memProtokoll->setReadOnly(true);
-    memProtokoll->setFont(QFont(QStringLiteral("Courier New")));
+    memProtokoll->setFont(ReportFont());
     edtMailTo = new QLineEdit(QString::fromLatin1(kVavorarorSupportMail), page);
     cbPrgIni = new QCheckBox(QStringLiteral("%1 senden").arg(PrgData().PrgIniName), page);
     cbDataIni = new QCheckBox(QStringLiteral("Data.ini senden"), page);
@@ -342,7 +346,7 @@ void TfrmVavoraror::LBLog(const QString &label)
     // Slow checks show how long they took.
     if (FLastLine.isValid() && FLastLine.elapsed() > 1000)
         line += QStringLiteral("  (")
-                + QTime(0, 0).addMSecs(int(FLastLine.elapsed())).toString(QLocale().timeFormat(QLocale::LongFormat))
+                + QTime(0, 0).addMSecs(int(FLastLine.elapsed())).toString(FormatSettings().LongTimeFormat)
                 + u')';
     FLastLine.start();
     Log(line);
@@ -413,12 +417,8 @@ void TfrmVavoraror::Init()
     step();
     Log(QString());
     const TPrgData &prg = PrgData();
-    const QString prgIni = prg.ProgrammPfad + prg.PrgIniName;
-    if (QFileInfo::exists(prgIni))
-        LogFile(prgIni);
-    const QString commonIni = prg.BrelvikDataPfad() + prg.PrgIniName;
-    if ((!QFileInfo::exists(prgIni) || !QFileInfo(prgIni).isWritable()) && QFileInfo::exists(commonIni))
-        LogFile(commonIni);
+    for (const QString &ini : prg.PrgIniFiles())
+        LogFile(ini);
     if (!prg.UsedDataIniPfad.isEmpty() && QFileInfo::exists(prg.UsedDataIniPfad + QStringLiteral("Data.ini")))
         LogFile(prg.UsedDataIniPfad + QStringLiteral("Data.ini"));
 }
@@ -630,39 +630,51 @@ void TfrmVavoraror::RequestSend()
 void TfrmVavoraror::SendMail()
 {
     const TPrgData &prg = PrgData();
-    // The INI files go out as masked copies: their password keys stay home.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-                           + QStringLiteral("/tessaro-diagnose");
-    QDir().mkpath(folder);
-    QStringList arguments = {QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Vavoraror E-Mail"),
-                             QStringLiteral("--body"), FProtokoll};
+    // The INI files go out as masked copies (their password keys stay home),
+    // in the program's private folder of this run.
+    const QString folder = RunTempFolder();
+    TDiagnosisMail mail{edtMailTo->text(), QStringLiteral("Vavoraror E-Mail"), FProtokoll, {}};
     auto attachMasked = [&](const QString &fileName) {
-        const QString copy = folder + u'/' + QFileInfo(fileName).fileName();
-        QFile out(copy);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            out.write(MaskPasswordKeys(LoadStrFromFile(fileName)).toUtf8());
-            arguments << QStringLiteral("--attach") << copy;
+        const QFileInfo info(fileName);
+        QString copy = folder + info.fileName();
+        for (int n = 2; QFileInfo::exists(copy) && mail.Attachments.contains(copy); ++n)
+            copy = folder + info.completeBaseName() + u'-' + QString::number(n) + u'.' + info.suffix();
+        try {
+            SaveStrToFile(MaskPasswordKeys(LoadStrFromFile(fileName)), copy);
+            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            mail.Attachments << copy;
+        } catch (const Exception &) {
+            // an unreadable file goes without
         }
     };
-    const QString prgIni = prg.ProgrammPfad + prg.PrgIniName;
-    if (cbPrgIni->isChecked() && QFileInfo::exists(prgIni)) {
-        attachMasked(prgIni);
-        const QString commonIni = prg.BrelvikDataPfad() + prg.PrgIniName;
-        if (!QFileInfo(prgIni).isWritable() && QFileInfo::exists(commonIni))
-            attachMasked(commonIni);
+    if (!folder.isEmpty()) {
+        if (cbPrgIni->isChecked())
+            for (const QString &ini : prg.PrgIniFiles())
+                attachMasked(ini);
+        if (cbDataIni->isChecked() && !prg.UsedDataIniPfad.isEmpty()
+            && QFileInfo::exists(prg.UsedDataIniPfad + QStringLiteral("Data.ini")))
+            attachMasked(prg.UsedDataIniPfad + QStringLiteral("Data.ini"));
     }
-    if (cbDataIni->isChecked() && !prg.UsedDataIniPfad.isEmpty())
-        attachMasked(prg.UsedDataIniPfad + QStringLiteral("Data.ini"));
     if (cbDiagnose->isChecked() && !DGS().LogFileName().isEmpty()) {
         DGS().CloseLog();
-        arguments << QStringLiteral("--attach") << DGS().LogFileName();
+        mail.Attachments << DGS().LogFileName();
     }
-    // An address is never taken for one of the mail program's options.
-    const QString address = edtMailTo->text().trimmed();
-    if (!address.isEmpty() && !address.startsWith(u'-'))
-        arguments << address;
-    QProcess::startDetached(QStringLiteral("xdg-email"), arguments);
+    if (LaunchDiagnosisMail(mail))
+        return;
+    // Without a mail program the user sends the protocol and its files himself.
+    QStringList places;
+    try {
+        if (!folder.isEmpty()) {
+            SaveStrToFile(MailText(FProtokoll), folder + QStringLiteral("Verbindungsdiagnose.txt"));
+            places << folder;
+        }
+    } catch (const Exception &) {
+        // the folder went meanwhile: the files outside it are named all the same
+    }
+    for (const QString &file : mail.Attachments)
+        if (folder.isEmpty() || !file.startsWith(folder))
+            places << file;
+    MsgBox(this, NoMailProgramText(places.join(QStringLiteral("\r\n"))), MB_OK | MB_ICONINFORMATION);
 }
 
 void ShowVavoraror(const QString &fehlermeldung, int helpContext)

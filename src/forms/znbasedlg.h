@@ -6,8 +6,16 @@
 
 #include "forms/znbasefrm.h"
 
+#include <QPoint>
+
 class TfrmZNBaseDialog : public TfrmZNBase {
     Q_OBJECT
 public:
     explicit TfrmZNBaseDialog(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPoint FCentredAt; // where it was last centred; elsewhere: placed by someone
 };

@@ -1,17 +1,62 @@
 #include "mainwindow/companystart.h"
 
+#include "base/exceptions.h"
+#include "base/format.h"
+#include "base/zdmsgbox.h"
 #include "db/prgdata.h"
+#include "db/prgfolders.h"
 #include "schema/companydatabase.h"
 #include "schema/dmbtkv.h"
 #include "schema/opendatabase.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTextStream>
+
+QString OwnCompanyFolder()
+{
+    return PrgDatenPfad() + QStringLiteral("Firma/");
+}
 
 QString DefaultCompanyDatabase()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Firma/tessaro.fdb");
+    return OwnCompanyFolder() + QStringLiteral("tessaro.fdb");
+}
+
+void PrepareUserSettings()
+{
+    TPrgData &prg = PrgData();
+    prg.UseBT85();
+    if (!prg.PrgIniWritable()) {
+        MsgBox(Format(QStringLiteral("Der Ordner für die Einstellungen %s lässt sich nicht beschreiben. Tessaro startet "
+                                     "mit den Standardeinstellungen und kann Änderungen daran nicht speichern."),
+                      {QDir::toNativeSeparators(prg.WritablePrgIniPfad())}),
+               MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // Not the first start: the INI is read by the start itself (reading it
+    // here would use up its first-start mark).
+    if (!prg.PrgIniFiles().isEmpty())
+        return;
+    try {
+        prg.ReadData();
+        prg.MakeFirstInstallation(OwnCompanyFolder(), QString::fromLatin1(OwnMandantName), DefaultCompanyDatabase());
+    } catch (const Exception &e) {
+        // Without its files the program still starts, with its defaults.
+        MsgBox(e.Message(), MB_OK | MB_ICONWARNING);
+    }
+}
+
+bool OwnCompanyToOpen()
+{
+    TPrgData &prg = PrgData();
+    if (prg.DBName.isEmpty()) {
+        prg.DBServer.clear();
+        prg.DBName = DefaultCompanyDatabase();
+    }
+    return prg.DBServer.isEmpty()
+           && QDir::cleanPath(QFileInfo(prg.DBName).absoluteFilePath())
+                  == QDir::cleanPath(QFileInfo(DefaultCompanyDatabase()).absoluteFilePath());
 }
 
 bool OpenCompany(TdmBTKV &module, QTextStream &out)
@@ -33,15 +78,11 @@ bool OpenCompany(TdmBTKV &module, QTextStream &out)
         out << "     " << text << "\n";
         out.flush();
     };
-    if (prg.DBName.isEmpty()) {
-        prg.DBServer.clear();
-        prg.DBName = DefaultCompanyDatabase();
-        if (!QFileInfo::exists(prg.DBName)) {
-            out << "Neue Firmendatenbank: " << prg.DBName << "\n";
-            out.flush();
-            if (!CreateCompanyDatabase(module, prg.DBName, view))
-                return false;
-        }
+    if (OwnCompanyToOpen() && !QFileInfo::exists(prg.DBName)) {
+        out << "Neue Firmendatenbank: " << prg.DBName << "\n";
+        out.flush();
+        if (!CreateCompanyDatabase(module, prg.DBName, view))
+            return false;
     }
     out << "Firmendatenbank:  " << prg.Get_DBConnectionString() << "\n";
     out.flush();

@@ -1,17 +1,37 @@
 #pragma once
 // Opening the company database at start: the company the program data name,
-// or, when none is set up yet, the program's own embedded company in its data
-// folder, built on the first start (complete, or not at all: see
+// or, when none is set up yet, the program's own embedded company "Firma" in
+// its data folder, built on the first start (complete, or not at all: see
 // companydatabase.h). The database is opened through the shared data module
 // with the full structure check, in logged steps.
+//
+// The first start of a user on the desktop makes the user's settings as an
+// installation would (PrepareUserSettings): the program INI with its
+// defaults and the first-start mark, the own company's folder as the folder
+// of the database files, and a Data.ini that lists the own company.
 
 #include <QString>
 
 class QTextStream;
 class TdmBTKV;
 
-// The embedded company used when the program data name none.
+// The program's own company: its name in Data.ini and its database file.
+inline constexpr const char *OwnMandantName = "Firma";
 QString DefaultCompanyDatabase();
+// The folder of the own companies, with a trailing "/": where new companies
+// go unless the program INI names another.
+QString OwnCompanyFolder();
+
+// Names the own company when the program data name none; true when the
+// company to open is the own one (no server, its file), which is then built
+// when it is not there yet.
+bool OwnCompanyToOpen();
+
+// Before the start reads its settings: says (in German, naming it) when the
+// user's config folder cannot be written, and the program then goes on with
+// its defaults; else makes the first start's files when there is no program
+// INI yet (TPrgData::MakeFirstInstallation).
+void PrepareUserSettings();
 
 // Reads the program data, builds the default company when it is not there
 // yet and runs the open sequence on the module; the steps go to out.

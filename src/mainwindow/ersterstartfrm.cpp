@@ -49,6 +49,9 @@ QTextBrowser *ErsterStartPage(const QString &html, QWidget *parent)
 {
     auto *page = new QTextBrowser(parent);
     page->setOpenExternalLinks(true);
+    // The program font's small bitmaps have a line as high as their letters:
+    // without room between the lines, umlauts touch the line above.
+    page->document()->setDefaultStyleSheet(QStringLiteral("p, li { line-height: 140%; } li { margin-bottom: 3px; }"));
     page->setHtml(html);
     return page;
 }

@@ -2,8 +2,10 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/qttranslations.h"
 #include "base/dirdlg.h"
 #include "base/zdmsgbox.h"
+#include "controls/formhelpers.h"
 #include "db/appterminate.h"
 #include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
@@ -41,7 +43,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -73,7 +78,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     FModule->WithSXPProtokoll = true;
     TPrgData &prg = PrgData();
     prg.UseBT85();
-    prg.ReleaseDatum = QDateTime(QDate(2007, 3, 22), QTime(0, 0));
+    prg.ReleaseDatum = QDateTime(MainVersionDate(), QTime(0, 0));
     prg.Provider = &FModule->ndpMain;
     DiagnosticsRunner().ReadVavoraror();
     MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false};
@@ -82,6 +87,18 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     FPreviousListWindowServices = InstallListWindowServices();
     FPreviousFontsHook = InstallUserFonts();
     ZeigeProgrammtitel();
+    PlaceBeforeFirstShow();
+}
+
+void TfrmMain::PlaceBeforeFirstShow()
+{
+    // The window shows only once the company is open; the windows of the
+    // start that belong to it meanwhile (the title window, the first
+    // password) centre on it, so it stands in the middle of the screen.
+    // A user without a stored place finds it there, too.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 4 / 5);
+    RecenterForm(this);
 }
 
 TfrmMain::~TfrmMain()
@@ -104,12 +121,51 @@ TfrmMain::~TfrmMain()
         DGS().LogXML(QStringLiteral("Shutdown"), QString(), QStringLiteral("Shutdown complete"));
 }
 
-void TfrmMain::ZeigeProgrammtitel()
+bool IsGFixCommandLine(const QStringList &arguments)
+{
+    return arguments.size() == 1 && arguments.first().compare(QLatin1String("/GFix"), Qt::CaseInsensitive) == 0;
+}
+
+void TfrmMain::BringToFront()
+{
+    // Not before the company is open: Initialize shows the window.
+    if (!isVisible())
+        return;
+    // Restored as it was before it was minimised: maximised stays maximised.
+    if (isMinimized())
+        setWindowState(FMaximizedBeforeMinimized ? Qt::WindowMaximized : Qt::WindowNoState);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        FMaximizedBeforeMinimized = isMaximized();
+    QMainWindow::changeEvent(event);
+}
+
+QDate MainVersionDate()
+{
+    return QDate(2007, 3, 22);
+}
+
+QString MainProgrammtitel()
 {
     const TPrgData &prg = PrgData();
-    setWindowTitle(Format(QStringLiteral("Brelvik Tessaro %s %s vom %s"),
-                          {prg.Get_Versionsnr(), QString::fromLatin1(MainVersionTypeName),
-                           QLocale().toString(prg.ReleaseDatum.date(), QLocale::ShortFormat)}));
+    return Format(QStringLiteral("Brelvik Tessaro %s %s vom %s"),
+                  {prg.Get_Versionsnr(), QString::fromLatin1(MainVersionTypeName), MainReleaseDatum()});
+}
+
+QString MainReleaseDatum()
+{
+    return ProgramLocale().toString(PrgData().ReleaseDatum.date(), QLocale::ShortFormat);
+}
+
+void TfrmMain::ZeigeProgrammtitel()
+{
+    setWindowTitle(MainProgrammtitel());
 }
 
 void TfrmMain::ZeigeMandantBenutzer()
@@ -168,7 +224,7 @@ bool TfrmMain::Initialize(bool fromStart)
     if (!prg.UsedDataIniPfad.isEmpty() && !prg.CheckNoEmptyDBName(false))
         return false;
     if (fromStart) {
-        if (FArguments.size() == 1 && FArguments.first().compare(QLatin1String("/GFix"), Qt::CaseInsensitive) == 0) {
+        if (IsGFixCommandLine(FArguments)) {
             if (FHooks.ShowGFix)
                 FHooks.ShowGFix();
             return false;
@@ -190,11 +246,20 @@ bool TfrmMain::Initialize(bool fromStart)
     InitFonts();
     ZeigeMandantBenutzer();
     CheckCompanyObjects();
-    showNormal();
-    LoadWindowPos(UserSetup(), *this, FWindowRect);
-    if (UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M")
-        && !isMaximized())
+    // Shown here, once the company is open and the user known: the frame
+    // never stands empty while the database opens.
+    const bool maximized =
+        UserSetup().ReadStringDef(QStringLiteral("DesktopRestore"), QStringLiteral("M")) == QLatin1String("M");
+    // A window that stays maximised (a company switch) stays as it is:
+    // restored in between, it would jump to its normal place and back.
+    if (!(maximized && isVisible() && isMaximized())) {
+        setWindowState(Qt::WindowNoState);
+        LoadWindowPos(UserSetup(), *this, FWindowRect);
+    }
+    if (maximized)
         showMaximized();
+    else
+        showNormal();
     timMain->start();
     enableSideBar.dismiss();
     dxsbMain->setEnabled(true);
@@ -208,11 +273,16 @@ void TfrmMain::CheckPfadzurServerDB()
     TPrgData &prg = PrgData();
     if (!prg.PfadzurServerDB.isEmpty() && QFileInfo(prg.PfadzurServerDB).isDir())
         return;
-    if (prg.UsedDataIniPfad.isEmpty()) {
-        // No Data.ini: the companies are the program's own, in its data
-        // folder; nobody needs to be asked where they are.
-        prg.PfadzurServerDB = QFileInfo(DefaultCompanyDatabase()).absolutePath() + u'/';
-        prg.WritePrgIni();
+    // No Data.ini, or the folder of the program's own companies (not made
+    // before the first one is): nobody needs to be asked where they are.
+    const QString own = OwnCompanyFolder();
+    if (prg.UsedDataIniPfad.isEmpty()
+        || QDir::cleanPath(prg.PfadzurServerDB) == QDir::cleanPath(own)) {
+        QDir().mkpath(own);
+        if (prg.PfadzurServerDB != own) {
+            prg.PfadzurServerDB = own;
+            prg.WritePrgIni();
+        }
         return;
     }
     if (MsgBox(this,
@@ -236,7 +306,12 @@ bool TfrmMain::OpenDatabase()
     view.DeveloperMode = PrgData().DebugMode;
     if (FHooks.PrepareCompany && !FHooks.PrepareCompany(*FModule, view))
         return false;
-    if (OpenDatabaseWithCheck(*FModule, view) != TOpenDatabaseResult::Opened)
+    const TOpenDatabaseResult result = OpenDatabaseWithCheck(*FModule, view);
+    // A refusal ends the program, which the user is told; a failure was reported with its error.
+    if (result == TOpenDatabaseResult::Refused)
+        MsgBox(this, QStringLiteral("Die Datenbank wurde nicht aktualisiert. Tessaro wird beendet."),
+               MB_OK | MB_ICONINFORMATION);
+    if (result != TOpenDatabaseResult::Opened)
         return false;
     FDatabaseOpen = true;
     return true;

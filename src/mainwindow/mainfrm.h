@@ -7,8 +7,9 @@
 // and the company/user panel. A 250 ms timer drives AllTimerTick.
 //
 // Life cycle: Initialize opens the current company (database in logged
-// steps, login, settings stores, shared objects, rights checker) and starts
-// the timer; Finalize closes it again in the reverse order. A company switch
+// steps, login, settings stores, shared objects, rights checker), shows the
+// window (not before: it never stands empty while the database opens) and
+// starts the timer; Finalize closes it again in the reverse order. A company switch
 // runs Finalize and Initialize(false); the end of the program Finalize.
 // Initialize answers false when the program has to end (the user has been
 // told, or refused); the caller then ends without a further message.
@@ -33,6 +34,7 @@
 #include "forms/znlistwindowservices.h"
 #include "schema/opendatabase.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -128,6 +130,11 @@ public:
     bool PrepareForSuspend();
     void ResumeFromSuspend();
 
+    // A remote command or a second start brings the window to the front,
+    // restored to its state before it was minimised; nothing while the
+    // company is still being opened (the window is not shown yet).
+    void BringToFront();
+
     // The title window of the start while it is up.
     QWidget *Splash() const { return FSplash; }
 
@@ -175,9 +182,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void CreateSideBar();
+    // Centred on the screen at its normal size, until it is first shown.
+    void PlaceBeforeFirstShow();
     void CreateMenus();
     void CreateHelp();
     void CreateHelpMenu();
@@ -207,6 +217,8 @@ private:
     // The menu bar: the main items with the active list window's own ones
     // merged in by group index (mainmenumerge.cpp).
     void MergeActiveWindowMenus();
+    // A menu of the menu bar shows only while it offers an entry.
+    void ShowMenusWithEntries();
     // The open windows at the end of "&Fenster", the active one checked.
     void FillWindowList();
     // The registered entries of the menu, submenus made as they are named.
@@ -215,8 +227,9 @@ private:
     void OpenWindowClass(const QString &className);
     void OpenDefaultObjects();
     void CloseDefaultObjects();
-    // "PfadzurServerDB" empty or no folder: asks to choose it (the own
-    // companies' folder, without asking, when there is no Data.ini).
+    // "PfadzurServerDB" empty or no folder: asks to choose it. Without
+    // Data.ini it is the own companies' folder, and that folder is made
+    // when it is named but not there yet, both without asking.
     void CheckPfadzurServerDB();
     bool OpenDatabase();
     bool QueryClose();
@@ -246,15 +259,26 @@ private:
     QStringList FArguments;
     bool FDatabaseOpen = false;
     bool FTaskbarBottom = true;
+    bool FMaximizedBeforeMinimized = false;
     // The normal position that LoadWindowPos remembers between companies.
     TRect FWindowRect;
     class QVBoxLayout *FFrameLayout = nullptr;
 };
 
 inline constexpr int MainTimerInterval = 250;
+// The task-bar strip: a task button's height and its margins.
+inline constexpr int MainTaskbarHeight = 28;
 // Shown after the version number in the caption.
 inline constexpr const char *MainVersionTypeName = "Standard";
 // The help's contents page in the program folder; topic N is "N.html" beside it.
 inline constexpr const char *MainHelpFile = "Hilfe/index.html";
 // The three-line hint of a manual that is not installed.
 QString MainHandbuchFehlt();
+// "/GFix" as the only argument: the database check instead of the program.
+bool IsGFixCommandLine(const QStringList &arguments);
+// The program's date: its caption, the title window and the error report show it.
+QDate MainVersionDate();
+// The window's caption: "Brelvik Tessaro 8.5 Standard vom 22.03.07".
+QString MainProgrammtitel();
+// The program's date in its German short form, whatever the system's language.
+QString MainReleaseDatum();

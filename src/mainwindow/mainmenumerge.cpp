@@ -71,9 +71,15 @@ void TfrmMain::MergeActiveWindowMenus()
     std::stable_sort(merged.begin(), merged.end(),
                      [](const QMenu *a, const QMenu *b) { return MenuGroupIndex(a) < MenuGroupIndex(b); });
     menuBar()->clear();
-    for (QMenu *menu : std::as_const(merged)) {
+    for (QMenu *menu : std::as_const(merged))
         menuBar()->addMenu(menu);
-        // The window menu lists the open windows as it opens.
-        menu->menuAction()->setVisible(menu == mnuFenster || OffersEntries(menu));
-    }
+    ShowMenusWithEntries();
+}
+
+void TfrmMain::ShowMenusWithEntries()
+{
+    for (QAction *item : menuBar()->actions())
+        if (QMenu *menu = item->menu())
+            // The window menu lists the open windows as it opens.
+            item->setVisible(menu == mnuFenster || OffersEntries(menu));
 }

@@ -16,6 +16,7 @@
 #include "shell/usrrightchecker.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -80,11 +81,16 @@ void TfrmMain::CreateSideBar()
 
 void TfrmMain::CreateStatusArea()
 {
-    panTaskbar = new QWidget(centralWidget());
+    // A strip of its own also without any list window open, so that its
+    // menu (place, look, hiding) can be reached.
+    auto *taskbar = new QFrame(centralWidget());
+    taskbar->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    panTaskbar = taskbar;
     panTaskbar->setObjectName(QStringLiteral("panTaskbar"));
     auto *taskLayout = new QHBoxLayout(panTaskbar);
     taskLayout->setContentsMargins(2, 2, 2, 2);
     taskLayout->addStretch();
+    panTaskbar->setMinimumHeight(MainTaskbarHeight);
     auto *status = new QWidget(centralWidget());
     status->setObjectName(QStringLiteral("panMainStatus"));
     auto *statusLayout = new QHBoxLayout(status);
@@ -264,6 +270,7 @@ void TfrmMain::UpdateActions()
     // Administrators only, and only once the user administration is part of
     // the program; asked each time, as the user may have changed.
     actEinstBenutzerverwaltung->setVisible(LoggedUser().Get_ISADMIN() && UserAdminAvailable());
+    ShowMenusWithEntries();
 }
 
 void TfrmMain::OpenWindowClass(const QString &className)

@@ -1,5 +1,6 @@
 #include "mainwindow/mainprogram.h"
 
+#include "base/exceptions.h"
 #include "base/zdappexception.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
@@ -49,8 +50,6 @@ bool HandedToRunningCopy(const QStringList &arguments)
     return SendBrelvikPrgMessage(BrelvikRowSelf, text);
 }
 
-// Without Data.ini the program's own embedded company; false when none was
-// named before.
 // Without its font files the program still runs, in the system's font; the
 // user learns which file to restore instead of wondering at the windows.
 void WarnUnloadedProgramFonts()
@@ -64,23 +63,23 @@ void WarnUnloadedProgramFonts()
            MB_OK | MB_ICONWARNING);
 }
 
-bool UseOwnCompanyWhenNoneNamed()
-{
-    TPrgData &prg = PrgData();
-    if (!prg.DBName.isEmpty())
-        return false;
-    prg.DBServer.clear();
-    prg.DBName = DefaultCompanyDatabase();
-    return true;
-}
-
-// The own company is made on the first start.
+// The own company is made on the first start. Nothing in it can be lost
+// and its progress is routine: the steps show it, and no message is held
+// back for reading afterwards.
 bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
 {
-    if (!UseOwnCompanyWhenNoneNamed())
+    if (!OwnCompanyToOpen() || QFileInfo::exists(PrgData().DBName))
         return true;
-    const QString &file = PrgData().DBName;
-    return QFileInfo::exists(file) || CreateCompanyDatabase(module, file, view);
+    TOpenDatabaseView building = view;
+    building.Log = {};
+    try {
+        if (CreateCompanyDatabase(module, PrgData().DBName, building))
+            return true;
+    } catch (const Exception &e) {
+        MsgBox(e.Message(), MB_OK | MB_ICONERROR);
+    }
+    MsgBox(QStringLiteral("Die Datenbank wurde nicht angelegt. Tessaro wird beendet."), MB_OK | MB_ICONERROR);
+    return false;
 }
 
 // For timing the start (bench/startup_bench) and for the tests of the
@@ -110,7 +109,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
         ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);
     };
     hooks.ShowGFix = [] {
-        UseOwnCompanyWhenNoneNamed();
+        OwnCompanyToOpen();
         SimpleStartGFix();
     };
     hooks.ShowFirstStart = [] { TimeForErsterStart(true); };
@@ -138,12 +137,8 @@ TMainProgram::TMainProgram()
     FMain = std::make_unique<TfrmMain>(ProgramHooks(FRemote));
     InstallAppException(*FMain);
     TfrmMain *main = FMain.get();
-    FPreviousRaise = std::exchange(TBTRemote::RaiseApplication(), [main] {
-        main->showNormal();
-        main->raise();
-        main->activateWindow();
-    });
-    SetWMCDWndProc([this](int c, const QString &v, qint64 n) { FRemote.ExecuteBrelvikCmd(c, v, n); });
+    FPreviousRaise = std::exchange(TBTRemote::RaiseApplication(), [main] { main->BringToFront(); });
+    SetWMCDListProc([this](const QStringList &items) { RunHandedOver(items); });
     // The desktop session ends: close without the question.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, main, [main](QSessionManager &) {
@@ -161,9 +156,23 @@ TMainProgram::~TMainProgram()
     PostingServices() = std::move(FPreviousPostingServices);
 }
 
+void TMainProgram::RunHandedOver(const QStringList &items)
+{
+    // "/GFix" alone opens the database check here, as it would have in the
+    // copy that handed it over.
+    if (IsGFixCommandLine(items)) {
+        FMain->BringToFront();
+        FMain->actMenGFix->trigger();
+        return;
+    }
+    ParseBrelvikCommands(items, [this](int c, const QString &v, qint64 n) { FRemote.ExecuteBrelvikCmd(c, v, n); });
+}
+
 bool TMainProgram::Start(const QStringList &arguments)
 {
-    FMain->show();
+    PrepareUserSettings();
+    // The window shows once the company is open and the user logged in
+    // (Initialize): never as an empty frame while the database opens.
     return FMain->Start(arguments);
 }
 

@@ -29,10 +29,16 @@ public:
     TMainProgram(const TMainProgram &) = delete;
     TMainProgram &operator=(const TMainProgram &) = delete;
 
-    // Shows the main window and opens the company (Initialize, the command
-    // line as remote commands, the first-start windows); false: the program
-    // ends.
+    // Makes the first start's settings (PrepareUserSettings), opens the
+    // company and shows the main window once it is open (Initialize), then
+    // the command line as remote commands and the first-start windows;
+    // false: the program ends.
     bool Start(const QStringList &arguments);
+
+    // A command list another copy of the program or a sibling program
+    // handed over (its command line): "/GFix" alone opens the database
+    // check, anything else runs as remote commands.
+    void RunHandedOver(const QStringList &items);
 
     TfrmMain &Main() const { return *FMain; }
     TBTRemote &Remote() { return FRemote; }
@@ -47,6 +53,8 @@ private:
 };
 
 // The whole desktop run after the modules were registered: hands the
-// arguments to a copy of this user that runs already (and ends), else starts
-// the program and runs the message loop. The process exit code.
+// arguments to a copy of this user that runs already (which comes to the
+// front as it was, and opens the database check for "/GFix"; this copy
+// ends), else starts the program and runs the message loop. The process
+// exit code.
 int RunMainWindow(QApplication &app);

@@ -50,9 +50,16 @@ void TfrmMandantauswahl::FillMandanten(const QStringList &names, const QString &
 {
     lbMandanten->clear();
     lbMandanten->addItems(names);
-    for (int i = 0; i < lbMandanten->count(); ++i)
-        if (lbMandanten->item(i)->text() == current)
-            lbMandanten->setCurrentRow(i);
+    // The current company is chosen and marked in bold, as in the company list.
+    for (int i = 0; i < lbMandanten->count(); ++i) {
+        QListWidgetItem *item = lbMandanten->item(i);
+        if (item->text() != current)
+            continue;
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        lbMandanten->setCurrentRow(i);
+    }
     btnOk->setEnabled(lbMandanten->count() > 0);
 }
 

@@ -142,9 +142,11 @@ void TfrmMandantliste::dbgMandantsResize()
 
 bool ChooseMandantOnStartup()
 {
-    const TPrgData &prg = PrgData();
-    const QString ini = prg.ProgrammPfad + prg.PrgIniName;
-    if (!IniReadBool(ini, PrgComputerName(), QStringLiteral("ChooseMandant"), false, TzdCustomIniFile::emIgnore))
+    // As the installation set it, unless the user's own copy says otherwise.
+    bool choose = false;
+    for (const QString &ini : PrgData().PrgIniFiles())
+        choose = IniReadBool(ini, PrgComputerName(), QStringLiteral("ChooseMandant"), choose, TzdCustomIniFile::emIgnore);
+    if (!choose)
         return true;
     return SimpleShowModal(TFormClass::Of<TfrmMandantliste>());
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/splashfrm.h"
 
 #include "base/format.h"
+#include "controls/formhelpers.h"
 #include "db/prgdata.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/makerinfo.h"
@@ -52,7 +53,7 @@ TfrmSplash::TfrmSplash(TKind kind, QWidget *parent) : QDialog(parent, Qt::Framel
     lblAppTitle = SplashLabel(prg.Get_Produktname(), panData, 16, true);
     lblVersion = SplashLabel(Format(QStringLiteral("Version %0:s (%1:s) vom %2:s"),
                                     {prg.Get_Versionsnr(), QString::fromLatin1(MainVersionTypeName),
-                                     QLocale().toString(prg.ReleaseDatum.date(), QLocale::ShortFormat)}),
+                                     MainReleaseDatum()}),
                              panData);
     lblVersion->setToolTip(prg.Get_Produktname() + QStringLiteral(" Version ") + prg.Get_ProgrammDateiVersion());
     lblSolution = SplashLabel(QString::fromUtf8(kSplashSlogan), panData);
@@ -107,6 +108,8 @@ TfrmSplash *TfrmSplash::CreateSplash(QWidget *owner)
 {
     auto *splash = new TfrmSplash(TKind::Start, owner);
     splash->setModal(false);
+    // In the middle of the screen, not where its owner (not shown yet) would be.
+    RecenterForm(splash);
     return splash;
 }
 

@@ -249,7 +249,8 @@ void TCustomDrucken::SendEMail()
         if (result.Code == 1)
             message = QStringLiteral("Die Anmeldnung auf dem E-Mail Client wurde abgebrochen.");
         else if (result.Code == 3)
-            message = QStringLiteral("Beim Verbinden/Login mit dem E-Mail Client ist ein Fehler aufgetreten.");
+            message = QStringLiteral("Beim Verbinden/Login mit dem E-Mail Client ist ein Fehler aufgetreten.")
+                      + (result.Text.isEmpty() ? QString() : QStringLiteral("\r\n") + result.Text);
         else if (result.Code != 0)
             message = Format(QStringLiteral("Beim Versenden per E-Mail ist ein Fehler aufgetreten:\r\n%s: %s"),
                              QString::number(result.Code), result.Text);

@@ -1,6 +1,8 @@
 #include "printing/druckmail.h"
 
-#include <QProcess>
+#include "db/diagnosismail.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -60,7 +62,8 @@ TDruckMailResult SendDruckMail(const TDruckMail &mail)
     if (Port())
         return Port()(mail);
     // xdg-email always opens the mail program's window: the user sends.
-    if (QProcess::startDetached(QStringLiteral("xdg-email"), DruckMailArguments(mail)))
+    if (MailProgramTakes(DruckMailArguments(mail)))
         return {};
-    return {3, QStringLiteral("xdg-email konnte nicht gestartet werden.")};
+    return {3, NoMailProgramText(mail.Attachments.isEmpty() ? QString()
+                                                             : QFileInfo(mail.Attachments.first()).absolutePath())};
 }

@@ -19,7 +19,8 @@ struct TDruckMail {
 
 struct TDruckMailResult {
     // 0 sent or handed over; 1 the user cancelled the login; 3 the mail
-    // program could not be reached; other values the mail system's codes.
+    // program could not be reached (Text: that there is none, and where the
+    // files lie); other values the mail system's codes.
     int Code = 0;
     QString Text;
 };

@@ -74,7 +74,9 @@ bool BuildUnfinished(TdmBTKV &module, const QString &unfinished, const TOpenData
             // the unfinished file goes anyway; the first error tells why
         }
     });
-    if (OpenDatabaseWithCheck(module, view) != TOpenDatabaseResult::Opened)
+    TOpenDatabaseView building = view;
+    building.NewDatabase = true;
+    if (OpenDatabaseWithCheck(module, building) != TOpenDatabaseResult::Opened)
         return false;
     if (view.Log)
         view.Log(QStringLiteral("Einstellungen der Firma werden angelegt"));

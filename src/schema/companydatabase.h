@@ -6,6 +6,8 @@
 // takes its real name. A machine that stops meanwhile leaves no company
 // behind, only the unfinished file, which the next build removes first; so
 // a start after any interruption ends with the company a clean start makes.
+// Nothing in the file can be lost, so the open sequence asks none of its
+// questions before changing the structure.
 // Since nothing of the unfinished file counts, it is built without waiting
 // for the disk after each statement; its forced writes are switched on and
 // all of it is on the disk before it takes its name.

@@ -122,11 +122,13 @@ TOpenDatabaseResult TOpenSequence::Run()
     FModule.nmcMain.OnDebug = [this](const QString &text) { Log(text); };
     // A new run: the structure question is asked again before its first change.
     FModule.nmcMain.AskPending = true;
+    FModule.nmcMain.AskBeforeChange = !FView.NewDatabase;
     if (UpgradeMarkPresent(FConnection))
         MendUnfinishedUpgrade();
     TOpenDatabaseResult result = TOpenDatabaseResult::Opened;
     auto finish = [this, &previousDebug] {
         FModule.nmcMain.OnDebug = previousDebug;
+        FModule.nmcMain.AskBeforeChange = true;
         if (FView.Close)
             FView.Close();
     };
@@ -264,7 +266,8 @@ void TOpenSequence::Connect()
         prg.DBServer.clear();
         std::rethrow_exception(inProcess);
     }
-    prg.WriteDBServerToDataini(prg.UsedDataIniPfad);
+    if (!prg.UsedDataIniPfad.isEmpty())
+        prg.WriteDBServerToDataini(prg.WritableDataIniPfad());
 }
 
 TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)

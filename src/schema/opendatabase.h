@@ -44,6 +44,9 @@ struct TOpenDatabaseView {
     bool CreateUsers = false;
     // A refused check does not stop the start (developer mode).
     bool DeveloperMode = false;
+    // The database is being built (a new company): nothing in it can be
+    // lost, so its structure is made without the questions before changes.
+    bool NewDatabase = false;
 };
 
 enum class TOpenDatabaseResult {

@@ -108,7 +108,7 @@ QString BrelvikCmdsAttribute(const TBrelvikPrg &prg, const QString &text)
 
 struct TBrelvikReceiver {
     std::unique_ptr<TZNCopyDataServer> Server;
-    TBrelvikCommandHandler Handler;
+    TBrelvikListHandler Handler;
 };
 
 TBrelvikReceiver &BrelvikReceiver()
@@ -241,12 +241,20 @@ qint64 WMCDReceive(quint32 dwData, const QByteArray &data)
     if (receiver.Server)
         QTimer::singleShot(0, receiver.Server.get(), [list = *items] {
             // Nothing a command raises may leave the event loop.
-            RunReportingErrors([&list] { ParseBrelvikCommands(list, BrelvikReceiver().Handler); });
+            RunReportingErrors([&list] {
+                if (BrelvikReceiver().Handler)
+                    BrelvikReceiver().Handler(list);
+            });
         });
     return 1;
 }
 
 bool SetWMCDWndProc(const TBrelvikCommandHandler &handler)
+{
+    return SetWMCDListProc([handler](const QStringList &items) { ParseBrelvikCommands(items, handler); });
+}
+
+bool SetWMCDListProc(const TBrelvikListHandler &handler)
 {
     TBrelvikReceiver &receiver = BrelvikReceiver();
     UnsetWMCDWndProc();

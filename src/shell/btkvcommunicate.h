@@ -73,6 +73,10 @@ void LogBrelvikPrgInstalled();
 // program holds that channel (it stays with it) or there is no private
 // folder for channels. The handler executes each command.
 bool SetWMCDWndProc(const TBrelvikCommandHandler &handler);
+// The same with a handler of the whole list, which looks at it before any
+// command runs (a copy of this program handing over its command line).
+using TBrelvikListHandler = std::function<void(const QStringList &items)>;
+bool SetWMCDListProc(const TBrelvikListHandler &handler);
 void UnsetWMCDWndProc();
 bool WMCDReceiving();
 // One message as the channel delivers it: a command list (dwData 1036, a

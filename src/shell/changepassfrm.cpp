@@ -41,9 +41,7 @@ void TfrmChangePass::BuildControls()
     imgPassword = new QLabel(this);
     imgPassword->setObjectName(QStringLiteral("imgPassword"));
     AssignMBImage(imgPassword, MB_ICONPASSWORD, false);
-    lblHeadline = NewLabel(this, QStringLiteral("lblHeadline"),
-                           QStringLiteral("Bitte geben Sie das neue Passwort ein und bestätigen Sie durch "
-                                          "wiederholte Eingabe."));
+    lblHeadline = NewLabel(this, QStringLiteral("lblHeadline"), QString()); // SetCaptions
     lblHeadline->SetAutoSize(false);
     lblHeadline->SetWordWrap(true);
 
@@ -75,9 +73,29 @@ void TfrmChangePass::SetPassChangeMode(TPassChangeMode mode)
     if (mode == FPassChangeMode && !grpPassword->title().isEmpty())
         return;
     FPassChangeMode = mode;
-    grpPassword->setTitle(mode == pcmStartPass ? QStringLiteral("Startpasswort ändern")
-                                               : QStringLiteral("Funktionspasswort ändern"));
+    SetCaptions();
     SetUserEdtVisible(mode == pcmStartPass);
+}
+
+void TfrmChangePass::SetPasswordRequired(bool required)
+{
+    FPasswordRequired = required;
+    SetCaptions();
+    SetDefaults();
+}
+
+void TfrmChangePass::SetCaptions()
+{
+    if (FPasswordRequired) {
+        lblHeadline->SetCaption(QStringLiteral("Bitte legen Sie ein neues Passwort fest und bestätigen Sie es durch "
+                                               "wiederholte Eingabe."));
+        grpPassword->setTitle(QStringLiteral("Startpasswort festlegen"));
+        return;
+    }
+    lblHeadline->SetCaption(QStringLiteral("Bitte geben Sie das neue Passwort ein und bestätigen Sie durch "
+                                           "wiederholte Eingabe."));
+    grpPassword->setTitle(FPassChangeMode == pcmStartPass ? QStringLiteral("Startpasswort ändern")
+                                                          : QStringLiteral("Funktionspasswort ändern"));
 }
 
 bool TfrmChangePass::GetUserEdtVisible() const
@@ -145,8 +163,14 @@ void TfrmChangePass::Realign()
 void TfrmChangePass::SetDefaults()
 {
     edtPassword->clear();
-    edtPasswordRepeat->setText(S_DUMMYPASS());
+    // Retyping is what the placeholder asks for; a first password has none to retype.
+    edtPasswordRepeat->setText(FPasswordRequired ? QString() : S_DUMMYPASS());
     edtPassword->setFocus();
+}
+
+QString TfrmChangePass::Headline() const
+{
+    return lblHeadline->Caption();
 }
 
 QString TfrmChangePass::Password() const

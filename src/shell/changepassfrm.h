@@ -42,9 +42,12 @@ public:
     void SetUserText(const QString &text);
     // Whether the user or right had a password before (any text: yes).
     void SetOrigPass(const QString &password) { FOrigPass = password; }
-    // An empty password is refused (the first administrator must have one).
-    void SetPasswordRequired(bool required) { FPasswordRequired = required; }
-    // Both fields as they start: the first empty, the repeat field the placeholder.
+    // A new password that must not be empty (the first administrator's):
+    // both fields start empty, and the heading and the group say that a
+    // password is set now; an empty one is refused.
+    void SetPasswordRequired(bool required);
+    // Both fields as they start: the first empty, the repeat field the
+    // placeholder (empty for a required new password).
     void SetDefaults();
     QString Password() const;
 
@@ -52,6 +55,7 @@ public:
     QLineEdit *RepeatEdit() const { return edtPasswordRepeat; }
     QLineEdit *UserEdit() const { return edtUser; }
     QGroupBox *Group() const { return grpPassword; }
+    QString Headline() const;
     QAbstractButton *OkButton() const { return btnOK; }
     QAbstractButton *CancelButton() const { return btnCancel; }
 
@@ -60,6 +64,7 @@ protected:
 
 private:
     void BuildControls();
+    void SetCaptions();
     void Realign();
     void btnOKClick();
     bool edtPasswordKeyPress(QLineEdit *edit, const QString &typed);

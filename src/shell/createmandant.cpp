@@ -6,6 +6,7 @@
 #include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
+#include "db/prgfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,28 +79,32 @@ bool CreateMandant(const QString &name)
     if (source.isEmpty())
         return MandantRefused(QStringLiteral("Die Datei leer.fdb im Programmpfad ist nicht vorhanden."));
     const QString target = FolderFile(prg.PfadzurServerDB, name + QStringLiteral(".fdb"));
-    if (QFileInfo::exists(target))
+    // A second company of the same name would take the first one's entry in Data.ini.
+    if (QFileInfo::exists(target) || prg.Mandanten.ToQStringList().contains(name, Qt::CaseInsensitive))
         return MandantRefused(QStringLiteral("Es existiert schon eine Mandant-Datenbank mit diesem Namen."));
 
     if (!QFile::copy(source, target))
         return MandantRefused(Format(QStringLiteral("Die Datei %s konnte nicht angelegt werden."), {target}));
-    QString dataIniFolder = prg.UsedDataIniPfad.isEmpty() ? prg.PfadzurServerDB : prg.UsedDataIniPfad;
-    const QString dataIni = FolderFile(dataIniFolder, QString::fromLatin1(kMandantDataIni));
-    const bool madeDataIni = !QFileInfo::exists(dataIni);
-    const QString formerMandant = prg.Mandant, formerDBName = prg.DBName;
+    const QString ownDataIni = FolderFile(PrgConfigPfad(), QString::fromLatin1(kMandantDataIni));
+    const bool hadOwnDataIni = QFileInfo::exists(ownDataIni);
+    const QString formerMandant = prg.Mandant, formerDBName = prg.DBName, formerUsed = prg.UsedDataIniPfad;
     TOnError undo([&] {
         QFile::remove(target);
-        if (madeDataIni)
-            QFile::remove(dataIni);
+        if (!hadOwnDataIni)
+            QFile::remove(ownDataIni);
         prg.Mandant = formerMandant;
         prg.DBName = formerDBName;
+        prg.UsedDataIniPfad = formerUsed;
     });
-    if (madeDataIni)
-        IniWriteString(dataIni, QStringLiteral("Net"), QStringLiteral("DBServer"), prg.DBServerIni);
+    // The company's data is its owner's alone, whatever the template allowed.
+    if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw Exception(Format(QStringLiteral("Die Datei %s konnte nicht angelegt werden."), {target}));
+    const QString dataIniFolder = prg.WritableDataIniPfad();
+    const QString dataIni = FolderFile(dataIniFolder, QString::fromLatin1(kMandantDataIni));
     prg.Mandant = name;
     prg.DBName = MandantServerFileName(formerDBName.isEmpty() ? target : formerDBName, name);
     prg.WriteDataini(dataIniFolder);
-    if (!QFileInfo(dataIni).isFile())
+    if (!TzdIniFile(dataIni).SectionExists(QStringLiteral("MD-") + name))
         throw Exception(Format(QStringLiteral("Die Datei %s konnte nicht geschrieben werden."), {dataIni}));
     if (prg.Mandanten.IndexOf(name) < 0)
         prg.Mandanten.Add(name);

@@ -1,5 +1,6 @@
 #include "shell/loginfrm.h"
 
+#include "controls/formhelpers.h"
 #include "controls/zdbuttons.h"
 #include "controls/zdhelpcontext.h"
 #include "controls/zdhtmllabel.h"
@@ -276,6 +277,8 @@ void TfrmLogin::FocusPassword()
 
 int TfrmLogin::ShowModal()
 {
+    // In the middle of the screen, whatever window stands behind it at the start.
+    RecenterForm(this);
     const int result = exec();
     // Closed by Escape or the window's own button: cancelled.
     return result == LoginSucceeded || result == LoginAborted ? result : LoginCancelled;
@@ -325,6 +328,9 @@ void TfrmLogin::btnOKClick()
 void TfrmLogin::WrongPassword()
 {
     if (FTries > 2) {
+        // The caller ends the program: the user learns why before it goes.
+        MsgBox(this, QStringLiteral("Das Passwort wurde dreimal falsch eingegeben. Tessaro wird beendet."),
+               MB_OK | MB_ICONERROR);
         done(LoginAborted);
         return;
     }

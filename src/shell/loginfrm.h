@@ -9,8 +9,11 @@
 // When this program has no user but the mail product has several, the list
 // offers those, with a note on how to give them this program.
 //
-// ShowModal answers 1 logged in, 2 cancelled (or the chosen user vanished),
-// 3 aborted (the third wrong password).
+// ShowModal shows it in the middle of the screen and answers 1 logged in,
+// 2 cancelled (or the chosen user vanished), 3 aborted (the third wrong
+// password, after "Das Passwort wurde dreimal falsch eingegeben. Tessaro
+// wird beendet."). The messages about a wrong password belong to the dialog
+// and come up in front of it.
 
 #include "db/znpoolobject.h"
 #include "shell/proglogin.h"

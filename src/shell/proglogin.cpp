@@ -209,8 +209,10 @@ void SaveLastUser()
     const QString kuerzel = LoggedUser().Get_Initial();
     if (kuerzel.isEmpty())
         return;
-    IniWriteString(PrgIniFile(), PrgComputerName(), kLastUser, kuerzel);
     PrgData().LastUser = kuerzel;
+    // A config folder that cannot be written was reported at the start.
+    if (PrgData().PrgIniWritable())
+        IniWriteString(PrgIniFile(), PrgComputerName(), kLastUser, kuerzel);
 }
 
 void SaveLastLogin(qint64 userId, int attempts)

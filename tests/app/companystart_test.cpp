@@ -137,3 +137,22 @@ TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
         EXPECT_FALSE(QFileInfo::exists(folder.Company() + QStringLiteral(".lock")));
     }
 }
+
+TEST(FirstStart, TheProgramsDateIsGermanWhateverTheSystemsLanguage)
+{
+    TProgramFolder folder;
+    auto process = folder.Start({}, {{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")},
+                                     {QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}});
+    QString output;
+    const QDeadlineTimer deadline(kProgramRunMs);
+    while (!output.contains(QStringLiteral("Programmordner")) && process->state() != QProcess::NotRunning
+           && !deadline.hasExpired()) {
+        process->waitForReadyRead(20);
+        output += QString::fromUtf8(process->readAll());
+    }
+    process->kill();
+    process->waitForFinished(kProgramRunMs);
+    EXPECT_TRUE(output.contains(QStringLiteral("\nBrelvik Tessaro 8.5 Standard vom 22.03.07\n"))
+                || output.startsWith(QStringLiteral("Brelvik Tessaro 8.5 Standard vom 22.03.07\n")))
+        << output.toStdString();
+}

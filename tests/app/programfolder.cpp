@@ -4,10 +4,13 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments) const
+std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
+                                                const QList<QPair<QString, QString>> &more) const
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : more)
+        environment.insert(name, value);
     environment.insert(QStringLiteral("HOME"), FDir->path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), FDir->path() + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir->path() + QStringLiteral("/config"));

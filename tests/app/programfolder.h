@@ -6,6 +6,8 @@
 
 #include "common/testsupport.h"
 
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <memory>
@@ -19,8 +21,10 @@ public:
     QString Root() const { return FDir->path(); }
     QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }
 
-    // The program started with the arguments.
-    std::unique_ptr<QProcess> Start(const QStringList &arguments = {}) const;
+    // The program started with the arguments; more variables (name, value)
+    // go into its environment.
+    std::unique_ptr<QProcess> Start(const QStringList &arguments = {},
+                                    const QList<QPair<QString, QString>> &more = {}) const;
     // Runs the program to its end, which must be a clean one; its output.
     QString Run(const QStringList &arguments = {}) const;
     // Starts the program and kills it (as a machine that stops) once its

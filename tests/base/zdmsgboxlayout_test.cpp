@@ -83,10 +83,11 @@ TEST(MsgBoxLayout, HeightsPictureTextAndCheckBox)
     EXPECT_EQ(l.Client, QSize(365, 102)); // text right 355 + 10; bottom 62 + 40
     EXPECT_EQ(l.BandHeight, 0);
 
-    // The never-show-again box adds a row below the buttons.
+    // The never-show-again box adds a row below the buttons, with a margin
+    // below it as beside it.
     l = LayoutMsgBox(LayoutRequest(0xF0000004), Modern, Measures());
     EXPECT_EQ(l.ButtonTop, 48);
-    EXPECT_EQ(l.Client.height(), 92);
+    EXPECT_EQ(l.Client.height(), 97);
     EXPECT_EQ(l.CheckBox, QRect(10, 74, 228, 17));
     EXPECT_TRUE(LayoutMsgBox(LayoutRequest(MB_YESNO), Modern, Measures()).CheckBox.isEmpty());
 
@@ -112,8 +113,9 @@ TEST(MsgBoxLayout, FlatLookHasTitleLineAndNoButtonRowWithoutButtons)
     EXPECT_EQ(status.Client.height(), 80 - 22); // text bottom 40 + 40, no button row
 
     const TMsgBoxLayout flat = LayoutMsgBox(LayoutRequest(0xF0000001), Flat, m);
-    EXPECT_EQ(flat.ButtonTop, flat.Client.height() - 17 - 29);
-    EXPECT_EQ(flat.CheckBox.y(), flat.Client.height() - 17 - 4);
+    EXPECT_EQ(flat.ButtonTop, flat.Client.height() - 19 - 29);
+    EXPECT_EQ(flat.CheckBox.y(), flat.Client.height() - 17 - 6);
+    EXPECT_EQ(flat.CheckBox.y() - flat.ButtonTop, 25); // the designed row below the buttons
 }
 
 TEST(MsgBoxLayout, TextsTooLargeForTheScreenScroll)

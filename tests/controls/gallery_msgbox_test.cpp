@@ -131,13 +131,15 @@ TEST(Gallery, MsgBoxButtonSets)
     }
     {
         // The focused never-show-again box keeps its caption and focus
-        // rectangle whole, and the designed margin to the right.
-        const auto box = NewBox(0xF0000024, "Beim Beenden nachfragen?");
+        // rectangle whole, the designed margin to the right and a margin
+        // below it (the closing question's box).
+        const auto box = NewBox(0xF0000024, "Möchten Sie Brelvik Tessaro wirklich beenden?");
         const QImage image = SaveWindow(*box, "msgbox_nevershowagain");
         const auto *neverShow = box->findChild<TzdCheckBox *>("cbxNeverShowAgain");
         ASSERT_TRUE(neverShow && neverShow->hasFocus());
         EXPECT_LT(InkBounds(image, neverShow->geometry()).right(), neverShow->geometry().right());
         EXPECT_GE(box->width() - (neverShow->x() + neverShow->width()), 12);
+        EXPECT_GE(box->height() - (neverShow->y() + neverShow->height()), 6);
     }
     SaveBox("msgbox_nobuttons_modal", 0xF, "Ohne Knöpfe: Escape schließt.");
 }

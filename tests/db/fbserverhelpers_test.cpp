@@ -310,7 +310,7 @@ TEST_F(FBServerHelpers, ToolSearchOrder)
     };
     const QString instance = place("fb/bin/"), interbase = place("ib/bin/"), inPath = place("path/");
     const QString own = place("prog/FBTools/bin/");
-    const QString writable = place("common/Brelvik-Data/FBTools/bin/");
+    const QString writable = place("config/FBTools/bin/");
     {
         TzdRegistry registry;
         registry.SetRootKey(HKEY_LOCAL_MACHINE);
@@ -330,9 +330,9 @@ TEST_F(FBServerHelpers, ToolSearchOrder)
     QFile::remove(inPath);
     EXPECT_EQ(FindFirebirdTool(tool), own);
     QFile::remove(own);
-    EXPECT_TRUE(FindFirebirdTool(tool).isEmpty()) << "the program folder is writable: its INI stays there";
-    ReadOnly << Prog; // now the program INI goes to the shared documents
-    EXPECT_EQ(FindFirebirdTool(tool), writable);
+    EXPECT_EQ(FindFirebirdTool(tool), writable); // beside the user's program INI
+    QFile::remove(writable);
+    EXPECT_TRUE(FindFirebirdTool(tool).isEmpty());
 
     qputenv("PATH", oldPath);
 }

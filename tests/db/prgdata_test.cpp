@@ -157,7 +157,7 @@ TEST_F(PrgData_, WithoutAnyStoreTheDefaultsStay)
     EXPECT_EQ(prg->DBUser, "SYSDBA");
     EXPECT_EQ(prg->DBPassword, "masterkey");
     EXPECT_TRUE(prg->FoundDataini.isEmpty());
-    EXPECT_EQ(prg->SearchedDataIni, Prog + "Data.ini");
+    EXPECT_EQ(prg->SearchedDataIni, Prog + "Data.ini\r\n" + Config + "Data.ini");
 }
 
 TEST_F(PrgData_, ProgramIniComputerSectionAndSwitches)
@@ -195,73 +195,137 @@ TEST_F(PrgData_, ProgramIniComputerSectionAndSwitches)
     EXPECT_EQ(prg->Mandant, "Nordhaus");
 }
 
-TEST_F(PrgData_, ErsterStartCountsOnceAndIsRemoved)
+TEST_F(PrgData_, ErsterStartCountsOnceAndLeavesTheInstallationsCopyAsItIs)
 {
-    WriteText(Prog + "Tessaro.ini", S() + "\nErsterStart=JA\nLastUser=AB\n");
+    // The user's own copy loses the key as it is read.
+    WriteText(Config + "Tessaro.ini", S() + "\nErsterStart=JA\nLastUser=AB\n");
     auto prg = Made();
     prg->ReadPrgIni();
     EXPECT_TRUE(prg->ErsterStart);
-    EXPECT_FALSE(ReadText(Prog + "Tessaro.ini").contains("ErsterStart"));
-    EXPECT_TRUE(ReadText(Prog + "Tessaro.ini").contains("LastUser=AB"));
+    EXPECT_FALSE(ReadText(Config + "Tessaro.ini").contains("ErsterStart"));
+    EXPECT_TRUE(ReadText(Config + "Tessaro.ini").contains("LastUser=AB"));
     prg->ReadPrgIni();
     EXPECT_FALSE(prg->ErsterStart);
-}
 
-TEST_F(PrgData_, ErsterStartInAReadOnlyIniIsRecordedInTheWritableCopy)
-{
+    // The installation's copy, writable or not, is never written: the
+    // user's copy records the first start.
+    QFile::remove(Config + "Tessaro.ini");
     WriteText(Prog + "Tessaro.ini", S() + "\nErsterStart=ja\n");
-    ReadOnly << Prog;
-    auto prg = Made();
-    prg->ReadPrgIni();
-    EXPECT_TRUE(prg->ErsterStart);
-    EXPECT_TRUE(ReadText(Prog + "Tessaro.ini").contains("ErsterStart=ja")); // untouched
-    EXPECT_TRUE(ReadText(Common + "Brelvik-Data/Tessaro.ini").contains("ErsterStart=Nein"));
+    auto installed = Made();
+    installed->ReadPrgIni();
+    EXPECT_TRUE(installed->ErsterStart);
+    EXPECT_TRUE(ReadText(Prog + "Tessaro.ini").contains("ErsterStart=ja"));
+    EXPECT_TRUE(ReadText(Config + "Tessaro.ini").contains("ErsterStart=Nein"));
     auto next = Made();
     next->ReadPrgIni();
     EXPECT_FALSE(next->ErsterStart);
 }
 
-TEST_F(PrgData_, ReadOnlyProgramFolderSendsWritesToTheCopyWhoseKeysWin)
+TEST_F(PrgData_, WritesGoToTheUsersCopyWhoseKeysWinAndNeverIntoTheProgramFolder)
 {
     WriteText(Prog + "Tessaro.ini", S() + "\nLastUser=AB\nNoSplash=1\n[DB]\nUseInterbase=1\n");
+    const QByteArray installed = ReadAll(Prog + "Tessaro.ini");
     auto prg = Made();
-    EXPECT_EQ(prg->WritablePrgIniPfad(), Prog);
-
-    ReadOnly << Prog;
-    const QString copy = Common + "Brelvik-Data/";
-    EXPECT_EQ(prg->BrelvikDataPfad(), copy);
-    EXPECT_EQ(prg->WritablePrgIniPfad(), copy);
+    EXPECT_EQ(prg->WritablePrgIniPfad(), Config);
     prg->ReadPrgIni();
     prg->BenutzerKuerzel = QStringLiteral("XY");
     prg->Mandant = QStringLiteral("Firma");
     prg->NoSplash = false;
     prg->WritePrgIni();
-    EXPECT_TRUE(ReadText(copy + "Tessaro.ini").contains("Mandant=MD-Firma"));
-    EXPECT_TRUE(ReadText(Prog + "Tessaro.ini").contains("LastUser=AB"));
+    EXPECT_TRUE(ReadText(Config + "Tessaro.ini").contains("Mandant=MD-Firma"));
+    EXPECT_EQ(ReadAll(Prog + "Tessaro.ini"), installed);
+    EXPECT_EQ(prg->PrgIniFiles(), (QStringList{Prog + "Tessaro.ini", Config + "Tessaro.ini"}));
 
     auto next = Made();
     next->ReadPrgIni();
     EXPECT_EQ(next->LastUser, "XY");
     EXPECT_EQ(next->Mandant, "Firma");
     EXPECT_FALSE(next->NoSplash);
-    EXPECT_TRUE(next->UseInterbase); // what only the first file holds stays
+    EXPECT_TRUE(next->UseInterbase); // what only the installation's file holds stays
 }
 
-TEST_F(PrgData_, ProgramFolderWithoutIniAndReadOnlyStillGetsItsSettingsBack)
+TEST_F(PrgData_, AConfigFolderThatCannotBeWrittenGetsNothingAndCountsNoFirstStart)
 {
-    ReadOnly << Prog;
+    WriteText(Prog + "Tessaro.ini", S() + "\nErsterStart=ja\n");
+    ReadOnly << Config;
     auto prg = Made();
+    EXPECT_FALSE(prg->PrgIniWritable());
+    prg->ReadPrgIni();
+    EXPECT_FALSE(prg->ErsterStart); // nowhere to record it: not at every start
     prg->PfadzurServerDB = QStringLiteral("/srv/db/");
-    prg->WritePrgIni();
+    prg->WritePrgIni(); // nothing, and no error
+    EXPECT_FALSE(QFile::exists(Config + "Tessaro.ini"));
+}
+
+TEST_F(PrgData_, FirstInstallationMakesTheUsersFilesOnce)
+{
+    auto prg = Made();
+    prg->ReadData();
+    ASSERT_TRUE(prg->MakeFirstInstallation(Data + "Firma", "Firma", Data + "Firma/tessaro.fdb"));
+    EXPECT_FALSE(QFile::exists(Prog + "Tessaro.ini"));
+    EXPECT_FALSE(QFile::exists(Prog + "Data.ini"));
+    const QString ini = ReadText(Config + "Tessaro.ini");
+    for (const char *line : {"Mandant=MD-Firma", "PfadzurServerDB=", "PacketRecords=-1", "NoSplash=0", "ErsterStart=ja",
+                             "ChooseMandant=0", "NewImport=1", "[MetaCheck]", "CanDropFields=1", "CheckSameVersion=1",
+                             "AskDropFields=0", "[DB]", "UseIBObjects=0", "EmbeddedFirebird=0"})
+        EXPECT_TRUE(ini.contains(QString::fromLatin1(line))) << line;
+    EXPECT_TRUE(ini.contains("PfadzurServerDB=" + Data + "Firma/"));
+
     auto next = Made();
-    next->ReadPrgIni();
-    EXPECT_EQ(next->PfadzurServerDB, "/srv/db/");
+    next->ReadData();
+    EXPECT_TRUE(next->ErsterStart);
+    EXPECT_EQ(next->Mandant, "Firma");
+    EXPECT_EQ(next->DBName, Data + "Firma/tessaro.fdb");
+    EXPECT_TRUE(next->DBServer.isEmpty());
+    EXPECT_EQ(next->UsedDataIniPfad, Config);
+    EXPECT_EQ(next->Mandanten.ToQStringList(), QStringList{"Firma"});
+    EXPECT_FALSE(next->MakeFirstInstallation(Data + "Firma", "Firma", Data + "Firma/tessaro.fdb"));
+
+    // An installation's program INI or Data.ini is what counts: no first installation
+    // where it has one, no own company where it lists the companies.
+    QFile::remove(Config + "Tessaro.ini");
+    QFile::remove(Config + "Data.ini");
+    WriteText(Prog + "Data.ini", "[MD-Nord]\nDBServer=srv\nDBName=/db/nord.fdb\n");
+    auto installed = Made();
+    installed->ReadData();
+    ASSERT_TRUE(installed->MakeFirstInstallation(Data + "Firma", "Firma", Data + "Firma/tessaro.fdb"));
+    EXPECT_FALSE(QFile::exists(Config + "Data.ini"));
+    EXPECT_TRUE(ReadText(Config + "Tessaro.ini").contains("Mandant=MD-\r\n"));
+    WriteText(Prog + "Tessaro.ini", S() + "\nLastUser=IN\n");
+    QFile::remove(Config + "Tessaro.ini");
+    EXPECT_FALSE(Made()->MakeFirstInstallation(Data + "Firma", "Firma", Data + "Firma/tessaro.fdb"));
+    EXPECT_FALSE(QFile::exists(Config + "Tessaro.ini"));
+}
+
+TEST_F(PrgData_, DataIniIsWrittenBesideTheOneInUseButNeverIntoTheProgramFolder)
+{
+    const QString server = MakeFolder("server/");
+    WriteText(server + "Data.ini", "[MD-Nord]\nDBName=/db/nord.fdb\n");
+    WriteText(Config + "Tessaro.ini", S() + "\nPfadzurServerDB=" + server + "\n");
+    auto prg = Made();
+    prg->ReadData();
+    EXPECT_EQ(prg->WritableDataIniPfad(), server); // the shared one of the server folder
+
+    QFile::remove(server + "Data.ini");
+    WriteText(Prog + "Data.ini", "[MD-Nord]\nDBName=/db/nord.fdb\n");
+    const QByteArray installed = ReadAll(Prog + "Data.ini");
+    prg->ReadData();
+    EXPECT_EQ(prg->UsedDataIniPfad, Prog);
+    EXPECT_EQ(prg->WritableDataIniPfad(), Config);
+    EXPECT_EQ(prg->UsedDataIniPfad, Config);
+    prg->Mandant = QStringLiteral("Sued");
+    prg->DBName = QStringLiteral("/db/sued.fdb");
+    prg->WriteDataini(prg->WritableDataIniPfad());
+    EXPECT_EQ(ReadAll(Prog + "Data.ini"), installed);
+    prg->ReadData();
+    EXPECT_EQ(prg->Mandanten.ToQStringList(), (QStringList{"Nord", "Sued"})); // the copy keeps the installation's
+    EXPECT_EQ(prg->FoundDataini, Prog + "Data.ini\r\n" + Config + "Data.ini");
 }
 
 TEST_F(PrgData_, BrelvikDataFallsBackToThePersonalFolder)
 {
     WriteText(Root + "blocked", "a file where the folder would have to be");
-    SetPrgFolders({Prog, Data, Root + "blocked", Personal, {}});
+    SetPrgFolders({Prog, Data, Root + "blocked", Personal, {}, Config});
     TPrgData prg;
     EXPECT_EQ(prg.BrelvikDataPfad(), Personal);
 }
@@ -288,7 +352,7 @@ TEST_F(PrgData_, DataIniInBothFoldersProgramFolderWins)
     EXPECT_EQ(prg->DBServer, "srv2");
     EXPECT_EQ(prg->DBName, "/db/firma1.fdb"); // only the server folder's file holds it
     EXPECT_EQ(prg->FoundDataini, server + "Data.ini\r\n" + Prog + "Data.ini");
-    EXPECT_EQ(prg->SearchedDataIni, prg->FoundDataini);
+    EXPECT_EQ(prg->SearchedDataIni, prg->FoundDataini + "\r\n" + Config + "Data.ini");
     EXPECT_EQ(prg->UsedDataIniPfad, Prog);
     EXPECT_EQ(prg->Mandanten.ToQStringList(), (QStringList{"Alpha", "Zeta"}));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Every folder the program data and the diagnosis log touch, in a temporary
 // folder of the test: program folder, data folder, log folder, both document
-// folders and the local machine's registry file. Folders can be declared
+// folders, the user's config folder and the local machine's registry file. Folders can be declared
 // read-only, which the tests cannot get from the file system as root.
 
 #include "base/codepage.h"
@@ -31,8 +31,10 @@ protected:
         Data = MakeFolder("data/");
         Common = MakeFolder("common/");
         Personal = MakeFolder("personal/");
+        Config = MakeFolder("config/");
         LogPath = Data + QStringLiteral("Log/");
-        SetPrgFolders({Prog, Data, Common, Personal, [this](const QString &path) { return !IsReadOnly(path); }});
+        SetPrgFolders(
+            {Prog, Data, Common, Personal, [this](const QString &path) { return !IsReadOnly(path); }, Config});
         SetApplicationLogPath(LogPath);
         SetRegistryFile(HKEY_LOCAL_MACHINE, Root + QStringLiteral("hklm.ini"));
         PreviousTerminate = SetTerminateHandler([this] { ++TerminateRequests; });
@@ -81,7 +83,7 @@ protected:
     }
 
     std::unique_ptr<QTemporaryDir> Dir;
-    QString Root, Prog, Data, Common, Personal, LogPath;
+    QString Root, Prog, Data, Common, Personal, Config, LogPath;
     QStringList ReadOnly; // folders (with trailing "/") that count as read-only
     int TerminateRequests = 0;
     TTerminateHandler PreviousTerminate;

@@ -299,7 +299,7 @@ TEST_F(Vavoraror, LogFolderFallsBackToThePersonalFolderThenToNone)
         log.LogXML("A", "", "");
         EXPECT_TRUE(log.LogFileName().startsWith(Personal + "Log/DGS ")) << log.LogFileName();
     }
-    SetPrgFolders({Prog, Data, Common, Root + "blocked", {}});
+    SetPrgFolders({Prog, Data, Common, Root + "blocked", {}, Config});
     TVavoraror log;
     log.LogXML("A", "", ""); // no folder anywhere: silently no log (a box would fail the test)
     EXPECT_FALSE(log.OpenLog());
@@ -381,7 +381,7 @@ TEST_F(Vavoraror, CloseOffersTheLogByMail)
     EXPECT_EQ(Mails[0].Address, "support@brelvik.de");
     EXPECT_EQ(Mails[0].Subject, "Diagnoseprotokoll von Brelvik Tessaro");
     EXPECT_TRUE(Mails[0].Body.startsWith("Diagnoseprotokoll\r\n\r\n(Eventuelle Fehlerbeschreibung"));
-    EXPECT_EQ(Mails[0].Attachment, log.LogFileName());
+    EXPECT_EQ(Mails[0].Attachments, QStringList{log.LogFileName()});
 
     log.LogXML("B", "", "");
     answers.Answer(mrNo);
@@ -391,12 +391,38 @@ TEST_F(Vavoraror, CloseOffersTheLogByMail)
     EXPECT_EQ(answers.Remaining(), 0);
 }
 
+TEST_F(Vavoraror, WithoutAMailProgramTheUserLearnsWhereTheLogIs)
+{
+    SetMailLauncher({});
+    // The desktop's mail program fails as xdg-email does without one; one that starts is taken.
+    const QString previous = SetMailProgram(QStringLiteral("false"));
+    EXPECT_FALSE(LaunchDiagnosisMail({"a@b.de", "s", "b", {}}));
+    SetMailProgram(QStringLiteral("/nicht/vorhanden/xdg-email"));
+    EXPECT_FALSE(LaunchDiagnosisMail({"a@b.de", "s", "b", {}}));
+    SetMailProgram(QStringLiteral("true"));
+    EXPECT_TRUE(LaunchDiagnosisMail({"a@b.de", "s", "b", {}}));
+
+    SetMailProgram(QStringLiteral("false"));
+    TScriptedAnswerer answers;
+    TVavoraror log;
+    log.EMail = QStringLiteral("support@brelvik.de");
+    log.LogXML("A", "", "");
+    answers.Answer(mrYes, "versendet werden?");
+    answers.Answer(mrOk, "Es ist kein E-Mail-Programm eingerichtet.\r\nDie Dateien für die E-Mail liegen hier:\r\n"
+                             + log.LogFileName());
+    log.CloseLog();
+    EXPECT_EQ(answers.Remaining(), 0);
+    SetMailProgram(previous);
+}
+
 TEST_F(Vavoraror, MailProgramArguments)
 {
-    const TDiagnosisMail mail{"a@b.de", "Betreff", "Text", "/tmp/DGS 1.xml"};
-    EXPECT_EQ(XdgEmailArguments(mail),
-              (QStringList{"--subject", "Betreff", "--body", "Text", "--attach", "/tmp/DGS 1.xml", "a@b.de"}));
-    EXPECT_TRUE(XdgEmailArguments({"--utf8", "s", "b", ""}).isEmpty()); // never read as an option
+    // The body's lines end in CR LF, each once, whatever its parts were written with.
+    const TDiagnosisMail mail{"a@b.de", "Betreff", "Zeile 1\r\nZeile 2\nZeile 3\r\r\nEnde", {"/tmp/DGS 1.xml"}};
+    EXPECT_EQ(XdgEmailArguments(mail), (QStringList{"--utf8", "--subject", "Betreff", "--body",
+                                                    "Zeile 1\r\nZeile 2\r\nZeile 3\r\nEnde", "--attach",
+                                                    "/tmp/DGS 1.xml", "a@b.de"}));
+    EXPECT_TRUE(XdgEmailArguments({"--utf8", "s", "b", {}}).isEmpty()); // never read as an option
 }
 
 // ---- vavoraror.ini --------------------------------------------------------------------------

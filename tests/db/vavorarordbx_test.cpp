@@ -26,7 +26,7 @@ protected:
         DbxTest::SetUp();
         FreeDGS();
         FreePrgData();
-        SetPrgFolders({Dir->path(), Dir->path(), Dir->path(), Dir->path(), {}});
+        SetPrgFolders({Dir->path(), Dir->path(), Dir->path(), Dir->path(), {}, Dir->path()});
         SetApplicationLogPath(Dir->path() + QStringLiteral("/Log"));
         Provider.Set_ActiveFactory(Factory.get());
         PrgData().Provider = &Provider;

@@ -7,6 +7,7 @@
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -48,6 +49,12 @@ TEST_F(GFixWindow, ASoundCompanyIsReportedWithoutErrors)
     EXPECT_EQ(window.Errors(), 0);
     EXPECT_EQ(window.lblErgebnis->text(), "Die Prüfung hat keine Fehler gefunden: die Datenbank ist in Ordnung.");
     EXPECT_FALSE(window.memAusgabe->toPlainText().isEmpty()); // the server's report
+    // The report below the summary, in a legible font of fixed pitch.
+    window.show();
+    EXPECT_LT(window.lblErgebnis->geometry().bottom(), window.memAusgabe->geometry().top());
+    const QFontInfo report(window.memAusgabe->font());
+    EXPECT_EQ(report.family(), "DejaVu Sans Mono");
+    EXPECT_TRUE(report.fixedPitch());
 }
 
 TEST_F(GFixWindow, AMissingDatabaseSaysWhyTheCheckCouldNotRun)

@@ -4,14 +4,20 @@
 
 #include "common/testsupport.h"
 
+#include "base/runtempfolder.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgboxscript.h"
+#include "base/zdstr.h"
+#include "db/diagnosismail.h"
 #include "db/fbdatabase.h"
 #include "db/fbsecurityservice.h"
 #include "db/prgdata.h"
+#include "db/prgfolders.h"
 #include "forms/vavorarorfrm.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -27,13 +33,21 @@ protected:
     void SetUp() override
     {
         FreePrgData();
+        TPrgFolders folders;
+        folders.ProgrammPfad = FDir->path();
+        folders.ConfigPfad = FDir->path() + QStringLiteral("/config");
+        QDir().mkpath(folders.ConfigPfad);
+        SetPrgFolders(folders);
         TPrgData &prg = PrgData();
         prg.UseBT85();
-        prg.ProgrammPfad = FDir->path() + u'/';
         prg.DBName = FDir->path() + QStringLiteral("/firma.fdb");
         prg.Provider = nullptr;
     }
-    void TearDown() override { FreePrgData(); }
+    void TearDown() override
+    {
+        SetPrgFolders({});
+        FreePrgData();
+    }
     // The window with recording network checks that fail as an unreachable host does.
     std::unique_ptr<TfrmVavoraror> Window(const QString &fehler = QString())
     {
@@ -149,6 +163,51 @@ TEST_F(Vavoraror, PasswordKeysAreMaskedInTheProtocol)
     window->Init();
     EXPECT_TRUE(window->Protokoll().contains(QStringLiteral("DBPassword=*****")));
     EXPECT_FALSE(window->Protokoll().contains(QStringLiteral("geheim")));
+}
+
+TEST_F(Vavoraror, TheMailsFilesLieInThePrivateRunFolderAndWithoutAMailProgramTheUserLearnsWhere)
+{
+    const TPrgData &prg = PrgData();
+    IniWriteString(prg.ProgrammPfad + prg.PrgIniName, QStringLiteral("DB"), QStringLiteral("DBPassword"),
+                   QStringLiteral("geheim"));
+    IniWriteString(prg.WritablePrgIniPfad() + prg.PrgIniName, PrgComputerName(), QStringLiteral("LastUser"),
+                   QStringLiteral("AB"));
+    auto window = Window();
+    window->Init();
+    QList<TDiagnosisMail> mails;
+    const TMailLauncher previous = SetMailLauncher([&mails](const TDiagnosisMail &mail) {
+        mails << mail;
+        return true;
+    });
+    auto restore = qScopeGuard([&previous] {
+        SetMailLauncher(previous);
+        SetMailProgram(QString());
+    });
+    window->SendMail();
+    ASSERT_EQ(mails.size(), 1);
+    // Both program INI files, masked, in the folder of this run that only the user can read.
+    const QString folder = RunTempFolder();
+    EXPECT_EQ(mails[0].Attachments, (QStringList{folder + "Tessaro.ini", folder + "Tessaro-2.ini"}));
+    EXPECT_EQ(QFile::permissions(folder) & ~QFileDevice::Permissions(0x0F00),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString &file : mails[0].Attachments)
+        EXPECT_FALSE(ReadAll(file).contains("geheim")) << file.toStdString();
+    // The protocol mixes the memo fields' line ends with its own: the mail's lines end in CR LF, once each.
+    ASSERT_TRUE(window->Protokoll().contains(u'\n'));
+    const QString body = XdgEmailArguments(mails[0]).at(4);
+    EXPECT_EQ(body.count(QStringLiteral("\r\n")), body.count(u'\n'));
+    EXPECT_EQ(body.count(QStringLiteral("\r\n")), body.count(u'\r'));
+
+    // Without a mail program the protocol is kept beside its files, and the user is told where.
+    SetMailLauncher({});
+    SetMailProgram(QStringLiteral("false"));
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Es ist kein E-Mail-Programm eingerichtet.\r\nDie Dateien für die E-Mail "
+                                        "liegen hier:\r\n")
+                             + folder);
+    window->SendMail();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(LoadStrFromFile(folder + "Verbindungsdiagnose.txt"), MailText(window->Protokoll()));
 }
 
 TEST_F(Vavoraror, TheProgramsUsersAreCheckedAndAddedOnlyWithTheTypedAdministratorPassword)

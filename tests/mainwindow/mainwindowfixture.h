@@ -1,8 +1,9 @@
 #pragma once
-// The main window's test company: program, data and user folders of their
-// own, a copy of the module test company with the password-less
-// administrator "AB", entered in Data.ini as company "Test" and chosen in
-// the program INI. Hooks() records the logged steps and the later windows.
+// The main window's test company: program, data, config and user folders
+// of their own, a copy of the module test company with the password-less
+// administrator "AB", entered in the installation's Data.ini (in the program
+// folder) as company "Test" and chosen in the user's program INI. Hooks()
+// records the logged steps and the later windows.
 
 #include "common/testsupport.h"
 #include "schemasupport/schematestdb.h"
@@ -21,16 +22,28 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// What a start of the program leaves behind: the rights checker, the
+// settings stores, the logged-in user, the folders and the program data.
+inline void FreeProgramState()
+{
+    DestroyURC();
+    FreeSetupStores();
+    FreeLoggedUser();
+    SetPrgFolders({});
+    FreePrgData();
+}
+
 class TMainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const QString root = FFolder->path() + u'/';
-        for (const char *folder : {"prog", "data", "common", "personal"})
+        for (const char *folder : {"prog", "data", "common", "personal", "config"})
             QDir().mkpath(root + QLatin1String(folder));
         FreePrgData();
         SetPrgFolders({root + QStringLiteral("prog/"), root + QStringLiteral("data/"),
-                       root + QStringLiteral("common/"), root + QStringLiteral("personal/"), {}});
+                       root + QStringLiteral("common/"), root + QStringLiteral("personal/"), {},
+                       root + QStringLiteral("config/")});
         TSchemaTestDatabase made(ModuleCompanyDatabaseFile());
         made.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
                                  "values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J')"));
@@ -44,16 +57,10 @@ protected:
         FreeLoggedUser();
         SetStartLoginParameters({});
     }
-    void TearDown() override
-    {
-        DestroyURC();
-        FreeSetupStores();
-        FreeLoggedUser();
-        SetPrgFolders({});
-        FreePrgData();
-    }
+    void TearDown() override { FreeProgramState(); }
     QString Prog() const { return FFolder->path() + QStringLiteral("/prog/"); }
-    QString PrgIni() const { return Prog() + QStringLiteral("Tessaro.ini"); }
+    // The user's program INI, where the program reads and writes its settings.
+    QString PrgIni() const { return FFolder->path() + QStringLiteral("/config/Tessaro.ini"); }
     void WriteDataIni(const QString &dbName, const QString &mandant = QStringLiteral("Test"))
     {
         IniWriteString(Prog() + QStringLiteral("Data.ini"), QStringLiteral("MD-") + mandant, QStringLiteral("DBName"),

@@ -7,6 +7,7 @@
 #include "common/testsupport.h"
 
 #include "base/zdmsgboxscript.h"
+#include "db/diagnosismail.h"
 #include "printing/druckmail.h"
 #include "printing/llcomponent.h"
 #include "printing/llconsts.h"
@@ -150,4 +151,19 @@ TEST(DruckMail, ArgumentsAreAListAndNoAddressPassesAsOption)
     EXPECT_TRUE(arguments.contains(QStringLiteral("a@example.com")));
     EXPECT_TRUE(arguments.contains(QStringLiteral("b@example.com")));
     EXPECT_FALSE(arguments.contains(QStringLiteral("--utf8")));
+}
+
+TEST(DruckMail, WithoutAMailProgramTheUserLearnsWhereTheFilesLie)
+{
+    TDruckMail mail;
+    mail.To = {QStringLiteral("a@example.com")};
+    mail.Attachments = {QStringLiteral("/tmp/druck/Rechnung 1.pdf")};
+    // The desktop's mail program fails as xdg-email does without one.
+    const QString previous = SetMailProgram(QStringLiteral("false"));
+    const TDruckMailResult result = SendDruckMail(mail);
+    EXPECT_EQ(result.Code, 3);
+    EXPECT_EQ(result.Text, NoMailProgramText(QStringLiteral("/tmp/druck")));
+    SetMailProgram(QStringLiteral("true"));
+    EXPECT_EQ(SendDruckMail(mail).Code, 0);
+    SetMailProgram(previous);
 }

@@ -282,6 +282,25 @@ TEST(OpenDatabase, FailuresAreReportedWithTheStepsText)
     EXPECT_EQ(answers.Remaining(), 0);
 }
 
+TEST(OpenDatabase, ADatabaseBeingBuiltAsksNothingAndAnExistingOneAsksAgainAfterwards)
+{
+    TModuleTestDatabase db;
+    TOpenDatabaseView building;
+    building.NewDatabase = true;
+    {
+        TScriptedAnswerer none; // any question fails the test
+        ASSERT_EQ(OpenDatabaseWithCheck(db.Module(), building), TOpenDatabaseResult::Opened);
+    }
+    EXPECT_EQ(db.UserTables().size(), 44u);
+
+    // The next run is on a company in use: a change is asked for again.
+    db.Exec(QStringLiteral("drop trigger TRG_UPDATEARTIKEL"));
+    TScriptedAnswerer answers;
+    answers.Answer(mrCancel, QStringLiteral("Die Datenbankstruktur in dieser Programmversion hat sich"));
+    EXPECT_EQ(OpenDatabaseWithCheck(db.Module()), TOpenDatabaseResult::Refused);
+    EXPECT_EQ(answers.Remaining(), 0);
+}
+
 TEST(OpenDatabase, ARefusedUpgradeChangesNothingAndLiveObjectsStopTheOpen)
 {
     TModuleTestDatabase db;

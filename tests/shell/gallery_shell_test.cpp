@@ -54,6 +54,15 @@ TEST(ShellGallery, PasswordDialogInBothModes)
               10 + dialog.Group()->findChild<QWidget *>(QStringLiteral("lblPasswordRepeat"))->sizeHint().width() + 15);
 }
 
+TEST(ShellGallery, TheFirstAdministratorsPasswordDialog)
+{
+    TfrmChangePass dialog(nullptr);
+    dialog.SetUserText(QStringLiteral("Administrator"));
+    dialog.SetPasswordRequired(true);
+    SaveToGallery(dialog, QStringLiteral("shell_changepass_first_administrator"));
+    ExpectInside(dialog); // the longer heading fits
+}
+
 TEST(ShellGallery, LoginDialogWithAndWithoutTheNote)
 {
     TShellCompany company;

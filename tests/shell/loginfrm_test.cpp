@@ -6,12 +6,16 @@
 
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zdmsgboxform.h"
+#include "controls/zdmsgboxwindowpresenter.h"
 #include "db/prgdata.h"
 #include "shell/loggeduser.h"
 #include "shell/loginfrm.h"
 #include "shell/proglogin.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -64,6 +68,8 @@ TEST_F(LoginDialog, ThreeWrongPasswordsEndIt)
     TScriptedAnswerer answers;
     answers.Answer(mrOk, QStringLiteral("Sie haben noch 2 Versuche."));
     answers.Answer(mrOk, QStringLiteral("Sie haben noch 1 Versuch."));
+    // The program ends after it: the user is told before.
+    answers.Answer(mrOk, QStringLiteral("Das Passwort wurde dreimal falsch eingegeben. Tessaro wird beendet."));
     OnDialog<TfrmLogin>([](TfrmLogin *dialog) {
         TypeLoginPassword(dialog, QStringLiteral("eins"));
         TypeLoginPassword(dialog, QStringLiteral("geheim"));
@@ -76,6 +82,31 @@ TEST_F(LoginDialog, ThreeWrongPasswordsEndIt)
               "Bitte geben Sie Ihre Benutzerkennung\r\nund Ihr Passwort ein.\r\n\r\nSie haben noch 2 Versuche.");
     EXPECT_EQ(AnnasColumn("LOGINVERSUCHE"), "2"); // the third is not counted: the dialog ends
     EXPECT_EQ(LoggedUser().Get_ID(), 0);
+}
+
+TEST_F(LoginDialog, StandsInTheMiddleOfTheScreenWithItsMessagesInFrontOfIt)
+{
+    TMsgBoxPresenterGuard windows(MsgBoxWindowPresenter());
+    QWidget behind; // the main window or the title window of the start, off the middle
+    behind.setGeometry(20, 20, 300, 200);
+    behind.show();
+    bool seen = false;
+    OnDialog<TfrmLogin>([&seen](TfrmLogin *dialog) {
+        const QRect screen = dialog->screen()->availableGeometry();
+        EXPECT_LE((dialog->frameGeometry().center() - screen.center()).manhattanLength(), 8); // halves rounded, its frame aside
+        OnDialog<TfrmMsgBox>([dialog, &seen](TfrmMsgBox *box) {
+            seen = true;
+            EXPECT_EQ(box->parentWidget(), dialog); // stacked in front of the dialog
+            EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            EXPECT_TRUE(dialog->geometry().contains(box->geometry().center()));
+            EXPECT_TRUE(box->Request().Text.endsWith(QStringLiteral("Sie haben noch 2 Versuche.")));
+            box->Button(QStringLiteral("btnOK"))->click();
+        });
+        TypeLoginPassword(dialog, QStringLiteral("falsch"));
+        dialog->CancelButton()->click();
+    });
+    EXPECT_EQ(ProgLogin(&behind, QStringLiteral("AB"), cmCancel), LoginCancelled);
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(LoginDialog, OkWithoutAChosenUserCostsNoAttempt)

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -200,9 +201,16 @@ TEST_F(Login, AFreshCompanyCreatesItsAdministratorAndThenAsksForHisPassword)
         answers.Answer(mrYes, kCreateAdmin);
         answers.Answer(mrOk, QStringLiteral("Ohne Passwort ist keine Anmeldung möglich"));
         OnDialog<TfrmChangePass>([](TfrmChangePass *dialog) {
+            // A new password: both fields empty, and the dialog says so.
             EXPECT_EQ(dialog->UserEdit()->text(), "Administrator");
-            TypeNewPassword(dialog, QString(), QString()); // refused: he needs one
+            EXPECT_TRUE(dialog->PasswordEdit()->text().isEmpty());
+            EXPECT_TRUE(dialog->RepeatEdit()->text().isEmpty());
+            EXPECT_EQ(dialog->Headline(), "Bitte legen Sie ein neues Passwort fest und bestätigen Sie es durch "
+                                          "wiederholte Eingabe.");
+            EXPECT_EQ(dialog->Group()->title(), "Startpasswort festlegen");
+            dialog->OkButton()->click(); // refused: he needs one
             ASSERT_TRUE(dialog->isVisible());
+            EXPECT_TRUE(dialog->RepeatEdit()->text().isEmpty());
             TypeNewPassword(dialog, QStringLiteral("Anfang1"), QStringLiteral("Anfang1"));
         });
         EXPECT_EQ(ProgLoginEx(nullptr, QString(), cmCancel), LoginSucceeded);

@@ -8,6 +8,7 @@
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "db/prgdata.h"
+#include "db/prgfolders.h"
 #include "schema/btobj_system.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -114,6 +115,7 @@ TEST(CreateMandant, RefusesInTheOrderOfItsTestsAndCreatesACurrentCompany)
     QDir().mkpath(root + QStringLiteral("prog"));
     QDir().mkpath(root + QStringLiteral("db"));
     FreePrgData();
+    SetPrgFolders({root + QStringLiteral("prog/"), {}, {}, {}, {}, root + QStringLiteral("config/")});
     TPrgData &prg = PrgData();
     prg.ProgrammPfad = root + QStringLiteral("prog/");
     prg.Mandant = QStringLiteral("Alt");
@@ -142,15 +144,26 @@ TEST(CreateMandant, RefusesInTheOrderOfItsTestsAndCreatesACurrentCompany)
     EXPECT_FALSE(CreateMandant(QStringLiteral("Da")));
     EXPECT_EQ(ReadAll(root + QStringLiteral("db/Da.fdb")), "da");
     EXPECT_EQ(prg.Mandant, "Alt");
+    // A company listed already (its file elsewhere) would lose its entry.
+    prg.Mandanten.Add(QStringLiteral("Nord"));
+    answers.Answer(mrOk, QStringLiteral("Es existiert schon eine Mandant-Datenbank mit diesem Namen."));
+    EXPECT_FALSE(CreateMandant(QStringLiteral("NORD")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("db/NORD.fdb")));
 
-    // Without Data.ini one is made in the folder of the database files.
+    // Without Data.ini the user's is made in the config folder; the
+    // company's file is its owner's alone.
     ASSERT_TRUE(CreateMandant(QStringLiteral("Neu")));
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(ReadAll(root + QStringLiteral("db/Neu.fdb")), "leer");
+    EXPECT_EQ(QFile::permissions(root + QStringLiteral("db/Neu.fdb")) & ~QFileDevice::Permissions(0x0F00),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(prg.Mandant, "Neu");
     EXPECT_EQ(prg.DBName, root + QStringLiteral("db/Neu.fdb"));
-    EXPECT_EQ(IniReadString(root + QStringLiteral("db/Data.ini"), QStringLiteral("MD-Neu"), QStringLiteral("DBName"),
-                            QString()),
+    EXPECT_EQ(IniReadString(root + QStringLiteral("config/Data.ini"), QStringLiteral("MD-Neu"),
+                            QStringLiteral("DBName"), QString()),
               prg.DBName);
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("db/Data.ini")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("prog/Data.ini")));
+    SetPrgFolders({});
     FreePrgData();
 }

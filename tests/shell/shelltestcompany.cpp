@@ -16,11 +16,11 @@
 TShellCompany::TShellCompany(const QString &layer) : FFolder(MakeTestDir())
 {
     const QString root = FFolder->path() + u'/';
-    for (const char *folder : {"prog", "data", "common", "personal"})
+    for (const char *folder : {"prog", "data", "common", "personal", "config"})
         QDir().mkpath(root + QLatin1String(folder));
     FreePrgData();
     SetPrgFolders({root + QStringLiteral("prog/"), root + QStringLiteral("data/"), root + QStringLiteral("common/"),
-                   root + QStringLiteral("personal/"), {}});
+                   root + QStringLiteral("personal/"), {}, root + QStringLiteral("config/")});
     FDb = std::make_unique<TModuleTestDatabase>(layer, ModuleCompanyDatabaseFile());
     if (FDb->OpenWithCheck(false) != TOpenDatabaseResult::Opened)
         throw std::runtime_error("the test company did not open");

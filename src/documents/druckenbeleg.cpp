@@ -7,6 +7,7 @@
 #include "forms/atrexportmod.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
+#include "model/modelclock.h"
 #include "model/modelcontext.h"
 #include "model/prglib.h"
 #include "model/stsatzobj.h"
@@ -294,7 +295,7 @@ void TCustomDruckenBeleg::FirstMaster()
         FZahlweise->OpenEmpty();
     else
         FZahlweise->Open();
-    const QDateTime stichtag = Tag(datum).isValid() ? datum : QDateTime::currentDateTime();
+    const QDateTime stichtag = Tag(datum).isValid() ? datum : ModelNow();
     for (int satz : {1, 2}) {
         const TBcd prozent =
             DefaultStSatzExists() ? DefaultStSatz().Bcd_GetSteuerProz(QString::number(satz), stichtag) : TBcd();
@@ -423,7 +424,7 @@ void TCustomDruckenBeleg::CalcNettoBrutto()
     TAtrpos &pos = *FAtrpos;
     const QString satz = pos.Get_STEUERSATZ();
     const QDateTime datum =
-        Tag(FBeleg->Get_DATUM()).isValid() ? FBeleg->Get_DATUM() : QDateTime::currentDateTime();
+        Tag(FBeleg->Get_DATUM()).isValid() ? FBeleg->Get_DATUM() : ModelNow();
     const TBcd epreis = pos.Get_EPREIS(), gpreis = pos.Get_GPREIS();
     const QString inkl = FBeleg->Get_STEUERINKL();
     if (inkl == QLatin1String("J")) {

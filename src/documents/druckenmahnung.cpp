@@ -4,6 +4,7 @@
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
 #include "model/btobj.h"
+#include "model/modelclock.h"
 #include "printing/llconsts.h"
 #include "printing/llitems.h"
 #include "schema/btsetupobj.h"
@@ -197,7 +198,7 @@ void TDruckenMahnung::CalcMahnung(bool write)
     FMahnzinstage->Value = erstes ? TBcd(erstes->Mahnzinstage) : TBcd();
     FMahnzinsbetrag->Value = erstes ? erstes->Mahnzinsbetrag : TBcd();
     const bool stempeln = write && AusgabeArt != 2 && AusgabeArt != 4;
-    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDateTime jetzt = ModelNow();
     int stufe = 1;
     for (const auto &detail : details) {
         FOffpos->OpenLfdnr(detail->OffposLfdnr);
@@ -206,7 +207,8 @@ void TDruckenMahnung::CalcMahnung(bool write)
         stempel.OffposLfdnr = detail->OffposLfdnr;
         const bool gueltig = detail->Mahnstufe >= 1 && detail->Mahnstufe <= 5;
         if (stempeln && !gueltig)
-            MsgBoxFmt(nullptr, QStringLiteral("Mahnstufe bei OP %s ungültig"), {detail->Auftragnr}, MB_ICONINFORMATION);
+            MsgBoxFmt(nullptr, QStringLiteral("Mahnstufe bei OP %s ungültig"), {detail->Auftragnr.trimmed()},
+                      MB_ICONINFORMATION);
         if (gueltig) {
             stempel.Stufe = true;
             stempel.Mahnstufe = detail->Mahnstufe;

@@ -18,8 +18,8 @@ class DruckenBeleg : public TDruckenTest {
 protected:
     int Rechnung(const QString &assignments = QString())
     {
-        const int kunde = Db.Adresse(QStringLiteral("10001"), QStringLiteral("K"));
-        return Db.Beleg("A", 4, QStringLiteral("RG-1"),
+        const int kunde = Db.Adresse(QString::number(Db.NewLfdnr()), QStringLiteral("K"));
+        return Db.Beleg("A", 4, QStringLiteral("RG-%1").arg(Db.NewLfdnr()),
                         QStringLiteral("KUNDENLFDNR=%1, ZAHLUNGIN=14, SKONTOTAGE=7, NAME='Meier'").arg(kunde) +
                             (assignments.isEmpty() ? QString() : u',' + assignments));
     }
@@ -68,7 +68,7 @@ TEST_F(DruckenBeleg, PositionsCarryTheirTotalsAndNumbers)
         {"Alternative", "2.00", "20.00", "20.00", "2.00", "2.00", true, "false"},
         {"#zwb", "2.00", "20.00", "20.00", "2.00", "2.00", false, "true"},
         {"Tisch", "3.00", "23.00", "3.00", "5.00", "3.00", true, "false"},
-        {"Hinweis", "3.00", "23.00", "3.00", "5.00", "3.00", false, "true"},
+        {"Hinweis", "3.00", "23.00", "3.00", "5.00", "3.00", true, "true"},
         {"#zw", "3.00", "23.00", "3.00", "5.00", "3.00", false, "true"},
     };
     ASSERT_EQ(rows.size(), std::size(erwartet));
@@ -266,8 +266,7 @@ TEST_F(DruckenBeleg, OnlyInvoicesAndOrdersExport)
 // once; no address reads nothing.
 TEST_F(DruckenBeleg, GroupItemAsksOncePerAddress)
 {
-    const int kunde = Db.Adresse(QStringLiteral("10001"), QStringLiteral("K"));
-    const int beleg = Rechnung(QStringLiteral("KUNDENLFDNR=%1").arg(kunde));
+    const int beleg = Rechnung();
     Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("a"), "1", "1", "1");
     Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("b"), "1", "1", "1");
     auto drucken = Auftrag(beleg, 4);

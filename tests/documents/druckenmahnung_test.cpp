@@ -65,7 +65,9 @@ protected:
     }
     QString Spalte(int offpos, const char *column)
     {
-        return Db.Value(QStringLiteral("select %1 from OFFPOS where LFDNR = %2").arg(QLatin1String(column)).arg(offpos))
+        return Db.Value(QStringLiteral("select cast(%1 as varchar(40)) from OFFPOS where LFDNR = %2")
+                            .arg(QLatin1String(column))
+                            .arg(offpos))
             .toString();
     }
 
@@ -177,7 +179,6 @@ TEST_F(DruckenMahnung, StampsFollowAPrintThatEndedWell)
     EXPECT_EQ(Spalte(b, "MAHNSTUFE"), QStringLiteral("3"));
     EXPECT_EQ(Spalte(c, "MAHNSTUFE"), QStringLiteral("4"));
     EXPECT_EQ(Spalte(fremd, "MAHNSTUFE"), QStringLiteral("0"));
-    std::cerr << Spalte(a, "MAHNDATUM2").toStdString() << "|" << Spalte(a, "FAELLIGAM").toStdString() << "\n";
     EXPECT_TRUE(Spalte(a, "MAHNDATUM2").startsWith(QStringLiteral("2026-03-15")));
     EXPECT_TRUE(Spalte(b, "MAHNDATUM3").startsWith(QStringLiteral("2026-03-15")));
     EXPECT_TRUE(Spalte(a, "MAHNDATUM3").isEmpty());

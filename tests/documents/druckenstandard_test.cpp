@@ -65,7 +65,9 @@ protected:
     QString DruckeFenster(const QString &modul, std::unique_ptr<TCustomDrucken> drucken)
     {
         TScriptedAnswerer answers;
-        answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+        // A fresh company takes the whole catalogue at its first print.
+        if (Db.Count(QStringLiteral("select count(*) from DRUCKFORMULAR")) == 0)
+            answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
         TCustomDrucken *daten = drucken.get();
         TfrmDrucken *window = ShowDrucken(nullptr, modul, std::move(drucken), false);
         EXPECT_TRUE(window && window->HasForm());
@@ -84,7 +86,7 @@ protected:
     }
     int Beleg(const char *art, int kind, const QString &nummer)
     {
-        const int adresse = Db.Adresse(QStringLiteral("10001"), QLatin1String(*art == 'A' ? "K" : "L"));
+        const int adresse = Db.Adresse(QString::number(Db.NewLfdnr()), QLatin1String(*art == 'A' ? "K" : "L"));
         Db.Exec(QStringLiteral("update ADRESSEN set NAME = 'Meier Bau' where LFDNR = %1").arg(adresse));
         const int beleg = Db.Beleg(art, kind, nummer,
                                    QStringLiteral("KUNDENLFDNR=%1, NAME='Meier Bau', ORT='Beispielstadt', ZAHLUNGIN=14, "
@@ -155,7 +157,7 @@ TEST_F(DruckenStandard, DocumentFormsPrintStoredDocuments)
         drucken->LfdnrListe.Add(beleg);
         drucken->ExtInit(fall.Kind);
         const QString text = DruckeFenster(QLatin1String(fall.Modul), std::move(drucken));
-        EXPECT_TRUE(text.contains(QLatin1String(fall.Erwartet))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fall.Erwartet))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Artikel 3"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Meier Bau")));
     }
@@ -251,7 +253,8 @@ TEST_F(DruckenStandard, ADunningRunToFileStampsItsItems)
         drucken->Init();
         Hooks->OptionsResult = abbrechen ? -99 : 0;
         TScriptedAnswerer answers;
-        answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+        if (Db.Count(QStringLiteral("select count(*) from DRUCKFORMULAR")) == 0)
+            answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
         TfrmDrucken *window = ShowDrucken(nullptr, QStringLiteral("Mahnung"), std::move(drucken), false);
         ASSERT_TRUE(window && window->HasForm());
         Hooks->ExportFile = Dir->filePath(QStringLiteral("mahnung.pdf"));

@@ -87,7 +87,9 @@ void TDruckenTest::UserSetting(const QString &key, const QString &value)
 
 TLLBaseItem *TDruckenTest::Item(TCustomDrucken &drucken, const QString &name)
 {
-    return drucken.FindItem(true, true, name);
+    // A name on both sides: the variable (the page's value) first.
+    TLLBaseItem *variable = drucken.FindItem(true, false, name);
+    return variable ? variable : drucken.FindItem(false, true, name);
 }
 
 QString TDruckenTest::Text(TCustomDrucken &drucken, const QString &name)

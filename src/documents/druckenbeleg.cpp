@@ -92,10 +92,6 @@ TCustomDruckenBeleg::TCustomDruckenBeleg(const QString &druckTyp, bool einkauf)
     FSernr = TArtsernr::GetObjHandle();
 
     FAtrpos->Set_LinkAtrBst(FBeleg);
-    if (einkauf)
-        FSernr->Set_LinkBstpos(FAtrpos.get());
-    else
-        FSernr->Set_LinkAtrpos(FAtrpos.get());
     FPartner->Set_Linkfield(FBeleg->FindField(QStringLiteral("KUNDENLFDNR")));
     FLieferadr->Set_Linkfield(FBeleg->FindField(QStringLiteral("LFDNRZWEITADRESSE")));
     AddLink(true, false, FPartner);
@@ -311,7 +307,27 @@ void TCustomDruckenBeleg::OpenDetail()
     for (TLLNumericItem *sum : {FUebertrag, FUebertragBlock, FSummeMenge, FSummeMengeBlock, FPosDruck})
         sum->Value = TBcd();
     FVorherBlocksumme = false;
+    ReadSeriennummern();
     CalcDetail();
+}
+
+// One query for the whole document instead of one per position.
+void TCustomDruckenBeleg::ReadSeriennummern()
+{
+    FSeriennummernJePosition.clear();
+    if (!FEinkauf && !FSeriennummern->Used && !FSernrToText)
+        return;
+    const qint64 beleg = FBeleg->Get_Active() && !FBeleg->IsEmpty() ? FBeleg->Get_LFDNR() : 0;
+    if (beleg == 0)
+        return;
+    if (FEinkauf)
+        FSernr->Set_FltBestellungLfdnr(beleg);
+    else
+        FSernr->Set_FltAuftragLfdnr(beleg);
+    FSernr->Open();
+    TField *position = FSernr->FindField(FEinkauf ? QStringLiteral("BSTPOSLFDNR") : QStringLiteral("ATRPOSLFDNR"));
+    for (FSernr->First(); !FSernr->Eof(); FSernr->Next())
+        FSeriennummernJePosition[position->AsInteger()] << FSernr->Get_SERIENNR();
 }
 
 void TCustomDruckenBeleg::NextDetail()
@@ -399,14 +415,10 @@ void TCustomDruckenBeleg::CalcKundenArtikelnr()
 void TCustomDruckenBeleg::CalcSeriennummern(bool textSetting)
 {
     TAtrpos &pos = *FAtrpos;
-    QStringList nummern;
     // Purchase documents read them for every position that has them.
-    if ((FEinkauf || FSeriennummern->Used || textSetting) && pos.Get_SERIENNRAKTIV()) {
-        FSernr->Open();
-        for (FSernr->First(); !FSernr->Eof(); FSernr->Next())
-            nummern << FSernr->Get_SERIENNR();
-    }
-    QString s = nummern.join(QStringLiteral(", "));
+    QString s;
+    if (pos.Get_SERIENNRAKTIV())
+        s = FSeriennummernJePosition.value(pos.Get_LFDNR()).join(QStringLiteral(", "));
     FSeriennummern->Value = s;
     const QString text = pos.Get_TEXT();
     if (textSetting && !s.isEmpty()) {

@@ -25,6 +25,8 @@
 #include "db/znpoolobject.h"
 #include "printing/btdrucken.h"
 
+#include <QHash>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -74,6 +76,7 @@ private:
     void RunExport(int nummer, bool mitProgramm);
     void CalcDetail();
     void CalcKundenArtikelnr();
+    void ReadSeriennummern();
     void CalcSeriennummern(bool textSetting);
     void CalcNettoBrutto();
     bool ArtikelItemsUsed() const;
@@ -102,6 +105,9 @@ private:
     TStringList FDefOhneBefehle;
     bool FVorherBlocksumme = false;
     qint64 FArtikelLfdnr = -1;
+    // The serial numbers of the document's positions, by position, read
+    // once per detail run.
+    QHash<qint64, QStringList> FSeriennummernJePosition;
 
     TLLConstItem *FBezeichnung = nullptr, *FText = nullptr, *FSeriennummern = nullptr, *FTextPos = nullptr;
     TLLConstItem *FArtikelnr = nullptr, *FKundenArtikelnr = nullptr, *FBriefanrede = nullptr, *FKopftext = nullptr;

@@ -6,11 +6,17 @@
 
 #include "druckensupport.h"
 
+#include "base/stringlist.h"
 #include "base/zdmsgboxscript.h"
 #include "documents/druckenbeleg.h"
 #include "model/btobj.h"
 #include "printing/lladrgruppeitem.h"
+#include "printing/druckmail.h"
 #include "printing/llitems.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -281,4 +287,81 @@ TEST_F(DruckenBeleg, GroupItemAsksOncePerAddress)
         item.Get_TEXT();
     EXPECT_EQ(item.Abfragen(), 1);
     EXPECT_THROW(TLLAdrGruppeItem(drucken.get(), false, true, QStringLiteral("Gruppe"), nullptr), std::exception);
+}
+
+// Printed to e-mail, each of three invoices makes its own mail with the
+// printed file, the order export's file and, with the send switch, the
+// definition without its command lines; printed to a file, the export for
+// the other outputs writes its file beside.
+TEST_F(DruckenBeleg, InvoicesExportOnPrintingAndMailOneByOne)
+{
+    Setting(QStringLiteral("AtrExpBeiDruckenDef"), QStringLiteral("1"));
+    Setting(QStringLiteral("AtrExpBeiDruckenNoMailDef"), QStringLiteral("1"));
+    Setting(QStringLiteral("AtrExpBeiDruckenSendDef"), QStringLiteral("J"));
+    const QString exportDir = Dir->filePath(QStringLiteral("export"));
+    QDir().mkpath(exportDir);
+    SettingBin(QStringLiteral("AtrExpVerzeichnis1"), exportDir);
+    Setting(QStringLiteral("AtrExpDateiname1"), QStringLiteral("RG #Auftrag.Auftragnr.xml"));
+    std::vector<TDruckMail> mails;
+    const TDruckMailPort previous = SetDruckMailPort([&mails](const TDruckMail &mail) {
+        mails.push_back(mail);
+        return TDruckMailResult{};
+    });
+    const auto restore = qScopeGuard([previous] { SetDruckMailPort(previous); });
+
+    TDruckenAuftrag drucken;
+    for (int i = 0; i < 3; ++i) {
+        const int beleg = Rechnung();
+        Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("Schrank"), "1", "10", "10");
+        drucken.LfdnrListe.Add(beleg);
+    }
+    drucken.ExtInit(4);
+    EXPECT_TRUE(drucken.MehrereBelege);
+    drucken.EMailAnlageVorlage = Dir->filePath(QStringLiteral("mail/Rechnung #AUFTRAGNR.pdf"));
+    drucken.EMailAnlageTyp = QStringLiteral("PDF");
+    drucken.EMailToVorlage = QStringLiteral("kunde@example.com");
+    Drucke(drucken, QStringLiteral("AtrLRG"), 5);
+    ASSERT_EQ(mails.size(), 3U);
+    for (const TDruckMail &mail : mails) {
+        ASSERT_EQ(mail.Attachments.size(), 3) << mail.Attachments.join(u'|').toStdString();
+        EXPECT_TRUE(mail.Attachments[0].endsWith(QStringLiteral(".pdf")));
+        EXPECT_TRUE(QFileInfo(mail.Attachments[1]).fileName().startsWith(QStringLiteral("RG ")));
+        EXPECT_TRUE(QFileInfo::exists(mail.Attachments[1]));
+        EXPECT_EQ(QFileInfo(mail.Attachments[2]).fileName(), QStringLiteral("Importdefinition für Brelvik-Tessaro.xml"));
+    }
+    TStringList definition;
+    definition.LoadFromFile(mails[0].Attachments[2]);
+    ASSERT_GT(definition.Count(), 0);
+    for (int i = 0; i < definition.Count(); ++i)
+        EXPECT_FALSE(definition[i].startsWith(QStringLiteral("!Begin"), Qt::CaseInsensitive)) << definition[i].toStdString();
+
+    QDir(exportDir).removeRecursively();
+    QDir().mkpath(exportDir);
+    TDruckenAuftrag datei;
+    datei.LfdnrListe.Add(drucken.LfdnrListe[0]);
+    datei.ExtInit(4);
+    EXPECT_FALSE(Drucke(datei, QStringLiteral("AtrLRG")).isEmpty());
+    EXPECT_EQ(QDir(exportDir).entryList(QDir::Files).size(), 1);
+}
+
+// A listed document deleted meanwhile is left out with a note, the others
+// print; a company logo that is no picture prints empty and is logged.
+TEST_F(DruckenBeleg, DeletedDocumentsAndUnreadableLogos)
+{
+    Setting(QStringLiteral("AtrFirmenlogoGrafikShow"), QStringLiteral("J"));
+    SettingBin(QStringLiteral("AtrFirmenlogoGrafik"), QStringLiteral("kein Bild"));
+    const int a = Rechnung(), b = Rechnung();
+    TLogCapture log;
+    TDruckenAuftrag drucken;
+    drucken.LfdnrListe.Add(a);
+    drucken.LfdnrListe.Add(999999);
+    drucken.LfdnrListe.Add(b);
+    drucken.ExtInit(4);
+    EXPECT_TRUE(static_cast<TLLGrafikItem *>(Item(drucken, QStringLiteral("FirmenLogoBild")))->Bitmap.isNull());
+    EXPECT_TRUE(log.Lines.join(u'\n').contains(QStringLiteral("Firmenlogo"))) << log.Lines.join(u'\n').toStdString();
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("999999 ist nicht mehr vorhanden"));
+    Drucke(drucken, QStringLiteral("AtrLRG"), 4);
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(Hooks->Previews.size(), 2U);
 }

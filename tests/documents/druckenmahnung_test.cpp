@@ -260,6 +260,11 @@ TEST_F(DruckenMahnung, PaymentListsSortSumAndNameTheirGroups)
     EXPECT_EQ(rows[0]["SummeZahlbetrag"], QStringLiteral("20.00"));
     EXPECT_EQ(rows[2]["SummeZahlbetrag"], QStringLiteral("60.75"));
     EXPECT_EQ(rows[0]["Kunde_NR"], QStringLiteral("10001"));
+    const QString pdf = Drucke(drucken, QStringLiteral("Zahlungseingang"));
+    if (PdfToTextInstalled()) {
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("RG-9")) && text.contains(QStringLiteral("60,75"))) << text.toStdString();
+    }
 
     TDruckenZahlungen ausgang;
     ausgang.ExtInit(0, false, QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QDateTime(QDate(2026, 3, 31), QTime(23, 59)),

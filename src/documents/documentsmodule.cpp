@@ -8,6 +8,7 @@
 #include "documents/druckenzahlungen.h"
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
+#include "documents/positionsdialoge.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 
@@ -82,6 +83,7 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
+    RegisterPositionsDialoge();
     RegisterDrucken<TDruckenAuftrag>(registry, "TDruckenAuftrag");
     RegisterDrucken<TDruckenBestellung>(registry, "TDruckenBestellung");
     RegisterDrucken<TDruckenMahnung>(registry, "TDruckenMahnung");

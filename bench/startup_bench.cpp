@@ -119,7 +119,7 @@ int main(int argc, char **argv)
         const QString prog = dir.FilePath(QStringLiteral("prog/"));
         QDir().mkpath(prog);
         const QString tessaro = prog + QStringLiteral("Tessaro");
-        if (!QFile::copy(QStringLiteral(TESSARO_PROGRAM), tessaro))
+        if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../app/Tessaro"), tessaro))
             throw std::runtime_error("cannot copy the program");
         PrepareStartupCompany(dir, prog);
         const QString file = PrgData().DBName;

@@ -45,7 +45,7 @@ public:
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setStandardInputFile(QProcess::nullDevice());
-        process->start(QStringLiteral(TESSARO_PROGRAM), QStringList());
+        process->start(TestBuildDir() + QStringLiteral("/app/Tessaro"), QStringList());
         EXPECT_TRUE(process->waitForStarted());
         return process;
     }

@@ -1,16 +1,22 @@
-// print_bench [rounds]: the report engine's way to a PDF next to a bare
-// QPdfWriter that draws the same texts on as many pages, in one run: a
-// one-page invoice (goal: within 3 times the bare time) and a 50-page list
-// (goal: within 3 times per page). Prints the medians and the ratios.
+// print_bench [rounds]: the standard invoice form (the one the catalogue
+// brings) printed to PDF through the report engine, with its texts wrapped
+// to their frames, next to a bare QPdfWriter that draws the same texts and
+// lines at the same places on as many pages, in one run: an invoice of one
+// page and one of 500 positions (long descriptions and long texts among
+// them). Goal: within 3 times the bare time per page. Prints the medians,
+// the pages and the ratios.
 
 #include "benchsupport.h"
 
+#include "base/zdfonts.h"
 #include "printing/customdrucken.h"
+#include "printing/llcompiledproject.h"
 #include "printing/llcomponent.h"
 #include "printing/llconsts.h"
 #include "printing/llenginehooks.h"
 #include "printing/llitems.h"
 #include "printing/llprojectfile.h"
+#include "printwindows/standardformulare/standardformulare.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -21,114 +27,190 @@
 
 namespace {
 
-constexpr int kRowsPerPage = 25;
-
-// Rows held in memory: one master, one table line per row.
-class TBenchDrucken : public TCustomDrucken {
+// The rows of an invoice: every other position with a long description,
+// every fifth with a long text, every fourth with a discount, every third
+// at the reduced rate; the running total as the document's print data
+// keeps it. Every other name the form uses is a constant.
+class TBenchRechnung : public TCustomDrucken {
 public:
-    explicit TBenchDrucken(int rows) : TCustomDrucken(QStringLiteral("L")), FRows(rows)
+    TBenchRechnung(const TLLProject &form, int positions) : TCustomDrucken(QStringLiteral("L")), FPositions(positions)
     {
         SingleMaster = true;
-        FArtikel = Add<TLLConstItem>(false, true, QStringLiteral("Artikel"), QString());
-        FMenge = Add<TLLConstItem>(false, true, QStringLiteral("Menge"), QString(), LL_NUMERIC);
-        FPreis = Add<TLLConstItem>(false, true, QStringLiteral("Preis"), QString(), LL_NUMERIC);
-        Add<TLLConstItem>(true, false, QStringLiteral("Kunde"), QStringLiteral("Müller & Söhne GmbH"));
+        for (const char *name : {"MENGE", "EPreis_Netto", "GPreis_Netto", "RABATT", "PREISEINHEIT"})
+            FNumbers[QLatin1String(name)] = Add<TLLNumericItem>(false, true, QLatin1String(name), TBcd(), LL_NUMERIC);
+        FUebertrag = Add<TLLNumericItem>(true, true, QStringLiteral("Übertrag"), TBcd(), LL_NUMERIC);
+        for (const char *name : {"PosDruck", "Artikelnr", "Bezeichnung", "Text", "STEUERSATZ", "MENGENEINHEIT"})
+            FTexts[QLatin1String(name)] = Add<TLLConstItem>(false, true, QLatin1String(name), QString(), LL_TEXT);
+        FTexts[QStringLiteral("TextPos")] =
+            Add<TLLConstItem>(false, true, QStringLiteral("TextPos"), QStringLiteral("false"), LL_BOOLEAN);
+        Add<TLLGrafikItem>(true, false, QStringLiteral("FirmenLogoBild"), nullptr);
+        DefineConstants(form);
     }
-    void OpenDetail() override { FRow = 0; }
+    void OpenDetail() override
+    {
+        FRow = 0;
+        FTotal = TBcd();
+        FDefinedRow = -1;
+    }
     void NextDetail() override { ++FRow; }
-    bool EOFDetail() override { return FRow >= FRows; }
-    int RecordCountDetail() override { return FRows; }
+    bool EOFDetail() override { return FRow >= FPositions; }
+    int RecordCountDetail() override { return FPositions; }
     void Define() override
     {
-        FArtikel->Value = QStringLiteral("Artikel Nr. %1 Größe M").arg(FRow + 1);
-        FMenge->Value = QString::number(FRow % 7 + 1);
-        FPreis->Value = QStringLiteral("%1,95").arg(FRow % 90 + 10);
+        const int pos = FRow + 1;
+        const TBcd menge(pos % 4 + 1), preis = TBcd::Parse(QStringLiteral("123.45"));
+        const TBcd rabatt(pos % 4 == 0 ? 10 : 0);
+        const TBcd gesamt = (menge * preis * (TBcd(100) - rabatt) / TBcd(100)).Round(2);
+        if (FRow != FDefinedRow) {
+            FTotal = FTotal + gesamt;
+            FDefinedRow = FRow;
+        }
+        FNumbers[QStringLiteral("MENGE")]->Value = menge;
+        FNumbers[QStringLiteral("EPreis_Netto")]->Value = preis;
+        FNumbers[QStringLiteral("GPreis_Netto")]->Value = gesamt;
+        FNumbers[QStringLiteral("RABATT")]->Value = rabatt;
+        FNumbers[QStringLiteral("PREISEINHEIT")]->Value = TBcd(1);
+        FUebertrag->Value = FTotal;
+        FTexts[QStringLiteral("PosDruck")]->Value = QString::number(pos);
+        FTexts[QStringLiteral("Artikelnr")]->Value = QStringLiteral("KV-%1-XL").arg(pos);
+        FTexts[QStringLiteral("Bezeichnung")]->Value =
+            pos % 2 ? QStringLiteral("Kaffeevollautomat mit Milchaufschäumer, Edelstahl, 15 bar, inklusive Entkalkungsset")
+                    : QStringLiteral("Kaffee, 1 kg");
+        FTexts[QStringLiteral("Text")]->Value =
+            pos % 5 == 1 ? QStringLiteral("Lieferung frei Haus; Aufstellung und Einweisung durch unseren Kundendienst "
+                                          "nach Terminabsprache. Garantie 24 Monate ab Lieferdatum.")
+                         : QString();
+        FTexts[QStringLiteral("STEUERSATZ")]->Value = pos % 3 == 0 ? QStringLiteral(" 2") : QStringLiteral(" 1");
+        FTexts[QStringLiteral("MENGENEINHEIT")]->Value = QStringLiteral("Stk");
         TCustomDrucken::Define();
     }
-
 private:
-    int FRows, FRow = 0;
-    TLLConstItem *FArtikel, *FMenge, *FPreis;
+    // The names of the document, the company and the totals.
+    void DefineConstants(const TLLProject &form)
+    {
+        const QHash<QString, QString> values = {
+            {"NAME", "Internationale Handelsgesellschaft für Büro- und Objekteinrichtungen"},
+            {"STRASSE", "Mariahilfer Straße 120"}, {"PLZ", "1070"}, {"ORT", "Wien"}, {"LAND", "A"},
+            {"LAND_NAME", "Österreich"}, {"AUFTRAGNR", "RG-2026-1001"}, {"KUNDENNR", "10001"},
+            {"RGDATUM", "13.12.2026"}, {"LSDATUM", "10.12.2026"}, {"ZAHLBARBISDATUM", "27.12.2026"},
+            {"KOPFTEXT_1", "Sehr geehrte Damen und Herren,¶wir berechnen Ihnen wie folgt:"},
+            {"FIRMA_NAME", "Muster GmbH"}, {"FIRMA_STRASSE", "Hauptstr. 1"}, {"FIRMA_PLZ", "12345"},
+            {"FIRMA_ORT", "Musterstadt"}, {"FIRMA_LAND", "D"}, {"FIRMENABSENDER", "Muster GmbH · Hauptstr. 1 · 12345 Musterstadt"},
+            {"ZAHLFORMATMENGE", "--,---,--&.##"}, {"ZAHLFORMATPREIS", "--,---,--&.##"},
+            {"ZAHLFORMATGPREIS", "--,---,--&.##"}, {"STEUERSATZ1", "19"}, {"STEUERSATZ2", "7"},
+            {"STEUERBEZEICHNUNG", "USt."}, {"WÄHRUNG", "EUR"}, {"FUSSZEILE", "Vielen Dank für Ihren Auftrag."},
+            {"FIRMA_TELEFON", "0123 4567"}, {"FIRMA_EMAIL", "info@muster.example"}, {"FIRMA_USTIDNR", "DE123456789"},
+            {"BANK1", "Musterbank"}, {"IBAN1", "DE00 1234 5678 9012 3456 78"}, {"BIC1", "MUSTDEFF"},
+        };
+        // The totals are numbers: the form adds and compares them.
+        const QHash<QString, QString> totals = {
+            {"ENDBETRAG0NETTO", "0"}, {"ENDBETRAG1NETTO", "40000"}, {"ENDBETRAG2NETTO", "20000"},
+            {"STEUER1", "7600"}, {"STEUER2", "1400"}, {"ENDBETRAG", "69000"},
+        };
+        for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+            Add<TLLNumericItem>(true, false, it.key(), TBcd::Parse(it.value()), LL_NUMERIC);
+        TLLCompiledProject compiled(form);
+        QSet<QString> names;
+        for (const TLLObject &object : form.Objects) {
+            QStringList texts{object.Condition, object.Expression};
+            for (const TLLParagraph &paragraph : object.Paragraphs)
+                texts << paragraph.Expression;
+            for (const auto *lines : {&object.Table.Header, &object.Table.Data, &object.Table.Footer, &object.Table.End})
+                for (const TLLTableLine &line : *lines) {
+                    texts << line.Condition;
+                    for (const TLLTableCell &cell : line.Cells)
+                        texts << cell.Expression;
+                }
+            for (const QString &text : texts)
+                names.unite(compiled.Expression(text).Names());
+        }
+        for (const QString &name : names)
+            if (!Defined(name) && name != QLatin1String("FIRMENLOGOBILD"))
+                Add<TLLConstItem>(true, true, name, values.value(name), LL_TEXT);
+    }
+    // The item of the name, or of the name without the prefix of its header
+    // or footer copy, which the item defines itself.
+    bool Defined(const QString &name) const
+    {
+        if (FindItem(true, true, name))
+            return true;
+        for (const QString &prefix : {QStringLiteral("KOPF_"), QStringLiteral("FUSS_")})
+            if (name.startsWith(prefix, Qt::CaseInsensitive) && FindItem(true, true, name.mid(prefix.size())))
+                return true;
+        return false;
+    }
+
+    int FPositions, FRow = 0, FDefinedRow = -1;
+    TBcd FTotal;
+    TLLNumericItem *FUebertrag;
+    QHash<QString, TLLNumericItem *> FNumbers;
+    QHash<QString, TLLConstItem *> FTexts;
 };
 
-TLLTableLine Line(const QStringList &expressions)
-{
-    TLLTableLine line;
-    line.HeightMm = 10;
-    for (const QString &e : expressions)
-        line.Cells.push_back({e, 50, {}, TLLAlign::Left});
-    return line;
-}
+struct TEngineRun {
+    double Ms = 0;
+    TLLPages Pages;
+};
 
-TLLProject Form()
-{
-    TLLProject project;
-    project.Kind = LL_PROJECT_LIST;
-    TLLObject title;
-    title.RectMm = QRectF(10, 2, 150, 6);
-    title.Paragraphs.push_back({QStringLiteral("\"Rechnung an \" & Kunde & \" - Seite \" & Seite")});
-    project.Objects.push_back(title);
-    TLLObject table;
-    table.Kind = TLLObject::TKind::Table;
-    table.RectMm = QRectF(10, 10, 180, 10 + kRowsPerPage * 10.0 + 10);
-    table.Table.Header.push_back(Line({QStringLiteral("\"Artikel\""), QStringLiteral("\"Menge\""),
-                                       QStringLiteral("\"Preis\"")}));
-    table.Table.Data.push_back(Line({QStringLiteral("Artikel"), QStringLiteral("Menge"),
-                                     QStringLiteral("FStr$(Preis, \"--,---,--&.##\")")}));
-    table.Table.Footer.push_back(Line({QStringLiteral("\"Übertrag\"")}));
-    project.Objects.push_back(table);
-    return project;
-}
-
-double EnginePdf(const QString &base, const QString &pdf, int rows)
+TEngineRun EnginePdf(const TLLProject &form, const QString &base, const QString &pdf, int positions)
 {
     TLLComponent ll;
-    TBenchDrucken drucken(rows);
+    TBenchRechnung drucken(form, positions);
     drucken.LLComponent = &ll;
     drucken.Formularname = base;
     drucken.AusgabeArt = 6;
-    const double ms = Milliseconds([&] { drucken.Print(); });
+    TEngineRun run;
+    run.Ms = Milliseconds([&] { drucken.Print(); });
     if (drucken.LetzterFehler != 0 || !QFileInfo::exists(pdf))
-        throw std::runtime_error("the engine wrote no PDF");
-    return ms;
+        throw std::runtime_error("the engine wrote no PDF: " + drucken.Fehlertexte.toStdString());
+    run.Pages = ll.EngineJob().Pages();
+    return run;
 }
 
-// The same texts on as many pages, drawn directly.
-double BarePdf(const QString &pdf, int rows)
+// The same texts and lines at the same places, drawn directly.
+double BarePdf(const QString &pdf, const TLLPages &pages)
 {
     return Milliseconds([&] {
         QPdfWriter writer(pdf);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(1200);
+        writer.setResolution(600);
         QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Tahoma"), 10));
         const double mm = writer.resolution() / 25.4;
-        for (int page = 0, row = 0; row < rows; ++page) {
-            if (page > 0)
+        for (size_t p = 0; p < pages.size(); ++p) {
+            if (p > 0)
                 writer.newPage();
-            painter.drawText(QPointF(10 * mm, 6 * mm), QStringLiteral("Rechnung an Müller & Söhne GmbH - Seite %1").arg(page + 1));
-            painter.drawText(QPointF(10 * mm, 16 * mm), QStringLiteral("Artikel"));
-            for (int line = 0; line < kRowsPerPage && row < rows; ++line, ++row) {
-                const double y = (26 + line * 10) * mm;
-                painter.drawText(QPointF(10 * mm, y), QStringLiteral("Artikel Nr. %1 Größe M").arg(row + 1));
-                painter.drawText(QPointF(60 * mm, y), QString::number(row % 7 + 1));
-                painter.drawText(QPointF(110 * mm, y), QStringLiteral("%1,95").arg(row % 90 + 10));
+            for (const TLLDisplayItem &item : pages[p].Items) {
+                if (item.Kind == TLLDisplayItem::TKind::Line) {
+                    painter.drawLine(QLineF(item.LineMm.p1() * mm, item.LineMm.p2() * mm));
+                    continue;
+                }
+                if (item.Kind != TLLDisplayItem::TKind::Text)
+                    continue;
+                QFont font(item.Font.Family);
+                font.setPointSizeF(item.Font.SizePt);
+                font.setBold(item.Font.Bold);
+                painter.setFont(font);
+                painter.drawText(QPointF(item.RectMm.left() * mm, (item.RectMm.bottom() - 1) * mm), item.Text);
             }
-            painter.drawText(QPointF(10 * mm, 276 * mm), QStringLiteral("Übertrag"));
         }
     });
 }
 
-void Compare(const char *what, const QString &base, const QString &pdf, int rows, int rounds, int pages)
+void Compare(const char *what, const TLLProject &form, const QString &base, const QString &pdf, int positions,
+             int rounds)
 {
     std::vector<double> engine, bare;
+    size_t pages = 0;
     for (int i = 0; i < rounds; ++i) {
-        engine.push_back(EnginePdf(base, pdf, rows));
-        bare.push_back(BarePdf(pdf, rows));
+        const TEngineRun run = EnginePdf(form, base, pdf, positions);
+        engine.push_back(run.Ms);
+        pages = run.Pages.size();
+        bare.push_back(BarePdf(pdf, run.Pages));
     }
-    const double e = Median(engine), b = Median(bare);
-    std::printf("%-22s engine %8.1f ms (%6.2f ms/page)   bare QPdfWriter %8.1f ms (%6.2f ms/page)   ratio %.2f\n", what,
-                e, e / pages, b, b / pages, e / b);
+    const double e = Median(engine), b = Median(bare), n = double(pages);
+    std::printf("%-26s %3zu pages   engine %8.1f ms (%6.2f ms/page)   bare QPdfWriter %8.1f ms (%6.2f ms/page)   "
+                "ratio %.2f\n",
+                what, pages, e, e / n, b, b / n, e / b);
 }
 
 } // namespace
@@ -139,11 +221,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpBenchApplication("print_bench");
+    LoadProgramFonts();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("form"));
     const QString pdf = dir.filePath(QStringLiteral("Export.pdf"));
-    if (!SaveLLProject(base + QStringLiteral(".lld"), Form()))
+    TLLProject form;
+    for (const TBriefFormular &formular : StandardFormulare())
+        if (formular.Modul == QLatin1String("AtrLRG"))
+            form = BriefProjekt(formular);
+    if (!SaveLLProject(base + QStringLiteral(".lld"), form))
         return 1;
     // The file output's options dialog, answered with the export file.
     TLLEngineHooks hooks;
@@ -154,8 +241,8 @@ int main(int argc, char **argv)
     };
     TLLEngineHooksGuard guard(hooks);
     try {
-        Compare("invoice, 1 page", base, pdf, 12, rounds, 1);
-        Compare("list, 50 pages", base, pdf, 50 * kRowsPerPage, rounds, 50);
+        Compare("invoice, 8 positions", form, base, pdf, 8, rounds);
+        Compare("invoice, 500 positions", form, base, pdf, 500, rounds);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

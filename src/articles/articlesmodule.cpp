@@ -1,8 +1,32 @@
 #include "articles/articlesmodule.h"
 
 #include "articles/artikelkinds.h"
+#include "articles/artsernrgenfrm.h"
 #include "articles/formularpoolartikel.h"
 #include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
+#include "posting/lagerbestand.h"
+
+namespace {
+
+// The serial-number generator for the posting and the other subjects, and
+// the repair of stock rows without store that the sibling programs ask for.
+void RegisterLagerDienste(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtsernrgen>());
+    registry.RegisterService(ServiceArtsernrgen, [](const QVariantMap &arguments) -> QVariant {
+        QStringList nummern;
+        if (!TfrmArtsernrgen::ShowDialog(TArtsernrgenAuftrag::FromMap(arguments), nummern))
+            return {};
+        return nummern;
+    });
+    registry.RegisterRemoteHandler(bcRepairLagerNULL, [](const TRemoteCall &) {
+        RepairLagerNULL();
+        return qint64(0);
+    });
+}
+
+} // namespace
 
 void RegisterArticlesModule()
 {
@@ -13,4 +37,5 @@ void RegisterArticlesModule()
     // The places in the side bar and the menus are those of the main window's design.
     registry.AddSideBarWindows({{"Artikel", "TfrmArtikel", 40}, {"Artikelgruppen", "TfrmArtgrup", 50}});
     registry.AddMenuWindows(mmStammdaten, {{"Artikel", "TfrmArtikel", 20}});
+    RegisterLagerDienste(registry);
 }

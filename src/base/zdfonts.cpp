@@ -10,18 +10,18 @@
 #include <QRawFont>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFontFamily = QStringLiteral("Tahoma");
 
-bool AddFont(const QString &fileName)
+const QStringList kProgramFontFiles = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
+
+QStringList &UnloadedProgramFonts()
 {
-    for (const QString &folder : ProgramFontFolders()) {
-        const QString path = QDir(folder).filePath(fileName);
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
-            return true;
-    }
-    return false;
+    static QStringList unloaded;
+    return unloaded;
 }
 
 quint16 Unsigned16(const QByteArray &table, int offset)
@@ -77,14 +77,33 @@ QStringList ProgramFontFolders()
     return {QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"), QStringLiteral("/usr/share/wine/fonts")};
 }
 
+QStringList LoadFontFiles(const QStringList &folders, const QStringList &fileNames)
+{
+    QStringList unloaded;
+    for (const QString &fileName : fileNames) {
+        // A damaged file in the first folder does not hide a good one in the next.
+        const bool added = std::any_of(folders.begin(), folders.end(), [&](const QString &folder) {
+            const QString path = QDir(folder).filePath(fileName);
+            return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+        });
+        if (!added)
+            unloaded.append(fileName);
+    }
+    return unloaded;
+}
+
+QStringList UnloadedProgramFontFiles()
+{
+    return UnloadedProgramFonts();
+}
+
 bool LoadProgramFonts()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
     static const bool loaded = [] {
-        const bool regular = AddFont(QStringLiteral("tahoma.ttf"));
-        const bool bold = AddFont(QStringLiteral("tahomabd.ttf"));
-        return regular && bold;
+        UnloadedProgramFonts() = LoadFontFiles(ProgramFontFolders(), kProgramFontFiles);
+        return UnloadedProgramFonts().isEmpty();
     }();
     if (loaded)
         QGuiApplication::setFont(ProgramFont());

@@ -12,6 +12,12 @@
 // when a font file was not found or not readable; the program then runs
 // with the system's font.
 bool LoadProgramFonts();
+// The font files LoadProgramFonts found in none of the folders or could not
+// load (damaged); empty before it ran and when all loaded.
+QStringList UnloadedProgramFontFiles();
+// Adds each font file from the first folder that has a loadable copy;
+// answers the names of those no folder could give.
+QStringList LoadFontFiles(const QStringList &folders, const QStringList &fileNames);
 
 // Where the font files are looked for, in this order: "fonts" beside the
 // program, then Debian's wine fonts.

@@ -1,5 +1,7 @@
 #include "documents/documentsmodule.h"
 
+#include "documents/atrbstsernrauswahlfrm.h"
+#include "documents/atrexportfrm.h"
 #include "documents/belegkinds.h"
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
@@ -32,11 +34,25 @@ void AddNewDocumentEntries(TModuleRegistry &registry, QChar art, const QString &
     }
 }
 
+// The serial numbers of a position, for the posting and the other subjects.
+void RegisterSernrAuswahl(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAtrBstSernrAuswahl>());
+    registry.RegisterService(ServiceSernrAuswahl, [](const QVariantMap &arguments) -> QVariant {
+        TSernrAuswahl auswahl;
+        auswahl.FromMap(arguments);
+        if (!TfrmAtrBstSernrAuswahl::ShowDialog(auswahl))
+            return {};
+        return auswahl.ToMap();
+    });
+}
+
 } // namespace
 
 void RegisterDocumentsModule()
 {
     TModuleRegistry &registry = ModuleRegistry();
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAtrExport>());
     registry.AddNavigatorKindReader(BelegNavigatorKind);
     registry.AddDokumentRecordReader(BelegDokumentRecord);
     registry.RegisterFormPoolClass(QStringLiteral("TFPOAuftrag"), TFPOAuftrag::PoolID);
@@ -52,4 +68,5 @@ void RegisterDocumentsModule()
     registry.AddMenuWindows(mmBestellungen, {{"Bestellungen", "TfrmBestellung", 10}, {"Offene Posten", "TfrmOPBst", 20}});
     AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
+    RegisterSernrAuswahl(registry);
 }

@@ -24,6 +24,14 @@ inline const QString ServiceTimeForBackup = QStringLiteral("TimeForBackup");
 // open windows).
 inline const QString ServiceStartBackup = QStringLiteral("StartBackup");
 
+// The serial-number assignment dialog of a position: arguments and answer
+// as TSernrAuswahl::ToMap (posting/postingservices.h); invalid when the
+// dialog was not shown.
+inline const QString ServiceSernrAuswahl = QStringLiteral("SernrAuswahl");
+// The serial-number generator: arguments as TArtsernrgenAuftrag::ToMap;
+// answers the confirmed numbers (QStringList), invalid when cancelled.
+inline const QString ServiceArtsernrgen = QStringLiteral("Artsernrgen");
+
 inline const QString ArgArt = QStringLiteral("Art");
 inline const QString ArgBeimBeenden = QStringLiteral("BeimBeenden");
 inline const QString ArgKind = QStringLiteral("Kind");

@@ -1,5 +1,7 @@
 #include "forms/userfonts.h"
 
+#include "base/format.h"
+#include "base/zdmsgbox.h"
 #include "forms/btmod.h"
 #include "forms/znbasefrm.h"
 #include "schema/btsetupobj.h"
@@ -8,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -67,6 +70,26 @@ QFont ApplyUserFont(const QFont &font, const TUserFont &user)
     return result;
 }
 
+// A font chosen on another computer (or removed since) would make Qt pick
+// some other family silently; the user is told which one is missing and
+// the windows keep the fonts they were designed with.
+TUserFont InstalledUserFont(const QString &prefix)
+{
+    TUserFont font = ReadUserFont(prefix);
+    if (font.Name.isEmpty())
+        return font;
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(font.Name, Qt::CaseInsensitive))
+        return font;
+    MsgBox(Format(QStringLiteral("Die Schrift \"%s\" aus den Einstellungen ist auf diesem Rechner nicht installiert. "
+                                 "Die Fenster zeigen ihre vorgesehene Schrift."),
+                  {font.Name}),
+           MB_OK | MB_ICONWARNING);
+    TUserFont designed;
+    designed.Color = font.Color;
+    return designed;
+}
+
 } // namespace
 
 TUserFontSettings &UserFontSettings()
@@ -77,8 +100,8 @@ TUserFontSettings &UserFontSettings()
 
 void InitFonts()
 {
-    UserFontSettings().Label = ReadUserFont(QStringLiteral("LabelFont"));
-    UserFontSettings().Edit = ReadUserFont(QStringLiteral("EditFont"));
+    UserFontSettings().Label = InstalledUserFont(QStringLiteral("LabelFont"));
+    UserFontSettings().Edit = InstalledUserFont(QStringLiteral("EditFont"));
 }
 
 void ClearFonts()

@@ -1,16 +1,21 @@
 #include "mainwindow/mainprogram.h"
 
 #include "base/zdappexception.h"
+#include "base/zdfonts.h"
+#include "base/zdmsgbox.h"
+#include "base/format.h"
 #include "mainwindow/companystart.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
 #include "forms/moduleregistry.h"
+#include "forms/postingservicesinstall.h"
 #include "forms/vavorarorfrm.h"
 #include "forms/znfilterfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/mainsignalend.h"
 #include "mainwindow/mandantlistefrm.h"
 #include "mainwindow/opendblogview.h"
 #include "mainwindow/splashfrm.h"
@@ -19,6 +24,7 @@
 #include "shell/btkvcommands.h"
 #include "shell/btkvcommunicate.h"
 #include "shell/btremotemod.h"
+#include "shell/loginparameters.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,13 +36,14 @@
 namespace {
 
 // Another copy of this user runs: it gets the arguments (or a bare command
-// that only brings it to the front) and this copy ends.
+// that only brings it to the front) and this copy ends. The log-in
+// parameters stay here: the running copy is logged in already.
 bool HandedToRunningCopy(const QStringList &arguments)
 {
     if (!BrelvikPrgRunning(BrelvikRowSelf))
         return false;
     QStringList items;
-    for (const QString &argument : arguments)
+    for (const QString &argument : WithoutLoginParameters(arguments))
         items << u'"' + argument + u'"';
     const QString text = items.isEmpty() ? MakeParamCmd(bcConnect, 0) : items.join(u',');
     return SendBrelvikPrgMessage(BrelvikRowSelf, text);
@@ -44,6 +51,19 @@ bool HandedToRunningCopy(const QStringList &arguments)
 
 // Without Data.ini the program's own embedded company; false when none was
 // named before.
+// Without its font files the program still runs, in the system's font; the
+// user learns which file to restore instead of wondering at the windows.
+void WarnUnloadedProgramFonts()
+{
+    const QStringList unloaded = UnloadedProgramFontFiles();
+    if (unloaded.isEmpty())
+        return;
+    MsgBox(Format(QStringLiteral("Die Schriftdatei \"%s\" fehlt oder ist beschädigt (gesucht in: %s). "
+                                 "Tessaro zeigt seine Fenster in der Schrift des Systems."),
+                  {unloaded.join(QStringLiteral("\", \"")), ProgramFontFolders().join(QStringLiteral(", "))}),
+           MB_OK | MB_ICONWARNING);
+}
+
 bool UseOwnCompanyWhenNoneNamed()
 {
     TPrgData &prg = PrgData();
@@ -63,12 +83,18 @@ bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
     return QFileInfo::exists(file) || CreateCompanyDatabase(module, file, view);
 }
 
-// For timing the start (bench/startup_bench): once the window is shown and
-// the company open, say so and end as at the end of a desktop session.
-void ReportReadyAndEnd(TfrmMain &main)
+// For timing the start (bench/startup_bench) and for the tests of the
+// running program: once the window is shown and the company open, say so,
+// and with TESSARO_READY_EXIT end as at the end of a desktop session.
+void ReportReady(TfrmMain &main)
 {
-    QTimer::singleShot(0, &main, [&main] {
-        QTextStream(stdout) << "ready\n";
+    const bool end = qEnvironmentVariableIsSet("TESSARO_READY_EXIT");
+    if (!end && !qEnvironmentVariableIsSet("TESSARO_READY"))
+        return;
+    QTimer::singleShot(0, &main, [&main, end] {
+        QTextStream(stdout) << "ready" << Qt::endl;
+        if (!end)
+            return;
         main.SetSessionEnding();
         main.close();
     });
@@ -105,6 +131,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
 TMainProgram::TMainProgram()
 {
     TfrmZNFilter::Install(); // the free filter's editor window
+    FPreviousPostingServices = InstallPostingServices();
     const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
     for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)
         FRemote.RegisterHandler(handler.key(), handler.value());
@@ -131,6 +158,7 @@ TMainProgram::~TMainProgram()
     FMain.reset();
     TBTRemote::RaiseApplication() = std::move(FPreviousRaise);
     SetApplicationExceptionHandler({});
+    PostingServices() = std::move(FPreviousPostingServices);
 }
 
 bool TMainProgram::Start(const QStringList &arguments)
@@ -145,13 +173,17 @@ int RunMainWindow(QApplication &app)
     BrelvikPrgInstallCheck();
     if (HandedToRunningCopy(arguments))
         return 0;
+    WarnUnloadedProgramFonts();
     UseFirebirdRoot(DefaultFirebirdRoot());
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
 
     TMainProgram program;
+    // A logout, a shutdown or a plain kill: the program ends as when the
+    // desktop session ends, once its start is over.
+    TMainSignalEnd signalEnd(program.Main());
     if (!program.Start(arguments))
         return 0;
-    if (qEnvironmentVariableIsSet("TESSARO_READY_EXIT"))
-        ReportReadyAndEnd(program.Main());
+    signalEnd.Started();
+    ReportReady(program.Main());
     return app.exec();
 }

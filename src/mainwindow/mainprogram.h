@@ -2,15 +2,16 @@
 // The program on a desktop: the one copy of this user, its main window with
 // the program's hooks (its own embedded company when none is named, the
 // start-up log window, the connection diagnosis, the database check, the
-// first-start, title and about windows), the remote-command executor with
-// the handlers the modules registered, the receiver of the sibling
-// programs' commands, the exception handler, and the notice of the desktop
-// session's end. app/ registers the modules and runs RunMainWindow; tests
+// first-start, title and about windows), the posting engine's dialogs and
+// progress window, the remote-command executor with the handlers the
+// modules registered, the receiver of the sibling programs' commands, the
+// exception handler, and the notice of the desktop session's end. app/ registers the modules and runs RunMainWindow; tests
 // make a TMainProgram on their company and start it the same way.
 //
 //   RegisterProgramModules();
 //   return RunMainWindow(app);
 
+#include "posting/postingservices.h"
 #include "shell/btremotemod.h"
 #include "shell/systemmessagehandler.h"
 
@@ -42,6 +43,7 @@ private:
     TBTRemote FRemote;
     std::unique_ptr<TfrmMain> FMain;
     std::function<void()> FPreviousRaise;
+    TPostingServices FPreviousPostingServices;
 };
 
 // The whole desktop run after the modules were registered: hands the

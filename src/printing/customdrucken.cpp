@@ -1,5 +1,6 @@
 #include "printing/customdrucken.h"
 
+#include "base/diagnosissink.h"
 #include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "printing/llcomponent.h"
@@ -209,9 +210,16 @@ bool TCustomDrucken::IsLLError(int code)
         Abgebrochen = true;
     } else {
         LetzterFehler = code;
-        const QString message = LLErrorText(code);
+        QString message = LLErrorText(code);
+        // The engine's own account (the faulty expression and where) follows the fixed text.
+        const QString detail = LLComponent ? LLComponent->ZNGetErrorText() : QString();
+        if (!detail.isEmpty() && !message.contains(detail))
+            message += QStringLiteral("\r\n\r\n") + detail;
         Fehlertexte += message + QStringLiteral("\r\n");
-        MsgBox(nullptr, message, Format(QStringLiteral("Fehler (Nr.%s)"), QString::number(code)), MB_ICONERROR);
+        const QString caption = Format(QStringLiteral("Fehler (Nr.%s)"), QString::number(code));
+        WriteDiagnosis(QStringLiteral("ListLabel"),
+                       caption + QStringLiteral(": ") + QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        MsgBox(nullptr, message, caption, MB_ICONERROR);
     }
     if (LLComponent)
         LLComponent->ZNPrintEnd(0);

@@ -2,6 +2,7 @@
 
 #include "base/diagnosissink.h"
 
+#include <QSet>
 #include <memory>
 #include <zint.h>
 
@@ -9,6 +10,8 @@ namespace {
 
 int Symbology(int kind)
 {
+    if (kind >= LLBarcodeZint)
+        return ZBarcode_ValidID(kind - LLBarcodeZint) ? kind - LLBarcodeZint : 0;
     switch (kind) {
     case LLBarcodeEAN13:
     case LLBarcodeEAN8: return BARCODE_EANX;
@@ -75,6 +78,36 @@ void AppendVector(const zint_vector &vector, const QRectF &rectMm, TLLPage &page
 }
 
 } // namespace
+
+const std::vector<TLLBarcodeKindName> &LLBarcodeKinds()
+{
+    static const std::vector<TLLBarcodeKindName> kinds = [] {
+        std::vector<TLLBarcodeKindName> list = {
+            {LLBarcodeEAN13, QStringLiteral("EAN-13")},       {LLBarcodeEAN8, QStringLiteral("EAN-8")},
+            {LLBarcodeUPCA, QStringLiteral("UPC-A")},         {LLBarcodeUPCE, QStringLiteral("UPC-E")},
+            {LLBarcode3of9, QStringLiteral("Code 39 (3 aus 9)")},
+            {LLBarcode25Industrial, QStringLiteral("2 aus 5 Industrial")},
+            {LLBarcode25Datalogic, QStringLiteral("2 aus 5 Datalogic")},
+            {LLBarcode25Matrix, QStringLiteral("2 aus 5 Matrix")}, {LLBarcodePostnet, QStringLiteral("Postnet")},
+            {LLBarcodeFIM, QStringLiteral("FIM")},            {LLBarcodeCodabar, QStringLiteral("Codabar")},
+            {LLBarcodeEAN128, QStringLiteral("EAN-128 (GS1-128)")}, {LLBarcodeCode128, QStringLiteral("Code 128")},
+        };
+        QSet<int> engine;
+        for (const TLLBarcodeKindName &kind : list)
+            engine.insert(Symbology(kind.Kind));
+        for (int symbology = 1; symbology < 0x100; ++symbology) {
+            char name[32] = {};
+            if (!ZBarcode_ValidID(symbology) || engine.contains(symbology) ||
+                ZBarcode_BarcodeName(symbology, name) != 0)
+                continue;
+            QString text = QString::fromLatin1(name);
+            text.remove(QLatin1String("BARCODE_"));
+            list.push_back({LLBarcodeZint + symbology, QStringLiteral("zint: ") + text});
+        }
+        return list;
+    }();
+    return kinds;
+}
 
 bool DrawLLBarcode(int kind, const QString &value, const QRectF &rectMm, double penWidthMm, TLLPage &page)
 {

@@ -9,6 +9,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 // The engine's barcode kinds.
 enum TLLBarcodeKind {
@@ -16,6 +17,17 @@ enum TLLBarcodeKind {
     LLBarcode25Industrial = 5, LLBarcode25Datalogic = 7, LLBarcode25Matrix = 8, LLBarcodePostnet = 9,
     LLBarcodeFIM = 10, LLBarcodeCodabar = 11, LLBarcodeEAN128 = 12, LLBarcodeCode128 = 13
 };
+// A form may also name any of zint's symbologies: LLBarcodeZint + its
+// number (BARCODE_QRCODE ...).
+inline constexpr int LLBarcodeZint = 0x1000;
+
+struct TLLBarcodeKindName {
+    int Kind;
+    QString Name;
+};
+// The kinds a form may choose: the engine's, then every symbology of zint
+// not among them, by zint's name.
+const std::vector<TLLBarcodeKindName> &LLBarcodeKinds();
 
 // Appends the barcode's items; false (with the frame drawn and the refusal
 // logged) when the kind is unknown or zint refuses the value.

@@ -10,9 +10,12 @@ TLLCompiledProject::TLLCompiledProject(const TLLProject &project) : FProject(pro
         Add(object.Expression, OnPage);
         for (const TLLParagraph &paragraph : object.Paragraphs)
             Add(paragraph.Expression, OnPage);
-        if (object.Kind == TLLObject::TKind::Table)
-            for (const auto *lines : {&object.Table.Header, &object.Table.Data, &object.Table.Footer, &object.Table.End})
+        if (object.Kind == TLLObject::TKind::Table) {
+            for (const auto *lines : {&object.Table.Header, &object.Table.Data, &object.Table.Subtotal,
+                                      &object.Table.Footer, &object.Table.End})
                 AddLines(*lines);
+            Add(object.Table.GroupBy, InTable);
+        }
     }
 }
 

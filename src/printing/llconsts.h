@@ -76,3 +76,6 @@ inline constexpr int LL_VIEWER_SENDTO = 115;
 
 // ---- the line break of multi-line values ------------------------------------------------------
 inline constexpr char16_t LL_LINEBREAK = u'\u00B6'; // "¶"
+// What TotalPages() gives until the record's last page is known; the layout
+// puts the number in when it is.
+inline constexpr char16_t LLTotalPagesMark = u'\uE000';

@@ -1,6 +1,8 @@
 #include "printing/lldesigner.h"
 
+#include "base/zdcolordialog.h"
 #include "base/zdmsgbox.h"
+#include "printing/llbarcode.h"
 #include "printing/llconsts.h"
 #include "printing/lldesignobjects.h"
 #include "printing/llprojectfile.h"
@@ -27,6 +29,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -57,15 +60,6 @@ QString DesignerTypeName(qint32 type)
     return name;
 }
 
-QDoubleSpinBox *DesignerMmBox(QWidget *parent, double minimum = 0)
-{
-    auto *box = new QDoubleSpinBox(parent);
-    box->setRange(minimum, 2000);
-    box->setDecimals(1);
-    box->setSuffix(QStringLiteral(" mm"));
-    return box;
-}
-
 QString DesignerSketchFile(const TLLDesignRequest &request)
 {
     if (!request.SketchFile.isEmpty())
@@ -76,6 +70,28 @@ QString DesignerSketchFile(const TLLDesignRequest &request)
 
 } // namespace
 
+QDoubleSpinBox *LLDesignerMmBox(QWidget *parent, double minimum)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setRange(minimum, 2000);
+    box->setDecimals(1);
+    box->setSuffix(QStringLiteral(" mm"));
+    return box;
+}
+
+QWidget *LLDesignerButtonRow(QWidget *parent, QPushButton *&first, const QString &firstCaption, QPushButton *&second,
+                             const QString &secondCaption)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    first = new QPushButton(firstCaption, row);
+    second = new QPushButton(secondCaption, row);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return row;
+}
+
 TLLDesignerWindow::TLLDesignerWindow(const TLLDesignRequest &request)
     : QDialog(request.Parent), FRequest(request), FValues(request.Values ? *request.Values : FNoValues)
 {
@@ -84,7 +100,8 @@ TLLDesignerWindow::TLLDesignerWindow(const TLLDesignRequest &request)
     if (QFile::exists(request.ProjectFile))
         FLoadResult = LoadLLProject(request.ProjectFile, FProject);
     else
-        FProject.Kind = (request.Kind & LL_PROJECT_MASK) ? (request.Kind & LL_PROJECT_MASK) : LL_PROJECT_LIST;
+        FProject = LLNewDesignProject((request.Kind & LL_PROJECT_MASK) ? (request.Kind & LL_PROJECT_MASK)
+                                                                        : LL_PROJECT_LIST);
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(MakeObjectPanel());
@@ -105,6 +122,7 @@ TLLDesignerWindow::TLLDesignerWindow(const TLLDesignRequest &request)
 
     FillNames();
     FillObjectList(FProject.Objects.empty() ? -1 : 0);
+    ShowPage();
     RefreshPreview();
 }
 
@@ -145,14 +163,15 @@ QWidget *TLLDesignerWindow::MakeObjectPanel()
 
 QWidget *TLLDesignerWindow::MakePropertyPanel()
 {
-    auto *panel = new QWidget(this);
+    tabSeiten = new QTabWidget(this);
+    auto *panel = new QWidget(tabSeiten);
     FProperties = new QFormLayout(panel);
     edtName = new QLineEdit(panel);
-    spnLinks = DesignerMmBox(panel);
-    spnOben = DesignerMmBox(panel);
-    spnBreite = DesignerMmBox(panel);
+    spnLinks = LLDesignerMmBox(panel);
+    spnOben = LLDesignerMmBox(panel);
+    spnBreite = LLDesignerMmBox(panel);
     // A line runs to the bottom right corner: a negative height draws it upwards.
-    spnHoehe = DesignerMmBox(panel, -2000);
+    spnHoehe = LLDesignerMmBox(panel, -2000);
     comEbene = new QComboBox(panel);
     comEbene->addItems({QStringLiteral("Alle Seiten"), QStringLiteral("Erste Seite"), QStringLiteral("Folgeseiten")});
     edtBedingung = new QLineEdit(panel);
@@ -167,37 +186,60 @@ QWidget *TLLDesignerWindow::MakePropertyPanel()
     comAusrichtung->addItems({QStringLiteral("Links"), QStringLiteral("Zentriert"), QStringLiteral("Rechts")});
     memText = new QPlainTextEdit(panel);
     memText->setToolTip(QStringLiteral("Ein Ausdruck je Absatz (Zeile)"));
+    cbxLeereAbsaetze = new QCheckBox(QStringLiteral("Leere Absätze auslassen"), panel);
+    cbxVerkleinern = new QCheckBox(QStringLiteral("Zu lange Zeilen verkleinern"), panel);
+    cbxWachsen = new QCheckBox(QStringLiteral("Höhe wächst mit dem Text"), panel);
     edtAusdruck = new QLineEdit(panel);
-    spnLinienstaerke = DesignerMmBox(panel);
+    comBarcodeArt = new QComboBox(panel);
+    comBarcodeArt->addItem(QStringLiteral("wie die Variable"), -1);
+    for (const TLLBarcodeKindName &kind : LLBarcodeKinds())
+        comBarcodeArt->addItem(kind.Name, kind.Kind);
+    spnLinienstaerke = LLDesignerMmBox(panel);
     spnLinienstaerke->setDecimals(2);
     spnLinienstaerke->setSingleStep(0.1);
+    auto colorRow = [&](QLineEdit *&edit, QPushButton *&button) {
+        auto *row = new QWidget(panel);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        edit = new QLineEdit(row);
+        edit->setPlaceholderText(QStringLiteral("#rrggbb"));
+        button = new QPushButton(QStringLiteral("..."), row);
+        layout->addWidget(edit, 1);
+        layout->addWidget(button);
+        QLineEdit *target = edit;
+        connect(button, &QPushButton::clicked, this, [this, target] { ChooseColor(target); });
+        return row;
+    };
+    QWidget *linienfarbe = colorRow(edtLinienfarbe, btnLinienfarbe);
+    QWidget *fuellfarbe = colorRow(edtFuellfarbe, btnFuellfarbe);
     tblSpalten = new QTableWidget(0, 3, panel);
     tblSpalten->setHorizontalHeaderLabels({QStringLiteral("Überschrift"), QStringLiteral("Ausdruck"),
                                            QStringLiteral("Breite (mm)")});
     tblSpalten->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    auto *columnRow = new QWidget(panel);
-    auto *columnButtons = new QHBoxLayout(columnRow);
-    columnButtons->setContentsMargins(0, 0, 0, 0);
-    btnSpalteNeu = new QPushButton(QStringLiteral("Spalte &hinzufügen"), columnRow);
-    btnSpalteLoeschen = new QPushButton(QStringLiteral("Spalte l&öschen"), columnRow);
-    columnButtons->addWidget(btnSpalteNeu);
-    columnButtons->addWidget(btnSpalteLoeschen);
+    QWidget *columnRow = LLDesignerButtonRow(panel, btnSpalteNeu, QStringLiteral("Spalte &hinzufügen"), btnSpalteLoeschen,
+                                             QStringLiteral("Spalte l&öschen"));
 
     const std::pair<const char *, QWidget *> rows[] = {
         {"Name", edtName}, {"Links", spnLinks}, {"Oben", spnOben}, {"Breite", spnBreite}, {"Höhe", spnHoehe},
         {"Erscheint auf", comEbene}, {"Bedingung", edtBedingung}, {"Schrift", comSchrift}, {"Größe", spnGroesse},
         {"", cbxFett}, {"", cbxKursiv}, {"Ausrichtung", comAusrichtung}, {"Text", memText},
-        {"Ausdruck", edtAusdruck}, {"Linienstärke", spnLinienstaerke}, {"Spalten", tblSpalten}, {"", columnRow},
+        {"", cbxLeereAbsaetze}, {"", cbxVerkleinern}, {"", cbxWachsen}, {"Ausdruck", edtAusdruck},
+        {"Barcodeart", comBarcodeArt}, {"Linienstärke", spnLinienstaerke}, {"Linienfarbe", linienfarbe},
+        {"Füllfarbe", fuellfarbe}, {"Spalten", tblSpalten}, {"", columnRow},
     };
     for (const auto &[label, field] : rows)
         FProperties->addRow(QString::fromUtf8(label), field);
 
     for (QLineEdit *edit : {edtName, edtBedingung, edtAusdruck})
         connect(edit, &QLineEdit::textEdited, this, [this] { ApplyProperties(); });
+    for (QLineEdit *edit : {edtLinienfarbe, edtFuellfarbe})
+        connect(edit, &QLineEdit::textChanged, this, [this] { ApplyProperties(); });
     for (QDoubleSpinBox *box : {spnLinks, spnOben, spnBreite, spnHoehe, spnLinienstaerke})
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] { ApplyProperties(); });
-    connect(comEbene, &QComboBox::currentIndexChanged, this, [this] { ApplyProperties(); });
-    connect(comAusrichtung, &QComboBox::currentIndexChanged, this, [this] { ApplyProperties(); });
+    for (QComboBox *box : {comEbene, comAusrichtung, comBarcodeArt})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { ApplyProperties(); });
+    for (QCheckBox *box : {cbxLeereAbsaetze, cbxVerkleinern, cbxWachsen})
+        connect(box, &QCheckBox::toggled, this, [this] { ApplyProperties(); });
     connect(memText, &QPlainTextEdit::textChanged, this, [this] { ApplyProperties(); });
     connect(comSchrift, &QFontComboBox::currentFontChanged, this, [this] { ApplyFont(true); });
     connect(spnGroesse, &QDoubleSpinBox::valueChanged, this, [this] { ApplyFont(false); });
@@ -208,6 +250,7 @@ QWidget *TLLDesignerWindow::MakePropertyPanel()
         if (TLLObject *table = Current()) {
             LLAddTableColumn(*table, {QStringLiteral("\"Spalte %1\"").arg(LLTableColumnCount(*table) + 1), QString(), 30});
             ShowColumns(*table);
+            ShowLines(lstZeilen->currentRow());
             tblSpalten->setCurrentCell(tblSpalten->rowCount() - 1, 1);
             Changed();
         }
@@ -217,10 +260,14 @@ QWidget *TLLDesignerWindow::MakePropertyPanel()
         if (table && tblSpalten->currentRow() >= 0) {
             LLRemoveTableColumn(*table, tblSpalten->currentRow());
             ShowColumns(*table);
+            ShowLines(lstZeilen->currentRow());
             Changed();
         }
     });
-    return panel;
+    tabSeiten->addTab(panel, QStringLiteral("Objekt"));
+    tabSeiten->addTab(MakeLinePanel(), QStringLiteral("Tabellenzeilen"));
+    tabSeiten->addTab(MakePagePanel(), QStringLiteral("Seite"));
+    return tabSeiten;
 }
 
 QWidget *TLLDesignerWindow::MakeNamePanel()
@@ -296,12 +343,18 @@ void TLLDesignerWindow::ShowProperties()
     for (QWidget *w : {static_cast<QWidget *>(comSchrift), static_cast<QWidget *>(spnGroesse),
                        static_cast<QWidget *>(cbxFett), static_cast<QWidget *>(cbxKursiv)})
         FProperties->setRowVisible(w, text || table);
-    FProperties->setRowVisible(comAusrichtung, text);
-    FProperties->setRowVisible(memText, text);
+    FProperties->setRowVisible(comAusrichtung, text || o.Kind == K::Picture);
+    for (QWidget *w : {static_cast<QWidget *>(memText), static_cast<QWidget *>(cbxLeereAbsaetze),
+                       static_cast<QWidget *>(cbxVerkleinern), static_cast<QWidget *>(cbxWachsen)})
+        FProperties->setRowVisible(w, text);
     FProperties->setRowVisible(edtAusdruck, valued);
-    FProperties->setRowVisible(spnLinienstaerke, drawn);
+    FProperties->setRowVisible(comBarcodeArt, o.Kind == K::Barcode);
+    FProperties->setRowVisible(spnLinienstaerke, drawn || o.Kind == K::Barcode);
+    FProperties->setRowVisible(edtLinienfarbe->parentWidget(), drawn);
+    FProperties->setRowVisible(edtFuellfarbe->parentWidget(), o.Kind == K::Rectangle);
     FProperties->setRowVisible(tblSpalten, table);
     FProperties->setRowVisible(btnSpalteNeu->parentWidget(), table);
+    tabSeiten->setTabEnabled(1, table);
 
     edtName->setText(o.Name);
     spnLinks->setValue(o.RectMm.x());
@@ -319,9 +372,16 @@ void TLLDesignerWindow::ShowProperties()
     for (const TLLParagraph &paragraph : o.Paragraphs)
         paragraphs << paragraph.Expression;
     memText->setPlainText(paragraphs.join(u'\n'));
+    cbxLeereAbsaetze->setChecked(o.SkipEmptyParagraphs);
+    cbxVerkleinern->setChecked(o.ShrinkToFit);
+    cbxWachsen->setChecked(o.GrowHeight);
     edtAusdruck->setText(o.Expression);
+    comBarcodeArt->setCurrentIndex(qMax(0, comBarcodeArt->findData(o.BarcodeKind)));
     spnLinienstaerke->setValue(o.PenWidthMm);
+    edtLinienfarbe->setText(o.PenColor.isValid() ? o.PenColor.name() : QString());
+    edtFuellfarbe->setText(o.FillColor.isValid() ? o.FillColor.name() : QString());
     ShowColumns(o);
+    ShowLines(0);
 }
 
 void TLLDesignerWindow::ShowColumns(const TLLObject &table)
@@ -352,8 +412,17 @@ void TLLDesignerWindow::ApplyProperties()
         for (const QString &line : memText->toPlainText().split(u'\n'))
             object->Paragraphs.push_back({line});
     }
+    object->SkipEmptyParagraphs = cbxLeereAbsaetze->isChecked();
+    object->ShrinkToFit = cbxVerkleinern->isChecked();
+    object->GrowHeight = cbxWachsen->isChecked();
     object->Expression = edtAusdruck->text();
+    object->BarcodeKind = comBarcodeArt->currentData().toInt();
     object->PenWidthMm = spnLinienstaerke->value();
+    // A colour is taken once it reads as one; an empty fill fills nothing.
+    if (const QColor pen = QColor::fromString(edtLinienfarbe->text()); pen.isValid())
+        object->PenColor = pen;
+    if (const QColor fill = QColor::fromString(edtFuellfarbe->text()); fill.isValid() || edtFuellfarbe->text().isEmpty())
+        object->FillColor = fill;
     lstObjekte->currentItem()->setText(LLObjectCaption(*object));
     Changed();
 }
@@ -389,11 +458,32 @@ void TLLDesignerWindow::ApplyColumns()
         column.Expression = text(1);
         bool ok = false;
         const double width = QLocale().toDouble(text(2), &ok);
-        if (ok && width > 0)
+        if (ok && WidthAccepted(width)) {
             column.WidthMm = width;
+        } else if (QTableWidgetItem *cell = tblSpalten->item(i, 2)) {
+            const QSignalBlocker blocker(tblSpalten);
+            cell->setText(QLocale().toString(column.WidthMm, 'f', 1));
+        }
         LLSetTableColumn(*table, i, column);
     }
+    ShowLines(lstZeilen->currentRow());
     Changed();
+}
+
+bool TLLDesignerWindow::WidthAccepted(double widthMm)
+{
+    if (widthMm > 0)
+        return true;
+    MsgBox(this, QStringLiteral("Eine Spalte muss breiter als 0 mm sein."), MB_ICONWARNING);
+    return false;
+}
+
+void TLLDesignerWindow::ChooseColor(QLineEdit *edit)
+{
+    TzdColorDialog dialog;
+    dialog.Color = QColorToColor(QColor::fromString(edit->text()));
+    if (dialog.Execute())
+        edit->setText(ColorToQColor(dialog.Color).name());
 }
 
 // ---- editing the object list ------------------------------------------------------------------------

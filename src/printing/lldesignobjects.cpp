@@ -1,5 +1,7 @@
 #include "printing/lldesignobjects.h"
 
+#include "printing/llconsts.h"
+
 namespace {
 
 int DesignObjectNumber(const TLLProject &project, TLLObject::TKind kind)
@@ -49,6 +51,25 @@ QString LLObjectCaption(const TLLObject &object)
     return QStringLiteral("%1: %2").arg(LLObjectKindName(object.Kind), object.Name);
 }
 
+TLLProject LLNewDesignProject(int kind)
+{
+    TLLProject project;
+    project.Kind = kind;
+    TLLLabelGrid &grid = project.Labels;
+    if (kind == LL_PROJECT_LABEL) {
+        grid.Columns = 3;
+        grid.Rows = 8;
+        grid.WidthMm = 70;
+        grid.HeightMm = 37;
+        grid.OffsetTopMm = 0.5; // the sheet's 296 mm of labels in the middle of its 297
+    } else if (kind == LL_PROJECT_CARD) {
+        grid.Columns = grid.Rows = 2;
+        grid.WidthMm = 105;
+        grid.HeightMm = 148.5;
+    }
+    return project;
+}
+
 TLLObject LLNewDesignObject(const TLLProject &project, TLLObject::TKind kind)
 {
     TLLObject object;
@@ -67,6 +88,11 @@ TLLObject LLNewDesignObject(const TLLProject &project, TLLObject::TKind kind)
         object.RectMm = QRectF(20, 100, 170, 150);
         LLAddTableColumn(object, {QStringLiteral("\"Spalte 1\""), QString(), 30});
         break;
+    }
+    if (!project.IsList()) {
+        const TLLLabelGrid &grid = project.Labels;
+        object.RectMm = QRectF(2, 2, qMin(object.RectMm.width(), grid.WidthMm - 4),
+                               object.RectMm.height() > 0 ? qMin(object.RectMm.height(), grid.HeightMm - 4) : 0);
     }
     return object;
 }
@@ -123,7 +149,8 @@ void LLRemoveTableColumn(TLLObject &table, int index)
 void LLSetTableFont(TLLObject &table, const TLLFont &font)
 {
     table.Font = font;
-    for (auto *lines : {&table.Table.Header, &table.Table.Data, &table.Table.Footer, &table.Table.End})
+    for (auto *lines : {&table.Table.Header, &table.Table.Data, &table.Table.Subtotal, &table.Table.Footer,
+                        &table.Table.End})
         for (TLLTableLine &line : *lines)
             for (TLLTableCell &cell : line.Cells)
                 cell.Font = font;

@@ -8,7 +8,12 @@
 
 #include <QString>
 
-// A new object of the kind, named after the kind and the next free number.
+// A new project of the kind: a list on A4; labels on an A4 sheet of 3 x 8
+// labels of 70 x 37 mm (the usual 24-up sheet); cards on an A4 sheet of
+// 2 x 2 cards in A6.
+TLLProject LLNewDesignProject(int kind);
+// A new object of the kind, named after the kind and the next free number;
+// on a label or card it starts inside the first one.
 TLLObject LLNewDesignObject(const TLLProject &project, TLLObject::TKind kind);
 // "Text", "Linie", "Rechteck", "Bild", "Barcode" or "Tabelle".
 QString LLObjectKindName(TLLObject::TKind kind);

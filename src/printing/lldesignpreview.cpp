@@ -24,7 +24,11 @@ TLLDesignPreview LLDesignPreview(const TLLProject &project, const TLLJobValues &
     TLLDesignPreview preview;
     TLLCompiledProject compiled(project);
     preview.Problem = DesignPreviewProblem(compiled, values);
-    if (!LLFirstPage(project, values, preview.Page)) {
+    QString evaluation;
+    const bool printed = LLFirstPage(project, values, preview.Page, &evaluation);
+    if (preview.Problem.isEmpty())
+        preview.Problem = evaluation;
+    if (!printed) {
         preview.Page.WidthMm = project.Page.PrintWidthMm();
         preview.Page.HeightMm = project.Page.PrintHeightMm();
     }

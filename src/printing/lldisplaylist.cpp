@@ -1,5 +1,7 @@
 #include "printing/lldisplaylist.h"
 
+#include "printing/lltextflow.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,16 +11,7 @@ namespace {
 
 // Painting works in hundredths of a millimetre: fonts take integer pixel
 // sizes, and at this scale their rounding stays far below what shows.
-constexpr double kUnitsPerMm = 100;
-
-QFont PaintFont(const TLLFont &font)
-{
-    QFont f(font.Family);
-    f.setPixelSize(qMax(1, qRound(font.SizePt * 25.4 / 72.0 * kUnitsPerMm)));
-    f.setBold(font.Bold);
-    f.setItalic(font.Italic);
-    return f;
-}
+constexpr double kUnitsPerMm = LLUnitsPerMm;
 
 QRectF Units(const QRectF &mm)
 {
@@ -43,7 +36,7 @@ void PaintItem(QPainter &painter, const TLLDisplayItem &item)
 {
     switch (item.Kind) {
     case TLLDisplayItem::TKind::Text:
-        painter.setFont(PaintFont(item.Font));
+        painter.setFont(LLPaintFont(item.Font));
         painter.setPen(item.PenColor);
         painter.drawText(Units(item.RectMm), int(Alignment(item.Align) | Qt::TextDontClip), item.Text);
         break;

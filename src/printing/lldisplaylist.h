@@ -19,6 +19,7 @@ struct TLLDisplayItem {
     enum class TKind { Text, Line, Rect, Image };
     TKind Kind = TKind::Text;
     QRectF RectMm;         // Text: the box of its one line; Rect; Image
+    QRectF FrameMm;        // Text: the frame of its object or table cell on this page
     QLineF LineMm;         // Line
     QString Text;
     TLLFont Font;

@@ -1,6 +1,7 @@
 #include "printing/llengine.h"
 
 #include "base/diagnosissink.h"
+#include "base/zdmsgbox.h"
 #include "printing/llcompiledproject.h"
 #include "printing/llconsts.h"
 #include "printing/llenginehooks.h"
@@ -25,6 +26,17 @@ bool &DesignerOpen()
 QString ExportKey(const QString &format, const QString &key)
 {
     return format.toUpper() + u'|' + key.toLower();
+}
+
+// The form's printer file names a printer the system does not have: the
+// user learns so before the job goes to the default printer.
+void TellPrinterMissing(QWidget *parent, const QString &missing, const QString &instead)
+{
+    const QString text = QStringLiteral("Der Drucker \"%1\" aus der Druckereinstellung des Formulars ist nicht "
+                                        "vorhanden.\r\nEs wird auf dem Drucker \"%2\" gedruckt.")
+                             .arg(missing, instead);
+    WriteDiagnosis(QStringLiteral("ListLabel"), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    MsgBox(parent, text, MB_ICONWARNING);
 }
 
 QString FolderOf(const QString &path)
@@ -165,10 +177,13 @@ int TLLEngineJob::PrintWithBoxStart(int kind, const QString &projectFile, int de
         return Result(call, result, compiled->ErrorText());
 
     FPrinters = LLEngineHooks().Printers;
-    FPrinter = FPrinters->PrinterNames().contains(printer.Printer) ? printer.Printer : FPrinters->DefaultPrinter();
+    const bool known = FPrinters->PrinterNames().contains(printer.Printer);
+    FPrinter = known ? printer.Printer : FPrinters->DefaultPrinter();
     FDestination = destination & LL_PRINT_DESTINATION_MASK;
     if (FDestination == LL_PRINT_NORMAL && FPrinter.isEmpty())
         return Result(call, LL_ERR_NO_PRINTER);
+    if (FDestination == LL_PRINT_NORMAL && !known && !printer.Printer.isEmpty())
+        TellPrinterMissing(parent, printer.Printer, FPrinter);
     FProject = std::move(project);
     FCompiled = std::move(compiled);
     FLayout = std::make_unique<TLLLayout>(*FCompiled, FValues);
@@ -256,7 +271,8 @@ int TLLEngineJob::Print()
 {
     if (!Running())
         return Result(QStringLiteral("LlPrint"), LL_ERR_PRINTING_JOB);
-    return Result(QStringLiteral("LlPrint"), FLayout->Print());
+    const int result = FLayout->Print();
+    return Result(QStringLiteral("LlPrint"), result, FLayout->ErrorText());
 }
 
 int TLLEngineJob::PrintFields()
@@ -265,7 +281,8 @@ int TLLEngineJob::PrintFields()
         return Result(QStringLiteral("LlPrintFields"), LL_ERR_PRINTING_JOB);
     if (!FProject->IsList())
         return Result(QStringLiteral("LlPrintFields"), LL_ERR_NO_TABLEOBJECT);
-    return Result(QStringLiteral("LlPrintFields"), FLayout->PrintFields());
+    const int result = FLayout->PrintFields();
+    return Result(QStringLiteral("LlPrintFields"), result, FLayout->ErrorText());
 }
 
 int TLLEngineJob::PrintFieldsEnd()
@@ -274,7 +291,8 @@ int TLLEngineJob::PrintFieldsEnd()
         return Result(QStringLiteral("LlPrintFieldsEnd"), LL_ERR_PRINTING_JOB);
     if (!FProject->IsList())
         return Result(QStringLiteral("LlPrintFieldsEnd"), LL_ERR_NO_TABLEOBJECT);
-    return Result(QStringLiteral("LlPrintFieldsEnd"), FLayout->PrintFieldsEnd());
+    const int result = FLayout->PrintFieldsEnd();
+    return Result(QStringLiteral("LlPrintFieldsEnd"), result, FLayout->ErrorText());
 }
 
 int TLLEngineJob::PrintEnd(int /*flag*/)

@@ -16,7 +16,9 @@
 //
 // Files beside a project (its path without extension): the project (".lld"
 // unless SetFileExtensions says otherwise), the printer file (".llp") and
-// the sketch (".lls"). Variable names are matched without regard to letter
+// the sketch (".lls"). A printer file naming a printer the system does not
+// have is said so (message and log) before the job goes to the default
+// printer. Variable names are matched without regard to letter
 // case. One designer may be open per application. Main thread only.
 
 #include "printing/lldisplaylist.h"

@@ -1,6 +1,7 @@
 #include "printing/llexpression.h"
 
 #include "base/formatsettings.h"
+#include "printing/llconsts.h"
 #include "printing/llfstr.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@ struct TLLExpression::TNode {
     TKind Kind = Literal;
     TLLValue Value;       // Literal
     QString Text;         // Name, the operator, the function (upper case)
+    int Position = 0;     // of the operator in the text, from 1
     std::vector<std::unique_ptr<TNode>> Args;
 };
 
@@ -124,8 +126,8 @@ struct TFunction {
 };
 
 const TFunction kFunctions[] = {
-    {"IF", 3, 3}, {"EMPTY", 1, 1}, {"TRIM", 1, 1}, {"DATE$", 1, 2}, {"FSTR$", 2, 2}, {"PAGE", 0, 0},
-    {"LASTPAGE", 0, 0},
+    {"IF", 3, 3},       {"EMPTY", 1, 1},    {"TRIM", 1, 1},     {"DATE$", 1, 2},      {"FSTR$", 2, 2},
+    {"PAGE", 0, 0},     {"LASTPAGE", 0, 0}, {"UPPER$", 1, 1},   {"LOWER$", 1, 1},     {"TOTALPAGES", 0, 0},
 };
 
 const TFunction *FindFunction(const QString &upperName)
@@ -167,13 +169,14 @@ private:
     {
         return FToken.Kind == TToken::Identifier && FToken.Text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
-    TNodePtr Binary(const QString &op, TNodePtr left, TNodePtr right)
+    TNodePtr Binary(const QString &op, int position, TNodePtr left, TNodePtr right)
     {
         if (!left || !right)
             return nullptr;
         auto node = std::make_unique<TNode>();
         node->Kind = TNode::Binary;
         node->Text = op;
+        node->Position = position;
         node->Args.push_back(std::move(left));
         node->Args.push_back(std::move(right));
         return node;
@@ -184,9 +187,10 @@ private:
         TNodePtr left = (this->*next)();
         while (left && match()) {
             const QString op = FToken.Text.toUpper();
+            const int position = FToken.Position + 1;
             if (!Advance())
                 return nullptr;
-            left = Binary(op, std::move(left), (this->*next)());
+            left = Binary(op, position, std::move(left), (this->*next)());
         }
         return left;
     }
@@ -381,11 +385,15 @@ TLLValue EvaluateBinary(const TNode &node, const ILLScope &scope)
 {
     const QString &op = node.Text;
     const TLLValue a = Evaluate(*node.Args[0], scope);
+    if (a.Kind == TLLValue::Error)
+        return a;
     if (op == QLatin1String("AND") && !a.ToBool())
         return TLLValue::FromBool(false);
     if (op == QLatin1String("OR") && a.ToBool())
         return TLLValue::FromBool(true);
     const TLLValue b = Evaluate(*node.Args[1], scope);
+    if (b.Kind == TLLValue::Error)
+        return b;
     if (op == QLatin1String("AND") || op == QLatin1String("OR"))
         return TLLValue::FromBool(b.ToBool());
     if (op == QLatin1String("&"))
@@ -399,7 +407,9 @@ TLLValue EvaluateBinary(const TNode &node, const ILLScope &scope)
         return TLLValue::FromNumber(NumberOf(a) * NumberOf(b));
     if (op == QLatin1String("/")) {
         const TBcd divisor = NumberOf(b);
-        return TLLValue::FromNumber(divisor.IsZero() ? TBcd() : NumberOf(a) / divisor);
+        if (divisor.IsZero())
+            return TLLValue::FromError(QStringLiteral("Division durch 0 (Position %1)").arg(node.Position));
+        return TLLValue::FromNumber(NumberOf(a) / divisor);
     }
     const int c = Compare(a, b);
     bool result = false;
@@ -429,32 +439,53 @@ QDate DateOf(const TLLValue &value)
     return date;
 }
 
-TLLValue EvaluateCall(const TNode &node, const ILLScope &scope)
+// The functions whose every argument is evaluated; If evaluates only the branch it takes.
+TLLValue EvaluateFunction(const QString &name, const std::vector<TLLValue> &args, const ILLScope &scope)
 {
-    const QString &name = node.Text;
-    auto arg = [&](int i) { return Evaluate(*node.Args[size_t(i)], scope); };
-    if (name == QLatin1String("IF"))
-        return arg(0).ToBool() ? arg(1) : arg(2);
     if (name == QLatin1String("EMPTY"))
-        return TLLValue::FromBool(arg(0).ToText().trimmed().isEmpty());
+        return TLLValue::FromBool(args[0].Kind == TLLValue::Picture ? args[0].PictureValue.isNull()
+                                                                     : args[0].ToText().trimmed().isEmpty());
     if (name == QLatin1String("TRIM"))
-        return TLLValue::FromText(arg(0).ToText().trimmed());
+        return TLLValue::FromText(args[0].ToText().trimmed());
+    if (name == QLatin1String("UPPER$"))
+        return TLLValue::FromText(args[0].ToText().toUpper());
+    if (name == QLatin1String("LOWER$"))
+        return TLLValue::FromText(args[0].ToText().toLower());
     if (name == QLatin1String("PAGE"))
         return TLLValue::FromNumber(TBcd(scope.Page()));
     if (name == QLatin1String("LASTPAGE"))
         return TLLValue::FromBool(scope.LastPage());
+    if (name == QLatin1String("TOTALPAGES"))
+        return TLLValue::FromText(QString(QChar(LLTotalPagesMark)));
     if (name == QLatin1String("FSTR$")) {
         TBcd number;
-        const TLLValue value = arg(0);
-        if (!value.ToNumber(number))
+        if (!args[0].ToNumber(number))
             return TLLValue::FromText(QString());
-        return TLLValue::FromText(LLFormatNumber(number, arg(1).ToText()));
+        return TLLValue::FromText(LLFormatNumber(number, args[1].ToText()));
     }
     // DATE$
-    if (node.Args.size() == 1)
-        return TLLValue::FromText(scope.Today().toString(arg(0).ToText()));
-    const QDate date = DateOf(arg(0));
-    return TLLValue::FromText(date.isValid() ? date.toString(arg(1).ToText()) : QString());
+    if (args.size() == 1)
+        return TLLValue::FromText(scope.Today().toString(args[0].ToText()));
+    const QDate date = DateOf(args[0]);
+    return TLLValue::FromText(date.isValid() ? date.toString(args[1].ToText()) : QString());
+}
+
+TLLValue EvaluateCall(const TNode &node, const ILLScope &scope)
+{
+    if (node.Text == QLatin1String("IF")) {
+        const TLLValue condition = Evaluate(*node.Args[0], scope);
+        if (condition.Kind == TLLValue::Error)
+            return condition;
+        return Evaluate(*node.Args[condition.ToBool() ? 1 : 2], scope);
+    }
+    std::vector<TLLValue> args;
+    args.reserve(node.Args.size());
+    for (const auto &argument : node.Args) {
+        args.push_back(Evaluate(*argument, scope));
+        if (args.back().Kind == TLLValue::Error)
+            return args.back();
+    }
+    return EvaluateFunction(node.Text, args, scope);
 }
 
 TLLValue Evaluate(const TNode &node, const ILLScope &scope)
@@ -467,6 +498,8 @@ TLLValue Evaluate(const TNode &node, const ILLScope &scope)
     }
     case TNode::Unary: {
         const TLLValue operand = Evaluate(*node.Args[0], scope);
+        if (operand.Kind == TLLValue::Error)
+            return operand;
         return node.Text == QLatin1String("NOT") ? TLLValue::FromBool(!operand.ToBool())
                                                  : TLLValue::FromNumber(-NumberOf(operand));
     }

@@ -9,10 +9,17 @@
 //   names        letters (umlauts too), digits and "_", any letter case
 //   operators    + - * / (numbers; "+" joins texts), & (joins texts),
 //                = <> < > <= >=, and, or, not, parentheses
-//   functions    If(condition, then, else), Empty(value), Trim(value),
+//   functions    If(condition, then, else), Empty(value) (also of a
+//                picture), Trim(value), Upper$(text), Lower$(text),
 //                Date$(format) or Date$(date, format) with Qt's date
-//                patterns ("dd.MM.yyyy"), FStr$(number, mask), Page()
-// Numbers compute as exact decimals. "¶" in a text breaks the line.
+//                patterns ("dd.MM.yyyy"), FStr$(number, mask), Page() (the
+//                page of the record: a list's master, a label sheet),
+//                LastPage(), TotalPages() (the number of pages of the
+//                record, put in when its last page is done; for printing
+//                only, it compares as a text)
+// Numbers compute as exact decimals. "¶" in a text breaks the line. A
+// division by zero gives an error value (TLLValue::Error) naming the
+// operator's position, which the layout reports.
 //
 //   TLLExpression e;
 //   if (!e.Parse("\"Seite \" & Seite")) ... e.Error() ...
@@ -32,12 +39,15 @@ public:
     virtual ~ILLScope() = default;
     // The value of a name (the name as written); false when it is not defined.
     virtual bool Lookup(const QString &name, TLLValue &value) const = 0;
-    // The engine's page number, for Page().
+    // The page of the record, for Page().
     virtual int Page() const { return 1; }
     // For LastPage(): true on the page where the table's end lines stand,
     // so that a footer's carry-over can stay off the last page.
     virtual bool LastPage() const { return false; }
     virtual QDate Today() const { return QDate::currentDate(); }
+    // An expression whose value is an error (named in the message); the
+    // layout ends the job with it.
+    virtual void ReportError(const QString & /*message*/) const {}
 };
 
 class TLLExpression {

@@ -43,11 +43,20 @@ const TLLDefinition *TLLJobValues::FindCarryOver(const QString &name) const
     return it == FCarryOver.cend() ? nullptr : &it.value();
 }
 
+const TLLDefinition *TLLJobValues::FindPreviousRow(const QString &name) const
+{
+    const auto it = FPreviousRow.constFind(Key(name));
+    return it == FPreviousRow.cend() ? nullptr : &it.value();
+}
+
 const TLLDefinition *TLLJobScope::Resolve(const QString &name) const
 {
     if (FPlace == TableHeaderFooter)
         if (const TLLDefinition *kept = FValues.FindCarryOver(name))
             return kept;
+    if (FPlace == TableSubtotal)
+        if (const TLLDefinition *before = FValues.FindPreviousRow(name))
+            return before;
     if (FPlace != PageObject)
         if (const TLLDefinition *field = FValues.Find(true, name))
             return field;

@@ -31,27 +31,39 @@ public:
     void SnapshotCarryOver();
     void ClearCarryOver() { FCarryOver.clear(); }
     const TLLDefinition *FindCarryOver(const QString &name) const;
+    // Keeps the fields of the row being printed, for the subtotal lines
+    // printed before the next row (which show the row before the change).
+    void SnapshotRow() { FPreviousRow = FFields; }
+    const TLLDefinition *FindPreviousRow(const QString &name) const;
 
     static QString Key(const QString &name) { return name.toUpper(); }
 
 private:
-    QHash<QString, TLLDefinition> FVariables, FFields, FCarryOver;
+    QHash<QString, TLLDefinition> FVariables, FFields, FCarryOver, FPreviousRow;
 };
 
 // The names of an expression as they resolve where it stands: page objects
 // see the variables; table lines the fields first, then the variables;
-// header and footer lines the carry-over before both.
+// header and footer lines the carry-over before both; subtotal lines the
+// fields of the row before. An error value is kept in the error text given
+// (the first one only).
 class TLLJobScope : public ILLScope {
 public:
-    enum TPlace { PageObject, TableRow, TableHeaderFooter };
-    TLLJobScope(const TLLJobValues &values, TPlace place, int page, bool lastPage = false)
-        : FValues(values), FPlace(place), FPage(page), FLastPage(lastPage)
+    enum TPlace { PageObject, TableRow, TableHeaderFooter, TableSubtotal };
+    TLLJobScope(const TLLJobValues &values, TPlace place, int page, bool lastPage = false,
+                QString *errorText = nullptr)
+        : FValues(values), FPlace(place), FPage(page), FLastPage(lastPage), FErrorText(errorText)
     {
     }
 
     bool Lookup(const QString &name, TLLValue &value) const override;
     int Page() const override { return FPage; }
     bool LastPage() const override { return FLastPage; }
+    void ReportError(const QString &message) const override
+    {
+        if (FErrorText && FErrorText->isEmpty())
+            *FErrorText = message;
+    }
     // The type the name was defined with; 0 when it is not defined.
     qint32 TypeOf(const QString &name) const;
 
@@ -62,4 +74,5 @@ private:
     TPlace FPlace;
     int FPage;
     bool FLastPage;
+    QString *FErrorText;
 };

@@ -1,5 +1,6 @@
 #include "printing/llprojectfile.h"
 
+#include "printing/llbarcode.h"
 #include "printing/llconsts.h"
 
 #include <QFile>
@@ -140,6 +141,7 @@ std::vector<TLLTableLine> ReadLines(TJsonReader &r, const QJsonObject &o, const 
             cell.WidthMm = r.Number(c, "width", cell.WidthMm, 0, kMaxMm);
             cell.Font = ReadFont(r, c);
             cell.Align = r.Choice(c, "align", kAligns);
+            cell.ShrinkToFit = r.Bool(c, "shrink");
             line.Cells.push_back(cell);
         }
         lines.push_back(line);
@@ -165,14 +167,19 @@ TLLObject ReadObject(TJsonReader &r, const QJsonObject &o)
         object.Paragraphs.push_back({r.Text(r.Element(pv), "expression")});
     object.Font = ReadFont(r, o);
     object.Align = r.Choice(o, "align", kAligns);
+    object.SkipEmptyParagraphs = r.Bool(o, "skipEmpty");
+    object.ShrinkToFit = r.Bool(o, "shrink");
+    object.GrowHeight = r.Bool(o, "grow");
     object.PenWidthMm = r.Number(o, "penWidth", object.PenWidthMm, 0, 100);
     object.PenColor = r.Color(o, "penColor", object.PenColor);
     object.FillColor = r.Color(o, "fillColor", QColor());
     object.Expression = r.Text(o, "expression");
-    object.BarcodeKind = r.Integer(o, "barcodeKind", -1, -1, 0xFF);
+    object.BarcodeKind = r.Integer(o, "barcodeKind", -1, -1, LLBarcodeZint + 0xFF);
     const QJsonObject table = r.Object(o, "table");
     object.Table.Header = ReadLines(r, table, "header");
     object.Table.Data = ReadLines(r, table, "data");
+    object.Table.Subtotal = ReadLines(r, table, "subtotal");
+    object.Table.GroupBy = r.Text(table, "groupBy");
     object.Table.Footer = ReadLines(r, table, "footer");
     object.Table.End = ReadLines(r, table, "end");
     object.Table.FollowingTopMm = r.Number(table, "topFollowing", 0, 0, 10000);
@@ -246,7 +253,8 @@ QJsonArray LinesJson(const std::vector<TLLTableLine> &lines)
             cells.append(QJsonObject{{QStringLiteral("expression"), cell.Expression},
                                      {QStringLiteral("width"), cell.WidthMm},
                                      {QStringLiteral("font"), FontJson(cell.Font)},
-                                     {QStringLiteral("align"), Name(cell.Align)}});
+                                     {QStringLiteral("align"), Name(cell.Align)},
+                                     {QStringLiteral("shrink"), cell.ShrinkToFit}});
         array.append(QJsonObject{{QStringLiteral("condition"), line.Condition},
                                  {QStringLiteral("height"), line.HeightMm},
                                  {QStringLiteral("cells"), cells}});
@@ -272,6 +280,9 @@ QJsonObject ObjectJson(const TLLObject &object)
         o.insert(QStringLiteral("paragraphs"), paragraphs);
         o.insert(QStringLiteral("font"), FontJson(object.Font));
         o.insert(QStringLiteral("align"), Name(object.Align));
+        o.insert(QStringLiteral("skipEmpty"), object.SkipEmptyParagraphs);
+        o.insert(QStringLiteral("shrink"), object.ShrinkToFit);
+        o.insert(QStringLiteral("grow"), object.GrowHeight);
         break;
     }
     case TLLObject::TKind::Line:
@@ -282,6 +293,7 @@ QJsonObject ObjectJson(const TLLObject &object)
         break;
     case TLLObject::TKind::Picture:
         o.insert(QStringLiteral("expression"), object.Expression);
+        o.insert(QStringLiteral("align"), Name(object.Align));
         break;
     case TLLObject::TKind::Barcode:
         o.insert(QStringLiteral("expression"), object.Expression);
@@ -291,6 +303,8 @@ QJsonObject ObjectJson(const TLLObject &object)
     case TLLObject::TKind::Table:
         o.insert(QStringLiteral("table"), QJsonObject{{QStringLiteral("header"), LinesJson(object.Table.Header)},
                                                       {QStringLiteral("data"), LinesJson(object.Table.Data)},
+                                                      {QStringLiteral("subtotal"), LinesJson(object.Table.Subtotal)},
+                                                      {QStringLiteral("groupBy"), object.Table.GroupBy},
                                                       {QStringLiteral("footer"), LinesJson(object.Table.Footer)},
                                                       {QStringLiteral("end"), LinesJson(object.Table.End)},
                                                       {QStringLiteral("topFollowing"), object.Table.FollowingTopMm}});

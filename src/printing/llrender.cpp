@@ -4,65 +4,59 @@
 #include "printing/llbarcode.h"
 #include "printing/llconsts.h"
 
-#include <QRegularExpression>
-
-bool LLConditionHolds(const QString &condition, const TLLCompiledProject &compiled, const ILLScope &scope)
-{
-    if (condition.trimmed().isEmpty())
-        return true;
-    return compiled.Expression(condition).Evaluate(scope).ToBool();
-}
-
-QStringList LLTextLines(const QString &expression, const TLLCompiledProject &compiled, const ILLScope &scope)
-{
-    static const QRegularExpression breaks(QStringLiteral("\u00B6|\r\n|\n|\r"));
-    const QString text = compiled.Expression(expression).Evaluate(scope).ToText();
-    return text.split(breaks);
-}
-
 namespace {
 
-TLLDisplayItem TextItem(const QRectF &rect, const QString &text, const TLLFont &font, TLLAlign align)
+// Cells keep this distance from their neighbours on both sides.
+constexpr double kCellPaddingMm = 0.5;
+constexpr double kRenderToleranceMm = 0.001; // mm
+
+TLLDisplayItem TextItem(const QRectF &rect, const QRectF &frame, const TLLTextLine &line, TLLAlign align)
 {
     TLLDisplayItem item;
     item.Kind = TLLDisplayItem::TKind::Text;
     item.RectMm = rect;
-    item.Text = text;
-    item.Font = font;
+    item.FrameMm = frame;
+    item.Text = line.Text;
+    item.Font = line.Font;
     item.Align = align;
     return item;
 }
 
-void RenderText(const TLLObject &object, const TLLCompiledProject &compiled, const ILLScope &scope,
-                const QRectF &rect, TLLPage &page)
+QRectF Aligned(const QSizeF &size, const QRectF &frame, TLLAlign align)
 {
-    const double lineHeight = object.Font.LineHeightMm();
-    double y = rect.top();
-    for (const TLLParagraph &paragraph : object.Paragraphs)
-        for (const QString &line : LLTextLines(paragraph.Expression, compiled, scope)) {
-            if (y > rect.top() && y + lineHeight > rect.bottom() + 0.01)
-                return; // the frame is full
-            if (!line.isEmpty())
-                page.Items.push_back(TextItem(QRectF(rect.left(), y, rect.width(), lineHeight), line, object.Font,
-                                              object.Align));
-            y += lineHeight;
-        }
+    double left = frame.left();
+    if (align == TLLAlign::Right)
+        left = frame.right() - size.width();
+    else if (align == TLLAlign::Center)
+        left = frame.center().x() - size.width() / 2;
+    return QRectF(QPointF(left, frame.top()), size);
 }
 
-void RenderPicture(const TLLObject &object, const TLLCompiledProject &compiled, const ILLScope &scope,
-                   const QRectF &rect, TLLPage &page)
+void RenderPicture(const TLLObject &object, const QRectF &frame, const QRectF &visible,
+                   const TLLCompiledProject &compiled, const ILLScope &scope, TLLPage &page)
 {
-    const TLLValue value = compiled.Expression(object.Expression).Evaluate(scope);
+    const TLLValue value = LLEvaluate(object.Expression, compiled, scope);
     QImage picture = value.Kind == TLLValue::Picture ? value.PictureValue : QImage();
     const QString fileName = value.Kind == TLLValue::Picture ? QString() : value.ToText().trimmed();
     if (!fileName.isEmpty() && !picture.load(fileName))
         WriteDiagnosis(QStringLiteral("ListLabel"), QStringLiteral("Bild \"%1\" nicht lesbar").arg(fileName));
     if (picture.isNull())
         return;
-    const QSizeF fitted = QSizeF(picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+    QRectF placed = Aligned(QSizeF(picture.size()).scaled(frame.size(), Qt::KeepAspectRatio), frame, object.Align);
+    if (!visible.contains(placed)) {
+        // Only the part inside may print: the picture's part that lies there.
+        const QRectF inside = placed.intersected(visible);
+        if (inside.isEmpty())
+            return;
+        const double sx = picture.width() / placed.width(), sy = picture.height() / placed.height();
+        picture = picture.copy(QRectF((inside.left() - placed.left()) * sx, (inside.top() - placed.top()) * sy,
+                                      inside.width() * sx, inside.height() * sy)
+                                   .toRect());
+        placed = inside;
+    }
     TLLDisplayItem item;
     item.Kind = TLLDisplayItem::TKind::Image;
-    item.RectMm = QRectF(rect.topLeft(), fitted);
+    item.RectMm = placed;
     item.Picture = picture;
     page.Items.push_back(item);
 }
@@ -70,29 +64,50 @@ void RenderPicture(const TLLObject &object, const TLLCompiledProject &compiled, 
 int BarcodeKind(const TLLObject &object, const TLLCompiledProject &compiled, const TLLJobScope &scope)
 {
     if (object.BarcodeKind >= 0)
-        return object.BarcodeKind & 0xFF;
+        return object.BarcodeKind;
     const qint32 type = scope.TypeOf(compiled.Expression(object.Expression).SoleName());
     return (type & LL_BARCODE) && !(type & LL_TEXT) ? (type & 0xFF) : LLBarcodeCode128;
 }
 
-void RenderBarcode(const TLLObject &object, const TLLCompiledProject &compiled, const TLLJobScope &scope,
-                   const QRectF &rect, TLLPage &page)
+// The part of the line inside the rectangle (Liang-Barsky); false when none.
+bool ClipLine(QLineF &line, const QRectF &rect)
 {
-    const QString value = compiled.Expression(object.Expression).Evaluate(scope).ToText();
-    DrawLLBarcode(BarcodeKind(object, compiled, scope), value, rect, object.PenWidthMm, page);
+    double t0 = 0, t1 = 1;
+    const double dx = line.dx(), dy = line.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {line.x1() - rect.left(), rect.right() - line.x1(), line.y1() - rect.top(),
+                        rect.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (qFuzzyIsNull(p[i])) {
+            if (q[i] < -kRenderToleranceMm)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = qMax(t0, t);
+        else
+            t1 = qMin(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    line = QLineF(line.pointAt(t0), line.pointAt(t1));
+    return true;
 }
 
-void RenderShape(const TLLObject &object, const QRectF &rect, TLLPage &page)
+void RenderShape(const TLLObject &object, const QRectF &frame, const QRectF &visible, TLLPage &page)
 {
     TLLDisplayItem item;
     item.PenWidthMm = object.PenWidthMm;
     item.PenColor = object.PenColor;
     if (object.Kind == TLLObject::TKind::Line) {
         item.Kind = TLLDisplayItem::TKind::Line;
-        item.LineMm = QLineF(rect.topLeft(), rect.bottomRight());
+        item.LineMm = QLineF(frame.topLeft(), frame.bottomRight());
+        if (!ClipLine(item.LineMm, visible))
+            return;
     } else {
         item.Kind = TLLDisplayItem::TKind::Rect;
-        item.RectMm = rect;
+        item.RectMm = visible;
         item.FillColor = object.FillColor;
     }
     page.Items.push_back(item);
@@ -100,65 +115,143 @@ void RenderShape(const TLLObject &object, const QRectF &rect, TLLPage &page)
 
 } // namespace
 
-void RenderLLObject(const TLLObject &object, const TLLCompiledProject &compiled, const TLLJobScope &scope,
-                    const QPointF &offsetMm, TLLPage &page)
+TLLValue LLEvaluate(const QString &expression, const TLLCompiledProject &compiled, const ILLScope &scope)
 {
-    if (object.Kind == TLLObject::TKind::Table || !LLConditionHolds(object.Condition, compiled, scope))
-        return;
-    const QRectF rect = object.RectMm.translated(offsetMm);
+    const TLLValue value = compiled.Expression(expression).Evaluate(scope);
+    if (value.Kind != TLLValue::Error)
+        return value;
+    scope.ReportError(QStringLiteral("%1: %2").arg(expression.trimmed(), value.TextValue));
+    return TLLValue();
+}
+
+bool LLConditionHolds(const QString &condition, const TLLCompiledProject &compiled, const ILLScope &scope)
+{
+    if (condition.trimmed().isEmpty())
+        return true;
+    return LLEvaluate(condition, compiled, scope).ToBool();
+}
+
+TLLTextBlock LLTextBlock(const TLLObject &object, const TLLCompiledProject &compiled, const ILLScope &scope,
+                         double widthMm)
+{
+    TLLTextBlock block;
+    block.LineHeightMm = object.Font.LineHeightMm();
+    for (const TLLParagraph &paragraph : object.Paragraphs) {
+        const QString text = LLEvaluate(paragraph.Expression, compiled, scope).ToText();
+        if (object.SkipEmptyParagraphs && text.trimmed().isEmpty())
+            continue;
+        for (const QString &part : LLSplitLineBreaks(text))
+            LLWrapParagraph(part, object.Font, widthMm, object.ShrinkToFit, block.Lines);
+    }
+    return block;
+}
+
+bool RenderLLTextBlock(const TLLTextBlock &block, const QRectF &frame, TLLAlign align, TLLPage &page)
+{
+    const size_t fit = qMax<size_t>(1, size_t((frame.height() + kRenderToleranceMm) / block.LineHeightMm));
+    const size_t shown = qMin(fit, block.Lines.size());
+    for (size_t i = 0; i < shown; ++i) {
+        TLLTextLine line = block.Lines[i];
+        if (i + 1 == shown && shown < block.Lines.size())
+            line.Text = LLEllipsis(line.Text, line.Font, frame.width());
+        if (line.Text.isEmpty())
+            continue;
+        const QRectF rect(frame.left(), frame.top() + double(i) * block.LineHeightMm, frame.width(),
+                          block.LineHeightMm);
+        page.Items.push_back(TextItem(rect, frame, line, align));
+    }
+    return shown == block.Lines.size();
+}
+
+void RenderLLShape(const TLLObject &object, const QRectF &frame, const QRectF &visible,
+                   const TLLCompiledProject &compiled, const TLLJobScope &scope, TLLPage &page)
+{
     switch (object.Kind) {
-    case TLLObject::TKind::Text: RenderText(object, compiled, scope, rect, page); break;
     case TLLObject::TKind::Line:
-    case TLLObject::TKind::Rectangle: RenderShape(object, rect, page); break;
-    case TLLObject::TKind::Picture: RenderPicture(object, compiled, scope, rect, page); break;
-    case TLLObject::TKind::Barcode: RenderBarcode(object, compiled, scope, rect, page); break;
+    case TLLObject::TKind::Rectangle: RenderShape(object, frame, visible, page); break;
+    case TLLObject::TKind::Picture: RenderPicture(object, frame, visible, compiled, scope, page); break;
+    case TLLObject::TKind::Barcode: {
+        const QString value = LLEvaluate(object.Expression, compiled, scope).ToText();
+        DrawLLBarcode(BarcodeKind(object, compiled, scope), value, visible, object.PenWidthMm, page);
+        break;
+    }
+    case TLLObject::TKind::Text:
     case TLLObject::TKind::Table: break;
     }
 }
 
-namespace {
+// ---- table lines ----------------------------------------------------------------------------------
 
-struct TCellLines {
-    const TLLTableCell *Cell;
-    QStringList Lines;
-};
-
-std::vector<TCellLines> CellLines(const TLLTableLine &line, const TLLCompiledProject &compiled,
-                                  const ILLScope &scope, double &height)
+bool TLLLineBlock::Complete() const
 {
-    std::vector<TCellLines> cells;
-    height = line.Height();
-    for (const TLLTableCell &cell : line.Cells) {
-        cells.push_back({&cell, LLTextLines(cell.Expression, compiled, scope)});
-        height = qMax(height, cells.back().Lines.size() * cell.Font.LineHeightMm());
-    }
-    return cells;
+    if (!Started)
+        return false;
+    for (const TLLCellBlock &cell : Cells)
+        if (cell.Drawn < cell.Lines.size())
+            return false;
+    return true;
 }
 
-} // namespace
-
-double LLTableLineHeight(const TLLTableLine &line, const TLLCompiledProject &compiled, const ILLScope &scope)
+double TLLLineBlock::RemainingMm() const
 {
-    double height = 0;
-    CellLines(line, compiled, scope, height);
+    double height = Started ? 0 : MinHeightMm;
+    for (const TLLCellBlock &cell : Cells)
+        height = qMax(height, double(cell.Lines.size() - cell.Drawn) * cell.LineHeightMm);
     return height;
 }
 
-double RenderLLTableLine(const TLLTableLine &line, const TLLCompiledProject &compiled, const ILLScope &scope,
-                         const QPointF &topLeftMm, TLLPage &page)
+TLLLineBlock LLLayTableLine(const TLLTableLine &line, const TLLCompiledProject &compiled, const ILLScope &scope,
+                            double leftMm, double leftLimitMm, double rightLimitMm)
 {
-    double height = 0;
-    double x = topLeftMm.x();
-    for (const TCellLines &cell : CellLines(line, compiled, scope, height)) {
-        const double lineHeight = cell.Cell->Font.LineHeightMm();
-        double y = topLeftMm.y();
-        for (const QString &text : cell.Lines) {
-            if (!text.isEmpty())
-                page.Items.push_back(
-                    TextItem(QRectF(x, y, cell.Cell->WidthMm, lineHeight), text, cell.Cell->Font, cell.Cell->Align));
-            y += lineHeight;
-        }
-        x += cell.Cell->WidthMm;
+    TLLLineBlock block;
+    block.MinHeightMm = line.Height();
+    double x = leftMm;
+    for (const TLLTableCell &cell : line.Cells) {
+        const double left = qMax(x, leftLimitMm);
+        x += cell.WidthMm;
+        const double width = qMin(x, rightLimitMm) - left;
+        if (width <= kRenderToleranceMm)
+            continue;
+        TLLCellBlock laid;
+        laid.LeftMm = left;
+        laid.WidthMm = width;
+        laid.Align = cell.Align;
+        laid.LineHeightMm = cell.Font.LineHeightMm();
+        const QString text = LLEvaluate(cell.Expression, compiled, scope).ToText();
+        laid.Lines = LLWrapText(text, cell.Font, qMax(0.0, width - 2 * kCellPaddingMm), cell.ShrinkToFit);
+        if (laid.Lines.size() == 1 && laid.Lines.front().Text.isEmpty())
+            laid.Lines.clear();
+        block.Cells.push_back(std::move(laid));
     }
+    return block;
+}
+
+double RenderLLLineBlock(TLLLineBlock &block, double topMm, double roomMm, TLLPage &page)
+{
+    const bool whole = !block.Started && block.RemainingMm() <= roomMm + kRenderToleranceMm;
+    // How many lines of each cell go on this page, and the height they take.
+    std::vector<size_t> counts;
+    double height = whole ? block.RemainingMm() : 0;
+    for (const TLLCellBlock &cell : block.Cells) {
+        const size_t left = cell.Lines.size() - cell.Drawn;
+        const size_t fit = whole ? left : size_t((roomMm + kRenderToleranceMm) / cell.LineHeightMm);
+        counts.push_back(qMin(left, fit));
+        height = qMax(height, double(counts.back()) * cell.LineHeightMm);
+    }
+    for (size_t c = 0; c < block.Cells.size(); ++c) {
+        TLLCellBlock &cell = block.Cells[c];
+        const QRectF frame(cell.LeftMm, topMm, cell.WidthMm, height);
+        for (size_t i = 0; i < counts[c]; ++i) {
+            const TLLTextLine &line = cell.Lines[cell.Drawn + i];
+            if (line.Text.isEmpty())
+                continue;
+            const QRectF rect(cell.LeftMm + kCellPaddingMm, topMm + double(i) * cell.LineHeightMm,
+                              qMax(0.0, cell.WidthMm - 2 * kCellPaddingMm), cell.LineHeightMm);
+            page.Items.push_back(TextItem(rect, frame, line, cell.Align));
+        }
+        cell.Drawn += counts[c];
+    }
+    if (whole || height > 0)
+        block.Started = true;
     return height;
 }

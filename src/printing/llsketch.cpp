@@ -18,7 +18,9 @@ void DefineNamesAsThemselves(const TLLProject &project, TLLJobValues &values)
         collect(object.Expression);
         for (const TLLParagraph &paragraph : object.Paragraphs)
             collect(paragraph.Expression);
-        for (const auto *lines : {&object.Table.Header, &object.Table.Data, &object.Table.Footer, &object.Table.End})
+        collect(object.Table.GroupBy);
+        for (const auto *lines : {&object.Table.Header, &object.Table.Data, &object.Table.Subtotal,
+                                  &object.Table.Footer, &object.Table.End})
             for (const TLLTableLine &line : *lines)
                 for (const TLLTableCell &cell : line.Cells)
                     collect(cell.Expression);
@@ -30,7 +32,7 @@ void DefineNamesAsThemselves(const TLLProject &project, TLLJobValues &values)
 
 } // namespace
 
-bool LLFirstPage(const TLLProject &project, const TLLJobValues &values, TLLPage &page)
+bool LLFirstPage(const TLLProject &project, const TLLJobValues &values, TLLPage &page, QString *errorText)
 {
     // The layout keeps carry-over values in what it is given: it works on a copy.
     TLLJobValues record = values;
@@ -42,6 +44,8 @@ bool LLFirstPage(const TLLProject &project, const TLLJobValues &values, TLLPage 
         layout.PrintFieldsEnd();
     }
     layout.Finish();
+    if (errorText)
+        *errorText = layout.ErrorText();
     if (layout.Pages().empty())
         return false;
     page = layout.Pages().front();

@@ -11,8 +11,10 @@
 #include <QString>
 
 // The first page of the form printed with the values given (one record,
-// one table row); false when the form makes no page.
-bool LLFirstPage(const TLLProject &project, const TLLJobValues &values, TLLPage &page);
+// one table row); false when the form makes no page. An expression whose
+// value is an error (a division by zero) is named in errorText.
+bool LLFirstPage(const TLLProject &project, const TLLJobValues &values, TLLPage &page,
+                 QString *errorText = nullptr);
 
 QImage LLSketchImage(const TLLProject &project, int widthPixels);
 // Written to a temporary name and renamed when complete.

@@ -33,7 +33,8 @@ QString TLLValue::ToText() const
     switch (Kind) {
     case Number: return LLNumberText(NumberValue);
     case Bool: return BoolValue ? QStringLiteral("True") : QStringLiteral("False");
-    case Picture: return {};
+    case Picture:
+    case Error: return {};
     case Text: break;
     }
     return TextValue;
@@ -44,7 +45,8 @@ bool TLLValue::ToNumber(TBcd &number) const
     switch (Kind) {
     case Number: number = NumberValue; return true;
     case Bool: number = TBcd(BoolValue ? 1 : 0); return true;
-    case Picture: return false;
+    case Picture:
+    case Error: return false;
     case Text: break;
     }
     return LLParseNumber(TextValue, number);
@@ -56,6 +58,7 @@ bool TLLValue::ToBool() const
     case Bool: return BoolValue;
     case Number: return !NumberValue.IsZero();
     case Picture: return !PictureValue.isNull();
+    case Error: return false;
     case Text: break;
     }
     const QString t = TextValue.trimmed();

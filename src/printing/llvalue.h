@@ -1,7 +1,9 @@
 #pragma once
 // One value of the engine's expressions: a text, an exact decimal number, a
 // yes/no or a picture. Numbers reach the engine as German text ("12,5") and
-// compute as TBcd, never as double.
+// compute as TBcd, never as double. An error (a division by zero) is a
+// value of its own that every operation passes on, so the place that prints
+// it can report it instead of printing something wrong.
 
 #include "base/bcd.h"
 
@@ -9,7 +11,7 @@
 #include <QString>
 
 struct TLLValue {
-    enum TKind { Text, Number, Bool, Picture };
+    enum TKind { Text, Number, Bool, Picture, Error };
     TKind Kind = Text;
     QString TextValue;
     TBcd NumberValue;
@@ -43,11 +45,19 @@ struct TLLValue {
         v.PictureValue = picture;
         return v;
     }
+    // The message names the fault and where it lies in the expression.
+    static TLLValue FromError(const QString &message)
+    {
+        TLLValue v;
+        v.Kind = Error;
+        v.TextValue = message;
+        return v;
+    }
     // A value as defined by the program: its text read by the type.
     static TLLValue FromDefinition(const QString &text, qint32 type);
 
     // Numbers in the German form without thousands separators ("1234,5"),
-    // yes/no as "True"/"False", a picture as the empty text.
+    // yes/no as "True"/"False", a picture and an error as the empty text.
     QString ToText() const;
     // A number; a text that reads as one (German or with a point); false otherwise.
     bool ToNumber(TBcd &number) const;

@@ -171,7 +171,13 @@ int MaxUmsatzZahlnrByKundenLfdnrAuftragLfdnr(qint64 kundenLfdnr, qint64 auftragL
 
 QString PrcAdressGruppen(qint64 adressenLfdnr)
 {
-    return MiscSelect(QStringLiteral("select * from prc_adressgruppen(:LFDNR)"), {{kMiscLfdnr, adressenLfdnr}}).toString();
+    return PrcAdressGruppen(MiscProvider(), adressenLfdnr);
+}
+
+QString PrcAdressGruppen(TZNDBProvider &provider, qint64 adressenLfdnr)
+{
+    return SelectValue(provider, QStringLiteral("select * from prc_adressgruppen(:LFDNR)"), {{kMiscLfdnr, adressenLfdnr}})
+        .toString();
 }
 
 int ArtbuchArtikelLagerBuchungsdatum(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &datum)
@@ -194,11 +200,17 @@ int MaxLfdnrFromArtbuchByArtikelLfdnrLagerLfdnr(qint64 artikelLfdnr, qint64 lage
 
 TBcd ArtbuchArtikelLagerBestand(qint64 artikelLfdnr, qint64 lagerLfdnr)
 {
-    const QVariant bestand = MiscSelect(
-            QStringLiteral("select BESTANDLAGERNEU from ARTBUCH where LFDNR=(select max(LFDNR) from ARTBUCH where "
-                           "ARTIKELLFDNR=:ARTIKELLFDNR and ")
-                + MiscLagerCondition(lagerLfdnr) + u')',
-            {{QStringLiteral("ARTIKELLFDNR"), artikelLfdnr}, {QStringLiteral("LAGERLFDNR"), lagerLfdnr}});
+    return ArtbuchArtikelLagerBestand(MiscProvider(), artikelLfdnr, lagerLfdnr);
+}
+
+TBcd ArtbuchArtikelLagerBestand(TZNDBProvider &provider, qint64 artikelLfdnr, qint64 lagerLfdnr)
+{
+    const QVariant bestand = SelectValue(
+        provider,
+        QStringLiteral("select BESTANDLAGERNEU from ARTBUCH where LFDNR=(select max(LFDNR) from ARTBUCH where "
+                       "ARTIKELLFDNR=:ARTIKELLFDNR and ")
+            + MiscLagerCondition(lagerLfdnr) + u')',
+        {{QStringLiteral("ARTIKELLFDNR"), artikelLfdnr}, {QStringLiteral("LAGERLFDNR"), lagerLfdnr}});
     return BcdOf(bestand);
 }
 
@@ -362,21 +374,25 @@ void UpdateArtsernrSetBstposLfdnrLieferantenLfdnrByBstposLfdnr(qint64 newBstposL
 void UpdateArtsernrSetArtbuchLfdnrByArtikelLfdnrAtrposLfdnr(qint64 artbuchLfdnr, qint64 artikelLfdnr,
                                                              qint64 atrposLfdnr)
 {
-    MiscExec(QStringLiteral("update ARTSERNR set ARTBUCHLFDNR=:ARTBUCHLFDNR,GEAENDERTAM=:GEAENDERTAM,"
-                            "GEAENDERTVON=:GEAENDERTVON where ARTIKELLFDNR=:ARTIKELLFDNR and ATRPOSLFDNR=:POSLFDNR"),
-             MiscStamped({{QStringLiteral("ARTBUCHLFDNR"), MiscAutoNull(artbuchLfdnr)},
-                          {QStringLiteral("ARTIKELLFDNR"), artikelLfdnr},
-                          {QStringLiteral("POSLFDNR"), atrposLfdnr}}));
+    UpdateArtsernrSetArtbuchLfdnr(MiscProvider(), true, artbuchLfdnr, artikelLfdnr, atrposLfdnr);
 }
 
 void UpdateArtsernrSetArtbuchLfdnrByArtikelLfdnrBstposLfdnr(qint64 artbuchLfdnr, qint64 artikelLfdnr,
                                                              qint64 bstposLfdnr)
 {
-    MiscExec(QStringLiteral("update ARTSERNR set ARTBUCHLFDNR=:ARTBUCHLFDNR,GEAENDERTAM=:GEAENDERTAM,"
-                            "GEAENDERTVON=:GEAENDERTVON where ARTIKELLFDNR=:ARTIKELLFDNR and BSTPOSLFDNR=:POSLFDNR"),
-             MiscStamped({{QStringLiteral("ARTBUCHLFDNR"), MiscAutoNull(artbuchLfdnr)},
-                          {QStringLiteral("ARTIKELLFDNR"), artikelLfdnr},
-                          {QStringLiteral("POSLFDNR"), bstposLfdnr}}));
+    UpdateArtsernrSetArtbuchLfdnr(MiscProvider(), false, artbuchLfdnr, artikelLfdnr, bstposLfdnr);
+}
+
+void UpdateArtsernrSetArtbuchLfdnr(TZNDBProvider &provider, bool verkauf, qint64 artbuchLfdnr, qint64 artikelLfdnr,
+                                   qint64 posLfdnr)
+{
+    ExecBound(provider,
+              QStringLiteral("update ARTSERNR set ARTBUCHLFDNR=:ARTBUCHLFDNR,GEAENDERTAM=:GEAENDERTAM,"
+                             "GEAENDERTVON=:GEAENDERTVON where ARTIKELLFDNR=:ARTIKELLFDNR and %1=:POSLFDNR")
+                  .arg(verkauf ? QStringLiteral("ATRPOSLFDNR") : QStringLiteral("BSTPOSLFDNR")),
+              MiscStamped({{QStringLiteral("ARTBUCHLFDNR"), MiscAutoNull(artbuchLfdnr)},
+                           {QStringLiteral("ARTIKELLFDNR"), artikelLfdnr},
+                           {QStringLiteral("POSLFDNR"), posLfdnr}}));
 }
 
 void ClearArtsernrByAtrposLfdnr(qint64 atrposLfdnr)

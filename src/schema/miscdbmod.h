@@ -17,6 +17,7 @@
 #include <QString>
 
 class TParam;
+class TZNDBProvider;
 
 // 0 binds an integer NULL, any other value the number.
 void AutoNullToParam(TParam &param, qint64 value);
@@ -61,12 +62,15 @@ int CountPublicAdressenTerminZuord(qint64 adressenLfdnr);
 int MaxUmsatzZahlnrByKundenLfdnrAuftragLfdnr(qint64 kundenLfdnr, qint64 auftragLfdnr);
 // The address's groups as one text (procedure PRC_ADRESSGRUPPEN).
 QString PrcAdressGruppen(qint64 adressenLfdnr);
+// The same on a connection of its own (a posting of a thread).
+QString PrcAdressGruppen(TZNDBProvider &provider, qint64 adressenLfdnr);
 // The last stock booking of the article in the store on or before the date; 0 when none.
 int ArtbuchArtikelLagerBuchungsdatum(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &datum);
 // The highest booking of the article (in the store when it is not 0).
 int MaxLfdnrFromArtbuchByArtikelLfdnrLagerLfdnr(qint64 artikelLfdnr, qint64 lagerLfdnr);
 // The stock after the last booking (store 0: the bookings without store); 0 without booking.
 TBcd ArtbuchArtikelLagerBestand(qint64 artikelLfdnr, qint64 lagerLfdnr);
+TBcd ArtbuchArtikelLagerBestand(TZNDBProvider &provider, qint64 artikelLfdnr, qint64 lagerLfdnr);
 // Some article, position or booking has no store.
 bool ExistsLagerNULL();
 int LfdnrFromAuftragByAuftragnr(const QString &auftragnr);
@@ -104,6 +108,9 @@ void UpdateArtsernrSetArtbuchLfdnrByArtikelLfdnrAtrposLfdnr(qint64 artbuchLfdnr,
                                                              qint64 atrposLfdnr);
 void UpdateArtsernrSetArtbuchLfdnrByArtikelLfdnrBstposLfdnr(qint64 artbuchLfdnr, qint64 artikelLfdnr,
                                                              qint64 bstposLfdnr);
+// The same on a connection of its own; sales true: the sales position, else the purchase position.
+void UpdateArtsernrSetArtbuchLfdnr(TZNDBProvider &provider, bool verkauf, qint64 artbuchLfdnr, qint64 artikelLfdnr,
+                                   qint64 posLfdnr);
 void ClearArtsernrByAtrposLfdnr(qint64 atrposLfdnr);
 void ClearArtsernrByBstposLfdnr(qint64 bstposLfdnr);
 void UpdateAtrposSetSeriennrAnzByLfdnr(qint64 atrposLfdnr, int anzahl);

@@ -1,7 +1,9 @@
 #include "base/zdfonts.h"
 #include "base/zdxputils.h"
 
+#include <QFile>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -82,4 +84,24 @@ TEST(ProgramFonts, TextIsLaidOutWithTheDesignedMetricsOfTahomaEightPoint)
         EXPECT_EQ(line.Height(), 13) << bold;
         EXPECT_EQ(line.ExternalLeading, 0) << bold;
     }
+}
+
+TEST(ProgramFonts, AMissingOrDamagedFileIsNamedAndAGoodCopyInALaterFolderServes)
+{
+    QTemporaryDir damaged;
+    QTemporaryDir good;
+    QFile broken(damaged.filePath(QStringLiteral("tahoma.ttf")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("kein TrueType");
+    broken.close();
+    QString font;
+    for (const QString &folder : ProgramFontFolders())
+        if (font.isEmpty() && QFile::exists(folder + QStringLiteral("/tahoma.ttf")))
+            font = folder + QStringLiteral("/tahoma.ttf");
+    ASSERT_TRUE(QFile::copy(font, good.filePath(QStringLiteral("tahoma.ttf"))));
+
+    EXPECT_EQ(LoadFontFiles({damaged.path()}, {QStringLiteral("tahoma.ttf"), QStringLiteral("fehlt.ttf")}),
+              QStringList({QStringLiteral("tahoma.ttf"), QStringLiteral("fehlt.ttf")}));
+    EXPECT_EQ(LoadFontFiles({damaged.path(), good.path()}, {QStringLiteral("tahoma.ttf")}), QStringList());
+    EXPECT_TRUE(UnloadedProgramFontFiles().isEmpty()); // the program's own fonts are all there
 }

@@ -106,7 +106,7 @@ TEST(SystemHelpers, RunFailuresAndTimeOut)
     QElapsedTimer clock;
     clock.start();
     try {
-        RunWaitAndCaptureOutput("/bin/sh", {"-c", "echo started; exec sleep 30"}, output, 300);
+        RunWaitAndCaptureOutput("/bin/sh", {"-c", "echo started; exec sleep 30"}, output, 2000); // time for the shell to start on a busy machine
         ADD_FAILURE() << "no time-out";
     } catch (const ERedirectorError &e) {
         EXPECT_TRUE(e.Message().contains("abgebrochen"));

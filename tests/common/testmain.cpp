@@ -8,7 +8,6 @@
 #include "db/znfields.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,13 +38,15 @@ int ReportSkippedTests()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    // The sockets between programs lie in the runtime folder, named after
-    // their window: each test process gets a folder of its own (and hands it
-    // to the programs it starts), so that parallel suites and runs never
-    // meet at the user's one folder. Kept short: a socket's path is limited.
-    const QTemporaryDir runtimeDir(QDir::tempPath() + QStringLiteral("/tessaro-run-XXXXXX"));
-    if (runtimeDir.isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    // The sockets between programs are named after the program's title in the
+    // runtime folder: each test program has a folder of its own, so that the
+    // test programs running at the same time never answer each other. A
+    // child process it starts inherits it.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("TESSARO_TEST_OWN_RUNTIME") && runtime.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("TESSARO_TEST_OWN_RUNTIME", "1");
+    }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));

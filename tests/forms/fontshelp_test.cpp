@@ -113,6 +113,20 @@ TEST_F(UserFonts, ANewWindowTakesTheConfiguredFontsOnlyWhereItKeptTheDesignedDef
     EXPECT_EQ(FontText(form->lblPlain), QStringLiteral("tahoma 10 fett"));
 }
 
+TEST_F(UserFonts, AFontThatIsNotInstalledIsNamedAndTheDesignedFontStays)
+{
+    UserSetup().WriteString(QStringLiteral("LabelFontName"), QStringLiteral("Gibtsnicht Grotesk"));
+    UserSetup().WriteInteger(QStringLiteral("LabelFontColor"), int(clRed));
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("\"Gibtsnicht Grotesk\" aus den Einstellungen ist auf diesem Rechner nicht installiert"));
+    InitFonts();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_TRUE(UserFontSettings().Label.Name.isEmpty());
+    EXPECT_EQ(GetLabelFontColor(), clRed);
+    auto form = MakeBaseForm<TfrmFontHost>();
+    EXPECT_NE(form->lblPlain->font().family(), QStringLiteral("Gibtsnicht Grotesk"));
+}
+
 namespace {
 
 class TfrmHelpHost : public TfrmZNBase {

@@ -101,6 +101,8 @@ TEST_F(BTDrucken, AddressListPrintsThreePagesToPdf)
     auto dir = MakeTestDir();
     const QString base = dir->filePath(QStringLiteral("adressen"));
     TLLProject form = ListForm(25);
+    for (TLLTableCell &cell : form.Objects[1].Table.Data[0].Cells)
+        cell.WidthMm = 45; // room for the country on the page
     form.Objects[1].Table.Data[0].Cells.push_back({QStringLiteral("LandName"), 40, {}, TLLAlign::Left});
     TLLObject ort;
     ort.RectMm = QRectF(120, 2, 60, 6);

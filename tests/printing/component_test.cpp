@@ -5,6 +5,7 @@
 #include "printtestsupport.h"
 #include "common/testsupport.h"
 
+#include "base/zdmsgboxscript.h"
 #include "printing/llcomponent.h"
 #include "printing/llconsts.h"
 
@@ -54,11 +55,19 @@ TEST(LLComponent, PrinterFileNamesThePrinterOfTheJob)
     EXPECT_EQ(hooks.Printers->Jobs[0].Printer, QStringLiteral("Lager"));
     EXPECT_EQ(hooks.Printers->Default, QStringLiteral("Buero"));
 
-    // A printer the system no longer has: the default prints.
+    // A printer the system no longer has: the user learns so, then the default prints.
     ll.ZNSetPrinterInPrinterFile(LL_PROJECT_LIST, base, -1, QStringLiteral("Weg"));
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Der Drucker \"Weg\" aus der Druckereinstellung des Formulars ist nicht "
+                                        "vorhanden.\r\nEs wird auf dem Drucker \"Buero\" gedruckt."));
     drucken.Print();
+    EXPECT_EQ(answers.Remaining(), 0);
     ASSERT_EQ(hooks.Printers->Jobs.size(), 2u);
     EXPECT_EQ(hooks.Printers->Jobs[1].Printer, QStringLiteral("Buero"));
+    // The preview prints nowhere yet: nothing to tell.
+    drucken.AusgabeArt = 4;
+    drucken.Print();
+    EXPECT_EQ(hooks.Previews.size(), 1u);
 }
 
 TEST(LLComponent, LayersOfFirstAndFollowingPages)

@@ -1,7 +1,11 @@
 // The designer: the names the program defined with their types, the first
-// page with the first record's values, the object list and its properties,
-// saving the project with its sketch, closing with and without changes,
-// and the desktop designer behind the engine's layout call.
+// page with the first record's values, the object list and its properties
+// (text fit, layer, barcode kind, colours), the lines of a table, the page
+// with its margins and label or card grid (a 0 mm column and a negative
+// margin refused),
+// saving the project with its sketch, closing with and without changes, the
+// desktop designer behind the engine's layout call, and a label form made in
+// it that prints 24 labels on one sheet.
 
 #include "designerdriver.h"
 #include "printtestsupport.h"
@@ -11,18 +15,25 @@
 #include "printing/llcomponent.h"
 #include "printing/llconsts.h"
 #include "printing/lldesignobjects.h"
+#include "printing/llbarcode.h"
 #include "printing/llprojectfile.h"
+#include "printing/llsketch.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <zint.h>
 
 #include <gtest/gtest.h>
 
@@ -265,4 +276,214 @@ TEST(Designer, TheDesktopDesignerOpensBehindTheLayoutCallOneAtATime)
     ASSERT_EQ(testHooks.Previews.size(), 1U);
     const QString text = PageTexts(testHooks.Previews[0])[0].join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Meier")) && text.contains(QStringLiteral("Schulz"))) << text.toStdString();
+}
+
+TEST_F(DesignerWindow, TextFitBarcodeKindAndColoursEditTheObject)
+{
+    TLLDesignerWindow window(Request);
+    window.btnText->click();
+    window.cbxLeereAbsaetze->setChecked(true);
+    window.cbxVerkleinern->setChecked(true);
+    window.cbxWachsen->setChecked(true);
+    window.comEbene->setCurrentIndex(2);
+    const TLLObject &text = window.Project().Objects[0];
+    EXPECT_TRUE(text.SkipEmptyParagraphs && text.ShrinkToFit && text.GrowHeight);
+    EXPECT_EQ(text.Layer, TLLLayer::Following);
+
+    window.btnBarcode->click();
+    EXPECT_TRUE(window.cbxWachsen->isHidden());
+    const int qr = window.comBarcodeArt->findText(QStringLiteral("zint: QRCODE"));
+    ASSERT_GE(qr, 0);
+    window.comBarcodeArt->setCurrentIndex(qr);
+    EXPECT_EQ(window.Project().Objects[1].BarcodeKind, LLBarcodeZint + BARCODE_QRCODE);
+    window.comBarcodeArt->setCurrentIndex(window.comBarcodeArt->findText(QStringLiteral("EAN-13")));
+    EXPECT_EQ(window.Project().Objects[1].BarcodeKind, LLBarcodeEAN13);
+
+    window.btnRechteck->click();
+    window.edtLinienfarbe->setText(QStringLiteral("#ff0000"));
+    window.edtFuellfarbe->setText(QStringLiteral("#00ff00"));
+    const TLLObject &rect = window.Project().Objects[2];
+    EXPECT_EQ(rect.PenColor, QColor(Qt::red));
+    EXPECT_EQ(rect.FillColor, QColor(Qt::green));
+    {
+        TScriptedAnswerer answers;
+        answers.AnswerColor(0x00FF0000); // blue as 0x00BBGGRR
+        window.btnLinienfarbe->click();
+        EXPECT_EQ(answers.Remaining(), 0);
+    }
+    EXPECT_EQ(rect.PenColor, QColor(Qt::blue));
+    window.edtFuellfarbe->clear();
+    EXPECT_FALSE(rect.FillColor.isValid());
+}
+
+TEST_F(DesignerWindow, TableLinesTakeConditionHeightCellsAndFontsAndRefuseAColumnOfNoWidth)
+{
+    TLLDesignerWindow window(Request);
+    window.btnTabelle->click();
+    EXPECT_TRUE(window.tabSeiten->isTabEnabled(1));
+    window.comZeilenart->setCurrentIndex(TLLDesignerWindow::Zwischensummen);
+    EXPECT_EQ(window.lstZeilen->count(), 0);
+    window.btnZeileNeu->click();
+    window.edtGruppierung->setText(QStringLiteral("Lager"));
+    Q_EMIT window.edtGruppierung->textEdited(window.edtGruppierung->text());
+    window.edtZeilenbedingung->setText(QStringLiteral("not Empty(Lager)"));
+    Q_EMIT window.edtZeilenbedingung->textEdited(window.edtZeilenbedingung->text());
+    window.spnZeilenhoehe->setValue(6);
+    window.btnZelleNeu->click();
+    ASSERT_EQ(window.tblZellen->rowCount(), 2);
+    window.tblZellen->item(1, 0)->setText(QStringLiteral("\"Summe \" & Lager"));
+    const QString breite = QLocale().toString(45.5, 'f', 1);
+    window.tblZellen->item(1, 1)->setText(breite);
+    window.tblZellen->item(1, 2)->setText(QStringLiteral("DejaVu Sans"));
+    window.tblZellen->item(1, 3)->setText(QStringLiteral("8"));
+    window.tblZellen->item(1, 4)->setCheckState(Qt::Checked);
+    window.tblZellen->item(1, 6)->setText(QStringLiteral("Rechts"));
+    window.tblZellen->item(1, 7)->setCheckState(Qt::Checked);
+    {
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, QStringLiteral("Eine Spalte muss breiter als 0 mm sein."));
+        window.tblZellen->item(1, 1)->setText(QStringLiteral("0"));
+        EXPECT_EQ(answers.Remaining(), 0);
+    }
+    EXPECT_EQ(window.tblZellen->item(1, 1)->text(), breite);
+    const TLLTable &table = window.Project().Objects[0].Table;
+    ASSERT_EQ(table.Subtotal.size(), 1u);
+    EXPECT_EQ(table.GroupBy, QStringLiteral("Lager"));
+    EXPECT_EQ(table.Subtotal[0].Condition, QStringLiteral("not Empty(Lager)"));
+    EXPECT_EQ(table.Subtotal[0].HeightMm, 6);
+    const TLLTableCell &cell = table.Subtotal[0].Cells[1];
+    EXPECT_EQ(cell.Expression, QStringLiteral("\"Summe \" & Lager"));
+    EXPECT_EQ(cell.WidthMm, 45.5);
+    EXPECT_EQ(cell.Font.Family, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(cell.Font.SizePt, 8);
+    EXPECT_TRUE(cell.Font.Bold);
+    EXPECT_EQ(cell.Align, TLLAlign::Right);
+    EXPECT_TRUE(cell.ShrinkToFit);
+
+    // Several header lines; the column view refuses a column of 0 mm too.
+    window.comZeilenart->setCurrentIndex(TLLDesignerWindow::Kopfzeilen);
+    window.btnZeileNeu->click();
+    EXPECT_EQ(window.Project().Objects[0].Table.Header.size(), 2u);
+    window.btnZeileLoeschen->click();
+    EXPECT_EQ(window.Project().Objects[0].Table.Header.size(), 1u);
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Eine Spalte muss breiter als 0 mm sein."));
+    window.tblSpalten->item(0, 2)->setText(QStringLiteral("-3"));
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(window.Project().Objects[0].Table.Header[0].Cells[0].WidthMm, 30);
+}
+
+TEST_F(DesignerWindow, PageSizeOrientationAndMarginsANegativeMarginRefused)
+{
+    TLLDesignerWindow window(Request);
+    EXPECT_TRUE(window.grpEtiketten->isHidden());
+    EXPECT_EQ(window.comPapier->currentText(), QStringLiteral("A4"));
+    window.comPapier->setCurrentText(QStringLiteral("A5"));
+    window.comLage->setCurrentIndex(1);
+    window.spnRandLinks->setValue(10);
+    window.spnRandUnten->setValue(12.5);
+    const TLLPageSetup &page = window.Project().Page;
+    EXPECT_EQ(page.WidthMm, 148);
+    EXPECT_EQ(page.HeightMm, 210);
+    EXPECT_TRUE(page.Landscape);
+    EXPECT_EQ(page.MarginLeftMm, 10);
+    EXPECT_EQ(page.MarginBottomMm, 12.5);
+    EXPECT_EQ(window.Preview().Page.WidthMm, 210); // printed across
+    window.spnPapierBreite->setValue(150);
+    EXPECT_EQ(window.comPapier->currentText(), QStringLiteral("Benutzerdefiniert"));
+
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Ein Seitenrand darf nicht negativ sein."));
+    window.spnRandLinks->setValue(-5);
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(page.MarginLeftMm, 10);
+    EXPECT_EQ(window.spnRandLinks->value(), 10);
+}
+
+// Done when: a label form made in the designer prints 24 labels on one sheet.
+TEST_F(DesignerWindow, ANewLabelFormStartsOnA24UpSheetAndPrintsItsLabelsThere)
+{
+    TPrintTestHooks hooks;
+    Request.Kind = LL_PROJECT_LABEL | LL_FIXEDNAME;
+    Values.Define(false, QStringLiteral("Name"), TLLValue::FromText(QStringLiteral("Meier")), LL_TEXT);
+    Values.Define(false, QStringLiteral("Nr"), TLLValue::FromText(QStringLiteral("1")), LL_NUMERIC);
+    {
+        TLLDesignerWindow window(Request);
+        EXPECT_FALSE(window.grpEtiketten->isHidden());
+        EXPECT_EQ(window.spnSpalten->value(), 3);
+        EXPECT_EQ(window.spnZeilen->value(), 8);
+        window.btnText->click();
+        EXPECT_EQ(window.Project().Objects[0].RectMm, QRectF(2, 2, 66, 6)); // inside the first label
+        window.memText->setPlainText(QStringLiteral("Name & \" \" & Nr"));
+        window.btnSpeichern->click();
+    }
+    TLLProject saved;
+    ASSERT_EQ(LoadLLProject(Request.ProjectFile, saved), LL_OK);
+    EXPECT_EQ(saved.Labels.PerSheet(), 24);
+
+    const QString base = Dir->filePath(QStringLiteral("form"));
+    QStringList names;
+    for (int i = 1; i <= 25; ++i)
+        names << QStringLiteral("Kunde %1").arg(i);
+    TLLComponent ll;
+    TMemoryDrucken drucken(QStringLiteral("E"), names);
+    drucken.LLComponent = &ll;
+    drucken.Formularname = base;
+    drucken.AusgabeArt = 3;
+    drucken.Print();
+    ASSERT_EQ(drucken.LetzterFehler, 0) << drucken.Fehlertexte.toStdString();
+    ASSERT_EQ(hooks.Printers->Jobs.size(), 1u);
+    const TLLPages &sheets = hooks.Printers->Jobs[0].Pages;
+    ASSERT_EQ(sheets.size(), 2u);
+    ASSERT_EQ(sheets[0].Items.size(), 24u);
+    for (int i = 0; i < 24; ++i) {
+        const TLLDisplayItem &label = sheets[0].Items[size_t(i)];
+        EXPECT_EQ(label.Text, QStringLiteral("Kunde %1 %2").arg(i + 1).arg(i + 1));
+        EXPECT_TRUE(saved.Labels.LabelMm(i).contains(label.FrameMm))
+            << i << " " << label.FrameMm.x() << " " << label.FrameMm.y() << " " << label.FrameMm.width() << " "
+            << label.FrameMm.height();
+    }
+    EXPECT_EQ(sheets[1].Items.size(), 1u);
+}
+
+// A new card form starts on a sheet of 2 x 2 cards; the size, gaps and
+// offsets set in the designer place the cards as they print.
+TEST_F(DesignerWindow, ACardSheetTakesSizeGapsAndOffsets)
+{
+    TPrintTestHooks hooks;
+    Request.Kind = LL_PROJECT_CARD | LL_FIXEDNAME;
+    Values.Define(false, QStringLiteral("Name"), TLLValue::FromText(QStringLiteral("Meier")), LL_TEXT);
+    Values.Define(false, QStringLiteral("Nr"), TLLValue::FromText(QStringLiteral("1")), LL_NUMERIC);
+    {
+        TLLDesignerWindow window(Request);
+        EXPECT_EQ(window.spnSpalten->value(), 2);
+        EXPECT_EQ(window.spnZeilen->value(), 2);
+        window.spnEtikettBreite->setValue(90);
+        window.spnEtikettHoehe->setValue(130);
+        window.spnAbstandWaagrecht->setValue(4);
+        window.spnAbstandSenkrecht->setValue(6);
+        window.spnVersatzLinks->setValue(8);
+        window.spnVersatzOben->setValue(10);
+        window.btnText->click();
+        window.memText->setPlainText(QStringLiteral("Name"));
+        window.btnSpeichern->click();
+    }
+    TLLProject saved;
+    ASSERT_EQ(LoadLLProject(Request.ProjectFile, saved), LL_OK);
+    EXPECT_EQ(saved.Labels.LabelMm(3), QRectF(8 + 90 + 4, 10 + 130 + 6, 90, 130));
+
+    TLLComponent ll;
+    TMemoryDrucken drucken(QStringLiteral("K"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                                  QStringLiteral("D")});
+    drucken.LLComponent = &ll;
+    drucken.Formularname = Dir->filePath(QStringLiteral("form"));
+    drucken.AusgabeArt = 3;
+    drucken.Print();
+    ASSERT_EQ(drucken.LetzterFehler, 0) << drucken.Fehlertexte.toStdString();
+    ASSERT_EQ(hooks.Printers->Jobs.size(), 1u);
+    const TLLPages &sheets = hooks.Printers->Jobs[0].Pages;
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_EQ(sheets[0].Items.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(saved.Labels.LabelMm(i).contains(sheets[0].Items[size_t(i)].FrameMm)) << i;
 }

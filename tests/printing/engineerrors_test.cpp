@@ -1,5 +1,6 @@
 // Engine error codes as the print loop reports them: damaged, foreign,
-// newer and missing forms, incomplete forms, bad expressions, no printer,
+// newer and missing forms, incomplete forms, bad expressions (named with
+// their fault, also a division by zero while printing), no printer,
 // a preview without pages, a second designer, an unknown code, the user's
 // abort and an export format the engine cannot write.
 
@@ -86,6 +87,31 @@ TEST_F(EngineErrors, IncompleteFormsAndBadExpressionsStopTheStart)
         SCOPED_TRACE(c.Code);
         WriteForm(Base, c.Project);
         PrintExpecting(c.Code, c.Fragment);
+    }
+}
+
+// The message names the faulty expression and where its fault lies, in the
+// dialog and in the log; a division by zero while printing is reported the
+// same way instead of printing 0.
+TEST_F(EngineErrors, AFaultyExpressionIsNamedInTheDialogAndTheLog)
+{
+    const struct {
+        QString Expression, Detail;
+    } cases[] = {
+        {QStringLiteral("Runde(Summe, 2)"), QStringLiteral("Runde(Summe, 2): Unbekannte Funktion Runde (Position 6)")},
+        {QStringLiteral("Summe / (Summe - Summe)"), QStringLiteral("Summe / (Summe - Summe): Division durch 0 (Position 7)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Expression.toStdString());
+        TLLProject form = ListForm();
+        form.Objects[0].Paragraphs[0].Expression = c.Expression;
+        WriteForm(Base, form);
+        TLogCapture log;
+        PrintExpecting(LL_ERR_EXPRESSION, c.Detail);
+        EXPECT_TRUE(log.Lines.join(u'\n').contains(QStringLiteral("Fehler (Nr.-23): Einer der im Formular verwendeten "
+                                                                   "Ausdrücke enthält einen Fehler.")))
+            << log.Lines.join(u'\n').toStdString();
+        EXPECT_TRUE(log.Lines.join(u'\n').contains(c.Detail)) << log.Lines.join(u'\n').toStdString();
     }
 }
 

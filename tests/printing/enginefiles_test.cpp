@@ -1,5 +1,5 @@
-// The engine's files and drawings: a form survives its file, barcodes zint
-// refuses leave a logged empty frame, exports write the page texts (the PDF
+// The engine's files and drawings: a form survives its file (every property
+// of it, and it prints), barcodes zint refuses leave a logged empty frame, exports write the page texts (the PDF
 // read back with pdftotext), and the run's temporary files stay private and
 // go with their project.
 
@@ -14,6 +14,7 @@
 #include "printing/llsketch.h"
 
 #include <QImage>
+#include <zint.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +31,124 @@ TLLPages TwoPages()
     return pages;
 }
 
+TLLTableLine AllLine(const QString &condition, double height, const QStringList &expressions)
+{
+    TLLTableLine line;
+    line.Condition = condition;
+    line.HeightMm = height;
+    for (int i = 0; i < expressions.size(); ++i) {
+        TLLTableCell cell;
+        cell.Expression = expressions[i];
+        cell.WidthMm = 20 + i;
+        cell.Font = {QStringLiteral("DejaVu Sans"), 8.5 + i, i % 2 == 0, i % 2 == 1};
+        cell.Align = TLLAlign(i % 3);
+        cell.ShrinkToFit = i % 2 == 1;
+        line.Cells.push_back(cell);
+    }
+    return line;
+}
+
+// A form that sets every property away from its default.
+TLLProject EveryProperty()
+{
+    TLLProject project;
+    project.Kind = LL_PROJECT_LIST;
+    project.Description = QStringLiteral("Alles");
+    project.Page.WidthMm = 148;
+    project.Page.HeightMm = 210;
+    project.Page.Landscape = true;
+    project.Page.MarginLeftMm = 5;
+    project.Page.MarginTopMm = 6;
+    project.Page.MarginRightMm = 7;
+    project.Page.MarginBottomMm = 8;
+    project.Labels = {1, 2, 30, 20, 3, 4, 2, 5};
+    TLLObject text;
+    text.Name = QStringLiteral("Kopf");
+    text.RectMm = QRectF(10, 10, 80, 12);
+    text.Layer = TLLLayer::First;
+    text.Condition = QStringLiteral("Summe > 0");
+    text.Paragraphs = {{QStringLiteral("\"Rechnung \" & Nr")}, {QStringLiteral("Leer")}};
+    text.Font = {QStringLiteral("DejaVu Sans"), 11, true, true};
+    text.Align = TLLAlign::Right;
+    text.SkipEmptyParagraphs = text.ShrinkToFit = text.GrowHeight = true;
+    TLLObject line;
+    line.Kind = TLLObject::TKind::Line;
+    line.RectMm = QRectF(10, 25, 100, 0);
+    line.Layer = TLLLayer::Following;
+    line.PenWidthMm = 0.5;
+    line.PenColor = Qt::red;
+    TLLObject rect;
+    rect.Kind = TLLObject::TKind::Rectangle;
+    rect.RectMm = QRectF(100, 10, 20, 10);
+    rect.PenWidthMm = 0.3;
+    rect.PenColor = Qt::blue;
+    rect.FillColor = Qt::green;
+    TLLObject picture;
+    picture.Kind = TLLObject::TKind::Picture;
+    picture.RectMm = QRectF(125, 10, 30, 15);
+    picture.Expression = QStringLiteral("Logo");
+    picture.Align = TLLAlign::Center;
+    TLLObject barcode;
+    barcode.Kind = TLLObject::TKind::Barcode;
+    barcode.RectMm = QRectF(160, 10, 20, 20);
+    barcode.Expression = QStringLiteral("Nr");
+    barcode.BarcodeKind = LLBarcodeZint + BARCODE_QRCODE;
+    barcode.PenWidthMm = 0.1;
+    TLLObject table;
+    table.Kind = TLLObject::TKind::Table;
+    table.Name = QStringLiteral("Tabelle");
+    table.RectMm = QRectF(10, 40, 180, 90);
+    table.Table.Header = {AllLine(QString(), 6, {QStringLiteral("\"Artikel\""), QStringLiteral("\"Menge\"")}),
+                          AllLine(QStringLiteral("Page() > 1"), 0, {QStringLiteral("\"Übertrag\"")})};
+    table.Table.Data = {AllLine(QStringLiteral("Menge > 0"), 5, {QStringLiteral("Artikel"), QStringLiteral("Menge")}),
+                        AllLine(QStringLiteral("not Empty(Artikel)"), 0, {QStringLiteral("Artikel")})};
+    table.Table.Subtotal = {AllLine(QString(), 0, {QStringLiteral("\"Summe \" & Artikel")})};
+    table.Table.GroupBy = QStringLiteral("Artikel");
+    table.Table.Footer = {AllLine(QStringLiteral("not LastPage()"), 7, {QStringLiteral("\"Fuß\"")})};
+    table.Table.End = {AllLine(QString(), 8, {QStringLiteral("\"Ende\"")})};
+    table.Table.FollowingTopMm = 15;
+    project.Objects = {text, line, rect, picture, barcode, table};
+    return project;
+}
+
 } // namespace
+
+TEST(EngineFiles, EveryPropertySurvivesTheFileAndPrints)
+{
+    const TLLProject form = EveryProperty();
+    TLLProject read;
+    ASSERT_EQ(ParseLLProject(LLProjectBytes(form), read), 0);
+    EXPECT_TRUE(read == form) << LLProjectBytes(read).toStdString();
+
+    TLLJobValues values;
+    values.Define(false, QStringLiteral("Nr"), TLLValue::FromText(QStringLiteral("R-7")), LL_TEXT);
+    values.Define(false, QStringLiteral("Leer"), TLLValue::FromText(QString()), LL_TEXT);
+    values.Define(false, QStringLiteral("Summe"), TLLValue::FromNumber(TBcd(5)), LL_NUMERIC);
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    values.Define(false, QStringLiteral("Logo"), TLLValue::FromPicture(logo), LL_DRAWING_HBITMAP);
+    values.Define(true, QStringLiteral("Artikel"), TLLValue::FromText(QStringLiteral("Tee")), LL_TEXT);
+    values.Define(true, QStringLiteral("Menge"), TLLValue::FromNumber(TBcd(2)), LL_NUMERIC);
+    TLLPage page;
+    QString error;
+    ASSERT_TRUE(LLFirstPage(read, values, page, &error));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(page.WidthMm, 210); // A5 across
+    EXPECT_EQ(LLPageTextLines(page).mid(0, 4),
+              (QStringList{QStringLiteral("Rechnung R-7"), QStringLiteral("Artikel\tMenge"), QStringLiteral("Tee\t2"),
+                           QStringLiteral("Tee")}));
+    int images = 0, filled = 0, bars = 0;
+    for (const TLLDisplayItem &item : page.Items) {
+        images += item.Kind == TLLDisplayItem::TKind::Image;
+        filled += item.Kind == TLLDisplayItem::TKind::Rect && item.FillColor == QColor(Qt::green);
+        bars += item.Kind == TLLDisplayItem::TKind::Rect && item.FillColor == QColor(Qt::black) &&
+                QRectF(160, 10, 20, 20).contains(item.RectMm);
+        EXPECT_NE(item.Kind, TLLDisplayItem::TKind::Line); // the line is on following pages only
+    }
+    EXPECT_EQ(images, 1);
+    EXPECT_EQ(filled, 1);
+    EXPECT_GT(bars, 20); // the QR code's modules
+}
 
 TEST(EngineFiles, FormSurvivesItsFileAndDrawsItsSketch)
 {

@@ -1,10 +1,12 @@
 #include "printtestsupport.h"
 
+#include "base/diagnosissink.h"
 #include "printing/llconsts.h"
 #include "printing/llitems.h"
 #include "printing/llprojectfile.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -132,6 +134,16 @@ void TMemoryDrucken::Define()
     TCustomDrucken::Define();
 }
 
+TLogCapture::TLogCapture()
+    : FPrevious(SetDiagnosisSink([this](const QString &tag, const QString &text) { Lines << tag + u':' + text; }))
+{
+}
+
+TLogCapture::~TLogCapture()
+{
+    SetDiagnosisSink(FPrevious);
+}
+
 std::vector<QStringList> PageTexts(const TLLPages &pages)
 {
     std::vector<QStringList> texts;
@@ -153,4 +165,64 @@ QString PdfText(const QString &pdf)
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(process.waitForFinished(30000));
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::vector<std::vector<TPdfWord>> PdfWords(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    constexpr double mmPerPoint = 25.4 / 72;
+    std::vector<std::vector<TPdfWord>> pages;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(1).isEmpty()) {
+            pages.emplace_back();
+            continue;
+        }
+        const double x1 = match.captured(2).toDouble(), y1 = match.captured(3).toDouble();
+        const double x2 = match.captured(4).toDouble(), y2 = match.captured(5).toDouble();
+        QString text = match.captured(6);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        text.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        pages.back().push_back({text, QRectF(QPointF(x1, y1) * mmPerPoint, QPointF(x2, y2) * mmPerPoint)});
+    }
+    return pages;
+}
+
+QStringList PdfGlyphFaults(const TLLPages &pages, const std::vector<std::vector<TPdfWord>> &words)
+{
+    constexpr double tolerance = 0.15; // mm: the rounding of glyph positions and of pdftotext's boxes
+    QStringList faults;
+    if (pages.size() != words.size())
+        return {QStringLiteral("%1 Seiten im PDF, %2 gedruckt").arg(words.size()).arg(pages.size())};
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<TPdfWord> &list = words[p];
+        for (size_t i = 0; i < list.size(); ++i) {
+            const TPdfWord &word = list[i];
+            bool framed = false;
+            for (const TLLDisplayItem &item : pages[p].Items)
+                framed = framed || (item.Kind == TLLDisplayItem::TKind::Text && item.Text.contains(word.Text) &&
+                                    item.RectMm.contains(QPointF(item.RectMm.center().x(), word.BoxMm.center().y())) &&
+                                    item.FrameMm.adjusted(-tolerance, -tolerance, tolerance, tolerance)
+                                        .contains(word.BoxMm));
+            if (!framed)
+                faults << QStringLiteral("Seite %1: \"%2\" bei %3/%4 - %5/%6 mm steht in keinem Rahmen")
+                              .arg(p + 1)
+                              .arg(word.Text)
+                              .arg(word.BoxMm.left(), 0, 'f', 1)
+                              .arg(word.BoxMm.top(), 0, 'f', 1)
+                              .arg(word.BoxMm.right(), 0, 'f', 1)
+                              .arg(word.BoxMm.bottom(), 0, 'f', 1);
+            const QRectF inner = word.BoxMm.adjusted(tolerance, tolerance, -tolerance, -tolerance);
+            for (size_t j = i + 1; j < list.size(); ++j)
+                if (inner.intersects(list[j].BoxMm.adjusted(tolerance, tolerance, -tolerance, -tolerance)))
+                    faults << QStringLiteral("Seite %1: \"%2\" überdeckt \"%3\"").arg(p + 1).arg(word.Text, list[j].Text);
+        }
+    }
+    return faults;
 }

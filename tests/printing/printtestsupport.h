@@ -8,6 +8,7 @@
 #include "printing/llenginehooks.h"
 #include "printing/llproject.h"
 
+#include <QRectF>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -79,6 +80,19 @@ private:
     class TLLNumericItem *FSumme;
 };
 
+// The diagnosis log's lines for the lifetime of the object.
+class TLogCapture {
+public:
+    TLogCapture();
+    ~TLogCapture();
+    TLogCapture(const TLogCapture &) = delete;
+    TLogCapture &operator=(const TLogCapture &) = delete;
+    QStringList Lines;
+
+private:
+    std::function<void(const QString &, const QString &)> FPrevious;
+};
+
 // The texts of each page, one line per baseline.
 std::vector<QStringList> PageTexts(const TLLPages &pages);
 
@@ -86,3 +100,16 @@ std::vector<QStringList> PageTexts(const TLLPages &pages);
 // empty when pdftotext is not installed.
 QString PdfText(const QString &pdf);
 bool PdfToTextInstalled();
+
+// The words of each page of a PDF as pdftotext -bbox reads them, their
+// boxes (the glyphs' advance and the font's height) in millimetres from
+// the page's top left corner.
+struct TPdfWord {
+    QString Text;
+    QRectF BoxMm;
+};
+std::vector<std::vector<TPdfWord>> PdfWords(const QString &pdf);
+// What is wrong with the words of a PDF printed from the pages: a word that
+// lies outside the frame of every text item of its line that holds it, a
+// word overlapping another; empty when nothing is.
+QStringList PdfGlyphFaults(const TLLPages &pages, const std::vector<std::vector<TPdfWord>> &words);

@@ -201,11 +201,17 @@ TEST_F(DruckenFenster, TheStandardPrinterIsSetForThisJobOnly)
     ASSERT_EQ(Hooks.Printers->Jobs.size(), 2U);
     EXPECT_EQ(Hooks.Printers->Jobs[1].Printer, QStringLiteral("Buero"));
     EXPECT_GT(Hooks.Printers->Jobs[1].Pages.front().WidthMm, Hooks.Printers->Jobs[1].Pages.front().HeightMm);
-    // A standard printer the system cannot open gets only its name into the file.
+    // A standard printer the system cannot open gets only its name into the
+    // file; the engine says so before it prints on the default printer.
     Hooks.Printers->Names.removeAll(QStringLiteral("Lager"));
     window->rbtStandarddrucker->click();
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Der Drucker \"Lager\" aus der Druckereinstellung des Formulars ist nicht "
+                                        "vorhanden."));
     window->btnDrucken->click();
+    EXPECT_EQ(answers.Remaining(), 0);
     ASSERT_EQ(Hooks.Printers->Jobs.size(), 3U);
+    EXPECT_EQ(Hooks.Printers->Jobs[2].Printer, QStringLiteral("Buero"));
     EXPECT_GT(Hooks.Printers->Jobs[2].Pages.front().WidthMm, Hooks.Printers->Jobs[2].Pages.front().HeightMm);
     // No temporary file of the form is left.
     const QString base = window->Formulare().GetTmpFormularname();

@@ -82,13 +82,18 @@ QByteArray TPrintWindowsFixture::ReadFile(const QString &file)
     return f.readAll();
 }
 
-QString TPrintWindowsFixture::PrintToPdfText(TfrmDrucken &window)
+void TPrintWindowsFixture::PrintToPdf(TfrmDrucken &window, const QString &pdf)
 {
-    QTemporaryDir dir;
-    Hooks.ExportFile = dir.filePath(QStringLiteral("formular.pdf"));
+    Hooks.ExportFile = pdf;
     window.rbtDatei->click();
     TScriptedAnswerer answers;
     window.btnDrucken->click();
     EXPECT_EQ(answers.Remaining(), 0);
+}
+
+QString TPrintWindowsFixture::PrintToPdfText(TfrmDrucken &window)
+{
+    QTemporaryDir dir;
+    PrintToPdf(window, dir.filePath(QStringLiteral("formular.pdf")));
     return PdfText(Hooks.ExportFile);
 }

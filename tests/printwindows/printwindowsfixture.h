@@ -39,6 +39,8 @@ protected:
                                    TLLPrinterSettings::TOrientation orientation = TLLPrinterSettings::FormOrientation);
     static void WriteFile(const QString &file, const QByteArray &bytes);
     static QByteArray ReadFile(const QString &file);
+    // Prints the window's form to the PDF file, asking nothing.
+    void PrintToPdf(TfrmDrucken &window, const QString &pdf);
     // Prints the window's form to a PDF file of a private folder, asking
     // nothing, and answers the file's text (pdftotext must be installed).
     QString PrintToPdfText(TfrmDrucken &window);

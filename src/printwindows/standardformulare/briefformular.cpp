@@ -2,9 +2,8 @@
 
 namespace {
 
-constexpr double BriefLinks = 25;   // left edge of the text column
-constexpr double BriefBreite = 165; // text column, up to 20 mm from the right edge
-constexpr double BriefZeile = 5;    // height of a table line
+constexpr double BriefZeile = 5;       // the least height of a table line
+constexpr double BriefSteuerspalte = 12; // the tax column, taken from the description's width
 const QString BriefSchrift = QStringLiteral("DejaVu Sans");
 
 TLLFont BriefFont(double size, bool bold = false)
@@ -25,13 +24,14 @@ TLLObject BriefLinie(double x, double y, double width)
 }
 
 TLLObject BriefText(const QRectF &rect, const std::vector<QString> &paragraphs, const TLLFont &font,
-                    TLLLayer layer = TLLLayer::All)
+                    TLLLayer layer = TLLLayer::All, TLLAlign align = TLLAlign::Left)
 {
     TLLObject text;
     text.Kind = TLLObject::TKind::Text;
     text.RectMm = rect;
     text.Layer = layer;
     text.Font = font;
+    text.Align = align;
     for (const QString &paragraph : paragraphs)
         text.Paragraphs.push_back({paragraph});
     return text;
@@ -44,6 +44,9 @@ TLLTableCell BriefZelle(const QString &expression, double width, TLLAlign align,
     cell.WidthMm = width;
     cell.Font = BriefFont(9, bold);
     cell.Align = align;
+    // The right-aligned columns hold quantities and amounts: a number a
+    // little too wide is set smaller rather than broken between its digits.
+    cell.ShrinkToFit = align == TLLAlign::Right;
     return cell;
 }
 
@@ -56,15 +59,27 @@ TLLTableLine BriefTabellenzeile(const QString &condition, std::vector<TLLTableCe
     return line;
 }
 
+QString BriefUnd(const QString &a, const QString &b)
+{
+    if (a.isEmpty())
+        return b;
+    return b.isEmpty() ? a : QStringLiteral("(%1) and (%2)").arg(a, b);
+}
+
 // The label across the columns before the first value, each value in its
-// column, empty cells between and after them.
-TLLTableLine BriefSummenzeile(const std::vector<TBriefSpalte> &spalten, const TBriefSummenzeile &zeile)
+// column, empty cells between and after them; the label starts at the
+// column given.
+TLLTableLine BriefSummenzeile(const std::vector<TBriefSpalte> &spalten, const TBriefSummenzeile &zeile,
+                              int labelSpalte = 0)
 {
     const int first = zeile.Werte.empty() ? int(spalten.size()) : zeile.Werte.begin()->first;
-    double labelWidth = 0;
+    double einzug = 0, labelWidth = 0;
     for (int i = 0; i < first; ++i)
-        labelWidth += spalten[size_t(i)].BreiteMm;
-    std::vector<TLLTableCell> cells{BriefZelle(zeile.Label, labelWidth, TLLAlign::Left, zeile.Fett)};
+        (i < labelSpalte ? einzug : labelWidth) += spalten[size_t(i)].BreiteMm;
+    std::vector<TLLTableCell> cells;
+    if (einzug > 0)
+        cells.push_back(BriefZelle(QStringLiteral("\"\""), einzug, TLLAlign::Left, false));
+    cells.push_back(BriefZelle(zeile.Label, labelWidth, TLLAlign::Left, zeile.Fett));
     for (int i = first; i < int(spalten.size()); ++i) {
         const auto wert = zeile.Werte.find(i);
         const QString expression = wert == zeile.Werte.end() ? QStringLiteral("\"\"") : wert->second;
@@ -82,12 +97,12 @@ std::vector<TLLTableLine> BriefSummenzeilen(const std::vector<TBriefSpalte> &spa
     return lines;
 }
 
-TLLTableLine BriefSpaltentitel(const std::vector<TBriefSpalte> &spalten)
+TLLTableLine BriefSpaltentitel(const std::vector<TBriefSpalte> &spalten, const QString &condition)
 {
     std::vector<TLLTableCell> cells;
     for (const TBriefSpalte &spalte : spalten)
         cells.push_back(BriefZelle(u'"' + spalte.Titel + u'"', spalte.BreiteMm, spalte.Align, true));
-    return BriefTabellenzeile(QString(), std::move(cells));
+    return BriefTabellenzeile(condition, std::move(cells));
 }
 
 TLLTableLine BriefDatenzeile(const std::vector<TBriefSpalte> &spalten, const QString &condition)
@@ -98,39 +113,70 @@ TLLTableLine BriefDatenzeile(const std::vector<TBriefSpalte> &spalten, const QSt
     return BriefTabellenzeile(condition, std::move(cells));
 }
 
-// The rows of a document: positions with their long text below, text rows
-// across all columns, subtotal and block subtotal rows.
+double BriefBreiteBis(const std::vector<TBriefSpalte> &spalten, int bis)
+{
+    double width = 0;
+    for (int i = 0; i < bis; ++i)
+        width += spalten[size_t(i)].BreiteMm;
+    return width;
+}
+
+// The columns of a document, once as they are and, when the form shows tax
+// rates, once with the tax column before the prices; each with the
+// condition under which it prints.
+std::vector<std::pair<QString, std::vector<TBriefSpalte>>> BriefSpaltensaetze(const TBriefFormular &formular)
+{
+    const TBriefBelegzeilen &zeilen = formular.Belegzeilen;
+    if (!formular.Beleg || zeilen.Steuersatz.isEmpty())
+        return {{QString(), formular.Spalten}};
+    std::vector<TBriefSpalte> mitSteuer = formular.Spalten;
+    mitSteuer[size_t(zeilen.TextSpalte)].BreiteMm -= BriefSteuerspalte;
+    mitSteuer.insert(mitSteuer.end() - 2,
+                     {QStringLiteral("USt."), zeilen.Steuersatz, BriefSteuerspalte, TLLAlign::Right});
+    return {{QStringLiteral("not (%1)").arg(zeilen.MehrereSteuersaetze), formular.Spalten},
+            {zeilen.MehrereSteuersaetze, mitSteuer}};
+}
+
+// The rows of a document: positions with their discount and long text
+// below, text rows across all columns, subtotal and block subtotal rows.
 std::vector<TLLTableLine> BriefBelegdaten(const TBriefFormular &formular)
 {
     const QString keineSumme = QStringLiteral("Bezeichnung <> \"#zw\" and Bezeichnung <> \"#zwb\"");
     const TBriefBelegzeilen &zeilen = formular.Belegzeilen;
-    double einzug = 0;
-    for (int i = 0; i < zeilen.TextSpalte; ++i)
-        einzug += formular.Spalten[size_t(i)].BreiteMm;
-    std::vector<TLLTableLine> lines{
-        BriefDatenzeile(formular.Spalten, QStringLiteral("not TextPos and ") + keineSumme),
-        BriefTabellenzeile(QStringLiteral("not TextPos and not Empty(Text) and ") + keineSumme,
-                           {BriefZelle(QStringLiteral("\"\""), einzug, TLLAlign::Left, false),
-                            BriefZelle(QStringLiteral("Text"), BriefBreite - einzug, TLLAlign::Left, false)}),
-        BriefTabellenzeile(QStringLiteral("TextPos and ") + keineSumme,
-                           {BriefZelle(QStringLiteral("Bezeichnung"), BriefBreite, TLLAlign::Left, false)}),
-        BriefSummenzeile(formular.Spalten, {QStringLiteral("\"Zwischensumme\""), zeilen.Zwischensumme,
-                                            QStringLiteral("Bezeichnung = \"#zw\""), true}),
-        BriefSummenzeile(formular.Spalten, {QStringLiteral("\"Blocksumme\""), zeilen.Blocksumme,
-                                            QStringLiteral("Bezeichnung = \"#zwb\""), true}),
-    };
+    const double einzug = BriefBreiteBis(formular.Spalten, zeilen.TextSpalte);
+    std::vector<TLLTableLine> lines;
+    for (const auto &[bedingung, spalten] : BriefSpaltensaetze(formular))
+        lines.push_back(BriefDatenzeile(spalten, BriefUnd(QStringLiteral("not TextPos and ") + keineSumme, bedingung)));
+    if (!zeilen.Rabatt.Label.isEmpty()) {
+        TBriefSummenzeile rabatt = zeilen.Rabatt;
+        rabatt.Bedingung = BriefUnd(QStringLiteral("not TextPos and ") + keineSumme, rabatt.Bedingung);
+        lines.push_back(BriefSummenzeile(formular.Spalten, rabatt, zeilen.TextSpalte));
+    }
+    lines.push_back(BriefTabellenzeile(QStringLiteral("not TextPos and not Empty(Text) and ") + keineSumme,
+                                       {BriefZelle(QStringLiteral("\"\""), einzug, TLLAlign::Left, false),
+                                        BriefZelle(QStringLiteral("Text"), BriefBreite - einzug, TLLAlign::Left, false)}));
+    lines.push_back(BriefTabellenzeile(QStringLiteral("TextPos and ") + keineSumme,
+                                       {BriefZelle(QStringLiteral("Bezeichnung"), BriefBreite, TLLAlign::Left, false)}));
+    if (!zeilen.Zwischensumme.empty())
+        lines.push_back(BriefSummenzeile(formular.Spalten, {QStringLiteral("\"Zwischensumme\""), zeilen.Zwischensumme,
+                                                            QStringLiteral("Bezeichnung = \"#zw\""), true}));
+    if (!zeilen.Blocksumme.empty())
+        lines.push_back(BriefSummenzeile(formular.Spalten, {QStringLiteral("\"Blocksumme\""), zeilen.Blocksumme,
+                                                            QStringLiteral("Bezeichnung = \"#zwb\""), true}));
     return lines;
 }
 
-TLLObject BriefTabelle(const TBriefFormular &formular)
+TLLObject BriefTabelle(const TBriefFormular &formular, const QRectF &rect, double folgeOben)
 {
     TLLObject table;
     table.Kind = TLLObject::TKind::Table;
     table.Name = QStringLiteral("Positionen");
-    table.RectMm = QRectF(BriefLinks, 120, BriefBreite, 150);
-    table.Table.FollowingTopMm = 30; // below the short head of the following pages
-    table.Table.Header = BriefSummenzeilen(formular.Spalten, formular.Zeilenkopf);
-    table.Table.Header.push_back(BriefSpaltentitel(formular.Spalten));
+    table.RectMm = rect;
+    table.Table.FollowingTopMm = folgeOben;
+    for (const auto &[bedingung, spalten] : BriefSpaltensaetze(formular))
+        table.Table.Header.push_back(BriefSpaltentitel(spalten, bedingung));
+    for (const TLLTableLine &line : BriefSummenzeilen(formular.Spalten, formular.Zeilenkopf))
+        table.Table.Header.push_back(line);
     if (formular.Beleg)
         table.Table.Data = BriefBelegdaten(formular);
     else
@@ -148,40 +194,153 @@ void BriefMarken(TLLProject &project)
     project.Objects.push_back(BriefLinie(3, 148.5, 7));
 }
 
-void BriefKopf(TLLProject &project, const TBriefFormular &formular)
+// The company at the top of page 1: its logo when the company data hold
+// one, else its name in large type; its address and how to reach it below.
+void BriefBriefkopf(TLLProject &project, const TBriefFormular &formular)
+{
+    const QString logo = QStringLiteral("FirmenLogoBild");
+    if (formular.Logo) {
+        TLLObject bild;
+        bild.Kind = TLLObject::TKind::Picture;
+        bild.Name = QStringLiteral("Logo");
+        bild.RectMm = QRectF(110, 8, BriefLinks + BriefBreite - 110, 20);
+        bild.Layer = TLLLayer::First;
+        bild.Align = TLLAlign::Right;
+        bild.Condition = QStringLiteral("not Empty(%1)").arg(logo);
+        bild.Expression = logo;
+        project.Objects.push_back(bild);
+    }
+    TLLObject name = BriefText(QRectF(BriefLinks, 18, BriefBreite, 8), {QStringLiteral("Firma_Name")},
+                               BriefFont(16, true), TLLLayer::First, TLLAlign::Right);
+    name.Name = QStringLiteral("Firmenname");
+    name.ShrinkToFit = true;
+    if (formular.Logo)
+        name.Condition = QStringLiteral("Empty(%1)").arg(logo);
+    project.Objects.push_back(name);
+    TLLObject anschrift = BriefText(
+        QRectF(BriefLinks, 29, BriefBreite, 8),
+        {QStringLiteral("Firma_Strasse & \" · \" & Firma_PLZ & \" \" & Firma_Ort"),
+         QStringLiteral("Trim(If(Empty(Firma_Telefon), \"\", \"Telefon \" & Firma_Telefon & \"   \") & "
+                        "If(Empty(Firma_EMail), \"\", \"E-Mail \" & Firma_EMail))")},
+        BriefFont(8), TLLLayer::First, TLLAlign::Right);
+    anschrift.Name = QStringLiteral("Firmenanschrift");
+    anschrift.SkipEmptyParagraphs = true;
+    anschrift.ShrinkToFit = true;
+    project.Objects.push_back(anschrift);
+}
+
+// DIN 5008 form B: in the window (20 mm from the left, 45 mm from the top,
+// 85 x 45 mm) the return line closes the upper zone of 17.7 mm, the address
+// fills the lower one of 27.3 mm; both start on the text's left line.
+void BriefAnschrift(TLLProject &project, const TBriefFormular &formular)
 {
     const QRectF fenster = BriefAnschriftfenster();
-    project.Objects.push_back(BriefText(QRectF(fenster.left(), fenster.top() + 5, fenster.width(), 5),
-                                        {QStringLiteral("FirmenAbsender")}, BriefFont(7), TLLLayer::First));
-    project.Objects.push_back(BriefText(QRectF(fenster.left(), fenster.top() + 17.7, fenster.width(), 27.3),
-                                        formular.Anschrift, BriefFont(10), TLLLayer::First));
-    project.Objects.push_back(
-        BriefText(QRectF(125, 50, 75, 25), formular.Infoblock, BriefFont(9), TLLLayer::First));
-    project.Objects.push_back(
-        BriefText(QRectF(BriefLinks, 98.4, BriefBreite, 7), {formular.Titel}, BriefFont(12, true), TLLLayer::First));
-    project.Objects.push_back(
-        BriefText(QRectF(BriefLinks, 106, BriefBreite, 12), formular.Kopftext, BriefFont(10), TLLLayer::First));
-    project.Objects.push_back(BriefText(QRectF(BriefLinks, 20, BriefBreite, 6), {formular.Folgekopf}, BriefFont(9),
-                                        TLLLayer::Following));
+    const double links = BriefLinks, breite = fenster.right() - BriefLinks;
+    const double zone = fenster.top() + 17.7;
+    const TLLFont absenderFont = BriefFont(7);
+    TLLObject absender = BriefText(QRectF(links, zone - absenderFont.LineHeightMm(), breite, absenderFont.LineHeightMm()),
+                                   {QStringLiteral("FirmenAbsender")}, absenderFont, TLLLayer::First);
+    absender.Name = QStringLiteral("Absender");
+    absender.ShrinkToFit = true;
+    project.Objects.push_back(absender);
+    TLLObject anschrift = BriefText(QRectF(links, zone, breite, fenster.bottom() - zone), formular.Anschrift,
+                                    BriefFont(9), TLLLayer::First);
+    anschrift.Name = QStringLiteral("Anschrift");
+    anschrift.SkipEmptyParagraphs = true;
+    anschrift.ShrinkToFit = true;
+    project.Objects.push_back(anschrift);
+}
+
+void BriefKopf(TLLProject &project, const TBriefFormular &formular)
+{
+    BriefBriefkopf(project, formular);
+    BriefAnschrift(project, formular);
+    TLLObject info = BriefText(QRectF(125, 50, 65, 38), formular.Infoblock, BriefFont(9), TLLLayer::First);
+    info.Name = QStringLiteral("Infoblock");
+    info.Paragraphs.push_back({QStringLiteral("\"Seite \" & Page() & \" von \" & TotalPages()")});
+    info.SkipEmptyParagraphs = true;
+    info.GrowHeight = true;
+    project.Objects.push_back(info);
+    TLLObject titel = BriefText(QRectF(BriefLinks, 98.4, BriefBreite, 7), {formular.Titel}, BriefFont(12, true),
+                                TLLLayer::First);
+    titel.Name = QStringLiteral("Titel");
+    project.Objects.push_back(titel);
+    TLLObject kopftext = BriefText(QRectF(BriefLinks, 106, BriefBreite, 12), formular.Kopftext, BriefFont(10),
+                                   TLLLayer::First);
+    kopftext.Name = QStringLiteral("Kopftext");
+    kopftext.GrowHeight = true;
+    project.Objects.push_back(kopftext);
+    TLLObject folgekopf = BriefText(QRectF(BriefLinks, 20, BriefBreite, 6),
+                                    {formular.Folgekopf + QStringLiteral(" & \" - Seite \" & Page() & \" von \" & "
+                                                                         "TotalPages()")},
+                                    BriefFont(9), TLLLayer::Following);
+    folgekopf.Name = QStringLiteral("Folgekopf");
+    project.Objects.push_back(folgekopf);
 }
 
 // Company, tax numbers and bank in the foot of every page.
 void BriefFuss(TLLProject &project)
 {
     project.Objects.push_back(BriefLinie(BriefLinks, 275, BriefBreite));
-    project.Objects.push_back(BriefText(
-        QRectF(BriefLinks, 277, 60, 14),
+    // A caption only where the company data hold its value.
+    const auto angabe = [](const char *caption, const char *name) {
+        return QStringLiteral("If(Empty(%2), \"\", \"%1: \" & %2)").arg(QLatin1String(caption), QLatin1String(name));
+    };
+    const std::vector<QString> spalten[] = {
         {QStringLiteral("Firma_Name"), QStringLiteral("Firma_Strasse"), QStringLiteral("Firma_PLZ & \" \" & Firma_Ort")},
-        BriefFont(7)));
-    project.Objects.push_back(BriefText(QRectF(87, 277, 50, 14),
-                                        {QStringLiteral("\"Telefon: \" & Firma_Telefon"),
-                                         QStringLiteral("\"E-Mail: \" & Firma_EMail"),
-                                         QStringLiteral("\"USt-IdNr.: \" & Firma_UstIdNr")},
-                                        BriefFont(7)));
-    project.Objects.push_back(BriefText(
-        QRectF(139, 277, 51, 14),
-        {QStringLiteral("Bank1"), QStringLiteral("\"IBAN: \" & IBAN1"), QStringLiteral("\"BIC: \" & BIC1")},
-        BriefFont(7)));
+        {angabe("Telefon", "Firma_Telefon"), angabe("E-Mail", "Firma_EMail"), angabe("USt-IdNr.", "Firma_UstIdNr")},
+        {QStringLiteral("Bank1"), angabe("IBAN", "IBAN1"), angabe("BIC", "BIC1")},
+    };
+    const double breite = BriefBreite / 3;
+    for (int i = 0; i < 3; ++i) {
+        TLLObject fuss = BriefText(QRectF(BriefLinks + i * breite, 277, breite - 2, 14), spalten[i], BriefFont(7));
+        fuss.Name = QStringLiteral("Fuß %1").arg(i + 1);
+        fuss.SkipEmptyParagraphs = true;
+        fuss.ShrinkToFit = true;
+        project.Objects.push_back(fuss);
+    }
+}
+
+TLLProject BriefLetter(const TBriefFormular &formular)
+{
+    TLLProject project;
+    project.Kind = 2;
+    project.Description = formular.Bezeichnung;
+    BriefMarken(project);
+    BriefKopf(project, formular);
+    BriefFuss(project);
+    project.Objects.push_back(BriefTabelle(formular, QRectF(BriefLinks, 120, BriefBreite, 150), 30));
+    return project;
+}
+
+// The head of every page of a list.
+TLLProject BriefListe(const TBriefFormular &formular)
+{
+    TLLProject project;
+    project.Kind = 2;
+    project.Description = formular.Bezeichnung;
+    const double rechts = ListeLinks + ListeBreite;
+    TLLObject titel = BriefText(QRectF(ListeLinks, 10, 110, 7), {formular.Titel}, BriefFont(14, true));
+    titel.Name = QStringLiteral("Titel");
+    titel.ShrinkToFit = true;
+    project.Objects.push_back(titel);
+    TLLObject firma = BriefText(QRectF(rechts - 68, 11, 68, 5), {QStringLiteral("Firma_Name")}, BriefFont(9),
+                                TLLLayer::All, TLLAlign::Right);
+    firma.Name = QStringLiteral("Firma");
+    firma.ShrinkToFit = true;
+    project.Objects.push_back(firma);
+    TLLObject info = BriefText(QRectF(ListeLinks, 18, 120, 8), formular.Infoblock, BriefFont(9));
+    info.Name = QStringLiteral("Infoblock");
+    info.SkipEmptyParagraphs = true;
+    project.Objects.push_back(info);
+    TLLObject seite = BriefText(QRectF(rechts - 50, 18, 50, 4),
+                                {QStringLiteral("\"Seite \" & Page() & \" von \" & TotalPages()")}, BriefFont(9),
+                                TLLLayer::All, TLLAlign::Right);
+    seite.Name = QStringLiteral("Seite");
+    project.Objects.push_back(seite);
+    project.Objects.push_back(BriefLinie(ListeLinks, 27, ListeBreite));
+    project.Objects.push_back(BriefTabelle(formular, QRectF(ListeLinks, 29, ListeBreite, 256), 0));
+    return project;
 }
 
 } // namespace
@@ -193,12 +352,5 @@ QRectF BriefAnschriftfenster()
 
 TLLProject BriefProjekt(const TBriefFormular &formular)
 {
-    TLLProject project;
-    project.Kind = 2;
-    project.Description = formular.Bezeichnung;
-    BriefMarken(project);
-    BriefKopf(project, formular);
-    BriefFuss(project);
-    project.Objects.push_back(BriefTabelle(formular));
-    return project;
+    return formular.Liste ? BriefListe(formular) : BriefLetter(formular);
 }

@@ -28,23 +28,27 @@ TBriefSummenzeile StdSumme(const QString &label, std::map<int, QString> werte = 
     return {label, std::move(werte), bedingung, fett};
 }
 
+// The country line of an address abroad: the country's name in capitals,
+// none for an address in the company's own country (Germany when the
+// company data name none).
+QString StdLandzeile(const QString &code, const QString &name)
+{
+    return QStringLiteral("If(Empty(%1) or Upper$(Trim(%1)) = Upper$(Trim(If(Empty(Firma_Land), \"D\", Firma_Land))), "
+                          "\"\", Upper$(If(Empty(%2), %1, %2)))")
+        .arg(code, name);
+}
+
 // The address of a document as written on it.
 std::vector<QString> StdBelegAnschrift()
 {
-    return {QStringLiteral("ANREDE"), QStringLiteral("Trim(VORNAME & \" \" & NAME)"), QStringLiteral("NAME2"),
-            QStringLiteral("NAME3"), QStringLiteral("STRASSE"), QStringLiteral("PLZ & \" \" & ORT")};
+    return {QStringLiteral("ANREDE"), QStringLiteral("Trim(TITEL & \" \" & VORNAME & \" \" & NAME)"),
+            QStringLiteral("NAME2"), QStringLiteral("NAME3"), QStringLiteral("STRASSE"),
+            QStringLiteral("Trim(PLZ & \" \" & ORT)"), StdLandzeile(QStringLiteral("LAND"), QStringLiteral("Land_Name"))};
 }
 
-// The lists go to the firm's own file: its address stands in the window.
-std::vector<QString> StdFirmenAnschrift()
-{
-    return {QStringLiteral("Firma_Name"), QStringLiteral("Firma_Strasse"),
-            QStringLiteral("Firma_PLZ & \" \" & Firma_Ort")};
-}
-
-// The page foot carries a running total to the head of the next page:
-// the copies of its name for the table's footer and header. The last page
-// carries nothing over.
+// The page foot carries a running total to the head of the next page
+// (below the column titles): the copies of its name for the table's footer
+// and header. The last page carries nothing over.
 void StdUebertrag(TBriefFormular &formular, int spalte, const QString &fuss, const QString &kopf)
 {
     formular.Seitenfuss.push_back(
@@ -66,22 +70,69 @@ struct TStdBeleg {
     // into net and gross. "Artikelnr" is the supplier's article number there
     // and the position's own (ARTIKELNR, names are read in any case) in sales.
     bool Einkauf;
+    bool Leistungsdatum;    // invoices name the date of delivery or service
 };
 
+// The priced columns of a document. A discounted position shows its total
+// before the discount and, in the line below, the discount as an amount, so
+// that quantity times price less discount reads as the amount it adds.
+void StdPreisspalten(TBriefFormular &f, const TStdBeleg &beleg)
+{
+    const QString epreis = beleg.Einkauf ? QStringLiteral("EPREIS") : QStringLiteral("EPreis_Netto");
+    const QString gpreis = beleg.Einkauf ? QStringLiteral("GPREIS") : QStringLiteral("GPreis_Netto");
+    const QString brutto =
+        QStringLiteral("MENGE * %1 / If(PREISEINHEIT > 1, PREISEINHEIT, 1)").arg(epreis); // before the discount
+    f.Spalten.push_back({QStringLiteral("Einzelpreis"), QStringLiteral("FStr$(%1, ZahlFormatPreis)").arg(epreis),
+                         22, TLLAlign::Right});
+    f.Spalten.push_back({QStringLiteral("Gesamt"),
+                         QStringLiteral("If(RABATT <> 0, %1, %2)").arg(StdBetrag(brutto), StdBetrag(gpreis)), 22,
+                         TLLAlign::Right});
+    const int summe = 6;
+    f.Belegzeilen.Rabatt = StdSumme(QStringLiteral("\"abzüglich \" & FStr$(RABATT, \"--&.##\") & \" % Rabatt\""),
+                                    {{summe, StdBetrag(QStringLiteral("%1 - %2").arg(gpreis, brutto))}},
+                                    QStringLiteral("RABATT <> 0"));
+    // The rate of each position, where the document has more than one.
+    f.Belegzeilen.Steuersatz = QStringLiteral("If(Empty(%1), \"\", If(Trim(STEUERSATZ) = \"2\", Steuersatz2, "
+                                              "If(Trim(STEUERSATZ) = \"1\", Steuersatz1, 0)) & \" %\")")
+                                   .arg(gpreis);
+    f.Belegzeilen.MehrereSteuersaetze = QStringLiteral("If(ENDBETRAG0NETTO <> 0, 1, 0) + If(ENDBETRAG1NETTO <> 0, 1, 0) "
+                                                       "+ If(ENDBETRAG2NETTO <> 0, 1, 0) > 1");
+    f.Belegzeilen.Zwischensumme = {{summe, StdBetrag(QStringLiteral("Übertrag"))}};
+    f.Belegzeilen.Blocksumme = {{summe, StdBetrag(QStringLiteral("ÜbertragBlock"))}};
+    StdUebertrag(f, summe, StdBetrag(QStringLiteral("Fuss_Übertrag")), StdBetrag(QStringLiteral("Kopf_Übertrag")));
+    const QString netto = QStringLiteral("ENDBETRAG0NETTO + ENDBETRAG1NETTO + ENDBETRAG2NETTO");
+    f.Ende = {StdSumme(StdQuote(QStringLiteral("Nettobetrag")), {{summe, StdBetrag(netto)}})};
+    // The totals per tax rate, each only when the document has one.
+    for (const QString &satz : {QStringLiteral("1"), QStringLiteral("2")})
+        f.Ende.push_back(StdSumme(QStringLiteral("\"zzgl. \" & Steuersatz%1 & \" % \" & SteuerBezeichnung & "
+                                                 "\" auf \" & ")
+                                          .arg(satz) +
+                                      StdBetrag(QStringLiteral("ENDBETRAG%1NETTO").arg(satz)),
+                                  {{summe, StdBetrag(QStringLiteral("STEUER") + satz)}},
+                                  QStringLiteral("ENDBETRAG%1NETTO <> 0").arg(satz)));
+    f.Ende.push_back(StdSumme(StdQuote(QString::fromUtf8(beleg.Endsumme) + u' ') + QStringLiteral(" & Währung"),
+                              {{summe, StdBetrag(QStringLiteral("ENDBETRAG"))}}, QString(), true));
+}
+
 // Sales and purchase documents: positions, subtotal rows, carry-over and
-// totals per tax rate.
+// totals per tax rate. Documents without prices (delivery note, goods
+// received) sum nothing: their positions may come in different units.
 TBriefFormular StdBeleg(const TStdBeleg &beleg)
 {
     TBriefFormular f;
     f.Modul = QString::fromUtf8(beleg.Modul);
     f.Bezeichnung = QString::fromUtf8(beleg.Bezeichnung);
     f.Beleg = true;
+    f.Logo = true;
     f.Titel = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & AUFTRAGNR");
-    f.Folgekopf = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & AUFTRAGNR & \" - Seite \" & Page()");
+    f.Folgekopf = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & AUFTRAGNR");
     f.Anschrift = StdBelegAnschrift();
     f.Infoblock = {StdQuote(f.Bezeichnung + QStringLiteral(" Nr.: ")) + QStringLiteral(" & AUFTRAGNR"),
                    StdQuote(QString::fromUtf8(beleg.Partner) + QStringLiteral(": ")) + QStringLiteral(" & KUNDENNR"),
                    QStringLiteral("\"Datum: \" & ") + QLatin1String(beleg.Datum)};
+    if (beleg.Leistungsdatum)
+        f.Infoblock.push_back(QStringLiteral("\"Leistungsdatum: \" & If(Empty(LSDATUM), %1, LSDATUM)")
+                                  .arg(QLatin1String(beleg.Datum)));
     // The document's KOPFTEXT column comes first; the head text with its
     // salutation filled in follows under the next free name.
     f.Kopftext = {QStringLiteral("Kopftext_1")};
@@ -92,37 +143,10 @@ TBriefFormular StdBeleg(const TStdBeleg &beleg)
         {QStringLiteral("Menge"), StdMenge(QStringLiteral("MENGE")), 18, TLLAlign::Right},
         {QStringLiteral("Einh."), QStringLiteral("MENGENEINHEIT"), 14, TLLAlign::Center},
     };
-    if (beleg.Preise) {
-        const QString epreis = beleg.Einkauf ? QStringLiteral("EPREIS") : QStringLiteral("EPreis_Netto");
-        const QString gpreis = beleg.Einkauf ? QStringLiteral("GPREIS") : QStringLiteral("GPreis_Netto");
-        f.Spalten.push_back({QStringLiteral("Einzelpreis"), QStringLiteral("FStr$(%1, ZahlFormatPreis)").arg(epreis),
-                             22, TLLAlign::Right});
-        f.Spalten.push_back({QStringLiteral("Gesamt"), StdBetrag(gpreis), 22, TLLAlign::Right});
-        const int summe = 6;
-        f.Belegzeilen.Zwischensumme = {{summe, StdBetrag(QStringLiteral("Übertrag"))}};
-        f.Belegzeilen.Blocksumme = {{summe, StdBetrag(QStringLiteral("ÜbertragBlock"))}};
-        StdUebertrag(f, summe, StdBetrag(QStringLiteral("Fuss_Übertrag")), StdBetrag(QStringLiteral("Kopf_Übertrag")));
-        const QString netto = QStringLiteral("ENDBETRAG0NETTO + ENDBETRAG1NETTO + ENDBETRAG2NETTO");
-        f.Ende = {StdSumme(StdQuote(QStringLiteral("Nettobetrag")), {{summe, StdBetrag(netto)}})};
-        // The totals per tax rate, each only when the document has one.
-        for (const QString &satz : {QStringLiteral("1"), QStringLiteral("2")})
-            f.Ende.push_back(StdSumme(QStringLiteral("\"zzgl. \" & Steuersatz%1 & \" % \" & SteuerBezeichnung & "
-                                                     "\" auf \" & ")
-                                              .arg(satz) +
-                                          StdBetrag(QStringLiteral("ENDBETRAG%1NETTO").arg(satz)),
-                                      {{summe, StdBetrag(QStringLiteral("STEUER") + satz)}},
-                                      QStringLiteral("ENDBETRAG%1NETTO <> 0").arg(satz)));
-        f.Ende.push_back(StdSumme(StdQuote(QString::fromUtf8(beleg.Endsumme) + u' ') + QStringLiteral(" & Währung"),
-                                  {{summe, StdBetrag(QStringLiteral("ENDBETRAG"))}}, QString(), true));
-    } else {
+    if (beleg.Preise)
+        StdPreisspalten(f, beleg);
+    else
         f.Spalten[2].BreiteMm += 44; // the room of the two price columns
-        const int menge = 3;
-        f.Belegzeilen.Zwischensumme = {{menge, StdMenge(QStringLiteral("SummeMenge"))}};
-        f.Belegzeilen.Blocksumme = {{menge, StdMenge(QStringLiteral("SummeMengeBlock"))}};
-        StdUebertrag(f, menge, StdMenge(QStringLiteral("Fuss_SummeMenge")), StdMenge(QStringLiteral("Kopf_SummeMenge")));
-        f.Ende = {StdSumme(StdQuote(QStringLiteral("Gesamtmenge")), {{menge, StdMenge(QStringLiteral("SummeMenge"))}},
-                           QString(), true)};
-    }
     if (*beleg.Zahlung)
         f.Ende.push_back(StdSumme(QString::fromUtf8(beleg.Zahlung)));
     f.Ende.push_back(StdSumme(QStringLiteral("Fusszeile")));
@@ -132,16 +156,16 @@ TBriefFormular StdBeleg(const TStdBeleg &beleg)
 std::vector<TBriefFormular> StdBelege()
 {
     const TStdBeleg belege[] = {
-        {"AtrLAN", "Angebot", "ANDATUM", "Kunden-Nr.", true, "Angebotssumme", "", false},
-        {"AtrLAB", "Auftragsbestätigung", "ABDATUM", "Kunden-Nr.", true, "Auftragssumme", "", false},
-        {"AtrLLS", "Lieferschein", "LSDATUM", "Kunden-Nr.", false, "", "", false},
+        {"AtrLAN", "Angebot", "ANDATUM", "Kunden-Nr.", true, "Angebotssumme", "", false, false},
+        {"AtrLAB", "Auftragsbestätigung", "ABDATUM", "Kunden-Nr.", true, "Auftragssumme", "", false, false},
+        {"AtrLLS", "Lieferschein", "LSDATUM", "Kunden-Nr.", false, "", "", false, false},
         {"AtrLRG", "Rechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag",
-         "\"Zahlbar bis \" & ZahlbarBisDatum & \" ohne Abzug.\"", false},
+         "\"Zahlbar bis \" & ZahlbarBisDatum & \" ohne Abzug.\"", false, true},
         {"AtrLRB", "Barrechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "\"Betrag dankend erhalten.\"",
-         false},
-        {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag", "", false},
-        {"BstLBE", "Bestellung", "DATUM", "Lieferanten-Nr.", true, "Bestellsumme", "", true},
-        {"BstLWE", "Wareneingang", "DATUM", "Lieferanten-Nr.", false, "", "", true},
+         false, true},
+        {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag", "", false, false},
+        {"BstLBE", "Bestellung", "DATUM", "Lieferanten-Nr.", true, "Bestellsumme", "", true, false},
+        {"BstLWE", "Wareneingang", "DATUM", "Lieferanten-Nr.", false, "", "", true, false},
     };
     std::vector<TBriefFormular> formulare;
     for (const TStdBeleg &beleg : belege)
@@ -155,11 +179,17 @@ TBriefFormular StdMahnung()
 {
     TBriefFormular f;
     f.Modul = f.Bezeichnung = QStringLiteral("Mahnung");
+    f.Logo = true;
     f.Titel = QStringLiteral("MAHNTITEL");
-    f.Folgekopf = QStringLiteral("MAHNTITEL & \" - Seite \" & Page()");
-    f.Anschrift = {QStringLiteral("RGAdr_Anrede"), QStringLiteral("Trim(RGAdr_Vorname & \" \" & RGAdr_Name)"),
+    f.Folgekopf = QStringLiteral("MAHNTITEL");
+    // The invoice address's country by name where it is the customer's, else by its code.
+    f.Anschrift = {QStringLiteral("RGAdr_Anrede"),
+                   QStringLiteral("Trim(RGAdr_Titel & \" \" & RGAdr_Vorname & \" \" & RGAdr_Name)"),
                    QStringLiteral("RGAdr_Name2"), QStringLiteral("RGAdr_Name3"), QStringLiteral("RGAdr_Strasse"),
-                   QStringLiteral("RGAdr_PLZ & \" \" & RGAdr_Ort")};
+                   QStringLiteral("Trim(RGAdr_PLZ & \" \" & RGAdr_Ort)"),
+                   StdLandzeile(QStringLiteral("RGAdr_Land"),
+                                QStringLiteral("If(Upper$(Trim(RGAdr_Land)) = Upper$(Trim(Kunde_LAND)), "
+                                               "Kunde_Land_Name, \"\")"))};
     f.Infoblock = {QStringLiteral("\"Kunden-Nr.: \" & Kunde_NR"), QStringLiteral("\"Datum: \" & ") + StdHeute()};
     f.Kopftext = {QStringLiteral("Mahntext")};
     f.Spalten = {
@@ -185,16 +215,14 @@ TBriefFormular StdMahnung()
     return f;
 }
 
-// A list of the firm's own: its caption as the heading, the firm's address
-// in the window.
+// A list of the firm's own, in list layout: its caption as the heading.
 TBriefFormular StdListe(const QString &modul, const QString &bezeichnung)
 {
     TBriefFormular f;
     f.Modul = modul;
     f.Bezeichnung = bezeichnung;
+    f.Liste = true;
     f.Titel = StdQuote(bezeichnung);
-    f.Folgekopf = StdQuote(bezeichnung + QStringLiteral(" - Seite ")) + QStringLiteral(" & Page()");
-    f.Anschrift = StdFirmenAnschrift();
     return f;
 }
 
@@ -207,7 +235,7 @@ TBriefFormular StdOffenePosten()
     f.Spalten = {
         {QStringLiteral("Beleg"), QStringLiteral("Auftrag_AUFTRAGNR"), 22},
         {QStringLiteral("Kunde"), QStringLiteral("Kunde_NR"), 16},
-        {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 43},
+        {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 58},
         {QStringLiteral("Datum"), QStringLiteral("RGDATUM"), 20},
         {QStringLiteral("Fällig am"), QStringLiteral("FAELLIGAM"), 20},
         {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("AUFTRAGSWERT")), 22, TLLAlign::Right},
@@ -231,7 +259,7 @@ TBriefFormular StdZahlungseingang()
         {QStringLiteral("Beleg"), QStringLiteral("BELEG"), 25},
         {QStringLiteral("Auftrag"), QStringLiteral("Auftrag_AUFTRAGNR"), 25},
         {QStringLiteral("Kunde"), QStringLiteral("Kunde_NR"), 18},
-        {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 50},
+        {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 65},
         {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("ZAHLBETRAG")), 25, TLLAlign::Right},
     };
     const QString summe = StdBetrag(QStringLiteral("SummeZahlbetrag"));

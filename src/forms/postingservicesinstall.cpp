@@ -1,0 +1,30 @@
+#include "forms/postingservicesinstall.h"
+
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
+#include "forms/znprogressform.h"
+
+#include <utility>
+
+TPostingServices InstallPostingServices()
+{
+    TPostingServices services;
+    services.SernrAuswahl = [](TSernrAuswahl &auswahl) {
+        const QVariant antwort = ModuleRegistry().CallService(ServiceSernrAuswahl, auswahl.ToMap());
+        if (!antwort.isValid())
+            return false;
+        auswahl.FromMap(antwort.toMap());
+        return true;
+    };
+    services.Artsernrgen = [](const TArtsernrgenAuftrag &auftrag, QStringList &nummern) {
+        const QVariant antwort = ModuleRegistry().CallService(ServiceArtsernrgen, auftrag.ToMap());
+        if (!antwort.isValid())
+            return false;
+        nummern = antwort.toStringList();
+        return true;
+    };
+    services.StartProgress = [](const QString &caption, int maximum) { StartProgressForm(caption, maximum, 1); };
+    services.StepProgress = [] { return StepProgressForm(); };
+    services.StopProgress = [] { StopProgressForm(); };
+    return std::exchange(PostingServices(), std::move(services));
+}

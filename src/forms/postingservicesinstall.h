@@ -1,0 +1,14 @@
+#pragma once
+// The posting engine's services (posting/postingservices.h) as the program
+// fills them at its start: the shared progress window of this library, and
+// the serial-number dialogs of the subjects through their services in the
+// module registry (ServiceSernrAuswahl, ServiceArtsernrgen), so that the
+// engine reaches a dialog that is registered whenever it asks.
+//
+//   TPostingServices previous = InstallPostingServices();   // program start
+//   PostingServices() = previous;                            // program end
+
+#include "posting/postingservices.h"
+
+// Installs them; returns the services installed before.
+TPostingServices InstallPostingServices();

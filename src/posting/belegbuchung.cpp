@@ -1,0 +1,128 @@
+#include "posting/belegbuchung.h"
+
+#include "base/assertion.h"
+#include "base/zndb.h"
+#include "db/vavoraror.h"
+#include "db/znprovider.h"
+#include "model/atrkinds.h"
+#include "model/btobj.h"
+#include "posting/artbuchung.h"
+#include "posting/postingerrors.h"
+#include "posting/sernrcheck.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace {
+
+bool BelegBearbeitet(const TCustomAtrBst &beleg)
+{
+    return beleg.State() == TDataSetState::dsEdit || beleg.State() == TDataSetState::dsInsert;
+}
+
+QString BelegGebuchtText(const TCustomAtrBst &beleg)
+{
+    return beleg.isAuftrag() ? QStringLiteral("Der Auftrag wurde bereits gebucht. Nochmaliges Buchen der "
+                                              "Artikelverkaufmenge ist deshalb nicht möglich!")
+                             : QStringLiteral("Die Bestellung wurde bereits gebucht. Nochmaliges Buchen der "
+                                              "Artikelverkaufmenge ist deshalb nicht möglich!");
+}
+
+// The settings key of the document's kind: prefix "Atr" or "Bst", the kind's
+// short code (a collective invoice is an invoice), the suffix.
+QString BelegSchluessel(const TCustomAtrBst &beleg, const char *suffix)
+{
+    const int art = beleg.Get_AUFTRAGART() == 9 && beleg.isAuftrag() ? 4 : beleg.Get_AUFTRAGART();
+    const QString kurz = AtrKurzzeichen(beleg.Get_ART(), art).value_or(QString());
+    return (beleg.isAuftrag() ? QStringLiteral("Atr") : QStringLiteral("Bst")) + kurz + QLatin1String(suffix);
+}
+
+void BelegOhneTransaktion(const TCustomAtrBst &beleg)
+{
+    Assert(!beleg.ZNDBProvider().Get_InTransaction(),
+           QStringLiteral("Eine Buchung ist eine Transaktion für sich: auf der Verbindung läuft schon eine (%1).")
+               .arg(TZNDBObject::TransactionOwner(beleg.ZNDBProvider())));
+}
+
+bool BelegSperre(const std::exception &e)
+{
+    return dynamic_cast<const ELagerSperre *>(&e) || IsLockException(e);
+}
+
+} // namespace
+
+TBelegBuchung::TBelegBuchung(TCustomAtrBst &beleg) : FBeleg(beleg)
+{
+    BelegOhneTransaktion(FBeleg);
+    FBeleg.StartTransaction();
+    FOffen = true;
+    // Whoever posts the same document now waits for this posting to end.
+    FBeleg.QLock(FBeleg.Get_LFDNR());
+    FBeleg.RefreshRow();
+}
+
+TBelegBuchung::~TBelegBuchung()
+{
+    if (!FOffen)
+        return;
+    try {
+        if (BelegBearbeitet(FBeleg))
+            FBeleg.Cancel();
+        FBeleg.Rollback();
+        FBeleg.RefreshRow();
+    } catch (const std::exception &e) {
+        // The error that ended the posting is the one the caller hears of.
+        DGS().LogException(e, QStringLiteral("TBelegBuchung: Rollback schlägt fehl."));
+    }
+}
+
+void TBelegBuchung::Commit()
+{
+    FOffen = false;
+    FBeleg.Commit();
+}
+
+bool BelegBuchen(TCustomAtrBst &beleg, const QString &modus, bool sernrPruefung,
+                 const std::function<void()> &weitereSchritte)
+{
+    BelegOhneTransaktion(beleg);
+    if (BelegBearbeitet(beleg))
+        beleg.Post();
+    if (sernrPruefung && !SernrCheckAtrpos(beleg))
+        return false;
+    for (int versuch = 1;; ++versuch) {
+        try {
+            TBelegBuchung buchung(beleg);
+            if (modus == QLatin1String("B") && beleg.Get_GEBUCHT())
+                throw EBelegGebucht(BelegGebuchtText(beleg));
+            AtrArtBuchen(beleg, modus);
+            if (weitereSchritte)
+                weitereSchritte();
+            buchung.Commit();
+            return true;
+        } catch (const std::exception &e) {
+            if (!BelegSperre(e))
+                throw;
+            if (versuch >= BelegBuchenVersuche) {
+                if (dynamic_cast<const ELagerSperre *>(&e))
+                    throw;
+                throw ELagerSperre(LagerSperreText(QString(), QString()), 0);
+            }
+        }
+        // The other posting is short: a pause that grows, and differs between
+        // two waiting users, lets it finish.
+        QThread::msleep(unsigned(20 * versuch + QRandomGenerator::global()->bounded(30)));
+    }
+}
+
+QString BelegBuchungsModus(const TCustomAtrBst &beleg)
+{
+    return SysSetup().ReadString(BelegSchluessel(beleg, "MenBuchen")).trimmed();
+}
+
+bool BelegSernrPruefung(const TCustomAtrBst &beleg)
+{
+    return SysSetup().ReadBool(BelegSchluessel(beleg, "SernrBuch"));
+}

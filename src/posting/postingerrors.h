@@ -1,0 +1,27 @@
+#pragma once
+// The errors a posting raises on purpose, each with its German message, so
+// that the caller shows it as it is or reacts to its kind.
+//
+//   try { BelegBuchen(*auftrag, QStringLiteral("B"), true); }
+//   catch (const ELagerSperre &e) { MsgError(e.Message()); }   // nothing was written
+
+#include "base/exceptions.h"
+
+// Another user holds a row the posting must change (the article, the store
+// stock, the customer): the whole posting was rolled back.
+class ELagerSperre : public Exception {
+public:
+    ELagerSperre(const QString &message, qint64 artikelLfdnr) : Exception(message), FArtikelLfdnr(artikelLfdnr) {}
+    // The article the posting was at; 0 when it was at no article.
+    qint64 ArtikelLfdnr() const { return FArtikelLfdnr; }
+
+private:
+    qint64 FArtikelLfdnr;
+};
+
+// Mode "B" on a document whose stock is posted already: nothing was written.
+TESSARO_EXCEPTION(EBelegGebucht, Exception)
+
+// The text of a lock conflict at an article (number and description as the
+// user knows them) or, without one, at the document.
+QString LagerSperreText(const QString &artikelnr, const QString &bezeichnung);

@@ -1,0 +1,123 @@
+#include "posting/postingservices.h"
+
+#include "base/diagnosissink.h"
+
+namespace {
+
+const QString kMenge = QStringLiteral("Menge");
+const QString kAnzahl = QStringLiteral("Anzahl");
+const QString kAuftragLfdnr = QStringLiteral("AuftragLfdnr");
+const QString kArtikelLfdnr = QStringLiteral("ArtikelLfdnr");
+const QString kAdressenLfdnr = QStringLiteral("AdressenLfdnr");
+const QString kAtrposLfdnr = QStringLiteral("AtrposLfdnr");
+const QString kLagerLfdnr = QStringLiteral("LagerLfdnr");
+const QString kMengeAenderbar = QStringLiteral("MengeAenderbar");
+const QString kSpeichern = QStringLiteral("Speichern");
+const QString kArtbuchLfdnr = QStringLiteral("ArtbuchLfdnr");
+const QString kBstposLfdnr = QStringLiteral("BstposLfdnr");
+const QString kLieferantenLfdnr = QStringLiteral("LieferantenLfdnr");
+const QString kKundenLfdnr = QStringLiteral("KundenLfdnr");
+
+void TakeKey(const QVariantMap &map, const QString &name, qint64 &member)
+{
+    if (map.contains(name))
+        member = map.value(name).toLongLong();
+}
+
+} // namespace
+
+QVariantMap TSernrAuswahl::ToMap() const
+{
+    return {{kMenge, QVariant::fromValue(Menge)},     {kAnzahl, Anzahl},
+            {kAuftragLfdnr, AuftragLfdnr},            {kArtikelLfdnr, ArtikelLfdnr},
+            {kAdressenLfdnr, AdressenLfdnr},          {kAtrposLfdnr, AtrposLfdnr},
+            {kLagerLfdnr, LagerLfdnr},                {kMengeAenderbar, MengeAenderbar}};
+}
+
+void TSernrAuswahl::FromMap(const QVariantMap &map)
+{
+    if (map.contains(kMenge))
+        Menge = map.value(kMenge).value<TBcd>();
+    if (map.contains(kAnzahl))
+        Anzahl = map.value(kAnzahl).toInt();
+    TakeKey(map, kAuftragLfdnr, AuftragLfdnr);
+    TakeKey(map, kArtikelLfdnr, ArtikelLfdnr);
+    TakeKey(map, kAdressenLfdnr, AdressenLfdnr);
+    TakeKey(map, kAtrposLfdnr, AtrposLfdnr);
+    TakeKey(map, kLagerLfdnr, LagerLfdnr);
+    if (map.contains(kMengeAenderbar))
+        MengeAenderbar = map.value(kMengeAenderbar).toBool();
+}
+
+QVariantMap TArtsernrgenAuftrag::ToMap() const
+{
+    return {{kAnzahl, Anzahl},
+            {kSpeichern, Speichern},
+            {kLagerLfdnr, LagerLfdnr},
+            {kArtbuchLfdnr, ArtbuchLfdnr},
+            {kBstposLfdnr, BstposLfdnr},
+            {kAtrposLfdnr, AtrposLfdnr},
+            {kLieferantenLfdnr, LieferantenLfdnr},
+            {kKundenLfdnr, KundenLfdnr},
+            {kArtikelLfdnr, ArtikelLfdnr}};
+}
+
+TArtsernrgenAuftrag TArtsernrgenAuftrag::FromMap(const QVariantMap &map)
+{
+    TArtsernrgenAuftrag auftrag;
+    auftrag.Anzahl = map.value(kAnzahl).toInt();
+    auftrag.Speichern = map.value(kSpeichern).toBool();
+    TakeKey(map, kLagerLfdnr, auftrag.LagerLfdnr);
+    TakeKey(map, kArtbuchLfdnr, auftrag.ArtbuchLfdnr);
+    TakeKey(map, kBstposLfdnr, auftrag.BstposLfdnr);
+    TakeKey(map, kAtrposLfdnr, auftrag.AtrposLfdnr);
+    TakeKey(map, kLieferantenLfdnr, auftrag.LieferantenLfdnr);
+    TakeKey(map, kKundenLfdnr, auftrag.KundenLfdnr);
+    TakeKey(map, kArtikelLfdnr, auftrag.ArtikelLfdnr);
+    return auftrag;
+}
+
+TPostingServices &PostingServices()
+{
+    static TPostingServices services;
+    return services;
+}
+
+bool ShowSernrAuswahl(TSernrAuswahl &auswahl)
+{
+    if (!PostingServices().SernrAuswahl) {
+        WriteDiagnosis(QStringLiteral("SernrAuswahl"),
+                       QStringLiteral("Die Seriennummernauswahl steht in diesem Programm nicht zur Verfügung."));
+        return false;
+    }
+    return PostingServices().SernrAuswahl(auswahl);
+}
+
+bool ShowArtsernrgen(const TArtsernrgenAuftrag &auftrag, QStringList &nummern)
+{
+    if (!PostingServices().Artsernrgen) {
+        WriteDiagnosis(QStringLiteral("Artsernrgen"),
+                       QStringLiteral("Der Seriennummerngenerator steht in diesem Programm nicht zur Verfügung."));
+        return false;
+    }
+    return PostingServices().Artsernrgen(auftrag, nummern);
+}
+
+TPostingProgress::TPostingProgress(const QString &caption, int maximum)
+{
+    if (!PostingServices().StartProgress)
+        return;
+    PostingServices().StartProgress(caption, maximum);
+    FShown = true;
+}
+
+TPostingProgress::~TPostingProgress()
+{
+    if (FShown && PostingServices().StopProgress)
+        PostingServices().StopProgress();
+}
+
+bool TPostingProgress::Step()
+{
+    return !FShown || !PostingServices().StepProgress || PostingServices().StepProgress();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// What the posting engine needs from the layers above it: the serial-number
+// assignment dialog of a position, the serial-number generator and the
+// shared progress window. The program fills them when it starts (the forms
+// layer hands the dialogs on to the subjects' services in the module
+// registry); tests set their own. A service that is not set counts as a
+// dialog that was not shown, and a run without progress window is never
+// cancelled.
+//
+//   TSernrAuswahl auswahl{menge, anzahl, beleg, artikel, kunde, position, lager, false};
+//   if (PostingServices().SernrAuswahl && PostingServices().SernrAuswahl(auswahl)) ...
+//
+//   TPostingProgress progress(QStringLiteral("Lagerbestände werden aktualisiert"), keys.size());
+//   for (...) { if (!progress.Step()) break; ... }  // closed at the end of the scope
+//
+// Every question the engine asks goes through the message box (zdmsgbox.h),
+// which tests script as well. No service is called inside a transaction of
+// the engine. Main thread only.
+
+#include "base/bcd.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+// The serial numbers of one sales or purchase position (the dialog
+// TfrmAtrBstSernrAuswahl). Menge and Anzahl are in and out: after a dialog
+// that was shown, Anzahl holds the numbers assigned to the position and
+// Menge the required count as a whole number.
+struct TSernrAuswahl {
+    TBcd Menge;
+    int Anzahl = 0;
+    qint64 AuftragLfdnr = 0;
+    qint64 ArtikelLfdnr = 0;
+    qint64 AdressenLfdnr = 0;
+    qint64 AtrposLfdnr = 0;
+    qint64 LagerLfdnr = 0;
+    bool MengeAenderbar = false;
+
+    QVariantMap ToMap() const;
+    // Keys that are missing leave their member as it is.
+    void FromMap(const QVariantMap &map);
+};
+
+// A run of the serial-number generator (TfrmArtsernrgen) for an article:
+// Anzahl numbers proposed; with Speichern the confirmed numbers are written
+// to ARTSERNR with the keys (0: none), else only handed back.
+struct TArtsernrgenAuftrag {
+    int Anzahl = 0;
+    bool Speichern = false;
+    qint64 LagerLfdnr = 0;
+    qint64 ArtbuchLfdnr = 0;
+    qint64 BstposLfdnr = 0;
+    qint64 AtrposLfdnr = 0;
+    qint64 LieferantenLfdnr = 0;
+    qint64 KundenLfdnr = 0;
+    qint64 ArtikelLfdnr = 0;
+
+    QVariantMap ToMap() const;
+    static TArtsernrgenAuftrag FromMap(const QVariantMap &map);
+};
+
+struct TPostingServices {
+    // True when the dialog was shown (the values are then updated).
+    std::function<bool(TSernrAuswahl &auswahl)> SernrAuswahl;
+    // True when the user confirmed; the numbers in grid order.
+    std::function<bool(const TArtsernrgenAuftrag &auftrag, QStringList &nummern)> Artsernrgen;
+    std::function<void(const QString &caption, int maximum)> StartProgress;
+    // False when the user cancelled.
+    std::function<bool()> StepProgress;
+    std::function<void()> StopProgress;
+};
+
+// The program's services; empty ones until the program (or a test) fills them.
+TPostingServices &PostingServices();
+
+// Calls the assignment dialog when one is installed; false when none is or it was not shown.
+bool ShowSernrAuswahl(TSernrAuswahl &auswahl);
+// Calls the generator when one is installed; false when none is or the user cancelled.
+bool ShowArtsernrgen(const TArtsernrgenAuftrag &auftrag, QStringList &nummern);
+
+// The shared progress window for one run, closed when the scope ends
+// (also on an error).
+class TPostingProgress {
+public:
+    TPostingProgress(const QString &caption, int maximum);
+    ~TPostingProgress();
+    TPostingProgress(const TPostingProgress &) = delete;
+    TPostingProgress &operator=(const TPostingProgress &) = delete;
+
+    // One step; false once the user cancelled.
+    bool Step();
+
+private:
+    bool FShown = false;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// A company as the posting meets it in the program: a copy of the company
+// database the open sequence built, opened by the shared data module, with
+// the company's settings stores (user "TST"), tax rates (" 1" 19 %, " 2"
+// 7 %), lookup caches and the posting unit's shared objects; the clock of
+// the rules fixed at 15.03.2026 10:30. Rows are put in and read back by SQL.
+//
+// Invariants() checks what every posting must leave behind and names each
+// breach:
+//   - an article's BESTAND is the sum of its bookings' BEWEGUNG;
+//   - in each store, the bookings form an unbroken chain (each
+//     BESTANDLAGERNEU is the one before plus its BEWEGUNG), the store stock
+//     row holds the chain's last value (none for 0 without minimum), and the
+//     stores of an article add up to its BESTAND;
+//   - RESERVIERT and BESTELLT are the quantities of the reserved sales and
+//     purchase lines.
+
+#include "schemasupport/moduletestdb.h"
+
+#include "base/bcd.h"
+#include "model/modelclock.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const TBcd &value, std::ostream *os) { *os << value.ToString().toStdString(); }
+// A decimal of the tests' own: Bcd("2.5").
+inline TBcd Bcd(const char *text) { return TBcd::Parse(QLatin1String(text)); }
+
+class TPostingDatabase {
+public:
+    // A copy of the company database, or of the file given.
+    explicit TPostingDatabase(const QString &copyOf = QString());
+    ~TPostingDatabase();
+    TPostingDatabase(const TPostingDatabase &) = delete;
+    TPostingDatabase &operator=(const TPostingDatabase &) = delete;
+
+    static QDateTime Now() { return QDateTime(QDate(2026, 3, 15), QTime(10, 30)); }
+
+    // The company objects and the connection go (the file stays), and come back.
+    void Close();
+    void Reopen();
+
+    TZNDBProvider &Provider() { return Data.Provider(); }
+    const QString &File() const { return Data.File(); }
+    void Exec(const QString &script) { Data.Exec(script); }
+    QVariant Value(const QString &sql) { return Data.Value(sql); }
+    QStringList Column(const QString &sql) { return Data.Column(sql); }
+    int Count(const QString &sql) { return Value(sql).toInt(); }
+    // A decimal read exactly (sql selects one value); NULL reads as 0.
+    TBcd Decimal(const QString &sql);
+    bool IsNull(const QString &sql) { return !Value(sql).isValid(); }
+
+    int NewLfdnr();
+    // An article with the number and the assignments ("BESTANDFUEHREN='J', LAGERLFDNR=5").
+    int Artikel(const QString &artikelnr, const QString &assignments = QString());
+    TBcd ArtikelDecimal(int lfdnr, const QString &column);
+    int Lager(const QString &name);
+    int Adresse(const QString &nr, const QString &art);
+    int Stuecklistenzeile(int hauptartikel, int komponente, const QString &menge);
+    // A document of the side ("A", "B") and kind, dated 12.12.2026 unless the columns say otherwise.
+    int Beleg(const char *art, int auftragart, const QString &nummer, const QString &assignments = QString());
+    // A line "Pos" of the document: the article, quantity, unit price (and further assignments).
+    int Position(int beleg, int artikel, const QString &menge, const QString &epreis,
+                 const QString &assignments = QString());
+    // The store stock of the article in the store; 0 without row.
+    TBcd LagerBestand(int artikel, int lager);
+
+    // Every breach of the invariants; empty when they hold.
+    QStringList Invariants();
+
+    TModuleTestDatabase Data;
+
+private:
+    void OpenCompany();
+
+    TModelClockScope FClock;
+};

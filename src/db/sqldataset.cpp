@@ -477,25 +477,36 @@ void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
 {
     TSQLConnection &connection = Connection();
     ReleaseQuery();
-    if (KeptFits(true))
+    if (KeptFits(true)) {
         OpenKept();
-    else
+        defs = FKept->Defs;
+    } else {
         OpenNew(connection);
+        defs = ColumnDefs(connection);
+        if (FKept)
+            FKept->Defs = defs;
+    }
     FColumnsReadAfterFetch = std::any_of(FColumns.begin(), FColumns.end(), [](const TSQLVarDesc &column) {
         return column.Type == TSQLVarType::vtBlob || column.Type == TSQLVarType::vtOther;
     });
+    FRowsRead = 0;
+    FInTransaction = connection.InTransaction();
+}
+
+std::vector<TFieldDef> TSQLDataSet::ColumnDefs(TSQLConnection &connection) const
+{
     QStringList names;
     for (const TSQLVarDesc &column : FColumns)
         names << column.Name;
     names = UniqueNames(names);
+    std::vector<TFieldDef> defs;
     for (size_t i = 0; i < FColumns.size(); ++i) {
         const TSQLVarDesc &column = FColumns[i];
         TFieldDef def = FieldDefOf(column, column.IsDecimal() ? connection.ColumnPrecision(column.Relation, column.Field) : 0);
         def.Name = names[int(i)];
         defs.push_back(def);
     }
-    FRowsRead = 0;
-    FInTransaction = connection.InTransaction();
+    return defs;
 }
 
 void TSQLDataSet::OpenKept()

@@ -106,7 +106,8 @@ private:
         // Per name, the index in the parameters it was found at (see ParamByNameAt).
         std::vector<int> ParamHints = std::vector<int>(size_t(ParamNames.size()), -1);
         std::vector<TParam *> Bound = {}; // the parameters of the run, refilled at each
-        std::vector<TSQLVarDesc> Columns = {}; // a select's
+        std::vector<TSQLVarDesc> Columns = {}; // a select's, and the field definitions made of them
+        std::vector<TFieldDef> Defs = {};
     };
 
     TSQLConnection &Connection() const;
@@ -127,6 +128,8 @@ private:
     bool KeptFits(bool select) const;
     void OpenKept();
     void OpenNew(TSQLConnection &connection);
+    // The field definitions of the columns, names made unique.
+    std::vector<TFieldDef> ColumnDefs(TSQLConnection &connection) const;
     void ReleaseKept();
     void ReadOutputParams(QSqlQuery &query);
     void ReleaseQuery();

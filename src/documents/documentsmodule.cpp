@@ -5,6 +5,7 @@
 #include "documents/belegkinds.h"
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
+#include "documents/positionsdialoge.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 
@@ -69,4 +70,5 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
+    RegisterPositionsDialoge();
 }

@@ -1,27 +1,27 @@
 // addresses_bench: the address objects next to the bare client library.
 //
 // A fresh embedded company gets N customers (default 100000) through one raw
-// prepared insert; one in a thousand carries the name "Dornfeld". Then, side
-// by side and after a warm-up of each:
-//   - full text: R rounds of a customer object searching "dornfeld" in all
-//     its text columns and reading the first page (50 rows), against the raw
-//     select with the same condition over the same columns of ADRESSEN,
-//     prepared once and fetched 50 rows per round (goal: at most 2x);
+// prepared insert; one in a thousand carries the name "Dornfeld". Then, the
+// sides taking turns over the rounds (benchrounds.h):
+//   - full text: a customer object searching "dornfeld" in all its text
+//     columns ("contains") and reading the first page (50 rows), against the
+//     very statement it ran (the same conditions, trimmed in the engine)
+//     through the bare client library (goal: at most 2x); the result is the
+//     rows found;
 //   - numbering: M new customers (default 10000) through GenerateNr of a
 //     customer object (name set, then numbered and posted in one step) on
-//     each of two connections in two
-//     threads, against raw prepared inserts that draw the number from the
-//     same generator, also from two connections in two threads (goal: at
-//     most 1.5x). Afterwards no number may occur twice in one kind.
+//     each of two connections in two threads, against raw prepared inserts
+//     that draw the number from the same generator, also from two
+//     connections in two threads (goal: at most 1.5x); the result is the
+//     number of rows each side added. Afterwards no number may occur twice
+//     in one kind.
 //
-// The search trims every text column of every row through the trim UDFs,
-// on both sides: at 100000 addresses one round takes minutes, so the rounds
-// default to 3.
-//
-//   addresses_bench [addresses [new customers [rounds]]]   rounds 0: numbering only
+//   addresses_bench [addresses [new customers [rounds]]]   rounds default 3
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
+#include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "db/sqlgenerator.h"
@@ -43,38 +43,6 @@ namespace {
 
 constexpr int kPageRows = 50;
 
-// The output area of a select, with a buffer for each column it describes.
-class TRawRow {
-public:
-    explicit TRawRow(int columns) : FArea(XSQLDA_LENGTH(columns)), FColumns(columns)
-    {
-        Sqlda()->version = SQLDA_VERSION1;
-        Sqlda()->sqln = short(columns);
-    }
-    XSQLDA *Sqlda() { return reinterpret_cast<XSQLDA *>(FArea.data()); }
-    // After the prepare: buffers for what the statement described.
-    void Allocate()
-    {
-        XSQLDA *sqlda = Sqlda();
-        if (sqlda->sqld > FColumns)
-            throw std::runtime_error("more columns than expected");
-        FBuffers.assign(size_t(sqlda->sqld), {});
-        FNulls.assign(size_t(sqlda->sqld), 0);
-        for (int i = 0; i < sqlda->sqld; ++i) {
-            XSQLVAR &var = sqlda->sqlvar[i];
-            FBuffers[size_t(i)].resize(size_t(var.sqllen) + 2);
-            var.sqldata = FBuffers[size_t(i)].data();
-            var.sqlind = &FNulls[size_t(i)];
-        }
-    }
-
-private:
-    std::vector<char> FArea;
-    int FColumns;
-    std::vector<std::vector<char>> FBuffers;
-    std::vector<short> FNulls;
-};
-
 // N customers in one transaction; every thousandth is a "Dornfeld".
 void FillAddresses(const QString &file, int count)
 {
@@ -93,93 +61,58 @@ void FillAddresses(const QString &file, int count)
     raw.Commit();
 }
 
-// The condition the full text builds: every text column, trimmed and in
-// capitals, like the word.
-QByteArray RawFullTextSelect(TZNDBProvider &provider, const QString &word)
+// The first page of the full-text search, object against its statement.
+void BenchFullText(TBench &bench, const QString &file, int addresses)
 {
-    const QList<QVariant> columns =
-        TBoundStatement(provider, QStringLiteral("select trim(RF.RDB$FIELD_NAME) from RDB$RELATION_FIELDS RF join "
-                                                 "RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE where "
-                                                 "RF.RDB$RELATION_NAME = 'ADRESSEN' and F.RDB$FIELD_TYPE = 37 and "
-                                                 "F.RDB$FIELD_LENGTH >= :LAENGE"))
-            .Column({{QStringLiteral("LAENGE"), int(word.size())}});
-    QStringList terms;
-    for (const QVariant &column : columns)
-        terms << QStringLiteral("rtrim(ltrim(upper(%1))) like '%%2%'").arg(column.toString(), word.toUpper());
-    return QStringLiteral("select * from ADRESSEN where ART='K' and (%1)").arg(terms.join(QStringLiteral(" or "))).toLatin1();
+    TZNObjHandle<TKunde> kunde = TKunde::GetObjHandle();
+    const auto search = [&] {
+        kunde->InitFilter();
+        kunde->Set_Filterart(2);
+        kunde->Set_FltVolltext(QStringLiteral("dornfeld"));
+        kunde->Set_FltMaxRows(kPageRows);
+        kunde->Open();
+        int rows = 0;
+        for (kunde->First(); !kunde->Eof(); kunde->Next())
+            ++rows;
+        return rows;
+    };
+    if (search() != std::min(kPageRows, addresses / 1000))
+        throw std::runtime_error("the search did not find the Dornfelds");
+    TRawSelect raw(file);
+    CompareWithItsStatement(bench, QStringLiteral("full text \"dornfeld\" over %1 addresses, first page").arg(addresses),
+                            raw, *kunde, "TKunde", search, 2.0);
 }
 
-// The first page of the full-text search, object against raw select.
-void BenchFullText(TdmBTKV &module, const QString &file, int addresses, int rounds)
+// How many addresses have the name.
+int CountNamed(TZNDBProvider &provider, const char *name)
 {
-    const int expected = std::min(kPageRows, addresses / 1000);
-    int objectRows = 0;
-    auto searchObject = [&] {
-        for (int r = 0; r < rounds; ++r) {
-            TZNObjHandle<TKunde> kunde = TKunde::GetObjHandle();
-            kunde->Set_Filterart(2);
-            kunde->Set_FltVolltext(QStringLiteral("dornfeld"));
-            kunde->Open();
-            int rows = 0;
-            for (kunde->First(); !kunde->Eof() && rows < kPageRows; kunde->Next())
-                ++rows;
-            objectRows += rows;
-        }
-    };
-    const QByteArray rawSql = RawFullTextSelect(module.ndpMain, QStringLiteral("dornfeld"));
-    int rawRows = 0;
-    TRawConnection reader(file);
-    reader.Start();
-    TRawRow row(200);
-    isc_stmt_handle select = reader.Prepare(rawSql, row.Sqlda());
-    row.Allocate();
-    auto searchRaw = [&] {
-        for (int r = 0; r < rounds; ++r) {
-            reader.Execute(select);
-            int rows = 0;
-            while (rows < kPageRows && reader.Fetch(select, row.Sqlda()))
-                ++rows;
-            reader.Close(select);
-            rawRows += rows;
-        }
-    };
-    searchObject();
-    searchRaw();
-    objectRows = rawRows = 0;
-    const double objectSearch = Milliseconds(searchObject);
-    const double rawSearch = Milliseconds(searchRaw);
-    reader.Drop(select);
-    if (objectRows != rounds * expected || rawRows != rounds * expected)
-        throw std::runtime_error("the searches did not find the Dornfelds");
-    std::printf("full text \"dornfeld\" over %d addresses, first page (%d rows), %d rounds:\n", addresses,
-                expected, rounds);
-    std::printf("  %-38s %9.1f ms  %8.2f ms each\n", "raw select", rawSearch, rawSearch / rounds);
-    std::printf("  %-38s %9.1f ms  %8.2f ms each  %.2fx (goal: at most 2x)\n", "TKunde", objectSearch,
-                objectSearch / rounds, objectSearch / rawSearch);
+    return SelectValue(provider, QStringLiteral("select count(*) from ADRESSEN where NAME = '%1'").arg(QLatin1String(name)))
+        .toInt();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpBenchApplication("addresses_bench");
     const int addresses = IntArgument(argc, argv, 1, 100000);
     const int newCustomers = IntArgument(argc, argv, 2, 10000);
     const int rounds = IntArgument(argc, argv, 3, 3);
-    if (addresses < 1 || newCustomers < 2 || rounds < 0) {
+    if (addresses < 1 || newCustomers < 2 || rounds < 1) {
         std::fprintf(stderr, "usage: addresses_bench [addresses [new customers [rounds]]]\n");
         return 2;
     }
-    try {
+    return RunBench("addresses_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         TScriptedAnswerer strict; // no question may come up while the clock runs
         FillAddresses(file, addresses);
-
-        if (rounds > 0)
-            BenchFullText(*module, file, addresses, rounds);
+        TBench bench(rounds);
+        std::printf("addresses_bench: %d addresses\n", addresses);
+        BenchFullText(bench, file, addresses);
 
         // ---- numbering from two connections ----
         TZNConnectionLogin login;
@@ -203,11 +136,11 @@ int main(int argc, char **argv)
         auto numberRaw = [&](int, int count) {
             TRawConnection raw(file);
             raw.Start();
-            TRawRow none(1);
+            TRawDa none(1);
             isc_stmt_handle insert =
                 raw.Prepare("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (gen_id(GEN_LFDNR, 1), 'L', "
                             "lpad(gen_id(GEN_LFRNR, 1), 8), 'Neulieferant')",
-                            none.Sqlda());
+                            none.Area);
             raw.Commit();
             for (int i = 0; i < count; ++i) {
                 raw.Start();
@@ -217,28 +150,30 @@ int main(int argc, char **argv)
             raw.Start();
             raw.Drop(insert);
         };
-        TwoThreads(200, numberByObject); // warm-up
-        TwoThreads(200, numberRaw);
-        const double objectNumbering = Milliseconds([&] { TwoThreads(newCustomers, numberByObject); });
-        const double rawNumbering = Milliseconds([&] { TwoThreads(newCustomers, numberRaw); });
+        // Each side's result: how many addresses it added.
+        const auto added = [&](const char *name, const std::function<void(int, int)> &work) {
+            return [&, name, work](TBenchRun &run) {
+                const int before = run.Digest ? CountNamed(module->ndpMain, name) : 0;
+                TwoThreads(newCustomers, work);
+                if (run.Digest)
+                    run.Digest->AddNumber(CountNamed(module->ndpMain, name) - before);
+            };
+        };
+        bench.Compare(QStringLiteral("%1 new addresses from two connections in two threads, each in its own "
+                                     "transaction:")
+                          .arg(newCustomers)
+                          .toStdString(),
+                      {{"raw prepared insert", added("Neulieferant", numberRaw)},
+                       {"TKunde GenerateNr", added("Neukunde", numberByObject), {}, 1.5}});
         const int doubles = SelectValue(module->ndpMain,
                                         QStringLiteral("select count(*) from (select ART, NR from ADRESSEN group by "
                                                        "ART, NR having count(*) > 1)"))
                                 .toInt();
         if (doubles != 0)
             throw std::runtime_error("a number occurs twice in one kind");
-        std::printf("%d new addresses from two connections in two threads, each in its own transaction:\n",
-                    newCustomers);
-        std::printf("  %-38s %9.1f ms  %8.3f ms each\n", "raw prepared insert", rawNumbering,
-                    rawNumbering / newCustomers);
-        std::printf("  %-38s %9.1f ms  %8.3f ms each  %.2fx (goal: at most 1.5x)\n", "TKunde GenerateNr",
-                    objectNumbering, objectNumbering / newCustomers, objectNumbering / rawNumbering);
         std::printf("  no number twice in one kind\n");
         module.reset();
         FreePrgData();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "addresses_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

@@ -7,8 +7,9 @@
 // client library runs the very statement the object ran (its parameters
 // bound as text) and fetches every column of every row, memo and blob
 // contents included. Each round prepares anew on both sides, as a new
-// search in the list window does. The median of the rounds is printed with
-// the ratio, and the plan of each statement.
+// search in the list window does. The two take turns over the rounds
+// (benchrounds.h: medians, ratio, load, the rows read compared), and the
+// plan of each statement is printed.
 //
 //   article_bench [articles [rounds]]   articles default 100000, rounds 15
 //
@@ -17,6 +18,7 @@
 
 #include "benchcompany.h"
 #include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/codepage.h"
@@ -91,6 +93,7 @@ int ReadPage(TArtikel &artikel, const TFilterCase &filter)
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("article_bench");
     const int count = IntArgument(argc, argv, 1, 100000);
@@ -99,13 +102,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: article_bench [articles [rounds]]\n");
         return 2;
     }
-    try {
+    return RunBench("article_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         const double fill = Milliseconds([&] { FillArticles(module->ndpMain, count); });
-        std::printf("%d articles written in %.0f ms; first page of %d rows, median of %d rounds:\n", count, fill,
-                    PageSize, rounds);
+        std::printf("article_bench: %d articles written in %.0f ms; first page of %d rows\n", count, fill, PageSize);
 
         const std::vector<TFilterCase> cases = {
             {"number \"  a12 \", equal", 0, [](TArtikel &a) { a.Set_FltArtikelnr(QStringLiteral("  a12 ")); }},
@@ -116,35 +118,13 @@ int main(int argc, char **argv)
         };
         TZNObjHandle<TArtikel> artikel = TArtikel::GetObjHandle();
         TRawSelect raw(file);
-        bool withinGoal = true;
-        for (const TFilterCase &filter : cases) {
-            const int objectRows = ReadPage(*artikel, filter); // warm-up, and the statement it ran
-            const TRawStatement statement = RawStatementOf(*artikel);
-            const QByteArray &sql = statement.Sql;
-            const std::vector<QByteArray> &values = statement.Values;
-            QByteArray plan;
-            const int rawRows = raw.Run(sql, values, &plan);
-            if (rawRows != objectRows)
-                throw std::runtime_error("the object and the bare select read different rows");
-
-            std::vector<double> object, bare;
-            for (int i = 0; i < rounds; ++i) {
-                object.push_back(Milliseconds([&] { ReadPage(*artikel, filter); }));
-                bare.push_back(Milliseconds([&] { raw.Run(sql, values); }));
-            }
-            const double ratio = Median(object) / Median(bare);
-            withinGoal = withinGoal && ratio <= 2.0;
-            std::printf("  %-36s %3d rows  object %8.2f ms  bare %8.2f ms  %.2fx\n", filter.Name, objectRows,
-                        Median(object), Median(bare), ratio);
-            std::printf("    plan: %s\n", plan.constData());
-        }
-        std::printf("goal (every filter within 2x of the bare select): %s\n", withinGoal ? "met" : "missed");
+        TBench bench(rounds);
+        for (const TFilterCase &filter : cases)
+            CompareWithItsStatement(bench, QLatin1String(filter.Name), raw, *artikel, "article object",
+                                    [&] { return ReadPage(*artikel, filter); }, 2.0);
         artikel.reset();
         module.reset();
         FreePrgData();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "article_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

@@ -6,11 +6,15 @@
 //   - the order export with the company's first default definition
 //     (openTRANS) over every document into one file;
 //   - the floor: keyed selects of the same rows through the bare client
-//     library (the list of documents, then per document its row, its
-//     customer, its positions and each position's article, every column
-//     fetched, each statement prepared once) plus a bare write of the bytes
-//     the export wrote.
-// Each line is the median of the rounds.
+//     library in one read-committed transaction (the list of documents,
+//     then per document its row, its customer, its positions and each
+//     position's article, every column fetched; the statements prepared
+//     once before the clock, on an attachment made before it, as the
+//     export's connection is) plus a bare write of the bytes the export
+//     wrote.
+// Both sides give per document its number and its count of positions (the
+// export's as its file shows them); the sides take turns over the rounds
+// (benchrounds.h: medians, load, the results compared).
 //
 //   atrexport_bench [documents [IBObjects|DBExpress [rounds]]]   documents
 //                   default 1000, rounds 3
@@ -18,6 +22,7 @@
 // Goal: the export within 3x of the floor.
 
 #include "benchcompany.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/stringlist.h"
@@ -64,29 +69,38 @@ void InsertDocuments(TZNDBProvider &provider, int count)
             .arg(kPositions));
 }
 
-// Statements of the bare client library, prepared once, each run for one
-// key with every row and column fetched.
+// Statements of the bare client library on one attachment, prepared once,
+// each run for one key in the reader's transaction with every row and
+// column fetched.
 class TRawKeyedReader {
 public:
-    explicit TRawKeyedReader(const QString &file)
-    {
-        RawAttach(file, FStatus, FDb);
-        const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                            isc_tpb_nowait};
-        isc_start_transaction(FStatus, &FTr, 1, &FDb, short(sizeof tpb), tpb);
-        CheckIsc(FStatus, "start");
-    }
+    explicit TRawKeyedReader(const QString &file) { RawAttach(file, FStatus, FDb); }
     ~TRawKeyedReader()
     {
         for (TStatement &statement : FStatements)
             isc_dsql_free_statement(FStatus, &statement.Handle, DSQL_drop);
-        isc_commit_transaction(FStatus, &FTr);
+        if (FTr)
+            isc_rollback_transaction(FStatus, &FTr);
         isc_detach_database(FStatus, &FDb);
     }
     TRawKeyedReader(const TRawKeyedReader &) = delete;
     TRawKeyedReader &operator=(const TRawKeyedReader &) = delete;
 
-    // A statement with one integer parameter, or none; its number.
+    void Start()
+    {
+        const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                            isc_tpb_nowait};
+        isc_start_transaction(FStatus, &FTr, 1, &FDb, short(sizeof tpb), tpb);
+        CheckIsc(FStatus, "start");
+    }
+    void Commit()
+    {
+        isc_commit_transaction(FStatus, &FTr);
+        CheckIsc(FStatus, "commit");
+    }
+
+    // A statement with one integer parameter, or none; its number. Inside
+    // a transaction (Start).
     int Prepare(const char *sql)
     {
         FStatements.emplace_back();
@@ -115,8 +129,8 @@ public:
         return int(FStatements.size()) - 1;
     }
 
-    // Fetches the rows; the first column of each (an integer key) goes to keys.
-    void Run(int number, qint64 key, std::vector<qint64> *keys = nullptr)
+    // Fetches the rows; per row onRow sees the fetched columns. The number of rows.
+    int Run(int number, qint64 key, const std::function<void(const XSQLDA &row)> &onRow = {})
     {
         TStatement &statement = FStatements[size_t(number)];
         statement.KeyValue = key;
@@ -126,12 +140,16 @@ public:
         CheckIsc(FStatus, "execute");
         XSQLDA &columns = *statement.Columns->Area;
         ISC_STATUS fetched = 0;
-        while ((fetched = isc_dsql_fetch(FStatus, &statement.Handle, SQL_DIALECT_V6, &columns)) == 0)
-            if (keys)
-                keys->push_back(statement.Nulls[0] != 0 ? 0 : FirstInteger(columns.sqlvar[0]));
+        int rows = 0;
+        while ((fetched = isc_dsql_fetch(FStatus, &statement.Handle, SQL_DIALECT_V6, &columns)) == 0) {
+            ++rows;
+            if (onRow)
+                onRow(columns);
+        }
         if (fetched != 100)
             CheckIsc(FStatus, "fetch");
         isc_dsql_free_statement(FStatus, &statement.Handle, DSQL_close);
+        return rows;
     }
 
 private:
@@ -144,94 +162,160 @@ private:
         std::vector<short> Nulls;
     };
 
-    static qint64 FirstInteger(const XSQLVAR &v)
-    {
-        switch (v.sqltype & ~1) {
-        case SQL_LONG: {
-            ISC_LONG value;
-            std::memcpy(&value, v.sqldata, sizeof value);
-            return value;
-        }
-        case SQL_INT64: {
-            ISC_INT64 value;
-            std::memcpy(&value, v.sqldata, sizeof value);
-            return value;
-        }
-        default: throw std::runtime_error("the first column is no integer");
-        }
-    }
-
     ISC_STATUS_ARRAY FStatus{};
     isc_db_handle FDb = 0;
     isc_tr_handle FTr = 0;
     std::vector<TStatement> FStatements;
 };
 
-// The rows the export reads, by key: the documents in number order, then per
-// document its row, its customer, its positions and their articles.
-double RawKeyedSelects(const QString &file)
+qint64 RawInteger(const XSQLVAR &v)
 {
-    return Milliseconds([&] {
-        TRawKeyedReader raw(file);
-        const int list = raw.Prepare("select LFDNR, KUNDENLFDNR from AUFTRAG order by AUFTRAGNR");
-        const int document = raw.Prepare("select KUNDENLFDNR, AUFTRAG.* from AUFTRAG where LFDNR=?");
-        const int address = raw.Prepare("select LFDNR, ADRESSEN.* from ADRESSEN where LFDNR=?");
-        const int positions = raw.Prepare("select ARTIKELLFDNR, ATRPOS.* from ATRPOS where AUFTRAGLFDNR=? order by POS");
-        const int article = raw.Prepare("select LFDNR, ARTIKEL.* from ARTIKEL where LFDNR=?");
-        std::vector<qint64> documents;
-        raw.Run(list, 0, &documents);
-        for (const qint64 key : documents) {
-            std::vector<qint64> customer, articles;
-            raw.Run(document, key, &customer);
-            raw.Run(address, customer.at(0));
-            raw.Run(positions, key, &articles);
-            for (const qint64 artikel : articles)
-                raw.Run(article, artikel);
+    if (v.sqlind && *v.sqlind < 0)
+        return 0;
+    switch (v.sqltype & ~1) {
+    case SQL_LONG: {
+        ISC_LONG value;
+        std::memcpy(&value, v.sqldata, sizeof value);
+        return value;
+    }
+    case SQL_INT64: {
+        ISC_INT64 value;
+        std::memcpy(&value, v.sqldata, sizeof value);
+        return value;
+    }
+    default: throw std::runtime_error("the column is no integer");
+    }
+}
+
+QByteArray RawTrimmedText(const XSQLVAR &v)
+{
+    if (v.sqlind && *v.sqlind < 0)
+        return {};
+    switch (v.sqltype & ~1) {
+    case SQL_TEXT: return QByteArray(v.sqldata, v.sqllen).trimmed();
+    case SQL_VARYING: {
+        short length;
+        std::memcpy(&length, v.sqldata, sizeof length);
+        return QByteArray(v.sqldata + sizeof length, length).trimmed();
+    }
+    default: throw std::runtime_error("the column is no text");
+    }
+}
+
+// The rows the export reads, by key: the documents in number order, then per
+// document its row, its customer, its positions and their articles. Per
+// document its number and count of positions into the digest.
+class TRawExportReader {
+public:
+    explicit TRawExportReader(const QString &file) : FRaw(file)
+    {
+        FRaw.Start();
+        FList = FRaw.Prepare("select LFDNR, KUNDENLFDNR, AUFTRAGNR from AUFTRAG order by AUFTRAGNR");
+        FDocument = FRaw.Prepare("select AUFTRAG.* from AUFTRAG where LFDNR=?");
+        FAddress = FRaw.Prepare("select ADRESSEN.* from ADRESSEN where LFDNR=?");
+        FPositions = FRaw.Prepare("select ARTIKELLFDNR, ATRPOS.* from ATRPOS where AUFTRAGLFDNR=? order by POS");
+        FArticle = FRaw.Prepare("select ARTIKEL.* from ARTIKEL where LFDNR=?");
+        FRaw.Commit();
+    }
+
+    void Read(TBenchDigest *digest)
+    {
+        struct TDocument {
+            qint64 Key, Customer;
+            QByteArray Number;
+        };
+        FRaw.Start();
+        std::vector<TDocument> documents;
+        FRaw.Run(FList, 0, [&](const XSQLDA &row) {
+            documents.push_back({RawInteger(row.sqlvar[0]), RawInteger(row.sqlvar[1]), RawTrimmedText(row.sqlvar[2])});
+        });
+        std::vector<qint64> articles;
+        for (const TDocument &document : documents) {
+            FRaw.Run(FDocument, document.Key);
+            FRaw.Run(FAddress, document.Customer);
+            articles.clear();
+            FRaw.Run(FPositions, document.Key, [&](const XSQLDA &row) { articles.push_back(RawInteger(row.sqlvar[0])); });
+            for (const qint64 article : articles)
+                FRaw.Run(FArticle, article);
+            if (digest) {
+                digest->AddBytes(document.Number);
+                digest->AddNumber(qint64(articles.size()));
+                digest->EndRow();
+            }
         }
-    });
+        FRaw.Commit();
+    }
+
+private:
+    TRawKeyedReader FRaw;
+    int FList = 0, FDocument = 0, FAddress = 0, FPositions = 0, FArticle = 0;
+};
+
+// Per document of the export's file its number (ORDER_ID) and its count of
+// positions (ORDER_ITEM) into the digest.
+void DigestExportFile(const QByteArray &bytes, TBenchDigest &digest)
+{
+    const QByteArray open = "<ORDER_ID>", close = "</ORDER_ID>", item = "<ORDER_ITEM ";
+    qsizetype at = bytes.indexOf(open);
+    while (at >= 0) {
+        const qsizetype start = at + open.size();
+        const qsizetype end = bytes.indexOf(close, start);
+        if (end < 0)
+            throw std::runtime_error("the export's file ends inside an ORDER_ID");
+        const qsizetype next = bytes.indexOf(open, end);
+        const QByteArray document = bytes.mid(end, (next < 0 ? bytes.size() : next) - end);
+        digest.AddBytes(bytes.mid(start, end - start).trimmed());
+        digest.AddNumber(document.count(item));
+        digest.EndRow();
+        at = next;
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv); // the export shows its progress window
     SetUpBenchApplication("atrexport_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "atrexport_bench", "documents", 1000, args))
         return 2;
-    const int rounds = IntArgument(argc, argv, 3, 3);
-    try {
+    return RunBench("atrexport_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, args.Layer);
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         InsertDocuments(module->ndpMain, args.Count);
-        std::printf("%d documents of %d positions through %s; medians of %d rounds:\n", args.Count, kPositions,
-                    qPrintable(args.Layer), rounds);
+        TBench bench(IntArgument(argc, argv, 3, 3));
+        std::printf("atrexport_bench: %d documents of %d positions through %s\n", args.Count, kPositions,
+                    qPrintable(args.Layer));
 
         TAtrExport exporter;
         exporter.DefData.SetCommaText(OpenTransOrderDefinition());
         exporter.CopyFilter(nullptr, {});
         exporter.FilePattern = dir.FilePath(QStringLiteral("export.xml"));
-        std::vector<double> ours, floor;
-        for (int i = 0; i < rounds; ++i) {
-            QFile::remove(exporter.FilePattern);
-            ours.push_back(Milliseconds([&] {
-                if (!exporter.Execute())
-                    throw std::runtime_error("the export did not run to its end");
-            }));
-            const QByteArray bytes = ReadBenchFile(exporter.FilePattern);
-            if (bytes.count("<ORDER_ITEM ") != qsizetype(args.Count) * kPositions)
-                throw std::runtime_error("the export wrote another number of positions");
-            floor.push_back(RawKeyedSelects(file) + BareWrite(dir.FilePath(QStringLiteral("bare.xml")), bytes));
-        }
-        std::printf("  %-34s %9.1f ms  %-32s %9.1f ms  %5.2fx\n", "order export (openTRANS, one file)",
-                    Median(ours), "keyed raw selects + bare write", Median(floor), Median(ours) / Median(floor));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "atrexport_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        TRawExportReader raw(file);
+        const QString bare = dir.FilePath(QStringLiteral("bare.xml"));
+        if (!exporter.Execute())
+            throw std::runtime_error("the export did not run to its end");
+        QByteArray bytes = ReadBenchFile(exporter.FilePattern);
+        bench.Compare("the documents to one openTRANS file:",
+                      {{"keyed raw selects + bare write",
+                        [&](TBenchRun &run) {
+                            raw.Read(run.Digest);
+                            BareWrite(bare, bytes);
+                        }},
+                       {"order export",
+                        [&](TBenchRun &run) {
+                            if (!exporter.Execute())
+                                throw std::runtime_error("the export did not run to its end");
+                            if (run.Digest) {
+                                bytes = ReadBenchFile(exporter.FilePattern);
+                                DigestExportFile(bytes, *run.Digest);
+                            }
+                        },
+                        [&] { QFile::remove(exporter.FilePattern); },
+                        3.0}});
+        return bench.ExitCode();
+    });
 }

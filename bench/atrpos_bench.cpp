@@ -8,15 +8,21 @@
 //   - load the document's positions in POS order (every column read);
 //   - change every line (quantity, price, description) and write it;
 //   - insert 500 further lines.
-// The object path is TQAtrpos linked to the document; the raw path is a
-// prepared select, update and insert through the provider. The medians of
-// the rounds are printed per step (load, change, insert, commit) with the
-// ratio of the totals (goal: within 2x of raw). The commit waits for the
-// disk and varies most from run to run.
+// The object path is TQAtrpos linked to the document, on the layer chosen;
+// the floor is the bare client library on a connection of its own, with a
+// select, an update and an insert prepared once. The two take turns over
+// the rounds; the medians are printed per step (load, change, insert,
+// commit) with the ratio of the totals (goal: within 2x of the floor on
+// either layer). The commit waits for the disk and varies most from run to
+// run. The result of a side is its document's positions afterwards
+// (position, article, description, quantity, prices, tax rate).
 //
 //   atrpos_bench [rounds [IBObjects|DBExpress]]   rounds default 5
 
 #include "benchcompany.h"
+#include "benchrawconnection.h"
+#include "benchrawselect.h"
+#include "benchrounds.h"
 
 #include "base/bcd.h"
 #include "base/exceptions.h"
@@ -27,62 +33,12 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
 constexpr int kLines = 500;
-
-// The time of each step of one round.
-struct TPhases {
-    double Load = 0, Change = 0, Insert = 0, Commit = 0;
-    double Total() const { return Load + Change + Insert + Commit; }
-};
-
-// Adds the time since the last call to the phase given.
-class TPhaseClock {
-public:
-    void Lap(double &phase)
-    {
-        const auto now = TClock::now();
-        phase += std::chrono::duration<double, std::milli>(now - FLast).count();
-        FLast = now;
-    }
-
-private:
-    TClock::time_point FLast = TClock::now();
-};
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The median of each phase over the rounds.
-TPhases Medians(const std::vector<TPhases> &rounds)
-{
-    const auto of = [&](double TPhases::*phase) {
-        std::vector<double> values;
-        for (const TPhases &round : rounds)
-            values.push_back(round.*phase);
-        return Median(values);
-    };
-    TPhases medians;
-    medians.Load = of(&TPhases::Load);
-    medians.Change = of(&TPhases::Change);
-    medians.Insert = of(&TPhases::Insert);
-    medians.Commit = of(&TPhases::Commit);
-    return medians;
-}
-
-void PrintPath(const char *name, const TPhases &path, const TPhases &raw)
-{
-    std::printf("  %-32s load %6.1f  change %6.1f  insert %6.1f  commit %6.1f  total %6.1f ms  %.2fx\n", name,
-                path.Load, path.Change, path.Insert, path.Commit, path.Total(), path.Total() / raw.Total());
-}
 
 // A new sales document with kLines positions; its record number.
 int NewDocument(TZNDBProvider &provider, int number)
@@ -117,10 +73,8 @@ const TBcd kMenge = TBcd::Parse(QStringLiteral("2.5"));
 const TBcd kPreis = TBcd::Parse(QStringLiteral("12.34"));
 
 // Through the plain position object, as the positions tree does.
-TPhases ObjectPath(int lfdnr)
+void ObjectPath(TBenchRun &run, int lfdnr)
 {
-    TPhases phases;
-    TPhaseClock clock;
     TZNObjHandle<TAuftrag> auftrag = TAuftrag::GetObjHandle();
     if (!auftrag->OpenLfdnr(lfdnr))
         throw std::runtime_error("document missing");
@@ -128,7 +82,7 @@ TPhases ObjectPath(int lfdnr)
     positionen->Set_LinkAtrBst(auftrag.get());
     positionen->StartTransaction();
     positionen->Open();
-    clock.Lap(phases.Load);
+    run.Lap("load");
     for (positionen->First(); !positionen->Eof(); positionen->Next()) {
         positionen->Edit();
         positionen->Set_BCD_MENGE(kMenge);
@@ -136,7 +90,7 @@ TPhases ObjectPath(int lfdnr)
         positionen->Set_BEZEICHNUNG(positionen->Get_BEZEICHNUNG() + QStringLiteral(" neu"));
         positionen->Post();
     }
-    clock.Lap(phases.Change);
+    run.Lap("change");
     for (int pos = kLines + 1; pos <= 2 * kLines; ++pos) {
         positionen->Insert();
         positionen->Set_AUFTRAGLFDNR(lfdnr);
@@ -148,116 +102,184 @@ TPhases ObjectPath(int lfdnr)
         positionen->Set_STEUERSATZ(QStringLiteral(" 1"));
         positionen->Post();
     }
-    clock.Lap(phases.Insert);
+    run.Lap("insert");
     positionen->Commit();
-    clock.Lap(phases.Commit);
-    return phases;
+    run.Lap("commit");
 }
 
-// The same work with prepared statements on the provider.
-struct TRawPath {
-    std::unique_ptr<TZNDBQuery> Select, Update, Insert;
-
-    explicit TRawPath(TZNDBProvider &provider)
+// A parameter area of the client library with typed values bound by the caller.
+class TRawParams {
+public:
+    explicit TRawParams(int count) : FDa(count) { FDa.Area->sqld = short(count); }
+    XSQLDA *Area() const { return FDa.Area; }
+    void Bind(int index, short type, short length, void *data, short scale = 0)
     {
-        Select = provider.GetZNDBQuery(QStringLiteral("select * from ATRPOS where AUFTRAGLFDNR=:AUFTRAGLFDNR order by POS"),
-                                       false);
-        Update = provider.GetZNDBQuery(QStringLiteral("update ATRPOS set MENGE=:MENGE, EPREIS=:EPREIS, "
-                                                      "BEZEICHNUNG=:BEZEICHNUNG where LFDNR=:LFDNR"),
-                                       false);
-        Insert = provider.GetZNDBQuery(
-            QStringLiteral("insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, ARTIKELNR, BEZEICHNUNG, MENGE, EPREIS, "
-                           "STEUERSATZ, POSITIONBUCHEN, POSITIONANZEIGEN, PREISANZEIGEN) values (gen_id(GEN_LFDNR, 1), "
-                           ":AUFTRAGLFDNR, :POS, 'Pos', :ARTIKELNR, :BEZEICHNUNG, :MENGE, :EPREIS, ' 1', 'J', 'J', 'J')"),
-            false);
-        for (TZNDBQuery *query : {Select.get(), Update.get(), Insert.get()})
-            query->Set_Prepared(true);
+        XSQLVAR &v = FDa.Area->sqlvar[index];
+        v.sqltype = type;
+        v.sqllen = length;
+        v.sqlscale = scale;
+        v.sqldata = static_cast<char *>(data);
     }
 
-    TPhases Run(TZNDBProvider &provider, int lfdnr)
+private:
+    TRawDa FDa;
+};
+
+// A VARCHAR parameter's buffer.
+struct TRawVarchar {
+    short Length = 0;
+    char Text[64] = {};
+    void Set(const QByteArray &bytes)
     {
-        TPhases phases;
-        TPhaseClock clock;
-        provider.StartTransaction();
-        TParams &select = Select->Params();
-        select.ParamByName(QStringLiteral("AUFTRAGLFDNR")).SetAsInteger(lfdnr);
-        TDataSet &rows = Select->Dataset();
-        rows.Open();
-        std::vector<std::pair<int, QString>> lines;
-        for (; !rows.Eof(); rows.Next()) {
-            for (int i = 0; i < rows.Fields().Count(); ++i)
-                (void)rows.Fields()[i].AsVariant();
-            lines.emplace_back(rows.FieldByName(QStringLiteral("LFDNR")).AsInteger(),
-                               rows.FieldByName(QStringLiteral("BEZEICHNUNG")).AsString());
-        }
-        rows.Close();
-        clock.Lap(phases.Load);
-        TParams &update = Update->Params();
-        for (const auto &[key, bezeichnung] : lines) {
-            update.ParamByName(QStringLiteral("MENGE")).SetAsBcd(kMenge);
-            update.ParamByName(QStringLiteral("EPREIS")).SetAsBcd(kPreis);
-            update.ParamByName(QStringLiteral("BEZEICHNUNG")).SetAsString(bezeichnung + QStringLiteral(" neu"));
-            update.ParamByName(QStringLiteral("LFDNR")).SetAsInteger(key);
-            Update->ExecSQL();
-        }
-        clock.Lap(phases.Change);
-        TParams &insert = Insert->Params();
-        for (int pos = kLines + 1; pos <= 2 * kLines; ++pos) {
-            insert.ParamByName(QStringLiteral("AUFTRAGLFDNR")).SetAsInteger(lfdnr);
-            insert.ParamByName(QStringLiteral("POS")).SetAsInteger(pos);
-            insert.ParamByName(QStringLiteral("ARTIKELNR")).SetAsString(QStringLiteral("B-%1").arg(pos));
-            insert.ParamByName(QStringLiteral("BEZEICHNUNG")).SetAsString(QStringLiteral("Zusatz %1").arg(pos));
-            insert.ParamByName(QStringLiteral("MENGE")).SetAsBcd(kMenge);
-            insert.ParamByName(QStringLiteral("EPREIS")).SetAsBcd(kPreis);
-            Insert->ExecSQL();
-        }
-        clock.Lap(phases.Insert);
-        provider.Commit();
-        clock.Lap(phases.Commit);
-        return phases;
+        Length = short(std::min<qsizetype>(bytes.size(), sizeof Text));
+        std::memcpy(Text, bytes.constData(), size_t(Length));
     }
 };
+
+// The same work through the bare client library: its own connection, the
+// statements prepared once.
+class TRawPath {
+public:
+    explicit TRawPath(const QString &file) : FConnection(file)
+    {
+        FConnection.Start();
+        FSelect = FConnection.Prepare("select * from ATRPOS where AUFTRAGLFDNR = ? order by POS", FColumns.Area);
+        FColumnsRead = std::make_unique<TRawDa>(FColumns.Area->sqld);
+        FConnection.Describe(FSelect, FColumnsRead->Area);
+        FBuffers.resize(size_t(FColumnsRead->Area->sqld));
+        FNulls.resize(FBuffers.size());
+        for (size_t i = 0; i < FBuffers.size(); ++i) {
+            XSQLVAR &v = FColumnsRead->Area->sqlvar[i];
+            FBuffers[i].resize(size_t(v.sqllen) + 2);
+            v.sqldata = FBuffers[i].data();
+            v.sqlind = &FNulls[i];
+            const QByteArray name(v.sqlname, v.sqlname_length);
+            if (name == "LFDNR")
+                FKeyColumn = int(i);
+            else if (name == "BEZEICHNUNG")
+                FTextColumn = int(i);
+        }
+        FSelectIn.Bind(0, SQL_LONG, 4, &FDocument);
+        FUpdate = FConnection.Prepare("update ATRPOS set MENGE = ?, EPREIS = ?, BEZEICHNUNG = ? where LFDNR = ?",
+                                      nullptr);
+        FUpdateIn.Bind(0, SQL_INT64, 8, &FMenge, -6);
+        FUpdateIn.Bind(1, SQL_INT64, 8, &FPreis, -6);
+        FUpdateIn.Bind(2, SQL_VARYING, sizeof FText.Text, &FText);
+        FUpdateIn.Bind(3, SQL_LONG, 4, &FKey);
+        FInsert = FConnection.Prepare(
+            "insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, ARTIKELNR, BEZEICHNUNG, MENGE, EPREIS, STEUERSATZ, "
+            "POSITIONBUCHEN, POSITIONANZEIGEN, PREISANZEIGEN) values (gen_id(GEN_LFDNR, 1), ?, ?, 'Pos', ?, ?, ?, "
+            "?, ' 1', 'J', 'J', 'J')",
+            nullptr);
+        FInsertIn.Bind(0, SQL_LONG, 4, &FDocument);
+        FInsertIn.Bind(1, SQL_LONG, 4, &FPos);
+        FInsertIn.Bind(2, SQL_VARYING, sizeof FArtikel.Text, &FArtikel);
+        FInsertIn.Bind(3, SQL_VARYING, sizeof FText.Text, &FText);
+        FInsertIn.Bind(4, SQL_INT64, 8, &FMenge, -6);
+        FInsertIn.Bind(5, SQL_INT64, 8, &FPreis, -6);
+        FConnection.Commit();
+    }
+
+    void Run(TBenchRun &run, int lfdnr)
+    {
+        FConnection.Start();
+        FDocument = lfdnr;
+        FConnection.Execute(FSelect, FSelectIn.Area());
+        std::vector<std::pair<ISC_LONG, QByteArray>> lines;
+        while (FConnection.Fetch(FSelect, FColumnsRead->Area)) {
+            ISC_LONG key = 0;
+            std::memcpy(&key, FBuffers[size_t(FKeyColumn)].data(), sizeof key);
+            short length = 0;
+            const char *text = FBuffers[size_t(FTextColumn)].data();
+            std::memcpy(&length, text, sizeof length);
+            lines.emplace_back(key, FNulls[size_t(FTextColumn)] < 0 ? QByteArray() : QByteArray(text + 2, length));
+        }
+        FConnection.Close(FSelect);
+        run.Lap("load");
+        FMenge = kMengeScaled;
+        FPreis = kPreisScaled;
+        for (const auto &[key, text] : lines) {
+            FKey = key;
+            FText.Set(text + " neu");
+            FConnection.Execute(FUpdate, FUpdateIn.Area());
+        }
+        run.Lap("change");
+        for (int pos = kLines + 1; pos <= 2 * kLines; ++pos) {
+            FPos = pos;
+            FArtikel.Set("B-" + QByteArray::number(pos));
+            FText.Set("Zusatz " + QByteArray::number(pos));
+            FConnection.Execute(FInsert, FInsertIn.Area());
+        }
+        run.Lap("insert");
+        FConnection.Commit();
+        run.Lap("commit");
+    }
+
+private:
+    static constexpr ISC_INT64 kMengeScaled = 2500000;   // 2.5 at scale 6
+    static constexpr ISC_INT64 kPreisScaled = 12340000;  // 12.34 at scale 6
+
+    TRawConnection FConnection;
+    TRawDa FColumns{1};
+    std::unique_ptr<TRawDa> FColumnsRead;
+    std::vector<std::vector<char>> FBuffers;
+    std::vector<short> FNulls;
+    int FKeyColumn = -1, FTextColumn = -1;
+    isc_stmt_handle FSelect = 0, FUpdate = 0, FInsert = 0;
+    TRawParams FSelectIn{1}, FUpdateIn{4}, FInsertIn{6};
+    ISC_LONG FDocument = 0, FKey = 0, FPos = 0;
+    ISC_INT64 FMenge = 0, FPreis = 0;
+    TRawVarchar FText, FArtikel;
+};
+
+// A side's result: its document's positions as they stand.
+void DigestPositions(TRawSelect &raw, int lfdnr, TBenchDigest &digest)
+{
+    raw.Run("select POS, ARTIKELNR, BEZEICHNUNG, MENGE, EPREIS, GPREIS, STEUERSATZ from ATRPOS where AUFTRAGLFDNR = ? "
+            "order by POS",
+            {QByteArray::number(lfdnr)}, {.Digest = &digest});
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("atrpos_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "atrpos_bench", "rounds", 5, args))
         return 2;
-    const int rounds = args.Count;
-    const QString &layer = args.Layer;
-    try {
+    return RunBench("atrpos_bench", [&] {
         const TBenchFolder dir;
-        PrepareCompanyFile(dir, layer);
+        const QString file = PrepareCompanyFile(dir, args.Layer);
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         TZNDBProvider &provider = module->ndpMain;
-        TRawPath raw(provider);
+        TRawPath raw(file);
+        TRawSelect reader(file);
         int number = 0;
-        // Warm-up: the pooled objects, prepared statements and file cache.
-        ObjectPath(NewDocument(provider, ++number));
-        raw.Run(provider, NewDocument(provider, ++number));
-
-        std::vector<TPhases> object, direct;
-        for (int i = 0; i < rounds; ++i) {
-            const int first = NewDocument(provider, ++number);
-            const int second = NewDocument(provider, ++number);
-            object.push_back(ObjectPath(first));
-            direct.push_back(raw.Run(provider, second));
-        }
-        const TPhases base = Medians(direct);
-        std::printf("%d positions loaded, changed and posted, %d inserted; %d rounds through %s, medians "
-                    "(goal: within 2x of raw):\n",
-                    kLines, kLines, rounds, qPrintable(layer));
-        PrintPath("prepared select, update, insert", base, base);
-        PrintPath("TQAtrpos (link, POS order)", Medians(object), base);
+        int objectDocument = 0, rawDocument = 0;
+        TBench bench(args.Count);
+        std::printf("atrpos_bench: through %s\n", qPrintable(args.Layer));
+        bench.Compare(QStringLiteral("%1 positions loaded, changed and posted, %1 inserted, one transaction:")
+                          .arg(kLines)
+                          .toStdString(),
+                      {{"bare client library, prepared statements",
+                        [&](TBenchRun &run) {
+                            raw.Run(run, rawDocument);
+                            if (run.Digest)
+                                DigestPositions(reader, rawDocument, *run.Digest);
+                        },
+                        [&] { rawDocument = NewDocument(provider, ++number); }},
+                       {"TQAtrpos (link, POS order)",
+                        [&](TBenchRun &run) {
+                            ObjectPath(run, objectDocument);
+                            if (run.Digest)
+                                DigestPositions(reader, objectDocument, *run.Digest);
+                        },
+                        [&] { objectDocument = NewDocument(provider, ++number); }, 2.0}});
         module.reset();
         FreePrgData();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "atrpos_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

@@ -32,7 +32,7 @@ public:
         isc_commit_transaction(FStatus, &FTr);
         CheckIsc(FStatus, "commit");
     }
-    // A statement without parameters, prepared in the current transaction.
+    // A statement prepared in the current transaction (its parameters bound by the caller).
     isc_stmt_handle Prepare(const QByteArray &sql, XSQLDA *out)
     {
         isc_stmt_handle statement = 0;
@@ -41,6 +41,12 @@ public:
         isc_dsql_prepare(FStatus, &FTr, &statement, 0, sql.constData(), SQL_DIALECT_V6, out);
         CheckIsc(FStatus, "prepare");
         return statement;
+    }
+    // The columns of a prepared statement into an area with room for them all.
+    void Describe(isc_stmt_handle &statement, XSQLDA *out)
+    {
+        isc_dsql_describe(FStatus, &statement, SQL_DIALECT_V6, out);
+        CheckIsc(FStatus, "describe");
     }
     void Execute(isc_stmt_handle &statement, XSQLDA *in = nullptr)
     {

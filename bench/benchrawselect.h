@@ -6,7 +6,11 @@
 
 #include "benchsupport.h"
 
+#include "benchrounds.h"
+
 #include "base/codepage.h"
+#include "db/dataset.h"
+#include "db/fbsqlda.h"
 #include "db/zndbobject.h"
 
 #include <QRegularExpression>
@@ -30,17 +34,36 @@ inline QString Positional(const QString &sql, QStringList &names)
     return result + sql.mid(last);
 }
 
+// One fetched row into the digest, every column decoded as the native
+// layer decodes it.
+inline void DigestRawRow(const XSQLDA &row, const TFBBlobContext &blobs, TBenchDigest &digest)
+{
+    for (short i = 0; i < row.sqld; ++i) {
+        const XSQLVAR &var = row.sqlvar[i];
+        const bool null = (var.sqltype & 1) && var.sqlind && *var.sqlind < 0;
+        digest.Add(null ? QVariant() : DecodeSqlValue(var, var.sqldata, &blobs));
+    }
+    digest.EndRow();
+}
+
+// What a run of TRawSelect does besides reading every row.
+struct TRawRunOptions {
+    QByteArray *Plan = nullptr;  // receives the statement's plan
+    int MaxRows = -1;            // positive: stop after that many rows (a grid's first packet)
+    // Each row goes here instead of being read column by column.
+    std::function<void(const XSQLDA &row)> OnRow = {};
+    // The checking run: every value decoded and added (benchrounds.h).
+    TBenchDigest *Digest = nullptr;
+};
+
 class TRawSelect {
 public:
     explicit TRawSelect(const QString &file) { RawAttach(file, FStatus, FDb); }
     ~TRawSelect() { isc_detach_database(FStatus, &FDb); }
 
-    // Prepares, binds the values as text, fetches every row (at most
-    // maxRows when that is positive, as a grid's first packet), reads every
-    // column (memos and blobs to their end), or hands each row to onRow
-    // instead; the number of rows.
-    int Run(const QByteArray &sql, const std::vector<QByteArray> &values, QByteArray *plan = nullptr,
-            int maxRows = -1, const std::function<void(const XSQLDA &row)> &onRow = {})
+    // Prepares, binds the values as text, fetches every row, reads every
+    // column (memos and blobs to their end); the number of rows.
+    int Run(const QByteArray &sql, const std::vector<QByteArray> &values, const TRawRunOptions &options = {})
     {
         isc_tr_handle tr = 0;
         const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
@@ -52,8 +75,8 @@ public:
         TRawDa out(1);
         isc_dsql_prepare(FStatus, &tr, &stmt, 0, sql.constData(), SQL_DIALECT_V6, out.Area);
         CheckIsc(FStatus, "prepare");
-        if (plan)
-            *plan = Plan(stmt);
+        if (options.Plan)
+            *options.Plan = Plan(stmt);
         TRawDa columns(out.Area->sqld);
         isc_dsql_describe(FStatus, &stmt, SQL_DIALECT_V6, columns.Area);
         TRawDa in(std::max<int>(1, int(values.size())));
@@ -76,17 +99,20 @@ public:
         isc_dsql_execute(FStatus, &tr, &stmt, SQL_DIALECT_V6, values.empty() ? nullptr : in.Area);
         CheckIsc(FStatus, "execute");
         int rows = 0;
-        while ((maxRows <= 0 || rows < maxRows) && isc_dsql_fetch(FStatus, &stmt, SQL_DIALECT_V6, columns.Area) == 0) {
+        const TFBBlobContext blobs{&FDb, &tr};
+        while ((options.MaxRows <= 0 || rows < options.MaxRows)
+               && isc_dsql_fetch(FStatus, &stmt, SQL_DIALECT_V6, columns.Area) == 0) {
             ++rows;
-            if (onRow) {
-                onRow(*columns.Area);
-                continue;
-            }
-            for (size_t i = 0; i < buffers.size(); ++i)
-                if (nulls[i] == 0 && (columns.Area->sqlvar[i].sqltype & ~1) == SQL_BLOB)
-                    ReadBlob(tr, *reinterpret_cast<ISC_QUAD *>(buffers[i].data()));
-                else if (nulls[i] == 0)
-                    FTouched += buffers[i][0];
+            if (options.OnRow)
+                options.OnRow(*columns.Area);
+            else if (options.Digest)
+                DigestRawRow(*columns.Area, blobs, *options.Digest);
+            else
+                for (size_t i = 0; i < buffers.size(); ++i)
+                    if (nulls[i] == 0 && (columns.Area->sqlvar[i].sqltype & ~1) == SQL_BLOB)
+                        ReadBlob(tr, *reinterpret_cast<ISC_QUAD *>(buffers[i].data()));
+                    else if (nulls[i] == 0)
+                        FTouched += buffers[i][0];
         }
         isc_dsql_free_statement(FStatus, &stmt, DSQL_drop);
         isc_commit_transaction(FStatus, &tr);
@@ -128,6 +154,24 @@ private:
     qint64 FTouched = 0;
 };
 
+// The current row of a dataset into the digest: the columns its source
+// delivered, in their order, through the fields that read them.
+inline void DigestCurrentRow(const TDataSet &data, TBenchDigest &digest)
+{
+    for (const TFieldDef &def : data.FieldDefs()) {
+        const TField *field = data.FindField(def.Name);
+        digest.Add(field ? field->AsVariant() : QVariant());
+    }
+    digest.EndRow();
+}
+
+// Every row of an open dataset from its first, into the digest.
+inline void DigestRows(TDataSet &data, TBenchDigest &digest)
+{
+    for (data.First(); !data.Eof(); data.Next())
+        DigestCurrentRow(data, digest);
+}
+
 // The statement an object ran last, with its parameter values as text.
 struct TRawStatement {
     QByteArray Sql;
@@ -153,4 +197,35 @@ inline TRawStatement RawStatementOf(TZNDBQuery &query)
 inline TRawStatement RawStatementOf(TZNDBObject &object)
 {
     return RawStatementOf(object.ZNDBQuery());
+}
+
+// The line of an object's read next to its very statement run through the
+// bare client library: `open` opens the object as the line sets it up and
+// reads what it reads; it runs once first to learn the statement. The title
+// gets the rows and the plan; BENCH_SQL=1 prints the statement.
+inline std::vector<TBenchTimes> CompareWithItsStatement(TBench &bench, const QString &title, TRawSelect &raw,
+                                                         TZNDBObject &object, const char *objectName,
+                                                         const std::function<int()> &open, double goal)
+{
+    const int rows = open();
+    const TRawStatement statement = RawStatementOf(object);
+    QByteArray plan;
+    raw.Run(statement.Sql, statement.Values, {.Plan = &plan});
+    if (qEnvironmentVariableIsSet("BENCH_SQL")) {
+        std::printf("    sql: %s\n", statement.Sql.constData());
+        for (const QByteArray &value : statement.Values)
+            std::printf("    value: [%s]\n", value.constData());
+    }
+    return bench.Compare(
+        QStringLiteral("%1 (%2 rows), plan %3:").arg(title).arg(rows).arg(QString::fromLatin1(plan)).toStdString(),
+        {{"bare client library, its statement",
+          [&](TBenchRun &run) { raw.Run(statement.Sql, statement.Values, {.Digest = run.Digest}); }},
+         {objectName,
+          [&](TBenchRun &run) {
+              open();
+              if (run.Digest)
+                  DigestRows(object.WorkDataset(), *run.Digest);
+          },
+          {},
+          goal}});
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -20,6 +21,26 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// Before the application object: a benchmark never needs a desktop, and
+// one that makes windows (a grid, a print preview) draws them offscreen.
+inline void UseOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Runs the benchmark's body: its exit code (3 when two sides produced
+// different results, see benchrounds.h), or 1 with the message of an error.
+inline int RunBench(const char *program, const std::function<int()> &body)
+{
+    try {
+        return body();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s: %s\n", program, error.what());
+        return 1;
+    }
+}
 
 // The application's names, and the program's own field classes as the
 // program registers them at start.

@@ -7,15 +7,17 @@
 //     PLZ and ORT selected, exported to a ";"-separated text file, against a
 //     hand-written reader: a raw select of the same columns in the list's
 //     order (its ORDER BY) through the bare client library that writes the
-//     very same bytes (checked: the run fails when the files differ);
-//   - for reference, the raw select without ORDER BY plus a bare write of
-//     the pipe's bytes, and the statement the pipe runs raw plus that write;
-//   - for the reading, the object's own open and walk over the rows against
-//     the raw select;
+//     very same bytes;
+//   - for reference, the statement the pipe runs, read raw, plus a bare
+//     write of the pipe's bytes;
 //   - the same rows exported to an Excel file, against the ordered raw
-//     select writing the same cells straight through libxlsxwriter (and, for
-//     reference, the unordered select plus those cells).
-// Each line is the median of the rounds.
+//     select writing the same cells straight through libxlsxwriter;
+//   - for reference, the object's own open of all its columns and walk over
+//     the rows (what the pipe saves by reading only its columns) against
+//     that statement run raw.
+// The sides take turns over the rounds (benchrounds.h: medians, load); the
+// result of a text export is its file's bytes, of an Excel export the rows
+// it wrote, of a read the rows read.
 //
 //   export_bench [rows [IBObjects|DBExpress [rounds]]]   rows default 100000,
 //                rounds 3
@@ -24,6 +26,7 @@
 
 #include "benchcompany.h"
 #include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "db/znprovider.h"
@@ -41,7 +44,6 @@ namespace {
 
 const QStringList kExportColumns = {QStringLiteral("NR"), QStringLiteral("NAME"), QStringLiteral("PLZ"),
                                     QStringLiteral("ORT")};
-const QByteArray kRawSelect = "select NR, NAME, PLZ, ORT from ADRESSEN";
 // The columns in the pipe's order, the rows in the list's.
 const QByteArray kOrderedSelect = "select NAME, PLZ, ORT, NR from ADRESSEN K order by K.NR collate ISO8859_1";
 
@@ -69,22 +71,6 @@ void WriteXlsxCell(lxw_worksheet *sheet, qsizetype row, qsizetype column, QByteA
     worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), utf8.constData(), nullptr);
 }
 
-// The same cells straight through libxlsxwriter: every line of the text
-// export split into its four fields.
-double BareXlsx(const QString &file, const QList<QByteArray> &lines)
-{
-    return Milliseconds([&] {
-        lxw_workbook *book = workbook_new(QFile::encodeName(file).constData());
-        lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-        for (qsizetype r = 0; r < lines.size(); ++r) {
-            const QList<QByteArray> fields = lines[r].split(';');
-            for (qsizetype c = 0; c < fields.size(); ++c)
-                WriteXlsxCell(sheet, r, c, fields[c].trimmed());
-        }
-        workbook_close(book);
-    });
-}
-
 // The text of a VARCHAR column of a fetched row, empty for NULL.
 QByteArrayView RawText(const XSQLVAR &column)
 {
@@ -98,64 +84,58 @@ QByteArrayView RawText(const XSQLVAR &column)
 
 // A hand-written reader of the list: the ordered select, each row's fields
 // joined by ";", the rows by CR LF, the file written in one go.
-double RawCsv(TRawSelect &raw, const QString &file)
+void RawCsv(TRawSelect &raw, const QString &file)
 {
-    return Milliseconds([&] {
-        QByteArray bytes;
-        bool first = true;
-        raw.Run(kOrderedSelect, {}, nullptr, -1, [&](const XSQLDA &row) {
-            if (!first)
-                bytes += "\r\n";
-            first = false;
-            for (short c = 0; c < row.sqld; ++c) {
-                if (c > 0)
-                    bytes += ';';
-                bytes += RawText(row.sqlvar[c]);
-            }
-        });
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            throw std::runtime_error("raw write failed");
-    });
+    QByteArray bytes;
+    bool first = true;
+    raw.Run(kOrderedSelect, {}, {.OnRow = [&](const XSQLDA &row) {
+                if (!first)
+                    bytes += "\r\n";
+                first = false;
+                for (short c = 0; c < row.sqld; ++c) {
+                    if (c > 0)
+                        bytes += ';';
+                    bytes += RawText(row.sqlvar[c]);
+                }
+            }});
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        throw std::runtime_error("raw write failed");
 }
 
-// The same reader writing the cells straight through libxlsxwriter.
-double RawXlsx(TRawSelect &raw, const QString &file)
+// The same reader writing the cells straight through libxlsxwriter; the
+// rows written.
+qsizetype RawXlsx(TRawSelect &raw, const QString &file)
 {
-    return Milliseconds([&] {
-        lxw_workbook *book = workbook_new(QFile::encodeName(file).constData());
-        lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-        qsizetype r = 0;
-        raw.Run(kOrderedSelect, {}, nullptr, -1, [&](const XSQLDA &row) {
-            for (short c = 0; c < row.sqld; ++c)
-                WriteXlsxCell(sheet, r, c, RawText(row.sqlvar[c]));
-            ++r;
-        });
-        workbook_close(book);
-    });
-}
-
-void PrintLine(const char *name, double ours, const char *floorName, double floor)
-{
-    std::printf("  %-34s export %9.1f ms  %-26s %9.1f ms  %5.2fx\n", name, ours, floorName, floor, ours / floor);
+    lxw_workbook *book = workbook_new(QFile::encodeName(file).constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    qsizetype r = 0;
+    raw.Run(kOrderedSelect, {}, {.OnRow = [&](const XSQLDA &row) {
+                for (short c = 0; c < row.sqld; ++c)
+                    WriteXlsxCell(sheet, r, c, RawText(row.sqlvar[c]));
+                ++r;
+            }});
+    workbook_close(book);
+    return r;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("export_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "export_bench", "rows", 100000, args))
         return 2;
-    const int rounds = IntArgument(argc, argv, 3, 3);
-    try {
+    return RunBench("export_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, args.Layer);
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         InsertAddresses(module->ndpMain, args.Count);
-        std::printf("%d addresses through %s; medians of %d rounds:\n", args.Count, qPrintable(args.Layer), rounds);
+        TBench bench(IntArgument(argc, argv, 3, 3));
+        std::printf("export_bench: %d addresses through %s\n", args.Count, qPrintable(args.Layer));
 
         TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
         TZNExportZNDBObjectPipe pipe;
@@ -179,42 +159,67 @@ int main(int argc, char **argv)
         std::printf("  the pipe's statement: %s\n", pipeStatement.Sql.trimmed().constData());
         std::printf("  the hand-written reader's: %s\n", kOrderedSelect.constData());
 
-        std::vector<double> ourCsv, ourXlsx, rawCsv, rawXlsx, rawSelect, pipeSelect, bareWrite, bareXlsx, objectWalk;
-        for (int i = 0; i < rounds; ++i) {
-            // What the object alone costs: open and step over every row.
-            objectWalk.push_back(Milliseconds([&] {
-                adressen->Close();
-                adressen->Open();
-                for (adressen->First(); !adressen->Eof(); adressen->Next()) {
-                }
-            }));
-            adressen->Close();
-            ourCsv.push_back(Milliseconds([&] { csv.Execute(); }));
-            adressen->Close();
-            ourXlsx.push_back(Milliseconds([&] { xlsx.Execute(); }));
-            rawSelect.push_back(Milliseconds([&] { raw.Run(kRawSelect, {}); }));
-            pipeSelect.push_back(Milliseconds([&] { raw.Run(pipeStatement.Sql, pipeStatement.Values); }));
-            const QString rawFile = dir.FilePath(QStringLiteral("raw.csv"));
-            rawCsv.push_back(RawCsv(raw, rawFile));
-            rawXlsx.push_back(RawXlsx(raw, dir.FilePath(QStringLiteral("raw.xlsx"))));
-            const QByteArray bytes = ReadBenchFile(csv.FileName);
-            if (ReadBenchFile(rawFile) != bytes)
-                throw std::runtime_error("the hand-written reader wrote other bytes than the pipe");
-            bareWrite.push_back(BareWrite(dir.FilePath(QStringLiteral("bare.csv")), bytes));
-            bareXlsx.push_back(BareXlsx(dir.FilePath(QStringLiteral("bare.xlsx")), bytes.split('\n')));
-        }
-        if (csv.ExportedRows() != args.Count || xlsx.ExportedRows() != args.Count)
-            throw std::runtime_error("the exports wrote a different number of rows");
-        PrintLine("table-object pipe to CSV", Median(ourCsv), "ordered select, same bytes", Median(rawCsv));
-        PrintLine("(reference)", Median(ourCsv), "unordered select + write", Median(rawSelect) + Median(bareWrite));
-        PrintLine("(reference)", Median(ourCsv), "its statement raw + write", Median(pipeSelect) + Median(bareWrite));
-        PrintLine("(the object's open and walk)", Median(objectWalk), "raw select", Median(rawSelect));
-        PrintLine("table-object pipe to XLSX", Median(ourXlsx), "ordered select, same cells", Median(rawXlsx));
-        PrintLine("(reference)", Median(ourXlsx), "unordered select + cells", Median(rawSelect) + Median(bareXlsx));
-        PrintLine("(reference)", Median(ourXlsx), "its statement + cells", Median(pipeSelect) + Median(bareXlsx));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "export_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        const QString rawCsv = dir.FilePath(QStringLiteral("raw.csv"));
+        const auto fileBytes = [](TBenchRun &run, const QString &name) {
+            if (run.Digest)
+                run.Digest->AddBytes(ReadBenchFile(name));
+        };
+        const auto rowsWritten = [](TBenchRun &run, qint64 rows) {
+            if (run.Digest)
+                run.Digest->AddNumber(rows);
+        };
+        bench.Compare("the address list to a text file:",
+                      {{"ordered select, same bytes written",
+                        [&](TBenchRun &run) {
+                            RawCsv(raw, rawCsv);
+                            fileBytes(run, rawCsv);
+                        }},
+                       {"table-object pipe to CSV",
+                        [&](TBenchRun &run) {
+                            csv.Execute();
+                            fileBytes(run, csv.FileName);
+                        },
+                        [&] { adressen->Close(); },
+                        2.0}});
+        // For reference: the pipe's own statement read raw, and the file
+        // written in one go.
+        const QByteArray bytes = ReadBenchFile(csv.FileName);
+        bench.Compare("  for reference, the pipe's statement and a bare write:",
+                      {{"its statement raw + write",
+                        [&](TBenchRun &run) {
+                            const int rows = raw.Run(pipeStatement.Sql, pipeStatement.Values);
+                            BareWrite(dir.FilePath(QStringLiteral("bare.csv")), bytes);
+                            rowsWritten(run, rows);
+                        }},
+                       {"table-object pipe to CSV",
+                        [&](TBenchRun &run) {
+                            csv.Execute();
+                            rowsWritten(run, csv.ExportedRows());
+                        },
+                        [&] { adressen->Close(); }}});
+        bench.Compare("the address list to an Excel file:",
+                      {{"ordered select, same cells written",
+                        [&](TBenchRun &run) {
+                            rowsWritten(run, RawXlsx(raw, dir.FilePath(QStringLiteral("raw.xlsx"))));
+                        }},
+                       {"table-object pipe to XLSX",
+                        [&](TBenchRun &run) {
+                            xlsx.Execute();
+                            rowsWritten(run, xlsx.ExportedRows());
+                        },
+                        [&] { adressen->Close(); },
+                        2.0}});
+        // For reference: what the pipe saves by reading only its columns -
+        // the object opened on all of them and walked to its end.
+        CompareWithItsStatement(bench, QStringLiteral("  for reference, the object's open and walk over every row"), raw,
+                                *adressen, "address object open and walk", [&] {
+                                    adressen->Close();
+                                    adressen->Open();
+                                    int rows = 0;
+                                    for (adressen->First(); !adressen->Eof(); adressen->Next())
+                                        ++rows;
+                                    return rows;
+                                }, 0);
+        return bench.ExitCode();
+    });
 }

@@ -3,23 +3,26 @@
 //
 // A fresh embedded company gets 1,000 customers, N invoices (default 100000)
 // and an open item for each (due dates spread over 1,000 days), written in
-// the engine by one block. Then, side by side and after a warm-up of each:
+// the engine by one block. Then, the sides taking turns over the rounds
+// (benchrounds.h: medians, load, results compared):
 //   - open items: TOffpos filtered by customer and due date, and by due date
 //     alone (half the items), each as its first page (25 rows) and fetched in
 //     full with every field read, against the very statement the object ran
 //     (the same joins of document, address and mark) run through the bare
-//     client library (goal: within 2x); medians of the rounds;
+//     client library (goal: within 2x); the result is the rows read;
 //   - numbering: M invoices (default 10000) numbered by GenerateAuftragnr and
 //     posted, half on each of two connections in two threads, against a bare
 //     prepared insert drawing its number from a generator in the engine, also
-//     from two connections; afterwards no number may occur twice on a side
-//     and none may be missing.
+//     from two connections; the result is the number of documents each
+//     side added; afterwards no number may occur twice on a side and none
+//     may be missing.
 //
 //   finance_bench [open items [numbers [rounds]]]   rounds default 5
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
 #include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/exceptions.h"
@@ -108,28 +111,9 @@ int OpenItems(TOffpos &op, const TOpenItemCase &c)
     return ReadAll(op);
 }
 
-void RunOpenItemCase(TOffpos &op, TRawSelect &raw, const TOpenItemCase &c, int rounds)
+void RunOpenItemCase(TBench &bench, TOffpos &op, TRawSelect &raw, const TOpenItemCase &c)
 {
-    const int objectRows = OpenItems(op, c); // warm-up, and the statement it ran
-    const TRawStatement statement = RawStatementOf(op);
-    QByteArray plan;
-    if (qEnvironmentVariableIsSet("FINANCE_BENCH_SQL")) {
-        std::printf("    sql: %s\n", statement.Sql.constData());
-        for (const QByteArray &value : statement.Values)
-            std::printf("    value: [%s]\n", value.constData());
-    }
-    if (raw.Run(statement.Sql, statement.Values, &plan) != objectRows)
-        throw std::runtime_error("the object and the bare select read different rows");
-    std::vector<double> object, bare;
-    for (int i = 0; i < rounds; ++i) {
-        object.push_back(Milliseconds([&] { OpenItems(op, c); }));
-        bare.push_back(Milliseconds([&] { raw.Run(statement.Sql, statement.Values); }));
-    }
-    char name[96];
-    std::snprintf(name, sizeof name, "%s (%d rows)", c.Name, objectRows);
-    std::printf("  %-46s object %9.1f ms  bare %9.1f ms  %5.2fx (goal: at most 2x)\n", name, Median(object),
-                Median(bare), Median(object) / Median(bare));
-    std::printf("    plan: %s\n", plan.constData());
+    CompareWithItsStatement(bench, QLatin1String(c.Name), raw, op, "TOffpos", [&] { return OpenItems(op, c); }, 2.0);
 }
 
 // ---- numbering from two connections ----------------------------------------------------------
@@ -174,28 +158,36 @@ void NumberRaw(const QString &file, int count)
     raw.Drop(insert);
 }
 
-void BenchNumbers(TdmBTKV &module, const QString &file, int count)
+void BenchNumbers(TBench &bench, TdmBTKV &module, const QString &file, int count)
 {
     // The bare inserts draw from a range the program creates on first use.
     module.FindGenerator(QStringLiteral("sgenBstBENr"))->PrepareGenerator();
-    TwoThreads(200, [&](int, int n) { NumberByObject(file, n); }); // warm-up
-    TwoThreads(200, [&](int, int n) { NumberRaw(file, n); });
-    const double object = Milliseconds([&] { TwoThreads(count, [&](int, int n) { NumberByObject(file, n); }); });
-    const double bare = Milliseconds([&] { TwoThreads(count, [&](int, int n) { NumberRaw(file, n); }); });
     const auto value = [&module](const char *sql) {
         return SelectValue(module.ndpMain, QString::fromLatin1(sql)).toInt();
     };
+    // Each side's result: how many documents of its kind it added.
+    const auto added = [&](const char *kindCount, const std::function<void(const QString &, int)> &work) {
+        return [&, kindCount, work](TBenchRun &run) {
+            const int before = run.Digest ? value(kindCount) : 0;
+            TwoThreads(count, [&](int, int n) { work(file, n); });
+            if (run.Digest)
+                run.Digest->AddNumber(value(kindCount) - before);
+        };
+    };
+    bench.Compare(QStringLiteral("%1 document numbers from two connections in two threads, each posted in its own "
+                                 "transaction:")
+                      .arg(count)
+                      .toStdString(),
+                  {{"bare prepared insert", added("select count(*) from AUFTRAG where ART = 'B'", NumberRaw)},
+                   {"GenerateAuftragnr and post",
+                    added("select count(*) from AUFTRAG where AUFTRAGART = 2 and ART = 'A'", NumberByObject)}});
     const int doubles = value("select count(*) from (select ART, AUFTRAGNR from AUFTRAG group by ART, AUFTRAGNR "
                               "having count(*) > 1)");
     const int orders = value("select count(*) from AUFTRAG where AUFTRAGART = 2 and ART = 'A'");
     const int span = value("select max(cast(AUFTRAGNR as integer)) - min(cast(AUFTRAGNR as integer)) + 1 from "
                            "AUFTRAG where AUFTRAGART = 2 and ART = 'A'");
-    std::printf("%d document numbers from two connections in two threads, each posted in its own transaction:\n",
-                count);
-    std::printf("  %-46s object %9.1f ms  bare %9.1f ms  %5.2fx\n", "GenerateAuftragnr and post", object, bare,
-                object / bare);
-    std::printf("  numbers twice on a side: %d; %d order confirmations over %d numbers (none missing: %s)\n",
-                doubles, orders, span, orders == span ? "yes" : "no");
+    std::printf("  numbers twice on a side: %d; %d order confirmations over %d numbers (none missing: %s)\n", doubles,
+                orders, span, orders == span ? "yes" : "no");
     if (doubles != 0 || orders != span)
         throw std::runtime_error("a document number was drawn twice or lost");
 }
@@ -204,6 +196,7 @@ void BenchNumbers(TdmBTKV &module, const QString &file, int count)
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("finance_bench");
     const int items = IntArgument(argc, argv, 1, 100000);
@@ -213,7 +206,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: finance_bench [open items (>= %d) [numbers [rounds]]]\n", kCustomers);
         return 2;
     }
-    try {
+    return RunBench("finance_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         std::unique_ptr<TdmBTKV> module = BuildCompany();
@@ -232,22 +225,17 @@ int main(int argc, char **argv)
             {"due date, first page", kPageRows, byDue},
             {"due date, every row", 0, byDue},
         };
-        std::printf("%d open items of %d customers; medians of %d rounds:\n", items, kCustomers, rounds);
+        TBench bench(rounds);
+        std::printf("finance_bench: %d open items of %d customers\n", items, kCustomers);
         {
             TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();
             TRawSelect raw(file);
             for (const TOpenItemCase &c : cases)
-                RunOpenItemCase(*op, raw, c, rounds);
+                RunOpenItemCase(bench, *op, raw, c);
         }
-        BenchNumbers(*module, file, numbers);
+        BenchNumbers(bench, *module, file, numbers);
         module.reset();
         FreePrgData();
-    } catch (const Exception &error) {
-        std::fprintf(stderr, "finance_bench: %s\n", qPrintable(error.Message()));
-        return 1;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "finance_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

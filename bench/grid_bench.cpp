@@ -18,15 +18,19 @@
 //     the sum alone over the held rows against the bare select of that
 //     column; the sum is checked against the database's own SUM, digit for
 //     digit.
-// Each timed line is the median of the rounds.
+// The grid and the floor take turns over the rounds (benchrounds.h); the
+// result of a side is the rows it holds (the packet, or all of them) or the
+// sum it made.
 //
 //   grid_bench [rows [packet [rounds]]]   rows default 100000, packet 250,
-//                                          rounds 7
+//                                          rounds 5
 //
 // Goals: each within 2x of the floor; the footer equal to the database's sum.
 
 #include "benchcompany.h"
+#include "benchgrid.h"
 #include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/bcd.h"
@@ -35,7 +39,6 @@
 #include "db/znprovider.h"
 #include "db/znquery.h"
 #include "forms/zngridmodel.h"
-#include "forms/zngridqg5fra.h"
 #include "model/btobj_addresses.h"
 
 #include <QApplication>
@@ -43,48 +46,11 @@
 #include <QTableView>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-constexpr int kGridBenchNameColumn = 2;
-constexpr int kGridBenchLimitColumn = 4;
-
-TGridColumn GridBenchColumn(const char *name, const char *field, int width)
-{
-    TGridColumn column;
-    column.Name = QString::fromLatin1(name);
-    column.FieldName = QString::fromLatin1(field);
-    column.Caption = column.FieldName;
-    column.Width = width;
-    return column;
-}
-
-// The address list's grid: record number hidden, number, name, place and
-// credit limit; with a footer, the credit limit is summed.
-class TfraGridBenchList : public TfraGridQG5 {
-public:
-    using TfraGridQG5::TfraGridQG5;
-    static inline bool WithFooter = false;
-    void ChooseMode() { ChooseGridMode(); }
-
-protected:
-    void StartCreate() override
-    {
-        TfraGridQG5::StartCreate();
-        TGridView view;
-        view.Name = QStringLiteral("grdAdressen");
-        view.Columns = {GridBenchColumn("colLFDNR", "LFDNR", 40), GridBenchColumn("colNR", "NR", 60),
-                        GridBenchColumn("colNAME", "NAME", 160), GridBenchColumn("colORT", "ORT", 100),
-                        GridBenchColumn("colKREDITLIMIT", "KREDITLIMIT", 90)};
-        view.Columns[0].Visible = false;
-        view.ShowFooter = WithFooter;
-        view.Columns[kGridBenchLimitColumn].FooterSum = WithFooter;
-        Design.Views = {view};
-        InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
-    }
-};
 
 // N addresses in one statement: names in no particular order, credit limits
 // with tenths that add up exactly only in decimals, a null now and then.
@@ -98,28 +64,20 @@ void FillAddresses(TZNDBProvider &provider, int count)
                              .arg(count));
 }
 
-TBcd DatabaseSum(TZNDBProvider &provider)
+// The first `count` rows of an open dataset (all with -1) into the digest.
+void DigestHeldRows(TDataSet &data, int count, TBenchDigest &digest)
 {
-    std::unique_ptr<TZNDBQuery> query =
-        provider.GetZNDBQuery(QStringLiteral("select cast(sum(KREDITLIMIT) as varchar(40)) from ADRESSEN"), false);
-    TDataSet &rows = query->Dataset();
-    rows.Open();
-    const QString text = rows.Fields()[0].AsString();
-    rows.Close();
-    return TBcd::Parse(text.trimmed());
-}
-
-void PrintGridLine(const char *name, double grid, const char *floorName, double floor)
-{
-    std::printf("  %-48s grid %9.1f ms  %-14s %9.1f ms  %5.2fx\n", name, grid, floorName, floor, grid / floor);
+    int rows = 0;
+    for (data.First(); !data.Eof() && (count < 0 || rows < count); data.Next(), ++rows)
+        DigestCurrentRow(data, digest);
 }
 
 struct TGridBench {
+    TBench &Bench;
     TAdressen &Object;
     TfraGridBenchList &Frame;
     TRawSelect &Raw;
     int Packet;
-    int Rounds;
 
     void Paint() { Frame.GridControl()->viewport()->repaint(); }
 
@@ -137,17 +95,24 @@ struct TGridBench {
         Frame.ApplyView();
     }
 
-    // The grid's work and the floor, alternating, medians printed.
-    void Line(const char *name, const std::function<void()> &before, const std::function<void()> &grid,
-              const char *floorName, const std::function<void()> &floor)
+    TBenchSide Floor(const char *name, const TRawStatement &statement, int maxRows)
     {
-        std::vector<double> grids, floors;
-        for (int i = 0; i < Rounds; ++i) {
-            before();
-            grids.push_back(Milliseconds(grid));
-            floors.push_back(Milliseconds(floor));
-        }
-        PrintGridLine(name, Median(grids), floorName, Median(floors));
+        return {name, [this, statement, maxRows](TBenchRun &run) {
+                    Raw.Run(statement.Sql, statement.Values, {.MaxRows = maxRows, .Digest = run.Digest});
+                }};
+    }
+
+    // The grid's side: its work, then (checking) the rows it holds.
+    TBenchSide Grid(const char *name, const std::function<void()> &work, int heldRows,
+                    const std::function<void()> &before = {})
+    {
+        return {name,
+                [this, work, heldRows](TBenchRun &run) {
+                    work();
+                    if (run.Digest)
+                        DigestHeldRows(Object.WorkDataset(), heldRows, *run.Digest);
+                },
+                before, 2.0};
     }
 
     void Run()
@@ -156,44 +121,46 @@ struct TGridBench {
         const TRawStatement plain = RawStatementOf(Object);
         if (Frame.Model().rowCount() != Packet)
             throw std::runtime_error("the grid did not open with one packet");
-        if (qEnvironmentVariableIsSet("GRID_BENCH_SQL"))
+        if (qEnvironmentVariableIsSet("BENCH_SQL"))
             std::printf("    sql: %s\n", plain.Sql.constData());
-        Line("open until the first rows are painted", [] {}, [this] { Reopen(); }, "bare packet",
-             [&] { Raw.Run(plain.Sql, plain.Values, nullptr, Packet); });
+        Bench.Compare("open until the first rows are painted:",
+                      {Floor("bare packet", plain, Packet), Grid("grid", [this] { Reopen(); }, Packet)});
         // The object's own share: the same open with the grid let go.
-        Line("  of which the object's open (no grid)", [this] { Frame.SetDataSource(nullptr); },
-             [this] {
-                 Object.Close();
-                 Object.Open();
-             },
-             "bare packet", [&] { Raw.Run(plain.Sql, plain.Values, nullptr, Packet); });
+        Frame.SetDataSource(nullptr);
+        Bench.Compare("  of which the object's open (no grid):", {Floor("bare packet", plain, Packet),
+                                                                   Grid("address object", [this] {
+                                                                       Object.Close();
+                                                                       Object.Open();
+                                                                   }, Packet)});
         Frame.SetDataSource(&Object);
 
-        int all = 0;
-        Line("open and go to the last row (all rows)", [] {},
-             [this] {
-                 Reopen();
-                 Frame.Last();
-                 Paint();
-             },
-             "bare all rows", [&] { all = Raw.Run(plain.Sql, plain.Values); });
-        if (Frame.Model().rowCount() != all)
-            throw std::runtime_error("the grid holds other rows than the bare select read");
+        Bench.Compare("open and go to the last row (all rows):",
+                      {Floor("bare all rows", plain, -1), Grid("grid", [this] {
+                           Reopen();
+                           Frame.Last();
+                           Paint();
+                       }, -1)});
 
         QHeaderView *header = Frame.GridControl()->horizontalHeader();
         header->sectionClicked(kGridBenchNameColumn);
         const TRawStatement sorted = RawStatementOf(Object);
-        Line("name header clicked, first rows painted", [this] { Unsorted(); },
-             [&] {
-                 header->sectionClicked(kGridBenchNameColumn);
-                 Paint();
-             },
-             "bare sorted", [&] { Raw.Run(sorted.Sql, sorted.Values, nullptr, Packet); });
+        Bench.Compare("name header clicked, first rows painted:",
+                      {Floor("bare sorted packet", sorted, Packet), Grid("grid", [header, this] {
+                           header->sectionClicked(kGridBenchNameColumn);
+                           Paint();
+                       }, Packet, [this] { Unsorted(); })});
         Unsorted();
     }
 };
 
-void RunFooter(TAdressen &object, TZNDBProvider &provider, TRawSelect &raw, int rounds)
+// The credit limits of all rows added up exactly.
+void DigestSum(const TBcd &sum, int count, TBenchDigest &digest)
+{
+    digest.Add(QVariant::fromValue(sum));
+    digest.AddNumber(count);
+}
+
+void RunFooter(TBench &bench, TAdressen &object, TRawSelect &raw)
 {
     object.Close();
     object.Open();
@@ -204,26 +171,48 @@ void RunFooter(TAdressen &object, TZNDBProvider &provider, TRawSelect &raw, int 
     frame->resize(640, 480);
     frame->show();
     frame->ChooseMode();
-    const QByteArray column = "select KREDITLIMIT from ADRESSEN";
-    std::vector<double> opens, sums, floors, alls;
-    TGridFooterSum sum;
-    for (int i = 0; i < rounds; ++i) {
-        opens.push_back(Milliseconds([&] {
-            object.Close();
-            object.Open();
-            frame->GridControl()->viewport()->repaint();
-            (void)frame->FooterText(kGridBenchLimitColumn);
-        }));
-        sums.push_back(Milliseconds([&] { sum = frame->Model().FooterSum(kGridBenchLimitColumn); }));
-        floors.push_back(Milliseconds([&] { raw.Run(column, {}); }));
-        alls.push_back(Milliseconds([&] { raw.Run(plain.Sql, plain.Values); }));
-    }
-    PrintGridLine("footer frame opened, all rows held and summed", Median(opens), "bare all rows", Median(alls));
-    PrintGridLine("footer sum over the held rows", Median(sums), "bare column", Median(floors));
-    const TBcd database = DatabaseSum(provider);
-    std::printf("  footer sum %s (%d values), database SUM %s: %s\n", qPrintable(sum.Sum.ToString()), sum.Count,
-                qPrintable(database.ToString()),
-                !sum.Failed && sum.Sum.Compare(database) == 0 ? "equal" : "DIFFERENT");
+    const TRawStatement column{"select KREDITLIMIT from ADRESSEN", {}};
+    // The bare side adds up what it reads, as the footer does.
+    const auto rawSum = [&](TBenchRun &run, const TRawStatement &statement) {
+        TBcd sum;
+        int count = 0;
+        short limit = -1;
+        raw.Run(statement.Sql, statement.Values, {.OnRow = [&](const XSQLDA &row) {
+                    for (short c = 0; limit < 0 && c < row.sqld; ++c)
+                        if (QByteArray(row.sqlvar[c].sqlname, row.sqlvar[c].sqlname_length) == "KREDITLIMIT")
+                            limit = c;
+                    const XSQLVAR &var = row.sqlvar[limit];
+                    if (*var.sqlind < 0)
+                        return;
+                    ISC_INT64 scaled = 0;
+                    std::memcpy(&scaled, var.sqldata, sizeof scaled);
+                    sum += TBcd::FromScaled(scaled, -var.sqlscale);
+                    ++count;
+                }});
+        if (run.Digest)
+            DigestSum(sum, count, *run.Digest);
+    };
+    const auto footerSum = [&](TBenchRun &run) {
+        const TGridFooterSum sum = frame->Model().FooterSum(kGridBenchLimitColumn);
+        if (sum.Failed)
+            throw std::runtime_error("the footer could not add up the column");
+        if (run.Digest)
+            DigestSum(sum.Sum, sum.Count, *run.Digest);
+    };
+    bench.Compare("footer frame opened, all rows held and summed:",
+                  {{"bare all rows, summed", [&](TBenchRun &run) { rawSum(run, plain); }},
+                   {"grid with footer",
+                    [&](TBenchRun &run) {
+                        object.Close();
+                        object.Open();
+                        frame->GridControl()->viewport()->repaint();
+                        (void)frame->FooterText(kGridBenchLimitColumn);
+                        footerSum(run);
+                    },
+                    {},
+                    2.0}});
+    bench.Compare("footer sum over the held rows:", {{"bare column, summed", [&](TBenchRun &run) { rawSum(run, column); }},
+                                                   {"footer sum", footerSum, {}, 2.0}});
     frame->DestroyStep();
 }
 
@@ -231,24 +220,24 @@ void RunFooter(TAdressen &object, TZNDBProvider &provider, TRawSelect &raw, int 
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpBenchApplication("grid_bench");
     const int count = IntArgument(argc, argv, 1, 100000);
     const int packet = IntArgument(argc, argv, 2, 250);
-    const int rounds = IntArgument(argc, argv, 3, 7);
+    const int rounds = IntArgument(argc, argv, 3, 5);
     if (count < 1 || packet < 20 || rounds < 1) {
         std::fprintf(stderr, "usage: grid_bench [rows [packet (20 or more) [rounds]]]\n");
         return 2;
     }
-    try {
+    return RunBench("grid_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         TZNDBProvider &provider = module->ndpMain;
         FillAddresses(provider, count);
-        std::printf("%d addresses in a grid fetching packets of %d; medians of %d rounds:\n", count, packet, rounds);
+        TBench bench(rounds);
+        std::printf("grid_bench: %d addresses in a grid fetching packets of %d\n", count, packet);
 
         TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
         adressen->EnableFetchDynamic(packet);
@@ -259,19 +248,13 @@ int main(int argc, char **argv)
             frame->resize(640, 480);
             frame->show();
             frame->ChooseMode();
-            TGridBench{*adressen, *frame, raw, packet, rounds}.Run();
+            TGridBench{bench, *adressen, *frame, raw, packet}.Run();
             frame->DestroyStep();
         }
-        RunFooter(*adressen, provider, raw, rounds);
+        RunFooter(bench, *adressen, raw);
         adressen = {};
         module.reset();
         FreePrgData();
-    } catch (const Exception &error) {
-        std::fprintf(stderr, "grid_bench: %s\n", qPrintable(error.Message()));
-        return 1;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "grid_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

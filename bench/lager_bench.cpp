@@ -3,20 +3,24 @@
 //
 // A fresh embedded company gets A articles (default 2,000) in 10 stores
 // with 10 stock bookings per article and store (200,000 bookings of 20,000
-// pairs), written in the engine by one block. Then, side by side and after a
-// warm-up of each, with the store stock rows emptied before every round:
+// pairs), written in the engine by one block. Then side by side, with the
+// store stock rows emptied before every run:
 //   - ours: UpdateLagerBestand on the program's connection (the select of
 //     each pair's latest booking, the rows written through the posting's
 //     store stock statements, a commit every 500 rows);
 //   - raw: the very select through the bare client library and one prepared
 //     upsert (MERGE) per pair, a commit every 500 rows.
-// Goal: ours within 2x. Also timed: a second rebuild that finds every row
-// right already (nothing to write). Medians of the rounds.
+// Both give the store stock rows they left. Goal: ours within 2x. For
+// reference: a second rebuild that finds every row right already (nothing
+// to write) next to the select alone. The sides take turns over the rounds
+// (benchrounds.h: medians, load, the results compared).
 //
 //   lager_bench [articles [rounds]]   rounds default 5
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
+#include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/exceptions.h"
@@ -26,6 +30,7 @@
 #include "schema/setupstores.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <cstdio>
 #include <vector>
 
@@ -62,16 +67,15 @@ const char *const kSelect =
     "select B.ARTIKELLFDNR, B.LAGERLFDNR, B.BESTANDLAGERNEU from (select max(LFDNR) as LFDNR from ARTBUCH group by "
     "ARTIKELLFDNR, LAGERLFDNR) M join ARTBUCH B on B.LFDNR=M.LFDNR order by B.LFDNR";
 
-// The same select and one prepared upsert per pair through the client library.
-void RawRebuild(const QString &file)
+struct TRow {
+    ISC_LONG Artikel, Lager;
+    ISC_INT64 Bestand;
+};
+
+// The select of each pair's latest booking through the client library.
+std::vector<TRow> RawSelect(TRawConnection &raw)
 {
-    struct TRow {
-        ISC_LONG Artikel, Lager;
-        ISC_INT64 Bestand;
-    };
     std::vector<TRow> rows;
-    TRawConnection raw(file);
-    raw.Start();
     TRawDa out(3);
     isc_stmt_handle select = raw.Prepare(kSelect, out.Area);
     TRow row{};
@@ -87,7 +91,15 @@ void RawRebuild(const QString &file)
         if (nulls[0] == 0 && nulls[1] == 0)
             rows.push_back(row);
     raw.Drop(select);
+    return rows;
+}
 
+// The same select and one prepared upsert per pair through the client library.
+void RawRebuild(const QString &file)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    const std::vector<TRow> rows = RawSelect(raw);
     TRawDa in(3);
     isc_stmt_handle upsert = raw.Prepare(
         "merge into LAGERBESTAND L using (select cast(? as integer) as A, cast(? as integer) as G, "
@@ -130,12 +142,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("lager_bench");
     const int articles = IntArgument(argc, argv, 1, 2000);
-    const int rounds = IntArgument(argc, argv, 2, 5);
-    if (articles < 1 || rounds < 1) {
+    if (articles < 1) {
         std::fprintf(stderr, "usage: lager_bench [articles [rounds]]\n");
-        return 1;
+        return 2;
     }
-    try {
+    return RunBench("lager_bench", [&] {
         TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
@@ -145,36 +156,51 @@ int main(int argc, char **argv)
         module->CheckExistsTables();
         TZNDBProvider &provider = module->ndpMain;
         CreateSetupStores(provider, QStringLiteral("SYS"));
+        const auto freeStores = qScopeGuard([] { FreeSetupStores(); });
+        TBench bench(IntArgument(argc, argv, 2, 5));
         const int pairs = articles * kStores;
-        std::printf("lager_bench: %d bookings of %d article-store pairs, %d rounds\n", pairs * kBookings, pairs,
-                    rounds);
+        std::printf("lager_bench: %d bookings of %d article-store pairs\n", pairs * kBookings, pairs);
 
+        TRawSelect reader(file);
+        // The store stock rows a side left.
+        const auto storeRows = [&](TBenchRun &run) {
+            if (run.Digest)
+                reader.Run("select ARTIKELLFDNR, LAGERLFDNR, BESTAND from LAGERBESTAND order by 1, 2", {},
+                           {.Digest = run.Digest});
+        };
         const auto empty = [&provider] { provider.ExecDDLSQL(QStringLiteral("delete from LAGERBESTAND")); };
-        std::vector<double> ours, raw, unchanged;
-        for (int round = 0; round <= rounds; ++round) {
-            empty();
-            const double o = Milliseconds([] { UpdateLagerBestand(); });
-            if (StoreRows(provider) != pairs)
-                throw Exception(QStringLiteral("the rebuild wrote %1 rows").arg(StoreRows(provider)));
-            const double u = Milliseconds([] { UpdateLagerBestand(); });
-            empty();
-            const double r = Milliseconds([&file] { RawRebuild(file); });
-            if (StoreRows(provider) != pairs)
-                throw Exception(QStringLiteral("the raw path wrote %1 rows").arg(StoreRows(provider)));
-            if (round == 0)
-                continue; // warm-up
-            ours.push_back(o);
-            raw.push_back(r);
-            unchanged.push_back(u);
-        }
-        const double o = Median(ours), r = Median(raw), u = Median(unchanged);
-        std::printf("  UpdateLagerBestand     %9.1f ms\n  raw select + upsert    %9.1f ms\n  ratio                  "
-                    "%9.2f  (goal: within 2x)\n  rebuild, rows all right %8.1f ms\n",
-                    o, r, o / r, u);
-        FreeSetupStores();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "lager_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        bench.Compare("all store stock rows rebuilt from the bookings:",
+                      {{"raw select + upsert",
+                        [&](TBenchRun &run) {
+                            RawRebuild(file);
+                            storeRows(run);
+                        },
+                        empty},
+                       {"UpdateLagerBestand",
+                        [&](TBenchRun &run) {
+                            UpdateLagerBestand();
+                            storeRows(run);
+                        },
+                        empty,
+                        2.0}});
+        if (StoreRows(provider) != pairs)
+            throw Exception(QStringLiteral("the rebuild wrote %1 rows").arg(StoreRows(provider)));
+        TRawConnection raw(file);
+        bench.Compare("  for reference, a rebuild that finds every row right already, and the select alone:",
+                      {{"raw select",
+                        [&](TBenchRun &run) {
+                            raw.Start();
+                            const std::vector<TRow> rows = RawSelect(raw);
+                            raw.Commit();
+                            if (run.Digest)
+                                run.Digest->AddNumber(qint64(rows.size()));
+                        }},
+                       {"UpdateLagerBestand, nothing to write",
+                        [&](TBenchRun &run) {
+                            UpdateLagerBestand();
+                            if (run.Digest)
+                                run.Digest->AddNumber(StoreRows(provider));
+                        }}});
+        return bench.ExitCode();
+    });
 }

@@ -1,22 +1,26 @@
 // provider_bench: how much the two access layers cost next to the bare
 // Firebird client library.
 //
-// Each path gets a fresh embedded database in a temporary folder and does the
-// same work: N single-row inserts of a small row (integer key, VARCHAR(40),
-// NUMERIC(15,2), TIMESTAMP) with one prepared statement in one transaction,
-// then one select that reads all rows back, every column touched (the
-// texts are Windows-1252, one byte per character in every path; each path
-// decodes them into text, as a program showing or comparing them must). The row
-// values are made before the clock runs, so only binding, executing and
-// reading are timed.
+// Two lines, each side on its own embedded database in a temporary folder:
+//   - inserts: N single-row inserts of a small row (integer key, VARCHAR(40),
+//     NUMERIC(15,2), TIMESTAMP) with one prepared statement in one
+//     transaction, committed; each run starts on a fresh database, attached
+//     before the clock runs. What each side wrote is read back and compared.
+//   - fetch: one select that reads all rows back, every column touched (the
+//     texts are Windows-1252, one byte per character in every path; each
+//     path decodes them into text, as a program showing or comparing them
+//     must), from a database filled once; prepare, execute and fetch are
+//     timed, the attach is not. What each side read is compared.
+// The row values are made before the clock runs, so only binding, executing
+// and reading are timed. The bare Qt driver is the floor under the DBExpress
+// layer, which runs on it: both ratios are printed.
 //
-//   provider_bench [rows [path]]   rows default 100000; path "raw", "ibo",
-//                                  "dbx" or "qt" runs that one alone (for a
-//                                  profiler)
+//   provider_bench [rows [rounds]]   rows default 100000, rounds 5
 //
-// The last line, Qt's Firebird driver used directly, is the floor under the
-// DBExpress layer, which runs on that driver.
+// Goals: the native layer within 1.3x of the client library, the Qt layer
+// within 1.2x of the bare Qt driver.
 
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/bcd.h"
@@ -94,19 +98,6 @@ std::vector<TRow> MakeRows(int count)
     return rows;
 }
 
-// What a full read must add up to: every column of every row.
-struct TChecksum {
-    qint64 Ids = 0, NameChars = 0, Cents = 0, Days = 0;
-    bool operator==(const TChecksum &) const = default;
-    void Add(qint64 id, qint64 nameChars, qint64 cents, qint64 day)
-    {
-        Ids += id;
-        NameChars += nameChars;
-        Cents += cents;
-        Days += day;
-    }
-};
-
 qint64 CentsOf(const TBcd &value)
 {
     __int128 mantissa = value.Mantissa();
@@ -115,16 +106,6 @@ qint64 CentsOf(const TBcd &value)
     for (int s = value.Scale(); s > 2; --s)
         mantissa /= 10;
     return qint64(mantissa);
-}
-
-struct TTimes {
-    double Insert = 0, Fetch = 0;
-    TChecksum Sum;
-};
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // Forced writes off: the disk's flushes would swamp what is measured.
@@ -159,172 +140,240 @@ void CreateDatabase(const QString &path)
     fb.Commit();
 }
 
-// ---- raw client library ------------------------------------------------------------
+// ---- the sides -----------------------------------------------------------------------
 
-TTimes RunRaw(const QString &path, const std::vector<TRow> &rows)
+// One side's connection to its database, made before the clock runs.
+class TBenchPath {
+public:
+    virtual ~TBenchPath() = default;
+    virtual void Attach(const QString &file) = 0;
+    virtual void Detach() = 0;
+    virtual void Insert(const std::vector<TRow> &rows) = 0;
+    // Reads every row; with a digest, adds what it read.
+    virtual void Fetch(TBenchDigest *digest) = 0;
+};
+
+void AddRow(TBenchDigest &digest, int id, const QString &name, const TBcd &betrag, const QVariant &zeit)
 {
-    TTimes times;
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle db = 0;
-    const QByteArray file = QFile::encodeName(path);
-    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
-                        isc_dpb_lc_ctype, 9, 'I', 'S', 'O', '8', '8', '5', '9', '_', '1'};
-    isc_attach_database(status, short(file.size()), file.constData(), &db, short(sizeof dpb), dpb);
-    CheckIsc(status, "attach");
-
-    isc_tr_handle tr = 0;
-    const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
-    const auto start = std::chrono::steady_clock::now();
-    isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb);
-    CheckIsc(status, "start");
-    isc_stmt_handle stmt = 0;
-    isc_dsql_allocate_statement(status, &db, &stmt);
-    CheckIsc(status, "allocate");
-    isc_dsql_prepare(status, &tr, &stmt, 0, kInsert, SQL_DIALECT_V6, nullptr);
-    CheckIsc(status, "prepare insert");
-    TRawDa in(4);
-    isc_dsql_describe_bind(status, &stmt, SQL_DIALECT_V6, in.Area);
-    CheckIsc(status, "describe bind");
-
-    ISC_LONG id = 0;
-    struct {
-        short Length;
-        char Text[40];
-    } name{};
-    ISC_INT64 cents = 0;
-    ISC_TIMESTAMP stamp{};
-    XSQLVAR *v = in.Area->sqlvar;
-    v[0].sqltype = SQL_LONG, v[0].sqllen = 4, v[0].sqlscale = 0, v[0].sqldata = reinterpret_cast<char *>(&id);
-    v[1].sqltype = SQL_VARYING, v[1].sqllen = 40, v[1].sqldata = reinterpret_cast<char *>(&name);
-    v[2].sqltype = SQL_INT64, v[2].sqllen = 8, v[2].sqlscale = -2, v[2].sqldata = reinterpret_cast<char *>(&cents);
-    v[3].sqltype = SQL_TIMESTAMP, v[3].sqllen = 8, v[3].sqldata = reinterpret_cast<char *>(&stamp);
-    for (const TRow &row : rows) {
-        id = row.Id;
-        name.Length = short(row.NameAnsi.size());
-        std::memcpy(name.Text, row.NameAnsi.constData(), size_t(name.Length));
-        cents = row.Cents;
-        stamp = row.Stamp;
-        isc_dsql_execute(status, &tr, &stmt, SQL_DIALECT_V6, in.Area);
-        CheckIsc(status, "execute insert");
-    }
-    isc_dsql_free_statement(status, &stmt, DSQL_drop);
-    isc_commit_transaction(status, &tr);
-    CheckIsc(status, "commit");
-    times.Insert = Seconds(start);
-
-    const auto fetchStart = std::chrono::steady_clock::now();
-    isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb);
-    CheckIsc(status, "start");
-    isc_dsql_allocate_statement(status, &db, &stmt);
-    TRawDa out(4);
-    isc_dsql_prepare(status, &tr, &stmt, 0, kSelect, SQL_DIALECT_V6, out.Area);
-    CheckIsc(status, "prepare select");
-    qint64 buffers[4][8] = {};
-    short nulls[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        out.Area->sqlvar[i].sqldata = reinterpret_cast<char *>(buffers[i]);
-        out.Area->sqlvar[i].sqlind = &nulls[i];
-    }
-    isc_dsql_execute(status, &tr, &stmt, SQL_DIALECT_V6, nullptr);
-    CheckIsc(status, "execute select");
-    while (isc_dsql_fetch(status, &stmt, SQL_DIALECT_V6, out.Area) == 0) {
-        ISC_LONG rowId;
-        short nameLength;
-        ISC_INT64 rowCents;
-        ISC_TIMESTAMP rowStamp;
-        std::memcpy(&rowId, buffers[0], sizeof rowId);
-        std::memcpy(&nameLength, buffers[1], sizeof nameLength);
-        std::memcpy(&rowCents, buffers[2], sizeof rowCents);
-        std::memcpy(&rowStamp, buffers[3], sizeof rowStamp);
-        // The text as the providers hand it over: decoded from Windows-1252.
-        const QString rowName = FromAnsi(reinterpret_cast<const char *>(buffers[1]) + sizeof nameLength, nameLength);
-        const QDate day = QDate::fromJulianDay(rowStamp.timestamp_date + kIscDateBase);
-        times.Sum.Add(rowId, rowName.size(), rowCents, day.day());
-    }
-    CheckIsc(status, "fetch");
-    isc_dsql_free_statement(status, &stmt, DSQL_drop);
-    isc_commit_transaction(status, &tr);
-    times.Fetch = Seconds(fetchStart);
-    isc_detach_database(status, &db);
-    return times;
+    digest.Add(id);
+    digest.Add(name);
+    digest.Add(QVariant::fromValue(betrag));
+    digest.Add(zeit);
+    digest.EndRow();
 }
 
-// ---- the providers -------------------------------------------------------------------
+class TRawPath : public TBenchPath {
+public:
+    ~TRawPath() override { TRawPath::Detach(); }
 
-TTimes RunProvider(TZNDBProviderFactory &factory, const std::vector<TRow> &rows)
-{
-    TTimes times;
-    const auto start = std::chrono::steady_clock::now();
-    factory.StartTransaction();
+    void Attach(const QString &file) override
     {
-        std::unique_ptr<TZNDBQuery> insert = factory.GetZNDBQuery(QString::fromLatin1(kInsertNamed), false);
-        insert->Set_Prepared(true);
-        TParams &params = insert->Params();
-        TParam &id = params.ParamByName(QStringLiteral("ID"));
-        TParam &name = params.ParamByName(QStringLiteral("NAME"));
-        TParam &betrag = params.ParamByName(QStringLiteral("BETRAG"));
-        TParam &zeit = params.ParamByName(QStringLiteral("ZEIT"));
-        for (const TRow &row : rows) {
-            id.SetAsInteger(row.Id);
-            name.SetAsString(row.Name);
-            betrag.SetAsBcd(row.Betrag);
-            zeit.SetAsSQLTimeStamp(row.Zeit);
-            if (insert->ExecSQL() != 1)
-                throw std::runtime_error("insert did not write one row");
-        }
+        Detach();
+        RawAttach(file, FStatus, FDb);
     }
-    factory.Commit();
-    times.Insert = Seconds(start);
+    void Detach() override
+    {
+        if (FDb)
+            isc_detach_database(FStatus, &FDb);
+        FDb = 0;
+    }
 
-    const auto fetchStart = std::chrono::steady_clock::now();
-    std::unique_ptr<TZNDBQuery> select = factory.GetZNDBQuery(QString::fromLatin1(kSelect), false);
-    TDataSet &data = select->Dataset();
-    data.Open();
-    TField &id = data.FieldByName(QStringLiteral("ID"));
-    TField &name = data.FieldByName(QStringLiteral("NAME"));
-    TField &betrag = data.FieldByName(QStringLiteral("BETRAG"));
-    TField &zeit = data.FieldByName(QStringLiteral("ZEIT"));
-    for (; !data.Eof(); data.Next())
-        times.Sum.Add(id.AsInteger(), name.AsString().size(), CentsOf(betrag.AsBcd()), zeit.AsSQLTimeStamp().Day);
-    data.Close();
-    times.Fetch = Seconds(fetchStart);
-    return times;
-}
+    void Insert(const std::vector<TRow> &rows) override
+    {
+        Start();
+        isc_stmt_handle stmt = 0;
+        isc_dsql_allocate_statement(FStatus, &FDb, &stmt);
+        CheckIsc(FStatus, "allocate");
+        isc_dsql_prepare(FStatus, &FTr, &stmt, 0, kInsert, SQL_DIALECT_V6, nullptr);
+        CheckIsc(FStatus, "prepare insert");
+        TRawDa in(4);
+        isc_dsql_describe_bind(FStatus, &stmt, SQL_DIALECT_V6, in.Area);
+        CheckIsc(FStatus, "describe bind");
+        ISC_LONG id = 0;
+        struct {
+            short Length;
+            char Text[40];
+        } name{};
+        ISC_INT64 cents = 0;
+        ISC_TIMESTAMP stamp{};
+        XSQLVAR *v = in.Area->sqlvar;
+        v[0].sqltype = SQL_LONG, v[0].sqllen = 4, v[0].sqlscale = 0, v[0].sqldata = reinterpret_cast<char *>(&id);
+        v[1].sqltype = SQL_VARYING, v[1].sqllen = 40, v[1].sqldata = reinterpret_cast<char *>(&name);
+        v[2].sqltype = SQL_INT64, v[2].sqllen = 8, v[2].sqlscale = -2, v[2].sqldata = reinterpret_cast<char *>(&cents);
+        v[3].sqltype = SQL_TIMESTAMP, v[3].sqllen = 8, v[3].sqldata = reinterpret_cast<char *>(&stamp);
+        for (const TRow &row : rows) {
+            id = row.Id;
+            name.Length = short(row.NameAnsi.size());
+            std::memcpy(name.Text, row.NameAnsi.constData(), size_t(name.Length));
+            cents = row.Cents;
+            stamp = row.Stamp;
+            isc_dsql_execute(FStatus, &FTr, &stmt, SQL_DIALECT_V6, in.Area);
+            CheckIsc(FStatus, "execute insert");
+        }
+        isc_dsql_free_statement(FStatus, &stmt, DSQL_drop);
+        Commit();
+    }
 
-TTimes RunIBObjects(const QString &path, const std::vector<TRow> &rows)
-{
-    TFBDatabase db;
-    TZNDBIBOProviderFactory factory;
-    factory.SetIBODatabase(&db);
-    factory.Set_DBName(path);
-    factory.Set_Username(QStringLiteral("SYSDBA"));
-    factory.Open();
-    return RunProvider(factory, rows);
-}
+    void Fetch(TBenchDigest *digest) override
+    {
+        Start();
+        isc_stmt_handle stmt = 0;
+        isc_dsql_allocate_statement(FStatus, &FDb, &stmt);
+        TRawDa out(4);
+        isc_dsql_prepare(FStatus, &FTr, &stmt, 0, kSelect, SQL_DIALECT_V6, out.Area);
+        CheckIsc(FStatus, "prepare select");
+        qint64 buffers[4][8] = {};
+        short nulls[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            out.Area->sqlvar[i].sqldata = reinterpret_cast<char *>(buffers[i]);
+            out.Area->sqlvar[i].sqlind = &nulls[i];
+        }
+        isc_dsql_execute(FStatus, &FTr, &stmt, SQL_DIALECT_V6, nullptr);
+        CheckIsc(FStatus, "execute select");
+        while (isc_dsql_fetch(FStatus, &stmt, SQL_DIALECT_V6, out.Area) == 0) {
+            ISC_LONG rowId;
+            short nameLength;
+            ISC_INT64 rowCents;
+            ISC_TIMESTAMP rowStamp;
+            std::memcpy(&rowId, buffers[0], sizeof rowId);
+            std::memcpy(&nameLength, buffers[1], sizeof nameLength);
+            std::memcpy(&rowCents, buffers[2], sizeof rowCents);
+            std::memcpy(&rowStamp, buffers[3], sizeof rowStamp);
+            // The text as the providers hand it over: decoded from Windows-1252.
+            const QString rowName =
+                FromAnsi(reinterpret_cast<const char *>(buffers[1]) + sizeof nameLength, nameLength);
+            const QDate day = QDate::fromJulianDay(rowStamp.timestamp_date + kIscDateBase);
+            FTouched += rowId + rowName.size() + rowCents + day.day();
+            if (digest)
+                AddRow(*digest, rowId, rowName, TBcd::FromScaled(rowCents, 2),
+                       QDateTime(day, QTime::fromMSecsSinceStartOfDay(int(rowStamp.timestamp_time / 10))));
+        }
+        CheckIsc(FStatus, "fetch");
+        isc_dsql_free_statement(FStatus, &stmt, DSQL_drop);
+        Commit();
+    }
 
-TTimes RunDBExpress(const QString &path, const std::vector<TRow> &rows)
-{
-    TSQLConnection connection;
-    TZNDBDBXProviderFactory factory;
-    factory.SetSQLConnection(&connection);
-    factory.Set_DBName(path);
-    factory.Set_Username(QStringLiteral("SYSDBA"));
-    factory.Open();
-    return RunProvider(factory, rows);
-}
+private:
+    void Start()
+    {
+        const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                            isc_tpb_nowait};
+        isc_start_transaction(FStatus, &FTr, 1, &FDb, short(sizeof tpb), tpb);
+        CheckIsc(FStatus, "start");
+    }
+    void Commit()
+    {
+        isc_commit_transaction(FStatus, &FTr);
+        CheckIsc(FStatus, "commit");
+    }
+
+    ISC_STATUS_ARRAY FStatus{};
+    isc_db_handle FDb = 0;
+    isc_tr_handle FTr = 0;
+    qint64 FTouched = 0;
+};
+
+// A provider of either layer, used the way the program uses it.
+class TProviderPath : public TBenchPath {
+public:
+    explicit TProviderPath(bool native) : FNative(native) {}
+
+    void Attach(const QString &file) override
+    {
+        Detach();
+        if (FNative) {
+            FDatabase = std::make_unique<TFBDatabase>();
+            auto factory = std::make_unique<TZNDBIBOProviderFactory>();
+            factory->SetIBODatabase(FDatabase.get());
+            FFactory = std::move(factory);
+        } else {
+            FConnection = std::make_unique<TSQLConnection>();
+            auto factory = std::make_unique<TZNDBDBXProviderFactory>();
+            factory->SetSQLConnection(FConnection.get());
+            FFactory = std::move(factory);
+        }
+        FFactory->Set_DBName(file);
+        FFactory->Set_Username(QStringLiteral("SYSDBA"));
+        FFactory->Open();
+    }
+    void Detach() override
+    {
+        FFactory.reset();
+        FDatabase.reset();
+        FConnection.reset();
+    }
+
+    void Insert(const std::vector<TRow> &rows) override
+    {
+        FFactory->StartTransaction();
+        {
+            std::unique_ptr<TZNDBQuery> insert = FFactory->GetZNDBQuery(QString::fromLatin1(kInsertNamed), false);
+            insert->Set_Prepared(true);
+            TParams &params = insert->Params();
+            TParam &id = params.ParamByName(QStringLiteral("ID"));
+            TParam &name = params.ParamByName(QStringLiteral("NAME"));
+            TParam &betrag = params.ParamByName(QStringLiteral("BETRAG"));
+            TParam &zeit = params.ParamByName(QStringLiteral("ZEIT"));
+            for (const TRow &row : rows) {
+                id.SetAsInteger(row.Id);
+                name.SetAsString(row.Name);
+                betrag.SetAsBcd(row.Betrag);
+                zeit.SetAsSQLTimeStamp(row.Zeit);
+                if (insert->ExecSQL() != 1)
+                    throw std::runtime_error("insert did not write one row");
+            }
+        }
+        FFactory->Commit();
+    }
+
+    void Fetch(TBenchDigest *digest) override
+    {
+        std::unique_ptr<TZNDBQuery> select = FFactory->GetZNDBQuery(QString::fromLatin1(kSelect), false);
+        TDataSet &data = select->Dataset();
+        data.Open();
+        TField &id = data.FieldByName(QStringLiteral("ID"));
+        TField &name = data.FieldByName(QStringLiteral("NAME"));
+        TField &betrag = data.FieldByName(QStringLiteral("BETRAG"));
+        TField &zeit = data.FieldByName(QStringLiteral("ZEIT"));
+        for (; !data.Eof(); data.Next()) {
+            const int rowId = id.AsInteger();
+            const QString rowName = name.AsString();
+            const TBcd rowBetrag = betrag.AsBcd();
+            const TSQLTimeStamp rowZeit = zeit.AsSQLTimeStamp();
+            FTouched += rowId + rowName.size() + CentsOf(rowBetrag) + rowZeit.Day;
+            if (digest)
+                AddRow(*digest, rowId, rowName, rowBetrag, QVariant::fromValue(rowZeit));
+        }
+        data.Close();
+    }
+
+private:
+    bool FNative;
+    std::unique_ptr<TFBDatabase> FDatabase;
+    std::unique_ptr<TSQLConnection> FConnection;
+    std::unique_ptr<TZNDBProviderFactory> FFactory;
+    qint64 FTouched = 0;
+};
 
 // The bare Qt driver, used the way the DBExpress layer uses it: what is left
 // between this and the DBExpress figures is the layer's own cost.
-TTimes RunQtDirect(const QString &path, const std::vector<TRow> &rows)
-{
-    TTimes times;
+class TQtPath : public TBenchPath {
+public:
+    ~TQtPath() override { TQtPath::Detach(); }
+
+    void Attach(const QString &file) override
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("bench"));
-        db.setDatabaseName(path);
+        Detach();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), kConnection);
+        db.setDatabaseName(file);
         db.setUserName(QStringLiteral("SYSDBA"));
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
-        const auto start = std::chrono::steady_clock::now();
+    }
+
+    void Insert(const std::vector<TRow> &rows) override
+    {
+        QSqlDatabase db = QSqlDatabase::database(kConnection, false);
         db.transaction();
         {
             QSqlQuery insert(db);
@@ -332,6 +381,8 @@ TTimes RunQtDirect(const QString &path, const std::vector<TRow> &rows)
                 throw std::runtime_error(insert.lastError().text().toStdString());
             for (const TRow &row : rows) {
                 insert.bindValue(0, row.Id);
+                // The driver passes characters up to 255 as they are: the
+                // Windows-1252 bytes, as the DBExpress layer sends them.
                 insert.bindValue(1, QString::fromLatin1(row.NameAnsi));
                 insert.bindValue(2, double(row.Cents) / 100);
                 insert.bindValue(3, row.ZeitUtc);
@@ -340,87 +391,131 @@ TTimes RunQtDirect(const QString &path, const std::vector<TRow> &rows)
             }
         }
         db.commit();
-        times.Insert = Seconds(start);
-
-        const auto fetchStart = std::chrono::steady_clock::now();
-        {
-            QSqlQuery select(db);
-            select.setForwardOnly(true);
-            if (!select.exec(QString::fromLatin1(kSelect)))
-                throw std::runtime_error(select.lastError().text().toStdString());
-            while (select.next())
-                times.Sum.Add(select.value(0).toInt(), select.value(1).toString().size(),
-                              std::llround(select.value(2).toDouble() * 100), select.value(3).toDateTime().date().day());
-        }
-        times.Fetch = Seconds(fetchStart);
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return times;
-}
 
-void Print(const char *label, const TTimes &times, const TTimes &raw)
+    void Fetch(TBenchDigest *digest) override
+    {
+        QSqlQuery select(QSqlDatabase::database(kConnection, false));
+        select.setForwardOnly(true);
+        if (!select.exec(QString::fromLatin1(kSelect)))
+            throw std::runtime_error(select.lastError().text().toStdString());
+        while (select.next()) {
+            const int rowId = select.value(0).toInt();
+            const QString rowName = select.value(1).toString();
+            const qint64 cents = std::llround(select.value(2).toDouble() * 100);
+            const QDateTime zeit = select.value(3).toDateTime();
+            FTouched += rowId + rowName.size() + cents + zeit.date().day();
+            if (digest)
+                AddRow(*digest, rowId, FromAnsi(rowName.toLatin1()), TBcd::FromScaled(cents, 2),
+                       QDateTime(zeit.date(), zeit.time()));
+        }
+    }
+
+    void Detach() override
+    {
+        if (QSqlDatabase::contains(kConnection)) {
+            QSqlDatabase::database(kConnection, false).close();
+            QSqlDatabase::removeDatabase(kConnection);
+        }
+    }
+
+private:
+    static inline const QString kConnection = QStringLiteral("bench");
+    qint64 FTouched = 0;
+};
+
+struct TPathCase {
+    const char *Label;
+    const char *Key;
+    std::function<std::unique_ptr<TBenchPath>()> Make;
+    double Goal; // next to the client library; 0: none
+};
+
+// What a side wrote, read back through the client library.
+void DigestTable(const QString &file, TBenchDigest &digest)
 {
-    std::printf("%-26s insert %8.3f s (%5.2fx)   fetch %8.3f s (%5.2fx)   total %8.3f s (%5.2fx)\n", label,
-                times.Insert, times.Insert / raw.Insert, times.Fetch, times.Fetch / raw.Fetch,
-                times.Insert + times.Fetch, (times.Insert + times.Fetch) / (raw.Insert + raw.Fetch));
+    TRawPath reader;
+    reader.Attach(file);
+    reader.Fetch(&digest);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("provider_bench");
     const int count = IntArgument(argc, argv, 1, 100000);
-    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (count <= 0) {
-        std::fprintf(stderr, "usage: provider_bench [rows [raw|ibo|dbx|qt]]\n");
+    const int rounds = IntArgument(argc, argv, 2, 5);
+    if (count <= 0 || rounds <= 0) {
+        std::fprintf(stderr, "usage: provider_bench [rows [rounds]]\n");
         return 2;
     }
-    try {
+    return RunBench("provider_bench", [&] {
         const TBenchFolder dir;
         const std::vector<TRow> rows = MakeRows(count);
+        const TPathCase cases[] = {
+            {"raw libfbclient", "raw", [] { return std::make_unique<TRawPath>(); }, 0},
+            {"IBObjects (native)", "ibo", [] { return std::make_unique<TProviderPath>(true); }, 1.3},
+            {"DBExpress (Qt QIBASE)", "dbx", [] { return std::make_unique<TProviderPath>(false); }, 0},
+            {"bare Qt QIBASE", "qt", [] { return std::make_unique<TQtPath>(); }, 0},
+        };
+        std::vector<std::unique_ptr<TBenchPath>> paths;
+        for (const TPathCase &c : cases)
+            paths.push_back(c.Make());
+        TBench bench(rounds);
+        std::printf("provider_bench: %d rows, %d rounds\n", count, bench.Rounds());
 
-        struct TPath {
-            const char *Label;
-            const char *Key;
-            std::function<TTimes(const QString &, const std::vector<TRow> &)> Run;
-        };
-        const TPath paths[] = {{"raw libfbclient", "raw", RunRaw},
-                               {"IBObjects (native)", "ibo", RunIBObjects},
-                               {"DBExpress (Qt QIBASE)", "dbx", RunDBExpress},
-                               {"bare Qt QIBASE (reference)", "qt", RunQtDirect}};
-        std::vector<std::pair<const TPath *, TTimes>> results;
-        for (const TPath &path : paths) {
-            if (!only.isEmpty() && only != QLatin1String(path.Key))
-                continue;
-            const QString file = dir.FilePath(QStringLiteral("%1.fdb").arg(path.Key));
-            CreateDatabase(file);
-            results.emplace_back(&path, path.Run(file, rows));
+        // Inserts: every run into a fresh database of its own.
+        std::vector<TBenchSide> inserts;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            TBenchPath *path = paths[i].get();
+            const QString file = dir.FilePath(QStringLiteral("%1-insert.fdb").arg(QLatin1String(cases[i].Key)));
+            inserts.push_back({cases[i].Label,
+                               [path, file, &rows](TBenchRun &run) {
+                                   path->Insert(rows);
+                                   if (run.Digest)
+                                       DigestTable(file, *run.Digest);
+                               },
+                               [path, file] {
+                                   path->Detach();
+                                   QFile::remove(file);
+                                   CreateDatabase(file);
+                                   path->Attach(file);
+                               },
+                               cases[i].Goal});
         }
-        std::printf("%d rows, one transaction; fetch = one select read to the end\n", count);
-        for (const auto &[path, times] : results) {
-            Print(path->Label, times, results.front().second);
-            if (!(times.Sum == results.front().second.Sum))
-                std::printf("  !! %s read other values than the raw path\n", path->Label);
+        const std::vector<TBenchTimes> inserted =
+            bench.Compare(QStringLiteral("%1 inserts, one prepared statement, committed:").arg(count).toStdString(),
+                          inserts);
+        for (const auto &path : paths)
+            path->Detach();
+
+        // Fetch: every side reads the same database, filled once.
+        const QString filled = dir.FilePath(QStringLiteral("fetch.fdb"));
+        CreateDatabase(filled);
+        {
+            TRawPath writer;
+            writer.Attach(filled);
+            writer.Insert(rows);
         }
-        // The DBExpress layer's own cost: next to the driver it runs on.
-        const auto timesOf = [&results](const char *key) -> const TTimes * {
-            for (const auto &[path, times] : results)
-                if (std::strcmp(path->Key, key) == 0)
-                    return &times;
-            return nullptr;
-        };
-        if (const TTimes *dbx = timesOf("dbx"), *qt = timesOf("qt"); dbx && qt)
-            std::printf("DBExpress next to bare Qt: insert %.2fx   fetch %.2fx\n", dbx->Insert / qt->Insert,
-                        dbx->Fetch / qt->Fetch);
-    } catch (const Exception &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
-        return 1;
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        std::vector<TBenchSide> fetches;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            TBenchPath *path = paths[i].get();
+            path->Attach(filled);
+            fetches.push_back({cases[i].Label, [path](TBenchRun &run) { path->Fetch(run.Digest); }, {},
+                               cases[i].Goal});
+        }
+        const std::vector<TBenchTimes> fetched = bench.Compare(
+            QStringLiteral("one select of %1 rows read to the end, every column:").arg(count).toStdString(), fetches);
+        paths.clear();
+
+        // The Qt layer's own cost: next to the driver it runs on.
+        const double insertRatio = inserted[2].Total / inserted[3].Total;
+        const double fetchRatio = fetched[2].Total / fetched[3].Total;
+        std::printf("DBExpress next to the bare Qt driver: insert %.2fx, fetch %.2fx (goal 1.2x: %s)\n", insertRatio,
+                    fetchRatio, insertRatio <= 1.2 && fetchRatio <= 1.2 ? "met" : "MISSED");
+        return bench.ExitCode();
+    });
 }

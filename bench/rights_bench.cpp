@@ -1,18 +1,24 @@
 // rights_bench: what a rights check costs next to reading the right's row.
 //
 // A fresh embedded company gets one user with all his right rows; he logs
-// in and the rights checker is made. Then, side by side and after a
-// warm-up of each:
-//   - N checks PasswordOK(4099) ("Markierte Adressen löschen": no password,
-//     two ancestors 4098 and 3, protocol off);
-//   - N raw keyed selects of that user's BENRECHT row of 4099 through the
-//     bare client library: one prepared statement, executed, fetched and
-//     closed each time, in one read-only transaction.
-// The ratio is the check's time over the selects'; the goal is at most 1.
+// in and the rights checker is made. Then two lines, each side taking turns
+// over the rounds:
+//   - cached: N checks PasswordOK(4099) ("Markierte Adressen löschen": no
+//     password, two ancestors 4098 and 3, protocol off), the checker holding
+//     the user's rows, against N raw keyed selects of that user's BENRECHT
+//     row of 4099 through the bare client library (one prepared statement,
+//     executed, fetched and closed each time, in one read-only transaction);
+//     goal: at most 1x;
+//   - uncached: N/20 checks, each after RefreshURC (the checker reads the
+//     user's rows and his user row again), against the bare client library
+//     reading the same: all BENRECHT rows of the user into a table by right,
+//     and his BENUTZER row.
+// The result of a side is how many checks passed.
 //
-//   rights_bench [checks [IBObjects|DBExpress]]   checks default 10000
+//   rights_bench [checks [IBObjects|DBExpress [rounds]]]   checks default 10000, rounds 5
 
 #include "benchcompany.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "shell/loggeduser.h"
@@ -20,6 +26,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -62,12 +69,40 @@ public:
         XSQLVAR *v = FIn->sqlvar;
         v[0].sqltype = SQL_LONG, v[0].sqllen = 4, v[0].sqldata = reinterpret_cast<char *>(&FUser);
         v[1].sqltype = SQL_LONG, v[1].sqllen = 4, v[1].sqldata = reinterpret_cast<char *>(&FIdent);
+        FUserIn->version = SQLDA_VERSION1;
+        FUserIn->sqln = FUserIn->sqld = 1;
+        FUserIn->sqlvar[0] = v[0];
+        Prepare(FAllStmt, "select IDENT, SPERRE, PASSWORT from BENRECHT where BENUTZERLFDNR = ?", FAllOut, 3,
+                FAllBuffers);
+        Prepare(FUserStmt, "select * from BENUTZER where LFDNR = ?", FUserOut, kUserColumns, FUserBuffers);
     }
     ~TRawRightSelect()
     {
         isc_dsql_free_statement(FStatus, &FStmt, DSQL_drop);
+        isc_dsql_free_statement(FStatus, &FAllStmt, DSQL_drop);
+        isc_dsql_free_statement(FStatus, &FUserStmt, DSQL_drop);
         isc_commit_transaction(FStatus, &FTr);
         isc_detach_database(FStatus, &FDb);
+    }
+
+    // All rows of the user by right, and his user row; true when the right
+    // exists and is not barred.
+    bool ReadAll(ISC_LONG ident)
+    {
+        FAll.clear();
+        isc_dsql_execute(FStatus, &FTr, &FAllStmt, SQL_DIALECT_V6, FUserIn);
+        CheckIsc(FStatus, "execute");
+        while (isc_dsql_fetch(FStatus, &FAllStmt, SQL_DIALECT_V6, FAllOut) == 0) {
+            ISC_LONG right = 0;
+            std::memcpy(&right, FAllBuffers[0], sizeof right);
+            FAll.insert(right, std::memcmp(FAllBuffers[1] + 2, "N", 1) == 0);
+        }
+        isc_dsql_free_statement(FStatus, &FAllStmt, DSQL_close);
+        isc_dsql_execute(FStatus, &FTr, &FUserStmt, SQL_DIALECT_V6, FUserIn);
+        CheckIsc(FStatus, "execute");
+        const bool user = isc_dsql_fetch(FStatus, &FUserStmt, SQL_DIALECT_V6, FUserOut) == 0;
+        isc_dsql_free_statement(FStatus, &FUserStmt, DSQL_close);
+        return user && FAll.value(ident, false);
     }
 
     // True when the row exists and is not barred.
@@ -82,10 +117,40 @@ public:
     }
 
 private:
+    static constexpr int kUserColumns = 64;
+
+    void Prepare(isc_stmt_handle &stmt, const char *sql, XSQLDA *out, int columns, char (*buffers)[512])
+    {
+        isc_dsql_allocate_statement(FStatus, &FDb, &stmt);
+        CheckIsc(FStatus, "allocate");
+        out->version = SQLDA_VERSION1;
+        out->sqln = short(columns);
+        isc_dsql_prepare(FStatus, &FTr, &stmt, 0, sql, SQL_DIALECT_V6, out);
+        CheckIsc(FStatus, "prepare");
+        if (out->sqld > columns)
+            throw std::runtime_error("more columns than room");
+        for (int i = 0; i < out->sqld; ++i) {
+            out->sqlvar[i].sqldata = buffers[i];
+            out->sqlvar[i].sqlind = &FAllNulls[i];
+        }
+    }
+
     ISC_STATUS_ARRAY FStatus{};
     isc_db_handle FDb = 0;
     isc_tr_handle FTr = 0;
     isc_stmt_handle FStmt = 0;
+    isc_stmt_handle FAllStmt = 0;
+    isc_stmt_handle FUserStmt = 0;
+    alignas(XSQLDA) char FUserInArea[XSQLDA_LENGTH(1)]{};
+    alignas(XSQLDA) char FAllOutArea[XSQLDA_LENGTH(3)]{};
+    alignas(XSQLDA) char FUserOutArea[XSQLDA_LENGTH(kUserColumns)]{};
+    XSQLDA *FUserIn = reinterpret_cast<XSQLDA *>(FUserInArea);
+    XSQLDA *FAllOut = reinterpret_cast<XSQLDA *>(FAllOutArea);
+    XSQLDA *FUserOut = reinterpret_cast<XSQLDA *>(FUserOutArea);
+    char FAllBuffers[3][512]{};
+    char FUserBuffers[kUserColumns][512]{};
+    short FAllNulls[kUserColumns]{};
+    QHash<ISC_LONG, bool> FAll;
     alignas(XSQLDA) char FInArea[XSQLDA_LENGTH(2)]{};
     alignas(XSQLDA) char FOutArea[XSQLDA_LENGTH(2)]{};
     XSQLDA *FIn = reinterpret_cast<XSQLDA *>(FInArea);
@@ -113,52 +178,66 @@ qint64 LogInBenchUser()
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QApplication app(argc, argv); // the checker may ask, through the program's boxes
     SetUpBenchApplication("rights_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "rights_bench", "checks", 10000, args))
         return 2;
     const int checks = args.Count;
-    const QString &layer = args.Layer;
-    try {
+    const int uncachedChecks = std::max(1, checks / 20);
+    return RunBench("rights_bench", [&] {
         const TBenchFolder dir;
-        const QString file = PrepareCompanyFile(dir, layer);
+        const QString file = PrepareCompanyFile(dir, args.Layer);
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         TScriptedAnswerer strict; // no question may come up while the clock runs
         const qint64 user = LogInBenchUser();
         TRawRightSelect raw(file, ISC_LONG(user));
+        TBench bench(IntArgument(argc, argv, 3, 5));
+        std::printf("rights_bench: right %d (two ancestors, no password) through %s\n", kRight,
+                    qPrintable(args.Layer));
 
-        int allowed = 0;
-        auto runChecks = [&] {
-            for (int i = 0; i < checks; ++i)
-                allowed += PasswordOK(kRight);
+        const auto passed = [](TBenchRun &run, int count) {
+            if (run.Digest)
+                run.Digest->AddNumber(count);
         };
-        int found = 0;
-        auto runSelects = [&] {
-            for (int i = 0; i < checks; ++i)
-                found += raw.Read(kRight);
-        };
-        runChecks(); // warm-up: the rows are read once
-        runSelects();
-        allowed = found = 0;
-        const double checked = Milliseconds(runChecks);
-        const double selected = Milliseconds(runSelects);
-        if (allowed != checks || found != checks)
-            throw std::runtime_error("a check or a select did not find the right");
-
-        std::printf("%d checks of right %d (two ancestors, no password) through %s:\n", checks, kRight,
-                    qPrintable(layer));
-        std::printf("  %-34s %9.1f ms  %6.2f us each\n", "raw keyed select of its row", selected,
-                    1000 * selected / checks);
-        std::printf("  %-34s %9.1f ms  %6.2f us each  %.2fx (goal: at most 1x)\n", "PasswordOK", checked,
-                    1000 * checked / checks, checked / selected);
+        bench.Compare(QStringLiteral("%1 checks, the checker's rows read before:").arg(checks).toStdString(),
+                      {{"raw keyed select of its row",
+                        [&](TBenchRun &run) {
+                            int found = 0;
+                            for (int i = 0; i < checks; ++i)
+                                found += raw.Read(kRight);
+                            passed(run, found);
+                        }},
+                       {"PasswordOK",
+                        [&](TBenchRun &run) {
+                            int allowed = 0;
+                            for (int i = 0; i < checks; ++i)
+                                allowed += PasswordOK(kRight);
+                            passed(run, allowed);
+                        },
+                        {},
+                        1.0}});
+        bench.Compare(QStringLiteral("%1 checks, each reading the user's rows anew:").arg(uncachedChecks).toStdString(),
+                      {{"raw select of the user's rows and user row",
+                        [&](TBenchRun &run) {
+                            int found = 0;
+                            for (int i = 0; i < uncachedChecks; ++i)
+                                found += raw.ReadAll(kRight);
+                            passed(run, found);
+                        }},
+                       {"RefreshURC and PasswordOK", [&](TBenchRun &run) {
+                            int allowed = 0;
+                            for (int i = 0; i < uncachedChecks; ++i) {
+                                RefreshURC();
+                                allowed += PasswordOK(kRight);
+                            }
+                            passed(run, allowed);
+                        }}});
         DestroyURC();
         FreeLoggedUser();
         module.reset();
         FreePrgData();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "rights_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

@@ -9,12 +9,17 @@
 //   - the whole open sequence with the full check of every table (the
 //     default: equal versions are checked again at each start), the
 //     external functions, procedures, triggers, grants and query models.
-// The engine is warmed up before the clock runs; the median of the rounds
-// is printed with the ratio to the bare attach.
+// The three take turns over the rounds; the medians are printed with the
+// ratio to the bare attach. Each side's result is the structure it leaves
+// (tables, columns, indices, triggers, procedures and the table versions,
+// read after the open): an up-to-date database must come out unchanged.
 //
 //   schema_bench [rounds [IBObjects|DBExpress]]   rounds default 7
+//
+// Goal: the open with the full check within 4x of the bare attach.
 
 #include "benchcompany.h"
+#include "benchrawselect.h"
 #include "benchsupport.h"
 
 #include "base/exceptions.h"
@@ -54,44 +59,61 @@ void ModuleOpenWithCheck()
         throw std::runtime_error("the open sequence failed");
 }
 
+// What the open may not change: the structure of the company database.
+void DigestStructure(const QString &file, TBenchDigest &digest)
+{
+    TRawSelect raw(file);
+    for (const char *sql :
+         {"select RDB$RELATION_NAME, RDB$FIELD_NAME, RDB$FIELD_SOURCE, RDB$NULL_FLAG from RDB$RELATION_FIELDS "
+          "order by 1, 2",
+          "select RDB$INDEX_NAME, RDB$RELATION_NAME, RDB$UNIQUE_FLAG, RDB$INDEX_INACTIVE from RDB$INDICES order by 1",
+          "select RDB$TRIGGER_NAME, RDB$TRIGGER_SOURCE from RDB$TRIGGERS order by 1",
+          "select RDB$PROCEDURE_NAME, RDB$PROCEDURE_SOURCE from RDB$PROCEDURES order by 1",
+          "select * from TABLEVERSIONS order by 1"})
+        raw.Run(sql, {}, {.Digest = &digest});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("schema_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "schema_bench", "rounds", 7, args))
         return 2;
-    const int rounds = args.Count;
-    const QString &layer = args.Layer;
-    try {
+    return RunBench("schema_bench", [&] {
         const TBenchFolder dir;
-        const QString file = PrepareCompanyFile(dir, layer);
+        const QString file = PrepareCompanyFile(dir, args.Layer);
         const double build = Milliseconds([] { BuildCompany(); });
-
-        BareAttach(file); // warm-up: the engine and the file cache
-        ModuleOpenWithCheck();
-
-        std::vector<double> bare, connect, full;
-        for (int i = 0; i < rounds; ++i) {
-            bare.push_back(Milliseconds([&] { BareAttach(file); }));
-            connect.push_back(Milliseconds(ModuleConnect));
-            full.push_back(Milliseconds(ModuleOpenWithCheck));
-        }
-        const double base = Median(bare);
-        std::printf("company database built in %.0f ms; %d rounds through %s, medians:\n", build, rounds,
-                    qPrintable(layer));
-        std::printf("  %-40s %8.1f ms  1.0x\n", "bare attach + detach", base);
-        std::printf("  %-40s %8.1f ms  %.1fx\n", "data module connect", Median(connect), Median(connect) / base);
-        std::printf("  %-40s %8.1f ms  %.1fx\n", "open with full check of every table", Median(full),
-                    Median(full) / base);
-        std::printf("  check and server objects alone: %.1f ms (goal: under 300 ms)\n",
-                    Median(full) - Median(connect));
+        std::printf("schema_bench: company database built in %.0f ms; through %s\n", build, qPrintable(args.Layer));
+        const auto structure = [&file](TBenchRun &run) {
+            if (run.Digest)
+                DigestStructure(file, *run.Digest);
+        };
+        TBench bench(args.Count);
+        const std::vector<TBenchTimes> times = bench.Compare(
+            "opening the up-to-date company database:",
+            {{"bare attach + detach",
+              [&](TBenchRun &run) {
+                  BareAttach(file);
+                  structure(run);
+              }},
+             {"data module connect",
+              [&](TBenchRun &run) {
+                  ModuleConnect();
+                  structure(run);
+              }},
+             {"open with full check of every table",
+              [&](TBenchRun &run) {
+                  ModuleOpenWithCheck();
+                  structure(run);
+              },
+              {},
+              4.0}});
+        std::printf("  check and server objects alone: %.1f ms (goal: under 300 ms)\n", times[2].Total - times[1].Total);
         FreePrgData();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "schema_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

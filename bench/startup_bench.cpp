@@ -10,15 +10,16 @@
 // (so that the program font loads as on a desktop and nothing is asked) and
 // with TESSARO_READY_EXIT set: it prints "ready"
 // once the main window is shown and the company opened, then ends as at the
-// end of a desktop session. Timed: process start to that line. The floors:
+// end of a desktop session. Timed: process start to that line. The floor:
 // this process started again to attach and detach the database (the same
-// engine start and file opening, nothing of the program), and a bare attach
-// inside an already running process. One warm-up start of each goes first;
-// the medians of the rounds are printed with the ratio to the attach process.
+// engine start and file opening, nothing of the program); for reference, a
+// bare attach inside an already running process. The three take turns over
+// the starts (benchrounds.h); a side's result is that it came up.
 //
 //   startup_bench [starts]   starts default 10
 
 #include "benchcompany.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/zdinifiles.h"
@@ -115,6 +116,7 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("startup_bench");
     const int starts = IntArgument(argc, argv, 1, 10);
@@ -127,7 +129,7 @@ int main(int argc, char **argv)
         const QString prog = dir.FilePath(QStringLiteral("prog/"));
         QDir().mkpath(prog);
         const QString tessaro = prog + QStringLiteral("Tessaro");
-        if (!QFile::copy(QStringLiteral(TESSARO_PROGRAM), tessaro))
+        if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../app/Tessaro"), tessaro))
             throw std::runtime_error("cannot copy the program");
         PrepareStartupCompany(dir, prog);
         const QString file = PrgData().DBName;
@@ -135,27 +137,23 @@ int main(int argc, char **argv)
         const QString self = QCoreApplication::applicationFilePath();
         const QStringList attach = {QString::fromLatin1(kStartupAttachSwitch), file};
 
-        // Warm-up: the program makes its Firebird root, the file comes into the cache.
-        TimeProcess(tessaro, {}, env, true);
-        TimeProcess(self, attach, env, false);
-        BareAttach(file);
-        std::vector<double> program, attachProcess, inProcess;
-        for (int i = 0; i < starts; ++i) {
-            program.push_back(TimeProcess(tessaro, {}, env, true));
-            attachProcess.push_back(TimeProcess(self, attach, env, false));
-            inProcess.push_back(Milliseconds([&] { BareAttach(file); }));
-        }
-        const double base = Median(attachProcess);
-        std::printf("%d starts, medians:\n", starts);
-        std::printf("  %-48s %8.1f ms  %.1fx\n", "bare attach inside a running process", Median(inProcess),
-                    Median(inProcess) / base);
-        std::printf("  %-48s %8.1f ms  1.0x\n", "process start, attach, detach, end", base);
-        std::printf("  %-48s %8.1f ms  %.1fx (goal: within 5x)\n", "Tessaro: process start to main window shown",
-                    Median(program), Median(program) / base);
+        TBench bench(starts);
+        const auto cameUp = [](TBenchRun &run, double ms) {
+            run.SetTotal(ms);
+            if (run.Digest)
+                run.Digest->AddNumber(1);
+        };
+        bench.Compare("from the process start:",
+                      {{"process start, attach, detach, end",
+                        [&](TBenchRun &run) { cameUp(run, TimeProcess(self, attach, env, false)); }},
+                       {"bare attach inside a running process",
+                        [&](TBenchRun &run) { cameUp(run, Milliseconds([&] { BareAttach(file); })); }},
+                       {"Tessaro: process start to main window shown",
+                        [&](TBenchRun &run) { cameUp(run, TimeProcess(tessaro, {}, env, true)); }, {}, 5.0}});
         FreePrgData();
+        return bench.ExitCode();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
     }
-    return 0;
 }

@@ -1,38 +1,36 @@
 // tableobject_bench: what the table objects cost next to the layers under
 // them, on an address table of N rows with the table's usual indices.
 //
-// A company database is built through the open sequence. Side by side in
-// one run, each line prints the object's time, the floor's time and the
-// ratio:
+// A company database is built through the open sequence. Each line sets the
+// object beside the floor under it, the two taking turns over the rounds
+// (benchrounds.h: medians, ratio, load, results compared):
 //   - N inserts through the address object (one transaction) against the
 //     same prepared insert of the model through the provider, keys from the
-//     same generator, the two taking turns (half the rounds, at least one).
-//     Each pass but the object's last is rolled back; the object's last rows
-//     stay and make the table of the following lines. The rows of a
-//     rolled-back pass are still cleaned up while the next pass writes (a
-//     pass after one costs a quarter more than the first into the new
-//     table), so an untimed provider pass goes first and every timed pass
-//     starts alike;
+//     same generator; each pass is rolled back (the result: the rows read
+//     back before the rollback). The table of the following lines is then
+//     written once by the object, untimed;
 //   - the first page (25 and 200 rows) of the object with paging against the
 //     very statement it ran, run through the bare client library;
 //   - EnablePaging (the count of the last page) with the first page, and the
 //     paging decision (are there more than 200 rows?) with the first page,
 //     against the same bare first page;
 //   - a begins-with condition of the free filter on the indexed NAME, and a
-//     full-text search, each first page against its bare statement, with the
-//     plan;
-//   - an edit-post of 10,000 rows against the model's prepared update through
-//     the provider, bound with the same values.
-// Each timed line is the median of the rounds.
+//     full-text search ("contains", as the list window searches) that finds
+//     rows, each first page against its bare statement, with the plan;
+//   - an edit-post of 10,000 rows (the first by record number) against the
+//     model's prepared update through the provider, every column bound from
+//     the row as the object binds them. On both sides the rows are read
+//     before the clock runs; the result is the rows' new values.
 //
 //   tableobject_bench [rows [IBObjects|DBExpress [rounds]]]   rows default
-//                     100000, rounds 7
+//                     100000, rounds 5
 //
-// Goals: inserts and edit-posts within 1.5x of the provider's prepared
-// statement; the first page within 1.5x of the bare select.
+// Goals: inserts within 1.4x, edit-posts within 1.5x of the provider's
+// prepared statement; the first page within 1.5x of the bare select.
 
 #include "benchcompany.h"
 #include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/bcd.h"
@@ -78,41 +76,37 @@ TAddressRow AddressRow(int i)
     return row;
 }
 
-void PrintLine(const char *name, double object, const char *floorName, double floor)
-{
-    std::printf("  %-44s object %9.1f ms  %-9s %9.1f ms  %5.2fx\n", name, object, floorName, floor, object / floor);
-}
-
 // ---- inserts -------------------------------------------------------------------------------
 
-double ObjectInserts(int count, bool keep)
+// `end` runs before the transaction ends: committed when `keep`, else
+// rolled back.
+void ObjectInserts(int count, bool keep, const std::function<void()> &end = {})
 {
     TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
-    return Milliseconds([&] {
-        adressen->StartTransaction();
-        adressen->OpenEmpty();
-        for (int i = 0; i < count; ++i) {
-            const TAddressRow row = AddressRow(i);
-            adressen->Insert();
-            adressen->Set_NR(row.Nr);
-            adressen->Set_ART(QStringLiteral("K"));
-            adressen->Set_NAME(row.Name);
-            adressen->Set_NAME2(row.Name2);
-            adressen->Set_ORT(row.Ort);
-            adressen->Set_PLZ(row.Plz);
-            adressen->Set_BCD_KREDITLIMIT(row.Kreditlimit);
-            adressen->Post();
-        }
-        if (keep)
-            adressen->Commit();
-        else
-            adressen->Rollback();
-    });
+    adressen->StartTransaction();
+    adressen->OpenEmpty();
+    for (int i = 0; i < count; ++i) {
+        const TAddressRow row = AddressRow(i);
+        adressen->Insert();
+        adressen->Set_NR(row.Nr);
+        adressen->Set_ART(QStringLiteral("K"));
+        adressen->Set_NAME(row.Name);
+        adressen->Set_NAME2(row.Name2);
+        adressen->Set_ORT(row.Ort);
+        adressen->Set_PLZ(row.Plz);
+        adressen->Set_BCD_KREDITLIMIT(row.Kreditlimit);
+        adressen->Post();
+    }
+    if (end)
+        end();
+    if (keep)
+        adressen->Commit();
+    else
+        adressen->Rollback();
 }
 
-// The model's own insert statement, prepared once on the provider; the rows
-// are rolled back.
-double ProviderInserts(TZNDBProvider &provider, int count)
+// The model's own insert statement, prepared once on the provider.
+void ProviderInserts(TZNDBProvider &provider, int count)
 {
     TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
     std::unique_ptr<TZNDBQuery> insert =
@@ -127,26 +121,34 @@ double ProviderInserts(TZNDBProvider &provider, int count)
     const auto param = [&params](const char *name) -> TParam & {
         return params.ParamByName(QString::fromLatin1(name));
     };
-    const double ms = Milliseconds([&] {
-        provider.StartTransaction();
-        for (int i = 0; i < count; ++i) {
-            const TAddressRow row = AddressRow(i);
-            const QDateTime now = QDateTime::currentDateTime();
-            param("LFDNR").SetAsInteger(generator.GetID());
-            param("NR").SetAsString(row.Nr);
-            param("ART").SetAsString(QStringLiteral("K"));
-            param("NAME").SetAsString(row.Name);
-            param("NAME2").SetAsString(row.Name2);
-            param("ORT").SetAsString(row.Ort);
-            param("PLZ").SetAsString(row.Plz);
-            param("KREDITLIMIT").SetAsBcd(row.Kreditlimit);
-            param("ANGELEGTAM").SetAsDateTime(now);
-            param("GEAENDERTAM").SetAsDateTime(now);
-            insert->ExecSQL();
-        }
-    });
-    provider.Rollback();
-    return ms;
+    provider.StartTransaction();
+    for (int i = 0; i < count; ++i) {
+        const TAddressRow row = AddressRow(i);
+        const QDateTime now = QDateTime::currentDateTime();
+        param("LFDNR").SetAsInteger(generator.GetID());
+        param("NR").SetAsString(row.Nr);
+        param("ART").SetAsString(QStringLiteral("K"));
+        param("NAME").SetAsString(row.Name);
+        param("NAME2").SetAsString(row.Name2);
+        param("ORT").SetAsString(row.Ort);
+        param("PLZ").SetAsString(row.Plz);
+        param("KREDITLIMIT").SetAsBcd(row.Kreditlimit);
+        param("ANGELEGTAM").SetAsDateTime(now);
+        param("GEAENDERTAM").SetAsDateTime(now);
+        insert->ExecSQL();
+    }
+}
+
+// The rows a side wrote, read in its transaction.
+void DigestWritten(TZNDBProvider &provider, TBenchRun &run)
+{
+    if (run.Digest) {
+        std::unique_ptr<TZNDBQuery> written = provider.GetZNDBQuery(
+            QStringLiteral("select NR, ART, NAME, NAME2, ORT, PLZ, KREDITLIMIT from ADRESSEN order by NR"), false);
+        written->Dataset().Open();
+        DigestRows(written->Dataset(), *run.Digest);
+        written->Dataset().Close();
+    }
 }
 
 // ---- pages ---------------------------------------------------------------------------------
@@ -181,24 +183,10 @@ int OpenFirstPage(TAdressen &adressen, const TPageCase &page)
     return ReadRows(adressen);
 }
 
-void RunPageCase(TAdressen &adressen, TRawSelect &raw, const TPageCase &page, int rounds)
+void RunPageCase(TBench &bench, TAdressen &adressen, TRawSelect &raw, const TPageCase &page)
 {
-    const int objectRows = OpenFirstPage(adressen, page); // warm-up, and the statement it ran
-    const TRawStatement statement = RawStatementOf(adressen);
-    QByteArray plan;
-    if (raw.Run(statement.Sql, statement.Values, &plan) != objectRows)
-        throw std::runtime_error("the object and the bare select read different rows");
-    std::vector<double> object, bare;
-    for (int i = 0; i < rounds; ++i) {
-        object.push_back(Milliseconds([&] { OpenFirstPage(adressen, page); }));
-        bare.push_back(Milliseconds([&] { raw.Run(statement.Sql, statement.Values); }));
-    }
-    char name[96];
-    std::snprintf(name, sizeof name, "%s (%d rows)", page.Name, objectRows);
-    PrintLine(name, Median(object), "bare", Median(bare));
-    std::printf("    plan: %s\n", plan.constData());
-    if (qEnvironmentVariableIsSet("TABLEOBJECT_BENCH_SQL"))
-        std::printf("    sql: %s\n", statement.Sql.constData());
+    CompareWithItsStatement(bench, QLatin1String(page.Name), raw, adressen, "address object",
+                            [&] { return OpenFirstPage(adressen, page); }, 1.5);
 }
 
 void NoFilter(TAdressen &) {}
@@ -216,83 +204,140 @@ void BeginsWithName(TAdressen &adressen)
     adressen.Set_FilterItems(items);
 }
 
-void FullText(TAdressen &adressen) { adressen.Set_FltVolltext(QStringLiteral("Schmidt")); }
+// "contains", as the list window's full-text field searches.
+void FullText(TAdressen &adressen)
+{
+    adressen.Set_Filterart(2);
+    adressen.Set_FltVolltext(QStringLiteral("Schmidt"));
+}
 
 // ---- edit-post -----------------------------------------------------------------------------
 
-double ObjectEdits(TAdressen &adressen, int round)
+// What an edit writes: the same on both sides in the checking run.
+QString EditedName2(TBenchRun &run, int &counter)
 {
-    adressen.InitFilter();
-    adressen.Set_FltMaxRows(kEditRows);
-    adressen.Open();
-    return Milliseconds([&] {
-        adressen.StartTransaction();
-        for (adressen.First(); !adressen.Eof(); adressen.Next()) {
-            adressen.Edit();
-            adressen.Set_NAME2(QStringLiteral("Objekt %1").arg(round));
-            adressen.Post();
-        }
-        adressen.Commit();
-    });
+    return run.Digest ? QStringLiteral("Geprüft") : QStringLiteral("Lauf %1").arg(++counter);
 }
 
-// The model's update statement on the provider, bound with the row's values
-// as the object binds them (the old key and change time, the new change time).
-double ProviderEdits(TZNDBProvider &provider, TAdressen &adressen, int round)
+// The edited rows as they stand afterwards.
+void DigestEdited(TRawSelect &raw, TBenchRun &run)
 {
-    const TZNQueryTable &table = adressen.ZNQuery().Tables()[0];
-    std::unique_ptr<TZNDBQuery> select = provider.GetZNDBQuery(
-        QStringLiteral("select first %1 * from ADRESSEN order by LFDNR").arg(kEditRows), false);
-    std::unique_ptr<TZNDBQuery> update = provider.GetZNDBQuery(table.UpdateSQL(), false);
-    update->Set_Prepared(true);
-    TParams &params = update->Params();
-    return Milliseconds([&] {
-        provider.StartTransaction();
-        TDataSet &rows = select->Dataset();
-        rows.Open();
-        for (; !rows.Eof(); rows.Next()) {
-            for (int i = 0; i < params.Count(); ++i) {
-                TParam &param = params[i];
-                const QString name = param.Name().startsWith(QLatin1String("Old_")) ? param.Name().mid(4)
-                                                                                     : param.Name();
-                param.SetValue(rows.FieldByName(name).AsVariant());
-            }
-            params.ParamByName(QStringLiteral("NAME2")).SetAsString(QStringLiteral("Roh %1").arg(round));
-            params.ParamByName(QStringLiteral("GEAENDERTAM")).SetAsDateTime(QDateTime::currentDateTime());
-            update->ExecSQL();
-        }
-        rows.Close();
-        provider.Commit();
-    });
+    if (run.Digest)
+        raw.Run(QByteArray("select first ") + QByteArray::number(kEditRows)
+                    + " LFDNR, NAME2 from ADRESSEN order by LFDNR",
+                {}, {.Digest = run.Digest});
 }
+
+// Before each side: the rows lose what the last side wrote.
+void ResetEdited(TZNDBProvider &provider)
+{
+    provider.ExecSQLWithTransaction(QStringLiteral("update ADRESSEN set NAME2 = null where LFDNR in (select first %1 "
+                                                   "LFDNR from ADRESSEN order by LFDNR)")
+                                        .arg(kEditRows));
+}
+
+void OpenForEdits(TAdressen &adressen)
+{
+    adressen.InitFilter();
+    adressen.OrderBy({adressen.FldLFDNR()}, false);
+    adressen.Set_FltMaxRows(kEditRows);
+    adressen.Open();
+}
+
+void ObjectEdits(TAdressen &adressen, const QString &name2)
+{
+    adressen.StartTransaction();
+    for (adressen.First(); !adressen.Eof(); adressen.Next()) {
+        adressen.Edit();
+        adressen.Set_NAME2(name2);
+        adressen.Post();
+    }
+    adressen.Commit();
+}
+
+// The model's update statement on the provider over the same rows, read
+// before the clock runs; each row's values bound as the object binds them
+// (the old key and change time, the new change time).
+class TProviderEdits {
+public:
+    TProviderEdits(TZNDBProvider &provider, TAdressen &adressen) : FProvider(provider)
+    {
+        FSelect = provider.GetZNDBQuery(
+            QStringLiteral("select first %1 * from ADRESSEN order by LFDNR").arg(kEditRows), false);
+        FUpdate = provider.GetZNDBQuery(adressen.ZNQuery().Tables()[0].UpdateSQL(), false);
+        FUpdate->Set_Prepared(true);
+    }
+
+    void Open()
+    {
+        TDataSet &rows = FSelect->Dataset();
+        rows.Close();
+        rows.Open();
+        TParams &params = FUpdate->Params();
+        FSources.clear();
+        for (int i = 0; i < params.Count(); ++i) {
+            const QString name = params[i].Name();
+            FSources.push_back(&rows.FieldByName(name.startsWith(QLatin1String("Old_")) ? name.mid(4) : name));
+        }
+        FName2 = &params.ParamByName(QStringLiteral("NAME2"));
+        FChanged = &params.ParamByName(QStringLiteral("GEAENDERTAM"));
+    }
+
+    void Run(const QString &name2)
+    {
+        TDataSet &rows = FSelect->Dataset();
+        TParams &params = FUpdate->Params();
+        FProvider.StartTransaction();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            for (int i = 0; i < params.Count(); ++i)
+                params[i].SetValue(FSources[size_t(i)]->AsVariant());
+            FName2->SetAsString(name2);
+            FChanged->SetAsDateTime(QDateTime::currentDateTime());
+            FUpdate->ExecSQL();
+        }
+        FProvider.Commit();
+    }
+
+private:
+    TZNDBProvider &FProvider;
+    std::unique_ptr<TZNDBQuery> FSelect, FUpdate;
+    std::vector<TField *> FSources;
+    TParam *FName2 = nullptr;
+    TParam *FChanged = nullptr;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    UseOffscreenPlatform();
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("tableobject_bench");
     TCompanyBenchArgs args;
     if (!ReadCompanyBenchArgs(argc, argv, "tableobject_bench", "rows", 100000, args))
         return 2;
-    const int rounds = IntArgument(argc, argv, 3, 7);
-    try {
+    return RunBench("tableobject_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, args.Layer);
         std::unique_ptr<TdmBTKV> module = BuildCompany();
         TZNDBProvider &provider = module->ndpMain;
-        std::printf("%d addresses through %s; medians of %d rounds:\n", args.Count, qPrintable(args.Layer), rounds);
+        TBench bench(IntArgument(argc, argv, 3, 5));
+        std::printf("tableobject_bench: %d addresses through %s\n", args.Count, qPrintable(args.Layer));
 
-        (void)ProviderInserts(provider, args.Count);
-        std::vector<double> objectInserts, rawInserts;
-        const int insertRounds = std::max(1, rounds / 2);
-        for (int i = 0; i < insertRounds; ++i) {
-            rawInserts.push_back(ProviderInserts(provider, args.Count));
-            objectInserts.push_back(ObjectInserts(args.Count, i == insertRounds - 1));
-        }
-        char name[96];
-        std::snprintf(name, sizeof name, "%d inserts", args.Count);
-        PrintLine(name, Median(objectInserts), "prepared", Median(rawInserts));
+        bench.Compare(QStringLiteral("%1 inserts, one transaction:").arg(args.Count).toStdString(),
+                      {{"model's insert prepared on the provider",
+                        [&](TBenchRun &run) {
+                            ProviderInserts(provider, args.Count);
+                            DigestWritten(provider, run);
+                            provider.Rollback();
+                        }},
+                       {"address object",
+                        [&](TBenchRun &run) {
+                            ObjectInserts(args.Count, false, [&] { DigestWritten(provider, run); });
+                        },
+                        {},
+                        1.4}});
+        ObjectInserts(args.Count, true);
 
         TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
         TRawSelect raw(file);
@@ -304,27 +349,36 @@ int main(int argc, char **argv)
             {"EnablePaging(25) and first page", 25, NoFilter, enablePaging},
             {"paging decision (> 200?) and first page", 200, NoFilter, decidePaging},
             {"begins with \"Schm\" on NAME", 25, BeginsWithName, NoDecision},
-            {"full-text search \"Schmidt\"", 25, FullText, NoDecision},
+            {"full text \"Schmidt\"", 25, FullText, NoDecision},
         };
         for (const TPageCase &page : pages)
-            RunPageCase(*adressen, raw, page, rounds);
+            RunPageCase(bench, *adressen, raw, page);
 
-        std::vector<double> objectEdits, rawEdits;
-        for (int i = 0; i < std::max(1, rounds / 2); ++i) {
-            objectEdits.push_back(ObjectEdits(*adressen, i));
-            rawEdits.push_back(ProviderEdits(provider, *adressen, i));
-        }
-        std::snprintf(name, sizeof name, "edit-post of %d rows", kEditRows);
-        PrintLine(name, Median(objectEdits), "prepared", Median(rawEdits));
+        TProviderEdits providerEdits(provider, *adressen);
+        int counter = 0;
+        bench.Compare(QStringLiteral("edit-post of %1 rows, read before:").arg(kEditRows).toStdString(),
+                      {{"model's update prepared on the provider",
+                        [&](TBenchRun &run) {
+                            providerEdits.Run(EditedName2(run, counter));
+                            DigestEdited(raw, run);
+                        },
+                        [&] {
+                            ResetEdited(provider);
+                            providerEdits.Open();
+                        }},
+                       {"address object",
+                        [&](TBenchRun &run) {
+                            ObjectEdits(*adressen, EditedName2(run, counter));
+                            DigestEdited(raw, run);
+                        },
+                        [&] {
+                            ResetEdited(provider);
+                            OpenForEdits(*adressen);
+                        },
+                        1.5}});
         adressen.reset();
         module.reset();
         FreePrgData();
-    } catch (const Exception &error) {
-        std::fprintf(stderr, "tableobject_bench: %s\n", qPrintable(error.Message()));
-        return 1;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "tableobject_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

@@ -1,9 +1,12 @@
 // xmlimport_bench [orders [positions [rounds]]]: a shop's order export of
 // 5,000 orders of 10 positions each read through the XML order import
 // (parse, walk by the definition, arrange) next to a bare pugixml parse of
-// the same text plus one pass over its nodes, in one run. Goal: within 5
-// times the bare time. Prints the medians and the ratio.
+// the same text plus one pass over its nodes, in one run; both give the
+// orders and their counts of positions they found. The sides take turns over
+// the rounds (benchrounds.h: medians, load, the results compared). Goal:
+// within 5 times the bare time.
 
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "shop/xmlatrimportmod.h"
@@ -121,37 +124,43 @@ int main(int argc, char **argv)
     SetUpBenchApplication("xmlimport_bench");
     const int orders = IntArgument(argc, argv, 1, 5000);
     const int positions = IntArgument(argc, argv, 2, 10);
-    const int rounds = IntArgument(argc, argv, 3, 5);
-    try {
+    return RunBench("xmlimport_bench", [&] {
+        TBench bench(IntArgument(argc, argv, 3, 5));
         const QString document = OrderDocument(orders, positions);
         const QString definition = QString::fromUtf8(kDefinition);
-        std::vector<double> engine, bare;
-        size_t touched = 0;
-        int found = 0;
-        for (int round = 0; round < rounds; ++round) {
-            TXMLAtrImport import;
-            engine.push_back(Milliseconds([&] {
-                if (!import.Start(document, definition))
-                    throw std::runtime_error("the import failed");
-                found = import.Count();
-            }));
-            bare.push_back(Milliseconds([&] {
-                const QByteArray utf8 = document.toUtf8();
-                pugi::xml_document parsed;
-                if (!parsed.load_buffer(utf8.constData(), size_t(utf8.size())))
-                    throw std::runtime_error("pugixml failed");
-                touched = PassOverNodes(parsed.document_element());
-            }));
-        }
-        if (found != orders || touched == 0)
-            throw std::runtime_error("the two paths did not read the document");
-        const double e = Median(engine), b = Median(bare);
-        std::printf("%d orders of %d positions (%.1f MB): engine %.1f ms, bare pugixml parse and pass %.1f ms, "
-                    "ratio %.2f (goal 5)\n",
-                    orders, positions, double(document.toUtf8().size()) / 1e6, e, b, e / b);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        std::printf("xmlimport_bench: %d orders of %d positions (%.1f MB)\n", orders, positions,
+                    double(document.toUtf8().size()) / 1e6);
+        // Both sides give the orders and their positions they found.
+        bench.Compare("the order document read:",
+                      {{"bare pugixml parse and pass",
+                        [&](TBenchRun &run) {
+                            const QByteArray utf8 = document.toUtf8();
+                            pugi::xml_document parsed;
+                            if (!parsed.load_buffer(utf8.constData(), size_t(utf8.size())))
+                                throw std::runtime_error("pugixml failed");
+                            PassOverNodes(parsed.document_element());
+                            if (run.Digest)
+                                for (const pugi::xml_node &order : parsed.document_element().children("ORDER_INFO")) {
+                                    qint64 products = 0;
+                                    for (const pugi::xml_node &product : order.child("ORDER_PRODUCTS").children("PRODUCT"))
+                                        products += product ? 1 : 0;
+                                    run.Digest->AddNumber(products);
+                                    run.Digest->EndRow();
+                                }
+                        }},
+                       {"XML order import",
+                        [&](TBenchRun &run) {
+                            TXMLAtrImport import;
+                            if (!import.Start(document, definition))
+                                throw std::runtime_error("the import failed");
+                            if (run.Digest)
+                                for (int i = 0; i < import.Count(); ++i) {
+                                    run.Digest->AddNumber(import.Auftrag(i).AtrposCount());
+                                    run.Digest->EndRow();
+                                }
+                        },
+                        {},
+                        5.0}});
+        return bench.ExitCode();
+    });
 }

@@ -101,7 +101,6 @@ inline bool IsEmpty(const TzdDataSet &dataSet) { return dataSet.Bof() && dataSet
 class TzdDataLink;
 
 class TzdDataSource : public QObject {
-    Q_OBJECT
 public:
     explicit TzdDataSource(QObject *owner = nullptr);
     ~TzdDataSource() override;

@@ -20,7 +20,6 @@
 #include <QPointer>
 
 class TzdDataSetAction : public QAction {
-    Q_OBJECT
 public:
     explicit TzdDataSetAction(QObject *owner = nullptr);
     ~TzdDataSetAction() override;
@@ -41,7 +40,6 @@ private:
 };
 
 class TzdDataSetActionEx : public TzdDataSetAction {
-    Q_OBJECT
 public:
     explicit TzdDataSetActionEx(QObject *owner = nullptr);
 
@@ -57,7 +55,6 @@ private:
 };
 
 class TzdDataSetFirst : public TzdDataSetActionEx {
-    Q_OBJECT
 public:
     using TzdDataSetActionEx::TzdDataSetActionEx;
     bool GetCanEnabled(TzdDataSet *dataSet) const override;
@@ -65,14 +62,12 @@ public:
 };
 
 class TzdDataSetPrior : public TzdDataSetFirst {
-    Q_OBJECT
 public:
     using TzdDataSetFirst::TzdDataSetFirst;
     void ExecuteTarget(TzdDataSource *target) override;
 };
 
 class TzdDataSetLast : public TzdDataSetActionEx {
-    Q_OBJECT
 public:
     using TzdDataSetActionEx::TzdDataSetActionEx;
     bool GetCanEnabled(TzdDataSet *dataSet) const override;
@@ -80,14 +75,12 @@ public:
 };
 
 class TzdDataSetNext : public TzdDataSetLast {
-    Q_OBJECT
 public:
     using TzdDataSetLast::TzdDataSetLast;
     void ExecuteTarget(TzdDataSource *target) override;
 };
 
 class TzdDataSetInsert : public TzdDataSetActionEx {
-    Q_OBJECT
 public:
     using TzdDataSetActionEx::TzdDataSetActionEx;
     bool GetCanEnabled(TzdDataSet *dataSet) const override;
@@ -95,7 +88,6 @@ public:
 };
 
 class TzdDataSetEdit : public TzdDataSetActionEx {
-    Q_OBJECT
 public:
     using TzdDataSetActionEx::TzdDataSetActionEx;
     bool GetCanEnabled(TzdDataSet *dataSet) const override;
@@ -103,7 +95,6 @@ public:
 };
 
 class TzdDataSetPost : public TzdDataSetActionEx {
-    Q_OBJECT
 public:
     using TzdDataSetActionEx::TzdDataSetActionEx;
     bool GetCanEnabled(TzdDataSet *dataSet) const override;
@@ -111,7 +102,6 @@ public:
 };
 
 class TzdDataSetRefresh : public TzdDataSetActionEx {
-    Q_OBJECT
 public:
     using TzdDataSetActionEx::TzdDataSetActionEx;
     bool GetCanEnabled(TzdDataSet *dataSet) const override;
@@ -120,7 +110,6 @@ public:
 
 // A window's own command on the current row: its OnExecute does the work.
 class TzdDBActnModify : public TzdDataSetActionEx {
-    Q_OBJECT
 public:
     using TzdDataSetActionEx::TzdDataSetActionEx;
     bool GetCanEnabled(TzdDataSet *dataSet) const override;

@@ -32,7 +32,6 @@
 class TzdTimerThread;
 
 class TzdCustomThreadTimer : public QObject {
-    Q_OBJECT
 public:
     explicit TzdCustomThreadTimer(QObject *owner = nullptr);
     ~TzdCustomThreadTimer() override;
@@ -76,7 +75,6 @@ private:
 };
 
 class TzdTimer : public TzdCustomThreadTimer {
-    Q_OBJECT
 public:
     using TzdCustomThreadTimer::TzdCustomThreadTimer;
 };

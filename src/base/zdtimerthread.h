@@ -17,7 +17,6 @@ class TzdCustomThreadTimer;
 struct TzdTimerThreadState;
 
 class TzdTimerThread : public QThread {
-    Q_OBJECT
 public:
     TzdTimerThread(TzdCustomThreadTimer *timer, quint32 interval, QThread::Priority priority);
     ~TzdTimerThread() override;

@@ -22,7 +22,6 @@ struct TMessage {
 using TWndMethod = std::function<void(TMessage &message)>;
 
 class TzdUtilWindow : public QObject {
-    Q_OBJECT
 public:
     TzdUtilWindow(const TWndMethod &method, const QString &className);
 

@@ -36,6 +36,7 @@ void TClientDataSet::InternalOpen(std::vector<TFieldDef> &defs)
     FFirstPacket = true;
     provider.OpenSource(defs);
     FActive = &provider;
+    FPacker = std::make_unique<TValueRowPacker>(defs);
 }
 
 bool TClientDataSet::FetchRow(std::vector<QVariant> &values)
@@ -57,6 +58,29 @@ bool TClientDataSet::FetchRow(std::vector<QVariant> &values)
     values = std::move(FPacket.front());
     FPacket.pop_front();
     return true;
+}
+
+bool TClientDataSet::FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values)
+{
+    record = nullptr;
+    if (!FetchRow(values))
+        return false;
+    if (FPacker) {
+        record = FPacker->Pack(values, arena);
+        if (record)
+            values.clear();
+    }
+    return true;
+}
+
+QVariant TClientDataSet::RecordValue(const char *record, int column) const
+{
+    return FPacker ? FPacker->Value(record, column) : QVariant();
+}
+
+bool TClientDataSet::RecordDirect(const char *record, int column, TDirectValue &value) const
+{
+    return FPacker && FPacker->Direct(record, column, value);
 }
 
 void TClientDataSet::DoGetRecords(int count, int &recsOut, int, const QString &,

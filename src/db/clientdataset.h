@@ -2,7 +2,7 @@
 // Client datasets: rows in memory taken from a TDataSetProvider, all at once
 // or in packets of PacketRecords as the reader moves on (the provider's source
 // stays open meanwhile), edited in memory with a change log that ApplyUpdates
-// hands back to the provider.
+// hands back to the provider. The rows are kept packed (valuerowpacker.h).
 //
 // TClientDataSet is the platform's class; TZNClientDataSet adds the twelve
 // object hooks of a table object and logs a failed packet fetch.
@@ -10,8 +10,10 @@
 #include "db/dataset.h"
 #include "db/znobjecthooks.h"
 #include "db/datasetprovider.h"
+#include "db/valuerowpacker.h"
 
 #include <deque>
+#include <memory>
 
 class TDataModule;
 
@@ -34,6 +36,9 @@ public:
 protected:
     void InternalOpen(std::vector<TFieldDef> &defs) override;
     bool FetchRow(std::vector<QVariant> &values) override;
+    bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values) override;
+    QVariant RecordValue(const char *record, int column) const override;
+    bool RecordDirect(const char *record, int column, TDirectValue &value) const override;
     void InternalClose() override;
     void DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied) override;
 
@@ -50,6 +55,7 @@ private:
     QString FCommandText;
     std::deque<std::vector<QVariant>> FPacket;
     bool FFirstPacket = true;
+    std::unique_ptr<TValueRowPacker> FPacker; // for the columns of the last opening
 };
 
 class TZNClientDataSet : public TZNObjectHooks<TClientDataSet> {

@@ -158,6 +158,7 @@ void TDataSet::Refresh()
 
 void TDataSet::DropRows()
 {
+    FCurrentCalc.Row = FPeekCalc.Row = nullptr;
     for (TRow *row : FRows)
         row->~TRow();
     FRows.clear();
@@ -185,6 +186,10 @@ void TDataSet::RemoveRow(std::deque<TRow *>::iterator at)
 {
     TRow *row = *at;
     FRows.erase(at);
+    if (FCurrentCalc.Row == row)
+        FCurrentCalc.Row = nullptr;
+    if (FPeekCalc.Row == row)
+        FPeekCalc.Row = nullptr;
     row->~TRow();
 }
 
@@ -264,6 +269,13 @@ void TDataSet::FetchAll()
 
 QVariant TDataSet::RowValue(const TRow &row, int slot) const
 {
+    if (slot >= FDataSlots && !HasOwnValues(row)) {
+        const TCalcSlots &calc = FPeek >= 0 && FPeekCalc.Row == &row ? FPeekCalc : FCurrentCalc;
+        if (calc.Row == &row)
+            return slot < int(calc.Values.size()) ? calc.Values[size_t(slot)] : QVariant();
+        // A settled row keeps what was calculated when it was posted.
+        return row.Own ? row.Own->Compact.Value(slot) : QVariant();
+    }
     if (row.Own) {
         const std::vector<QVariant> &values = row.Own->Values;
         if (values.empty())
@@ -288,6 +300,14 @@ std::vector<QVariant> &TDataSet::Materialize(TRow &row)
     }
     if (row.Own->Values.size() < size_t(FSlots))
         row.Own->Values.resize(size_t(FSlots));
+    // The calculated values it had beside it become its own.
+    if (FCurrentCalc.Row == &row) {
+        for (int i = FDataSlots; i < FSlots && i < int(FCurrentCalc.Values.size()); ++i)
+            row.Own->Values[size_t(i)] = FCurrentCalc.Values[size_t(i)];
+        FCurrentCalc.Row = nullptr;
+    }
+    if (FPeekCalc.Row == &row)
+        FPeekCalc.Row = nullptr;
     return row.Own->Values;
 }
 
@@ -995,8 +1015,18 @@ std::vector<QVariant> *TDataSet::CalculatedValues()
 {
     if (ReadsEditBuffer())
         return &FEditBuffer;
-    const TRow *row = ActiveRow();
-    return row ? &Materialize(const_cast<TRow &>(*row)) : nullptr;
+    TRow *row = const_cast<TRow *>(ActiveRow());
+    if (!row)
+        return nullptr;
+    if (HasOwnValues(*row))
+        return &Materialize(*row);
+    const bool peeked = FPeek >= 0 && row == FRows[size_t(FPeek)];
+    TCalcSlots &calc = peeked ? FPeekCalc : FCurrentCalc;
+    if (!peeked && FPeekCalc.Row == row)
+        FPeekCalc.Row = nullptr;
+    calc.Row = row;
+    calc.Values.resize(size_t(FSlots));
+    return &calc.Values;
 }
 
 void TDataSet::CalculatePendingFields()

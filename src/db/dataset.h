@@ -236,6 +236,7 @@ private:
     TRow &PlaceRow(int position, TRow &&from);
     void RemoveRow(std::deque<TRow *>::iterator at);
     QVariant RowValue(const TRow &row, int slot) const;
+    static bool HasOwnValues(const TRow &row) { return row.Own && !row.Own->Values.empty(); }
     const char *PackedRecordOf(const TField &field) const;
     std::vector<QVariant> &Materialize(TRow &row);
     static void RestoreOriginal(TRow &row);
@@ -293,6 +294,15 @@ private:
     bool FPendingChange = false;
     std::vector<TDataLink *> FLinks;
     bool FCalculating = false;
+    // The calculated values of a row without values of its own (packed, or
+    // settled compact): kept beside it while it is current, or peeked, and
+    // computed again when it becomes so - a walk over many rows must not
+    // give each of them a full value vector. Slots as in a row's values.
+    struct TCalcSlots {
+        const TRow *Row = nullptr;
+        std::vector<QVariant> Values;
+    };
+    TCalcSlots FCurrentCalc, FPeekCalc;
     // A field of the edit buffer was set since its calculated fields were
     // last computed: they are computed when one is read or the row is posted,
     // not once per field set (a new row sets dozens of fields).

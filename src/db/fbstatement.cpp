@@ -163,6 +163,20 @@ void TFBStatement::ReadStatementType()
     }
 }
 
+QString TFBStatement::Plan() const
+{
+    const char items[] = {isc_info_sql_get_plan};
+    std::vector<char> buffer(16384);
+    ISC_STATUS_ARRAY status{};
+    isc_stmt_handle handle = FHandle;
+    if (isc_dsql_sql_info(status, &handle, sizeof items, items, short(buffer.size()), buffer.data()))
+        RaiseFBError(status, kPrepareFailed);
+    if (buffer[0] != isc_info_sql_get_plan)
+        return {};
+    const int length = int(isc_vax_integer(buffer.data() + 1, 2));
+    return QString::fromLatin1(buffer.data() + 3, std::min(length, int(buffer.size()) - 3)).trimmed();
+}
+
 void TFBStatement::Unprepare()
 {
     CloseCursor();

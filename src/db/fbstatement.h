@@ -23,6 +23,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <algorithm>
 #include <vector>
 
 class TFBRowPacker;
@@ -53,6 +54,10 @@ public:
     TFBStatementType StatementType() const { return FType; }
     // A select: Execute opens a cursor.
     bool ReturnsRows() const;
+    // The engine's plan of the prepared statement ("PLAN (K ORDER NR_IDX)"),
+    // for the diagnosis: which index it reads, whether it sorts. Empty when
+    // the engine gives none.
+    QString Plan() const;
     // The declared types of the placeholders, in order (no names).
     const std::vector<TFieldDef> &ParamDefs() const { return FParamDefs; }
     // The result columns of a select, the outputs of an EXECUTE PROCEDURE;

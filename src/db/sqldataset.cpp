@@ -6,6 +6,7 @@
 #include "db/sqlvalues.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -168,6 +169,8 @@ TSQLConnection &TSQLDataSet::Connection() const
 void TSQLDataSet::SetCommandText(const QString &text)
 {
     Close();
+    if (text == FCommandText && FCommandType == TSQLCommandType::ctQuery && !text.isEmpty())
+        return;
     FCommandText = text;
     ReleaseKept();
     FPrepared = false;
@@ -416,9 +419,17 @@ int RowsAffected(QSqlQuery &query, TSQLStatementKind kind, bool singleRowInsert)
 
 } // namespace
 
+bool TSQLDataSet::KeptFits(bool select) const
+{
+    if (!FKept || !FKept->Query || (FKept->Kind == TSQLStatementKind::skSelect) != select)
+        return false;
+    // A select runs in the driver's transaction, which must still be the one it was prepared in.
+    return FKept->TransactionSerial == Connection().TransactionSerial() && (!select || FConnection->InTransaction());
+}
+
 int TSQLDataSet::ExecSQL()
 {
-    if (FKept && FKept->TransactionSerial == Connection().TransactionSerial())
+    if (KeptFits(false))
         return ExecKept();
     ReleaseKept();
     std::unique_ptr<QSqlQuery> query = NewQuery();
@@ -438,19 +449,22 @@ int TSQLDataSet::ExecSQL()
     return rows;
 }
 
-int TSQLDataSet::ExecKept()
+void TSQLDataSet::RunKept(QSqlQuery &query)
 {
     // Run once per row: each parameter is found where it was the last time.
     std::vector<TParam *> &bound = FKept->Bound;
     bound.resize(size_t(FKept->ParamNames.size()));
     for (qsizetype i = 0; i < FKept->ParamNames.size(); ++i)
         bound[size_t(i)] = &FParams.ParamByNameAt(FKept->ParamNames[i], FKept->ParamHints[size_t(i)]);
-    {
-        // Outside a transaction the driver keeps the failed statement's own
-        // transaction open; releasing the statement ends it.
-        TOnError release([this] { ReleaseKept(); });
-        BindAndRun(*FKept->Query, FKept->Inputs, bound, FKept->TraceText);
-    }
+    // Outside a transaction the driver keeps the failed statement's own
+    // transaction open; releasing the statement ends it.
+    TOnError release([this] { ReleaseKept(); });
+    BindAndRun(query, FKept->Inputs, bound, FKept->TraceText);
+}
+
+int TSQLDataSet::ExecKept()
+{
+    RunKept(*FKept->Query);
     return RowsAffected(*FKept->Query, FKept->Kind, FKept->SingleRowInsert);
 }
 
@@ -463,26 +477,64 @@ void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
 {
     TSQLConnection &connection = Connection();
     ReleaseQuery();
-    FQuery = NewQuery();
-    Execute(*FQuery, Command());
-    if (!FQuery->isSelect())
-        throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge"));
-    FColumns = DescribeColumns(*FQuery);
+    if (KeptFits(true)) {
+        OpenKept();
+        defs = FKept->Defs;
+    } else {
+        OpenNew(connection);
+        defs = ColumnDefs(connection);
+        if (FKept)
+            FKept->Defs = defs;
+    }
     FColumnsReadAfterFetch = std::any_of(FColumns.begin(), FColumns.end(), [](const TSQLVarDesc &column) {
         return column.Type == TSQLVarType::vtBlob || column.Type == TSQLVarType::vtOther;
     });
+    FRowsRead = 0;
+    FInTransaction = connection.InTransaction();
+}
+
+std::vector<TFieldDef> TSQLDataSet::ColumnDefs(TSQLConnection &connection) const
+{
     QStringList names;
     for (const TSQLVarDesc &column : FColumns)
         names << column.Name;
     names = UniqueNames(names);
+    std::vector<TFieldDef> defs;
     for (size_t i = 0; i < FColumns.size(); ++i) {
         const TSQLVarDesc &column = FColumns[i];
         TFieldDef def = FieldDefOf(column, column.IsDecimal() ? connection.ColumnPrecision(column.Relation, column.Field) : 0);
         def.Name = names[int(i)];
         defs.push_back(def);
     }
-    FRowsRead = 0;
-    FInTransaction = connection.InTransaction();
+    return defs;
+}
+
+void TSQLDataSet::OpenKept()
+{
+    FQuery = std::move(FKept->Query);
+    RunKept(*FQuery);
+    FColumns = FKept->Columns;
+}
+
+void TSQLDataSet::OpenNew(TSQLConnection &connection)
+{
+    ReleaseKept();
+    FQuery = NewQuery();
+    TCommand command = Command();
+    // Only a select in the explicit transaction is kept (see the header); it
+    // is prepared also without parameters, so that it can run again.
+    const bool keep = connection.InTransaction() && FCommandType == TSQLCommandType::ctQuery && FParamCheck;
+    command.Prepare = command.Prepare || keep;
+    std::vector<TSQLVarDesc> inputs = Execute(*FQuery, command);
+    if (!FQuery->isSelect())
+        throw EDatabaseError(QStringLiteral("Die SQL-Anweisung liefert keine Datenmenge"));
+    FColumns = DescribeColumns(*FQuery);
+    if (keep) {
+        FKept = std::make_unique<TKept>(TKept{nullptr, command.ParamNames, std::move(inputs),
+                                              TSQLStatementKind::skSelect, false, command.TraceText,
+                                              connection.TransactionSerial()});
+        FKept->Columns = FColumns;
+    }
 }
 
 bool TSQLDataSet::FetchRow(std::vector<QVariant> &values)
@@ -528,6 +580,8 @@ bool TSQLDataSet::ReadRow(std::vector<QVariant> &values)
 
 void TSQLDataSet::TransactionEnding(TSQLConnection &)
 {
+    // A statement prepared in the transaction holds its handle, which ends now.
+    const auto release = qScopeGuard([this] { ReleaseKept(); });
     if (!FQuery || !FInTransaction)
         return;
     for (;;) {
@@ -553,7 +607,13 @@ void TSQLDataSet::InternalClose()
 
 void TSQLDataSet::ReleaseQuery()
 {
-    // Destroying the result ends the driver's own transaction of the statement.
+    // A select of the explicit transaction stays prepared for the next
+    // opening (the driver closes its cursor when it runs again); destroying
+    // any other result ends the driver's own transaction of the statement.
+    if (FQuery && FKept && !FKept->Query && FKept->Kind == TSQLStatementKind::skSelect && FConnection
+        && FConnection->Connected() && FConnection->InTransaction()
+        && FKept->TransactionSerial == FConnection->TransactionSerial())
+        FKept->Query = std::move(FQuery);
     FQuery.reset();
     FInTransaction = false;
 }

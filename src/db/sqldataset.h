@@ -4,11 +4,18 @@
 //
 // The command is a query (parameters ":NAME", bound by position, a name may
 // repeat) or the name of a stored procedure (parameters read from the
-// catalog, inputs first, outputs after them). Each opening prepares the
-// statement anew: the driver runs a statement outside an explicit
-// transaction in a snapshot transaction of its own, and a select kept
+// catalog, inputs first, outputs after them). Outside an explicit
+// transaction each opening prepares the statement anew: the driver runs such
+// a statement in a snapshot transaction of its own, and a select kept
 // prepared would go on reading that old snapshot. The statement is released
 // as soon as its last row is read, which ends that transaction.
+//
+// Inside the connection's explicit transaction the statement of a query
+// runs in that transaction, so a select is kept prepared when its rows are
+// read or the dataset closes: the next opening with the same text in the
+// same transaction (TransactionSerial) only binds and runs it again. A table
+// object that sets its select again before each open keeps it too, as the
+// same text only closes the dataset. The end of the transaction releases it.
 //
 // ExecSQL of an insert, update or delete keeps its statement prepared for
 // the next ExecSQL with the same text, as long as the connection's
@@ -43,7 +50,8 @@ public:
     void SetSQLConnection(TSQLConnection *connection);
     const QString &CommandText() const { return FCommandText; }
     // Closes the dataset; derives the parameters again (keeping the values
-    // of those whose names stay).
+    // of those whose names stay). The query's text that stands already only
+    // closes it, and a statement kept prepared stays.
     void SetCommandText(const QString &text);
     TSQLCommandType CommandType() const { return FCommandType; }
     void SetCommandType(TSQLCommandType type);
@@ -84,7 +92,9 @@ private:
         std::vector<TParam *> Bound;
         bool Prepare = false;   // false: the text runs as it stands
     };
-    // A statement kept prepared for the next ExecSQL.
+    // A statement kept prepared: for the next ExecSQL of an insert, update
+    // or delete, or for the next opening of a select (its query is the open
+    // FQuery while the dataset reads it).
     struct TKept {
         std::unique_ptr<QSqlQuery> Query;
         QStringList ParamNames;
@@ -96,6 +106,8 @@ private:
         // Per name, the index in the parameters it was found at (see ParamByNameAt).
         std::vector<int> ParamHints = std::vector<int>(size_t(ParamNames.size()), -1);
         std::vector<TParam *> Bound = {}; // the parameters of the run, refilled at each
+        std::vector<TSQLVarDesc> Columns = {}; // a select's, and the field definitions made of them
+        std::vector<TFieldDef> Defs = {};
     };
 
     TSQLConnection &Connection() const;
@@ -108,7 +120,16 @@ private:
     std::vector<TSQLVarDesc> Execute(QSqlQuery &query, const TCommand &command);
     void BindAndRun(QSqlQuery &query, const std::vector<TSQLVarDesc> &inputs, const std::vector<TParam *> &bound,
                     const QString &traceText);
+    // Binds the parameters by the kept names and runs the kept statement;
+    // a failed run releases it.
+    void RunKept(QSqlQuery &query);
     int ExecKept();
+    // Whether FKept holds a statement of this kind for the transaction now.
+    bool KeptFits(bool select) const;
+    void OpenKept();
+    void OpenNew(TSQLConnection &connection);
+    // The field definitions of the columns, names made unique.
+    std::vector<TFieldDef> ColumnDefs(TSQLConnection &connection) const;
     void ReleaseKept();
     void ReadOutputParams(QSqlQuery &query);
     void ReleaseQuery();

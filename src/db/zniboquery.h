@@ -48,6 +48,12 @@ public:
     bool Prepared() const { return FStatement.Prepared(); }
     void SetPrepared(bool prepared) { prepared ? Prepare() : Unprepare(); }
     void Prepare();
+    // The engine's plan of the statement, prepared when it is not yet.
+    QString Plan()
+    {
+        Prepare();
+        return FStatement.Plan();
+    }
     void Unprepare();
 
     // Without live results the dataset cannot be edited.

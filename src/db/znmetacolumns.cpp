@@ -371,7 +371,7 @@ void TZNMetaTable::DropFieldDependency(const QString &fieldName, TZNTable &live)
         live.Keys.Delete(i);
     }
     for (int i = live.Indices.Count() - 1; i >= 0; --i) {
-        if (!ContainsName(live.Indices[i].Fields, fieldName))
+        if (!live.Indices[i].UsesColumn(fieldName))
             continue;
         Log(QStringLiteral("Index ") + live.Indices[i].Indexname + QStringLiteral(" wird entfernt"));
         DropIndex(live.Indices[i].Indexname);

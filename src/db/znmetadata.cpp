@@ -111,7 +111,8 @@ void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
 {
     ForEachRow(provider,
                QStringLiteral("select i.RDB$INDEX_NAME as INAME, i.RDB$RELATION_NAME as TNAME, "
-                              "i.RDB$INDEX_TYPE as ITYPE, i.RDB$SYSTEM_FLAG as SFLAG, s.RDB$FIELD_NAME as FNAME "
+                              "i.RDB$INDEX_TYPE as ITYPE, i.RDB$SYSTEM_FLAG as SFLAG, s.RDB$FIELD_NAME as FNAME, "
+                              "i.RDB$EXPRESSION_SOURCE as IEXPR "
                               "from RDB$INDICES i left outer join RDB$INDEX_SEGMENTS s "
                               "on i.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
                               "order by i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"),
@@ -129,6 +130,8 @@ void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
                        index->Indexname = name;
                    }
                    index->Descending = Number(rows, "ITYPE") == 1;
+                   if (!IsNull(rows, "IEXPR"))
+                       index->Expression = Text(rows, "IEXPR");
                    if (!IsNull(rows, "FNAME"))
                        index->Fields << Text(rows, "FNAME");
                });

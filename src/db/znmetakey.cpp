@@ -2,6 +2,8 @@
 
 #include "base/verove.h"
 
+#include <QRegularExpression>
+
 bool SameNameSet(const QStringList &names, const QStringList &other)
 {
     if (names.size() != other.size())
@@ -21,15 +23,45 @@ void TZNIndex::Assign(const TZNIndex &source)
     Indexname = source.Indexname;
     Descending = source.Descending;
     Fields = source.Fields;
+    Expression = source.Expression;
     Deleted = source.Deleted;
     Ignore = source.Ignore;
     Bemerkung = source.Bemerkung;
     Geaendert = ZNToday();
 }
 
+namespace {
+
+// An expression as the comparison sees it: without enclosing parentheses
+// (the database keeps them), spaces collapsed, in capitals.
+QString ComparableExpression(const QString &expression)
+{
+    QString text = expression.simplified();
+    while (text.startsWith(u'(') && text.endsWith(u')'))
+        text = text.mid(1, text.size() - 2).trimmed();
+    return text.toUpper();
+}
+
+} // namespace
+
 bool TZNIndex::isIdentical(const TZNIndex &other) const
 {
-    return SameName(Indexname, other.Indexname) && Descending == other.Descending && SameNameSet(Fields, other.Fields);
+    if (!SameName(Indexname, other.Indexname) || Descending != other.Descending)
+        return false;
+    if (!Expression.isEmpty() || !other.Expression.isEmpty())
+        return ComparableExpression(Expression) == ComparableExpression(other.Expression);
+    return SameNameSet(Fields, other.Fields);
+}
+
+bool TZNIndex::UsesColumn(const QString &fieldName) const
+{
+    if (ContainsName(Fields, fieldName))
+        return true;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_$][A-Za-z0-9_$]*"));
+    for (const QRegularExpressionMatch &match : word.globalMatch(Expression))
+        if (SameName(match.captured(), fieldName))
+            return true;
+    return false;
 }
 
 void TZNIndex::WriteXML(QStringList &lines) const
@@ -37,6 +69,8 @@ void TZNIndex::WriteXML(QStringList &lines) const
     lines << QStringLiteral("<Index Name=\"%1\">").arg(XMLEncode(Indexname));
     lines << (Descending ? QStringLiteral("<Order>Descending</Order>") : QStringLiteral("<Order>Ascending</Order>"));
     lines << QStringLiteral("<Fields>%1</Fields>").arg(XMLEncode(Fields.join(u',')));
+    if (!Expression.isEmpty())
+        lines << QStringLiteral("<Expression>%1</Expression>").arg(XMLEncode(Expression));
     if (!Bemerkung.isEmpty())
         lines << QStringLiteral("<Bemerkung>%1</Bemerkung>").arg(XMLEncode(Bemerkung));
     lines << QStringLiteral("<Erstellt>%1</Erstellt>").arg(XMLEncode(ZNDateTimeText(Erstellt)));

@@ -14,6 +14,12 @@ public:
     QString Indexname;
     bool Descending = false;
     QStringList Fields;
+    // An index on an expression ("computed by"), e.g. a text column in
+    // another collation, so that an ORDER BY in that collation reads the
+    // index instead of sorting the table. Empty: an index on Fields. A
+    // declaration names the columns the expression reads in Fields (they go
+    // before those columns change); the database gives none.
+    QString Expression;
     QString Bemerkung;
     bool Deleted = false;
     QDateTime Erstellt;
@@ -23,8 +29,11 @@ public:
     // Name, direction, columns, Deleted, Ignore and Bemerkung; Geaendert becomes today.
     void Assign(const TZNIndex &source);
     QString GetDisplayName() const { return Indexname; }
-    // Same name (case ignored) and direction, and the same columns in any order.
+    // Same name (case ignored) and direction, and the same columns in any
+    // order or the same expression (case and spacing ignored).
     bool isIdentical(const TZNIndex &other) const;
+    // Whether the index reads the column.
+    bool UsesColumn(const QString &fieldName) const;
     void WriteXML(QStringList &lines) const;
 };
 

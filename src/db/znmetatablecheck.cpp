@@ -166,9 +166,12 @@ void TZNMetaTable::AddIndices()
         if (declared.Deleted || declared.Ignore || live->Indices.Find(declared.Indexname))
             continue;
         Log(QStringLiteral("Erzeuge Index ") + declared.Indexname);
+        const QString on = declared.Expression.isEmpty()
+                               ? u'(' + SQLNames(declared.Fields) + u')'
+                               : QStringLiteral(" computed by (") + declared.Expression + u')';
         Exec(QStringLiteral("create ") + (declared.Descending ? QStringLiteral("descending ") : QString())
              + QStringLiteral("index ") + SQLName(declared.Indexname) + QStringLiteral(" on ") + SQLName(TableName)
-             + u'(' + SQLNames(declared.Fields) + u')');
+             + on);
         live->Indices.AddCopy(declared);
     }
 }

@@ -19,7 +19,6 @@
 class TZNGridModel;
 
 class TZNGridGroupModel : public QAbstractItemModel {
-    Q_OBJECT
 public:
     TZNGridGroupModel(TZNGridModel &rows, QObject *parent = nullptr);
     ~TZNGridGroupModel() override;

@@ -20,7 +20,6 @@
 class QWidget;
 
 class TZNHTMLHelp : public QObject {
-    Q_OBJECT
 public:
     explicit TZNHTMLHelp(QObject *owner = nullptr);
     ~TZNHTMLHelp() override;

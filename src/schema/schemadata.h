@@ -94,6 +94,8 @@ struct TIndexDecl {
     const char *Fields;
     bool Descending = false;
     const char *Remark = "";
+    // "computed by" this expression over Fields (TZNIndex::Expression).
+    const char *Expression = "";
 };
 
 // A stored procedure or trigger that uses the column and has to go before

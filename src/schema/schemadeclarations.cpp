@@ -194,6 +194,7 @@ void AddIndex(TZNMetaTable &table, const SchemaData::TIndexDecl &decl)
     index.Fields = SchemaData::SplitNames(decl.Fields);
     index.Descending = decl.Descending;
     index.Bemerkung = DeclText(decl.Remark);
+    index.Expression = DeclText(decl.Expression);
 }
 
 void BuildTable(TZNMetaConnection &connection, const SchemaData::TTableDecl &decl)

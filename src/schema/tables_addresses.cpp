@@ -138,6 +138,7 @@ const TKeyDecl kAdressenKeys[] = {
 };
 const TIndexDecl kAdressenIndices[] = {
     {"NR_IDX", "NR"},
+    {"ADRESSEN_NR_ISO_IDX", "NR", false, "Die Reihenfolge der Adressliste", "NR collate ISO8859_1"},
     {"NAME_IDX", "NAME"},
     {"NAME2_IDX", "NAME2"},
     {"SUCHBEGRIFF_IDX", "SUCHBEGRIFF"},

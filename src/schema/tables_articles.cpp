@@ -143,6 +143,7 @@ const TKeyDecl kArtikelKeys[] = {
 const TIndexDecl kArtikelIndices[] = {
     {"ARTIKELNR_IDX", "ARTIKELNR"},
     {"ARTIKELNR_DESCIDX", "ARTIKELNR", SortDescending},
+    {"ARTIKELNR_ISO_IDX", "ARTIKELNR", false, "Die Reihenfolge der Artikelliste", "ARTIKELNR collate ISO8859_1"},
     {"ARTIKELBEZEICHNUNG_IDX", "BEZEICHNUNG", false, "Für schnelle Suche über Karteikarte"},
     {"SUCHARTIKELNR_IDX", "SUCHARTIKELNR"},
 };

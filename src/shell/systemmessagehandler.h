@@ -11,7 +11,6 @@
 #include <QObject>
 
 class TSystemMessageHandler : public QObject {
-    Q_OBJECT
 public:
     TSystemMessageHandler();
     ~TSystemMessageHandler() override;

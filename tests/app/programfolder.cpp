@@ -1,5 +1,7 @@
 #include "programfolder.h"
 
+#include "common/testsupport.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
-    process->start(QStringLiteral(TESSARO_PROGRAM), arguments);
+    process->start(TestBuildDir() + QStringLiteral("/app/Tessaro"), arguments);
     EXPECT_TRUE(process->waitForStarted());
     return process;
 }

@@ -1,5 +1,6 @@
 #include "common/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -63,9 +64,39 @@ void WriteAll(const QString &fileName, const QByteArray &bytes)
     file.write(bytes);
 }
 
+QString TestBuildDir()
+{
+    static const QString found = [] {
+        for (QDir dir(QCoreApplication::applicationDirPath());; ) {
+            if (dir.exists(QStringLiteral("CMakeCache.txt")))
+                return dir.absolutePath();
+            if (!dir.cdUp())
+                throw std::runtime_error("the test program lies in no build folder");
+        }
+    }();
+    return found;
+}
+
+QString TestSourceDir()
+{
+    static const QString found = [] {
+        QFile cache(TestBuildDir() + QStringLiteral("/CMakeCache.txt"));
+        if (cache.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+            while (!cache.atEnd()) {
+                const QByteArray line = cache.readLine().trimmed();
+                if (line.startsWith(key))
+                    return QFile::decodeName(line.mid(key.size()));
+            }
+        }
+        throw std::runtime_error("the build folder names no source folder");
+    }();
+    return found;
+}
+
 QString TestFirebirdRoot()
 {
-    return QStringLiteral(TESSARO_BUILD_DIR "/firebird-root");
+    return TestBuildDir() + QStringLiteral("/firebird-root");
 }
 
 TTestServer TestServer()

@@ -26,6 +26,13 @@ QByteArray ReadAll(const QString &fileName);
 // Replaces the file's content; a file that cannot be written fails the test.
 void WriteAll(const QString &fileName, const QByteArray &bytes);
 
+// The build folder the running test program belongs to (the first folder
+// above it with a CMakeCache.txt), and the checkout it was configured from.
+// Found at run time: a path compiled in would differ in every clone and make
+// a second clone miss the compiler cache.
+QString TestBuildDir();
+QString TestSourceDir();
+
 // The Firebird root that the test programs use (prepared once per run).
 QString TestFirebirdRoot();
 

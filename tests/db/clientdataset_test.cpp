@@ -222,6 +222,51 @@ TEST(ClientDataSet, CalculatedFieldsGoThroughTheObjectHook)
     EXPECT_EQ(calc.AsInteger(), 4);
 }
 
+// The rows stay packed while a reader walks them and a grid peeks them:
+// their calculated values are kept beside the current and the peeked row,
+// and become the row's own when it is edited.
+TEST(ClientDataSet, CalculatedFieldsLeaveTheRowsPacked)
+{
+    TSource source(3);
+    TCache cache(source);
+    TZNClientDataSet &data = *cache.Client;
+    TField &id = data.AddField<TIntegerField>("ID");
+    data.AddField<TStringField>("NAME");
+    TField &calc = data.AddField<TIntegerField>("DOPPELT");
+    calc.SetFieldKind(TFieldKind::fkCalculated);
+    int calculated = 0;
+    data.ObjOnCalcFields = [&calculated](TDataSet &ds) {
+        ++calculated;
+        ds.FieldByName("DOPPELT").SetAsInteger(ds.FieldByName("ID").AsInteger() * 2);
+    };
+    data.Open();
+    QList<int> doubled;
+    for (data.First(); !data.Eof(); data.Next())
+        doubled << calc.AsInteger();
+    EXPECT_EQ(doubled, QList<int>({2, 4, 6}));
+    data.First();
+    TDirectValue packed(TDirectValue::TKind::Integer);
+    EXPECT_TRUE(id.ReadDirect(packed)); // read from the packed record: the walk gave it no values
+    EXPECT_EQ(packed.Integer, 1);
+    {
+        TDataSetPeek peek(data, 2);
+        EXPECT_EQ(calc.AsInteger(), 6);
+    }
+    EXPECT_EQ(calc.AsInteger(), 2); // the current row's, not the peeked one's
+
+    const int before = calculated;
+    data.Edit();
+    EXPECT_EQ(calc.AsInteger(), 2);
+    data.FieldByName("ID").SetAsInteger(10);
+    EXPECT_EQ(calc.AsInteger(), 20);
+    data.Post();
+    EXPECT_GT(calculated, before);
+    EXPECT_EQ(calc.AsInteger(), 20); // as calculated for the post
+    data.Next();
+    data.Prior();
+    EXPECT_EQ(calc.AsInteger(), 20);
+}
+
 TEST(ClientDataSet, WithoutAProviderItSaysSo)
 {
     TDataModule module;

@@ -128,6 +128,64 @@ TEST_F(DbxTest, DriverTransactionsAreSnapshotsThatWaitForLocks)
     EXPECT_EQ(CountAdressen(*Connection), 1);
 }
 
+TEST_F(DbxTest, ASelectStaysPreparedForTheNextOpeningInItsTransaction)
+{
+    const QString text = "select NAME from ADRESSEN where LFDNR >= :AB order by LFDNR";
+    int prepares = 0;
+    Connection->OnTrace = [&](TTraceCategory category, const QString &traced) {
+        prepares += category == TTraceCategory::traceQPREPARE && traced.contains("LFDNR >=");
+    };
+    TSQLDataSet select(Connection.get());
+    // As a table object opens: the text set again, then the key and the open.
+    auto names = [&](int from, int rows = -1) {
+        select.SetCommandText(text);
+        select.Params().ParamByName("AB").SetValue(from);
+        select.Open();
+        QStringList read;
+        for (; !select.Eof() && rows != 0; --rows, select.Next())
+            read << select.Fields()[0].AsString();
+        select.Close();
+        return read;
+    };
+    std::unique_ptr<TSQLConnection> other = SecondConnection();
+    other->ExecuteDirect("insert into ADRESSEN (LFDNR, NAME) values (1, 'Eins')");
+    other->ExecuteDirect("insert into ADRESSEN (LFDNR, NAME) values (2, 'Zwei')");
+
+    Factory->StartTransaction();
+    EXPECT_EQ(names(1), (QStringList{"Eins", "Zwei"}));
+    EXPECT_EQ(names(1, 1), QStringList{"Eins"}); // closed before its end
+    Factory->ExecSQL("insert into ADRESSEN (LFDNR, NAME) values (3, 'Drei')");
+    EXPECT_EQ(names(2), (QStringList{"Zwei", "Drei"})); // the transaction's own change
+    EXPECT_EQ(prepares, 1);
+    Factory->Commit();
+
+    // Outside a transaction each opening reads what others committed before it.
+    other->ExecuteDirect("insert into ADRESSEN (LFDNR, NAME) values (4, 'Vier')");
+    EXPECT_EQ(names(3), (QStringList{"Drei", "Vier"}));
+    other->ExecuteDirect("insert into ADRESSEN (LFDNR, NAME) values (5, 'Fünf')");
+    EXPECT_EQ(names(4), (QStringList{"Vier", "Fünf"}));
+    EXPECT_EQ(prepares, 3);
+
+    // A new transaction prepares anew in its own snapshot.
+    other->ExecuteDirect("insert into ADRESSEN (LFDNR, NAME) values (6, 'Sechs')");
+    Factory->StartTransaction();
+    EXPECT_EQ(names(6), QStringList{"Sechs"});
+    other->ExecuteDirect("delete from ADRESSEN where LFDNR = 6");
+    EXPECT_EQ(names(6), QStringList{"Sechs"});
+    EXPECT_EQ(prepares, 4);
+    Factory->Rollback();
+    EXPECT_EQ(names(6), QStringList{});
+
+    // A value out of range fails the kept statement, and the next opening prepares anew.
+    Factory->StartTransaction();
+    EXPECT_EQ(names(5), QStringList{"Fünf"});
+    select.Params().ParamByName("AB").SetValue(Q_INT64_C(2147483648));
+    EXPECT_THROW(select.Open(), EDatabaseError);
+    EXPECT_EQ(names(1).size(), 5);
+    EXPECT_EQ(prepares, 7);
+    Factory->Commit();
+}
+
 TEST_F(DbxTest, DDLRunsInATransactionOfItsOwn)
 {
     Factory->ExecDDLMSQL("create table T1 (A integer);\ncreate table T2 (B varchar(10));");

@@ -11,7 +11,10 @@
 
 namespace {
 
-const QString kScript = QStringLiteral(TESSARO_SOURCE_DIR "/scripts/firebird-test-server");
+QString Script()
+{
+    return TestSourceDir() + QStringLiteral("/scripts/firebird-test-server");
+}
 
 // Runs the script as a user whose files are readable by others by default
 // (umask 022), with the given folder first on the PATH.
@@ -23,7 +26,7 @@ bool RunScript(const QStringList &arguments, const QString &path, const QString 
     environment.insert("WRITE_LOG", log);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("bash", QStringList{"-c", "umask 022; exec \"$0\" \"$@\"", kScript} + arguments);
+    process.start("bash", QStringList{"-c", "umask 022; exec \"$0\" \"$@\"", Script()} + arguments);
     const bool ok = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
                     && process.exitCode() == 0;
     output = QString::fromLocal8Bit(process.readAll());

@@ -156,6 +156,38 @@ TEST_P(SchemaTest, CreatesTheSchemaAndASecondRunAsksAndDoesNothing)
     EXPECT_TRUE(Connection.AskPending);
 }
 
+// An index on an expression (a column in the database's own collation, as
+// a list sorts it) is made, found unchanged by the next run, and made anew
+// when its expression changes.
+TEST_P(SchemaTest, AnIndexOnAnExpressionIsMadeKeptAndMadeAgain)
+{
+    Db.Exec(QStringLiteral("create table KUNDE (LFDNR integer not null, NAME varchar(40), PLZ varchar(10), UMSATZ "
+                           "numeric(15,2), ANGELEGT timestamp);"
+                           "insert into KUNDE values (1, 'Zander', 'b', null, null);"
+                           "insert into KUNDE values (2, 'Ärmel', 'a', null, null);"));
+    DeclareSchema();
+    Auftrag->Skip = true;
+    Kunde->Indices.Clear();
+    TZNIndex &index = Kunde->Indices.Add();
+    index.Indexname = QStringLiteral("KUNDE_PLZ_ISO_IDX");
+    index.Fields = QStringList{QStringLiteral("PLZ")};
+    index.Expression = QStringLiteral("PLZ collate ISO8859_1");
+    ASSERT_TRUE(RunWithConsent());
+    EXPECT_EQ(LiveKeys(QStringLiteral("KUNDE")), QStringList({QStringLiteral("KUNDE_PK"), QStringLiteral("KUNDE_PLZ_ISO_IDX")}));
+    EXPECT_EQ(Db.Column(QStringLiteral("select NAME from KUNDE order by PLZ collate ISO8859_1")),
+              QStringList({QStringLiteral("Ärmel"), QStringLiteral("Zander")}));
+
+    Db.TakeStatements();
+    EXPECT_TRUE(Connection.CheckAllTables());
+    EXPECT_EQ(Db.TakeStatements(), QStringList()); // found as declared: not made anew
+
+    index.Expression = QStringLiteral("upper(PLZ)");
+    ASSERT_TRUE(RunWithConsent());
+    const QStringList statements = Db.TakeStatements();
+    EXPECT_TRUE(statements.contains(QStringLiteral("drop index \"KUNDE_PLZ_ISO_IDX\""))) << statements.join(u'\n').toStdString();
+    EXPECT_TRUE(statements.contains(QStringLiteral("create index \"KUNDE_PLZ_ISO_IDX\" on \"KUNDE\" computed by (upper(PLZ))")));
+}
+
 TEST_P(SchemaTest, WidensTextNeverShortensAndChangesNullability)
 {
     Db.Exec(QStringLiteral("create table KUNDE (LFDNR integer, NAME varchar(20), PLZ varchar(30), UMSATZ numeric(15,2) "

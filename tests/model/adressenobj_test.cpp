@@ -12,6 +12,8 @@
 #include "base/stringlist.h"
 #include "base/zdstr.h"
 #include "db/sqlgenerator.h"
+#include "db/zniboquery.h"
+#include "db/znprovideribo.h"
 #include "model/btobj_addresses.h"
 #include "schema/boundstatement.h"
 
@@ -57,6 +59,23 @@ TEST_F(Adressen, ANewAddressTakesItsKindAndTheDefaults)
         object->Cancel();
         DropPoolObject(object);
     }
+}
+
+// The list's order (the number in the database's own collation) is read
+// from an index: a first page takes its rows without sorting the table.
+TEST_F(Adressen, TheListsFirstPageReadsItsOrderFromAnIndex)
+{
+    for (int i = 1; i <= 3; ++i)
+        AddAdresse(i, QStringLiteral("K"), QString::number(4 - i));
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    adressen->Set_FltMaxRows(2);
+    adressen->Open();
+    EXPECT_EQ(adressen->Get_NR(), QStringLiteral("1"));
+    auto *native = dynamic_cast<TZNDBIBOQuery *>(&adressen->ZNDBQuery());
+    ASSERT_TRUE(native);
+    const QString plan = native->Query().Plan();
+    EXPECT_TRUE(plan.contains(QStringLiteral("K ORDER ADRESSEN_NR_ISO_IDX"))) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(QStringLiteral("SORT"))) << plan.toStdString();
 }
 
 TEST_F(Adressen, PostKeepsMatchCodeAndPlaceLine)

@@ -6,6 +6,8 @@
 
 #include "postingsupport/postingdb.h"
 
+#include "common/testsupport.h"
+
 #include "db/fbvalidation.h"
 
 #include <QDeadlineTimer>
@@ -47,7 +49,7 @@ protected:
         Db.Close();
         QProcess kind;
         kind.setProcessChannelMode(QProcess::SeparateChannels);
-        kind.start(QStringLiteral(TESSARO_POSTING_CHILD), {Db.File(), QString::number(beleg)});
+        kind.start(TestBuildDir() + QStringLiteral("/tests/posting/posting_child"), {Db.File(), QString::number(beleg)});
         EXPECT_TRUE(kind.waitForStarted());
         QString ausgabe;
         QElapsedTimer seitBereit;

@@ -5,6 +5,7 @@
 // with the golden files (golden/<file>.golden); and the declarations it
 // refuses.
 
+#include "common/testsupport.h"
 #include "schema/modeller/modeller.h"
 
 #include <QDir>
@@ -98,7 +99,8 @@ Modeller::TModellerInput ProbeInput()
 
 QString GoldenFile(const std::string &name)
 {
-    return QStringLiteral(TESSARO_MODELLER_GOLDEN "/") + QString::fromStdString(name) + QStringLiteral(".golden");
+    return TestSourceDir() + QStringLiteral("/tests/schema/golden/") + QString::fromStdString(name)
+           + QStringLiteral(".golden");
 }
 
 // Where the text written differs from the golden file: its line, both ways.

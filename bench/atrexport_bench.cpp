@@ -255,12 +255,13 @@ private:
 // positions (ORDER_ITEM) into the digest.
 void DigestExportFile(const QByteArray &bytes, TBenchDigest &digest)
 {
-    const QByteArray open = "<ORDER_ID>", close = "</ORDER_ID>", item = "<ORDER_ITEM ";
+    // The element may carry attributes: its text starts after the tag's ">".
+    const QByteArray open = "<ORDER_ID", close = "</ORDER_ID>", item = "<ORDER_ITEM ";
     qsizetype at = bytes.indexOf(open);
     while (at >= 0) {
-        const qsizetype start = at + open.size();
+        const qsizetype start = bytes.indexOf('>', at) + 1;
         const qsizetype end = bytes.indexOf(close, start);
-        if (end < 0)
+        if (start <= 0 || end < 0)
             throw std::runtime_error("the export's file ends inside an ORDER_ID");
         const qsizetype next = bytes.indexOf(open, end);
         const QByteArray document = bytes.mid(end, (next < 0 ? bytes.size() : next) - end);

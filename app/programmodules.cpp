@@ -3,10 +3,12 @@
 #include "addresses/addressesmodule.h"
 #include "articles/articlesmodule.h"
 #include "documents/documentsmodule.h"
+#include "finance/financemodule.h"
 
 void RegisterProgramModules()
 {
     RegisterAddressesModule();
     RegisterArticlesModule();
     RegisterDocumentsModule();
+    RegisterFinanceModule();
 }

@@ -364,6 +364,9 @@ std::vector<TBankingBeleg> TBankingLauf::Lesen(const TBankingAuswahl &auswahl,
                                            ? static_cast<TCustomAtrBst *>(TBestellung::GetObj())
                                            : static_cast<TCustomAtrBst *>(TAuftrag::GetObj()));
     SelectBelege(*belege, auswahl);
+    // One transaction for all reads: a statement outside one would commit a
+    // transaction of its own per address and open item.
+    TObjectTransaction lesen(*belege);
     belege->Open();
     TBankingNachschlagen nachschlagen(belege->ZNDBProvider());
     const QString zweck = einstellungen.Verwendungszweck1 + u' ' + einstellungen.Verwendungszweck2;
@@ -375,6 +378,7 @@ std::vector<TBankingBeleg> TBankingLauf::Lesen(const TBankingAuswahl &auswahl,
         result.push_back(std::move(beleg));
     }
     belege->Close();
+    lesen.Commit();
     return result;
 }
 

@@ -18,6 +18,7 @@
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
+#include "shell/loginparameters.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));
+    // The log-in named at the start, its password out of the environment at once.
+    SetStartLoginParameters(ReadLoginParameters(QCoreApplication::arguments().mid(1)));
     LoadProgramFonts(); // without Tahoma the windows keep the system's font
     LoadQtTranslations(); // Qt's own dialogs and buttons in German
     // Messages and questions as the program's own windows; without a desktop

@@ -113,6 +113,25 @@ inline int IntArgument(int argc, char **argv, int index, int fallback)
     return argc > index ? std::atoi(argv[index]) : fallback;
 }
 
+// How long writing the bytes to the file in one go takes (the floor under
+// an export that wrote them).
+inline double BareWrite(const QString &file, const QByteArray &bytes)
+{
+    return Milliseconds([&] {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            throw std::runtime_error("bare write failed");
+    });
+}
+
+inline QByteArray ReadBenchFile(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.toStdString());
+    return in.readAll();
+}
+
 inline double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());

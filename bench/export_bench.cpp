@@ -62,15 +62,6 @@ void SelectExportColumns(TZNExportPipe &pipe)
         pipe.Items(i).Selected = kExportColumns.contains(pipe.Items(i).Name);
 }
 
-double BareWrite(const QString &file, const QByteArray &bytes)
-{
-    return Milliseconds([&] {
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            throw std::runtime_error("bare write failed");
-    });
-}
-
 // A text cell of the workbook from the program's 8-bit text.
 void WriteXlsxCell(lxw_worksheet *sheet, qsizetype row, qsizetype column, QByteArrayView text)
 {
@@ -142,14 +133,6 @@ double RawXlsx(TRawSelect &raw, const QString &file)
         });
         workbook_close(book);
     });
-}
-
-QByteArray ReadBenchFile(const QString &file)
-{
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + file.toStdString());
-    return in.readAll();
 }
 
 void PrintLine(const char *name, double ours, const char *floorName, double floor)

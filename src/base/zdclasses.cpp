@@ -1,8 +1,27 @@
 #include "base/zdclasses.h"
 
+#include <algorithm>
+
 namespace {
+
 constexpr int HashBucketCount = 256;
+
+// The buckets of a list's hash: a fixed number would make each lookup walk
+// a chain as long as the list's share of it, and filling a long list (an
+// INI file of a hundred thousand keys) quadratic. An odd count spreads keys
+// that differ in their last characters only.
+int HashBucketsFor(int count)
+{
+    return std::max(HashBucketCount, 2 * count + 1);
 }
+
+// The list has outgrown the buckets its hash was made with.
+bool HashOutgrown(const TzdStringHash &hash, int count)
+{
+    return count > 2 * hash.BucketCount();
+}
+
+} // namespace
 
 TzdHashedStringList::TzdHashedStringList(const QString &text)
 {
@@ -47,10 +66,7 @@ bool TzdHashedStringList::NameHashUsable() const
 
 void TzdHashedStringList::RebuildValueHash() const
 {
-    if (FValueHash)
-        FValueHash->Clear();
-    else
-        FValueHash = std::make_unique<TzdStringHash>(HashBucketCount);
+    FValueHash = std::make_unique<TzdStringHash>(HashBucketsFor(Count()));
     for (int i = 0; i < Count(); ++i)
         FValueHash->Add(HashKey(Strings(i)), i);
     FValueHashCaseSensitive = CaseSensitive();
@@ -59,10 +75,7 @@ void TzdHashedStringList::RebuildValueHash() const
 
 void TzdHashedStringList::RebuildNameHash() const
 {
-    if (FNameHash)
-        FNameHash->Clear();
-    else
-        FNameHash = std::make_unique<TzdStringHash>(HashBucketCount);
+    FNameHash = std::make_unique<TzdStringHash>(HashBucketsFor(Count()));
     QString name;
     for (int i = 0; i < Count(); ++i)
         if (NameOfLine(Strings(i), name))
@@ -124,6 +137,9 @@ int TzdHashedStringList::AddObject(const QString &text, const QVariant &object)
 void TzdHashedStringList::AddToHashes(int index, bool valueHashWasUsable, bool nameHashWasUsable)
 {
     const QString &line = Strings(index);
+    // A hash the list outgrew is made anew, with more buckets, at its next lookup.
+    valueHashWasUsable = valueHashWasUsable && !HashOutgrown(*FValueHash, Count());
+    nameHashWasUsable = nameHashWasUsable && !HashOutgrown(*FNameHash, Count());
     if (valueHashWasUsable) {
         FValueHash->Add(HashKey(line), index);
         FValueHashValid = true;

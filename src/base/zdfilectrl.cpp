@@ -15,6 +15,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -219,6 +221,34 @@ void SetApplicationLogPath(const QString &path)
     TCachedPaths &cached = Cached();
     QMutexLocker locker(&cached.Mutex);
     cached.LogPath = path.isEmpty() ? QString() : AddDirSeparator(path);
+}
+
+namespace {
+
+// Takes every right of group and others from a file or folder of this user.
+void CloseToOthers(const QString &path, mode_t mode)
+{
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(path);
+    if (stat(name.constData(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 077) != 0)
+        chmod(name.constData(), mode);
+}
+
+} // namespace
+
+bool ForceLogDir(const QString &path)
+{
+    if (!ForceDir(path))
+        return false;
+    CloseToOthers(path, 0700);
+    return true;
+}
+
+bool OpenLogFile(QFile &file, QIODevice::OpenMode mode)
+{
+    if (file.exists())
+        CloseToOthers(file.fileName(), 0600);
+    return file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString ReplaceEnvironmentVars(const QString &text)

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <QTime>
 
@@ -26,6 +27,14 @@ QString ApplicationPath();
 QString ApplicationLogPath();
 // Points the log folder elsewhere (tests); an empty path restores the default.
 void SetApplicationLogPath(const QString &path);
+// A folder of log files: made when missing and, when it is this user's,
+// closed to everybody else (0700), since a log may name what other users
+// must not read. False when it cannot be made.
+bool ForceLogDir(const QString &path);
+// Opens a log file in the mode (write-only with append or truncate): a new
+// file is made for its owner alone (0600), an existing one of this user is
+// closed to others first.
+bool OpenLogFile(QFile &file, QIODevice::OpenMode mode);
 
 // Expands %NAME% references to environment variables (unknown ones stay as
 // written), trimmed.

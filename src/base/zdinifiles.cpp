@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -314,11 +315,58 @@ void ReportWriteFailure(quint8 errorMode, const QString &text)
 
 } // namespace
 
+// What tells one state of the file from another: a save puts a new file in
+// place (another inode), an edit in place changes the size or the times.
+struct TzdIniFile::TStamp {
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{}, Changed{};
+
+    static TStamp Of(const QString &fileName)
+    {
+        TStamp stamp;
+        struct stat info {};
+        if (stat(QFile::encodeName(fileName).constData(), &info) != 0)
+            return stamp;
+        stamp = {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+        return stamp;
+    }
+    bool operator==(const TStamp &other) const
+    {
+        return Exists == other.Exists && Device == other.Device && Inode == other.Inode && Size == other.Size
+               && Modified.tv_sec == other.Modified.tv_sec && Modified.tv_nsec == other.Modified.tv_nsec
+               && Changed.tv_sec == other.Changed.tv_sec && Changed.tv_nsec == other.Changed.tv_nsec;
+    }
+};
+
+TzdIniFile::TzdIniFile(const QString &fileName) : TzdCustomIniFile(fileName) {}
+
+TzdIniFile::~TzdIniFile() = default;
+
+const TzdIniDocument &TzdIniFile::Document()
+{
+    const TStamp now = TStamp::Of(FileName());
+    if (!FDocument || !FStamp || !(*FStamp == now)) {
+        FDocument.reset();
+        FDocument = std::make_unique<TzdIniDocument>(LoadDocument(FileName()));
+        FStamp = std::make_unique<TStamp>(now);
+    }
+    return *FDocument;
+}
+
+bool TzdIniFile::Save(const TzdIniDocument &document)
+{
+    FDocument.reset(); // read again at the next call: the file is what counts
+    return SaveDocument(FileName(), document);
+}
+
 QString TzdIniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue)
 {
     try {
         QString value;
-        return LoadDocument(FileName()).FindValue(section, key, value) ? value : defaultValue;
+        return Document().FindValue(section, key, value) ? value : defaultValue;
     } catch (const Exception &) {
         DoHandleException(std::current_exception());
     }
@@ -334,9 +382,9 @@ void TzdIniFile::WriteString(const QString &section, const QString &key, const Q
     }
     bool written = false;
     try {
-        TzdIniDocument document = LoadDocument(FileName());
+        TzdIniDocument document = Document();
         document.SetValue(section, key, value);
-        written = SaveDocument(FileName(), document);
+        written = Save(document);
     } catch (const Exception &) {
         written = false;
     }
@@ -348,7 +396,7 @@ void TzdIniFile::ReadSection(const QString &section, TStringList &list)
 {
     list.Clear();
     try {
-        for (const QString &key : LoadDocument(FileName()).KeyNames(section))
+        for (const QString &key : Document().KeyNames(section))
             list.Add(key);
     } catch (const Exception &) {
         DoHandleException(std::current_exception());
@@ -368,11 +416,11 @@ void TzdIniFile::WriteSection(const QString &section, const TStringList *list)
     }
     bool written = false;
     try {
-        TzdIniDocument document = LoadDocument(FileName());
+        TzdIniDocument document = Document();
         document.EraseSection(section);
         document.ReplaceSection(section, list->ToQStringList());
         document.DeleteKey(section, section); // the section's own name is no key of it
-        written = SaveDocument(FileName(), document);
+        written = Save(document);
     } catch (const Exception &) {
         written = false;
     }
@@ -384,7 +432,7 @@ void TzdIniFile::ReadSections(TStringList &list)
 {
     list.Clear();
     try {
-        for (const QString &name : LoadDocument(FileName()).SectionNames())
+        for (const QString &name : Document().SectionNames())
             list.Add(name);
     } catch (const Exception &) {
         DoHandleException(std::current_exception());
@@ -394,8 +442,15 @@ void TzdIniFile::ReadSections(TStringList &list)
 void TzdIniFile::ReadSectionValues(const QString &section, TStringList &list)
 {
     try {
-        for (const auto &[name, value] : LoadDocument(FileName()).Entries(section))
-            list.SetValues(name, value);
+        // Into an empty list each key is new: added at once, without a search
+        // of the list for every one.
+        const bool empty = list.Count() == 0;
+        for (const auto &[name, value] : Document().Entries(section)) {
+            if (!empty)
+                list.SetValues(name, value);
+            else if (!value.isEmpty())
+                list.Add(name + list.NameValueSeparator() + value);
+        }
     } catch (const Exception &) {
         DoHandleException(std::current_exception());
     }
@@ -405,8 +460,8 @@ void TzdIniFile::EraseSection(const QString &section)
 {
     bool written = false;
     try {
-        TzdIniDocument document = LoadDocument(FileName());
-        written = !document.EraseSection(section) || SaveDocument(FileName(), document);
+        TzdIniDocument document = Document();
+        written = !document.EraseSection(section) || Save(document);
     } catch (const Exception &) {
         written = false;
     }
@@ -418,8 +473,8 @@ void TzdIniFile::DeleteKey(const QString &section, const QString &key)
 {
     bool written = false;
     try {
-        TzdIniDocument document = LoadDocument(FileName());
-        written = !document.DeleteKey(section, key) || SaveDocument(FileName(), document);
+        TzdIniDocument document = Document();
+        written = !document.DeleteKey(section, key) || Save(document);
     } catch (const Exception &) {
         written = false;
     }

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QTime>
 #include <exception>
+#include <memory>
 
 class TzdCustomIniFile {
 public:
@@ -90,9 +91,15 @@ private:
     QString FFileName;
 };
 
+class TzdIniDocument;
+
+// Every call reads the file as it is then, as the Windows profile functions
+// do; what was read is kept while the file stays unchanged (the same file,
+// size and times), so that many values read in a row cost one reading.
 class TzdIniFile : public TzdCustomIniFile {
 public:
-    using TzdCustomIniFile::TzdCustomIniFile;
+    explicit TzdIniFile(const QString &fileName);
+    ~TzdIniFile() override;
     using TzdCustomIniFile::ReadString;
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) override;
@@ -105,6 +112,16 @@ public:
     void DeleteKey(const QString &section, const QString &key) override;
     // Every change is in the file already: nothing to flush.
     void UpdateFile() override {}
+
+private:
+    struct TStamp;
+    // The file's content now; raises EFOpenError when it cannot be read.
+    const TzdIniDocument &Document();
+    // Writes the changed document; false when the file did not take it.
+    bool Save(const TzdIniDocument &document);
+
+    std::unique_ptr<TzdIniDocument> FDocument;
+    std::unique_ptr<TStamp> FStamp;
 };
 
 // One value in one call, with a TzdIniFile of its own.

@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "base/secrettext.h"
 #include "base/zdfilectrl.h"
 
 #include <QFileInfo>
@@ -25,7 +26,7 @@ void TzdCustomLogfile::SetFileName(const QString &fileName)
         ForceFileDir(name);
     } else {
         FFileName = ApplicationLogPath() + name;
-        ForceDir(ApplicationLogPath());
+        ForceLogDir(ApplicationLogPath());
     }
 }
 
@@ -50,7 +51,7 @@ void TzdCustomLogfile::AssignLogfile()
 {
     FLogText.close();
     FLogText.setFileName(FFileName);
-    if (!FLogText.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!OpenLogFile(FLogText, QIODevice::WriteOnly | QIODevice::Append))
         throw EFOpenError(Format(QStringLiteral("Die Protokolldatei \"%s\" kann nicht geöffnet werden."), FFileName));
 }
 
@@ -58,7 +59,8 @@ void TzdCustomLogfile::WriteLog(const QString &text)
 {
     if (OnLog)
         OnLog(*this);
-    const QByteArray line = ToAnsiFileText(GetLogline(text)) + "\r\n";
+    // The last gate before the disk: no password in any line, whoever wrote it.
+    const QByteArray line = ToAnsiFileText(MaskSecrets(GetLogline(text))) + "\r\n";
     if (FLogText.write(line) != line.size())
         throw EWriteError(Format(QStringLiteral("In die Protokolldatei \"%s\" kann nicht geschrieben werden."), FFileName));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Text log files: every entry opens the file, appends one line and closes it
 // again, so the file is complete after every line even if the program stops.
-// Files are Windows-1252 with CR LF.
+// Files are Windows-1252 with CR LF, their owner's alone (0600, a folder
+// made for them 0700), and no line holds a password: the value of each
+// password-like key ("PASS=...") is written as "***" (base/secrettext.h).
 //
 // Line forms (GetLogline):
 //   ""           an empty line

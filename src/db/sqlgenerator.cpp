@@ -1,8 +1,10 @@
 #include "db/sqlgenerator.h"
 
 #include "base/exceptions.h"
+#include "base/retrypause.h"
 
 #include <QRegularExpression>
+#include <QThread>
 
 TSQLGenerator::TSQLGenerator(TZNDBProvider *provider, const QString &name)
 {
@@ -49,33 +51,73 @@ TZNDBProvider &TSQLGenerator::Provider() const
     return *FProvider;
 }
 
+namespace {
+
+const char *const kGeneratorExists = "select * from RDB$GENERATORS where RDB$GENERATOR_NAME=:genname";
+const char *const kProcedureExists = "select * from RDB$PROCEDURES where RDB$PROCEDURE_NAME=:pname";
+
+} // namespace
+
+bool CreateUnlessThere(const std::function<void()> &create, const std::function<bool()> &exists)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            create();
+            return true;
+        } catch (const Exception &) {
+            if (exists())
+                return false; // another connection made it
+            if (attempt == 2)
+                throw;
+        }
+        // Another connection's creation may be about to be committed.
+        QThread::usleep(RetryPauseUs(1, 50000, 50000));
+    }
+}
+
+bool TSQLGenerator::Exists(const QString &systemTableQuery)
+{
+    std::unique_ptr<TZNDBQuery> query = Provider().GetZNDBQuery(systemTableQuery, false);
+    query->Params()[0].SetAsString(FName);
+    query->Dataset().Open();
+    const bool found = !query->Dataset().IsEmpty();
+    query->Dataset().Close();
+    return found;
+}
+
+bool TSQLGenerator::Create(const QString &sql, const QString &systemTableQuery)
+{
+    return CreateUnlessThere([this, &sql] { Provider().ExecDDLSQL(sql); },
+                             [this, &systemTableQuery] { return Exists(systemTableQuery); });
+}
+
 void TSQLGenerator::PrepareGenerator()
 {
     TZNDBProvider &provider = Provider();
-    auto exists = [&provider](const QString &sql, const QString &name) {
-        std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
-        query->Params()[0].SetAsString(name);
-        query->Dataset().Open();
-        const bool found = !query->Dataset().IsEmpty();
-        query->Dataset().Close();
-        return found;
-    };
-    FGeneratorExisted =
-        exists(QStringLiteral("select * from RDB$GENERATORS where RDB$GENERATOR_NAME=:genname"), FName);
-    if (!FGeneratorExisted)
-        provider.ExecDDLSQL(QStringLiteral("create generator ") + FName);
-    FProcedureExisted =
-        exists(QStringLiteral("select * from RDB$PROCEDURES where RDB$PROCEDURE_NAME=:pname"), FName);
+    const QString generatorExists = QLatin1String(kGeneratorExists);
+    const QString procedureExists = QLatin1String(kProcedureExists);
+    FGeneratorExisted = Exists(generatorExists);
+    bool created = false;
+    if (!FGeneratorExisted) {
+        // Created holding the number before its first, in one step: no other
+        // workstation draws from it before that.
+        QString sql = QStringLiteral("create generator ") + FName;
+        if (FirstID != 0)
+            sql += QStringLiteral(" start with %1").arg(qint64(FirstID) - 1);
+        created = Create(sql, generatorExists);
+    }
+    FProcedureExisted = Exists(procedureExists);
     if (!FProcedureExisted)
-        provider.ExecDDLSQL(QStringLiteral("create procedure %1(schr integer) returns (id integer) as begin "
-                                           "id=gen_id(%1,:schr); end")
-                                .arg(FName));
+        Create(QStringLiteral("create procedure %1(schr integer) returns (id integer) as begin "
+                              "id=gen_id(%1,:schr); end")
+                   .arg(FName),
+               procedureExists);
     if (!FIDProc) {
         FIDProc = provider.GetZNDBStoredProc(FName);
         FIDProc->Set_Prepared(true);
     }
     FPrepared = true;
-    if (!FGeneratorExisted && AfterCreateGen)
+    if (created && AfterCreateGen)
         AfterCreateGen(*this);
 }
 

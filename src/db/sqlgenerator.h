@@ -2,6 +2,13 @@
 // TSQLGenerator: one Firebird generator (number range) by name. On first use
 // it makes sure the generator and a stored procedure of the same name that
 // advances it exist, then hands out numbers through that procedure.
+//
+// Several workstations may draw the first number of a range at the same
+// moment: when creating the generator or its procedure fails because another
+// connection made it meanwhile, it is there, and this one goes on with it
+// (CreateUnlessThere). A range with a first number is created holding it,
+// so that nobody draws from it before it is set; AfterCreateGen fires only
+// on the connection that made the generator.
 
 #include "db/znprovider.h"
 
@@ -26,8 +33,10 @@ public:
     bool Prepared() const { return FPrepared; }
     bool GeneratorExisted() const { return FGeneratorExisted; }
     bool ProcedureExisted() const { return FProcedureExisted; }
-    // Fired after PrepareGenerator created the generator (sets a start value).
+    // Fired after PrepareGenerator created the generator.
     std::function<void(TSQLGenerator &)> AfterCreateGen;
+    // The first number GetID gives from a generator created here; 0: 1.
+    int FirstID = 0;
 
     void PrepareGenerator();
     // The next number (the generator advanced by one).
@@ -38,6 +47,9 @@ public:
     void SetID(int value);
 
 private:
+    // Creates the generator or its procedure unless there; true when this call made it.
+    bool Create(const QString &sql, const QString &systemTableQuery);
+    bool Exists(const QString &systemTableQuery);
     int Run(int step);
     TZNDBProvider &Provider() const;
 
@@ -48,3 +60,11 @@ private:
     bool FProcedureExisted = false;
     std::unique_ptr<TZNDBStoredProc> FIDProc;
 };
+
+// Runs `create` for a database object that other connections may be
+// creating at the same moment. When it fails and `exists` then finds the
+// object, another connection made it: that counts as done. Any other failure
+// is tried once more. True when this call made the object, false when it was
+// made elsewhere; raises the statement's error when the object is still
+// missing after the second try.
+bool CreateUnlessThere(const std::function<void()> &create, const std::function<bool()> &exists);

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/formatsettings.h"
 #include "base/processinstance.h"
+#include "base/secrettext.h"
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -59,7 +60,7 @@ QString MessageOf(const std::exception &e)
 
 bool IsSecretParam(const QString &name)
 {
-    return SameText(name, QStringLiteral("User_Name")) || name.contains(QStringLiteral("password"), Qt::CaseInsensitive);
+    return SameText(name, QStringLiteral("User_Name")) || IsSecretName(name);
 }
 
 QString NowText(const QString &format)
@@ -86,7 +87,7 @@ QString XMLLogText(const QString &text)
 
 TVavorarorStream::TVavorarorStream(const QString &fileName) : QFile(fileName)
 {
-    if (!open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!OpenLogFile(*this, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden: %s"), fileName,
                                    errorString()));
 }
@@ -204,10 +205,10 @@ void TVavoraror::RenameForOnce(const QString &iniFile)
 QString TVavoraror::LogFolder() const
 {
     const QString folder = ApplicationLogPath();
-    if (ZNForceDirectories(folder))
+    if (ForceLogDir(folder))
         return folder;
     const QString personal = PrgPersonalPfad();
-    if (!personal.isEmpty() && ZNForceDirectories(personal + QStringLiteral("Log/")))
+    if (!personal.isEmpty() && ForceLogDir(personal + QStringLiteral("Log/")))
         return personal + QStringLiteral("Log/");
     return QString();
 }
@@ -293,9 +294,11 @@ void TVavoraror::WriteLog(const QString &text)
     std::lock_guard lock(FLogLock);
     if (!FLogStream && !OpenLog())
         return;
-    FLogStream->write(ToAnsi(text + kCRLF));
+    // The last gate before the disk: no password in any entry, whoever wrote it.
+    const QString masked = MaskSecrets(text);
+    FLogStream->write(ToAnsi(masked + kCRLF));
     if (dbgLogGXDB)
-        SendToDebugViewer(text);
+        SendToDebugViewer(masked);
 }
 
 void TVavoraror::Log(const QString &text)

@@ -21,7 +21,9 @@
 // The element functions write their texts unchanged: whoever logs text that
 // comes from data or messages escapes it with XMLLogText (contents) or
 // XMLEncode of base/verove.h (attribute values). Passwords never reach the
-// log: connection parameters are logged masked.
+// log: connection parameters are logged masked, and every entry has the
+// value of each password-like key ("PASS=...") replaced by "***" as it is
+// written (base/secrettext.h). The log and its folder are the user's alone.
 //
 // Diagnostic statements ("SQL-Commands") only read: see diagnosticsrunner.h.
 

@@ -148,15 +148,32 @@ void TzdCustomSQLCreator::LogFailure(const QString &operation, const QString &st
 
 bool TzdCustomSQLCreator::ExecuteSQL(const QString &sql)
 {
+    return ExecuteLogged(sql, [this, &sql] { Database().ExecSQLWithTransaction(sql); });
+}
+
+bool TzdCustomSQLCreator::ExecuteLogged(const QString &sql, const std::function<void()> &run)
+{
     FCatalog.reset();
     try {
-        Database().ExecSQLWithTransaction(sql);
+        run();
         return true;
     } catch (const Exception &e) {
         LogFailure(QStringLiteral("ExecuteSQL"), sql, e.Message());
         Errors << e.Message();
         return false;
     }
+}
+
+bool TzdCustomSQLCreator::CreateMissing(const QString &sql, int kind, const QString &name)
+{
+    // Another workstation opening the company at the same moment may make it first.
+    return ExecuteLogged(sql, [this, &sql, kind, &name] {
+        CreateUnlessThere([this, &sql] { Database().ExecSQLWithTransaction(sql); },
+                          [this, kind, &name] {
+                              FCatalog.reset();
+                              return CheckSystemTable(kind, name);
+                          });
+    });
 }
 
 bool TzdCustomSQLCreator::ExecuteInTransaction(const QStringList &statements, const QString &objectName)
@@ -491,14 +508,15 @@ bool TzdStoredProcCreator::CreateGenerator(const TDefinedSQL &generator, bool &r
     if (!CheckSystemTable(2, generator.Name) && result) {
         DoBeforeMetaUpdate();
         DoStatusEvent(QStringLiteral("Erzeuge Generator: %s"), generator.Name);
-        result = ExecuteSQL(QStringLiteral("CREATE GENERATOR ") + SQLName(generator.Name)) && result;
+        result = CreateMissing(QStringLiteral("CREATE GENERATOR ") + SQLName(generator.Name), 2, generator.Name) && result;
     }
     const bool exists = CheckSystemTable(0, generator.Name);
     if ((exists && !VersionOutdated(generator.Name, generator.Version)) || !result)
         return result;
     DoBeforeMetaUpdate();
     DoStatusEvent(QStringLiteral("Erzeuge Stored Procedure: %s"), generator.Name);
-    const bool ok = CreateObject(generator.Name, Format(kIdProcedure, {SQLName(generator.Name)}), exists, {});
+    const QString procedure = Format(kIdProcedure, {SQLName(generator.Name)});
+    const bool ok = exists ? CreateObject(generator.Name, procedure, true, {}) : CreateMissing(procedure, 0, generator.Name);
     if (ok)
         WriteVersionInfo(generator.Name, generator.Version);
     result = result && ok;

@@ -106,6 +106,10 @@ protected:
     // Creates the object, or replaces it when it exists: the drops and the
     // creation in one transaction.
     bool CreateObject(const QString &name, const QString &statement, bool replace, const QStringList &dropFirst);
+    // The statement that creates a missing object of the kind (see
+    // CheckSystemTable): made by another connection meanwhile counts as made
+    // (CreateUnlessThere); false (logged) when it fails.
+    bool CreateMissing(const QString &sql, int kind, const QString &name);
     // Creates or replaces every declared object of the list as it needs.
     bool CreateDefined(const TDefinedSQL &definition, bool &result);
     void LogFailure(const QString &operation, const QString &statement, const QString &message);
@@ -130,6 +134,8 @@ private:
 
     TZNDBProvider &Database() const;
     TSQLGenerator &Generator();
+    // Runs what executes the statement; false (logged) when it fails.
+    bool ExecuteLogged(const QString &sql, const std::function<void()> &run);
     bool ExecuteInTransaction(const QStringList &statements, const QString &objectName);
     TCatalog &Catalog();
     const QSet<QString> &CatalogNames(int kind);

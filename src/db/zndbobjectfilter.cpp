@@ -84,8 +84,10 @@ void TZNDBObject::PrepareParameter(TParams &params)
         SetParam(params, lfdnr, 0);
     if (FFltLFdnr != 0)
         SetParam(params, lfdnr, qint32(FFltLFdnr));
+    // A master field without a value selects no row: LFDNR 0 names none (the
+    // Qt driver's layer refuses NULL for a key that cannot be NULL).
     if (FLinkfield)
-        SetParam(params, lfdnr, FLinkfield->IsNull() ? QVariant() : QVariant(FLinkfield->AsInteger()));
+        SetParam(params, lfdnr, FLinkfield->IsNull() ? 0 : FLinkfield->AsInteger());
     if (FFltInvLfdnr != 0)
         SetParam(params, QStringLiteral("INVLFDNR"), qint32(FFltInvLfdnr));
     if (MarkByUser)

@@ -29,8 +29,19 @@ void TZNIBOQuery::SetParamCheck(bool check)
     DeriveParams();
 }
 
+void TZNIBOQuery::SetSQLText(const QString &text)
+{
+    if (text == FSetText && !FSetText.isEmpty()) {
+        Close();
+        return;
+    }
+    FSQL.SetText(text);
+    FSetText = text;
+}
+
 void TZNIBOQuery::SQLChanged()
 {
+    FSetText.clear();
     Close();
     Unprepare();
     DeriveParams();

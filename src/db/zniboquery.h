@@ -33,7 +33,9 @@ public:
     // their names keep their values.
     TStringList &SQL() { return FSQL; }
     const TStringList &SQL() const { return FSQL; }
-    void SetSQLText(const QString &text) { FSQL.SetText(text); }
+    // The text that stands already only closes the query: a table object
+    // that builds its select anew at each open keeps the prepared statement.
+    void SetSQLText(const QString &text);
 
     TParams &Params() { return FParams; }
     TParam &ParamByName(const QString &name) const { return FParams.ParamByName(name); }
@@ -73,6 +75,8 @@ protected:
 private:
     void SQLChanged();
     void DeriveParams();
+    // The text given to SetSQLText while the lines are still those it made.
+    QString FSetText;
     QString StatementText() const;
     // The values to bind, in placeholder order; the list is the query's own
     // and refilled at each run, so a statement run once per row allocates no

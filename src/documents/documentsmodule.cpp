@@ -1,6 +1,7 @@
 #include "documents/documentsmodule.h"
 
 #include "documents/atrbstsernrauswahlfrm.h"
+#include "documents/atrexportfrm.h"
 #include "documents/belegkinds.h"
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
@@ -51,6 +52,7 @@ void RegisterSernrAuswahl(TModuleRegistry &registry)
 void RegisterDocumentsModule()
 {
     TModuleRegistry &registry = ModuleRegistry();
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAtrExport>());
     registry.AddNavigatorKindReader(BelegNavigatorKind);
     registry.AddDokumentRecordReader(BelegDokumentRecord);
     registry.RegisterFormPoolClass(QStringLiteral("TFPOAuftrag"), TFPOAuftrag::PoolID);

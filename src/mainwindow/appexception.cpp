@@ -5,6 +5,8 @@
 #include "base/zdappexception.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "base/zdmsgboxpresenter.h"
+#include "controls/zdmsgboxwindowpresenter.h"
 #include "base/zndb.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
@@ -142,7 +144,15 @@ void AppException(const std::exception_ptr &error)
     }
     gReportShowing = true;
     auto showing = qScopeGuard([] { gReportShowing = false; });
-    TExceptionDialogMail dialog(className + QStringLiteral(": ") + message);
+    const QString report = className + QStringLiteral(": ") + message;
+    // Without the program's windows (a script answers, or no desktop) the
+    // report is a plain box like every other message, never a dialog that
+    // waits for a click nobody can give.
+    if (!ReportPresenter() && &MsgBoxPresenter() != &MsgBoxWindowPresenter()) {
+        MsgBox(nullptr, report, QStringLiteral("Fehlerreport"), MB_OK | MB_ICONERROR);
+        return;
+    }
+    TExceptionDialogMail dialog(report);
     if (ReportPresenter())
         ReportPresenter()(dialog);
     else

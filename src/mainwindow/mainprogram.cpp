@@ -15,6 +15,7 @@
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/mainsignalend.h"
 #include "mainwindow/mandantlistefrm.h"
 #include "mainwindow/opendblogview.h"
 #include "mainwindow/splashfrm.h"
@@ -23,6 +24,7 @@
 #include "shell/btkvcommands.h"
 #include "shell/btkvcommunicate.h"
 #include "shell/btremotemod.h"
+#include "shell/loginparameters.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -34,13 +36,14 @@
 namespace {
 
 // Another copy of this user runs: it gets the arguments (or a bare command
-// that only brings it to the front) and this copy ends.
+// that only brings it to the front) and this copy ends. The log-in
+// parameters stay here: the running copy is logged in already.
 bool HandedToRunningCopy(const QStringList &arguments)
 {
     if (!BrelvikPrgRunning(BrelvikRowSelf))
         return false;
     QStringList items;
-    for (const QString &argument : arguments)
+    for (const QString &argument : WithoutLoginParameters(arguments))
         items << u'"' + argument + u'"';
     const QString text = items.isEmpty() ? MakeParamCmd(bcConnect, 0) : items.join(u',');
     return SendBrelvikPrgMessage(BrelvikRowSelf, text);
@@ -80,12 +83,18 @@ bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
     return QFileInfo::exists(file) || CreateCompanyDatabase(module, file, view);
 }
 
-// For timing the start (bench/startup_bench): once the window is shown and
-// the company open, say so and end as at the end of a desktop session.
-void ReportReadyAndEnd(TfrmMain &main)
+// For timing the start (bench/startup_bench) and for the tests of the
+// running program: once the window is shown and the company open, say so,
+// and with TESSARO_READY_EXIT end as at the end of a desktop session.
+void ReportReady(TfrmMain &main)
 {
-    QTimer::singleShot(0, &main, [&main] {
-        QTextStream(stdout) << "ready\n";
+    const bool end = qEnvironmentVariableIsSet("TESSARO_READY_EXIT");
+    if (!end && !qEnvironmentVariableIsSet("TESSARO_READY"))
+        return;
+    QTimer::singleShot(0, &main, [&main, end] {
+        QTextStream(stdout) << "ready" << Qt::endl;
+        if (!end)
+            return;
         main.SetSessionEnding();
         main.close();
     });
@@ -169,9 +178,12 @@ int RunMainWindow(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
 
     TMainProgram program;
+    // A logout, a shutdown or a plain kill: the program ends as when the
+    // desktop session ends, once its start is over.
+    TMainSignalEnd signalEnd(program.Main());
     if (!program.Start(arguments))
         return 0;
-    if (qEnvironmentVariableIsSet("TESSARO_READY_EXIT"))
-        ReportReadyAndEnd(program.Main());
+    signalEnd.Started();
+    ReportReady(program.Main());
     return app.exec();
 }

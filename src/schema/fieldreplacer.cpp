@@ -5,7 +5,9 @@
 #include "db/znquery.h"
 #include "db/znqueryinternalfields.h"
 
+#include <QHash>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -30,6 +32,7 @@ void TFieldReplacer::AddField(const QString &name, TField *field)
     }
     FEntries.append({unique, field});
     FOrdered = false;
+    FIndexed = false;
 }
 
 void TFieldReplacer::AddObjectFields(TZNDBObject &object, const QString &prefix)
@@ -85,27 +88,72 @@ QString TFieldReplacer::FieldValue(const TEntry &entry)
     return value;
 }
 
+void TFieldReplacer::BuildIndex()
+{
+    if (FIndexed)
+        return;
+    FIndex.clear();
+    FLengths.clear();
+    for (int i = 0; i < FEntries.size(); ++i) {
+        const QString &name = FEntries[i].Name;
+        FIndex.insert(qHash(QStringView(name)), i);
+        if (!FLengths.contains(name.size()))
+            FLengths.append(name.size());
+    }
+    std::sort(FLengths.begin(), FLengths.end(), std::greater<>());
+    FIndexed = true;
+}
+
+int TFieldReplacer::FindAt(QStringView upper, qsizetype hashPos) const
+{
+    const qsizetype rest = upper.size() - hashPos - 1;
+    for (const qsizetype length : FLengths) {
+        if (length > rest)
+            continue;
+        const QStringView candidate = upper.mid(hashPos + 1, length);
+        for (auto it = FIndex.constFind(qHash(candidate)); it != FIndex.cend() && it.key() == qHash(candidate); ++it)
+            if (QStringView(FEntries[it.value()].Name) == candidate)
+                return it.value();
+    }
+    return -1;
+}
+
 QString TFieldReplacer::ReplaceFields(const QString &text)
 {
-    QString result = text;
     if (FEntries.isEmpty() || !text.contains(u'#'))
-        return result;
-    // Placeholders are looked for in what is left of the template, never in
-    // the values put in.
-    QString rest = text;
+        return text;
     SortFieldlist();
-    for (const TEntry &entry : FEntries) {
-        const QString placeholder = u'#' + entry.Name;
-        if (!rest.contains(placeholder, Qt::CaseInsensitive))
+    BuildIndex();
+    // Upper case character by character, so that positions stay those of the text.
+    QString upper(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        upper[i] = text[i].toUpper();
+    QHash<int, QString> values;
+    QString result;
+    result.reserve(text.size());
+    qsizetype done = 0;
+    for (qsizetype hash = text.indexOf(u'#'); hash >= 0; hash = text.indexOf(u'#', done)) {
+        const int index = FindAt(upper, hash);
+        if (index < 0) {
+            result += QStringView(text).mid(done, hash + 1 - done);
+            done = hash + 1;
             continue;
-        const QString value = FieldValue(entry);
-        if (Brackets) {
-            const QString bracketed = u'[' + placeholder + u']';
-            result.replace(bracketed, value.trimmed(), Qt::CaseInsensitive);
-            rest.remove(bracketed, Qt::CaseInsensitive);
         }
-        result.replace(placeholder, value, Qt::CaseInsensitive);
-        rest.remove(placeholder, Qt::CaseInsensitive);
+        auto value = values.constFind(index);
+        if (value == values.cend())
+            value = values.insert(index, FieldValue(FEntries[index]));
+        const qsizetype end = hash + 1 + FEntries[index].Name.size();
+        const bool bracketed = Brackets && hash > done && text[hash - 1] == u'[' && end < text.size() && text[end] == u']';
+        if (bracketed) {
+            result += QStringView(text).mid(done, hash - 1 - done);
+            result += value->trimmed();
+            done = end + 1;
+        } else {
+            result += QStringView(text).mid(done, hash - done);
+            result += *value;
+            done = end;
+        }
     }
+    result += QStringView(text).mid(done);
     return result;
 }

@@ -2,12 +2,15 @@
 // Fills a text template with the current values of table-object fields: a
 // placeholder is "#" and a registered name ("#AUFTRAG.KUNDENNR"), matched
 // without regard to case; with Brackets, "[#name]" is replaced as well, by
-// the trimmed value. Longer names are replaced first, so "#ARTIKEL.NAME2"
-// never loses its "2" to "#ARTIKEL.NAME". A placeholder that only appears
-// inside an inserted value is left as it is. The order export builds its
-// lines with it; OnReplace may change each value (to encode it).
+// the trimmed value. Where several names follow a "#", the longest counts,
+// so "#ARTIKEL.NAME2" never loses its "2" to "#ARTIKEL.NAME". The text is
+// read once from left to right: a placeholder inside an inserted value is
+// left as it is. Each name's value is taken (and OnReplace called) once per
+// text, however often it stands there. The order export builds its lines
+// with it; OnReplace may change each value (to encode it).
 
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <functional>
 
@@ -45,7 +48,17 @@ private:
     };
     bool Contains(const QString &name) const;
     QString FieldValue(const TEntry &entry);
+    void BuildIndex();
+    // The entry whose name follows the "#" at hashPos of upper (the text
+    // upper-cased character by character), the longest when several do;
+    // -1 when none does.
+    int FindAt(QStringView upper, qsizetype hashPos) const;
 
     QList<TEntry> FEntries;
     bool FOrdered = false;
+    // The entries by the hash of their name, and the name lengths there are,
+    // longest first; made again after an addition.
+    QMultiHash<size_t, int> FIndex;
+    QList<qsizetype> FLengths;
+    bool FIndexed = false;
 };

@@ -6,6 +6,7 @@
 #include "base/onerror.h"
 #include "base/zdmsgbox.h"
 #include "db/diagnosticsrunner.h"
+#include "db/fbvalidation.h"
 #include "db/fbserverhelpers.h"
 #include "db/prgdata.h"
 #include "db/sqlconnection.h"
@@ -14,6 +15,7 @@
 #include "db/zdsqlcreator.h"
 #include "db/znpoolobject.h"
 #include "schema/dmbtkv.h"
+#include "schema/upgrademark.h"
 
 
 namespace {
@@ -84,6 +86,9 @@ public:
 private:
     TStepEnd RunStep(int step);
     TStepEnd Operation(int step);
+    // The last upgrade of this database was cut short: the engine's
+    // validation releases what it left half done before the file is opened.
+    void MendUnfinishedUpgrade();
     TStepEnd HandleFailure(int step, const Exception &e);
     void Connect();
     void Log(const QString &text) const
@@ -98,6 +103,8 @@ private:
 
     TdmBTKV &FModule;
     const TOpenDatabaseView &FView;
+    // The database as the mark of an upgrade in progress names it.
+    const QString FConnection = PrgData().Get_DBConnectionString();
     bool FDiagnosisShown = false;
     bool FLocalServerTried = false;
 };
@@ -115,6 +122,8 @@ TOpenDatabaseResult TOpenSequence::Run()
     FModule.nmcMain.OnDebug = [this](const QString &text) { Log(text); };
     // A new run: the structure question is asked again before its first change.
     FModule.nmcMain.AskPending = true;
+    if (UpgradeMarkPresent(FConnection))
+        MendUnfinishedUpgrade();
     TOpenDatabaseResult result = TOpenDatabaseResult::Opened;
     auto finish = [this, &previousDebug] {
         FModule.nmcMain.OnDebug = previousDebug;
@@ -131,6 +140,10 @@ TOpenDatabaseResult TOpenSequence::Run()
             }
         }
     }
+    // A failed step may have left the structure half changed: the next start
+    // mends it first.
+    if (result != TOpenDatabaseResult::Failed)
+        ClearUpgradeMark(FConnection);
     finish();
     return result;
 }
@@ -167,8 +180,11 @@ TStepEnd TOpenSequence::Operation(int step)
         DiagnosticsRunner().AfterSimpleConnect();
         return TStepEnd::Done;
     case stTables:
-        if (!PrgData().MetaCheckDisable && !FModule.Checktables() && !FView.DeveloperMode)
-            return TStepEnd::Refused;
+        if (!PrgData().MetaCheckDisable) {
+            SetUpgradeMark(FConnection);
+            if (!FModule.Checktables() && !FView.DeveloperMode)
+                return TStepEnd::Refused;
+        }
         FModule.CheckExistsTables();
         // A new connection forgets what the drivers learnt of the old
         // structure. The check confirms before its first change: without
@@ -200,6 +216,28 @@ TStepEnd TOpenSequence::Operation(int step)
         return TStepEnd::Done;
     default:
         return TStepEnd::Done;
+    }
+}
+
+void TOpenSequence::MendUnfinishedUpgrade()
+{
+    const TPrgData &prg = PrgData();
+    Log(QStringLiteral("Die letzte Aktualisierung der Datenbank wurde nicht beendet: die Datenbank wird geprüft."));
+    TVavoraror &log = DGS();
+    try {
+        TFBValidationService service(prg.DBServer, prg.DBUser, prg.DBPassword);
+        // The full validation releases the pages that were allocated and
+        // never linked (it writes unless told to read only); records stay
+        // as they are.
+        const QStringList lines = service.Repair(prg.DBName, FBRepairOptionFlag(QStringLiteral("ValidateFull")),
+                                                 [this](const QString &line) { Log(line); });
+        log.LogXML(QStringLiteral("UnfertigeAktualisierung"), XMLLogAttribute(QStringLiteral("Datenbank"), FConnection),
+                   XMLLogText(lines.isEmpty() ? QStringLiteral("geprüft, ohne Befund") : lines.join(QStringLiteral("\r\n"))));
+        ClearUpgradeMark(FConnection);
+    } catch (const Exception &e) {
+        // The open goes on; the next start tries again.
+        Log(QStringLiteral("Die Datenbank konnte nicht geprüft werden: ") + e.Message());
+        log.LogException(e, QStringLiteral("Prüfung nach unfertiger Aktualisierung"));
     }
 }
 

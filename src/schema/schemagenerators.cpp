@@ -34,8 +34,6 @@ void ConfigureSchemaGenerator(TSQLGenerator &generator, const TSchemaGenerator &
     generator.CanChange = true;
     // A number range that is created now starts at its first number; one
     // that exists keeps the numbers it has handed out.
-    if (declared.FirstNumber > 0) {
-        const int first = declared.FirstNumber;
-        generator.AfterCreateGen = [first](TSQLGenerator &created) { created.SetID(first); };
-    }
+    if (declared.FirstNumber > 0)
+        generator.FirstID = declared.FirstNumber;
 }

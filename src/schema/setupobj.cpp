@@ -1,6 +1,7 @@
 #include "schema/setupobj.h"
 
 #include "base/onerror.h"
+#include "base/retrypause.h"
 #include "base/verove.h"
 #include "base/zdclasses.h"
 #include "base/zdmsgbox.h"
@@ -12,7 +13,6 @@
 #include "schema/setupvalues.h"
 
 #include <QMutexLocker>
-#include <QRandomGenerator>
 #include <QThread>
 #include <algorithm>
 #include <climits>
@@ -23,7 +23,9 @@ using TLock = QMutexLocker<QRecursiveMutex>;
 
 const QString kMaskedValue = QStringLiteral("***");
 
-// Lock conflicts and concurrent draws a counter rides out before it gives up.
+// Lock conflicts and concurrent draws a counter rides out before it gives up:
+// with pauses that grow to a quarter of a second, some seconds of other
+// workstations drawing without a break.
 constexpr int kCounterAttempts = 25;
 constexpr int kCounterLostRaces = 500;
 
@@ -41,7 +43,7 @@ std::unique_ptr<TzdHashedStringList> NewCache()
 // ---- creation and statements ---------------------------------------------------------------
 
 TSetup::TSetup(TZNDBProvider &provider)
-    : CounterRetryPause([](int attempt) { QThread::msleep(unsigned(std::min(10 * attempt, 100))); }),
+    : CounterRetryPause([](int attempt) { QThread::usleep(RetryPauseUs(attempt, 10000, 250000)); }),
       FProvider(provider),
       FCache(NewCache())
 {
@@ -535,7 +537,7 @@ int TSetup::GetCounterID(const QString &key)
                                              "versuchen Sie es noch einmal.")
                                   .arg(key));
         if (lostRaces > 1)
-            QThread::usleep(QRandomGenerator::global()->bounded(100, 100 + 500 * std::min(lostRaces, 20)));
+            QThread::usleep(RetryPauseUs(lostRaces - 1, 500, 10000));
     }
 }
 

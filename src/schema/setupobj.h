@@ -89,7 +89,8 @@ public:
 
     // The clock of the refresh rule; tests put their own in its place.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
-    // The pause before GetCounterID tries again after a lock conflict.
+    // The pause before GetCounterID tries again after a lock conflict: at
+    // random, growing with the attempts (retrypause.h).
     std::function<void(int attempt)> CounterRetryPause;
     // The store's lock, for a caller whose several reads and writes must run
     // as one (the dialog controls and window positions of the forms).

@@ -2,7 +2,9 @@
 
 #include "shell/copydatachannel.h"
 #include "base/exceptionname.h"
+#include "base/secrettext.h"
 #include "base/verove.h"
+#include "base/zdappexception.h"
 #include "base/zdexception.h"
 #include "base/zdmsgbox.h"
 #include "base/zdregistry.h"
@@ -101,7 +103,7 @@ QString BrelvikPrgAttribute(const TBrelvikPrg &prg)
 
 QString BrelvikCmdsAttribute(const TBrelvikPrg &prg, const QString &text)
 {
-    return BrelvikPrgAttribute(prg) + QStringLiteral(" Cmds=\"%1\"").arg(XMLEncode(text));
+    return BrelvikPrgAttribute(prg) + QStringLiteral(" Cmds=\"%1\"").arg(XMLEncode(MaskSecrets(text)));
 }
 
 struct TBrelvikReceiver {
@@ -233,12 +235,13 @@ qint64 WMCDReceive(quint32 dwData, const QByteArray &data)
     if (!items)
         return 0;
     if (DGS().dbgActive)
-        DGS().LogXML(QStringLiteral("WMCopyData"), QString(), XMLEncode(text));
+        DGS().LogXML(QStringLiteral("WMCopyData"), QString(), XMLEncode(MaskSecrets(text)));
     // Executed from the event loop: the sender has its answer before a
     // command opens a window or asks a question.
     if (receiver.Server)
         QTimer::singleShot(0, receiver.Server.get(), [list = *items] {
-            ParseBrelvikCommands(list, BrelvikReceiver().Handler);
+            // Nothing a command raises may leave the event loop.
+            RunReportingErrors([&list] { ParseBrelvikCommands(list, BrelvikReceiver().Handler); });
         });
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "shell/btremotemod.h"
 
 #include "base/diagnosissink.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "schema/miscdbmod.h"
 #include "shell/usrrightchecker.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <limits>
 
 namespace {
 
@@ -41,6 +43,11 @@ void RemoteRaiseActiveWindow()
 }
 
 } // namespace
+
+bool IsRecordNumber(qint64 number)
+{
+    return number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max();
+}
 
 std::function<void()> &TBTRemote::RaiseApplication()
 {
@@ -112,6 +119,13 @@ qint64 TBTRemote::Call(const TRemoteCall &call, int right)
 
 void TBTRemote::ExecuteBrelvikCmd(int command, const QString &value, qint64 number)
 {
+    // A command arrives from outside at any moment: whatever it raises is
+    // reported as for any action, and the program stays up for the next one.
+    RunReportingErrors([&] { Execute(command, value, number); });
+}
+
+void TBTRemote::Execute(int command, const QString &value, qint64 number)
+{
     if (RaiseApplication())
         RaiseApplication()();
     if (command >= bcNewAtrAN && command <= bcNewAtrGS)
@@ -131,6 +145,9 @@ void TBTRemote::ExecuteBrelvikCmd(int command, const QString &value, qint64 numb
     case bcOpenOPAtr:
     case bcOpenOPBst:
     case bcEditCont:
+        if (IsRecordNumber(number)) // else there is no record to open it on
+            Call({command, value, number}, RightOf(command));
+        return;
     case bcRepairLagerNULL:
         Call({command, value, number}, RightOf(command));
         return;
@@ -144,7 +161,10 @@ void TBTRemote::ExecuteBrelvikCmd(int command, const QString &value, qint64 numb
 void TBTRemote::NewDocumentByAddress(int command, int kind, qint64 adressenLfdnr, const QString &art)
 {
     // Another kind of address (or none by that number): the user chooses one in the document.
-    const qint64 adresse = adressenLfdnr != 0 && ArtFromAdressenByLfdnr(adressenLfdnr) == art ? adressenLfdnr : 0;
+    const qint64 adresse = adressenLfdnr != 0 && IsRecordNumber(adressenLfdnr)
+                                   && ArtFromAdressenByLfdnr(adressenLfdnr) == art
+                               ? adressenLfdnr
+                               : 0;
     TRemoteCall call{command, QString(), adressenLfdnr, kind, adresse};
     Call(call, RightOf(command));
 }
@@ -163,7 +183,7 @@ void TBTRemote::NewDocumentByContact(int command, int kind, qint64 kontaktLfdnr,
 {
     qint64 adresse = 0;
     QString adressArt;
-    if (!AdresseFromKontakteByLfdnr(kontaktLfdnr, adresse, adressArt))
+    if (!IsRecordNumber(kontaktLfdnr) || !AdresseFromKontakteByLfdnr(kontaktLfdnr, adresse, adressArt))
         return; // no such contact: nothing happens
     TRemoteCall call{command, QString(), kontaktLfdnr, kind, adressArt == art ? adresse : 0};
     const qint64 dokument = Call(call, RightOf(command));
@@ -196,7 +216,7 @@ void TBTRemote::NewCustByKlickTel(const QString &xml)
 
 void TBTRemote::OpenOPByAdr(qint64 adressenLfdnr)
 {
-    const QString art = ArtFromAdressenByLfdnr(adressenLfdnr);
+    const QString art = IsRecordNumber(adressenLfdnr) ? ArtFromAdressenByLfdnr(adressenLfdnr) : QString();
     if (art.isEmpty())
         return;
     Call({bcOpenOPByAdr, art, adressenLfdnr}, RightOf(bcOpenOPByAdr, art));
@@ -204,7 +224,7 @@ void TBTRemote::OpenOPByAdr(qint64 adressenLfdnr)
 
 void TBTRemote::OpenOPByAtrBst(qint64 auftragLfdnr)
 {
-    const QString art = ArtFromAuftragByLfdnr(auftragLfdnr);
+    const QString art = IsRecordNumber(auftragLfdnr) ? ArtFromAuftragByLfdnr(auftragLfdnr) : QString();
     if (art == u"A")
         Call({bcOpenOPAtr, QString(), auftragLfdnr}, RightOf(bcOpenOPAtr));
     else if (art == u"B")

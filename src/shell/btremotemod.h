@@ -15,7 +15,10 @@
 //   SetWMCDWndProc([&](int c, const QString &v, qint64 n) { remote.ExecuteBrelvikCmd(c, v, n); });
 //
 // Every command first brings the program to the front (a replaceable
-// callback). Before a handler runs, the logged-in user's right for the window
+// callback) and runs under the application's exception handler: what it
+// raises is logged and shown, and the program goes on. A number that the
+// record-number columns cannot hold names no record: a new document starts
+// without an address, every other command on a record does nothing. Before a handler runs, the logged-in user's right for the window
 // it opens is checked (PasswordOK); a refusal leaves nothing open. A new
 // document for a contact is linked back to the contact (KONTAKTE.AUFTRAGLFDNR).
 
@@ -61,6 +64,7 @@ public:
     static int RightOf(int command, const QString &art = QString());
 
 private:
+    void Execute(int command, const QString &value, qint64 number);
     // Runs the handler of the command after the right check; 0 without one or when refused.
     qint64 Call(const TRemoteCall &call, int right);
     void NewDocumentByAddress(int command, int kind, qint64 adressenLfdnr, const QString &art);
@@ -68,6 +72,9 @@ private:
 
     QHash<int, TRemoteHandler> FHandlers;
 };
+
+// The number fits the record-number columns (INTEGER).
+bool IsRecordNumber(qint64 number);
 
 // A directory entry's XML is plain: well formed, without document type
 // declaration and entity references (so nothing outside it is read).

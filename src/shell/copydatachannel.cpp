@@ -1,6 +1,7 @@
 #include "shell/copydatachannel.h"
 
 #include "base/codepage.h"
+#include "base/diagnosissink.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -9,6 +10,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtEndian>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -154,6 +156,8 @@ TZNCopyDataServer::TZNCopyDataServer(QObject *parent) : QObject(parent), FServer
 
 TZNCopyDataServer::~TZNCopyDataServer()
 {
+    for (QLocalSocket *socket : std::as_const(FConnections))
+        socket->disconnect(this);
     Close();
 }
 
@@ -191,16 +195,42 @@ QString TZNCopyDataServer::TextOf(const QByteArray &data)
     return FromAnsi(end < 0 ? data : data.left(end));
 }
 
+qint64 TZNCopyDataServer::BufferedBytes() const
+{
+    qint64 total = 0;
+    for (const QLocalSocket *socket : FConnections)
+        total += socket->bytesAvailable();
+    return total;
+}
+
 void TZNCopyDataServer::AcceptConnections()
 {
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!PeerIsSameUser(*socket)) {
             socket->abort(); // another user's program gives us no commands
             socket->deleteLater();
             continue;
         }
+        if (FConnections.size() >= kCopyDataMaxConnections) {
+            WriteDiagnosis(QStringLiteral("WMCopyData"),
+                           QStringLiteral("Verbindung abgewiesen: schon %1 Verbindungen offen").arg(FConnections.size()));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        FConnections.append(socket);
+        // No more than one message and its header wait in the connection;
+        // the rest stays with the sender until the message is taken.
+        socket->setReadBufferSize(kHeaderSize + kCopyDataMaxSize);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Forget(socket); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
+        auto *deadline = new QTimer(socket);
+        deadline->setObjectName(QStringLiteral("deadline"));
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this, socket] {
+            CutOff(socket, QStringLiteral("Nachricht nach %1 ms nicht vollständig").arg(kCopyDataTimeoutMs));
+        });
+        deadline->start(kCopyDataTimeoutMs);
         if (socket->bytesAvailable() > 0)
             ReadMessage(socket);
     }
@@ -212,11 +242,12 @@ void TZNCopyDataServer::ReadMessage(QLocalSocket *socket)
     while (socket->state() == QLocalSocket::ConnectedState && socket->bytesAvailable() >= kHeaderSize) {
         const TCopyDataHeader header = DecodeHeader(socket->peek(kHeaderSize));
         if (header.CbData > kCopyDataMaxSize) {
-            socket->abort(); // no answer: the sender reports the message as not delivered
+            // No answer: the sender reports the message as not delivered.
+            CutOff(socket, QStringLiteral("Nachricht von %1 Bytes").arg(header.CbData));
             return;
         }
         if (socket->bytesAvailable() < kHeaderSize + qint64(header.CbData))
-            return;
+            break;
         socket->skip(kHeaderSize);
         const QByteArray data = socket->read(header.CbData);
         const qint64 result = OnCopyData ? OnCopyData(header.Sender, header.DwData, data) : 0;
@@ -224,5 +255,22 @@ void TZNCopyDataServer::ReadMessage(QLocalSocket *socket)
         qToLittleEndian(result, answer.data());
         socket->write(answer);
         socket->flush();
+        if (auto *deadline = socket->findChild<QTimer *>(QStringLiteral("deadline")))
+            deadline->start(kCopyDataTimeoutMs);
     }
+    if (socket->state() == QLocalSocket::ConnectedState && BufferedBytes() > kCopyDataMaxBuffered)
+        CutOff(socket, QStringLiteral("mehr als %1 Bytes unfertiger Nachrichten").arg(kCopyDataMaxBuffered));
+}
+
+void TZNCopyDataServer::CutOff(QLocalSocket *socket, const QString &reason)
+{
+    WriteDiagnosis(QStringLiteral("WMCopyData"), QStringLiteral("Verbindung getrennt: ") + reason);
+    socket->abort();
+    Forget(socket);
+}
+
+void TZNCopyDataServer::Forget(QLocalSocket *socket)
+{
+    if (FConnections.removeOne(socket))
+        socket->deleteLater();
 }

@@ -10,6 +10,12 @@
 //   quint64 sender (the sending process id), quint32 dwData, quint32 cbData,
 //   then cbData bytes of data: for texts the Windows-1252 bytes and a zero byte.
 // The receiver answers with a qint64; the sender counts 1 as delivered.
+//
+// A receiver holds at most kCopyDataMaxConnections connections and
+// kCopyDataMaxBuffered bytes of unfinished messages over all of them; a
+// connection beyond either bound is cut off (the diagnosis log says so), and
+// so is one that leaves its message unfinished for kCopyDataTimeoutMs. What
+// a connection held is freed when it closes.
 
 #include <QObject>
 #include <QString>
@@ -22,8 +28,11 @@ class QLocalSocket;
 constexpr quint32 kCopyDataCommand = 1036;
 // The largest cbData a receiver takes.
 constexpr quint32 kCopyDataMaxSize = 1024 * 1024;
-// How long a sender waits for the receiver to take and answer the message.
+// How long a sender waits for the receiver to take and answer the message,
+// and how long a receiver waits for a message to be complete.
 constexpr int kCopyDataTimeoutMs = 30000;
+constexpr int kCopyDataMaxConnections = 64;
+constexpr qint64 kCopyDataMaxBuffered = 8 * 1024 * 1024;
 
 // The socket name (a full path) of the program whose window has that title;
 // empty when the user has no private folder for it (nothing is then sent or
@@ -57,11 +66,19 @@ public:
     // The text of a message's data: Windows-1252 up to the first zero byte.
     static QString TextOf(const QByteArray &data);
 
+    // The connections open now and the bytes of unfinished messages they hold.
+    int ConnectionCount() const { return int(FConnections.size()); }
+    qint64 BufferedBytes() const;
+
     THandler OnCopyData;
 
 private:
     void AcceptConnections();
     void ReadMessage(QLocalSocket *socket);
+    // Closes the connection unanswered; the reason goes to the diagnosis log.
+    void CutOff(QLocalSocket *socket, const QString &reason);
+    void Forget(QLocalSocket *socket);
 
     QLocalServer *FServer;
+    QList<QLocalSocket *> FConnections;
 };

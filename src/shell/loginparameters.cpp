@@ -3,6 +3,8 @@
 #include "base/zdstr.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -13,13 +15,30 @@ std::optional<TLoginParameters> &Pending()
     return pending;
 }
 
-// Whether a parameter of that name is given, with or without a value.
+// Whether the argument is a parameter of that name, with or without a value.
+bool IsParam(const QString &name, const QString &argument)
+{
+    return argument.size() > name.size() && SameText(argument.left(name.size()), name);
+}
+
 bool HasParam(const QString &name, const QStringList &arguments)
 {
     for (const QString &argument : arguments)
-        if (argument.size() > name.size() && SameText(argument.left(name.size()), name))
+        if (IsParam(name, argument))
             return true;
     return false;
+}
+
+// The variable's value, then the variable gone: its bytes overwritten where
+// they are (the block the process started with keeps a removed variable's
+// text otherwise), then removed from the environment.
+QString TakeEnvironmentSecret(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    if (char *stored = std::getenv(name))
+        explicit_bzero(stored, std::strlen(stored));
+    qunsetenv(name);
+    return value;
 }
 
 } // namespace
@@ -29,8 +48,7 @@ TLoginParameters ReadLoginParameters(const QStringList &arguments)
     TLoginParameters parameters;
     parameters.User = GetParamValue(QStringLiteral("USR"), arguments);
     const QString passName = QStringLiteral("PASS");
-    const QString fromEnvironment = qEnvironmentVariable(LoginPasswordVariable);
-    qunsetenv(LoginPasswordVariable);
+    const QString fromEnvironment = TakeEnvironmentSecret(LoginPasswordVariable);
     parameters.Password = HasParam(passName, arguments) ? GetParamValue(passName, arguments) : fromEnvironment;
     return parameters;
 }
@@ -51,4 +69,13 @@ TLoginParameters TakeStartLoginParameters()
 void SetStartLoginParameters(const TLoginParameters &parameters)
 {
     Pending() = parameters;
+}
+
+QStringList WithoutLoginParameters(const QStringList &arguments)
+{
+    QStringList rest;
+    for (const QString &argument : arguments)
+        if (!IsParam(QStringLiteral("USR"), argument) && !IsParam(QStringLiteral("PASS"), argument))
+            rest << argument;
+    return rest;
 }

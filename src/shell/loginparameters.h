@@ -4,7 +4,11 @@
 // GetParamValue). The password may come instead from the environment
 // variable TESSARO_PASS, which other users cannot read in the process list;
 // it is removed from the environment as soon as it is read, so that no
-// program started later inherits it. Neither value is ever logged.
+// program started later inherits it, and its bytes in the environment block
+// the process started with are overwritten, so that the process's own
+// environment (/proc/<pid>/environ) no longer shows it either. The program
+// reads the parameters as it starts. Neither value is ever logged, nor handed
+// to another running copy.
 
 #include <QString>
 #include <QStringList>
@@ -25,3 +29,7 @@ TLoginParameters ReadLoginParameters(const QStringList &arguments);
 TLoginParameters TakeStartLoginParameters();
 // What the next TakeStartLoginParameters gives (the program start; tests).
 void SetStartLoginParameters(const TLoginParameters &parameters);
+
+// The arguments without the log-in parameters ("USR", "PASS" in any letter
+// case, with whatever follows them): what may go to another program.
+QStringList WithoutLoginParameters(const QStringList &arguments);

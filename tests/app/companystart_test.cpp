@@ -3,8 +3,9 @@
 // points while it builds its company, it leaves no company behind, and the
 // next start ends with the same company a clean start makes.
 
+#include "programfolder.h"
+
 #include "common/dbtestsupport.h"
-#include "common/testsupport.h"
 #include "db/znconnectionset.h"
 
 #include <QDeadlineTimer>
@@ -16,76 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kRunMs = 180 * 1000;
-
-// A data folder of the program's own: its data, settings and home.
-class TProgramFolder {
-public:
-    TProgramFolder() : FDir(MakeTestDir()) {}
-
-    QString Root() const { return FDir->path(); }
-    QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }
-
-    // The program started; its input is empty, its output merged.
-    std::unique_ptr<QProcess> Start() const
-    {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), FDir->path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), FDir->path() + QStringLiteral("/data"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir->path() + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), FDir->path() + QStringLiteral("/cache"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // Each folder stands for a machine of its own, its engine's lock
-        // files included: a machine that stops takes its /tmp with it, and
-        // the programs killed here must not leave shared locks behind for
-        // the other starts (or the other tests) to wait on.
-        environment.insert(QStringLiteral("FIREBIRD_LOCK"), FDir->path() + QStringLiteral("/lock"));
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->setStandardInputFile(QProcess::nullDevice());
-        process->start(QStringLiteral(TESSARO_PROGRAM), QStringList());
-        EXPECT_TRUE(process->waitForStarted());
-        return process;
-    }
-
-    // Runs the program to its end; its output.
-    QString Run() const
-    {
-        auto process = Start();
-        EXPECT_TRUE(process->waitForFinished(kRunMs));
-        const QString output = QString::fromUtf8(process->readAll());
-        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process->exitCode(), 0) << output.toStdString();
-        return output;
-    }
-
-    // Starts the program and kills it (as a machine that stops) once its
-    // output shows the marker and the pause is over; true when it was still
-    // running then.
-    bool KillAt(const QString &marker, int pauseMs) const
-    {
-        auto process = Start();
-        QString output;
-        const QDeadlineTimer deadline(kRunMs);
-        while (!output.contains(marker)) {
-            if (process->state() == QProcess::NotRunning || deadline.hasExpired()) {
-                ADD_FAILURE() << "no \"" << marker.toStdString() << "\" in " << output.toStdString();
-                return false;
-            }
-            process->waitForReadyRead(20);
-            output += QString::fromUtf8(process->readAll());
-        }
-        QThread::msleep(unsigned(pauseMs));
-        process->kill();
-        process->waitForFinished(kRunMs);
-        return process->exitStatus() == QProcess::CrashExit;
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> FDir;
-};
 
 // What makes the company: its objects, version rows, default rows and
 // settings, sorted; the folder's own path written as "<Ordner>", a moment

@@ -269,3 +269,42 @@ TEST_F(IniFile, OneCallFunctions)
     EXPECT_THROW(IniWriteString(dir->filePath("fehlt/x.ini"), "S", "k", "v"), Exception);
     EXPECT_NO_THROW(IniWriteString(dir->filePath("fehlt/x.ini"), "S", "k", "v", TzdCustomIniFile::emIgnore));
 }
+
+TEST_F(IniFile, WhatWasReadIsKeptOnlyWhileTheFileStaysTheSame)
+{
+    auto ini = Ini("[A]\r\nx=1\r\n");
+    EXPECT_EQ(ini->ReadString("A", "x"), "1");
+    // Changed in place, same size, by another program a second later.
+    WriteAll(FileName(), "[A]\r\nx=2\r\n");
+    QFile file(FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(1), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(ini->ReadString("A", "x"), "2");
+    // Replaced by another writer, and written through the object itself.
+    TzdIniFile other(FileName());
+    other.WriteString("A", "x", "3");
+    EXPECT_EQ(ini->ReadString("A", "x"), "3");
+    ini->WriteString("A", "y", "4");
+    EXPECT_EQ(other.ReadString("A", "y"), "4");
+    EXPECT_EQ(ini->ReadString("A", "y"), "4");
+    QFile::remove(FileName());
+    EXPECT_EQ(ini->ReadString("A", "x", "weg"), "weg");
+}
+
+TEST_F(IniFile, EveryKeyOfALargeFileIsFound)
+{
+    // Far more keys than the lookup starts with buckets for: it grows.
+    constexpr int kKeys = 20000;
+    QByteArray text = "[Gross]\r\n";
+    for (int i = 0; i < kKeys; ++i)
+        text += "Schluessel" + QByteArray::number(i) + "=Wert" + QByteArray::number(i) + "\r\n";
+    text += "SCHLUESSEL7=doppelt\r\n"; // the first of equal keys counts
+    auto ini = Ini(text);
+    for (int i = 0; i < kKeys; ++i)
+        ASSERT_EQ(ini->ReadString("Gross", QStringLiteral("schluessel%1").arg(i)), QStringLiteral("Wert%1").arg(i));
+    TStringList values;
+    ini->ReadSectionValues("Gross", values);
+    EXPECT_EQ(values.Count(), kKeys);
+    EXPECT_EQ(values.Values("Schluessel7"), "Wert7");
+}

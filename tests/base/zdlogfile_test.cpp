@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,4 +84,30 @@ TEST_F(Logfile, AFileThatCannotBeOpenedRaises)
     TzdLogfile log(dir->path()); // a folder, not a file
     EXPECT_THROW(log.Log("x"), EFOpenError);
     EXPECT_THROW(log.Log("x"), EFOpenError); // nothing stays open in between
+}
+
+TEST_F(Logfile, LogsAreTheOwnersAloneAndHoldNoPassword)
+{
+    auto mode = [](const QString &path) {
+        struct stat info {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    TzdLogfile log(QStringLiteral("SQLCreator.log")); // in the program's log folder
+    log.Log("Passwort falsch");
+    log.Log("Start: Tessaro USR=ADM PASS=geheim /OpenCust=1");
+    EXPECT_EQ(mode(ApplicationLogPath()), 0700);
+    EXPECT_EQ(mode(ApplicationLogPath() + "SQLCreator.log"), 0600);
+    const QByteArray written = ReadAll(ApplicationLogPath() + "SQLCreator.log");
+    EXPECT_TRUE(written.contains("Passwort falsch"));
+    EXPECT_TRUE(written.contains("USR=ADM PASS=*** /OpenCust=1")) << written.toStdString();
+    EXPECT_FALSE(written.contains("geheim"));
+
+    // A log of an earlier version that others could read is closed to them.
+    const QString old = dir->filePath("alt.log");
+    WriteAll(old, "alt\r\n");
+    QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::ReadOther);
+    TzdLogfile(old).Log("neu");
+    EXPECT_EQ(mode(old), 0600);
+    EXPECT_EQ(ReadAll(old), "alt\r\nneu\r\n");
 }

@@ -8,7 +8,9 @@
 #include "db/znfields.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,15 @@ int ReportSkippedTests()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The sockets between programs are named after the program's title in the
+    // runtime folder: each test program has a folder of its own, so that the
+    // test programs running at the same time never answer each other. A
+    // child process it starts inherits it.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("TESSARO_TEST_OWN_RUNTIME") && runtime.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("TESSARO_TEST_OWN_RUNTIME", "1");
+    }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));

@@ -366,4 +366,20 @@ TEST_P(ObjectFilter, SearchTermsAreFoundAsTextAndChangeNothing)
     EXPECT_EQ(Groups(), 1);
 }
 
+TEST_P(ObjectFilter, ALinkFollowsItsMasterFieldAndAMasterWithoutValueSelectsNothing)
+{
+    Data->AddRow(4, QStringLiteral("Verweis"), 2, QStringLiteral("Bremen"));
+    TZNObjHandle<TAdressen> master = TAdressen::GetObjHandle();
+    master->Open();
+    TZNObjHandle<TAdressen> linked = TAdressen::GetObjHandle();
+    linked->Set_Linkfield(master->FindField(QStringLiteral("KUNDENNR")));
+    ASSERT_TRUE(master->FindLfdnr(4));
+    linked->Open();
+    EXPECT_EQ(Keys(*linked), (QStringList{"2"}));
+    ASSERT_TRUE(master->FindLfdnr(3)); // KUNDENNR is NULL
+    linked->Open();
+    EXPECT_TRUE(linked->IsEmpty());
+    EXPECT_EQ(linked->GetCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLayers, ObjectFilter, ::testing::Values("IBObjects", "DBExpress"));

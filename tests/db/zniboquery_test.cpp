@@ -52,6 +52,21 @@ TEST(ZNIBOQuery, ParametersByNameFollowTheText)
     EXPECT_EQ(Keys(q), (std::vector<int>{3, 4, 5}));
     EXPECT_THROW(q.ParamByName("BIS"), EDatabaseError);
 
+    // The same text again only closes: the statement stays prepared and the
+    // next open reads the rows as they are now.
+    q.SetSQLText("SELECT LFDNR FROM ARTIKEL WHERE LFDNR > :VON ORDER BY LFDNR");
+    EXPECT_FALSE(q.Active());
+    EXPECT_TRUE(q.Prepared());
+    t.Exec("DELETE FROM ARTIKEL WHERE LFDNR = 4", {});
+    q.Open();
+    EXPECT_EQ(Keys(q), (std::vector<int>{3, 5}));
+    q.SQL().SetText("SELECT LFDNR FROM ARTIKEL WHERE LFDNR > :VON ORDER BY LFDNR");
+    EXPECT_FALSE(q.Prepared()); // changed through its lines: prepared anew
+    q.SetSQLText("SELECT LFDNR FROM ARTIKEL WHERE LFDNR > :VON ORDER BY LFDNR");
+    q.Open();
+    EXPECT_EQ(Keys(q), (std::vector<int>{3, 5}));
+    t.Exec("INSERT INTO ARTIKEL (LFDNR, NAME, PREIS) VALUES (4, 'Artikel 4', 1)", {});
+
     // A parameter that is also only tested for NULL (its first place has no type).
     q.SetSQLText("SELECT COUNT(*) FROM ARTIKEL WHERE :NAME IS NULL OR NAME = :NAME");
     for (const auto &[value, count] : std::vector<std::pair<QVariant, int>>{

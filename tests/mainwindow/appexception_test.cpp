@@ -58,6 +58,17 @@ TEST(AppException, ConflictsGetTheirMessagesOtherErrorsTheReport)
     EXPECT_EQ(answers.Remaining(), 0);
 }
 
+TEST(AppException, WithoutTheProgramsWindowsTheReportIsAPlainBox)
+{
+    QWidget owner;
+    InstallAppException(owner);
+    auto restore = qScopeGuard([] { SetApplicationExceptionHandler({}); });
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("ERangeError: Index außerhalb"));
+    ApplicationHandleException(std::make_exception_ptr(ERangeError(QStringLiteral("Index außerhalb"))));
+    EXPECT_EQ(answers.Remaining(), 0);
+}
+
 TEST(AppException, TheSavedReportStartsWithItsTwoHeaderLines)
 {
     auto dir = MakeTestDir();

@@ -4,7 +4,9 @@
 // the filter rights, the user fonts, the session-end watcher, the remote
 // commands' handlers, the sibling versions of the program INI, the
 // posting's dialogs and progress window), and gone again with the program;
-// a command line of a sibling program runs once the company is open.
+// a command line of a sibling program runs once the company is open;
+// hostile commands and start arguments leave it serving; a signal ends it
+// as closing it does.
 
 #include "mainwindowfixture.h"
 
@@ -22,12 +24,20 @@
 #include "forms/znlistwindowservices.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mainprogram.h"
+#include "mainwindow/mainsignalend.h"
 #include "posting/postingservices.h"
+#include "shell/btkvcommands.h"
 #include "shell/btkvcommunicate.h"
+#include "shell/copydatachannel.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+#include <csignal>
+#include <future>
 
 namespace {
 
@@ -146,4 +156,84 @@ TEST_F(MainProgram, TheCommandLineRepairsStorelessRowsAndThePostingFindsItsDialo
     }
     EXPECT_FALSE(PostingServices().SernrAuswahl);
     EXPECT_FALSE(PostingServices().StartProgress);
+}
+
+TEST_F(MainProgram, HostileStartArgumentsAndCommandsLeaveTheProgramServing)
+{
+    const int commands[] = {bcOpenCust, bcOpenAtr, bcOpenOPByAdr, bcOpenOPByAtrBst, bcNewAtrAN, bcNewKonAtrAN,
+                            bcNewBstBE};
+    std::vector<TRemoteCall> calls;
+    for (int command : commands)
+        ModuleRegistry().RegisterRemoteHandler(command, [&calls](const TRemoteCall &call) {
+            calls.push_back(call);
+            return qint64(0);
+        });
+    BrelvikPrgInstallCheck();
+    TMainProgram program;
+    // As "Tessaro /OpenOPByAdr=99999999999" starts it.
+    ASSERT_TRUE(program.Start({QStringLiteral("/OpenOPByAdr=99999999999"), QStringLiteral("/NewAtrAN=-99999999999")}));
+    const QString values[] = {QStringLiteral("99999999999"), QStringLiteral("-2147483649"),
+                              QStringLiteral("99999999999999999999"), QString(), QStringLiteral("abc"),
+                              QString(1024 * 1000, u'9')};
+    // As further starts hand their arguments to the running copy.
+    for (int command : commands)
+        for (const QString &value : values) {
+            const QString text = QStringLiteral("\"/%1=%2\"").arg(BrelvikCommandName(command), value);
+            auto sent = std::async(std::launch::async, [text] {
+                return SendStringWithWMCopyData(BrelvikPrg(BrelvikRowSelf).Titel, text);
+            });
+            const QDeadlineTimer deadline(20000);
+            while (sent.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && !deadline.hasExpired())
+                QCoreApplication::processEvents();
+            ASSERT_TRUE(sent.get()) << text.left(40).toStdString();
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+        }
+    // No number that the record columns cannot hold reached a handler; a new
+    // document for none starts without an address.
+    for (const TRemoteCall &call : calls) {
+        EXPECT_TRUE(call.Command == bcNewAtrAN || call.Command == bcNewBstBE || IsRecordNumber(call.Number))
+            << BrelvikCommandName(call.Command).toStdString() << " " << call.Number;
+        EXPECT_EQ(call.AdressenLfdnr, 0);
+    }
+    calls.clear();
+    ParseBrelvikCommands({QStringLiteral("/OpenCust=4711")}, [&program](int c, const QString &v, qint64 n) {
+        program.Remote().ExecuteBrelvikCmd(c, v, n);
+    });
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Number, 4711);
+    EXPECT_TRUE(program.Main().isVisible());
+    program.Main().SetSessionEnding();
+    program.Main().close();
+}
+
+TEST_F(MainProgram, ASignalEndsTheProgramAsClosingItDoesWithoutQuestions)
+{
+    const struct {
+        int Signal;
+        bool ModalWindowOpen;
+    } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGTERM, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Signal);
+        TMainProgram program;
+        TMainSignalEnd signalEnd(program.Main());
+        ASSERT_TRUE(program.Start({}));
+        signalEnd.Started();
+        bool dialogRejected = false;
+        if (c.ModalWindowOpen)
+            QTimer::singleShot(0, &program.Main(), [&program, &dialogRejected, &c] {
+                QDialog dialog(&program.Main());
+                QTimer::singleShot(50, [&c] { raise(c.Signal); });
+                dialogRejected = dialog.exec() == QDialog::Rejected;
+            });
+        else
+            raise(c.Signal); // the test goes on: the program ends from its event loop
+        const QDeadlineTimer deadline(20000);
+        while (program.Main().isVisible() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(signalEnd.Requested());
+        EXPECT_FALSE(program.Main().isVisible());
+        EXPECT_FALSE(program.Main().Initialised()) << "the company is closed";
+        EXPECT_EQ(dialogRejected, c.ModalWindowOpen);
+    }
 }

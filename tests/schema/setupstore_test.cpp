@@ -444,15 +444,17 @@ TEST_F(SetupStore, TwoWorkstationsDrawingInTurnNeverGetTheSameNumber)
     EXPECT_EQ(Stored("SYS", "KunFibuKtoNr").toInt(), 10001 + 3 * int(pattern.size()));
 }
 
-TEST_P(SetupStoreLayers, TwoWorkstationsDrawingAtTheSameTimeNeverGetTheSameNumber)
+TEST_P(SetupStoreLayers, FourWorkstationsDrawingAtTheSameTimeNeverGetTheSameNumberNorGiveUp)
 {
-    // Two workstations, each a thread with its own connection and store,
-    // start drawing together and draw as fast as they can.
+    // Four workstations, each a thread with its own connection and store,
+    // start drawing together and draw as fast as they can: their lock
+    // conflicts back off at random, so none of them gives up.
+    constexpr int kWorkstations = 4;
     constexpr int kDraws = 100;
     NewStore()->ReadString(QStringLiteral("KunFibuKtoNr")); // the defaults are written before they start
-    std::vector<int> drawn[2];
-    QString failure[2];
-    std::latch ready(2);
+    std::vector<int> drawn[kWorkstations];
+    QString failure[kWorkstations];
+    std::latch ready(kWorkstations);
     auto workstation = [&](int who) {
         try {
             TZNConnectionSet connection; // made and used in this thread only
@@ -467,21 +469,22 @@ TEST_P(SetupStoreLayers, TwoWorkstationsDrawingAtTheSameTimeNeverGetTheSameNumbe
             failure[who] = QString::fromUtf8(e.what());
         }
     };
-    std::thread first(workstation, 0);
-    std::thread second(workstation, 1);
-    first.join();
-    second.join();
-    EXPECT_EQ(failure[0], QString());
-    EXPECT_EQ(failure[1], QString());
+    std::vector<std::thread> threads;
+    for (int who = 0; who < kWorkstations; ++who)
+        threads.emplace_back(workstation, who);
+    for (std::thread &thread : threads)
+        thread.join();
 
-    std::set<int> all(drawn[0].begin(), drawn[0].end());
-    all.insert(drawn[1].begin(), drawn[1].end());
-    EXPECT_EQ(int(all.size()), 2 * kDraws); // no number twice
+    std::set<int> all;
+    for (int who = 0; who < kWorkstations; ++who) {
+        EXPECT_EQ(failure[who], QString()) << who;
+        EXPECT_TRUE(std::is_sorted(drawn[who].begin(), drawn[who].end()));
+        all.insert(drawn[who].begin(), drawn[who].end());
+    }
+    EXPECT_EQ(int(all.size()), kWorkstations * kDraws); // no number twice
     EXPECT_EQ(*all.begin(), 10001);
-    EXPECT_EQ(*all.rbegin(), 10000 + 2 * kDraws); // none skipped
-    EXPECT_TRUE(std::is_sorted(drawn[0].begin(), drawn[0].end()));
-    EXPECT_TRUE(std::is_sorted(drawn[1].begin(), drawn[1].end()));
-    EXPECT_EQ(Stored("SYS", "KunFibuKtoNr").toInt(), 10001 + 2 * kDraws);
+    EXPECT_EQ(*all.rbegin(), 10000 + kWorkstations * kDraws); // none skipped
+    EXPECT_EQ(Stored("SYS", "KunFibuKtoNr").toInt(), 10001 + kWorkstations * kDraws);
 }
 
 TEST_F(SetupStore, ACounterWaitsForARowAnotherTransactionHoldsAndGivesUpInTheEnd)

@@ -9,12 +9,15 @@
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdregistry.h"
+#include "base/zdfilectrl.h"
 #include "base/zdshellapi.h"
+#include "db/vavoraror.h"
 #include "shell/btkvcommunicate.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -264,4 +267,34 @@ TEST_F(Receiving, AnotherCopysLiveChannelIsNotTaken)
     EXPECT_FALSE(SetWMCDWndProc([](int, const QString &, qint64) {}));
     EXPECT_TRUE(Send(QStringLiteral("\"/Quit\"")));
     EXPECT_EQ(received, 1);
+}
+
+// A log-in handed over with commands, as a start "Tessaro USR=ADM PASS=..."
+// sends it: neither the receiving nor the sending side logs the password,
+// and the log is its owner's alone.
+TEST_F(Receiving, APasswordNeverReachesTheLog)
+{
+    const auto dir = MakeTestDir();
+    FreeDGS();
+    SetApplicationLogPath(dir->path());
+    const auto restore = qScopeGuard([] {
+        FreeDGS();
+        SetApplicationLogPath(QString());
+    });
+    DGS().dbgActive = true;
+    EXPECT_TRUE(Send(QStringLiteral("\"/OpenCust=5\",\"USR=ADM\",\"PASS=geheim\"")));
+    auto sent = std::async(std::launch::async, [] {
+        return SendBrelvikPrgMessage(BrelvikRowSelf, QStringLiteral("\"/OpenCust=6\" \"PASS=auch geheim\""));
+    });
+    EXPECT_TRUE(BrelvikAwait(sent));
+    BrelvikProcessEvents();
+    EXPECT_EQ(Calls.size(), 2u);
+    const QString logFile = DGS().LogFileName();
+    FreeDGS();
+    const QString log = QString::fromLatin1(ReadAll(logFile));
+    EXPECT_FALSE(log.contains(QStringLiteral("geheim"))) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("PASS=***")), 3) << log.toStdString(); // received twice, sent once
+    EXPECT_EQ(QFileInfo(logFile).permissions()
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
 }

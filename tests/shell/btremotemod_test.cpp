@@ -7,6 +7,8 @@
 #include "shelltestcompany.h"
 
 #include "shell/copydatachannel.h"
+#include "base/dberror.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "shell/btkvcommunicate.h"
@@ -21,6 +23,26 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// What the program's error handler was given while it lives.
+struct TReportedErrors {
+    TReportedErrors()
+        : Previous(SetApplicationExceptionHandler([this](const std::exception_ptr &error) {
+              try {
+                  std::rethrow_exception(error);
+              } catch (const Exception &e) {
+                  Messages.push_back(e.Message());
+              } catch (const std::exception &e) {
+                  Messages.push_back(QString::fromUtf8(e.what()));
+              }
+          }))
+    {
+    }
+    ~TReportedErrors() { SetApplicationExceptionHandler(Previous); }
+
+    std::vector<QString> Messages;
+    TApplicationExceptionHandler Previous;
+};
 
 class RemoteCommands : public ::testing::Test {
 protected:
@@ -186,4 +208,51 @@ TEST_F(RemoteCommands, OpenItemsOfAnAddressOrADocument)
     EXPECT_EQ(Calls[1].Number, 21);
     EXPECT_EQ(Calls[2].Command, int(bcOpenOPAtr));
     EXPECT_EQ(TBTRemote::RightOf(bcOpenOPByAdr, QStringLiteral("L")), 25);
+}
+
+// What a sender or a start argument may put into a command: every number a
+// column cannot hold names no record, nothing raises, and the executor
+// serves the next command as before.
+TEST_F(RemoteCommands, HostileNumbersNameNoRecordAndRaiseNothing)
+{
+    TReportedErrors reported;
+    const int commands[] = {bcOpenCust, bcOpenAtr,    bcOpenOPAtr,   bcEditCont,   bcOpenOPByAdr, bcOpenOPByAtrBst,
+                            bcNewAtrAN, bcNewBstBE,   bcNewKonAtrAN, bcNewKonBstBE, bcRepairLagerNULL};
+    for (int command : commands)
+        Record(command);
+    const QString values[] = {QStringLiteral("99999999999"),          QStringLiteral("-99999999999"),
+                              QStringLiteral("2147483648"),           QStringLiteral("-2147483649"),
+                              QStringLiteral("9223372036854775807"),  QStringLiteral("-9223372036854775808"),
+                              QStringLiteral("99999999999999999999"), QString(),
+                              QStringLiteral("abc"),                  QStringLiteral("-1"),
+                              QString(1024 * 1024, u'9'),             QString(1024 * 1024, u'x')};
+    for (int command : commands)
+        for (const QString &value : values)
+            ParseBrelvikCommands({u'/' + BrelvikCommandName(command) + u'=' + value},
+                                 [this](int c, const QString &v, qint64 n) { Remote.ExecuteBrelvikCmd(c, v, n); });
+    EXPECT_EQ(reported.Messages, std::vector<QString>());
+    for (const TRemoteCall &call : Calls) {
+        EXPECT_TRUE(IsRecordNumber(call.Number) || call.Command == bcNewAtrAN || call.Command == bcNewBstBE
+                    || call.Command == bcRepairLagerNULL)
+            << BrelvikCommandName(call.Command).toStdString() << " " << call.Number;
+        EXPECT_EQ(call.AdressenLfdnr, 0); // a new document's customer is chosen by the user
+    }
+    Calls.clear();
+    Remote.ExecuteBrelvikCmd(bcNewAtrAN, QStringLiteral("1"), 1);
+    ASSERT_EQ(Calls.size(), 1u);
+    EXPECT_EQ(Calls[0].AdressenLfdnr, 1);
+}
+
+TEST_F(RemoteCommands, AFailingCommandIsReportedAndTheNextOneRuns)
+{
+    TReportedErrors reported;
+    Remote.RegisterHandler(bcOpenCust, [](const TRemoteCall &) -> qint64 {
+        throw EDatabaseError(QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen."));
+    });
+    Record(bcOpenDist);
+    ParseBrelvikCommands({QStringLiteral("/OpenCust=1"), QStringLiteral("/OpenDist=2")},
+                         [this](int c, const QString &v, qint64 n) { Remote.ExecuteBrelvikCmd(c, v, n); });
+    EXPECT_EQ(reported.Messages, std::vector<QString>{QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen.")});
+    ASSERT_EQ(Calls.size(), 1u);
+    EXPECT_EQ(Calls[0].Number, 2);
 }

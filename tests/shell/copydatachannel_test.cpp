@@ -1,12 +1,15 @@
 #include "shell/copydatachannel.h"
+#include "base/diagnosissink.h"
 #include "common/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
@@ -178,6 +181,73 @@ TEST_F(CopyDataReceiver, OversizedMessageIsDroppedUnanswered)
     EXPECT_EQ(socket.state(), QLocalSocket::UnconnectedState);
     EXPECT_EQ(socket.bytesAvailable(), 0);
     EXPECT_TRUE(Received().empty());
+}
+
+// Senders that open connection after connection and leave their messages
+// unfinished: the receiver keeps no more than its bounds, says so in the log,
+// gives everything back when they go, and goes on serving.
+TEST_F(CopyDataReceiver, ConnectionsAndUnfinishedMessagesAreBounded)
+{
+    QMutex logMutex;
+    QStringList logged;
+    const TDiagnosisSink previous = SetDiagnosisSink([&](const QString &tag, const QString &text) {
+        QMutexLocker lock(&logMutex);
+        logged << tag + QStringLiteral(": ") + text;
+    });
+    const auto restore = qScopeGuard([&previous] { SetDiagnosisSink(previous); });
+    auto state = [this] {
+        std::pair<int, qint64> counted;
+        QMetaObject::invokeMethod(
+            FServer, [&] { counted = {FServer->ConnectionCount(), FServer->BufferedBytes()}; },
+            Qt::BlockingQueuedConnection);
+        return counted;
+    };
+    QByteArray header(16, '\0');
+    qToLittleEndian<quint32>(kCopyDataCommand, header.data() + 8);
+    qToLittleEndian<quint32>(kCopyDataMaxSize, header.data() + 12);
+    // Until the receiver has read what it will read.
+    auto settled = [&state] {
+        std::pair<int, qint64> now = state(), before{-1, -1};
+        for (int i = 0; i < 100 && now != before; ++i) {
+            QThread::msleep(50);
+            before = std::exchange(now, state());
+        }
+        return now;
+    };
+    auto loggedWith = [&](const QString &text) {
+        QMutexLocker lock(&logMutex);
+        return logged.filter(text).size();
+    };
+    // More connections than the bound, each with a message begun.
+    std::vector<std::unique_ptr<QLocalSocket>> senders;
+    for (int i = 0; i < kCopyDataMaxConnections + 6; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(CopyDataServerName(kTitle));
+        ASSERT_TRUE(socket->waitForConnected(5000));
+        socket->write(header + QByteArray(16, 'x'));
+        socket->waitForBytesWritten(500);
+        senders.push_back(std::move(socket));
+    }
+    EXPECT_EQ(settled().first, kCopyDataMaxConnections);
+    EXPECT_EQ(loggedWith(QStringLiteral("Verbindung abgewiesen")), 6);
+    // Each of them goes on with a quarter of its announced megabyte.
+    const QByteArray part(256 * 1024, 'x');
+    for (const auto &socket : senders) {
+        socket->write(part);
+        socket->waitForBytesWritten(500);
+    }
+    const std::pair<int, qint64> filled = settled();
+    EXPECT_LE(filled.second, kCopyDataMaxBuffered);
+    EXPECT_GT(filled.second, kCopyDataMaxBuffered - 2 * part.size()) << "the bound is used, not more";
+    EXPECT_GT(loggedWith(QStringLiteral("Verbindung getrennt: mehr als")), 0);
+
+    senders.clear();
+    const QDeadlineTimer deadline(10000);
+    while (state() != std::pair<int, qint64>{0, 0} && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_EQ(state(), (std::pair<int, qint64>{0, 0}));
+    EXPECT_TRUE(SendStringWithWMCopyData(kTitle, QStringLiteral("\"/OpenCust=1\"")));
+    EXPECT_EQ(Received().size(), 1u);
 }
 
 TEST_F(CopyDataReceiver, SocketIsPrivateAndNamedSafely)

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,15 +108,23 @@ TEST_F(Login, TwoUsersTheStartNamesOneUnlessTheLastUserGetsTheDialog)
 TEST_F(Login, TheStartsPasswordComesFromTheCommandLineOrOnceFromTheEnvironment)
 {
     qputenv(LoginPasswordVariable, "aus der Umgebung");
+    const char *stored = std::getenv(LoginPasswordVariable);
     TLoginParameters read = ReadLoginParameters({QStringLiteral("/Mandant=X"), QStringLiteral("USR=AB")});
     EXPECT_EQ(read.User, "AB");
     EXPECT_EQ(read.Password, "aus der Umgebung");
     EXPECT_FALSE(qEnvironmentVariableIsSet(LoginPasswordVariable));
+    EXPECT_STREQ(stored, "") << "the bytes where the environment held it are overwritten";
 
     qputenv(LoginPasswordVariable, "aus der Umgebung");
     read = ReadLoginParameters({QStringLiteral("pass=Zeile")});
     EXPECT_EQ(read.Password, "Zeile");
     EXPECT_FALSE(qEnvironmentVariableIsSet(LoginPasswordVariable));
+
+    // Another running copy gets the commands of a start, never its log-in.
+    EXPECT_EQ(WithoutLoginParameters({QStringLiteral("/OpenCust=4711"), QStringLiteral("usr=AB"),
+                                      QStringLiteral("PASS=geheim"), QStringLiteral("Pass:x"), QStringLiteral("PASS"),
+                                      QStringLiteral("/Passage=1")}),
+              QStringList({QStringLiteral("/OpenCust=4711"), QStringLiteral("PASS"), QStringLiteral("/Passage=1")}));
 
     // The start's parameters are handed out once.
     SetStartLoginParameters({QStringLiteral("AB"), QStringLiteral("x")});

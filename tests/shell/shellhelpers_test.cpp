@@ -90,6 +90,13 @@ TEST(FieldReplacer, LongerNamesFirstDuplicatesNumberedAndValuesNotSearched)
     EXPECT_EQ(replacer.ReplaceFields(QStringLiteral("<[#Leer]|#leer>")), "<x| x >");
     EXPECT_EQ(replacer.ReplaceFields(QStringLiteral("ohne Platzhalter")), "ohne Platzhalter");
     EXPECT_EQ(calls, 1);
+
+    // A value put in for a longer name is not searched for a shorter one that
+    // also stands in the text.
+    TFieldReplacer shorter;
+    shorter.AddField(QStringLiteral("ARTIKEL.NAMELANG"), users->FindField(QStringLiteral("VORNAME")));
+    shorter.AddField(QStringLiteral("ARTIKEL.NAME"), users->FindField(QStringLiteral("NAME")));
+    EXPECT_EQ(shorter.ReplaceFields(QStringLiteral("#artikel.namelang/#artikel.name")), "#ARTIKEL.NAME2/Berg");
 }
 
 TEST(Self32Error, KnownCodesGiveTheirLinesOthersUnbekannt)

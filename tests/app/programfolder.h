@@ -1,0 +1,33 @@
+#pragma once
+// The program itself, started as a user starts it, on a data folder of its
+// own: its data, settings, home and the engine's lock files. Its input is
+// empty and its output merged; without desktop it runs headless (it
+// prepares the company and ends).
+
+#include "common/testsupport.h"
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+constexpr int kProgramRunMs = 180 * 1000;
+
+class TProgramFolder {
+public:
+    TProgramFolder() : FDir(MakeTestDir()) {}
+
+    QString Root() const { return FDir->path(); }
+    QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }
+
+    // The program started with the arguments.
+    std::unique_ptr<QProcess> Start(const QStringList &arguments = {}) const;
+    // Runs the program to its end, which must be a clean one; its output.
+    QString Run(const QStringList &arguments = {}) const;
+    // Starts the program and kills it (as a machine that stops) once its
+    // output shows the marker and the pause is over; true when it was still
+    // running then.
+    bool KillAt(const QString &marker, int pauseMs) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+};

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace Finance {
 
@@ -153,40 +154,78 @@ QString AuftraggeberFehlt()
              "\"Einstellungen\\Programmoptionen\"");
 }
 
-// The reads of the addresses and open items of a run, each prepared once.
-class TBankingNachschlagen {
+// Rows by key, read for many keys at a time by one prepared statement whose
+// condition names kSchluessel parameters :K0, :K1, ... (a batch not full
+// repeats its last key): a run over thousands of documents needs a few
+// dozen round trips instead of one per document. The first column of a row
+// is its key.
+class TStapelLeser {
 public:
-    explicit TBankingNachschlagen(TZNDBProvider &provider)
-        : FAdresse(provider, QStringLiteral("select NR, KONTOINHABER, BANKKTONR, BLZ from ADRESSEN where LFDNR = :LFDNR")),
-          FOffpos(provider,
-                  QStringLiteral("select first 1 LFDNR from OFFPOS where AUFTRAGLFDNR = :LFDNR order by LFDNR"))
+    static constexpr int kSchluessel = 64;
+
+    TStapelLeser(TZNDBProvider &provider, const QString &select, const QString &tail = QString())
+        : FStatement(provider, select + Parameter() + tail)
     {
     }
 
-    void Adresse(TBankingBeleg &beleg)
+    QHash<qint64, QList<QVariant>> Lesen(const QList<qint64> &keys)
     {
-        if (beleg.KundenLfdnr == 0)
-            return;
-        auto known = FAdressen.constFind(beleg.KundenLfdnr);
-        if (known == FAdressen.constEnd())
-            known = FAdressen.insert(beleg.KundenLfdnr, FAdresse.Row({{QStringLiteral("LFDNR"), beleg.KundenLfdnr}}));
-        const QList<QVariant> &row = *known;
-        beleg.AdresseGefunden = !row.isEmpty();
-        if (!beleg.AdresseGefunden)
-            return;
-        beleg.AdrNr = row[0].toString();
-        beleg.Kontoinhaber = row[1].toString();
-        beleg.BankKtoNr = row[2].toString();
-        beleg.AdrBLZ = row[3].toString();
+        QHash<qint64, QList<QVariant>> rows;
+        for (qsizetype first = 0; first < keys.size(); first += kSchluessel) {
+            TBindings values;
+            for (int i = 0; i < kSchluessel; ++i)
+                values.append({QStringLiteral("K%1").arg(i), QVariant(keys[qMin(first + i, keys.size() - 1)])});
+            for (QList<QVariant> &row : FStatement.Rows(values))
+                rows.insert(row[0].toLongLong(), row);
+        }
+        return rows;
     }
-
-    qint64 Offpos(qint64 beleg) { return FOffpos.Value({{QStringLiteral("LFDNR"), beleg}}).toLongLong(); }
 
 private:
-    TBoundStatement FAdresse;
-    TBoundStatement FOffpos;
-    QHash<qint64, QList<QVariant>> FAdressen;
+    static QString Parameter()
+    {
+        QStringList names;
+        for (int i = 0; i < kSchluessel; ++i)
+            names << QStringLiteral(":K%1").arg(i);
+        return u'(' + names.join(u',') + u')';
+    }
+
+    TBoundStatement FStatement;
 };
+
+QList<qint64> Schluessel(const std::vector<TBankingBeleg> &belege, qint64 TBankingBeleg::*feld)
+{
+    QList<qint64> keys;
+    QSet<qint64> seen;
+    for (const TBankingBeleg &beleg : belege)
+        if (beleg.*feld != 0 && !seen.contains(beleg.*feld)) {
+            seen.insert(beleg.*feld);
+            keys << beleg.*feld;
+        }
+    return keys;
+}
+
+// The addresses and first open items of the documents read.
+void Nachschlagen(TZNDBProvider &provider, std::vector<TBankingBeleg> &belege)
+{
+    TStapelLeser adressen(provider, QStringLiteral("select LFDNR, NR, KONTOINHABER, BANKKTONR, BLZ from ADRESSEN "
+                                                   "where LFDNR in "));
+    TStapelLeser offposten(provider, QStringLiteral("select AUFTRAGLFDNR, min(LFDNR) from OFFPOS where AUFTRAGLFDNR in "),
+                           QStringLiteral(" group by AUFTRAGLFDNR"));
+    const QHash<qint64, QList<QVariant>> adresse = adressen.Lesen(Schluessel(belege, &TBankingBeleg::KundenLfdnr));
+    const QHash<qint64, QList<QVariant>> offpos = offposten.Lesen(Schluessel(belege, &TBankingBeleg::Lfdnr));
+    for (TBankingBeleg &beleg : belege) {
+        beleg.OffposLfdnr = offpos.value(beleg.Lfdnr).value(1).toLongLong();
+        const QList<QVariant> row = adresse.value(beleg.KundenLfdnr);
+        beleg.AdresseGefunden = !row.isEmpty();
+        if (!beleg.AdresseGefunden)
+            continue;
+        beleg.AdrNr = row[1].toString();
+        beleg.Kontoinhaber = row[2].toString();
+        beleg.BankKtoNr = row[3].toString();
+        beleg.AdrBLZ = row[4].toString();
+    }
+}
 
 TBankingBeleg BelegLesen(const TCustomAtrBst &belege, const QString &zweck)
 {
@@ -365,19 +404,15 @@ std::vector<TBankingBeleg> TBankingLauf::Lesen(const TBankingAuswahl &auswahl,
                                            : static_cast<TCustomAtrBst *>(TAuftrag::GetObj()));
     SelectBelege(*belege, auswahl);
     // One transaction for all reads: a statement outside one would commit a
-    // transaction of its own per address and open item.
+    // transaction of its own for each batch of addresses and open items.
     TObjectTransaction lesen(*belege);
     belege->Open();
-    TBankingNachschlagen nachschlagen(belege->ZNDBProvider());
     const QString zweck = einstellungen.Verwendungszweck1 + u' ' + einstellungen.Verwendungszweck2;
     std::vector<TBankingBeleg> result;
-    for (belege->First(); !belege->Eof(); belege->Next()) {
-        TBankingBeleg beleg = BelegLesen(*belege, zweck);
-        nachschlagen.Adresse(beleg);
-        beleg.OffposLfdnr = nachschlagen.Offpos(beleg.Lfdnr);
-        result.push_back(std::move(beleg));
-    }
+    for (belege->First(); !belege->Eof(); belege->Next())
+        result.push_back(BelegLesen(*belege, zweck));
     belege->Close();
+    Nachschlagen(belege->ZNDBProvider(), result);
     lesen.Commit();
     return result;
 }

@@ -129,6 +129,37 @@ TEST_F(BankingLauf, TransfersPayPurchaseDocumentsAndCreditNotesWithTheirOwnKeyAn
     EXPECT_FALSE(SysSetup().ReadDateTime(QStringLiteral("BKLALetztesDatum")).date() == QDate(2026, 3, 15));
 }
 
+TEST_F(BankingLauf, MoreDocumentsThanOneBatchOfKeysFindEachItsAddressAndOpenItem)
+{
+    // 130 invoices of 70 customers: the addresses and open items are read
+    // in batches of keys, the last one not full.
+    const int kunde = B.Kunde(QStringLiteral("1"), QStringLiteral("10020030"), QStringLiteral("1000"),
+                              QStringLiteral("Anna Schmidt"));
+    B.Db.Exec(QStringLiteral(
+        "execute block as declare i integer = 1; declare k integer; declare a integer; begin "
+        "while (i <= 130) do begin "
+        "  k = %1; if (mod(i, 70) > 0) then begin k = gen_id(GEN_LFDNR, 1); "
+        "    insert into ADRESSEN (LFDNR, ART, NR, BLZ, BANKKTONR, KONTOINHABER) values (:k, 'K', 'K' || :i, "
+        "    10020030 + :i, :i, 'Inhaber ' || :i); end "
+        "  a = gen_id(GEN_LFDNR, 1); "
+        "  insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, KUNDENLFDNR, ENDBETRAG, ZAHLWEISE, GEBUCHT, DATUM) "
+        "    values (:a, 'A', 4, lpad(:i, 12), :k, :i, 'Lastschrift', 'J', '2026-03-01'); "
+        "  insert into OFFPOS (LFDNR, ART, AUFTRAGLFDNR, KUNDENLFDNR, DATUM, AUFTRAGSWERT, GEZAHLT, MAHNSTUFE) values "
+        "    (gen_id(GEN_LFDNR, 1), 'A', :a, :k, '2026-03-01', 0, 0, 0); "
+        "  i = i + 1; end end")
+                  .arg(kunde));
+    Answers.Answer(mrOk, QStringLiteral("Es wurden 130 Lastschriften erstellt."));
+    ASSERT_TRUE(Lastschriften().Erstellt);
+    const TDtausDatei datei = B.Lesen(kDatei);
+    ASSERT_EQ(datei.Zahlungen.size(), 130u);
+    for (const TDtausZahlung &z : datei.Zahlungen) {
+        const qint64 i = z.Cents / 100;
+        EXPECT_EQ(z.Kontonummer, i % 70 ? i : 1000) << i;
+        EXPECT_EQ(z.Name, i % 70 ? QStringLiteral("INHABER %1").arg(i) : QStringLiteral("ANNA SCHMIDT")) << i;
+    }
+    EXPECT_EQ(B.Gestempelt(), 2 * 130);
+}
+
 TEST_F(BankingLauf, TheSelectionFollowsTheDatePostedAndMarkedChoices)
 {
     const int kunde = B.Kunde(QStringLiteral("1001"));

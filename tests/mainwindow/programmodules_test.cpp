@@ -10,9 +10,11 @@
 #include "forms/moduleservices.h"
 #include "forms/znbasefrm.h"
 #include "mainwindow/mainprogram.h"
-#include "programmodules.h"
 
 #include <QCoreApplication>
+
+// The program's own registration, app/programmodules.cpp, built into this test.
+void RegisterProgramModules();
 
 namespace {
 

@@ -227,7 +227,7 @@ void Nachschlagen(TZNDBProvider &provider, std::vector<TBankingBeleg> &belege)
     }
 }
 
-TBankingBeleg BelegLesen(const TCustomAtrBst &belege, const QString &zweck)
+TBankingBeleg BelegLesen(const TCustomAtrBst &belege, const QString &zweck, const QList<TReplaceField> &felder)
 {
     TBankingBeleg beleg;
     beleg.Lfdnr = belege.Get_LFDNR();
@@ -245,7 +245,7 @@ TBankingBeleg BelegLesen(const TCustomAtrBst &belege, const QString &zweck)
     beleg.Skonto = belege.Get_BCD_SKONTO();
     beleg.Endbetrag = belege.Get_BCD_ENDBETRAG();
     beleg.EndbetragSkontierbar = belege.Get_BCD_ENDBETRAGSKONTIERBAR();
-    beleg.Verwendungszweck = StringReplaceFields(zweck, belege).trimmed();
+    beleg.Verwendungszweck = StringReplaceFields(zweck, felder).trimmed();
     return beleg;
 }
 
@@ -409,8 +409,10 @@ std::vector<TBankingBeleg> TBankingLauf::Lesen(const TBankingAuswahl &auswahl,
     belege->Open();
     const QString zweck = einstellungen.Verwendungszweck1 + u' ' + einstellungen.Verwendungszweck2;
     std::vector<TBankingBeleg> result;
+    QList<TReplaceField> felder;
+    FillReplaceFields(*belege, felder);
     for (belege->First(); !belege->Eof(); belege->Next())
-        result.push_back(BelegLesen(*belege, zweck));
+        result.push_back(BelegLesen(*belege, zweck, felder));
     belege->Close();
     Nachschlagen(belege->ZNDBProvider(), result);
     lesen.Commit();

@@ -3,8 +3,12 @@
 #include "documents/atrbstsernrauswahlfrm.h"
 #include "documents/atrexportfrm.h"
 #include "documents/belegkinds.h"
+#include "documents/druckenbeleg.h"
+#include "documents/druckenmahnung.h"
+#include "documents/druckenzahlungen.h"
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
+#include "documents/positionsdialoge.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 
@@ -47,6 +51,16 @@ void RegisterSernrAuswahl(TModuleRegistry &registry)
     });
 }
 
+// The print data of documents, dunning letters and payment lists for the
+// print-module list.
+template <class TDrucken>
+void RegisterDrucken(TModuleRegistry &registry, const char *className)
+{
+    registry.RegisterDruckenClass(QLatin1String(className), [](const QString &druckTyp) {
+        return std::unique_ptr<TCustomBTDrucken>(std::make_unique<TDrucken>(druckTyp));
+    });
+}
+
 } // namespace
 
 void RegisterDocumentsModule()
@@ -69,4 +83,9 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
+    RegisterPositionsDialoge();
+    RegisterDrucken<TDruckenAuftrag>(registry, "TDruckenAuftrag");
+    RegisterDrucken<TDruckenBestellung>(registry, "TDruckenBestellung");
+    RegisterDrucken<TDruckenMahnung>(registry, "TDruckenMahnung");
+    RegisterDrucken<TDruckenZahlungen>(registry, "TDruckenZahlungen");
 }

@@ -31,6 +31,19 @@ inline const QString ServiceSernrAuswahl = QStringLiteral("SernrAuswahl");
 // The serial-number generator: arguments as TArtsernrgenAuftrag::ToMap;
 // answers the confirmed numbers (QStringList), invalid when cancelled.
 inline const QString ServiceArtsernrgen = QStringLiteral("Artsernrgen");
+// The dialogs of the positions tree. Stock check: {ArgArtikel, ArgMenge};
+// part list: {ArgBeleg, ArgArtikel, ArgMenge}; each answers true for Yes or
+// "Übernehmen". Price: {ArgVerkauf, ArgMenge (the price), ArgToArtikelstamm,
+// ArgToArtikelpreise}; answers the two choices on OK, invalid on Cancel.
+inline const QString ServiceBestandPruefen = QStringLiteral("BestandPruefen");
+inline const QString ServiceAtrArtstlst = QStringLiteral("AtrArtstlst");
+inline const QString ServiceVKPreisChangeValue = QStringLiteral("VKPreisChangeValue");
+inline const QString ArgArtikel = QStringLiteral("Artikel");
+inline const QString ArgBeleg = QStringLiteral("Beleg");
+inline const QString ArgMenge = QStringLiteral("Menge");
+inline const QString ArgVerkauf = QStringLiteral("Verkauf");
+inline const QString ArgToArtikelstamm = QStringLiteral("ToArtikelstamm");
+inline const QString ArgToArtikelpreise = QStringLiteral("ToArtikelpreise");
 
 // The banking window (DTAUS files) as the dialog of ArgCaller (a QObject *
 // holding the calling window; none: no caller), prepared for ArgModus: 0

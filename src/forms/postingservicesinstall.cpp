@@ -23,6 +23,29 @@ TPostingServices InstallPostingServices()
         nummern = antwort.toStringList();
         return true;
     };
+    services.BestandPruefen = [](qint64 artikel, const TBcd &menge) {
+        return ModuleRegistry()
+            .CallService(ServiceBestandPruefen, {{ArgArtikel, artikel}, {ArgMenge, menge.ToString()}})
+            .toBool();
+    };
+    services.AtrArtstlst = [](qint64 beleg, qint64 artikel, const TBcd &menge) {
+        return ModuleRegistry()
+            .CallService(ServiceAtrArtstlst,
+                         {{ArgBeleg, beleg}, {ArgArtikel, artikel}, {ArgMenge, menge.ToString()}})
+            .toBool();
+    };
+    services.VKPreisChangeValue = [](bool verkauf, const TBcd &preis, bool &toStamm, bool &toPreise) {
+        const QVariant antwort = ModuleRegistry().CallService(
+            ServiceVKPreisChangeValue, {{ArgVerkauf, verkauf},
+                                        {ArgMenge, preis.ToString()},
+                                        {ArgToArtikelstamm, toStamm},
+                                        {ArgToArtikelpreise, toPreise}});
+        if (!antwort.isValid())
+            return false;
+        toStamm = antwort.toMap().value(ArgToArtikelstamm).toBool();
+        toPreise = antwort.toMap().value(ArgToArtikelpreise).toBool();
+        return true;
+    };
     services.StartProgress = [](const QString &caption, int maximum) { StartProgressForm(caption, maximum, 1); };
     services.StepProgress = [] { return StepProgressForm(); };
     services.StopProgress = [] { StopProgressForm(); };

@@ -121,3 +121,19 @@ bool TPostingProgress::Step()
 {
     return !FShown || !PostingServices().StepProgress || PostingServices().StepProgress();
 }
+
+bool ShowBestandPruefen(qint64 artikelLfdnr, const TBcd &menge)
+{
+    return PostingServices().BestandPruefen && PostingServices().BestandPruefen(artikelLfdnr, menge);
+}
+
+bool ShowAtrArtstlst(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd &menge)
+{
+    return PostingServices().AtrArtstlst && PostingServices().AtrArtstlst(belegLfdnr, artikelLfdnr, menge);
+}
+
+bool ShowVKPreisChangeValue(bool verkauf, const TBcd &preis, bool &toArtikelstamm, bool &toArtikelpreise)
+{
+    return PostingServices().VKPreisChangeValue
+           && PostingServices().VKPreisChangeValue(verkauf, preis, toArtikelstamm, toArtikelpreise);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // What the posting engine needs from the layers above it: the serial-number
-// assignment dialog of a position, the serial-number generator and the
-// shared progress window. The program fills them when it starts (the forms
+// assignment dialog of a position, the serial-number generator, the three
+// dialogs of the positions tree and the shared progress window. The program fills them when it starts (the forms
 // layer hands the dialogs on to the subjects' services in the module
 // registry); tests set their own. A service that is not set counts as a
 // dialog that was not shown, and a run without progress window is never
@@ -70,6 +70,13 @@ struct TPostingServices {
     // False when the user cancelled.
     std::function<bool()> StepProgress;
     std::function<void()> StopProgress;
+    // The position dialogs (TfrmBestandPruefen, TfrmAtrArtstlst,
+    // TfrmVKPreisChangeValue). True for Yes, "Übernehmen" and OK; the price
+    // dialog hands the two write-back choices back on OK only.
+    std::function<bool(qint64 artikelLfdnr, const TBcd &menge)> BestandPruefen;
+    std::function<bool(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd &menge)> AtrArtstlst;
+    std::function<bool(bool verkauf, const TBcd &preis, bool &toArtikelstamm, bool &toArtikelpreise)>
+        VKPreisChangeValue;
 };
 
 // The program's services; empty ones until the program (or a test) fills them.
@@ -79,6 +86,11 @@ TPostingServices &PostingServices();
 bool ShowSernrAuswahl(TSernrAuswahl &auswahl);
 // Calls the generator when one is installed; false when none is or the user cancelled.
 bool ShowArtsernrgen(const TArtsernrgenAuftrag &auftrag, QStringList &nummern);
+
+// The position dialogs when installed; false (No, Cancel) when not.
+bool ShowBestandPruefen(qint64 artikelLfdnr, const TBcd &menge);
+bool ShowAtrArtstlst(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd &menge);
+bool ShowVKPreisChangeValue(bool verkauf, const TBcd &preis, bool &toArtikelstamm, bool &toArtikelpreise);
 
 // The shared progress window for one run, closed when the scope ends
 // (also on an error).

@@ -23,6 +23,7 @@
 
 class TZNDBObject;
 class TLLConstItem;
+class TLLBaseItem;
 
 // A table object that follows the master or the detail record.
 struct TLLLink {
@@ -72,6 +73,27 @@ public:
     void OpenLinks(bool onMaster, bool onDetail);
     // The name of a country code (any letter case); empty when unknown.
     QString FindLand(const QString &code) const;
+
+    // ---- the standard replacements of the print-data classes ------------------------------
+    // The country items prefix + "Land-Name" (only with landMinus) and
+    // prefix + "Land_Name" on the object's code column; none when the
+    // object has no such column.
+    void AddLandItems(bool asVariable, bool asField, TZNDBObject *dbObj, const QString &column,
+                      const QString &prefix, bool landMinus = true);
+    // The item of the address's GRUPPE column (or groupColumn) gives way to
+    // a group item (lladrgruppeitem.h) named prefix + "Gruppe".
+    TLLBaseItem *ReplaceGruppe(bool asVariable, bool asField, TZNDBObject *adresse, const QString &prefix,
+                               const QString &groupColumn = QStringLiteral("GRUPPE"));
+    // Country items and group item of an address added under prefix.
+    void AddAdresseItems(bool asVariable, bool asField, TZNDBObject *adresse, const QString &prefix,
+                         bool landMinus = true);
+    // "FirmenLogoText" (the long text AtrFirmenlogoText) and "FirmenLogoBild"
+    // (the picture file's bytes in AtrFirmenlogoGrafik), each empty unless
+    // switched on. A picture that cannot be read prints empty and is logged.
+    void AddFirmenLogo(bool textShow, bool grafikShow);
+    // The e-mail recipients of an address: one line per contact person with
+    // an address: EMAIL, a tab, first name and name.
+    static void AnsprechEMails(qint64 adressenLfdnr, QStringList &list);
 
 protected:
     void DefineCommon();

@@ -79,6 +79,13 @@ void TCustomDrucken::DeleteFieldItem(bool isVariable, bool isField, const TField
     DeleteItem(FindFieldItem(isVariable, isField, field));
 }
 
+void TCustomDrucken::ClearItems()
+{
+    FItems.clear();
+    FItemsSorted = false;
+    FUsedTested = false;
+}
+
 void TCustomDrucken::SetAllItemsUsed()
 {
     FUsedTested = false;

@@ -59,6 +59,9 @@ public:
     int Seite = 0;
     int Exemplar = 0;
     bool Abgebrochen = false;
+    // The last run ended well: every job printed, written or handed to the
+    // mail program (the designer and a cancelled or failed run leave it off).
+    bool Gedruckt = false;
     int LetzterFehler = 0;
     QString Fehlertexte;
 
@@ -90,6 +93,8 @@ public:
     TLLFieldItem *FindFieldItem(bool isVariable, bool isField, const TField *field) const;
     void DeleteItem(TLLBaseItem *item);
     void DeleteFieldItem(bool isVariable, bool isField, const TField *field);
+    // Forgets every item (a print-data class that rebuilds its data set).
+    void ClearItems();
     const std::vector<std::unique_ptr<TLLBaseItem>> &Items() const { return FItems; }
 
     // ---- the run ----------------------------------------------------------------------------------
@@ -134,7 +139,7 @@ private:
     bool PrintDetails(const QString &title, int copy, int masterCount);
     bool PrintRow();
     bool SetBoxText(const QString &title, int copy, int position, int count);
-    void SendEMail();
+    bool SendEMail();
     void SortItemsByNameLength();
 
     std::vector<std::unique_ptr<TLLBaseItem>> FItems;

@@ -36,6 +36,7 @@ void TCustomDrucken::DefineFirstRecord()
 bool TCustomDrucken::Layout()
 {
     AusgabeArt = 2;
+    Gedruckt = false;
     LetzterFehler = 0;
     Fehlertexte.clear();
     TLLComponent &ll = *LLComponent;
@@ -62,12 +63,14 @@ void TCustomDrucken::DoPrint()
     if (DruckTyp == QLatin1String("L") && (AusgabeArt == 4 || AusgabeArt == 5 || AusgabeArt == 6))
         Ausdrucke = 1;
     Abgebrochen = false;
+    Gedruckt = false;
     for (int copy = 1; copy <= Ausdrucke; ++copy) {
-        if (!PrintCopy(copy))
+        if (!PrintCopy(copy) || Abgebrochen)
             return;
-        if (DruckTyp == QLatin1String("E") || DruckTyp == QLatin1String("K") || Abgebrochen)
-            return; // labels and cards print their copies inside the one job
+        if (DruckTyp == QLatin1String("E") || DruckTyp == QLatin1String("K"))
+            break; // labels and cards print their copies inside the one job
     }
+    Gedruckt = true;
 }
 
 // One engine job; false when the run must end.
@@ -98,8 +101,7 @@ bool TCustomDrucken::PrintCopy(int copy)
         return false;
     if (AusgabeArt != 4 && AusgabeArt != 5)
         DoExportAfterPrint();
-    if (AusgabeArt == 5)
-        SendEMail();
+    const bool sent = AusgabeArt != 5 || SendEMail();
     if (AusgabeArt == 4) {
         ll.ZNViewerProhibitSendTo();
         if (IsLLError(ll.ZNPreviewDisplay(Formularname, QString())))
@@ -107,7 +109,7 @@ bool TCustomDrucken::PrintCopy(int copy)
     }
     if (AusgabeArt >= 4 && AusgabeArt <= 6 && IsLLError(ll.ZNPreviewDeleteFiles(Formularname, QString())))
         return false;
-    return true;
+    return sent;
 }
 
 bool TCustomDrucken::PrepareEMailExport()
@@ -229,7 +231,8 @@ bool TCustomDrucken::PrintRow()
     return !IsLLError(r);
 }
 
-void TCustomDrucken::SendEMail()
+// False when the mail did not reach the mail program (the user was told).
+bool TCustomDrucken::SendEMail()
 {
     QString files;
     LLComponent->ZNGetOptionString(LL_OPTIONSTR_EXPORTFILELIST, files);
@@ -257,6 +260,8 @@ void TCustomDrucken::SendEMail()
         message = Format(QStringLiteral("Beim Versenden per E-Mail ist ein Fehler aufgetreten:\r\n%s.%s"),
                          QStringLiteral("EMailError"), QString::fromUtf8(e.what()));
     }
-    if (!message.isEmpty())
-        MsgBox(nullptr, message, MB_ICONERROR);
+    if (message.isEmpty())
+        return true;
+    MsgBox(nullptr, message, MB_ICONERROR);
+    return false;
 }

@@ -146,16 +146,19 @@ TEST_F(MainProgram, TheCommandLineRepairsStorelessRowsAndThePostingFindsItsDialo
                       .toInt(),
                   4);
 
-        for (const char *fenster : {"TfrmAtrBstSernrAuswahl", "TfrmArtsernrgen"})
+        for (const char *fenster : {"TfrmAtrBstSernrAuswahl", "TfrmArtsernrgen", "TfrmBestandPruefen",
+                                    "TfrmAtrArtstlst", "TfrmVKPreisChangeValue"})
             EXPECT_TRUE(ModuleRegistry().FindWindowClass(QLatin1String(fenster))) << fenster;
         const TPostingServices &dienste = PostingServices();
         EXPECT_TRUE(dienste.SernrAuswahl && dienste.Artsernrgen && dienste.StartProgress && dienste.StepProgress
                     && dienste.StopProgress);
+        EXPECT_TRUE(dienste.BestandPruefen && dienste.AtrArtstlst && dienste.VKPreisChangeValue);
         program.Main().SetSessionEnding();
         program.Main().close();
     }
     EXPECT_FALSE(PostingServices().SernrAuswahl);
     EXPECT_FALSE(PostingServices().StartProgress);
+    EXPECT_FALSE(PostingServices().VKPreisChangeValue);
 }
 
 TEST_F(MainProgram, HostileStartArgumentsAndCommandsLeaveTheProgramServing)

@@ -124,10 +124,11 @@ TBriefFormular StdBeleg(const TStdBeleg &beleg)
     f.Bezeichnung = QString::fromUtf8(beleg.Bezeichnung);
     f.Beleg = true;
     f.Logo = true;
-    f.Titel = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & AUFTRAGNR");
-    f.Folgekopf = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & AUFTRAGNR");
+    // Numbers are stored right-aligned in their column: printed without the blanks.
+    f.Titel = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & Trim(AUFTRAGNR)");
+    f.Folgekopf = StdQuote(f.Bezeichnung + u' ') + QStringLiteral(" & Trim(AUFTRAGNR)");
     f.Anschrift = StdBelegAnschrift();
-    f.Infoblock = {StdQuote(f.Bezeichnung + QStringLiteral(" Nr.: ")) + QStringLiteral(" & AUFTRAGNR"),
+    f.Infoblock = {StdQuote(f.Bezeichnung + QStringLiteral(" Nr.: ")) + QStringLiteral(" & Trim(AUFTRAGNR)"),
                    StdQuote(QString::fromUtf8(beleg.Partner) + QStringLiteral(": ")) + QStringLiteral(" & KUNDENNR"),
                    QStringLiteral("\"Datum: \" & ") + QLatin1String(beleg.Datum)};
     if (beleg.Leistungsdatum)
@@ -193,7 +194,7 @@ TBriefFormular StdMahnung()
     f.Infoblock = {QStringLiteral("\"Kunden-Nr.: \" & Kunde_NR"), QStringLiteral("\"Datum: \" & ") + StdHeute()};
     f.Kopftext = {QStringLiteral("Mahntext")};
     f.Spalten = {
-        {QStringLiteral("Rechnung"), QStringLiteral("ATRAUFTRAGNR"), 30},
+        {QStringLiteral("Rechnung"), QStringLiteral("Trim(ATRAUFTRAGNR)"), 30},
         {QStringLiteral("Datum"), QStringLiteral("RGDATUM"), 25},
         {QStringLiteral("Fällig am"), QStringLiteral("FAELLIGAM"), 25},
         {QStringLiteral("Stufe"), QStringLiteral("MAHNSTUFE"), 20, TLLAlign::Right},
@@ -257,7 +258,7 @@ TBriefFormular StdZahlungseingang()
     f.Spalten = {
         {QStringLiteral("Datum"), QStringLiteral("ZAHLDATUM"), 22},
         {QStringLiteral("Beleg"), QStringLiteral("BELEG"), 25},
-        {QStringLiteral("Auftrag"), QStringLiteral("Auftrag_AUFTRAGNR"), 25},
+        {QStringLiteral("Auftrag"), QStringLiteral("Trim(Auftrag_AUFTRAGNR)"), 25},
         {QStringLiteral("Kunde"), QStringLiteral("Kunde_NR"), 18},
         {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 65},
         {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("ZAHLBETRAG")), 25, TLLAlign::Right},

@@ -1,0 +1,222 @@
+// druckbeleg_bench: an invoice printed from the database next to the same
+// rows printed from memory.
+//
+// A company database is built through the open sequence and holds one
+// invoice of N positions, each with two serial numbers. Side by side in one
+// run, both to PDF through the report engine with the standard invoice form:
+//   - ours: TDruckenAuftrag over the stored invoice (document, addresses,
+//     positions, serial numbers, the running totals and texts it computes);
+//   - the floor: print data over the same positions read by one raw select
+//     (the serial numbers joined in), offering the same names with the
+//     values already in place.
+// Each line is the median of the rounds.
+//
+//   druckbeleg_bench [positions [rounds]]   positions default 300, rounds 3
+//
+// Goal: ours within 2x of the floor.
+
+#include "benchcompany.h"
+#include "benchrawselect.h"
+#include "benchsupport.h"
+
+#include "documents/druckenbeleg.h"
+#include "model/modelcontext.h"
+#include "printing/llcomponent.h"
+#include "printing/llconsts.h"
+#include "printing/llenginehooks.h"
+#include "printing/llitems.h"
+#include "printing/llprojectfile.h"
+#include "printwindows/standardformulare/standardformulare.h"
+#include "schema/setupstores.h"
+
+#include <QApplication>
+#include <QHash>
+#include <cstdio>
+
+namespace {
+
+void InsertInvoice(TZNDBProvider &provider, int positions)
+{
+    provider.ExecSQLWithTransaction(
+        QStringLiteral(
+            "execute block as declare p integer = 1; begin "
+            "insert into ADRESSEN (LFDNR, ART, NR, NAME, STRASSE, PLZ, ORT, LAND) values (1, 'K', '10001', "
+            "'Meier Bau', 'Gartenweg 5', '54321', 'Beispielstadt', 'D'); "
+            "insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, KUNDENLFDNR, KUNDENNR, NAME, STRASSE, PLZ, "
+            "ORT, LAND, STEUERINKL, ZAHLUNGIN) values (10, 'A', 4, lpad('4711', 12), date '2026-12-12', 1, '10001', "
+            "'Meier Bau', 'Gartenweg 5', '54321', 'Beispielstadt', 'D', 'N', 14); "
+            "while (p <= %1) do begin "
+            "insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, ARTIKELNR, BEZEICHNUNG, TEXT, MENGE, "
+            "MENGENEINHEIT, EPREIS, GPREIS, PREISEINHEIT, RABATT, STEUERSATZ, POSITIONANZEIGEN, PREISANZEIGEN, "
+            "SERIENNRAKTIV) values (1000 + :p, 10, :p, 'Pos', 'A-' || :p, 'Router Modell ' || :p, "
+            "iif(mod(:p, 5) = 0, 'Farbe: blau', ''), 2, 'Stk', 12.5, 25, 1, 0, ' 1', 'J', 'J', 'J'); "
+            "insert into ARTSERNR (LFDNR, SERIENNR, ATRPOSLFDNR) values (100000 + :p * 2, "
+            "'S' || :p || 'A', 1000 + :p); "
+            "insert into ARTSERNR (LFDNR, SERIENNR, ATRPOSLFDNR) values (100001 + :p * 2, "
+            "'S' || :p || 'B', 1000 + :p); "
+            "p = p + 1; end end")
+            .arg(positions));
+}
+
+// The positions with their serial numbers, every value as text.
+const char *const kFloorSelect =
+    "select P.POS, P.ARTIKELNR, P.BEZEICHNUNG, P.TEXT, cast(P.MENGE as varchar(32)), P.MENGENEINHEIT, "
+    "cast(P.EPREIS as varchar(32)), cast(P.GPREIS as varchar(32)), P.STEUERSATZ, "
+    "(select list(S.SERIENNR, ', ') from ARTSERNR S where S.ATRPOSLFDNR = P.LFDNR) "
+    "from ATRPOS P where P.AUFTRAGLFDNR = 10 order by P.POS";
+
+QString Varying(const XSQLVAR &v)
+{
+    if ((v.sqltype & 1) && *v.sqlind < 0)
+        return {};
+    if ((v.sqltype & ~1) == SQL_VARYING) {
+        short length;
+        std::memcpy(&length, v.sqldata, sizeof length);
+        return FromAnsi(v.sqldata + 2, length);
+    }
+    return FromAnsi(v.sqldata, v.sqllen).trimmed();
+}
+
+// Every name the document's print data offers, as constants; the rows set
+// the values the form shows of a position.
+class TFloorDrucken : public TCustomDrucken {
+public:
+    TFloorDrucken(const TCustomDrucken &names, std::vector<QStringList> rows)
+        : TCustomDrucken(QStringLiteral("L")), FRows(std::move(rows))
+    {
+        SingleMaster = true;
+        for (const auto &item : names.Items()) {
+            if (dynamic_cast<const TLLGrafikItem *>(item.get())) {
+                Add<TLLGrafikItem>(item->IsVariable, item->IsField, item->Name, nullptr);
+                continue;
+            }
+            TLLConstItem *copy = Add<TLLConstItem>(item->IsVariable, item->IsField, item->Name, item->Get_TEXT(),
+                                                   item->LLType ? item->LLType : LL_TEXT);
+            copy->HasWae = item->HasWae;
+            copy->HasBarcode = item->HasBarcode;
+            FByName[item->Name.toUpper()] = copy;
+        }
+    }
+    void OpenDetail() override { Zeile(0); }
+    void NextDetail() override { Zeile(FRow + 1); }
+    bool EOFDetail() override { return FRow >= int(FRows.size()); }
+    int RecordCountDetail() override { return int(FRows.size()); }
+
+private:
+    void Set(const char *name, const QString &value)
+    {
+        if (TLLConstItem *item = FByName.value(QString::fromUtf8(name).toUpper()))
+            item->Value = value;
+    }
+    void Zeile(int row)
+    {
+        FRow = row;
+        if (EOFDetail())
+            return;
+        QStringList r = FRows[size_t(row)];
+        FSumme += TBcd::Parse(r[7]);
+        Set("PosDruck", r[0]);
+        Set("ARTIKELNR", r[1]);
+        Set("Bezeichnung", r[2]);
+        const QString serien = QStringLiteral("Serien-Nr.: ") + r[9];
+        Set("Text", r[3].isEmpty() ? serien : r[3] + QChar(0xB6) + serien);
+        Set("MENGE", r[4].replace(u'.', u','));
+        Set("MENGENEINHEIT", r[5]);
+        Set("EPreis_Netto", r[6].replace(u'.', u','));
+        Set("GPreis_Netto", r[7].replace(u'.', u','));
+        Set("EPREIS", r[6]);
+        Set("GPREIS", r[7]);
+        Set("STEUERSATZ", r[8]);
+        Set("TextPos", QStringLiteral("false"));
+        Set("Übertrag", FSumme.ToString(-1, u','));
+        Set("ÜbertragBlock", FSumme.ToString(-1, u','));
+    }
+
+    std::vector<QStringList> FRows;
+    QHash<QString, TLLConstItem *> FByName;
+    int FRow = 0;
+    TBcd FSumme;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpBenchApplication("druckbeleg_bench");
+    const int positions = IntArgument(argc, argv, 1, 300);
+    const int rounds = IntArgument(argc, argv, 2, 3);
+    if (positions < 1 || rounds < 1) {
+        std::fprintf(stderr, "usage: druckbeleg_bench [positions [rounds]]\n");
+        return 1;
+    }
+    try {
+        TBenchFolder dir;
+        const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
+        std::unique_ptr<TdmBTKV> module = BuildCompany();
+        TZNDBProvider &provider = module->ndpMain;
+        InsertInvoice(provider, positions);
+        CreateSetupStores(provider, QStringLiteral("SYS"));
+        CreateCompanyObjects(provider);
+
+        TBriefFormular rechnung;
+        for (const TBriefFormular &formular : StandardFormulare())
+            if (formular.Modul == QLatin1String("AtrLRG"))
+                rechnung = formular;
+        const QString base = dir.FilePath(QStringLiteral("AtrLRG"));
+        if (!SaveLLProject(base + QStringLiteral(".lld"), BriefProjekt(rechnung)))
+            throw std::runtime_error("the form could not be written");
+        const QString pdf = dir.FilePath(QStringLiteral("rechnung.pdf"));
+        TLLEngineHooks hooks;
+        hooks.OptionsDialog = [&](TLLOptionsRequest &request) {
+            request.ExportFile = pdf;
+            return 0;
+        };
+        TLLEngineHooksGuard guard(hooks);
+        TLLComponent ll;
+        auto print = [&](TCustomDrucken &drucken) {
+            drucken.LLComponent = &ll;
+            drucken.Formularname = base;
+            drucken.AusgabeArt = 6;
+            const double ms = Milliseconds([&] { drucken.Print(); });
+            if (drucken.LetzterFehler != 0)
+                throw std::runtime_error(drucken.Fehlertexte.toStdString());
+            return ms;
+        };
+
+        std::printf("druckbeleg_bench: an invoice of %d positions with 2 serial numbers each to PDF; medians of %d "
+                    "rounds:\n",
+                    positions, rounds);
+        std::vector<double> ours, floor;
+        for (int round = 0; round <= rounds; ++round) {
+            TDruckenAuftrag drucken;
+            drucken.LfdnrListe.Add(10);
+            drucken.ExtInit(4);
+            const double o = print(drucken);
+
+            std::vector<QStringList> rows;
+            double f = Milliseconds([&] {
+                TRawSelect raw(file);
+                raw.Run(kFloorSelect, {}, nullptr, -1, [&rows](const XSQLDA &row) {
+                    QStringList values;
+                    for (int i = 0; i < row.sqld; ++i)
+                        values << Varying(row.sqlvar[i]);
+                    rows.push_back(values);
+                });
+            });
+            TFloorDrucken floorDrucken(drucken, std::move(rows));
+            f += print(floorDrucken);
+            if (round > 0) { // the first round warms the caches
+                ours.push_back(o);
+                floor.push_back(f);
+            }
+        }
+        std::printf("  %-34s %9.1f ms  %-34s %9.1f ms  %5.2fx\n", "TDruckenAuftrag from the database", Median(ours),
+                    "raw select + rows from memory", Median(floor), Median(ours) / Median(floor));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "druckbeleg_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

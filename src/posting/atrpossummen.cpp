@@ -1,0 +1,237 @@
+// The document totals over the priced lines, and the subtotal lines.
+
+#include "posting/atrpostree.h"
+
+#include "base/znbcd.h"
+#include "model/btobj.h"
+#include "model/modelclock.h"
+#include "schema/btglobalsmod.h"
+
+#include <QHash>
+
+namespace {
+
+const TBcd kSummenHundert(100);
+
+// What one line adds.
+struct TSummenZeile {
+    QString Steuersatz;
+    TBcd GPreis, GPreisNetto, Menge, EPreis, Preiseinheit, Rabatt, EKPreis, Ertrag, Provisionsbetrag, Gewicht;
+    bool Skontierbar = false;
+    // The net value outside tax-inclusive documents.
+    TBcd Netto;
+};
+
+// The seven sums of a subtotal line.
+struct TZwischensumme {
+    TBcd Menge, EPreis, GPreis, GPreisNetto, EKPreis, Ertrag, Gewicht;
+
+    void Add(const TSummenZeile &z)
+    {
+        Menge = MyRoundMenge(Menge + z.Menge);
+        EPreis = MyRoundPreis(EPreis + z.EPreis);
+        GPreis = MyRoundGPreis(GPreis + z.GPreis);
+        GPreisNetto = MyRoundPreis(GPreisNetto + z.GPreisNetto);
+        EKPreis = MyRoundPreis(EKPreis + z.EKPreis);
+        Ertrag = MyRoundPreis(Ertrag + z.Ertrag);
+        Gewicht = MyRoundMenge(Gewicht + z.Gewicht);
+    }
+};
+
+// The pass over the lines of one document.
+class TSummen {
+public:
+    explicit TSummen(const TCustomAtrBst &beleg) : FSteuerinkl(beleg.Get_STEUERINKL())
+    {
+        FDatum = beleg.Get_DATUM().isValid() ? beleg.Get_DATUM() : ModelToday();
+        TBTGStSatz &stsatz = BTGStSatz();
+        R1 = stsatz.BcdGetSteuerProz(QStringLiteral(" 1"), FDatum);
+        R2 = stsatz.BcdGetSteuerProz(QStringLiteral(" 2"), FDatum);
+        R3 = stsatz.BcdGetSteuerProz(QStringLiteral(" 3"), FDatum);
+        FHatR3 = stsatz.FindSteuerSatz(QStringLiteral(" 3")) != nullptr;
+    }
+
+    bool Inkl() const { return FSteuerinkl == QLatin1String("J"); }
+    bool Exkl() const { return FSteuerinkl == QLatin1String("N"); }
+
+    // net: the line's own net value (the node's rule or the row's).
+    void Add(const TSummenZeile &z)
+    {
+        const TBcd p = Prozent(z.Steuersatz);
+        const TBcd gp = z.GPreis;
+        const TBcd net = Inkl() ? MyRoundGPreis(gp / (TBcd(1) + p / kSummenHundert)) : z.Netto;
+        int klasse = 0;
+        if (Gleich(p, R1))
+            klasse = 1;
+        else if (Gleich(p, R2))
+            klasse = 2;
+        else if (FHatR3 && Gleich(p, R3))
+            klasse = 3;
+        if (p.IsZero())
+            N0 = MyRoundGPreis(N0 + net);
+        if (klasse > 0)
+            N[klasse] = MyRoundGPreis(N[klasse] + net);
+        if (klasse == 1 || klasse == 2)
+            T[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
+        S = MyRoundGPreis(S + gp);
+        if (z.Skontierbar) {
+            if (klasse == 1 || klasse == 2) {
+                TS[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
+                NS[klasse] = MyRoundGPreis(NS[klasse] + net);
+            }
+            SS = MyRoundGPreis(SS + gp);
+        }
+        M = MyRoundGPreis(M + z.Ertrag);
+        P = MyRoundGPreis(P + z.Provisionsbetrag);
+        W = MyRoundMenge(W + z.Gewicht * z.Menge);
+        TBcd t = z.Menge * z.EPreis;
+        if (z.Preiseinheit > TBcd(1))
+            t = t / z.Preiseinheit;
+        D = MyRoundGPreis(D + MyRoundPreis(t * z.Rabatt / kSummenHundert));
+        A.Add(z);
+        B.Add(z);
+    }
+
+    // Into the document row, which is in edit.
+    void Schreiben(TCustomAtrBst &beleg, bool roundRappen)
+    {
+        for (int k : {1, 2}) {
+            T[k] = MyRoundGPreis(T[k]);
+            TS[k] = MyRoundGPreis(TS[k]);
+        }
+        if (Exkl()) {
+            S = MyRoundGPreis(S + (T[1] + T[2]));
+            SS = MyRoundGPreis(SS + (TS[1] + TS[2]));
+        }
+        if (roundRappen) {
+            S = MyRoundRappen(S);
+            SS = MyRoundRappen(SS);
+        }
+        beleg.Set_BCD_ENDBETRAG(MyRoundGPreis(S));
+        beleg.Set_BCD_ENDBETRAGSKONTIERBAR(MyRoundGPreis(SS));
+        beleg.Set_BCD_STEUER1(T[1]);
+        beleg.Set_BCD_STEUER2(T[2]);
+        beleg.Set_BCD_ENDBETRAG0NETTO(MyRoundGPreis(N0));
+        beleg.Set_BCD_ENDBETRAG1NETTO(MyRoundGPreis(N[1]));
+        beleg.Set_BCD_ENDBETRAG2NETTO(MyRoundGPreis(N[2]));
+        beleg.Set_BCD_ENDBETRAG3NETTO(MyRoundGPreis(N[3]));
+        beleg.Set_BCD_ENDBETRAG1NETTOSKONTIERBAR(MyRoundGPreis(NS[1]));
+        beleg.Set_BCD_ENDBETRAG2NETTOSKONTIERBAR(MyRoundGPreis(NS[2]));
+        beleg.Set_BCD_RABATTGESAMT(MyRoundGPreis(D));
+        beleg.Set_BCD_GEWICHT(MyRoundMenge(W));
+        if (!beleg.Get_PROVISIONFEST())
+            beleg.Set_BCD_PROVISIONSBETRAG(MyRoundGPreis(P));
+        beleg.Set_BCD_ERTRAG(MyRoundGPreis(M));
+    }
+
+    TZwischensumme A, B;
+
+private:
+    static bool Gleich(const TBcd &a, const TBcd &b) { return a.Round(2) == b.Round(2); }
+    // The rate of a key at the document's date, looked up once per pass.
+    TBcd Prozent(const QString &key)
+    {
+        const auto it = FProzente.constFind(key);
+        if (it != FProzente.cend())
+            return *it;
+        return *FProzente.insert(key, BTGStSatz().BcdGetSteuerProz(key, FDatum));
+    }
+    TBcd Steuer(const TBcd &gp, const TBcd &rate) const
+    {
+        if (Inkl())
+            return gp - gp / (TBcd(1) + rate / kSummenHundert);
+        if (Exkl())
+            return gp * rate / kSummenHundert;
+        return {};
+    }
+
+    QString FSteuerinkl;
+    QDateTime FDatum;
+    QHash<QString, TBcd> FProzente;
+    bool FHatR3 = false;
+    TBcd R1, R2, R3;
+    TBcd N0, S, SS, M, P, W, D;
+    TBcd N[4], T[3], TS[3], NS[3];
+};
+
+template <class TSetter>
+void SetzeZwischensumme(const TZwischensumme &s, TSetter &&set)
+{
+    set(s.Menge, s.EPreis, s.GPreis, s.GPreisNetto, s.EKPreis, s.Ertrag, s.Gewicht);
+}
+
+TSummenZeile ZeileVon(const TAPNode &n)
+{
+    return {n.STEUERSATZ, n.GPREIS,  n.GPREISNETTO, n.MENGE,  n.EPREIS, n.PREISEINHEIT,
+            n.RABATT,     n.EKPREIS, n.ERTRAG,      n.PROVISIONSBETRAG, n.GEWICHTPROSTUECK, n.SKONTIERBAR, n.GPREIS};
+}
+
+TSummenZeile ZeileVon(const TCustomQAtrpos &p)
+{
+    return {p.Get_STEUERSATZ(),       p.Get_BCD_GPREIS(),  p.Get_BCD_GPREISNETTO(),
+            p.Get_BCD_MENGE(),        p.Get_BCD_EPREIS(),  p.Get_BCD_PREISEINHEIT(),
+            p.Get_BCD_RABATT(),       p.Get_BCD_EKPREIS(), p.Get_BCD_ERTRAG(),
+            p.Get_BCD_PROVISIONSBETRAG(), p.Get_BCD_GEWICHTPROSTUECK(), p.Get_SKONTIERBAR(),
+            p.Get_BCD_GPREISNETTO()};
+}
+
+} // namespace
+
+void TAPRootNode::SummenCalc(bool write)
+{
+    if (!Bst || !Bst->ExistsDS())
+        return;
+    TSummen summen(*Bst);
+    for (TAPNode *node = FirstAPChild(); node; node = node->NextAP()) {
+        if (node->HatPreise(false))
+            summen.Add(ZeileVon(*node));
+        if (node->isZwischensumme() || node->isZwischensummeblock()) {
+            SetzeZwischensumme(node->isZwischensumme() ? summen.A : summen.B,
+                               [node](auto m, auto e, auto g, auto gn, auto ek, auto er, auto gw) {
+                                   node->MENGE = m;
+                                   node->EPREIS = e;
+                                   node->GPREIS = g;
+                                   node->GPREISNETTO = gn;
+                                   node->EKPREIS = ek;
+                                   node->ERTRAG = er;
+                                   node->GEWICHTPROSTUECK = gw;
+                                   node->Changed = true;
+                               });
+            if (node->isZwischensummeblock())
+                summen.B = {};
+        }
+    }
+    if (!write)
+        return;
+    Bst->BeginEdit();
+    summen.Schreiben(*Bst, RoundRappen);
+}
+
+void ExtGPreisCalc(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool roundRappen)
+{
+    TSummen summen(beleg);
+    for (positionen.First(); !positionen.Eof(); positionen.Next()) {
+        if (positionen.HatPreise(false))
+            summen.Add(ZeileVon(positionen));
+        const bool zs = positionen.isZwischensumme();
+        if (zs || positionen.isZwischensummeblock()) {
+            positionen.Edit();
+            SetzeZwischensumme(zs ? summen.A : summen.B, [&positionen](auto m, auto e, auto g, auto gn, auto ek,
+                                                                       auto er, auto gw) {
+                positionen.Set_BCD_MENGE(m);
+                positionen.Set_BCD_EPREIS(e);
+                positionen.Set_BCD_GPREIS(g);
+                positionen.Set_BCD_GPREISNETTO(gn);
+                positionen.Set_BCD_EKPREIS(ek);
+                positionen.Set_BCD_ERTRAG(er);
+                positionen.Set_BCD_GEWICHTPROSTUECK(gw);
+            });
+            positionen.Post();
+            if (!zs)
+                summen.B = {};
+        }
+    }
+    const bool warEdit = beleg.BeginEdit();
+    summen.Schreiben(beleg, roundRappen);
+    beleg.EndEdit(warEdit);
+}

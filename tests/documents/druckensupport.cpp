@@ -1,0 +1,120 @@
+#include "druckensupport.h"
+
+#include "forms/znformrights.h"
+#include "printing/llcomponent.h"
+#include "printwindows/standardformulare/standardformulare.h"
+#include "printing/llitems.h"
+#include "schema/btsetupbinobj.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+void TDruckenTest::SetUp()
+{
+    Hooks = std::make_unique<TPrintTestHooks>();
+    Dir = std::make_unique<QTemporaryDir>();
+    SetFormRightCheck([this](int right) {
+        Rights << right;
+        return !Refused.contains(right);
+    });
+}
+
+void TDruckenTest::TearDown()
+{
+    SetFormRightCheck(nullptr);
+    Hooks.reset();
+}
+
+QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt)
+{
+    for (const TBriefFormular &formular : StandardFormulare())
+        if (formular.Modul == modul)
+            WriteForm(Dir->filePath(modul), BriefProjekt(formular));
+    static int nummer = 0;
+    const QString pdf = Dir->filePath(QStringLiteral("%1-%2.pdf").arg(modul).arg(++nummer));
+    Hooks->ExportFile = pdf;
+    TLLComponent ll;
+    drucken.LLComponent = &ll;
+    drucken.Formularname = Dir->filePath(modul);
+    drucken.AusgabeArt = quint8(ausgabeArt);
+    drucken.Print();
+    drucken.LLComponent = nullptr;
+    EXPECT_EQ(drucken.LetzterFehler, 0) << drucken.Fehlertexte.toStdString();
+    return drucken.LetzterFehler == 0 ? pdf : QString();
+}
+
+int TDruckenTest::Zeile(int beleg, const QString &art, const QString &bezeichnung, const char *menge,
+                        const char *epreis, const char *gpreis, const QString &extra)
+{
+    const int lfdnr = Db.NewLfdnr();
+    const int pos = Db.Count(QStringLiteral("select count(*) from ATRPOS where AUFTRAGLFDNR = %1").arg(beleg)) + 1;
+    Db.Exec(QStringLiteral("insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, BEZEICHNUNG, MENGE, "
+                           "EPREIS, GPREIS, PREISEINHEIT, RABATT, STEUERSATZ, POSITIONBUCHEN, POSITIONANZEIGEN, "
+                           "PREISANZEIGEN, SERIENNRAKTIV) values (%1, %2, %3, '%4', '%5', %6, %7, %8, 1, 0, ' 1', "
+                           "'J', 'J', 'J', 'N')")
+                .arg(lfdnr)
+                .arg(beleg)
+                .arg(pos)
+                .arg(art, bezeichnung, QLatin1String(menge), QLatin1String(epreis), QLatin1String(gpreis)));
+    if (!extra.isEmpty())
+        Db.Exec(QStringLiteral("update ATRPOS set %1 where LFDNR = %2").arg(extra).arg(lfdnr));
+    return lfdnr;
+}
+
+void TDruckenTest::Seriennummer(int zeile, const QString &nummer, bool einkauf)
+{
+    Db.Exec(QStringLiteral("insert into ARTSERNR (LFDNR, SERIENNR, %1) values (%2, '%3', %4)")
+                .arg(einkauf ? QStringLiteral("BSTPOSLFDNR") : QStringLiteral("ATRPOSLFDNR"))
+                .arg(Db.NewLfdnr())
+                .arg(nummer)
+                .arg(zeile));
+    Db.Exec(QStringLiteral("update ATRPOS set SERIENNRAKTIV = 'J' where LFDNR = %1").arg(zeile));
+}
+
+void TDruckenTest::Setting(const QString &key, const QString &value)
+{
+    SysSetup().WriteSchluessel(SysSetup().FindSchluessel(key, false), key, value);
+}
+
+void TDruckenTest::SettingBin(const QString &key, const QString &value)
+{
+    SysSetupBin().WriteString(key, value);
+}
+
+void TDruckenTest::UserSetting(const QString &key, const QString &value)
+{
+    UserSetup().WriteSchluessel(UserSetup().FindSchluessel(key, false), key, value);
+}
+
+TLLBaseItem *TDruckenTest::Item(TCustomDrucken &drucken, const QString &name)
+{
+    // A name on both sides: the variable (the page's value) first.
+    TLLBaseItem *variable = drucken.FindItem(true, false, name);
+    return variable ? variable : drucken.FindItem(false, true, name);
+}
+
+QString TDruckenTest::Text(TCustomDrucken &drucken, const QString &name)
+{
+    const TLLBaseItem *item = Item(drucken, name);
+    if (!item)
+        return QStringLiteral("<fehlt>");
+    if (const auto *field = dynamic_cast<const TLLFieldItem *>(item); field && !field->Enabled)
+        return QString();
+    // Numbers as the tests write them: two decimals, a point.
+    if (const auto *number = dynamic_cast<const TLLNumericItem *>(item))
+        return number->Value.ToString(2);
+    return item->Get_TEXT();
+}
+
+std::vector<QHash<QString, QString>> TDruckenTest::Zeilen(TCustomDrucken &drucken, const QStringList &names)
+{
+    std::vector<QHash<QString, QString>> rows;
+    for (drucken.OpenDetail(); !drucken.EOFDetail(); drucken.NextDetail()) {
+        if (drucken.PrintDetailCount() == 0)
+            continue;
+        QHash<QString, QString> row;
+        for (const QString &name : names)
+            row[name] = Text(drucken, name);
+        rows.push_back(row);
+    }
+    return rows;
+}

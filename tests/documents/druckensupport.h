@@ -1,0 +1,57 @@
+#pragma once
+// The print data of documents and dunning letters on a company as the
+// program opens it (the posting's test company, tax rates 19 % and 7 %,
+// clock at 15.03.2026 10:30): documents stored with their totals, their
+// lines written by SQL, the rights check scripted, and the items a print
+// data object holds, read row by row as the print loop walks them.
+
+#include "postingsupport/postingdb.h"
+
+#include "../printing/printtestsupport.h"
+#include "printing/customdrucken.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+class TLLBaseItem;
+
+class TDruckenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A line of the document: kind, description, quantity, unit and total
+    // price, further assignments ("PREISANZEIGEN='N'").
+    int Zeile(int beleg, const QString &art, const QString &bezeichnung, const char *menge, const char *epreis,
+              const char *gpreis, const QString &extra = QString());
+    // A serial number that went out with the sales line (or came in with the purchase line).
+    void Seriennummer(int zeile, const QString &nummer, bool einkauf = false);
+    void Setting(const QString &key, const QString &value);
+    void SettingBin(const QString &key, const QString &value);
+    void UserSetting(const QString &key, const QString &value);
+
+    // The item of the name (variable or field), none when there is none.
+    static TLLBaseItem *Item(TCustomDrucken &drucken, const QString &name);
+    // Its text; a field item that is switched off reads empty, a number
+    // item reads with two decimals ("30.00"), "<fehlt>" for no item.
+    static QString Text(TCustomDrucken &drucken, const QString &name);
+    // The detail rows the print loop prints (PrintDetailCount > 0) of the
+    // current master, each as the texts of the names.
+    static std::vector<QHash<QString, QString>> Zeilen(TCustomDrucken &drucken, const QStringList &names);
+
+    // Prints through the report engine with the program's standard form of
+    // the module to a PDF file (AusgabeArt 6) or the given output; the
+    // file's name, empty when the print failed.
+    QString Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt = 6);
+
+    TPostingDatabase Db;
+    QList<int> Rights, Refused;
+    std::unique_ptr<TPrintTestHooks> Hooks;
+    std::unique_ptr<QTemporaryDir> Dir;
+};

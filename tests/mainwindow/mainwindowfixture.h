@@ -8,9 +8,12 @@
 #include "schemasupport/schematestdb.h"
 #include "schemasupport/moduletestdb.h"
 
+#include "addresses/addressesmodule.h"
+#include "articles/articlesmodule.h"
 #include "base/zdinifiles.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
+#include "documents/documentsmodule.h"
 #include "mainwindow/mainfrm.h"
 #include "schema/setupstores.h"
 #include "shell/loggeduser.h"
@@ -51,6 +54,15 @@ protected:
         FreeLoggedUser();
         SetPrgFolders({});
         FreePrgData();
+    }
+    // The subjects registered as the program registers them, and no title
+    // window: what a test of the started program needs first.
+    void RegisterSubjectsWithoutSplash()
+    {
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        RegisterAddressesModule();
+        RegisterArticlesModule();
+        RegisterDocumentsModule();
     }
     QString Prog() const { return FFolder->path() + QStringLiteral("/prog/"); }
     QString PrgIni() const { return Prog() + QStringLiteral("Tessaro.ini"); }

@@ -198,12 +198,14 @@ int main(int argc, char **argv)
             std::vector<QStringList> rows;
             double f = Milliseconds([&] {
                 TRawSelect raw(file);
-                raw.Run(kFloorSelect, {}, nullptr, -1, [&rows](const XSQLDA &row) {
+                TRawRunOptions options;
+                options.OnRow = [&rows](const XSQLDA &row) {
                     QStringList values;
                     for (int i = 0; i < row.sqld; ++i)
                         values << Varying(row.sqlvar[i]);
                     rows.push_back(values);
-                });
+                };
+                raw.Run(kFloorSelect, {}, options);
             });
             TFloorDrucken floorDrucken(drucken, std::move(rows));
             f += print(floorDrucken);

@@ -1,9 +1,10 @@
 #pragma once
 // The finance module: accounting hand-over and bank files. What it brings
 // into the program goes into the module registry (forms/moduleregistry.h):
-// the Ledrano lookups of client, batch and account (ServiceLedrano), which
-// the options' accounting page, the payment entry and the article window
-// call through forms/ledranoauswahl.h.
+// the banking window and its opening in a mode (ServiceBanking), and the
+// Ledrano lookups of client, batch and account (ServiceLedrano), which the
+// options' accounting page, the payment entry and the article window call
+// through forms/ledranoauswahl.h.
 //
 //   RegisterFinanceModule();   // once, before the main window is made
 

@@ -14,8 +14,6 @@ namespace {
 constexpr int kTextBreite = 27;
 constexpr int kErweiterungBreite = 29; // kind (2) and text (27)
 constexpr int kSatzCGrundlaenge = 187;
-constexpr qint32 kKleinsteBLZ = 10000000;
-constexpr qint32 kGroessteBLZ = 89999999;
 constexpr qint64 kGroessteInterneNummer = 99999999999;  // 11 digits
 constexpr qint64 kGroessteAnzahl = 9999999;             // 7 digits in record E
 constexpr qint64 kGroessteBetragssumme = 9999999999999; // 13 digits in record E, cents
@@ -74,11 +72,11 @@ QString CheckedDigits(const QString &text, int width, const QString &field)
     return digits;
 }
 
-bool IsBLZ(qint32 value) { return value >= kKleinsteBLZ && value <= kGroessteBLZ; }
+bool IsBLZ(qint32 value) { return value >= DTA_KleinsteBLZ && value <= DTA_GroessteBLZ; }
 
 QString BLZFehler(qint32 value, const QString &field)
 {
-    return QStringLiteral("%1 %2 liegt nicht zwischen %3 und %4.").arg(field).arg(value).arg(kKleinsteBLZ).arg(kGroessteBLZ);
+    return QStringLiteral("%1 %2 liegt nicht zwischen %3 und %4.").arg(field).arg(value).arg(DTA_KleinsteBLZ).arg(DTA_GroessteBLZ);
 }
 
 // The five digits of a payment kind; null for a kind outside the table.
@@ -137,7 +135,7 @@ tDTA_Zahlungsfelder ZahlungsfelderOf(const tDTA_AktuellerDatensatz &record, cons
     tDTA_Zahlungsfelder fields;
     if (!IsBLZ(record.BLZ))
         throw EDTAUSError(BLZFehler(record.BLZ, QStringLiteral("Die Bankleitzahl")));
-    const QString konto = CheckedDigits(record.Kontonummer, 10, QStringLiteral("Die Kontonummer"));
+    const QString konto = CheckedDigits(record.Kontonummer, DTA_KontoStellen, QStringLiteral("Die Kontonummer"));
     if (konto.isEmpty())
         throw EDTAUSError(QStringLiteral("Die Kontonummer \"%1\" ist leer oder 0.").arg(record.Kontonummer));
     if (record.InterneNummer < 0 || record.InterneNummer > kGroessteInterneNummer) {

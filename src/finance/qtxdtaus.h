@@ -52,6 +52,11 @@ namespace Finance {
 
 TESSARO_EXCEPTION(EDTAUSError, Exception)
 
+// The bank codes the format knows and the digits an account number may have.
+inline constexpr qint32 DTA_KleinsteBLZ = 10000000;
+inline constexpr qint32 DTA_GroessteBLZ = 89999999;
+inline constexpr int DTA_KontoStellen = 10;
+
 // The conversion of a text for an alphanumeric or numeric field, without
 // fitting it to a width. Numeric: every blank becomes 0, then every other
 // character that is not a digit is dropped.

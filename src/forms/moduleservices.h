@@ -54,6 +54,15 @@ inline const QString ArgToArtikelpreise = QStringLiteral("ToArtikelpreise");
 // shown). Forms: ledranoauswahl.h.
 inline const QString ServiceLedrano = QStringLiteral("Ledrano");
 
+// The banking window (DTAUS files) as the dialog of ArgCaller (a QObject *
+// holding the calling window; none: no caller), prepared for ArgModus: 0
+// direct debits of sales invoices ("Lastschriften erstellen"), 1 transfers
+// for purchase documents, 2 transfers for sales credit notes ("Überweisungen
+// erstellen"). The service asks the mode's right itself (49163, 57353), so
+// the caller asks none; answers true when the window was opened. The sales
+// and purchase windows offer their entries while it is registered.
+inline const QString ServiceBanking = QStringLiteral("Banking");
+
 inline const QString ArgArt = QStringLiteral("Art");
 inline const QString ArgBeimBeenden = QStringLiteral("BeimBeenden");
 inline const QString ArgKind = QStringLiteral("Kind");
@@ -61,3 +70,5 @@ inline const QString ArgAdressenLfdnr = QStringLiteral("AdressenLfdnr");
 inline const QString ArgAuswahl = QStringLiteral("Auswahl");
 inline const QString ArgMandantNr = QStringLiteral("MandantNr");
 inline const QString ArgKontoArt = QStringLiteral("KontoArt");
+inline const QString ArgModus = QStringLiteral("Modus");
+inline const QString ArgCaller = QStringLiteral("Caller");

@@ -67,17 +67,27 @@ void FillReplaceFields(const TZNDBObject &object, QList<TReplaceField> &list)
 
 QString StringReplaceFields(const QString &vorlage, const TZNDBObject &object)
 {
-    QString result = vorlage;
-    if (!result.contains(u'#'))
-        return result;
+    if (!vorlage.contains(u'#'))
+        return vorlage;
     QList<TReplaceField> list;
     FillReplaceFields(object, list);
+    return StringReplaceFields(vorlage, list);
+}
+
+QString StringReplaceFields(const QString &vorlage, const QList<TReplaceField> &list)
+{
+    QString result = vorlage;
+    if (!result.contains(u'#') || list.isEmpty())
+        return result;
     for (const TReplaceField &entry : list) {
+        // Neither form of the placeholder can stand where the name does not.
+        if (!result.contains(entry.Name, Qt::CaseInsensitive))
+            continue;
         const QString value = entry.Field->AsString();
         result.replace(QStringLiteral("[#") + entry.Name + u']', value.trimmed(), Qt::CaseInsensitive);
         result += u' ';
         result.replace(u'#' + entry.Name + u' ', value + u' ', Qt::CaseInsensitive);
         result = ReplaceFieldsTrimRight(result);
     }
-    return result;
+    return ReplaceFieldsTrimRight(result);
 }

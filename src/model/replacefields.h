@@ -26,3 +26,6 @@ void FillReplaceFields(const TZNDBObject &object, QList<TReplaceField> &list);
 // The template with the placeholders replaced by the current row's values;
 // a template without "#" comes back unchanged, trailing blanks included.
 QString StringReplaceFields(const QString &vorlage, const TZNDBObject &object);
+// The same with the list FillReplaceFields made once, for many rows of one
+// object (the fields hold the current row's values).
+QString StringReplaceFields(const QString &vorlage, const QList<TReplaceField> &list);

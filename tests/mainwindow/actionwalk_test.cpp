@@ -7,15 +7,12 @@
 
 #include "mainwindowfixture.h"
 
-#include "addresses/addressesmodule.h"
-#include "articles/articlesmodule.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgboxpresenter.h"
 #include "base/zdshellapi.h"
 #include "controls/zdpanel.h"
 #include "controls/zdspeedbutton.h"
 #include "db/zndbobject.h"
-#include "documents/documentsmodule.h"
 #include "formssupport/listwindowhost.h"
 #include "forms/moduleregistry.h"
 #include "forms/znbasemdifrm.h"
@@ -113,10 +110,7 @@ protected:
     void SetUp() override
     {
         TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterAddressesModule();
-        RegisterArticlesModule();
-        RegisterDocumentsModule();
+        RegisterSubjectsWithoutSplash();
         TFormClass kunden = TFormClass::Of<TfrmWalkKunden>();
         kunden.Name = QStringLiteral("TfrmKunden");
         ModuleRegistry().RegisterWindowClass(kunden);

@@ -6,14 +6,11 @@
 
 #include "mainwindowfixture.h"
 
-#include "addresses/addressesmodule.h"
-#include "articles/articlesmodule.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgboxscript.h"
 #include "common/dbtestsupport.h"
 #include "db/znconnectionset.h"
 #include "documents/atrexportfrm.h"
-#include "documents/documentsmodule.h"
 #include "forms/moduleregistry.h"
 #include "mainwindow/mainprogram.h"
 #include "model/btobj_documents.h"
@@ -35,10 +32,7 @@ protected:
     void SetUp() override
     {
         TMainWindowFixture::SetUp();
-        RegisterAddressesModule();
-        RegisterArticlesModule();
-        RegisterDocumentsModule();
-        IniWriteString(PrgIni(), PrgComputerName(), u"NoSplash"_s, u"1"_s);
+        RegisterSubjectsWithoutSplash();
         TZNConnectionSet set;
         OpenDatabaseFile(set, File);
         for (int n = 1; n <= 3; ++n)

@@ -10,13 +10,10 @@
 
 #include "mainwindowfixture.h"
 
-#include "addresses/addressesmodule.h"
-#include "articles/articlesmodule.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgboxscript.h"
 #include "common/dbtestsupport.h"
 #include "db/znconnectionset.h"
-#include "documents/documentsmodule.h"
 #include "forms/filterrights.h"
 #include "forms/moduleregistry.h"
 #include "forms/userfonts.h"
@@ -46,10 +43,7 @@ protected:
     void SetUp() override
     {
         TMainWindowFixture::SetUp();
-        RegisterAddressesModule();
-        RegisterArticlesModule();
-        RegisterDocumentsModule();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        RegisterSubjectsWithoutSplash();
     }
 };
 

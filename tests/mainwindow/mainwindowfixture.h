@@ -9,9 +9,12 @@
 #include "schemasupport/schematestdb.h"
 #include "schemasupport/moduletestdb.h"
 
+#include "addresses/addressesmodule.h"
+#include "articles/articlesmodule.h"
 #include "base/zdinifiles.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
+#include "documents/documentsmodule.h"
 #include "mainwindow/mainfrm.h"
 #include "schema/setupstores.h"
 #include "shell/loggeduser.h"
@@ -58,6 +61,15 @@ protected:
         SetStartLoginParameters({});
     }
     void TearDown() override { FreeProgramState(); }
+    // The subjects registered as the program registers them, and no title
+    // window: what a test of the started program needs first.
+    void RegisterSubjectsWithoutSplash()
+    {
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        RegisterAddressesModule();
+        RegisterArticlesModule();
+        RegisterDocumentsModule();
+    }
     QString Prog() const { return FFolder->path() + QStringLiteral("/prog/"); }
     // The user's program INI, where the program reads and writes its settings.
     QString PrgIni() const { return FFolder->path() + QStringLiteral("/config/Tessaro.ini"); }

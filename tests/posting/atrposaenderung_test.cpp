@@ -63,6 +63,17 @@ protected:
             .join(u", ");
     }
 
+    // Another workstation holds the article's row in a transaction of its
+    // own until the test commits or rolls it back.
+    void SperreArtikel(TZNConnectionSet &andere, int artikel)
+    {
+        OpenDatabaseFile(andere, Db.File());
+        andere.Provider().StartTransaction();
+        andere.Provider()
+            .GetZNDBQuery(QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1").arg(artikel))
+            ->ExecSQL();
+    }
+
     int Lager = 0, FNummer = 0;
 };
 
@@ -165,11 +176,7 @@ TEST_F(Mengenaenderung, AReservedLineIsRepostedInOneTransactionAndALockRollsTheW
     EXPECT_EQ(Db.Invariants(), QStringList());
 
     TZNConnectionSet andere;
-    OpenDatabaseFile(andere, Db.File());
-    andere.Provider().StartTransaction();
-    andere.Provider()
-        .GetZNDBQuery(QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1").arg(artikel))
-        ->ExecSQL();
+    SperreArtikel(andere, artikel);
     EXPECT_THROW(baum->Zeile(0)->MengeChangeValue(Bcd("7")), ELagerSperre);
     EXPECT_EQ(baum->Zeile(0)->MENGE, Bcd("4")) << "the line as before";
     EXPECT_EQ(Mengen(*baum), QStringLiteral("A 4.000000"));
@@ -225,11 +232,7 @@ TEST_F(Preisaenderung, TheNewPriceIsWrittenBackAsChosenAndTheChoiceIsKeptForTheD
 
     // A locked article: the price changes all the same.
     TZNConnectionSet andere;
-    OpenDatabaseFile(andere, Db.File());
-    andere.Provider().StartTransaction();
-    andere.Provider()
-        .GetZNDBQuery(QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1").arg(artikel))
-        ->ExecSQL();
+    SperreArtikel(andere, artikel);
     erwartet = Bcd("13");
     TScriptedAnswerer antworten;
     antworten.Answer(mrOk, QStringLiteral("Kann Preis nicht in den Artikelstamm schreiben, da der Artikelstamm "

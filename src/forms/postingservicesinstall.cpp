@@ -3,6 +3,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/znprogressform.h"
+#include "forms/znstatusbar.h"
 
 #include <utility>
 
@@ -49,5 +50,6 @@ TPostingServices InstallPostingServices()
     services.StartProgress = [](const QString &caption, int maximum) { StartProgressForm(caption, maximum, 1); };
     services.StepProgress = [] { return StepProgressForm(); };
     services.StopProgress = [] { StopProgressForm(); };
+    services.StatusText = [](const QString &text) { ShowStatusText(text); };
     return std::exchange(PostingServices(), std::move(services));
 }

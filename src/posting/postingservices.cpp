@@ -103,6 +103,18 @@ bool ShowArtsernrgen(const TArtsernrgenAuftrag &auftrag, QStringList &nummern)
     return PostingServices().Artsernrgen(auftrag, nummern);
 }
 
+TPostingStatus::TPostingStatus(const QString &text)
+{
+    if (PostingServices().StatusText)
+        PostingServices().StatusText(text);
+}
+
+TPostingStatus::~TPostingStatus()
+{
+    if (PostingServices().StatusText)
+        PostingServices().StatusText(QString());
+}
+
 TPostingProgress::TPostingProgress(const QString &caption, int maximum)
 {
     if (!PostingServices().StartProgress)

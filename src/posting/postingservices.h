@@ -1,7 +1,8 @@
 #pragma once
 // What the posting engine needs from the layers above it: the serial-number
 // assignment dialog of a position, the serial-number generator, the three
-// dialogs of the positions tree and the shared progress window. The program fills them when it starts (the forms
+// dialogs of the positions tree, the shared progress window and the main
+// window's status bar. The program fills them when it starts (the forms
 // layer hands the dialogs on to the subjects' services in the module
 // registry); tests set their own. A service that is not set counts as a
 // dialog that was not shown, and a run without progress window is never
@@ -77,6 +78,8 @@ struct TPostingServices {
     std::function<bool(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd &menge)> AtrArtstlst;
     std::function<bool(bool verkauf, const TBcd &preis, bool &toArtikelstamm, bool &toArtikelpreise)>
         VKPreisChangeValue;
+    // The main window's status bar; an empty text clears it.
+    std::function<void(const QString &text)> StatusText;
 };
 
 // The program's services; empty ones until the program (or a test) fills them.
@@ -91,6 +94,16 @@ bool ShowArtsernrgen(const TArtsernrgenAuftrag &auftrag, QStringList &nummern);
 bool ShowBestandPruefen(qint64 artikelLfdnr, const TBcd &menge);
 bool ShowAtrArtstlst(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd &menge);
 bool ShowVKPreisChangeValue(bool verkauf, const TBcd &preis, bool &toArtikelstamm, bool &toArtikelpreise);
+
+// A text in the main window's status bar while a step runs, cleared when
+// the scope ends (also on an error).
+class TPostingStatus {
+public:
+    explicit TPostingStatus(const QString &text);
+    ~TPostingStatus();
+    TPostingStatus(const TPostingStatus &) = delete;
+    TPostingStatus &operator=(const TPostingStatus &) = delete;
+};
 
 // The shared progress window for one run, closed when the scope ends
 // (also on an error).

@@ -202,6 +202,31 @@ TEST_F(OpZahlung, DeletingAPaymentRemovesOnlyItsOwnLines)
     EXPECT_EQ(OP(rg, "GEZAHLT"), Bcd("600")) << "the item itself is left as it was";
 }
 
+TEST_F(OpZahlung, AnItemWithoutDocumentDeletesNoPayments)
+{
+    const int rg = Gebucht(QStringLiteral("4000"));
+    ASSERT_TRUE(Zahle(rg, "500"));
+    Db.Exec(QStringLiteral("insert into OFFPOS (LFDNR, KUNDENLFDNR, ART, AUFTRAGSWERT, OFFENERBETRAG, GEZAHLT) values "
+                           "(gen_id(GEN_LFDNR, 1), %1, 'A', 50, 50, 0)").arg(Kunde));
+    TZNObjHandle<TOffpos> ohne = TOffpos::GetObjHandle();
+    ohne->Set_FltKundenLfdnr(Kunde);
+    ohne->Open();
+    while (ohne->Get_AUFTRAGLFDNR() != 0)
+        ohne->Next();
+    TOPLoesch gezeigt;
+    PostingServices().OPLoesch = [&gezeigt](TOPLoesch &d) {
+        gezeigt = d;
+        d.DelZahl = d.DelZahlFibu = d.Ausbuchen = d.DelOPFibu = true;  // what the dialog would not allow
+        return true;
+    };
+    ASSERT_TRUE(OpoLoesch(*ohne));
+    EXPECT_FALSE(gezeigt.HatZahlungen);
+    EXPECT_FALSE(gezeigt.DarfAusbuchen);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from UMSATZ")), 1) << "no key selects every payment";
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 1);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where BUCHUNGSTEXT starting with 'OP-Storno'")), 0);
+}
+
 class Halvex : public OpZahlung {
 protected:
     void SetUp() override

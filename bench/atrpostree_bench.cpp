@@ -17,6 +17,11 @@
 // article locked and written, its booking and its store stock written and
 // the line updated; the document marked posted), written out by hand and
 // run by the client library in one transaction. Goal: within 2x.
+// Last the same invoice of a customer posted with its open item and
+// accounting lines (AtrOpoBuchen inside the posting's transaction, FibuAktiv
+// "J", one line per position) against the same statements plus those of the
+// open item, the address, the 20 accounting lines and the document's stamp.
+// Goal: within 2x.
 //
 //   atrpostree_bench [lines [rounds]]   rounds default 5
 
@@ -32,17 +37,23 @@
 #include "model/modelcontext.h"
 #include "posting/atrpostree.h"
 #include "posting/belegbuchung.h"
+#include "posting/opbuchung.h"
+#include "posting/postingservices.h"
+#include "schema/boundstatement.h"
+#include "schema/btsetupobj.h"
 #include "schema/displaydata.h"
 #include "schema/setupstores.h"
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
 
 constexpr int kBeleg = 700000;
 constexpr int kPostingLines = 20;
+constexpr int kKunde = 900000;
 
 void FillDocument(const QString &file, int lines)
 {
@@ -151,7 +162,7 @@ int NewInvoice(TZNDBProvider &provider, int number)
 
 // Ours: 20 lines taken into the tree (before the clock, as the user enters
 // them), then timed: the document row and the lines saved, the document posted.
-double TreeInvoice(int beleg)
+double TreeInvoice(int beleg, bool offenerPosten = false)
 {
     TTree tree(beleg);
     tree.Positionen->Open();
@@ -165,17 +176,21 @@ double TreeInvoice(int beleg)
         artikel->OpenLfdnr(800000 + i);
         line->WriteArtikel(artikel.get(), false, declined, true);
     }
-    return Milliseconds([&tree] {
+    return Milliseconds([&tree, offenerPosten] {
         tree.Root.SummenCalc(true);
         tree.Beleg->Post();
         tree.Root.SaveToDB();
-        if (!BelegBuchen(*tree.Beleg, QStringLiteral("B"), false))
+        TCustomAtrBst &b = *tree.Beleg;
+        const auto op = [&b] { AtrOpoBuchen(b, true, false); };
+        if (!BelegBuchen(b, QStringLiteral("B"), false, offenerPosten ? std::function<void()>(op) : nullptr))
             throw Exception(QStringLiteral("not posted"));
     });
 }
 
 // Raw: the statements of the same work, prepared, in one transaction.
-void RawInvoice(TRawConnection &raw, int beleg)
+void RawOpenItem(TRawConnection &raw, const QByteArray &key);
+
+void RawInvoice(TRawConnection &raw, int beleg, bool offenerPosten = false)
 {
     raw.Start();
     TRawDa lockOut(1);
@@ -211,7 +226,68 @@ void RawInvoice(TRawConnection &raw, int beleg)
                           " and ARTIKELLFDNR = " + a);
     }
     raw.ExecImmediate("update AUFTRAG set GEBUCHT = 'J', RESERVIERT = 'N' where LFDNR = " + key);
+    if (offenerPosten)
+        RawOpenItem(raw, key);
     raw.Commit();
+}
+
+// The open item, the address's last invoice, one accounting line per
+// position with its revenue account, the document's stamp.
+void RawOpenItem(TRawConnection &raw, const QByteArray &key)
+{
+    const QByteArray kunde = QByteArray::number(kKunde);
+    raw.ExecImmediate("insert into OFFPOS (LFDNR, AUFTRAGLFDNR, KUNDENLFDNR, ART, BARRECHNUNG, AUFTRAGSWERT, SKONTO, "
+                      "SKONTOBETRAG, SKONTOBIS, SKONTOTAGE, OFFENERBETRAG, GEZAHLT, GUTSCHRIFT, DATUM, RGDATUM, "
+                      "ZAHLBARBIS, ZAHLUNGIN, JAHR, MONAT, WOCHE, QUARTAL) values (gen_id(GEN_LFDNR, 1), " + key +
+                      ", " + kunde + ", 'A', 'N', 238, 2, 4.76, '2026-12-22', 10, 233.24, 0, 0, current_date, "
+                      "'2026-12-12', '2027-01-11', 30, 2026, 12, 50, 4)");
+    raw.ExecImmediate("update AUFTRAG set OPANGELEGT = 'J' where LFDNR = " + key);
+    raw.ExecImmediate("update ADRESSEN set LETZTERECHNUNG = '2026-12-12' where LFDNR = " + kunde);
+    for (int i = 1; i <= kPostingLines; ++i) {
+        const QByteArray a = QByteArray::number(800000 + i);
+        raw.ExecImmediate("insert into FIBU (LFDNR, DATUM, AUFTRAGLFDNR, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, "
+                          "HABENKTO, SOLLKTOART, HABENKTOART, STEUERSATZ, STEUERPROZENT, STEUERBETRAG, NETTO, BRUTTO, "
+                          "SKONTOPROZENT, FAELLIG, ANGELEGTAM, ANGELEGTVON, GEAENDERTAM, GEAENDERTVON) values "
+                          "(gen_id(GEN_LFDNR, 1), '2026-12-12', " + key + ", 'KD-RG', 'AR1', 'RG 1 vom 12.12.2026', "
+                          "'19000', '8400', 'D', 'S', ' 1', 19, 1.9, 10, 11.9, 0, '2027-01-11', current_timestamp, "
+                          "'TST', current_timestamp, 'TST')");
+        raw.ExecImmediate("update ATRPOS set ERTRAGSKTO = '8400' where AUFTRAGLFDNR = " + key +
+                          " and ARTIKELLFDNR = " + a);
+    }
+    raw.ExecImmediate("update AUFTRAG set FIBUUEBERGAM = current_timestamp, FIBUUEBERGVON = 'TST' where LFDNR = " +
+                      key);
+}
+
+// The customer the open items are made for, the revenue account of the key.
+void FillCustomer(const QString &file)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    raw.ExecImmediate(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NRKTO, LAND) values (%1, '9000', 'K', "
+                                     "'19000', 'D')")
+                          .arg(kKunde)
+                          .toLatin1());
+    raw.ExecImmediate("update STSATZ set ERLOESKTO = '8400'");
+    raw.Commit();
+}
+
+// The rows of a table that belong to the document: the bench checks that
+// our side did the work it is timed for.
+int Count(TZNDBProvider &provider, const char *table, int beleg)
+{
+    return SelectValue(provider,
+                       QStringLiteral("select count(*) from %1 where AUFTRAGLFDNR = %2").arg(QLatin1String(table)).arg(beleg))
+        .toInt();
+}
+
+int NewCustomerInvoice(TZNDBProvider &provider, int number)
+{
+    const int lfdnr = NewInvoice(provider, number);
+    provider.ExecDDLSQL(QStringLiteral("update AUFTRAG set KUNDENLFDNR = %1, KUNDENNR = '9000', SKONTO = 2, "
+                                       "SKONTOTAGE = 10, ZAHLUNGIN = 30 where LFDNR = %2")
+                            .arg(kKunde)
+                            .arg(lfdnr));
+    return lfdnr;
 }
 
 } // namespace
@@ -232,6 +308,7 @@ int main(int argc, char **argv)
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillDocument(file, lines);
         FillArticles(file);
+        FillCustomer(file);
         std::unique_ptr<TdmBTKV> module = MakeModule();
         module->OpenDatabaseByPrgData();
         module->CheckExistsTables();
@@ -270,11 +347,16 @@ int main(int argc, char **argv)
                     "  raw aggregate select + update          %8.1f ms   (goal: within 2x)\n",
                     o, o / r, e, e / r, r);
 
+        // The articles keep stock and have none: the user keeps the quantities
+        // the stock check asks about, as in the document editor.
+        PostingServices().BestandPruefen = [](qint64, const TBcd &) { return true; };
         std::vector<double> invoice, replay;
         for (int round = 0; round <= rounds; ++round) {
             const int ours = NewInvoice(provider, 2 * round + 10);
             const int theirs = NewInvoice(provider, 2 * round + 11);
             const double o2 = TreeInvoice(ours);
+            if (Count(provider, "ATRPOS", ours) != kPostingLines)
+                throw Exception(QStringLiteral("the tree saved no lines"));
             const double r2 = Milliseconds([&rawConnection, theirs] { RawInvoice(rawConnection, theirs); });
             if (round == 0)
                 continue;
@@ -286,6 +368,26 @@ int main(int argc, char **argv)
                     "  its statements run raw in one transaction           %8.1f ms\n"
                     "  ratio                                               %8.2f  (goal: within 2x)\n",
                     o2, r2, o2 / r2);
+
+        SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("J"));
+        std::vector<double> withItem, withItemRaw;
+        for (int round = 0; round <= rounds; ++round) {
+            const int ours = NewCustomerInvoice(provider, 2 * round + 100);
+            const int theirs = NewCustomerInvoice(provider, 2 * round + 101);
+            const double o3 = TreeInvoice(ours, true);
+            if (Count(provider, "FIBU", ours) != kPostingLines || Count(provider, "OFFPOS", ours) != 1)
+                throw Exception(QStringLiteral("the open item or its accounting lines are missing"));
+            const double r3 = Milliseconds([&rawConnection, theirs] { RawInvoice(rawConnection, theirs, true); });
+            if (round == 0)
+                continue;
+            withItem.push_back(o3);
+            withItemRaw.push_back(r3);
+        }
+        const double o3 = Median(withItem), r3 = Median(withItemRaw);
+        std::printf("  the same posted with open item and accounting lines  %8.1f ms\n"
+                    "  its statements run raw in one transaction           %8.1f ms\n"
+                    "  ratio                                               %8.2f  (goal: within 2x)\n",
+                    o3, r3, o3 / r3);
         DestroyCompanyObjects();
         FreeSetupStores();
     } catch (const std::exception &e) {

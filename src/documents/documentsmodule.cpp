@@ -9,6 +9,7 @@
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
 #include "documents/positionsdialoge.h"
+#include "documents/opdialoge.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 
@@ -84,6 +85,7 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
     RegisterPositionsDialoge();
+    RegisterOPDialoge();
     RegisterDrucken<TDruckenAuftrag>(registry, "TDruckenAuftrag");
     RegisterDrucken<TDruckenBestellung>(registry, "TDruckenBestellung");
     RegisterDrucken<TDruckenMahnung>(registry, "TDruckenMahnung");

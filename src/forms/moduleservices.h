@@ -38,6 +38,10 @@ inline const QString ServiceArtsernrgen = QStringLiteral("Artsernrgen");
 inline const QString ServiceBestandPruefen = QStringLiteral("BestandPruefen");
 inline const QString ServiceAtrArtstlst = QStringLiteral("AtrArtstlst");
 inline const QString ServiceVKPreisChangeValue = QStringLiteral("VKPreisChangeValue");
+// The open-item dialogs (payment entry, delete): the dialog data as a map
+// (TOPZahlE / TOPLoesch ToMap); each answers the changed map on OK, invalid on Cancel.
+inline const QString ServiceOPZahlE = QStringLiteral("OPZahlE");
+inline const QString ServiceOPLoesch = QStringLiteral("OPLoesch");
 inline const QString ArgArtikel = QStringLiteral("Artikel");
 inline const QString ArgBeleg = QStringLiteral("Beleg");
 inline const QString ArgMenge = QStringLiteral("Menge");

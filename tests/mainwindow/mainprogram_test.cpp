@@ -143,12 +143,13 @@ TEST_F(MainProgram, TheCommandLineRepairsStorelessRowsAndThePostingFindsItsDialo
                   4);
 
         for (const char *fenster : {"TfrmAtrBstSernrAuswahl", "TfrmArtsernrgen", "TfrmBestandPruefen",
-                                    "TfrmAtrArtstlst", "TfrmVKPreisChangeValue"})
+                                    "TfrmAtrArtstlst", "TfrmVKPreisChangeValue", "TfrmOPZahlE", "TfrmOPLoesch"})
             EXPECT_TRUE(ModuleRegistry().FindWindowClass(QLatin1String(fenster))) << fenster;
         const TPostingServices &dienste = PostingServices();
         EXPECT_TRUE(dienste.SernrAuswahl && dienste.Artsernrgen && dienste.StartProgress && dienste.StepProgress
                     && dienste.StopProgress);
         EXPECT_TRUE(dienste.BestandPruefen && dienste.AtrArtstlst && dienste.VKPreisChangeValue);
+        EXPECT_TRUE(dienste.OPZahlE && dienste.OPLoesch);
         {
             const TPostingStatus status(QStringLiteral("Artikel der Stückliste werden eingetragen"));
             ASSERT_TRUE(MainStatusPanel());

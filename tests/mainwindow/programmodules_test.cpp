@@ -11,6 +11,7 @@
 #include "forms/znbasefrm.h"
 #include "mainwindow/mainprogram.h"
 #include "options/einstellungenfrm.h"
+#include "schema/btsetupobj.h"
 #include "shell/dialogdriver.h"
 
 #include <QAction>

@@ -76,3 +76,10 @@ inline const QString ArgMandantNr = QStringLiteral("MandantNr");
 inline const QString ArgKontoArt = QStringLiteral("KontoArt");
 inline const QString ArgModus = QStringLiteral("Modus");
 inline const QString ArgCaller = QStringLiteral("Caller");
+
+// The program options "Einstellungen" as a modal dialog; ArgDruckformular
+// true opens it on its print-form page. Answers true when it was closed with
+// OK, false also when its right was refused. The main window's side-bar item
+// "Einstellungen" is offered while it is registered.
+inline const QString ServiceEinstellungen = QStringLiteral("Einstellungen");
+inline const QString ArgDruckformular = QStringLiteral("Druckformular");

@@ -4,7 +4,7 @@
 // selection of a customer's purchases, task priorities and the group texts
 // of a supplier's serial numbers.
 
-#include "../documents/druckensupport.h"
+#include "druckensupport/druckensupport.h"
 
 #include "addresses/druckenadressen.h"
 #include "model/btobj.h"

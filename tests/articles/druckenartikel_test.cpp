@@ -2,7 +2,7 @@
 // stock value summed over the printed articles, a label by key, the part
 // list's sums, the stock list per article and the inventory's day.
 
-#include "../documents/druckensupport.h"
+#include "druckensupport/druckensupport.h"
 
 #include "articles/druckenartikel.h"
 #include "model/btobj.h"

@@ -4,7 +4,7 @@
 // the label selection modes and the article labels that follow the
 // quantity; the open-items standard form printed from the database.
 
-#include "druckensupport.h"
+#include "druckensupport/druckensupport.h"
 
 #include "../common/prgdataguard.h"
 #include "base/decimalplaces.h"

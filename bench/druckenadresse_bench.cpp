@@ -21,6 +21,7 @@
 // Goal: ours within 2x of the floor.
 
 #include "benchcompany.h"
+#include "benchprint.h"
 #include "benchrawselect.h"
 #include "benchrounds.h"
 #include "benchsupport.h"
@@ -28,11 +29,8 @@
 #include "addresses/druckenadressen.h"
 #include "db/prgdata.h"
 #include "model/modelcontext.h"
-#include "printing/llcomponent.h"
 #include "printing/llconsts.h"
-#include "printing/llenginehooks.h"
 #include "printing/llitems.h"
-#include "printing/llprojectfile.h"
 #include "printwindows/standardformulare/briefformular.h"
 #include "schema/setupstores.h"
 
@@ -187,25 +185,8 @@ int main(int argc, char **argv)
         CreateCompanyObjects(provider);
         PrgData().BenutzerKuerzel = QStringLiteral("BEN");
 
-        const QString base = dir.FilePath(QStringLiteral("Kun"));
-        if (!SaveLLProject(base + QStringLiteral(".lld"), BriefProjekt(KundenListe())))
-            throw std::runtime_error("the form could not be written");
-        const QString pdf = dir.FilePath(QStringLiteral("kunden.pdf"));
-        TLLEngineHooks hooks;
-        hooks.OptionsDialog = [&](TLLOptionsRequest &request) {
-            request.ExportFile = pdf;
-            return 0;
-        };
-        TLLEngineHooksGuard guard(hooks);
-        TLLComponent ll;
-        auto print = [&](TCustomDrucken &drucken) {
-            drucken.LLComponent = &ll;
-            drucken.Formularname = base;
-            drucken.AusgabeArt = 6;
-            drucken.Print();
-            if (drucken.LetzterFehler != 0)
-                throw std::runtime_error(drucken.Fehlertexte.toStdString());
-        };
+        TBenchPdfPrint pdf(dir, QStringLiteral("Kun"), BriefProjekt(KundenListe()));
+        auto print = [&pdf](TCustomDrucken &drucken) { pdf.Print(drucken); };
         const TOrderByData nachNummer = {TZNDBObject::OrderByFieldData(QStringLiteral("NR"), false)};
 
         std::printf("druckenadresse_bench: %d customers as a list to PDF (country, group and mark items):\n",

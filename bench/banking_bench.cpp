@@ -83,9 +83,9 @@ qint32 IntColumn(const XSQLDA &row, int column)
 int RawRun(const QString &file, TRawSelect &select)
 {
     std::vector<std::pair<QByteArray, QByteArray>> keys;
-    select.Run(kRawSelect, {}, nullptr, -1, [&keys](const XSQLDA &row) {
-        keys.emplace_back(QByteArray::number(IntColumn(row, 0)), QByteArray::number(IntColumn(row, 20)));
-    });
+    select.Run(kRawSelect, {}, {.OnRow = [&keys](const XSQLDA &row) {
+                   keys.emplace_back(QByteArray::number(IntColumn(row, 0)), QByteArray::number(IntColumn(row, 20)));
+               }});
     TRawConnection raw(file);
     raw.Start();
     TRawDa in(3);

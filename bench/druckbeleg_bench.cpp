@@ -178,14 +178,12 @@ int main(int argc, char **argv)
             std::vector<QStringList> rows;
             double f = Milliseconds([&] {
                 TRawSelect raw(file);
-                TRawRunOptions options;
-                options.OnRow = [&rows](const XSQLDA &row) {
-                    QStringList values;
-                    for (int i = 0; i < row.sqld; ++i)
-                        values << Varying(row.sqlvar[i]);
-                    rows.push_back(values);
-                };
-                raw.Run(kFloorSelect, {}, options);
+                raw.Run(kFloorSelect, {}, {.OnRow = [&rows](const XSQLDA &row) {
+                            QStringList values;
+                            for (int i = 0; i < row.sqld; ++i)
+                                values << Varying(row.sqlvar[i]);
+                            rows.push_back(values);
+                        }});
             });
             TFloorDrucken floorDrucken(drucken, std::move(rows));
             f += print(floorDrucken);

@@ -16,16 +16,14 @@
 // Goal: ours within 2x of the floor.
 
 #include "benchcompany.h"
+#include "benchprint.h"
 #include "benchrawselect.h"
 #include "benchsupport.h"
 
 #include "documents/druckenbeleg.h"
 #include "model/modelcontext.h"
-#include "printing/llcomponent.h"
 #include "printing/llconsts.h"
-#include "printing/llenginehooks.h"
 #include "printing/llitems.h"
-#include "printing/llprojectfile.h"
 #include "printwindows/standardformulare/standardformulare.h"
 #include "schema/setupstores.h"
 
@@ -164,26 +162,8 @@ int main(int argc, char **argv)
         for (const TBriefFormular &formular : StandardFormulare())
             if (formular.Modul == QLatin1String("AtrLRG"))
                 rechnung = formular;
-        const QString base = dir.FilePath(QStringLiteral("AtrLRG"));
-        if (!SaveLLProject(base + QStringLiteral(".lld"), BriefProjekt(rechnung)))
-            throw std::runtime_error("the form could not be written");
-        const QString pdf = dir.FilePath(QStringLiteral("rechnung.pdf"));
-        TLLEngineHooks hooks;
-        hooks.OptionsDialog = [&](TLLOptionsRequest &request) {
-            request.ExportFile = pdf;
-            return 0;
-        };
-        TLLEngineHooksGuard guard(hooks);
-        TLLComponent ll;
-        auto print = [&](TCustomDrucken &drucken) {
-            drucken.LLComponent = &ll;
-            drucken.Formularname = base;
-            drucken.AusgabeArt = 6;
-            const double ms = Milliseconds([&] { drucken.Print(); });
-            if (drucken.LetzterFehler != 0)
-                throw std::runtime_error(drucken.Fehlertexte.toStdString());
-            return ms;
-        };
+        TBenchPdfPrint pdf(dir, QStringLiteral("AtrLRG"), BriefProjekt(rechnung));
+        auto print = [&pdf](TCustomDrucken &drucken) { return Milliseconds([&] { pdf.Print(drucken); }); };
 
         std::printf("druckbeleg_bench: an invoice of %d positions with 2 serial numbers each to PDF; medians of %d "
                     "rounds:\n",

@@ -366,8 +366,9 @@ TEST(ShopScript, WithoutTheKeyOnlyTheVersionAnswers)
                 << query.constData();
         }
 
-        // The right key answers.
-        EXPECT_TRUE(stub.Get("action=read_hersteller", stub.Credentials()).Body.contains("<MANUFACTURERS>"));
+        // The right key answers, in ISO-8859-1 with the XML characters escaped.
+        EXPECT_TRUE(stub.Get("action=read_hersteller", stub.Credentials())
+                        .Body.contains("<MANUFACTURERS>\n<MANUFACTURERS_DATA><ID>1</ID><NAME>M\xFCller &amp; S\xF6hne</NAME>"));
     });
 }
 
@@ -532,5 +533,31 @@ TEST(ShopScript, OnlyPicturesUnderAPlainNameAreStored)
         EXPECT_TRUE(category.Body.contains("<MODE>INSERTED</MODE><ID>5</ID>")) << category.Body.constData();
         EXPECT_TRUE(stub.Value(QStringLiteral("select categories_image from categories where categories_id = 5")).isNull());
         EXPECT_EQ(FilesBelow(outside), before);
+    });
+}
+
+TEST(ShopScript, AWriteThatFailsLeavesNothingAndIsReportedAsAnError)
+{
+    ForBothEditions([](TShopStub &stub) {
+        for (const char *event : {"insert", "update"})
+            stub.Exec(QStringLiteral("create trigger kaputt_%1 before %1 on products_description "
+                                     "when new.products_name = 'Fehler' begin select raise(abort, 'Beschreibung kaputt'); end")
+                          .arg(QLatin1String(event)));
+        ToscScriptShop client;
+        Connect(client, stub);
+        TShopArtikel artikel = NewArtikel(0, QStringLiteral("H-1"));
+        artikel.Bezeichnung = QStringLiteral("Fehler");
+        artikel.ImageFromString(kStubJpeg);
+        EXPECT_EQ(client.WriteArtikel(artikel, semOverwrite), swrFailed);
+        EXPECT_TRUE(client.LastError.contains(QStringLiteral("Beschreibung kaputt"))) << client.LastError.toStdString();
+        EXPECT_EQ(stub.Value(QStringLiteral("select count(*) from products")).toInt(), 3);
+        EXPECT_FALSE(QFileInfo::exists(stub.PictureFolder() + QStringLiteral("ArtK-H-1.jpg")));
+
+        // An existing product keeps every column when its update fails.
+        artikel.ID = 17;
+        EXPECT_EQ(client.WriteArtikel(artikel, semOverwrite), swrFailed);
+        EXPECT_EQ(stub.Value(QStringLiteral("select products_model || '|' || products_quantity from products "
+                                            "where products_id = 17")).toString(),
+                  QStringLiteral("K-100|7"));
     });
 }

@@ -89,27 +89,40 @@ TShopStub::TShopStub(bool xtc)
         if (!statement.trimmed().isEmpty())
             Exec(statement);
 
-    // Uploads over 64 KB exceed PHP's limit.
+    // Another test may take the free port first: PHP then ends, and the next port is tried.
+    for (int attempt = 0; attempt < 5; ++attempt)
+        if (StartServer())
+            return;
+    ADD_FAILURE() << "PHP's web server does not start";
+}
+
+bool TShopStub::StartServer()
+{
     FPort = FreeStubPort();
     FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FServer.setStandardOutputFile(QProcess::nullDevice());
     // Quiet: PHP's own errors reach the test's output, the access log does not.
+    // Uploads over 64 KB exceed PHP's limit.
     FServer.start(QStringLiteral("php"), {QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("upload_max_filesize=64K"),
                                           QStringLiteral("-d"), QStringLiteral("display_errors=0"),
                                           QStringLiteral("-d"), QStringLiteral("log_errors=1"),
                                           QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(FPort),
-                                          QStringLiteral("-t"), root});
-    EXPECT_TRUE(FServer.waitForStarted()) << "php";
+                                          QStringLiteral("-t"), Root()});
+    if (!FServer.waitForStarted())
+        return false;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000) {
+    while (waited.elapsed() < 10000 && FServer.state() == QProcess::Running) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, FPort);
+        // A server of another test on the port answers too: PHP would then end at once.
         if (probe.waitForConnected(200))
-            return;
+            return !FServer.waitForFinished(100);
         QThread::msleep(50);
     }
-    ADD_FAILURE() << "PHP's web server does not answer on port " << FPort;
+    FServer.kill();
+    FServer.waitForFinished();
+    return false;
 }
 
 TShopStub::~TShopStub()

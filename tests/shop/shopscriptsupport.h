@@ -70,6 +70,7 @@ public:
     QString Key;
 
 private:
+    bool StartServer();
     TRawAnswer Request(const QByteArray &head, const QByteArray &body);
 
     std::unique_ptr<QTemporaryDir> FDir;

@@ -4,6 +4,7 @@
 #include "articles/articlesmodule.h"
 #include "documents/documentsmodule.h"
 #include "finance/financemodule.h"
+#include "options/optionsmodule.h"
 
 void RegisterProgramModules()
 {
@@ -11,4 +12,5 @@ void RegisterProgramModules()
     RegisterArticlesModule();
     RegisterDocumentsModule();
     RegisterFinanceModule();
+    RegisterOptionsModule();
 }

@@ -20,6 +20,10 @@
 // the line updated; the document marked posted), written out by hand and
 // run by the client library in one transaction. Each side gives of its
 // invoice the posted state, the amount, the lines and the stock bookings.
+// Last the same invoice of a customer posted with its open item and
+// accounting lines (AtrOpoBuchen inside the posting's transaction, FibuAktiv
+// "J", one line per position) against the same statements plus those of the
+// open item, the address, the 20 accounting lines and the document's stamp.
 // Goal: within 2x.
 //
 //   atrpostree_bench [lines [rounds]]   rounds default 5
@@ -38,11 +42,16 @@
 #include "model/modelcontext.h"
 #include "posting/atrpostree.h"
 #include "posting/belegbuchung.h"
+#include "posting/opbuchung.h"
+#include "posting/postingservices.h"
+#include "schema/boundstatement.h"
+#include "schema/btsetupobj.h"
 #include "schema/displaydata.h"
 #include "schema/setupstores.h"
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +59,7 @@ namespace {
 
 constexpr int kBeleg = 700000;
 constexpr int kPostingLines = 20;
+constexpr int kKunde = 900000;
 
 void FillDocument(const QString &file, int lines)
 {
@@ -187,8 +197,23 @@ std::unique_ptr<TTree> TreeInvoice(int beleg)
     return tree;
 }
 
+// Ours, timed by the caller: the document row and the lines saved, the
+// document posted (with its open item and accounting lines when asked).
+void PostTree(TTree &tree, bool offenerPosten)
+{
+    tree.Root.SummenCalc(true);
+    tree.Beleg->Post();
+    tree.Root.SaveToDB();
+    TCustomAtrBst &b = *tree.Beleg;
+    const auto op = [&b] { AtrOpoBuchen(b, true, false); };
+    if (!BelegBuchen(b, QStringLiteral("B"), false, offenerPosten ? std::function<void()>(op) : nullptr))
+        throw Exception(QStringLiteral("not posted"));
+}
+
 // Raw: the statements of the same work, prepared, in one transaction.
-void RawInvoice(TRawConnection &raw, int beleg)
+void RawOpenItem(TRawConnection &raw, const QByteArray &key);
+
+void RawInvoice(TRawConnection &raw, int beleg, bool offenerPosten = false)
 {
     raw.Start();
     TRawDa lockOut(1);
@@ -224,6 +249,8 @@ void RawInvoice(TRawConnection &raw, int beleg)
                           " and ARTIKELLFDNR = " + a);
     }
     raw.ExecImmediate("update AUFTRAG set GEBUCHT = 'J', RESERVIERT = 'N' where LFDNR = " + key);
+    if (offenerPosten)
+        RawOpenItem(raw, key);
     raw.Commit();
 }
 
@@ -240,8 +267,59 @@ void DigestPosted(TRawSelect &check, int beleg, TBenchDigest &digest)
 {
     const QByteArray key = QByteArray::number(beleg);
     check.Run("select GEBUCHT, ENDBETRAG, (select count(*) from ATRPOS where AUFTRAGLFDNR = A.LFDNR), (select "
-              "count(*) from ARTBUCH where ATRBSTLFDNR = A.LFDNR) from AUFTRAG A where LFDNR = " + key,
+              "count(*) from ARTBUCH where ATRBSTLFDNR = A.LFDNR), (select count(*) from OFFPOS where AUFTRAGLFDNR = "
+              "A.LFDNR), (select count(*) from FIBU where AUFTRAGLFDNR = A.LFDNR) from AUFTRAG A where LFDNR = " + key,
               {}, {.Digest = &digest});
+}
+
+// The open item, the address's last invoice, one accounting line per
+// position with its revenue account, the document's stamp.
+void RawOpenItem(TRawConnection &raw, const QByteArray &key)
+{
+    const QByteArray kunde = QByteArray::number(kKunde);
+    raw.ExecImmediate("insert into OFFPOS (LFDNR, AUFTRAGLFDNR, KUNDENLFDNR, ART, BARRECHNUNG, AUFTRAGSWERT, SKONTO, "
+                      "SKONTOBETRAG, SKONTOBIS, SKONTOTAGE, OFFENERBETRAG, GEZAHLT, GUTSCHRIFT, DATUM, RGDATUM, "
+                      "ZAHLBARBIS, ZAHLUNGIN, JAHR, MONAT, WOCHE, QUARTAL) values (gen_id(GEN_LFDNR, 1), " + key +
+                      ", " + kunde + ", 'A', 'N', 238, 2, 4.76, '2026-12-22', 10, 233.24, 0, 0, current_date, "
+                      "'2026-12-12', '2027-01-11', 30, 2026, 12, 50, 4)");
+    raw.ExecImmediate("update AUFTRAG set OPANGELEGT = 'J' where LFDNR = " + key);
+    raw.ExecImmediate("update ADRESSEN set LETZTERECHNUNG = '2026-12-12' where LFDNR = " + kunde);
+    for (int i = 1; i <= kPostingLines; ++i) {
+        const QByteArray a = QByteArray::number(800000 + i);
+        raw.ExecImmediate("insert into FIBU (LFDNR, DATUM, AUFTRAGLFDNR, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, "
+                          "HABENKTO, SOLLKTOART, HABENKTOART, STEUERSATZ, STEUERPROZENT, STEUERBETRAG, NETTO, BRUTTO, "
+                          "SKONTOPROZENT, FAELLIG, ANGELEGTAM, ANGELEGTVON, GEAENDERTAM, GEAENDERTVON) values "
+                          "(gen_id(GEN_LFDNR, 1), '2026-12-12', " + key + ", 'KD-RG', 'AR1', 'RG 1 vom 12.12.2026', "
+                          "'19000', '8400', 'D', 'S', ' 1', 19, 1.9, 10, 11.9, 0, '2027-01-11', current_timestamp, "
+                          "'TST', current_timestamp, 'TST')");
+        raw.ExecImmediate("update ATRPOS set ERTRAGSKTO = '8400' where AUFTRAGLFDNR = " + key +
+                          " and ARTIKELLFDNR = " + a);
+    }
+    raw.ExecImmediate("update AUFTRAG set FIBUUEBERGAM = current_timestamp, FIBUUEBERGVON = 'TST' where LFDNR = " +
+                      key);
+}
+
+// The customer the open items are made for, the revenue account of the key.
+void FillCustomer(const QString &file)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    raw.ExecImmediate(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NRKTO, LAND) values (%1, '9000', 'K', "
+                                     "'19000', 'D')")
+                          .arg(kKunde)
+                          .toLatin1());
+    raw.ExecImmediate("update STSATZ set ERLOESKTO = '8400'");
+    raw.Commit();
+}
+
+int NewCustomerInvoice(TZNDBProvider &provider, int number)
+{
+    const int lfdnr = NewInvoice(provider, number);
+    provider.ExecDDLSQL(QStringLiteral("update AUFTRAG set KUNDENLFDNR = %1, KUNDENNR = '9000', SKONTO = 2, "
+                                       "SKONTOTAGE = 10, ZAHLUNGIN = 30 where LFDNR = %2")
+                            .arg(kKunde)
+                            .arg(lfdnr));
+    return lfdnr;
 }
 
 } // namespace
@@ -261,6 +339,7 @@ int main(int argc, char **argv)
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillDocument(file, lines);
         FillArticles(file);
+        FillCustomer(file);
         std::unique_ptr<TdmBTKV> module = MakeModule();
         module->OpenDatabaseByPrgData();
         module->CheckExistsTables();
@@ -313,6 +392,9 @@ int main(int argc, char **argv)
 
         // Each run a new invoice: the tree takes its 20 lines before the
         // clock, as the user enters them; the raw side's invoice is empty.
+        // The articles keep stock and have none: the user keeps the
+        // quantities the stock check asks about, as in the document editor.
+        PostingServices().BestandPruefen = [](qint64, const TBcd &) { return true; };
         int number = 10;
         int beleg = 0;
         std::unique_ptr<TTree> invoice;
@@ -327,17 +409,39 @@ int main(int argc, char **argv)
               [&] { beleg = NewInvoice(provider, number++); }},
              {"through the tree, saved and posted",
               [&](TBenchRun &run) {
-                  invoice->Root.SummenCalc(true);
-                  invoice->Beleg->Post();
-                  invoice->Root.SaveToDB();
-                  if (!BelegBuchen(*invoice->Beleg, QStringLiteral("B"), false))
-                      throw Exception(QStringLiteral("not posted"));
+                  PostTree(*invoice, false);
                   if (run.Digest)
                       DigestPosted(check, beleg, *run.Digest);
               },
               [&] {
                   invoice.reset();
                   beleg = NewInvoice(provider, number++);
+                  invoice = TreeInvoice(beleg);
+              },
+              2.0}});
+        invoice.reset();
+
+        // The same invoice of a customer, posted with its open item and its
+        // accounting lines.
+        SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("J"));
+        bench.Compare(
+            QStringLiteral("the same posted with open item and accounting lines:").toStdString(),
+            {{"its statements run raw in one transaction",
+              [&](TBenchRun &run) {
+                  RawInvoice(rawConnection, beleg, true);
+                  if (run.Digest)
+                      DigestPosted(check, beleg, *run.Digest);
+              },
+              [&] { beleg = NewCustomerInvoice(provider, number++); }},
+             {"through the tree, saved and posted",
+              [&](TBenchRun &run) {
+                  PostTree(*invoice, true);
+                  if (run.Digest)
+                      DigestPosted(check, beleg, *run.Digest);
+              },
+              [&] {
+                  invoice.reset();
+                  beleg = NewCustomerInvoice(provider, number++);
                   invoice = TreeInvoice(beleg);
               },
               2.0}});

@@ -17,17 +17,15 @@
 // Goal: ours within 2x of the floor.
 
 #include "benchcompany.h"
+#include "benchprint.h"
 #include "benchrawselect.h"
 #include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "documents/druckenbeleg.h"
 #include "model/modelcontext.h"
-#include "printing/llcomponent.h"
 #include "printing/llconsts.h"
-#include "printing/llenginehooks.h"
 #include "printing/llitems.h"
-#include "printing/llprojectfile.h"
 #include "printwindows/standardformulare/standardformulare.h"
 #include "schema/setupstores.h"
 
@@ -177,25 +175,9 @@ int main(int argc, char **argv)
         for (const TBriefFormular &formular : StandardFormulare())
             if (formular.Modul == QLatin1String("AtrLRG"))
                 rechnung = formular;
-        const QString base = dir.FilePath(QStringLiteral("AtrLRG"));
-        if (!SaveLLProject(base + QStringLiteral(".lld"), BriefProjekt(rechnung)))
-            throw std::runtime_error("the form could not be written");
-        const QString pdf = dir.FilePath(QStringLiteral("rechnung.pdf"));
-        TLLEngineHooks hooks;
-        hooks.OptionsDialog = [&](TLLOptionsRequest &request) {
-            request.ExportFile = pdf;
-            return 0;
-        };
-        TLLEngineHooksGuard guard(hooks);
-        TLLComponent ll;
-        auto print = [&](TCustomDrucken &drucken) {
-            drucken.LLComponent = &ll;
-            drucken.Formularname = base;
-            drucken.AusgabeArt = 6;
-            drucken.Print();
-            if (drucken.LetzterFehler != 0)
-                throw std::runtime_error(drucken.Fehlertexte.toStdString());
-        };
+        TBenchPdfPrint printer(dir, QStringLiteral("AtrLRG"), BriefProjekt(rechnung));
+        const QString pdf = printer.PdfFile();
+        auto print = [&printer](TCustomDrucken &drucken) { printer.Print(drucken); };
         // The names the floor offers, with the document's values: those of
         // the document's own print data after a print.
         TDruckenAuftrag names;

@@ -2,6 +2,7 @@
 
 #include "addresses/adressenexport.h"
 #include "addresses/adressenkinds.h"
+#include "addresses/druckenadressen.h"
 #include "addresses/formularpooladressen.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -26,4 +27,5 @@ void RegisterAddressesModule()
     registry.AddMenuWindows(mmStammdaten, {{"Kunden", "TfrmKunden", 10},
                                            {"Lieferanten", "TfrmLieferanten", 30},
                                            {"Vertreter/Mitarbeiter", "TfrmMitarbeiter", 40}});
+    RegisterAdressenDrucken();
 }

@@ -2,6 +2,7 @@
 
 #include "articles/artikelkinds.h"
 #include "articles/artsernrgenfrm.h"
+#include "articles/druckenartikel.h"
 #include "articles/formularpoolartikel.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -38,4 +39,5 @@ void RegisterArticlesModule()
     registry.AddSideBarWindows({{"Artikel", "TfrmArtikel", 40}, {"Artikelgruppen", "TfrmArtgrup", 50}});
     registry.AddMenuWindows(mmStammdaten, {{"Artikel", "TfrmArtikel", 20}});
     RegisterLagerDienste(registry);
+    RegisterArtikelDrucken();
 }

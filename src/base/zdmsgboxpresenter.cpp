@@ -70,6 +70,11 @@ bool IMsgBoxPresenter::ExecuteColorDialog(TzdColorDialog &)
     return false;
 }
 
+bool IMsgBoxPresenter::ExecuteFontDialog(TzdFontDialog &)
+{
+    return false;
+}
+
 bool IMsgBoxPresenter::ExecuteDirDialog(TDirDlg &)
 {
     return false;

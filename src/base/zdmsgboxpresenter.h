@@ -13,6 +13,7 @@
 class QWidget;
 class TzdOpenDialog;
 class TzdColorDialog;
+class TzdFontDialog;
 class TDirDlg;
 
 // What the user did with a modal box.
@@ -39,6 +40,9 @@ public:
     // Runs the colour dialog; on a confirmed colour it calls dialog.Confirm
     // and answers true.
     virtual bool ExecuteColorDialog(TzdColorDialog &dialog);
+    // Runs the font dialog; on a confirmed font it calls dialog.Confirm and
+    // answers true. A presenter that cannot show one answers false.
+    virtual bool ExecuteFontDialog(TzdFontDialog &dialog);
     // Runs the folder chooser; on a chosen folder it calls dialog.Confirm
     // and answers true. A presenter that cannot show one answers false.
     virtual bool ExecuteDirDialog(TDirDlg &dialog);

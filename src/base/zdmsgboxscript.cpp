@@ -3,6 +3,7 @@
 #include "base/dirdlg.h"
 #include "base/zdcolordialog.h"
 #include "base/zdfiledialogs.h"
+#include "base/zdfontdialog.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ QString KindName(TAskedQuestion::TKind kind)
     case TAskedQuestion::FileDialog: return QStringLiteral("Dateiauswahl");
     case TAskedQuestion::ColorDialog: return QStringLiteral("Farbauswahl");
     case TAskedQuestion::DirDialog: return QStringLiteral("Ordnerauswahl");
+    case TAskedQuestion::FontDialog: return QStringLiteral("Schriftauswahl");
     case TAskedQuestion::Message: break;
     }
     return QStringLiteral("Meldung");
@@ -121,6 +123,21 @@ TScriptedAnswerer &TScriptedAnswerer::CancelColor()
     return *this;
 }
 
+TScriptedAnswerer &TScriptedAnswerer::AnswerFont(const QFont &font, quint32 color)
+{
+    TScriptedAnswer answer = MakeAnswer(TAskedQuestion::FontDialog, mrOk, std::nullopt, QString(), QString());
+    answer.Font = font;
+    answer.Color = color;
+    FQueue.append(answer);
+    return *this;
+}
+
+TScriptedAnswerer &TScriptedAnswerer::CancelFont()
+{
+    FQueue.append(MakeAnswer(TAskedQuestion::FontDialog, mrCancel, std::nullopt, QString(), QString()));
+    return *this;
+}
+
 TScriptedAnswerer &TScriptedAnswerer::AnswerDir(const QString &path, const QString &startFragment)
 {
     FQueue.append(MakeAnswer(TAskedQuestion::DirDialog, mrOk, std::nullopt, path, startFragment));
@@ -217,6 +234,17 @@ bool TScriptedAnswerer::ExecuteColorDialog(TzdColorDialog &dialog)
     if (answer.ModalResult != mrOk)
         return false;
     dialog.Confirm(answer.Color, dialog.CustomColorValues());
+    return true;
+}
+
+bool TScriptedAnswerer::ExecuteFontDialog(TzdFontDialog &dialog)
+{
+    const TAskedQuestion question{TAskedQuestion::FontDialog, QStringLiteral("Schriftart"), QString(),
+                                  dialog.Font.family(), 0};
+    const TScriptedAnswer answer = Take(question);
+    if (answer.ModalResult != mrOk)
+        return false;
+    dialog.Confirm(answer.Font, TColor(answer.Color));
     return true;
 }
 

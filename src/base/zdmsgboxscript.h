@@ -19,6 +19,7 @@
 #include "base/exceptions.h"
 #include "base/zdmsgboxpresenter.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -28,7 +29,7 @@ TESSARO_EXCEPTION(EUnexpectedQuestion, Exception)
 
 // One question as it was asked.
 struct TAskedQuestion {
-    enum TKind { Message, Input, FileDialog, ColorDialog, DirDialog };
+    enum TKind { Message, Input, FileDialog, ColorDialog, DirDialog, FontDialog };
     TKind Kind = Message;
     QString Caption;
     QString Headline;
@@ -73,6 +74,9 @@ public:
     // colours stay as the dialog was given them.
     TScriptedAnswerer &AnswerColor(quint32 color);
     TScriptedAnswerer &CancelColor();
+    // The next font dialog confirms this font and colour.
+    TScriptedAnswerer &AnswerFont(const QFont &font, quint32 color = 0);
+    TScriptedAnswerer &CancelFont();
     // The next folder dialog chooses this folder; with a fragment, its start
     // folder must contain it.
     TScriptedAnswerer &AnswerDir(const QString &path, const QString &startFragment = QString());
@@ -96,6 +100,7 @@ public:
     bool ExecuteFileDialog(TzdOpenDialog &dialog) override;
     bool ExecuteColorDialog(TzdColorDialog &dialog) override;
     bool ExecuteDirDialog(TDirDlg &dialog) override;
+    bool ExecuteFontDialog(TzdFontDialog &dialog) override;
 
 private:
     struct TScriptedAnswer {
@@ -107,6 +112,7 @@ private:
         QStringList Files;
         int FilterIndex = 0;
         quint32 Color = 0;
+        QFont Font;
     };
     static TScriptedAnswer MakeAnswer(TAskedQuestion::TKind kind, int modalResult, std::optional<bool> ticked,
                                       const QString &value, const QString &fragment);

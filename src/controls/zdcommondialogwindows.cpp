@@ -3,6 +3,7 @@
 #include "base/dirdlg.h"
 #include "base/zdcolordialog.h"
 #include "base/zdfiledialogs.h"
+#include "base/zdfontdialog.h"
 #include "controls/zdctrlhelpers.h"
 #include "controls/zdhelpcontext.h"
 
@@ -10,6 +11,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QKeyEvent>
@@ -174,6 +176,37 @@ bool RunFileDialogWindow(TzdOpenDialog &dialog)
     return confirmed;
 }
 
+// Shows a chooser of Qt's for the dialog object, between its show and close
+// events; true when the user confirmed.
+namespace {
+
+bool RunChooserWindow(QDialog &window, QWidget *parent, const TzdCommonDialog &dialog, bool fitToHint)
+{
+    UseDialogFace(&window);
+    if (fitToHint)
+        window.resize(window.sizeHint());
+    PlaceDialog(&window, parent);
+    if (dialog.OnShow)
+        dialog.OnShow();
+    const bool confirmed = window.exec() == QDialog::Accepted;
+    if (dialog.OnClose)
+        dialog.OnClose();
+    return confirmed;
+}
+
+} // namespace
+
+bool RunFontDialogWindow(TzdFontDialog &dialog)
+{
+    QWidget *parent = ParentWindow(dialog.OwnerWindow);
+    QFontDialog window(dialog.Font, parent);
+    window.setOption(QFontDialog::DontUseNativeDialog);
+    if (!RunChooserWindow(window, parent, dialog, false))
+        return false;
+    dialog.Confirm(window.selectedFont(), dialog.Color);
+    return true;
+}
+
 bool RunColorDialogWindow(TzdColorDialog &dialog)
 {
     // Qt's chooser always shows its custom colours; the options about the
@@ -186,15 +219,7 @@ bool RunColorDialogWindow(TzdColorDialog &dialog)
     QWidget *parent = ParentWindow(dialog.OwnerWindow);
     QColorDialog window(ColorToQColor(dialog.Color), parent);
     window.setOption(QColorDialog::DontUseNativeDialog);
-    UseDialogFace(&window);
-    window.resize(window.sizeHint());
-    PlaceDialog(&window, parent);
-    if (dialog.OnShow)
-        dialog.OnShow();
-    const bool confirmed = window.exec() == QDialog::Accepted;
-    if (dialog.OnClose)
-        dialog.OnClose();
-    if (!confirmed)
+    if (!RunChooserWindow(window, parent, dialog, true))
         return false;
 
     TCustomColorValues chosen = custom;

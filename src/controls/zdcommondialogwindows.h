@@ -8,11 +8,13 @@
 
 class TzdOpenDialog;
 class TzdColorDialog;
+class TzdFontDialog;
 class TDirDlg;
 
 // True when the user confirmed; the dialog then holds the choice.
 bool RunFileDialogWindow(TzdOpenDialog &dialog);
 bool RunColorDialogWindow(TzdColorDialog &dialog);
+bool RunFontDialogWindow(TzdFontDialog &dialog);
 bool RunDirDialogWindow(TDirDlg &dialog);
 
 // The Qt name filters of a "Beschreibung|Muster;Muster|..." filter: the

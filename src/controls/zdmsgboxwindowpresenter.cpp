@@ -50,6 +50,11 @@ bool TMsgBoxWindowPresenter::ExecuteColorDialog(TzdColorDialog &dialog)
     return RunColorDialogWindow(dialog);
 }
 
+bool TMsgBoxWindowPresenter::ExecuteFontDialog(TzdFontDialog &dialog)
+{
+    return RunFontDialogWindow(dialog);
+}
+
 bool TMsgBoxWindowPresenter::ExecuteDirDialog(TDirDlg &dialog)
 {
     return RunDirDialogWindow(dialog);

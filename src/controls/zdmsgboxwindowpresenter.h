@@ -24,6 +24,7 @@ public:
     TInputAnswer ShowInput(const TInputRequest &request) override;
     bool ExecuteFileDialog(TzdOpenDialog &dialog) override;
     bool ExecuteColorDialog(TzdColorDialog &dialog) override;
+    bool ExecuteFontDialog(TzdFontDialog &dialog) override;
     bool ExecuteDirDialog(TDirDlg &dialog) override;
 
     // The status box shown now; null when there is none.

@@ -93,7 +93,6 @@ bool TSQLGenerator::Create(const QString &sql, const QString &systemTableQuery)
 
 void TSQLGenerator::PrepareGenerator()
 {
-    TZNDBProvider &provider = Provider();
     const QString generatorExists = QLatin1String(kGeneratorExists);
     const QString procedureExists = QLatin1String(kProcedureExists);
     FGeneratorExisted = Exists(generatorExists);
@@ -112,13 +111,29 @@ void TSQLGenerator::PrepareGenerator()
                               "id=gen_id(%1,:schr); end")
                    .arg(FName),
                procedureExists);
-    if (!FIDProc) {
-        FIDProc = provider.GetZNDBStoredProc(FName);
-        FIDProc->Set_Prepared(true);
-    }
+    if (!FIDProc)
+        FIDProc = PrepareProcedure();
     FPrepared = true;
     if (created && AfterCreateGen)
         AfterCreateGen(*this);
+}
+
+// A procedure that another workstation has only just created can fail to
+// prepare for a moment ("Input parameter mismatch for procedure") while the
+// server's picture of it is incomplete: tried again after a pause.
+std::unique_ptr<TZNDBStoredProc> TSQLGenerator::PrepareProcedure()
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            std::unique_ptr<TZNDBStoredProc> procedure = Provider().GetZNDBStoredProc(FName);
+            procedure->Set_Prepared(true);
+            return procedure;
+        } catch (const Exception &) {
+            if (attempt == 3)
+                throw;
+        }
+        QThread::usleep(RetryPauseUs(attempt, 50000, 200000));
+    }
 }
 
 int TSQLGenerator::Run(int step)

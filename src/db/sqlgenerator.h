@@ -50,6 +50,7 @@ private:
     // Creates the generator or its procedure unless there; true when this call made it.
     bool Create(const QString &sql, const QString &systemTableQuery);
     bool Exists(const QString &systemTableQuery);
+    std::unique_ptr<TZNDBStoredProc> PrepareProcedure();
     int Run(int step);
     TZNDBProvider &Provider() const;
 

@@ -4,11 +4,13 @@
 #include "documents/atrexportfrm.h"
 #include "documents/belegkinds.h"
 #include "documents/druckenbeleg.h"
+#include "documents/druckenlisten.h"
 #include "documents/druckenmahnung.h"
 #include "documents/druckenzahlungen.h"
 #include "documents/formularpoolbelege.h"
 #include "documents/neuerbeleg.h"
 #include "documents/positionsdialoge.h"
+#include "documents/opdialoge.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 
@@ -51,16 +53,6 @@ void RegisterSernrAuswahl(TModuleRegistry &registry)
     });
 }
 
-// The print data of documents, dunning letters and payment lists for the
-// print-module list.
-template <class TDrucken>
-void RegisterDrucken(TModuleRegistry &registry, const char *className)
-{
-    registry.RegisterDruckenClass(QLatin1String(className), [](const QString &druckTyp) {
-        return std::unique_ptr<TCustomBTDrucken>(std::make_unique<TDrucken>(druckTyp));
-    });
-}
-
 } // namespace
 
 void RegisterDocumentsModule()
@@ -84,8 +76,10 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
     RegisterPositionsDialoge();
-    RegisterDrucken<TDruckenAuftrag>(registry, "TDruckenAuftrag");
-    RegisterDrucken<TDruckenBestellung>(registry, "TDruckenBestellung");
-    RegisterDrucken<TDruckenMahnung>(registry, "TDruckenMahnung");
-    RegisterDrucken<TDruckenZahlungen>(registry, "TDruckenZahlungen");
+    RegisterOPDialoge();
+    registry.RegisterDruckenClassOf<TDruckenAuftrag>("TDruckenAuftrag");
+    registry.RegisterDruckenClassOf<TDruckenBestellung>("TDruckenBestellung");
+    registry.RegisterDruckenClassOf<TDruckenMahnung>("TDruckenMahnung");
+    registry.RegisterDruckenClassOf<TDruckenZahlungen>("TDruckenZahlungen");
+    RegisterListenDrucken();
 }

@@ -116,6 +116,14 @@ public:
 
     // ---- print-data classes of the print-module list (druckmodule.h)
     void RegisterDruckenClass(const QString &className, const TDruckenClass &druckenClass);
+    // The same for a class made with its print type alone.
+    template <class TDrucken>
+    void RegisterDruckenClassOf(const char *className)
+    {
+        RegisterDruckenClass(QLatin1String(className), [](const QString &druckTyp) -> std::unique_ptr<TCustomBTDrucken> {
+            return std::make_unique<TDrucken>(druckTyp);
+        });
+    }
 
     // ---- the main window's side bar and menus
     void AddSideBarEntry(const TMainEntry &entry);

@@ -38,6 +38,10 @@ inline const QString ServiceArtsernrgen = QStringLiteral("Artsernrgen");
 inline const QString ServiceBestandPruefen = QStringLiteral("BestandPruefen");
 inline const QString ServiceAtrArtstlst = QStringLiteral("AtrArtstlst");
 inline const QString ServiceVKPreisChangeValue = QStringLiteral("VKPreisChangeValue");
+// The open-item dialogs (payment entry, delete): the dialog data as a map
+// (TOPZahlE / TOPLoesch ToMap); each answers the changed map on OK, invalid on Cancel.
+inline const QString ServiceOPZahlE = QStringLiteral("OPZahlE");
+inline const QString ServiceOPLoesch = QStringLiteral("OPLoesch");
 inline const QString ArgArtikel = QStringLiteral("Artikel");
 inline const QString ArgBeleg = QStringLiteral("Beleg");
 inline const QString ArgMenge = QStringLiteral("Menge");
@@ -72,3 +76,10 @@ inline const QString ArgMandantNr = QStringLiteral("MandantNr");
 inline const QString ArgKontoArt = QStringLiteral("KontoArt");
 inline const QString ArgModus = QStringLiteral("Modus");
 inline const QString ArgCaller = QStringLiteral("Caller");
+
+// The program options "Einstellungen" as a modal dialog; ArgDruckformular
+// true opens it on its print-form page. Answers true when it was closed with
+// OK, false also when its right was refused. The main window's side-bar item
+// "Einstellungen" is offered while it is registered.
+inline const QString ServiceEinstellungen = QStringLiteral("Einstellungen");
+inline const QString ArgDruckformular = QStringLiteral("Druckformular");

@@ -3,6 +3,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/znprogressform.h"
+#include "forms/znstatusbar.h"
 
 #include <utility>
 
@@ -46,8 +47,23 @@ TPostingServices InstallPostingServices()
         toPreise = antwort.toMap().value(ArgToArtikelpreise).toBool();
         return true;
     };
+    services.OPZahlE = [](TOPZahlE &daten) {
+        const QVariant antwort = ModuleRegistry().CallService(ServiceOPZahlE, daten.ToMap());
+        if (!antwort.isValid())
+            return false;
+        daten.FromMap(antwort.toMap());
+        return true;
+    };
+    services.OPLoesch = [](TOPLoesch &daten) {
+        const QVariant antwort = ModuleRegistry().CallService(ServiceOPLoesch, daten.ToMap());
+        if (!antwort.isValid())
+            return false;
+        daten.FromMap(antwort.toMap());
+        return true;
+    };
     services.StartProgress = [](const QString &caption, int maximum) { StartProgressForm(caption, maximum, 1); };
     services.StepProgress = [] { return StepProgressForm(); };
     services.StopProgress = [] { StopProgressForm(); };
+    services.StatusText = [](const QString &text) { ShowStatusText(text); };
     return std::exchange(PostingServices(), std::move(services));
 }

@@ -84,15 +84,19 @@ int ApplyConstraint(int size, int minimum, int maximum)
     return size;
 }
 
-// Focuses a control whose value is wrong, where it can take the focus.
 [[noreturn]] void RaiseNotNumeric(QLineEdit *edit)
 {
-    if (edit->isEnabled() && edit->isVisible() && edit->focusPolicy() != Qt::NoFocus)
-        edit->setFocus();
-    throw EZNControlException(kNumericMessage, edit);
+    RaiseControlException(edit, kNumericMessage);
 }
 
 } // namespace
+
+void RaiseControlException(QWidget *control, const QString &message)
+{
+    if (control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus();
+    throw EZNControlException(message, control);
+}
 
 void SetSetupWindowHooks(const TSetupWindowHooks &hooks)
 {

@@ -38,6 +38,10 @@ void SetSetupWindowHooks(const TSetupWindowHooks &hooks);
 const TSetupWindowHooks &SetupWindowHooks();
 
 // ---- dialog controls: load (true) from the key or save (false) into it -----------------------
+// A value of the control cannot be stored: focuses it where it can take the
+// focus (a control on a hidden page cannot) and raises EZNControlException
+// with the message and the control.
+[[noreturn]] void RaiseControlException(QWidget *control, const QString &message);
 void LB(TSetup &setup, const QString &key, TzdCheckBox *box);
 void SB(TSetup &setup, const QString &key, TzdCheckBox *box);
 void LSB(TSetup &setup, bool load, const QString &key, TzdCheckBox *box);

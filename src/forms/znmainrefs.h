@@ -5,6 +5,7 @@
 // list windows open as ordinary top-level windows without a task-bar button.
 
 #include <QPointer>
+#include <functional>
 
 class QMdiArea;
 class QMenu;
@@ -19,6 +20,8 @@ struct TMainWindowRefs {
     // The task-bar buttons' popup menu and look (flat or raised).
     QPointer<QMenu> TaskbarMenu;
     bool FlatTaskButtons = false;
+    // The main window reads its own settings again (after the options).
+    std::function<void()> ReloadSettings;
 };
 
 TMainWindowRefs &MainWindowRefs();

@@ -81,7 +81,7 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     prg.ReleaseDatum = QDateTime(MainVersionDate(), QTime(0, 0));
     prg.Provider = &FModule->ndpMain;
     DiagnosticsRunner().ReadVavoraror();
-    MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false};
+    MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false, [this] { LoadSetupData(); }};
     MainStatusPanel() = panStatus;
     FPreviousShowExportDialog = InstallGridExportDialog();
     FPreviousListWindowServices = InstallListWindowServices();

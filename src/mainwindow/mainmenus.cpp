@@ -9,6 +9,7 @@
 #include "db/vavoraror.h"
 #include "forms/dokumentxplorerfrm.h"
 #include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 #include "forms/vavorarorsettingsfrm.h"
 #include "forms/znbasemdifrm.h"
 #include "shell/loggeduser.h"
@@ -34,6 +35,9 @@ TMainEntry EinstellungenEntry()
     TMainEntry entry;
     entry.Caption = QStringLiteral("Einstellungen");
     entry.WindowClass = QStringLiteral("TfrmEinstellungen");
+    // A modal dialog, opened by the options module's service.
+    entry.Execute = [] { ModuleRegistry().CallService(ServiceEinstellungen); };
+    entry.Available = [] { return ModuleRegistry().HasService(ServiceEinstellungen); };
     return entry;
 }
 

@@ -25,6 +25,8 @@ public:
 
     // The rows of the whole reference day; a null date removes the condition.
     void Set_FltStichtag(const QDateTime &stichtag);
+    // The reference day of the filter, null without one.
+    const QDateTime &Get_FltStichtag() const { return FFltStichtag; }
     // Counted at or after / at or before the moment, as given.
     void Set_FltZaehldatumVon(const QDateTime &von);
     void Set_FltZaehldatumBis(const QDateTime &bis);

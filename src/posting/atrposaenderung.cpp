@@ -9,6 +9,7 @@
 #include "model/btobj.h"
 #include "model/objecttransaction.h"
 #include "model/prglib.h"
+#include "posting/individuellerpreis.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
 
@@ -177,19 +178,8 @@ bool TAPNode::MengeAendern(const TBcd &quantity)
                 traegt = traegt && Gleich6(brutto, EPREIS);
             bool nehmen = true;
             if (!traegt && root.ArtikelpreiseAbfrage && !root.OhneAbfragen) {
-                const QString text =
-                    verkauf
-                        ? QStringLiteral("Soll der folgende individuelle Kundenpreis für den Artikel %s übernommen "
-                                         "werden?\r\n\r\nNetto-VK: %s %s\r\nRabatt-Gr.: %s\r\nRabatt: %s "
-                                         "%%\r\nBemerkung: %s")
-                        : QStringLiteral("Soll der folgende individuelle Lieferantenpreis für den Artikel %s "
-                                         "übernommen werden?\r\n\r\nEK-Preis: %s %s\r\nRabatt-Gr.: %s\r\nRabatt: %s "
-                                         "%%\r\nBemerkung: %s");
-                nehmen = MsgBoxFmt(nullptr, text,
-                                   {ARTIKELNR.trimmed(), preis.IsZero() ? QStringLiteral("-") : MyPrintPreis(preis),
-                                    PrgData().Waehrung, gruppe, MyPrint(rabatt, 2, 0), preise->Get_BEMERKUNG()},
-                                   MB_YESNO | MB_ICONQUESTION)
-                         == mrYes;
+                nehmen = FrageIndividuellerPreis(
+                    verkauf, {ARTIKELNR, preis, gruppe, rabatt, preise->Get_BEMERKUNG()});
             }
             if (!traegt && nehmen) {
                 if (!rabatt.IsZero()) {

@@ -11,6 +11,7 @@
 #include "model/btobj.h"
 #include "model/prglib.h"
 #include "posting/artstlstliste.h"
+#include "posting/individuellerpreis.h"
 #include "posting/postingservices.h"
 #include "schema/btglobalsmod.h"
 
@@ -164,7 +165,7 @@ struct TArtikelUebernahme {
                 if (preise->SearchPreis(Node.MENGE, Beleg.Get_DATUM())) {
                     Individuell = true;
                     if (root.ArtikelpreiseAbfrage && !root.OhneAbfragen) {
-                        Individuell = Frage(*preise) == mrYes;
+                        Individuell = Frage(*preise);
                         if (!Individuell && !Verkauf && lieferantenpreisAbgelehnt)
                             *lieferantenpreisAbgelehnt = true;
                     }
@@ -206,19 +207,10 @@ struct TArtikelUebernahme {
         return true;
     }
 
-    int Frage(TCustomArtikelpreise &preise)
+    bool Frage(TCustomArtikelpreise &preise)
     {
-        const TBcd p = preise.Get_BCD_PREIS();
-        const QString text =
-            Verkauf ? QStringLiteral("Soll der folgende individuelle Kundenpreis für den Artikel %s übernommen "
-                                     "werden?\r\n\r\nNetto-VK: %s %s\r\nRabatt-Gr.: %s\r\nRabatt: %s %%\r\nBemerkung: %s")
-                    : QStringLiteral("Soll der folgende individuelle Lieferantenpreis für den Artikel %s übernommen "
-                                     "werden?\r\n\r\nEK-Preis: %s %s\r\nRabatt-Gr.: %s\r\nRabatt: %s %%\r\nBemerkung: %s");
-        return MsgBoxFmt(nullptr, text,
-                         {W.Artikelnr.trimmed(), p.IsZero() ? QStringLiteral("-") : MyPrintPreis(p),
-                          PrgData().Waehrung, preise.Get_RABATTGRUPPE(), MyPrint(preise.Get_BCD_RABATT(), 2, 0),
-                          preise.Get_BEMERKUNG()},
-                         MB_YESNO | MB_ICONQUESTION);
+        return FrageIndividuellerPreis(Verkauf, {W.Artikelnr, preise.Get_BCD_PREIS(), preise.Get_RABATTGRUPPE(),
+                                                 preise.Get_BCD_RABATT(), preise.Get_BEMERKUNG()});
     }
 
     TBcd NormalerPreis()
@@ -434,6 +426,7 @@ bool TAPNode::WriteArtikel(TCustomQArtikel *artikel, bool serialNumbers, bool &s
         liste->Open();
         StuecklistenPfad().insert(w.Lfdnr);
         const auto pfad = qScopeGuard([&w] { StuecklistenPfad().remove(w.Lfdnr); });
+        const TPostingStatus status(QStringLiteral("Artikel der Stückliste werden eingetragen"));
         if (!WriteUArtikel(*liste, artikel->Get_STUECKLISTEBUCHEN(), artikel->Get_STUECKLISTEUEBERNEHMEN(),
                            artikel->Get_STUECKLISTEPREISEUEBERN(), kunde, vertreter, serialNumbers)) {
             Leeren();

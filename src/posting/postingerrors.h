@@ -25,3 +25,9 @@ TESSARO_EXCEPTION(EBelegGebucht, Exception)
 // The text of a lock conflict at an article (number and description as the
 // user knows them) or, without one, at the document.
 QString LagerSperreText(const QString &artikelnr, const QString &bezeichnung);
+
+// An open-item or accounting posting found its data incomplete (no address,
+// a tax key missing from the tax-rate list, payments still on a document to
+// be cancelled ...): the message says what, and the caller's transaction
+// rolls everything back, so nothing is half-written.
+TESSARO_EXCEPTION(EOpBuchung, Exception)

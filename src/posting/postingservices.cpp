@@ -2,6 +2,8 @@
 
 #include "base/diagnosissink.h"
 
+#include <type_traits>
+
 namespace {
 
 const QString kMenge = QStringLiteral("Menge");
@@ -103,6 +105,18 @@ bool ShowArtsernrgen(const TArtsernrgenAuftrag &auftrag, QStringList &nummern)
     return PostingServices().Artsernrgen(auftrag, nummern);
 }
 
+TPostingStatus::TPostingStatus(const QString &text)
+{
+    if (PostingServices().StatusText)
+        PostingServices().StatusText(text);
+}
+
+TPostingStatus::~TPostingStatus()
+{
+    if (PostingServices().StatusText)
+        PostingServices().StatusText(QString());
+}
+
 TPostingProgress::TPostingProgress(const QString &caption, int maximum)
 {
     if (!PostingServices().StartProgress)
@@ -137,3 +151,96 @@ bool ShowVKPreisChangeValue(bool verkauf, const TBcd &preis, bool &toArtikelstam
     return PostingServices().VKPreisChangeValue
            && PostingServices().VKPreisChangeValue(verkauf, preis, toArtikelstamm, toArtikelpreise);
 }
+
+bool ShowOPZahlE(TOPZahlE &daten)
+{
+    return PostingServices().OPZahlE && PostingServices().OPZahlE(daten);
+}
+
+bool ShowOPLoesch(TOPLoesch &daten)
+{
+    return PostingServices().OPLoesch && PostingServices().OPLoesch(daten);
+}
+
+namespace {
+
+// The members of the dialog data by name, decimals as exact text.
+template <class D, class F>
+void OPZahlEFelder(D &d, F &&feld)
+{
+    feld("OffenerBetrag", d.OffenerBetrag);
+    feld("Zahlbetrag", d.Zahlbetrag);
+    feld("SkontoBis", d.SkontoBis);
+    feld("SkontoBetrag", d.SkontoBetrag);
+    feld("Verkauf", d.Verkauf);
+    feld("SummeMarkierte", d.SummeMarkierte);
+    feld("AnzahlMarkierte", d.AnzahlMarkierte);
+    feld("Buchungstext", d.Buchungstext);
+    feld("Beleg", d.Beleg);
+    feld("GeldKto", d.GeldKto);
+    feld("ErloesKto", d.ErloesKto);
+    feld("Datum", d.Datum);
+}
+
+template <class D, class F>
+void OPLoeschFelder(D &d, F &&feld)
+{
+    feld("DelOP", d.DelOP);
+    feld("DelZahl", d.DelZahl);
+    feld("DarfAusbuchen", d.DarfAusbuchen);
+    feld("HatZahlungen", d.HatZahlungen);
+    feld("DarfStornieren", d.DarfStornieren);
+    feld("FibuAktiv", d.FibuAktiv);
+    feld("Datum", d.Datum);
+    feld("Konto", d.Konto);
+    feld("Ausbuchen", d.Ausbuchen);
+    feld("DelZahlFibu", d.DelZahlFibu);
+    feld("DelOPFibu", d.DelOPFibu);
+}
+
+struct TNachMap {
+    QVariantMap &Map;
+    template <class T>
+    void operator()(const char *name, const T &wert)
+    {
+        if constexpr (std::is_same_v<T, TBcd>)
+            Map.insert(QLatin1String(name), wert.ToString());
+        else
+            Map.insert(QLatin1String(name), QVariant::fromValue(wert));
+    }
+};
+
+struct TAusMap {
+    const QVariantMap &Map;
+    template <class T>
+    void operator()(const char *name, T &wert)
+    {
+        const auto it = Map.constFind(QLatin1String(name));
+        if (it == Map.constEnd())
+            return;
+        if constexpr (std::is_same_v<T, TBcd>)
+            wert = TBcd::Parse(it->toString());
+        else
+            wert = it->value<T>();
+    }
+};
+
+} // namespace
+
+QVariantMap TOPZahlE::ToMap() const
+{
+    QVariantMap map;
+    OPZahlEFelder(*this, TNachMap{map});
+    return map;
+}
+
+void TOPZahlE::FromMap(const QVariantMap &map) { OPZahlEFelder(*this, TAusMap{map}); }
+
+QVariantMap TOPLoesch::ToMap() const
+{
+    QVariantMap map;
+    OPLoeschFelder(*this, TNachMap{map});
+    return map;
+}
+
+void TOPLoesch::FromMap(const QVariantMap &map) { OPLoeschFelder(*this, TAusMap{map}); }

@@ -1,7 +1,8 @@
 #pragma once
 // What the posting engine needs from the layers above it: the serial-number
 // assignment dialog of a position, the serial-number generator, the three
-// dialogs of the positions tree and the shared progress window. The program fills them when it starts (the forms
+// dialogs of the positions tree, the shared progress window and the main
+// window's status bar. The program fills them when it starts (the forms
 // layer hands the dialogs on to the subjects' services in the module
 // registry); tests set their own. A service that is not set counts as a
 // dialog that was not shown, and a run without progress window is never
@@ -19,6 +20,7 @@
 
 #include "base/bcd.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -61,6 +63,44 @@ struct TArtsernrgenAuftrag {
     static TArtsernrgenAuftrag FromMap(const QVariantMap &map);
 };
 
+// The payment dialog (TfrmOPZahlE) of one open item, or of the marked ones
+// (AnzahlMarkierte above 0: no amount, no discount, count and sum shown).
+// The texts, accounts and date are in and out; the amount only in single mode.
+struct TOPZahlE {
+    TBcd OffenerBetrag;
+    TBcd Zahlbetrag;
+    QDateTime SkontoBis;
+    TBcd SkontoBetrag;
+    bool Verkauf = true;
+    TBcd SummeMarkierte;
+    int AnzahlMarkierte = 0;
+    QString Buchungstext, Beleg, GeldKto, ErloesKto;
+    QDateTime Datum;
+
+    QVariantMap ToMap() const;
+    // Keys that are missing leave their member as it is.
+    void FromMap(const QVariantMap &map);
+};
+
+// The open-item delete dialog (TfrmOPLoesch): what deleting shall include.
+// The permissions are in; the choices, the date and the account in and out.
+struct TOPLoesch {
+    bool DelOP = true;
+    bool DelZahl = false;
+    bool DarfAusbuchen = false;
+    bool HatZahlungen = false;
+    bool DarfStornieren = false;
+    bool FibuAktiv = false;
+    QDateTime Datum;
+    QString Konto;
+    bool Ausbuchen = false;
+    bool DelZahlFibu = false;
+    bool DelOPFibu = false;
+
+    QVariantMap ToMap() const;
+    void FromMap(const QVariantMap &map);
+};
+
 struct TPostingServices {
     // True when the dialog was shown (the values are then updated).
     std::function<bool(TSernrAuswahl &auswahl)> SernrAuswahl;
@@ -77,6 +117,11 @@ struct TPostingServices {
     std::function<bool(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd &menge)> AtrArtstlst;
     std::function<bool(bool verkauf, const TBcd &preis, bool &toArtikelstamm, bool &toArtikelpreise)>
         VKPreisChangeValue;
+    // The open-item dialogs; true when confirmed with OK.
+    std::function<bool(TOPZahlE &daten)> OPZahlE;
+    std::function<bool(TOPLoesch &daten)> OPLoesch;
+    // The main window's status bar; an empty text clears it.
+    std::function<void(const QString &text)> StatusText;
 };
 
 // The program's services; empty ones until the program (or a test) fills them.
@@ -91,6 +136,20 @@ bool ShowArtsernrgen(const TArtsernrgenAuftrag &auftrag, QStringList &nummern);
 bool ShowBestandPruefen(qint64 artikelLfdnr, const TBcd &menge);
 bool ShowAtrArtstlst(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd &menge);
 bool ShowVKPreisChangeValue(bool verkauf, const TBcd &preis, bool &toArtikelstamm, bool &toArtikelpreise);
+
+// The open-item dialogs when installed; false (Cancel) when not.
+bool ShowOPZahlE(TOPZahlE &daten);
+bool ShowOPLoesch(TOPLoesch &daten);
+
+// A text in the main window's status bar while a step runs, cleared when
+// the scope ends (also on an error).
+class TPostingStatus {
+public:
+    explicit TPostingStatus(const QString &text);
+    ~TPostingStatus();
+    TPostingStatus(const TPostingStatus &) = delete;
+    TPostingStatus &operator=(const TPostingStatus &) = delete;
+};
 
 // The shared progress window for one run, closed when the scope ends
 // (also on an error).

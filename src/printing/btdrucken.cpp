@@ -2,6 +2,7 @@
 
 #include "base/formatsettings.h"
 #include "db/zndbobject.h"
+#include "db/znmetadata.h"
 #include "db/znquery.h"
 #include "db/znqueryinternalfields.h"
 #include "model/btobj_addresses.h"
@@ -9,7 +10,10 @@
 #include "printing/llitems.h"
 #include "printing/llvalue.h"
 #include "schema/btsetupobj.h"
+#include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
+
+#include <algorithm>
 
 TCustomBTDrucken::TCustomBTDrucken(const QString &druckTyp) : TCustomDrucken(druckTyp)
 {
@@ -95,13 +99,37 @@ int TCustomBTDrucken::RecordCountDetail()
     return DetailObj ? DetailObj->WorkDataset().RecordCount() : 0;
 }
 
+bool TabelleVorhanden(const QString &tabelle)
+{
+    if (!dmBTKV || dmBTKV->nmdMain.Tables().Count() == 0)
+        return true;
+    return dmBTKV->nmdMain.Tables().Find(tabelle) != nullptr;
+}
+
+namespace {
+
+// An object over a table the company's database lacks stays closed, and
+// its items stay empty in the designer.
+bool KannLeerOeffnen(const TZNDBObject *object)
+{
+    if (!object || object->Get_Active())
+        return false;
+    const TZNQuery &model = object->ZNQuery();
+    for (int t = 0; t < model.Tables().Count(); ++t)
+        if (!TabelleVorhanden(model.Tables()[t].TableName))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void TCustomBTDrucken::InitLayout()
 {
     for (TZNDBObject *object : {MasterObj, DetailObj})
-        if (object && !object->Get_Active())
+        if (KannLeerOeffnen(object))
             object->OpenEmpty();
     for (const TLLLink &link : Links)
-        if (link.DBObj && !link.DBObj->Get_Active())
+        if (KannLeerOeffnen(link.DBObj))
             link.DBObj->OpenEmpty();
 }
 
@@ -161,4 +189,76 @@ QString LLZahlFormat(int decimals)
 QString DateToStrNull(const QDateTime &date)
 {
     return date.isValid() && !date.isNull() ? date.toString(FormatSettings().ShortDateFormat) : QStringLiteral("-");
+}
+
+QString BcdToPlainText(const TBcd &value)
+{
+    if (value.IsZero())
+        return QStringLiteral("0");
+    const TBcd betrag = value.Abs();
+    int decimals = 15;
+    const TBcd ganz = betrag.Trunc();
+    if (!ganz.IsZero()) {
+        decimals -= int(ganz.ToString().size());
+    } else {
+        // Leading zeros after the separator are no significant digits.
+        for (TBcd x = betrag * TBcd(10); x < TBcd(1) && decimals < TBcd::kMaxScale; x *= TBcd(10))
+            ++decimals;
+    }
+    return value.Round(std::clamp(decimals, 0, int(TBcd::kMaxScale))).ToString(-1, FormatSettings().DecimalSeparator);
+}
+
+// ---- one main object ------------------------------------------------------------------------------
+
+void TCustomBTHauptDrucken::SetHaupt(TZNDBObject *haupt)
+{
+    FHaupt = haupt;
+    if (Liste()) {
+        DetailObj = haupt;
+        SingleMaster = true;
+    } else {
+        MasterObj = haupt;
+    }
+}
+
+void TCustomBTHauptDrucken::FirstMaster()
+{
+    TCustomBTDrucken::FirstMaster();
+    if (!Liste() && !EOFMaster())
+        Zeile(true);
+}
+
+void TCustomBTHauptDrucken::NextMaster()
+{
+    TCustomBTDrucken::NextMaster();
+    if (!Liste() && !EOFMaster())
+        Zeile(false);
+}
+
+void TCustomBTHauptDrucken::OpenDetail()
+{
+    TCustomBTDrucken::OpenDetail();
+    if (Liste() && !EOFDetail())
+        Zeile(true);
+}
+
+void TCustomBTHauptDrucken::NextDetail()
+{
+    TCustomBTDrucken::NextDetail();
+    if (Liste() && !EOFDetail())
+        Zeile(false);
+}
+
+int ArtikelAuswahlAnzahl(const QList<qint64> &artikel, bool zuDrucken, qint64 artikelLfdnr)
+{
+    if (artikel.isEmpty())
+        return 1;
+    return artikel.contains(artikelLfdnr) == zuDrucken ? 1 : 0;
+}
+
+int EtikettenAnzahl(bool anzeigen, const TBcd &menge, int ausdrucke, bool nachMenge)
+{
+    if (!anzeigen)
+        return 0;
+    return nachMenge ? ausdrucke * int(menge.Abs().Trunc().ToInt64()) : ausdrucke;
 }

@@ -24,6 +24,7 @@
 class TZNDBObject;
 class TLLConstItem;
 class TLLBaseItem;
+class TLLNumericItem;
 
 // A table object that follows the master or the detail record.
 struct TLLLink {
@@ -91,6 +92,23 @@ public:
     // (the picture file's bytes in AtrFirmenlogoGrafik), each empty unless
     // switched on. A picture that cannot be read prints empty and is logged.
     void AddFirmenLogo(bool textShow, bool grafikShow);
+    // The raw MARK column and the joined MARKMARK of the object give way to
+    // one item name bound to MARKMARK (the logged-in user's own mark).
+    TLLBaseItem *ReplaceMark(bool asVariable, bool asField, TZNDBObject *dbObj,
+                             const QString &name = QStringLiteral("Mark"));
+    // A numeric item that the class sums into (a table footer's total).
+    TLLNumericItem *AddSumme(bool asVariable, bool asField, const QString &name, bool hasWae,
+                             qint32 footer = 0x8000);
+    // The object restricted to one record when key is not 0 (the list's
+    // filter then counts for nothing), else with the list object's filter
+    // when one is given; then the sort order and Open. A key whose row is
+    // gone opens an empty object.
+    static void OpenByKeyOrFilter(TZNDBObject &dbObj, TZNDBObject *filterSource, const TOrderByData &orderBy,
+                                  qint64 key);
+    // The filter part of OpenByKeyOrFilter alone.
+    static void FilterByKeyOrSource(TZNDBObject &dbObj, TZNDBObject *filterSource, qint64 key);
+    // The sort order of the calling grid, when it has one.
+    static void ApplyOrder(TZNDBObject &dbObj, const TOrderByData &orderBy);
     // The e-mail recipients of an address: one line per contact person with
     // an address: EMAIL, a tab, first name and name.
     static void AnsprechEMails(qint64 adressenLfdnr, QStringList &list);
@@ -107,3 +125,46 @@ private:
 QString LLZahlFormat(int decimals);
 // The date in the short date format, "-" for no date.
 QString DateToStrNull(const QDateTime &date);
+// Whether the open company's database has the table (the tables of the
+// calendar come only with the mail product or its switch); true while the
+// structure is not known.
+bool TabelleVorhanden(const QString &tabelle);
+// A value as plain text the way the forms read numbers: the regional
+// decimal separator, at most 15 significant digits, no trailing zeros
+// (10/3 gives "3,33333333333333").
+QString BcdToPlainText(const TBcd &value);
+
+// The print data of one main object that follows the print type: its rows
+// are the table rows of a list ("L", the master side is passed once) and
+// the master records of labels and cards. Zeile runs as each row becomes
+// current (erste for the first row), so that running sums include the row
+// handed to the engine.
+class TCustomBTHauptDrucken : public TCustomBTDrucken {
+public:
+    void FirstMaster() override;
+    void NextMaster() override;
+    void OpenDetail() override;
+    void NextDetail() override;
+
+    bool Liste() const { return DruckTyp == QLatin1String("L"); }
+    // The side of the main object's items: variables unless a list.
+    bool AlsVariable() const { return !Liste(); }
+    bool AlsFeld() const { return Liste(); }
+    TZNDBObject *Haupt() const { return FHaupt; }
+
+protected:
+    using TCustomBTDrucken::TCustomBTDrucken;
+    void SetHaupt(TZNDBObject *haupt);
+    virtual void Zeile(bool /*erste*/) {}
+
+private:
+    TZNDBObject *FHaupt = nullptr;
+};
+
+// How often the print loop prints a position under an article selection:
+// always without a list; with zuDrucken only the listed articles, else all
+// but the listed ones.
+int ArtikelAuswahlAnzahl(const QList<qint64> &artikel, bool zuDrucken, qint64 artikelLfdnr);
+// The labels of one position: none when it is hidden; else the copies,
+// times the whole part of the absolute quantity when labels follow it.
+int EtikettenAnzahl(bool anzeigen, const TBcd &menge, int ausdrucke, bool nachMenge);

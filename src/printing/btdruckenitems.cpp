@@ -71,3 +71,46 @@ void TCustomBTDrucken::AnsprechEMails(qint64 adressenLfdnr, QStringList &list)
             list << email + u'\t' + (ansprech->Get_VORNAME() + u' ' + ansprech->Get_NAME()).trimmed();
     }
 }
+
+TLLBaseItem *TCustomBTDrucken::ReplaceMark(bool asVariable, bool asField, TZNDBObject *dbObj, const QString &name)
+{
+    TField *markMark = dbObj ? dbObj->FindField(QStringLiteral("MARKMARK")) : nullptr;
+    if (!markMark)
+        return nullptr;
+    if (TField *mark = dbObj->FindField(QStringLiteral("MARK")))
+        DeleteFieldItem(asVariable, asField, mark);
+    DeleteFieldItem(asVariable, asField, markMark);
+    return Add<TLLFieldItem>(asVariable, asField, name, markMark);
+}
+
+TLLNumericItem *TCustomBTDrucken::AddSumme(bool asVariable, bool asField, const QString &name, bool hasWae,
+                                           qint32 footer)
+{
+    auto *item = Add<TLLNumericItem>(asVariable, asField, name, TBcd(), LL_NUMERIC | footer);
+    item->HasWae = hasWae;
+    return item;
+}
+
+void TCustomBTDrucken::FilterByKeyOrSource(TZNDBObject &dbObj, TZNDBObject *filterSource, qint64 key)
+{
+    if (key != 0) {
+        dbObj.InitFilter();
+        dbObj.Set_FltLFdnr(key);
+    } else if (filterSource) {
+        dbObj.CopyFilter(*filterSource);
+    }
+}
+
+void TCustomBTDrucken::ApplyOrder(TZNDBObject &dbObj, const TOrderByData &orderBy)
+{
+    if (!orderBy.empty())
+        dbObj.OrderBy(orderBy, QStringLiteral("ISO8859_1"));
+}
+
+void TCustomBTDrucken::OpenByKeyOrFilter(TZNDBObject &dbObj, TZNDBObject *filterSource, const TOrderByData &orderBy,
+                                         qint64 key)
+{
+    FilterByKeyOrSource(dbObj, filterSource, key);
+    ApplyOrder(dbObj, orderBy);
+    dbObj.Open();
+}

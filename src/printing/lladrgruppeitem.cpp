@@ -34,6 +34,8 @@ TLLAdrGruppeItem::TLLAdrGruppeItem(TCustomDrucken *owner, bool isVariable, bool 
         FField = dbObj->FindField(column);
 }
 
+TLLAdrGruppeItem::~TLLAdrGruppeItem() = default;
+
 qint64 TLLAdrGruppeItem::AdressenLfdnr() const
 {
     if (!FField || !FDBObj->Get_Active() || FDBObj->IsEmpty() || FField->IsNull())
@@ -46,9 +48,14 @@ QString TLLAdrGruppeItem::Get_TEXT() const
     const qint64 lfdnr = AdressenLfdnr();
     if (lfdnr != FLfdnr) {
         FLfdnr = lfdnr;
-        FText = lfdnr == 0 ? QString() : PrcAdressGruppen(lfdnr);
-        if (lfdnr != 0)
+        if (lfdnr == 0) {
+            FText.clear();
+        } else {
+            if (!FAbfrage)
+                FAbfrage = std::make_unique<TAdressGruppenAbfrage>();
+            FText = FAbfrage->Text(lfdnr);
             ++FAbfragen;
+        }
     }
     return FText;
 }

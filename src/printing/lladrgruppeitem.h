@@ -6,11 +6,15 @@
 // ADRLFDNR; any other object stands for no address (0).
 //
 // The item remembers the last record number and its text and asks the
-// database only when the number changes. It starts at 0 with the empty text,
+// database only when the number changes, through one statement prepared at
+// the first address. It starts at 0 with the empty text,
 // so rows without an address never cause a query.
 
 #include "printing/llbaseitem.h"
 
+#include <memory>
+
+class TAdressGruppenAbfrage;
 class TZNDBObject;
 class TField;
 
@@ -20,6 +24,7 @@ public:
     // without a table object.
     TLLAdrGruppeItem(TCustomDrucken *owner, bool isVariable, bool isField, const QString &name,
                      TZNDBObject *dbObj);
+    ~TLLAdrGruppeItem() override;
 
     QString Get_TEXT() const override;
     void Define() override { DefineValue(Get_TEXT()); }
@@ -35,4 +40,6 @@ private:
     mutable qint64 FLfdnr = 0;
     mutable QString FText;
     mutable int FAbfragen = 0;
+    // Prepared at the first address, kept for the rows that follow.
+    mutable std::unique_ptr<TAdressGruppenAbfrage> FAbfrage;
 };

@@ -176,8 +176,21 @@ QString PrcAdressGruppen(qint64 adressenLfdnr)
 
 QString PrcAdressGruppen(TZNDBProvider &provider, qint64 adressenLfdnr)
 {
-    return SelectValue(provider, QStringLiteral("select * from prc_adressgruppen(:LFDNR)"), {{kMiscLfdnr, adressenLfdnr}})
-        .toString();
+    return TAdressGruppenAbfrage(provider).Text(adressenLfdnr);
+}
+
+TAdressGruppenAbfrage::TAdressGruppenAbfrage() : TAdressGruppenAbfrage(MiscProvider()) {}
+
+TAdressGruppenAbfrage::TAdressGruppenAbfrage(TZNDBProvider &provider)
+    : FStatement(std::make_unique<TBoundStatement>(provider, QStringLiteral("select * from prc_adressgruppen(:LFDNR)")))
+{
+}
+
+TAdressGruppenAbfrage::~TAdressGruppenAbfrage() = default;
+
+QString TAdressGruppenAbfrage::Text(qint64 adressenLfdnr)
+{
+    return FStatement->Value({{kMiscLfdnr, adressenLfdnr}}).toString();
 }
 
 int ArtbuchArtikelLagerBuchungsdatum(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &datum)

@@ -15,7 +15,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
+class TBoundStatement;
 class TParam;
 class TZNDBProvider;
 
@@ -64,6 +66,18 @@ int MaxUmsatzZahlnrByKundenLfdnrAuftragLfdnr(qint64 kundenLfdnr, qint64 auftragL
 QString PrcAdressGruppen(qint64 adressenLfdnr);
 // The same on a connection of its own (a posting of a thread).
 QString PrcAdressGruppen(TZNDBProvider &provider, qint64 adressenLfdnr);
+// The group texts of many addresses through one prepared statement (a list
+// printed with its groups); on the program's connection.
+class TAdressGruppenAbfrage {
+public:
+    TAdressGruppenAbfrage();
+    explicit TAdressGruppenAbfrage(TZNDBProvider &provider);
+    ~TAdressGruppenAbfrage();
+    QString Text(qint64 adressenLfdnr);
+
+private:
+    std::unique_ptr<TBoundStatement> FStatement;
+};
 // The last stock booking of the article in the store on or before the date; 0 when none.
 int ArtbuchArtikelLagerBuchungsdatum(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &datum);
 // The highest booking of the article (in the store when it is not 0).

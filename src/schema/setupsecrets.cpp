@@ -41,6 +41,12 @@ const QStringList &SetupSecretKeys()
         QStringLiteral("AtrXMLImpURLPassword3"),
         QStringLiteral("AtrXMLImpURLPassword4"),
         QStringLiteral("AtrXMLImpURLPassword5"),
+        // the keys of the scripts installed in those shops
+        QStringLiteral("AtrXMLImpURLScriptKey1"),
+        QStringLiteral("AtrXMLImpURLScriptKey2"),
+        QStringLiteral("AtrXMLImpURLScriptKey3"),
+        QStringLiteral("AtrXMLImpURLScriptKey4"),
+        QStringLiteral("AtrXMLImpURLScriptKey5"),
         // proxies of FTP and HTTP transfers
         QStringLiteral("FTPProxyPassword"),
         QStringLiteral("HTTPProxyPassword"),

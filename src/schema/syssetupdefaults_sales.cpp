@@ -160,6 +160,8 @@ void OrderImport(ISetupDefaults &setup)
         {Text, {"AtrXMLImpURLName1..5", "AtrXMLImpURLTyp1..5", "AtrXMLImpURLUser1..5"}, {""}},
         // Kept as entered; the store scrambles them.
         {Text, {"AtrXMLImpURLPassword1..5"}, {""}},
+        // The key of the shop script installed in the slot; kept scrambled too.
+        {Text, {"AtrXMLImpURLScriptKey1..5"}, {""}},
         {Integer, {"AtrXMLImpURLAtrNrOffset1..5"}, {"5000", "5200", "5400", "5600", "5800"}},
         {Integer, {"AtrXMLImpURLKunNrOffset1..5"}, {"2000", "2200", "2400", "2600", "2800"}},
         {Integer, {"AtrXMLImpURLLfrNrOffset1..5"}, {"4000", "4200", "4400", "4600", "4800"}},

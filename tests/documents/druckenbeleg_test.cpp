@@ -4,7 +4,7 @@
 // ExtInit prepares for the kind printed, the export switches and a
 // document deleted before it was printed.
 
-#include "druckensupport.h"
+#include "druckensupport/druckensupport.h"
 
 #include "base/stringlist.h"
 #include "base/zdmsgboxscript.h"

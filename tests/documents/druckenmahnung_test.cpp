@@ -3,7 +3,7 @@
 // sums, and the stamps a letter leaves on its items only once it was
 // printed; the payment list's order, dates, groups and running sum.
 
-#include "druckensupport.h"
+#include "druckensupport/druckensupport.h"
 
 #include "base/zdmsgboxscript.h"
 #include "documents/druckenmahnung.h"

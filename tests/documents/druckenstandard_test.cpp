@@ -5,7 +5,7 @@
 // its carry-over, numbers, subtotals and serial numbers; a dunning run of
 // three items for two customers printed to a file stamps exactly those.
 
-#include "druckensupport.h"
+#include "druckensupport/druckensupport.h"
 
 #include "../common/prgdataguard.h"
 #include "base/zdmsgboxscript.h"

@@ -92,20 +92,23 @@ bool StubHead(const QByteArray &buffer, THttpStubRequest &request, qsizetype &bo
 
 } // namespace
 
+const QByteArray *FindHttpHeader(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name)
+{
+    for (const auto &header : headers)
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return &header.second;
+    return nullptr;
+}
+
 QByteArray THttpStubRequest::Header(const QByteArray &name) const
 {
-    for (const auto &header : Headers)
-        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
-            return header.second;
-    return {};
+    const QByteArray *value = FindHttpHeader(Headers, name);
+    return value ? *value : QByteArray();
 }
 
 bool THttpStubRequest::HasHeader(const QByteArray &name) const
 {
-    for (const auto &header : Headers)
-        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return FindHttpHeader(Headers, name) != nullptr;
 }
 
 QList<QByteArray> THttpStubRequest::PartNames() const

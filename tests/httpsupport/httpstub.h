@@ -28,6 +28,9 @@ struct THttpStubPart {
     QByteArray Head; // the part's header lines as sent
 };
 
+// The value of the header (name in any case) in a list of headers; nullptr when it is missing.
+const QByteArray *FindHttpHeader(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name);
+
 struct THttpStubRequest {
     QByteArray Method;
     QByteArray Path;  // without the query

@@ -19,6 +19,7 @@
 #include "forms/userfonts.h"
 #include "forms/znbasefrm.h"
 #include "forms/znlistwindowservices.h"
+#include "forms/znstatusbar.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mainprogram.h"
 #include "mainwindow/mainsignalend.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -141,12 +143,19 @@ TEST_F(MainProgram, TheCommandLineRepairsStorelessRowsAndThePostingFindsItsDialo
                   4);
 
         for (const char *fenster : {"TfrmAtrBstSernrAuswahl", "TfrmArtsernrgen", "TfrmBestandPruefen",
-                                    "TfrmAtrArtstlst", "TfrmVKPreisChangeValue"})
+                                    "TfrmAtrArtstlst", "TfrmVKPreisChangeValue", "TfrmOPZahlE", "TfrmOPLoesch"})
             EXPECT_TRUE(ModuleRegistry().FindWindowClass(QLatin1String(fenster))) << fenster;
         const TPostingServices &dienste = PostingServices();
         EXPECT_TRUE(dienste.SernrAuswahl && dienste.Artsernrgen && dienste.StartProgress && dienste.StepProgress
                     && dienste.StopProgress);
         EXPECT_TRUE(dienste.BestandPruefen && dienste.AtrArtstlst && dienste.VKPreisChangeValue);
+        EXPECT_TRUE(dienste.OPZahlE && dienste.OPLoesch);
+        {
+            const TPostingStatus status(QStringLiteral("Artikel der Stückliste werden eingetragen"));
+            ASSERT_TRUE(MainStatusPanel());
+            EXPECT_EQ(MainStatusPanel()->text(), QStringLiteral("Artikel der Stückliste werden eingetragen"));
+        }
+        EXPECT_EQ(MainStatusPanel()->text(), QString());
         program.Main().SetSessionEnding();
         program.Main().close();
     }

@@ -10,8 +10,15 @@
 #include "forms/moduleservices.h"
 #include "forms/znbasefrm.h"
 #include "mainwindow/mainprogram.h"
+#include "options/einstellungenfrm.h"
+#include "schema/btsetupobj.h"
+#include "shell/dialogdriver.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QToolButton>
 
 // The program's own registration (app/programmodules), linked into this test.
 void RegisterProgramModules();
@@ -69,6 +76,48 @@ TEST_F(ProgramModules, TheBankingWindowOpensInEachModeAsTheSalesAndPurchaseWindo
         EXPECT_EQ(banking->Ordner(), QCoreApplication::applicationDirPath());
         banking->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    program.Main().SetSessionEnding();
+    program.Main().close();
+}
+
+TEST_F(ProgramModules, TheOptionsOpenFromTheMenuAndTheSideBarAndThePrintFormsOnTheirPage)
+{
+    // The print-form page comes with a later part of the options; a stand-in holds its place.
+    Options::RegisterEinstPage(Options::tsDruckFormular, [](TfrmEinstellungen &dialog) {
+        return Options::TEinstPage{new QLabel(QStringLiteral("Formulare"), &dialog), [](bool) {}, {}};
+    });
+    const auto reset = qScopeGuard([] { Options::ResetEinstPages(); });
+    TScriptedAnswerer answers;
+    TMainProgram program;
+    ASSERT_TRUE(program.Start({}));
+    auto *optionen = program.Main().findChild<QAction *>(QStringLiteral("&Programmoptionen"));
+    auto *druckformulare = program.Main().findChild<QAction *>(QStringLiteral("Druckformulare"));
+    ASSERT_TRUE(optionen && druckformulare);
+    EXPECT_TRUE(optionen->isVisible());
+    QToolButton *seitenleiste = nullptr;
+    for (QToolButton *item : program.Main().SideBarItems)
+        if (item->text() == QLatin1String("Einstellungen"))
+            seitenleiste = item;
+    ASSERT_TRUE(seitenleiste);
+    EXPECT_TRUE(seitenleiste->isEnabled());
+    const struct {
+        const char *Name;
+        std::function<void()> Open;
+        int Page;
+    } cases[] = {{"menu", [&] { optionen->trigger(); }, Options::tsSysEinst1},
+                 {"side bar", [&] { seitenleiste->click(); }, Options::tsSysEinst1},
+                 {"print forms", [&] { druckformulare->trigger(); }, Options::tsDruckFormular}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        UserSetup().WriteInteger(QStringLiteral("EinstKartei"), Options::tsSysEinst1);
+        int shown = -1;
+        OnDialog<TfrmEinstellungen>([&](TfrmEinstellungen *dialog) {
+            shown = dialog->VisiblePage();
+            dialog->btnCancelClick();
+        });
+        c.Open();
+        EXPECT_EQ(shown, c.Page);
     }
     program.Main().SetSessionEnding();
     program.Main().close();

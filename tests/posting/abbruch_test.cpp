@@ -9,6 +9,8 @@
 #include "common/testsupport.h"
 
 #include "db/fbvalidation.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -43,13 +45,18 @@ protected:
 
     // The child on the closed company; it is killed killMs after it is
     // ready (never when negative). Answers the milliseconds from ready to
-    // posted, -1 when it did not get there.
-    qint64 Kind(int beleg, int killMs)
+    // the end marker ("gebucht", or "bezahlt" when it pays as well), -1 when
+    // it did not get there.
+    qint64 Kind(int beleg, int killMs, bool zahlung = false)
     {
+        const QString ende = zahlung ? QStringLiteral("bezahlt") : QStringLiteral("gebucht");
+        QStringList argumente{Db.File(), QString::number(beleg)};
+        if (zahlung)
+            argumente << QStringLiteral("zahlung");
         Db.Close();
         QProcess kind;
         kind.setProcessChannelMode(QProcess::SeparateChannels);
-        kind.start(TestBuildDir() + QStringLiteral("/tests/posting/posting_child"), {Db.File(), QString::number(beleg)});
+        kind.start(TestBuildDir() + QStringLiteral("/tests/posting/posting_child"), argumente);
         EXPECT_TRUE(kind.waitForStarted());
         QString ausgabe;
         QElapsedTimer seitBereit;
@@ -60,7 +67,7 @@ protected:
             ausgabe += QString::fromLocal8Bit(kind.readAllStandardOutput());
             if (!seitBereit.isValid() && ausgabe.contains(QStringLiteral("bereit")))
                 seitBereit.start();
-            if (dauer < 0 && ausgabe.contains(QStringLiteral("gebucht")))
+            if (dauer < 0 && ausgabe.contains(ende))
                 dauer = seitBereit.elapsed();
             if (killMs >= 0 && seitBereit.isValid() && seitBereit.elapsed() >= killMs) {
                 kind.kill();
@@ -113,6 +120,61 @@ TEST_F(Abbruch, AKilledPostingLeavesTheDocumentAsBeforeOrAsAfter)
     const QStringList zeilen = service.Repair(Db.File(), FBRepairOptionFlag(QStringLiteral("ValidateFull")));
     EXPECT_EQ(CountValidationErrors(zeilen), 0) << zeilen.join(u'\n').toStdString();
     Db.Reopen();
+}
+
+// The same for the open item, its accounting lines and its payment: the
+// posting and the payment are each whole or absent.
+TEST_F(Abbruch, AKilledPaymentLeavesTheItemUnpaidOrPaid)
+{
+    Db.Exec(QStringLiteral("insert into STSATZ (LFDNR, STEUERSATZ, STEUER, STEUERALT, GUELTIGAB) values "
+                           "(gen_id(GEN_LFDNR, 1), ' 0', 0, 0, '1983-01-01')"));
+    SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("J"));
+    SysSetup().WriteString(QStringLiteral("Bu_GeldKto"), QStringLiteral("1200"));
+    const int kunde = Db.Adresse(QStringLiteral("4711"), QStringLiteral("K"));
+    const auto beleg = [&] {
+        const int b = NeuerBeleg();
+        Db.Exec(QStringLiteral("update AUFTRAG set KUNDENLFDNR=%1, ENDBETRAG=1190, ENDBETRAG1NETTO=1000, STEUER1=190, "
+                               "SKONTO=0 where LFDNR=%2;"
+                               "update ATRPOS set GPREIS=MENGE*10, GPREISNETTO=MENGE*10, PREISANZEIGEN='J' where "
+                               "AUFTRAGLFDNR=%2")
+                    .arg(kunde)
+                    .arg(b));
+        return b;
+    };
+    const qint64 dauer = Kind(beleg(), -1, true);
+    ASSERT_GT(dauer, 0);
+    constexpr int kZahlungsLaeufe = 12;
+    int unbezahlt = 0, bezahlt = 0;
+    for (int lauf = 0; lauf < kZahlungsLaeufe; ++lauf) {
+        const int b = beleg();
+        const int killMs = int(QRandomGenerator::global()->bounded(dauer + dauer / 4 + 1));
+        SCOPED_TRACE("Lauf " + std::to_string(lauf) + ", nach " + std::to_string(killMs) + " ms");
+        Kind(b, killMs, true);
+        const bool gebucht =
+            Db.Value(QStringLiteral("select GEBUCHT from AUFTRAG where LFDNR = %1").arg(b)).toString() == "J";
+        const int posten = Db.Count(QStringLiteral("select count(*) from OFFPOS where AUFTRAGLFDNR = %1").arg(b));
+        const int zahlungen = Db.Count(QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR = %1").arg(b));
+        const int rechnung =
+            Db.Count(QStringLiteral("select count(*) from FIBU where AUFTRAGLFDNR = %1 and BUCHART = 'KD-RG'").arg(b));
+        const int zahlungsZeilen =
+            Db.Count(QStringLiteral("select count(*) from FIBU where AUFTRAGLFDNR = %1 and BUCHART = 'KD-ZE'").arg(b));
+        EXPECT_EQ(rechnung, gebucht ? kZeilen : 0);
+        if (zahlungen == 0) {
+            EXPECT_EQ(posten, gebucht ? 1 : 0);
+            EXPECT_EQ(zahlungsZeilen, 0);
+            ++unbezahlt;
+        } else {
+            EXPECT_TRUE(gebucht);
+            EXPECT_EQ(zahlungen, 1);
+            EXPECT_EQ(posten, 0);
+            EXPECT_EQ(zahlungsZeilen, 1);
+            EXPECT_EQ(Db.Value(QStringLiteral("select ERLEDIGT from AUFTRAG where LFDNR = %1").arg(b)).toString(), "J");
+            ++bezahlt;
+        }
+        EXPECT_EQ(Db.Invariants(), QStringList());
+    }
+    std::printf("Abbruch mit Zahlung: %d Läufe, Buchung und Zahlung %lld ms; %d unbezahlt, %d bezahlt\n",
+                kZahlungsLaeufe, dauer, unbezahlt, bezahlt);
 }
 
 } // namespace

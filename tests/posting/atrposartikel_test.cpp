@@ -92,6 +92,40 @@ TEST_F(Artikeluebernahme, PriceAndDiscountComeFromTheIndividualPriceOrTheMaster)
     }
 }
 
+// The status bar says what runs while a part list is entered (after its
+// dialog) and while the individual-price question is asked, and is empty
+// again afterwards.
+TEST_F(Artikeluebernahme, TheStatusBarSaysWhatRunsDuringThePartListAndThePriceQuestion)
+{
+    QStringList ablauf;
+    PostingServices().StatusText = [&ablauf](const QString &text) { ablauf << text; };
+    PostingServices().AtrArtstlst = [&ablauf](qint64, qint64, const TBcd &) {
+        ablauf << QStringLiteral("Dialog");
+        return true;
+    };
+    const int set = Db.Artikel(QStringLiteral("SET"), QStringLiteral("BESTANDFUEHREN='N', STUECKLISTE='J', VK1=50"));
+    Db.Stuecklistenzeile(set, Artikel, QStringLiteral("2"));
+    {
+        TAtrposBaum baum(Rechnung());
+        TScriptedAnswerer antworten;
+        antworten.AnswerInput(QStringLiteral("1"), QStringLiteral("Bitte die Menge für den Artikel SET angeben"));
+        ASSERT_TRUE(Uebernehmen(baum, set));
+        EXPECT_EQ(ablauf, (QStringList{"Dialog", "Artikel der Stückliste werden eingetragen", ""}));
+    }
+    // Each text with the number of questions asked before it.
+    ablauf.clear();
+    Preis(Artikel, QStringLiteral("PREIS=8"));
+    TAtrposBaum baum(Rechnung());
+    TScriptedAnswerer antworten;
+    antworten.Answer(mrNo, QStringLiteral("individuelle Kundenpreis für den Artikel A"));
+    PostingServices().StatusText = [&ablauf, &antworten](const QString &text) {
+        ablauf << QString::number(antworten.Asked().size()) + QLatin1Char(' ') + text;
+    };
+    EXPECT_TRUE(Uebernehmen(baum, Artikel));
+    EXPECT_EQ(antworten.Remaining(), 0);
+    EXPECT_EQ(ablauf, (QStringList{"0 Diese Abfrage kann in den Vorgaben deaktiviert werden.", "1 "}));
+}
+
 TEST_F(Artikeluebernahme, QuantityBreaksGrossPricesAndACreditNotesNegativeMargin)
 {
     Db.Exec(QStringLiteral("update ARTIKEL set VK2ABMENGE = 5, VK3ABMENGE = 10 where LFDNR = %1").arg(Artikel));

@@ -95,7 +95,7 @@ TRecordingSetup DefineForMainProgram85()
 TEST(SysSetupDefaults, EveryKeyOnceWithTheFlagOfTheRunningVersion)
 {
     const TRecordingSetup setup = DefineForMainProgram85();
-    EXPECT_EQ(setup.Order.size(), 466);
+    EXPECT_EQ(setup.Order.size(), 471);
     EXPECT_EQ(setup.Duplicates, QStringList());
     EXPECT_TRUE(setup.Keys.contains(QStringLiteral("BT85FirstStart")));
     for (const char *other : {"BT80FirstStart", "BT90FirstStart", "KV30FirstStart", "KV35FirstStart"})

@@ -1,16 +1,20 @@
 // The posting that the kill test interrupts: the program's posting of one
 // document on a company file, in a process of its own. It opens the
 // company as the program does, says "bereit", posts the document by the
-// posting entry and says "gebucht". The Firebird root comes from the
-// environment (FIREBIRD) of the test that starts it.
+// posting entry and says "gebucht"; with "zahlung" the posting makes the
+// open item and its accounting lines too, and the item is then paid in full
+// ("bezahlt"). The Firebird root comes from the environment (FIREBIRD) of
+// the test that starts it.
 //
-//   posting_child <company file> <document LFDNR>
+//   posting_child <company file> <document LFDNR> [zahlung]
 
 #include "db/prgdata.h"
 #include "db/znfields.h"
 #include "model/btobj.h"
 #include "model/modelcontext.h"
 #include "posting/belegbuchung.h"
+#include "posting/opbuchung.h"
+#include "posting/opzahlung.h"
 #include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
 
@@ -35,8 +39,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QStandardPaths::setTestModeEnabled(true);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
+    const bool zahlung = argc == 4 && QByteArray(argv[3]) == "zahlung";
     RegisterZNFieldClasses();
     try {
         TPrgData &prg = PrgData();
@@ -59,9 +64,19 @@ int main(int argc, char **argv)
             if (!beleg->OpenLfdnr(QByteArray(argv[2]).toLongLong()))
                 return 3;
             Melden("bereit");
-            BelegBuchen(*beleg, QStringLiteral("B"), false);
+            if (zahlung)
+                BelegBuchen(*beleg, QStringLiteral("B"), false, [&] { AtrOpoBuchen(*beleg, true, false); });
+            else
+                BelegBuchen(*beleg, QStringLiteral("B"), false);
+            Melden("gebucht");
+            if (zahlung) {
+                TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();
+                op->Set_FltAuftragLfdnr(beleg->Get_LFDNR());
+                op->Open();
+                OpoZahlungEinzeln(*op, false, false);
+                Melden("bezahlt");
+            }
         }
-        Melden("gebucht");
         DestroyCompanyObjects();
         FreeSetupStores();
         prg.Provider = nullptr;

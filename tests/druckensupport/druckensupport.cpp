@@ -1,4 +1,4 @@
-#include "druckensupport.h"
+#include "druckensupport/druckensupport.h"
 
 #include "forms/znformrights.h"
 #include "printing/llcomponent.h"

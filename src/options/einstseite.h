@@ -1,0 +1,72 @@
+#pragma once
+// What the pages of the options dialog are built from: a page with its
+// banner and a column of groups, and the controls the settings bindings
+// take (setupcontrols.h): check boxes, choice groups (check boxes drawn as
+// radio buttons, one group per panel, each box with the value it stores)
+// and edits in rows of a group.
+//
+//   auto *page = new TEinstSeite(dialog, QStringLiteral("System - Einstellungen 1/2"));
+//   QGridLayout *grid = page->Gruppe(QStringLiteral("Euro"));
+//   edtEurokurs = page->Edit(grid, QStringLiteral("Eurokurs"));
+
+#include "options/einstseiten.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class TfrmEinstellungen;
+class TzdCheckBox;
+
+namespace Options {
+
+// A choice group: the boxes in order and the value each stores.
+struct TEinstAuswahl {
+    QWidget *Panel = nullptr;
+    QList<TzdCheckBox *> Boxes;
+    QStringList Values;
+    // The box of the value, or null.
+    TzdCheckBox *Box(const QString &value) const;
+    void SetEnabled(bool enabled) const;
+};
+
+class TEinstSeite : public QWidget {
+    Q_OBJECT
+public:
+    TEinstSeite(TfrmEinstellungen &dialog, const QString &banner);
+
+    // A group box added to the page's column, with a grid for its rows.
+    QGridLayout *Gruppe(const QString &caption);
+    // A check box in the next row of the grid (across its columns), or at
+    // the row and column given.
+    TzdCheckBox *Box(QGridLayout *grid, const QString &caption, int row = -1, int column = 0);
+    // A labelled edit in the next row of the grid.
+    QLineEdit *Edit(QGridLayout *grid, const QString &caption);
+    // An edit at the row and column of the grid.
+    QLineEdit *EditAt(QGridLayout *grid, int row, int column);
+    // A label at the row and column of the grid.
+    QLabel *Label(QGridLayout *grid, const QString &caption, int row, int column);
+    // A choice group at the row and column of the grid; the boxes side by side.
+    TEinstAuswahl Auswahl(QGridLayout *grid, int row, int column, const QStringList &captions,
+                          const QStringList &values);
+
+    TfrmEinstellungen &Dialog;
+    QLabel *lblBanner = nullptr;
+
+private:
+    QVBoxLayout *FInhalt = nullptr;
+};
+
+// A page widget with its routine for the page table.
+template <class TPage>
+TEinstPage MakeEinstPage(TPage *page, void (TPage::*routine)(bool))
+{
+    return TEinstPage{page, [page, routine](bool load) { (page->*routine)(load); }, {}};
+}
+
+} // namespace Options

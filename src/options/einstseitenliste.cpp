@@ -1,0 +1,36 @@
+// The pages of the options dialog that this folder builds, by their index.
+
+#include "options/einstatr.h"
+#include "options/einstsystem.h"
+
+namespace Options {
+
+void RegisterBuiltEinstPages()
+{
+    RegisterEinstPage(tsAtrNummernkreise, MakeAtrNummernkreise);
+    RegisterEinstPage(tsAtrTessaro, MakeAtrTessaro);
+    RegisterEinstPage(tsAtrSernr, MakeAtrSernr);
+    RegisterEinstPage(tsAtrAnzeige, MakeAtrAnzeige);
+    RegisterEinstPage(tsAtrEinst1, MakeAtrEinst1);
+    RegisterEinstPage(tsAtrEinst2, MakeAtrEinst2);
+    RegisterEinstPage(tsBstNummernkreise, MakeBstNummernkreise);
+    RegisterEinstPage(tsBstTessaro, MakeBstTessaro);
+    RegisterEinstPage(tsBstSernr, MakeBstSernr);
+    RegisterEinstPage(tsBstAnzeige, MakeBstAnzeige);
+    RegisterEinstPage(tsBstEinst1, MakeBstEinst1);
+    RegisterEinstPage(tsBstEinst2, MakeBstEinst2);
+    RegisterEinstPage(tsSysEinst1, [](TfrmEinstellungen &dialog) {
+        auto *page = new TEinstSysEinst1(dialog);
+        return MakeEinstPage(page, &TEinstSysEinst1::LSSysEinst1);
+    });
+    RegisterEinstPage(tsSysEinst2, [](TfrmEinstellungen &dialog) {
+        auto *page = new TEinstSysEinst2(dialog);
+        return MakeEinstPage(page, &TEinstSysEinst2::LSSysEinst2);
+    });
+    RegisterEinstPage(tsFont, [](TfrmEinstellungen &dialog) {
+        auto *page = new TEinstFont(dialog);
+        return MakeEinstPage(page, &TEinstFont::LSFont);
+    });
+}
+
+} // namespace Options

@@ -1,0 +1,125 @@
+#include "posting/atrstorno.h"
+
+#include "base/znbcd.h"
+#include "db/znprovider.h"
+#include "model/btobj.h"
+#include "model/datumsteile.h"
+#include "model/modelclock.h"
+#include "model/objecttransaction.h"
+#include "model/prglib.h"
+#include "posting/artbuchung.h"
+#include "posting/fibuzeile.h"
+#include "posting/opbuchung.h"
+#include "posting/postingerrors.h"
+#include "schema/boundstatement.h"
+
+namespace {
+
+bool StornoArtikel(TCustomQArtikel &artikel, qint64 lfdnr)
+{
+    if (lfdnr == 0)
+        return false;
+    artikel.QLock(lfdnr);
+    return artikel.OpenLfdnr(lfdnr);
+}
+
+void StornoZahlungen(const TCustomAtrBst &beleg)
+{
+    const int zahlungen =
+        SelectValue(beleg.ZNDBProvider(), QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR=:LFDNR"),
+                    {{QStringLiteral("LFDNR"), beleg.Get_LFDNR()}})
+            .toInt();
+    if (zahlungen > 0)
+        throw EOpBuchung(QStringLiteral("Zu diesem Beleg sind bereits Zahlungen gebucht.\r\nBitte löschen Sie zuerst "
+                                        "die Zahlungen, bevor Sie den Beleg stornieren."));
+}
+
+void StornoGebucht(TCustomAtrBst &beleg, TCustomQAtrpos &pos, TCustomQArtikel &artikel, bool weitergegeben)
+{
+    const bool verkauf = beleg.isAuftrag();
+    const QDateTime datum = FibuTag(beleg.Get_DATUM());
+    for (pos.First(); !pos.Eof(); pos.Next()) {
+        const bool gefunden = StornoArtikel(artikel, pos.Get_ARTIKELLFDNR());
+        const TBcd menge = pos.Get_BCD_MENGE();
+        const TBcd ePreis = pos.Get_BCD_EPREIS();
+        TBcd netto = ePreis;
+        if (beleg.Get_STEUERINKL() == QLatin1String("J"))
+            netto = MyRoundPreis(Netto(ePreis, pos.Get_STEUERSATZ(), datum));
+        const bool normal = pos.isPosition() || pos.Get_ART().trimmed().isEmpty();
+        const bool bewegen = gefunden && !weitergegeben && pos.Get_POSITIONBUCHEN();
+        if (verkauf && bewegen && normal)
+            ArtUpdateUmsatz(artikel, menge, netto, pos.Get_BCD_RABATT(), pos.Get_BCD_PREISEINHEIT());
+        if (!pos.Get_ARTGEBUCHT() && !pos.Get_ARTRESERVIERT())
+            continue;
+        pos.Edit();
+        if (bewegen && pos.Get_ARTGEBUCHT())
+            ArtUpdateBestand(beleg, artikel, verkauf ? menge : -menge, netto, ePreis, pos.Get_BCD_RABATT(),
+                             pos.Get_BCD_PREISEINHEIT(), pos.Get_LFDNR(), pos.Get_LAGERLFDNR());
+        else if (bewegen && verkauf)
+            ArtUpdateReserviert(beleg, artikel, -menge, pos.Get_BCD_PREISEINHEIT());
+        else if (bewegen)
+            ArtUpdateBestellt(beleg, artikel, -menge, pos.Get_BCD_PREISEINHEIT());
+        SetDatumsteile(pos, datum);
+        pos.Set_ARTGEBUCHT(false);
+        pos.Set_ARTRESERVIERT(false);
+        pos.Post();
+    }
+    beleg.Set_GEBUCHT(false);
+    beleg.Set_STORNIERTAM(ModelToday());
+    ExecBound(beleg.ZNDBProvider(), QStringLiteral("delete from OFFPOS where AUFTRAGLFDNR=:LFDNR"),
+              {{QStringLiteral("LFDNR"), beleg.Get_LFDNR()}});
+    beleg.Set_OPANGELEGT(false);
+}
+
+void StornoReserviert(TCustomAtrBst &beleg, TCustomQAtrpos &pos, TCustomQArtikel &artikel, bool weitergegeben)
+{
+    for (pos.First(); !pos.Eof(); pos.Next()) {
+        if (!pos.Get_ARTRESERVIERT() || pos.Get_ARTIKELLFDNR() == 0)
+            continue;
+        pos.Edit();
+        pos.Set_ARTRESERVIERT(false);
+        if (!weitergegeben && StornoArtikel(artikel, pos.Get_ARTIKELLFDNR())) {
+            if (beleg.isAuftrag())
+                ArtUpdateReserviert(beleg, artikel, -pos.Get_BCD_MENGE(), pos.Get_BCD_PREISEINHEIT());
+            else
+                ArtUpdateBestellt(beleg, artikel, -pos.Get_BCD_MENGE(), pos.Get_BCD_PREISEINHEIT());
+        }
+        pos.Post();
+    }
+    beleg.Set_RESERVIERT(false);
+    beleg.Set_STORNIERTAM(ModelToday());
+}
+
+} // namespace
+
+void AtrStornieren(TCustomAtrBst &beleg)
+{
+    TObjectTransaction transaktion(beleg);
+    StornoZahlungen(beleg);
+    const bool weitergegeben = beleg.Get_FORTGEFUEHRTLFDNR() != 0 && beleg.Get_FATRART() == beleg.Get_ART();
+    beleg.Edit();
+    if (beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT()) {
+        TZNObjHandle<TQAtrpos> pos = OpTake<TQAtrpos>(beleg);
+        pos->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
+        pos->DisableFetchDynamic();
+        pos->Open();
+        TZNObjHandle<TQArtikel> artikel = OpTake<TQArtikel>(beleg);
+        artikel->AutoRefresh = true;
+        if (beleg.Get_GEBUCHT())
+            StornoGebucht(beleg, *pos, *artikel, weitergegeben);
+        if (beleg.Get_RESERVIERT())
+            StornoReserviert(beleg, *pos, *artikel, weitergegeben);
+    }
+    beleg.Post();
+    transaktion.Commit();
+}
+
+void BelegStornieren(TCustomAtrBst &beleg)
+{
+    TObjectTransaction transaktion(beleg);
+    beleg.QLock(beleg.Get_LFDNR());
+    beleg.RefreshRow();
+    AtrStornieren(beleg);
+    StorniereRG(beleg);
+    transaktion.Commit();
+}

@@ -1,0 +1,431 @@
+#include "posting/opbuchung.h"
+
+#include "base/format.h"
+#include "base/formatsettings.h"
+#include "base/zdmsgbox.h"
+#include "base/znbcd.h"
+#include "db/prgdata.h"
+#include "db/znprovider.h"
+#include "model/btobj.h"
+#include "model/debikredinr.h"
+#include "model/modelclock.h"
+#include "model/objecttransaction.h"
+#include "model/replacefields.h"
+#include "posting/fibuzeile.h"
+#include "posting/postingerrors.h"
+#include "posting/postingservices.h"
+#include "schema/boundstatement.h"
+#include "schema/btglobalsmod.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+#include <QMap>
+#include <tuple>
+
+namespace {
+
+const QString kStorno = QStringLiteral("Storno: ");
+
+QDateTime OpPlusTage(const QDateTime &datum, int tage)
+{
+    return datum.isValid() ? datum.addDays(tage) : QDateTime();
+}
+
+// ---- open item -----------------------------------------------------------------------------
+
+bool OpUeberschreiben(const TCustomOffpos &op)
+{
+    const TPostingStatus status(
+        QStringLiteral("Dieser Hinweis kann im Menü Einstellungen/Programmoptionen abgestellt werden!"));
+    const QString text = Format(QStringLiteral("Zu diesem Auftrag ist bereits ein offener Posten\r\nüber den "
+                                               "Rechnungsbetrag in Höhe von %s %s vorhanden.\r\nSoll der offene Posten "
+                                               "überschrieben werden?"),
+                                {MyPrintGPreis(op.Get_AUFTRAGSWERT()).trimmed(), FormatSettings().CurrencyString});
+    return MsgBoxKeepingData(nullptr, text, QStringLiteral("Hinweis"), MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
+}
+
+void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
+{
+    const bool verkauf = beleg.isAuftrag();
+    beleg.Edit();
+    beleg.Set_OPANGELEGT(true);
+    op.Set_AUFTRAGLFDNR(beleg.Get_LFDNR());
+    op.Set_KUNDENLFDNR(beleg.Get_KUNDENLFDNR());
+    op.Set_ART(beleg.Get_ART());
+    op.Set_AUFTRAGSWERT(beleg.Get_ENDBETRAG());
+    const TBcd prozent = beleg.Get_SKONTO();
+    const TBcd basis = nurSkontierbar ? beleg.Get_ENDBETRAGSKONTIERBAR() : beleg.Get_ENDBETRAG();
+    op.Set_SKONTO(prozent);
+    op.Set_SKONTOBETRAG(prozent.IsZero() ? TBcd() : MyRoundGPreis(prozent / TBcd(100) * basis));
+    const int tage = beleg.Get_SKONTOTAGE();
+    if (verkauf) {
+        op.Set_BARRECHNUNG(beleg.Get_ATRTYP5());
+        const QDateTime datum = beleg.Get_DATUM();
+        op.Set_SKONTOBIS(datum.isValid() && tage != 0 ? datum.addDays(tage) : QDateTime());
+        if (datum.isValid() && tage != 0)
+            op.Set_SKONTOTAGE(tage);
+        else
+            op.FieldByName(QStringLiteral("SKONTOTAGE")).Clear();
+        op.Set_DATUM(ModelToday());
+        op.Set_RGDATUM(datum);
+        op.Set_ZAHLBARBIS(beleg.Get_VALUTA().isValid() ? beleg.Get_VALUTA()
+                                                         : OpPlusTage(datum, beleg.Get_ZAHLUNGIN()));
+    } else {
+        op.Set_DATUM(beleg.Get_RGDATUM());
+        op.Set_RGDATUM(beleg.Get_DATUM());
+        const QDateTime basisDatum = beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : beleg.Get_DATUM();
+        const bool mitSkonto = basisDatum.isValid() && tage != 0;
+        op.Set_SKONTOBIS(mitSkonto ? basisDatum.addDays(tage) : QDateTime());
+        op.Set_SKONTOTAGE(mitSkonto ? tage : 0);
+        op.Set_BESTELLDATUM(beleg.Get_BESTELLDATUM());
+        const QDateTime ab = beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : ModelToday();
+        op.Set_ZAHLBARBIS(ab.addDays(beleg.Get_ZAHLUNGIN()));
+    }
+    op.Set_ZAHLUNGIN(beleg.Get_ZAHLUNGIN());
+    op.CalcOP();
+    op.Post();
+    beleg.Post();
+}
+
+void OpLetzteRechnung(TCustomAtrBst &beleg)
+{
+    if (beleg.Get_KUNDENLFDNR() <= 0 || !beleg.isAuftrag())
+        return;
+    ExecBound(beleg.ZNDBProvider(), QStringLiteral("update ADRESSEN set LETZTERECHNUNG=:DATUM where LFDNR=:LFDNR"),
+              {{QStringLiteral("DATUM"), beleg.FieldByName(QStringLiteral("DATUM")).AsVariant()},
+               {QStringLiteral("LFDNR"), beleg.Get_KUNDENLFDNR()}});
+}
+
+// ---- accounting lines of a document --------------------------------------------------------
+
+struct TRGKonten {
+    QString Erloes[4];  // I, E without VAT id, E with, A
+    QString KtoVerwenden;
+};
+
+class TBucheRG {
+public:
+    explicit TBucheRG(TCustomAtrBst &beleg)
+        : Beleg(beleg), Verkauf(beleg.isAuftrag()), Buchart(Verkauf ? QStringLiteral("KD-RG") : QStringLiteral("LFR-RG")),
+          Datum(FibuTag(beleg.Get_DATUM())), Schreiber(beleg.ZNDBProvider())
+    {
+    }
+
+    void Buchen(bool storno)
+    {
+        if (!storno && Verkauf && Beleg.Get_FIBUUEBERGAM().isValid())
+            return;
+        ExecBound(Beleg.ZNDBProvider(),
+                  QStringLiteral("delete from FIBU where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and FIBUTRANSAM is null"),
+                  {{QStringLiteral("LFDNR"), Beleg.Get_LFDNR()}, {QStringLiteral("BUCHART"), Buchart}});
+        if (storno) {
+            Umkehren();
+            Beleg.Edit();
+            Beleg.FieldByName(QStringLiteral("FIBUUEBERGAM")).Clear();
+            Beleg.Set_FIBUUEBERGVON(PrgData().BenutzerKuerzel);
+            Beleg.Post();
+            return;
+        }
+        Zeilen();
+        Beleg.Edit();
+        Beleg.Set_FIBUUEBERGAM(ModelNow());
+        Beleg.Set_FIBUUEBERGVON(PrgData().BenutzerKuerzel);
+        Beleg.Post();
+    }
+
+private:
+    // The lines already handed over, netted per accounts, key, voucher and
+    // text: what is not zero yet is reversed.
+    void Umkehren()
+    {
+        using TSchluessel = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
+        struct TSumme {
+            TBcd Prozent, Steuer, Netto, Brutto;
+        };
+        QMap<TSchluessel, TSumme> summen;
+        const QString spalten = QStringLiteral(
+            "SOLLKTO, SOLLKTOART, HABENKTO, HABENKTOART, STEUERSATZ, BELEG, BUCHUNGSTEXT, STEUERPROZENT, "
+            "STEUERBETRAG, NETTO, BRUTTO");
+        const QString bedingung = QStringLiteral(" where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART");
+        TBoundStatement lesen(Beleg.ZNDBProvider(),
+                              QStringLiteral("select %1 from FIBU%2 and FIBUTRANSAM is not null union all select %1 "
+                                             "from FIBUARCHIV%2")
+                                  .arg(spalten, bedingung));
+        for (const QList<QVariant> &z :
+             lesen.Rows({{QStringLiteral("LFDNR"), Beleg.Get_LFDNR()}, {QStringLiteral("BUCHART"), Buchart}})) {
+            QString text = z.value(6).toString();
+            if (text.startsWith(kStorno))
+                text = text.mid(kStorno.size());
+            TSumme &s = summen[{z.value(0).toString(), z.value(1).toString(), z.value(2).toString(),
+                                z.value(3).toString(), z.value(4).toString(), z.value(5).toString(), text,
+                                BcdOf(z.value(7)).ToString(6)}];
+            s.Prozent = BcdOf(z.value(7));
+            s.Steuer += BcdOf(z.value(8));
+            s.Netto += BcdOf(z.value(9));
+            s.Brutto += BcdOf(z.value(10));
+        }
+        for (auto it = summen.cbegin(); it != summen.cend(); ++it) {
+            if (it->Brutto.IsZero() && it->Netto.IsZero() && it->Steuer.IsZero())
+                continue;
+            TFibuZeile zeile;
+            zeile.AuftragLfdnr = Beleg.Get_LFDNR();
+            zeile.Buchart = Buchart;
+            zeile.Datum = ModelToday();
+            std::tie(zeile.SollKto, zeile.SollKtoArt, zeile.HabenKto, zeile.HabenKtoArt, zeile.Steuersatz, zeile.Beleg,
+                     zeile.Buchungstext, std::ignore) = it.key();
+            zeile.Buchungstext = kStorno + zeile.Buchungstext;
+            zeile.SteuerProzent = it->Prozent;
+            zeile.SteuerBetrag = -it->Steuer;
+            zeile.Netto = -it->Netto;
+            zeile.Brutto = -it->Brutto;
+            Schreiber.Einfuegen(zeile);
+        }
+    }
+
+    TRGKonten Konten(qint64 artikelLfdnr)
+    {
+        TRGKonten k;
+        if (artikelLfdnr == 0)
+            return k;
+        if (!FArtikel)
+            FArtikel = std::make_unique<TBoundStatement>(
+                Beleg.ZNDBProvider(), QStringLiteral("select ERLOESKTO, ERLOESEGOHNEID, ERLOESEGMITID, ERLOESAUSLAND, "
+                                                     "EKKTO, EKEGOHNEID, EKEGMITID, EKAUSLAND, KTOVERWENDEN from "
+                                                     "ARTIKEL where LFDNR=:LFDNR"));
+        const QList<QVariant> row = FArtikel->Row({{QStringLiteral("LFDNR"), artikelLfdnr}});
+        if (row.isEmpty())
+            return k;
+        for (int i = 0; i < 4; ++i)
+            k.Erloes[i] = row.value(Verkauf ? i : i + 4).toString().trimmed();
+        k.KtoVerwenden = row.value(8).toString().trimmed();
+        // An article that is found but names no account books by the tax key as well.
+        if (k.Erloes[0].isEmpty() && k.Erloes[1].isEmpty() && k.Erloes[2].isEmpty() && k.Erloes[3].isEmpty())
+            k.KtoVerwenden = QStringLiteral("U");
+        return k;
+    }
+
+    QString ErloesKonto(const TCustomQAtrpos &pos, const TCustomAdressen &adresse, const QString &landArt)
+    {
+        const TRGKonten k = Konten(pos.Get_ARTIKELLFDNR());
+        QString konto;
+        if (k.KtoVerwenden != QLatin1String("U")) {
+            if (landArt == QLatin1String("I"))
+                konto = k.Erloes[0];
+            else if (landArt == QLatin1String("E"))
+                konto = adresse.Get_USTIDNR().trimmed().isEmpty() ? k.Erloes[1] : k.Erloes[2];
+            else if (landArt == QLatin1String("A"))
+                konto = k.Erloes[3];
+        }
+        if (!konto.isEmpty())
+            return konto;
+        const TBTGStSatzItem *satz = FibuSteuern().FindSteuerSatz(pos.Get_STEUERSATZ());
+        if (!satz)
+            throw EOpBuchung(Format(QStringLiteral("Steuersatz %s nicht definiert: Atr. %s Artikel %s"),
+                                    {pos.Get_STEUERSATZ(), Beleg.Get_AUFTRAGNR().trimmed(), pos.Get_ARTIKELNR()}));
+        return Verkauf ? satz->ErloesKtoAt(Datum) : satz->KostenKtoAt(Datum);
+    }
+
+    void Zeilen()
+    {
+        TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(Beleg);
+        if (Beleg.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(Beleg.Get_KUNDENLFDNR()))
+            throw EOpBuchung(Format(QStringLiteral("Kann KdNr. %s nicht finden!"), {Beleg.Get_KUNDENNR().trimmed()}));
+        const QString belegVorlage =
+            SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBeleg") : QStringLiteral("FibuBEBeleg"));
+        const QString textVorlage =
+            SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBuchtext") : QStringLiteral("FibuBEBuchtext"));
+        const bool zusammenfassen = SysSetup().ReadBool(QStringLiteral("FibuBuchZusammenfassen"));
+        const QString landArt = FibuSteuern().GetLandArt(adresse->Get_LAND());
+        QDateTime faellig;
+        if (!adresse->Get_MAHNSPERRE())
+            faellig = Beleg.Get_VALUTA().isValid() ? Beleg.Get_VALUTA().addDays(Beleg.Get_ZAHLUNGIN())
+                                                   : Datum.addDays(Beleg.Get_ZAHLUNGIN());
+        const QString konto = GetDebiKrediNr(*adresse);
+
+        TZNObjHandle<TQAtrpos> pos = OpTake<TQAtrpos>(Beleg);
+        pos->Set_FltAuftragLfdnr(Beleg.Get_LFDNR());
+        pos->DisableFetchDynamic();
+        pos->Open();
+        QList<TReplaceField> belegFelder, posFelder;
+        FillReplaceFields(Beleg, belegFelder);
+        FillReplaceFields(*pos, posFelder);
+        QList<TFibuZeile> zeilen;
+        TBoundStatement ertragsKto(Beleg.ZNDBProvider(),
+                                   QStringLiteral("update ATRPOS set ERTRAGSKTO=:KTO where LFDNR=:LFDNR"));
+        for (pos->First(); !pos->Eof(); pos->Next()) {
+            const bool normal = pos->isPosition() || pos->Get_ART().trimmed().isEmpty();
+            if (!normal || !pos->Get_POSITIONBUCHEN() || !pos->Get_PREISANZEIGEN() || pos->Get_GPREIS().IsZero())
+                continue;
+            const QString erloes = ErloesKonto(*pos, *adresse, landArt);
+            const TBcd prozent = FibuSteuern().BcdGetSteuerProz(pos->Get_STEUERSATZ(), Datum);
+            TFibuZeile z;
+            z.AuftragLfdnr = Beleg.Get_LFDNR();
+            z.Buchart = Buchart;
+            z.Datum = Datum;
+            z.Steuersatz = pos->Get_STEUERSATZ();
+            z.Beleg = StringReplaceFields(StringReplaceFields(belegVorlage, belegFelder), posFelder);
+            z.Buchungstext = StringReplaceFields(StringReplaceFields(textVorlage, belegFelder), posFelder);
+            z.SollKto = Verkauf ? konto : erloes;
+            z.SollKtoArt = Verkauf ? QStringLiteral("D") : QStringLiteral("S");
+            z.HabenKto = Verkauf ? erloes : konto;
+            z.HabenKtoArt = Verkauf ? QStringLiteral("S") : QStringLiteral("K");
+            z.SteuerProzent = prozent;
+            z.Brutto = Beleg.Get_STEUERINKL() != QLatin1String("N")
+                           ? pos->Get_GPREIS()
+                           : MyRoundGPreis(pos->Get_GPREIS() * (TBcd(1) + prozent / TBcd(100)));
+            z.Netto = pos->Get_GPREISNETTO();
+            z.SteuerBetrag = z.Brutto - z.Netto;
+            z.Faellig = faellig;
+            if (!zusammenfassen || !Dazu(zeilen, z))
+                zeilen << z;
+            if (pos->Get_ERTRAGSKTO() != erloes)
+                ertragsKto.Exec({{QStringLiteral("KTO"), erloes}, {QStringLiteral("LFDNR"), pos->Get_LFDNR()}});
+        }
+        for (const TFibuZeile &z : zeilen)
+            Schreiber.Einfuegen(z);
+    }
+
+    // Adds the line to an equal one of this posting (amounts aside).
+    static bool Dazu(QList<TFibuZeile> &zeilen, const TFibuZeile &z)
+    {
+        for (TFibuZeile &g : zeilen)
+            if (g.Steuersatz == z.Steuersatz && g.Beleg == z.Beleg && g.Buchungstext == z.Buchungstext
+                && g.SollKto == z.SollKto && g.HabenKto == z.HabenKto && g.SollKtoArt == z.SollKtoArt
+                && g.HabenKtoArt == z.HabenKtoArt && g.SteuerProzent == z.SteuerProzent && g.Faellig == z.Faellig) {
+                g.Brutto = MyRoundGPreis(g.Brutto + z.Brutto);
+                g.Netto = MyRoundGPreis(g.Netto + z.Netto);
+                g.SteuerBetrag = MyRoundGPreis(g.SteuerBetrag + z.SteuerBetrag);
+                return true;
+            }
+        return false;
+    }
+
+    TCustomAtrBst &Beleg;
+    const bool Verkauf;
+    const QString Buchart;
+    const QDateTime Datum;
+    TFibuSchreiber Schreiber;
+    std::unique_ptr<TBoundStatement> FArtikel;
+};
+
+} // namespace
+
+bool AtrOpoBuchen(TCustomAtrBst &beleg, bool silent, bool nurSkontierbar)
+{
+    TObjectTransaction transaktion(beleg);
+    const bool verkauf = beleg.isAuftrag();
+    TZNObjHandle<TOffpos> op = OpTake<TOffpos>(beleg);
+    op->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
+    op->Open();
+    const bool hinweis = !silent && (!verkauf || SysSetup().ReadBool(QStringLiteral("AtrOPVorhandenHinweis")));
+    if (op->ExistsDS()) {
+        if (verkauf && hinweis && !OpUeberschreiben(*op))
+            return false;
+        op->QLock(op->Get_LFDNR());
+        op->RefreshRow();
+        op->Edit();
+    } else if (beleg.Get_ERLEDIGT() || beleg.Get_OPANGELEGT()) {
+        if (hinweis)
+            MsgBox(nullptr,
+                   verkauf ? QStringLiteral("Der Auftrag ist bereits erledigt oder es wurde\r\nzuvor bereits ein OP zu "
+                                            "diesem Auftrag angelegt.\r\nEs wird deshalb jetzt kein offener Posten "
+                                            "angelegt.")
+                           : QStringLiteral("Die Bestellung ist bereits erledigt oder es wurde\r\nzuvor bereits ein OP "
+                                            "hierzu angelegt.\r\nEs wird deshalb jetzt kein offener Posten angelegt."),
+                   QStringLiteral("Offener Posten anlegen"), MB_OK | MB_ICONINFORMATION);
+        return false;
+    } else {
+        op->Insert();
+    }
+    OpFuellen(*op, beleg, nurSkontierbar);
+    OpLetzteRechnung(beleg);
+    if (FibuBelegeAktiv()
+        && SysSetup().ReadBool(verkauf ? QStringLiteral("FibuRGUebergabe") : QStringLiteral("FibuBEUebergabe")))
+        BucheRG(beleg, false);
+    transaktion.Commit();
+    return true;
+}
+
+void BucheRG(TCustomAtrBst &beleg, bool storno)
+{
+    TObjectTransaction transaktion(beleg);
+    TBucheRG(beleg).Buchen(storno);
+    transaktion.Commit();
+}
+
+void StorniereRG(TCustomAtrBst &beleg)
+{
+    if (FibuBelegeAktiv())
+        BucheRG(beleg, true);
+}
+
+bool FibuZusammenfassen(TZNDBProvider &provider, qint64 auftragLfdnr)
+{
+    const QString spalten = QStringLiteral(
+        "DATUM, AUFTRAGLFDNR, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, HABENKTO, SOLLKTOART, HABENKTOART, STEUERSATZ, "
+        "STEUERPROZENT, SKONTOPROZENT, FAELLIG, STEUERBETRAG, NETTO, BRUTTO, SKONTO, LFDNR");
+    TBoundStatement lesen(provider, QStringLiteral("select %1 from FIBU where FIBUTRANSAM is null and "
+                                                   "(:LFDNR = 0 or AUFTRAGLFDNR = :LFDNR) order by LFDNR")
+                                        .arg(spalten));
+    TOpTransaktion transaktion(provider);
+    const QList<QList<QVariant>> rows = lesen.Rows({{QStringLiteral("LFDNR"), auftragLfdnr}});
+    if (rows.isEmpty())
+        return false;
+    QMap<QStringList, int> index;
+    QList<TFibuZeile> gruppen;
+    {
+        TPostingProgress fortschritt(QStringLiteral("Gruppieren der Fibueinträge (1/2)"), int(rows.size()));
+        for (const QList<QVariant> &z : rows) {
+            if (!fortschritt.Step())
+                return false;
+            QStringList schluessel;
+            for (int i = 0; i < 13; ++i)
+                schluessel << (i == 10 || i == 11 ? BcdOf(z.value(i)).ToString(6) : z.value(i).toString());
+            auto it = index.find(schluessel);
+            if (it == index.end()) {
+                TFibuZeile g;
+                g.Datum = DateTimeOf(z.value(0));
+                g.AuftragLfdnr = z.value(1).toLongLong();
+                g.Buchart = z.value(2).toString();
+                g.Beleg = z.value(3).toString();
+                g.Buchungstext = z.value(4).toString();
+                g.SollKto = z.value(5).toString();
+                g.HabenKto = z.value(6).toString();
+                g.SollKtoArt = z.value(7).toString();
+                g.HabenKtoArt = z.value(8).toString();
+                g.Steuersatz = z.value(9).toString();
+                g.SteuerProzent = BcdOf(z.value(10));
+                g.SkontoProzent = BcdOf(z.value(11));
+                g.Faellig = DateTimeOf(z.value(12));
+                it = index.insert(schluessel, int(gruppen.size()));
+                gruppen << g;
+            }
+            TFibuZeile &g = gruppen[*it];
+            g.SteuerBetrag = MyRoundGPreis(g.SteuerBetrag + BcdOf(z.value(13)));
+            g.Netto = MyRoundGPreis(g.Netto + BcdOf(z.value(14)));
+            g.Brutto = MyRoundGPreis(g.Brutto + BcdOf(z.value(15)));
+            g.Skonto = MyRoundGPreis(g.Skonto + BcdOf(z.value(16)));
+        }
+    }
+    if (gruppen.size() == rows.size()) {
+        MsgBox(nullptr,
+               QStringLiteral("Es konnten keine Buchungen zusammengefasst werden.\r\nBitte beachten Sie, dass nur "
+                              "identische Buchungen \r\n(abgesehen von den Beträgen) zusammengefasst werden können."),
+               MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    TBoundStatement loeschen(provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR"));
+    for (const QList<QVariant> &z : rows)
+        loeschen.Exec({{QStringLiteral("LFDNR"), z.value(17)}});
+    TFibuSchreiber schreiber(provider);
+    {
+        TPostingProgress fortschritt(QStringLiteral("Gruppen zurückschreiben (2/2)"), int(gruppen.size()));
+        for (const TFibuZeile &g : gruppen) {
+            if (!fortschritt.Step())
+                return false;
+            schreiber.Einfuegen(g);
+        }
+    }
+    transaktion.Commit();
+    return true;
+}

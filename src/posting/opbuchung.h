@@ -1,0 +1,40 @@
+#pragma once
+// The open item and the accounting lines of a posted document, their
+// reversal and the merging of equal lines.
+//
+//   BelegBuchen(*rg, QStringLiteral("B"), false, [&] { AtrOpoBuchen(*rg, false, nurSkontierbar); });
+//
+// AtrOpoBuchen makes (or overwrites) the document's open item from its
+// totals and payment terms and, with the accounting hand-over on, writes its
+// accounting lines (BucheRG). BucheRG writes one line per posted position:
+// the customer's or supplier's account against the revenue or cost account
+// of the article (by the address's country class) or of the tax key; lines
+// that only differ in their amounts are merged when FibuBuchZusammenfassen
+// is on. Lines already handed over to accounting (FIBUTRANSAM set, or in
+// the archive) are never deleted or changed: a cancellation deletes the
+// lines still waiting and reverses the handed-over ones with "Storno: "
+// lines of the negated amounts, so a cancelled document's lines net to zero
+// however often it was posted and cancelled.
+//
+// Each runs in the transaction of the document's connection (one of its
+// own when none runs). A missing address ("Kann KdNr. %s nicht finden!") or
+// a position's tax key missing from the tax-rate list raise EOpBuchung with
+// the German message, so the whole posting rolls back. The question before
+// overwriting an open item takes No (keep it) in a run without a person.
+
+#include <QtGlobal>
+
+class TCustomAtrBst;
+class TZNDBProvider;
+
+// True when an open item was made or overwritten. silent: no question and
+// no note (printing several documents); nurSkontierbar: the cash discount on
+// the discountable total only.
+bool AtrOpoBuchen(TCustomAtrBst &beleg, bool silent, bool nurSkontierbar);
+void BucheRG(TCustomAtrBst &beleg, bool storno);
+// BucheRG as cancellation, when documents write accounting lines.
+void StorniereRG(TCustomAtrBst &beleg);
+// Merges the waiting lines (all: 0, or one document's) that differ only in
+// their amounts. False when nothing could be merged (the message says so)
+// or the progress was cancelled (nothing changed).
+bool FibuZusammenfassen(TZNDBProvider &provider, qint64 auftragLfdnr);

@@ -1,0 +1,223 @@
+#include "posting/opskonto.h"
+
+#include "base/zdmsgbox.h"
+#include "base/znbcd.h"
+#include "db/znprovider.h"
+#include "model/btobj.h"
+#include "model/debikredinr.h"
+#include "model/modelclock.h"
+#include "model/objecttransaction.h"
+#include "posting/fibuzeile.h"
+#include "posting/opbuchung.h"
+#include "posting/opzahlung.h"
+#include "posting/postingerrors.h"
+#include "posting/postingservices.h"
+#include "schema/boundstatement.h"
+#include "schema/btglobalsmod.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+namespace {
+
+bool SkFibuZahlungen(bool verkauf)
+{
+    const QString aktiv = FibuAktiv();
+    return aktiv != QLatin1String("N") && aktiv != QLatin1String("HX")
+           && SysSetup().ReadBool(verkauf ? QStringLiteral("FibuZEUebergabe") : QStringLiteral("FibuZAUebergabe"));
+}
+
+QString SkAdressKonto(const TCustomOffpos &op)
+{
+    TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(op);
+    if (op.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(op.Get_KUNDENLFDNR()))
+        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+    return GetDebiKrediNr(*adresse);
+}
+
+// A payment-side line: sales from the other account to the customer's,
+// purchase from the supplier's to the other account.
+TFibuZeile SkZeile(const TCustomOffpos &op, bool verkauf, const QString &anderesKonto, const QString &adressKonto,
+                   const QDateTime &datum, const QString &beleg)
+{
+    TFibuZeile z;
+    z.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
+    z.SollKto = verkauf ? anderesKonto : adressKonto;
+    z.SollKtoArt = verkauf ? QStringLiteral("S") : QStringLiteral("K");
+    z.HabenKto = verkauf ? adressKonto : anderesKonto;
+    z.HabenKtoArt = verkauf ? QStringLiteral("D") : QStringLiteral("S");
+    z.AuftragLfdnr = op.Get_AUFTRAGLFDNR();
+    z.Datum = datum;
+    z.Beleg = beleg;
+    return z;
+}
+
+} // namespace
+
+void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &beleg, bool nurSkontierbar,
+                 const QString &text, const QDateTime &datum)
+{
+    const bool verkauf = OpVerkauf(op);
+    const QDateTime steuerDatum = FibuTag(op.Get_ATRDATUM());
+    if (!SkFibuZahlungen(verkauf) || op.Get_SKONTOBETRAG().IsZero())
+        return;
+    const TBcd basis = nurSkontierbar ? op.Get_ATRENDBETRAGSKONTIERBAR() : op.Get_ATRENDBETRAG();
+    const TBcd netto[3] = {TBcd(), nurSkontierbar ? op.Get_ATRENDBETRAG1NETTOSKONTIERBAR() : op.Get_ATRENDBETRAG1NETTO(),
+                           nurSkontierbar ? op.Get_ATRENDBETRAG2NETTOSKONTIERBAR() : op.Get_ATRENDBETRAG2NETTO()};
+    if (basis.IsZero()) {
+        MsgBox(nullptr, QStringLiteral("Skonto kann nicht gebucht werden, da Auftragsumme=0!"),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (op.Get_AUFTRAGSWERT() != op.Get_ATRENDBETRAG())
+        MsgBox(nullptr, QStringLiteral("Hinweis: Der Auftragswert weicht vom Auftragswert des offenen Postens ab!"),
+               MB_OK | MB_ICONINFORMATION);
+    const TBcd prozent = MyRoundGPreis(op.Get_SKONTOBETRAG() / basis * TBcd(100));
+    const QString fehlt = QStringLiteral("Steuersatz %s in Steuersatztabelle nicht gefunden!");
+    const TBTGStSatzItem *satz[3];
+    TBcd satzProzent[3];
+    for (int i = 0; i < 3; ++i) {
+        satz[i] = &FibuSteuerSchluessel(i, fehlt);
+        satzProzent[i] = satz[i]->SteuerAt(steuerDatum);
+    }
+    const TBcd brutto2 = MyRoundGPreis(netto[2] * (TBcd(1) + satzProzent[2] / TBcd(100)));
+    const TBcd brutto1 = MyRoundGPreis(netto[1] * (TBcd(1) + satzProzent[1] / TBcd(100)));
+    const TBcd teil[3] = {basis - brutto1 - brutto2, netto[1], netto[2]};
+    const QString konto = SkAdressKonto(op);
+    const bool skonto = SysSetup().ReadBool(QStringLiteral("FibuBucheSkonto"));
+    const bool ustSkonti = SysSetup().ReadBool(QStringLiteral("FibuBucheUstSkonti"));
+    for (int i = 0; i < 3; ++i) {
+        const TBcd betrag = MyRoundGPreis(teil[i] * prozent / TBcd(100));
+        if (betrag.IsZero())
+            continue;
+        if (skonto) {
+            TFibuZeile z = SkZeile(op, verkauf,
+                                   verkauf ? satz[i]->SKTUmsStKtoAt(steuerDatum) : satz[i]->SKTVorStKtoAt(steuerDatum),
+                                   konto, datum, beleg);
+            z.Brutto = z.Netto = betrag;
+            z.Buchungstext = QStringLiteral("Skonto: ") + text;
+            fibu.Einfuegen(z);
+        }
+        if (i > 0 && ustSkonti) {
+            TFibuZeile z = SkZeile(op, verkauf,
+                                   verkauf ? satz[i]->UmsStKtoAt(steuerDatum) : satz[i]->VorStKtoAt(steuerDatum), konto,
+                                   datum, beleg);
+            // Whole cents, as every other amount the accounting receives.
+            z.Brutto = z.Netto = MyRoundGPreis(betrag * satzProzent[i] / TBcd(100));
+            z.Buchungstext = QStringLiteral("Skonto-Mwst: ") + text;
+            fibu.Einfuegen(z);
+        }
+    }
+}
+
+void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd &gebuehr, const TBcd &zinsen,
+                      const QDateTime &datum, const QString &beleg, const QString &text)
+{
+    const bool verkauf = OpVerkauf(op);
+    if (!SkFibuZahlungen(verkauf) || (gebuehr.IsZero() && zinsen.IsZero()))
+        return;
+    const auto zeile = [&](const TBcd &betrag, const char *kunKto, const char *lfrKto, const QString &vorsatz) {
+        if (betrag.IsZero())
+            return;
+        TFibuZeile z;
+        z.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
+        z.SollKto = SysSetup().ReadString(verkauf ? QStringLiteral("Bu_GeldKto") : QLatin1String(lfrKto));
+        z.HabenKto = SysSetup().ReadString(verkauf ? QLatin1String(kunKto) : QStringLiteral("Bu_AufwGeldKto"));
+        z.SollKtoArt = z.HabenKtoArt = QStringLiteral("S");
+        z.AuftragLfdnr = op.Get_AUFTRAGLFDNR();
+        z.Datum = datum;
+        z.Brutto = z.Netto = betrag;
+        z.Beleg = beleg;
+        z.Buchungstext = vorsatz + text;
+        fibu.Einfuegen(z);
+    };
+    zeile(gebuehr, "FibuKunKtoMahngebuehr", "FibuLfrKtoMahngebuehr", QStringLiteral("Mahngebühr: "));
+    zeile(zinsen, "FibuKunKtoMahnzinsen", "FibuLfrKtoMahnzinsen", QStringLiteral("Mahnzinsen: "));
+}
+
+void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, const QDateTime &datum)
+{
+    const bool verkauf = OpVerkauf(op);
+    const TBcd wert = op.Get_AUFTRAGSWERT();
+    const TBcd bezahlt = wert.IsZero() ? TBcd() : op.Get_GEZAHLT() / wert * TBcd(100);
+    const QDateTime steuerDatum = op.Get_ATRDATUM().isValid() ? op.Get_ATRDATUM() : ModelNow();
+    TBcd satz[3];
+    for (int i = 0; i < 3; ++i)
+        satz[i] = FibuSteuerSchluessel(i, QStringLiteral("Steuersatz %s nicht gefunden.")).SteuerAt(steuerDatum);
+    const TBcd faktor1 = TBcd(1) + satz[1] / TBcd(100), faktor2 = TBcd(1) + satz[2] / TBcd(100);
+    const TBcd teil[3] = {op.Get_ATRENDBETRAG() - MyRoundGPreis(op.Get_ATRENDBETRAG1NETTO() * faktor1)
+                              - MyRoundGPreis(op.Get_ATRENDBETRAG2NETTO() * faktor2),
+                          op.Get_ATRENDBETRAG1NETTO() * faktor1, op.Get_ATRENDBETRAG2NETTO() * faktor2};
+    const QString adressKonto = SkAdressKonto(op);
+    const QString beleg = GetBuchungsBeleg(op);
+    const QString text =
+        QStringLiteral("OP-Storno: ")
+        + GetBuchungstext(SysSetup().ReadString(verkauf ? QStringLiteral("FibuRGBuchtext") : QStringLiteral("FibuBEBuchtext")),
+                          op);
+    for (int i = 0; i < 3; ++i) {
+        if (teil[i].IsZero())
+            continue;
+        TFibuZeile z = SkZeile(op, verkauf, konto, adressKonto, datum, beleg);
+        z.Steuersatz = QString::number(i);
+        z.SteuerProzent = satz[i];
+        z.Brutto = MyRoundGPreis(teil[i] - MyRoundGPreis(teil[i] * bezahlt / TBcd(100)));
+        z.Netto = MyRoundGPreis(z.Brutto / (TBcd(1) + satz[i] / TBcd(100)));
+        // The tax is what the net leaves of the gross, so the line adds up to the cent.
+        z.SteuerBetrag = z.Brutto - z.Netto;
+        z.Buchungstext = text;
+        fibu.Einfuegen(z);
+    }
+    op.Edit();
+    op.Set_FIBUAUSGEBUCHTAM(datum);
+    op.Post();
+}
+
+bool OpoLoesch(TCustomOffpos &op)
+{
+    if (!op.ExistsDS())
+        return false;
+    const bool verkauf = OpVerkauf(op);
+    const qint64 auftrag = op.Get_AUFTRAGLFDNR();
+    const bool hatBeleg = auftrag != 0;
+    const bool hatZahlungen =
+        hatBeleg && SelectValue(op.ZNDBProvider(), QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR=:A"),
+                                {{QStringLiteral("A"), auftrag}})
+                            .toInt() > 0;
+    TOPLoesch d;
+    d.FibuAktiv = FibuAktiv() != QLatin1String("N");
+    d.DarfAusbuchen = hatBeleg && !op.Get_FIBUAUSGEBUCHTAM().isValid();
+    d.DarfStornieren = d.DarfAusbuchen && op.Get_ATRFIBUUEBERGAM().isValid();
+    d.HatZahlungen = hatZahlungen;
+    const QString kontoSchluessel = verkauf ? QStringLiteral("KunOPDelKonto") : QStringLiteral("LfrOPDelKonto");
+    d.Konto = UserSetup().ReadStringDef(kontoSchluessel, QString());
+    d.Datum = ModelNow();
+    if (!ShowOPLoesch(d))
+        return false;
+    UserSetup().WriteString(kontoSchluessel, d.Konto);
+    TObjectTransaction transaktion(op);
+    op.QLock(op.Get_LFDNR());
+    op.RefreshRow();
+    TFibuSchreiber fibu(op.ZNDBProvider());
+    if (d.DelOPFibu && d.DarfStornieren) {
+        TZNObjHandle<TAtrBst> beleg = OpTake<TAtrBst>(op);
+        if (beleg->OpenLfdnr(auftrag))
+            StorniereRG(*beleg);
+    }
+    if (d.Ausbuchen && d.DarfAusbuchen)
+        BucheOPAus(op, fibu, d.Konto, FibuTag(d.Datum));
+    // Only a document's payments: without one there is no key to select them by.
+    if (d.DelZahl && hatZahlungen) {
+        TZNObjHandle<TQUmsatz> zahlungen = OpTake<TQUmsatz>(op);
+        zahlungen->Set_FltAuftragLfdnr(auftrag);
+        zahlungen->Open();
+        while (!zahlungen->IsEmpty()) {
+            zahlungen->First();
+            if (d.DelZahlFibu && d.FibuAktiv)
+                StorniereZahlEingFibu(verkauf, op, *zahlungen);
+            zahlungen->Delete();
+        }
+    }
+    if (d.DelOP)
+        op.Delete();
+    transaktion.Commit();
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The accounting lines around a payment besides the payment itself: the
+// cash discount of a settled item split over the document's tax keys with
+// its tax correction (BucheSkonto), the paid dunning fee and interest
+// (BucheMahngebuehr), the write-off of an unpaid rest as a bad debt
+// (BucheOPAus), and the deletion of an open item with what the user chose
+// to include (OpoLoesch).
+//
+//   if (OpoLoesch(*op)) ...                  // the dialog, then one transaction
+//
+// Discount and fee lines are written only with an accounting hand-over
+// other than "N" and "HX"; the write-off follows the delete dialog. Amounts
+// are rounded to the total-price decimals, the discount's tax correction
+// too, so its lines carry whole cents. A tax key " 0", " 1" or " 2" missing
+// from the tax-rate list raises EOpBuchung with the German message and
+// nothing of the posting stays.
+
+#include "base/bcd.h"
+
+#include <QDateTime>
+#include <QString>
+
+class TCustomOffpos;
+class TFibuSchreiber;
+
+void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &beleg, bool nurSkontierbar,
+                 const QString &text, const QDateTime &datum);
+void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd &gebuehr, const TBcd &zinsen,
+                      const QDateTime &datum, const QString &beleg, const QString &text);
+// Writes the lines and stamps FIBUAUSGEBUCHTAM on the item (posted).
+void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, const QDateTime &datum);
+// The delete dialog, then in one transaction: the document's accounting
+// lines reversed, the write-off, the payments (and their accounting lines)
+// deleted, the item deleted, as chosen. False when the dialog was cancelled.
+bool OpoLoesch(TCustomOffpos &op);

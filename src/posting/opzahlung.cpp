@@ -1,0 +1,439 @@
+#include "posting/opzahlung.h"
+
+#include "base/format.h"
+#include "base/formatsettings.h"
+#include "base/zdmsgbox.h"
+#include "base/zndb.h"
+#include "base/znbcd.h"
+#include "db/sqltimestamp.h"
+#include "db/znprovider.h"
+#include "model/atrlib.h"
+#include "model/btobj.h"
+#include "model/debikredinr.h"
+#include "model/modelclock.h"
+#include "model/objecttransaction.h"
+#include "model/replacefields.h"
+#include "posting/fibuzeile.h"
+#include "posting/opskonto.h"
+#include "posting/postingerrors.h"
+#include "posting/postingservices.h"
+#include "schema/boundstatement.h"
+#include "schema/btglobalsmod.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+namespace {
+
+bool OpHalvex() { return FibuAktiv() == QLatin1String("HX"); }
+
+bool OpBarrechnung(const TCustomOffpos &op)
+{
+    return op.Get_AUFTRAGLFDNR() != 0 && op.Get_ATRAUFTRAGART() == 5 && OpVerkauf(op);
+}
+
+QString OpSetting(const char *key) { return SysSetup().ReadString(QLatin1String(key)); }
+
+QString OpGeldKto(const TCustomOffpos &op)
+{
+    if (!OpVerkauf(op))
+        return OpSetting("Bu_AufwGeldKto");
+    return OpBarrechnung(op) ? OpSetting("Bu_GeldKtoBar") : OpSetting("Bu_GeldKto");
+}
+
+QString OpTextVorlage(bool verkauf) { return OpSetting(verkauf ? "FibuZEBuchtext" : "FibuZABuchtext"); }
+
+QString OpErloesKtoEinzeln(const TCustomOffpos &op)
+{
+    if (!OpHalvex())
+        return op.Get_ADRNRKTO();
+    if (!OpVerkauf(op))
+        return GetErloesKto(OpSetting("Bu_AufwKto"), op);
+    return GetErloesKto(OpSetting(OpBarrechnung(op) ? "Bu_ErlKtoBar" : "Bu_ErlKto"), op);
+}
+
+// ---- the accounting line of a payment ----------------------------------------------------
+
+void BucheZahlEingFibu(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
+{
+    const bool verkauf = OpVerkauf(op);
+    if (FibuAktiv() == QLatin1String("N")
+        || !SysSetup().ReadBool(verkauf ? QStringLiteral("FibuZEUebergabe") : QStringLiteral("FibuZAUebergabe")))
+        return;
+    const qint64 kunde = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRKUNDENLFDNR() : op.Get_KUNDENLFDNR();
+    TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(op);
+    if (kunde <= 0 || !adresse->OpenLfdnr(kunde))
+        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+    const QString konto = GetDebiKrediNr(*adresse);
+    TFibuZeile zeile;
+    zeile.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
+    zeile.SollKto = verkauf ? z.GeldKto : konto;
+    zeile.SollKtoArt = verkauf ? QStringLiteral("S") : QStringLiteral("K");
+    zeile.HabenKto = verkauf ? konto : z.GeldKto;
+    zeile.HabenKtoArt = verkauf ? QStringLiteral("D") : QStringLiteral("S");
+    zeile.AuftragLfdnr = op.Get_AUFTRAGLFDNR();
+    zeile.Datum = z.Datum;
+    zeile.Brutto = z.Betrag;
+    zeile.Netto = z.Betrag;
+    zeile.SkontoProzent = op.Get_SKONTO();
+    zeile.Skonto = op.Get_SKONTOBETRAG();
+    zeile.Beleg = z.Beleg;
+    zeile.Buchungstext = z.Buchungstext;
+    fibu.Einfuegen(zeile);
+}
+
+// ---- the Halvex cash book ------------------------------------------------------------------
+
+void BucheZahlEingHalvex(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z, const TBcd &betrag,
+                         const QString &code, const QString &text)
+{
+    const bool verkauf = OpVerkauf(op);
+    TFibuZeile zeile;
+    zeile.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
+    zeile.Datum = z.Datum;
+    zeile.Brutto = betrag;
+    zeile.Netto = betrag;
+    zeile.Beleg = z.Beleg;
+    zeile.SollKto = z.ErloesKto;
+    zeile.HabenKto = z.GeldKto;
+    zeile.SollKtoArt = zeile.HabenKtoArt = verkauf ? QStringLiteral("E") : QStringLiteral("A");
+    zeile.AuftragLfdnr = op.Get_AUFTRAGLFDNR();
+    zeile.Buchungstext = text;
+    zeile.Steuersatz = code;
+    fibu.Einfuegen(zeile);
+}
+
+void HalvexZeilen(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
+{
+    const QDateTime steuerDatum = op.Get_ATRDATUM().isValid() ? op.Get_ATRDATUM() : op.Get_RGDATUM();
+    QString code[3];
+    for (int i = 0; i < 3; ++i) {
+        const TBTGStSatzItem *satz = FibuSteuern().FindSteuerSatz(QStringLiteral(" %1").arg(i));
+        if (satz && satz->GUELTIGAB.isValid())
+            code[i] = satz->StSatzHalvexAt(steuerDatum).trimmed();
+        if (code[i].isEmpty())
+            code[i] = QString::number(i);
+    }
+    const TBcd pay = z.Betrag;
+    const TBcd netto1 = op.Get_ATRENDBETRAG1NETTO(), netto2 = op.Get_ATRENDBETRAG2NETTO();
+    if (netto1.IsZero() || netto2.IsZero()) {
+        const QString c = !op.Get_ATRSTEUER2().IsZero() && op.Get_ATRSTEUER1().IsZero() ? code[2]
+                          : !op.Get_ATRSTEUER1().IsZero()                               ? code[1]
+                                                                                         : code[0];
+        BucheZahlEingHalvex(op, fibu, z, pay, c, z.Buchungstext);
+        return;
+    }
+    const TBcd brutto1 = netto1 + op.Get_ATRSTEUER1(), brutto2 = netto2 + op.Get_ATRSTEUER2();
+    if (MyRoundGPreis(pay) == MyRoundGPreis(op.Get_ATRENDBETRAG())) {
+        BucheZahlEingHalvex(op, fibu, z, brutto1, code[1], z.Buchungstext);
+        BucheZahlEingHalvex(op, fibu, z, brutto2, code[2], z.Buchungstext);
+        // The tax-free part of the document belongs to the payment as well.
+        const TBcd steuerfrei = pay - brutto1 - brutto2;
+        if (!steuerfrei.IsZero())
+            BucheZahlEingHalvex(op, fibu, z, steuerfrei, code[0], z.Buchungstext);
+        return;
+    }
+    const bool ersterGroesser = brutto1 >= brutto2;
+    const QString groesser = ersterGroesser ? code[1] : code[2];
+    const TBcd klein = ersterGroesser ? brutto2 : brutto1;
+    const TBcd teil1 = ersterGroesser ? pay - brutto2 : brutto1;
+    const TBcd teil2 = ersterGroesser ? brutto2 : pay - brutto1;
+    const bool nochNichtsBezahlt = op.Get_GEZAHLT().IsZero();
+    if (pay >= klein && nochNichtsBezahlt) {
+        BucheZahlEingHalvex(op, fibu, z, teil1, code[1], z.Buchungstext);
+        BucheZahlEingHalvex(op, fibu, z, teil2, code[2], z.Buchungstext);
+        return;
+    }
+    const bool markiert = nochNichtsBezahlt || op.Get_GEZAHLT() < klein;
+    BucheZahlEingHalvex(op, fibu, z, pay, groesser,
+                        markiert ? (QStringLiteral("> ") + z.Buchungstext).left(FibuBuchungstextBreite)
+                                 : z.Buchungstext);
+}
+
+// ---- the payment row -----------------------------------------------------------------------
+
+void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
+{
+    TZNObjHandle<TQUmsatz> umsatz = OpTake<TQUmsatz>(op);
+    const qint64 auftrag = op.Get_AUFTRAGLFDNR();
+    const qint64 kunde = op.Get_KUNDENLFDNR();
+    const int zahlnr =
+        SelectValue(op.ZNDBProvider(),
+                    auftrag != 0 ? QStringLiteral("select max(ZAHLNR) from UMSATZ where KUNDENLFDNR=:KUNDE and "
+                                                  "AUFTRAGLFDNR=:AUFTRAG")
+                                 : QStringLiteral("select max(ZAHLNR) from UMSATZ where KUNDENLFDNR=:KUNDE and "
+                                                  "AUFTRAGLFDNR is null"),
+                    {{QStringLiteral("KUNDE"), kunde}, {QStringLiteral("AUFTRAG"), auftrag}})
+            .toInt();
+    umsatz->OpenEmpty();
+    umsatz->Insert();
+    umsatz->Set_AUFTRAGLFDNR(int(auftrag));
+    umsatz->Set_KUNDENLFDNR(int(kunde));
+    umsatz->Set_ART(op.Get_ART());
+    umsatz->Set_ZAHLNR(zahlnr + 1);
+    umsatz->Set_ZAHLBETRAG(z.Betrag);
+    umsatz->Set_ZAHLDATUM(z.Datum);
+    umsatz->Set_GELDKTO(z.GeldKto);
+    umsatz->Set_ERLOESKTO(z.ErloesKto);
+    umsatz->Set_BELEG(z.Beleg);
+    umsatz->Post();
+    if (kunde > 0)
+        ExecBound(op.ZNDBProvider(),
+                  QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)+:BETRAG where LFDNR=:LFDNR"),
+                  {{QStringLiteral("BETRAG"), QVariant::fromValue(z.Betrag)}, {QStringLiteral("LFDNR"), kunde}});
+}
+
+bool OpSkontoVerfallen(const TCustomOffpos &op, const QDateTime &datum)
+{
+    return op.Get_SKONTOBIS().isValid() && datum.date() > op.Get_SKONTOBIS().date();
+}
+
+// Splits the payment into the part against the open amount, the fee and the
+// interest, books it, and settles the item when less than a cent is left.
+void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut)
+{
+    const TBcd offen = op.Get_OFFENERBETRAG();
+    TBcd gebuehr, zinsen;
+    z.Betrag = z.Gesamt;
+    if (absolut ? z.Gesamt.Abs() > offen.Abs() : z.Gesamt > offen) {
+        gebuehr = z.Gesamt - offen;
+        z.Betrag = offen;
+        if (gebuehr > op.Get_MAHNGEBUEHR()) {
+            zinsen = gebuehr - op.Get_MAHNGEBUEHR();
+            gebuehr = op.Get_MAHNGEBUEHR();
+        }
+    }
+    OpoZahlung(op, fibu, z);
+    const bool halvex = OpHalvex();
+    if (!halvex)
+        BucheMahngebuehr(op, fibu, gebuehr, zinsen, z.Datum, z.Beleg, z.Buchungstext);
+    const TBcd rest = MyRoundGPreis(OpGesamt(op));
+    if (!rest.IsZero() && rest.Abs() >= TBcd::Parse(QStringLiteral("0.01")))
+        return;
+    if (op.Get_AUFTRAGLFDNR() != 0)
+        ExecBound(op.ZNDBProvider(),
+                  QStringLiteral("update AUFTRAG set ERLEDIGT='J', ALSBEZAHLTGEBUCHT='J' where LFDNR=:LFDNR"),
+                  {{QStringLiteral("LFDNR"), op.Get_AUFTRAGLFDNR()}});
+    // A discount whose deadline had passed was not granted: the payment
+    // covered it, so there is nothing to book.
+    if (!halvex && !OpSkontoVerfallen(op, z.Datum))
+        BucheSkonto(op, fibu, z.Beleg, nurSkontierbar, z.Buchungstext, z.Datum);
+    op.Delete();
+}
+
+// The dialog when asked for, before any transaction; its date is remembered
+// for the next one. A payment needs a day: without one it is booked today.
+// False when the dialog was cancelled.
+bool OpZahlungsDaten(TOPZahlE &d, bool mitDialog)
+{
+    if (mitDialog) {
+        if (!ShowOPZahlE(d))
+            return false;
+        LetztesZahlungsdatum() = d.Datum;
+    }
+    if (!d.Datum.isValid())
+        d.Datum = ModelToday();
+    return true;
+}
+
+void OpSperren(TCustomOffpos &op, qint64 lfdnr)
+{
+    try {
+        op.QLock(lfdnr);
+    } catch (const std::exception &e) {
+        if (!IsLockException(e))
+            throw;
+        throw EOpBuchung(QStringLiteral("Ein markierter offener Posten wird gerade von einem anderen Benutzer "
+                                        "bearbeitet.\r\nEs wurde keine Zahlung gebucht. Bitte versuchen Sie es "
+                                        "später noch einmal."));
+    }
+}
+
+} // namespace
+
+bool OpVerkauf(const TCustomOffpos &op)
+{
+    if (op.Get_AUFTRAGLFDNR() != 0 && !op.Get_ATRART().isEmpty())
+        return op.Get_ATRART() == QLatin1String("A");
+    return op.Get_ART() != QLatin1String("B");
+}
+
+TBcd OpGesamt(const TCustomOffpos &op)
+{
+    return op.Get_OFFENERBETRAG() + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG();
+}
+
+QString GetBuchungsBeleg(const TCustomOffpos &op)
+{
+    return StringReplaceFields(OpSetting(OpVerkauf(op) ? "FibuZEBeleg" : "FibuZABeleg"), op);
+}
+
+QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
+{
+    QString text = StringReplaceFields(vorlage, op);
+    const QString nummer = op.Get_ATRAUFTRAGNR().trimmed();
+    const QString kunde = op.Get_ATRKUNDENNR().trimmed();
+    const QString &format = FormatSettings().ShortDateFormat;
+    text.replace(QStringLiteral("#RGNR"), nummer, Qt::CaseInsensitive);
+    text.replace(QStringLiteral("#BESTNR"), nummer, Qt::CaseInsensitive);
+    text.replace(QStringLiteral("#KDNR"), kunde, Qt::CaseInsensitive);
+    text.replace(QStringLiteral("#LFRNR"), kunde, Qt::CaseInsensitive);
+    text.replace(QStringLiteral("#RGDATUMLIEF"), op.Get_ATRRGDATUM().date().toString(format), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("#RGDATUM"), op.Get_RGDATUM().date().toString(format), Qt::CaseInsensitive);
+    return text;
+}
+
+QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op)
+{
+    QString wert = einstellung;
+    const QString gross = wert.toUpper();
+    if (gross == QLatin1String("#KDKTO") || gross == QLatin1String("#KDNR"))
+        wert = gross;
+    if (!wert.startsWith(u'#'))
+        return wert;
+    QString konto = op.Get_ADRNR();
+    if (wert.toUpper() == QLatin1String("#KDKTO") && !op.Get_ADRNRKTO().trimmed().isEmpty())
+        konto = op.Get_ADRNRKTO();
+    konto = konto.trimmed().left(6);
+    return wert.replace(wert.toUpper(), konto, Qt::CaseSensitive);
+}
+
+void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
+{
+    const QString aktiv = FibuAktiv();
+    if (aktiv == QLatin1String("HX"))
+        HalvexZeilen(op, fibu, z);
+    else if (aktiv != QLatin1String("N"))
+        BucheZahlEingFibu(op, fibu, z);
+    ZahlungBuchen(op, z);
+    op.Edit();
+    op.Set_GEZAHLT(op.Get_GEZAHLT() + z.Gesamt);
+    TBcd offen = op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT();
+    if (!OpSkontoVerfallen(op, z.Datum))
+        offen -= op.Get_SKONTOBETRAG();
+    op.Set_OFFENERBETRAG(MyRoundGPreis(offen));
+    op.Post();
+}
+
+bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
+{
+    if (!op.ExistsDS())
+        return false;
+    const TBcd gesamt = OpGesamt(op);
+    if (gesamt.IsZero() && op.Get_SKONTOBETRAG().IsZero()) {
+        MsgBox(nullptr, QStringLiteral("Es ist kein Betrag mehr offen. Löschen Sie den offenen Posten deshalb bitte "
+                                       "manuell!"),
+               QStringLiteral("Zahlung unmöglich"), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    const bool verkauf = OpVerkauf(op);
+    TOPZahlE d;
+    d.OffenerBetrag = gesamt;
+    d.Zahlbetrag = gesamt;
+    d.SkontoBis = op.Get_SKONTOBIS();
+    d.SkontoBetrag = op.Get_SKONTOBETRAG();
+    d.Verkauf = verkauf;
+    d.Datum = OpBarrechnung(op) ? ModelToday() : LetztesZahlungsdatum();
+    d.ErloesKto = OpErloesKtoEinzeln(op);
+    d.Beleg = GetBuchungsBeleg(op);
+    d.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+    d.GeldKto = OpGeldKto(op);
+    if (!OpZahlungsDaten(d, mitDialog))
+        return false;
+    TObjectTransaction transaktion(op);
+    const qint64 lfdnr = op.Get_LFDNR();
+    OpSperren(op, lfdnr);
+    if (!op.RefreshRow())
+        return false;
+    TFibuSchreiber fibu(op.ZNDBProvider());
+    OpBezahlen(op, fibu, TZahlung{{}, d.Zahlbetrag, d.Datum, d.Beleg, d.ErloesKto, d.GeldKto, d.Buchungstext},
+               nurSkontierbar, true);
+    transaktion.Commit();
+    return true;
+}
+
+bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
+{
+    QList<qint64> posten;
+    TBcd summe;
+    for (op.First(); !op.Eof(); op.Next()) {
+        posten << op.Get_LFDNR();
+        summe += OpGesamt(op);
+    }
+    if (posten.isEmpty())
+        return false;
+    op.First();
+    TOPZahlE d;
+    d.Verkauf = verkauf;
+    d.SummeMarkierte = summe;
+    d.AnzahlMarkierte = int(posten.size());
+    d.Datum = LetztesZahlungsdatum();
+    d.ErloesKto = OpHalvex() ? GetErloesKto(OpSetting(verkauf ? "Bu_ErlKto" : "Bu_AufwKto"), op) : op.Get_ADRNRKTO();
+    d.Buchungstext = OpTextVorlage(verkauf);
+    d.GeldKto = OpSetting(verkauf ? "Bu_GeldKto" : "Bu_AufwGeldKto");
+    if (!OpZahlungsDaten(d, true))
+        return false;
+    TObjectTransaction transaktion(op);
+    // Every item is locked before the first is paid: a conflict leaves all unpaid.
+    for (qint64 lfdnr : posten)
+        OpSperren(op, lfdnr);
+    TFibuSchreiber fibu(op.ZNDBProvider());
+    for (qint64 lfdnr : posten) {
+        if (!op.OpenLfdnr(lfdnr))
+            continue;
+        TZahlung z;
+        z.Datum = d.Datum;
+        z.GeldKto = d.GeldKto;
+        z.ErloesKto = d.ErloesKto;
+        z.Beleg = d.Beleg.isEmpty() ? GetBuchungsBeleg(op) : d.Beleg;
+        z.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+        op.Edit();
+        op.CalcOP();
+        op.Post();
+        z.Gesamt = OpGesamt(op);
+        OpBezahlen(op, fibu, z, nurSkontierbar, false);
+    }
+    transaktion.Commit();
+    return true;
+}
+
+void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung)
+{
+    TZNDBProvider &provider = op.ZNDBProvider();
+    const QString buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
+    const QDate tag = zahlung.Get_ZAHLDATUM().date();
+    const TBindings werte{{QStringLiteral("AUFTRAG"), zahlung.Get_AUFTRAGLFDNR()},
+                          {QStringLiteral("BUCHART"), buchart},
+                          {QStringLiteral("VON"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(tag, QTime(0, 0))))},
+                          {QStringLiteral("BIS"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(tag.addDays(1), QTime(0, 0))))},
+                          {QStringLiteral("BELEG"), zahlung.Get_BELEG().left(FibuBelegBreite)},
+                          {QStringLiteral("BETRAG"), QVariant::fromValue(zahlung.Get_ZAHLBETRAG())}};
+    const QString tagUndBeleg = QStringLiteral(
+        "from FIBU where AUFTRAGLFDNR=:AUFTRAG and BUCHART=:BUCHART and DATUM>=:VON and DATUM<:BIS and "
+        "BELEG is not distinct from :BELEG and FIBUTRANSAM is null");
+    const QVariant zeile = SelectValue(
+        provider,
+        QStringLiteral("select min(LFDNR) %1 and BRUTTO=:BETRAG and BUCHUNGSTEXT not containing 'Skonto'").arg(tagUndBeleg),
+        werte);
+    if (zeile.isValid()) {
+        ExecBound(provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR"), {{QStringLiteral("LFDNR"), zeile}});
+        ExecBound(provider, QStringLiteral("delete %1 and BUCHUNGSTEXT containing 'Skonto'").arg(tagUndBeleg), werte);
+        return;
+    }
+    // Handed over already: one line of the negated amount on the same
+    // accounts takes it back.
+    TFibuZeile z;
+    z.Buchart = buchart;
+    z.SollKto = verkauf ? zahlung.Get_GELDKTO() : zahlung.Get_ERLOESKTO();
+    z.SollKtoArt = verkauf ? QStringLiteral("S") : QStringLiteral("K");
+    z.HabenKto = verkauf ? zahlung.Get_ERLOESKTO() : zahlung.Get_GELDKTO();
+    z.HabenKtoArt = verkauf ? QStringLiteral("D") : QStringLiteral("S");
+    z.AuftragLfdnr = zahlung.Get_AUFTRAGLFDNR();
+    z.Datum = zahlung.Get_ZAHLDATUM();
+    z.Brutto = -zahlung.Get_ZAHLBETRAG();
+    z.Netto = z.Brutto;
+    z.Beleg = zahlung.Get_BELEG();
+    const QString text = GetBuchungstext(OpTextVorlage(verkauf), op);
+    if (!text.isEmpty())
+        z.Buchungstext = QStringLiteral("Storno: ") + text;
+    TFibuSchreiber(provider).Einfuegen(z);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Payments on open items: one item with or without the payment dialog, all
+// marked items in full, and the booking core both share; the voucher and
+// booking texts of payments; the removal of a payment's accounting lines.
+//
+//   TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();
+//   op->Set_FltAuftragLfdnr(rg); op->Open();
+//   OpoZahlungEinzeln(*op, true, false);     // the dialog, then one transaction
+//
+// A payment writes its UMSATZ row (ZAHLNR counts per document and customer),
+// adds to the address's turnover, raises GEZAHLT by the whole amount (the
+// dunning fee and interest it covers included) and recomputes OFFENERBETRAG:
+// without the cash discount once the booking date lies after SKONTOBIS. With
+// the accounting hand-over it writes a "KD-ZE" / "LFR-ZA" line, the fee and
+// interest lines and, when the item is settled (less than one cent left), the
+// cash-discount lines of Part opskonto.h, unless the discount has lapsed;
+// with the Halvex hand-over ("HX") it writes cash-book lines per tax key
+// instead (opskonto.h: none for fees and discounts). A settled item marks
+// its document paid and done and is deleted.
+//
+// The dialog (PostingServices().OPZahlE) is shown before the transaction;
+// the booking runs in one transaction on the item's connection (the
+// caller's when one runs), the item locked and read again first. Errors and
+// EOpBuchung ("Auftrag hat keine Kundennr!") roll it back. A lock another
+// user holds on one of the marked items aborts the whole marked payment with
+// ELagerSperre's German message.
+
+#include "base/bcd.h"
+
+#include <QDateTime>
+#include <QString>
+
+class TCustomOffpos;
+class TFibuSchreiber;
+class TQUmsatz;
+
+// The booking data of one payment.
+struct TZahlung {
+    TBcd Betrag;     // against the open amount
+    TBcd Gesamt;     // the whole payment, fee and interest included
+    QDateTime Datum;
+    QString Beleg, ErloesKto, GeldKto, Buchungstext;
+};
+
+// False when nothing was booked (no row, nothing open, dialog cancelled).
+bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar);
+// The object holds exactly the items to pay; each is paid in full.
+bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar);
+void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &zahlung);
+
+QString GetBuchungsBeleg(const TCustomOffpos &op);
+QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op);
+// The revenue or expense account of a Halvex payment from its setting
+// value: "#KDKTO" (any case) the address's account, else its number;
+// "#KDNR" the number; cut to six characters. Other values as they are.
+QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op);
+
+// The sales item is one of the customer ("A"), else of a supplier.
+bool OpVerkauf(const TCustomOffpos &op);
+// OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG.
+TBcd OpGesamt(const TCustomOffpos &op);
+
+// Removes the accounting lines of the payment the object stands on: its
+// lines still waiting (same day, voucher and amount, with the cash-discount
+// lines of that day and voucher) are deleted; lines already handed over are
+// reversed by one negative line.
+void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung);

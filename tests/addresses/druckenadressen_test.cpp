@@ -1,0 +1,213 @@
+// The print data of the address windows over rows of a real company: labels
+// and lists of addresses with their group and country items, the contact
+// durations as the forms read them, a supplier's margins, the article
+// selection of a customer's purchases, task priorities and the group texts
+// of a supplier's serial numbers.
+
+#include "druckensupport/druckensupport.h"
+
+#include "addresses/druckenadressen.h"
+#include "model/btobj.h"
+#include "printing/lladrgruppeitem.h"
+
+namespace {
+
+class DruckenAdressen : public TDruckenTest {
+protected:
+    int Adresse(const char *nr, const char *art, const char *name)
+    {
+        const int lfdnr = Db.Adresse(QLatin1String(nr), QLatin1String(art));
+        Db.Exec(QStringLiteral("update ADRESSEN set NAME = '%1' where LFDNR = %2").arg(QLatin1String(name)).arg(lfdnr));
+        return lfdnr;
+    }
+    void Gruppe(int adresse, const char *kurz)
+    {
+        const int gruppe = Db.NewLfdnr();
+        Db.Exec(QStringLiteral("insert into GRUPPEN (LFDNR, KURZBEZ) values (%1, '%2')").arg(gruppe).arg(QLatin1String(kurz)));
+        Db.Exec(QStringLiteral("insert into GRZUORD (LFDNR, KUNDENLFDNR, GRUPPELFDNR) values (%1, %2, %3)")
+                    .arg(Db.NewLfdnr())
+                    .arg(adresse)
+                    .arg(gruppe));
+    }
+    static QStringList Namen(TCustomBTDrucken &drucken, bool variablen)
+    {
+        QStringList namen;
+        if (variablen) {
+            for (drucken.FirstMaster(); !drucken.EOFMaster(); drucken.NextMaster())
+                namen << Text(drucken, QStringLiteral("NAME"));
+        } else {
+            for (const auto &zeile : Zeilen(drucken, {QStringLiteral("NAME")}))
+                namen << zeile[QStringLiteral("NAME")];
+        }
+        return namen;
+    }
+};
+
+} // namespace
+
+// The customers of the list as labels (one per address, the fields as
+// variables) and as the rows of a list; one label by key, whatever the
+// list's filter; a key whose row is gone and a filter that matches nothing
+// print nothing. The group item replaces the raw column and the recipient
+// is the address's own e-mail on labels.
+TEST_F(DruckenAdressen, CustomersAsLabelsAndAsList)
+{
+    const int adler = Adresse("1", "K", "Adler");
+    Adresse("2", "K", "Berger");
+    const int lieferant = Adresse("3", "L", "Clausen");
+    Gruppe(adler, "Handel");
+    auto kunden = TAdressen::GetObjHandle();
+    kunden->InitFilter();
+    kunden->Set_FltArt(QStringLiteral("K"));
+
+    TDruckenAdresse etiketten(QStringLiteral("E"));
+    etiketten.Init(kunden.get(), {}, 0);
+    EXPECT_EQ(Namen(etiketten, true), QStringList({"Adler", "Berger"}));
+    etiketten.FirstMaster();
+    EXPECT_EQ(Text(etiketten, QStringLiteral("Gruppe")), QStringLiteral("Handel"));
+    EXPECT_EQ(Text(etiketten, QStringLiteral("KdNr")), QStringLiteral("1"));
+    EXPECT_EQ(etiketten.EMailToVoreinstellung, QStringLiteral("#EMail"));
+    EXPECT_FALSE(etiketten.FindItem(true, false, QStringLiteral("GRUPPE")) &&
+                 !dynamic_cast<TLLAdrGruppeItem *>(etiketten.FindItem(true, false, QStringLiteral("GRUPPE"))));
+    for (const char *name : {"Land-Name", "Land_Name", "Mark", "Seit"})
+        EXPECT_NE(etiketten.FindItem(true, false, QLatin1String(name)), nullptr) << name;
+
+    TDruckenAdresse liste(QStringLiteral("L"));
+    liste.Init(kunden.get(), {}, 0);
+    EXPECT_EQ(Namen(liste, false), QStringList({"Adler", "Berger"}));
+    EXPECT_NE(liste.FindItem(false, true, QStringLiteral("Gruppe")), nullptr);
+    EXPECT_TRUE(liste.EMailToVoreinstellung.isEmpty());
+
+    TDruckenAdresse einer(QStringLiteral("E"));
+    einer.Init(kunden.get(), {}, lieferant);
+    EXPECT_EQ(Namen(einer, true), QStringList({"Clausen"}));
+    TDruckenAdresse weg(QStringLiteral("E"));
+    weg.Init(kunden.get(), {}, 999999);
+    EXPECT_TRUE(Namen(weg, true).isEmpty());
+    kunden->Set_FltArt(QStringLiteral("X"));
+    TDruckenAdresse leer(QStringLiteral("L"));
+    leer.Init(kunden.get(), {}, 0);
+    EXPECT_TRUE(Namen(leer, false).isEmpty());
+}
+
+// The durations' sum and average as the forms read them: regional comma,
+// no trailing zeros, at most 15 significant digits.
+TEST_F(DruckenAdressen, ContactDurationsAsText)
+{
+    struct TFall {
+        std::vector<const char *> Dauern;
+        const char *Summe, *Schnitt;
+    } faelle[] = {{{"10", "20", "30"}, "60", "20"}, {{"10", "5"}, "15", "7,5"}, {{}, "0", "0"}, {{"10", "0", "0"}, "10", "3,33333333333333"}};
+    for (const TFall &fall : faelle) {
+        const int adresse = Db.Adresse(QString::number(Db.NewLfdnr()), QStringLiteral("K"));
+        for (const char *dauer : fall.Dauern)
+            Db.Exec(QStringLiteral("insert into KONTAKTE (LFDNR, ADRESSENLFDNR, DAUER) values (%1, %2, %3)")
+                        .arg(Db.NewLfdnr())
+                        .arg(adresse)
+                        .arg(QLatin1String(dauer)));
+        TDruckenKontakte drucken(QStringLiteral("L"));
+        drucken.Init(nullptr, {}, adresse);
+        EXPECT_EQ(Text(drucken, QStringLiteral("SummeDauer")), QLatin1String(fall.Summe));
+        EXPECT_EQ(Text(drucken, QStringLiteral("Durchschnitt")), QLatin1String(fall.Schnitt));
+        drucken.FirstMaster();
+        EXPECT_EQ(Zeilen(drucken, {QStringLiteral("DAUER")}).size(), fall.Dauern.size());
+    }
+    TDruckenKontaktliste liste(QStringLiteral("L"));
+    liste.Init(nullptr, {}, 0);
+    EXPECT_EQ(Text(liste, QStringLiteral("SummeDauer")), QStringLiteral("85"));
+}
+
+// A zero purchase or sales price (up to 0.0001) gives the margin 0; 10 and
+// 15 give 50; a supplier's programme shows it per article.
+TEST_F(DruckenAdressen, MarginOfTheSuppliersArticles)
+{
+    const struct {
+        const char *Ek, *Vk, *Spanne;
+    } faelle[] = {{"0", "15", "0"}, {"10", "0", "0"}, {"0.0001", "15", "0"}, {"10", "15", "50"}, {"3", "4", "33.3333"}};
+    for (const auto &fall : faelle)
+        EXPECT_EQ(Gewinnspanne(TBcd::Parse(QLatin1String(fall.Ek)), TBcd::Parse(QLatin1String(fall.Vk))),
+                  TBcd::Parse(QLatin1String(fall.Spanne)))
+            << fall.Ek << " " << fall.Vk;
+
+    const int lieferant = Adresse("70001", "L", "Holz AG");
+    Db.Artikel(QStringLiteral("A-1"), QStringLiteral("LIEFERANTLFDNR=%1, EKPREIS=10, VK1=15").arg(lieferant));
+    Db.Artikel(QStringLiteral("A-2"), QStringLiteral("LIEFERANTLFDNR=%1, EKPREIS=0, VK1=15").arg(lieferant));
+    Db.Artikel(QStringLiteral("A-3"), QStringLiteral("EKPREIS=1, VK1=2"));
+    TDruckenLfrArtArtikel drucken(QStringLiteral("L"));
+    drucken.Init(nullptr, {}, lieferant);
+    drucken.FirstMaster();
+    const auto zeilen = Zeilen(drucken, {QStringLiteral("ARTIKELNR"), QStringLiteral("Gewinnspanne")});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0][QStringLiteral("Gewinnspanne")], QStringLiteral("50.00"));
+    EXPECT_EQ(zeilen[1][QStringLiteral("Gewinnspanne")], QStringLiteral("0.00"));
+    EXPECT_EQ(drucken.EMailToVoreinstellung, QStringLiteral("#EMail"));
+}
+
+// A customer's purchases: an empty article list prints every position;
+// with {A} and the mode set only A's; with the mode not set all but A's.
+// Dates left empty show "-".
+TEST_F(DruckenAdressen, CustomerArticlesBySelection)
+{
+    const int kunde = Adresse("10001", "K", "Meier");
+    const int a = Db.Artikel(QStringLiteral("A"));
+    const int b = Db.Artikel(QStringLiteral("B"));
+    const int beleg = Db.Beleg("A", 4, QStringLiteral("RG-1"), QStringLiteral("KUNDENLFDNR=%1").arg(kunde));
+    Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("a"), "1", "1", "1", QStringLiteral("ARTIKELLFDNR=%1").arg(a));
+    Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("b"), "1", "1", "1", QStringLiteral("ARTIKELLFDNR=%1").arg(b));
+    Zeile(beleg, QStringLiteral("Text"), QStringLiteral("t"), "0", "0", "0");
+    auto gedruckt = [&](const QList<qint64> &liste, bool zuDrucken) {
+        TDruckenKunArt drucken(QStringLiteral("L"));
+        drucken.ExtInit(nullptr, liste, {}, zuDrucken, {}, {}, kunde);
+        drucken.FirstMaster();
+        EXPECT_EQ(Text(drucken, QStringLiteral("DatumVon")), QStringLiteral("-"));
+        EXPECT_EQ(Text(drucken, QStringLiteral("DatumBis")), QStringLiteral("-"));
+        QStringList texte;
+        for (const auto &zeile : Zeilen(drucken, {QStringLiteral("BEZEICHNUNG")}))
+            texte << zeile[QStringLiteral("BEZEICHNUNG")];
+        return texte.join(u',');
+    };
+    EXPECT_EQ(gedruckt({}, true), QStringLiteral("a,b"));
+    EXPECT_EQ(gedruckt({a}, true), QStringLiteral("a"));
+    EXPECT_EQ(gedruckt({a}, false), QStringLiteral("b"));
+}
+
+// Priorities 1 to 3 as letters; an empty or non-numeric column counts as
+// 2; any other number shows nothing.
+TEST_F(DruckenAdressen, TaskPriorityLetters)
+{
+
+    const std::pair<const char *, const char *> faelle[] = {
+        {"1", "A"}, {"2", "B"}, {"3", "C"}, {"", "B"}, {"x", "B"}, {"0", ""}, {"4", ""}};
+    for (const auto &[prioritaet, text] : faelle)
+        EXPECT_EQ(PrioritaetText(QLatin1String(prioritaet)), QLatin1String(text)) << prioritaet;
+}
+
+// A supplier's serial numbers: the supplier's groups in "Gruppe", each
+// number's customer groups in "Kunde_Gruppe".
+TEST_F(DruckenAdressen, SupplierSerialNumbersShowBothGroups)
+{
+    const int lieferant = Adresse("70001", "L", "Holz AG");
+    const int kunde1 = Adresse("10001", "K", "Adler");
+    const int kunde2 = Adresse("10002", "K", "Berger");
+    Gruppe(lieferant, "Zulieferer");
+    Gruppe(kunde1, "Handel");
+    Gruppe(kunde2, "Export");
+    const int artikel = Db.Artikel(QStringLiteral("S-1"));
+    for (int kunde : {kunde1, kunde2})
+        Db.Exec(QStringLiteral("insert into ARTSERNR (LFDNR, SERIENNR, ARTIKELLFDNR, LIEFERANTENLFDNR, KUNDENLFDNR) "
+                               "values (%1, 'SN-%2', %3, %4, %2)")
+                    .arg(Db.NewLfdnr())
+                    .arg(kunde)
+                    .arg(artikel)
+                    .arg(lieferant));
+    TDruckenLfrSernr drucken(QStringLiteral("L"));
+    drucken.ExtInit(nullptr, nullptr, {}, lieferant);
+    drucken.FirstMaster();
+    EXPECT_EQ(Text(drucken, QStringLiteral("Gruppe")), QStringLiteral("Zulieferer"));
+    const auto zeilen = Zeilen(drucken, {QStringLiteral("SERIENNR"), QStringLiteral("Kunde_Gruppe"),
+                                         QStringLiteral("Artikel_ARTIKELNR")});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0][QStringLiteral("Kunde_Gruppe")], QStringLiteral("Handel"));
+    EXPECT_EQ(zeilen[1][QStringLiteral("Kunde_Gruppe")], QStringLiteral("Export"));
+    EXPECT_EQ(zeilen[1][QStringLiteral("Artikel_ARTIKELNR")], QStringLiteral("S-1"));
+}

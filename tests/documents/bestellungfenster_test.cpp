@@ -8,6 +8,7 @@
 #include "base/stringlist.h"
 #include "documents/bestellungfilter.h"
 #include "documents/bestellungsetup.h"
+#include "forms/znfiltertree.h"
 #include "model/btobj.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -231,5 +232,31 @@ TEST_F(BestellungFenster, SavedFilterDefaultsFindTheirDocuments)
         const auto *v = Vorgabe(vorgaben, wo[0], wo[1]);
         ASSERT_TRUE(v);
         EXPECT_EQ(Gefiltert(v->Bedingungen), erwartet);
+    }
+}
+
+// In the tree the entries sit in their folders, each folder once, and a
+// reload replaces them instead of adding a second set.
+TEST_F(BestellungFenster, SavedFilterDefaultsFillTheTreeOnce)
+{
+    TZNFilterTree tree;
+    tree.FilterID = 9;
+    tree.BeforeLoadTree = [](TZNFilterTree &t) { BestellungFilterVorgabenEintragen(t, 5, 30); };
+    for (int ladung = 0; ladung < 2; ++ladung) {
+        tree.Execute();
+        const QList<TZNFilterTreeNode *> oben = tree.Children(nullptr);
+        QStringList namen;
+        for (const TZNFilterTreeNode *node : oben)
+            namen << node->Caption;
+        EXPECT_EQ(namen, (QStringList{"alle", "markierte", "neue/geänderte", "unerledigte", "erledigte",
+                                      "Fällige Vorlagen", "Bestellart"}));
+        TZNFilterTreeNode *offen = tree.FindNode(QStringLiteral("unerledigte"));
+        ASSERT_TRUE(offen && offen->IsFolder);
+        EXPECT_EQ(tree.Children(offen).size(), 5);
+        const TZNFilterTreeNode *letzte = tree.FindNode(QStringLiteral("letzte 30 Tage"),
+                                                        tree.FindNode(QStringLiteral("neue/geänderte")));
+        ASSERT_TRUE(letzte);
+        EXPECT_EQ(letzte->ZNFilterData, u"Count=1\r\nActive=J\r\nAsSQL0=1\r\nSQLText0=ATR.GEAENDERTAM>=current_date-30");
+        EXPECT_EQ(letzte->FilterData, u"Filterart=1");
     }
 }

@@ -6,6 +6,7 @@
 // and its settings, and ends.
 
 #include "base/exceptions.h"
+#include "base/localtimezone.h"
 #include "base/qttranslations.h"
 #include "base/zdfonts.h"
 #include "controls/zdmsgboxwindowpresenter.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));

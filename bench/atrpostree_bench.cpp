@@ -3,20 +3,23 @@
 //
 // A fresh embedded company gets one invoice of N lines (default 500) at the
 // keys " 1" (19 %) and " 2" (7 %), written in the engine. Then, side by side
-// and after a warm-up of each, medians of the rounds:
+// (benchrounds.h: turns rotated, medians, load, results compared):
 //   - tree: LoadFromDB (every line read into the tree, the totals computed
 //     without writing), SummenCalc(true) and the post of the document row;
 //   - rows: ExtGPreisCalc over the rows of the positions object;
 //   - raw: one aggregate select of the same sums per key and one update of
-//     the document row through the client library, one transaction.
-// Goal: tree and rows within 2x of raw.
+//     the document row through the client library, one transaction, the
+//     amounts exact.
+// Each side starts from a document without totals and gives the totals it
+// wrote. Goal: tree and rows within 2x of raw.
 // Then the saving and stock posting of a 20-line invoice: 20 lines taken
 // into the tree before the clock runs, then the document row and the lines
 // saved and the document posted (BelegBuchen), against the statements that
 // work runs (the lines inserted and the document updated; per line the
 // article locked and written, its booking and its store stock written and
 // the line updated; the document marked posted), written out by hand and
-// run by the client library in one transaction. Goal: within 2x.
+// run by the client library in one transaction. Each side gives of its
+// invoice the posted state, the amount, the lines and the stock bookings.
 // Last the same invoice of a customer posted with its open item and
 // accounting lines (AtrOpoBuchen inside the posting's transaction, FibuAktiv
 // "J", one line per position) against the same statements plus those of the
@@ -27,6 +30,8 @@
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
+#include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/bcd.h"
@@ -47,6 +52,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -83,7 +89,9 @@ void FillDocument(const QString &file, int lines)
     raw.Commit();
 }
 
-// The sums per key and the document update through the client library.
+// The sums per key and the document update through the client library,
+// the amounts exact as the tree computes them: the tax per key rounded to
+// the cent, the final amount their sum.
 void RawTotals(TRawConnection &raw)
 {
     raw.Start();
@@ -100,21 +108,31 @@ void RawTotals(TRawConnection &raw)
         out.Area->sqlvar[i].sqlind = &nulls[size_t(i)];
     }
     raw.Execute(select);
-    ISC_INT64 netto1 = 0, netto2 = 0;
+    TBcd netto1, netto2;
     while (raw.Fetch(select, out.Area)) {
-        const ISC_INT64 value = *reinterpret_cast<ISC_INT64 *>(buffers[1].data());
+        const XSQLVAR &sum = out.Area->sqlvar[1];
+        const TBcd value = TBcd::FromScaled(*reinterpret_cast<const ISC_INT64 *>(sum.sqldata), -sum.sqlscale);
         (buffers[0][1] == '1' ? netto1 : netto2) = value;
     }
     raw.Drop(select);
-    const double n1 = double(netto1) / 1e6, n2 = double(netto2) / 1e6;
+    netto1 = netto1.Round(2);
+    netto2 = netto2.Round(2);
+    const TBcd steuer1 = (netto1 * TBcd(19) / TBcd(100)).Round(2), steuer2 = (netto2 * TBcd(7) / TBcd(100)).Round(2);
     raw.ExecImmediate(QStringLiteral("update AUFTRAG set ENDBETRAG = %1, STEUER1 = %2, STEUER2 = %3, "
                                      "ENDBETRAG1NETTO = %4, ENDBETRAG2NETTO = %5 where LFDNR = 700000")
-                          .arg(n1 * 1.19 + n2 * 1.07, 0, 'f', 2)
-                          .arg(n1 * 0.19, 0, 'f', 2)
-                          .arg(n2 * 0.07, 0, 'f', 2)
-                          .arg(n1, 0, 'f', 2)
-                          .arg(n2, 0, 'f', 2)
+                          .arg((netto1 + netto2 + steuer1 + steuer2).ToString(),
+                               steuer1.ToString(), steuer2.ToString(), netto1.ToString(), netto2.ToString())
                           .toLatin1());
+    raw.Commit();
+}
+
+// The document's written totals, emptied before each side runs and read
+// back into the digest after its checking run.
+void ClearTotals(TRawConnection &raw, int beleg)
+{
+    raw.Start();
+    raw.ExecImmediate("update AUFTRAG set ENDBETRAG = null, STEUER1 = null, STEUER2 = null, ENDBETRAG1NETTO = null, "
+                      "ENDBETRAG2NETTO = null where LFDNR = " + QByteArray::number(beleg));
     raw.Commit();
 }
 
@@ -161,30 +179,35 @@ int NewInvoice(TZNDBProvider &provider, int number)
 }
 
 // Ours: 20 lines taken into the tree (before the clock, as the user enters
-// them), then timed: the document row and the lines saved, the document posted.
-double TreeInvoice(int beleg, bool offenerPosten = false)
+// them); the caller times the saving and posting.
+std::unique_ptr<TTree> TreeInvoice(int beleg)
 {
-    TTree tree(beleg);
-    tree.Positionen->Open();
-    tree.Root.LoadFromDB();
+    auto tree = std::make_unique<TTree>(beleg);
+    tree->Positionen->Open();
+    tree->Root.LoadFromDB();
     TZNObjHandle<TQArtikel> artikel = TQArtikel::GetObjHandle();
     bool declined = false;
-    TAPNode *line = tree.Root.FirstAPChild();
+    TAPNode *line = tree->Root.FirstAPChild();
     for (int i = 1; i <= kPostingLines; ++i) {
         if (i > 1)
-            line = tree.Root.AddAPChild(&tree.Root, true);
+            line = tree->Root.AddAPChild(&tree->Root, true);
         artikel->OpenLfdnr(800000 + i);
         line->WriteArtikel(artikel.get(), false, declined, true);
     }
-    return Milliseconds([&tree, offenerPosten] {
-        tree.Root.SummenCalc(true);
-        tree.Beleg->Post();
-        tree.Root.SaveToDB();
-        TCustomAtrBst &b = *tree.Beleg;
-        const auto op = [&b] { AtrOpoBuchen(b, true, false); };
-        if (!BelegBuchen(b, QStringLiteral("B"), false, offenerPosten ? std::function<void()>(op) : nullptr))
-            throw Exception(QStringLiteral("not posted"));
-    });
+    return tree;
+}
+
+// Ours, timed by the caller: the document row and the lines saved, the
+// document posted (with its open item and accounting lines when asked).
+void PostTree(TTree &tree, bool offenerPosten)
+{
+    tree.Root.SummenCalc(true);
+    tree.Beleg->Post();
+    tree.Root.SaveToDB();
+    TCustomAtrBst &b = *tree.Beleg;
+    const auto op = [&b] { AtrOpoBuchen(b, true, false); };
+    if (!BelegBuchen(b, QStringLiteral("B"), false, offenerPosten ? std::function<void()>(op) : nullptr))
+        throw Exception(QStringLiteral("not posted"));
 }
 
 // Raw: the statements of the same work, prepared, in one transaction.
@@ -231,6 +254,24 @@ void RawInvoice(TRawConnection &raw, int beleg, bool offenerPosten = false)
     raw.Commit();
 }
 
+// What the two lines compare: the document's written totals, and of a
+// posted invoice its lines, its state, its amount and its stock bookings.
+void DigestTotals(TRawSelect &check, int beleg, TBenchDigest &digest)
+{
+    check.Run("select ENDBETRAG, STEUER1, STEUER2, ENDBETRAG1NETTO, ENDBETRAG2NETTO from AUFTRAG where LFDNR = " +
+                  QByteArray::number(beleg),
+              {}, {.Digest = &digest});
+}
+
+void DigestPosted(TRawSelect &check, int beleg, TBenchDigest &digest)
+{
+    const QByteArray key = QByteArray::number(beleg);
+    check.Run("select GEBUCHT, ENDBETRAG, (select count(*) from ATRPOS where AUFTRAGLFDNR = A.LFDNR), (select "
+              "count(*) from ARTBUCH where ATRBSTLFDNR = A.LFDNR), (select count(*) from OFFPOS where AUFTRAGLFDNR = "
+              "A.LFDNR), (select count(*) from FIBU where AUFTRAGLFDNR = A.LFDNR) from AUFTRAG A where LFDNR = " + key,
+              {}, {.Digest = &digest});
+}
+
 // The open item, the address's last invoice, one accounting line per
 // position with its revenue account, the document's stamp.
 void RawOpenItem(TRawConnection &raw, const QByteArray &key)
@@ -271,15 +312,6 @@ void FillCustomer(const QString &file)
     raw.Commit();
 }
 
-// The rows of a table that belong to the document: the bench checks that
-// our side did the work it is timed for.
-int Count(TZNDBProvider &provider, const char *table, int beleg)
-{
-    return SelectValue(provider,
-                       QStringLiteral("select count(*) from %1 where AUFTRAGLFDNR = %2").arg(QLatin1String(table)).arg(beleg))
-        .toInt();
-}
-
 int NewCustomerInvoice(TZNDBProvider &provider, int number)
 {
     const int lfdnr = NewInvoice(provider, number);
@@ -297,12 +329,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("atrpostree_bench");
     const int lines = IntArgument(argc, argv, 1, 500);
-    const int rounds = IntArgument(argc, argv, 2, 5);
-    if (lines < 1 || rounds < 1) {
+    if (lines < 1) {
         std::fprintf(stderr, "usage: atrpostree_bench [lines [rounds]]\n");
-        return 1;
+        return 2;
     }
-    try {
+    return RunBench("atrpostree_bench", [&] {
         TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
@@ -316,83 +347,107 @@ int main(int argc, char **argv)
         CreateSetupStores(provider, QStringLiteral("TST"));
         CreateCompanyObjects(provider);
         LoadDisplayData();
-        std::printf("atrpostree_bench: one invoice of %d lines, %d rounds\n", lines, rounds);
+        TBench bench(IntArgument(argc, argv, 2, 5));
+        std::printf("atrpostree_bench: one invoice of %d lines\n", lines);
 
         TRawConnection rawConnection(file);
-        std::vector<double> tree, rows, raw;
-        for (int round = 0; round <= rounds; ++round) {
-            TTree t(kBeleg);
-            const double o = Milliseconds([&t] {
-                t.Positionen->Open();
-                t.Root.LoadFromDB();
-                t.Root.SummenCalc(true);
-                t.Beleg->Post();
-            });
-            if (t.Root.ChildCount() != lines)
-                throw Exception(QStringLiteral("the tree holds %1 lines").arg(t.Root.ChildCount()));
-            const double e = Milliseconds([&t] {
-                t.Positionen->Open();
-                ExtGPreisCalc(*t.Beleg, *t.Positionen, false);
-            });
-            const double r = Milliseconds([&rawConnection] { RawTotals(rawConnection); });
-            if (round == 0)
-                continue; // warm-up
-            tree.push_back(o);
-            rows.push_back(e);
-            raw.push_back(r);
-        }
-        const double o = Median(tree), e = Median(rows), r = Median(raw);
-        std::printf("  LoadFromDB + SummenCalc(true) + post  %8.1f ms   ratio %5.2f\n"
-                    "  ExtGPreisCalc                          %8.1f ms   ratio %5.2f\n"
-                    "  raw aggregate select + update          %8.1f ms   (goal: within 2x)\n",
-                    o, o / r, e, e / r, r);
+        TRawSelect check(file);
+        std::unique_ptr<TTree> tree;
+        const auto freshTree = [&] {
+            tree.reset();
+            ClearTotals(rawConnection, kBeleg);
+            tree = std::make_unique<TTree>(kBeleg);
+        };
+        const auto checkTotals = [&](TBenchRun &run) {
+            if (run.Digest)
+                DigestTotals(check, kBeleg, *run.Digest);
+        };
+        bench.Compare(
+            QStringLiteral("the totals of %1 lines computed and written to the document:").arg(lines).toStdString(),
+            {{"raw aggregate select + update",
+              [&](TBenchRun &run) {
+                  RawTotals(rawConnection);
+                  checkTotals(run);
+              },
+              [&] { ClearTotals(rawConnection, kBeleg); }},
+             {"LoadFromDB + SummenCalc(true) + post",
+              [&](TBenchRun &run) {
+                  tree->Positionen->Open();
+                  tree->Root.LoadFromDB();
+                  tree->Root.SummenCalc(true);
+                  tree->Beleg->Post();
+                  if (tree->Root.ChildCount() != lines)
+                      throw Exception(QStringLiteral("the tree holds %1 lines").arg(tree->Root.ChildCount()));
+                  checkTotals(run);
+              },
+              freshTree, 2.0},
+             {"ExtGPreisCalc",
+              [&](TBenchRun &run) {
+                  tree->Positionen->Open();
+                  ExtGPreisCalc(*tree->Beleg, *tree->Positionen, false);
+                  checkTotals(run);
+              },
+              freshTree, 2.0}});
+        tree.reset();
 
-        // The articles keep stock and have none: the user keeps the quantities
-        // the stock check asks about, as in the document editor.
+        // Each run a new invoice: the tree takes its 20 lines before the
+        // clock, as the user enters them; the raw side's invoice is empty.
+        // The articles keep stock and have none: the user keeps the
+        // quantities the stock check asks about, as in the document editor.
         PostingServices().BestandPruefen = [](qint64, const TBcd &) { return true; };
-        std::vector<double> invoice, replay;
-        for (int round = 0; round <= rounds; ++round) {
-            const int ours = NewInvoice(provider, 2 * round + 10);
-            const int theirs = NewInvoice(provider, 2 * round + 11);
-            const double o2 = TreeInvoice(ours);
-            if (Count(provider, "ATRPOS", ours) != kPostingLines)
-                throw Exception(QStringLiteral("the tree saved no lines"));
-            const double r2 = Milliseconds([&rawConnection, theirs] { RawInvoice(rawConnection, theirs); });
-            if (round == 0)
-                continue;
-            invoice.push_back(o2);
-            replay.push_back(r2);
-        }
-        const double o2 = Median(invoice), r2 = Median(replay);
-        std::printf("  20-line invoice through the tree, saved and posted  %8.1f ms\n"
-                    "  its statements run raw in one transaction           %8.1f ms\n"
-                    "  ratio                                               %8.2f  (goal: within 2x)\n",
-                    o2, r2, o2 / r2);
+        int number = 10;
+        int beleg = 0;
+        std::unique_ptr<TTree> invoice;
+        bench.Compare(
+            QStringLiteral("a %1-line invoice saved and posted:").arg(kPostingLines).toStdString(),
+            {{"its statements run raw in one transaction",
+              [&](TBenchRun &run) {
+                  RawInvoice(rawConnection, beleg);
+                  if (run.Digest)
+                      DigestPosted(check, beleg, *run.Digest);
+              },
+              [&] { beleg = NewInvoice(provider, number++); }},
+             {"through the tree, saved and posted",
+              [&](TBenchRun &run) {
+                  PostTree(*invoice, false);
+                  if (run.Digest)
+                      DigestPosted(check, beleg, *run.Digest);
+              },
+              [&] {
+                  invoice.reset();
+                  beleg = NewInvoice(provider, number++);
+                  invoice = TreeInvoice(beleg);
+              },
+              2.0}});
+        invoice.reset();
 
+        // The same invoice of a customer, posted with its open item and its
+        // accounting lines.
         SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("J"));
-        std::vector<double> withItem, withItemRaw;
-        for (int round = 0; round <= rounds; ++round) {
-            const int ours = NewCustomerInvoice(provider, 2 * round + 100);
-            const int theirs = NewCustomerInvoice(provider, 2 * round + 101);
-            const double o3 = TreeInvoice(ours, true);
-            if (Count(provider, "FIBU", ours) != kPostingLines || Count(provider, "OFFPOS", ours) != 1)
-                throw Exception(QStringLiteral("the open item or its accounting lines are missing"));
-            const double r3 = Milliseconds([&rawConnection, theirs] { RawInvoice(rawConnection, theirs, true); });
-            if (round == 0)
-                continue;
-            withItem.push_back(o3);
-            withItemRaw.push_back(r3);
-        }
-        const double o3 = Median(withItem), r3 = Median(withItemRaw);
-        std::printf("  the same posted with open item and accounting lines  %8.1f ms\n"
-                    "  its statements run raw in one transaction           %8.1f ms\n"
-                    "  ratio                                               %8.2f  (goal: within 2x)\n",
-                    o3, r3, o3 / r3);
+        bench.Compare(
+            QStringLiteral("the same posted with open item and accounting lines:").toStdString(),
+            {{"its statements run raw in one transaction",
+              [&](TBenchRun &run) {
+                  RawInvoice(rawConnection, beleg, true);
+                  if (run.Digest)
+                      DigestPosted(check, beleg, *run.Digest);
+              },
+              [&] { beleg = NewCustomerInvoice(provider, number++); }},
+             {"through the tree, saved and posted",
+              [&](TBenchRun &run) {
+                  PostTree(*invoice, true);
+                  if (run.Digest)
+                      DigestPosted(check, beleg, *run.Digest);
+              },
+              [&] {
+                  invoice.reset();
+                  beleg = NewCustomerInvoice(provider, number++);
+                  invoice = TreeInvoice(beleg);
+              },
+              2.0}});
+        invoice.reset();
         DestroyCompanyObjects();
         FreeSetupStores();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "atrpostree_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

@@ -3,21 +3,25 @@
 //
 // A fresh embedded company gets 1,000 customers with bank data and N posted
 // invoices paid by "Lastschrift", each with its open item, written in the
-// engine by one block. Then, side by side and after a warm-up of each:
+// engine by one block. Then, side by side:
 //   - ours: TBankingLauf in mode 0 by payment method: the invoices through
 //     the document object, their addresses and open items, the check pass,
 //     the DTAUS file and the stamps of documents and open items in one
 //     transaction;
 //   - raw: the same invoices with their addresses and first open items in
 //     one select through the bare client library, then one prepared update
-//     of each document's and each open item's stamp in one transaction.
-// Between rounds the stamps are taken off again. Goal: within 3x.
+//     of each document's and each open item's stamp in one transaction,
+//     and a bare write of the file the run wrote.
+// Before each run the stamps are taken off again; both sides give the
+// documents and open items they stamped (benchrounds.h: turns rotated,
+// medians, load, results compared). Goal: within 3x.
 //
 //   banking_bench [invoices [rounds]]   rounds default 5
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
 #include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/exceptions.h"
@@ -31,6 +35,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -126,12 +131,13 @@ void Unstamp(TZNDBProvider &provider)
     ExecBound(provider, QStringLiteral("update OFFPOS set BNKUEBERGAM = null"));
 }
 
-int Stamped(TZNDBProvider &provider)
+// What both sides leave behind: every stamped document with its first open
+// item and who stamped it.
+void DigestStamps(TRawSelect &check, TBenchDigest &digest)
 {
-    return SelectValue(provider, QStringLiteral("select count(*) from AUFTRAG A join OFFPOS O on O.AUFTRAGLFDNR = "
-                                                "A.LFDNR where A.BNKUEBERGAM is not null and O.BNKUEBERGAM is not "
-                                                "null"))
-        .toInt();
+    check.Run("select A.LFDNR, A.BNKUEBERGVON, O.LFDNR from AUFTRAG A join OFFPOS O on O.AUFTRAGLFDNR = A.LFDNR "
+              "where A.BNKUEBERGAM is not null and O.BNKUEBERGAM is not null order by A.LFDNR, O.LFDNR",
+              {}, {.Digest = &digest});
 }
 
 } // namespace
@@ -141,12 +147,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SetUpBenchApplication("banking_bench");
     const int invoices = IntArgument(argc, argv, 1, 5000);
-    const int rounds = IntArgument(argc, argv, 2, 5);
-    if (invoices < 1 || rounds < 1) {
+    if (invoices < 1) {
         std::fprintf(stderr, "usage: banking_bench [invoices [rounds]]\n");
         return 2;
     }
-    try {
+    return RunBench("banking_bench", [&] {
         const TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
@@ -164,46 +169,45 @@ int main(int argc, char **argv)
         const QString dta = QStringLiteral("dtausLA.DTA");
         Finance::TBankingAuswahl auswahl;
         auswahl.Zahlweise = QStringLiteral("Lastschrift");
+        TBench bench(IntArgument(argc, argv, 2, 5));
+        std::printf("banking_bench: %d invoices of %d customers\n", invoices, kCustomers);
 
-        TRawSelect select(file);
-        std::vector<double> ours, raw;
-        for (int round = 0; round <= rounds; ++round) {
-            Unstamp(provider);
-            QFile::remove(dir.FilePath(dta));
+        const auto run = [&] {
             TScriptedAnswerer answers;
             answers.Answer(mrOk, QStringLiteral("Lastschriften erstellt."));
-            Finance::TBankingErgebnis ergebnis;
-            const double o = Milliseconds([&] {
-                ergebnis = Finance::TBankingLauf(Finance::bmLastschriften).Ausfuehren(auswahl, dir.FilePath(QString()),
-                                                                                       dta, nullptr);
-            });
-            if (ergebnis.Anzahl != invoices || Stamped(provider) != invoices)
-                throw Exception(QStringLiteral("the run paid %1 and stamped %2").arg(ergebnis.Anzahl).arg(Stamped(provider)));
+            const Finance::TBankingErgebnis ergebnis = Finance::TBankingLauf(Finance::bmLastschriften)
+                                                           .Ausfuehren(auswahl, dir.FilePath(QString()), dta, nullptr);
+            if (ergebnis.Anzahl != invoices)
+                throw Exception(QStringLiteral("the run paid %1").arg(ergebnis.Anzahl));
+        };
+        const auto fresh = [&] {
             Unstamp(provider);
-            int rows = 0;
-            const double r = Milliseconds([&] { rows = RawRun(file, select); });
-            if (rows != invoices || Stamped(provider) != invoices)
-                throw Exception(QStringLiteral("the raw path stamped %1").arg(Stamped(provider)));
-            if (round == 0)
-                continue; // warm-up
-            ours.push_back(o);
-            raw.push_back(r);
-        }
-        const double o = Median(ours), r = Median(raw);
-        std::printf("banking_bench: %d invoices of %d customers, medians of %d rounds\n", invoices, kCustomers,
-                    rounds);
-        std::printf("  direct-debit run (file, stamps)        %9.1f ms\n"
-                    "  raw select + prepared stamp updates    %9.1f ms\n"
-                    "  ratio                                  %9.2f  (goal: within 3x)\n",
-                    o, r, o / r);
+            QFile::remove(dir.FilePath(dta));
+        };
+        // The file the run writes, written in one go on the raw side.
+        fresh();
+        run();
+        const QByteArray bytes = ReadBenchFile(dir.FilePath(dta));
+        TRawSelect select(file), check(file);
+        bench.Compare("the direct-debit run (file, stamps of documents and open items):",
+                      {{"raw select + prepared stamp updates + bare write",
+                        [&](TBenchRun &r) {
+                            if (RawRun(file, select) != invoices)
+                                throw std::runtime_error("the raw path missed invoices");
+                            BareWrite(dir.FilePath(QStringLiteral("bare.DTA")), bytes);
+                            if (r.Digest)
+                                DigestStamps(check, *r.Digest);
+                        },
+                        fresh},
+                       {"direct-debit run",
+                        [&](TBenchRun &r) {
+                            run();
+                            if (r.Digest)
+                                DigestStamps(check, *r.Digest);
+                        },
+                        fresh, 3.0}});
         DestroyCompanyObjects();
         FreeSetupStores();
-    } catch (const Exception &error) {
-        std::fprintf(stderr, "banking_bench: %s\n", qPrintable(error.Message()));
-        return 1;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "banking_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return bench.ExitCode();
+    });
 }

@@ -28,6 +28,8 @@ public:
         FGuard = std::make_unique<TLLEngineHooksGuard>(FHooks);
     }
 
+    const QString &PdfFile() const { return FPdf; }
+
     void Print(TCustomDrucken &drucken)
     {
         drucken.LLComponent = &FLL;

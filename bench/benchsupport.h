@@ -4,6 +4,7 @@
 // temporary folder holding the embedded engine's Firebird root and the
 // benchmark's databases.
 
+#include "base/localtimezone.h"
 #include "db/fbembedded.h"
 #include "db/znfields.h"
 
@@ -42,10 +43,11 @@ inline int RunBench(const char *program, const std::function<int()> &body)
     }
 }
 
-// The application's names, and the program's own field classes as the
-// program registers them at start.
+// The application's names, the local time zone and the program's own
+// field classes as the program sets them at start.
 inline void SetUpBenchApplication(const char *name)
 {
+    PinLocalTimeZone();
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QString::fromLatin1(name));
     RegisterZNFieldClasses();

@@ -9,7 +9,8 @@
 //   - the floor: print data over the same positions read by one raw select
 //     (the serial numbers joined in), offering the same names with the
 //     values already in place.
-// Each line is the median of the rounds.
+// Both sides give the pages and the size of their PDF (benchrounds.h: turns
+// rotated, medians, load, results compared).
 //
 //   druckbeleg_bench [positions [rounds]]   positions default 300, rounds 3
 //
@@ -18,6 +19,7 @@
 #include "benchcompany.h"
 #include "benchprint.h"
 #include "benchrawselect.h"
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "documents/druckenbeleg.h"
@@ -28,6 +30,7 @@
 #include "schema/setupstores.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <cstdio>
 
@@ -136,20 +139,30 @@ private:
     TBcd FSumme;
 };
 
+// What a printed PDF shows of the work: its pages and its size (the same
+// texts at the same places give the same bytes but for the time stamps,
+// which keep their length).
+void DigestPdf(const QString &pdf, TBenchDigest &digest)
+{
+    const QByteArray bytes = ReadBenchFile(pdf);
+    digest.AddNumber(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
+    digest.AddNumber(bytes.size());
+    digest.EndRow();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpBenchApplication("druckbeleg_bench");
     const int positions = IntArgument(argc, argv, 1, 300);
-    const int rounds = IntArgument(argc, argv, 2, 3);
-    if (positions < 1 || rounds < 1) {
+    if (positions < 1) {
         std::fprintf(stderr, "usage: druckbeleg_bench [positions [rounds]]\n");
-        return 1;
+        return 2;
     }
-    try {
+    return RunBench("druckbeleg_bench", [&] {
         TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         std::unique_ptr<TdmBTKV> module = BuildCompany();
@@ -162,41 +175,44 @@ int main(int argc, char **argv)
         for (const TBriefFormular &formular : StandardFormulare())
             if (formular.Modul == QLatin1String("AtrLRG"))
                 rechnung = formular;
-        TBenchPdfPrint pdf(dir, QStringLiteral("AtrLRG"), BriefProjekt(rechnung));
-        auto print = [&pdf](TCustomDrucken &drucken) { return Milliseconds([&] { pdf.Print(drucken); }); };
-
-        std::printf("druckbeleg_bench: an invoice of %d positions with 2 serial numbers each to PDF; medians of %d "
-                    "rounds:\n",
-                    positions, rounds);
-        std::vector<double> ours, floor;
-        for (int round = 0; round <= rounds; ++round) {
-            TDruckenAuftrag drucken;
-            drucken.LfdnrListe.Add(10);
-            drucken.ExtInit(4);
-            const double o = print(drucken);
-
-            std::vector<QStringList> rows;
-            double f = Milliseconds([&] {
-                TRawSelect raw(file);
-                raw.Run(kFloorSelect, {}, {.OnRow = [&rows](const XSQLDA &row) {
-                            QStringList values;
-                            for (int i = 0; i < row.sqld; ++i)
-                                values << Varying(row.sqlvar[i]);
-                            rows.push_back(values);
-                        }});
-            });
-            TFloorDrucken floorDrucken(drucken, std::move(rows));
-            f += print(floorDrucken);
-            if (round > 0) { // the first round warms the caches
-                ours.push_back(o);
-                floor.push_back(f);
-            }
-        }
-        std::printf("  %-34s %9.1f ms  %-34s %9.1f ms  %5.2fx\n", "TDruckenAuftrag from the database", Median(ours),
-                    "raw select + rows from memory", Median(floor), Median(ours) / Median(floor));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "druckbeleg_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        TBenchPdfPrint printer(dir, QStringLiteral("AtrLRG"), BriefProjekt(rechnung));
+        const QString pdf = printer.PdfFile();
+        auto print = [&printer](TCustomDrucken &drucken) { printer.Print(drucken); };
+        // The names the floor offers, with the document's values: those of
+        // the document's own print data after a print.
+        TDruckenAuftrag names;
+        names.LfdnrListe.Add(10);
+        names.ExtInit(4);
+        print(names);
+        TBench bench(IntArgument(argc, argv, 2, 3));
+        std::printf("druckbeleg_bench: an invoice of %d positions with 2 serial numbers each to PDF\n", positions);
+        bench.Compare("the invoice printed to PDF:",
+                      {{"raw select + rows from memory",
+                        [&](TBenchRun &run) {
+                            std::vector<QStringList> rows;
+                            TRawSelect raw(file);
+                            raw.Run(kFloorSelect, {}, {.OnRow = [&rows](const XSQLDA &row) {
+                                        QStringList values;
+                                        for (int i = 0; i < row.sqld; ++i)
+                                            values << Varying(row.sqlvar[i]);
+                                        rows.push_back(values);
+                                    }});
+                            TFloorDrucken floorDrucken(names, std::move(rows));
+                            print(floorDrucken);
+                            if (run.Digest)
+                                DigestPdf(pdf, *run.Digest);
+                        },
+                        [&] { QFile::remove(pdf); }},
+                       {"TDruckenAuftrag from the database",
+                        [&](TBenchRun &run) {
+                            TDruckenAuftrag drucken;
+                            drucken.LfdnrListe.Add(10);
+                            drucken.ExtInit(4);
+                            print(drucken);
+                            if (run.Digest)
+                                DigestPdf(pdf, *run.Digest);
+                        },
+                        [&] { QFile::remove(pdf); }, 2.0}});
+        return bench.ExitCode();
+    });
 }

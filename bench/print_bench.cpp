@@ -3,9 +3,11 @@
 // to their frames, next to a bare QPdfWriter that draws the same texts and
 // lines at the same places on as many pages, in one run: an invoice of one
 // page and one of 500 positions (long descriptions and long texts among
-// them). Goal: within 3 times the bare time per page. Prints the medians,
-// the pages and the ratios.
+// them). Both sides give the pages of their PDF and the texts on each
+// (benchrounds.h: turns rotated, medians, load, results compared). Goal:
+// within 3 times the bare time.
 
+#include "benchrounds.h"
 #include "benchsupport.h"
 
 #include "base/zdfonts.h"
@@ -147,105 +149,119 @@ private:
     QHash<QString, TLLConstItem *> FTexts;
 };
 
-struct TEngineRun {
-    double Ms = 0;
-    TLLPages Pages;
-};
+// The pages a PDF holds.
+qint64 PdfPages(const QString &pdf)
+{
+    const QByteArray bytes = ReadBenchFile(pdf);
+    return bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ");
+}
 
-TEngineRun EnginePdf(const TLLProject &form, const QString &base, const QString &pdf, int positions)
+// What a side printed: per page of its PDF one row, with the texts placed on
+// that page (the floor's those it drew).
+void DigestPages(const QString &pdf, const TLLPages &pages, TBenchDigest &digest)
+{
+    digest.AddNumber(PdfPages(pdf));
+    digest.EndRow();
+    for (const TLLPage &page : pages) {
+        for (const TLLDisplayItem &item : page.Items)
+            if (item.Kind == TLLDisplayItem::TKind::Text)
+                digest.AddBytes(item.Text.toUtf8());
+        digest.EndRow();
+    }
+}
+
+// The form printed through the engine; its pages.
+TLLPages EnginePdf(const TLLProject &form, const QString &base, const QString &pdf, int positions)
 {
     TLLComponent ll;
     TBenchRechnung drucken(form, positions);
     drucken.LLComponent = &ll;
     drucken.Formularname = base;
     drucken.AusgabeArt = 6;
-    TEngineRun run;
-    run.Ms = Milliseconds([&] { drucken.Print(); });
+    drucken.Print();
     if (drucken.LetzterFehler != 0 || !QFileInfo::exists(pdf))
         throw std::runtime_error("the engine wrote no PDF: " + drucken.Fehlertexte.toStdString());
-    run.Pages = ll.EngineJob().Pages();
-    return run;
+    return ll.EngineJob().Pages();
 }
 
 // The same texts and lines at the same places, drawn directly.
-double BarePdf(const QString &pdf, const TLLPages &pages)
+void BarePdf(const QString &pdf, const TLLPages &pages)
 {
-    return Milliseconds([&] {
-        QPdfWriter writer(pdf);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(600);
-        QPainter painter(&writer);
-        const double mm = writer.resolution() / 25.4;
-        for (size_t p = 0; p < pages.size(); ++p) {
-            if (p > 0)
-                writer.newPage();
-            for (const TLLDisplayItem &item : pages[p].Items) {
-                if (item.Kind == TLLDisplayItem::TKind::Line) {
-                    painter.drawLine(QLineF(item.LineMm.p1() * mm, item.LineMm.p2() * mm));
-                    continue;
-                }
-                if (item.Kind != TLLDisplayItem::TKind::Text)
-                    continue;
-                QFont font(item.Font.Family);
-                font.setPointSizeF(item.Font.SizePt);
-                font.setBold(item.Font.Bold);
-                painter.setFont(font);
-                painter.drawText(QPointF(item.RectMm.left() * mm, (item.RectMm.bottom() - 1) * mm), item.Text);
+    QPdfWriter writer(pdf);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    const double mm = writer.resolution() / 25.4;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        for (const TLLDisplayItem &item : pages[p].Items) {
+            if (item.Kind == TLLDisplayItem::TKind::Line) {
+                painter.drawLine(QLineF(item.LineMm.p1() * mm, item.LineMm.p2() * mm));
+                continue;
             }
+            if (item.Kind != TLLDisplayItem::TKind::Text)
+                continue;
+            QFont font(item.Font.Family);
+            font.setPointSizeF(item.Font.SizePt);
+            font.setBold(item.Font.Bold);
+            painter.setFont(font);
+            painter.drawText(QPointF(item.RectMm.left() * mm, (item.RectMm.bottom() - 1) * mm), item.Text);
         }
-    });
+    }
 }
 
-void Compare(const char *what, const TLLProject &form, const QString &base, const QString &pdf, int positions,
-             int rounds)
+void Compare(TBench &bench, const char *what, const TLLProject &form, const QString &base, const QString &pdf,
+             int positions)
 {
-    std::vector<double> engine, bare;
-    size_t pages = 0;
-    for (int i = 0; i < rounds; ++i) {
-        const TEngineRun run = EnginePdf(form, base, pdf, positions);
-        engine.push_back(run.Ms);
-        pages = run.Pages.size();
-        bare.push_back(BarePdf(pdf, run.Pages));
-    }
-    const double e = Median(engine), b = Median(bare), n = double(pages);
-    std::printf("%-26s %3zu pages   engine %8.1f ms (%6.2f ms/page)   bare QPdfWriter %8.1f ms (%6.2f ms/page)   "
-                "ratio %.2f\n",
-                what, pages, e, e / n, b, b / n, e / b);
+    // The floor draws the pages of an engine run made before.
+    const TLLPages pages = EnginePdf(form, base, pdf, positions);
+    bench.Compare(QStringLiteral("%1, %2 pages:").arg(QLatin1String(what)).arg(pages.size()).toStdString(),
+                  {{"bare QPdfWriter, the same texts and lines",
+                    [&](TBenchRun &run) {
+                        BarePdf(pdf, pages);
+                        if (run.Digest)
+                            DigestPages(pdf, pages, *run.Digest);
+                    },
+                    [&] { QFile::remove(pdf); }},
+                   {"report engine",
+                    [&](TBenchRun &run) {
+                        const TLLPages printed = EnginePdf(form, base, pdf, positions);
+                        if (run.Digest)
+                            DigestPages(pdf, printed, *run.Digest);
+                    },
+                    [&] { QFile::remove(pdf); }, 3.0}});
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpBenchApplication("print_bench");
     LoadProgramFonts();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    QTemporaryDir dir;
-    const QString base = dir.filePath(QStringLiteral("form"));
-    const QString pdf = dir.filePath(QStringLiteral("Export.pdf"));
-    TLLProject form;
-    for (const TBriefFormular &formular : StandardFormulare())
-        if (formular.Modul == QLatin1String("AtrLRG"))
-            form = BriefProjekt(formular);
-    if (!SaveLLProject(base + QStringLiteral(".lld"), form))
-        return 1;
-    // The file output's options dialog, answered with the export file.
-    TLLEngineHooks hooks;
-    hooks.Progress = [](QWidget *, const QString &) { return std::unique_ptr<ILLProgress>(); };
-    hooks.OptionsDialog = [&](TLLOptionsRequest &request) {
-        request.ExportFile = pdf;
-        return LL_OK;
-    };
-    TLLEngineHooksGuard guard(hooks);
-    try {
-        Compare("invoice, 8 positions", form, base, pdf, 8, rounds);
-        Compare("invoice, 500 positions", form, base, pdf, 500, rounds);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return RunBench("print_bench", [&] {
+        TBench bench(IntArgument(argc, argv, 1, 5));
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("form"));
+        const QString pdf = dir.filePath(QStringLiteral("Export.pdf"));
+        TLLProject form;
+        for (const TBriefFormular &formular : StandardFormulare())
+            if (formular.Modul == QLatin1String("AtrLRG"))
+                form = BriefProjekt(formular);
+        if (!SaveLLProject(base + QStringLiteral(".lld"), form))
+            throw std::runtime_error("the form could not be written");
+        // The file output's options dialog, answered with the export file.
+        TLLEngineHooks hooks;
+        hooks.Progress = [](QWidget *, const QString &) { return std::unique_ptr<ILLProgress>(); };
+        hooks.OptionsDialog = [&](TLLOptionsRequest &request) {
+            request.ExportFile = pdf;
+            return LL_OK;
+        };
+        TLLEngineHooksGuard guard(hooks);
+        Compare(bench, "invoice, 8 positions", form, base, pdf, 8);
+        Compare(bench, "invoice, 500 positions", form, base, pdf, 500);
+        return bench.ExitCode();
+    });
 }

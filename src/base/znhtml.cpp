@@ -2,49 +2,87 @@
 
 #include "base/codepage.h"
 
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
 namespace {
 
 struct TReplacement {
-    const char16_t *From;
-    const char16_t *To;
+    QStringView From;
+    QStringView To;
 };
 
 // Entities and line breaks of SimpleHtmlToText, all matched with exact case.
-const TReplacement TextReplacements[] = {
+constexpr TReplacement TextReplacements[] = {
     {u"&quot;", u"\""}, {u"&amp;", u"&"}, {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&nbsp;", u" "},
     {u"&auml;", u"ä"}, {u"&Auml;", u"Ä"}, {u"&uuml;", u"ü"}, {u"&Uuml;", u"Ü"}, {u"&ouml;", u"ö"},
     {u"&Ouml;", u"Ö"}, {u"&szlig;", u"ß"}, {u"&euro;", u"€"},
     {u"<br>", u"\r\n"}, {u"<br/>", u"\r\n"}, {u"<br />", u"\r\n"},
 };
 
-const TReplacement XmlReplacements[] = {
+// Only ASCII on both sides: the same replacements serve UTF-8 bytes.
+constexpr TReplacement XmlReplacements[] = {
     {u"&auml;", u"&#228;"}, {u"&Auml;", u"&#196;"}, {u"&uuml;", u"&#252;"}, {u"&Uuml;", u"&#220;"},
     {u"&ouml;", u"&#246;"}, {u"&Ouml;", u"&#214;"}, {u"&szlig;", u"&#223;"},
 };
 
-// One pass from left to right: a replaced text is never looked at again.
-template <size_t N>
-QString ReplaceOnce(const QString &text, const TReplacement (&table)[N])
+char16_t CodeOf(QChar c) { return c.unicode(); }
+char16_t CodeOf(char c) { return static_cast<unsigned char>(c); }
+
+// Whether the text at `at` starts with `from`: a QChar or a byte compared
+// with the code of the (ASCII) character.
+template <typename Char>
+bool StartsWith(const Char *at, const Char *end, QStringView from)
 {
-    QString out;
+    if (end - at < from.size())
+        return false;
+    for (qsizetype i = 0; i < from.size(); ++i)
+        if (CodeOf(at[i]) != from[i].unicode())
+            return false;
+    return true;
+}
+
+void Append(QString &out, QStringView text) { out += text; }
+void Append(QByteArray &out, QStringView text) { out += text.toLatin1(); }
+
+// One pass from left to right: a replaced text is never looked at again.
+// The runs between the characters a replacement starts with are copied
+// whole, and a text without any such character (most values) is handed
+// back uncopied.
+template <typename Text, size_t N>
+Text ReplaceOnce(const Text &text, const TReplacement (&table)[N])
+{
+    using Char = std::remove_cv_t<std::remove_pointer_t<decltype(text.constData())>>;
+    const bool angle = std::any_of(std::begin(table), std::end(table), [](const TReplacement &r) {
+        return r.From.front() == u'<';
+    });
+    const auto isMark = [angle](Char c) { return CodeOf(c) == u'&' || (angle && CodeOf(c) == u'<'); };
+    const Char *const begin = text.constData();
+    const Char *const end = begin + text.size();
+    const Char *mark = std::find_if(begin, end, isMark);
+    if (mark == end)
+        return text;
+    Text out;
     out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        bool replaced = false;
-        if (text[i] == u'&' || text[i] == u'<') {
-            for (const TReplacement &r : table) {
-                const QStringView from(r.From);
-                if (QStringView(text).mid(i).startsWith(from)) {
-                    out += QStringView(r.To);
-                    i += from.size();
-                    replaced = true;
-                    break;
-                }
+    const Char *run = begin; // start of the text not yet copied
+    while (mark != end) {
+        const TReplacement *found = nullptr;
+        for (const TReplacement &r : table)
+            if (StartsWith(mark, end, r.From)) {
+                found = &r;
+                break;
             }
+        if (found) {
+            out.append(run, mark - run);
+            Append(out, found->To);
+            run = mark + found->From.size();
+            mark = std::find_if(run, end, isMark);
+        } else {
+            mark = std::find_if(mark + 1, end, isMark);
         }
-        if (!replaced)
-            out += text[i++];
     }
+    out.append(run, end - run);
     return out;
 }
 
@@ -85,6 +123,11 @@ QString SimpleHtmlToText(const QString &text)
 QString SimpleHtmlToXML(const QString &text)
 {
     return ReplaceOnce(text, XmlReplacements);
+}
+
+QByteArray SimpleHtmlToXML(const QByteArray &utf8)
+{
+    return ReplaceOnce(utf8, XmlReplacements);
 }
 
 QString URI_Encode(const QString &text)

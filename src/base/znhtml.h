@@ -15,6 +15,8 @@ QString SimpleHtmlToText(const QString &text);
 // The umlaut and sharp-s entities as numeric references ("&auml;" ->
 // "&#228;"), which XML knows without a DTD; nothing else changes.
 QString SimpleHtmlToXML(const QString &text);
+// The same on UTF-8 bytes (the entities and their replacements are ASCII).
+QByteArray SimpleHtmlToXML(const QByteArray &utf8);
 
 // Percent-encodes a query value: the unreserved characters of RFC 3986
 // (A-Z a-z 0-9 - . _ ~) stay, every other byte becomes "%" and two upper-case

@@ -3,6 +3,7 @@
 #include "base/exceptions.h"
 #include "base/onerror.h"
 #include "base/zdstr.h"
+#include "db/fieldname.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -66,7 +67,7 @@ void TDataSet::BindFields()
         }
         field->FFieldNo = -1;
         for (int i = 0; i < FDataSlots; ++i)
-            if (FFieldDefs[size_t(i)].Name.compare(field->FieldName(), Qt::CaseInsensitive) == 0) {
+            if (SameFieldName(FFieldDefs[size_t(i)].Name, field->FieldName())) {
                 field->FFieldNo = i;
                 break;
             }

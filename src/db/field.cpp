@@ -6,6 +6,7 @@
 #include "base/formatsettings.h"
 #include "base/zdstr.h"
 #include "db/dataset.h"
+#include "db/fieldname.h"
 
 #include <QHash>
 #include <cmath>
@@ -485,7 +486,7 @@ QString TField::DisplayText() const
 TField *TFields::FindField(const QString &name) const
 {
     for (const auto &field : FFields)
-        if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+        if (SameFieldName(field->FieldName(), name))
             return field.get();
     return nullptr;
 }

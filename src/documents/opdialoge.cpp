@@ -3,6 +3,7 @@
 #include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
+#include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "schema/btsetupobj.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,6 +108,11 @@ TfrmOPZahlE::TfrmOPZahlE(QWidget *parent) : TfrmZNBaseDialog(parent)
     grid->addWidget(dtpZahlEingangDatum, zeile++, 1);
     feld(lblZahlErlKto, QStringLiteral("Kundenkonto"), edtZahlErlKto);
     feld(lblZahlGeldKto, QStringLiteral("Geldkonto"), edtZahlGeldKto);
+    const QIcon suchen = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    actZahlErlKtoDlg = edtZahlErlKto->addAction(suchen, QLineEdit::TrailingPosition);
+    actZahlGeldKtoDlg = edtZahlGeldKto->addAction(suchen, QLineEdit::TrailingPosition);
+    connect(actZahlErlKtoDlg, &QAction::triggered, this, [this] { edtZahlErlKtoCustomDlg(); });
+    connect(actZahlGeldKtoDlg, &QAction::triggered, this, [this] { edtZahlGeldKtoCustomDlg(); });
     feld(lblZahlBeleg, QStringLiteral("Beleg"), edtZahlBeleg);
     lblZahlBuchtxt = new QLabel(QStringLiteral("Buchungstext"), GroupBox1);
     lblZahlBuchtxt->setWordWrap(true);
@@ -140,6 +147,20 @@ bool TfrmOPZahlE::Init(TOPZahlE &daten)
     return true;
 }
 
+// The counter account is a customer's account (kind 4) when its caption
+// says so ("Kundenkonto"), else a supplier's or revenue account (kind 2).
+void TfrmOPZahlE::edtZahlErlKtoCustomDlg()
+{
+    if (const auto konto = LedranoKontoWaehlen(lblZahlErlKto->text().startsWith(QLatin1Char('K')) ? 4 : 2))
+        edtZahlErlKto->setText(*konto);
+}
+
+void TfrmOPZahlE::edtZahlGeldKtoCustomDlg()
+{
+    if (const auto konto = LedranoKontoWaehlen(1))
+        edtZahlGeldKto->setText(*konto);
+}
+
 QDateTime TfrmOPZahlE::Datum() const { return OPDatumWert(dtpZahlEingangDatum); }
 
 void TfrmOPZahlE::SetDatum(const QDateTime &datum)
@@ -172,6 +193,9 @@ void TfrmOPZahlE::Prepare(const TOPZahlE &daten)
     for (QWidget *w : {static_cast<QWidget *>(lblZahlErlKto), static_cast<QWidget *>(edtZahlErlKto),
                        static_cast<QWidget *>(lblZahlGeldKto), static_cast<QWidget *>(edtZahlGeldKto)})
         w->setVisible(fibu);
+    const bool ledrano = fibu && LedranoSichtbar();
+    actZahlErlKtoDlg->setVisible(ledrano);
+    actZahlGeldKtoDlg->setVisible(ledrano);
     for (QWidget *w : {static_cast<QWidget *>(lblZahlBeleg), static_cast<QWidget *>(edtZahlBeleg),
                        static_cast<QWidget *>(edtZahlBuchtxt)})
         w->setVisible(fibu && !markiert);

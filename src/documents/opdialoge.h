@@ -44,6 +44,11 @@ public:
     QLineEdit *edtZahlBetrag, *edtZahlErlKto, *edtZahlGeldKto, *edtZahlBeleg, *edtZahlBuchtxt;
     QDateEdit *dtpZahlEingangDatum;
     QPushButton *btnOk, *btnCancel, *btnHelp;
+    // The lookup buttons of the two account edits: accounts chosen in
+    // Ledrano, shown only while the company hands over to it.
+    QAction *actZahlErlKtoDlg, *actZahlGeldKtoDlg;
+    void edtZahlErlKtoCustomDlg();
+    void edtZahlGeldKtoCustomDlg();
 
 private:
     void DatumGeaendert();

@@ -181,8 +181,13 @@ QString TAtrExport::DateText(const QString &name, const TField &field)
 
 QString TAtrExport::ComputedValue(int computed)
 {
-    if (computed == 1)
-        return QString::number(FAtrpos->GetCount());
+    if (computed == 1) {
+        // The document's positions are open: once all of them are read,
+        // their number is known without asking the server again.
+        const TDataSet &rows = FAtrpos->WorkDataset();
+        const bool complete = rows.Active() && !rows.Unidirectional() && rows.AllFetched();
+        return QString::number(complete ? rows.RecordCount() : FAtrpos->GetCount());
+    }
     if (computed == 2) {
         const QDateTime datum = FAtrBst->Get_DATUM();
         return datum.isValid() && datum.date() != kDayZero ? FormatDateTime(QStringLiteral("yyyymmdd"), datum)

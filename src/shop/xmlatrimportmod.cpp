@@ -136,41 +136,54 @@ TXMLAuftrag &TXMLAtrImport::NewAuftrag()
 
 // ---- references -----------------------------------------------------------------
 
-TXMLData *TXMLAtrImport::Resolve(const QString &reference, QString &name)
+const TXMLAtrImport::TReference &TXMLAtrImport::ReferenceOf(const QString &reference)
 {
-    const qsizetype dot = reference.indexOf(u'.');
-    name = dot < 0 ? reference : reference.mid(dot + 1);
-    if (dot < 0)
-        return FCurrentBag;
-    const QString word = reference.left(dot);
-    const bool known = Is(word, "KUNADRESSE") || Is(word, "ATRADRESSE") || Is(word, "LFRADRESSE")
-                       || Is(word, "AUFTRAG") || Is(word, "ATRPOS");
-    if (!known)
+    auto found = FReferences.constFind(reference);
+    if (found != FReferences.cend())
+        return *found;
+    TReference parsed;
+    parsed.Function = reference.front() == u'@';
+    const QString rest = reference.mid(1);
+    const qsizetype dot = rest.indexOf(u'.');
+    parsed.Name = dot < 0 ? rest : rest.mid(dot + 1);
+    if (dot >= 0) {
+        const QString word = rest.left(dot);
+        parsed.Target = Is(word, "KUNADRESSE")   ? TTarget::KunAdresse
+                        : Is(word, "ATRADRESSE") ? TTarget::AtrAdresse
+                        : Is(word, "LFRADRESSE") ? TTarget::LfrAdresse
+                        : Is(word, "AUFTRAG")    ? TTarget::Auftrag
+                        : Is(word, "ATRPOS")     ? TTarget::Atrpos
+                                                 : TTarget::CurrentBag;
+    }
+    return *FReferences.insert(reference, parsed);
+}
+
+TXMLData *TXMLAtrImport::Resolve(TTarget target)
+{
+    if (target == TTarget::CurrentBag)
         return FCurrentBag;
     TXMLAuftrag &auftrag = FCurrentAuftrag ? *FCurrentAuftrag : NewAuftrag();
-    if (Is(word, "KUNADRESSE"))
-        return &auftrag.KunAdresse();
-    if (Is(word, "ATRADRESSE"))
-        return &auftrag.AtrAdresse();
-    if (Is(word, "LFRADRESSE"))
-        return &auftrag.LfrAdresse();
-    if (Is(word, "AUFTRAG"))
-        return &auftrag;
+    switch (target) {
+    case TTarget::KunAdresse: return &auftrag.KunAdresse();
+    case TTarget::AtrAdresse: return &auftrag.AtrAdresse();
+    case TTarget::LfrAdresse: return &auftrag.LfrAdresse();
+    case TTarget::Auftrag: return &auftrag;
+    default: break;
+    }
     TXMLAtrpos *last = auftrag.LastAtrpos();
     return last ? last : &auftrag.AddAtrpos();
 }
 
 void TXMLAtrImport::Assign(const QString &reference, const QString &value)
 {
-    const bool function = reference.front() == u'@';
-    QString name;
-    TXMLData *bag = Resolve(reference.mid(1), name);
+    const TReference &parsed = ReferenceOf(reference);
+    TXMLData *bag = Resolve(parsed.Target);
     if (!bag)
         return;
-    if (function)
-        bag->Execute(name, value);
+    if (parsed.Function)
+        bag->Execute(parsed.Name, value);
     else
-        bag->SetValue(name, value);
+        bag->SetValue(parsed.Name, value);
     if (Tracing())
-        Trace(bag->ClassName() + u'.' + name + (function ? u'(' + value + u')' : u'=' + value));
+        Trace(bag->ClassName() + u'.' + parsed.Name + (parsed.Function ? u'(' + value + u')' : u'=' + value));
 }

@@ -39,6 +39,8 @@
 #include "shop/xmlbags.h"
 #include "shop/xmlfolower.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 
@@ -77,9 +79,18 @@ private:
     // False for a value that is none of NewData's.
     bool NewData(const QString &value);
     TXMLAuftrag &NewAuftrag();
-    // The bag a reference addresses and the field name in it; null when it
-    // addresses the current bag and there is none.
-    TXMLData *Resolve(const QString &reference, QString &name);
+    // A reference ("#REF" or "@REF") taken apart once: the definition
+    // gives the same few for every order.
+    enum class TTarget { CurrentBag, KunAdresse, AtrAdresse, LfrAdresse, Auftrag, Atrpos };
+    struct TReference {
+        bool Function = false;
+        TTarget Target = TTarget::CurrentBag;
+        QString Name;
+    };
+    const TReference &ReferenceOf(const QString &reference);
+    // The bag a reference addresses; null when it addresses the current
+    // bag and there is none.
+    TXMLData *Resolve(TTarget target);
     // "#REF": writes value into the field; "@REF": calls the function with it.
     void Assign(const QString &reference, const QString &value);
     bool ArrangeAll();
@@ -88,4 +99,5 @@ private:
     TXMLAuftrag *FCurrentAuftrag = nullptr;
     TXMLData *FCurrentBag = nullptr;
     TXMLImportDefines FDefines;
+    QHash<QString, TReference> FReferences;
 };

@@ -3,6 +3,10 @@
 #include "base/stringlist.h"
 #include "shop/xmlatrimportmod.h"
 
+#include <QHash>
+#include <QMutex>
+#include <map>
+
 namespace {
 
 bool HasDigitOneToNine(const QString &text)
@@ -24,33 +28,102 @@ TXMLData::TXMLData(TXMLAtrImport &engine) : FEngine(engine) {}
 
 TXMLData::~TXMLData() = default;
 
-TFieldItem *TXMLData::Find(const QString &name) const
+struct TXMLData::TLayout {
+    std::vector<TFieldItem> Items; // every field declared, unwritten
+    QHash<QString, int> Index;     // upper-cased name to its item
+};
+
+const TXMLData::TLayout &TXMLData::LayoutOf(const QList<TXMLFieldDecl> &fields)
 {
-    return FByName.value(name.toUpper(), nullptr);
+    // The declaration lists are built once and live as long as the program.
+    static QMutex guard;
+    static std::map<const QList<TXMLFieldDecl> *, std::unique_ptr<TLayout>> layouts;
+    const QMutexLocker lock(&guard);
+    std::unique_ptr<TLayout> &layout = layouts[&fields];
+    if (!layout) {
+        layout = std::make_unique<TLayout>();
+        for (const TXMLFieldDecl &field : fields) {
+            const QString upper = field.Name.toUpper();
+            if (layout->Index.contains(upper))
+                continue; // the first declaration of a name counts
+            layout->Index.insert(upper, int(layout->Items.size()));
+            TFieldItem item;
+            item.Name = field.Name;
+            item.Kind = field.Kind;
+            item.Declared = true;
+            layout->Items.push_back(item);
+        }
+    }
+    return *layout;
 }
 
-TFieldItem &TXMLData::Add(const QString &name, TXMLFieldKind kind, bool declared)
+int TXMLData::SlotOf(const QString &name) const
 {
-    auto item = std::make_unique<TFieldItem>();
-    item->Name = name;
-    item->Kind = kind;
-    item->Declared = declared;
-    TFieldItem &added = *item;
-    FFields.push_back(std::move(item));
-    FByName.insert(name.toUpper(), &added);
-    return added;
+    if (!FLayout)
+        return -1;
+    // Definitions mostly write the names as declared: upper case, found
+    // without making an upper-cased copy first.
+    auto found = FLayout->Index.constFind(name);
+    if (found == FLayout->Index.cend())
+        found = FLayout->Index.constFind(name.toUpper());
+    return found == FLayout->Index.cend() ? -1 : *found;
+}
+
+const TFieldItem *TXMLData::Find(const QString &name) const
+{
+    return FindAt(SlotOf(name), name);
+}
+
+const TFieldItem *TXMLData::FindAt(int slot, const QString &name) const
+{
+    for (const TOwnItem &own : FItems)
+        if (slot >= 0 ? own.Slot == slot : own.Slot < 0 && own.Item.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &own.Item;
+    return slot >= 0 ? &FLayout->Items[size_t(slot)] : nullptr;
+}
+
+TFieldItem &TXMLData::AddItem(int slot, const TFieldItem &item)
+{
+    FItems.push_back({slot, item});
+    if (slot < 0)
+        ++FOwnFields;
+    return FItems.back().Item;
 }
 
 void TXMLData::DeclareFields(const QList<TXMLFieldDecl> &fields)
 {
-    FFields.reserve(FFields.size() + size_t(fields.size()));
+    if (!FLayout && FItems.empty()) {
+        // The usual case: a bag declares its one list in its constructor.
+        FLayout = &LayoutOf(fields);
+        return;
+    }
     for (const TXMLFieldDecl &field : fields)
-        Add(field.Name, field.Kind, true);
+        if (!Find(field.Name)) {
+            TFieldItem item;
+            item.Name = field.Name;
+            item.Kind = field.Kind;
+            item.Declared = true;
+            AddItem(-1, item);
+        }
+}
+
+int TXMLData::FieldCount() const
+{
+    return (FLayout ? int(FLayout->Items.size()) : 0) + FOwnFields;
 }
 
 QString TXMLData::Get_Names(int index) const
 {
-    return index >= 0 && index < FieldCount() ? FFields[size_t(index)]->Name : QString();
+    if (index < 0 || index >= FieldCount())
+        return {};
+    const int declared = FLayout ? int(FLayout->Items.size()) : 0;
+    if (index < declared)
+        return FLayout->Items[size_t(index)].Name;
+    int own = index - declared;
+    for (const TOwnItem &item : FItems)
+        if (item.Slot < 0 && own-- == 0)
+            return item.Item.Name;
+    return {};
 }
 
 QString TXMLData::GetValue(const QString &name) const
@@ -82,9 +155,16 @@ bool TXMLData::Get_ValueWritten(const QString &name) const
 // of its own and is warned about by the caller.
 TFieldItem &TXMLData::ItemToWrite(const QString &name, TXMLFieldKind kind)
 {
-    TFieldItem *item = Find(name);
-    if (!item)
-        item = &Add(name, kind, false);
+    const int slot = SlotOf(name);
+    TFieldItem *item = const_cast<TFieldItem *>(FindAt(slot, name));
+    if (slot >= 0 && item == &FLayout->Items[size_t(slot)]) {
+        item = &AddItem(slot, *item); // the field's first write
+    } else if (!item) {
+        TFieldItem added;
+        added.Name = name;
+        added.Kind = kind;
+        item = &AddItem(-1, added);
+    }
     if (item->Declared)
         FWritten = true;
     item->Bcd = TBcd();

@@ -18,9 +18,9 @@
 #include "model/xmlimportfields.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <memory>
 #include <vector>
 
@@ -61,7 +61,7 @@ public:
     // Null for a name the bag does not have or a date that did not convert.
     QDate Get_DateTimes(const QString &name) const;
     bool Get_ValueWritten(const QString &name) const;
-    int FieldCount() const { return int(FFields.size()); }
+    int FieldCount() const;
     QString Get_Names(int index) const;
 
     // Calls the bag's function; a name it does not know adds a warning.
@@ -91,8 +91,18 @@ protected:
     bool CurrencyRate(const TXMLData &order, TBcd &rate);
 
 private:
-    TFieldItem *Find(const QString &name) const;
-    TFieldItem &Add(const QString &name, TXMLFieldKind kind, bool declared);
+    struct TLayout;
+    // The declared fields' layout of a list, made once and shared by every
+    // bag that declares that list.
+    static const TLayout &LayoutOf(const QList<TXMLFieldDecl> &fields);
+
+    // The layout's place of a declared name; -1 for any other.
+    int SlotOf(const QString &name) const;
+    // The field to read: a written one, a declared one as it stands before
+    // any write, or null for a name the bag does not have.
+    const TFieldItem *Find(const QString &name) const;
+    const TFieldItem *FindAt(int slot, const QString &name) const;
+    TFieldItem &AddItem(int slot, const TFieldItem &item);
     TFieldItem &ItemToWrite(const QString &name, TXMLFieldKind kind);
     void ReadValue(TFieldItem &item);
 
@@ -101,6 +111,18 @@ private:
     int FErrorCount = 0;
     int FWarningCount = 0;
     bool FWritten = false;
-    std::vector<std::unique_ptr<TFieldItem>> FFields;
-    QHash<QString, TFieldItem *> FByName; // upper-cased names
+    // The declared fields live in the shared layout until they are first
+    // written: a bag holds only the fields it was given (an order document's
+    // positions fill a few of their many fields), each with its layout
+    // slot, or -1 for a name that was not declared (these come last in the
+    // field list, in the order they were made).
+    struct TOwnItem {
+        int Slot;
+        TFieldItem Item;
+    };
+    const TLayout *FLayout = nullptr;
+    // A bag's few values in the bag itself; a pointer to one lasts until
+    // the next is added.
+    QVarLengthArray<TOwnItem, 6> FItems;
+    int FOwnFields = 0;           // items of slot -1
 };

@@ -26,10 +26,11 @@ bool IsAsciiText(const char *text)
     return true;
 }
 
-// Element names in any case; the bytes compared directly while both are ASCII.
-bool SameName(const char *a, const QByteArray &b)
+// Element names in any case; the bytes compared directly while both are
+// ASCII (asciiA: whether a is).
+bool SameName(const char *a, bool asciiA, const QByteArray &b)
 {
-    if (!IsAsciiText(a) || !IsAsciiText(b.constData()))
+    if (!asciiA || !IsAsciiText(b.constData()))
         return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
     return qstricmp(a, b.constData()) == 0;
 }
@@ -80,7 +81,9 @@ TXMLDefElement CompileDefinition(const pugi::xml_node &element, int depth)
 // knows without a document type.
 QByteArray PreparedText(const QString &text)
 {
-    return Trim(SimpleHtmlToXML(text)).toUtf8();
+    // Trimmed first, and replaced in the bytes the parser reads: no entity
+    // starts or ends with a blank, and the bytes are half the text.
+    return SimpleHtmlToXML(Trim(text).toUtf8());
 }
 
 } // namespace
@@ -213,8 +216,10 @@ void TXMLFolower::FolowedElement(const pugi::xml_node &orderElement, const TXMLD
             if (!IsBlank(child.value()))
                 XMLTextNode(child, definitionElement);
         } else if (child.type() == pugi::node_element) {
+            const char *name = child.name();
+            const bool ascii = IsAsciiText(name);
             for (const TXMLDefElement &definitionChild : definitionElement.Children)
-                if (SameName(child.name(), definitionChild.Name))
+                if (SameName(name, ascii, definitionChild.Name))
                     FolowedElement(child, definitionChild);
         }
     }

@@ -9,8 +9,15 @@
 #include "app/programmodules.h"
 
 #include "base/zdmsgboxscript.h"
+#include "documents/opdialoge.h"
 #include "forms/ledranoauswahl.h"
+#include "forms/postingservicesinstall.h"
 #include "schema/btsetupobj.h"
+#include "shell/dialogdriver.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScopeGuard>
 
 using LedranoProgram = TMainWindowFixture;
 
@@ -43,6 +50,22 @@ TEST_F(LedranoProgram, TheButtonsShowAndTheChoicesReachTheLibrary)
     SysSetup().WriteInteger(QStringLiteral("LedranoMandantNr"), 7);
     EXPECT_EQ(LedranoKontoWaehlen(1), QStringLiteral("8400"));
     EXPECT_EQ(LedranoKontoWaehlen(4), QStringLiteral("10000"));
+    // The payment entry's two lookup buttons, as the posting opens it with
+    // the services the program's start installs.
+    const TPostingServices vorher = InstallPostingServices();
+    const auto zurueck = qScopeGuard([&vorher] { PostingServices() = vorher; });
+    TOPZahlE zahlung;
+    zahlung.OffenerBetrag = zahlung.Zahlbetrag = TBcd(100);
+    zahlung.Datum = QDateTime(QDate(2026, 3, 5), QTime());
+    OnDialog<TfrmOPZahlE>([](TfrmOPZahlE *dialog) {
+        EXPECT_TRUE(dialog->actZahlErlKtoDlg->isVisible());
+        dialog->actZahlErlKtoDlg->trigger();
+        dialog->actZahlGeldKtoDlg->trigger();
+        dialog->btnOk->click();
+    });
+    ASSERT_TRUE(ShowOPZahlE(zahlung));
+    EXPECT_EQ(zahlung.ErloesKto, QStringLiteral("10000"));
+    EXPECT_EQ(zahlung.GeldKto, QStringLiteral("8400"));
     // A client the library refuses: its text, and no account.
     SysSetup().WriteInteger(QStringLiteral("LedranoMandantNr"), 8);
     TScriptedAnswerer answers;

@@ -19,10 +19,21 @@ TEST(ZNHtml, SimpleHtmlToTextDecodesEachEntityOnce)
         EXPECT_EQ(SimpleHtmlToText(QString::fromUtf8(c.html)), QString::fromUtf8(c.text)) << c.html;
 }
 
-TEST(ZNHtml, SimpleHtmlToXMLOnlyRewritesUmlauts)
+TEST(ZNHtml, SimpleHtmlToXMLOnlyRewritesUmlautsInTextAndInUtf8Bytes)
 {
-    EXPECT_EQ(SimpleHtmlToXML(QStringLiteral("Gr&ouml;&szlig;e &Auml;&auml;&Uuml;&uuml;&Ouml; &amp; &euro; &OUML;")),
-              "Gr&#246;&#223;e &#196;&#228;&#220;&#252;&#214; &amp; &euro; &OUML;");
+    struct Case { const char *html; const char *xml; };
+    const Case cases[] = {
+        {"Gr&ouml;&szlig;e &Auml;&auml;&Uuml;&uuml;&Ouml; &amp; &euro; &OUML;",
+         "Gr&#246;&#223;e &#196;&#228;&#220;&#252;&#214; &amp; &euro; &OUML;"},
+        {"<a>Größe €</a>", "<a>Größe €</a>"},      // nothing to replace: the text as it is
+        {"&ouml;<br>&", "&#246;<br>&"},             // no line break here, a lone "&" at the end
+        {"M&uuml", "M&uuml"},                       // cut off before its ";"
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SimpleHtmlToXML(QString::fromUtf8(c.html)), QString::fromUtf8(c.xml)) << c.html;
+        EXPECT_EQ(SimpleHtmlToXML(QByteArray(c.html)), QByteArray(c.xml)) << c.html;
+    }
 }
 
 TEST(ZNHtml, URI_EncodeKeepsOnlyUnreservedCharacters)

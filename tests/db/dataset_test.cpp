@@ -419,6 +419,29 @@ TEST(DataSet, CalculatedFieldsOfANewRowFollowEachFieldSet)
     EXPECT_EQ(summe.AsBcd().ToString(), "10");
 }
 
+TEST(Field, NamesAreFoundInAnyCaseAndOnlyThere)
+{
+    TMemoryDataSet ds;
+    ds.SetFieldDefs({{"LFDNR", TFieldType::ftInteger}, {"ÄNDERUNG", TFieldType::ftString, 10},
+                     {"A@B", TFieldType::ftString, 10}, {"NAME_2", TFieldType::ftString, 10}});
+    ds.AddRow({1, QStringLiteral("ä"), QStringLiteral("x"), QStringLiteral("y")});
+    ds.Open();
+    struct Case { const char *name; const char *found; };
+    const Case cases[] = {
+        {"lfdnr", "LFDNR"}, {"LfdNr", "LFDNR"}, {"änderung", "ÄNDERUNG"}, {"Änderung", "ÄNDERUNG"},
+        {"a@b", "A@B"}, {"name_2", "NAME_2"},
+        // characters one case bit apart that are no letters, and other lengths
+        {"A`B", nullptr}, {"NAME\x7f" "2", nullptr}, {"LFDN", nullptr}, {"LFDNRX", nullptr}, {"ANDERUNG", nullptr},
+    };
+    for (const Case &c : cases) {
+        const TField *field = ds.FindField(QString::fromUtf8(c.name));
+        if (c.found)
+            EXPECT_TRUE(field && field->FieldName() == QString::fromUtf8(c.found)) << c.name;
+        else
+            EXPECT_EQ(field, nullptr) << c.name;
+    }
+}
+
 TEST(Field, ConvertsTextAndNumbersInTheGermanLocale)
 {
     auto ds = MakeArticles(1);

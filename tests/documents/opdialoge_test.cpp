@@ -8,6 +8,8 @@
 #include "base/zdmsgboxscript.h"
 #include "documents/documentsmodule.h"
 #include "documents/opdialoge.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 #include "forms/postingservicesinstall.h"
 #include "schema/btsetupobj.h"
 #include "schema/displaydata.h"
@@ -117,6 +119,50 @@ TEST_F(OPDialoge, MarkedModeAndNoAccountingShowOnlyWhatCanBeEntered)
         fenster->actBtnCancel->trigger();
     });
     EXPECT_FALSE(ShowOPZahlE(d));
+}
+
+// With the hand-over to Ledrano ("E") both account edits offer their lookup:
+// the money account asks for kind 1, the counter account for kind 4 as the
+// customer's account and kind 2 as the supplier's; nothing chosen keeps the
+// account typed before. Other hand-overs show no lookup.
+TEST_F(OPDialoge, TheAccountLookupsAskLedranoForTheAccountKindOfTheirField)
+{
+    QList<int> gefragt;
+    ModuleRegistry().RegisterService(ServiceLedrano, [&gefragt](const QVariantMap &arguments) -> QVariant {
+        const int art = arguments.value(ArgKontoArt).toInt();
+        gefragt << art;
+        if (art == 2)
+            return QVariant(); // nothing chosen
+        return art == 1 ? QStringLiteral("1200") : QStringLiteral("10000");
+    });
+    struct TFall {
+        const char *FibuAktiv;
+        bool Verkauf, Sichtbar;
+        const char *Gegenkonto;
+    };
+    for (const TFall &fall : {TFall{"E", true, true, "10000"}, TFall{"E", false, true, "70000"},
+                              TFall{"J", true, false, "70000"}}) {
+        SCOPED_TRACE(fall.FibuAktiv + std::string(fall.Verkauf ? " Verkauf" : " Einkauf"));
+        SysSetup().WriteString(QStringLiteral("FibuAktiv"), QLatin1String(fall.FibuAktiv));
+        TOPZahlE d = Einzeln();
+        d.Verkauf = fall.Verkauf;
+        d.ErloesKto = QStringLiteral("70000");
+        gefragt.clear();
+        OnDialog<TfrmOPZahlE>([&fall](TfrmOPZahlE *fenster) {
+            EXPECT_EQ(fenster->actZahlErlKtoDlg->isVisible(), fall.Sichtbar);
+            EXPECT_EQ(fenster->actZahlGeldKtoDlg->isVisible(), fall.Sichtbar);
+            if (fall.Sichtbar) {
+                fenster->actZahlErlKtoDlg->trigger();
+                fenster->actZahlGeldKtoDlg->trigger();
+            }
+            fenster->btnOk->click();
+        });
+        ASSERT_TRUE(ShowOPZahlE(d));
+        EXPECT_EQ(d.ErloesKto, QLatin1String(fall.Gegenkonto));
+        EXPECT_EQ(d.GeldKto, fall.Sichtbar ? QStringLiteral("1200") : QString());
+        const QList<int> erwartet = fall.Sichtbar ? QList<int>{fall.Verkauf ? 4 : 2, 1} : QList<int>{};
+        EXPECT_EQ(gefragt, erwartet);
+    }
 }
 
 TEST_F(OPDialoge, TheDeleteDialogOfAnItemWithoutDocumentOffersNoWriteOff)

@@ -214,7 +214,9 @@ void TFBStatement::Execute(const QVariantList &params, const QStringList &names)
                                                   .arg(FIn->Count())
                                                   .arg(params.size()));
     TFBTransaction *transaction = &database.DefaultTransaction();
-    if (!database.InTransaction()) {
+    if (!database.InTransaction() && FReadTransaction && FReadTransaction->Active()) {
+        transaction = FReadTransaction;
+    } else if (!database.InTransaction()) {
         FOwnTransaction = std::make_unique<TFBTransaction>(database);
         // Read-write also for a select: a selectable procedure may write.
         FOwnTransaction->Start();

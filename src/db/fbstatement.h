@@ -12,7 +12,8 @@
 //
 // Outside the database's default transaction a statement runs in a short
 // transaction of its own: committed right after it ran, or, for a cursor,
-// when the cursor is read to its end or closed.
+// when the cursor is read to its end or closed; or, when one is set, in a
+// read transaction that the caller keeps for many small reads.
 
 #include "base/dberror.h"
 #include "db/fbdatabase.h"
@@ -81,6 +82,10 @@ public:
     // Never raises.
     void CloseCursor();
     bool CursorOpen() const { return FCursorOpen || !FPending.empty(); }
+    // Outside the default transaction the statement runs in this transaction
+    // (while it is active) instead of a short one of its own; nullptr goes
+    // back to short ones. The caller keeps it alive while it is set.
+    void SetReadTransaction(TFBTransaction *transaction) { FReadTransaction = transaction; }
     int RowsAffected() const { return FRowsAffected; }
     // The output values of the last EXECUTE PROCEDURE, in Columns order.
     const std::vector<QVariant> &OutputValues() const { return FOutputs; }
@@ -117,6 +122,7 @@ private:
     std::vector<TFieldDef> FColumns;
     std::unique_ptr<TFBTransaction> FOwnTransaction;
     TFBTransaction *FCursorTransaction = nullptr;
+    TFBTransaction *FReadTransaction = nullptr; // not owned
     bool FCursorOpen = false;
     // Rows read ahead before the default transaction ended, or the outputs
     // of an EXECUTE PROCEDURE; then an error met while reading ahead.

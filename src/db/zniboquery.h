@@ -65,6 +65,8 @@ public:
     // inserted, updated or deleted.
     int ExecSQL();
     int RowsAffected() const { return FStatement.RowsAffected(); }
+    // See TFBStatement::SetReadTransaction.
+    void SetReadTransaction(TFBTransaction *transaction) { FStatement.SetReadTransaction(transaction); }
     // The output values of an EXECUTE PROCEDURE run by ExecSQL.
     const std::vector<QVariant> &OutputValues() const { return FStatement.OutputValues(); }
 

@@ -101,6 +101,7 @@ public:
     // Marks all items used, then runs the print loop.
     void Print();
     // The designer on the project files; true when it ran without engine error.
+    // Both end with the items' RunEnded, whichever way they end.
     virtual bool Layout();
     virtual void DoPrint();
     // Defines "Seite" and "Exemplar", then every used item.
@@ -132,6 +133,8 @@ protected:
 
 private:
     void DefineFirstRecord();
+    // Tells every item that the run has ended.
+    void EndRun();
     bool PrintCopy(int copy);
     bool StartJob(const QString &title, int destination);
     bool PrepareEMailExport();

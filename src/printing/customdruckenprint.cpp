@@ -9,6 +9,7 @@
 #include "printing/llconsts.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -33,8 +34,15 @@ void TCustomDrucken::DefineFirstRecord()
     Define();
 }
 
+void TCustomDrucken::EndRun()
+{
+    for (const auto &item : FItems)
+        item->RunEnded();
+}
+
 bool TCustomDrucken::Layout()
 {
+    const auto endRun = qScopeGuard([this] { EndRun(); });
     AusgabeArt = 2;
     Gedruckt = false;
     LetzterFehler = 0;
@@ -56,6 +64,7 @@ void TCustomDrucken::Print()
 
 void TCustomDrucken::DoPrint()
 {
+    const auto endRun = qScopeGuard([this] { EndRun(); });
     LetzterFehler = 0;
     Fehlertexte.clear();
     if (Ausdrucke < 1)

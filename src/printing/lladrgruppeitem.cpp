@@ -59,3 +59,10 @@ QString TLLAdrGruppeItem::Get_TEXT() const
     }
     return FText;
 }
+
+void TLLAdrGruppeItem::RunEnded()
+{
+    FAbfrage.reset();
+    FLfdnr = 0;
+    FText.clear();
+}

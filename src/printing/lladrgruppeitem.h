@@ -7,7 +7,10 @@
 //
 // The item remembers the last record number and its text and asks the
 // database only when the number changes, through one statement prepared at
-// the first address. It starts at 0 with the empty text,
+// the first address; the lookups of one run share one read-only
+// transaction, so a long list does not start and commit a transaction per
+// row. The end of the run ends the transaction and forgets the text: the
+// next run reads the groups afresh. It starts at 0 with the empty text,
 // so rows without an address never cause a query.
 
 #include "printing/llbaseitem.h"
@@ -28,6 +31,7 @@ public:
 
     QString Get_TEXT() const override;
     void Define() override { DefineValue(Get_TEXT()); }
+    void RunEnded() override;
 
     // The group texts read from the database so far.
     int Abfragen() const { return FAbfragen; }
@@ -40,6 +44,6 @@ private:
     mutable qint64 FLfdnr = 0;
     mutable QString FText;
     mutable int FAbfragen = 0;
-    // Prepared at the first address, kept for the rows that follow.
+    // Prepared at the first address of a run, kept for the rows that follow.
     mutable std::unique_ptr<TAdressGruppenAbfrage> FAbfrage;
 };

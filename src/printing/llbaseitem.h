@@ -45,6 +45,9 @@ public:
     virtual QString Get_TEXT() const { return {}; }
     // Defines the current value.
     virtual void Define() = 0;
+    // The print run or designer call has ended (also on an error): an item
+    // lets go of what it held for the run and reads afresh in the next.
+    virtual void RunEnded() {}
 
     void SetFullUsed();
     // After the job start: which of the item's names the form uses.

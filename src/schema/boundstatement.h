@@ -31,6 +31,7 @@ public:
     TBoundStatement &operator=(const TBoundStatement &) = delete;
 
     const QString &SQL() const { return FSQL; }
+    TZNDBQuery &Query() const { return *FQuery; }
     // The first column of the first row; an invalid QVariant when there is no
     // row or the column is NULL.
     QVariant Value(const TBindings &values = {});

@@ -6,6 +6,7 @@
 #include "db/params.h"
 #include "db/prgdata.h"
 #include "db/sqltimestamp.h"
+#include "db/znreadtransaction.h"
 #include "schema/boundstatement.h"
 
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 namespace {
 
 const QString kMiscLfdnr = QStringLiteral("LFDNR");
+const char kAdressGruppenSQL[] = "select * from prc_adressgruppen(:LFDNR)";
 
 TZNDBProvider &MiscProvider()
 {
@@ -174,16 +176,20 @@ QString PrcAdressGruppen(qint64 adressenLfdnr)
     return PrcAdressGruppen(MiscProvider(), adressenLfdnr);
 }
 
+// One lookup in the transaction that runs, or a short one: a read
+// transaction of its own would cost the same and more inside a posting.
 QString PrcAdressGruppen(TZNDBProvider &provider, qint64 adressenLfdnr)
 {
-    return TAdressGruppenAbfrage(provider).Text(adressenLfdnr);
+    return SelectValue(provider, QLatin1String(kAdressGruppenSQL), {{kMiscLfdnr, adressenLfdnr}}).toString();
 }
 
 TAdressGruppenAbfrage::TAdressGruppenAbfrage() : TAdressGruppenAbfrage(MiscProvider()) {}
 
 TAdressGruppenAbfrage::TAdressGruppenAbfrage(TZNDBProvider &provider)
-    : FStatement(std::make_unique<TBoundStatement>(provider, QStringLiteral("select * from prc_adressgruppen(:LFDNR)")))
+    : FReads(std::make_unique<TZNReadTransaction>(provider)),
+      FStatement(std::make_unique<TBoundStatement>(provider, QLatin1String(kAdressGruppenSQL)))
 {
+    FReads->Attach(FStatement->Query());
 }
 
 TAdressGruppenAbfrage::~TAdressGruppenAbfrage() = default;

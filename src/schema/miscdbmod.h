@@ -20,6 +20,7 @@
 class TBoundStatement;
 class TParam;
 class TZNDBProvider;
+class TZNReadTransaction;
 
 // 0 binds an integer NULL, any other value the number.
 void AutoNullToParam(TParam &param, qint64 value);
@@ -67,7 +68,9 @@ QString PrcAdressGruppen(qint64 adressenLfdnr);
 // The same on a connection of its own (a posting of a thread).
 QString PrcAdressGruppen(TZNDBProvider &provider, qint64 adressenLfdnr);
 // The group texts of many addresses through one prepared statement (a list
-// printed with its groups); on the program's connection.
+// printed with its groups), all read in one read-only transaction that
+// lives as long as the object (znreadtransaction.h); on the program's
+// connection unless given another.
 class TAdressGruppenAbfrage {
 public:
     TAdressGruppenAbfrage();
@@ -76,6 +79,8 @@ public:
     QString Text(qint64 adressenLfdnr);
 
 private:
+    // Declared first: the statement must go before its transaction ends.
+    std::unique_ptr<TZNReadTransaction> FReads;
     std::unique_ptr<TBoundStatement> FStatement;
 };
 // The last stock booking of the article in the store on or before the date; 0 when none.

@@ -9,6 +9,7 @@
 #include "addresses/druckenadressen.h"
 #include "model/btobj.h"
 #include "printing/lladrgruppeitem.h"
+#include "printwindows/standardformulare/briefformular.h"
 
 namespace {
 
@@ -88,6 +89,51 @@ TEST_F(DruckenAdressen, CustomersAsLabelsAndAsList)
     TDruckenAdresse leer(QStringLiteral("L"));
     leer.Init(kunden.get(), {}, 0);
     EXPECT_TRUE(Namen(leer, false).isEmpty());
+}
+
+// A list's group texts are read in one transaction that lasts as long as
+// the print: a group renamed meanwhile shows in the rows read after it, the
+// end of the print ends the transaction, and the next print reads the group
+// of the one address afresh.
+TEST_F(DruckenAdressen, GroupTextsShareOneTransactionPerPrint)
+{
+    const int adler = Adresse("1", "K", "Adler");
+    Gruppe(adler, "Handel");
+    Gruppe(Adresse("2", "K", "Berger"), "Export");
+    const QString transaktionen =
+        QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = current_connection");
+    const int vorher = Db.Count(transaktionen);
+    TBriefFormular form;
+    form.Modul = QStringLiteral("Kun");
+    form.Liste = true;
+    form.Spalten = {{QStringLiteral("Gruppen"), QStringLiteral("Gruppe"), 40}};
+    WriteForm(Dir->filePath(form.Modul), BriefProjekt(form));
+    auto kunden = TAdressen::GetObjHandle();
+    kunden->InitFilter();
+    kunden->Set_FltArt(QStringLiteral("K"));
+    auto gruppen = [](TCustomDrucken &drucken) {
+        QStringList texte;
+        for (const auto &zeile : Zeilen(drucken, {QStringLiteral("Gruppe")}))
+            texte << zeile[QStringLiteral("Gruppe")];
+        return texte;
+    };
+
+    TDruckenAdresse liste(QStringLiteral("L"));
+    liste.Init(kunden.get(), {}, 0);
+    EXPECT_EQ(gruppen(liste), QStringList({"Handel", "Export"}));
+    EXPECT_EQ(Db.Count(transaktionen), vorher + 1);
+    Db.Exec(QStringLiteral("update GRUPPEN set KURZBEZ = 'Ausland' where KURZBEZ = 'Export'"));
+    EXPECT_EQ(gruppen(liste), QStringList({"Handel", "Ausland"}));
+    EXPECT_EQ(Db.Count(transaktionen), vorher + 1);
+    ASSERT_FALSE(Drucke(liste, form.Modul).isEmpty());
+    EXPECT_EQ(Db.Count(transaktionen), vorher);
+
+    TDruckenAdresse einer(QStringLiteral("L"));
+    einer.Init(kunden.get(), {}, adler);
+    ASSERT_FALSE(Drucke(einer, form.Modul).isEmpty());
+    Db.Exec(QStringLiteral("update GRUPPEN set KURZBEZ = 'Großhandel' where KURZBEZ = 'Handel'"));
+    ASSERT_FALSE(Drucke(einer, form.Modul).isEmpty());
+    EXPECT_EQ(gruppen(einer), QStringList({"Großhandel"}));
 }
 
 // The durations' sum and average as the forms read them: regional comma,

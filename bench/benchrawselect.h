@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <ibase.h>
 #include <vector>
@@ -47,6 +48,20 @@ inline void DigestRawRow(const XSQLDA &row, const TFBBlobContext &blobs, TBenchD
 }
 
 // What a run of TRawSelect does besides reading every row.
+// A text or character column of a fetched row; NULL gives an empty text,
+// a fixed-length text is trimmed.
+inline QString RawColumnText(const XSQLVAR &v)
+{
+    if ((v.sqltype & 1) && *v.sqlind < 0)
+        return {};
+    if ((v.sqltype & ~1) == SQL_VARYING) {
+        short length;
+        std::memcpy(&length, v.sqldata, sizeof length);
+        return FromAnsi(v.sqldata + 2, length);
+    }
+    return FromAnsi(v.sqldata, v.sqllen).trimmed();
+}
+
 struct TRawRunOptions {
     QByteArray *Plan = nullptr;  // receives the statement's plan
     int MaxRows = -1;            // positive: stop after that many rows (a grid's first packet)

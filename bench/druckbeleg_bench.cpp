@@ -66,18 +66,6 @@ const char *const kFloorSelect =
     "(select list(S.SERIENNR, ', ') from ARTSERNR S where S.ATRPOSLFDNR = P.LFDNR) "
     "from ATRPOS P where P.AUFTRAGLFDNR = 10 order by P.POS";
 
-QString Varying(const XSQLVAR &v)
-{
-    if ((v.sqltype & 1) && *v.sqlind < 0)
-        return {};
-    if ((v.sqltype & ~1) == SQL_VARYING) {
-        short length;
-        std::memcpy(&length, v.sqldata, sizeof length);
-        return FromAnsi(v.sqldata + 2, length);
-    }
-    return FromAnsi(v.sqldata, v.sqllen).trimmed();
-}
-
 // Every name the document's print data offers, as constants; the rows set
 // the values the form shows of a position.
 class TFloorDrucken : public TCustomDrucken {
@@ -194,7 +182,7 @@ int main(int argc, char **argv)
                             raw.Run(kFloorSelect, {}, {.OnRow = [&rows](const XSQLDA &row) {
                                         QStringList values;
                                         for (int i = 0; i < row.sqld; ++i)
-                                            values << Varying(row.sqlvar[i]);
+                                            values << RawColumnText(row.sqlvar[i]);
                                         rows.push_back(values);
                                     }});
                             TFloorDrucken floorDrucken(names, std::move(rows));

@@ -67,18 +67,6 @@ const char *const kFloorSelect =
 
 const char *const kSpalten[] = {"NR", "NAME", "ORT", "Land_Name", "Gruppe", "Mark"};
 
-QString Varying(const XSQLVAR &v)
-{
-    if ((v.sqltype & 1) && *v.sqlind < 0)
-        return {};
-    if ((v.sqltype & ~1) == SQL_VARYING) {
-        short length;
-        std::memcpy(&length, v.sqldata, sizeof length);
-        return FromAnsi(v.sqldata + 2, length);
-    }
-    return FromAnsi(v.sqldata, v.sqllen).trimmed();
-}
-
 // Where the checking run leaves the printed texts.
 TBenchDigest *gDigest = nullptr;
 
@@ -203,7 +191,7 @@ int main(int argc, char **argv)
                   options.OnRow = [&rows](const XSQLDA &row) {
                       QStringList values;
                       for (int i = 0; i < row.sqld; ++i)
-                          values << Varying(row.sqlvar[i]);
+                          values << RawColumnText(row.sqlvar[i]);
                       rows.push_back(values);
                   };
                   raw.Run(kFloorSelect, {}, options);

@@ -18,7 +18,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -129,10 +131,37 @@ private:
     const QTreeView &FView;
 };
 
+// "Mark": a raised button face; the focused row's shows the focus marker.
+class TAtrposMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        QStyle *style = view ? view->style() : nullptr;
+        if (!style)
+            return;
+        QStyleOptionButton knopf;
+        knopf.rect = option.rect;
+        knopf.state = QStyle::State_Enabled | QStyle::State_Raised;
+        style->drawPrimitive(QStyle::PE_PanelButtonBevel, &knopf, painter, view);
+        const QModelIndex fokus = view->currentIndex();
+        if (fokus.isValid() && fokus.row() == index.row() && fokus.parent() == index.parent()) {
+            QStyleOption pfeil;
+            pfeil.rect = option.rect.adjusted(3, 2, -3, -2);
+            pfeil.state = QStyle::State_Enabled;
+            pfeil.palette = option.palette;
+            style->drawPrimitive(QStyle::PE_IndicatorArrowRight, &pfeil, painter, view);
+        }
+    }
+};
+
 TAtrposGrid::TAtrposGrid(IAtrposGridHost &host, QWidget *parent)
     : QTreeView(parent), FHost(host), FWerte(host), FModel(std::make_unique<TAtrposGridModel>(*this))
 {
     setModel(FModel.get());
+    setItemDelegateForColumn(spMark, new TAtrposMarkDelegate(this));
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -46,12 +47,13 @@ public:
         Dialoge << auswahl;
         return false;
     }
-    void PositionFokussiert(TAPNode *) override {}
+    void PositionFokussiert(TAPNode *node) override { Fokussiert = node; }
 
     TAtrposBaum &Baum;
     QString SeiteText;
     bool GebuchteAenderbarWert = false;
     int Summenanzeigen = 0, Gespeichert = 0;
+    TAPNode *Fokussiert = nullptr;
     QList<TSernrAuswahl> Dialoge;
 };
 
@@ -220,6 +222,8 @@ TEST_F(AtrposGrid, FocusSkipsMarkAndArtAndDownAppendsOnlyAfterAFilledLastPositio
     const QRect mark = Grid->visualRect(Grid->Model().IndexOf(Baum->Zeile(1), TAtrposGrid::spMark));
     QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, mark.center());
     EXPECT_EQ(Fokus(), std::make_pair(1, int(TAtrposGrid::spArtikelnr)));
+    EXPECT_EQ(Host->Fokussiert, Baum->Zeile(1)); // the editor loads its memo
+    EXPECT_EQ(Baum->Root.FocusedNode(), Baum->Zeile(1));
     Grid->setCurrentIndex(Grid->Model().IndexOf(Baum->Zeile(0), TAtrposGrid::spArt));
     EXPECT_EQ(Fokus(), std::make_pair(0, int(TAtrposGrid::spArtikelnr)));
 
@@ -237,7 +241,16 @@ TEST_F(AtrposGrid, EscRestoresTheValueAndAPickedStoreCommitsAtOnce)
 {
     Oeffnen(Rechnung());
     Zelle(0, TAtrposGrid::spMenge);
-    Tippe(QStringLiteral("7"), Qt::Key_Escape);
+    // Enter edits the cell's text, all selected, in the box over the cell.
+    QTest::keyClick(Grid.get(), Qt::Key_Return);
+    ASSERT_TRUE(Grid->Editing());
+    EXPECT_EQ(Grid->comAP->currentText(), u"2,00");
+    EXPECT_EQ(Grid->comAP->lineEdit()->selectedText(), u"2,00");
+    const QRect zelle = Grid->visualRect(Grid->Model().IndexOf(Baum->Zeile(0), TAtrposGrid::spMenge));
+    EXPECT_EQ(Grid->comAP->geometry(), zelle.adjusted(0, 0, -1, 0));
+    EXPECT_FALSE(Grid->grab().isNull());
+    QTest::keyClicks(Grid->comAP, QStringLiteral("7"));
+    QTest::keyClick(Grid->comAP, Qt::Key_Escape);
     EXPECT_EQ(Baum->Zeile(0)->MENGE, Bcd("2"));
     EXPECT_FALSE(Baum->Zeile(0)->Changed);
     EXPECT_FALSE(Grid->comAP->isVisible());

@@ -321,9 +321,22 @@ TEST_F(AtrposGrid, TheEditRuleRefusesWithItsMessages)
         EXPECT_FALSE(Grid->APTCanEdit(artikel, TAtrposGrid::spEPreis));
     }
     Host->GebuchteAenderbarWert = true;
-    TScriptedAnswerer keine;
-    EXPECT_TRUE(Grid->APTCanEdit(artikel, TAtrposGrid::spMenge));
-    EXPECT_TRUE(Grid->APTCanEdit(text, TAtrposGrid::spBezeichnung));
+    {
+        TScriptedAnswerer keine;
+        EXPECT_TRUE(Grid->APTCanEdit(artikel, TAtrposGrid::spMenge));
+        EXPECT_TRUE(Grid->APTCanEdit(text, TAtrposGrid::spBezeichnung));
+    }
+
+    // The purchase side names the order.
+    const int bestellung = Db.Beleg("B", 2, QStringLiteral("B1"), QStringLiteral("GEBUCHT='J'"));
+    Db.Position(bestellung, FA1, QStringLiteral("1"), QStringLiteral("8"), Gezeigt);
+    Grid.reset();
+    Oeffnen(bestellung, QStringLiteral("Bst"));
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, QStringLiteral("Eine gebuchter Bestellung kann nicht mehr geändert werden.\r\nWenn Sie "
+                                        "Änderungen vornehmen möchten, müssen Sie die Bestellung erst stornieren."));
+    EXPECT_FALSE(Grid->APTCanEdit(Baum->Zeile(0), TAtrposGrid::spMenge));
+    EXPECT_EQ(answers.Remaining(), 0);
 }
 
 // What a row shows: subtotals only their sum, text positions only number,
@@ -347,6 +360,12 @@ TEST_F(AtrposGrid, CellsShowTextsFontsColoursAndHintsByKind)
     }
     EXPECT_EQ(zelle(2, TAtrposGrid::spGPreis).toString(), u"40,00");
     EXPECT_EQ(m.headerData(TAtrposGrid::spRabatt, Qt::Horizontal, Qt::DisplayRole).toString(), u"Rab %");
+
+    EXPECT_TRUE(zelle(2, TAtrposGrid::spGPreis, Qt::FontRole).value<QFont>().underline());
+    Baum->Zeile(1)->PREISANZEIGEN = false;
+    EXPECT_EQ(zelle(1, TAtrposGrid::spEPreis, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+    EXPECT_FALSE(zelle(1, TAtrposGrid::spBezeichnung, Qt::ForegroundRole).isValid());
+    Baum->Zeile(1)->PREISANZEIGEN = true;
 
     EXPECT_FALSE(zelle(0, TAtrposGrid::spMenge, Qt::FontRole).value<QFont>().bold());
     Baum->Zeile(0)->Changed = true;

@@ -375,7 +375,7 @@ void TAtrposGrid::TabSpalte(bool vor)
 
 void TAtrposGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (!Root())
+    if (!Root() || !FHost.HatBeleg())
         return QTreeView::keyPressEvent(event);
     TAPNode *node = FocusedNode();
     const int column = FocusedColumn();
@@ -399,7 +399,7 @@ void TAtrposGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString text = event->text();
-    if (node && !Editing() && !text.isEmpty() && text.at(0) >= u' '
+    if (node && !Editing() && !text.isEmpty() && text.at(0).isPrint()
         && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         APEdit(node, column, false, text);
         return;

@@ -85,6 +85,8 @@ TEST_F(Kundenstatistik, TopTenWithOthersAndComparison)
     EXPECT_EQ(r.VerglTopSummen.Netto.ToString() + u' ' + r.VerglTopSummen.Prozent.ToString(),
               QStringLiteral("4640 58"));
     EXPECT_TRUE(r.Hinweis.isEmpty());
+    // The rows were committed before the window showed them.
+    EXPECT_FALSE(Db.Fenster.InTransaction);
     // Keys: the customers' record numbers, 0 for the others.
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from STATAUSWAHL")), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from STATISTIK where BENUTZERKUERZEL = 'TST'")), 0);
@@ -145,6 +147,22 @@ TEST_F(Kundenstatistik, AllInOnePassWithoutOthers)
     const TStatistikErgebnis &r = *Db.Fenster.Ergebnis;
     EXPECT_TRUE(r.Balkendiagramm);
     EXPECT_TRUE(r.TopSummen.Netto.IsZero() && r.TopSummen.Menge.IsZero() && r.TopSummen.Prozent.IsZero());
+}
+
+TEST_F(Kundenstatistik, ValuesAreBoundNeverWrittenIntoTheStatements)
+{
+    TopN(10, true, true);
+    TStatistikEinstellungen &e = Db.Statistik->Einstellungen;
+    e.NurMarkierte = true;
+    e.Zeitraum.Art = TZeitraumArt::FreierZeitraum, e.Zeitraum.Von = QDate(2025, 1, 1), e.Zeitraum.Bis = QDate(2025, 12, 31);
+    Db.Markieren(QStringLiteral("MADRESSENLFDNR"), K(25));
+    QStringList statements;
+    Db.Statistik->OnStatement = [&](const TStatistikSQL &sql) { statements << sql.Lines.Text(); };
+    Db.Statistik->KundenAuswertung();
+    ASSERT_EQ(Db.Fenster.Rows.size(), 2);
+    for (const QString &statement : statements)
+        for (const char *value : {"TST", "2025", "2024", "5200", "10000", "8000"})
+            EXPECT_FALSE(statement.contains(QLatin1String(value))) << value << " in " << statement.toStdString();
 }
 
 TEST_F(Kundenstatistik, RankingByQuantityFollowsColumnOne)

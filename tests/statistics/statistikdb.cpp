@@ -1,6 +1,7 @@
 #include "statistikdb.h"
 
 #include "base/bcd.h"
+#include "db/fbdatabase.h"
 #include "db/prgdata.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ void TRecordingErgebnisFenster::ShowModal(const TStatistikErgebnis &ergebnis)
 {
     ++Shown;
     Ergebnis = ergebnis;
+    InTransaction = FData.Module().ibodMain.InTransaction();
     Rows = TStatistikDatabase::RowsOf(FData, QStringLiteral("TST"));
 }
 

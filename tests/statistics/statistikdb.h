@@ -24,6 +24,8 @@ public:
     // The rows as StatistikRows gives them, read while the window was shown.
     QStringList Rows;
     int Shown = 0;
+    // Whether the run's transaction was still open when the window was shown.
+    bool InTransaction = false;
 
 private:
     TModuleTestDatabase &FData;

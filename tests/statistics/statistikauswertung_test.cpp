@@ -4,11 +4,6 @@
 
 #include "statistikdb.h"
 
-#include "base/zdfilectrl.h"
-#include "db/vavoraror.h"
-#include "common/prgdataguard.h"
-
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {

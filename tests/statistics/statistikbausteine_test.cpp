@@ -6,6 +6,7 @@
 
 #include "statistics/statistiksql.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,8 +4,8 @@
 #include "statistikdb.h"
 
 #include "base/dberror.h"
-#include "common/testsupport.h"
 #include "base/zdfilectrl.h"
+#include "common/testsupport.h"
 #include "db/vavoraror.h"
 
 #include <QDir>

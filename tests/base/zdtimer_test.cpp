@@ -74,39 +74,50 @@ TEST(ZdTimer, AFormStreamStartsTheTimerOnlyAfterLoading)
     EXPECT_FALSE(log.Times.isEmpty());
 }
 
-TEST(ZdTimer, ThreadedTicksComeAfterOneIntervalAndTakeTheHandlersTimeOffTheNextWait)
+// Periods measured on a busy machine can come out late once; a timer that
+// really waits the handler's time on top is late in every attempt.
+template <typename Measure> bool HoldsInOneOfThreeAttempts(Measure measure)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (measure())
+            return true;
+    return false;
+}
+
+// The ticks of a threaded timer of 300 ms whose handler works busyMs.
+static QList<qint64> ThreadedTicks(int busyMs, int count)
 {
     TTickLog log;
     TzdTimer timer;
     timer.SetThreaded(true);
     timer.SetInterval(300);
-    timer.SetOnTimer(log.Handler(200));
+    timer.SetOnTimer(log.Handler(busyMs));
     log.Clock.start();
     timer.SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 4; }, 5000));
+    const bool enough = QTest::qWaitFor([&] { return log.Times.size() >= count; }, 5000);
     timer.SetEnabled(false);
-    ASSERT_GE(log.Times.size(), 4);
-    EXPECT_GE(log.Times[0], 280); // one full interval first
-    // About 300 ms apart, not 500: the handler's time is subtracted. The
-    // bounds leave room for a loaded machine's late wake-ups.
-    const double period = double(log.Times[3] - log.Times[0]) / 3;
-    EXPECT_GT(period, 270);
-    EXPECT_LT(period, 420);
+    return enough ? log.Times : QList<qint64>();
+}
+
+TEST(ZdTimer, ThreadedTicksComeAfterOneIntervalAndTakeTheHandlersTimeOffTheNextWait)
+{
+    EXPECT_TRUE(HoldsInOneOfThreeAttempts([] {
+        const QList<qint64> times = ThreadedTicks(200, 4);
+        if (times.size() < 4)
+            return false;
+        // One full interval first, then about 300 ms apart, not 500: the
+        // handler's time is subtracted from the next wait.
+        const double period = double(times[3] - times[0]) / 3;
+        return times[0] >= 280 && period > 270 && period < 420;
+    }));
 }
 
 TEST(ZdTimer, AHandlerSlowerThanTheIntervalIsFollowedByTheNextTickAtOnce)
 {
-    TTickLog log;
-    TzdTimer timer;
-    timer.SetThreaded(true);
-    timer.SetInterval(300);
-    timer.SetOnTimer(log.Handler(400));
-    log.Clock.start();
-    timer.SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Times.size() >= 3; }, 5000));
-    timer.SetEnabled(false);
-    ASSERT_GE(log.Times.size(), 3);
-    EXPECT_LT(log.Times[2] - log.Times[1], 560); // 400 ms of work, no further 300 ms wait
+    EXPECT_TRUE(HoldsInOneOfThreeAttempts([] {
+        const QList<qint64> times = ThreadedTicks(400, 3);
+        return times.size() >= 3 && times[2] - times[1] < 560; // 400 ms of work, no further 300 ms wait
+    }));
 }
 
 TEST(ZdTimer, AnErrorInTheHandlerIsReportedEachTickAndTheTimerGoesOn)

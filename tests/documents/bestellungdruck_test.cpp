@@ -311,7 +311,38 @@ TEST_F(BestellungDruck, OtherKindsInARunAreAskedAboutOnce)
     EXPECT_EQ(Spalten(be2, QStringLiteral("GEBUCHT || ATRTYP3 || ATRTYP2")), u"JJN");
     EXPECT_EQ(Bestand(), Bcd("20"));
     EXPECT_EQ(Antworten.Remaining(), 0);
+
+    // The current document alone is printed and posted as the kind chosen, without a question.
+    const int be3 = Bestellung(2, QStringLiteral("B3"));
+    const auto gefragt = Antworten.Asked().size();
+    DruckeAls(3, 0, be3);
+    EXPECT_EQ(Antworten.Asked().size(), gefragt);
+    EXPECT_EQ(Spalten(be3, QStringLiteral("GEBUCHT || ATRTYP3")), u"JJ");
+    EXPECT_EQ(Bestand(), Bcd("25"));
     EXPECT_EQ(Db.Invariants(), QStringList());
+}
+
+// The serial numbers are checked before posting when the document's own
+// kind asks for it; cancelling the check keeps the document neither from
+// being posted nor from being printed.
+TEST_F(BestellungDruck, TheSerialNumberCheckDoesNotStopTheRun)
+{
+    Db.Exec(QStringLiteral("update ARTIKEL set SERIENNRAKTIV='J' where LFDNR=%1").arg(Artikel));
+    const int we = Bestellung(3, QStringLiteral("W1"));
+    Db.Exec(QStringLiteral("update ATRPOS set SERIENNRAKTIV='J' where AUFTRAGLFDNR=%1").arg(we));
+    Antworten.Answer(mrCancel, QStringLiteral("1 Artikel haben zu viele oder zu wenige Seriennummern"));
+    DruckeAls(3, 0, we);
+    EXPECT_EQ(Antworten.Remaining(), 0);
+    EXPECT_EQ(Gedruckt(0), QList<qint64>{we});
+    EXPECT_EQ(Spalten(we, QStringLiteral("GEBUCHT || ATRTYP3")), u"JJ");
+
+    // The switch of the document's own kind counts, not the printed one's.
+    Setting(QStringLiteral("BstBESernrBuch"), QStringLiteral("N"));
+    const int be = Bestellung(2, QStringLiteral("B1"));
+    Db.Exec(QStringLiteral("update ATRPOS set SERIENNRAKTIV='J' where AUFTRAGLFDNR=%1").arg(be));
+    DruckeAls(3, 0, be);
+    EXPECT_EQ(Gedruckt(1), QList<qint64>{be});
+    EXPECT_EQ(Bestand(), Bcd("10"));
 }
 
 // The e-mail button prints the current document alone as its own kind and

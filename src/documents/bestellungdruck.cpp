@@ -16,6 +16,7 @@
 #include "model/modelclock.h"
 #include "posting/belegbuchung.h"
 #include "posting/opbuchung.h"
+#include "posting/postingerrors.h"
 #include "posting/sernrcheck.h"
 
 #include <QScopeGuard>
@@ -200,11 +201,22 @@ private:
         if (FEinstellungen.SernrBuchen(beleg.Get_AUFTRAGART()))
             SernrCheckAtrpos(beleg);
         const bool bestand = FModus != u"N" && BuchenNoetig(beleg, FModus) && !beleg.Get_ERLEDIGT();
-        BelegBuchen(beleg, bestand ? FModus : QStringLiteral("N"), false, [&] {
-            if (FModus == u"B" && FEinstellungen.OPBuchenModus(FKind) != u"N")
-                AtrOpoBuchen(beleg, FSelektion != u'E', FEinstellungen.SkontoArtikel);
+        try {
+            BelegBuchen(beleg, bestand ? FModus : QStringLiteral("N"), false, [&] {
+                if (FModus == u"B" && FEinstellungen.OPBuchenModus(FKind) != u"N")
+                    AtrOpoBuchen(beleg, FSelektion != u'E', FEinstellungen.SkontoArtikel);
+                Kennzeichnen(beleg, FKind);
+            });
+        } catch (const ELagerSperre &) {
+            // Another user holds an article still after the retries: the
+            // posting was rolled back whole, and the next print of the
+            // document posts it. The run goes on with the document printed.
+            MsgBox(nullptr, QStringLiteral("Artikelbestand kann nicht gebucht werden!"), QStringLiteral("Druck"),
+                   MB_OK | MB_ICONINFORMATION);
+            TBelegBuchung nurKennzeichen(beleg);
             Kennzeichnen(beleg, FKind);
-        });
+            nurKennzeichen.Commit();
+        }
     }
 
     const TBestellungEinstellungen &FEinstellungen;

@@ -21,7 +21,9 @@
 // a marked or listed run holding documents of another kind than the one
 // printed asks once whether to post them as that kind (No, also without a
 // person, leaves them out). Declined documents are neither posted nor
-// printed. Printing posts first, so a cancelled print dialog leaves the
+// printed. A document whose articles another user holds beyond the
+// posting's retries is reported ("Artikelbestand kann nicht gebucht
+// werden!"), stays unposted, and is flagged and printed. Printing posts first, so a cancelled print dialog leaves the
 // postings in place. Whatever happens, the open article windows and the
 // parked article list re-read their rows, since stock may have changed.
 

@@ -285,6 +285,35 @@ TEST_F(BestellungDruck, AFailingDocumentRollsBackAloneAndNothingIsPrinted)
     EXPECT_EQ(Db.Invariants(), QStringList());
 }
 
+// Another user holds the article of the first document beyond the
+// posting's retries: that document is reported, flagged and printed but
+// stays unposted, the run goes on, and its next print posts it.
+TEST_F(BestellungDruck, ALockedArticleIsReportedAndTheRunGoesOn)
+{
+    const int w1 = Bestellung(3, QStringLiteral("W1"));
+    const int andererArtikel = Db.Artikel(QStringLiteral("A2"));
+    const int w2 = Bestellung(3, QStringLiteral("W2"));
+    Db.Exec(QStringLiteral("update ATRPOS set ARTIKELLFDNR=%1, ARTIKELNR='A2' where AUFTRAGLFDNR=%2")
+                .arg(andererArtikel)
+                .arg(w2));
+    TAndererBenutzer andere(
+        Db, QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1").arg(Artikel));
+    Antworten.Answer(mrOk, QStringLiteral("Artikelbestand kann nicht gebucht werden!"));
+    DruckeAls(3, 2, w1);
+    EXPECT_EQ(Antworten.Remaining(), 0);
+    EXPECT_EQ(Antworten.Asked().front().Caption, u"Druck");
+    EXPECT_EQ(Gedruckt(0), (QList<qint64>{w1, w2}));
+    EXPECT_EQ(Spalten(w1, QStringLiteral("GEBUCHT || OPANGELEGT || ATRTYP3")), u"NNJ");
+    EXPECT_EQ(Spalten(w2, QStringLiteral("GEBUCHT || OPANGELEGT || ATRTYP3")), u"JJJ");
+    EXPECT_EQ(Bestand(), Bcd("0"));
+
+    andere.Commit();
+    DruckeAls(3, 0, w1);
+    EXPECT_EQ(Spalten(w1, QStringLiteral("GEBUCHT || OPANGELEGT")), u"JJ");
+    EXPECT_EQ(Bestand(), Bcd("5"));
+    EXPECT_EQ(Db.Invariants(), QStringList());
+}
+
 // A marked or listed run holding documents of another kind asks once, No
 // preselected: No (Enter) leaves them out; Yes posts them as the printed
 // kind. Unmarked documents stay out of a marked run.

@@ -6,8 +6,6 @@
 
 #include "base/assertion.h"
 #include "base/zdmsgboxscript.h"
-#include "common/dbtestsupport.h"
-#include "db/znconnectionset.h"
 #include "db/znprovider.h"
 #include "model/btobj.h"
 #include "posting/belegbuchung.h"
@@ -76,12 +74,7 @@ TEST_F(Belegbuchung, AnErrorAnywhereLeavesNothingOfThePosting)
 
 TEST_F(Belegbuchung, ALockHeldByAnotherUserIsNamedAndNothingIsWritten)
 {
-    TZNConnectionSet andere;
-    OpenDatabaseFile(andere, Db.File());
-    andere.Provider().StartTransaction();
-    andere.Provider()
-        .GetZNDBQuery(QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1").arg(B))
-        ->ExecSQL();
+    TAndererBenutzer andere(Db, QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1").arg(B));
     try {
         BelegBuchen(*Objekt, QStringLiteral("B"), false);
         ADD_FAILURE() << "no error";
@@ -91,7 +84,7 @@ TEST_F(Belegbuchung, ALockHeldByAnotherUserIsNamedAndNothingIsWritten)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("anderen Benutzer"))) << e.Message().toStdString();
     }
     NichtsGebucht();
-    andere.Provider().Commit();
+    andere.Commit();
     EXPECT_TRUE(BelegBuchen(*Objekt, QStringLiteral("B"), false));
     EXPECT_EQ(Db.Invariants(), QStringList());
 }

@@ -5,8 +5,6 @@
 #include "opbeleg.h"
 
 #include "base/zdmsgboxscript.h"
-#include "common/dbtestsupport.h"
-#include "db/znconnectionset.h"
 #include "db/znprovider.h"
 #include "posting/atrstorno.h"
 #include "posting/fibuzeile.h"
@@ -139,14 +137,8 @@ TEST_F(OpZahlung, MarkedItemsArePaidInFullOrNotAtAll)
     };
     // Another user holds the second item: nothing is paid.
     {
-        TZNConnectionSet andere;
-        OpenDatabaseFile(andere, Db.File());
-        andere.Provider().StartTransaction();
-        andere.Provider()
-            .GetZNDBQuery(QStringLiteral("update OFFPOS set BEMERKUNG='x' where AUFTRAGLFDNR=%1").arg(rg2))
-            ->ExecSQL();
+        TAndererBenutzer andere(Db, QStringLiteral("update OFFPOS set BEMERKUNG='x' where AUFTRAGLFDNR=%1").arg(rg2));
         EXPECT_THROW(OpoZahlungMarkierte(*alle(), true, false), EOpBuchung);
-        andere.Provider().Rollback();
     }
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from UMSATZ")), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 2);

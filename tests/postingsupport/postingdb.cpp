@@ -1,5 +1,9 @@
 #include "postingsupport/postingdb.h"
 
+#include "common/dbtestsupport.h"
+#include "db/znconnectionset.h"
+#include "db/znprovider.h"
+
 #include "base/decimalplaces.h"
 #include "db/prgdata.h"
 #include "model/modelcontext.h"
@@ -193,4 +197,30 @@ QStringList TPostingDatabase::Invariants()
           "sum(P.MENGE) from ATRPOS P join AUFTRAG D on D.LFDNR = P.AUFTRAGLFDNR where P.ARTIKELLFDNR = A.LFDNR "
           "and P.ARTRESERVIERT = 'J' and D.ART = 'B'), 0)");
     return breaches;
+}
+
+TAndererBenutzer::TAndererBenutzer(TPostingDatabase &db, const QString &update)
+    : FVerbindung(std::make_unique<TZNConnectionSet>())
+{
+    OpenDatabaseFile(*FVerbindung, db.File());
+    FVerbindung->Provider().StartTransaction();
+    FVerbindung->Provider().GetZNDBQuery(update)->ExecSQL();
+}
+
+TAndererBenutzer::~TAndererBenutzer()
+{
+    if (FOffen)
+        Rollback();
+}
+
+void TAndererBenutzer::Commit()
+{
+    FOffen = false;
+    FVerbindung->Provider().Commit();
+}
+
+void TAndererBenutzer::Rollback()
+{
+    FOffen = false;
+    FVerbindung->Provider().Rollback();
 }

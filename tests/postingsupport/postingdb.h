@@ -23,7 +23,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <ostream>
+
+class TZNConnectionSet;
 
 inline void PrintTo(const TBcd &value, std::ostream *os) { *os << value.ToString().toStdString(); }
 // A decimal of the tests' own: Bcd("2.5").
@@ -77,4 +80,22 @@ private:
     void OpenCompany();
 
     TModelClockScope FClock;
+};
+
+// Another user on a connection of its own to the company: holds the rows
+// the update touches until Commit, Rollback or the end of the scope (which
+// rolls back).
+class TAndererBenutzer {
+public:
+    TAndererBenutzer(TPostingDatabase &db, const QString &update);
+    ~TAndererBenutzer();
+    TAndererBenutzer(const TAndererBenutzer &) = delete;
+    TAndererBenutzer &operator=(const TAndererBenutzer &) = delete;
+
+    void Commit();
+    void Rollback();
+
+private:
+    std::unique_ptr<TZNConnectionSet> FVerbindung;
+    bool FOffen = true;
 };

@@ -46,6 +46,7 @@ TDruckenAdresse::~TDruckenAdresse() = default;
 void TDruckenAdresse::Init(TZNDBObject *filterSource, const TOrderByData &orderBy, qint64 key)
 {
     OpenByKeyOrFilter(*FAdressen, filterSource, key == 0 ? orderBy : TOrderByData(), key);
+    DetailGelesen();
 }
 
 // ---- an address with its rows ---------------------------------------------------------------------

@@ -44,7 +44,11 @@ bool TClientDataSet::FetchRow(std::vector<QVariant> &values)
     if (FPacket.empty()) {
         if (!FActive || FActive->AllRecordsRead())
             return false;
-        const int count = PacketRecords() > 0 ? PacketRecords() : -1;
+        // A read of every row still asks the provider a slice at a time:
+        // the whole result as variants at once, beside the packed records,
+        // would cost more in allocation than the values themselves.
+        constexpr int kSlice = 256;
+        const int count = PacketRecords() > 0 ? PacketRecords() : kSlice;
         std::vector<std::vector<QVariant>> rows;
         int recsOut = 0;
         const int options = FFirstPacket ? grMetaData : 0;

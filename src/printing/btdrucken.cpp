@@ -76,9 +76,27 @@ int TCustomBTDrucken::RecordCountMaster()
 void TCustomBTDrucken::OpenDetail()
 {
     TCustomDrucken::OpenDetail();
-    if (DetailObj)
-        DetailObj->Open();
+    if (DetailObj) {
+        if (FDetailGelesen && DetailObj->Get_Active()) {
+            DetailObj->First();
+        } else {
+            DetailObj->Open();
+            // The first record's pass read it; the copies print that read.
+            FDetailGelesen = SingleMaster;
+        }
+    }
     OpenLinks(false, true);
+}
+
+void TCustomBTDrucken::DetailGelesen()
+{
+    FDetailGelesen = SingleMaster && DetailObj && DetailObj->Get_Active();
+}
+
+// The next run reads the rows again (Init may not run before it).
+void TCustomBTDrucken::RunEnded()
+{
+    FDetailGelesen = false;
 }
 
 void TCustomBTDrucken::NextDetail()
@@ -125,6 +143,7 @@ bool KannLeerOeffnen(const TZNDBObject *object)
 
 void TCustomBTDrucken::InitLayout()
 {
+    FDetailGelesen = false;
     for (TZNDBObject *object : {MasterObj, DetailObj})
         if (KannLeerOeffnen(object))
             object->OpenEmpty();

@@ -115,9 +115,19 @@ public:
 
 protected:
     void DefineCommon();
+    // Init has just read the rows of a single master's detail (a list):
+    // the passes of the next run - the first record the engine learns the
+    // names from, each copy - start that read again at its first row
+    // instead of reading every row anew. A detail that follows a master is
+    // read for each master all the same.
+    void DetailGelesen();
+    void RunEnded() override;
 
 private:
     void LoadLaender();
+    // The detail holds the rows the run prints; only at its first row
+    // again for the next pass.
+    bool FDetailGelesen = false;
 };
 
 // The engine's number format for a count of decimals: "--,---,--&" and,

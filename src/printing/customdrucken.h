@@ -130,10 +130,12 @@ public:
 protected:
     virtual void DoAddEMailAttachments(TDruckMail & /*mail*/) {}
     virtual void DoExportAfterPrint() {}
+    // The run (a print or the designer) has ended, its items told already.
+    virtual void RunEnded() {}
 
 private:
     void DefineFirstRecord();
-    // Tells every item that the run has ended.
+    // Tells every item, then the class, that the run has ended.
     void EndRun();
     bool PrintCopy(int copy);
     bool StartJob(const QString &title, int destination);

@@ -38,6 +38,7 @@ void TCustomDrucken::EndRun()
 {
     for (const auto &item : FItems)
         item->RunEnded();
+    RunEnded();
 }
 
 bool TCustomDrucken::Layout()

@@ -7,6 +7,7 @@
 #include "druckensupport/druckensupport.h"
 
 #include "addresses/druckenadressen.h"
+#include "db/zndbobject.h"
 #include "model/btobj.h"
 #include "printing/lladrgruppeitem.h"
 #include "printwindows/standardformulare/briefformular.h"
@@ -134,6 +135,38 @@ TEST_F(DruckenAdressen, GroupTextsShareOneTransactionPerPrint)
     Db.Exec(QStringLiteral("update GRUPPEN set KURZBEZ = 'Großhandel' where KURZBEZ = 'Handel'"));
     ASSERT_FALSE(Drucke(einer, form.Modul).isEmpty());
     EXPECT_EQ(gruppen(einer), QStringList({"Großhandel"}));
+}
+
+// A list prints the rows its Init read: the engine's first-record pass and
+// the print walk that one read again instead of reading the addresses
+// anew, every row is printed; the next print reads them afresh and shows a
+// customer added meanwhile.
+TEST_F(DruckenAdressen, AListPrintsTheRowsItsInitReadAndTheNextPrintReadsAfresh)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    Adresse("1", "K", "Adler");
+    Adresse("2", "K", "Berger");
+    TBriefFormular form;
+    form.Modul = QStringLiteral("Kun");
+    form.Liste = true;
+    form.Spalten = {{QStringLiteral("Name"), QStringLiteral("NAME"), 40}};
+    WriteForm(Dir->filePath(form.Modul), BriefProjekt(form));
+    auto kunden = TAdressen::GetObjHandle();
+    kunden->InitFilter();
+    kunden->Set_FltArt(QStringLiteral("K"));
+
+    TDruckenAdresse liste(QStringLiteral("L"));
+    liste.Init(kunden.get(), {}, 0);
+    const int opens = ZNDBObjectCounters().Opens;
+    const QString erste = PdfText(Drucke(liste, form.Modul));
+    EXPECT_EQ(ZNDBObjectCounters().Opens, opens);
+    EXPECT_TRUE(erste.contains(QStringLiteral("Adler")) && erste.contains(QStringLiteral("Berger"))) << erste.toStdString();
+
+    Adresse("3", "K", "Clausen");
+    const QString zweite = PdfText(Drucke(liste, form.Modul));
+    EXPECT_TRUE(zweite.contains(QStringLiteral("Berger")) && zweite.contains(QStringLiteral("Clausen")))
+        << zweite.toStdString();
 }
 
 // The durations' sum and average as the forms read them: regional comma,

@@ -25,6 +25,7 @@
 #include "base/exceptions.h"
 #include "db/znprovider.h"
 #include "documents/atrbst.h"
+#include "documents/atrposgrid.h"
 #include "model/btobj.h"
 #include "model/modelcontext.h"
 #include "posting/atrpostree.h"
@@ -32,7 +33,6 @@
 #include "schema/setupstores.h"
 
 #include <QApplication>
-#include <QTreeView>
 #include <cstdio>
 #include <memory>
 

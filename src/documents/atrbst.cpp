@@ -6,7 +6,7 @@
 #include "forms/zndbedits.h"
 #include "model/atrbstobj.h"
 #include "model/btobj.h"
-#include "posting/atrposmodel.h"
+#include "documents/atrposgrid.h"
 #include "posting/atrpostree.h"
 #include "schema/markobj.h"
 #include "schema/btsetupobj.h"
@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 TfrmAtrBst::TfrmAtrBst(QWidget *parent) : TfrmZNBaseMDI(parent)
@@ -61,9 +60,6 @@ void TfrmAtrBst::StartCreate()
     EditSchalter(*FArtikel);
     EditSchalter(*FAdressen);
     FAPRoot = std::make_unique<TAPRootNode>();
-    FAPModel = new TAtrposTreeModel(this);
-    FAPRoot->Tree = FAPModel;
-    FAPModel->SetRoot(FAPRoot.get());
     FRueck.AdresseGeaendert = false;
     FRueck.NameGeaendert = false;
     CreateControls();
@@ -81,6 +77,7 @@ void TfrmAtrBst::AfterCreate()
     FAPRoot->Bst = FAtrBst;
     FAPRoot->Atrpos = FAtrpos.get();
     FAPRoot->IsAuftrag = FIsAuftrag;
+    vstAtrpos->SetRoot(FAPRoot.get());
     FMark = std::make_unique<TMark>(PrgData().Provider);
     FMark->Set_Benutzerkuerzel(PrgData().BenutzerKuerzel);
     FMark->Set_ListField(QStringLiteral("MATRBSTLFDNR"));
@@ -100,8 +97,8 @@ void TfrmAtrBst::StartDestroy()
     if (FAuftragRows)
         FAuftragRows->Detach();
     FAuftragRows.reset();
-    if (FAPModel)
-        FAPModel->SetRoot(nullptr);
+    if (vstAtrpos)
+        vstAtrpos->SetRoot(nullptr);
     FAPRoot.reset();
     FMark.reset();
     FAtrpos.reset();
@@ -119,6 +116,7 @@ void TfrmAtrBst::LoadSetupData()
     FRueck.KunDSEintragen = FEinst.KunDSEintragen;
     FRueck.KontaktAktual = FEinst.KontaktAktual;
     FAPRoot->LoadSetupData();
+    vstAtrpos->LoadSetupData();
 }
 
 void TfrmAtrBst::OpenMDIForm(qint64 lfdnr)
@@ -374,16 +372,12 @@ QWidget *TfrmAtrBst::CreatePositionen()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tsPositionen"));
     auto *column = new QVBoxLayout(page);
-    // The positions grid takes this panel's place; until then a plain view.
     panPositionen = new QWidget;
     panPositionen->setObjectName(QStringLiteral("panPositionen"));
     auto *grid = new QVBoxLayout(panPositionen);
     grid->setContentsMargins(0, 0, 0, 0);
-    vstAtrpos = new QTreeView;
+    vstAtrpos = new TAtrposGrid(*this, panPositionen);
     vstAtrpos->setObjectName(QStringLiteral("vstAtrpos"));
-    vstAtrpos->setModel(FAPModel);
-    vstAtrpos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vstAtrpos->setUniformRowHeights(true);
     grid->addWidget(vstAtrpos);
     column->addWidget(panPositionen, 1);
 

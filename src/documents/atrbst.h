@@ -33,6 +33,7 @@
 #include "db/znpoolobject.h"
 #include "documents/atrbstadresse.h"
 #include "documents/atrbsteinstellungen.h"
+#include "documents/atrposgridhost.h"
 #include "forms/znbasemdifrm.h"
 
 #include <memory>
@@ -45,10 +46,9 @@ class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-class QTreeView;
 class TAdressen;
 class TAPRootNode;
-class TAtrposTreeModel;
+class TAtrposGrid;
 class TCustomAtrBst;
 class TMark;
 class TQArtikel;
@@ -58,7 +58,7 @@ class TZNwwDBComboBox;
 class TZNwwDBEdit;
 class TzdDataSource;
 
-class TfrmAtrBst : public TfrmZNBaseMDI {
+class TfrmAtrBst : public TfrmZNBaseMDI, public IAtrposGridHost {
     Q_OBJECT
 public:
     explicit TfrmAtrBst(QWidget *parent = nullptr);
@@ -67,7 +67,6 @@ public:
     // ---- state --------------------------------------------------------------------------------
     TCustomAtrBst *AtrBst() const { return FAtrBst; }
     TAPRootNode *APRoot() const { return FAPRoot.get(); }
-    TAtrposTreeModel *APModel() const { return FAPModel; }
     TMark *Mark() const { return FMark.get(); }
     bool IsAuftrag() const { return FIsAuftrag; }
     bool EditSperre() const { return FEditSperre; }
@@ -107,6 +106,21 @@ public:
 
     void DoPost() override;
 
+    // ---- what the positions grid asks of its document (atrposgridhost.h) ---------------------------
+    QString Seite() const override;
+    bool HatBeleg() const override;
+    // With its message; a posted document refuses unless posted ones stay editable.
+    bool CanEdit() override;
+    void BelegEdit() override;
+    bool Gebucht() const override;
+    bool Reserviert() const override;
+    bool GebuchteAenderbar() const override;
+    bool SernrEing() const override;
+    void SummenAnzeigen() override;
+    void PositionenSpeichern() override;
+    bool SernrAuswahl(TSernrAuswahl &auswahl) override;
+    void PositionFokussiert(TAPNode *node) override;
+
     // ---- controls ----------------------------------------------------------------------------------
     TzdDataSource *dsAuftrag = nullptr;
     QTabWidget *pgcMain = nullptr;
@@ -115,10 +129,9 @@ public:
     QTabWidget *pgcPos = nullptr;
     QWidget *tsPositionen = nullptr, *tsKopfdaten = nullptr, *tsMehr = nullptr;
     QWidget *panFilter = nullptr, *panListe = nullptr;
-    // Where the positions grid goes; until it is there a plain view over
-    // the tree's model.
+    // The positions grid (atrposgrid.h) over the tree, with its in-place editor.
     QWidget *panPositionen = nullptr;
-    QTreeView *vstAtrpos = nullptr;
+    TAtrposGrid *vstAtrpos = nullptr;
     QWidget *panPositionFuss = nullptr, *panSumme = nullptr;
     QPlainTextEdit *memText = nullptr;
     QLabel *lblNettobetrag = nullptr, *lblMwSt = nullptr, *lblEndbetrag = nullptr;
@@ -187,7 +200,6 @@ private:
     TZNObjHandle<TQArtikel> FArtikel;
     TZNObjHandle<TAdressen> FAdressen;
     std::unique_ptr<TAPRootNode> FAPRoot;
-    TAtrposTreeModel *FAPModel = nullptr;
     std::unique_ptr<TMark> FMark;
     TAtrBstEinstellungen FEinst;
     TAdressRueckschreiben FRueck;

@@ -28,18 +28,9 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
-namespace {
-
-bool HatBeleg(const TCustomAtrBst *beleg)
-{
-    return beleg && beleg->Get_Active() && beleg->ExistsDS();
-}
-
-} // namespace
-
 bool TfrmAtrBst::CanEdit(bool showMessage, bool ignoreGebucht)
 {
-    if (!HatBeleg(FAtrBst))
+    if (!HatBeleg())
         return false;
     const QString verweigert = AtrBstAenderungVerweigert(*FAtrBst, FIsAuftrag, FEinst.ErledigteAenderbar,
                                                          FEinst.GebuchteAenderbar, ignoreGebucht);
@@ -64,7 +55,7 @@ void TfrmAtrBst::MainPageChange()
     DoPost();
     if (pgcMain->currentWidget() == tsKartei)
         DoPrintData();
-    cbxMark->setEnabled(HatBeleg(FAtrBst) && pgcMain->currentWidget() == tsKartei);
+    cbxMark->setEnabled(HatBeleg() && pgcMain->currentWidget() == tsKartei);
 }
 
 void TfrmAtrBst::ConnectHandlers()
@@ -85,12 +76,12 @@ void TfrmAtrBst::ConnectHandlers()
     for (QLineEdit *edit : {edtAuftragnr, edtKundennr, edtRabatt})
         connect(edit, &QLineEdit::textEdited, this, [this] {
             RunReportingErrors([this] {
-                if (HatBeleg(FAtrBst))
+                if (HatBeleg())
                     FAtrBst->Edit();
             });
         });
     connect(memText, &QPlainTextEdit::textChanged, this, [this] {
-        if (FAnzeigeZaehler == 0 && HatBeleg(FAtrBst))
+        if (FAnzeigeZaehler == 0 && HatBeleg())
             RunReportingErrors([this] { FAtrBst->Edit(); });
     });
     for (TZNwwDBEdit *edit : {dbedtStrasse, dbedtLand, dbedtPLZ, dbedtOrt})
@@ -112,7 +103,7 @@ void TfrmAtrBst::AdressfeldGeaendert(bool name)
 
 void TfrmAtrBst::cbxErledigtClick()
 {
-    if (inPrintData() || !HatBeleg(FAtrBst))
+    if (inPrintData() || !HatBeleg())
         return;
     // Starting the edit re-reads and shows the row: the box's new state first.
     const bool erledigt = cbxErledigt->isChecked();
@@ -125,14 +116,14 @@ void TfrmAtrBst::cbxErledigtClick()
 
 void TfrmAtrBst::cbxMarkClick()
 {
-    if (inPrintData() || !HatBeleg(FAtrBst))
+    if (inPrintData() || !HatBeleg())
         return;
     FMark->SetMark(cbxMark->isChecked(), FAtrBst->Get_LFDNR());
 }
 
 void TfrmAtrBst::actMenMarkExecute()
 {
-    if (!HatBeleg(FAtrBst))
+    if (!HatBeleg())
         return;
     FMark->SetMark(true, FAtrBst->Get_LFDNR());
     DoPrintData();
@@ -161,7 +152,7 @@ void TfrmAtrBst::actMenUnmarkAllExecute() { MarkAll(false); }
 
 void TfrmAtrBst::edtAuftragnrExit()
 {
-    if (FSchreibt > 0 || !edtAuftragnr->isModified() || !HatBeleg(FAtrBst))
+    if (FSchreibt > 0 || !edtAuftragnr->isModified() || !HatBeleg())
         return;
     edtAuftragnr->setModified(false);
     const auto zeigen = qScopeGuard([this] { DoPrintData(); });
@@ -170,7 +161,7 @@ void TfrmAtrBst::edtAuftragnrExit()
 
 void TfrmAtrBst::dtpDatumExit()
 {
-    if (FSchreibt > 0 || !dtpDatum->property("geaendert").toBool() || !HatBeleg(FAtrBst))
+    if (FSchreibt > 0 || !dtpDatum->property("geaendert").toBool() || !HatBeleg())
         return;
     dtpDatum->setProperty("geaendert", false);
     // Starting the edit re-reads and shows the row: the picked date first.

@@ -8,7 +8,7 @@
 #include "documents/atrbstsperre.h"
 #include "forms/zndbedits.h"
 #include "model/atrbstobj.h"
-#include "posting/atrposmodel.h"
+#include "documents/atrposgrid.h"
 #include "posting/atrpostree.h"
 #include "model/btobj.h"
 #include "schema/markobj.h"
@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QToolButton>
-#include <QTreeView>
 
 void TfrmAtrBst::ShowTextOf(const QString &text)
 {

@@ -28,6 +28,7 @@
 //
 //   atrpostree_bench [lines [rounds]]   rounds default 5
 
+#include "benchbeleg.h"
 #include "benchcompany.h"
 #include "benchrawconnection.h"
 #include "benchrawselect.h"
@@ -60,34 +61,6 @@ namespace {
 constexpr int kBeleg = 700000;
 constexpr int kPostingLines = 20;
 constexpr int kKunde = 900000;
-
-void FillDocument(const QString &file, int lines)
-{
-    TRawConnection raw(file);
-    raw.Start();
-    raw.ExecImmediate(QStringLiteral(
-                          "execute block as declare i integer = 1; begin "
-                          "insert into STSATZ (LFDNR, STEUERSATZ, STEUER, STEUERALT, GUELTIGAB) values "
-                          "(gen_id(GEN_LFDNR, 1), ' 1', 19, 16, '2007-01-01'); "
-                          "insert into STSATZ (LFDNR, STEUERSATZ, STEUER, STEUERALT, GUELTIGAB) values "
-                          "(gen_id(GEN_LFDNR, 1), ' 2', 7, 7, '1983-01-01'); "
-                          "insert into LAGER (LFDNR, LAGER) values (600000, 'Hauptlager'); "
-                          "insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, "
-                          "RESERVIERT, ERLEDIGT) values (%2, 'A', 4, '           1', '2026-12-12', 'N', 'N', 'N', "
-                          "'N'); "
-                          "while (i <= %1) do begin "
-                          "insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, ARTIKELNR, BEZEICHNUNG, MENGE, EPREIS, "
-                          "GPREIS, GPREISNETTO, RABATT, PREISEINHEIT, STEUERSATZ, PREISANZEIGEN, POSITIONANZEIGEN, "
-                          "POSITIONBUCHEN, SKONTIERBAR, EKPREIS, ERTRAG, PROVISIONSBETRAG, GEWICHTPROSTUECK) values "
-                          "(gen_id(GEN_LFDNR, 1), %2, :i * 100, 'Pos', 'A' || :i, 'Zeile ' || :i, mod(:i, 7) + 1, "
-                          "1.25 * :i, (mod(:i, 7) + 1) * 1.25 * :i, (mod(:i, 7) + 1) * 1.25 * :i, 0, 1, "
-                          "iif(mod(:i, 2) = 0, ' 1', ' 2'), 'J', 'J', 'J', 'J', 1, 0.5, 0.1, 0.2); "
-                          "i = i + 1; end end")
-                          .arg(lines)
-                          .arg(kBeleg)
-                          .toLatin1());
-    raw.Commit();
-}
 
 // The sums per key and the document update through the client library,
 // the amounts exact as the tree computes them: the tax per key rounded to
@@ -337,7 +310,7 @@ int main(int argc, char **argv)
         TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
-        FillDocument(file, lines);
+        FillDocument(file, lines, kBeleg);
         FillArticles(file);
         FillCustomer(file);
         std::unique_ptr<TdmBTKV> module = MakeModule();

@@ -11,8 +11,10 @@
 #include "controls/zdspeedbutton.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -144,6 +146,10 @@ void ReadOnlyToControls(const QList<QWidget *> &controls, bool readOnly, const Q
             text->setReadOnly(readOnly);
         else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
             plain->setReadOnly(readOnly);
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
+            spin->setReadOnly(readOnly); // date pickers
+        else if (qobject_cast<QComboBox *>(control))
+            control->setEnabled(!readOnly); // a combo box has no read-only state
         else if (auto *dbCheck = qobject_cast<TzdDBCheckBox *>(control))
             dbCheck->SetDBReadOnly(readOnly);
         else if (auto *dbRadio = qobject_cast<TzdDBRadioGroup *>(control))

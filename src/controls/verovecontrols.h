@@ -38,8 +38,9 @@ void ResetFocus(QWidget *form);
 // else enabled: true.
 bool EditisWritable(QWidget *control);
 // Sets each control's hint (shown exactly when not empty) and its read-only
-// state by class: edits and data-aware controls read-only, plain check boxes
-// disabled, speed and radio buttons unchanged. An unknown class is reported
+// state by class: edits, date pickers and data-aware controls read-only,
+// plain check boxes and combo boxes disabled, speed and radio buttons
+// unchanged. An unknown class is reported
 // ("ReadOnlyToControls: <class>.<name> wird nicht unterstützt.") and the
 // rest is still done.
 void ReadOnlyToControls(const QList<QWidget *> &controls, bool readOnly, const QString &hint);

@@ -74,9 +74,30 @@ void TZNwwDBEdit::keyPressEvent(QKeyEvent *event)
     const bool changing = character || event->key() == Qt::Key_Backspace;
     if (isReadOnly() && changing && OnEditReadOnly)
         OnEditReadOnly(*this);
+    if ((changing || event->key() == Qt::Key_Delete) && !isReadOnly() && !FLink.Editing())
+        BeginEditKeepingSelection();
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && OnCustomDlg)
         OnCustomDlg(*this);
+}
+
+// The row's edit starts before the key changes the text: starting may re-read
+// and show the row, which would otherwise replace the typed key and the
+// selection it was meant to overwrite. When the text stayed, so do the
+// caret and the selection.
+void TZNwwDBEdit::BeginEditKeepingSelection()
+{
+    const QString before = text();
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    const int caret = cursorPosition();
+    FLink.Edit();
+    if (text() != before)
+        return;
+    if (length > 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(caret);
 }
 
 TZNwwDBComboBox::TZNwwDBComboBox(QWidget *parent) : QComboBox(parent)

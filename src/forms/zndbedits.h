@@ -56,6 +56,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void BeginEditKeepingSelection();
     TzdFieldDataLink FLink{this};
 };
 

@@ -56,6 +56,21 @@ TEST_F(DBEdits, TheMemoKeepsItsSelectionAcrossARefreshAndSelectsAllWithCtrlA)
     EXPECT_EQ(memo.textCursor().selectedText(), memo.toPlainText());
 }
 
+// A window's object re-reads its row when an edit begins: the first typed
+// key still replaces the selected text, and the row takes what was typed.
+TEST_F(DBEdits, TypingIntoARowThatIsReReadWhenEditingBeginsKeepsEveryKey)
+{
+    Users->AutoRefresh = true;
+    TZNwwDBEdit edit;
+    edit.SetDataSource(&Source);
+    edit.SetDataField(QStringLiteral("NAME"));
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("Neu"));
+    EXPECT_EQ(edit.text(), QStringLiteral("Neu"));
+    Rows->Post();
+    EXPECT_EQ(Data->Db.Value(QStringLiteral("select NAME from BENUTZER where LFDNR=1")).toString(), u"Neu");
+}
+
 TEST_F(DBEdits, AReadOnlyEditReportsEachTypedCharacterAndAltDownAsksForTheDialog)
 {
     TZNwwDBEdit edit;

@@ -1,0 +1,210 @@
+#pragma once
+// TfrmAtrBst: the one editor of the documents of table AUFTRAG, sales ("A")
+// and purchase ("B"). It is never opened by itself: the sales and the
+// purchase window derive from it. A subclass, in its StartCreate before the
+// editor's, sets FIsAuftrag and hands in its document object (SetAtrBst);
+// the object stays the subclass's. The editor registers nothing.
+//
+// Pages: "&Kartei" with the header (panKartei) and the inner pages
+// "&Positionen" (the positions grid, the text memo and the totals),
+// "Kopfdaten" and "Me&hr..."; "L&iste" with the filter panel and the
+// place of the subclass's list grid.
+//
+// Showing a document (PrintData) computes its edit lock: finished and not
+// editable by the settings, or posted and not editable (posted wins); the
+// header controls are then read-only with the reason as their hint
+// (SetEditSperren). Every command that writes asks CanEdit.
+//
+// Saving: the document row is written by its object; inside that write
+// (cbAfterDBWrite, same transaction) the address changes of the header go
+// back into the address master data (atrbstadresse.h) and the positions
+// tree is written to ATRPOS. The totals of the row are those of the tree.
+//
+// Number change (edtAuftragnr) and date change (dtpDatum) run when the
+// edit is left after a change (atrbstnummer.h, atrbstdatum.h).
+//
+// Other windows are reached through the module registry by class name
+// (OpenAtrBstByLfdnr: the sales window "TfrmAuftrag", the purchase window
+// "TfrmBestellung").
+//
+// Main thread only.
+
+#include "base/bcd.h"
+#include "db/znpoolobject.h"
+#include "documents/atrbstadresse.h"
+#include "documents/atrbsteinstellungen.h"
+#include "documents/atrposgridhost.h"
+#include "forms/znbasemdifrm.h"
+
+#include <memory>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class TAdressen;
+class TAPRootNode;
+class TAtrposGrid;
+class TCustomAtrBst;
+class TMark;
+class TQArtikel;
+class TQAtrpos;
+class TZNObjectDataSet;
+class TZNwwDBComboBox;
+class TZNwwDBEdit;
+class TzdDataSource;
+
+class TfrmAtrBst : public TfrmZNBaseMDI, public IAtrposGridHost {
+    Q_OBJECT
+public:
+    explicit TfrmAtrBst(QWidget *parent = nullptr);
+    ~TfrmAtrBst() override;
+
+    // ---- state --------------------------------------------------------------------------------
+    TCustomAtrBst *AtrBst() const { return FAtrBst; }
+    TAPRootNode *APRoot() const { return FAPRoot.get(); }
+    TMark *Mark() const { return FMark.get(); }
+    bool IsAuftrag() const { return FIsAuftrag; }
+    bool EditSperre() const { return FEditSperre; }
+    const QString &SperrText() const { return FSperrText; }
+    const TAtrBstEinstellungen &Einstellungen() const { return FEinst; }
+    TAdressRueckschreiben &Rueckschreiben() { return FRueck; }
+
+    // Whether the current document may be changed; with showMessage the
+    // refusal is shown in an error box; ignoreGebucht lets a posted
+    // document pass.
+    bool CanEdit(bool showMessage, bool ignoreGebucht);
+    // Shows the document in the window of its side: this window when the
+    // side is its own (the single record opened when it is not in the
+    // list), else the other side's window from the module registry.
+    // Nothing for 0 or a record that does not exist.
+    void OpenAtrBstByLfdnr(qint64 lfdnr);
+    // The totals line: "Endbetrag", "MwSt." (STEUER1 + STEUER2) and
+    // "Nettobetrag" of the document row, then DoPrintSumme.
+    void PrintSumme();
+    // Posts, shows the card page's document when the card page is active,
+    // enables "markiert" only on the card page.
+    void MainPageChange();
+    // The group text of an address.
+    static QString GetGruppen(qint64 adressenLfdnr);
+
+    // ---- handlers (public for the windows that derive and their tests) -----------------------------
+    void cbxErledigtClick();
+    void cbxMarkClick();
+    void edtAuftragnrExit();
+    void dtpDatumExit();
+    void actMenMarkExecute();
+    void actMenMarkAllExecute();
+    void actMenUnmarkAllExecute();
+    // A header field was left after a change: address lines (STRASSE,
+    // LAND, PLZ, ORT) or name lines (ANREDE ... NAME3).
+    void AdressfeldGeaendert(bool name);
+
+    void DoPost() override;
+
+    // ---- what the positions grid asks of its document (atrposgridhost.h) ---------------------------
+    QString Seite() const override;
+    bool HatBeleg() const override;
+    // With its message; a posted document refuses unless posted ones stay editable.
+    bool CanEdit() override;
+    void BelegEdit() override;
+    bool Gebucht() const override;
+    bool Reserviert() const override;
+    bool GebuchteAenderbar() const override;
+    bool SernrEing() const override;
+    void SummenAnzeigen() override;
+    void PositionenSpeichern() override;
+    bool SernrAuswahl(TSernrAuswahl &auswahl) override;
+    void PositionFokussiert(TAPNode *node) override;
+
+    // ---- controls ----------------------------------------------------------------------------------
+    TzdDataSource *dsAuftrag = nullptr;
+    QTabWidget *pgcMain = nullptr;
+    QWidget *tsKartei = nullptr, *tsListe = nullptr;
+    QWidget *panKartei = nullptr;
+    QTabWidget *pgcPos = nullptr;
+    QWidget *tsPositionen = nullptr, *tsKopfdaten = nullptr, *tsMehr = nullptr;
+    QWidget *panFilter = nullptr, *panListe = nullptr;
+    // The positions grid (atrposgrid.h) over the tree, with its in-place editor.
+    QWidget *panPositionen = nullptr;
+    TAtrposGrid *vstAtrpos = nullptr;
+    QWidget *panPositionFuss = nullptr, *panSumme = nullptr;
+    QPlainTextEdit *memText = nullptr;
+    QLabel *lblNettobetrag = nullptr, *lblMwSt = nullptr, *lblEndbetrag = nullptr;
+
+    QLineEdit *edtAuftragnr = nullptr;
+    QLabel *lblAtrBstArt = nullptr;
+    QDateEdit *dtpDatum = nullptr;
+    QLineEdit *edtKundennr = nullptr;
+    QToolButton *btnKundennr = nullptr, *btnName = nullptr, *btnVorname = nullptr;
+    TZNwwDBEdit *dbedtAnrede = nullptr, *dbedtTitel = nullptr, *dbedtVorname = nullptr, *dbedtName = nullptr,
+                *dbedtName2 = nullptr, *dbedtName3 = nullptr, *dbedtStrasse = nullptr, *dbedtLand = nullptr,
+                *dbedtPLZ = nullptr, *dbedtOrt = nullptr, *dbedtKAdrFreifeld1 = nullptr;
+    QLineEdit *edtGruppe = nullptr;
+    QRadioButton *rbtStIncl = nullptr, *rbtStzzgl = nullptr, *rbtStohne = nullptr;
+    QCheckBox *cbxErledigt = nullptr, *cbxMark = nullptr;
+    QLabel *lblGebRes = nullptr, *lblStorniertAm = nullptr;
+    QDateEdit *dtpStorniertAm = nullptr;
+
+    QLineEdit *edtRabatt = nullptr;
+    TZNwwDBEdit *dbedtSkonto = nullptr, *dbedtSkontotage = nullptr, *dbedtZahlbarin = nullptr;
+    QDateEdit *dtpLiefertermin = nullptr;
+    TZNwwDBComboBox *comLieferart = nullptr, *comZahlweise = nullptr;
+    TZNwwDBEdit *dbedtAtrFreifeld[6] = {};
+
+    QAction *actMenMark = nullptr;
+
+protected:
+    void StartCreate() override;
+    void AfterCreate() override;
+    void StartDestroy() override;
+    void LoadSetupData() override;
+    void OpenMDIForm(qint64 lfdnr) override;
+    void PrintData() override;
+    void PrintDetailData() override;
+    void CanReturnForNextCtrl(QWidget *control, bool &allow) override;
+
+    // The subclass's document object; call in StartCreate before the editor's.
+    void SetAtrBst(TCustomAtrBst *beleg);
+    // Applies FEditSperre and FSperrText to the header controls; the
+    // subclasses add their own controls.
+    virtual void SetEditSperren();
+    // The subclass shows its own figures beside the totals line.
+    virtual void DoPrintSumme(const TBcd &nettobetrag) = 0;
+
+    bool FIsAuftrag = true;
+
+private:
+    void CreateControls();
+    QWidget *CreateKopf();
+    QWidget *CreateKopfdaten();
+    QWidget *CreateMehr();
+    QWidget *CreatePositionen();
+    QWidget *CreateListe();
+    TZNwwDBEdit *DBEdit(const QString &name, const QString &field);
+    QList<QWidget *> SperrControls() const;
+    void ConnectHandlers();
+    // The document row's write: the address write-back, then the positions.
+    void cbAfterDBWrite();
+    void MarkAll(bool mark);
+    void ShowTextOf(const QString &text);
+    void LeereAnzeige();
+
+    TCustomAtrBst *FAtrBst = nullptr;
+    std::unique_ptr<TZNObjectDataSet> FAuftragRows;
+    TZNObjHandle<TQAtrpos> FAtrpos;
+    TZNObjHandle<TQArtikel> FArtikel;
+    TZNObjHandle<TAdressen> FAdressen;
+    std::unique_ptr<TAPRootNode> FAPRoot;
+    std::unique_ptr<TMark> FMark;
+    TAtrBstEinstellungen FEinst;
+    TAdressRueckschreiben FRueck;
+    bool FEditSperre = true;
+    QString FSperrText;
+    int FAnzeigeZaehler = 0;
+    int FSchreibt = 0;
+};

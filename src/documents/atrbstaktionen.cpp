@@ -1,0 +1,208 @@
+// The editor's commands on the shown document: the lock question, the
+// "erledigt" and mark boxes, number and date change, saving and opening
+// documents by record number.
+
+#include "documents/atrbst.h"
+
+#include "base/zdappexception.h"
+#include "base/zdmsgbox.h"
+#include "controls/verovecontrols.h"
+#include "forms/zndbedits.h"
+#include "documents/atrbstdatum.h"
+#include "documents/atrbstnummer.h"
+#include "documents/atrbstsperre.h"
+#include "forms/moduleregistry.h"
+#include "forms/zngridbasefra.h"
+#include "db/znobjectdataset.h"
+#include "model/atrbstobj.h"
+#include "model/btobj.h"
+#include "posting/atrpostree.h"
+#include "schema/boundstatement.h"
+#include "schema/markobj.h"
+#include "schema/miscdbmod.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+bool TfrmAtrBst::CanEdit(bool showMessage, bool ignoreGebucht)
+{
+    if (!HatBeleg())
+        return false;
+    const QString verweigert = AtrBstAenderungVerweigert(*FAtrBst, FIsAuftrag, FEinst.ErledigteAenderbar,
+                                                         FEinst.GebuchteAenderbar, ignoreGebucht);
+    if (verweigert.isEmpty())
+        return true;
+    if (showMessage)
+        MsgError(this, verweigert);
+    return false;
+}
+
+void TfrmAtrBst::DoPost()
+{
+    // The bound header edits write their pending text first.
+    if (FAuftragRows && FAuftragRows->Editing())
+        FAuftragRows->UpdateRecord();
+    TfrmZNBaseMDI::DoPost();
+    DoPrintData();
+}
+
+void TfrmAtrBst::MainPageChange()
+{
+    DoPost();
+    if (pgcMain->currentWidget() == tsKartei)
+        DoPrintData();
+    cbxMark->setEnabled(HatBeleg() && pgcMain->currentWidget() == tsKartei);
+}
+
+void TfrmAtrBst::ConnectHandlers()
+{
+    connect(cbxErledigt, &QCheckBox::clicked, this, [this] { RunReportingErrors([this] { cbxErledigtClick(); }); });
+    connect(cbxMark, &QCheckBox::clicked, this, [this] { RunReportingErrors([this] { cbxMarkClick(); }); });
+    connect(edtAuftragnr, &QLineEdit::editingFinished, this,
+            [this] { RunReportingErrors([this] { edtAuftragnrExit(); }); });
+    connect(dtpDatum, &QDateEdit::dateChanged, this, [this] { dtpDatum->setProperty("geaendert", true); });
+    connect(dtpDatum, &QDateEdit::editingFinished, this, [this] { RunReportingErrors([this] { dtpDatumExit(); }); });
+    connect(pgcMain, &QTabWidget::currentChanged, this, [this] { RunReportingErrors([this] { MainPageChange(); }); });
+    connect(actMenMark, &QAction::triggered, this, [this] { RunReportingErrors([this] { actMenMarkExecute(); }); });
+    connect(actMenMarkAll, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actMenMarkAllExecute(); }); });
+    connect(actMenUnmarkAll, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actMenUnmarkAllExecute(); }); });
+    // Typing into the unbound edits puts the document into edit mode.
+    for (QLineEdit *edit : {edtAuftragnr, edtKundennr, edtRabatt})
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            RunReportingErrors([this] {
+                if (HatBeleg())
+                    FAtrBst->Edit();
+            });
+        });
+    connect(memText, &QPlainTextEdit::textChanged, this, [this] {
+        if (FAnzeigeZaehler == 0 && HatBeleg())
+            RunReportingErrors([this] { FAtrBst->Edit(); });
+    });
+    for (TZNwwDBEdit *edit : {dbedtStrasse, dbedtLand, dbedtPLZ, dbedtOrt})
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            if (edit->isModified())
+                AdressfeldGeaendert(false);
+        });
+    for (TZNwwDBEdit *edit : {dbedtAnrede, dbedtTitel, dbedtVorname, dbedtName, dbedtName2, dbedtName3})
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            if (edit->isModified())
+                AdressfeldGeaendert(true);
+        });
+}
+
+void TfrmAtrBst::AdressfeldGeaendert(bool name)
+{
+    (name ? FRueck.NameGeaendert : FRueck.AdresseGeaendert) = true;
+}
+
+void TfrmAtrBst::cbxErledigtClick()
+{
+    if (inPrintData() || !HatBeleg())
+        return;
+    // Starting the edit re-reads and shows the row: the box's new state first.
+    const bool erledigt = cbxErledigt->isChecked();
+    if (erledigt || CanEdit(true, true)) {
+        FAtrBst->Edit();
+        FAtrBst->Set_ERLEDIGT(erledigt);
+    }
+    DoPrintData();
+}
+
+void TfrmAtrBst::cbxMarkClick()
+{
+    if (inPrintData() || !HatBeleg())
+        return;
+    FMark->SetMark(cbxMark->isChecked(), FAtrBst->Get_LFDNR());
+}
+
+void TfrmAtrBst::actMenMarkExecute()
+{
+    if (!HatBeleg())
+        return;
+    FMark->SetMark(true, FAtrBst->Get_LFDNR());
+    DoPrintData();
+}
+
+void TfrmAtrBst::MarkAll(bool mark)
+{
+    const bool auftraege = FAtrBst->Get_FltArt() == u"A";
+    const QString text = QStringLiteral("Sollen jetzt bei allen aufgelisteten %1 die Markierungen %2 werden?")
+                             .arg(auftraege ? QStringLiteral("Aufträgen") : QStringLiteral("Bestellungen"),
+                                  mark ? QStringLiteral("gesetzt") : QStringLiteral("entfernt"));
+    if (MsgBox(this, text, MB_YESNO | MB_ICONQUESTION) != mrYes)
+        return;
+    if (mark)
+        FMark->MarkAllObj(true);
+    else
+        FMark->UnmarkAllObj(true);
+    if (ActiveGridFrame)
+        ActiveGridFrame->update();
+    DoPrintData();
+}
+
+void TfrmAtrBst::actMenMarkAllExecute() { MarkAll(true); }
+
+void TfrmAtrBst::actMenUnmarkAllExecute() { MarkAll(false); }
+
+void TfrmAtrBst::edtAuftragnrExit()
+{
+    if (FSchreibt > 0 || !edtAuftragnr->isModified() || !HatBeleg())
+        return;
+    edtAuftragnr->setModified(false);
+    const auto zeigen = qScopeGuard([this] { DoPrintData(); });
+    AtrBstNummerAendern(this, *FAtrBst, *FAPRoot, edtAuftragnr->text());
+}
+
+void TfrmAtrBst::dtpDatumExit()
+{
+    if (FSchreibt > 0 || !dtpDatum->property("geaendert").toBool() || !HatBeleg())
+        return;
+    dtpDatum->setProperty("geaendert", false);
+    // Starting the edit re-reads and shows the row: the picked date first.
+    const QDate datum = dtpDatum->date();
+    FAtrBst->Edit();
+    FAtrBst->Set_DATUM(datum.startOfDay());
+    DoPrintData();
+    AtrBstDatumAendern(*FAtrBst, *FAPRoot);
+    PrintSumme();
+}
+
+void TfrmAtrBst::cbAfterDBWrite()
+{
+    // Committing the focused control must not start a renumbering or a
+    // date change inside this write.
+    ++FSchreibt;
+    const auto fertig = qScopeGuard([this] { --FSchreibt; });
+    ResetFocus(this);
+    // The write-back first: when it keeps the document in edit (a lock of
+    // another user), the document's write is undone, and the positions
+    // must not be marked as saved then.
+    AtrKunDSEintragen(this, *FAtrBst, *FAdressen, FRueck);
+    FAPRoot->SaveToDB();
+}
+
+void TfrmAtrBst::OpenAtrBstByLfdnr(qint64 lfdnr)
+{
+    if (lfdnr == 0)
+        return;
+    const QVariant art = SelectValue(FAtrBst->ZNDBProvider(), QStringLiteral("select ART from AUFTRAG where LFDNR=:LFDNR"),
+                                     {{QStringLiteral("LFDNR"), lfdnr}});
+    if (!art.isValid())
+        return;
+    const bool auftrag = art.toString() == u"A";
+    if (auftrag == FIsAuftrag) {
+        if (!FAtrBst->Get_Active() || !FAtrBst->FindLfdnr(lfdnr))
+            OpenActiveZNDBObj(false, 0, lfdnr);
+        pgcMain->setCurrentWidget(tsKartei);
+        return;
+    }
+    const QString name = auftrag ? QStringLiteral("TfrmAuftrag") : QStringLiteral("TfrmBestellung");
+    if (const TFormClass *cls = ModuleRegistry().FindWindowClass(name))
+        GetMDIForm(*cls, this, 0, lfdnr, false);
+}

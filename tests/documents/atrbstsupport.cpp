@@ -1,0 +1,51 @@
+#include "atrbstsupport.h"
+
+#include "model/atrbstobj.h"
+
+#include <QCoreApplication>
+
+void TfrmTestAuftrag::StartCreate()
+{
+    FIsAuftrag = true;
+    FAuftrag = TAuftrag::GetObjHandle();
+    SetAtrBst(FAuftrag.get());
+    TfrmAtrBst::StartCreate();
+}
+
+void TfrmTestAuftrag::DoPrintSumme(const TBcd &nettobetrag)
+{
+    GezeigtNetto = nettobetrag;
+    ++SummenGezeigt;
+}
+
+void TfrmTestBestellung::StartCreate()
+{
+    FIsAuftrag = false;
+    FBestellung = TBestellung::GetObjHandle();
+    SetAtrBst(FBestellung.get());
+    TfrmAtrBst::StartCreate();
+}
+
+void AtrBstTest::TearDown()
+{
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms()) {
+        auto *editor = qobject_cast<TfrmAtrBst *>(form.data());
+        if (editor && editor->AtrBst() && editor->AtrBst()->Get_Active())
+            editor->AtrBst()->Cancel();
+        if (form)
+            form->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Answers.Remaining(), 0);
+    TDruckenTest::TearDown();
+}
+
+TfrmTestAuftrag *AtrBstTest::OeffneAuftrag(int lfdnr)
+{
+    return GetMDIForm<TfrmTestAuftrag>(nullptr, 0, lfdnr, true);
+}
+
+TfrmTestBestellung *AtrBstTest::OeffneBestellung(int lfdnr)
+{
+    return GetMDIForm<TfrmTestBestellung>(nullptr, 0, lfdnr, true);
+}

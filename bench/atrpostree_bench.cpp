@@ -100,11 +100,11 @@ void FillDocument(const QString &file, int lines)
 
 // The columns of the document the totals go to, in the order the raw side
 // writes them and the check reads them.
-const char *const kTotalColumns[] = {"ENDBETRAG",         "ENDBETRAGSKONTIERBAR",       "STEUER1",
-                                     "STEUER2",           "ENDBETRAG0NETTO",            "ENDBETRAG1NETTO",
-                                     "ENDBETRAG2NETTO",   "ENDBETRAG3NETTO",            "ENDBETRAG1NETTOSKONTIERBAR",
-                                     "ENDBETRAG2NETTOSKONTIERBAR", "RABATTGESAMT",      "GEWICHT",
-                                     "PROVISIONSBETRAG",  "ERTRAG"};
+const char *const kTotalColumns[] = {
+    "ENDBETRAG",       "ENDBETRAGSKONTIERBAR", "STEUER1",         "STEUER2",
+    "ENDBETRAG0NETTO", "ENDBETRAG1NETTO",      "ENDBETRAG2NETTO", "ENDBETRAG3NETTO",
+    "ENDBETRAG1NETTOSKONTIERBAR", "ENDBETRAG2NETTOSKONTIERBAR", "RABATTGESAMT", "GEWICHT",
+    "PROVISIONSBETRAG", "ERTRAG"};
 
 // The tax rate of each key at the document's date, and the company's
 // decimals: what the program holds in memory before it adds, read once
@@ -137,7 +137,8 @@ TRawRates ReadRawRates(TRawSelect &select, int beleg)
 // unit 1 as on every line here), the tax per rate class on the unrounded
 // line totals and rounded once, the final amounts the rounded sums plus
 // their tax. The keys' classes come from their rates (" 1" and " 2" set
-// the first two; a key at 0 percent counts as tax-free).
+// the first two; a key at 0 percent counts as tax-free; the document has no
+// key of a third rate).
 void RawTotals(TRawConnection &raw, const TRawRates &rates)
 {
     raw.Start();

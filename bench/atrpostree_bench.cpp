@@ -2,16 +2,17 @@
 // invoice next to the bare client library.
 //
 // A fresh embedded company gets one invoice of N lines (default 500) at the
-// keys " 1" (19 %) and " 2" (7 %), written in the engine. Then, side by side
+// keys " 1" (19 %) and " 2" (7 %), some with a discount, some not eligible
+// for the cash discount, written in the engine. Then, side by side
 // (benchrounds.h: turns rotated, medians, load, results compared):
 //   - tree: LoadFromDB (every line read into the tree, the totals computed
 //     without writing), SummenCalc(true) and the post of the document row;
 //   - rows: ExtGPreisCalc over the rows of the positions object;
 //   - raw: one aggregate select of the same sums per key and one update of
 //     the document row through the client library, one transaction, the
-//     amounts exact.
-// Each side starts from a document without totals and gives the totals it
-// wrote. Goal: tree and rows within 2x of raw.
+//     amounts exact and rounded as the program rounds them.
+// Each side starts from a document without totals and gives every total it
+// wrote (the 14 columns). Goal: tree and rows within 2x of raw.
 // Then the saving and stock posting of a 20-line invoice: 20 lines taken
 // into the tree before the clock runs, then the document row and the lines
 // saved and the document posted (BelegBuchen), against the statements that
@@ -36,6 +37,8 @@
 #include "benchsupport.h"
 
 #include "base/bcd.h"
+#include "base/codepage.h"
+#include "base/decimalplaces.h"
 #include "base/exceptions.h"
 #include "db/prgdata.h"
 #include "db/znprovider.h"
@@ -51,6 +54,7 @@
 #include "schema/setupstores.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -62,40 +66,103 @@ constexpr int kBeleg = 700000;
 constexpr int kPostingLines = 20;
 constexpr int kKunde = 900000;
 
+// The columns of the document the totals go to, in the order the raw side
+// writes them and the check reads them.
+const char *const kTotalColumns[] = {
+    "ENDBETRAG",       "ENDBETRAGSKONTIERBAR", "STEUER1",         "STEUER2",
+    "ENDBETRAG0NETTO", "ENDBETRAG1NETTO",      "ENDBETRAG2NETTO", "ENDBETRAG3NETTO",
+    "ENDBETRAG1NETTOSKONTIERBAR", "ENDBETRAG2NETTOSKONTIERBAR", "RABATTGESAMT", "GEWICHT",
+    "PROVISIONSBETRAG", "ERTRAG"};
+
+// The tax rate of each key at the document's date, and the company's
+// decimals: what the program holds in memory before it adds, read once
+// before the clock.
+struct TRawRates {
+    QHash<QByteArray, TBcd> Prozent;
+    int Dez = 2;
+};
+
+TRawRates ReadRawRates(TRawSelect &select, int beleg)
+{
+    TRawRates rates;
+    select.Run("select S.STEUERSATZ, iif(S.GUELTIGAB is null or A.DATUM >= S.GUELTIGAB, S.STEUER, S.STEUERALT) "
+               "from STSATZ S, AUFTRAG A where A.LFDNR = " + QByteArray::number(beleg),
+               {}, {.OnRow = [&rates](const XSQLDA &row) {
+                   rates.Prozent.insert(ToAnsi(RawColumnText(row.sqlvar[0])), RawDecimal(row.sqlvar[1]));
+               }});
+    // The company keeps one figure for all three; the floor assumes it.
+    const TDecimalPlaces &dez = DecimalPlaces();
+    if (dez.DezStGPreis != dez.DezStPreis || dez.DezStGPreis != dez.DezStMenge)
+        throw Exception(QStringLiteral("the raw totals assume one number of decimals"));
+    rates.Dez = dez.DezStGPreis;
+    return rates;
+}
+
 // The sums per key and the document update through the client library,
-// the amounts exact as the tree computes them: the tax per key rounded to
-// the cent, the final amount their sum.
-void RawTotals(TRawConnection &raw)
+// the amounts exact as the program computes them on a document without tax
+// included: every line's amounts rounded to the company's decimals before
+// they are added (its discount from quantity, price and percentage, price
+// unit 1 as on every line here), the tax per rate class on the unrounded
+// line totals and rounded once, the final amounts the rounded sums plus
+// their tax. The keys' classes come from their rates (" 1" and " 2" set
+// the first two; a key at 0 percent counts as tax-free; the document has no
+// key of a third rate).
+void RawTotals(TRawConnection &raw, const TRawRates &rates)
 {
     raw.Start();
-    TRawDa out(6);
+    const QByteArray dez = QByteArray::number(rates.Dez);
+    constexpr int kColumns = 9;
+    TRawDa out(kColumns);
     isc_stmt_handle select = raw.Prepare(
-        "select STEUERSATZ, sum(GPREIS), sum(ERTRAG), sum(PROVISIONSBETRAG), sum(GEWICHTPROSTUECK * MENGE), "
-        "sum(MENGE * EPREIS * RABATT / 100) from ATRPOS where AUFTRAGLFDNR = 700000 and PREISANZEIGEN = 'J' and "
-        "POSITIONANZEIGEN = 'J' and ART in ('Pos', 'Text', 'Bem') group by STEUERSATZ",
+        "select STEUERSATZ, sum(GPREIS), sum(iif(SKONTIERBAR = 'J', GPREIS, 0)), sum(round(GPREIS, " + dez +
+            ")), sum(iif(SKONTIERBAR = 'J', round(GPREIS, " + dez + "), 0)), sum(round(ERTRAG, " + dez +
+            ")), sum(round(PROVISIONSBETRAG, " + dez + ")), sum(round(GEWICHTPROSTUECK * MENGE, " + dez +
+            ")), sum(round(cast(MENGE * EPREIS as numeric(18, 6)) * cast(RABATT as numeric(18, 4)) / 100, " + dez +
+            ")) from ATRPOS where AUFTRAGLFDNR = " + QByteArray::number(kBeleg) +
+            " and PREISANZEIGEN = 'J' and POSITIONANZEIGEN = 'J' and coalesce(ART, 'Pos') not in ('ZS', 'ZSB', "
+            "'AP') group by STEUERSATZ",
         out.Area);
-    std::vector<std::vector<char>> buffers(6, std::vector<char>(64));
-    std::vector<short> nulls(6);
-    for (int i = 0; i < 6; ++i) {
+    std::vector<std::vector<char>> buffers(kColumns, std::vector<char>(64));
+    std::vector<short> nulls(kColumns);
+    for (int i = 0; i < kColumns; ++i) {
         out.Area->sqlvar[i].sqldata = buffers[size_t(i)].data();
         out.Area->sqlvar[i].sqlind = &nulls[size_t(i)];
     }
     raw.Execute(select);
-    TBcd netto1, netto2;
+    const TBcd r1 = rates.Prozent.value(" 1"), r2 = rates.Prozent.value(" 2");
+    const auto gleich = [](const TBcd &a, const TBcd &b) { return a.Round(2) == b.Round(2); };
+    TBcd steuer[3], steuerSk[3], netto[4], nettoSk[3], summe, summeSk, ertrag, provision, gewicht, rabatt;
     while (raw.Fetch(select, out.Area)) {
-        const XSQLVAR &sum = out.Area->sqlvar[1];
-        const TBcd value = TBcd::FromScaled(*reinterpret_cast<const ISC_INT64 *>(sum.sqldata), -sum.sqlscale);
-        (buffers[0][1] == '1' ? netto1 : netto2) = value;
+        const auto sum = [&out](int i) { return RawDecimal(out.Area->sqlvar[i]); };
+        const TBcd p = rates.Prozent.value(ToAnsi(RawColumnText(out.Area->sqlvar[0])));
+        const int klasse = gleich(p, r1) ? 1 : gleich(p, r2) ? 2 : 0;
+        if (p.IsZero())
+            netto[0] += sum(3);
+        if (klasse > 0) {
+            netto[klasse] += sum(3);
+            nettoSk[klasse] += sum(4);
+            steuer[klasse] += sum(1) * p / TBcd(100);
+            steuerSk[klasse] += sum(2) * p / TBcd(100);
+        }
+        summe += sum(3);
+        summeSk += sum(4);
+        ertrag += sum(5);
+        provision += sum(6);
+        gewicht += sum(7);
+        rabatt += sum(8);
     }
     raw.Drop(select);
-    netto1 = netto1.Round(2);
-    netto2 = netto2.Round(2);
-    const TBcd steuer1 = (netto1 * TBcd(19) / TBcd(100)).Round(2), steuer2 = (netto2 * TBcd(7) / TBcd(100)).Round(2);
-    raw.ExecImmediate(QStringLiteral("update AUFTRAG set ENDBETRAG = %1, STEUER1 = %2, STEUER2 = %3, "
-                                     "ENDBETRAG1NETTO = %4, ENDBETRAG2NETTO = %5 where LFDNR = 700000")
-                          .arg((netto1 + netto2 + steuer1 + steuer2).ToString(),
-                               steuer1.ToString(), steuer2.ToString(), netto1.ToString(), netto2.ToString())
-                          .toLatin1());
+    for (int k : {1, 2}) {
+        steuer[k] = steuer[k].Round(rates.Dez);
+        steuerSk[k] = steuerSk[k].Round(rates.Dez);
+    }
+    const TBcd values[] = {summe + steuer[1] + steuer[2], summeSk + steuerSk[1] + steuerSk[2], steuer[1], steuer[2],
+                           netto[0], netto[1], netto[2], netto[3], nettoSk[1], nettoSk[2], rabatt, gewicht,
+                           provision, ertrag};
+    QByteArray update = "update AUFTRAG set ";
+    for (size_t i = 0; i < std::size(kTotalColumns); ++i)
+        update += QByteArray(i ? ", " : "") + kTotalColumns[i] + " = " + values[i].ToString().toLatin1();
+    raw.ExecImmediate(update + " where LFDNR = " + QByteArray::number(kBeleg));
     raw.Commit();
 }
 
@@ -103,9 +170,11 @@ void RawTotals(TRawConnection &raw)
 // back into the digest after its checking run.
 void ClearTotals(TRawConnection &raw, int beleg)
 {
+    QByteArray update = "update AUFTRAG set ";
+    for (size_t i = 0; i < std::size(kTotalColumns); ++i)
+        update += QByteArray(i ? ", " : "") + kTotalColumns[i] + " = null";
     raw.Start();
-    raw.ExecImmediate("update AUFTRAG set ENDBETRAG = null, STEUER1 = null, STEUER2 = null, ENDBETRAG1NETTO = null, "
-                      "ENDBETRAG2NETTO = null where LFDNR = " + QByteArray::number(beleg));
+    raw.ExecImmediate(update + " where LFDNR = " + QByteArray::number(beleg));
     raw.Commit();
 }
 
@@ -231,9 +300,10 @@ void RawInvoice(TRawConnection &raw, int beleg, bool offenerPosten = false)
 // posted invoice its lines, its state, its amount and its stock bookings.
 void DigestTotals(TRawSelect &check, int beleg, TBenchDigest &digest)
 {
-    check.Run("select ENDBETRAG, STEUER1, STEUER2, ENDBETRAG1NETTO, ENDBETRAG2NETTO from AUFTRAG where LFDNR = " +
-                  QByteArray::number(beleg),
-              {}, {.Digest = &digest});
+    QByteArray select = "select ";
+    for (size_t i = 0; i < std::size(kTotalColumns); ++i)
+        select += QByteArray(i ? ", " : "") + kTotalColumns[i];
+    check.Run(select + " from AUFTRAG where LFDNR = " + QByteArray::number(beleg), {}, {.Digest = &digest});
 }
 
 void DigestPosted(TRawSelect &check, int beleg, TBenchDigest &digest)
@@ -325,6 +395,7 @@ int main(int argc, char **argv)
 
         TRawConnection rawConnection(file);
         TRawSelect check(file);
+        const TRawRates rates = ReadRawRates(check, kBeleg);
         std::unique_ptr<TTree> tree;
         const auto freshTree = [&] {
             tree.reset();
@@ -339,7 +410,7 @@ int main(int argc, char **argv)
             QStringLiteral("the totals of %1 lines computed and written to the document:").arg(lines).toStdString(),
             {{"raw aggregate select + update",
               [&](TBenchRun &run) {
-                  RawTotals(rawConnection);
+                  RawTotals(rawConnection, rates);
                   checkTotals(run);
               },
               [&] { ClearTotals(rawConnection, kBeleg); }},
@@ -369,56 +440,39 @@ int main(int argc, char **argv)
         // quantities the stock check asks about, as in the document editor.
         PostingServices().BestandPruefen = [](qint64, const TBcd &) { return true; };
         int number = 10;
-        int beleg = 0;
-        std::unique_ptr<TTree> invoice;
-        bench.Compare(
-            QStringLiteral("a %1-line invoice saved and posted:").arg(kPostingLines).toStdString(),
-            {{"its statements run raw in one transaction",
-              [&](TBenchRun &run) {
-                  RawInvoice(rawConnection, beleg);
-                  if (run.Digest)
-                      DigestPosted(check, beleg, *run.Digest);
-              },
-              [&] { beleg = NewInvoice(provider, number++); }},
-             {"through the tree, saved and posted",
-              [&](TBenchRun &run) {
-                  PostTree(*invoice, false);
-                  if (run.Digest)
-                      DigestPosted(check, beleg, *run.Digest);
-              },
-              [&] {
-                  invoice.reset();
-                  beleg = NewInvoice(provider, number++);
-                  invoice = TreeInvoice(beleg);
-              },
-              2.0}});
-        invoice.reset();
-
+        const auto comparePosting = [&](const std::string &title, bool offenerPosten) {
+            const auto newInvoice = [&] {
+                return offenerPosten ? NewCustomerInvoice(provider, number++) : NewInvoice(provider, number++);
+            };
+            int beleg = 0;
+            std::unique_ptr<TTree> invoice;
+            const auto checkPosted = [&](TBenchRun &run) {
+                if (run.Digest)
+                    DigestPosted(check, beleg, *run.Digest);
+            };
+            bench.Compare(title, {{"its statements run raw in one transaction",
+                                   [&](TBenchRun &run) {
+                                       RawInvoice(rawConnection, beleg, offenerPosten);
+                                       checkPosted(run);
+                                   },
+                                   [&] { beleg = newInvoice(); }},
+                                  {"through the tree, saved and posted",
+                                   [&](TBenchRun &run) {
+                                       PostTree(*invoice, offenerPosten);
+                                       checkPosted(run);
+                                   },
+                                   [&] {
+                                       invoice.reset();
+                                       beleg = newInvoice();
+                                       invoice = TreeInvoice(beleg);
+                                   },
+                                   2.0}});
+        };
+        comparePosting(QStringLiteral("a %1-line invoice saved and posted:").arg(kPostingLines).toStdString(), false);
         // The same invoice of a customer, posted with its open item and its
         // accounting lines.
         SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("J"));
-        bench.Compare(
-            QStringLiteral("the same posted with open item and accounting lines:").toStdString(),
-            {{"its statements run raw in one transaction",
-              [&](TBenchRun &run) {
-                  RawInvoice(rawConnection, beleg, true);
-                  if (run.Digest)
-                      DigestPosted(check, beleg, *run.Digest);
-              },
-              [&] { beleg = NewCustomerInvoice(provider, number++); }},
-             {"through the tree, saved and posted",
-              [&](TBenchRun &run) {
-                  PostTree(*invoice, true);
-                  if (run.Digest)
-                      DigestPosted(check, beleg, *run.Digest);
-              },
-              [&] {
-                  invoice.reset();
-                  beleg = NewCustomerInvoice(provider, number++);
-                  invoice = TreeInvoice(beleg);
-              },
-              2.0}});
-        invoice.reset();
+        comparePosting("the same posted with open item and accounting lines:", true);
         DestroyCompanyObjects();
         FreeSetupStores();
         return bench.ExitCode();

@@ -8,6 +8,7 @@
 
 #include "benchrounds.h"
 
+#include "base/bcd.h"
 #include "base/codepage.h"
 #include "db/dataset.h"
 #include "db/fbsqlda.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <ibase.h>
 #include <vector>
 
@@ -60,6 +62,23 @@ inline QString RawColumnText(const XSQLVAR &v)
         return FromAnsi(v.sqldata + 2, length);
     }
     return FromAnsi(v.sqldata, v.sqllen).trimmed();
+}
+
+// An exact numeric column of a fetched row (a sum, an amount); NULL gives 0.
+inline TBcd RawDecimal(const XSQLVAR &v)
+{
+    if ((v.sqltype & 1) && *v.sqlind < 0)
+        return {};
+    switch (v.sqltype & ~1) {
+    case SQL_SHORT:
+        return TBcd::FromScaled(*reinterpret_cast<const short *>(v.sqldata), -v.sqlscale);
+    case SQL_LONG:
+        return TBcd::FromScaled(*reinterpret_cast<const ISC_LONG *>(v.sqldata), -v.sqlscale);
+    case SQL_INT64:
+        return TBcd::FromScaled(*reinterpret_cast<const ISC_INT64 *>(v.sqldata), -v.sqlscale);
+    default:
+        throw std::runtime_error("not an exact numeric column");
+    }
 }
 
 struct TRawRunOptions {

@@ -9,8 +9,8 @@
 //   - the floor: print data over the same positions read by one raw select
 //     (the serial numbers joined in), offering the same names with the
 //     values already in place.
-// Both sides give the pages and the size of their PDF (benchrounds.h: turns
-// rotated, medians, load, results compared).
+// Both sides give the pages of their PDF and the texts laid out on each
+// (benchrounds.h: turns rotated, medians, load, results compared).
 //
 //   druckbeleg_bench [positions [rounds]]   positions default 300, rounds 3
 //
@@ -59,12 +59,13 @@ void InsertInvoice(TZNDBProvider &provider, int positions)
             .arg(positions));
 }
 
-// The positions with their serial numbers, every value as text.
+// The positions with their serial numbers, every value as text (the
+// number, the memo and the list of serial numbers cast by the engine).
 const char *const kFloorSelect =
-    "select P.POS, P.ARTIKELNR, P.BEZEICHNUNG, P.TEXT, cast(P.MENGE as varchar(32)), P.MENGENEINHEIT, "
-    "cast(P.EPREIS as varchar(32)), cast(P.GPREIS as varchar(32)), P.STEUERSATZ, "
-    "(select list(S.SERIENNR, ', ') from ARTSERNR S where S.ATRPOSLFDNR = P.LFDNR) "
-    "from ATRPOS P where P.AUFTRAGLFDNR = 10 order by P.POS";
+    "select cast(P.POS as varchar(12)), P.ARTIKELNR, P.BEZEICHNUNG, cast(P.TEXT as varchar(4000)), "
+    "cast(P.MENGE as varchar(32)), P.MENGENEINHEIT, cast(P.EPREIS as varchar(32)), cast(P.GPREIS as varchar(32)), "
+    "P.STEUERSATZ, cast((select list(S.SERIENNR, ', ') from ARTSERNR S where S.ATRPOSLFDNR = P.LFDNR) as "
+    "varchar(4000)) from ATRPOS P where P.AUFTRAGLFDNR = 10 order by P.POS";
 
 // Every name the document's print data offers, as constants; the rows set
 // the values the form shows of a position.
@@ -86,7 +87,12 @@ public:
             FByName[item->Name.toUpper()] = copy;
         }
     }
-    void OpenDetail() override { Zeile(0); }
+    // The engine may open the rows more than once: the running total starts anew each time.
+    void OpenDetail() override
+    {
+        FSumme = TBcd();
+        Zeile(0);
+    }
     void NextDetail() override { Zeile(FRow + 1); }
     bool EOFDetail() override { return FRow >= int(FRows.size()); }
     int RecordCountDetail() override { return int(FRows.size()); }
@@ -126,17 +132,6 @@ private:
     int FRow = 0;
     TBcd FSumme;
 };
-
-// What a printed PDF shows of the work: its pages and its size (the same
-// texts at the same places give the same bytes but for the time stamps,
-// which keep their length).
-void DigestPdf(const QString &pdf, TBenchDigest &digest)
-{
-    const QByteArray bytes = ReadBenchFile(pdf);
-    digest.AddNumber(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
-    digest.AddNumber(bytes.size());
-    digest.EndRow();
-}
 
 } // namespace
 
@@ -188,7 +183,7 @@ int main(int argc, char **argv)
                             TFloorDrucken floorDrucken(names, std::move(rows));
                             print(floorDrucken);
                             if (run.Digest)
-                                DigestPdf(pdf, *run.Digest);
+                                DigestPages(pdf, printer.Pages(), *run.Digest);
                         },
                         [&] { QFile::remove(pdf); }},
                        {"TDruckenAuftrag from the database",
@@ -198,7 +193,7 @@ int main(int argc, char **argv)
                             drucken.ExtInit(4);
                             print(drucken);
                             if (run.Digest)
-                                DigestPdf(pdf, *run.Digest);
+                                DigestPages(pdf, printer.Pages(), *run.Digest);
                         },
                         [&] { QFile::remove(pdf); }, 2.0}});
         return bench.ExitCode();

@@ -7,6 +7,7 @@
 // (benchrounds.h: turns rotated, medians, load, results compared). Goal:
 // within 3 times the bare time.
 
+#include "benchprint.h"
 #include "benchrounds.h"
 #include "benchsupport.h"
 
@@ -148,27 +149,6 @@ private:
     QHash<QString, TLLNumericItem *> FNumbers;
     QHash<QString, TLLConstItem *> FTexts;
 };
-
-// The pages a PDF holds.
-qint64 PdfPages(const QString &pdf)
-{
-    const QByteArray bytes = ReadBenchFile(pdf);
-    return bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ");
-}
-
-// What a side printed: per page of its PDF one row, with the texts placed on
-// that page (the floor's those it drew).
-void DigestPages(const QString &pdf, const TLLPages &pages, TBenchDigest &digest)
-{
-    digest.AddNumber(PdfPages(pdf));
-    digest.EndRow();
-    for (const TLLPage &page : pages) {
-        for (const TLLDisplayItem &item : page.Items)
-            if (item.Kind == TLLDisplayItem::TKind::Text)
-                digest.AddBytes(item.Text.toUtf8());
-        digest.EndRow();
-    }
-}
 
 // The form printed through the engine; its pages.
 TLLPages EnginePdf(const TLLProject &form, const QString &base, const QString &pdf, int positions)

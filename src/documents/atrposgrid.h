@@ -1,0 +1,122 @@
+#pragma once
+// TAtrposGrid (vstAtrpos): the positions grid of the document editor, a
+// tree view over the document's positions tree (TAtrposTreeModel of the
+// posting layer). The grid holds no data: each row is a position node.
+// The view's own editors stay off; every edit goes through the one
+// in-place combo box comAP, placed over the cell being edited:
+//
+//   key or F2/Enter on a cell -> APEdit -> APEditing -> APTCanEdit (the edit rule)
+//   -> comAP over the cell -> Enter/Tab/Esc or leaving it -> APEdited
+//   -> the value handler (atrposwerte.h) -> the next cell (NaechsteSpalte)
+//
+// Column indexes double as field codes (0 "Mark" ... 13 "St."); "Mark" and
+// "Art" never take the focus. What the grid needs of its document (side,
+// edit lock, totals display, serial-number dialog) it asks its host, the
+// editor window (atrposgridhost.h).
+//
+//   TAtrposGrid *grid = new TAtrposGrid(*this, page);
+//   grid->SetRoot(&root);          // binds root.Tree; then root.LoadFromDB()
+//   grid->LoadSetupData();         // widths and visibilities of the side
+//
+// A resized column writes its width to the per-user setting of the side
+// ("AtrPTree"/"BstPTree" + caption). Errors of a value handler are shown
+// through the application's error handler; the edit is then over. Main
+// thread only.
+
+#include "documents/atrposwerte.h"
+
+#include <QTreeView>
+#include <array>
+#include <memory>
+
+class IAtrposGridHost;
+class TAPNode;
+class TAPRootNode;
+class TAtrposGridModel;
+class TAtrposTreeModel;
+class TZNwwDBComboBox;
+
+class TAtrposGrid : public QTreeView {
+    Q_OBJECT
+public:
+    enum TSpalte : int {
+        spMark, spPos, spArt, spArtikelnr, spEAN, spBezeichnung, spLager, spEinheit, spMenge, spSernr,
+        spEPreis, spGPreis, spRabatt, spSteuer, SpaltenAnzahl
+    };
+
+    explicit TAtrposGrid(IAtrposGridHost &host, QWidget *parent = nullptr);
+    ~TAtrposGrid() override;
+
+    // Binds the tree to the grid (root.Tree) and takes the input lengths
+    // from the root's positions object; before root.LoadFromDB(). The tree
+    // bound before (and the tree at the grid's end) is unbound, so either
+    // may be freed first.
+    void SetRoot(TAPRootNode *root);
+    TAPRootNode *Root() const;
+    TAtrposTreeModel &Model() const;
+    TAtrposWerte &Werte() { return FWerte; }
+    // Stored widths and the visibilities of "Pos", "EAN", "Lager", "Sernr."
+    // of the host's side.
+    void LoadSetupData();
+    static QString Caption(int column);
+
+    TAPNode *FocusedNode() const;
+    int FocusedColumn() const;
+    void FocusCell(TAPNode *node, int column);
+    // Focuses the position with that ATRPOS key; 0 does nothing.
+    void FindAtrpos(qint64 key);
+
+    // Starts an edit of the cell with the text (all selected or the caret
+    // after it); false when the edit rule refused.
+    bool APEdit(TAPNode *node, int code, bool selectAll, const QString &text);
+    bool APEditing(TAPNode *node, int code);
+    // The edit rule (below), with its messages; the document row is put
+    // into edit mode once the window allows editing, even when the rule
+    // then refuses. Also asked by the detail dialog and the memo.
+    bool APTCanEdit(TAPNode *node, int code);
+    bool Editing() const { return FEditNode != nullptr; }
+    // The column focused after an edit of the code, when no explicit next
+    // column is set.
+    static int NaechsteSpalte(const TAPNode *node, int code, bool enter);
+    // Set by an article takeover for the end of the running edit (0: none).
+    int NextColumn = 0;
+    // The maximum input length of a field code (0: none).
+    int MaxLength(int code) const;
+    // The hints of "Sernr." and "Gesamtpreis"; empty for every other cell.
+    static QString vstAtrposGetHint(const TAPNode *node, int column);
+
+    TZNwwDBComboBox *comAP = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // The view's own editor is never used.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Unbinds the tree from the grid.
+    void Loesen();
+    void ShowVTEditControl();
+    void FillLagerListe(qint64 lagerLfdnr);
+    // The focus back to the grid, which ends the edit.
+    void ZurueckInsGitter();
+    void comAPCloseUp();
+    void comAPExit();
+    void APEdited();
+    void Dispatch(TAPNode *node, int code, const QString &text);
+    void AppendPosition();
+    void TabSpalte(bool vor);
+    void ColumnResized(int column, int width);
+    bool IsLastVisible(const TAPNode *node) const;
+
+    IAtrposGridHost &FHost;
+    TAtrposWerte FWerte;
+    std::unique_ptr<TAtrposGridModel> FModel;
+    std::array<int, 24> FMaxLength{};
+    TAPNode *FEditNode = nullptr;
+    int FEditCode = 0;
+    bool FInternal = false, FEnter = false, FModified = false, FExiting = false, FSpaltenLaden = false;
+    TAPNode *FFocused = nullptr;
+};

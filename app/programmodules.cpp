@@ -5,6 +5,7 @@
 #include "documents/documentsmodule.h"
 #include "finance/financemodule.h"
 #include "options/optionsmodule.h"
+#include "tools/toolsmodule.h"
 
 void RegisterProgramModules()
 {
@@ -13,4 +14,5 @@ void RegisterProgramModules()
     RegisterDocumentsModule();
     RegisterFinanceModule();
     RegisterOptionsModule();
+    RegisterToolsModule();
 }

@@ -1,0 +1,54 @@
+#include "db/fbbackup.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <ibase.h>
+
+QStringList TFBBackupService::Backup(const QString &database, const QString &backupFile, const TLine &line)
+{
+    const QString failure = Failure(QStringLiteral("Die Sicherung der Datenbank %1").arg(database));
+    QByteArray request(1, char(isc_action_svc_backup));
+    AddActionText(request, isc_spb_dbname, database.toUtf8());
+    AddActionText(request, isc_spb_bkp_file, backupFile.toUtf8());
+    request.append(char(isc_spb_verbose));
+    Start(request, failure);
+    return ReadLines(failure, line);
+}
+
+QStringList TFBBackupService::Restore(const QString &backupFile, const QString &database, const TLine &line)
+{
+    const QString failure = Failure(QStringLiteral("Die Wiederherstellung der Datenbank %1").arg(database));
+    QByteArray request(1, char(isc_action_svc_restore));
+    AddActionText(request, isc_spb_bkp_file, backupFile.toUtf8());
+    AddActionText(request, isc_spb_dbname, database.toUtf8());
+    request.append(char(isc_spb_verbose));
+    AddActionNumber(request, isc_spb_options, qint32(isc_spb_res_create));
+    Start(request, failure);
+    const QStringList lines = ReadLines(failure, line);
+    // The service reports some failures only as its last line, after the
+    // half-made file was dropped.
+    if (!QFileInfo::exists(database))
+        throw EDatabaseError(failure + QStringLiteral(": ") + lines.value(lines.size() - 1));
+    return lines;
+}
+
+QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFile, const QString &database,
+                             const TFBBackupService::TLine &line)
+{
+    const QString restored = database + QStringLiteral(".restore");
+    const QString previous = database + QStringLiteral(".previous");
+    QFile::remove(restored);
+    auto dropRestored = qScopeGuard([&restored] { QFile::remove(restored); });
+    const QStringList lines = service.Restore(backupFile, restored, line);
+    QFile::remove(previous);
+    if (!QFile::rename(database, previous))
+        throw EDatabaseError(QStringLiteral("Die Datenbank %1 konnte nicht ersetzt werden.").arg(database));
+    if (!QFile::rename(restored, database)) {
+        QFile::rename(previous, database);
+        throw EDatabaseError(QStringLiteral("Die Datenbank %1 konnte nicht ersetzt werden.").arg(database));
+    }
+    QFile::remove(previous);
+    dropRestored.dismiss();
+    return lines;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// TFBBackupService: backing up and restoring a company database through the
+// service manager of the engine, in this process or on a server. No external
+// tool runs and no login travels on a command line.
+//
+//   TFBBackupService service(server, user, password);
+//   service.Backup(database, "/data/Firma.fbk");
+//   RestoreReplacing(service, "/data/Firma.fbk", database);   // connections closed
+//
+// Paths are as the server sees them. A failure raises EDatabaseError with the
+// server's text.
+
+#include "db/fbservice.h"
+
+#include <QStringList>
+#include <functional>
+
+class TFBBackupService : public TFBService {
+public:
+    using TFBService::TFBService;
+    using TLine = std::function<void(const QString &)>;
+
+    // Writes the backup file (replacing one of that name); the run's lines.
+    QStringList Backup(const QString &database, const QString &backupFile, const TLine &line = {});
+    // Restores the backup into a new database file, which must not exist.
+    QStringList Restore(const QString &backupFile, const QString &database, const TLine &line = {});
+};
+
+// Restores over an existing database (a local file, no connection open):
+// into a new file beside it first, which replaces the database only once the
+// restore succeeded. A failure leaves the database as it was and raises.
+QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFile, const QString &database,
+                             const TFBBackupService::TLine &line = {});

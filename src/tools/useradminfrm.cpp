@@ -1,0 +1,612 @@
+#include "tools/useradminfrm.h"
+
+#include "base/stringlist.h"
+#include "base/zdmsgbox.h"
+#include "forms/zngridmodel.h"
+#include "schema/btobj_system.h"
+#include "schema/btsetupbinobj.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+#include "shell/changepassfrm.h"
+#include "shell/loggeduser.h"
+#include "shell/userconsts.h"
+#include "shell/userrighttable.h"
+#include "tools/useradmin.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+
+const QString kKeyPrefix = QStringLiteral("UserAdmin");
+
+TGridColumn Column(const char *name, const char *field, const QString &caption, int width)
+{
+    TGridColumn column;
+    column.Name = QString::fromLatin1(name);
+    column.FieldName = QString::fromLatin1(field);
+    column.Caption = caption;
+    column.Width = width;
+    return column;
+}
+
+QString GridKeyname(const QString &gridName)
+{
+    return QStringLiteral("%1.%2%3").arg(kKeyPrefix, gridName, QStringLiteral("Fields"));
+}
+
+int CharWidth(const QWidget &widget)
+{
+    return qMax(1, widget.fontMetrics().averageCharWidth());
+}
+
+} // namespace
+
+// The lists as the window shows them: flags as check boxes, the rights'
+// module, function and password placeholder from their row, the logged-in
+// user in bold.
+class TRightsProxy : public QIdentityProxyModel {
+public:
+    TRightsProxy(TZNGridModel *source, bool rights, QObject *parent)
+        : QIdentityProxyModel(parent), FGrid(source), FRights(rights)
+    {
+        setSourceModel(source);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QString name = ColumnName(index.column());
+        if (role == Qt::FontRole && !FRights && FGrid->RowLfdnr(index.row()) == LoggedUser().Get_ID()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        const bool flag = name == u"SPERRE" || name == u"ISADMIN" || name == u"PROTOKOLL";
+        if (flag && role == Qt::CheckStateRole)
+            return FGrid->Text(index.row(), index.column()) == u"J" ? Qt::Checked : Qt::Unchecked;
+        if (role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        if (flag)
+            return QString();
+        if (name == u"ClcModule" || name == u"ClcDeclaration") {
+            const TUserRightEntry *right = FindUserRight(FGrid->Value(index.row(), index.column()).toInt());
+            if (!right)
+                return QString();
+            return name == u"ClcModule" ? right->Module() : right->Declaration();
+        }
+        if (name == u"ClcPassword")
+            return TUserAdmin::PasswordDisplay(FGrid->Value(index.row(), index.column()).toString());
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QString ColumnName(int column) const
+    {
+        const TGridView *view = FGrid->View();
+        return view && column >= 0 && column < int(view->Columns.size()) ? view->Columns[size_t(column)].Name
+                                                                          : QString();
+    }
+
+    TZNGridModel *FGrid;
+    bool FRights;
+};
+
+TfrmUserAdmin::TfrmUserAdmin(QWidget *owner) : QDialog(owner), FAdmin(std::make_unique<TUserAdmin>(this))
+{
+    setObjectName(QStringLiteral("frmUserAdmin"));
+    setWindowTitle(QStringLiteral("Benutzerverwaltung"));
+    BuildControls();
+    BuildActions();
+    FAdmin->OnUserChanged = [this] { UserChanged(); };
+}
+
+TfrmUserAdmin::~TfrmUserAdmin()
+{
+    FAdmin->OnUserChanged = nullptr;
+    FUserModel->SetDataSet(nullptr);
+    FRightModel->SetDataSet(nullptr);
+}
+
+QAbstractItemModel *TfrmUserAdmin::RightModel() const
+{
+    return dbgRight->model();
+}
+
+void TfrmUserAdmin::BuildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("mnuMain"));
+    layout->setMenuBar(menu);
+    auto *tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("tbrUser"));
+    layout->addWidget(tools);
+
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    pgcUser = new QTabWidget(splitter);
+    auto *card = new QWidget(pgcUser);
+    BuildCard(card);
+    pgcUser->addTab(card, QStringLiteral("Kartei"));
+    dbgUser = new QTableView(pgcUser);
+    dbgUser->setObjectName(QStringLiteral("dbgUser"));
+    pgcUser->addTab(dbgUser, QStringLiteral("L&iste"));
+
+    pnlLower = new QStackedWidget(splitter);
+    auto *note = new QLabel(
+        QStringLiteral("Die Benutzerrechte werden angelegt, sobald Sie den neuen Benutzerdatensatz gespeichert haben."),
+        pnlLower);
+    note->setObjectName(QStringLiteral("lblNewUserNote"));
+    note->setAlignment(Qt::AlignCenter);
+    pnlLower->addWidget(note);
+    dbgRight = new QTableView(pnlLower);
+    dbgRight->setObjectName(QStringLiteral("dbgRight"));
+    pnlLower->addWidget(dbgRight);
+    pnlLower->setCurrentWidget(dbgRight);
+    layout->addWidget(splitter, 1);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    layout->addWidget(lblStatus);
+    BuildGrids();
+    resize(760, 620);
+}
+
+void TfrmUserAdmin::BuildCard(QWidget *page)
+{
+    auto *form = new QFormLayout(page);
+    auto edit = [page, form](QLineEdit *&target, const char *name, const QString &label, int maxLength) {
+        target = new QLineEdit(page);
+        target->setObjectName(QString::fromLatin1(name));
+        target->setMaxLength(maxLength);
+        form->addRow(label, target);
+    };
+    edit(edtKuerzel, "edtKuerzel", QStringLiteral("&Kürzel"), 10);
+    edit(edtVorname, "edtVorname", QStringLiteral("&Vorname"), 40);
+    edit(edtName, "edtName", QStringLiteral("&Name"), 40);
+    chkAdmin = new QCheckBox(QStringLiteral("Administratorrechte"), page);
+    chkAdmin->setObjectName(QStringLiteral("chkAdmin"));
+    form->addRow(QString(), chkAdmin);
+    edit(edtAbteilung, "edtAbteilung", QStringLiteral("&Abteilung"), 40);
+    edit(edtTelefon, "edtTelefon", QStringLiteral("&Telefon"), 40);
+    edit(edtFax, "edtFax", QStringLiteral("&Fax"), 40);
+    edit(edtEMail, "edtEMail", QStringLiteral("&E-Mail"), 80);
+    cbxProgramm = new QComboBox(page);
+    cbxProgramm->setObjectName(QStringLiteral("cbxProgramm"));
+    for (const TPrgAccessItem &item : GetPrgAccessItems())
+        cbxProgramm->addItem(item.Text, item.Code);
+    form->addRow(QStringLiteral("Programmzugriff"), cbxProgramm);
+    auto *passwordRow = new QHBoxLayout;
+    edtPassword = new QLineEdit(page);
+    edtPassword->setObjectName(QStringLiteral("edtPassword"));
+    edtPassword->setReadOnly(true);
+    // Nothing of a password leaves the field, not even the placeholder.
+    edtPassword->setContextMenuPolicy(Qt::NoContextMenu);
+    passwordRow->addWidget(edtPassword);
+    auto *passwordButton = new QPushButton(QStringLiteral("..."), page);
+    passwordButton->setObjectName(QStringLiteral("btnStartPassword"));
+    connect(passwordButton, &QPushButton::clicked, this, [this] { ChangePassword(0); });
+    passwordRow->addWidget(passwordButton);
+    form->addRow(QStringLiteral("Startpasswort"), passwordRow);
+    chkProtokoll = new QCheckBox(QStringLiteral("&Protokoll"), page);
+    chkProtokoll->setObjectName(QStringLiteral("chkProtokoll"));
+    form->addRow(QString(), chkProtokoll);
+    chkPrivat = new QCheckBox(QStringLiteral("&Privat (Vorgabewert für Posteingangs- \r\nund neue Postausgangs-Mails)"), page);
+    chkPrivat->setObjectName(QStringLiteral("chkPrivat"));
+    chkPrivat->setVisible(false); // the mail product's setting
+    form->addRow(QString(), chkPrivat);
+    lblLogin = new QLabel(page);
+    lblLogin->setObjectName(QStringLiteral("lblLogin"));
+    form->addRow(QString(), lblLogin);
+
+    for (QLineEdit *line : {edtKuerzel, edtVorname, edtName, edtAbteilung, edtTelefon, edtFax, edtEMail})
+        connect(line, &QLineEdit::textEdited, this, [this] { CardToRow(); });
+    for (QCheckBox *box : {chkAdmin, chkProtokoll})
+        connect(box, &QCheckBox::clicked, this, [this] { CardToRow(); });
+    connect(cbxProgramm, &QComboBox::activated, this, [this] { CardToRow(); });
+}
+
+void TfrmUserAdmin::BuildGrids()
+{
+    FUserView.Name = QStringLiteral("dbgUser");
+    FUserView.Columns = {Column("KUERZEL", "KUERZEL", QStringLiteral("Kürzel"), 4),
+                         Column("ISADMIN", "ISADMIN", QStringLiteral("Admin"), 5),
+                         Column("VORNAME", "VORNAME", QStringLiteral("Vorname"), 25),
+                         Column("NAME", "NAME", QStringLiteral("Name"), 25),
+                         Column("ABTEILUNG", "ABTEILUNG", QStringLiteral("Abteilung"), 25),
+                         Column("TELEFON", "TELEFON", QStringLiteral("Telefon"), 20),
+                         Column("FAX", "FAX", QStringLiteral("Fax"), 20),
+                         Column("EMAIL", "EMAIL", QStringLiteral("E-Mail"), 25),
+                         Column("PROTOKOLL", "PROTOKOLL", QStringLiteral("Protokoll"), 9),
+                         Column("GEAENDERTAM", "GEAENDERTAM", QStringLiteral("Geändert am"), 18),
+                         Column("GEAENDERTVON", "GEAENDERTVON", QStringLiteral("Geändert von"), 13),
+                         Column("ANGELEGTAM", "ANGELEGTAM", QStringLiteral("Angelegt am"), 18),
+                         Column("ANGELEGTVON", "ANGELEGTVON", QStringLiteral("Angelegt von"), 12)};
+    FRightView.Name = QStringLiteral("dbgRight");
+    FRightView.Columns = {Column("ClcModule", "IDENT", QStringLiteral("Modul"), 15),
+                          Column("ClcDeclaration", "IDENT", QStringLiteral("Funktion"), 41),
+                          Column("SPERRE", "SPERRE", QStringLiteral("Sperre"), 5),
+                          Column("ClcPassword", "PASSWORT", QStringLiteral("Passwort"), 13),
+                          Column("LETZTERAUFRUF", "LETZTERAUFRUF", QStringLiteral("Letzter Aufruf"), 16)};
+    FRightView.Columns[0].Width = qMax(15, GetMaxLen_Module());
+    FRightView.Columns[1].Width = qMax(41, GetMaxLen_Declaration());
+
+    const auto setUp = [this](QTableView *grid, TZNGridModel *&model, TGridView &view, bool rights) {
+        model = new TZNGridModel(this);
+        model->SetView(&view);
+        model->SetHoldAllRows(true);
+        auto *proxy = new TRightsProxy(model, rights, this);
+        if (rights)
+            FRightProxy = proxy;
+        grid->setModel(proxy);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->horizontalHeader()->setSectionsMovable(true);
+        grid->verticalHeader()->hide();
+        grid->installEventFilter(this);
+        for (size_t i = 0; i < view.Columns.size(); ++i)
+            grid->setColumnWidth(int(i), view.Columns[i].Width * CharWidth(*grid));
+    };
+    setUp(dbgUser, FUserModel, FUserView, false);
+    setUp(dbgRight, FRightModel, FRightView, true);
+    FUserModel->SetDataSet(&FAdmin->Users().WorkDataset());
+    if (const int size = FAdmin->Users().FieldByName(QStringLiteral("KUERZEL")).Size(); size > 0)
+        edtKuerzel->setMaxLength(size);
+    FRightModel->SetDataSet(&FAdmin->Rights().WorkDataset());
+
+    connect(dbgUser, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (FAdmin->SaveUser())
+            FAdmin->Users().FindLfdnr(FUserModel->RowLfdnr(index.row()));
+    });
+    connect(dbgUser, &QTableView::doubleClicked, this, [this] { actChangeChart->trigger(); });
+    connect(dbgRight, &QTableView::clicked, this, [this](const QModelIndex &index) { RightClicked(index); });
+    connect(dbgUser->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmUserAdmin::TitleClicked);
+    connect(FRightModel, &TZNGridModel::CurrentRowChanged, this, [this](int row) {
+        dbgRight->selectRow(row);
+        lblStatus->setText(FAdmin->Rights().ExistsDS()
+                               ? QStringLiteral("Letzte Änderung: %1")
+                                     .arg(FAdmin->Rights().Get_GEAENDERTAM().toString(QStringLiteral("dd.MM.yyyy hh:mm")))
+                               : QString());
+    });
+}
+
+void TfrmUserAdmin::BuildActions()
+{
+    auto *menu = static_cast<QMenuBar *>(layout()->menuBar());
+    auto *tools = findChild<QToolBar *>(QStringLiteral("tbrUser"));
+    auto action = [this](const char *name, const QString &caption, const QKeySequence &key, auto slot) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    actUserInsert = action("actUserInsert", QStringLiteral("Neu"), QKeySequence(Qt::Key_Insert), [this] {
+        pgcUser->setCurrentIndex(0);
+        FAdmin->NewUser();
+        edtKuerzel->setFocus();
+    });
+    actUserEdit = action("actUserEdit", QStringLiteral("Änd&ern"), QKeySequence(Qt::Key_F2), [this] { EditCurrent(); });
+    actUserPost = action("actUserPost", QStringLiteral("Sp&eichern"), QKeySequence(Qt::Key_F9), [this] { SaveCurrent(); });
+    actUserDelete = action("actUserDelete", QStringLiteral("Löschen"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                           [this] { DeleteCurrent(); });
+    actSetStartPassword = action("actSetStartPassword", QStringLiteral("Startpasswort ändern"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Less), [this] { ChangePassword(0); });
+    actSetFunctionPassword = action("actSetFunctionPassword", QStringLiteral("Funktionspasswort ändern"),
+                                    QKeySequence(), [this] { ChangePassword(1); });
+    actChangeChart = action("actChangeChart", QStringLiteral("L&iste"), QKeySequence(Qt::Key_F7), [this] {
+        pgcUser->setCurrentIndex(pgcUser->currentIndex() == 0 ? 1 : 0);
+    });
+    actCreateRights_ActualUsr = action("actCreateRights_ActualUsr", QStringLiteral("Aktueller Benutzer"),
+                                       QKeySequence(), [this] { FAdmin->CreateRights(1); });
+    actCreateRights_All = action("actCreateRights_All", QStringLiteral("Alle Benutzer"), QKeySequence(),
+                                 [this] { FAdmin->CreateRights(2); });
+    actUserRefresh = action("actUserRefresh", QStringLiteral("Aktualisieren"), QKeySequence(Qt::Key_F5),
+                            [this] { FAdmin->RefreshUsers(); });
+    actClose = action("actClose", QStringLiteral("Speichern und schließen"), QKeySequence(Qt::ALT | Qt::Key_F4),
+                      [this] { accept(); });
+
+    QMenu *file = menu->addMenu(QStringLiteral("Datei"));
+    file->addAction(actUserInsert);
+    file->addAction(actClose);
+    QMenu *edit = menu->addMenu(QStringLiteral("Bearbeiten"));
+    for (QAction *a : {actUserEdit, actUserPost, actUserDelete, actSetStartPassword, actSetFunctionPassword,
+                       actChangeChart, actUserRefresh})
+        edit->addAction(a);
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        actChangeChart->setText(pgcUser->currentIndex() == 0 ? QStringLiteral("L&iste") : QStringLiteral("Kartei"));
+    });
+    QMenu *actions = menu->addMenu(QStringLiteral("Aktionen"));
+    QMenu *create = actions->addMenu(QStringLiteral("Benutzerrechte erzeugen/aktualisieren"));
+    create->addAction(actCreateRights_All);
+    create->addAction(actCreateRights_ActualUsr);
+    connect(actions, &QMenu::aboutToShow, this, [this, create] {
+        const bool enabled = !FAdmin->NewUserPending();
+        actCreateRights_All->setEnabled(enabled);
+        actCreateRights_ActualUsr->setEnabled(enabled);
+        create->setEnabled(enabled);
+    });
+    for (QAction *a : {actUserInsert, actUserDelete, actUserEdit, actClose})
+        tools->addAction(a);
+}
+
+void TfrmUserAdmin::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    FAdmin->Open();
+    LoadWindowSettings();
+}
+
+void TfrmUserAdmin::done(int result)
+{
+    if (FShown && !FAdmin->SelfDeleted()) {
+        CardToRow();
+        FAdmin->Close();
+        SaveWindowSettings();
+    }
+    QDialog::done(result);
+}
+
+bool TfrmUserAdmin::RightsFocused() const
+{
+    return dbgRight->hasFocus();
+}
+
+void TfrmUserAdmin::EditCurrent()
+{
+    if (RightsFocused())
+        FAdmin->Rights().Edit();
+    else
+        FAdmin->Users().Edit();
+}
+
+void TfrmUserAdmin::SaveCurrent()
+{
+    if (RightsFocused()) {
+        FAdmin->SaveRight();
+        return;
+    }
+    CardToRow();
+    if (!FAdmin->SaveUser())
+        edtKuerzel->setFocus();
+}
+
+void TfrmUserAdmin::DeleteCurrent()
+{
+    // Right rows are never deleted here.
+    if (RightsFocused())
+        return;
+    const bool self = FAdmin->IsLoggedUserRow();
+    if (FAdmin->DeleteUser() && self && FAdmin->SelfDeleted())
+        reject();
+}
+
+bool TfrmUserAdmin::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Del in the right list deletes nothing.
+    if (watched == dbgRight && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ControlModifier)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmUserAdmin::CardToRow()
+{
+    if (FLoadingCard || !FShown)
+        return;
+    TBenutzer &users = FAdmin->Users();
+    const auto differs = [&users](const char *field, const QString &text) {
+        return users.FieldByName(QString::fromLatin1(field)).AsString() != text;
+    };
+    const bool changed = differs("KUERZEL", edtKuerzel->text()) || differs("VORNAME", edtVorname->text())
+                         || differs("NAME", edtName->text()) || differs("ABTEILUNG", edtAbteilung->text())
+                         || differs("TELEFON", edtTelefon->text()) || differs("FAX", edtFax->text())
+                         || differs("EMAIL", edtEMail->text()) || users.Get_ISADMIN() != chkAdmin->isChecked()
+                         || users.Get_PROTOKOLL() != chkProtokoll->isChecked()
+                         || (cbxProgramm->currentIndex() >= 0
+                             && users.Get_PROGRAMM() != cbxProgramm->currentData().toInt());
+    if (!changed)
+        return;
+    users.Edit();
+    users.Set_KUERZEL(edtKuerzel->text());
+    users.Set_VORNAME(edtVorname->text());
+    users.Set_NAME(edtName->text());
+    users.Set_ABTEILUNG(edtAbteilung->text());
+    users.Set_TELEFON(edtTelefon->text());
+    users.Set_FAX(edtFax->text());
+    users.Set_EMAIL(edtEMail->text());
+    users.Set_ISADMIN(chkAdmin->isChecked());
+    users.Set_PROTOKOLL(chkProtokoll->isChecked());
+    if (cbxProgramm->currentIndex() >= 0)
+        users.Set_PROGRAMM(cbxProgramm->currentData().toInt());
+}
+
+void TfrmUserAdmin::RowToCard()
+{
+    FLoadingCard = true;
+    const auto done = qScopeGuard([this] { FLoadingCard = false; });
+    TBenutzer &users = FAdmin->Users();
+    const bool row = users.ExistsDS() || users.State() == TDataSetState::dsInsert;
+    edtKuerzel->setText(row ? users.Get_KUERZEL() : QString());
+    edtVorname->setText(row ? users.Get_VORNAME() : QString());
+    edtName->setText(row ? users.Get_NAME() : QString());
+    edtAbteilung->setText(row ? users.Get_ABTEILUNG() : QString());
+    edtTelefon->setText(row ? users.Get_TELEFON() : QString());
+    edtFax->setText(row ? users.Get_FAX() : QString());
+    edtEMail->setText(row ? users.Get_EMAIL() : QString());
+    chkAdmin->setChecked(row && users.Get_ISADMIN());
+    chkProtokoll->setChecked(row && users.Get_PROTOKOLL());
+    cbxProgramm->setCurrentIndex(row ? cbxProgramm->findData(users.Get_PROGRAMM()) : -1);
+    edtPassword->setText(row ? TUserAdmin::PasswordDisplay(users.Get_PASSWORT()) : QString());
+    lblLogin->setText(row ? QStringLiteral("Letzter Login:\t%1\nLetzter Logout:\t%2\nLoginversuche:\t%3")
+                                .arg(users.Get_LOGIN().toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+                                     users.Get_LOGOUT().toString(QStringLiteral("dd.MM.yyyy hh:mm")))
+                                .arg(users.Get_LOGINVERSUCHE())
+                          : QString());
+}
+
+void TfrmUserAdmin::UserChanged()
+{
+    setWindowTitle(FAdmin->Caption());
+    pnlLower->setCurrentIndex(FAdmin->NewUserPending() ? 0 : 1);
+    RowToCard();
+    const qint64 current = FAdmin->Users().ExistsDS() ? FAdmin->Users().Get_LFDNR() : 0;
+    for (int row = 0; row < FUserModel->rowCount(); ++row)
+        if (FUserModel->RowLfdnr(row) == current) {
+            dbgUser->selectRow(row);
+            break;
+        }
+}
+
+bool TfrmUserAdmin::IsBoldRow(int row) const
+{
+    return dbgUser->model()->data(dbgUser->model()->index(row, 0), Qt::FontRole).value<QFont>().bold();
+}
+
+void TfrmUserAdmin::RightClicked(const QModelIndex &index)
+{
+    TBenrecht &rights = FAdmin->Rights();
+    const qint64 lfdnr = FRightModel->RowLfdnr(index.row());
+    if (rights.ExistsDS() && rights.Get_LFDNR() != lfdnr) {
+        if (!FAdmin->SaveRight())
+            return;
+        rights.FindLfdnr(lfdnr);
+    }
+    // The bar toggles with one click; it is saved with the normal save.
+    if (FRightView.Columns[size_t(index.column())].Name == u"SPERRE")
+        FAdmin->ToggleBarrier();
+    else if (FRightView.Columns[size_t(index.column())].Name == u"ClcPassword")
+        ChangePassword(1);
+}
+
+void TfrmUserAdmin::TitleClicked(int section)
+{
+    FAdmin->SortUsers(FUserView.Columns[size_t(section)].FieldName);
+    dbgUser->horizontalHeader()->setSortIndicatorShown(true);
+    dbgUser->horizontalHeader()->setSortIndicator(section, FAdmin->SortDescending() ? Qt::DescendingOrder
+                                                                                  : Qt::AscendingOrder);
+}
+
+void TfrmUserAdmin::ChangePassword(int tag)
+{
+    if (tag == 0) {
+        TBenutzer &users = FAdmin->Users();
+        if (!users.ExistsDS() && users.State() != TDataSetState::dsInsert)
+            return;
+        // The dialog learns only whether a password exists.
+        QString password = TUserAdmin::HasPassword(users.Get_PASSWORT()) ? S_DUMMYPASS() : QString();
+        const QString name = (users.Get_VORNAME() + u' ' + users.Get_NAME()).trimmed();
+        if (ChangeUserLoginPWDlg(this, name, UserPasswordMaxLength, password))
+            FAdmin->SetStartPassword(password);
+        RowToCard();
+        edtPassword->setFocus();
+        return;
+    }
+    TBenrecht &rights = FAdmin->Rights();
+    if (!rights.ExistsDS())
+        return;
+    QString password = TUserAdmin::HasPassword(rights.Get_PASSWORT()) ? S_DUMMYPASS() : QString();
+    if (ChangeFunctionPWDlg(this, UserPasswordMaxLength, password))
+        FAdmin->SetFunctionPassword(password);
+}
+
+// ---- stored layout ---------------------------------------------------------------------------
+
+QStringList TfrmUserAdmin::GridLayoutLines(const QTableView &grid, const TGridView &view)
+{
+    QStringList lines;
+    const QHeaderView *header = grid.horizontalHeader();
+    for (size_t i = 0; i < view.Columns.size(); ++i)
+        lines << QStringLiteral("%1=%2;%3")
+                     .arg(view.Columns[i].Name)
+                     .arg(header->visualIndex(int(i)))
+                     .arg(header->sectionSize(int(i)) / CharWidth(grid));
+    return lines;
+}
+
+void TfrmUserAdmin::ApplyGridLayout(QTableView &grid, const TGridView &view, const QStringList &lines)
+{
+    QHeaderView *header = grid.horizontalHeader();
+    for (const QString &line : lines) {
+        const int equals = line.indexOf(u'=');
+        const int column = equals < 0 ? -1 : view.IndexOf(line.left(equals));
+        if (column < 0)
+            continue;
+        const QStringList parts = line.mid(equals + 1).split(u';');
+        bool ok = false;
+        const int position = parts.value(0).trimmed().toInt(&ok);
+        if (ok && position >= 0 && position < header->count())
+            header->moveSection(header->visualIndex(column), position);
+        const int width = parts.value(1).trimmed().toInt(&ok);
+        if (ok && width >= 0)
+            header->resizeSection(column, width * CharWidth(grid));
+    }
+}
+
+void TfrmUserAdmin::LoadWindowSettings()
+{
+    if (!SetupStoresExist())
+        return;
+    const QRect current = geometry();
+    const TRect stored = UserSetup().ReadRect(kKeyPrefix + QStringLiteral(".WndRect"),
+                                              {current.left(), current.top(), current.width(), current.height()});
+    const auto pick = [](int value, int fallback) { return value < 0 ? fallback : value; };
+    setGeometry(pick(stored.Left, current.left()), pick(stored.Top, current.top()), pick(stored.Right, current.width()),
+                pick(stored.Bottom, current.height()));
+    for (auto [grid, view] : {std::pair{dbgUser, &FUserView}, std::pair{dbgRight, &FRightView}}) {
+        TStringList lines;
+        UserSetupBin().ReadStringsDef(GridKeyname(view->Name), lines);
+        QStringList list;
+        for (int i = 0; i < lines.Count(); ++i)
+            list << lines[i];
+        ApplyGridLayout(*grid, *view, list);
+    }
+}
+
+void TfrmUserAdmin::SaveWindowSettings()
+{
+    if (!SetupStoresExist())
+        return;
+    const QRect current = geometry();
+    UserSetup().WriteRect(kKeyPrefix + QStringLiteral(".WndRect"),
+                          {current.left(), current.top(), current.width(), current.height()});
+    for (auto [grid, view] : {std::pair{dbgUser, &FUserView}, std::pair{dbgRight, &FRightView}}) {
+        TStringList lines;
+        for (const QString &line : GridLayoutLines(*grid, *view))
+            lines.Add(line);
+        UserSetupBin().WriteStrings(GridKeyname(view->Name), lines);
+    }
+}
+
+void CallUserAdminWindow(QWidget *owner)
+{
+    if (!LoggedUser().Get_ISADMIN())
+        return;
+    TfrmUserAdmin window(owner);
+    window.exec();
+}

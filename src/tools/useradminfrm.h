@@ -1,0 +1,119 @@
+#pragma once
+// TfrmUserAdmin: the modal window "Benutzerverwaltung" in which an
+// administrator keeps the users (card and list above) and the rights of the
+// current user (list below). The rules live in TUserAdmin (useradmin.h); the
+// window shows its rows, carries the actions and keeps its rectangle and
+// both lists' column layout per user:
+//
+//   CallUserAdminWindow(mainWindow);   // administrators only; shows it modally
+//
+// Stored layout: "UserAdmin.WndRect" (left;top;width;height) in the user's
+// settings store and "UserAdmin.dbgUserFields" / "UserAdmin.dbgRightFields"
+// in his blob store, one line "COLUMN=position;width" per column (width in
+// characters). A negative or unreadable value keeps the designed one.
+
+#include "forms/zngridview.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+class QAbstractItemModel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTabWidget;
+class QTableView;
+class TUserAdmin;
+class TZNGridModel;
+class TRightsProxy;
+
+class TfrmUserAdmin : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmUserAdmin(QWidget *owner = nullptr);
+    ~TfrmUserAdmin() override;
+
+    TUserAdmin &Admin() const { return *FAdmin; }
+    QTableView *UserGrid() const { return dbgUser; }
+    QTableView *RightGrid() const { return dbgRight; }
+    QAbstractItemModel *RightModel() const;
+    QLineEdit *KuerzelEdit() const { return edtKuerzel; }
+    QLineEdit *PasswordEdit() const { return edtPassword; }
+    QAction *actUserInsert = nullptr;
+    QAction *actUserEdit = nullptr;
+    QAction *actUserPost = nullptr;
+    QAction *actUserDelete = nullptr;
+    QAction *actSetStartPassword = nullptr;
+    QAction *actSetFunctionPassword = nullptr;
+    QAction *actChangeChart = nullptr;
+    QAction *actCreateRights_ActualUsr = nullptr;
+    QAction *actCreateRights_All = nullptr;
+    QAction *actUserRefresh = nullptr;
+    QAction *actClose = nullptr;
+
+    // The card's values go into the user row (which goes into edit).
+    void CardToRow();
+    // Whether the row of the view is the logged-in user's (drawn bold).
+    bool IsBoldRow(int row) const;
+
+    // The column layout lines of a list ("NAME=position;width") and their reading.
+    static QStringList GridLayoutLines(const QTableView &grid, const TGridView &view);
+    static void ApplyGridLayout(QTableView &grid, const TGridView &view, const QStringList &lines);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildActions();
+    void BuildCard(QWidget *page);
+    void BuildGrids();
+    void RowToCard();
+    void UserChanged();
+    void SaveCurrent();
+    void EditCurrent();
+    void DeleteCurrent();
+    void ChangePassword(int tag);
+    void RightClicked(const QModelIndex &index);
+    void TitleClicked(int section);
+    void LoadWindowSettings();
+    void SaveWindowSettings();
+    bool RightsFocused() const;
+
+    std::unique_ptr<TUserAdmin> FAdmin;
+    TGridView FUserView;
+    TGridView FRightView;
+    TZNGridModel *FUserModel = nullptr;
+    TZNGridModel *FRightModel = nullptr;
+    TRightsProxy *FRightProxy = nullptr;
+    bool FLoadingCard = false;
+    bool FShown = false;
+
+    QTabWidget *pgcUser = nullptr;
+    QStackedWidget *pnlLower = nullptr;
+    QTableView *dbgUser = nullptr;
+    QTableView *dbgRight = nullptr;
+    QLabel *lblStatus = nullptr;
+    QLineEdit *edtKuerzel = nullptr;
+    QLineEdit *edtVorname = nullptr;
+    QLineEdit *edtName = nullptr;
+    QLineEdit *edtAbteilung = nullptr;
+    QLineEdit *edtTelefon = nullptr;
+    QLineEdit *edtFax = nullptr;
+    QLineEdit *edtEMail = nullptr;
+    QLineEdit *edtPassword = nullptr;
+    QCheckBox *chkAdmin = nullptr;
+    QCheckBox *chkProtokoll = nullptr;
+    QCheckBox *chkPrivat = nullptr;
+    QComboBox *cbxProgramm = nullptr;
+    QLabel *lblLogin = nullptr;
+};
+
+// Opens the window modally; nothing for a user without the administrator flag.
+void CallUserAdminWindow(QWidget *owner);

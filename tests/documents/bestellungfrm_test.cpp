@@ -8,6 +8,7 @@
 #include "db/prgdata.h"
 #include "documents/bestellunggrid.h"
 #include "documents/bestellungfrm.h"
+#include "documents/druckenbeleg.h"
 #include "documents/druckenlisten.h"
 #include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
@@ -35,6 +36,20 @@ protected:
         ActiveZNDBObj = TMitarbeiter::GetObj();
         OwnsObjects = true;
         ActiveZNDBObj->Open();
+    }
+};
+
+// An article list as the article subject will offer it: it counts the
+// refresh messages it gets.
+class TfrmStandInArtikel : public TfrmZNBaseMDI {
+    Q_OBJECT
+public:
+    int Aktualisiert = 0;
+    void RcvFormMessage(TfrmZNBase *sender, int code, qint64 wert, const QString &text) override
+    {
+        if (code == 103)
+            ++Aktualisiert;
+        TfrmZNBaseMDI::RcvFormMessage(sender, code, wert, text);
     }
 };
 
@@ -302,6 +317,26 @@ TEST_F(BestellungFrm, OpenBstShowsTheDocument)
     EXPECT_EQ(fenster->AtrBst()->Get_LFDNR(), beleg);
     EXPECT_EQ(fenster->edtAuftragnr->text(), u"WE-7");
     EXPECT_EQ(fenster->pgcMain->currentWidget(), fenster->tsKartei);
+}
+
+// A print from the window posts, opens the print window on the printed
+// kind's module and tells the open article windows to read their rows again.
+TEST_F(BestellungFrm, PrintingPostsAndRefreshesTheArticleWindows)
+{
+    TFormClass artikel = TFormClass::Of<TfrmStandInArtikel>();
+    artikel.Name = QStringLiteral("TfrmArtikel");
+    ModuleRegistry().RegisterWindowClass(artikel);
+    auto *artikelFenster = static_cast<TfrmStandInArtikel *>(GetMDIForm(artikel, nullptr, 0, 0, false));
+    ASSERT_TRUE(artikelFenster);
+    const int beleg = Bestellung(2, QStringLiteral("B-1"));
+    Formular("BstLBE", "L");
+    TfrmBestellung *fenster = Oeffne(beleg);
+    fenster->actMenDruckeBst[1]->trigger();
+    EXPECT_EQ(Wert(QStringLiteral("select ATRTYP2 from AUFTRAG where LFDNR=%1").arg(beleg)), u"J");
+    ASSERT_TRUE(Druckfenster());
+    EXPECT_TRUE(dynamic_cast<TDruckenBestellung *>(Druckfenster()->DruckenObj()));
+    EXPECT_EQ(artikelFenster->Aktualisiert, 1);
+    EXPECT_EQ(fenster->AtrBst()->Get_LFDNR(), beleg);
 }
 
 #include "bestellungfrm_test.moc"

@@ -158,6 +158,7 @@ void TfrmBestellung::CreateBestellungControls()
 {
     auto *kopf = CreateBestellKopf();
     static_cast<QGridLayout *>(tsKopfdaten->layout())->addWidget(kopf, 0, 4, 8, 2);
+    static_cast<QGridLayout *>(tsMehr->layout())->addWidget(CreateSummen(), 0, 2, 11, 3);
 
     panBemerkung = new QWidget;
     panBemerkung->setObjectName(QStringLiteral("panBemerkung"));
@@ -274,6 +275,37 @@ QWidget *TfrmBestellung::CreateBestellKopf()
     grid->addWidget(Beschriftung(QStringLiteral("Fußtext"), memFusstext), row, 0);
     grid->addWidget(memFusstext, row++, 1);
     return panKopfdaten;
+}
+
+// The document's totals by tax rate, discount, weight and taxes, read-only.
+QWidget *TfrmBestellung::CreateSummen()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("panSummenBestellung"));
+    auto *grid = new QGridLayout(panel);
+    const struct {
+        const char *Feld, *Caption;
+        bool Waehrung;
+    } summen[] = {{"ENDBETRAG1NETTO", "Nettosumme 1", true}, {"ENDBETRAG2NETTO", "Nettosumme 2", true},
+                  {"ENDBETRAG3NETTO", "Nettosumme 3", true}, {"ENDBETRAG0NETTO", "Netto steuerfrei", true},
+                  {"RABATTGESAMT", "Rabattsumme netto", true}, {"GEWICHT", "Gewicht", false},
+                  {"STEUER1", "Steuer 1", true},            {"STEUER2", "Steuer 2", true}};
+    int row = 0;
+    for (const auto &summe : summen) {
+        auto *wert = new TZNwwDBEdit;
+        wert->setObjectName(QStringLiteral("dbedt") + QLatin1String(summe.Feld));
+        wert->SetDataSource(dsAuftrag);
+        wert->SetDataField(QLatin1String(summe.Feld));
+        wert->setReadOnly(true);
+        wert->setAlignment(Qt::AlignRight);
+        grid->addWidget(Beschriftung(QString::fromUtf8(summe.Caption), wert), row, 0);
+        grid->addWidget(wert, row, 1);
+        if (summe.Waehrung)
+            grid->addWidget(new QLabel(PrgData().Waehrung), row, 2);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return panel;
 }
 
 QWidget *TfrmBestellung::CreateFilterPanel()

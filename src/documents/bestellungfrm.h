@@ -113,6 +113,7 @@ protected:
 private:
     void CreateBestellungControls();
     QWidget *CreateBestellKopf();
+    QWidget *CreateSummen();
     QWidget *CreateFilterPanel();
     void CreateMenus();
     void PlaceGrid();

@@ -96,6 +96,8 @@ TEST(Rtf2Html, DocumentTables)
         // number that is not in the table.
         {R"({\rtf1{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\froman{\*\panose 02020603050405020304}Times New Roman;}{\f2 Foo{\*\falt Bar};}}\f1 x\f2 y\f7 z})",
          R"(<FONT FACE="Times New Roman">x</FONT><FONT FACE="Bar">y</FONT>z)"},
+        // A face name carries no markup into its attribute.
+        {R"({\rtf1{\fonttbl{\f4 A"<B>;}}\f4 x})", R"(<FONT FACE="A&quot;&lt;B&gt;">x</FONT>)"},
         // A table without inner groups.
         {R"({\rtf1{\fonttbl\f0\fnil Courier New;\f1\fnil Tahoma;}\f1 x})", R"(<FONT FACE="Tahoma">x</FONT>)"},
     });

@@ -19,12 +19,7 @@ class Reminders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        User = Company.AddUser(QStringLiteral("AB"), QStringLiteral("Anna"), QStringLiteral("Berg"));
-        Company.LogIn(QStringLiteral("AB"));
-        Company.CreateStores();
-        AssignURC(true);
-        ASSERT_TRUE(InsertRights(1, User));
-        RefreshURC();
+        User = Company.LogInNewUser(QStringLiteral("AB"), QStringLiteral("Anna"), QStringLiteral("Berg"));
     }
     // A dialog that records what it was asked and answers as told.
     TReminderDialog Answering(TReminderAnswer answer)

@@ -1,0 +1,134 @@
+// In the started program with its own registration: the check reminder at
+// the start, "Datensicherung" / "erstellen" and "zurückholen" from the menu
+// (the company works afterwards with the restored data, and a failed
+// restore keeps the old file and reopens it), and the backup reminder at
+// the program's end.
+
+#include "mainwindow/mainwindowfixture.h"
+
+#include "app/programmodules.h"
+#include "base/zdmsgboxscript.h"
+#include "schema/btsetupobj.h"
+#include "tools/backuprestorefrm.h"
+#include "tools/reminders.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class MaintenanceProgram : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        RegisterProgramModules();
+    }
+    // The entry of the submenu of "E&xtras".
+    static QAction *Entry(const TfrmMain &main, const QString &subMenu, const QString &caption)
+    {
+        for (QAction *item : main.MainMenuExtras->actions())
+            if (item->menu() && item->text() == subMenu)
+                for (QAction *entry : item->menu()->actions())
+                    if (entry->text() == caption && entry->isVisible())
+                        return entry;
+        return nullptr;
+    }
+    // The maintenance dialog once it shows: `run` gets it, then it is
+    // closed with "&Schließen" after a run, else cancelled.
+    static void WhenDialogShows(const std::function<void(TfrmBackupRestore &)> &run)
+    {
+        QTimer::singleShot(0, [run] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<TfrmBackupRestore *>(widget); dialog && dialog->isVisible()) {
+                    run(*dialog);
+                    if (dialog->Page() == TfrmBackupRestore::tsLog)
+                        dialog->btnStart->click();
+                    else
+                        dialog->reject();
+                }
+        });
+    }
+    // Runs "zurückholen" with the file; true when the restore succeeded.
+    static bool Restore(QAction *entry, const QString &file)
+    {
+        bool succeeded = false;
+        WhenDialogShows([&](TfrmBackupRestore &dialog) {
+            dialog.edtRestoreFile->setText(file);
+            dialog.btnStart->click();
+            succeeded = dialog.Succeeded();
+        });
+        entry->trigger();
+        return succeeded;
+    }
+};
+
+} // namespace
+
+TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
+{
+    TScriptedAnswerer answers;
+    // The check reminder of the start: no check made yet.
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    QAction *create = Entry(main, QStringLiteral("Datensicherung"), QStringLiteral("erstellen"));
+    QAction *restore = Entry(main, QStringLiteral("Datensicherung"), QStringLiteral("zurückholen"));
+    ASSERT_TRUE(create && restore);
+
+    QString backup;
+    WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.btnStart->click();
+        if (dialog.Succeeded())
+            backup = dialog.edtBackupFile->text();
+    });
+    create->trigger();
+    ASSERT_TRUE(QFile::exists(backup));
+    // Written after the backup: the restore takes it away again.
+    SysSetup().WriteString(QStringLiteral("NachDerSicherung"), QStringLiteral("ja"));
+
+    answers.Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"));
+    ASSERT_TRUE(Restore(restore, backup));
+    ASSERT_TRUE(main.Initialised());
+    EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerSicherung"), QStringLiteral("nein")),
+              QStringLiteral("nein"));
+    SysSetup().WriteString(QStringLiteral("NachDerWiederherstellung"), QStringLiteral("ja"));
+    EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerWiederherstellung"), QString()), QStringLiteral("ja"));
+
+    // A backup file that is none: the old company file stays and is open again.
+    const QString broken = QFileInfo(backup).absolutePath() + QStringLiteral("/kaputt.fbk");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keine Sicherung");
+    file.close();
+    answers.Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"))
+        .Answer(mrOk, QStringLiteral("Bei der Wiederherstellung ist ein Fehler aufgetreten"));
+    EXPECT_FALSE(Restore(restore, broken));
+    ASSERT_TRUE(main.Initialised());
+    EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerWiederherstellung"), QString()), QStringLiteral("ja"));
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
+}
+
+TEST_F(MaintenanceProgram, AtTheEndTheBackupReminderClosesTheWindowsUnaskedAndBacksUp)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    answers.Answer(mrYes, QStringLiteral("wirklich beenden"))
+        .Answer(mrYes, QStringLiteral("Es wurde noch keine Datensicherung durchgeführt."));
+    bool succeeded = false;
+    WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.btnStart->click();
+        succeeded = dialog.Succeeded();
+    });
+    EXPECT_TRUE(main.close());
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(answers.Remaining(), 0);
+}

@@ -8,14 +8,17 @@
 
 #include "app/programmodules.h"
 #include "base/zdmsgboxscript.h"
+#include "forms/moduleservices.h"
 #include "schema/btsetupobj.h"
 #include "tools/backuprestorefrm.h"
+#include "tools/maintenance.h"
 #include "tools/reminders.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -131,4 +134,60 @@ TEST_F(MaintenanceProgram, AtTheEndTheBackupReminderClosesTheWindowsUnaskedAndBa
     EXPECT_TRUE(main.close());
     EXPECT_TRUE(succeeded);
     EXPECT_EQ(answers.Remaining(), 0);
+}
+
+TEST_F(MaintenanceProgram, ImportAndStatisticsEntriesShowOnlyWithTheirToolAndWindows)
+{
+    const auto menuEntry = [](QMenu *menu, const QString &subMenu, const QString &caption) -> QAction * {
+        for (QAction *item : menu->actions())
+            if (item->menu() && item->text() == subMenu)
+                for (QAction *entry : item->menu()->actions())
+                    if (entry->text() == caption)
+                        return entry;
+        return nullptr;
+    };
+    const auto auftraege = [](const TfrmMain &main) {
+        for (QAction *top : main.menuBar()->actions())
+            if (top->menu() && top->menu()->property("GroupIndex").toInt() == mmAuftraege)
+                return top->menu();
+        return static_cast<QMenu *>(nullptr);
+    };
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    {
+        // Nothing beside the program, nothing registered: all hidden.
+        SetImportToolFile(Prog() + QStringLiteral("import-von-rz7"));
+        TfrmMain main(Hooks());
+        for (const char *caption : {"Rizmont 7.0", "Kunden", "Artikel"}) {
+            QAction *entry = menuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption));
+            ASSERT_TRUE(entry);
+            EXPECT_FALSE(entry->isVisible()) << caption;
+        }
+        ASSERT_TRUE(auftraege(main));
+        EXPECT_FALSE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Rechnungen/Zahlungen"))
+                         ->isVisible());
+    }
+    // The tool installed, a wizard and a statistics window registered.
+    QFile tool(Prog() + QStringLiteral("import-von-rz7"));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\n");
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    ModuleRegistry().RegisterService(ServiceImportWizard, [](const QVariantMap &) { return QVariant(); });
+    // Only its name counts for the menu.
+    TFormClass statistik;
+    statistik.Name = QLatin1String(WindowReZaStatistik);
+    ModuleRegistry().RegisterWindowClass(statistik);
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    for (const char *caption : {"Rizmont 7.0", "Kunden", "Lieferanten", "Mitarbeiter", "Artikel"})
+        EXPECT_TRUE(menuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption))->isVisible())
+            << caption;
+    EXPECT_TRUE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Rechnungen/Zahlungen"))
+                    ->isVisible());
+    EXPECT_FALSE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Artikel/Kunden/Gruppen"))
+                     ->isVisible());
+    SetImportToolFile(QString());
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
 }

@@ -1,5 +1,6 @@
 #include "tools/maintenance.h"
 
+#include "base/dberror.h"
 #include "base/format.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
@@ -170,8 +171,14 @@ void RestoreDatabase()
         return;
     TfrmBackupRestore dialog(Owner());
     ModuleRegistry().CallService(ServiceFinalize);
-    // The company opens again whether the restore succeeded or not.
-    const auto reopen = qScopeGuard([] { ModuleRegistry().CallService(ServiceInitialize); });
+    // The company opens again whether the restore succeeded or not; a
+    // company that does not open (the user was told) ends the program, as
+    // a company switch does.
+    const auto reopen = qScopeGuard([] {
+        if (ModuleRegistry().HasService(ServiceInitialize) && !ModuleRegistry().CallService(ServiceInitialize).toBool()
+            && Owner())
+            Owner()->close();
+    });
     dialog.InitRestore();
 }
 
@@ -273,7 +280,13 @@ void ImportRZ7()
     // The tool opens the company database itself; the company's objects
     // stay, only the connection goes and comes back.
     dmBTKV->CloseDatabase();
-    const auto reopen = qScopeGuard([] { dmBTKV->OpenDatabaseByPrgData(); });
+    const auto reopen = qScopeGuard([] {
+        try {
+            dmBTKV->OpenDatabaseByPrgData();
+        } catch (const EDatabaseError &e) {
+            MsgBox(Owner(), e.Message(), MB_OK | MB_ICONERROR);
+        }
+    });
     RunImportTool(ImportToolFile());
 }
 

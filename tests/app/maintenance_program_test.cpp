@@ -1,8 +1,9 @@
 // In the started program with its own registration: the check reminder at
 // the start, "Datensicherung" / "erstellen" and "zurückholen" from the menu
 // (the company works afterwards with the restored data, and a failed
-// restore keeps the old file and reopens it), and the backup reminder at
-// the program's end.
+// restore keeps the old file and reopens it), the check on it, the backup
+// reminder at the program's end, and the entries that wait for the import
+// tool and the registered wizard and statistics windows.
 
 #include "mainwindow/mainwindowfixture.h"
 
@@ -10,6 +11,7 @@
 #include "base/zdmsgboxscript.h"
 #include "forms/moduleservices.h"
 #include "schema/btsetupobj.h"
+#include "shell/proglogin.h"
 #include "tools/backuprestorefrm.h"
 #include "tools/maintenance.h"
 #include "tools/reminders.h"
@@ -30,8 +32,16 @@ protected:
     {
         TMainWindowFixture::SetUp();
         IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        FPreviousUserAdminCall = SetUserAdminCall(nullptr);
         RegisterProgramModules();
     }
+    // The user administration the tools module installed goes with the test.
+    void TearDown() override
+    {
+        SetUserAdminCall(FPreviousUserAdminCall);
+        TMainWindowFixture::TearDown();
+    }
+    TUserAdminCall FPreviousUserAdminCall;
     // The entry of the submenu of "E&xtras".
     static QAction *Entry(const TfrmMain &main, const QString &subMenu, const QString &caption)
     {
@@ -114,6 +124,16 @@ TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
     EXPECT_FALSE(Restore(restore, broken));
     ASSERT_TRUE(main.Initialised());
     EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerWiederherstellung"), QString()), QStringLiteral("ja"));
+
+    // "Datenbank-Diagnose" on the restored company: it works on afterwards.
+    bool checked = false;
+    WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.btnStart->click();
+        checked = dialog.Succeeded();
+    });
+    main.actMenGFix->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("LastGFix")), DayNumber(QDate::currentDate()));
     EXPECT_EQ(answers.Remaining(), 0);
     main.Finalize();
 }

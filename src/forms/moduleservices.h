@@ -83,3 +83,37 @@ inline const QString ArgCaller = QStringLiteral("Caller");
 // "Einstellungen" is offered while it is registered.
 inline const QString ServiceEinstellungen = QStringLiteral("Einstellungen");
 inline const QString ArgDruckformular = QStringLiteral("Druckformular");
+
+// The main window's own steps for the maintenance actions, registered by
+// the main window while it lives (invalid answers without one).
+// CloseAllChildren: with list windows open asks ArgFrage (Yes/No; empty:
+// closes without asking) and closes them; answers true when none is open
+// any more. Finalize closes the current company; Initialize opens it again
+// (Initialize(false)) and answers true when it is open.
+inline const QString ServiceCloseAllChildren = QStringLiteral("CloseAllChildren");
+inline const QString ServiceFinalize = QStringLiteral("Finalize");
+inline const QString ServiceInitialize = QStringLiteral("Initialize");
+inline const QString ArgFrage = QStringLiteral("Frage");
+// "Datenbank-Diagnose" of the menu and of the start-up reminder, while it is
+// registered (else the main window's "/GFix" check).
+inline const QString ServiceGFix = QStringLiteral("GFix");
+
+// A master-data import wizard: ArgKind "Kunden", "Lieferanten",
+// "Mitarbeiter" or "Artikel"; ArgImpSpecDir the folder of the import
+// definitions, ArgKuerzel the user's initials, ArgNewImport true for the
+// newer wizard (on the DBExpress connection), false for the older one (on
+// the IBObjects connection). Answers the definitions folder afterwards.
+// The import entries of "E&xtras" are offered while it is registered.
+inline const QString ServiceImportWizard = QStringLiteral("ImportWizard");
+inline const QString ArgImpSpecDir = QStringLiteral("ImpSpecDir");
+inline const QString ArgKuerzel = QStringLiteral("Kuerzel");
+inline const QString ArgNewImport = QStringLiteral("NewImport");
+
+// The sales statistics windows, opened modally by "A&ufträge" /
+// "Umsatzstatistik" on the IBObjects connection while a class of the name is
+// registered. Such a window may offer Q_INVOKABLE LSSetupData(bool load)
+// (settings and grid layouts: loaded before it shows, saved only after a
+// normal end) and, the invoices window, Q_INVOKABLE DelStatistik() (its
+// temporary data, dropped after it closed).
+inline const char *const WindowStatistik = "TfrmStatistik";
+inline const char *const WindowReZaStatistik = "TfrmReZaStatistik";

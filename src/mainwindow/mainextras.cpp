@@ -6,6 +6,7 @@
 #include "mainwindow/mainfrm.h"
 
 #include "base/formatsettings.h"
+#include "forms/moduleservices.h"
 #include "forms/zndbedits.h"
 #include "mainwindow/taschenrechnerdlg.h"
 #include "shell/usrrightchecker.h"
@@ -94,11 +95,16 @@ void TfrmMain::CreateExtrasMenu()
 {
     MainMenuExtras = AddMainMenu(QStringLiteral("E&xtras"), mmExtras);
     AddRegisteredEntries(MainMenuExtras, mmExtras);
+    // The tools' check asks its right itself and closes the company's
+    // connections around it; without it the window's own check runs.
+    const bool registered = ModuleRegistry().HasService(ServiceGFix);
     actMenGFix = AddMainAction(MainMenuExtras, QStringLiteral("Datenbank-Diagnose"), "actMenGFix", [this] {
-        if (FHooks.ShowGFix && PasswordOK(kExtrasRightGFix))
+        if (ModuleRegistry().HasService(ServiceGFix))
+            ModuleRegistry().CallService(ServiceGFix);
+        else if (FHooks.ShowGFix && PasswordOK(kExtrasRightGFix))
             FHooks.ShowGFix();
     });
-    actMenGFix->setVisible(bool(FHooks.ShowGFix));
+    actMenGFix->setVisible(registered || bool(FHooks.ShowGFix));
     MainMenuExtras->addSeparator();
     actMenTaschenrechner = AddMainAction(MainMenuExtras, QStringLiteral("Taschenrechner"), "actMenTaschenrechner",
                                          [this] { actMenTaschenrechnerExecute(); });

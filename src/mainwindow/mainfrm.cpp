@@ -88,6 +88,31 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     FPreviousFontsHook = InstallUserFonts();
     ZeigeProgrammtitel();
     PlaceBeforeFirstShow();
+    RegisterMainServices();
+}
+
+void TfrmMain::RegisterMainServices()
+{
+    // The window may go before the registry forgets the services.
+    QPointer<TfrmMain> self(this);
+    ModuleRegistry().RegisterService(ServiceCloseAllChildren, [self](const QVariantMap &args) -> QVariant {
+        if (!self)
+            return {};
+        const QString question = args.value(ArgFrage).toString();
+        if (self->mdiMain->subWindowList().isEmpty())
+            return true;
+        if (!question.isEmpty() && MsgBox(self, question, MB_YESNO | MB_ICONQUESTION) != mrYes)
+            return false;
+        return self->CloseAllChildren();
+    });
+    ModuleRegistry().RegisterService(ServiceFinalize, [self](const QVariantMap &) -> QVariant {
+        if (self)
+            self->Finalize();
+        return {};
+    });
+    ModuleRegistry().RegisterService(ServiceInitialize, [self](const QVariantMap &) -> QVariant {
+        return self ? QVariant(self->Initialize(false)) : QVariant();
+    });
 }
 
 void TfrmMain::PlaceBeforeFirstShow()

@@ -185,6 +185,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // CloseAllChildren, Finalize and Initialize as services of the module
+    // registry, for the maintenance actions of the tools.
+    void RegisterMainServices();
     void CreateSideBar();
     // Centred on the screen at its normal size, until it is first shown.
     void PlaceBeforeFirstShow();

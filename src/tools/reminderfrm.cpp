@@ -1,5 +1,8 @@
 #include "tools/reminderfrm.h"
 
+#include "base/zdmsgbox.h"
+#include "controls/zdmsgboxwindowpresenter.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
@@ -9,8 +12,25 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace {
+
+// Without the program's windows (no desktop, a test's scripted answers) the
+// reminder is a question of the message box: nobody there waits on a window
+// that never shows. Nein, which runs nothing and stores nothing, answers for
+// a run without a person.
+TReminderAnswer AskReminder(const TReminderRequest &request)
+{
+    const int answer = MsgBoxKeepingData(nullptr, request.Text + QStringLiteral("\r\n\r\nJetzt durchführen?"),
+                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo);
+    return {answer == mrYes ? TReminderChoice::Now : TReminderChoice::AskAgain, 0};
+}
+
+} // namespace
+
 TReminderAnswer ShowReminder(const TReminderRequest &request)
 {
+    if (&MsgBoxPresenter() != &MsgBoxWindowPresenter())
+        return AskReminder(request);
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Erinnerung"));
     auto *layout = new QVBoxLayout(&dialog);

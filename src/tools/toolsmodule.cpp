@@ -1,9 +1,86 @@
 #include "tools/toolsmodule.h"
 
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 #include "shell/proglogin.h"
+#include "tools/maintenance.h"
+#include "tools/reminders.h"
 #include "tools/useradminfrm.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kRightStatistik = 55;     // "Umsatzstatistik Artikel/Kunden/Gruppen"
+constexpr int kRightReZaStatistik = 52; // "Umsatzstatistik nach Rechnungen/Zahlungen"
+
+TMenuEntry MenuEntry(TMainMenu menu, const QString &subMenu, const QString &caption, int order,
+                     std::function<void()> execute, std::function<bool()> available)
+{
+    TMenuEntry entry;
+    entry.Menu = menu;
+    entry.SubMenu = subMenu;
+    entry.Caption = caption;
+    entry.Order = order;
+    entry.Execute = std::move(execute);
+    entry.Available = std::move(available);
+    return entry;
+}
+
+void RegisterMaintenance()
+{
+    TModuleRegistry &registry = ModuleRegistry();
+    registry.RegisterService(ServiceTimeForBackup, [](const QVariantMap &) { return QVariant(TimeForBackup()); });
+    registry.RegisterService(ServiceTimeForGFix, [](const QVariantMap &) { return QVariant(TimeForGFix()); });
+    registry.RegisterService(ServiceStartBackup, [](const QVariantMap &args) {
+        StartBackup(args.value(ArgBeimBeenden).toBool());
+        return QVariant();
+    });
+    registry.RegisterService(ServiceGFix, [](const QVariantMap &) {
+        CheckDatabase();
+        return QVariant();
+    });
+    const auto always = [] { return true; };
+    const QString backup = QStringLiteral("Datensicherung");
+    registry.AddMenuEntry(MenuEntry(mmExtras, backup, QStringLiteral("erstellen"), 1, [] { StartBackup(false); }, always));
+    registry.AddMenuEntry(MenuEntry(mmExtras, backup, QStringLiteral("zurückholen"), 2, RestoreDatabase, always));
+}
+
+void RegisterImports()
+{
+    const QString import = QStringLiteral("Datenimport");
+    ModuleRegistry().AddMenuEntry(MenuEntry(mmExtras, import, QStringLiteral("Rizmont 7.0"), 10, ImportRZ7, [] {
+        return QFileInfo(ImportToolFile()).isExecutable();
+    }));
+    const auto wizard = [] { return ModuleRegistry().HasService(ServiceImportWizard); };
+    int order = 11;
+    for (const char *kind : {"Kunden", "Lieferanten", "Mitarbeiter", "Artikel"}) {
+        const QString name = QString::fromLatin1(kind);
+        ModuleRegistry().AddMenuEntry(
+            MenuEntry(mmExtras, import, name, order++, [name] { MasterDataImport(name); }, wizard));
+    }
+}
+
+void RegisterStatistics()
+{
+    const QString statistik = QStringLiteral("Umsatzstatistik");
+    const auto offered = [](const char *cls) {
+        return [cls] { return ModuleRegistry().FindWindowClass(QLatin1String(cls)) != nullptr; };
+    };
+    ModuleRegistry().AddMenuEntry(MenuEntry(mmAuftraege, statistik, QStringLiteral("Artikel/Kunden/Gruppen"), 100,
+                                            [] { ShowStatistik(WindowStatistik, kRightStatistik); },
+                                            offered(WindowStatistik)));
+    ModuleRegistry().AddMenuEntry(MenuEntry(mmAuftraege, statistik, QStringLiteral("Rechnungen/Zahlungen"), 101,
+                                            [] { ShowStatistik(WindowReZaStatistik, kRightReZaStatistik); },
+                                            offered(WindowReZaStatistik)));
+}
+
+} // namespace
 
 void RegisterToolsModule()
 {
     SetUserAdminCall([](QWidget *owner) { CallUserAdminWindow(owner); });
+    RegisterMaintenance();
+    RegisterImports();
+    RegisterStatistics();
 }

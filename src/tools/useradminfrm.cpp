@@ -11,6 +11,7 @@
 #include "shell/loggeduser.h"
 #include "shell/userconsts.h"
 #include "shell/userrighttable.h"
+#include "tools/locatedlg.h"
 #include "tools/useradmin.h"
 
 #include <QBoxLayout>
@@ -323,12 +324,13 @@ void TfrmUserAdmin::BuildActions()
                             [this] { FAdmin->RefreshUsers(); });
     actClose = action("actClose", QStringLiteral("Speichern und schließen"), QKeySequence(Qt::ALT | Qt::Key_F4),
                       [this] { accept(); });
+    actFind = action("actFind", QStringLiteral("Benutzer suchen"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Find(); });
 
     QMenu *file = menu->addMenu(QStringLiteral("Datei"));
     file->addAction(actUserInsert);
     file->addAction(actClose);
     QMenu *edit = menu->addMenu(QStringLiteral("Bearbeiten"));
-    for (QAction *a : {actUserEdit, actUserPost, actUserDelete, actSetStartPassword, actSetFunctionPassword,
+    for (QAction *a : {actUserEdit, actUserPost, actUserDelete, actFind, actSetStartPassword, actSetFunctionPassword,
                        actChangeChart, actUserRefresh})
         edit->addAction(a);
     connect(edit, &QMenu::aboutToShow, this, [this] {
@@ -371,6 +373,27 @@ void TfrmUserAdmin::done(int result)
 bool TfrmUserAdmin::RightsFocused() const
 {
     return dbgRight->hasFocus();
+}
+
+void TfrmUserAdmin::Find()
+{
+    const bool rights = RightsFocused();
+    QTableView *grid = rights ? dbgRight : dbgUser;
+    TZNGridModel *model = rights ? FRightModel : FUserModel;
+    const auto moveTo = [this, rights, model](int row) {
+        const qint64 lfdnr = model->RowLfdnr(row);
+        if (rights) {
+            if (FAdmin->SaveRight())
+                FAdmin->Rights().FindLfdnr(lfdnr);
+        } else if (FAdmin->SaveUser()) {
+            FAdmin->Users().FindLfdnr(lfdnr);
+        }
+    };
+    TfrmLocate dialog(*grid, rights ? QStringLiteral("Benutzerrecht suchen") : QStringLiteral("Benutzer suchen"),
+                      moveTo, this);
+    if (grid->currentIndex().isValid())
+        dialog.SetColumn(grid->currentIndex().column());
+    dialog.exec();
 }
 
 void TfrmUserAdmin::EditCurrent()

@@ -54,6 +54,9 @@ public:
     QAction *actCreateRights_All = nullptr;
     QAction *actUserRefresh = nullptr;
     QAction *actClose = nullptr;
+    // Ctrl+F: "Benutzer suchen", or "Benutzerrecht suchen" while the right
+    // list has the focus (locatedlg.h), in the focused list's current column.
+    QAction *actFind = nullptr;
 
     // The card's values go into the user row (which goes into edit).
     void CardToRow();
@@ -79,6 +82,7 @@ private:
     void SaveCurrent();
     void EditCurrent();
     void DeleteCurrent();
+    void Find();
     void ChangePassword(int tag);
     void RightClicked(const QModelIndex &index);
     void TitleClicked(int section);

@@ -78,11 +78,13 @@ TEST_F(LedranoProgram, WithoutTheLibraryAClickGivesThePathMessage)
     IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
     TLedranoInstallation ledrano(false);
     RegisterProgramModules();
+    TScriptedAnswerer answers;
+    // The start's check reminder: no check made yet in the test company.
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     TfrmMain main(Hooks());
     ASSERT_TRUE(main.Start({}));
     SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("E"));
     EXPECT_TRUE(LedranoSichtbar());
-    TScriptedAnswerer answers;
     answers.Answer(mrOk, QStringLiteral("Pfad zur Ledrano nicht gefunden."));
     EXPECT_EQ(LedranoKontoWaehlen(1), std::nullopt);
     EXPECT_EQ(answers.Remaining(), 0);

@@ -13,6 +13,7 @@
 #include "options/einstellungenfrm.h"
 #include "schema/btsetupobj.h"
 #include "shell/dialogdriver.h"
+#include "shell/proglogin.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,8 +32,23 @@ protected:
     {
         TMainWindowFixture::SetUp();
         IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        FPreviousUserAdminCall = SetUserAdminCall(nullptr);
         RegisterProgramModules();
     }
+    // The user administration the tools module installed goes with the test.
+    void TearDown() override
+    {
+        SetUserAdminCall(FPreviousUserAdminCall);
+        TMainWindowFixture::TearDown();
+    }
+    // The start's check reminder (no check made yet in the test company).
+    static void AnswerCheckReminder(TScriptedAnswerer &answers)
+    {
+        answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    }
+
+private:
+    TUserAdminCall FPreviousUserAdminCall;
 };
 
 TfrmBanking *OpenBanking()
@@ -48,6 +64,7 @@ TfrmBanking *OpenBanking()
 TEST_F(ProgramModules, TheBankingWindowOpensInEachModeAsTheSalesAndPurchaseWindowsAskForIt)
 {
     TScriptedAnswerer answers;
+    AnswerCheckReminder(answers);
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
     ASSERT_TRUE(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmBanking")));
@@ -89,6 +106,7 @@ TEST_F(ProgramModules, TheOptionsOpenFromTheMenuAndTheSideBarAndThePrintFormsOnT
     });
     const auto reset = qScopeGuard([] { Options::ResetEinstPages(); });
     TScriptedAnswerer answers;
+    AnswerCheckReminder(answers);
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
     auto *optionen = program.Main().findChild<QAction *>(QStringLiteral("&Programmoptionen"));

@@ -71,3 +71,14 @@ QString TShellCompany::PrgIniFile() const
 {
     return PrgData().WritablePrgIniPfad() + PrgData().PrgIniName;
 }
+
+qint64 TShellCompany::LogInNewUser(const QString &kuerzel, const QString &vorname, const QString &name)
+{
+    const qint64 user = AddUser(kuerzel, vorname, name);
+    LogIn(kuerzel);
+    CreateStores();
+    AssignURC(true);
+    EXPECT_TRUE(InsertRights(1, user));
+    RefreshURC();
+    return user;
+}

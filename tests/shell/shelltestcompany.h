@@ -26,6 +26,9 @@ public:
     void LogIn(const QString &kuerzel);
     // The company-wide and the logged-in user's settings stores.
     void CreateStores();
+    // A new user of this program logged in with his stores, his right rows
+    // and the rights checker on them; his LFDNR.
+    qint64 LogInNewUser(const QString &kuerzel, const QString &vorname, const QString &name);
 
     QVariant Value(const QString &sql) { return FDb->Value(sql); }
     int Count(const QString &sql) { return FDb->Count(sql); }

@@ -3,12 +3,14 @@
 
 #include "shell/shelltestcompany.h"
 
+#include "base/zdmsgboxscript.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 #include "shell/usrrightchecker.h"
 #include "tools/reminders.h"
 
 #include <QScopeGuard>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,12 +19,7 @@ class Reminders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        User = Company.AddUser(QStringLiteral("AB"), QStringLiteral("Anna"), QStringLiteral("Berg"));
-        Company.LogIn(QStringLiteral("AB"));
-        Company.CreateStores();
-        AssignURC(true);
-        ASSERT_TRUE(InsertRights(1, User));
-        RefreshURC();
+        User = Company.LogInNewUser(QStringLiteral("AB"), QStringLiteral("Anna"), QStringLiteral("Berg"));
     }
     // A dialog that records what it was asked and answers as told.
     TReminderDialog Answering(TReminderAnswer answer)
@@ -83,4 +80,26 @@ TEST_F(Reminders, AnIntervalOfZeroOrABarredRightNeverAsks)
     RefreshURC();
     EXPECT_FALSE(TimeForGFix());
     EXPECT_EQ(Asked.size(), 2);
+}
+
+TEST_F(Reminders, WithoutTheProgramsWindowsTheReminderIsAQuestionThatNobodyAnswersWithNo)
+{
+    {
+        TScriptedAnswerer answers;
+        answers.Answer(mrYes, QStringLiteral("Es wurde noch keine Datensicherung durchgeführt."))
+            .Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+        EXPECT_TRUE(TimeForBackup());
+        EXPECT_FALSE(TimeForGFix());
+        EXPECT_EQ(answers.Remaining(), 0);
+        EXPECT_TRUE(answers.Asked()[0].Text.endsWith(QStringLiteral("\r\n\r\nJetzt durchführen?")));
+    }
+    // A run without a person (no terminal either) is not held up and runs nothing.
+    FILE *out = std::tmpfile();
+    FILE *in = std::tmpfile();
+    TConsoleMsgBoxPresenter console(out, in);
+    TMsgBoxPresenterGuard guard(console);
+    EXPECT_FALSE(TimeForBackup());
+    EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("NextBackup")), 0);
+    std::fclose(out);
+    std::fclose(in);
 }

@@ -13,12 +13,17 @@
 #include "shell/loggeduser.h"
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
+#include "tools/locatedlg.h"
 #include "tools/toolsmodule.h"
 #include "tools/useradmin.h"
 #include "tools/useradminfrm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
@@ -150,6 +155,88 @@ TEST_F(UserAdminWindow, CtrlDelInTheRightListDeletesNothing)
     EXPECT_EQ(Company.Count(QStringLiteral("select count(*) from BENRECHT where BENUTZERLFDNR = %1").arg(Admin)), 217);
     EXPECT_EQ(Answers.Asked().size(), 0);
     window.reject();
+}
+
+TEST_F(UserAdminWindow, CtrlFFindsInTheFocusedListAndColumn)
+{
+    TfrmUserAdmin window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The dialog once it shows: the test's steps, then it is closed.
+    const auto whenShown = [](const std::function<void(TfrmLocate &)> &run) {
+        QTimer::singleShot(0, [run] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<TfrmLocate *>(widget); dialog && dialog->isVisible()) {
+                    run(*dialog);
+                    dialog->reject();
+                }
+        });
+    };
+    QTableView *users = window.UserGrid();
+    users->setFocus();
+    users->setCurrentIndex(users->model()->index(0, 3)); // "Name"
+    QString caption;
+    int column = -1;
+    whenShown([&](TfrmLocate &dialog) {
+        caption = dialog.windowTitle();
+        column = dialog.Search().Column;
+        dialog.edtSuchtext->setText(QStringLiteral("be"));
+        dialog.btnSuchen->click();
+        // Nothing after Berg begins with "be"; anywhere in the name Weber has it.
+        Answers.Answer(mrOk, QStringLiteral("Der Suchtext \"be\" wurde nicht gefunden."));
+        EXPECT_FALSE(dialog.FindNext());
+        dialog.chkTeil->setChecked(true);
+        dialog.btnWeiter->click();
+    });
+    QTest::keyClick(users, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(caption, QStringLiteral("Benutzer suchen"));
+    EXPECT_EQ(column, 3);
+    EXPECT_EQ(window.Admin().Users().Get_NAME(), QStringLiteral("Weber"));
+    EXPECT_EQ(Answers.Remaining(), 0);
+
+    QTableView *rights = window.RightGrid();
+    // Active again once the dialog is gone.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    rights->setFocus();
+    ASSERT_TRUE(rights->hasFocus());
+    int function = 0;
+    while (function < rights->model()->columnCount()
+           && rights->model()->headerData(function, Qt::Horizontal).toString() != u"Funktion")
+        ++function;
+    rights->setCurrentIndex(rights->model()->index(0, function));
+    whenShown([&](TfrmLocate &dialog) {
+        caption = dialog.windowTitle();
+        dialog.chkTeil->setChecked(true);
+        dialog.edtSuchtext->setText(QStringLiteral("Datenbank-Diagnose"));
+        dialog.btnSuchen->click();
+    });
+    window.actFind->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Benutzerrecht suchen"));
+    EXPECT_EQ(window.Admin().Rights().Get_IDENT(), 37);
+    window.reject();
+}
+
+TEST(LocateRow, MatchesTheBeginningOrAnywhereWithOrWithoutLetterCase)
+{
+    QStandardItemModel model;
+    for (const char *name : {"Berg", "Weber", "bergmann"})
+        model.appendRow(new QStandardItem(QLatin1String(name)));
+    struct TCase {
+        const char *Text;
+        bool Partial, CaseInsensitive;
+        int From, Row;
+    };
+    for (const TCase &c : {TCase{"berg", false, true, 0, 0}, TCase{"berg", false, true, 1, 2},
+                           TCase{"berg", false, false, 0, 2}, TCase{"eb", false, true, 0, -1},
+                           TCase{"eb", true, true, 0, 1}, TCase{"", true, true, 0, -1},
+                           TCase{"Berg", false, true, 3, -1}}) {
+        TLocateSearch search{0, QLatin1String(c.Text), {}};
+        search.Options.PartialKey = c.Partial;
+        search.Options.CaseInsensitive = c.CaseInsensitive;
+        EXPECT_EQ(LocateRow(model, search, c.From), c.Row) << c.Text << " from " << c.From;
+    }
 }
 
 TEST_F(UserAdminWindow, OnlyAnAdministratorOpensItAndTheModuleMakesItTheProgramsUserAdministration)

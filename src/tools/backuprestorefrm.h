@@ -1,0 +1,94 @@
+#pragma once
+// TfrmBackupRestore: the modal maintenance dialog "Datensicherung" of the
+// current company, with pages without tabs: backup, restore, database check
+// and the log the run writes. The engine's service manager does the work
+// in this process (db/fbbackup.h, db/fbvalidation.h): no external tool runs
+// and no login goes onto a command line.
+//
+//   TfrmBackupRestore dialog(owner);
+//   dialog.LastBackupTime = ...;      // the caller's "LastBackup"
+//   if (dialog.InitBackup()) ...       // closed with "&Schließen"
+//   ... = dialog.LastBackupTime;      // now after a successful backup
+//
+// A restore writes into a new file beside the database and replaces it only
+// once the restore succeeded, so a failure keeps the old company file; the
+// caller closes the company's connections around it. The check validates
+// the whole database (and mends it when asked) and may sweep it after a
+// clean result; its connections are closed by the caller as well. Every
+// failure is shown in a box and on the log page; nothing raises out of the
+// dialog.
+//
+// The backup file: <base>/Backup/MD-<company>/MD-<company><yyyyMMddhhmmss>.fbk,
+// <base> the database file's folder with a local database, else the program
+// INI's "PfadzurServerDB".
+
+#include <QDateTime>
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+class TfrmBackupRestore : public QDialog {
+    Q_OBJECT
+public:
+    enum TPage { tsBackup, tsRestore, tsGFix, tsLog };
+
+    explicit TfrmBackupRestore(QWidget *owner = nullptr);
+
+    // Prepare their page and show the dialog modally: true when it was
+    // closed with "&Schließen" after a run, false when the folder setting is
+    // missing (with a message) or the user cancelled.
+    bool InitBackup();
+    bool InitRestore();
+    bool InitGFix();
+
+    // "&Start" on the page shown: the run, its log and its messages.
+    void StartBackup();
+    void StartRestore();
+    void StartGFix();
+
+    QDateTime LastBackupTime;
+    QDateTime LastGFixTime;
+    // True after the last run succeeded.
+    bool Succeeded() const { return FSucceeded; }
+    TPage Page() const;
+
+    // The company's backup folder and a backup file name for the moment.
+    static QString BackupFolder();
+    static QString BackupFileName(const QDateTime &moment);
+
+    QLineEdit *edtBackupFile = nullptr;
+    QLineEdit *edtRestoreFile = nullptr;
+    QRadioButton *rbKorrigieren = nullptr;
+    QRadioButton *rbNurPruefen = nullptr;
+    QCheckBox *chkBereinigen = nullptr;
+    QPlainTextEdit *memLog = nullptr;
+    QPushButton *btnStart = nullptr;
+    QPushButton *btnAbbruch = nullptr;
+
+private:
+    QWidget *BuildBackupPage();
+    QWidget *BuildRestorePage();
+    QWidget *BuildGFixPage();
+    QWidget *BuildLogPage();
+    QWidget *DatabaseLines(QWidget *page, bool withLastCheck);
+    bool CheckBackupFolder();
+    bool ShowPage(TPage page, const QString &caption);
+    void StartClicked();
+    void ChooseBackupFile();
+    void ChooseRestoreFile(bool companyFolder);
+    // The log page, "&Schließen", start and cancel disabled, the log cleared.
+    void BeginRun(const QStringList &lines);
+    void EndRun();
+    void Log(const QString &text);
+    void Fail(const QString &text);
+
+    QStackedWidget *FPages = nullptr;
+    QLabel *FLastCheck = nullptr;
+    bool FSucceeded = false;
+};

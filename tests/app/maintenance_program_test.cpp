@@ -1,0 +1,213 @@
+// In the started program with its own registration: the check reminder at
+// the start, "Datensicherung" / "erstellen" and "zurückholen" from the menu
+// (the company works afterwards with the restored data, and a failed
+// restore keeps the old file and reopens it), the check on it, the backup
+// reminder at the program's end, and the entries that wait for the import
+// tool and the registered wizard and statistics windows.
+
+#include "mainwindow/mainwindowfixture.h"
+
+#include "app/programmodules.h"
+#include "base/zdmsgboxscript.h"
+#include "forms/moduleservices.h"
+#include "schema/btsetupobj.h"
+#include "shell/proglogin.h"
+#include "tools/backuprestorefrm.h"
+#include "tools/maintenance.h"
+#include "tools/reminders.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class MaintenanceProgram : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        FPreviousUserAdminCall = SetUserAdminCall(nullptr);
+        RegisterProgramModules();
+    }
+    // The user administration the tools module installed goes with the test.
+    void TearDown() override
+    {
+        SetUserAdminCall(FPreviousUserAdminCall);
+        TMainWindowFixture::TearDown();
+    }
+    TUserAdminCall FPreviousUserAdminCall;
+    // The entry of the submenu of "E&xtras".
+    static QAction *Entry(const TfrmMain &main, const QString &subMenu, const QString &caption)
+    {
+        for (QAction *item : main.MainMenuExtras->actions())
+            if (item->menu() && item->text() == subMenu)
+                for (QAction *entry : item->menu()->actions())
+                    if (entry->text() == caption && entry->isVisible())
+                        return entry;
+        return nullptr;
+    }
+    // The maintenance dialog once it shows: `run` gets it, then it is
+    // closed with "&Schließen" after a run, else cancelled.
+    static void WhenDialogShows(const std::function<void(TfrmBackupRestore &)> &run)
+    {
+        QTimer::singleShot(0, [run] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<TfrmBackupRestore *>(widget); dialog && dialog->isVisible()) {
+                    run(*dialog);
+                    if (dialog->Page() == TfrmBackupRestore::tsLog)
+                        dialog->btnStart->click();
+                    else
+                        dialog->reject();
+                }
+        });
+    }
+    // Runs "zurückholen" with the file; true when the restore succeeded.
+    static bool Restore(QAction *entry, const QString &file)
+    {
+        bool succeeded = false;
+        WhenDialogShows([&](TfrmBackupRestore &dialog) {
+            dialog.edtRestoreFile->setText(file);
+            dialog.btnStart->click();
+            succeeded = dialog.Succeeded();
+        });
+        entry->trigger();
+        return succeeded;
+    }
+};
+
+} // namespace
+
+TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
+{
+    TScriptedAnswerer answers;
+    // The check reminder of the start: no check made yet.
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    QAction *create = Entry(main, QStringLiteral("Datensicherung"), QStringLiteral("erstellen"));
+    QAction *restore = Entry(main, QStringLiteral("Datensicherung"), QStringLiteral("zurückholen"));
+    ASSERT_TRUE(create && restore);
+
+    QString backup;
+    WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.btnStart->click();
+        if (dialog.Succeeded())
+            backup = dialog.edtBackupFile->text();
+    });
+    create->trigger();
+    ASSERT_TRUE(QFile::exists(backup));
+    // Written after the backup: the restore takes it away again.
+    SysSetup().WriteString(QStringLiteral("NachDerSicherung"), QStringLiteral("ja"));
+
+    answers.Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"));
+    ASSERT_TRUE(Restore(restore, backup));
+    ASSERT_TRUE(main.Initialised());
+    EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerSicherung"), QStringLiteral("nein")),
+              QStringLiteral("nein"));
+    SysSetup().WriteString(QStringLiteral("NachDerWiederherstellung"), QStringLiteral("ja"));
+    EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerWiederherstellung"), QString()), QStringLiteral("ja"));
+
+    // A backup file that is none: the old company file stays and is open again.
+    const QString broken = QFileInfo(backup).absolutePath() + QStringLiteral("/kaputt.fbk");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keine Sicherung");
+    file.close();
+    answers.Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"))
+        .Answer(mrOk, QStringLiteral("Bei der Wiederherstellung ist ein Fehler aufgetreten"));
+    EXPECT_FALSE(Restore(restore, broken));
+    ASSERT_TRUE(main.Initialised());
+    EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerWiederherstellung"), QString()), QStringLiteral("ja"));
+
+    // "Datenbank-Diagnose" on the restored company: it works on afterwards.
+    bool checked = false;
+    WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.btnStart->click();
+        checked = dialog.Succeeded();
+    });
+    main.actMenGFix->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("LastGFix")), DayNumber(QDate::currentDate()));
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
+}
+
+TEST_F(MaintenanceProgram, AtTheEndTheBackupReminderClosesTheWindowsUnaskedAndBacksUp)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    answers.Answer(mrYes, QStringLiteral("wirklich beenden"))
+        .Answer(mrYes, QStringLiteral("Es wurde noch keine Datensicherung durchgeführt."));
+    bool succeeded = false;
+    WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.btnStart->click();
+        succeeded = dialog.Succeeded();
+    });
+    EXPECT_TRUE(main.close());
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(answers.Remaining(), 0);
+}
+
+TEST_F(MaintenanceProgram, ImportAndStatisticsEntriesShowOnlyWithTheirToolAndWindows)
+{
+    const auto menuEntry = [](QMenu *menu, const QString &subMenu, const QString &caption) -> QAction * {
+        for (QAction *item : menu->actions())
+            if (item->menu() && item->text() == subMenu)
+                for (QAction *entry : item->menu()->actions())
+                    if (entry->text() == caption)
+                        return entry;
+        return nullptr;
+    };
+    const auto auftraege = [](const TfrmMain &main) {
+        for (QAction *top : main.menuBar()->actions())
+            if (top->menu() && top->menu()->property("GroupIndex").toInt() == mmAuftraege)
+                return top->menu();
+        return static_cast<QMenu *>(nullptr);
+    };
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    {
+        // Nothing beside the program, nothing registered: all hidden.
+        SetImportToolFile(Prog() + QStringLiteral("import-von-rz7"));
+        TfrmMain main(Hooks());
+        for (const char *caption : {"Rizmont 7.0", "Kunden", "Artikel"}) {
+            QAction *entry = menuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption));
+            ASSERT_TRUE(entry);
+            EXPECT_FALSE(entry->isVisible()) << caption;
+        }
+        ASSERT_TRUE(auftraege(main));
+        EXPECT_FALSE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Rechnungen/Zahlungen"))
+                         ->isVisible());
+    }
+    // The tool installed, a wizard and a statistics window registered.
+    QFile tool(Prog() + QStringLiteral("import-von-rz7"));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\n");
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    ModuleRegistry().RegisterService(ServiceImportWizard, [](const QVariantMap &) { return QVariant(); });
+    // Only its name counts for the menu.
+    TFormClass statistik;
+    statistik.Name = QLatin1String(WindowReZaStatistik);
+    ModuleRegistry().RegisterWindowClass(statistik);
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    for (const char *caption : {"Rizmont 7.0", "Kunden", "Lieferanten", "Mitarbeiter", "Artikel"})
+        EXPECT_TRUE(menuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption))->isVisible())
+            << caption;
+    EXPECT_TRUE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Rechnungen/Zahlungen"))
+                    ->isVisible());
+    EXPECT_FALSE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Artikel/Kunden/Gruppen"))
+                     ->isVisible());
+    SetImportToolFile(QString());
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
+}

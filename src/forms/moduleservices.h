@@ -83,3 +83,11 @@ inline const QString ArgCaller = QStringLiteral("Caller");
 // "Einstellungen" is offered while it is registered.
 inline const QString ServiceEinstellungen = QStringLiteral("Einstellungen");
 inline const QString ArgDruckformular = QStringLiteral("Druckformular");
+
+// The address windows: ServiceAdresseOeffnen opens the window of the kind of
+// the address ArgAdressenLfdnr on it (ArgCaller as above) and answers true
+// when one opened; ServiceAdresseSuchen opens the window of kind ArgArt
+// ("K", "L", "M") and searches the number ArgNummer there.
+inline const QString ServiceAdresseOeffnen = QStringLiteral("AdresseOeffnen");
+inline const QString ServiceAdresseSuchen = QStringLiteral("AdresseSuchen");
+inline const QString ArgNummer = QStringLiteral("Nummer");

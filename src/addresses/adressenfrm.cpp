@@ -42,11 +42,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -502,6 +504,28 @@ bool TfrmAdressen::eventFilter(QObject *watched, QEvent *event)
                     return true;
                 }
         }
+        // Ctrl+1 ... Ctrl+4: the card's pages.
+        if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_4) {
+            const int seite = key->key() - Qt::Key_1;
+            if (seite < pgcKartei->count()) {
+                pgcMain->setCurrentWidget(tsKartei);
+                pgcKartei->setCurrentIndex(seite);
+                return true;
+            }
+        }
+        // Ctrl+T in the second phone, mobile or fax field copies the first phone.
+        const std::pair<TZNwwDBEdit *, const char *> telefone[] = {
+            {dbedtTelefon2, "TELEFON2"}, {dbedtTelefon3, "TELEFON3"}, {dbedtFax, "FAX"}};
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_T)
+            for (const auto &[edit, feld] : telefone)
+                if (watched == edit) {
+                    RunReportingErrors([this, edit = edit, feld = feld] {
+                        edit->DataLink().UpdateRecord();
+                        if (FRegeln->TelefonKopieren(QLatin1String(feld)))
+                            edit->setCursorPosition(int(edit->text().size()));
+                    });
+                    return true;
+                }
         // Enter in the search panel starts the search.
         auto *widget = qobject_cast<QWidget *>(watched);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget && panFilter->isAncestorOf(widget)
@@ -892,9 +916,22 @@ QWidget *TfrmAdressen::CreateKarte()
     tessaro->addWidget(dbedtBLZ, 1, 1);
     tessaro->addWidget(Beschriftung(QStringLiteral("Vertreter"), dbedtVertreterNr), 2, 0);
     tessaro->addWidget(dbedtVertreterNr, 2, 1);
-    tessaro->addWidget(lblVertreter, 2, 2);
+    btnVertreter = new QToolButton;
+    btnVertreter->setObjectName(QStringLiteral("btnVertreter"));
+    btnVertreter->setText(QStringLiteral("..."));
+    btnVertreter->setPopupMode(QToolButton::InstantPopup);
+    auto *vertreterMenu = new QMenu(btnVertreter);
+    const std::pair<const char *, const char *> wahl[] = {
+        {"Kunde wählen", "TfrmKunden"}, {"Vertreter wählen", "TfrmMitarbeiter"}, {"Lieferant wählen", "TfrmLieferanten"}};
+    for (const auto &[caption, klasse] : wahl)
+        connect(vertreterMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                [this, klasse = QLatin1String(klasse)] { RunReportingErrors([this, klasse] { VertreterWaehlen(klasse); }); });
+    btnVertreter->setMenu(vertreterMenu);
+    tessaro->addWidget(btnVertreter, 2, 2);
+    tessaro->addWidget(lblVertreter, 2, 3);
     tessaro->setRowStretch(3, 1);
     dbedtVertreterNr->setVisible(FWerte.AdrArt == 0);
+    btnVertreter->setVisible(FWerte.AdrArt == 0);
     lblVertreter->setVisible(FWerte.AdrArt == 0);
     pgcKartei->addTab(tsTessaro, FWerte.AdrArt == 2 ? QStringLiteral("Mehr...") : QStringLiteral("Tessaro"));
     column->addWidget(pgcKartei, 1);

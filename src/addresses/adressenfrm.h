@@ -34,6 +34,7 @@ class QLabel;
 class QLineEdit;
 class QTabBar;
 class QTabWidget;
+class QToolButton;
 class TCustomAdressen;
 class TFileDokumenter;
 class TMark;
@@ -107,6 +108,8 @@ public:
     QLabel *lblFreifeld[10] = {};
     TZNDBMemo *memBemerkung = nullptr;
     QCheckBox *cbxMark = nullptr;
+    // "Kunde wählen", "Vertreter wählen", "Lieferant wählen" for the representative.
+    QToolButton *btnVertreter = nullptr;
     QLineEdit *edtGruppe = nullptr;
 
     QWidget *panFilter = nullptr, *panListe = nullptr;

@@ -330,6 +330,25 @@ TEST_F(AdressenFenster, ABlankNumberIsNeverSaved)
     EXPECT_NE(w->Adresse()->State(), TDataSetState::dsBrowse);
 }
 
+// Ctrl+T copies the first phone into an empty second phone or fax; Ctrl+2
+// shows the card's second page.
+TEST_F(AdressenFenster, CardKeys)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"), QStringLiteral("TELEFON1='0731 1', FAX='0731 9'"));
+    auto *w = Oeffne<TfrmKunden>(a);
+    ASSERT_TRUE(w);
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(w->dbedtTelefon2), static_cast<QLineEdit *>(w->dbedtFax)}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier);
+    }
+    EXPECT_EQ(w->Adresse()->Get_TELEFON2(), u"0731 1");
+    EXPECT_EQ(w->Adresse()->Get_FAX(), u"0731 9");
+    w->DoPost();
+    EXPECT_EQ(Spalte(a, "TELEFON2"), u"0731 1");
+    QTest::keyClick(w->dbedtName, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(w->pgcKartei->currentWidget(), w->tsTessaro);
+}
+
 TEST_F(AdressenFenster, PicksOfDeliveryAddressesAndContactPersons)
 {
     const int kunde = Adresse(QStringLiteral("1"), QStringLiteral("K"));

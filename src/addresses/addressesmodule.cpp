@@ -1,12 +1,56 @@
 #include "addresses/addressesmodule.h"
 
+#include "addresses/adressenarten.h"
 #include "addresses/adressenexport.h"
 #include "addresses/adressenkinds.h"
 #include "addresses/druckenadressen.h"
 #include "addresses/formularpooladressen.h"
+#include "addresses/kundenfrm.h"
+#include "addresses/lieferantenfrm.h"
+#include "addresses/mitarbeiterfrm.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "schema/miscdbmod.h"
+
+namespace {
+
+// The window of the kind's row of values, opened through the registry.
+TfrmAdressen *AdressenFenster(const TAdressenArtWerte &werte, TfrmZNBase *caller, qint64 lfdnr)
+{
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QLatin1String(werte.Fenster));
+    return cls ? dynamic_cast<TfrmAdressen *>(GetMDIForm(*cls, caller, 0, lfdnr, false)) : nullptr;
+}
+
+TfrmZNBase *Aufrufer(const QVariantMap &arguments)
+{
+    return qobject_cast<TfrmZNBase *>(arguments.value(ArgCaller).value<QObject *>());
+}
+
+void RegisterAdressenFenster(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKunden>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmLieferanten>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmMitarbeiter>());
+    registry.RegisterService(ServiceAdresseOeffnen, [](const QVariantMap &arguments) -> QVariant {
+        return TfrmAdressen::SimpleOpen(Aufrufer(arguments), arguments.value(ArgAdressenLfdnr).toLongLong()) != nullptr;
+    });
+    registry.RegisterService(ServiceAdresseSuchen, [](const QVariantMap &arguments) -> QVariant {
+        const TAdressenArtWerte *werte = AdressenArtWerteVon(arguments.value(ArgArt).toString());
+        TfrmAdressen *fenster = werte ? AdressenFenster(*werte, Aufrufer(arguments), 0) : nullptr;
+        if (fenster)
+            fenster->SearchNr(arguments.value(ArgNummer).toString());
+        return fenster != nullptr;
+    });
+    // "OpenCust", "OpenDist", "OpenEmp": the window of that kind on the record.
+    const std::pair<int, int> befehle[] = {{bcOpenCust, 0}, {bcOpenDist, 1}, {bcOpenEmp, 2}};
+    for (const auto &[befehl, art] : befehle)
+        registry.RegisterRemoteHandler(befehl, [art](const TRemoteCall &call) -> qint64 {
+            AdressenFenster(AdressenArtWerte(art), nullptr, call.Number);
+            return 0;
+        });
+}
+
+} // namespace
 
 void RegisterAddressesModule()
 {
@@ -28,4 +72,5 @@ void RegisterAddressesModule()
                                            {"Lieferanten", "TfrmLieferanten", 30},
                                            {"Vertreter/Mitarbeiter", "TfrmMitarbeiter", 40}});
     RegisterAdressenDrucken();
+    RegisterAdressenFenster(registry);
 }

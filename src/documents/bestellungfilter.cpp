@@ -1,10 +1,9 @@
 #include "documents/bestellungfilter.h"
 
 #include "base/stringlist.h"
-#include "forms/znfiltertree.h"
+#include "forms/filtertreevorgaben.h"
 #include "model/atrbstobj.h"
 
-#include <QHash>
 
 const std::array<QString, 5> kBestellArtKuerzel{QStringLiteral("BA"), QStringLiteral("BE"), QStringLiteral("WE"),
                                                  QStringLiteral("ST"), QStringLiteral("SO")};
@@ -24,7 +23,7 @@ const std::array<QString, 5> kFilterArtNamen{QStringLiteral("Bestellanfrage"), Q
 
 QString SqlFilter(const QString &sql)
 {
-    return QStringLiteral("Count=1\r\nActive=J\r\nAsSQL0=1\r\nSQLText0=") + sql;
+    return FilterTreeSqlBedingung(sql);
 }
 
 QString GeaendertSeit(int tage)
@@ -124,17 +123,5 @@ std::vector<TBestellungFilterVorgabe> BestellungFilterVorgaben(int tage1, int ta
 
 void BestellungFilterVorgabenEintragen(TZNFilterTree &tree, int tage1, int tage2)
 {
-    const QString einstellungen = QStringLiteral("Filterart=1");
-    // Each folder is made once, fixed; a stored folder of the same caption is
-    // renamed by WDNode, never filled with the fixed entries.
-    QHash<QString, TZNFilterTreeNode *> ordner;
-    for (const TBestellungFilterVorgabe &vorgabe : BestellungFilterVorgaben(tage1, tage2)) {
-        TZNFilterTreeNode *parent = nullptr;
-        if (!vorgabe.Ordner.isEmpty()) {
-            parent = ordner.value(vorgabe.Ordner);
-            if (!parent)
-                parent = ordner[vorgabe.Ordner] = tree.WDNode(vorgabe.Ordner, nullptr);
-        }
-        tree.WDSheet(vorgabe.Name, parent, vorgabe.Bedingungen, einstellungen, 0, false);
-    }
+    FilterTreeVorgabenEintragen(tree, BestellungFilterVorgaben(tage1, tage2), QStringLiteral("Filterart=1"));
 }

@@ -7,6 +7,7 @@
 // flags stay off. A filter list written by an older state lacks the lines:
 // a missing line unticks its box, as any value other than "J" does.
 
+#include "forms/filtertreevorgaben.h"
 #include "model/atrkinds.h"
 
 #include <QString>
@@ -40,11 +41,7 @@ public:
 // A fixed entry of the saved-filter tree: a filter under its folder (empty:
 // top level) with the conditions of the free filter; empty conditions for
 // "alle".
-struct TBestellungFilterVorgabe {
-    QString Ordner;
-    QString Name;
-    QString Bedingungen;
-};
+using TBestellungFilterVorgabe = TFilterTreeVorgabe;
 
 // The fixed entries in the order the tree shows them; tage1 and tage2 are
 // the days of the two "letzte %s Tage" entries.

@@ -117,3 +117,11 @@ inline const QString ArgNewImport = QStringLiteral("NewImport");
 // temporary data, dropped after it closed).
 inline const char *const WindowStatistik = "TfrmStatistik";
 inline const char *const WindowReZaStatistik = "TfrmReZaStatistik";
+
+// The address windows: ServiceAdresseOeffnen opens the window of the kind of
+// the address ArgAdressenLfdnr on it (ArgCaller as above) and answers true
+// when one opened; ServiceAdresseSuchen opens the window of kind ArgArt
+// ("K", "L", "M") and searches the number ArgNummer there.
+inline const QString ServiceAdresseOeffnen = QStringLiteral("AdresseOeffnen");
+inline const QString ServiceAdresseSuchen = QStringLiteral("AdresseSuchen");
+inline const QString ArgNummer = QStringLiteral("Nummer");

@@ -114,3 +114,12 @@ bool TZNwwDBComboBox::event(QEvent *event)
     }
     return QComboBox::event(event);
 }
+
+TZNwwDBEdit *NewDBEdit(QWidget *parent, TzdDataSource *source, const QString &name, const QString &field)
+{
+    auto *edit = new TZNwwDBEdit(parent);
+    edit->setObjectName(name);
+    edit->SetDataSource(source);
+    edit->SetDataField(field);
+    return edit;
+}

@@ -76,3 +76,6 @@ protected:
 private:
     TzdFieldDataLink FLink{this};
 };
+
+// An edit of the window named name, showing field of the source's current row.
+TZNwwDBEdit *NewDBEdit(QWidget *parent, TzdDataSource *source, const QString &name, const QString &field);

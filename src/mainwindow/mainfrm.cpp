@@ -131,6 +131,14 @@ TfrmMain::~TfrmMain()
     // The MDI area announces the end of its windows while the frame goes:
     // there is no menu bar left to merge into.
     disconnect(mdiMain, nullptr, this, nullptr);
+    // List windows still open (the frame goes without being closed) go
+    // before the company, their objects handed back: their controls hold
+    // pooled objects of it.
+    for (QMdiSubWindow *sub : mdiMain->subWindowList()) {
+        if (auto *form = qobject_cast<TfrmZNBase *>(sub->widget()))
+            form->DestroyStep();
+        delete sub;
+    }
     Finalize();
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;

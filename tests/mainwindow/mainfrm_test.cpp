@@ -7,6 +7,7 @@
 #include "common/dbtestsupport.h"
 #include "formssupport/listwindowhost.h"
 
+#include "addresses/kundenfrm.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "addresses/addressesmodule.h"
@@ -40,13 +41,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-// A list window standing in for the customers window, which comes later.
-class TfrmKunden : public TfrmZNBaseMDI {
-    Q_OBJECT
-public:
-    using TfrmZNBaseMDI::TfrmZNBaseMDI;
-};
-
 namespace {
 
 class MainWindow : public TMainWindowFixture {
@@ -56,7 +50,6 @@ protected:
         RegisterAddressesModule();
         RegisterArticlesModule();
         RegisterDocumentsModule();
-        ModuleRegistry().RegisterWindowClass(TFormClass::Of<TfrmKunden>());
         TMainWindowFixture::SetUp();
     }
 };
@@ -460,4 +453,3 @@ TEST_F(MainWindow, TheTaskBarPopupsMoveFlattenAndHideTheBar)
     EXPECT_TRUE(UserSetup().ReadBoolDef(QStringLiteral("TaskbarHide"), false));
 }
 
-#include "mainfrm_test.moc"

@@ -1,0 +1,1107 @@
+#include "addresses/adressenfrm.h"
+
+#include "addresses/adressenfilter.h"
+#include "addresses/druckenadressen.h"
+#include "base/format.h"
+#include "base/stringlist.h"
+#include "base/zdappexception.h"
+#include "base/zdmsgbox.h"
+#include "base/zdstr.h"
+#include "controls/zdspeedbutton.h"
+#include "db/prgdata.h"
+#include "db/sqlgenerator.h"
+#include "db/znobjectdataset.h"
+#include "forms/btmod.h"
+#include "forms/btpoolmod.h"
+#include "forms/filedokumenter.h"
+#include "forms/moduleregistry.h"
+#include "forms/zndbedits.h"
+#include "forms/znfiltertree.h"
+#include "forms/znformrights.h"
+#include "forms/zngridbasefra.h"
+#include "forms/znprogressform.h"
+#include "model/adressen.h"
+#include "model/ansprechobj.h"
+#include "model/btobj_addresses.h"
+#include "model/kunliefobj.h"
+#include "model/laenderobj.h"
+#include "printwindows/druckenfrm.h"
+#include "shell/loggeduser.h"
+#include "schema/boundstatement.h"
+#include "schema/btglobalsmod.h"
+#include "schema/btsetupobj.h"
+#include "schema/markobj.h"
+#include "schema/miscdbmod.h"
+#include "schema/setupstores.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Each edit starts its own transaction, locks the row and re-reads it first.
+void EditSchalter(TZNDBObject &object, bool on)
+{
+    object.AutoTransaction = on;
+    object.AutoLock = on;
+    object.AutoRefresh = on;
+}
+
+QLabel *Beschriftung(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit *SuchEdit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+// Trailing blanks off, as the search panel hands its texts on.
+QString OhneEndBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+const QString kFiltertext[] = {QStringLiteral("Exakt"), QStringLiteral("Teilweise am Anfang"),
+                               QStringLiteral("Teilweise innerhalb des Feldes"), QStringLiteral("Teilweise am Ende")};
+
+} // namespace
+
+TfrmAdressen::TfrmAdressen(int adrArt, QWidget *parent) : TfrmZNBaseMDI(parent), FWerte(AdressenArtWerte(adrArt))
+{
+    setWindowTitle(QStringLiteral("Adressenverwaltung"));
+}
+
+TfrmAdressen::~TfrmAdressen() = default;
+
+TfrmZNBaseMDI *TfrmAdressen::SimpleOpen(TfrmZNBase *caller, qint64 lfdnr)
+{
+    if (lfdnr == 0)
+        return nullptr;
+    const TAdressenArtWerte *werte = AdressenArtWerteVon(ArtFromAdressenByLfdnr(lfdnr));
+    if (!werte)
+        return nullptr;
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QLatin1String(werte->Fenster));
+    return cls ? GetMDIForm(*cls, caller, 0, lfdnr, false) : nullptr;
+}
+
+qint64 TfrmAdressen::GetAdressenLfdnr() const
+{
+    return HatAdresse() ? FAdresse->Get_LFDNR() : 0;
+}
+
+bool TfrmAdressen::HatAdresse() const
+{
+    return FAdresse && FAdresse->Get_Active() && FAdresse->ExistsDS();
+}
+
+// ---- life cycle --------------------------------------------------------------------------------
+
+void TfrmAdressen::StartCreate()
+{
+    TfrmZNBaseMDI::StartCreate();
+    setWindowTitle(QString::fromUtf8(FWerte.Caption));
+    AllowNew = AllowEdit = AllowPost = AllowDelete = true;
+    EnterMovesOn = true;
+    NewRightIdent = FWerte.RechtNeu;
+    ChangeRightIdent = FWerte.RechtAendern;
+    DeleteRightIdent = FWerte.RechtLoeschen;
+    FCursorKey = QLatin1String(FWerte.Prefix) + QStringLiteral("Cursor");
+    FormularPoolObject = TakePoolObject();
+    FAdresse = static_cast<TCustomAdressen *>(FormularPoolObject->ZNDBObject);
+    ActiveZNDBObj = FAdresse;
+    FRegeln = std::make_unique<TAdressRegeln>(*FAdresse, TAdressRegelEinstellungen());
+    CreateControls();
+    TfraGridBase *frame = FormularPoolObject->GridFrame;
+    if (frame)
+        frame->setParent(panListe);
+    else
+        frame = CreateGrid(panListe);
+    frame->DBObject = FAdresse;
+    panListe->layout()->addWidget(frame);
+    ActiveGridFrame = frame;
+    frame->OnGridDblClick = [this](QObject *) {
+        RunReportingErrors([this] {
+            if (SelectionCaller())
+                ChooseSelection();
+            else
+                pgcMain->setCurrentWidget(tsKartei);
+        });
+    };
+    PageLabel = lblRecordCount;
+    PageThreshold = UserSetup().ReadIntegerDef(QLatin1String(FWerte.Prefix) + QStringLiteral("FltMaxQuestion"), 200);
+    CreateToolbar();
+    ConnectHandlers();
+    FNrGenerator = std::make_unique<TSQLGenerator>(&FAdresse->ZNDBProvider(), QLatin1String(FWerte.Generator));
+    FNrGenerator->PrepareGenerator();
+}
+
+void TfrmAdressen::AfterCreate()
+{
+    FAdresseRows = std::make_unique<TZNObjectDataSet>(*FAdresse);
+    dsAdresse->SetDataSet(FAdresseRows.get());
+    EditSchalter(*FAdresse, true);
+    FMark = std::make_unique<TMark>(&FAdresse->ZNDBProvider());
+    FMark->Set_Benutzerkuerzel(PrgData().BenutzerKuerzel);
+    FMark->Set_ListField(QStringLiteral("MADRESSENLFDNR"));
+    FMark->BoundObject = FAdresse;
+    FMark->Open();
+    ActiveGridFrame->Mark = FMark.get();
+    const struct {
+        QLineEdit *Edit;
+        const char *Feld;
+    } laengen[] = {{edtFltNr, "NR"},        {edtFltNrKto, "NRKTO"}, {edtFltSuchbegriff, "SUCHBEGRIFF"},
+                   {edtFltName, "NAME"},     {edtFltName2, "NAME2"}, {edtFltVorname, "VORNAME"},
+                   {edtFltPLZ, "PLZ"},       {edtFltOrt, "ORT"},     {edtFltLand, "LAND"},
+                   {edtFltEMail, "EMAIL"},   {edtFltFreifeld1, "FREIFELD1"}};
+    for (const auto &l : laengen)
+        if (const TField *field = FAdresse->FindField(QLatin1String(l.Feld)); field && field->Size() > 0)
+            l.Edit->setMaxLength(field->Size());
+    ncftMain->BenutzerLfdnr = LoggedUser().Get_ID();
+    ncftMain->FilterID = FWerte.FilterID;
+    ncftMain->BeforeLoadTree = [](TZNFilterTree &tree) { AdressenFilterVorgabenEintragen(tree); };
+    SetupZNFilter(*FAdresse, nullptr);
+    ReadFilter(QLatin1String(FWerte.Prefix) + QStringLiteral("Filter"));
+    ReadZNFilter(QLatin1String(FWerte.Prefix) + QStringLiteral("ZNFilter"));
+    SetupZNFilterTree(*ncftMain);
+    TfrmZNBaseMDI::AfterCreate();
+    const int kartei = UserSetup().ReadIntegerDef(QLatin1String(FWerte.Prefix) + QStringLiteral("Kartei"), 0);
+    FStartKartei = ((kartei % 2) + 2) % 2;
+    FStartUKartei = UserSetup().ReadIntegerDef(QLatin1String(FWerte.Prefix) + QStringLiteral("UKartei"), 0);
+    {
+        const QSignalBlocker block(pgcMain);
+        pgcMain->setCurrentIndex(FStartKartei);
+    }
+    if (FStartUKartei >= 0 && FStartUKartei < pgcKartei->count())
+        pgcKartei->setCurrentIndex(FStartUKartei);
+    SetButtonRefreshTimer(6);
+}
+
+void TfrmAdressen::StartDestroy()
+{
+    const QString prefix = QLatin1String(FWerte.Prefix);
+    if (FAdresse) {
+        WriteFilter(prefix + QStringLiteral("Filter"));
+        WriteZNFilter(prefix + QStringLiteral("ZNFilter"));
+        if (HatAdresse())
+            UserSetup().WriteInteger(FCursorKey, int(FAdresse->Get_LFDNR()));
+        if (pgcMain->currentIndex() != FStartKartei)
+            UserSetup().WriteInteger(prefix + QStringLiteral("Kartei"), pgcMain->currentIndex());
+        if (pgcKartei->currentIndex() != FStartUKartei)
+            UserSetup().WriteInteger(prefix + QStringLiteral("UKartei"), pgcKartei->currentIndex());
+    }
+    TfrmZNBaseMDI::StartDestroy();
+    if (ncftMain)
+        ncftMain->ZNFilter = nullptr;
+    if (dsAdresse)
+        dsAdresse->SetDataSet(nullptr);
+    if (FAdresseRows)
+        FAdresseRows->Detach();
+    FAdresseRows.reset();
+    if (ActiveGridFrame)
+        ActiveGridFrame->Mark = nullptr;
+    FMark.reset();
+    FRegeln.reset();
+    FNrGenerator.reset();
+    // The address object belongs to the parked list state.
+    FAdresse = nullptr;
+    ActiveZNDBObj = nullptr;
+}
+
+void TfrmAdressen::LoadSetupData()
+{
+    TfrmZNBaseMDI::LoadSetupData();
+    FRegeln->Einstellungen = TAdressRegelEinstellungen::Load(QLatin1String(FWerte.Prefix));
+    FRegeln->Einstellungen.Art = QLatin1String(FWerte.Art);
+    FLetzterKontaktOnPrtEtikett = UserSetup().ReadBoolDef(QStringLiteral("AdrLetzterKontaktOnPrtEtikett"), false);
+    FAdresse->UpdateLetzterKontakt = UserSetup().ReadBoolDef(QStringLiteral("AdrLetzterKontaktOnChange"), false);
+    const QString ziel =
+        UserSetup().ReadStringDef(QLatin1String(FWerte.Prefix) + QStringLiteral("SuchIndexZiel"), QStringLiteral("N"));
+    FSuchIndexZiel = ziel.trimmed().isEmpty() ? QStringLiteral("N") : ziel.trimmed().left(1).toUpper();
+    const bool fibu = FWerte.FibuRecht != 0
+                      && SysSetup().ReadBoolDef(QLatin1String(FWerte.Prefix) + QStringLiteral("FibuKtoAnz"), true);
+    dbedtNrKto->setVisible(fibu);
+    edtFltNrKto->setVisible(fibu && FWerte.AdrArt == 0);
+    for (int i = 0; i < 10; ++i)
+        lblFreifeld[i]->setText(FreifeldBeschriftung(FWerte, i + 1));
+    if (Dokumenter())
+        Dokumenter()->Init();
+    // The mail product's tables may be missing from a company's database.
+    FEMailsVorhanden = SelectValue(FAdresse->ZNDBProvider(),
+                                   QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME='EMAILS'"))
+                           .toInt()
+                       > 0;
+    FillGruppen();
+}
+
+void TfrmAdressen::OpenMDIForm(qint64 lfdnr)
+{
+    const qint64 cursor = UserSetup().ReadIntegerDef(FCursorKey, 0);
+    OpenActiveZNDBObj(true, lfdnr ? 0 : cursor, lfdnr);
+    if (lfdnr)
+        pgcMain->setCurrentWidget(tsKartei);
+    MainPageChange();
+    TfrmZNBaseMDI::OpenMDIForm(lfdnr);
+}
+
+// ---- display ------------------------------------------------------------------------------------
+
+void TfrmAdressen::PrintData()
+{
+    TfrmZNBaseMDI::PrintData();
+    const bool hat = HatAdresse();
+    {
+        const QSignalBlocker block(cbxMark);
+        cbxMark->setChecked(hat && FMark && FMark->isMark(FAdresse->Get_LFDNR()));
+    }
+    ShowGroupText();
+    lblVertreter->setText(hat && FAdresse->Get_VERTRETERLFDNR() != 0
+                              ? SimpleNameFromAdressenByLfdnr(FAdresse->Get_VERTRETERLFDNR())
+                              : QString());
+    actVertreterAufrufen->setEnabled(hat && FAdresse->Get_VERTRETERLFDNR() != 0);
+    // A record shown anew: its toolbar marks are counted again shortly.
+    FMarkiert.clear();
+    for (const auto &[button, action] : FZaehlButtons)
+        BTSignButton(button, false);
+    SetButtonRefreshTimer(6);
+    if (hat && FAdresse->State() == TDataSetState::dsBrowse)
+        FRegeln->SaveValues();
+}
+
+void TfrmAdressen::ShowGroupText()
+{
+    edtGruppe->setText(HatAdresse() ? PrcAdressGruppen(FAdresse->Get_LFDNR()) : QString());
+    edtGruppe->setModified(false);
+}
+
+void TfrmAdressen::SaveValues()
+{
+    TfrmZNBaseMDI::SaveValues();
+    FRegeln->SaveValues();
+}
+
+void TfrmAdressen::MainPageChange()
+{
+    DoPost();
+    if (pgcMain->currentWidget() == tsKartei)
+        DoPrintData();
+    cbxMark->setEnabled(pgcMain->currentWidget() == tsKartei && HatAdresse());
+}
+
+void TfrmAdressen::ButtonRefreshTimer()
+{
+    TfrmZNBaseMDI::ButtonRefreshTimer();
+    const qint64 lfdnr = GetAdressenLfdnr();
+    FMarkiert.clear();
+    for (const auto &[button, action] : FZaehlButtons) {
+        int count = 0;
+        if (lfdnr != 0) {
+            if (action == actTBPreise)
+                count = CountArtikelPreiseByKunLfrLfdnr(lfdnr);
+            else if (action == actTBLieferprogramm)
+                count = CountArtikelPreiseByKunLfrLfdnr(lfdnr) + CountArtikelByLieferantLfdnr(lfdnr);
+            else if (action == actTBOP)
+                count = CountOffposByKundenLfdnr(lfdnr);
+            else if (action == actTBArtikel)
+                count = CountAtrposByKundenLfdnr(lfdnr);
+            else if (action == actTBUmsatz)
+                count = FWerte.AdrArt == 0 ? CountAtrRGRBGSByKundenLfdnr(lfdnr) : CountBstBESTByKundenLfdnr(lfdnr);
+            else if (action == actTBAP)
+                count = CountAnsprechByAdressenLfdnr(lfdnr);
+            else if (action == actTBKontakte)
+                count = CountKontakteByAdressenLfdnr(lfdnr);
+            else if (action == actTBEMails)
+                count = FEMailsVorhanden ? CountEMailsAdressenZuord(lfdnr) : 0;
+            else if (action == actTBSeriennummern)
+                count = FWerte.AdrArt == 0 ? CountArtsernrByKundenLfdnr(lfdnr) : CountArtsernrByLieferantenLfdnr(lfdnr);
+            else if (action == actTBDokumente)
+                count = Dokumenter() && Dokumenter()->ExistsDokuments() ? 1 : 0;
+        }
+        BTSignButton(button, count > 0);
+        if (count > 0)
+            FMarkiert << action->objectName();
+    }
+    if (FWerte.AdrArt == 0)
+        lblVertreter->setText(lfdnr && FAdresse->Get_VERTRETERLFDNR()
+                                  ? SimpleNameFromAdressenByLfdnr(FAdresse->Get_VERTRETERLFDNR())
+                                  : QString());
+}
+
+QStringList TfrmAdressen::MarkierteButtons() const
+{
+    return FMarkiert;
+}
+
+// ---- search panel and letter tabs ---------------------------------------------------------------
+
+void TfrmAdressen::ClearFilter()
+{
+    for (QLineEdit *edit : {edtFltNr, edtFltName, edtFltVorname, edtFltOrt, edtFltPLZ, edtFltLand, edtFltNrKto,
+                            edtFltFreifeld1, edtFltEMail, edtFltSuchbegriff, edtFltName2, edtFltVolltext})
+        edit->clear();
+    comFltGruppe->setCurrentIndex(0);
+    FFilterNurMarkierte = false;
+}
+
+void TfrmAdressen::SetFilter()
+{
+    TfrmZNBaseMDI::SetFilter();
+    TCustomAdressen &a = *FAdresse;
+    a.Set_Filterart(comFltArt->currentIndex());
+    a.Set_FltNr(edtFltNr->text());
+    a.Set_FltSuchbegriff(OhneEndBlanks(edtFltSuchbegriff->text()));
+    a.Set_FltNName(OhneEndBlanks(edtFltName->text()));
+    a.Set_FltNName2(OhneEndBlanks(edtFltName2->text()));
+    a.Set_FltPLZ(OhneEndBlanks(edtFltPLZ->text()));
+    a.Set_FltOrt(OhneEndBlanks(edtFltOrt->text()));
+    a.Set_FltEMail(OhneEndBlanks(edtFltEMail->text()));
+    // The account only while its field is shown.
+    if (edtFltNrKto->isVisibleTo(this))
+        a.Set_FltNrKto(OhneEndBlanks(edtFltNrKto->text()));
+    a.Set_FltGruppeLfdnr(comFltGruppe->currentData().toLongLong());
+    a.Set_FltVorname(OhneEndBlanks(edtFltVorname->text()));
+    a.Set_FltLand(OhneEndBlanks(edtFltLand->text()));
+    a.Set_FltFreifeld1(OhneEndBlanks(edtFltFreifeld1->text()));
+    a.Set_FltVolltext(OhneEndBlanks(edtFltVolltext->text()));
+    if (FFilterNurMarkierte)
+        a.Set_FltMark(1);
+}
+
+std::vector<std::pair<const char *, QLineEdit *>> TfrmAdressen::FilterListTexte() const
+{
+    return {{"Nr", edtFltNr},       {"Vorname", edtFltVorname},     {"Suchbegriff", edtFltSuchbegriff},
+            {"Name", edtFltName},   {"Name2", edtFltName2},         {"EMail", edtFltEMail},
+            {"PLZ", edtFltPLZ},     {"Ort", edtFltOrt},             {"Land", edtFltLand},
+            {"NrKto", edtFltNrKto}, {"Freifeld1", edtFltFreifeld1}, {"Volltext", edtFltVolltext}};
+}
+
+void TfrmAdressen::WriteToFilterList(TStringList &list) const
+{
+    TfrmZNBaseMDI::WriteToFilterList(list);
+    list.SetValues(QStringLiteral("Filterart"), QString::number(comFltArt->currentIndex()));
+    for (const auto &[name, edit] : FilterListTexte())
+        list.SetValues(QLatin1String(name), edit->text());
+    list.SetValues(QStringLiteral("Gruppe"), QString::number(comFltGruppe->currentData().toLongLong()));
+}
+
+void TfrmAdressen::ReadFromFilterList(const TStringList &list)
+{
+    TfrmZNBaseMDI::ReadFromFilterList(list);
+    const int art = list.Values(QStringLiteral("Filterart")).toInt();
+    comFltArt->setCurrentIndex(art >= 0 && art < comFltArt->count() ? art : 0);
+    for (const auto &[name, edit] : FilterListTexte())
+        edit->setText(list.Values(QLatin1String(name)));
+    const int gruppe = comFltGruppe->findData(list.Values(QStringLiteral("Gruppe")).toLongLong());
+    comFltGruppe->setCurrentIndex(gruppe >= 0 ? gruppe : 0);
+}
+
+void TfrmAdressen::FillGruppen()
+{
+    const qint64 gewaehlt = comFltGruppe->currentData().toLongLong();
+    const QSignalBlocker block(comFltGruppe);
+    comFltGruppe->clear();
+    comFltGruppe->addItem(QString(), qint64(0));
+    TBTGGruppen &gruppen = BTGGruppen();
+    for (int i = 0; i < gruppen.count(); ++i)
+        if (const TBTGGruppenItem *gruppe = gruppen.Get_Items(i); !gruppe->KURZBEZ.trimmed().isEmpty())
+            comFltGruppe->addItem(gruppe->KURZBEZ, gruppe->LFDNR);
+    const int index = comFltGruppe->findData(gewaehlt);
+    comFltGruppe->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void TfrmAdressen::SearchNr(const QString &nr)
+{
+    ClearFilter();
+    edtFltNr->setText(nr);
+    Page = 0;
+    OpenActiveZNDBObj(true, 0, 0);
+    pgcMain->setCurrentWidget(tsListe);
+}
+
+void TfrmAdressen::LetterTab(int index)
+{
+    if (index < 0 || index >= tcFlt->count())
+        return;
+    {
+        const QSignalBlocker block(tcFlt);
+        tcFlt->setCurrentIndex(index);
+    }
+    ClearFilter();
+    if (comFltArt->currentIndex() == 0)
+        comFltArt->setCurrentIndex(1);
+    const QString text = tcFlt->tabText(index);
+    if (text != u"*" && text != u"m") {
+        QLineEdit *ziel = FSuchIndexZiel == u"F" ? edtFltName2 : FSuchIndexZiel == u"S" ? edtFltSuchbegriff : edtFltName;
+        ziel->setText(text);
+    }
+    FFilterNurMarkierte = text == u"m";
+    Page = 0;
+    SetFilter();
+    OpenActiveZNDBObj(false, 0, 0);
+    pgcMain->setCurrentWidget(tsListe);
+}
+
+void TfrmAdressen::SucheBeginnen()
+{
+    FltSuche();
+    if (RecordCount != 0)
+        return;
+    if (ZNFilterOn()) {
+        if (MsgBox(this,
+                   QStringLiteral("Es wurden keine passenden Adressen in den gefilterten Daten gefunden.\r\nMöchten Sie "
+                                  "den Filter entfernen und noch einmal über die gesamte Datenmenge suchen?"),
+                   MB_YESNO | MB_ICONQUESTION)
+            != mrYes)
+            return;
+        DeactivateZNFilter();
+        FltSuche();
+    }
+    if (RecordCount == 0 && comFltArt->currentIndex() == 0
+        && MsgBox(this,
+                  QStringLiteral("Es wurden keine passenden Adressen gefunden.\r\nSie haben als Suchart \"Exakt\" "
+                                 "eingestellt. Soll die Suchart auf\r\n\"Teilweise am Anfang\" umgestellt, und dann "
+                                 "nochmal gesucht werden?"),
+                  MB_YESNO | MB_ICONQUESTION)
+               == mrYes) {
+        comFltArt->setCurrentIndex(1);
+        FltSuche();
+    }
+}
+
+bool TfrmAdressen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Ctrl+Shift+key on the list page picks the letter tab of that key ("m": the marked ones).
+        if (key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && pgcMain->currentWidget() == tsListe
+            && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+            const QString zeichen = QChar(u'a' + (key->key() - Qt::Key_A));
+            for (int i = 0; i < tcFlt->count(); ++i)
+                if (tcFlt->tabText(i).compare(zeichen, Qt::CaseInsensitive) == 0) {
+                    RunReportingErrors([this, i] { LetterTab(i); });
+                    return true;
+                }
+        }
+        // Ctrl+1 ... Ctrl+4: the card's pages.
+        if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_4) {
+            const int seite = key->key() - Qt::Key_1;
+            if (seite < pgcKartei->count()) {
+                pgcMain->setCurrentWidget(tsKartei);
+                pgcKartei->setCurrentIndex(seite);
+                return true;
+            }
+        }
+        // Ctrl+T in the second phone, mobile or fax field copies the first phone.
+        const std::pair<TZNwwDBEdit *, const char *> telefone[] = {
+            {dbedtTelefon2, "TELEFON2"}, {dbedtTelefon3, "TELEFON3"}, {dbedtFax, "FAX"}};
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_T)
+            for (const auto &[edit, feld] : telefone)
+                if (watched == edit) {
+                    RunReportingErrors([this, edit = edit, feld = feld] {
+                        edit->DataLink().UpdateRecord();
+                        if (FRegeln->TelefonKopieren(QLatin1String(feld)))
+                            edit->setCursorPosition(int(edit->text().size()));
+                    });
+                    return true;
+                }
+        // Enter in the search panel starts the search.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget && panFilter->isAncestorOf(widget)
+            && !qobject_cast<QPushButton *>(widget)) {
+            RunReportingErrors([this] { SucheBeginnen(); });
+            return true;
+        }
+    }
+    return TfrmZNBaseMDI::eventFilter(watched, event);
+}
+
+// ---- commands -----------------------------------------------------------------------------------
+
+void TfrmAdressen::DoNew()
+{
+    EditSchalter(*FAdresse, false);
+    const auto wieder = qScopeGuard([this] { EditSchalter(*FAdresse, true); });
+    pgcMain->setCurrentWidget(tsKartei);
+    if (!FAdresse->Get_Active())
+        FAdresse->OpenEmpty();
+    FRegeln->NeueAdresse(*FNrGenerator);
+    dbedtNr->setModified(false);
+    DoPrintData();
+    dbedtNr->setFocus();
+}
+
+void TfrmAdressen::DoPost()
+{
+    if (HatAdresse() && FAdresse->State() != TDataSetState::dsBrowse) {
+        FAdresseRows->UpdateRecord();
+        if (FAdresse->Get_NR().trimmed().isEmpty()) {
+            MsgBox(this, QStringLiteral("Eine Adresse mit leerer Nummer kann nicht gespeichert werden!"), MB_OK | MB_ICONWARNING);
+            pgcMain->setCurrentWidget(tsKartei);
+            dbedtNr->setFocus();
+            return;
+        }
+    }
+    TfrmZNBaseMDI::DoPost();
+}
+
+void TfrmAdressen::Loeschen()
+{
+    if (!HatAdresse() || !FormPasswordOK(FWerte.RechtLoeschen))
+        return;
+    bool rechtNoetig = false;
+    const QString frage = FRegeln->LoeschFrage(rechtNoetig);
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+        return;
+    if (rechtNoetig && !FormPasswordOK(4113))
+        return;
+    FAdresse->Delete();
+}
+
+void TfrmAdressen::cbxMarkClick()
+{
+    if (inPrintData() || !HatAdresse())
+        return;
+    FMark->ToggleMark(FAdresse->Get_LFDNR());
+    DoPrintData();
+}
+
+bool TfrmAdressen::DruckVorbereiten()
+{
+    if (!HatAdresse())
+        return false;
+    DoPost();
+    // The staff window prints without a right.
+    return FWerte.DruckRecht == 0 || FormPasswordOK(FWerte.DruckRecht);
+}
+
+bool TfrmAdressen::Drucken(const QString &druckTyp, qint64 key)
+{
+    const TDruckenClass klasse = [](const QString &typ) -> std::unique_ptr<TCustomBTDrucken> {
+        return std::make_unique<TDruckenAdresse>(typ);
+    };
+    return SimplePrint(this, klasse, QLatin1String(FWerte.Prefix), druckTyp, key, FAdresse,
+                       ActiveGridFrame->OrderByData())
+           != nullptr;
+}
+
+void TfrmAdressen::EtikettAktuell()
+{
+    if (!DruckVorbereiten())
+        return;
+    if (FWerte.AdrArt == 0 && FLetzterKontaktOnPrtEtikett) {
+        FAdresse->Edit();
+        FAdresse->Set_LETZTERKONTAKT(QDate::currentDate().startOfDay());
+        FAdresse->Post();
+    }
+    Drucken(QStringLiteral("E"), FAdresse->Get_LFDNR());
+}
+
+void TfrmAdressen::EtikettenAlle()
+{
+    if (!DruckVorbereiten())
+        return;
+    if (FWerte.AdrArt == 0 && FLetzterKontaktOnPrtEtikett) {
+        const qint64 aktuell = FAdresse->Get_LFDNR();
+        const QDateTime heute = QDate::currentDate().startOfDay();
+        FAdresse->DisableControls();
+        const auto zurueck = qScopeGuard([this, aktuell] {
+            StopProgressForm();
+            FAdresse->FindLfdnr(aktuell);
+            FAdresse->EnableControls();
+        });
+        StartProgressForm(QStringLiteral("Aktualisiere Kontakte"), FAdresse->GetCount(), 1);
+        for (FAdresse->First(); !FAdresse->Eof(); FAdresse->Next()) {
+            if (!StepProgressForm())
+                return;
+            if (FAdresse->Get_LETZTERKONTAKT().date() != heute.date()) {
+                FAdresse->Edit();
+                FAdresse->Set_LETZTERKONTAKT(heute);
+                FAdresse->Post();
+            }
+        }
+    }
+    Drucken(QStringLiteral("E"), 0);
+}
+
+void TfrmAdressen::ListeDrucken()
+{
+    if (DruckVorbereiten())
+        Drucken(QStringLiteral("L"), 0);
+}
+
+void TfrmAdressen::UmsatzfelderLeeren()
+{
+    if (FWerte.UmsatzRecht == 0 || !FormPasswordOK(FWerte.UmsatzRecht))
+        return;
+    const QString wer = FWerte.AdrArt == 0 ? QStringLiteral("Kunden") : QStringLiteral("Lieferanten");
+    if (MsgBoxKeepingData(this,
+                          Format(QStringLiteral("Soll jetzt bei allen %s das Umsatzfeld geleert werden/auf Null gesetzt "
+                                                "werden?"),
+                                 wer),
+                          MB_YESNO | MB_ICONQUESTION, mrNo)
+        != mrYes)
+        return;
+    TBoundStatement leeren(FAdresse->ZNDBProvider(), QStringLiteral("update ADRESSEN set UMSATZ=NULL where ART=:ART"));
+    leeren.Exec({{QStringLiteral("ART"), QLatin1String(FWerte.Art)}});
+    FAdresse->Refresh(true);
+}
+
+void TfrmAdressen::AuswahlOeffnen(const QString &fensterKlasse)
+{
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(fensterKlasse);
+    if (!cls)
+        return;
+    const bool eigeneKlasse = fensterKlasse == QLatin1String(FWerte.Fenster);
+    TfrmZNBaseMDI *fenster = GetMDIForm(*cls, this, 0, HatAdresse() ? FAdresse->Get_VERTRETERLFDNR() : 0, eigeneKlasse);
+    if (fenster)
+        fenster->Auswahl(this);
+}
+
+void TfrmAdressen::VertreterWaehlen(const QString &fensterKlasse)
+{
+    if (!HatAdresse() || !PostPendingEdit())
+        return;
+    setProperty("VertreterAuswahl", true);
+    AuswahlOeffnen(fensterKlasse);
+}
+
+void TfrmAdressen::VertreterAufrufen()
+{
+    if (!HatAdresse() || FAdresse->Get_VERTRETERLFDNR() == 0 || !PostPendingEdit())
+        return;
+    SimpleOpen(this, FAdresse->Get_VERTRETERLFDNR());
+}
+
+void TfrmAdressen::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen)
+{
+    TfrmZNBaseMDI::RcvAuswahl(sender, chosen);
+    const bool vertreter = property("VertreterAuswahl").toBool();
+    setProperty("VertreterAuswahl", false);
+    if (!HatAdresse() || !chosen)
+        return;
+    if (auto *land = dynamic_cast<TCustomLaender *>(chosen)) {
+        FAdresse->Edit();
+        FAdresse->Set_LAND(land->Get_LANDESKUERZEL());
+        FAdresse->Post();
+    } else if (auto *lieferadresse = dynamic_cast<TCustomKunlief *>(chosen)) {
+        if (lieferadresse->Get_KUNDENLFDNR() != FAdresse->Get_LFDNR()) {
+            MsgBox(this,
+                   QStringLiteral("Die Lieferadresse kann diesem Kunden nicht zugewiesen werden, da sie zu einem anderen "
+                                  "Kunden gehört"),
+                   MB_OK | MB_ICONWARNING);
+            return;
+        }
+        FAdresse->Edit();
+        FAdresse->Set_LFDNRZWEITADRESSE(lieferadresse->Get_LFDNRZWEITADRESSE());
+        FAdresse->RefreshJoins();
+        FAdresse->Post();
+    } else if (auto *ansprech = dynamic_cast<TCustomAnsprech *>(chosen)) {
+        FAdresse->Edit();
+        FAdresse->Set_ANREDE(ansprech->Get_ANREDE());
+        FAdresse->Set_TITEL(ansprech->Get_TITEL());
+        FAdresse->Set_VORNAME(ansprech->Get_VORNAME());
+        FAdresse->Set_NAME(ansprech->Get_NAME());
+        FRegeln->SuchbegriffAusName();
+        MakeBriefanrede(*FAdresse, FRegeln->Einstellungen.BrAnredeAbfrage);
+        FAdresse->Post();
+    } else if (auto *adresse = dynamic_cast<TCustomAdressen *>(chosen); adresse && vertreter) {
+        FAdresse->Edit();
+        FAdresse->Set_VERTRETERLFDNR(int(adresse->Get_LFDNR()));
+        FAdresse->RefreshJoins();
+        FAdresse->Post();
+        dbedtVertreterNr->setModified(false);
+    }
+    DoPrintData();
+}
+
+void TfrmAdressen::RcvFormMessage(TfrmZNBase *sender, int code, qint64 wert, const QString &text)
+{
+    if (code != 104) {
+        TfrmZNBaseMDI::RcvFormMessage(sender, code, wert, text);
+        return;
+    }
+    FillGruppen();
+    DoPrintData();
+}
+
+// ---- card fields --------------------------------------------------------------------------------
+
+void TfrmAdressen::NrExit()
+{
+    if (FRegeln->NummerVerlassen())
+        return;
+    dbedtNr->setFocus();
+}
+
+void TfrmAdressen::AnredeExit() { FRegeln->AnredeVerlassen(); }
+void TfrmAdressen::NameExit() { FRegeln->NameVerlassen(); }
+void TfrmAdressen::Name2Exit() { FRegeln->Name2Verlassen(); }
+void TfrmAdressen::BriefanredeExit() { FRegeln->BriefanredeFeldVerlassen(); }
+void TfrmAdressen::SuchbegriffExit() { FRegeln->SuchbegriffVerlassen(); }
+void TfrmAdressen::VornameExit() { FRegeln->StandardFeldVerlassen(QStringLiteral("VORNAME")); }
+void TfrmAdressen::StrasseExit() { FRegeln->StandardFeldVerlassen(QStringLiteral("STRASSE")); }
+void TfrmAdressen::OrtExit() { FRegeln->StandardFeldVerlassen(QStringLiteral("ORT")); }
+void TfrmAdressen::Telefon1Exit() { FRegeln->StandardFeldVerlassen(QStringLiteral("TELEFON1")); }
+void TfrmAdressen::PLZExit() { FRegeln->PLZVerlassen(); }
+void TfrmAdressen::EMailExit() { FRegeln->EMailVerlassen(); }
+void TfrmAdressen::InternetExit() { FRegeln->InternetVerlassen(); }
+void TfrmAdressen::BLZExit() { FRegeln->BLZVerlassen(SysSetup().ReadBoolDef(QStringLiteral("CheckBLZ"), true)); }
+
+void TfrmAdressen::NrKtoExit()
+{
+    FRegeln->NrKtoVerlassen(FWerte.FibuRecht != 0 && FormPasswordOK(FWerte.FibuRecht));
+}
+
+void TfrmAdressen::VertreterExit()
+{
+    FRegeln->VertreterVerlassen();
+    DoPrintData();
+}
+
+void TfrmAdressen::GruppeExit()
+{
+    if (!HatAdresse())
+        return;
+    SetExistsAdressGruppen(edtGruppe->text(), FAdresse->Get_LFDNR());
+    ShowGroupText();
+}
+
+// ---- controls -----------------------------------------------------------------------------------
+
+TZNwwDBEdit *TfrmAdressen::DBEdit(const QString &name, const QString &field)
+{
+    return NewDBEdit(this, dsAdresse, name, field);
+}
+
+void TfrmAdressen::CreateControls()
+{
+    dsAdresse = new TzdDataSource(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgcMain = new QTabWidget(this);
+    pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    layout->addWidget(pgcMain);
+    tsKartei = CreateKarte();
+    tsListe = CreateListe();
+    pgcMain->addTab(tsKartei, QStringLiteral("&Kartei"));
+    pgcMain->addTab(tsListe, QStringLiteral("L&iste"));
+    lblRecordCount = new QLabel(QStringLiteral("- - -"), this);
+    lblRecordCount->setObjectName(QStringLiteral("lblRecordCount"));
+    layout->addWidget(lblRecordCount);
+    const auto action = [this](const char *name, const char *caption) {
+        auto *a = new QAction(QString::fromUtf8(caption), this);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    actPrtEtikett = action("actPrtEtikett", FWerte.EtikettCaption);
+    actPrtEtiketten = action("actPrtEtiketten", FWerte.EtikettenCaption);
+    actPrtListe = action("actPrtListe", "Liste");
+    actUmsatzfelderLeeren = action("actUmsatzfelderLeeren", "Umsatzfelder leeren");
+    actUmsatzfelderLeeren->setVisible(FWerte.UmsatzRecht != 0);
+    actVertreterAufrufen = action("actVertreterAufrufen", "Vertreter aufrufen");
+    QMenu *drucken = AddMainMenuItem(QStringLiteral("Drucken"), 45);
+    drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
+    QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
+    extras->addAction(actUmsatzfelderLeeren);
+}
+
+QWidget *TfrmAdressen::CreateKarte()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsKartei"));
+    auto *column = new QVBoxLayout(page);
+    auto *kopf = new QGridLayout;
+    dbedtNr = DBEdit(QStringLiteral("dbedtNr"), QStringLiteral("NR"));
+    lblNummer = Beschriftung(QString::fromUtf8(FWerte.NrBeschriftung), dbedtNr);
+    dbedtAnrede = DBEdit(QStringLiteral("dbedtAnrede"), QStringLiteral("ANREDE"));
+    dbedtTitel = DBEdit(QStringLiteral("dbedtTitel"), QStringLiteral("TITEL"));
+    dbedtVorname = DBEdit(QStringLiteral("dbedtVorname"), QStringLiteral("VORNAME"));
+    dbedtName = DBEdit(QStringLiteral("dbedtName"), QStringLiteral("NAME"));
+    dbedtName2 = DBEdit(QStringLiteral("dbedtName2"), QStringLiteral("NAME2"));
+    dbedtName3 = DBEdit(QStringLiteral("dbedtName3"), QStringLiteral("NAME3"));
+    dbedtStrasse = DBEdit(QStringLiteral("dbedtStrasse"), QStringLiteral("STRASSE"));
+    dbedtLand = DBEdit(QStringLiteral("dbedtLand"), QStringLiteral("LAND"));
+    dbedtPLZ = DBEdit(QStringLiteral("dbedtPLZ"), QStringLiteral("PLZ"));
+    dbedtOrt = DBEdit(QStringLiteral("dbedtOrt"), QStringLiteral("ORT"));
+    dbedtTelefon1 = DBEdit(QStringLiteral("dbedtTelefon1"), QStringLiteral("TELEFON1"));
+    dbedtTelefon2 = DBEdit(QStringLiteral("dbedtTelefon2"), QStringLiteral("TELEFON2"));
+    dbedtTelefon3 = DBEdit(QStringLiteral("dbedtTelefon3"), QStringLiteral("TELEFON3"));
+    dbedtFax = DBEdit(QStringLiteral("dbedtFax"), QStringLiteral("FAX"));
+    dbedtEMail = DBEdit(QStringLiteral("dbedtEMail"), QStringLiteral("EMAIL"));
+    dbedtInternet = DBEdit(QStringLiteral("dbedtInternet"), QStringLiteral("INTERNET"));
+    dbedtBriefanrede = DBEdit(QStringLiteral("dbedtBriefanrede"), QStringLiteral("BRIEFANREDE"));
+    dbedtSuchbegriff = DBEdit(QStringLiteral("dbedtSuchbegriff"), QStringLiteral("SUCHBEGRIFF"));
+    dbedtNrKto = DBEdit(QStringLiteral("dbedtNrKto"), QStringLiteral("NRKTO"));
+    dbedtNrKto->setMaxLength(8);
+    cbxMark = new QCheckBox(QStringLiteral("&markiert"));
+    cbxMark->setObjectName(QStringLiteral("cbxMark"));
+    const struct {
+        const char *Text;
+        QWidget *Edit;
+    } felder[] = {{"Anrede", dbedtAnrede},       {"Titel", dbedtTitel},        {"Vorname", dbedtVorname},
+                  {"Name", dbedtName},           {"Name 2", dbedtName2},       {"Name 3", dbedtName3},
+                  {"Straße", dbedtStrasse},      {"L - Plz Ort", dbedtLand},   {"", dbedtPLZ},
+                  {"", dbedtOrt},                {"Telefon", dbedtTelefon1},   {"Telefon 2", dbedtTelefon2},
+                  {"Handy", dbedtTelefon3},      {"Fax", dbedtFax},            {"E-Mail", dbedtEMail},
+                  {"Internet", dbedtInternet},   {"Briefanrede", dbedtBriefanrede}, {"Suchbegriff", dbedtSuchbegriff},
+                  {"Fibu Kto.", dbedtNrKto}};
+    kopf->addWidget(lblNummer, 0, 0);
+    kopf->addWidget(dbedtNr, 0, 1);
+    kopf->addWidget(cbxMark, 0, 2);
+    int i = 0;
+    for (const auto &f : felder) {
+        const int row = 1 + i / 2, col = (i % 2) * 2;
+        kopf->addWidget(Beschriftung(QString::fromUtf8(f.Text), f.Edit), row, col);
+        kopf->addWidget(f.Edit, row, col + 1);
+        ++i;
+    }
+    column->addLayout(kopf);
+
+    pgcKartei = new QTabWidget;
+    pgcKartei->setObjectName(QStringLiteral("pgcKartei"));
+    tsDaten = new QWidget;
+    tsDaten->setObjectName(QStringLiteral("tsDaten"));
+    auto *daten = new QGridLayout(tsDaten);
+    edtGruppe = new QLineEdit;
+    edtGruppe->setObjectName(QStringLiteral("edtGruppe"));
+    daten->addWidget(Beschriftung(QStringLiteral("&Gruppe"), edtGruppe), 0, 0);
+    daten->addWidget(edtGruppe, 0, 1);
+    for (int n = 0; n < 10; ++n) {
+        dbedtFreifeld[n] = DBEdit(QStringLiteral("dbedtFreifeld%1").arg(n + 1), QStringLiteral("FREIFELD%1").arg(n + 1));
+        lblFreifeld[n] = Beschriftung(QString(), dbedtFreifeld[n]);
+        daten->addWidget(lblFreifeld[n], 1 + n % 5, (n / 5) * 2);
+        daten->addWidget(dbedtFreifeld[n], 1 + n % 5, (n / 5) * 2 + 1);
+    }
+    memBemerkung = new TZNDBMemo(this);
+    memBemerkung->setObjectName(QStringLiteral("memBemerkung"));
+    memBemerkung->SetDataSource(dsAdresse);
+    memBemerkung->SetDataField(QStringLiteral("BEMERKUNG"));
+    daten->addWidget(Beschriftung(QStringLiteral("Bemerkung"), memBemerkung), 6, 0);
+    daten->addWidget(memBemerkung, 6, 1, 1, 3);
+    pgcKartei->addTab(tsDaten, QStringLiteral("Daten"));
+
+    tsTessaro = new QWidget;
+    tsTessaro->setObjectName(QStringLiteral("tsTessaro"));
+    auto *tessaro = new QGridLayout(tsTessaro);
+    dbedtBank = DBEdit(QStringLiteral("dbedtBank"), QStringLiteral("BANK"));
+    dbedtBLZ = DBEdit(QStringLiteral("dbedtBLZ"), QStringLiteral("BLZ"));
+    dbedtVertreterNr = DBEdit(QStringLiteral("dbedtVertreterNr"), QStringLiteral("VERTRETERNR"));
+    lblVertreter = new QLabel;
+    lblVertreter->setObjectName(QStringLiteral("lblVertreter"));
+    tessaro->addWidget(Beschriftung(QStringLiteral("Bank"), dbedtBank), 0, 0);
+    tessaro->addWidget(dbedtBank, 0, 1);
+    tessaro->addWidget(Beschriftung(QStringLiteral("BLZ"), dbedtBLZ), 1, 0);
+    tessaro->addWidget(dbedtBLZ, 1, 1);
+    tessaro->addWidget(Beschriftung(QStringLiteral("Vertreter"), dbedtVertreterNr), 2, 0);
+    tessaro->addWidget(dbedtVertreterNr, 2, 1);
+    btnVertreter = new QToolButton;
+    btnVertreter->setObjectName(QStringLiteral("btnVertreter"));
+    btnVertreter->setText(QStringLiteral("..."));
+    btnVertreter->setPopupMode(QToolButton::InstantPopup);
+    auto *vertreterMenu = new QMenu(btnVertreter);
+    const std::pair<const char *, const char *> wahl[] = {
+        {"Kunde wählen", "TfrmKunden"}, {"Vertreter wählen", "TfrmMitarbeiter"}, {"Lieferant wählen", "TfrmLieferanten"}};
+    for (const auto &[caption, klasse] : wahl)
+        connect(vertreterMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                [this, klasse = QLatin1String(klasse)] { RunReportingErrors([this, klasse] { VertreterWaehlen(klasse); }); });
+    btnVertreter->setMenu(vertreterMenu);
+    tessaro->addWidget(btnVertreter, 2, 2);
+    tessaro->addWidget(lblVertreter, 2, 3);
+    tessaro->setRowStretch(3, 1);
+    dbedtVertreterNr->setVisible(FWerte.AdrArt == 0);
+    btnVertreter->setVisible(FWerte.AdrArt == 0);
+    lblVertreter->setVisible(FWerte.AdrArt == 0);
+    pgcKartei->addTab(tsTessaro, FWerte.AdrArt == 2 ? QStringLiteral("Mehr...") : QStringLiteral("Tessaro"));
+    column->addWidget(pgcKartei, 1);
+    return page;
+}
+
+QWidget *TfrmAdressen::CreateListe()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsListe"));
+    auto *column = new QVBoxLayout(page);
+    panFilter = new QWidget;
+    panFilter->setObjectName(QStringLiteral("panFilter"));
+    auto *filter = new QGridLayout(panFilter);
+    edtFltNr = SuchEdit("edtFltNr");
+    edtFltName = SuchEdit("edtFltName");
+    edtFltVorname = SuchEdit("edtFltVorname");
+    edtFltOrt = SuchEdit("edtFltOrt");
+    edtFltPLZ = SuchEdit("edtFltPLZ");
+    edtFltLand = SuchEdit("edtFltLand");
+    edtFltNrKto = SuchEdit("edtFltNrKto");
+    edtFltFreifeld1 = SuchEdit("edtFltFreifeld1");
+    edtFltEMail = SuchEdit("edtFltEMail");
+    edtFltSuchbegriff = SuchEdit("edtFltSuchbegriff");
+    edtFltName2 = SuchEdit("edtFltName2");
+    edtFltVolltext = SuchEdit("edtFltVolltext");
+    comFltGruppe = new QComboBox;
+    comFltGruppe->setObjectName(QStringLiteral("comFltGruppe"));
+    comFltArt = new QComboBox;
+    comFltArt->setObjectName(QStringLiteral("comFltArt"));
+    for (const QString &text : kFiltertext)
+        comFltArt->addItem(text);
+    auto *btnSuche = new QPushButton(QStringLiteral("Su&che beginnen"));
+    btnSuche->setObjectName(QStringLiteral("btnSuche"));
+    connect(btnSuche, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { SucheBeginnen(); }); });
+    const struct {
+        const char *Text;
+        QWidget *Edit;
+    } felder[] = {{FWerte.NrBeschriftung, edtFltNr}, {"Name", edtFltName},     {"&Vorname", edtFltVorname},
+                  {"Ort", edtFltOrt},                {"PL&Z", edtFltPLZ},      {"Lan&d", edtFltLand},
+                  {"Fibu Kto.", edtFltNrKto},        {"&Gruppe", comFltGruppe}, {"Freifeld 1", edtFltFreifeld1},
+                  {"E-Mail", edtFltEMail},           {"S&uchbegriff", edtFltSuchbegriff},
+                  {"Name 2 / Firma", edtFltName2},   {"Voll&textsuche", edtFltVolltext}, {"Art", comFltArt}};
+    int i = 0;
+    for (const auto &f : felder) {
+        filter->addWidget(Beschriftung(QString::fromUtf8(f.Text), f.Edit), i / 4, (i % 4) * 2);
+        filter->addWidget(f.Edit, i / 4, (i % 4) * 2 + 1);
+        ++i;
+    }
+    filter->addWidget(btnSuche, 4, 7);
+    column->addWidget(panFilter);
+
+    tcFlt = new QTabBar;
+    tcFlt->setObjectName(QStringLiteral("tcFlt"));
+    tcFlt->setToolTip(QStringLiteral("* = alle Datensätze anzeigen, m= markierte Datensätze anzeigen"));
+    tcFlt->addTab(QString());
+    tcFlt->addTab(QStringLiteral("*"));
+    tcFlt->addTab(QStringLiteral("m"));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        tcFlt->addTab(QString(QChar(c)));
+    tcFlt->setCurrentIndex(-1);
+    column->addWidget(tcFlt);
+
+    auto *splitter = new QSplitter;
+    ncftMain = new TZNFilterTree;
+    ncftMain->setObjectName(QStringLiteral("ncftMain"));
+    panListe = new QWidget;
+    panListe->setObjectName(QStringLiteral("panListe"));
+    auto *liste = new QVBoxLayout(panListe);
+    liste->setContentsMargins(0, 0, 0, 0);
+    splitter->addWidget(ncftMain);
+    splitter->addWidget(panListe);
+    splitter->setStretchFactor(1, 1);
+    column->addWidget(splitter, 1);
+    return page;
+}
+
+void TfrmAdressen::CreateToolbar()
+{
+    AddToolbar({0});
+    CreateToolbarButtons({actTBRefresh, actTBNew, actTBDelete, actTBChange, actTBLupe});
+    QList<QAction *> zaehler;
+    if (FWerte.AdrArt == 0)
+        zaehler = {actTBPreise, actTBOP, actTBArtikel, actTBUmsatz};
+    else if (FWerte.AdrArt == 1)
+        zaehler = {actTBLieferprogramm, actTBOP, actTBArtikel, actTBUmsatz};
+    else
+        zaehler = {actTBKunden, actTBProvision};
+    zaehler += {actTBAP, actTBKontakte, actTBEMails};
+    if (FWerte.AdrArt != 2)
+        zaehler += actTBSeriennummern;
+    zaehler += actTBDokumente;
+    for (QAction *action : zaehler) {
+        TzdSpeedButton *button = CreateToolbarButton(action, true);
+        if (action != actTBKunden && action != actTBProvision)
+            FZaehlButtons.append({button, action});
+    }
+    CreateToolbarButtons({actTBSendMail, actTBTelefon, actTBClpbdCopy, actTBClose});
+    CreateHelpButton();
+}
+
+void TfrmAdressen::ReplaceAction(QAction *action, void (TfrmAdressen::*handler)())
+{
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
+}
+
+void TfrmAdressen::ConnectFeld(TZNwwDBEdit *edit, void (TfrmAdressen::*rule)())
+{
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, rule] {
+        if (!edit->isModified() || !HatAdresse())
+            return;
+        edit->setModified(false);
+        RunReportingErrors([this, edit, rule] {
+            // The typed text into the row first; the rule reads the row.
+            edit->DataLink().UpdateRecord();
+            (this->*rule)();
+        });
+    });
+}
+
+void TfrmAdressen::ConnectHandlers()
+{
+    ReplaceAction(actTBDelete, &TfrmAdressen::Loeschen);
+    connect(actPrtEtikett, &QAction::triggered, this, [this] { RunReportingErrors([this] { EtikettAktuell(); }); });
+    connect(actPrtEtiketten, &QAction::triggered, this, [this] { RunReportingErrors([this] { EtikettenAlle(); }); });
+    connect(actPrtListe, &QAction::triggered, this, [this] { RunReportingErrors([this] { ListeDrucken(); }); });
+    connect(actUmsatzfelderLeeren, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { UmsatzfelderLeeren(); }); });
+    connect(actVertreterAufrufen, &QAction::triggered, this, [this] { RunReportingErrors([this] { VertreterAufrufen(); }); });
+    connect(pgcMain, &QTabWidget::currentChanged, this, [this] { RunReportingErrors([this] { MainPageChange(); }); });
+    connect(cbxMark, &QCheckBox::clicked, this, [this] { RunReportingErrors([this] { cbxMarkClick(); }); });
+    connect(tcFlt, &QTabBar::tabBarClicked, this, [this](int index) { RunReportingErrors([this, index] { LetterTab(index); }); });
+    for (QLineEdit *edit : panFilter->findChildren<QLineEdit *>())
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            const QSignalBlocker block(tcFlt);
+            tcFlt->setCurrentIndex(-1);
+        });
+    for (QWidget *control : panFilter->findChildren<QWidget *>())
+        control->installEventFilter(this);
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+    ConnectFeld(dbedtNr, &TfrmAdressen::NrExit);
+    ConnectFeld(dbedtAnrede, &TfrmAdressen::AnredeExit);
+    ConnectFeld(dbedtName, &TfrmAdressen::NameExit);
+    ConnectFeld(dbedtName2, &TfrmAdressen::Name2Exit);
+    ConnectFeld(dbedtName3, &TfrmAdressen::BriefanredeExit);
+    ConnectFeld(dbedtTitel, &TfrmAdressen::BriefanredeExit);
+    ConnectFeld(dbedtSuchbegriff, &TfrmAdressen::SuchbegriffExit);
+    ConnectFeld(dbedtVorname, &TfrmAdressen::VornameExit);
+    ConnectFeld(dbedtStrasse, &TfrmAdressen::StrasseExit);
+    ConnectFeld(dbedtOrt, &TfrmAdressen::OrtExit);
+    ConnectFeld(dbedtTelefon1, &TfrmAdressen::Telefon1Exit);
+    ConnectFeld(dbedtPLZ, &TfrmAdressen::PLZExit);
+    ConnectFeld(dbedtEMail, &TfrmAdressen::EMailExit);
+    ConnectFeld(dbedtInternet, &TfrmAdressen::InternetExit);
+    ConnectFeld(dbedtBLZ, &TfrmAdressen::BLZExit);
+    ConnectFeld(dbedtNrKto, &TfrmAdressen::NrKtoExit);
+    ConnectFeld(dbedtVertreterNr, &TfrmAdressen::VertreterExit);
+    connect(edtGruppe, &QLineEdit::editingFinished, this, [this] {
+        if (edtGruppe->isModified())
+            RunReportingErrors([this] { GruppeExit(); });
+    });
+    // The page "Tessaro" of customers shows only with its right.
+    connect(pgcKartei, &QTabWidget::currentChanged, this, [this](int index) {
+        if (FWerte.AdrArt == 0 && pgcKartei->widget(index) == tsTessaro && !FormPasswordOK(4107)) {
+            const QSignalBlocker block(pgcKartei);
+            pgcKartei->setCurrentWidget(tsDaten);
+        }
+    });
+}
+

@@ -1,0 +1,199 @@
+#pragma once
+// TfrmAdressen: the window the customer, supplier and staff windows share
+// (kundenfrm.h, lieferantenfrm.h, mitarbeiterfrm.h). It is never opened by
+// itself: a kind subclass hands it its kind index in the constructor and its
+// parked list state (table object, document folder, grid frame) in
+// TakePoolObject; everything else it reads from the kind's row of values
+// (adressenarten.h).
+//
+// Pages: "&Kartei" (the card: the address fields, the sub-pages "Daten" and
+// "Tessaro") and "L&iste" (search panel, letter tabs, the saved-filter tree
+// beside the grid). Opened on a record number the window shows that address
+// alone on the card; otherwise the list on the remembered record.
+//
+// The card's rules (model/adressenregeln.h) run when a field is left after a
+// change; an address with a blank number is never saved. New, delete and
+// the account, representative and print commands check their rights.
+//
+// Search texts reach the database only as parameters of the address
+// object's filters.
+//
+// Main thread only.
+
+#include "addresses/adressenarten.h"
+#include "forms/znbasemdifrm.h"
+#include "model/adressenregeln.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+class TCustomAdressen;
+class TFileDokumenter;
+class TMark;
+class TSQLGenerator;
+class TZNDBMemo;
+class TZNFilterTree;
+class TZNObjectDataSet;
+class TZNwwDBEdit;
+class TzdDataSource;
+class TzdSpeedButton;
+
+class TfrmAdressen : public TfrmZNBaseMDI {
+    Q_OBJECT
+public:
+    explicit TfrmAdressen(int adrArt, QWidget *parent = nullptr);
+    ~TfrmAdressen() override;
+
+    // The window of the address's kind ("K", "L", "M", case ignored),
+    // opened on it through the module registry; none for record 0, an
+    // unknown kind or an unregistered window.
+    static TfrmZNBaseMDI *SimpleOpen(TfrmZNBase *caller, qint64 lfdnr);
+
+    const TAdressenArtWerte &Werte() const { return FWerte; }
+    TCustomAdressen *Adresse() const { return FAdresse; }
+    TAdressRegeln &Regeln() { return *FRegeln; }
+    TMark *Mark() const { return FMark.get(); }
+    // LFDNR of the current address; 0 without one.
+    qint64 GetAdressenLfdnr() const;
+
+    // ---- list page -------------------------------------------------------------------
+    // Empties the search edits and the group choice; "Art" keeps its choice.
+    void ClearFilter();
+    // The number into the emptied panel, searched, the list shown.
+    void SearchNr(const QString &nr);
+    // A letter tab as if clicked (0 the empty tab, 1 "*", 2 "m", 3... "A"...).
+    void LetterTab(int index);
+    // "Su&che beginnen" with its two questions when nothing was found.
+    void SucheBeginnen();
+    // Saves a pending edit; the card shows the current record again.
+    void MainPageChange();
+
+    // ---- card commands ---------------------------------------------------------------
+    void DoNew() override;
+    void DoPost() override;
+    void Loeschen();
+    void cbxMarkClick();
+    void EtikettAktuell();
+    void EtikettenAlle();
+    void ListeDrucken();
+    void UmsatzfelderLeeren();
+    // Opens the window of the class in selection mode for the representative.
+    void VertreterWaehlen(const QString &fensterKlasse);
+    void VertreterAufrufen();
+    void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
+    void RcvFormMessage(TfrmZNBase *sender, int code, qint64 data, const QString &text) override;
+    // Which toolbar buttons are marked (by their actions' names).
+    QStringList MarkierteButtons() const;
+
+    // ---- controls --------------------------------------------------------------------
+    TzdDataSource *dsAdresse = nullptr;
+    QTabWidget *pgcMain = nullptr, *pgcKartei = nullptr;
+    QWidget *tsKartei = nullptr, *tsListe = nullptr, *tsDaten = nullptr, *tsTessaro = nullptr;
+    QLabel *lblNummer = nullptr, *lblVertreter = nullptr, *lblRecordCount = nullptr;
+    TZNwwDBEdit *dbedtNr = nullptr, *dbedtAnrede = nullptr, *dbedtTitel = nullptr, *dbedtVorname = nullptr,
+                *dbedtName = nullptr, *dbedtName2 = nullptr, *dbedtName3 = nullptr, *dbedtStrasse = nullptr,
+                *dbedtLand = nullptr, *dbedtPLZ = nullptr, *dbedtOrt = nullptr, *dbedtTelefon1 = nullptr,
+                *dbedtTelefon2 = nullptr, *dbedtTelefon3 = nullptr, *dbedtFax = nullptr, *dbedtEMail = nullptr,
+                *dbedtInternet = nullptr, *dbedtBriefanrede = nullptr, *dbedtSuchbegriff = nullptr,
+                *dbedtNrKto = nullptr, *dbedtBLZ = nullptr, *dbedtBank = nullptr, *dbedtVertreterNr = nullptr;
+    TZNwwDBEdit *dbedtFreifeld[10] = {};
+    QLabel *lblFreifeld[10] = {};
+    TZNDBMemo *memBemerkung = nullptr;
+    QCheckBox *cbxMark = nullptr;
+    // "Kunde wählen", "Vertreter wählen", "Lieferant wählen" for the representative.
+    QToolButton *btnVertreter = nullptr;
+    QLineEdit *edtGruppe = nullptr;
+
+    QWidget *panFilter = nullptr, *panListe = nullptr;
+    QLineEdit *edtFltNr = nullptr, *edtFltName = nullptr, *edtFltVorname = nullptr, *edtFltOrt = nullptr,
+              *edtFltPLZ = nullptr, *edtFltLand = nullptr, *edtFltNrKto = nullptr, *edtFltFreifeld1 = nullptr,
+              *edtFltEMail = nullptr, *edtFltSuchbegriff = nullptr, *edtFltName2 = nullptr, *edtFltVolltext = nullptr;
+    QComboBox *comFltGruppe = nullptr, *comFltArt = nullptr;
+    QTabBar *tcFlt = nullptr;
+    TZNFilterTree *ncftMain = nullptr;
+
+    QAction *actPrtEtikett = nullptr, *actPrtEtiketten = nullptr, *actPrtListe = nullptr,
+            *actUmsatzfelderLeeren = nullptr, *actVertreterAufrufen = nullptr;
+
+protected:
+    void StartCreate() override;
+    void AfterCreate() override;
+    void StartDestroy() override;
+    void LoadSetupData() override;
+    void OpenMDIForm(qint64 lfdnr) override;
+    void PrintData() override;
+    void SaveValues() override;
+    void SetFilter() override;
+    void WriteToFilterList(TStringList &list) const override;
+    void ReadFromFilterList(const TStringList &list) override;
+    void ButtonRefreshTimer() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The kind's parked list state, taken from the window-state pool.
+    virtual TFormularPoolObject *TakePoolObject() = 0;
+    // The kind's grid frame (the pool brought none).
+    virtual TfraGridBase *CreateGrid(QWidget *parent) = 0;
+    // The kind's document folder of the parked state.
+    virtual TFileDokumenter *Dokumenter() const = 0;
+
+private:
+    void CreateControls();
+    QWidget *CreateKarte();
+    QWidget *CreateListe();
+    void CreateToolbar();
+    void ConnectHandlers();
+    void ConnectFeld(TZNwwDBEdit *edit, void (TfrmAdressen::*rule)());
+    void ReplaceAction(QAction *action, void (TfrmAdressen::*handler)());
+    TZNwwDBEdit *DBEdit(const QString &name, const QString &field);
+    // The search edits by their names in the saved filter lists.
+    std::vector<std::pair<const char *, QLineEdit *>> FilterListTexte() const;
+    void FillGruppen();
+    void ShowGroupText();
+    bool HatAdresse() const;
+    bool Drucken(const QString &druckTyp, qint64 key);
+    // Posts; false without an address or the print right.
+    bool DruckVorbereiten();
+    void AuswahlOeffnen(const QString &fensterKlasse);
+
+    // Rules bound to the card's fields.
+    void NrExit();
+    void AnredeExit();
+    void NameExit();
+    void Name2Exit();
+    void BriefanredeExit();
+    void SuchbegriffExit();
+    void VornameExit();
+    void StrasseExit();
+    void OrtExit();
+    void Telefon1Exit();
+    void PLZExit();
+    void EMailExit();
+    void InternetExit();
+    void BLZExit();
+    void NrKtoExit();
+    void VertreterExit();
+    void GruppeExit();
+
+    const TAdressenArtWerte &FWerte;
+    TCustomAdressen *FAdresse = nullptr;
+    std::unique_ptr<TZNObjectDataSet> FAdresseRows;
+    std::unique_ptr<TMark> FMark;
+    std::unique_ptr<TAdressRegeln> FRegeln;
+    std::unique_ptr<TSQLGenerator> FNrGenerator;
+    QString FCursorKey;
+    QString FSuchIndexZiel = QStringLiteral("N");
+    bool FLetzterKontaktOnPrtEtikett = false;
+    bool FFilterNurMarkierte = false;
+    bool FEMailsVorhanden = false;
+    QList<std::pair<TzdSpeedButton *, QAction *>> FZaehlButtons;
+    QStringList FMarkiert;
+    int FStartKartei = 0, FStartUKartei = 0;
+};

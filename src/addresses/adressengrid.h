@@ -1,0 +1,44 @@
+#pragma once
+// The list grids of the customer, supplier and staff windows: one column
+// set, the number column captioned by kind, the free-field captions from the
+// kind's settings; key LFDNR, mark column "m", sorted by number ascending.
+
+#include "forms/zngridqg5fra.h"
+
+struct TAdressenArtWerte;
+
+class TfraGridQG5Adressen : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void DesignAdressen(const TAdressenArtWerte &werte);
+};
+
+class TfraGridQG5Kunden : public TfraGridQG5Adressen {
+    Q_OBJECT
+public:
+    using TfraGridQG5Adressen::TfraGridQG5Adressen;
+
+protected:
+    void StartCreate() override;
+};
+
+class TfraGridQG5Lieferanten : public TfraGridQG5Adressen {
+    Q_OBJECT
+public:
+    using TfraGridQG5Adressen::TfraGridQG5Adressen;
+
+protected:
+    void StartCreate() override;
+};
+
+class TfraGridQG5Mitarbeiter : public TfraGridQG5Adressen {
+    Q_OBJECT
+public:
+    using TfraGridQG5Adressen::TfraGridQG5Adressen;
+
+protected:
+    void StartCreate() override;
+};

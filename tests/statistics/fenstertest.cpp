@@ -20,6 +20,23 @@ TStatistikFensterDatabase::~TStatistikFensterDatabase()
     FreeSetupStores();
 }
 
+namespace {
+
+TLLEngineHooks VorschauHooks(TLLPages &seiten, int result)
+{
+    TLLEngineHooks hooks = LLEngineHooks();
+    hooks.Preview = [&seiten, result](const TLLPreviewRequest &request) {
+        if (result == 0)
+            seiten = *request.Pages;
+        return result;
+    };
+    return hooks;
+}
+
+} // namespace
+
+TVorschauFaenger::TVorschauFaenger(int result) : FGuard(VorschauHooks(Seiten, result)) {}
+
 QString PdfText(const TLLPages &pages)
 {
     QTemporaryDir dir;

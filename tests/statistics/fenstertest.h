@@ -6,6 +6,7 @@
 #include "statistikdb.h"
 
 #include "printing/lldisplaylist.h"
+#include "printing/llenginehooks.h"
 
 #include <QStringList>
 
@@ -18,5 +19,17 @@ public:
 // The pages as a PDF, read back by pdftotext (empty when it is missing).
 QString PdfText(const TLLPages &pages);
 // The cells of the first sheet, one string per row, cells joined by "|"
-// (shared strings resolved, numbers as written).
+// (shared strings resolved, numbers as written; an empty cell is not in the
+// sheet and so not in the row).
 QStringList XlsxZeilen(const QString &file);
+
+// The preview in force while it lives: keeps the pages of each print (or
+// answers the result given, without keeping anything).
+class TVorschauFaenger {
+public:
+    explicit TVorschauFaenger(int result = 0);
+    TLLPages Seiten;
+
+private:
+    TLLEngineHooksGuard FGuard;
+};

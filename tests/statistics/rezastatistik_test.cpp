@@ -11,8 +11,6 @@
 #include "db/zniboquery.h"
 #include "forms/zngridmodel.h"
 #include "forms/znbasefrm.h"
-#include "printing/llconsts.h"
-#include "printing/llenginehooks.h"
 #include "statistics/rezastatistik.h"
 #include "statistics/rezastatistikfrm.h"
 #include "statistics/statistikanzeige.h"
@@ -269,14 +267,10 @@ TEST_F(ReZaStatistikFenster, ExportsEveryRowAndPrintsItsChart)
     Fenster->ExportExcel(1);
 
     TLLPages gedruckt;
-    TLLEngineHooks hooks = LLEngineHooks();
-    hooks.Preview = [&gedruckt](const TLLPreviewRequest &request) {
-        gedruckt = *request.Pages;
-        return LL_OK;
-    };
     {
-        TLLEngineHooksGuard guard(hooks);
+        TVorschauFaenger vorschau;
         Fenster->prnChartExecute();
+        gedruckt = vorschau.Seiten;
     }
     ASSERT_EQ(gedruckt.size(), 1u);
     const QString text = PdfText(gedruckt);
@@ -285,8 +279,7 @@ TEST_F(ReZaStatistikFenster, ExportsEveryRowAndPrintsItsChart)
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("ReZaChart.emf"))));
 
     // A print that fails says so.
-    hooks.Preview = [](const TLLPreviewRequest &) { return -1; };
-    TLLEngineHooksGuard guard(hooks);
+    TVorschauFaenger fehler(-1);
     Db.Answers.Answer(mrOk, QString::fromUtf8(ChartDruckFehler));
     Fenster->prnChartExecute();
 }

@@ -1,6 +1,7 @@
 #include "statistics/rezastatistik.h"
 
 #include "base/formatfloat.h"
+#include "base/onerror.h"
 #include "base/zdmsgbox.h"
 #include "db/fbdatabase.h"
 #include "db/prgdata.h"
@@ -40,8 +41,8 @@ QVariant Bcd(const TBcd &value)
 
 TdmReZaStatistik::TdmReZaStatistik(TFBDatabase &database)
     : qryStatistik(std::make_unique<TZNIBOQuery>(&database)), FDatabase(database),
-      FKuerzel(PrgData().BenutzerKuerzel), qryRead(std::make_unique<TZNIBOQuery>(&database)),
-      qryWrite(std::make_unique<TZNIBOQuery>(&database)), qryMarkAuftr(std::make_unique<TZNIBOQuery>(&database))
+      FKuerzel(PrgData().BenutzerKuerzel), qryCheck(std::make_unique<TZNIBOQuery>(&database)),
+      qryMarkAuftr(std::make_unique<TZNIBOQuery>(&database))
 {
 }
 
@@ -55,12 +56,28 @@ void TdmReZaStatistik::Open(TZNIBOQuery &query, const TStatistikSQL &sql)
     query.Open();
 }
 
+TZNIBOQuery &TdmReZaStatistik::Query(const TStatistikSQL &sql)
+{
+    // One query per statement, so each stays prepared over its rows and fills.
+    std::unique_ptr<TZNIBOQuery> &query = FQueries[sql.Lines.Text()];
+    if (!query)
+        query = std::make_unique<TZNIBOQuery>(&FDatabase);
+    return *query;
+}
+
+void TdmReZaStatistik::Read(const TStatistikSQL &sql)
+{
+    qryRead = &Query(sql);
+    Open(*qryRead, sql);
+}
+
 void TdmReZaStatistik::Exec(const TStatistikSQL &sql)
 {
     if (OnStatement)
         OnStatement(sql);
-    sql.ApplyTo(*qryWrite);
-    qryWrite->ExecSQL();
+    TZNIBOQuery &query = Query(sql);
+    sql.ApplyTo(query);
+    query.ExecSQL();
 }
 
 TStatistikSQL TdmReZaStatistik::ForUser(std::initializer_list<const char *> lines) const
@@ -77,13 +94,13 @@ void TdmReZaStatistik::DelStatistik()
 
 void TdmReZaStatistik::CheckEndbetrag0NettoAndEndbetrag3NettoIfNull()
 {
-    RepairNullNetto(*qryWrite, OnStatement);
+    RepairNullNetto(*qryCheck, OnStatement);
 }
 
 TReZaJahr TdmReZaStatistik::Summen(int jahr)
 {
     TReZaJahr summen;
-    Open(*qryRead, RechnungenSQL("SELECT SUM(ERTRAG) AS Ertrag, SUM(EndBetrag1Netto + EndBetrag2Netto + "
+    Read(RechnungenSQL("SELECT SUM(ERTRAG) AS Ertrag, SUM(EndBetrag1Netto + EndBetrag2Netto + "
                                  "EndBetrag0Netto + EndBetrag3Netto) as Netto",
                                  jahr));
     summen.Netto = qryRead->FieldByName(QStringLiteral("NETTO")).AsBcd();
@@ -97,7 +114,7 @@ void TdmReZaStatistik::Monate(int jahr, bool vorjahr, const TReZaJahr &summen)
     TStatistikSQL sql = RechnungenSQL("SELECT MONAT as POS, Sum(ERTRAG) as Ertrag, Sum(EndBetrag1Netto + "
                                       "EndBetrag2Netto + EndBetrag0Netto + EndBetrag3Netto) as Netto",
                                       jahr);
-    Open(*qryRead, sql.Add(QStringLiteral("GROUP BY Monat")));
+    Read(sql.Add(QStringLiteral("GROUP BY Monat")));
     struct TMonat {
         int Pos;
         TBcd Netto, Ertrag;
@@ -130,7 +147,7 @@ void TdmReZaStatistik::Monate(int jahr, bool vorjahr, const TReZaJahr &summen)
 
 void TdmReZaStatistik::OffenePosten(int jahr, const TBcd &netto)
 {
-    Open(*qryRead, TStatistikSQL::Of({"SELECT MONAT as POS, COUNT(*) AS ANZAHL, SUM(OffenerBetrag) as \"Offener Betrag\"",
+    Read(TStatistikSQL::Of({"SELECT MONAT as POS, COUNT(*) AS ANZAHL, SUM(OffenerBetrag) as \"Offener Betrag\"",
                                       "FROM OFFPOS", "WHERE JAHR = :pJahr", "AND (ART = 'A' or ART = 'a')",
                                       "GROUP BY MONAT"})
                        .Bind(QStringLiteral("pJahr"), jahr));
@@ -151,7 +168,7 @@ void TdmReZaStatistik::OffenePosten(int jahr, const TBcd &netto)
 
 void TdmReZaStatistik::Zahlungen(int jahr, const TBcd &netto)
 {
-    Open(*qryRead, TStatistikSQL::Of({"SELECT ZAHLMONAT AS POS,COUNT(*) AS ANZAHL, SUM(ZAHLBETRAG) AS SUMME",
+    Read(TStatistikSQL::Of({"SELECT ZAHLMONAT AS POS,COUNT(*) AS ANZAHL, SUM(ZAHLBETRAG) AS SUMME",
                                       "FROM UMSATZ", "WHERE ZAHLJAHR = :pJahr", "AND AUFTRAGLFDNR IS NOT NULL",
                                       "GROUP BY ZAHLMONAT"})
                        .Bind(QStringLiteral("pJahr"), jahr));
@@ -175,9 +192,16 @@ void TdmReZaStatistik::Zahlungen(int jahr, const TBcd &netto)
 void TdmReZaStatistik::FillUmsatz(int jahr)
 {
     FJahr = jahr;
+    // One fill writes its rows together: a failing step leaves the rows as they were.
+    const bool eigeneTransaktion = !FDatabase.InTransaction();
+    if (eigeneTransaktion)
+        FDatabase.StartTransaction();
+    TOnError rollback([&] {
+        if (eigeneTransaktion)
+            FDatabase.Rollback();
+    });
     qryStatistik->Close();
-    DelStatistik();
-    qryStatistik->Close();
+    Exec(ForUser({"DELETE FROM REZASTATISTIK", "WHERE BENUTZERKUERZEL = :pBENUTZERKUERZEL"}));
     for (int pos = 1; pos <= 12; ++pos)
         Exec(ForUser({"INSERT INTO REZASTATISTIK(POS,BENUTZERKUERZEL)", "VALUES(:pPOS,:pBENUTZERKUERZEL)"})
                  .Bind(QStringLiteral("pPOS"), pos));
@@ -188,7 +212,7 @@ void TdmReZaStatistik::FillUmsatz(int jahr)
     OffenePosten(jahr, Jahr0.Netto);
     Zahlungen(jahr, Jahr0.Netto);
     for (auto [summen, j] : {std::pair{&Jahr0, jahr}, std::pair{&Jahr1, jahr - 1}}) {
-        Open(*qryRead, RechnungenSQL("select COUNT(*) AS ANZ", j));
+        Read(RechnungenSQL("select COUNT(*) AS ANZ", j));
         summen->AnzahlRechnungen = qryRead->FieldByName(QStringLiteral("ANZ")).AsInteger();
         qryRead->Close();
         summen->Durchschnitt =
@@ -197,6 +221,8 @@ void TdmReZaStatistik::FillUmsatz(int jahr)
     Exec(ForUser({"UPDATE REZASTATISTIK", "SET DIFFNETTOPROZ  = ((NETTOUMSATZT0/NETTOUMSATZT1)-1)*100,",
                   "DIFFERTRAGPROZ = ((ERTRAGT0/ERTRAGT1)-1)*100", "WHERE BENUTZERKUERZEL = :pBENUTZERKUERZEL",
                   "AND POS = POS"}));
+    if (eigeneTransaktion)
+        FDatabase.Commit();
     Open(*qryStatistik, ForUser({"SELECT *", "FROM REZASTATISTIK", "WHERE BENUTZERKUERZEL = :pBENUTZERKUERZEL",
                                  "ORDER BY POS"}));
 }
@@ -219,7 +245,7 @@ int TdmReZaStatistik::MarkAuftr(int jahr)
         alle.Add(QStringLiteral("AND NOT EXISTS (SELECT 1 FROM MARK M WHERE M.BENUTZERKUERZEL = :pBENUTZERKUERZEL "
                                 "AND M.MATRBSTLFDNR = AUFTRAG.LFDNR)"))
             .Bind(QStringLiteral("pBENUTZERKUERZEL"), FKuerzel);
-        Open(*qryRead, alle);
+        Read(alle);
         std::vector<int> rechnungen;
         for (; !qryRead->Eof(); qryRead->Next())
             rechnungen.push_back(qryRead->FieldByName(QStringLiteral("LFDNR")).AsInteger());
@@ -244,7 +270,8 @@ int TdmReZaStatistik::MarkAuftr(int jahr)
             FDatabase.Commit();
         return anzahl;
     } catch (const std::exception &) {
-        qryRead->Close();
+        if (qryRead)
+            qryRead->Close();
         if (eigeneTransaktion)
             FDatabase.Rollback();
         MsgBox(QStringLiteral("Fehler MarkAuftr -> Fehler beim Markieren der Aufträge!"));

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TFBDatabase;
@@ -66,6 +67,9 @@ public:
 
 private:
     void Open(TZNIBOQuery &query, const TStatistikSQL &sql);
+    TZNIBOQuery &Query(const TStatistikSQL &sql);
+    // Opens the statement's query as qryRead.
+    void Read(const TStatistikSQL &sql);
     void Exec(const TStatistikSQL &sql);
     TStatistikSQL ForUser(std::initializer_list<const char *> lines) const;
     TReZaJahr Summen(int jahr);
@@ -76,7 +80,9 @@ private:
     TFBDatabase &FDatabase;
     QString FKuerzel;
     int FJahr = 0;
-    std::unique_ptr<TZNIBOQuery> qryRead, qryWrite, qryMarkAuftr;
+    std::unique_ptr<TZNIBOQuery> qryCheck, qryMarkAuftr;
+    std::map<QString, std::unique_ptr<TZNIBOQuery>> FQueries;
+    TZNIBOQuery *qryRead = nullptr;
 };
 
 // "Anzahl der Rechnungen : 12" and "Durchschnittlicher Rechnungsbetrag : 1234,56";

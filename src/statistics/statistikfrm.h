@@ -52,6 +52,10 @@ public:
     // Loads (true) or stores (false) the choices in the user's settings.
     void LSSetupData(bool load);
     void LoadSetupData() override;
+    // A plain window: the program's form messages (reload settings, leave
+    // edit mode) do not reach it, so a broadcast never resets the choices
+    // of a running evaluation.
+    void RcvFormMessage(TfrmZNBase *, int, qint64, const QString &) override {}
     // 0 Kunden ... 3 Artikelgruppen; -1 when none is checked.
     int GetOptionenIndex() const;
     // The run settings from the controls.

@@ -5,6 +5,7 @@
 #include "documents/documentsmodule.h"
 #include "finance/financemodule.h"
 #include "options/optionsmodule.h"
+#include "statistics/statisticsmodule.h"
 #include "tools/toolsmodule.h"
 
 void RegisterProgramModules()
@@ -15,4 +16,5 @@ void RegisterProgramModules()
     RegisterFinanceModule();
     RegisterOptionsModule();
     RegisterToolsModule();
+    RegisterStatisticsModule();
 }

@@ -4,7 +4,6 @@
 #include "db/prgdata.h"
 #include "db/zniboquery.h"
 
-#include <array>
 #include <initializer_list>
 
 namespace {
@@ -58,22 +57,7 @@ TStatistikSQL TStatistik::ForUser(std::initializer_list<const char *> lines, con
 
 void TStatistik::CheckEndbetrag0NettoAndEndbetrag3NettoIfNull()
 {
-    static const std::array<QString, 4> columns = {QStringLiteral("ENDBETRAG0NETTO"), QStringLiteral("ENDBETRAG1NETTO"),
-                                                   QStringLiteral("ENDBETRAG2NETTO"), QStringLiteral("ENDBETRAG3NETTO")};
-    bool found = false;
-    for (const QString &column : columns) {
-        TStatistikSQL sql = TStatistikSQL::Of({"SELECT FIRST 1 LFDNR", "FROM AUFTRAG"});
-        Open(*qryCheck, sql.Add(QStringLiteral("WHERE %1 IS NULL").arg(column)));
-        found = found || !qryCheck->Eof();
-        qryCheck->Close();
-    }
-    if (!found)
-        return;
-    for (const QString &column : columns) {
-        TStatistikSQL sql = TStatistikSQL::Of({"UPDATE AUFTRAG"});
-        sql.Add(QStringLiteral("SET %1 = 0.00").arg(column)).Add(QStringLiteral("WHERE %1 IS NULL").arg(column));
-        Exec(*qryCheck, sql);
-    }
+    RepairNullNetto(*qryCheck, OnStatement);
 }
 
 QString TStatistik::GetSQLAuftragArt()

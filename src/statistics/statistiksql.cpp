@@ -3,6 +3,7 @@
 #include "db/zniboquery.h"
 
 #include <QTime>
+#include <array>
 
 TStatistikSQL TStatistikSQL::Of(std::initializer_list<const char *> lines)
 {
@@ -136,4 +137,30 @@ TBcd DiffProzent(const TBcd &z0Netto, const TBcd &z1Netto)
     if (z1Netto.IsZero())
         return TBcd();
     return RoundHalfEven((z0Netto / z1Netto - TBcd(1)) * TBcd(100), 4);
+}
+
+void RepairNullNetto(TZNIBOQuery &query, const std::function<void(const TStatistikSQL &sql)> &onStatement)
+{
+    static const std::array<QString, 4> columns = {QStringLiteral("ENDBETRAG0NETTO"), QStringLiteral("ENDBETRAG1NETTO"),
+                                                   QStringLiteral("ENDBETRAG2NETTO"), QStringLiteral("ENDBETRAG3NETTO")};
+    auto prepare = [&](const TStatistikSQL &sql) {
+        if (onStatement)
+            onStatement(sql);
+        sql.ApplyTo(query);
+    };
+    bool found = false;
+    for (const QString &column : columns) {
+        TStatistikSQL sql = TStatistikSQL::Of({"SELECT FIRST 1 LFDNR", "FROM AUFTRAG"});
+        prepare(sql.Add(QStringLiteral("WHERE %1 IS NULL").arg(column)));
+        query.Open();
+        found = found || !query.Eof();
+        query.Close();
+    }
+    if (!found)
+        return;
+    for (const QString &column : columns) {
+        TStatistikSQL sql = TStatistikSQL::Of({"UPDATE AUFTRAG"});
+        prepare(sql.Add(QStringLiteral("SET %1 = 0.00").arg(column)).Add(QStringLiteral("WHERE %1 IS NULL").arg(column)));
+        query.ExecSQL();
+    }
 }

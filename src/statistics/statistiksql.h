@@ -16,6 +16,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 
 class TZNIBOQuery;
@@ -57,3 +58,9 @@ TBcd RoundHalfEven(const TBcd &value, int decimals);
 // The percentage change of the net sales: ((z0 / z1) - 1) * 100 rounded to
 // four decimals, 0 when z1 is 0.
 TBcd DiffProzent(const TBcd &z0Netto, const TBcd &z1Netto);
+
+// The NULL repair of the documents' net totals: when any of the four is NULL
+// in some document, each is set to 0.00 where NULL (four reads, then four
+// updates over the whole table). Each statement passes onStatement (when
+// set) before it runs; raises what the database raises.
+void RepairNullNetto(TZNIBOQuery &query, const std::function<void(const TStatistikSQL &sql)> &onStatement);

@@ -2,6 +2,7 @@
 
 #include "documents/atrbstsernrauswahlfrm.h"
 #include "documents/atrexportfrm.h"
+#include "documents/auftragmodul.h"
 #include "documents/belegkinds.h"
 #include "documents/druckenbeleg.h"
 #include "documents/druckenlisten.h"
@@ -32,7 +33,11 @@ void AddNewDocumentEntries(TModuleRegistry &registry, QChar art, const QString &
         TMenuEntry item;
         item.Caption = QString::fromUtf8(newItem.Caption);
         item.Execute = [art, kind = newItem.Kind] { NeuerBelegAusHauptmenue(art, kind); };
-        item.Available = [] { return ModuleRegistry().HasService(ServiceNeuerBeleg); };
+        item.Available = [art] {
+            return ModuleRegistry().HasService(ServiceNeuerBeleg)
+                   && ModuleRegistry().FindWindowClass(art == u'A' ? QStringLiteral("TfrmAuftrag")
+                                                                   : QStringLiteral("TfrmBestellung"));
+        };
         item.Order = newItem.Kind;
         item.Menu = mmAktionen;
         item.SubMenu = subMenu;
@@ -82,4 +87,5 @@ void RegisterDocumentsModule()
     registry.RegisterDruckenClassOf<TDruckenMahnung>("TDruckenMahnung");
     registry.RegisterDruckenClassOf<TDruckenZahlungen>("TDruckenZahlungen");
     RegisterListenDrucken();
+    RegisterAuftragFenster(registry);
 }

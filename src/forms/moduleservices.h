@@ -83,3 +83,12 @@ inline const QString ArgCaller = QStringLiteral("Caller");
 // "Einstellungen" is offered while it is registered.
 inline const QString ServiceEinstellungen = QStringLiteral("Einstellungen");
 inline const QString ArgDruckformular = QStringLiteral("Druckformular");
+
+// The deletion dialog of a document (TfrmAtrLoesch): the document's facts as
+// a map (TAtrLoeschFakten, documents/atrbstloeschen.h); answers true when it
+// ended with OK.
+inline const QString ServiceAtrLoesch = QStringLiteral("AtrLoesch");
+// A new sales document of the kind (1-6, 9 a collective invoice) in the
+// sales window for the address (0: none); answers its LFDNR. The main menu,
+// the article window and the contact dialog call it.
+inline const QString ServiceNeuerAuftrag = QStringLiteral("NeuerAuftrag");

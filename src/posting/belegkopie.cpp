@@ -82,11 +82,7 @@ public:
         QuellePos->Open();
         Neu->OpenEmpty();
         NeuPos->OpenEmpty();
-        // A range makes its procedure on first use, which needs a
-        // transaction of its own: before the action's.
-        for (TSQLGenerator *generator : {GetAtrBstCounter(Ziel.ArtKuerzel(), Ziel.Art), DefaultLfdnrGenerator()})
-            if (generator && !generator->Prepared())
-                generator->PrepareGenerator();
+        BelegNummernVorbereiten(Ziel.ArtKuerzel(), Ziel.Art);
     }
 
     // Runs the action in one transaction; the new document's record number.

@@ -1,6 +1,8 @@
 #include "posting/belegneu.h"
 
 #include "base/assertion.h"
+#include "db/sqlgenerator.h"
+#include "db/zndefaultgenerator.h"
 #include "model/atrnummer.h"
 #include "model/btobj.h"
 
@@ -12,9 +14,17 @@ TBelegZiel BelegZielAusTag(int tag)
     return ziel;
 }
 
+void BelegNummernVorbereiten(const QString &art, int kind)
+{
+    for (TSQLGenerator *generator : {GetAtrBstCounter(art, kind), DefaultLfdnrGenerator()})
+        if (generator && !generator->Prepared())
+            generator->PrepareGenerator();
+}
+
 void InsertAuftrag(TCustomAtrBst &beleg, int kind)
 {
     Assert(kind <= 10, QStringLiteral("Auftragart fehlerhaft"));
+    BelegNummernVorbereiten(beleg.Get_FltArt(), kind);
     beleg.Append();
     beleg.Set_AUFTRAGART(kind);
     GenerateAuftragnr(beleg);

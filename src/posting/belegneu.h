@@ -41,6 +41,11 @@ struct TBelegZiel {
 };
 TBelegZiel BelegZielAusTag(int tag);
 
+// A number range makes its procedure on first use, which needs a
+// transaction of its own: the ranges of the side's kind and of the record
+// numbers are made ready before an action's transaction begins.
+void BelegNummernVorbereiten(const QString &art, int kind);
+
 // Appends a row of the kind to the window's document object (its new-row
 // defaults) and numbers it: posted and in edit again. A kind above 10 is
 // a programming error ("Auftragart fehlerhaft").

@@ -5,6 +5,7 @@
 #include "atrbstsupport.h"
 
 #include "base/stringlist.h"
+#include "controls/zdspeedbutton.h"
 #include "documents/atrbstloeschen.h"
 #include "documents/auftrag.h"
 #include "documents/formularpoolbelege.h"
@@ -305,4 +306,22 @@ TEST_F(Auftrag, DeletingHandsTheDialogItsFactsAndKeepsTheListOnANeighbour)
     EXPECT_EQ(w->AtrBst()->Get_LFDNR(), eins);
     w->actAtrLoeschenExecute();
     EXPECT_TRUE(gesehen.last().Gebucht);
+}
+
+TEST_F(Auftrag, TheRefreshTimerSignsTheOPButtonByTheDocumentsOpenItems)
+{
+    const int mit = Db.Beleg("A", 4, QStringLiteral("1"), QStringLiteral("KUNDENLFDNR=%1").arg(Kunde));
+    const int ohne = Db.Beleg("A", 4, QStringLiteral("2"));
+    Db.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, AUFTRAGLFDNR, KUNDENLFDNR) values (%1, 'A', %2, %3)")
+                .arg(Db.NewLfdnr())
+                .arg(mit)
+                .arg(Kunde));
+    TfrmAuftrag *w = Oeffne(mit);
+    ASSERT_TRUE(w);
+    w->ButtonRefreshTimer();
+    EXPECT_EQ(w->btnOP->FontColor(), clRed);
+    EXPECT_NE(w->btnDokumente->FontColor(), clRed);
+    w->OpenAtrBstByLfdnr(ohne);
+    w->ButtonRefreshTimer();
+    EXPECT_NE(w->btnOP->FontColor(), clRed);
 }

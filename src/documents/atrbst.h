@@ -34,6 +34,7 @@
 #include "documents/atrbstadresse.h"
 #include "documents/atrbsteinstellungen.h"
 #include "documents/atrposgridhost.h"
+#include "posting/belegaktion.h"
 #include "forms/znbasemdifrm.h"
 
 #include <memory>
@@ -106,6 +107,31 @@ public:
 
     void DoPost() override;
 
+    // ---- the document's life cycle (atrbstlebenslauf.cpp) ------------------------------------------
+    // Commands carry the kind as their tag (1-6 sales, 11-15 purchase, 9 the
+    // collective invoice; posting/belegneu.h). Each ends silently when the
+    // right is refused and shows the re-read document afterwards.
+    //
+    // A new document of the kind on the window's side for the address (0:
+    // none yet), shown on the card page; its record number.
+    qint64 NeuerAuftrag(int kind, qint64 adressenLfdnr);
+    // "Neu" of a kind: a kind of the other side opens the other window (by
+    // class name) and makes it there.
+    void actAtrNeuExecute(int tag);
+    void actAtrCPExecute(int tag);
+    void actAtrFFExecute(int tag);
+    // Whether "Fortführen als" the tag is offered for the shown document.
+    bool FortfuehrenAktiv(int tag) const;
+    void actMenAtrBuchenExecute();
+    void actMenAtrStornierenExecute();
+    void actTBOPExecute();
+    // Hands the deletion dialog (service AtrLoesch) the document's facts;
+    // after OK the list stands on the current, else the next, else the
+    // previous row. Hidden while no dialog is registered.
+    void actAtrLoeschenExecute();
+    // After an action: the row read again and shown with its positions.
+    void NachAktion();
+
     // ---- what the positions grid asks of its document (atrposgridhost.h) ---------------------------
     QString Seite() const override;
     bool HatBeleg() const override;
@@ -175,6 +201,14 @@ protected:
     virtual void SetEditSperren();
     // The subclass shows its own figures beside the totals line.
     virtual void DoPrintSumme(const TBcd &nettobetrag) = 0;
+    // The posting settings of the shown document's kind; here from the
+    // company settings of its side.
+    virtual TBelegAktionEinst AktionEinst() const;
+    // The invoice-date control the posting focuses when a purchase document lacks its date.
+    virtual QWidget *RGDatumControl() const { return nullptr; }
+    // Takes the address into the header: record number, number and the
+    // name and address lines.
+    virtual void AdresseUebernehmen(qint64 adressenLfdnr);
 
     bool FIsAuftrag = true;
 

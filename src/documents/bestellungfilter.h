@@ -7,7 +7,7 @@
 // flags stay off. A filter list written by an older state lacks the lines:
 // a missing line unticks its box, as any value other than "J" does.
 
-#include "forms/filtertreevorgaben.h"
+#include "documents/belegfilter.h"
 #include "model/atrkinds.h"
 
 #include <QString>
@@ -22,26 +22,12 @@ class TZNFilterTree;
 extern const std::array<QString, 5> kBestellArtKuerzel;
 extern const std::array<QString, 5> kBestellArtHinweise;
 
-class TBestellungArtFilter {
+class TBestellungArtFilter : public TBelegArtFilter {
 public:
-    TAtrArtFlags Arten;
-
-    // Ticks all five boxes.
-    void ClearFilter();
-    // Hands the boxes to the document object's kind filters.
-    void SetFilter(TCustomAtrBst &beleg) const;
-    // One line per box: "BA=J" or "BA=N".
-    void WriteToFilterList(TStringList &lines) const;
-    void ReadFromFilterList(const TStringList &lines);
-
-    bool Checked(int kind) const;
-    void SetChecked(int kind, bool checked);
+    TBestellungArtFilter();
 };
 
-// A fixed entry of the saved-filter tree: a filter under its folder (empty:
-// top level) with the conditions of the free filter; empty conditions for
-// "alle".
-using TBestellungFilterVorgabe = TFilterTreeVorgabe;
+using TBestellungFilterVorgabe = TBelegFilterVorgabe;
 
 // The fixed entries in the order the tree shows them; tage1 and tage2 are
 // the days of the two "letzte %s Tage" entries.

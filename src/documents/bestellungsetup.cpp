@@ -27,8 +27,8 @@ int Modulo(int value, int count) { return ((value % count) + count) % count; }
 
 void TBestellungEinstellungen::Load(TSetup &sys, TSetup &user)
 {
+    LoadGemeinsam(sys, user, QStringLiteral("Bst"));
     LfrKontaktAktual = sys.ReadBoolDef(QStringLiteral("BstLfrKontaktAktual"), false);
-    NrReadOnly = sys.ReadBoolDef(QStringLiteral("BstNrReadOnly"), false);
     const TBestellungEinstellungen vorgabe;
     for (int i = 0; i < 5; ++i) {
         MenBuchen[i] = Modus(sys.ReadStringDef(Key("Bst", i, "MenBuchen"), vorgabe.MenBuchen[i]));
@@ -36,28 +36,13 @@ void TBestellungEinstellungen::Load(TSetup &sys, TSetup &user)
         SernrEing[i] = sys.ReadBoolDef(Key("Bst", i, "SernrEing"), vorgabe.SernrEing[i]);
         SernrBuch[i] = sys.ReadBoolDef(Key("Bst", i, "SernrBuch"), vorgabe.SernrBuch[i]);
     }
-    SkontoArtikel = sys.ReadBoolDef(QStringLiteral("BstSkontoArtikel"), false);
-    ArtNrGross = sys.ReadBoolDef(QStringLiteral("ArtNrGross"), false);
 
     LfrBemerkungAnzeigen = user.ReadBoolDef(QStringLiteral("BstLfrBemerkungAnzeigen"), false);
-    PosAenderungAnzeigen = user.ReadBoolDef(QStringLiteral("BstposAenderungAnzeigen"), true);
-    PosLagerAnzeigen = user.ReadBoolDef(QStringLiteral("BstposLagerAnzeigen"), true);
     PosEANAnzeigen = user.ReadBoolDef(QStringLiteral("BstposEANAnzeigen"), true);
-    PosSeriennrAnzeigen = user.ReadBoolDef(QStringLiteral("BstposSeriennrAnzeigen"), true);
-    FltMaxQuestion = user.ReadIntegerDef(QStringLiteral("BstFltMaxQuestion"), 200);
-    ErledigteAenderbar = user.ReadBoolDef(QStringLiteral("BstErledigteAenderbar"), false);
-    GebuchteAenderbar = user.ReadBoolDef(QStringLiteral("BstGebuchteAenderbar"), false);
-    ZahlBedUebernehmen = user.ReadStringDef(QStringLiteral("BstZahlBedUebernehmen"), QStringLiteral("F"));
     LfrSteuerWarnung = user.ReadBoolDef(QStringLiteral("BstLfrSteuerWarnung"), true);
     ArtNotExitsHinweis = user.ReadBoolDef(QStringLiteral("BstArtNotExitsHinweis"), true);
     LfrEditierbar = user.ReadBoolDef(QStringLiteral("BstLfrEditierbar"), true);
     LfrDSEintragen = user.ReadIntegerDef(QStringLiteral("BstLfrDSEintragen"), 0);
-    Artsuchemax = user.ReadIntegerDef(QStringLiteral("BstArtsuchemax"), 50);
-    Artnrsuche = user.ReadIntegerDef(QStringLiteral("BstArtnrsuche"), 1);
-    Artbezsuche = user.ReadIntegerDef(QStringLiteral("BstArtbezsuche"), 1);
-    ArtEANSuche = user.ReadIntegerDef(QStringLiteral("BstArtEANSuche"), 1);
-    GeaendertAmTage1 = user.ReadIntegerDef(QStringLiteral("BstGeaendertAmTage1"), 5);
-    GeaendertAmTage2 = user.ReadIntegerDef(QStringLiteral("BstGeaendertAmTage2"), 30);
 }
 
 QString TBestellungEinstellungen::MenBuchenModus(int kind) const

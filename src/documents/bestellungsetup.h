@@ -11,43 +11,28 @@
 // writes them back at closing only when the user changed the page, so an
 // untouched window leaves the user's settings as they were.
 
+#include "documents/belegfenstersetup.h"
+
 #include <QString>
 #include <array>
 
 class TSetup;
 
-struct TBestellungEinstellungen {
+struct TBestellungEinstellungen : TBelegFensterEinstellungen {
     bool LfrKontaktAktual = false;
-    bool NrReadOnly = false;
     // Stock mode per kind: "B" post, "R" reserve (marked as ordered), "N" none.
     std::array<QString, 5> MenBuchen{QStringLiteral("N"), QStringLiteral("R"), QStringLiteral("B"),
                                      QStringLiteral("B"), QStringLiteral("B")};
     // Open items per kind; a purchase request never has one, whatever is stored.
     std::array<bool, 5> OPBuchen{false, false, true, false, false};
-    bool SkontoArtikel = false;
     std::array<bool, 5> SernrEing{false, true, true, true, true};
     std::array<bool, 5> SernrBuch{true, true, true, true, true};
     bool LfrBemerkungAnzeigen = false;
-    bool PosAenderungAnzeigen = true;
-    bool PosLagerAnzeigen = true;
     bool PosEANAnzeigen = true;
-    bool PosSeriennrAnzeigen = true;
-    int FltMaxQuestion = 200;
-    bool ErledigteAenderbar = false;
-    bool GebuchteAenderbar = false;
-    QString ZahlBedUebernehmen = QStringLiteral("F");
     bool LfrSteuerWarnung = true;
     bool ArtNotExitsHinweis = true;
     bool LfrEditierbar = true;
     int LfrDSEintragen = 0;
-    int Artsuchemax = 50;
-    int Artnrsuche = 1;
-    int Artbezsuche = 1;
-    int ArtEANSuche = 1;
-    bool ArtNrGross = false;
-    // Days of the two "letzte %s Tage" saved filters.
-    int GeaendertAmTage1 = 5;
-    int GeaendertAmTage2 = 30;
 
     void Load(TSetup &sys, TSetup &user);
 

@@ -3,6 +3,7 @@
 #include "documents/atrbstsernrauswahlfrm.h"
 #include "documents/atrexportfrm.h"
 #include "documents/atrlistedruckfrm.h"
+#include "documents/auftragmodul.h"
 #include "documents/belegkinds.h"
 #include "documents/bestellungfrm.h"
 #include "documents/druckenbeleg.h"
@@ -34,7 +35,11 @@ void AddNewDocumentEntries(TModuleRegistry &registry, QChar art, const QString &
         TMenuEntry item;
         item.Caption = QString::fromUtf8(newItem.Caption);
         item.Execute = [art, kind = newItem.Kind] { NeuerBelegAusHauptmenue(art, kind); };
-        item.Available = [] { return ModuleRegistry().HasService(ServiceNeuerBeleg); };
+        item.Available = [art] {
+            return ModuleRegistry().HasService(ServiceNeuerBeleg)
+                   && ModuleRegistry().FindWindowClass(art == u'A' ? QStringLiteral("TfrmAuftrag")
+                                                                   : QStringLiteral("TfrmBestellung"));
+        };
         item.Order = newItem.Kind;
         item.Menu = mmAktionen;
         item.SubMenu = subMenu;
@@ -86,4 +91,5 @@ void RegisterDocumentsModule()
     RegisterListenDrucken();
     RegisterBestellungFenster();
     RegisterAtrListeDruck();
+    RegisterAuftragFenster(registry);
 }

@@ -125,3 +125,12 @@ inline const char *const WindowReZaStatistik = "TfrmReZaStatistik";
 inline const QString ServiceAdresseOeffnen = QStringLiteral("AdresseOeffnen");
 inline const QString ServiceAdresseSuchen = QStringLiteral("AdresseSuchen");
 inline const QString ArgNummer = QStringLiteral("Nummer");
+
+// The deletion dialog of a document (TfrmAtrLoesch): the document's facts as
+// a map (TAtrLoeschFakten, documents/atrbstloeschen.h); answers true when it
+// ended with OK.
+inline const QString ServiceAtrLoesch = QStringLiteral("AtrLoesch");
+// A new sales document of the kind (1-6, 9 a collective invoice) in the
+// sales window for the address (0: none); answers its LFDNR. The main menu,
+// the article window and the contact dialog call it.
+inline const QString ServiceNeuerAuftrag = QStringLiteral("NeuerAuftrag");

@@ -28,6 +28,13 @@ void TfrmTestBestellung::StartCreate()
 
 void AtrBstTest::TearDown()
 {
+    FensterSchliessen();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    TDruckenTest::TearDown();
+}
+
+void AtrBstTest::FensterSchliessen()
+{
     for (const QPointer<TfrmZNBase> &form : OpenBaseForms()) {
         auto *editor = qobject_cast<TfrmAtrBst *>(form.data());
         if (editor && editor->AtrBst() && editor->AtrBst()->Get_Active())
@@ -36,8 +43,6 @@ void AtrBstTest::TearDown()
             form->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Answers.Remaining(), 0);
-    TDruckenTest::TearDown();
 }
 
 TfrmTestAuftrag *AtrBstTest::OeffneAuftrag(int lfdnr)

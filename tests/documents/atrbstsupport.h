@@ -42,6 +42,8 @@ private:
 class AtrBstTest : public TDruckenTest {
 protected:
     void TearDown() override;
+    // Closes every open window, a pending edit of an editor cancelled.
+    void FensterSchliessen();
 
     // The sales (purchase) test window on the document.
     TfrmTestAuftrag *OeffneAuftrag(int lfdnr);

@@ -1,0 +1,256 @@
+// The editor's document life cycle: new, copy, continue-as, posting,
+// cancelling, the open item and the deletion dialog. The rules live in the
+// posting layer (posting/belegneu.h, posting/belegaktion.h); here the
+// rights, the window's side and what is shown afterwards.
+
+#include "documents/atrbst.h"
+
+#include "base/zdmsgbox.h"
+#include "db/prgdata.h"
+#include "db/znobjectdataset.h"
+#include "documents/atrbstloeschen.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
+#include "forms/znformrights.h"
+#include "model/atrbstobj.h"
+#include "model/atrkinds.h"
+#include "model/btobj.h"
+#include "posting/atrpostree.h"
+#include "posting/belegbuchung.h"
+#include "posting/belegneu.h"
+#include "schema/btsetupobj.h"
+#include "schema/miscdbmod.h"
+#include "schema/boundstatement.h"
+#include "schema/setupstores.h"
+
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace {
+
+int BuchenRecht(bool auftrag) { return auftrag ? 49159 : 57351; }
+int StornoRecht(bool auftrag) { return auftrag ? 49165 : 57352; }
+
+QString FensterKlasse(bool auftrag)
+{
+    return auftrag ? QStringLiteral("TfrmAuftrag") : QStringLiteral("TfrmBestellung");
+}
+
+// The open window of the side's class (opened or raised); none when the class is not part of the program.
+TfrmAtrBst *FensterDerSeite(bool auftrag, TfrmZNBase *caller, qint64 lfdnr = 0)
+{
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(FensterKlasse(auftrag));
+    return cls ? qobject_cast<TfrmAtrBst *>(GetMDIForm(*cls, caller, 0, lfdnr, false)) : nullptr;
+}
+
+} // namespace
+
+TBelegAktionEinst TfrmAtrBst::AktionEinst() const
+{
+    TBelegAktionEinst e;
+    if (!HatBeleg())
+        return e;
+    e.MenBuchen = BelegBuchungsModus(*FAtrBst);
+    e.SernrBuch = BelegSernrPruefung(*FAtrBst);
+    const int art = FAtrBst->Get_AUFTRAGART() == 9 ? 4 : FAtrBst->Get_AUFTRAGART();
+    const QString seite = FIsAuftrag ? QStringLiteral("Atr") : QStringLiteral("Bst");
+    const QString kurz = AtrKurzzeichen(FAtrBst->Get_ART(), art).value_or(QString());
+    if (!(FIsAuftrag && art == 1))
+        e.OPBuchen = SysSetup().ReadString(seite + kurz + QStringLiteral("OPBuchen")).trimmed();
+    e.SkontoArtikel = SysSetup().ReadBool(seite + QStringLiteral("SkontoArtikel"));
+    e.GebuchteAenderbar = FEinst.GebuchteAenderbar;
+    return e;
+}
+
+void TfrmAtrBst::AdresseUebernehmen(qint64 adressenLfdnr)
+{
+    TZNObjHandle<TAdressen> adresse = TAdressen::GetObjHandle();
+    if (!adresse->OpenLfdnr(adressenLfdnr))
+        return;
+    FAtrBst->Edit();
+    FAtrBst->Set_KUNDENLFDNR(int(adressenLfdnr));
+    FAtrBst->FieldByName(QStringLiteral("KUNDENNR")).SetAsString(adresse->FieldByName(QStringLiteral("NR")).AsString());
+    for (const char *spalte : {"ANREDE", "TITEL", "VORNAME", "NAME", "NAME2", "NAME3", "LAND", "PLZ", "ORT", "STRASSE"})
+        FAtrBst->FieldByName(QLatin1String(spalte))
+            .SetAsString(adresse->FieldByName(QLatin1String(spalte)).AsString());
+    FAtrBst->RefreshJoins();
+}
+
+qint64 TfrmAtrBst::NeuerAuftrag(int kind, qint64 adressenLfdnr)
+{
+    PostPendingEdit();
+    NeuerBeleg(*FAtrBst, kind);
+    if (adressenLfdnr != 0)
+        AdresseUebernehmen(adressenLfdnr);
+    const qint64 lfdnr = FAtrBst->Get_LFDNR();
+    pgcMain->setCurrentWidget(tsKartei);
+    MainPageChange();
+    return lfdnr;
+}
+
+void TfrmAtrBst::actAtrNeuExecute(int tag)
+{
+    if (NewRightIdent != 0 && !FormPasswordOK(NewRightIdent))
+        return;
+    const TBelegZiel ziel = BelegZielAusTag(tag);
+    if (ziel.Auftrag == FIsAuftrag) {
+        NeuerAuftrag(tag == 9 ? 9 : ziel.Art, 0);
+        return;
+    }
+    if (TfrmAtrBst *andere = FensterDerSeite(ziel.Auftrag, this))
+        andere->NeuerAuftrag(ziel.Art, 0);
+}
+
+bool TfrmAtrBst::FortfuehrenAktiv(int tag) const
+{
+    return ::FortfuehrenAktiv(FIsAuftrag, HatBeleg() ? FAtrBst->Get_AUFTRAGART() : 0, tag);
+}
+
+// Before copying or continuing: the document saved with its positions numbered in tree order.
+static bool VorKopie(TfrmAtrBst &fenster, int recht)
+{
+    if (recht != 0 && !FormPasswordOK(recht))
+        return false;
+    if (!fenster.HatBeleg())
+        return false;
+    fenster.DoPost();
+    fenster.AtrBst()->Edit();
+    fenster.APRoot()->Renumber();
+    fenster.DoPost();
+    return true;
+}
+
+void TfrmAtrBst::actAtrCPExecute(int tag)
+{
+    if (!VorKopie(*this, NewRightIdent))
+        return;
+    const qint64 kopie = KopiereAuftrag(tag, FAtrBst->Get_LFDNR());
+    OpenAtrBstByLfdnr(kopie);
+    DoPrintData();
+}
+
+void TfrmAtrBst::actAtrFFExecute(int tag)
+{
+    if (!VorKopie(*this, NewRightIdent))
+        return;
+    if (FAtrBst->Get_KADRAUFTRAGSSPERRE()) {
+        MsgError(this, FIsAuftrag ? QStringLiteral("Für den Kunden wurde eine Auftragssperre verhängt,\r\nder Auftrag "
+                                                   "kann deshalb nicht fortgeführt werden!")
+                                  : QStringLiteral("Für den Lieferanten wurde eine Auftragssperre verhängt,\r\ndie "
+                                                   "Bestellung kann deshalb nicht fortgeführt werden!"));
+        return;
+    }
+    if (FAtrBst->Get_FORTGEFUEHRTLFDNR() != 0) {
+        const QString nummer = FAtrBst->Get_FATRAUFTRAGNR().trimmed();
+        const QString text =
+            FIsAuftrag ? QStringLiteral("Dieser Auftrag wurde bereits unter der Atr.Nr. %1 fortgeführt!\r\nMöchten Sie "
+                                        "den Auftrag jetzt wirklich nochmal fortführen?")
+                       : QStringLiteral("Diese Bestellung wurde bereits unter der Bst.Nr. %1 fortgeführt!\r\nMöchten "
+                                        "Sie die Bestellung jetzt wirklich nochmal fortführen?");
+        if (MsgBoxKeepingData(this, text.arg(nummer),
+                              FIsAuftrag ? QStringLiteral("Auftrag fortführen") : QStringLiteral("Bestellung fortführen"),
+                              MB_YESNO | MB_ICONQUESTION, mrNo)
+            != mrYes)
+            return;
+    }
+    qint64 neu = 0;
+    {
+        // Shown again whatever the continuation did: the source changed with it.
+        const auto zeigen = qScopeGuard([this] { NachAktion(); });
+        neu = FortfuehrenAuftrag(tag, FAtrBst->Get_LFDNR());
+    }
+    OpenAtrBstByLfdnr(neu);
+    DoPrintData();
+}
+
+void TfrmAtrBst::NachAktion()
+{
+    if (FAtrBst->Get_Active() && FAtrBst->ExistsDS())
+        FAtrBst->RefreshRow();
+    DoPrintData();
+    DoPrintDetailData();
+    SetButtonRefreshTimer(6);
+}
+
+// Posting and cancelling: saved first, the side's right asked; afterwards
+// the row is shown again and the open article windows read their changed
+// stock figures again, whatever the action did.
+static void Lagerbewegung(TfrmAtrBst &fenster, int recht, const std::function<void()> &aktion)
+{
+    if (!fenster.HatBeleg())
+        return;
+    fenster.DoPost();
+    if (!FormPasswordOK(recht))
+        return;
+    const auto nachher = qScopeGuard([&fenster] {
+        fenster.NachAktion();
+        if (const TFormClass *artikel = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel")))
+            SendFormClassMessage(&fenster, *artikel, 103);
+    });
+    aktion();
+}
+
+void TfrmAtrBst::actMenAtrBuchenExecute()
+{
+    Lagerbewegung(*this, BuchenRecht(FIsAuftrag), [this] {
+        switch (BelegBuchenAktion(*FAtrBst, AktionEinst())) {
+        case TBuchenErgebnis::RGDatumFehlt:
+            pgcMain->setCurrentWidget(tsKartei);
+            pgcPos->setCurrentWidget(tsKopfdaten);
+            if (QWidget *datum = RGDatumControl(); datum && datum->isEnabled())
+                datum->setFocus();
+            MsgError(this, QStringLiteral("Bitte geben Sie ein Rechnungsdatum ein."));
+            break;
+        case TBuchenErgebnis::Einstellungen:
+            if (const TFormClass *optionen = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmEinstellungen")))
+                SimpleShowModal(*optionen);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void TfrmAtrBst::actMenAtrStornierenExecute()
+{
+    Lagerbewegung(*this, StornoRecht(FIsAuftrag), [this] { BelegStornierenAktion(*FAtrBst); });
+}
+
+void TfrmAtrBst::actTBOPExecute()
+{
+    if (!HatBeleg())
+        return;
+    DoPost();
+    const qint64 lfdnr = FAtrBst->Get_LFDNR();
+    const TOPErgebnis ergebnis = BelegOPAktion(*FAtrBst, AktionEinst());
+    if (ergebnis == TOPErgebnis::Angelegt || ergebnis == TOPErgebnis::Fehlt)
+        NachAktion();
+    if (ergebnis != TOPErgebnis::Vorhanden && ergebnis != TOPErgebnis::Angelegt)
+        return;
+    // The open-items window of the side, on the document's open item.
+    const QString klasse = FIsAuftrag ? QStringLiteral("TfrmOPAtr") : QStringLiteral("TfrmOPBst");
+    const QVariant offpos = SelectValue(FAtrBst->ZNDBProvider(),
+                                        QStringLiteral("select min(LFDNR) from OFFPOS where AUFTRAGLFDNR=:LFDNR"),
+                                        {{QStringLiteral("LFDNR"), lfdnr}});
+    if (const TFormClass *cls = ModuleRegistry().FindWindowClass(klasse))
+        GetMDIForm(*cls, this, 0, offpos.toLongLong(), false);
+}
+
+void TfrmAtrBst::actAtrLoeschenExecute()
+{
+    if (!ModuleRegistry().HasService(ServiceAtrLoesch) || !HatBeleg())
+        return;
+    if (DeleteRightIdent != 0 && !FormPasswordOK(DeleteRightIdent))
+        return;
+    DoPost();
+    const TAtrLoeschFakten fakten = AtrLoeschFakten(*FAtrBst);
+    if (!ModuleRegistry().CallService(ServiceAtrLoesch, fakten.ToMap()).toBool())
+        return;
+    const TListenNachbarn nachbarn = ListenNachbarn(*FAtrBst);
+    OpenActiveZNDBObj(true, 0, 0);
+    for (qint64 lfdnr : {nachbarn.Aktuell, nachbarn.Naechster, nachbarn.Vorheriger})
+        if (lfdnr != 0 && FAtrBst->FindLfdnr(lfdnr))
+            return DoPrintData();
+    FAtrBst->First();
+    DoPrintData();
+}

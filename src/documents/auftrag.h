@@ -1,0 +1,124 @@
+#pragma once
+// TfrmAuftrag ("Aufträge"): the window of the sales documents (offer, order
+// confirmation, delivery note, invoice, cash invoice, credit note; AUFTRAG
+// rows with ART "A"), the document editor TfrmAtrBst made concrete for the
+// sales side. What it adds:
+//   - the sales settings (auftragsetup.h), read at creation and on form
+//     message 1;
+//   - the list: grid TfraGridQG5Auftrag, the six kind boxes "AN" ... "GS"
+//     and the saved-filter tree (filter id 8) with its fixed entries
+//     (auftragfilter.h); filters kept per user under "AtrFilter" and
+//     "AtrZNFilter";
+//   - header extras (auftragkopf.cpp): price group (refused once positions
+//     exist), commission basis (asks before recomputing), the customer's
+//     remark, delivery address and representative, the margin below the
+//     positions;
+//   - the menu "Aktionen" with new, copy and continue-as of every kind,
+//     posting, cancelling and deleting, and the toolbar's "OP" and
+//     "Dokumente", signed by the button refresh when the document has open
+//     items or files.
+//
+// The list state (document object, document folder, grid frame) is the
+// parked TFPOAuftrag (pool slot 5): taken when the window opens, parked
+// again when it closes, so reopening reads no rows again.
+//
+// Rights: window 22, new/change/delete 49152/49153/49154, post 49159,
+// cancel 49165, list export 49166.
+
+#include "documents/atrbst.h"
+#include "documents/auftragfilter.h"
+#include "documents/auftragsetup.h"
+#include "forms/zngridqg5fra.h"
+
+#include <array>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TFPOAuftrag;
+class TZNFilterTree;
+class TzdSpeedButton;
+
+class TfraGridQG5Auftrag : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};
+
+class TfrmAuftrag : public TfrmAtrBst {
+    Q_OBJECT
+public:
+    explicit TfrmAuftrag(QWidget *parent = nullptr);
+    ~TfrmAuftrag() override;
+
+    static int GetRightIdent() { return 22; }
+
+    const TAuftragEinstellungen &AuftragEinstellungen() const { return FEinstA; }
+    TAuftragArtFilter &ArtFilter() { return FArtFilter; }
+    TFPOAuftrag *PoolObjekt() const { return FFPO; }
+
+    // ---- handlers of the header extras (auftragkopf.cpp) ----------------------------------
+    void cbxPreisgruppeClick(int gruppe);
+    void rbtProvisionClick();
+    void memKunBemerkungExit();
+    void actVertreterExecute();
+    void actKeinVertreterExecute();
+    void actKeineLieferadresseExecute();
+    void ShowVertreterAdresse();
+    void ButtonRefreshTimer() override;
+
+    // ---- controls --------------------------------------------------------------------------
+    std::array<QCheckBox *, 6> cbxArt{};
+    std::array<QCheckBox *, 4> cbxPreisgruppe{};
+    QPushButton *btnFilter = nullptr;
+    TZNFilterTree *ftvFilter = nullptr;
+    QLabel *lblKunBemerkung = nullptr, *lblVertreter = nullptr, *lblErtrag = nullptr, *lblErtragWert = nullptr,
+           *lblErtragProz = nullptr;
+    QPlainTextEdit *memKunBemerkung = nullptr;
+    QLineEdit *edtLieferadresse = nullptr, *edtVertreter = nullptr;
+    QToolButton *btnVertreter = nullptr;
+    QRadioButton *rbtProvUmsatz = nullptr, *rbtProvErtrag = nullptr;
+    QDateEdit *dtpRGDatum = nullptr;
+    QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr;
+    QAction *actMenAtrBuchen = nullptr, *actMenAtrStornieren = nullptr, *actAtrLoeschen = nullptr;
+    // Tags 1-6 and 11-15 (9: the collective invoice among the new ones).
+    QList<QAction *> actAtrNeu, actAtrCP, actAtrFF;
+    TzdSpeedButton *btnOP = nullptr, *btnDokumente = nullptr;
+
+    // Enables the continue-as entries for the shown document (before the menu opens).
+    void FortfuehrenVorbereiten();
+
+    // The kind boxes join the list filter and its saved form.
+    void SetFilter() override;
+    void WriteToFilterList(TStringList &list) const override;
+    void ReadFromFilterList(const TStringList &list) override;
+
+protected:
+    void StartCreate() override;
+    void AfterCreate() override;
+    void StartDestroy() override;
+    void LoadSetupData() override;
+    void PrintData() override;
+    void SetEditSperren() override;
+    void DoPrintSumme(const TBcd &nettobetrag) override;
+    TBelegAktionEinst AktionEinst() const override;
+    QWidget *RGDatumControl() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateListe();
+    void CreateKopfExtras();
+    void CreateAktionen();
+    void ConnectKopfExtras();
+    void PrintKopfExtras();
+
+    TFPOAuftrag *FFPO = nullptr;
+    TAuftragEinstellungen FEinstA;
+    TAuftragArtFilter FArtFilter;
+    int FKartei = 0, FPKartei = 0;
+};

@@ -1,0 +1,310 @@
+// The sales window's header extras: price group, commission basis, the
+// customer's remark, delivery address and representative, the kind dates,
+// the margin below the positions and the signed toolbar buttons.
+
+#include "documents/auftrag.h"
+
+#include "base/zdappexception.h"
+#include "base/zdmsgbox.h"
+#include "base/znbcd.h"
+#include "controls/verovecontrols.h"
+#include "controls/zdspeedbutton.h"
+#include "documents/atrbstnummer.h"
+#include "documents/formularpoolbelege.h"
+#include "forms/btmod.h"
+#include "forms/moduleregistry.h"
+#include "forms/znfiltertree.h"
+#include "model/atrbstobj.h"
+#include "model/btobj.h"
+#include "posting/atrpostree.h"
+#include "schema/miscdbmod.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+void TfrmAuftrag::CreateKopfExtras()
+{
+    auto *kopf = static_cast<QGridLayout *>(panKartei->layout());
+    const int zeile = kopf->rowCount();
+    kopf->addWidget(new QLabel(QStringLiteral("Preisgruppe")), zeile, 0);
+    auto *gruppen = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        cbxPreisgruppe[size_t(i)] = new QCheckBox(QString::number(i + 1));
+        cbxPreisgruppe[size_t(i)]->setObjectName(QStringLiteral("cbxPreisgruppe%1").arg(i + 1));
+        gruppen->addWidget(cbxPreisgruppe[size_t(i)]);
+    }
+    kopf->addLayout(gruppen, zeile, 1, 1, 2);
+    edtLieferadresse = new QLineEdit;
+    edtLieferadresse->setObjectName(QStringLiteral("edtLieferadresse"));
+    edtLieferadresse->setReadOnly(true);
+    kopf->addWidget(new QLabel(QStringLiteral("Lieferadresse")), zeile, 3);
+    kopf->addWidget(edtLieferadresse, zeile, 4);
+    edtVertreter = new QLineEdit;
+    edtVertreter->setObjectName(QStringLiteral("edtVertreter"));
+    edtVertreter->setReadOnly(true);
+    btnVertreter = new QToolButton;
+    btnVertreter->setObjectName(QStringLiteral("btnVertreter"));
+    btnVertreter->setText(QStringLiteral("..."));
+    lblVertreter = new QLabel;
+    lblVertreter->setObjectName(QStringLiteral("lblVertreter"));
+    kopf->addWidget(new QLabel(QStringLiteral("Vertreternr.")), zeile + 1, 0);
+    kopf->addWidget(edtVertreter, zeile + 1, 1);
+    kopf->addWidget(btnVertreter, zeile + 1, 2);
+    kopf->addWidget(lblVertreter, zeile + 1, 3, 1, 3);
+
+    auto *kopfdaten = static_cast<QGridLayout *>(tsKopfdaten->layout());
+    const int z = kopfdaten->rowCount();
+    dtpRGDatum = new QDateEdit;
+    dtpRGDatum->setObjectName(QStringLiteral("dtpRGDatum"));
+    dtpRGDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    kopfdaten->addWidget(new QLabel(QStringLiteral("Rechnung")), z, 0);
+    kopfdaten->addWidget(dtpRGDatum, z, 1);
+    lblKunBemerkung = new QLabel(QStringLiteral("Kunden-Bemerkung"));
+    lblKunBemerkung->setObjectName(QStringLiteral("lblKunBemerkung"));
+    memKunBemerkung = new QPlainTextEdit;
+    memKunBemerkung->setObjectName(QStringLiteral("memKunBemerkung"));
+    kopfdaten->addWidget(lblKunBemerkung, z + 1, 0);
+    kopfdaten->addWidget(memKunBemerkung, z + 1, 1, 1, 3);
+
+    auto *mehr = static_cast<QGridLayout *>(tsMehr->layout());
+    const int m = mehr->rowCount();
+    rbtProvUmsatz = new QRadioButton(QStringLiteral("Umsatz"));
+    rbtProvUmsatz->setObjectName(QStringLiteral("rbtProvUmsatz"));
+    rbtProvErtrag = new QRadioButton(QStringLiteral("Ertrag"));
+    rbtProvErtrag->setObjectName(QStringLiteral("rbtProvErtrag"));
+    mehr->addWidget(new QLabel(QStringLiteral("Provision auf")), m, 0);
+    auto *provision = new QHBoxLayout;
+    provision->addWidget(rbtProvUmsatz);
+    provision->addWidget(rbtProvErtrag);
+    mehr->addLayout(provision, m, 1);
+
+    auto *summe = static_cast<QGridLayout *>(panSumme->layout());
+    const int s = summe->rowCount();
+    lblErtrag = new QLabel(QStringLiteral("Ertrag"));
+    lblErtrag->setObjectName(QStringLiteral("lblErtrag"));
+    lblErtragWert = new QLabel;
+    lblErtragWert->setObjectName(QStringLiteral("lblErtragWert"));
+    lblErtragProz = new QLabel;
+    lblErtragProz->setObjectName(QStringLiteral("lblErtragProz"));
+    summe->addWidget(lblErtrag, s, 0);
+    summe->addWidget(lblErtragWert, s, 1);
+    summe->addWidget(lblErtragProz, s, 2);
+}
+
+void TfrmAuftrag::ConnectKopfExtras()
+{
+    for (int i = 0; i < 4; ++i)
+        connect(cbxPreisgruppe[size_t(i)], &QCheckBox::clicked, this,
+                [this, i] { RunReportingErrors([this, i] { cbxPreisgruppeClick(i + 1); }); });
+    for (QRadioButton *box : {rbtProvUmsatz, rbtProvErtrag})
+        connect(box, &QRadioButton::clicked, this, [this] { RunReportingErrors([this] { rbtProvisionClick(); }); });
+    connect(btnVertreter, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { actVertreterExecute(); }); });
+    memKunBemerkung->installEventFilter(this);
+}
+
+bool TfrmAuftrag::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == memKunBemerkung && event->type() == QEvent::FocusOut)
+        RunReportingErrors([this] { memKunBemerkungExit(); });
+    return TfrmAtrBst::eventFilter(watched, event);
+}
+
+void TfrmAuftrag::PrintData()
+{
+    TfrmAtrBst::PrintData();
+    PrintKopfExtras();
+}
+
+void TfrmAuftrag::PrintKopfExtras()
+{
+    const bool hatBeleg = HatBeleg();
+    TCustomAtrBst *beleg = AtrBst();
+    const bool kunde = hatBeleg && beleg->Get_KUNDENLFDNR() > 0;
+    lblKunBemerkung->setText(kunde ? QStringLiteral("Kunden-Bemerkung")
+                                   : QStringLiteral("Kunden-Bemerkung (nicht editierbar, da kein Kunde zugewiesen)"));
+    memKunBemerkung->setEnabled(kunde);
+    memKunBemerkung->setPlainText(kunde ? beleg->FieldByName(QStringLiteral("KADRBEMERKUNG")).AsString() : QString());
+    memKunBemerkung->document()->setModified(false);
+    const QSignalBlocker b1(rbtProvUmsatz), b2(rbtProvErtrag);
+    if (!hatBeleg) {
+        edtLieferadresse->clear();
+        edtLieferadresse->setToolTip(QString());
+        edtVertreter->clear();
+        lblVertreter->clear();
+        for (int i = 0; i < 4; ++i)
+            cbxPreisgruppe[size_t(i)]->setChecked(i == 0);
+        dtpRGDatum->setVisible(false);
+        return;
+    }
+    rbtProvUmsatz->setChecked(beleg->Get_PROVISIONSBASIS() == u"U");
+    rbtProvErtrag->setChecked(beleg->Get_PROVISIONSBASIS() == u"E");
+    edtLieferadresse->setText(beleg->FieldByName(QStringLiteral("LADRNR")).AsString());
+    QString hinweis;
+    if (beleg->FieldByName(QStringLiteral("LFDNRZWEITADRESSE")).AsInteger() != 0) {
+        const QString name2 = beleg->FieldByName(QStringLiteral("LADRNAME2")).AsString();
+        hinweis = (name2.isEmpty() ? QString() : name2 + QStringLiteral(", "))
+                  + (beleg->FieldByName(QStringLiteral("LADRVORNAME")).AsString() + QLatin1Char(' ')
+                     + beleg->FieldByName(QStringLiteral("LADRNAME")).AsString())
+                        .trimmed()
+                  + QStringLiteral(", ") + beleg->FieldByName(QStringLiteral("LADRORT")).AsString();
+    }
+    edtLieferadresse->setToolTip(hinweis);
+    edtVertreter->setText(beleg->FieldByName(QStringLiteral("MADRNR")).AsString());
+    const QString gruppe = beleg->Get_PREISGRUPPE().trimmed();
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker b(cbxPreisgruppe[size_t(i)]);
+        cbxPreisgruppe[size_t(i)]->setChecked(gruppe == QString::number(i + 1));
+    }
+    const QDateTime rgDatum = beleg->Get_RGDATUM();
+    dtpRGDatum->setVisible(!beleg->isRG());
+    dtpRGDatum->setDate(rgDatum.isValid() ? rgDatum.date() : QDate());
+    ShowVertreterAdresse();
+}
+
+void TfrmAuftrag::SetEditSperren()
+{
+    TfrmAtrBst::SetEditSperren();
+    QList<QWidget *> controls{rbtProvUmsatz, rbtProvErtrag, dtpRGDatum};
+    for (QCheckBox *box : cbxPreisgruppe)
+        controls << box;
+    ReadOnlyToControls(controls, EditSperre(), SperrText());
+}
+
+void TfrmAuftrag::DoPrintSumme(const TBcd &nettobetrag)
+{
+    if (!HatBeleg()) {
+        lblErtragWert->clear();
+        lblErtragProz->clear();
+        return;
+    }
+    const TBcd ertrag = AtrBst()->Get_BCD_ERTRAG();
+    lblErtragWert->setText(MyPrint(ertrag.Round(2), 2, 15));
+    lblErtragWert->setStyleSheet(ertrag < TBcd(0) ? QStringLiteral("color: red") : QString());
+    const TBcd prozent = nettobetrag.IsZero() ? TBcd(0) : MyRoundGPreis(ertrag / nettobetrag * TBcd(100)).Round(2);
+    lblErtragProz->setText(prozent.IsZero() ? QString() : MyPrint(prozent, 2, 0).trimmed() + QStringLiteral("%"));
+}
+
+void TfrmAuftrag::cbxPreisgruppeClick(int gruppe)
+{
+    if (inPrintData() || !HatBeleg())
+        return;
+    if (!CanEdit(false, false)) {
+        DoPrintData();
+        return;
+    }
+    if (AtrBstHatPositionen(*APRoot())) {
+        ResetFocus(this);
+        DoPrintData();
+        MsgError(this, QStringLiteral("Wenn Sie bereits Positionen eingegeben haben, können Sie die Preisgruppe nicht "
+                                      "mehr ändern."));
+        return;
+    }
+    int hoechste = gruppe;
+    for (int i = 0; i < 4; ++i)
+        if (cbxPreisgruppe[size_t(i)]->isChecked())
+            hoechste = i + 1;
+    AtrBst()->Edit();
+    AtrBst()->Set_PREISGRUPPE(QString::number(hoechste));
+    DoPost();
+}
+
+void TfrmAuftrag::rbtProvisionClick()
+{
+    if (inPrintData() || !HatBeleg())
+        return;
+    const QString basis = rbtProvUmsatz->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
+    AtrBst()->Edit();
+    AtrBst()->Set_PROVISIONSBASIS(basis);
+    DoPost();
+    if (AtrBstHatPositionen(*APRoot())
+        && MsgBox(this, QStringLiteral("Soll der Provisionsbetrag für die vorhandenen Positionen neu berechnet werden?"),
+                  MB_YESNO | MB_ICONQUESTION)
+               == mrYes) {
+        AtrBst()->Edit();
+        for (TAPNode *node = APRoot()->FirstAPChild(); node; node = node->NextAP())
+            if (node->HatPreise(false))
+                node->GPreisCalc();
+        APRoot()->SummenCalc(true);
+        DoPost();
+    }
+    DoPrintData();
+}
+
+void TfrmAuftrag::memKunBemerkungExit()
+{
+    if (!HatBeleg() || AtrBst()->Get_KUNDENLFDNR() <= 0 || !memKunBemerkung->document()->isModified())
+        return;
+    TZNObjHandle<TAdressen> adresse = TAdressen::GetObjHandle();
+    if (!adresse->OpenLfdnr(AtrBst()->Get_KUNDENLFDNR()))
+        return;
+    adresse->Edit();
+    adresse->FieldByName(QStringLiteral("BEMERKUNG")).SetAsString(memKunBemerkung->toPlainText());
+    adresse->Post();
+    memKunBemerkung->document()->setModified(false);
+    AtrBst()->RefreshJoins();
+}
+
+void TfrmAuftrag::actVertreterExecute()
+{
+    if (!HatBeleg())
+        return;
+    DoPost();
+    if (!CanEdit(true, false))
+        return;
+    if (AtrBst()->Get_KUNDENLFDNR() <= 0) {
+        MsgError(this, QStringLiteral("Es kann kein Mitarbeiter ausgewählt werden, weil dem Auftrag kein Kunde "
+                                      "zugeordnet wurde."));
+        return;
+    }
+    if (const TFormClass *mitarbeiter = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmMitarbeiter")))
+        if (TfrmZNBaseMDI *fenster = GetMDIForm(*mitarbeiter, this, 0, AtrBst()->Get_VERTRETERLFDNR(), false))
+            fenster->Auswahl(this);
+}
+
+void TfrmAuftrag::actKeinVertreterExecute()
+{
+    if (!HatBeleg())
+        return;
+    AtrBst()->Edit();
+    AtrBst()->Set_VERTRETERLFDNR(0);
+    AtrBst()->RefreshJoins();
+    DoPrintData();
+}
+
+void TfrmAuftrag::actKeineLieferadresseExecute()
+{
+    if (!HatBeleg())
+        return;
+    AtrBst()->Edit();
+    AtrBst()->FieldByName(QStringLiteral("LFDNRZWEITADRESSE")).Clear();
+    AtrBst()->RefreshJoins();
+    DoPrintData();
+}
+
+void TfrmAuftrag::ShowVertreterAdresse()
+{
+    const qint64 vertreter = HatBeleg() ? AtrBst()->Get_VERTRETERLFDNR() : 0;
+    lblVertreter->setText(vertreter != 0 && lblVertreter->isVisibleTo(this) ? SimpleNameFromAdressenByLfdnr(vertreter)
+                                                                             : QString());
+}
+
+void TfrmAuftrag::ButtonRefreshTimer()
+{
+    TfrmAtrBst::ButtonRefreshTimer();
+    if (!HatBeleg()) {
+        BTSignButton(btnOP, false);
+        BTSignButton(btnDokumente, false);
+        lblVertreter->clear();
+        return;
+    }
+    ShowVertreterAdresse();
+    BTSignButton(btnOP, CountOffposByAuftragLfdnr(AtrBst()->Get_LFDNR()) > 0);
+    BTSignButton(btnDokumente, PoolObjekt()->Dokumenter.ExistsDokuments());
+}

@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,20 @@ protected:
         QFile ini(Rizmont() + "Rizmo.ini");
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(QStringLiteral("[Pfade]\r\nPfadDaten=%1\r\nPfadFormulare=%2\r\n").arg(data, forms).toLatin1());
+    }
+
+    // The mail product's registry key and Kuvara.ini: data, mail data, forms.
+    void InstallKuvara(const QString &data, const QString &mailData)
+    {
+        const QString folder = Root() + "kv2/";
+        QDir().mkpath(folder);
+        TzdRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(registry.OpenKey("Software\\Brelvik\\Kuvara\\2.0", true));
+        registry.WriteString("Pfad", folder);
+        QFile ini(folder + "KUVARA.INI");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Path]\r\nData=%1\r\n[BVCPath]\r\nData=%2\r\n").arg(data, mailData).toLatin1());
     }
 
     void Configure(TImportDB &db)
@@ -335,6 +351,7 @@ TEST_F(ImportWizard, RunBacksUpFillsCountersAndReportsAFailingStep)
                            "ImportFibu", "ImportStSatz", "ImportFormulare", "ImportSetup"}));
     EXPECT_EQ(Window->Run().StepsFor(16),
               QStringList({"ImportKunLfrMab", "ImportKunGrZuord", "ImportKontakte", "ImportFormulare"}));
+    EXPECT_EQ(Window->Run().StepsFor(17).size(), 15);
 
     // The contact step fails on the key it reads.
     Window->Run().FindStep("ImportKontakte")->Run = [](TImportRun &run, const TImportStep &) {
@@ -384,6 +401,108 @@ TEST_F(ImportWizard, DocumentsQuestionAboveTenAndTheEndMessage)
         EXPECT_EQ(int(BackupFiles().size()), backups + (c.Asked ? 0 : 1));
         EXPECT_EQ(Window->btnStart->isEnabled(), c.Asked);
     }
+}
+
+TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)
+{
+    const QString mail = Root() + "mail/";
+    TPdxFixture eingang;
+    eingang.Columns = {{"ID", 'L'}, {"Betreff", 'A', 40}};
+    eingang.PrimaryKeys = 1;
+    WritePdxTable(mail, "MailEingang.DB", eingang);
+    WritePdxTable(mail, "mailgesendetarchiv.db", eingang);
+    InstallKuvara(Data(), mail);
+    Window->chkKuvara->click();
+    Window->btnWeiter1->click();
+    EXPECT_EQ(Window->grpQuelle->title(), "Quelle: Kuvara 2.0");
+    EXPECT_TRUE(Window->cbMailDataPath->isVisibleTo(Window));
+    EXPECT_EQ(Window->cbMailDataPath->currentText(), mail);
+
+    // The mail folder must hold the mail table.
+    Window->cbMailDataPath->setCurrentText(Data());
+    Answers.Answer(mrOk, QStringLiteral("\"%1\" ist kein gültiges Maildatenverzeichnis von Brelvik Kuvara 2.0.").arg(Data().chopped(1)));
+    Window->btnWeiter2->click();
+    EXPECT_EQ(Window->PageIndex(), 1);
+    Window->cbMailDataPath->setCurrentText(mail);
+    Window->btnWeiter2->click();
+    ASSERT_EQ(Window->PageIndex(), 2);
+    EXPECT_EQ(Window->lblHeader->text(), "Datenübernahme von:  <br><br>nach:  ");
+
+    AddDocuments(11);
+    Answers.Answer(mrYes, "Möchten Sie archivierte E-Mails ebenfalls importieren?")
+        .Answer(mrOk, "unter Ihrem importierten Benutzer anmelden müssen");
+    Window->btnStart->click();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_TRUE(Window->Run().ImportArchive);
+    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "1.200");
+    EXPECT_FALSE(Window->btnStart->isEnabled());
+    EXPECT_TRUE(Window->actLogCheck->isEnabled());
+}
+
+TEST_F(ImportWizard, PartListShortcutRunsThatStepAlone)
+{
+    ToPage3();
+    QStringList ran;
+    for (TImportStep &step : Window->Run().Steps)
+        step.Run = [&ran](TImportRun &, const TImportStep &s) { ran << s.Name; };
+    Window->activateWindow();
+    QApplication::setActiveWindow(Window);
+    Answers.Answer(mrYes, "Soll der Import der Artikelstücklisten jetzt durchgeführt werden?")
+        .Answer(mrOk, "Import abgeschlossen");
+    QTest::keyClick(Window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(ran, QStringList{"ImportArtstlst"});
+    EXPECT_EQ(BackupFiles().size(), 1);
+    EXPECT_FALSE(Window->Run().DB.Prepared());
+}
+
+TEST_F(ImportTool, SettingsHistoriesNewestFirstAndBrokenFilesAsDefaults)
+{
+    const QString file = Root() + "config/import-von-rz7.ini";
+    QDir().mkpath(Root() + "config");
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\nDebug=1\r\nUseCache=0\r\n[DataPath]\r\n00=/a\r\n01=/b\r\n02=/a\r\n04=/d\r\n");
+    ini.close();
+    TImportSettings settings = LoadImportSettings(file);
+    EXPECT_TRUE(settings.Debug);
+    EXPECT_FALSE(settings.UseCache);
+    EXPECT_EQ(settings.Histories.value("DataPath"), QStringList({"/a", "/b"}));
+
+    settings.UseCache = true;
+    SaveImportSettings(file, settings, {{"DataPath", "/b"}, {"DBName", "/firma.fdb"}});
+    EXPECT_EQ(LoadImportSettings(file).Histories.value("DataPath"), QStringList({"/b", "/a"}));
+    EXPECT_EQ(IniReadString(file, "DBName", "00", "-"), "/firma.fdb");
+    EXPECT_EQ(IniReadString(file, "Main", "Debug", "-"), "1"); // only UseCache is written
+    EXPECT_EQ(IniReadString(file, "Main", "UseCache", "-"), "1");
+
+    QStringList history;
+    for (int i = 0; i < 20; ++i)
+        PushHistory(history, QString::number(i));
+    EXPECT_EQ(history.size(), kMaxHistory);
+    EXPECT_EQ(history.first(), "19");
+
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("\x00\xff[[Main\r\nUseCache", 14));
+    ini.close();
+    settings = LoadImportSettings(file);
+    EXPECT_TRUE(settings.UseCache);
+    EXPECT_FALSE(settings.Debug);
+}
+
+TEST(ImportToolProgram, WithoutDesktopItSaysSoAndEnds)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    tool.setProcessEnvironment(env);
+    // The test program lies in <build>/tests/importtool, the tool beside Tessaro in <build>/app.
+    tool.start(QCoreApplication::applicationDirPath() + "/../../app/import-von-rz7", {});
+    ASSERT_TRUE(tool.waitForFinished(60000)) << tool.errorString().toStdString();
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardOutput()).contains("braucht eine grafische Oberfläche"));
 }
 
 } // namespace

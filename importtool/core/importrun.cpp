@@ -1,6 +1,8 @@
 #include "importtool/core/importrun.h"
 
+#include "base/codepage.h"
 #include "base/format.h"
+#include "base/zdfilectrl.h"
 #include "base/zdmsgbox.h"
 #include "importtool/core/pdxtable.h"
 
@@ -71,8 +73,21 @@ void TImportRun::SecondRun(const QString &row)
     Changed();
 }
 
+void TImportRun::Log(const QString &line)
+{
+    if (LogFile.isEmpty())
+        return;
+    ForceFileDir(LogFile);
+    QFile file(LogFile);
+    if (OpenLogFile(file, QIODevice::WriteOnly | QIODevice::Append))
+        file.write(ToAnsiFileText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss  ")) + line
+                                  + QStringLiteral("\n")));
+}
+
 void TImportRun::KeyProgress(const QString &key)
 {
+    if (DebugKeys)
+        Log(QStringLiteral("KeyValue: %1").arg(key));
     FKey = key;
     Changed();
 }
@@ -98,8 +113,7 @@ bool TImportRun::DoBeforeImport()
         ImportArchive = MsgBox(QStringLiteral("Möchten Sie archivierte E-Mails ebenfalls importieren?"),
                                MB_YESNO | MB_ICONQUESTION) == mrYes;
     FBackupFile = DB.BackupTarget(QDateTime::currentDateTime());
-    if (OnLog)
-        OnLog(QStringLiteral("Datensicherung vor dem Import: ") + FBackupFile);
+    Log(QStringLiteral("Datensicherung vor dem Import: ") + FBackupFile);
     DB.InitDSLfdnr(UseCache);
     return true;
 }

@@ -61,8 +61,12 @@ public:
     const QMap<QString, TImportCounter> &Counters() const { return FCounters; }
     // Told after every change of a counter, the key or the step.
     std::function<void()> OnProgress;
-    // Lines for the run's log (column write errors, ...).
-    std::function<void(const QString &line)> OnLog;
+    // The run's log: the backup, columns that refused their value and, with
+    // DebugKeys, every key a step reads ("KeyValue: %s"). Appended to, in
+    // Windows-1252 with CR LF; nothing is logged without a file.
+    QString LogFile;
+    bool DebugKeys = false;
+    void Log(const QString &line);
     void InitCounter(const QString &row, int total);
     void StepCounter(const QString &row = QString());
     void SecondRun(const QString &row);

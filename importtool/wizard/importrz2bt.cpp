@@ -4,6 +4,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
+#include "db/prgfolders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +57,8 @@ TfrmImport::TfrmImport(QWidget *parent) : QWidget(parent), FRun(std::make_unique
     FPages->setCurrentIndex(0);
     setMinimumSize(sizeHint());
     FRun->OnProgress = [this] { ShowCounters(); };
+    FRun->LogFile = PrgDatenPfad() + QStringLiteral("Log/import-von-rz7.log");
+    FRun->DebugKeys = FSettings.Debug;
 }
 
 TfrmImport::~TfrmImport() = default;
@@ -432,7 +435,6 @@ void TfrmImport::StartImport()
 {
     SaveSettings();
     FRun->UseCache = chkUseCache->isChecked();
-    FRun->OnLog = {};
     bool done = false;
     try {
         // The controls go off once the questions are answered.

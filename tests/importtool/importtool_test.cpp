@@ -359,9 +359,16 @@ TEST_F(ImportWizard, RunBacksUpFillsCountersAndReportsAFailingStep)
         throw EConvertError("Kaputter Kontakt");
     };
     Answers.Answer(mrOk, "Active Procedure: ImportKontakte\r\nKey to Import: K 4711\r\n\r\nDatensicherung vor dem Import: ");
+    Window->Run().DebugKeys = true;
     Window->btnStart->click();
     EXPECT_TRUE(Answers.Remaining() == 0);
-    EXPECT_EQ(BackupFiles().size(), 1);
+    ASSERT_EQ(BackupFiles().size(), 1);
+    QFile log(Root() + "data/Log/import-von-rz7.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLatin1(log.readAll());
+    EXPECT_TRUE(logged.contains("Datensicherung vor dem Import: " + OwnCompanyFolder() + "Backup/" + BackupFiles().first()));
+    EXPECT_TRUE(logged.contains("KeyValue: K 1200\r\n"));
+    EXPECT_TRUE(logged.contains("KeyValue: K 4711\r\n"));
     EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "1.200");
     EXPECT_EQ(Window->TotalLabel("Kunden")->text(), "1.200");
     EXPECT_EQ(Window->KeyText(), "K 4711");

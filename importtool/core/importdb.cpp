@@ -279,26 +279,30 @@ int TImportDB::FindGroupLfdnr(const QString &name)
     return FirstInt(query);
 }
 
+bool TImportDB::PairExists(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &first, int a,
+                           const QString &second, int b)
+{
+    if (!query)
+        query = Provider().GetZNDBQuery(sql);
+    query->Params().ParamByName(first).SetAsInteger(a);
+    query->Params().ParamByName(second).SetAsInteger(b);
+    ++FQueryCount;
+    return FirstInt(*query) != 0;
+}
+
 bool TImportDB::FindGrZuord(int address, int group)
 {
-    if (!FGrZuord)
-        FGrZuord = Provider().GetZNDBQuery(QStringLiteral(
-            "SELECT LFDNR FROM GRZUORD WHERE KUNDENLFDNR = :KUNDENLFDNR AND GRUPPELFDNR = :GRUPPELFDNR"));
-    FGrZuord->Params().ParamByName(QStringLiteral("KUNDENLFDNR")).SetAsInteger(address);
-    FGrZuord->Params().ParamByName(QStringLiteral("GRUPPELFDNR")).SetAsInteger(group);
-    ++FQueryCount;
-    return FirstInt(*FGrZuord) != 0;
+    return PairExists(FGrZuord,
+                      QStringLiteral("SELECT LFDNR FROM GRZUORD WHERE KUNDENLFDNR = :KUNDENLFDNR AND GRUPPELFDNR = :GRUPPELFDNR"),
+                      QStringLiteral("KUNDENLFDNR"), address, QStringLiteral("GRUPPELFDNR"), group);
 }
 
 bool TImportDB::FindKunLief(int customer, int secondAddress)
 {
-    if (!FKunLief)
-        FKunLief = Provider().GetZNDBQuery(QStringLiteral(
-            "SELECT LFDNR FROM KUNLIEF WHERE KUNDENLFDNR = :KUNDENLFDNR AND LFDNRZWEITADRESSE = :LFDNRZWEITADRESSE"));
-    FKunLief->Params().ParamByName(QStringLiteral("KUNDENLFDNR")).SetAsInteger(customer);
-    FKunLief->Params().ParamByName(QStringLiteral("LFDNRZWEITADRESSE")).SetAsInteger(secondAddress);
-    ++FQueryCount;
-    return FirstInt(*FKunLief) != 0;
+    return PairExists(FKunLief,
+                      QStringLiteral("SELECT LFDNR FROM KUNLIEF WHERE KUNDENLFDNR = :KUNDENLFDNR "
+                                     "AND LFDNRZWEITADRESSE = :LFDNRZWEITADRESSE"),
+                      QStringLiteral("KUNDENLFDNR"), customer, QStringLiteral("LFDNRZWEITADRESSE"), secondAddress);
 }
 
 // ---- backup -------------------------------------------------------------------

@@ -117,6 +117,9 @@ private:
     // Opens both connections when they are not open yet.
     void Ready();
     int FindNumber(const QString &key, TLookup lookup);
+    // Whether the query (prepared on first use) finds a row for both keys.
+    bool PairExists(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &first, int a,
+                    const QString &second, int b);
     TZNDBQuery &Lookup(TLookup lookup);
     int ColumnWidth(const QString &table, const QString &column);
 

@@ -90,8 +90,9 @@ TImportDB::~TImportDB()
 
 void TImportDB::Configure(const TDBConnect &connect)
 {
-    FreeDSLfdnr();
-    FLfdnr.reset();
+    // Back on the source page after a declined run: the connections open on
+    // their next use with the new parameters.
+    Close();
     FSet.Configure(connect.Login());
     FSet.Activate(QStringLiteral("IBObjects"));
     FConnect = connect;

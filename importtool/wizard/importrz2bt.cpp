@@ -1,5 +1,7 @@
 #include "importtool/wizard/importrz2bt.h"
 
+#include "importtool/core/zdimportbase.h"
+
 #include "base/dirdlg.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
@@ -46,7 +48,7 @@ QString HtmlLines(QString text)
 TfrmImport::TfrmImport(QWidget *parent) : QWidget(parent), FRun(std::make_unique<TImportRun>(FDB))
 {
     setWindowTitle(QStringLiteral("Datenübernahme von Rizmont 7.0 und Brelvik-Kuvara 2.0 vom ")
-                   + QLocale().toString(QDate(2006, 11, 24), QLocale::ShortFormat));
+                   + EncodedDateToStr(2006, 11, 24));
     FSettings = LoadImportSettings(ImportSettingsFile());
     FPages = new QStackedWidget(this);
     FPages->addWidget(CreatePage1());

@@ -408,6 +408,14 @@ TEST_F(ImportWizard, DocumentsQuestionAboveTenAndTheEndMessage)
         EXPECT_EQ(int(BackupFiles().size()), backups + (c.Asked ? 0 : 1));
         EXPECT_EQ(Window->btnStart->isEnabled(), c.Asked);
     }
+    // Back to the source page and on again: the run starts on new connections.
+    Window->btnZurueck3->click();
+    Window->btnWeiter2->click();
+    const int backups = int(BackupFiles().size());
+    Answers.Answer(mrYes, "In der Zieldatenbank sind bereits Aufträge angelegt worden.").Answer(mrOk, "Import abgeschlossen.");
+    Window->btnStart->click();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(int(BackupFiles().size()), backups + 1);
 }
 
 TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)

@@ -112,6 +112,8 @@ bool TImportRun::DoBeforeImport()
             || !FindFileNoCase(Paths.MailData, QStringLiteral("MailGesendetArchiv.DB")).isEmpty()))
         ImportArchive = MsgBox(QStringLiteral("Möchten Sie archivierte E-Mails ebenfalls importieren?"),
                                MB_YESNO | MB_ICONQUESTION) == mrYes;
+    if (OnStart)
+        OnStart();
     FBackupFile = DB.BackupTarget(QDateTime::currentDateTime());
     Log(QStringLiteral("Datensicherung vor dem Import: ") + FBackupFile);
     DB.InitDSLfdnr(UseCache);

@@ -61,6 +61,9 @@ public:
     const QMap<QString, TImportCounter> &Counters() const { return FCounters; }
     // Told after every change of a counter, the key or the step.
     std::function<void()> OnProgress;
+    // Told when the questions are answered and the run goes on to change
+    // the target (the window disables its run controls then).
+    std::function<void()> OnStart;
     // The run's log: the backup, columns that refused their value and, with
     // DebugKeys, every key a step reads ("KeyValue: %s"). Appended to, in
     // Windows-1252 with CR LF; nothing is logged without a file.

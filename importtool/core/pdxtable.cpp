@@ -115,6 +115,12 @@ int CompareValues(const QVariant &a, const QVariant &b)
 {
     if (!a.isValid() || !b.isValid())
         return int(a.isValid()) - int(b.isValid());
+    if (a.userType() == QMetaType::QString && b.userType() == QMetaType::QString) {
+        // Sorting compares texts most: without copies.
+        const int c = static_cast<const QString *>(a.constData())
+                          ->compare(*static_cast<const QString *>(b.constData()), Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     if (a.userType() == QMetaType::QString || b.userType() == QMetaType::QString) {
         const int c = a.toString().compare(b.toString(), Qt::CaseInsensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);

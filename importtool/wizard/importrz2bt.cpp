@@ -59,6 +59,7 @@ TfrmImport::TfrmImport(QWidget *parent) : QWidget(parent), FRun(std::make_unique
     FPages->setCurrentIndex(0);
     setMinimumSize(sizeHint());
     FRun->OnProgress = [this] { ShowCounters(); };
+    FRun->OnStart = [this] { SetRunControls(false); };
     FRun->LogFile = PrgDatenPfad() + QStringLiteral("Log/import-von-rz7.log");
     FRun->DebugKeys = FSettings.Debug;
 }
@@ -439,27 +440,13 @@ void TfrmImport::StartImport()
     FRun->UseCache = chkUseCache->isChecked();
     bool done = false;
     try {
-        // The controls go off once the questions are answered.
-        auto progress = FRun->OnProgress;
-        bool started = false;
-        FRun->OnProgress = [&, progress] {
-            if (!started && FDB.Prepared()) {
-                started = true;
-                SetRunControls(false);
-            }
-            progress();
-        };
         done = FRun->Execute();
-        FRun->OnProgress = progress;
     } catch (...) {
-        FRun->OnProgress = [this] { ShowCounters(); };
-        SetRunControls(false);
         ReportFailure();
         return;
     }
     if (!done)
         return;
-    SetRunControls(false);
     actLogCheck->setEnabled(true);
     const QString backup = QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + FRun->BackupFile();
     if (FMode == 1)

@@ -184,8 +184,9 @@ TEST_F(ImportTool, AppendsWithDefInsertAndTransferFields)
         // DefInsert on a table without audit columns sets only LFDNR.
         for (int i = 0; i < target->FieldCount(); ++i) {
             const TField &field = target->Fields()[i];
-            if (field.FieldName() != "LFDNR")
+            if (field.FieldName() != "LFDNR") {
                 EXPECT_TRUE(field.IsNull()) << field.FieldName().toStdString();
+            }
         }
         const TTransferResult r = TransferFields(source, *target, source.AsString("Nr"),
                                                  [&](const QString &line) { log << line; });
@@ -283,8 +284,9 @@ TEST_F(ImportWizard, PageOneModesAndHints)
         EXPECT_EQ(Window->Mode(), c.Mode);
         EXPECT_EQ(Window->btnWeiter1->isEnabled(), c.Mode > 0);
         EXPECT_EQ(Window->lblHint1->isVisibleTo(Window), c.Hint != nullptr);
-        if (c.Hint)
+        if (c.Hint) {
             EXPECT_TRUE(Window->lblHint1->text().contains(QStringLiteral("<B>Brelvik %1</B>").arg(c.Hint)));
+        }
     }
 }
 

@@ -63,3 +63,13 @@ bool PrgCanWrite(const QString &fileName)
         return info.isDir() ? info.isWritable() : FileHasWritePermission(fileName);
     return QFileInfo(target).isDir() && QFileInfo(target).isWritable();
 }
+
+QString OwnCompanyFolder()
+{
+    return PrgDatenPfad() + QStringLiteral("Firma/");
+}
+
+QString DefaultCompanyDatabase()
+{
+    return OwnCompanyFolder() + QStringLiteral("tessaro.fdb");
+}

@@ -35,3 +35,12 @@ QString PrgPersonalPfad();
 // An existing file that can be opened for writing, or, for a name that does
 // not exist, a folder it could be created in.
 bool PrgCanWrite(const QString &fileName);
+
+// The program's own company: its name in Data.ini and its database file, in
+// the data folder (Tessaro builds it on its first start; the import tool
+// offers it when the program data name no company).
+inline constexpr const char *OwnMandantName = "Firma";
+QString DefaultCompanyDatabase();
+// The folder of the own companies, with a trailing "/": where new companies
+// go unless the program INI names another.
+QString OwnCompanyFolder();

@@ -13,16 +13,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-QString OwnCompanyFolder()
-{
-    return PrgDatenPfad() + QStringLiteral("Firma/");
-}
-
-QString DefaultCompanyDatabase()
-{
-    return OwnCompanyFolder() + QStringLiteral("tessaro.fdb");
-}
-
 void PrepareUserSettings()
 {
     TPrgData &prg = PrgData();

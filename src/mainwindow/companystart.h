@@ -10,17 +10,15 @@
 // defaults and the first-start mark, the own company's folder as the folder
 // of the database files, and a Data.ini that lists the own company.
 
+#include "db/prgfolders.h"
+
 #include <QString>
 
 class QTextStream;
 class TdmBTKV;
 
-// The program's own company: its name in Data.ini and its database file.
-inline constexpr const char *OwnMandantName = "Firma";
-QString DefaultCompanyDatabase();
-// The folder of the own companies, with a trailing "/": where new companies
-// go unless the program INI names another.
-QString OwnCompanyFolder();
+// OwnMandantName, DefaultCompanyDatabase and OwnCompanyFolder come from
+// db/prgfolders.h: the import tool opens the same company.
 
 // Names the own company when the program data name none; true when the
 // company to open is the own one (no server, its file), which is then built

@@ -1,0 +1,325 @@
+#include "importtool/core/importdb.h"
+
+#include "base/dberror.h"
+#include "base/verove.h"
+#include "base/zdvclutils.h"
+#include "db/fbbackup.h"
+#include "db/field.h"
+#include "db/params.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace {
+
+// Table names come from the steps, never from the old data; still, nothing
+// but a plain name reaches a statement's text.
+const QString &CheckedTable(const QString &table)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (!plain.match(table).hasMatch())
+        throw EDatabaseError(QStringLiteral("Ungültiger Tabellenname: \"%1\"").arg(table));
+    return table;
+}
+
+struct TLookupSql {
+    const char *Sql;
+    const char *Param;
+};
+
+const TLookupSql kLookupSql[kLookupCount] = {
+    {"SELECT LFDNR FROM ARTIKEL WHERE ARTIKELNR = :NR", "NR"},
+    {"SELECT LFDNR FROM AUFTRAG WHERE AUFTRAGNR = :AUFTRAGNR AND ART = 'A'", "AUFTRAGNR"},
+    {"SELECT LFDNR FROM AUFTRAG WHERE AUFTRAGNR = :AUFTRAGNR AND ART = 'B'", "AUFTRAGNR"},
+    {"SELECT LFDNR FROM ADRESSEN WHERE Nr = :NR AND ART = 'K'", "NR"},
+    {"SELECT LFDNR FROM ADRESSEN WHERE Nr = :NR AND ART = 'M'", "NR"},
+    {"SELECT LFDNR FROM ADRESSEN WHERE Nr = :NR AND ART = 'L'", "NR"},
+    {"SELECT LFDNR FROM GRUPPEN WHERE UPPER(KURZBEZ) = :KURZBEZ", "KURZBEZ"},
+};
+
+int FirstInt(TZNDBQuery &query)
+{
+    query.Dataset().Open();
+    const int value = query.Dataset().IsEmpty() ? 0 : query.Dataset().Fields()[0].AsInteger();
+    query.Dataset().Close();
+    return value;
+}
+
+} // namespace
+
+// ---- TImportAppendSet -----------------------------------------------------------
+
+TImportAppendSet::TImportAppendSet(TZNDBProviderFactory &writer, const QString &table, std::vector<TFieldDef> defs)
+    : FWriter(writer), FTable(table), FDefs(std::move(defs))
+{
+}
+
+void TImportAppendSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied)
+{
+    if (kind != TUpdateKind::ukInsert) {
+        applied = false;
+        return;
+    }
+    QStringList columns, params;
+    for (size_t i = 0; i < FDefs.size() && i < values.size(); ++i)
+        if (values[i].isValid()) {
+            columns << FDefs[i].Name;
+            params << QStringLiteral(":P%1").arg(i);
+        }
+    const auto query = FWriter.GetZNDBQuery(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                .arg(FTable, columns.join(QLatin1Char(',')),
+                                                     params.join(QLatin1Char(','))),
+                                            false);
+    for (size_t i = 0; i < FDefs.size() && i < values.size(); ++i)
+        if (values[i].isValid())
+            query->Params().ParamByName(QStringLiteral("P%1").arg(i)).SetValue(values[i]);
+    query->ExecSQL();
+    applied = true;
+}
+
+// ---- TImportDB --------------------------------------------------------------
+
+TImportDB::TImportDB() = default;
+
+TImportDB::~TImportDB()
+{
+    FreeDSLfdnr();
+}
+
+void TImportDB::Configure(const TDBConnect &connect)
+{
+    // Back on the source page after a declined run: the connections open on
+    // their next use with the new parameters.
+    Close();
+    FSet.Configure(connect.Login());
+    FSet.Activate(QStringLiteral("IBObjects"));
+    FConnect = connect;
+}
+
+void TImportDB::Ready()
+{
+    for (TZNDBProviderFactory *factory : {static_cast<TZNDBProviderFactory *>(&FSet.IBOFactory()),
+                                          static_cast<TZNDBProviderFactory *>(&FSet.DBXFactory())})
+        if (!factory->Get_Connected())
+            factory->Open();
+}
+
+void TImportDB::Close()
+{
+    FreeDSLfdnr();
+    FLfdnr.reset();
+    FSet.IBOFactory().Close();
+    FSet.DBXFactory().Close();
+}
+
+std::unique_ptr<TZNDBQuery> TImportDB::OpenDS(const QString &table)
+{
+    Ready();
+    auto query = Writer().GetZNDBQuery(QStringLiteral("SELECT * FROM ") + CheckedTable(table), true);
+    query->Dataset().Open();
+    return query;
+}
+
+std::unique_ptr<TImportAppendSet> TImportDB::OpenDSEmpty(const QString &table)
+{
+    Ready();
+    auto query = Writer().GetZNDBQuery(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(CheckedTable(table)), false);
+    query->Dataset().Open();
+    std::vector<TFieldDef> defs = query->Dataset().FieldDefs();
+    query->Dataset().Close();
+    auto set = std::make_unique<TImportAppendSet>(Writer(), table.toUpper(), std::move(defs));
+    set->Open();
+    return set;
+}
+
+void TImportDB::ExecSQL(const QStringList &statements)
+{
+    Ready();
+    StartWait();
+    const auto restore = qScopeGuard([] { StopWait(); });
+    for (const QString &sql : statements)
+        Writer().ExecSQL(sql);
+}
+
+int TImportDB::GetSQLCount(const QString &table)
+{
+    Ready();
+    const auto query = Provider().GetZNDBQuery(QStringLiteral("SELECT COUNT(*) FROM ") + CheckedTable(table));
+    return FirstInt(*query);
+}
+
+void TImportDB::FreeDB(const std::vector<TDataSet *> &sets)
+{
+    for (TDataSet *set : sets) {
+        if (!set || !set->Active())
+            continue;
+        set->CheckBrowseMode();
+        const int errors = set->ApplyUpdates(0);
+        if (errors > 0)
+            throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
+        set->MergeChangeLog();
+        set->Close();
+    }
+}
+
+TSQLGenerator &TImportDB::LfdnrGenerator()
+{
+    Ready();
+    if (!FLfdnr) {
+        FLfdnr = std::make_unique<TSQLGenerator>(&Provider(), QStringLiteral("GEN_LFDNR"));
+        FLfdnr->CanChange = true;
+    }
+    return *FLfdnr;
+}
+
+void TImportDB::DefInsert(TDataSet &ds)
+{
+    ds.Append();
+    ds.FieldByName(QStringLiteral("LFDNR")).SetAsInteger(LfdnrGenerator().GetID());
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const char *name : {"ANGELEGTAM", "GEAENDERTAM"})
+        if (TField *field = ds.FindField(QLatin1String(name)))
+            field->SetAsDateTime(now);
+    for (const char *name : {"ANGELEGTVON", "GEAENDERTVON"})
+        if (TField *field = ds.FindField(QLatin1String(name)))
+            field->SetAsString(QStringLiteral("ADM"));
+}
+
+// ---- number mapping ---------------------------------------------------------
+
+int TImportDB::ColumnWidth(const QString &table, const QString &column)
+{
+    const auto query = Provider().GetZNDBQuery(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+        "WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C"));
+    query->Params().ParamByName(QStringLiteral("T")).SetAsString(table);
+    query->Params().ParamByName(QStringLiteral("C")).SetAsString(column);
+    return FirstInt(*query);
+}
+
+void TImportDB::InitDSLfdnr(bool useCache)
+{
+    Ready();
+    FreeDSLfdnr();
+    for (int i = 0; i < kLookupCount; ++i) {
+        if (TLookup(i) != TLookup::Gruppe) // prepared when first needed
+            Lookup(TLookup(i));
+        if (useCache)
+            FCaches[i] = std::make_unique<TLfdnrCache>();
+    }
+    FWidthNr = ColumnWidth(QStringLiteral("ADRESSEN"), QStringLiteral("NR"));
+    FWidthArtikelNr = ColumnWidth(QStringLiteral("ARTIKEL"), QStringLiteral("ARTIKELNR"));
+    FWidthAuftragNr = ColumnWidth(QStringLiteral("AUFTRAG"), QStringLiteral("AUFTRAGNR"));
+    FPrepared = true;
+}
+
+void TImportDB::FreeDSLfdnr()
+{
+    for (int i = 0; i < kLookupCount; ++i) {
+        FLookups[i].reset();
+        FCaches[i].reset();
+    }
+    FGrZuord.reset();
+    FKunLief.reset();
+    FPrepared = false;
+}
+
+TLfdnrCache *TImportDB::Cache(TLookup lookup)
+{
+    return FCaches[int(lookup)].get();
+}
+
+int TImportDB::Width(TLookup lookup) const
+{
+    switch (lookup) {
+    case TLookup::Artikel: return FWidthArtikelNr;
+    case TLookup::Auftrag:
+    case TLookup::Bestellung: return FWidthAuftragNr;
+    case TLookup::Gruppe: return 0;
+    default: return FWidthNr;
+    }
+}
+
+TZNDBQuery &TImportDB::Lookup(TLookup lookup)
+{
+    auto &query = FLookups[int(lookup)];
+    if (!query) {
+        query = Provider().GetZNDBQuery(QLatin1String(kLookupSql[int(lookup)].Sql));
+        query->Set_Prepared(true);
+    }
+    return *query;
+}
+
+int TImportDB::FindLfdnr(const QString &key, TLookup lookup)
+{
+    if (const TLfdnrCache *cache = Cache(lookup); cache && cache->Contains(key))
+        return cache->Find(key);
+    TZNDBQuery &query = Lookup(lookup);
+    query.Dataset().Close();
+    query.Params().ParamByName(QLatin1String(kLookupSql[int(lookup)].Param)).SetAsString(key);
+    ++FQueryCount;
+    return FirstInt(query);
+}
+
+int TImportDB::FindNumber(const QString &key, TLookup lookup)
+{
+    return FindLfdnr(NumRight(key, Width(lookup)), lookup);
+}
+
+int TImportDB::FindGroupLfdnr(const QString &name)
+{
+    if (const TLfdnrCache *cache = Cache(TLookup::Gruppe); cache && cache->Contains(name))
+        return cache->Find(name);
+    TZNDBQuery &query = Lookup(TLookup::Gruppe);
+    query.Dataset().Close();
+    query.Params().ParamByName(QStringLiteral("KURZBEZ")).SetAsString(name.toUpper());
+    ++FQueryCount;
+    return FirstInt(query);
+}
+
+bool TImportDB::PairExists(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &first, int a,
+                           const QString &second, int b)
+{
+    if (!query)
+        query = Provider().GetZNDBQuery(sql);
+    query->Params().ParamByName(first).SetAsInteger(a);
+    query->Params().ParamByName(second).SetAsInteger(b);
+    ++FQueryCount;
+    return FirstInt(*query) != 0;
+}
+
+bool TImportDB::FindGrZuord(int address, int group)
+{
+    return PairExists(FGrZuord,
+                      QStringLiteral("SELECT LFDNR FROM GRZUORD WHERE KUNDENLFDNR = :KUNDENLFDNR AND GRUPPELFDNR = :GRUPPELFDNR"),
+                      QStringLiteral("KUNDENLFDNR"), address, QStringLiteral("GRUPPELFDNR"), group);
+}
+
+bool TImportDB::FindKunLief(int customer, int secondAddress)
+{
+    return PairExists(FKunLief,
+                      QStringLiteral("SELECT LFDNR FROM KUNLIEF WHERE KUNDENLFDNR = :KUNDENLFDNR "
+                                     "AND LFDNRZWEITADRESSE = :LFDNRZWEITADRESSE"),
+                      QStringLiteral("KUNDENLFDNR"), customer, QStringLiteral("LFDNRZWEITADRESSE"), secondAddress);
+}
+
+// ---- backup -------------------------------------------------------------------
+
+QString TImportDB::BackupTarget(const QDateTime &now)
+{
+    const QString database = FConnect.DBName();
+    QString folder = QFileInfo(QString(database).replace(QLatin1Char('\\'), QLatin1Char('/'))).path();
+    folder += QStringLiteral("/Backup");
+    // A local database's folder is made here; a server makes its own.
+    if (FConnect.Server().isEmpty() && !QDir().mkpath(folder))
+        throw EDatabaseError(QStringLiteral("Der Ordner für die Datensicherung lässt sich nicht anlegen: \"%1\"")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    const QString file = folder + QStringLiteral("/vor-Import-") + now.toString(QStringLiteral("yyyyMMddhhmmss"))
+                         + QStringLiteral(".fbk");
+    TFBBackupService service(FConnect.Server(), FConnect.User, FConnect.Password);
+    service.Backup(database, file);
+    return file;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// TImportDB: the import's two connections to the target and what every step
+// does with them.
+//
+// Appends and direct statements go through Qt SQL (the "DBExpress" layer);
+// lookups, counts and generators through the native layer, which is the
+// provider's active one. Both only get their parameters in Configure and
+// connect on first use.
+//
+// Rows are appended through TImportAppendSet (OpenDSEmpty): the step calls
+// DefInsert, sets columns (TransferFields), posts; FreeDB writes the pending
+// rows. The number mapping turns the old products' numbers into the LFDNR of
+// the rows the import wrote: from a cache (with UseCache; only the steps
+// that write rows fill it, never a lookup's answer) or by a query.
+
+#include "db/dataset.h"
+#include "db/sqlgenerator.h"
+#include "db/znconnectionset.h"
+#include "importtool/core/dbconnect.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// A table of the target opened to append rows: its columns, no rows; posted
+// rows are written as INSERTs when the changes are applied.
+class TImportAppendSet : public TDataSet {
+public:
+    TImportAppendSet(TZNDBProviderFactory &writer, const QString &table, std::vector<TFieldDef> defs);
+    const QString &TableName() const { return FTable; }
+
+protected:
+    void InternalOpen(std::vector<TFieldDef> &defs) override { defs = FDefs; }
+    bool FetchRow(std::vector<QVariant> &) override { return false; }
+    void DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied) override;
+
+private:
+    TZNDBProviderFactory &FWriter;
+    QString FTable;
+    std::vector<TFieldDef> FDefs;
+};
+
+// Keys to LFDNR, matched without regard to case.
+class TLfdnrCache {
+public:
+    void Add(const QString &key, int lfdnr) { FItems.insert(key.toUpper(), lfdnr); }
+    int Find(const QString &key) const { return FItems.value(key.toUpper(), 0); }
+    bool Contains(const QString &key) const { return FItems.contains(key.toUpper()); }
+    void Reserve(int count) { FItems.reserve(count); }
+    int Count() const { return int(FItems.size()); }
+
+private:
+    QHash<QString, int> FItems;
+};
+
+enum class TLookup { Artikel, Auftrag, Bestellung, Kunde, Mitarbeiter, Lieferant, Gruppe };
+inline constexpr int kLookupCount = 7;
+
+class TImportDB {
+public:
+    TImportDB();
+    ~TImportDB();
+    TImportDB(const TImportDB &) = delete;
+    TImportDB &operator=(const TImportDB &) = delete;
+
+    // Parameters of both connections; nothing connects yet.
+    void Configure(const TDBConnect &connect);
+    TZNConnectionSet &Connections() { return FSet; }
+    // The native layer: lookups, counts, generators.
+    TZNDBProvider &Provider() { return FSet.Provider(); }
+    // Qt SQL: appends and statements.
+    TZNDBProviderFactory &Writer() { return FSet.DBXFactory(); }
+    void Close();
+
+    // ---- data sets and statements ----------------------------------------
+    // Every row of the table (through Qt SQL).
+    std::unique_ptr<TZNDBQuery> OpenDS(const QString &table);
+    // The table's columns, ready for appending.
+    std::unique_ptr<TImportAppendSet> OpenDSEmpty(const QString &table);
+    // Each statement in order on the Qt SQL connection; an error propagates.
+    void ExecSQL(const QStringList &statements);
+    int GetSQLCount(const QString &table);
+    // Writes the pending rows of each set (no error tolerated).
+    void FreeDB(const std::vector<TDataSet *> &sets);
+    // Appends a row with LFDNR from GEN_LFDNR and, where the table has them,
+    // the audit columns (now, "ADM").
+    void DefInsert(TDataSet &ds);
+    TSQLGenerator &LfdnrGenerator();
+
+    // ---- number mapping ----------------------------------------------------
+    void InitDSLfdnr(bool useCache);
+    void FreeDSLfdnr();
+    bool Prepared() const { return FPrepared; }
+    // The cache of a lookup; nullptr without caches.
+    TLfdnrCache *Cache(TLookup lookup);
+    int Width(TLookup lookup) const;
+    int FindLfdnr(const QString &key, TLookup lookup);
+    int FindArtLfdnr(const QString &key) { return FindNumber(key, TLookup::Artikel); }
+    int FindAtrLfdnr(const QString &key) { return FindNumber(key, TLookup::Auftrag); }
+    int FindBstLfdnr(const QString &key) { return FindNumber(key, TLookup::Bestellung); }
+    int FindKunLfdnr(const QString &key) { return FindNumber(key, TLookup::Kunde); }
+    int FindLfrLfdnr(const QString &key) { return FindNumber(key, TLookup::Lieferant); }
+    int FindMabLfdnr(const QString &key) { return FindNumber(key, TLookup::Mitarbeiter); }
+    int FindGroupLfdnr(const QString &name);
+    bool FindGrZuord(int address, int group);
+    bool FindKunLief(int customer, int secondAddress);
+    // How many lookups asked the database (for the tests of the caches).
+    int QueryCount() const { return FQueryCount; }
+
+    // ---- backup --------------------------------------------------------------
+    // Backs the target up into "Backup" beside the database, named
+    // "vor-Import-yyyyMMddhhmmss.fbk"; the file's path. Raises on failure.
+    QString BackupTarget(const QDateTime &now);
+
+private:
+    // Opens both connections when they are not open yet.
+    void Ready();
+    int FindNumber(const QString &key, TLookup lookup);
+    // Whether the query (prepared on first use) finds a row for both keys.
+    bool PairExists(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &first, int a,
+                    const QString &second, int b);
+    TZNDBQuery &Lookup(TLookup lookup);
+    int ColumnWidth(const QString &table, const QString &column);
+
+    TZNConnectionSet FSet;
+    TDBConnect FConnect;
+    std::unique_ptr<TSQLGenerator> FLfdnr;
+    bool FPrepared = false;
+    std::unique_ptr<TZNDBQuery> FLookups[kLookupCount];
+    std::unique_ptr<TZNDBQuery> FGrZuord, FKunLief;
+    std::unique_ptr<TLfdnrCache> FCaches[kLookupCount];
+    int FWidthNr = 0, FWidthArtikelNr = 0, FWidthAuftragNr = 0;
+    int FQueryCount = 0;
+};

@@ -1,0 +1,197 @@
+#include "importtool/core/importrun.h"
+
+#include "base/codepage.h"
+#include "base/format.h"
+#include "base/zdfilectrl.h"
+#include "base/zdmsgbox.h"
+#include "importtool/core/pdxtable.h"
+
+#include <QLocale>
+
+TImportRun::TImportRun(TImportDB &db) : DB(db), Steps(StepTable()) {}
+
+std::vector<TImportStep> TImportRun::StepTable()
+{
+    const QList<int> all = {1, 16, 17}, kuvara = {16, 17}, rizmont = {1, 17};
+    return {
+        {"ImportKunLfrMab", all, {"Mitarbei.db", "Kunden.db", "Liefer.db", "Ansprech.db"}, "Kunden", {}},
+        {"ImportKunGrZuord", kuvara, {"GrZuord.DB", "Gruppen.DB"}, "Gr.-Zuordnungen", {}},
+        {"ImportKontakte", all, {"Kontakte.db"}, "Kontakte", {}},
+        {"ImportArtikelGruppen", rizmont, {"ArtGrup.db"}, "Artikelgruppen", {}},
+        {"ImportArtikel", rizmont, {"Artikel.db", "KunPreis.db"}, "Artikel", {}},
+        {"ImportArtstlst", rizmont, {"Artstlst.db"}, "Stückliste", {}},
+        {"ImportAuftraege", rizmont, {"Auftrag.db", "AtrPos.db", "Bestell.db", "BestPos.db"}, "Aufträge", {}},
+        {"ImportArtikelBestellung", rizmont, {"Artikel.db"}, "Artikel", {}},
+        {"ImportOP", rizmont, {"Offpos.db", "OffPosBe.db"}, "Offene Posten Kd.", {}},
+        {"ImportKunLief", rizmont, {"Kunlief.db"}, "Lieferadressen", {}},
+        {"ImportUmsatz", rizmont, {"Umsatz.db", "UmsatzBe.db"}, "Zahlungen Kunden", {}},
+        {"ImportFibu", rizmont, {"Fibu.db", "Fibuarchiv.db"}, "Fibu", {}},
+        {"ImportStSatz", rizmont, {"StSatz.db"}, "Steuersätze", {}},
+        {"ImportFormulare", all, {"Formular.db"}, "Druckformulare", {}},
+        {"ImportSetup", rizmont, {"Setup.DB", "Setup2.DB"}, "Einstellungen", {}},
+    };
+}
+
+QStringList TImportRun::StepsFor(int mode) const
+{
+    QStringList names;
+    for (const TImportStep &step : Steps)
+        if (step.Modes.contains(mode) && (step.Name != QLatin1String("ImportFormulare") || !Paths.Form.isEmpty()))
+            names << step.Name;
+    return names;
+}
+
+TImportStep *TImportRun::FindStep(const QString &name)
+{
+    for (TImportStep &step : Steps)
+        if (step.Name == name)
+            return &step;
+    return nullptr;
+}
+
+// ---- progress --------------------------------------------------------------
+
+void TImportRun::InitCounter(const QString &row, int total)
+{
+    if (!row.isEmpty()) {
+        FCurrentCounter = row;
+        FCounters[row].Done = 0;
+        FCounters[row].Total = QLocale(QLocale::German).toString(total);
+    }
+    Changed();
+}
+
+void TImportRun::StepCounter(const QString &row)
+{
+    ++FCounters[row.isEmpty() ? FCurrentCounter : row].Done;
+    Changed();
+}
+
+void TImportRun::SecondRun(const QString &row)
+{
+    FCounters[row].SecondRun = true;
+    Changed();
+}
+
+void TImportRun::Log(const QString &line)
+{
+    if (LogFile.isEmpty())
+        return;
+    ForceFileDir(LogFile);
+    QFile file(LogFile);
+    if (OpenLogFile(file, QIODevice::WriteOnly | QIODevice::Append))
+        file.write(ToAnsiFileText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss  ")) + line
+                                  + QStringLiteral("\n")));
+}
+
+void TImportRun::KeyProgress(const QString &key)
+{
+    if (DebugKeys)
+        Log(QStringLiteral("KeyValue: %1").arg(key));
+    FKey = key;
+    Changed();
+}
+
+// ---- the run ----------------------------------------------------------------
+
+bool TImportRun::DoBeforeImport()
+{
+    if (Mode != 16 && DB.GetSQLCount(QStringLiteral("AUFTRAG")) > 10) {
+        const int answer = MsgBoxKeepingData(
+            nullptr,
+            QStringLiteral("<B>In der Zieldatenbank sind bereits Aufträge angelegt worden.</B>\r\n\r\n"
+                           "Vor dem Importlauf werden alle vorhandenen Buchungen gelöscht.\r\n\r\n"
+                           "Möchten Sie jetzt den Import starten?"),
+            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, mrNo);
+        if (answer != mrYes)
+            return false;
+    }
+    ImportArchive = false;
+    if (Mode != 1
+        && (!FindFileNoCase(Paths.MailData, QStringLiteral("MailEingangArchiv.DB")).isEmpty()
+            || !FindFileNoCase(Paths.MailData, QStringLiteral("MailGesendetArchiv.DB")).isEmpty()))
+        ImportArchive = MsgBox(QStringLiteral("Möchten Sie archivierte E-Mails ebenfalls importieren?"),
+                               MB_YESNO | MB_ICONQUESTION) == mrYes;
+    if (OnStart)
+        OnStart();
+    FBackupFile = DB.BackupTarget(QDateTime::currentDateTime());
+    Log(QStringLiteral("Datensicherung vor dem Import: ") + FBackupFile);
+    DB.InitDSLfdnr(UseCache);
+    return true;
+}
+
+void TImportRun::DoAfterImport()
+{
+    DB.FreeDSLfdnr();
+}
+
+void TImportRun::RunStep(TImportStep &step)
+{
+    FRunningStep = step.Name;
+    Changed();
+    if (step.Run)
+        step.Run(*this, step);
+    else
+        RunStandIn(step);
+}
+
+bool TImportRun::Execute()
+{
+    Finish();
+    if (!DoBeforeImport())
+        return false;
+    const QStringList names = StepsFor(Mode);
+    for (const QString &name : names)
+        RunStep(*FindStep(name));
+    DoAfterImport();
+    Finish();
+    return true;
+}
+
+bool TImportRun::ExecuteAlone(const QString &stepName)
+{
+    Finish();
+    if (!DoBeforeImport())
+        return false;
+    struct TAfter {
+        TImportRun &Run;
+        ~TAfter() { Run.DoAfterImport(); }
+    } after{*this};
+    RunStep(*FindStep(stepName));
+    Finish();
+    return true;
+}
+
+void TImportRun::Finish()
+{
+    FRunningStep.clear();
+    Changed();
+}
+
+void TImportRun::RunStandIn(const TImportStep &step)
+{
+    for (const QString &source : step.Sources) {
+        if (FindFileNoCase(Paths.Data, source).isEmpty())
+            continue;
+        TPdxTable table;
+        table.Open(Paths.Data, source);
+        InitCounter(step.Counter, table.RecordCount());
+        for (table.First(); !table.Eof(); table.Next()) {
+            QStringList key;
+            for (int i = 0; i < std::max(1, table.PrimaryKeyFields()) && i < table.FieldCount(); ++i)
+                key << table.AsString(table.FieldName(i)).trimmed();
+            KeyProgress(key.join(QLatin1Char(' ')));
+            StepCounter();
+        }
+    }
+}
+
+QString ImportErrorText(const QString &message, const QString &step, const QString &key)
+{
+    QString text = message;
+    if (!step.isEmpty())
+        text += QStringLiteral("\r\nActive Procedure: ") + step;
+    if (!key.isEmpty())
+        text += QStringLiteral("\r\nKey to Import: ") + key;
+    return text;
+}

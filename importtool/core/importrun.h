@@ -1,0 +1,109 @@
+#pragma once
+// TImportRun: one run of the import, without windows. It asks its questions
+// through the message-box functions, backs the target up before the first
+// change, prepares the number mapping and runs the steps of the mode in their
+// fixed order. The window shows what it reports: counters, the key being
+// read, the running step.
+//
+// A step that fails ends the run: the exception leaves Execute with the
+// step's name and the key still set, so the report names them; the next run
+// (or Finish) clears them. Steps are stand-ins until the real ones are added:
+// each reads its source tables that exist, counts and reports their keys.
+
+#include "importtool/core/importdb.h"
+#include "importtool/core/importsettings.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class TImportRun;
+
+struct TImportStep {
+    QString Name;                 // the step's function name, e.g. "ImportKunLfrMab"
+    QList<int> Modes;             // the import modes it runs in
+    QStringList Sources;          // its Paradox tables in the data path
+    QString Counter;              // the counter row it fills
+    std::function<void(TImportRun &run, const TImportStep &step)> Run; // empty: the stand-in
+};
+
+// The counter rows of the run page: what was done, the total shown, whether
+// the "2. Lauf" mark is visible.
+struct TImportCounter {
+    int Done = 0;
+    QString Total;
+    bool SecondRun = false;
+};
+
+class TImportRun {
+public:
+    explicit TImportRun(TImportDB &db);
+
+    int Mode = 0;
+    TImportPaths Paths;
+    bool UseCache = true;
+    bool DeleteAddresses = false;
+    bool ImportArchive = false;
+    TImportDB &DB;
+
+    // The steps in their order; a test may replace one's Run.
+    std::vector<TImportStep> Steps;
+    static std::vector<TImportStep> StepTable();
+    // The names of the steps the mode runs, in order.
+    QStringList StepsFor(int mode) const;
+    TImportStep *FindStep(const QString &name);
+
+    // ---- progress ------------------------------------------------------------
+    const QString &RunningStep() const { return FRunningStep; }
+    const QString &Key() const { return FKey; }
+    const QMap<QString, TImportCounter> &Counters() const { return FCounters; }
+    // Told after every change of a counter, the key or the step.
+    std::function<void()> OnProgress;
+    // Told when the questions are answered and the run goes on to change
+    // the target (the window disables its run controls then).
+    std::function<void()> OnStart;
+    // The run's log: the backup, columns that refused their value and, with
+    // DebugKeys, every key a step reads ("KeyValue: %s"). Appended to, in
+    // Windows-1252 with CR LF; nothing is logged without a file.
+    QString LogFile;
+    bool DebugKeys = false;
+    void Log(const QString &line);
+    void InitCounter(const QString &row, int total);
+    void StepCounter(const QString &row = QString());
+    void SecondRun(const QString &row);
+    void KeyProgress(const QString &key);
+
+    // ---- the run ---------------------------------------------------------------
+    // The questions, the backup and the lookups; false when the user declined
+    // (nothing changed).
+    bool DoBeforeImport();
+    void DoAfterImport();
+    // The whole run; false when declined. Raises what a step raised.
+    bool Execute();
+    // The part-list step alone (Ctrl+Shift+Alt+S); false when declined.
+    bool ExecuteAlone(const QString &stepName);
+    // The backup written before the first change; empty before.
+    const QString &BackupFile() const { return FBackupFile; }
+    // Clears the running step and key (after the failure was reported).
+    void Finish();
+
+    // The stand-in of a step: reads its tables that exist and counts them.
+    void RunStandIn(const TImportStep &step);
+
+private:
+    void RunStep(TImportStep &step);
+    void Changed() { if (OnProgress) OnProgress(); }
+
+    QString FRunningStep;
+    QString FKey;
+    QString FCurrentCounter;
+    QString FBackupFile;
+    QMap<QString, TImportCounter> FCounters;
+};
+
+// The text an error is shown with: the message, then "Active Procedure: "
+// with the step and "Key to Import: " with the key, each on a line of its
+// own when set.
+QString ImportErrorText(const QString &message, const QString &step, const QString &key);

@@ -1,0 +1,68 @@
+#include "importtool/core/importutils.h"
+
+#include "base/bcd.h"
+#include "base/formatsettings.h"
+#include "base/strtodatetime.h"
+#include "db/dataset.h"
+#include "db/field.h"
+#include "importtool/core/pdxtable.h"
+
+namespace {
+
+bool IsDateKind(TFieldType type)
+{
+    return type == TFieldType::ftDate || type == TFieldType::ftDateTime || type == TFieldType::ftTimeStamp;
+}
+
+// The source value as a date and time the target may take; invalid otherwise.
+QDateTime SourceDateTime(const QVariant &value)
+{
+    QDateTime result;
+    switch (value.userType()) {
+    case QMetaType::QDate: result = QDateTime(value.toDate(), QTime(0, 0)); break;
+    case QMetaType::QDateTime: result = value.toDateTime(); break;
+    default: {
+        QDate date;
+        QTime time;
+        if (TryStrToDateTime(value.toString(), FormatSettings(), date, time))
+            result = QDateTime(date, time);
+    }
+    }
+    if (!result.isValid() || result.date().year() < 1900 || result.date().year() > 2500)
+        return QDateTime();
+    return result;
+}
+
+} // namespace
+
+TTransferResult TransferFields(const TPdxTable &source, TDataSet &target, const QString &key, const TTransferLog &log)
+{
+    TTransferResult result;
+    for (int i = 0; i < source.FieldCount(); ++i) {
+        TField *field = target.FindField(source.FieldName(i));
+        if (!field)
+            continue;
+        QVariant value;
+        try {
+            value = source.Value(i);
+        } catch (const Exception &) {
+            result.ReadFailed = true;
+            continue;
+        }
+        try {
+            if (IsDateKind(field->DataType())) {
+                const QDateTime when = SourceDateTime(value);
+                if (when.isValid())
+                    field->SetAsDateTime(when);
+            } else {
+                field->SetAsVariant(value);
+            }
+        } catch (const Exception &e) {
+            ++result.WriteErrors;
+            if (log)
+                log(QStringLiteral("Tabelle %1, Spalte %2, Schlüssel %3: %4")
+                        .arg(source.TableName(), field->FieldName(), key, e.Message()));
+        }
+    }
+    return result;
+}

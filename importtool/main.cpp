@@ -1,0 +1,45 @@
+// import-von-rz7: carries the data of Rizmont 7.0 and Kuvara 2.0 into the
+// company database of Tessaro and Kuvara 3.0. Tessaro starts it beside its
+// own executable, without arguments, and waits until it ends. The tool uses
+// Tessaro's folders (organisation and application name), so it finds the
+// same registry store, program INI, Data.ini and Firebird root.
+
+#include "base/exceptions.h"
+#include "base/localtimezone.h"
+#include "base/qttranslations.h"
+#include "base/zdfonts.h"
+#include "controls/zdmsgboxwindowpresenter.h"
+#include "db/fbembedded.h"
+#include "db/znfields.h"
+#include "importtool/wizard/importrz2bt.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    if (!ImportToolHasDesktop()) {
+        QTextStream(stdout) << "Der Datenimport von Rizmont 7.0 und Kuvara 2.0 braucht eine grafische Oberfläche "
+                               "und endet daher.\n";
+        return 1;
+    }
+    LoadProgramFonts();
+    LoadQtTranslations();
+    InstallMsgBoxWindowPresenter();
+    RegisterZNFieldClasses();
+    try {
+        UseFirebirdRoot(DefaultFirebirdRoot());
+    } catch (const Exception &e) {
+        QTextStream(stderr) << e.Message() << "\n";
+        return 1;
+    }
+    StartImportTool();
+    return app.exec();
+}

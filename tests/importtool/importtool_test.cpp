@@ -1,0 +1,525 @@
+// The import tool on a real company database: the number mapping, appends
+// and TransferFields, and the wizard started as main starts it, from the
+// discovery of the old product's folders to a run over pxlib fixtures.
+
+#include "importtool/core/importdb.h"
+#include "importtool/core/importutils.h"
+#include "importtool/core/pdxtable.h"
+#include "importtool/wizard/importrz2bt.h"
+#include "pdxfixture.h"
+
+#include "base/verove.h"
+#include "base/zdappexception.h"
+#include "base/zdinifiles.h"
+#include "base/zdmsgboxscript.h"
+#include "base/zdregistry.h"
+#include "common/prgdataguard.h"
+#include "common/testsupport.h"
+#include "db/prgfolders.h"
+#include "schemasupport/schematestdb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A machine with Tessaro's own company (no company in the program data),
+// the old product's registry key and folders.
+class ImportTool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FreePrgData();
+        SetPrgFolders({Root() + "prog/", Root() + "data/", Root() + "common/", Root() + "personal/", {}, Root() + "config/"});
+        SetRegistryFile(HKEY_LOCAL_MACHINE, Root() + "hklm.ini");
+        QDir().mkpath(OwnCompanyFolder());
+        ASSERT_TRUE(QFile::copy(CompanyDatabaseFile(), DefaultCompanyDatabase()));
+        QFile::setPermissions(DefaultCompanyDatabase(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    void TearDown() override
+    {
+        SetRegistryFile(HKEY_LOCAL_MACHINE, QString());
+        SetPrgFolders({});
+        FreePrgData();
+    }
+    QString Root() const { return Dir.path() + "/"; }
+    QString Rizmont() const { return Root() + "rz7/"; }
+
+    // The registry key and Rizmo.ini that name the data and form folders.
+    void InstallRizmont(const QString &data, const QString &forms)
+    {
+        QDir().mkpath(Rizmont());
+        TzdRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(registry.OpenKey("Software\\Brelvik\\Rizmont\\7.0", true));
+        registry.WriteString("Pfad", QString(Rizmont()).replace('/', '\\'));
+        QFile ini(Rizmont() + "Rizmo.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Pfade]\r\nPfadDaten=%1\r\nPfadFormulare=%2\r\n").arg(data, forms).toLatin1());
+    }
+
+    // The mail product's registry key and Kuvara.ini: data, mail data, forms.
+    void InstallKuvara(const QString &data, const QString &mailData)
+    {
+        const QString folder = Root() + "kv2/";
+        QDir().mkpath(folder);
+        TzdRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(registry.OpenKey("Software\\Brelvik\\Kuvara\\2.0", true));
+        registry.WriteString("Pfad", folder);
+        QFile ini(folder + "KUVARA.INI");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Path]\r\nData=%1\r\n[BVCPath]\r\nData=%2\r\n").arg(data, mailData).toLatin1());
+    }
+
+    void Configure(TImportDB &db)
+    {
+        TDBConnect connect;
+        connect.Mode = 1;
+        connect.InitControl(PrgData());
+        db.Configure(connect);
+    }
+
+    QTemporaryDir Dir;
+};
+
+// ---- connection data ------------------------------------------------------
+
+TEST_F(ImportTool, ConnectionTakesTheOwnCompanyAndTheProgramDataLogin)
+{
+    TDBConnect connect;
+    connect.Mode = 1;
+    connect.InitControl(PrgData());
+    EXPECT_EQ(connect.Server(), "");
+    EXPECT_EQ(connect.DBName(), DefaultCompanyDatabase());
+    EXPECT_EQ(connect.DBConnectionString(), DefaultCompanyDatabase());
+    EXPECT_EQ(connect.User, PrgData().DBUser);
+    EXPECT_EQ(connect.Password, PrgData().DBPassword);
+    EXPECT_EQ(connect.Role, PrgData().DBRole);
+
+    struct Case {
+        QString Typed, Stored;
+    } cases[] = {{"", ""}, {"LOCALHOST", LocalIPAddress().isEmpty() ? "LOCALHOST" : LocalIPAddress()},
+                 {"fbserver", "fbserver"}};
+    for (const Case &c : cases) {
+        connect.SetDBServer(c.Typed);
+        EXPECT_EQ(connect.Server(), c.Stored);
+    }
+    connect.SetDBServer("fbserver");
+    EXPECT_EQ(connect.DBConnectionString(), "fbserver:" + DefaultCompanyDatabase());
+}
+
+// ---- number mapping, appends, TransferFields ---------------------------------
+
+TEST_F(ImportTool, NumberMappingWithAndWithoutCaches)
+{
+    TImportDB db;
+    Configure(db);
+    db.InitDSLfdnr(false);
+    const int width = db.Width(TLookup::Kunde);
+    ASSERT_GT(width, 3);
+    db.ExecSQL({QStringLiteral("INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (601, 'K', '%1')").arg(NumRight("123", width)),
+                "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (602, 'K', 'K-7')",
+                "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (603, 'L', 'K-7')",
+                "INSERT INTO GRUPPEN (LFDNR, KURZBEZ) VALUES (501, 'Händler')",
+                "INSERT INTO GRZUORD (LFDNR, KUNDENLFDNR, GRUPPELFDNR) VALUES (502, 601, 501)",
+                "INSERT INTO KUNLIEF (LFDNR, KUNDENLFDNR, LFDNRZWEITADRESSE) VALUES (503, 601, 602)"});
+
+    EXPECT_EQ(db.FindKunLfdnr("  123 "), 601);
+    EXPECT_EQ(db.FindKunLfdnr(" K-7"), 602);
+    EXPECT_EQ(db.FindLfrLfdnr("K-7"), 603);
+    EXPECT_EQ(db.FindMabLfdnr("K-7"), 0);
+    EXPECT_EQ(db.FindGroupLfdnr("HÄNDLER"), 501);
+    EXPECT_EQ(db.FindGroupLfdnr("Großhändler"), 0);
+    EXPECT_TRUE(db.FindGrZuord(601, 501));
+    EXPECT_FALSE(db.FindGrZuord(602, 501));
+    EXPECT_TRUE(db.FindKunLief(601, 602));
+    EXPECT_FALSE(db.FindKunLief(602, 601));
+    EXPECT_EQ(db.Cache(TLookup::Kunde), nullptr);
+
+    db.InitDSLfdnr(true);
+    ASSERT_NE(db.Cache(TLookup::Kunde), nullptr);
+    db.Cache(TLookup::Artikel)->Add("a-1", 900); // as the article step enters it
+    const int queries = db.QueryCount();
+    EXPECT_EQ(db.FindArtLfdnr("A-1"), 900);
+    EXPECT_EQ(db.QueryCount(), queries);
+    // A query's answer never enters a cache.
+    EXPECT_EQ(db.FindKunLfdnr("K-7"), 602);
+    EXPECT_FALSE(db.Cache(TLookup::Kunde)->Contains("K-7"));
+    EXPECT_EQ(db.QueryCount(), queries + 1);
+    db.FreeDSLfdnr();
+    EXPECT_EQ(db.Cache(TLookup::Kunde), nullptr);
+}
+
+TEST_F(ImportTool, AppendsWithDefInsertAndTransferFields)
+{
+    TImportDB db;
+    Configure(db);
+    db.ExecSQL({"CREATE TABLE IMPTEST (LFDNR INTEGER NOT NULL PRIMARY KEY, DATUM DATE, NAME VARCHAR(20), MENGE INTEGER)"});
+    TPdxFixture f;
+    f.Columns = {{"Nr", 'L'}, {"Datum", 'A', 12}, {"Name", 'A', 20}, {"Menge", 'A', 10}, {"Fremd", 'A', 5}};
+    f.PrimaryKeys = 1;
+    f.Rows = {{1, "31.12.1899", "alt", "1", "x"},
+              {2, "01.01.2501", "neu", "2", "x"},
+              {3, "kein Datum", "Text", "3", "x"},
+              {4, "24.11.2006", QString::fromUtf8("Müller"), "viele", "x"}};
+    WritePdxTable(Root() + "pdx", "Imptest.db", f);
+    TPdxTable source;
+    source.Open(Root() + "pdx", "Imptest.db");
+
+    auto target = db.OpenDSEmpty("IMPTEST");
+    QStringList log;
+    int errors = 0;
+    for (source.First(); !source.Eof(); source.Next()) {
+        db.DefInsert(*target);
+        // DefInsert on a table without audit columns sets only LFDNR.
+        for (int i = 0; i < target->FieldCount(); ++i) {
+            const TField &field = target->Fields()[i];
+            if (field.FieldName() != "LFDNR") {
+                EXPECT_TRUE(field.IsNull()) << field.FieldName().toStdString();
+            }
+        }
+        const TTransferResult r = TransferFields(source, *target, source.AsString("Nr"),
+                                                 [&](const QString &line) { log << line; });
+        errors += r.WriteErrors;
+        target->Post();
+    }
+    db.FreeDB({target.get()});
+
+    TSchemaTestDatabase check(DefaultCompanyDatabase());
+    EXPECT_EQ(check.Column("SELECT COALESCE(CAST(DATUM AS VARCHAR(10)), '-') FROM IMPTEST ORDER BY LFDNR"),
+              QStringList({"-", "-", "-", "2006-11-24"}));
+    EXPECT_EQ(check.Column("SELECT NAME FROM IMPTEST ORDER BY LFDNR").size(), 4);
+    EXPECT_EQ(errors, 1);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().startsWith(QString::fromUtf8("Tabelle Imptest, Spalte MENGE, Schlüssel 4: ")))
+        << log.first().toStdString();
+}
+
+// ---- the wizard ---------------------------------------------------------------
+
+class ImportWizard : public ImportTool {
+protected:
+    void SetUp() override
+    {
+        ImportTool::SetUp();
+        QDir().mkpath(Data());
+        QDir().mkpath(Forms());
+        TPdxFixture kunden;
+        kunden.Columns = {{"Art", 'A', 1}, {"Nr", 'A', 10}, {"Name", 'A', 30}};
+        kunden.PrimaryKeys = 2;
+        for (int i = 1200; i > 0; --i)
+            kunden.Rows.push_back({"K", QString::number(i), QStringLiteral("Kunde %1").arg(i)});
+        WritePdxTable(Data(), "KUNDEN.DB", kunden);
+        QFile form(Forms() + "rechnung.lst");
+        ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+        form.close();
+        InstallRizmont(QString(Data()).replace('/', '\\'), Forms());
+        Window = StartImportTool();
+    }
+    void TearDown() override
+    {
+        delete Window;
+        SetApplicationExceptionHandler({});
+        ImportTool::TearDown();
+    }
+    QString Data() const { return Root() + "daten/"; }
+    QString Forms() const { return Root() + "formulare/"; }
+    void ToPage3()
+    {
+        Window->chkRizmont->click();
+        Window->btnWeiter1->click();
+        Window->btnWeiter2->click();
+        ASSERT_EQ(Window->PageIndex(), 2);
+    }
+    // More documents in the target, through the tool's own connection.
+    void AddDocuments(int count)
+    {
+        QStringList inserts;
+        for (int i = 0; i < count; ++i)
+            inserts << QStringLiteral("INSERT INTO AUFTRAG (LFDNR, ART, AUFTRAGNR) VALUES (%1, 'A', '%1')").arg(7000 + Documents++);
+        Window->Run().DB.ExecSQL(inserts);
+    }
+    QStringList BackupFiles() const
+    {
+        return QDir(OwnCompanyFolder() + "Backup").entryList({"vor-Import-*.fbk"}, QDir::Files);
+    }
+
+    TfrmImport *Window = nullptr;
+    TScriptedAnswerer Answers;
+    int Documents = 0;
+};
+
+TEST_F(ImportWizard, PageOneModesAndHints)
+{
+    EXPECT_EQ(Window->PageIndex(), 0);
+    EXPECT_FALSE(Window->btnWeiter1->isEnabled());
+    Window->Weiter1(); // as the button would with mode 0
+    EXPECT_EQ(Window->Beeps(), 1);
+    EXPECT_EQ(Window->PageIndex(), 0);
+    struct Case {
+        bool Rizmont, Kuvara;
+        int Mode;
+        const char *Hint; // nullptr: hidden
+    } cases[] = {
+        {true, false, 1, "Kuvara 3.0"},
+        {true, true, 17, nullptr},
+        {false, true, 16, "Tessaro 8.0"},
+        {false, false, 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        if (Window->chkRizmont->isChecked() != c.Rizmont)
+            Window->chkRizmont->click();
+        if (Window->chkKuvara->isChecked() != c.Kuvara)
+            Window->chkKuvara->click();
+        EXPECT_EQ(Window->Mode(), c.Mode);
+        EXPECT_EQ(Window->btnWeiter1->isEnabled(), c.Mode > 0);
+        EXPECT_EQ(Window->lblHint1->isVisibleTo(Window), c.Hint != nullptr);
+        if (c.Hint) {
+            EXPECT_TRUE(Window->lblHint1->text().contains(QStringLiteral("<B>Brelvik %1</B>").arg(c.Hint)));
+        }
+    }
+}
+
+TEST_F(ImportWizard, PageTwoDiscoversAndRefusesBadFolders)
+{
+    Window->chkRizmont->click();
+    Window->btnWeiter1->click();
+    ASSERT_EQ(Window->PageIndex(), 1);
+    EXPECT_EQ(Window->grpQuelle->title(), "Quelle: Rizmont 7.0");
+    EXPECT_EQ(Window->cbDataPath->currentText(), QString(Data()).replace('/', '\\'));
+    EXPECT_EQ(Window->cbFormPath->currentText(), Forms());
+    EXPECT_EQ(Window->cbDBName->currentText(), DefaultCompanyDatabase());
+    EXPECT_FALSE(Window->cbMailDataPath->isVisibleTo(Window));
+
+    // A typed path is replaced by the discovered one on re-entry.
+    Window->cbDataPath->setCurrentText("/getippt");
+    Window->btnZurueck2->click();
+    Window->btnWeiter1->click();
+    EXPECT_EQ(Window->cbDataPath->currentText(), QString(Data()).replace('/', '\\'));
+
+    QDir().mkpath(Root() + "leer");
+    struct Case {
+        QString Data, Form, DBName;
+        QString Message;
+    } cases[] = {
+        {Root() + "fehlt", Forms(), "x.fdb",
+         QStringLiteral("Das Datenverzeichnis von Rizmont 7.0 ist nicht vorhanden: \"%1\".").arg(Root() + "fehlt")},
+        {Root() + "leer/", Forms(), "x.fdb",
+         QStringLiteral("\"%1\" ist kein gültiges Datenverzeichnis von Rizmont 7.0.").arg(Root() + "leer")},
+        {Data(), Root() + "keine", "x.fdb",
+         QStringLiteral("Das Formularverzeichnis von Rizmont 7.0 ist nicht vorhanden: \"%1\".").arg(Root() + "keine")},
+        {Data(), Root() + "leer", "x.fdb",
+         QStringLiteral("\"%1\" ist kein gültiges Formularverzeichnis von Rizmont 7.0.").arg(Root() + "leer")},
+        {Data(), "", "  ", QStringLiteral("Der Datenbankname von Brelvik Tessaro 8.0 ist nicht vorhanden.")},
+    };
+    for (const Case &c : cases) {
+        Window->cbDataPath->setCurrentText(c.Data);
+        Window->cbFormPath->setCurrentText(c.Form);
+        Window->cbDBName->setCurrentText(c.DBName);
+        Answers.Answer(mrOk, c.Message);
+        Window->btnWeiter2->click();
+        EXPECT_EQ(Window->PageIndex(), 1) << c.Message.toStdString();
+    }
+    EXPECT_TRUE(Answers.Remaining() == 0);
+
+    // The server's prefix is cut off the name; an empty form path passes.
+    Window->cbDataPath->setCurrentText(Data());
+    Window->cbFormPath->setCurrentText("");
+    Window->cbDBServer->setCurrentText("FBSERVER");
+    Window->cbDBName->setCurrentText("fbserver:/daten/firma.fdb");
+    Window->btnWeiter2->click();
+    EXPECT_EQ(Window->PageIndex(), 2);
+    EXPECT_EQ(Window->cbDBName->currentText(), "/daten/firma.fdb");
+    EXPECT_FALSE(Window->Run().StepsFor(1).contains("ImportFormulare"));
+}
+
+TEST_F(ImportWizard, RunBacksUpFillsCountersAndReportsAFailingStep)
+{
+    ToPage3();
+    EXPECT_TRUE(Window->lblHeaderValues->text().contains(DefaultCompanyDatabase()));
+    EXPECT_EQ(Window->Run().StepsFor(1),
+              QStringList({"ImportKunLfrMab", "ImportKontakte", "ImportArtikelGruppen", "ImportArtikel", "ImportArtstlst",
+                           "ImportAuftraege", "ImportArtikelBestellung", "ImportOP", "ImportKunLief", "ImportUmsatz",
+                           "ImportFibu", "ImportStSatz", "ImportFormulare", "ImportSetup"}));
+    EXPECT_EQ(Window->Run().StepsFor(16),
+              QStringList({"ImportKunLfrMab", "ImportKunGrZuord", "ImportKontakte", "ImportFormulare"}));
+    EXPECT_EQ(Window->Run().StepsFor(17).size(), 15);
+
+    // The contact step fails on the key it reads.
+    Window->Run().FindStep("ImportKontakte")->Run = [](TImportRun &run, const TImportStep &) {
+        run.KeyProgress("K 4711");
+        throw EConvertError("Kaputter Kontakt");
+    };
+    Answers.Answer(mrOk, "Active Procedure: ImportKontakte\r\nKey to Import: K 4711\r\n\r\nDatensicherung vor dem Import: ");
+    Window->Run().DebugKeys = true;
+    Window->btnStart->click();
+    EXPECT_TRUE(Answers.Remaining() == 0);
+    ASSERT_EQ(BackupFiles().size(), 1);
+    QFile log(Root() + "data/Log/import-von-rz7.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLatin1(log.readAll());
+    EXPECT_TRUE(logged.contains("Datensicherung vor dem Import: " + OwnCompanyFolder() + "Backup/" + BackupFiles().first()));
+    EXPECT_TRUE(logged.contains("KeyValue: K 1200\r\n"));
+    EXPECT_TRUE(logged.contains("KeyValue: K 4711\r\n"));
+    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "1.200");
+    EXPECT_EQ(Window->TotalLabel("Kunden")->text(), "1.200");
+    EXPECT_EQ(Window->KeyText(), "K 4711");
+    EXPECT_EQ(Window->Run().RunningStep(), "");
+    EXPECT_EQ(Window->PageIndex(), 2);
+    EXPECT_FALSE(Window->btnStart->isEnabled());
+    EXPECT_FALSE(Window->btnZurueck3->isEnabled());
+    EXPECT_FALSE(Window->chkUseCache->isEnabled());
+    // Only UseCache of "Main" is written, with the histories.
+    const QString ini = ImportSettingsFile();
+    EXPECT_EQ(IniReadString(ini, "Main", "UseCache", "-"), "1");
+    EXPECT_EQ(IniReadString(ini, "Main", "Debug", "-"), "-");
+    EXPECT_EQ(IniReadString(ini, "DataPath", "00", "-"), QString(Data()).replace('/', '\\').chopped(1));
+}
+
+TEST_F(ImportWizard, DocumentsQuestionAboveTenAndTheEndMessage)
+{
+    struct Case {
+        int Documents;
+        bool Asked;
+    } cases[] = {{10, false}, {11, true}};
+    int documents = 0;
+    for (const Case &c : cases) {
+        delete Window;
+        Window = StartImportTool();
+        ToPage3();
+        AddDocuments(c.Documents - documents);
+        documents = c.Documents;
+        const int backups = int(BackupFiles().size());
+        if (c.Asked)
+            Answers.Answer(mrNo, "In der Zieldatenbank sind bereits Aufträge angelegt worden.");
+        else
+            Answers.Answer(mrOk, "Import abgeschlossen.");
+        Window->btnStart->click();
+        EXPECT_TRUE(Answers.Remaining() == 0) << c.Documents;
+        // Declined: nothing changed, no backup, the run can start again.
+        EXPECT_EQ(int(BackupFiles().size()), backups + (c.Asked ? 0 : 1));
+        EXPECT_EQ(Window->btnStart->isEnabled(), c.Asked);
+    }
+    // Back to the source page and on again: the run starts on new connections.
+    Window->btnZurueck3->click();
+    Window->btnWeiter2->click();
+    const int backups = int(BackupFiles().size());
+    Answers.Answer(mrYes, "In der Zieldatenbank sind bereits Aufträge angelegt worden.").Answer(mrOk, "Import abgeschlossen.");
+    Window->btnStart->click();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(int(BackupFiles().size()), backups + 1);
+}
+
+TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)
+{
+    const QString mail = Root() + "mail/";
+    TPdxFixture eingang;
+    eingang.Columns = {{"ID", 'L'}, {"Betreff", 'A', 40}};
+    eingang.PrimaryKeys = 1;
+    WritePdxTable(mail, "MailEingang.DB", eingang);
+    WritePdxTable(mail, "mailgesendetarchiv.db", eingang);
+    InstallKuvara(Data(), mail);
+    Window->chkKuvara->click();
+    Window->btnWeiter1->click();
+    EXPECT_EQ(Window->grpQuelle->title(), "Quelle: Kuvara 2.0");
+    EXPECT_TRUE(Window->cbMailDataPath->isVisibleTo(Window));
+    EXPECT_EQ(Window->cbMailDataPath->currentText(), mail);
+
+    // The mail folder must hold the mail table.
+    Window->cbMailDataPath->setCurrentText(Data());
+    Answers.Answer(mrOk, QStringLiteral("\"%1\" ist kein gültiges Maildatenverzeichnis von Brelvik Kuvara 2.0.").arg(Data().chopped(1)));
+    Window->btnWeiter2->click();
+    EXPECT_EQ(Window->PageIndex(), 1);
+    Window->cbMailDataPath->setCurrentText(mail);
+    Window->btnWeiter2->click();
+    ASSERT_EQ(Window->PageIndex(), 2);
+    EXPECT_EQ(Window->lblHeader->text(), "Datenübernahme von:  <br><br>nach:  ");
+
+    AddDocuments(11);
+    Answers.Answer(mrYes, "Möchten Sie archivierte E-Mails ebenfalls importieren?")
+        .Answer(mrOk, "unter Ihrem importierten Benutzer anmelden müssen");
+    Window->btnStart->click();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_TRUE(Window->Run().ImportArchive);
+    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "1.200");
+    EXPECT_FALSE(Window->btnStart->isEnabled());
+    EXPECT_TRUE(Window->actLogCheck->isEnabled());
+}
+
+TEST_F(ImportWizard, PartListShortcutRunsThatStepAlone)
+{
+    ToPage3();
+    QStringList ran;
+    for (TImportStep &step : Window->Run().Steps)
+        step.Run = [&ran](TImportRun &, const TImportStep &s) { ran << s.Name; };
+    Window->activateWindow();
+    QApplication::setActiveWindow(Window);
+    Answers.Answer(mrYes, "Soll der Import der Artikelstücklisten jetzt durchgeführt werden?")
+        .Answer(mrOk, "Import abgeschlossen");
+    QTest::keyClick(Window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(ran, QStringList{"ImportArtstlst"});
+    EXPECT_EQ(BackupFiles().size(), 1);
+    EXPECT_FALSE(Window->Run().DB.Prepared());
+}
+
+TEST_F(ImportTool, SettingsHistoriesNewestFirstAndBrokenFilesAsDefaults)
+{
+    const QString file = Root() + "config/import-von-rz7.ini";
+    QDir().mkpath(Root() + "config");
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\nDebug=1\r\nUseCache=0\r\n[DataPath]\r\n00=/a\r\n01=/b\r\n02=/a\r\n04=/d\r\n");
+    ini.close();
+    TImportSettings settings = LoadImportSettings(file);
+    EXPECT_TRUE(settings.Debug);
+    EXPECT_FALSE(settings.UseCache);
+    EXPECT_EQ(settings.Histories.value("DataPath"), QStringList({"/a", "/b"}));
+
+    settings.UseCache = true;
+    SaveImportSettings(file, settings, {{"DataPath", "/b"}, {"DBName", "/firma.fdb"}});
+    EXPECT_EQ(LoadImportSettings(file).Histories.value("DataPath"), QStringList({"/b", "/a"}));
+    EXPECT_EQ(IniReadString(file, "DBName", "00", "-"), "/firma.fdb");
+    EXPECT_EQ(IniReadString(file, "Main", "Debug", "-"), "1"); // only UseCache is written
+    EXPECT_EQ(IniReadString(file, "Main", "UseCache", "-"), "1");
+
+    QStringList history;
+    for (int i = 0; i < 20; ++i)
+        PushHistory(history, QString::number(i));
+    EXPECT_EQ(history.size(), kMaxHistory);
+    EXPECT_EQ(history.first(), "19");
+
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("\x00\xff[[Main\r\nUseCache", 14));
+    ini.close();
+    settings = LoadImportSettings(file);
+    EXPECT_TRUE(settings.UseCache);
+    EXPECT_FALSE(settings.Debug);
+}
+
+TEST(ImportToolProgram, WithoutDesktopItSaysSoAndEnds)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    tool.setProcessEnvironment(env);
+    // The test program lies in <build>/tests/importtool, the tool beside Tessaro in <build>/app.
+    tool.start(QCoreApplication::applicationDirPath() + "/../../app/import-von-rz7", {});
+    ASSERT_TRUE(tool.waitForFinished(60000)) << tool.errorString().toStdString();
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardOutput()).contains("braucht eine grafische Oberfläche"));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "pdxfixture.h"
+
+#include "base/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+// pxlib's header declares its functions without C linkage.
+extern "C" {
+#include <paradox.h>
+}
+
+namespace {
+
+char PxType(char type)
+{
+    switch (type) {
+    case 'A': return pxfAlpha;
+    case 'D': return pxfDate;
+    case 'S': return pxfShort;
+    case 'L': return pxfLong;
+    case 'N': return pxfNumber;
+    case 'M': return pxfMemoBLOb;
+    default: return pxfAlpha;
+    }
+}
+
+int DefaultLen(char type)
+{
+    switch (type) {
+    case 'D': case 'L': return 4;
+    case 'S': return 2;
+    case 'N': return 8;
+    case 'M': return 20;
+    default: return 20;
+    }
+}
+
+QByteArray Encoded(const QVariant &value, int codepage)
+{
+    if (value.userType() == QMetaType::QByteArray)
+        return value.toByteArray();
+    const QString text = value.toString();
+    if (codepage != 850)
+        return ToAnsi(text);
+    // The few German letters the tests use, in code page 850.
+    QByteArray bytes;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'ä': bytes.append(char(0x84)); break;
+        case u'ö': bytes.append(char(0x94)); break;
+        case u'ü': bytes.append(char(0x81)); break;
+        case u'Ä': bytes.append(char(0x8E)); break;
+        case u'Ö': bytes.append(char(0x99)); break;
+        case u'Ü': bytes.append(char(0x9A)); break;
+        case u'ß': bytes.append(char(0xE1)); break;
+        default: bytes.append(char(c.unicode() < 128 ? c.unicode() : '?'));
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+void WritePdxTable(const QString &folder, const QString &fileName, const TPdxFixture &fixture)
+{
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(fileName);
+    pxdoc_t *doc = PX_new();
+    const int n = int(fixture.Columns.size());
+    auto *fields = static_cast<pxfield_t *>(doc->malloc(doc, sizeof(pxfield_t) * size_t(n), "fixture fields"));
+    for (int i = 0; i < n; ++i) {
+        const TPdxColumn &column = fixture.Columns[size_t(i)];
+        fields[i].px_fname = PX_strdup(doc, column.Name.toLatin1().constData());
+        fields[i].px_ftype = PxType(column.Type);
+        fields[i].px_flen = column.Len > 0 ? column.Len : DefaultLen(column.Type);
+        fields[i].px_fdc = 0;
+    }
+    ASSERT_GE(PX_create_file(doc, fields, n, QFile::encodeName(path).constData(), pxfFileTypIndexDB), 0) << path.toStdString();
+    PX_set_value(doc, "numprimkeys", float(fixture.PrimaryKeys));
+    PX_set_value(doc, "codepage", float(fixture.Codepage));
+    if (!fixture.Password.isEmpty())
+        PX_set_parameter(doc, "password", fixture.Password.constData());
+    bool hasMemo = false;
+    for (const TPdxColumn &column : fixture.Columns)
+        hasMemo = hasMemo || column.Type == 'M';
+    if (hasMemo) {
+        const QString blob = QDir(folder).filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".MB"));
+        ASSERT_GE(PX_set_blob_file(doc, QFile::encodeName(blob).constData()), 0);
+    }
+    std::vector<char> record(size_t(PX_get_recordsize(doc)));
+    for (const QVariantList &row : fixture.Rows) {
+        std::fill(record.begin(), record.end(), 0);
+        int offset = 0;
+        for (int i = 0; i < n && i < row.size(); ++i) {
+            char *data = record.data() + offset;
+            const int len = fields[i].px_flen;
+            offset += len;
+            const QVariant &v = row.at(i);
+            if (!v.isValid())
+                continue;
+            switch (fixture.Columns[size_t(i)].Type) {
+            case 'D': {
+                const QDate d = v.toDate();
+                PX_put_data_long(doc, data, len, int(PX_GregorianToSdn(d.year(), d.month(), d.day()) - 1721425));
+                break;
+            }
+            case 'S': PX_put_data_short(doc, data, len, short(v.toInt())); break;
+            case 'L': PX_put_data_long(doc, data, len, v.toInt()); break;
+            case 'N': PX_put_data_double(doc, data, len, v.toDouble()); break;
+            case 'M': {
+                QByteArray bytes = Encoded(v, fixture.Codepage);
+                PX_put_data_blob(doc, data, len, bytes.data(), int(bytes.size()));
+                break;
+            }
+            default: {
+                QByteArray bytes = Encoded(v, fixture.Codepage);
+                PX_put_data_alpha(doc, data, len, bytes.data());
+            }
+            }
+        }
+        ASSERT_GE(PX_put_record(doc, record.data()), 0);
+    }
+    PX_close(doc);
+    PX_delete(doc);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Paradox tables for the tests, written by pxlib itself: the columns, the
+// rows in the order given (so a test can store keys out of order), the
+// number of leading key columns, the code page, a password (encrypted) and
+// memos in a ".MB" file beside the table.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+struct TPdxColumn {
+    QString Name;
+    char Type; // pxf... of paradox.h: 'A' alpha, 'D' date, 'S' short, 'L' long, 'N' number, 'M' memo
+    int Len = 0;
+};
+
+struct TPdxFixture {
+    std::vector<TPdxColumn> Columns;
+    std::vector<QVariantList> Rows; // QString (encoded by the code page), QByteArray (as is), int, double, QDate
+    int PrimaryKeys = 0;
+    int Codepage = 1252;
+    QByteArray Password;
+};
+
+// Writes folder/fileName; fails the test (ADD_FAILURE) when pxlib refuses.
+void WritePdxTable(const QString &folder, const QString &fileName, const TPdxFixture &fixture);

@@ -1,0 +1,176 @@
+// The Paradox reader over tables that pxlib writes in the test: key order,
+// named indexes, ranges, FindKey, counts, code pages, memos, encryption and
+// the files it refuses.
+
+#include "importtool/core/pdxtable.h"
+#include "pdxfixture.h"
+
+#include "base/bcd.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Kunden.DB as the steps read it: key Art + Nr, stored out of order.
+TPdxFixture KundenFixture()
+{
+    TPdxFixture f;
+    f.Columns = {{"Art", 'A', 1}, {"Nr", 'A', 10}, {"Name", 'A', 30}, {"Seit", 'D'}, {"Umsatz", 'N'}};
+    f.PrimaryKeys = 2;
+    f.Rows = {{"L", "     10", "Lieferant Zehn", QDate(2001, 5, 1), 12.5},
+              {"K", "     20", "Kunde Zwanzig", QDate(1999, 12, 31), 0.1},
+              {"K", "      5", "Kunde Fünf", QVariant(), QVariant()},
+              {"M", "      1", "Mitarbeiter", QDate(2004, 2, 29), 99999999999.99},
+              {"K", "     12", "Kunde Zwölf", QDate(2006, 11, 24), -3.3}};
+    return f;
+}
+
+QStringList Column(TPdxTable &t, const QString &field)
+{
+    QStringList values;
+    for (t.First(); !t.Eof(); t.Next())
+        values << t.AsString(field).trimmed();
+    return values;
+}
+
+class PdxTableTest : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+};
+
+TEST_F(PdxTableTest, ReadsRowsInPrimaryKeyOrderWithTheirValues)
+{
+    WritePdxTable(Dir.path(), "kunden.db", KundenFixture());
+    TPdxTable t;
+    // File names match without regard to case, folders take "\" as well.
+    t.Open(Dir.path() + "\\", "Kunden.DB");
+    EXPECT_EQ(t.RecordCount(), 5);
+    EXPECT_EQ(t.PrimaryKeyFields(), 2);
+    EXPECT_EQ(Column(t, "NR"), QStringList({"5", "12", "20", "10", "1"}));
+    ASSERT_TRUE(t.FindKey({"M", "      1"}));
+    EXPECT_EQ(t.Value("Seit").toDate(), QDate(2004, 2, 29));
+    EXPECT_EQ(t.Value("Umsatz").value<TBcd>().ToString(2), "99999999999.99");
+    ASSERT_TRUE(t.FindKey({"K", "      5"}));
+    EXPECT_FALSE(t.Value("Seit").isValid()) << t.Value("Seit").toString().toStdString();
+    EXPECT_FALSE(t.Value("Umsatz").isValid());
+    EXPECT_EQ(t.AsString("Name"), QString::fromUtf8("Kunde Fünf"));
+    EXPECT_FALSE(t.FindKey({"X"}));
+    EXPECT_EQ(t.AsString("Name"), QString::fromUtf8("Kunde Fünf")); // position kept
+}
+
+TEST_F(PdxTableTest, RangesOnLeadingKeyColumns)
+{
+    WritePdxTable(Dir.path(), "Kunden.DB", KundenFixture());
+    TPdxTable t;
+    t.Open(Dir.path(), "Kunden.DB");
+    struct Case {
+        QVariantList From, To;
+        QStringList Nr;
+    } cases[] = {
+        {{"K"}, {"K"}, {"5", "12", "20"}},
+        {{"k"}, {"L"}, {"5", "12", "20", "10"}},                      // without regard to case
+        {{"K", "     12"}, {"K", "     20"}, {"12", "20"}},           // Art and Nr
+        {{"Z"}, {"Z"}, {}},
+    };
+    for (const Case &c : cases) {
+        t.SetRange(c.From, c.To);
+        EXPECT_EQ(Column(t, "Nr"), c.Nr) << c.From.first().toString().toStdString();
+        EXPECT_EQ(t.RecordCount(), c.Nr.size());
+    }
+    t.CancelRange();
+    EXPECT_EQ(t.RecordCount(), 5);
+}
+
+TEST_F(PdxTableTest, NamedIndexesSortOnTheirColumns)
+{
+    TPdxFixture preise;
+    preise.Columns = {{"Kundennr", 'A', 10}, {"Artikelnr", 'A', 15}, {"Preis", 'N'}};
+    preise.PrimaryKeys = 2;
+    preise.Rows = {{"1", "B-2", 3.0}, {"2", "A-1", 2.0}, {"1", "A-1", 1.0}, {"3", "C-3", 4.0}};
+    WritePdxTable(Dir.path(), "KunPreis.db", preise);
+    TPdxTable t;
+    t.Open(Dir.path(), "KUNPREIS.DB");
+    t.SetIndexName("KunPreisArt");
+    EXPECT_EQ(t.IndexFields(), QStringList{"Artikelnr"});
+    EXPECT_EQ(Column(t, "Preis"), QStringList({"1", "2", "3", "4"}));
+    t.SetRange({"A-1"}, {"B-2"});
+    EXPECT_EQ(t.RecordCount(), 3);
+    ASSERT_TRUE(t.FindKey({"B-2"}));
+    EXPECT_EQ(t.AsString("Kundennr"), "1");
+    t.SetIndexName("");
+    EXPECT_EQ(Column(t, "Preis"), QStringList({"1", "3", "2", "4"}));
+    EXPECT_THROW(t.SetIndexName("Unbekannt"), EPdxError);
+}
+
+TEST_F(PdxTableTest, TextsAndMemosFromTheTablesCodePage)
+{
+    for (const int codepage : {850, 1252}) {
+        TPdxFixture f;
+        f.Columns = {{"Nr", 'L'}, {"Name", 'A', 20}, {"Notiz", 'M', 20}};
+        f.PrimaryKeys = 1;
+        f.Codepage = codepage;
+        f.Rows = {{1, QString::fromUtf8("Müller Größe Ärger"),
+                   QString::fromUtf8("Eine längere Notiz über Öl und Süßes,\r\ndie nicht in den Datensatz passt.")}};
+        const QString folder = Dir.filePath(QString::number(codepage));
+        WritePdxTable(folder, "Kontakte.db", f);
+        TPdxTable t;
+        t.Open(folder, "Kontakte.db");
+        EXPECT_EQ(t.Codepage(), codepage);
+        t.First();
+        EXPECT_EQ(t.AsString("Name"), QString::fromUtf8("Müller Größe Ärger")) << codepage;
+        EXPECT_EQ(t.AsString("Notiz"),
+                  QString::fromUtf8("Eine längere Notiz über Öl und Süßes,\r\ndie nicht in den Datensatz passt."));
+    }
+}
+
+TEST_F(PdxTableTest, EncryptedTableReadsWithoutPassword)
+{
+    TPdxFixture f = KundenFixture();
+    f.Password = "geheim";
+    WritePdxTable(Dir.path(), "Liefer.db", f);
+    TPdxTable t;
+    t.Open(Dir.path(), "Liefer.db");
+    EXPECT_TRUE(t.Encrypted());
+    EXPECT_EQ(Column(t, "Name").first(), QString::fromUtf8("Kunde Fünf"));
+}
+
+TEST_F(PdxTableTest, RefusedFilesNameTableAndFile)
+{
+    WritePdxTable(Dir.path(), "Artikel.db", KundenFixture());
+    QFile good(Dir.filePath("Artikel.db"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+
+    QFile header(Dir.filePath("Kopf.db"));
+    ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+    header.write(QByteArray(200, 'x'));
+    header.close();
+    QFile cut(Dir.filePath("Kurz.db"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() - 1024));
+    cut.close();
+
+    struct Case {
+        const char *File;
+        const char *Expected;
+    } cases[] = {
+        {"Fehlt.db", "Die Tabelle \"Fehlt\" ist nicht vorhanden"},
+        {"Kopf.db", "Die Tabelle \"Kopf\" lässt sich nicht lesen"},
+        {"Kurz.db", "Die Tabelle \"Kurz\" lässt sich nicht lesen"},
+    };
+    for (const Case &c : cases) {
+        TPdxTable t;
+        try {
+            t.Open(Dir.path(), c.File);
+            ADD_FAILURE() << c.File << " opened";
+        } catch (const EPdxError &e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.Expected))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(c.File)) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(t.Active());
+    }
+}
+
+} // namespace

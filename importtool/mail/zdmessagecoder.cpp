@@ -56,6 +56,17 @@ void DecodeLenient(TzdDecoder &decoder, const QString &line, QIODevice &destinat
     }
 }
 
+// A file name from a mail names a file, never a folder: "../../x" or
+// "C:\\x" in a header must not lead whoever saves the part out of its folder.
+QString WithoutFolders(const QString &name)
+{
+    const qsizetype slash = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    QString file = name.mid(slash + 1);
+    if (file.size() >= 2 && file[1] == u':')
+        file.remove(0, 2);
+    return file == QStringLiteral("..") || file == u'.' ? QString() : file;
+}
+
 bool IsUUELine(const QString &line, std::string_view alphabet)
 {
     if (line.isEmpty() || line[0].unicode() > 127)
@@ -159,6 +170,7 @@ QString TzdMsgDecoder::DetermineFilename(const QString &disposition, const QStri
         name = DecodeHeader(name.mid(1).section(u'"', 0, 0));
     else
         name = name.section(u';', 0, 0).trimmed();
+    name = WithoutFolders(name);
     if (!name.isEmpty() || !makeUp)
         return name;
     const int msecs = QTime::currentTime().msecsSinceStartOfDay();
@@ -398,7 +410,7 @@ std::unique_ptr<TzdMsgDecoder> TzdUUEMsgDecoderInfo::CheckForStart(IzdMessage *o
     if (!ok || mode <= 0)
         return nullptr;
     auto decoder = std::make_unique<TzdUUEMsgDecoder>(owner);
-    decoder->Filename = line.mid(10);
+    decoder->Filename = WithoutFolders(line.mid(10));
     decoder->PartType = mptAttachment;
     return decoder;
 }

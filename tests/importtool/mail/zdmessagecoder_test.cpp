@@ -154,6 +154,11 @@ TEST(ZdMsgDecoder, CheckAndSetTypeAndFilename)
         {"message/rfc822", "", "", mptAttachment, "RFC-Message.eml"},
         {"image/png", "", "<bild2>", mptInline, "*.png"},
         {"application/applefile; x=1", "attachment", "", mptAttachment, "* (Applefile)"},
+        // a name from the mail never leads out of the folder it is saved in
+        {"application/pdf", "attachment; filename=\"../../etc/profile\"", "", mptAttachment, "profile"},
+        {"application/pdf; name=\"C:\\Windows\\x.exe\"", "", "", mptAttachment, "x.exe"},
+        {"application/pdf; name=C:x.exe", "", "", mptAttachment, "x.exe"},
+        {"application/pdf; name=\"..\"", "", "", mptAttachment, "*"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(decoder.CheckAndSetType(QString::fromLatin1(c.Type), QString::fromLatin1(c.Disposition),
@@ -251,7 +256,7 @@ TEST(ZdUUEMsgDecoder, AttachmentsInAPlainMessage)
                                            "11W+\\WV4@875S($W\\;F-H96X`\r\n"
                                            "`\r\n"
                                            "end\r\n"
-                                           "begin 600 x46.bin\r\n"
+                                           "begin 600 ../x46.bin\r\n"
                                            "M>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX>'AX\r\n"
                                            "!>```\r\n"
                                            "`\r\n"
@@ -267,6 +272,7 @@ TEST(ZdUUEMsgDecoder, AttachmentsInAPlainMessage)
     EXPECT_EQ(parts[1].PartType, mptAttachment);
     EXPECT_EQ(parts[1].Filename, QStringLiteral("de.txt"));
     EXPECT_EQ(parts[1].Bytes, QByteArray("Gr\xfc\xdf" "e aus M\xfcnchen"));
+    EXPECT_EQ(parts[2].Filename, QStringLiteral("x46.bin"));
     EXPECT_EQ(parts[2].Bytes, QByteArray(46, 'x'));
     EXPECT_EQ(parts[3].Bytes, QByteArray("Gruss\r\n"));
     EXPECT_EQ(parts[4].Bytes, QByteArray("Nicht erkanntes UUE-Codierungsschema.\r\n\r\nkein UUE\r\n"));

@@ -2,7 +2,9 @@
 
 #include "documents/atrbstsernrauswahlfrm.h"
 #include "documents/atrexportfrm.h"
+#include "documents/atrlistedruckfrm.h"
 #include "documents/belegkinds.h"
+#include "documents/bestellungfrm.h"
 #include "documents/druckenbeleg.h"
 #include "documents/druckenlisten.h"
 #include "documents/druckenmahnung.h"
@@ -82,4 +84,6 @@ void RegisterDocumentsModule()
     registry.RegisterDruckenClassOf<TDruckenMahnung>("TDruckenMahnung");
     registry.RegisterDruckenClassOf<TDruckenZahlungen>("TDruckenZahlungen");
     RegisterListenDrucken();
+    RegisterBestellungFenster();
+    RegisterAtrListeDruck();
 }

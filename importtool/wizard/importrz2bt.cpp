@@ -1,6 +1,7 @@
 #include "importtool/wizard/importrz2bt.h"
 
 #include "importtool/core/zdimportbase.h"
+#include "importtool/mail/zdmessagecoder.h"
 
 #include "base/dirdlg.h"
 #include "base/zdappexception.h"
@@ -489,6 +490,8 @@ bool ImportToolHasDesktop()
 TfrmImport *StartImportTool()
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Import von RZ7 + KV2"));
+    // Attachments without a file name are named by their content type.
+    SetExtensionLookup(GetExtByContentType);
     SetApplicationExceptionHandler([](const std::exception_ptr &error) {
         QString message;
         try {

@@ -67,6 +67,8 @@ protected:
 TEST_F(AuftragProgram, AnOfferBecomesAnInvoiceAndACreditNote)
 {
     TScriptedAnswerer answers;
+    // The test company was never checked: the start's reminder is declined.
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
     ASSERT_TRUE(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAuftrag")));

@@ -84,6 +84,8 @@ TEST_F(BestellungProgram, TheSideBarOpensThePurchaseWindowWhichEditsPostsAndPrin
     IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
     RegisterProgramModules();
     TScriptedAnswerer answers;
+    // The test company was never checked: the start's reminder is declined.
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
     QToolButton *eintrag = nullptr;

@@ -11,6 +11,7 @@
 #include "base/zdmsgboxscript.h"
 #include "forms/moduleservices.h"
 #include "schema/btsetupobj.h"
+#include "schema/dmbtkv.h"
 #include "shell/proglogin.h"
 #include "tools/backuprestorefrm.h"
 #include "tools/maintenance.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,6 +83,25 @@ protected:
         return succeeded;
     }
 };
+
+// The entry of a submenu, visible or not.
+QAction *MenuEntry(QMenu *menu, const QString &subMenu, const QString &caption)
+{
+    for (QAction *item : menu->actions())
+        if (item->menu() && item->text() == subMenu)
+            for (QAction *entry : item->menu()->actions())
+                if (entry->text() == caption)
+                    return entry;
+    return nullptr;
+}
+
+QMenu *AuftraegeMenu(const TfrmMain &main)
+{
+    for (QAction *top : main.menuBar()->actions())
+        if (top->menu() && top->menu()->property("GroupIndex").toInt() == mmAuftraege)
+            return top->menu();
+    return nullptr;
+}
 
 } // namespace
 
@@ -158,56 +180,83 @@ TEST_F(MaintenanceProgram, AtTheEndTheBackupReminderClosesTheWindowsUnaskedAndBa
 
 TEST_F(MaintenanceProgram, ImportAndStatisticsEntriesShowOnlyWithTheirToolAndWindows)
 {
-    const auto menuEntry = [](QMenu *menu, const QString &subMenu, const QString &caption) -> QAction * {
-        for (QAction *item : menu->actions())
-            if (item->menu() && item->text() == subMenu)
-                for (QAction *entry : item->menu()->actions())
-                    if (entry->text() == caption)
-                        return entry;
-        return nullptr;
-    };
-    const auto auftraege = [](const TfrmMain &main) {
-        for (QAction *top : main.menuBar()->actions())
-            if (top->menu() && top->menu()->property("GroupIndex").toInt() == mmAuftraege)
-                return top->menu();
-        return static_cast<QMenu *>(nullptr);
-    };
     TScriptedAnswerer answers;
     answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
     {
-        // Nothing beside the program, nothing registered: all hidden.
+        // Nothing beside the program, no wizard registered: the import entries
+        // are hidden; the statistics windows are the program's own.
         SetImportToolFile(Prog() + QStringLiteral("import-von-rz7"));
         TfrmMain main(Hooks());
         for (const char *caption : {"Rizmont 7.0", "Kunden", "Artikel"}) {
-            QAction *entry = menuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption));
+            QAction *entry = MenuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption));
             ASSERT_TRUE(entry);
             EXPECT_FALSE(entry->isVisible()) << caption;
         }
-        ASSERT_TRUE(auftraege(main));
-        EXPECT_FALSE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Rechnungen/Zahlungen"))
-                         ->isVisible());
+        ASSERT_TRUE(AuftraegeMenu(main));
+        for (const char *caption : {"Artikel/Kunden/Gruppen", "Rechnungen/Zahlungen"})
+            EXPECT_TRUE(MenuEntry(AuftraegeMenu(main), QStringLiteral("Umsatzstatistik"), QLatin1String(caption))
+                            ->isVisible())
+                << caption;
     }
-    // The tool installed, a wizard and a statistics window registered.
+    // The tool installed, a wizard registered.
     QFile tool(Prog() + QStringLiteral("import-von-rz7"));
     ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
     tool.write("#!/bin/sh\n");
     tool.close();
     tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     ModuleRegistry().RegisterService(ServiceImportWizard, [](const QVariantMap &) { return QVariant(); });
-    // Only its name counts for the menu.
-    TFormClass statistik;
-    statistik.Name = QLatin1String(WindowReZaStatistik);
-    ModuleRegistry().RegisterWindowClass(statistik);
     TfrmMain main(Hooks());
     ASSERT_TRUE(main.Start({}));
     for (const char *caption : {"Rizmont 7.0", "Kunden", "Lieferanten", "Mitarbeiter", "Artikel"})
-        EXPECT_TRUE(menuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption))->isVisible())
+        EXPECT_TRUE(MenuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption))->isVisible())
             << caption;
-    EXPECT_TRUE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Rechnungen/Zahlungen"))
-                    ->isVisible());
-    EXPECT_FALSE(menuEntry(auftraege(main), QStringLiteral("Umsatzstatistik"), QStringLiteral("Artikel/Kunden/Gruppen"))
-                     ->isVisible());
     SetImportToolFile(QString());
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
+}
+
+TEST_F(MaintenanceProgram, TheImportEntryStartsTheBuiltToolAndTheCompanyIsOpenAgain)
+{
+    // The tool built beside the program ends at once without a desktop.
+    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/import-von-rz7");
+    ASSERT_TRUE(QFileInfo(tool).isExecutable()) << tool.toStdString();
+    SetImportToolFile(tool);
+    const auto reset = qScopeGuard([] { SetImportToolFile(QString()); });
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    QAction *entry = Entry(main, QStringLiteral("Datenimport"), QStringLiteral("Rizmont 7.0"));
+    ASSERT_TRUE(entry);
+    answers.Answer(mrYes, QStringLiteral("Datenimport"));
+    entry->trigger();
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_TRUE(dmBTKV->ndpMain.Get_Connected());
+    main.Finalize();
+}
+
+TEST_F(MaintenanceProgram, TheStatisticsEntriesOpenTheProgramsStatisticsWindows)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    const std::pair<const char *, const char *> entries[] = {{"Artikel/Kunden/Gruppen", WindowStatistik},
+                                                             {"Rechnungen/Zahlungen", WindowReZaStatistik}};
+    for (const auto &[caption, windowClass] : entries) {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && QLatin1String(widget->metaObject()->className()).contains(u"Statistik")) {
+                    shown = QLatin1String(widget->metaObject()->className());
+                    widget->close();
+                }
+        });
+        QAction *entry = MenuEntry(AuftraegeMenu(main), QStringLiteral("Umsatzstatistik"), QLatin1String(caption));
+        ASSERT_TRUE(entry);
+        entry->trigger();
+        EXPECT_EQ(shown, QLatin1String(windowClass)) << caption;
+    }
     EXPECT_EQ(answers.Remaining(), 0);
     main.Finalize();
 }

@@ -314,8 +314,8 @@ TEST_F(MainWindow, TheSideBarAndTheMenusRunWhatTheModulesRegistered)
     QAction *spaeter = MenuAction(main.MainMenuExtras, QStringLiteral("Später"));
     ASSERT_TRUE(spaeter);
     EXPECT_FALSE(spaeter->isVisible()); // none of its entries is offered
-    // Without the document window's service the new-document entries stay hidden.
-    EXPECT_FALSE(MenuAction(main.MainMenuAktionen, QStringLiteral("Neuen Auftrag anlegen"))->isVisible());
+    // The sales window's service offers the new-document entries.
+    EXPECT_TRUE(MenuAction(main.MainMenuAktionen, QStringLiteral("Neuen Auftrag anlegen"))->isVisible());
     EXPECT_EQ(ran, QStringList({"Seitenleiste", "Menü"}));
 }
 

@@ -94,8 +94,8 @@ TEST_F(MainProgram, TheStartFillsWhatTheFrameworksWaitForAndTheEndTakesItBack)
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_D));
         QMenu *stamm = program.Main().menuBar()->actions().first()->menu();
         EXPECT_TRUE(EntryCaptions(stamm).contains(QStringLiteral("Dokumente")));
-        // Nothing of the sales and purchase menus is part of the program yet.
-        EXPECT_FALSE(program.Main().menuBar()->actions()[1]->isVisible());
+        // The sales menu shows: its windows are part of the program.
+        EXPECT_TRUE(program.Main().menuBar()->actions()[1]->isVisible());
 
         ParseBrelvikCommands({QStringLiteral("/OpenCust=4711")}, [&program](int c, const QString &v, qint64 n) {
             program.Remote().ExecuteBrelvikCmd(c, v, n);

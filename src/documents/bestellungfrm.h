@@ -28,8 +28,10 @@
 class QAbstractButton;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class TfraGridQG5Bestellung;
 class TFPOBestellung;
+class TSplitterHoehen;
 class TZNDBMemo;
 class TZNFilterTree;
 class TzdDBCheckBox;
@@ -83,6 +85,10 @@ public:
     QToolButton *btnLAdrNr = nullptr;
     QLabel *lblLAdrHinweis = nullptr;
     QWidget *panBemerkung = nullptr;
+    // The four panels whose heights the window keeps: the position footer,
+    // the head and foot texts and the supplier remark.
+    QWidget *panKopftext = nullptr, *panFusstext = nullptr;
+    QSplitter *splPositionFuss = nullptr, *splKopfdaten = nullptr, *splBemerkung = nullptr;
     QLabel *lblKunLfrBemerkung = nullptr;
     QPlainTextEdit *memKunLfrBemerkung = nullptr;
     std::array<QCheckBox *, 5> cbxArt{};
@@ -127,6 +133,7 @@ private:
     TBestellungFensterStand FFensterStand;
     TBestellungArtFilter FArtFilter;
     std::unique_ptr<TBestellungDruckLauf> FDruckLauf;
+    TSplitterHoehen *FHoehenPositionFuss = nullptr, *FHoehenKopfdaten = nullptr, *FHoehenBemerkung = nullptr;
     bool FLieferAuswahl = false;
     QAction *FSelektionItem = nullptr;
     QPointer<QAbstractButton> FOPButton, FDokumenteButton;

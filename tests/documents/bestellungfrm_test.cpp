@@ -17,6 +17,7 @@
 #include "model/atrbstobj.h"
 #include "printing/btdrucken.h"
 #include "printwindows/druckenfrm.h"
+#include "schema/setupstores.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
 
 // A staff list as the address subject will offer it: its rows, choosable.
 class TfrmStandInListe : public TfrmZNBaseMDI {
@@ -258,6 +261,76 @@ TEST_F(BestellungFrm, TheListPrintsTheListedDocumentsAndLabelsTheCurrentOne)
     for (belege.First(); !belege.Eof(); belege.Next())
         nummern << belege.FieldByName(QStringLiteral("AUFTRAGNR")).AsString().trimmed();
     EXPECT_EQ(nummern, QStringList({"B-3"}));
+}
+
+namespace {
+
+// The heights of the position footer, the head and foot texts and the
+// supplier remark, each as laid out with its page shown.
+QList<int> PanelHoehen(TfrmBestellung *fenster)
+{
+    fenster->show();
+    fenster->pgcMain->setCurrentWidget(fenster->tsKartei);
+    fenster->pgcPos->setCurrentWidget(fenster->tsPositionen);
+    QCoreApplication::processEvents();
+    const int fuss = fenster->panPositionFuss->height();
+    fenster->pgcPos->setCurrentWidget(fenster->tsKopfdaten);
+    QCoreApplication::processEvents();
+    return {fuss, fenster->panKopftext->height(), fenster->panFusstext->height(), fenster->panBemerkung->height()};
+}
+
+const QStringList kHoehenKeys = {QStringLiteral("BstPositionFussSplitter"), QStringLiteral("BstKopftextSplitter"),
+                                 QStringLiteral("BstFusstextSplitter"), QStringLiteral("BstBemerkungSplitter")};
+
+} // namespace
+
+// The four panels open with the heights stored on close; a stored text that
+// is no number or out of range keeps the design height, one below the
+// splitter's minimum is raised to it; a window closed before it was ever
+// shown keeps the stored heights.
+TEST_F(BestellungFrm, ThePanelHeightsAreStoredAndRestored)
+{
+    UserSetup().WriteBool(QStringLiteral("BstLfrBemerkungAnzeigen"), true);
+    TfrmBestellung *fenster = Oeffne();
+    const QList<int> design = PanelHoehen(fenster);
+    Schliesse(fenster);
+
+    const QList<int> gewaehlt = {110, 70, 60, 50};
+    const struct {
+        const char *Text;
+        bool Design;
+    } faelle[] = {{"abc", true}, {"-5", true}, {"99999", true}, {"", true}, {"10", false}};
+    for (const auto &fall : faelle) {
+        for (const QString &key : kHoehenKeys)
+            UserSetup().WriteString(key, QLatin1String(fall.Text));
+        fenster = Oeffne();
+        const QList<int> hoehen = PanelHoehen(fenster);
+        for (int i = 0; i < 4; ++i)
+            if (fall.Design)
+                EXPECT_EQ(hoehen[i], design[i]) << fall.Text << " " << i;
+            else
+                EXPECT_EQ(hoehen[i], 30) << fall.Text << " " << i;
+        Schliesse(fenster);
+    }
+
+    for (int i = 0; i < 4; ++i)
+        UserSetup().WriteInteger(kHoehenKeys[i], gewaehlt[i]);
+    fenster = Oeffne();
+    EXPECT_EQ(PanelHoehen(fenster), gewaehlt);
+    // Dragged by the user: the fields give the texts their room.
+    QList<int> sizes = fenster->splKopfdaten->sizes();
+    sizes[0] -= 80 - sizes[1] + 55 - sizes[2];
+    sizes[1] = 80;
+    sizes[2] = 55;
+    fenster->splKopfdaten->setSizes(sizes);
+    Schliesse(fenster);
+    EXPECT_EQ(UserSetup().ReadIntegerDef(kHoehenKeys[1], 0), 80);
+    EXPECT_EQ(UserSetup().ReadIntegerDef(kHoehenKeys[2], 0), 55);
+    EXPECT_EQ(UserSetup().ReadIntegerDef(kHoehenKeys[0], 0), gewaehlt[0]);
+
+    Schliesse(Oeffne());
+    fenster = Oeffne();
+    EXPECT_EQ(PanelHoehen(fenster), QList<int>({gewaehlt[0], 80, 55, gewaehlt[3]}));
 }
 
 // "Überweisungen erstellen" and the staff pick show only while the banking

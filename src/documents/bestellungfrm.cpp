@@ -427,7 +427,6 @@ void TfrmBestellung::CreateMenus()
 
     Verbinde(actTBDrucken, this, [this] { actTBDruckenExecute(); });
     Verbinde(actTBSendMail, this, [this] { actTBSendMailExecute(); });
-    Verbinde(actTBVorschau, this, [this] { actTBDruckenExecute(); });
 }
 
 // ---- settings and life cycle ---------------------------------------------------------------------

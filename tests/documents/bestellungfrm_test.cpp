@@ -392,6 +392,41 @@ TEST_F(BestellungFrm, OpenBstShowsTheDocument)
     EXPECT_EQ(fenster->pgcMain->currentWidget(), fenster->tsKartei);
 }
 
+// The preview shows the current document with its kind's form (a fresh
+// company takes the standard forms) and closes its print window again; it
+// neither posts nor flags the document. Without the print right nothing
+// opens. Every kind of either side has its module, others take kind 1's.
+TEST_F(BestellungFrm, ThePreviewShowsTheDocumentWithoutPosting)
+{
+    const int beleg = Bestellung(3, QStringLiteral("WE-1"));
+    TfrmBestellung *fenster = Oeffne(beleg);
+    Refused << 57350;
+    fenster->actTBVorschau->trigger();
+    EXPECT_FALSE(Druckfenster());
+    EXPECT_TRUE(Hooks->Previews.empty());
+
+    Refused.clear();
+    Answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+    fenster->actTBVorschau->trigger();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    ASSERT_EQ(Hooks->Previews.size(), 1U);
+    EXPECT_TRUE(Rights.contains(57350));
+    EXPECT_FALSE(Rights.contains(57351));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Druckfenster());
+    EXPECT_EQ(Wert(QStringLiteral("select coalesce(GEBUCHT, 'N') || coalesce(ATRTYP3, 'N') from AUFTRAG where LFDNR=%1").arg(beleg)), u"NN");
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ARTBUCH")), 0);
+
+    const struct {
+        bool Auftrag;
+        int Kind;
+        const char *Modul;
+    } module[] = {{false, 4, "BstLST"}, {false, 7, "BstLBA"}, {true, 5, "AtrLRB"},
+                  {true, 9, "AtrLRG"}, {true, 0, "AtrLAN"}, {true, 6, "AtrLGS"}};
+    for (const auto &fall : module)
+        EXPECT_EQ(TfrmAtrBst::VorschauModul(fall.Auftrag, fall.Kind), QLatin1String(fall.Modul)) << fall.Kind;
+}
+
 // A print from the window posts, opens the print window on the printed
 // kind's module and tells the open article windows to read their rows again.
 TEST_F(BestellungFrm, PrintingPostsAndRefreshesTheArticleWindows)

@@ -123,6 +123,7 @@ void TfrmBestellung::StartCreate()
         OpenActiveZNDBObj(true, lfdnr, 0);
     };
     CreateBestellungControls();
+    FreifelderBeschriften();
     PlaceGrid();
     SetupZNFilter(*AtrBst(), btnFilter);
     ReadFilter(kFilterKey);
@@ -153,6 +154,17 @@ void TfrmBestellung::StartCreate()
     actTBSendMail->setToolTip(QStringLiteral("Bestellung e-mailen "));
     actTBOP->setToolTip(QStringLiteral("Offener Posten"));
     resize(900, 640);
+}
+
+// The head data's free fields carry the company's names for them.
+void TfrmBestellung::FreifelderBeschriften()
+{
+    const auto labels = tsKopfdaten->findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        for (int i = 0; i < 6; ++i)
+            if (label->buddy() && label->buddy() == dbedtAtrFreifeld[i])
+                label->setObjectName(QStringLiteral("lblFreifeld%1").arg(i + 1));
+    LabelFreifeld(SysSetup(), tsKopfdaten, QStringLiteral("Bst"));
 }
 
 void TfrmBestellung::PlaceGrid()

@@ -123,6 +123,7 @@ private:
     QWidget *CreateFilterPanel();
     void CreateMenus();
     void PlaceGrid();
+    void FreifelderBeschriften();
     bool HatBelegAngezeigt() const;
     // Runs an action on the window's print run, the pending edit posted first.
     void Drucke(const std::function<void()> &lauf);

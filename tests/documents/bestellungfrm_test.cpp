@@ -180,6 +180,21 @@ TEST_F(BestellungFrm, TheRemarkIsTheSuppliers)
     EXPECT_TRUE(Db.Value(QStringLiteral("select BEMERKUNG from AUFTRAG where LFDNR=%1").arg(mit)).isNull());
 }
 
+// The head data's free fields are captioned by the company's names for
+// the purchase side's free fields.
+TEST_F(BestellungFrm, TheFreeFieldsCarryTheCompanysCaptions)
+{
+    SysSetup().WriteString(QStringLiteral("BstFreifeld2"), QStringLiteral("Projekt"));
+    TfrmBestellung *fenster = Oeffne();
+    QStringList captions;
+    for (TZNwwDBEdit *feld : fenster->dbedtAtrFreifeld)
+        for (QLabel *label : fenster->tsKopfdaten->findChildren<QLabel *>())
+            if (label->buddy() == feld)
+                captions << label->text();
+    EXPECT_EQ(captions, QStringList({"Bestellvermerk", "Projekt", "freies Feld 3", "freies Feld 4", "freies Feld 5",
+                                     "freies Feld 6"}));
+}
+
 // The delivery address shows its number and a one-line hint (the second
 // name only when there is one); "Keine Lieferadresse" clears it, and the
 // normal save stores that.

@@ -101,6 +101,11 @@ public:
     void actMenMarkExecute();
     void actMenMarkAllExecute();
     void actMenUnmarkAllExecute();
+    // The print preview of the shown document with its kind's form; needs
+    // the side's print right, posts nothing.
+    void actTBVorschauExecute();
+    // The print module of a document kind of the side; other kinds take kind 1's.
+    static QString VorschauModul(bool auftrag, int kind);
     // A header field was left after a change: address lines (STRASSE,
     // LAND, PLZ, ORT) or name lines (ANREDE ... NAME3).
     void AdressfeldGeaendert(bool name);

@@ -72,6 +72,8 @@ void TfrmAtrBst::ConnectHandlers()
             [this] { RunReportingErrors([this] { actMenMarkAllExecute(); }); });
     connect(actMenUnmarkAll, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { actMenUnmarkAllExecute(); }); });
+    connect(actTBVorschau, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actTBVorschauExecute(); }); });
     // Typing into the unbound edits puts the document into edit mode.
     for (QLineEdit *edit : {edtAuftragnr, edtKundennr, edtRabatt})
         connect(edit, &QLineEdit::textEdited, this, [this] {

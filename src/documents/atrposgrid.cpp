@@ -204,6 +204,7 @@ TAtrposGrid::TAtrposGrid(IAtrposGridHost &host, QWidget *parent)
 
 TAtrposGrid::~TAtrposGrid()
 {
+    FZerstoert = true;
     Loesen();
     // The view must not ask a model that is already gone.
     setModel(nullptr);
@@ -328,6 +329,8 @@ void TAtrposGrid::currentChanged(const QModelIndex &current, const QModelIndex &
         return;
     }
     QTreeView::currentChanged(current, previous);
+    if (FZerstoert)
+        return;
     TAPNode *node = FModel->Node(current);
     if (node == FFocused)
         return;

@@ -119,4 +119,6 @@ private:
     int FEditCode = 0;
     bool FInternal = false, FEnter = false, FModified = false, FExiting = false, FSpaltenLaden = false;
     TAPNode *FFocused = nullptr;
+    // Set while the grid is destroyed: its host may be gone already.
+    bool FZerstoert = false;
 };

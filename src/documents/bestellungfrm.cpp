@@ -15,6 +15,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/setupcontrols.h"
+#include "forms/splitterhoehen.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
 #include "model/atrbstobj.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,6 +53,27 @@ QLabel *Beschriftung(const QString &text, QWidget *buddy)
     auto *label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+QSplitter *Splitter(const QString &name, std::initializer_list<QWidget *> widgets)
+{
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(name);
+    for (QWidget *widget : widgets)
+        splitter->addWidget(widget);
+    return splitter;
+}
+
+// A memo under its caption, in a panel of its own that a splitter sizes.
+QWidget *TextPanel(const QString &name, const QString &caption, QWidget *memo)
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(name);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(Beschriftung(caption, memo));
+    column->addWidget(memo, 1);
+    return panel;
 }
 
 void Verbinde(QAction *action, QObject *context, std::function<void()> handler)
@@ -100,6 +123,7 @@ void TfrmBestellung::StartCreate()
         OpenActiveZNDBObj(true, lfdnr, 0);
     };
     CreateBestellungControls();
+    FreifelderBeschriften();
     PlaceGrid();
     SetupZNFilter(*AtrBst(), btnFilter);
     ReadFilter(kFilterKey);
@@ -109,6 +133,10 @@ void TfrmBestellung::StartCreate()
     znftMain->BeforeLoadTree = [this](TZNFilterTree &tree) {
         BestellungFilterVorgabenEintragen(tree, FBstEinst.GeaendertAmTage1, FBstEinst.GeaendertAmTage2);
     };
+    FHoehenPositionFuss->Load(UserSetup(), 1, QStringLiteral("BstPositionFussSplitter"));
+    FHoehenKopfdaten->Load(UserSetup(), 1, QStringLiteral("BstKopftextSplitter"));
+    FHoehenKopfdaten->Load(UserSetup(), 2, QStringLiteral("BstFusstextSplitter"));
+    FHoehenBemerkung->Load(UserSetup(), 1, QStringLiteral("BstBemerkungSplitter"));
     FFensterStand.Load(UserSetup(), pgcMain->currentIndex(), pgcPos->currentIndex());
     pgcMain->setCurrentIndex(FFensterStand.Kartei());
     pgcPos->setCurrentIndex(FFensterStand.PKartei());
@@ -126,6 +154,17 @@ void TfrmBestellung::StartCreate()
     actTBSendMail->setToolTip(QStringLiteral("Bestellung e-mailen "));
     actTBOP->setToolTip(QStringLiteral("Offener Posten"));
     resize(900, 640);
+}
+
+// The head data's free fields carry the company's names for them.
+void TfrmBestellung::FreifelderBeschriften()
+{
+    const auto labels = tsKopfdaten->findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        for (int i = 0; i < 6; ++i)
+            if (label->buddy() && label->buddy() == dbedtAtrFreifeld[i])
+                label->setObjectName(QStringLiteral("lblFreifeld%1").arg(i + 1));
+    LabelFreifeld(SysSetup(), tsKopfdaten, QStringLiteral("Bst"));
 }
 
 void TfrmBestellung::PlaceGrid()
@@ -171,7 +210,19 @@ void TfrmBestellung::CreateBestellungControls()
     lblKunLfrBemerkung->setObjectName(QStringLiteral("lblKunLfrBemerkung"));
     bemerkung->addWidget(lblKunLfrBemerkung);
     bemerkung->addWidget(memKunLfrBemerkung);
-    static_cast<QVBoxLayout *>(tsKartei->layout())->insertWidget(1, panBemerkung);
+    // The remark sits below the card's pages, its splitter just above it.
+    auto *kartei = static_cast<QVBoxLayout *>(tsKartei->layout());
+    kartei->removeWidget(pgcPos);
+    splBemerkung = Splitter(QStringLiteral("splBemerkung"), {pgcPos, panBemerkung});
+    kartei->addWidget(splBemerkung, 1);
+    FHoehenBemerkung = new TSplitterHoehen(splBemerkung, 0);
+
+    auto *positionen = static_cast<QVBoxLayout *>(tsPositionen->layout());
+    positionen->removeWidget(panPositionen);
+    positionen->removeWidget(panPositionFuss);
+    splPositionFuss = Splitter(QStringLiteral("splPositionFuss"), {panPositionen, panPositionFuss});
+    positionen->addWidget(splPositionFuss, 1);
+    FHoehenPositionFuss = new TSplitterHoehen(splPositionFuss, 0);
 
     auto *liste = static_cast<QVBoxLayout *>(tsListe->layout());
     liste->insertWidget(0, CreateFilterPanel());
@@ -189,7 +240,9 @@ QWidget *TfrmBestellung::CreateBestellKopf()
 {
     panKopfdaten = new QWidget;
     panKopfdaten->setObjectName(QStringLiteral("panKopfdatenBestellung"));
-    auto *grid = new QGridLayout(panKopfdaten);
+    auto *felder = new QWidget;
+    auto *grid = new QGridLayout(felder);
+    grid->setContentsMargins(0, 0, 0, 0);
     auto edit = [this](const char *name, const char *feld) {
         auto *e = new TZNwwDBEdit;
         e->setObjectName(QLatin1String(name));
@@ -270,10 +323,14 @@ QWidget *TfrmBestellung::CreateBestellKopf()
     grid->addWidget(cbxFibu, row, 0);
     grid->addWidget(dbedtFibuUebergAm, row++, 1);
     grid->addLayout(typen, row++, 0, 1, 2);
-    grid->addWidget(Beschriftung(QStringLiteral("Kopftext"), memKopftext), row, 0);
-    grid->addWidget(memKopftext, row++, 1);
-    grid->addWidget(Beschriftung(QStringLiteral("Fußtext"), memFusstext), row, 0);
-    grid->addWidget(memFusstext, row++, 1);
+    grid->setRowStretch(row, 1);
+    panKopftext = TextPanel(QStringLiteral("panKopftext"), QStringLiteral("Kopftext"), memKopftext);
+    panFusstext = TextPanel(QStringLiteral("panFusstext"), QStringLiteral("Fußtext"), memFusstext);
+    splKopfdaten = Splitter(QStringLiteral("splKopfdaten"), {felder, panKopftext, panFusstext});
+    auto *column = new QVBoxLayout(panKopfdaten);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(splKopfdaten);
+    FHoehenKopfdaten = new TSplitterHoehen(splKopfdaten, 0);
     return panKopfdaten;
 }
 
@@ -382,7 +439,6 @@ void TfrmBestellung::CreateMenus()
 
     Verbinde(actTBDrucken, this, [this] { actTBDruckenExecute(); });
     Verbinde(actTBSendMail, this, [this] { actTBSendMailExecute(); });
-    Verbinde(actTBVorschau, this, [this] { actTBDruckenExecute(); });
 }
 
 // ---- settings and life cycle ---------------------------------------------------------------------
@@ -419,10 +475,8 @@ void TfrmBestellung::StartDestroy()
     WriteFilter(kFilterKey);
     WriteZNFilter(kZNFilterKey);
     TBTSetup &user = UserSetup();
-    user.WriteInteger(QStringLiteral("BstPositionFussSplitter"), panPositionFuss->height());
-    user.WriteInteger(QStringLiteral("BstKopftextSplitter"), memKopftext->height());
-    user.WriteInteger(QStringLiteral("BstFusstextSplitter"), memFusstext->height());
-    user.WriteInteger(QStringLiteral("BstBemerkungSplitter"), panBemerkung->height());
+    for (const TSplitterHoehen *hoehen : {FHoehenPositionFuss, FHoehenKopfdaten, FHoehenBemerkung})
+        hoehen->Save(user);
     user.WriteInteger(QStringLiteral("BstCursor"), HatBelegAngezeigt() ? AtrBst()->Get_LFDNR() : 0);
     if (const TAPNode *pos = HatBelegAngezeigt() ? vstAtrpos->FocusedNode() : nullptr; pos && pos->LFDNR > 0)
         user.WriteInteger(QStringLiteral("BstposCursor"), int(pos->LFDNR));

@@ -28,8 +28,10 @@
 class QAbstractButton;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class TfraGridQG5Bestellung;
 class TFPOBestellung;
+class TSplitterHoehen;
 class TZNDBMemo;
 class TZNFilterTree;
 class TzdDBCheckBox;
@@ -83,6 +85,10 @@ public:
     QToolButton *btnLAdrNr = nullptr;
     QLabel *lblLAdrHinweis = nullptr;
     QWidget *panBemerkung = nullptr;
+    // The four panels whose heights the window keeps: the position footer,
+    // the head and foot texts and the supplier remark.
+    QWidget *panKopftext = nullptr, *panFusstext = nullptr;
+    QSplitter *splPositionFuss = nullptr, *splKopfdaten = nullptr, *splBemerkung = nullptr;
     QLabel *lblKunLfrBemerkung = nullptr;
     QPlainTextEdit *memKunLfrBemerkung = nullptr;
     std::array<QCheckBox *, 5> cbxArt{};
@@ -117,6 +123,7 @@ private:
     QWidget *CreateFilterPanel();
     void CreateMenus();
     void PlaceGrid();
+    void FreifelderBeschriften();
     bool HatBelegAngezeigt() const;
     // Runs an action on the window's print run, the pending edit posted first.
     void Drucke(const std::function<void()> &lauf);
@@ -127,6 +134,7 @@ private:
     TBestellungFensterStand FFensterStand;
     TBestellungArtFilter FArtFilter;
     std::unique_ptr<TBestellungDruckLauf> FDruckLauf;
+    TSplitterHoehen *FHoehenPositionFuss = nullptr, *FHoehenKopfdaten = nullptr, *FHoehenBemerkung = nullptr;
     bool FLieferAuswahl = false;
     QAction *FSelektionItem = nullptr;
     QPointer<QAbstractButton> FOPButton, FDokumenteButton;

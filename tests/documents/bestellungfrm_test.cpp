@@ -17,6 +17,7 @@
 #include "model/atrbstobj.h"
 #include "printing/btdrucken.h"
 #include "printwindows/druckenfrm.h"
+#include "schema/setupstores.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
 
 // A staff list as the address subject will offer it: its rows, choosable.
 class TfrmStandInListe : public TfrmZNBaseMDI {
@@ -177,6 +180,21 @@ TEST_F(BestellungFrm, TheRemarkIsTheSuppliers)
     EXPECT_TRUE(Db.Value(QStringLiteral("select BEMERKUNG from AUFTRAG where LFDNR=%1").arg(mit)).isNull());
 }
 
+// The head data's free fields are captioned by the company's names for
+// the purchase side's free fields.
+TEST_F(BestellungFrm, TheFreeFieldsCarryTheCompanysCaptions)
+{
+    SysSetup().WriteString(QStringLiteral("BstFreifeld2"), QStringLiteral("Projekt"));
+    TfrmBestellung *fenster = Oeffne();
+    QStringList captions;
+    for (TZNwwDBEdit *feld : fenster->dbedtAtrFreifeld)
+        for (QLabel *label : fenster->tsKopfdaten->findChildren<QLabel *>())
+            if (label->buddy() == feld)
+                captions << label->text();
+    EXPECT_EQ(captions, QStringList({"Bestellvermerk", "Projekt", "freies Feld 3", "freies Feld 4", "freies Feld 5",
+                                     "freies Feld 6"}));
+}
+
 // The delivery address shows its number and a one-line hint (the second
 // name only when there is one); "Keine Lieferadresse" clears it, and the
 // normal save stores that.
@@ -260,6 +278,76 @@ TEST_F(BestellungFrm, TheListPrintsTheListedDocumentsAndLabelsTheCurrentOne)
     EXPECT_EQ(nummern, QStringList({"B-3"}));
 }
 
+namespace {
+
+// The heights of the position footer, the head and foot texts and the
+// supplier remark, each as laid out with its page shown.
+QList<int> PanelHoehen(TfrmBestellung *fenster)
+{
+    fenster->show();
+    fenster->pgcMain->setCurrentWidget(fenster->tsKartei);
+    fenster->pgcPos->setCurrentWidget(fenster->tsPositionen);
+    QCoreApplication::processEvents();
+    const int fuss = fenster->panPositionFuss->height();
+    fenster->pgcPos->setCurrentWidget(fenster->tsKopfdaten);
+    QCoreApplication::processEvents();
+    return {fuss, fenster->panKopftext->height(), fenster->panFusstext->height(), fenster->panBemerkung->height()};
+}
+
+const QStringList kHoehenKeys = {QStringLiteral("BstPositionFussSplitter"), QStringLiteral("BstKopftextSplitter"),
+                                 QStringLiteral("BstFusstextSplitter"), QStringLiteral("BstBemerkungSplitter")};
+
+} // namespace
+
+// The four panels open with the heights stored on close; a stored text that
+// is no number or out of range keeps the design height, one below the
+// splitter's minimum is raised to it; a window closed before it was ever
+// shown keeps the stored heights.
+TEST_F(BestellungFrm, ThePanelHeightsAreStoredAndRestored)
+{
+    UserSetup().WriteBool(QStringLiteral("BstLfrBemerkungAnzeigen"), true);
+    TfrmBestellung *fenster = Oeffne();
+    const QList<int> design = PanelHoehen(fenster);
+    Schliesse(fenster);
+
+    const QList<int> gewaehlt = {110, 70, 60, 50};
+    const struct {
+        const char *Text;
+        bool Design;
+    } faelle[] = {{"abc", true}, {"-5", true}, {"99999", true}, {"", true}, {"10", false}};
+    for (const auto &fall : faelle) {
+        for (const QString &key : kHoehenKeys)
+            UserSetup().WriteString(key, QLatin1String(fall.Text));
+        fenster = Oeffne();
+        const QList<int> hoehen = PanelHoehen(fenster);
+        for (int i = 0; i < 4; ++i)
+            if (fall.Design)
+                EXPECT_EQ(hoehen[i], design[i]) << fall.Text << " " << i;
+            else
+                EXPECT_EQ(hoehen[i], 30) << fall.Text << " " << i;
+        Schliesse(fenster);
+    }
+
+    for (int i = 0; i < 4; ++i)
+        UserSetup().WriteInteger(kHoehenKeys[i], gewaehlt[i]);
+    fenster = Oeffne();
+    EXPECT_EQ(PanelHoehen(fenster), gewaehlt);
+    // Dragged by the user: the fields give the texts their room.
+    QList<int> sizes = fenster->splKopfdaten->sizes();
+    sizes[0] -= 80 - sizes[1] + 55 - sizes[2];
+    sizes[1] = 80;
+    sizes[2] = 55;
+    fenster->splKopfdaten->setSizes(sizes);
+    Schliesse(fenster);
+    EXPECT_EQ(UserSetup().ReadIntegerDef(kHoehenKeys[1], 0), 80);
+    EXPECT_EQ(UserSetup().ReadIntegerDef(kHoehenKeys[2], 0), 55);
+    EXPECT_EQ(UserSetup().ReadIntegerDef(kHoehenKeys[0], 0), gewaehlt[0]);
+
+    Schliesse(Oeffne());
+    fenster = Oeffne();
+    EXPECT_EQ(PanelHoehen(fenster), QList<int>({gewaehlt[0], 80, 55, gewaehlt[3]}));
+}
+
 // "Überweisungen erstellen" and the staff pick show only while the banking
 // service and a staff window are registered; then they open them: banking
 // for transfers, the staff list choosing the delivery address.
@@ -317,6 +405,41 @@ TEST_F(BestellungFrm, OpenBstShowsTheDocument)
     EXPECT_EQ(fenster->AtrBst()->Get_LFDNR(), beleg);
     EXPECT_EQ(fenster->edtAuftragnr->text(), u"WE-7");
     EXPECT_EQ(fenster->pgcMain->currentWidget(), fenster->tsKartei);
+}
+
+// The preview shows the current document with its kind's form (a fresh
+// company takes the standard forms) and closes its print window again; it
+// neither posts nor flags the document. Without the print right nothing
+// opens. Every kind of either side has its module, others take kind 1's.
+TEST_F(BestellungFrm, ThePreviewShowsTheDocumentWithoutPosting)
+{
+    const int beleg = Bestellung(3, QStringLiteral("WE-1"));
+    TfrmBestellung *fenster = Oeffne(beleg);
+    Refused << 57350;
+    fenster->actTBVorschau->trigger();
+    EXPECT_FALSE(Druckfenster());
+    EXPECT_TRUE(Hooks->Previews.empty());
+
+    Refused.clear();
+    Answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+    fenster->actTBVorschau->trigger();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    ASSERT_EQ(Hooks->Previews.size(), 1U);
+    EXPECT_TRUE(Rights.contains(57350));
+    EXPECT_FALSE(Rights.contains(57351));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Druckfenster());
+    EXPECT_EQ(Wert(QStringLiteral("select coalesce(GEBUCHT, 'N') || coalesce(ATRTYP3, 'N') from AUFTRAG where LFDNR=%1").arg(beleg)), u"NN");
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ARTBUCH")), 0);
+
+    const struct {
+        bool Auftrag;
+        int Kind;
+        const char *Modul;
+    } module[] = {{false, 4, "BstLST"}, {false, 7, "BstLBA"}, {true, 5, "AtrLRB"},
+                  {true, 9, "AtrLRG"}, {true, 0, "AtrLAN"}, {true, 6, "AtrLGS"}};
+    for (const auto &fall : module)
+        EXPECT_EQ(TfrmAtrBst::VorschauModul(fall.Auftrag, fall.Kind), QLatin1String(fall.Modul)) << fall.Kind;
 }
 
 // A print from the window posts, opens the print window on the printed

@@ -368,7 +368,9 @@ void ShowStatistik(const char *windowClass, int right)
     LSSetupData(*window, true);
     {
         TConnectionStates states;
-        TConnectionStates::Set(false, true);
+        // The window reads on the native connection; the main one stays open,
+        // because the window stores its settings through it when it closes.
+        TConnectionStates::Set(true, true);
         window->exec();
         InvokeIfOffered(*window, "DelStatistik()",
                         [&window] { QMetaObject::invokeMethod(window.get(), "DelStatistik"); });

@@ -87,6 +87,8 @@ TEST_F(AdressenProgram, ACustomerFromTheSideBarToTheSalesWindow)
     RegisterProgramModules();
     TPrintTestHooks hooks;
     TScriptedAnswerer answers;
+    // The test company was never checked: the start's reminder is declined.
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
     TFormClass auftrag = TFormClass::Of<TfrmStandinAuftrag>();

@@ -306,8 +306,8 @@ TEST_F(Maintenance, AStatisticsWindowRunsOnTheNativeConnectionAndKeepsItsLayouts
     ModuleRegistry().RegisterWindowClass(StandInClass(QLatin1String(WindowReZaStatistik)));
     TConnectionStates::Set(true, false);
     ShowStatistik(WindowReZaStatistik, 52);
-    EXPECT_EQ(TfrmStandIn::Calls, (QStringList{QStringLiteral("load"), QStringLiteral("shown false/true"),
-                                               QStringLiteral("del false/true"), QStringLiteral("save")}));
+    EXPECT_EQ(TfrmStandIn::Calls, (QStringList{QStringLiteral("load"), QStringLiteral("shown true/true"),
+                                               QStringLiteral("del true/true"), QStringLiteral("save")}));
     EXPECT_EQ(TfrmStandIn::Connections(), QStringLiteral("true/false"));
 
     // An unregistered class and a barred right open nothing.

@@ -317,8 +317,12 @@ QString TImportDB::BackupTarget(const QDateTime &now)
     if (FConnect.Server().isEmpty() && !QDir().mkpath(folder))
         throw EDatabaseError(QStringLiteral("Der Ordner für die Datensicherung lässt sich nicht anlegen: \"%1\"")
                                  .arg(QDir::toNativeSeparators(folder)));
-    const QString file = folder + QStringLiteral("/vor-Import-") + now.toString(QStringLiteral("yyyyMMddhhmmss"))
-                         + QStringLiteral(".fbk");
+    // A second run within the same second must not overwrite the first
+    // backup, which holds the state before any import.
+    const QString stem = folder + QStringLiteral("/vor-Import-") + now.toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString file = stem + QStringLiteral(".fbk");
+    for (int n = 2; FConnect.Server().isEmpty() && QFileInfo::exists(file); ++n)
+        file = stem + QStringLiteral("-%1.fbk").arg(n);
     TFBBackupService service(FConnect.Server(), FConnect.User, FConnect.Password);
     service.Backup(database, file);
     return file;

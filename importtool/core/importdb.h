@@ -110,7 +110,7 @@ public:
 
     // ---- backup --------------------------------------------------------------
     // Backs the target up into "Backup" beside the database, named
-    // "vor-Import-yyyyMMddhhmmss.fbk"; the file's path. Raises on failure.
+    // "vor-Import-yyyyMMddhhmmss.fbk" ("-2" … when that file exists); the file's path. Raises on failure.
     QString BackupTarget(const QDateTime &now);
 
 private:

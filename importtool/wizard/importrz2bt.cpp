@@ -346,6 +346,9 @@ QWidget *TfrmImport::CreatePage3()
     connect(logCheck, &QPushButton::clicked, actLogCheck, &QAction::trigger);
     connect(actLogCheck, &QAction::changed, logCheck, [this, logCheck] { logCheck->setEnabled(actLogCheck->isEnabled()); });
     buttons->addWidget(logCheck);
+    // The mail import writes the log this button checks; until the tool
+    // imports mails there is nothing to check, so the button stays hidden.
+    logCheck->setVisible(false);
     buttons->addStretch();
     btnStart = new QPushButton(QStringLiteral("&Import starten"));
     btnZurueck3 = new QPushButton(QStringLiteral("&Zurück"));

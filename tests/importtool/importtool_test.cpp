@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -116,6 +117,21 @@ TEST_F(ImportTool, ConnectionTakesTheOwnCompanyAndTheProgramDataLogin)
     }
     connect.SetDBServer("fbserver");
     EXPECT_EQ(connect.DBConnectionString(), "fbserver:" + DefaultCompanyDatabase());
+}
+
+TEST_F(ImportTool, ASecondBackupInTheSameSecondKeepsTheFirst)
+{
+    TImportDB db;
+    Configure(db);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString first = db.BackupTarget(now);
+    const QString second = db.BackupTarget(now);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second.endsWith(now.toString(QStringLiteral("yyyyMMddhhmmss")) + "-2.fbk")) << second.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(second));
+    QFile::remove(first);
+    QFile::remove(second);
 }
 
 // ---- number mapping, appends, TransferFields ---------------------------------

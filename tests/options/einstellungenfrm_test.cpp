@@ -152,7 +152,9 @@ TEST_F(EinstFrame, WithoutTheRightOfTheOptionsNoDialogOpens)
 {
     Sperren(0x24);
     AnswerRefusal();
-    QTimer::singleShot(2000, qApp, [] {
+    // The watch ends with the test: a late shot must not close a later test's dialog.
+    QObject watch;
+    QTimer::singleShot(2000, &watch, [] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "a dialog opened";
             dialog->reject();

@@ -1028,9 +1028,24 @@ void TfrmAdressen::CreateToolbar()
         TzdSpeedButton *button = CreateToolbarButton(action, true);
         if (action != actTBKunden && action != actTBProvision)
             FZaehlButtons.append({button, action});
+        ZeigeNurMitHandler(action, button);
     }
-    CreateToolbarButtons({actTBSendMail, actTBTelefon, actTBClpbdCopy, actTBClose});
+    for (QAction *action : {actTBSendMail, actTBTelefon, actTBClpbdCopy})
+        ZeigeNurMitHandler(action, CreateToolbarButton(action));
+    CreateToolbarButtons({actTBClose});
     CreateHelpButton();
+}
+
+// The windows and services behind most toolbar buttons (prices, open items,
+// contacts, mail, dialling …) are not part of the program yet: their buttons
+// stay hidden, so no visible button does nothing; the counts are kept all
+// the same, so the marks are right once a button shows.
+void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
+{
+    if (action == actTBDokumente)
+        return;
+    action->setVisible(false);
+    button->setVisible(false);
 }
 
 void TfrmAdressen::ReplaceAction(QAction *action, void (TfrmAdressen::*handler)())

@@ -148,6 +148,7 @@ private:
     void CreateControls();
     QWidget *CreateKarte();
     QWidget *CreateListe();
+    void ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button);
     void CreateToolbar();
     void ConnectHandlers();
     void ConnectFeld(TZNwwDBEdit *edit, void (TfrmAdressen::*rule)());

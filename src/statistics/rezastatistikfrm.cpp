@@ -10,6 +10,7 @@
 #include "forms/zngridsave.h"
 #include "schema/dmbtkv.h"
 #include "statistics/rezastatistik.h"
+#include "statistics/statistikanzeige.h"
 #include "statistics/statistikchartdruck.h"
 
 #include <QAction>
@@ -343,24 +344,24 @@ void TfrmReZaStatistik::DelStatistik()
 
 void TfrmReZaStatistik::FillChart()
 {
-    std::array<std::vector<double>, 6> werte;
+    std::array<std::vector<TBcd>, 6> werte;
     TZNIBOQuery &rows = *Data->qryStatistik;
     // The rows' exact values (by month), read from the data set itself.
     for (rows.First(); !rows.Eof(); rows.Next())
         for (size_t i = 0; i < kSerien.size(); ++i)
-            werte[i].push_back(rows.FieldByName(QLatin1String(kSerien[i].Field)).AsBcd().ToDouble());
-    double maximum = 0;
+            werte[i].push_back(rows.FieldByName(QLatin1String(kSerien[i].Field)).AsBcd());
+    TBcd maximum;
     for (size_t i = 0; i < kSerien.size(); ++i) {
         BalkenSets[i]->remove(0, BalkenSets[i]->count());
         Linien[i]->clear();
         for (size_t m = 0; m < werte[i].size(); ++m) {
-            BalkenSets[i]->append(werte[i][m]);
-            Linien[i]->append(double(m), werte[i][m]);
+            BalkenSets[i]->append(ChartPunkt(werte[i][m]));
+            Linien[i]->append(double(m), ChartPunkt(werte[i][m]));
             maximum = std::max(maximum, werte[i][m]);
         }
     }
     rows.First();
-    FAxis->setRange(0, maximum > 0 ? maximum * 1.1 : 1);
+    FAxis->setRange(0, AchsenEnde(maximum));
 }
 
 void TfrmReZaStatistik::SetGrafik(int serie, bool ticked)

@@ -265,3 +265,13 @@ void SaveStatistikWerte(TSetup &setup, const TStatistikWerte &w)
     WriteFlag(setup, "vqStatistikChkLs", w.ChkLs);
     WriteFlag(setup, "vqStatistikChkAb", w.ChkAb);
 }
+
+double ChartPunkt(const TBcd &wert)
+{
+    return wert.ToDouble();
+}
+
+double AchsenEnde(const TBcd &maximum)
+{
+    return maximum > TBcd() ? ChartPunkt(maximum * TBcd::FromScaled(11, 1)) : 1;
+}

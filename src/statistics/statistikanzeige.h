@@ -67,6 +67,12 @@ QString InterneNrHeader(TStatistikOption option);
 // "Summen der Top 10" (the integer part of the count, rounded as "%.0f" rounds).
 QString SummenTopText(const QString &anzahl);
 // "Menge : 1.234,50"; the share as "Prozent : 12,34 %".
+// The height of a bar, slice or point: Qt Charts draws in qreal, so the
+// exact value becomes a drawing coordinate only here; sums, maxima and
+// texts stay exact.
+double ChartPunkt(const TBcd &wert);
+// The axis end a little above the highest value (1 when nothing is above 0).
+double AchsenEnde(const TBcd &maximum);
 QString SummenText(const char *bezeichnung, const TBcd &wert);
 QString ProzentText(const TBcd &wert);
 

@@ -454,7 +454,7 @@ void TfrmStatistikAuswertung::FillPie()
         const QString label = Beschriftung(row);
         const TBcd prozent = summe.IsZero() ? TBcd() : netto * TBcd(100) / summe;
         QPieSlice *slice = Series1->append(label + u' ' + FormatFloat(QStringLiteral("##0.00"), prozent) + QStringLiteral(" %"),
-                                           netto.ToDouble());
+                                           ChartPunkt(netto));
         slice->setLabelVisible(true);
     }
 }
@@ -470,13 +470,13 @@ void TfrmStatistikAuswertung::DrawBars(int fokus)
     TZNGridModel &model = fraGrid->Model();
     FBalken = BalkenBereich(model.rowCount(), std::max(fokus, 0), MaxVisBar());
     QStringList kategorien;
-    double maxNetto = 0, maxMenge = 0;
+    TBcd maxNetto, maxMenge;
     for (int row = FBalken.Erste; row < FBalken.Erste + FBalken.Anzahl; ++row) {
         kategorien << Beschriftung(row);
-        const double netto = Wert(row, "Z0NETTO").ToDouble();
-        const double menge = Wert(row, "Z0MENGE").ToDouble();
-        NettoBalken->append(netto);
-        MengeBalken->append(menge);
+        const TBcd netto = Wert(row, "Z0NETTO");
+        const TBcd menge = Wert(row, "Z0MENGE");
+        NettoBalken->append(ChartPunkt(netto));
+        MengeBalken->append(ChartPunkt(menge));
         maxNetto = std::max(maxNetto, netto);
         maxMenge = std::max(maxMenge, menge);
     }
@@ -490,8 +490,8 @@ void TfrmStatistikAuswertung::DrawBars(int fokus)
         axis->clear();
         axis->append(kategorien);
     }
-    FAxisUmsatz->setRange(0, maxNetto > 0 ? maxNetto * 1.1 : 1);
-    FAxisMenge->setRange(0, maxMenge > 0 ? maxMenge * 1.1 : 1);
+    FAxisUmsatz->setRange(0, AchsenEnde(maxNetto));
+    FAxisMenge->setRange(0, AchsenEnde(maxMenge));
 }
 
 void TfrmStatistikAuswertung::FocusRow(int row)

@@ -111,6 +111,14 @@ QDate DateOf(long days)
     return QDate(year, month, day);
 }
 
+// A key value as an exact decimal: a decimal as it is, a whole number by its digits.
+TBcd KeyDecimal(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<TBcd>())
+        return value.value<TBcd>();
+    return TBcd::Parse(value.toString());
+}
+
 int CompareValues(const QVariant &a, const QVariant &b)
 {
     if (!a.isValid() || !b.isValid())
@@ -132,8 +140,8 @@ int CompareValues(const QVariant &a, const QVariant &b)
         return 1;
     if (order == QPartialOrdering::Equivalent)
         return 0;
-    // Mixed kinds (a decimal against an integer key): by their text as numbers.
-    const double x = a.toString().toDouble(), y = b.toString().toDouble();
+    // Mixed kinds (a decimal against an integer key): as exact decimals.
+    const TBcd x = KeyDecimal(a), y = KeyDecimal(b);
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 

@@ -174,3 +174,21 @@ TEST_F(PdxTableTest, RefusedFilesNameTableAndFile)
 }
 
 } // namespace
+
+// A number column read as exact decimals takes whole-number keys: the key is
+// compared as a decimal too.
+TEST_F(PdxTableTest, WholeNumberKeysFindDecimalColumns)
+{
+    TPdxFixture f;
+    f.Columns = {{"Nr", 'N'}, {"Name", 'A', 20}};
+    f.PrimaryKeys = 1;
+    f.Rows = {{10.0, "zehn"}, {2.5, "zweieinhalb"}, {3.0, "drei"}};
+    WritePdxTable(Dir.path(), "zahlen.db", f);
+    TPdxTable t;
+    t.Open(Dir.path(), "zahlen.db");
+    EXPECT_EQ(Column(t, "Name"), QStringList({"zweieinhalb", "drei", "zehn"}));
+    ASSERT_TRUE(t.FindKey({10}));
+    EXPECT_EQ(t.AsString("Name").trimmed(), "zehn");
+    t.SetRange({3}, {10});
+    EXPECT_EQ(t.RecordCount(), 2);
+}

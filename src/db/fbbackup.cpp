@@ -37,7 +37,9 @@ QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFil
                              const TFBBackupService::TLine &line)
 {
     const QString restored = database + QStringLiteral(".restore");
-    const QString previous = database + QStringLiteral(".previous");
+    // The replaced company stays beside it as "<file>.bak" (one generation),
+    // so a restore of the wrong backup can still be undone by hand.
+    const QString previous = database + QStringLiteral(".bak");
     QFile::remove(restored);
     auto dropRestored = qScopeGuard([&restored] { QFile::remove(restored); });
     const QStringList lines = service.Restore(backupFile, restored, line);
@@ -48,7 +50,6 @@ QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFil
         QFile::rename(previous, database);
         throw EDatabaseError(QStringLiteral("Die Datenbank %1 konnte nicht ersetzt werden.").arg(database));
     }
-    QFile::remove(previous);
     dropRestored.dismiss();
     return lines;
 }

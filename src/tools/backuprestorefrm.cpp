@@ -5,6 +5,7 @@
 #include "base/zdfiledialogs.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
+#include "controls/zdhelpcontext.h"
 #include "db/fbbackup.h"
 #include "db/fbvalidation.h"
 #include "db/prgdata.h"
@@ -86,12 +87,16 @@ TfrmBackupRestore::TfrmBackupRestore(QWidget *owner) : QDialog(owner)
     btnStart = new QPushButton(QStringLiteral("&Start"), this);
     btnStart->setDefault(true);
     btnAbbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    btnHilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
     connect(btnStart, &QPushButton::clicked, this, &TfrmBackupRestore::StartClicked);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHilfe, &QPushButton::clicked, this, [this] { ShowHelpContext(HelpContext(this)); });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnStart);
     buttons->addWidget(btnAbbruch);
+    buttons->addWidget(btnHilfe);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(FPages, 1);
     layout->addLayout(buttons);
@@ -222,6 +227,8 @@ bool TfrmBackupRestore::ShowPage(TPage page, const QString &caption)
 {
     setWindowTitle(caption);
     FPages->setCurrentIndex(page);
+    // The check has its own topic; every other page shares the backup's.
+    SetHelpContext(this, page == tsGFix ? 9895 : 9890);
     btnStart->setText(QStringLiteral("&Start"));
     FSucceeded = false;
     if (page == tsRestore)

@@ -70,6 +70,7 @@ public:
     QPlainTextEdit *memLog = nullptr;
     QPushButton *btnStart = nullptr;
     QPushButton *btnAbbruch = nullptr;
+    QPushButton *btnHilfe = nullptr;
 
 private:
     QWidget *BuildBackupPage();

@@ -45,12 +45,14 @@ TEST_F(FBBackup, ARestoreOverTheCompanyBringsBackTheRowsOfTheBackup)
     EXPECT_GT(QFile(Backup).size(), 0);
     Db.Exec(QStringLiteral("delete from ARTIKEL where LFDNR > 2"));
     Db.Db.Disconnect();
+    const QByteArray replaced = FileHash(Db.Path);
 
     RestoreReplacing(Service, Backup, Db.Path);
     Db.Db.Connect();
     EXPECT_EQ(Db.Value(QStringLiteral("select count(*) from ARTIKEL")).toInt(), 5);
     EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".restore")));
-    EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".previous")));
+    // The company as it was before the restore stays beside it.
+    EXPECT_EQ(FileHash(Db.Path + QStringLiteral(".bak")), replaced);
 }
 
 TEST_F(FBBackup, AFailedRestoreKeepsTheOldFile)

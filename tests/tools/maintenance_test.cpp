@@ -11,6 +11,7 @@
 #include "db/prgdata.h"
 #include "base/zdmsgboxscript.h"
 #include "common/testsupport.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/znbasefrm.h"
@@ -132,12 +133,17 @@ TEST_F(Maintenance, ABackupWritesItsFileIntoTheCompanysFolderAndStoresTheDay)
 {
     QString file;
     bool succeeded = false;
+    QList<int> topics;
+    const THelpHandler before = SetHelpHandler([&topics](int context) { topics << context; });
     WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.btnHilfe->click();
         file = dialog.edtBackupFile->text();
         dialog.btnStart->click();
         succeeded = dialog.Succeeded();
     });
     StartBackup(false);
+    SetHelpHandler(before);
+    EXPECT_EQ(topics, QList<int>{9890});
     ASSERT_TRUE(succeeded);
     EXPECT_TRUE(file.startsWith(TfrmBackupRestore::BackupFolder() + QStringLiteral("/MD-")));
     EXPECT_TRUE(file.endsWith(QStringLiteral(".fbk")));
@@ -164,13 +170,18 @@ TEST_F(Maintenance, ACheckRunsWithoutTheConnectionsAndPutsThemBack)
         SysSetup().WriteInteger(QStringLiteral("LastGFix"), 0);
         QString during;
         QString log;
+        int topic = 0;
+        const THelpHandler before = SetHelpHandler([&topic](int context) { topic = context; });
         WhenDialogShows([&](TfrmBackupRestore &dialog) {
+            dialog.btnHilfe->click();
             during = TfrmStandIn::Connections();
             dialog.chkBereinigen->setChecked(true);
             dialog.btnStart->click();
             log = dialog.memLog->toPlainText();
         });
         CheckDatabase();
+        SetHelpHandler(before);
+        EXPECT_EQ(topic, 9895);
         EXPECT_EQ(during, QStringLiteral("false/false"));
         EXPECT_TRUE(log.contains(QStringLiteral("Datenbank wird bereinigt"))) << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("Datenbanküberprüfung abgeschlossen.")));

@@ -248,6 +248,7 @@ void TfrmAdressen::LoadSetupData()
         lblFreifeld[i]->setText(FreifeldBeschriftung(FWerte, i + 1));
     if (Dokumenter())
         Dokumenter()->Init();
+    LoadArtAuswahl();
     // The mail product's tables may be missing from a company's database.
     FEMailsVorhanden = SelectValue(FAdresse->ZNDBProvider(),
                                    QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME='EMAILS'"))
@@ -281,6 +282,7 @@ void TfrmAdressen::PrintData()
                               ? SimpleNameFromAdressenByLfdnr(FAdresse->Get_VERTRETERLFDNR())
                               : QString());
     actVertreterAufrufen->setEnabled(hat && FAdresse->Get_VERTRETERLFDNR() != 0);
+    PrintArtDaten();
     // A record shown anew: its toolbar marks are counted again shortly.
     FMarkiert.clear();
     for (const auto &[button, action] : FZaehlButtons)
@@ -492,6 +494,8 @@ void TfrmAdressen::SucheBeginnen()
 
 bool TfrmAdressen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (ArtEvent(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         // Ctrl+Shift+key on the list page picks the letter tab of that key ("m": the marked ones).
@@ -935,6 +939,7 @@ QWidget *TfrmAdressen::CreateKarte()
     lblVertreter->setVisible(FWerte.AdrArt == 0);
     pgcKartei->addTab(tsTessaro, FWerte.AdrArt == 2 ? QStringLiteral("Mehr...") : QStringLiteral("Tessaro"));
     column->addWidget(pgcKartei, 1);
+    CreateArtFelder();
     return page;
 }
 
@@ -1107,6 +1112,7 @@ void TfrmAdressen::ConnectHandlers()
     ConnectFeld(dbedtBLZ, &TfrmAdressen::BLZExit);
     ConnectFeld(dbedtNrKto, &TfrmAdressen::NrKtoExit);
     ConnectFeld(dbedtVertreterNr, &TfrmAdressen::VertreterExit);
+    ConnectArtHandlers();
     connect(edtGruppe, &QLineEdit::editingFinished, this, [this] {
         if (edtGruppe->isModified())
             RunReportingErrors([this] { GruppeExit(); });

@@ -24,6 +24,7 @@
 #include "forms/znbasemdifrm.h"
 #include "model/adressenregeln.h"
 
+#include <QHash>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTabBar;
 class QTabWidget;
 class QToolButton;
@@ -42,7 +44,10 @@ class TSQLGenerator;
 class TZNDBMemo;
 class TZNFilterTree;
 class TZNObjectDataSet;
+class TZNwwDBComboBox;
 class TZNwwDBEdit;
+class TzdDBCheckBox;
+class TzdDBRadioGroup;
 class TzdDataSource;
 class TzdSpeedButton;
 
@@ -123,6 +128,24 @@ public:
     QAction *actPrtEtikett = nullptr, *actPrtEtiketten = nullptr, *actPrtListe = nullptr,
             *actUmsatzfelderLeeren = nullptr, *actVertreterAufrufen = nullptr;
 
+    // ---- the kinds' own card fields (adressenkarteart.cpp) ----------------------------
+    // Customers: the delivery address with its pick and clear actions.
+    TZNwwDBEdit *dbedtNrZweitadresse = nullptr;
+    QToolButton *btnLieferadresse = nullptr;
+    QLabel *lblLieferadresse = nullptr, *lblWaehrung = nullptr, *lblUmsatz = nullptr, *lblVorlageAm = nullptr,
+           *lblLetzterKontakt = nullptr, *imgBild = nullptr;
+    QAction *actLieferadresseWaehlen = nullptr, *actKeineLieferadresse = nullptr;
+    TZNwwDBComboBox *comUstIdNr = nullptr, *comZahlweise = nullptr, *comLieferart = nullptr,
+                    *comVorlageFuer = nullptr;
+    // Staff: commission basis and when it falls due, written at once.
+    QRadioButton *rbUmsatz = nullptr, *rbErtrag = nullptr, *rbRechnung = nullptr, *rbBezahlung = nullptr;
+    QWidget *tsBild = nullptr;
+    // The kinds' edits by their column.
+    TZNwwDBEdit *ArtFeldVon(const QString &feld) const { return FArtFelder.value(feld); }
+    void LieferadresseWaehlen();
+    void KeineLieferadresse();
+    void LetzterKontaktKlick();
+
 protected:
     void StartCreate() override;
     void AfterCreate() override;
@@ -182,6 +205,25 @@ private:
     void NrKtoExit();
     void VertreterExit();
     void GruppeExit();
+
+    // The kinds' own card fields (adressenkarteart.cpp).
+    void CreateArtFelder();
+    void CreateArtTessaro();
+    void CreateArtSonstiges();
+    void CreateArtBild();
+    QList<std::pair<QString, QWidget *>> ArtBankFelder();
+    TZNwwDBEdit *ArtFeld(const char *feld);
+    TzdDBCheckBox *ArtSchalter(const QString &caption, const char *feld);
+    TzdDBRadioGroup *ArtAuswahl(const char *feld, const QStringList &texte, const QStringList &werte);
+    TZNwwDBComboBox *ArtListe(const char *feld, bool frei);
+    void LoadArtAuswahl();
+    void PrintArtDaten();
+    void ConnectArtHandlers();
+    bool ArtEvent(QObject *watched, QEvent *event);
+    void GeburtstagExit();
+    void ProvisionKlick();
+    QHash<QString, TZNwwDBEdit *> FArtFelder;
+    bool FProvisionAnzeigen = false;
 
     const TAdressenArtWerte &FWerte;
     TCustomAdressen *FAdresse = nullptr;

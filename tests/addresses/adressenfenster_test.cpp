@@ -25,6 +25,8 @@
 #include "printing/btdrucken.h"
 #include "printwindows/druckenfrm.h"
 #include "schema/markobj.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +34,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -599,3 +603,69 @@ TEST_F(AdressenFenster, RepresentativeFromASecondCustomerWindow)
     EXPECT_EQ(Spalte(a, "VERTRETERLFDNR").toInt(), b);
 }
 
+
+TEST_F(AdressenFenster, TheCustomersDeliveryAddressShowsAndIsClearedWithTheRecord)
+{
+    const int liefer = Adresse(QStringLiteral("3"), QStringLiteral("K"),
+                               QStringLiteral("NAME='Lager', VORNAME='Nord', NAME2='Meier GmbH', ORT='Köln'"));
+    const int kunde = Adresse(QStringLiteral("1"), QStringLiteral("K"), QStringLiteral("LFDNRZWEITADRESSE=%1").arg(liefer));
+    auto *w = Oeffne<TfrmKunden>(kunde);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblLieferadresse->text(), u"Meier GmbH, Nord Lager, Köln");
+    EXPECT_EQ(w->dbedtNrZweitadresse->text().trimmed(), u"3");
+    // The delivery-address window is not part of the program here: no entry for it.
+    EXPECT_FALSE(w->actLieferadresseWaehlen->isVisible());
+
+    w->actKeineLieferadresse->trigger();
+    EXPECT_TRUE(w->lblLieferadresse->text().isEmpty());
+    EXPECT_EQ(Spalte(kunde, "LFDNRZWEITADRESSE").toInt(), liefer) << "saved only with the record";
+    w->DoPost();
+    EXPECT_TRUE(Db.IsNull(QStringLiteral("select LFDNRZWEITADRESSE from ADRESSEN where LFDNR=%1").arg(kunde)));
+}
+
+TEST_F(AdressenFenster, TheStaffCommissionButtonsAreWrittenAtOnce)
+{
+    const int mab = Adresse(QStringLiteral("7"), QStringLiteral("M"),
+                            QStringLiteral("PROVISIONSBASIS='U', ABRECHNUNGSART='R'"));
+    auto *w = Oeffne<TfrmMitarbeiter>(mab);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->rbUmsatz->isChecked());
+    EXPECT_TRUE(w->rbRechnung->isChecked());
+    const struct {
+        QRadioButton *Button;
+        const char *Basis, *Abrechnung;
+    } klicks[] = {{w->rbErtrag, "E", "R"}, {w->rbBezahlung, "E", "B"}, {w->rbUmsatz, "U", "B"}};
+    for (const auto &k : klicks) {
+        k.Button->click();
+        EXPECT_EQ(Spalte(mab, "PROVISIONSBASIS"), QLatin1String(k.Basis));
+        EXPECT_EQ(Spalte(mab, "ABRECHNUNGSART"), QLatin1String(k.Abrechnung));
+        EXPECT_EQ(w->Adresse()->State(), TDataSetState::dsBrowse);
+    }
+}
+
+TEST_F(AdressenFenster, LeavingTheBirthdayRunsTheDuplicateCheckAndTheLabelStampsTheContact)
+{
+    for (const auto &[feld, an] : {std::pair{"Name2", false}, {"PLZ", false}, {"Geburtstag", true}})
+        UserSetup().WriteBool(QStringLiteral("AdrDublettenCheckStd") + QLatin1String(feld), an);
+    UserSetup().WriteString(QStringLiteral("AdrDublettenCheck"), QStringLiteral("S"));
+    Adresse(QStringLiteral("8"), QStringLiteral("M"), QStringLiteral("NAME='Berg', GEBURTSTAG='1970-05-01'"));
+    const int mab = Adresse(QStringLiteral("9"), QStringLiteral("M"));
+    auto *w = Oeffne<TfrmMitarbeiter>(mab);
+    ASSERT_TRUE(w);
+    Answers.Answer(mrOk, QStringLiteral("Es wurde eine Dublette gefunden"));
+    Tippe(w->ArtFeldVon(QStringLiteral("GEBURTSTAG")), QStringLiteral("01.05.1970"));
+    EXPECT_EQ(Answers.Remaining(), 0);
+    w->DoPost();
+    EXPECT_EQ(Spalte(mab, "cast(GEBURTSTAG as date)"), u"1970-05-01");
+
+    // A double click on "letzter Kontakt": customers get the day (stamped on the record, saved with it).
+    const int kunde = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    auto *k = Oeffne<TfrmKunden>(kunde);
+    ASSERT_TRUE(k);
+    QMouseEvent doppelklick(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(k->lblLetzterKontakt, &doppelklick);
+    k->DoPost();
+    EXPECT_EQ(Spalte(kunde, "cast(LETZTERKONTAKT as date)"), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(Spalte(kunde, "cast(LETZTERKONTAKT as time)"), u"00:00:00.000");
+}

@@ -145,6 +145,10 @@ public:
     void LieferadresseWaehlen();
     void KeineLieferadresse();
     void LetzterKontaktKlick();
+    // "Suchen": the search panel emptied, the list shown, the number filter focused.
+    void Suchen();
+    // The list page (F3, F7).
+    void ListeZeigen();
 
 protected:
     void StartCreate() override;
@@ -222,6 +226,7 @@ private:
     bool ArtEvent(QObject *watched, QEvent *event);
     void GeburtstagExit();
     void ProvisionKlick();
+    TfrmAdressen *VertreterFenster();
     QHash<QString, TZNwwDBEdit *> FArtFelder;
     bool FProvisionAnzeigen = false;
 

@@ -430,6 +430,8 @@ void TfrmAdressen::ConnectArtHandlers()
             });
     if (lblLetzterKontakt && FWerte.AdrArt != 2)
         lblLetzterKontakt->installEventFilter(this);
+    connect(actTBLupe, &QAction::triggered, this, [this] { RunReportingErrors([this] { Suchen(); }); });
+    connect(actKLShowList, &QAction::triggered, this, [this] { RunReportingErrors([this] { ListeZeigen(); }); });
     // "Suche von Detaildaten" (Ctrl+F) chooses for the focused field.
     connect(actTBDetailsuche, &QAction::triggered, this, [this] {
         RunReportingErrors([this] {
@@ -499,4 +501,35 @@ void TfrmAdressen::LetzterKontaktKlick()
     FAdresse->Set_LETZTERKONTAKT(FWerte.AdrArt == 0 ? QDate::currentDate().startOfDay()
                                                      : QDateTime::currentDateTime());
     DoPrintData();
+}
+
+// While a customer's representative number has the focus, "Suchen" and the
+// list act on the staff window, where the representative is looked for.
+TfrmAdressen *TfrmAdressen::VertreterFenster()
+{
+    if (FWerte.AdrArt != 0 || !dbedtVertreterNr->hasFocus())
+        return nullptr;
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmMitarbeiter"));
+    return cls ? qobject_cast<TfrmAdressen *>(GetMDIForm(*cls, this, 0, 0, false)) : nullptr;
+}
+
+void TfrmAdressen::Suchen()
+{
+    if (TfrmAdressen *mitarbeiter = VertreterFenster()) {
+        mitarbeiter->Suchen();
+        return;
+    }
+    ClearFilter();
+    pgcMain->setCurrentWidget(tsListe);
+    if (edtFltNr->isVisibleTo(this))
+        edtFltNr->setFocus();
+}
+
+void TfrmAdressen::ListeZeigen()
+{
+    if (TfrmAdressen *mitarbeiter = VertreterFenster()) {
+        mitarbeiter->ListeZeigen();
+        return;
+    }
+    pgcMain->setCurrentWidget(tsListe);
 }

@@ -25,6 +25,7 @@
 #include "printing/btdrucken.h"
 #include "printwindows/druckenfrm.h"
 #include "schema/markobj.h"
+#include "schema/btglobalsmod.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
@@ -668,4 +669,46 @@ TEST_F(AdressenFenster, LeavingTheBirthdayRunsTheDuplicateCheckAndTheLabelStamps
     k->DoPost();
     EXPECT_EQ(Spalte(kunde, "cast(LETZTERKONTAKT as date)"), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(Spalte(kunde, "cast(LETZTERKONTAKT as time)"), u"00:00:00.000");
+}
+
+TEST_F(AdressenFenster, SearchAndListActAndTheRepresentativeFieldHandsThemToTheStaffWindow)
+{
+    const int kunde = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    auto *w = Oeffne<TfrmKunden>(kunde);
+    ASSERT_TRUE(w);
+    w->edtFltName->setText(QStringLiteral("Meier"));
+    w->actTBLupe->trigger();
+    EXPECT_TRUE(w->edtFltName->text().isEmpty());
+    EXPECT_EQ(w->pgcMain->currentWidget(), w->tsListe);
+    w->pgcMain->setCurrentWidget(w->tsKartei);
+    w->actKLShowList->trigger();
+    EXPECT_EQ(w->pgcMain->currentWidget(), w->tsListe);
+
+    // From the representative number the staff window shows its list.
+    w->pgcMain->setCurrentWidget(w->tsKartei);
+    w->pgcKartei->setCurrentWidget(w->tsTessaro);
+    w->window()->show();
+    w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    w->dbedtVertreterNr->setFocus();
+    ASSERT_TRUE(w->dbedtVertreterNr->hasFocus());
+    w->actKLShowList->trigger();
+    TfrmMitarbeiter *mab = nullptr;
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *found = qobject_cast<TfrmMitarbeiter *>(form.data()))
+            mab = found;
+    ASSERT_TRUE(mab);
+    EXPECT_EQ(mab->pgcMain->currentWidget(), mab->tsListe);
+    EXPECT_EQ(w->pgcMain->currentWidget(), w->tsKartei);
+}
+
+TEST_F(AdressenFenster, FormMessage104RefillsTheGroupsAlsoWithoutAnAddress)
+{
+    auto *w = Oeffne<TfrmKunden>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->comFltGruppe->findText(QStringLiteral("Neu")), -1);
+    Db.Exec(QStringLiteral("insert into GRUPPEN (LFDNR, KURZBEZ, BEZEICHNUNG) values (960, 'Neu', 'Neue Gruppe')"));
+    BTGGruppen().MustReload();
+    w->RcvFormMessage(nullptr, 104, 0, QString());
+    EXPECT_GE(w->comFltGruppe->findText(QStringLiteral("Neu")), 0);
 }

@@ -6,6 +6,7 @@
 #include "addresses/druckenadressen.h"
 #include "addresses/formularpooladressen.h"
 #include "addresses/kundenfrm.h"
+#include "addresses/kunlieffrm.h"
 #include "addresses/lieferantenfrm.h"
 #include "addresses/mitarbeiterfrm.h"
 #include "forms/moduleregistry.h"
@@ -31,6 +32,7 @@ void RegisterAdressenFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmKunden>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmLieferanten>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmMitarbeiter>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKunlief>());
     registry.RegisterService(ServiceAdresseOeffnen, [](const QVariantMap &arguments) -> QVariant {
         return TfrmAdressen::SimpleOpen(Aufrufer(arguments), arguments.value(ArgAdressenLfdnr).toLongLong()) != nullptr;
     });

@@ -71,3 +71,27 @@ void TfraGridQG5Mitarbeiter::StartCreate()
     TfraGridQG5Adressen::StartCreate();
     DesignAdressen(AdressenArtWerte(2));
 }
+
+void TfraGridQG5Kunlief::StartCreate()
+{
+    TfraGridQG5::StartCreate();
+    const TAdressenArtWerte &kunden = AdressenArtWerte(0);
+    TGridView view;
+    view.Name = QStringLiteral("grdKunlief");
+    TGridColumn nummer = Spalte("colADRNR", "ADRNR", QStringLiteral("Kundennr."), 70);
+    nummer.SortOrder = TGridSortOrder::Ascending;
+    nummer.SortIndex = 0;
+    view.Columns = {nummer,
+                    Spalte("colADRVORNAME", "ADRVORNAME", QStringLiteral("Vorname"), 90),
+                    Spalte("colADRNAME", "ADRNAME", QStringLiteral("Name"), 120),
+                    Spalte("colADRNAME2", "ADRNAME2", QStringLiteral("Name2"), 120),
+                    Spalte("colLPLZORT", "clcLPLZORT", QStringLiteral("L-PLZ Ort"), 140),
+                    Spalte("colADRSTRASSE", "ADRSTRASSE", QStringLiteral("Straße"), 120),
+                    Spalte("colADRGRUPPE", "ADRGRUPPE", QStringLiteral("Gruppe"), 80),
+                    Spalte("colADRFREIFELD1", "ADRFREIFELD1", FreifeldBeschriftung(kunden, 1), 80),
+                    Spalte("colADRAUFTRAGSSPERRE", "ADRAUFTRAGSSPERRE", QStringLiteral("Auftragssperre"), 60),
+                    Spalte("colLFDNR", "LFDNR", QStringLiteral("LFDNR"), 50, true)};
+    Design.Views = {view};
+    GridSettingsPrefix = QStringLiteral("KUNLIEF");
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+}

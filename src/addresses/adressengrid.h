@@ -42,3 +42,15 @@ public:
 protected:
     void StartCreate() override;
 };
+
+// The delivery addresses of a customer: the further address's number,
+// names, place, street, group, first free field and order block; key LFDNR,
+// no mark column.
+class TfraGridQG5Kunlief : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};

@@ -95,3 +95,74 @@ void TfraGridQG5Kunlief::StartCreate()
     GridSettingsPrefix = QStringLiteral("KUNLIEF");
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
 }
+
+namespace {
+
+struct TSpaltenText {
+    const char *Feld;
+    const char *Caption;
+    int Breite;
+};
+
+// A view of plain columns in their order, the record number hidden last.
+TGridView Spaltenansicht(const char *name, std::initializer_list<TSpaltenText> spalten)
+{
+    TGridView view;
+    view.Name = QLatin1String(name);
+    for (const TSpaltenText &s : spalten)
+        view.Columns.push_back(Spalte(QByteArray("col").append(s.Feld).constData(), s.Feld,
+                                      QString::fromUtf8(s.Caption), s.Breite));
+    view.Columns.push_back(Spalte("colLFDNR", "LFDNR", QStringLiteral("LFDNR"), 50, true));
+    return view;
+}
+
+} // namespace
+
+void TfraGridQG5MabKun::StartCreate()
+{
+    TfraGridQG5::StartCreate();
+    TGridView view = Spaltenansicht(
+        "grdMabKun", {{"NR", "Kundennr.", 70},           {"SUCHBEGRIFF", "Suchbegriff", 120},
+                      {"VORNAME", "Vorname", 90},        {"NAME", "Name", 120},
+                      {"clcLPLZORT", "L-PLZ-Ort", 140},  {"PROVISION", "Provision", 60},
+                      {"FREIFELD1", "Freifeld1", 80},    {"NAME2", "Name2", 120},
+                      {"NAME3", "Name3", 120},           {"STRASSE", "Straße", 120},
+                      {"TELEFON1", "Telefon1", 90},      {"TELEFON2", "Telefon2", 90},
+                      {"FAX", "Fax", 90},                {"EMAIL", "E-Mail", 120},
+                      {"LETZTERKONTAKT", "letzter Kont.", 80}, {"VORLAGEAM", "Vorlage am", 80},
+                      {"GEBURTSTAG", "Geburtstag", 80},  {"RABATT", "Rabatt", 50},
+                      {"ANGELEGTAM", "Seit", 80},        {"GEAENDERTAM", "GeändertAm", 80},
+                      {"GEAENDERTVON", "GeändertVon", 60}});
+    view.Columns[std::size_t(view.IndexOf(QStringLiteral("colFREIFELD1")))].Caption =
+        FreifeldBeschriftung(AdressenArtWerte(0), 1);
+    view.SortBy(view.IndexOf(QStringLiteral("colNR")), TGridSortOrder::Ascending);
+    Design.Views = {view};
+    GridSettingsPrefix = QStringLiteral("MABKUN");
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+}
+
+void TfraGridQG5MabProvision::StartCreate()
+{
+    TfraGridQG5::StartCreate();
+    TGridView view = Spaltenansicht(
+        "grdMabProvision",
+        {{"clcART", "Art", 30},                  {"AUFTRAGNR", "Auftragnr.", 90},
+         {"ERLEDIGT", "erledigt", 40},           {"KUNDENNR", "Kundennr.", 80},
+         {"DATUM", "Datum", 75},                 {"PROVISIONSBETRAG", "Provision netto", 90},
+         {"PROVISIONSBASIS", "Basis", 40},       {"PROVISIONBEZAHLT", "bezahlt", 45},
+         {"NAME", "Kundenname", 140},            {"ALSBEZAHLTGEBUCHT", "RG.bezahlt", 50},
+         {"GEBUCHT", "gebucht", 45},             {"FATRAUFTRAGNR", "Fortgef.nr.", 80},
+         {"VORNAME", "Vorname", 90},             {"NAME2", "Name 2", 110},
+         {"ORT", "Ort", 110},                    {"KADRSUCHBEGRIFF", "Suchbegriff", 90},
+         {"ENDBETRAG", "Endbetrag", 80},         {"FREIFELD1", "Vermerk", 90},
+         {"UATRAUFTRAGNR", "Urspr.nr.", 80},     {"LIEFERTERMIN", "Liefertermin", 75},
+         {"VORLAGEAM", "VorlageAm", 75},         {"GEAENDERTAM", "GeändertAm", 75},
+         {"GEAENDERTVON", "GeändertVon", 60}});
+    for (const char *summe : {"colPROVISIONSBETRAG", "colENDBETRAG"})
+        view.Columns[std::size_t(view.IndexOf(QLatin1String(summe)))].FooterSum = true;
+    view.ShowFooter = true;
+    view.SortBy(view.IndexOf(QStringLiteral("colAUFTRAGNR")), TGridSortOrder::Ascending);
+    Design.Views = {view};
+    GridSettingsPrefix = QStringLiteral("MABPROV");
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+}

@@ -8,47 +8,41 @@
 //
 // Main thread only.
 
-#include "forms/znbasemdifrm.h"
+#include "addresses/adrnebenfrm.h"
 
 #include <memory>
 
-class QLabel;
-class TCustomAdressen;
 class TCustomKunlief;
 class TZNDBMemo;
 class TZNObjectDataSet;
 class TzdDataSource;
 
-class TfrmKunlief : public TfrmZNBaseMDI {
-    Q_OBJECT
+class TfrmKunlief : public TfrmAdrNebenfenster {
+  Q_OBJECT
 public:
-    explicit TfrmKunlief(QWidget *parent = nullptr);
-    ~TfrmKunlief() override;
+  explicit TfrmKunlief(QWidget *parent = nullptr);
+  ~TfrmKunlief() override;
 
-    TCustomAdressen *Kunde() const { return FKunde; }
-    TCustomKunlief *Lieferadressen() const { return FLieferadressen; }
+  TCustomKunlief *Lieferadressen() const { return FLieferadressen; }
 
-    void DoNew() override;
-    void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
-    // "Löschen": the link after its question (right "Löschen").
-    void Loeschen();
-    // "Lieferadresse aufrufen": the further address in its own window.
-    void LieferadresseAufrufen();
+  void DoNew() override;
+  void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
+  // "Löschen": the link after its question (right "Löschen").
+  void Loeschen();
+  // "Lieferadresse aufrufen": the further address in its own window.
+  void LieferadresseAufrufen();
 
-    QLabel *lblKunde = nullptr;
-    TZNDBMemo *memBemerkung = nullptr;
+  TZNDBMemo *memBemerkung = nullptr;
 
 protected:
-    void StartCreate() override;
-    void AfterCreate() override;
-    void StartDestroy() override;
-    void OpenMDIForm(qint64 lfdnr) override;
-    void PrintData() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+  void StartCreate() override;
+  void AfterCreate() override;
+  void StartDestroy() override;
+  void ListeOeffnen() override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TCustomAdressen *FKunde = nullptr;
-    TCustomKunlief *FLieferadressen = nullptr;
-    TzdDataSource *dsLieferadressen = nullptr;
-    std::unique_ptr<TZNObjectDataSet> FRows;
+  TCustomKunlief *FLieferadressen = nullptr;
+  TzdDataSource *dsLieferadressen = nullptr;
+  std::unique_ptr<TZNObjectDataSet> FRows;
 };

@@ -126,10 +126,13 @@ protected:
 
     // The wizard as the user goes through it: Rizmont 7.0, the discovered
     // folders, "&Import starten".
-    void StartRun()
+    void StartRun(const QStringList &only = {})
     {
         delete Window;
         Window = StartImportTool();
+        for (TImportStep &step : Window->Run().Steps)
+            if (!only.isEmpty() && !only.contains(step.Name))
+                step.Run = [](TImportRun &, const TImportStep &) {};
         Window->chkRizmont->click();
         Window->btnWeiter1->click();
         Window->btnWeiter2->click();
@@ -179,6 +182,7 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
     EXPECT_EQ(Answers.Remaining(), 0);
     EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "6");
     EXPECT_EQ(Window->TotalLabel("Mahnparameter")->text(), "5");
+    EXPECT_FALSE(Window->Run().HasContactLinks); // only the mail product's contacts are linked
     EXPECT_TRUE(Window->SecondRunLabel("Aufträge")->isVisibleTo(Window));
 
     // The golden table: rows per target table after mode 1 on a fresh company.
@@ -326,6 +330,30 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
     EXPECT_EQ(opened.Value("SELECT COUNT(*) FROM ADRESSEN").toInt(), 9);
 }
 
+TEST_F(ImportRun, TheAddressDecisionAsksAboveSixAddresses)
+{
+    WriteRizmontTables(Data(), Forms());
+    struct Case {
+        int Existing;
+        std::vector<int> Answers; // empty: no question
+        int After;
+    } cases[] = {{6, {}, 9}, {7, {mrNo}, 16}, {7, {mrYes, mrNo}, 16}, {7, {mrYes, mrYes}, 9}};
+    for (const Case &c : cases) {
+        QStringList statements = {"DELETE FROM ADRESSEN"};
+        for (int i = 0; i < c.Existing; ++i)
+            statements << QStringLiteral("INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (%1, 'K', 'X%1')").arg(80000 + i);
+        Exec(statements);
+        for (size_t i = 0; i < c.Answers.size(); ++i)
+            Answers.Answer(c.Answers[i], i == 0 ? QStringLiteral("In der Zieldatenbank sind bereits %1 Adressen gespeichert.")
+                                                      .arg(c.Existing)
+                                                : QStringLiteral("alle bereits vorhandenen Adressdatensätze"));
+        Answers.Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportKunLfrMab"});
+        EXPECT_EQ(Answers.Remaining(), 0) << c.Existing << " " << c.Answers.size();
+        EXPECT_EQ(Count("ADRESSEN"), c.After) << c.Existing << " " << c.Answers.size();
+    }
+}
+
 TEST_F(ImportRun, AMissingSetupColumnStopsTheStepBeforeItWrites)
 {
     TRizmontOptions options;
@@ -343,13 +371,16 @@ TEST_F(ImportRun, ManyDeliveryLinksAndMissingKeysOfSetup2)
 {
     TRizmontOptions options;
     options.Scale.Addresses = 250;
+    options.DropSetupColumns = {"DatevSachbearbeiter"};
     WriteRizmontTables(Data(), Forms(), options);
-    Answers.Answer(mrOk, "Import abgeschlossen.");
+    Answers.Answer(mrOk, "Key DatevSachbearbeiter nicht gefunden").Answer(mrOk, "Import abgeschlossen.");
     StartRun();
     EXPECT_EQ(Answers.Remaining(), 0);
     EXPECT_EQ(Count("KUNLIEF"), 2 + 125);
     EXPECT_EQ(Count("ADRESSEN"), 9 + 250);
     EXPECT_EQ(Count("ANSPRECH"), 4 + 250);
+    EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = 'DatevSachbearbeiter'"), 0);
+    EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = 'DatevAbrechnungsnr'"), 1);
 }
 
 } // namespace

@@ -455,6 +455,19 @@ TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)
     EXPECT_EQ(Answers.Remaining(), 0);
     EXPECT_TRUE(Window->Run().ImportArchive);
     EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "6");
+    // Customers and their contacts only; the mail import gets the contacts' identifiers.
+    EXPECT_TRUE(Window->Run().HasContactLinks);
+    EXPECT_EQ(Window->Run().ContactLinks.size(), 4);
+    EXPECT_TRUE(Window->Run().ContactLinks.contains("501"));
+    EXPECT_FALSE(Window->Run().ContactLinks.contains("505"));
+    EXPECT_TRUE(Window->SecondRunLabel("Gr.-Zuordnungen")->isVisibleTo(Window));
+    Window->Run().DB.Close();
+    TSchemaTestDatabase check(DefaultCompanyDatabase());
+    EXPECT_EQ(check.Column("SELECT DISTINCT ART FROM ADRESSEN"), QStringList{"K"});
+    EXPECT_EQ(check.Value("SELECT COUNT(*) FROM KONTAKTE").toInt(), 4);
+    EXPECT_EQ(check.Value("SELECT COUNT(*) FROM GRZUORD Z JOIN GRUPPEN G ON G.LFDNR = Z.GRUPPELFDNR "
+                          "WHERE G.KURZBEZ = 'C' AND Z.ZUORDNUNGSDATUM = '2005-01-01'").toInt(), 1);
+    EXPECT_EQ(check.Value("SELECT BEZEICHNUNG FROM GRUPPEN WHERE KURZBEZ = 'A'").toString(), "Gruppe A");
     EXPECT_FALSE(Window->btnStart->isEnabled());
     EXPECT_TRUE(Window->actLogCheck->isEnabled());
 }

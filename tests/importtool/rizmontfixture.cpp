@@ -66,13 +66,14 @@ void Addresses(const QString &d, const TRizmontScale &scale)
     Write(d, "GrZuord.DB", {{"Nr", 'A', 8}, {"Gruppe", 'A', 25}, {"Zuordnungsdatum", 'D'}},
           {{OldNr(10), "C", QDate(2005, 1, 1)}}, 2);
     Write(d, "Kontakte.db",
-          {{"Art", 'A', 1}, {"Nr", 'A', 8}, {"Datum", 'D'}, {"KontaktArt", 'A', 20}, {"Name", 'A', 60}, {"Anlass", 'A', 40}},
-          {{"K", OldNr(10), QDate(2006, 1, 10), "Telefon", QString::fromUtf8("Müller"), "Anfrage"},
-           {"K", OldNr(11), QDate(2006, 2, 1), "Besuch", "Schmidt", ""},
-           {"K", "", QDate(2006, 2, 2), "Telefon", "Unbekannt", ""},
-           {"K", OldNr(555), QDate(2006, 2, 3), "Brief", "Weg", ""},
-           {"L", OldNr(100), QDate(2006, 3, 1), "Brief", "Holz AG", ""},
-           {"M", OldNr(1), QDate(2006, 3, 2), "", "Maier", ""}},
+          {{"Art", 'A', 1}, {"Nr", 'A', 8}, {"Datum", 'D'}, {"KontaktArt", 'A', 20}, {"Name", 'A', 60}, {"Anlass", 'A', 40},
+           {"ID", 'L'}},
+          {{"K", OldNr(10), QDate(2006, 1, 10), "Telefon", QString::fromUtf8("Müller"), "Anfrage", 501},
+           {"K", OldNr(11), QDate(2006, 2, 1), "Besuch", "Schmidt", "", 502},
+           {"K", "", QDate(2006, 2, 2), "Telefon", "Unbekannt", "", 503},
+           {"K", OldNr(555), QDate(2006, 2, 3), "Brief", "Weg", "", 504},
+           {"L", OldNr(100), QDate(2006, 3, 1), "Brief", "Holz AG", "", 505},
+           {"M", OldNr(1), QDate(2006, 3, 2), "", "Maier", "", 506}},
           3);
     std::vector<QVariantList> kunlief = {{OldNr(10), OldNr(12)}, {OldNr(11), OldNr(12)}, {OldNr(10), OldNr(99)}};
     for (int i = 0; i + 1 < scale.Addresses; i += 2)

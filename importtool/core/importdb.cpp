@@ -68,10 +68,14 @@ void TImportAppendSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVaria
             columns << FDefs[i].Name;
             params << QStringLiteral(":P%1").arg(i);
         }
-    const auto query = FWriter.GetZNDBQuery(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                .arg(FTable, columns.join(QLatin1Char(',')),
-                                                     params.join(QLatin1Char(','))),
-                                            false);
+    const QString signature = columns.join(QLatin1Char(','));
+    std::shared_ptr<TZNDBQuery> &query = FInserts[signature];
+    if (!query) {
+        query = FWriter.GetZNDBQuery(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(FTable, signature, params.join(QLatin1Char(','))),
+            false);
+        query->Set_Prepared(true);
+    }
     for (size_t i = 0; i < FDefs.size() && i < values.size(); ++i)
         if (values[i].isValid())
             query->Params().ParamByName(QStringLiteral("P%1").arg(i)).SetValue(values[i]);
@@ -109,6 +113,8 @@ void TImportDB::Ready()
 void TImportDB::Close()
 {
     FreeDSLfdnr();
+    FStatements.clear();
+    FRowQueries.clear();
     FLfdnr.reset();
     FSet.IBOFactory().Close();
     FSet.DBXFactory().Close();
@@ -162,6 +168,67 @@ void TImportDB::FreeDB(const std::vector<TDataSet *> &sets)
         set->MergeChangeLog();
         set->Close();
     }
+}
+
+void TImportDB::ApplyBatch(TDataSet &set)
+{
+    if (!set.Active())
+        return;
+    set.CheckBrowseMode();
+    if (set.ChangeCount() > 0) {
+        TZNDBProviderFactory &writer = Writer();
+        const bool own = !writer.Get_InTransaction();
+        if (own)
+            writer.StartTransaction();
+        auto rollback = qScopeGuard([&] {
+            if (own)
+                writer.Rollback();
+        });
+        const int errors = set.ApplyUpdates(0);
+        if (errors > 0)
+            throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
+        rollback.dismiss();
+        if (own)
+            writer.Commit();
+    }
+    set.MergeChangeLog();
+    // Dropping the written rows keeps the memory of a long step bounded.
+    set.Close();
+    set.Open();
+}
+
+int TImportDB::Exec(const QString &sql, const QVariantMap &params)
+{
+    Ready();
+    std::shared_ptr<TZNDBQuery> &query = FStatements[sql];
+    if (!query) {
+        query = Writer().GetZNDBQuery(sql, false);
+        query->Set_Prepared(true);
+    }
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        query->Params().ParamByName(it.key()).SetValue(it.value());
+    return query->ExecSQL();
+}
+
+QVariantList TImportDB::Row(const QString &sql, const QVariantMap &params)
+{
+    Ready();
+    std::shared_ptr<TZNDBQuery> &query = FRowQueries[sql];
+    if (!query) {
+        query = Provider().GetZNDBQuery(sql);
+        query->Set_Prepared(true);
+    }
+    query->Dataset().Close();
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        query->Params().ParamByName(it.key()).SetValue(it.value());
+    ++FQueryCount;
+    query->Dataset().Open();
+    QVariantList row;
+    if (!query->Dataset().IsEmpty())
+        for (int i = 0; i < query->Dataset().FieldCount(); ++i)
+            row << query->Dataset().Fields()[i].AsVariant();
+    query->Dataset().Close();
+    return row;
 }
 
 TSQLGenerator &TImportDB::LfdnrGenerator()
@@ -266,7 +333,14 @@ int TImportDB::FindLfdnr(const QString &key, TLookup lookup)
 
 int TImportDB::FindNumber(const QString &key, TLookup lookup)
 {
-    return FindLfdnr(NumRight(key, Width(lookup)), lookup);
+    const QString right = NumRight(key, Width(lookup));
+    if (const int found = FindLfdnr(right, lookup))
+        return found;
+    // Address and article numbers are written as the old table holds them:
+    // an all-digit number stored without its leading blanks is found by its
+    // trimmed form (else its positions, prices and links would be lost).
+    const QString trimmed = key.trimmed();
+    return trimmed != right && !trimmed.isEmpty() ? FindLfdnr(trimmed, lookup) : 0;
 }
 
 int TImportDB::FindGroupLfdnr(const QString &name)

@@ -39,6 +39,9 @@ private:
     TZNDBProviderFactory &FWriter;
     QString FTable;
     std::vector<TFieldDef> FDefs;
+    // One prepared INSERT per set of filled columns: a step's rows mostly
+    // fill the same columns, so each statement is prepared once.
+    QHash<QString, std::shared_ptr<TZNDBQuery>> FInserts;
 };
 
 // Keys to LFDNR, matched without regard to case.
@@ -83,6 +86,15 @@ public:
     int GetSQLCount(const QString &table);
     // Writes the pending rows of each set (no error tolerated).
     void FreeDB(const std::vector<TDataSet *> &sets);
+    // Writes the pending rows of the set in one transaction and drops them
+    // from its local copy; the set stays open for more rows.
+    void ApplyBatch(TDataSet &set);
+    // A statement with bound parameters on the Qt SQL connection (prepared
+    // once per text); the number of rows it changed.
+    int Exec(const QString &sql, const QVariantMap &params);
+    // The first row of a query with bound parameters on the native layer
+    // (prepared once per text); empty when there is none.
+    QVariantList Row(const QString &sql, const QVariantMap &params);
     // Appends a row with LFDNR from GEN_LFDNR and, where the table has them,
     // the audit columns (now, "ADM").
     void DefInsert(TDataSet &ds);
@@ -96,6 +108,7 @@ public:
     TLfdnrCache *Cache(TLookup lookup);
     int Width(TLookup lookup) const;
     int FindLfdnr(const QString &key, TLookup lookup);
+    // The number's right-aligned form (NumRight), then its trimmed form.
     int FindArtLfdnr(const QString &key) { return FindNumber(key, TLookup::Artikel); }
     int FindAtrLfdnr(const QString &key) { return FindNumber(key, TLookup::Auftrag); }
     int FindBstLfdnr(const QString &key) { return FindNumber(key, TLookup::Bestellung); }
@@ -132,4 +145,5 @@ private:
     std::unique_ptr<TLfdnrCache> FCaches[kLookupCount];
     int FWidthNr = 0, FWidthArtikelNr = 0, FWidthAuftragNr = 0;
     int FQueryCount = 0;
+    QHash<QString, std::shared_ptr<TZNDBQuery>> FStatements, FRowQueries;
 };

@@ -84,6 +84,12 @@ void TImportRun::Log(const QString &line)
                                   + QStringLiteral("\n")));
 }
 
+void TImportRun::Orphan(const QString &table, const QString &key, const QString &why)
+{
+    ++Orphans;
+    Log(QStringLiteral("Nicht übernommen: Tabelle %1, Schlüssel %2: %3").arg(table, key.trimmed(), why));
+}
+
 void TImportRun::KeyProgress(const QString &key)
 {
     if (DebugKeys)
@@ -129,15 +135,17 @@ void TImportRun::RunStep(TImportStep &step)
 {
     FRunningStep = step.Name;
     Changed();
-    if (step.Run)
-        step.Run(*this, step);
-    else
-        RunStandIn(step);
+    if (!step.Run)
+        throw Exception(QStringLiteral("Der Importschritt %1 ist nicht vorhanden.").arg(step.Name));
+    step.Run(*this, step);
 }
 
 bool TImportRun::Execute()
 {
     Finish();
+    Orphans = 0;
+    HasContactLinks = false;
+    ContactLinks.clear();
     if (!DoBeforeImport())
         return false;
     const QStringList names = StepsFor(Mode);
@@ -166,24 +174,6 @@ void TImportRun::Finish()
 {
     FRunningStep.clear();
     Changed();
-}
-
-void TImportRun::RunStandIn(const TImportStep &step)
-{
-    for (const QString &source : step.Sources) {
-        if (FindFileNoCase(Paths.Data, source).isEmpty())
-            continue;
-        TPdxTable table;
-        table.Open(Paths.Data, source);
-        InitCounter(step.Counter, table.RecordCount());
-        for (table.First(); !table.Eof(); table.Next()) {
-            QStringList key;
-            for (int i = 0; i < std::max(1, table.PrimaryKeyFields()) && i < table.FieldCount(); ++i)
-                key << table.AsString(table.FieldName(i)).trimmed();
-            KeyProgress(key.join(QLatin1Char(' ')));
-            StepCounter();
-        }
-    }
 }
 
 QString ImportErrorText(const QString &message, const QString &step, const QString &key)

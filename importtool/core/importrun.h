@@ -7,12 +7,13 @@
 //
 // A step that fails ends the run: the exception leaves Execute with the
 // step's name and the key still set, so the report names them; the next run
-// (or Finish) clears them. Steps are stand-ins until the real ones are added:
-// each reads its source tables that exist, counts and reports their keys.
+// (or Finish) clears them. The steps themselves (importtool/steps) are put
+// into the table by InstallImportSteps before a run.
 
 #include "importtool/core/importdb.h"
 #include "importtool/core/importsettings.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ struct TImportStep {
     QList<int> Modes;             // the import modes it runs in
     QStringList Sources;          // its Paradox tables in the data path
     QString Counter;              // the counter row it fills
-    std::function<void(TImportRun &run, const TImportStep &step)> Run; // empty: the stand-in
+    std::function<void(TImportRun &run, const TImportStep &step)> Run; // empty: not installed
 };
 
 // The counter rows of the run page: what was done, the total shown, whether
@@ -46,6 +47,16 @@ public:
     bool UseCache = true;
     bool DeleteAddresses = false;
     bool ImportArchive = false;
+    // The mail product's contact identifiers ("ID" of Kontakte.db) to the
+    // new KONTAKTE rows, for the mail import; only in modes 16 and 17 and
+    // only when the table has the column.
+    bool HasContactLinks = false;
+    QHash<QString, int> ContactLinks;
+    // Rows left out because what they belong to was not imported (open
+    // items and payments without their document, links that resolve to
+    // nothing): each is logged with table and key, the end message counts them.
+    int Orphans = 0;
+    void Orphan(const QString &table, const QString &key, const QString &why);
     TImportDB &DB;
 
     // The steps in their order; a test may replace one's Run.
@@ -88,9 +99,8 @@ public:
     const QString &BackupFile() const { return FBackupFile; }
     // Clears the running step and key (after the failure was reported).
     void Finish();
-
-    // The stand-in of a step: reads its tables that exist and counts them.
-    void RunStandIn(const TImportStep &step);
+    // The counter row being counted (InitCounter's last row).
+    const QString &CurrentCounter() const { return FCurrentCounter; }
 
 private:
     void RunStep(TImportStep &step);

@@ -11,6 +11,9 @@
 // pxlib's header declares its functions without C linkage.
 extern "C" {
 #include <paradox.h>
+// pxlib's decryption of a memo file's bytes, exported but not declared in
+// its header: chunks of 256 bytes, deciphered in place by the table's key.
+void px_decrypt_mb_block(unsigned char *src, unsigned char *dest, unsigned long encryption, unsigned long size);
 }
 
 namespace {
@@ -49,7 +52,7 @@ quint32 LittleEndian32(const char *data)
     return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
 }
 
-// The ".MB" file of a table: memos and binary columns that do not fit into
+// The ".MB" file of a table (deciphered when the table is encrypted): memos and binary columns that do not fit into
 // the record. A column's last ten bytes say where: the offset (its low byte
 // the entry of a block of small memos, 0xFF for a block of its own), the
 // length and a modification number; the bytes before them hold the memo's
@@ -236,6 +239,14 @@ void TPdxTable::Open(const QString &folder, const QString &fileName)
             if (!file.open(QIODevice::ReadOnly))
                 throw fail(QStringLiteral("die Memodatei \"%1\" lässt sich nicht öffnen").arg(QDir::toNativeSeparators(blobPath)));
             memos.Bytes = file.readAll();
+            // An encrypted table's memo file is enciphered as a whole, in
+            // chunks of 256 bytes, with the key of the table's header (the
+            // records come deciphered from pxlib already).
+            if (FEncrypted && memos.Bytes.size() >= 256) {
+                auto *bytes = reinterpret_cast<unsigned char *>(memos.Bytes.data());
+                px_decrypt_mb_block(bytes, bytes, head->px_encryption,
+                                    static_cast<unsigned long>(memos.Bytes.size() & ~qsizetype(0xFF)));
+            }
         }
     }
 

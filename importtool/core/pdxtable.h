@@ -17,7 +17,8 @@
 // Folders take "/" and "\", and the file name matches without regard to
 // case ("Kunden.DB" finds "kunden.db"). Texts and memos are decoded from the
 // table's code page (850 or 1252; others as 1252); memos come from the ".MB"
-// file beside the table. Encrypted tables are read without a password.
+// file beside the table. Encrypted tables are read without a password, their
+// memo files deciphered with the key of the table's header.
 // Numbers and currency values become exact decimals (TBcd) rounded to the 15
 // digits a stored double carries.
 

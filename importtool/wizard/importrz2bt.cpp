@@ -1,7 +1,9 @@
 #include "importtool/wizard/importrz2bt.h"
 
+
 #include "importtool/core/zdimportbase.h"
 #include "importtool/mail/zdmessagecoder.h"
+#include "importtool/steps/importsteps.h"
 
 #include "base/dirdlg.h"
 #include "base/zdappexception.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,6 +66,7 @@ TfrmImport::TfrmImport(QWidget *parent) : QWidget(parent), FRun(std::make_unique
     FRun->OnStart = [this] { SetRunControls(false); };
     FRun->LogFile = PrgDatenPfad() + QStringLiteral("Log/import-von-rz7.log");
     FRun->DebugKeys = FSettings.Debug;
+    InstallImportSteps(*FRun);
 }
 
 TfrmImport::~TfrmImport() = default;
@@ -452,7 +456,13 @@ void TfrmImport::StartImport()
     if (!done)
         return;
     actLogCheck->setEnabled(true);
-    const QString backup = QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + FRun->BackupFile();
+    QString backup = QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + FRun->BackupFile();
+    // Rows left out because their document or address was missing are named in the log.
+    if (FRun->Orphans > 0)
+        backup.prepend(QStringLiteral("\r\n\r\n%1 Datensätze ohne zugehörigen Beleg oder Adresse wurden nicht "
+                                      "übernommen; das Protokoll \"%2\" nennt sie.")
+                           .arg(FRun->Orphans)
+                           .arg(QDir::toNativeSeparators(FRun->LogFile)));
     if (FMode == 1)
         MsgBox(this, QStringLiteral("Import abgeschlossen.") + backup, MB_OK | MB_ICONINFORMATION);
     else

@@ -6,7 +6,9 @@
 #include "importtool/core/importutils.h"
 #include "importtool/core/pdxtable.h"
 #include "importtool/wizard/importrz2bt.h"
+#include "importmachine.h"
 #include "pdxfixture.h"
+#include "rizmontfixture.h"
 
 #include "base/verove.h"
 #include "base/zdappexception.h"
@@ -39,18 +41,11 @@ class ImportTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FreePrgData();
-        SetPrgFolders({Root() + "prog/", Root() + "data/", Root() + "common/", Root() + "personal/", {}, Root() + "config/"});
-        SetRegistryFile(HKEY_LOCAL_MACHINE, Root() + "hklm.ini");
-        QDir().mkpath(OwnCompanyFolder());
-        ASSERT_TRUE(QFile::copy(CompanyDatabaseFile(), DefaultCompanyDatabase()));
-        QFile::setPermissions(DefaultCompanyDatabase(), QFile::ReadOwner | QFile::WriteOwner);
+        SetUpImportMachine(Root());
     }
     void TearDown() override
     {
-        SetRegistryFile(HKEY_LOCAL_MACHINE, QString());
-        SetPrgFolders({});
-        FreePrgData();
+        TearDownImportMachine();
     }
     QString Root() const { return Dir.path() + "/"; }
     QString Rizmont() const { return Root() + "rz7/"; }
@@ -228,17 +223,7 @@ protected:
     void SetUp() override
     {
         ImportTool::SetUp();
-        QDir().mkpath(Data());
-        QDir().mkpath(Forms());
-        TPdxFixture kunden;
-        kunden.Columns = {{"Art", 'A', 1}, {"Nr", 'A', 10}, {"Name", 'A', 30}};
-        kunden.PrimaryKeys = 2;
-        for (int i = 1200; i > 0; --i)
-            kunden.Rows.push_back({"K", QString::number(i), QStringLiteral("Kunde %1").arg(i)});
-        WritePdxTable(Data(), "KUNDEN.DB", kunden);
-        QFile form(Forms() + "rechnung.lst");
-        ASSERT_TRUE(form.open(QIODevice::WriteOnly));
-        form.close();
+        WriteRizmontTables(Data(), Forms());
         InstallRizmont(QString(Data()).replace('/', '\\'), Forms());
         Window = StartImportTool();
     }
@@ -385,10 +370,10 @@ TEST_F(ImportWizard, RunBacksUpFillsCountersAndReportsAFailingStep)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromLatin1(log.readAll());
     EXPECT_TRUE(logged.contains("Datensicherung vor dem Import: " + OwnCompanyFolder() + "Backup/" + BackupFiles().first()));
-    EXPECT_TRUE(logged.contains("KeyValue: K 1200\r\n"));
+    EXPECT_TRUE(logged.contains("KeyValue:       13\r\n"));
     EXPECT_TRUE(logged.contains("KeyValue: K 4711\r\n"));
-    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "1.200");
-    EXPECT_EQ(Window->TotalLabel("Kunden")->text(), "1.200");
+    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "6");
+    EXPECT_EQ(Window->TotalLabel("Kunden")->text(), "6");
     EXPECT_EQ(Window->KeyText(), "K 4711");
     EXPECT_EQ(Window->Run().RunningStep(), "");
     EXPECT_EQ(Window->PageIndex(), 2);
@@ -412,6 +397,8 @@ TEST_F(ImportWizard, DocumentsQuestionAboveTenAndTheEndMessage)
     for (const Case &c : cases) {
         delete Window;
         Window = StartImportTool();
+        for (TImportStep &step : Window->Run().Steps)
+            step.Run = [](TImportRun &, const TImportStep &) {};
         ToPage3();
         AddDocuments(c.Documents - documents);
         documents = c.Documents;
@@ -467,7 +454,20 @@ TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)
     Window->btnStart->click();
     EXPECT_EQ(Answers.Remaining(), 0);
     EXPECT_TRUE(Window->Run().ImportArchive);
-    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "1.200");
+    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "6");
+    // Customers and their contacts only; the mail import gets the contacts' identifiers.
+    EXPECT_TRUE(Window->Run().HasContactLinks);
+    EXPECT_EQ(Window->Run().ContactLinks.size(), 4);
+    EXPECT_TRUE(Window->Run().ContactLinks.contains("501"));
+    EXPECT_FALSE(Window->Run().ContactLinks.contains("505"));
+    EXPECT_TRUE(Window->SecondRunLabel("Gr.-Zuordnungen")->isVisibleTo(Window));
+    Window->Run().DB.Close();
+    TSchemaTestDatabase check(DefaultCompanyDatabase());
+    EXPECT_EQ(check.Column("SELECT DISTINCT ART FROM ADRESSEN"), QStringList{"K"});
+    EXPECT_EQ(check.Value("SELECT COUNT(*) FROM KONTAKTE").toInt(), 4);
+    EXPECT_EQ(check.Value("SELECT COUNT(*) FROM GRZUORD Z JOIN GRUPPEN G ON G.LFDNR = Z.GRUPPELFDNR "
+                          "WHERE G.KURZBEZ = 'C' AND Z.ZUORDNUNGSDATUM = '2005-01-01'").toInt(), 1);
+    EXPECT_EQ(check.Value("SELECT BEZEICHNUNG FROM GRUPPEN WHERE KURZBEZ = 'A'").toString(), "Gruppe A");
     EXPECT_FALSE(Window->btnStart->isEnabled());
     EXPECT_TRUE(Window->actLogCheck->isEnabled());
 }

@@ -9,6 +9,8 @@
 // pxlib's header declares its functions without C linkage.
 extern "C" {
 #include <paradox.h>
+// pxlib's cipher of memo files, exported but not in its header.
+void px_encrypt_mb_block(unsigned char *src, unsigned char *dest, unsigned long encryption, unsigned long size);
 }
 
 namespace {
@@ -63,10 +65,12 @@ QByteArray Encoded(const QVariant &value, int codepage)
 
 } // namespace
 
-void WritePdxTable(const QString &folder, const QString &fileName, const TPdxFixture &fixture)
+namespace {
+
+// One pass of pxlib over the table; the key of the header when a password was given.
+void WriteOnce(const QString &path, const QString &blob, const TPdxFixture &fixture, const QByteArray &password,
+               unsigned long &encryption)
 {
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(fileName);
     pxdoc_t *doc = PX_new();
     const int n = int(fixture.Columns.size());
     auto *fields = static_cast<pxfield_t *>(doc->malloc(doc, sizeof(pxfield_t) * size_t(n), "fixture fields"));
@@ -80,13 +84,9 @@ void WritePdxTable(const QString &folder, const QString &fileName, const TPdxFix
     ASSERT_GE(PX_create_file(doc, fields, n, QFile::encodeName(path).constData(), pxfFileTypIndexDB), 0) << path.toStdString();
     PX_set_value(doc, "numprimkeys", float(fixture.PrimaryKeys));
     PX_set_value(doc, "codepage", float(fixture.Codepage));
-    if (!fixture.Password.isEmpty())
-        PX_set_parameter(doc, "password", fixture.Password.constData());
-    bool hasMemo = false;
-    for (const TPdxColumn &column : fixture.Columns)
-        hasMemo = hasMemo || column.Type == 'M';
-    if (hasMemo) {
-        const QString blob = QDir(folder).filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".MB"));
+    if (!password.isEmpty())
+        PX_set_parameter(doc, "password", password.constData());
+    if (!blob.isEmpty()) {
         ASSERT_GE(PX_set_blob_file(doc, QFile::encodeName(blob).constData()), 0);
     }
     std::vector<char> record(size_t(PX_get_recordsize(doc)));
@@ -122,6 +122,39 @@ void WritePdxTable(const QString &folder, const QString &fileName, const TPdxFix
         }
         ASSERT_GE(PX_put_record(doc, record.data()), 0);
     }
+    encryption = doc->px_head ? doc->px_head->px_encryption : 0;
     PX_close(doc);
     PX_delete(doc);
+}
+
+} // namespace
+
+void WritePdxTable(const QString &folder, const QString &fileName, const TPdxFixture &fixture)
+{
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(fileName);
+    bool hasMemo = false;
+    for (const TPdxColumn &column : fixture.Columns)
+        hasMemo = hasMemo || column.Type == 'M';
+    const QString blobPath =
+        hasMemo ? QDir(folder).filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".MB")) : QString();
+    unsigned long encryption = 0;
+    WriteOnce(path, blobPath, fixture, fixture.Password, encryption);
+    if (!hasMemo || fixture.Password.isEmpty())
+        return;
+    // pxlib writes the memo file in clear even with a password (and
+    // misplaces its blocks of small memos then: encrypted fixtures use memos
+    // that fit the record or fill a block of their own). The old product
+    // enciphers the memo file as a whole, 256 bytes at a time, with the key
+    // of the table's header - what pxlib's own reader deciphers.
+    ASSERT_NE(encryption, 0u);
+    {
+        QFile blob(blobPath);
+        ASSERT_TRUE(blob.open(QIODevice::ReadWrite));
+        QByteArray bytes = blob.readAll();
+        auto *data = reinterpret_cast<unsigned char *>(bytes.data());
+        px_encrypt_mb_block(data, data, encryption, static_cast<unsigned long>(bytes.size() & ~qsizetype(0xFF)));
+        blob.seek(0);
+        blob.write(bytes);
+    }
 }

@@ -136,6 +136,31 @@ TEST_F(PdxTableTest, EncryptedTableReadsWithoutPassword)
     EXPECT_EQ(Column(t, "Name").first(), QString::fromUtf8("Kunde Fünf"));
 }
 
+TEST_F(PdxTableTest, EncryptedTablesMemosAreDeciphered)
+{
+    // Memos beyond the record's part, in blocks of their own, and one that
+    // fits the record.
+    const QString kurz = QString::fromUtf8("Rückruf erbeten, Angebot über 12 Stühle folgt. ").repeated(90).trimmed();
+    const QString lang = QString::fromUtf8("Große Notiz.").repeated(700);
+    TPdxFixture f;
+    f.Columns = {{"Nr", 'L'}, {"Notiz", 'M', 20}};
+    f.PrimaryKeys = 1;
+    f.Password = "geheim";
+    f.Rows = {{1, kurz}, {2, lang}, {3, "kurz"}};
+    WritePdxTable(Dir.path(), "Kontakte.db", f);
+    QFile blob(Dir.filePath("Kontakte.MB"));
+    ASSERT_TRUE(blob.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(blob.readAll().contains("Angebot")); // the fixture really is enciphered
+    TPdxTable t;
+    t.Open(Dir.path(), "Kontakte.db");
+    ASSERT_TRUE(t.Encrypted());
+    const QStringList notes = Column(t, "Notiz");
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_TRUE(notes.at(0) == kurz) << notes.at(0).left(80).toStdString();
+    EXPECT_TRUE(notes.at(1) == lang) << notes.at(1).left(80).toStdString();
+    EXPECT_EQ(notes.at(2), "kurz");
+}
+
 TEST_F(PdxTableTest, RefusedFilesNameTableAndFile)
 {
     WritePdxTable(Dir.path(), "Artikel.db", KundenFixture());

@@ -1,0 +1,386 @@
+// The fifteen import steps: the rules of single rows as tables of cases, and
+// mode 1 over the whole fixture set of the old product's 26 tables, started
+// in the wizard as the user starts it, checked table by table; a second run
+// that keeps the addresses doubles nothing; Tessaro's own start opens the
+// imported company.
+
+#include "importtool/steps/adressimport.h"
+#include "importtool/steps/auftragimport.h"
+#include "importtool/steps/opimport.h"
+#include "importtool/steps/setupimport.h"
+#include "importtool/wizard/importrz2bt.h"
+#include "importmachine.h"
+#include "rizmontfixture.h"
+
+#include "base/zdappexception.h"
+#include "base/zdmsgboxscript.h"
+#include "base/zdregistry.h"
+#include "common/prgdataguard.h"
+#include "common/testsupport.h"
+#include "db/prgdata.h"
+#include "db/prgfolders.h"
+#include "schemasupport/schematestdb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ImportRules, SalutationsAndTitles)
+{
+    struct Case {
+        QString Anrede, Vorname, Name2, Name3;
+        TAnredeSplit Expected;
+    } cases[] = {
+        {"Herr Prof. Dr.", "Hans", "", "", {"Herr", "Prof. Dr.", "Hans", "", ""}},
+        {"Frau", "Dr. Eva", "", "", {"Frau", "Dr.", "Eva", "", ""}},
+        {"Herr", "prof. Karl", "", "", {"Herr", "Prof.", "Karl", "", ""}},
+        {"Herr", "Hans", "", "", {"Herr", "", "Hans", "", ""}},
+        {"Familie", "", "", "", {"", "", "", "Familie", ""}},
+        {"Familie", "", "zwei", "", {"", "", "", "zwei", "Familie"}},
+        {"Familie", "", "zwei", "drei", {"Familie", "", "", "zwei", "drei"}},
+        {"Fa.", "", "", "", {"", "", "", "", ""}},
+        {"FIRMA", "Dr. Ing", "", "", {"", "Dr.", "Ing", "", ""}},
+    };
+    for (const Case &c : cases) {
+        const TAnredeSplit r = SplitAnrede(c.Anrede, c.Vorname, c.Name2, c.Name3);
+        const QString shown = c.Anrede + "/" + c.Vorname;
+        EXPECT_EQ(r.Anrede, c.Expected.Anrede) << shown.toStdString();
+        EXPECT_EQ(r.Titel, c.Expected.Titel) << shown.toStdString();
+        EXPECT_EQ(r.Vorname, c.Expected.Vorname) << shown.toStdString();
+        EXPECT_EQ(r.Name2, c.Expected.Name2) << shown.toStdString();
+        EXPECT_EQ(r.Name3, c.Expected.Name3) << shown.toStdString();
+    }
+}
+
+TEST(ImportRules, GroupsPaymentKindsAndLevels)
+{
+    EXPECT_EQ(GroupPieces("A;B;A"), QStringList({"B", "A"}));
+    EXPECT_EQ(GroupPieces("B;AB"), QStringList({"B", "AB"}));
+    EXPECT_EQ(GroupPieces(";;"), QStringList());
+    EXPECT_EQ(GroupPieces(" a ; A ;b"), QStringList({"A", "b"}));
+
+    EXPECT_EQ(ChooseZahlweise({"Bank", "Bankeinzug"}, "per Bankeinzug"), "Bankeinzug");
+    EXPECT_EQ(ChooseZahlweise({"Bar", "Rechnung"}, "per Lastschrift"), "Bankeinzug");
+    EXPECT_EQ(ChooseZahlweise({"Bar", "Lastschrift"}, "per Lastschrift"), "Lastschrift");
+    EXPECT_EQ(ChooseZahlweise({"Bar"}, "bar zahlen"), "");
+    EXPECT_EQ(ChooseZahlweise({}, "Lastschrift"), "");
+
+    struct Kind {
+        const char *Art;
+        int Old;
+        QStringList Flags;
+        int New;
+    } kinds[] = {{"A", 0, {"", "", "J", "", "J", ""}, 5}, {"A", 0, {}, 1}, {"A", 0, {"J"}, 1},
+                 {"A", 3, {"", "", "", "", "", "J"}, 3}, {"B", 3, {}, 4}, {"B", 2, {}, 2}, {"B", 4, {}, 5}};
+    for (const Kind &k : kinds)
+        EXPECT_EQ(AuftragartOf(k.Art, k.Old, k.Flags), k.New) << k.Art << k.Old;
+    EXPECT_EQ(PositionArtOf("#Z"), "ZS");
+    EXPECT_EQ(PositionArtOf("#ZS"), "ZS");
+    EXPECT_EQ(PositionArtOf("#ZWB"), "ZSB");
+    EXPECT_EQ(PositionArtOf("#z"), "Pos");
+    EXPECT_EQ(MahnstufeOf({"01.05.2006", "", "01.06.2006"}), 3);
+    EXPECT_EQ(MahnstufeOf({}), 0);
+
+    QString module, type;
+    EXPECT_TRUE(MapFormType("auftrag", "rechnung", module, type));
+    EXPECT_EQ(module + type, "AtrLRGL");
+    EXPECT_TRUE(MapFormType(QString::fromUtf8("Stückliste"), "liste", module, type));
+    EXPECT_EQ(module + type, "ArtstlstL");
+    EXPECT_FALSE(MapFormType("Auftrag", "Mahnung", module, type));
+    for (const auto &[old, next] : {std::pair{"0", 1}, {"-5", 1}, {"abc", 1}, {"", 1}, {"10023", 10023}})
+        EXPECT_EQ(ContinuedNumber(old), next) << old;
+}
+
+// A machine with Tessaro's own company and the old product's 26 tables.
+class ImportRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpImportMachine(Root());
+        QDir().mkpath(Root() + "rz7");
+        TzdRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(registry.OpenKey("Software\\Brelvik\\Rizmont\\7.0", true));
+        registry.WriteString("Pfad", Root() + "rz7");
+        QFile ini(Root() + "rz7/Rizmo.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Pfade]\r\nPfadDaten=%1\r\nPfadFormulare=%2\r\n").arg(Data(), Forms()).toUtf8());
+    }
+    void TearDown() override
+    {
+        delete Window;
+        SetApplicationExceptionHandler({});
+        TearDownImportMachine();
+    }
+    QString Root() const { return Dir.path() + "/"; }
+    QString Data() const { return Root() + "daten"; }
+    QString Forms() const { return Root() + "formulare"; }
+
+    // The wizard as the user goes through it: Rizmont 7.0, the discovered
+    // folders, "&Import starten".
+    void StartRun(const QStringList &only = {})
+    {
+        delete Window;
+        Window = StartImportTool();
+        for (TImportStep &step : Window->Run().Steps)
+            if (!only.isEmpty() && !only.contains(step.Name))
+                step.Run = [](TImportRun &, const TImportStep &) {};
+        Window->chkRizmont->click();
+        Window->btnWeiter1->click();
+        Window->btnWeiter2->click();
+        ASSERT_EQ(Window->PageIndex(), 2);
+        Window->btnStart->click();
+    }
+    // The target as it is now: the tool's connections are closed first.
+    QString Value(const QString &sql)
+    {
+        if (Window)
+            Window->Run().DB.Close();
+        TSchemaTestDatabase db(DefaultCompanyDatabase());
+        return db.Value(sql).toString().trimmed();
+    }
+    QStringList Column(const QString &sql)
+    {
+        if (Window)
+            Window->Run().DB.Close();
+        TSchemaTestDatabase db(DefaultCompanyDatabase());
+        return db.Column(sql);
+    }
+    void Exec(const QStringList &statements)
+    {
+        TImportDB db;
+        TDBConnect connect;
+        connect.Mode = 1;
+        connect.InitControl(PrgData());
+        db.Configure(connect);
+        db.ExecSQL(statements);
+    }
+    int Count(const QString &table) { return Value("SELECT COUNT(*) FROM " + table).toInt(); }
+
+    QTemporaryDir Dir;
+    TfrmImport *Window = nullptr;
+    TScriptedAnswerer Answers;
+};
+
+TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
+{
+    WriteRizmontTables(Data(), Forms());
+    Exec({"DELETE FROM ZAHLWEISE", "INSERT INTO ZAHLWEISE (LFDNR, ZAHLWEISE) VALUES (90001, 'Bank')",
+          "INSERT INTO ZAHLWEISE (LFDNR, ZAHLWEISE) VALUES (90002, 'Bankeinzug')"});
+    const int formsBefore = Count("DRUCKFORMULAR");
+    const int userSettingsBefore = Count("SETUP WHERE BENUTZERKUERZEL <> 'SYS' OR SCHLUESSEL IN ('FibuPVC', 'FibuPVLT')");
+    Answers.Answer(mrOk, "5 Datensätze ohne zugehörigen Beleg oder Adresse wurden nicht übernommen");
+    StartRun();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "6");
+    EXPECT_EQ(Window->TotalLabel("Mahnparameter")->text(), "5");
+    EXPECT_FALSE(Window->Run().HasContactLinks); // only the mail product's contacts are linked
+    EXPECT_TRUE(Window->SecondRunLabel("Aufträge")->isVisibleTo(Window));
+
+    // The golden table: rows per target table after mode 1 on a fresh company.
+    const std::pair<const char *, int> golden[] = {
+        {"ADRESSEN", 9},  {"ANSPRECH", 4}, {"GRUPPEN", 3}, {"GRZUORD", 4},   {"KONTAKTE", 6},  {"ARTGRUP", 3},
+        {"ARTIKEL", 4},   {"ARTIKELPREISE", 3}, {"ARTBUCH", 2}, {"LAGERBESTAND", 2}, {"ARTSTLST", 2}, {"AUFTRAG", 5},
+        {"ATRPOS", 6},    {"OFFPOS", 3},   {"KUNLIEF", 2}, {"UMSATZ", 2},    {"FIBU", 2},      {"FIBUARCHIV", 1},
+        {"STSATZ", 2},    {"MAHNPARA", 5},
+    };
+    for (const auto &[table, rows] : golden)
+        EXPECT_EQ(Count(table), rows) << table;
+    EXPECT_EQ(Count("DRUCKFORMULAR"), formsBefore + 2);
+
+    // Addresses: salutations, titles, groups, payment method, representative, further address.
+    EXPECT_EQ(Column("SELECT ANREDE || '|' || COALESCE(TITEL, '') || '|' || COALESCE(VORNAME, '') || '|' || "
+                     "COALESCE(NAME2, '') || '|' || COALESCE(ZAHLWEISE, '') || '|' || SUCHBEGRIFF FROM ADRESSEN "
+                     "WHERE ART = 'K' AND NR IN ('      10', '      11') ORDER BY NR"),
+              QStringList({QString::fromUtf8("Herr|Prof. Dr.|Hans||Bankeinzug|Müller, Hans"),
+                           "Frau|Dr.|Eva||Bankeinzug|Schmidt, Eva"}));
+    EXPECT_EQ(Value("SELECT COALESCE(ANREDE, '-') || '|' || NAME2 FROM ADRESSEN WHERE NR = '      12'"), "-|Familie");
+    EXPECT_EQ(Value("SELECT COALESCE(ANREDE, '-') FROM ADRESSEN WHERE NR = '      13'"), "-");
+    EXPECT_EQ(Value("SELECT ANREDE FROM ADRESSEN WHERE NR = 'K-7'"), "Familie");
+    EXPECT_EQ(Value("SELECT EMAIL || MAHNSPERRE FROM ADRESSEN WHERE NR = '      10'"), "info@example.deN");
+    EXPECT_EQ(Value("SELECT V.NR FROM ADRESSEN A JOIN ADRESSEN V ON V.LFDNR = A.VERTRETERLFDNR WHERE A.NR = '      10'"), "1");
+    EXPECT_EQ(Value("SELECT Z.NR FROM ADRESSEN A JOIN ADRESSEN Z ON Z.LFDNR = A.LFDNRZWEITADRESSE WHERE A.NR = '      11'"), "12");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM ADRESSEN WHERE LFDNRZWEITADRESSE IS NOT NULL"), "1");
+    EXPECT_EQ(Column("SELECT A.NR || ':' || G.KURZBEZ FROM GRZUORD Z JOIN ADRESSEN A ON A.LFDNR = Z.KUNDENLFDNR "
+                     "JOIN GRUPPEN G ON G.LFDNR = Z.GRUPPELFDNR ORDER BY Z.LFDNR"),
+              QStringList({"10:B", "10:A", "11:B", "11:AB"}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM KONTAKTE WHERE ADRESSENLFDNR IS NOT NULL"), "4");
+
+    // Articles: groups by name in any case, store, supplier price, opening stock in booking and store.
+    EXPECT_EQ(Column("SELECT A.ARTIKELNR || ':' || G.GRUPPE FROM ARTIKEL A JOIN ARTGRUP G ON G.LFDNR = A.GRUPPELFDNR "
+                     "ORDER BY A.ARTIKELNR"),
+              QStringList({"100:Metall", "A-1:Holz", "A-2:Schrauben", "A-3:Holz"}));
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT LAGERLFDNR) FROM ARTIKEL"), "1");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM ARTIKEL A JOIN LAGER L ON L.LFDNR = A.LAGERLFDNR"), "4");
+    EXPECT_EQ(Column("SELECT A.ARTIKELNR || ':' || CAST(B.BESTANDNEU AS NUMERIC(15,2)) || ':' || "
+                     "CAST(S.BESTAND AS NUMERIC(15,2)) || ':' || B.BUCHUNGSART || ':' || B.BEMERKUNG FROM ARTBUCH B "
+                     "JOIN ARTIKEL A ON A.LFDNR = B.ARTIKELLFDNR JOIN LAGERBESTAND S ON S.ARTIKELLFDNR = A.LFDNR "
+                     "AND S.LAGERLFDNR = B.LAGERLFDNR ORDER BY A.ARTIKELNR"),
+              QStringList({"100:7.50:7.50:Inv:Datenimport von Rizmont 7.0", "A-1:12.00:12.00:Inv:Datenimport von Rizmont 7.0"}));
+    EXPECT_EQ(Column("SELECT ARTIKELNR || HAUPTARTIKELUEBERNEHMEN || STUECKLISTEPREISEUEBERN || COALESCE(STUECKLISTE, '-') "
+                     "|| PASSIVERARTIKEL FROM ARTIKEL ORDER BY ARTIKELNR"),
+              QStringList({"100JN-N", "A-1JN-N", "A-2JN-J", "A-3NJJN"}));
+    EXPECT_EQ(Column("SELECT A.NR || ':' || CAST(P.PREIS AS NUMERIC(15,2)) FROM ARTIKELPREISE P JOIN ADRESSEN A "
+                     "ON A.LFDNR = P.KUNLFRLFDNR ORDER BY A.NR"),
+              QStringList({"10:4.50", "100:2.50", "11:0.08"}));
+
+    // Documents: kinds, numbers, links of both passes, positions, the last purchase order.
+    EXPECT_EQ(Column("SELECT ART || '|' || AUFTRAGNR || '|' || AUFTRAGART || '|' || ERLEDIGT || '|' || COALESCE(NAME, '') "
+                     "FROM AUFTRAG ORDER BY ART, AUFTRAGNR"),
+              QStringList({QString::fromUtf8("A|        4711|5|J|Müller"), "A|        4712|1|N|Schmidt",
+                           "A|A-17|4|N|Bau GmbH", "B|B-1|4|N|Holz AG", "B|B-2|2|N|Metall KG"}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM AUFTRAG WHERE LFDNR = URSPRUNGLFDNR AND AUFTRAGNR = '        4711'"), "1");
+    EXPECT_EQ(Value("SELECT U.AUFTRAGNR FROM AUFTRAG A JOIN AUFTRAG U ON U.LFDNR = A.URSPRUNGLFDNR "
+                    "WHERE A.AUFTRAGNR = '        4712'"), "4711");
+    EXPECT_EQ(Value("SELECT F.AUFTRAGNR FROM AUFTRAG A JOIN AUFTRAG F ON F.LFDNR = A.FORTGEFUEHRTLFDNR "
+                    "WHERE A.AUFTRAGNR = 'A-17'"), "4712");
+    EXPECT_EQ(Value("SELECT JAHR || '/' || MONAT || '/' || WOCHE || '/' || QUARTAL FROM AUFTRAG WHERE AUFTRAGNR = 'B-1'"),
+              "2006/3/11/1");
+    EXPECT_EQ(Column("SELECT P.ART || ':' || COALESCE(A.ARTIKELNR, '-') FROM ATRPOS P LEFT JOIN ARTIKEL A "
+                     "ON A.LFDNR = P.ARTIKELLFDNR ORDER BY P.LFDNR"),
+              QStringList({"Pos:A-1", "ZS:-", "ZSB:-", "Pos:100", "Pos:-", "Pos:A-2"}));
+    EXPECT_EQ(Value("SELECT B.AUFTRAGNR FROM ARTIKEL A JOIN AUFTRAG B ON B.LFDNR = A.LETZTEBESTELLUNGLFDNR"), "B-1");
+
+    // Open items, payments, bookings.
+    EXPECT_EQ(Column("SELECT A.AUFTRAGNR || ':' || O.ART || COALESCE(O.MAHNSTUFE, 0) || O.UNEINBRINGLICH FROM OFFPOS O "
+                     "JOIN AUFTRAG A ON A.LFDNR = O.AUFTRAGLFDNR ORDER BY O.LFDNR"),
+              QStringList({"4711:A3N", "4712:A0J", "B-1:B0N"}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM UMSATZ U JOIN AUFTRAG A ON A.LFDNR = U.AUFTRAGLFDNR AND A.ART = U.ART "
+                    "WHERE U.ZAHLJAHR = 2006"), "2");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM FIBU WHERE LFDNR IN (7, 8)"), "0");
+    EXPECT_EQ(Value("SELECT A.AUFTRAGNR FROM FIBU F JOIN AUFTRAG A ON A.LFDNR = F.AUFTRAGLFDNR"), "4711");
+
+    // Forms and settings.
+    EXPECT_EQ(Column("SELECT MODUL || TYP || AUSGABE || ':' || BEZEICHNUNG || ':' || COALESCE(OCTET_LENGTH(LLDATA), 0) "
+                     "|| ':' || COALESCE(OCTET_LENGTH(LLSKETCH), 0) FROM DRUCKFORMULAR WHERE BEZEICHNUNG LIKE "
+                     "'%aus Vor-Version)%' OR BEZEICHNUNG LIKE 'Etikett mit%' ORDER BY MODUL"),
+              QStringList({"ArtEE:Etikett mit einer sehr langen Bezeichnung, die abgeschnitten:0:0",
+                           "AtrLRGLS:Rechnung (re aus Vor-Version):15:15"}));
+    const std::pair<const char *, const char *> settings[] = {
+        {"AtrANMenBuchen", "B"}, {"AtrABMenBuchen", "N"}, {"CheckBLZ", "J"}, {"BLZStellen", "8"},
+        {"FibuAktiv", "HX"},     {"AtrFreifeld1", "AtrFreiF"}, {"BKUBZahlungstermin", "BstBnkTa"}, {"DatevBeraternr", "DatevBer"}};
+    for (const auto &[key, value] : settings)
+        EXPECT_EQ(Value(QStringLiteral("SELECT WERT FROM SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = '%1'").arg(key)),
+                  value)
+            << key;
+    EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL <> 'SYS' OR SCHLUESSEL IN ('FibuPVC', 'FibuPVLT')"), userSettingsBefore);
+    EXPECT_EQ(Column("SELECT NR || ':' || MAHNTITEL || ':' || CAST(MAHNGEBUEHR AS NUMERIC(15,2)) FROM MAHNPARA ORDER BY NR").value(2),
+              "3:Stufe 3:7.50");
+    const std::pair<const char *, const char *> generators[] = {
+        {"GEN_KUNNR", "10022"}, {"GEN_LFRNR", "0"}, {"GEN_MABNR", "0"}, {"GEN_ARTNR", "0"}, {"GEN_ATRRGNR", "499"}};
+    for (const auto &[generator, value] : generators)
+        EXPECT_EQ(Value(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(generator)), value) << generator;
+
+    // The orphans are in the log with table and key.
+    QFile log(Root() + "data/Log/import-von-rz7.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLatin1(log.readAll());
+    for (const char *line : {"Tabelle Offpos, Schlüssel 9999", "Tabelle Umsatz, Schlüssel 8888", "Tabelle Kunlief, Schlüssel 10;99",
+                             "Tabelle Artstlst, Schlüssel A-3;X-9", "Tabelle Kunden, Schlüssel 13"})
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(line))) << line;
+
+    // A second run that keeps the addresses doubles none of them, nor their
+    // contact persons, assignments, contacts or delivery-address links.
+    const QStringList keep = {"ADRESSEN", "ANSPRECH", "GRUPPEN", "GRZUORD", "KONTAKTE", "KUNLIEF"};
+    std::map<QString, int> before;
+    for (const QString &table : keep)
+        before[table] = Count(table);
+    const QString customer = Value("SELECT LFDNR FROM ADRESSEN WHERE NR = '      10'");
+    Answers.Answer(mrNo, "In der Zieldatenbank sind bereits 9 Adressen gespeichert.").Answer(mrOk, "Import abgeschlossen.");
+    StartRun();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    for (const QString &table : keep)
+        EXPECT_EQ(Count(table), before[table]) << table.toStdString();
+    EXPECT_EQ(Value("SELECT LFDNR FROM ADRESSEN WHERE NR = '      10'"), customer);
+    EXPECT_EQ(Count("ARTIKEL"), 4);
+    EXPECT_EQ(Count("AUFTRAG"), 5);
+
+    // Tessaro itself starts on the imported company: its checks pass.
+    delete Window;
+    Window = nullptr;
+    QTemporaryDir machine;
+    const QString company = machine.path() + "/data/Brelvik/Tessaro/Firma/tessaro.fdb";
+    QDir().mkpath(QFileInfo(company).path());
+    ASSERT_TRUE(QFile::copy(DefaultCompanyDatabase(), company));
+    QProcess tessaro;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", machine.path());
+    environment.insert("XDG_DATA_HOME", machine.path() + "/data");
+    environment.insert("XDG_CONFIG_HOME", machine.path() + "/config");
+    environment.insert("XDG_CACHE_HOME", machine.path() + "/cache");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("FIREBIRD_LOCK", machine.path() + "/lock");
+    tessaro.setProcessEnvironment(environment);
+    tessaro.setProcessChannelMode(QProcess::MergedChannels);
+    tessaro.setStandardInputFile(QProcess::nullDevice());
+    tessaro.start(TestBuildDir() + "/app/Tessaro", {});
+    ASSERT_TRUE(tessaro.waitForFinished(180000));
+    const QString output = QString::fromUtf8(tessaro.readAll());
+    EXPECT_EQ(tessaro.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tessaro.exitCode(), 0) << output.toStdString();
+    TSchemaTestDatabase opened(company);
+    EXPECT_EQ(opened.Value("SELECT COUNT(*) FROM ADRESSEN").toInt(), 9);
+}
+
+TEST_F(ImportRun, TheAddressDecisionAsksAboveSixAddresses)
+{
+    WriteRizmontTables(Data(), Forms());
+    struct Case {
+        int Existing;
+        std::vector<int> Answers; // empty: no question
+        int After;
+    } cases[] = {{6, {}, 9}, {7, {mrNo}, 16}, {7, {mrYes, mrNo}, 16}, {7, {mrYes, mrYes}, 9}};
+    for (const Case &c : cases) {
+        QStringList statements = {"DELETE FROM ADRESSEN"};
+        for (int i = 0; i < c.Existing; ++i)
+            statements << QStringLiteral("INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (%1, 'K', 'X%1')").arg(80000 + i);
+        Exec(statements);
+        for (size_t i = 0; i < c.Answers.size(); ++i)
+            Answers.Answer(c.Answers[i], i == 0 ? QStringLiteral("In der Zieldatenbank sind bereits %1 Adressen gespeichert.")
+                                                      .arg(c.Existing)
+                                                : QStringLiteral("alle bereits vorhandenen Adressdatensätze"));
+        Answers.Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportKunLfrMab"});
+        EXPECT_EQ(Answers.Remaining(), 0) << c.Existing << " " << c.Answers.size();
+        EXPECT_EQ(Count("ADRESSEN"), c.After) << c.Existing << " " << c.Answers.size();
+    }
+}
+
+TEST_F(ImportRun, AMissingSetupColumnStopsTheStepBeforeItWrites)
+{
+    TRizmontOptions options;
+    options.DropSetupColumns = {"BLZPruefLaenge"};
+    WriteRizmontTables(Data(), Forms(), options);
+    const QStringList settings = Column("SELECT SCHLUESSEL || '=' || COALESCE(WERT, '') FROM SETUP ORDER BY LFDNR");
+    Answers.Answer(mrOk, QString::fromUtf8("Der Tabelle \"Setup\" fehlt die Spalte \"BLZPruefLaenge\""));
+    StartRun();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Column("SELECT SCHLUESSEL || '=' || COALESCE(WERT, '') FROM SETUP ORDER BY LFDNR"), settings);
+    EXPECT_EQ(Count("ADRESSEN"), 9); // the steps before it stay done
+}
+
+TEST_F(ImportRun, ManyDeliveryLinksAndMissingKeysOfSetup2)
+{
+    TRizmontOptions options;
+    options.Scale.Addresses = 250;
+    options.DropSetupColumns = {"DatevSachbearbeiter"};
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "Key DatevSachbearbeiter nicht gefunden").Answer(mrOk, "Import abgeschlossen.");
+    StartRun();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Count("KUNLIEF"), 2 + 125);
+    EXPECT_EQ(Count("ADRESSEN"), 9 + 250);
+    EXPECT_EQ(Count("ANSPRECH"), 4 + 250);
+    EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = 'DatevSachbearbeiter'"), 0);
+    EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = 'DatevAbrechnungsnr'"), 1);
+}
+
+} // namespace

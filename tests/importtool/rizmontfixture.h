@@ -1,0 +1,28 @@
+#pragma once
+// The 26 Paradox tables of an old Rizmont 7.0 data folder, written by pxlib:
+// the columns the import steps read plus a few same-named extras, and a
+// small set of rows that holds every case the steps tell apart (titles in
+// first names and salutations, repeated groups, numbers right-aligned and
+// not, documents pointing to themselves and to missing ones, open items and
+// payments without document, forms with and without report files). A scale
+// adds uniform rows for the benchmark and the memory check; the form path
+// gets the report files the forms name.
+
+#include <QString>
+#include <QStringList>
+
+struct TRizmontScale {
+    int Addresses = 0;            // further customers (and as many contact persons)
+    int Articles = 0;             // further articles
+    int Documents = 0;            // further sales documents (with open item and payment each)
+    int PositionsPerDocument = 4;
+};
+
+struct TRizmontOptions {
+    TRizmontScale Scale;
+    QStringList DropSetupColumns;  // columns left out of Setup.DB (bad input)
+};
+
+void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options = {});
+// The right-aligned number of an address in the old tables (width 8).
+QString OldNr(int number);

@@ -74,6 +74,8 @@ public:
     void StepCounter(const QString &row = QString());
     void SecondRun(const QString &row);
     void KeyProgress(const QString &key);
+    // Sets a counter row's done count (the mail import reports counts).
+    void SetCounter(const QString &row, int done);
 
     // ---- the run ---------------------------------------------------------------
     // The questions, the backup and the lookups; false when the user declined
@@ -88,6 +90,12 @@ public:
     const QString &BackupFile() const { return FBackupFile; }
     // Clears the running step and key (after the failure was reported).
     void Finish();
+
+    // The mail import of modes 16 and 17 ("ImportKuvara"), run after the
+    // steps; the window sets it. Old contact numbers to KONTAKTE.LFDNR, as
+    // the contact step leaves them for it.
+    std::function<void(TImportRun &run)> MailImport;
+    QMap<QString, int> ContactLinks;
 
     // The stand-in of a step: reads its tables that exist and counts them.
     void RunStandIn(const TImportStep &step);

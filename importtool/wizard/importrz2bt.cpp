@@ -63,6 +63,7 @@ TfrmImport::TfrmImport(QWidget *parent) : QWidget(parent), FRun(std::make_unique
     FRun->OnStart = [this] { SetRunControls(false); };
     FRun->LogFile = PrgDatenPfad() + QStringLiteral("Log/import-von-rz7.log");
     FRun->DebugKeys = FSettings.Debug;
+    FRun->MailImport = [this](TImportRun &) { ImportKuvara(); };
 }
 
 TfrmImport::~TfrmImport() = default;
@@ -346,9 +347,7 @@ QWidget *TfrmImport::CreatePage3()
     connect(logCheck, &QPushButton::clicked, actLogCheck, &QAction::trigger);
     connect(actLogCheck, &QAction::changed, logCheck, [this, logCheck] { logCheck->setEnabled(actLogCheck->isEnabled()); });
     buttons->addWidget(logCheck);
-    // The mail import writes the log this button checks; until the tool
-    // imports mails there is nothing to check, so the button stays hidden.
-    logCheck->setVisible(false);
+    connect(actLogCheck, &QAction::triggered, this, [this] { RunReportingErrors([this] { CheckLogFile(); }); });
     buttons->addStretch();
     btnStart = new QPushButton(QStringLiteral("&Import starten"));
     btnZurueck3 = new QPushButton(QStringLiteral("&Zurück"));

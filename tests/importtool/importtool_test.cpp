@@ -444,6 +444,10 @@ TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)
     eingang.PrimaryKeys = 1;
     WritePdxTable(mail, "MailEingang.DB", eingang);
     WritePdxTable(mail, "mailgesendetarchiv.db", eingang);
+    TPdxFixture users; // the mail import's users: one, without mails
+    users.Columns = {{"Kuerzel", 'A', 3}, {"Nr", 'L'}, {"Name", 'A', 30}};
+    users.Rows = {{"KV", 1, "Kuvara"}};
+    WritePdxTable(Data(), "AM-Benutzer.DB", users);
     InstallKuvara(Data(), mail);
     Window->chkKuvara->click();
     Window->btnWeiter1->click();

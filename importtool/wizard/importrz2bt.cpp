@@ -1,6 +1,7 @@
 #include "importtool/wizard/importrz2bt.h"
 
 #include "importtool/core/zdimportbase.h"
+#include "importtool/wizard/exceptdlg.h"
 #include "importtool/mail/zdmessagecoder.h"
 
 #include "base/dirdlg.h"
@@ -494,23 +495,15 @@ TfrmImport *StartImportTool()
     QApplication::setApplicationDisplayName(QStringLiteral("Import von RZ7 + KV2"));
     // Attachments without a file name are named by their content type.
     SetExtensionLookup(GetExtByContentType);
-    SetApplicationExceptionHandler([](const std::exception_ptr &error) {
-        QString message;
-        try {
-            std::rethrow_exception(error);
-        } catch (const Exception &e) {
-            message = e.Message();
-        } catch (const std::exception &e) {
-            message = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            message = QStringLiteral("Unbekannter Fehler");
-        }
-        if (gWindow) {
-            message = ImportErrorText(message, gWindow->Run().RunningStep(), gWindow->KeyText());
-            if (!gWindow->Run().BackupFile().isEmpty())
-                message += QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + gWindow->Run().BackupFile();
-        }
-        MsgError(message);
+    // Every error the tool does not handle itself goes to its error window,
+    // with the running step and the key of the row being read.
+    TzdExceptionHandler::Install([](const QString &message) {
+        if (!gWindow)
+            return message;
+        QString text = ImportErrorText(message, gWindow->Run().RunningStep(), gWindow->KeyText());
+        if (!gWindow->Run().BackupFile().isEmpty())
+            text += QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + gWindow->Run().BackupFile();
+        return text;
     });
     auto *window = new TfrmImport;
     window->setAttribute(Qt::WA_DeleteOnClose);

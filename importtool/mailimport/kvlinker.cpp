@@ -95,13 +95,14 @@ public:
             return S_OK;
         }
         try {
-            const int master = IsMaster(FQuellTyp, FQuelleLfdnr);
+            // MASTER is computed in the statement, before its row goes in.
             FSql.Exec(Source(QStringLiteral("INSERT INTO %0\r\n  (LFDNR, %1, ZIELLFDNR, ZIELTYP, MASTER, TEXT)\r\nVALUES\r\n"
-                                            "  (GEN_ID(GEN_LFDNR, 1), :QUELLE, :ZIEL, :ZIELTYP, :MASTER, :TEXT)")),
+                                            "  (GEN_ID(GEN_LFDNR, 1), :QUELLE, :ZIEL, :ZIELTYP,\r\n"
+                                            "   (SELECT IIF(COUNT(*) = 0, 1, 0) FROM %0 WHERE %1 = :QUELLE2), :TEXT)")),
                       {{"QUELLE", FQuelleLfdnr},
                        {"ZIEL", FZielLfdnr},
                        {"ZIELTYP", FZielTyp},
-                       {"MASTER", master},
+                       {"QUELLE2", FQuelleLfdnr},
                        {"TEXT", BlankToNull(FLinkText)}});
             succeeded = true;
         } catch (const Exception &e) {
@@ -291,20 +292,6 @@ private:
             throw Exception(QStringLiteral("Unbekannter Verknüpfungstyp %1").arg(FQuellTyp));
         return QString(sql).replace(QLatin1String("%0"), GetLinkTablename(FQuellTyp))
             .replace(QLatin1String("%1"), GetLinkFieldname(FQuellTyp));
-    }
-
-    int IsMaster(int type, int number)
-    {
-        const char *name = KindName(type);
-        if (!name)
-            throw Exception(QStringLiteral("Unbekannter Verknüpfungstyp %1").arg(type));
-        return FSql.Value(QStringLiteral("SELECT COUNT(*)\r\n\tFROM %1\r\nWHERE %2 = :QUELLE")
-                              .arg(GetLinkTablename(type), GetLinkFieldname(type)),
-                          {{"QUELLE", number}})
-                       .toInt()
-                   == 0
-                   ? 1
-                   : 0;
     }
 
     template <typename Action>

@@ -109,6 +109,7 @@ void TdmMailImport::Connect()
     FSet->Provider().Open();
     FSql = std::make_unique<TStatementCache>(FSet->Provider());
     FLinker = NewKvLinker(FSet->Provider());
+    FNextLfdnr = FLastLfdnr = 0;
 }
 
 void TdmMailImport::Disconnect()
@@ -176,7 +177,12 @@ bool CreateMissingMailTables(TZNDBProvider &provider)
 
 int TdmMailImport::NewLfdnr()
 {
-    return FSql->Value(QStringLiteral("SELECT GEN_ID(GEN_LFDNR, 1) FROM RDB$DATABASE")).toInt();
+    // The numbers are drawn in blocks: one round trip serves a hundred rows.
+    if (FNextLfdnr == 0 || FNextLfdnr > FLastLfdnr) {
+        FLastLfdnr = FSql->Value(QStringLiteral("SELECT GEN_ID(GEN_LFDNR, %1) FROM RDB$DATABASE").arg(kLfdnrBlock)).toInt();
+        FNextLfdnr = FLastLfdnr - kLfdnrBlock + 1;
+    }
+    return FNextLfdnr++;
 }
 
 int TdmMailImport::InsertRow(const QString &table, const std::vector<std::pair<QString, QVariant>> &values, int lfdnr)

@@ -160,6 +160,8 @@ private:
     QHash<qint64, bool> FRights;                        // (ident << 32 | user) present
     bool FRightsRead = false;
     QDateTime FStart;
+    static constexpr int kLfdnrBlock = 100;
+    int FNextLfdnr = 0, FLastLfdnr = 0; // the block of GEN_LFDNR drawn and not handed out yet
     int FCounters[mcCount] = {};
     QAtomicInt FChecking;
     bool FLogStarted = false;

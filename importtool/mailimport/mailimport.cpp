@@ -15,7 +15,6 @@
 #include "schema/userpassword.h"
 #include "schema/userrighttable.h"
 
-#include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
 
@@ -261,13 +260,28 @@ void TdmMailImport::RunImport()
             // Without the switch the run only writes more slowly.
         }
     }
-    auto restore = qScopeGuard([&] {
+    const auto finish = [&] {
         Disconnect();
         if (restoreWrites)
             SetForcedWrites(file, FbdConnectionProp.Username, FbdConnectionProp.Password, true);
-    });
-    Connect();
-    EnsureMailTables();
+    };
+    try {
+        Connect();
+        EnsureMailTables();
+        RunSteps();
+    } catch (...) {
+        try {
+            finish();
+        } catch (...) {
+            // the step's error is the one to report
+        }
+        throw;
+    }
+    finish();
+}
+
+void TdmMailImport::RunSteps()
+{
     struct TStep {
         bool Ignore;
         void (TdmMailImport::*Run)();
@@ -284,10 +298,6 @@ void TdmMailImport::RunImport()
         (this->*step.Run)();
         provider.Commit();
     }
-    restore.dismiss();
-    Disconnect();
-    if (restoreWrites)
-        SetForcedWrites(file, FbdConnectionProp.Username, FbdConnectionProp.Password, true);
 }
 
 // ---- users ----------------------------------------------------------------------------------

@@ -111,6 +111,7 @@ public:
 
 private:
     void Connect();
+    void RunSteps();
     void Disconnect();
     void EnsureMailTables();
     void Key(const QString &text);

@@ -67,6 +67,12 @@ void TImportRun::StepCounter(const QString &row)
     Changed();
 }
 
+void TImportRun::SetCounter(const QString &row, int done)
+{
+    FCounters[row].Done = done;
+    Changed();
+}
+
 void TImportRun::SecondRun(const QString &row)
 {
     FCounters[row].SecondRun = true;
@@ -152,6 +158,11 @@ bool TImportRun::Execute()
     for (const QString &name : names)
         RunStep(*FindStep(name));
     DoAfterImport();
+    if (Mode != 1 && MailImport) {
+        FRunningStep = QStringLiteral("ImportKuvara");
+        Changed();
+        MailImport(*this);
+    }
     Finish();
     return true;
 }

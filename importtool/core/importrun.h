@@ -85,6 +85,8 @@ public:
     void StepCounter(const QString &row = QString());
     void SecondRun(const QString &row);
     void KeyProgress(const QString &key);
+    // Sets a counter row's done count (the mail import reports counts).
+    void SetCounter(const QString &row, int done);
 
     // ---- the run ---------------------------------------------------------------
     // The questions, the backup and the lookups; false when the user declined
@@ -101,6 +103,11 @@ public:
     void Finish();
     // The counter row being counted (InitCounter's last row).
     const QString &CurrentCounter() const { return FCurrentCounter; }
+
+    // The mail import of modes 16 and 17 ("ImportKuvara"), run after the
+    // steps; the window sets it. It reads ContactLinks as the contact step
+    // leaves them.
+    std::function<void(TImportRun &run)> MailImport;
 
 private:
     void RunStep(TImportStep &step);

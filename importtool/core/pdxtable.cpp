@@ -68,8 +68,9 @@ struct TMemoFile {
             return QByteArray();
         const quint32 offset = LittleEndian32(data + len - 10);
         const quint32 size = LittleEndian32(data + len - 6);
+        // An empty memo is there, only empty; a null answer means a missing one.
         if (size == 0)
-            return QByteArray();
+            return QByteArray("");
         if (size <= quint32(len - 10))
             return QByteArray(data, int(size));
         const qint64 block = offset & 0xFFFFFF00u;

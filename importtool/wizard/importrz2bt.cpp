@@ -2,6 +2,7 @@
 
 
 #include "importtool/core/zdimportbase.h"
+#include "importtool/wizard/exceptdlg.h"
 #include "importtool/mail/zdmessagecoder.h"
 #include "importtool/steps/importsteps.h"
 
@@ -67,6 +68,7 @@ TfrmImport::TfrmImport(QWidget *parent) : QWidget(parent), FRun(std::make_unique
     FRun->LogFile = PrgDatenPfad() + QStringLiteral("Log/import-von-rz7.log");
     FRun->DebugKeys = FSettings.Debug;
     InstallImportSteps(*FRun);
+    FRun->MailImport = [this](TImportRun &) { ImportKuvara(); };
 }
 
 TfrmImport::~TfrmImport() = default;
@@ -350,9 +352,7 @@ QWidget *TfrmImport::CreatePage3()
     connect(logCheck, &QPushButton::clicked, actLogCheck, &QAction::trigger);
     connect(actLogCheck, &QAction::changed, logCheck, [this, logCheck] { logCheck->setEnabled(actLogCheck->isEnabled()); });
     buttons->addWidget(logCheck);
-    // The mail import writes the log this button checks; until the tool
-    // imports mails there is nothing to check, so the button stays hidden.
-    logCheck->setVisible(false);
+    connect(actLogCheck, &QAction::triggered, this, [this] { RunReportingErrors([this] { CheckLogFile(); }); });
     buttons->addStretch();
     btnStart = new QPushButton(QStringLiteral("&Import starten"));
     btnZurueck3 = new QPushButton(QStringLiteral("&Zurück"));
@@ -505,23 +505,15 @@ TfrmImport *StartImportTool()
     QApplication::setApplicationDisplayName(QStringLiteral("Import von RZ7 + KV2"));
     // Attachments without a file name are named by their content type.
     SetExtensionLookup(GetExtByContentType);
-    SetApplicationExceptionHandler([](const std::exception_ptr &error) {
-        QString message;
-        try {
-            std::rethrow_exception(error);
-        } catch (const Exception &e) {
-            message = e.Message();
-        } catch (const std::exception &e) {
-            message = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            message = QStringLiteral("Unbekannter Fehler");
-        }
-        if (gWindow) {
-            message = ImportErrorText(message, gWindow->Run().RunningStep(), gWindow->KeyText());
-            if (!gWindow->Run().BackupFile().isEmpty())
-                message += QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + gWindow->Run().BackupFile();
-        }
-        MsgError(message);
+    // Every error the tool does not handle itself goes to its error window,
+    // with the running step and the key of the row being read.
+    TzdExceptionHandler::Install([](const QString &message) {
+        if (!gWindow)
+            return message;
+        QString text = ImportErrorText(message, gWindow->Run().RunningStep(), gWindow->KeyText());
+        if (!gWindow->Run().BackupFile().isEmpty())
+            text += QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + gWindow->Run().BackupFile();
+        return text;
     });
     auto *window = new TfrmImport;
     window->setAttribute(Qt::WA_DeleteOnClose);

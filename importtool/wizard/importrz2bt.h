@@ -71,6 +71,12 @@ public:
     void Zurueck();
     void StartImport();
     void PartListImport();
+    // The mail import's part of the run (modes 16 and 17), and the check of
+    // its log of unresolved mail links (Ctrl+Alt+L).
+    void ImportKuvara();
+    void CheckLogFile();
+    // The log the last mail import wrote; empty before.
+    const QString &MailLogFile() const { return FMailLogFile; }
 
 private:
     struct TCounterRow {
@@ -99,6 +105,7 @@ private:
     TImportSettings FSettings;
     QMap<QString, TCounterRow> FCounterRows;
     QMap<QString, QComboBox *> FHistoryCombos;
+    QString FMailLogFile;
 };
 
 // The tool's start on a desktop (main calls it): the title, the exception

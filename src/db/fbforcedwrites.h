@@ -10,3 +10,5 @@
 // attachment of its own as this user; raises EDatabaseError when the file
 // cannot be attached.
 void SetForcedWrites(const QString &file, const QString &user, bool on);
+// The same with a password, for a server that asks for one.
+void SetForcedWrites(const QString &file, const QString &user, const QString &password, bool on);

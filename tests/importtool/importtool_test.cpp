@@ -5,12 +5,17 @@
 #include "importtool/core/importdb.h"
 #include "importtool/core/importutils.h"
 #include "importtool/core/pdxtable.h"
+#include "importtool/wizard/exceptdlg.h"
 #include "importtool/wizard/importrz2bt.h"
 #include "importmachine.h"
 #include "pdxfixture.h"
 #include "rizmontfixture.h"
+#include "mailfixture.h"
 
+#include "base/codepage.h"
 #include "base/verove.h"
+#include "base/zdshellapi.h"
+#include "schema/userpassword.h"
 #include "base/zdappexception.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgboxscript.h"
@@ -27,7 +32,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
@@ -231,6 +238,7 @@ protected:
     {
         delete Window;
         SetApplicationExceptionHandler({});
+        TzdExceptionHandler::ShowModal() = [](TExceptionDialog &dialog) { dialog.exec(); };
         ImportTool::TearDown();
     }
     QString Data() const { return Root() + "daten/"; }
@@ -361,10 +369,15 @@ TEST_F(ImportWizard, RunBacksUpFillsCountersAndReportsAFailingStep)
         run.KeyProgress("K 4711");
         throw EConvertError("Kaputter Kontakt");
     };
-    Answers.Answer(mrOk, "Active Procedure: ImportKontakte\r\nKey to Import: K 4711\r\n\r\nDatensicherung vor dem Import: ");
+    // The error window names the step and the key.
+    QStringList shown;
+    TzdExceptionHandler::ShowModal() = [&shown](TExceptionDialog &dialog) { shown << dialog.TextLabel->toPlainText(); };
     Window->Run().DebugKeys = true;
     Window->btnStart->click();
-    EXPECT_TRUE(Answers.Remaining() == 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith("Kaputter Kontakt\nActive Procedure: ImportKontakte\nKey to Import: K 4711\n\n"
+                                         "Datensicherung vor dem Import: "))
+        << shown.first().toStdString();
     ASSERT_EQ(BackupFiles().size(), 1);
     QFile log(Root() + "data/Log/import-von-rz7.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -431,6 +444,10 @@ TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)
     eingang.PrimaryKeys = 1;
     WritePdxTable(mail, "MailEingang.DB", eingang);
     WritePdxTable(mail, "mailgesendetarchiv.db", eingang);
+    TPdxFixture users; // the mail import's users: one, without mails
+    users.Columns = {{"Kuerzel", 'A', 3}, {"Nr", 'L'}, {"Name", 'A', 30}};
+    users.Rows = {{"KV", 1, "Kuvara"}};
+    WritePdxTable(Data(), "AM-Benutzer.DB", users);
     InstallKuvara(Data(), mail);
     Window->chkKuvara->click();
     Window->btnWeiter1->click();
@@ -536,6 +553,122 @@ TEST(ImportToolProgram, WithoutDesktopItSaysSoAndEnds)
     ASSERT_TRUE(tool.waitForFinished(60000)) << tool.errorString().toStdString();
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardOutput()).contains("braucht eine grafische Oberfläche"));
+}
+
+
+// ---- the mail product's data, from the wizard ----------------------------------------------------
+
+class KuvaraRun : public ImportWizard {
+protected:
+    void SetUp() override
+    {
+        ImportWizard::SetUp();
+        WritePdxTable(Data(), "AM-Benutzer.DB", UserTable({{"ABC", 1, "Alt", "Anna", "", "J", "alt123", 1}}));
+        TPdxFixture accounts;
+        accounts.Columns = {{"Kontoname", 'A', 50}, {"Benutzer", 'L'}, {"EMailAdresse", 'A', 80}, {"EingangPasswort", 'A', 40}};
+        accounts.Password = kPdxPassword;
+        accounts.Rows = {{"Büro", 1, "anna@firma.de", "pop"}};
+        WritePdxTable(MailData(), "MailKonten.DB", accounts);
+        TPdxFixture rules;
+        rules.Columns = {{"Feld", 'A', 20}, {"Wert", 'A', 80}, {"Benutzer", 'L'}, {"Aktion1", 'A', 20}, {"Aktion2", 'A', 80}};
+        rules.Password = kPdxPassword;
+        rules.Rows = {{"Betreff", "Rechnung", 1, "MOVE_TO", "Posteingang\\Rechnungen"}};
+        WritePdxTable(MailData(), "MailRegeln.DB", rules);
+        TPdxFixture tasks;
+        tasks.Columns = {{"LfdNr", 'L'}, {"Betreff", 'A', 60}, {"Mitarbeiter", 'A', 3}, {"AngelegtVon", 'A', 3}};
+        tasks.Password = kPdxPassword;
+        tasks.Rows = {{5, "Angebot schreiben", "ABC", "ABC"}};
+        WritePdxTable(Data(), "Aufgaben.DB", tasks);
+        WritePdxTable(MailData(), "MailGesendet.DB",
+                      MailTable({{.LfdNr = 1, .Ordner = "Gesendet", .Betreff = "Angebot", .Format = "RTF",
+                                  .Text = "{\\rtf1 Sehr geehrte \\b Damen\\b0}", .LfdNrAufgabe = "5"}}));
+        WritePdxTable(MailData(), "MailEingang.DB",
+                      MailTable({{.LfdNr = 2, .Ordner = "Posteingang\\Kunden", .Betreff = "Antwort", .Ursprung = 77, .Antwort = 1}}));
+        InstallKuvara(QString(Data()).replace('/', '\\'), MailData());
+    }
+    QString MailData() const { return Root() + "maildaten/"; }
+    void RunMode17()
+    {
+        Window->chkKuvara->click();
+        Window->chkRizmont->click();
+        ASSERT_EQ(Window->Mode(), 17);
+        Window->btnWeiter1->click();
+        Window->btnWeiter2->click();
+        ASSERT_EQ(Window->PageIndex(), 2);
+        Window->btnStart->click();
+    }
+    int Count(const QString &sql) { return Target().Value(sql).toInt(); }
+    TSchemaTestDatabase &Target()
+    {
+        if (!Check)
+            Check = std::make_unique<TSchemaTestDatabase>(DefaultCompanyDatabase());
+        return *Check;
+    }
+    std::unique_ptr<TSchemaTestDatabase> Check;
+};
+
+TEST_F(KuvaraRun, Mode17FromTheWizardEndToEnd)
+{
+    Answers.Answer(mrOk, "unter Ihrem importierten Benutzer anmelden müssen");
+    RunMode17();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "1.200");
+    EXPECT_EQ(Window->DoneLabel("KV-Benutzer")->text(), "1");
+    EXPECT_EQ(Window->DoneLabel("E-Mails")->text(), "2"); // the second pass's two links
+    EXPECT_TRUE(Window->SecondRunLabel("E-Mails")->isVisibleTo(Window));
+
+    const int user = Count("SELECT LFDNR FROM BENUTZER WHERE KUERZEL = 'ABC'");
+    ASSERT_GT(user, 0);
+    EXPECT_EQ(Count("SELECT PROGRAMM FROM BENUTZER WHERE KUERZEL = 'ABC'"), 17);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM MAILBAUM WHERE BENUTZERLFDNR = %1 AND BEZEICHNUNG IN ('Kunden', 'Rechnungen')").arg(user)), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM MAILKONTEN"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM MAILREGELN"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM EVENTDETAILS"), 1);
+    EXPECT_EQ(Target().Value("SELECT FORMAT FROM EMAILS WHERE BETREFF = 'Angebot'").toString(), "HTM");
+    EXPECT_TRUE(Target().Value("SELECT TEXT FROM EMAILS WHERE BETREFF = 'Angebot'").toString().contains("Damen"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM EMAILSZUORD WHERE ZIELTYP = 30"), 1);
+    EXPECT_EQ(Count("SELECT LFDNRANTWORT FROM EMAILS WHERE BETREFF = 'Antwort'"),
+              Count("SELECT LFDNR FROM EMAILS WHERE BETREFF = 'Angebot'"));
+
+    // Tessaro's users are those of PROGRAMM 1 or 17; its login compares the
+    // stored form with what the user types.
+    const QString stored = Target().Value("SELECT PASSWORT FROM BENUTZER WHERE KUERZEL = 'ABC'").toString();
+    EXPECT_TRUE(PasswordMatches(stored, "alt123"));
+    EXPECT_FALSE(stored.contains("alt123"));
+
+    // The unresolved link stands in the log; Ctrl+Alt+L on page 3 annotates it.
+    ASSERT_FALSE(Window->MailLogFile().isEmpty());
+    EXPECT_TRUE(FromAnsi(ReadAll(Window->MailLogFile())).contains("MailEingang                 2   LfdNrUrsprung                   77"));
+    QStringList opened;
+    SetShellLauncher({[&opened](const QUrl &url) {
+                          opened << url.toLocalFile();
+                          return true;
+                      },
+                      [](const QString &, const QStringList &, const QString &) { return false; }});
+    const auto restore = qScopeGuard([] { SetShellLauncher({}); });
+    Window->activateWindow();
+    QApplication::setActiveWindow(Window);
+    Answers.Answer(mrOk, "Die Überprüfung der Logdatei ist abgeschlossen.");
+    QTest::keyClick(Window, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(opened, QStringList{Window->MailLogFile()});
+    const QString checked = FromAnsi(ReadAll(Window->MailLogFile()));
+    EXPECT_TRUE(checked.contains(" | Check vom ")) << checked.toStdString();
+    EXPECT_TRUE(checked.contains("Sorry, not found"));
+}
+
+TEST_F(KuvaraRun, AFailingMailShowsTheErrorWindowWithStepAndKey)
+{
+    // A format the target's column cannot hold.
+    WritePdxTable(MailData(), "MailEingang.DB", MailTable({{.LfdNr = 55, .Ordner = "Posteingang", .Betreff = "x", .Format = "HTML"}}));
+    QStringList shown;
+    TzdExceptionHandler::ShowModal() = [&shown](TExceptionDialog &dialog) { shown << dialog.TextLabel->toPlainText(); };
+    RunMode17();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains("\nActive Procedure: ImportKuvara\nKey to Import: 55\n")) << shown.first().toStdString();
+    EXPECT_FALSE(Window->btnStart->isEnabled());
+    // What the steps before wrote stays.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BENUTZER WHERE KUERZEL = 'ABC'"), 1);
 }
 
 } // namespace

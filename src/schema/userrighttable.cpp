@@ -1,4 +1,4 @@
-#include "shell/userrighttable.h"
+#include "schema/userrighttable.h"
 
 #include <algorithm>
 

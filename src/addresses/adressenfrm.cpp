@@ -1044,6 +1044,16 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
 {
     if (action == actTBDokumente)
         return;
+    // The serial numbers of the address, once their window is part of the program.
+    if (action == actTBSeriennummern && ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAdrSernr"))) {
+        connect(action, &QAction::triggered, this, [this] {
+            RunReportingErrors([this] {
+                if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAdrSernr")))
+                    GetMDIForm(*cls, this, 0, GetAdressenLfdnr(), false);
+            });
+        });
+        return;
+    }
     action->setVisible(false);
     button->setVisible(false);
 }

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -69,15 +70,18 @@ void TfraGridQG5LagerBestand::StartCreate()
 
 bool TfraGridQG5LagerBestand::UnterMindestbestand(int row) const
 {
-    const QVariant bestand = Model().Value(row, spBestand);
-    const QVariant mindest = Model().Value(row, spMindest);
-    if (!bestand.isValid() || !mindest.isValid() || bestand.toString().isEmpty() || mindest.toString().isEmpty())
-        return false;
-    const auto bcd = [](const QVariant &value) {
-        return value.metaType() == QMetaType::fromType<TBcd>() ? value.value<TBcd>()
-                                                                : StrToBcdDef(value.toString(), TBcd());
+    const auto wert = [this, row](int column) -> std::optional<TBcd> {
+        const QVariant value = Model().Value(row, column);
+        if (!value.isValid())
+            return std::nullopt;
+        if (value.metaType() == QMetaType::fromType<TBcd>())
+            return value.value<TBcd>();
+        TBcd zahl;
+        return TryStrToBcd(value.toString(), zahl) ? std::optional(zahl) : std::nullopt;
     };
-    return bcd(mindest) > bcd(bestand);
+    const std::optional<TBcd> bestand = wert(spBestand);
+    const std::optional<TBcd> mindest = wert(spMindest);
+    return bestand && mindest && *mindest > *bestand;
 }
 
 void TfraGridQG5LagerBestand::UserCommand(const QString &command, qint64 value)
@@ -160,7 +164,6 @@ void TfrmLagerBestand::StartCreate()
     layout->addWidget(CreateFilterPanel());
     layout->addWidget(fraGrid, 1);
     layout->addWidget(tcAnsicht);
-    PageThreshold = 0;
     ReadFilter(kFilterKey);
     resize(760, 480);
 }

@@ -57,10 +57,7 @@ void TfraGridQG5ArtSernr::StartCreate()
     LabelFreifeld(QStringLiteral("Artsernr"));
 }
 
-TfrmArtsernr::~TfrmArtsernr()
-{
-    DropPool(FArtikel);
-}
+TfrmArtsernr::~TfrmArtsernr() = default;
 
 void TfrmArtsernr::StartCreate()
 {
@@ -74,6 +71,7 @@ void TfrmArtsernr::StartCreate()
     FSeriennummern->DisableFetchDynamic();
     ActiveZNDBObj = FSeriennummern;
     MasterZNDBObj = FArtikel;
+    // Both go back to their pools with the window.
     OwnsObjects = true;
     AllowNew = AllowEdit = AllowDelete = true;
     NewRightIdent = ChangeRightIdent = DeleteRightIdent = 0;
@@ -267,9 +265,8 @@ void TfrmArtsernr::Drucken()
 {
     if (!HatArtikel())
         return;
-    const TDruckenClass klasse = [](const QString &typ) -> std::unique_ptr<TCustomBTDrucken> {
-        return std::make_unique<TDruckenArtSernr>(typ);
-    };
-    SimplePrint(this, klasse, QStringLiteral("ArtSernr"), QStringLiteral("L"), 0, FSeriennummern,
-                fraGrid->OrderByData());
+    // The article as master, its serial numbers as the list shows them.
+    auto drucken = std::make_unique<TDruckenArtSernr>(QStringLiteral("L"));
+    drucken->ExtInit(FArtikel, FSeriennummern, fraGrid->OrderByData(), FArtikel->Get_LFDNR());
+    ShowDrucken(this, QStringLiteral("ArtSernr"), std::move(drucken), false);
 }

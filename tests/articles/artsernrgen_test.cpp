@@ -69,10 +69,12 @@ TEST_F(ArtsernrgenFenster, GeneratedNumbersAreSavedWithTheKeysAndTheSeriesGoesOn
     EXPECT_FALSE(Fenster->Prepare({1, false, 0, 0, 0, 0, 0, 0, Db.NewLfdnr()})) << "no such article";
 }
 
-TEST(ArticlesModule, RegistersTheGeneratorItsServiceAndTheRepairOfStockRows)
+TEST(ArticlesModule, RegistersTheStockWindowsTheGeneratorItsServiceAndTheRepairOfStockRows)
 {
     RegisterArticlesModule();
-    EXPECT_TRUE(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernrgen")));
+    for (const char *fenster : {"TfrmArtsernrgen", "TfrmArtbuch", "TfrmArtbuchneu", "TfrmLager", "TfrmLageredit",
+                                "TfrmLagerBestand", "TfrmArtsernr", "TfrmArtsernrEdit"})
+        EXPECT_TRUE(ModuleRegistry().FindWindowClass(QLatin1String(fenster))) << fenster;
     EXPECT_TRUE(ModuleRegistry().HasService(ServiceArtsernrgen));
     EXPECT_TRUE(ModuleRegistry().RemoteHandlers().contains(bcRepairLagerNULL));
 }

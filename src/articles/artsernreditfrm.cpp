@@ -14,6 +14,7 @@ void TfrmArtsernrEdit::StartCreate()
     setObjectName(QStringLiteral("frmArtsernrEdit"));
     setWindowTitle(QStringLiteral("Seriennummer ändern"));
     SavePosition = false;
+    SaveGrid = false;
     AllowEdit = AllowPost = true;
     ChangeRightIdent = 0;
     DataSource = new TzdDataSource(this);
@@ -47,4 +48,12 @@ void TfrmArtsernrEdit::StartCreate()
     layout->addRow(QStringLiteral("Garantie Einkauf"), dbedtGarantieEinkauf);
     layout->addRow(QStringLiteral("Garantie Verkauf"), dbedtGarantieVerkauf);
     resize(380, 220);
+}
+
+void TfrmArtsernrEdit::DoPost()
+{
+    if (DataSource && DataSource->DataSet())
+        DataSource->DataSet()->Post();
+    else
+        TfrmZNBaseMDI::DoPost();
 }

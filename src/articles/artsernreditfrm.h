@@ -19,6 +19,9 @@ public:
                 *dbedtGarantieEinkauf = nullptr, *dbedtGarantieVerkauf = nullptr;
     QLabel *lblFreifeld1 = nullptr, *lblFreifeld2 = nullptr;
 
+    // Through the dialog's rows, so that the fields write what was typed first.
+    void DoPost() override;
+
 protected:
     void StartCreate() override;
 };

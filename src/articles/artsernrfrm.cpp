@@ -181,7 +181,7 @@ bool TfrmArtsernr::DoEdit()
 {
     if (!HatSeriennummer())
         return false;
-    GetMDIDialog(TFormClass::Of<TfrmArtsernrEdit>(), this, FSeriennummern, FSeriennummern->Get_LFDNR(), fraGrid,
+    GetMDIDialog(TFormClass::Of<TfrmArtsernrEdit>(), this, FSeriennummern, FSeriennummern->Get_LFDNR(), nullptr,
                  nullptr, nullptr, 1);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "articles/artsernrfrm.h"
 #include "articles/artsernrgenfrm.h"
 #include "db/field.h"
+#include "forms/zndbedits.h"
 #include "forms/moduleservices.h"
 #include "forms/zngridmodel.h"
 #include "model/btobj.h"
@@ -82,7 +83,7 @@ TEST_F(ArtsernrFenster, SearchNewNumbersAndRefusedDeletions)
     const int rechnung = Db.Beleg("A", 4, QStringLiteral("R-1"));
     const int position = Db.Position(rechnung, Artikel, QStringLiteral("1"), QStringLiteral("9"));
     Nummer("AB-100", QStringLiteral("ATRPOSLFDNR=%1").arg(position));
-    Nummer("ab-200", QStringLiteral("BSTPOSLFDNR=%1").arg(position));
+    const int bestellt = Nummer("ab-200", QStringLiteral("BSTPOSLFDNR=%1").arg(position));
     const int frei = Nummer("XY-300");
     auto *w = Oeffne<TfrmArtsernr>(Artikel);
     ASSERT_TRUE(w);
@@ -118,6 +119,20 @@ TEST_F(ArtsernrFenster, SearchNewNumbersAndRefusedDeletions)
                                        "'HAND-1') order by SERIENNR")),
               (QStringList{QStringLiteral("HAND-1 %1 0 0").arg(Nord), QStringLiteral("K-041 %1 0 0").arg(Nord)}));
     EXPECT_EQ(Nummern(w->Seriennummern()).size(), 4);
+
+    // "Ändern": the free fields of one number in its dialog, written through the window's object.
+    ASSERT_TRUE(w->Seriennummern().FindLfdnr(bestellt));
+    ASSERT_TRUE(w->DoEdit());
+    auto *edit = Fenster<TfrmArtsernrEdit>();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->dbedtSeriennr->text(), QStringLiteral("ab-200"));
+    EXPECT_TRUE(edit->dbedtSeriennr->isReadOnly());
+    Tippe(edit->dbedtFreifeld1, QStringLiteral("Farbe rot"));
+    edit->actTBChange->trigger();
+    EXPECT_EQ(Db.Value(QStringLiteral("select FREIFELD1 from ARTSERNR where LFDNR = %1").arg(bestellt)).toString(),
+              QStringLiteral("Farbe rot"));
+    edit->close();
+    Aufraeumen();
 }
 
 TEST_F(ArtsernrFenster, GotoByColumnACustomerForTheSelectedNumbersAndPrinting)

@@ -71,6 +71,15 @@ TEST_F(LagerFenster, StoresGetAMainStoreANameAndAreNotDeletedWhileUsed)
         .Answer(mrOk, QStringLiteral("Das Lager wird verwendet, und kann deshalb nicht gelöscht werden."));
     w->Loeschen();
     EXPECT_EQ(Namen(w->Lager()).size(), 2);
+    // Any other failure is shown as well, and the store stays.
+    {
+        TAndererBenutzer andere(Db, QStringLiteral("update LAGER set BEMERKUNG = 'x' where LAGER = 'Nord'"));
+        ASSERT_TRUE(w->Lager().FindLager(QStringLiteral("Nord")));
+        Answers.Answer(mrYes, QStringLiteral("Möchten Sie den Eintrag wirklich löschen?")).Answer(mrOk);
+        w->Loeschen();
+        EXPECT_EQ(Answers.Remaining(), 0);
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from LAGER")), 2);
+    }
     // An unused one goes after the question.
     ASSERT_TRUE(w->Lager().FindLager(QStringLiteral("Nord")));
     Answers.Answer(mrYes, QStringLiteral("Möchten Sie den Eintrag wirklich löschen?"));

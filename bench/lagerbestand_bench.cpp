@@ -7,7 +7,9 @@
 // offscreen, and shows side by side (benchrounds.h):
 //   - raw: the stock object's own select of those rows through the client
 //     library, every column of every row read;
-//   - list: "Su&che beginnen" on the list view: the rows fetched, the red
+//   - list: "Su&che beginnen" on the list view (the rows counted up to the
+//     window's threshold, the question before a large list answered Yes),
+//     the rows fetched, the red
 //     rows, the footer sums "Bestand" and "Warenwert" over all rows, the
 //     first layout;
 //   - by store: the same in "Gliederung nach &Lager": the group tree of the
@@ -24,6 +26,7 @@
 
 #include "articles/lagerbestandfrm.h"
 #include "base/exceptions.h"
+#include "base/zdmsgboxscript.h"
 #include "db/prgdata.h"
 #include "db/znprovider.h"
 #include "forms/zngridgroupmodel.h"
@@ -96,15 +99,18 @@ int main(int argc, char **argv)
         TFormPtr<TfrmLagerBestand> window = MakeBaseForm<TfrmLagerBestand>();
         if (!window)
             throw Exception(QStringLiteral("the stock window could not be made"));
-        // All rows at once, without the question before a large list.
-        window->PageThreshold = std::numeric_limits<qint64>::max();
+        // The user's way: the count stops above the window's threshold, and
+        // the question before a large list is answered Yes.
+        TScriptedAnswerer answers;
         window->resize(1000, 700);
         window->show();
+        answers.Answer(mrYes);
         window->Suche();
         const TRawStatement statement = RawStatementOf(window->Bestand());
         TRawSelect raw(file);
         const auto zeige = [&](TBenchRun &run, int tab) {
             window->Ansicht(tab);
+            answers.Answer(mrYes, QStringLiteral("Soll das Ergebnis wirklich angezeigt werden?"));
             window->Suche();
             run.Lap("rows, sums");
             (tab == 0 ? static_cast<QWidget *>(window->fraGrid->GridControl())

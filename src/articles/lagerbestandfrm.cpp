@@ -88,20 +88,14 @@ void TfraGridQG5LagerBestand::UserCommand(const QString &command, qint64 value)
 {
     if (command != QLatin1String("Ansicht"))
         return;
-    TGridView &view = *View();
-    switch (value) {
-    case 1:
-        view.SortBy(spArtikelnr, TGridSortOrder::Ascending);
-        GroupByColumns({spLager});
-        break;
-    case 2:
-        view.SortBy(spLager, TGridSortOrder::Ascending);
-        GroupByColumns({spArtikelnr});
-        break;
-    default:
-        GroupByColumns({});
-        break;
-    }
+    // The object's order (article number, then store) is the order the rows
+    // keep within the groups of either view.
+    const std::vector<int> gruppen = value == 1 ? std::vector<int>{spLager}
+                                     : value == 2 ? std::vector<int>{spArtikelnr}
+                                                  : std::vector<int>{};
+    // The same grouping again would build the tree again for nothing.
+    if (View()->GroupedColumns() != gruppen)
+        GroupByColumns(gruppen);
 }
 
 // ---- the window ----------------------------------------------------------------------------------
@@ -289,8 +283,9 @@ void TfrmLagerBestand::Suche()
     if (!PostPendingEdit())
         return;
     Bestand().DivPreiseinheit = ArtBestDivPreiseinheit();
-    OpenActiveZNDBObj(true, 0, 0);
+    // The view first: the rows are then grouped once, as they come.
     fraGrid->UserCommand(QStringLiteral("Ansicht"), tcAnsicht->currentIndex());
+    OpenActiveZNDBObj(true, 0, 0);
     ZeigeAnzahl();
 }
 

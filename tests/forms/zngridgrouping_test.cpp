@@ -401,14 +401,15 @@ TEST_F(GridGrouping, TypingSearchesAGroupedTreeInItsDisplayedOrder)
 
 TEST_F(GridGrouping, GroupRowsSumTheirRowsARowTakesItsColourAndAnEditableCellWritesTheRow)
 {
-    TGridColumn &versuche = Frame->View()->Columns[kGroupingAttemptsColumn];
-    versuche.GroupSumFormat = QStringLiteral("Versuche: %s");
-    versuche.SumDecimals = 1;
+    // Grouping takes the user's arrangement anew: the column is found again after it.
+    const auto versuche = [this] { return Frame->View()->FindColumn(QStringLiteral("colLOGINVERSUCHE")); };
+    versuche()->GroupSumFormat = QStringLiteral("Versuche: %s");
+    versuche()->SumDecimals = 1;
     Frame->GroupByColumns({kGroupingDepartmentColumn});
-    // "Büro" holds the users 3, 6, 9 ... 30 less the attempts of 21 (none): 144.
+    // "Büro" holds the users 2, 5, 8 ... 29, whose attempts add up to 155 less those of 14 (none): 141.
     const QModelIndex buero = Tree().index(0, 0);
     ASSERT_TRUE(Tree().data(buero).toString().endsWith(QStringLiteral("Büro")));
-    EXPECT_EQ(Tree().data(buero.siblingAtColumn(kGroupingAttemptsColumn)).toString(), QStringLiteral("Versuche: 144,0"));
+    EXPECT_EQ(Tree().data(buero.siblingAtColumn(kGroupingAttemptsColumn)).toString(), QStringLiteral("Versuche: 141,0"));
     EXPECT_FALSE(Tree().Spans(buero)) << "the sum must be seen beside the group";
     Frame->GroupByColumns({});
 
@@ -416,11 +417,12 @@ TEST_F(GridGrouping, GroupRowsSumTheirRowsARowTakesItsColourAndAnEditableCellWri
         return Frame->Model().Value(row, kGroupingAttemptsColumn).toInt() > 5 ? QColor(Qt::red) : QColor();
     };
     EXPECT_EQ(Frame->Model().data(Frame->Model().index(0, 2), Qt::ForegroundRole), QVariant());
-    EXPECT_EQ(Frame->Model().data(Frame->Model().index(6, 2), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(Frame->Model().data(Frame->Model().index(7, 2), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(Frame->Model().data(Frame->Model().index(6, 2), Qt::ForegroundRole), QVariant()) << "no attempts";
 
     const QModelIndex zelle = Frame->Model().index(3, kGroupingAttemptsColumn);
     EXPECT_FALSE(Frame->Model().flags(zelle) & Qt::ItemIsEditable);
-    versuche.Editable = true;
+    versuche()->Editable = true;
     ASSERT_TRUE(Frame->Model().flags(zelle) & Qt::ItemIsEditable);
     EXPECT_TRUE(Frame->Model().setData(zelle, QStringLiteral("12")));
     EXPECT_EQ(Data->Db.Value(QStringLiteral("select LOGINVERSUCHE from BENUTZER where LFDNR = 4")).toInt(), 12);

@@ -1064,6 +1064,16 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
             });
             return;
         }
+    // The serial numbers of the address, once their window is part of the program.
+    if (action == actTBSeriennummern && ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAdrSernr"))) {
+        connect(action, &QAction::triggered, this, [this] {
+            RunReportingErrors([this] {
+                if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAdrSernr")))
+                    GetMDIForm(*cls, this, 0, GetAdressenLfdnr(), false);
+            });
+        });
+        return;
+    }
     action->setVisible(false);
     button->setVisible(false);
 }

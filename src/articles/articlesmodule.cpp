@@ -1,7 +1,13 @@
 #include "articles/articlesmodule.h"
 
+#include "articles/artbuchfrm.h"
+#include "articles/artbuchneufrm.h"
 #include "articles/artikelkinds.h"
+#include "articles/artsernreditfrm.h"
+#include "articles/artsernrfrm.h"
 #include "articles/artsernrgenfrm.h"
+#include "articles/lagerbestandfrm.h"
+#include "articles/lagerfrm.h"
 #include "articles/druckenartikel.h"
 #include "articles/formularpoolartikel.h"
 #include "forms/moduleregistry.h"
@@ -27,6 +33,20 @@ void RegisterLagerDienste(TModuleRegistry &registry)
     });
 }
 
+// The stock windows the article window opens by their class names: the
+// bookings and the booking dialog, the stores and the stock per store, the
+// serial numbers of an article and the dialog of one.
+void RegisterLagerFenster(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtbuch>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtbuchneu>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmLager>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmLageredit>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmLagerBestand>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtsernr>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtsernrEdit>());
+}
+
 } // namespace
 
 void RegisterArticlesModule()
@@ -39,5 +59,6 @@ void RegisterArticlesModule()
     registry.AddSideBarWindows({{"Artikel", "TfrmArtikel", 40}, {"Artikelgruppen", "TfrmArtgrup", 50}});
     registry.AddMenuWindows(mmStammdaten, {{"Artikel", "TfrmArtikel", 20}});
     RegisterLagerDienste(registry);
+    RegisterLagerFenster(registry);
     RegisterArtikelDrucken();
 }

@@ -73,7 +73,10 @@ void TfrmArtsernrgen::BuildControls()
     connect(btnGenerieren, &QPushButton::clicked, this, [this] { Generieren(); });
     connect(btnNeueZeile, &QPushButton::clicked, this, [this] { NeueZeile(); });
     connect(btnZeileLoeschen, &QPushButton::clicked, this, [this] { ZeileLoeschen(); });
-    connect(btnOk, &QPushButton::clicked, actBtnOk, &QAction::trigger);
+    connect(btnOk, &QPushButton::clicked, this, [this] {
+        if (Bestaetigen())
+            actBtnOk->trigger();
+    });
     connect(btnAbbruch, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
     connect(hilfe, &QPushButton::clicked, actHelp, &QAction::trigger);
     Nummeriere();
@@ -119,8 +122,12 @@ bool TfrmArtsernrgen::Finish(bool ok)
     FNummern.clear();
     if (!ok)
         return false;
-    ArtsernrgenVorgabeSpeichern(FAuftrag.ArtikelLfdnr,
-                                {edtFormat->text(), edtStartnummer->text(), edtSchrittweite->text()});
+    if (ArtsernrgenVorgabeSpeichern(FAuftrag.ArtikelLfdnr, {edtFormat->text(), edtStartnummer->text().trimmed(),
+                                                            edtSchrittweite->text().trimmed()})
+        == TArtsernrgenStart::Behalten)
+        MsgBox(QStringLiteral("Die Startnummer %1 ist zu groß, um im Artikel gespeichert zu werden.\r\nDie "
+                              "gespeicherte Startnummer bleibt erhalten.")
+                   .arg(edtStartnummer->text().trimmed()));
     FNummern = Nummern();
     if (FAuftrag.Speichern && !FNummern.isEmpty())
         ArtsernrSpeichern(FAuftrag, FNummern);
@@ -135,14 +142,11 @@ bool TfrmArtsernrgen::Generieren()
         anzahl = 0;
     const TArtsernrgenVorgabe vorgabe{edtFormat->text(), edtStartnummer->text().trimmed(),
                                       edtSchrittweite->text().trimmed()};
-    const QString fehler = ArtsernrgenFehler(anzahl, vorgabe);
-    if (!fehler.isEmpty()) {
-        MsgError(fehler);
-        QLineEdit *feld = anzahl < 1                                       ? edtAnzahl
-                          : fehler.contains(QStringLiteral("Startzahl"))   ? edtStartnummer
-                          : fehler.contains(QStringLiteral("Schrittweite")) ? edtSchrittweite
-                                                                            : edtFormat;
-        feld->setFocus();
+    const int fehler = ArtsernrgenFehlerFeld(anzahl, vorgabe);
+    if (fehler >= 0) {
+        MsgError(ArtsernrgenFehler(anzahl, vorgabe));
+        QLineEdit *const felder[] = {edtAnzahl, edtStartnummer, edtSchrittweite, edtFormat};
+        felder[fehler]->setFocus();
         return false;
     }
     QString weiter;
@@ -157,6 +161,18 @@ bool TfrmArtsernrgen::Generieren()
     Nummeriere();
     edtStartnummer->setText(weiter);
     return true;
+}
+
+bool TfrmArtsernrgen::Bestaetigen()
+{
+    const QStringList doppelt = ArtsernrDoppelte(FAuftrag.ArtikelLfdnr, Nummern());
+    if (doppelt.isEmpty())
+        return true;
+    return MsgBox(QStringLiteral("Diese Seriennummern sind bereits vorhanden oder mehrfach angegeben:\r\n%1\r\n"
+                                 "Sollen sie trotzdem übernommen werden?")
+                      .arg(doppelt.join(QStringLiteral(", "))),
+                  MB_YESNO | MB_ICONQUESTION)
+           == mrYes;
 }
 
 void TfrmArtsernrgen::NeueZeile()

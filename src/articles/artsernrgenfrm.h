@@ -9,9 +9,9 @@
 //   TfrmArtsernrgen::ShowDialog(auftrag, nummern);   // modal; true for "&OK"
 //
 // Init is Prepare, the modal show and Finish, so a test can drive the
-// dialog without its modal loop. The number logic is artsernrgen.h.
+// dialog without its modal loop. The number logic is posting/artsernrgen.h.
 
-#include "articles/artsernrgen.h"
+#include "posting/artsernrgen.h"
 #include "forms/znbasedlg.h"
 
 class QLabel;
@@ -37,6 +37,9 @@ public:
     // "&Seriennummern generieren"; false (after the message) when the
     // settings are not valid.
     bool Generieren();
+    // "&OK" asks first when numbers of the list repeat each other or the
+    // article has them already; false when the user keeps the dialog open.
+    bool Bestaetigen();
     void NeueZeile();
     void ZeileLoeschen();
     // The non-empty numbers in list order.

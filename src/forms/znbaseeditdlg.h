@@ -45,9 +45,10 @@ public:
 protected:
     void StartCreate() override;
     void keyPressEvent(QKeyEvent *event) override;
+    // OK: posts the row and closes (a descendant checks its fields first).
+    virtual void OkExecute();
 
 private:
-    void OkExecute();
     void CancelExecute();
 
     std::unique_ptr<TZNObjectDataSet> FRows;

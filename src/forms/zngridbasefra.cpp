@@ -2,6 +2,8 @@
 
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "base/exceptions.h"
+#include "base/znbcd.h"
 #include "db/zndbobject.h"
 #include "db/znpoolobject.h"
 #include "forms/zngridexportdialog.h"
@@ -72,7 +74,9 @@ void TfraGridBase::BuildControls()
     FGrid->setModel(FModel);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the cells of editable columns open an editor (the model's flags).
+    FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    FModel->CellEdited = [this](int row, int column, const QString &text) { return WriteCell(row, column, text); };
     FGrid->setContextMenuPolicy(Qt::DefaultContextMenu);
     FGrid->horizontalHeader()->setSectionsMovable(true);
     FGrid->horizontalHeader()->setSortIndicatorShown(true);
@@ -89,7 +93,7 @@ void TfraGridBase::BuildControls()
     FGroupTree->setModel(FGroupModel);
     FGroupTree->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGroupTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    FGroupTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGroupTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     FGroupTree->setUniformRowHeights(true);
     FGroupTree->setContextMenuPolicy(Qt::DefaultContextMenu);
     FGroupTree->header()->setSectionsMovable(false);
@@ -482,7 +486,7 @@ bool TfraGridBase::HeaderDragEvent(QHeaderView *header, QEvent *event)
 void TfraGridBase::GroupTreeRebuilt()
 {
     for (int row = 0; row < FGroupModel->rowCount(); ++row)
-        FGroupTree->setFirstColumnSpanned(row, QModelIndex(), FGroupModel->IsGroup(FGroupModel->index(row, 0)));
+        FGroupTree->setFirstColumnSpanned(row, QModelIndex(), FGroupModel->Spans(FGroupModel->index(row, 0)));
     // Deeper group rows span as well.
     std::vector<QModelIndex> parents;
     for (int row = 0; row < FGroupModel->rowCount(); ++row)
@@ -494,7 +498,7 @@ void TfraGridBase::GroupTreeRebuilt()
             const QModelIndex child = FGroupModel->index(row, 0, parent);
             if (!FGroupModel->IsGroup(child))
                 break;
-            FGroupTree->setFirstColumnSpanned(row, parent, true);
+            FGroupTree->setFirstColumnSpanned(row, parent, FGroupModel->Spans(child));
             parents.push_back(child);
         }
     }
@@ -541,8 +545,7 @@ QString TfraGridBase::FooterText(int column) const
         return {};
     if (FView->FooterSummary)
         return FView->FooterSummary(column);
-    TField *field = FModel->ColumnField(column);
-    return FModel->FooterSum(column).Text(field ? std::max(field->Size(), 0) : 2);
+    return FModel->FooterSum(column).Text(FModel->SumDecimals(column));
 }
 
 void TfraGridBase::ShowFooter()
@@ -573,6 +576,32 @@ void TfraGridBase::GridCurrentChanged(int row)
     FFollowing = true;
     const auto done = qScopeGuard([this] { FFollowing = false; });
     rows->SetRecNo(dataRow + 1);
+}
+
+bool TfraGridBase::WriteCell(int row, int column, const QString &text)
+{
+    TField *field = FModel->ColumnField(column);
+    TDataSet *rows = FModel->DataSet();
+    const int dataRow = FModel->DataRow(row);
+    if (!DBObject || !field || !rows || dataRow < 0)
+        return false;
+    if (rows->RecNo() != dataRow + 1)
+        rows->SetRecNo(dataRow + 1);
+    try {
+        DBObject->Edit();
+        // A number typed is read with the current value as its default:
+        // an empty or unreadable text leaves it as it is.
+        if (field->IsNumeric())
+            field->SetAsBcd(FmtStrToBcdDef(text.trimmed(), field->AsBcd()));
+        else
+            field->SetAsString(text);
+        DBObject->Post();
+    } catch (const Exception &error) {
+        DBObject->Cancel();
+        MsgError(error.Message());
+        return false;
+    }
+    return true;
 }
 
 void TfraGridBase::FollowDataSet(int row)

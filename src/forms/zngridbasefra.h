@@ -210,6 +210,10 @@ protected:
     void ChooseGridMode();
     // The table object's current row in the grid.
     void FollowDataSet(int row);
+    // A text typed into an editable cell: the row made current, put into
+    // edit, the field set and the row posted through the table object; a
+    // failed post is cancelled and shown. True when it was written.
+    virtual bool WriteCell(int row, int column, const QString &text);
     // Unbinds rows and view: a derived frame that owns its design calls it
     // in its destructor, before the design goes.
     void DetachView();

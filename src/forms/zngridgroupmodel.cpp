@@ -85,7 +85,20 @@ void TZNGridGroupModel::BuildLevel(int parent, const std::vector<int> &rows, con
     const QString caption = FRows.headerData(column, Qt::Horizontal).toString();
     for (const auto &[first, members] : groups) {
         const int node = AddNode(parent, -1, caption + QStringLiteral(" : ") + FRows.Text(first, column));
+        AddSums(node, members);
         BuildLevel(node, members, grouped, level + 1);
+    }
+}
+
+void TZNGridGroupModel::AddSums(int node, const std::vector<int> &rows)
+{
+    const TGridView *view = FRows.View();
+    for (size_t column = 0; column < view->Columns.size(); ++column) {
+        const QString &format = view->Columns[column].GroupSumFormat;
+        if (!format.isEmpty())
+            FNodes[size_t(node)].Sums[int(column)] =
+                QString(format).replace(QStringLiteral("%s"),
+                                        FRows.FooterSum(int(column), rows).Text(FRows.SumDecimals(int(column))));
     }
 }
 
@@ -141,6 +154,11 @@ bool TZNGridGroupModel::IsGroup(const QModelIndex &index) const
     return index.isValid() && SourceRow(index) < 0;
 }
 
+bool TZNGridGroupModel::Spans(const QModelIndex &index) const
+{
+    return IsGroup(index) && FNodes[size_t(index.internalId())].Sums.empty();
+}
+
 int TZNGridGroupModel::GroupCount() const
 {
     return int(std::count_if(FTop.begin(), FTop.end(), [this](int node) { return FNodes[size_t(node)].SourceRow < 0; }));
@@ -181,7 +199,12 @@ QVariant TZNGridGroupModel::data(const QModelIndex &index, int role) const
     const TGroupNode &node = FNodes[size_t(index.internalId())];
     if (node.SourceRow >= 0)
         return FRows.data(FRows.index(node.SourceRow, index.column()), role);
-    return role == Qt::DisplayRole ? QVariant(node.Text) : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    const auto sum = node.Sums.find(index.column());
+    if (sum != node.Sums.end())
+        return sum->second;
+    return index.column() == 0 ? QVariant(node.Text) : QVariant();
 }
 
 QVariant TZNGridGroupModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -14,6 +14,8 @@
 
 #include <QAbstractItemModel>
 #include <functional>
+#include <map>
+#include <QString>
 #include <vector>
 
 class TZNGridModel;
@@ -37,6 +39,8 @@ public:
     // The tree index of a grid-model row (invalid when there is none).
     QModelIndex IndexOfSourceRow(int row, int column = 0) const;
     bool IsGroup(const QModelIndex &index) const;
+    // A group row that spans the whole width: one without sums.
+    bool Spans(const QModelIndex &index) const;
     // The groups on the top level.
     int GroupCount() const;
     // Every record row's grid-model row in the tree's display order (also
@@ -58,10 +62,13 @@ private:
         int SourceRow = -1; // -1: a group row
         QString Text;       // group rows: caption and value
         std::vector<int> Children;
+        std::map<int, QString> Sums; // group rows: the sum texts by column
     };
     void Build();
     void BuildLevel(int parent, const std::vector<int> &rows, const std::vector<int> &grouped, size_t level);
     int AddNode(int parent, int sourceRow, const QString &text);
+    // The group sums of the view's columns over the group's rows.
+    void AddSums(int node, const std::vector<int> &rows);
     const std::vector<int> &ChildrenOf(const QModelIndex &parent) const;
 
     TZNGridModel &FRows;

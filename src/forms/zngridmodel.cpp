@@ -216,8 +216,13 @@ QVariant TZNGridModel::data(const QModelIndex &index, int role) const
             return {};
         return marks->isMark(RowLfdnr(index.row())) ? Qt::Checked : Qt::Unchecked;
     }
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
         return Text(index.row(), index.column());
+    if (role == Qt::ForegroundRole && RowTextColor) {
+        const QColor color = RowTextColor(index.row());
+        if (color.isValid())
+            return color;
+    }
     if (role == Qt::TextAlignmentRole) {
         TField *field = ColumnField(index.column());
         if (field && field->IsNumeric())
@@ -239,7 +244,20 @@ Qt::ItemFlags TZNGridModel::flags(const QModelIndex &index) const
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (IsMarkColumn(index.column()))
         flags |= Qt::ItemIsUserCheckable;
+    else if (FView && index.column() >= 0 && index.column() < int(FView->Columns.size())
+             && FView->Columns[size_t(index.column())].Editable && ColumnField(index.column()) && CellEdited)
+        flags |= Qt::ItemIsEditable;
     return flags;
+}
+
+bool TZNGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+        return QAbstractTableModel::setData(index, value, role);
+    if (!CellEdited(index.row(), index.column(), value.toString()))
+        return false;
+    Q_EMIT dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    return true;
 }
 
 bool TZNGridModel::canFetchMore(const QModelIndex &parent) const
@@ -313,11 +331,27 @@ void TZNGridModel::SortLocally(int column, TGridSortOrder order)
 
 TGridFooterSum TZNGridModel::FooterSum(int column) const
 {
+    std::vector<int> rows(size_t(std::max(FRows, 0)));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = int(i);
+    return FooterSum(column, rows);
+}
+
+int TZNGridModel::SumDecimals(int column) const
+{
+    if (FView && column >= 0 && column < int(FView->Columns.size()) && FView->Columns[size_t(column)].SumDecimals >= 0)
+        return FView->Columns[size_t(column)].SumDecimals;
+    TField *field = ColumnField(column);
+    return field ? std::max(field->Size(), 0) : 2;
+}
+
+TGridFooterSum TZNGridModel::FooterSum(int column, const std::vector<int> &rows) const
+{
     TGridFooterSum sum;
     TField *field = ColumnField(column);
     if (!field || !Usable())
         return sum;
-    for (int row = 0; row < FRows; ++row) {
+    for (int row : rows) {
         const QVariant value = Value(row, column);
         if (!value.isValid())
             continue;

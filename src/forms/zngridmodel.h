@@ -18,6 +18,7 @@
 #include "forms/zngridview.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -82,8 +83,17 @@ public:
     static int CompareValues(const QVariant &a, const QVariant &b);
     // Sorts the held rows in memory by one column (None: dataset order).
     void SortLocally(int column, TGridSortOrder order);
-    // Exact sum of a column over all rows.
+    // Exact sum of a column over all rows, or over the rows given.
     TGridFooterSum FooterSum(int column) const;
+    TGridFooterSum FooterSum(int column, const std::vector<int> &rows) const;
+    // The decimals the column's sums show (the column's SumDecimals, else the field's).
+    int SumDecimals(int column) const;
+
+    // The text colour of a row; an invalid colour (or none set) keeps the grid's.
+    std::function<QColor(int row)> RowTextColor;
+    // A text typed into an editable column; true when the row was written.
+    std::function<bool(int row, int column, const QString &text)> CellEdited;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     // Incremental search: a row whose text in the column, trimmed and cut to
     // the length of text, equals text without regard to case. direction 0
     // starts at from itself, 1 walks backwards from the row before, any

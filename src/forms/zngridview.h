@@ -38,6 +38,13 @@ struct TGridColumn {
     int BandPosition = 0; // banded views: position within the band row
     // Sum in the footer (decimal, exact).
     bool FooterSum = false;
+    // Typed into in the grid: the frame writes the row through its table object.
+    bool Editable = false;
+    // The group rows of a grouped view show the sum of their rows in this
+    // column, as this text with "%s" for the sum (empty: no sum).
+    QString GroupSumFormat;
+    // Decimals of the footer and group sums; -1: the field's.
+    int SumDecimals = -1;
 };
 
 struct TGridView {

@@ -81,8 +81,16 @@ void StuecklisteSeriennummern(const QList<TArtsernrgenAuftrag> &auftraege)
 bool ArtstlstAddBewegung(const TBcd &bewegung, const QString &bemerkung, const QDateTime &datum,
                          qint64 artikelLfdnr)
 {
-    TLagerbuchung lager;
     QList<TArtsernrgenAuftrag> seriennummern;
+    ArtstlstAddBewegung(bewegung, bemerkung, datum, artikelLfdnr, seriennummern);
+    StuecklisteSeriennummern(seriennummern);
+    return true;
+}
+
+bool ArtstlstAddBewegung(const TBcd &bewegung, const QString &bemerkung, const QDateTime &datum,
+                         qint64 artikelLfdnr, QList<TArtsernrgenAuftrag> &seriennummern)
+{
+    TLagerbuchung lager;
     {
         TZNObjHandle<TArtbuch> transaktionsobjekt = lager.Take<TArtbuch>();
         TObjectTransaction transaktion(*transaktionsobjekt);
@@ -120,7 +128,6 @@ bool ArtstlstAddBewegung(const TBcd &bewegung, const QString &bemerkung, const Q
             });
         transaktion.Commit();
     }
-    StuecklisteSeriennummern(seriennummern);
     return true;
 }
 

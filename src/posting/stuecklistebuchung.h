@@ -16,6 +16,9 @@
 // commit. Database errors pass to the caller. Main thread only.
 
 #include "base/bcd.h"
+#include "posting/postingservices.h"
+
+#include <QList>
 
 #include <QDateTime>
 #include <QString>
@@ -24,6 +27,11 @@
 // its own store, its total stock and that store's stock changed by it.
 bool ArtstlstAddBewegung(const TBcd &bewegung, const QString &bemerkung, const QDateTime &datum,
                          qint64 artikelLfdnr);
+// The same inside the caller's transaction: the serial numbers the
+// components ask for are added to the list, for the caller to ask after
+// its commit.
+bool ArtstlstAddBewegung(const TBcd &bewegung, const QString &bemerkung, const QDateTime &datum,
+                         qint64 artikelLfdnr, QList<TArtsernrgenAuftrag> &seriennummern);
 // Each component keeping stock moves movement × MENGE from the source store
 // to the target store: two bookings "Umb", the total stock unchanged.
 bool ArtstlstLagerBewegung(const TBcd &bewegung, const QString &bemerkung, qint64 artikelLfdnr,

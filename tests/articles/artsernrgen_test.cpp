@@ -1,7 +1,6 @@
-// The serial-number generator: numbers from a mask, start and step of any
-// length; the window that saves them or hands them back and keeps its
-// settings in the article; what the articles module registers for the
-// posting and the sibling programs.
+// The serial-number generator's window that saves the numbers or hands them
+// back and keeps its settings in the article; what the articles module
+// registers for the posting and the sibling programs.
 
 #include "postingsupport/postingdb.h"
 
@@ -16,36 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ArtsernrGenerator, MaskStartAndStepOfAnyLength)
-{
-    const struct {
-        const char *Maske, *Start, *Schritt;
-        int Anzahl;
-        const char *Nummern, *Weiter;
-    } cases[] = {
-        {"SN-####", "998", "1", 3, "SN-0998 SN-0999 SN-1000", "1001"},
-        {"#/##", "99", "5", 2, "0/99 1/04", "109"},
-        {"A#", "99", "1", 2, "A99 A100", "101"}, // more digits than "#": the mask grows
-        {"#", "99999999999999999999", "1", 2, "99999999999999999999 100000000000000000000", "100000000000000000001"},
-        {"X#", "007", "10", 1, "X7", "17"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Maske);
-        QString weiter;
-        const TArtsernrgenVorgabe vorgabe{QLatin1String(c.Maske), QLatin1String(c.Start), QLatin1String(c.Schritt)};
-        EXPECT_EQ(ArtsernrgenFehler(c.Anzahl, vorgabe), QString());
-        EXPECT_EQ(ArtsernrGenerieren(vorgabe, c.Anzahl, weiter).join(u' '), QLatin1String(c.Nummern));
-        EXPECT_EQ(weiter, QLatin1String(c.Weiter));
-    }
-    EXPECT_EQ(ArtsernrgenFehler(0, {}), QStringLiteral("Bitte eine gültige Anzahl angeben."));
-    EXPECT_EQ(ArtsernrgenFehler(1, {QStringLiteral("#"), QStringLiteral("-1"), QStringLiteral("1")}),
-              QStringLiteral("Bitte eine gültige Startzahl angeben."));
-    EXPECT_EQ(ArtsernrgenFehler(1, {QStringLiteral("#"), QStringLiteral("1"), QStringLiteral("x")}),
-              QStringLiteral("Bitte eine gültige Schrittweite angeben."));
-    EXPECT_EQ(ArtsernrgenFehler(1, {QStringLiteral("SN"), QStringLiteral("1"), QStringLiteral("1")}),
-              QStringLiteral("Bitte ein gültiges Seriennummernformat angeben. (Mindestens ein \"#\".)"));
-}
 
 class ArtsernrgenFenster : public ::testing::Test {
 protected:
@@ -100,10 +69,12 @@ TEST_F(ArtsernrgenFenster, GeneratedNumbersAreSavedWithTheKeysAndTheSeriesGoesOn
     EXPECT_FALSE(Fenster->Prepare({1, false, 0, 0, 0, 0, 0, 0, Db.NewLfdnr()})) << "no such article";
 }
 
-TEST(ArticlesModule, RegistersTheGeneratorItsServiceAndTheRepairOfStockRows)
+TEST(ArticlesModule, RegistersTheStockWindowsTheGeneratorItsServiceAndTheRepairOfStockRows)
 {
     RegisterArticlesModule();
-    EXPECT_TRUE(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernrgen")));
+    for (const char *fenster : {"TfrmArtsernrgen", "TfrmArtbuch", "TfrmArtbuchneu", "TfrmLager", "TfrmLageredit",
+                                "TfrmLagerBestand", "TfrmArtsernr", "TfrmArtsernrEdit"})
+        EXPECT_TRUE(ModuleRegistry().FindWindowClass(QLatin1String(fenster))) << fenster;
     EXPECT_TRUE(ModuleRegistry().HasService(ServiceArtsernrgen));
     EXPECT_TRUE(ModuleRegistry().RemoteHandlers().contains(bcRepairLagerNULL));
 }

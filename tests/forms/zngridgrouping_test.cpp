@@ -2,7 +2,8 @@
 // tree of groups over every row of the object, the group-list notice, the
 // current row, marks and the selection list in the tree, saves of collapsed
 // groups, the grouping kept in the stored layout), the footer cells under
-// their columns, and the incremental search started by typing.
+// their columns, the incremental search started by typing, group sums, a
+// row's own text colour and a column typed into.
 
 #include "formssupport/gridtestsupport.h"
 #include "schemasupport/tableclasstestdb.h"
@@ -396,6 +397,38 @@ TEST_F(GridGrouping, TypingSearchesAGroupedTreeInItsDisplayedOrder)
     EXPECT_LT(places[10], places[11] + kGroupingUsers);
     for (int at : places)
         EXPECT_TRUE(Frame->Model().Text(shown[size_t(at)], 3).startsWith(QStringLiteral("Name 1")));
+}
+
+TEST_F(GridGrouping, GroupRowsSumTheirRowsARowTakesItsColourAndAnEditableCellWritesTheRow)
+{
+    // Grouping takes the user's arrangement anew: the column is found again after it.
+    const auto versuche = [this] { return Frame->View()->FindColumn(QStringLiteral("colLOGINVERSUCHE")); };
+    versuche()->GroupSumFormat = QStringLiteral("Versuche: %s");
+    versuche()->SumDecimals = 1;
+    Frame->GroupByColumns({kGroupingDepartmentColumn});
+    // "Büro" holds the users 2, 5, 8 ... 29, whose attempts add up to 155 less those of 14 (none): 141.
+    const QModelIndex buero = Tree().index(0, 0);
+    ASSERT_TRUE(Tree().data(buero).toString().endsWith(QStringLiteral("Büro")));
+    EXPECT_EQ(Tree().data(buero.siblingAtColumn(kGroupingAttemptsColumn)).toString(), QStringLiteral("Versuche: 141,0"));
+    EXPECT_FALSE(Tree().Spans(buero)) << "the sum must be seen beside the group";
+    Frame->GroupByColumns({});
+
+    Frame->Model().RowTextColor = [this](int row) {
+        return Frame->Model().Value(row, kGroupingAttemptsColumn).toInt() > 5 ? QColor(Qt::red) : QColor();
+    };
+    EXPECT_EQ(Frame->Model().data(Frame->Model().index(0, 2), Qt::ForegroundRole), QVariant());
+    EXPECT_EQ(Frame->Model().data(Frame->Model().index(7, 2), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(Frame->Model().data(Frame->Model().index(6, 2), Qt::ForegroundRole), QVariant()) << "no attempts";
+
+    const QModelIndex zelle = Frame->Model().index(3, kGroupingAttemptsColumn);
+    EXPECT_FALSE(Frame->Model().flags(zelle) & Qt::ItemIsEditable);
+    versuche()->Editable = true;
+    ASSERT_TRUE(Frame->Model().flags(zelle) & Qt::ItemIsEditable);
+    EXPECT_TRUE(Frame->Model().setData(zelle, QStringLiteral("12")));
+    EXPECT_EQ(Data->Db.Value(QStringLiteral("select LOGINVERSUCHE from BENUTZER where LFDNR = 4")).toInt(), 12);
+    EXPECT_TRUE(Frame->Model().setData(zelle, QStringLiteral("zwölf"))) << "an unreadable number keeps the value";
+    EXPECT_EQ(Data->Db.Value(QStringLiteral("select LOGINVERSUCHE from BENUTZER where LFDNR = 4")).toInt(), 12);
+    EXPECT_EQ(Frame->Model().Text(3, kGroupingAttemptsColumn), QStringLiteral("12"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "articles/articlesmodule.h"
 
+#include "articles/artikelfrm.h"
 #include "articles/artikelkinds.h"
 #include "articles/artsernrgenfrm.h"
 #include "articles/druckenartikel.h"
@@ -27,6 +28,28 @@ void RegisterLagerDienste(TModuleRegistry &registry)
     });
 }
 
+// The article window and what other windows ask of it.
+void RegisterArtikelFenster(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtikel>());
+    registry.RegisterService(ServiceArtikelSuchen, [](const QVariantMap &arguments) -> QVariant {
+        auto *caller = qobject_cast<TfrmZNBaseMDI *>(arguments.value(ArgCaller).value<QObject *>());
+        auto *fenster = GetMDIForm<TfrmArtikel>(caller);
+        if (!fenster)
+            return false;
+        fenster->SearchArtikel(arguments.value(ArgNummer).toString(), arguments.value(ArgBezeichnung).toString());
+        if (caller)
+            fenster->Auswahl(caller);
+        return true;
+    });
+    registry.RegisterService(ServiceNeuerArtikel, [](const QVariantMap &arguments) -> QVariant {
+        auto *fenster = GetMDIForm<TfrmArtikel>(nullptr);
+        if (fenster)
+            fenster->NewArtikel(arguments.value(ArgNummer).toString());
+        return fenster != nullptr;
+    });
+}
+
 } // namespace
 
 void RegisterArticlesModule()
@@ -39,5 +62,6 @@ void RegisterArticlesModule()
     registry.AddSideBarWindows({{"Artikel", "TfrmArtikel", 40}, {"Artikelgruppen", "TfrmArtgrup", 50}});
     registry.AddMenuWindows(mmStammdaten, {{"Artikel", "TfrmArtikel", 20}});
     RegisterLagerDienste(registry);
+    RegisterArtikelFenster(registry);
     RegisterArtikelDrucken();
 }

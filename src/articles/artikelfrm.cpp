@@ -13,6 +13,7 @@
 #include "forms/btmod.h"
 #include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
+#include "forms/suchpanel.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
 #include "model/artgrupobj.h"
@@ -50,8 +51,6 @@ QLineEdit *SuchEdit(const char *name)
     return edit;
 }
 
-const char *const kFilterarten[] = {"Exakt", "Teilweise am Anfang", "Teilweise innerhalb des Feldes",
-                                    "Teilweise am Ende"};
 
 } // namespace
 
@@ -342,44 +341,17 @@ void TfrmArtikel::LetterTab(int index)
 
 void TfrmArtikel::SucheBeginnen()
 {
-    FltSuche();
-    if (RecordCount != 0)
-        return;
-    if (ZNFilterOn()) {
-        if (MsgBox(this,
-                   QStringLiteral("Es wurden keine passenden Adressen in den gefilterten Daten gefunden.\r\nMöchten Sie "
-                                  "den Filter entfernen und noch einmal über die gesamte Datenmenge suchen?"),
-                   MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
-            return;
-        DeactivateZNFilter();
-        FltSuche();
-    }
-    if (RecordCount == 0 && comFltArt->currentIndex() == 0
-        && MsgBox(this,
-                  QStringLiteral("Es wurden keine passenden Adressen gefunden.\r\nSie haben als Suchart \"Exakt\" "
-                                 "eingestellt. Soll die Suchart auf\r\n\"Teilweise am Anfang\" umgestellt, und dann "
-                                 "nochmal gesucht werden?"),
-                  MB_YESNO | MB_ICONQUESTION)
-               == mrYes) {
-        comFltArt->setCurrentIndex(1);
-        FltSuche();
-    }
+    SucheMitNachfragen(*this, *comFltArt);
 }
 
 bool TfrmArtikel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // Ctrl+Shift+key on the list page: the first tab of that character, case ignored ("m" before "M").
-        if (key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && pgcMain->currentWidget() == tsListe
-            && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
-            const QString zeichen = QChar(u'A' + (key->key() - Qt::Key_A));
-            for (int i = 0; i < tcFlt->count(); ++i)
-                if (tcFlt->tabText(i).compare(zeichen, Qt::CaseInsensitive) == 0) {
-                    RunReportingErrors([this, i] { LetterTab(i); });
-                    return true;
-                }
+        // Ctrl+Shift+key on the list page: the letter tab of that key ("m" before "M").
+        if (const int tab = BuchstabenTab(*tcFlt, *key); tab >= 0 && pgcMain->currentWidget() == tsListe) {
+            RunReportingErrors([this, tab] { LetterTab(tab); });
+            return true;
         }
         if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_4) {
             pgcMain->setCurrentWidget(tsKartei);
@@ -532,10 +504,7 @@ QWidget *TfrmArtikel::CreateListe()
     edtFltGruppe = SuchEdit("edtFltGruppe");
     edtFltFreifeld1 = SuchEdit("edtFltFreifeld1");
     edtFltVolltext = SuchEdit("edtFltVolltext");
-    comFltArt = new QComboBox;
-    comFltArt->setObjectName(QStringLiteral("comFltArt"));
-    for (const char *text : kFilterarten)
-        comFltArt->addItem(QLatin1String(text));
+    comFltArt = NeueSuchart();
     auto *btnSuche = new QPushButton(QStringLiteral("Su&che beginnen"));
     btnSuche->setObjectName(QStringLiteral("btnSuche"));
     connect(btnSuche, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { SucheBeginnen(); }); });
@@ -559,14 +528,7 @@ QWidget *TfrmArtikel::CreateListe()
     filter->addWidget(btnSuche, 2, 7);
     column->addWidget(panFilter);
 
-    tcFlt = new QTabBar;
-    tcFlt->setObjectName(QStringLiteral("tcFlt"));
-    tcFlt->setToolTip(QStringLiteral("* = alle Datensätze anzeigen, m= markierte Datensätze anzeigen"));
-    tcFlt->addTab(QString());
-    tcFlt->addTab(QStringLiteral("*"));
-    tcFlt->addTab(QStringLiteral("m"));
-    for (char c = 'A'; c <= 'Z'; ++c)
-        tcFlt->addTab(QString(QChar(c)));
+    tcFlt = NeueBuchstabenTabs();
     column->addWidget(tcFlt);
 
     auto *splitter = new QSplitter;

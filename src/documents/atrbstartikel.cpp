@@ -3,6 +3,7 @@
 #include "documents/atrbst.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
+#include "model/atrbstobj.h"
 #include "model/btobj_articles.h"
 #include "posting/atrpostree.h"
 
@@ -12,12 +13,13 @@ bool TfrmAtrBst::AddArtikel(qint64 artikelLfdnr)
 {
     if (!HatBeleg() || !CanEdit() || !FArtikel->OpenLfdnr(artikelLfdnr))
         return false;
+    // In edit state first: going into it re-reads the document and its
+    // positions, which must not happen between the new line and its saving.
+    BelegEdit();
     TAPNode *zeile = FAPRoot->AddAPChild(FAPRoot.get(), true);
     bool lieferantAbgelehnt = false;
     if (!zeile->WriteArtikel(FArtikel.get(), true, lieferantAbgelehnt, false))
         return false;
-    zeile->Changed = true;
-    FAPRoot->SummenCalc(true);
     PositionenSpeichern();
     DoPost();
     return true;

@@ -207,8 +207,15 @@ TBestandEingabe BestandEingeben(TCustomArtikel &artikel, const TBcd &eingabe)
 void ArtikelUmsatzLeeren(TCustomArtikel &liste)
 {
     const qint64 vorher = liste.Get_LFDNR();
+    // The run is one transaction of its own: no row lock, re-read or
+    // transaction per row (each write locks its row until the end anyway).
+    const bool transaktion0 = liste.AutoTransaction, sperre0 = liste.AutoLock, neuLesen0 = liste.AutoRefresh;
+    liste.AutoTransaction = liste.AutoLock = liste.AutoRefresh = false;
     liste.DisableControls();
-    const auto zurueck = qScopeGuard([&liste, vorher] {
+    const auto zurueck = qScopeGuard([&, vorher] {
+        liste.AutoTransaction = transaktion0;
+        liste.AutoLock = sperre0;
+        liste.AutoRefresh = neuLesen0;
         liste.FindLfdnr(vorher);
         liste.EnableControls();
     });

@@ -36,5 +36,6 @@ TBestandEingabe BestandEingeben(TCustomArtikel &artikel, const TBcd &neu);
 
 // "Umsatzfelder leeren": UMSATZ and UMSATZMENGE of every listed article
 // (the object's rows) set to 0, row by row through the object, in one
-// transaction; the object stands on its former row afterwards.
+// transaction (the caller's when one runs); the object stands on its former
+// row afterwards and keeps its edit switches.
 void ArtikelUmsatzLeeren(TCustomArtikel &liste);

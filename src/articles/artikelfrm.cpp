@@ -12,6 +12,7 @@
 #include "db/znobjectdataset.h"
 #include "forms/btmod.h"
 #include "forms/btpoolmod.h"
+#include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
 #include "forms/suchpanel.h"
 #include "forms/zndbedits.h"
@@ -191,6 +192,9 @@ void TfrmArtikel::LoadSetupData()
     for (QWidget *w : tsBestand->findChildren<QWidget *>(QRegularExpression(QStringLiteral("Umsatz"))))
         w->setVisible(umsatz);
     FPool->Dokumenter.Init();
+    // The account lookup only while the accounting program's module is part of the program.
+    for (QToolButton *button : btnKonto)
+        button->setVisible(LedranoSichtbar());
     FillLookups();
     LoadTextButtons();
     if (Grid())

@@ -157,6 +157,18 @@ TEST_F(ArtikelProgram, AnArticleFromTheSideBarIntoAnInvoice)
     EXPECT_EQ(Text(QStringLiteral("select cast(BESTAND as integer) from ARTIKEL where LFDNR=%1").arg(neu)), u"4");
     EXPECT_EQ(w->Artikel()->Get_BESTAND(), TBcd(4));
 
+    // Ordered at its supplier: a new purchase order for the supplier holds it.
+    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (gen_id(GEN_LFDNR, 1), "
+                                         "'L1', 'L', 'Lieferant')"));
+    ExecBound(Provider(), QStringLiteral("update ARTIKEL set LIEFERANTLFDNR=(select LFDNR from ADRESSEN where NR='L1') "
+                                         "where LFDNR=%1")
+                              .arg(neu));
+    w->Artikel()->Refresh(true);
+    w->actBestellen->trigger();
+    EXPECT_EQ(Text(QStringLiteral("select A.ART || A.AUFTRAGART || ' ' || trim(P.ARTIKELNR) from AUFTRAG A join ADRESSEN L "
+                                  "on L.LFDNR=A.KUNDENLFDNR join ATRPOS P on P.AUFTRAGLFDNR=A.LFDNR where L.NR='L1'")),
+              u"B2 4711");
+
     EXPECT_EQ(answers.Remaining(), 0);
     for (const auto &form : OpenBaseForms())
         if (form)

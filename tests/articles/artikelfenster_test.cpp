@@ -20,10 +20,12 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -85,6 +87,10 @@ TEST_F(ArtikelFenster, PagesSingleRecordAndTheParkedList)
     EXPECT_EQ(w->dbedtArtikelnr->text(), u"A-1");
     EXPECT_EQ(w->ncftMain->FilterID, 1);
     EXPECT_EQ(std::tuple(w->NewRightIdent, w->ChangeRightIdent, w->DeleteRightIdent), std::tuple(20480, 20481, 20482));
+    // The windows of groups, part lists, prices, bookings are not part of the program yet.
+    for (QAction *action : {w->actTBGruppen, w->actTBStueckliste, w->actTBPreise, w->actTBBuchungen, w->actLagerbewegung})
+        EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
+    EXPECT_TRUE(w->actTBDokumente->isVisible());
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FreeBTPool();
@@ -414,6 +420,23 @@ TEST_F(ArtikelFenster, CardFieldRules)
     Answers.Answer(mrOk, QStringLiteral("Das Grafikformat von %1 wird nicht unterstützt.").arg(datei));
     w->BildLaden();
     EXPECT_TRUE(Db.IsNull(QStringLiteral("select BILD from ARTIKEL where LFDNR=%1").arg(a)));
+
+    // A bitmap is taken at 100 %; the zoom sizes it, an unreadable zoom counts as 100.
+    const QString bmp = Dir->filePath(QStringLiteral("bild.bmp"));
+    QImage bild(20, 10, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(bmp, "BMP"));
+    w->pgcKartei->setCurrentWidget(w->tsBild);
+    Answers.AnswerFile(bmp);
+    w->BildLaden();
+    w->DoPost();
+    EXPECT_EQ(Spalte(a, "BILDANZEIGE").toInt(), 100);
+    EXPECT_EQ(w->lblBild->size(), QSize(20, 10));
+    const std::pair<const char *, QSize> zooms[] = {{"50", QSize(10, 5)}, {"200", QSize(40, 20)}, {"viel", QSize(20, 10)}};
+    for (const auto &[zoom, groesse] : zooms) {
+        w->comZoom->setCurrentText(QLatin1String(zoom));
+        EXPECT_EQ(w->lblBild->size(), groesse) << zoom;
+    }
 }
 
 // The text buttons by the company's captions, and the editors told of a new choice.
@@ -446,11 +469,36 @@ TEST_F(ArtikelFenster, TextButtonsFollowTheCaptions)
     EXPECT_EQ(w->memText->toPlainText(), u"eins");
 }
 
+// A later window of the articles shows its button once it is registered, and opens by class.
+TEST_F(ArtikelFenster, LaterWindowsOpenByClassOnceRegistered)
+{
+    const int a = Db.Artikel(QStringLiteral("A-1"));
+    TFormClass gruppen = TFormClass::Of<TfrmArtikelWahl>();
+    gruppen.Name = QStringLiteral("TfrmArtgrup");
+    ModuleRegistry().RegisterWindowClass(gruppen);
+    TfrmArtikel *w = Karte(a);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->actTBGruppen->isVisible());
+    w->GruppeWaehlen(true);
+    TfrmArtikelWahl *wahl = nullptr;
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *offen = qobject_cast<TfrmArtikelWahl *>(form.data()))
+            wahl = offen;
+    ASSERT_TRUE(wahl);
+    EXPECT_EQ(wahl->SelectionCaller(), w);
+}
+
 // The account lookup of the accounting program, a registered stand-in here.
 TEST_F(ArtikelFenster, AccountLookupWritesTheChosenAccount)
 {
     const int a = Db.Artikel(QStringLiteral("A-1"));
     Setting(QStringLiteral("FibuAktiv"), QStringLiteral("E"));
+    // Hidden while no accounting module is registered.
+    TfrmArtikel *ohne = Karte(a);
+    ASSERT_TRUE(ohne);
+    EXPECT_TRUE(ohne->btnKonto[0]->isHidden());
+    ohne->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVariant antwort;
     ModuleRegistry().RegisterService(ServiceLedrano, [&antwort](const QVariantMap &arguments) -> QVariant {
         EXPECT_EQ(arguments.value(ArgAuswahl).toString(), u"Konto");
@@ -461,6 +509,7 @@ TEST_F(ArtikelFenster, AccountLookupWritesTheChosenAccount)
     });
     TfrmArtikel *w = Karte(a);
     ASSERT_TRUE(w);
+    EXPECT_FALSE(w->btnKonto[0]->isHidden());
     Answers.Answer(mrOk, QStringLiteral("Es ist ein Fehler aufgetreten:\r\nkeine Verbindung"));
     w->btnKonto[4]->click();
     EXPECT_EQ(w->Artikel()->State(), TDataSetState::dsBrowse);

@@ -304,23 +304,7 @@ TEST_F(ArtikelFenster, LabelsAndListReachThePrintWindow)
     ASSERT_TRUE(w);
     w->SearchArtikel(QStringLiteral("L-"), QString());
     w->Artikel()->FindLfdnr(a);
-    const auto gedruckt = [&]() -> std::pair<QString, QStringList> {
-        TfrmDrucken *drucken = nullptr;
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (auto *d = qobject_cast<TfrmDrucken *>(form.data()))
-                drucken = d;
-        if (!drucken)
-            return {};
-        auto *daten = dynamic_cast<TCustomBTHauptDrucken *>(drucken->DruckenObj());
-        QStringList nummern;
-        TZNDBObject *haupt = daten->Haupt();
-        for (haupt->First(); !haupt->Eof(); haupt->Next())
-            nummern << haupt->FieldByName(QStringLiteral("ARTIKELNR")).AsString().trimmed();
-        const QString art = drucken->Formulare().Get_FltModul() + u'/' + daten->DruckTyp;
-        drucken->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return {art, nummern};
-    };
+    const auto gedruckt = [] { return Gedruckt(QStringLiteral("ARTIKELNR")); };
     w->actPrtEtikett->trigger();
     EXPECT_EQ(gedruckt(), std::pair(QStringLiteral("Art/E"), QStringList{"L-1"}));
     w->actPrtListe->trigger();

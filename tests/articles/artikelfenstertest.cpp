@@ -17,16 +17,7 @@ void ArtikelFenster::SetUp()
 
 void ArtikelFenster::TearDown()
 {
-    for (const QPointer<TfrmZNBase> &form : OpenBaseForms()) {
-        auto *fenster = qobject_cast<TfrmArtikel *>(form.data());
-        if (fenster && fenster->Artikel() && fenster->Artikel()->Get_Active()
-            && fenster->Artikel()->State() != TDataSetState::dsBrowse)
-            fenster->Artikel()->Cancel();
-        if (form)
-            form->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FreeBTPool();
+    FensterSchliessen();
     EXPECT_EQ(Answers.Remaining(), 0);
     TDruckenTest::TearDown();
 }

@@ -139,8 +139,9 @@ bool TfrmArtikel::DoEdit()
 
 void TfrmArtikel::DoNew()
 {
-    // Both rights, since the new row is written at once with its number.
-    if (!FormPasswordOK(20480) || !FormPasswordOK(20481))
+    // The new row is written at once with its number: besides the new right
+    // the action asked, the change right.
+    if (!FormPasswordOK(20481))
         return;
     DoPost();
     pgcMain->setCurrentWidget(tsKartei);

@@ -25,6 +25,7 @@
 
 #include "base/bcd.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -216,6 +217,8 @@ private:
     bool ZahlLesen(QLineEdit *edit, TBcd &wert);
     // Edit state; false when refused (right, lock).
     bool Bearbeiten();
+    // Edit state, the change, joined columns refreshed, posted, shown again.
+    void Speichern(const std::function<void(TCustomArtikel &)> &aenderung);
     // artikelbefehle.cpp
     void CreateAktionen();
     bool Drucken(const QString &druckTyp, qint64 key, int recht);

@@ -13,6 +13,7 @@
 #include "base/znbcd.h"
 #include "base/dberror.h"
 #include "base/formatsettings.h"
+#include "base/verove.h"
 #include "db/znobjectdataset.h"
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
@@ -586,10 +587,11 @@ void TfrmArtikel::ArtikelnrExit()
 {
     if (!Bearbeiten())
         return;
-    QString nummer = FArtikel->Get_ARTIKELNR().trimmed();
+    const TField *feld = FArtikel->FindField(QStringLiteral("ARTIKELNR"));
+    QString nummer = NumRight(FArtikel->Get_ARTIKELNR(), feld ? feld->Size() : 0);
     if (FArtNrGross)
         nummer = nummer.toUpper();
-    if (nummer.isEmpty())
+    if (nummer.trimmed().isEmpty())
         nummer = FMemArtikelnr;
     FArtikel->Set_ARTIKELNR(nummer);
     try {
@@ -640,36 +642,32 @@ void TfrmArtikel::GruppeExit()
     DoPrintData();
 }
 
-void TfrmArtikel::LagerChange()
+void TfrmArtikel::Speichern(const std::function<void(TCustomArtikel &)> &aenderung)
 {
-    const int lager = comLager->currentData().toInt();
     if (!Bearbeiten())
         return;
-    FArtikel->Set_LAGERLFDNR(lager);
+    aenderung(*FArtikel);
     FArtikel->RefreshJoins();
     FArtikel->Post();
     DoPrintData();
+}
+
+// The combos are read first: going into edit state shows the row again.
+void TfrmArtikel::LagerChange()
+{
+    const int lager = comLager->currentData().toInt();
+    Speichern([lager](TCustomArtikel &a) { a.Set_LAGERLFDNR(lager); });
 }
 
 void TfrmArtikel::KundengruppeChange()
 {
     const int gruppe = comKundengruppe->currentData().toInt();
-    if (!Bearbeiten())
-        return;
-    FArtikel->Set_KUNDENGRUPPELFDNR(gruppe);
-    FArtikel->RefreshJoins();
-    FArtikel->Post();
-    DoPrintData();
+    Speichern([gruppe](TCustomArtikel &a) { a.Set_KUNDENGRUPPELFDNR(gruppe); });
 }
 
 void TfrmArtikel::KeinenLieferanten()
 {
-    if (!Bearbeiten())
-        return;
-    FArtikel->Set_LIEFERANTLFDNR(0);
-    FArtikel->RefreshJoins();
-    FArtikel->Post();
-    DoPrintData();
+    Speichern([](TCustomArtikel &a) { a.Set_LIEFERANTLFDNR(0); });
 }
 
 void TfrmArtikel::cbxMarkClick()

@@ -395,7 +395,11 @@ TEST_F(ArtikelFenster, CardFieldRules)
                   .toString(),
               u"Neu/0");
 
-    // The number: cleared it returns, taken it is refused, and none is never saved.
+    // The number: digits alone right-aligned, cleared it returns, taken it is refused, and none is never saved.
+    Tippe(w->dbedtArtikelnr, QStringLiteral("77"));
+    EXPECT_TRUE(Spalte(a, "ARTIKELNR").endsWith(QStringLiteral(" 77")));
+    Tippe(w->dbedtArtikelnr, QStringLiteral("A-1"));
+    w->DoPost();
     Tippe(w->dbedtArtikelnr, QString());
     EXPECT_EQ(Spalte(a, "ARTIKELNR"), u"A-1");
     Answers.Answer(mrOk, QStringLiteral("Die Artikelnr A-2 gibt es schon."));

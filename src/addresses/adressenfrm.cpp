@@ -15,6 +15,7 @@
 #include "forms/btpoolmod.h"
 #include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
+#include "forms/suchpanel.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
 #include "forms/znformrights.h"
@@ -84,8 +85,6 @@ QString OhneEndBlanks(const QString &text)
     return text.left(end);
 }
 
-const QString kFiltertext[] = {QStringLiteral("Exakt"), QStringLiteral("Teilweise am Anfang"),
-                               QStringLiteral("Teilweise innerhalb des Feldes"), QStringLiteral("Teilweise am Ende")};
 
 } // namespace
 
@@ -467,29 +466,7 @@ void TfrmAdressen::LetterTab(int index)
 
 void TfrmAdressen::SucheBeginnen()
 {
-    FltSuche();
-    if (RecordCount != 0)
-        return;
-    if (ZNFilterOn()) {
-        if (MsgBox(this,
-                   QStringLiteral("Es wurden keine passenden Adressen in den gefilterten Daten gefunden.\r\nMöchten Sie "
-                                  "den Filter entfernen und noch einmal über die gesamte Datenmenge suchen?"),
-                   MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
-            return;
-        DeactivateZNFilter();
-        FltSuche();
-    }
-    if (RecordCount == 0 && comFltArt->currentIndex() == 0
-        && MsgBox(this,
-                  QStringLiteral("Es wurden keine passenden Adressen gefunden.\r\nSie haben als Suchart \"Exakt\" "
-                                 "eingestellt. Soll die Suchart auf\r\n\"Teilweise am Anfang\" umgestellt, und dann "
-                                 "nochmal gesucht werden?"),
-                  MB_YESNO | MB_ICONQUESTION)
-               == mrYes) {
-        comFltArt->setCurrentIndex(1);
-        FltSuche();
-    }
+    SucheMitNachfragen(*this, *comFltArt);
 }
 
 bool TfrmAdressen::eventFilter(QObject *watched, QEvent *event)
@@ -499,14 +476,9 @@ bool TfrmAdressen::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         // Ctrl+Shift+key on the list page picks the letter tab of that key ("m": the marked ones).
-        if (key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && pgcMain->currentWidget() == tsListe
-            && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
-            const QString zeichen = QChar(u'a' + (key->key() - Qt::Key_A));
-            for (int i = 0; i < tcFlt->count(); ++i)
-                if (tcFlt->tabText(i).compare(zeichen, Qt::CaseInsensitive) == 0) {
-                    RunReportingErrors([this, i] { LetterTab(i); });
-                    return true;
-                }
+        if (const int tab = BuchstabenTab(*tcFlt, *key); tab >= 0 && pgcMain->currentWidget() == tsListe) {
+            RunReportingErrors([this, tab] { LetterTab(tab); });
+            return true;
         }
         // Ctrl+1 ... Ctrl+4: the card's pages.
         if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_4) {
@@ -965,10 +937,7 @@ QWidget *TfrmAdressen::CreateListe()
     edtFltVolltext = SuchEdit("edtFltVolltext");
     comFltGruppe = new QComboBox;
     comFltGruppe->setObjectName(QStringLiteral("comFltGruppe"));
-    comFltArt = new QComboBox;
-    comFltArt->setObjectName(QStringLiteral("comFltArt"));
-    for (const QString &text : kFiltertext)
-        comFltArt->addItem(text);
+    comFltArt = NeueSuchart();
     auto *btnSuche = new QPushButton(QStringLiteral("Su&che beginnen"));
     btnSuche->setObjectName(QStringLiteral("btnSuche"));
     connect(btnSuche, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { SucheBeginnen(); }); });
@@ -989,15 +958,7 @@ QWidget *TfrmAdressen::CreateListe()
     filter->addWidget(btnSuche, 4, 7);
     column->addWidget(panFilter);
 
-    tcFlt = new QTabBar;
-    tcFlt->setObjectName(QStringLiteral("tcFlt"));
-    tcFlt->setToolTip(QStringLiteral("* = alle Datensätze anzeigen, m= markierte Datensätze anzeigen"));
-    tcFlt->addTab(QString());
-    tcFlt->addTab(QStringLiteral("*"));
-    tcFlt->addTab(QStringLiteral("m"));
-    for (char c = 'A'; c <= 'Z'; ++c)
-        tcFlt->addTab(QString(QChar(c)));
-    tcFlt->setCurrentIndex(-1);
+    tcFlt = NeueBuchstabenTabs();
     column->addWidget(tcFlt);
 
     auto *splitter = new QSplitter;

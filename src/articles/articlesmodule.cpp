@@ -2,6 +2,7 @@
 
 #include "articles/artbuchfrm.h"
 #include "articles/artbuchneufrm.h"
+#include "articles/artikelfrm.h"
 #include "articles/artikelkinds.h"
 #include "articles/artsernreditfrm.h"
 #include "articles/artsernrfrm.h"
@@ -47,6 +48,28 @@ void RegisterLagerFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtsernrEdit>());
 }
 
+// The article window and what other windows ask of it.
+void RegisterArtikelFenster(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtikel>());
+    registry.RegisterService(ServiceArtikelSuchen, [](const QVariantMap &arguments) -> QVariant {
+        auto *caller = qobject_cast<TfrmZNBaseMDI *>(arguments.value(ArgCaller).value<QObject *>());
+        auto *fenster = GetMDIForm<TfrmArtikel>(caller);
+        if (!fenster)
+            return false;
+        fenster->SearchArtikel(arguments.value(ArgNummer).toString(), arguments.value(ArgBezeichnung).toString());
+        if (caller)
+            fenster->Auswahl(caller);
+        return true;
+    });
+    registry.RegisterService(ServiceNeuerArtikel, [](const QVariantMap &arguments) -> QVariant {
+        auto *fenster = GetMDIForm<TfrmArtikel>(nullptr);
+        if (fenster)
+            fenster->NewArtikel(arguments.value(ArgNummer).toString());
+        return fenster != nullptr;
+    });
+}
+
 } // namespace
 
 void RegisterArticlesModule()
@@ -60,5 +83,6 @@ void RegisterArticlesModule()
     registry.AddMenuWindows(mmStammdaten, {{"Artikel", "TfrmArtikel", 20}});
     RegisterLagerDienste(registry);
     RegisterLagerFenster(registry);
+    RegisterArtikelFenster(registry);
     RegisterArtikelDrucken();
 }

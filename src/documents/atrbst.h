@@ -120,6 +120,11 @@ public:
     // A new document of the kind on the window's side for the address (0:
     // none yet), shown on the card page; its record number.
     qint64 NeuerAuftrag(int kind, qint64 adressenLfdnr);
+    // The article as a new position at the end of the shown document
+    // (atrbstartikel.cpp); false without an editable document or article.
+    bool AddArtikel(qint64 artikelLfdnr);
+    // An article chosen in the article window becomes a new position.
+    void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
     // "Neu" of a kind: a kind of the other side opens the other window (by
     // class name) and makes it there.
     void actAtrNeuExecute(int tag);

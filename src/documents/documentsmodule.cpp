@@ -1,5 +1,6 @@
 #include "documents/documentsmodule.h"
 
+#include "documents/atrbstartikel.h"
 #include "documents/atrbstsernrauswahlfrm.h"
 #include "documents/atrexportfrm.h"
 #include "documents/atrlistedruckfrm.h"
@@ -82,6 +83,7 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
+    RegisterAddArtikel(registry);
     RegisterPositionsDialoge();
     RegisterOPDialoge();
     registry.RegisterDruckenClassOf<TDruckenAuftrag>("TDruckenAuftrag");

@@ -134,3 +134,19 @@ inline const QString ServiceAtrLoesch = QStringLiteral("AtrLoesch");
 // sales window for the address (0: none); answers its LFDNR. The main menu,
 // the article window and the contact dialog call it.
 inline const QString ServiceNeuerAuftrag = QStringLiteral("NeuerAuftrag");
+
+// The article as a new position of the document shown in the window of the
+// side ArgArt ("A" sales, "B" purchase): ArgArtikel its LFDNR; answers true
+// when the position was added.
+inline const QString ServiceAddArtikel = QStringLiteral("AddArtikel");
+// The new-booking dialog "Neue Artikelbuchung" for the article ArgArtikel
+// (ArgCaller the window asking); answers true when a booking was made.
+inline const QString ServiceNeueArtikelbuchung = QStringLiteral("NeueArtikelbuchung");
+// The article window: ServiceArtikelSuchen opens it, searches ArgNummer and
+// ArgBezeichnung there and puts it into selection mode for ArgCaller (a
+// list window, which gets the chosen article in its RcvAuswahl);
+// ServiceNeuerArtikel opens it with a new unposted article numbered ArgNummer.
+// Each answers true when the window opened.
+inline const QString ServiceArtikelSuchen = QStringLiteral("ArtikelSuchen");
+inline const QString ServiceNeuerArtikel = QStringLiteral("NeuerArtikel");
+inline const QString ArgBezeichnung = QStringLiteral("Bezeichnung");

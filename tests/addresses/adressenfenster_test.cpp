@@ -55,16 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms()) {
-            auto *fenster = qobject_cast<TfrmAdressen *>(form.data());
-            if (fenster && fenster->Adresse() && fenster->Adresse()->Get_Active()
-                && fenster->Adresse()->State() != TDataSetState::dsBrowse)
-                fenster->Adresse()->Cancel();
-            if (form)
-                form->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreeFormPool();
+        FensterSchliessen();
         EXPECT_EQ(Answers.Remaining(), 0);
         TDruckenTest::TearDown();
     }
@@ -534,20 +525,7 @@ TEST_F(AdressenFenster, PrintsReachThePrintWindow)
     // Today as the program's clock has it, whatever the server's date.
     const QString heute = QStringLiteral("select count(*) from ADRESSEN where LETZTERKONTAKT='%1'")
                               .arg(QDate::currentDate().toString(Qt::ISODate));
-    const auto gedruckt = [&]() -> std::pair<QString, QStringList> {
-        TfrmDrucken *drucken = Druckfenster();
-        if (!drucken)
-            return {};
-        auto *daten = dynamic_cast<TCustomBTHauptDrucken *>(drucken->DruckenObj());
-        QStringList nummern;
-        TZNDBObject *haupt = daten->Haupt();
-        for (haupt->First(); !haupt->Eof(); haupt->Next())
-            nummern << haupt->FieldByName(QStringLiteral("NR")).AsString().trimmed();
-        const QString art = drucken->Formulare().Get_FltModul() + u'/' + daten->DruckTyp;
-        drucken->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return {art, nummern};
-    };
+    const auto gedruckt = [] { return Gedruckt(QStringLiteral("NR")); };
     Db.Exec(QStringLiteral("insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG) values (990, 'Kun', 'E', 'Etikett');"
                            "insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG) values (991, 'Kun', 'L', 'Liste');"
                            "insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG) values (992, 'Mab', 'E', 'Etikett')"));

@@ -1,6 +1,13 @@
 #include "druckensupport/druckensupport.h"
 
+#include <QCoreApplication>
+
+#include "forms/btpoolmod.h"
+#include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
+#include "model/btobj.h"
+#include "printing/btdrucken.h"
+#include "printwindows/druckenfrm.h"
 #include "printing/llcomponent.h"
 #include "printwindows/standardformulare/standardformulare.h"
 #include "printing/llitems.h"
@@ -117,4 +124,37 @@ std::vector<QHash<QString, QString>> TDruckenTest::Zeilen(TCustomDrucken &drucke
         rows.push_back(row);
     }
     return rows;
+}
+
+std::pair<QString, QStringList> TDruckenTest::Gedruckt(const QString &spalte)
+{
+    TfrmDrucken *drucken = nullptr;
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *offen = qobject_cast<TfrmDrucken *>(form.data()))
+            drucken = offen;
+    if (!drucken)
+        return {};
+    auto *daten = dynamic_cast<TCustomBTHauptDrucken *>(drucken->DruckenObj());
+    QStringList werte;
+    TZNDBObject *haupt = daten->Haupt();
+    for (haupt->First(); !haupt->Eof(); haupt->Next())
+        werte << haupt->FieldByName(spalte).AsString().trimmed();
+    const QString art = drucken->Formulare().Get_FltModul() + u'/' + daten->DruckTyp;
+    drucken->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {art, werte};
+}
+
+void TDruckenTest::FensterSchliessen()
+{
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms()) {
+        auto *fenster = qobject_cast<TfrmZNBaseMDI *>(form.data());
+        TZNDBObject *objekt = fenster ? fenster->ActiveZNDBObj : nullptr;
+        if (objekt && objekt->Get_Active() && objekt->State() != TDataSetState::dsBrowse)
+            objekt->Cancel();
+        if (form)
+            form->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FreeBTPool();
 }

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 class TLLBaseItem;
@@ -44,6 +45,14 @@ protected:
     // The detail rows the print loop prints (PrintDetailCount > 0) of the
     // current master, each as the texts of the names.
     static std::vector<QHash<QString, QString>> Zeilen(TCustomDrucken &drucken, const QStringList &names);
+
+    // What the open print window was handed by a list window: its module
+    // and print type ("Kun/E") and the column (trimmed) of every row of its
+    // print data; the window is closed. Empty when none is open.
+    static std::pair<QString, QStringList> Gedruckt(const QString &spalte);
+    // Closes every open window, an edit pending in its table object
+    // cancelled first, deletes them and frees the parked list states.
+    static void FensterSchliessen();
 
     // Prints through the report engine with the program's standard form of
     // the module to a PDF file (AusgabeArt 6) or the given output; the

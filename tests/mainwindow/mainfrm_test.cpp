@@ -70,7 +70,9 @@ TEST_F(MainWindow, AStartRunsTheStepsLogsInAndShowsTheFrame)
     EXPECT_EQ(main.panMandantBenutzer->text(), "Test / AB");
     EXPECT_EQ(main.SideBarItems.size(), 10);
     EXPECT_TRUE(main.SideBarItems[0]->isEnabled());  // a class is registered for it
-    EXPECT_FALSE(main.SideBarItems[3]->isEnabled()); // no articles window yet
+    EXPECT_TRUE(main.SideBarItems[3]->isEnabled());  // the articles window
+    EXPECT_EQ(main.SideBarItems[4]->text(), u"Artikelgruppen");
+    EXPECT_FALSE(main.SideBarItems[4]->isEnabled()); // no article groups window yet
     EXPECT_EQ(MainWindowRefs().MdiArea, main.mdiMain);
     EXPECT_TRUE(main.timMain->isActive());
     EXPECT_EQ(main.timMain->interval(), 250);

@@ -1,0 +1,69 @@
+#include "forms/suchpanel.h"
+
+#include "base/zdmsgbox.h"
+#include "forms/znbasemdifrm.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTabBar>
+
+QComboBox *NeueSuchart()
+{
+    auto *art = new QComboBox;
+    art->setObjectName(QStringLiteral("comFltArt"));
+    for (const char *text : {"Exakt", "Teilweise am Anfang", "Teilweise innerhalb des Feldes", "Teilweise am Ende"})
+        art->addItem(QLatin1String(text));
+    return art;
+}
+
+QTabBar *NeueBuchstabenTabs()
+{
+    auto *tabs = new QTabBar;
+    tabs->setObjectName(QStringLiteral("tcFlt"));
+    tabs->setToolTip(QStringLiteral("* = alle Datensätze anzeigen, m= markierte Datensätze anzeigen"));
+    tabs->addTab(QString());
+    tabs->addTab(QStringLiteral("*"));
+    tabs->addTab(QStringLiteral("m"));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        tabs->addTab(QString(QChar(c)));
+    tabs->setCurrentIndex(-1);
+    return tabs;
+}
+
+int BuchstabenTab(const QTabBar &tabs, const QKeyEvent &key)
+{
+    if (key.modifiers() != (Qt::ControlModifier | Qt::ShiftModifier) || key.key() < Qt::Key_A || key.key() > Qt::Key_Z)
+        return -1;
+    const QString zeichen = QChar(u'A' + (key.key() - Qt::Key_A));
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.tabText(i).compare(zeichen, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void SucheMitNachfragen(TfrmZNBaseMDI &fenster, QComboBox &suchart)
+{
+    fenster.FltSuche();
+    if (fenster.RecordCount != 0)
+        return;
+    if (fenster.ZNFilterOn()) {
+        if (MsgBox(&fenster,
+                   QStringLiteral("Es wurden keine passenden Adressen in den gefilterten Daten gefunden.\r\nMöchten Sie "
+                                  "den Filter entfernen und noch einmal über die gesamte Datenmenge suchen?"),
+                   MB_YESNO | MB_ICONQUESTION)
+            != mrYes)
+            return;
+        fenster.DeactivateZNFilter();
+        fenster.FltSuche();
+    }
+    if (fenster.RecordCount == 0 && suchart.currentIndex() == 0
+        && MsgBox(&fenster,
+                  QStringLiteral("Es wurden keine passenden Adressen gefunden.\r\nSie haben als Suchart \"Exakt\" "
+                                 "eingestellt. Soll die Suchart auf\r\n\"Teilweise am Anfang\" umgestellt, und dann "
+                                 "nochmal gesucht werden?"),
+                  MB_YESNO | MB_ICONQUESTION)
+               == mrYes) {
+        suchart.setCurrentIndex(1);
+        fenster.FltSuche();
+    }
+}

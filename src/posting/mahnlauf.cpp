@@ -1,0 +1,197 @@
+#include "posting/mahnlauf.h"
+
+#include "base/zdmsgbox.h"
+#include "base/znbcd.h"
+#include "db/field.h"
+#include "model/btobj.h"
+#include "model/modelclock.h"
+#include "model/objecttransaction.h"
+#include "model/prglib.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+// The customer's collected items: the highest level due and the total.
+struct TMLKOP {
+    int Stufe = 0;
+    TBcd Summe;
+};
+
+struct TMahnlaufDurchgang {
+    TCustomOffpos &Op;
+    const TMahnParaStufen &Stufen;
+    const TMahnlaufFortschritt &Fortschritt;
+    std::map<qint64, TMLKOP> Kunden;
+    bool SkontoGefragt = false;
+    bool SkontoLoeschen = false;
+
+    // The due test with its progress step; 0 when the item is no candidate.
+    int Faellig(QDateTime &faelligAm)
+    {
+        if (Fortschritt.Schritt)
+            Fortschritt.Schritt();
+        if (Op.Get_UNEINBRINGLICH())
+            return 0;
+        return MahnlaufStufe(Op, faelligAm);
+    }
+
+    void Sammeln()
+    {
+        for (Op.First(); !Op.Eof(); Op.Next()) {
+            QDateTime faelligAm;
+            const int stufe = Faellig(faelligAm);
+            if (stufe == 0 || !Stufen.count(stufe))
+                continue;
+            TMLKOP &kunde = Kunden[Op.Get_KUNDENLFDNR()];
+            kunde.Summe = kunde.Summe + OpGesamtBetrag();
+            kunde.Stufe = std::max(kunde.Stufe, stufe);
+        }
+    }
+
+    TBcd OpGesamtBetrag() const
+    {
+        return Op.Get_BCD_OFFENERBETRAG() + Op.Get_BCD_MAHNGEBUEHR() + Op.Get_BCD_MAHNZINSBETRAG();
+    }
+
+    // Whether the customer's total reaches the minimum of its highest level.
+    bool KundeGemahnt(qint64 kundenLfdnr) const
+    {
+        const auto kunde = Kunden.find(kundenLfdnr);
+        if (kunde == Kunden.end())
+            return false;
+        const auto stufe = Stufen.find(kunde->second.Stufe);
+        return stufe == Stufen.end() || kunde->second.Summe >= stufe->second.Mindestbetrag;
+    }
+
+    void SkontoFrage()
+    {
+        if (Op.Get_BCD_SKONTOBETRAG() <= TBcd() || SkontoGefragt)
+            return;
+        SkontoGefragt = true;
+        SkontoLoeschen =
+            MsgBoxKeepingData(nullptr,
+                              QStringLiteral("Es existiert ein fälliger offener Posten bei dem Sie noch Skonto gewährt "
+                                             "haben.\r\nSollen bei dieser und allen weiteren fälligen Mahnungen der "
+                                             "Skontobetrag auf 0 gesetzt werden?"),
+                              QStringLiteral("Mahnlauf: Skonto löschen?"), MB_YESNO | MB_ICONQUESTION, mrNo)
+            == mrYes;
+    }
+
+    TMahnlaufZeile Zeile(int stufe, const QDateTime &faelligAm) const
+    {
+        TMahnlaufZeile z;
+        z.OffposLfdnr = Op.Get_LFDNR();
+        z.AuftragLfdnr = Op.Get_AUFTRAGLFDNR();
+        z.KundenLfdnr = Op.Get_KUNDENLFDNR();
+        z.Kundennr = Op.Get_clcKUNDENNR();
+        z.Vorname = Op.Get_clcVORNAME();
+        z.Name = Op.Get_clcNAME();
+        z.Name2 = Op.Get_clcNAME2();
+        z.Auftragnr = z.AuftragLfdnr != 0 ? Op.Get_ATRAUFTRAGNR() : QStringLiteral("< keine >");
+        z.Datum = Op.Get_RGDATUM();
+        z.FaelligAm = faelligAm;
+        z.OffenerBetrag = Op.Get_BCD_OFFENERBETRAG();
+        z.Mahnstufe = stufe;
+        const TMahnParaStufe &para = Stufen.at(stufe);
+        z.HatGebuehr = para.Gebuehr > TBcd();
+        if (z.HatGebuehr)
+            z.Mahngebuehr = para.Gebuehr;
+        z.HatZinsen = para.Zinsen > TBcd();
+        if (z.HatZinsen)
+            z.Zinsen = MahnZinsen(Op, para.Zinsen, ModelToday());
+        return z;
+    }
+
+    void Auflisten(std::vector<TMahnlaufZeile> &liste)
+    {
+        for (Op.First(); !Op.Eof(); Op.Next()) {
+            QDateTime faelligAm;
+            const int stufe = Faellig(faelligAm);
+            if (stufe == 0 || !KundeGemahnt(Op.Get_KUNDENLFDNR()) || !Stufen.count(stufe))
+                continue;
+            SkontoFrage();
+            if (SkontoLoeschen && Op.Get_BCD_SKONTOBETRAG() > TBcd()) {
+                OpSkontoLoeschen(Op, true);
+                Op.Post();
+            }
+            liste.push_back(Zeile(stufe, faelligAm));
+        }
+    }
+};
+
+} // namespace
+
+bool MahnDatumGesetzt(const QDateTime &value)
+{
+    return value.isValid() && value.date() != QDate(1899, 12, 30);
+}
+
+TMahnParaStufen MahnParaLesen(TCustomMahnPara &para)
+{
+    para.Set_FltNr(0);
+    para.CheckMahnpara();
+    TMahnParaStufen stufen;
+    for (para.First(); !para.Eof(); para.Next())
+        stufen[para.Get_NR()] = {para.Get_BCD_MAHNGEBUEHR(), para.Get_BCD_MAHNZINSEN(), para.Get_BCD_MINDESTBETRAG()};
+    return stufen;
+}
+
+TMahnParaStufen MahnParaLesen()
+{
+    TZNObjHandle<TMahnPara> para = TMahnPara::GetObjHandle();
+    return MahnParaLesen(*para);
+}
+
+TMahnZins MahnZinsen(const TCustomOffpos &op, const TBcd &satz, const QDateTime &bis)
+{
+    TMahnZins zins;
+    zins.Satz = satz;
+    const QDateTime basis =
+        MahnDatumGesetzt(op.Get_ATRVALUTA()) ? op.Get_ATRVALUTA() : op.Get_RGDATUM().addDays(op.Get_ZAHLUNGIN());
+    zins.Tage = MahnZinsTage(bis, basis);
+    const TBcd offen = op.Get_BCD_OFFENERBETRAG();
+    zins.Betrag = offen == TBcd() ? op.Get_BCD_MAHNZINSBETRAG() : MyRoundGPreis(MahnZinsBetrag(offen, zins.Tage, satz));
+    return zins;
+}
+
+int MahnlaufStufe(const TCustomOffpos &op, QDateTime &faelligAm)
+{
+    faelligAm = QDateTime();
+    if (op.Get_ADRMAHNSPERRE() || op.Get_KUNDENLFDNR() == 0)
+        return 0;
+    const int stufe = op.CalcMahnstufe(faelligAm);
+    return stufe >= 1 && stufe <= 5 ? stufe : 0;
+}
+
+void OpSkontoLoeschen(TCustomOffpos &op, bool mitTage)
+{
+    if (op.State() != TDataSetState::dsEdit && op.State() != TDataSetState::dsInsert)
+        op.Edit();
+    op.Set_BCD_SKONTOBETRAG(TBcd());
+    op.Set_BCD_SKONTO(TBcd());
+    op.FieldByName(QStringLiteral("SKONTOBIS")).Clear();
+    if (mitTage)
+        op.FieldByName(QStringLiteral("SKONTOTAGE")).Clear();
+    op.CalcOP();
+}
+
+void MahnlaufErstellen(std::vector<TMahnlaufZeile> &liste, const TMahnlaufFortschritt &fortschritt)
+{
+    liste.clear();
+    const TMahnParaStufen stufen = MahnParaLesen();
+    TZNObjHandle<TOffposAtr> op = TOffposAtr::GetObjHandle();
+    op->OrderBy({TZNDBObject::OrderByFieldData(QStringLiteral("ATRKUNDENNR"), false),
+                 TZNDBObject::OrderByFieldData(QStringLiteral("RGDATUM"), false)},
+                QStringLiteral("ISO8859_1"));
+    // The pooled object goes back with the order Init gave it.
+    const auto ordnung = qScopeGuard([&op] { op->OrderBy(TOrderByData{}); });
+    op->Open();
+    if (fortschritt.Start)
+        fortschritt.Start(op->GetCount() * 2);
+    TMahnlaufDurchgang durchgang{*op, stufen, fortschritt, {}, false, false};
+    durchgang.Sammeln();
+    TObjectTransaction transaktion(*op);
+    durchgang.Auflisten(liste);
+    transaktion.Commit();
+}

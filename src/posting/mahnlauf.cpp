@@ -8,7 +8,6 @@
 #include "model/objecttransaction.h"
 #include "model/prglib.h"
 
-#include <QScopeGuard>
 
 namespace {
 
@@ -184,14 +183,20 @@ void MahnlaufErstellen(std::vector<TMahnlaufZeile> &liste, const TMahnlaufFortsc
     op->OrderBy({TZNDBObject::OrderByFieldData(QStringLiteral("ATRKUNDENNR"), false),
                  TZNDBObject::OrderByFieldData(QStringLiteral("RGDATUM"), false)},
                 QStringLiteral("ISO8859_1"));
-    // The pooled object goes back with the order Init gave it.
-    const auto ordnung = qScopeGuard([&op] { op->OrderBy(TOrderByData{}); });
+    // The next taker's Init sets the object's own order again.
     op->Open();
     if (fortschritt.Start)
         fortschritt.Start(op->GetCount() * 2);
     TMahnlaufDurchgang durchgang{*op, stufen, fortschritt, {}, false, false};
     durchgang.Sammeln();
     TObjectTransaction transaktion(*op);
-    durchgang.Auflisten(liste);
+    try {
+        durchgang.Auflisten(liste);
+    } catch (...) {
+        // The row that failed leaves its edit before the transaction rolls back.
+        if (op->State() != TDataSetState::dsBrowse)
+            op->Cancel();
+        throw;
+    }
     transaktion.Commit();
 }

@@ -179,6 +179,25 @@ TEST_F(Mahnlauf, TheDiscountQuestionIsAskedOncePerRun)
     }
 }
 
+// An item that cannot be written ends the run: the discounts dropped before
+// it come back, and the list keeps the rows made so far.
+TEST_F(Mahnlauf, AnErrorInTheSecondPassRollsBackTheDiscountChanges)
+{
+    const int erst = Posten(Kunde, "100", Stufe2() + QStringLiteral(", SKONTOBETRAG=2, SKONTO=2, AUFTRAGSWERT=102"));
+    const int kaputt = Posten(Kunde, "100", Stufe2() + QStringLiteral(", SKONTOBETRAG=3, SKONTO=3, AUFTRAGSWERT=103"));
+    Db.Exec(QStringLiteral("create exception E_GESPERRT 'gesperrt';"
+                           "create trigger TRG_GESPERRT for OFFPOS before update as begin "
+                           "if (new.LFDNR = %1) then exception E_GESPERRT; end")
+                .arg(kaputt));
+    TScriptedAnswerer antworten;
+    antworten.Answer(mrYes, QStringLiteral("noch Skonto gewährt"));
+    std::vector<TMahnlaufZeile> liste;
+    EXPECT_ANY_THROW(MahnlaufErstellen(liste, {}));
+    EXPECT_EQ(Posten(liste), QList<qint64>{erst});
+    EXPECT_EQ(Db.Column(QStringLiteral("select cast(SKONTOBETRAG as numeric(15,2)) || '' from OFFPOS order by LFDNR")),
+              (QStringList{"2.00", "3.00"}));
+}
+
 TEST_F(Mahnlauf, NothingDueGivesAnEmptyList)
 {
     Posten(Kunde, "100", QStringLiteral("ZAHLBARBIS='2026-03-14'"));

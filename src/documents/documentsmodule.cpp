@@ -14,6 +14,7 @@
 #include "documents/neuerbeleg.h"
 #include "documents/positionsdialoge.h"
 #include "documents/opdialoge.h"
+#include "documents/opmodul.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 
@@ -92,4 +93,5 @@ void RegisterDocumentsModule()
     RegisterBestellungFenster();
     RegisterAtrListeDruck();
     RegisterAuftragFenster(registry);
+    RegisterOPFenster(registry);
 }

@@ -134,3 +134,8 @@ inline const QString ServiceAtrLoesch = QStringLiteral("AtrLoesch");
 // sales window for the address (0: none); answers its LFDNR. The main menu,
 // the article window and the contact dialog call it.
 inline const QString ServiceNeuerAuftrag = QStringLiteral("NeuerAuftrag");
+
+// The open items of the address ArgAdressenLfdnr in the open-item window of
+// its side (ArgCaller as above); answers true when a window shows them. The
+// address windows offer their "OP" button while it is registered.
+inline const QString ServiceShowOPByAdr = QStringLiteral("ShowOPByAdr");

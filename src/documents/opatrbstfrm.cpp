@@ -920,6 +920,15 @@ void TfrmOPAtrBst::CreateToolbar()
     for (int i = 0; i < 4; ++i)
         actZahlungsliste[std::size_t(i)] = mnuZahlungsliste->addAction(sortierungen[i]);
     actDetails = new QAction(QStringLiteral("De&tails"), this);
+    // The window's "Aktionen": the main window adds its own entries behind these.
+    QMenu *aktionen = AddMainMenuItem(QStringLiteral("&Aktionen"), 40);
+    aktionen->addAction(actOPListe);
+    mnuZahlungsliste->setTitle(FVerkauf ? QStringLiteral("Zahlungseingänge drucken")
+                                        : QStringLiteral("Zahlungsausgänge drucken"));
+    aktionen->addMenu(mnuZahlungsliste);
+    aktionen->addSeparator();
+    aktionen->addAction(actMenMarkAll);
+    aktionen->addAction(actMenUnmarkAll);
     AddToolbar({0});
     CreateToolbarButtons({actTBRefresh, actTBNew, actTBDelete, actTBChange});
     CreateToolbarButtons({actTBGoto, actTBLupe});

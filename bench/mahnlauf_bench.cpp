@@ -97,10 +97,15 @@ int main(int argc, char **argv)
                             std::vector<qint64> keys;
                             TRawSelect raw(file);
                             TRawRunOptions options;
+                            // Every column decoded as the native layer decodes it.
                             options.OnRow = [&keys](const XSQLDA &row) {
-                                keys.push_back(RawColumnText(row.sqlvar[0]).toLongLong());
-                                for (int i = 1; i < row.sqld; ++i)
-                                    RawColumnText(row.sqlvar[i]);
+                                for (short i = 0; i < row.sqld; ++i) {
+                                    const XSQLVAR &var = row.sqlvar[i];
+                                    const bool null = (var.sqltype & 1) && var.sqlind && *var.sqlind < 0;
+                                    const QVariant value = null ? QVariant() : DecodeSqlValue(var, var.sqldata, nullptr);
+                                    if (i == 0)
+                                        keys.push_back(value.toLongLong());
+                                }
                             };
                             raw.Run(kFloorSelect, {}, options);
                             if (run.Digest)
@@ -109,7 +114,19 @@ int main(int argc, char **argv)
                        {"MahnlaufErstellen",
                         [&](TBenchRun &run) {
                             std::vector<TMahnlaufZeile> liste;
-                            MahnlaufErstellen(liste, {});
+                            // The phases by the run's progress: the open, then each pass.
+                            int schritte = 0, gemacht = 0;
+                            TMahnlaufFortschritt fortschritt;
+                            fortschritt.Start = [&](int anzahl) {
+                                schritte = anzahl;
+                                run.Lap("open");
+                            };
+                            fortschritt.Schritt = [&] {
+                                if (++gemacht == schritte / 2)
+                                    run.Lap("first pass");
+                            };
+                            MahnlaufErstellen(liste, fortschritt);
+                            run.Lap("second pass");
                             if (!run.Digest)
                                 return;
                             std::vector<qint64> keys;

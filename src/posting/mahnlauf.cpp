@@ -17,40 +17,47 @@ struct TMLKOP {
     TBcd Summe;
 };
 
+// An item found due in the first pass, with what the second pass needs.
+struct TKandidat {
+    TMahnlaufZeile Zeile;
+    bool Skonto = false;
+};
+
 struct TMahnlaufDurchgang {
     TCustomOffpos &Op;
     const TMahnParaStufen &Stufen;
     const TMahnlaufFortschritt &Fortschritt;
     std::map<qint64, TMLKOP> Kunden;
+    std::vector<TKandidat> Kandidaten;
+    std::size_t Posten = 0;
     bool SkontoGefragt = false;
     bool SkontoLoeschen = false;
 
-    // The due test with its progress step; 0 when the item is no candidate.
-    int Faellig(QDateTime &faelligAm)
+    void Schritt() const
     {
         if (Fortschritt.Schritt)
             Fortschritt.Schritt();
-        if (Op.Get_UNEINBRINGLICH())
-            return 0;
-        return MahnlaufStufe(Op, faelligAm);
     }
 
+    // First pass: the due test of every item, the customers' totals and
+    // highest levels, and the row of every item that may be listed. The
+    // second pass works on these rows: the due test gives the same answer
+    // for the same item, so the object is read once.
     void Sammeln()
     {
         for (Op.First(); !Op.Eof(); Op.Next()) {
+            Schritt();
+            ++Posten;
             QDateTime faelligAm;
-            const int stufe = Faellig(faelligAm);
+            const int stufe = Op.Get_UNEINBRINGLICH() ? 0 : MahnlaufStufe(Op, faelligAm);
             if (stufe == 0 || !Stufen.count(stufe))
                 continue;
             TMLKOP &kunde = Kunden[Op.Get_KUNDENLFDNR()];
-            kunde.Summe = kunde.Summe + OpGesamtBetrag();
+            kunde.Summe = kunde.Summe + Op.Get_BCD_OFFENERBETRAG() + Op.Get_BCD_MAHNGEBUEHR()
+                          + Op.Get_BCD_MAHNZINSBETRAG();
             kunde.Stufe = std::max(kunde.Stufe, stufe);
+            Kandidaten.push_back({Zeile(stufe, faelligAm), Op.Get_BCD_SKONTOBETRAG() > TBcd()});
         }
-    }
-
-    TBcd OpGesamtBetrag() const
-    {
-        return Op.Get_BCD_OFFENERBETRAG() + Op.Get_BCD_MAHNGEBUEHR() + Op.Get_BCD_MAHNZINSBETRAG();
     }
 
     // Whether the customer's total reaches the minimum of its highest level.
@@ -65,7 +72,7 @@ struct TMahnlaufDurchgang {
 
     void SkontoFrage()
     {
-        if (Op.Get_BCD_SKONTOBETRAG() <= TBcd() || SkontoGefragt)
+        if (SkontoGefragt)
             return;
         SkontoGefragt = true;
         SkontoLoeschen =
@@ -102,19 +109,26 @@ struct TMahnlaufDurchgang {
         return z;
     }
 
+    // Second pass: the customers' minimums, the discount question and the
+    // dropped discounts (the row is made again from the changed item).
     void Auflisten(std::vector<TMahnlaufZeile> &liste)
     {
-        for (Op.First(); !Op.Eof(); Op.Next()) {
-            QDateTime faelligAm;
-            const int stufe = Faellig(faelligAm);
-            if (stufe == 0 || !KundeGemahnt(Op.Get_KUNDENLFDNR()) || !Stufen.count(stufe))
+        // The items the first pass dropped are done at once.
+        for (std::size_t i = Kandidaten.size(); i < Posten; ++i)
+            Schritt();
+        for (TKandidat &k : Kandidaten) {
+            Schritt();
+            if (!KundeGemahnt(k.Zeile.KundenLfdnr))
                 continue;
-            SkontoFrage();
-            if (SkontoLoeschen && Op.Get_BCD_SKONTOBETRAG() > TBcd()) {
-                OpSkontoLoeschen(Op, true);
-                Op.Post();
+            if (k.Skonto) {
+                SkontoFrage();
+                if (SkontoLoeschen && Op.FindLfdnr(k.Zeile.OffposLfdnr)) {
+                    OpSkontoLoeschen(Op, true);
+                    Op.Post();
+                    k.Zeile = Zeile(k.Zeile.Mahnstufe, k.Zeile.FaelligAm);
+                }
             }
-            liste.push_back(Zeile(stufe, faelligAm));
+            liste.push_back(k.Zeile);
         }
     }
 };
@@ -187,7 +201,7 @@ void MahnlaufErstellen(std::vector<TMahnlaufZeile> &liste, const TMahnlaufFortsc
     op->Open();
     if (fortschritt.Start)
         fortschritt.Start(op->GetCount() * 2);
-    TMahnlaufDurchgang durchgang{*op, stufen, fortschritt, {}, false, false};
+    TMahnlaufDurchgang durchgang{*op, stufen, fortschritt, {}, {}, 0, false, false};
     durchgang.Sammeln();
     TObjectTransaction transaktion(*op);
     try {

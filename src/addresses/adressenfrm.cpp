@@ -16,6 +16,7 @@
 #include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
 #include "forms/suchpanel.h"
+#include "forms/moduleservices.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
 #include "forms/znformrights.h"
@@ -1008,7 +1009,7 @@ void TfrmAdressen::CreateToolbar()
 // the same, so the marks are right once a button shows.
 void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
 {
-    if (action == actTBDokumente)
+    if (action == actTBDokumente || (action == actTBOP && ModuleRegistry().HasService(ServiceShowOPByAdr)))
         return;
     // A representative's customers and commission, a supplier's programme
     // (right "Lieferanten Lieferprogramm anzeigen").
@@ -1067,6 +1068,14 @@ void TfrmAdressen::ConnectHandlers()
     connect(actPrtListe, &QAction::triggered, this, [this] { RunReportingErrors([this] { ListeDrucken(); }); });
     connect(actUmsatzfelderLeeren, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { UmsatzfelderLeeren(); }); });
+    connect(actTBOP, &QAction::triggered, this, [this] {
+        RunReportingErrors([this] {
+            if (HatAdresse() && PostPendingEdit())
+                ModuleRegistry().CallService(ServiceShowOPByAdr,
+                                             {{ArgCaller, QVariant::fromValue(static_cast<QObject *>(this))},
+                                              {ArgAdressenLfdnr, FAdresse->Get_LFDNR()}});
+        });
+    });
     connect(actVertreterAufrufen, &QAction::triggered, this, [this] { RunReportingErrors([this] { VertreterAufrufen(); }); });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { RunReportingErrors([this] { MainPageChange(); }); });
     connect(cbxMark, &QCheckBox::clicked, this, [this] { RunReportingErrors([this] { cbxMarkClick(); }); });

@@ -15,6 +15,7 @@
 #include "documents/neuerbeleg.h"
 #include "documents/positionsdialoge.h"
 #include "documents/opdialoge.h"
+#include "documents/opmodul.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 
@@ -94,4 +95,5 @@ void RegisterDocumentsModule()
     RegisterBestellungFenster();
     RegisterAtrListeDruck();
     RegisterAuftragFenster(registry);
+    RegisterOPFenster(registry);
 }

@@ -352,8 +352,11 @@ void TDruckenMahnung::DoPrint()
         if (brief->Details.empty())
             continue;
         TCustomBTDrucken::DoPrint();
-        if (Gedruckt && AusgabeArt != 2 && AusgabeArt != 4)
+        if (Gedruckt && AusgabeArt != 2 && AusgabeArt != 4) {
             WriteStempel();
+            if (NachStempel)
+                NachStempel();
+        }
         if (Abgebrochen || !Gedruckt)
             return;
     }

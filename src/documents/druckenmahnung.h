@@ -24,6 +24,7 @@
 #include "printing/btdrucken.h"
 
 #include <QDateTime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     void DoPrint() override;
     bool Layout() override;
     void FillEMailToItems(QStringList &list) override;
+
+    // Called after a letter's items were stamped (a real print, not a preview).
+    std::function<void()> NachStempel;
 
     // The letter's levels, texts and sums; with write the stamps are planned
     // (and a level outside 1 to 5 reported) unless the output is the

@@ -150,3 +150,8 @@ inline const QString ServiceNeueArtikelbuchung = QStringLiteral("NeueArtikelbuch
 inline const QString ServiceArtikelSuchen = QStringLiteral("ArtikelSuchen");
 inline const QString ServiceNeuerArtikel = QStringLiteral("NeuerArtikel");
 inline const QString ArgBezeichnung = QStringLiteral("Bezeichnung");
+
+// The open items of the address ArgAdressenLfdnr in the open-item window of
+// its side (ArgCaller as above); answers true when a window shows them. The
+// address windows offer their "OP" button while it is registered.
+inline const QString ServiceShowOPByAdr = QStringLiteral("ShowOPByAdr");

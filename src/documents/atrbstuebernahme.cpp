@@ -355,9 +355,10 @@ void TfrmAtrBst::ArtikelUebernehmen(TZNDBObject &artikel)
 {
     if (!CanEdit(true, false))
         return;
-    FAtrBst->Edit();
+    // Switching pages saves the pending edit: the document goes into edit after it.
     pgcMain->setCurrentWidget(tsKartei);
     pgcPos->setCurrentWidget(tsPositionen);
+    FAtrBst->Edit();
     TAPNode *node = FArtikelZiel != 0 ? FAPRoot->APTSearch(FArtikelZiel) : nullptr;
     FArtikelZiel = 0;
     if (!node)
@@ -547,7 +548,6 @@ void TfrmAtrBst::AtrChangeRabatt(const TBcd &prozent)
         };
         alle(FAPRoot.get());
     }
-    DoPrintData();
     FAPRoot->SummenCalc(true);
     PrintSumme();
 }

@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         AtrBstTest::SetUp();
-        A = Db.Artikel(QStringLiteral("A"), QStringLiteral("EKPREIS=6, VK1=12, VK2=10, STEUERSATZ=' 1'"));
+        A = Db.Artikel(QStringLiteral("A"), QStringLiteral("EKPREIS=6, VK1=12, VK2=10, STEUERSATZ=' 1', RABATTGRUPPE='1', "
+                                                       "BESTANDFUEHREN='N'"));
         Kunde = Kundin(QStringLiteral("K1"), QStringLiteral("STEUERINKL='N', PREISGRUPPE='2', RABATT=3, "
                                                              "ZAHLBEDINGUNGEN='14 Tage netto'"));
         ModuleRegistry().RegisterWindowClass(TFormClass::Of<TfrmAuftrag>());
@@ -69,9 +70,9 @@ TEST_F(Uebernahme, TheCustomerArrivesWithItsTerms)
     TfrmAuftrag *w = Oeffne(rg);
     ASSERT_TRUE(w);
     w->AtrWriteKunde(Kunde);
-    EXPECT_EQ(Spalte(rg, "KUNDENNR || '|' || NAME || '|' || PREISGRUPPE || '|' || STEUERINKL || '|' || RABATT || '|' "
+    EXPECT_EQ(Spalte(rg, "KUNDENNR || '|' || NAME || '|' || PREISGRUPPE || '|' || STEUERINKL || '|' || cast(RABATT as integer) || '|' "
                          "|| FUSSTEXT"),
-              QStringLiteral("%1|Name K1|2|N|3.00|14 Tage netto").arg(Text(QStringLiteral("select NR from ADRESSEN "
+              QStringLiteral("%1|Name K1|2|N|3|14 Tage netto").arg(Text(QStringLiteral("select NR from ADRESSEN "
                                                                                           "where LFDNR=%1")
                                                                                 .arg(Kunde))));
 
@@ -107,7 +108,7 @@ TEST_F(Uebernahme, WrongKindsBlocksAndOpenItemsAreChecked)
     EXPECT_EQ(Answers.Remaining(), 0);
     EXPECT_EQ(Spalte(rg, "coalesce(KUNDENLFDNR, 0)"), u"0");
 
-    Setting(QStringLiteral("AtrOPKunWarnung"), QStringLiteral("J"));
+    UserSetting(QStringLiteral("AtrOPKunWarnung"), QStringLiteral("J"));
     w->close();
     FensterSchliessen();
     const auto offenerPosten = [this](int beleg, const char *betrag) {
@@ -182,16 +183,17 @@ TEST_F(Uebernahme, ATypedCustomerNumberIsTakenOrSearched)
 TEST_F(Uebernahme, PickedRecordsGoWhereTheirClassSays)
 {
     const int rg = Db.Beleg("A", 4, QStringLiteral("R1"), QStringLiteral("KUNDENLFDNR=%1, PREISGRUPPE='2'").arg(Kunde));
-    const int erste = Db.Position(rg, A, QStringLiteral("1"), QStringLiteral("12"));
-    const int zweite = Db.Position(rg, 0, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("ARTIKELLFDNR=NULL"));
+    const int erste = Db.Position(rg, A, QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("PREISANZEIGEN='J'"));
+    const int zweite = Db.Position(rg, A, QStringLiteral("1"), QStringLiteral("0"),
+                                   QStringLiteral("ARTIKELLFDNR=NULL, ARTIKELNR=NULL, BEZEICHNUNG=NULL"));
     TfrmAuftrag *w = Oeffne(rg);
     TZNObjHandle<TArtikel> artikel = TArtikel::GetObjHandle();
     ASSERT_TRUE(artikel->OpenLfdnr(A));
     w->SetArtikelZiel(zweite);
     w->RcvAuswahl(nullptr, artikel.get());
-    EXPECT_EQ(Text(QStringLiteral("select ARTIKELLFDNR || '|' || EPREIS from ATRPOS where LFDNR=%1").arg(zweite)),
-              QStringLiteral("%1|10.00").arg(A));
-    EXPECT_EQ(Text(QStringLiteral("select EPREIS from ATRPOS where LFDNR=%1").arg(erste)), u"12.00");
+    EXPECT_EQ(Text(QStringLiteral("select ARTIKELLFDNR from ATRPOS where LFDNR=%1").arg(zweite)), QString::number(A));
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select EPREIS from ATRPOS where LFDNR=%1").arg(zweite)), Bcd("10"));
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select EPREIS from ATRPOS where LFDNR=%1").arg(erste)), Bcd("12"));
 
     const int vertreter = Kundin(QStringLiteral("M1"), QStringLiteral("PROVISIONSBASIS=NULL"), "M");
     TZNObjHandle<TMitarbeiter> mitarbeiter = TMitarbeiter::GetObjHandle();
@@ -244,8 +246,8 @@ TEST_F(Uebernahme, AppendingPositionsConvertsOrWarns)
             Answers.Answer(mrOk, QStringLiteral("Die Besteuerung der beiden Aufträge unterscheidet sich"));
         w->ATPHinzufuegen(*quelle);
         EXPECT_EQ(Answers.Remaining(), 0);
-        EXPECT_EQ(Text(QStringLiteral("select max(EPREIS) from ATRPOS where AUFTRAGLFDNR=%1").arg(ziel)),
-                  QLatin1String(f.Preis));
+        EXPECT_EQ(Db.Decimal(QStringLiteral("select max(EPREIS) from ATRPOS where AUFTRAGLFDNR=%1").arg(ziel)),
+                  Bcd(f.Preis));
         Db.Exec(QStringLiteral("delete from ATRPOS where AUFTRAGLFDNR=%1 and HAUPTARTATRPOSLFDNR is not null").arg(ziel));
         Db.Exec(QStringLiteral("delete from ATRPOS where AUFTRAGLFDNR=%1").arg(ziel));
         w->close();
@@ -269,9 +271,9 @@ TEST_F(Uebernahme, AppendingPositionsConvertsOrWarns)
 TEST_F(Uebernahme, ANewDiscountReachesTheEligiblePositions)
 {
     const int rg = Db.Beleg("A", 4, QStringLiteral("R1"));
-    const int frei = Db.Position(rg, A, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("GPREIS=10"));
+    const int frei = Db.Position(rg, A, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("GPREIS=10, PREISANZEIGEN='J', POSITIONANZEIGEN='J'"));
     const int gesperrt = Db.Position(rg, A, QStringLiteral("1"), QStringLiteral("10"),
-                                     QStringLiteral("GPREIS=10, RABATTGRUPPE='0'"));
+                                     QStringLiteral("GPREIS=10, RABATTGRUPPE='0', PREISANZEIGEN='J', POSITIONANZEIGEN='J'"));
     TfrmAuftrag *w = Oeffne(rg);
     Answers.Answer(mrYes, QStringLiteral("Möchten Sie den neuen Rabatt auf alle Positionen vergeben?"));
     w->AtrBst()->Edit();
@@ -279,8 +281,8 @@ TEST_F(Uebernahme, ANewDiscountReachesTheEligiblePositions)
     w->edtRabattExit();
     w->DoPost();
     EXPECT_EQ(Answers.Remaining(), 0);
-    EXPECT_EQ(Text(QStringLiteral("select RABATT from ATRPOS where LFDNR=%1").arg(frei)), u"5.00");
-    EXPECT_EQ(Text(QStringLiteral("select coalesce(RABATT, 0) from ATRPOS where LFDNR=%1").arg(gesperrt)), u"0.00");
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select RABATT from ATRPOS where LFDNR=%1").arg(frei)), Bcd("5"));
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select RABATT from ATRPOS where LFDNR=%1").arg(gesperrt)), Bcd("0"));
 
     const int gebucht = Db.Beleg("A", 4, QStringLiteral("R2"), QStringLiteral("GEBUCHT='J'"));
     const int pos = Db.Position(gebucht, A, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("GPREIS=10"));
@@ -294,8 +296,8 @@ TEST_F(Uebernahme, ANewDiscountReachesTheEligiblePositions)
     w->edtRabattExit();
     w->DoPost();
     EXPECT_EQ(Answers.Remaining(), 0);
-    EXPECT_EQ(Spalte(gebucht, "RABATT"), u"7.00");
-    EXPECT_EQ(Text(QStringLiteral("select coalesce(RABATT, 0) from ATRPOS where LFDNR=%1").arg(pos)), u"0.00");
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select RABATT from AUFTRAG where LFDNR=%1").arg(gebucht)), Bcd("7"));
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select RABATT from ATRPOS where LFDNR=%1").arg(pos)), Bcd("0"));
 }
 
 TEST_F(Uebernahme, TheSalutationsShortFormsAreExpanded)

@@ -240,7 +240,7 @@ void TfrmAtrBst::actTBGotoExecute()
     if (pgcMain->currentWidget() == tsListe) {
         if (ActiveGridFrame && ActiveGridFrame->FocusedField())
             feld = ActiveGridFrame->FocusedField()->FieldName();
-    } else if (auto *edit = qobject_cast<TZNwwDBEdit *>(QApplication::focusWidget())) {
+    } else if (auto *edit = qobject_cast<TZNwwDBEdit *>(focusWidget())) {
         feld = edit->DataLink().FieldName();
     }
     if (feld == u"UATRAUFTRAGNR") {

@@ -36,6 +36,7 @@
 #include "posting/belegbuchung.h"
 #include "posting/opbuchung.h"
 #include "schema/boundstatement.h"
+#include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
 #include <QApplication>

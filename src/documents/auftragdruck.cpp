@@ -78,11 +78,9 @@ bool TAuftragDruckLauf::AktuelleDruckbar(const TCustomAtrBst &beleg, int kind) c
 void TAuftragDruckLauf::Datieren(TCustomAtrBst &beleg, int kind) const
 {
     static const char *const datum[] = {"ANDATUM", "ABDATUM", "LSDATUM", "RGDATUM"};
-    beleg.Edit();
     if (kind >= 1 && kind <= 4)
         DatumWennLeer(beleg, datum[kind - 1]);
     DatumWennLeer(beleg, "DATUM");
-    beleg.Post();
 }
 
 // A cash payment: the open item just made is paid through the payment

@@ -5,7 +5,6 @@
 #include "db/vavoraror.h"
 #include "documents/druckenbeleg.h"
 #include "forms/btpoolmod.h"
-#include "forms/formularpoolklassen.h"
 #include "forms/moduleregistry.h"
 #include "forms/znbasefrm.h"
 #include "forms/znformrights.h"
@@ -110,12 +109,11 @@ private:
         const bool still = FSelektion != u'E';
         try {
             BelegBuchen(beleg, bestand ? FModus : QStringLiteral("N"), false, [&] {
-                FSeite.Datieren(beleg, FKind);
-                if (offenerPosten)
-                    AtrOpoBuchen(beleg, still, FSeite.SkontoArtikel());
                 Kennzeichnen(beleg);
-                if (offenerPosten)
+                if (offenerPosten) {
+                    AtrOpoBuchen(beleg, still, FSeite.SkontoArtikel());
                     FSeite.NachOffenemPosten(beleg, FKind, still);
+                }
             });
         } catch (const ELagerSperre &) {
             // Another user holds an article still after the retries: the
@@ -127,15 +125,17 @@ private:
                           {FSeite.BelegName(), beleg.Get_AUFTRAGNR().trimmed()}),
                    QStringLiteral("Druck"), MB_OK | MB_ICONINFORMATION);
             TBelegBuchung nurKennzeichen(beleg);
-            FSeite.Datieren(beleg, FKind);
             Kennzeichnen(beleg);
             nurKennzeichen.Commit();
         }
     }
 
+    // The kind's dates and its printed flag in one write, before the open
+    // item, which takes the invoice date; all in the document's transaction.
     void Kennzeichnen(TCustomAtrBst &beleg) const
     {
         beleg.Edit();
+        FSeite.Datieren(beleg, FKind);
         BelegGedrucktSetzen(beleg, FKind);
         beleg.Post();
     }
@@ -202,8 +202,9 @@ void TBelegDruckLauf::DruckePos(int kind, bool mail)
     const qint64 aktuell = AktuelleLfdnr(Liste);
     const auto nachlauf = qScopeGuard(ArtikelAktualisieren);
     TCustomAtrBst *beleg = nullptr;
+    // Every write of the run is bracketed by a document's own transaction,
+    // which locks and re-reads the row first: the object's edit switches stay off.
     const TZNObjHandle<TZNDBObject> handle = NeuerBeleg(beleg);
-    PrepareListWindowObject(*beleg);
     std::unique_ptr<TCustomDruckenBeleg> drucken = NeueDruckdaten();
     if (selektion == u'E') {
         if (aktuell == 0)

@@ -76,7 +76,8 @@ public:
     virtual std::unique_ptr<TCustomDruckenBeleg> NeueDruckdaten() const = 0;
     // The current document printed alone: whether it may go (with its message).
     virtual bool AktuelleDruckbar(const TCustomAtrBst &beleg, int kind) const = 0;
-    // The kind's date stamps and a missing document date, before the open item.
+    // The kind's date stamps and a missing document date, before the open
+    // item; the document is in edit, the caller posts it.
     virtual void Datieren(TCustomAtrBst &beleg, int kind) const = 0;
     // After the open item, inside the document's transaction (the sales side pays cash invoices).
     virtual void NachOffenemPosten(TCustomAtrBst &, int, bool) const {}

@@ -76,14 +76,12 @@ bool TBestellungDruckLauf::AktuelleDruckbar(const TCustomAtrBst &beleg, int) con
 // cancellation and a missing document date.
 void TBestellungDruckLauf::Datieren(TCustomAtrBst &beleg, int kind) const
 {
-    beleg.Edit();
     if (kind == 2 && BelegTagLeer(beleg.Get_BESTELLDATUM()))
         beleg.Set_BESTELLDATUM(ModelNow());
     if (kind == 4 && BelegTagLeer(beleg.Get_STORNIERTAM()))
         beleg.Set_STORNIERTAM(ModelNow());
     if (BelegTagLeer(beleg.Get_DATUM()))
         beleg.Set_DATUM(ModelToday());
-    beleg.Post();
 }
 
 QString TBestellungDruckLauf::FortgefuehrtFrage(const TCustomAtrBst &beleg) const

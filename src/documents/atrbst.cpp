@@ -415,6 +415,7 @@ QWidget *TfrmAtrBst::CreateListe()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tsListe"));
     auto *column = new QVBoxLayout(page);
+    column->addWidget(CreateFilterFelder());
     panFilter = new QWidget;
     panFilter->setObjectName(QStringLiteral("panFilter"));
     panListe = new QWidget;

@@ -32,6 +32,7 @@
 #include "base/bcd.h"
 #include "db/znpoolobject.h"
 #include "documents/atrbstadresse.h"
+#include "documents/atrbstlistenfilter.h"
 #include "documents/atrbsteinstellungen.h"
 #include "documents/atrposgridhost.h"
 #include "posting/belegaktion.h"
@@ -40,6 +41,8 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
+class QPushButton;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -48,6 +51,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class TAdressen;
+class TAPNode;
 class TAPRootNode;
 class TAtrposGrid;
 class TCustomAtrBst;
@@ -111,6 +115,67 @@ public:
     void AdressfeldGeaendert(bool name);
 
     void DoPost() override;
+
+    // ---- the list's filter panel, search, goto and document folders (atrbstliste.cpp) -----------
+    // Empties the panel's texts, dates and status; the search kind stays.
+    virtual void ClearFilter();
+    // "Su&che beginnen": the search with its two retry questions.
+    void actAtrSucheExecute();
+    // "Suchen": the emptied panel on the list page, the number filter focused.
+    void actTBLupeExecute();
+    void actKLShowListExecute();
+    // The linked document or address of the focused field or column.
+    void actTBGotoExecute();
+    // Files chosen into the document's folder: copied, or linked.
+    void actMenDokumenteImportExecute();
+    void actMenDokumenteLinkExecute();
+    TAtrBstListenFilter &ListenFilter() { return FListenFilter; }
+    void SetFilter() override;
+    void WriteToFilterList(TStringList &list) const override;
+    void ReadFromFilterList(const TStringList &list) override;
+    // The panel's values from and into its controls.
+    TAtrBstListenFilter FilterAusControls() const;
+    void FilterInControls();
+
+    QWidget *panFilterFelder = nullptr;
+    QComboBox *comFltArt = nullptr, *comFltStatus = nullptr;
+    QLineEdit *edtFltAuftragnr = nullptr, *edtFltKundennr = nullptr, *edtFltName = nullptr, *edtFltName2 = nullptr,
+              *edtFltSuchbegriff = nullptr, *edtFltFreifeld1 = nullptr, *edtFltVolltext = nullptr;
+    QDateEdit *dtpFltDatumVon = nullptr, *dtpFltDatumBis = nullptr, *dtpFltGeaendertAmVon = nullptr,
+              *dtpFltGeaendertAmBis = nullptr;
+    QCheckBox *cbxFltVolltextPositionen = nullptr;
+    QPushButton *btnSearch = nullptr;
+    QAction *actMenDokumenteImport = nullptr, *actMenDokumenteLink = nullptr;
+
+    // ---- takeover of addresses and picked records (atrbstuebernahme.cpp) -----------------------
+    // Whether the customer (supplier) may be set or changed now; asks and
+    // explains. A change of a set one is only made on Yes by a person.
+    bool KundennrCanChange();
+    // Takes the address into the header with its terms, after the checks of
+    // its kind, order block and open items; nothing for 0. The serial numbers
+    // of the positions follow the new customer when the document is saved.
+    void AtrWriteKunde(qint64 adressenLfdnr);
+    // "..." beside the customer number: the customer (supplier) window in selection mode.
+    void actKundenwahlExecute();
+    // The customer number edit was left after a change.
+    void edtKundennrExit();
+    // A picked article, address, staff member, contact person, delivery
+    // address or document; the chosen object's class decides.
+    void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
+    // The position a picked article goes into (0: the focused one).
+    void SetArtikelZiel(qint64 atrposLfdnr) { FArtikelZiel = atrposLfdnr; }
+    // Appends the positions of another document of the side.
+    void ATPHinzufuegen(TCustomAtrBst &quelle);
+    // "Positionen übernehmen": a second window of the side in selection mode.
+    void actMenPositionenUebernehmenExecute();
+    // Gives every eligible position the discount.
+    void AtrChangeRabatt(const TBcd &prozent);
+    void edtRabattExit();
+    // "f" -> "Frau", "h" -> "Herrn", "fi" -> "Firma" (any case).
+    void dbedtAnredeExit();
+    static QString AnredeLangform(const QString &anrede);
+    // An article number typed into a position: the article at the document's prices; false when none has it.
+    bool APTWriteArtikelnr(TAPNode *node, const QString &artikelnr) override;
 
     // ---- the document's life cycle (atrbstlebenslauf.cpp) ------------------------------------------
     // Commands carry the kind as their tag (1-6 sales, 11-15 purchase, 9 the
@@ -221,6 +286,12 @@ protected:
     virtual void AdresseUebernehmen(qint64 adressenLfdnr);
 
     bool FIsAuftrag = true;
+    // The next picked address is a delivery address (the purchase window's choices).
+    bool FLieferadresseWaehlen = false;
+    // The side's takeover settings (the sales window reads them from its own).
+    bool FOPKunWarnung = false;
+    bool FKunSteuerWarnung = true;
+    QString FZahlBedUebernehmen = QStringLiteral("F");
 
 private:
     void CreateControls();
@@ -249,6 +320,17 @@ private:
     TAdressRueckschreiben FRueck;
     bool FEditSperre = true;
     QString FSperrText;
+    QWidget *CreateFilterFelder();
+    // The document object a folder command works on, its pending edit saved; none without a document.
+    bool DokumentOrdnerBereit();
+    TAtrBstListenFilter FListenFilter;
+    qint64 FArtikelZiel = 0;
+    // The document whose positions' serial numbers follow its new partner at its next save.
+    qint64 FSernrPartnerNeu = 0;
+    void ArtikelUebernehmen(TZNDBObject &artikel);
+    void VertreterUebernehmen(TZNDBObject &mitarbeiter);
+    void TakeKunlief(TZNDBObject &kunlief);
+    void SernrPartnerSchreiben();
     int FAnzeigeZaehler = 0;
     int FSchreibt = 0;
 };

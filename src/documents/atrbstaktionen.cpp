@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolButton>
 
 bool TfrmAtrBst::CanEdit(bool showMessage, bool ignoreGebucht)
 {
@@ -91,7 +92,31 @@ void TfrmAtrBst::ConnectHandlers()
             if (edit->isModified())
                 AdressfeldGeaendert(false);
         });
-    for (TZNwwDBEdit *edit : {dbedtAnrede, dbedtTitel, dbedtVorname, dbedtName, dbedtName2, dbedtName3})
+    connect(dbedtAnrede, &QLineEdit::editingFinished, this, [this] {
+        if (dbedtAnrede->isModified())
+            RunReportingErrors([this] { dbedtAnredeExit(); });
+    });
+    connect(edtKundennr, &QLineEdit::editingFinished, this,
+            [this] { RunReportingErrors([this] { edtKundennrExit(); }); });
+    connect(btnKundennr, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { actKundenwahlExecute(); }); });
+    connect(actTBLupe, &QAction::triggered, this, [this] { RunReportingErrors([this] { actTBLupeExecute(); }); });
+    connect(actKLShowList, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actKLShowListExecute(); }); });
+    connect(actTBGoto, &QAction::triggered, this, [this] { RunReportingErrors([this] { actTBGotoExecute(); }); });
+    actMenDokumenteImport = new QAction(FIsAuftrag ? QStringLiteral("zum Auftrag importieren")
+                                                   : QStringLiteral("zur Bestellung importieren"),
+                                        this);
+    actMenDokumenteImport->setObjectName(QStringLiteral("actMenDokumenteImport"));
+    actMenDokumenteLink = new QAction(FIsAuftrag ? QStringLiteral("mit Auftrag verknüpfen")
+                                                 : QStringLiteral("mit Bestellung verknüpfen"),
+                                      this);
+    actMenDokumenteLink->setObjectName(QStringLiteral("actMenDokumenteLink"));
+    connect(actMenDokumenteImport, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actMenDokumenteImportExecute(); }); });
+    connect(actMenDokumenteLink, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actMenDokumenteLinkExecute(); }); });
+    connect(edtRabatt, &QLineEdit::editingFinished, this, [this] { RunReportingErrors([this] { edtRabattExit(); }); });
+    for (TZNwwDBEdit *edit : {dbedtTitel, dbedtVorname, dbedtName, dbedtName2, dbedtName3})
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
             if (edit->isModified())
                 AdressfeldGeaendert(true);
@@ -187,6 +212,7 @@ void TfrmAtrBst::cbAfterDBWrite()
     // must not be marked as saved then.
     AtrKunDSEintragen(this, *FAtrBst, *FAdressen, FRueck);
     FAPRoot->SaveToDB();
+    SernrPartnerSchreiben();
 }
 
 void TfrmAtrBst::OpenAtrBstByLfdnr(qint64 lfdnr)

@@ -585,7 +585,7 @@ void TAtrposGrid::Dispatch(TAPNode *node, int code, const QString &text)
     // A number typed over a linked article would leave the position on the
     // old article: numbers are taken as typed only on positions without one.
     case spArtikelnr:
-        if (node->ARTIKELLFDNR == 0)
+        if (node->ARTIKELLFDNR == 0 && !FHost.APTWriteArtikelnr(node, text))
             node->ARTIKELNR = text;
         break;
     case spEAN:

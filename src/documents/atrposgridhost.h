@@ -56,6 +56,9 @@ public:
     // The serial-number assignment dialog of one position; true when it was
     // shown (the counts in auswahl are then updated).
     virtual bool SernrAuswahl(TSernrAuswahl &auswahl) = 0;
+    // An article number typed into a position without article: true when
+    // an article of that number was taken into it.
+    virtual bool APTWriteArtikelnr(TAPNode *, const QString &) { return false; }
 
     // The focused position changed (none: nullptr): the editor loads its
     // text memo.

@@ -85,6 +85,7 @@ void TfrmAuftrag::StartCreate()
     CreateListe();
     CreateKopfExtras();
     CreateAktionen();
+    CreateDruckMenus();
     ConnectKopfExtras();
     const int kartei = UserSetup().ReadIntegerDef(QStringLiteral("AtrKartei"), 0);
     const int pKartei = UserSetup().ReadIntegerDef(QStringLiteral("AtrPKartei"), 0);
@@ -197,6 +198,10 @@ void TfrmAuftrag::CreateAktionen()
     actMenAtrStornieren =
         aktion(QStringLiteral("&Stornieren"), "actMenAtrStornieren", &TfrmAtrBst::actMenAtrStornierenExecute);
     actAtrLoeschen = aktion(QStringLiteral("Löschen"), "actAtrLoeschen", &TfrmAtrBst::actAtrLoeschenExecute);
+    menAktionen->addAction(actMenDokumenteImport);
+    menAktionen->addAction(actMenDokumenteLink);
+    actMenPositionenUebernehmen = aktion(QStringLiteral("Positionen übernehmen"), "actMenPositionenUebernehmen",
+                                         &TfrmAtrBst::actMenPositionenUebernehmenExecute);
     actAtrLoeschen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(menAktionen, &QMenu::aboutToShow, this, [this] {
         actAtrLoeschen->setVisible(ModuleRegistry().HasService(ServiceAtrLoesch));
@@ -207,6 +212,10 @@ void TfrmAuftrag::CreateAktionen()
     actTBOP->setText(QStringLiteral("OP"));
     actTBOP->setToolTip(QStringLiteral("Offener Posten"));
     connect(actTBOP, &QAction::triggered, this, [this] { RunReportingErrors([this] { actTBOPExecute(); }); });
+    CreateToolbarButtons({actTBDrucken, actTBVorschau, actTBSendMail});
+    actTBDrucken->setToolTip(QStringLiteral("Auftrag ausdrucken"));
+    actTBSendMail->setToolTip(QStringLiteral("Auftrag e-mailen"));
+    actTBVorschau->setToolTip(QStringLiteral("Druckvorschau für den aktuellen Auftrag"));
     btnOP = CreateToolbarButton(actTBOP, true);
     btnDokumente = CreateToolbarButton(actTBDokumente, true);
 }
@@ -244,6 +253,13 @@ void TfrmAuftrag::LoadSetupData()
     lblErtrag->setVisible(FEinstA.ErtragAnzeigen);
     lblErtragWert->setVisible(FEinstA.ErtragAnzeigen);
     lblErtragProz->setVisible(FEinstA.ErtragProzAnzeigen);
+    FOPKunWarnung = FEinstA.OPKunWarnung;
+    FKunSteuerWarnung = FEinstA.KunSteuerWarnung;
+    FZahlBedUebernehmen = FEinstA.ZahlBedUebernehmen;
+    // The bank files are part of the program only with the banking window.
+    const bool banking = ModuleRegistry().HasService(ServiceBanking);
+    actMenLastschriften->setVisible(banking);
+    actMenUeberweisungen->setVisible(banking);
 }
 
 TBelegAktionEinst TfrmAuftrag::AktionEinst() const
@@ -263,6 +279,16 @@ TBelegAktionEinst TfrmAuftrag::AktionEinst() const
 QWidget *TfrmAuftrag::RGDatumControl() const
 {
     return dtpRGDatum;
+}
+
+void TfrmAuftrag::ClearFilter()
+{
+    TfrmAtrBst::ClearFilter();
+    FArtFilter.ClearFilter();
+    for (int kind = 1; kind <= 6; ++kind) {
+        const QSignalBlocker block(cbxArt[size_t(kind - 1)]);
+        cbxArt[size_t(kind - 1)]->setChecked(true);
+    }
 }
 
 void TfrmAuftrag::SetFilter()

@@ -16,7 +16,10 @@
 //   - the menu "Aktionen" with new, copy and continue-as of every kind,
 //     posting, cancelling and deleting, and the toolbar's "OP" and
 //     "Dokumente", signed by the button refresh when the document has open
-//     items or files.
+//     items or files;
+//   - printing with posting (auftragdruck.h), labels, the document list and
+//     commission statement, the bank files (the banking service, hidden
+//     while it is not registered) and the order export.
 //
 // The list state (document object, document folder, grid frame) is the
 // parked TFPOAuftrag (pool slot 5): taken when the window opens, parked
@@ -26,17 +29,20 @@
 // cancel 49165, list export 49166.
 
 #include "documents/atrbst.h"
+#include "documents/auftragdruck.h"
 #include "documents/auftragfilter.h"
 #include "documents/auftragsetup.h"
 #include "forms/zngridqg5fra.h"
 
 #include <array>
+#include <memory>
 
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TCustomBTDrucken;
 class TFPOAuftrag;
 class TZNFilterTree;
 class TzdSpeedButton;
@@ -85,14 +91,43 @@ public:
     QRadioButton *rbtProvUmsatz = nullptr, *rbtProvErtrag = nullptr;
     QDateEdit *dtpRGDatum = nullptr;
     QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr;
-    QAction *actMenAtrBuchen = nullptr, *actMenAtrStornieren = nullptr, *actAtrLoeschen = nullptr;
+    QAction *actMenAtrBuchen = nullptr, *actMenAtrStornieren = nullptr, *actAtrLoeschen = nullptr,
+            *actMenPositionenUebernehmen = nullptr;
     // Tags 1-6 and 11-15 (9: the collective invoice among the new ones).
     QList<QAction *> actAtrNeu, actAtrCP, actAtrFF;
     TzdSpeedButton *btnOP = nullptr, *btnDokumente = nullptr;
 
+    // ---- printing with posting, labels, lists, bank files, export (auftragfrmdruck.cpp) ------
+    // 0 the current document, 1 the marked ones, 2 all listed.
+    int PrintSelektion() const { return FDruckLauf->PrintSelektion; }
+    TAuftragDruckLauf &DruckLauf() { return *FDruckLauf; }
+    void SetPrintSelektion(int selektion);
+    // The print menu's kind items: the selection posted and printed as kind 1 to 6.
+    void actMenDruckeAtrExecute(int kind);
+    void actTBDruckenExecute();
+    void actTBSendMailExecute();
+    void actMenDruckeProvAbrExecute();
+    void actMenDruckeListeExecute();
+    void actMenDruckeEtikettAdrExecute();
+    void actMenDruckeEtikettArtExecute();
+    void actMenDruckeEtikettSonstigesExecute();
+    void actMenLastschriftenExecute();
+    void actMenUeberweisungenExecute();
+    void actMenExportAktuellExecute();
+    void actMenExportListeExecute();
+    QMenu *mnuDrucken = nullptr, *mnuSelektion = nullptr, *mnuExtras = nullptr, *mnuExport = nullptr;
+    std::array<QAction *, 6> actMenDruckeAtr{};
+    QAction *actMenDruckeAtrAktuell = nullptr, *actMenDruckeAtrMarkierte = nullptr, *actMenDruckeAtrAlle = nullptr,
+            *actMenDruckeProvAbr = nullptr, *actMenDruckeListe = nullptr, *actMenDruckeEtikettAdr = nullptr,
+            *actMenDruckeEtikettArt = nullptr, *actMenDruckeEtikettSonstiges = nullptr,
+            *actMenLastschriften = nullptr, *actMenUeberweisungen = nullptr, *actMenExportAktuell = nullptr,
+            *actMenExportListe = nullptr;
+
     // Enables the continue-as entries for the shown document (before the menu opens).
     void FortfuehrenVorbereiten();
 
+    // The kind boxes ticked again besides the editor's panel.
+    void ClearFilter() override;
     // The kind boxes join the list filter and its saved form.
     void SetFilter() override;
     void WriteToFilterList(TStringList &list) const override;
@@ -116,9 +151,16 @@ private:
     void CreateAktionen();
     void ConnectKopfExtras();
     void PrintKopfExtras();
+    void CreateDruckMenus();
+    void Drucke(const std::function<void()> &lauf);
+    void ListeDruckDialog(const QString &modul, bool provision);
+    void EtikettDrucken(std::unique_ptr<TCustomBTDrucken> drucken, const QString &modul);
+    void ExportOeffnen(qint64 lfdnr);
 
     TFPOAuftrag *FFPO = nullptr;
     TAuftragEinstellungen FEinstA;
     TAuftragArtFilter FArtFilter;
+    std::unique_ptr<TAuftragDruckLauf> FDruckLauf;
+    QAction *FSelektionItem = nullptr;
     int FKartei = 0, FPKartei = 0;
 };

@@ -423,6 +423,8 @@ void TfrmBestellung::CreateMenus()
     actMenUeberweisungen = aktionenMenu->addAction(QStringLiteral("Überweisungen erstellen"));
     actMenUeberweisungen->setObjectName(QStringLiteral("actMenUeberweisungen"));
     Verbinde(actMenUeberweisungen, this, [this] { actMenUeberweisungenExecute(); });
+    aktionenMenu->addAction(actMenDokumenteImport);
+    aktionenMenu->addAction(actMenDokumenteLink);
     aktionenMenu->addAction(actMenMarkAll);
     aktionenMenu->addAction(actMenUnmarkAll);
 
@@ -449,6 +451,8 @@ void TfrmBestellung::LoadSetupData()
     if (PoolObjekt())
         PoolObjekt()->Dokumenter.Init();
     FBstEinst.Load(SysSetup(), UserSetup());
+    FKunSteuerWarnung = FBstEinst.LfrSteuerWarnung;
+    FZahlBedUebernehmen = FBstEinst.ZahlBedUebernehmen;
     {
         const QSignalBlocker block(comVorlageFuer);
         const QString gewaehlt = comVorlageFuer->currentText();
@@ -552,6 +556,7 @@ void TfrmBestellung::ButtonRefreshTimer()
 
 void TfrmBestellung::ClearFilter()
 {
+    TfrmAtrBst::ClearFilter();
     FArtFilter.ClearFilter();
     for (int kind = 1; kind <= 5; ++kind)
         cbxArt[std::size_t(kind - 1)]->setChecked(true);

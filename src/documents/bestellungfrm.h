@@ -68,7 +68,7 @@ public:
     void actMenClearLieferExecute();
     void edtLAdrNrCustomDlg();
     void memKunLfrBemerkungExit();
-    void ClearFilter();
+    void ClearFilter() override;
 
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
 

@@ -175,9 +175,12 @@ void TfrmBestellung::actMenClearLieferExecute()
 
 void TfrmBestellung::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen)
 {
-    TfrmAtrBst::RcvAuswahl(sender, chosen);
-    if (!FLieferAuswahl)
+    // A delivery address is the purchase window's own pick; everything else the editor takes.
+    if (!FLieferAuswahl) {
+        TfrmAtrBst::RcvAuswahl(sender, chosen);
         return;
+    }
+    TfrmZNBaseMDI::RcvAuswahl(sender, chosen);
     FLieferAuswahl = false;
     if (!chosen || !HatBelegAngezeigt())
         return;

@@ -2,12 +2,17 @@
 // "Aufträge" from the side bar, makes an offer and carries it through order
 // confirmation, delivery note (posted, stock booked), invoice (open item by
 // the OP button) and credit note (negated), each step read back by SQL; a
-// remote "NewAtrRG" opens a new invoice in the same window.
+// remote "NewAtrRG" opens a new invoice in the same window. The road of one
+// invoice: a new invoice, the customer picked in the customer window, an
+// article typed into the positions, printed as invoice with posting.
 
 #include "mainwindow/mainwindowfixture.h"
 
 #include "base/zdmsgboxscript.h"
+#include "documents/atrposgrid.h"
 #include "documents/auftrag.h"
+#include "documents/druckenbeleg.h"
+#include "posting/atrpostree.h"
 #include "forms/moduleregistry.h"
 #include "mainwindow/mainprogram.h"
 #include "model/atrbstobj.h"
@@ -17,6 +22,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolButton>
 
@@ -155,6 +161,102 @@ TEST_F(AuftragProgram, AnOfferBecomesAnInvoiceAndACreditNote)
         if (form) {
             EXPECT_TRUE(form->close()) << form->metaObject()->className();
         }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    program.Main().SetSessionEnding();
+    program.Main().close();
+}
+
+// The road of one invoice through the program's own start: "Neu" as
+// "Rechnung" draws the number, the customer arrives from the customer
+// window's selection with price group and representative, an article number
+// typed into the positions takes the article at the price group's price,
+// 3 pieces; printed as RG (the print dialog recorded) it is posted: stock,
+// open item of the end amount, printed flag and invoice date.
+TEST_F(AuftragProgram, TheRoadOfOneInvoice)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    TMainProgram program;
+    ASSERT_TRUE(program.Start({}));
+    ExecBound(Provider(), QStringLiteral("insert into LAGER (LFDNR, LAGER) values (gen_id(GEN_LFDNR, 1), 'Hauptlager')"));
+    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, PROVISIONSBASIS) values "
+                                         "(gen_id(GEN_LFDNR, 1), 'V7', 'M', 'Vertreter', 'E')"));
+    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL, PREISGRUPPE, "
+                                         "ZAHLUNGIN, ZAHLWEISE, LIEFERART, VERTRETERLFDNR) select gen_id(GEN_LFDNR, 1), "
+                                         "'K1', 'K', 'Meier', 'N', '2', 14, 'Bar', 'Post', LFDNR from ADRESSEN "
+                                         "where NR = 'V7'"));
+    ExecBound(Provider(), QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, BESTANDFUEHREN, "
+                                         "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, STEUERSATZ, "
+                                         "EKPREIS, VK1, VK2, RABATTGRUPPE, LAGERLFDNR) select gen_id(GEN_LFDNR, 1), "
+                                         "'A', 'Artikel A', 'J', 'J', 10, 0, 0, 'N', ' 1', 6, 12, 10, '1', max(LFDNR) "
+                                         "from LAGER"));
+    const qint64 artikel = Wert(QStringLiteral("select LFDNR from ARTIKEL where ARTIKELNR = 'A'")).toLongLong();
+    const qint64 kunde = Wert(QStringLiteral("select LFDNR from ADRESSEN where NR = 'K1'")).toLongLong();
+
+    QToolButton *seitenleiste = nullptr;
+    for (QToolButton *item : program.Main().SideBarItems)
+        if (item->text() == QStringLiteral("Aufträge"))
+            seitenleiste = item;
+    ASSERT_TRUE(seitenleiste);
+    seitenleiste->click();
+    TfrmAuftrag *w = Fenster();
+    ASSERT_TRUE(w);
+    QAction *neu = w->findChild<QAction *>(QStringLiteral("actAtrNeu4"));
+    ASSERT_TRUE(neu);
+    neu->trigger();
+    const qint64 rg = w->AtrBst()->Get_LFDNR();
+    EXPECT_FALSE(Text(QStringLiteral("select trim(AUFTRAGNR) from AUFTRAG where LFDNR = %1").arg(rg)).isEmpty());
+
+    // The customer window in selection mode hands the customer back.
+    w->actKundenwahlExecute();
+    TfrmZNBaseMDI *kunden = nullptr;
+    for (const auto &form : OpenBaseForms())
+        if (auto *liste = qobject_cast<TfrmZNBaseMDI *>(form.data()); liste && liste->SelectionCaller() == w)
+            kunden = liste;
+    ASSERT_TRUE(kunden && kunden->ActiveZNDBObj);
+    ASSERT_TRUE(kunden->ActiveZNDBObj->FindLfdnr(kunde));
+    kunden->ChooseSelection();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Text(QStringLiteral("select KUNDENLFDNR || '|' || PREISGRUPPE || '|' || STEUERINKL || '|' || ZAHLUNGIN "
+                                  "|| '|' || trim(VERTRETERNR) || '|' || PROVISIONSBASIS from AUFTRAG where LFDNR = %1")
+                       .arg(rg)),
+              QStringLiteral("%1|2|N|14|V7|E").arg(kunde));
+
+    // "A" typed into "Artikelnr.", then 3 into "Menge", each with Enter.
+    TAtrposGrid *grid = w->vstAtrpos;
+    TAPNode *zeile = w->APRoot()->FirstAPChild() ? w->APRoot()->FirstAPChild()
+                                                 : w->APRoot()->AddAPChild(w->APRoot(), true);
+    const auto tippe = [grid](TAPNode *node, int spalte, const QString &text) {
+        ASSERT_TRUE(grid->APEdit(node, spalte, true, text));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid->comAP, &enter);
+    };
+    tippe(zeile, TAtrposGrid::spArtikelnr, QStringLiteral("A"));
+    EXPECT_EQ(zeile->ARTIKELLFDNR, artikel);
+    EXPECT_EQ(zeile->EPREIS, TBcd(10));
+    tippe(zeile, TAtrposGrid::spMenge, QStringLiteral("3"));
+    w->DoPost();
+    EXPECT_EQ(BcdOf(Wert(QStringLiteral("select MENGE * EPREIS from ATRPOS where AUFTRAGLFDNR = %1").arg(rg))), TBcd(30));
+
+    // "Drucken" as RG: the print dialog gets the module, print type and key.
+    QStringList gedruckt;
+    w->DruckLauf().Drucken = [&gedruckt](const QString &modul, std::unique_ptr<TDruckenAuftrag> d, bool) {
+        gedruckt << modul << d->DruckTyp << QString::number(d->LfdnrListe[0]);
+    };
+    w->actMenDruckeAtrExecute(4);
+    EXPECT_EQ(gedruckt, (QStringList{"AtrLRG", "L", QString::number(rg)}));
+    EXPECT_EQ(Text(QStringLiteral("select GEBUCHT || ATRTYP4 || case when cast(RGDATUM as date) = current_date then 'heute' "
+                                  "end from AUFTRAG where LFDNR = %1")
+                       .arg(rg)),
+              QStringLiteral("JJheute"));
+    EXPECT_EQ(BcdOf(Wert(QStringLiteral("select BESTAND from ARTIKEL where LFDNR = %1").arg(artikel))), TBcd(7));
+    EXPECT_EQ(Wert(QStringLiteral("select count(*) from ARTBUCH where ATRBSTLFDNR = %1").arg(rg)).toInt(), 1);
+    EXPECT_EQ(BcdOf(Wert(QStringLiteral("select AUFTRAGSWERT from OFFPOS where AUFTRAGLFDNR = %1").arg(rg))),
+              BcdOf(Wert(QStringLiteral("select ENDBETRAG from AUFTRAG where LFDNR = %1").arg(rg))));
+    EXPECT_EQ(answers.Remaining(), 0);
+    for (const auto &form : OpenBaseForms())
+        if (form)
+            form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     program.Main().SetSessionEnding();
     program.Main().close();

@@ -134,3 +134,15 @@ inline const QString ServiceAtrLoesch = QStringLiteral("AtrLoesch");
 // sales window for the address (0: none); answers its LFDNR. The main menu,
 // the article window and the contact dialog call it.
 inline const QString ServiceNeuerAuftrag = QStringLiteral("NeuerAuftrag");
+
+// The dialling window of the telephony (phonedial.h calls it, keeping one
+// window at a time): ArgTitel the title word, ArgNummern the offered numbers
+// as a quoted comma text, ArgNummer the number to dial, ArgInfo the
+// information lines (caption TAB value, one per line), ArgEMail and
+// ArgAdressenLfdnr the address context. Answers the window as a QObject *
+// (invalid: none opened).
+inline const QString ServicePhoneDialDlg = QStringLiteral("PhoneDialDlg");
+inline const QString ArgTitel = QStringLiteral("Titel");
+inline const QString ArgNummern = QStringLiteral("Nummern");
+inline const QString ArgInfo = QStringLiteral("Info");
+inline const QString ArgEMail = QStringLiteral("EMail");

@@ -45,6 +45,9 @@ public:
 protected:
     void StartCreate() override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Asked by OK after the controls wrote their values, before the post;
+    // false keeps the dialog open and editing (the dialog has said why).
+    virtual bool CanPost() { return true; }
 
 private:
     void OkExecute();

@@ -218,6 +218,8 @@ QVariant TZNGridModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::DisplayRole)
         return Text(index.row(), index.column());
+    if (role == Qt::ForegroundRole && RowForeground)
+        return RowForeground(index.row());
     if (role == Qt::TextAlignmentRole) {
         TField *field = ColumnField(index.column());
         if (field && field->IsNumeric())

@@ -162,8 +162,10 @@ void TfrmAnsprechEdit::CreateControls()
             if (!control->isModified())
                 return;
             control->setModified(false);
-            RunReportingErrors([this, control, anrede] {
-                control->DataLink().UpdateRecord();
+            RunReportingErrors([this, anrede] {
+                // Every typed value into the row first: the rule reads the stored letter salutation too.
+                if (DataSource->DataSet())
+                    DataSource->DataSet()->UpdateRecord();
                 BriefanredeRegel(anrede);
             });
         });

@@ -228,6 +228,7 @@ void TfrmAdressen::StartDestroy()
     FRegeln.reset();
     FNrGenerator.reset();
     FKontakte.reset();
+    FAnsprech.reset();
     // The address object belongs to the parked list state.
     FAdresse = nullptr;
     ActiveZNDBObj = nullptr;
@@ -1088,13 +1089,14 @@ void TfrmAdressen::Ansprechpartner(bool neu)
             GetMDIForm(*cls, this, 0, GetAdressenLfdnr(), false);
         return;
     }
-    TZNObjHandle<TAnsprech> ansprech(TAnsprech::GetObj());
-    ansprech->AutoTransaction = ansprech->AutoLock = ansprech->AutoRefresh = true;
-    ansprech->Set_FltAdressenLfdnr(GetAdressenLfdnr());
-    ansprech->Open();
-    NeuInDialog("TfrmAnsprechEdit", *ansprech);
-    // The dialog works on it until it closes.
-    ansprech.release();
+    if (!FAnsprech) {
+        FAnsprech = TAnsprech::GetObjHandle();
+        FAnsprech->AutoTransaction = FAnsprech->AutoLock = FAnsprech->AutoRefresh = true;
+    }
+    FAnsprech->InitFilter();
+    FAnsprech->Set_FltAdressenLfdnr(GetAdressenLfdnr());
+    FAnsprech->Open();
+    NeuInDialog("TfrmAnsprechEdit", *FAnsprech);
 }
 
 void TfrmAdressen::Kontakte(bool neu)

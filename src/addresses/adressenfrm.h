@@ -38,6 +38,7 @@ class QTabWidget;
 class QToolButton;
 class TCustomAdressen;
 class TFileDokumenter;
+class TAnsprech;
 class TKontakte;
 class TMark;
 class TSQLGenerator;
@@ -199,6 +200,8 @@ private:
     std::unique_ptr<TMark> FMark;
     std::unique_ptr<TAdressRegeln> FRegeln;
     std::unique_ptr<TSQLGenerator> FNrGenerator;
+    // The new contact persons' and contacts' objects of the dialogs, kept until the window closes.
+    TZNObjHandle<TAnsprech> FAnsprech;
     TZNObjHandle<TKontakte> FKontakte;
     QString FCursorKey;
     QString FSuchIndexZiel = QStringLiteral("N");

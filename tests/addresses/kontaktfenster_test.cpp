@@ -10,6 +10,7 @@
 #include "addresses/ansprechfrm.h"
 #include "addresses/kontakteeditfrm.h"
 #include "addresses/kontaktefrm.h"
+#include "addresses/kundenfrm.h"
 #include "addresses/lieferantenfrm.h"
 #include "base/verove.h"
 #include "db/field.h"
@@ -356,6 +357,27 @@ TEST_F(KontaktFenster, TheFollowUpLinkOpensTheTaskOfItsDate)
     ASSERT_TRUE(dialog);
     dialog->VorlageAm();
     EXPECT_TRUE(KuvaraBefehle().isEmpty());
+}
+
+// The customer window's "AP" and "K&ontakte": the lists, with Ctrl a new row of the address.
+TEST_F(KontaktFenster, TheAddressWindowOpensPersonsAndContacts)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    auto *kunden = GetMDIForm<TfrmKunden>(nullptr, 0, a);
+    ASSERT_TRUE(kunden);
+    kunden->Ansprechpartner(false);
+    ASSERT_TRUE(Fenster<TfrmAnsprech>());
+    EXPECT_EQ(Fenster<TfrmAnsprech>()->AdressenLfdnr(), a);
+    kunden->Ansprechpartner(true);
+    ASSERT_TRUE(Fenster<TfrmAnsprechEdit>());
+    EXPECT_EQ(Fenster<TfrmAnsprechEdit>()->Ansprech()->Get_ADRESSENLFDNR(), a);
+    EXPECT_EQ(Fenster<TfrmAnsprechEdit>()->Ansprech()->State(), TDataSetState::dsInsert);
+    kunden->Kontakte(false);
+    ASSERT_TRUE(Fenster<TfrmKontakte>());
+    EXPECT_EQ(Fenster<TfrmKontakte>()->AdressenLfdnr(), a);
+    kunden->Kontakte(true);
+    ASSERT_TRUE(Fenster<TfrmKontakteEdit>());
+    EXPECT_EQ(Fenster<TfrmKontakteEdit>()->Kontakt()->Get_ADRESSENLFDNR(), a);
 }
 
 #include "kontaktfenster_test.moc"

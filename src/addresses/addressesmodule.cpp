@@ -1,5 +1,14 @@
 #include "addresses/addressesmodule.h"
 
+#include "addresses/adraufgabenfrm.h"
+#include "addresses/ansprecheditfrm.h"
+#include "addresses/ansprechfrm.h"
+#include "addresses/kontakteeditfrm.h"
+#include "addresses/kontaktefrm.h"
+#include "addresses/kontaktlistefrm.h"
+#include "addresses/laenderfrm.h"
+#include "addresses/searchsernrfrm.h"
+#include "db/prgdata.h"
 #include "addresses/adressenarten.h"
 #include "addresses/adressenexport.h"
 #include "addresses/adressenkinds.h"
@@ -57,6 +66,33 @@ void RegisterAdressenFenster(TModuleRegistry &registry)
         });
 }
 
+// Contact persons, the contact history, tasks and appointments; "EditCont"
+// opens the contact dialog on a positive contact number and nothing else.
+void RegisterKontaktFenster(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAnsprech>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAnsprechEdit>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKontakteEdit>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKontakte>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKontaktliste>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAdrAufgaben>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmLaender>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmSearchSernr>());
+    registry.RegisterRemoteHandler(bcEditCont, [](const TRemoteCall &call) -> qint64 {
+        if (call.Number > 0)
+            TfrmKontakteEdit::RemoteEditCont(call.Number);
+        return 0;
+    });
+    // The company-wide contact list is offered in developer mode only.
+    TMenuEntry kontakte;
+    kontakte.Caption = QStringLiteral("Kontakte");
+    kontakte.WindowClass = QStringLiteral("TfrmKontaktliste");
+    kontakte.Available = [] { return PrgData().DebugMode; };
+    kontakte.Menu = mmStammdaten;
+    kontakte.Order = 50;
+    registry.AddMenuEntry(kontakte);
+}
+
 } // namespace
 
 void RegisterAddressesModule()
@@ -80,4 +116,5 @@ void RegisterAddressesModule()
                                            {"Vertreter/Mitarbeiter", "TfrmMitarbeiter", 40}});
     RegisterAdressenDrucken();
     RegisterAdressenFenster(registry);
+    RegisterKontaktFenster(registry);
 }

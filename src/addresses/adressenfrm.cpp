@@ -35,10 +35,12 @@
 #include "schema/markobj.h"
 #include "schema/miscdbmod.h"
 #include "schema/setupstores.h"
+#include "shell/btkvcommunicate.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -225,6 +227,8 @@ void TfrmAdressen::StartDestroy()
     FMark.reset();
     FRegeln.reset();
     FNrGenerator.reset();
+    FKontakte.reset();
+    FAnsprech.reset();
     // The address object belongs to the parked list state.
     FAdresse = nullptr;
     ActiveZNDBObj = nullptr;
@@ -254,6 +258,11 @@ void TfrmAdressen::LoadSetupData()
                                    QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME='EMAILS'"))
                            .toInt()
                        > 0;
+    for (const auto &[button, action] : FZaehlButtons)
+        if (action == actTBEMails) {
+            action->setVisible(FEMailsVorhanden);
+            button->setVisible(FEMailsVorhanden);
+        }
     FillGruppen();
 }
 
@@ -800,6 +809,9 @@ void TfrmAdressen::CreateControls()
     actVertreterAufrufen = action("actVertreterAufrufen", "Vertreter aufrufen");
     QMenu *drucken = AddMainMenuItem(QStringLiteral("Drucken"), 45);
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
+    QMenu *aktionen = AddMainMenuItem(QStringLiteral("A&ktionen"), 40);
+    aktionen->addAction(actTBNeuerKontakt);
+    actTBNeuerKontakt->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmKontakteEdit")) != nullptr);
     QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
     extras->addAction(actUmsatzfelderLeeren);
 }
@@ -1004,9 +1016,11 @@ void TfrmAdressen::CreateToolbar()
 }
 
 // The windows and services behind most toolbar buttons (prices, open items,
-// contacts, mail, dialling …) are not part of the program yet: their buttons
-// stay hidden, so no visible button does nothing; the counts are kept all
-// the same, so the marks are right once a button shows.
+// mail, dialling …) are not part of the program yet: their buttons stay
+// hidden, so no visible button does nothing; the counts are kept all the
+// same, so the marks are right once a button shows. Contact persons and
+// contacts show while their windows are registered, the mails while the
+// company has the mail product's tables.
 void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
 {
     if (action == actTBDokumente || (action == actTBOP && ModuleRegistry().HasService(ServiceShowOPByAdr)))
@@ -1036,8 +1050,70 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
         });
         return;
     }
-    action->setVisible(false);
-    button->setVisible(false);
+    const auto registriert = [](const char *klasse) {
+        return ModuleRegistry().FindWindowClass(QLatin1String(klasse)) != nullptr;
+    };
+    bool zeigen = action == actTBDokumente;
+    if (action == actTBAP)
+        zeigen = FWerte.APRecht != 0 && registriert("TfrmAnsprech");
+    else if (action == actTBKontakte)
+        zeigen = FWerte.KontakteRecht != 0 && registriert("TfrmKontakte");
+    else if (action == actTBEMails)
+        zeigen = FEMailsVorhanden;
+    action->setVisible(zeigen);
+    button->setVisible(zeigen);
+}
+
+void TfrmAdressen::NeuInDialog(const char *dialogKlasse, TZNDBObject &detail)
+{
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QLatin1String(dialogKlasse));
+    if (!cls)
+        return;
+    if (!detail.Get_Active())
+        detail.OpenEmpty();
+    GetMDIDialog(*cls, this, &detail, 0, nullptr, FAdresse, nullptr, 2);
+}
+
+void TfrmAdressen::Ansprechpartner(bool neu)
+{
+    if (!HatAdresse() || (FWerte.APRecht != 0 && !FormPasswordOK(FWerte.APRecht)) || !PostPendingEdit())
+        return;
+    if (!neu) {
+        if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAnsprech")))
+            GetMDIForm(*cls, this, 0, GetAdressenLfdnr(), false);
+        return;
+    }
+    if (!FAnsprech) {
+        FAnsprech = TAnsprech::GetObjHandle();
+        FAnsprech->AutoTransaction = FAnsprech->AutoLock = FAnsprech->AutoRefresh = true;
+    }
+    FAnsprech->InitFilter();
+    FAnsprech->Set_FltAdressenLfdnr(GetAdressenLfdnr());
+    FAnsprech->Open();
+    NeuInDialog("TfrmAnsprechEdit", *FAnsprech);
+}
+
+void TfrmAdressen::Kontakte(bool neu)
+{
+    if (!HatAdresse() || (FWerte.KontakteRecht != 0 && !FormPasswordOK(FWerte.KontakteRecht)) || !PostPendingEdit())
+        return;
+    if (!neu) {
+        if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmKontakte")))
+            GetMDIForm(*cls, this, 0, GetAdressenLfdnr(), false);
+        return;
+    }
+    if (!FKontakte) {
+        FKontakte = TKontakte::GetObjHandle();
+        FKontakte->AutoTransaction = FKontakte->AutoLock = FKontakte->AutoRefresh = true;
+    }
+    FKontakte->OpenEmpty();
+    NeuInDialog("TfrmKontakteEdit", *FKontakte);
+}
+
+void TfrmAdressen::EMails()
+{
+    if (HatAdresse())
+        SendOrRunBrelvikPrgMessage(BrelvikRowMail, MakeParamCmd(bcOneToNMail, GetAdressenLfdnr()));
 }
 
 void TfrmAdressen::ReplaceAction(QAction *action, void (TfrmAdressen::*handler)())
@@ -1063,6 +1139,13 @@ void TfrmAdressen::ConnectFeld(TZNwwDBEdit *edit, void (TfrmAdressen::*rule)())
 void TfrmAdressen::ConnectHandlers()
 {
     ReplaceAction(actTBDelete, &TfrmAdressen::Loeschen);
+    const auto mitStrg = [] { return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier); };
+    connect(actTBAP, &QAction::triggered, this,
+            [this, mitStrg] { RunReportingErrors([this, neu = mitStrg()] { Ansprechpartner(neu); }); });
+    connect(actTBKontakte, &QAction::triggered, this,
+            [this, mitStrg] { RunReportingErrors([this, neu = mitStrg()] { Kontakte(neu); }); });
+    connect(actTBNeuerKontakt, &QAction::triggered, this, [this] { RunReportingErrors([this] { Kontakte(true); }); });
+    connect(actTBEMails, &QAction::triggered, this, [this] { RunReportingErrors([this] { EMails(); }); });
     connect(actPrtEtikett, &QAction::triggered, this, [this] { RunReportingErrors([this] { EtikettAktuell(); }); });
     connect(actPrtEtiketten, &QAction::triggered, this, [this] { RunReportingErrors([this] { EtikettenAlle(); }); });
     connect(actPrtListe, &QAction::triggered, this, [this] { RunReportingErrors([this] { ListeDrucken(); }); });

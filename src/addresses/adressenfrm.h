@@ -21,6 +21,7 @@
 // Main thread only.
 
 #include "addresses/adressenarten.h"
+#include "db/znpoolobject.h"
 #include "forms/znbasemdifrm.h"
 #include "model/adressenregeln.h"
 
@@ -39,6 +40,8 @@ class QTabWidget;
 class QToolButton;
 class TCustomAdressen;
 class TFileDokumenter;
+class TAnsprech;
+class TKontakte;
 class TMark;
 class TSQLGenerator;
 class TZNDBMemo;
@@ -93,6 +96,12 @@ public:
     // Opens the window of the class in selection mode for the representative.
     void VertreterWaehlen(const QString &fensterKlasse);
     void VertreterAufrufen();
+    // The contact persons ("AP") and the contact history ("K&ontakte") of
+    // the address, with Ctrl held a new person or contact; "Neuer Kontakt";
+    // the mails linked to the address in the mail product ("E-Mails").
+    void Ansprechpartner(bool neu);
+    void Kontakte(bool neu);
+    void EMails();
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
     void RcvFormMessage(TfrmZNBase *sender, int code, qint64 data, const QString &text) override;
     // Which toolbar buttons are marked (by their actions' names).
@@ -178,6 +187,8 @@ private:
     QWidget *CreateKarte();
     QWidget *CreateListe();
     void ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button);
+    // A new row of the detail object in the registered dialog class, with the address as master.
+    void NeuInDialog(const char *dialogKlasse, TZNDBObject &detail);
     void CreateToolbar();
     void ConnectHandlers();
     void ConnectFeld(TZNwwDBEdit *edit, void (TfrmAdressen::*rule)());
@@ -238,6 +249,9 @@ private:
     std::unique_ptr<TMark> FMark;
     std::unique_ptr<TAdressRegeln> FRegeln;
     std::unique_ptr<TSQLGenerator> FNrGenerator;
+    // The new contact persons' and contacts' objects of the dialogs, kept until the window closes.
+    TZNObjHandle<TAnsprech> FAnsprech;
+    TZNObjHandle<TKontakte> FKontakte;
     QString FCursorKey;
     QString FSuchIndexZiel = QStringLiteral("N");
     bool FLetzterKontaktOnPrtEtikett = false;

@@ -155,3 +155,15 @@ inline const QString ArgBezeichnung = QStringLiteral("Bezeichnung");
 // its side (ArgCaller as above); answers true when a window shows them. The
 // address windows offer their "OP" button while it is registered.
 inline const QString ServiceShowOPByAdr = QStringLiteral("ShowOPByAdr");
+
+// The dialling window of the telephony (phonedial.h calls it, keeping one
+// window at a time): ArgTitel the title word, ArgNummern the offered numbers
+// as a quoted comma text, ArgNummer the number to dial, ArgInfo the
+// information lines (caption TAB value, one per line), ArgEMail and
+// ArgAdressenLfdnr the address context. Answers the window as a QObject *
+// (invalid: none opened).
+inline const QString ServicePhoneDialDlg = QStringLiteral("PhoneDialDlg");
+inline const QString ArgTitel = QStringLiteral("Titel");
+inline const QString ArgNummern = QStringLiteral("Nummern");
+inline const QString ArgInfo = QStringLiteral("Info");
+inline const QString ArgEMail = QStringLiteral("EMail");

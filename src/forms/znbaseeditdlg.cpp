@@ -81,6 +81,9 @@ void TfrmZNBaseEditDialog::keyPressEvent(QKeyEvent *event)
 void TfrmZNBaseEditDialog::OkExecute()
 {
     if (FRows) {
+        FRows->UpdateRecord();
+        if (!CanPost())
+            return;
         try {
             // Through the data set: the controls write their pending values first.
             FRows->Post();

@@ -47,6 +47,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // OK: posts the row and closes (a descendant checks its fields first).
     virtual void OkExecute();
+    // Asked by OK after the controls wrote their values, before the post;
+    // false keeps the dialog open and editing (the dialog has said why).
+    virtual bool CanPost() { return true; }
 
 private:
     void CancelExecute();

@@ -55,6 +55,9 @@ public:
     // store to the frame after the frame is made).
     void SetMarks(std::function<TMark *()> marks, const QString &markColumn);
     QString LfdnrField = QStringLiteral("LFDNR");
+    // The text colour of a row (an invalid answer: the normal one); a
+    // selected row keeps the selection's colours.
+    std::function<QVariant(int row)> RowForeground;
     // The dataset was reopened or changed as a whole: rows read anew.
     void Reload();
 

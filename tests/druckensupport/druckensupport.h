@@ -24,6 +24,10 @@ class TLLBaseItem;
 
 class TDruckenTest : public ::testing::Test {
 protected:
+    TDruckenTest() = default;
+    // On a copy of that company database file instead.
+    explicit TDruckenTest(const QString &copyOf) : Db(copyOf) {}
+
     void SetUp() override;
     void TearDown() override;
 

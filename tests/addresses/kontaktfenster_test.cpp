@@ -1,0 +1,383 @@
+// The contact persons of an address and the contact dialog: dialling with
+// the one dialling window, the salutation rules, the commands to the mail
+// product, new contacts from their masters, the document link by number,
+// the assignment, the go-to, a new purchase order for a contact, the
+// follow-up link to the task of its date and the remote "EditCont".
+
+#include "kontakttest.h"
+
+#include "addresses/ansprecheditfrm.h"
+#include "addresses/ansprechfrm.h"
+#include "addresses/kontakteeditfrm.h"
+#include "addresses/kontaktefrm.h"
+#include "addresses/kundenfrm.h"
+#include "addresses/lieferantenfrm.h"
+#include "base/verove.h"
+#include "db/field.h"
+#include "forms/btpoolmod.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
+#include "forms/phonedial.h"
+#include "forms/zndbedits.h"
+#include "model/btobj.h"
+#include "printwindows/druckenfrm.h"
+#include "schema/btglobalsmod.h"
+#include "shell/btkvcommands.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+// A purchase window as the contact dialog meets it: opened on a document.
+class TfrmStandinBestellung : public TfrmZNBaseMDI {
+    Q_OBJECT
+public:
+    qint64 Geoeffnet = 0;
+
+protected:
+    void OpenMDIForm(qint64 lfdnr) override
+    {
+        Geoeffnet = lfdnr;
+        TfrmZNBaseMDI::OpenMDIForm(lfdnr);
+    }
+};
+
+namespace {
+
+class KontaktFenster : public TKontaktTest {
+protected:
+    TfrmAnsprech *Liste(int adresse) { return GetMDIForm<TfrmAnsprech>(nullptr, 0, adresse); }
+    // A new contact in the dialog of the address's contact list.
+    TfrmKontakteEdit *NeuerKontakt(int adresse)
+    {
+        auto *liste = GetMDIForm<TfrmKontakte>(nullptr, 0, adresse);
+        if (!liste)
+            return nullptr;
+        liste->actTBNew->trigger();
+        return Fenster<TfrmKontakteEdit>();
+    }
+    QString AuftragNr(const QString &nummer)
+    {
+        TZNObjHandle<TAuftrag> auftrag = TAuftrag::GetObjHandle();
+        return NumRight(nummer, auftrag->FindField(QStringLiteral("AUFTRAGNR"))->Size());
+    }
+};
+
+} // namespace
+
+TEST_F(KontaktFenster, ASecondDiallingRequestRaisesTheOpenWindow)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    const int p = Ansprechpartner(a, QStringLiteral("VORNAME='Eva', NAME='Maier', TELEFON2=' 0172 5 ', EMAIL='e@m.de'"));
+    TfrmAnsprech *liste = Liste(a);
+    ASSERT_TRUE(liste);
+    ASSERT_TRUE(liste->Ansprech()->FindLfdnr(p));
+    liste->actTBTelefon->trigger();
+    ASSERT_EQ(Waehlen.size(), 1);
+    const QVariantMap erster = Waehlen.front();
+    EXPECT_EQ(erster.value(ArgTitel).toString(), u"Ansprechpartner");
+    // Without TELEFON1 the mobile number is dialled and the only one offered.
+    EXPECT_EQ(erster.value(ArgNummern).toString(), u"\"0172 5\"");
+    EXPECT_EQ(erster.value(ArgNummer).toString(), u"0172 5");
+    EXPECT_EQ(erster.value(ArgInfo).toString(), u"Vorname\tEva\nName\tMaier");
+    EXPECT_EQ(erster.value(ArgEMail).toString(), u"e@m.de");
+    EXPECT_EQ(erster.value(ArgAdressenLfdnr).toLongLong(), a);
+
+    WaehlFenster.front()->showMinimized();
+    Answers.Answer(mrOk, QStringLiteral("Der Telefonwahldialog wurde bereits gestartet.\r\nBitte beenden Sie zunächst "
+                                        "die aktive Sitzung."));
+    liste->actTBTelefon->trigger();
+    EXPECT_EQ(Waehlen.size(), 1);
+    EXPECT_FALSE(WaehlFenster.front()->isMinimized());
+    WaehlFenster.clear();
+    liste->actTBTelefon->trigger();
+    EXPECT_EQ(Waehlen.size(), 2);
+}
+
+TEST_F(KontaktFenster, ContactPersonCommandsNameThePerson)
+{
+    const int l = Adresse(QStringLiteral("5"), QStringLiteral("L"));
+    const int p = Ansprechpartner(l, QStringLiteral("ANREDE='Herrn', NAME='Vogt', EMAIL='v@l.de'"));
+    Db.Exec(QStringLiteral("insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG) values (990, 'AnsprechL', 'L', "
+                           "'Liste')"));
+    TfrmAnsprech *liste = Liste(l);
+    ASSERT_TRUE(liste);
+    ASSERT_TRUE(liste->Ansprech()->FindLfdnr(p));
+    liste->actTBNeueAufgabe->trigger();
+    liste->actTBNeuerTermin->trigger();
+    EXPECT_EQ(KuvaraBefehle(), (QStringList{QStringLiteral("/NewTaskByCP=%1").arg(p),
+                                            QStringLiteral("/NewAppmntByCP=%1").arg(p)}));
+    liste->actTBSendMail->trigger();
+    ASSERT_EQ(Urls.size(), 1);
+    EXPECT_EQ(Urls.front().toString(), u"mailto:v@l.de");
+
+    liste->actTBDrucken->trigger();
+    TfrmDrucken *drucken = Fenster<TfrmDrucken>();
+    ASSERT_TRUE(drucken);
+    EXPECT_EQ(drucken->Formulare().Get_FltModul(), u"AnsprechL");
+    drucken->close();
+
+    // A new contact of the person: its address, kind and partner.
+    liste->actTBNeuerKontakt->trigger();
+    TfrmKontakteEdit *dialog = Fenster<TfrmKontakteEdit>();
+    ASSERT_TRUE(dialog);
+    TKontakte &k = *dialog->Kontakt();
+    EXPECT_EQ(k.Get_ART(), u"L");
+    EXPECT_EQ(k.Get_ADRESSENLFDNR(), l);
+    EXPECT_EQ(k.Get_KONTAKTMIT(), u"Herrn Vogt");
+    dialog->DoPost();
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from KONTAKTE where ADRESSENLFDNR=%1 and KONTAKTMIT='Herrn Vogt'")
+                           .arg(l)),
+              1);
+}
+
+TEST_F(KontaktFenster, SalutationShortcutsAndTheLetterSalutation)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"), QStringLiteral("NAME='Bau GmbH', ORT='Ulm'"));
+    TfrmAnsprech *liste = Liste(a);
+    ASSERT_TRUE(liste);
+    liste->actTBNew->trigger();
+    TfrmAnsprechEdit *dialog = Fenster<TfrmAnsprechEdit>();
+    ASSERT_TRUE(dialog);
+    TAnsprech &p = *dialog->Ansprech();
+    EXPECT_EQ(p.Get_ADRESSENLFDNR(), a);
+    EXPECT_EQ(p.Get_ART(), u"K");
+    EXPECT_EQ(dialog->lblAdresse1->text(), u"Bau GmbH");
+    EXPECT_EQ(dialog->lblAdresse2->text(), u"Ulm");
+
+    Tippe(dialog->dbedtAnrede, QStringLiteral("Fr"));
+    EXPECT_EQ(p.Get_ANREDE(), u"Fr");
+    Tippe(dialog->dbedtName, QStringLiteral("Maier"));
+    Tippe(dialog->dbedtAnrede, QStringLiteral("FI"));
+    EXPECT_EQ(p.Get_ANREDE(), u"Firma");
+    const auto brief = [&p] {
+        return BTGBrAnrede().GenerateBriefAnrede(p.Get_ANREDE(), p.Get_TITEL(), p.Get_VORNAME(), p.Get_NAME(), QString(),
+                                                 QString());
+    };
+    // An empty letter salutation is filled without a question.
+    EXPECT_EQ(p.Get_BRIEFANREDE(), brief());
+
+    // A hand-written one is asked about; No keeps it.
+    Tippe(dialog->dbedtBriefanrede, QStringLiteral("Lieber Hans"));
+    Answers.Answer(mrNo, QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird:\r\n\"%1\"")
+                             .arg(BTGBrAnrede().GenerateBriefAnrede(p.Get_ANREDE(), QStringLiteral("Dr."),
+                                                                    p.Get_VORNAME(), p.Get_NAME(), QString(), QString())));
+    Tippe(dialog->dbedtTitel, QStringLiteral("Dr."));
+    EXPECT_EQ(p.Get_BRIEFANREDE(), u"Lieber Hans");
+    dialog->DoPost();
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // With the question switched off the title overwrites it.
+    UserSetting(QStringLiteral("AdrBrAnredeAbfrage"), QStringLiteral("N"));
+    liste->actTBChange->trigger();
+    dialog = Fenster<TfrmAnsprechEdit>();
+    ASSERT_TRUE(dialog);
+    Tippe(dialog->dbedtTitel, QStringLiteral("Prof."));
+    EXPECT_EQ(dialog->Ansprech()->Get_BRIEFANREDE(), brief());
+    EXPECT_NE(dialog->Ansprech()->Get_BRIEFANREDE(), u"Lieber Hans");
+}
+
+TEST_F(KontaktFenster, ANewContactTakesItsAddressAndStampsTheLastContact)
+{
+    const int m = Adresse(QStringLiteral("7"), QStringLiteral("M"),
+                          QStringLiteral("NAME='Vogt', VORNAME='Ina', NAME2='Vertrieb', LAND='D', PLZ='89073', "
+                                         "ORT='Ulm', LETZTERKONTAKT='2020-01-01'"));
+    TfrmKontakteEdit *dialog = NeuerKontakt(m);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Kontakt()->Get_ART(), u"M");
+    EXPECT_EQ(dialog->Kontakt()->Get_ADRESSENLFDNR(), m);
+    EXPECT_EQ(dialog->lblAdresse1->text(), u"Vertrieb, Ina Vogt");
+    EXPECT_EQ(dialog->lblAdresse2->text(), u"D-89073 Ulm");
+    EXPECT_EQ(Wert(QStringLiteral("select cast(LETZTERKONTAKT as date) from ADRESSEN where LFDNR=%1").arg(m)).toDate(),
+              QDate(2026, 3, 15));
+    dialog->DoPost();
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from KONTAKTE where ADRESSENLFDNR=%1 and ART='M'").arg(m)), 1);
+}
+
+TEST_F(KontaktFenster, TheDocumentNumberLinksASalesDocument)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    const int rechnung = Db.Beleg("A", 4, QStringLiteral("123"));
+    Db.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR) values (9001, 'A', 1, 'AB-7')"));
+    ASSERT_EQ(Wert(QStringLiteral("select AUFTRAGNR from AUFTRAG where LFDNR=%1").arg(rechnung)).toString(),
+              AuftragNr(QStringLiteral("123")));
+    TfrmKontakteEdit *dialog = NeuerKontakt(a);
+    ASSERT_TRUE(dialog);
+    TKontakte &k = *dialog->Kontakt();
+
+    // Digits only: right-aligned to the field; anything else as typed.
+    Tippe(dialog->edtAuftragnr, QStringLiteral("123"));
+    EXPECT_EQ(k.Get_AUFTRAGLFDNR(), rechnung);
+    dialog->DoPost();
+    Answers.Answer(mrYes, QStringLiteral("Soll die Auftragszuweisung wirklich geändert werden?"));
+    Tippe(dialog->edtAuftragnr, QStringLiteral("AB-7"));
+    EXPECT_EQ(k.Get_AUFTRAGLFDNR(), 9001);
+    dialog->DoPost();
+
+    // No keeps the link and shows the old number again.
+    Answers.Answer(mrNo, QStringLiteral("Soll die Auftragszuweisung wirklich geändert werden?"));
+    Tippe(dialog->edtAuftragnr, QString());
+    EXPECT_EQ(k.Get_AUFTRAGLFDNR(), 9001);
+    EXPECT_EQ(dialog->edtAuftragnr->text(), u"AB-7");
+
+    // An unknown number is reported; the link stays.
+    Answers.Answer(mrYes, QStringLiteral("Soll die Auftragszuweisung wirklich geändert werden?"));
+    Answers.Answer(mrOk, QStringLiteral("Die Auftragnr 999 existiert nicht!"));
+    Tippe(dialog->edtAuftragnr, QStringLiteral("999"));
+    EXPECT_EQ(k.Get_AUFTRAGLFDNR(), 9001);
+
+    // Yes to an empty number unlinks.
+    Answers.Answer(mrYes, QStringLiteral("Soll die Auftragszuweisung wirklich geändert werden?"));
+    Tippe(dialog->edtAuftragnr, QString());
+    EXPECT_EQ(k.Get_AUFTRAGLFDNR(), 0);
+    dialog->DoPost();
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from KONTAKTE where AUFTRAGLFDNR<>0")), 0);
+}
+
+TEST_F(KontaktFenster, AssignmentPickAndGoTo)
+{
+    const int l = Adresse(QStringLiteral("5"), QStringLiteral("L"));
+    const int ohne = Kontakt(0);
+    const int mit = Kontakt(l);
+    auto *ohneDialog = TfrmKontakteEdit::RemoteEditCont(ohne);
+    ASSERT_TRUE(ohneDialog);
+    EXPECT_EQ(ohneDialog->lblAdresse1->text(), u"-");
+    EXPECT_EQ(ohneDialog->lblAdresse2->text(), u"-");
+    Answers.Answer(mrOk, QStringLiteral("Bitte ordnen Sie zuerst eine Adresse zu."));
+    ohneDialog->AnsprechpartnerWaehlen();
+    Answers.Answer(mrOk, QStringLiteral("Es ist keine Adresse zugeordnet."));
+    ohneDialog->GeheZu();
+    EXPECT_EQ(Fenster<TfrmAnsprech>(), nullptr);
+    ohneDialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto *dialog = TfrmKontakteEdit::RemoteEditCont(mit);
+    ASSERT_TRUE(dialog);
+    dialog->GeheZu();
+    TfrmLieferanten *lieferanten = Fenster<TfrmLieferanten>();
+    ASSERT_TRUE(lieferanten);
+    EXPECT_EQ(lieferanten->GetAdressenLfdnr(), l);
+    lieferanten->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Answers.Answer(mrNo, QStringLiteral("Möchten Sie die Zuordnung wirklich aufheben?"));
+    dialog->ZuordnungAufheben();
+    EXPECT_EQ(Db.Count(QStringLiteral("select ADRESSENLFDNR from KONTAKTE where LFDNR=%1").arg(mit)), l);
+    Answers.Answer(mrYes, QStringLiteral("Möchten Sie die Zuordnung wirklich aufheben?"));
+    dialog->ZuordnungAufheben();
+    EXPECT_EQ(Db.Count(QStringLiteral("select ADRESSENLFDNR from KONTAKTE where LFDNR=%1").arg(mit)), 0);
+    EXPECT_EQ(dialog->lblAdresse1->text(), u"-");
+
+    // An unknown key opens nothing; the remote handler wants a positive number.
+    EXPECT_EQ(TfrmKontakteEdit::RemoteEditCont(999999), nullptr);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const TRemoteHandler handler = ModuleRegistry().RemoteHandlers().value(bcEditCont);
+    ASSERT_TRUE(handler);
+    for (const qint64 nummer : {qint64(0), qint64(-mit), qint64(999999)}) {
+        handler({bcEditCont, QString::number(nummer), nummer, 0, 0});
+        EXPECT_EQ(Fenster<TfrmKontakteEdit>(), nullptr) << nummer;
+    }
+    handler({bcEditCont, QString::number(mit), mit, 0, 0});
+    ASSERT_TRUE(Fenster<TfrmKontakteEdit>());
+    EXPECT_EQ(Fenster<TfrmKontakteEdit>()->Kontakt()->Get_LFDNR(), mit);
+}
+
+TEST_F(KontaktFenster, APurchaseOrderForACustomersContactStartsWithoutSupplier)
+{
+    TFormClass bestellung = TFormClass::Of<TfrmStandinBestellung>();
+    bestellung.Name = QStringLiteral("TfrmBestellung");
+    ModuleRegistry().RegisterWindowClass(bestellung);
+    QList<QVariantMap> auftraege;
+    ModuleRegistry().RegisterService(ServiceNeuerBeleg, [&](const QVariantMap &arguments) -> QVariant {
+        auftraege << arguments;
+        Db.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR) values (9100, 'B', 2, 'B-1')"));
+        return 9100;
+    });
+    const int k = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    auto *dialog = TfrmKontakteEdit::RemoteEditCont(Kontakt(k));
+    ASSERT_TRUE(dialog);
+    dialog->NeuerBeleg(true, 2);
+    ASSERT_EQ(auftraege.size(), 1);
+    EXPECT_EQ(auftraege.front().value(ArgArt).toString(), u"B");
+    EXPECT_EQ(auftraege.front().value(ArgKind).toInt(), 2);
+    EXPECT_EQ(auftraege.front().value(ArgAdressenLfdnr).toLongLong(), 0);
+    EXPECT_EQ(dialog->Kontakt()->Get_AUFTRAGLFDNR(), 9100);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from KONTAKTE where AUFTRAGLFDNR=9100")), 1);
+
+    // From the number field the go-to opens the purchase window on it.
+    dialog->show();
+    dialog->activateWindow();
+    dialog->edtAuftragnr->setFocus();
+    QCoreApplication::processEvents();
+    if (dialog->edtAuftragnr->hasFocus()) {
+        dialog->GeheZu();
+        auto *offen = Fenster<TfrmStandinBestellung>();
+        ASSERT_TRUE(offen);
+        EXPECT_EQ(offen->Geoeffnet, 9100);
+    }
+}
+
+TEST_F(KontaktFenster, TheFollowUpLinkOpensTheTaskOfItsDate)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    const int k = Kontakt(a, QStringLiteral("VORLAGEAM='2026-03-20 09:00'"));
+    Db.Exec(QStringLiteral("insert into EVENTDETAILS (LFDNR, EVENTID, OWNEDBY, STARTDATETIME) values (701, 'x', 'TST', "
+                           "'2026-03-18 09:00');"
+                           "insert into EVENTDETAILS (LFDNR, EVENTID, OWNEDBY, STARTDATETIME) values (702, 'y', 'TST', "
+                           "'2026-03-20 09:00');"
+                           "insert into AUFGABENZUORD (LFDNR, AUFGABENLFDNR, ZIELLFDNR, ZIELTYP, MASTER) values (801, "
+                           "701, %1, 50, 1);"
+                           "insert into AUFGABENZUORD (LFDNR, AUFGABENLFDNR, ZIELLFDNR, ZIELTYP, MASTER) values (802, "
+                           "702, %1, 50, 1)")
+                .arg(k));
+    auto *dialog = TfrmKontakteEdit::RemoteEditCont(k);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->lblVorlageAm->styleSheet().isEmpty()); // red while a date is set
+    dialog->VorlageAm();
+    EXPECT_EQ(KuvaraBefehle(), QStringList{QStringLiteral("/EditTask=702")});
+    // The date moved after the task was made: no task matches.
+    Db.Exec(QStringLiteral("update KONTAKTE set VORLAGEAM='2026-03-21 09:00' where LFDNR=%1").arg(k));
+    dialog->Kontakt()->RefreshRow();
+    dialog->VorlageAm();
+    EXPECT_EQ(KuvaraBefehle(), QStringList{QStringLiteral("/EditTask=0")});
+    dialog->NeueAufgabe();
+    EXPECT_EQ(KuvaraBefehle(), QStringList{QStringLiteral("/NewTaskByCont=%1").arg(k)});
+    CloseAll();
+
+    // A company without the mail product's task links sends nothing.
+    FreeBTPool();
+    Db.Close();
+    Db.Data.Module().OpenDatabaseByPrgData();
+    Db.Exec(QStringLiteral("drop table AUFGABENZUORD"));
+    Db.Data.Module().CloseDatabase();
+    Db.Reopen();
+    dialog = TfrmKontakteEdit::RemoteEditCont(k);
+    ASSERT_TRUE(dialog);
+    dialog->VorlageAm();
+    EXPECT_TRUE(KuvaraBefehle().isEmpty());
+}
+
+// The customer window's "AP" and "K&ontakte": the lists, with Ctrl a new row of the address.
+TEST_F(KontaktFenster, TheAddressWindowOpensPersonsAndContacts)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    auto *kunden = GetMDIForm<TfrmKunden>(nullptr, 0, a);
+    ASSERT_TRUE(kunden);
+    kunden->Ansprechpartner(false);
+    ASSERT_TRUE(Fenster<TfrmAnsprech>());
+    EXPECT_EQ(Fenster<TfrmAnsprech>()->AdressenLfdnr(), a);
+    kunden->Ansprechpartner(true);
+    ASSERT_TRUE(Fenster<TfrmAnsprechEdit>());
+    EXPECT_EQ(Fenster<TfrmAnsprechEdit>()->Ansprech()->Get_ADRESSENLFDNR(), a);
+    EXPECT_EQ(Fenster<TfrmAnsprechEdit>()->Ansprech()->State(), TDataSetState::dsInsert);
+    kunden->Kontakte(false);
+    ASSERT_TRUE(Fenster<TfrmKontakte>());
+    EXPECT_EQ(Fenster<TfrmKontakte>()->AdressenLfdnr(), a);
+    kunden->Kontakte(true);
+    ASSERT_TRUE(Fenster<TfrmKontakteEdit>());
+    EXPECT_EQ(Fenster<TfrmKontakteEdit>()->Kontakt()->Get_ADRESSENLFDNR(), a);
+}
+
+#include "kontaktfenster_test.moc"

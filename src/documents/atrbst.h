@@ -188,8 +188,6 @@ public:
     // The article as a new position at the end of the shown document
     // (atrbstartikel.cpp); false without an editable document or article.
     bool AddArtikel(qint64 artikelLfdnr);
-    // An article chosen in the article window becomes a new position.
-    void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
     // "Neu" of a kind: a kind of the other side opens the other window (by
     // class name) and makes it there.
     void actAtrNeuExecute(int tag);

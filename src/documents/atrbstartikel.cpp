@@ -25,13 +25,6 @@ bool TfrmAtrBst::AddArtikel(qint64 artikelLfdnr)
     return true;
 }
 
-void TfrmAtrBst::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen)
-{
-    TfrmZNBaseMDI::RcvAuswahl(sender, chosen);
-    if (auto *artikel = dynamic_cast<TCustomArtikel *>(chosen); artikel && artikel->ExistsDS())
-        AddArtikel(artikel->Get_LFDNR());
-}
-
 void RegisterAddArtikel(TModuleRegistry &registry)
 {
     registry.RegisterService(ServiceAddArtikel, [](const QVariantMap &arguments) -> QVariant {

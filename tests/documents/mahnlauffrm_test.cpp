@@ -10,6 +10,7 @@
 #include "documents/mahnlauffrm.h"
 #include "documents/opatrfrm.h"
 #include "documents/opmahnparafrm.h"
+#include "forms/zndbedits.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
 #include "schema/btsetupobj.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>

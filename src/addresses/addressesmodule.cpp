@@ -6,6 +6,8 @@
 #include "addresses/druckenadressen.h"
 #include "addresses/formularpooladressen.h"
 #include "addresses/kundenfrm.h"
+#include "addresses/kunlieffrm.h"
+#include "addresses/mabkunfrm.h"
 #include "addresses/lieferantenfrm.h"
 #include "addresses/mitarbeiterfrm.h"
 #include "forms/moduleregistry.h"
@@ -31,6 +33,9 @@ void RegisterAdressenFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmKunden>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmLieferanten>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmMitarbeiter>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKunlief>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmMabKun>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmMabProvision>());
     registry.RegisterService(ServiceAdresseOeffnen, [](const QVariantMap &arguments) -> QVariant {
         return TfrmAdressen::SimpleOpen(Aufrufer(arguments), arguments.value(ArgAdressenLfdnr).toLongLong()) != nullptr;
     });

@@ -1049,6 +1049,15 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
 {
     if (action == actTBDokumente)
         return;
+    // A representative's customers and commission.
+    if (action == actTBKunden || action == actTBProvision) {
+        const QString klasse = action == actTBKunden ? QStringLiteral("TfrmMabKun") : QStringLiteral("TfrmMabProvision");
+        if (ModuleRegistry().FindWindowClass(klasse)) {
+            connect(action, &QAction::triggered, this,
+                    [this, klasse] { RunReportingErrors([this, klasse] { NebenfensterOeffnen(klasse); }); });
+            return;
+        }
+    }
     action->setVisible(false);
     button->setVisible(false);
 }

@@ -145,6 +145,8 @@ public:
     void LieferadresseWaehlen();
     void KeineLieferadresse();
     void LetzterKontaktKlick();
+    // A window of the address (by class name) opened on it.
+    void NebenfensterOeffnen(const QString &klasse);
     // "Suchen": the search panel emptied, the list shown, the number filter focused.
     void Suchen();
     // The list page (F3, F7).

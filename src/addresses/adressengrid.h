@@ -42,3 +42,37 @@ public:
 protected:
     void StartCreate() override;
 };
+
+// The delivery addresses of a customer: the further address's number,
+// names, place, street, group, first free field and order block; key LFDNR,
+// no mark column.
+class TfraGridQG5Kunlief : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};
+
+// The customers of a representative: number, names, place, commission,
+// contact and change dates; key LFDNR, no mark column.
+class TfraGridQG5MabKun : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};
+
+// The sales documents of a representative with their commission; footer
+// sums of the commission and the end amount.
+class TfraGridQG5MabProvision : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};

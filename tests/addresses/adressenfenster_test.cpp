@@ -614,8 +614,7 @@ TEST_F(AdressenFenster, TheCustomersDeliveryAddressShowsAndIsClearedWithTheRecor
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lblLieferadresse->text(), u"Meier GmbH, Nord Lager, Köln");
     EXPECT_EQ(w->dbedtNrZweitadresse->text().trimmed(), u"3");
-    // The delivery-address window is not part of the program here: no entry for it.
-    EXPECT_FALSE(w->actLieferadresseWaehlen->isVisible());
+    EXPECT_TRUE(w->actLieferadresseWaehlen->isVisible());
 
     w->actKeineLieferadresse->trigger();
     EXPECT_TRUE(w->lblLieferadresse->text().isEmpty());

@@ -7,6 +7,7 @@
 #include "addresses/formularpooladressen.h"
 #include "addresses/kundenfrm.h"
 #include "addresses/kunlieffrm.h"
+#include "addresses/lieferprogrammfrm.h"
 #include "addresses/mabkunfrm.h"
 #include "addresses/lieferantenfrm.h"
 #include "addresses/mitarbeiterfrm.h"
@@ -35,6 +36,7 @@ void RegisterAdressenFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmMitarbeiter>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmKunlief>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmMabKun>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmLieferprogramm>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmMabProvision>());
     registry.RegisterService(ServiceAdresseOeffnen, [](const QVariantMap &arguments) -> QVariant {
         return TfrmAdressen::SimpleOpen(Aufrufer(arguments), arguments.value(ArgAdressenLfdnr).toLongLong()) != nullptr;

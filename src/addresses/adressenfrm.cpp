@@ -1049,15 +1049,21 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
 {
     if (action == actTBDokumente)
         return;
-    // A representative's customers and commission.
-    if (action == actTBKunden || action == actTBProvision) {
-        const QString klasse = action == actTBKunden ? QStringLiteral("TfrmMabKun") : QStringLiteral("TfrmMabProvision");
-        if (ModuleRegistry().FindWindowClass(klasse)) {
-            connect(action, &QAction::triggered, this,
-                    [this, klasse] { RunReportingErrors([this, klasse] { NebenfensterOeffnen(klasse); }); });
+    // A representative's customers and commission, a supplier's programme
+    // (right "Lieferanten Lieferprogramm anzeigen").
+    const std::tuple<QAction *, const char *, int> nebenfenster[] = {{actTBKunden, "TfrmMabKun", 0},
+                                                                     {actTBProvision, "TfrmMabProvision", 0},
+                                                                     {actTBLieferprogramm, "TfrmLieferprogramm", 8204}};
+    for (const auto &[neben, klasse, recht] : nebenfenster)
+        if (action == neben && ModuleRegistry().FindWindowClass(QLatin1String(klasse))) {
+            connect(action, &QAction::triggered, this, [this, klasse = QLatin1String(klasse), recht = recht] {
+                RunReportingErrors([this, klasse, recht] {
+                    if (recht == 0 || FormPasswordOK(recht))
+                        NebenfensterOeffnen(klasse);
+                });
+            });
             return;
         }
-    }
     action->setVisible(false);
     button->setVisible(false);
 }

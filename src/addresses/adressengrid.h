@@ -76,3 +76,23 @@ public:
 protected:
     void StartCreate() override;
 };
+
+// A supplier's programme: the articles whose main supplier he is, and his
+// special purchase prices.
+class TfraGridQG5LPArtikel : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};
+
+class TfraGridQG5LPArtikelpreise : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};

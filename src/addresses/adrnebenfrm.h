@@ -20,31 +20,31 @@ class QVBoxLayout;
 class TCustomAdressen;
 
 class TfrmAdrNebenfenster : public TfrmZNBaseMDI {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  using TfrmZNBaseMDI::TfrmZNBaseMDI;
+    using TfrmZNBaseMDI::TfrmZNBaseMDI;
 
-  TCustomAdressen *Adresse() const { return FAdresse; }
-  TZNDBObject *Liste() const { return ActiveZNDBObj; }
-  // The address's number and name.
-  QLabel *lblAdresse = nullptr;
+    TCustomAdressen *Adresse() const { return FAdresse; }
+    TZNDBObject *Liste() const { return ActiveZNDBObj; }
+    // The address's number and name.
+    QLabel *lblAdresse = nullptr;
 
 protected:
-  void StartCreate() override;
-  void StartDestroy() override;
-  void OpenMDIForm(qint64 lfdnr) override;
-  void PrintData() override;
+    void StartCreate() override;
+    void StartDestroy() override;
+    void OpenMDIForm(qint64 lfdnr) override;
+    void PrintData() override;
 
-  // The master, the list and its grid frame (placed in the layout).
-  void SetObjekte(TCustomAdressen *adresse, TZNDBObject *liste,
-                  TfraGridBase *grid);
-  // Opens the list for the address shown; the address may be missing.
-  virtual void ListeOeffnen() = 0;
-  bool HatAdresse() const;
-  bool HatZeile() const;
-  // Header, grid, then whatever the subclass adds.
-  QVBoxLayout *Inhalt = nullptr;
+    // The master, the list and its grid frame (placed in the layout unless
+    // the subclass places it itself).
+    void SetObjekte(TCustomAdressen *adresse, TZNDBObject *liste, TfraGridBase *grid, bool platzieren = true);
+    // Opens the list for the address shown; the address may be missing.
+    virtual void ListeOeffnen() = 0;
+    bool HatAdresse() const;
+    bool HatZeile() const;
+    // Header, grid, then whatever the subclass adds.
+    QVBoxLayout *Inhalt = nullptr;
 
 private:
-  TCustomAdressen *FAdresse = nullptr;
+    TCustomAdressen *FAdresse = nullptr;
 };

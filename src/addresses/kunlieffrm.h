@@ -18,31 +18,31 @@ class TZNObjectDataSet;
 class TzdDataSource;
 
 class TfrmKunlief : public TfrmAdrNebenfenster {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TfrmKunlief(QWidget *parent = nullptr);
-  ~TfrmKunlief() override;
+    explicit TfrmKunlief(QWidget *parent = nullptr);
+    ~TfrmKunlief() override;
 
-  TCustomKunlief *Lieferadressen() const { return FLieferadressen; }
+    TCustomKunlief *Lieferadressen() const { return FLieferadressen; }
 
-  void DoNew() override;
-  void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
-  // "Löschen": the link after its question (right "Löschen").
-  void Loeschen();
-  // "Lieferadresse aufrufen": the further address in its own window.
-  void LieferadresseAufrufen();
+    void DoNew() override;
+    void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
+    // "Löschen": the link after its question (right "Löschen").
+    void Loeschen();
+    // "Lieferadresse aufrufen": the further address in its own window.
+    void LieferadresseAufrufen();
 
-  TZNDBMemo *memBemerkung = nullptr;
+    TZNDBMemo *memBemerkung = nullptr;
 
 protected:
-  void StartCreate() override;
-  void AfterCreate() override;
-  void StartDestroy() override;
-  void ListeOeffnen() override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
+    void StartCreate() override;
+    void AfterCreate() override;
+    void StartDestroy() override;
+    void ListeOeffnen() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  TCustomKunlief *FLieferadressen = nullptr;
-  TzdDataSource *dsLieferadressen = nullptr;
-  std::unique_ptr<TZNObjectDataSet> FRows;
+    TCustomKunlief *FLieferadressen = nullptr;
+    TzdDataSource *dsLieferadressen = nullptr;
+    std::unique_ptr<TZNObjectDataSet> FRows;
 };

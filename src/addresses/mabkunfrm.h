@@ -17,41 +17,41 @@ class TCustomAuftrag;
 class TCustomKunde;
 
 class TfrmMabKun : public TfrmAdrNebenfenster {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TfrmMabKun(QWidget *parent = nullptr);
+    explicit TfrmMabKun(QWidget *parent = nullptr);
 
-  TCustomKunde *Kunden() const { return FKunden; }
-  void Loeschen();
-  void AdresseBearbeiten();
-  void Drucken();
+    TCustomKunde *Kunden() const { return FKunden; }
+    void Loeschen();
+    void AdresseBearbeiten();
+    void Drucken();
 
 protected:
-  void StartCreate() override;
-  void StartDestroy() override;
-  void ListeOeffnen() override;
+    void StartCreate() override;
+    void StartDestroy() override;
+    void ListeOeffnen() override;
 
 private:
-  TCustomKunde *FKunden = nullptr;
+    TCustomKunde *FKunden = nullptr;
 };
 
 class TfrmMabProvision : public TfrmAdrNebenfenster {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TfrmMabProvision(QWidget *parent = nullptr);
+    explicit TfrmMabProvision(QWidget *parent = nullptr);
 
-  TCustomAuftrag *Belege() const { return FBelege; }
-  // The document (from its number column), else its customer.
-  void BelegAufrufen();
+    TCustomAuftrag *Belege() const { return FBelege; }
+    // The document (from its number column), else its customer.
+    void BelegAufrufen();
 
-  QCheckBox *chkBezahlt = nullptr, *chkUnbezahlt = nullptr;
+    QCheckBox *chkBezahlt = nullptr, *chkUnbezahlt = nullptr;
 
 protected:
-  void StartCreate() override;
-  void StartDestroy() override;
-  void ListeOeffnen() override;
+    void StartCreate() override;
+    void StartDestroy() override;
+    void ListeOeffnen() override;
 
 private:
-  TCustomAuftrag *FBelege = nullptr;
-  bool FStart = true;
+    TCustomAuftrag *FBelege = nullptr;
+    bool FStart = true;
 };

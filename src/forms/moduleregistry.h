@@ -67,7 +67,7 @@ struct TMainEntry {
 
 // The main menus by their group index.
 enum TMainMenu { mmStammdaten = 10, mmAuftraege = 20, mmBestellungen = 30, mmAktionen = 40, mmExtras = 50,
-                 mmEinstellungen = 60 };
+                 mmEinstellungen = 60, mmHilfe = 70 };
 
 struct TMenuEntry : TMainEntry {
     TMainMenu Menu = mmStammdaten;

@@ -44,11 +44,11 @@ void TfrmMain::CreateHelp()
 
 void TfrmMain::CreateHelpMenu()
 {
-    QMenu *hilfe = AddMainMenu(QStringLiteral("&Hilfe"), 70);
+    QMenu *hilfe = AddMainMenu(QStringLiteral("&Hilfe"), mmHilfe);
     actHelp = AddMainAction(hilfe, QStringLiteral("Hilfe"), "actHelp", [this] { ShowFocusedHelp(); });
     actHelp->setShortcut(QKeySequence(Qt::Key_F1));
-    // Updating the program over the internet is not part of it yet.
-    hilfe->addAction(QStringLiteral("Programm aktualisieren"))->setVisible(false);
+    // "Programm aktualisieren" once the update check is registered.
+    AddRegisteredEntries(hilfe, mmHilfe);
     QAction *info = AddMainAction(hilfe, QStringLiteral("&Info..."), "actMenInfo", [this] {
         if (FHooks.ShowInfo)
             FHooks.ShowInfo(this);

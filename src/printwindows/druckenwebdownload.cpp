@@ -114,13 +114,7 @@ TDruckformularServer::TDruckformularServer(const QString &baseUrl, int timeoutMs
 {
     while (FBase.endsWith(u'/'))
         FBase.chop(1);
-    if (SetupStoresExist() && !SysSetup().ReadString(QStringLiteral("HTTPProxyHost")).trimmed().isEmpty()) {
-        bool number = false;
-        const int port = SysSetup().ReadString(QStringLiteral("HTTPProxyPort")).trimmed().toInt(&number);
-        FProxy = {SysSetup().ReadString(QStringLiteral("HTTPProxyHost")).trimmed(), number ? port : 0,
-                  SysSetup().ReadString(QStringLiteral("HTTPProxyUser")),
-                  SysSetup().ReadString(QStringLiteral("HTTPProxyPassword"))};
-    }
+    FProxy = SysSetupHttpProxy();
 }
 
 TDruckformularServer::~TDruckformularServer() = default;

@@ -52,6 +52,8 @@ const QStringList &SetupSecretKeys()
         QStringLiteral("HTTPProxyPassword"),
         // FTP access of the eBay connection
         QStringLiteral("EBayFTPPassword"),
+        // the login of the update check's server
+        QStringLiteral("WebUpdatePassword"),
     };
     return keys;
 }

@@ -1,6 +1,7 @@
 #include "schema/setupstores.h"
 
 #include "base/assertion.h"
+#include "base/zdhttpget.h"
 #include "schema/btsetupbinobj.h"
 #include "schema/btsetupobj.h"
 
@@ -74,4 +75,18 @@ TBTSetupBin &SysSetupBin()
 TBTSetupBin &UserSetupBin()
 {
     return Existing(gStores.UserBin, "UserSetupBin");
+}
+
+THttpProxy SysSetupHttpProxy()
+{
+    if (!SetupStoresExist())
+        return {};
+    TBTSetup &setup = SysSetup();
+    const QString host = setup.ReadString(QStringLiteral("HTTPProxyHost")).trimmed();
+    if (host.isEmpty())
+        return {};
+    bool number = false;
+    const int port = setup.ReadString(QStringLiteral("HTTPProxyPort")).trimmed().toInt(&number);
+    return {host, number ? port : 0, setup.ReadString(QStringLiteral("HTTPProxyUser")),
+            setup.ReadString(QStringLiteral("HTTPProxyPassword"))};
 }

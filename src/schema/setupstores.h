@@ -15,6 +15,7 @@
 
 #include <QString>
 
+struct THttpProxy;
 class TBTSetup;
 class TBTSetupBin;
 class TSQLGenerator;
@@ -34,3 +35,8 @@ TBTSetup &SysSetup();
 TBTSetup &UserSetup();
 TBTSetupBin &SysSetupBin();
 TBTSetupBin &UserSetupBin();
+
+// The HTTP proxy of the company-wide settings ("HTTPProxyHost", "...Port",
+// "...User", "...Password"); none (empty host) when it is not set or the
+// stores do not exist.
+THttpProxy SysSetupHttpProxy();

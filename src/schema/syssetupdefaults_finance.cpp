@@ -73,6 +73,11 @@ void InternetAccess(ISetupDefaults &setup)
         {JaNein, {"FTPPassive"}, {"N"}},
         {Text, {"FTPProxyHost", "FTPProxyUser", "FTPProxyPassword", "FTPProxyPort"}, {""}},
         {Text, {"HTTPProxyHost", "HTTPProxyUser", "HTTPProxyPassword", "HTTPProxyPort"}, {""}},
+        // The update check's version file and the login of its server (the
+        // password is scrambled by the store).
+        {Text, {"WebUpdateURL"}, {"https://www.brelvik.de/updates/tessaro/version.json"}},
+        {Text, {"WebUpdateUser"}, {""}},
+        {Text, {"WebUpdatePassword"}, {"q2w9r3t7"}},
     });
 }
 

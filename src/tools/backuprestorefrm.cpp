@@ -1,7 +1,9 @@
 #include "tools/backuprestorefrm.h"
 
 #include "base/dberror.h"
+#include "base/exceptionname.h"
 #include "base/format.h"
+#include "base/formatsettings.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
@@ -9,9 +11,13 @@
 #include "db/fbbackup.h"
 #include "db/fbvalidation.h"
 #include "db/prgdata.h"
+#include "db/vavoraror.h"
+#include "tools/maintenance.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -25,12 +31,15 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <thread>
 
 namespace {
 
 const QString kFilter = QStringLiteral("Firebird Backup (*.fbk)|*.fbk|Alle (*.*)|*.*");
+// The run's lines stream into the log, so the old note that no status
+// comes during the run is left out.
 const QString kWaiting = QStringLiteral("Bitte warten, dieser Vorgang kann etwas länger dauern ...");
-const QString kDatabaseError = QStringLiteral("EDatabaseError");
+const QString kTool = QStringLiteral("Verwende Firebird-Tool: %s");
 
 // The server the service manager is asked on: none (this process's engine)
 // where the company is opened embedded.
@@ -43,6 +52,19 @@ QString ServiceServer()
 bool LocalDatabase()
 {
     return ServiceServer().isEmpty();
+}
+
+// The service and its options as the log names them, in the words of the
+// server's command-line tools.
+QString ToolText(const QString &options)
+{
+    const QString server = ServiceServer();
+    return Format(kTool, {(server.isEmpty() ? QString() : server + u':') + QStringLiteral("service_mgr ") + options});
+}
+
+QString CodeOf(const EDatabaseError &e)
+{
+    return QString::number(e.IscCode());
 }
 
 QGroupBox *Group(QWidget *page, const QString &title)
@@ -117,8 +139,8 @@ QWidget *TfrmBackupRestore::DatabaseLines(QWidget *group, bool withLastCheck)
     line(QStringLiteral("Datenbankserver"), prg.DBServer);
     line(QStringLiteral("Datenbankdatei"), prg.DBName);
     if (withLastCheck) {
-        FLastCheck = new QLabel(group);
-        form->addRow(QStringLiteral("Letzte Überprüfung"), FLastCheck);
+        lblLastCheck = new QLabel(group);
+        form->addRow(QStringLiteral("Letzte Überprüfung"), lblLastCheck);
     }
     auto *box = new QWidget(group);
     box->setLayout(form);
@@ -259,8 +281,9 @@ bool TfrmBackupRestore::InitRestore()
 
 bool TfrmBackupRestore::InitGFix()
 {
-    FLastCheck->setText(LastGFixTime.isValid() ? LastGFixTime.toString(QStringLiteral("dd.MM.yyyy hh:mm"))
-                                               : QStringLiteral("-"));
+    lblLastCheck->setText(LastGFixTime.isValid()
+                              ? LastGFixTime.toString(FormatSettings().ShortDateFormat + QStringLiteral(" hh:mm"))
+                              : QStringLiteral("-"));
     return ShowPage(tsGFix, QStringLiteral("Datenbanküberprüfung"));
 }
 
@@ -315,16 +338,63 @@ void TfrmBackupRestore::BeginRun(const QStringList &lines)
     memLog->clear();
     for (const QString &line : lines)
         Log(line);
-    Log(kWaiting);
+    FRunning = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmBackupRestore::EndRun()
 {
-    QApplication::restoreOverrideCursor();
+    if (FRunning)
+        QApplication::restoreOverrideCursor();
+    FRunning = false;
     btnStart->setEnabled(true);
     btnAbbruch->setEnabled(true);
+}
+
+void TfrmBackupRestore::reject()
+{
+    if (!FRunning)
+        QDialog::reject();
+}
+
+void TfrmBackupRestore::closeEvent(QCloseEvent *event)
+{
+    if (FRunning)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+QStringList
+TfrmBackupRestore::RunService(const std::function<QStringList(const std::function<void(const QString &)> &line)> &work)
+{
+    QStringList result;
+    std::exception_ptr error;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            result = work([this](const QString &text) {
+                QMetaObject::invokeMethod(this, [this, text] { Log(text); }, Qt::QueuedConnection);
+            });
+        } catch (...) {
+            error = std::current_exception();
+        }
+        // Posted after the lines, so they are in the log when the loop ends.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    if (error)
+        std::rethrow_exception(error);
+    return result;
+}
+
+void TfrmBackupRestore::LogOutput(const QString &element, const QStringList &lines)
+{
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    if (DGS().dbgActive && !text.trimmed().isEmpty())
+        DGS().LogXML(element, QString(), XMLLogText(text));
 }
 
 void TfrmBackupRestore::Log(const QString &text)
@@ -339,6 +409,32 @@ void TfrmBackupRestore::Fail(const QString &text)
     Log(text);
     EndRun();
     MsgBox(this, text, MB_OK | MB_ICONERROR);
+}
+
+bool CleanUpAfterCheck(const QStringList &checkOutput, bool wanted)
+{
+    if (!wanted)
+        return false;
+    for (const QString &line : checkOutput)
+        if (!line.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+// Refuses (with the message) while another client is attached.
+bool TfrmBackupRestore::NoOtherAttachment()
+{
+    try {
+        if (DatabaseUserCount() < 2)
+            return true;
+    } catch (const std::exception &e) {
+        MsgBox(this, ExceptionText(e), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    MsgBox(this,
+           QStringLiteral("Es sind noch Verbindungen zur Datenbank vorhanden!\r\nBitte beenden Sie die anderen Clients."),
+           MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 void TfrmBackupRestore::StartBackup()
@@ -362,14 +458,28 @@ void TfrmBackupRestore::StartBackup()
                              MB_YESNO | MB_ICONQUESTION, mrNo)
                != mrYes)
         return;
-    BeginRun({QStringLiteral("Datensicherung wird gestartet:"), QStringLiteral(" "),
-              Format(QStringLiteral("Schreibe in %s"), {file})});
+    BeginRun({QStringLiteral("Datensicherung wird gestartet:"), ToolText(QStringLiteral("backup -verbose")),
+              QStringLiteral(" "), Format(QStringLiteral("Schreibe in %s"), {file}), kWaiting});
     const TPrgData &prg = PrgData();
+    const QString partial = file + QStringLiteral(".tmp");
     try {
         TFBBackupService service(ServiceServer(), prg.DBUser, prg.DBPassword);
-        service.Backup(prg.DBName, file, [this](const QString &line) { Log(line); });
+        QFile::remove(partial);
+        RunService([&](const auto &line) { return service.Backup(prg.DBName, partial, line); });
+        // Only a complete backup takes the place of the older file.
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            throw Exception(Format(QStringLiteral("Die Datei \"%s\" kann nicht ersetzt werden."), {file}));
+        if (!QFile::rename(partial, file))
+            throw Exception(Format(QStringLiteral("Die Datei \"%s\" kann nicht erstellt werden."), {file}));
     } catch (const EDatabaseError &e) {
-        Fail(Format(QStringLiteral("Bei der Sicherung ist ein Fehler aufgetreten: %s.%s"), {kDatabaseError, e.Message()}));
+        QFile::remove(partial);
+        Log(e.Message());
+        Fail(Format(QStringLiteral("Datensicherung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
+        return;
+    } catch (const std::exception &e) {
+        QFile::remove(partial);
+        Fail(Format(QStringLiteral("Bei der Sicherung ist ein Fehler aufgetreten: %s.%s"),
+                    {ExceptionClassName(e), ExceptionText(e)}));
         return;
     }
     Log(QStringLiteral(" "));
@@ -397,20 +507,28 @@ void TfrmBackupRestore::StartRestore()
                           MB_YESNO | MB_ICONQUESTION, mrNo)
         != mrYes)
         return;
-    BeginRun({QStringLiteral("Datenwiederherstellung wird gestartet"), QStringLiteral(" ")});
+    BeginRun({QStringLiteral("Datenwiederherstellung wird gestartet"),
+              ToolText(QStringLiteral("restore -create -verbose")), kWaiting, QStringLiteral(" ")});
+    if (!NoOtherAttachment()) {
+        EndRun();
+        return;
+    }
     const TPrgData &prg = PrgData();
     try {
         // The company file is replaced only once the restore into a new
         // file beside it succeeded; a failure keeps it as it was.
         if (!LocalDatabase())
-            throw EDatabaseError(QStringLiteral("Eine Datenbank auf einem anderen Rechner kann hier nicht ersetzt "
-                                                "werden."));
+            throw Exception(QStringLiteral("Eine Datenbank auf einem anderen Rechner kann hier nicht ersetzt werden."));
         TFBBackupService service(QString(), prg.DBUser, prg.DBPassword);
-        RestoreReplacing(service, file, prg.DBName, [this](const QString &line) { Log(line); });
+        RunService([&](const auto &line) { return RestoreReplacing(service, file, prg.DBName, line); });
     } catch (const EDatabaseError &e) {
+        Log(e.Message());
+        Fail(Format(QStringLiteral("Datenwiederherstellung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
+        return;
+    } catch (const std::exception &e) {
         Fail(Format(QStringLiteral("Bei der Wiederherstellung ist ein Fehler aufgetreten: %s.%s\r\nEs wird die "
                                    "Ursprungsdatenbank weiter verwendet."),
-                    {kDatabaseError, e.Message()}));
+                    {ExceptionClassName(e), ExceptionText(e)}));
         return;
     }
     Log(QStringLiteral(" "));
@@ -421,25 +539,36 @@ void TfrmBackupRestore::StartRestore()
 
 void TfrmBackupRestore::StartGFix()
 {
+    if (!NoOtherAttachment())
+        return;
     const bool mend = rbKorrigieren->isChecked();
-    BeginRun({QStringLiteral("Datenbankdiagnose wird gestartet"), QStringLiteral(" ")});
+    BeginRun({QStringLiteral("Datenbankdiagnose wird gestartet"),
+              ToolText(mend ? QStringLiteral("repair -validate -full") : QStringLiteral("repair -validate -full -no_update")),
+              kWaiting, QStringLiteral(" ")});
     const TPrgData &prg = PrgData();
     try {
         TFBValidationService service(ServiceServer(), prg.DBUser, prg.DBPassword);
-        const auto log = [this](const QString &line) { Log(line); };
         // Without correction the engine only reads ("no update").
         unsigned options = FBRepairOptionFlag(QStringLiteral("ValidateDB"))
                            | FBRepairOptionFlag(QStringLiteral("ValidateFull"));
         options |= FBRepairOptionFlag(mend ? QStringLiteral("MendDB") : QStringLiteral("CheckDB"));
-        const QStringList output = service.Repair(prg.DBName, options, log);
+        const QStringList output =
+            RunService([&](const auto &line) { return service.Repair(prg.DBName, options, line); });
+        LogOutput(QStringLiteral("GFix"), output);
         // A check that found something is not followed by the clean-up.
-        if (CountValidationErrors(output) == 0 && chkBereinigen->isChecked()) {
+        if (CleanUpAfterCheck(output, chkBereinigen->isChecked())) {
             Log(QStringLiteral("Datenbank wird bereinigt"));
             Log(QStringLiteral(" "));
-            service.Repair(prg.DBName, FBRepairOptionFlag(QStringLiteral("SweepDB")), log);
+            LogOutput(QStringLiteral("GFixSweep"), RunService([&](const auto &line) {
+                          return service.Repair(prg.DBName, FBRepairOptionFlag(QStringLiteral("SweepDB")), line);
+                      }));
         }
     } catch (const EDatabaseError &e) {
-        Fail(Format(QStringLiteral("Bei der Datenbanküberprüfung ist ein Fehler aufgetreten: %s"), {e.Message()}));
+        Log(e.Message());
+        Fail(Format(QStringLiteral("Datenbanküberprüfung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
+        return;
+    } catch (const std::exception &e) {
+        Fail(Format(QStringLiteral("Bei der Datenbanküberprüfung ist ein Fehler aufgetreten: %s"), {ExceptionText(e)}));
         return;
     }
     Log(QStringLiteral(" "));

@@ -20,10 +20,18 @@
 //
 // The backup file: <base>/Backup/MD-<company>/MD-<company><yyyyMMddhhmmss>.fbk,
 // <base> the database file's folder with a local database, else the program
-// INI's "PfadzurServerDB".
+// INI's "PfadzurServerDB". A backup is written into "<file>.tmp" first and
+// renamed over the file only once it succeeded, so a failed run never
+// destroys the older backup it was to replace.
+//
+// The service runs on a worker thread while the dialog keeps painting: its
+// verbose lines stream into the log, and start, cancel and closing stay
+// disabled until it ended. A failure of the engine is logged with its text
+// and shown as "... fehlgeschlagen! (Code <the engine's error code>)".
 
 #include <QDateTime>
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -32,6 +40,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+
+// Whether the clean-up follows a check: only when it was asked for and the
+// validation reported nothing (any output line is a finding).
+bool CleanUpAfterCheck(const QStringList &checkOutput, bool wanted);
 
 class TfrmBackupRestore : public QDialog {
     Q_OBJECT
@@ -71,6 +83,16 @@ public:
     QPushButton *btnStart = nullptr;
     QPushButton *btnAbbruch = nullptr;
     QPushButton *btnHilfe = nullptr;
+    QLabel *lblLastCheck = nullptr;
+    // True while a service runs.
+    bool Running() const { return FRunning; }
+
+    // Cancelling (also by Escape or the window's close button) waits for a
+    // running service.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *BuildBackupPage();
@@ -79,6 +101,7 @@ private:
     QWidget *BuildLogPage();
     QWidget *DatabaseLines(QWidget *page, bool withLastCheck);
     bool CheckBackupFolder();
+    bool NoOtherAttachment();
     bool ShowPage(TPage page, const QString &caption);
     void StartClicked();
     void ChooseBackupFile();
@@ -87,9 +110,14 @@ private:
     void BeginRun(const QStringList &lines);
     void EndRun();
     void Log(const QString &text);
+    // The output of a run also in the diagnosis log, as element `element`.
+    void LogOutput(const QString &element, const QStringList &lines);
     void Fail(const QString &text);
+    // Runs `work` on a worker thread while this thread keeps handling events;
+    // the lines it reports reach the log as they come. Rethrows its exception.
+    QStringList RunService(const std::function<QStringList(const std::function<void(const QString &)> &line)> &work);
 
     QStackedWidget *FPages = nullptr;
-    QLabel *FLastCheck = nullptr;
     bool FSucceeded = false;
+    bool FRunning = false;
 };

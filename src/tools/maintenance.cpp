@@ -106,12 +106,16 @@ TDatabaseUserCounter SetDatabaseUserCounter(TDatabaseUserCounter counter)
     return std::exchange(InstalledCounter(), std::move(counter));
 }
 
-bool NoOtherClients()
+int DatabaseUserCount()
 {
     const TPrgData &prg = PrgData();
-    const int count = InstalledCounter()
-                          ? InstalledCounter()()
-                          : GetFBDatabaseUserCount(prg.DBServer, prg.DBName, prg.DBUser, prg.DBPassword, true);
+    return InstalledCounter() ? InstalledCounter()()
+                              : GetFBDatabaseUserCount(prg.DBServer, prg.DBName, prg.DBUser, prg.DBPassword, true);
+}
+
+bool NoOtherClients()
+{
+    const int count = DatabaseUserCount();
     if (count < 2)
         return true;
     MsgBox(Owner(),

@@ -26,6 +26,8 @@ class TZNDBProviderFactory;
 using TDatabaseUserCounter = std::function<int()>;
 // Replaces the counter (empty: the default); returns the one set before.
 TDatabaseUserCounter SetDatabaseUserCounter(TDatabaseUserCounter counter);
+// The counter's answer: 1 when only this program is attached.
+int DatabaseUserCount();
 // False (after the message naming the others) when other clients are connected.
 bool NoOtherClients();
 

@@ -3,9 +3,11 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "shell/proglogin.h"
+#include "tools/exportdbfrm.h"
 #include "tools/maintenance.h"
 #include "tools/reminders.h"
 #include "tools/useradminfrm.h"
+#include "tools/webupdatefrm.h"
 
 #include <QFileInfo>
 
@@ -75,6 +77,30 @@ void RegisterStatistics()
                                             offered(WindowReZaStatistik)));
 }
 
+// The update check in "&Hilfe" and the general export in "E&xtras" /
+// "Datenexport", both while their windows are registered.
+void RegisterWebupdateAndExport()
+{
+    TModuleRegistry &registry = ModuleRegistry();
+    registry.RegisterWindowClass(TFormClass::Of<TfrmWebupdate>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmExportDB>());
+    TMenuEntry update;
+    update.Menu = mmHilfe;
+    update.Caption = QStringLiteral("Programm aktualisieren");
+    update.WindowClass = QStringLiteral("TfrmWebupdate");
+    update.Execute = [] { StartWebupdate(nullptr); };
+    registry.AddMenuEntry(update);
+    TMenuEntry export_;
+    export_.Menu = mmExtras;
+    export_.SubMenu = QStringLiteral("Datenexport");
+    export_.Caption = QStringLiteral("Allgemeiner Datenexport");
+    export_.WindowClass = QStringLiteral("TfrmExportDB");
+    export_.Order = 30;
+    export_.RightIdent = kRightExportDB;
+    export_.Execute = [] { StartExportDB(nullptr); };
+    registry.AddMenuEntry(export_);
+}
+
 } // namespace
 
 void RegisterToolsModule()
@@ -83,4 +109,5 @@ void RegisterToolsModule()
     RegisterMaintenance();
     RegisterImports();
     RegisterStatistics();
+    RegisterWebupdateAndExport();
 }

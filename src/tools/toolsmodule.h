@@ -9,7 +9,9 @@
 // "Datenbank-Diagnose"; "E&xtras" gets "Datensicherung" ("erstellen",
 // "zurückholen") and "Datenimport" (the import tool while it is installed,
 // the master-data imports while a wizard is registered), "A&ufträge" the
-// "Umsatzstatistik" entries while their windows are registered.
+// "Umsatzstatistik" entries while their windows are registered; "&Hilfe"
+// gets "Programm aktualisieren" (webupdatefrm.h), "E&xtras" / "Datenexport"
+// "Allgemeiner Datenexport" (exportdbfrm.h, right 33).
 //
 //   RegisterToolsModule();   // once, before the main window is made
 

@@ -128,7 +128,7 @@ TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
     EXPECT_EQ(Counted(company, QStringLiteral("LAENDER ")), 35);
     EXPECT_EQ(Counted(company, QStringLiteral("GRUPPEN ")), 5);
     EXPECT_EQ(Counted(company, QStringLiteral("BRANREDE ")), 7);
-    EXPECT_EQ(Counted(company, QStringLiteral("SETUP SYS ")), 471);
+    EXPECT_EQ(Counted(company, QStringLiteral("SETUP SYS ")), 474);
     for (int i = 0; i < kStops; ++i) {
         SCOPED_TRACE(std::string(stops[i].Marker) + " +" + std::to_string(stops[i].PauseMs) + " ms");
         const TProgramFolder &folder = *folders[size_t(i)];

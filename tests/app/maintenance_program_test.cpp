@@ -2,22 +2,31 @@
 // the start, "Datensicherung" / "erstellen" and "zurückholen" from the menu
 // (the company works afterwards with the restored data, and a failed
 // restore keeps the old file and reopens it), the check on it, the backup
-// reminder at the program's end, and the entries that wait for the import
-// tool and the registered wizard and statistics windows.
+// reminder at the program's end, the entries that wait for the import tool
+// and the registered wizard and statistics windows, "Programm aktualisieren"
+// against a loopback server and "Allgemeiner Datenexport" reaching the
+// export wizard sorted.
 
 #include "mainwindow/mainwindowfixture.h"
 
 #include "app/programmodules.h"
 #include "base/zdmsgboxscript.h"
+#include "formssupport/exportwizardsupport.h"
+#include "httpsupport/httpstub.h"
 #include "forms/moduleservices.h"
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
 #include "shell/proglogin.h"
 #include "tools/backuprestorefrm.h"
+#include "tools/exportdbfrm.h"
 #include "tools/maintenance.h"
 #include "tools/reminders.h"
+#include "tools/webupdatefrm.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -117,13 +126,20 @@ TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
     ASSERT_TRUE(create && restore);
 
     QString backup;
+    QString log;
+    TfrmBackupRestore::TPage page = TfrmBackupRestore::tsLog;
     WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        page = dialog.Page();
         dialog.btnStart->click();
+        log = dialog.memLog->toPlainText();
         if (dialog.Succeeded())
             backup = dialog.edtBackupFile->text();
     });
     create->trigger();
     ASSERT_TRUE(QFile::exists(backup));
+    EXPECT_EQ(page, TfrmBackupRestore::tsBackup);
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Datensicherung wird gestartet:\nVerwende Firebird-Tool: ")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("Datensicherung abgeschlossen.")));
     // Written after the backup: the restore takes it away again.
     SysSetup().WriteString(QStringLiteral("NachDerSicherung"), QStringLiteral("ja"));
 
@@ -142,7 +158,7 @@ TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
     file.write("keine Sicherung");
     file.close();
     answers.Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"))
-        .Answer(mrOk, QStringLiteral("Bei der Wiederherstellung ist ein Fehler aufgetreten"));
+        .Answer(mrOk, QStringLiteral("Datenwiederherstellung fehlgeschlagen! (Code "));
     EXPECT_FALSE(Restore(restore, broken));
     ASSERT_TRUE(main.Initialised());
     EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerWiederherstellung"), QString()), QStringLiteral("ja"));
@@ -257,6 +273,69 @@ TEST_F(MaintenanceProgram, TheStatisticsEntriesOpenTheProgramsStatisticsWindows)
         entry->trigger();
         EXPECT_EQ(shown, QLatin1String(windowClass)) << caption;
     }
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
+}
+
+namespace {
+
+QAction *HilfeEntry(const TfrmMain &main, const QString &caption)
+{
+    for (QAction *top : main.menuBar()->actions())
+        if (top->menu() && top->menu()->property("GroupIndex").toInt() == mmHilfe)
+            for (QAction *entry : top->menu()->actions())
+                if (entry->text() == caption)
+                    return entry;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MaintenanceProgram, TheUpdateCheckFromTheHelpMenuReportsANewerVersion)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    THttpStub server;
+    server.Queue({"200 OK", R"({"Version": "99.0.0.0", "Datum": "2026-12-01", "WasIstNeu": "Neue Mahnstufen"})"});
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    SysSetup().WriteString(QStringLiteral("WebUpdateURL"), server.Url(QStringLiteral("/version.json")));
+    QAction *entry = HilfeEntry(main, QStringLiteral("Programm aktualisieren"));
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isVisible());
+    entry->trigger();
+    auto *window = main.findChild<TfrmWebupdate *>();
+    ASSERT_TRUE(window);
+    window->btnWeiter->click();
+    EXPECT_TRUE(window->memLog->toPlainText().contains(QStringLiteral("Eine neuere Version 99.0.0.0 ist verfügbar.")))
+        << window->memLog->toPlainText().toStdString();
+    EXPECT_FALSE(window->grpWasIstNeu->isHidden());
+    EXPECT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
+}
+
+TEST_F(MaintenanceProgram, TheGeneralExportReachesTheWizardSorted)
+{
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    dmBTKV->ndpMain.ExecSQLWithTransaction(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (9020, '20', 'K', 'Anton')"));
+    dmBTKV->ndpMain.ExecSQLWithTransaction(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (9021, '10', 'K', 'Berta')"));
+    QAction *entry = Entry(main, QStringLiteral("Datenexport"), QStringLiteral("Allgemeiner Datenexport"));
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    auto *window = main.findChild<TfrmExportDB *>();
+    ASSERT_TRUE(window);
+    window->comQuery->setCurrentIndex(window->comQuery->findText(QStringLiteral("Kunden")));
+    ASSERT_TRUE(window->Sel(QStringLiteral("NR")));
+    const QStringList numbers = ExportedColumn(QStringLiteral("NR"), [window] { window->btnExport->click(); });
+    QStringList sorted = numbers;
+    sorted.sort();
+    EXPECT_GE(numbers.size(), 2);
+    EXPECT_EQ(numbers, sorted);
+    EXPECT_LT(numbers.indexOf(QStringLiteral("10")), numbers.indexOf(QStringLiteral("20")));
     EXPECT_EQ(answers.Remaining(), 0);
     main.Finalize();
 }

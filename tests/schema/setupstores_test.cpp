@@ -87,7 +87,7 @@ TEST_F(SetupStores, ANewCompanyReadThroughTheStoresHoldsEveryKeyWithItsDefault)
 
     // The first required read of each store writes every key of its scope.
     EXPECT_EQ(SysSetup().ReadString(QStringLiteral("KunFibuKtoNr")), QStringLiteral("10001"));
-    EXPECT_EQ(Rows("SETUP", "SYS"), 471);
+    EXPECT_EQ(Rows("SETUP", "SYS"), 474);
     EXPECT_TRUE(UserSetup().ReadBool(QStringLiteral("FirstStart")));
     EXPECT_EQ(Rows("SETUP", "ABC"), 237);
     EXPECT_EQ(UserSetupBin().ReadString(QStringLiteral("KunFilter")), QStringLiteral("Art=1,Name=A"));
@@ -101,7 +101,7 @@ TEST_F(SetupStores, ANewCompanyReadThroughTheStoresHoldsEveryKeyWithItsDefault)
     TExpectedSetup sys, user;
     DefineSysSetupDefaults(sys);
     DefineUserSetupDefaults(user);
-    EXPECT_EQ(sys.Count(), 471);
+    EXPECT_EQ(sys.Count(), 474);
     EXPECT_EQ(user.Count(), 237);
     ExpectEveryDefault(SysSetup(), sys);
     ExpectEveryDefault(UserSetup(), user);

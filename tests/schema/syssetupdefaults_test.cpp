@@ -95,7 +95,7 @@ TRecordingSetup DefineForMainProgram85()
 TEST(SysSetupDefaults, EveryKeyOnceWithTheFlagOfTheRunningVersion)
 {
     const TRecordingSetup setup = DefineForMainProgram85();
-    EXPECT_EQ(setup.Order.size(), 471);
+    EXPECT_EQ(setup.Order.size(), 474);
     EXPECT_EQ(setup.Duplicates, QStringList());
     EXPECT_TRUE(setup.Keys.contains(QStringLiteral("BT85FirstStart")));
     for (const char *other : {"BT80FirstStart", "BT90FirstStart", "KV30FirstStart", "KV35FirstStart"})
@@ -215,6 +215,9 @@ TEST(SysSetupDefaults, TypesAndDefaults)
         // internet, countries
         {"skInternetConnect", "text", "PH"},
         {"HTTPProxyPassword", "text", ""},
+        {"WebUpdateURL", "text", "https://www.brelvik.de/updates/tessaro/version.json"},
+        {"WebUpdateUser", "text", ""},
+        {"WebUpdatePassword", "text", "q2w9r3t7"},
         {"LandEUAusland", "text", "A,L,NL,B,FR,F,E,I,DK,EE,LV,LT,MT,PL,SK,SL,CZ,HU,CY,BG,CR,FIN,GR,H,IRL,M,P,RO,SE,SLO"},
         // accounting
         {"LedranoMandantNr", "integer", "0"},

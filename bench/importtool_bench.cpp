@@ -19,7 +19,7 @@
 
 #include "importtool/core/importrun.h"
 #include "importtool/steps/importsteps.h"
-#include "rizmontfixture.h"
+#include "importtool/rizmontfixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

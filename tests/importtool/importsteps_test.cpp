@@ -8,6 +8,7 @@
 #include "importtool/steps/auftragimport.h"
 #include "importtool/steps/opimport.h"
 #include "importtool/steps/setupimport.h"
+#include "importtool/wizard/exceptdlg.h"
 #include "importtool/wizard/importrz2bt.h"
 #include "importmachine.h"
 #include "rizmontfixture.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -360,9 +362,14 @@ TEST_F(ImportRun, AMissingSetupColumnStopsTheStepBeforeItWrites)
     options.DropSetupColumns = {"BLZPruefLaenge"};
     WriteRizmontTables(Data(), Forms(), options);
     const QStringList settings = Column("SELECT SCHLUESSEL || '=' || COALESCE(WERT, '') FROM SETUP ORDER BY LFDNR");
-    Answers.Answer(mrOk, QString::fromUtf8("Der Tabelle \"Setup\" fehlt die Spalte \"BLZPruefLaenge\""));
+    // The run's error shows in the tool's error window, named there.
+    QStringList shown;
+    TzdExceptionHandler::ShowModal() = [&shown](TExceptionDialog &dialog) { shown << dialog.TextLabel->toPlainText(); };
+    const auto reset = qScopeGuard([] { TzdExceptionHandler::ShowModal() = [](TExceptionDialog &dialog) { dialog.exec(); }; });
     StartRun();
-    EXPECT_EQ(Answers.Remaining(), 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QString::fromUtf8("Der Tabelle \"Setup\" fehlt die Spalte \"BLZPruefLaenge\"")))
+        << shown.first().toStdString();
     EXPECT_EQ(Column("SELECT SCHLUESSEL || '=' || COALESCE(WERT, '') FROM SETUP ORDER BY LFDNR"), settings);
     EXPECT_EQ(Count("ADRESSEN"), 9); // the steps before it stay done
 }

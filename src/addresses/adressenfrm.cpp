@@ -1,5 +1,6 @@
 #include "addresses/adressenfrm.h"
 
+#include "controls/formhelpers.h"
 #include "addresses/adressenfilter.h"
 #include "addresses/druckenadressen.h"
 #include "base/format.h"
@@ -63,13 +64,6 @@ void EditSchalter(TZNDBObject &object, bool on)
     object.AutoTransaction = on;
     object.AutoLock = on;
     object.AutoRefresh = on;
-}
-
-QLabel *Beschriftung(const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QLineEdit *SuchEdit(const char *name)

@@ -6,6 +6,7 @@
 // are written at once, the birthday runs the duplicate check and a double
 // click on "letzter Kontakt" stamps the contact date.
 
+#include "controls/formhelpers.h"
 #include "addresses/adressenfrm.h"
 
 #include "base/zdmsgbox.h"
@@ -45,20 +46,13 @@ const QStringList &UstIdPraefixe()
     return praefixe;
 }
 
-QLabel *FeldBeschriftung(const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // Label and control into the next free cell pair of a two-column grid.
 class TFeldRaster {
 public:
     explicit TFeldRaster(QGridLayout *grid) : FGrid(grid), FRow(grid->rowCount()) { }
     void Add(const QString &text, QWidget *control)
     {
-        FGrid->addWidget(FeldBeschriftung(text, control), FRow, FCol);
+        FGrid->addWidget(Beschriftung(text, control), FRow, FCol);
         FGrid->addWidget(control, FRow, FCol + 1);
         Next();
     }
@@ -175,7 +169,7 @@ void TfrmAdressen::CreateArtFelder()
         lblWaehrung = new QLabel;
         lblWaehrung->setObjectName(QStringLiteral("lblWaehrung"));
         umsatzLayout->addWidget(lblWaehrung);
-        lblUmsatz = FeldBeschriftung(QStringLiteral("Umsatz"), umsatz);
+        lblUmsatz = Beschriftung(QStringLiteral("Umsatz"), umsatz);
         daten->addWidget(lblUmsatz, d.Row(), 0);
         daten->addWidget(umsatz, d.Row(), 1);
         TFeldRaster rest(daten);

@@ -22,11 +22,11 @@ void KontakteAusstatten(TfraGridQG5 &frame)
 
 void ErledigteGrau(TfraGridQG5 &frame)
 {
-    frame.Model().RowForeground = [&frame](int row) -> QVariant {
+    frame.Model().RowTextColor = [&frame](int row) -> QColor {
         const TGridView *view = frame.View();
         const int erledigt = view ? view->IndexOf(QStringLiteral("colERLEDIGT")) : -1;
         if (erledigt < 0 || frame.Model().Value(row, erledigt).toString().trimmed() != QLatin1String("J"))
-            return {};
+            return QColor();
         return QColor(Qt::gray);
     };
 }

@@ -1,5 +1,7 @@
 #include "controls/formhelpers.h"
 
+#include <QLabel>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -27,4 +29,11 @@ bool BringFormToFront(QWidget *form)
     form->raise();
     form->activateWindow();
     return true;
+}
+
+QLabel *Beschriftung(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
 }

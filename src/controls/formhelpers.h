@@ -1,6 +1,9 @@
 #pragma once
-// Two window helpers: centring a window on its screen and bringing it to the front.
+// Window helpers: centring a window on its screen, bringing it to the front
+// and the label that names a control.
 
+class QLabel;
+class QString;
 class QWidget;
 
 // Centres the window on the screen it is on (the primary one when it has
@@ -9,3 +12,5 @@ void RecenterForm(QWidget *form);
 // Restores a minimised window (else shows it) and brings it to the front;
 // false when there is no window.
 bool BringFormToFront(QWidget *form);
+// A label with the text that names buddy (its "&" key moves the focus there).
+QLabel *Beschriftung(const QString &text, QWidget *buddy = nullptr);

@@ -1,5 +1,6 @@
 #include "documents/atrbst.h"
 
+#include "controls/formhelpers.h"
 #include "base/assertion.h"
 #include "db/prgdata.h"
 #include "db/znobjectdataset.h"
@@ -151,13 +152,6 @@ TZNwwDBEdit *TfrmAtrBst::DBEdit(const QString &name, const QString &field)
     edit->SetDataSource(dsAuftrag);
     edit->SetDataField(field);
     return edit;
-}
-
-static QLabel *Beschriftung(const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
 }
 
 void TfrmAtrBst::CreateControls()

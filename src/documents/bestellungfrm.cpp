@@ -1,5 +1,6 @@
 // The purchase window's creation, display, filters and shut-down.
 
+#include "controls/formhelpers.h"
 #include "documents/bestellungfrm.h"
 
 #include "base/stringlist.h"
@@ -47,13 +48,6 @@ namespace {
 constexpr int kFilterNummer = 9;
 const QString kFilterKey = QStringLiteral("BstFilter");
 const QString kZNFilterKey = QStringLiteral("BstZNFilter");
-
-QLabel *Beschriftung(const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
 
 QSplitter *Splitter(const QString &name, std::initializer_list<QWidget *> widgets)
 {

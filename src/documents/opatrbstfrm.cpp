@@ -1,5 +1,6 @@
 #include "documents/opatrbstfrm.h"
 
+#include "controls/formhelpers.h"
 #include "base/formatsettings.h"
 #include "base/stringlist.h"
 #include "base/znbcd.h"
@@ -55,13 +56,6 @@ void EditSchalter(TZNDBObject &object, bool on)
     object.AutoTransaction = on;
     object.AutoLock = on;
     object.AutoRefresh = on;
-}
-
-QLabel *OPBeschriftung(const QString &text, QWidget *buddy = nullptr)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QLineEdit *SuchEdit(const char *name)
@@ -699,11 +693,11 @@ QWidget *TfrmOPAtrBst::CreateKarte()
         e->setReadOnly(true);
     grid->addWidget(lblAuftragnr, row, 0);
     grid->addWidget(lblArt, row, 1);
-    grid->addWidget(OPBeschriftung(QStringLiteral("vom"), dbedtRgDatum), row, 2);
+    grid->addWidget(Beschriftung(QStringLiteral("vom"), dbedtRgDatum), row, 2);
     grid->addWidget(dbedtRgDatum, row, 3);
-    grid->addWidget(OPBeschriftung(QStringLiteral("OP angelegt"), dbedtDatum), row, 4);
+    grid->addWidget(Beschriftung(QStringLiteral("OP angelegt"), dbedtDatum), row, 4);
     grid->addWidget(dbedtDatum, row, 5);
-    grid->addWidget(OPBeschriftung(QStringLiteral("geänd."), dbedtGeaendertAm), row, 6);
+    grid->addWidget(Beschriftung(QStringLiteral("geänd."), dbedtGeaendertAm), row, 6);
     grid->addWidget(dbedtGeaendertAm, row, 7);
     grid->addWidget(dbedtGeaendertVon, row, 8);
     grid->addWidget(cbxMark, row, 9);
@@ -726,7 +720,7 @@ QWidget *TfrmOPAtrBst::CreateKarte()
         e->setReadOnly(true);
     grid->addWidget(lblKundennr, row, 0);
     grid->addWidget(dbedtKundennr, row, 1);
-    grid->addWidget(OPBeschriftung(QStringLiteral("Fibu Kto."), dbedtNrKto), row, 2);
+    grid->addWidget(Beschriftung(QStringLiteral("Fibu Kto."), dbedtNrKto), row, 2);
     grid->addWidget(dbedtNrKto, row, 3);
     ++row;
     grid->addWidget(dbedtName, row, 0, 1, 2);
@@ -752,19 +746,19 @@ QWidget *TfrmOPAtrBst::CreateKarte()
     comZahlweise->SetDataField(QStringLiteral("ATRZAHLWEISE"));
     btnDetails = new QPushButton(QStringLiteral("De&tails"));
     btnDetails->setObjectName(QStringLiteral("btnDetails"));
-    grid->addWidget(OPBeschriftung(QStringLiteral("Rechnungsbetrag"), dbedtAuftragswert), row, 0);
+    grid->addWidget(Beschriftung(QStringLiteral("Rechnungsbetrag"), dbedtAuftragswert), row, 0);
     grid->addWidget(dbedtAuftragswert, row, 1);
-    grid->addWidget(OPBeschriftung(QStringLiteral("Summe Zahlungen"), dbedtGezahlt), row, 2);
+    grid->addWidget(Beschriftung(QStringLiteral("Summe Zahlungen"), dbedtGezahlt), row, 2);
     grid->addWidget(dbedtGezahlt, row, 3);
     grid->addWidget(btnDetails, row, 4);
-    grid->addWidget(OPBeschriftung(QStringLiteral("Offener Betrag"), dbedtOffenerBetrag), row, 5);
+    grid->addWidget(Beschriftung(QStringLiteral("Offener Betrag"), dbedtOffenerBetrag), row, 5);
     grid->addWidget(dbedtOffenerBetrag, row, 6);
     ++row;
-    grid->addWidget(OPBeschriftung(QStringLiteral("Zahlbar bis"), dbedtZahlbarBis), row, 0);
+    grid->addWidget(Beschriftung(QStringLiteral("Zahlbar bis"), dbedtZahlbarBis), row, 0);
     grid->addWidget(dbedtZahlbarBis, row, 1);
     grid->addWidget(dbedtZahlungIn, row, 2);
-    grid->addWidget(OPBeschriftung(QStringLiteral("Tage"), dbedtZahlungIn), row, 3);
-    grid->addWidget(OPBeschriftung(QStringLiteral("Zahlweise"), comZahlweise), row, 4);
+    grid->addWidget(Beschriftung(QStringLiteral("Tage"), dbedtZahlungIn), row, 3);
+    grid->addWidget(Beschriftung(QStringLiteral("Zahlweise"), comZahlweise), row, 4);
     grid->addWidget(comZahlweise, row, 5);
     ++row;
 
@@ -850,7 +844,7 @@ QWidget *TfrmOPAtrBst::CreateListe()
     };
     int row = 0;
     for (const auto &[text, feld] : felder) {
-        grid->addWidget(OPBeschriftung(text, feld), row, 0);
+        grid->addWidget(Beschriftung(text, feld), row, 0);
         grid->addWidget(feld, row, 1);
         ++row;
     }
@@ -866,7 +860,7 @@ QWidget *TfrmOPAtrBst::CreateListe()
     auto *faellig = new QHBoxLayout;
     faellig->addWidget(edtFltFaelligSeit);
     faellig->addWidget(new QLabel(QStringLiteral("Tagen")));
-    grid->addWidget(OPBeschriftung(QStringLiteral("Fällig seit >"), edtFltFaelligSeit), row, 0);
+    grid->addWidget(Beschriftung(QStringLiteral("Fällig seit >"), edtFltFaelligSeit), row, 0);
     grid->addLayout(faellig, row, 1);
     ++row;
     btnSuche = new QPushButton(QStringLiteral("Su&che beginnen"));

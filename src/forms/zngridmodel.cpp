@@ -223,8 +223,6 @@ QVariant TZNGridModel::data(const QModelIndex &index, int role) const
         if (color.isValid())
             return color;
     }
-    if (role == Qt::ForegroundRole && RowForeground)
-        return RowForeground(index.row());
     if (role == Qt::TextAlignmentRole) {
         TField *field = ColumnField(index.column());
         if (field && field->IsNumeric())

@@ -55,9 +55,6 @@ public:
     // store to the frame after the frame is made).
     void SetMarks(std::function<TMark *()> marks, const QString &markColumn);
     QString LfdnrField = QStringLiteral("LFDNR");
-    // The text colour of a row (an invalid answer: the normal one); a
-    // selected row keeps the selection's colours.
-    std::function<QVariant(int row)> RowForeground;
     // The dataset was reopened or changed as a whole: rows read anew.
     void Reload();
 
@@ -92,7 +89,8 @@ public:
     // The decimals the column's sums show (the column's SumDecimals, else the field's).
     int SumDecimals(int column) const;
 
-    // The text colour of a row; an invalid colour (or none set) keeps the grid's.
+    // The text colour of a row; an invalid colour (or none set) keeps the
+    // grid's, and a selected row keeps the selection's colours.
     std::function<QColor(int row)> RowTextColor;
     // A text typed into an editable column; true when the row was written.
     std::function<bool(int row, int column, const QString &text)> CellEdited;

@@ -1,6 +1,7 @@
 #include "addresses/addressesmodule.h"
 
 #include "addresses/adraufgabenfrm.h"
+#include "addresses/adrsernrfrm.h"
 #include "addresses/ansprecheditfrm.h"
 #include "addresses/ansprechfrm.h"
 #include "addresses/kontakteeditfrm.h"
@@ -46,6 +47,7 @@ void RegisterAdressenFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmKunlief>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmMabKun>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmLieferprogramm>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAdrSernr>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmMabProvision>());
     registry.RegisterService(ServiceAdresseOeffnen, [](const QVariantMap &arguments) -> QVariant {
         return TfrmAdressen::SimpleOpen(Aufrufer(arguments), arguments.value(ArgAdressenLfdnr).toLongLong()) != nullptr;

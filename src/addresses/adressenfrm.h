@@ -37,6 +37,7 @@ class QLineEdit;
 class QRadioButton;
 class QTabBar;
 class QTabWidget;
+class QPushButton;
 class QToolButton;
 class TCustomAdressen;
 class TFileDokumenter;
@@ -141,6 +142,8 @@ public:
     // Customers: the delivery address with its pick and clear actions.
     TZNwwDBEdit *dbedtNrZweitadresse = nullptr;
     QToolButton *btnLieferadresse = nullptr;
+    // Customers and suppliers: a new task in the mail product.
+    QPushButton *btnNeueAufgabe = nullptr;
     QLabel *lblLieferadresse = nullptr, *lblWaehrung = nullptr, *lblUmsatz = nullptr, *lblVorlageAm = nullptr,
            *lblLetzterKontakt = nullptr, *imgBild = nullptr;
     QAction *actLieferadresseWaehlen = nullptr, *actKeineLieferadresse = nullptr;
@@ -154,6 +157,7 @@ public:
     void LieferadresseWaehlen();
     void KeineLieferadresse();
     void LetzterKontaktKlick();
+    void NeueAufgabe();
     // A window of the address (by class name) opened on it.
     void NebenfensterOeffnen(const QString &klasse);
     // "Suchen": the search panel emptied, the list shown, the number filter focused.

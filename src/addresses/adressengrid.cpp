@@ -245,3 +245,25 @@ void TfraGridQG5LPArtikelpreise::StartCreate()
     GridSettingsPrefix = QStringLiteral("LPARTIKELPREISE");
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
 }
+
+void TfraGridQG5AdrSernr::StartCreate()
+{
+    TfraGridQG5::StartCreate();
+    TGridView view = Spaltenansicht("grdAdrSernr", {{"SERIENNR", "Seriennr.", 120},
+                                                    {"ARTARTIKELNR", "Artikelnr.", 80},
+                                                    {"ARTBEZEICHNUNG", "Bezeichnung", 150},
+                                                    {"ATRAUFTRAGNR", "Auftragnr.", 70},
+                                                    {"DATUMVERKAUF", "Datum Verkauf", 80},
+                                                    {"GARANTIEVERKAUF", "Garantie Verkauf", 80},
+                                                    {"BSTAUFTRAGNR", "Bestellnr.", 70},
+                                                    {"DATUMEINKAUF", "Datum Einkauf", 80},
+                                                    {"GARANTIEEINKAUF", "Garantie Einkauf", 80},
+                                                    {"FREIFELD1", "Freifeld 1", 80},
+                                                    {"FREIFELD2", "Freifeld 2", 80},
+                                                    {"GEAENDERTAM", "Geändert Am", 110},
+                                                    {"GEAENDERTVON", "Geändert Von", 60}});
+    Design.Views = {view};
+    GridSettingsPrefix = QStringLiteral("ADRSERNR");
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    LabelFreifeld(QStringLiteral("Artsernr"));
+}

@@ -96,3 +96,13 @@ public:
 protected:
     void StartCreate() override;
 };
+
+// The serial numbers sold to a customer or bought from a supplier.
+class TfraGridQG5AdrSernr : public TfraGridQG5 {
+    Q_OBJECT
+public:
+    using TfraGridQG5::TfraGridQG5;
+
+protected:
+    void StartCreate() override;
+};

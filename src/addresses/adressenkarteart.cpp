@@ -19,6 +19,7 @@
 #include "model/adressen.h"
 #include "schema/btglobalsmod.h"
 #include "schema/setupstores.h"
+#include "shell/btkvcommunicate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QPixmap>
 #include <QRadioButton>
@@ -194,6 +196,9 @@ void TfrmAdressen::CreateArtFelder()
         lblVorlageAm = new QLabel(QStringLiteral("&Vorlage am"));
         lblVorlageAm->setObjectName(QStringLiteral("lblVorlageAm"));
         rest.AddLabel(lblVorlageAm, ArtFeld("VORLAGEAM"));
+        btnNeueAufgabe = new QPushButton(QStringLiteral("Neue &Aufgabe"));
+        btnNeueAufgabe->setObjectName(QStringLiteral("btnNeueAufgabe"));
+        rest.AddWide(btnNeueAufgabe);
         for (const QString &p : UstIdPraefixe())
             comUstIdNr->addItem(p);
         CreateArtTessaro();
@@ -424,6 +429,8 @@ void TfrmAdressen::ConnectArtHandlers()
             });
     if (lblLetzterKontakt && FWerte.AdrArt != 2)
         lblLetzterKontakt->installEventFilter(this);
+    if (btnNeueAufgabe)
+        connect(btnNeueAufgabe, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { NeueAufgabe(); }); });
     connect(actTBLupe, &QAction::triggered, this, [this] { RunReportingErrors([this] { Suchen(); }); });
     connect(actKLShowList, &QAction::triggered, this, [this] { RunReportingErrors([this] { ListeZeigen(); }); });
     // "Suche von Detaildaten" (Ctrl+F) chooses for the focused field.
@@ -481,6 +488,13 @@ void TfrmAdressen::ProvisionKlick()
     FAdresse->Set_ABRECHNUNGSART(abrechnung);
     FAdresse->Post();
     DoPrintData();
+}
+
+// A new task for the address in the mail product, the address saved first.
+void TfrmAdressen::NeueAufgabe()
+{
+    if (HatAdresse() && PostPendingEdit())
+        SendOrRunBrelvikPrgMessage(BrelvikRowMail, MakeParamCmd(bcNewTaskByAdr, GetAdressenLfdnr()));
 }
 
 void TfrmAdressen::LetzterKontaktKlick()

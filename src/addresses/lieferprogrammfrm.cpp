@@ -65,9 +65,7 @@ void TfrmLieferprogramm::StartCreate()
     auto *markieren = new QAction(QStringLiteral("Artikel markieren"), this);
     markieren->setObjectName(QStringLiteral("actArtikelMarkieren"));
     CreateToolbarButtons({actTBRefresh, actTBDelete, actTBLupe, actTBGoto});
-    // Marking stays hidden until its marks are seen to reach the company.
-    CreateToolbarButton(markieren, true)->setVisible(false);
-    markieren->setVisible(false);
+    CreateToolbarButton(markieren, true);
     CreateToolbarButtons({actTBDrucken, actTBClose});
     CreateHelpButton();
     disconnect(actTBDelete, &QAction::triggered, nullptr, nullptr);

@@ -66,6 +66,7 @@ void TfrmArtikel::CreateAktionen()
     Run(actTBDelete, &TfrmArtikel::Loeschen);
     Run(actTBKopieren, &TfrmArtikel::Kopieren);
     Run(actTBSeriennummern, &TfrmArtikel::Seriennummern);
+    Run(actTBLager, &TfrmArtikel::LagerOeffnen);
     // The windows of the stock and price parts open by class, hidden until they are registered.
     const struct {
         QAction *Action;
@@ -90,10 +91,11 @@ void TfrmArtikel::CreateAktionen()
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
     QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
     extras->addActions({actTBGruppen, actTBStueckliste, actTBPreise, actTBKunden, actTBEinkauf, actTBBuchungen,
-                        actTBSeriennummern, actEKMittel, actUmsatzLeeren});
+                        actTBLager, actTBSeriennummern, actEKMittel, actUmsatzLeeren});
     const bool lagerbewegung = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuch")) != nullptr;
     actLagerbewegung->setVisible(lagerbewegung);
     actTBSeriennummern->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernr")) != nullptr);
+    actTBLager->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmLager")) != nullptr);
 }
 
 TfrmZNBaseMDI *TfrmArtikel::FensterOeffnen(const QString &klasse, int recht, qint64 lfdnr)
@@ -307,8 +309,14 @@ void TfrmArtikel::Lagerbewegung()
         comLager->setFocus();
         return;
     }
-    ModuleRegistry().CallService(ServiceNeueArtikelbuchung,
-                                 {{ArgArtikel, FArtikel->Get_LFDNR()}, {ArgCaller, QVariant::fromValue<QObject *>(this)}});
+    if (const TFormClass *dialog = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuchneu")))
+        GetMDIDialog(*dialog, this, FArtikel, FArtikel->Get_LFDNR(), nullptr, nullptr, nullptr, 0);
+}
+
+// The stores, positioned at the article's store.
+void TfrmArtikel::LagerOeffnen()
+{
+    FensterOeffnen(QStringLiteral("TfrmLager"), 0, HatArtikel() ? FArtikel->Get_LAGERLFDNR() : 0);
 }
 
 bool TfrmArtikel::Drucken(const QString &druckTyp, qint64 key, int recht)

@@ -125,6 +125,7 @@ public:
     void AlleMarkieren(bool markieren);
     void BeimLieferantenBestellen();
     void Lagerbewegung();
+    void LagerOeffnen();
     void EtikettAktuell();
     void EtikettenAlle();
     void ListeDrucken();

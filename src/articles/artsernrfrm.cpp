@@ -8,6 +8,7 @@
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "db/znpoolobject.h"
+#include "forms/artsernrloeschen.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/navigatorpanelfra.h"
@@ -188,22 +189,7 @@ bool TfrmArtsernr::DoEdit()
 
 void TfrmArtsernr::Loeschen()
 {
-    if (!HatSeriennummer())
-        return;
-    if (FSeriennummern->Get_ATRPOSLFDNR() > 0) {
-        MsgError(QStringLiteral("Die Seriennummer ist einem Auftrag zugeordnet,\r\nund kann daher nicht gelöscht "
-                                "werden."));
-        return;
-    }
-    if (FSeriennummern->Get_BSTPOSLFDNR() > 0) {
-        MsgError(QStringLiteral("Die Seriennummer ist einer Bestellung zugeordnet,\r\nund kann daher nicht gelöscht "
-                                "werden."));
-        return;
-    }
-    if (MsgBoxKeepingData(this, QStringLiteral("Soll diese Seriennummer wirklich gelöscht werden?"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
-        == mrYes)
-        FSeriennummern->Delete();
+    ArtsernrLoeschen(this, *FSeriennummern);
 }
 
 void TfrmArtsernr::OeffneFenster(const QString &fenster, qint64 lfdnr)

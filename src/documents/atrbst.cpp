@@ -50,6 +50,12 @@ static void EditSchalter(TZNDBObject &object)
     object.AutoRefresh = true;
 }
 
+void TfrmAtrBst::FindAtrpos(qint64 key)
+{
+    if (vstAtrpos)
+        vstAtrpos->FindAtrpos(key);
+}
+
 void TfrmAtrBst::StartCreate()
 {
     TfrmZNBaseMDI::StartCreate();

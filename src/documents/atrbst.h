@@ -73,6 +73,9 @@ public:
     TCustomAtrBst *AtrBst() const { return FAtrBst; }
     TAPRootNode *APRoot() const { return FAPRoot.get(); }
     TMark *Mark() const { return FMark.get(); }
+    // Focuses the position with that ATRPOS (or BSTPOS) key in the positions
+    // tree; the windows that jump to a position call it by name.
+    Q_INVOKABLE void FindAtrpos(qint64 key);
     bool IsAuftrag() const { return FIsAuftrag; }
     bool EditSperre() const { return FEditSperre; }
     const QString &SperrText() const { return FSperrText; }

@@ -74,6 +74,7 @@ public:
     void memKunBemerkungExit();
     void actVertreterExecute();
     void actKeinVertreterExecute();
+    void actLieferadresseWaehlenExecute();
     void actKeineLieferadresseExecute();
     void ShowVertreterAdresse();
     void ButtonRefreshTimer() override;
@@ -87,7 +88,8 @@ public:
            *lblErtragProz = nullptr;
     QPlainTextEdit *memKunBemerkung = nullptr;
     QLineEdit *edtLieferadresse = nullptr, *edtVertreter = nullptr;
-    QToolButton *btnVertreter = nullptr;
+    QToolButton *btnVertreter = nullptr, *btnLieferadresse = nullptr;
+    QAction *actLieferadresseWaehlen = nullptr, *actKeineLieferadresse = nullptr, *actKeinVertreter = nullptr;
     QRadioButton *rbtProvUmsatz = nullptr, *rbtProvErtrag = nullptr;
     QDateEdit *dtpRGDatum = nullptr;
     QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr;

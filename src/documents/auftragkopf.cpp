@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -44,14 +45,33 @@ void TfrmAuftrag::CreateKopfExtras()
     edtLieferadresse = new QLineEdit;
     edtLieferadresse->setObjectName(QStringLiteral("edtLieferadresse"));
     edtLieferadresse->setReadOnly(true);
+    // The button picks a delivery address of the customer; its menu also removes it.
+    btnLieferadresse = new QToolButton;
+    btnLieferadresse->setObjectName(QStringLiteral("btnLieferadresse"));
+    btnLieferadresse->setText(QStringLiteral("..."));
+    btnLieferadresse->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *lieferadressen = new QMenu(btnLieferadresse);
+    actLieferadresseWaehlen = lieferadressen->addAction(QStringLiteral("Lieferadresse wählen"));
+    actLieferadresseWaehlen->setObjectName(QStringLiteral("actLieferadresseWaehlen"));
+    actKeineLieferadresse = lieferadressen->addAction(QStringLiteral("Keine Lieferadresse"));
+    actKeineLieferadresse->setObjectName(QStringLiteral("actKeineLieferadresse"));
+    btnLieferadresse->setMenu(lieferadressen);
     kopf->addWidget(new QLabel(QStringLiteral("Lieferadresse")), zeile, 3);
-    kopf->addWidget(edtLieferadresse, zeile, 4);
+    auto *lieferadresse = new QHBoxLayout;
+    lieferadresse->addWidget(edtLieferadresse, 1);
+    lieferadresse->addWidget(btnLieferadresse);
+    kopf->addLayout(lieferadresse, zeile, 4);
     edtVertreter = new QLineEdit;
     edtVertreter->setObjectName(QStringLiteral("edtVertreter"));
     edtVertreter->setReadOnly(true);
     btnVertreter = new QToolButton;
     btnVertreter->setObjectName(QStringLiteral("btnVertreter"));
     btnVertreter->setText(QStringLiteral("..."));
+    btnVertreter->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *vertreter = new QMenu(btnVertreter);
+    actKeinVertreter = vertreter->addAction(QStringLiteral("Keinen Vertreter"));
+    actKeinVertreter->setObjectName(QStringLiteral("actKeinVertreter"));
+    btnVertreter->setMenu(vertreter);
     lblVertreter = new QLabel;
     lblVertreter->setObjectName(QStringLiteral("lblVertreter"));
     kopf->addWidget(new QLabel(QStringLiteral("Vertreternr.")), zeile + 1, 0);
@@ -106,6 +126,23 @@ void TfrmAuftrag::ConnectKopfExtras()
     for (QRadioButton *box : {rbtProvUmsatz, rbtProvErtrag})
         connect(box, &QRadioButton::clicked, this, [this] { RunReportingErrors([this] { rbtProvisionClick(); }); });
     connect(btnVertreter, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { actVertreterExecute(); }); });
+    connect(actKeinVertreter, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actKeinVertreterExecute(); }); });
+    connect(btnLieferadresse, &QToolButton::clicked, this,
+            [this] { RunReportingErrors([this] { actLieferadresseWaehlenExecute(); }); });
+    connect(actLieferadresseWaehlen, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actLieferadresseWaehlenExecute(); }); });
+    connect(actKeineLieferadresse, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actKeineLieferadresseExecute(); }); });
+    // "Suche von Detaildaten" (Ctrl+F) picks for the focused header field.
+    connect(actTBDetailsuche, &QAction::triggered, this, [this] {
+        RunReportingErrors([this] {
+            if (edtLieferadresse->hasFocus())
+                actLieferadresseWaehlenExecute();
+            else if (edtVertreter->hasFocus())
+                actVertreterExecute();
+        });
+    });
     memKunBemerkung->installEventFilter(this);
 }
 
@@ -270,19 +307,31 @@ void TfrmAuftrag::actVertreterExecute()
 
 void TfrmAuftrag::actKeinVertreterExecute()
 {
-    if (!HatBeleg())
+    // The editor's edit step: its locks refuse a posted or locked document.
+    if (!HatBeleg() || !DoEdit())
         return;
-    AtrBst()->Edit();
     AtrBst()->Set_VERTRETERLFDNR(0);
     AtrBst()->RefreshJoins();
     DoPrintData();
 }
 
+// A delivery address of the document's customer, picked in his delivery-address window.
+void TfrmAuftrag::actLieferadresseWaehlenExecute()
+{
+    if (!HatBeleg() || !PostPendingEdit() || !CanEdit(true, false) || AtrBst()->Get_KUNDENLFDNR() <= 0)
+        return;
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmKunlief"));
+    if (!cls)
+        return;
+    if (TfrmZNBaseMDI *fenster = GetMDIForm(*cls, this, 0, AtrBst()->Get_KUNDENLFDNR(), false))
+        fenster->Auswahl(this);
+}
+
 void TfrmAuftrag::actKeineLieferadresseExecute()
 {
-    if (!HatBeleg())
+    // The editor's edit step: its locks refuse a posted or locked document.
+    if (!HatBeleg() || !DoEdit())
         return;
-    AtrBst()->Edit();
     AtrBst()->FieldByName(QStringLiteral("LFDNRZWEITADRESSE")).Clear();
     AtrBst()->RefreshJoins();
     DoPrintData();

@@ -139,9 +139,6 @@ inline const QString ServiceNeuerAuftrag = QStringLiteral("NeuerAuftrag");
 // side ArgArt ("A" sales, "B" purchase): ArgArtikel its LFDNR; answers true
 // when the position was added.
 inline const QString ServiceAddArtikel = QStringLiteral("AddArtikel");
-// The new-booking dialog "Neue Artikelbuchung" for the article ArgArtikel
-// (ArgCaller the window asking); answers true when a booking was made.
-inline const QString ServiceNeueArtikelbuchung = QStringLiteral("NeueArtikelbuchung");
 // The article window: ServiceArtikelSuchen opens it, searches ArgNummer and
 // ArgBezeichnung there and puts it into selection mode for ArgCaller (a
 // list window, which gets the chosen article in its RcvAuswahl);

@@ -10,6 +10,7 @@
 #include "druckensupport/druckensupport.h"
 
 #include "addresses/addressesmodule.h"
+#include "addresses/adrsernrfrm.h"
 #include "addresses/kundenfrm.h"
 #include "addresses/kunlieffrm.h"
 #include "addresses/lieferprogrammfrm.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -327,4 +329,108 @@ TEST_F(TNebenfensterTest, ASuppliersProgrammeListsHisArticlesAndPrices)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!leer || !leer->isVisible());
+}
+
+// A number sold to a customer and bought from a supplier shows in both
+// windows; the search matches any part; only free numbers can be deleted;
+// the list prints under the kind's module; an unknown address closes.
+TEST_F(TNebenfensterTest, TheSerialNumbersOfACustomerAndOfASupplier)
+{
+    const int kunde = Db.Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    const int lieferant = Db.Adresse(QStringLiteral("2"), QStringLiteral("L"));
+    const int artikel = Db.Artikel(QStringLiteral("S-1"));
+    const int rechnung = Db.Beleg("A", 4, QStringLiteral("R-1"));
+    const int position = Db.Position(rechnung, artikel, QStringLiteral("1"), QStringLiteral("10"));
+    Db.Exec(QStringLiteral("insert into ARTSERNR (LFDNR, SERIENNR, ARTIKELLFDNR, KUNDENLFDNR, LIEFERANTENLFDNR, "
+                           "ATRPOSLFDNR) values (981, 'AB-100', %1, %2, %3, %4);"
+                           "insert into ARTSERNR (LFDNR, SERIENNR, ARTIKELLFDNR, KUNDENLFDNR) values (982, 'XY-200', "
+                           "%1, %2);"
+                           "insert into ARTSERNR (LFDNR, SERIENNR, ARTIKELLFDNR, LIEFERANTENLFDNR) values (983, "
+                           "'AB-300', %1, %3)")
+                .arg(artikel)
+                .arg(kunde)
+                .arg(lieferant)
+                .arg(position));
+
+    auto *k = GetMDIForm<TfrmAdrSernr>(nullptr, 0, kunde, false);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->windowTitle(), u"Seriennummern eines Kunden");
+    EXPECT_EQ(Zeilen(*k->Seriennummern()), (QList<qint64>{981, 982}));
+    k->edtSeriennr->setText(QStringLiteral("y-2"));
+    k->Suche();
+    EXPECT_EQ(Zeilen(*k->Seriennummern()), QList<qint64>{982});
+    k->edtSeriennr->clear();
+    k->Suche();
+    EXPECT_EQ(Zeilen(*k->Seriennummern()), (QList<qint64>{981, 982}));
+
+    // The one on the invoice stays; the free one goes after the yes.
+    ASSERT_TRUE(k->Seriennummern()->FindLfdnr(981));
+    Answers.Answer(mrOk, QStringLiteral("Die Seriennummer ist einem Auftrag zugeordnet"));
+    k->actTBDelete->trigger();
+    ASSERT_TRUE(k->Seriennummern()->FindLfdnr(982));
+    Answers.Answer(mrNo, QStringLiteral("Soll diese Seriennummer wirklich gelöscht werden?"));
+    k->actTBDelete->trigger();
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ARTSERNR where LFDNR=982")), 1);
+    Answers.Answer(mrYes, QStringLiteral("Soll diese Seriennummer wirklich gelöscht werden?"));
+    k->actTBDelete->trigger();
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ARTSERNR where LFDNR in (981, 982)")), 1);
+
+    Db.Exec(QStringLiteral("insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG) values (990, 'KunSernr', "
+                           "'L', 'Liste')"));
+    k->actTBDrucken->trigger();
+    EXPECT_EQ(Gedruckt(QStringLiteral("NR")).first, u"KunSernr/L");
+
+    auto *l = GetMDIForm<TfrmAdrSernr>(nullptr, 0, lieferant, false);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->windowTitle(), u"Seriennummern eines Lieferanten");
+    EXPECT_EQ(Zeilen(*l->Seriennummern()), (QList<qint64>{981, 983}));
+
+    QPointer<TfrmAdrSernr> leer = GetMDIForm<TfrmAdrSernr>(nullptr, 0, 987654, false);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!leer || !leer->isVisible());
+}
+
+// "Artikel markieren" marks each listed article once for the user, from
+// either page; No marks nothing; the list returns to its row.
+TEST_F(TNebenfensterTest, MarkingTheProgrammesArticles)
+{
+    const int lfr = Db.Adresse(QStringLiteral("5"), QStringLiteral("L"));
+    const int a1 = Db.Artikel(QStringLiteral("A1"), QStringLiteral("LIEFERANTLFDNR=%1").arg(lfr));
+    const int a2 = Db.Artikel(QStringLiteral("A2"), QStringLiteral("LIEFERANTLFDNR=%1").arg(lfr));
+    const int a3 = Db.Artikel(QStringLiteral("A3"));
+    // Two price rows of one article (one deleted on the way): it is marked once.
+    Db.Exec(QStringLiteral("insert into ARTIKELPREISE (LFDNR, KUNLFRLFDNR, ARTIKELLFDNR, ABMEN, PREIS) values "
+                           "(970, %1, %2, 0, 4.5);"
+                           "insert into ARTIKELPREISE (LFDNR, KUNLFRLFDNR, ARTIKELLFDNR, ABMEN, PREIS) values "
+                           "(971, %1, %2, 10, 4)")
+                .arg(lfr)
+                .arg(a3));
+    const QString marken = QStringLiteral("select count(*) from MARK where MARTIKELLFDNR = %1");
+    auto *w = GetMDIForm<TfrmLieferprogramm>(nullptr, 0, lfr, false);
+    ASSERT_TRUE(w);
+    auto *markieren = w->findChild<QAction *>(QStringLiteral("actArtikelMarkieren"));
+    ASSERT_TRUE(markieren && markieren->isVisible());
+    // A price row deleted before: its delete's transaction is over when marking starts.
+    w->pgcListen->setCurrentWidget(w->tsPreise);
+    ASSERT_TRUE(w->Preise()->FindLfdnr(971));
+    Answers.Answer(mrYes, QStringLiteral("Diesen Artikelpreis wirklich aus der Liste des Lieferanten entfernen?"));
+    w->actTBDelete->trigger();
+    w->pgcListen->setCurrentWidget(w->tsArtikel);
+    ASSERT_TRUE(w->Artikel()->FindLfdnr(a2));
+    Answers.Answer(mrNo, QStringLiteral("Sollen jetzt alle angezeigten Artikel markiert werden?"));
+    markieren->trigger();
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from MARK where MARTIKELLFDNR is not null")), 0);
+    Answers.Answer(mrYes, QStringLiteral("Sollen jetzt alle angezeigten Artikel markiert werden?"));
+    markieren->trigger();
+    EXPECT_EQ(Db.Count(marken.arg(a1)), 1);
+    EXPECT_EQ(Db.Count(marken.arg(a2)), 1);
+    EXPECT_EQ(Db.Count(marken.arg(a3)), 0);
+    EXPECT_EQ(w->Artikel()->Get_LFDNR(), a2);
+
+    w->pgcListen->setCurrentWidget(w->tsPreise);
+    Answers.Answer(mrYes, QStringLiteral("Sollen jetzt alle angezeigten Artikel markiert werden?"));
+    markieren->trigger();
+    EXPECT_EQ(Db.Count(marken.arg(a3)), 1);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from MARK where MARTIKELLFDNR is not null")), 3);
 }

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 
 // A purchase window as the contact dialog meets it: opened on a document.
 class TfrmStandinBestellung : public TfrmZNBaseMDI {
@@ -378,6 +379,15 @@ TEST_F(KontaktFenster, TheAddressWindowOpensPersonsAndContacts)
     kunden->Kontakte(true);
     ASSERT_TRUE(Fenster<TfrmKontakteEdit>());
     EXPECT_EQ(Fenster<TfrmKontakteEdit>()->Kontakt()->Get_ADRESSENLFDNR(), a);
+}
+
+TEST_F(KontaktFenster, TheCardsNewTaskButtonAsksTheMailProductForATaskOfTheAddress)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    auto *kunden = GetMDIForm<TfrmKunden>(nullptr, 0, a);
+    ASSERT_TRUE(kunden && kunden->btnNeueAufgabe);
+    kunden->btnNeueAufgabe->click();
+    EXPECT_EQ(KuvaraBefehle(), QStringList{QStringLiteral("/NewTaskByAdr=%1").arg(a)});
 }
 
 #include "kontaktfenster_test.moc"

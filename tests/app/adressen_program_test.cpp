@@ -1,14 +1,15 @@
 // In the started program with its own registration a user opens "Kunden"
 // from the side bar, makes a customer by "Neu" from the template, finds it
 // by its letter tab, gives it a representative and an accounting account,
-// prints its label on the recording printer and hands it to the sales
-// window (a stand-in registered under its class name) in selection mode; a
-// remote "OpenCust" opens it again.
+// prints its label on the recording printer and hands it to a new invoice
+// of the sales window in selection mode; a remote "OpenCust" opens it
+// again.
 
 #include "mainwindow/mainwindowfixture.h"
 
 #include "../printing/printtestsupport.h"
 #include "addresses/kundenfrm.h"
+#include "documents/auftrag.h"
 #include "app/programmodules.h"
 #include "base/zdmsgboxscript.h"
 #include "forms/moduleregistry.h"
@@ -20,6 +21,7 @@
 #include "printwindows/druckenfrm.h"
 #include "schema/boundstatement.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -27,26 +29,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-
-// The sales window as the customer window meets it: it opens the customers
-// to choose one and keeps what it was handed.
-class TfrmStandinAuftrag : public TfrmZNBaseMDI {
-    Q_OBJECT
-public:
-    qint64 Gewaehlt = 0;
-    void KundeWaehlen()
-    {
-        if (const TFormClass *kunden = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmKunden")))
-            if (TfrmZNBaseMDI *fenster = GetMDIForm(*kunden, this, 0, 0, false))
-                fenster->Auswahl(this);
-    }
-    void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override
-    {
-        TfrmZNBaseMDI::RcvAuswahl(sender, chosen);
-        if (auto *adresse = dynamic_cast<TCustomAdressen *>(chosen))
-            Gewaehlt = adresse->Get_LFDNR();
-    }
-};
 
 namespace {
 
@@ -91,9 +73,6 @@ TEST_F(AdressenProgram, ACustomerFromTheSideBarToTheSalesWindow)
     answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
-    TFormClass auftrag = TFormClass::Of<TfrmStandinAuftrag>();
-    auftrag.Name = QStringLiteral("TfrmAuftrag");
-    ModuleRegistry().RegisterWindowClass(auftrag);
 
     Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', "
                         "'       0', 'Vorlage', 'Ulm')"));
@@ -160,14 +139,30 @@ TEST_F(AdressenProgram, ACustomerFromTheSideBarToTheSalesWindow)
     EXPECT_TRUE(seiten.front().contains(QStringLiteral("Zeller"))) << seiten.front().join(u'|').toStdString();
     drucken->close();
 
-    // Handed to the sales window in selection mode.
-    auto *verkauf = dynamic_cast<TfrmStandinAuftrag *>(GetMDIForm(auftrag, nullptr, 0, 0, false));
+    // Handed to a new invoice of the sales window in selection mode.
+    const TFormClass *auftrag = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAuftrag"));
+    ASSERT_TRUE(auftrag);
+    auto *verkauf = qobject_cast<TfrmAuftrag *>(GetMDIForm(*auftrag, nullptr, 0, 0, false));
     ASSERT_TRUE(verkauf);
-    verkauf->KundeWaehlen();
-    EXPECT_EQ(w->SelectionCaller(), verkauf);
+    QAction *neueRechnung = verkauf->findChild<QAction *>(QStringLiteral("actAtrNeu4"));
+    ASSERT_TRUE(neueRechnung);
+    neueRechnung->trigger();
+    const qint64 rechnung = verkauf->AtrBst()->Get_LFDNR();
+    ASSERT_NE(rechnung, 0);
+    verkauf->actKundenwahlExecute();
+    w = nullptr;
+    for (const auto &form : OpenBaseForms())
+        if (auto *liste = qobject_cast<TfrmKunden *>(form.data()); liste && liste->SelectionCaller() == verkauf)
+            w = liste;
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->ActiveZNDBObj->FindLfdnr(neu));
     w->UpdateActions();
+    // The new customer has no tax mode: the invoice takes "ohne" and says so.
+    answers.Answer(mrOk, QStringLiteral("Beim Kunden wurde die Einstellung"));
     w->actTBAuswahl->trigger();
-    EXPECT_EQ(verkauf->Gewaehlt, neu);
+    verkauf->DoPost();
+    EXPECT_EQ(Value(QStringLiteral("select KUNDENLFDNR from AUFTRAG where LFDNR = %1").arg(rechnung)).toLongLong(),
+              neu);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A remote "OpenCust" opens it.
@@ -187,4 +182,3 @@ TEST_F(AdressenProgram, ACustomerFromTheSideBarToTheSalesWindow)
     main.SetSessionEnding();
 }
 
-#include "adressen_program_test.moc"

@@ -1,7 +1,5 @@
 // In the started program with its own registration the stock windows are
-// reached from the article window (a stand-in under its class name that
-// opens them by their names, as the article window does): "Lagerbewegung
-// anlegen" books a receipt with its serial numbers, a transfer and an
+// reached from the article window: "Lagerbewegung anlegen" books a receipt with its serial numbers, a transfer and an
 // inventory booking; "&Lager" → "&Lagerbestand" rebuilds the store stocks,
 // which the bookings had left as the rebuild makes them, with the article's
 // total their sum; "&Buchungen" lists the bookings and "Se&riennummern" the
@@ -10,6 +8,7 @@
 #include "mainwindow/mainwindowfixture.h"
 
 #include "articles/artbuchfrm.h"
+#include "articles/artikelfrm.h"
 #include "articles/artbuchneufrm.h"
 #include "articles/artsernrfrm.h"
 #include "articles/artsernrgenfrm.h"
@@ -33,34 +32,6 @@
 #include <QComboBox>
 
 void RegisterProgramModules();
-
-// The article window as the stock windows meet it: its commands open them
-// by class name on its article.
-class TfrmStandinArtikel : public TfrmZNBaseMDI {
-    Q_OBJECT
-public:
-    void OpenMDIForm(qint64 lfdnr) override
-    {
-        TfrmZNBaseMDI::OpenMDIForm(lfdnr);
-        Artikel = TArtikel::GetObjHandle();
-        Artikel->OpenLfdnr(lfdnr);
-    }
-    TfrmZNBaseMDI *Befehl(const QString &caption)
-    {
-        const auto klasse = [](const char *name) { return ModuleRegistry().FindWindowClass(QLatin1String(name)); };
-        if (caption == u"&Buchungen")
-            return GetMDIForm(*klasse("TfrmArtbuch"), this, 0, Artikel->Get_LFDNR(), false);
-        if (caption == u"Lagerbewegung anlegen")
-            return GetMDIDialog(*klasse("TfrmArtbuchneu"), this, Artikel.get(), Artikel->Get_LFDNR(), nullptr,
-                                nullptr, nullptr, 0);
-        if (caption == u"&Lager")
-            return GetMDIForm(*klasse("TfrmLager"), this, 0, Artikel->Get_LAGERLFDNR(), false);
-        if (caption == u"Se&riennummern")
-            return GetMDIForm(*klasse("TfrmArtsernr"), this, 0, Artikel->Get_LFDNR(), false);
-        return nullptr;
-    }
-    TZNObjHandle<TArtikel> Artikel;
-};
 
 namespace {
 
@@ -92,12 +63,23 @@ protected:
             g->btnOk->click();
         });
     }
-    // One booking in the dialog opened by the article window's command.
-    static void Buche(TfrmStandinArtikel &artikel, TArtbuchArt art, const char *lager, const char *ziel,
-                      const char *eingabe)
+    // The visible window of the class that the article window's command opened.
+    template <class T> static T *Befehl(QAction *action)
     {
-        auto *d = qobject_cast<TfrmArtbuchneu *>(artikel.Befehl(QStringLiteral("Lagerbewegung anlegen")));
+        EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
+        action->trigger();
+        T *offen = nullptr;
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (auto *w = qobject_cast<T *>(form.data()); w && w->isVisible())
+                offen = w;
+        return offen;
+    }
+    // One booking in the dialog opened by the article window's command.
+    static void Buche(TfrmArtikel &artikel, TArtbuchArt art, const char *lager, const char *ziel, const char *eingabe)
+    {
+        auto *d = Befehl<TfrmArtbuchneu>(artikel.actLagerbewegung);
         ASSERT_TRUE(d);
+        EXPECT_EQ(d->ArtikelLfdnr(), 9100);
         d->SetArt(art);
         d->cbxLager->setCurrentText(QString::fromUtf8(lager));
         d->cbxZiellager->setCurrentText(QString::fromUtf8(ziel));
@@ -115,9 +97,6 @@ TEST_F(LagerProgram, BookingsFromTheArticleWindowLeaveTheStockAsTheRebuildMakesI
     answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
-    TFormClass artikelfenster = TFormClass::Of<TfrmStandinArtikel>();
-    artikelfenster.Name = QStringLiteral("TfrmArtikel");
-    ModuleRegistry().RegisterWindowClass(artikelfenster);
 
     Exec(QStringLiteral("insert into LAGER (LFDNR, LAGER) values (9001, 'Nord')"));
     Exec(QStringLiteral("insert into LAGER (LFDNR, LAGER) values (9002, 'Süd')"));
@@ -125,8 +104,12 @@ TEST_F(LagerProgram, BookingsFromTheArticleWindowLeaveTheStockAsTheRebuildMakesI
                         "LAGERLFDNR, SERNRGENMASKE, STEUERSATZ) values (9100, 'L-1', 'Lampe', 'J', 0, 'J', 9001, "
                         "'L-##', ' 1')"));
     BTGLager().MustReload();
-    auto *artikel = dynamic_cast<TfrmStandinArtikel *>(GetMDIForm(artikelfenster, nullptr, 0, 9100, false));
+    // The article window as a goto opens it, on the one article.
+    const TFormClass *artikelfenster = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel"));
+    ASSERT_TRUE(artikelfenster);
+    auto *artikel = qobject_cast<TfrmArtikel *>(GetMDIForm(*artikelfenster, nullptr, 0, 9100, false));
     ASSERT_TRUE(artikel);
+    ASSERT_EQ(artikel->GetArtikelLfdnr(), 9100);
 
     // A receipt of 3 into Nord with its serial numbers, a transfer of 1 to Süd, the inventory of Süd at 2.
     ImGenerator(3);
@@ -149,7 +132,7 @@ TEST_F(LagerProgram, BookingsFromTheArticleWindowLeaveTheStockAsTheRebuildMakesI
                                     "L-04 " + inventur + " 9002"}));
 
     // "&Lager" → "&Lagerbestand" → "&Bestand neu berechnen": nothing changes.
-    auto *lager = qobject_cast<TfrmLager *>(artikel->Befehl(QStringLiteral("&Lager")));
+    auto *lager = Befehl<TfrmLager>(artikel->actTBLager);
     ASSERT_TRUE(lager);
     EXPECT_EQ(lager->Lager().Get_LFDNR(), 9001);
     lager->actLagerbestand->trigger();
@@ -165,10 +148,10 @@ TEST_F(LagerProgram, BookingsFromTheArticleWindowLeaveTheStockAsTheRebuildMakesI
     EXPECT_EQ(Spalte(bestaende), gebucht);
 
     // "&Buchungen" and "Se&riennummern".
-    auto *buchungen = qobject_cast<TfrmArtbuch *>(artikel->Befehl(QStringLiteral("&Buchungen")));
+    auto *buchungen = Befehl<TfrmArtbuch>(artikel->actTBBuchungen);
     ASSERT_TRUE(buchungen);
     EXPECT_EQ(buchungen->Buchungen().GetCount(), 4);
-    auto *serien = qobject_cast<TfrmArtsernr *>(artikel->Befehl(QStringLiteral("Se&riennummern")));
+    auto *serien = Befehl<TfrmArtsernr>(artikel->actTBSeriennummern);
     ASSERT_TRUE(serien);
     EXPECT_EQ(serien->Seriennummern().GetCount(), 4);
 
@@ -182,4 +165,3 @@ TEST_F(LagerProgram, BookingsFromTheArticleWindowLeaveTheStockAsTheRebuildMakesI
 
 } // namespace
 
-#include "lager_program_test.moc"

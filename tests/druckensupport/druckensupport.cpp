@@ -134,12 +134,14 @@ std::pair<QString, QStringList> TDruckenTest::Gedruckt(const QString &spalte)
             drucken = offen;
     if (!drucken)
         return {};
-    auto *daten = dynamic_cast<TCustomBTHauptDrucken *>(drucken->DruckenObj());
     QStringList werte;
-    TZNDBObject *haupt = daten->Haupt();
-    for (haupt->First(); !haupt->Eof(); haupt->Next())
-        werte << haupt->FieldByName(spalte).AsString().trimmed();
-    const QString art = drucken->Formulare().Get_FltModul() + u'/' + daten->DruckTyp;
+    // Print data without a main list (master and detail objects of their own) has no rows to read here.
+    if (auto *daten = dynamic_cast<TCustomBTHauptDrucken *>(drucken->DruckenObj())) {
+        TZNDBObject *haupt = daten->Haupt();
+        for (haupt->First(); !haupt->Eof(); haupt->Next())
+            werte << haupt->FieldByName(spalte).AsString().trimmed();
+    }
+    const QString art = drucken->Formulare().Get_FltModul() + u'/' + drucken->DruckenObj()->DruckTyp;
     drucken->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return {art, werte};

@@ -52,7 +52,8 @@ protected:
 
     // What the open print window was handed by a list window: its module
     // and print type ("Kun/E") and the column (trimmed) of every row of its
-    // print data; the window is closed. Empty when none is open.
+    // print data (none for print data without a main list); the window is
+    // closed. Empty when none is open.
     static std::pair<QString, QStringList> Gedruckt(const QString &spalte);
     // Closes every open window, an edit pending in its table object
     // cancelled first, deletes them and frees the parked list states.

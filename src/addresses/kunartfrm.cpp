@@ -65,6 +65,11 @@ void TfrmKunArtBasis::StartDestroy()
     }
     if (FPositionen)
         FPositionen->Set_LinkAdressen(nullptr);
+    // The print dialog prints from this window's list: it goes with it.
+    if (FDruckDialog) {
+        FDruckDialog->Init(FLieferant, {}, 0, nullptr);
+        FDruckDialog->close();
+    }
     TfrmAdrNebenfenster::StartDestroy();
     FPositionen = nullptr;
 }
@@ -286,8 +291,8 @@ void TfrmKunArtBasis::Drucken()
 {
     if (pgcMain->currentWidget() != tsListe)
         return;
-    auto *dialog = static_cast<TfrmKunArtDruck *>(GetMDIDialog(TFormClass::Of<TfrmKunArtDruck>(), this, FPositionen, 0,
-                                                               ActiveGridFrame, Adresse(), nullptr, 0));
-    if (dialog)
-        dialog->Init(FLieferant, ActiveGridFrame->OrderByData(), HatAdresse() ? Adresse()->Get_LFDNR() : 0, FPositionen);
+    FDruckDialog = static_cast<TfrmKunArtDruck *>(GetMDIDialog(TFormClass::Of<TfrmKunArtDruck>(), this, 0, 0));
+    if (FDruckDialog)
+        FDruckDialog->Init(FLieferant, ActiveGridFrame->OrderByData(), HatAdresse() ? Adresse()->Get_LFDNR() : 0,
+                           FPositionen);
 }

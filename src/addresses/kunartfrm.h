@@ -24,6 +24,9 @@
 // Main thread only.
 
 #include "addresses/adrnebenfrm.h"
+#include "addresses/kunartdruckfrm.h"
+
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -85,6 +88,7 @@ private:
     const bool FLieferant;
     TKunArt *FPositionen = nullptr;
     TKunArtSummen *FSummen = nullptr;
+    QPointer<TfrmKunArtDruck> FDruckDialog;
     bool FStart = true;
 };
 

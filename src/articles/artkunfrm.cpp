@@ -55,6 +55,11 @@ void TfrmArtKunBasis::StartDestroy()
     }
     if (FPositionen)
         FPositionen->Set_LinkArtikel(nullptr);
+    // The print dialog prints from this window's list: it goes with it.
+    if (FDruckDialog) {
+        FDruckDialog->Init({}, 0, nullptr);
+        FDruckDialog->close();
+    }
     TfrmZNBaseMDI::StartDestroy();
     FArtikel = nullptr;
     FPositionen = nullptr;
@@ -179,7 +184,7 @@ void TfrmArtKunBasis::Drucken()
     if (!HatArtikel())
         return;
     const TFormClass cls = FEinkauf ? TFormClass::Of<TfrmArtLfrDruck>() : TFormClass::Of<TfrmArtKunDruck>();
-    if (auto *dialog = static_cast<TfrmArtKunDruckBasis *>(
-            GetMDIDialog(cls, this, FPositionen, 0, ActiveGridFrame, FArtikel, nullptr, 0)))
-        dialog->Init(ActiveGridFrame->OrderByData(), FArtikel->Get_LFDNR(), FPositionen);
+    FDruckDialog = static_cast<TfrmArtKunDruckBasis *>(GetMDIDialog(cls, this, 0, 0));
+    if (FDruckDialog)
+        FDruckDialog->Init(ActiveGridFrame->OrderByData(), FArtikel->Get_LFDNR(), FPositionen);
 }

@@ -18,7 +18,10 @@
 //
 // Main thread only.
 
+#include "articles/artkundruckfrm.h"
 #include "forms/znbasemdifrm.h"
+
+#include <QPointer>
 
 class QLabel;
 class TArtikel;
@@ -64,6 +67,7 @@ private:
     const bool FEinkauf;
     TArtikel *FArtikel = nullptr;
     TAtrpos *FPositionen = nullptr;
+    QPointer<TfrmArtKunDruckBasis> FDruckDialog;
     bool FStart = true;
 };
 

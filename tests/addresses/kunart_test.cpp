@@ -109,21 +109,7 @@ protected:
             Db.Exec(QStringLiteral("update ATRPOS set %1 where LFDNR=%2").arg(extra).arg(lfdnr));
         return lfdnr;
     }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (auto *found = qobject_cast<T *>(form.data()))
-                return found;
-        return nullptr;
-    }
-    static TfrmKunArtStandin *Standin(const char *klasse)
-    {
-        TFormClass cls = TFormClass::Of<TfrmKunArtStandin>();
-        cls.Name = QLatin1String(klasse);
-        ModuleRegistry().RegisterWindowClass(cls);
-        return nullptr;
-    }
+    static void Standin(const char *klasse) { AlsFenster(TFormClass::Of<TfrmKunArtStandin>(), klasse); }
     static QStringList Liste(TfrmKunArtBasis &w, const char *spalte)
     {
         QStringList werte;

@@ -79,20 +79,7 @@ protected:
                     .arg(QLatin1String(datum), QLatin1String(offen)));
         return lfdnr;
     }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (auto *found = qobject_cast<T *>(form.data()))
-                return found;
-        return nullptr;
-    }
-    static void Standin(const char *klasse)
-    {
-        TFormClass cls = TFormClass::Of<TfrmUmsatzStandin>();
-        cls.Name = QLatin1String(klasse);
-        ModuleRegistry().RegisterWindowClass(cls);
-    }
+    static void Standin(const char *klasse) { AlsFenster(TFormClass::Of<TfrmUmsatzStandin>(), klasse); }
     static QStringList Nummern(TZNDBObject &liste, const char *spalte = "AUFTRAGNR")
     {
         QStringList werte;

@@ -95,7 +95,8 @@ protected:
         TCustomDrucken &daten = *drucken->DruckenObj();
         daten.FirstMaster();
         if (auto *haupt = dynamic_cast<TCustomBTHauptDrucken *>(&daten)) {
-            g.Zeilen = daten.RecordCountMaster();
+            for (haupt->Haupt()->First(); !haupt->Haupt()->Eof(); haupt->Haupt()->Next())
+                ++g.Zeilen;
         } else {
             for (daten.OpenDetail(); !daten.EOFDetail(); daten.NextDetail())
                 g.Zeilen += daten.PrintDetailCount() > 0 ? 1 : 0;
@@ -135,6 +136,12 @@ protected:
     }
     void Seed()
     {
+        // A list form of every module printed here, so that no form is offered for download.
+        int formular = 990;
+        for (const char *modul : {"AtrLAL", "BstLBL", "OpoLAtr", "Zahlungseingang", "KunArt", "ArtKun", "ArtLfr"})
+            Exec(QStringLiteral("insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG) values (%1, '%2', 'L', 'Liste')")
+                     .arg(formular++)
+                     .arg(QLatin1String(modul)));
         Kunde = Lfdnr();
         Lieferant = Lfdnr();
         Artikel = Lfdnr();
@@ -169,6 +176,8 @@ protected:
             werte << liste.FieldByName(QLatin1String(spalte)).AsString().trimmed();
         return werte;
     }
+    // A footer text ("1.234,50") as a decimal.
+    static TBcd Betrag(QString text) { return TBcd::Parse(text.remove(u'.').replace(u',', u'.')); }
     static QString Fuss(TfraGridBase &grid, const char *feld)
     {
         return grid.FooterText(grid.View()->IndexOf(QStringLiteral("col") + QLatin1String(feld)));
@@ -232,14 +241,15 @@ TEST_F(UmsatzProgram, TheCustomersTurnoverAndPurchasesFromTheCustomerWindow)
     const QString bedingung = QStringLiteral("from ATRPOS P join AUFTRAG A on A.LFDNR=P.AUFTRAGLFDNR where "
                                              "A.KUNDENLFDNR=%1 and A.AUFTRAGART in (4, 5, 6)")
                                   .arg(Kunde);
-    EXPECT_EQ(Fuss(*artikel->ActiveGridFrame, "MENGE"),
-              Text(QStringLiteral("select cast(sum(P.MENGE) as numeric(15,2)) ") + bedingung).replace(u'.', u','));
-    EXPECT_EQ(Fuss(*artikel->ActiveGridFrame, "GPREISNETTO"),
-              Text(QStringLiteral("select cast(sum(P.GPREISNETTO) as numeric(15,2)) ") + bedingung).replace(u'.', u','));
+    const auto dbSumme = [&](const char *spalte) {
+        return BcdOf(SelectValue(Provider(), QStringLiteral("select sum(P.%1) ").arg(QLatin1String(spalte)) + bedingung));
+    };
+    EXPECT_EQ(Betrag(Fuss(*artikel->ActiveGridFrame, "MENGE")), dbSumme("MENGE"));
+    EXPECT_EQ(Betrag(Fuss(*artikel->ActiveGridFrame, "GPREISNETTO")), dbSumme("GPREISNETTO"));
     artikel->ZeigeZusammenfassung();
     ASSERT_EQ(artikel->Summen().rowCount(), 1);
-    EXPECT_EQ(artikel->Summen().Zeile(0).Menge.ToString(2),
-              Text(QStringLiteral("select cast(sum(P.MENGE) as numeric(15,2)) ") + bedingung));
+    EXPECT_EQ(artikel->Summen().Zeile(0).Menge, dbSumme("MENGE"));
+    EXPECT_EQ(artikel->Summen().Zeile(0).GPreisNetto, dbSumme("GPREISNETTO"));
     artikel->ZeigeListe();
     artikel->actTBDrucken->trigger();
     auto *dialog = Fenster<TfrmKunArtDruck>();

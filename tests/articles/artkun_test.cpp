@@ -104,20 +104,7 @@ protected:
             Db.Exec(QStringLiteral("update ATRPOS set %1 where LFDNR=%2").arg(extra).arg(lfdnr));
         return lfdnr;
     }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (auto *found = qobject_cast<T *>(form.data()))
-                return found;
-        return nullptr;
-    }
-    static void Standin(const char *klasse)
-    {
-        TFormClass cls = TFormClass::Of<TfrmArtKunStandin>();
-        cls.Name = QLatin1String(klasse);
-        ModuleRegistry().RegisterWindowClass(cls);
-    }
+    static void Standin(const char *klasse) { AlsFenster(TFormClass::Of<TfrmArtKunStandin>(), klasse); }
     static TfrmArtKunStandin *Geoeffnet()
     {
         TfrmArtKunStandin *w = Fenster<TfrmArtKunStandin>();

@@ -1,20 +1,27 @@
 #include "forms/verborgenepositionen.h"
 
+#include "db/dataset.h"
+#include "db/field.h"
 #include "forms/zngridbasefra.h"
 #include "forms/zngridmodel.h"
 
 #include <QColor>
 
+// Read through the dataset's fields in one peek: the footer asks it for
+// every row of every summed column.
 bool IstVerborgenePosition(const TZNGridModel &model, int row)
 {
-    const TGridView *view = model.View();
-    if (!view)
+    TDataSet *data = model.DataSet();
+    const int dataRow = model.DataRow(row);
+    if (!data || dataRow < 0)
         return false;
-    const int preis = view->IndexOf(QStringLiteral("colPREISANZEIGEN"));
-    const int position = view->IndexOf(QStringLiteral("colPOSITIONANZEIGEN"));
-    if (preis < 0 || position < 0)
+    static const QString kPreis = QStringLiteral("PREISANZEIGEN"), kPosition = QStringLiteral("POSITIONANZEIGEN");
+    const TField *preis = data->FindField(kPreis);
+    const TField *position = data->FindField(kPosition);
+    if (!preis || !position)
         return false;
-    const QVariant p = model.Value(row, preis), z = model.Value(row, position);
+    TDataSetPeek peek(*data, dataRow);
+    const QVariant p = preis->AsVariant(), z = position->AsVariant();
     if (!p.isValid() || !z.isValid())
         return false;
     return p.toString().trimmed() != u"J" || z.toString().trimmed() != u"J";

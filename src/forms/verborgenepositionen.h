@@ -3,7 +3,7 @@
 // whose price or whose line is not printed (PREISANZEIGEN or
 // POSITIONANZEIGEN not "J", both values present) is drawn in grey and left
 // out of the footer and group sums, since the customer never saw it as
-// turnover. The grid's view must hold the two columns (hidden ones do).
+// turnover. The list object must read the two columns.
 
 class TfraGridBase;
 class TZNGridModel;

@@ -18,6 +18,9 @@
 #include "addresses/kundenfrm.h"
 #include "addresses/kunlieffrm.h"
 #include "addresses/lieferprogrammfrm.h"
+#include "addresses/kunartdruckfrm.h"
+#include "addresses/kunartfrm.h"
+#include "addresses/kunumsatzfrm.h"
 #include "addresses/mabkunfrm.h"
 #include "addresses/lieferantenfrm.h"
 #include "addresses/mitarbeiterfrm.h"
@@ -49,6 +52,10 @@ void RegisterAdressenFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmLieferprogramm>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmAdrSernr>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmMabProvision>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKunUmsatz>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKunart>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmLfrart>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmKunArtDruck>());
     registry.RegisterService(ServiceAdresseOeffnen, [](const QVariantMap &arguments) -> QVariant {
         return TfrmAdressen::SimpleOpen(Aufrufer(arguments), arguments.value(ArgAdressenLfdnr).toLongLong()) != nullptr;
     });

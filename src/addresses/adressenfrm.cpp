@@ -1020,10 +1020,16 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
     if (action == actTBDokumente || (action == actTBOP && ModuleRegistry().HasService(ServiceShowOPByAdr)))
         return;
     // A representative's customers and commission, a supplier's programme
-    // (right "Lieferanten Lieferprogramm anzeigen").
-    const std::tuple<QAction *, const char *, int> nebenfenster[] = {{actTBKunden, "TfrmMabKun", 0},
-                                                                     {actTBProvision, "TfrmMabProvision", 0},
-                                                                     {actTBLieferprogramm, "TfrmLieferprogramm", 8204}};
+    // (right "Lieferanten Lieferprogramm anzeigen"), the turnover overview and
+    // the articles bought (rights "Artikelkäufe des Kunden anzeigen",
+    // "Artikeleinkäufe beim Lieferanten anzeigen").
+    const bool lieferant = FWerte.AdrArt == 1;
+    const std::tuple<QAction *, const char *, int> nebenfenster[] = {
+        {actTBKunden, "TfrmMabKun", 0},
+        {actTBProvision, "TfrmMabProvision", 0},
+        {actTBLieferprogramm, "TfrmLieferprogramm", 8204},
+        {actTBUmsatz, "TfrmKunUmsatz", 0},
+        {actTBArtikel, lieferant ? "TfrmLfrart" : "TfrmKunart", lieferant ? 8202 : 4106}};
     for (const auto &[neben, klasse, recht] : nebenfenster)
         if (action == neben && ModuleRegistry().FindWindowClass(QLatin1String(klasse))) {
             connect(action, &QAction::triggered, this, [this, klasse = QLatin1String(klasse), recht = recht] {

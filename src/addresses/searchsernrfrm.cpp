@@ -165,3 +165,9 @@ void TfrmSearchSernr::Loeschen()
         == mrYes)
         FArtsernr->Delete();
 }
+
+void TfrmSearchSernr::SucheSeriennummer(const QString &nummer)
+{
+    edtSuche->setText(nummer);
+    Suchen();
+}

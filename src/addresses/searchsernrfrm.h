@@ -34,6 +34,9 @@ public:
     bool HatZeile() const;
 
     void Suchen();
+    // The number into the search field, then the search (other windows call
+    // it by name).
+    Q_INVOKABLE void SucheSeriennummer(const QString &nummer);
     // Go-to by the grid column of that field name (the focused one from the toolbar).
     void GeheZu(const QString &feld);
     bool DoEdit() override;

@@ -4,6 +4,8 @@
 #include "articles/artbuchneufrm.h"
 #include "articles/artikelfrm.h"
 #include "articles/artikelkinds.h"
+#include "articles/artkundruckfrm.h"
+#include "articles/artkunfrm.h"
 #include "articles/artsernreditfrm.h"
 #include "articles/artsernrfrm.h"
 #include "articles/artsernrgenfrm.h"
@@ -46,6 +48,10 @@ void RegisterLagerFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmLagerBestand>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtsernr>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtsernrEdit>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtKun>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtLfr>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtKunDruck>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtLfrDruck>());
 }
 
 // The article window and what other windows ask of it.

@@ -73,8 +73,8 @@ void TfrmArtikel::CreateAktionen()
         const char *Klasse;
         int Recht;
     } fenster[] = {{actTBGruppen, "TfrmArtgrup", 0},       {actTBStueckliste, "TfrmArtstlst", 20496},
-                   {actTBPreise, "TfrmArtikelpreise", 20494}, {actTBKunden, "TfrmArtKunLfr", 20493},
-                   {actTBEinkauf, "TfrmArtKunLfr", 20491},    {actTBBuchungen, "TfrmArtbuch", 0}};
+                   {actTBPreise, "TfrmArtikelpreise", 20494}, {actTBKunden, "TfrmArtKun", 20493},
+                   {actTBEinkauf, "TfrmArtLfr", 20491},    {actTBBuchungen, "TfrmArtbuch", 0}};
     for (const auto &f : fenster) {
         disconnect(f.Action, &QAction::triggered, nullptr, nullptr);
         connect(f.Action, &QAction::triggered, this, [this, klasse = QLatin1String(f.Klasse), recht = f.Recht] {

@@ -579,7 +579,7 @@ void TfrmArtikel::CreateToolbar()
     CreateToolbarButtons({actTBRefresh, actTBNew, actTBDelete, actTBChange, actTBLupe, actTBKopieren});
     const std::pair<QAction *, const char *> markiert[] = {
         {actTBGruppen, "TfrmArtgrup"},   {actTBStueckliste, "TfrmArtstlst"}, {actTBPreise, "TfrmArtikelpreise"},
-        {actTBKunden, "TfrmArtKunLfr"},  {actTBEinkauf, "TfrmArtKunLfr"},     {actTBBuchungen, "TfrmArtbuch"},
+        {actTBKunden, "TfrmArtKun"},  {actTBEinkauf, "TfrmArtLfr"},     {actTBBuchungen, "TfrmArtbuch"},
         {actTBDokumente, ""}};
     for (const auto &[action, klasse] : markiert) {
         TzdSpeedButton *button = CreateToolbarButton(action, true);

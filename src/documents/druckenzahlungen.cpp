@@ -72,6 +72,12 @@ void TDruckenZahlungen::ExtInit(int sort, bool verkauf, const QDateTime &von, co
     AddSchluss(DateToStrNull(von), DateToStrNull(bis));
 }
 
+void TDruckenZahlungen::Init(TZNDBObject *filterSource, const TOrderByData &orderBy, qint64 /*key*/)
+{
+    const auto *liste = dynamic_cast<const TCustomUmsatz *>(filterSource);
+    ExtInit(0, !liste || liste->Get_FltArt() != u"B", QDateTime(), QDateTime(), filterSource, orderBy);
+}
+
 void TDruckenZahlungen::InitLayout()
 {
     TCustomBTDrucken::InitLayout();

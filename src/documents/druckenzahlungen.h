@@ -27,6 +27,9 @@ public:
     void ExtInit(int sort, bool verkauf, const QDateTime &von, const QDateTime &bis, TZNDBObject *liste,
                  const TOrderByData &order);
 
+    // As a list window prints it: the list's filter and order, purchase
+    // payments when the list's side filter says "B", else sales.
+    void Init(TZNDBObject *filterSource, const TOrderByData &orderBy, qint64 key) override;
     void OpenDetail() override;
     void NextDetail() override;
     void InitLayout() override;

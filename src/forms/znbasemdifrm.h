@@ -237,6 +237,8 @@ protected:
     virtual void TimerAlarm() {}
     virtual void ButtonRefreshTimer() {}
     virtual void DataRefreshTimer() {}
+    // The data-refresh countdown in ticks, where no timer kind fits.
+    void SetDataRefreshTicks(int ticks) { FDataRefreshTicks = ticks; }
 
     void StartCreate() override;
     void StartDestroy() override;

@@ -182,8 +182,10 @@ QString TZNGridModel::Text(int row, int column) const
 {
     TField *field = ColumnField(column);
     const int dataRow = DataRow(row);
-    if (!field || dataRow < 0)
+    if (dataRow < 0)
         return {};
+    if (!field)
+        return UnboundText && !IsMarkColumn(column) ? UnboundText(row, column) : QString();
     TDataSetPeek peek(*FDataSet, dataRow);
     return field->DisplayText();
 }
@@ -352,6 +354,8 @@ TGridFooterSum TZNGridModel::FooterSum(int column, const std::vector<int> &rows)
     if (!field || !Usable())
         return sum;
     for (int row : rows) {
+        if (RowOutOfSums && RowOutOfSums(row))
+            continue;
         const QVariant value = Value(row, column);
         if (!value.isValid())
             continue;

@@ -92,6 +92,12 @@ public:
     // The text colour of a row; an invalid colour (or none set) keeps the
     // grid's, and a selected row keeps the selection's colours.
     std::function<QColor(int row)> RowTextColor;
+    // Rows that count in no footer or group sum (hidden positions shown in
+    // grey); none set: every row counts.
+    std::function<bool(int row)> RowOutOfSums;
+    // The text of a column bound to no field (a value looked up elsewhere);
+    // none set: such columns stay empty.
+    std::function<QString(int row, int column)> UnboundText;
     // A text typed into an editable column; true when the row was written.
     std::function<bool(int row, int column, const QString &text)> CellEdited;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;

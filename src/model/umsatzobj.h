@@ -27,6 +27,7 @@ public:
     // ---- search fields; each takes effect at the next Open ---------------------------------
     // The side of the paid document, compared exactly; empty clears.
     void Set_FltArt(const QString &art);
+    const QString &Get_FltArt() const { return FFltArt; }
     // 0 clears; a record number beyond 32 bits raises ERangeError.
     void Set_FltAuftragLfdnr(qint64 value);
     void Set_FltKundenLfdnr(qint64 value);

@@ -8,6 +8,8 @@
 #include "postingsupport/postingdb.h"
 
 #include "../printing/printtestsupport.h"
+#include "forms/moduleregistry.h"
+#include "forms/znbasefrm.h"
 #include "printing/customdrucken.h"
 
 #include <QTemporaryDir>
@@ -55,6 +57,21 @@ protected:
     // print data (none for print data without a main list); the window is
     // closed. Empty when none is open.
     static std::pair<QString, QStringList> Gedruckt(const QString &spalte);
+    // The first open window of the class; none when none is open.
+    template <class T>
+    static T *Fenster()
+    {
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (auto *found = qobject_cast<T *>(form.data()))
+                return found;
+        return nullptr;
+    }
+    // A class of the test registered under the name of another part's window.
+    static void AlsFenster(TFormClass cls, const char *name)
+    {
+        cls.Name = QLatin1String(name);
+        ModuleRegistry().RegisterWindowClass(cls);
+    }
     // Closes every open window, an edit pending in its table object
     // cancelled first, deletes them and frees the parked list states.
     static void FensterSchliessen();

@@ -1,0 +1,27 @@
+#pragma once
+// Taking one payment back: the reverse of the booking core of opzahlung.h,
+// in one transaction on the payment's connection.
+//
+//   ZahlungZuruecknehmen(*zahlungen);   // positioned on the payment
+//
+// With the accounting hand-over on, the payment's accounting lines go the
+// way "Zahlungen löschen ... auch in der Fibu" takes them
+// (StorniereZahlEingFibu: deleted while waiting, else one negative line);
+// then the item's GEZAHLT loses ZAHLBETRAG, OFFENERBETRAG is computed again
+// (CalcOP), the address's turnover loses the amount, and the payment row
+// goes. So the item owes again what the payment had paid.
+//
+// A payment whose item was settled (the item is deleted once paid) or that
+// belongs to no document has no item to give the amount back to: it raises
+// EOpBuchung with a German message and nothing is written. Database errors
+// roll everything back.
+
+class TZNDBObject;
+
+// The object stands on the payment (a UMSATZ row with LFDNR).
+void ZahlungZuruecknehmen(TZNDBObject &zahlung);
+
+// The message of the refusal.
+inline constexpr const char *kZahlungOhneOffenenPosten =
+    "Der offene Posten dieser Zahlung ist bereits ausgeglichen und gelöscht. "
+    "Die Zahlung kann deshalb nicht gelöscht werden.";

@@ -2,6 +2,7 @@
 
 #include "documents/atrbstartikel.h"
 #include "documents/atrbstsernrauswahlfrm.h"
+#include "documents/atrloeschfrm.h"
 #include "documents/atrexportfrm.h"
 #include "documents/atrlistedruckfrm.h"
 #include "documents/auftragmodul.h"
@@ -84,6 +85,7 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
+    RegisterAtrLoesch();
     RegisterAddArtikel(registry);
     RegisterPositionsDialoge();
     RegisterOPDialoge();

@@ -2,7 +2,9 @@
 
 #include "documents/atrbstartikel.h"
 #include "documents/atrbstsernrauswahlfrm.h"
+#include "documents/atrbstsernrfrm.h"
 #include "documents/atrloeschfrm.h"
+#include "documents/atrsamrgfrm.h"
 #include "documents/atrexportfrm.h"
 #include "documents/atrlistedruckfrm.h"
 #include "documents/auftragmodul.h"
@@ -86,6 +88,8 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
     RegisterAtrLoesch();
+    RegisterAtrSamRG();
+    RegisterAtrBstSernr();
     RegisterAddArtikel(registry);
     RegisterPositionsDialoge();
     RegisterOPDialoge();

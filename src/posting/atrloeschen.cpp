@@ -86,10 +86,9 @@ private:
     TSchritt Loesche(qint64 lfdnr, int *zurueck)
     {
         TAtrBst &beleg = *FBeleg;
-        if (!beleg.OpenLfdnr(lfdnr))
-            return TSchritt::Uebersprungen;
+        // Locked before it is read: what is reversed is what is deleted.
         beleg.QLock(lfdnr);
-        if (!beleg.RefreshRow())
+        if (!beleg.OpenLfdnr(lfdnr))
             return TSchritt::Uebersprungen;
         const TSchritt frage = OffenePostenFrage(beleg);
         if (frage != TSchritt::Geloescht)

@@ -41,9 +41,14 @@ TAPNode *TfrmAtrBst::ImBearbeiten(qint64 position)
 {
     // Starting the edit re-reads the document and shows its positions anew:
     // the position is looked up again by its key.
-    if (FAtrBst->State() == TDataSetState::dsBrowse)
-        FAtrBst->Edit();
-    return FAPRoot->APTSearch(position);
+    if (FAtrBst->State() != TDataSetState::dsBrowse)
+        return FAPRoot->APTSearch(position);
+    const int spalte = vstAtrpos->FocusedColumn();
+    FAtrBst->Edit();
+    TAPNode *node = FAPRoot->APTSearch(position);
+    if (node)
+        vstAtrpos->FocusCell(node, spalte >= 0 ? spalte : int(TAtrposGrid::spArtikelnr));
+    return node;
 }
 
 bool TfrmAtrBst::CheckExistsSernr(const TAPNode *node)

@@ -22,6 +22,7 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -61,6 +62,7 @@ public:
         TPostingStatus status{QString()};
         int zurueck = 0;
         TObjectTransaction transaktion(*FBeleg);
+        Vorbereiten(FBeleg->ZNDBProvider());
         for (qint64 lfdnr : lfdnrs) {
             if (fortschritt && !fortschritt->Step()) {
                 ergebnis.Abgebrochen = true;
@@ -83,52 +85,91 @@ public:
 private:
     enum class TSchritt { Geloescht, Uebersprungen, Abbruch };
 
+    // The document's row as the run needs it, read under a lock: what is
+    // reversed is what is deleted.
+    struct TKopf {
+        QString Art, Auftragnr;
+        int Auftragart = 0;
+        QDateTime Datum;
+        bool OffenePosten = false, Seriennummern = false;
+    };
+
+    // The statements of the run, prepared once inside its transaction.
+    void Vorbereiten(TZNDBProvider &provider)
+    {
+        FLesen = std::make_unique<TBoundStatement>(
+            provider, QStringLiteral("select ART, AUFTRAGART, AUFTRAGNR, DATUM from AUFTRAG where LFDNR=:LFDNR with lock"));
+        FZaehlen = std::make_unique<TBoundStatement>(
+            provider, QStringLiteral("select (select count(*) from OFFPOS where AUFTRAGLFDNR=:LFDNR), (select count(*) "
+                                     "from ATRPOS where AUFTRAGLFDNR=:LFDNR and SERIENNRAKTIV='J') from RDB$DATABASE"));
+        FOPLoeschen = std::make_unique<TBoundStatement>(
+            provider, QStringLiteral("delete from OFFPOS where AUFTRAGLFDNR=:LFDNR"));
+        FLoeschen =
+            std::make_unique<TBoundStatement>(provider, QStringLiteral("delete from AUFTRAG where LFDNR=:LFDNR"));
+    }
+
+    std::optional<TKopf> Lesen(qint64 lfdnr)
+    {
+        const TBindings schluessel{{QStringLiteral("LFDNR"), lfdnr}};
+        const QList<QVariant> zeile = FLesen->Row(schluessel);
+        if (zeile.isEmpty())
+            return std::nullopt;
+        TKopf k;
+        k.Art = zeile[0].toString();
+        k.Auftragart = zeile[1].toInt();
+        k.Auftragnr = zeile[2].toString();
+        k.Datum = DateTimeOf(zeile[3]);
+        const QList<QVariant> zahlen = FZaehlen->Row(schluessel);
+        k.OffenePosten = zahlen.value(0).toInt() > 0;
+        k.Seriennummern = zahlen.value(1).toInt() > 0;
+        return k;
+    }
+
     TSchritt Loesche(qint64 lfdnr, int *zurueck)
     {
-        TAtrBst &beleg = *FBeleg;
-        // Locked before it is read: what is reversed is what is deleted.
-        beleg.QLock(lfdnr);
-        if (!beleg.OpenLfdnr(lfdnr))
+        const std::optional<TKopf> kopf = Lesen(lfdnr);
+        if (!kopf)
             return TSchritt::Uebersprungen;
-        const TSchritt frage = OffenePostenFrage(beleg);
+        const TSchritt frage = OffenePostenFrage(*kopf);
         if (frage != TSchritt::Geloescht)
             return frage;
-        const QDateTime datum = beleg.Get_DATUM().isValid() ? beleg.Get_DATUM() : ModelNow();
-        if (FOptionen.ArtBuchRueck)
-            Rueckbuchen(beleg, datum);
-        if (FOptionen.ZahlungenLoeschen)
-            ZahlungenLoeschen(beleg);
-        if (FOptionen.OPLoeschenFibu)
-            StorniereRG(beleg);
-        if (FOptionen.OPLoeschen)
-            ExecBound(beleg.ZNDBProvider(), QStringLiteral("delete from OFFPOS where AUFTRAGLFDNR=:LFDNR"),
-                      {{QStringLiteral("LFDNR"), lfdnr}});
-        if (zurueck) {
-            FArt = beleg.Get_ART();
-            FAuftragart = beleg.Get_AUFTRAGART();
-            *zurueck = AtrNummerAlsZahl(beleg.Get_AUFTRAGNR());
+        // Only the reversals work on the document object.
+        if (FOptionen.ArtBuchRueck || FOptionen.ZahlungenLoeschen || FOptionen.OPLoeschenFibu) {
+            TAtrBst &beleg = *FBeleg;
+            if (!beleg.OpenLfdnr(lfdnr))
+                return TSchritt::Uebersprungen;
+            if (FOptionen.ArtBuchRueck)
+                Rueckbuchen(beleg, kopf->Datum.isValid() ? kopf->Datum : ModelNow());
+            if (FOptionen.ZahlungenLoeschen)
+                ZahlungenLoeschen(beleg);
+            if (FOptionen.OPLoeschenFibu)
+                StorniereRG(beleg);
         }
-        SeriennummernFreigeben(beleg);
+        const TBindings schluessel{{QStringLiteral("LFDNR"), lfdnr}};
+        if (FOptionen.OPLoeschen && kopf->OffenePosten)
+            FOPLoeschen->Exec(schluessel);
+        if (zurueck) {
+            FArt = kopf->Art;
+            FAuftragart = kopf->Auftragart;
+            *zurueck = AtrNummerAlsZahl(kopf->Auftragnr);
+        }
+        // A deleted position's serial numbers are free again: without this
+        // they would keep the customer (supplier) and never be offered again.
+        if (kopf->Seriennummern)
+            SeriennummernFreigeben(lfdnr);
         DGS().LogXML(QStringLiteral("LoescheAuftrag"),
                      QStringLiteral("Lfdnr=\"%1\" Auftragnr=\"%2\" AtrDatum=\"%3\"")
                          .arg(lfdnr)
-                         .arg(XMLEncode(beleg.Get_AUFTRAGNR().trimmed()),
-                              XMLEncode(beleg.FieldByName(QStringLiteral("DATUM")).DisplayText())),
+                         .arg(XMLEncode(kopf->Auftragnr.trimmed()),
+                              kopf->Datum.isValid() ? kopf->Datum.toString(QStringLiteral("dd.MM.yyyy")) : QString()),
                      QString());
-        beleg.Delete();
+        FLoeschen->Exec(schluessel);
         return TSchritt::Geloescht;
     }
 
-    TSchritt OffenePostenFrage(const TAtrBst &beleg)
+    TSchritt OffenePostenFrage(const TKopf &kopf)
     {
-        if (FOptionen.OPLoeschen || FOPAntwort == TOPAntwort::AlleJa)
-            return TSchritt::Geloescht;
-        const bool offen = SelectValue(beleg.ZNDBProvider(),
-                                       QStringLiteral("select count(*) from OFFPOS where AUFTRAGLFDNR=:LFDNR"),
-                                       {{QStringLiteral("LFDNR"), beleg.Get_LFDNR()}})
-                               .toInt()
-                           > 0;
-        if (!offen)
+        if (FOptionen.OPLoeschen || FOPAntwort == TOPAntwort::AlleJa || !kopf.OffenePosten)
             return TSchritt::Geloescht;
         if (FOPAntwort == TOPAntwort::AlleNein)
             return TSchritt::Uebersprungen;
@@ -137,7 +178,7 @@ private:
                                                "trotzdem gelöscht werden?",
                                                "Die Bestellung %s hat noch einen offenen Posten.\r\nSoll die "
                                                "Bestellung trotzdem gelöscht werden?"),
-                                    {beleg.Get_AUFTRAGNR().trimmed()});
+                                    {kopf.Auftragnr.trimmed()});
         // Without a person the document and its open item stay.
         const int antwort = MsgBoxKeepingData(nullptr, text, MB_YESNOCANCEL | MB_ICONQUESTION | MB_NEVERSHOWAGAIN,
                                               mrNo);
@@ -203,9 +244,7 @@ private:
         }
     }
 
-    // A deleted position's serial numbers are free again: without this they
-    // would keep the customer (supplier) and never be offered again.
-    void SeriennummernFreigeben(const TAtrBst &beleg)
+    void SeriennummernFreigeben(qint64 lfdnr)
     {
         const QString sql =
             FAuftrag ? QStringLiteral("update ARTSERNR set ATRPOSLFDNR=NULL, KUNDENLFDNR=NULL, DATUMVERKAUF=NULL, "
@@ -214,7 +253,7 @@ private:
                      : QStringLiteral("update ARTSERNR set BSTPOSLFDNR=NULL, LIEFERANTENLFDNR=NULL, DATUMEINKAUF=NULL, "
                                       "GARANTIEEINKAUF=NULL where BSTPOSLFDNR in (select LFDNR from ATRPOS where "
                                       "AUFTRAGLFDNR=:LFDNR)");
-        ExecBound(beleg.ZNDBProvider(), sql, {{QStringLiteral("LFDNR"), beleg.Get_LFDNR()}});
+        ExecBound(FBeleg->ZNDBProvider(), sql, {{QStringLiteral("LFDNR"), lfdnr}});
     }
 
     void Gezaehlt(int anzahl) const
@@ -243,6 +282,7 @@ private:
     bool FAuftrag;
     TAtrLoeschOptionen FOptionen;
     TOPAntwort FOPAntwort = TOPAntwort::Fragen;
+    std::unique_ptr<TBoundStatement> FLesen, FZaehlen, FOPLoeschen, FLoeschen;
     QString FArt;
     int FAuftragart = 0;
 };

@@ -208,6 +208,7 @@ TEST_F(AtrSernr, DeletingAMainPositionAsksAboutItsComponentsNumbersAndYesRelease
     w->actPosDeleteExecute();
     ASSERT_TRUE(Knoten(*w, Haupt));
     EXPECT_EQ(Frei(), 0);
+    EXPECT_EQ(w->vstAtrpos->FocusedNode(), Knoten(*w, Haupt)) << "the focus stays on the position";
     Answers.Answer(mrYes, QStringLiteral("wirklich löschen?")).Answer(mrYes, QStringLiteral("Seriennummern zugeordnet"));
     w->actPosDeleteExecute();
     EXPECT_FALSE(Knoten(*w, Haupt));

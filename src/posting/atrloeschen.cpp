@@ -85,8 +85,8 @@ public:
 private:
     enum class TSchritt { Geloescht, Uebersprungen, Abbruch };
 
-    // The document's row as the run needs it, read under a lock: what is
-    // reversed is what is deleted.
+    // The document's row as the run needs it. Its delete holds it for the
+    // rest of the run; a reversal locks it before it reads the positions.
     struct TKopf {
         QString Art, Auftragnr;
         int Auftragart = 0;
@@ -98,10 +98,10 @@ private:
     void Vorbereiten(TZNDBProvider &provider)
     {
         FLesen = std::make_unique<TBoundStatement>(
-            provider, QStringLiteral("select ART, AUFTRAGART, AUFTRAGNR, DATUM from AUFTRAG where LFDNR=:LFDNR with lock"));
-        FZaehlen = std::make_unique<TBoundStatement>(
-            provider, QStringLiteral("select (select count(*) from OFFPOS where AUFTRAGLFDNR=:LFDNR), (select count(*) "
-                                     "from ATRPOS where AUFTRAGLFDNR=:LFDNR and SERIENNRAKTIV='J') from RDB$DATABASE"));
+            provider, QStringLiteral("select A.ART, A.AUFTRAGART, A.AUFTRAGNR, A.DATUM, (select count(*) from OFFPOS O "
+                                     "where O.AUFTRAGLFDNR=A.LFDNR), (select count(*) from ATRPOS P where "
+                                     "P.AUFTRAGLFDNR=A.LFDNR and P.SERIENNRAKTIV='J') from AUFTRAG A where "
+                                     "A.LFDNR=:LFDNR"));
         FOPLoeschen = std::make_unique<TBoundStatement>(
             provider, QStringLiteral("delete from OFFPOS where AUFTRAGLFDNR=:LFDNR"));
         FLoeschen =
@@ -119,9 +119,8 @@ private:
         k.Auftragart = zeile[1].toInt();
         k.Auftragnr = zeile[2].toString();
         k.Datum = DateTimeOf(zeile[3]);
-        const QList<QVariant> zahlen = FZaehlen->Row(schluessel);
-        k.OffenePosten = zahlen.value(0).toInt() > 0;
-        k.Seriennummern = zahlen.value(1).toInt() > 0;
+        k.OffenePosten = zeile[4].toInt() > 0;
+        k.Seriennummern = zeile[5].toInt() > 0;
         return k;
     }
 
@@ -136,6 +135,8 @@ private:
         // Only the reversals work on the document object.
         if (FOptionen.ArtBuchRueck || FOptionen.ZahlungenLoeschen || FOptionen.OPLoeschenFibu) {
             TAtrBst &beleg = *FBeleg;
+            // Locked before it is read: what is reversed is what is deleted.
+            beleg.QLock(lfdnr);
             if (!beleg.OpenLfdnr(lfdnr))
                 return TSchritt::Uebersprungen;
             if (FOptionen.ArtBuchRueck)
@@ -282,7 +283,7 @@ private:
     bool FAuftrag;
     TAtrLoeschOptionen FOptionen;
     TOPAntwort FOPAntwort = TOPAntwort::Fragen;
-    std::unique_ptr<TBoundStatement> FLesen, FZaehlen, FOPLoeschen, FLoeschen;
+    std::unique_ptr<TBoundStatement> FLesen, FOPLoeschen, FLoeschen;
     QString FArt;
     int FAuftragart = 0;
 };

@@ -362,3 +362,29 @@ TEST_F(AtrSamRG, UntickingEveryDeliveryNoteRunsNothingATickedOneBecomesAnInvoice
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AtrSamRG, AFailedInvoiceIsNamedInTheClosingMessageInsteadOfSuccess)
+{
+    const int kunde = Db.Adresse(QStringLiteral("10001"), QStringLiteral("K"));
+    Db.Exec(QStringLiteral("update ADRESSEN set STEUERINKL='N', LAND='D' where LFDNR=%1").arg(kunde));
+    const int ls = Db.Beleg("A", 3, QStringLiteral("31"), QStringLiteral("KUNDENLFDNR=%1, KUNDENNR='10001'").arg(kunde));
+    Db.Exec(QStringLiteral("create exception E_TEST 'Testfehler';"
+                           "create trigger TRG_TEST_LS for AUFTRAG before update as begin "
+                           "if (old.LFDNR = %1 and new.ERLEDIGT = 'J') then exception E_TEST; end")
+                .arg(ls));
+    TfrmTestAuftrag *w = OeffneAuftrag(ls);
+    ASSERT_TRUE(w);
+    TfrmAtrSamRG *s = Assistent(*w);
+    ASSERT_TRUE(s);
+    s->StartListe();
+    Answers.Answer(mrOk, QStringLiteral("Es wurden 0 Sammelrechnungen erstellt, 1 konnten wegen eines Fehlers nicht "
+                                        "erstellt werden."));
+    s->StartProgress();
+    EXPECT_EQ(s->Ergebnis().Fehlgeschlagen, 1);
+    EXPECT_TRUE(s->memProtokoll->toPlainText().contains(QStringLiteral("Testfehler")));
+    EXPECT_EQ(Text(QStringLiteral("select ERLEDIGT from AUFTRAG where LFDNR=%1").arg(ls)), QStringLiteral("N"));
+}
+
+} // namespace

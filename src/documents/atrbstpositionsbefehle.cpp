@@ -26,9 +26,8 @@ void TfrmAtrBst::PositionsAktionen()
         return action;
     };
     actPosDelete = aktion(QStringLiteral("Löschen"), "actPosDelete", &TfrmAtrBst::actPosDeleteExecute);
-    // The same keys delete the document elsewhere in the window.
-    actPosDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    actPosDelete->setShortcutContext(Qt::WidgetShortcut);
+    // No keys of its own: Ctrl+Del deletes the document in this window, and
+    // one key sequence for two commands would start neither.
     actPosSeriennummern =
         aktion(QStringLiteral("Seriennummern w&ählen"), "actPosSeriennummern", &TfrmAtrBst::actPosSeriennummernExecute);
     vstAtrpos->setContextMenuPolicy(Qt::ActionsContextMenu);

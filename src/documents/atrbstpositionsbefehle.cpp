@@ -21,7 +21,8 @@ void TfrmAtrBst::PositionsAktionen()
     const auto aktion = [this](const QString &text, const char *name, void (TfrmAtrBst::*handler)()) {
         auto *action = new QAction(text, vstAtrpos);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
         vstAtrpos->addAction(action);
         return action;
     };

@@ -51,8 +51,10 @@ void SernrGrid(TfraGridQG5 &frame, const char *name, std::initializer_list<TSern
     for (const TSernrFensterSpalte &s : partner)
         spalte(s.Field, s.Caption, s.Width);
     for (const TSernrFensterSpalte &s :
-         {TSernrFensterSpalte{"DATUMVERKAUF", "Datum Verkauf", 80}, TSernrFensterSpalte{"GARANTIEVERKAUF", "Garantie Verkauf", 80},
-          TSernrFensterSpalte{"DATUMEINKAUF", "Datum Einkauf", 80}, TSernrFensterSpalte{"GARANTIEEINKAUF", "Garantie Einkauf", 80},
+         {TSernrFensterSpalte{"DATUMVERKAUF", "Datum Verkauf", 80},
+          TSernrFensterSpalte{"GARANTIEVERKAUF", "Garantie Verkauf", 80},
+          TSernrFensterSpalte{"DATUMEINKAUF", "Datum Einkauf", 80},
+          TSernrFensterSpalte{"GARANTIEEINKAUF", "Garantie Einkauf", 80},
           TSernrFensterSpalte{"LGRLAGER", "Lager", 80}, TSernrFensterSpalte{"FREIFELD1", "Freifeld 1", 80},
           TSernrFensterSpalte{"FREIFELD2", "Freifeld 2", 80}, TSernrFensterSpalte{"GEAENDERTAM", "Geändert Am", 80},
           TSernrFensterSpalte{"GEAENDERTVON", "Geändert Von", 40}})

@@ -136,7 +136,9 @@ TEST_F(AtrLoeschen_, WithoutTheAccountingBoxesOnlyTheRowsGo)
     TAtrLoeschOptionen o;
     o.OPLoeschen = o.ZahlungenLoeschen = true;
     EXPECT_EQ(Loeschen({rg}, o).Geloescht, 1);
-    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")) + Db.Count(QStringLiteral("select count(*) from UMSATZ")), 0);
+    EXPECT_EQ(Db.Count(QStringLiteral("select (select count(*) from OFFPOS) + (select count(*) from UMSATZ) from "
+                                      "RDB$DATABASE")),
+              0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU")), zeilen);
 }
 

@@ -88,8 +88,9 @@ protected:
     QStringList Zeilen(qint64 rechnung)
     {
         return Db.Column(QStringLiteral("select POS || ' ' || coalesce(ART, '') || ' ' || coalesce(BEZEICHNUNG, '') "
-                                        "|| ' ' || cast(coalesce(MENGE, 0) as numeric(15,2)) || ' ' || cast(coalesce(EPREIS, 0) as "
-                                        "numeric(15,2)) || ' ' || coalesce(STEUERSATZ, '') from ATRPOS where "
+                                        "|| ' ' || cast(coalesce(MENGE, 0) as numeric(15,2)) || ' ' || "
+                                        "cast(coalesce(EPREIS, 0) as numeric(15,2)) || ' ' || "
+                                        "coalesce(STEUERSATZ, '') from ATRPOS where "
                                         "AUFTRAGLFDNR=%1 order by POS")
                              .arg(rechnung));
     }

@@ -2,6 +2,7 @@
 
 #include "db/field.h"
 #include "forms/moduleregistry.h"
+#include "forms/navigatorpanelfra.h"
 #include "schema/boundstatement.h"
 
 #include <QAction>
@@ -95,6 +96,8 @@ void TfrmAtrBstSernr::StartCreate()
     ActiveZNDBObj = FArtsernr.get();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    fraNavigator = TfraZNBase::GetFrame<TfraNavigatorPanel>(this);
+    layout->addWidget(fraNavigator);
     AddToolbar({0});
     CreateToolbarButtons({actTBRefresh, actTBGoto, actTBClose});
     CreateHelpButton();
@@ -164,6 +167,7 @@ void TfrmAtrBstSernr::StartDestroy()
     for (TfraGridBase *grid : {static_cast<TfraGridBase *>(grdAtrSernr), static_cast<TfraGridBase *>(grdBstSernr)})
         if (grid)
             grid->SaveGridSettings();
+    fraNavigator->Set_ZNDBObject(nullptr);
     TfrmZNBaseMDI::StartDestroy();
     ActiveZNDBObj = nullptr;
 }
@@ -181,6 +185,7 @@ void TfrmAtrBstSernr::OpenMDIForm(qint64 lfdnr)
     pgcSernr->setCurrentWidget(FAuftrag ? tsAuftrag : tsBestellung);
     ActiveGridFrame = FAuftrag ? static_cast<TfraGridBase *>(grdAtrSernr) : grdBstSernr;
     ActiveGridFrame->DBObject = FArtsernr.get();
+    fraNavigator->Set_ZNDBObject(FBeleg.get());
     PositionenLaden();
     edtSernr->clear();
     SernrOeffnen();

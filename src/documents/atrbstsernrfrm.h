@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QStackedWidget;
+class TfraNavigatorPanel;
 
 class TfraGridQG5AtrSernr : public TfraGridQG5 {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     QLineEdit *edtSernr = nullptr;
     QCheckBox *cbxPosition = nullptr;
     QComboBox *comPosition = nullptr;
+    // Bound to the document.
+    TfraNavigatorPanel *fraNavigator = nullptr;
 
 protected:
     void StartCreate() override;

@@ -9,6 +9,7 @@
 #include "documents/atrloeschfrm.h"
 #include "documents/atrposgrid.h"
 #include "documents/atrsamrgfrm.h"
+#include "documents/auftrag.h"
 #include "model/atrnummer.h"
 #include "posting/atrpostree.h"
 #include "posting/postingservices.h"
@@ -274,6 +275,15 @@ TEST_F(AtrSernr, TheSerialWindowShowsTheDocumentsNumbersFilteredAndByPosition)
     f->FindAtrpos(Komponente);
     EXPECT_TRUE(f->cbxPosition->isChecked());
     EXPECT_EQ(nummern(), (QStringList{"K1", "K2"}));
+    // Go-to by the column: the sale's date leads to the sales document.
+    ModuleRegistry().RegisterWindowClass(TFormClass::Of<TfrmAuftrag>());
+    f->GeheZu(QStringLiteral("DATUMVERKAUF"));
+    TfrmAuftrag *auftrag = nullptr;
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *a = qobject_cast<TfrmAuftrag *>(form.data()))
+            auftrag = a;
+    ASSERT_TRUE(auftrag);
+    EXPECT_EQ(auftrag->AtrBst()->Get_LFDNR(), Beleg);
     f->close();
 
     const int leer = Db.Beleg("B", 3, QStringLiteral("17"));

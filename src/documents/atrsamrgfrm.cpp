@@ -4,9 +4,11 @@
 #include "base/znbcd.h"
 #include "base/zdmsgbox.h"
 #include "db/znpoolobject.h"
+#include "documents/atrbst.h"
 #include "forms/moduleregistry.h"
 #include "model/atrbstobj.h"
 #include "schema/btsetupobj.h"
+#include "schema/markobj.h"
 #include "schema/setupstores.h"
 
 #include <QCheckBox>
@@ -394,6 +396,9 @@ void TfrmAtrSamRG::StartProgress()
 // The calling window and every sales window show the new invoices and the finished delivery notes.
 void TfrmAtrSamRG::Abschluss()
 {
+    // The calling editor shows the marks of the new invoices.
+    if (auto *editor = qobject_cast<TfrmAtrBst *>(Caller()); editor && editor->Mark() && !FErgebnis.Rechnungen.isEmpty())
+        editor->Mark()->Open();
     if (TCustomAtrBst *beleg = Beleg(); beleg && beleg->Get_Active())
         beleg->Refresh(true);
     if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAuftrag")))

@@ -10,6 +10,7 @@
 #include "documents/atrposgrid.h"
 #include "documents/atrsamrgfrm.h"
 #include "documents/auftrag.h"
+#include "forms/btpoolmod.h"
 #include "model/atrnummer.h"
 #include "posting/atrpostree.h"
 #include "posting/postingservices.h"
@@ -160,6 +161,13 @@ protected:
                                  QStringLiteral("HAUPTARTATRPOSLFDNR=%1, SERIENNRANZ=2").arg(Haupt));
         for (const char *nr : {"K1", "K2"})
             Seriennummer(Komponente, QLatin1String(nr));
+    }
+    // The sales window a go-to opened parks its list in the window pool: freed after the windows.
+    void TearDown() override
+    {
+        FensterSchliessen();
+        FreeBTPool();
+        AtrBstTest::TearDown();
     }
     TAPNode *Knoten(TfrmAtrBst &w, int lfdnr) { return w.APRoot()->APTSearch(lfdnr); }
     int Frei()

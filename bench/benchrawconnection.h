@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <ibase.h>
+#include <vector>
 
 // One attachment of the bare client library with statements of fixed text.
 class TRawConnection {
@@ -62,6 +63,22 @@ public:
     }
     void Close(isc_stmt_handle &statement) { isc_dsql_free_statement(FStatus, &statement, DSQL_close); }
     void Drop(isc_stmt_handle &statement) { isc_dsql_free_statement(FStatus, &statement, DSQL_drop); }
+    // The first column (an integer key) of every row of a select.
+    std::vector<ISC_LONG> SelectKeys(const QByteArray &sql)
+    {
+        TRawDa out(1);
+        isc_stmt_handle select = Prepare(sql, out.Area);
+        ISC_LONG key = 0;
+        short isNull = 0;
+        out.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&key);
+        out.Area->sqlvar[0].sqlind = &isNull;
+        Execute(select);
+        std::vector<ISC_LONG> keys;
+        while (Fetch(select, out.Area))
+            keys.push_back(key);
+        Drop(select);
+        return keys;
+    }
     void ExecImmediate(const QByteArray &sql)
     {
         isc_dsql_execute_immediate(FStatus, &FDb, &FTr, 0, sql.constData(), SQL_DIALECT_V6, nullptr);

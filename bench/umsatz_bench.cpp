@@ -48,19 +48,7 @@ void RawLeeren(const QString &file)
 {
     TRawConnection raw(file);
     raw.Start();
-    std::vector<ISC_LONG> keys;
-    {
-        TRawDa out(1);
-        isc_stmt_handle select = raw.Prepare("select LFDNR from ARTIKEL order by ARTIKELNR", out.Area);
-        ISC_LONG key = 0;
-        short isNull = 0;
-        out.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&key);
-        out.Area->sqlvar[0].sqlind = &isNull;
-        raw.Execute(select);
-        while (raw.Fetch(select, out.Area))
-            keys.push_back(key);
-        raw.Drop(select);
-    }
+    const std::vector<ISC_LONG> keys = raw.SelectKeys("select LFDNR from ARTIKEL order by ARTIKELNR");
     TRawDa in(1);
     isc_stmt_handle update = raw.Prepare("update ARTIKEL set UMSATZ=0, UMSATZMENGE=0 where LFDNR=?", nullptr);
     ISC_STATUS_ARRAY status{};

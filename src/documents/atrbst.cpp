@@ -379,6 +379,7 @@ QWidget *TfrmAtrBst::CreatePositionen()
     vstAtrpos = new TAtrposGrid(*this, panPositionen);
     vstAtrpos->setObjectName(QStringLiteral("vstAtrpos"));
     grid->addWidget(vstAtrpos);
+    PositionsAktionen();
     column->addWidget(panPositionen, 1);
 
     panPositionFuss = new QWidget;

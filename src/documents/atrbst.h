@@ -207,6 +207,30 @@ public:
     void actAtrLoeschenExecute();
     // After an action: the row read again and shown with its positions.
     void NachAktion();
+    // "Sammelrechnung erstellen": the collective-invoice wizard on this
+    // window's document object (hidden while it is not part of the program).
+    void actMenSamRGErstExecute();
+
+    // ---- serial numbers of positions (atrbstpositionsbefehle.cpp) ---------------------------------
+    // The position or one of its part-list components takes serial numbers.
+    static bool CheckExistsSernr(const TAPNode *node);
+    // Releases the serial numbers of the position and its components
+    // (components first) at once, by the window's side.
+    void DeleteSernr(TAPNode *node);
+    // "Seriennummern w&ählen": for a focused article position that takes
+    // serial numbers; the document saved first, the quantity read-only.
+    bool actPosSeriennummernUpdate() const;
+    void actPosSeriennummernExecute();
+    // Deleting the focused position (with its components): empty ones and
+    // subtotals without a question, else asked; assigned serial numbers are
+    // asked about and released on Yes.
+    void actPosDeleteExecute();
+    // The serial-number check before posting on the saved document; false
+    // when the user cancelled. The positions are shown again afterwards.
+    bool SernrCheck();
+    QAction *actPosSeriennummern = nullptr, *actPosDelete = nullptr;
+    // The document in edit mode and the position of the key in the tree then.
+    TAPNode *ImBearbeiten(qint64 position);
 
     // ---- what the positions grid asks of its document (atrposgridhost.h) ---------------------------
     QString Seite() const override;
@@ -300,6 +324,8 @@ private:
     QWidget *CreateKopfdaten();
     QWidget *CreateMehr();
     QWidget *CreatePositionen();
+    // The grid's context menu of the position commands.
+    void PositionsAktionen();
     QWidget *CreateListe();
     TZNwwDBEdit *DBEdit(const QString &name, const QString &field);
     QList<QWidget *> SperrControls() const;

@@ -254,3 +254,12 @@ void TfrmAtrBst::actAtrLoeschenExecute()
     FAtrBst->First();
     DoPrintData();
 }
+
+void TfrmAtrBst::actMenSamRGErstExecute()
+{
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAtrSamRG"));
+    if (!cls || !FIsAuftrag)
+        return;
+    DoPost();
+    GetMDIDialog(*cls, this, FAtrBst, 0, nullptr, nullptr, nullptr, 0);
+}

@@ -11,6 +11,7 @@
 #include "base/zdmsgbox.h"
 #include "base/zndb.h"
 #include "db/zndbfields.h"
+#include "documents/atrbstnummer.h"
 #include "documents/atrposgrid.h"
 #include "documents/atrposwerte.h"
 #include "forms/moduleregistry.h"
@@ -26,7 +27,9 @@
 #include "model/qartikelobj.h"
 #include "model/qatrposobj.h"
 #include "posting/atrpostree.h"
+#include "forms/zndbedits.h"
 #include "schema/btglobalsmod.h"
+#include "schema/btsetupobj.h"
 #include "schema/miscdbmod.h"
 #include "schema/setupstores.h"
 

@@ -202,6 +202,9 @@ void TfrmAuftrag::CreateAktionen()
     menAktionen->addAction(actMenDokumenteLink);
     actMenPositionenUebernehmen = aktion(QStringLiteral("Positionen übernehmen"), "actMenPositionenUebernehmen",
                                          &TfrmAtrBst::actMenPositionenUebernehmenExecute);
+    actMenSamRGErst =
+        aktion(QStringLiteral("Sammelrechnung erstellen"), "actMenSamRGErst", &TfrmAtrBst::actMenSamRGErstExecute);
+    actMenSamRGErst->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAtrSamRG")) != nullptr);
     actAtrLoeschen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(menAktionen, &QMenu::aboutToShow, this, [this] {
         actAtrLoeschen->setVisible(ModuleRegistry().HasService(ServiceAtrLoesch));

@@ -94,7 +94,7 @@ public:
     QDateEdit *dtpRGDatum = nullptr;
     QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr;
     QAction *actMenAtrBuchen = nullptr, *actMenAtrStornieren = nullptr, *actAtrLoeschen = nullptr,
-            *actMenPositionenUebernehmen = nullptr;
+            *actMenPositionenUebernehmen = nullptr, *actMenSamRGErst = nullptr;
     // Tags 1-6 and 11-15 (9: the collective invoice among the new ones).
     QList<QAction *> actAtrNeu, actAtrCP, actAtrFF;
     TzdSpeedButton *btnOP = nullptr, *btnDokumente = nullptr;

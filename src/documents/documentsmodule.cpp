@@ -2,6 +2,9 @@
 
 #include "documents/atrbstartikel.h"
 #include "documents/atrbstsernrauswahlfrm.h"
+#include "documents/atrbstsernrfrm.h"
+#include "documents/atrloeschfrm.h"
+#include "documents/atrsamrgfrm.h"
 #include "documents/atrexportfrm.h"
 #include "documents/atrlistedruckfrm.h"
 #include "documents/auftragmodul.h"
@@ -84,6 +87,9 @@ void RegisterDocumentsModule()
     AddNewDocumentEntries(registry, u'A', QStringLiteral("Neuen Auftrag anlegen"), kNewSalesItems);
     AddNewDocumentEntries(registry, u'B', QStringLiteral("Neue Bestellung anlegen"), kNewPurchaseItems);
     RegisterSernrAuswahl(registry);
+    RegisterAtrLoesch();
+    RegisterAtrSamRG();
+    RegisterAtrBstSernr();
     RegisterAddArtikel(registry);
     RegisterPositionsDialoge();
     RegisterOPDialoge();

@@ -11,6 +11,7 @@
 #include "posting/belegbuchung.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
+#include "posting/sernrcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,23 @@ protected:
                     .arg(B));
     }
 };
+
+TEST_F(SernrPruefung, TheWholePartOfTheQuantityWithoutSignCounts)
+{
+    const struct {
+        const char *Menge;
+        int Anzahl;
+        int Abweichungen;
+    } faelle[] = {{"-2", 2, 0}, {"2.5", 2, 0}, {"2.5", 3, 1}, {"-2", 1, 1}, {"0.4", 0, 0}};
+    Db.Exec(QStringLiteral("update ATRPOS set SERIENNRAKTIV = 'N' where ARTIKELLFDNR = %1").arg(A));
+    for (const auto &f : faelle) {
+        Db.Exec(QStringLiteral("update ATRPOS set MENGE = %1, SERIENNRANZ = %2 where ARTIKELLFDNR = %3")
+                    .arg(QLatin1String(f.Menge))
+                    .arg(f.Anzahl)
+                    .arg(B));
+        EXPECT_EQ(SernrAbweichungen(*Objekt), f.Abweichungen) << f.Menge << " / " << f.Anzahl;
+    }
+}
 
 TEST_F(SernrPruefung, MatchingCountsAskNothing)
 {

@@ -6,6 +6,7 @@
 #include "db/field.h"
 #include "forms/artsernrloeschen.h"
 #include "forms/moduleregistry.h"
+#include "forms/positionsbefehle.h"
 #include "forms/zngridbasefra.h"
 #include "model/adressen.h"
 #include "model/btobj.h"
@@ -141,16 +142,10 @@ void TfrmAdrSernr::GeheZu()
     const TField *feld = ActiveGridFrame->FocusedField();
     const QString spalte = feld ? feld->FieldName() : QString();
     const TArtsernr &s = *FSeriennummern;
-    const auto beleg = [this](const char *klasse, qint64 belegLfdnr, qint64 position) {
-        if (belegLfdnr <= 0)
-            return;
-        if (TfrmZNBaseMDI *fenster = OeffneFenster(QLatin1String(klasse), this, belegLfdnr))
-            QMetaObject::invokeMethod(fenster, "FindAtrpos", Q_ARG(qint64, position));
-    };
-    if (spalte == u"ATRAUFTRAGNR" || spalte == u"DATUMVERKAUF")
-        beleg("TfrmAuftrag", s.Get_ATRLFDNR(), s.Get_ATRPOSLFDNR());
-    else if (EinkaufsSpalte())
-        beleg("TfrmBestellung", s.Get_BSTLFDNR(), s.Get_BSTPOSLFDNR());
+    if ((spalte == u"ATRAUFTRAGNR" || spalte == u"DATUMVERKAUF") && s.Get_ATRLFDNR() > 0)
+        ZeigeBelegPosition(QStringLiteral("TfrmAuftrag"), this, s.Get_ATRLFDNR(), s.Get_ATRPOSLFDNR());
+    else if (EinkaufsSpalte() && s.Get_BSTLFDNR() > 0)
+        ZeigeBelegPosition(QStringLiteral("TfrmBestellung"), this, s.Get_BSTLFDNR(), s.Get_BSTPOSLFDNR());
     else if (s.Get_ARTIKELLFDNR() > 0)
         OeffneFenster(QStringLiteral("TfrmArtikel"), this, s.Get_ARTIKELLFDNR());
 }
@@ -162,9 +157,9 @@ void TfrmAdrSernr::SernrZuPosition()
     const TArtsernr &s = *FSeriennummern;
     const bool einkauf = EinkaufsSpalte();
     const qint64 beleg = einkauf ? s.Get_BSTLFDNR() : s.Get_ATRLFDNR();
-    if (TfrmZNBaseMDI *fenster = OeffneFenster(QStringLiteral("TfrmAtrBstSernr"), this, beleg))
-        QMetaObject::invokeMethod(fenster, "FindAtrpos",
-                                  Q_ARG(qint64, einkauf ? s.Get_BSTPOSLFDNR() : s.Get_ATRPOSLFDNR()));
+    if (beleg > 0)
+        ZeigeBelegPosition(QStringLiteral("TfrmAtrBstSernr"), this, beleg,
+                           einkauf ? s.Get_BSTPOSLFDNR() : s.Get_ATRPOSLFDNR());
 }
 
 void TfrmAdrSernr::Drucken()

@@ -5,6 +5,7 @@
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "forms/moduleregistry.h"
+#include "forms/positionsbefehle.h"
 #include "forms/znformrights.h"
 
 #include <QAction>
@@ -123,10 +124,8 @@ void TfrmSearchSernr::GeheZu(const QString &feld)
         return;
     const TArtsernr &s = *FArtsernr;
     const auto beleg = [this](const char *klasse, qint64 belegLfdnr, qint64 position) {
-        if (belegLfdnr == 0)
-            return;
-        if (TfrmZNBaseMDI *fenster = OeffneFenster(QLatin1String(klasse), this, belegLfdnr))
-            QMetaObject::invokeMethod(fenster, "FindAtrpos", Q_ARG(qint64, position));
+        if (belegLfdnr != 0)
+            ZeigeBelegPosition(QLatin1String(klasse), this, belegLfdnr, position);
     };
     if (feld == u"ATRAUFTRAGNR" || feld == u"DATUMVERKAUF")
         beleg("TfrmAuftrag", s.Get_APOSAUFTRAGLFDNR(), s.Get_ATRPOSLFDNR());

@@ -9,6 +9,7 @@
 #include "controls/formhelpers.h"
 #include "addresses/adressenfrm.h"
 
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "controls/zddbctrls.h"
 #include "controls/zdradiogroup.h"

@@ -3,6 +3,7 @@
 #include "addresses/adressengrid.h"
 #include "addresses/druckenadressen.h"
 #include "addresses/kontaktfenster.h"
+#include "base/zdappexception.h"
 #include "db/field.h"
 #include "forms/artsernrloeschen.h"
 #include "forms/moduleregistry.h"

@@ -6,6 +6,7 @@
 #include "addresses/kontaktefrm.h"
 #include "addresses/kontaktfenster.h"
 #include "base/sendmail.h"
+#include "base/zdappexception.h"
 #include "db/prgdata.h"
 #include "forms/phonedial.h"
 #include "model/ansprechregeln.h"

@@ -2,6 +2,7 @@
 
 #include "addresses/druckenadressen.h"
 #include "addresses/kontaktfenster.h"
+#include "base/zdappexception.h"
 #include "db/field.h"
 #include "forms/zeitraumbox.h"
 #include "forms/znformrights.h"

@@ -7,6 +7,7 @@
 #include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/stringlist.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "forms/belegfilterboxen.h"

@@ -3,6 +3,7 @@
 #include "addresses/adressenfrm.h"
 #include "addresses/adressengrid.h"
 #include "base/dberror.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/znobjectdataset.h"
 #include "forms/moduleregistry.h"

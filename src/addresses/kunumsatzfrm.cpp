@@ -2,6 +2,7 @@
 
 #include "addresses/kontaktfenster.h"
 #include "addresses/kunumsatzgrid.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/znpoolobject.h"
 #include "controls/zdhelpcontext.h"

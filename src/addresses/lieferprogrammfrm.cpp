@@ -2,6 +2,7 @@
 
 #include "addresses/adressengrid.h"
 #include "addresses/druckenadressen.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "db/prgdata.h"

@@ -3,6 +3,7 @@
 #include "addresses/adressenfrm.h"
 #include "addresses/adressengrid.h"
 #include "addresses/druckenadressen.h"
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "forms/moduleregistry.h"

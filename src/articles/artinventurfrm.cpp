@@ -259,10 +259,14 @@ void TfrmArtInventur::closeEvent(QCloseEvent *event)
 
 void TfrmArtInventur::LeereNeueZeileVerwerfen()
 {
-    if (!ActiveZNDBObj || !Inventur().Get_Active() || Inventur().State() != TDataSetState::dsInsert)
-        return;
-    if (Inventur().Get_ARTIKELLFDNR() == 0 || Inventur().Get_LAGERLFDNR() == 0)
-        Inventur().Cancel();
+    if (fraGrid)
+        fraGrid->LeereZeileVerwerfen();
+}
+
+bool TfrmArtInventur::Bereit()
+{
+    LeereNeueZeileVerwerfen();
+    return PostPendingEdit();
 }
 
 void TfrmArtInventur::OpenMDIForm(qint64 lfdnr)
@@ -353,7 +357,7 @@ void TfrmArtInventur::FilterLeeren()
 
 void TfrmArtInventur::Suche()
 {
-    if (!PostPendingEdit())
+    if (!Bereit())
         return;
     if (!FStichtag.isValid()) {
         FStichtag = StandardStichtag(ModelToday().date());
@@ -411,7 +415,7 @@ void TfrmArtInventur::PrintData()
 
 void TfrmArtInventur::DoNew()
 {
-    if (!PostPendingEdit())
+    if (!Bereit())
         return;
     const TFormClass *artikel = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel"));
     if (TfrmZNBaseMDI *fenster = artikel ? GetMDIForm(*artikel, this, 0, 0, false) : nullptr) {
@@ -435,7 +439,7 @@ void TfrmArtInventur::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen)
 
 void TfrmArtInventur::GeheZuArtikel()
 {
-    if (!PostPendingEdit() || !HatZeilen() || Inventur().Get_ARTIKELLFDNR() == 0 || Inventur().Get_LAGERLFDNR() == 0)
+    if (!Bereit() || !HatZeilen() || Inventur().Get_ARTIKELLFDNR() == 0 || Inventur().Get_LAGERLFDNR() == 0)
         return;
     if (const TFormClass *artikel = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel")))
         GetMDIForm(*artikel, this, 0, Inventur().Get_ARTIKELLFDNR(), false);
@@ -443,7 +447,7 @@ void TfrmArtInventur::GeheZuArtikel()
 
 void TfrmArtInventur::Drucken()
 {
-    if (!HatZeilen() || !PostPendingEdit())
+    if (!HatZeilen() || !Bereit())
         return;
     const TDruckenClass klasse = [](const QString &typ) -> std::unique_ptr<TCustomBTDrucken> {
         return std::make_unique<TDruckenInventur>(typ);
@@ -455,7 +459,7 @@ void TfrmArtInventur::Drucken()
 
 void TfrmArtInventur::ArtikelUebernehmen()
 {
-    if (!PostPendingEdit())
+    if (!Bereit())
         return;
     GetMDIDialog(TFormClass::Of<TfrmArtInventurAddArtikel>(), this, nullptr, 0, nullptr, &Inventur(), fraGrid, 0);
 }
@@ -472,7 +476,7 @@ void TfrmArtInventur::UebernahmeFertig(const QDateTime &stichtag)
 
 void TfrmArtInventur::AlleBuchen()
 {
-    if (!HatZeilen() || Inventur().Get_ARTIKELLFDNR() == 0 || Inventur().Get_LAGERLFDNR() == 0 || !PostPendingEdit())
+    if (!Bereit() || !HatZeilen() || Inventur().Get_ARTIKELLFDNR() == 0 || Inventur().Get_LAGERLFDNR() == 0)
         return;
     if (MsgBoxKeepingData(this, QStringLiteral("Sollen jetzt alle aufgelisteten Inventurbuchungen verbucht werden?"),
                           MB_YESNO | MB_ICONQUESTION, mrNo)
@@ -488,7 +492,7 @@ void TfrmArtInventur::AlleBuchen()
 
 void TfrmArtInventur::ErledigteEntfernen()
 {
-    if (!HatZeilen() || !PostPendingEdit())
+    if (!HatZeilen() || !Bereit())
         return;
     if (MsgBoxKeepingData(this, QStringLiteral("Erledigte Inventurbuchungen wirklich löschen?"), MB_YESNO | MB_ICONQUESTION,
                           mrNo)
@@ -519,7 +523,7 @@ void TfrmArtInventur::ErledigteEntfernen()
 
 void TfrmArtInventur::Exportieren()
 {
-    if (!PostPendingEdit())
+    if (!Bereit())
         return;
     TzdSaveDialog dialog(this);
     dialog.Filter = QStringLiteral("XML|*.xml");
@@ -536,7 +540,7 @@ void TfrmArtInventur::Exportieren()
 
 void TfrmArtInventur::Importieren()
 {
-    if (!PostPendingEdit())
+    if (!Bereit())
         return;
     TzdOpenDialog dialog(this);
     dialog.Filter = QStringLiteral("XML|*.xml");

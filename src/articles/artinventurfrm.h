@@ -86,6 +86,8 @@ private:
     void ZeigeAnzahl();
     bool HatZeilen() const;
     void LeereNeueZeileVerwerfen();
+    // An empty new row dropped and pending input posted: false when that failed.
+    bool Bereit();
 
     QDateTime FStichtag;
     QString FAuswahlZweck;

@@ -16,6 +16,7 @@
 #include "schema/btglobalsmod.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -146,6 +147,13 @@ void TfraGridQG3Inventur::StartCreate()
     GridControl()->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                                    | QAbstractItemView::DoubleClicked);
     Model().RowTextColor = [this](int row) { return ZeilenFarbe(row); };
+    // Heard before the frame follows the row (which would post the new row):
+    // a new row left without article is dropped.
+    connect(GridControl()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (previous.isValid() && current.row() != previous.row())
+                    LeereZeileVerwerfen();
+            });
     // Typing edits where an editor opens and searches elsewhere.
     OnIsAutoSearch = [this](QObject *, bool &autoSearch) {
         const QModelIndex current = GridControl()->currentIndex();
@@ -193,6 +201,8 @@ bool TfraGridQG3Inventur::WriteCell(int row, int column, const QString &text)
     // it, which resets the grid's rows, and a reset under an open editor
     // moves the grid to another row (which posts the edit half done).
     QTimer::singleShot(0, this, [this, row, column, text] {
+        // The grid's moves while the row is written are not the user's.
+        const QSignalBlocker still(GridControl()->selectionModel());
         try {
             Schreiben(row, column, text);
         } catch (const Exception &fehler) {
@@ -217,9 +227,8 @@ bool TfraGridQG3Inventur::Schreiben(int row, int column, const QString &text)
     if (!rows || dataRow < 0)
         return false;
     // A new row left empty for a cell of another row is dropped.
-    const bool neu = inventur->State() == TDataSetState::dsInsert;
-    if (neu && row != Model().rowCount() - 1 && inventur->Get_ARTIKELLFDNR() == 0)
-        inventur->Cancel();
+    if (row != Model().rowCount() - 1)
+        LeereZeileVerwerfen();
     if (inventur->State() != TDataSetState::dsInsert) {
         if (rows->RecNo() != dataRow + 1)
             rows->SetRecNo(dataRow + 1);
@@ -363,6 +372,14 @@ void TfraGridQG3Inventur::Weiter(int row)
     QTimer::singleShot(0, this, [this] { NeueZeile(); });
 }
 
+void TfraGridQG3Inventur::LeereZeileVerwerfen()
+{
+    TCustomInventur *inventur = Inventur();
+    if (inventur && inventur->Get_Active() && inventur->State() == TDataSetState::dsInsert
+        && (inventur->Get_ARTIKELLFDNR() == 0 || inventur->Get_LAGERLFDNR() == 0))
+        inventur->Cancel();
+}
+
 bool TfraGridQG3Inventur::Bleiben(int column)
 {
     FokusAuf(column);
@@ -374,7 +391,11 @@ void TfraGridQG3Inventur::NeueZeile()
     TCustomInventur *inventur = Inventur();
     if (!inventur || !inventur->Get_Active() || inventur->State() != TDataSetState::dsBrowse)
         return;
-    inventur->Append();
+    {
+        // The grid shows the rows anew; its moves meanwhile are not the user's.
+        const QSignalBlocker still(GridControl()->selectionModel());
+        inventur->Append();
+    }
     FokusAuf(LetzteEingabeEAN ? spEAN : spArtikelnr);
 }
 
@@ -404,12 +425,15 @@ bool TfraGridQG3Inventur::ArtikelAnhaengen(qint64 artikelLfdnr)
         MsgError(QStringLiteral("Zum Artikel %1 wird kein Bestand geführt.").arg(artikel.Artikelnr));
         return false;
     }
-    inventur.Append();
-    inventur.Set_ARTIKELLFDNR(int(artikel.Lfdnr));
-    inventur.Set_LAGERLFDNR(int(artikel.LagerLfdnr != 0 ? artikel.LagerLfdnr : BTGLager().Get_HauptlagerLfdnr()));
-    SollNeu();
-    if (!Speichern())
-        return false;
+    {
+        const QSignalBlocker still(GridControl()->selectionModel());
+        inventur.Append();
+        inventur.Set_ARTIKELLFDNR(int(artikel.Lfdnr));
+        inventur.Set_LAGERLFDNR(int(artikel.LagerLfdnr != 0 ? artikel.LagerLfdnr : BTGLager().Get_HauptlagerLfdnr()));
+        SollNeu();
+        if (!Speichern())
+            return false;
+    }
     FokusAuf(spBestandInventur);
     return true;
 }

@@ -46,6 +46,8 @@ public:
     QColor ZeilenFarbe(int row) const;
     // A new row at the end, the focus in "Artikelnr." (or "EAN").
     void NeueZeile();
+    // A new row without article or store is dropped (when it is left).
+    void LeereZeileVerwerfen();
     // The focus to the cell of the current row (after the events run).
     void FokusAuf(int column);
     // Appends a counting row of the article (its store, else the main

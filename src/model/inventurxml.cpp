@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -340,6 +341,9 @@ TInventurImport InventurXmlLesen(const QString &datei, const QDateTime &stichtag
     if (dokument.Root.compare(kInventurRoot, Qt::CaseInsensitive) != 0)
         throw EInventurDatei(QStringLiteral("Keine gültigen Inventurdaten!"));
     TInventurEinleser einleser(stichtag, liste);
+    // The list's grid shows the new rows once, at the end.
+    liste.DisableControls();
+    const auto zeigen = qScopeGuard([&liste] { liste.EnableControls(); });
     for (const TInventurElement &element : dokument.Elemente) {
         if (schritt && !schritt())
             break;

@@ -16,6 +16,8 @@
 #include "posting/postingservices.h"
 #include "schema/boundstatement.h"
 
+#include <QScopeGuard>
+
 
 namespace {
 
@@ -200,6 +202,9 @@ TInventurBuchungErgebnis InventurAlleBuchen(TCustomInventur &inventur)
     UpdateLagerBestand();
     TInventurBucher bucher(inventur);
     TPostingProgress progress(QStringLiteral("Inventur wird verbucht"), inventur.GetCount());
+    // The list's grid shows the booked rows once, at the end.
+    inventur.DisableControls();
+    const auto zeigen = qScopeGuard([&inventur] { inventur.EnableControls(); });
     for (inventur.First(); !inventur.Eof(); inventur.Next()) {
         if (!progress.Step() || !InventurZeileBuchen(inventur, bucher, ergebnis)) {
             ergebnis.Abgebrochen = true;

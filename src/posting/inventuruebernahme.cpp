@@ -13,6 +13,7 @@
 #include "schema/boundstatement.h"
 #include "schema/btglobalsmod.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <vector>
 
@@ -95,6 +96,9 @@ int InventurArtikelUebernehmen(const TInventurUebernahme &auftrag, TCustomInvent
     TInventurBestand bestand(*PrgData().Provider);
     const int seiten = int((artikel.size() + kUebernahmeSeite - 1) / kUebernahmeSeite);
     TPostingProgress progress(QStringLiteral("Artikel werden übernommen"), seiten);
+    // The list's grid shows the rows once, when all are there.
+    ziel.DisableControls();
+    const auto zeigen = qScopeGuard([&ziel] { ziel.EnableControls(); });
     int neu = 0;
     for (size_t start = 0; start < artikel.size(); start += kUebernahmeSeite) {
         if (!progress.Step())

@@ -100,14 +100,15 @@ TEST_F(InventurProgram, CountsTypedInAreBookedAndAnExportComesBackIntoOpenRowsOn
                  .arg(lfdnr)
                  .arg(QLatin1String(nummer)));
     };
-    const auto buchung = [](int artikel, const char *datum, int bewegung, int bestand) {
+    const auto buchung = [](int artikelLfdnr, const char *datum, int bewegung, int bestand) {
         Exec(QStringLiteral("insert into ARTBUCH (LFDNR, ARTIKELLFDNR, LAGERLFDNR, BUCHUNGSART, BUCHUNGSDATUM, BEWEGUNG, "
                             "BESTANDNEU, BESTANDLAGERNEU) values (gen_id(GEN_LFDNR, 1), %1, 1001, 'AZ', '%2', %3, %4, "
-                            "%4); update ARTIKEL set BESTAND=%4 where LFDNR=%1")
-                 .arg(artikel)
+                            "%4)")
+                 .arg(artikelLfdnr)
                  .arg(QLatin1String(datum))
                  .arg(bewegung)
                  .arg(bestand));
+        Exec(QStringLiteral("update ARTIKEL set BESTAND=%1 where LFDNR=%2").arg(bestand).arg(artikelLfdnr));
     };
     artikel(2001, "STICHTAG");
     artikel(2002, "JANUAR");
@@ -138,7 +139,9 @@ TEST_F(InventurProgram, CountsTypedInAreBookedAndAnExportComesBackIntoOpenRowsOn
     a->btnWeiter->click();
     answers.Answer(mrOk, QStringLiteral("Es wurden 2 Artikel übernommen."));
     a->btnAusfuehren->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Warten();
+    EXPECT_TRUE(w->isEnabled()) << "the wizard gives the window back";
     EXPECT_EQ(w->Stichtag().date(), QDate(2025, 12, 31));
     ASSERT_EQ(w->fraGrid->Model().rowCount(), 2);
 

@@ -15,7 +15,7 @@ inline void RunPostedGridEvents()
         QCoreApplication::processEvents();
 }
 
-// False when the cell opened no line editor.
+// False when the cell opened no line editor or the editor did not take the text.
 inline bool TypeIntoCell(QTableView &grid, const QModelIndex &index, const QString &text)
 {
     if (QWidget *offen = grid.indexWidget(grid.currentIndex()); offen && grid.currentIndex() != index)
@@ -25,8 +25,11 @@ inline bool TypeIntoCell(QTableView &grid, const QModelIndex &index, const QStri
     auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(index));
     if (!editor)
         return false;
+    editor->setFocus();
     editor->selectAll();
     QTest::keyClicks(editor, text);
+    if (editor->text() != text)
+        return false;
     QTest::keyClick(editor, Qt::Key_Return);
     RunPostedGridEvents();
     return true;

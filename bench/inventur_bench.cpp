@@ -17,7 +17,11 @@
 //     article and the counting row, a transaction per row.
 // Each run starts from the same rows (restored untimed). Goal: within 2x.
 //
-//   inventur_bench [articles [rounds]]   rounds default 3
+// Booking commits once per row, as the program does: a run over all rows
+// is bound by the disk's flushes on both sides; the third argument books
+// the rows of that many articles only.
+//
+//   inventur_bench [articles [rounds [booked articles]]]   rounds default 3
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
@@ -28,6 +32,7 @@
 #include "db/prgdata.h"
 #include "model/btobj_articles.h"
 #include "model/inventurobj.h"
+#include "model/modelclock.h"
 #include "model/modelcontext.h"
 #include "posting/inventurbuchung.h"
 #include "posting/inventuruebernahme.h"
@@ -36,6 +41,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -132,11 +138,6 @@ private:
     std::vector<short> FNulls;
     std::vector<QByteArray> FValues;
 };
-
-QByteArray Zahl(qint64 value)
-{
-    return QByteArray::number(value);
-}
 
 QByteArray Dezimal(const QByteArray &text)
 {
@@ -251,7 +252,7 @@ int main(int argc, char **argv)
     SetUpBenchApplication("inventur_bench");
     const int articles = IntArgument(argc, argv, 1, 10000);
     if (articles < 1) {
-        std::fprintf(stderr, "usage: inventur_bench [articles [rounds]]\n");
+        std::fprintf(stderr, "usage: inventur_bench [articles [rounds [booked articles]]]\n");
         return 2;
     }
     return RunBench("inventur_bench", [&] {
@@ -271,6 +272,8 @@ int main(int argc, char **argv)
         TModelClockScope uhr([] { return QDateTime(QDate(2026, 3, 15), QTime(10, 30)); });
         TBench bench(IntArgument(argc, argv, 2, 3));
         const int rows = articles * kStores;
+        const int gebuchteArtikel = std::clamp(IntArgument(argc, argv, 3, articles), 1, articles);
+        const int buchungen = gebuchteArtikel * kStores;
         std::printf("inventur_bench: %d articles in %d stores, %d counting rows\n", articles, kStores, rows);
 
         TZNObjHandle<TInventur> liste = TInventur::GetObjHandle();
@@ -315,7 +318,8 @@ int main(int argc, char **argv)
             provider.ExecDDLSQL(QStringLiteral(
                 "insert into INVENTUR (LFDNR, STICHTAG, GEBUCHT, ZAEHLDATUM, ARTIKELLFDNR, LAGERLFDNR, BESTANDINVENTUR, "
                 "BESTANDSOLL, ERFASSTVON, ERFASSTAM) select gen_id(GEN_LFDNR, 1), '2025-12-31', 'N', '2025-12-31', "
-                "A.LFDNR, L.LFDNR, 9, 0, 'TST', '2026-01-02' from ARTIKEL A cross join LAGER L"));
+                "A.LFDNR, L.LFDNR, 9, 0, 'TST', '2026-01-02' from ARTIKEL A cross join LAGER L where A.LFDNR<=%1")
+                                    .arg(1000000 + gebuchteArtikel));
             provider.ExecDDLSQL(QStringLiteral("update LAGERBESTAND set BESTAND=10"));
             provider.ExecDDLSQL(QStringLiteral("update ARTIKEL set BESTAND=20"));
             liste->Close();
@@ -328,7 +332,7 @@ int main(int argc, char **argv)
                            "ARTBUCH where BUCHUNGSART='Inv' order by 1, 2, 3",
                            {}, {.Digest = run.Digest});
         };
-        bench.Compare(QStringLiteral("\"alle buchen\" of %1 counting rows:").arg(rows).toStdString(),
+        bench.Compare(QStringLiteral("\"alle buchen\" of %1 counting rows:").arg(buchungen).toStdString(),
                       {{"raw rebuild + per row reads, bookings, updates", [&](TBenchRun &run) {
                             RawBuchen(file);
                             gebucht(run);
@@ -337,7 +341,7 @@ int main(int argc, char **argv)
                        {"InventurAlleBuchen",
                         [&](TBenchRun &run) {
                             const TInventurBuchungErgebnis ergebnis = InventurAlleBuchen(*liste);
-                            if (ergebnis.Gebucht != rows)
+                            if (ergebnis.Gebucht != buchungen)
                                 throw Exception(QStringLiteral("%1 rows booked").arg(ergebnis.Gebucht));
                             gebucht(run);
                         },

@@ -40,6 +40,7 @@
 #include "schema/setupstores.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cstdio>
@@ -185,12 +186,18 @@ void RawBuchen(const QString &file)
     TRawConnection raw(file);
     raw.Start();
     {
-        TRawPrepared latest(raw, "select ARTIKELLFDNR, LAGERLFDNR, BESTANDLAGERNEU from ARTBUCH where LFDNR in (select "
-                                 "max(LFDNR) from ARTBUCH where LAGERLFDNR is not null group by ARTIKELLFDNR, "
-                                 "LAGERLFDNR)", 3);
+        // The rebuild's two selects; a store stock row is written where it differs.
+        TRawPrepared latest(raw, "select B.ARTIKELLFDNR, B.LAGERLFDNR, B.BESTANDLAGERNEU from (select max(LFDNR) as "
+                                 "LFDNR from ARTBUCH group by ARTIKELLFDNR, LAGERLFDNR) M join ARTBUCH B on "
+                                 "B.LFDNR=M.LFDNR order by B.LFDNR", 3);
+        TRawPrepared rows(raw, "select ARTIKELLFDNR, LAGERLFDNR, BESTAND from LAGERBESTAND", 3);
+        QHash<QByteArray, double> bestand;
+        for (const auto &row : rows.Rows())
+            bestand.insert(row[0] + '/' + row[1], row[2].toDouble());
         TRawPrepared update(raw, "update LAGERBESTAND set BESTAND=? where ARTIKELLFDNR=? and LAGERLFDNR=?");
         for (const auto &row : latest.Rows())
-            update.Exec({row[2], row[0], row[1]});
+            if (!row[1].isEmpty() && bestand.value(row[0] + '/' + row[1], -1) != row[2].toDouble())
+                update.Exec({row[2], row[0], row[1]});
     }
     raw.Commit();
     raw.Start();

@@ -253,3 +253,43 @@ TEST_F(ArtInventurFenster, NewTakesAnArticleFromTheArticleWindow)
     EXPECT_EQ(Db.Count(QStringLiteral("select LAGERLFDNR from INVENTUR where ARTIKELLFDNR=%1").arg(A)), Sued);
     EXPECT_EQ(Artikel(*w), (QStringList{"C1", "A1"}));
 }
+
+TEST_F(ArtInventurFenster, TheFilterNarrowsTheListAndIsKeptButNotTheReferenceDate)
+{
+    Zeile(A, "2025-12-31", QStringLiteral("1, '2026-01-05', 'J'"));
+    Zeile(B, "2025-12-31", QStringLiteral("1, '2025-12-31', 'N'"));
+    Zeile(C, "2024-12-31");
+    auto *w = Oeffne<TfrmArtInventur>();
+    ASSERT_TRUE(w);
+    const struct {
+        const char *Artikelnr, *Status, *Von;
+        QStringList Zeilen;
+    } cases[] = {
+        {"", "GU", "", {"A1", "B1"}},
+        {"", "U", "", {"B1"}},
+        {"", "G", "", {"A1"}},
+        {"b1", "GU", "", {"B1"}},
+        {"", "GU", "01.01.2026", {"A1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Zeilen.join(u' ').toStdString());
+        w->edtArtikelnr->setText(QLatin1String(c.Artikelnr));
+        w->cbxStatus->setCurrentIndex(w->cbxStatus->findData(QLatin1String(c.Status)));
+        w->edtDatumVon->setText(QLatin1String(c.Von));
+        w->Suche();
+        EXPECT_EQ(Artikel(*w), c.Zeilen);
+    }
+    // Kept when the window closes; the reference date starts at its default again.
+    w->edtDatumVon->clear();
+    w->cbxStatus->setCurrentIndex(w->cbxStatus->findData(QStringLiteral("U")));
+    Answers.Answer(mrYes, QStringLiteral("wechseln"));
+    w->edtStichtag->setDate(QDate(2024, 12, 31));
+    Q_EMIT w->edtStichtag->editingFinished();
+    w->close();
+    Aufraeumen();
+    w = Oeffne<TfrmArtInventur>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->cbxStatus->currentData().toString(), QStringLiteral("U"));
+    EXPECT_EQ(w->Stichtag().date(), QDate(2025, 12, 31));
+    EXPECT_EQ(Artikel(*w), (QStringList{"B1"}));
+}

@@ -2,6 +2,8 @@
 
 #include "articles/artbuchfrm.h"
 #include "articles/artbuchneufrm.h"
+#include "articles/artinventuraddartikelfrm.h"
+#include "articles/artinventurfrm.h"
 #include "articles/artikelfrm.h"
 #include "articles/artikelkinds.h"
 #include "articles/artkundruckfrm.h"
@@ -38,7 +40,8 @@ void RegisterLagerDienste(TModuleRegistry &registry)
 
 // The stock windows the article window opens by their class names: the
 // bookings and the booking dialog, the stores and the stock per store, the
-// serial numbers of an article and the dialog of one.
+// serial numbers of an article and the dialog of one, the stock-taking
+// and its take-over wizard.
 void RegisterLagerFenster(TModuleRegistry &registry)
 {
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtbuch>());
@@ -52,6 +55,8 @@ void RegisterLagerFenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtLfr>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtKunDruck>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtLfrDruck>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtInventur>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtInventurAddArtikel>());
 }
 
 // The article window and what other windows ask of it.

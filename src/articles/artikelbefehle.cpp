@@ -57,6 +57,9 @@ void TfrmArtikel::CreateAktionen()
     actPrtListe = action("actPrtListe", "Liste", &TfrmArtikel::ListeDrucken);
     actEKMittel = action("actEKMittel", "EK nach Ø-EK schreiben", &TfrmArtikel::EKNachEKMittel);
     actUmsatzLeeren = action("actUmsatzLeeren", "Umsatzfelder leeren", &TfrmArtikel::UmsatzfelderLeeren);
+    actInventur = action("actInventur", "&Inventur", nullptr);
+    connect(actInventur, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { FensterOeffnen(QStringLiteral("TfrmArtInventur"), 0, 0); }); });
     actWebsuche = action("actWebsuche", "Websu&che", nullptr);
     actWebsuche->setToolTip(QStringLiteral("Artikel im Internet suchen"));
     mnuWebsuche = new QMenu(this);
@@ -91,11 +94,12 @@ void TfrmArtikel::CreateAktionen()
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
     QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
     extras->addActions({actTBGruppen, actTBStueckliste, actTBPreise, actTBKunden, actTBEinkauf, actTBBuchungen,
-                        actTBLager, actTBSeriennummern, actEKMittel, actUmsatzLeeren});
+                        actTBLager, actTBSeriennummern, actInventur, actEKMittel, actUmsatzLeeren});
     const bool lagerbewegung = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuch")) != nullptr;
     actLagerbewegung->setVisible(lagerbewegung);
     actTBSeriennummern->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernr")) != nullptr);
     actTBLager->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmLager")) != nullptr);
+    actInventur->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtInventur")) != nullptr);
 }
 
 TfrmZNBaseMDI *TfrmArtikel::FensterOeffnen(const QString &klasse, int recht, qint64 lfdnr)

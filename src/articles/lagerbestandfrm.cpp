@@ -1,6 +1,7 @@
 #include "articles/lagerbestandfrm.h"
 
 #include "articles/druckenartikel.h"
+#include "articles/lagerfilter.h"
 #include "articles/lagergrid.h"
 #include "base/stringlist.h"
 #include "base/zdappexception.h"
@@ -204,12 +205,9 @@ QWidget *TfrmLagerBestand::CreateFilterPanel()
 bool TfrmLagerBestand::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in a field of the filter panel searches.
-    if (event->type() == QEvent::KeyPress && watched->parent() == edtArtikelnr->parent()) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            RunReportingErrors([this] { Suche(); });
-            return true;
-        }
+    if (edtArtikelnr && watched->parent() == edtArtikelnr->parent() && IstSuchtaste(*event)) {
+        RunReportingErrors([this] { Suche(); });
+        return true;
     }
     return TfrmZNBaseMDI::eventFilter(watched, event);
 }
@@ -221,15 +219,7 @@ void TfrmLagerBestand::LoadSetupData()
         Bestand().DivPreiseinheit = ArtBestDivPreiseinheit();
     if (!cbxLager)
         return;
-    const QString text = cbxLager->currentText();
-    cbxLager->clear();
-    cbxLager->addItem(QString());
-    if (BTGlobalsExist()) {
-        TBTGLager &lager = BTGLager();
-        for (int i = 0; i < lager.count(); ++i)
-            cbxLager->addItem(lager.Get_Items(i)->LAGER);
-    }
-    cbxLager->setCurrentText(text);
+    LagerFilterFuellen(*cbxLager);
 }
 
 void TfrmLagerBestand::StartDestroy()

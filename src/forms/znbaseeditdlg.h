@@ -39,6 +39,8 @@ public:
     QWidget *KeyControl() const { return FKeyControl; }
     void SetKeyControl(QWidget *control) { FKeyControl = control; }
     const QString &UniqueViolationText() const { return FUniqueViolationText; }
+    // What a clash on a unique key says, in place of the general text.
+    void SetUniqueViolationText(const QString &text) { FUniqueViolationText = text; }
 
     TzdDataSource *dsMain = nullptr;
 

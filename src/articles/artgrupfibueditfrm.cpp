@@ -7,6 +7,7 @@
 #include "model/artgrupobj.h"
 #include "model/artgrupregeln.h"
 #include "model/btobj.h"
+#include "model/objecttransaction.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -62,6 +63,14 @@ void TfrmArtgrupFibuedit::SetZNDBObject(TZNDBObject *object)
 {
     TfrmZNBaseEditDialog::SetZNDBObject(object);
     lblGruppe->setText(object ? Gruppe().Get_GRUPPE() : QString());
+}
+
+void TfrmArtgrupFibuedit::OkExecute()
+{
+    TObjectTransaction transaction(Gruppe());
+    TfrmZNBaseEditDialog::OkExecute();
+    if (Gruppe().State() == TDataSetState::dsBrowse)
+        transaction.Commit();
 }
 
 void TfrmArtgrupFibuedit::KontenEintragen()

@@ -3,7 +3,9 @@
 // an article group, and "obige Konten bei allen Artikeln dieser Gruppe
 // eintragen", which writes the accounts as they stand in the dialog (saved
 // or not) into every article of the group itself (not of its subgroups).
-// OK saves the group row, cancel drops the changes.
+// OK saves the group row, cancel drops the changes. The group row is open
+// without a transaction while the dialog shows, so that the articles'
+// writes stand on their own whatever becomes of the group.
 
 #include "forms/znbaseeditdlg.h"
 
@@ -29,4 +31,6 @@ public:
 
 protected:
     void StartCreate() override;
+    // The group row in a transaction of its own.
+    void OkExecute() override;
 };

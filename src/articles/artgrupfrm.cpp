@@ -288,12 +288,19 @@ void TfrmArtgrup::FibuKonten()
 {
     if (AktuelleGruppe() == 0 || !FormPasswordOK(20490))
         return;
-    {
-        // The accounts have their own right; the group's change right is not asked as well.
-        const int aendern = std::exchange(ChangeRightIdent, 0);
-        const auto zurueck = qScopeGuard([this, aendern] { ChangeRightIdent = aendern; });
-        Gruppen().Edit();
-    }
+    // The accounts have their own right; the group's change right is not asked as well.
+    const int aendern = std::exchange(ChangeRightIdent, 0);
+    // The dialog writes articles while the group row is open: a transaction
+    // held by the group's edit would take their writes with it on cancel.
+    // The group is written in a transaction of its own on OK instead.
+    const bool sperren = std::exchange(Gruppen().AutoLock, false);
+    const bool transaktion = std::exchange(Gruppen().AutoTransaction, false);
+    const auto zurueck = qScopeGuard([this, aendern, sperren, transaktion] {
+        ChangeRightIdent = aendern;
+        Gruppen().AutoLock = sperren;
+        Gruppen().AutoTransaction = transaktion;
+    });
+    Gruppen().Edit();
     TfrmZNBaseEditDialog::SimpleEdit(TFormClass::Of<TfrmArtgrupFibuedit>(), &Gruppen(), nullptr);
     GruppenGeaendert();
 }

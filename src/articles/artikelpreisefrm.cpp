@@ -142,11 +142,12 @@ void TfrmArtikelpreise::CreateSeiten()
     for (const auto &[grid, name] : namen) {
         grid->setObjectName(QLatin1String(name));
         grid->GridSettingsPrefix = objectName();
-        grid->OnGridDblClick = [this](QObject *) { RunReportingErrors([this] { actTBChange->trigger(); }); };
+        // Also on an empty grid, where the change button is off: the change offers a new row there.
+        grid->OnGridDblClick = [this](QObject *) { RunReportingErrors([this] { DoEdit(); }); };
         grid->OnGridKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers shift) {
             if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == Qt::NoModifier) {
                 key = 0;
-                RunReportingErrors([this] { SelectionCaller() ? ChooseSelection() : actTBChange->trigger(); });
+                RunReportingErrors([this] { SelectionCaller() ? ChooseSelection() : void(DoEdit()); });
             }
         };
     }
@@ -400,6 +401,9 @@ void TfrmArtikelpreise::MarkierteKundenEintragen()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const qint64 artikel = FArtikel->Get_LFDNR();
+    // The rows as they are now: another user may have added or removed some.
+    FP1->Close();
+    FP1->Open();
     TZNObjHandle<TKunde> kunden = TKunde::GetObjHandle();
     kunden->Set_FltMark(1);
     kunden->Open();

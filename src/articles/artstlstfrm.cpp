@@ -103,11 +103,11 @@ void TfrmArtstlst::StartCreate()
         grid->OnGridKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers shift) {
             if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == Qt::NoModifier) {
                 key = 0;
-                RunReportingErrors([this] { actTBChange->trigger(); });
+                RunReportingErrors([this] { DoEdit(); });
             }
         };
     }
-    fraStueckliste->OnGridDblClick = [this](QObject *) { RunReportingErrors([this] { actTBChange->trigger(); }); };
+    fraStueckliste->OnGridDblClick = [this](QObject *) { RunReportingErrors([this] { DoEdit(); }); };
     CreateAktionen();
 
     pgcMain = new QTabWidget(this);

@@ -55,6 +55,12 @@ protected:
         EXPECT_TRUE(w);
         return w;
     }
+    // The company has no form of the module: none is fetched.
+    void KeinFormular()
+    {
+        Answers.Answer(mrNo, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."))
+            .Answer(mrOk, QStringLiteral("Es wurden keine passenden Druckformulare gefunden."));
+    }
     static void ImDialog(const std::function<void(TfrmArtikelpreiseEdit &)> &schritt)
     {
         QTimer::singleShot(0, [schritt] {
@@ -101,9 +107,11 @@ TEST_F(ArtikelpreiseFenster, TheArticleTabsEditThroughTheDialogOfTheAddressKind)
         d.actBtnCancel->trigger();
     });
     w->actTBChange->trigger();
+    KeinFormular();
     w->actTBDrucken->trigger();
     EXPECT_EQ(Gedruckt(), u"ArtPreis-L/L");
     w->ZeigeLieferanten(false);
+    KeinFormular();
     w->actTBDrucken->trigger();
     EXPECT_EQ(Gedruckt(), u"ArtPreis-K/L");
 }
@@ -114,10 +122,10 @@ TEST_F(ArtikelpreiseFenster, NewRowsComeThroughTheChooserAndGoAfterTheQuestion)
     ASSERT_TRUE(w);
     // Change on the empty customer tab offers a new row; No leaves it.
     Answers.Answer(mrNo, QStringLiteral("Möchten Sie einen neuen Eintrag in die Artikelpreisliste hinzufügen?"));
-    w->actTBChange->trigger();
+    w->DoEdit();
     EXPECT_TRUE(StandinJournal().isEmpty());
     Answers.Answer(mrYes, QStringLiteral("Möchten Sie einen neuen Eintrag"));
-    w->actTBChange->trigger();
+    w->DoEdit();
     EXPECT_EQ(StandinJournal(), QStringList{"TfrmKunden 0"});
     auto *waehler = Fenster<TfrmStandinFenster>();
     ASSERT_TRUE(waehler);
@@ -140,6 +148,7 @@ TEST_F(ArtikelpreiseFenster, NewRowsComeThroughTheChooserAndGoAfterTheQuestion)
     EXPECT_EQ(StandinJournal(), QStringList{"TfrmLieferanten 0"});
 
     w->ZeigeLieferanten(false);
+    w->UpdateActions();
     Answers.Answer(mrNo, QStringLiteral("Diesen Preis wirklich löschen?"));
     w->actTBDelete->trigger();
     EXPECT_EQ(Zeilen(Artikel).size(), 1);

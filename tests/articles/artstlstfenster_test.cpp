@@ -9,6 +9,7 @@
 #include "articles/artikelfrm.h"
 #include "articles/artstlsteditfrm.h"
 #include "articles/artstlstfrm.h"
+#include "base/znbcd.h"
 #include "forms/zndbedits.h"
 #include "model/artstlstobj.h"
 #include "model/btobj.h"
@@ -26,6 +27,8 @@ protected:
     {
         TLagerFensterTest::SetUp();
         Standins({"TfrmArtikel"});
+        // An open article window hears of every write of a main article.
+        GetMDIForm(*ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel")), nullptr, 0, 0, false);
     }
     int Haupt(const QString &extra = QStringLiteral("EKPREIS=1, VK1=2, GEWICHT=3"))
     {
@@ -170,7 +173,7 @@ TEST_F(ArtstlstFenster, TheMainArticleTakesWhatTheWindowShows)
     Tippe(w->edtGewicht, QStringLiteral("2"));
     w->close();
     Aufraeumen();
-    EXPECT_EQ(Haupt(haupt, "cast(GEWICHT as numeric(9,2))"), u"2.00");
+    EXPECT_EQ(Haupt(haupt, "cast(GEWICHT as numeric(9,2)) || ''"), u"2.00");
 
     // Deleting the last component: no part list any more.
     w = ListenFenster(haupt);
@@ -179,7 +182,7 @@ TEST_F(ArtstlstFenster, TheMainArticleTakesWhatTheWindowShows)
     w->actTBDelete->trigger();
     EXPECT_EQ(Haupt(haupt, "STUECKLISTE"), u"N");
     Answers.Answer(mrOk, QStringLiteral("Es sind keine zu ändernden Artikel in der Stückliste vorhanden."));
-    w->actTBChange->trigger();
+    w->DoEdit();
 }
 
 TEST_F(ArtstlstFenster, TheWhereUsedPagePrintAndAMissingArticle)
@@ -197,6 +200,8 @@ TEST_F(ArtstlstFenster, TheWhereUsedPagePrintAndAMissingArticle)
     EXPECT_FALSE(w->AllowNew);
     w->pgcMain->setCurrentWidget(w->tsStueckliste);
     EXPECT_TRUE(w->AllowNew);
+    Answers.Answer(mrNo, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."))
+        .Answer(mrOk, QStringLiteral("Es wurden keine passenden Druckformulare gefunden."));
     w->actTBDrucken->trigger();
     EXPECT_EQ(Gedruckt(), u"Artstlst/L");
     w->close();

@@ -50,14 +50,7 @@ void TfrmArtgrupedit::StartCreate()
     felder->addRow(Beschriftung(QStringLiteral("Erlös-Kto."), dbedtErloeskto), dbedtErloeskto);
     felder->addRow(Beschriftung(QStringLiteral("Einkauf-Kto."), dbedtEkkto), dbedtEkkto);
 
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    auto *abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);
-    connect(abbruch, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
+    QHBoxLayout *knoepfe = OkAbbruchZeile();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(CreateAnlegenAls(), 1);

@@ -69,16 +69,7 @@ void TfrmArtikelpreiseEdit::StartCreate()
     felder->addRow(Beschriftung(QStringLiteral("Bemerkung"), dbedtBemerkung), dbedtBemerkung);
     felder->addRow(Beschriftung(QStringLiteral("Gültig ab"), dbedtGueltigAb), dbedtGueltigAb);
     felder->addRow(Beschriftung(QStringLiteral("Gültig bis"), dbedtGueltigBis), dbedtGueltigBis);
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    auto *abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    auto *hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    hilfe->setEnabled(false);
-    connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);
-    connect(abbruch, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton *knopf : {ok, abbruch, hilfe})
-        knoepfe->addWidget(knopf);
+    QHBoxLayout *knoepfe = OkAbbruchZeile({}, true);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addLayout(knoepfe);

@@ -147,7 +147,7 @@ void TfrmArtikelpreise::CreateSeiten()
         grid->OnGridKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers shift) {
             if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == Qt::NoModifier) {
                 key = 0;
-                RunReportingErrors([this] { SelectionCaller() ? ChooseSelection() : void(DoEdit()); });
+                RunReportingErrors([this] { SelectionCaller() ? LieferantenpreisWaehlen() : void(DoEdit()); });
             }
         };
     }
@@ -184,6 +184,7 @@ void TfrmArtikelpreise::CreateAktionen()
     ersetze(actTBDelete, &TfrmArtikelpreise::Loeschen);
     ersetze(actTBGoto, &TfrmArtikelpreise::EintragBearbeiten);
     ersetze(actTBDrucken, &TfrmArtikelpreise::Drucken);
+    ersetze(actTBAuswahl, &TfrmArtikelpreise::LieferantenpreisWaehlen);
     AddToolbar({0});
     CreateToolbarButtons({actTBRefresh});
     AddToolbar({1});
@@ -386,6 +387,13 @@ void TfrmArtikelpreise::EintragBearbeiten()
     }
     if (const TFormClass *cls = ModuleRegistry().FindWindowClass(klasse))
         GetMDIForm(*cls, this, 0, lfdnr, false);
+}
+
+void TfrmArtikelpreise::LieferantenpreisWaehlen()
+{
+    // Only a supplier's price of the article serves the card.
+    if (!Adressmodus() && ActiveZNDBObj == FP2)
+        ChooseSelection();
 }
 
 void TfrmArtikelpreise::MarkierteKundenEintragen()

@@ -87,6 +87,8 @@ public:
     void Loeschen();
     void EintragBearbeiten();
     void MarkierteKundenEintragen();
+    // "Aus&wahl": the supplier price row to the asking window, on the supplier tab only.
+    void LieferantenpreisWaehlen();
     void Drucken();
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
     // A 0-row of the address and article in the current price object, then its dialog.

@@ -33,14 +33,7 @@ void TfrmArtStLstEdit::StartCreate()
     felder->addRow(Beschriftung(QStringLiteral("Sortierung"), dbedtSortierung), dbedtSortierung);
     felder->addRow(Beschriftung(QStringLiteral("Menge"), dbedtMenge), dbedtMenge);
     felder->addRow(lblWerte);
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    auto *abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);
-    connect(abbruch, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
+    QHBoxLayout *knoepfe = OkAbbruchZeile();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addLayout(knoepfe);

@@ -2,8 +2,9 @@
 // "Artikelgruppen" from the side bar, then from the article window builds a
 // part list with "&Stückliste" (components chosen in the article window,
 // a component whose own part list holds the main article refused) and
-// opens the article's special prices with "&Preise"; the main article
-// keeps what the part-list window showed, read back by SQL.
+// opens the article's special prices with "&Preise", and a customer's
+// "&Preise" opens them for the customer; the main article keeps what the
+// part-list window showed, read back by SQL.
 
 #include "mainwindow/mainwindowfixture.h"
 
@@ -12,7 +13,13 @@
 #include "articles/artikelpreisefrm.h"
 #include "articles/artstlstfrm.h"
 #include "base/zdmsgboxscript.h"
+#include "forms/moduleregistry.h"
+#include "forms/zndbtree.h"
 #include "mainwindow/mainprogram.h"
+#include "model/artikelpreiseobj.h"
+#include "model/btobj.h"
+#include "printwindows/druckenfrm.h"
+#include "model/druckformularobj.h"
 #include "schema/boundstatement.h"
 
 #include <QAction>
@@ -72,9 +79,11 @@ protected:
     // The article window chooses the article of the number for the window that asked.
     static void Waehle(const QString &nummer)
     {
-        auto *artikel = Fenster<TfrmArtikel>();
+        TfrmArtikel *artikel = nullptr;
+        for (const auto &form : OpenBaseForms())
+            if (auto *w = qobject_cast<TfrmArtikel *>(form.data()); w && w->SelectionCaller())
+                artikel = w;
         ASSERT_TRUE(artikel);
-        ASSERT_TRUE(artikel->SelectionCaller());
         artikel->SearchArtikel(nummer, QString());
         artikel->UpdateActions();
         artikel->actTBAuswahl->trigger();
@@ -125,24 +134,33 @@ TEST_F(ArtgruppenProgram, GroupsPartListAndPricesFromTheSideBarAndTheArticleWind
     ASSERT_EQ(w->GetArtikelLfdnr(), haupt);
     EXPECT_EQ(w->actTBStueckliste->text(), u"&Stückliste");
     w->actTBStueckliste->trigger();
-    auto *stueckliste = Fenster<TfrmArtstlst>();
+    QPointer<TfrmArtstlst> stueckliste = Fenster<TfrmArtstlst>();
     ASSERT_TRUE(stueckliste);
+    const QPointer<TfrmArtikel> karte = w;
+    w = nullptr;
 
+    // H has no components yet but is part of M: the where-used page first.
+    EXPECT_EQ(stueckliste->pgcMain->currentWidget(), stueckliste->tsEnthalten);
+    stueckliste->pgcMain->setCurrentWidget(stueckliste->tsStueckliste);
+    stueckliste->UpdateActions();
     // Components chosen in the article window; Z is refused.
     for (const char *nummer : {"K1", "K2"}) {
         stueckliste->actTBNew->trigger();
         Waehle(QLatin1String(nummer));
     }
+    ASSERT_TRUE(stueckliste);
     answers.Answer(mrOk, QStringLiteral("Rekursion"));
     stueckliste->actTBNew->trigger();
     Waehle(QStringLiteral("Z"));
     EXPECT_EQ(Text(QStringLiteral("select count(*) from ARTSTLST where OARTIKELLFDNR=%1").arg(haupt)), u"2");
 
     // The purchase price from the part list, the sales price typed, then closed.
+    ASSERT_TRUE(stueckliste);
+    EXPECT_FALSE(karte) << "the article window closed with its choice";
     stueckliste->cbxEKUebern->click();
     stueckliste->cbxHauptartikelUebernehmen->click();
     Tippe(stueckliste->edtVKPreis, QStringLiteral("12,50"));
-    EXPECT_EQ(stueckliste->cbxEKUebern->text(), u"3,10 EUR von Stückliste übernehmen");
+    EXPECT_EQ(stueckliste->cbxEKUebern->text(), u"3,10 Euro von Stückliste übernehmen");
     stueckliste->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // K1: 1 × 3.00; K2: 1 × 10.00 / 100.
@@ -151,16 +169,45 @@ TEST_F(ArtgruppenProgram, GroupsPartListAndPricesFromTheSideBarAndTheArticleWind
                                   "HAUPTARTIKELUEBERNEHMEN from ARTIKEL where LFDNR=%1")
                        .arg(haupt)),
               u"3.10/12.50/0.00/JJJ");
-    EXPECT_EQ(w->Artikel()->Get_EKPREIS(), TBcd::Parse(QStringLiteral("3.1"))) << "the article window read it again";
 
-    // "&Preise": the special prices of H.
+    // "&Preise" of H in the article window: its special prices.
+    artikel->click();
     w = Fenster<TfrmArtikel>();
     ASSERT_TRUE(w);
+    w->SearchArtikel(QStringLiteral("H"), QString());
+    ASSERT_EQ(w->GetArtikelLfdnr(), haupt);
+    EXPECT_EQ(w->Artikel()->Get_EKPREIS(), TBcd::Parse(QStringLiteral("3.1")));
     w->actTBPreise->trigger();
     auto *preise = Fenster<TfrmArtikelpreise>();
     ASSERT_TRUE(preise);
     EXPECT_FALSE(preise->Adressmodus());
     EXPECT_EQ(preise->Artikel().Get_LFDNR(), haupt);
+    preise->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A customer's "&Preise": the same window in its address mode, printed as "KunPreis".
+    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (gen_id(GEN_LFDNR, 1), "
+                                         "'K1', 'K', 'Meier')"));
+    const qint64 kunde = Text(QStringLiteral("select LFDNR from ADRESSEN where NR='K1'")).toLongLong();
+    ExecBound(Provider(), QStringLiteral("insert into ARTIKELPREISE (LFDNR, KUNLFRLFDNR, ARTIKELLFDNR, ABMEN, PREIS) "
+                                         "values (gen_id(GEN_LFDNR, 1), %1, %2, 0, 11)")
+                              .arg(kunde)
+                              .arg(haupt));
+    TfrmZNBaseMDI *kunden =
+        GetMDIForm(*ModuleRegistry().FindWindowClass(QStringLiteral("TfrmKunden")), nullptr, 0, kunde, false);
+    ASSERT_TRUE(kunden);
+    kunden->actTBPreise->trigger();
+    preise = Fenster<TfrmArtikelpreise>();
+    ASSERT_TRUE(preise);
+    EXPECT_TRUE(preise->Adressmodus());
+    EXPECT_EQ(preise->P1().GetCount(), 1);
+    // No standard form of the module ships: none is fetched.
+    answers.Answer(mrNo, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."))
+        .Answer(mrOk, QStringLiteral("Es wurden keine passenden Druckformulare gefunden."));
+    preise->actTBDrucken->trigger();
+    TfrmDrucken *drucken = Fenster<TfrmDrucken>();
+    ASSERT_TRUE(drucken);
+    EXPECT_EQ(drucken->Formulare().Get_FltModul(), u"KunPreis");
 
     EXPECT_EQ(answers.Remaining(), 0);
     for (const auto &form : OpenBaseForms())

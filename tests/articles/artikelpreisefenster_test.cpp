@@ -7,6 +7,7 @@
 #include "lagerfenster.h"
 
 #include "articles/artikelpreiseeditfrm.h"
+#include "articles/artikelfrm.h"
 #include "articles/artikelpreisefrm.h"
 #include "forms/zndbedits.h"
 #include "model/btobj.h"
@@ -194,12 +195,28 @@ TEST_F(ArtikelpreiseFenster, TheCardFindsItsSupplierAndTheAddressModeShowsTheKin
     Preis(Lieferant, Artikel, "0", "3");
     Preis(l2, Artikel, "0", "2");
     Preis(l2, b, "10", "1");
-    auto *w = PreisFenster(Artikel, 2);
+    // The card asks for a supplier price: the window stands on the card's supplier.
+    Db.Exec(QStringLiteral("update ARTIKEL set LIEFERANTLFDNR=%1 where LFDNR=%2").arg(l2).arg(Artikel));
+    auto *karte = Oeffne<TfrmArtikel>(Artikel);
+    ASSERT_TRUE(karte);
+    karte->LieferantWaehlen();
+    auto *w = Fenster<TfrmArtikelpreise>();
     ASSERT_TRUE(w);
-    ASSERT_TRUE(w->FindKunLfr(l2));
     EXPECT_EQ(w->pgcArtikel->currentWidget(), w->fraArtLfr);
     EXPECT_EQ(w->P2().Get_KUNLFRLFDNR(), l2);
-    w->close();
+    // Not from the customer tab; from the supplier tab the row goes to the card.
+    w->ZeigeLieferanten(false);
+    w->actTBAuswahl->trigger();
+    EXPECT_EQ(w->SelectionCaller(), karte);
+    w->ZeigeLieferanten(true);
+    ASSERT_TRUE(w->FindKunLfr(l2));
+    w->actTBAuswahl->trigger();
+    Aufraeumen();
+    EXPECT_EQ(Db.Value(QStringLiteral("select cast(EKPREIS as numeric(9,2)) || '' from ARTIKEL where LFDNR=%1")
+                           .arg(Artikel))
+                  .toString(),
+              u"2.00");
+    karte->close();
     Aufraeumen();
 
     // A supplier's prices: the supplier grid, no marked customers.

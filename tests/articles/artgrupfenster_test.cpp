@@ -104,6 +104,14 @@ TEST_F(ArtgrupFenster, ANewGroupStartsBelowTheChosenOneAsAMainGroupWithoutOne)
     const qint64 zangen = w->Gruppen().Get_LFDNR();
     ASSERT_TRUE(w->Gruppen().FindGruppe(QStringLiteral("Werkzeug")));
     EXPECT_EQ(w->tvGruppen->ParentKey(zangen), w->Gruppen().Get_LFDNR());
+
+    // The tree's layout is the user's: a column width comes back with the next window.
+    w->tvGruppen->setColumnWidth(1, 217);
+    w->close();
+    Aufraeumen();
+    w = GruppenFenster();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->tvGruppen->columnWidth(1), 217);
 }
 
 TEST_F(ArtgrupFenster, AParentInsideTheGroupAndABlankOrTakenNameAreRefused)
@@ -155,6 +163,16 @@ TEST_F(ArtgrupFenster, AParentInsideTheGroupAndABlankOrTakenNameAreRefused)
     Db.Exec(QStringLiteral("update ARTGRUP set VATERLFDNR=%1 where LFDNR=%2").arg(b).arg(a));
     w->actTBRefresh->trigger();
     EXPECT_EQ(w->tvGruppen->ItemCount(), 3) << "every group shown once, also on a cycle";
+    // C below A: the upward walk from A runs into the cycle A, B and ends there.
+    const int c = Db.Value(QStringLiteral("select LFDNR from ARTGRUP where GRUPPE='C'")).toInt();
+    ASSERT_TRUE(w->tvGruppen->Locate(c));
+    ImDialog<TfrmArtgrupedit>([a](TfrmArtgrupedit &d) {
+        d.rbUntergruppe->setChecked(true);
+        ASSERT_TRUE(d.tvVater->Locate(a));
+        d.actBtnOk->trigger();
+    });
+    w->actTBChange->trigger();
+    EXPECT_EQ(Vater("C"), u"A");
 }
 
 // What becomes of a subtree of three levels and its articles, by the answer

@@ -87,6 +87,7 @@ void TfraGridQG5ArtgroupArtikel::StartCreate()
     view.Columns.push_back(LagerGridSpalte("colLFDNR", "LFDNR", "LFDNR", 50, true));
     Design.Views = {view};
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    LabelFreifeld(QStringLiteral("Art"));
 }
 
 // ---- the window ----------------------------------------------------------------------------------
@@ -168,6 +169,15 @@ void TfrmArtgrup::CreateAktionen()
     ersetze(actTBGoto, &TfrmArtgrup::ArtikelBearbeiten);
     ersetze(actTBFibuKonten, &TfrmArtgrup::FibuKonten);
     actTBGoto->setToolTip(QStringLiteral("Artikel bearbeiten"));
+    // The navigation moves through the tree as it is shown, not through the name order.
+    const std::pair<QAction *, TZNDBTree::TSchritt> schritte[] = {{actTBFirst, TZNDBTree::TSchritt::Erster},
+                                                                  {actTBPrior, TZNDBTree::TSchritt::Voriger},
+                                                                  {actTBNext, TZNDBTree::TSchritt::Naechster},
+                                                                  {actTBLast, TZNDBTree::TSchritt::Letzter}};
+    for (const auto &[action, schritt] : schritte) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, schritt = schritt] { tvGruppen->Gehe(schritt); });
+    }
     AddToolbar({0});
     CreateToolbarButtons({actTBRefresh});
     AddToolbar({1});

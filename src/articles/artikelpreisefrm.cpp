@@ -54,6 +54,7 @@ void TfraGridQG5APArtKun::StartCreate()
                   {"ADRSKONTOTAGE", "SkontoTage"}, {"VERTRETERNR", "Vertreternr"}, {"ADRRABATT", "Rabatt"},
                   {"GEAENDERTAM", "Geändert am"}, {"GEAENDERTVON", "Geändert von"}})};
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    LabelFreifeld(QStringLiteral("Kun"));
 }
 
 void TfraGridQG5APArtLfr::StartCreate()
@@ -66,6 +67,7 @@ void TfraGridQG5APArtLfr::StartCreate()
                   {"VKEMPFOHLEN", "VK Empfohlen"}, {"GEAENDERTAM", "Geändert am"}, {"GUELTIGAB", "Gültig ab"},
                   {"GUELTIGBIS", "Gültig bis"}, {"BEMERKUNG", "Bemerkung"}})};
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    LabelFreifeld(QStringLiteral("Lfr"));
 }
 
 void TfraGridQG5APKunde::StartCreate()
@@ -84,6 +86,7 @@ void TfraGridQG5APKunde::StartCreate()
                   {"ARTBESTANDMINDEST", "Bestandmin."}, {"ARTSTUECKLISTE", "Stückliste"},
                   {"GEAENDERTAM", "Geändert am"}, {"GEAENDERTVON", "Geändert von"}})};
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    LabelFreifeld(QStringLiteral("Art"));
 }
 
 void TfraGridQG5APLieferant::StartCreate()
@@ -102,6 +105,7 @@ void TfraGridQG5APLieferant::StartCreate()
                   {"ARTBESTANDMINDEST", "Bestandmin."}, {"ARTSTUECKLISTE", "Stückliste"},
                   {"GEAENDERTAM", "Geändert am"}, {"GEAENDERTVON", "Geändert von"}})};
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    LabelFreifeld(QStringLiteral("Art"));
 }
 
 // ---- creation ------------------------------------------------------------------------------------

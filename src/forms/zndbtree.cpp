@@ -173,6 +173,32 @@ bool TZNDBTree::Locate(qint64 key)
     return true;
 }
 
+void TZNDBTree::Gehe(TSchritt schritt)
+{
+    if (FModel->rowCount() == 0)
+        return;
+    QModelIndex ziel;
+    switch (schritt) {
+    case TSchritt::Erster:
+        ziel = FModel->index(0, 0);
+        break;
+    case TSchritt::Voriger:
+        ziel = indexAbove(currentIndex().siblingAtColumn(0));
+        break;
+    case TSchritt::Naechster:
+        ziel = indexBelow(currentIndex().siblingAtColumn(0));
+        break;
+    case TSchritt::Letzter:
+        // The last row shown: the deepest last child of the last top-level row.
+        ziel = FModel->index(FModel->rowCount() - 1, 0);
+        while (FModel->rowCount(ziel) > 0)
+            ziel = FModel->index(FModel->rowCount(ziel) - 1, 0, ziel);
+        break;
+    }
+    if (ziel.isValid())
+        setCurrentIndex(ziel);
+}
+
 void TZNDBTree::FollowObject()
 {
     const qint64 key = FObject && FObject->Get_Active() && FObject->ExistsDS() ? FObject->Get_LFDNR() : 0;

@@ -52,6 +52,10 @@ public:
     int ItemCount() const { return int(FItems.size()); }
     // The key of the item's parent in the tree, 0 at the top level.
     qint64 ParentKey(qint64 key) const;
+    // Moves the current item in the order the tree shows its rows (and the
+    // object with it): the first, the one above, the one below, the last.
+    enum class TSchritt { Erster, Voriger, Naechster, Letzter };
+    void Gehe(TSchritt schritt);
 
 Q_SIGNALS:
     // The user or the object moved the current item.

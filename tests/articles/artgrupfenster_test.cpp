@@ -104,6 +104,17 @@ TEST_F(ArtgrupFenster, ANewGroupStartsBelowTheChosenOneAsAMainGroupWithoutOne)
     const qint64 zangen = w->Gruppen().Get_LFDNR();
     ASSERT_TRUE(w->Gruppen().FindGruppe(QStringLiteral("Werkzeug")));
     EXPECT_EQ(w->tvGruppen->ParentKey(zangen), w->Gruppen().Get_LFDNR());
+    // The navigation follows the tree: "Zangen" below "Werkzeug", whatever the name order.
+    Gruppe("Akku", int(w->Gruppen().Get_LFDNR()));
+    Gruppe("Bohrer");
+    w->actTBRefresh->trigger();
+    QStringList reihe;
+    w->actTBFirst->trigger();
+    for (int i = 0; i < 4; ++i, w->actTBNext->trigger())
+        reihe << w->Gruppen().Get_GRUPPE();
+    EXPECT_EQ(reihe, (QStringList{"Bohrer", "Werkzeug", "Akku", "Zangen"}));
+    w->actTBLast->trigger();
+    EXPECT_EQ(w->Gruppen().Get_GRUPPE(), u"Zangen");
 
     // The tree's layout is the user's: a column width comes back with the next window.
     w->tvGruppen->setColumnWidth(1, 217);

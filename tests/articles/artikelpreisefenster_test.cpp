@@ -141,6 +141,10 @@ TEST_F(ArtikelpreiseFenster, NewRowsComeThroughTheChooserAndGoAfterTheQuestion)
     });
     w->RcvAuswahl(waehler, kunde.get());
     EXPECT_EQ(Zeilen(Artikel), QStringList{"K1:0:-N"});
+    // "Eintrag bearbeiten": the customer of the row.
+    StandinJournal().clear();
+    w->actTBGoto->trigger();
+    EXPECT_EQ(StandinJournal(), QStringList{QStringLiteral("TfrmKunden %1").arg(Kunde)});
 
     // On the supplier tab the chooser is the supplier window.
     w->ZeigeLieferanten(true);

@@ -1040,6 +1040,18 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
             });
             return;
         }
+    // The special prices of the address: the price window in its address mode (3).
+    if (action == actTBPreise && ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikelpreise"))) {
+        action->setToolTip(QStringLiteral("individuelle Artikelpreise"));
+        connect(action, &QAction::triggered, this, [this] {
+            RunReportingErrors([this] {
+                const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikelpreise"));
+                if (cls && HatAdresse() && (FWerte.AdrArt != 0 || FormPasswordOK(4110)) && PostPendingEdit())
+                    GetMDIForm(*cls, this, 3, GetAdressenLfdnr(), false);
+            });
+        });
+        return;
+    }
     // The serial numbers of the address, once their window is part of the program.
     if (action == actTBSeriennummern && ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAdrSernr"))) {
         connect(action, &QAction::triggered, this, [this] {

@@ -1,6 +1,13 @@
 #include "articles/articlesmodule.h"
 
 #include "articles/artbuchfrm.h"
+#include "articles/artgrupeditfrm.h"
+#include "articles/artgrupfibueditfrm.h"
+#include "articles/artgrupfrm.h"
+#include "articles/artikelpreiseeditfrm.h"
+#include "articles/artikelpreisefrm.h"
+#include "articles/artstlsteditfrm.h"
+#include "articles/artstlstfrm.h"
 #include "articles/artbuchneufrm.h"
 #include "articles/artinventuraddartikelfrm.h"
 #include "articles/artinventurfrm.h"
@@ -81,6 +88,19 @@ void RegisterArtikelFenster(TModuleRegistry &registry)
     });
 }
 
+// The groups, part lists and special prices the article window opens by
+// their class names, with their dialogs.
+void RegisterArtikelNebenfenster(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtgrup>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtgrupedit>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtgrupFibuedit>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtstlst>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtStLstEdit>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtikelpreise>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtikelpreiseEdit>());
+}
+
 } // namespace
 
 void RegisterArticlesModule()
@@ -95,5 +115,6 @@ void RegisterArticlesModule()
     RegisterLagerDienste(registry);
     RegisterLagerFenster(registry);
     RegisterArtikelFenster(registry);
+    RegisterArtikelNebenfenster(registry);
     RegisterArtikelDrucken();
 }

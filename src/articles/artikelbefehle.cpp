@@ -6,6 +6,7 @@
 
 #include "articles/artikelfrm.h"
 
+#include "articles/artikelpreisefrm.h"
 #include "articles/artikelwebsuche.h"
 #include "articles/druckenartikel.h"
 #include "articles/formularpoolartikel.h"
@@ -128,8 +129,13 @@ void TfrmArtikel::GruppeWaehlen(bool fuerFilter)
 
 void TfrmArtikel::LieferantWaehlen()
 {
-    if (HatArtikel())
-        AuswahlOeffnen(QStringLiteral("TfrmArtikelpreise"), FArtikel->Get_LFDNR(), QStringLiteral("Lieferant"));
+    if (!HatArtikel())
+        return;
+    AuswahlOeffnen(QStringLiteral("TfrmArtikelpreise"), FArtikel->Get_LFDNR(), QStringLiteral("Lieferant"));
+    // The price window stands on the card's supplier before the choice.
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *preise = qobject_cast<TfrmArtikelpreise *>(form.data()); preise && preise->SelectionCaller() == this)
+            preise->FindKunLfr(FArtikel->Get_LIEFERANTLFDNR());
 }
 
 // ---- record commands ----------------------------------------------------------------------------

@@ -56,14 +56,7 @@ void TfrmLageredit::StartCreate()
     auto *felder = new QFormLayout;
     felder->addRow(QStringLiteral("Lager"), dbedtLager);
     felder->addRow(QStringLiteral("Bemerkung"), dbmemBemerkung);
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    auto *abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);
-    connect(abbruch, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
+    QHBoxLayout *knoepfe = OkAbbruchZeile();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addLayout(knoepfe);

@@ -8,7 +8,9 @@
 #include "db/znobjectdataset.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 
 TfrmZNBaseEditDialog::TfrmZNBaseEditDialog(QWidget *parent) : TfrmZNBaseDialog(parent)
 {
@@ -102,6 +104,26 @@ void TfrmZNBaseEditDialog::OkExecute()
         }
     }
     ModalOrClose(QDialog::Accepted);
+}
+
+QHBoxLayout *TfrmZNBaseEditDialog::OkAbbruchZeile(std::initializer_list<QWidget *> links, bool hilfe)
+{
+    auto *zeile = new QHBoxLayout;
+    for (QWidget *widget : links)
+        zeile->addWidget(widget);
+    zeile->addStretch();
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto *abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);
+    connect(abbruch, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
+    zeile->addWidget(ok);
+    zeile->addWidget(abbruch);
+    if (hilfe) {
+        auto *knopf = new QPushButton(QStringLiteral("&Hilfe"), this);
+        knopf->setEnabled(false);
+        zeile->addWidget(knopf);
+    }
+    return zeile;
 }
 
 void TfrmZNBaseEditDialog::CancelExecute()

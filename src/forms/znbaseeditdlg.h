@@ -12,8 +12,10 @@
 #include "forms/znbasedlg.h"
 
 #include <QPointer>
+#include <initializer_list>
 #include <memory>
 
+class QHBoxLayout;
 class TMark;
 class TZNDBObject;
 class TZNObjectDataSet;
@@ -39,6 +41,8 @@ public:
     QWidget *KeyControl() const { return FKeyControl; }
     void SetKeyControl(QWidget *control) { FKeyControl = control; }
     const QString &UniqueViolationText() const { return FUniqueViolationText; }
+    // What a clash on a unique key says, in place of the general text.
+    void SetUniqueViolationText(const QString &text) { FUniqueViolationText = text; }
 
     TzdDataSource *dsMain = nullptr;
 
@@ -50,6 +54,10 @@ protected:
     // Asked by OK after the controls wrote their values, before the post;
     // false keeps the dialog open and editing (the dialog has said why).
     virtual bool CanPost() { return true; }
+    // The dialog's button row: the widgets given on the left, then "&Ok" and
+    // "&Abbruch" on OK and cancel, and with hilfe a "&Hilfe" that stays off
+    // (the help pages do not ship).
+    QHBoxLayout *OkAbbruchZeile(std::initializer_list<QWidget *> links = {}, bool hilfe = false);
 
 private:
     void CancelExecute();

@@ -84,13 +84,13 @@ TEST_F(ArtikelProgram, AnArticleFromTheSideBarIntoAnInvoice)
     ExecBound(Provider(), QStringLiteral("set generator GEN_ARTNR to 4710"));
     const qint64 kunde = Text(QStringLiteral("select LFDNR from ADRESSEN where NR='K1'")).toLongLong();
 
-    // "Artikel" is lit in the side bar and the master-data menu; the groups are not part of the program yet.
+    // "Artikel" is lit in the side bar and the master-data menu, and so are the groups.
     TfrmMain &main = program.Main();
     QToolButton *artikel = SideBar(main, QStringLiteral("Artikel"));
     ASSERT_TRUE(artikel);
     EXPECT_TRUE(artikel->isEnabled());
     QToolButton *gruppen = SideBar(main, QStringLiteral("Artikelgruppen"));
-    EXPECT_TRUE(!gruppen || !gruppen->isEnabled());
+    EXPECT_TRUE(gruppen && gruppen->isEnabled());
     artikel->click();
     TfrmArtikel *w = Fenster<TfrmArtikel>();
     ASSERT_TRUE(w);

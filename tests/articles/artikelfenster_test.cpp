@@ -87,11 +87,9 @@ TEST_F(ArtikelFenster, PagesSingleRecordAndTheParkedList)
     EXPECT_EQ(w->dbedtArtikelnr->text(), u"A-1");
     EXPECT_EQ(w->ncftMain->FilterID, 1);
     EXPECT_EQ(std::tuple(w->NewRightIdent, w->ChangeRightIdent, w->DeleteRightIdent), std::tuple(20480, 20481, 20482));
-    // The windows of groups, part lists and prices are not part of the program yet; the
-    // bookings are.
-    for (QAction *action : {w->actTBGruppen, w->actTBStueckliste, w->actTBPreise})
-        EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
-    for (QAction *action : {w->actTBBuchungen, w->actLagerbewegung})
+    // The windows of groups, part lists, prices and bookings are part of the program.
+    for (QAction *action : {w->actTBGruppen, w->actTBStueckliste, w->actTBPreise, w->actTBBuchungen,
+                            w->actLagerbewegung})
         EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
     EXPECT_TRUE(w->actTBDokumente->isVisible());
     w->close();

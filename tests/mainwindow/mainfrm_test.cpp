@@ -72,7 +72,7 @@ TEST_F(MainWindow, AStartRunsTheStepsLogsInAndShowsTheFrame)
     EXPECT_TRUE(main.SideBarItems[0]->isEnabled());  // a class is registered for it
     EXPECT_TRUE(main.SideBarItems[3]->isEnabled());  // the articles window
     EXPECT_EQ(main.SideBarItems[4]->text(), u"Artikelgruppen");
-    EXPECT_FALSE(main.SideBarItems[4]->isEnabled()); // no article groups window yet
+    EXPECT_TRUE(main.SideBarItems[4]->isEnabled());  // the article groups window
     EXPECT_EQ(MainWindowRefs().MdiArea, main.mdiMain);
     EXPECT_TRUE(main.timMain->isActive());
     EXPECT_EQ(main.timMain->interval(), 250);

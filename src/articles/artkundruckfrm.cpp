@@ -2,6 +2,7 @@
 
 #include "articles/druckenartikel.h"
 #include "forms/zeitraumbox.h"
+#include "model/btobj.h"
 #include "printwindows/druckenfrm.h"
 
 #include <QAction>

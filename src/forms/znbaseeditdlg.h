@@ -39,6 +39,7 @@ public:
     QWidget *KeyControl() const { return FKeyControl; }
     void SetKeyControl(QWidget *control) { FKeyControl = control; }
     const QString &UniqueViolationText() const { return FUniqueViolationText; }
+    void SetUniqueViolationText(const QString &text) { FUniqueViolationText = text; }
 
     TzdDataSource *dsMain = nullptr;
 

@@ -105,10 +105,11 @@ TEST_F(OptionenProgram, ANewCompanyGetsItsCountryAndTheOptionsWriteTheirTablesAt
     program.Main().actStammMandant->trigger();
     EXPECT_EQ(answers.Remaining(), 0);
     ASSERT_EQ(PrgData().Mandant, "Neu");
-    EXPECT_EQ(Spalte(QStringLiteral("select STEUERSATZ || ' ' || cast(STEUER as numeric(9,2)) || '/' || "
-                                    "cast(STEUERALT as numeric(9,2)) from STSATZ where STEUERSATZ in (' 1', ' 2', "
-                                    "'11', '12') order by STEUERSATZ")),
-              QStringList({" 1 19.00/16.00", " 2 7.00/6.50", "11 19.00/16.00", "12 7.00/7.00"}));
+    QStringList saetze = Spalte(QStringLiteral("select '[' || STEUERSATZ || '] ' || cast(STEUER as numeric(9,2)) || "
+                                               "'/' || cast(STEUERALT as numeric(9,2)) from STSATZ where STEUERSATZ "
+                                               "in (' 1', ' 2', '11', '12')"));
+    saetze.sort();
+    EXPECT_EQ(saetze, QStringList({"[ 1] 19.00/16.00", "[ 2] 7.00/6.50", "[11] 19.00/16.00", "[12] 7.00/7.00"}));
 
     // Two addresses: one letter salutation changes, one holds already.
     Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, ANREDE, NAME, BRIEFANREDE, GEAENDERTAM) values "

@@ -144,9 +144,8 @@ void TfrmAssiLand::actBtnOkExecute()
         ApplicationHandleException(std::current_exception());
         return;
     }
-    const bool firma = MsgBox(this, QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben (Name, Bankverbindung etc.)?"),
-                              MB_YESNO | MB_ICONQUESTION)
-                       == mrYes;
+    const QString frage = QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben (Name, Bankverbindung etc.)?");
+    const bool firma = MsgBox(this, frage, MB_YESNO | MB_ICONQUESTION) == mrYes;
     ModalOrClose(QDialog::Accepted);
     if (firma)
         TfrmEinstellungen::ShowDialogOn(Options::tsFirma);

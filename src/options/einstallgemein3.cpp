@@ -153,7 +153,8 @@ void TEinstAllgemein3::btnZahlweiseLoeschenClick()
 {
     if (FZahlweise->ExistsDS())
         Loeschen(this, *FZahlweise,
-                 SFormat(QStringLiteral("Möchten Sie die Zahlweise %s wirklich löschen?"), {FZahlweise->Get_ZAHLWEISE()}));
+                 SFormat(QStringLiteral("Möchten Sie die Zahlweise %s wirklich löschen?"),
+                         {FZahlweise->Get_ZAHLWEISE()}));
 }
 
 // ---- delivery methods ---------------------------------------------------------------------------
@@ -202,7 +203,8 @@ void TEinstAllgemein3::btnLieferartLoeschenClick()
 {
     if (FLieferart->ExistsDS())
         Loeschen(this, *FLieferart,
-                 SFormat(QStringLiteral("Möchten Sie die Lieferart %s wirklich löschen?"), {FLieferart->Get_LIEFERART()}));
+                 SFormat(QStringLiteral("Möchten Sie die Lieferart %s wirklich löschen?"),
+                         {FLieferart->Get_LIEFERART()}));
 }
 
 TEinstPage MakeEinstAllgemein3(TfrmEinstellungen &dialog)

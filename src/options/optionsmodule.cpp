@@ -26,7 +26,8 @@ void RegisterOptionsModule()
     TModuleRegistry &registry = ModuleRegistry();
     registry.RegisterWindowClass(TFormClass::Of<TfrmEinstellungen>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmAssiLand>());
-    registry.RegisterService(ServiceLandAssistent, [](const QVariantMap &) { return QVariant(TfrmAssiLand::Zeigen()); });
+    registry.RegisterService(ServiceLandAssistent,
+                             [](const QVariantMap &) { return QVariant(TfrmAssiLand::Zeigen()); });
     registry.RegisterService(ServiceEinstellungen, [](const QVariantMap &arguments) {
         return QVariant(TfrmEinstellungen::ShowDialog(arguments.value(ArgDruckformular).toBool()));
     });

@@ -29,12 +29,13 @@ protected:
         for (const char *key : {"BezSteuer", "Waehrung", "LandInland", "LandEUAusland", "CheckBLZ"})
             SysSetup().WriteString(QLatin1String(key), QStringLiteral("X"));
     }
-    // The rates as "code STEUER/STEUERALT GUELTIGAB BEZEICHNUNG", by code.
+    // The rates as "[code] STEUER/STEUERALT GUELTIGAB BEZEICHNUNG", by code.
     QStringList Saetze()
     {
-        QStringList saetze = Db.Column(QStringLiteral("select '[' || STEUERSATZ || '] ' || cast(STEUER as numeric(9,2)) || '/' || "
-                                        "cast(STEUERALT as numeric(9,2)) || ' ' || coalesce(cast(GUELTIGAB as "
-                                        "date), '-') || ' ' || coalesce(BEZEICHNUNG, '-') from STSATZ"));
+        QStringList saetze = Db.Column(
+            QStringLiteral("select '[' || STEUERSATZ || '] ' || cast(STEUER as numeric(9,2)) || '/' || "
+                           "cast(STEUERALT as numeric(9,2)) || ' ' || coalesce(cast(GUELTIGAB as date), '-') || ' ' "
+                           "|| coalesce(BEZEICHNUNG, '-') from STSATZ"));
         saetze.sort();
         return saetze;
     }

@@ -148,6 +148,7 @@ TEST_F(Steuersatz, TheAccountsDialogWritesTheAccountsAndLeavesTheCodeAlone)
 {
     TEinstSteuersatz *seite = Seite();
     ASSERT_TRUE(seite->StSatz()->FindSteuerSatz(QStringLiteral(" 2")));
+    EXPECT_EQ(seite->dbedtSteuersatz->text(), " 2"); // the page's fields follow the current rate
     OnDialog<TfrmStsatzKtoEdit>([](TfrmStsatzKtoEdit *d) {
         EXPECT_TRUE(d->dbedtSteuersatz->isReadOnly());
         Tippe(d->findChild<QLineEdit *>(QStringLiteral("dbedtERLOESKTO")), QStringLiteral("8300"));

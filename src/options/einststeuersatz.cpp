@@ -30,6 +30,12 @@ void TfraGridQG5StSatz::StartCreate()
                               {"STEUERALT", "Steuer alt", 70}});
 }
 
+namespace Options {
+
+namespace {
+
+// The tax rates were written: the shared tax-rate object and the cached tax
+// list read them again.
 void StSatzGeschrieben()
 {
     if (BTGlobalsExist())
@@ -37,10 +43,6 @@ void StSatzGeschrieben()
     if (DefaultStSatzExists())
         OpenDefaultStSatz();
 }
-
-namespace Options {
-
-namespace {
 
 QString ProzentText(const TBcd &prozent)
 {

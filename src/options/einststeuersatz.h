@@ -65,7 +65,3 @@ private:
 TEinstPage MakeEinstSteuersatz(TfrmEinstellungen &dialog);
 
 } // namespace Options
-
-// The tax rates were written: the shared tax-rate object and the cached tax
-// list read them again.
-void StSatzGeschrieben();

@@ -83,6 +83,10 @@ inline const QString ArgCaller = QStringLiteral("Caller");
 // "Einstellungen" is offered while it is registered.
 inline const QString ServiceEinstellungen = QStringLiteral("Einstellungen");
 inline const QString ArgDruckformular = QStringLiteral("Druckformular");
+// The country assistant "Land wählen" of a new company, modally; answers true
+// when it closed with OK. The shell calls it after making a company and on a
+// first start with few documents.
+inline const QString ServiceLandAssistent = QStringLiteral("LandAssistent");
 
 // The main window's own steps for the maintenance actions, registered by
 // the main window while it lives (invalid answers without one).

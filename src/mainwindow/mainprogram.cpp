@@ -10,6 +10,7 @@
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
 #include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 #include "forms/postingservicesinstall.h"
 #include "forms/vavorarorfrm.h"
 #include "forms/znfilterfrm.h"
@@ -113,6 +114,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
         SimpleStartGFix();
     };
     hooks.ShowFirstStart = [] { TimeForErsterStart(true); };
+    hooks.CountryAssistant = [] { ModuleRegistry().CallService(ServiceLandAssistent); };
     hooks.CreateSplash = [](QWidget *owner) -> QWidget * {
         TfrmSplash *splash = TfrmSplash::CreateSplash(owner);
         splash->show();

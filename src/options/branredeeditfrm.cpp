@@ -4,11 +4,9 @@
 #include "db/field.h"
 #include "db/zndbobject.h"
 #include "forms/zndbedits.h"
+#include "options/editknoepfe.h"
 
-#include <QAction>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,23 +21,8 @@ QString Anrede(const TZNDBObject *object)
 
 void TfraGridQG5BrAnrede::StartCreate()
 {
-    TfraGridQG5::StartCreate();
-    TGridView view;
-    view.Name = QStringLiteral("grdBrAnrede");
-    for (const auto &[name, field, caption, width] :
-         {std::tuple{"colLFDNR", "LFDNR", "LFDNR", 40}, {"colANREDE", "ANREDE", "Anrede", 100},
-          {"colBRIEFANREDE", "BRIEFANREDE", "Briefanrede", 260}}) {
-        TGridColumn column;
-        column.Name = QLatin1String(name);
-        column.FieldName = QLatin1String(field);
-        column.Caption = QLatin1String(caption);
-        column.Width = width;
-        view.Columns.push_back(column);
-    }
-    view.Columns[0].Visible = false;
-    view.Columns[0].Hidden = true;
-    Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
+    TfraGridQG5Einst::StartCreate();
+    DesignEinst("grdBrAnrede", {{"ANREDE", "Anrede", 100}, {"BRIEFANREDE", "Briefanrede", 260}});
 }
 
 TfrmBrAnredeEdit::TfrmBrAnredeEdit(QWidget *parent) : TfrmZNBaseEditDialog(parent)
@@ -52,15 +35,7 @@ TfrmBrAnredeEdit::TfrmBrAnredeEdit(QWidget *parent) : TfrmZNBaseEditDialog(paren
     felder->addRow(QStringLiteral("Anrede"), dbedtAnrede);
     felder->addRow(QStringLiteral("Briefanrede"), dbedtBriefanrede);
     layout->addLayout(felder);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (const auto &[text, action] : {std::pair{"&Ok", actBtnOk}, {"&Abbruch", actBtnCancel}, {"&Hilfe", actHelp}}) {
-        auto *button = new QPushButton(QString::fromUtf8(text), this);
-        button->setObjectName(QStringLiteral("btn") + QString::fromUtf8(text).remove(u'&'));
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        knoepfe->addWidget(button);
-    }
-    layout->addLayout(knoepfe);
+    layout->addLayout(EditKnoepfe(this, QStringLiteral("&Abbruch")));
     SetKeyControl(dbedtAnrede);
     dbedtAnrede->setFocus();
 }

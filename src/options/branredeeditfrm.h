@@ -7,14 +7,14 @@
 // by the base dialog's unique-key message.
 
 #include "forms/znbaseeditdlg.h"
-#include "forms/zngridqg5fra.h"
+#include "options/einstgrid.h"
 
 class TZNwwDBEdit;
 
-class TfraGridQG5BrAnrede : public TfraGridQG5 {
+class TfraGridQG5BrAnrede : public TfraGridQG5Einst {
     Q_OBJECT
 public:
-    using TfraGridQG5::TfraGridQG5;
+    using TfraGridQG5Einst::TfraGridQG5Einst;
 
 protected:
     void StartCreate() override;

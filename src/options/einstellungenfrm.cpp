@@ -355,17 +355,19 @@ int TfrmEinstellungen::PageForActiveWindow()
 
 bool TfrmEinstellungen::ShowDialog(bool druckformular)
 {
+    return ShowDialogOn(druckformular ? tsDruckFormular : PageForActiveWindow());
+}
+
+bool TfrmEinstellungen::ShowDialogOn(int page)
+{
     if (DGS().dbgWindows)
         DGS().LogXML(QStringLiteral("Windows"), QString(), QStringLiteral("Öffne Einstellungen"));
     const bool windowActive = ActiveBaseForm() != nullptr;
-    int page = PageForActiveWindow();
     TFormPtr<TfrmEinstellungen> dialog = CreateBaseForm<TfrmEinstellungen>();
     if (!dialog)
         return false;
     if (windowActive)
         SendFormMessage(dialog.get(), fmDropEditMode);
-    if (druckformular)
-        page = tsDruckFormular;
     const bool result = dialog->Init(page);
     if (result) {
         if (const auto &reload = MainWindowRefs().ReloadSettings)

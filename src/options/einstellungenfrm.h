@@ -41,6 +41,8 @@ public:
     // druckformular, on the print-form page; true when it closed with OK.
     // False without a dialog when right 0x24 was refused.
     static bool ShowDialog(bool druckformular = false);
+    // The same on the page given (-1: the one the dialog remembers).
+    static bool ShowDialogOn(int page);
     // The page the dialog opens on for the active window (by its class in
     // the module registry); -1: none.
     static int PageForActiveWindow();

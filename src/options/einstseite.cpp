@@ -1,5 +1,6 @@
 #include "options/einstseite.h"
 
+#include "base/zdappexception.h"
 #include "controls/zdcheckbox.h"
 #include "options/einstellungenfrm.h"
 
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace Options {
@@ -96,6 +98,16 @@ TEinstAuswahl TEinstSeite::Auswahl(QGridLayout *grid, int row, int column, const
     line->addStretch();
     grid->addWidget(auswahl.Panel, row, column);
     return auswahl;
+}
+
+QPushButton *TEinstSeite::Knopf(QBoxLayout *row, const QString &caption, const char *name,
+                                const std::function<void()> &click)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    connect(button, &QPushButton::clicked, this, [click] { RunReportingErrors(click); });
+    row->addWidget(button);
+    return button;
 }
 
 } // namespace Options

@@ -15,9 +15,12 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QVBoxLayout;
 class TfrmEinstellungen;
@@ -54,6 +57,11 @@ public:
     // A choice group at the row and column of the grid; the boxes side by side.
     TEinstAuswahl Auswahl(QGridLayout *grid, int row, int column, const QStringList &captions,
                           const QStringList &values);
+
+    // A button at the end of the row whose click runs the action; what the
+    // action raises is reported.
+    QPushButton *Knopf(QBoxLayout *row, const QString &caption, const char *name,
+                       const std::function<void()> &click);
 
     TfrmEinstellungen &Dialog;
     QLabel *lblBanner = nullptr;

@@ -1,12 +1,18 @@
 // The pages of the options dialog that this folder builds, by their index.
 
+#include "options/einstallgemein3.h"
 #include "options/einstatr.h"
+#include "options/einstbranreden.h"
+#include "options/einststeuersatz.h"
 #include "options/einstsystem.h"
 
 namespace Options {
 
 void RegisterBuiltEinstPages()
 {
+    RegisterEinstPage(tsAllgemein3, MakeEinstAllgemein3);
+    RegisterEinstPage(tsAdressen1, MakeEinstAdressen1);
+    RegisterEinstPage(tsSteuersatz, MakeEinstSteuersatz);
     RegisterEinstPage(tsAtrNummernkreise, MakeAtrNummernkreise);
     RegisterEinstPage(tsAtrTessaro, MakeAtrTessaro);
     RegisterEinstPage(tsAtrSernr, MakeAtrSernr);

@@ -3,6 +3,7 @@
 #include "db/vavoraror.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
+#include "options/assilandfrm.h"
 #include "options/einstellungenfrm.h"
 
 namespace {
@@ -24,6 +25,9 @@ void RegisterOptionsModule()
 {
     TModuleRegistry &registry = ModuleRegistry();
     registry.RegisterWindowClass(TFormClass::Of<TfrmEinstellungen>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAssiLand>());
+    registry.RegisterService(ServiceLandAssistent,
+                             [](const QVariantMap &) { return QVariant(TfrmAssiLand::Zeigen()); });
     registry.RegisterService(ServiceEinstellungen, [](const QVariantMap &arguments) {
         return QVariant(TfrmEinstellungen::ShowDialog(arguments.value(ArgDruckformular).toBool()));
     });

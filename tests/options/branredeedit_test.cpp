@@ -15,13 +15,6 @@ namespace {
 
 using BrAnredeEdit = TEinstFixture;
 
-void Tippe(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 } // namespace
 
 TEST_F(BrAnredeEdit, SonstKeepsItsWordAndEmptyOrDoubleSalutationsAreRefused)

@@ -58,7 +58,7 @@ TEST_F(EinstFrame, AnEntryWhosePageIsNotRegisteredIsLeftOut)
 {
     auto dialog = Dialog();
     EXPECT_EQ(Captions(nullptr, dialog->tvwEinstellungen),
-              QStringList({"Aufträge", "Bestellungen", "System", "Schrift"}));
+              QStringList({"Allgemein", "Adressen", "Aufträge", "Bestellungen", "Steuersätze", "System", "Schrift"}));
     // Without "Firma" the first entry, a group, is shown.
     EXPECT_EQ(dialog->VisiblePage(), tsLeer);
 }

@@ -22,6 +22,7 @@
 #include "schema/setupstores.h"
 #include "shell/loggeduser.h"
 #include "shell/usrrightchecker.h"
+#include "shell/dialogdriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -132,6 +133,17 @@ private:
 // Runs the step once the options dialog is the modal window; a dialog the
 // step leaves open is cancelled with a failure.
 void WhenOpen(std::function<void(TfrmEinstellungen &)> step, int attemptsLeft = 300);
+
+// Typed into the edit as a user types, over its whole text.
+inline void Tippe(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
 
 // Test windows under the class names the dialog asks the registry for.
 class TfrmKunden : public TfrmZNBase {

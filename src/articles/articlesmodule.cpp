@@ -2,6 +2,10 @@
 
 #include "articles/artbuchfrm.h"
 #include "articles/artbuchneufrm.h"
+#include "articles/arteanfrm.h"
+#include "articles/arteangenfrm.h"
+#include "articles/artikelkopierenfrm.h"
+#include "articles/artpreiscalcglobalfrm.h"
 #include "articles/artikelfrm.h"
 #include "articles/artikelkinds.h"
 #include "articles/artsernreditfrm.h"
@@ -70,6 +74,16 @@ void RegisterArtikelFenster(TModuleRegistry &registry)
     });
 }
 
+// The dialogs around the article card: the global price recalculation, the
+// copy of an article and its further EAN codes with their entry.
+void RegisterArtikelDialoge(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtpreisCalcGlobal>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtikelKopieren>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtEAN>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtEANGen>());
+}
+
 } // namespace
 
 void RegisterArticlesModule()
@@ -84,5 +98,6 @@ void RegisterArticlesModule()
     RegisterLagerDienste(registry);
     RegisterLagerFenster(registry);
     RegisterArtikelFenster(registry);
+    RegisterArtikelDialoge(registry);
     RegisterArtikelDrucken();
 }

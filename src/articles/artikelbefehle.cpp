@@ -57,6 +57,7 @@ void TfrmArtikel::CreateAktionen()
     actPrtListe = action("actPrtListe", "Liste", &TfrmArtikel::ListeDrucken);
     actEKMittel = action("actEKMittel", "EK nach Ø-EK schreiben", &TfrmArtikel::EKNachEKMittel);
     actUmsatzLeeren = action("actUmsatzLeeren", "Umsatzfelder leeren", &TfrmArtikel::UmsatzfelderLeeren);
+    actPreiskalkulation = action("actPreiskalkulation", "Preiskalkulation", &TfrmArtikel::Preiskalkulation);
     actWebsuche = action("actWebsuche", "Websu&che", nullptr);
     actWebsuche->setToolTip(QStringLiteral("Artikel im Internet suchen"));
     mnuWebsuche = new QMenu(this);
@@ -90,10 +91,20 @@ void TfrmArtikel::CreateAktionen()
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
     QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
     extras->addActions({actTBGruppen, actTBStueckliste, actTBPreise, actTBKunden, actTBEinkauf, actTBBuchungen,
-                        actTBSeriennummern, actEKMittel, actUmsatzLeeren});
+                        actTBSeriennummern, actPreiskalkulation, actEKMittel, actUmsatzLeeren});
     const bool lagerbewegung = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuch")) != nullptr;
     actLagerbewegung->setVisible(lagerbewegung);
     actTBSeriennummern->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernr")) != nullptr);
+    actPreiskalkulation->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtpreisCalcGlobal")) != nullptr);
+}
+
+void TfrmArtikel::Preiskalkulation()
+{
+    // The run reads this window's filter through its article object, the master of the dialog.
+    if (!PostPendingEdit())
+        return;
+    if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtpreisCalcGlobal")))
+        GetMDIDialog(*cls, this, nullptr, 0, nullptr, FArtikel, nullptr, 0);
 }
 
 TfrmZNBaseMDI *TfrmArtikel::FensterOeffnen(const QString &klasse, int recht, qint64 lfdnr)

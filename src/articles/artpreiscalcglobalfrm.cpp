@@ -12,7 +12,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/znprogressform.h"
-#include "model/artikelobj.h"
+#include "model/qartikelobj.h"
 #include "model/artpreiscalc.h"
 #include "model/modelclock.h"
 #include "schema/btglobalsmod.h"
@@ -273,7 +273,7 @@ bool TfrmArtpreisCalcGlobal::GlobalAuftrag(TArtPreisLaufAuftrag &auftrag)
         e.VK[n].Betrag = ArtPreisEingabe(edtVKBetrag[n]->text());
         e.VK[n].Basis = comVKBasis[n]->currentIndex();
     }
-    auftrag.Rechnen = [e = e.Bereinigt()](TCustomArtikel &artikel) { ArtPreisGlobalRechnen(artikel, e); };
+    auftrag.Rechnen = [e = e.Bereinigt()](TCustomQArtikel &artikel) { ArtPreisGlobalRechnen(artikel, e); };
     return true;
 }
 
@@ -295,7 +295,7 @@ bool TfrmArtpreisCalcGlobal::SteuerAuftrag(TArtPreisLaufAuftrag &auftrag)
     const TArtPreisSteuer modus = rbNettoNeu->isChecked() ? TArtPreisSteuer::NettoNeu : TArtPreisSteuer::BruttoNeu;
     const TBcd prozent = BTGStSatz().BcdGetSteuerProz(kuerzel, ModelNow());
     auftrag.Steuerkuerzel = kuerzel;
-    auftrag.Rechnen = [modus, prozent](TCustomArtikel &artikel) { ArtPreisSteuerRechnen(artikel, modus, prozent); };
+    auftrag.Rechnen = [modus, prozent](TCustomQArtikel &artikel) { ArtPreisSteuerRechnen(artikel, modus, prozent); };
     return true;
 }
 
@@ -307,7 +307,7 @@ void TfrmArtpreisCalcGlobal::Lauf(TArtPreisLaufAuftrag &auftrag)
     hooks.Beginn = [](int seiten) { StartProgressForm(QStringLiteral("Artikel werden berechnet"), seiten, 1); };
     hooks.Seite = [] { return StepProgressForm(); };
     if (cbxAbfrage->isChecked()) {
-        hooks.Frage = [this](const TCustomArtikel &artikel) { return Fragen(artikel); };
+        hooks.Frage = [this](const TCustomQArtikel &artikel) { return Fragen(artikel); };
         if (cbxMarkieren->isChecked())
             hooks.Abgelehnt = [this](qint64 lfdnr) { FMark->SetMark(true, lfdnr); };
     }
@@ -345,7 +345,7 @@ void TfrmArtpreisCalcGlobal::LaufEnde()
     FreeBTPool();
 }
 
-TArtPreisAntwort TfrmArtpreisCalcGlobal::Fragen(const TCustomArtikel &artikel)
+TArtPreisAntwort TfrmArtpreisCalcGlobal::Fragen(const TCustomQArtikel &artikel)
 {
     ZeigeArtikel(artikel.Get_LFDNR());
     const int antwort = MsgBoxKeepingData(this, QStringLiteral("Soll der Preis dieses Artikels neu kalkuliert werden?"),

@@ -29,7 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class TCustomArtikel;
+class TCustomQArtikel;
 class TMark;
 class TfrmArtikel;
 struct TArtPreisLaufAuftrag;
@@ -81,7 +81,7 @@ private:
     bool SteuerAuftrag(TArtPreisLaufAuftrag &auftrag);
     void Lauf(TArtPreisLaufAuftrag &auftrag);
     void LaufEnde();
-    TArtPreisAntwort Fragen(const TCustomArtikel &artikel);
+    TArtPreisAntwort Fragen(const TCustomQArtikel &artikel);
     void ZeigeArtikel(qint64 lfdnr);
 
     std::unique_ptr<TMark> FMark;

@@ -2,10 +2,7 @@
 
 #include "base/znbcd.h"
 #include "model/articleerrors.h"
-#include "model/lfdnrfilter.h"
 #include "schema/btobjmodell.h"
-
-#include <QStringList>
 
 // ---- life cycle and search items -------------------------------------------------------------
 
@@ -35,7 +32,6 @@ void TCustomArtikel::InitFilter()
 {
     TArtikelRegeln::InitFilter();
     FFltInLagerBestand = false;
-    FFltLfdnrListe.clear();
 }
 
 void TCustomArtikel::CopyFilter(const TZNDBObject &source)
@@ -43,7 +39,6 @@ void TCustomArtikel::CopyFilter(const TZNDBObject &source)
     const auto &artikel = FilterSourceOf<TCustomArtikel>(*this, source);
     TArtikelRegeln::CopyFilter(source);
     FFltInLagerBestand = artikel.FFltInLagerBestand;
-    FFltLfdnrListe = artikel.FFltLfdnrListe;
 }
 
 void TCustomArtikel::Set_FltGruppe(const QString &value) { FFltGruppe->Set_Value(value); }
@@ -64,21 +59,6 @@ void TCustomArtikel::Set_LinkLieferant(const TCustomLieferant *lieferant)
     MustGenQuery();
 }
 
-void TCustomArtikel::Set_FltLfdnrListe(const std::vector<qint64> &lfdnrs)
-{
-    FFltLfdnrListe = lfdnrs;
-    MustGenQuery();
-}
-
-namespace {
-
-QString ArtikelLfdnrParam(size_t index)
-{
-    return QStringLiteral("FLTLFDNRLISTE%1").arg(index);
-}
-
-} // namespace
-
 void TCustomArtikel::PrepareFilterListe()
 {
     TArtikelRegeln::PrepareFilterListe();
@@ -87,12 +67,6 @@ void TCustomArtikel::PrepareFilterListe()
                                   + MainTable() + QStringLiteral(".LFDNR)"));
     if (FLinkLieferant)
         QuerySlave().AddFilter(MainTable(), QStringLiteral("LIEFERANTLFDNR"), QStringLiteral("LINKLIEFERANTLFDNR"));
-    if (!FFltLfdnrListe.empty()) {
-        QStringList params;
-        for (size_t i = 0; i < FFltLfdnrListe.size(); ++i)
-            params << u':' + ArtikelLfdnrParam(i);
-        QuerySlave().AddAndFilter(MainTable() + QStringLiteral(".LFDNR in (") + params.join(u',') + u')');
-    }
 }
 
 void TCustomArtikel::PrepareParameter(TParams &params)
@@ -100,8 +74,6 @@ void TCustomArtikel::PrepareParameter(TParams &params)
     TArtikelRegeln::PrepareParameter(params);
     if (FLinkLieferant)
         params.ParamByName(QStringLiteral("LINKLIEFERANTLFDNR")).SetAsInteger(FLinkLieferant->Get_LFDNR());
-    for (size_t i = 0; i < FFltLfdnrListe.size(); ++i)
-        params.ParamByName(ArtikelLfdnrParam(i)).SetAsInteger(int(CheckedLfdnrFilter(FFltLfdnrListe[i])));
 }
 
 // ---- prices from a surcharge -------------------------------------------------------------------

@@ -16,8 +16,6 @@
 #include "model/artikelregeln.h"
 #include "model/btobjmodell_articles.h"
 
-#include <vector>
-
 class TCustomArtikel : public TArtikelRegeln<TBaseArtikel> {
 public:
     using TArtikelRegeln::TArtikelRegeln;
@@ -35,9 +33,6 @@ public:
     // Only the articles of the supplier that is the master's current row at
     // each Open (its LFDNR is all that is read). None removes the link.
     void Set_LinkLieferant(const TCustomLieferant *lieferant);
-    // Only the articles with these record numbers (a run's page of a list
-    // read before); an empty list removes the condition.
-    void Set_FltLfdnrListe(const std::vector<qint64> &lfdnrs);
 
     // VK1 (with its gross price) or VK2 ... VK4 from the purchase price and a surcharge in percent.
     void clcPlusChangeValue(const TBcd &aufschlag);
@@ -73,5 +68,4 @@ private:
     TZNQueryFilterStringItem *FFltShopID = nullptr;
     bool FFltInLagerBestand = false;
     const TCustomLieferant *FLinkLieferant = nullptr;
-    std::vector<qint64> FFltLfdnrListe;
 };

@@ -6,8 +6,11 @@
 #include "base/zdintlist.h"
 #include "base/znbcd.h"
 #include "model/artikelobj.h"
+#include "model/artstlstobj.h"
+#include "model/qartikelobj.h"
 #include "model/btobj_articles.h"
 
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -54,7 +57,7 @@ TBcd ArtPreisMitProzent(const TBcd &basis, const TBcd &prozent)
     return basis + basis * prozent / TBcd(100);
 }
 
-void ArtPreisEKRechnen(TCustomArtikel &artikel, const TArtPreisGlobal &e)
+void ArtPreisEKRechnen(TCustomQArtikel &artikel, const TArtPreisGlobal &e)
 {
     const TBcd ekVorher = artikel.Get_BCD_EKPREIS();
     if (e.EKProzent)
@@ -74,7 +77,7 @@ void ArtPreisEKRechnen(TCustomArtikel &artikel, const TArtPreisGlobal &e)
     }
 }
 
-void ArtPreisVKRechnen(TCustomArtikel &artikel, const TArtPreisGlobal &e)
+void ArtPreisVKRechnen(TCustomQArtikel &artikel, const TArtPreisGlobal &e)
 {
     for (int n = 1; n <= 4; ++n) {
         const TArtPreisVKAenderung &vk = e.VK[size_t(n - 1)];
@@ -91,7 +94,7 @@ void ArtPreisVKRechnen(TCustomArtikel &artikel, const TArtPreisGlobal &e)
 
 } // namespace
 
-void ArtPreisGlobalRechnen(TCustomArtikel &artikel, const TArtPreisGlobal &eingaben)
+void ArtPreisGlobalRechnen(TCustomQArtikel &artikel, const TArtPreisGlobal &eingaben)
 {
     const TArtPreisGlobal e = eingaben.Bereinigt();
     if (e.EKProzent || e.EKBetrag)
@@ -99,7 +102,7 @@ void ArtPreisGlobalRechnen(TCustomArtikel &artikel, const TArtPreisGlobal &einga
     ArtPreisVKRechnen(artikel, e);
 }
 
-void ArtPreisSteuerRechnen(TCustomArtikel &artikel, TArtPreisSteuer modus, const TBcd &steuerProz)
+void ArtPreisSteuerRechnen(TCustomQArtikel &artikel, TArtPreisSteuer modus, const TBcd &steuerProz)
 {
     const TBcd faktor = TBcd(1) + steuerProz / TBcd(100);
     if (modus == TArtPreisSteuer::NettoNeu)
@@ -129,7 +132,15 @@ std::vector<qint64> ArtPreisLaufListe(const TZNDBObject *filterVon)
     return {lfdnrs.Items().begin(), lfdnrs.Items().end()};
 }
 
-bool ArtPreisGeeignet(const TCustomArtikel &artikel, const QString &steuerkuerzel)
+QSet<qint64> ArtPreisKomponenten()
+{
+    TZNObjHandle<TArtstlst> zeilen = TArtstlst::GetObjHandle();
+    TzdIntegerList lfdnrs;
+    zeilen->GetLfdnrList(lfdnrs, QStringLiteral("ARTIKELLFDNR"));
+    return {lfdnrs.Items().begin(), lfdnrs.Items().end()};
+}
+
+bool ArtPreisGeeignet(const TCustomQArtikel &artikel, const QString &steuerkuerzel)
 {
     const QString nummer = artikel.Get_ARTIKELNR().trimmed();
     if (nummer.isEmpty() || nummer == QLatin1String("0"))
@@ -140,16 +151,21 @@ bool ArtPreisGeeignet(const TCustomArtikel &artikel, const QString &steuerkuerze
 class TArtPreisLauf {
 public:
     TArtPreisLauf(const TArtPreisLaufAuftrag &auftrag, const TArtPreisLaufHooks &hooks)
-        : FAuftrag(auftrag), FHooks(hooks), FArtikel(TArtikel::GetObjHandle())
+        : FAuftrag(auftrag), FHooks(hooks), FArtikel(TQArtikel::GetObjHandle())
     {
         FArtikel->AutoLock = FArtikel->AutoRefresh = FArtikel->AutoTransaction = true;
         // A new purchase price stores the old one and leaves the sales prices to the run.
         FArtikel->VKNeuberechnen = 2;
+        // A page is read by its record numbers and walked in the list's order: an order in the
+        // select would let the engine walk the whole number index for every page.
+        FArtikel->QuerySlave().OrderByText.clear();
+        FArtikel->MustGenQuery();
     }
 
     int Ausfuehren()
     {
         const std::vector<qint64> liste = ArtPreisLaufListe(FAuftrag.FilterVon);
+        FKomponenten = ArtPreisKomponenten();
         if (FHooks.Beginn)
             FHooks.Beginn(int(liste.size()) / ArtPreisSeitengroesse + 1);
         for (size_t start = 0; start < liste.size() && !FAbbruch; start += ArtPreisSeitengroesse) {
@@ -168,9 +184,13 @@ private:
         FArtikel->InitFilter();
         FArtikel->Set_FltLfdnrListe(lfdnrs);
         FArtikel->Open();
-        for (FArtikel->First(); !FArtikel->Eof() && !FAbbruch; FArtikel->Next())
+        for (const qint64 lfdnr : lfdnrs) {
+            // An article deleted since the list was read is passed over.
+            if (FAbbruch || !FArtikel->FindLfdnr(lfdnr))
+                continue;
             if (ArtPreisGeeignet(*FArtikel, FAuftrag.Steuerkuerzel) && Bestaetigt())
                 Rechnen();
+        }
     }
 
     bool Bestaetigt()
@@ -194,6 +214,9 @@ private:
         try {
             FArtikel->Edit();
             FAuftrag.Rechnen(*FArtikel);
+            // An article in no part list has no main article whose totals follow it.
+            if (!FKomponenten.contains(FArtikel->Get_LFDNR()))
+                FArtikel->HauptartikelAktualisieren = false;
             FArtikel->Post();
             ++FGeaendert;
         } catch (const std::exception &e) {
@@ -207,7 +230,9 @@ private:
 
     const TArtPreisLaufAuftrag &FAuftrag;
     const TArtPreisLaufHooks &FHooks;
-    TZNObjHandle<TArtikel> FArtikel;
+    TZNObjHandle<TQArtikel> FArtikel;
+    // The articles that are components of a part list.
+    QSet<qint64> FKomponenten;
     int FGeaendert = 0;
     bool FAbbruch = false;
 };

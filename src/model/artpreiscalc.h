@@ -15,7 +15,8 @@
 // its start, and then works through them in pages of 50: an article whose new
 // price leaves the filter or moves in the order shifts nothing, so every
 // eligible article is changed exactly once. Each article is locked, re-read,
-// changed and committed by itself (the object's three edit switches); an
+// changed and committed by itself (the three edit switches of an article
+// query object, which reads ARTIKEL without joins); an
 // error of one article is reported through the hook, its edit cancelled, and
 // the run goes on. The article numbered "0" (the template) is never changed.
 // The run asks nothing itself: questions, marks and progress go through the
@@ -28,7 +29,7 @@
 #include <functional>
 #include <optional>
 
-class TCustomArtikel;
+class TCustomQArtikel;
 class TZNDBObject;
 
 // "&keine Rundung" (price decimals), "auf &Zehner" (one decimal), "auf &volle
@@ -60,10 +61,10 @@ struct TArtPreisGlobal {
 
 // The prices of the current row (in edit state) by the inputs (Bereinigt);
 // the row is not posted. The article's recalculation mode must be 2.
-void ArtPreisGlobalRechnen(TCustomArtikel &artikel, const TArtPreisGlobal &eingaben);
+void ArtPreisGlobalRechnen(TCustomQArtikel &artikel, const TArtPreisGlobal &eingaben);
 
 enum class TArtPreisSteuer { NettoNeu, BruttoNeu };
-void ArtPreisSteuerRechnen(TCustomArtikel &artikel, TArtPreisSteuer modus, const TBcd &steuerProz);
+void ArtPreisSteuerRechnen(TCustomQArtikel &artikel, TArtPreisSteuer modus, const TBcd &steuerProz);
 
 struct TArtPreisLaufAuftrag {
     // The object whose filter chooses the articles; none: all articles.
@@ -71,7 +72,7 @@ struct TArtPreisLaufAuftrag {
     // Only articles whose trimmed tax key is this one; empty: any.
     QString Steuerkuerzel;
     // The change of one article (in edit state).
-    std::function<void(TCustomArtikel &)> Rechnen;
+    std::function<void(TCustomQArtikel &)> Rechnen;
 };
 
 enum class TArtPreisAntwort { Ja, Nein, Abbrechen };
@@ -82,7 +83,7 @@ struct TArtPreisLaufHooks {
     // Before each page; false ends the run.
     std::function<bool()> Seite;
     // Asked for each eligible article when set; none processes every one.
-    std::function<TArtPreisAntwort(const TCustomArtikel &)> Frage;
+    std::function<TArtPreisAntwort(const TCustomQArtikel &)> Frage;
     // An article answered with No.
     std::function<void(qint64 lfdnr)> Abgelehnt;
     // The text of an article's failure.

@@ -149,6 +149,12 @@ TEST_F(ArtikelKopieren, TheNewNumberTypedInTheDialog)
     Tippe(d->edtNeueNr, QString());
     EXPECT_EQ(Zeile(neu, QStringLiteral("trim(ARTIKELNR)")), u"12");
 
+    // Any other failure is shown, and the number that is stored stays.
+    Answers.Answer(mrOk);
+    Tippe(d->edtNeueNr, QStringLiteral("ZU-LANGE-NUMMER-1234"));
+    EXPECT_EQ(d->edtNeueNr->text(), u"12");
+    EXPECT_EQ(Zeile(neu, QStringLiteral("trim(ARTIKELNR)")), u"12");
+
     SysSetup().WriteBool(QStringLiteral("ArtNrGross"), true);
     Tippe(d->edtNeueNr, QStringLiteral("neu-1"));
     EXPECT_EQ(Zeile(neu, QStringLiteral("ARTIKELNR")), u"NEU-1");

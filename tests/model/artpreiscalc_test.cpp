@@ -9,6 +9,7 @@
 
 #include "base/zdmsgbox.h"
 #include "model/artikelobj.h"
+#include "model/qartikelobj.h"
 #include "model/artpreiscalc.h"
 #include "model/btobj.h"
 
@@ -29,7 +30,7 @@ protected:
     {
         TArtPreisLaufAuftrag auftrag;
         auftrag.FilterVon = filter;
-        auftrag.Rechnen = [e](TCustomArtikel &artikel) { ArtPreisGlobalRechnen(artikel, e); };
+        auftrag.Rechnen = [e](TCustomQArtikel &artikel) { ArtPreisGlobalRechnen(artikel, e); };
         return ArtPreisCalcLauf(auftrag, hooks);
     }
     QString Preise(int lfdnr, const char *spalten)
@@ -129,7 +130,7 @@ TEST_F(ArtPreisCalc, TheTaxPageChangesNetOrGrossOfTheChosenKeyOnly)
         const int a7 = Db.Artikel(QStringLiteral("A2"), QStringLiteral("STEUERSATZ=' 2', ") + QLatin1String(c.Vorher));
         TArtPreisLaufAuftrag auftrag;
         auftrag.Steuerkuerzel = QStringLiteral("1");
-        auftrag.Rechnen = [modus = c.Modus](TCustomArtikel &artikel) { ArtPreisSteuerRechnen(artikel, modus, TBcd(19)); };
+        auftrag.Rechnen = [modus = c.Modus](TCustomQArtikel &artikel) { ArtPreisSteuerRechnen(artikel, modus, TBcd(19)); };
         EXPECT_EQ(ArtPreisCalcLauf(auftrag, {}), 1) << c.Vorher;
         // Gross 11.90 gives net 10.00; net 10.00 gives gross 11.90.
         EXPECT_EQ(Preise(a19, "VK1 VK1BRUTTO"), u"10.00 11.90") << c.Vorher;
@@ -149,7 +150,7 @@ TEST_F(ArtPreisCalc, TheTemplateIsNeverChangedAndTheQuestionsDecidePerArticle)
     QStringList gefragt;
     QList<qint64> abgelehnt;
     TArtPreisLaufHooks hooks;
-    hooks.Frage = [&](const TCustomArtikel &artikel) {
+    hooks.Frage = [&](const TCustomQArtikel &artikel) {
         gefragt << artikel.Get_ARTIKELNR().trimmed();
         return antworten.takeFirst();
     };

@@ -1,5 +1,6 @@
 #include "articles/artbuchneufrm.h"
 
+#include "articles/dialogknoepfe.h"
 #include "base/zdappexception.h"
 #include "base/znbcd.h"
 #include "forms/moduleregistry.h"
@@ -89,20 +90,9 @@ void TfrmArtbuchneu::StartCreate()
     felder->addRow(QStringLiteral("Gesamt-Bestand"), edtGesamt);
     felder->addRow(QStringLiteral("Bemerkung"), edtBemerkung);
     felder->addRow(QStringLiteral("Buchungsdatum"), edtDatum);
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto *abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    auto *hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    connect(ok, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { Ok(); }); });
-    connect(abbruch, &QPushButton::clicked, this, &QWidget::close);
-    connect(hilfe, &QPushButton::clicked, actHelp, &QAction::trigger);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton *knopf : {ok, abbruch, hilfe})
-        knoepfe->addWidget(knopf);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(felder);
-    layout->addLayout(knoepfe);
+    layout->addLayout(DialogKnoepfe(*this, QStringLiteral("&Ok"), [this] { Ok(); }).Zeile);
 
     for (QComboBox *combo : {cbxLager, cbxZiellager})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { RunReportingErrors([this] { Rechnen(); }); });

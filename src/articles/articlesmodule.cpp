@@ -9,8 +9,12 @@
 #include "articles/artstlsteditfrm.h"
 #include "articles/artstlstfrm.h"
 #include "articles/artbuchneufrm.h"
+#include "articles/arteanfrm.h"
+#include "articles/arteangenfrm.h"
+#include "articles/artikelkopierenfrm.h"
 #include "articles/artinventuraddartikelfrm.h"
 #include "articles/artinventurfrm.h"
+#include "articles/artpreiscalcglobalfrm.h"
 #include "articles/artikelfrm.h"
 #include "articles/artikelkinds.h"
 #include "articles/artkundruckfrm.h"
@@ -101,6 +105,16 @@ void RegisterArtikelNebenfenster(TModuleRegistry &registry)
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtikelpreiseEdit>());
 }
 
+// The dialogs around the article card: the global price recalculation, the
+// copy of an article and its further EAN codes with their entry.
+void RegisterArtikelDialoge(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtpreisCalcGlobal>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtikelKopieren>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtEAN>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtEANGen>());
+}
+
 } // namespace
 
 void RegisterArticlesModule()
@@ -116,5 +130,6 @@ void RegisterArticlesModule()
     RegisterLagerFenster(registry);
     RegisterArtikelFenster(registry);
     RegisterArtikelNebenfenster(registry);
+    RegisterArtikelDialoge(registry);
     RegisterArtikelDrucken();
 }

@@ -61,6 +61,7 @@ void TfrmArtikel::CreateAktionen()
     actInventur = action("actInventur", "&Inventur", nullptr);
     connect(actInventur, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { FensterOeffnen(QStringLiteral("TfrmArtInventur"), 0, 0); }); });
+    actPreiskalkulation = action("actPreiskalkulation", "Preiskalkulation", &TfrmArtikel::Preiskalkulation);
     actWebsuche = action("actWebsuche", "Websu&che", nullptr);
     actWebsuche->setToolTip(QStringLiteral("Artikel im Internet suchen"));
     mnuWebsuche = new QMenu(this);
@@ -95,12 +96,23 @@ void TfrmArtikel::CreateAktionen()
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
     QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
     extras->addActions({actTBGruppen, actTBStueckliste, actTBPreise, actTBKunden, actTBEinkauf, actTBBuchungen,
-                        actTBLager, actTBSeriennummern, actInventur, actEKMittel, actUmsatzLeeren});
+                        actTBLager, actTBSeriennummern, actInventur, actPreiskalkulation, actEKMittel,
+                        actUmsatzLeeren});
     const bool lagerbewegung = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuch")) != nullptr;
     actLagerbewegung->setVisible(lagerbewegung);
     actTBSeriennummern->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernr")) != nullptr);
     actTBLager->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmLager")) != nullptr);
     actInventur->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtInventur")) != nullptr);
+    actPreiskalkulation->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtpreisCalcGlobal")) != nullptr);
+}
+
+void TfrmArtikel::Preiskalkulation()
+{
+    // The run reads this window's filter through its article object, the master of the dialog.
+    if (!PostPendingEdit())
+        return;
+    if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtpreisCalcGlobal")))
+        GetMDIDialog(*cls, this, nullptr, 0, nullptr, FArtikel, nullptr, 0);
 }
 
 TfrmZNBaseMDI *TfrmArtikel::FensterOeffnen(const QString &klasse, int recht, qint64 lfdnr)

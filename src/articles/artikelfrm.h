@@ -131,6 +131,8 @@ public:
     void ListeDrucken();
     void EKNachEKMittel();
     void UmsatzfelderLeeren();
+    // "Preiskalkulation": the global price recalculation over this window's articles.
+    void Preiskalkulation();
     void Seriennummern();
     void Websuche(int nummer);
     // Opens a registered window of another subject for the shown article

@@ -20,6 +20,7 @@
 #include "forms/zndbedits.h"
 #include "forms/znformclass.h"
 #include "model/artgrupobj.h"
+#include "model/artikelkopieren.h"
 #include "model/artikelobj.h"
 #include "model/btobj_articles.h"
 #include "posting/artikelinventur.h"
@@ -215,6 +216,17 @@ QWidget *TfrmArtikel::CreateDaten()
     comKundengruppe->setObjectName(QStringLiteral("comKundengruppe"));
     Zeile(grid, 1, 2, QStringLiteral("Kundengruppe"), comKundengruppe);
     Zeile(grid, 2, 2, QStringLiteral("EAN"), DBEdit(QStringLiteral("dbedtEAN"), QStringLiteral("EAN")));
+    auto *ean = new QToolButton;
+    ean->setObjectName(QStringLiteral("btnEAN"));
+    ean->setText(QStringLiteral("..."));
+    ean->setToolTip(QStringLiteral("EAN-Tabelle aufrufen   ALT+Pfeil nach unten"));
+    grid->addWidget(ean, 2, 4);
+    connect(ean, &QToolButton::clicked, this, [this] {
+        RunReportingErrors([this] {
+            if (HatArtikel())
+                FensterOeffnen(QStringLiteral("TfrmArtEAN"), 0, GetArtikelLfdnr());
+        });
+    });
     comVorlageFuer = new QComboBox;
     comVorlageFuer->setObjectName(QStringLiteral("comVorlageFuer"));
     Zeile(grid, 3, 2, QStringLiteral("für Mitarbeiter"), comVorlageFuer);
@@ -587,22 +599,11 @@ void TfrmArtikel::ArtikelnrExit()
 {
     if (!Bearbeiten())
         return;
-    const TField *feld = FArtikel->FindField(QStringLiteral("ARTIKELNR"));
-    QString nummer = NumRight(FArtikel->Get_ARTIKELNR(), feld ? feld->Size() : 0);
-    if (FArtNrGross)
-        nummer = nummer.toUpper();
-    if (nummer.trimmed().isEmpty())
-        nummer = FMemArtikelnr;
-    FArtikel->Set_ARTIKELNR(nummer);
-    try {
-        FArtikel->Post();
-    } catch (const EDatabaseError &e) {
-        // Another failure is the user's to see, the number stays as typed.
-        if (!e.HasCode(iscUniqueKeyViolation) && !e.HasCode(iscNoDup))
-            throw;
-        MsgBox(this, Format(QStringLiteral("Die Artikelnr %s gibt es schon."), {nummer.trimmed()}), MB_OK | MB_ICONWARNING);
-        FArtikel->Set_ARTIKELNR(FMemArtikelnr);
-    }
+    // Another failure is the user's to see, the number stays as typed.
+    const QString getippt = FArtikel->Get_ARTIKELNR().trimmed();
+    if (!ArtikelnrSchreiben(*FArtikel, getippt, FArtNrGross, FMemArtikelnr))
+        MsgBox(this, Format(QStringLiteral("Die Artikelnr %s gibt es schon."), {FArtNrGross ? getippt.toUpper() : getippt}),
+               MB_OK | MB_ICONWARNING);
     DoPrintData();
 }
 

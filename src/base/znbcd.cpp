@@ -17,7 +17,13 @@ QChar DecimalSeparator()
 
 TBcd MyRound(const TBcd &value, int decimals)
 {
-    return value.Round(decimals);
+    if (decimals >= 0)
+        return value.Round(decimals);
+    // Negative places round to tens, hundreds ...: 1235 to -1 places is 1240.
+    TBcd step(1);
+    for (int i = decimals; i < 0; ++i)
+        step = step * TBcd(10);
+    return (value / step).Round(0) * step;
 }
 
 TBcd MyRoundMenge(const TBcd &value)

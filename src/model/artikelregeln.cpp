@@ -11,6 +11,7 @@
 #include "model/artnrgenerator.h"
 #include "model/btobj_articles.h"
 #include "model/btobj_documents.h"
+#include "model/lfdnrfilter.h"
 #include "model/modelcontext.h"
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
@@ -18,6 +19,7 @@
 #include "schema/btobjmodell.h"
 
 #include <QScopeGuard>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -43,6 +45,11 @@ std::vector<qint64> &RegelnAufstieg()
 {
     thread_local std::vector<qint64> path;
     return path;
+}
+
+QString RegelnLfdnrParam(size_t index)
+{
+    return QStringLiteral("FLTLFDNRLISTE%1").arg(index);
 }
 
 bool RegelnImAufstieg(qint64 artikel)
@@ -118,6 +125,40 @@ template <class TBase>
 void TArtikelRegeln<TBase>::Set_FltFreifeld1(const QString &value)
 {
     FFltFreifeld1->Set_Value(value);
+}
+
+template <class TBase>
+void TArtikelRegeln<TBase>::Set_FltLfdnrListe(const std::vector<qint64> &lfdnrs)
+{
+    FFltLfdnrListe = lfdnrs;
+    this->MustGenQuery();
+}
+
+template <class TBase>
+void TArtikelRegeln<TBase>::InitFilter()
+{
+    TBase::InitFilter();
+    FFltLfdnrListe.clear();
+}
+
+template <class TBase>
+void TArtikelRegeln<TBase>::PrepareFilterListe()
+{
+    TBase::PrepareFilterListe();
+    if (FFltLfdnrListe.empty())
+        return;
+    QStringList params;
+    for (size_t i = 0; i < FFltLfdnrListe.size(); ++i)
+        params << u':' + RegelnLfdnrParam(i);
+    this->QuerySlave().AddAndFilter(this->MainTable() + QStringLiteral(".LFDNR in (") + params.join(u',') + u')');
+}
+
+template <class TBase>
+void TArtikelRegeln<TBase>::PrepareParameter(TParams &params)
+{
+    TBase::PrepareParameter(params);
+    for (size_t i = 0; i < FFltLfdnrListe.size(); ++i)
+        params.ParamByName(RegelnLfdnrParam(i)).SetAsInteger(int(CheckedLfdnrFilter(FFltLfdnrListe[i])));
 }
 
 // ---- new row and calculated fields -----------------------------------------------------------

@@ -31,6 +31,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 class TField;
 class TSQLGenerator;
@@ -62,6 +63,9 @@ public:
     // 0 any, 1 "J", 2 "N".
     void Set_FltBestandFuehren(int value);
     void Set_FltFreifeld1(const QString &value);
+    // Only the articles with these record numbers (a page of a list read
+    // before); an empty list removes the condition.
+    void Set_FltLfdnrListe(const std::vector<qint64> &lfdnrs);
 
     // ---- prices -------------------------------------------------------------------------------
     // Raises EAssertionFailed "VKNeuberechnen nicht gesetzt" in mode 0 before
@@ -122,10 +126,13 @@ public:
     void Post() override;
     void Delete() override;
     void Init() override;
+    void InitFilter() override;
     void EnableSingleDS() override;
 
 protected:
     void InitOnce() override;
+    void PrepareFilterListe() override;
+    void PrepareParameter(TParams &params) override;
     void cbOnNewRecord() override;
     void cbCalcFields() override;
     void DoAfterDBWrite() override;
@@ -141,6 +148,7 @@ protected:
     TZNQueryFilterStringItem *FFltBezeichnung = nullptr;
     TZNQueryFilterStringItem *FFltEAN = nullptr;
     TZNQueryFilterStringItem *FFltFreifeld1 = nullptr;
+    std::vector<qint64> FFltLfdnrListe;
 
 private:
     void UpdateOneHauptartikel(qint64 hauptartikel);

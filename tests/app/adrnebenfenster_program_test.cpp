@@ -5,7 +5,7 @@
 // and commission; from a sales document "Lieferadresse wählen" puts the
 // picked delivery address on the document.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "addresses/adrsernrfrm.h"
 #include "addresses/kundenfrm.h"
@@ -25,35 +25,17 @@
 #include <QCoreApplication>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 namespace {
 
-class AdrNebenfensterProgram : public TMainWindowFixture {
+class AdrNebenfensterProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static void Exec(const QString &sql) { TBoundStatement(*PrgData().Provider, sql).Exec(); }
-    static qint64 Wert(const QString &sql) { return SelectValue(*PrgData().Provider, sql).toLongLong(); }
-    template <class T> static T *Offen()
-    {
-        T *offen = nullptr;
-        for (const auto &form : OpenBaseForms())
-            if (auto *w = qobject_cast<T *>(form.data()); w && w->isVisible())
-                offen = w;
-        return offen;
-    }
+    static qint64 Wert(const QString &sql) { return SelectValue(Provider(), sql).toLongLong(); }
     // The address window from the side bar, on the address.
-    template <class T> static T *Seitenleiste(TMainProgram &program, const QString &eintrag, qint64 adresse)
+    template <class T> static T *AdressenFenster(TMainProgram &program, const QString &eintrag, qint64 adresse)
     {
-        for (QToolButton *item : program.Main().SideBarItems)
-            if (item->text() == eintrag && item->isEnabled())
-                item->click();
-        T *w = Offen<T>();
+        Seitenleiste(program.Main(), eintrag);
+        T *w = Fenster<T>();
         EXPECT_TRUE(w) << eintrag.toStdString();
         if (w) {
             EXPECT_TRUE(w->Adresse()->FindLfdnr(adresse));
@@ -64,7 +46,7 @@ protected:
     {
         EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
         action->trigger();
-        return Offen<T>();
+        return Fenster<T>();
     }
 };
 
@@ -89,7 +71,7 @@ TEST_F(AdrNebenfensterProgram, EachSideWindowFromItsAddressWindow)
                         "(9030, 'SN-1', 9020, 9001, 9003)"));
 
     // "Kunden": the delivery address picked in his delivery-address window; his serial numbers.
-    auto *kunden = Seitenleiste<TfrmKunden>(program, QStringLiteral("Kunden"), 9001);
+    auto *kunden = AdressenFenster<TfrmKunden>(program, QStringLiteral("Kunden"), 9001);
     ASSERT_TRUE(kunden);
     auto *lieferadressen = Befehl<TfrmKunlief>(kunden->actLieferadresseWaehlen);
     ASSERT_TRUE(lieferadressen);
@@ -106,7 +88,7 @@ TEST_F(AdrNebenfensterProgram, EachSideWindowFromItsAddressWindow)
     serien->close();
 
     // "Lieferanten": his programme and his serial numbers.
-    auto *lieferanten = Seitenleiste<TfrmLieferanten>(program, QStringLiteral("Lieferanten"), 9003);
+    auto *lieferanten = AdressenFenster<TfrmLieferanten>(program, QStringLiteral("Lieferanten"), 9003);
     ASSERT_TRUE(lieferanten);
     auto *programm = Befehl<TfrmLieferprogramm>(lieferanten->actTBLieferprogramm);
     ASSERT_TRUE(programm);
@@ -117,7 +99,7 @@ TEST_F(AdrNebenfensterProgram, EachSideWindowFromItsAddressWindow)
     EXPECT_EQ(serien->Seriennummern()->GetCount(), 1);
 
     // "Mitarbeiter": the representative's customers and commission.
-    auto *mitarbeiter = Seitenleiste<TfrmMitarbeiter>(program, QStringLiteral("Mitarbeiter"), 9004);
+    auto *mitarbeiter = AdressenFenster<TfrmMitarbeiter>(program, QStringLiteral("Mitarbeiter"), 9004);
     ASSERT_TRUE(mitarbeiter);
     auto *mabKunden = Befehl<TfrmMabKun>(mitarbeiter->actTBKunden);
     ASSERT_TRUE(mabKunden);
@@ -132,7 +114,7 @@ TEST_F(AdrNebenfensterProgram, EachSideWindowFromItsAddressWindow)
     const qint64 rechnung = verkauf->NeuerAuftrag(4, 9001);
     ASSERT_NE(rechnung, 0);
     verkauf->btnLieferadresse->click();
-    lieferadressen = Offen<TfrmKunlief>();
+    lieferadressen = Fenster<TfrmKunlief>();
     ASSERT_TRUE(lieferadressen);
     EXPECT_EQ(lieferadressen->SelectionCaller(), verkauf);
     ASSERT_TRUE(lieferadressen->Lieferadressen()->FindLfdnr(9010));

@@ -6,7 +6,7 @@
 // "&Preise" opens them for the customer; the main article keeps what the
 // part-list window showed, read back by SQL.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "articles/artgrupfrm.h"
 #include "articles/artikelfrm.h"
@@ -29,20 +29,11 @@
 #include <QTest>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 namespace {
 
-class ArtgruppenProgram : public TMainWindowFixture {
+class ArtgruppenProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static TZNDBProvider &Provider() { return *PrgData().Provider; }
-    static QString Text(const QString &sql) { return SelectValue(Provider(), sql).toString(); }
     static qint64 Artikel(const char *nummer, const char *werte)
     {
         ExecBound(Provider(), QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, STEUERSATZ, "
@@ -53,14 +44,6 @@ protected:
                                   .arg(QLatin1String(nummer), QLatin1String(werte)));
         return Text(QStringLiteral("select LFDNR from ARTIKEL where ARTIKELNR='%1'").arg(QLatin1String(nummer)))
             .toLongLong();
-    }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const auto &form : OpenBaseForms())
-            if (auto *w = qobject_cast<T *>(form.data()); w && w->isVisible())
-                return w;
-        return nullptr;
     }
     static QToolButton *SideBar(TfrmMain &main, const QString &text)
     {

@@ -4,7 +4,7 @@
 // into an invoice in selection mode, and sees its stock fall in the article
 // window when the invoice is posted; each step read back by SQL.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "articles/artikelfrm.h"
 #include "base/zdmsgboxscript.h"
@@ -27,28 +27,11 @@
 #include <QTest>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 namespace {
 
-class ArtikelProgram : public TMainWindowFixture {
+class ArtikelProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static TZNDBProvider &Provider() { return *PrgData().Provider; }
-    static QString Text(const QString &sql) { return SelectValue(Provider(), sql).toString(); }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const auto &form : OpenBaseForms())
-            if (auto *w = qobject_cast<T *>(form.data()); w && w->isVisible())
-                return w;
-        return nullptr;
-    }
     static QToolButton *SideBar(TfrmMain &main, const QString &text)
     {
         for (QToolButton *item : main.SideBarItems)

@@ -6,7 +6,7 @@
 // invoice: a new invoice, the customer picked in the customer window, an
 // article typed into the positions, printed as invoice with posting.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "base/zdmsgboxscript.h"
 #include "documents/atrposgrid.h"
@@ -26,19 +26,11 @@
 #include <QMenu>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 namespace {
 
-class AuftragProgram : public TMainWindowFixture {
+class AuftragProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static TZNDBProvider &Provider() { return *PrgData().Provider; }
     static QVariant Wert(const QString &sql)
     {
         try {

@@ -3,7 +3,7 @@
 // the purchase window's "Überweisungen erstellen" are visible and open the
 // banking run in the mode each one stands for.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "base/zdmsgboxscript.h"
 #include "documents/auftrag.h"
@@ -16,35 +16,11 @@
 #include <QCoreApplication>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 namespace {
 
-class BankingProgram : public TMainWindowFixture {
+class BankingProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    template <class TWindow> static TWindow *Offen()
-    {
-        for (const auto &form : OpenBaseForms())
-            if (auto *w = qobject_cast<TWindow *>(form.data()); w && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    static void SeitenleisteKlicken(TMainProgram &program, const QString &text)
-    {
-        for (QToolButton *item : program.Main().SideBarItems)
-            if (item->text() == text) {
-                ASSERT_TRUE(item->isEnabled()) << text.toStdString();
-                item->click();
-                return;
-            }
-        ADD_FAILURE() << "no side-bar entry " << text.toStdString();
-    }
     // Triggers the window's entry and checks the banking window it opens.
     static void EintragOeffnetBanking(QWidget &fenster, const char *aktion, int modus, const char *titel,
                                       TScriptedAnswerer &answers)
@@ -57,7 +33,7 @@ protected:
         answers.Answer(mrOk, QStringLiteral("Ausgabepfad existiert nicht, Programmverzeichnis"));
         action->trigger();
         EXPECT_EQ(answers.Remaining(), 0);
-        TfrmBanking *banking = Offen<TfrmBanking>();
+        TfrmBanking *banking = Fenster<TfrmBanking>();
         ASSERT_TRUE(banking);
         EXPECT_EQ(banking->Modus(), modus);
         EXPECT_EQ(banking->windowTitle(), QString::fromUtf8(titel));
@@ -76,14 +52,14 @@ TEST_F(BankingProgram, TheSalesAndPurchaseWindowsEntriesOpenTheBankingRunInTheir
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
 
-    SeitenleisteKlicken(program, QStringLiteral("Aufträge"));
-    TfrmAuftrag *auftrag = Offen<TfrmAuftrag>();
+    Seitenleiste(program.Main(), QStringLiteral("Aufträge"));
+    TfrmAuftrag *auftrag = Fenster<TfrmAuftrag>();
     ASSERT_TRUE(auftrag);
     EintragOeffnetBanking(*auftrag, "actMenLastschriften", 0, "Lastschriften erstellen", answers);
     EintragOeffnetBanking(*auftrag, "actMenUeberweisungen", 2, "Überweisungen erstellen", answers);
 
-    SeitenleisteKlicken(program, QStringLiteral("Bestellungen"));
-    TfrmBestellung *bestellung = Offen<TfrmBestellung>();
+    Seitenleiste(program.Main(), QStringLiteral("Bestellungen"));
+    TfrmBestellung *bestellung = Fenster<TfrmBestellung>();
     ASSERT_TRUE(bestellung);
     EintragOeffnetBanking(*bestellung, "actMenUeberweisungen", 1, "Überweisungen erstellen", answers);
 

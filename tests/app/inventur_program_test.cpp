@@ -6,7 +6,7 @@
 // January after a receipt. Then the list is exported, one open row changed
 // and the file imported back: only that open row changes.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "articles/artikelfrm.h"
 #include "articles/artinventuraddartikelfrm.h"
@@ -28,36 +28,11 @@
 #include <QTest>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 namespace {
 
-class InventurProgram : public TMainWindowFixture {
+class InventurProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static TZNDBProvider &Provider() { return *PrgData().Provider; }
-    static void Exec(const QString &sql) { ExecBound(Provider(), sql); }
-    static QString Text(const QString &sql) { return SelectValue(Provider(), sql).toString(); }
-    static QStringList Spalte(const QString &sql)
-    {
-        QStringList werte;
-        for (const QVariant &wert : TBoundStatement(Provider(), sql).Column())
-            werte << wert.toString();
-        return werte;
-    }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const auto &form : OpenBaseForms())
-            if (auto *w = qobject_cast<T *>(form.data()); w && w->isVisible())
-                return w;
-        return nullptr;
-    }
     static void Warten() { RunPostedGridEvents(); }
     static void Tippe(TfrmArtInventur &w, int row, int column, const QString &text)
     {

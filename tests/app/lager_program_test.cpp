@@ -5,7 +5,7 @@
 // total their sum; "&Buchungen" lists the bookings and "Se&riennummern" the
 // numbers of the receipt.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "articles/artbuchfrm.h"
 #include "articles/artikelfrm.h"
@@ -31,27 +31,11 @@
 #include <QTimer>
 #include <QComboBox>
 
-void RegisterProgramModules();
 
 namespace {
 
-class LagerProgram : public TMainWindowFixture {
+class LagerProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static void Exec(const QString &sql) { TBoundStatement(*PrgData().Provider, sql).Exec(); }
-    static QStringList Spalte(const QString &sql)
-    {
-        QStringList werte;
-        for (const QVariant &wert : TBoundStatement(*PrgData().Provider, sql).Column())
-            werte << wert.toString();
-        return werte;
-    }
-    static void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // The generator fills its numbers and confirms once it shows.
     static void ImGenerator(int anzahl)
     {

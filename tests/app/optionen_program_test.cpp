@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 namespace {

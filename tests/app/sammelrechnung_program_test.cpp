@@ -5,7 +5,7 @@
 // window's "Löschen": its number comes back for the next invoice. Read back
 // by SQL.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "base/zdmsgboxscript.h"
 #include "documents/atrloeschfrm.h"
@@ -23,19 +23,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 namespace {
 
-class SammelrechnungProgram : public TMainWindowFixture {
+class SammelrechnungProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static TZNDBProvider &Provider() { return *PrgData().Provider; }
     static QVariant Wert(const QString &sql) { return SelectValue(Provider(), sql); }
     static void Sql(const QString &sql) { ExecBound(Provider(), sql); }
     template <class T>

@@ -8,7 +8,7 @@
 // article's sales and purchases, printed with their period). The print
 // window is checked for the module and what its print data holds.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "../printing/printtestsupport.h"
 #include "addresses/kundenfrm.h"
@@ -36,32 +36,14 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-void RegisterProgramModules();
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class UmsatzProgram : public TMainWindowFixture {
+class UmsatzProgram : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
-        RegisterProgramModules();
-    }
-    static TZNDBProvider &Provider() { return *PrgData().Provider; }
-    static void Exec(const QString &sql) { ExecBound(Provider(), sql); }
-    static QString Text(const QString &sql) { return SelectValue(Provider(), sql).toString(); }
     static int Lfdnr() { return SelectValue(Provider(), QStringLiteral("select gen_id(GEN_LFDNR, 1) from RDB$DATABASE")).toInt(); }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const auto &form : OpenBaseForms())
-            if (auto *w = qobject_cast<T *>(form.data()); w && w->isVisible())
-                return w;
-        return nullptr;
-    }
     static void SideBar(TfrmMain &main, const QString &text)
     {
         for (int i = 0; i < main.SideBarItems.size(); ++i)
@@ -72,7 +54,6 @@ protected:
             }
         ADD_FAILURE() << "no side-bar entry " << text.toStdString();
     }
-    static void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // The toolbar command of the window, visible and run.
     static void Befehl(QAction *action)
     {

@@ -26,6 +26,15 @@ protected:
     QString Spalte(int lfdnr, const char *spalte);
     // The window shows the article alone on its card.
     TfrmArtikel *Karte(int lfdnr);
+    // The shown window of the class (a closed one may still wait for its deletion).
+    template <class T>
+    static T *Offen()
+    {
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (auto *found = qobject_cast<T *>(form.data()); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
 
     TScriptedAnswerer Answers;
 };

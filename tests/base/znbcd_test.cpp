@@ -28,7 +28,9 @@ TEST_F(DecimalHelpers, RoundingFollowsTheDecimalCounts)
 {
     struct Case { const char *value; int decimals; const char *expected; };
     for (const Case &c : {Case{"2.345", 2, "2.35"}, Case{"-2.345", 2, "-2.35"}, Case{"0.5", 0, "1"},
-                          Case{"-0.005", 2, "-0.01"}, Case{"0.004", 2, "0"}, Case{"-0.5", 0, "-1"}}) {
+                          Case{"-0.005", 2, "-0.01"}, Case{"0.004", 2, "0"}, Case{"-0.5", 0, "-1"},
+                          Case{"1234.56", -1, "1230"}, Case{"1235", -1, "1240"}, Case{"-1235", -1, "-1240"},
+                          Case{"149.99", -2, "100"}}) {
         EXPECT_EQ(MyRound(D(c.value), c.decimals), D(c.expected)) << c.value;
     }
     EXPECT_EQ(MyRoundPreis(D("1.23456")), D("1.23"));

@@ -1,0 +1,59 @@
+#pragma once
+// The fixture of the program tests: the main window's test company, no
+// splash, the program's own registration of its modules, and what every
+// such test reaches for - SQL on the company, the visible windows, the side
+// bar.
+
+#include "mainwindow/mainwindowfixture.h"
+
+#include "db/prgdata.h"
+#include "mainwindow/mainfrm.h"
+#include "schema/boundstatement.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QToolButton>
+
+void RegisterProgramModules();
+
+class TProgramTest : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+        RegisterProgramModules();
+    }
+
+    static TZNDBProvider &Provider() { return *PrgData().Provider; }
+    static void Exec(const QString &sql) { ExecBound(Provider(), sql); }
+    static QString Text(const QString &sql) { return SelectValue(Provider(), sql).toString(); }
+    static QStringList Spalte(const QString &sql)
+    {
+        QStringList werte;
+        for (const QVariant &wert : TBoundStatement(Provider(), sql).Column())
+            werte << wert.toString();
+        return werte;
+    }
+
+    // The first visible window of the class, none when there is none.
+    template <class T> static T *Fenster()
+    {
+        for (const auto &form : OpenBaseForms())
+            if (auto *w = qobject_cast<T *>(form.data()); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    // Clicks the enabled side-bar entry of the text (a failure when there is none).
+    static void Seitenleiste(TfrmMain &main, const QString &text)
+    {
+        for (QToolButton *item : main.SideBarItems)
+            if (item->text() == text) {
+                ASSERT_TRUE(item->isEnabled()) << text.toStdString();
+                item->click();
+                return;
+            }
+        ADD_FAILURE() << "no side-bar entry " << text.toStdString();
+    }
+    static void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,23 +106,33 @@ void TfrmAnsprechEdit::CreateControls()
         connect(button, &QPushButton::clicked, this, [befehl] { RunReportingErrors(befehl); });
         return button;
     };
-    dbedtAnrede = edit("dbedtAnrede", "ANREDE");
+    const auto liste = [this](const char *name, const char *field, const QStringList &items) {
+        auto *box = new TZNwwDBComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setEditable(true);
+        // A typed shortcut ("Fr") must stay as typed, not be completed to an item.
+        box->setCompleter(nullptr);
+        box->addItems(items);
+        box->SetDataSource(DataSource);
+        box->SetDataField(QLatin1String(field));
+        return box;
+    };
     QStringList anreden;
     BTGBrAnrede().AutoReload();
+    // An empty table still offers the built-in salutations.
+    BTGBrAnrede().SetDefaults(true, false);
     for (int i = 0; i < BTGBrAnrede().count(); ++i)
         anreden << BTGBrAnrede().Get_Items(i)->ANREDE;
-    dbedtAnrede->setCompleter(new QCompleter(anreden, dbedtAnrede));
-    dbedtTitel = edit("dbedtTitel", "TITEL");
-    dbedtTitel->setCompleter(new QCompleter({QStringLiteral("Dr."), QStringLiteral("Prof."), QStringLiteral("Prof. Dr.")},
-                                            dbedtTitel));
+    comAnrede = liste("comAnrede", "ANREDE", anreden);
+    comTitel = liste("comTitel", "TITEL", {QStringLiteral("Dr."), QStringLiteral("Prof."), QStringLiteral("Prof. Dr.")});
     dbedtVorname = edit("dbedtVorname", "VORNAME");
     dbedtName = edit("dbedtName", "NAME");
     dbedtTelefon1 = edit("dbedtTelefon1", "TELEFON1");
     dbedtTelefon2 = edit("dbedtTelefon2", "TELEFON2");
     dbedtEMail = edit("dbedtEMail", "EMAIL");
     dbedtBriefanrede = edit("dbedtBriefanrede", "BRIEFANREDE");
-    feld("Anrede", dbedtAnrede);
-    feld("Titel", dbedtTitel);
+    feld("Anrede", comAnrede);
+    feld("Titel", comTitel);
     feld("Vorname", dbedtVorname);
     feld("Name", dbedtName);
     feld("Abteilung", edit("dbedtAbteilung", "ABTEILUNG"));
@@ -157,7 +166,8 @@ void TfrmAnsprechEdit::CreateControls()
     cbxMark->setObjectName(QStringLiteral("cbxMark"));
     felder->addWidget(cbxMark, zeile++, 1);
     connect(cbxMark, &QCheckBox::clicked, this, [this] { RunReportingErrors([this] { cbxMarkClick(); }); });
-    for (const auto &[control, anrede] : {std::pair{dbedtAnrede, true}, {dbedtTitel, false}, {dbedtName, false}})
+    for (const auto &[control, anrede] :
+         {std::pair<QLineEdit *, bool>{comAnrede->lineEdit(), true}, {comTitel->lineEdit(), false}, {dbedtName, false}})
         connect(control, &QLineEdit::editingFinished, this, [this, control = control, anrede = anrede] {
             if (!control->isModified())
                 return;
@@ -188,8 +198,8 @@ void TfrmAnsprechEdit::DoNew()
         a->Set_ART(adresse->Get_ART());
         a->Set_ADRESSENLFDNR(adresse->Get_LFDNR());
     }
-    if (isVisible() && dbedtAnrede->isEnabled())
-        dbedtAnrede->setFocus();
+    if (isVisible() && comAnrede->isEnabled())
+        comAnrede->setFocus();
 }
 
 void TfrmAnsprechEdit::DoPost()

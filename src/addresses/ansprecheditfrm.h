@@ -17,6 +17,7 @@
 class QCheckBox;
 class QLabel;
 class TMark;
+class TZNwwDBComboBox;
 class TZNwwDBEdit;
 
 class TfrmAnsprechEdit : public TfrmZNBaseMDI {
@@ -45,8 +46,9 @@ public:
     void BriefanredeRegel(bool anredeVerlassen);
     void cbxMarkClick();
 
-    TZNwwDBEdit *dbedtAnrede = nullptr, *dbedtTitel = nullptr, *dbedtVorname = nullptr, *dbedtName = nullptr,
-                *dbedtTelefon1 = nullptr, *dbedtTelefon2 = nullptr, *dbedtEMail = nullptr,
+    // Salutations of the cached list and the usual titles; free text allowed in both.
+    TZNwwDBComboBox *comAnrede = nullptr, *comTitel = nullptr;
+    TZNwwDBEdit *dbedtVorname = nullptr, *dbedtName = nullptr, *dbedtTelefon1 = nullptr, *dbedtTelefon2 = nullptr, *dbedtEMail = nullptr,
                 *dbedtBriefanrede = nullptr;
     QLabel *lblAdresse1 = nullptr, *lblAdresse2 = nullptr;
     QCheckBox *cbxMark = nullptr;

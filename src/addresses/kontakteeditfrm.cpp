@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -189,11 +188,28 @@ void TfrmKontakteEdit::CreateControls()
     };
     feld("Datum", edit("dbedtDatum", "DATUM"));
     feld("Dauer", edit("dbedtDauer", "DAUER"));
-    TZNwwDBEdit *mitarbeiter = edit("dbedtMitarbeiter", "MITARBEITER");
-    feld("Mitarbeiter", mitarbeiter);
-    feld("Priorität", edit("dbedtPrioritaet", "PRIORITAET"));
+    const auto liste = [this](const char *name, const char *field, const QStringList &items,
+                              const QStringList &values) {
+        auto *box = new TZNwwDBComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setEditable(values.isEmpty());
+        box->addItems(items);
+        box->SetDataSource(DataSource);
+        box->SetDataField(QLatin1String(field));
+        box->SetValues(values);
+        return box;
+    };
+    comMitarbeiter = liste("comMitarbeiter", "MITARBEITER", {}, {});
+    feld("Mitarbeiter", comMitarbeiter);
+    comPrioritaet = liste("comPrioritaet", "PRIORITAET",
+                          {QStringLiteral("Hoch"), QStringLiteral("Normal"), QStringLiteral("Niedrig")},
+                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    feld("Priorität", comPrioritaet);
     feld("Anlass/Kategorie", edit("dbedtAnlass", "ANLASS"));
-    feld("E/A", edit("dbedtEingangAusgang", "EINGANGAUSGANG"));
+    comEingangAusgang = liste("comEingangAusgang", "EINGANGAUSGANG",
+                              {QStringLiteral("Eingang"), QStringLiteral("Ausgang"), QStringLiteral("Intern")},
+                              {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("I")});
+    feld("E/A", comEingangAusgang);
     feld("Kontaktart", edit("dbedtKontaktart", "KONTAKTART"));
     dbedtKontaktMit = edit("dbedtKontaktMit", "KONTAKTMIT");
     feld("Ansprechpartner", dbedtKontaktMit, knopf([this] { AnsprechpartnerWaehlen(); }));
@@ -238,18 +254,20 @@ void TfrmKontakteEdit::CreateControls()
             RunReportingErrors([this] { NameExit(); });
         }
     });
-    mitarbeiter->setCompleter(new QCompleter(mitarbeiter));
 }
 
 void TfrmKontakteEdit::LoadSetupData()
 {
     TfrmZNBaseMDI::LoadSetupData();
     BTGBenutzer().AutoReload();
-    FMitarbeiter.clear();
+    QStringList kuerzel;
     for (int i = 0; i < BTGBenutzer().count(); ++i)
-        FMitarbeiter << BTGBenutzer().Get_Items(i)->KUERZEL;
-    if (auto *mitarbeiter = findChild<QLineEdit *>(QStringLiteral("dbedtMitarbeiter")))
-        mitarbeiter->setCompleter(new QCompleter(FMitarbeiter, mitarbeiter));
+        kuerzel << BTGBenutzer().Get_Items(i)->KUERZEL;
+    // Refilling must not change the shown value: the row's text is put back.
+    const QString text = comMitarbeiter->currentText();
+    comMitarbeiter->clear();
+    comMitarbeiter->addItems(kuerzel);
+    comMitarbeiter->setEditText(text);
 }
 
 void TfrmKontakteEdit::StartDestroy()

@@ -23,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TMark;
+class TZNwwDBComboBox;
 class TZNwwDBEdit;
 
 class TfrmKontakteEdit : public TfrmZNBaseMDI {
@@ -63,6 +64,9 @@ public:
 
     QLineEdit *edtAuftragnr = nullptr, *edtName = nullptr;
     TZNwwDBEdit *dbedtKontaktMit = nullptr;
+    // The users' abbreviations (free text allowed), "Hoch"/"Normal"/"Niedrig"
+    // for 1-3 and "Eingang"/"Ausgang"/"Intern" for E, A, I.
+    TZNwwDBComboBox *comMitarbeiter = nullptr, *comPrioritaet = nullptr, *comEingangAusgang = nullptr;
     QLabel *lblAdresse1 = nullptr, *lblAdresse2 = nullptr, *lblVorlageAm = nullptr;
     QCheckBox *cbxMark = nullptr;
     QPushButton *btnZuordnung = nullptr, *btnNeueAufgabe = nullptr, *btnNeuerAuftrag = nullptr;
@@ -83,7 +87,6 @@ private:
 
     TMark *FMark = nullptr;
     bool FLetzterKontakt = true;
-    QStringList FMitarbeiter;
     TZNObjHandle<TKontakte> FEigenerKontakt;
     TZNObjHandle<TAdressen> FEigeneAdresse;
 };

@@ -102,8 +102,62 @@ void TZNwwDBEdit::BeginEditKeepingSelection()
 
 TZNwwDBComboBox::TZNwwDBComboBox(QWidget *parent) : QComboBox(parent)
 {
-    FLink.OnDataChange = [this](QObject *) { setCurrentText(DBEditFieldText(FLink)); };
-    FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, currentText()); };
+    FLink.OnDataChange = [this](QObject *) { ShowField(); };
+    FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, StoredValue()); };
+    connect(this, &QComboBox::activated, this, [this] { TakeUserValue(); });
+    // Typing only: a text set by the program leaves the line unmodified.
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (lineEdit() && lineEdit()->isModified())
+            TakeUserValue();
+    });
+}
+
+void TZNwwDBComboBox::SetValues(const QStringList &values)
+{
+    FValues = values;
+    ShowField();
+}
+
+QString TZNwwDBComboBox::StoredValue() const
+{
+    if (FValues.isEmpty())
+        return currentText();
+    const int index = currentIndex();
+    return index >= 0 && index < FValues.size() ? FValues[index] : DBEditFieldText(FLink);
+}
+
+void TZNwwDBComboBox::ShowField()
+{
+    const QString text = DBEditFieldText(FLink);
+    if (FValues.isEmpty())
+        setCurrentText(text);
+    else
+        setCurrentIndex(int(FValues.indexOf(text)));
+}
+
+// Starting the edit may re-read the row and show the stored value again: the
+// user's value is put back, caret included, before it is marked changed.
+void TZNwwDBComboBox::TakeUserValue()
+{
+    if (!FLink.Field())
+        return;
+    const int index = currentIndex();
+    const QString text = currentText();
+    const int caret = lineEdit() ? lineEdit()->cursorPosition() : 0;
+    if (!FLink.Edit()) {
+        ShowField();
+        return;
+    }
+    if (currentIndex() != index)
+        setCurrentIndex(index);
+    if (lineEdit() && currentText() != text) {
+        setEditText(text);
+        lineEdit()->setCursorPosition(caret);
+    }
+    if (lineEdit())
+        lineEdit()->setModified(true);
+    FLink.Modified();
+    Q_EMIT ValueChanged();
 }
 
 bool TZNwwDBComboBox::event(QEvent *event)

@@ -9,7 +9,11 @@
 //                    explain why or open an editor); Alt+Down fires
 //                    OnCustomDlg, the window's choose dialog for the field.
 //   TZNwwDBComboBox  WantTabs: Tab stays in the box (an editor inside a
-//                    grid) or, by default, moves the focus on.
+//                    grid) or, by default, moves the focus on. A pick from
+//                    the list or typed text starts the row's edit and marks
+//                    the field changed, as typing into an edit does; with
+//                    SetValues each item stands for a stored value of its
+//                    own (the row holds 1, the box shows "Hoch").
 //
 // Each shows DataField of its data source's current row and writes its text
 // back when the row is posted.
@@ -69,12 +73,23 @@ public:
     void SetDataField(const QString &name) { FLink.SetFieldName(name); }
     TzdFieldDataLink &DataLink() { return FLink; }
     bool WantTabs = false;
+    // The stored value of each item, in item order; empty: the text is the value.
+    void SetValues(const QStringList &values);
+    // The value the row would get from the box now.
+    QString StoredValue() const;
+
+Q_SIGNALS:
+    // The user picked or typed a value; the row is being edited by then.
+    void ValueChanged();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
+    void ShowField();
+    void TakeUserValue();
     TzdFieldDataLink FLink{this};
+    QStringList FValues;
 };
 
 // An edit of the window named name, showing field of the source's current row.

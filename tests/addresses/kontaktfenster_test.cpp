@@ -6,6 +6,7 @@
 
 #include "kontakttest.h"
 
+#include "addresses/adraufgabenfrm.h"
 #include "addresses/ansprecheditfrm.h"
 #include "addresses/ansprechfrm.h"
 #include "addresses/kontakteeditfrm.h"
@@ -17,6 +18,7 @@
 #include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
+#include "forms/navigatorpanelfra.h"
 #include "forms/phonedial.h"
 #include "forms/zndbedits.h"
 #include "model/btobj.h"
@@ -146,10 +148,10 @@ TEST_F(KontaktFenster, SalutationShortcutsAndTheLetterSalutation)
     EXPECT_EQ(dialog->lblAdresse1->text(), u"Bau GmbH");
     EXPECT_EQ(dialog->lblAdresse2->text(), u"Ulm");
 
-    Tippe(dialog->dbedtAnrede, QStringLiteral("Fr"));
+    Tippe(dialog->comAnrede->lineEdit(), QStringLiteral("Fr"));
     EXPECT_EQ(p.Get_ANREDE(), u"Fr");
     Tippe(dialog->dbedtName, QStringLiteral("Maier"));
-    Tippe(dialog->dbedtAnrede, QStringLiteral("FI"));
+    Tippe(dialog->comAnrede->lineEdit(), QStringLiteral("FI"));
     EXPECT_EQ(p.Get_ANREDE(), u"Firma");
     const auto brief = [&p] {
         return BTGBrAnrede().GenerateBriefAnrede(p.Get_ANREDE(), p.Get_TITEL(), p.Get_VORNAME(), p.Get_NAME(), QString(),
@@ -163,7 +165,7 @@ TEST_F(KontaktFenster, SalutationShortcutsAndTheLetterSalutation)
     Answers.Answer(mrNo, QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird:\r\n\"%1\"")
                              .arg(BTGBrAnrede().GenerateBriefAnrede(p.Get_ANREDE(), QStringLiteral("Dr."),
                                                                     p.Get_VORNAME(), p.Get_NAME(), QString(), QString())));
-    Tippe(dialog->dbedtTitel, QStringLiteral("Dr."));
+    Tippe(dialog->comTitel->lineEdit(), QStringLiteral("Dr."));
     EXPECT_EQ(p.Get_BRIEFANREDE(), u"Lieber Hans");
     dialog->DoPost();
     dialog->close();
@@ -174,9 +176,67 @@ TEST_F(KontaktFenster, SalutationShortcutsAndTheLetterSalutation)
     liste->actTBChange->trigger();
     dialog = Fenster<TfrmAnsprechEdit>();
     ASSERT_TRUE(dialog);
-    Tippe(dialog->dbedtTitel, QStringLiteral("Prof."));
+    Tippe(dialog->comTitel->lineEdit(), QStringLiteral("Prof."));
     EXPECT_EQ(dialog->Ansprech()->Get_BRIEFANREDE(), brief());
     EXPECT_NE(dialog->Ansprech()->Get_BRIEFANREDE(), u"Lieber Hans");
+
+    // A salutation picked from the cached list is a change like a typed one:
+    // leaving the box runs the rule and saving stores the pick.
+    const int frau = dialog->comAnrede->findText(QStringLiteral("Frau"));
+    ASSERT_GE(frau, 0);
+    dialog->comAnrede->setCurrentIndex(frau);
+    Q_EMIT dialog->comAnrede->activated(frau);
+    Q_EMIT dialog->comAnrede->lineEdit()->editingFinished();
+    EXPECT_EQ(dialog->Ansprech()->Get_BRIEFANREDE(), brief());
+    dialog->DoPost();
+    EXPECT_EQ(Wert(QStringLiteral("select ANREDE from ANSPRECH where ADRESSENLFDNR=%1").arg(a)).toString(), u"Frau");
+}
+
+// Staff member, priority and E/A are choices: what the user picks on a shown
+// contact goes into the row, as the value the row holds.
+TEST_F(KontaktFenster, TheContactDialogsChoicesStoreTheirValues)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    const int k = Kontakt(a, QStringLiteral("EINGANGAUSGANG='E', MITARBEITER='TST'"));
+    auto *liste = GetMDIForm<TfrmKontakte>(nullptr, 0, a);
+    ASSERT_TRUE(liste && liste->ActiveZNDBObj->FindLfdnr(k));
+    liste->actTBChange->trigger();
+    TfrmKontakteEdit *dialog = Fenster<TfrmKontakteEdit>();
+    ASSERT_TRUE(dialog);
+    EXPECT_NE(dialog->comMitarbeiter->findText(QStringLiteral("TST")), -1);
+    EXPECT_EQ(dialog->comMitarbeiter->currentText(), u"TST");
+    EXPECT_EQ(dialog->comPrioritaet->currentText(), u"Normal");
+    EXPECT_EQ(dialog->comEingangAusgang->currentText(), u"Eingang");
+
+    QTest::keyClick(dialog->comPrioritaet, Qt::Key_Up);
+    QTest::keyClick(dialog->comEingangAusgang, Qt::Key_End);
+    dialog->comMitarbeiter->lineEdit()->selectAll();
+    QTest::keyClicks(dialog->comMitarbeiter->lineEdit(), QStringLiteral("AB"));
+    dialog->DoPost();
+    EXPECT_EQ(Wert(QStringLiteral("select PRIORITAET||EINGANGAUSGANG||MITARBEITER from KONTAKTE where LFDNR=%1").arg(k))
+                  .toString(),
+              u"1IAB");
+}
+
+// The per-address windows carry the navigator panel on their address: a step
+// goes to the next address of the same kind and the list follows.
+TEST_F(KontaktFenster, PerAddressWindowsStepThroughAddressesOfTheirKind)
+{
+    const int k1 = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    Adresse(QStringLiteral("2"), QStringLiteral("L"));
+    const int k3 = Adresse(QStringLiteral("3"), QStringLiteral("K"));
+    const int p3 = Ansprechpartner(k3, QStringLiteral("NAME='Roth'"));
+    const auto pruefe = [&](TfrmAdresseDetail *fenster) {
+        ASSERT_TRUE(fenster && fenster->fraNavigator);
+        EXPECT_EQ(fenster->fraNavigator->ZNDBObject(), fenster->Adresse());
+        EXPECT_FALSE(fenster->fraNavigator->isHidden());
+        fenster->fraNavigator->btnNextClick();
+        EXPECT_EQ(fenster->AdressenLfdnr(), k3) << fenster->metaObject()->className();
+    };
+    pruefe(Liste(k1));
+    EXPECT_EQ(Fenster<TfrmAnsprech>()->Ansprech()->Get_LFDNR(), p3);
+    pruefe(GetMDIForm<TfrmKontakte>(nullptr, 0, k1));
+    pruefe(GetMDIForm<TfrmAdrAufgaben>(nullptr, 0, k1));
 }
 
 TEST_F(KontaktFenster, ANewContactTakesItsAddressAndStampsTheLastContact)

@@ -22,11 +22,6 @@ TZNwwDBComboBox *ErsatzListe(TfrmStSatzBaseEdit *dialog, const QString &name, co
     box->setObjectName(name);
     box->SetDataSource(dialog->dsMain);
     box->SetDataField(field);
-    // A choice is the user's change of the row.
-    QObject::connect(box, &QComboBox::activated, box, [box] {
-        if (box->DataLink().Edit())
-            box->DataLink().Modified();
-    });
     return box;
 }
 

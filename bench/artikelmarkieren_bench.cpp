@@ -116,14 +116,8 @@ int main(int argc, char **argv)
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillProgramme(file, articles);
-        std::unique_ptr<TdmBTKV> module = MakeModule();
-        module->OpenDatabaseByPrgData();
-        module->CheckExistsTables();
+        std::unique_ptr<TdmBTKV> module = OpenCompanyForWindows();
         TZNDBProvider &provider = module->ndpMain;
-        PrgData().BenutzerKuerzel = QStringLiteral("TST");
-        CreateSetupStores(provider, QStringLiteral("TST"));
-        CreateCompanyObjects(provider);
-        LoadDisplayData();
         SetFormRightCheck([](int) { return true; });
         TBench bench(IntArgument(argc, argv, 2, 3));
         std::printf("artikelmarkieren_bench: a supplier with %d articles\n", articles);

@@ -97,14 +97,7 @@ int main(int argc, char **argv)
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillDocuments(file, lines);
-        std::unique_ptr<TdmBTKV> module = MakeModule();
-        module->OpenDatabaseByPrgData();
-        module->CheckExistsTables();
-        TZNDBProvider &provider = module->ndpMain;
-        PrgData().BenutzerKuerzel = QStringLiteral("TST");
-        CreateSetupStores(provider, QStringLiteral("TST"));
-        CreateCompanyObjects(provider);
-        LoadDisplayData();
+        std::unique_ptr<TdmBTKV> module = OpenCompanyForWindows();
         TBench bench(IntArgument(argc, argv, 2, 5));
         std::printf("atrbst_bench: one invoice of %d lines opened in the document editor\n", lines);
 

@@ -9,8 +9,11 @@
 #include "base/zdmsgboxscript.h"
 #include "db/fbdatabase.h"
 #include "db/prgdata.h"
+#include "model/modelcontext.h"
+#include "schema/displaydata.h"
 #include "schema/dmbtkv.h"
 #include "schema/opendatabase.h"
+#include "schema/setupstores.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +69,22 @@ struct TCompanyBenchArgs {
 };
 
 // False, with the usage printed, for a count below 1.
+// The filled company as the windows meet it: opened with its structure
+// checked, the user "TST" with his settings stores, the company objects and
+// (unless said otherwise) the display data loaded.
+inline std::unique_ptr<TdmBTKV> OpenCompanyForWindows(bool displayData = true)
+{
+    std::unique_ptr<TdmBTKV> module = MakeModule();
+    module->OpenDatabaseByPrgData();
+    module->CheckExistsTables();
+    PrgData().BenutzerKuerzel = QStringLiteral("TST");
+    CreateSetupStores(module->ndpMain, QStringLiteral("TST"));
+    CreateCompanyObjects(module->ndpMain);
+    if (displayData)
+        LoadDisplayData();
+    return module;
+}
+
 inline bool ReadCompanyBenchArgs(int argc, char **argv, const char *program, const char *countName,
                                  int defaultCount, TCompanyBenchArgs &args)
 {

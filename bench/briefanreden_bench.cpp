@@ -134,13 +134,7 @@ int main(int argc, char **argv)
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillAddresses(file, addresses);
-        std::unique_ptr<TdmBTKV> module = MakeModule();
-        module->OpenDatabaseByPrgData();
-        module->CheckExistsTables();
-        TZNDBProvider &provider = module->ndpMain;
-        PrgData().BenutzerKuerzel = QStringLiteral("TST");
-        CreateSetupStores(provider, QStringLiteral("TST"));
-        CreateCompanyObjects(provider);
+        std::unique_ptr<TdmBTKV> module = OpenCompanyForWindows(false);
         TScriptedAnswerer strict; // no question may come up while the clock runs
         TBench bench(IntArgument(argc, argv, 2, 3));
         std::printf("briefanreden_bench: %d addresses, one in ten to rewrite\n", addresses);

@@ -155,14 +155,7 @@ int main(int argc, char **argv)
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillContacts(file, contacts);
-        std::unique_ptr<TdmBTKV> module = MakeModule();
-        module->OpenDatabaseByPrgData();
-        module->CheckExistsTables();
-        TZNDBProvider &provider = module->ndpMain;
-        PrgData().BenutzerKuerzel = QStringLiteral("TST");
-        CreateSetupStores(provider, QStringLiteral("TST"));
-        CreateCompanyObjects(provider);
-        LoadDisplayData();
+        std::unique_ptr<TdmBTKV> module = OpenCompanyForWindows();
         TScriptedAnswerer strict; // no question may come up while the clock runs
         TBench bench(IntArgument(argc, argv, 2, 5));
         std::printf("kontaktliste_bench: %d contacts, first page of 200\n", contacts);

@@ -122,14 +122,8 @@ int main(int argc, char **argv)
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillPositions(file, positions);
-        std::unique_ptr<TdmBTKV> module = MakeModule();
-        module->OpenDatabaseByPrgData();
-        module->CheckExistsTables();
+        std::unique_ptr<TdmBTKV> module = OpenCompanyForWindows();
         TZNDBProvider &provider = module->ndpMain;
-        PrgData().BenutzerKuerzel = QStringLiteral("TST");
-        CreateSetupStores(provider, QStringLiteral("TST"));
-        CreateCompanyObjects(provider);
-        LoadDisplayData();
         TBench bench(IntArgument(argc, argv, 2, 5));
         std::printf("kunart_bench: %d positions of a customer and of an article\n", positions);
         TRawSelect raw(file);

@@ -84,14 +84,7 @@ int main(int argc, char **argv)
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
         { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
         FillStock(file, articles);
-        std::unique_ptr<TdmBTKV> module = MakeModule();
-        module->OpenDatabaseByPrgData();
-        module->CheckExistsTables();
-        TZNDBProvider &provider = module->ndpMain;
-        PrgData().BenutzerKuerzel = QStringLiteral("TST");
-        CreateSetupStores(provider, QStringLiteral("TST"));
-        CreateCompanyObjects(provider);
-        LoadDisplayData();
+        std::unique_ptr<TdmBTKV> module = OpenCompanyForWindows();
         TBench bench(IntArgument(argc, argv, 2, 5));
         const int rows = articles * kStores;
         std::printf("lagerbestand_bench: the stock window over %d store stock rows\n", rows);

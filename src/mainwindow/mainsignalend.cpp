@@ -46,6 +46,16 @@ void TMainSignalEnd::Request(int signal)
     CloseModalWindow();
     if (FStarted)
         QTimer::singleShot(0, this, &TMainSignalEnd::End);
+    else
+        QTimer::singleShot(kSignalEndRetryMs, this, &TMainSignalEnd::CloseStartWindows);
+}
+
+void TMainSignalEnd::CloseStartWindows()
+{
+    if (FStarted)
+        return;
+    CloseModalWindow();
+    QTimer::singleShot(kSignalEndRetryMs, this, &TMainSignalEnd::CloseStartWindows);
 }
 
 void TMainSignalEnd::Started()

@@ -7,7 +7,9 @@
 // meanwhile takes the answer that keeps the data, since nobody is there to
 // give another. A modal window open at that moment is closed as if
 // cancelled. A signal during the start takes effect once the start is over
-// (the start itself gives up at its next question).
+// (the start itself gives up at its next question, and a window it still
+// opens - the log-in dialog - is closed as if cancelled: nobody is there to
+// answer it).
 //
 //   TMainSignalEnd signalEnd(program.Main());
 //   if (program.Start(arguments)) { signalEnd.Started(); app.exec(); }
@@ -37,6 +39,8 @@ public:
 private:
     // Closes the main window once no modal window is left in its way.
     void End();
+    // Until the start is over, closes each modal window it opens.
+    void CloseStartWindows();
 
     TfrmMain &FMain;
     TSignalWatcher FWatcher;

@@ -12,6 +12,7 @@
 #include "importtool/wizard/importrz2bt.h"
 #include "importmachine.h"
 #include "rizmontfixture.h"
+#include "tessaromachine.h"
 
 #include "base/zdappexception.h"
 #include "base/zdmsgboxscript.h"
@@ -308,27 +309,13 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
     // Tessaro itself starts on the imported company: its checks pass.
     delete Window;
     Window = nullptr;
-    QTemporaryDir machine;
-    const QString company = machine.path() + "/data/Brelvik/Tessaro/Firma/tessaro.fdb";
-    QDir().mkpath(QFileInfo(company).path());
-    ASSERT_TRUE(QFile::copy(DefaultCompanyDatabase(), company));
-    QProcess tessaro;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", machine.path());
-    environment.insert("XDG_DATA_HOME", machine.path() + "/data");
-    environment.insert("XDG_CONFIG_HOME", machine.path() + "/config");
-    environment.insert("XDG_CACHE_HOME", machine.path() + "/cache");
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("FIREBIRD_LOCK", machine.path() + "/lock");
-    tessaro.setProcessEnvironment(environment);
-    tessaro.setProcessChannelMode(QProcess::MergedChannels);
-    tessaro.setStandardInputFile(QProcess::nullDevice());
-    tessaro.start(TestBuildDir() + "/app/Tessaro", {});
-    ASSERT_TRUE(tessaro.waitForFinished(180000));
-    const QString output = QString::fromUtf8(tessaro.readAll());
-    EXPECT_EQ(tessaro.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tessaro.exitCode(), 0) << output.toStdString();
-    TSchemaTestDatabase opened(company);
+    TTessaroMachine machine(DefaultCompanyDatabase());
+    std::unique_ptr<QProcess> tessaro = machine.Start({}, false);
+    ASSERT_TRUE(tessaro->waitForFinished(kTessaroRunMs));
+    const QString output = QString::fromUtf8(tessaro->readAll());
+    EXPECT_EQ(tessaro->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tessaro->exitCode(), 0) << output.toStdString();
+    TSchemaTestDatabase opened(machine.Company());
     EXPECT_EQ(opened.Value("SELECT COUNT(*) FROM ADRESSEN").toInt(), 9);
 }
 

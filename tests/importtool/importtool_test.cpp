@@ -11,6 +11,7 @@
 #include "pdxfixture.h"
 #include "rizmontfixture.h"
 #include "mailfixture.h"
+#include "tessaromachine.h"
 
 #include "base/codepage.h"
 #include "base/verove.h"
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -673,3 +676,49 @@ TEST_F(KuvaraRun, AFailingMailShowsTheErrorWindowWithStepAndKey)
 }
 
 } // namespace
+
+// Tessaro's own log-in decides on the imported user: started with his short
+// code and old password it logs him in, with a wrong one it does not.
+TEST_F(KuvaraRun, TessaroLogsTheImportedUserInWithHisOldPassword)
+{
+    Answers.Answer(mrOk, "unter Ihrem importierten Benutzer anmelden müssen");
+    RunMode17();
+    ASSERT_EQ(Answers.Remaining(), 0);
+    delete Window; // the tool's connection goes with it
+    Window = nullptr;
+    TTessaroMachine machine(DefaultCompanyDatabase());
+    ASSERT_TRUE(QFileInfo::exists(machine.Company()));
+    const QString loggedIn = "SELECT COUNT(*) FROM BENUTZER WHERE KUERZEL = 'ABC' AND LOGIN IS NOT NULL";
+    // The first start without desktop brings the company's structure up to
+    // date (a desktop start would ask first).
+    std::unique_ptr<QProcess> prepare = machine.Start({}, false);
+    ASSERT_TRUE(prepare->waitForFinished(kTessaroRunMs));
+    ASSERT_EQ(prepare->exitCode(), 0) << prepare->readAll().toStdString();
+
+    // The wrong password (letter case counts) leaves the log-in dialog
+    // waiting; a logout of the desktop session then ends the program.
+    std::unique_ptr<QProcess> refused = machine.Start({"USR=ABC", "PASS=ALT123"}, true);
+    const QDeadlineTimer opening(kTessaroRunMs);
+    while (!machine.EngineAttached() && refused->state() == QProcess::Running && !opening.hasExpired())
+        refused->waitForFinished(20);
+    ASSERT_TRUE(machine.EngineAttached());
+    ::kill(pid_t(refused->processId()), SIGHUP);
+    ASSERT_TRUE(refused->waitForFinished(kTessaroRunMs));
+    QString output = QString::fromUtf8(refused->readAll());
+    EXPECT_EQ(refused->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(refused->exitCode(), 0) << output.toStdString();
+    EXPECT_FALSE(output.contains("ready")) << output.toStdString();
+    EXPECT_FALSE(output.contains("Tessaro wird beendet")) << "no question came before the log-in";
+    EXPECT_EQ(TSchemaTestDatabase(machine.Company()).Value(loggedIn).toInt(), 0);
+
+    std::unique_ptr<QProcess> accepted = machine.Start({"USR=ABC", "PASS=alt123"}, true);
+    ASSERT_TRUE(accepted->waitForFinished(kTessaroRunMs));
+    output = QString::fromUtf8(accepted->readAll());
+    EXPECT_EQ(accepted->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(accepted->exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("ready")) << output.toStdString();
+    TSchemaTestDatabase company(machine.Company());
+    EXPECT_EQ(company.Value(loggedIn).toInt(), 1);
+    EXPECT_EQ(company.Value("SELECT LOGINVERSUCHE FROM BENUTZER WHERE KUERZEL = 'ABC'").toInt(), 1);
+    EXPECT_TRUE(FromAnsi(ReadAll(machine.ProgramIni())).contains("LastUser=ABC"));
+}

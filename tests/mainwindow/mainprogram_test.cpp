@@ -243,3 +243,18 @@ TEST_F(MainProgram, ASignalEndsTheProgramAsClosingItDoesWithoutQuestions)
         EXPECT_EQ(dialogRejected, c.ModalWindowOpen);
     }
 }
+
+TEST_F(MainProgram, ASignalDuringTheStartClosesTheWindowsTheStartStillOpens)
+{
+    TMainProgram program;
+    TMainSignalEnd signalEnd(program.Main());
+    raise(SIGHUP); // while the company opens, before the log-in
+    const QDeadlineTimer arrived(20000);
+    while (!signalEnd.Requested() && !arrived.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(signalEnd.Requested());
+    // The log-in dialog the start opens next: nobody would answer it.
+    QDialog login(&program.Main());
+    QTimer::singleShot(20000, &login, [&login] { login.done(99); }); // a dialog left open fails, not hangs
+    EXPECT_EQ(login.exec(), QDialog::Rejected);
+}

@@ -712,8 +712,18 @@ TEST_F(KuvaraRun, TessaroLogsTheImportedUserInWithHisOldPassword)
     EXPECT_EQ(TSchemaTestDatabase(machine.Company()).Value(loggedIn).toInt(), 0);
 
     std::unique_ptr<QProcess> accepted = machine.Start({"USR=ABC", "PASS=alt123"}, true);
+    // Logged in, the window up: "ready". A window of the first start may
+    // still stand in the way of the end; a logout closes it.
+    output.clear();
+    const QDeadlineTimer starting(kTessaroRunMs);
+    while (!output.contains("ready") && accepted->state() == QProcess::Running && !starting.hasExpired()) {
+        accepted->waitForReadyRead(20);
+        output += QString::fromUtf8(accepted->readAll());
+    }
+    if (!accepted->waitForFinished(5000))
+        ::kill(pid_t(accepted->processId()), SIGHUP);
     ASSERT_TRUE(accepted->waitForFinished(kTessaroRunMs));
-    output = QString::fromUtf8(accepted->readAll());
+    output += QString::fromUtf8(accepted->readAll());
     EXPECT_EQ(accepted->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(accepted->exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("ready")) << output.toStdString();

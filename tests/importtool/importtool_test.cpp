@@ -694,6 +694,7 @@ TEST_F(KuvaraRun, TessaroLogsTheImportedUserInWithHisOldPassword)
     std::unique_ptr<QProcess> prepare = machine.Start({}, false);
     ASSERT_TRUE(prepare->waitForFinished(kTessaroRunMs));
     ASSERT_EQ(prepare->exitCode(), 0) << prepare->readAll().toStdString();
+    machine.WithoutReminders();
 
     // The wrong password (letter case counts) leaves the log-in dialog
     // waiting; a logout of the desktop session then ends the program.
@@ -712,16 +713,13 @@ TEST_F(KuvaraRun, TessaroLogsTheImportedUserInWithHisOldPassword)
     EXPECT_EQ(TSchemaTestDatabase(machine.Company()).Value(loggedIn).toInt(), 0);
 
     std::unique_ptr<QProcess> accepted = machine.Start({"USR=ABC", "PASS=alt123"}, true);
-    // Logged in, the window up: "ready". A window of the first start may
-    // still stand in the way of the end; a logout closes it.
+    // Logged in, the window up: "ready", and the program ends by itself.
     output.clear();
     const QDeadlineTimer starting(kTessaroRunMs);
     while (!output.contains("ready") && accepted->state() == QProcess::Running && !starting.hasExpired()) {
         accepted->waitForReadyRead(20);
         output += QString::fromUtf8(accepted->readAll());
     }
-    if (!accepted->waitForFinished(5000))
-        ::kill(pid_t(accepted->processId()), SIGHUP);
     ASSERT_TRUE(accepted->waitForFinished(kTessaroRunMs));
     output += QString::fromUtf8(accepted->readAll());
     EXPECT_EQ(accepted->exitStatus(), QProcess::NormalExit);

@@ -1,6 +1,7 @@
 #include "tessaromachine.h"
 
 #include "common/testsupport.h"
+#include "schemasupport/schematestdb.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,4 +41,19 @@ std::unique_ptr<QProcess> TTessaroMachine::Start(const QStringList &arguments, b
 bool TTessaroMachine::EngineAttached() const
 {
     return !QDir(FDir.path() + "/lock").entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
+}
+
+void TTessaroMachine::WithoutReminders() const
+{
+    // Changed on a copy, which then takes the company's place.
+    TSchemaTestDatabase company(Company());
+    for (const char *key : {"BackupIntervall", "GFixIntervall"}) {
+        company.Exec(QStringLiteral("delete from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = '%1'").arg(key));
+        company.Exec(QStringLiteral("insert into SETUP(LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) "
+                                    "values (gen_id(GEN_LFDNR, 1), 'SYS', '%1', '0')")
+                         .arg(key));
+    }
+    company.Close();
+    QFile::remove(Company());
+    QFile::copy(company.Login.Database, Company());
 }

@@ -26,6 +26,10 @@ public:
     std::unique_ptr<QProcess> Start(const QStringList &arguments, bool desktop) const;
     // Whether the database engine of the started program has attached a database.
     bool EngineAttached() const;
+    // Switches the backup and database-check reminders off in the company:
+    // due on a company never backed up, they would wait at the start for an
+    // answer nobody gives.
+    void WithoutReminders() const;
 
 private:
     QTemporaryDir FDir;

@@ -179,8 +179,7 @@ void TfrmAtrXMLImport::StartCreate()
     CreateToolbarButton(actTBClose);
     CreateHelpButton();
     connect(btnHilfe, &QPushButton::clicked, actTBHelp, &QAction::trigger);
-    btnZurueck->hide();
-    pgcMain->setCurrentWidget(tsInternet);
+    ShowRunPage(tsInternet);
     FLauf = std::make_unique<TAtrXMLImportLauf>(FLog, this);
     FLauf->OnLogStart = [this] { ShowLogPage(); };
     LoadFileSettings();
@@ -195,14 +194,19 @@ void TfrmAtrXMLImport::StartDestroy()
 
 void TfrmAtrXMLImport::ActivateInternet()
 {
-    btnZurueck->hide();
-    pgcMain->setCurrentWidget(tsInternet);
+    ShowRunPage(tsInternet);
 }
 
 void TfrmAtrXMLImport::ActivateFiles()
 {
+    ShowRunPage(tsDatei);
+}
+
+void TfrmAtrXMLImport::ShowRunPage(QWidget *page)
+{
     btnZurueck->hide();
-    pgcMain->setCurrentWidget(tsDatei);
+    btnWeiter->setEnabled(true);
+    pgcMain->setCurrentWidget(page);
 }
 
 // ---- settings ----------------------------------------------------------------------------------
@@ -342,14 +346,15 @@ void TfrmAtrXMLImport::btnWeiterClick()
 
 void TfrmAtrXMLImport::btnZurueckClick()
 {
-    btnZurueck->hide();
-    pgcMain->setCurrentWidget(FDateiLauf ? tsDatei : tsInternet);
+    ShowRunPage(FDateiLauf ? tsDatei : tsInternet);
 }
 
 void TfrmAtrXMLImport::ShowLogPage()
 {
+    // The log page has no run of its own: "&Zurück" leads to one.
     pgcMain->setCurrentWidget(tsLog);
     btnZurueck->show();
+    btnWeiter->setEnabled(false);
 }
 
 void TfrmAtrXMLImport::ShowImportedOrders()

@@ -80,6 +80,7 @@ private:
     void SaveSettings();
     void ChooseDir(QLineEdit *edit, bool refreshFiles);
     void ChooseDefFile();
+    void ShowRunPage(QWidget *page);
     void ShowLogPage();
     void ShowImportedOrders();
     void Einstellungen();

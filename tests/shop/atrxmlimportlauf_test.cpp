@@ -267,3 +267,18 @@ TEST_F(XMLImportOrdner, StopsBeforeAnyFileIsReadSayWhy)
     EXPECT_EQ(Firma.Anzahl(), 0);
     EXPECT_TRUE(QFile::exists(Datei(QStringLiteral("a.xml"))));
 }
+
+TEST_F(XMLImportOrdner, AFileWhoseArchiveCopyFailsStays)
+{
+    // Where the copy should go stands a folder of that name holding another
+    // one: the copy cannot be made.
+    ASSERT_TRUE(QDir(Archiv->path()).mkpath(QStringLiteral("a.xml/a.xml")));
+    const QByteArray inhalt = MarktplatzXml(QStringLiteral("5"), QStringLiteral("A B")).toUtf8();
+    Schreibe(Datei(QStringLiteral("a.xml")), inhalt);
+    Auftrag.Modus = QStringLiteral("A");
+    Auftrag.Dateien = {QStringLiteral("a.xml")};
+    EXPECT_FALSE(Lauf.DateiLauf(Auftrag));
+    EXPECT_EQ(Lies(Datei(QStringLiteral("a.xml"))), inhalt);
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("konnte nicht in den Archivordner kopiert werden und bleibt erhalten")));
+    EXPECT_EQ(Firma.Anzahl(), 1);
+}

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -322,6 +323,9 @@ void TfrmAtrXMLImport::btnWeiterClick()
 {
     btnZurueck->hide();
     memLog->clear();
+    // The log shows what the run got to, also when it was ended by an error.
+    const auto showLog = qScopeGuard(
+        [this] { memLog->setPlainText(FLog.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); });
     bool zeigen = false;
     if (pgcMain->currentWidget() == tsInternet) {
         FDateiLauf = false;
@@ -339,7 +343,6 @@ void TfrmAtrXMLImport::btnWeiterClick()
     } else {
         return;
     }
-    memLog->setPlainText(FLog.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (zeigen)
         ShowImportedOrders();
 }

@@ -126,8 +126,10 @@ TEST_F(XMLImportFenster, WeiterRunsTheVisiblePageAndZurueckReturnsToIt)
     EXPECT_EQ(form->pgcMain->currentWidget(), form->tsInternet);
 
     form->ActivateFiles();
-    form->edtDir->setText(ordner->path());
-    form->ShowFiles();
+    // The folder chosen in the dialog fills the list.
+    Answers.AnswerDir(ordner->path());
+    form->btnDir->click();
+    EXPECT_EQ(form->edtDir->text(), ordner->path());
     ASSERT_EQ(form->tvFiles->topLevelItemCount(), 1);
     form->tvFiles->topLevelItem(0)->setCheckState(0, Qt::Checked);
     form->edtDefFile->setText(definition);

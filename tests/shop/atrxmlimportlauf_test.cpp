@@ -136,6 +136,17 @@ TEST_F(XMLImportLauf, AFailedRequestIsShownWithoutTheLogin)
     EXPECT_TRUE(Log.Text().isEmpty());
 }
 
+TEST_F(XMLImportLauf, AStagingErrorLeavesTheNextNumberAsItWas)
+{
+    Firma.Db.Exec(QStringLiteral("alter table IMPAUFTRAG add constraint IMPAUFTRAG_TEST_CHK check (KUNNR <> 'boom')"));
+    Antwort(Bestellungen({TShopBestellung(QStringLiteral("300")).Kunde("1", "A"),
+                          TShopBestellung(QStringLiteral("301")).Kunde("boom", "B")}));
+    Firma.Setting("AtrXMLImpURLKunNrOffset1", QStringLiteral("0"));
+    EXPECT_ANY_THROW(Lauf.InternetLauf(1, false));
+    EXPECT_EQ(Firma.Anzahl(), 1);
+    EXPECT_EQ(AbAuftragID(), 120);
+}
+
 TEST_F(XMLImportLauf, TheDownloadIsSavedWhereTheUserChose)
 {
     const auto ordner = MakeTestDir();

@@ -132,20 +132,35 @@ TEST_F(ImpAuftragStaging, TheSameDocumentTwiceStagesNothingTheSecondTime)
 
 TEST_F(ImpAuftragStaging, TheLogNamesEachOrderItsBagLinesAndCounts)
 {
-    // A date and a quantity that do not convert are errors of the order; an
-    // order without number is only logged.
+    // Errors: a total and a quantity that do not convert. Warnings: undeclared
+    // fields of the order, a position and the customer; the position's does
+    // not count for the order. An order without number is only logged.
+    const QString info = QStringLiteral("<INFO>x</INFO>");
     ASSERT_TRUE(Run(Bestellungen({
-        TShopBestellung(QStringLiteral("5")).Summe("viel").Kunde("1", "A").Position("K-1", "viele"),
+        TShopBestellung(QStringLiteral("5")).Summe("viel").Position("K-1", "viele"),
         TShopBestellung(QString()).Kunde("2", "B"),
-    })));
-    const QString log = Log.Text();
-    EXPECT_TRUE(log.startsWith(QStringLiteral("Anzahl gefundener Aufträge: 2\r\nÜbertrage Auftrag 5 mit 1 Positionen\r\n")))
-        << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Fehler: 2\r\nWarnungen: 0\r\n\r\n"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Es wurde keine Auftragsnummer übergeben\r\n"))) << log.toStdString();
-    EXPECT_TRUE(log.endsWith(QStringLiteral("Es wurden 1 Aufträge importiert. Dabei sind 2 Fehler und 0 Warnungen "
-                                            "aufgetreten.\r\n")))
-        << log.toStdString();
+    }).replace(QStringLiteral("</HEAD>"), info + QStringLiteral("</HEAD>"))
+                    .replace(QStringLiteral("</ITEM>"), info + QStringLiteral("</ITEM>"))
+                    .replace(QStringLiteral("<ORDER><HEAD><ID>5"),
+                             QStringLiteral("<ORDER><CUSTOMER nr=\"1\">") + info
+                                 + QStringLiteral("<NAME>A</NAME></CUSTOMER><HEAD><ID>5"))));
+    const QStringList lines = Log.Text().split(QStringLiteral("\r\n"));
+    const auto at = [&lines](const QString &text) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return int(i);
+        return -1;
+    };
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("Anzahl gefundener Aufträge: 2"),
+                                            QStringLiteral("Übertrage Auftrag 5 mit 1 Positionen")}));
+    const int kopf = at(QStringLiteral("KOPFINFO=x")), position = at(QStringLiteral("POSINFO=x")),
+              kunde = at(QStringLiteral("KUNINFO=x")), fehler = at(QStringLiteral("Fehler: 2"));
+    EXPECT_TRUE(kopf > 1 && kopf < position && position < kunde && kunde < fehler) << Log.Text().toStdString();
+    EXPECT_EQ(lines.value(fehler + 1), QStringLiteral("Warnungen: 2"));
+    EXPECT_GT(at(QStringLiteral("Es wurde keine Auftragsnummer übergeben")), fehler);
+    EXPECT_TRUE(Log.Text().endsWith(QStringLiteral("Es wurden 1 Aufträge importiert. Dabei sind 2 Fehler und 2 "
+                                                   "Warnungen aufgetreten.\r\n")))
+        << Log.Text().toStdString();
     EXPECT_EQ(Firma.Anzahl(), 1);
 }
 

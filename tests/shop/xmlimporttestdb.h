@@ -17,7 +17,9 @@
 
 // Reads ORDERS/ORDER with HEAD (ID, DATE, NOTE, TOTAL), CUSTOMER, DOCADDR
 // and DELIVERY (attribute nr; NAME, FIRST, STREET, COUNTRY, CITY, PHONE)
-// and ITEM (SKU, QTY); dates yyyy-mm-dd, decimals with ".".
+// and ITEM (SKU, QTY); dates yyyy-mm-dd, decimals with ".". An INFO of the
+// head, the customer or an item goes to a field the bag does not declare
+// (a warning of that bag).
 QString ImportDefinition();
 
 // Reads the XML of converted marketplace lists (ORDER/ORDER_INFO: header,

@@ -13,12 +13,10 @@
 #include "shop/atrxmlimpquelle.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,6 +25,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -196,11 +195,13 @@ void TfrmAtrXMLImport::StartDestroy()
 void TfrmAtrXMLImport::ActivateInternet()
 {
     ShowRunPage(tsInternet);
+    setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
 }
 
 void TfrmAtrXMLImport::ActivateFiles()
 {
     ShowRunPage(tsDatei);
+    setWindowIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
 }
 
 void TfrmAtrXMLImport::ShowRunPage(QWidget *page)

@@ -23,7 +23,6 @@
 #include <array>
 #include <memory>
 
-class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;

@@ -5,6 +5,7 @@
 #include "documents/documentsmodule.h"
 #include "finance/financemodule.h"
 #include "options/optionsmodule.h"
+#include "shop/shopmodule.h"
 #include "statistics/statisticsmodule.h"
 #include "tools/toolsmodule.h"
 
@@ -17,4 +18,5 @@ void RegisterProgramModules()
     RegisterOptionsModule();
     RegisterToolsModule();
     RegisterStatisticsModule();
+    RegisterShopModule();
 }

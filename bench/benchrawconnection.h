@@ -6,6 +6,7 @@
 #include "benchsupport.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <QString>
 #include <ibase.h>
 #include <vector>
@@ -78,6 +79,23 @@ public:
             keys.push_back(key);
         Drop(select);
         return keys;
+    }
+    // A blob of the bytes in the current transaction, in segments of 32 KB;
+    // its id goes into a statement's parameter.
+    ISC_QUAD PutBlob(const QByteArray &bytes)
+    {
+        ISC_QUAD id{};
+        isc_blob_handle blob = 0;
+        isc_create_blob2(FStatus, &FDb, &FTr, &blob, &id, 0, nullptr);
+        CheckIsc(FStatus, "create blob");
+        for (qsizetype from = 0; from < bytes.size(); from += 32768) {
+            const qsizetype length = std::min<qsizetype>(32768, bytes.size() - from);
+            isc_put_segment(FStatus, &blob, static_cast<unsigned short>(length), bytes.constData() + from);
+            CheckIsc(FStatus, "put segment");
+        }
+        isc_close_blob(FStatus, &blob);
+        CheckIsc(FStatus, "close blob");
+        return id;
     }
     void ExecImmediate(const QByteArray &sql)
     {

@@ -30,6 +30,7 @@
 #include "shell/btremotemod.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -73,6 +74,8 @@ struct TMenuEntry : TMainEntry {
     TMainMenu Menu = mmStammdaten;
     // A submenu of that menu ("Neuen Auftrag anlegen"); empty: the menu itself.
     QString SubMenu;
+    // The entry's key (Ctrl+Shift+I); empty: none.
+    QKeySequence Shortcut;
 };
 
 // A list window's place in the side bar or a menu: AddSideBarWindows, AddMenuWindows.

@@ -170,6 +170,7 @@ void TfrmMain::AddRegisteredEntries(QMenu *menu, TMainMenu group)
         }
         QAction *action = AddMainAction(target, entry.Caption, "", [this, entry] { RunEntry(entry); });
         action->setObjectName(entry.WindowClass.isEmpty() ? entry.Caption : entry.WindowClass);
+        action->setShortcut(entry.Shortcut);
         const bool available = EntryAvailable(entry);
         action->setVisible(available);
         // A submenu shows when one of its entries is offered.

@@ -1,0 +1,270 @@
+#include "shop/impauftragstaging.h"
+
+#include "base/verove.h"
+#include "db/dataset.h"
+#include "db/field.h"
+#include "db/params.h"
+#include "db/sqlgenerator.h"
+#include "db/zndefaultgenerator.h"
+#include "db/znprovider.h"
+#include "model/objecttransaction.h"
+#include "schema/btglobalsmod.h"
+#include "shop/xmlbags.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int kAuftragnrBreite = 12;
+constexpr int kAdressnrBreite = 8;
+
+// The whole text as a 64-bit integer (blanks around it allowed).
+bool ReadsAsInteger(const QString &text, qint64 &value)
+{
+    bool ok = false;
+    value = text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+QString Zahl(int value) { return QString::number(value); }
+
+int OrderErrors(const TXMLAuftrag &auftrag)
+{
+    int errors = auftrag.ErrorCount() + auftrag.AtrAdresse().ErrorCount() + auftrag.KunAdresse().ErrorCount()
+                 + auftrag.LfrAdresse().ErrorCount();
+    for (int i = 0; i < auftrag.AtrposCount(); ++i)
+        errors += auftrag.Atrpos(i).ErrorCount();
+    return errors;
+}
+
+// The warnings of positions are theirs alone: they do not count for the order.
+int OrderWarnings(const TXMLAuftrag &auftrag)
+{
+    return auftrag.WarningCount() + auftrag.AtrAdresse().WarningCount() + auftrag.KunAdresse().WarningCount()
+           + auftrag.LfrAdresse().WarningCount();
+}
+
+// The address the row's own columns describe: the document address, else the customer's.
+const TXMLAdresse &DocumentAddress(const TXMLAuftrag &auftrag)
+{
+    return auftrag.AtrAdresse().Written() ? auftrag.AtrAdresse() : auftrag.KunAdresse();
+}
+
+// The customer columns: the customer address, else the document address.
+const TXMLAdresse &CustomerAddress(const TXMLAuftrag &auftrag)
+{
+    return auftrag.KunAdresse().Written() ? auftrag.KunAdresse() : auftrag.AtrAdresse();
+}
+
+} // namespace
+
+QString ImpAuftragNummer(const QString &text, qint64 offset, int width)
+{
+    QString nummer = text;
+    if (qint64 value = 0; ReadsAsInteger(nummer, value))
+        nummer = QString::number(value + offset);
+    return NumRight(nummer, width);
+}
+
+TImpAuftragStaging::TImpAuftragStaging(TStringList &log) : FLog(log)
+{
+    FEngine.SetTraceSink(&FLog);
+    FEngine.SetErrorSink(&FLog);
+    FImpAuftrag = TImpAuftragNoData::GetObjHandle();
+    FImpAuftrag->AutoTransaction = true;
+    FImpAuftrag->AutoLock = true;
+    FImpAuftrag->AutoRefresh = true;
+    FUpdate = FImpAuftrag->ZNDBProvider().GetZNDBQuery(
+        QStringLiteral("update IMPAUFTRAG set XMLDATA=:XMLDATA,DEFDATA=:DEFDATA where LFDNR=:LFDNR"));
+    FUpdate->Set_Prepared(true);
+}
+
+TImpAuftragStaging::~TImpAuftragStaging() = default;
+
+bool TImpAuftragStaging::ImportToImpAuftrag(const QString &orderText, const QString &definitionText,
+                                            const QString &originText)
+{
+    FFehler = FWarnungen = FImportiert = 0;
+    FXMLID = 0;
+    FHoechsteAuftragID = 0;
+    bool ok = true;
+    if (!orderText.trimmed().isEmpty()) {
+        ok = FEngine.Start(orderText, definitionText);
+        if (!ok)
+            ++FFehler;
+    }
+    const int gefunden = orderText.trimmed().isEmpty() ? 0 : FEngine.Count();
+    if (ok)
+        Log(QStringLiteral("Anzahl gefundener Aufträge: %1").arg(gefunden));
+    if (ok && gefunden > 0)
+        StageAll({orderText, definitionText, originText});
+    Log((ok ? QStringLiteral("Import abgeschlossen.\r\n") : QStringLiteral("Der Import wurde wegen eines Fehlers beendet.\r\n"))
+        + QStringLiteral("Es wurden %1 Aufträge importiert. Dabei sind %2 Fehler und %3 Warnungen aufgetreten.")
+              .arg(Zahl(FImportiert), Zahl(FFehler), Zahl(FWarnungen)));
+    return ok;
+}
+
+void TImpAuftragStaging::StageAll(const TDokument &dokument)
+{
+    FXMLID = DefaultLfdnrGenerator()->GetID();
+    if (!FImpAuftrag->Get_Active())
+        FImpAuftrag->OpenEmpty();
+    for (int i = 0; i < FEngine.Count(); ++i)
+        WriteImpAuftrag(FEngine.Auftrag(i), i, dokument);
+}
+
+void TImpAuftragStaging::WriteImpAuftrag(TXMLAuftrag &auftrag, int index, const TDokument &dokument)
+{
+    QString auftragID;
+    const QString auftragnr = PrepareNumbers(auftrag, auftragID);
+    if (auftragnr.isEmpty())
+        return;
+    Log(QStringLiteral("Übertrage Auftrag %1 mit %2 Positionen").arg(auftragnr.trimmed(), Zahl(auftrag.AtrposCount())));
+    if (AlreadyStaged(auftragnr))
+        return;
+    FCutWarnings = 0;
+    InsertRow(auftrag, index, auftragID, dokument);
+    LogOrder(auftrag);
+    ++FImportiert;
+}
+
+QString TImpAuftragStaging::PrepareNumbers(TXMLAuftrag &auftrag, QString &auftragID)
+{
+    QString nummer = auftrag.GetValue(QStringLiteral("AUFTRAGNR")).trimmed();
+    if (nummer.isEmpty()) {
+        Log(QStringLiteral("Es wurde keine Auftragsnummer übergeben\r\n"));
+        return QString();
+    }
+    if (nummer.size() > kAuftragnrBreite)
+        nummer = nummer.right(kAuftragnrBreite);
+    auftragID = nummer;
+    if (qint64 shopNummer = 0; ReadsAsInteger(nummer, shopNummer) && shopNummer > FHoechsteAuftragID)
+        FHoechsteAuftragID = shopNummer;
+    nummer = ImpAuftragNummer(nummer, AtrNrOffset, kAuftragnrBreite);
+    auftrag.SetValue(QStringLiteral("AUFTRAGNR"), nummer);
+    const QString nr = QStringLiteral("NR");
+    if (auftrag.KunAdresse().Written())
+        auftrag.KunAdresse().SetValue(nr, ImpAuftragNummer(auftrag.KunAdresse().GetValue(nr), KunNrOffset, kAdressnrBreite));
+    if (auftrag.LfrAdresse().Written())
+        auftrag.LfrAdresse().SetValue(nr, ImpAuftragNummer(auftrag.LfrAdresse().GetValue(nr), LfrNrOffset, kAdressnrBreite));
+    return nummer;
+}
+
+TZNDBQuery &TImpAuftragStaging::ExistsQuery()
+{
+    if (!FExists) {
+        FExists = FImpAuftrag->ZNDBProvider().GetZNDBQuery(
+            QStringLiteral("select UEBERNOMMEN from IMPAUFTRAG where upper(trim(AUFTRAGNR))=:AUFTRAGNR"));
+        FExists->Set_Prepared(true);
+    }
+    return *FExists;
+}
+
+bool TImpAuftragStaging::AlreadyStaged(const QString &auftragnr)
+{
+    TZNDBQuery &exists = ExistsQuery();
+    exists.Params().ParamByName(QStringLiteral("AUFTRAGNR")).SetAsString(auftragnr.trimmed().toUpper());
+    TDataSet &rows = exists.Dataset();
+    rows.Open();
+    const auto close = qScopeGuard([&rows] { rows.Close(); });
+    if (rows.Eof())
+        return false;
+    const bool uebernommen = rows.Fields()[0].AsString() == u"J";
+    Log(uebernommen ? QStringLiteral("Auftrag wurde schon übernommen\r\n")
+                    : QStringLiteral("Auftrag existiert schon in der Importtabelle\r\n"));
+    return true;
+}
+
+void TImpAuftragStaging::InsertRow(TXMLAuftrag &auftrag, int index, const QString &auftragID, const TDokument &dokument)
+{
+    TImpAuftragNoData &row = *FImpAuftrag;
+    TObjectTransaction transaction(row);
+    try {
+        row.Insert();
+        FillRow(auftrag, index, auftragID, dokument);
+        row.Post();
+        FUpdate->Params().ParamByName(QStringLiteral("XMLDATA")).SetAsString(dokument.OrderText);
+        FUpdate->Params().ParamByName(QStringLiteral("DEFDATA")).SetAsString(dokument.DefinitionText);
+        FUpdate->Params().ParamByName(QStringLiteral("LFDNR")).SetAsInteger(int(row.Get_LFDNR()));
+        FUpdate->ExecSQL();
+        transaction.Commit();
+    } catch (...) {
+        row.Cancel();
+        throw;
+    }
+}
+
+void TImpAuftragStaging::FillRow(TXMLAuftrag &auftrag, int index, const QString &auftragID, const TDokument &dokument)
+{
+    TImpAuftragNoData &row = *FImpAuftrag;
+    row.Set_ART(QStringLiteral("A"));
+    Put(QStringLiteral("HERKUNFT"), Herkunft);
+    Put(QStringLiteral("AUFTRAGNR"), auftrag.GetValue(QStringLiteral("AUFTRAGNR")));
+    Put(QStringLiteral("AUFTRAGID"), auftragID);
+    const QDate datum = auftrag.Get_DateTimes(QStringLiteral("DATUM"));
+    row.Set_DATUM(datum.isValid() ? QDateTime(datum, QTime(0, 0)) : QDateTime());
+    row.Set_UEBERNOMMEN(false);
+    QString bemerkung = auftrag.GetValue(QStringLiteral("BEMERKUNG"));
+    if (!dokument.OriginText.isEmpty())
+        bemerkung += (bemerkung.isEmpty() ? QString() : QStringLiteral("\r\n")) + dokument.OriginText;
+    row.Set_BEMERKUNG(bemerkung);
+    row.Set_ENDBETRAG(auftrag.Get_Bcds(QStringLiteral("ENDBETRAG")));
+    const TXMLAdresse &adresse = DocumentAddress(auftrag);
+    Put(QStringLiteral("KUNDENNR"), adresse.GetValue(QStringLiteral("NR")));
+    FillAddress("", adresse, false);
+    FillAddress("KUN", CustomerAddress(auftrag), true);
+    if (auftrag.LfrAdresse().Written())
+        FillAddress("LFR", auftrag.LfrAdresse(), true);
+    row.Set_ATRPOSITIONEN(auftrag.AtrposCount());
+    row.Set_AUFTRAGXMLPOS(index);
+    row.Set_XMLID(FXMLID);
+}
+
+void TImpAuftragStaging::FillAddress(const char *prefix, const TXMLAdresse &adresse, bool withContact)
+{
+    const QString vor = QLatin1String(prefix);
+    static const char *const names[] = {"ANREDE", "TITEL", "VORNAME", "NAME", "NAME2", "NAME3", "STRASSE", "PLZ", "ORT"};
+    for (const char *name : names)
+        Put(vor + QLatin1String(name), adresse.GetValue(QLatin1String(name)));
+    Put(vor + QStringLiteral("LAND"), BTGLaender().FindKuerzelByLand(adresse.GetValue(QStringLiteral("LAND"))));
+    if (!withContact)
+        return;
+    Put(vor + QStringLiteral("NR"), adresse.GetValue(QStringLiteral("NR")));
+    static const char *const contact[] = {"TELEFON1", "TELEFON2", "TELEFON3", "FAX", "EMAIL", "INTERNET"};
+    for (const char *name : contact)
+        Put(vor + QLatin1String(name), adresse.GetValue(QLatin1String(name)));
+}
+
+void TImpAuftragStaging::Put(const QString &column, const QString &text)
+{
+    TField &field = FImpAuftrag->FieldByName(column);
+    const int width = field.Size();
+    if (width > 0 && text.size() > width) {
+        Log(QStringLiteral("Warnung: %1 wurde auf %2 Zeichen gekürzt").arg(column, Zahl(width)));
+        ++FCutWarnings;
+        field.SetAsString(text.left(width));
+        return;
+    }
+    field.SetAsString(text);
+}
+
+void TImpAuftragStaging::LogOrder(const TXMLAuftrag &auftrag)
+{
+    const auto logBag = [this](const TXMLData &bag) {
+        const QString text = bag.LogText();
+        if (!text.isEmpty())
+            Log(text);
+    };
+    logBag(auftrag);
+    for (int i = 0; i < auftrag.AtrposCount(); ++i)
+        logBag(auftrag.Atrpos(i));
+    logBag(auftrag.AtrAdresse());
+    logBag(auftrag.KunAdresse());
+    logBag(auftrag.LfrAdresse());
+    const int errors = OrderErrors(auftrag);
+    const int warnings = OrderWarnings(auftrag) + FCutWarnings;
+    Log(QStringLiteral("Fehler: %1").arg(errors));
+    Log(QStringLiteral("Warnungen: %1\r\n").arg(warnings));
+    FFehler += errors;
+    FWarnungen += warnings;
+}

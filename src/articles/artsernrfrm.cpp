@@ -12,6 +12,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/navigatorpanelfra.h"
+#include "forms/positionsbefehle.h"
 #include "model/btobj.h"
 #include "model/objecttransaction.h"
 #include "printwindows/druckenfrm.h"
@@ -192,12 +193,11 @@ void TfrmArtsernr::Loeschen()
     ArtsernrLoeschen(this, *FSeriennummern);
 }
 
-void TfrmArtsernr::OeffneFenster(const QString &fenster, qint64 lfdnr)
+// The document on the serial number's position.
+void TfrmArtsernr::ZeigeBeleg(const QString &fenster, qint64 beleg, qint64 position)
 {
-    if (lfdnr <= 0)
-        return;
-    if (const TFormClass *cls = ModuleRegistry().FindWindowClass(fenster))
-        GetMDIForm(*cls, this, 0, lfdnr, false);
+    if (beleg > 0)
+        ZeigeBelegPosition(fenster, this, beleg, position);
 }
 
 void TfrmArtsernr::GeheZu()
@@ -207,9 +207,9 @@ void TfrmArtsernr::GeheZu()
     const TField *feld = fraGrid->FocusedField();
     const QString spalte = feld ? feld->FieldName() : QString();
     if (spalte == QLatin1String("ATRAUFTRAGNR") || spalte == QLatin1String("DATUMVERKAUF"))
-        OeffneFenster(QStringLiteral("TfrmAuftrag"), FSeriennummern->Get_ATRLFDNR());
+        ZeigeBeleg(QStringLiteral("TfrmAuftrag"), FSeriennummern->Get_ATRLFDNR(), FSeriennummern->Get_ATRPOSLFDNR());
     else if (spalte == QLatin1String("BSTAUFTRAGNR") || spalte == QLatin1String("DATUMEINKAUF"))
-        OeffneFenster(QStringLiteral("TfrmBestellung"), FSeriennummern->Get_BSTLFDNR());
+        ZeigeBeleg(QStringLiteral("TfrmBestellung"), FSeriennummern->Get_BSTLFDNR(), FSeriennummern->Get_BSTPOSLFDNR());
     else if (FSeriennummern->Get_KUNDENLFDNR() > 0)
         ModuleRegistry().CallService(ServiceAdresseOeffnen,
                                      {{ArgAdressenLfdnr, qint64(FSeriennummern->Get_KUNDENLFDNR())},

@@ -62,7 +62,7 @@ protected:
 private:
     bool HatArtikel() const;
     bool HatSeriennummer() const;
-    void OeffneFenster(const QString &fenster, qint64 lfdnr);
+    void ZeigeBeleg(const QString &fenster, qint64 beleg, qint64 position);
 
     TArtikel *FArtikel = nullptr;
     TArtsernr *FSeriennummern = nullptr;

@@ -22,8 +22,8 @@ const QStringList &TEinstDokumente::Keys()
 TEinstDokumente::TEinstDokumente(TfrmEinstellungen &dialog)
     : TEinstSeite(dialog, QStringLiteral("Dokumentenverwaltung"))
 {
-    QGridLayout *grid =
-        Gruppe(QStringLiteral("Verzeichnisse (Bei einem leeren Eintrag wird das Verzeichnis \"Eigene Dateien\" verwendet)"));
+    QGridLayout *grid = Gruppe(
+        QStringLiteral("Verzeichnisse (Bei einem leeren Eintrag wird das Verzeichnis \"Eigene Dateien\" verwendet)"));
     for (const char *caption :
          {"Kunden", "Lieferanten", "Mitarbeiter", "Artikel", "Aufträge", "Bestellungen", "OP Kunden", "OP Lieferanten"})
         Pfade << VerzeichnisFeld(*this, grid, QString::fromUtf8(caption));

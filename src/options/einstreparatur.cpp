@@ -61,7 +61,8 @@ TEinstReparatur::TEinstReparatur(TfrmEinstellungen &dialog) : TEinstSeite(dialog
     auto *suchindex = new QWidget(tabs);
     tabs->addTab(suchindex, QStringLiteral("Artikel-Suchindex"));
     auto *column = new QVBoxLayout(suchindex);
-    auto *info = new QLabel(QString::fromUtf8(kSuchindexInfo).replace(QLatin1String("\r\n"), QLatin1String("\n")), suchindex);
+    auto *info = new QLabel(QString::fromUtf8(kSuchindexInfo).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                            suchindex);
     info->setWordWrap(true);
     column->addWidget(info);
     auto *buttons = new QHBoxLayout;
@@ -81,7 +82,8 @@ TEinstReparatur::TEinstReparatur(TfrmEinstellungen &dialog) : TEinstSeite(dialog
 void TEinstReparatur::btnCheckSuchartikelnrClick()
 {
     Reparieren(this, [this] {
-        const int leer = Schritt(QStringLiteral("Überprüfe Suchindex"), [] { return CountArtikelBySuchArtikelnrIsNull(); });
+        const int leer =
+            Schritt(QStringLiteral("Überprüfe Suchindex"), [] { return CountArtikelBySuchArtikelnrIsNull(); });
         if (leer == 0) {
             MsgBox(this, QStringLiteral("Überprüfung abgeschlossen. Alle Artikel sind im Suchindex enthalten."),
                    MB_OK | MB_ICONINFORMATION);

@@ -86,6 +86,16 @@ QList<TEinstFeld> FibuKonto(const char *prefix, const char *uebernehmen, const c
             JaNeinFeld(g, "Fibu-Kto. anzeigen", key(prefix, "FibuKtoAnz"))};
 }
 
+// The two boxes that copy the name into the search term ("KunNameToSuchbegriff" ...).
+QList<TEinstFeld> SuchbegriffFelder(const char *prefix)
+{
+    const char *a = "Allgemein";
+    return {JaNeinFeld(a, "Name bei Änderungen immer nach Suchbegriff schreiben (wenn Name2 leer ist)",
+                       Bleibend(std::string(prefix) + "NameToSuchbegriff")),
+            JaNeinFeld(a, "Name2 bei Änderungen immer nach Suchbegriff schreiben",
+                       Bleibend(std::string(prefix) + "Name2ToSuchbegriff"))};
+}
+
 TEinstPage StammSeite(TfrmEinstellungen &dialog, const char *banner, const QList<TEinstFeld> &felder)
 {
     auto *page = new TEinstFelderSeite(dialog, QString::fromUtf8(banner), felder);
@@ -136,7 +146,8 @@ TEinstPage MakeEinstAllgemein2(TfrmEinstellungen &dialog)
         dialog, QStringLiteral("Allgemein - Einstellungen 2/2"),
         {ZahlFeld("Automatische Datensicherung", "Abfrageintervall (Tage, 0 = keine Abfrage)", "BackupIntervall"),
          ZahlFeld("Automatische Datenbanküberprüfung", "Abfrageintervall (Tage, 0 = keine Abfrage)", "GFixIntervall"),
-         JaNeinFeld("Programmende", "Vor dem Beenden des Programms eine Abfrage ausführen", "Msg.QryCloseAppBT", esUser)});
+         JaNeinFeld("Programmende", "Vor dem Beenden des Programms eine Abfrage ausführen", "Msg.QryCloseAppBT",
+                    esUser)});
     QLineEdit *backup = page->Edit(QStringLiteral("BackupIntervall"));
     QLineEdit *gfix = page->Edit(QStringLiteral("GFixIntervall"));
     QObject::connect(backup, &QLineEdit::editingFinished, page, [backup] { LimitInterval(backup, 32); });
@@ -169,13 +180,10 @@ TEinstPage MakeEinstAdressen2(TfrmEinstellungen &dialog)
 TEinstPage MakeEinstKunden1(TfrmEinstellungen &dialog)
 {
     const char *a = "Allgemein";
-    QList<TEinstFeld> felder = {
-        NummernFeld(a, "nächste freie Nummer", "GEN_KUNNR", &TdmBTKV::sgenKunnr),
-        JaNeinFeld(a, "Name bei Änderungen immer nach Suchbegriff schreiben (wenn Name2 leer ist)", "KunNameToSuchbegriff"),
-        JaNeinFeld(a, "Name2 bei Änderungen immer nach Suchbegriff schreiben", "KunName2ToSuchbegriff"),
-        JaNeinFeld(a, "Umsatz anzeigen", "KunUmsatzAnzeigen"),
-        JaNeinFeld(a, "Rabattgruppen anzeigen", "KunRabattgruppenAnzeigen"),
-        JaNeinFeld(a, "Dubletten-Prüfung über E-Mail", "KunDublettenEMailCheck")};
+    QList<TEinstFeld> felder = {NummernFeld(a, "nächste freie Nummer", "GEN_KUNNR", &TdmBTKV::sgenKunnr)};
+    felder << SuchbegriffFelder("Kun") << JaNeinFeld(a, "Umsatz anzeigen", "KunUmsatzAnzeigen")
+           << JaNeinFeld(a, "Rabattgruppen anzeigen", "KunRabattgruppenAnzeigen")
+           << JaNeinFeld(a, "Dubletten-Prüfung über E-Mail", "KunDublettenEMailCheck");
     felder << FibuKonto("Kun", "Kundennr. übernehmen", "Wenn Kd.Nr kleiner ist als");
     return StammSeite(dialog, "Kunden - Einstellungen 1/2", felder);
 }
@@ -190,12 +198,9 @@ TEinstPage MakeEinstKunden2(TfrmEinstellungen &dialog)
 
 TEinstPage MakeEinstLieferanten1(TfrmEinstellungen &dialog)
 {
-    const char *a = "Allgemein";
     QList<TEinstFeld> felder = {
-        NummernFeld(a, "nächste freie Lieferantennr.", "GEN_LFRNR", &TdmBTKV::sgenLfrnr),
-        JaNeinFeld(a, "Name bei Änderungen immer nach Suchbegriff schreiben (wenn Name2 leer ist)", "LfrNameToSuchbegriff"),
-        JaNeinFeld(a, "Name2 bei Änderungen immer nach Suchbegriff schreiben", "LfrName2ToSuchbegriff")};
-    felder << FibuKonto("Lfr", "Lieferantennr. übernehmen", "Wenn Lfr.Nr kleiner ist als");
+        NummernFeld("Allgemein", "nächste freie Lieferantennr.", "GEN_LFRNR", &TdmBTKV::sgenLfrnr)};
+    felder << SuchbegriffFelder("Lfr") << FibuKonto("Lfr", "Lieferantennr. übernehmen", "Wenn Lfr.Nr kleiner ist als");
     return StammSeite(dialog, "Lieferanten - Einstellungen 1/2", felder);
 }
 
@@ -209,13 +214,10 @@ TEinstPage MakeEinstLieferanten2(TfrmEinstellungen &dialog)
 
 TEinstPage MakeEinstMitarbeiter(TfrmEinstellungen &dialog)
 {
-    const char *a = "Allgemein";
-    QList<TEinstFeld> felder = {
-        NummernFeld(a, "nächste freie Nummer", "GEN_MABNR", &TdmBTKV::sgenMabnr),
-        JaNeinFeld(a, "Name bei Änderungen immer nach Suchbegriff schreiben (wenn Name2 leer ist)", "MabNameToSuchbegriff"),
-        JaNeinFeld(a, "Name2 bei Änderungen immer nach Suchbegriff schreiben", "MabName2ToSuchbegriff"),
-        ZahlFeld("Mitarbeiterliste", "Abfrage beim Filter, falls Mitarbeiteranzahl größer als:", "MabFltMaxQuestion",
-                esUser)};
+    QList<TEinstFeld> felder = {NummernFeld("Allgemein", "nächste freie Nummer", "GEN_MABNR", &TdmBTKV::sgenMabnr)};
+    felder << SuchbegriffFelder("Mab")
+           << ZahlFeld("Mitarbeiterliste", "Abfrage beim Filter, falls Mitarbeiteranzahl größer als:",
+                       "MabFltMaxQuestion", esUser);
     felder << Freifelder("Mab", 10) << SuchIndexFeld("MabSuchIndexZiel");
     return StammSeite(dialog, "Mitarbeiter", felder);
 }

@@ -64,6 +64,13 @@ TEST_F(EinstDrucken, ChangeAndDeleteAskTheirRights)
 {
     Formular(1, "AtrLRG", "Rechnung");
     auto *page = Formulare(1);
+    bool bearbeitet = false;
+    OnDialog<TfrmDruckenBearbeiten>([&bearbeitet](TfrmDruckenBearbeiten *dialog) {
+        bearbeitet = true;
+        dialog->reject();
+    });
+    page->btnDruckFormularChg->click();
+    EXPECT_TRUE(bearbeitet);
     Sperren(0x12001);
     AnswerRefusal();
     {
@@ -174,7 +181,10 @@ protected:
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         return in.readAll();
     }
-    QByteArray Gespeichert() { return ToAnsi(SysSetupBin().ReadStringDef(QStringLiteral("AtrFirmenlogoGrafik"), QString())); }
+    QByteArray Gespeichert()
+    {
+        return ToAnsi(SysSetupBin().ReadStringDef(QStringLiteral("AtrFirmenlogoGrafik"), QString()));
+    }
     QTemporaryDir Ordner;
 };
 
@@ -205,9 +215,10 @@ TEST_F(EinstBriefkopf, FilesThatAreNoUsablePictureAreRefused)
 {
     const QByteArray bmp = Bild("bmp");
     // A bitmap's signature with nothing behind it, a cut-off bitmap, a text, a file that is not there.
-    const QList<QPair<QString, QByteArray>> files = {{QStringLiteral("kaputt.bmp"), QByteArray("BM") + QByteArray(60, 'x')},
-                                                     {QStringLiteral("halb.bmp"), bmp.left(bmp.size() - 20)},
-                                                     {QStringLiteral("text.gif"), QByteArray("Hallo Welt")}};
+    const QList<QPair<QString, QByteArray>> files = {
+        {QStringLiteral("kaputt.bmp"), QByteArray("BM") + QByteArray(60, 'x')},
+        {QStringLiteral("halb.bmp"), bmp.left(bmp.size() - 20)},
+        {QStringLiteral("text.gif"), QByteArray("Hallo Welt")}};
     auto *page = Open<TEinstDruckAtrBst>(tsDruckAtrBst);
     QStringList names;
     for (const auto &[name, bytes] : files)
@@ -277,6 +288,14 @@ TEST_F(EinstBriefkopf, HeaderAndFooterTextsOfTheElevenKinds)
     EXPECT_EQ(SysSetupBin().ReadString(QStringLiteral("BstWEFuss")), "Zeile 1\r\nZeile 2");
     EXPECT_EQ(SysSetupBin().ReadString(QStringLiteral("AtrABKopf")), "Anderswo");
     EXPECT_EQ(Setting("AtrFirmenlogoGrafikShow"), "J");
+}
+
+TEST_F(EinstDrucken, TheCompanyPageLinksToTheLetterhead)
+{
+    QLabel *link = Open<QWidget>(tsFirma)->findChild<QLabel *>(QStringLiteral("ohlLogo"));
+    ASSERT_TRUE(link);
+    Q_EMIT link->linkActivated(QStringLiteral("logo"));
+    EXPECT_EQ(FDialog->VisiblePage(), tsDruckAtrBst);
 }
 
 TEST_F(EinstDrucken, TheMailPageShowsWhatIsStored)

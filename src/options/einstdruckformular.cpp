@@ -104,9 +104,8 @@ void TEinstDruckformular::btnDruckFormularChgClick()
     if (!FFormulare || !FFormulare->ExistsDS() || !FormPasswordOK(kFormularAendernRecht) || !ModulBekannt())
         return;
     const std::unique_ptr<TCustomBTDrucken> drucken = DruckDaten(true);
-    TFormPtr<TfrmDruckenBearbeiten> dialog = CreateBaseForm<TfrmDruckenBearbeiten>();
-    if (dialog)
-        dialog->Edit(*FFormulare, *FDrucker, drucken.get(), LLComponent());
+    if (const TDruckformularEditor bearbeiten = DruckformularEigenschaften(*FDrucker, drucken.get(), LLComponent()))
+        bearbeiten(*FFormulare);
 }
 
 void TEinstDruckformular::btnDruckFormularChgMouseDown()
@@ -130,15 +129,8 @@ void TEinstDruckformular::btnDruckformularCopyClick()
         return;
     TLLComponent *ll = LLComponent();
     const std::unique_ptr<TCustomBTDrucken> drucken = DruckDaten(false);
-    const qint64 kopie = DruckformularKopieren(*FFormulare, [this, ll, &drucken]() -> TDruckformularEditor {
-        std::shared_ptr<TfrmDruckenBearbeiten> dialog(CreateBaseForm<TfrmDruckenBearbeiten>().release(),
-                                                      TFormDelete());
-        if (!dialog)
-            return {};
-        return [this, ll, &drucken, dialog](TCustomDruckformular &formular) {
-            dialog->Edit(formular, *FDrucker, drucken.get(), ll);
-        };
-    });
+    const qint64 kopie = DruckformularKopieren(
+        *FFormulare, [this, ll, &drucken] { return DruckformularEigenschaften(*FDrucker, drucken.get(), ll); });
     if (!kopie)
         return;
     FFormulare->Open();

@@ -121,9 +121,8 @@ void TfrmDrucken::Bearbeiten(TCustomDruckformular &formular)
         BearbeitenDialog()(formular, *FDrucker, FDrucken.get(), LLComponent());
         return;
     }
-    // Subject to the dialog class's own right.
-    if (TFormPtr<TfrmDruckenBearbeiten> dialog = CreateBaseForm<TfrmDruckenBearbeiten>())
-        dialog->Edit(formular, *FDrucker, FDrucken.get(), LLComponent());
+    if (const TDruckformularEditor bearbeiten = DruckformularEigenschaften(*FDrucker, FDrucken.get(), LLComponent()))
+        bearbeiten(formular);
 }
 
 void TfrmDrucken::LayoutDirekt()
@@ -567,13 +566,7 @@ void TfrmDrucken::FormularKopieren()
             return [this](TCustomDruckformular &kopie) {
                 BearbeitenDialog()(kopie, *FDrucker, FDrucken.get(), LLComponent());
             };
-        // Subject to the dialog class's own right.
-        std::shared_ptr<TfrmDruckenBearbeiten> dialog(CreateBaseForm<TfrmDruckenBearbeiten>().release(), TFormDelete());
-        if (!dialog)
-            return {};
-        return [this, dialog](TCustomDruckformular &kopie) {
-            dialog->Edit(kopie, *FDrucker, FDrucken.get(), LLComponent());
-        };
+        return DruckformularEigenschaften(*FDrucker, FDrucken.get(), LLComponent());
     });
     if (!lfdnr)
         return;

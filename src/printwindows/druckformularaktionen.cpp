@@ -5,6 +5,9 @@
 #include "db/znpoolobject.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
+#include "printwindows/druckenbearbeitenfrm.h"
+
+#include <memory>
 
 namespace {
 
@@ -53,4 +56,15 @@ qint64 DruckformularKopieren(TCustomDruckformular &quelle, const std::function<T
     const qint64 lfdnr = kopie->Get_LFDNR();
     editor(*kopie);
     return lfdnr;
+}
+
+TDruckformularEditor DruckformularEigenschaften(TCustomDruckformularPrinter &drucker, TCustomDrucken *drucken,
+                                                TLLComponent *ll)
+{
+    std::shared_ptr<TfrmDruckenBearbeiten> dialog(CreateBaseForm<TfrmDruckenBearbeiten>().release(), TFormDelete());
+    if (!dialog)
+        return {};
+    return [dialog, &drucker, drucken, ll](TCustomDruckformular &formular) {
+        dialog->Edit(formular, drucker, drucken, ll);
+    };
 }

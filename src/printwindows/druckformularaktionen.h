@@ -11,7 +11,10 @@
 #include <functional>
 
 class QWidget;
+class TCustomDrucken;
 class TCustomDruckformular;
+class TCustomDruckformularPrinter;
+class TLLComponent;
 
 // The current form after right 73730: a write-protected one is refused with
 // a message and nothing asked; otherwise deleted when the user confirms.
@@ -20,6 +23,11 @@ bool DruckformularLoeschen(QWidget *owner, TCustomDruckformular &formular);
 
 // What edits a form's properties; made before the copy exists.
 using TDruckformularEditor = std::function<void(TCustomDruckformular &)>;
+
+// The print-form properties dialog as an editor (made at once, subject to
+// its window's right; none when refused). The arguments must outlive it.
+TDruckformularEditor DruckformularEigenschaften(TCustomDruckformularPrinter &drucker, TCustomDrucken *drucken,
+                                                TLLComponent *ll);
 
 // The current form copied into a new row "Kopie von " + its name, not
 // write-protected, with its module, type, copies, output, remark and engine

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <algorithm>
 
@@ -383,4 +384,17 @@ void LSS(TSetupBin &setup, bool load, const QString &key, QLineEdit &edit)
         LS(setup, key, edit);
     else
         SS(setup, key, edit);
+}
+
+void LSS(TSetupBin &setup, bool load, const QString &key, QPlainTextEdit &memo)
+{
+    if (load) {
+        memo.setPlainText(setup.ReadString(key).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        memo.document()->setModified(false);
+        return;
+    }
+    if (!memo.document()->isModified())
+        return;
+    setup.WriteString(key, memo.toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    memo.document()->setModified(false);
 }

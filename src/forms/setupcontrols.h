@@ -16,6 +16,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 class TSetup;
 class TSetupBin;
@@ -90,3 +91,5 @@ void LabelFreifeld(TSetup &setup, QWidget *control, const QString &prefix);
 void LS(TSetupBin &setup, const QString &key, QLineEdit &edit);
 void SS(TSetupBin &setup, const QString &key, QLineEdit &edit);
 void LSS(TSetupBin &setup, bool load, const QString &key, QLineEdit &edit);
+// The same for a multi-line text: the store keeps its lines joined by CR LF.
+void LSS(TSetupBin &setup, bool load, const QString &key, QPlainTextEdit &memo);

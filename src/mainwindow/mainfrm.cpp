@@ -20,6 +20,7 @@
 #include "forms/znbasedm.h"
 #include "forms/znbasefrm.h"
 #include "forms/setupcontrols.h"
+#include "forms/sidebarsetup.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "forms/znmainrefs.h"
@@ -381,6 +382,7 @@ void TfrmMain::LoadSetupData()
     ReloadCompanyObjects();
     TBTSetup &setup = UserSetup();
     dxsbMain->setVisible(setup.ReadBoolDef(QStringLiteral("ShowSidebarBT8"), true));
+    dxsbMain->SetLook(ReadSideBarLook(setup));
     panTaskbar->setVisible(!setup.ReadBoolDef(QStringLiteral("TaskbarHide"), false));
     const bool bottom = setup.ReadStringDef(QStringLiteral("TaskbarPosition"), QStringLiteral("B")) == QLatin1String("B");
     PlaceTaskbar(bottom);

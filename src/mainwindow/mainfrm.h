@@ -28,6 +28,7 @@
 
 #include "base/types.h"
 #include "controls/zdhelpcontext.h"
+#include "controls/zdsidebar.h"
 #include "forms/moduleregistry.h"
 #include "forms/znbasefrm.h"
 #include "forms/zngridbasefra.h"
@@ -144,7 +145,7 @@ public:
     TdmBTKV &Module() const { return *FModule; }
 
     QMdiArea *mdiMain = nullptr;
-    QWidget *dxsbMain = nullptr;
+    TzdSideBar *dxsbMain = nullptr;
     QList<QToolButton *> SideBarItems;
     QWidget *panTaskbar = nullptr;
     bool TaskbarAtBottom() const { return FTaskbarBottom; }

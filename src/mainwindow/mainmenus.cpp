@@ -58,7 +58,7 @@ void TfrmMain::CreateSideBar()
     FFrameLayout->setSpacing(0);
     auto *work = new QHBoxLayout;
     work->setSpacing(0);
-    dxsbMain = new QWidget(frame);
+    dxsbMain = new TzdSideBar(frame);
     dxsbMain->setObjectName(QStringLiteral("dxsbMain"));
     auto *items = new QVBoxLayout(dxsbMain);
     auto *group = new QLabel(QStringLiteral("Brelvik Tessaro"), dxsbMain);

@@ -179,18 +179,23 @@ TEinstFelderSeite::TEinstFelderSeite(TfrmEinstellungen &dialog, const QString &b
             grid = Gruppe(Utf8(feld.Group));
         }
         const QString key = Key(feld.Key);
+        // Each control is named by its key.
         switch (feld.Art) {
         case eaCheck:
             FBoxes.insert(key, TEinstSeite::Box(grid, Utf8(feld.Caption)));
+            FBoxes.value(key)->setObjectName(key);
             break;
         case eaInteger:
         case eaText:
+        case eaGenerator:
             FEdits.insert(key, TEinstSeite::Edit(grid, Utf8(feld.Caption)));
+            FEdits.value(key)->setObjectName(key);
             break;
         case eaChoice: {
             const int row = grid->rowCount();
             Label(grid, Utf8(feld.Caption), row, 0);
             FChoices.insert(key, TEinstSeite::Auswahl(grid, row, 1, feld.Captions, feld.Values));
+            FChoices.value(key).Panel->setObjectName(key);
             break;
         }
         }
@@ -227,6 +232,9 @@ void TEinstFelderSeite::Bind(bool load, const TEinstFeld &feld)
         LSG(setup, load, key, choice.Boxes, choice.Values);
         break;
     }
+    case eaGenerator:
+        LSGenerator(load, dmBTKV->*feld.Generator, FEdits.value(key));
+        break;
     }
 }
 

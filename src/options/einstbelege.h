@@ -8,8 +8,9 @@
 //     document goes into the open items ("Tessaro");
 //   - TEinstSernr: per kind the serial-number queries ("Seriennummern");
 //   - TEinstFelderSeite: a list of check boxes, choice groups, integer and
-//     text edits on the company-wide or the user's store ("Anzeige",
-//     "Einstellungen 1/2" and "2/2").
+//     text edits on the company-wide or the user's store and number ranges
+//     ("Anzeige", "Einstellungen 1/2" and "2/2"; the master-data pages of
+//     einststamm.cpp).
 // Each routine binds its controls in one fixed order for load and save.
 
 #include "options/einstseite.h"
@@ -117,7 +118,7 @@ private:
 
 // ---- pages of single settings -------------------------------------------------------------------
 enum TEinstStore { esSys, esUser };
-enum TEinstArt { eaCheck, eaInteger, eaText, eaChoice };
+enum TEinstArt { eaCheck, eaInteger, eaText, eaChoice, eaGenerator };
 
 struct TEinstFeld {
     const char *Group;   // UTF-8; consecutive fields of one group share its box ("": no title)
@@ -127,6 +128,9 @@ struct TEinstFeld {
     TEinstArt Art;
     QStringList Captions; // a choice's boxes
     QStringList Values;   // and the values they store
+    // eaGenerator: the number range whose next number the edit shows (Key
+    // then only names the edit).
+    TSQLGenerator TdmBTKV::*Generator = nullptr;
 };
 
 class TEinstFelderSeite : public TEinstSeite {

@@ -1,15 +1,20 @@
 #include "options/einstbranreden.h"
 
 #include "base/zdmsgbox.h"
+#include "forms/setupcontrols.h"
 #include "forms/znbaseeditdlg.h"
 #include "forms/znprogressform.h"
 #include "options/branredeeditfrm.h"
 #include "options/briefanredenlauf.h"
 #include "options/einstellungenfrm.h"
 #include "schema/btglobalsmod.h"
+#include "schema/btsetupbinobj.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -122,10 +127,32 @@ TEinstAdressen1::TEinstAdressen1(TfrmEinstellungen &dialog)
     fraBrAnreden = new TEinstBrAnreden(*this, oben->parentWidget());
     fraBrAnreden->setObjectName(QStringLiteral("fraBrAnreden"));
     oben->addWidget(fraBrAnreden, 0, 0);
+    chkAdrBrAnredeAbfrage =
+        Box(oben, QStringLiteral("Abfrage ausführen vor automatischer &Änderung der Briefanrede"));
+    QGridLayout *kontakt =
+        Gruppe(QStringLiteral("Adressfeld \"Letzter Kontakt\" automatisch aktualisieren ..."));
+    chkLetzterKontaktOnChange = Box(kontakt, QStringLiteral("bei Änderung der Adressdaten"));
+    chkLetzterKontaktOnPrtEtikett = Box(kontakt, QStringLiteral("beim Drucken von Etiketten"));
+    chkLetzterKontaktOnKontakt = Box(kontakt, QStringLiteral("beim Erstellen eines Kontaktes"));
+    QGridLayout *maske = Gruppe(QStringLiteral("Adressmaske für Kopieren in die Zwischenablage"));
+    memAdrClpbdCopy = new QPlainTextEdit(maske->parentWidget());
+    // The bound controls are named by their keys.
+    memAdrClpbdCopy->setObjectName(QStringLiteral("AdrClpbdCopy"));
+    chkAdrBrAnredeAbfrage->setObjectName(QStringLiteral("AdrBrAnredeAbfrage"));
+    chkLetzterKontaktOnChange->setObjectName(QStringLiteral("AdrLetzterKontaktOnChange"));
+    chkLetzterKontaktOnPrtEtikett->setObjectName(QStringLiteral("AdrLetzterKontaktOnPrtEtikett"));
+    chkLetzterKontaktOnKontakt->setObjectName(QStringLiteral("AdrLetzterKontaktOnKontakt"));
+    maske->addWidget(memAdrClpbdCopy, 0, 0);
 }
 
 void TEinstAdressen1::LSAdressen1(bool load)
 {
+    TBTSetup &setup = UserSetup();
+    LSB(setup, load, QStringLiteral("AdrBrAnredeAbfrage"), chkAdrBrAnredeAbfrage);
+    LSB(setup, load, QStringLiteral("AdrLetzterKontaktOnChange"), chkLetzterKontaktOnChange);
+    LSB(setup, load, QStringLiteral("AdrLetzterKontaktOnPrtEtikett"), chkLetzterKontaktOnPrtEtikett);
+    LSB(setup, load, QStringLiteral("AdrLetzterKontaktOnKontakt"), chkLetzterKontaktOnKontakt);
+    LSS(UserSetupBin(), load, QStringLiteral("AdrClpbdCopy"), *memAdrClpbdCopy);
     if (load)
         fraBrAnreden->Laden();
 }

@@ -12,6 +12,7 @@
 #include "model/btobj_addresses.h"
 #include "options/einstseite.h"
 
+class QPlainTextEdit;
 class QPushButton;
 class TfraGridQG5BrAnrede;
 
@@ -42,7 +43,9 @@ private:
     TZNObjHandle<TBrAnrede> FBrAnrede;
 };
 
-// "Adressen" / "Einstellungen 1/2": its upper group with the salutations.
+// "Adressen" / "Einstellungen 1/2": the salutations in its upper group, the
+// question before a letter salutation changes by itself, when the field
+// "Letzter Kontakt" follows, and the clipboard mask.
 class TEinstAdressen1 : public TEinstSeite {
     Q_OBJECT
 public:
@@ -50,6 +53,10 @@ public:
     void LSAdressen1(bool load);
 
     TEinstBrAnreden *fraBrAnreden = nullptr;
+    TzdCheckBox *chkAdrBrAnredeAbfrage, *chkLetzterKontaktOnChange, *chkLetzterKontaktOnPrtEtikett,
+        *chkLetzterKontaktOnKontakt;
+    // The address mask copied to the clipboard (a template of the address windows).
+    QPlainTextEdit *memAdrClpbdCopy;
 };
 
 TEinstPage MakeEinstAdressen1(TfrmEinstellungen &dialog);

@@ -1,6 +1,13 @@
 // The pages of the options dialog that this folder builds, by their index.
 
+#include "options/einstallgemein1.h"
 #include "options/einstallgemein3.h"
+#include "options/einstdokumente.h"
+#include "options/einstdruckatrbst.h"
+#include "options/einstdruckemail.h"
+#include "options/einstdruckformular.h"
+#include "options/einstreparatur.h"
+#include "options/einststamm.h"
 #include "options/einstatr.h"
 #include "options/einstbranreden.h"
 #include "options/einststeuersatz.h"
@@ -10,8 +17,24 @@ namespace Options {
 
 void RegisterBuiltEinstPages()
 {
+    RegisterEinstPage(tsFirma, MakeEinstFirma);
+    RegisterEinstPage(tsAllgemein1, MakeEinstAllgemein1);
+    RegisterEinstPage(tsAllgemein2, MakeEinstAllgemein2);
     RegisterEinstPage(tsAllgemein3, MakeEinstAllgemein3);
     RegisterEinstPage(tsAdressen1, MakeEinstAdressen1);
+    RegisterEinstPage(tsAdressen2, MakeEinstAdressen2);
+    RegisterEinstPage(tsKunden1, MakeEinstKunden1);
+    RegisterEinstPage(tsKunden2, MakeEinstKunden2);
+    RegisterEinstPage(tsLieferanten1, MakeEinstLieferanten1);
+    RegisterEinstPage(tsLieferanten2, MakeEinstLieferanten2);
+    RegisterEinstPage(tsMitarbeiter, MakeEinstMitarbeiter);
+    RegisterEinstPage(tsArtikel1, MakeEinstArtikel1);
+    RegisterEinstPage(tsArtikel2, MakeEinstArtikel2);
+    RegisterEinstPage(tsDruckFormular, MakeEinstDruckformular);
+    RegisterEinstPage(tsDruckAtrBst, MakeEinstDruckAtrBst);
+    RegisterEinstPage(tsDruckEMail, MakeEinstDruckEMail);
+    RegisterEinstPage(tsDokumentenverwaltung, MakeEinstDokumente);
+    RegisterEinstPage(tsReparatur, MakeEinstReparatur);
     RegisterEinstPage(tsSteuersatz, MakeEinstSteuersatz);
     RegisterEinstPage(tsAtrNummernkreise, MakeAtrNummernkreise);
     RegisterEinstPage(tsAtrTessaro, MakeAtrTessaro);

@@ -17,6 +17,7 @@
 #include "printwindows/druckanlage.h"
 #include "printwindows/druckenbearbeitenfrm.h"
 #include "printwindows/druckenwebdownload.h"
+#include "printwindows/druckformularaktionen.h"
 #include "printwindows/druckformulardateien.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kDruckenRightNeu = 73728;
 constexpr int kDruckenRightAendern = 73729;
-constexpr int kDruckenRightLoeschen = 73730;
 
 TGridColumn DruckenColumn(const char *name, const char *field, const char *caption, int width, bool visible = true)
 {
@@ -121,9 +121,8 @@ void TfrmDrucken::Bearbeiten(TCustomDruckformular &formular)
         BearbeitenDialog()(formular, *FDrucker, FDrucken.get(), LLComponent());
         return;
     }
-    // Subject to the dialog class's own right.
-    if (TFormPtr<TfrmDruckenBearbeiten> dialog = CreateBaseForm<TfrmDruckenBearbeiten>())
-        dialog->Edit(formular, *FDrucker, FDrucken.get(), LLComponent());
+    if (const TDruckformularEditor bearbeiten = DruckformularEigenschaften(*FDrucker, FDrucken.get(), LLComponent()))
+        bearbeiten(formular);
 }
 
 void TfrmDrucken::LayoutDirekt()
@@ -562,41 +561,23 @@ void TfrmDrucken::FormularKopieren()
 {
     if (!HasForm())
         return;
-    TZNObjHandle<TDruckformular> kopie = TDruckformular::GetObjHandle();
-    kopie->AutoTransaction = true;
-    kopie->OpenEmpty();
-    kopie->Insert();
-    kopie->Set_MODUL(FFormulare->Get_MODUL());
-    kopie->Set_TYP(FFormulare->Get_TYP());
-    kopie->Set_BEZEICHNUNG(QStringLiteral("Kopie von ") + FFormulare->Get_BEZEICHNUNG());
-    kopie->Set_AUSDRUCKE(FFormulare->Get_AUSDRUCKE());
-    kopie->Set_AUSGABE(FFormulare->Get_AUSGABE());
-    kopie->Set_BEMERKUNG(FFormulare->Get_BEMERKUNG());
-    kopie->Set_READONLY(false);
-    if (!FFormulare->FieldByName(QStringLiteral("LLDATA")).IsNull())
-        kopie->Set_LLDATA(FFormulare->Get_LLDATA());
-    if (!FFormulare->FieldByName(QStringLiteral("LLSKETCH")).IsNull())
-        kopie->Set_LLSKETCH(FFormulare->Get_LLSKETCH());
-    kopie->Post();
-    const int lfdnr = kopie->Get_LFDNR();
-    Bearbeiten(*kopie);
+    const qint64 lfdnr = DruckformularKopieren(*FFormulare, [this]() -> TDruckformularEditor {
+        if (BearbeitenDialog())
+            return [this](TCustomDruckformular &kopie) {
+                BearbeitenDialog()(kopie, *FDrucker, FDrucken.get(), LLComponent());
+            };
+        return DruckformularEigenschaften(*FDrucker, FDrucken.get(), LLComponent());
+    });
+    if (!lfdnr)
+        return;
     OpenFormulare();
     FFormulare->FindLfdnr(lfdnr);
 }
 
 void TfrmDrucken::FormularLoeschen()
 {
-    if (!HasForm() || !FormPasswordOK(kDruckenRightLoeschen))
-        return;
-    if (FFormulare->Get_READONLY()) {
-        MsgBox(this, QStringLiteral("Das Formular ist schreibgeschützt,\nund kann daher nicht gelöscht werden."),
-               MB_OK | MB_ICONSTOP);
-        return;
-    }
-    if (MsgBoxKeepingData(this, QStringLiteral("Soll das Formular wirklich gelöscht werden?"),
-                          QStringLiteral("Löschen"), MB_YESNO | MB_ICONQUESTION, mrNo)
-        == mrYes)
-        FFormulare->Delete();
+    if (HasForm())
+        DruckformularLoeschen(this, *FFormulare);
     DoPrintData();
 }
 

@@ -56,9 +56,13 @@ protected:
 
 TEST_F(EinstFrame, AnEntryWhosePageIsNotRegisteredIsLeftOut)
 {
+    RegisterEinstPage(tsFirma, {});
+    RegisterEinstPage(tsDokumentenverwaltung, {});
     auto dialog = Dialog();
-    EXPECT_EQ(Captions(nullptr, dialog->tvwEinstellungen),
-              QStringList({"Allgemein", "Adressen", "Aufträge", "Bestellungen", "Steuersätze", "System", "Schrift"}));
+    const QStringList captions = Captions(nullptr, dialog->tvwEinstellungen);
+    EXPECT_EQ(captions.value(0), "Allgemein");
+    EXPECT_FALSE(captions.contains("Firma"));
+    EXPECT_FALSE(captions.contains("Dokumentenverwaltung"));
     // Without "Firma" the first entry, a group, is shown.
     EXPECT_EQ(dialog->VisiblePage(), tsLeer);
 }
@@ -66,6 +70,7 @@ TEST_F(EinstFrame, AnEntryWhosePageIsNotRegisteredIsLeftOut)
 TEST_F(EinstFrame, TheTreeShowsThePagesInTheirOrderExpandedWithTheGroupPage)
 {
     AllStandIns();
+    StandIn(tsFirma, Protokoll);
     auto dialog = Dialog();
     const QTreeWidget *tree = dialog->tvwEinstellungen;
     EXPECT_EQ(Captions(nullptr, tree),

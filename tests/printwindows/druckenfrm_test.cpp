@@ -279,7 +279,7 @@ TEST_F(DruckenFenster, NewCopyAndDeleteUnderTheirRights)
     window->actDruckenRefresh->trigger();
     ASSERT_TRUE(window->Formulare().FindLfdnr(1));
     TScriptedAnswerer answers;
-    answers.Answer(mrOk, QStringLiteral("Das Formular ist schreibgeschützt,\nund kann daher nicht gelöscht werden."));
+    answers.Answer(mrOk, QStringLiteral("Das Formular ist schreibgeschützt,\r\nund kann daher nicht gelöscht werden."));
     window->actDruckenLoeschen->trigger();
     Exec(QStringLiteral("update DRUCKFORMULAR set READONLY='N' where LFDNR=1"));
     window->actDruckenRefresh->trigger();

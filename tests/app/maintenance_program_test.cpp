@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <string_view>
 
 namespace {
 
@@ -199,14 +200,15 @@ TEST_F(MaintenanceProgram, ImportAndStatisticsEntriesShowOnlyWithTheirToolAndWin
     TScriptedAnswerer answers;
     answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
     {
-        // Nothing beside the program, no wizard registered: the import entries
-        // are hidden; the statistics windows are the program's own.
+        // Nothing beside the program: the tool's entry is hidden, the
+        // master-data imports are the program's own wizard, and so are the
+        // statistics windows.
         SetImportToolFile(Prog() + QStringLiteral("import-von-rz7"));
         TfrmMain main(Hooks());
         for (const char *caption : {"Rizmont 7.0", "Kunden", "Artikel"}) {
             QAction *entry = MenuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption));
             ASSERT_TRUE(entry);
-            EXPECT_FALSE(entry->isVisible()) << caption;
+            EXPECT_EQ(entry->isVisible(), caption != std::string_view("Rizmont 7.0")) << caption;
         }
         ASSERT_TRUE(AuftraegeMenu(main));
         for (const char *caption : {"Artikel/Kunden/Gruppen", "Rechnungen/Zahlungen"})

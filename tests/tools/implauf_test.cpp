@@ -13,12 +13,14 @@
 #include "schema/dmbtkv.h"
 #include "tools/implauf.h"
 #include "tools/implog.h"
+#include "tools/impquelle.h"
 #include "tools/impzielfelder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <shapefil.h>
 
 namespace {
 
@@ -263,6 +265,53 @@ TEST_F(ImpArtikel, AFailedRowIsLoggedLeavesNothingAndTheRunGoesOn)
     // A second run of the same second appends to the file.
     Run(iaArtikel, Csv({"Nr;Gruppe;Preis;Text", "4;;x;y"}), map, imAppend);
     EXPECT_EQ(LogText().count(QString(121, u'-')), 3);
+}
+
+TEST_F(ImpArtikel, ADBaseFileRunsInEveryOfferedMode)
+{
+    // Article 1 exists, article 2 does not.
+    TImpQuellFormat format;
+    format.Format = ifDBase;
+    format.Datei = Dir->filePath(QStringLiteral("artikel.dbf"));
+    DBFHandle out = DBFCreate(QFile::encodeName(format.Datei).constData());
+    DBFAddField(out, "ARTNR", FTString, 15, 0);
+    DBFAddField(out, "BEZ", FTString, 40, 0);
+    DBFAddField(out, "PREIS", FTDouble, 12, 2);
+    for (int i = 0; i < 2; ++i) {
+        DBFWriteStringAttribute(out, i, 0, QByteArray::number(i + 1).constData());
+        DBFWriteStringAttribute(out, i, 1, i == 0 ? "Neu Eins" : "Neu Zwei");
+        DBFWriteDoubleAttribute(out, i, 2, i == 0 ? 9.95 : 19.9);
+    }
+    DBFClose(out);
+    const TImpQuelle quelle = LeseImpQuelle(format);
+    struct TCase {
+        TImportMode Mode;
+        int Neu, Geaendert, Geloescht, Fehler;
+        const char *Artikel; // number:name:price afterwards
+    };
+    const TCase cases[] = {
+        {imAppend, 1, 0, 0, 1, "1::,2:Neu Zwei:19.900000"},
+        {imUpdate, 0, 1, 0, 0, "1:Neu Eins:9.950000"},
+        {imAppendUpdate, 1, 1, 0, 0, "1:Neu Eins:9.950000,2:Neu Zwei:19.900000"},
+        {imDelete, 0, 0, 1, 0, ""},
+    };
+    for (const TCase &c : cases) {
+        Company.Exec(QStringLiteral("delete from ARTIKEL where LFDNR <> 610; update ARTIKEL set BEZEICHNUNG = null, "
+                                    "VK1 = null where LFDNR = 610"));
+        const TImpZaehler z =
+            Run(iaArtikel, quelle, {"ARTIKELNR=ARTNR", "BEZEICHNUNG=BEZ", "VK1=PREIS"}, c.Mode);
+        const std::string what = ImportModeName(c.Mode).toStdString();
+        EXPECT_EQ(z.Neu, c.Neu) << what;
+        EXPECT_EQ(z.Geaendert, c.Geaendert) << what;
+        EXPECT_EQ(z.Geloescht, c.Geloescht) << what;
+        EXPECT_EQ(z.Fehler, c.Fehler) << what;
+        EXPECT_EQ(Company.Db()
+                      .Column(QStringLiteral("select trim(ARTIKELNR) || ':' || coalesce(BEZEICHNUNG, '') || ':' || "
+                                             "coalesce(cast(VK1 as varchar(20)), '') from ARTIKEL order by ARTIKELNR"))
+                      .join(u','),
+                  QLatin1String(c.Artikel))
+            << what;
+    }
 }
 
 TEST(ImpLog, TheOlderWizardsNameAndEntry)

@@ -48,9 +48,12 @@ void RegisterImportWizard()
         const QString folder = args.value(ArgImpSpecDir).toString();
         if (!dmBTKV || !ImpArtOfMenuName(args.value(ArgKind).toString(), art))
             return folder;
-        if (!dmBTKV->ndpfDBX.Get_Connected())
-            dmBTKV->ndpfDBX.Open();
-        TvqSMImp import(&dmBTKV->ndpfDBX, folder, args.value(ArgKuerzel).toString());
+        // The native layer keeps its statements prepared from one transaction
+        // to the next; the Qt driver prepares them again in each, which a run
+        // of one transaction per row pays for on every row.
+        if (!dmBTKV->ndpfIBO.Get_Connected())
+            dmBTKV->ndpfIBO.Open();
+        TvqSMImp import(&dmBTKV->ndpfIBO, folder, args.value(ArgKuerzel).toString());
         import.Start(art);
         return import.LastSpecDir.isEmpty() ? folder : import.LastSpecDir;
     });

@@ -1,11 +1,12 @@
 #pragma once
 // TvqSMImp: one master-data import, as the menu's "Datenimport" entries
-// start it: made on the DBExpress connection with the user's definitions
+// start it: made on a connection of the shared data module (the program
+// gives it the native one, see RegisterImportWizard) with the user's definitions
 // folder and short code, started for one kind, read for the folder of the
 // definition file used last, and freed. Its log file is named by the
 // moment it was made ("Import-yyyy-mm-dd hhnnss.txt").
 //
-//   TvqSMImp import(&dmBTKV->ndpfDBX, UserSetup().ReadString("ImpSpecDir"), "AB");
+//   TvqSMImp import(&dmBTKV->ndpfIBO, UserSetup().ReadString("ImpSpecDir"), "AB");
 //   import.StartKundenImport();
 //   const QString folder = import.LastSpecDir;
 
@@ -52,6 +53,8 @@ private:
 };
 
 // Registers the wizard as the module registry's import wizard (the
-// "Datenimport" entries of "E&xtras"): it runs on the DBExpress connection,
-// also where the program asks for the older wizard, which is not built.
+// "Datenimport" entries of "E&xtras"). It runs on the native connection,
+// connected for the run: with a transaction per row the Qt driver would
+// prepare every statement again on every row. It serves also where the
+// program asks for the older wizard, which is not built.
 void RegisterImportWizard();

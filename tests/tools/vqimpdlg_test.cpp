@@ -1,5 +1,5 @@
 // The master-data import wizard as the menu starts it (TvqSMImp on the
-// DBExpress connection of a real company): a run through every page with
+// native connection of a real company): a run through every page with
 // failed rows, the log offered and shown; a file that cannot be read
 // stopping on the first page; definition files with their kind mark and
 // the per-user history; and the log window's keys and layout.
@@ -72,7 +72,9 @@ protected:
             if (wizard->isVisible())
                 wizard->reject();
         });
-        TvqSMImp import(&dmBTKV->ndpfDBX, Dir->path(), QStringLiteral("AB"));
+        if (!dmBTKV->ndpfIBO.Get_Connected())
+            dmBTKV->ndpfIBO.Open();
+        TvqSMImp import(&dmBTKV->ndpfIBO, Dir->path(), QStringLiteral("AB"));
         EXPECT_TRUE(import.Start(art));
         LogFile = import.Log().FileName();
         return import.LastSpecDir;

@@ -7,7 +7,7 @@
 // against a loopback server and "Allgemeiner Datenexport" reaching the
 // export wizard sorted.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "app/programmodules.h"
 #include "base/zdmsgboxscript.h"
@@ -93,17 +93,6 @@ protected:
         return succeeded;
     }
 };
-
-// The entry of a submenu, visible or not.
-QAction *MenuEntry(QMenu *menu, const QString &subMenu, const QString &caption)
-{
-    for (QAction *item : menu->actions())
-        if (item->menu() && item->text() == subMenu)
-            for (QAction *entry : item->menu()->actions())
-                if (entry->text() == caption)
-                    return entry;
-    return nullptr;
-}
 
 QMenu *AuftraegeMenu(const TfrmMain &main)
 {

@@ -32,18 +32,7 @@
 
 namespace {
 
-class StammimportProgram : public TProgramTest {
-protected:
-    static QAction *Entry(const TfrmMain &main, const QString &subMenu, const QString &caption)
-    {
-        for (QAction *item : main.MainMenuExtras->actions())
-            if (item->menu() && item->text() == subMenu)
-                for (QAction *entry : item->menu()->actions())
-                    if (entry->text() == caption && entry->isVisible())
-                        return entry;
-        return nullptr;
-    }
-};
+using StammimportProgram = TProgramTest;
 
 } // namespace
 
@@ -69,8 +58,9 @@ TEST_F(StammimportProgram, CustomersImportedFromTheMenuShowInTheOpenCustomerWind
     file.close();
     const QString definition = dir->filePath(QStringLiteral("defs/kunden.ini"));
 
-    QAction *entry = Entry(main, QStringLiteral("Datenimport"), QStringLiteral("Kunden"));
+    QAction *entry = MenuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QStringLiteral("Kunden"));
     ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->isVisible());
     answers.Answer(mrYes, QStringLiteral("Möchten Sie die Logdatei öffnen?"));
     QTimer::singleShot(0, [&] {
         auto *wizard = qobject_cast<TfrmVQImpDlg *>(QApplication::activeModalWidget());

@@ -4,7 +4,7 @@
 // their name fields and stock bookings, failed rows logged while the run
 // goes on and leaving nothing of themselves, and the log file's names.
 
-#include "shell/shelltestcompany.h"
+#include "impfixture.h"
 
 #include "base/codepage.h"
 #include "base/zdfilectrl.h"
@@ -24,19 +24,12 @@
 
 namespace {
 
-class ImpLauf : public ::testing::Test {
+class ImpLauf : public TImpCompanyTest {
 protected:
     void SetUp() override
     {
-        Company.LogInNewUser(QStringLiteral("AB"), QStringLiteral("Anna"), QStringLiteral("Berg"));
-        SetApplicationLogPath(Dir->filePath(QStringLiteral("Log/")));
+        TImpCompanyTest::SetUp();
         Log = std::make_unique<TImpLog>(ImpLogFileName(QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))));
-        BTGlobalsCreate();
-    }
-    void TearDown() override
-    {
-        BTGlobalsDestroy();
-        SetApplicationLogPath(QString());
     }
 
     // A text source: the first line the titles, ";" between values.
@@ -58,8 +51,6 @@ protected:
         TImpLauf lauf(dmBTKV->ndpfDBX, art, QStringLiteral("AB"), *Log);
         return lauf.Run(quelle, mappings, mode);
     }
-    QString Text(const QString &sql) { return Company.Value(sql).toString(); }
-    int Count(const QString &sql) { return Company.Count(sql); }
     QString LogText() const
     {
         QFile file(Log->FileName());
@@ -72,8 +63,6 @@ protected:
                          .arg(nr, art, name));
     }
 
-    TShellCompany Company{QStringLiteral("DBExpress")};
-    std::unique_ptr<QTemporaryDir> Dir = MakeTestDir();
     std::unique_ptr<TImpLog> Log;
 };
 

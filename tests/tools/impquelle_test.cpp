@@ -3,12 +3,12 @@
 // their own libraries; XML as the export writes it; and every kind of file
 // that cannot be read, refused whole with its cause.
 
-#include "tools/impquelle.h"
+#include "impfixture.h"
 
+#include "tools/impquelle.h"
 #include "base/bcd.h"
 #include "base/codepage.h"
 #include "common/pdxfixture.h"
-#include "common/testsupport.h"
 
 #include <QDate>
 #include <QFile>
@@ -18,16 +18,8 @@
 
 namespace {
 
-class ImpQuelle : public ::testing::Test {
+class ImpQuelle : public TImpFileTest {
 protected:
-    QString File(const QString &name, const QByteArray &bytes)
-    {
-        const QString file = Dir->filePath(name);
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return file;
-    }
     static TImpQuellFormat Format(TImpFormat format, const QString &file)
     {
         TImpQuellFormat result;
@@ -44,7 +36,6 @@ protected:
         }
         return QString();
     }
-    std::unique_ptr<QTemporaryDir> Dir = MakeTestDir();
 };
 
 TEST_F(ImpQuelle, ATextFileSplitsAtTheSeparatorOutsideTheQualifierFromItsFirstRow)

@@ -4,7 +4,7 @@
 // stopping on the first page; definition files with their kind mark and
 // the per-user history; and the log window's keys and layout.
 
-#include "shell/shelltestcompany.h"
+#include "impfixture.h"
 
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -35,28 +35,17 @@
 
 namespace {
 
-class ImpWizard : public ::testing::Test {
+class ImpWizard : public TImpCompanyTest {
 protected:
     void SetUp() override
     {
-        Company.LogInNewUser(QStringLiteral("AB"), QStringLiteral("Anna"), QStringLiteral("Berg"));
-        SetApplicationLogPath(Dir->filePath(QStringLiteral("Log/")));
-        BTGlobalsCreate();
+        TImpCompanyTest::SetUp();
         TfrmVQImpDlg::SetLastDefinitionFile(QString());
     }
     void TearDown() override
     {
-        BTGlobalsDestroy();
-        SetApplicationLogPath(QString());
         delete frmErrLog.data();
-    }
-    QString File(const QString &name, const QByteArray &bytes)
-    {
-        const QString file = Dir->filePath(name);
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return file;
+        TImpCompanyTest::TearDown();
     }
     // Runs the kind's wizard; `drive` gets it once it shows and leaves it
     // by finishing or cancelling.
@@ -90,10 +79,6 @@ protected:
         }
         wizard.accept();
     }
-    QString Text(const QString &sql) { return Company.Value(sql).toString(); }
-
-    TShellCompany Company{QStringLiteral("DBExpress")};
-    std::unique_ptr<QTemporaryDir> Dir = MakeTestDir();
     QString LogFile;
 };
 

@@ -163,6 +163,18 @@ TEST_F(ImpLauf, EachModeAddsChangesDeletesOrSkipsAsItSays)
     }
 }
 
+TEST_F(ImpLauf, ACancelStopsTheRunBeforeTheNextRowAndKeepsWhatIsDone)
+{
+    TImpLauf lauf(dmBTKV->ndpfDBX, iaMitarbeiter, QStringLiteral("AB"), *Log);
+    lauf.OnFortschritt = [](const TImpZaehler &z) { return z.Gelesen < 2; };
+    const TImpZaehler z = lauf.Run(Csv({"Nr;Name", "81;Eins", ";", "83;Drei"}), {"NR=Nr", "NAME=Name"}, imAppend);
+    EXPECT_TRUE(z.Abgebrochen);
+    EXPECT_EQ(z.Gelesen, 2);
+    EXPECT_EQ(z.Leer, 1);
+    EXPECT_EQ(Company.Db().Column(QStringLiteral("select NR from ADRESSEN where ART = 'M' and NAME in ('Eins', 'Drei')")),
+              QStringList{"81"});
+}
+
 TEST_F(ImpLauf, AnAddressUpdateWritesExactValuesAndTheAuditButNoGroup)
 {
     Kunde(700001, QStringLiteral("      10"), QStringLiteral("Vorher"));

@@ -198,6 +198,15 @@ TEST_F(ImpWizard, DefinitionFilesCarryTheirKindAndTheHistoryKeepsFiveThatExist)
     // Cancelled: the history stays as it was.
     EXPECT_TRUE(TImpDefHistory(Company.Provider(), QStringLiteral("AB"), iaKunden).Get().isEmpty());
 
+    // A contacts mark names its kind; a mark of no kind names none.
+    const QString kontakte = File(QStringLiteral("kontakte.ini"), "[IMPART]\r\nIMPART=vqImpKontakte\r\n");
+    const QString fremdeArt = File(QStringLiteral("fremdeart.ini"), "[IMPART]\r\nIMPART=vqImpRezepte\r\n");
+    answers.Answer(mrNo, QStringLiteral("als \"Kontaktimport\" gekennzeichnet"))
+        .Answer(mrNo, QStringLiteral("als \"\" gekennzeichnet"));
+    EXPECT_FALSE(ImpArtBeforeLoad(kontakte, iaArtikel));
+    EXPECT_FALSE(ImpArtBeforeLoad(fremdeArt, iaArtikel));
+    EXPECT_EQ(answers.Remaining(), 0);
+
     // Not ours: nothing changes.
     const QString fremd = File(QStringLiteral("fremd.ini"), "[Irgendwas]\r\nA=1\r\n");
     try {

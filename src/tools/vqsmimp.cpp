@@ -51,8 +51,12 @@ void RegisterImportWizard()
         // The native layer keeps its statements prepared from one transaction
         // to the next; the Qt driver prepares them again in each, which a run
         // of one transaction per row pays for on every row.
-        if (!dmBTKV->ndpfIBO.Get_Connected())
-            dmBTKV->ndpfIBO.Open();
+        // The cached lists (the main store) read through the program's own
+        // connection, which the older wizard's setting leaves closed.
+        for (TZNDBProviderFactory *factory : {static_cast<TZNDBProviderFactory *>(&dmBTKV->ndpfIBO),
+                                               dmBTKV->ndpMain.ActiveFactory()})
+            if (factory && !factory->Get_Connected())
+                factory->Open();
         TvqSMImp import(&dmBTKV->ndpfIBO, folder, args.value(ArgKuerzel).toString());
         import.Start(art);
         return import.LastSpecDir.isEmpty() ? folder : import.LastSpecDir;

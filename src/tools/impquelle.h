@@ -35,6 +35,8 @@ struct TImpQuellFormat {
     bool Utf8 = false;      // else Windows-1252
     int ErsteZeile = 2;     // 1-based; the row before it holds the column titles
     QString Zeilenelement;  // XML: empty takes the root's first child element
+
+    bool operator==(const TImpQuellFormat &) const = default;
 };
 
 struct TImpQuelle {

@@ -216,15 +216,27 @@ QWizardPage *TfrmVQImpDlg::ImportPage()
 
 bool TfrmVQImpDlg::validateCurrentPage()
 {
-    if (currentId() == pgQuelle) {
-        try {
-            FQuelle = LeseImpQuelle(QuellFormat());
-        } catch (const EImpQuelle &e) {
-            MsgError(this, e.Message());
-            return false;
-        }
-    }
+    // The file is read whole when its page is left, and again before the run
+    // when a loaded definition named another one since.
+    if (currentId() == pgQuelle && !ReadQuelle())
+        return false;
+    if (currentId() == pgDefinition && (!(QuellFormat() == FQuelleFormat) || FQuelleFormat.Datei.isEmpty())
+        && !ReadQuelle())
+        return false;
     return QWizard::validateCurrentPage();
+}
+
+bool TfrmVQImpDlg::ReadQuelle()
+{
+    try {
+        FQuelleFormat = QuellFormat();
+        FQuelle = LeseImpQuelle(FQuelleFormat);
+        return true;
+    } catch (const EImpQuelle &e) {
+        FQuelle = TImpQuelle();
+        MsgError(this, e.Message());
+        return false;
+    }
 }
 
 void TfrmVQImpDlg::initializePage(int id)
@@ -348,9 +360,12 @@ void TfrmVQImpDlg::ApplyDefinition(const TImpDefinition &definition)
     }
     SetModus(definition.Modus);
     try {
+        FQuelleFormat = definition.Quelle;
         FQuelle = LeseImpQuelle(definition.Quelle);
     } catch (const EImpQuelle &) {
-        FQuelle = TImpQuelle(); // the file page reports it when it is left
+        // Reported when the file page is left or the run is asked for.
+        FQuelle = TImpQuelle();
+        FQuelleFormat = TImpQuellFormat();
     }
     if (grdZuordnung->rowCount() > 0)
         FillZuordnung();

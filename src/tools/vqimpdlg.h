@@ -108,6 +108,7 @@ private:
     void RunImport();
     void ShowCounts(const QString &headline);
     QString SpecDir() const;
+    bool ReadQuelle();
 
     TZNDBProviderFactory &FConnection;
     std::unique_ptr<TZNDBProvider> FProvider; // the history's statements
@@ -119,6 +120,7 @@ private:
     QMap<QString, QString> FGewaehlt; // field -> source, also before the columns are known
     TImportMode FModus = imAppend;
     TImpQuelle FQuelle;
+    TImpQuellFormat FQuelleFormat; // what FQuelle was read with
     TImpZaehler FZaehler;
     bool FAbbrechen = false;
     bool FImported = false;

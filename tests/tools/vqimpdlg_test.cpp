@@ -164,6 +164,28 @@ TEST_F(ImpWizard, AFileThatCannotBeReadKeepsTheWizardOnItsFirstPageAndWritesNoth
     });
     EXPECT_EQ(page, TfrmVQImpDlg::pgQuelle);
     EXPECT_EQ(answers.Remaining(), 0);
+
+    // A definition loaded before the run names a file that is gone: the run
+    // is refused on the definition page.
+    const QString gut = File(QStringLiteral("gut.csv"), "Nr;Name\r\n1;Meier\r\n");
+    const QString weg = File(QStringLiteral("weg.csv"), "Nr;Name\r\n2;Schulz\r\n");
+    TImpDefinition definition;
+    definition.Quelle.Datei = weg;
+    definition.Zuordnung = {QStringLiteral("NR=Nr"), QStringLiteral("NAME=Name")};
+    const QString ini = Dir->filePath(QStringLiteral("weg.ini"));
+    SaveImpDefinition(ini, definition, iaKunden);
+    QFile::remove(weg);
+    answers.Answer(mrOk, QStringLiteral("existiert nicht"));
+    Run(iaKunden, [&](TfrmVQImpDlg &wizard) {
+        wizard.edDatei->setText(gut);
+        while (wizard.currentId() != TfrmVQImpDlg::pgDefinition)
+            wizard.next();
+        EXPECT_TRUE(wizard.LoadDefinition(ini));
+        wizard.next();
+        page = wizard.currentId();
+    });
+    EXPECT_EQ(page, TfrmVQImpDlg::pgDefinition);
+    EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(Company.Count(QStringLiteral("select count(*) from ADRESSEN")), before);
 }
 

@@ -125,7 +125,7 @@ QWizardPage *TfrmVQImpDlg::QuellePage()
     form->addRow(Beschriftung(QStringLiteral("Text&begrenzer:"), edBegrenzer), edBegrenzer);
     form->addRow(Beschriftung(QStringLiteral("&Zeichensatz:"), cbZeichensatz), cbZeichensatz);
     form->addRow(Beschriftung(QStringLiteral("&Erste Zeile:"), seErsteZeile), seErsteZeile);
-    form->addRow(Beschriftung(QStringLiteral("&Zeilenelement (XML):"), edZeilenelement), edZeilenelement);
+    form->addRow(Beschriftung(QStringLiteral("Zeilen&element (XML):"), edZeilenelement), edZeilenelement);
     return page;
 }
 

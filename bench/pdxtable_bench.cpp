@@ -12,7 +12,7 @@
 
 #include "base/bcd.h"
 #include "base/codepage.h"
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "base/format.h"
 #include "base/zdfilectrl.h"
 #include "base/zdmsgbox.h"
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 
 #include <QLocale>
 

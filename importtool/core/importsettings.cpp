@@ -4,7 +4,7 @@
 #include "base/zdregistry.h"
 #include "base/zdstr.h"
 #include "db/prgfolders.h"
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 #include "importtool/core/zdimportbase.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "base/strtodatetime.h"
 #include "db/dataset.h"
 #include "db/field.h"
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 
 namespace {
 

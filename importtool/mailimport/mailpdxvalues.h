@@ -3,7 +3,7 @@
 // as the old product's field binding left such fields unbound.
 
 #include "base/bcd.h"
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 
 #include <QDateTime>
 #include <QVariant>

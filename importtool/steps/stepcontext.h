@@ -13,7 +13,7 @@
 // transaction each; what a batch wrote stays when a later one fails.
 
 #include "importtool/core/importrun.h"
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 #include "schema/boundstatement.h" // DateTimeOf
 
 #include <QDateTime>

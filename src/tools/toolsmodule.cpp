@@ -7,6 +7,7 @@
 #include "tools/maintenance.h"
 #include "tools/reminders.h"
 #include "tools/useradminfrm.h"
+#include "tools/vqsmimp.h"
 #include "tools/webupdatefrm.h"
 
 #include <QFileInfo>
@@ -108,6 +109,7 @@ void RegisterToolsModule()
     SetUserAdminCall([](QWidget *owner) { CallUserAdminWindow(owner); });
     RegisterMaintenance();
     RegisterImports();
+    RegisterImportWizard();
     RegisterStatistics();
     RegisterWebupdateAndExport();
 }

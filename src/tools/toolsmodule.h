@@ -8,7 +8,7 @@
 // registry's services the main window calls at its start and end and from
 // "Datenbank-Diagnose"; "E&xtras" gets "Datensicherung" ("erstellen",
 // "zurückholen") and "Datenimport" (the import tool while it is installed,
-// the master-data imports while a wizard is registered), "A&ufträge" the
+// the master-data imports through the wizard of vqsmimp.h), "A&ufträge" the
 // "Umsatzstatistik" entries while their windows are registered; "&Hilfe"
 // gets "Programm aktualisieren" (webupdatefrm.h), "E&xtras" / "Datenexport"
 // "Allgemeiner Datenexport" (exportdbfrm.h, right 33).

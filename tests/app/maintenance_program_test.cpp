@@ -7,7 +7,7 @@
 // against a loopback server and "Allgemeiner Datenexport" reaching the
 // export wizard sorted.
 
-#include "mainwindow/mainwindowfixture.h"
+#include "programtest.h"
 
 #include "app/programmodules.h"
 #include "base/zdmsgboxscript.h"
@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <string_view>
 
 namespace {
 
@@ -92,17 +93,6 @@ protected:
         return succeeded;
     }
 };
-
-// The entry of a submenu, visible or not.
-QAction *MenuEntry(QMenu *menu, const QString &subMenu, const QString &caption)
-{
-    for (QAction *item : menu->actions())
-        if (item->menu() && item->text() == subMenu)
-            for (QAction *entry : item->menu()->actions())
-                if (entry->text() == caption)
-                    return entry;
-    return nullptr;
-}
 
 QMenu *AuftraegeMenu(const TfrmMain &main)
 {
@@ -199,14 +189,15 @@ TEST_F(MaintenanceProgram, ImportAndStatisticsEntriesShowOnlyWithTheirToolAndWin
     TScriptedAnswerer answers;
     answers.Answer(mrNo, QStringLiteral("Datenbanküberprüfung"));
     {
-        // Nothing beside the program, no wizard registered: the import entries
-        // are hidden; the statistics windows are the program's own.
+        // Nothing beside the program: the tool's entry is hidden, the
+        // master-data imports are the program's own wizard, and so are the
+        // statistics windows.
         SetImportToolFile(Prog() + QStringLiteral("import-von-rz7"));
         TfrmMain main(Hooks());
         for (const char *caption : {"Rizmont 7.0", "Kunden", "Artikel"}) {
             QAction *entry = MenuEntry(main.MainMenuExtras, QStringLiteral("Datenimport"), QLatin1String(caption));
             ASSERT_TRUE(entry);
-            EXPECT_FALSE(entry->isVisible()) << caption;
+            EXPECT_EQ(entry->isVisible(), caption != std::string_view("Rizmont 7.0")) << caption;
         }
         ASSERT_TRUE(AuftraegeMenu(main));
         for (const char *caption : {"Artikel/Kunden/Gruppen", "Rechnungen/Zahlungen"})

@@ -10,11 +10,24 @@
 #include "mainwindow/mainfrm.h"
 #include "schema/boundstatement.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QStringList>
 #include <QToolButton>
 
 void RegisterProgramModules();
+
+// The entry of a submenu of the menu, visible or not; none when there is none.
+inline QAction *MenuEntry(QMenu *menu, const QString &subMenu, const QString &caption)
+{
+    for (QAction *item : menu->actions())
+        if (item->menu() && item->text() == subMenu)
+            for (QAction *entry : item->menu()->actions())
+                if (entry->text() == caption)
+                    return entry;
+    return nullptr;
+}
 
 class TProgramTest : public TMainWindowFixture {
 protected:

@@ -4,11 +4,11 @@
 
 #include "importtool/core/importdb.h"
 #include "importtool/core/importutils.h"
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 #include "importtool/wizard/exceptdlg.h"
 #include "importtool/wizard/importrz2bt.h"
 #include "importmachine.h"
-#include "pdxfixture.h"
+#include "common/pdxfixture.h"
 #include "rizmontfixture.h"
 #include "mailfixture.h"
 #include "tessaromachine.h"

@@ -2,7 +2,7 @@
 // The mail product's tables for the tests, written by pxlib: users, mail
 // tables by rows of the fields the import reads.
 
-#include "pdxfixture.h"
+#include "common/pdxfixture.h"
 
 #include <QString>
 #include <vector>

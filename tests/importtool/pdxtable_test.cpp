@@ -2,8 +2,8 @@
 // named indexes, ranges, FindKey, counts, code pages, memos, encryption and
 // the files it refuses.
 
-#include "importtool/core/pdxtable.h"
-#include "pdxfixture.h"
+#include "base/pdxtable.h"
+#include "common/pdxfixture.h"
 
 #include "base/bcd.h"
 

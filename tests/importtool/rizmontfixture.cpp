@@ -1,7 +1,7 @@
 #include "rizmontfixture.h"
 
 #include "importtool/steps/setupimport.h"
-#include "pdxfixture.h"
+#include "common/pdxfixture.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "importtool/core/pdxtable.h"
+#include "base/pdxtable.h"
 
 #include "base/bcd.h"
 #include "base/codepage.h"

@@ -1,4 +1,4 @@
-#include "pdxfixture.h"
+#include "common/pdxfixture.h"
 
 #include "base/codepage.h"
 

@@ -1,0 +1,337 @@
+#include "tools/implauf.h"
+
+#include "base/verove.h"
+#include "db/znprovider.h"
+#include "schema/boundstatement.h"
+#include "schema/btglobalsmod.h"
+#include "tools/impbestand.h"
+#include "tools/implog.h"
+#include "tools/impnamen.h"
+#include "tools/impwerte.h"
+#include "tools/impzielfelder.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QScopeGuard>
+
+namespace {
+
+enum TAktion { akKeine, akNeu, akAendern, akLoeschen };
+
+// One mapped pair: the target field and the source column.
+struct TMapPaar {
+    const TImpZielFeld *Feld;
+    int Spalte;
+};
+
+TAktion AktionOf(TImportMode mode, bool exist)
+{
+    switch (mode) {
+    case imAppend:
+        return akNeu;
+    case imUpdate:
+        return exist ? akAendern : akKeine;
+    case imAppendUpdate:
+        return exist ? akAendern : akNeu;
+    case imDelete:
+        return exist ? akLoeschen : akKeine;
+    case imCopy:
+    case imAppendNewOnly:
+        return exist ? akKeine : akNeu;
+    }
+    return akKeine;
+}
+
+bool IsEmptyRow(const QVariantList &row)
+{
+    for (const QVariant &value : row)
+        if (!ImpText(value).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TImpLauf::TImpl {
+public:
+    TImpl(TZNDBProviderFactory &verbindung, TImpArt art, const QString &userKuerzel, TImpLog &log)
+        : Art(art), Info(ImpArtInfo(art)), Kuerzel(userKuerzel), Log(log)
+    {
+        Provider.AddFactory(verbindung);
+        Provider.Set_ActiveFactory(&verbindung);
+        Regeln = std::make_unique<TImpBasisRegeln>();
+    }
+
+    TImpZaehler Run(const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode);
+
+    TImpArt Art;
+    const TImpArtInfo &Info;
+    QString Kuerzel;
+    TImpLog &Log;
+    TZNDBProvider Provider;
+    std::unique_ptr<TImpRecordRules> Regeln;
+    std::function<bool(const TImpZaehler &)> OnFortschritt;
+
+private:
+    void Prepare(const TImpQuelle &quelle, const QStringList &mappings);
+    TAktion Zeile(const QVariantList &row, TImportMode mode);
+    qint64 Lookup(const QString &nummer);
+    QString Nummer(const QVariantList &row) const;
+    void Neu(const QVariantList &row);
+    void Aendern(const QVariantList &row, qint64 lfdnr);
+    void Loeschen(qint64 lfdnr);
+    void Insert(const TImpNeuerSatz &satz);
+    void Merke(const TImpZielFeld &feld, const QVariant &value);
+    void Fehler(const QVariantList &row, TAktion aktion, int zeile, const QString &meldung);
+
+    QList<TMapPaar> FPaare;
+    int FNummerSpalte = -1;
+    bool FLagerMapped = false;
+    bool FBestandMapped = false;
+    std::unique_ptr<TBoundStatement> FLookup, FDelete, FUpdate;
+    QHash<QString, std::shared_ptr<TBoundStatement>> FInserts;
+    std::unique_ptr<TImpNamen> FNamen;
+    std::unique_ptr<TImpBestand> FBestand;
+    std::unique_ptr<TImpRegelKontext> FKontext;
+    // The field handled last and its value, for the row's error entry.
+    QString FLetztesFeld, FLetzterWert;
+    TAktion FAktion = akKeine; // of the row being handled
+};
+
+TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode)
+{
+    if (mode == imCopy)
+        mode = imAppendNewOnly;
+    Prepare(quelle, mappings);
+    TImpZaehler zaehler;
+    zaehler.Gesamt = int(quelle.Zeilen.size());
+    for (int i = 0; i < quelle.Zeilen.size(); ++i) {
+        const QVariantList &row = quelle.Zeilen.at(i);
+        ++zaehler.Gelesen;
+        if (IsEmptyRow(row)) {
+            ++zaehler.Leer;
+        } else {
+            try {
+                Provider.StartTransaction();
+                auto rollback = qScopeGuard([this] { Provider.Rollback(); });
+                const TAktion aktion = Zeile(row, mode);
+                Provider.Commit();
+                rollback.dismiss();
+                zaehler.Neu += aktion == akNeu;
+                zaehler.Geaendert += aktion == akAendern;
+                zaehler.Geloescht += aktion == akLoeschen;
+            } catch (const Exception &e) {
+                FNamen->Vergessen();
+                ++zaehler.Fehler;
+                Fehler(row, FAktion, quelle.ErsteZeile + i, e.Message());
+            }
+        }
+        if (OnFortschritt && !OnFortschritt(zaehler)) {
+            zaehler.Abgebrochen = true;
+            break;
+        }
+    }
+    // The program's cached stores and groups must see what the run made.
+    BTGlobalsMustReload();
+    return zaehler;
+}
+
+void TImpLauf::TImpl::Prepare(const TImpQuelle &quelle, const QStringList &mappings)
+{
+    FPaare.clear();
+    FNummerSpalte = -1;
+    // Only what the file can fill takes part: a source the file lacks maps nothing.
+    QStringList wirksam;
+    for (const QString &line : mappings) {
+        const int eq = line.indexOf(u'=');
+        const QString source = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
+        const TImpZielFeld *feld = eq < 0 ? nullptr : FindImpZielFeld(Art, line.left(eq).trimmed());
+        const int spalte = source.isEmpty() ? -1 : quelle.Spalte(source);
+        if (!feld || spalte < 0)
+            continue;
+        FPaare << TMapPaar{feld, spalte};
+        wirksam << feld->Name + u'=' + source;
+        if (feld->Name == QLatin1String(Info.NummerFeld))
+            FNummerSpalte = spalte;
+    }
+    FLagerMapped = CheckMapField(wirksam, QStringLiteral("LAGERNAME"));
+    FBestandMapped = Art == iaArtikel && CheckMapField(wirksam, QStringLiteral("BESTAND"));
+    const QString table = QLatin1String(Info.Tabelle);
+    FLookup = std::make_unique<TBoundStatement>(
+        Provider, IsAdressImport(Art)
+                      ? QStringLiteral("SELECT LFDNR FROM ADRESSEN WHERE ART = :ART AND NR = :NR")
+                      : QStringLiteral("SELECT LFDNR FROM ARTIKEL WHERE ARTIKELNR = :NR"));
+    FDelete = std::make_unique<TBoundStatement>(Provider, QStringLiteral("DELETE FROM ") + table
+                                                              + QStringLiteral(" WHERE LFDNR = :NR"));
+    FUpdate = std::make_unique<TBoundStatement>(Provider, BuildUpdateSQL(table, wirksam).join(u'\n'));
+    FInserts.clear();
+    FNamen = std::make_unique<TImpNamen>(Provider, Kuerzel);
+    FBestand = std::make_unique<TImpBestand>(Provider);
+    FKontext = std::make_unique<TImpRegelKontext>(Provider, Art, Kuerzel);
+    BTGlobalsMustReload();
+    Regeln->Prepare(*FKontext);
+}
+
+TAktion TImpLauf::TImpl::Zeile(const QVariantList &row, TImportMode mode)
+{
+    FLetztesFeld.clear();
+    FLetzterWert.clear();
+    FAktion = akKeine;
+    qint64 found = -1;
+    const QString nummer = Nummer(row);
+    if (mode != imAppend && !nummer.trimmed().isEmpty())
+        found = Lookup(nummer);
+    const TAktion aktion = AktionOf(mode, found >= 0);
+    FAktion = aktion;
+    switch (aktion) {
+    case akNeu:
+        Neu(row);
+        break;
+    case akAendern:
+        Aendern(row, found);
+        break;
+    case akLoeschen:
+        Loeschen(found);
+        break;
+    case akKeine:
+        break;
+    }
+    return aktion;
+}
+
+QString TImpLauf::TImpl::Nummer(const QVariantList &row) const
+{
+    if (FNummerSpalte < 0)
+        return QString();
+    return NumRight(ImpText(row.value(FNummerSpalte)).trimmed().left(Info.NummerBreite), Info.NummerBreite);
+}
+
+qint64 TImpLauf::TImpl::Lookup(const QString &nummer)
+{
+    const QVariant lfdnr =
+        FLookup->Value({{QStringLiteral("ART"), QLatin1String(Info.Buchstabe)}, {QStringLiteral("NR"), nummer}});
+    return lfdnr.isValid() ? lfdnr.toLongLong() : -1;
+}
+
+void TImpLauf::TImpl::Merke(const TImpZielFeld &feld, const QVariant &value)
+{
+    FLetztesFeld = feld.Name + u'(' + QString::number(feld.Size()) + u')';
+    FLetzterWert = ImpText(value);
+}
+
+void TImpLauf::TImpl::Neu(const QVariantList &row)
+{
+    TImpNeuerSatz satz;
+    for (const TMapPaar &paar : FPaare) {
+        const QVariant &value = row.value(paar.Spalte);
+        Merke(*paar.Feld, value);
+        if (paar.Feld->Berechnet && IsAdressImport(Art)) {
+            satz.Kundengruppe = ImpText(value);
+            continue;
+        }
+        if (paar.Feld->Berechnet) {
+            const qint64 link = FNamen->Resolve(paar.Feld->Name, ImpText(value));
+            satz.Werte[ImpLinkColumn(paar.Feld->Name, true)] = link ? QVariant(link) : QVariant();
+            continue;
+        }
+        satz.Werte[paar.Feld->Name] = ImpWert(value, *paar.Feld);
+    }
+    Regeln->Complete(satz, *FKontext);
+    Insert(satz);
+    Regeln->AfterInsert(satz.Werte.value(QStringLiteral("LFDNR")).toLongLong(), satz, *FKontext);
+}
+
+void TImpLauf::TImpl::Insert(const TImpNeuerSatz &satz)
+{
+    QStringList columns;
+    TBindings values;
+    for (auto it = satz.Werte.constBegin(); it != satz.Werte.constEnd(); ++it)
+        if (it.value().isValid() && !it.value().isNull()) {
+            columns << it.key();
+            values << qMakePair(it.key(), it.value());
+        }
+    const QString key = columns.join(u',');
+    std::shared_ptr<TBoundStatement> &insert = FInserts[key];
+    if (!insert)
+        insert = std::make_shared<TBoundStatement>(
+            Provider, QStringLiteral("INSERT INTO %1(%2) VALUES(:%3)")
+                          .arg(QLatin1String(Info.Tabelle), key, columns.join(QStringLiteral(", :"))));
+    insert->Exec(values);
+}
+
+void TImpLauf::TImpl::Aendern(const QVariantList &row, qint64 lfdnr)
+{
+    QMap<QString, QVariant> params{{QStringLiteral("GEAENDERTAM"), QDateTime::currentDateTime()},
+                                   {QStringLiteral("GEAENDERTVON"), QStringLiteral("IMP")}};
+    for (const TMapPaar &paar : FPaare) {
+        const QVariant &value = row.value(paar.Spalte);
+        const QString &name = paar.Feld->Name;
+        Merke(*paar.Feld, value);
+        if (name == QLatin1String("NR") || name == QLatin1String("ARTIKELNR"))
+            continue;
+        if (paar.Feld->Berechnet && IsAdressImport(Art))
+            continue;
+        if (paar.Feld->Berechnet) {
+            const qint64 link = FNamen->Resolve(name, ImpText(value));
+            params[ImpLinkColumn(name, true)] = link ? QVariant(link) : QVariant();
+            continue;
+        }
+        params[name] = ImpWert(value, *paar.Feld);
+    }
+    if (FBestandMapped)
+        FBestand->Buchen(lfdnr, params, FLagerMapped);
+    params[QStringLiteral("OLD_LFDNR")] = lfdnr;
+    TBindings bindings;
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        bindings << qMakePair(it.key(), it.value());
+    FUpdate->Exec(bindings);
+}
+
+void TImpLauf::TImpl::Loeschen(qint64 lfdnr)
+{
+    FDelete->Exec({{QStringLiteral("NR"), lfdnr}});
+}
+
+void TImpLauf::TImpl::Fehler(const QVariantList &row, TAktion aktion, int zeile, const QString &meldung)
+{
+    // A new row that failed over its number says so, found by a lookup of the
+    // number outside the rolled-back transaction.
+    QString text = meldung;
+    bool doppelt = false;
+    const QString nummer = Nummer(row);
+    if (aktion == akNeu && !nummer.trimmed().isEmpty()) {
+        try {
+            doppelt = Lookup(nummer) >= 0;
+        } catch (const Exception &) {
+            doppelt = false;
+        }
+    }
+    if (doppelt) {
+        text = QStringLiteral("Der Datensatz wurde nicht importiert da in der Zieltabelle schon ein Datensatz mit der ")
+               + (Art == iaArtikel ? QStringLiteral("ArtikelNr") : QStringLiteral("Nr")) + QStringLiteral(" existiert\r\n")
+               + meldung;
+        FLetztesFeld = QLatin1String(Info.NummerFeld);
+        FLetzterWert = nummer;
+    }
+    const QString zeilenText = QStringLiteral("Zeile :") + QString::number(zeile) + QStringLiteral(" -> ") + FLetztesFeld
+                               + (doppelt ? QStringLiteral(" : ") : QStringLiteral(" <--> ")) + FLetzterWert;
+    Log.Fehler(Art, zeilenText, text);
+}
+
+TImpLauf::TImpLauf(TZNDBProviderFactory &verbindung, TImpArt art, const QString &userKuerzel, TImpLog &log)
+    : FImpl(std::make_unique<TImpl>(verbindung, art, userKuerzel, log))
+{
+}
+
+TImpLauf::~TImpLauf() = default;
+
+void TImpLauf::SetRegeln(std::unique_ptr<TImpRecordRules> regeln)
+{
+    FImpl->Regeln = std::move(regeln);
+}
+
+TImpZaehler TImpLauf::Run(const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode)
+{
+    FImpl->OnFortschritt = OnFortschritt;
+    return FImpl->Run(quelle, mappings, mode);
+}

@@ -1,0 +1,44 @@
+#include "tools/implog.h"
+
+#include "base/zdfilectrl.h"
+
+QString ImpLogFileName(const QDateTime &start)
+{
+    return ApplicationLogPath() + QStringLiteral("Import-") + start.toString(QStringLiteral("yyyy-MM-dd hhmmss"))
+           + QStringLiteral(".txt");
+}
+
+QString ImpLogFileNameAlt(const QDateTime &start)
+{
+    return ApplicationLogPath() + QStringLiteral("IMP_") + start.toString(QStringLiteral("yyyyMMddhhmmss"))
+           + QStringLiteral(".txt");
+}
+
+bool IsDuplicateKeyMessage(const QString &meldung)
+{
+    return meldung.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY constraint"));
+}
+
+TImpLog::TImpLog(const QString &fileName) : FLog(fileName) {}
+
+void TImpLog::Fehler(TImpArt art, const QString &zeilenText, const QString &meldung)
+{
+    QString text;
+    if (IsDuplicateKeyMessage(meldung))
+        text = zeilenText
+               + (art == iaArtikel ? QStringLiteral("\r\nEs existiert bereits ein Datensatz mit dieser ArtikelNr!\r\n")
+                                   : QStringLiteral("\r\nEs existiert bereits ein Datensatz mit dieser Nr!\r\n"))
+               + meldung;
+    else
+        text = meldung + QStringLiteral("\r\n") + zeilenText;
+    FLog.Log(text);
+    FLog.Log(QString(121, u'-'));
+    ++FEintraege;
+}
+
+void TImpLog::FehlerAlt(const QString &meldung)
+{
+    FLog.Log(QStringLiteral("Fehler: SMImport\r\n>>") + meldung);
+    FLog.Log(QString());
+    ++FEintraege;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The error log of a master-data import run: a text file in the program's
+// log folder, named by the run's start ("Import-yyyy-mm-dd hhnnss.txt";
+// the older wizard's "IMP_yyyymmddhhnnss.txt"). The file is made by the
+// first entry, so a run without a failed row leaves none, and every entry
+// is appended and the file closed again, so two runs started in the same
+// second share one file and a crash keeps what was written.
+//
+//   TImpLog log(ImpLogFileName(QDateTime::currentDateTime()));
+//   log.Fehler(iaKunden, "Zeile :2 -> NR(8) <--> 12", e.Message());
+
+#include "base/zdlogfile.h"
+#include "tools/impart.h"
+
+#include <QDateTime>
+
+// "Import-" + "yyyy-mm-dd hhnnss" + ".txt" in ApplicationLogPath().
+QString ImpLogFileName(const QDateTime &start);
+// "IMP_" + "yyyymmddhhnnss" + ".txt" in ApplicationLogPath().
+QString ImpLogFileNameAlt(const QDateTime &start);
+
+class TImpLog {
+public:
+    explicit TImpLog(const QString &fileName);
+    const QString &FileName() const { return FLog.FileName(); }
+    // One failed row: with a database message of a duplicate key the row
+    // text, the kind's duplicate wording and the message; otherwise the
+    // message, a line break and the row text; then 121 "-".
+    void Fehler(TImpArt art, const QString &zeilenText, const QString &meldung);
+    // The older wizard's entry: "Fehler: SMImport\r\n>>" + the message, then an empty line.
+    void FehlerAlt(const QString &meldung);
+    int Eintraege() const { return FEintraege; }
+
+private:
+    TzdLogfile FLog;
+    int FEintraege = 0;
+};
+
+// The database message of a duplicate key.
+bool IsDuplicateKeyMessage(const QString &meldung);

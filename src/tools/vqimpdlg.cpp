@@ -1,0 +1,494 @@
+#include "tools/vqimpdlg.h"
+
+#include "base/codepage.h"
+#include "base/zdfilectrl.h"
+#include "base/zdfiledialogs.h"
+#include "base/zdmsgbox.h"
+#include "controls/formhelpers.h"
+#include "db/znprovider.h"
+#include "tools/errlogfrm.h"
+#include "tools/impdefhistory.h"
+#include "tools/implog.h"
+#include "tools/impwerte.h"
+#include "tools/impzielfelder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The wizard's own version date, shown in its title.
+const char *const kWizardStand = "15.12.2026";
+constexpr int kVorschauZeilen = 20;
+
+QString LastDefinition; // for the whole program run
+
+QWizardPage *Page(const QString &title, const QString &subTitle)
+{
+    auto *page = new QWizardPage;
+    page->setTitle(title);
+    page->setSubTitle(subTitle);
+    return page;
+}
+
+QString CountsText(const TImpZaehler &z)
+{
+    return QStringLiteral("Gelesen: %1   Neu: %2   Geändert: %3   Gelöscht: %4   Fehler: %5   Leer: %6")
+        .arg(z.Gelesen)
+        .arg(z.Neu)
+        .arg(z.Geaendert)
+        .arg(z.Geloescht)
+        .arg(z.Fehler)
+        .arg(z.Leer);
+}
+
+} // namespace
+
+TfrmVQImpDlg::TfrmVQImpDlg(TZNDBProviderFactory &connection, TImpArt art, const QString &userKuerzel,
+                           const QString &specDir, TImpLog &log, QWidget *parent)
+    : QWizard(parent), FConnection(connection), FProvider(std::make_unique<TZNDBProvider>()), FImpArt(art),
+      FUserKuerzel(userKuerzel), FSpecDir(specDir), FLog(log), FMapList(CreateMapList(art))
+{
+    setObjectName(QStringLiteral("frmVQImpDlg"));
+    FProvider->AddFactory(connection);
+    FProvider->Set_ActiveFactory(&connection);
+    setWindowTitle(QStringLiteral("Datenimport- Assistent [") + QLatin1String(kWizardStand) + u']');
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::NoBackButtonOnLastPage);
+    setButtonText(QWizard::CommitButton, QStringLiteral("&Importieren"));
+    setPage(pgQuelle, QuellePage());
+    setPage(pgVorschau, VorschauPage());
+    setPage(pgZuordnung, ZuordnungPage());
+    setPage(pgModus, ModusPage());
+    setPage(pgDefinition, DefinitionPage());
+    setPage(pgImport, ImportPage());
+    resize(720, 520);
+}
+
+TfrmVQImpDlg::~TfrmVQImpDlg() = default;
+
+QString TfrmVQImpDlg::LastDefinitionFile()
+{
+    return LastDefinition;
+}
+
+void TfrmVQImpDlg::SetLastDefinitionFile(const QString &file)
+{
+    LastDefinition = file;
+}
+
+// ---- pages ---------------------------------------------------------------------------------
+
+QWizardPage *TfrmVQImpDlg::QuellePage()
+{
+    QWizardPage *page = Page(QStringLiteral("Datei und Format"), QStringLiteral("Aus welcher Datei wird importiert?"));
+    cbFormat = new QComboBox;
+    for (TImpFormat format : {ifText, ifDBase, ifParadox, ifXML})
+        cbFormat->addItem(ImpFormatName(format));
+    edDatei = new QLineEdit;
+    btnDatei = new QToolButton;
+    btnDatei->setText(QStringLiteral("..."));
+    connect(btnDatei, &QToolButton::clicked, this, &TfrmVQImpDlg::ChooseFile);
+    auto *datei = new QHBoxLayout;
+    datei->addWidget(edDatei, 1);
+    datei->addWidget(btnDatei);
+    cbTrenner = new QComboBox;
+    cbTrenner->setEditable(true);
+    cbTrenner->addItems({QStringLiteral(";"), QStringLiteral(","), QStringLiteral("Tab"), QStringLiteral("|")});
+    edBegrenzer = new QLineEdit(QStringLiteral("'"));
+    edBegrenzer->setMaxLength(1);
+    cbZeichensatz = new QComboBox;
+    cbZeichensatz->addItems({QStringLiteral("Windows-1252"), QStringLiteral("UTF-8")});
+    seErsteZeile = new QSpinBox;
+    seErsteZeile->setRange(1, 1000000);
+    seErsteZeile->setValue(2);
+    edZeilenelement = new QLineEdit;
+    auto *form = new QFormLayout(page);
+    form->addRow(Beschriftung(QStringLiteral("&Format:"), cbFormat), cbFormat);
+    form->addRow(Beschriftung(QStringLiteral("&Datei:"), edDatei), datei);
+    form->addRow(Beschriftung(QStringLiteral("&Trennzeichen:"), cbTrenner), cbTrenner);
+    form->addRow(Beschriftung(QStringLiteral("Text&begrenzer:"), edBegrenzer), edBegrenzer);
+    form->addRow(Beschriftung(QStringLiteral("&Zeichensatz:"), cbZeichensatz), cbZeichensatz);
+    form->addRow(Beschriftung(QStringLiteral("&Erste Zeile:"), seErsteZeile), seErsteZeile);
+    form->addRow(Beschriftung(QStringLiteral("Zeilen&element (XML):"), edZeilenelement), edZeilenelement);
+    return page;
+}
+
+QWizardPage *TfrmVQImpDlg::VorschauPage()
+{
+    QWizardPage *page = Page(QStringLiteral("Vorschau"), QStringLiteral("Die ersten Zeilen der Datei"));
+    grdVorschau = new QTableWidget;
+    grdVorschau->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (new QVBoxLayout(page))->addWidget(grdVorschau);
+    return page;
+}
+
+QWizardPage *TfrmVQImpDlg::ZuordnungPage()
+{
+    QWizardPage *page =
+        Page(QStringLiteral("Zuordnung"), QStringLiteral("Welche Spalte der Datei füllt welches Feld?"));
+    grdZuordnung = new QTableWidget(0, 2);
+    grdZuordnung->setHorizontalHeaderLabels({QStringLiteral("Feld"), QStringLiteral("Spalte der Datei")});
+    grdZuordnung->horizontalHeader()->setStretchLastSection(true);
+    grdZuordnung->verticalHeader()->hide();
+    (new QVBoxLayout(page))->addWidget(grdZuordnung);
+    return page;
+}
+
+QWizardPage *TfrmVQImpDlg::ModusPage()
+{
+    QWizardPage *page = Page(QStringLiteral("Importart"), QStringLiteral("Was geschieht mit den Zeilen der Datei?"));
+    rbAppend = new QRadioButton(QStringLiteral("&Hinzufügen: jede Zeile wird ein neuer Datensatz"));
+    rbUpdate = new QRadioButton(QStringLiteral("&Aktualisieren: vorhandene Nummern werden geändert"));
+    rbAppendUpdate = new QRadioButton(QStringLiteral("Hinzufügen und a&ktualisieren"));
+    rbDelete = new QRadioButton(QStringLiteral("&Löschen: vorhandene Nummern werden gelöscht"));
+    auto *layout = new QVBoxLayout(page);
+    const std::pair<QRadioButton *, TImportMode> buttons[] = {
+        {rbAppend, imAppend}, {rbUpdate, imUpdate}, {rbAppendUpdate, imAppendUpdate}, {rbDelete, imDelete}};
+    for (const auto &[button, mode] : buttons) {
+        layout->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on)
+                FModus = mode;
+        });
+    }
+    layout->addStretch();
+    rbAppend->setChecked(true);
+    return page;
+}
+
+QWizardPage *TfrmVQImpDlg::DefinitionPage()
+{
+    QWizardPage *page = Page(QStringLiteral("Definitionsdateien"),
+                             QStringLiteral("Die Einstellungen laden oder für den nächsten Import speichern"));
+    page->setCommitPage(true);
+    lbHistory = new QListWidget;
+    btnLaden = new QPushButton(QStringLiteral("Definition &laden..."));
+    btnSpeichern = new QPushButton(QStringLiteral("Definition &speichern..."));
+    connect(btnLaden, &QPushButton::clicked, this, &TfrmVQImpDlg::LoadChosen);
+    connect(btnSpeichern, &QPushButton::clicked, this, &TfrmVQImpDlg::SaveChosen);
+    connect(lbHistory, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { LoadDefinition(item->text()); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnLaden);
+    buttons->addWidget(btnSpeichern);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(Beschriftung(QStringLiteral("&Zuletzt verwendet:"), lbHistory));
+    layout->addWidget(lbHistory, 1);
+    layout->addLayout(buttons);
+    FillHistory();
+    return page;
+}
+
+QWizardPage *TfrmVQImpDlg::ImportPage()
+{
+    QWizardPage *page = Page(QStringLiteral("Import"), QStringLiteral("Importiere..."));
+    pbFortschritt = new QProgressBar;
+    lblStatus = new QLabel;
+    lblStatus->setWordWrap(true);
+    btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"));
+    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { FAbbrechen = true; });
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(pbFortschritt);
+    layout->addWidget(lblStatus);
+    layout->addWidget(btnAbbrechen, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return page;
+}
+
+// ---- moving between pages -------------------------------------------------------------------
+
+bool TfrmVQImpDlg::validateCurrentPage()
+{
+    // The file is read whole when its page is left, and again before the run
+    // when a loaded definition named another one since.
+    if (currentId() == pgQuelle && !ReadQuelle())
+        return false;
+    if (currentId() == pgDefinition && (!(QuellFormat() == FQuelleFormat) || FQuelleFormat.Datei.isEmpty())
+        && !ReadQuelle())
+        return false;
+    return QWizard::validateCurrentPage();
+}
+
+bool TfrmVQImpDlg::ReadQuelle()
+{
+    try {
+        FQuelleFormat = QuellFormat();
+        FQuelle = LeseImpQuelle(FQuelleFormat);
+        return true;
+    } catch (const EImpQuelle &e) {
+        FQuelle = TImpQuelle();
+        MsgError(this, e.Message());
+        return false;
+    }
+}
+
+void TfrmVQImpDlg::initializePage(int id)
+{
+    if (id == pgVorschau) {
+        grdVorschau->clear();
+        grdVorschau->setColumnCount(int(FQuelle.Spalten.size()));
+        grdVorschau->setHorizontalHeaderLabels(FQuelle.Spalten);
+        const int rows = qMin(kVorschauZeilen, int(FQuelle.Zeilen.size()));
+        grdVorschau->setRowCount(rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < FQuelle.Zeilen.at(r).size(); ++c)
+                grdVorschau->setItem(r, c, new QTableWidgetItem(ImpText(FQuelle.Zeilen.at(r).at(c))));
+    } else if (id == pgZuordnung) {
+        FillZuordnung();
+    } else if (id == pgImport) {
+        RunImport();
+    }
+    QWizard::initializePage(id);
+}
+
+void TfrmVQImpDlg::FillZuordnung()
+{
+    grdZuordnung->setRowCount(int(FMapList.size()));
+    for (int row = 0; row < FMapList.size(); ++row) {
+        const QString field = FMapList.at(row).chopped(1);
+        grdZuordnung->setItem(row, 0, new QTableWidgetItem(field));
+        grdZuordnung->item(row, 0)->setFlags(Qt::ItemIsEnabled);
+        auto *source = new QComboBox;
+        source->addItem(QString());
+        source->addItems(FQuelle.Spalten);
+        const int index = source->findText(FGewaehlt.value(field), Qt::MatchFixedString);
+        source->setCurrentIndex(qMax(0, index));
+        connect(source, &QComboBox::currentTextChanged, this,
+                [this, field](const QString &text) { FGewaehlt[field] = text; });
+        grdZuordnung->setCellWidget(row, 1, source);
+    }
+}
+
+// ---- the mapping and the definition -----------------------------------------------------------
+
+QStringList TfrmVQImpDlg::Zuordnung() const
+{
+    QStringList lines;
+    for (const QString &line : FMapList) {
+        const QString field = line.chopped(1);
+        const QString source = FGewaehlt.value(field);
+        if (!source.trimmed().isEmpty() && FQuelle.Spalte(source) >= 0)
+            lines << field + u'=' + source;
+    }
+    return lines;
+}
+
+void TfrmVQImpDlg::SetZuordnung(const QString &field, const QString &source)
+{
+    FGewaehlt[field.toUpper()] = source;
+    if (grdZuordnung->rowCount() > 0)
+        FillZuordnung();
+}
+
+TImpQuellFormat TfrmVQImpDlg::QuellFormat() const
+{
+    TImpQuellFormat format;
+    ImpFormatOfName(cbFormat->currentText(), format.Format);
+    format.Datei = edDatei->text().trimmed();
+    const QString trenner = cbTrenner->currentText();
+    format.Trennzeichen = trenner == QLatin1String("Tab") ? QChar(u'\t') : trenner.isEmpty() ? QChar(u';') : trenner.at(0);
+    format.Textbegrenzer = edBegrenzer->text().isEmpty() ? QChar() : edBegrenzer->text().at(0);
+    format.Utf8 = cbZeichensatz->currentIndex() == 1;
+    format.ErsteZeile = seErsteZeile->value();
+    format.Zeilenelement = edZeilenelement->text().trimmed();
+    return format;
+}
+
+void TfrmVQImpDlg::SetQuellFormat(const TImpQuellFormat &format)
+{
+    cbFormat->setCurrentText(ImpFormatName(format.Format));
+    edDatei->setText(format.Datei);
+    cbTrenner->setCurrentText(format.Trennzeichen == u'\t' ? QStringLiteral("Tab") : QString(format.Trennzeichen));
+    edBegrenzer->setText(format.Textbegrenzer.isNull() ? QString() : QString(format.Textbegrenzer));
+    cbZeichensatz->setCurrentIndex(format.Utf8 ? 1 : 0);
+    seErsteZeile->setValue(format.ErsteZeile);
+    edZeilenelement->setText(format.Zeilenelement);
+}
+
+TImportMode TfrmVQImpDlg::Modus() const
+{
+    return FModus;
+}
+
+void TfrmVQImpDlg::SetModus(TImportMode mode)
+{
+    FModus = mode;
+    const std::pair<QRadioButton *, TImportMode> buttons[] = {
+        {rbAppend, imAppend}, {rbUpdate, imUpdate}, {rbAppendUpdate, imAppendUpdate}, {rbDelete, imDelete}};
+    for (const auto &[button, each] : buttons)
+        if (each == mode)
+            button->setChecked(true);
+    FModus = mode; // a hidden mode keeps its value
+}
+
+TImpDefinition TfrmVQImpDlg::Definition() const
+{
+    TImpDefinition definition;
+    definition.Quelle = QuellFormat();
+    definition.Modus = Modus();
+    for (auto it = FGewaehlt.constBegin(); it != FGewaehlt.constEnd(); ++it)
+        if (!it.value().trimmed().isEmpty())
+            definition.Zuordnung << it.key() + u'=' + it.value();
+    return definition;
+}
+
+void TfrmVQImpDlg::ApplyDefinition(const TImpDefinition &definition)
+{
+    SetQuellFormat(definition.Quelle);
+    FGewaehlt.clear();
+    for (const QString &line : definition.Zuordnung) {
+        const int eq = line.indexOf(u'=');
+        if (eq > 0)
+            FGewaehlt[line.left(eq).trimmed().toUpper()] = line.mid(eq + 1);
+    }
+    SetModus(definition.Modus);
+    try {
+        FQuelleFormat = definition.Quelle;
+        FQuelle = LeseImpQuelle(definition.Quelle);
+    } catch (const EImpQuelle &) {
+        // Reported when the file page is left or the run is asked for.
+        FQuelle = TImpQuelle();
+        FQuelleFormat = TImpQuellFormat();
+    }
+    if (grdZuordnung->rowCount() > 0)
+        FillZuordnung();
+}
+
+bool TfrmVQImpDlg::LoadDefinition(const QString &file)
+{
+    SetLastDefinitionFile(file);
+    if (!ImpArtBeforeLoad(file, FImpArt))
+        return false;
+    try {
+        ApplyDefinition(LoadImpDefinition(file));
+    } catch (const EImpDefinition &e) {
+        MsgError(this, e.Message());
+        return false;
+    }
+    return true;
+}
+
+void TfrmVQImpDlg::SaveDefinition(const QString &file)
+{
+    SaveImpDefinition(file, Definition(), FImpArt);
+    SetLastDefinitionFile(file);
+}
+
+QString TfrmVQImpDlg::SpecDir() const
+{
+    return FSpecDir.trimmed().isEmpty() ? ApplicationPath() : FSpecDir;
+}
+
+void TfrmVQImpDlg::ChooseFile()
+{
+    TzdOpenDialog dialog;
+    dialog.Filter = ImpFormatFilter(QuellFormat().Format);
+    dialog.SetInitialDir(QFileInfo(edDatei->text()).absolutePath());
+    if (dialog.Execute())
+        edDatei->setText(dialog.GetFileName());
+}
+
+void TfrmVQImpDlg::LoadChosen()
+{
+    TzdOpenDialog dialog;
+    dialog.Filter = QStringLiteral("Importdefinitionen (*.ini)|*.ini|Alle Dateien (*.*)|*.*");
+    dialog.SetInitialDir(SpecDir());
+    if (dialog.Execute())
+        LoadDefinition(dialog.GetFileName());
+}
+
+void TfrmVQImpDlg::SaveChosen()
+{
+    TzdSaveDialog dialog;
+    dialog.Filter = QStringLiteral("Importdefinitionen (*.ini)|*.ini");
+    dialog.DefaultExt = QStringLiteral("ini");
+    dialog.Options |= ofOverwritePrompt;
+    dialog.SetInitialDir(SpecDir());
+    if (!dialog.Execute())
+        return;
+    try {
+        SaveDefinition(dialog.GetFileName());
+    } catch (const Exception &e) {
+        MsgError(this, e.Message());
+    }
+}
+
+void TfrmVQImpDlg::FillHistory()
+{
+    lbHistory->clear();
+    try {
+        lbHistory->addItems(TImpDefHistory(*FProvider, FUserKuerzel, FImpArt).Get());
+    } catch (const Exception &e) {
+        MsgError(this, QStringLiteral("TfrmVQImpDlg.GetImpDefs\n\rException - ") + e.Message());
+    }
+}
+
+// ---- the run ---------------------------------------------------------------------------------
+
+void TfrmVQImpDlg::RunImport()
+{
+    if (!LastDefinition.isEmpty()) {
+        try {
+            TImpDefHistory(*FProvider, FUserKuerzel, FImpArt).Add(LastDefinition);
+        } catch (const Exception &e) {
+            MsgError(this, QStringLiteral("TfrmVQImpDlg.SaveImpDefs\n\rException - ") + e.Message());
+        }
+    }
+    button(QWizard::FinishButton)->setEnabled(false);
+    button(QWizard::CancelButton)->setEnabled(false);
+    pbFortschritt->setRange(0, qMax(1, int(FQuelle.Zeilen.size())));
+    FAbbrechen = false;
+    TImpLauf lauf(FConnection, FImpArt, FUserKuerzel, FLog);
+    lauf.OnFortschritt = [this](const TImpZaehler &z) {
+        pbFortschritt->setValue(z.Gelesen);
+        if (z.Gelesen % 20 == 0) {
+            lblStatus->setText(CountsText(z));
+            QCoreApplication::processEvents();
+        }
+        return !FAbbrechen;
+    };
+    try {
+        FZaehler = lauf.Run(FQuelle, Zuordnung(), FModus);
+        FImported = true;
+    } catch (const Exception &e) {
+        MsgError(this, e.Message());
+    }
+    btnAbbrechen->setEnabled(false);
+    button(QWizard::FinishButton)->setEnabled(true);
+    if (FZaehler.Fehler == 0) {
+        ShowCounts(QStringLiteral("Import ist beendet"));
+        return;
+    }
+    ShowCounts(QStringLiteral("Der Import wurde mit Fehlern beendet"));
+    if (MsgBox(this, QStringLiteral("Der Import wurde mit Fehlern beendet!\r\nMöchten Sie die Logdatei öffnen?"),
+               MB_YESNO | MB_ICONQUESTION)
+        != mrYes)
+        return;
+    QFile file(FLog.FileName());
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly))
+        lines = FromAnsi(file.readAll()).split(QStringLiteral("\r\n"));
+    ShowErrorLog(lines, FLog.FileName());
+}
+
+void TfrmVQImpDlg::ShowCounts(const QString &headline)
+{
+    lblStatus->setText(headline + u'\n' + CountsText(FZaehler));
+}

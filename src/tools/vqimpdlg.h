@@ -1,0 +1,127 @@
+#pragma once
+// TfrmVQImpDlg ("Datenimport- Assistent"): the master-data import wizard
+// for one kind. Pages: the file and its format (text: separator, the
+// qualifier, Windows-1252 or UTF-8, first row; dBase; Paradox; XML: the row
+// element), a preview of the first rows, the mapping of source columns to
+// the offered target fields, the mode (add, update, add and update,
+// delete), the definition files (load, save, the five used last) and the
+// run with its progress, counts and a cancel button.
+//
+// Leaving the file page reads the whole file, so a file that cannot be read
+// is reported there ("Die Datei ... kann nicht gelesen werden") and nothing
+// is written. The run page starts the loop (implauf.h) on the controller's
+// connection; at its end, with failed rows, it asks whether to open the
+// log ("Der Import wurde mit Fehlern beendet! ...") and opens the log
+// window on Yes; otherwise it shows "Import ist beendet". Finishing the
+// settings puts the definition file last loaded or saved (in this program
+// run) at the top of the user's history; cancelling changes nothing.
+
+#include "tools/impart.h"
+#include "tools/impdefinition.h"
+#include "tools/implauf.h"
+
+#include <QMap>
+#include <memory>
+#include <QWizard>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class QToolButton;
+class TImpLog;
+class TZNDBProvider;
+class TZNDBProviderFactory;
+
+class TfrmVQImpDlg : public QWizard {
+    Q_OBJECT
+public:
+    enum TPage { pgQuelle, pgVorschau, pgZuordnung, pgModus, pgDefinition, pgImport };
+
+    TfrmVQImpDlg(TZNDBProviderFactory &connection, TImpArt art, const QString &userKuerzel, const QString &specDir,
+                 TImpLog &log, QWidget *parent = nullptr);
+    ~TfrmVQImpDlg() override;
+
+    TImpArt ImpArt() const { return FImpArt; }
+    // The offered target fields, "FIELD=" lines (filled for the kind).
+    const QStringList &MapList() const { return FMapList; }
+    // The mapping as chosen: "FIELD=source" for every field with a source.
+    QStringList Zuordnung() const;
+    void SetZuordnung(const QString &field, const QString &source);
+    TImpDefinition Definition() const;
+    void ApplyDefinition(const TImpDefinition &definition);
+    // Loads the file after the kind check (ImpArtBeforeLoad); false when it
+    // was not loaded (the user said No, or the file is not ours, which is shown).
+    bool LoadDefinition(const QString &file);
+    void SaveDefinition(const QString &file);
+    const TImpQuelle &Quelle() const { return FQuelle; }
+    const TImpZaehler &Zaehler() const { return FZaehler; }
+    bool Imported() const { return FImported; }
+
+    // The definition file last loaded or saved in this program run; empty before.
+    static QString LastDefinitionFile();
+    static void SetLastDefinitionFile(const QString &file);
+
+    // ---- controls ----
+    QComboBox *cbFormat = nullptr;
+    QLineEdit *edDatei = nullptr;
+    QToolButton *btnDatei = nullptr;
+    QComboBox *cbTrenner = nullptr;
+    QLineEdit *edBegrenzer = nullptr;
+    QComboBox *cbZeichensatz = nullptr;
+    QSpinBox *seErsteZeile = nullptr;
+    QLineEdit *edZeilenelement = nullptr;
+    QTableWidget *grdVorschau = nullptr;
+    QTableWidget *grdZuordnung = nullptr;
+    QRadioButton *rbAppend = nullptr, *rbUpdate = nullptr, *rbAppendUpdate = nullptr, *rbDelete = nullptr;
+    QListWidget *lbHistory = nullptr;
+    QPushButton *btnLaden = nullptr, *btnSpeichern = nullptr;
+    QProgressBar *pbFortschritt = nullptr;
+    QLabel *lblStatus = nullptr;
+    QPushButton *btnAbbrechen = nullptr;
+
+protected:
+    void initializePage(int id) override;
+    bool validateCurrentPage() override;
+
+private:
+    QWizardPage *QuellePage();
+    QWizardPage *VorschauPage();
+    QWizardPage *ZuordnungPage();
+    QWizardPage *ModusPage();
+    QWizardPage *DefinitionPage();
+    QWizardPage *ImportPage();
+    TImpQuellFormat QuellFormat() const;
+    void SetQuellFormat(const TImpQuellFormat &format);
+    void ChooseFile();
+    void LoadChosen();
+    void SaveChosen();
+    void FillHistory();
+    void FillZuordnung();
+    TImportMode Modus() const;
+    void SetModus(TImportMode mode);
+    void RunImport();
+    void ShowCounts(const QString &headline);
+    QString SpecDir() const;
+    bool ReadQuelle();
+
+    TZNDBProviderFactory &FConnection;
+    std::unique_ptr<TZNDBProvider> FProvider; // the history's statements
+    TImpArt FImpArt;
+    QString FUserKuerzel;
+    QString FSpecDir;
+    TImpLog &FLog;
+    QStringList FMapList;
+    QMap<QString, QString> FGewaehlt; // field -> source, also before the columns are known
+    TImportMode FModus = imAppend;
+    TImpQuelle FQuelle;
+    TImpQuellFormat FQuelleFormat; // what FQuelle was read with
+    TImpZaehler FZaehler;
+    bool FAbbrechen = false;
+    bool FImported = false;
+};

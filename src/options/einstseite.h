@@ -62,6 +62,17 @@ public:
     // action raises is reported.
     QPushButton *Knopf(QBoxLayout *row, const QString &caption, const char *name,
                        const std::function<void()> &click);
+    // A labelled edit in the next row of the grid with a dialog button
+    // ("...") behind it that runs the action on the edit (reported like
+    // Knopf's).
+    QLineEdit *DialogEdit(QGridLayout *grid, const QString &caption,
+                          const std::function<void(QLineEdit &edit)> &click);
+    // A folder field: a DialogEdit whose button lets the user choose a
+    // folder, starting at the edit's; the edit then holds the choice (its
+    // own text when cancelled) and is marked changed.
+    QLineEdit *OrdnerEdit(QGridLayout *grid, const QString &caption);
+    // A widget that takes the page's free height (an editor, a tab set).
+    void Fuellend(QWidget *widget);
 
     TfrmEinstellungen &Dialog;
     QLabel *lblBanner = nullptr;
@@ -69,6 +80,10 @@ public:
 private:
     QVBoxLayout *FInhalt = nullptr;
 };
+
+// A password edit: shows "*" for every character and takes no longer a
+// password than its stored form (setupsecrets.h) lets the key hold.
+void PasswortEdit(QLineEdit *edit);
 
 // A page widget with its routine for the page table.
 template <class TPage>

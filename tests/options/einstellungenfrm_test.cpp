@@ -58,7 +58,8 @@ TEST_F(EinstFrame, AnEntryWhosePageIsNotRegisteredIsLeftOut)
 {
     auto dialog = Dialog();
     EXPECT_EQ(Captions(nullptr, dialog->tvwEinstellungen),
-              QStringList({"Allgemein", "Adressen", "Aufträge", "Bestellungen", "Steuersätze", "System", "Schrift"}));
+              QStringList({"Allgemein", "Adressen", "Aufträge", "Bestellungen", "Steuersätze", "Schnittstelle", "System",
+                           "Schrift"}));
     // Without "Firma" the first entry, a group, is shown.
     EXPECT_EQ(dialog->VisiblePage(), tsLeer);
 }

@@ -88,6 +88,14 @@ void SpeichereDefinitionsdatei(const QString &fileName, const QStringList &lines
         throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(fileName));
 }
 
+TEinstPage MakeEinstDefinitionen(TfrmEinstellungen &dialog, TEinstDefArt art)
+{
+    auto *page = new TEinstDefinitionen(dialog, std::move(art));
+    TEinstPage entry = MakeEinstPage(page, &TEinstDefinitionen::LS);
+    entry.BeforeShow = [page] { page->Beschriften(); };
+    return entry;
+}
+
 TEinstDefinitionen::TEinstDefinitionen(TfrmEinstellungen &dialog, TEinstDefArt art)
     : TEinstSeite(dialog, art.Banner), FArt(std::move(art))
 {

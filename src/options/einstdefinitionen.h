@@ -94,6 +94,9 @@ private:
     bool FCompletionsBuilt = false;
 };
 
+// The page's entry for the page table, its tabs captioned before it shows.
+TEinstPage MakeEinstDefinitionen(TfrmEinstellungen &dialog, TEinstDefArt art);
+
 // The file's lines; raises when it cannot be read or holds no text.
 QStringList LadeDefinitionsdatei(const QString &fileName);
 // Writes the lines, each ended by CR LF, replacing the file only when all

@@ -199,10 +199,7 @@ TEinstPage MakeEinstAtrExportDefinitionen(TfrmEinstellungen &dialog)
     art.Form = KommaForm();
     art.Completions = [] { return TAtrExport().CompletionList(); };
     art.Name = [&dialog](int nr) { return DefinitionName(dialog, nr); };
-    auto *page = new TEinstDefinitionen(dialog, std::move(art));
-    TEinstPage entry = MakeEinstPage(page, &TEinstDefinitionen::LS);
-    entry.BeforeShow = [page] { page->Beschriften(); };
-    return entry;
+    return MakeEinstDefinitionen(dialog, std::move(art));
 }
 
 TEinstPage MakeEinstBstExport(TfrmEinstellungen &dialog)

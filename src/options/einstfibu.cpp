@@ -114,6 +114,16 @@ QWidget *TEinstFibu::SubPage(const QString &group, QGridLayout *&grid)
     return page;
 }
 
+QWidget *TEinstFibu::Tab(QGridLayout *&grid, QVBoxLayout *&column)
+{
+    auto *tab = new QWidget(pgcFibuDaten);
+    column = new QVBoxLayout(tab);
+    auto *box = new QGroupBox(tab);
+    grid = new QGridLayout(box);
+    column->addWidget(box);
+    return tab;
+}
+
 QWidget *TEinstFibu::TextPage(const QStringList &texts)
 {
     auto *page = new QWidget(pgcFibuArt);
@@ -173,11 +183,9 @@ void TEinstFibu::BuildHalvex()
 
 QWidget *TEinstFibu::DatenuebergabeTab()
 {
-    auto *tab = new QWidget(pgcFibuDaten);
-    auto *column = new QVBoxLayout(tab);
-    auto *box = new QGroupBox(tab);
-    auto *grid = new QGridLayout(box);
-    column->addWidget(box);
+    QGridLayout *grid = nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *tab = Tab(grid, column);
     Label(grid, QStringLiteral("Buchung erstellen?"), 0, 0);
     Label(grid, QStringLiteral("Beleg"), 0, 1);
     Label(grid, QStringLiteral("Buchungstext"), 0, 2);
@@ -204,11 +212,9 @@ QWidget *TEinstFibu::DatenuebergabeTab()
 
 QWidget *TEinstFibu::KontenTab()
 {
-    auto *tab = new QWidget(pgcFibuDaten);
-    auto *column = new QVBoxLayout(tab);
-    auto *box = new QGroupBox(tab);
-    auto *grid = new QGridLayout(box);
-    column->addWidget(box);
+    QGridLayout *grid = nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *tab = Tab(grid, column);
     edtGeldKto = Edit(grid, QStringLiteral("Geldkonto Zahlungseingang"));
     edtGeldKtoBar = Edit(grid, QStringLiteral("dito. für Barrechnungen"));
     edtAufwGeldKto = Edit(grid, QStringLiteral("Zahl.ausgang"));
@@ -228,11 +234,9 @@ QWidget *TEinstFibu::KontenTab()
 
 QWidget *TEinstFibu::SonstigesTab()
 {
-    auto *tab = new QWidget(pgcFibuDaten);
-    auto *column = new QVBoxLayout(tab);
-    auto *box = new QGroupBox(tab);
-    auto *grid = new QGridLayout(box);
-    column->addWidget(box);
+    QGridLayout *grid = nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *tab = Tab(grid, column);
     for (const TSonstigesBox &sonstiges : kSonstiges)
         Sonstiges << Box(grid, QString::fromUtf8(sonstiges.Caption));
     column->addStretch();

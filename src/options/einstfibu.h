@@ -19,6 +19,7 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QTabWidget;
+class QVBoxLayout;
 class TzdCheckBox;
 
 namespace Options {
@@ -69,6 +70,8 @@ public:
 private:
     QWidget *SubPage(const QString &group, QGridLayout *&grid);
     QWidget *TextPage(const QStringList &texts);
+    // A tab of the lower page control: a group box with a grid in a column.
+    QWidget *Tab(QGridLayout *&grid, QVBoxLayout *&column);
     void BuildLedrano();
     void BuildDatev();
     void BuildHalvex();

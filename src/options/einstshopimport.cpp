@@ -342,10 +342,7 @@ TEinstPage MakeEinstImportDefinitionen(TfrmEinstellungen &dialog)
         auto *shops = qobject_cast<TEinstWebshops *>(dialog.Page(tsWebshops));
         return shops ? shops->Shops[size_t(nr - 1)].edtName->text() : QString();
     };
-    auto *page = new TEinstDefinitionen(dialog, std::move(art));
-    TEinstPage entry = MakeEinstPage(page, &TEinstDefinitionen::LS);
-    entry.BeforeShow = [page] { page->Beschriften(); };
-    return entry;
+    return MakeEinstDefinitionen(dialog, std::move(art));
 }
 
 } // namespace Options

@@ -135,6 +135,10 @@ TEST_F(EinstDefinitionen, TheShopTabShowsItsDefinition)
     auto *page = static_cast<TEinstDefinitionen *>(FDialog->Page(tsAtrImportDefinitionen));
     EXPECT_EQ(page->tcDefNr->currentIndex(), 1);
     EXPECT_EQ(page->memDefData->Lines(), QStringList({"<ZWEI/>"}));
+    // "Info anzeigen" hides and shows the help beside the editor.
+    EXPECT_FALSE(page->memInfo->isHidden());
+    page->cbxInfo->Click();
+    EXPECT_TRUE(page->memInfo->isHidden());
     // From shop 5 with an edit pending: the edit goes to its tab first.
     Edit(page, QStringLiteral("\n<X/>"));
     shops->lblShowAtrImpDefDataClick(4);

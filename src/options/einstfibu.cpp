@@ -4,6 +4,7 @@
 
 #include "base/zdmsgbox.h"
 #include "controls/zdcheckbox.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -91,12 +92,15 @@ TEinstFibu::TEinstFibu(TfrmEinstellungen &dialog) : TEinstSeite(dialog, QStringL
     BuildHalvex();
     for (QWidget *page : {tsKeine, tsLedrano, tsDatev, tsSonstige, tsHalvex})
         pgcFibuArt->addWidget(page);
+    SetHelpContext(tsDatev, 7030);
+    SetHelpContext(tsHalvex, 7040);
     Fuellend(pgcFibuArt);
 
     pgcFibuDaten = new QTabWidget(this);
     pgcFibuDaten->addTab(DatenuebergabeTab(), QStringLiteral("Datenübergabe"));
     pgcFibuDaten->addTab(KontenTab(), QStringLiteral("Konten"));
     pgcFibuDaten->addTab(SonstigesTab(), QStringLiteral("sonstiges"));
+    SetHelpContext(pgcFibuDaten, 7020);
     Fuellend(pgcFibuDaten);
 
     connect(comFibuAktiv, &QComboBox::currentIndexChanged, this, [this] { comFibuAktivChange(); });

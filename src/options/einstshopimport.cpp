@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,10 +215,11 @@ QWidget *TEinstWebshops::ShopTab(int index)
     auto *column = new QVBoxLayout(tab);
     TShop &shop = Shops[size_t(index)];
 
-    auto *zugang = new QGridLayout;
-    column->addLayout(zugang);
+    auto *zugangBox = new QGroupBox(QStringLiteral("Shop %1").arg(index + 1), tab);
+    auto *zugang = new QGridLayout(zugangBox);
+    column->addWidget(zugangBox);
     Label(zugang, QStringLiteral("Typ"), 0, 0);
-    shop.cbxTyp = new QComboBox(tab);
+    shop.cbxTyp = new QComboBox(zugangBox);
     shop.cbxTyp->addItems({QStringLiteral("-"), QStringLiteral("osCommerce Brelvik-Edition"),
                            QStringLiteral("osCommerce"), QStringLiteral("xtCommerce")});
     zugang->addWidget(shop.cbxTyp, 0, 1);
@@ -228,9 +230,9 @@ QWidget *TEinstWebshops::ShopTab(int index)
     PasswortEdit(shop.edtPassword);
     shop.edtURL->installEventFilter(this);
 
-    auto *auftrag = new QGridLayout;
-    column->addWidget(new QLabel(QStringLiteral("Auftragsimport"), tab));
-    column->addLayout(auftrag);
+    auto *auftragBox = new QGroupBox(QStringLiteral("Auftragsimport"), tab);
+    auto *auftrag = new QGridLayout(auftragBox);
+    column->addWidget(auftragBox);
     shop.edtAtrNrOffset = Edit(auftrag, QStringLiteral("Auftragnr. +"));
     shop.edtKunNrOffset = Edit(auftrag, QStringLiteral("KunAdrNr. +"));
     shop.edtLfrNrOffset = Edit(auftrag, QStringLiteral("LfrAdrNr. +"));

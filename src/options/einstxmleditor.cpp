@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFontDatabase>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -117,7 +118,7 @@ void TEinstXMLEditor::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
     // The completion list takes the focus while it is open: that is no exit.
-    if (Completer()->popup()->isVisible())
+    if (event->reason() == Qt::PopupFocusReason || Completer()->popup()->isVisible())
         return;
     if (OnExit)
         OnExit();

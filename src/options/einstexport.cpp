@@ -115,13 +115,8 @@ void TEinstExport::LSAtrExport(bool load)
     TBTSetup &setup = SysSetup();
     LSPosition(setup, load, QStringLiteral("AtrExpBeiDruckenNoMailDef"), cbxBeiDruckenNoMailDef);
     LSPosition(setup, load, QStringLiteral("AtrExpBeiDruckenDef"), cbxBeiDruckenDef);
-    for (int i = 0; i < Anzahl; ++i) {
-        QComboBox *typ = Definitionen[size_t(i)].cbxTyp;
-        if (load)
-            typ->setCurrentIndex(setup.LGIndex(DefKey("AtrExpTyp", i), kExportTypen, -1));
-        else
-            setup.SGIndex(DefKey("AtrExpTyp", i), kExportTypen, typ->currentIndex());
-    }
+    for (int i = 0; i < Anzahl; ++i)
+        LSWerteCombo(setup, load, DefKey("AtrExpTyp", i), Definitionen[size_t(i)].cbxTyp, kExportTypen);
     LSB(setup, load, QStringLiteral("AtrExpBeiDruckenSendDef"), chkBeiDruckenSendDef);
     for (int i = 0; i < Anzahl; ++i) {
         const TDefinition &definition = Definitionen[size_t(i)];

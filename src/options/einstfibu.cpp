@@ -290,22 +290,17 @@ void TEinstFibu::btnPfadBuchhaltungSucheClick()
 void TEinstFibu::LSFibu(bool load)
 {
     TBTSetup &setup = SysSetup();
+    LSWerteCombo(setup, load, QStringLiteral("FibuAktiv"), comFibuAktiv, kFibuAktiv, fbKeine);
     if (load) {
-        comFibuAktiv->setCurrentIndex(setup.LGIndex(QStringLiteral("FibuAktiv"), kFibuAktiv, fbKeine));
         comFibuAktivChange();
         edtLedranoPfad->setText(ModuleRegistry().CallService(ServiceLedranoPfad).toString());
-    } else {
-        setup.SGIndex(QStringLiteral("FibuAktiv"), kFibuAktiv, comFibuAktiv->currentIndex());
     }
     LSS(setup, load, QStringLiteral("LedranoMandantName"), edtLedranoMandantName);
     LSS(setup, load, QStringLiteral("LedranoMandantNr"), edtLedranoMandantNr);
     LSS(setup, load, QStringLiteral("LedranoStapelName"), edtLedranoStapelName);
     LSS(setup, load, QStringLiteral("LedranoStapelNr"), edtLedranoStapelNr);
     LSS(setup, load, QStringLiteral("DatevPfad"), edtDatevPfad);
-    if (load)
-        cbxDatevKLen->setCurrentIndex(setup.LGIndex(QStringLiteral("DatevKLen"), kDatevKLen, -1));
-    else
-        setup.SGIndex(QStringLiteral("DatevKLen"), kDatevKLen, cbxDatevKLen->currentIndex());
+    LSWerteCombo(setup, load, QStringLiteral("DatevKLen"), cbxDatevKLen, kDatevKLen);
     LSS(setup, load, QStringLiteral("PfadBuchhaltung"), edtPfadBuchhaltung);
     LSS(setup, load, QStringLiteral("Bu_GeldKto"), edtGeldKto);
     LSS(setup, load, QStringLiteral("Bu_AufwGeldKto"), edtAufwGeldKto);

@@ -7,6 +7,7 @@
 #include "schema/setupobj.h"
 #include "schema/setupsecrets.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -136,6 +137,15 @@ QLineEdit *TEinstSeite::OrdnerEdit(QGridLayout *grid, const QString &caption)
 void TEinstSeite::Fuellend(QWidget *widget)
 {
     FInhalt->insertWidget(FInhalt->count() - 1, widget, 1);
+}
+
+void LSWerteCombo(TSetup &setup, bool load, const QString &key, QComboBox *combo, const QStringList &values,
+                  int defaultIndex)
+{
+    if (load)
+        combo->setCurrentIndex(setup.LGIndex(key, values, defaultIndex));
+    else
+        setup.SGIndex(key, values, combo->currentIndex());
 }
 
 void PasswortEdit(QLineEdit *edit)

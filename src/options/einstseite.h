@@ -18,11 +18,13 @@
 #include <functional>
 
 class QBoxLayout;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QLineEdit;
 class QVBoxLayout;
+class TSetup;
 class TfrmEinstellungen;
 class TzdCheckBox;
 
@@ -80,6 +82,13 @@ public:
 private:
     QVBoxLayout *FInhalt = nullptr;
 };
+
+// A combo box whose items store the values in their order: load selects the
+// item of the stored value (letter case ignored; defaultIndex for any other,
+// -1 selecting none), save writes the selected item's value (nothing while
+// none is selected, so an unknown stored value stays).
+void LSWerteCombo(TSetup &setup, bool load, const QString &key, QComboBox *combo, const QStringList &values,
+                  int defaultIndex = -1);
 
 // A password edit: shows "*" for every character and takes no longer a
 // password than its stored form (setupsecrets.h) lets the key hold.

@@ -38,16 +38,6 @@ const QStringList kNrModus = {QStringLiteral("J"), QStringLiteral("E"), QStringL
 
 QString ShopKey(const char *name, int index) { return QLatin1String(name) + QString::number(index + 1); }
 
-// A combo box whose items store the values: load selects the item of the
-// stored value (none for an unknown one), save writes the selected one's.
-void LSWerteCombo(TSetup &setup, bool load, const QString &key, QComboBox *combo, const QStringList &values)
-{
-    if (load)
-        combo->setCurrentIndex(setup.LGIndex(key, values, -1));
-    else
-        setup.SGIndex(key, values, combo->currentIndex());
-}
-
 // The definition editor's entries before the field names.
 const char *const kImportDefinitionTags[] = {
     "<DEFINES></DEFINES>",         "<DECIMALSEPARATOR></DECIMALSEPARATOR>",

@@ -154,11 +154,7 @@ void TEinstSysEinst2::LSSysEinst2(bool load)
     LSSDef(setup, load, QStringLiteral("Dezimalpunkt"), edtDezimalpunkt, system.decimalPoint());
     LSS(setup, load, QStringLiteral("LandInland"), edtLandInland);
     LSS(setup, load, QStringLiteral("LandEUAusland"), edtLandEUAusland);
-    if (load)
-        cbxInternetConnect->setCurrentIndex(
-            setup.LGIndex(QStringLiteral("skInternetConnect"), InternetConnectCodes(), -1));
-    else
-        setup.SGIndex(QStringLiteral("skInternetConnect"), InternetConnectCodes(), cbxInternetConnect->currentIndex());
+    LSWerteCombo(setup, load, QStringLiteral("skInternetConnect"), cbxInternetConnect, InternetConnectCodes());
     LSB(setup, load, QStringLiteral("FTPPassive"), chkFTPPassive);
     LSS(setup, load, QStringLiteral("FTPProxyHost"), edtFTPProxyHost);
     LSS(setup, load, QStringLiteral("FTPProxyPort"), edtFTPProxyPort);

@@ -187,14 +187,12 @@ TEinstPage MakeEinstAtrExport(TfrmEinstellungen &dialog)
 
 TEinstPage MakeEinstAtrExportDefinitionen(TfrmEinstellungen &dialog)
 {
-    TEinstDefArt art;
-    art.Banner = QStringLiteral("Aufträge - Exportdefinitionen");
-    art.KeyPrefix = QStringLiteral("AtrExpDefData");
-    art.InfoText = QString::fromUtf8(kExportInfo);
-    art.Form = KommaForm();
-    art.Completions = [] { return TAtrExport().CompletionList(); };
-    art.Name = [&dialog](int nr) { return DefinitionName(dialog, nr); };
-    return MakeEinstDefinitionen(dialog, std::move(art));
+    return MakeEinstDefinitionen(dialog, {.Banner = QStringLiteral("Aufträge - Exportdefinitionen"),
+                                          .KeyPrefix = QStringLiteral("AtrExpDefData"),
+                                          .InfoText = QString::fromUtf8(kExportInfo),
+                                          .Form = KommaForm(),
+                                          .Completions = [] { return TAtrExport().CompletionList(); },
+                                          .Name = [&dialog](int nr) { return DefinitionName(dialog, nr); }});
 }
 
 TEinstPage MakeEinstBstExport(TfrmEinstellungen &dialog)

@@ -324,17 +324,16 @@ TEinstPage MakeEinstWebshops(TfrmEinstellungen &dialog)
 
 TEinstPage MakeEinstImportDefinitionen(TfrmEinstellungen &dialog)
 {
-    TEinstDefArt art;
-    art.Banner = QStringLiteral("Aufträge - Importdefinitionen");
-    art.KeyPrefix = QStringLiteral("AtrXMLImpURLDefData");
-    art.InfoText = QString::fromUtf8(kImportInfo);
-    art.Form = ZeilenForm();
-    art.Completions = ImportCompletions;
-    art.Name = [&dialog](int nr) {
+    auto shopName = [&dialog](int nr) {
         auto *shops = qobject_cast<TEinstWebshops *>(dialog.Page(tsWebshops));
         return shops ? shops->Shops[size_t(nr - 1)].edtName->text() : QString();
     };
-    return MakeEinstDefinitionen(dialog, std::move(art));
+    return MakeEinstDefinitionen(dialog, {.Banner = QStringLiteral("Aufträge - Importdefinitionen"),
+                                          .KeyPrefix = QStringLiteral("AtrXMLImpURLDefData"),
+                                          .InfoText = QString::fromUtf8(kImportInfo),
+                                          .Form = ZeilenForm(),
+                                          .Completions = ImportCompletions,
+                                          .Name = shopName});
 }
 
 } // namespace Options

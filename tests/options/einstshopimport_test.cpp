@@ -20,12 +20,6 @@ namespace {
 
 class EinstShop : public TEinstFixture {
 protected:
-    QString Stored(const char *key)
-    {
-        return Db.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = '%1'")
-                            .arg(QLatin1String(key)))
-            .toString();
-    }
     static const char *const kFrage;
 };
 

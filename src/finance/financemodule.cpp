@@ -2,6 +2,7 @@
 
 #include "finance/bankingfrm.h"
 #include "finance/ledranodienst.h"
+#include "finance/wqrx.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "shell/usrrightchecker.h"
@@ -33,4 +34,5 @@ void RegisterFinanceModule()
     registry.RegisterWindowClass(TFormClass::Of<TfrmBanking>());
     registry.RegisterService(ServiceBanking, OpenBanking);
     registry.RegisterService(ServiceLedrano, Finance::LedranoDienst);
+    registry.RegisterService(ServiceLedranoPfad, [](const QVariantMap &) { return QVariant(Finance::GetLedranoPfad()); });
 }

@@ -127,7 +127,7 @@ QStringList TAtrExport::CompletionList() const
     QStringList placeholders;
     for (const QString &name : FieldNames())
         placeholders << u'#' + name;
-    placeholders.sort();
+    placeholders.sort(Qt::CaseInsensitive);
     return CommandWords() + placeholders;
 }
 

@@ -91,7 +91,7 @@ public:
     // The registered names (upper case, without "#"), as registered.
     QStringList FieldNames() const;
     // What a script editor offers: the command words, then "#" and each
-    // registered name, sorted.
+    // registered name, sorted without regard to case.
     QStringList CompletionList() const;
 
     void Log(const QString &text);

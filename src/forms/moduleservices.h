@@ -57,6 +57,9 @@ inline const QString ArgToArtikelpreise = QStringLiteral("ToArtikelpreise");
 // counts. Invalid when nothing was chosen or the link failed (the reason was
 // shown). Forms: ledranoauswahl.h.
 inline const QString ServiceLedrano = QStringLiteral("Ledrano");
+// The accounting program's folder as its installation names it (no
+// arguments); empty or invalid when there is none.
+inline const QString ServiceLedranoPfad = QStringLiteral("LedranoPfad");
 
 // The banking window (DTAUS files) as the dialog of ArgCaller (a QObject *
 // holding the calling window; none: no caller), prepared for ArgModus: 0
@@ -156,6 +159,11 @@ inline const QString ArgBezeichnung = QStringLiteral("Bezeichnung");
 // its side (ArgCaller as above); answers true when a window shows them. The
 // address windows offer their "OP" button while it is registered.
 inline const QString ServiceShowOPByAdr = QStringLiteral("ShowOPByAdr");
+
+// The telephone devices of the telephony (no arguments): their names
+// (QStringList, may be empty) while dialling through a device is switched
+// on; invalid while it is switched off or the program has no telephony.
+inline const QString ServiceTAPIGeraete = QStringLiteral("TAPIGeraete");
 
 // The dialling window of the telephony (phonedial.h calls it, keeping one
 // window at a time): ArgTitel the title word, ArgNummern the offered numbers

@@ -1,11 +1,10 @@
 #include "forms/znsqleditor.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
+#include "forms/zncompletion.h"
+
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QStringListModel>
 
 namespace {
 
@@ -58,73 +57,23 @@ void TZNSQLHighlighter::highlightBlock(const QString &text)
 }
 
 TZNSQLEditor::TZNSQLEditor(QWidget *parent)
-    : QPlainTextEdit(parent), FHighlighter(new TZNSQLHighlighter(document())), FCompleter(new QCompleter(this)),
-      FModel(new QStringListModel(this))
+    : QPlainTextEdit(parent), FHighlighter(new TZNSQLHighlighter(document())),
+      FCompletion(new TZNCompletion(this, IsSqlWordChar))
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    FCompleter->setModel(FModel);
-    FCompleter->setWidget(this);
-    FCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-    FCompleter->setCompletionMode(QCompleter::PopupCompletion);
-    connect(FCompleter, qOverload<const QString &>(&QCompleter::activated), this,
-            [this](const QString &word) { InsertCompletion(word); });
-    // Enter and Tab in the list are taken here, before the completer passes
-    // them on to the editor, where they would break the line or indent.
-    FCompleter->popup()->installEventFilter(this);
 }
 
-void TZNSQLEditor::SetCompletions(const QStringList &words) { FModel->setStringList(words); }
+void TZNSQLEditor::SetCompletions(const QStringList &words) { FCompletion->SetCompletions(words); }
 
-QStringList TZNSQLEditor::Completions() const { return FModel->stringList(); }
+QStringList TZNSQLEditor::Completions() const { return FCompletion->Completions(); }
 
-QString TZNSQLEditor::WordBeforeCursor() const
-{
-    const QTextCursor cursor = textCursor();
-    const QString line = cursor.block().text();
-    int start = cursor.positionInBlock();
-    while (start > 0 && IsSqlWordChar(line.at(start - 1)))
-        --start;
-    return line.mid(start, cursor.positionInBlock() - start);
-}
+QCompleter *TZNSQLEditor::Completer() const { return FCompletion->Completer(); }
 
-void TZNSQLEditor::ShowCompletions()
-{
-    FCompleter->setCompletionPrefix(WordBeforeCursor());
-    QRect place = cursorRect();
-    place.setWidth(FCompleter->popup()->sizeHintForColumn(0) + 24);
-    FCompleter->complete(place);
-    FCompleter->popup()->setCurrentIndex(FCompleter->completionModel()->index(0, 0));
-}
-
-void TZNSQLEditor::InsertCompletion(const QString &word)
-{
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, int(WordBeforeCursor().size()));
-    cursor.insertText(word);
-    setTextCursor(cursor);
-}
+void TZNSQLEditor::ShowCompletions() { FCompletion->ShowCompletions(); }
 
 void TZNSQLEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier)) {
-        ShowCompletions();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-bool TZNSQLEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FCompleter->popup() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-            const QModelIndex current = FCompleter->popup()->currentIndex();
-            FCompleter->popup()->hide();
-            if (current.isValid())
-                InsertCompletion(current.data().toString());
-            return true;
-        }
-    }
-    return QPlainTextEdit::eventFilter(watched, event);
+    if (!FCompletion->HandleKey(event))
+        QPlainTextEdit::keyPressEvent(event);
 }

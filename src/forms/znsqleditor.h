@@ -9,7 +9,7 @@
 #include <QSyntaxHighlighter>
 
 class QCompleter;
-class QStringListModel;
+class TZNCompletion;
 
 class TZNSQLHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
@@ -33,19 +33,14 @@ public:
     TZNSQLHighlighter *Highlighter() const { return FHighlighter; }
     void SetCompletions(const QStringList &words);
     QStringList Completions() const;
-    QCompleter *Completer() const { return FCompleter; }
+    QCompleter *Completer() const;
     // Opens the completion list for the word before the cursor.
     void ShowCompletions();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString WordBeforeCursor() const;
-    void InsertCompletion(const QString &word);
-
     TZNSQLHighlighter *FHighlighter;
-    QCompleter *FCompleter;
-    QStringListModel *FModel;
+    TZNCompletion *FCompletion;
 };

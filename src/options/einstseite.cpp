@@ -1,15 +1,20 @@
 #include "options/einstseite.h"
 
+#include "base/dirdlg.h"
 #include "base/zdappexception.h"
 #include "controls/zdcheckbox.h"
 #include "options/einstellungenfrm.h"
+#include "schema/setupobj.h"
+#include "schema/setupsecrets.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Options {
@@ -108,6 +113,46 @@ QPushButton *TEinstSeite::Knopf(QBoxLayout *row, const QString &caption, const c
     connect(button, &QPushButton::clicked, this, [click] { RunReportingErrors(click); });
     row->addWidget(button);
     return button;
+}
+
+QLineEdit *TEinstSeite::DialogEdit(QGridLayout *grid, const QString &caption,
+                                   const std::function<void(QLineEdit &edit)> &click)
+{
+    QLineEdit *edit = Edit(grid, caption);
+    auto *button = new QToolButton(grid->parentWidget());
+    button->setText(QStringLiteral("..."));
+    connect(button, &QToolButton::clicked, this, [click, edit] { RunReportingErrors([&] { click(*edit); }); });
+    grid->addWidget(button, grid->rowCount() - 1, 2);
+    return edit;
+}
+
+QLineEdit *TEinstSeite::OrdnerEdit(QGridLayout *grid, const QString &caption)
+{
+    return DialogEdit(grid, caption, [](QLineEdit &edit) {
+        edit.setText(SimpleDirDlg(edit.text()));
+        edit.setModified(true);
+    });
+}
+
+void TEinstSeite::Fuellend(QWidget *widget)
+{
+    FInhalt->insertWidget(FInhalt->count() - 1, widget, 1);
+}
+
+void LSWerteCombo(TSetup &setup, bool load, const QString &key, QComboBox *combo, const QStringList &values,
+                  int defaultIndex)
+{
+    if (load)
+        combo->setCurrentIndex(setup.LGIndex(key, values, defaultIndex));
+    else
+        setup.SGIndex(key, values, combo->currentIndex());
+}
+
+void PasswortEdit(QLineEdit *edit)
+{
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    edit->setMaxLength(MaxSetupSecretLength(TSetup::kMaxValueLength));
 }
 
 } // namespace Options

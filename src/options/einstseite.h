@@ -18,11 +18,13 @@
 #include <functional>
 
 class QBoxLayout;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QLineEdit;
 class QVBoxLayout;
+class TSetup;
 class TfrmEinstellungen;
 class TzdCheckBox;
 
@@ -62,6 +64,17 @@ public:
     // action raises is reported.
     QPushButton *Knopf(QBoxLayout *row, const QString &caption, const char *name,
                        const std::function<void()> &click);
+    // A labelled edit in the next row of the grid with a dialog button
+    // ("...") behind it that runs the action on the edit (reported like
+    // Knopf's).
+    QLineEdit *DialogEdit(QGridLayout *grid, const QString &caption,
+                          const std::function<void(QLineEdit &edit)> &click);
+    // A folder field: a DialogEdit whose button lets the user choose a
+    // folder, starting at the edit's; the edit then holds the choice (its
+    // own text when cancelled) and is marked changed.
+    QLineEdit *OrdnerEdit(QGridLayout *grid, const QString &caption);
+    // A widget that takes the page's free height (an editor, a tab set).
+    void Fuellend(QWidget *widget);
 
     TfrmEinstellungen &Dialog;
     QLabel *lblBanner = nullptr;
@@ -69,6 +82,17 @@ public:
 private:
     QVBoxLayout *FInhalt = nullptr;
 };
+
+// A combo box whose items store the values in their order: load selects the
+// item of the stored value (letter case ignored; defaultIndex for any other,
+// -1 selecting none), save writes the selected item's value (nothing while
+// none is selected, so an unknown stored value stays).
+void LSWerteCombo(TSetup &setup, bool load, const QString &key, QComboBox *combo, const QStringList &values,
+                  int defaultIndex = -1);
+
+// A password edit: shows "*" for every character and takes no longer a
+// password than its stored form (setupsecrets.h) lets the key hold.
+void PasswortEdit(QLineEdit *edit);
 
 // A page widget with its routine for the page table.
 template <class TPage>

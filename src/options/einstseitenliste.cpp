@@ -9,9 +9,14 @@
 #include "options/einstreparatur.h"
 #include "options/einststamm.h"
 #include "options/einstatr.h"
+#include "options/einstbanking.h"
 #include "options/einstbranreden.h"
+#include "options/einstexport.h"
+#include "options/einstfibu.h"
+#include "options/einstshopimport.h"
 #include "options/einststeuersatz.h"
 #include "options/einstsystem.h"
+#include "options/einsttelefon.h"
 
 namespace Options {
 
@@ -48,6 +53,15 @@ void RegisterBuiltEinstPages()
     RegisterEinstPage(tsBstAnzeige, MakeBstAnzeige);
     RegisterEinstPage(tsBstEinst1, MakeBstEinst1);
     RegisterEinstPage(tsBstEinst2, MakeBstEinst2);
+    RegisterEinstPage(tsAtrXMLImpAllgemein, MakeEinstShopimport);
+    RegisterEinstPage(tsWebshops, MakeEinstWebshops);
+    RegisterEinstPage(tsAtrImportDefinitionen, MakeEinstImportDefinitionen);
+    RegisterEinstPage(tsAtrExport, MakeEinstAtrExport);
+    RegisterEinstPage(tsAtrExportDefinitionen, MakeEinstAtrExportDefinitionen);
+    RegisterEinstPage(tsBstExport, MakeEinstBstExport);
+    RegisterEinstPage(tsFibu, MakeEinstFibu);
+    RegisterEinstPage(tsBanking, MakeEinstBanking);
+    RegisterEinstPage(tsTelefon, MakeEinstTelefon);
     RegisterEinstPage(tsSysEinst1, [](TfrmEinstellungen &dialog) {
         auto *page = new TEinstSysEinst1(dialog);
         return MakeEinstPage(page, &TEinstSysEinst1::LSSysEinst1);

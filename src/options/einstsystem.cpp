@@ -4,7 +4,6 @@
 #include "forms/setupcontrols.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupobj.h"
-#include "schema/setupsecrets.h"
 #include "schema/setupstores.h"
 
 #include <QComboBox>
@@ -21,14 +20,6 @@ const QStringList &InternetConnectCodes()
 {
     static const QStringList codes = {"N", "NC", "P", "PH", "S", "SH"};
     return codes;
-}
-
-// A password of the proxies: masked, no longer than its stored form allows.
-void MakePasswordEdit(QLineEdit *edit)
-{
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    edit->setMaxLength(MaxSetupSecretLength(TSetup::kMaxValueLength));
 }
 
 // A text whose key may be missing: then the edit shows the fallback.
@@ -149,8 +140,8 @@ TEinstSysEinst2::TEinstSysEinst2(TfrmEinstellungen &dialog)
             *proxies[proxy][field] = EditAt(internet, row + field / 2, (field % 2) * 2 + 1);
         }
     }
-    MakePasswordEdit(edtFTPProxyPassword);
-    MakePasswordEdit(edtHTTPProxyPassword);
+    PasswortEdit(edtFTPProxyPassword);
+    PasswortEdit(edtHTTPProxyPassword);
 }
 
 void TEinstSysEinst2::LSSysEinst2(bool load)
@@ -163,11 +154,7 @@ void TEinstSysEinst2::LSSysEinst2(bool load)
     LSSDef(setup, load, QStringLiteral("Dezimalpunkt"), edtDezimalpunkt, system.decimalPoint());
     LSS(setup, load, QStringLiteral("LandInland"), edtLandInland);
     LSS(setup, load, QStringLiteral("LandEUAusland"), edtLandEUAusland);
-    if (load)
-        cbxInternetConnect->setCurrentIndex(
-            setup.LGIndex(QStringLiteral("skInternetConnect"), InternetConnectCodes(), -1));
-    else
-        setup.SGIndex(QStringLiteral("skInternetConnect"), InternetConnectCodes(), cbxInternetConnect->currentIndex());
+    LSWerteCombo(setup, load, QStringLiteral("skInternetConnect"), cbxInternetConnect, InternetConnectCodes());
     LSB(setup, load, QStringLiteral("FTPPassive"), chkFTPPassive);
     LSS(setup, load, QStringLiteral("FTPProxyHost"), edtFTPProxyHost);
     LSS(setup, load, QStringLiteral("FTPProxyPort"), edtFTPProxyPort);

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class TBcd;
 
@@ -44,3 +45,9 @@ void DefineUserSetupDefaults(ISetupDefaults &setup);
 void DefineSysSetupBinDefaults(ISetupBinDefaults &setup);
 // SETUPBIN, per user.
 void DefineUserSetupBinDefaults(ISetupBinDefaults &setup);
+
+// The data folder of the Halvex accounting product as its installation left
+// it in the registry (the default of "PfadBuchhaltung"): nothing when the
+// product's key does not exist, empty when the key lacks the value (or holds
+// one of another kind).
+std::optional<QString> HalvexRegistryPfad();

@@ -100,20 +100,25 @@ QString FirstStartFlagKey(const TProductVersion &product)
     return {};
 }
 
-QString HalvexDatenPfad()
+std::optional<QString> HalvexRegistryPfad()
 {
     TzdRegistry registry(KEY_READ);
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     // Read-only: looking for the accounting product must not leave its key behind.
     if (!registry.OpenKeyReadOnly(QStringLiteral("Software\\Brelvik\\Halvex\\4.0")))
-        return {};
+        return std::nullopt;
     // A value of another kind under that key is the other product's business:
     // it must not stop the settings from getting their defaults.
     try {
         return registry.ReadString(QStringLiteral("Pfad"));
     } catch (const EzdRegistryError &) {
-        return {};
+        return QString();
     }
+}
+
+QString HalvexDatenPfad()
+{
+    return HalvexRegistryPfad().value_or(QString());
 }
 
 void DefineSysSetupDefaults(ISetupDefaults &setup)

@@ -8,6 +8,15 @@
 #include "finance/wqrxtestlibs.h"
 #include "app/programmodules.h"
 
+#include "articles/artikelfrm.h"
+#include "base/zdmsgboxscript.h"
+#include "forms/zndbedits.h"
+#include "forms/znbasefrm.h"
+#include "schema/boundstatement.h"
+#include "mainwindow/mainprogram.h"
+#include "options/einstellungenfrm.h"
+#include "options/einstfibu.h"
+
 #include "base/zdmsgboxscript.h"
 #include "documents/opdialoge.h"
 #include "forms/ledranoauswahl.h"
@@ -16,8 +25,12 @@
 #include "shell/dialogdriver.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStackedWidget>
+#include <QToolButton>
 
 using LedranoProgram = TMainWindowFixture;
 
@@ -88,4 +101,62 @@ TEST_F(LedranoProgram, WithoutTheLibraryAClickGivesThePathMessage)
     answers.Answer(mrOk, QStringLiteral("Pfad zur Ledrano nicht gefunden."));
     EXPECT_EQ(LedranoKontoWaehlen(1), std::nullopt);
     EXPECT_EQ(answers.Remaining(), 0);
+}
+
+// Through the program's own menu: the accounting page shows the folder of
+// ledrano.ini and takes the client chosen in the library; the article
+// window's account buttons show and take the library's account.
+TEST_F(LedranoProgram, TheFibuPageAndTheArticleWindowReachTheLibrary)
+{
+    IniWriteString(PrgIni(), PrgComputerName(), QStringLiteral("NoSplash"), QStringLiteral("1"));
+    TLedranoInstallation ledrano;
+    ledrano.LayOut(QStringLiteral("WQRX80"), QStringLiteral("8.0.0.0"), WqrxTestLibrary(true));
+    RegisterProgramModules();
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    TMainProgram program;
+    ASSERT_TRUE(program.Start({}));
+    SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("E"));
+
+    QAction *optionen = nullptr;
+    for (QAction *action : program.Main().findChildren<QAction *>())
+        if (action->text() == QLatin1String("&Programmoptionen") && action->isVisible())
+            optionen = action;
+    ASSERT_TRUE(optionen);
+    OnDialog<TfrmEinstellungen>([&ledrano](TfrmEinstellungen *dialog) {
+        dialog->ShowSheet(Options::tsFibu);
+        auto *fibu = static_cast<Options::TEinstFibu *>(dialog->Page(Options::tsFibu));
+        EXPECT_EQ(fibu->pgcFibuArt->currentWidget(), fibu->tsLedrano);
+        EXPECT_EQ(fibu->edtLedranoPfad->text(), ledrano.ProgPfad());
+        // The dialog button right of "Fibu-Mandant".
+        auto *grid = qobject_cast<QGridLayout *>(fibu->edtLedranoMandantName->parentWidget()->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(fibu->edtLedranoMandantName), &row, &column, &rows, &columns);
+        static_cast<QToolButton *>(grid->itemAtPosition(row, 2)->widget())->click();
+        EXPECT_EQ(fibu->edtLedranoMandantName->text(), QStringLiteral("Müller Buchhaltung"));
+        EXPECT_EQ(fibu->edtLedranoMandantNr->text(), "7");
+        dialog->btnOk->click();
+    });
+    optionen->trigger();
+    EXPECT_EQ(SysSetup().ReadString(QStringLiteral("LedranoMandantName")), QStringLiteral("Müller Buchhaltung"));
+    EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("LedranoMandantNr")), 7);
+
+    ExecBound(*PrgData().Provider, QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, STEUERSATZ, "
+                                                  "VK1, BESTAND) values (gen_id(GEN_LFDNR, 1), 'A1', 'Artikel', ' 1', "
+                                                  "10, 0)"));
+    for (QToolButton *item : program.Main().SideBarItems)
+        if (item->text() == QLatin1String("Artikel"))
+            item->click();
+    TfrmArtikel *artikel = nullptr;
+    for (const auto &form : OpenBaseForms())
+        if (auto *w = qobject_cast<TfrmArtikel *>(form.data()))
+            artikel = w;
+    ASSERT_TRUE(artikel);
+    for (QToolButton *button : artikel->btnKonto)
+        EXPECT_FALSE(button->isHidden());
+    artikel->btnKonto[0]->click();
+    EXPECT_EQ(artikel->dbedtKonto[0]->text(), "8400");
+    EXPECT_EQ(answers.Remaining(), 0);
+    program.Main().SetSessionEnding();
+    program.Main().close();
 }

@@ -385,7 +385,7 @@ TEST_F(AtrExport, NamesOfTheFiveObjectsAndTheTwoComputedOnes)
     QStringList placeholders = completion.mid(7);
     EXPECT_EQ(placeholders.size(), names.size());
     QStringList sorted = placeholders;
-    sorted.sort();
+    sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(placeholders, sorted);
     EXPECT_EQ(TAtrExport::FindAtrExportCommand(u"!formatDATETIME"_s), 7);
     EXPECT_EQ(TAtrExport::FindAtrExportCommand(u"!Begin"_s), 0);

@@ -23,15 +23,7 @@ using namespace Options;
 
 namespace {
 
-class EinstSystem : public TEinstFixture {
-protected:
-    QString Stored(const char *key)
-    {
-        return Db.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = '%1'")
-                            .arg(QLatin1String(key)))
-            .toString();
-    }
-};
+using EinstSystem = TEinstFixture;
 
 TEST_F(EinstSystem, TheRappenRoundingIsOnlyForACurrencyThatIsNotTheEuro)
 {

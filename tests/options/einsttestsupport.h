@@ -120,6 +120,13 @@ protected:
     }
 
     QString Setting(const char *key) { return SysSetup().ReadString(QLatin1String(key)); }
+    // The company-wide key's text as the table holds it (a password scrambled).
+    QString Stored(const char *key)
+    {
+        return Db.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = '%1'")
+                            .arg(QLatin1String(key)))
+            .toString();
+    }
     QString UserSetting(const char *key) { return UserSetup().ReadString(QLatin1String(key)); }
 
     TPostingDatabase Db;

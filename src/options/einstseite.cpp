@@ -1,9 +1,9 @@
 #include "options/einstseite.h"
 
-#include "base/dirdlg.h"
 #include "base/zdappexception.h"
 #include "controls/zdcheckbox.h"
 #include "options/einstellungenfrm.h"
+#include "options/einstverzeichnis.h"
 #include "schema/setupobj.h"
 #include "schema/setupsecrets.h"
 
@@ -128,10 +128,7 @@ QLineEdit *TEinstSeite::DialogEdit(QGridLayout *grid, const QString &caption,
 
 QLineEdit *TEinstSeite::OrdnerEdit(QGridLayout *grid, const QString &caption)
 {
-    return DialogEdit(grid, caption, [](QLineEdit &edit) {
-        edit.setText(SimpleDirDlg(edit.text()));
-        edit.setModified(true);
-    });
+    return DialogEdit(grid, caption, [](QLineEdit &edit) { VerzeichnisCustomDlg(&edit); });
 }
 
 void TEinstSeite::Fuellend(QWidget *widget)

@@ -100,8 +100,8 @@ TEST_F(KontakteProgram, AContactFromTheCustomerFoundInTheListsAndOpenedByCommand
     dialog->DoPost();
     const qint64 kontakt = dialog->Kontakt()->Get_LFDNR();
     EXPECT_EQ(SelectValue(*PrgData().Provider,
-                          QStringLiteral("select AUFTRAGLFDNR from KONTAKTE where LFDNR=%1 and KONTAKTMIT='Frau Zeller' "
-                                         "and VORLAGEAM='2026-04-01'")
+                          QStringLiteral("select AUFTRAGLFDNR from KONTAKTE where LFDNR=%1 "
+                                         "and KONTAKTMIT='Frau Zeller' and VORLAGEAM='2026-04-01'")
                               .arg(kontakt))
                   .toInt(),
               7003);

@@ -1,11 +1,14 @@
 #include "addresses/adraufgabenfrm.h"
 
 #include "addresses/druckenadressen.h"
+#include "addresses/kontaktbilder.h"
 #include "addresses/kontaktfenster.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "db/field.h"
 #include "db/prgdata.h"
 #include "forms/znformrights.h"
+#include "forms/zngridmodel.h"
 #include "model/ansprechregeln.h"
 #include "printwindows/druckenfrm.h"
 #include "shell/btkvcommands.h"
@@ -38,6 +41,18 @@ void EventGrid(TfraGridQG5 &frame, const char *name)
                  {"EDCREATEDON", "Erstellt am", 80}});
 }
 
+// The priority column shows the priority's picture, as the contacts do.
+void PrioritaetAlsBild(TfraGridQG5 &frame)
+{
+    TZNGridModel &model = frame.Model();
+    model.CellPicture = [&model](int row, int column) {
+        const TField *field = model.ColumnField(column);
+        if (!field || field->FieldName().compare(QLatin1String("EDPRIORITY"), Qt::CaseInsensitive) != 0)
+            return QIcon();
+        return PrioritaetBild(model.Text(row, column).trimmed().toInt());
+    };
+}
+
 bool HatZeile(const TZNDBObject &object)
 {
     return object.Get_Active() && object.ExistsDS();
@@ -50,6 +65,7 @@ void TfraGridQG5AdrAufgaben::StartCreate()
     TfraGridQG5::StartCreate();
     EventGrid(*this, "grdAdrAufgaben");
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
+    PrioritaetAlsBild(*this);
 }
 
 void TfraGridQG5AdrTermine::StartCreate()
@@ -57,6 +73,7 @@ void TfraGridQG5AdrTermine::StartCreate()
     TfraGridQG5::StartCreate();
     EventGrid(*this, "grdAdrTermine");
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
+    PrioritaetAlsBild(*this);
 }
 
 TfrmAdrAufgaben::TfrmAdrAufgaben(QWidget *parent) : TfrmAdresseDetail(parent)

@@ -1,6 +1,7 @@
 #include "addresses/kontakteeditfrm.h"
 
 #include "addresses/ansprechfrm.h"
+#include "addresses/kontaktbilder.h"
 #include "addresses/kontaktfenster.h"
 #include "base/sendmail.h"
 #include "base/verove.h"
@@ -8,6 +9,7 @@
 #include "base/zddataset.h"
 #include "base/zdmsgbox.h"
 #include "controls/zddbctrls.h"
+#include "controls/zndbdateedit.h"
 #include "db/field.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -186,14 +188,27 @@ void TfrmKontakteEdit::CreateControls()
         connect(button, &QPushButton::clicked, this, [befehl] { RunReportingErrors(befehl); });
         return button;
     };
-    feld("Datum", edit("dbedtDatum", "DATUM"));
+    const auto datum = [this](const char *name, const char *field, bool mitZeit) {
+        auto *picker = new TZNDBDateEdit(this);
+        picker->setObjectName(QLatin1String(name));
+        picker->SetMitZeit(mitZeit);
+        picker->SetDataSource(DataSource);
+        picker->SetDataField(QLatin1String(field));
+        return picker;
+    };
+    dtpDatum = datum("dtpDatum", "DATUM", true);
+    feld("Datum", dtpDatum);
     feld("Dauer", edit("dbedtDauer", "DAUER"));
+    // A choice of items storing values; with pictures each item shows its value's.
+    using TBild = std::function<QIcon(const QString &)>;
     const auto liste = [this](const char *name, const char *field, const QStringList &items,
-                              const QStringList &values) {
+                              const QStringList &values, const TBild &bild = {}) {
         auto *box = new TZNwwDBComboBox(this);
         box->setObjectName(QLatin1String(name));
         box->setEditable(values.isEmpty());
         box->addItems(items);
+        for (int item = 0; bild && item < values.size(); ++item)
+            box->setItemIcon(item, bild(values[item]));
         box->SetDataSource(DataSource);
         box->SetDataField(QLatin1String(field));
         box->SetValues(values);
@@ -203,12 +218,13 @@ void TfrmKontakteEdit::CreateControls()
     feld("Mitarbeiter", comMitarbeiter);
     comPrioritaet = liste("comPrioritaet", "PRIORITAET",
                           {QStringLiteral("Hoch"), QStringLiteral("Normal"), QStringLiteral("Niedrig")},
-                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                          [](const QString &value) { return PrioritaetBild(value.toInt()); });
     feld("Priorität", comPrioritaet);
     feld("Anlass/Kategorie", edit("dbedtAnlass", "ANLASS"));
     comEingangAusgang = liste("comEingangAusgang", "EINGANGAUSGANG",
                               {QStringLiteral("Eingang"), QStringLiteral("Ausgang"), QStringLiteral("Intern")},
-                              {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("I")});
+                              {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("I")}, EingangAusgangBild);
     feld("E/A", comEingangAusgang);
     feld("Kontaktart", edit("dbedtKontaktart", "KONTAKTART"));
     dbedtKontaktMit = edit("dbedtKontaktMit", "KONTAKTMIT");
@@ -221,10 +237,13 @@ void TfrmKontakteEdit::CreateControls()
     edtName = new QLineEdit(this);
     edtName->setObjectName(QStringLiteral("edtName"));
     feld("Name", edtName, knopf([this] { AdresseWaehlen(QStringLiteral("TfrmKunden")); }));
-    TZNwwDBEdit *vorlage = edit("dbedtVorlageAm", "VORLAGEAM");
-    lblVorlageAm = feld("&Vorlage am", vorlage);
+    dtpVorlageAm = datum("dtpVorlageAm", "VORLAGEAM", false);
+    lblVorlageAm = feld("&Vorlage am", dtpVorlageAm);
     lblVorlageAm->setCursor(Qt::PointingHandCursor);
     lblVorlageAm->installEventFilter(this);
+    // The label shows at once whether the user has set a follow-up date.
+    connect(dtpVorlageAm, &QDateTimeEdit::dateTimeChanged, this,
+            [this] { FaerbeVorlageAm(dtpVorlageAm->Datum().isValid()); });
     auto *erledigt = new TzdDBCheckBox(this);
     erledigt->setObjectName(QStringLiteral("dbcbxErledigt"));
     erledigt->SetCaption(QStringLiteral("Erledigt"));
@@ -448,7 +467,8 @@ void TfrmKontakteEdit::NeueAufgabe()
 
 void TfrmKontakteEdit::VorlageAm()
 {
-    if (!HatKontakt() || Kontakt()->Get_VORLAGEAM().isNull() || !Speichern() || !TAufgabenZuord::ExistsTable())
+    // The picker shows the date the row is about to get, as the red label does.
+    if (!HatKontakt() || !dtpVorlageAm->Datum().isValid() || !Speichern() || !TAufgabenZuord::ExistsTable())
         return;
     const TKontakte &k = *Kontakt();
     TZNObjHandle<TAufgabenZuord> links = TAufgabenZuord::GetObjHandle();
@@ -493,6 +513,17 @@ void TfrmKontakteEdit::EMail()
         SendMail(adresse->Get_EMAIL());
 }
 
+bool TfrmKontakteEdit::HatVorlageDatum(const QDateTime &vorlageAm)
+{
+    // The day zero of the stored day numbers is no date.
+    return vorlageAm.isValid() && vorlageAm.date() != TZNDBDateEdit::Leer();
+}
+
+void TfrmKontakteEdit::FaerbeVorlageAm(bool rot)
+{
+    lblVorlageAm->setStyleSheet(rot ? QStringLiteral("color: red;") : QString());
+}
+
 void TfrmKontakteEdit::cbxMarkClick()
 {
     if (inPrintData() || !HatKontakt() || !FMark)
@@ -526,8 +557,7 @@ void TfrmKontakteEdit::PrintData()
     edtName->setModified(false);
     edtAuftragnr->setText(hat ? k->Get_ATRAUFTRAGNR().trimmed() : QString());
     edtAuftragnr->setModified(false);
-    const bool vorlage = hat && !k->Get_VORLAGEAM().isNull() && k->Get_VORLAGEAM().date().isValid();
-    lblVorlageAm->setStyleSheet(vorlage ? QStringLiteral("color: red;") : QString());
+    FaerbeVorlageAm(hat && HatVorlageDatum(k->Get_VORLAGEAM()));
     {
         const QSignalBlocker block(cbxMark);
         cbxMark->setVisible(FMark != nullptr);

@@ -24,6 +24,7 @@ class QMenu;
 class QPushButton;
 class TMark;
 class TZNwwDBComboBox;
+class TZNDBDateEdit;
 class TZNwwDBEdit;
 
 class TfrmKontakteEdit : public TfrmZNBaseMDI {
@@ -63,9 +64,11 @@ public:
     void cbxMarkClick();
 
     QLineEdit *edtAuftragnr = nullptr, *edtName = nullptr;
+    // DATUM with its time of day; VORLAGEAM, the follow-up day.
+    TZNDBDateEdit *dtpDatum = nullptr, *dtpVorlageAm = nullptr;
     TZNwwDBEdit *dbedtKontaktMit = nullptr;
     // The users' abbreviations (free text allowed), "Hoch"/"Normal"/"Niedrig"
-    // for 1-3 and "Eingang"/"Ausgang"/"Intern" for E, A, I.
+    // for 1-3 and "Eingang"/"Ausgang"/"Intern" for E, A, I, each item with its picture.
     TZNwwDBComboBox *comMitarbeiter = nullptr, *comPrioritaet = nullptr, *comEingangAusgang = nullptr;
     QLabel *lblAdresse1 = nullptr, *lblAdresse2 = nullptr, *lblVorlageAm = nullptr;
     QCheckBox *cbxMark = nullptr;
@@ -84,6 +87,9 @@ private:
     bool Speichern();
     // Starts an edit of the row unless one is pending.
     void Bearbeiten();
+    static bool HatVorlageDatum(const QDateTime &vorlageAm);
+    // The follow-up label is red while a follow-up date is set.
+    void FaerbeVorlageAm(bool rot);
 
     TMark *FMark = nullptr;
     bool FLetzterKontakt = true;

@@ -218,6 +218,11 @@ QVariant TZNGridModel::data(const QModelIndex &index, int role) const
             return {};
         return marks->isMark(RowLfdnr(index.row())) ? Qt::Checked : Qt::Unchecked;
     }
+    if (CellPicture && (role == Qt::DisplayRole || role == Qt::DecorationRole)) {
+        const QIcon picture = CellPicture(index.row(), index.column());
+        if (!picture.isNull())
+            return role == Qt::DecorationRole ? QVariant(picture) : QVariant();
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return Text(index.row(), index.column());
     if (role == Qt::ForegroundRole && RowTextColor) {

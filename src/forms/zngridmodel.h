@@ -19,6 +19,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QIcon>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -95,6 +96,9 @@ public:
     // Rows that count in no footer or group sum (hidden positions shown in
     // grey); none set: every row counts.
     std::function<bool(int row)> RowOutOfSums;
+    // A picture shown in a cell in place of its text (a priority, a state);
+    // a null icon or none set: the cell shows its text.
+    std::function<QIcon(int row, int column)> CellPicture;
     // The text of a column bound to no field (a value looked up elsewhere);
     // none set: such columns stay empty.
     std::function<QString(int row, int column)> UnboundText;

@@ -3,6 +3,7 @@
 #include "base/formatsettings.h"
 #include "base/zdstr.h"
 #include "db/prgdata.h"
+#include "model/modelclock.h"
 #include "model/rowlookup.h"
 #include "schema/btobjmodell.h"
 
@@ -114,7 +115,7 @@ void TCustomKontakte::cbOnNewRecord()
 {
     TBaseKontakte::cbOnNewRecord();
     if (FFldDATUM)
-        Set_DATUM(QDateTime::currentDateTime());
+        Set_DATUM(ModelNow());
     if (FFldMITARBEITER)
         Set_MITARBEITER(PrgData().BenutzerKuerzel);
     if (FFldERLEDIGT)

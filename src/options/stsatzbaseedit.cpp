@@ -8,7 +8,7 @@
 #include "forms/zndbedits.h"
 #include "model/btobj_documents.h"
 #include "options/editknoepfe.h"
-#include "options/zndbdateedit.h"
+#include "controls/zndbdateedit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -14,6 +14,7 @@
 #include "addresses/kundenfrm.h"
 #include "addresses/lieferantenfrm.h"
 #include "base/verove.h"
+#include "controls/zndbdateedit.h"
 #include "db/field.h"
 #include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
@@ -27,6 +28,7 @@
 #include "shell/btkvcommands.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -207,6 +209,9 @@ TEST_F(KontaktFenster, TheContactDialogsChoicesStoreTheirValues)
     EXPECT_EQ(dialog->comMitarbeiter->currentText(), u"TST");
     EXPECT_EQ(dialog->comPrioritaet->currentText(), u"Normal");
     EXPECT_EQ(dialog->comEingangAusgang->currentText(), u"Eingang");
+    for (QComboBox *box : {dialog->comPrioritaet, dialog->comEingangAusgang})
+        for (int item = 0; item < box->count(); ++item)
+            EXPECT_FALSE(box->itemIcon(item).isNull()) << box->itemText(item).toStdString();
 
     QTest::keyClick(dialog->comPrioritaet, Qt::Key_Up);
     QTest::keyClick(dialog->comEingangAusgang, Qt::Key_End);
@@ -216,6 +221,55 @@ TEST_F(KontaktFenster, TheContactDialogsChoicesStoreTheirValues)
     EXPECT_EQ(Wert(QStringLiteral("select PRIORITAET||EINGANGAUSGANG||MITARBEITER from KONTAKTE where LFDNR=%1").arg(k))
                   .toString(),
               u"1IAB");
+}
+
+// "Datum" is a moment (a new contact's is now, with its time), "Vorlage am" a
+// day: what the pickers show goes into the row when it is saved, an emptied
+// picker clears the follow-up date, and the link label is red exactly while
+// the picker holds a date, before the row is saved and for a shown row.
+TEST_F(KontaktFenster, TheDatePickersWriteTheRowAndColourTheFollowUpLabel)
+{
+    const int a = Adresse(QStringLiteral("1"), QStringLiteral("K"));
+    TfrmKontakteEdit *dialog = NeuerKontakt(a);
+    ASSERT_TRUE(dialog);
+    const auto rot = [&] { return !dialog->lblVorlageAm->styleSheet().isEmpty(); };
+    const auto gespeichert = [&](const char *spalte) {
+        return Wert(QStringLiteral("select cast(%1 as varchar(24)) from KONTAKTE where ADRESSENLFDNR=%2")
+                        .arg(QLatin1String(spalte))
+                        .arg(a))
+            .toString();
+    };
+    EXPECT_EQ(dialog->dtpDatum->Zeitpunkt(), QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+    EXPECT_EQ(dialog->dtpDatum->text(), u"15.03.2026 10:30");
+    EXPECT_FALSE(dialog->dtpVorlageAm->Datum().isValid());
+    EXPECT_FALSE(rot());
+
+    dialog->dtpVorlageAm->setDate(QDate(2026, 3, 20));
+    EXPECT_TRUE(rot());
+    dialog->DoPost();
+    EXPECT_EQ(gespeichert("DATUM"), u"2026-03-15 10:30:00.0000");
+    EXPECT_EQ(gespeichert("VORLAGEAM"), u"2026-03-20 00:00:00.0000");
+
+    // A shown row: its time of day changes, its follow-up date is deleted.
+    dialog->dtpDatum->setDateTime(QDateTime(QDate(2026, 3, 14), QTime(8, 15)));
+    dialog->dtpVorlageAm->setFocus();
+    QTest::keyClick(dialog->dtpVorlageAm, Qt::Key_Delete);
+    EXPECT_FALSE(rot());
+    dialog->DoPost();
+    EXPECT_EQ(gespeichert("DATUM"), u"2026-03-14 08:15:00.0000");
+    EXPECT_TRUE(gespeichert("VORLAGEAM").isNull());
+    CloseAll();
+
+    // Shown rows: a follow-up time of day stays a date; the day zero is none.
+    for (const auto &[vorlage, datum] : {std::pair{"'2026-04-01 09:00'", QDate(2026, 4, 1)},
+                                         {"'1899-12-30'", QDate()}, {"null", QDate()}}) {
+        const int k = Kontakt(a, QStringLiteral("VORLAGEAM=%1").arg(QLatin1String(vorlage)));
+        dialog = TfrmKontakteEdit::RemoteEditCont(k);
+        ASSERT_TRUE(dialog) << vorlage;
+        EXPECT_EQ(dialog->dtpVorlageAm->Datum(), datum) << vorlage;
+        EXPECT_EQ(rot(), datum.isValid()) << vorlage;
+        CloseAll();
+    }
 }
 
 // The per-address windows carry the navigator panel on their address: a step

@@ -26,6 +26,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -270,6 +271,25 @@ TEST_F(KontaktListen, TasksAndAppointmentsOfAnAddress)
         gelistet << aufgaben.Get_AUFGABENLFDNR();
     std::sort(gelistet.begin(), gelistet.end());
     EXPECT_EQ(gelistet, (QList<int>{501, 503, 504, 505}));
+
+    // The priority shows as its picture; what is no priority keeps its text.
+    Db.Exec(QStringLiteral("update EVENTDETAILS set PRIORITY=decode(LFDNR, 501, '1', 503, '3', 504, 'hoch')"));
+    aufgaben.Refresh(true);
+    TZNGridModel &modell = w->ActiveGridFrame->Model();
+    int spalte = 0;
+    while (spalte < modell.columnCount()
+           && !(modell.ColumnField(spalte) && modell.ColumnField(spalte)->FieldName() == u"EDPRIORITY"))
+        ++spalte;
+    ASSERT_LT(spalte, modell.columnCount());
+    const QHash<qint64, QString> texte{
+        {601, QString()}, {603, QString()}, {604, QStringLiteral("hoch")}, {605, QString()}};
+    ASSERT_EQ(modell.rowCount(), 4);
+    for (int row = 0; row < modell.rowCount(); ++row) {
+        const QModelIndex zelle = modell.index(row, spalte);
+        const qint64 link = modell.RowLfdnr(row);
+        EXPECT_EQ(zelle.data(Qt::DecorationRole).isValid(), link == 601 || link == 603) << link;
+        EXPECT_EQ(zelle.data().toString().trimmed(), texte.value(link, QStringLiteral("?"))) << link;
+    }
 
     const struct {
         int Event;

@@ -13,6 +13,7 @@
 #include "addresses/kundenfrm.h"
 #include "app/programmodules.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zndbdateedit.h"
 #include "db/prgdata.h"
 #include "forms/moduleregistry.h"
 #include "forms/znfiltertree.h"
@@ -93,10 +94,14 @@ TEST_F(KontakteProgram, AContactFromTheCustomerFoundInTheListsAndOpenedByCommand
     dialog->edtAuftragnr->setFocus();
     QTest::keyClicks(dialog->edtAuftragnr, QStringLiteral("123"));
     Q_EMIT dialog->edtAuftragnr->editingFinished();
+    // The follow-up day from its picker; the link label turns red at once.
+    dialog->dtpVorlageAm->setDate(QDate(2026, 4, 1));
+    EXPECT_FALSE(dialog->lblVorlageAm->styleSheet().isEmpty());
     dialog->DoPost();
     const qint64 kontakt = dialog->Kontakt()->Get_LFDNR();
     EXPECT_EQ(SelectValue(*PrgData().Provider,
-                          QStringLiteral("select AUFTRAGLFDNR from KONTAKTE where LFDNR=%1 and KONTAKTMIT='Frau Zeller'")
+                          QStringLiteral("select AUFTRAGLFDNR from KONTAKTE where LFDNR=%1 "
+                                         "and KONTAKTMIT='Frau Zeller' and VORLAGEAM='2026-04-01'")
                               .arg(kontakt))
                   .toInt(),
               7003);

@@ -21,7 +21,7 @@
 #include "options/einststeuersatz.h"
 #include "options/stsatzeditfrm.h"
 #include "options/zahlweiseeditfrm.h"
-#include "options/zndbdateedit.h"
+#include "controls/zndbdateedit.h"
 #include "schema/boundstatement.h"
 #include "shell/dialogdriver.h"
 

@@ -13,7 +13,7 @@
 #include "options/einststeuersatz.h"
 #include "options/stsatzeditfrm.h"
 #include "options/stsatzktoeditfrm.h"
-#include "options/zndbdateedit.h"
+#include "controls/zndbdateedit.h"
 #include "schema/btglobalsmod.h"
 
 #include <QAction>

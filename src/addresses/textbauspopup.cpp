@@ -17,6 +17,9 @@ TfrmTextbausPopup::TfrmTextbausPopup(QWidget *feld, const QList<TTextbausEintrag
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(feld->font());
+    const TFeldAuswahl auswahl = FeldAuswahl(feld); // the list takes the focus
+    FAnker = auswahl.Anker;
+    FPosition = auswahl.Position;
     for (const TTextbausEintrag &eintrag : eintraege)
         addItem(eintrag.Anzeige);
     setCurrentRow(0);
@@ -52,10 +55,14 @@ void TfrmTextbausPopup::Uebernehmen()
 {
     const int zeile = currentRow();
     const QPointer<QWidget> feld = FFeld;
+    const TFeldAuswahl auswahl{FAnker, FPosition};
     const QString text = zeile >= 0 && zeile < FEintraege.size() ? FEintraege[zeile].Text : QString();
     close();
     if (feld && zeile >= 0)
-        RunReportingErrors([&] { WriteText(feld, text); });
+        RunReportingErrors([&] {
+            SetzeFeldAuswahl(feld, auswahl);
+            WriteText(feld, text);
+        });
 }
 
 void TfrmTextbausPopup::keyPressEvent(QKeyEvent *event)

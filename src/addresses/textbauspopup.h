@@ -36,5 +36,6 @@ private:
     void Platzieren();
 
     QPointer<QWidget> FFeld;
+    int FAnker = -1, FPosition = -1; // the field's selection when the list opened
     QList<TTextbausEintrag> FEintraege;
 };

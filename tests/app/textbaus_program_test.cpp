@@ -75,13 +75,14 @@ TEST_F(TextbausProgram, BlocksIntoTheNameFieldTheClipboardAndADirectoryEntry)
     EXPECT_FALSE(Fenster<TfrmTextbaus>());
     EXPECT_EQ(kunden->dbedtName->text(), u"Meier & Söhne");
 
-    // Ctrl+Down, Enter on the first entry.
+    // Ctrl+Down, Enter on the second entry.
     QApplication::setActiveWindow(&main);
     kunden->dbedtName->setFocus();
     kunden->dbedtName->selectAll();
     QTest::keyClick(kunden->dbedtName, Qt::Key_Down, Qt::ControlModifier);
     TfrmTextbausPopup *popup = OffenesPopup();
     ASSERT_TRUE(popup);
+    QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
     EXPECT_EQ(kunden->dbedtName->text(), u"Meier KG");
     kunden->DoPost();

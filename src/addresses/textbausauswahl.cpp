@@ -17,7 +17,7 @@
 
 namespace {
 
-QString OhnePraefix(const QString &name, std::initializer_list<const char *> praefixe)
+QString TextbausOhnePraefix(const QString &name, std::initializer_list<const char *> praefixe)
 {
     for (const char *praefix : praefixe)
         if (name.startsWith(QLatin1String(praefix), Qt::CaseInsensitive))
@@ -26,7 +26,7 @@ QString OhnePraefix(const QString &name, std::initializer_list<const char *> pra
 }
 
 // The data link of a data-aware input field (an editable combo box's edit: the box's).
-TzdFieldDataLink *DatenLink(QWidget *control)
+TzdFieldDataLink *TextbausDatenLink(QWidget *control)
 {
     if (auto *edit = qobject_cast<TZNwwDBEdit *>(control))
         return &edit->DataLink();
@@ -37,7 +37,7 @@ TzdFieldDataLink *DatenLink(QWidget *control)
     return nullptr;
 }
 
-QWidget *Formular(const QWidget *control)
+QWidget *TextbausFormular(const QWidget *control)
 {
     for (QWidget *w = control->parentWidget(); w; w = w->parentWidget())
         if (qobject_cast<TfrmZNBase *>(w))
@@ -45,7 +45,7 @@ QWidget *Formular(const QWidget *control)
     return control->window();
 }
 
-QString Einzeilig(const QString &text)
+QString TextbausEinzeilig(const QString &text)
 {
     QString zeile = Trim(text);
     zeile.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -55,7 +55,7 @@ QString Einzeilig(const QString &text)
 
 // Starts the row's edit; the selection stays where it was, even when
 // starting shows the row again. False when the row cannot be edited.
-bool ZeileBearbeiten(QWidget *control, TzdFieldDataLink *link)
+bool TextbausZeileBearbeiten(QWidget *control, TzdFieldDataLink *link)
 {
     if (!link)
         return true;
@@ -95,7 +95,7 @@ bool IsEingabefeld(const QWidget *control)
 
 bool IsBeschreibbar(const QWidget *control)
 {
-    if (!IsEingabefeld(control) || !control->isEnabledTo(Formular(control)))
+    if (!IsEingabefeld(control) || !control->isEnabledTo(TextbausFormular(control)))
         return false;
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
         return !edit->isReadOnly();
@@ -108,13 +108,13 @@ QString GetEditFieldname(const QWidget *control)
 {
     if (!control)
         return QString();
-    if (TzdFieldDataLink *link = DatenLink(const_cast<QWidget *>(control))) {
+    if (TzdFieldDataLink *link = TextbausDatenLink(const_cast<QWidget *>(control))) {
         if (!link->FieldName().isEmpty())
             return link->FieldName();
         if (qobject_cast<const TZNDBMemo *>(control))
-            return OhnePraefix(control->objectName(), {"dbmem", "mem"});
+            return TextbausOhnePraefix(control->objectName(), {"dbmem", "mem"});
         const QWidget *benannt = qobject_cast<const TZNwwDBEdit *>(control) ? control : control->parentWidget();
-        return OhnePraefix(benannt->objectName(), {"dbedt", "edt"});
+        return TextbausOhnePraefix(benannt->objectName(), {"dbedt", "edt"});
     }
     if (qobject_cast<const QLineEdit *>(control))
         return control->objectName().mid(3);
@@ -125,11 +125,11 @@ void WriteText(QWidget *control, const QString &text)
 {
     if (!IsBeschreibbar(control))
         return;
-    TzdFieldDataLink *link = DatenLink(control);
-    if (!ZeileBearbeiten(control, link))
+    TzdFieldDataLink *link = TextbausDatenLink(control);
+    if (!TextbausZeileBearbeiten(control, link))
         return;
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        edit->insert(Einzeilig(text));
+        edit->insert(TextbausEinzeilig(text));
         edit->setModified(true);
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
         memo->insertPlainText(text);
@@ -212,7 +212,7 @@ namespace {
 
 // The group of the field's blocks: the window's group, and in it the
 // field's subgroup when the field has a name; 0 when one of them is missing.
-qint64 FeldGruppe(const QString &gruppe, const QString &feld)
+qint64 TextbausFeldGruppe(const QString &gruppe, const QString &feld)
 {
     TZNObjHandle<TTBGrup> gruppen = TTBGrup::GetObjHandle();
     gruppen->Open();
@@ -224,7 +224,7 @@ qint64 FeldGruppe(const QString &gruppe, const QString &feld)
     return gruppen->FindGruppe(feld, oben) ? gruppen->Get_LFDNR() : 0;
 }
 
-QList<TTextbausEintrag> Eintraege(qint64 gruppe)
+QList<TTextbausEintrag> TextbausEintraege(qint64 gruppe)
 {
     QList<TTextbausEintrag> eintraege;
     TZNObjHandle<TTextbaus> texte = TTextbaus::GetObjHandle();
@@ -248,10 +248,10 @@ void SimpleTextbausteinAuswahl(TfrmZNBaseMDI &fenster, const QString &gruppe)
     QWidget *ziel = TextbausZiel(fenster);
     if (!ziel || !IsBeschreibbar(ziel))
         return;
-    const qint64 lfdnr = FeldGruppe(TextbausGruppeVon(fenster, gruppe), GetEditFieldname(ziel));
+    const qint64 lfdnr = TextbausFeldGruppe(TextbausGruppeVon(fenster, gruppe), GetEditFieldname(ziel));
     if (lfdnr == 0)
         return;
-    const QList<TTextbausEintrag> eintraege = Eintraege(lfdnr);
+    const QList<TTextbausEintrag> eintraege = TextbausEintraege(lfdnr);
     if (!eintraege.isEmpty())
         TfrmTextbausPopup::Zeige(ziel, eintraege);
 }

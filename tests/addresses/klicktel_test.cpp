@@ -4,30 +4,17 @@
 // missing elements, the root's letter case, a refused right and numbers
 // without a free phone field. A real company database; questions scripted.
 
-#include "druckensupport/druckensupport.h"
+#include "adressenfenstertest.h"
 
-#include "addresses/addressesmodule.h"
 #include "addresses/klickteleintrag.h"
 #include "addresses/kundenfrm.h"
-#include "base/zdmsgboxscript.h"
 #include "model/adressen.h"
 #include "schema/boundstatement.h"
 
 namespace {
 
-class KlickTelImport : public TDruckenTest {
+class KlickTelImport : public TAdressenFensterTest {
 protected:
-    void SetUp() override
-    {
-        TDruckenTest::SetUp();
-        RegisterAddressesModule();
-    }
-    void TearDown() override
-    {
-        FensterSchliessen();
-        EXPECT_EQ(Answers.Remaining(), 0);
-        TDruckenTest::TearDown();
-    }
     void Importiere(const QString &eintraege, const QString &wurzel = QStringLiteral("KlickTel"))
     {
         auto *kunden = GetMDIForm<TfrmKunden>(nullptr, 0, 0, false);
@@ -49,8 +36,6 @@ protected:
                               "<TelZusatz>%4</TelZusatz></Eintrag>")
             .arg(name, mehr, telefon, zusatz);
     }
-
-    TScriptedAnswerer Answers;
 };
 
 } // namespace

@@ -4,14 +4,12 @@
 // block, hot keys, renaming, deleting and moving), and the pop-up list under
 // the field. A real company database; rows by SQL, questions scripted.
 
-#include "druckensupport/druckensupport.h"
+#include "adressenfenstertest.h"
 
-#include "addresses/addressesmodule.h"
 #include "addresses/kundenfrm.h"
 #include "addresses/textbausauswahl.h"
 #include "addresses/textbausfrm.h"
 #include "addresses/textbauspopup.h"
-#include "base/zdmsgboxscript.h"
 #include "forms/zndbedits.h"
 #include "forms/zndbtree.h"
 #include "model/adressen.h"
@@ -29,12 +27,11 @@ namespace {
 
 const QString kZweiZeilen = QStringLiteral("Mit freundlichen Grüßen\r\nIhr Team");
 
-class Textbausteine : public TDruckenTest {
+class Textbausteine : public TAdressenFensterTest {
 protected:
     void SetUp() override
     {
-        TDruckenTest::SetUp();
-        RegisterAddressesModule();
+        TAdressenFensterTest::SetUp();
         Kunde = Db.Adresse(QStringLiteral("1001"), QStringLiteral("K"));
         Db.Exec(QStringLiteral("update ADRESSEN set NAME='Alt' where LFDNR=%1").arg(Kunde));
     }
@@ -43,9 +40,7 @@ protected:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<TfrmTextbausPopup *>(w))
                 w->close();
-        FensterSchliessen();
-        EXPECT_EQ(Answers.Remaining(), 0);
-        TDruckenTest::TearDown();
+        TAdressenFensterTest::TearDown();
     }
     // The customer window with the focus in the name field.
     TfrmKunden *KundenMitFokus()
@@ -94,7 +89,6 @@ protected:
     }
 
     int Kunde = 0;
-    TScriptedAnswerer Answers;
 };
 
 } // namespace

@@ -56,12 +56,8 @@ protected:
     void startDrag(Qt::DropActions) override
     {
         const qint64 gruppe = CurrentKey();
-        if (gruppe == 0)
+        if (gruppe == 0 || !FFenster->GruppeZiehen(gruppe))
             return;
-        if (!FFenster->GruppeAenderbar(gruppe)) {
-            MsgBox(FFenster, QStringLiteral("Eine vorgegebene Gruppe kann nicht verschoben werden."), MB_OK);
-            return;
-        }
         auto *mime = new QMimeData;
         mime->setData(kMimeTBGruppe, TextbausNummer(gruppe));
         auto *drag = new QDrag(this);
@@ -396,6 +392,14 @@ void TfrmTextbaus::GruppeUmbenennen(qint64 gruppe, const QString &name)
     FGruppen->Edit();
     FGruppen->Set_GRUPPE(name);
     FGruppen->Post();
+}
+
+bool TfrmTextbaus::GruppeZiehen(qint64 gruppe)
+{
+    if (GruppeAenderbar(gruppe))
+        return true;
+    MsgBox(this, QStringLiteral("Eine vorgegebene Gruppe kann nicht verschoben werden."), MB_OK);
+    return false;
 }
 
 void TfrmTextbaus::GruppeVerschieben(qint64 gruppe, qint64 ziel)

@@ -70,6 +70,8 @@ public:
     void NeueGruppe();
     void GruppeLoeschen();
     void GruppeUmbenennen(qint64 gruppe, const QString &name);
+    // Whether the group may be dragged; says why not.
+    bool GruppeZiehen(qint64 gruppe);
     // A group below another one (0: top level); nothing below itself.
     void GruppeVerschieben(qint64 gruppe, qint64 ziel);
     // A block into another group; the group becomes the current one.

@@ -292,7 +292,10 @@ TEST_F(Textbausteine, GroupsAreRenamedDeletedAndFilledByDragging)
     EXPECT_EQ(liste->Gruppen().Get_LFDNR(), allgemein);
     ASSERT_EQ(liste->Texte().GetCount(), 1);
 
-    // A subgroup moves below another group, never below itself.
+    // A subgroup moves below another group, never below itself; a default group stays.
+    Answers.Answer(mrOk, QStringLiteral("Eine vorgegebene Gruppe kann nicht verschoben werden."));
+    EXPECT_FALSE(liste->GruppeZiehen(kundeGruppe));
+    EXPECT_TRUE(liste->GruppeZiehen(name));
     liste->GruppeVerschieben(name, allgemein);
     EXPECT_EQ(Db.Value(QStringLiteral("select VATERLFDNR from TBGRUP where LFDNR=%1").arg(name)).toInt(), allgemein);
     liste->GruppeVerschieben(allgemein, name);

@@ -435,7 +435,8 @@ bool TfrmTextbaus::BlockZiehen(QObject *watched, QEvent *event)
     auto *maus = static_cast<QMouseEvent *>(event);
     if (event->type() == QEvent::MouseButtonPress && maus->button() == Qt::LeftButton) {
         FDruckPunkt = maus->position().toPoint();
-        FDragTBLfdnr = -1; // known once the press has chosen the row
+        // On a row: its block, known once the press has made it current.
+        FDragTBLfdnr = fraTexte->GridControl()->indexAt(FDruckPunkt).isValid() ? -1 : 0;
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease)

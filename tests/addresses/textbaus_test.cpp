@@ -291,6 +291,14 @@ TEST_F(Textbausteine, GroupsAreRenamedDeletedAndFilledByDragging)
               allgemein);
     EXPECT_EQ(liste->Gruppen().Get_LFDNR(), allgemein);
     ASSERT_EQ(liste->Texte().GetCount(), 1);
+    // "Neu" starts a block in the current group; without description it is described by its text.
+    liste->actTBNew->trigger();
+    ASSERT_EQ(liste->Texte().State(), TDataSetState::dsInsert);
+    liste->Texte().Set_TEXTUNFORMATIERT(QStringLiteral("neu\r\nda"));
+    liste->Texte().Post();
+    EXPECT_EQ(Db.Column(QStringLiteral("select BEZEICHNUNG from TEXTBAUS where TBGRUPLFDNR=%1 order by LFDNR")
+                            .arg(allgemein)),
+              (QStringList{QStringLiteral("x"), QStringLiteral("neu\\da")}));
 
     // A subgroup moves below another group, never below itself; a default group stays.
     Answers.Answer(mrOk, QStringLiteral("Eine vorgegebene Gruppe kann nicht verschoben werden."));

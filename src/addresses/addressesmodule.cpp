@@ -9,6 +9,8 @@
 #include "addresses/kontaktlistefrm.h"
 #include "addresses/laenderfrm.h"
 #include "addresses/searchsernrfrm.h"
+#include "addresses/textbausauswahl.h"
+#include "addresses/textbausfrm.h"
 #include "db/prgdata.h"
 #include "addresses/adressenarten.h"
 #include "addresses/adressenexport.h"
@@ -26,6 +28,7 @@
 #include "addresses/mitarbeiterfrm.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
+#include "forms/znlistwindowservices.h"
 #include "schema/miscdbmod.h"
 
 namespace {
@@ -66,6 +69,12 @@ void RegisterAdressenFenster(TModuleRegistry &registry)
             fenster->SearchNr(arguments.value(ArgNummer).toString());
         return fenster != nullptr;
     });
+    // A directory entry: the customer window imports it.
+    registry.RegisterRemoteHandler(bcNewCustByKlickTel, [](const TRemoteCall &call) -> qint64 {
+        if (TfrmAdressen *kunden = AdressenFenster(AdressenArtWerte(0), nullptr, 0))
+            kunden->ImportKlicktel(call.Value);
+        return 0;
+    });
     // "OpenCust", "OpenDist", "OpenEmp": the window of that kind on the record.
     const std::pair<int, int> befehle[] = {{bcOpenCust, 0}, {bcOpenDist, 1}, {bcOpenEmp, 2}};
     for (const auto &[befehl, art] : befehle)
@@ -102,6 +111,21 @@ void RegisterKontaktFenster(TModuleRegistry &registry)
     registry.AddMenuEntry(kontakte);
 }
 
+// The text blocks of every list window's input fields (Ctrl+B, Ctrl+Down).
+void RegisterTextbausteine(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmTextbaus>());
+    const std::pair<const QString &, void (*)(TfrmZNBaseMDI &, const QString &)> dienste[] = {
+        {ServiceTextbausteinAuswahl, &TextbausteinAuswahl},
+        {ServiceSimpleTextbausteinAuswahl, &SimpleTextbausteinAuswahl}};
+    for (const auto &[name, auswahl] : dienste)
+        registry.RegisterService(name, [auswahl = auswahl](const QVariantMap &arguments) -> QVariant {
+            if (auto *fenster = qobject_cast<TfrmZNBaseMDI *>(arguments.value(ArgFenster).value<QObject *>()))
+                auswahl(*fenster, arguments.value(ArgGruppe).toString());
+            return QVariant();
+        });
+}
+
 } // namespace
 
 void RegisterAddressesModule()
@@ -126,4 +150,5 @@ void RegisterAddressesModule()
     RegisterAdressenDrucken();
     RegisterAdressenFenster(registry);
     RegisterKontaktFenster(registry);
+    RegisterTextbausteine(registry);
 }

@@ -121,6 +121,7 @@ void TfrmAdressen::StartCreate()
     setWindowTitle(QString::fromUtf8(FWerte.Caption));
     AllowNew = AllowEdit = AllowPost = AllowDelete = true;
     EnterMovesOn = true;
+    TextbausGruppe = QString::fromUtf8(FWerte.Wort);
     NewRightIdent = FWerte.RechtNeu;
     ChangeRightIdent = FWerte.RechtAendern;
     DeleteRightIdent = FWerte.RechtLoeschen;
@@ -801,6 +802,10 @@ void TfrmAdressen::CreateControls()
     actUmsatzfelderLeeren = action("actUmsatzfelderLeeren", "Umsatzfelder leeren");
     actUmsatzfelderLeeren->setVisible(FWerte.UmsatzRecht != 0);
     actVertreterAufrufen = action("actVertreterAufrufen", "Vertreter aufrufen");
+    // The clipboard copy and the text-block list, also from the menu.
+    QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
+    actTBClpbdCopy->setText(QStringLiteral("Adresse in die Zwischenablage kopieren"));
+    bearbeiten->addActions({actTBClpbdCopy, actMenAuswahlliste});
     QMenu *drucken = AddMainMenuItem(QStringLiteral("Drucken"), 45);
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
     QMenu *aktionen = AddMainMenuItem(QStringLiteral("A&ktionen"), 40);
@@ -1050,6 +1055,11 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
                     GetMDIForm(*cls, this, 3, GetAdressenLfdnr(), false);
             });
         });
+        return;
+    }
+    // The address through the user's template onto the clipboard.
+    if (action == actTBClpbdCopy) {
+        connect(action, &QAction::triggered, this, [this] { RunReportingErrors([this] { InZwischenablage(); }); });
         return;
     }
     // The serial numbers of the address, once their window is part of the program.

@@ -108,6 +108,19 @@ public:
     // Which toolbar buttons are marked (by their actions' names).
     QStringList MarkierteButtons() const;
 
+    // ---- clipboard and directory import (adressenzwischenablage.cpp, adressenklicktel.cpp) ----
+    // The current address through the user's template (AdrClpbdCopy) onto
+    // the clipboard, unsaved changes included.
+    void InZwischenablage();
+    // Directory entries (klickteleintrag.h) as new addresses of the window's
+    // kind, after its right "Neu". An entry of the same name, first name and
+    // street as the entry before (or without name) adds its number to the
+    // address made before: a fax or mobile number replaces FAX or TELEFON3,
+    // another fills the first empty of TELEFON1 to TELEFON3. Numbers that
+    // found no free field are named in one message at the end. An error in
+    // an entry asks whether to go on.
+    void ImportKlicktel(const QString &xml);
+
     // ---- controls --------------------------------------------------------------------
     TzdDataSource *dsAdresse = nullptr;
     QTabWidget *pgcMain = nullptr, *pgcKartei = nullptr;

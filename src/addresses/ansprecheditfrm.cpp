@@ -57,6 +57,7 @@ void TfrmAnsprechEdit::StartCreate()
     AllowNew = AllowEdit = AllowPost = AllowDelete = true;
     EnterMovesOn = true;
     SaveGrid = false;
+    TextbausGruppe = QStringLiteral("Ansprechpartner");
     DeleteQuestion = QStringLiteral("Wollen Sie diesen Ansprechpartner wirklich löschen?");
     FBrAnredeAbfrage = UserSetup().ReadBoolDef(QStringLiteral("AdrBrAnredeAbfrage"), true);
     DataSource = new TzdDataSource(this);

@@ -99,6 +99,7 @@ void TfrmKontakteEdit::StartCreate()
     AllowNew = AllowEdit = AllowPost = AllowDelete = true;
     EnterMovesOn = true;
     SaveGrid = false;
+    TextbausGruppe = QStringLiteral("Kontakte");
     NewRightIdent = 0x7000;
     ChangeRightIdent = 0x7001;
     DeleteRightIdent = 0x7002;

@@ -90,6 +90,7 @@ void TfrmArtikel::StartCreate()
     AllowNew = AllowEdit = AllowPost = AllowDelete = true;
     EnterMovesOn = true;
     AutoPage = true;
+    TextbausGruppe = QStringLiteral("Artikel");
     NewRightIdent = 20480;
     ChangeRightIdent = 20481;
     DeleteRightIdent = 20482;

@@ -62,6 +62,7 @@ void TfrmAtrBst::StartCreate()
     AllowEdit = true;
     AllowPost = true;
     EnterMovesOn = true;
+    TextbausGruppe = FIsAuftrag ? QStringLiteral("Auftrag") : QStringLiteral("Bestellung");
     FArtikel = TQArtikel::GetObjHandle();
     FAdressen = TAdressen::GetObjHandle();
     EditSchalter(*FArtikel);

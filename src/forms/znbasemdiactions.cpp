@@ -219,14 +219,14 @@ void TfrmZNBaseMDI::ConnectBaseMDIActions()
         {actTBFilter, [this] { FltEdit(); }},
         {actTBFilterClear, [this] { FltClear(); }},
         {actMenAuswahlliste,
-         [] {
+         [this] {
              if (ListWindowServices().TextbausteinAuswahl)
-                 ListWindowServices().TextbausteinAuswahl(QString());
+                 ListWindowServices().TextbausteinAuswahl(*this, QString());
          }},
         {actSimpleTextbaustein,
-         [] {
+         [this] {
              if (ListWindowServices().SimpleTextbausteinAuswahl)
-                 ListWindowServices().SimpleTextbausteinAuswahl(QString());
+                 ListWindowServices().SimpleTextbausteinAuswahl(*this, QString());
          }},
         {actZoomMemo,
          [this] {

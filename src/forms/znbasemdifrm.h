@@ -330,6 +330,10 @@ public:
     QString DeleteQuestion = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen?");
     // Enter in an edit field moves on to the next control.
     bool EnterMovesOn = false;
+    // The group of text blocks the window's edit fields choose from
+    // ("Kunde", "Artikel" ...); below it, one subgroup per field. Empty:
+    // the general group.
+    QString TextbausGruppe;
 
     // Show the current record, its detail data, the master record; a call
     // made while the same hook runs does nothing.

@@ -7,6 +7,7 @@
 #include "schema/setupstores.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStandardItemModel>
@@ -40,6 +41,41 @@ TZNDBTree::TZNDBTree(QWidget *parent) : QTreeView(parent), FModel(new QStandardI
     setUniformRowHeights(true);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { ItemChosen(current); });
+    connect(FModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
+        if (!FInReload && FRenamed && item->column() == 0)
+            FRenamed(item->data(KeyRole).toLongLong(), item->text());
+    });
+}
+
+void TZNDBTree::AllowRenaming(std::function<bool(qint64 key)> mayRename,
+                              std::function<void(qint64 key, const QString &text)> renamed)
+{
+    FMayRename = std::move(mayRename);
+    FRenamed = std::move(renamed);
+    setEditTriggers(FMayRename ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                               : QAbstractItemView::NoEditTriggers);
+}
+
+bool TZNDBTree::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && FMayRename) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTreeView::event(event);
+}
+
+bool TZNDBTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool asked = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
+    if (!asked || !FMayRename || index.column() != 0 || state() == QAbstractItemView::EditingState)
+        return QTreeView::edit(index, trigger, event);
+    if (!FMayRename(index.data(KeyRole).toLongLong()))
+        return false;
+    return QTreeView::edit(index, trigger, event);
 }
 
 TZNDBTree::~TZNDBTree()
@@ -155,6 +191,12 @@ void TZNDBTree::Reload()
 qint64 TZNDBTree::CurrentKey() const
 {
     const QModelIndex index = currentIndex();
+    return index.isValid() ? index.siblingAtColumn(0).data(KeyRole).toLongLong() : 0;
+}
+
+qint64 TZNDBTree::KeyAt(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
     return index.isValid() ? index.siblingAtColumn(0).data(KeyRole).toLongLong() : 0;
 }
 

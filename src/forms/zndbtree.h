@@ -24,6 +24,7 @@
 #include <QList>
 #include <QPair>
 #include <QTreeView>
+#include <functional>
 
 class QStandardItem;
 class QStandardItemModel;
@@ -47,6 +48,8 @@ public:
     void Reload();
     // The key of the current item, 0 without one.
     qint64 CurrentKey() const;
+    // The key of the item at the point of the viewport, 0 where there is none.
+    qint64 KeyAt(const QPoint &point) const;
     // Makes the item of the key current (and its row in the object); false when there is none.
     bool Locate(qint64 key);
     int ItemCount() const { return int(FItems.size()); }
@@ -57,9 +60,20 @@ public:
     enum class TSchritt { Erster, Voriger, Naechster, Letzter };
     void Gehe(TSchritt schritt);
 
+    // Lets the user rename a row in the first column (F2, or a click on the
+    // chosen item): mayRename is asked first and refuses with false (after
+    // saying why); renamed gets the new text, the caller stores it.
+    void AllowRenaming(std::function<bool(qint64 key)> mayRename,
+                       std::function<void(qint64 key, const QString &text)> renamed);
+
 Q_SIGNALS:
     // The user or the object moved the current item.
     void CurrentKeyChanged(qint64 key);
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    // F2 renames here rather than triggering the window's F2.
+    bool event(QEvent *event) override;
 
 private:
     void DataEvent(TDataEvent event, TField *field) override;
@@ -77,6 +91,8 @@ private:
     int FReturnListener = 0;
     bool FInReload = false;
     bool FFollowing = false;
+    std::function<bool(qint64 key)> FMayRename;
+    std::function<void(qint64 key, const QString &text)> FRenamed;
 };
 
 // The column widths of a tree kept per user under the key.

@@ -13,11 +13,11 @@ class TfrmZNBaseMDI;
 class TZNDBObject;
 
 struct TListWindowServices {
-    // The text-block list for the focused edit field; group empty: the
-    // window's group, else "Allgemein".
-    std::function<void(const QString &group)> TextbausteinAuswahl;
-    // The pick list of text blocks under the focused edit field.
-    std::function<void(const QString &group)> SimpleTextbausteinAuswahl;
+    // The text-block list for the window's focused edit field; group empty:
+    // the window's group, else "Allgemein".
+    std::function<void(TfrmZNBaseMDI &window, const QString &group)> TextbausteinAuswahl;
+    // The pick list of text blocks under the window's focused edit field.
+    std::function<void(TfrmZNBaseMDI &window, const QString &group)> SimpleTextbausteinAuswahl;
     // The document explorer of the current record of the object.
     std::function<void(TfrmZNBaseMDI &window, TZNDBObject &object)> ShowDokumentXplorer;
     // The zoom window of the focused memo.
@@ -25,3 +25,10 @@ struct TListWindowServices {
 };
 
 TListWindowServices &ListWindowServices();
+
+// The module-registry services behind the two text-block entries, each
+// with the calling window (ArgFenster, a QObject *) and the group (ArgGruppe).
+inline const QString ServiceTextbausteinAuswahl = QStringLiteral("TextbausteinAuswahl");
+inline const QString ServiceSimpleTextbausteinAuswahl = QStringLiteral("SimpleTextbausteinAuswahl");
+inline const QString ArgFenster = QStringLiteral("Fenster");
+inline const QString ArgGruppe = QStringLiteral("Gruppe");

@@ -164,6 +164,18 @@ inline const QString ServiceShowOPByAdr = QStringLiteral("ShowOPByAdr");
 // ArgAdressenLfdnr the address context. Answers the window as a QObject *
 // (invalid: none opened).
 inline const QString ServicePhoneDialDlg = QStringLiteral("PhoneDialDlg");
+// Further arguments of the dialling window: ArgAP the contact person (the
+// partner of a contact made from the call), ArgFolgeaktionen false: no
+// contact and task buttons (a call that concerns no address).
+inline const QString ArgAP = QStringLiteral("AP");
+inline const QString ArgFolgeaktionen = QStringLiteral("Folgeaktionen");
+// The telephony for the options page "Telefon": TAPIEnabled answers false
+// only when the user switched the line interface off (the page then offers
+// no devices); TapiDevicenamen answers the names of the line devices
+// (QStringList, index = device number), making the dialling module when
+// needed.
+inline const QString ServiceTAPIEnabled = QStringLiteral("TAPIEnabled");
+inline const QString ServiceTapiDevicenamen = QStringLiteral("TapiDevicenamen");
 inline const QString ArgTitel = QStringLiteral("Titel");
 inline const QString ArgNummern = QStringLiteral("Nummern");
 inline const QString ArgInfo = QStringLiteral("Info");

@@ -1100,8 +1100,9 @@ void TfrmAdressen::TelefonWahl(const QString &nummer)
         if (!telefon.isEmpty())
             angebot << telefon;
     TBoundStatement ansprech(FAdresse->ZNDBProvider(),
-                             QStringLiteral("select TELEFON1 from ANSPRECH where ADRESSENLFDNR=:LFDNR union all "
-                                            "select TELEFON2 from ANSPRECH where ADRESSENLFDNR=:LFDNR"));
+                             QStringLiteral("select TELEFON1, LFDNR, 1 from ANSPRECH where ADRESSENLFDNR=:LFDNR "
+                                            "union all select TELEFON2, LFDNR, 2 from ANSPRECH where "
+                                            "ADRESSENLFDNR=:LFDNR order by 2, 3"));
     for (const QVariant &telefon : ansprech.Column({{QStringLiteral("LFDNR"), GetAdressenLfdnr()}}))
         if (!telefon.toString().trimmed().isEmpty())
             angebot << telefon.toString().trimmed();

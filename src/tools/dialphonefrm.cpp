@@ -75,8 +75,8 @@ QToolButton *SpeedButton(const QString &name, const QString &text, QWidget *pare
 
 } // namespace
 
-TfrmDialPhone::TfrmDialPhone(const TDialPhoneArgs &args)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint
+TfrmDialPhone::TfrmDialPhone(const TDialPhoneArgs &args, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint
                            | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint),
       FArgs(args)
@@ -475,6 +475,9 @@ void TfrmDialPhone::NeueEMail()
     if (MsgBox(nullptr, question, MB_YESNO | MB_ICONQUESTION) != mrYes)
         return;
     admin->hide();
+    // Made from that window, the call window would go with it.
+    if (parentWidget() == admin)
+        setParent(nullptr, windowFlags());
     SendMail(FArgs.EMail);
     admin->close();
 }
@@ -506,7 +509,9 @@ void TfrmDialPhone::keyPressEvent(QKeyEvent *event)
 
 TfrmDialPhone *OpenDialPhone(const TDialPhoneArgs &args)
 {
-    auto *window = new TfrmDialPhone(args);
+    // Opened from a modal window (the user administration) it belongs to
+    // that window, else the modal window would keep the user from it.
+    auto *window = new TfrmDialPhone(args, QApplication::activeModalWidget());
     window->show();
     window->move(window->screen()->availableGeometry().center() - window->rect().center());
     return window;

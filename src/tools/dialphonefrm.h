@@ -42,7 +42,8 @@ struct TDialPhoneArgs {
 class TfrmDialPhone : public QWidget, public ITapiDialView {
     Q_OBJECT
 public:
-    explicit TfrmDialPhone(const TDialPhoneArgs &args);
+    // parent: the modal window the call is made from (none: on its own).
+    explicit TfrmDialPhone(const TDialPhoneArgs &args, QWidget *parent = nullptr);
     ~TfrmDialPhone() override;
 
     const QString &AP() const { return FArgs.AP; }

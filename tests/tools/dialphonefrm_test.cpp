@@ -19,9 +19,11 @@
 #include "tools/telefontest.h"
 #include "tools/toolsmodule.h"
 #include "shell/proglogin.h"
+#include "tools/useradminfrm.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -261,4 +263,38 @@ TEST_F(DialPhoneWindow, TheDetailedStatusIsKeptPerUser)
     EXPECT_EQ(Taskbar.findChildren<QToolButton *>().size(), 0);
     window = Open();
     EXPECT_TRUE(window->memStatus->isVisibleTo(window));
+}
+
+TEST_F(DialPhoneWindow, FromTheModalUserAdministrationAMailAsksToCloseItFirst)
+{
+    TUrlRecorder desktop;
+    TfrmUserAdmin admin;
+    admin.setWindowModality(Qt::ApplicationModal);
+    admin.show();
+    admin.findChild<QLineEdit *>(QStringLiteral("edtTelefon"))->setText(QStringLiteral("030 99"));
+    admin.findChild<QLineEdit *>(QStringLiteral("edtEMail"))->setText(QStringLiteral("ab@firma.de"));
+    ASSERT_TRUE(admin.actDialPhone->isVisible());
+    admin.actDialPhone->trigger();
+    auto *window = qobject_cast<TfrmDialPhone *>(OpenPhoneDialWindow());
+    ASSERT_TRUE(window);
+    // Reachable beside the modal window: it belongs to it.
+    EXPECT_EQ(window->parentWidget(), &admin);
+    EXPECT_EQ(window->grpAngerufener->title(), QStringLiteral(" Benutzer "));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lbl_L0"))->text(), QStringLiteral("Kürzel"));
+    EXPECT_EQ(window->btnNeuerKontakt, nullptr);
+
+    const QString frage = QStringLiteral("Das Fenster \"%1\" wird geschlossen.\r\nAnschließend wird eine E-Mail "
+                                         "erzeugt.\r\n\r\nMöchten Sie diesen Vorgang fortsetzen?")
+                              .arg(admin.windowTitle());
+    Answers.Answer(mrNo, frage);
+    window->btnNeueEMail->click();
+    EXPECT_TRUE(desktop.Urls.isEmpty());
+    EXPECT_TRUE(admin.isVisible());
+    Answers.Answer(mrYes, frage);
+    window->btnNeueEMail->click();
+    EXPECT_EQ(desktop.Urls, QList<QUrl>{QUrl(QStringLiteral("mailto:ab@firma.de"))});
+    EXPECT_FALSE(admin.isVisible());
+    // The call window outlives the closed administration.
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_EQ(OpenPhoneDialWindow(), window);
 }

@@ -64,13 +64,7 @@ void TdmTAPIDial::DataModuleCreate()
         UserSetupBin().WriteStrings(key, list);
     }
     FDangerous = list.ToQStringList();
-    const QString device = UserSetup().ReadString(QStringLiteral("SXPTapiDevice")).trimmed();
-    if (!device.isEmpty()) {
-        const int id = GetDeviceIDByName(device);
-        znTAPI.Setdevice(id);
-        if (id >= 0)
-            znTAPI.Setdevicename(device);
-    }
+    FollowDeviceSetting();
 }
 
 void TdmTAPIDial::ConnectEvents()
@@ -136,6 +130,20 @@ void TdmTAPIDial::SetDevice(const QString &name)
     if (id >= 0)
         znTAPI.Setdevicename(name);
     UserSetup().WriteString(QStringLiteral("SXPTapiDevice"), name);
+}
+
+// The options page lists the devices through this module and then stores
+// the user's choice: a module made for the list must dial through the
+// device chosen after it, not through the one of its start.
+void TdmTAPIDial::FollowDeviceSetting()
+{
+    const QString device = UserSetup().ReadString(QStringLiteral("SXPTapiDevice")).trimmed();
+    if (znTAPI.LineHandle() != 0 || device == znTAPI.devicename())
+        return;
+    const int id = device.isEmpty() ? -1 : GetDeviceIDByName(device);
+    znTAPI.Setdevice(id);
+    if (id >= 0)
+        znTAPI.Setdevicename(device);
 }
 
 QString TdmTAPIDial::GetPreDial() const
@@ -205,6 +213,7 @@ void TdmTAPIDial::DialPhone(const QString &number)
         MsgError(text);
         throw EAbort(QString());
     }
+    FollowDeviceSetting();
     QString simple = GetSimplePhoneNum(number);
     if (simple.isEmpty())
         CallException(-1);
@@ -230,6 +239,8 @@ void TdmTAPIDial::DialPhone(const QString &number)
 
 void TdmTAPIDial::CallException(int code)
 {
+    if (code == 0)
+        return;
     QString text;
     if (code == -2)
         text = QStringLiteral("Die Wähleinstellungen sind unvollständig.\r\nEs wurde keine Schnittstelle zum Wählen "

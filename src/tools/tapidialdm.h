@@ -59,7 +59,8 @@ public:
 
     void BeforeDialPhone(const QString &number);
     void DialPhone(const QString &number);
-    [[noreturn]] void CallException(int code);
+    // Code 0 does nothing; any other shows its text and raises EAbort.
+    void CallException(int code);
     void ShowStatusMsg(const QString &text);
 
     void SetView(ITapiDialView *view) { FView = view; }
@@ -68,6 +69,7 @@ public:
 
 private:
     void DataModuleCreate();
+    void FollowDeviceSetting();
     void ConnectEvents();
     void WriteDebug(const QString &message);
 

@@ -141,6 +141,11 @@ TEST_F(TapiDial, RefusalsSayWhy)
     EXPECT_FALSE(Dial(QStringLiteral("030 1")));
     FreeTAPIDial();
 
+    Answers.Answer(mrOk, QStringLiteral("Ein unerwarteter Fehler ist aufgetreten."));
+    EXPECT_THROW(CreateTAPIDial().CallException(7), EAbort);
+    CreateTAPIDial().CallException(0);
+    FreeTAPIDial();
+
     Line->InitResults = {LINEERR_NODRIVER, LINEERR_NODRIVER};
     Answers.Answer(mrOk, QStringLiteral("Es ist kein TApi-Treiber installiert"));
     EXPECT_FALSE(Dial(QStringLiteral("030 1")));
@@ -157,6 +162,15 @@ TEST_F(TapiDial, TheDeviceIsChosenAndKeptByName)
     EXPECT_EQ(UserSetup().ReadString(QStringLiteral("SXPTapiDevice")), QStringLiteral("Weg"));
     dial.SetDevice(QStringLiteral("ISDN 1"));
     EXPECT_EQ(dial.znTAPI.devicenr(), 0);
+}
+
+TEST_F(TapiDial, ADeviceChosenInTheOptionsAfterTheModuleWasMadeIsDialledThrough)
+{
+    UserSetup().WriteString(QStringLiteral("SXPTapiDevice"), QString());
+    EXPECT_EQ(CreateTAPIDial().znTAPI.devicenr(), -1);
+    UserSetup().WriteString(QStringLiteral("SXPTapiDevice"), QStringLiteral("ISDN 1"));
+    EXPECT_TRUE(Dial(QStringLiteral("030 1")));
+    EXPECT_EQ(Line->Dialled, QStringList{QStringLiteral("0301")});
 }
 
 TEST_F(TapiDial, WithTheDiagnosisSwitchTheLineIsLogged)

@@ -450,9 +450,8 @@ void TTapi::CallState(quint32 hCall, quint32 state, const TLineCallInfo &info)
     }
 }
 
-void TTapi::Reply(quint32 request, quint32 code, const QString &text)
+void TTapi::Reply(quint32 code, const QString &text)
 {
-    Q_UNUSED(request);
     FLastErrorCode = code;
     FLastErrorText = text;
     if (onReply)
@@ -541,7 +540,7 @@ void TapiCallback(quint32 hDevice, quint32 dwMsg, quint32 dwCallbackInstance, qu
         const QString text = ReplyText(dwParam2);
         for (TTapi *tapi : QList<TTapi *>(Instances()))
             if (Alive(tapi) && tapi->FPendingRequest == static_cast<qint32>(dwParam1))
-                Guarded(tapi, [&] { tapi->Reply(dwParam1, dwParam2, text); });
+                Guarded(tapi, [&] { tapi->Reply(dwParam2, text); });
     } else if (dwMsg == LINE_CALLINFO) {
         const TLineCallInfo info = ReadCallInfo(hDevice);
         for (TTapi *tapi : OnLine(info.hLine))

@@ -94,7 +94,7 @@ private:
     QString Failure(quint32 code) const;
     void Reinit();
     void CallState(quint32 hCall, quint32 state, const struct TLineCallInfo &info);
-    void Reply(quint32 request, quint32 code, const QString &text);
+    void Reply(quint32 code, const QString &text);
     void CallInfo(quint32 hCall, quint32 flags, const struct TLineCallInfo &info);
 
     quint32 FApp = 0;

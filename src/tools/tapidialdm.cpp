@@ -55,15 +55,7 @@ TdmTAPIDial::~TdmTAPIDial() = default;
 void TdmTAPIDial::DataModuleCreate()
 {
     FDebug = DGS().dbgTapi;
-    const QString key = QStringLiteral("TelDangerousTel");
-    TStringList list;
-    if (UserSetupBin().FindSchluessel(key, false) != 0) {
-        UserSetupBin().ReadStrings(key, list);
-    } else {
-        list.SetText(GetDangerousTels());
-        UserSetupBin().WriteStrings(key, list);
-    }
-    FDangerous = list.ToQStringList();
+    ReadDangerousTels();
     FollowDeviceSetting();
 }
 
@@ -132,6 +124,21 @@ void TdmTAPIDial::SetDevice(const QString &name)
     UserSetup().WriteString(QStringLiteral("SXPTapiDevice"), name);
 }
 
+// The list as the user keeps it (edited in the options while the module
+// lives); a user without one gets the default list, stored.
+void TdmTAPIDial::ReadDangerousTels()
+{
+    const QString key = QStringLiteral("TelDangerousTel");
+    TStringList list;
+    if (UserSetupBin().FindSchluessel(key, false) != 0) {
+        UserSetupBin().ReadStrings(key, list);
+    } else {
+        list.SetText(GetDangerousTels());
+        UserSetupBin().WriteStrings(key, list);
+    }
+    FDangerous = list.ToQStringList();
+}
+
 // The options page lists the devices through this module and then stores
 // the user's choice: a module made for the list must dial through the
 // device chosen after it, not through the one of its start.
@@ -189,6 +196,7 @@ int TdmTAPIDial::GetDeviceIDByName(const QString &name)
 
 void TdmTAPIDial::BeforeDialPhone(const QString &number)
 {
+    ReadDangerousTels();
     const QString simple = NationalForm(GetSimplePhoneNum(number));
     const QString hotline =
         NationalForm(GetSimplePhoneNum(UserSetup().ReadStringDef(QStringLiteral("TelHotline"), QString())));

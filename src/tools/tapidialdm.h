@@ -70,6 +70,7 @@ public:
 private:
     void DataModuleCreate();
     void FollowDeviceSetting();
+    void ReadDangerousTels();
     void ConnectEvents();
     void WriteDebug(const QString &message);
 

@@ -124,9 +124,15 @@ TEST_F(TapiDial, ExpensiveNumbersAreAskedAboutAndNoDialsNothing)
     EXPECT_TRUE(Dial(QStringLiteral("+49 (180) 55512")));
 }
 
-TEST_F(TapiDial, AnEmptiedListStaysEmpty)
+TEST_F(TapiDial, TheListAsTheUserKeepsItAnEmptiedOneStaysEmpty)
 {
+    CreateTAPIDial();
+    // Changed in the options while the module lives.
+    UserSetupBin().WriteStrings(QStringLiteral("TelDangerousTel"), TStringList(QStringList{QStringLiteral("0700")}));
+    Answers.Answer(mrNo, QStringLiteral("\"0700 1\""));
+    EXPECT_FALSE(Dial(QStringLiteral("0700 1")));
     UserSetupBin().WriteStrings(QStringLiteral("TelDangerousTel"), TStringList());
+    FreeTAPIDial();
     EXPECT_TRUE(CreateTAPIDial().DangerousTels().isEmpty());
     EXPECT_TRUE(Dial(QStringLiteral("0900 1")));
 }

@@ -6,6 +6,8 @@
 #include "base/zdmsgbox.h"
 #include "controls/verovecontrols.h"
 #include "forms/moduleregistry.h"
+#include "base/imagelist.h"
+#include "forms/znbaseactionimages.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znmainrefs.h"
 #include "model/btobj_addresses.h"
@@ -23,9 +25,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -34,6 +38,7 @@
 namespace {
 
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+constexpr int kDialImage = 15;
 
 // Keeps the contact editor's objects until the editor goes: they were taken
 // from their pools for it alone.
@@ -279,7 +284,8 @@ void TfrmDialPhone::PlacePhoneIcon()
         return;
     panPhoneIcon = new QToolButton(taskbar);
     panPhoneIcon->setObjectName(QStringLiteral("panPhoneIcon"));
-    panPhoneIcon->setText(QStringLiteral("☎"));
+    // The picture of the list windows' dial action.
+    panPhoneIcon->setIcon(QIcon(QPixmap::fromImage(BaseActionImages()->Image(kDialImage))));
     panPhoneIcon->setToolTip(QStringLiteral("Telefonnummer wählen"));
     panPhoneIcon->setAutoRaise(true);
     auto *menu = new QMenu(panPhoneIcon);

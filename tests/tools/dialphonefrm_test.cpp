@@ -18,11 +18,13 @@
 #include "tools/tapiconst.h"
 #include "tools/telefontest.h"
 #include "tools/toolsmodule.h"
+#include "shell/btkvcommunicate.h"
 #include "shell/proglogin.h"
 #include "tools/useradminfrm.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -246,6 +248,29 @@ TEST_F(DialPhoneWindow, AMailHidesTheWindowAndTheTaskBarIconBringsItBack)
     EXPECT_EQ(desktop.Urls[0].toString(), QStringLiteral("mailto:eva@maier.de"));
     window->panPhoneIcon->click();
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DialPhoneWindow, ATaskGoesToTheMailProductStartedWithTheCommand)
+{
+    // The mail product installed, not running.
+    SetRegistryFile(HKEY_LOCAL_MACHINE, Folder.filePath(QStringLiteral("machine.ini")));
+    const auto restore = qScopeGuard([] {
+        SetRegistryFile(HKEY_LOCAL_MACHINE, QString());
+        BrelvikPrgInstallCheck();
+    });
+    QFile programm(Folder.filePath(QStringLiteral("Kuvara.exe")));
+    ASSERT_TRUE(programm.open(QIODevice::WriteOnly));
+    programm.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    TzdRegistry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registry.OpenKey(QStringLiteral("Software\\Brelvik\\Kuvara\\3.0"), true));
+    registry.WriteString(QStringLiteral("Pfad"), Folder.path());
+    BrelvikPrgInstallCheck();
+    TUrlRecorder desktop;
+    TfrmDialPhone *window = Open();
+    window->btnNeueAufgabe->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(desktop.Programs, QStringList{QStringLiteral("Kuvara.exe /NewTaskByAdr=7001")});
 }
 
 TEST_F(DialPhoneWindow, TheDetailedStatusIsKeptPerUser)

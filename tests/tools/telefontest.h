@@ -7,7 +7,9 @@
 #include "tools/tapiconst.h"
 #include "tools/tapifakebackend.h"
 
+#include <QFileInfo>
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 
 inline TFakeTelephony &InstallFakeLine()
@@ -19,7 +21,8 @@ inline TFakeTelephony &InstallFakeLine()
     return line;
 }
 
-// Records the addresses given to the desktop while it lives; starts no program.
+// Records the addresses given to the desktop and the programs started (file
+// name and arguments) while it lives; opens and starts nothing.
 class TUrlRecorder {
 public:
     TUrlRecorder()
@@ -28,10 +31,14 @@ public:
                               Urls << url;
                               return true;
                           },
-                          [](const QString &, const QStringList &, const QString &) { return false; }});
+                          [this](const QString &program, const QStringList &arguments, const QString &) {
+                              Programs << QFileInfo(program).fileName() + QLatin1Char(' ') + arguments.join(u' ');
+                              return true;
+                          }});
     }
     ~TUrlRecorder() { SetShellLauncher({}); }
     TUrlRecorder(const TUrlRecorder &) = delete;
     TUrlRecorder &operator=(const TUrlRecorder &) = delete;
     QList<QUrl> Urls;
+    QStringList Programs;
 };

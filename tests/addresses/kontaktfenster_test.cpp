@@ -85,6 +85,8 @@ TEST_F(KontaktFenster, ASecondDiallingRequestRaisesTheOpenWindow)
     EXPECT_EQ(erster.value(ArgInfo).toString(), u"Vorname\tEva\nName\tMaier");
     EXPECT_EQ(erster.value(ArgEMail).toString(), u"e@m.de");
     EXPECT_EQ(erster.value(ArgAdressenLfdnr).toLongLong(), a);
+    // The partner of a contact made from the call.
+    EXPECT_EQ(erster.value(ArgAP).toString(), u"Eva Maier");
 
     WaehlFenster.front()->showMinimized();
     Answers.Answer(mrOk, QStringLiteral("Der Telefonwahldialog wurde bereits gestartet.\r\nBitte beenden Sie zunächst "

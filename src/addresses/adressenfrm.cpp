@@ -18,6 +18,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/suchpanel.h"
 #include "forms/moduleservices.h"
+#include "forms/phonedial.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
 #include "forms/znformrights.h"
@@ -1072,6 +1073,10 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
         });
         return;
     }
+    if (action == actTBTelefon && ModuleRegistry().HasService(ServicePhoneDialDlg)) {
+        connect(action, &QAction::triggered, this, [this] { RunReportingErrors([this] { TelefonWahl(QString()); }); });
+        return;
+    }
     const auto registriert = [](const char *klasse) {
         return ModuleRegistry().FindWindowClass(QLatin1String(klasse)) != nullptr;
     };
@@ -1084,6 +1089,40 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
         zeigen = FEMailsVorhanden;
     action->setVisible(zeigen);
     button->setVisible(zeigen);
+}
+
+void TfrmAdressen::TelefonWahl(const QString &nummer)
+{
+    if (!HatAdresse())
+        return;
+    const QString telefone[] = {FAdresse->Get_TELEFON1().trimmed(), FAdresse->Get_TELEFON2().trimmed(),
+                                FAdresse->Get_TELEFON3().trimmed()};
+    QString gewaehlt = nummer.trimmed();
+    const TZNwwDBEdit *felder[] = {dbedtTelefon1, dbedtTelefon2, dbedtTelefon3};
+    for (int i = 0; gewaehlt.isEmpty() && i < 3; ++i)
+        if (felder[i]->hasFocus())
+            gewaehlt = telefone[i];
+    for (const QString &telefon : telefone)
+        if (gewaehlt.isEmpty())
+            gewaehlt = telefon;
+    QStringList angebot;
+    for (const QString &telefon : telefone)
+        if (!telefon.isEmpty())
+            angebot << telefon;
+    TBoundStatement ansprech(FAdresse->ZNDBProvider(),
+                             QStringLiteral("select TELEFON1, LFDNR, 1 from ANSPRECH where ADRESSENLFDNR=:LFDNR "
+                                            "union all select TELEFON2, LFDNR, 2 from ANSPRECH where "
+                                            "ADRESSENLFDNR=:LFDNR order by 2, 3"));
+    for (const QVariant &telefon : ansprech.Column({{QStringLiteral("LFDNR"), GetAdressenLfdnr()}}))
+        if (!telefon.toString().trimmed().isEmpty())
+            angebot << telefon.toString().trimmed();
+    for (QString &telefon : angebot)
+        telefon = QLatin1Char('"') + telefon + QLatin1Char('"');
+    const QString info = lblNummer->text().remove(QLatin1Char('&')) + QLatin1Char('\t') + FAdresse->Get_NR().trimmed()
+                         + QStringLiteral("\nName\t") + FAdresse->Get_clcVORNAMENAME()
+                         + QStringLiteral("\nL - Plz Ort\t") + FAdresse->Get_clcLPLZORT();
+    PhoneDialDlg(QStringLiteral("Adresse"), angebot.join(QLatin1Char(',')), gewaehlt, info, FAdresse->Get_EMAIL(),
+                 GetAdressenLfdnr());
 }
 
 void TfrmAdressen::NeuInDialog(const char *dialogKlasse, TZNDBObject &detail)

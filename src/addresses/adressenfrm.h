@@ -101,6 +101,10 @@ public:
     // the address, with Ctrl held a new person or contact; "Neuer Kontakt";
     // the mails linked to the address in the mail product ("E-Mails").
     void Ansprechpartner(bool neu);
+    // The dialling window for the number (empty: the focused phone field's,
+    // else the first the address has), offering the address's numbers and
+    // those of its contact persons.
+    void TelefonWahl(const QString &nummer);
     void Kontakte(bool neu);
     void EMails();
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;

@@ -190,8 +190,9 @@ void AnsprechWaehlen(TAnsprech &ansprech, const QString &nummer)
     const TWahlNummern wahl = WahlNummern(ansprech.Get_TELEFON1(), ansprech.Get_TELEFON2(), nummer);
     const QString info = QStringLiteral("Vorname\t") + ansprech.Get_VORNAME() + QStringLiteral("\nName\t")
                          + ansprech.Get_NAME();
+    const QString ap = (ansprech.Get_VORNAME().trimmed() + QLatin1Char(' ') + ansprech.Get_NAME().trimmed()).trimmed();
     PhoneDialDlg(QStringLiteral("Ansprechpartner"), wahl.Kandidaten, wahl.Nummer, info, ansprech.Get_EMAIL(),
-                 ansprech.Get_ADRESSENLFDNR());
+                 ansprech.Get_ADRESSENLFDNR(), ap);
 }
 
 void AnsprechAnKuvara(TAnsprech &ansprech, int befehl)

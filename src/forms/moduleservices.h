@@ -172,6 +172,11 @@ inline const QString ServiceTAPIGeraete = QStringLiteral("TAPIGeraete");
 // ArgAdressenLfdnr the address context. Answers the window as a QObject *
 // (invalid: none opened).
 inline const QString ServicePhoneDialDlg = QStringLiteral("PhoneDialDlg");
+// Further arguments of the dialling window: ArgAP the contact person (the
+// partner of a contact made from the call), ArgFolgeaktionen false: no
+// contact and task buttons (a call that concerns no address).
+inline const QString ArgAP = QStringLiteral("AP");
+inline const QString ArgFolgeaktionen = QStringLiteral("Folgeaktionen");
 inline const QString ArgTitel = QStringLiteral("Titel");
 inline const QString ArgNummern = QStringLiteral("Nummern");
 inline const QString ArgInfo = QStringLiteral("Info");

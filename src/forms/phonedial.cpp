@@ -23,12 +23,12 @@ QWidget *OpenPhoneDialWindow()
 }
 
 QWidget *PhoneDialDlg(const QString &titel, const QString &nummern, const QString &nummer, const QString &info,
-                      const QString &email, qint64 adressenLfdnr)
+                      const QString &email, qint64 adressenLfdnr, const QString &ap, bool folgeaktionen)
 {
     if (QWidget *offen = OffenesFenster()) {
         MsgBox(QStringLiteral("Der Telefonwahldialog wurde bereits gestartet.\r\nBitte beenden Sie zunächst die "
                               "aktive Sitzung."),
-               MB_OK | MB_ICONINFORMATION);
+               MB_OK | MB_ICONWARNING);
         if (offen->isMinimized())
             offen->showNormal();
         offen->show();
@@ -38,7 +38,8 @@ QWidget *PhoneDialDlg(const QString &titel, const QString &nummern, const QStrin
     }
     const QVariant antwort = ModuleRegistry().CallService(
         ServicePhoneDialDlg, {{ArgTitel, titel}, {ArgNummern, nummern}, {ArgNummer, nummer}, {ArgInfo, info},
-                              {ArgEMail, email}, {ArgAdressenLfdnr, adressenLfdnr}});
+                              {ArgEMail, email}, {ArgAdressenLfdnr, adressenLfdnr}, {ArgAP, ap},
+                              {ArgFolgeaktionen, folgeaktionen}});
     OffenesFenster() = qobject_cast<QWidget *>(antwort.value<QObject *>());
     return OffenesFenster().data();
 }

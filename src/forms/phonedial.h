@@ -13,7 +13,10 @@ class QWidget;
 
 // The dialling window (the open one when one exists); nullptr when the
 // program has no telephony or it opened nothing.
+// ap: the contact person the call is for; folgeaktionen false: the window
+// offers no new contact or task (the call concerns no address).
 QWidget *PhoneDialDlg(const QString &titel, const QString &nummern, const QString &nummer, const QString &info,
-                      const QString &email, qint64 adressenLfdnr);
+                      const QString &email, qint64 adressenLfdnr, const QString &ap = QString(),
+                      bool folgeaktionen = true);
 // The dialling window open now, nullptr without one.
 QWidget *OpenPhoneDialWindow();

@@ -45,6 +45,8 @@ TEinstTelefon::TEinstTelefon(TfrmEinstellungen &dialog)
     cbxTapiDevice->setEnabled(false);
     wahl->addWidget(cbxTapiDevice, 0, 1, 1, -1);
     edtAmtskennziffer = Edit(wahl, QStringLiteral("Amtskennziffer"));
+    edtWaehlbefehl = Edit(wahl, QStringLiteral("Wählbefehl (Programm mit Argumenten, die Nummer folgt)"));
+    edtHotline = Edit(wahl, QStringLiteral("Hotline (ohne Rückfrage wählen)"));
     chkTimeout =
         Box(wahl, QStringLiteral("Telefonwahl automatisch abbrechen, wenn der Angerufene nicht reagiert"));
     edtTimeoutValue = Edit(wahl, QStringLiteral("Wartezeit"));
@@ -82,6 +84,8 @@ void TEinstTelefon::LSTelefon(bool load)
         setup.WriteString(QStringLiteral("SXPTapiDevice"), cbxTapiDevice->currentText());
     }
     LSS(setup, load, QStringLiteral("TelAmtskennziffer"), edtAmtskennziffer);
+    LSS(setup, load, QStringLiteral("TelWaehlbefehl"), edtWaehlbefehl);
+    LSS(setup, load, QStringLiteral("TelHotline"), edtHotline);
     LSB(setup, load, QStringLiteral("TelTimeout"), chkTimeout);
     LSI(setup, load, QStringLiteral("TelTimeoutValue"), edtTimeoutValue);
     LSB(setup, load, QStringLiteral("SondrixStart"), chkSondrixStart);

@@ -27,6 +27,8 @@ public:
 
     QComboBox *cbxTapiDevice;
     QLineEdit *edtAmtskennziffer, *edtTimeoutValue;
+    // Linux dials through a command (the device "Wählbefehl") and lets one number pass the expensive-number check.
+    QLineEdit *edtWaehlbefehl = nullptr, *edtHotline = nullptr;
     TzdCheckBox *chkTimeout, *chkSondrixStart, *chkSondrixStop;
     QPushButton *btnSondrixStart;
     QPlainTextEdit *memDangerousTel;

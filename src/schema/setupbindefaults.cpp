@@ -175,8 +175,9 @@ void DefineUserSetupBinDefaults(ISetupBinDefaults &setup)
           {"EBayToken", "EBayVGZahlungshinweise", "EBayVGRuecknahmeAngaben", "EBayShopCategories"},
           "");
     Texts(setup, {"SXPCapiMSN", "SXPMSNMapping", "SXPBlackoutList", "SXPBlackinList"}, "");
-    // Numbers the dialler treats as dangerous, edited in the options dialog.
-    setup.ws("TelDangerousTel", "");
+    // Number prefixes the dialler asks about before dialling (expensive
+    // services); edited in the options dialog, an emptied list stays empty.
+    setup.ws("TelDangerousTel", "0900,0190,0180,11884,11885");
 
     setup.ws("OLSMapping", MappingCommaText(OLSMappingPairs));
     setup.ws("OLSUserFields", "");

@@ -202,6 +202,10 @@ void DefineTelephonyAndWebUpdate(TUserKeyRows &rows)
     rows.JN({"TelTimeout"}, J);
     rows.Integer({"TelTimeoutValue"}, 60);
     rows.JN({"TelDetailedStatus"}, N);
+    // The number that is dialled without the confirmation of expensive
+    // numbers (empty: none), and the program that dials (empty: the
+    // desktop's "tel:" handler).
+    rows.Text({"TelHotline", "TelWaehlbefehl"}, "");
     rows.JN({"SondrixStart"}, N);
     rows.JN({"SondrixStop"}, N);
     // Taken when the definitions run: a new user counts as just updated.

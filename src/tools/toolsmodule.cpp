@@ -3,9 +3,11 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "shell/proglogin.h"
+#include "tools/dialphonefrm.h"
 #include "tools/exportdbfrm.h"
 #include "tools/maintenance.h"
 #include "tools/reminders.h"
+#include "tools/tapidialdm.h"
 #include "tools/useradminfrm.h"
 #include "tools/vqsmimp.h"
 #include "tools/webupdatefrm.h"
@@ -102,6 +104,31 @@ void RegisterWebupdateAndExport()
     registry.AddMenuEntry(export_);
 }
 
+// The call window behind PhoneDialDlg, and what the options page "Telefon"
+// asks of the telephony.
+void RegisterTelephony()
+{
+    TModuleRegistry &registry = ModuleRegistry();
+    registry.RegisterService(ServicePhoneDialDlg, [](const QVariantMap &args) {
+        TDialPhoneArgs dial;
+        dial.Titel = args.value(ArgTitel).toString();
+        dial.AP = args.value(ArgAP).toString();
+        dial.AdressenLfdnr = args.value(ArgAdressenLfdnr).toLongLong();
+        dial.EMail = args.value(ArgEMail).toString();
+        dial.Info = args.value(ArgInfo).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        dial.Nummer = args.value(ArgNummer).toString();
+        dial.Folgeaktionen = args.value(ArgFolgeaktionen, true).toBool();
+        dial.Nummern = args.value(ArgNummern).toString();
+        return QVariant::fromValue<QObject *>(OpenDialPhone(dial));
+    });
+    // The options page "Telefon" offers these devices; none while the user switched dialling off.
+    registry.RegisterService(ServiceTAPIGeraete, [](const QVariantMap &) {
+        if (!TAPIEnabled())
+            return QVariant();
+        return QVariant(QStringList(CreateTAPIDial().znTAPI.GetDevicenamen()));
+    });
+}
+
 } // namespace
 
 void RegisterToolsModule()
@@ -112,4 +139,5 @@ void RegisterToolsModule()
     RegisterImportWizard();
     RegisterStatistics();
     RegisterWebupdateAndExport();
+    RegisterTelephony();
 }

@@ -2,6 +2,9 @@
 
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
+#include "forms/phonedial.h"
 #include "forms/zngridmodel.h"
 #include "schema/btobj_system.h"
 #include "schema/btsetupbinobj.h"
@@ -168,6 +171,22 @@ void TfrmUserAdmin::BuildControls()
     resize(760, 620);
 }
 
+void TfrmUserAdmin::DialPhone()
+{
+    const QString nummer = edtTelefon->text().trimmed();
+    if (nummer.isEmpty())
+        return;
+    // The card's labels without their hot keys.
+    const std::pair<const char *, QLineEdit *> zeilen[] = {
+        {"Kürzel", edtKuerzel}, {"Vorname", edtVorname}, {"Name", edtName}, {"Abteilung", edtAbteilung}};
+    QStringList info;
+    for (const auto &[caption, edit] : zeilen)
+        info << QString::fromUtf8(caption) + QLatin1Char('\t') + edit->text();
+    // A user is no address: no contact or task can follow the call.
+    PhoneDialDlg(QStringLiteral("Benutzer"), QLatin1Char('"') + nummer + QLatin1Char('"'), nummer,
+                 info.join(QLatin1Char('\n')), edtEMail->text().trimmed(), 0, QString(), false);
+}
+
 void TfrmUserAdmin::BuildCard(QWidget *page)
 {
     auto *form = new QFormLayout(page);
@@ -325,6 +344,9 @@ void TfrmUserAdmin::BuildActions()
     actClose = action("actClose", QStringLiteral("Speichern und schließen"), QKeySequence(Qt::ALT | Qt::Key_F4),
                       [this] { accept(); });
     actFind = action("actFind", QStringLiteral("Benutzer suchen"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Find(); });
+    actDialPhone = action("actDialPhone", QStringLiteral("Telefonnummer wählen"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                          [this] { DialPhone(); });
+    actDialPhone->setVisible(ModuleRegistry().HasService(ServicePhoneDialDlg));
 
     QMenu *file = menu->addMenu(QStringLiteral("Datei"));
     file->addAction(actUserInsert);
@@ -340,6 +362,7 @@ void TfrmUserAdmin::BuildActions()
     QMenu *create = actions->addMenu(QStringLiteral("Benutzerrechte erzeugen/aktualisieren"));
     create->addAction(actCreateRights_All);
     create->addAction(actCreateRights_ActualUsr);
+    actions->addAction(actDialPhone);
     connect(actions, &QMenu::aboutToShow, this, [this, create] {
         const bool enabled = !FAdmin->NewUserPending();
         actCreateRights_All->setEnabled(enabled);

@@ -57,6 +57,8 @@ public:
     // Ctrl+F: "Benutzer suchen", or "Benutzerrecht suchen" while the right
     // list has the focus (locatedlg.h), in the focused list's current column.
     QAction *actFind = nullptr;
+    // "Telefonnummer wählen": while the program can dial.
+    QAction *actDialPhone = nullptr;
 
     // The card's values go into the user row (which goes into edit).
     void CardToRow();
@@ -83,6 +85,8 @@ private:
     void EditCurrent();
     void DeleteCurrent();
     void Find();
+    // The call window for the shown user's number, when he has one.
+    void DialPhone();
     void ChangePassword(int tag);
     void RightClicked(const QModelIndex &index);
     void TitleClicked(int section);

@@ -87,6 +87,8 @@ TEST_F(KontaktFenster, ASecondDiallingRequestRaisesTheOpenWindow)
     EXPECT_EQ(erster.value(ArgInfo).toString(), u"Vorname\tEva\nName\tMaier");
     EXPECT_EQ(erster.value(ArgEMail).toString(), u"e@m.de");
     EXPECT_EQ(erster.value(ArgAdressenLfdnr).toLongLong(), a);
+    // The partner of a contact made from the call.
+    EXPECT_EQ(erster.value(ArgAP).toString(), u"Eva Maier");
 
     WaehlFenster.front()->showMinimized();
     Answers.Answer(mrOk, QStringLiteral("Der Telefonwahldialog wurde bereits gestartet.\r\nBitte beenden Sie zunächst "
@@ -97,6 +99,27 @@ TEST_F(KontaktFenster, ASecondDiallingRequestRaisesTheOpenWindow)
     WaehlFenster.clear();
     liste->actTBTelefon->trigger();
     EXPECT_EQ(Waehlen.size(), 2);
+}
+
+TEST_F(KontaktFenster, TheCustomerWindowDialsOfferingTheNumbersOfTheAddressAndItsContactPersons)
+{
+    const int a = Adresse(QStringLiteral("7"), QStringLiteral("K"),
+                          QStringLiteral("VORNAME='Eva', NAME='Maier', PLZ='24103', ORT='Kiel', TELEFON2=' 030 1 ', "
+                                         "TELEFON3='0170 2', EMAIL='e@m.de'"));
+    Ansprechpartner(a, QStringLiteral("NAME='Zeller', TELEFON1='040 3', TELEFON2='0171 4'"));
+    auto *kunden = GetMDIForm<TfrmKunden>(nullptr, 0, a);
+    ASSERT_TRUE(kunden);
+    ASSERT_TRUE(kunden->actTBTelefon->isVisible());
+    kunden->actTBTelefon->trigger();
+    ASSERT_EQ(Waehlen.size(), 1);
+    const QVariantMap wahl = Waehlen.front();
+    EXPECT_EQ(wahl.value(ArgTitel).toString(), u"Adresse");
+    // Without a focused phone field the first number the address has.
+    EXPECT_EQ(wahl.value(ArgNummer).toString(), u"030 1");
+    EXPECT_EQ(wahl.value(ArgNummern).toString(), u"\"030 1\",\"0170 2\",\"040 3\",\"0171 4\"");
+    EXPECT_EQ(wahl.value(ArgInfo).toString(), u"Kundennr.\t7\nName\tEva Maier\nL - Plz Ort\t24103 Kiel");
+    EXPECT_EQ(wahl.value(ArgEMail).toString(), u"e@m.de");
+    EXPECT_EQ(wahl.value(ArgAdressenLfdnr).toLongLong(), a);
 }
 
 TEST_F(KontaktFenster, ContactPersonCommandsNameThePerson)

@@ -196,8 +196,15 @@ TEST_F(EinstSchnittstelle, TheDeviceBoxFollowsTheTelephony)
     page->cbxTapiDevice->setCurrentIndex(0);
     // One barred number per line, kept as comma text.
     page->memDangerousTel->setPlainText(QStringLiteral("0190\n0900 123\n"));
+    // The dial command and the hotline the dialling reads.
+    page->edtWaehlbefehl->setText(QStringLiteral("softphone --call"));
+    page->edtWaehlbefehl->setModified(true);
+    page->edtHotline->setText(QStringLiteral("0180 5"));
+    page->edtHotline->setModified(true);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(UserSetting("SXPTapiDevice"), "Modem A");
+    EXPECT_EQ(UserSetting("TelWaehlbefehl"), "softphone --call");
+    EXPECT_EQ(UserSetting("TelHotline"), "0180 5");
     EXPECT_EQ(UserSetupBin().ReadString(QStringLiteral("TelDangerousTel")), "0190,\"0900 123\"");
     page = Open<TEinstTelefon>(tsTelefon);
     EXPECT_EQ(page->memDangerousTel->toPlainText(), "0190\n0900 123");

@@ -123,7 +123,7 @@ TEST(SetupBinDefaults, SampleDefaults)
         {false, "AdrDublettenFilter", "Standard=J,DblName2=J,DblPLZ=J"},
         {false, "EBayToken", ""},
         {false, "SXPBlackinList", ""},
-        {false, "TelDangerousTel", ""},
+        {false, "TelDangerousTel", "0900,0190,0180,11884,11885"},
         {false, "OLSUserFields", ""},
         {false, "SaveAttachHistory", ""},
     };

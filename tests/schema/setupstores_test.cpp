@@ -89,7 +89,7 @@ TEST_F(SetupStores, ANewCompanyReadThroughTheStoresHoldsEveryKeyWithItsDefault)
     EXPECT_EQ(SysSetup().ReadString(QStringLiteral("KunFibuKtoNr")), QStringLiteral("10001"));
     EXPECT_EQ(Rows("SETUP", "SYS"), 474);
     EXPECT_TRUE(UserSetup().ReadBool(QStringLiteral("FirstStart")));
-    EXPECT_EQ(Rows("SETUP", "ABC"), 237);
+    EXPECT_EQ(Rows("SETUP", "ABC"), 239);
     EXPECT_EQ(UserSetupBin().ReadString(QStringLiteral("KunFilter")), QStringLiteral("Art=1,Name=A"));
     EXPECT_EQ(Rows("SETUPBIN", "ABC"), 54);
     EXPECT_EQ(SysSetupBin().ReadString(QStringLiteral("AtrANKopf")),
@@ -102,7 +102,7 @@ TEST_F(SetupStores, ANewCompanyReadThroughTheStoresHoldsEveryKeyWithItsDefault)
     DefineSysSetupDefaults(sys);
     DefineUserSetupDefaults(user);
     EXPECT_EQ(sys.Count(), 474);
-    EXPECT_EQ(user.Count(), 237);
+    EXPECT_EQ(user.Count(), 239);
     ExpectEveryDefault(SysSetup(), sys);
     ExpectEveryDefault(UserSetup(), user);
     TExpectedSetupBin sysBin, userBin;
@@ -124,7 +124,7 @@ TEST_F(SetupStores, ANewCompanyReadThroughTheStoresHoldsEveryKeyWithItsDefault)
     UserSetup().WriteBool(QStringLiteral("FirstStart"), false);
     EXPECT_EQ(Rows("SETUP", "XYZ"), 1); // a write runs no defaults
     UserSetup().ReadString(QStringLiteral("TaskbarPosition"));
-    EXPECT_EQ(Rows("SETUP", "XYZ"), 237);
+    EXPECT_EQ(Rows("SETUP", "XYZ"), 239);
     EXPECT_FALSE(UserSetup().ReadBool(QStringLiteral("FirstStart"))); // the defaults only fill gaps
     EXPECT_EQ(Db->Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL='ABC' and SCHLUESSEL='FirstStart'"))
                   .toString(),

@@ -68,8 +68,9 @@ TEST(UserSetupDefaults, DefinesEveryKeyOnceFittingTheTable)
     TUserRecordingSetup setup;
     DefineUserSetupDefaults(setup);
 
-    // The 236 keys of the tables and the first-start flag.
-    EXPECT_EQ(setup.Keys.size(), 237);
+    // The 236 keys of the tables, the first-start flag and the dialler's
+    // hotline and dial command.
+    EXPECT_EQ(setup.Keys.size(), 239);
     const int keyWidth = SetupWidth("SCHLUESSEL");
     const int valueWidth = SetupWidth("WERT");
     QSet<QString> seen;

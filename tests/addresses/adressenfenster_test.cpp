@@ -5,6 +5,7 @@
 // the prints as the print window receives them. Rows are written by SQL,
 // questions scripted, rights recorded.
 
+#include "adressenfenstertest.h"
 #include "druckensupport/druckensupport.h"
 
 #include "addresses/addressesmodule.h"
@@ -46,19 +47,8 @@
 
 namespace {
 
-class AdressenFenster : public TDruckenTest {
+class AdressenFenster : public TAdressenFensterTest {
 protected:
-    void SetUp() override
-    {
-        TDruckenTest::SetUp();
-        RegisterAddressesModule();
-    }
-    void TearDown() override
-    {
-        FensterSchliessen();
-        EXPECT_EQ(Answers.Remaining(), 0);
-        TDruckenTest::TearDown();
-    }
 
     template <class T>
     T *Oeffne(qint64 lfdnr = 0)
@@ -105,8 +95,6 @@ protected:
         Q_EMIT edit->editingFinished();
     }
     static void FreeFormPool() { FreeBTPool(); }
-
-    TScriptedAnswerer Answers;
 };
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "base/assertion.h"
 #include "db/prgdata.h"
 #include "db/znobjectdataset.h"
+#include "forms/setupcontrols.h"
 #include "forms/zndbedits.h"
 #include "model/atrbstobj.h"
 #include "model/btobj.h"
 #include "documents/atrposgrid.h"
+#include "documents/belegpanels.h"
+#include "forms/splitterhoehen.h"
 #include "posting/atrpostree.h"
 #include "schema/markobj.h"
 #include "schema/btsetupobj.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -125,6 +129,15 @@ void TfrmAtrBst::LoadSetupData()
     FRueck.KontaktAktual = FEinst.KontaktAktual;
     FAPRoot->LoadSetupData();
     vstAtrpos->LoadSetupData();
+    FreifelderBeschriften();
+}
+
+void TfrmAtrBst::FreifelderBeschriften()
+{
+    const QString beleg = FIsAuftrag ? QStringLiteral("Atr") : QStringLiteral("Bst");
+    LabelFreifeld(SysSetup(), lblKAdrFreifeld1, FIsAuftrag ? QStringLiteral("Kun") : QStringLiteral("Lfr"));
+    LabelFreifeld(SysSetup(), tsKopfdaten, beleg);
+    LabelFreifeld(SysSetup(), lblFltFreifeld1, beleg);
 }
 
 void TfrmAtrBst::OpenMDIForm(qint64 lfdnr)
@@ -263,7 +276,10 @@ QWidget *TfrmAtrBst::CreateKopf()
     grid->addWidget(edtKundennr, row, 1);
     grid->addWidget(btnKundennr, row, 2);
     grid->addWidget(edtGruppe, row, 3);
-    grid->addWidget(dbedtKAdrFreifeld1, row, 4, 1, 2);
+    lblKAdrFreifeld1 = Beschriftung(QStringLiteral("Freifeld 1"), dbedtKAdrFreifeld1);
+    lblKAdrFreifeld1->setObjectName(QStringLiteral("lblKAdrFreifeld1"));
+    grid->addWidget(lblKAdrFreifeld1, row, 4);
+    grid->addWidget(dbedtKAdrFreifeld1, row, 5, 1, 2);
     ++row;
     grid->addWidget(Beschriftung(QStringLiteral("Anrede"), dbedtAnrede), row, 0);
     grid->addWidget(dbedtAnrede, row, 1);
@@ -337,7 +353,9 @@ QWidget *TfrmAtrBst::CreateKopfdaten()
     for (int i = 0; i < 6; ++i) {
         dbedtAtrFreifeld[i] = DBEdit(QStringLiteral("dbedtAtrFreifeld%1").arg(i + 1),
                                      QStringLiteral("FREIFELD%1").arg(i + 1));
-        grid->addWidget(Beschriftung(QString::fromUtf8(freifelder[i]), dbedtAtrFreifeld[i]), i, 2);
+        QLabel *label = Beschriftung(QString::fromUtf8(freifelder[i]), dbedtAtrFreifeld[i]);
+        label->setObjectName(QStringLiteral("lblFreifeld%1").arg(i + 1));
+        grid->addWidget(label, i, 2);
         grid->addWidget(dbedtAtrFreifeld[i], i, 3);
     }
     grid->setRowStretch(row, 1);
@@ -366,6 +384,23 @@ QWidget *TfrmAtrBst::CreateMehr()
     }
     grid->setRowStretch(row, 1);
     return page;
+}
+
+void TfrmAtrBst::KarteiSplitter(QWidget *bemerkung)
+{
+    // The remark sits below the card's pages, its splitter just above it.
+    auto *kartei = static_cast<QVBoxLayout *>(tsKartei->layout());
+    kartei->removeWidget(pgcPos);
+    splBemerkung = BelegSplitter(QStringLiteral("splBemerkung"), {pgcPos, bemerkung});
+    kartei->addWidget(splBemerkung, 1);
+    FHoehenBemerkung = new TSplitterHoehen(splBemerkung, 0);
+
+    auto *positionen = static_cast<QVBoxLayout *>(tsPositionen->layout());
+    positionen->removeWidget(panPositionen);
+    positionen->removeWidget(panPositionFuss);
+    splPositionFuss = BelegSplitter(QStringLiteral("splPositionFuss"), {panPositionen, panPositionFuss});
+    positionen->addWidget(splPositionFuss, 1);
+    FHoehenPositionFuss = new TSplitterHoehen(splPositionFuss, 0);
 }
 
 QWidget *TfrmAtrBst::CreatePositionen()

@@ -48,6 +48,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class TAdressen;
@@ -58,6 +59,7 @@ class TCustomAtrBst;
 class TMark;
 class TQArtikel;
 class TQAtrpos;
+class TSplitterHoehen;
 class TZNObjectDataSet;
 class TZNwwDBComboBox;
 class TZNwwDBEdit;
@@ -147,6 +149,7 @@ public:
     QDateEdit *dtpFltDatumVon = nullptr, *dtpFltDatumBis = nullptr, *dtpFltGeaendertAmVon = nullptr,
               *dtpFltGeaendertAmBis = nullptr;
     QCheckBox *cbxFltVolltextPositionen = nullptr;
+    QLabel *lblFltFreifeld1 = nullptr;
     QPushButton *btnSearch = nullptr;
     QAction *actMenDokumenteImport = nullptr, *actMenDokumenteLink = nullptr;
 
@@ -173,6 +176,10 @@ public:
     void actMenPositionenUebernehmenExecute();
     // Gives every eligible position the discount.
     void AtrChangeRabatt(const TBcd &prozent);
+    // The shown document of that key, when it has a discount and is neither
+    // finished nor posted, goes into edit mode without discount in its
+    // header and positions (a sales document continued as purchase order).
+    void RabattEntfernen(qint64 lfdnr);
     void edtRabattExit();
     // "f" -> "Frau", "h" -> "Herrn", "fi" -> "Firma" (any case).
     void dbedtAnredeExit();
@@ -271,6 +278,8 @@ public:
                 *dbedtName2 = nullptr, *dbedtName3 = nullptr, *dbedtStrasse = nullptr, *dbedtLand = nullptr,
                 *dbedtPLZ = nullptr, *dbedtOrt = nullptr, *dbedtKAdrFreifeld1 = nullptr;
     QLineEdit *edtGruppe = nullptr;
+    // Captioned by the address side's free field 1 ("Kun" or "Lfr" settings).
+    QLabel *lblKAdrFreifeld1 = nullptr;
     QRadioButton *rbtStIncl = nullptr, *rbtStzzgl = nullptr, *rbtStohne = nullptr;
     QCheckBox *cbxErledigt = nullptr, *cbxMark = nullptr;
     QLabel *lblGebRes = nullptr, *lblStorniertAm = nullptr;
@@ -283,6 +292,9 @@ public:
     TZNwwDBEdit *dbedtAtrFreifeld[6] = {};
 
     QAction *actMenMark = nullptr;
+    // The positions over their footer, and the card's pages over the
+    // customer's (supplier's) remark: the windows keep both panel heights.
+    QSplitter *splPositionFuss = nullptr, *splBemerkung = nullptr;
 
 protected:
     void StartCreate() override;
@@ -304,6 +316,16 @@ protected:
     // The posting settings of the shown document's kind; here from the
     // company settings of its side.
     virtual TBelegAktionEinst AktionEinst() const;
+    // Puts the positions and their footer, and the card's pages and the
+    // remark panel below them, into the two kept splitters.
+    void KarteiSplitter(QWidget *bemerkung);
+    TSplitterHoehen *FHoehenPositionFuss = nullptr, *FHoehenBemerkung = nullptr;
+    // An edit bound to the document row's field.
+    TZNwwDBEdit *DBEdit(const QString &name, const QString &field);
+    // The free-field captions from the company settings: the address's
+    // ("Kun" or "Lfr") on the card, the document's ("Atr" or "Bst") on the
+    // terms page and the filter panel.
+    void FreifelderBeschriften();
     // The invoice-date control the posting focuses when a purchase document lacks its date.
     virtual QWidget *RGDatumControl() const { return nullptr; }
     // Takes the address into the header: record number, number and the
@@ -327,7 +349,6 @@ private:
     // The grid's context menu of the position commands.
     void PositionsAktionen();
     QWidget *CreateListe();
-    TZNwwDBEdit *DBEdit(const QString &name, const QString &field);
     QList<QWidget *> SperrControls() const;
     void ConnectHandlers();
     // The document row's write: the address write-back, then the positions.

@@ -160,6 +160,22 @@ void TfrmAtrBst::actAtrFFExecute(int tag)
         neu = FortfuehrenAuftrag(tag, FAtrBst->Get_LFDNR());
     }
     OpenAtrBstByLfdnr(neu);
+    // Sales discounts are no purchase terms: the purchase window starts the new order without them.
+    if (FIsAuftrag && !BelegZielAusTag(tag).Auftrag)
+        if (TfrmAtrBst *einkauf = FensterDerSeite(false, this, neu))
+            einkauf->RabattEntfernen(neu);
+    DoPrintData();
+}
+
+void TfrmAtrBst::RabattEntfernen(qint64 lfdnr)
+{
+    if (!HatBeleg() || FAtrBst->Get_LFDNR() != lfdnr || FAtrBst->Get_RABATT().IsZero() || FAtrBst->Get_ERLEDIGT()
+        || FAtrBst->Get_GEBUCHT())
+        return;
+    if (!DoEdit())
+        return;
+    FAtrBst->Set_RABATT(TBcd(0));
+    AtrChangeRabatt(TBcd(0));
     DoPrintData();
 }
 

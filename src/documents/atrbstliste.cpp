@@ -101,6 +101,8 @@ QWidget *TfrmAtrBst::CreateFilterFelder()
     feld(3, 0, QStringLiteral("Geändert vom"), dtpFltGeaendertAmVon);
     feld(3, 2, QStringLiteral("bis"), dtpFltGeaendertAmBis);
     feld(3, 4, QStringLiteral("Freifeld1"), edtFltFreifeld1);
+    lblFltFreifeld1 = qobject_cast<QLabel *>(grid->itemAtPosition(3, 4)->widget());
+    lblFltFreifeld1->setObjectName(QStringLiteral("lblFltFreifeld1"));
     feld(4, 0, QStringLiteral("Voll&textsuche"), edtFltVolltext);
     grid->addWidget(cbxFltVolltextPositionen, 4, 2, 1, 2);
     grid->addWidget(btnSearch, 4, 5);

@@ -3,7 +3,10 @@
 #include "base/stringlist.h"
 #include "base/zdappexception.h"
 #include "controls/zdspeedbutton.h"
+#include "documents/belegpanels.h"
 #include "documents/formularpoolbelege.h"
+#include "forms/splitterhoehen.h"
+#include "forms/zndbedits.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/znfiltertree.h"
@@ -87,6 +90,11 @@ void TfrmAuftrag::StartCreate()
     CreateAktionen();
     CreateDruckMenus();
     ConnectKopfExtras();
+    TBTSetup &user = UserSetup();
+    FHoehenPositionFuss->Load(user, 1, QStringLiteral("AtrPositionFussSplitter"));
+    FHoehenKopfdaten->Load(user, 1, QStringLiteral("AtrKopftextSplitter"));
+    FHoehenKopfdaten->Load(user, 2, QStringLiteral("AtrFusstextSplitter"));
+    FHoehenBemerkung->Load(user, 1, QStringLiteral("AtrBemerkungSplitter"));
     const int kartei = UserSetup().ReadIntegerDef(QStringLiteral("AtrKartei"), 0);
     const int pKartei = UserSetup().ReadIntegerDef(QStringLiteral("AtrPKartei"), 0);
     FKartei = ((kartei % 2) + 2) % 2;
@@ -234,6 +242,8 @@ void TfrmAuftrag::StartDestroy()
     WriteFilter(QStringLiteral("AtrFilter"));
     WriteZNFilter(QStringLiteral("AtrZNFilter"));
     TBTSetup &user = UserSetup();
+    for (const TSplitterHoehen *hoehen : {FHoehenPositionFuss, FHoehenKopfdaten, FHoehenBemerkung})
+        hoehen->Save(user);
     user.WriteInteger(QStringLiteral("AtrCursor"), HatBeleg() ? AtrBst()->Get_LFDNR() : 0);
     if (pgcMain->currentIndex() != FKartei)
         user.WriteInteger(QStringLiteral("AtrKartei"), pgcMain->currentIndex());
@@ -248,8 +258,8 @@ void TfrmAuftrag::LoadSetupData()
     TfrmAtrBst::LoadSetupData();
     FEinstA.Load(SysSetup(), UserSetup());
     PageThreshold = FEinstA.FltMaxQuestion;
-    lblKunBemerkung->setVisible(FEinstA.KunBemerkungAnzeigen);
-    memKunBemerkung->setVisible(FEinstA.KunBemerkungAnzeigen);
+    panBemerkung->setVisible(FEinstA.KunBemerkungAnzeigen);
+    BenutzerKuerzelFuellen(*comVorlageFuer);
     edtVertreter->setVisible(FEinstA.VertreterNrAnzeigen);
     btnVertreter->setVisible(FEinstA.VertreterNrAnzeigen);
     lblVertreter->setVisible(FEinstA.VertreterNrAnzeigen);
@@ -281,7 +291,7 @@ TBelegAktionEinst TfrmAuftrag::AktionEinst() const
 
 QWidget *TfrmAuftrag::RGDatumControl() const
 {
-    return dtpRGDatum;
+    return dbedtArtDatum[3];
 }
 
 void TfrmAuftrag::ClearFilter()

@@ -44,7 +44,10 @@ class QMenu;
 class QPushButton;
 class TCustomBTDrucken;
 class TFPOAuftrag;
+class TZNDBMemo;
 class TZNFilterTree;
+class TZNwwDBComboBox;
+class TZNwwDBEdit;
 class TzdSpeedButton;
 
 class TfraGridQG5Auftrag : public TfraGridQG5 {
@@ -77,6 +80,11 @@ public:
     void actLieferadresseWaehlenExecute();
     void actKeineLieferadresseExecute();
     void ShowVertreterAdresse();
+    // A click on one of the three margin labels hides them; a click on the
+    // totals panel at the height of the "Ertrag" caption (panel coordinate
+    // y) shows or hides the caption with both values.
+    void lblErtragClick();
+    void panSummeClick(int y);
     void ButtonRefreshTimer() override;
 
     // ---- controls --------------------------------------------------------------------------
@@ -91,7 +99,16 @@ public:
     QToolButton *btnVertreter = nullptr, *btnLieferadresse = nullptr;
     QAction *actLieferadresseWaehlen = nullptr, *actKeineLieferadresse = nullptr, *actKeinVertreter = nullptr;
     QRadioButton *rbtProvUmsatz = nullptr, *rbtProvErtrag = nullptr;
-    QDateEdit *dtpRGDatum = nullptr;
+    // The dates "Angebot", "Auftragsbest.", "Lieferschein", "Rechnung"
+    // (ANDATUM ... RGDATUM); each hidden on a document of its own kind.
+    std::array<TZNwwDBEdit *, 4> dbedtArtDatum{};
+    std::array<QLabel *, 4> lblArtDatum{};
+    TZNwwDBEdit *dbedtValuta = nullptr, *dbedtVorlageAm = nullptr;
+    TZNwwDBComboBox *comVorlageFuer = nullptr;
+    TZNDBMemo *memBemerkung = nullptr, *memKopftext = nullptr, *memFusstext = nullptr;
+    // The panels whose heights the window keeps besides the editor's two.
+    QWidget *panBemerkung = nullptr, *panKopftext = nullptr, *panFusstext = nullptr;
+    QSplitter *splKopfdaten = nullptr;
     QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr;
     QAction *actMenAtrBuchen = nullptr, *actMenAtrStornieren = nullptr, *actAtrLoeschen = nullptr,
             *actMenPositionenUebernehmen = nullptr, *actMenSamRGErst = nullptr;
@@ -145,6 +162,7 @@ protected:
     void DoPrintSumme(const TBcd &nettobetrag) override;
     TBelegAktionEinst AktionEinst() const override;
     QWidget *RGDatumControl() const override;
+    QWidget *CreateKopfdatenExtras();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -160,6 +178,7 @@ private:
     void ExportOeffnen(qint64 lfdnr);
 
     TFPOAuftrag *FFPO = nullptr;
+    TSplitterHoehen *FHoehenKopfdaten = nullptr;
     TAuftragEinstellungen FEinstA;
     TAuftragArtFilter FArtFilter;
     std::unique_ptr<TAuftragDruckLauf> FDruckLauf;

@@ -7,12 +7,16 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
+#include "controls/formhelpers.h"
 #include "controls/verovecontrols.h"
 #include "controls/zdspeedbutton.h"
 #include "documents/atrbstnummer.h"
+#include "documents/belegpanels.h"
 #include "documents/formularpoolbelege.h"
 #include "forms/btmod.h"
 #include "forms/moduleregistry.h"
+#include "forms/splitterhoehen.h"
+#include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
 #include "model/atrbstobj.h"
 #include "model/btobj.h"
@@ -26,9 +30,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dates of the kinds that lead to an invoice, in kind order.
+struct TArtDatum {
+    const char *Feld, *Beschriftung;
+};
+constexpr std::array<TArtDatum, 4> kArtDaten{{{"ANDATUM", "Angebot"},
+                                               {"ABDATUM", "Auftragsbest."},
+                                               {"LSDATUM", "Lieferschein"},
+                                               {"RGDATUM", "Rechnung"}}};
+
+} // namespace
 
 void TfrmAuftrag::CreateKopfExtras()
 {
@@ -79,19 +99,19 @@ void TfrmAuftrag::CreateKopfExtras()
     kopf->addWidget(btnVertreter, zeile + 1, 2);
     kopf->addWidget(lblVertreter, zeile + 1, 3, 1, 3);
 
-    auto *kopfdaten = static_cast<QGridLayout *>(tsKopfdaten->layout());
-    const int z = kopfdaten->rowCount();
-    dtpRGDatum = new QDateEdit;
-    dtpRGDatum->setObjectName(QStringLiteral("dtpRGDatum"));
-    dtpRGDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    kopfdaten->addWidget(new QLabel(QStringLiteral("Rechnung")), z, 0);
-    kopfdaten->addWidget(dtpRGDatum, z, 1);
-    lblKunBemerkung = new QLabel(QStringLiteral("Kunden-Bemerkung"));
-    lblKunBemerkung->setObjectName(QStringLiteral("lblKunBemerkung"));
+    static_cast<QGridLayout *>(tsKopfdaten->layout())->addWidget(CreateKopfdatenExtras(), 0, 4, 8, 2);
+    // The customer's remark below the card's pages.
+    panBemerkung = new QWidget;
+    panBemerkung->setObjectName(QStringLiteral("panBemerkung"));
+    auto *bemerkung = new QVBoxLayout(panBemerkung);
+    bemerkung->setContentsMargins(0, 0, 0, 0);
     memKunBemerkung = new QPlainTextEdit;
     memKunBemerkung->setObjectName(QStringLiteral("memKunBemerkung"));
-    kopfdaten->addWidget(lblKunBemerkung, z + 1, 0);
-    kopfdaten->addWidget(memKunBemerkung, z + 1, 1, 1, 3);
+    lblKunBemerkung = Beschriftung(QStringLiteral("Kunden-Bemerkung"), memKunBemerkung);
+    lblKunBemerkung->setObjectName(QStringLiteral("lblKunBemerkung"));
+    bemerkung->addWidget(lblKunBemerkung);
+    bemerkung->addWidget(memKunBemerkung);
+    KarteiSplitter(panBemerkung);
 
     auto *mehr = static_cast<QGridLayout *>(tsMehr->layout());
     const int m = mehr->rowCount();
@@ -116,6 +136,55 @@ void TfrmAuftrag::CreateKopfExtras()
     summe->addWidget(lblErtrag, s, 0);
     summe->addWidget(lblErtragWert, s, 1);
     summe->addWidget(lblErtragProz, s, 2);
+    // Hidden by a click, the margin keeps its place: a click there shows it again.
+    for (QLabel *label : {lblErtrag, lblErtragWert, lblErtragProz}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
+}
+
+// The kind dates, value date and presentation, the document's remark, and
+// the header and footer texts in a splitter whose panel heights are kept.
+QWidget *TfrmAuftrag::CreateKopfdatenExtras()
+{
+    auto *felder = new QWidget;
+    auto *grid = new QGridLayout(felder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto memo = [this](const QString &name, const QString &feld) {
+        auto *m = new TZNDBMemo;
+        m->setObjectName(name);
+        m->SetDataSource(dsAuftrag);
+        m->SetDataField(feld);
+        return m;
+    };
+    int row = 0;
+    for (std::size_t i = 0; i < kArtDaten.size(); ++i) {
+        dbedtArtDatum[i] = DBEdit(QStringLiteral("dbedt%1").arg(QLatin1String(kArtDaten[i].Feld)),
+                                QLatin1String(kArtDaten[i].Feld));
+        lblArtDatum[i] = Beschriftung(QString::fromUtf8(kArtDaten[i].Beschriftung), dbedtArtDatum[i]);
+        grid->addWidget(lblArtDatum[i], row, 0);
+        grid->addWidget(dbedtArtDatum[i], row++, 1);
+    }
+    dbedtValuta = DBEdit(QStringLiteral("dbedtValuta"), QStringLiteral("VALUTA"));
+    dbedtVorlageAm = DBEdit(QStringLiteral("dbedtVorlageAm"), QStringLiteral("VORLAGEAM"));
+    comVorlageFuer = new TZNwwDBComboBox;
+    comVorlageFuer->setObjectName(QStringLiteral("comVorlageFuer"));
+    comVorlageFuer->SetDataSource(dsAuftrag);
+    comVorlageFuer->SetDataField(QStringLiteral("VORLAGEFUER"));
+    memBemerkung = memo(QStringLiteral("memBemerkung"), QStringLiteral("BEMERKUNG"));
+    memKopftext = memo(QStringLiteral("memKopftext"), QStringLiteral("KOPFTEXT"));
+    memFusstext = memo(QStringLiteral("memFusstext"), QStringLiteral("FUSSTEXT"));
+    FeldZeile(*grid, row, QStringLiteral("Valutadatum"), dbedtValuta);
+    FeldZeile(*grid, row, QStringLiteral("Vorlage am"), dbedtVorlageAm);
+    FeldZeile(*grid, row, QStringLiteral("für Mitarbeiter"), comVorlageFuer);
+    FeldZeile(*grid, row, QStringLiteral("Bemerkung"), memBemerkung);
+    grid->setRowStretch(row - 1, 1);
+    panFusstext = BelegTextPanel(QStringLiteral("panFusstext"), QStringLiteral("Fusstext"), memFusstext);
+    panKopftext = BelegTextPanel(QStringLiteral("panKopftext"), QStringLiteral("Kopftext"), memKopftext);
+    splKopfdaten = BelegSplitter(QStringLiteral("splKopfdaten"), {felder, panKopftext, panFusstext});
+    FHoehenKopfdaten = new TSplitterHoehen(splKopfdaten, 0);
+    return splKopfdaten;
 }
 
 void TfrmAuftrag::ConnectKopfExtras()
@@ -143,13 +212,27 @@ void TfrmAuftrag::ConnectKopfExtras()
                 actVertreterExecute();
         });
     });
-    memKunBemerkung->installEventFilter(this);
+    for (QObject *watched : {static_cast<QObject *>(memKunBemerkung), static_cast<QObject *>(panSumme),
+                             static_cast<QObject *>(lblErtrag), static_cast<QObject *>(lblErtragWert),
+                             static_cast<QObject *>(lblErtragProz)})
+        watched->installEventFilter(this);
 }
 
 bool TfrmAuftrag::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == memKunBemerkung && event->type() == QEvent::FocusOut)
         RunReportingErrors([this] { memKunBemerkungExit(); });
+    if (event->type() == QEvent::MouseButtonPress) {
+        // Taken here: passed on to the panel the click would show the margin again.
+        if (watched == lblErtrag || watched == lblErtragWert || watched == lblErtragProz) {
+            lblErtragClick();
+            return true;
+        }
+        if (watched == panSumme) {
+            panSummeClick(static_cast<QMouseEvent *>(event)->position().toPoint().y());
+            return true;
+        }
+    }
     return TfrmAtrBst::eventFilter(watched, event);
 }
 
@@ -177,7 +260,6 @@ void TfrmAuftrag::PrintKopfExtras()
         lblVertreter->clear();
         for (int i = 0; i < 4; ++i)
             cbxPreisgruppe[size_t(i)]->setChecked(i == 0);
-        dtpRGDatum->setVisible(false);
         return;
     }
     rbtProvUmsatz->setChecked(beleg->Get_PROVISIONSBASIS() == u"U");
@@ -199,16 +281,22 @@ void TfrmAuftrag::PrintKopfExtras()
         const QSignalBlocker b(cbxPreisgruppe[size_t(i)]);
         cbxPreisgruppe[size_t(i)]->setChecked(gruppe == QString::number(i + 1));
     }
-    const QDateTime rgDatum = beleg->Get_RGDATUM();
-    dtpRGDatum->setVisible(!beleg->isRG());
-    dtpRGDatum->setDate(rgDatum.isValid() ? rgDatum.date() : QDate());
+    // A kind's own date is its document date: it shows the dates of the other kinds.
+    for (std::size_t i = 0; i < kArtDaten.size(); ++i) {
+        const bool andereArt = beleg->Get_AUFTRAGART() != int(i) + 1;
+        lblArtDatum[i]->setVisible(andereArt);
+        dbedtArtDatum[i]->setVisible(andereArt);
+    }
     ShowVertreterAdresse();
 }
 
 void TfrmAuftrag::SetEditSperren()
 {
     TfrmAtrBst::SetEditSperren();
-    QList<QWidget *> controls{rbtProvUmsatz, rbtProvErtrag, dtpRGDatum};
+    QList<QWidget *> controls{rbtProvUmsatz, rbtProvErtrag, dbedtValuta, dbedtVorlageAm, comVorlageFuer, memKopftext,
+                              memFusstext};
+    for (TZNwwDBEdit *datum : dbedtArtDatum)
+        controls << datum;
     for (QCheckBox *box : cbxPreisgruppe)
         controls << box;
     ReadOnlyToControls(controls, EditSperre(), SperrText());
@@ -226,6 +314,22 @@ void TfrmAuftrag::DoPrintSumme(const TBcd &nettobetrag)
     lblErtragWert->setStyleSheet(ertrag < TBcd(0) ? QStringLiteral("color: red") : QString());
     const TBcd prozent = nettobetrag.IsZero() ? TBcd(0) : MyRoundGPreis(ertrag / nettobetrag * TBcd(100)).Round(2);
     lblErtragProz->setText(prozent.IsZero() ? QString() : MyPrint(prozent, 2, 0).trimmed() + QStringLiteral("%"));
+}
+
+void TfrmAuftrag::lblErtragClick()
+{
+    for (QLabel *label : {lblErtrag, lblErtragWert, lblErtragProz})
+        label->setVisible(false);
+}
+
+void TfrmAuftrag::panSummeClick(int y)
+{
+    const QRect caption = lblErtrag->geometry();
+    if (y < caption.top() || y > caption.bottom())
+        return;
+    const bool zeigen = !lblErtrag->isVisibleTo(panSumme);
+    for (QLabel *label : {lblErtrag, lblErtragWert, lblErtragProz})
+        label->setVisible(zeigen);
 }
 
 void TfrmAuftrag::cbxPreisgruppeClick(int gruppe)

@@ -9,6 +9,7 @@
 #include "controls/zddbctrls.h"
 #include "db/prgdata.h"
 #include "documents/atrposgrid.h"
+#include "documents/belegpanels.h"
 #include "documents/bestellunggrid.h"
 #include "documents/bestellungkarte.h"
 #include "documents/formularpoolbelege.h"
@@ -48,27 +49,6 @@ namespace {
 constexpr int kFilterNummer = 9;
 const QString kFilterKey = QStringLiteral("BstFilter");
 const QString kZNFilterKey = QStringLiteral("BstZNFilter");
-
-QSplitter *Splitter(const QString &name, std::initializer_list<QWidget *> widgets)
-{
-    auto *splitter = new QSplitter(Qt::Vertical);
-    splitter->setObjectName(name);
-    for (QWidget *widget : widgets)
-        splitter->addWidget(widget);
-    return splitter;
-}
-
-// A memo under its caption, in a panel of its own that a splitter sizes.
-QWidget *TextPanel(const QString &name, const QString &caption, QWidget *memo)
-{
-    auto *panel = new QWidget;
-    panel->setObjectName(name);
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(Beschriftung(caption, memo));
-    column->addWidget(memo, 1);
-    return panel;
-}
 
 void Verbinde(QAction *action, QObject *context, std::function<void()> handler)
 {
@@ -117,7 +97,6 @@ void TfrmBestellung::StartCreate()
         OpenActiveZNDBObj(true, lfdnr, 0);
     };
     CreateBestellungControls();
-    FreifelderBeschriften();
     PlaceGrid();
     SetupZNFilter(*AtrBst(), btnFilter);
     ReadFilter(kFilterKey);
@@ -151,16 +130,6 @@ void TfrmBestellung::StartCreate()
 }
 
 // The head data's free fields carry the company's names for them.
-void TfrmBestellung::FreifelderBeschriften()
-{
-    const auto labels = tsKopfdaten->findChildren<QLabel *>();
-    for (QLabel *label : labels)
-        for (int i = 0; i < 6; ++i)
-            if (label->buddy() && label->buddy() == dbedtAtrFreifeld[i])
-                label->setObjectName(QStringLiteral("lblFreifeld%1").arg(i + 1));
-    LabelFreifeld(SysSetup(), tsKopfdaten, QStringLiteral("Bst"));
-}
-
 void TfrmBestellung::PlaceGrid()
 {
     TfraGridBase *frame = PoolObjekt()->GridFrame;
@@ -204,19 +173,7 @@ void TfrmBestellung::CreateBestellungControls()
     lblKunLfrBemerkung->setObjectName(QStringLiteral("lblKunLfrBemerkung"));
     bemerkung->addWidget(lblKunLfrBemerkung);
     bemerkung->addWidget(memKunLfrBemerkung);
-    // The remark sits below the card's pages, its splitter just above it.
-    auto *kartei = static_cast<QVBoxLayout *>(tsKartei->layout());
-    kartei->removeWidget(pgcPos);
-    splBemerkung = Splitter(QStringLiteral("splBemerkung"), {pgcPos, panBemerkung});
-    kartei->addWidget(splBemerkung, 1);
-    FHoehenBemerkung = new TSplitterHoehen(splBemerkung, 0);
-
-    auto *positionen = static_cast<QVBoxLayout *>(tsPositionen->layout());
-    positionen->removeWidget(panPositionen);
-    positionen->removeWidget(panPositionFuss);
-    splPositionFuss = Splitter(QStringLiteral("splPositionFuss"), {panPositionen, panPositionFuss});
-    positionen->addWidget(splPositionFuss, 1);
-    FHoehenPositionFuss = new TSplitterHoehen(splPositionFuss, 0);
+    KarteiSplitter(panBemerkung);
 
     auto *liste = static_cast<QVBoxLayout *>(tsListe->layout());
     liste->insertWidget(0, CreateFilterPanel());
@@ -238,11 +195,7 @@ QWidget *TfrmBestellung::CreateBestellKopf()
     auto *grid = new QGridLayout(felder);
     grid->setContentsMargins(0, 0, 0, 0);
     auto edit = [this](const char *name, const char *feld) {
-        auto *e = new TZNwwDBEdit;
-        e->setObjectName(QLatin1String(name));
-        e->SetDataSource(dsAuftrag);
-        e->SetDataField(QLatin1String(feld));
-        return e;
+        return DBEdit(QLatin1String(name), QLatin1String(feld));
     };
     auto box = [this](const QString &caption, const char *name, const char *feld) {
         auto *c = new TzdDBCheckBox;
@@ -295,14 +248,10 @@ QWidget *TfrmBestellung::CreateBestellKopf()
     lblLAdrHinweis->setObjectName(QStringLiteral("lblLAdrHinweis"));
 
     int row = 0;
-    grid->addWidget(Beschriftung(QStringLiteral("Bestelldatum"), dbedtBestelldatum), row, 0);
-    grid->addWidget(dbedtBestelldatum, row++, 1);
-    grid->addWidget(Beschriftung(QStringLiteral("Rg.Datum Lief."), dbedtRgDatum), row, 0);
-    grid->addWidget(dbedtRgDatum, row++, 1);
-    grid->addWidget(Beschriftung(QStringLiteral("Vorlage am"), dbedtVorlageAm), row, 0);
-    grid->addWidget(dbedtVorlageAm, row++, 1);
-    grid->addWidget(Beschriftung(QStringLiteral("für Mitarbeiter"), comVorlageFuer), row, 0);
-    grid->addWidget(comVorlageFuer, row++, 1);
+    FeldZeile(*grid, row, QStringLiteral("Bestelldatum"), dbedtBestelldatum);
+    FeldZeile(*grid, row, QStringLiteral("Rg.Datum Lief."), dbedtRgDatum);
+    FeldZeile(*grid, row, QStringLiteral("Vorlage am"), dbedtVorlageAm);
+    FeldZeile(*grid, row, QStringLiteral("für Mitarbeiter"), comVorlageFuer);
     auto *lieferadresse = new QHBoxLayout;
     lieferadresse->addWidget(edtLAdrNr);
     lieferadresse->addWidget(btnLAdrNr);
@@ -318,9 +267,9 @@ QWidget *TfrmBestellung::CreateBestellKopf()
     grid->addWidget(dbedtFibuUebergAm, row++, 1);
     grid->addLayout(typen, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
-    panKopftext = TextPanel(QStringLiteral("panKopftext"), QStringLiteral("Kopftext"), memKopftext);
-    panFusstext = TextPanel(QStringLiteral("panFusstext"), QStringLiteral("Fußtext"), memFusstext);
-    splKopfdaten = Splitter(QStringLiteral("splKopfdaten"), {felder, panKopftext, panFusstext});
+    panKopftext = BelegTextPanel(QStringLiteral("panKopftext"), QStringLiteral("Kopftext"), memKopftext);
+    panFusstext = BelegTextPanel(QStringLiteral("panFusstext"), QStringLiteral("Fußtext"), memFusstext);
+    splKopfdaten = BelegSplitter(QStringLiteral("splKopfdaten"), {felder, panKopftext, panFusstext});
     auto *column = new QVBoxLayout(panKopfdaten);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(splKopfdaten);
@@ -432,6 +381,7 @@ void TfrmBestellung::CreateMenus()
     Verbinde(actMenLfrLiefer, this, [this] { actMenLfrLieferExecute(); });
     Verbinde(actMenClearLiefer, this, [this] { actMenClearLieferExecute(); });
     connect(btnLAdrNr, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { edtLAdrNrCustomDlg(); }); });
+    Verbinde(actTBDetailsuche, this, [this] { actTBDetailsucheExecute(); });
 
     Verbinde(actTBDrucken, this, [this] { actTBDruckenExecute(); });
     Verbinde(actTBSendMail, this, [this] { actTBSendMailExecute(); });
@@ -447,17 +397,7 @@ void TfrmBestellung::LoadSetupData()
     FBstEinst.Load(SysSetup(), UserSetup());
     FKunSteuerWarnung = FBstEinst.LfrSteuerWarnung;
     FZahlBedUebernehmen = FBstEinst.ZahlBedUebernehmen;
-    {
-        const QSignalBlocker block(comVorlageFuer);
-        const QString gewaehlt = comVorlageFuer->currentText();
-        comVorlageFuer->clear();
-        comVorlageFuer->addItem(QString());
-        TZNObjHandle<TBenutzer> benutzer = TBenutzer::GetObjHandle();
-        benutzer->Open();
-        for (benutzer->First(); !benutzer->Eof(); benutzer->Next())
-            comVorlageFuer->addItem(benutzer->Get_KUERZEL());
-        comVorlageFuer->setCurrentText(gewaehlt);
-    }
+    BenutzerKuerzelFuellen(*comVorlageFuer);
     panBemerkung->setVisible(FBstEinst.LfrBemerkungAnzeigen);
     // Entries that open other subjects' windows show only while those are part of the program.
     const TModuleRegistry &registry = ModuleRegistry();

@@ -63,6 +63,8 @@ public:
     void actMenDruckeListeExecute();
     void actMenUeberweisungenExecute();
     void actMenKunLieferExecute();
+    // "Suche von Detaildaten" in the delivery-address number: "Kunde wählen".
+    void actTBDetailsucheExecute();
     void actMenMabLieferExecute();
     void actMenLfrLieferExecute();
     void actMenClearLieferExecute();
@@ -88,7 +90,7 @@ public:
     // The four panels whose heights the window keeps: the position footer,
     // the head and foot texts and the supplier remark.
     QWidget *panKopftext = nullptr, *panFusstext = nullptr;
-    QSplitter *splPositionFuss = nullptr, *splKopfdaten = nullptr, *splBemerkung = nullptr;
+    QSplitter *splKopfdaten = nullptr;
     QLabel *lblKunLfrBemerkung = nullptr;
     QPlainTextEdit *memKunLfrBemerkung = nullptr;
     std::array<QCheckBox *, 5> cbxArt{};
@@ -123,7 +125,6 @@ private:
     QWidget *CreateFilterPanel();
     void CreateMenus();
     void PlaceGrid();
-    void FreifelderBeschriften();
     bool HatBelegAngezeigt() const;
     // Runs an action on the window's print run, the pending edit posted first.
     void Drucke(const std::function<void()> &lauf);
@@ -134,7 +135,7 @@ private:
     TBestellungFensterStand FFensterStand;
     TBestellungArtFilter FArtFilter;
     std::unique_ptr<TBestellungDruckLauf> FDruckLauf;
-    TSplitterHoehen *FHoehenPositionFuss = nullptr, *FHoehenKopfdaten = nullptr, *FHoehenBemerkung = nullptr;
+    TSplitterHoehen *FHoehenKopfdaten = nullptr;
     bool FLieferAuswahl = false;
     QAction *FSelektionItem = nullptr;
     QPointer<QAbstractButton> FOPButton, FDokumenteButton;

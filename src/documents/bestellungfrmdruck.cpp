@@ -155,6 +155,13 @@ void TfrmBestellung::actMenKunLieferExecute()
     LieferadresseWaehlen(QStringLiteral("TfrmKunden"));
 }
 
+void TfrmBestellung::actTBDetailsucheExecute()
+{
+    // After the editor's detail search: the delivery-address number picks a customer.
+    if (edtLAdrNr->hasFocus())
+        actMenKunLieferExecute();
+}
+
 void TfrmBestellung::actMenMabLieferExecute()
 {
     LieferadresseWaehlen(QStringLiteral("TfrmMitarbeiter"));

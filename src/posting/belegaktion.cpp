@@ -124,7 +124,11 @@ TBuchenErgebnis BelegBuchenAktion(TCustomAtrBst &beleg, const TBelegAktionEinst 
                             "deshalb nicht möglich!",
                             "Die Bestellung wurde bereits gebucht. Nochmaliges Buchen der Artikelverkaufmenge ist "
                             "deshalb nicht möglich!");
-        if (CountOffposByAuftragLfdnr(beleg.Get_LFDNR()) == 0)
+        // Only pointed to when the button would take it: it makes no second open
+        // item, none for a finished document and none for a posted one unless
+        // posted documents stay editable.
+        if (einst.GebuchteAenderbar && !beleg.Get_ERLEDIGT() && !beleg.Get_OPANGELEGT()
+            && CountOffposByAuftragLfdnr(beleg.Get_LFDNR()) == 0)
             text += QStringLiteral("\r\n")
                     + Text(beleg,
                            "Sie können jedoch einen offenen Posten zu diesem Auftrag anlegen, indem Sie den "

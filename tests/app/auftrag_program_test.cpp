@@ -8,6 +8,7 @@
 
 #include "programtest.h"
 
+#include "articles/artikelfrm.h"
 #include "base/zdmsgboxscript.h"
 #include "documents/atrposgrid.h"
 #include "documents/auftrag.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 
 
@@ -92,6 +94,21 @@ TEST_F(AuftragProgram, AnOfferBecomesAnInvoiceAndACreditNote)
     TfrmAuftrag *w = Fenster();
     ASSERT_TRUE(w);
 
+    // The menu bar's "E&xtras" is the window's own, the main window's entries behind its own, once.
+    QMenu *extras = nullptr;
+    for (QAction *item : program.Main().menuBar()->actions())
+        if (item->text() == u"E&xtras")
+            extras = item->menu();
+    ASSERT_TRUE(extras);
+    EXPECT_EQ(extras, w->mnuExtras);
+    QStringList eintraege;
+    for (const QAction *eintrag : extras->actions())
+        if (!eintrag->isSeparator())
+            eintraege << eintrag->text();
+    ASSERT_FALSE(eintraege.isEmpty());
+    EXPECT_EQ(eintraege.first(), QStringLiteral("Datenexport Aufträge"));
+    EXPECT_EQ(eintraege.count(QStringLiteral("Taschenrechner")), 1);
+
     // A new offer for the customer, with one line of 2 × 12.
     const qint64 an = w->NeuerAuftrag(1, kunde);
     EXPECT_EQ(Text(QStringLiteral("select ART || AUFTRAGART || NAME from AUFTRAG where LFDNR = %1").arg(an)),
@@ -119,8 +136,19 @@ TEST_F(AuftragProgram, AnOfferBecomesAnInvoiceAndACreditNote)
               QStringLiteral("2") + Text(QStringLiteral("select trim(AUFTRAGNR) from AUFTRAG where LFDNR = %1").arg(an)));
 
     const qint64 ls = Fortfuehren(*w, 3);
+    // The open article list, from the side bar, reads the posted stock again.
+    Seitenleiste(program.Main(), QStringLiteral("Artikel"));
+    TfrmArtikel *artikelfenster = nullptr;
+    for (const auto &form : OpenBaseForms())
+        if (auto *gefunden = qobject_cast<TfrmArtikel *>(form.data()))
+            artikelfenster = gefunden;
+    ASSERT_TRUE(artikelfenster);
+    ASSERT_TRUE(artikelfenster->ActiveZNDBObj->FindLfdnr(artikel));
+    EXPECT_EQ(artikelfenster->ActiveZNDBObj->FieldByName(QStringLiteral("BESTAND")).AsBcd(), TBcd(10));
     answers.Answer(mrYes, QStringLiteral("Soll der Auftrag jetzt gebucht werden?"));
     w->findChild<QAction *>(QStringLiteral("actMenAtrBuchen"))->trigger();
+    ASSERT_TRUE(artikelfenster->ActiveZNDBObj->FindLfdnr(artikel));
+    EXPECT_EQ(artikelfenster->ActiveZNDBObj->FieldByName(QStringLiteral("BESTAND")).AsBcd(), TBcd(8));
     EXPECT_EQ(Text(QStringLiteral("select AUFTRAGART || GEBUCHT from AUFTRAG where LFDNR = %1").arg(ls)),
               QStringLiteral("3J"));
     EXPECT_EQ(BcdOf(Wert(QStringLiteral("select BESTAND from ARTIKEL where LFDNR = %1").arg(artikel))), TBcd(8));

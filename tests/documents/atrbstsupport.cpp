@@ -1,5 +1,6 @@
 #include "atrbstsupport.h"
 
+#include "forms/moduleregistry.h"
 #include "model/atrbstobj.h"
 
 #include <QCoreApplication>
@@ -53,4 +54,12 @@ TfrmTestAuftrag *AtrBstTest::OeffneAuftrag(int lfdnr)
 TfrmTestBestellung *AtrBstTest::OeffneBestellung(int lfdnr)
 {
     return GetMDIForm<TfrmTestBestellung>(nullptr, 0, lfdnr, true);
+}
+
+TfrmStandInArtikel *AtrBstTest::ArtikelFenster()
+{
+    TFormClass artikel = TFormClass::Of<TfrmStandInArtikel>();
+    artikel.Name = QStringLiteral("TfrmArtikel");
+    ModuleRegistry().RegisterWindowClass(artikel);
+    return static_cast<TfrmStandInArtikel *>(GetMDIForm(artikel, nullptr, 0, 0, false));
 }

@@ -13,6 +13,9 @@
 #include "documents/atrbst.h"
 #include "model/btobj.h"
 
+#include <QCoreApplication>
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 class TfrmTestAuftrag : public TfrmAtrBst {
@@ -39,6 +42,47 @@ private:
     TZNObjHandle<TBestellung> FBestellung;
 };
 
+// An article list as the article subject will offer it: it counts the
+// refresh messages it gets.
+class TfrmStandInArtikel : public TfrmZNBaseMDI {
+    Q_OBJECT
+public:
+    int Aktualisiert = 0;
+    void RcvFormMessage(TfrmZNBase *sender, int code, qint64 wert, const QString &text) override
+    {
+        if (code == 103)
+            ++Aktualisiert;
+        TfrmZNBaseMDI::RcvFormMessage(sender, code, wert, text);
+    }
+};
+
+// The customer list as the address subject offers it: its rows, choosable.
+class TfrmStandInKunden : public TfrmZNBaseMDI {
+    Q_OBJECT
+protected:
+    void StartCreate() override
+    {
+        TfrmZNBaseMDI::StartCreate();
+        ActiveZNDBObj = TKunde::GetObj();
+        OwnsObjects = true;
+        ActiveZNDBObj->Open();
+    }
+};
+
+// The heights of the position footer, the header and footer texts and the
+// remark below the card, each as laid out with its page shown.
+template <class Fenster> QList<int> PanelHoehen(Fenster *fenster)
+{
+    fenster->show();
+    fenster->pgcMain->setCurrentWidget(fenster->tsKartei);
+    fenster->pgcPos->setCurrentWidget(fenster->tsPositionen);
+    QCoreApplication::processEvents();
+    const int fuss = fenster->panPositionFuss->height();
+    fenster->pgcPos->setCurrentWidget(fenster->tsKopfdaten);
+    QCoreApplication::processEvents();
+    return {fuss, fenster->panKopftext->height(), fenster->panFusstext->height(), fenster->panBemerkung->height()};
+}
+
 class AtrBstTest : public TDruckenTest {
 protected:
     void TearDown() override;
@@ -49,6 +93,8 @@ protected:
     TfrmTestAuftrag *OeffneAuftrag(int lfdnr);
     TfrmTestBestellung *OeffneBestellung(int lfdnr);
     QString Text(const QString &sql) { return Db.Value(sql).toString(); }
+    // An open article list registered as the article window.
+    TfrmStandInArtikel *ArtikelFenster();
 
     TScriptedAnswerer Answers;
 };

@@ -12,6 +12,7 @@
 #include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
+#include "forms/zndbedits.h"
 #include "model/atrbstobj.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -22,7 +23,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -324,4 +327,146 @@ TEST_F(Auftrag, TheRefreshTimerSignsTheOPButtonByTheDocumentsOpenItems)
     w->OpenAtrBstByLfdnr(ohne);
     w->ButtonRefreshTimer();
     EXPECT_NE(w->btnOP->FontColor(), clRed);
+}
+
+// The kind dates show on every document but the one of their own kind;
+// they show the stored date and share the document's lock.
+TEST_F(Auftrag, TheKindDatesShowOnDocumentsOfTheOtherKinds)
+{
+    TfrmAuftrag *w = Oeffne();
+    ASSERT_TRUE(w);
+    for (int kind = 1; kind <= 6; ++kind) {
+        SCOPED_TRACE(kind);
+        const int beleg = Db.Beleg("A", kind, QString::number(kind), QStringLiteral("RGDATUM='2026-12-20'"));
+        w->OpenAtrBstByLfdnr(beleg);
+        for (int datum = 1; datum <= 4; ++datum) {
+            EXPECT_EQ(!w->dbedtArtDatum[size_t(datum - 1)]->isHidden(), datum != kind) << datum;
+            EXPECT_EQ(!w->lblArtDatum[size_t(datum - 1)]->isHidden(), datum != kind) << datum;
+        }
+    }
+    EXPECT_EQ(w->lblArtDatum[1]->text(), QStringLiteral("Auftragsbest."));
+    EXPECT_TRUE(w->dbedtArtDatum[3]->text().contains(QStringLiteral("20.12.2026")));
+    EXPECT_FALSE(w->dbedtArtDatum[0]->isReadOnly());
+    const int gebucht = Db.Beleg("A", 3, QStringLiteral("9"), QStringLiteral("GEBUCHT='J'"));
+    w->OpenAtrBstByLfdnr(gebucht);
+    for (QWidget *control : std::initializer_list<QWidget *>{w->dbedtArtDatum[0], w->dbedtValuta, w->memKopftext})
+        EXPECT_EQ(control->toolTip(), w->SperrText()) << control->objectName().toStdString();
+    EXPECT_TRUE(w->dbedtArtDatum[0]->isReadOnly());
+}
+
+// The position footer, header and footer texts and the customer's remark
+// open with the heights stored per user and store them again on close.
+TEST_F(Auftrag, ThePanelHeightsAreKeptPerUser)
+{
+    const QStringList keys = {QStringLiteral("AtrPositionFussSplitter"), QStringLiteral("AtrKopftextSplitter"),
+                              QStringLiteral("AtrFusstextSplitter"), QStringLiteral("AtrBemerkungSplitter")};
+    const QList<int> gewaehlt = {110, 70, 60, 50};
+    UserSetup().WriteBool(QStringLiteral("AtrKunBemerkungAnzeigen"), true);
+    for (int i = 0; i < 4; ++i)
+        UserSetup().WriteInteger(keys[i], gewaehlt[i]);
+    TfrmAuftrag *w = Oeffne(Db.Beleg("A", 1, QStringLiteral("1")));
+    ASSERT_TRUE(w);
+    w->resize(1000, 900);
+    EXPECT_EQ(PanelHoehen(w), gewaehlt);
+    QList<int> sizes = w->splKopfdaten->sizes();
+    sizes[0] -= 80 - sizes[1];
+    sizes[1] = 80;
+    w->splKopfdaten->setSizes(sizes);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(UserSetup().ReadIntegerDef(keys[1], 0), 80);
+    for (int i : {0, 2, 3})
+        EXPECT_EQ(UserSetup().ReadIntegerDef(keys[i], 0), gewaehlt[i]) << keys[i].toStdString();
+}
+
+// A click on a margin label hides the margin; a click on the totals panel
+// at the caption's height shows it again, elsewhere on the panel nothing.
+TEST_F(Auftrag, AClickHidesTheMarginAndTheCaptionsPlaceShowsItAgain)
+{
+    const int an = Db.Beleg("A", 1, QStringLiteral("1"), QStringLiteral("ERTRAG=8"));
+    TfrmAuftrag *w = Oeffne(an);
+    ASSERT_TRUE(w);
+    w->resize(1000, 800);
+    w->show();
+    w->pgcMain->setCurrentWidget(w->tsKartei);
+    w->pgcPos->setCurrentWidget(w->tsPositionen);
+    QCoreApplication::processEvents();
+    const auto sichtbar = [w] {
+        return w->lblErtrag->isVisibleTo(w->panSumme) && w->lblErtragWert->isVisibleTo(w->panSumme);
+    };
+    ASSERT_TRUE(sichtbar());
+    QTest::mouseClick(w->lblErtragWert, Qt::LeftButton);
+    EXPECT_FALSE(sichtbar());
+    EXPECT_FALSE(w->lblErtragProz->isVisibleTo(w->panSumme));
+    const QRect caption = w->lblErtrag->geometry();
+    QTest::mouseClick(w->panSumme, Qt::LeftButton, {}, QPoint(caption.left() + 2, caption.top() - 4));
+    EXPECT_FALSE(sichtbar());
+    QTest::mouseClick(w->panSumme, Qt::LeftButton, {}, QPoint(caption.left() + 2, caption.center().y()));
+    EXPECT_TRUE(sichtbar());
+    QTest::mouseClick(w->panSumme, Qt::LeftButton, {}, QPoint(caption.left() + 2, caption.center().y()));
+    EXPECT_FALSE(sichtbar());
+}
+
+// The free fields are captioned from the company settings: the customer's
+// on the card, the document's on the terms page and the filter panel.
+TEST_F(Auftrag, TheFreeFieldsAreCaptionedFromTheSettings)
+{
+    Setting(QStringLiteral("AtrFreifeld2"), QStringLiteral("Projekt"));
+    TfrmAuftrag *w = Oeffne();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblKAdrFreifeld1->text(), QStringLiteral("Freifeld 1"));
+    EXPECT_EQ(w->lblFltFreifeld1->text(), QStringLiteral("Vermerk"));
+    EXPECT_EQ(w->tsKopfdaten->findChild<QLabel *>(QStringLiteral("lblFreifeld2"))->text(), QStringLiteral("Projekt"));
+}
+
+// A sales document continued as a purchase order opens in the purchase
+// window without its discount, in header and positions; continued within
+// sales it keeps it.
+TEST_F(Auftrag, ASalesDiscountDoesNotGoIntoAPurchaseOrder)
+{
+    const struct {
+        int Tag;
+        const char *Rabatt;
+    } faelle[] = {{3, "10"}, {12, "0"}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.Tag);
+        const int ab = Db.Beleg("A", 2, QString::number(c.Tag), QStringLiteral("RABATT=10"));
+        Db.Position(ab, A, QStringLiteral("2"), QStringLiteral("10"),
+                    QStringLiteral("RABATT=10, PREISANZEIGEN='J', POSITIONANZEIGEN='J'"));
+        TfrmAuftrag *w = Oeffne(ab);
+        ASSERT_TRUE(w);
+        w->actAtrFFExecute(c.Tag);
+        const qint64 neu = Neuester();
+        for (const auto &form : OpenBaseForms())
+            if (auto *fenster = qobject_cast<TfrmAtrBst *>(form.data()); fenster && fenster->HatBeleg()
+                                                                        && fenster->AtrBst()->Get_LFDNR() == neu)
+                fenster->DoPost();
+        EXPECT_EQ(Db.Value(QStringLiteral("select cast(coalesce(RABATT, 0) as integer) from AUFTRAG where LFDNR=%1").arg(neu))
+                      .toString(),
+                  QLatin1String(c.Rabatt));
+        EXPECT_EQ(Db.Value(QStringLiteral("select cast(max(RABATT) as integer) from ATRPOS where AUFTRAGLFDNR=%1")
+                               .arg(neu))
+                      .toString(),
+                  QLatin1String(c.Rabatt));
+    }
+}
+
+// Posting and cancelling in the sales window tell the open article windows
+// to read their stock figures again.
+TEST_F(Auftrag, PostingAndCancellingRefreshTheArticleWindows)
+{
+    TfrmStandInArtikel *artikelFenster = ArtikelFenster();
+    ASSERT_TRUE(artikelFenster);
+    const int ls = Db.Beleg("A", 3, QStringLiteral("1"), QStringLiteral("KUNDENLFDNR=%1").arg(Kunde));
+    Db.Position(ls, A, QStringLiteral("2"), QStringLiteral("10"));
+    TfrmAuftrag *w = Oeffne(ls);
+    ASSERT_TRUE(w);
+    Answers.Answer(mrYes, QStringLiteral("Soll der Auftrag jetzt gebucht werden?"));
+    w->actMenAtrBuchen->trigger();
+    EXPECT_EQ(Spalte(ls, "GEBUCHT"), QStringLiteral("J"));
+    EXPECT_EQ(artikelFenster->Aktualisiert, 1);
+    Answers.Answer(mrYes, QStringLiteral("Möchten Sie diesen Auftrag stornieren?"));
+    w->actMenAtrStornieren->trigger();
+    EXPECT_EQ(Spalte(ls, "GEBUCHT"), QStringLiteral("N"));
+    EXPECT_EQ(artikelFenster->Aktualisiert, 2);
 }

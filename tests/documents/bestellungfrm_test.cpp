@@ -42,20 +42,6 @@ protected:
     }
 };
 
-// An article list as the article subject will offer it: it counts the
-// refresh messages it gets.
-class TfrmStandInArtikel : public TfrmZNBaseMDI {
-    Q_OBJECT
-public:
-    int Aktualisiert = 0;
-    void RcvFormMessage(TfrmZNBase *sender, int code, qint64 wert, const QString &text) override
-    {
-        if (code == 103)
-            ++Aktualisiert;
-        TfrmZNBaseMDI::RcvFormMessage(sender, code, wert, text);
-    }
-};
-
 namespace {
 
 class BestellungFrm : public AtrBstTest {
@@ -280,20 +266,6 @@ TEST_F(BestellungFrm, TheListPrintsTheListedDocumentsAndLabelsTheCurrentOne)
 
 namespace {
 
-// The heights of the position footer, the head and foot texts and the
-// supplier remark, each as laid out with its page shown.
-QList<int> PanelHoehen(TfrmBestellung *fenster)
-{
-    fenster->show();
-    fenster->pgcMain->setCurrentWidget(fenster->tsKartei);
-    fenster->pgcPos->setCurrentWidget(fenster->tsPositionen);
-    QCoreApplication::processEvents();
-    const int fuss = fenster->panPositionFuss->height();
-    fenster->pgcPos->setCurrentWidget(fenster->tsKopfdaten);
-    QCoreApplication::processEvents();
-    return {fuss, fenster->panKopftext->height(), fenster->panFusstext->height(), fenster->panBemerkung->height()};
-}
-
 const QStringList kHoehenKeys = {QStringLiteral("BstPositionFussSplitter"), QStringLiteral("BstKopftextSplitter"),
                                  QStringLiteral("BstFusstextSplitter"), QStringLiteral("BstBemerkungSplitter")};
 
@@ -446,10 +418,7 @@ TEST_F(BestellungFrm, ThePreviewShowsTheDocumentWithoutPosting)
 // kind's module and tells the open article windows to read their rows again.
 TEST_F(BestellungFrm, PrintingPostsAndRefreshesTheArticleWindows)
 {
-    TFormClass artikel = TFormClass::Of<TfrmStandInArtikel>();
-    artikel.Name = QStringLiteral("TfrmArtikel");
-    ModuleRegistry().RegisterWindowClass(artikel);
-    auto *artikelFenster = static_cast<TfrmStandInArtikel *>(GetMDIForm(artikel, nullptr, 0, 0, false));
+    TfrmStandInArtikel *artikelFenster = ArtikelFenster();
     ASSERT_TRUE(artikelFenster);
     const int beleg = Bestellung(2, QStringLiteral("B-1"));
     Formular("BstLBE", "L");
@@ -460,6 +429,58 @@ TEST_F(BestellungFrm, PrintingPostsAndRefreshesTheArticleWindows)
     EXPECT_TRUE(dynamic_cast<TDruckenBestellung *>(Druckfenster()->DruckenObj()));
     EXPECT_EQ(artikelFenster->Aktualisiert, 1);
     EXPECT_EQ(fenster->AtrBst()->Get_LFDNR(), beleg);
+}
+
+// The free fields are captioned from the company settings: the supplier's
+// on the card, the purchase document's on the terms page and the filter panel.
+TEST_F(BestellungFrm, TheFreeFieldsAreCaptionedFromTheSupplierAndPurchaseSettings)
+{
+    Setting(QStringLiteral("BstFreifeld3"), QStringLiteral("Projekt"));
+    TfrmBestellung *fenster = Oeffne();
+    EXPECT_EQ(fenster->lblKAdrFreifeld1->text(), QStringLiteral("Branche"));
+    EXPECT_EQ(fenster->lblFltFreifeld1->text(), QStringLiteral("Bestellvermerk"));
+    EXPECT_EQ(fenster->tsKopfdaten->findChild<QLabel *>(QStringLiteral("lblFreifeld1"))->text(),
+              QStringLiteral("Bestellvermerk"));
+    EXPECT_EQ(fenster->tsKopfdaten->findChild<QLabel *>(QStringLiteral("lblFreifeld3"))->text(),
+              QStringLiteral("Projekt"));
+}
+
+// The detail search in the delivery-address number picks a customer as the
+// delivery address; elsewhere it opens no customer list.
+TEST_F(BestellungFrm, TheDetailSearchInTheDeliveryAddressPicksACustomer)
+{
+    TFormClass kunden = TFormClass::Of<TfrmStandInKunden>();
+    kunden.Name = QStringLiteral("TfrmKunden");
+    ModuleRegistry().RegisterWindowClass(kunden);
+    const int kunde = Db.Adresse(QStringLiteral("10001"), QStringLiteral("K"));
+    Db.Exec(QStringLiteral("update ADRESSEN set NAME='Kurz', ORT='Bonn' where LFDNR=%1").arg(kunde));
+    const int beleg = Bestellung(2, QStringLiteral("B-1"));
+    TfrmBestellung *fenster = Oeffne(beleg);
+    const auto kundenliste = [] {
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (auto *gefunden = qobject_cast<TfrmStandInKunden *>(form.data()))
+                return gefunden;
+        return static_cast<TfrmStandInKunden *>(nullptr);
+    };
+    fenster->show();
+    fenster->activateWindow();
+    fenster->pgcMain->setCurrentWidget(fenster->tsKartei);
+    fenster->pgcPos->setCurrentWidget(fenster->tsKopfdaten);
+    fenster->edtAuftragnr->setFocus();
+    QCoreApplication::processEvents();
+    fenster->actTBDetailsuche->trigger();
+    EXPECT_FALSE(kundenliste());
+
+    fenster->edtLAdrNr->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fenster->edtLAdrNr->hasFocus());
+    fenster->actTBDetailsuche->trigger();
+    TfrmStandInKunden *liste = kundenliste();
+    ASSERT_TRUE(liste);
+    ASSERT_TRUE(liste->ActiveZNDBObj->FindLfdnr(kunde));
+    liste->ChooseSelection();
+    EXPECT_EQ(fenster->lblLAdrHinweis->text(), u"Kurz, Bonn");
+    EXPECT_EQ(Db.Count(QStringLiteral("select LFDNRZWEITADRESSE from AUFTRAG where LFDNR=%1").arg(beleg)), kunde);
 }
 
 #include "bestellungfrm_test.moc"

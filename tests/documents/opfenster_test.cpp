@@ -5,6 +5,7 @@
 // and the payment-list dialog.
 
 #include "opsupport.h"
+#include "atrbstsupport.h"
 
 #include "base/stringlist.h"
 #include "base/znbcd.h"
@@ -37,19 +38,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
-// The customer list as the address subject offers it: its rows, choosable.
-class TfrmOPKundenStandIn : public TfrmZNBaseMDI {
-    Q_OBJECT
-protected:
-    void StartCreate() override
-    {
-        TfrmZNBaseMDI::StartCreate();
-        ActiveZNDBObj = TKunde::GetObj();
-        OwnsObjects = true;
-        ActiveZNDBObj->Open();
-    }
-};
 
 namespace {
 
@@ -309,13 +297,13 @@ TEST_F(OPFenster, TheCardFieldsComputeEachOther)
 // hand-entered sales item dated today.
 TEST_F(OPFenster, NewWithAPickedCustomerMakesASalesItem)
 {
-    TFormClass kunden = TFormClass::Of<TfrmOPKundenStandIn>();
+    TFormClass kunden = TFormClass::Of<TfrmStandInKunden>();
     kunden.Name = QStringLiteral("TfrmKunden");
     ModuleRegistry().RegisterWindowClass(kunden);
     TfrmOPAtr *fenster = OeffneOPAtr();
     ASSERT_TRUE(fenster);
     fenster->actTBNew->trigger();
-    auto *liste = Fenster<TfrmOPKundenStandIn>();
+    auto *liste = Fenster<TfrmStandInKunden>();
     ASSERT_TRUE(liste);
     ASSERT_TRUE(liste->ActiveZNDBObj->FindLfdnr(Kunde));
     liste->ChooseSelection();
@@ -522,4 +510,3 @@ TEST_F(OPFenster, ThePaymentListPrintsThePeriodOfTheSide)
     }
 }
 
-#include "opfenster_test.moc"

@@ -124,18 +124,36 @@ TEST_F(BelegAktion, AnErrorOfTheOpenItemTakesTheStockPostingBack)
     EXPECT_FALSE(Db.Provider().Get_InTransaction());
 }
 
-TEST_F(BelegAktion, APostedDocumentPointsToTheOPButtonOnlyWithoutOpenItem)
+TEST_F(BelegAktion, APostedDocumentPointsToTheOPButtonOnlyWhenTheButtonWouldTakeIt)
 {
-    TCustomAtrBst &ls = Beleg("A", 3, QStringLiteral("GEBUCHT='J'"));
-    Answers.Answer(mrOk, QStringLiteral("indem Sie den OP-Schalter Drücken."));
-    EXPECT_EQ(BelegBuchenAktion(ls, Einst("B", "N")), TBuchenErgebnis::Abgebrochen);
-    Db.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, AUFTRAGLFDNR, KUNDENLFDNR) values (%1, 'A', %2, %3)")
-                .arg(Db.NewLfdnr())
-                .arg(ls.Get_LFDNR())
-                .arg(Kunde));
-    Answers.Answer(mrOk, QStringLiteral("Nochmaliges Buchen der Artikelverkaufmenge ist deshalb nicht möglich!"));
-    EXPECT_EQ(BelegBuchenAktion(ls, Einst("B", "N")), TBuchenErgebnis::Abgebrochen);
-    EXPECT_FALSE(Answers.Asked().last().Text.contains(QStringLiteral("OP-Schalter")));
+    // The button makes no second open item, none for a finished document and
+    // none for a posted one unless posted documents stay editable.
+    const struct {
+        const char *Spalten;
+        bool GebuchteAenderbar, OffenerPosten, Hinweis;
+    } faelle[] = {
+        {"GEBUCHT='J'", true, false, true},
+        {"GEBUCHT='J'", false, false, false},
+        {"GEBUCHT='J', ERLEDIGT='J'", true, false, false},
+        {"GEBUCHT='J', OPANGELEGT='J'", true, false, false},
+        {"GEBUCHT='J'", true, true, false},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(std::string(c.Spalten) + (c.GebuchteAenderbar ? " aenderbar" : "")
+                     + (c.OffenerPosten ? " mit OP" : ""));
+        TCustomAtrBst &ls = Beleg("A", 3, QLatin1String(c.Spalten));
+        if (c.OffenerPosten)
+            Db.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, AUFTRAGLFDNR, KUNDENLFDNR) values (%1, 'A', %2, %3)")
+                        .arg(Db.NewLfdnr())
+                        .arg(ls.Get_LFDNR())
+                        .arg(Kunde));
+        TBelegAktionEinst einst = Einst("B", "N");
+        einst.GebuchteAenderbar = c.GebuchteAenderbar;
+        Answers.Answer(mrOk, QStringLiteral("Nochmaliges Buchen der Artikelverkaufmenge ist deshalb nicht möglich!"));
+        EXPECT_EQ(BelegBuchenAktion(ls, einst), TBuchenErgebnis::Abgebrochen);
+        ASSERT_FALSE(Answers.Asked().isEmpty());
+        EXPECT_EQ(Answers.Asked().last().Text.contains(QStringLiteral("OP-Schalter")), c.Hinweis);
+    }
 }
 
 TEST_F(BelegAktion, CancellingAsksByWhatTheDocumentWentThrough)

@@ -306,4 +306,17 @@ TEST_F(ImpArtikelRegeln, AnOpeningStockThatCannotBeBookedFailsItsArticle)
     EXPECT_EQ(Count("select count(*) from LAGERBESTAND"), 0);
 }
 
+TEST_F(ImpArtikelRegeln, ATemplateArticleFillsTheFlagsButNeverItsStock)
+{
+    Company.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, BESTAND, BESTANDFUEHREN, "
+                                "PROVISIONMOEGLICH) values (900031, '              0', 'Vorlage', 'Stk', 99, 'J', 'N')"));
+    const TImpZaehler z = Run(iaArtikel, {"Name;Bestand", "Schraube;", "Mutter;2"}, {"BEZEICHNUNG=Name", "BESTAND=Bestand"});
+    EXPECT_EQ(z.Neu, 2);
+    EXPECT_EQ(Artikel("MENGENEINHEIT || BESTANDFUEHREN || PROVISIONMOEGLICH", "Schraube"), QStringLiteral("StkJN"));
+    EXPECT_EQ(Artikel("cast(coalesce(BESTAND, 0) as varchar(20))", "Schraube"), QStringLiteral("0.000000"));
+    EXPECT_EQ(Text("select a.BEZEICHNUNG || '/' || cast(b.BEWEGUNG as varchar(20)) from ARTBUCH b join ARTIKEL a on "
+                   "a.LFDNR = b.ARTIKELLFDNR"),
+              QStringLiteral("Mutter/2.000000"));
+}
+
 } // namespace

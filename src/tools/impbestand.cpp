@@ -42,12 +42,30 @@ bool TImpBestand::Buchen(qint64 artikelLfdnr, QMap<QString, QVariant> &params, b
                                                                      : stored.at(3));
     if (neu.Round(6) == alt.Round(6) || lager == 0)
         return false;
+    Buche(artikelLfdnr, lager, QStringLiteral("AZ"), alt, neu, ek);
+    return true;
+}
+
+bool TImpBestand::Eroeffnen(qint64 artikelLfdnr, const QMap<QString, QVariant> &werte)
+{
+    const TBcd bestand = BcdOf(werte.value(QStringLiteral("BESTAND")));
+    const qint64 lager = werte.value(QStringLiteral("LAGERLFDNR")).toLongLong();
+    if (bestand.Round(6) == TBcd() || lager == 0
+        || werte.value(QStringLiteral("BESTANDFUEHREN")).toString() != QLatin1String("J"))
+        return false;
+    Buche(artikelLfdnr, lager, QStringLiteral("Inv"), TBcd(), bestand, BcdOf(werte.value(QStringLiteral("EKPREIS"))));
+    return true;
+}
+
+void TImpBestand::Buche(qint64 artikelLfdnr, qint64 lager, const QString &art, const TBcd &alt, const TBcd &neu,
+                        const TBcd &ek)
+{
     const TZNObjHandle<TArtbuch> artbuch = PoolHandle(TArtbuch::GetThreadObj(&FProvider, &FGenerator));
     TLagerbuchung lagerbuchung(*artbuch);
     const TBcd bewegung = neu - alt;
     TArtbuchZeile zeile;
     zeile.ArtikelLfdnr = artikelLfdnr;
-    zeile.Buchungsart = QStringLiteral("AZ");
+    zeile.Buchungsart = art;
     zeile.Buchungsdatum = QDateTime(QDate::currentDate(), QTime(0, 0));
     zeile.Bewegung = bewegung;
     zeile.BestandNeu = neu;
@@ -57,5 +75,4 @@ bool TImpBestand::Buchen(qint64 artikelLfdnr, QMap<QString, QVariant> &params, b
     zeile.LagerLfdnr = lager;
     lagerbuchung.Buchen(zeile);
     lagerbuchung.SetLagerBestand(neu, artikelLfdnr, lager);
-    return true;
 }

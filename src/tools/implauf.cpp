@@ -1,5 +1,6 @@
 #include "tools/implauf.h"
 
+#include "base/dberror.h"
 #include "base/verove.h"
 #include "db/znprovider.h"
 #include "schema/boundstatement.h"
@@ -42,6 +43,12 @@ TAktion AktionOf(TImportMode mode, bool exist)
     return akKeine;
 }
 
+bool IsDuplicate(const Exception &e)
+{
+    const auto *db = dynamic_cast<const EDatabaseError *>(&e);
+    return (db && db->HasCode(iscUniqueKeyViolation)) || IsDuplicateKeyMessage(e.Message());
+}
+
 bool IsEmptyRow(const QVariantList &row)
 {
     for (const QVariant &value : row)
@@ -59,7 +66,7 @@ public:
     {
         Provider.AddFactory(verbindung);
         Provider.Set_ActiveFactory(&verbindung);
-        Regeln = std::make_unique<TImpBasisRegeln>();
+        Regeln = ImpRegeln(art);
     }
 
     TImpZaehler Run(const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode);
@@ -82,6 +89,7 @@ private:
     void Loeschen(qint64 lfdnr);
     void Insert(const TImpNeuerSatz &satz);
     void Merke(const TImpZielFeld &feld, const QVariant &value);
+    QVariant Wert(const TImpZielFeld &feld, const QVariant &value);
     void Fehler(const QVariantList &row, TAktion aktion, int zeile, const QString &meldung);
 
     QList<TMapPaar> FPaare;
@@ -123,6 +131,7 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
             } catch (const Exception &e) {
                 FNamen->Vergessen();
                 ++zaehler.Fehler;
+                zaehler.Doppelt += IsDuplicate(e);
                 Fehler(row, FAktion, quelle.ErsteZeile + i, e.Message());
             }
         }
@@ -168,6 +177,7 @@ void TImpLauf::TImpl::Prepare(const TImpQuelle &quelle, const QStringList &mappi
     FNamen = std::make_unique<TImpNamen>(Provider, Kuerzel);
     FBestand = std::make_unique<TImpBestand>(Provider);
     FKontext = std::make_unique<TImpRegelKontext>(Provider, Art, Kuerzel);
+    FKontext->Namen = FNamen.get();
     BTGlobalsMustReload();
     Regeln->Prepare(*FKontext);
 }
@@ -219,6 +229,17 @@ void TImpLauf::TImpl::Merke(const TImpZielFeld &feld, const QVariant &value)
     FLetzterWert = ImpText(value);
 }
 
+QVariant TImpLauf::TImpl::Wert(const TImpZielFeld &feld, const QVariant &value)
+{
+    // The file names the representative by his staff number; the column
+    // holds his record, none when no staff member has that number.
+    if (feld.Name == QLatin1String("VERTRETERLFDNR")) {
+        const qint64 lfdnr = FNamen->Vertreter(ImpText(value));
+        return lfdnr ? QVariant(lfdnr) : QVariant();
+    }
+    return ImpWert(value, feld);
+}
+
 void TImpLauf::TImpl::Neu(const QVariantList &row)
 {
     TImpNeuerSatz satz;
@@ -234,7 +255,7 @@ void TImpLauf::TImpl::Neu(const QVariantList &row)
             satz.Werte[ImpLinkColumn(paar.Feld->Name, true)] = link ? QVariant(link) : QVariant();
             continue;
         }
-        satz.Werte[paar.Feld->Name] = ImpWert(value, *paar.Feld);
+        satz.Werte[paar.Feld->Name] = Wert(*paar.Feld, value);
     }
     Regeln->Complete(satz, *FKontext);
     Insert(satz);
@@ -276,7 +297,7 @@ void TImpLauf::TImpl::Aendern(const QVariantList &row, qint64 lfdnr)
             params[ImpLinkColumn(name, true)] = link ? QVariant(link) : QVariant();
             continue;
         }
-        params[name] = ImpWert(value, *paar.Feld);
+        params[name] = Wert(*paar.Feld, value);
     }
     if (FBestandMapped)
         FBestand->Buchen(lfdnr, params, FLagerMapped);

@@ -35,6 +35,7 @@ struct TImpZaehler {
     int Geloescht = 0;
     int Fehler = 0;
     int Leer = 0;
+    int Doppelt = 0; // failed rows the database refused as duplicates
     bool Abgebrochen = false;
 };
 

@@ -19,10 +19,14 @@ bool IsDuplicateKeyMessage(const QString &meldung)
     return meldung.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY constraint"));
 }
 
-TImpLog::TImpLog(const QString &fileName) : FLog(fileName) {}
+TImpLog::TImpLog(const QString &fileName, bool alt) : FLog(fileName), FAlt(alt) {}
 
 void TImpLog::Fehler(TImpArt art, const QString &zeilenText, const QString &meldung)
 {
+    if (FAlt) {
+        FehlerAlt(meldung);
+        return;
+    }
     QString text;
     if (IsDuplicateKeyMessage(meldung))
         text = zeilenText

@@ -21,11 +21,14 @@ QString ImpLogFileNameAlt(const QDateTime &start);
 
 class TImpLog {
 public:
-    explicit TImpLog(const QString &fileName);
+    // alt: the older wizard's entries (FehlerAlt) for every failed row.
+    explicit TImpLog(const QString &fileName, bool alt = false);
+    bool Alt() const { return FAlt; }
     const QString &FileName() const { return FLog.FileName(); }
     // One failed row: with a database message of a duplicate key the row
     // text, the kind's duplicate wording and the message; otherwise the
-    // message, a line break and the row text; then 121 "-".
+    // message, a line break and the row text; then 121 "-". An older
+    // wizard's log writes FehlerAlt with the message.
     void Fehler(TImpArt art, const QString &zeilenText, const QString &meldung);
     // The older wizard's entry: "Fehler: SMImport\r\n>>" + the message, then an empty line.
     void FehlerAlt(const QString &meldung);
@@ -34,6 +37,7 @@ public:
 private:
     TzdLogfile FLog;
     int FEintraege = 0;
+    bool FAlt = false;
 };
 
 // The database message of a duplicate key.

@@ -2,6 +2,7 @@
 
 #include "base/verove.h"
 #include "schema/boundstatement.h"
+#include "tools/impkundengruppen.h"
 
 #include <QDateTime>
 
@@ -23,9 +24,8 @@ TImpNamen::TImpNamen(TZNDBProvider &provider, const QString &userKuerzel)
       FFindArtgrup(Statement(provider, "SELECT LFDNR FROM ARTGRUP WHERE UPPER(GRUPPE) = UPPER(:NAME)")),
       FMakeArtgrup(Statement(provider, "INSERT INTO ARTGRUP(LFDNR, GRUPPE, VATERLFDNR) "
                                        "VALUES(:LFDNR, :NAME, 0)")),
-      FFindGruppe(Statement(provider, "SELECT LFDNR FROM GRUPPEN WHERE UPPER(KURZBEZ) = UPPER(:NAME)")),
-      FMakeGruppe(Statement(provider, "INSERT INTO GRUPPEN(LFDNR, KURZBEZ, ANGELEGTAM, ANGELEGTVON) "
-                                      "VALUES(:LFDNR, :NAME, :ANGELEGTAM, :ANGELEGTVON)"))
+      FFindVertreter(Statement(provider, "SELECT LFDNR FROM ADRESSEN WHERE ART = 'M' AND NR = :NAME")),
+      FGruppen(std::make_unique<TImpKundengruppen>(provider, userKuerzel))
 {
 }
 
@@ -49,8 +49,22 @@ qint64 TImpNamen::Artikelgruppe(const QString &name)
 
 qint64 TImpNamen::Kundengruppe(const QString &name)
 {
-    return FindOrMake(FKundengruppen, *FFindGruppe, *FMakeGruppe, QStringLiteral("NAME"),
-                      name.trimmed().left(kGruppenBreite));
+    const QString kurz = name.trimmed().left(kGruppenBreite);
+    if (kurz.isEmpty())
+        return 0;
+    const QString key = kurz.toUpper();
+    qint64 lfdnr = FKundengruppen.value(key);
+    if (lfdnr == 0)
+        lfdnr = FGruppen->Find(kurz);
+    if (lfdnr == 0)
+        lfdnr = FGruppen->Create(name);
+    FKundengruppen.insert(key, lfdnr);
+    return lfdnr;
+}
+
+qint64 TImpNamen::Vertreter(const QString &nummer)
+{
+    return Find(FVertreter, *FFindVertreter, QStringLiteral("NAME"), NumRight(nummer.trimmed(), 8));
 }
 
 qint64 TImpNamen::Resolve(const QString &nameField, const QString &name)
@@ -70,6 +84,7 @@ void TImpNamen::Vergessen()
     FLieferanten.clear();
     FArtgruppen.clear();
     FKundengruppen.clear();
+    FVertreter.clear();
 }
 
 qint64 TImpNamen::Find(QHash<QString, qint64> &cache, TBoundStatement &find, const QString &param,

@@ -2,7 +2,8 @@
 // The name fields of the master-data import turned into links: a store by
 // its name, a supplier by his number, an article group by its name and an
 // address group by its short name (both cut to 25 characters, found
-// ignoring case and made when missing). Answers are kept for the run; a
+// ignoring case and made when missing), a representative by his staff
+// number. Answers are kept for the run; a
 // row that fails and rolls back calls Vergessen, since a group it made is
 // gone with it.
 //
@@ -14,6 +15,7 @@
 #include <memory>
 
 class TBoundStatement;
+class TImpKundengruppen;
 class TZNDBProvider;
 
 class TImpNamen {
@@ -28,9 +30,12 @@ public:
     qint64 Lieferant(const QString &nummer);
     qint64 Artikelgruppe(const QString &name);
     qint64 Kundengruppe(const QString &name);
+    // A staff member by his number (right-aligned to 8), for the representative link.
+    qint64 Vertreter(const QString &nummer);
     // The column (LAGERLFDNR ...) of a name field set to its link; 0 for none.
     qint64 Resolve(const QString &nameField, const QString &name);
     void Vergessen();
+    TImpKundengruppen &Kundengruppen() { return *FGruppen; }
 
 private:
     qint64 FindOrMake(QHash<QString, qint64> &cache, TBoundStatement &find, TBoundStatement &make,
@@ -39,6 +44,7 @@ private:
 
     TZNDBProvider &FProvider;
     QString FKuerzel;
-    QHash<QString, qint64> FLager, FLieferanten, FArtgruppen, FKundengruppen;
-    std::unique_ptr<TBoundStatement> FFindLager, FFindLieferant, FFindArtgrup, FMakeArtgrup, FFindGruppe, FMakeGruppe;
+    QHash<QString, qint64> FLager, FLieferanten, FArtgruppen, FKundengruppen, FVertreter;
+    std::unique_ptr<TBoundStatement> FFindLager, FFindLieferant, FFindArtgrup, FMakeArtgrup, FFindVertreter;
+    std::unique_ptr<TImpKundengruppen> FGruppen;
 };

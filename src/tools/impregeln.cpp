@@ -1,13 +1,34 @@
 #include "tools/impregeln.h"
 
 #include "base/verove.h"
+#include "db/sqlgenerator.h"
 #include "schema/boundstatement.h"
+#include "tools/impadressregeln.h"
+#include "tools/impartikelregeln.h"
 
-qint64 TImpRegelKontext::NextID(const QString &generator) const
+TImpRegelKontext::~TImpRegelKontext() = default;
+
+TSQLGenerator &TImpRegelKontext::Generator(const QString &generator)
 {
-    // The generator's name is one of the program's own, never outside text.
-    return SelectValue(Provider, QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(generator))
-        .toLongLong();
+    std::unique_ptr<TSQLGenerator> &gen = FGeneratoren[generator];
+    if (!gen)
+        gen = std::make_unique<TSQLGenerator>(&Provider, generator);
+    return *gen;
+}
+
+qint64 TImpRegelKontext::NextID(const QString &generator)
+{
+    return Generator(generator).GetID();
+}
+
+void TImpRegelKontext::PrepareGenerator(const QString &generator)
+{
+    Generator(generator).PrepareGenerator();
+}
+
+void TImpBasisRegeln::Prepare(TImpRegelKontext &kontext)
+{
+    kontext.PrepareGenerator(QLatin1String(ImpArtInfo(kontext.Art).NummerGenerator));
 }
 
 void TImpBasisRegeln::Complete(TImpNeuerSatz &satz, TImpRegelKontext &kontext)
@@ -38,4 +59,11 @@ QString TImpBasisRegeln::FreieNummer(TImpRegelKontext &kontext)
             == 0)
             return nummer;
     }
+}
+
+std::unique_ptr<TImpRecordRules> ImpRegeln(TImpArt art)
+{
+    if (IsAdressImport(art))
+        return std::make_unique<TImpAdressRegeln>();
+    return std::make_unique<TImpArtikelRegeln>();
 }

@@ -6,17 +6,21 @@
 // at all. TImpBasisRegeln gives a new record only what it cannot be
 // without: its LFDNR, the kind letter and its number (the mapped one,
 // right-aligned, else the next of the kind's number range); the full rules
-// (template record, defaults, salutation, search term, groups, stock)
-// replace it through the same interface.
+// of a kind (ImpRegeln: template record, defaults, salutation, search term,
+// groups, article text, store, picture, opening stock) build on it.
 //
-//   lauf.SetRegeln(std::make_unique<TImpBasisRegeln>());
+//   lauf.SetRegeln(ImpRegeln(iaKunden));
 
+#include "db/sqlgenerator.h"
 #include "tools/impart.h"
 
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <map>
+#include <memory>
 
+class TImpNamen;
 class TZNDBProvider;
 
 // A new record as the loop filled it: column -> value (NULL for a mapped
@@ -33,11 +37,22 @@ public:
         : Provider(provider), Art(art), UserKuerzel(userKuerzel)
     {
     }
+    ~TImpRegelKontext();
     TZNDBProvider &Provider;
     const TImpArt Art;
     const QString UserKuerzel;
-    // The next value of the generator (GEN_LFDNR, GEN_KUNNR, ...).
-    qint64 NextID(const QString &generator) const;
+    TImpNamen *Namen = nullptr; // the run's links and groups
+    // The next value of the generator (GEN_LFDNR, GEN_KUNNR, ...); a number
+    // range not made yet (GEN_ARTNR of a new company) is made on first use.
+    qint64 NextID(const QString &generator);
+    // Makes the generator unless there; runs outside the rows' transactions,
+    // in which no metadata may change.
+    void PrepareGenerator(const QString &generator);
+
+private:
+    TSQLGenerator &Generator(const QString &generator);
+
+    std::map<QString, std::unique_ptr<TSQLGenerator>> FGeneratoren;
 };
 
 class TImpRecordRules {
@@ -53,7 +68,11 @@ public:
 
 class TImpBasisRegeln : public TImpRecordRules {
 public:
+    void Prepare(TImpRegelKontext &kontext) override;
     void Complete(TImpNeuerSatz &satz, TImpRegelKontext &kontext) override;
     // The next number of the kind's range that no record of the kind has, right-aligned.
     static QString FreieNummer(TImpRegelKontext &kontext);
 };
+
+// The full rules of the kind: addresses or articles.
+std::unique_ptr<TImpRecordRules> ImpRegeln(TImpArt art);

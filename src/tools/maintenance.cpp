@@ -298,9 +298,13 @@ void ImportRZ7()
 
 bool CanNewImport()
 {
-    const TPrgData &prg = PrgData();
-    return IniReadBool(prg.ProgrammPfad + prg.PrgIniName, PrgComputerName(), QStringLiteral("NewImport"), true,
-                       TzdCustomIniFile::emIgnore);
+    // Read as the program reads its INI: the user's copy after the program
+    // folder's, so the key the program itself writes there counts.
+    bool newImport = true;
+    for (const QString &file : PrgData().PrgIniFiles())
+        newImport = IniReadBool(file, PrgComputerName(), QStringLiteral("NewImport"), newImport,
+                                TzdCustomIniFile::emIgnore);
+    return newImport;
 }
 
 bool WriteImportSpecDir(const QString &oldDir, const QString &newDir)

@@ -66,7 +66,8 @@ QString SetImportToolFile(const QString &file);
 void ImportRZ7();
 
 // ---- master-data imports ------------------------------------------------------------
-// The program INI's "NewImport" (computer section, default true).
+// The program INI's "NewImport" (computer section, default true; the
+// user's copy read after the program folder's).
 bool CanNewImport();
 // Stores the wizard's folder as "ImpSpecDir" when it is not empty and
 // differs from the old one beyond letter case; true when it wrote.

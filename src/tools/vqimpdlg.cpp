@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -477,6 +478,14 @@ void TfrmVQImpDlg::RunImport()
         return;
     }
     ShowCounts(QStringLiteral("Der Import wurde mit Fehlern beendet"));
+    if (FLog.Alt())
+        ReportFehlerAlt();
+    else
+        ReportFehler();
+}
+
+void TfrmVQImpDlg::ReportFehler()
+{
     if (MsgBox(this, QStringLiteral("Der Import wurde mit Fehlern beendet!\r\nMöchten Sie die Logdatei öffnen?"),
                MB_YESNO | MB_ICONQUESTION)
         != mrYes)
@@ -486,6 +495,29 @@ void TfrmVQImpDlg::RunImport()
     if (file.open(QIODevice::ReadOnly))
         lines = FromAnsi(file.readAll()).split(QStringLiteral("\r\n"));
     ShowErrorLog(lines, FLog.FileName());
+}
+
+void TfrmVQImpDlg::ReportFehlerAlt()
+{
+    // The older wizard names the folder of its log and offers no log window;
+    // then it counts the rows the database refused as duplicates.
+    MsgBox(this, QStringLiteral("Bei dem Import sind einige Fehler aufgetreten!\r\nEs wurde eine Log- Datei  "
+                                "(IMP_... .txt) im Verzeichnis \"")
+                     + QDir::toNativeSeparators(QFileInfo(FLog.FileName()).absolutePath()) + QStringLiteral("\" erstellt."),
+           MB_OK);
+    if (FZaehler.Doppelt == 1)
+        MsgBox(this, QStringLiteral("Es ist 1 Datensatz doppelt gewesen"), MB_OK | MB_ICONINFORMATION);
+    else if (FZaehler.Doppelt > 1)
+        MsgBox(this, QStringLiteral("Hinweis :\n\rEs sind %1 Datensätze doppelt gewesen !").arg(FZaehler.Doppelt),
+               MB_OK | MB_ICONINFORMATION);
+}
+
+bool TfrmVQImpDlg::RunDefinition(const QString &file)
+{
+    if (!LoadDefinition(file) || !ReadQuelle())
+        return false;
+    RunImport();
+    return FImported;
 }
 
 void TfrmVQImpDlg::ShowCounts(const QString &headline)

@@ -63,6 +63,11 @@ public:
     const TImpZaehler &Zaehler() const { return FZaehler; }
     bool Imported() const { return FImported; }
 
+    // Runs the definition file without showing the wizard: loaded, its
+    // source read, the import run. False when it could not be loaded or read
+    // (which is shown) or the run did not start.
+    bool RunDefinition(const QString &file);
+
     // The definition file last loaded or saved in this program run; empty before.
     static QString LastDefinitionFile();
     static void SetLastDefinitionFile(const QString &file);
@@ -107,6 +112,8 @@ private:
     void SetModus(TImportMode mode);
     void RunImport();
     void ShowCounts(const QString &headline);
+    void ReportFehler();
+    void ReportFehlerAlt();
     QString SpecDir() const;
     bool ReadQuelle();
 

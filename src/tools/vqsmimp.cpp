@@ -4,6 +4,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "schema/dmbtkv.h"
+#include "tools/smimport.h"
 #include "tools/vqimpdlg.h"
 
 #include <QDateTime>
@@ -57,6 +58,12 @@ void RegisterImportWizard()
                                                dmBTKV->ndpMain.ActiveFactory()})
             if (factory && !factory->Get_Connected())
                 factory->Open();
+        if (!args.value(ArgNewImport, true).toBool()) {
+            QString specDir = folder;
+            ShowImpWiz(&dmBTKV->ndpfIBO, args.value(ArgKind).toString(), args.value(ArgKuerzel).toString(), QString(),
+                       specDir);
+            return specDir;
+        }
         TvqSMImp import(&dmBTKV->ndpfIBO, folder, args.value(ArgKuerzel).toString());
         import.Start(art);
         return import.LastSpecDir.isEmpty() ? folder : import.LastSpecDir;

@@ -55,6 +55,6 @@ private:
 // Registers the wizard as the module registry's import wizard (the
 // "Datenimport" entries of "E&xtras"). It runs on the native connection,
 // connected for the run: with a transaction per row the Qt driver would
-// prepare every statement again on every row. It serves also where the
-// program asks for the older wizard, which is not built.
+// prepare every statement again on every row. Where the program asks for
+// the older wizard (NewImport off), ShowImpWiz runs instead.
 void RegisterImportWizard();

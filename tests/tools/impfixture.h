@@ -14,6 +14,29 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tools/impquelle.h"
+
+// A text source: the first line the titles, ";" between values; the last
+// column takes the rest of the line, ";" included (a group list).
+inline TImpQuelle ImpCsv(const QStringList &lines)
+{
+    TImpQuelle quelle;
+    quelle.Spalten = lines.first().split(u';');
+    quelle.ErsteZeile = 2;
+    for (int i = 1; i < lines.size(); ++i) {
+        QStringList values = lines.at(i).split(u';');
+        while (values.size() > quelle.Spalten.size()) {
+            const QString rest = values.takeLast();
+            values.last() += u';' + rest;
+        }
+        QVariantList row;
+        for (const QString &value : values)
+            row << value;
+        quelle.Zeilen << row;
+    }
+    return quelle;
+}
+
 class TImpFileTest : public ::testing::Test {
 protected:
     // Writes the bytes to the file of that name in the test's folder.

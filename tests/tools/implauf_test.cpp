@@ -32,20 +32,7 @@ protected:
         Log = std::make_unique<TImpLog>(ImpLogFileName(QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))));
     }
 
-    // A text source: the first line the titles, ";" between values.
-    static TImpQuelle Csv(const QStringList &lines)
-    {
-        TImpQuelle quelle;
-        quelle.Spalten = lines.first().split(u';');
-        quelle.ErsteZeile = 2;
-        for (int i = 1; i < lines.size(); ++i) {
-            QVariantList row;
-            for (const QString &value : lines.at(i).split(u';'))
-                row << value;
-            quelle.Zeilen << row;
-        }
-        return quelle;
-    }
+    static TImpQuelle Csv(const QStringList &lines) { return ImpCsv(lines); }
     TImpZaehler Run(TImpArt art, const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode)
     {
         TImpLauf lauf(dmBTKV->ndpfDBX, art, QStringLiteral("AB"), *Log);
@@ -117,7 +104,7 @@ TEST_F(ImpLauf, NumbersAreLookedUpRightAlignedWithinTheKind)
     // Articles right-align to 15.
     Run(iaArtikel, Csv({"Nr;Text", "42;Schraube"}), {"ARTIKELNR=Nr", "BEZEICHNUNG=Text"}, imAppend);
     EXPECT_EQ(Count("select count(*) from ARTIKEL where ARTIKELNR = '             42'"), 1);
-    EXPECT_FALSE(QFile::exists(Log->FileName())); // no failure, no file
+    EXPECT_FALSE(QFile::exists(Log->FileName())) << LogText().toStdString(); // no failure, no file
 }
 
 TEST_F(ImpLauf, EachModeAddsChangesDeletesOrSkipsAsItSays)

@@ -58,41 +58,13 @@ void RawEintragen(const QString &file)
 {
     TRawConnection raw(file);
     raw.Start();
-    std::vector<ISC_LONG> keys;
-    {
-        TRawDa out(1);
-        isc_stmt_handle select = raw.Prepare(
-            QStringLiteral("select LFDNR from ARTIKEL where GRUPPELFDNR=%1 order by ARTIKELNR").arg(kGruppe).toLatin1(),
-            out.Area);
-        ISC_LONG key = 0;
-        short isNull = 0;
-        out.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&key);
-        out.Area->sqlvar[0].sqlind = &isNull;
-        raw.Execute(select);
-        while (raw.Fetch(select, out.Area))
-            keys.push_back(key);
-        raw.Drop(select);
-    }
-    QByteArray sql = "update ARTIKEL set ERLOESKTO='8400', ERLOESEGMITID='8125', ERLOESEGOHNEID='8336', "
-                     "ERLOESAUSLAND='8338', EKKTO='3400', EKEGMITID='3425', EKEGOHNEID='3435', EKAUSLAND='3560' "
-                     "where LFDNR=?";
-    TRawDa in(1);
-    isc_stmt_handle update = raw.Prepare(sql, nullptr);
-    ISC_STATUS_ARRAY status{};
-    isc_dsql_describe_bind(status, &update, SQL_DIALECT_V6, in.Area);
-    CheckIsc(status, "describe bind");
-    ISC_LONG value = 0;
-    short noNull = 0;
-    in.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&value);
-    in.Area->sqlvar[0].sqlind = &noNull;
+    const std::vector<ISC_LONG> keys = raw.SelectKeys(
+        QStringLiteral("select LFDNR from ARTIKEL where GRUPPELFDNR=%1 order by ARTIKELNR").arg(kGruppe).toLatin1());
     raw.Commit();
-    for (ISC_LONG key : keys) {
-        raw.Start();
-        value = key;
-        raw.Execute(update, in.Area);
-        raw.Commit();
-    }
-    raw.Drop(update);
+    raw.ExecutePerKey("update ARTIKEL set ERLOESKTO='8400', ERLOESEGMITID='8125', ERLOESEGOHNEID='8336', "
+                      "ERLOESAUSLAND='8338', EKKTO='3400', EKEGMITID='3425', EKEGOHNEID='3435', EKAUSLAND='3560' "
+                      "where LFDNR=?",
+                      keys);
 }
 
 } // namespace

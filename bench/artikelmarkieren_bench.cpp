@@ -62,41 +62,12 @@ void RawMarkieren(const QString &file)
 {
     TRawConnection raw(file);
     raw.Start();
-    std::vector<ISC_LONG> keys;
-    {
-        TRawDa out(1);
-        isc_stmt_handle select = raw.Prepare(
-            QByteArray("select LFDNR from ARTIKEL where LIEFERANTLFDNR = ") + QByteArray::number(kLieferant), out.Area);
-        ISC_LONG key = 0;
-        short isNull = 0;
-        out.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&key);
-        out.Area->sqlvar[0].sqlind = &isNull;
-        raw.Execute(select);
-        while (raw.Fetch(select, out.Area))
-            keys.push_back(key);
-        raw.Drop(select);
-    }
-    TRawDa in(1);
-    isc_stmt_handle insert = raw.Prepare(
+    const std::vector<ISC_LONG> keys =
+        raw.SelectKeys(QByteArray("select LFDNR from ARTIKEL where LIEFERANTLFDNR = ") + QByteArray::number(kLieferant));
+    raw.Commit();
+    raw.ExecutePerKey(
         "insert into MARK (LFDNR, BENUTZERKUERZEL, MARK, MARTIKELLFDNR) values (gen_id(GEN_LFDNR, 1), 'TST', 'J', ?)",
-        nullptr);
-    ISC_STATUS_ARRAY status{};
-    isc_dsql_describe_bind(status, &insert, SQL_DIALECT_V6, in.Area);
-    CheckIsc(status, "describe bind");
-    ISC_LONG value = 0;
-    short noNull = 0;
-    in.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&value);
-    in.Area->sqlvar[0].sqlind = &noNull;
-    raw.Commit();
-    for (ISC_LONG key : keys) {
-        value = key;
-        raw.Start();
-        raw.Execute(insert, in.Area);
-        raw.Commit();
-    }
-    raw.Start();
-    raw.Drop(insert);
-    raw.Commit();
+        keys);
 }
 
 } // namespace

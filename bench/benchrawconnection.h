@@ -80,6 +80,30 @@ public:
         Drop(select);
         return keys;
     }
+    // The statement with its one integer parameter once for each key, each
+    // run in a transaction of its own (as the program commits per row).
+    void ExecutePerKey(const QByteArray &sql, const std::vector<ISC_LONG> &keys)
+    {
+        Start();
+        TRawDa in(1);
+        isc_stmt_handle statement = Prepare(sql, nullptr);
+        isc_dsql_describe_bind(FStatus, &statement, SQL_DIALECT_V6, in.Area);
+        CheckIsc(FStatus, "describe bind");
+        ISC_LONG value = 0;
+        short noNull = 0;
+        in.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&value);
+        in.Area->sqlvar[0].sqlind = &noNull;
+        Commit();
+        for (const ISC_LONG key : keys) {
+            value = key;
+            Start();
+            Execute(statement, in.Area);
+            Commit();
+        }
+        Start();
+        Drop(statement);
+        Commit();
+    }
     // A blob of the bytes in the current transaction, in segments of 32 KB;
     // its id goes into a statement's parameter.
     ISC_QUAD PutBlob(const QByteArray &bytes)

@@ -45,20 +45,6 @@ protected:
         return Text(QStringLiteral("select LFDNR from ARTIKEL where ARTIKELNR='%1'").arg(QLatin1String(nummer)))
             .toLongLong();
     }
-    static QToolButton *SideBar(TfrmMain &main, const QString &text)
-    {
-        for (QToolButton *item : main.SideBarItems)
-            if (item->text() == text)
-                return item;
-        return nullptr;
-    }
-    static void Tippe(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        Q_EMIT edit->editingFinished();
-    }
     // The article window chooses the article of the number for the window that asked.
     static void Waehle(const QString &nummer)
     {

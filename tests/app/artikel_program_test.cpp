@@ -30,23 +30,7 @@
 
 namespace {
 
-class ArtikelProgram : public TProgramTest {
-protected:
-    static QToolButton *SideBar(TfrmMain &main, const QString &text)
-    {
-        for (QToolButton *item : main.SideBarItems)
-            if (item->text() == text)
-                return item;
-        return nullptr;
-    }
-    static void Tippe(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        Q_EMIT edit->editingFinished();
-    }
-};
+class ArtikelProgram : public TProgramTest {};
 
 } // namespace
 

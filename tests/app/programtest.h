@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
+#include <QTest>
 #include <QToolButton>
 
 void RegisterProgramModules();
@@ -57,16 +59,29 @@ protected:
                 return w;
         return nullptr;
     }
+    // The side-bar entry of the text, none when there is none.
+    static QToolButton *SideBar(TfrmMain &main, const QString &text)
+    {
+        for (QToolButton *item : main.SideBarItems)
+            if (item->text() == text)
+                return item;
+        return nullptr;
+    }
     // Clicks the enabled side-bar entry of the text (a failure when there is none).
     static void Seitenleiste(TfrmMain &main, const QString &text)
     {
-        for (QToolButton *item : main.SideBarItems)
-            if (item->text() == text) {
-                ASSERT_TRUE(item->isEnabled()) << text.toStdString();
-                item->click();
-                return;
-            }
-        ADD_FAILURE() << "no side-bar entry " << text.toStdString();
+        QToolButton *item = SideBar(main, text);
+        ASSERT_TRUE(item) << "no side-bar entry " << text.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << text.toStdString();
+        item->click();
+    }
+    // Types the text over the edit's content as a user does, and leaves it.
+    static void Tippe(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        Q_EMIT edit->editingFinished();
     }
     static void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };

@@ -5,6 +5,7 @@
 #include "atrbstsupport.h"
 
 #include "base/stringlist.h"
+#include "db/znfilter.h"
 #include "documents/atrbstlistenfilter.h"
 #include "documents/auftrag.h"
 #include "forms/btpoolmod.h"
@@ -137,6 +138,34 @@ TEST_F(AtrBstListe, TheSearchOffersThePartialKindAndThePanelIsKept)
     w->actTBLupeExecute();
     EXPECT_TRUE(w->edtFltAuftragnr->text().isEmpty());
     EXPECT_EQ(w->comFltArt->currentIndex(), 1);
+}
+
+// A saved filter that hides the only match: No leaves the list empty and the
+// filter on; Yes switches the filter off and finds the document.
+TEST_F(AtrBstListe, TheSearchOffersToDropTheSavedFilterThatHidesTheMatch)
+{
+    ModuleRegistry().RegisterWindowClass(TFormClass::Of<TfrmAuftrag>());
+    Db.Beleg("A", 4, QStringLiteral("4711"));
+    TfrmAuftrag *w = GetMDIForm<TfrmAuftrag>(nullptr, 0, 0, false);
+    ASSERT_TRUE(w);
+    TFilterItems versteckt;
+    TFilterItem &bedingung = versteckt.Add();
+    bedingung.AsSQL = true;
+    bedingung.SQLText = QStringList{QStringLiteral("ATR.AUFTRAGNR = '0'")};
+    const QString frage = QStringLiteral("Es wurden keine passenden Aufträge in den gefilterten Daten gefunden.\r\n"
+                                         "Möchten Sie den Filter entfernen");
+    for (const bool ja : {false, true}) {
+        w->ZNFilter()->SetFilterItems(versteckt);
+        ASSERT_TRUE(w->ZNFilterOn());
+        w->comFltArt->setCurrentIndex(1);
+        w->edtFltAuftragnr->setText(QStringLiteral("4711"));
+        Answers.Answer(ja ? mrYes : mrNo, frage);
+        w->actAtrSucheExecute();
+        EXPECT_EQ(Answers.Remaining(), 0) << ja;
+        EXPECT_EQ(w->ZNFilterOn(), !ja);
+        EXPECT_EQ(w->AtrBst()->IsEmpty(), !ja);
+    }
+    EXPECT_EQ(w->AtrBst()->Get_AUFTRAGNR().trimmed(), u"4711");
 }
 
 // Goto from an empty "Ursprungnr. RG" opens the customer's address; from

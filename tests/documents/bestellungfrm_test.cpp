@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,25 @@ TEST_F(BestellungFrm, TheFreeFieldsCarryTheCompanysCaptions)
                 captions << label->text();
     EXPECT_EQ(captions, QStringList({"Bestellvermerk", "Projekt", "freies Feld 3", "freies Feld 4", "freies Feld 5",
                                      "freies Feld 6"}));
+}
+
+// The purchase window speaks of purchase documents: its folder commands and
+// the search's "Exakt" question, whose Yes switches the match kind.
+TEST_F(BestellungFrm, TheFolderCommandsAndTheSearchQuestionSpeakOfPurchaseDocuments)
+{
+    TfrmBestellung *fenster = Oeffne();
+    EXPECT_EQ(fenster->actMenDokumenteImport->text(), u"zur Bestellung importieren");
+    EXPECT_EQ(fenster->actMenDokumenteLink->text(), u"mit Bestellung verknüpfen");
+    Db.Beleg("B", 1, QStringLiteral("8150"));
+    fenster->comFltArt->setCurrentIndex(0);
+    fenster->edtFltAuftragnr->setText(QStringLiteral("815"));
+    Answers.Answer(mrYes, QStringLiteral("Es wurden keine passenden Bestellungen gefunden.\r\nSie haben als Suchart "
+                                         "\"Exakt\" eingestellt."));
+    fenster->actAtrSucheExecute();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(fenster->comFltArt->currentIndex(), 1);
+    ASSERT_FALSE(fenster->AtrBst()->IsEmpty());
+    EXPECT_EQ(fenster->AtrBst()->Get_AUFTRAGNR().trimmed(), u"8150");
 }
 
 // The delivery address shows its number and a one-line hint (the second

@@ -12,12 +12,19 @@ QAtomicInt &WaitCounter()
     return counter;
 }
 
+// Runs without a GUI (a console tool, a benchmark) have no cursor to change:
+// Qt's cursor stack exists only in a QGuiApplication.
+bool HasGuiApplication()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
 } // namespace
 
 void StartWait(Qt::CursorShape cursor)
 {
     // Qt keeps the cursor from before on its own stack of override cursors.
-    if (WaitCounter().loadRelaxed() == 0)
+    if (WaitCounter().loadRelaxed() == 0 && HasGuiApplication())
         QGuiApplication::setOverrideCursor(QCursor(cursor));
     WaitCounter().ref();
 }
@@ -26,7 +33,7 @@ void StopWait()
 {
     if (WaitCounter().loadRelaxed() <= 0)
         return;
-    if (!WaitCounter().deref())
+    if (!WaitCounter().deref() && HasGuiApplication())
         QGuiApplication::restoreOverrideCursor();
 }
 

@@ -47,7 +47,12 @@ TBcd ImpAuftragGesamtpreis(const TXMLAtrpos &position)
     return MyRoundGPreis(summe / preiseinheit);
 }
 
-TImpAuftragParser::TImpAuftragParser() = default;
+TImpAuftragParser::TImpAuftragParser()
+{
+    // The row's document was read once when it was staged: showing a row
+    // whose stored text was damaged since asks nothing, its card stays empty.
+    FEngine.AskOnParseError = false;
+}
 
 TImpAuftragParser::~TImpAuftragParser() = default;
 

@@ -5,16 +5,13 @@
 // windows of other parts (the sales window, "Kundenverwaltung" in selection
 // mode, the XML import) reached by class name. Rows are read back by SQL.
 
-#include "xmlimporttestdb.h"
+#include "druckensupport/druckensupport.h"
 
 #include "base/stringlist.h"
 #include "base/zdmsgboxscript.h"
 #include "db/field.h"
-#include "forms/btpoolmod.h"
-#include "forms/moduleregistry.h"
 #include "forms/zeitraumbox.h"
 #include "forms/zngridmodel.h"
-#include "forms/znformrights.h"
 #include "base/znbcd.h"
 #include "model/btobj_addresses.h"
 #include "schema/btsetupbinobj.h"
@@ -97,8 +94,8 @@ QString Document(const QStringList &orders)
            + QStringLiteral("</ORDERS>");
 }
 
-QString Item(const char *sku, const char *menge, const char *preis, const char *gesamt = nullptr,
-             const char *einheit = nullptr)
+QString Posten(const char *sku, const char *menge, const char *preis, const char *gesamt = nullptr,
+              const char *einheit = nullptr)
 {
     QString xml = QStringLiteral("<ITEM><SKU>%1</SKU><QTY>%2</QTY><PRICE>%3</PRICE>")
                       .arg(QLatin1String(sku), QLatin1String(menge), QLatin1String(preis));
@@ -115,14 +112,13 @@ QString Adresse(const char *tag, const char *nr, const char *name, const char *l
         .arg(QLatin1String(tag), QLatin1String(nr), QLatin1String(name), QLatin1String(land));
 }
 
-class ImpAuftragFenster : public ::testing::Test {
+class ImpAuftragFenster : public TDruckenTest {
 protected:
-    ImpAuftragFenster() { FRechte = SetFormRightCheck([this](int recht) { return recht != VerweigertesRecht; }); }
-    ~ImpAuftragFenster() override
+    void TearDown() override
     {
-        Schliessen();
-        SetFormRightCheck(FRechte);
+        FensterSchliessen();
         EXPECT_EQ(Answers.Remaining(), 0);
+        TDruckenTest::TearDown();
     }
 
     void Stage(const QString &herkunft, const QStringList &orders)
@@ -136,24 +132,12 @@ protected:
     }
     int Lfdnr(const char *auftragID)
     {
-        return Firma.Db.Count(QStringLiteral("select LFDNR from IMPAUFTRAG where AUFTRAGID='%1'").arg(QLatin1String(auftragID)));
+        return Db.Count(QStringLiteral("select LFDNR from IMPAUFTRAG where AUFTRAGID='%1'").arg(QLatin1String(auftragID)));
     }
+    int Anzahl() { return Db.Count(QStringLiteral("select count(*) from IMPAUFTRAG")); }
     TfrmAtrXMLImpAuftrag *Oeffnen(qint64 lfdnr = 0)
     {
         return GetMDIForm<TfrmAtrXMLImpAuftrag>(nullptr, 0, lfdnr);
-    }
-    static void Schliessen()
-    {
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms()) {
-            auto *fenster = qobject_cast<TfrmZNBaseMDI *>(form.data());
-            TZNDBObject *objekt = fenster ? fenster->ActiveZNDBObj : nullptr;
-            if (objekt && objekt->Get_Active() && objekt->State() != TDataSetState::dsBrowse)
-                objekt->Cancel();
-            if (form)
-                form->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreeBTPool();
     }
     // The shop numbers of the rows the list shows, in its order.
     static QStringList Liste(TfrmAtrXMLImpAuftrag &w)
@@ -164,27 +148,8 @@ protected:
             ids << rows.Get_AUFTRAGID();
         return ids;
     }
-    static void Standin(const char *klasse)
-    {
-        TFormClass cls = TFormClass::Of<TfrmImpStandin>();
-        cls.Name = QLatin1String(klasse);
-        ModuleRegistry().RegisterWindowClass(cls);
-    }
-    template <class T>
-    static T *Fenster()
-    {
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (auto *f = qobject_cast<T *>(form.data()))
-                return f;
-        return nullptr;
-    }
 
-    TXMLImportCompany Firma;
     TScriptedAnswerer Answers;
-    int VerweigertesRecht = 0;
-
-private:
-    TFormRightCheck FRechte;
 };
 
 } // namespace
@@ -222,7 +187,7 @@ TEST_F(ImpAuftragFenster, ParsingARowGivesTheStagedNumbersCountryCodesAndTheChos
     EXPECT_EQ(parser.Belegadresse()->GetValue(QStringLiteral("LAND")), QStringLiteral("D"));
 
     // A position beyond the document's orders.
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set AUFTRAGXMLPOS=2 where AUFTRAGID='2'"));
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set AUFTRAGXMLPOS=2 where AUFTRAGID='2'"));
     rows->Refresh(true);
     ASSERT_TRUE(rows->FindLfdnr(Lfdnr("2")));
     EXPECT_FALSE(parser.ParseXML(*rows, false, &log));
@@ -231,28 +196,28 @@ TEST_F(ImpAuftragFenster, ParsingARowGivesTheStagedNumbersCountryCodesAndTheChos
 
 TEST_F(ImpAuftragFenster, RowsOfOneDocumentParseItOnceAndABrokenDocumentGivesNoOrder)
 {
-    Stage(QStringLiteral("S1"), {Order(QStringLiteral("1"), QStringLiteral("2026-03-01"), Item("A", "1", "2")),
-                                 Order(QStringLiteral("2"), QStringLiteral("2026-03-01"), Item("B", "1", "2"))});
-    Stage(QStringLiteral("S1"), {Order(QStringLiteral("3"), QStringLiteral("2026-03-01"), Item("C", "1", "2"))});
-    Stage(QStringLiteral("S1"), {Order(QStringLiteral("4"), QStringLiteral("2026-03-01"), Item("D", "1", "2"))});
+    Stage(QStringLiteral("S1"), {Order(QStringLiteral("1"), QStringLiteral("2026-03-01"), Posten("A", "1", "2")),
+                                 Order(QStringLiteral("2"), QStringLiteral("2026-03-01"), Posten("B", "1", "2"))});
+    Stage(QStringLiteral("S1"), {Order(QStringLiteral("3"), QStringLiteral("2026-03-01"), Posten("C", "1", "2"))});
+    Stage(QStringLiteral("S1"), {Order(QStringLiteral("4"), QStringLiteral("2026-03-01"), Posten("D", "1", "2"))});
     TZNObjHandle<TImpAuftragNoData> rows = TImpAuftragNoData::GetObjHandle();
     rows->Open();
     TImpAuftragParser parser;
     ASSERT_TRUE(rows->FindLfdnr(Lfdnr("1")));
     ASSERT_TRUE(parser.ParseXML(*rows, true, nullptr));
     // The stored texts are no longer read for the document parsed already.
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set XMLDATA='<kaputt', DEFDATA=''"));
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set XMLDATA='<kaputt', DEFDATA=''"));
     ASSERT_TRUE(rows->FindLfdnr(Lfdnr("2")));
     ASSERT_TRUE(parser.ParseXML(*rows, true, nullptr));
     EXPECT_EQ(parser.Auftrag()->Atrpos(0).GetValue(QStringLiteral("ARTIKELNR")), QStringLiteral("B"));
     // Another document that no longer parses, one without texts, one deleted meanwhile: no order, no message.
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set DEFDATA='%1' where AUFTRAGID='3'").arg(Definition()));
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set DEFDATA='%1' where AUFTRAGID='3'").arg(Definition()));
     ASSERT_TRUE(rows->FindLfdnr(Lfdnr("3")));
     EXPECT_FALSE(parser.ParseXML(*rows, true, nullptr));
     ASSERT_TRUE(rows->FindLfdnr(Lfdnr("4")));
     EXPECT_FALSE(parser.ParseXML(*rows, true, nullptr));
     ASSERT_TRUE(rows->FindLfdnr(Lfdnr("2")));
-    Firma.Db.Exec(QStringLiteral("delete from IMPAUFTRAG where AUFTRAGID='2'"));
+    Db.Exec(QStringLiteral("delete from IMPAUFTRAG where AUFTRAGID='2'"));
     parser.Clear();
     EXPECT_FALSE(parser.ParseXML(*rows, true, nullptr));
     EXPECT_EQ(Answers.Asked().size(), 0);
@@ -261,9 +226,9 @@ TEST_F(ImpAuftragFenster, RowsOfOneDocumentParseItOnceAndABrokenDocumentGivesNoO
 TEST(ImpAuftragGesamtpreis, AMissingOrZeroTotalIsPriceTimesQuantityPerPriceUnit)
 {
     TXMLAtrImport engine;
-    const QStringList items = {Item("G", "3", "2.50", "9.99"), Item("O", "3", "2.50"), Item("Z", "3", "2.50", "0"),
-                               Item("E", "3", "2.50", nullptr, "1"), Item("H", "3", "1.23456", nullptr, "100"),
-                               Item("N", "3", "2.50", nullptr, "0")};
+    const QStringList items = {Posten("G", "3", "2.50", "9.99"), Posten("O", "3", "2.50"), Posten("Z", "3", "2.50", "0"),
+                               Posten("E", "3", "2.50", nullptr, "1"), Posten("H", "3", "1.23456", nullptr, "100"),
+                               Posten("N", "3", "2.50", nullptr, "0")};
     ASSERT_TRUE(engine.Start(Document({Order(QStringLiteral("1"), QStringLiteral("2026-03-01"), items.join(QString()))}),
                              Definition()));
     const TXMLAuftrag &auftrag = engine.Auftrag(0);
@@ -283,8 +248,8 @@ TEST_F(ImpAuftragFenster, TheListFiltersByStatusOriginAndWholeDaysAndKeepsItsFil
     Stage(QStringLiteral("D"), {Order(QStringLiteral("1"), QStringLiteral("2026-03-01"), Adresse("CUSTOMER", "1", "Eins")),
                                 Order(QStringLiteral("2"), QStringLiteral("2026-03-02"), Adresse("CUSTOMER", "2", "Zwei"))});
     Stage(QStringLiteral("S1"), {Order(QStringLiteral("3"), QStringLiteral("2026-03-03"), Adresse("CUSTOMER", "3", "Drei"))});
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set UEBERNOMMEN='J' where AUFTRAGID='1'"));
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set DATUM='2026-03-02 23:30:00' where AUFTRAGID='2'"));
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set UEBERNOMMEN='J' where AUFTRAGID='1'"));
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set DATUM='2026-03-02 23:30:00' where AUFTRAGID='2'"));
     TfrmAtrXMLImpAuftrag *w = Oeffnen();
     ASSERT_TRUE(w);
     EXPECT_EQ(Liste(*w), (QStringList{"3", "2", "1"}));
@@ -312,7 +277,7 @@ TEST_F(ImpAuftragFenster, TheListFiltersByStatusOriginAndWholeDaysAndKeepsItsFil
         EXPECT_EQ(Liste(*w), c.Ids) << c.Status << c.Herkunft;
     }
     ASSERT_TRUE(w->ImpAuftrag()->FindLfdnr(Lfdnr("2")));
-    Schliessen();
+    FensterSchliessen();
     const QString gespeichert = UserSetupBin().ReadString(QStringLiteral("AtrXMLImpFilter"));
     for (const char *zeile : {"Status=N", "Herkunft=D", "DatumVon=46082", "DatumBis=0"})
         EXPECT_TRUE(gespeichert.contains(QLatin1String(zeile))) << gespeichert.toStdString();
@@ -331,11 +296,11 @@ TEST_F(ImpAuftragFenster, TheCardShowsTheParsedOrderWithItsPositionsOrNothing)
 {
     Stage(QStringLiteral("S1"),
           {Order(QStringLiteral("1"), QStringLiteral("2026-03-01"),
-                 Adresse("CUSTOMER", "1", "Eins") + Item("A", "2", "1.50") + Item("B", "3", "2", "5.55")
-                     + Item("C", "4", "10", nullptr, "100"),
+                 Adresse("CUSTOMER", "1", "Eins") + Posten("A", "2", "1.50") + Posten("B", "3", "2", "5.55")
+                     + Posten("C", "4", "10", nullptr, "100"),
                  QStringLiteral("<SHIP>Post</SHIP><PAY>Vorkasse</PAY>"))});
-    Stage(QStringLiteral("S1"), {Order(QStringLiteral("2"), QStringLiteral("2026-03-01"), Item("X", "1", "1"))});
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set XMLDATA='<kaputt' where AUFTRAGID='2'"));
+    Stage(QStringLiteral("S1"), {Order(QStringLiteral("2"), QStringLiteral("2026-03-01"), Posten("X", "1", "1"))});
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set XMLDATA='<kaputt' where AUFTRAGID='2'"));
     TfrmAtrXMLImpAuftrag *w = Oeffnen(Lfdnr("1"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->edtLieferart->text(), QStringLiteral("Post"));
@@ -363,38 +328,38 @@ TEST_F(ImpAuftragFenster, DeletingAsksForOneRowOrTheSelectedOnesAndKeepsTheDocum
     Stage(QStringLiteral("D"), {Order(QStringLiteral("1"), QStringLiteral("2026-03-01"), QString()),
                                 Order(QStringLiteral("2"), QStringLiteral("2026-03-01"), QString()),
                                 Order(QStringLiteral("3"), QStringLiteral("2026-03-01"), QString())});
-    const int beleg = Firma.Db.Beleg("A", 4, QStringLiteral("900"));
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set AUFTRAGLFDNR=%1, UEBERNOMMEN='J' where AUFTRAGID='3'").arg(beleg));
+    const int beleg = Db.Beleg("A", 4, QStringLiteral("900"));
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set AUFTRAGLFDNR=%1, UEBERNOMMEN='J' where AUFTRAGID='3'").arg(beleg));
     TfrmAtrXMLImpAuftrag *w = Oeffnen(Lfdnr("3"));
     ASSERT_TRUE(w);
     // Without the delete right nothing is asked.
-    VerweigertesRecht = w->DeleteRightIdent;
+    Refused = {w->DeleteRightIdent};
     w->actTBDelete->trigger();
-    VerweigertesRecht = 0;
+    Refused.clear();
     Answers.Answer(mrNo, QStringLiteral("Möchten Sie den Auftrag Nr. 3 wirklich aus der Importtabelle löschen?"));
     w->actTBDelete->trigger();
-    EXPECT_EQ(Firma.Anzahl(), 3);
+    EXPECT_EQ(Anzahl(), 3);
     Answers.Answer(mrYes, QStringLiteral("Möchten Sie den Auftrag Nr. 3 wirklich aus der Importtabelle löschen?"));
     w->actTBDelete->trigger();
-    EXPECT_EQ(Firma.Anzahl(), 2);
-    EXPECT_EQ(Firma.Db.Count(QStringLiteral("select count(*) from AUFTRAG where LFDNR=%1").arg(beleg)), 1);
+    EXPECT_EQ(Anzahl(), 2);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from AUFTRAG where LFDNR=%1").arg(beleg)), 1);
 
     w->actAlleMarkieren->trigger();
     Answers.Answer(mrYes, QStringLiteral("Möchten Sie wirklich 2 selektierte Aufträge aus der Importtabelle löschen?"));
     w->actTBDelete->trigger();
-    EXPECT_EQ(Firma.Anzahl(), 0);
+    EXPECT_EQ(Anzahl(), 0);
 }
 
 TEST_F(ImpAuftragFenster, OtherWindowsOpenOnTheDocumentTheAddressAndTheInternetPage)
 {
-    Standin("TfrmAuftrag");
-    Standin("TfrmKunden");
+    AlsFenster(TFormClass::Of<TfrmImpStandin>(), "TfrmAuftrag");
+    AlsFenster(TFormClass::Of<TfrmImpStandin>(), "TfrmKunden");
     Stage(QStringLiteral("D"), {Order(QStringLiteral("1"), QStringLiteral("2026-03-01"), Adresse("CUSTOMER", "1", "Eins")),
                                 Order(QStringLiteral("2"), QStringLiteral("2026-03-01"), Adresse("CUSTOMER", "2", "Zwei"))});
-    const int beleg = Firma.Db.Beleg("A", 4, QStringLiteral("900"));
-    Firma.Db.Exec(QStringLiteral("update IMPAUFTRAG set AUFTRAGLFDNR=%1 where AUFTRAGID='1'").arg(beleg));
-    const int kunde = Firma.Db.Adresse(QStringLiteral("    4711"), QStringLiteral("K"));
-    const int lieferant = Firma.Db.Adresse(QStringLiteral("    4712"), QStringLiteral("L"));
+    const int beleg = Db.Beleg("A", 4, QStringLiteral("900"));
+    Db.Exec(QStringLiteral("update IMPAUFTRAG set AUFTRAGLFDNR=%1 where AUFTRAGID='1'").arg(beleg));
+    const int kunde = Db.Adresse(QStringLiteral("    4711"), QStringLiteral("K"));
+    const int lieferant = Db.Adresse(QStringLiteral("    4712"), QStringLiteral("L"));
     TfrmAtrXMLImpAuftrag *w = Oeffnen(Lfdnr("2"));
     ASSERT_TRUE(w);
 
@@ -406,7 +371,7 @@ TEST_F(ImpAuftragFenster, OtherWindowsOpenOnTheDocumentTheAddressAndTheInternetP
     TfrmImpStandin *auftrag = Fenster<TfrmImpStandin>();
     ASSERT_TRUE(auftrag);
     EXPECT_EQ(auftrag->Geoeffnet, beleg);
-    Schliessen();
+    FensterSchliessen();
 
     // Assigned by hand: the customer, then the delivery address.
     w = Oeffnen(Lfdnr("2"));
@@ -418,7 +383,7 @@ TEST_F(ImpAuftragFenster, OtherWindowsOpenOnTheDocumentTheAddressAndTheInternetP
         kunden->Waehle(kunde);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(Firma.Zeile(QStringLiteral("2"), QStringLiteral("KUNLFDNR, LFRLFDNR")),
+    EXPECT_EQ(Db.Value(QStringLiteral("select KUNLFDNR || '|' || LFRLFDNR from IMPAUFTRAG where AUFTRAGID='2'")).toString(),
               QStringLiteral("%1|%1").arg(kunde));
     EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("edtKADRNR"))->text().trimmed(), QStringLiteral("4711"));
 
@@ -429,11 +394,11 @@ TEST_F(ImpAuftragFenster, OtherWindowsOpenOnTheDocumentTheAddressAndTheInternetP
     Fenster<TfrmImpStandin>()->Waehle(lieferant);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w->btnKunZuordnen->click();
-    Firma.Db.Exec(QStringLiteral("delete from IMPAUFTRAG where AUFTRAGID='1'"));
+    Db.Exec(QStringLiteral("delete from IMPAUFTRAG where AUFTRAGID='1'"));
     Answers.Answer(mrOk, QStringLiteral("Der Auftrag ist nicht mehr in der Importtabelle vorhanden."));
     Fenster<TfrmImpStandin>()->Waehle(kunde);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Firma.Db.Count(QStringLiteral("select count(*) from IMPAUFTRAG where KUNLFDNR=%1").arg(kunde)), 1);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from IMPAUFTRAG where KUNLFDNR=%1").arg(kunde)), 1);
 
     // Fetching new orders opens the XML import on its internet page.
     w->actAbrufen->trigger();

@@ -221,6 +221,13 @@ TEST_F(ImpAuftragFenster, RowsOfOneDocumentParseItOnceAndABrokenDocumentGivesNoO
     parser.Clear();
     EXPECT_FALSE(parser.ParseXML(*rows, true, nullptr));
     EXPECT_EQ(Answers.Asked().size(), 0);
+
+    // A read that fails is shown with the error's class and text.
+    ASSERT_TRUE(rows->FindLfdnr(Lfdnr("3")));
+    Db.Exec(QStringLiteral("alter table IMPAUFTRAG drop DEFDATA"));
+    Answers.Answer(mrOk, QStringLiteral("Beim Auslesen der Importdaten ist ein Fehler aufgetreten:\r\nE"));
+    EXPECT_FALSE(TImpAuftragParser().ParseXML(*rows, true, nullptr));
+    EXPECT_TRUE(Answers.Asked().back().Text.contains(QStringLiteral("DEFDATA"))) << Answers.Asked().back().Text.toStdString();
 }
 
 TEST(ImpAuftragGesamtpreis, AMissingOrZeroTotalIsPriceTimesQuantityPerPriceUnit)

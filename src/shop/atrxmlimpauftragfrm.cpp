@@ -584,7 +584,9 @@ void TfrmAtrXMLImpAuftrag::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen
         Suche();
         return;
     }
-    row.Edit();
+    // The change right is asked as for any edit of the row.
+    if (!DoEdit())
+        return;
     if (FZuordnen == 1)
         row.Set_LFRLFDNR(adresse);
     else

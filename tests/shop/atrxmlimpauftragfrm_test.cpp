@@ -406,6 +406,14 @@ TEST_F(ImpAuftragFenster, OtherWindowsOpenOnTheDocumentTheAddressAndTheInternetP
     Fenster<TfrmImpStandin>()->Waehle(kunde);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from IMPAUFTRAG where KUNLFDNR=%1").arg(kunde)), 1);
+    // Without the change right the pick changes nothing.
+    ASSERT_TRUE(w->ImpAuftrag()->FindLfdnr(Lfdnr("2")));
+    Refused = {w->ChangeRightIdent};
+    w->btnKunZuordnen->click();
+    Fenster<TfrmImpStandin>()->Waehle(Db.Adresse(QStringLiteral("    4713"), QStringLiteral("K")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Refused.clear();
+    EXPECT_EQ(Db.Count(QStringLiteral("select KUNLFDNR from IMPAUFTRAG where AUFTRAGID='2'")), kunde);
 
     // Fetching new orders opens the XML import on its internet page.
     w->actAbrufen->trigger();

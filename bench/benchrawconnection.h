@@ -121,6 +121,25 @@ public:
         CheckIsc(FStatus, "close blob");
         return id;
     }
+    // The bytes of a blob read in the current transaction.
+    QByteArray GetBlob(ISC_QUAD id)
+    {
+        isc_blob_handle blob = 0;
+        isc_open_blob2(FStatus, &FDb, &FTr, &blob, &id, 0, nullptr);
+        CheckIsc(FStatus, "open blob");
+        QByteArray bytes;
+        char segment[32768];
+        unsigned short length = 0;
+        for (;;) {
+            const ISC_STATUS result = isc_get_segment(FStatus, &blob, &length, sizeof segment, segment);
+            if (result != 0 && result != isc_segment)
+                break;
+            bytes.append(segment, length);
+        }
+        isc_close_blob(FStatus, &blob);
+        CheckIsc(FStatus, "close blob");
+        return bytes;
+    }
     void ExecImmediate(const QByteArray &sql)
     {
         isc_dsql_execute_immediate(FStatus, &FDb, &FTr, 0, sql.constData(), SQL_DIALECT_V6, nullptr);

@@ -166,6 +166,8 @@ void TXMLFolower::Parse(const QString &text, pugi::xml_document &document)
 
 bool TXMLFolower::GoOnAfter(const QString &error)
 {
+    if (!AskOnParseError)
+        return false;
     if (!FAskOnParseError)
         return true;
     switch (MsgBox(error + QStringLiteral("\r\nSoll das Einlesen fortgesetzt werden?"),

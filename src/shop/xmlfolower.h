@@ -64,6 +64,9 @@ public:
     // diagnosis switch "Active" is on; the errors always.
     void SetTraceSink(TStringList *sink) { FTraceSink = sink; }
     void SetErrorSink(TStringList *sink) { FErrorSink = sink; }
+    // Off: a malformed document ends the run without asking whether to go
+    // on (for documents read again that were already read once).
+    bool AskOnParseError = true;
 
     const TFormatSettings &Formats() const { return FFormats; }
 

@@ -16,7 +16,9 @@
 #include "base/zdmsgbox.h"
 #include "base/zdshellapi.h"
 #include "db/znobjectdataset.h"
+#include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
+#include "forms/positionsbefehle.h"
 #include "forms/zndbedits.h"
 #include "forms/moduleservices.h"
 #include "forms/znformrights.h"
@@ -68,6 +70,13 @@ void TfrmArtikel::CreateAktionen()
     for (int n = 0; n < ArtikelWebsucheAnzahl; ++n)
         connect(mnuWebsuche->addAction(ArtikelWebsucheCaption(n)), &QAction::triggered, this,
                 [this, n] { RunReportingErrors([this, n] { Websuche(n); }); });
+    actSucheSeriennummer = action("actSucheSeriennummer", "Suche Seriennummer", &TfrmArtikel::SucheSeriennummer);
+    actDokumenteLink = action("actDokumenteLink", "mit Artikel verknüpfen", nullptr);
+    connect(actDokumenteLink, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { DokumenteImportieren(true); }); });
+    actDokumenteImport = action("actDokumenteImport", "zum Artikel importieren", nullptr);
+    connect(actDokumenteImport, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { DokumenteImportieren(false); }); });
     Run(actTBDelete, &TfrmArtikel::Loeschen);
     Run(actTBKopieren, &TfrmArtikel::Kopieren);
     Run(actTBSeriennummern, &TfrmArtikel::Seriennummern);
@@ -89,9 +98,17 @@ void TfrmArtikel::CreateAktionen()
     QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
     bearbeiten->addActions({actTBNew, actTBChange, actTBKopieren, actTBDelete, actMarkierteLoeschen});
     bearbeiten->addSeparator();
+    bearbeiten->addActions({actTBLupe, actSucheSeriennummer});
+    bearbeiten->addSeparator();
     bearbeiten->addActions({actMarkAll, actUnmarkAll});
     QMenu *aktionen = AddMainMenuItem(QStringLiteral("Aktionen"), 40);
     aktionen->addActions({actBestellen, actLagerbewegung});
+    mnuDokumente = aktionen->addMenu(QStringLiteral("Dokumente"));
+    mnuDokumente->setObjectName(QStringLiteral("mnuDokumente"));
+    // The toolbar's "Dokumente" (Shift+Ctrl+D) under its menu caption.
+    QAction *aufrufen = mnuDokumente->addAction(QStringLiteral("Dokumente aufrufen"), actTBDokumente, &QAction::trigger);
+    aufrufen->setObjectName(QStringLiteral("actDokumenteAufrufen"));
+    mnuDokumente->insertActions(aufrufen, {actDokumenteLink, actDokumenteImport});
     QMenu *drucken = AddMainMenuItem(QStringLiteral("Drucken"), 45);
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
     QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
@@ -101,6 +118,7 @@ void TfrmArtikel::CreateAktionen()
     const bool lagerbewegung = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuch")) != nullptr;
     actLagerbewegung->setVisible(lagerbewegung);
     actTBSeriennummern->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernr")) != nullptr);
+    actSucheSeriennummer->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmSearchSernr")) != nullptr);
     actTBLager->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmLager")) != nullptr);
     actInventur->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtInventur")) != nullptr);
     actPreiskalkulation->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtpreisCalcGlobal")) != nullptr);
@@ -427,6 +445,29 @@ void TfrmArtikel::Seriennummern()
         FArtikel->Post();
     }
     FensterOeffnen(QStringLiteral("TfrmArtsernr"), 0, FArtikel->Get_LFDNR());
+}
+
+void TfrmArtikel::SucheSeriennummer()
+{
+    if (FArtikel->Get_Active() && !PostPendingEdit())
+        return;
+    ::SucheSeriennummer(this);
+}
+
+void TfrmArtikel::InfoLagerbestand()
+{
+    if (FArtikel->Get_Active() && !PostPendingEdit())
+        return;
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmLagerBestand"));
+    TfrmZNBaseMDI *bestand = cls ? GetMDIForm(*cls, this, 4, 0, false) : nullptr;
+    if (bestand && HatArtikel())
+        QMetaObject::invokeMethod(bestand, "ZeigeArtikel", Q_ARG(QString, FArtikel->Get_ARTIKELNR()));
+}
+
+void TfrmArtikel::DokumenteImportieren(bool alsVerknuepfung)
+{
+    if (HatArtikel() && PostPendingEdit())
+        FileDokumenterSimpleImport(FArtikel, alsVerknuepfung);
 }
 
 void TfrmArtikel::Websuche(int nummer)

@@ -33,6 +33,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -351,8 +352,12 @@ void TfrmArtikel::SucheBeginnen()
 
 bool TfrmArtikel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && KarteKlick(watched, *static_cast<QMouseEvent *>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (KarteTaste(watched, *key))
+            return true;
         // Ctrl+Shift+key on the list page: the letter tab of that key ("m" before "M").
         if (const int tab = BuchstabenTab(*tcFlt, *key); tab >= 0 && pgcMain->currentWidget() == tsListe) {
             RunReportingErrors([this, tab] { LetterTab(tab); });

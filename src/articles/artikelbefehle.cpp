@@ -49,11 +49,12 @@ void TfrmArtikel::CreateAktionen()
     };
     actMarkierteLoeschen = action("actMarkierteLoeschen", "alle markierten löschen", &TfrmArtikel::MarkierteLoeschen);
     actMarkAll = action("actMarkAll", "alle markieren", nullptr);
-    connect(actMarkAll, &QAction::triggered, this, [this] { RunReportingErrors([this] { AlleMarkieren(true); }); });
+    Ausfuehren(actMarkAll, [this] { AlleMarkieren(true); });
     actUnmarkAll = action("actUnmarkAll", "alle Markierungen aufheben", nullptr);
-    connect(actUnmarkAll, &QAction::triggered, this, [this] { RunReportingErrors([this] { AlleMarkieren(false); }); });
+    Ausfuehren(actUnmarkAll, [this] { AlleMarkieren(false); });
     actBestellen = action("actBestellen", "Artikel beim Lieferanten bestellen", &TfrmArtikel::BeimLieferantenBestellen);
     actLagerbewegung = action("actLagerbewegung", "Lagerbewegung anlegen", &TfrmArtikel::Lagerbewegung);
+    actLagerbewegung->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Plus));
     actPrtEtikett = action("actPrtEtikett", "Etikett aktueller Artikel", &TfrmArtikel::EtikettAktuell);
     actPrtEtikett->setShortcut(Qt::Key_F4);
     actPrtEtiketten = action("actPrtEtiketten", "Etikett aller Artikel", &TfrmArtikel::EtikettenAlle);
@@ -61,8 +62,7 @@ void TfrmArtikel::CreateAktionen()
     actEKMittel = action("actEKMittel", "EK nach Ø-EK schreiben", &TfrmArtikel::EKNachEKMittel);
     actUmsatzLeeren = action("actUmsatzLeeren", "Umsatzfelder leeren", &TfrmArtikel::UmsatzfelderLeeren);
     actInventur = action("actInventur", "&Inventur", nullptr);
-    connect(actInventur, &QAction::triggered, this,
-            [this] { RunReportingErrors([this] { FensterOeffnen(QStringLiteral("TfrmArtInventur"), 0, 0); }); });
+    Ausfuehren(actInventur, [this] { FensterOeffnen(QStringLiteral("TfrmArtInventur"), 0, 0); });
     actPreiskalkulation = action("actPreiskalkulation", "Preiskalkulation", &TfrmArtikel::Preiskalkulation);
     actWebsuche = action("actWebsuche", "Websu&che", nullptr);
     actWebsuche->setToolTip(QStringLiteral("Artikel im Internet suchen"));
@@ -72,11 +72,9 @@ void TfrmArtikel::CreateAktionen()
                 [this, n] { RunReportingErrors([this, n] { Websuche(n); }); });
     actSucheSeriennummer = action("actSucheSeriennummer", "Suche Seriennummer", &TfrmArtikel::SucheSeriennummer);
     actDokumenteLink = action("actDokumenteLink", "mit Artikel verknüpfen", nullptr);
-    connect(actDokumenteLink, &QAction::triggered, this,
-            [this] { RunReportingErrors([this] { DokumenteImportieren(true); }); });
+    Ausfuehren(actDokumenteLink, [this] { DokumenteImportieren(true); });
     actDokumenteImport = action("actDokumenteImport", "zum Artikel importieren", nullptr);
-    connect(actDokumenteImport, &QAction::triggered, this,
-            [this] { RunReportingErrors([this] { DokumenteImportieren(false); }); });
+    Ausfuehren(actDokumenteImport, [this] { DokumenteImportieren(false); });
     Run(actTBDelete, &TfrmArtikel::Loeschen);
     Run(actTBKopieren, &TfrmArtikel::Kopieren);
     Run(actTBSeriennummern, &TfrmArtikel::Seriennummern);
@@ -89,12 +87,10 @@ void TfrmArtikel::CreateAktionen()
     } fenster[] = {{actTBGruppen, "TfrmArtgrup", 0},       {actTBStueckliste, "TfrmArtstlst", 20496},
                    {actTBPreise, "TfrmArtikelpreise", 20494}, {actTBKunden, "TfrmArtKun", 20493},
                    {actTBEinkauf, "TfrmArtLfr", 20491},    {actTBBuchungen, "TfrmArtbuch", 0}};
-    for (const auto &f : fenster) {
-        disconnect(f.Action, &QAction::triggered, nullptr, nullptr);
-        connect(f.Action, &QAction::triggered, this, [this, klasse = QLatin1String(f.Klasse), recht = f.Recht] {
-            RunReportingErrors([this, klasse, recht] { FensterOeffnen(klasse, recht, GetArtikelLfdnr()); });
+    for (const auto &f : fenster)
+        Ausfuehren(f.Action, [this, klasse = QLatin1String(f.Klasse), recht = f.Recht] {
+            FensterOeffnen(klasse, recht, GetArtikelLfdnr());
         });
-    }
     QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
     bearbeiten->addActions({actTBNew, actTBChange, actTBKopieren, actTBDelete, actMarkierteLoeschen});
     bearbeiten->addSeparator();

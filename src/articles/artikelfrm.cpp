@@ -9,6 +9,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdspeedbutton.h"
+#include "db/vavoraror.h"
 #include "db/znobjectdataset.h"
 #include "forms/btmod.h"
 #include "forms/btpoolmod.h"
@@ -354,6 +355,11 @@ bool TfrmArtikel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && KarteKlick(watched, *static_cast<QMouseEvent *>(event)))
         return true;
+    // The card's own keys on its fields go before the window's shortcuts (Ctrl+F is the detail search elsewhere).
+    if (event->type() == QEvent::ShortcutOverride && KarteTasteFrei(watched, *static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (KarteTaste(watched, *key))
@@ -479,8 +485,21 @@ void TfrmArtikel::RcvFormMessage(TfrmZNBase *sender, int code, qint64 wert, cons
 
 void TfrmArtikel::Run(QAction *action, void (TfrmArtikel::*handler)())
 {
+    Ausfuehren(action, [this, handler] { (this->*handler)(); });
+}
+
+void TfrmArtikel::Ausfuehren(QAction *action, std::function<void()> handler)
+{
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
+        // The diagnosis log follows what the user ran, when it is asked to.
+        if (DGS().dbgActions)
+            DGS().LogXML(QStringLiteral("Action"),
+                         XMLLogAttribute(QStringLiteral("Name"), action->objectName()) + u' '
+                             + XMLLogAttribute(QStringLiteral("Von"), ClassName()),
+                         QString());
+        RunReportingErrors(handler);
+    });
 }
 
 void TfrmArtikel::CreateControls()

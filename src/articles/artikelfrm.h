@@ -220,6 +220,8 @@ private:
     void CreateToolbar();
     void ConnectListe();
     void Run(QAction *action, void (TfrmArtikel::*handler)());
+    // The window's own action runs the handler, logged for the diagnosis when switched on.
+    void Ausfuehren(QAction *action, std::function<void()> handler);
     // artikelkarte.cpp
     QWidget *CreateKarte();
     QWidget *CreateKopf();
@@ -233,6 +235,9 @@ private:
     // Keys and clicks of the card's fields (Alt+Down lookups, Ctrl+F on the
     // stock, the unlocking click); true when handled.
     bool KarteTaste(QObject *watched, const QKeyEvent &key);
+    // The key is one of the card's own there (kept from the window's shortcuts).
+    bool KarteTasteFrei(QObject *watched, const QKeyEvent &key);
+    std::function<void()> KarteTastenBefehl(QObject *watched, const QKeyEvent &key);
     bool KarteKlick(QObject *watched, const QMouseEvent &klick);
     void FillLookups();
     void LoadTextButtons();

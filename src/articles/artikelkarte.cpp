@@ -519,24 +519,31 @@ void TfrmArtikel::ConnectKnoepfe()
     connect(actKeinenLieferanten, &QAction::triggered, this, [this] { RunReportingErrors([this] { KeinenLieferanten(); }); });
 }
 
-bool TfrmArtikel::KarteTaste(QObject *watched, const QKeyEvent &key)
+std::function<void()> TfrmArtikel::KarteTastenBefehl(QObject *watched, const QKeyEvent &key)
 {
     const bool altRunter = key.modifiers() == Qt::AltModifier && key.key() == Qt::Key_Down;
-    if (altRunter && (watched == edtEKPreis || watched == dbedtLieferantNr) && !btnLieferant->isHidden()) {
-        RunReportingErrors([this] { LieferantWaehlen(); });
-        return true;
-    }
-    if (altRunter && watched == edtGruppe && !btnGruppe->isHidden()) {
-        RunReportingErrors([this] { GruppeWaehlen(false); });
-        return true;
-    }
+    if (altRunter && (watched == edtEKPreis || watched == dbedtLieferantNr) && !btnLieferant->isHidden())
+        return [this] { LieferantWaehlen(); };
+    if (altRunter && watched == edtGruppe && !btnGruppe->isHidden())
+        return [this] { GruppeWaehlen(false); };
     // The detail search on the stock figure: its bookings.
     if (watched == edtBestand && key.modifiers() == Qt::ControlModifier && key.key() == Qt::Key_F
-        && actTBBuchungen->isVisible()) {
-        actTBBuchungen->trigger();
-        return true;
-    }
-    return false;
+        && actTBBuchungen->isVisible())
+        return [this] { actTBBuchungen->trigger(); };
+    return {};
+}
+
+bool TfrmArtikel::KarteTasteFrei(QObject *watched, const QKeyEvent &key)
+{
+    return bool(KarteTastenBefehl(watched, key));
+}
+
+bool TfrmArtikel::KarteTaste(QObject *watched, const QKeyEvent &key)
+{
+    const std::function<void()> befehl = KarteTastenBefehl(watched, key);
+    if (befehl)
+        RunReportingErrors(befehl);
+    return bool(befehl);
 }
 
 bool TfrmArtikel::KarteKlick(QObject *watched, const QMouseEvent &klick)

@@ -11,7 +11,11 @@
 #include "articles/artsernrfrm.h"
 #include "articles/formularpoolartikel.h"
 #include "articles/lagerbestandfrm.h"
+#include "articles/artbuchfrm.h"
+#include "articles/artgrupfrm.h"
+#include "base/codepage.h"
 #include "controls/zddbctrls.h"
+#include "db/vavoraror.h"
 #include "forms/filedokumenter.h"
 #include "model/artikelobj.h"
 #include "model/btobj.h"
@@ -20,10 +24,12 @@
 #include "schema/setupstores.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +114,55 @@ TEST_F(ArtikelFenster, SupplierButtonChoosesOrRemovesTheSupplier)
     w->actKeinenLieferanten->trigger();
     EXPECT_TRUE(Db.IsNull(QStringLiteral("select LIEFERANTLFDNR from ARTIKEL where LFDNR=%1").arg(a)));
     EXPECT_TRUE(w->dbedtLieferantNr->text().trimmed().isEmpty());
+}
+
+// Alt+Down on the purchase price, the supplier and the group opens its chooser; Ctrl+F on the stock its bookings.
+TEST_F(ArtikelFenster, CardKeysOpenTheirLookups)
+{
+    const int a = Db.Artikel(QStringLiteral("A-1"));
+    TfrmArtikel *w = Karte(a);
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::setActiveWindow(w);
+    const struct {
+        const char *Name;
+        QWidget *Feld;
+        int Taste;
+        Qt::KeyboardModifier Umschalt;
+        const QMetaObject *Fenster;
+        bool Auswahl;
+    } tasten[] = {{"EK-Preis", w->edtEKPreis, Qt::Key_Down, Qt::AltModifier, &TfrmArtikelpreise::staticMetaObject, true},
+                  {"Lieferant", w->dbedtLieferantNr, Qt::Key_Down, Qt::AltModifier, &TfrmArtikelpreise::staticMetaObject,
+                   true},
+                  {"Gruppe", w->edtGruppe, Qt::Key_Down, Qt::AltModifier, &TfrmArtgrup::staticMetaObject, true},
+                  {"Bestand", w->edtBestand, Qt::Key_F, Qt::ControlModifier, &TfrmArtbuch::staticMetaObject, false}};
+    for (const auto &t : tasten) {
+        QTest::keyClick(t.Feld, Qt::Key(t.Taste), t.Umschalt);
+        TfrmZNBaseMDI *offen = nullptr;
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (form && form->metaObject() == t.Fenster && form->isVisible())
+                offen = qobject_cast<TfrmZNBaseMDI *>(form.data());
+        ASSERT_TRUE(offen) << t.Name;
+        EXPECT_EQ(offen->SelectionCaller() == w, t.Auswahl) << t.Name;
+        offen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// With the diagnosis switched on, the window's own commands are logged with the window's class.
+TEST_F(ArtikelFenster, OwnActionsAreLoggedForTheDiagnosis)
+{
+    DGS().dbgActions = true;
+    const auto aus = qScopeGuard([] { DGS().dbgActions = false; });
+    const int a = Db.Artikel(QStringLiteral("A-1"));
+    TfrmArtikel *w = Karte(a);
+    ASSERT_TRUE(w);
+    Answers.Answer(mrNo, QStringLiteral("Es wird nun für alle Artikel mit leerem EK-Ø der EK-Preis eingetragen."));
+    w->actEKMittel->trigger();
+    QFile log(DGS().LogFileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = FromAnsi(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Name=\"actEKMittel\" Von=\"TfrmArtikel\""))) << text.toStdString();
 }
 
 // "- Reserviert", "+ Bestellt" and "Ø" open up only after a question, and lock again without one.

@@ -420,6 +420,8 @@ QWidget *TfrmArtikel::CreateFibu()
     konten->SetValues({QStringLiteral("U"), QStringLiteral("A")});
     konten->SetDataSource(dsArtikel);
     konten->SetDataField(QStringLiteral("KTOVERWENDEN"));
+    // The group places its buttons itself: room for the caption and two lines.
+    konten->setMinimumSize(260, 64);
     grid->addWidget(konten, 4, 0, 1, 6);
     grid->setRowStretch(5, 1);
     return page;

@@ -15,6 +15,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "base/zdshellapi.h"
+#include "controls/zddbctrls.h"
 #include "db/znobjectdataset.h"
 #include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
@@ -32,6 +33,7 @@
 #include "schema/markobj.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,6 +78,7 @@ void TfrmArtikel::CreateAktionen()
     actDokumenteImport = action("actDokumenteImport", "zum Artikel importieren", nullptr);
     Ausfuehren(actDokumenteImport, [this] { DokumenteImportieren(false); });
     Run(actTBDelete, &TfrmArtikel::Loeschen);
+    Run(actTBChange, &TfrmArtikel::Aendern);
     Run(actTBKopieren, &TfrmArtikel::Kopieren);
     Run(actTBSeriennummern, &TfrmArtikel::Seriennummern);
     Run(actTBLager, &TfrmArtikel::LagerOeffnen);
@@ -188,6 +191,26 @@ void TfrmArtikel::DoNew()
     FArtikel->InsertWithArtikelnr(true);
     DoPrintData();
     dbedtArtikelnr->setFocus();
+}
+
+void TfrmArtikel::Aendern()
+{
+    if (!HatArtikel())
+        return;
+    // Editing already: the action saves.
+    if (FArtikel->State() != TDataSetState::dsBrowse) {
+        PostPendingEdit();
+        return;
+    }
+    if (pgcMain->currentWidget() == tsListe) {
+        pgcMain->setCurrentWidget(tsKartei);
+        dbedtBezeichnung->setFocus();
+    }
+    if (!DoEdit() || FArtikel->State() == TDataSetState::dsBrowse)
+        return;
+    QWidget *fokus = QApplication::focusWidget();
+    if (!qobject_cast<TZNwwDBEdit *>(fokus) && !qobject_cast<TzdDBCheckBox *>(fokus))
+        dbedtBezeichnung->setFocus();
 }
 
 void TfrmArtikel::NewArtikel(const QString &artikelnr)

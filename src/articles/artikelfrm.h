@@ -90,6 +90,9 @@ public:
 
     // ---- card ---------------------------------------------------------------------------------
     void DoNew() override;
+    // "Änd&ern" (F2): the card with the article in edit state (the
+    // description focused unless a bound field has it); while editing, saves.
+    void Aendern();
     void DoPost() override;
     bool DoEdit() override;
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;

@@ -79,6 +79,8 @@ void TfrmArtikel::CreateAktionen()
     Ausfuehren(actDokumenteImport, [this] { DokumenteImportieren(false); });
     Run(actTBDelete, &TfrmArtikel::Loeschen);
     Run(actTBChange, &TfrmArtikel::Aendern);
+    // Ctrl+Q chooses the card's supplier here; the window has no goto of its own.
+    actTBGoto->setShortcut(QKeySequence());
     Run(actTBKopieren, &TfrmArtikel::Kopieren);
     Run(actTBSeriennummern, &TfrmArtikel::Seriennummern);
     Run(actTBLager, &TfrmArtikel::LagerOeffnen);

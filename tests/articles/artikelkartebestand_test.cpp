@@ -116,7 +116,7 @@ TEST_F(ArtikelFenster, SupplierButtonChoosesOrRemovesTheSupplier)
     EXPECT_TRUE(w->dbedtLieferantNr->text().trimmed().isEmpty());
 }
 
-// Alt+Down on the purchase price, the supplier and the group opens its chooser; Ctrl+F on the stock its bookings.
+// Alt+Down on the purchase price, the supplier and the group opens its chooser (Ctrl+Q the supplier's anywhere); Ctrl+F on the stock its bookings.
 TEST_F(ArtikelFenster, CardKeysOpenTheirLookups)
 {
     const int a = Db.Artikel(QStringLiteral("A-1"));
@@ -134,9 +134,13 @@ TEST_F(ArtikelFenster, CardKeysOpenTheirLookups)
     } tasten[] = {{"EK-Preis", w->edtEKPreis, Qt::Key_Down, Qt::AltModifier, &TfrmArtikelpreise::staticMetaObject, true},
                   {"Lieferant", w->dbedtLieferantNr, Qt::Key_Down, Qt::AltModifier, &TfrmArtikelpreise::staticMetaObject,
                    true},
+                  {"Strg+Q", w->edtBestand, Qt::Key_Q, Qt::ControlModifier, &TfrmArtikelpreise::staticMetaObject,
+                   true},
                   {"Gruppe", w->edtGruppe, Qt::Key_Down, Qt::AltModifier, &TfrmArtgrup::staticMetaObject, true},
                   {"Bestand", w->edtBestand, Qt::Key_F, Qt::ControlModifier, &TfrmArtbuch::staticMetaObject, false}};
     for (const auto &t : tasten) {
+        QApplication::setActiveWindow(w);
+        t.Feld->setFocus();
         QTest::keyClick(t.Feld, Qt::Key(t.Taste), t.Umschalt);
         TfrmZNBaseMDI *offen = nullptr;
         for (const QPointer<TfrmZNBase> &form : OpenBaseForms())

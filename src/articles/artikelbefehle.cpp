@@ -79,6 +79,7 @@ void TfrmArtikel::CreateAktionen()
     Ausfuehren(actDokumenteImport, [this] { DokumenteImportieren(false); });
     Run(actTBDelete, &TfrmArtikel::Loeschen);
     Run(actTBChange, &TfrmArtikel::Aendern);
+    Run(actTBDetailsuche, &TfrmArtikel::Detailsuche);
     // Ctrl+Q chooses the card's supplier here; the window has no goto of its own.
     actTBGoto->setShortcut(QKeySequence());
     Run(actTBKopieren, &TfrmArtikel::Kopieren);

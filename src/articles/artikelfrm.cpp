@@ -355,7 +355,7 @@ bool TfrmArtikel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && KarteKlick(watched, *static_cast<QMouseEvent *>(event)))
         return true;
-    // The card's own keys on its fields go before the window's shortcuts (Ctrl+F is the detail search elsewhere).
+    // Alt+Down on a field with a lookup is the card's own, before any shortcut of the window.
     if (event->type() == QEvent::ShortcutOverride && KarteTasteFrei(watched, *static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;

@@ -124,6 +124,9 @@ public:
     // chooser, the supplier prices) or the group filter.
     void GruppeWaehlen(bool fuerFilter);
     void LieferantWaehlen();
+    void EANOeffnen();
+    // "Suche von Detaildaten" (Ctrl+F): the lookup of the focused field.
+    void Detailsuche();
     // Ctrl+Shift+Alt and a click on a protected field ("- Reserviert",
     // "+ Bestellt", "Ø"): editable after a question, read-only again without.
     void SchutzUmschalten(TZNwwDBEdit *feld);
@@ -182,7 +185,9 @@ public:
               *comZoom = nullptr;
     QCheckBox *cbxMark = nullptr, *cbxBestandFuehren = nullptr;
     // Lookup buttons of the card: purchase price and supplier (special prices), group, stock.
-    QToolButton *btnEKPreis = nullptr, *btnLieferant = nullptr, *btnGruppe = nullptr, *btnBestand = nullptr;
+    TZNwwDBEdit *dbedtEAN = nullptr;
+    TzdDBCheckBox *dbchkSeriennrAktiv = nullptr;
+    QToolButton *btnEAN = nullptr, *btnEKPreis = nullptr, *btnLieferant = nullptr, *btnGruppe = nullptr, *btnBestand = nullptr;
     QPushButton *btnBuchen = nullptr, *btnSeriennummern = nullptr, *btnLagerbestand = nullptr;
     QAction *actLieferantWaehlen = nullptr, *actKeinenLieferanten = nullptr;
 
@@ -241,6 +246,8 @@ private:
     // The key is one of the card's own there (kept from the window's shortcuts).
     bool KarteTasteFrei(QObject *watched, const QKeyEvent &key);
     std::function<void()> KarteTastenBefehl(QObject *watched, const QKeyEvent &key);
+    // The lookup a field offers (its button, the detail search); none for other controls.
+    std::function<void()> Nachschlagen(QObject *feld);
     bool KarteKlick(QObject *watched, const QMouseEvent &klick);
     void FillLookups();
     void LoadTextButtons();

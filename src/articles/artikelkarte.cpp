@@ -30,6 +30,7 @@
 #include "schema/markobj.h"
 #include "schema/setupstores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -271,19 +272,10 @@ QWidget *TfrmArtikel::CreateDaten()
     comKundengruppe = new QComboBox;
     comKundengruppe->setObjectName(QStringLiteral("comKundengruppe"));
     Zeile(grid, 1, 2, QStringLiteral("Kundengruppe"), comKundengruppe);
-    Zeile(grid, 2, 2, QStringLiteral("EAN"), DBEdit(QStringLiteral("dbedtEAN"), QStringLiteral("EAN")));
-    auto *ean = new QToolButton;
-    ean->setObjectName(QStringLiteral("btnEAN"));
-    ean->setText(QStringLiteral("..."));
-    ean->setToolTip(QStringLiteral("EAN-Tabelle aufrufen   ALT+Pfeil nach unten"));
-    grid->addWidget(ean, 2, 4);
-    NurMitFenster(ean, "TfrmArtEAN");
-    connect(ean, &QToolButton::clicked, this, [this] {
-        RunReportingErrors([this] {
-            if (HatArtikel())
-                FensterOeffnen(QStringLiteral("TfrmArtEAN"), 0, GetArtikelLfdnr());
-        });
-    });
+    dbedtEAN = DBEdit(QStringLiteral("dbedtEAN"), QStringLiteral("EAN"));
+    Zeile(grid, 2, 2, QStringLiteral("EAN"), dbedtEAN);
+    btnEAN = KnopfNeben(grid, dbedtEAN, "btnEAN", QStringLiteral("EAN-Tabelle aufrufen   ALT+Pfeil nach unten"));
+    NurMitFenster(btnEAN, "TfrmArtEAN");
     auto *vorlageFuer = new TZNwwDBComboBox;
     vorlageFuer->setObjectName(QStringLiteral("comVorlageFuer"));
     vorlageFuer->SetDataSource(dsArtikel);
@@ -377,9 +369,9 @@ void TfrmArtikel::CreateBestandRechts(QGridLayout *grid)
     dbedtLfrSuchbegriff = DBAnzeige(QStringLiteral("dbedtLfrSuchbegriff"), QStringLiteral("LFRSUCHBEGRIFF"));
     grid->addWidget(dbedtLfrSuchbegriff, 3, 4, 1, 2);
     Zeile(grid, 4, 3, QStringLiteral("Bestellnr."), DBEdit(QStringLiteral("dbedtLieferantArtikelnr"), QStringLiteral("LIEFERANTARTIKELNR")));
-    grid->addWidget(DBSchalter(QStringLiteral("dbchkSeriennrAktiv"), QStringLiteral("Seriennr. aktiv"),
-                               QStringLiteral("SERIENNRAKTIV")),
-                    5, 3);
+    dbchkSeriennrAktiv =
+        DBSchalter(QStringLiteral("dbchkSeriennrAktiv"), QStringLiteral("Seriennr. aktiv"), QStringLiteral("SERIENNRAKTIV"));
+    grid->addWidget(dbchkSeriennrAktiv, 5, 3);
     btnSeriennummern = new QPushButton(QStringLiteral("Se&riennummern"));
     btnSeriennummern->setObjectName(QStringLiteral("btnSeriennummern"));
     NurMitFenster(btnSeriennummern, "TfrmArtsernr");
@@ -513,6 +505,7 @@ void TfrmArtikel::ConnectKnoepfe()
     knopf(btnEKPreis, [this] { LieferantWaehlen(); });
     knopf(btnLieferant, [this] { LieferantWaehlen(); });
     knopf(btnGruppe, [this] { GruppeWaehlen(false); });
+    knopf(btnEAN, [this] { EANOeffnen(); });
     knopf(btnBestand, [this] { Lagerbewegung(); });
     knopf(btnBuchen, [this] { Lagerbewegung(); });
     knopf(btnSeriennummern, [this] { Seriennummern(); });
@@ -521,18 +514,42 @@ void TfrmArtikel::ConnectKnoepfe()
     connect(actKeinenLieferanten, &QAction::triggered, this, [this] { RunReportingErrors([this] { KeinenLieferanten(); }); });
 }
 
+std::function<void()> TfrmArtikel::Nachschlagen(QObject *feld)
+{
+    if ((feld == edtEKPreis || feld == dbedtLieferantNr) && !btnLieferant->isHidden())
+        return [this] { LieferantWaehlen(); };
+    if (feld == edtGruppe && !btnGruppe->isHidden())
+        return [this] { GruppeWaehlen(false); };
+    if (feld == dbedtEAN && !btnEAN->isHidden())
+        return [this] { EANOeffnen(); };
+    if (feld == edtBestand && actTBBuchungen->isVisible())
+        return [this] { actTBBuchungen->trigger(); };
+    if (feld == dbchkSeriennrAktiv && !btnSeriennummern->isHidden())
+        return [this] { Seriennummern(); };
+    for (int n = 0; n < 8; ++n)
+        if (feld == dbedtKonto[n] && !btnKonto[n]->isHidden())
+            return [this, spalte = QLatin1String(kKonten[n])] { KontoSuchen(spalte); };
+    return {};
+}
+
+void TfrmArtikel::Detailsuche()
+{
+    if (const std::function<void()> suche = Nachschlagen(QApplication::focusWidget()))
+        suche();
+}
+
+void TfrmArtikel::EANOeffnen()
+{
+    if (HatArtikel())
+        FensterOeffnen(QStringLiteral("TfrmArtEAN"), 0, GetArtikelLfdnr());
+}
+
 std::function<void()> TfrmArtikel::KarteTastenBefehl(QObject *watched, const QKeyEvent &key)
 {
+    // Alt+Down on a field with a lookup button presses the button.
     const bool altRunter = key.modifiers() == Qt::AltModifier && key.key() == Qt::Key_Down;
-    if (altRunter && (watched == edtEKPreis || watched == dbedtLieferantNr) && !btnLieferant->isHidden())
-        return [this] { LieferantWaehlen(); };
-    if (altRunter && watched == edtGruppe && !btnGruppe->isHidden())
-        return [this] { GruppeWaehlen(false); };
-    // The detail search on the stock figure: its bookings.
-    if (watched == edtBestand && key.modifiers() == Qt::ControlModifier && key.key() == Qt::Key_F
-        && actTBBuchungen->isVisible())
-        return [this] { actTBBuchungen->trigger(); };
-    return {};
+    const bool mitKnopf = watched == edtEKPreis || watched == dbedtLieferantNr || watched == edtGruppe || watched == dbedtEAN;
+    return altRunter && mitKnopf ? Nachschlagen(watched) : std::function<void()>();
 }
 
 bool TfrmArtikel::KarteTasteFrei(QObject *watched, const QKeyEvent &key)

@@ -7,6 +7,7 @@
 #include "artikelfenstertest.h"
 
 #include "articles/artbuchneufrm.h"
+#include "articles/arteanfrm.h"
 #include "articles/artikelpreisefrm.h"
 #include "articles/artsernrfrm.h"
 #include "articles/formularpoolartikel.h"
@@ -116,7 +117,8 @@ TEST_F(ArtikelFenster, SupplierButtonChoosesOrRemovesTheSupplier)
     EXPECT_TRUE(w->dbedtLieferantNr->text().trimmed().isEmpty());
 }
 
-// Alt+Down on the purchase price, the supplier and the group opens its chooser (Ctrl+Q the supplier's anywhere); Ctrl+F on the stock its bookings.
+// Alt+Down on a field with a lookup button and the detail search (Ctrl+F) on a field open its lookup (Ctrl+Q
+// chooses the supplier anywhere); the stock's lookup is its bookings.
 TEST_F(ArtikelFenster, CardKeysOpenTheirLookups)
 {
     const int a = Db.Artikel(QStringLiteral("A-1"));
@@ -137,6 +139,9 @@ TEST_F(ArtikelFenster, CardKeysOpenTheirLookups)
                   {"Strg+Q", w->edtBestand, Qt::Key_Q, Qt::ControlModifier, &TfrmArtikelpreise::staticMetaObject,
                    true},
                   {"Gruppe", w->edtGruppe, Qt::Key_Down, Qt::AltModifier, &TfrmArtgrup::staticMetaObject, true},
+                  {"Gruppe Strg+F", w->edtGruppe, Qt::Key_F, Qt::ControlModifier, &TfrmArtgrup::staticMetaObject, true},
+                  {"EAN", w->dbedtEAN, Qt::Key_Down, Qt::AltModifier, &TfrmArtEAN::staticMetaObject, false},
+                  {"EAN Strg+F", w->dbedtEAN, Qt::Key_F, Qt::ControlModifier, &TfrmArtEAN::staticMetaObject, false},
                   {"Bestand", w->edtBestand, Qt::Key_F, Qt::ControlModifier, &TfrmArtbuch::staticMetaObject, false}};
     for (const auto &t : tasten) {
         QApplication::setActiveWindow(w);

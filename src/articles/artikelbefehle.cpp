@@ -15,8 +15,11 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "base/zdshellapi.h"
+#include "controls/zddbctrls.h"
 #include "db/znobjectdataset.h"
+#include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
+#include "forms/positionsbefehle.h"
 #include "forms/zndbedits.h"
 #include "forms/moduleservices.h"
 #include "forms/znformrights.h"
@@ -30,6 +33,7 @@
 #include "schema/markobj.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,11 +51,12 @@ void TfrmArtikel::CreateAktionen()
     };
     actMarkierteLoeschen = action("actMarkierteLoeschen", "alle markierten löschen", &TfrmArtikel::MarkierteLoeschen);
     actMarkAll = action("actMarkAll", "alle markieren", nullptr);
-    connect(actMarkAll, &QAction::triggered, this, [this] { RunReportingErrors([this] { AlleMarkieren(true); }); });
+    Ausfuehren(actMarkAll, [this] { AlleMarkieren(true); });
     actUnmarkAll = action("actUnmarkAll", "alle Markierungen aufheben", nullptr);
-    connect(actUnmarkAll, &QAction::triggered, this, [this] { RunReportingErrors([this] { AlleMarkieren(false); }); });
+    Ausfuehren(actUnmarkAll, [this] { AlleMarkieren(false); });
     actBestellen = action("actBestellen", "Artikel beim Lieferanten bestellen", &TfrmArtikel::BeimLieferantenBestellen);
     actLagerbewegung = action("actLagerbewegung", "Lagerbewegung anlegen", &TfrmArtikel::Lagerbewegung);
+    actLagerbewegung->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Plus));
     actPrtEtikett = action("actPrtEtikett", "Etikett aktueller Artikel", &TfrmArtikel::EtikettAktuell);
     actPrtEtikett->setShortcut(Qt::Key_F4);
     actPrtEtiketten = action("actPrtEtiketten", "Etikett aller Artikel", &TfrmArtikel::EtikettenAlle);
@@ -59,8 +64,7 @@ void TfrmArtikel::CreateAktionen()
     actEKMittel = action("actEKMittel", "EK nach Ø-EK schreiben", &TfrmArtikel::EKNachEKMittel);
     actUmsatzLeeren = action("actUmsatzLeeren", "Umsatzfelder leeren", &TfrmArtikel::UmsatzfelderLeeren);
     actInventur = action("actInventur", "&Inventur", nullptr);
-    connect(actInventur, &QAction::triggered, this,
-            [this] { RunReportingErrors([this] { FensterOeffnen(QStringLiteral("TfrmArtInventur"), 0, 0); }); });
+    Ausfuehren(actInventur, [this] { FensterOeffnen(QStringLiteral("TfrmArtInventur"), 0, 0); });
     actPreiskalkulation = action("actPreiskalkulation", "Preiskalkulation", &TfrmArtikel::Preiskalkulation);
     actWebsuche = action("actWebsuche", "Websu&che", nullptr);
     actWebsuche->setToolTip(QStringLiteral("Artikel im Internet suchen"));
@@ -68,7 +72,16 @@ void TfrmArtikel::CreateAktionen()
     for (int n = 0; n < ArtikelWebsucheAnzahl; ++n)
         connect(mnuWebsuche->addAction(ArtikelWebsucheCaption(n)), &QAction::triggered, this,
                 [this, n] { RunReportingErrors([this, n] { Websuche(n); }); });
+    actSucheSeriennummer = action("actSucheSeriennummer", "Suche Seriennummer", &TfrmArtikel::SucheSeriennummer);
+    actDokumenteLink = action("actDokumenteLink", "mit Artikel verknüpfen", nullptr);
+    Ausfuehren(actDokumenteLink, [this] { DokumenteImportieren(true); });
+    actDokumenteImport = action("actDokumenteImport", "zum Artikel importieren", nullptr);
+    Ausfuehren(actDokumenteImport, [this] { DokumenteImportieren(false); });
     Run(actTBDelete, &TfrmArtikel::Loeschen);
+    Run(actTBChange, &TfrmArtikel::Aendern);
+    Run(actTBDetailsuche, &TfrmArtikel::Detailsuche);
+    // Ctrl+Q chooses the card's supplier here; the window has no goto of its own.
+    actTBGoto->setShortcut(QKeySequence());
     Run(actTBKopieren, &TfrmArtikel::Kopieren);
     Run(actTBSeriennummern, &TfrmArtikel::Seriennummern);
     Run(actTBLager, &TfrmArtikel::LagerOeffnen);
@@ -80,18 +93,24 @@ void TfrmArtikel::CreateAktionen()
     } fenster[] = {{actTBGruppen, "TfrmArtgrup", 0},       {actTBStueckliste, "TfrmArtstlst", 20496},
                    {actTBPreise, "TfrmArtikelpreise", 20494}, {actTBKunden, "TfrmArtKun", 20493},
                    {actTBEinkauf, "TfrmArtLfr", 20491},    {actTBBuchungen, "TfrmArtbuch", 0}};
-    for (const auto &f : fenster) {
-        disconnect(f.Action, &QAction::triggered, nullptr, nullptr);
-        connect(f.Action, &QAction::triggered, this, [this, klasse = QLatin1String(f.Klasse), recht = f.Recht] {
-            RunReportingErrors([this, klasse, recht] { FensterOeffnen(klasse, recht, GetArtikelLfdnr()); });
+    for (const auto &f : fenster)
+        Ausfuehren(f.Action, [this, klasse = QLatin1String(f.Klasse), recht = f.Recht] {
+            FensterOeffnen(klasse, recht, GetArtikelLfdnr());
         });
-    }
     QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
     bearbeiten->addActions({actTBNew, actTBChange, actTBKopieren, actTBDelete, actMarkierteLoeschen});
+    bearbeiten->addSeparator();
+    bearbeiten->addActions({actTBLupe, actSucheSeriennummer});
     bearbeiten->addSeparator();
     bearbeiten->addActions({actMarkAll, actUnmarkAll});
     QMenu *aktionen = AddMainMenuItem(QStringLiteral("Aktionen"), 40);
     aktionen->addActions({actBestellen, actLagerbewegung});
+    mnuDokumente = aktionen->addMenu(QStringLiteral("Dokumente"));
+    mnuDokumente->setObjectName(QStringLiteral("mnuDokumente"));
+    // The toolbar's "Dokumente" (Shift+Ctrl+D) under its menu caption.
+    QAction *aufrufen = mnuDokumente->addAction(QStringLiteral("Dokumente aufrufen"), actTBDokumente, &QAction::trigger);
+    aufrufen->setObjectName(QStringLiteral("actDokumenteAufrufen"));
+    mnuDokumente->insertActions(aufrufen, {actDokumenteLink, actDokumenteImport});
     QMenu *drucken = AddMainMenuItem(QStringLiteral("Drucken"), 45);
     drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
     QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
@@ -101,6 +120,7 @@ void TfrmArtikel::CreateAktionen()
     const bool lagerbewegung = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuch")) != nullptr;
     actLagerbewegung->setVisible(lagerbewegung);
     actTBSeriennummern->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtsernr")) != nullptr);
+    actSucheSeriennummer->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmSearchSernr")) != nullptr);
     actTBLager->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmLager")) != nullptr);
     actInventur->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtInventur")) != nullptr);
     actPreiskalkulation->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtpreisCalcGlobal")) != nullptr);
@@ -174,6 +194,26 @@ void TfrmArtikel::DoNew()
     FArtikel->InsertWithArtikelnr(true);
     DoPrintData();
     dbedtArtikelnr->setFocus();
+}
+
+void TfrmArtikel::Aendern()
+{
+    if (!HatArtikel())
+        return;
+    // Editing already: the action saves.
+    if (FArtikel->State() != TDataSetState::dsBrowse) {
+        PostPendingEdit();
+        return;
+    }
+    if (pgcMain->currentWidget() == tsListe) {
+        pgcMain->setCurrentWidget(tsKartei);
+        dbedtBezeichnung->setFocus();
+    }
+    if (!DoEdit() || FArtikel->State() == TDataSetState::dsBrowse)
+        return;
+    QWidget *fokus = QApplication::focusWidget();
+    if (!qobject_cast<TZNwwDBEdit *>(fokus) && !qobject_cast<TzdDBCheckBox *>(fokus))
+        dbedtBezeichnung->setFocus();
 }
 
 void TfrmArtikel::NewArtikel(const QString &artikelnr)
@@ -427,6 +467,29 @@ void TfrmArtikel::Seriennummern()
         FArtikel->Post();
     }
     FensterOeffnen(QStringLiteral("TfrmArtsernr"), 0, FArtikel->Get_LFDNR());
+}
+
+void TfrmArtikel::SucheSeriennummer()
+{
+    if (FArtikel->Get_Active() && !PostPendingEdit())
+        return;
+    ::SucheSeriennummer(this);
+}
+
+void TfrmArtikel::InfoLagerbestand()
+{
+    if (FArtikel->Get_Active() && !PostPendingEdit())
+        return;
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmLagerBestand"));
+    TfrmZNBaseMDI *bestand = cls ? GetMDIForm(*cls, this, 4, 0, false) : nullptr;
+    if (bestand && HatArtikel())
+        QMetaObject::invokeMethod(bestand, "ZeigeArtikel", Q_ARG(QString, FArtikel->Get_ARTIKELNR()));
+}
+
+void TfrmArtikel::DokumenteImportieren(bool alsVerknuepfung)
+{
+    if (HatArtikel() && PostPendingEdit())
+        FileDokumenterSimpleImport(FArtikel, alsVerknuepfung);
 }
 
 void TfrmArtikel::Websuche(int nummer)

@@ -9,6 +9,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdspeedbutton.h"
+#include "db/vavoraror.h"
 #include "db/znobjectdataset.h"
 #include "forms/btmod.h"
 #include "forms/btpoolmod.h"
@@ -33,6 +34,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -351,8 +353,17 @@ void TfrmArtikel::SucheBeginnen()
 
 bool TfrmArtikel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && KarteKlick(watched, *static_cast<QMouseEvent *>(event)))
+        return true;
+    // Alt+Down on a field with a lookup is the card's own, before any shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride && KarteTasteFrei(watched, *static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (KarteTaste(watched, *key))
+            return true;
         // Ctrl+Shift+key on the list page: the letter tab of that key ("m" before "M").
         if (const int tab = BuchstabenTab(*tcFlt, *key); tab >= 0 && pgcMain->currentWidget() == tsListe) {
             RunReportingErrors([this, tab] { LetterTab(tab); });
@@ -474,8 +485,21 @@ void TfrmArtikel::RcvFormMessage(TfrmZNBase *sender, int code, qint64 wert, cons
 
 void TfrmArtikel::Run(QAction *action, void (TfrmArtikel::*handler)())
 {
+    Ausfuehren(action, [this, handler] { (this->*handler)(); });
+}
+
+void TfrmArtikel::Ausfuehren(QAction *action, std::function<void()> handler)
+{
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
+        // The diagnosis log follows what the user ran, when it is asked to.
+        if (DGS().dbgActions)
+            DGS().LogXML(QStringLiteral("Action"),
+                         XMLLogAttribute(QStringLiteral("Name"), action->objectName()) + u' '
+                             + XMLLogAttribute(QStringLiteral("Von"), ClassName()),
+                         QString());
+        RunReportingErrors(handler);
+    });
 }
 
 void TfrmArtikel::CreateControls()

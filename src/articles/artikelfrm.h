@@ -30,6 +30,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -48,6 +51,7 @@ class TZNObjectDataSet;
 class TZNwwDBEdit;
 class TfraGridQG5Artikel;
 class TzdDataSource;
+class TzdDBCheckBox;
 class TzdSpeedButton;
 
 class TfrmArtikel : public TfrmZNBaseMDI {
@@ -86,6 +90,9 @@ public:
 
     // ---- card ---------------------------------------------------------------------------------
     void DoNew() override;
+    // "Änd&ern" (F2): the card with the article in edit state (the
+    // description focused unless a bound field has it); while editing, saves.
+    void Aendern();
     void DoPost() override;
     bool DoEdit() override;
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
@@ -117,6 +124,12 @@ public:
     // chooser, the supplier prices) or the group filter.
     void GruppeWaehlen(bool fuerFilter);
     void LieferantWaehlen();
+    void EANOeffnen();
+    // "Suche von Detaildaten" (Ctrl+F): the lookup of the focused field.
+    void Detailsuche();
+    // Ctrl+Shift+Alt and a click on a protected field ("- Reserviert",
+    // "+ Bestellt", "Ø"): editable after a question, read-only again without.
+    void SchutzUmschalten(TZNwwDBEdit *feld);
 
     // ---- commands -----------------------------------------------------------------------------
     void Kopieren();
@@ -134,6 +147,12 @@ public:
     // "Preiskalkulation": the global price recalculation over this window's articles.
     void Preiskalkulation();
     void Seriennummern();
+    // "Suche Seriennummer": the number asked, the serial-number search run on it.
+    void SucheSeriennummer();
+    // "Info &Lagerbestand": the stock window on this article's stock per store.
+    void InfoLagerbestand();
+    // "zum Artikel importieren" (copies) and "mit Artikel verknüpfen" (links).
+    void DokumenteImportieren(bool alsVerknuepfung);
     void Websuche(int nummer);
     // Opens a registered window of another subject for the shown article
     // (none when the class is not part of the program); right 0: none asked.
@@ -151,7 +170,7 @@ public:
     TZNwwDBEdit *dbedtArtikelnr = nullptr, *dbedtBezeichnung = nullptr, *dbedtEinheit = nullptr,
                 *dbedtEKLetzter = nullptr, *dbedtEKMittel = nullptr, *dbedtReserviert = nullptr,
                 *dbedtBestellt = nullptr, *dbedtPreiseinheit = nullptr, *dbedtProvision = nullptr,
-                *dbedtLieferantNr = nullptr;
+                *dbedtLieferantNr = nullptr, *dbedtLfrSuchbegriff = nullptr;
     TZNwwDBEdit *dbedtFreifeld[7] = {};
     QLabel *lblFreifeld[7] = {};
     // Fibu accounts: ERLOESKTO, ERLOESEGMITID, ERLOESEGOHNEID, ERLOESAUSLAND, EKKTO, EKEGMITID, EKEGOHNEID, EKAUSLAND.
@@ -165,6 +184,12 @@ public:
     QComboBox *comSteuer = nullptr, *comLager = nullptr, *comKundengruppe = nullptr, *comVorlageFuer = nullptr,
               *comZoom = nullptr;
     QCheckBox *cbxMark = nullptr, *cbxBestandFuehren = nullptr;
+    // Lookup buttons of the card: purchase price and supplier (special prices), group, stock.
+    TZNwwDBEdit *dbedtEAN = nullptr;
+    TzdDBCheckBox *dbchkSeriennrAktiv = nullptr;
+    QToolButton *btnEAN = nullptr, *btnEKPreis = nullptr, *btnLieferant = nullptr, *btnGruppe = nullptr, *btnBestand = nullptr;
+    QPushButton *btnBuchen = nullptr, *btnSeriennummern = nullptr, *btnLagerbestand = nullptr;
+    QAction *actLieferantWaehlen = nullptr, *actKeinenLieferanten = nullptr;
 
     QWidget *panFilter = nullptr, *panListe = nullptr;
     QLineEdit *edtFltArtikelnr = nullptr, *edtFltBezeichnung = nullptr, *edtFltGruppe = nullptr,
@@ -177,8 +202,9 @@ public:
     QAction *actMarkierteLoeschen = nullptr, *actMarkAll = nullptr, *actUnmarkAll = nullptr, *actBestellen = nullptr,
             *actLagerbewegung = nullptr, *actPrtEtikett = nullptr, *actPrtEtiketten = nullptr,
             *actPrtListe = nullptr, *actEKMittel = nullptr, *actUmsatzLeeren = nullptr, *actLager = nullptr,
-            *actInventur = nullptr, *actPreiskalkulation = nullptr, *actWebsuche = nullptr;
-    QMenu *mnuWebsuche = nullptr;
+            *actInventur = nullptr, *actPreiskalkulation = nullptr, *actWebsuche = nullptr,
+            *actSucheSeriennummer = nullptr, *actDokumenteLink = nullptr, *actDokumenteImport = nullptr;
+    QMenu *mnuWebsuche = nullptr, *mnuDokumente = nullptr;
 
 protected:
     void StartCreate() override;
@@ -202,19 +228,37 @@ private:
     void CreateToolbar();
     void ConnectListe();
     void Run(QAction *action, void (TfrmArtikel::*handler)());
+    // The window's own action runs the handler, logged for the diagnosis when switched on.
+    void Ausfuehren(QAction *action, std::function<void()> handler);
     // artikelkarte.cpp
     QWidget *CreateKarte();
     QWidget *CreateKopf();
     QWidget *CreateDaten();
     QWidget *CreateBestand();
+    void CreateBestandRechts(QGridLayout *grid);
     QWidget *CreateFibu();
     QWidget *CreateBild();
     void ConnectKarte();
+    void ConnectKnoepfe();
+    // Keys and clicks of the card's fields (Alt+Down lookups, Ctrl+F on the
+    // stock, the unlocking click); true when handled.
+    bool KarteTaste(QObject *watched, const QKeyEvent &key);
+    // The key is one of the card's own there (kept from the window's shortcuts).
+    bool KarteTasteFrei(QObject *watched, const QKeyEvent &key);
+    std::function<void()> KarteTastenBefehl(QObject *watched, const QKeyEvent &key);
+    // The lookup a field offers (its button, the detail search); none for other controls.
+    std::function<void()> Nachschlagen(QObject *feld);
+    bool KarteKlick(QObject *watched, const QMouseEvent &klick);
     void FillLookups();
     void LoadTextButtons();
     void PrintPreise();
     void PrintBild();
     TZNwwDBEdit *DBEdit(const QString &name, const QString &field);
+    // A read-only edit of the field (dates and names the program writes).
+    TZNwwDBEdit *DBAnzeige(const QString &name, const QString &field);
+    TzdDBCheckBox *DBSchalter(const QString &name, const QString &caption, const QString &field);
+    // Shown only while a window of the class is part of the program.
+    void NurMitFenster(QWidget *control, const char *klasse);
     // A decimal typed into the edit (empty: 0); false after a message when
     // it is no number (the shown value then stays).
     bool ZahlLesen(QLineEdit *edit, TBcd &wert);

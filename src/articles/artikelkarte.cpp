@@ -14,6 +14,7 @@
 #include "base/dberror.h"
 #include "base/formatsettings.h"
 #include "base/verove.h"
+#include "controls/zddbctrls.h"
 #include "db/znobjectdataset.h"
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
@@ -29,6 +30,7 @@
 #include "schema/markobj.h"
 #include "schema/setupstores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -42,6 +44,9 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,6 +72,24 @@ void Zeile(QGridLayout *grid, int row, int col, const QString &text, QWidget *co
     grid->addWidget(control, row, col + 1);
 }
 
+// A small "..." button in the cell right of the edit.
+QToolButton *KnopfNeben(QGridLayout *grid, QWidget *edit, const char *name, const QString &hinweis)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(hinweis);
+    int index = grid->indexOf(edit), row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(index, &row, &col, &rows, &cols);
+    auto *zelle = new QHBoxLayout;
+    zelle->setContentsMargins(0, 0, 0, 0);
+    grid->removeWidget(edit);
+    zelle->addWidget(edit, 1);
+    zelle->addWidget(button);
+    grid->addLayout(zelle, row, col);
+    return button;
+}
+
 // A price into an unbound edit; empty for zero surcharges (no purchase price).
 void Zeige(QLineEdit *edit, const TBcd &wert, bool leerBeiNull = false)
 {
@@ -79,6 +102,28 @@ void Zeige(QLineEdit *edit, const TBcd &wert, bool leerBeiNull = false)
 TZNwwDBEdit *TfrmArtikel::DBEdit(const QString &name, const QString &field)
 {
     return NewDBEdit(this, dsArtikel, name, field);
+}
+
+TZNwwDBEdit *TfrmArtikel::DBAnzeige(const QString &name, const QString &field)
+{
+    TZNwwDBEdit *edit = DBEdit(name, field);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+TzdDBCheckBox *TfrmArtikel::DBSchalter(const QString &name, const QString &caption, const QString &field)
+{
+    auto *box = new TzdDBCheckBox;
+    box->setObjectName(name);
+    box->SetCaption(caption);
+    box->SetDataSource(dsArtikel);
+    box->SetDataField(field);
+    return box;
+}
+
+void TfrmArtikel::NurMitFenster(QWidget *control, const char *klasse)
+{
+    control->setVisible(ModuleRegistry().FindWindowClass(QLatin1String(klasse)) != nullptr);
 }
 
 bool TfrmArtikel::Bearbeiten()
@@ -169,6 +214,7 @@ QWidget *TfrmArtikel::CreateKopf()
     edtEKPreis = Edit("edtEKPreis");
     edtEKPreis->setToolTip(QStringLiteral("EK-Preise aufrufen   ALT+Pfeil nach unten"));
     Zeile(grid, 5, 0, QStringLiteral("Einkaufspreis"), edtEKPreis);
+    btnEKPreis = KnopfNeben(grid, edtEKPreis, "btnEKPreis", QStringLiteral("EK-Preise aufrufen   ALT+Pfeil nach unten"));
     Zeile(grid, 5, 2, QStringLiteral("EK letzter"), dbedtEKLetzter);
     Zeile(grid, 5, 4, QString::fromUtf8("Ø"), dbedtEKMittel);
     edtBrutto = Edit("edtBrutto");
@@ -190,8 +236,17 @@ QWidget *TfrmArtikel::CreateKopf()
     lblPreiseinheit = new QLabel(QStringLiteral("Preiseinheit"));
     grid->addWidget(lblPreiseinheit, 10, 0);
     grid->addWidget(dbedtPreiseinheit, 10, 1);
-    Zeile(grid, 10, 2, QStringLiteral("Provision"), dbedtProvision);
+    grid->addWidget(DBSchalter(QStringLiteral("dbchkProvisionMoeglich"), QStringLiteral("Provision"),
+                               QStringLiteral("PROVISIONMOEGLICH")),
+                    10, 2);
+    grid->addWidget(dbedtProvision, 10, 3);
     Zeile(grid, 10, 4, QStringLiteral("Rab. Gruppe"), DBEdit(QStringLiteral("dbedtRabattgruppe"), QStringLiteral("RABATTGRUPPE")));
+    // The day of the last sales-price change, beside the prices.
+    grid->addWidget(DBAnzeige(QStringLiteral("dbedtVKGeaendertAm"), QStringLiteral("VKGEAENDERTAM")), 7, 6, 1, 2);
+    Zeile(grid, 11, 0, QStringLiteral("Geändert am"), DBAnzeige(QStringLiteral("dbedtGeaendertAm"), QStringLiteral("GEAENDERTAM")));
+    Zeile(grid, 11, 2, QStringLiteral("von"), DBAnzeige(QStringLiteral("dbedtGeaendertVon"), QStringLiteral("GEAENDERTVON")));
+    Zeile(grid, 12, 0, QStringLiteral("Angelegt am"), DBAnzeige(QStringLiteral("dbedtAngelegtAm"), QStringLiteral("ANGELEGTAM")));
+    Zeile(grid, 12, 2, QStringLiteral("von"), DBAnzeige(QStringLiteral("dbedtAngelegtVon"), QStringLiteral("ANGELEGTVON")));
     return kopf;
 }
 
@@ -203,6 +258,8 @@ QWidget *TfrmArtikel::CreateDaten()
     edtGruppe = Edit("edtGruppe");
     edtGruppe->setToolTip(QStringLiteral("Artikelgruppe auswählen   ALT+Pfeil nach unten"));
     Zeile(grid, 0, 0, QStringLiteral("Gruppe"), edtGruppe);
+    btnGruppe = KnopfNeben(grid, edtGruppe, "btnGruppe", QStringLiteral("Artikelgruppe auswählen   ALT+Pfeil nach unten"));
+    NurMitFenster(btnGruppe, "TfrmArtgrup");
     for (int n = 0; n < 7; ++n) {
         dbedtFreifeld[n] = DBEdit(QStringLiteral("dbedtFreifeld%1").arg(n + 1), QStringLiteral("FREIFELD%1").arg(n + 1));
         lblFreifeld[n] = new QLabel;
@@ -215,21 +272,26 @@ QWidget *TfrmArtikel::CreateDaten()
     comKundengruppe = new QComboBox;
     comKundengruppe->setObjectName(QStringLiteral("comKundengruppe"));
     Zeile(grid, 1, 2, QStringLiteral("Kundengruppe"), comKundengruppe);
-    Zeile(grid, 2, 2, QStringLiteral("EAN"), DBEdit(QStringLiteral("dbedtEAN"), QStringLiteral("EAN")));
-    auto *ean = new QToolButton;
-    ean->setObjectName(QStringLiteral("btnEAN"));
-    ean->setText(QStringLiteral("..."));
-    ean->setToolTip(QStringLiteral("EAN-Tabelle aufrufen   ALT+Pfeil nach unten"));
-    grid->addWidget(ean, 2, 4);
-    connect(ean, &QToolButton::clicked, this, [this] {
-        RunReportingErrors([this] {
-            if (HatArtikel())
-                FensterOeffnen(QStringLiteral("TfrmArtEAN"), 0, GetArtikelLfdnr());
-        });
-    });
-    comVorlageFuer = new QComboBox;
-    comVorlageFuer->setObjectName(QStringLiteral("comVorlageFuer"));
+    dbedtEAN = DBEdit(QStringLiteral("dbedtEAN"), QStringLiteral("EAN"));
+    Zeile(grid, 2, 2, QStringLiteral("EAN"), dbedtEAN);
+    btnEAN = KnopfNeben(grid, dbedtEAN, "btnEAN", QStringLiteral("EAN-Tabelle aufrufen   ALT+Pfeil nach unten"));
+    NurMitFenster(btnEAN, "TfrmArtEAN");
+    auto *vorlageFuer = new TZNwwDBComboBox;
+    vorlageFuer->setObjectName(QStringLiteral("comVorlageFuer"));
+    vorlageFuer->SetDataSource(dsArtikel);
+    vorlageFuer->SetDataField(QStringLiteral("VORLAGEFUER"));
+    comVorlageFuer = vorlageFuer;
     Zeile(grid, 3, 2, QStringLiteral("für Mitarbeiter"), comVorlageFuer);
+    Zeile(grid, 4, 2, QStringLiteral("&Vorlage am"), DBEdit(QStringLiteral("dbedtVorlageAm"), QStringLiteral("VORLAGEAM")));
+    grid->addWidget(DBSchalter(QStringLiteral("dbchkPassiverArtikel"), QStringLiteral("passiver Artikel"),
+                               QStringLiteral("PASSIVERARTIKEL")),
+                    5, 2, 1, 2);
+    grid->addWidget(DBSchalter(QStringLiteral("dbchkShopartikel"), QStringLiteral("Shopartikel"),
+                               QStringLiteral("SHOPARTIKEL")),
+                    6, 2, 1, 2);
+    grid->addWidget(DBSchalter(QStringLiteral("dbchkSkontierbar"), QStringLiteral("Skontierbar"),
+                               QStringLiteral("SKONTIERBAR")),
+                    7, 2, 1, 2);
     grid->setRowStretch(8, 1);
     return page;
 }
@@ -244,13 +306,17 @@ QWidget *TfrmArtikel::CreateBestand()
     Zeile(grid, 0, 0, QStringLiteral("Lager"), comLager);
     edtBestand = Edit("edtBestand");
     Zeile(grid, 1, 0, QStringLiteral("Bestand"), edtBestand);
+    btnBestand = KnopfNeben(grid, edtBestand, "btnBestand", QStringLiteral("Lagerbewegung anlegen"));
+    NurMitFenster(btnBestand, "TfrmArtbuchneu");
     cbxBestandFuehren = new QCheckBox(QStringLiteral("führen"));
     cbxBestandFuehren->setObjectName(QStringLiteral("cbxBestandFuehren"));
     grid->addWidget(cbxBestandFuehren, 1, 2);
-    dbedtReserviert = DBEdit(QStringLiteral("dbedtReserviert"), QStringLiteral("RESERVIERT"));
-    dbedtReserviert->setReadOnly(true);
-    dbedtBestellt = DBEdit(QStringLiteral("dbedtBestellt"), QStringLiteral("BESTELLT"));
-    dbedtBestellt->setReadOnly(true);
+    btnBuchen = new QPushButton(QStringLiteral("&+"));
+    btnBuchen->setObjectName(QStringLiteral("btnBuchen"));
+    NurMitFenster(btnBuchen, "TfrmArtbuchneu");
+    grid->addWidget(btnBuchen, 0, 2);
+    dbedtReserviert = DBAnzeige(QStringLiteral("dbedtReserviert"), QStringLiteral("RESERVIERT"));
+    dbedtBestellt = DBAnzeige(QStringLiteral("dbedtBestellt"), QStringLiteral("BESTELLT"));
     Zeile(grid, 2, 0, QStringLiteral("- Reserviert"), dbedtReserviert);
     Zeile(grid, 3, 0, QStringLiteral("+ Bestellt"), dbedtBestellt);
     lblVerfuegbar = new QLabel;
@@ -259,6 +325,16 @@ QWidget *TfrmArtikel::CreateBestand()
     grid->addWidget(lblVerfuegbar, 4, 1);
     Zeile(grid, 5, 0, QStringLiteral("Mindestbestand"), DBEdit(QStringLiteral("dbedtBestandMindest"), QStringLiteral("BESTANDMINDEST")));
     Zeile(grid, 6, 0, QStringLiteral("Bestellmenge"), DBEdit(QStringLiteral("dbedtBestellmenge"), QStringLiteral("BESTELLMENGE")));
+    Zeile(grid, 7, 0, QStringLiteral("letzte Bestellung"), DBAnzeige(QStringLiteral("dbedtBestandDatum"), QStringLiteral("BESTANDDATUM")));
+    Zeile(grid, 8, 0, QStringLiteral("letzter Verkauf"), DBAnzeige(QStringLiteral("dbedtLetzterVerkauf"), QStringLiteral("LETZTERVERKAUF")));
+    CreateBestandRechts(grid);
+    grid->setRowStretch(10, 1);
+    return page;
+}
+
+// The right half of "Bestand": turnover, supplier, serial numbers, warranty, stock per store.
+void TfrmArtikel::CreateBestandRechts(QGridLayout *grid)
+{
     TZNwwDBEdit *umsatzMenge = DBEdit(QStringLiteral("dbedtUmsatzMenge"), QStringLiteral("UMSATZMENGE"));
     TZNwwDBEdit *umsatz = DBEdit(QStringLiteral("dbedtUmsatz"), QStringLiteral("UMSATZ"));
     auto *lblUmsatzMenge = new QLabel(QStringLiteral("Umsatz Menge"));
@@ -272,12 +348,45 @@ QWidget *TfrmArtikel::CreateBestand()
     grid->addWidget(lblUmsatz, 1, 3);
     grid->addWidget(umsatz, 1, 4);
     grid->addWidget(lblWaehrung, 1, 5);
-    dbedtLieferantNr = DBEdit(QStringLiteral("dbedtLieferantNr"), QStringLiteral("LIEFERANTNR"));
-    dbedtLieferantNr->setReadOnly(true);
+    grid->addWidget(DBSchalter(QStringLiteral("dbchkUmsFuehren"), QStringLiteral("führen?"), QStringLiteral("UMSATZFUEHREN")),
+                    0, 5);
+    dbedtLieferantNr = DBAnzeige(QStringLiteral("dbedtLieferantNr"), QStringLiteral("LIEFERANTNR"));
     Zeile(grid, 2, 3, QStringLiteral("Lieferantnr."), dbedtLieferantNr);
-    Zeile(grid, 3, 3, QStringLiteral("Bestellnr."), DBEdit(QStringLiteral("dbedtLieferantArtikelnr"), QStringLiteral("LIEFERANTARTIKELNR")));
-    grid->setRowStretch(7, 1);
-    return page;
+    btnLieferant = KnopfNeben(grid, dbedtLieferantNr, "btnLieferant", QStringLiteral("Lieferant wählen"));
+    // The button chooses; its arrow offers to take the supplier away as well.
+    actLieferantWaehlen = new QAction(QStringLiteral("Lieferant wählen"), this);
+    actLieferantWaehlen->setObjectName(QStringLiteral("actLieferantWaehlen"));
+    actLieferantWaehlen->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    actLieferantWaehlen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(actLieferantWaehlen);
+    actKeinenLieferanten = new QAction(QStringLiteral("Keinen Lieferanten"), this);
+    actKeinenLieferanten->setObjectName(QStringLiteral("actKeinenLieferanten"));
+    auto *menu = new QMenu(btnLieferant);
+    menu->addActions({actLieferantWaehlen, actKeinenLieferanten});
+    btnLieferant->setMenu(menu);
+    btnLieferant->setPopupMode(QToolButton::MenuButtonPopup);
+    NurMitFenster(btnLieferant, "TfrmArtikelpreise");
+    dbedtLfrSuchbegriff = DBAnzeige(QStringLiteral("dbedtLfrSuchbegriff"), QStringLiteral("LFRSUCHBEGRIFF"));
+    grid->addWidget(dbedtLfrSuchbegriff, 3, 4, 1, 2);
+    Zeile(grid, 4, 3, QStringLiteral("Bestellnr."), DBEdit(QStringLiteral("dbedtLieferantArtikelnr"), QStringLiteral("LIEFERANTARTIKELNR")));
+    dbchkSeriennrAktiv =
+        DBSchalter(QStringLiteral("dbchkSeriennrAktiv"), QStringLiteral("Seriennr. aktiv"), QStringLiteral("SERIENNRAKTIV"));
+    grid->addWidget(dbchkSeriennrAktiv, 5, 3);
+    btnSeriennummern = new QPushButton(QStringLiteral("Se&riennummern"));
+    btnSeriennummern->setObjectName(QStringLiteral("btnSeriennummern"));
+    NurMitFenster(btnSeriennummern, "TfrmArtsernr");
+    grid->addWidget(btnSeriennummern, 5, 4);
+    const std::pair<const char *, const char *> garantien[] = {{"Garantie Verkauf", "GARANTIEVERKAUFMONATE"},
+                                                               {"Garantie Einkauf", "GARANTIEEINKAUFMONATE"}};
+    int zeile = 6;
+    for (const auto &[text, feld] : garantien) {
+        Zeile(grid, zeile, 3, QLatin1String(text), DBEdit(QStringLiteral("dbedt") + QLatin1String(feld), QLatin1String(feld)));
+        grid->addWidget(new QLabel(QStringLiteral("Monate")), zeile++, 5);
+    }
+    btnLagerbestand = new QPushButton(QStringLiteral("Info &Lagerbestand"));
+    btnLagerbestand->setObjectName(QStringLiteral("btnLagerbestand"));
+    NurMitFenster(btnLagerbestand, "TfrmLagerBestand");
+    grid->addWidget(btnLagerbestand, 8, 4);
 }
 
 QWidget *TfrmArtikel::CreateFibu()
@@ -296,7 +405,17 @@ QWidget *TfrmArtikel::CreateFibu()
         connect(btnKonto[n], &QToolButton::clicked, this,
                 [this, spalte] { RunReportingErrors([this, spalte] { KontoSuchen(spalte); }); });
     }
-    grid->setRowStretch(4, 1);
+    auto *konten = new TzdDBRadioGroup;
+    konten->setObjectName(QStringLiteral("dbrgKtoVerwenden"));
+    konten->SetCaption(QStringLiteral("Verwendete Fibu-Konten"));
+    konten->SetItems({QStringLiteral("Konten des Steuersatzes"), QStringLiteral("folgende Konten:")});
+    konten->SetValues({QStringLiteral("U"), QStringLiteral("A")});
+    konten->SetDataSource(dsArtikel);
+    konten->SetDataField(QStringLiteral("KTOVERWENDEN"));
+    // The group places its buttons itself: room for the caption and two lines.
+    konten->setMinimumSize(260, 64);
+    grid->addWidget(konten, 4, 0, 1, 6);
+    grid->setRowStretch(5, 1);
     return page;
 }
 
@@ -375,6 +494,101 @@ void TfrmArtikel::ConnectKarte()
     connect(cbxBestandFuehren, &QCheckBox::clicked, this, [this] { RunReportingErrors([this] { BestandFuehrenClick(); }); });
     for (int n = 0; n < 4; ++n)
         connect(btnText[n], &QPushButton::clicked, this, [this, n] { RunReportingErrors([this, n] { TextButton(n + 1); }); });
+    ConnectKnoepfe();
+}
+
+void TfrmArtikel::ConnectKnoepfe()
+{
+    const auto knopf = [this](QAbstractButton *button, std::function<void()> befehl) {
+        connect(button, &QAbstractButton::clicked, this, [befehl] { RunReportingErrors(befehl); });
+    };
+    knopf(btnEKPreis, [this] { LieferantWaehlen(); });
+    knopf(btnLieferant, [this] { LieferantWaehlen(); });
+    knopf(btnGruppe, [this] { GruppeWaehlen(false); });
+    knopf(btnEAN, [this] { EANOeffnen(); });
+    knopf(btnBestand, [this] { Lagerbewegung(); });
+    knopf(btnBuchen, [this] { Lagerbewegung(); });
+    knopf(btnSeriennummern, [this] { Seriennummern(); });
+    knopf(btnLagerbestand, [this] { InfoLagerbestand(); });
+    connect(actLieferantWaehlen, &QAction::triggered, this, [this] { RunReportingErrors([this] { LieferantWaehlen(); }); });
+    connect(actKeinenLieferanten, &QAction::triggered, this, [this] { RunReportingErrors([this] { KeinenLieferanten(); }); });
+}
+
+std::function<void()> TfrmArtikel::Nachschlagen(QObject *feld)
+{
+    if ((feld == edtEKPreis || feld == dbedtLieferantNr) && !btnLieferant->isHidden())
+        return [this] { LieferantWaehlen(); };
+    if (feld == edtGruppe && !btnGruppe->isHidden())
+        return [this] { GruppeWaehlen(false); };
+    if (feld == dbedtEAN && !btnEAN->isHidden())
+        return [this] { EANOeffnen(); };
+    if (feld == edtBestand && actTBBuchungen->isVisible())
+        return [this] { actTBBuchungen->trigger(); };
+    if (feld == dbchkSeriennrAktiv && !btnSeriennummern->isHidden())
+        return [this] { Seriennummern(); };
+    for (int n = 0; n < 8; ++n)
+        if (feld == dbedtKonto[n] && !btnKonto[n]->isHidden())
+            return [this, spalte = QLatin1String(kKonten[n])] { KontoSuchen(spalte); };
+    return {};
+}
+
+void TfrmArtikel::Detailsuche()
+{
+    if (const std::function<void()> suche = Nachschlagen(QApplication::focusWidget()))
+        suche();
+}
+
+void TfrmArtikel::EANOeffnen()
+{
+    if (HatArtikel())
+        FensterOeffnen(QStringLiteral("TfrmArtEAN"), 0, GetArtikelLfdnr());
+}
+
+std::function<void()> TfrmArtikel::KarteTastenBefehl(QObject *watched, const QKeyEvent &key)
+{
+    // Alt+Down on a field with a lookup button presses the button.
+    const bool altRunter = key.modifiers() == Qt::AltModifier && key.key() == Qt::Key_Down;
+    const bool mitKnopf = watched == edtEKPreis || watched == dbedtLieferantNr || watched == edtGruppe || watched == dbedtEAN;
+    return altRunter && mitKnopf ? Nachschlagen(watched) : std::function<void()>();
+}
+
+bool TfrmArtikel::KarteTasteFrei(QObject *watched, const QKeyEvent &key)
+{
+    return bool(KarteTastenBefehl(watched, key));
+}
+
+bool TfrmArtikel::KarteTaste(QObject *watched, const QKeyEvent &key)
+{
+    const std::function<void()> befehl = KarteTastenBefehl(watched, key);
+    if (befehl)
+        RunReportingErrors(befehl);
+    return bool(befehl);
+}
+
+bool TfrmArtikel::KarteKlick(QObject *watched, const QMouseEvent &klick)
+{
+    const Qt::KeyboardModifiers alle = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    if ((klick.modifiers() & alle) != alle)
+        return false;
+    for (TZNwwDBEdit *feld : {dbedtReserviert, dbedtBestellt, dbedtEKMittel})
+        if (watched == feld) {
+            RunReportingErrors([this, feld] { SchutzUmschalten(feld); });
+            return true;
+        }
+    return false;
+}
+
+void TfrmArtikel::SchutzUmschalten(TZNwwDBEdit *feld)
+{
+    if (!feld->isReadOnly()) {
+        feld->setReadOnly(true);
+        return;
+    }
+    const QString frage = feld == dbedtReserviert ? QStringLiteral("Soll die Reserviert-Menge wirklich manuell änderbar sein?")
+                          : feld == dbedtBestellt ? QStringLiteral("Soll die Bestellt-Menge wirklich manuell änderbar sein?")
+                                                  : QStringLiteral("Soll der Durchschnittspreis wirklich manuell änderbar sein?");
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes)
+        feld->setReadOnly(false);
 }
 
 // ---- lookups and settings -----------------------------------------------------------------------

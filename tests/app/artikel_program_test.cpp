@@ -7,6 +7,7 @@
 #include "programtest.h"
 
 #include "articles/artikelfrm.h"
+#include "articles/lagerbestandfrm.h"
 #include "base/zdmsgboxscript.h"
 #include "documents/auftrag.h"
 #include "forms/moduleregistry.h"
@@ -16,12 +17,14 @@
 #include "model/artikelobj.h"
 #include "model/artnrgenerator.h"
 #include "model/atrbstobj.h"
+#include "model/btobj.h"
 #include "schema/boundstatement.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -88,6 +91,19 @@ TEST_F(ArtikelProgram, AnArticleFromTheSideBarIntoAnInvoice)
                                   "B.ARTIKELLFDNR=%1")
                        .arg(neu)),
               u"Inv Hauptlager 5 J5");
+
+    // "Info &Lagerbestand" on the card: the stock window of the program on this article's store stock.
+    w->btnLagerbestand->click();
+    auto *lagerbestand = Fenster<TfrmLagerBestand>();
+    ASSERT_TRUE(lagerbestand);
+    EXPECT_EQ(lagerbestand->edtArtikelnr->text(), u"4711");
+    TZNDBObject &bestand = lagerbestand->Bestand();
+    QStringList zeilen;
+    for (bestand.First(); !bestand.Eof(); bestand.Next())
+        zeilen << bestand.FieldByName(QStringLiteral("BESTAND")).AsBcd().ToString(0);
+    EXPECT_EQ(zeilen, QStringList{"5"});
+    lagerbestand->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // An invoice for the customer; the article chosen for it in selection mode.
     QToolButton *auftraege = SideBar(main, QStringLiteral("Aufträge"));

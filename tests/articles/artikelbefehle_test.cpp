@@ -24,6 +24,7 @@
 #include "schema/btglobalsmod.h"
 #include "schema/markobj.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -201,6 +202,31 @@ TEST_F(ArtikelFenster, NewNeedsBothRightsAndTakesTheNextNumber)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ARTIKEL where trim(ARTIKELNR)='4711' and "
                                       "BEZEICHNUNG='Vorlage'")),
               1);
+}
+
+// "Änd&ern" from the list shows the card in edit state with the description focused; again, it saves.
+TEST_F(ArtikelFenster, ChangeShowsTheCardEditsAndSaves)
+{
+    const int a = Db.Artikel(QStringLiteral("A-1"));
+    TfrmArtikel *w = Oeffne();
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->SearchArtikel(QStringLiteral("A-1"), QString());
+    ASSERT_EQ(w->GetArtikelLfdnr(), a);
+    Refused << 20481;
+    w->actTBChange->trigger();
+    EXPECT_EQ(w->Artikel()->State(), TDataSetState::dsBrowse);
+    Refused.clear();
+    w->pgcMain->setCurrentWidget(w->tsListe);
+    w->actTBChange->trigger();
+    EXPECT_EQ(w->pgcMain->currentWidget(), w->tsKartei);
+    EXPECT_EQ(w->Artikel()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(QApplication::focusWidget(), w->dbedtBezeichnung);
+    w->Artikel()->Set_BEZEICHNUNG(QStringLiteral("Muffe"));
+    w->actTBChange->trigger();
+    EXPECT_EQ(w->Artikel()->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Spalte(a, "BEZEICHNUNG"), u"Muffe");
 }
 
 TEST_F(ArtikelFenster, DeletingTheMarkedArticles)

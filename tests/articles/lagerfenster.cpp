@@ -1,6 +1,10 @@
 #include "lagerfenster.h"
 
+#include "db/zndbobject.h"
 #include "posting/lagerbestand.h"
+#include "model/btobj.h"
+#include "printing/btdrucken.h"
+#include "printing/druckmodule.h"
 
 QStringList &StandinJournal()
 {

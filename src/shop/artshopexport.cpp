@@ -5,6 +5,7 @@
 #include "db/prgdata.h"
 #include "model/artikelobj.h"
 #include "model/btobj_articles.h"
+#include "model/modelclock.h"
 #include "model/prglib.h"
 #include "schema/boundstatement.h"
 #include "shop/artshopkategorien.h"
@@ -51,7 +52,7 @@ void SetzePreise(TShopArtikel &ziel, const TCustomArtikel &artikel, bool brutto)
         return;
     }
     const QString steuersatz = artikel.Get_STEUERSATZ();
-    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDateTime jetzt = ModelNow();
     ziel.Preis = MyRoundPreis(artikel.Get_BCD_VK1BRUTTO());
     ziel.Preis2 = MyRoundPreis(Brutto(artikel.Get_BCD_VK2(), steuersatz, jetzt));
     ziel.Preis3 = MyRoundPreis(Brutto(artikel.Get_BCD_VK3(), steuersatz, jetzt));

@@ -3,10 +3,12 @@
 #include "base/exceptionname.h"
 #include "base/verove.h"
 #include "base/znbcd.h"
+#include "db/sqlgenerator.h"
 #include "db/vavoraror.h"
 #include "model/articleerrors.h"
 #include "model/artikelobj.h"
 #include "model/btobj_articles.h"
+#include "model/modelclock.h"
 #include "model/prglib.h"
 #include "posting/lagerbuchung.h"
 #include "schema/btglobalsmod.h"
@@ -46,6 +48,10 @@ void TArtShopImport::Run(const QList<TShopImportZeile> &liste, const TArtShopImp
     artikel->AutoTransaction = artikel->AutoLock = artikel->AutoRefresh = true;
     artikel->VKNeuberechnen = 1;
     try {
+        // The number range is made ready before the first row: creating it
+        // cannot happen inside the transaction of a new article.
+        if (artikel->Artnrgenerator && !artikel->Artnrgenerator->Prepared())
+            artikel->Artnrgenerator->PrepareGenerator();
         artikel->OpenEmpty();
         if (OnFortschritt)
             OnFortschritt(0, int(liste.size()));
@@ -73,9 +79,11 @@ void TArtShopImport::Zeile(TCustomArtikel &artikel, const TShopImportZeile &zeil
         Log(QStringLiteral("Artikel %1 (%2) nicht übernommen").arg(shop->Bezeichnung, artikelnr));
         return;
     }
+    qint64 neueLfdnr = 0;
     try {
         if (neu) {
             NeuerArtikel(artikel, *shop);
+            neueLfdnr = artikel.Get_LFDNR();
         } else {
             if (!artikel.OpenLfdnr(zeile.ARTIKELLFDNR))
                 throw EMissingValue(QStringLiteral("Der verknüpfte Artikel %1 ist nicht mehr vorhanden.")
@@ -84,12 +92,17 @@ void TArtShopImport::Zeile(TCustomArtikel &artikel, const TShopImportZeile &zeil
         }
         Schreibe(artikel, *shop, neu, o);
         artikel.Post();
+        // The opening stock is booked once the article is written, so that a
+        // refused article leaves no booking behind; nothing is booked for none.
+        if (neu && o.NeuMitMenge && artikel.Get_BESTANDFUEHREN() && shop->Menge != 0)
+            Eroeffnungsbestand(artikel, TBcd(shop->Menge));
     } catch (const std::exception &e) {
         artikel.Cancel();
         ++Fehler;
         Log(QStringLiteral("Fehler beim Import von Artikel %1 (%2): %3 - %4")
                 .arg(shop->Bezeichnung, artikelnr, ExceptionClassName(e), QString::fromUtf8(e.what())));
         DGS().LogException(e, FShop.Get_XMLResult());
+        VerwerfeNeuenArtikel(artikel, neueLfdnr);
         return;
     }
     if (neu) {
@@ -156,20 +169,18 @@ void TArtShopImport::Schreibe(TCustomArtikel &artikel, const TShopArtikel &shop,
     else
         artikel.VK1ChangeValue(shop.Preis, true);
     const TBcd preise[] = {shop.Preis2, shop.Preis3, shop.Preis4};
-    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDateTime jetzt = ModelNow();
     for (int gruppe = 2; gruppe <= 4; ++gruppe) {
+        if (!shop.Carried(QStringLiteral("PREIS%1").arg(gruppe)))
+            continue;
         const TBcd &preis = preise[gruppe - 2];
         artikel.VKChangeValue(gruppe, o.Brutto ? MyRoundPreis(Netto(preis, artikel.Get_STEUERSATZ(), jetzt)) : preis);
     }
     Freifelder(artikel, shop, o);
     artikel.GewichtChangeValue(shop.Gewicht);
 
-    if (neu && o.NeuMitMenge) {
-        const TBcd menge(shop.Menge);
-        if (artikel.Get_BESTANDFUEHREN())
-            Eroeffnungsbestand(artikel, menge);
-        artikel.Set_BCD_BESTAND(menge);
-    }
+    if (neu && o.NeuMitMenge)
+        artikel.Set_BCD_BESTAND(TBcd(shop.Menge));
     if (o.MitBildern) {
         artikel.Set_BILD(shop.ImageData);
         if (artikel.Get_BILDANZEIGE() == 0)
@@ -202,7 +213,7 @@ void TArtShopImport::Eroeffnungsbestand(TCustomArtikel &artikel, const TBcd &men
     TArtbuchZeile zeile;
     zeile.ArtikelLfdnr = artikel.Get_LFDNR();
     zeile.Buchungsart = QStringLiteral("Inv");
-    zeile.Buchungsdatum = QDateTime(QDate::currentDate(), QTime(0, 0));
+    zeile.Buchungsdatum = ModelToday();
     zeile.Bewegung = menge;
     zeile.BestandNeu = menge;
     zeile.BestandLagerNeu = menge;
@@ -210,6 +221,20 @@ void TArtShopImport::Eroeffnungsbestand(TCustomArtikel &artikel, const TBcd &men
     zeile.LagerLfdnr = artikel.Get_LAGERLFDNR();
     lager.Buchen(zeile);
     lager.SetLagerBestand(menge, zeile.ArtikelLfdnr, zeile.LagerLfdnr);
+}
+
+// A new article whose values were refused was posted with its number
+// already: it goes again, so that the failed import leaves nothing behind.
+void TArtShopImport::VerwerfeNeuenArtikel(TCustomArtikel &artikel, qint64 lfdnr)
+{
+    if (lfdnr == 0)
+        return;
+    try {
+        if (artikel.OpenLfdnr(lfdnr))
+            artikel.Delete();
+    } catch (const std::exception &e) {
+        DGS().LogException(e, QStringLiteral("TArtShopImport.VerwerfeNeuenArtikel"));
+    }
 }
 
 void TArtShopImport::Zusammenfassung()

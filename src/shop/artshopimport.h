@@ -13,8 +13,9 @@
 // right-aligned) with a counter added while that number is taken, or from
 // the number range when the shop has no number. Only what the shop's answer
 // carried is taken over: a text, free field or EAN the shop's script does
-// not send keeps the article's value. An article that fails is logged and
-// counted, its edit dropped; the run goes on. The summary ends every run.
+// not send keeps the article's value (the prices 2 to 4 too). An article
+// that fails is logged and counted, its edit dropped and a new one it had
+// begun removed again; the run goes on. The summary ends every run.
 
 #include "shop/artshopimportliste.h"
 
@@ -62,6 +63,7 @@ private:
     void Schreibe(TCustomArtikel &artikel, const TShopArtikel &shop, bool neu, const TArtShopImportOptionen &o);
     void Freifelder(TCustomArtikel &artikel, const TShopArtikel &shop, const TArtShopImportOptionen &o);
     void Eroeffnungsbestand(TCustomArtikel &artikel, const TBcd &menge);
+    void VerwerfeNeuenArtikel(TCustomArtikel &artikel, qint64 lfdnr);
     void Log(const QString &zeile);
     void Zusammenfassung();
 

@@ -84,7 +84,6 @@ QByteArray TArtShopExport::GruppenBild(qint64 gruppeLfdnr) const
 void TArtShopExport::Run(const TArtShopExportOptionen &o)
 {
     Neu = Aktualisiert = Fehler = 0;
-    Abgebrochen = false;
     TZNObjHandle<TArtikel> artikel = TArtikel::GetObjHandle();
     artikel->AutoTransaction = artikel->AutoLock = artikel->AutoRefresh = true;
     artikel->VKNeuberechnen = 1;

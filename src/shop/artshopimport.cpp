@@ -43,7 +43,6 @@ void TArtShopImport::Log(const QString &zeile)
 void TArtShopImport::Run(const QList<TShopImportZeile> &liste, const TArtShopImportOptionen &o)
 {
     Importiert = Aktualisiert = Fehler = 0;
-    Abgebrochen = false;
     TZNObjHandle<TArtikel> artikel = TArtikel::GetObjHandle();
     artikel->AutoTransaction = artikel->AutoLock = artikel->AutoRefresh = true;
     artikel->VKNeuberechnen = 1;

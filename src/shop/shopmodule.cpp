@@ -38,12 +38,14 @@ TMenuEntry ImportEntry(const QString &caption, int order, const QString &windowC
 constexpr int kRightShopImport = 63; // "Artikelimport (os-/xtCommerce-Shop)"
 constexpr int kRightShopExport = 64; // "Artikelexport (os-/xtCommerce-Shop)"
 
-// The article object of the article window when that is the active list window.
+// The article object of the article window when that is the active list
+// window (the MDI area's current one, which it stays while another program
+// has the focus).
 const TZNDBObject *ActiveArtikelObject()
 {
     QWidget *aktiv = QApplication::activeWindow();
-    if (const QMdiArea *area = MainWindowRefs().MdiArea; area && area->activeSubWindow())
-        aktiv = area->activeSubWindow()->widget();
+    if (const QMdiArea *area = MainWindowRefs().MdiArea; area && area->currentSubWindow())
+        aktiv = area->currentSubWindow()->widget();
     const auto *form = qobject_cast<const TfrmZNBaseMDI *>(aktiv);
     const TFormClass *artikel = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel"));
     if (!form || !artikel || form->ClassName() != artikel->Name)

@@ -272,13 +272,17 @@ bool TfrmArtShopExport::HerstellerLaden()
 
 void TfrmArtShopExport::ImportListeLaden()
 {
-    {
+    // A failed read is shown; the list holds what arrived before it.
+    QString fehler;
+    try {
         const auto status = ShopStatus(QStringLiteral("Artikel des Shops werden geladen"));
-        if (!FShop->ReadArtikelList(chkImpBilder->isChecked()) && !FShop->LastError.isEmpty()) {
-            CloseStatusBox();
-            MsgBox(this, FShop->LastError, MB_OK | MB_ICONERROR);
-        }
+        if (!FShop->ReadArtikelList(chkImpBilder->isChecked()))
+            fehler = FShop->LastError;
+    } catch (const std::exception &e) {
+        fehler = ExceptionClassName(e) + QStringLiteral(": ") + QString::fromUtf8(e.what());
     }
+    if (!fehler.isEmpty())
+        MsgBox(this, fehler, MB_OK | MB_ICONERROR);
     FListe = ShopImportListe(FShop->ArtikelList, Slot(), rbImpAktive->isChecked());
     fraImportArtikel->Zeigen(FListe);
     ZeigeTexte();

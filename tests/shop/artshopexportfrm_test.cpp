@@ -10,6 +10,9 @@
 
 #include "base/zdmsgboxscript.h"
 #include "common/testsupport.h"
+#include "httpsupport/httpstub.h"
+#include "schema/btsetupbinobj.h"
+#include "shopclienttestsupport.h"
 #include "forms/zngridmodel.h"
 #include "model/artikelobj.h"
 #include "model/btobj_articles.h"
@@ -233,4 +236,27 @@ TEST_F(ArtShopFenster, ARunRefusesTheCloseAndStopsOnCancel)
                                               QStringLiteral("0 Artikel neu im Shop eingetragen\r\n0 Artikel im Shop "
                                                              "aktualisiert")}));
     EXPECT_EQ(Firma.Shop.Value(QStringLiteral("select count(*) from products")).toInt(), 0);
+}
+
+TEST_F(ArtShopFenster, ABrokenPictureIsShownAndTheListKeepsWhatCameBeforeIt)
+{
+    THttpStub server;
+    SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURL1"), server.Url(QStringLiteral("/shop/admin")));
+    const auto antwort = [&server](const QString &xml) { server.Queue({"200 OK", ShopXml(xml)}); };
+    antwort(QStringLiteral("<STATUS><STATUS_DATA><SCRIPT_VERSION_MAJOR>1</SCRIPT_VERSION_MAJOR><SCRIPT_VERSION_MINOR>"
+                           "13</SCRIPT_VERSION_MINOR></STATUS_DATA></STATUS>"));
+    antwort(QStringLiteral("<HERSTELLER/>"));
+    antwort(QStringLiteral("<HERSTELLER/>"));
+    antwort(QStringLiteral("<ARTIKEL><ARTIKEL_DATA><ID>17</ID><ARTIKELNR>K-1</ARTIKELNR><STATUS>1</STATUS></ARTIKEL_DATA>"
+                           "<ARTIKEL_DATA><ID>18</ID><ARTIKELNR>K-2</ARTIKELNR><BILD>*kein Bild*</BILD></ARTIKEL_DATA>"
+                           "</ARTIKEL>"));
+    auto form = MakeBaseForm<TfrmArtShopExport>();
+    form->InitImport();
+    form->btnWeiter->click();
+    ASSERT_EQ(form->pgcMain->currentWidget(), form->tsImport);
+    Answers.Answer(mrOk, QStringLiteral("EzdCoderError"));
+    form->btnWeiter->click();
+    ASSERT_EQ(form->pgcMain->currentWidget(), form->tsImportArtikel);
+    ASSERT_EQ(form->ImportListe().size(), 1);
+    EXPECT_EQ(form->ImportListe()[0].ARTIKELNR, QStringLiteral("K-1"));
 }

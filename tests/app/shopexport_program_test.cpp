@@ -5,7 +5,8 @@
 // the shop serves, the check then passes, and three articles of a group
 // below another one, with a manufacturer and a picture, reach the shop.
 // "Datenimport" / "Artikelimport (os-/xtCommerce-Shop)" brings them back
-// into the company after its articles are gone, linked to the shop again.
+// into the company after its articles are gone, linked to the shop again,
+// and the article window still open shows them.
 
 #include "programtest.h"
 
@@ -118,7 +119,6 @@ TEST_F(ShopExportProgram, ListedArticlesGoToAnEmptyShopAndComeBackIntoTheCompany
     EXPECT_TRUE(QFile::exists(shop.PictureFolder() + bild));
     EXPECT_EQ(Text(QStringLiteral("select count(*) from ARTIKEL where SHOPID starting with '1'")), QStringLiteral("3"));
     wizard->close();
-    Fenster<TfrmArtikel>()->close();
     Aufraeumen();
 
     // The company loses its articles; the import brings them back with their links.
@@ -148,6 +148,11 @@ TEST_F(ShopExportProgram, ListedArticlesGoToAnEmptyShopAndComeBackIntoTheCompany
     EXPECT_EQ(Spalte(QStringLiteral("select SHOPID from ARTIKEL order by ARTIKELNR")), verknuepft);
     EXPECT_EQ(TBoundStatement(Provider(), QStringLiteral("select BILD from ARTIKEL where ARTIKELNR='K-1'")).Value().toByteArray(),
               kStubJpeg);
+    // The article window, still open, was told to read its list again.
+    TfrmArtikel *artikelFenster = Fenster<TfrmArtikel>();
+    ASSERT_TRUE(artikelFenster);
+    EXPECT_EQ(QString::number(artikelFenster->Artikel()->Get_LFDNR()),
+              Text(QStringLiteral("select LFDNR from ARTIKEL where ARTIKELNR='K-1'")));
     wizard->close();
     Aufraeumen();
 }

@@ -150,7 +150,9 @@ TEST_F(ArtShopFenster, CategoriesPageMakesAMainCategoryOrPreselectsTheStoredOne)
     SysSetup().WriteInteger(QStringLiteral("ArtXMLExpDefaultCategorie"), 8);
     form->btnZurueck->click();
     form->btnZurueck->click();
-    form->ShopGewechselt();
+    // Closing the shop choice's list makes the next step check the shop and read its categories again.
+    form->cbShop->showPopup();
+    form->cbShop->hidePopup();
     form->btnWeiter->click();
     form->btnWeiter->click();
     EXPECT_EQ(Baum(form->tvKategorien),

@@ -14,6 +14,7 @@
 #include "shop/shopscriptkey.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ void ScriptAendern(TShopStub &shop, const std::function<QByteArray(QByteArray)> 
     file.close();
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(neu);
+}
+
+// An address on loopback where nothing listens.
+QString GeschlosseneAdresse()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("http://127.0.0.1:%1/admin").arg(server.serverPort());
 }
 
 } // namespace
@@ -51,6 +60,8 @@ TEST(ShopPruefung, TypeAddressKeyAndVersionDecideTheOutcomeAndItsMessage)
          TShopPruefErgebnis::Fehlgeschlagen, "Bei dem Scriptaufruf ist ein Fehler aufgetreten"},
         {"alt", [&] { ScriptAendern(firma.Shop, [](QByteArray s) { return s.replace("$version_minor = 13;", "$version_minor = 2;"); }); },
          TShopPruefErgebnis::Fehlgeschlagen, "Die Shop-Schnittstelle ist nicht mehr aktuell und muss nun aktualisiert werden."},
+        {"unerreichbar", [&] { SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURL1"), GeschlosseneAdresse()); },
+         TShopPruefErgebnis::Fehlgeschlagen, "Bei dem Scriptaufruf ist ein Fehler aufgetreten"},
         {"fehlt", [&] { QFile::remove(firma.Shop.Root() + QStringLiteral("/admin/bt_script.php")); },
          TShopPruefErgebnis::Fehlgeschlagen, "Die Shop-Schnittstelle ist noch nicht vorhanden, bzw. die Shop-URL ist nicht korrekt.\r\n"},
     };

@@ -119,8 +119,12 @@ void TfrmArtShopExport::SaveSettings()
     setup.WriteBool(QStringLiteral("ArtXMLExpSetShopArtikelFlag"), chkExpShopArtikel->isChecked());
     setup.WriteString(QStringLiteral("ArtXMLExpTextfeld"), QString::number(cbExpTextfeld->currentData().toInt()));
     setup.WriteInteger(QStringLiteral("ArtXMLExpFFHersteller"), cbExpFFHersteller->currentData().toInt());
-    const QTreeWidgetItem *kategorie = tvKategorien->currentItem();
-    setup.WriteInteger(QStringLiteral("ArtXMLExpDefaultCategorie"), kategorie ? kategorie->data(0, Qt::UserRole).toInt() : 0);
+    // A wizard that never showed the shop's categories keeps the one chosen before.
+    if (tvKategorien->topLevelItemCount() > 0) {
+        const QTreeWidgetItem *kategorie = tvKategorien->currentItem();
+        setup.WriteInteger(QStringLiteral("ArtXMLExpDefaultCategorie"),
+                           kategorie ? kategorie->data(0, Qt::UserRole).toInt() : 0);
+    }
 
     ShopRadioSchreiben(QStringLiteral("ArtXMLImpDatenmenge"), {{rbImpAlle, "A"}, {rbImpAktive, "S"}});
     ShopRadioSchreiben(QStringLiteral("ArtXMLImpOverwrite"), {{rbImpBehalten, "N"}, {rbImpUeberschreiben, "J"}});

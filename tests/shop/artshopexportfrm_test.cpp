@@ -120,6 +120,10 @@ TEST_F(ArtShopFenster, TheScriptSavedIntoAFolderCarriesTheSlotsKey)
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     const QByteArray text = script.readAll();
     EXPECT_TRUE(text.contains("$script_key = '" + Firma.Shop.Key.toLatin1() + "';"));
+    // Without the categories page the category chosen before stays.
+    SysSetup().WriteInteger(QStringLiteral("ArtXMLExpDefaultCategorie"), 5);
+    form.reset();
+    EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("ArtXMLExpDefaultCategorie")), 5);
 }
 
 TEST_F(ArtShopFenster, CategoriesPageMakesAMainCategoryOrPreselectsTheStoredOne)

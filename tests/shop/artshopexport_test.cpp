@@ -15,6 +15,9 @@
 #include "shop/oscscriptshop.h"
 #include "shopclienttestsupport.h"
 
+#include "schema/boundstatement.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -207,5 +210,24 @@ TEST_F(ArtShopExport, GrossPricesAreRoundedNetPricesSentAsTheyAre)
         for (const char *feld : {"Artikel_Preis", "Artikel_Preis2", "Artikel_Preis3", "Artikel_Preis4", "Artikel_Menge"})
             gesendet << QString::fromLatin1(request.Value(feld));
         EXPECT_EQ(gesendet, c.Preise) << c.Brutto;
+    }
+}
+
+TEST_F(ArtShopExport, AnArticleWithoutPictureTakesItsGroupsPictureOnlyWhenAsked)
+{
+    const int gruppe = Firma.Gruppe(QStringLiteral("Becher"));
+    TBoundStatement(Firma.Db.Provider(), QStringLiteral("update ARTGRUP set BILD=:BILD where LFDNR=:LFDNR"))
+        .Exec({{QStringLiteral("BILD"), kStubGif}, {QStringLiteral("LFDNR"), gruppe}});
+    Firma.Db.Artikel(QStringLiteral("B-1"), QStringLiteral("SHOPARTIKEL='J', GRUPPELFDNR=%1").arg(gruppe));
+    for (const bool gruppenbild : {false, true}) {
+        Firma.Shop.Exec(QStringLiteral("delete from products"));
+        Optionen.KategorieBild = gruppenbild;
+        Lauf(Optionen);
+        // Without a picture the script names its placeholder.
+        const QString bild = ShopWert(QStringLiteral("select coalesce(products_image, '') from products"));
+        EXPECT_EQ(bild != QLatin1String("no_picture.gif"), gruppenbild) << bild.toStdString();
+        if (gruppenbild) {
+            EXPECT_TRUE(bild.endsWith(QStringLiteral(".gif")) && QFile::exists(Firma.Shop.PictureFolder() + bild));
+        }
     }
 }

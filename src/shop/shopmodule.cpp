@@ -1,8 +1,14 @@
 #include "shop/shopmodule.h"
 
 #include "forms/moduleregistry.h"
+#include "forms/znmainrefs.h"
+#include "shop/artshopexportfrm.h"
 #include "shop/atrxmlimpauftragfrm.h"
 #include "shop/atrxmlimportfrm.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -29,6 +35,47 @@ TMenuEntry ImportEntry(const QString &caption, int order, const QString &windowC
     return entry;
 }
 
+constexpr int kRightShopImport = 63; // "Artikelimport (os-/xtCommerce-Shop)"
+constexpr int kRightShopExport = 64; // "Artikelexport (os-/xtCommerce-Shop)"
+
+// The article object of the article window when that is the active list
+// window (the MDI area's current one, which it stays while another program
+// has the focus).
+const TZNDBObject *ActiveArtikelObject()
+{
+    QWidget *aktiv = QApplication::activeWindow();
+    if (const QMdiArea *area = MainWindowRefs().MdiArea; area && area->currentSubWindow())
+        aktiv = area->currentSubWindow()->widget();
+    const auto *form = qobject_cast<const TfrmZNBaseMDI *>(aktiv);
+    const TFormClass *artikel = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel"));
+    if (!form || !artikel || form->ClassName() != artikel->Name)
+        return nullptr;
+    return form->ActiveZNDBObj;
+}
+
+void OpenShopExchange(bool export_)
+{
+    const TZNDBObject *artikel = export_ ? ActiveArtikelObject() : nullptr;
+    auto *form = GetMDIForm<TfrmArtShopExport>(nullptr);
+    if (!form)
+        return;
+    if (!export_) {
+        form->InitImport();
+        return;
+    }
+    form->InitExport();
+    if (artikel)
+        form->CopyArtikelFilter(*artikel);
+}
+
+TMenuEntry ShopExchangeEntry(const QString &subMenu, const QString &caption, int order, int right, bool export_)
+{
+    TMenuEntry entry = ImportEntry(caption, order, QStringLiteral("TfrmArtShopExport"), [export_] { OpenShopExchange(export_); });
+    entry.SubMenu = subMenu;
+    entry.RightIdent = right;
+    return entry;
+}
+
 } // namespace
 
 void RegisterShopModule()
@@ -36,6 +83,11 @@ void RegisterShopModule()
     TModuleRegistry &registry = ModuleRegistry();
     registry.RegisterWindowClass(TFormClass::Of<TfrmAtrXMLImport>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmAtrXMLImpAuftrag>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmArtShopExport>());
+    registry.AddMenuEntry(ShopExchangeEntry(kDatenimport, QStringLiteral("Artikelimport (os-/xtCommerce-Shop)"), 15,
+                                            kRightShopImport, false));
+    registry.AddMenuEntry(ShopExchangeEntry(QStringLiteral("Datenexport"), QStringLiteral("Artikelexport (os-/xtCommerce-Shop)"),
+                                            31, kRightShopExport, true));
     const QString import = QStringLiteral("TfrmAtrXMLImport");
     registry.AddMenuEntry(ImportEntry(QStringLiteral("Aufträge/Bestellungen (Internet)"), 20, import,
                                       [] { OpenXMLImport(&TfrmAtrXMLImport::ActivateInternet); },

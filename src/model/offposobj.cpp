@@ -9,6 +9,7 @@
 #include "model/datumsteile.h"
 #include "model/filtersource.h"
 #include "model/lfdnrfilter.h"
+#include "model/mahntermine.h"
 #include "model/modelclock.h"
 #include "model/rowlookup.h"
 #include "schema/btobjmodell.h"
@@ -266,30 +267,42 @@ bool TCustomOffpos::isBestellung() const
     return Get_ATRART() == QStringLiteral("B");
 }
 
-int TCustomOffpos::CalcMahnstufe(QDateTime &ab) const
+int FaelligeMahnstufe(const TMahnTermine &termine, const QDateTime &heute, QDateTime &ab)
 {
     ab = QDateTime();
-    if (OffposDateSet(Get_MAHNDATUM5()))
+    if (OffposDateSet(termine.Mahndatum[4]))
         return 0;
-    const QDateTime referenz = OffposDateSet(Get_ATRVALUTA()) ? Get_ATRVALUTA() : Get_RGDATUM();
-    const QDateTime zahlbarBis = Get_ZAHLBARBIS();
-    const QDateTime mahndaten[] = {Get_MAHNDATUM1(), Get_MAHNDATUM2(), Get_MAHNDATUM3(), Get_MAHNDATUM4()};
-    const int tage[] = {Get_ADRMAHNTAGE1(), Get_ADRMAHNTAGE2(), Get_ADRMAHNTAGE3(), Get_ADRMAHNTAGE4(), kOffposTage5};
+    const QDateTime referenz = OffposDateSet(termine.Valuta) ? termine.Valuta : termine.Rgdatum;
+    const int tage[] = {termine.Mahntage[0], termine.Mahntage[1], termine.Mahntage[2], termine.Mahntage[3],
+                        kOffposTage5};
 
     // The first level whose letter was not sent yet, measured from the one before.
     int stufe = 1;
-    QDateTime basis = OffposDateSet(zahlbarBis) ? zahlbarBis : referenz;
-    while (stufe < 5 && OffposDateSet(mahndaten[stufe - 1])) {
-        basis = mahndaten[stufe - 1];
+    QDateTime basis = OffposDateSet(termine.ZahlbarBis) ? termine.ZahlbarBis : referenz;
+    while (stufe < 5 && OffposDateSet(termine.Mahndatum[size_t(stufe - 1)])) {
+        basis = termine.Mahndatum[size_t(stufe - 1)];
         ++stufe;
     }
-    const QDateTime today = ModelToday();
     const QDateTime faellig = OffposDay(basis).addDays(tage[stufe - 1]);
     // Nothing is due before the first interval after the due date has passed.
-    if (today <= faellig || today < OffposDay(zahlbarBis).addDays(tage[0]))
+    if (heute <= faellig || heute < OffposDay(termine.ZahlbarBis).addDays(tage[0]))
         return 0;
     ab = faellig;
     return stufe;
+}
+
+TMahnTermine MahnTermine(const TCustomOffpos &op)
+{
+    return {{op.Get_MAHNDATUM1(), op.Get_MAHNDATUM2(), op.Get_MAHNDATUM3(), op.Get_MAHNDATUM4(), op.Get_MAHNDATUM5()},
+            op.Get_ATRVALUTA(),
+            op.Get_RGDATUM(),
+            op.Get_ZAHLBARBIS(),
+            {op.Get_ADRMAHNTAGE1(), op.Get_ADRMAHNTAGE2(), op.Get_ADRMAHNTAGE3(), op.Get_ADRMAHNTAGE4()}};
+}
+
+int TCustomOffpos::CalcMahnstufe(QDateTime &ab) const
+{
+    return FaelligeMahnstufe(MahnTermine(*this), ModelToday(), ab);
 }
 
 TBcd TCustomOffpos::CalcOffenerBetrag() const

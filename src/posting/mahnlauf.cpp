@@ -2,14 +2,144 @@
 
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
+#include "db/dataset.h"
 #include "db/field.h"
+#include "db/znprovider.h"
 #include "model/btobj.h"
+#include "model/mahntermine.h"
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "model/prglib.h"
+#include "schema/boundstatement.h"
 
+#include <QScopeGuard>
 
 namespace {
+
+// The columns of a sales item the run and its interest read. The run takes
+// them from one select of just these columns (the open-item object reads
+// every column of the item, its document and its address); a single item
+// takes them from the object's row. The address shown is the document's, or
+// the address's own for an item without document, as the object shows it.
+struct TMahnPosten {
+    qint64 Lfdnr = 0;
+    qint64 AuftragLfdnr = 0;
+    qint64 KundenLfdnr = 0;
+    bool Uneinbringlich = false;
+    bool Mahnsperre = false;
+    TMahnTermine Termine;
+    int ZahlungIn = 0;
+    TBcd OffenerBetrag, Mahngebuehr, MahnzinsBetrag, Skontobetrag;
+    QString Kundennr, Vorname, Name, Name2, Auftragnr;
+};
+
+TMahnPosten MahnPosten(const TCustomOffpos &op)
+{
+    TMahnPosten p;
+    p.Lfdnr = op.Get_LFDNR();
+    p.AuftragLfdnr = op.Get_AUFTRAGLFDNR();
+    p.KundenLfdnr = op.Get_KUNDENLFDNR();
+    p.Uneinbringlich = op.Get_UNEINBRINGLICH();
+    p.Mahnsperre = op.Get_ADRMAHNSPERRE();
+    p.Termine = MahnTermine(op);
+    p.ZahlungIn = op.Get_ZAHLUNGIN();
+    p.OffenerBetrag = op.Get_BCD_OFFENERBETRAG();
+    p.Mahngebuehr = op.Get_BCD_MAHNGEBUEHR();
+    p.MahnzinsBetrag = op.Get_BCD_MAHNZINSBETRAG();
+    p.Skontobetrag = op.Get_BCD_SKONTOBETRAG();
+    p.Kundennr = op.Get_clcKUNDENNR();
+    p.Vorname = op.Get_clcVORNAME();
+    p.Name = op.Get_clcNAME();
+    p.Name2 = op.Get_clcNAME2();
+    p.Auftragnr = op.Get_ATRAUFTRAGNR();
+    return p;
+}
+
+// The sales items in the order of the open-item object under the run's order
+// (the document's customer number, then the invoice date), the record number
+// settling ties; the columns in the order MahnlaufPostenLesen reads them.
+const char *const kMahnlaufPosten =
+    "select OFFPOS.LFDNR, OFFPOS.AUFTRAGLFDNR, OFFPOS.KUNDENLFDNR, OFFPOS.UNEINBRINGLICH, ADR.MAHNSPERRE, "
+    "OFFPOS.MAHNDATUM1, OFFPOS.MAHNDATUM2, OFFPOS.MAHNDATUM3, OFFPOS.MAHNDATUM4, OFFPOS.MAHNDATUM5, ATR.VALUTA, "
+    "OFFPOS.RGDATUM, OFFPOS.ZAHLBARBIS, ADR.MAHNTAGE1, ADR.MAHNTAGE2, ADR.MAHNTAGE3, ADR.MAHNTAGE4, "
+    "OFFPOS.ZAHLUNGIN, OFFPOS.OFFENERBETRAG, OFFPOS.MAHNGEBUEHR, OFFPOS.MAHNZINSBETRAG, OFFPOS.SKONTOBETRAG, "
+    "ATR.AUFTRAGNR, ATR.KUNDENNR, ATR.VORNAME, ATR.NAME, ATR.NAME2, ADR.NR, ADR.VORNAME, ADR.NAME, ADR.NAME2 "
+    "from OFFPOS left outer join AUFTRAG ATR on OFFPOS.AUFTRAGLFDNR=ATR.LFDNR "
+    "left outer join ADRESSEN ADR on OFFPOS.KUNDENLFDNR=ADR.LFDNR where OFFPOS.ART='A' "
+    "order by ATR.KUNDENNR collate ISO8859_1, OFFPOS.RGDATUM, OFFPOS.LFDNR";
+
+// Read through the fields as the object reads its own: the same NULLs, "J"
+// flags and decimals.
+TMahnPosten MahnlaufPostenLesen(const TDataSet &rows)
+{
+    int i = 0;
+    const auto next = [&rows, &i]() -> const TField & { return rows.Fields()[i++]; };
+    TMahnPosten p;
+    p.Lfdnr = next().AsLargeInt();
+    p.AuftragLfdnr = next().AsLargeInt();
+    p.KundenLfdnr = next().AsLargeInt();
+    p.Uneinbringlich = next().AsString() == u"J";
+    p.Mahnsperre = next().AsString() == u"J";
+    for (QDateTime &datum : p.Termine.Mahndatum)
+        datum = next().AsDateTime();
+    p.Termine.Valuta = next().AsDateTime();
+    p.Termine.Rgdatum = next().AsDateTime();
+    p.Termine.ZahlbarBis = next().AsDateTime();
+    for (int &tage : p.Termine.Mahntage)
+        tage = next().AsInteger();
+    p.ZahlungIn = next().AsInteger();
+    p.OffenerBetrag = next().AsBcd();
+    p.Mahngebuehr = next().AsBcd();
+    p.MahnzinsBetrag = next().AsBcd();
+    p.Skontobetrag = next().AsBcd();
+    p.Auftragnr = next().AsString();
+    const bool beleg = p.AuftragLfdnr != 0;
+    QString *anschrift[] = {&p.Kundennr, &p.Vorname, &p.Name, &p.Name2};
+    for (QString *feld : anschrift) {
+        const QString wert = next().AsString();
+        if (beleg)
+            *feld = wert;
+    }
+    for (QString *feld : anschrift) {
+        const QString wert = next().AsString();
+        if (!beleg)
+            *feld = wert;
+    }
+    return p;
+}
+
+std::vector<TMahnPosten> MahnlaufPosten(TZNDBProvider &provider)
+{
+    TBoundStatement abfrage(provider, QString::fromLatin1(kMahnlaufPosten));
+    TDataSet &rows = abfrage.Query().Dataset();
+    rows.Open();
+    const auto close = qScopeGuard([&rows] { rows.Close(); });
+    std::vector<TMahnPosten> posten;
+    for (; !rows.Eof(); rows.Next())
+        posten.push_back(MahnlaufPostenLesen(rows));
+    return posten;
+}
+
+int MahnlaufStufe(const TMahnPosten &p, const QDateTime &heute, QDateTime &faelligAm)
+{
+    faelligAm = QDateTime();
+    if (p.Mahnsperre || p.KundenLfdnr == 0)
+        return 0;
+    const int stufe = FaelligeMahnstufe(p.Termine, heute, faelligAm);
+    return stufe >= 1 && stufe <= 5 ? stufe : 0;
+}
+
+TMahnZins MahnZinsen(const TMahnPosten &p, const TBcd &satz, const QDateTime &bis)
+{
+    TMahnZins zins;
+    zins.Satz = satz;
+    const QDateTime basis = MahnDatumGesetzt(p.Termine.Valuta) ? p.Termine.Valuta
+                                                               : p.Termine.Rgdatum.addDays(p.ZahlungIn);
+    zins.Tage = MahnZinsTage(bis, basis);
+    zins.Betrag = p.OffenerBetrag == TBcd() ? p.MahnzinsBetrag
+                                            : MyRoundGPreis(MahnZinsBetrag(p.OffenerBetrag, zins.Tage, satz));
+    return zins;
+}
 
 // The customer's collected items: the highest level due and the total.
 struct TMLKOP {
@@ -27,6 +157,7 @@ struct TMahnlaufDurchgang {
     TCustomOffpos &Op;
     const TMahnParaStufen &Stufen;
     const TMahnlaufFortschritt &Fortschritt;
+    const QDateTime Heute;
     std::map<qint64, TMLKOP> Kunden;
     std::vector<TKandidat> Kandidaten;
     std::size_t Posten = 0;
@@ -42,21 +173,20 @@ struct TMahnlaufDurchgang {
     // First pass: the due test of every item, the customers' totals and
     // highest levels, and the row of every item that may be listed. The
     // second pass works on these rows: the due test gives the same answer
-    // for the same item, so the object is read once.
-    void Sammeln()
+    // for the same item, so the items are read once.
+    void Sammeln(const std::vector<TMahnPosten> &posten)
     {
-        for (Op.First(); !Op.Eof(); Op.Next()) {
+        for (const TMahnPosten &p : posten) {
             Schritt();
             ++Posten;
             QDateTime faelligAm;
-            const int stufe = Op.Get_UNEINBRINGLICH() ? 0 : MahnlaufStufe(Op, faelligAm);
+            const int stufe = p.Uneinbringlich ? 0 : MahnlaufStufe(p, Heute, faelligAm);
             if (stufe == 0 || !Stufen.count(stufe))
                 continue;
-            TMLKOP &kunde = Kunden[Op.Get_KUNDENLFDNR()];
-            kunde.Summe = kunde.Summe + Op.Get_BCD_OFFENERBETRAG() + Op.Get_BCD_MAHNGEBUEHR()
-                          + Op.Get_BCD_MAHNZINSBETRAG();
+            TMLKOP &kunde = Kunden[p.KundenLfdnr];
+            kunde.Summe = kunde.Summe + p.OffenerBetrag + p.Mahngebuehr + p.MahnzinsBetrag;
             kunde.Stufe = std::max(kunde.Stufe, stufe);
-            Kandidaten.push_back({Zeile(stufe, faelligAm), Op.Get_BCD_SKONTOBETRAG() > TBcd()});
+            Kandidaten.push_back({Zeile(p, stufe, faelligAm), p.Skontobetrag > TBcd()});
         }
     }
 
@@ -84,20 +214,20 @@ struct TMahnlaufDurchgang {
             == mrYes;
     }
 
-    TMahnlaufZeile Zeile(int stufe, const QDateTime &faelligAm) const
+    TMahnlaufZeile Zeile(const TMahnPosten &p, int stufe, const QDateTime &faelligAm) const
     {
         TMahnlaufZeile z;
-        z.OffposLfdnr = Op.Get_LFDNR();
-        z.AuftragLfdnr = Op.Get_AUFTRAGLFDNR();
-        z.KundenLfdnr = Op.Get_KUNDENLFDNR();
-        z.Kundennr = Op.Get_clcKUNDENNR();
-        z.Vorname = Op.Get_clcVORNAME();
-        z.Name = Op.Get_clcNAME();
-        z.Name2 = Op.Get_clcNAME2();
-        z.Auftragnr = z.AuftragLfdnr != 0 ? Op.Get_ATRAUFTRAGNR() : QStringLiteral("< keine >");
-        z.Datum = Op.Get_RGDATUM();
+        z.OffposLfdnr = p.Lfdnr;
+        z.AuftragLfdnr = p.AuftragLfdnr;
+        z.KundenLfdnr = p.KundenLfdnr;
+        z.Kundennr = p.Kundennr;
+        z.Vorname = p.Vorname;
+        z.Name = p.Name;
+        z.Name2 = p.Name2;
+        z.Auftragnr = z.AuftragLfdnr != 0 ? p.Auftragnr : QStringLiteral("< keine >");
+        z.Datum = p.Termine.Rgdatum;
         z.FaelligAm = faelligAm;
-        z.OffenerBetrag = Op.Get_BCD_OFFENERBETRAG();
+        z.OffenerBetrag = p.OffenerBetrag;
         z.Mahnstufe = stufe;
         const TMahnParaStufe &para = Stufen.at(stufe);
         z.HatGebuehr = para.Gebuehr > TBcd();
@@ -105,12 +235,13 @@ struct TMahnlaufDurchgang {
             z.Mahngebuehr = para.Gebuehr;
         z.HatZinsen = para.Zinsen > TBcd();
         if (z.HatZinsen)
-            z.Zinsen = MahnZinsen(Op, para.Zinsen, ModelToday());
+            z.Zinsen = MahnZinsen(p, para.Zinsen, Heute);
         return z;
     }
 
     // Second pass: the customers' minimums, the discount question and the
-    // dropped discounts (the row is made again from the changed item).
+    // dropped discounts (the item is opened on its own and its row made
+    // again from the changed item).
     void Auflisten(std::vector<TMahnlaufZeile> &liste)
     {
         // The items the first pass dropped are done at once.
@@ -122,10 +253,10 @@ struct TMahnlaufDurchgang {
                 continue;
             if (k.Skonto) {
                 SkontoFrage();
-                if (SkontoLoeschen && Op.FindLfdnr(k.Zeile.OffposLfdnr)) {
+                if (SkontoLoeschen && Op.OpenLfdnr(k.Zeile.OffposLfdnr)) {
                     OpSkontoLoeschen(Op, true);
                     Op.Post();
-                    k.Zeile = Zeile(k.Zeile.Mahnstufe, k.Zeile.FaelligAm);
+                    k.Zeile = Zeile(MahnPosten(Op), k.Zeile.Mahnstufe, k.Zeile.FaelligAm);
                 }
             }
             liste.push_back(k.Zeile);
@@ -158,23 +289,12 @@ TMahnParaStufen MahnParaLesen()
 
 TMahnZins MahnZinsen(const TCustomOffpos &op, const TBcd &satz, const QDateTime &bis)
 {
-    TMahnZins zins;
-    zins.Satz = satz;
-    const QDateTime basis =
-        MahnDatumGesetzt(op.Get_ATRVALUTA()) ? op.Get_ATRVALUTA() : op.Get_RGDATUM().addDays(op.Get_ZAHLUNGIN());
-    zins.Tage = MahnZinsTage(bis, basis);
-    const TBcd offen = op.Get_BCD_OFFENERBETRAG();
-    zins.Betrag = offen == TBcd() ? op.Get_BCD_MAHNZINSBETRAG() : MyRoundGPreis(MahnZinsBetrag(offen, zins.Tage, satz));
-    return zins;
+    return MahnZinsen(MahnPosten(op), satz, bis);
 }
 
 int MahnlaufStufe(const TCustomOffpos &op, QDateTime &faelligAm)
 {
-    faelligAm = QDateTime();
-    if (op.Get_ADRMAHNSPERRE() || op.Get_KUNDENLFDNR() == 0)
-        return 0;
-    const int stufe = op.CalcMahnstufe(faelligAm);
-    return stufe >= 1 && stufe <= 5 ? stufe : 0;
+    return MahnlaufStufe(MahnPosten(op), ModelToday(), faelligAm);
 }
 
 void OpSkontoLoeschen(TCustomOffpos &op, bool mitTage)
@@ -193,16 +313,14 @@ void MahnlaufErstellen(std::vector<TMahnlaufZeile> &liste, const TMahnlaufFortsc
 {
     liste.clear();
     const TMahnParaStufen stufen = MahnParaLesen();
+    // The object serves the items whose discount is dropped; the run reads
+    // the items through its own select.
     TZNObjHandle<TOffposAtr> op = TOffposAtr::GetObjHandle();
-    op->OrderBy({TZNDBObject::OrderByFieldData(QStringLiteral("ATRKUNDENNR"), false),
-                 TZNDBObject::OrderByFieldData(QStringLiteral("RGDATUM"), false)},
-                QStringLiteral("ISO8859_1"));
-    // The next taker's Init sets the object's own order again.
-    op->Open();
+    const std::vector<TMahnPosten> posten = MahnlaufPosten(op->ZNDBProvider());
     if (fortschritt.Start)
-        fortschritt.Start(op->GetCount() * 2);
-    TMahnlaufDurchgang durchgang{*op, stufen, fortschritt, {}, {}, 0, false, false};
-    durchgang.Sammeln();
+        fortschritt.Start(int(posten.size()) * 2);
+    TMahnlaufDurchgang durchgang{*op, stufen, fortschritt, ModelToday(), {}, {}, 0, false, false};
+    durchgang.Sammeln(posten);
     TObjectTransaction transaktion(*op);
     try {
         durchgang.Auflisten(liste);

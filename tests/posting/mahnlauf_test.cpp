@@ -147,6 +147,38 @@ TEST_F(Mahnlauf, AZeroOpenAmountKeepsItsStoredInterest)
     EXPECT_EQ(liste[0].Zinsen.Tage, 43);
 }
 
+// The run reads its items through a select of its own: a row shows what the
+// open-item object shows of the item (the document's customer and name, the
+// address's own for an item without document) and the interest runs from the
+// document's value date.
+TEST_F(Mahnlauf, TheRowsShowWhatTheOpenItemObjectShows)
+{
+    const int rg = Rechnung(QStringLiteral("R1"), QStringLiteral("KUNDENNR='9999', NAME='Belegname', "
+                                                                 "VALUTA='2026-02-10'"));
+    const int mitBeleg = Posten(Kunde, "100", Stufe2() + QStringLiteral(", AUFTRAGLFDNR=%1").arg(rg));
+    const int ohneBeleg = Posten(Kunde, "100", Stufe2());
+    const auto liste = Lauf();
+    // An item without document has no document's customer number and comes first.
+    ASSERT_EQ(Posten(liste), (QList<qint64>{ohneBeleg, mitBeleg}));
+    EXPECT_EQ(liste[1].Kundennr, QStringLiteral("9999"));
+    EXPECT_EQ(liste[1].Name, QStringLiteral("Belegname"));
+    EXPECT_EQ(liste[0].Kundennr, QStringLiteral("4711"));
+    EXPECT_EQ(liste[0].Zinsen.Tage, 43);
+    EXPECT_EQ(liste[1].Zinsen.Tage, 33);
+    for (const TMahnlaufZeile &z : liste) {
+        const auto op = Offen(int(z.OffposLfdnr));
+        QDateTime ab;
+        EXPECT_EQ(z.Mahnstufe, op->CalcMahnstufe(ab));
+        EXPECT_EQ(z.FaelligAm, ab);
+        EXPECT_EQ(z.Kundennr, op->Get_clcKUNDENNR());
+        EXPECT_EQ(QStringList({z.Vorname, z.Name, z.Name2}),
+                  QStringList({op->Get_clcVORNAME(), op->Get_clcNAME(), op->Get_clcNAME2()}));
+        EXPECT_EQ(z.Auftragnr, z.AuftragLfdnr ? op->Get_ATRAUFTRAGNR() : QStringLiteral("< keine >"));
+        EXPECT_EQ(z.Datum, op->Get_RGDATUM());
+        EXPECT_EQ(z.Zinsen.Betrag, MahnZinsen(*op, Bcd("12"), ModelToday()).Betrag);
+    }
+}
+
 TEST_F(Mahnlauf, TheDiscountQuestionIsAskedOncePerRun)
 {
     const int ohne = Posten(Kunde, "100", Stufe2());

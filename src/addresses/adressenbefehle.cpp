@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QUrl>
@@ -62,8 +63,12 @@ const char *const kTelefonFelder[4] = {"TELEFON1", "TELEFON2", "TELEFON3", "FAX"
 QUrl InternetUrl(const QString &eingabe)
 {
     const QString text = eingabe.trimmed();
+    // Another scheme ("file:", "javascript:") is refused, not made a host name.
+    static const QRegularExpression anderesSchema(QStringLiteral("^[A-Za-z][A-Za-z0-9+-]*:"));
     const bool schema = text.startsWith(QStringLiteral("http:"), Qt::CaseInsensitive)
                         || text.startsWith(QStringLiteral("https:"), Qt::CaseInsensitive);
+    if (!schema && anderesSchema.match(text).hasMatch())
+        return {};
     const QUrl url(schema ? text : QStringLiteral("http://") + text, QUrl::StrictMode);
     const QString s = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (s != u"http" && s != u"https"))

@@ -6,6 +6,7 @@
 #include "db/zndbobject.h"
 #include "forms/zndbedits.h"
 #include "model/adressen.h"
+#include "schema/boundstatement.h"
 #include "schema/btglobalsmod.h"
 #include "schema/markobj.h"
 
@@ -55,7 +56,18 @@ bool TfrmGruppenEdit::CanPost()
 {
     const TZNDBObject *gruppen = ZNDBObject();
     const TField *kurzbez = gruppen ? gruppen->FindField(QStringLiteral("KURZBEZ")) : nullptr;
-    if (kurzbez && kurzbez->AsString().trimmed().isEmpty()) {
+    const TField *lfdnr = gruppen ? gruppen->FindField(QStringLiteral("LFDNR")) : nullptr;
+    // The table does not refuse a taken short name itself: the group text of
+    // the addresses would no longer tell two groups apart.
+    const bool vergeben = kurzbez && lfdnr
+                          && SelectValue(gruppen->ZNDBProvider(),
+                                         QStringLiteral("select count(*) from GRUPPEN where upper(trim(KURZBEZ))="
+                                                        "upper(trim(cast(:KURZBEZ as varchar(100)))) and LFDNR<>:LFDNR"),
+                                         {{QStringLiteral("KURZBEZ"), kurzbez->AsString()},
+                                          {QStringLiteral("LFDNR"), lfdnr->AsLargeInt()}})
+                                     .toInt()
+                                 > 0;
+    if (kurzbez && (kurzbez->AsString().trimmed().isEmpty() || vergeben)) {
         dbedtKurzbez->setFocus();
         MsgBox(this, KeinName, MB_OK | MB_ICONWARNING);
         return false;

@@ -2,6 +2,7 @@
 
 #include "addresses/gruppenfrm.h"
 #include "base/format.h"
+#include "base/profiler.h"
 #include "base/zdappexception.h"
 #include "db/znfilter.h"
 #include "forms/btmod.h"
@@ -285,6 +286,9 @@ int TfrmGruppenAdrAssi::Markieren(TMark &marks, bool gefiltert)
 
 void TfrmGruppenAdrAssi::Ausfuehren()
 {
+    // The run's duration goes to the diagnosis log, also after an error.
+    StartProfiler();
+    const auto gemessen = qScopeGuard([] { StopProfiler(false); });
     Zusammenfassung();
     TMark marks(&FAdressen->ZNDBProvider());
     marks.Set_Benutzerkuerzel(FMarkIncl->Benutzerkuerzel());

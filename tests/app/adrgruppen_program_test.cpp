@@ -2,7 +2,7 @@
 // its group, the group given by its "..." window, the listed customers
 // assigned a second group, the wizard marking by it, the address copied to
 // the clipboard and the copy moved to the suppliers; the group list opens
-// in developer mode.
+// from its menu entry in developer mode.
 
 #include "programtest.h"
 
@@ -11,6 +11,7 @@
 #include "addresses/gruppenadrassifrm.h"
 #include "addresses/gruppenfrm.h"
 #include "addresses/kundenfrm.h"
+#include "base/diagnosissink.h"
 #include "base/zdmsgboxscript.h"
 #include "forms/moduleregistry.h"
 #include "mainwindow/mainprogram.h"
@@ -28,8 +29,12 @@ TEST_F(AdrGruppenProgram, GroupsCopyWizardAndClipboardInTheCustomerWindow)
 {
     TScriptedAnswerer answers;
     answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    // Developer mode, in which "Stammdaten" offers "Gruppen".
+    PrgData().DebugMode = true;
+    const auto normal = qScopeGuard([] { PrgData().DebugMode = false; });
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
+    PrgData().DebugMode = true;
     Exec(QStringLiteral("insert into GRUPPEN (LFDNR, KURZBEZ) values (9001, 'GA')"));
     Exec(QStringLiteral("insert into GRUPPEN (LFDNR, KURZBEZ) values (9002, 'GB')"));
     Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT, PLZ) values (9101, 'K', '     100', 'Zeller', "
@@ -90,8 +95,14 @@ TEST_F(AdrGruppenProgram, GroupsCopyWizardAndClipboardInTheCustomerWindow)
     assistent->rbtMarkInclAll->setChecked(true);
     for (int i = 0; i < 4; ++i)
         assistent->Weiter();
+    QStringList diagnose;
+    const TDiagnosisSink vorher =
+        SetDiagnosisSink([&diagnose](const QString &tag, const QString &text) { diagnose << tag + u':' + text; });
     assistent->Ausfuehren();
+    SetDiagnosisSink(vorher);
     EXPECT_TRUE(assistent->lblErgebnis->text().startsWith(u"Es wurden 2 Adressen markiert."));
+    // The run's duration in the diagnosis log.
+    EXPECT_EQ(diagnose.filter(QStringLiteral("Profiler:")).size(), 1) << diagnose.join(u'\n').toStdString();
     EXPECT_EQ(Spalte(QStringLiteral("select MADRESSENLFDNR from MARK where MADRESSENLFDNR in (9101, %1) order by 1")
                          .arg(kopie)),
               (QStringList{QString::number(kopie), QStringLiteral("9101")}));
@@ -103,12 +114,12 @@ TEST_F(AdrGruppenProgram, GroupsCopyWizardAndClipboardInTheCustomerWindow)
     w->actVerschieben[1]->trigger();
     EXPECT_EQ(Text(QStringLiteral("select ART from ADRESSEN where LFDNR=%1").arg(kopie)), u"L");
 
-    // "Gruppen" in developer mode.
-    PrgData().DebugMode = true;
-    const auto normal = qScopeGuard([] { PrgData().DebugMode = false; });
-    const TFormClass *klasse = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmGruppen"));
-    ASSERT_TRUE(klasse);
-    EXPECT_TRUE(GetMDIForm(*klasse, nullptr, 0, 0, false));
+    // "Gruppen" of "Stammdaten" in developer mode.
+    QAction *gruppenEintrag = program.Main().findChild<QAction *>(QStringLiteral("TfrmGruppen"));
+    ASSERT_TRUE(gruppenEintrag);
+    EXPECT_TRUE(gruppenEintrag->isVisible());
+    gruppenEintrag->trigger();
+    EXPECT_TRUE(Fenster<TfrmGruppen>());
     for (const auto &form : OpenBaseForms())
         if (form)
             form->close();

@@ -125,6 +125,53 @@ TEST_F(Gruppen, FastAndFilteredRunsMarkAlike)
                              "ADRESSEN.LFDNR=GRZUORD.KUNDENLFDNR order by ADRESSEN.LFDNR,GRZUORD.GRUPPELFDNR"));
 }
 
+// The wizard itself: opened without an address window it offers only all
+// addresses; its own filter (page "Filter") restricts the run; after an
+// error the result names the marks set before it.
+TEST_F(Gruppen, TheWizardRunsUnderItsFilterAndReportsTheMarksBeforeAnError)
+{
+    const int a = Gruppe(QStringLiteral("A"));
+    for (const QString nr : {"1", "2", "3", "4"}) {
+        const QString ort = nr == u"1" || nr == u"3" ? QStringLiteral("Ulm") : QStringLiteral("Bonn");
+        Zuordnen(Adresse(nr, QStringLiteral("K"), QStringLiteral("ORT='%1'").arg(ort)), a);
+    }
+    const QString vierte = Db.Value(QStringLiteral("select LFDNR from ADRESSEN where NR='4'")).toString();
+    Db.Exec(QStringLiteral("create exception E_KEINE_MARKE 'Keine Markierung erlaubt';"
+                           "create trigger MARK_TEST for MARK before insert as begin "
+                           "if (new.MADRESSENLFDNR = %1) then exception E_KEINE_MARKE; end;")
+                .arg(vierte));
+    auto *assistent = GetMDIForm<TfrmGruppenAdrAssi>(nullptr, 0, 0);
+    ASSERT_TRUE(assistent);
+    EXPECT_FALSE(assistent->rbtFilterAdressen->isEnabled());
+    assistent->MarkIncl()->SetMark(true, a);
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    TFilterItem &ulm = assistent->GeltenderFilter().Add();
+    ulm.TableName = adressen->MainTable();
+    ulm.FieldName = QStringLiteral("ORT");
+    ulm.SValue = QStringLiteral("Ulm");
+    assistent->GeltenderFilter().SetActive(true);
+    for (int i = 0; i < TfrmGruppenAdrAssi::tsZusammenfassung; ++i)
+        assistent->Weiter();
+    assistent->Ausfuehren();
+    EXPECT_TRUE(assistent->LetzterLaufGefiltert());
+    EXPECT_EQ(Markiert(), (QStringList{"1", "3"}));
+    EXPECT_EQ(assistent->lblErgebnis->text(),
+              QStringLiteral("Es wurden 2 Adressen markiert.\r\n\r\nSie können die markierten Adressen auflisten, "
+                             "indem Sie in der Listenansicht den Filter \"markierte\"  anwählen."));
+
+    // The fast run over all addresses meets the refused mark last.
+    Db.Exec(QStringLiteral("delete from MARK where MADRESSENLFDNR is not null"));
+    assistent->GeltenderFilter().SetActive(false);
+    Answers.Answer(mrOk, QStringLiteral("Keine Markierung erlaubt"));
+    assistent->Zurueck();
+    assistent->Ausfuehren();
+    EXPECT_FALSE(assistent->LetzterLaufGefiltert());
+    EXPECT_EQ(Markiert(), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(assistent->lblErgebnis->text().startsWith(u"Es wurden 3 Adressen markiert."));
+    EXPECT_EQ(assistent->Seite(), TfrmGruppenAdrAssi::tsResult);
+    EXPECT_TRUE(assistent->isEnabled());
+}
+
 // Add keeps existing rows and their dates, remove takes only the chosen
 // groups, set with nothing chosen removes all; the group text follows each.
 TEST_F(Gruppen, BulkAssignmentKeepsDatesAndRewritesTheGroupText)

@@ -50,6 +50,12 @@ public:
         isc_dsql_describe(FStatus, &statement, SQL_DIALECT_V6, out);
         CheckIsc(FStatus, "describe");
     }
+    // The parameters of a prepared statement into an area with room for them all.
+    void DescribeBind(isc_stmt_handle &statement, XSQLDA *in)
+    {
+        isc_dsql_describe_bind(FStatus, &statement, SQL_DIALECT_V6, in);
+        CheckIsc(FStatus, "describe bind");
+    }
     void Execute(isc_stmt_handle &statement, XSQLDA *in = nullptr)
     {
         isc_dsql_execute(FStatus, &FTr, &statement, SQL_DIALECT_V6, in);

@@ -1,6 +1,10 @@
 #include "addresses/addressesmodule.h"
 
 #include "addresses/adraufgabenfrm.h"
+#include "addresses/adrgruppenfrm.h"
+#include "addresses/adrgruppenzuordnungfrm.h"
+#include "addresses/gruppenadrassifrm.h"
+#include "addresses/gruppenfrm.h"
 #include "addresses/adrsernrfrm.h"
 #include "addresses/ansprecheditfrm.h"
 #include "addresses/ansprechfrm.h"
@@ -111,6 +115,23 @@ void RegisterKontaktFenster(TModuleRegistry &registry)
     registry.AddMenuEntry(kontakte);
 }
 
+// The address groups, the assignment of the listed addresses and the
+// marking wizard; the group list is offered in developer mode only.
+void RegisterGruppenFenster(TModuleRegistry &registry)
+{
+    registry.RegisterWindowClass(TFormClass::Of<TfrmGruppen>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAdrGruppen>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmAdrGruppenzuordnung>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmGruppenAdrAssi>());
+    TMenuEntry gruppen;
+    gruppen.Caption = QStringLiteral("Gruppen");
+    gruppen.WindowClass = QStringLiteral("TfrmGruppen");
+    gruppen.Available = [] { return PrgData().DebugMode; };
+    gruppen.Menu = mmStammdaten;
+    gruppen.Order = 45;
+    registry.AddMenuEntry(gruppen);
+}
+
 // The text blocks of every list window's input fields (Ctrl+B, Ctrl+Down).
 void RegisterTextbausteine(TModuleRegistry &registry)
 {
@@ -150,5 +171,6 @@ void RegisterAddressesModule()
     RegisterAdressenDrucken();
     RegisterAdressenFenster(registry);
     RegisterKontaktFenster(registry);
+    RegisterGruppenFenster(registry);
     RegisterTextbausteine(registry);
 }

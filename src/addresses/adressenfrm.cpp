@@ -154,6 +154,7 @@ void TfrmAdressen::StartCreate()
     ConnectHandlers();
     FNrGenerator = std::make_unique<TSQLGenerator>(&FAdresse->ZNDBProvider(), QLatin1String(FWerte.Generator));
     FNrGenerator->PrepareGenerator();
+    CreateBefehle();
 }
 
 void TfrmAdressen::AfterCreate()
@@ -1034,7 +1035,7 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
         {actTBKunden, "TfrmMabKun", 0},
         {actTBProvision, "TfrmMabProvision", 0},
         {actTBLieferprogramm, "TfrmLieferprogramm", 8204},
-        {actTBUmsatz, "TfrmKunUmsatz", 0},
+        {actTBUmsatz, "TfrmKunUmsatz", FWerte.AdrArt == 0 ? 4103 : lieferant ? 8199 : 0},
         {actTBArtikel, lieferant ? "TfrmLfrart" : "TfrmKunart", lieferant ? 8202 : 4106}};
     for (const auto &[neben, klasse, recht] : nebenfenster)
         if (action == neben && ModuleRegistry().FindWindowClass(QLatin1String(klasse))) {

@@ -33,6 +33,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QRadioButton;
 class QTabBar;
@@ -124,6 +125,45 @@ public:
     // found no free field are named in one message at the end. An error in
     // an entry asks whether to go on.
     void ImportKlicktel(const QString &xml);
+
+    // ---- address commands (adressenbefehle.cpp) --------------------------------------
+    // A copy of the current address under a new number, with its groups and,
+    // after the question, its article prices; the copy is shown.
+    void Kopieren();
+    // The address into the kind ("K", "L", "M") after the question; it leaves the list.
+    void Verschieben(const QString &art);
+    // Deletes the marked addresses of the list after the right and both
+    // questions; those the single delete would refuse are skipped and counted.
+    void MarkierteLoeschen();
+    // The group windows and the marking wizard.
+    void AdrGruppen();
+    void Gruppenzuordnung();
+    void GruppenMarkieren();
+    // Commands to the mail product.
+    void AufgabenMarkierte();
+    void NeuerTermin();
+    void AufrufInKuvara();
+    void VorlageAmKlick();
+    // The internet address in the browser (http and https only), the mail address in the mail program.
+    void Browser();
+    void MailSenden();
+    // The reverse lookup of a phone field (TELEFON1, TELEFON2, TELEFON3, FAX) at the service.
+    void TelefonSuche(const QString &feld, int dienst);
+    // The menu of the services; none for a number without digits.
+    QMenu *TelefonSucheMenu(const QString &feld);
+    // A picture file into BILD (the row left in edit); false for another file.
+    bool BildLaden(const QString &datei);
+    void BildEntfernen();
+    void VerknuepfteKunden();
+    QAction *actKopieren = nullptr, *actMarkierteLoeschen = nullptr, *actGruppenMarkieren = nullptr,
+            *actGruppenzuordnung = nullptr, *actAufgabeErstellen = nullptr, *actAufgabenMarkierte = nullptr,
+            *actAufrufInKuvara = nullptr, *actBrowser = nullptr, *actMailSenden = nullptr, *actBildLaden = nullptr,
+            *actBildEntfernen = nullptr, *actVerknuepfteKunden = nullptr;
+    QAction *actVerschieben[3] = {};
+    QToolButton *btnGruppe = nullptr;
+    // Beside "Telefon", "Telefon 2", "Handy": dial; beside those and "Fax": the reverse lookup.
+    QAction *actWaehlen[3] = {};
+    QAction *actTelSuche[4] = {};
 
     // ---- controls --------------------------------------------------------------------
     TzdDataSource *dsAdresse = nullptr;
@@ -257,6 +297,9 @@ private:
     void LoadArtAuswahl();
     void PrintArtDaten();
     void ConnectArtHandlers();
+    void CreateBefehle();
+    void ConnectBefehle();
+    QAction *BefehlAction(const char *name, const char *caption, void (TfrmAdressen::*handler)());
     bool ArtEvent(QObject *watched, QEvent *event);
     void GeburtstagExit();
     void ProvisionKlick();

@@ -447,6 +447,11 @@ void TfrmAdressen::ConnectArtHandlers()
 
 bool TfrmAdressen::ArtEvent(QObject *watched, QEvent *event)
 {
+    // "Vorlage am": the follow-up task in the mail product.
+    if (lblVorlageAm && watched == lblVorlageAm && event->type() == QEvent::MouseButtonRelease) {
+        RunReportingErrors([this] { VorlageAmKlick(); });
+        return true;
+    }
     if (watched != lblLetzterKontakt || !lblLetzterKontakt || event->type() != QEvent::MouseButtonDblClick)
         return false;
     RunReportingErrors([this] { LetzterKontaktKlick(); });

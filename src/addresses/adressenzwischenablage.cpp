@@ -17,6 +17,8 @@ void TfrmAdressen::InZwischenablage()
     FAdresseRows->UpdateRecord();
     TTokenizer tokenizer;
     tokenizer.AddObjectFields(*FAdresse, QString());
-    const QString vorlage = UserSetupBin().ReadString(QStringLiteral("AdrClpbdCopy"));
+    QString vorlage = UserSetupBin().ReadString(QStringLiteral("AdrClpbdCopy"));
+    if (vorlage.isEmpty())
+        vorlage = QStringLiteral("[[#Anrede]]\r\n[#Vorname ]#Name\r\n[[#Name2]]\r\n[[#Name3]]\r\n[[#Strasse]]\r\n[[#PLZ #Ort]]");
     QGuiApplication::clipboard()->setText(tokenizer.ProcessBlock(vorlage, true));
 }

@@ -2,6 +2,7 @@
 
 #include "addresses/adressengrid.h"
 #include "addresses/druckenadressen.h"
+#include "forms/znformrights.h"
 #include "addresses/kontaktfenster.h"
 #include "base/zdappexception.h"
 #include "db/field.h"

@@ -9,6 +9,7 @@
 // "bis" day) and the address to the print data ("KunArt" for customers,
 // "LfrArtPos" for suppliers).
 
+#include "db/znqueryslave.h"
 #include "forms/znbasemdifrm.h"
 
 

@@ -28,6 +28,7 @@
 // insert state when they write; none posts it unless said so.
 
 #include "base/bcd.h"
+#include "db/params.h"
 
 #include <QDateTime>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
 #include "controls/verovecontrols.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/moduleregistry.h"
 #include "base/imagelist.h"
 #include "forms/znbaseactionimages.h"
@@ -89,6 +90,7 @@ TfrmDialPhone::TfrmDialPhone(const TDialPhoneArgs &args, QWidget *parent)
     setObjectName(QStringLiteral("frmDialPhone"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Telefonnummer wählen"));
+    SetHelpContext(this, 1220);
     CreateControls();
     if (UserSetup().ReadBool(QStringLiteral("TelTimeout")))
         tmrWarten->setInterval(UserSetup().ReadInteger(QStringLiteral("TelTimeoutValue")) * 1000);

@@ -9,6 +9,7 @@
 #include "base/zdmsgboxscript.h"
 #include "base/zdregistry.h"
 #include "base/zdshellapi.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/moduleregistry.h"
 #include "forms/phonedial.h"
 #include "forms/znmainrefs.h"
@@ -102,6 +103,7 @@ TEST_F(DialPhoneWindow, OneWindowShowsWhomTheCallIsFor)
     TfrmDialPhone *window = Open();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Telefonnummer wählen"));
+    EXPECT_EQ(HelpContext(window), 1220);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window->grpAngerufener->title(), QStringLiteral(" Adresse "));
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lbl_L0"))->text(), QStringLiteral("Kunden-Nr."));

@@ -108,10 +108,14 @@ QString Concat(const char *const *columns, int count, const char *wrap)
     return parts.join(QStringLiteral(" || '|' || "));
 }
 
+// Row by row: every row holds the whole document, so all rows read at once
+// would hold orders x document size twice over (about 18 GB at 2,000 orders);
+// a memo equal to the row before's shares its bytes.
 std::vector<TRow> ReadRows(TZNDBProvider &provider)
 {
     std::vector<TRow> rows;
-    TBoundStatement select(provider, QStringLiteral("select %1, %2 from IMPAUFTRAG order by AUFTRAGXMLPOS")
+    TBoundStatement positions(provider, QStringLiteral("select AUFTRAGXMLPOS from IMPAUFTRAG order by AUFTRAGXMLPOS"));
+    TBoundStatement select(provider, QStringLiteral("select %1, %2 from IMPAUFTRAG where AUFTRAGXMLPOS = :POS")
                                          .arg(QStringList([] {
                                                   QStringList names;
                                                   for (const char *c : kTextColumns)
@@ -120,14 +124,19 @@ std::vector<TRow> ReadRows(TZNDBProvider &provider)
                                               }())
                                                   .join(u','),
                                               QStringLiteral("BEMERKUNG, XMLDATA, DEFDATA")));
-    for (const QList<QVariant> &values : select.Rows()) {
+    for (const QVariant &position : positions.Column()) {
+        const QList<QVariant> values = select.Row({{QStringLiteral("POS"), position}});
         TRow row;
         for (int i = 0; i < kTextCount; ++i) {
             row.Texts.push_back(ToAnsi(values[i].toString()));
             row.Nulls.push_back(!values[i].isValid() || values[i].isNull());
         }
-        for (int i = 0; i < kMemoCount; ++i)
-            row.Memos.push_back(ToAnsi(values[kTextCount + i].toString()));
+        for (int i = 0; i < kMemoCount; ++i) {
+            QByteArray memo = ToAnsi(values[kTextCount + i].toString());
+            if (!rows.empty() && rows.back().Memos[size_t(i)] == memo)
+                memo = rows.back().Memos[size_t(i)];
+            row.Memos.push_back(memo);
+        }
         rows.push_back(std::move(row));
     }
     return rows;

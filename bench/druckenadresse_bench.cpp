@@ -1,9 +1,9 @@
 // druckenadresse_bench: a customer list printed from the database next to
 // the same rows printed from memory.
 //
-// A company database is built through the open sequence and holds N
-// customers (default 10000) in three countries, each in one or two address
-// groups, every third one marked by the user. Side by side in one run
+// A company database is built through the open sequence, holds N customers
+// (default 10000) in three countries, each in one or two address groups,
+// every third one marked by the user, and is then opened afresh. Side by side in one run
 // (benchrounds.h: turns, medians, load, results compared), both to PDF
 // through the report engine with one list form (number, name, town,
 // country name, group text, mark):
@@ -166,9 +166,18 @@ int main(int argc, char **argv)
     try {
         TBenchFolder dir;
         const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
-        std::unique_ptr<TdmBTKV> module = BuildCompany();
+        {
+            std::unique_ptr<TdmBTKV> built = BuildCompany();
+            InsertCustomers(built->ndpMain, customers);
+        }
+        // The filled company opened afresh, as the program meets it and as
+        // the floor's own connection does: the connection that created the
+        // tables keeps the group procedure compiled for empty tables, whose
+        // plan reads every group assignment for each address.
+        std::unique_ptr<TdmBTKV> module = MakeModule();
+        module->OpenDatabaseByPrgData();
+        module->CheckExistsTables();
         TZNDBProvider &provider = module->ndpMain;
-        InsertCustomers(provider, customers);
         CreateSetupStores(provider, QStringLiteral("SYS"));
         CreateCompanyObjects(provider);
         PrgData().BenutzerKuerzel = QStringLiteral("BEN");

@@ -2,7 +2,7 @@
 
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
-#include "forms/moduleregistry.h"
+#include "finance/fibufrm.h"
 #include "model/btobj.h"
 #include "model/fibuarchivieren.h"
 
@@ -68,6 +68,5 @@ void TfrmFibuarchiv::ErneutUebergeben()
         }
     }
     NeuLaden();
-    if (const TFormClass *fibuFenster = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmFibu")))
-        SendFormClassMessage(this, *fibuFenster, 103);
+    SendFormClassMessage(this, TFormClass::Of<TfrmFibu>(), 103);
 }

@@ -1,6 +1,5 @@
 #include "finance/fibuarchivfrm.h"
 
-#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "finance/fibufrm.h"
 #include "model/btobj.h"
@@ -21,13 +20,7 @@ void TfrmFibuarchiv::StartCreate()
     Setup(TFibuArchiv::GetObj(), QStringLiteral("MFIBUARCHIVLFDNR"));
     actErneutUebergeben = new QAction(QStringLiteral("Buchung erneut ü&bergeben"), this);
     actErneutUebergeben->setObjectName(QStringLiteral("actErneutUebergeben"));
-    connect(actErneutUebergeben, &QAction::triggered, this,
-            [this] { RunReportingErrors([this] { ErneutUebergeben(); }); });
-    for (auto [action, handler] : {std::pair<QAction *, std::function<void()>>{actTBGoto, [this] { ZumBeleg(); }},
-                                   {actTBRefresh, [this] { NeuLaden(); }}}) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
-    }
+    Verbinde(actErneutUebergeben, [this] { ErneutUebergeben(); });
     CreateToolbarButtons({actTBRefresh, actTBDelete, actTBGoto});
     CreateToolbarButton(actErneutUebergeben, true);
     CreateToolbarButtons({actTBClose});

@@ -1,6 +1,5 @@
 #include "finance/fibufrm.h"
 
-#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdspeedbutton.h"
 #include "finance/fibuarchivfrm.h"
@@ -33,7 +32,7 @@ void TfrmFibu::StartCreate()
     const auto aktion = [this](const QString &text, const char *name, const std::function<void()> &handler) {
         auto *action = new QAction(text, this);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
+        Verbinde(action, handler);
         return action;
     };
     actUebergeben = aktion(QStringLiteral("Buchungen ü&bergeben"), "actUebergeben", [this] { Uebergeben(); });
@@ -43,12 +42,7 @@ void TfrmFibu::StartCreate()
     actLedranoAufrufen = aktion(QStringLiteral("&Ledrano aufrufen"), "actLedranoAufrufen", [] {});
     actLedranoAufrufen->setVisible(false);
     actEinstellungen->setVisible(ModuleRegistry().HasService(ServiceEinstellungen));
-    for (auto [action, handler] : {std::pair<QAction *, std::function<void()>>{actTBGoto, [this] { ZumBeleg(); }},
-                                   {actTBSumme, [this] { Zusammenfassen(); }},
-                                   {actTBRefresh, [this] { NeuLaden(); }}}) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
-    }
+    Verbinde(actTBSumme, [this] { Zusammenfassen(); });
     actTBSumme->setText(QStringLiteral("Zusammenfassen"));
     actTBSumme->setToolTip(QStringLiteral("Identische Buchungen zusammenfassen"));
 

@@ -1,5 +1,6 @@
 #include "finance/fibulistefrm.h"
 
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "db/prgdata.h"
@@ -52,6 +53,9 @@ void TfrmFibuListe::Setup(TZNDBObject *object, const QString &markSpalte)
     FMark->Open();
     fraGrid->Mark = FMark.get();
 
+    Verbinde(actTBGoto, [this] { ZumBeleg(); });
+    Verbinde(actTBRefresh, [this] { NeuLaden(); });
+
     memBemerkung = Memo(this, "memBemerkung");
     memFehlertext = Memo(this, "memFehlertext");
     auto *layout = new QVBoxLayout(this);
@@ -61,6 +65,12 @@ void TfrmFibuListe::Setup(TZNDBObject *object, const QString &markSpalte)
     layout->addWidget(new QLabel(QStringLiteral("Fehlertext"), this));
     layout->addWidget(memFehlertext);
     resize(900, 560);
+}
+
+void TfrmFibuListe::Verbinde(QAction *action, const std::function<void()> &handler)
+{
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
 }
 
 void TfrmFibuListe::StartDestroy()

@@ -8,6 +8,7 @@
 
 #include "forms/znbasemdifrm.h"
 
+#include <functional>
 #include <memory>
 
 class QPlainTextEdit;
@@ -31,8 +32,10 @@ public:
 
 protected:
     // In the descendant's StartCreate: the pooled object (the window gives it
-    // back) and the mark column of MARK.
+    // back) and the mark column of MARK; go to document and refresh are wired.
     void Setup(TZNDBObject *object, const QString &markSpalte);
+    // The action runs the handler instead of what it ran, errors reported.
+    void Verbinde(QAction *action, const std::function<void()> &handler);
     void StartDestroy() override;
     void PrintData() override;
     // Reads the marks again and reopens the list under the current filter.

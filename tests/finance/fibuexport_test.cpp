@@ -129,6 +129,7 @@ TEST_F(FibuExport, MonthDaysFilterAndAllSelectTheirBookings)
         {"Filter des Fensters", TFibuZeitraum::Gefiltert, 0, {}, {}, {april}},
         {"alle", TFibuZeitraum::Alle, 0, {}, {}, {maerz1, maerz31, april, maerz2025}},
     };
+    SysSetup().WriteBool(QStringLiteral("LedranoKtoAutomAktual"), false); // bookings without document
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         TFibuAuswahl auswahl;
@@ -137,14 +138,19 @@ TEST_F(FibuExport, MonthDaysFilterAndAllSelectTheirBookings)
         auswahl.Von = c.Von;
         auswahl.Bis = c.Bis;
         auswahl.Filter = &filter;
-        TFibuExportLauf lauf(*Fibu, *Archiv);
-        lauf.Start(auswahl);
-        EXPECT_EQ(lauf.Zaehler().Gesamt, c.Gewaehlt.size());
-        QList<int> gewaehlt;
-        for (Fibu->First(); !Fibu->Eof(); Fibu->Next())
-            gewaehlt << Fibu->Get_LFDNR();
-        EXPECT_EQ(gewaehlt, c.Gewaehlt);
-        lauf.Ende(false);
+        auswahl.ArchivArt = u'N';
+        Fake->Calls.clear();
+        KontenVorhanden();
+        Answers.Answer(mrOk, kErfolg);
+        EXPECT_TRUE(Lauf(auswahl));
+        EXPECT_EQ(Zaehler.Gesamt, c.Gewaehlt.size());
+        EXPECT_EQ(Gesendet(QStringLiteral("WQRX_BuchungEinfuegen")), c.Gewaehlt.size());
+        QList<int> gestempelt;
+        for (const QString &lfdnr : Db.Column(QStringLiteral("select LFDNR from FIBU where FIBUTRANSAM is not null "
+                                                             "order by LFDNR")))
+            gestempelt << lfdnr.toInt();
+        EXPECT_EQ(gestempelt, c.Gewaehlt);
+        Db.Exec(QStringLiteral("update FIBU set FIBUTRANSAM = null"));
     }
 }
 

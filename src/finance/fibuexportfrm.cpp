@@ -81,10 +81,10 @@ void TfrmFibuExport::StartCreate()
     tsLedrano = MakeLedranoSeite();
     pgcMain->addWidget(tsStart);
     pgcMain->addWidget(tsLedrano);
-    FZiele = {{cbxLedrano, [this] { return InitLedrano(); }, [this] { return StartLedrano(); }},
-              {cbxDatev, {}, {}},
-              {cbxExportDatei, {}, {}},
-              {cbxHalvex, {}, {}}};
+    FZiele = {{cbxLedrano, tsLedrano, [this] { return InitLedrano(); }, [this] { return StartLedrano(); }},
+              {cbxDatev, nullptr, {}, {}},
+              {cbxExportDatei, nullptr, {}, {}},
+              {cbxHalvex, nullptr, {}, {}}};
     for (const TZiel &ziel : FZiele)
         ziel.Box->setVisible(bool(ziel.Init));
 
@@ -259,7 +259,7 @@ void TfrmFibuExport::Weiter()
     }
     if (pgcMain->currentWidget() != tsStart) {
         for (const TZiel &ziel : FZiele)
-            if (ziel.Box->isChecked() && ziel.Start)
+            if (ziel.Seite == pgcMain->currentWidget() && ziel.Start)
                 ziel.Start();
         return;
     }

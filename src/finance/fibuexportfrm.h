@@ -83,6 +83,7 @@ protected:
 private:
     struct TZiel {
         QCheckBox *Box = nullptr;
+        QWidget *Seite = nullptr;
         std::function<bool()> Init;
         std::function<bool()> Start;
     };

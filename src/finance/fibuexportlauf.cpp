@@ -105,27 +105,33 @@ void TFibuExportLauf::Uebergeben(const TZiel &ziel)
             break;
         gesehen.insert(lfdnr);
         TObjectTransaction transaction(FFibu);
-        try {
-            FFibu.Lock();
-        } catch (const std::exception &e) {
-            if (!IsLockException(e))
-                throw;
+        if (Sperren()) {
+            const QString fehler = ziel(FFibu);
+            if (fehler.isEmpty())
+                Archivieren();
+            else
+                Fehler(fehler);
+            transaction.Commit();
+        } else {
             // The row is the other user's until he ends: it keeps what it
             // has, and the next run offers it again.
             ++FZaehler.Fehler;
-            ++FZaehler.Datensatz;
-            Melden();
             FFibu.Next();
-            continue;
         }
-        const QString fehler = ziel(FFibu);
-        if (fehler.isEmpty())
-            Archivieren();
-        else
-            Fehler(fehler);
-        transaction.Commit();
         ++FZaehler.Datensatz;
         Melden();
+    }
+}
+
+bool TFibuExportLauf::Sperren()
+{
+    try {
+        FFibu.Lock();
+        return true;
+    } catch (const std::exception &e) {
+        if (!IsLockException(e))
+            throw;
+        return false;
     }
 }
 

@@ -76,6 +76,8 @@ public:
     std::function<void(const TFibuZaehler &)> OnFortschritt;
 
 private:
+    // Locks the current booking's row; false when another user holds it.
+    bool Sperren();
     void Archivieren();
     void Fehler(const QString &text);
     void Melden();

@@ -18,7 +18,7 @@
 //
 //   fibuexport_bench [bookings [rounds]]   rounds default 3
 
-#include "../tests/finance/fakeaccountinglink.h"
+#include "finance/fakeaccountinglink.h"
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"

@@ -1,6 +1,8 @@
 #include "finance/financemodule.h"
 
 #include "finance/bankingfrm.h"
+#include "finance/fibuarchivfrm.h"
+#include "finance/fibufrm.h"
 #include "finance/ledranodienst.h"
 #include "finance/wqrx.h"
 #include "forms/moduleregistry.h"
@@ -33,6 +35,14 @@ void RegisterFinanceModule()
     TModuleRegistry &registry = ModuleRegistry();
     registry.RegisterWindowClass(TFormClass::Of<TfrmBanking>());
     registry.RegisterService(ServiceBanking, OpenBanking);
+    registry.RegisterWindowClass(TFormClass::Of<TfrmFibu>());
+    registry.RegisterWindowClass(TFormClass::Of<TfrmFibuarchiv>());
+    TMenuEntry fibu;
+    fibu.Menu = mmExtras;
+    fibu.Caption = QStringLiteral("Daten an Fibu/Datev übergeben");
+    fibu.WindowClass = QStringLiteral("TfrmFibu");
+    fibu.Order = 40;
+    registry.AddMenuEntry(fibu);
     registry.RegisterService(ServiceLedrano, Finance::LedranoDienst);
     registry.RegisterService(ServiceLedranoPfad, [](const QVariantMap &) { return QVariant(Finance::GetLedranoPfad()); });
 }

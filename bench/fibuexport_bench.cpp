@@ -1,0 +1,209 @@
+// fibuexport_bench: the accounting export of N bookings (default 10000) to
+// Ledrano in archive mode "A", next to the raw work under it.
+//
+// A fresh embedded company gets N waiting bookings on nominal accounts,
+// written in the engine by one block. Then, side by side:
+//   - ours: the Ledrano run of the wizard (StartLedrano) through the fake
+//     library of the tests, which answers every account as existing and
+//     takes every booking: per booking its lock, the library calls, the
+//     archive row with its stamps and the booking's delete, in one
+//     transaction each;
+//   - raw: the bookings' keys in one select through the bare client
+//     library, then per booking one transaction with a prepared insert of
+//     the archive row (copied from FIBU with its stamps) and a prepared
+//     delete of the booking.
+// Before each run the bookings are put back and the archive emptied; both
+// sides give the archive rows they wrote (benchrounds.h: turns rotated,
+// medians, load, results compared). Goal: within 2x.
+//
+//   fibuexport_bench [bookings [rounds]]   rounds default 3
+
+#include "finance/fakeaccountinglink.h"
+
+#include "benchcompany.h"
+#include "benchrawconnection.h"
+#include "benchrawselect.h"
+#include "benchrounds.h"
+#include "benchsupport.h"
+
+#include "base/exceptions.h"
+#include "base/zdinifiles.h"
+#include "base/zdmsgboxscript.h"
+#include "db/prgdata.h"
+#include "finance/fibuexportlauf.h"
+#include "finance/fibuledrano.h"
+#include "finance/wqrx.h"
+#include "model/btobj.h"
+#include "schema/boundstatement.h"
+#include "schema/setupstores.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kBasis = 2000000;
+
+const char *const kSpalten = "DATUM, AUFTRAGLFDNR, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, HABENKTO, SOLLKTOART, "
+                             "HABENKTOART, STEUERSATZ, STEUERPROZENT, STEUERBETRAG, NETTO, BRUTTO, SKONTOPROZENT, "
+                             "SKONTO, FAELLIG, ANGELEGTAM, ANGELEGTVON, GEAENDERTAM, GEAENDERTVON, BEMERKUNG";
+
+void FillBookings(const QString &file, int count)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    raw.ExecImmediate("delete from FIBUARCHIV");
+    raw.ExecImmediate("delete from FIBU");
+    raw.ExecImmediate(QStringLiteral(
+        "execute block as declare i integer = 1; begin "
+        "while (i <= %1) do begin "
+        "  insert into FIBU (LFDNR, DATUM, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, HABENKTO, SOLLKTOART, "
+        "    HABENKTOART, STEUERSATZ, STEUERPROZENT, STEUERBETRAG, NETTO, BRUTTO, ANGELEGTAM, ANGELEGTVON) values "
+        "    (%2 + :i, '2026-03-10', 'KD-ZE', 'AR' || :i, 'Zahlung ' || :i, '1200', '8400', 'S', 'S', ' 1', 19, "
+        "    19, 100 + mod(:i, 97), 119 + mod(:i, 97), '2026-03-10', 'BEN'); "
+        "  i = i + 1; end "
+        "end")
+                          .arg(count)
+                          .arg(kBasis)
+                          .toLatin1());
+    raw.ExecImmediate(QStringLiteral("set generator GEN_LFDNR to %1").arg(kBasis * 2).toLatin1());
+    raw.Commit();
+}
+
+qint32 IntColumn(const XSQLDA &row, int column)
+{
+    return *reinterpret_cast<const ISC_LONG *>(row.sqlvar[column].sqldata);
+}
+
+// The raw work: the keys, then per booking its archive row and its delete in a transaction of its own.
+int RawRun(const QString &file, TRawSelect &select)
+{
+    std::vector<QByteArray> keys;
+    select.Run("select LFDNR from FIBU order by LFDNR", {},
+               {.OnRow = [&keys](const XSQLDA &row) { keys.push_back(QByteArray::number(IntColumn(row, 0))); }});
+    TRawConnection raw(file);
+    raw.Start();
+    TRawDa in(1);
+    const QByteArray spalten(kSpalten);
+    isc_stmt_handle archiv = raw.Prepare("insert into FIBUARCHIV (LFDNR, FIBUTRANSAM, FIBUTRANSVON, FEHLERTEXT, "
+                                         + spalten + ") select gen_id(GEN_LFDNR, 1), current_timestamp, 'BEN', '', "
+                                         + spalten + " from FIBU where LFDNR = cast(? as integer)",
+                                         nullptr);
+    isc_stmt_handle loeschen = raw.Prepare("delete from FIBU where LFDNR = cast(? as integer)", nullptr);
+    raw.Commit();
+    short noNull = 0;
+    for (const QByteArray &key : keys) {
+        raw.Start();
+        in.Area->sqld = 1;
+        XSQLVAR &v = in.Area->sqlvar[0];
+        v.sqltype = SQL_TEXT + 1;
+        v.sqllen = short(key.size());
+        v.sqldata = const_cast<char *>(key.constData());
+        v.sqlind = &noNull;
+        raw.Execute(archiv, in.Area);
+        raw.Execute(loeschen, in.Area);
+        raw.Commit();
+    }
+    raw.Drop(archiv);
+    raw.Drop(loeschen);
+    return int(keys.size());
+}
+
+// What both sides leave behind: the archive rows without their record number and time.
+void DigestArchiv(TRawSelect &check, TBenchDigest &digest)
+{
+    check.Run("select BELEG, BUCHUNGSTEXT, SOLLKTO, HABENKTO, NETTO, BRUTTO, FIBUTRANSVON, "
+              "coalesce(FEHLERTEXT, ''), (select count(*) from FIBU) from FIBUARCHIV order by BELEG",
+              {}, {.Digest = &digest});
+}
+
+// ledrano.ini naming a program folder that holds a library file; the fake loads it.
+void LedranoInstallation(const QString &folder)
+{
+    const QString prog = folder + QStringLiteral("/Ledrano/");
+    QDir().mkpath(prog);
+    IniWriteString(folder + QStringLiteral("/ledrano.ini"), QStringLiteral("LEDRANO"), QStringLiteral("ProgPfad"),
+                   prog);
+    const QString datei = prog + QStringLiteral("libWQRX80.so.8.0.0.0");
+    QFile leer(datei);
+    if (!leer.open(QIODevice::WriteOnly) || !QFile::link(datei, prog + QStringLiteral("WQRX80.so")))
+        throw std::runtime_error("no Ledrano installation");
+    Finance::SetLedranoIniFolder(folder);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    SetUpBenchApplication("fibuexport_bench");
+    const int bookings = IntArgument(argc, argv, 1, 10000);
+    if (bookings < 1) {
+        std::fprintf(stderr, "usage: fibuexport_bench [bookings [rounds]]\n");
+        return 2;
+    }
+    return RunBench("fibuexport_bench", [&] {
+        const TBenchFolder dir;
+        const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
+        { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
+        FillBookings(file, bookings);
+        std::unique_ptr<TdmBTKV> module = MakeModule();
+        module->OpenDatabaseByPrgData();
+        module->CheckExistsTables();
+        TZNDBProvider &provider = module->ndpMain;
+        PrgData().BenutzerKuerzel = QStringLiteral("BEN");
+        CreateSetupStores(provider, QStringLiteral("BEN"));
+        CreateCompanyObjects(provider);
+        LedranoInstallation(dir.FilePath(QStringLiteral("etc")));
+        TFakeLinkInstall fake;
+        TBench bench(IntArgument(argc, argv, 2, 3));
+        std::printf("fibuexport_bench: %d bookings\n", bookings);
+
+        const auto run = [&] {
+            // Every account exists; every booking is taken.
+            fake->Calls.clear();
+            QList<TFakeAnswer> &existiert = fake->Script[QStringLiteral("WQRX_ExistiertKonto")];
+            existiert.clear();
+            for (int i = 0; i < 2 * bookings; ++i)
+                existiert << TFakeAnswer{1, {}, {}};
+            TScriptedAnswerer answers;
+            answers.Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
+            TZNObjHandle<TFibu> fibu = TFibu::GetObjHandle();
+            TZNObjHandle<TFibuArchiv> archiv = TFibuArchiv::GetObjHandle();
+            Finance::FibuObjektOptionen(*fibu);
+            Finance::FibuObjektOptionen(*archiv);
+            Finance::TFibuExportLauf lauf(*fibu, *archiv);
+            Finance::TFibuAuswahl auswahl;
+            if (!Finance::StartLedrano(lauf, auswahl, QStringLiteral("7"), QStringLiteral("3"), false)
+                || lauf.Zaehler().Uebergeben != bookings)
+                throw Exception(QStringLiteral("the run handed over %1").arg(lauf.Zaehler().Uebergeben));
+        };
+        const auto fresh = [&] { FillBookings(file, bookings); };
+        TRawSelect select(file), check(file);
+        bench.Compare("the hand-over in archive mode A (lock, library, archive row, delete; a transaction each):",
+                      {{"raw select + prepared archive insert and delete per transaction",
+                        [&](TBenchRun &r) {
+                            if (RawRun(file, select) != bookings)
+                                throw std::runtime_error("the raw path missed bookings");
+                            if (r.Digest)
+                                DigestArchiv(check, *r.Digest);
+                        },
+                        fresh},
+                       {"Ledrano run through the fake library",
+                        [&](TBenchRun &r) {
+                            run();
+                            if (r.Digest)
+                                DigestArchiv(check, *r.Digest);
+                        },
+                        fresh, 2.0}});
+        Finance::FreeWQRX();
+        Finance::SetLedranoIniFolder(QString());
+        DestroyCompanyObjects();
+        FreeSetupStores();
+        return bench.ExitCode();
+    });
+}

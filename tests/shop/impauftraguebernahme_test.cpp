@@ -308,6 +308,7 @@ TEST_F(ImpAuftragUebernahme, ARowTakenOverIsSkippedWhileItsDocumentExistsAndAske
 TEST_F(ImpAuftragUebernahme, AFailingOrderLeavesNothingAndTheNextOneFollows)
 {
     Firma.Setting("AtrXMLImpArtikelNeu", QStringLiteral("J"));
+    Firma.Db.Artikel(QStringLiteral("S-1"), QStringLiteral("BESTANDFUEHREN='J', BESTAND=0"));
     const QString langeNr = QString(60, u'L');
     const struct {
         const char *Id;
@@ -319,6 +320,9 @@ TEST_F(ImpAuftragUebernahme, AFailingOrderLeavesNothingAndTheNextOneFollows)
          "Fehler: EImpUebernahme.Die Artikelnummer"},
         {"601", UebKunde("62", "Neu") + UebItem({{"SKU", "A-1"}, {"RATE", "12"}}), "Fehler: EImpUebernahme.Zum Steuersatz 12"},
         {"602", UebKunde("63", "Neu"), "Fehler: EImpUebernahme.Der Auftrag enthält keine Positionen"},
+        // The stock check is declined (no one to confirm it): nothing is made without the line.
+        {"604", UebKunde("65", "Neu") + UebItem({{"SKU", "S-1"}, {"QTY", "5"}}),
+         "Fehler: EImpUebernahme.Der Artikel S-1 wurde nicht übernommen"},
         // No name: the matching says why.
         {"603", UebKunde("64", "") + UebItem({{"SKU", "A-1"}}), "Fehler: Adresse konnte nicht angelegt werden"},
     };
@@ -326,7 +330,7 @@ TEST_F(ImpAuftragUebernahme, AFailingOrderLeavesNothingAndTheNextOneFollows)
     for (const auto &f : faelle)
         Stage({UebOrder(f.Id, QString(), f.Rest)});
     Stage({UebOrder("609", QString(), UebKunde("69", "Gut") + UebItem({{"SKU", "A-1"}}))});
-    Uebernimm({"600", "601", "602", "603", "609"});
+    Uebernimm({"600", "601", "602", "604", "603", "609"});
     for (const auto &f : faelle) {
         EXPECT_TRUE(Log.Text().contains(QString::fromUtf8(f.Fehler))) << f.Id << Log.Text().toStdString();
         EXPECT_EQ(Firma.Zeile(QLatin1String(f.Id), QStringLiteral("UEBERNOMMEN, KUNLFDNR, AUFTRAGLFDNR")),
@@ -336,7 +340,7 @@ TEST_F(ImpAuftragUebernahme, AFailingOrderLeavesNothingAndTheNextOneFollows)
     EXPECT_EQ(Anzahl("ADRESSEN"), adressen + 1);
     EXPECT_EQ(Anzahl("ARTIKEL"), artikel);
     EXPECT_EQ(Firma.Zeile(QStringLiteral("609"), QStringLiteral("UEBERNOMMEN")), QStringLiteral("J"));
-    EXPECT_TRUE(Log.Text().contains(QStringLiteral("1 Aufträge übernommen\r\n4 Aufträge konnten wegen Fehlern")))
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("1 Aufträge übernommen\r\n5 Aufträge konnten wegen Fehlern")))
         << Log.Text().toStdString();
 }
 
@@ -347,8 +351,14 @@ TEST_F(ImpAuftragUebernahme, ArticlesAreMadeOrUpdatedInTheMasterAsTheSettingsSay
     Stage({UebOrder("700", UebTags({{"TAX", "J"}}),
                  UebKunde("77", "Meier") +
                      UebItem({{"SKU", "A-1"}, {"PRICE", "23.80"}, {"GROUP", "gibt es nicht"}}) +
-                     UebItem({{"SKU", "123"}, {"NAME", "Neuer Artikel"}, {"PRICE", "5.95"}}))});
+                     UebItem({{"SKU", "123"}, {"NAME", "Neuer Artikel"}, {"PRICE", "5.95"}}) +
+                     UebItem({{"SKU", "M-1"}, {"QTY", "10"}, {"PRICE", "8.33"}}))});
+    const int staffel = Firma.Db.Artikel(QStringLiteral("M-1"), QStringLiteral("BESTANDFUEHREN='N', STEUERSATZ=' 1', "
+                                                                                "VK1=9, VK2=8, VK2ABMENGE=10"));
     Uebernimm({"700"});
+    // Ten pieces are the quantity of group 2: its price, net.
+    EXPECT_EQ(Firma.Db.Value(QStringLiteral("select VK1 || '|' || VK2 from ARTIKEL where LFDNR=%1").arg(staffel)).toString(),
+              QStringLiteral("9.000000|7.000000"));
     // Gross under tax included: stored net in group 1, and as the gross price.
     EXPECT_EQ(Firma.Db.Value(QStringLiteral("select VK1 || '|' || VK1BRUTTO || '|' || coalesce(GRUPPELFDNR, 0) from "
                                             "ARTIKEL where LFDNR=%1")
@@ -362,7 +372,7 @@ TEST_F(ImpAuftragUebernahme, ArticlesAreMadeOrUpdatedInTheMasterAsTheSettingsSay
     EXPECT_EQ(Firma.Db.Count(QStringLiteral("select count(*) from ARTIKEL where ARTIKELNR starting with ' ' and "
                                             "trim(ARTIKELNR) = '123'")),
               1);
-    EXPECT_EQ(Zeilen("700").size(), 2) << Log.Text().toStdString();
+    EXPECT_EQ(Zeilen("700").size(), 3) << Log.Text().toStdString();
 }
 
 TEST_F(ImpAuftragUebernahme, TaxRatesKeysAndStoresOfPositions)
@@ -379,4 +389,37 @@ TEST_F(ImpAuftragUebernahme, TaxRatesKeysAndStoresOfPositions)
               (QStringList{QStringLiteral("2|%1|0.000000").arg(lager), QStringLiteral("2|0|0.000000"),
                            QStringLiteral("1|0|99.990000")}))
         << Log.Text().toStdString();
+}
+
+TEST_F(ImpAuftragUebernahme, TheHeaderTakesTheOrdersDateTaxModeAndTheCustomersTermsAsTheSettingsSay)
+{
+    const int kunde = Firma.Db.Adresse(QStringLiteral("    4711"), QStringLiteral("K"));
+    Firma.Db.Exec(QStringLiteral("update ADRESSEN set NAME='Meier', ORT='Bonn', RABATT=5, PREISGRUPPE=null where "
+                                 "LFDNR=%1")
+                      .arg(kunde));
+    const QString belegadresse = QStringLiteral("<DOCADDR nr=\"4711\">") + UebTags({{"NAME", "Beleg"}}) +
+                                 QStringLiteral("</DOCADDR>");
+    Stage({UebOrder("900", UebTags({{"DATE", "2026-03-01"}}), UebKunde("4711", "Meier") + belegadresse +
+                                                                 UebItem({{"SKU", "A-1"}})),
+           UebOrder("901", UebTags({{"DATE", "2026-03-01"}, {"TAX", "0"}}),
+                    UebKunde("4711", "Meier") + belegadresse + UebItem({{"SKU", "A-1"}}))},
+          QStringLiteral("<STEUERINKL>J</STEUERINKL>"));
+    // Tax-free documents take the key "0".
+    Firma.Db.Exec(QStringLiteral("insert into STSATZ (LFDNR, STEUERSATZ, STEUER, STEUERALT, GUELTIGAB) values "
+                                 "(gen_id(GEN_LFDNR, 1), ' 0', 0, 0, '1983-01-01')"));
+    ReloadCompanyObjects();
+    Uebernimm({"900"});
+    // Without the settings: not the order's date, the document address of the order.
+    EXPECT_EQ(Beleg("900", "trim(iif(A.DATUM = '2026-03-01', 'Bestelldatum', 'anders')) || '|' || A.STEUERINKL || '|' || "
+                           "A.NAME"),
+              QStringLiteral("anders|J|Beleg")) << Log.Text().toStdString();
+
+    Firma.Setting("AtrXMLImpAuftragnrUebern", QStringLiteral("J"));
+    Firma.Setting("AtrXMLImpAtrAdrFromKunde", QStringLiteral("J"));
+    Firma.Setting("AtrXMLImpKunAdrReadOnly", QStringLiteral("J"));
+    Uebernimm({"901"});
+    EXPECT_EQ(Beleg("901", "cast(A.DATUM as date) || '|' || A.STEUERINKL || '|' || A.NAME || '|' || A.ORT || '|' || A.PREISGRUPPE "
+                           "|| '|' || A.RABATT"),
+              // The customer as the first order left it: ReadOnly writes nothing.
+              QStringLiteral("2026-03-01|0|Meier|Berlin|1|5.000000")) << Log.Text().toStdString();
 }

@@ -423,3 +423,23 @@ TEST_F(ImpAuftragUebernahme, TheHeaderTakesTheOrdersDateTaxModeAndTheCustomersTe
               // The customer as the first order left it: ReadOnly writes nothing.
               QStringLiteral("2026-03-01|0|Meier|Berlin|1|5.000000")) << Log.Text().toStdString();
 }
+
+TEST_F(ImpAuftragUebernahme, ShippingCostsAreConvertedByTheDefineOrTheOrdersGrossMark)
+{
+    const struct {
+        const char *Id, *Define, *Brutto, *Preis;
+    } faelle[] = {
+        {"950", "", "", "4.900000"},
+        {"951", "", "-", "4.120000"},
+        {"952", "<CONVERTVERSANDKOSTEN>+</CONVERTVERSANDKOSTEN>", "-", "5.830000"},
+        {"953", "<CONVERTVERSANDKOSTEN>-</CONVERTVERSANDKOSTEN>", "", "4.120000"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Id);
+        const QString kopf = *f.Brutto ? UebTags({{"SHIP", "4.90"}, {"SHIPGROSS", f.Brutto}}) : UebTags({{"SHIP", "4.90"}});
+        Stage({UebOrder(f.Id, kopf, UebKunde("77", "Meier") + UebItem({{"SKU", "A-1"}}))}, QLatin1String(f.Define));
+        Uebernimm({f.Id});
+        EXPECT_EQ(Zeilen(f.Id).value(1), QStringLiteral("|Versandkosten|1.000000|%1| 1|N").arg(QLatin1String(f.Preis)))
+            << Log.Text().toStdString();
+    }
+}

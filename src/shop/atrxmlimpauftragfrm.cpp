@@ -16,6 +16,7 @@
 #include "shop/atrxmlimportfrm.h"
 #include "shop/impauftragkunde.h"
 #include "shop/impauftragparser.h"
+#include "shop/impauftraguebernahme.h"
 #include "shop/xmlbags.h"
 
 #include <QAction>
@@ -201,11 +202,7 @@ void TfrmAtrXMLImpAuftrag::CreateActions()
         connect(a, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
         return a;
     };
-    // The take-over comes with its own piece of work; until then it is not offered.
-    actUebernehmen = new QAction(QStringLiteral("&Aufträge übernehmen"), this);
-    actUebernehmen->setObjectName(QStringLiteral("actUebernehmen"));
-    actUebernehmen->setVisible(false);
-    actUebernehmen->setEnabled(false);
+    actUebernehmen = action("actUebernehmen", "&Aufträge übernehmen", &TfrmAtrXMLImpAuftrag::AuftraegeUebernehmen);
     actAlleMarkieren = new QAction(QStringLiteral("alle &markieren"), this);
     actAlleMarkieren->setObjectName(QStringLiteral("actAlleMarkieren"));
     connect(actAlleMarkieren, &QAction::triggered, this, [this] { fraGrid->SelectAll(); });
@@ -217,6 +214,7 @@ void TfrmAtrXMLImpAuftrag::CreateActions()
     }
     AddToolbar({0});
     CreateToolbarButtons({actTBRefresh, actTBDelete, actTBGoto});
+    CreateToolbarButton(actUebernehmen, true);
     CreateToolbarButton(actAlleMarkieren, true);
     CreateToolbarButton(actAbrufen, true);
     CreateToolbarButtons({actTBClose});
@@ -457,10 +455,8 @@ bool TfrmAtrXMLImpAuftrag::HatZeile() const
 
 bool TfrmAtrXMLImpAuftrag::ParseXML(bool quiet)
 {
-    const int zeilen = FLog.Count();
     const bool ok = HatZeile() && FParser->ParseXML(*FImpAuftrag, quiet, &FLog);
-    for (int i = zeilen; i < FLog.Count(); ++i)
-        memLog->appendPlainText(FLog[i]);
+    ZeigeLog();
     FAbgleich->Auftrag = ok ? FParser->Auftrag() : nullptr;
     return ok;
 }
@@ -468,7 +464,7 @@ bool TfrmAtrXMLImpAuftrag::ParseXML(bool quiet)
 void TfrmAtrXMLImpAuftrag::Log(const QString &line)
 {
     FLog.Add(line);
-    memLog->appendPlainText(line);
+    ZeigeLog();
 }
 
 void TfrmAtrXMLImpAuftrag::PrintData()
@@ -594,4 +590,51 @@ void TfrmAtrXMLImpAuftrag::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen
     row.RefreshJoins();
     row.Post();
     DoPrintData();
+}
+
+// ---- the take-over ------------------------------------------------------------------------------
+
+void TfrmAtrXMLImpAuftrag::ZeigeLog()
+{
+    for (int i = FLogGezeigt; i < FLog.Count(); ++i)
+        memLog->appendPlainText(FLog[i]);
+    FLogGezeigt = FLog.Count();
+}
+
+void TfrmAtrXMLImpAuftrag::AuftraegeUebernehmen()
+{
+    if (!HatZeile() || !PostPendingEdit())
+        return;
+    ++FBusy;
+    const auto ende = qScopeGuard([this] {
+        ZeigeLog();
+        --FBusy;
+        DoPrintData();
+    });
+    FAbgleich->Zaehler = {};
+    FLog.Clear();
+    FLogGezeigt = 0;
+    memLog->clear();
+    pgcMain->setCurrentWidget(tsLog);
+    TImpAuftragUebernahme uebernahme(*FImpAuftrag, *FParser, *FAbgleich, FLog);
+    uebernahme.Repaint = [this] { ZeigeLog(); };
+    const std::vector<qint64> gewaehlt = fraGrid->SelectedCount() > 1 ? fraGrid->SelectionList().Items()
+                                                                       : std::vector<qint64>{};
+    const QString frage =
+        gewaehlt.empty()
+            ? QStringLiteral("Möchten Sie jetzt den Auftrag Nr. %1 übernehmen?").arg(FImpAuftrag->Get_AUFTRAGNR().trimmed())
+            : QStringLiteral("Möchten Sie jetzt %1 selektierte Aufträge aus der Importtabelle übernehmen?")
+                  .arg(gewaehlt.size());
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+        return;
+    if (gewaehlt.empty()) {
+        uebernahme.UebernehmeAuftrag();
+    } else {
+        FImpAuftrag->DisableControls();
+        const auto enable = qScopeGuard([this] { FImpAuftrag->EnableControls(); });
+        for (const qint64 lfdnr : gewaehlt)
+            if (FImpAuftrag->FindLfdnr(lfdnr))
+                uebernahme.UebernehmeAuftrag();
+    }
+    FLog.Add(uebernahme.Zusammenfassung());
 }

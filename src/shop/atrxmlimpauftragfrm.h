@@ -4,6 +4,8 @@
 // date ("bis" takes the whole day); "&Kartei" shows one with its addresses
 // and, parsed again from its stored document, its delivery and payment
 // method and its positions; "L&og" collects what the take-over reports.
+// "&Aufträge übernehmen" takes the selected rows (or the current one) over
+// into sales documents through TImpAuftragUebernahme (impauftraguebernahme.h).
 //
 // The user deletes staged rows (never the documents made from them), opens
 // the document made from a row ("Eintrag bearbeiten"), assigns a customer
@@ -82,6 +84,9 @@ public:
     void Loeschen();
     // "Eintrag bearbeiten": the sales window on the row's document.
     void EintragBearbeiten();
+    // "&Aufträge übernehmen": the selected rows, or the current one, after
+    // the question; the log page shows the run and its counts.
+    void AuftraegeUebernehmen();
     // "Neue Aufträge ab&rufen".
     void NeueAuftraegeAbrufen();
     // "In Kundendaten": kind 0 the customer, 1 the delivery address.
@@ -122,6 +127,8 @@ private:
     void FillPositionen();
     void ClosePositionen();
     bool HatZeile() const;
+    // The log lines not yet on the log page.
+    void ZeigeLog();
 
     TZNObjHandle<TImpAuftragNoData> FImpAuftrag;
     std::unique_ptr<TImpAuftragParser> FParser;
@@ -132,6 +139,7 @@ private:
     std::vector<std::pair<QLineEdit *, QString>> FFelder;
     // Raised while a take-over runs: showing a row then does not parse.
     int FBusy = 0;
+    int FLogGezeigt = 0;
     // Where a picked address goes: 0 customer, 1 delivery address.
     int FZuordnen = 0;
 };

@@ -148,7 +148,7 @@ TEST_F(ImpAuftragProgram, FetchedOrdersAreFilteredShownAssignedAndLeadToTheirDoc
     eintrag->trigger();
     liste = Fenster<TfrmAtrXMLImpAuftrag>();
     ASSERT_TRUE(liste);
-    EXPECT_FALSE(liste->actUebernehmen->isVisible());
+    EXPECT_TRUE(liste->actUebernehmen->isVisible());
     liste->actAbrufen->trigger();
     EXPECT_EQ(Fenster<TfrmAtrXMLImport>()->pgcMain->currentWidget(), Fenster<TfrmAtrXMLImport>()->tsInternet);
     EXPECT_EQ(answers.Remaining(), 0);

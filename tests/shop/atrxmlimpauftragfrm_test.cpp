@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -423,3 +424,28 @@ TEST_F(ImpAuftragFenster, OtherWindowsOpenOnTheDocumentTheAddressAndTheInternetP
 }
 
 #include "atrxmlimpauftragfrm_test.moc"
+
+TEST_F(ImpAuftragFenster, TakingOverAsksForTheCurrentRowShowsTheLogAndTheRowAfterwards)
+{
+    Stage(QStringLiteral("S1"), {Order(QStringLiteral("1"), QStringLiteral("2026-03-01"),
+                                       Adresse("CUSTOMER", "77", "Kunde") + Posten("A", "1", "2"))});
+    TfrmAtrXMLImpAuftrag *w = Oeffnen(Lfdnr("1"));
+    ASSERT_TRUE(w);
+    const QString frage = QStringLiteral("Möchten Sie jetzt den Auftrag Nr. 1 übernehmen?");
+    const auto uebernommen = [this] {
+        return Db.Value(QStringLiteral("select UEBERNOMMEN from IMPAUFTRAG where AUFTRAGID='1'")).toString();
+    };
+    Answers.Answer(mrNo, frage);
+    w->actUebernehmen->trigger();
+    EXPECT_EQ(uebernommen(), QStringLiteral("N"));
+    EXPECT_EQ(w->pgcMain->currentWidget(), w->tsLog);
+    EXPECT_FALSE(w->memLog->toPlainText().contains(QStringLiteral("Übernahme abgeschlossen")));
+
+    Answers.Answer(mrYes, frage);
+    w->actUebernehmen->trigger();
+    EXPECT_EQ(uebernommen(), QStringLiteral("J"));
+    const QString log = w->memLog->toPlainText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Bearbeite Shopauftrag 1"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("1 Aufträge übernommen"))) << log.toStdString();
+    EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("edtUEBERNOMMEN"))->text(), QStringLiteral("J"));
+}

@@ -417,7 +417,7 @@ QWidget *TfrmAtrBst::CreatePositionen()
     vstAtrpos->setObjectName(QStringLiteral("vstAtrpos"));
     grid->addWidget(vstAtrpos);
     PositionsAktionen();
-    column->addWidget(tbPositionen);
+    grid->insertWidget(0, tbPositionen);
     column->addWidget(panPositionen, 1);
 
     panPositionFuss = new QWidget;

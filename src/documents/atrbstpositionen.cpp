@@ -78,9 +78,10 @@ void TfrmAtrBst::actPosGetArtikelExecute()
                MB_OK | MB_ICONINFORMATION);
         return;
     }
+    const qint64 key = ziel->LFDNR;
     if (!vstAtrpos->APTCanEdit(ziel, TAtrposGrid::spArtikelnr))
         return;
-    if (TfrmZNBaseMDI *fenster = ArtikelAuswahl(ziel->LFDNR))
+    if (TfrmZNBaseMDI *fenster = ArtikelAuswahl(key))
         QMetaObject::invokeMethod(fenster, "SearchArtikel", Q_ARG(QString, QString()), Q_ARG(QString, QString()));
 }
 
@@ -269,6 +270,11 @@ void TfrmAtrBst::actPosDetailsExecute()
         MsgBox(this, QStringLiteral("Eine Zwischensumme kann nicht editiert werden."), MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // The dialog's edits need the document in edit mode, which reads the positions anew.
+    if (CanEdit(false, true))
+        node = ImBearbeiten(node->LFDNR);
+    if (!node)
+        return;
     TfrmAtrposEdit::ShowDialog(node, *vstAtrpos, FIsAuftrag);
     memText->setPlainText(node->TEXT);
 }

@@ -20,6 +20,12 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+namespace {
+
+constexpr int kLeistenHoehe = 26;
+
+} // namespace
+
 void TfrmAtrBst::PositionsAktionen()
 {
     const auto aktion = [this](const QString &text, const char *name, const std::function<void()> &handler,
@@ -84,6 +90,12 @@ void TfrmAtrBst::PositionsAktionen()
                        actPosSortieren})
         leiste->addAction(a);
     actPosGetArtikel->setIconText(QStringLiteral("A&rtikel wählen"));
+    // The designed height, fixed: a bar sized by its first layout would
+    // differ between windows and shift the kept panel heights below it.
+    leiste->setFixedHeight(kLeistenHoehe);
+    // The bar takes its height from the grid, not from the kept footer:
+    // the grid may shrink to its header and a row or two.
+    vstAtrpos->setMinimumHeight(2 * kLeistenHoehe);
 
     // The context menu: its conversions fit the focused position.
     vstAtrpos->setContextMenuPolicy(Qt::CustomContextMenu);

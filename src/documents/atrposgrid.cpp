@@ -464,9 +464,15 @@ void TAtrposGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 bool TAtrposGrid::APTCanEdit(TAPNode *node, int code)
 {
-    if (!FHost.HatBeleg() || !FHost.CanEdit())
+    if (!node || !FHost.HatBeleg() || !FHost.CanEdit())
         return false;
+    const qint64 key = node->LFDNR;
     FHost.BelegEdit();
+    // Going into edit mode reads the document and its positions anew: the
+    // position is the one of the same key now.
+    node = Root() ? Root()->APTSearch(key) : nullptr;
+    if (!node)
+        return false;
     if (code == spMark || code == spPos || code == spArt || code == spSernr || code == spGPreis)
         return false;
     const bool verkauf = FHost.Seite() == u"Atr";
@@ -513,7 +519,11 @@ void TAtrposGrid::FillLagerListe(qint64 lagerLfdnr)
 
 bool TAtrposGrid::APEdit(TAPNode *node, int code, bool selectAll, const QString &text)
 {
+    const qint64 key = node ? node->LFDNR : 0;
     if (!APEditing(node, code))
+        return false;
+    node = Root()->APTSearch(key);
+    if (!node)
         return false;
     FInternal = true;
     const auto ende = qScopeGuard([this] { FInternal = false; });

@@ -76,8 +76,9 @@ protected:
     }
 };
 
-// Typed into the cell of a new article position after the focused one.
-void NeueZeile(TfrmBestellung *w, int spalte, const QString &text)
+// Typed into the cell of a new article position after the focused one,
+// ended with Enter unless the list that drops down while typing is used.
+void NeueZeile(TfrmBestellung *w, int spalte, const QString &text, bool enter = true)
 {
     w->actApNeuPosExecute(1, 1);
     TAtrposGrid *grid = w->vstAtrpos;
@@ -85,7 +86,8 @@ void NeueZeile(TfrmBestellung *w, int spalte, const QString &text)
     ASSERT_TRUE(node && node->IsEmpty());
     ASSERT_TRUE(grid->APEdit(node, spalte, true, QString()));
     grid->comAP->setEditText(text);
-    QTest::keyClick(grid->comAP, Qt::Key_Return);
+    if (enter)
+        QTest::keyClick(grid->comAP, Qt::Key_Return);
 }
 
 } // namespace
@@ -113,8 +115,8 @@ TEST_F(ArtikeleingabeProgram, ArticlesEnteredSortedAndDeletedInAPurchaseOrderAre
     NeueZeile(w, TAtrposGrid::spEAN, QStringLiteral("4000000000024"));
     EXPECT_EQ(grid->FocusedNode()->ARTIKELLFDNR, 92004);
     EXPECT_EQ(grid->FocusedNode()->EAN, u"4000000000024");
-    // "DU" matches no number exactly: Enter drops the list down, its entry is taken.
-    NeueZeile(w, TAtrposGrid::spArtikelnr, QStringLiteral("DU"));
+    // "DU" drops the list down while it is typed; its entry is picked and taken.
+    NeueZeile(w, TAtrposGrid::spArtikelnr, QStringLiteral("DU"), false);
     ASSERT_TRUE(grid->Editing());
     ASSERT_EQ(grid->comAP->count(), 1);
     grid->comAP->setCurrentIndex(0);

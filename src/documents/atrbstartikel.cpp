@@ -28,7 +28,11 @@ bool TfrmAtrBst::AddArtikel(qint64 artikelLfdnr)
     if (!vstAtrpos->APTWriteArtikel(zeile, artikelLfdnr))
         return false;
     zeile->Changed = true;
-    vstAtrpos->FocusCell(zeile, TAtrposGrid::spArtikelnr);
+    const qint64 key = zeile->LFDNR;
+    // The order is saved with its position, as the article window left it.
+    DoPost();
+    if (TAPNode *gespeichert = FAPRoot->APTSearch(key))
+        vstAtrpos->FocusCell(gespeichert, TAtrposGrid::spArtikelnr);
     vstAtrpos->setFocus();
     return true;
 }

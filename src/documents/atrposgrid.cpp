@@ -470,7 +470,7 @@ bool TAtrposGrid::APTCanEdit(TAPNode *node, int code)
     FHost.BelegEdit();
     // Going into edit mode reads the document and its positions anew: the
     // position is the one of the same key now.
-    node = Root() ? Root()->APTSearch(key) : nullptr;
+    node = Wiederfinden(node, key);
     if (!node)
         return false;
     if (code == spMark || code == spPos || code == spArt || code == spSernr || code == spGPreis)
@@ -503,6 +503,19 @@ bool TAtrposGrid::APTCanEdit(TAPNode *node, int code)
     return true;
 }
 
+TAPNode *TAtrposGrid::Wiederfinden(TAPNode *node, qint64 key) const
+{
+    if (!Root())
+        return nullptr;
+    if (TAPNode *gefunden = key != 0 ? Root()->APTSearch(key) : nullptr)
+        return gefunden;
+    // A line without key is found by its address, compared only, never read.
+    for (TAPNode *n = Root()->FirstAPChild(); n; n = n->NextAP())
+        if (n == node)
+            return n;
+    return nullptr;
+}
+
 bool TAtrposGrid::APEditing(TAPNode *node, int code)
 {
     return node && FHost.HatBeleg() && APTCanEdit(node, code);
@@ -522,7 +535,7 @@ bool TAtrposGrid::APEdit(TAPNode *node, int code, bool selectAll, const QString 
     const qint64 key = node ? node->LFDNR : 0;
     if (!APEditing(node, code))
         return false;
-    node = Root()->APTSearch(key);
+    node = Wiederfinden(node, key);
     if (!node)
         return false;
     FInternal = true;

@@ -162,4 +162,7 @@ private:
     std::unique_ptr<TArtikelSuche> FSuche;
     bool ArtikelListeZeigen(TArtikelListeArt art, const QString &text);
     void ListeLeeren();
+    // The position of the key (or, without one, the same node) in the tree
+    // as it is now; none when the tree was read anew without it.
+    TAPNode *Wiederfinden(TAPNode *node, qint64 key) const;
 };

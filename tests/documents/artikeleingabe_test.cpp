@@ -220,7 +220,7 @@ TEST_F(ArtikelEingabe, AFurtherEANKeepsTheTypedCodeAndADescriptionFillsAnEmptyLo
     EXPECT_EQ(text->ARTIKELNR, u"E-1");
 }
 
-TEST_F(ArtikelEingabe, AnArticleOrderedFromTheArticleWindowFillsTheNewOrdersFirstPosition)
+TEST_F(ArtikelEingabe, AnArticleOrderedFromTheArticleWindowFillsAndSavesTheNewOrdersFirstPosition)
 {
     const int lieferant = Db.Adresse(QStringLiteral("L1"), QStringLiteral("L"));
     const int a = Db.Artikel(QStringLiteral("B-1"), QStringLiteral("EKPREIS=7, LIEFERANTLFDNR=%1").arg(lieferant));
@@ -233,7 +233,9 @@ TEST_F(ArtikelEingabe, AnArticleOrderedFromTheArticleWindowFillsTheNewOrdersFirs
     EXPECT_TRUE(erste->isPosition());
     EXPECT_EQ(erste->ARTIKELLFDNR, a);
     EXPECT_EQ(erste->EPREIS, TBcd(7));
-    EXPECT_TRUE(erste->Changed);
+    EXPECT_EQ(Db.Column(QStringLiteral("select ART || ' ' || ARTIKELLFDNR from ATRPOS where AUFTRAGLFDNR=%1")
+                            .arg(bestellung)),
+              QStringList{QStringLiteral("Pos %1").arg(a)});
     EXPECT_EQ(w->vstAtrpos->FocusedNode(), erste);
     EXPECT_EQ(w->vstAtrpos->FocusedColumn(), int(TAtrposGrid::spArtikelnr));
 }

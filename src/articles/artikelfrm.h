@@ -72,10 +72,10 @@ public:
     // ---- entry points of other windows --------------------------------------------------------
     // The two texts into the emptied number and description filters, kind
     // "Teilweise am Anfang", the list shown and searched.
-    void SearchArtikel(const QString &artikelnr, const QString &bezeichnung);
+    Q_INVOKABLE void SearchArtikel(const QString &artikelnr, const QString &bezeichnung);
     // The card with a new, unposted row: the template article copied, the
     // number given, the main store when the row has none.
-    void NewArtikel(const QString &artikelnr);
+    Q_INVOKABLE void NewArtikel(const QString &artikelnr);
     // Posts a pending edit; the card shows the current article again.
     void MainPageChange();
 

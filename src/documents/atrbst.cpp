@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -416,6 +417,7 @@ QWidget *TfrmAtrBst::CreatePositionen()
     vstAtrpos->setObjectName(QStringLiteral("vstAtrpos"));
     grid->addWidget(vstAtrpos);
     PositionsAktionen();
+    grid->insertWidget(0, tbPositionen);
     column->addWidget(panPositionen, 1);
 
     panPositionFuss = new QWidget;

@@ -46,6 +46,8 @@ class QPushButton;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QToolBar;
 class QPlainTextEdit;
 class QRadioButton;
 class QSplitter;
@@ -184,8 +186,13 @@ public:
     // "f" -> "Frau", "h" -> "Herrn", "fi" -> "Firma" (any case).
     void dbedtAnredeExit();
     static QString AnredeLangform(const QString &anrede);
-    // An article number typed into a position: the article at the document's prices; false when none has it.
-    bool APTWriteArtikelnr(TAPNode *node, const QString &artikelnr) override;
+    // The not-found dialog; "&Anlegen" and "Artikel&liste" only while the
+    // article window is part of the program.
+    int ArtikelNichtGefunden(const QString &text) override;
+    // The article window "TfrmArtikel" in selection mode for this editor:
+    // a new article of the number, or its list searching the text.
+    void Artikelfenster(bool neu, const QString &text) override;
+    void PosGoto() override { actPosGotoExecute(); }
 
     // ---- the document's life cycle (atrbstlebenslauf.cpp) ------------------------------------------
     // Commands carry the kind as their tag (1-6 sales, 11-15 purchase, 9 the
@@ -236,6 +243,44 @@ public:
     // when the user cancelled. The positions are shown again afterwards.
     bool SernrCheck();
     QAction *actPosSeriennummern = nullptr, *actPosDelete = nullptr;
+
+    // ---- commands on whole positions (atrbstpositionen.cpp) ------------------------------------------
+    // A new position of the kind-menu tag artTag (1 "Pos", 2 "AP", 3 "Text",
+    // 4 "Bem", 5 "ZS", 6 "ZSB") after (menuTag 1, "new") or before (2,
+    // "insert") the focused position's top-level position, or the only one.
+    void actApNeuPosExecute(int menuTag, int artTag);
+    // Swaps the focused position with its neighbour and numbers all 100, 200, ...
+    void actPosupExecute();
+    void actPosdownExecute();
+    void actPosFirstExecute();
+    void actPosPriorExecute();
+    void actPosNextExecute();
+    void actPosLastExecute();
+    // "Artikelstammdaten aufrufen": the article window on the position's article.
+    void actPosGotoExecute();
+    // "Artikel aus Artikelverwaltung eintragen": the article window in
+    // selection mode for the focused (or only) position.
+    void actPosGetArtikelExecute();
+    void actPosConvertToNormalExecute();
+    void actPosConvertToAltExecute();
+    // Shows only the conversion that fits the focused position.
+    void menAtrposPopup();
+    // "S&ortieren": the sort dialog, then Sortieren.
+    void actPosSortierenExecute();
+    // Sorts the top-level positions (kind 0 group, 1 number, 2 description,
+    // 3 store), numbers them and shows them again.
+    void Sortieren(int art, const QString &titel, bool zwischensummen);
+    // A click on a tax-mode box: refused once a position is filled.
+    void actSteuerExecute(QRadioButton *box);
+    // "Details": the detail dialog of the focused position.
+    void actPosDetailsExecute();
+    QAction *actPosNew = nullptr, *actPosInsert = nullptr, *actPosGetArtikel = nullptr, *actPosGoto = nullptr,
+            *actPosup = nullptr, *actPosdown = nullptr, *actPosDetails = nullptr, *actPosSortieren = nullptr,
+            *actPosConvertToNormal = nullptr, *actPosConvertToAlt = nullptr, *actPosFirst = nullptr,
+            *actPosPrior = nullptr, *actPosNext = nullptr, *actPosLast = nullptr;
+    QMenu *menAtrposNeu = nullptr;
+    // The positions' tool bar above the grid.
+    QToolBar *tbPositionen = nullptr;
     // The document in edit mode and the position of the key in the tree then.
     TAPNode *ImBearbeiten(qint64 position);
 
@@ -376,6 +421,15 @@ private:
     // The document whose positions' serial numbers follow its new partner at its next save.
     qint64 FSernrPartnerNeu = 0;
     void ArtikelUebernehmen(TZNDBObject &artikel);
+    // The article window in selection mode, the chosen article going into the position of the key.
+    TfrmZNBaseMDI *ArtikelAuswahl(qint64 ziel);
+    void PositionVerschieben(bool nachOben);
+    // 0 first, 1 previous, 2 next, 3 last visible row.
+    void PositionAnsteuern(int richtung);
+    void PositionUmwandeln(bool zurAlternative);
+    // The kind menu under the command's button; its tag says new (1) or insert (2).
+    void KindMenue(int menuTag);
+    int FNeuMenuTag = 1;
     void VertreterUebernehmen(TZNDBObject &mitarbeiter);
     void TakeKunlief(TZNDBObject &kunlief);
     void SernrPartnerSchreiben();

@@ -1,6 +1,7 @@
 #include "documents/atrbstartikel.h"
 
 #include "documents/atrbst.h"
+#include "documents/atrposgrid.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "model/atrbstobj.h"
@@ -11,17 +12,28 @@
 
 bool TfrmAtrBst::AddArtikel(qint64 artikelLfdnr)
 {
-    if (!HatBeleg() || !CanEdit() || !FArtikel->OpenLfdnr(artikelLfdnr))
+    if (!HatBeleg() || !CanEdit())
         return false;
-    // In edit state first: going into it re-reads the document and its
-    // positions, which must not happen between the new line and its saving.
+    // Switching pages saves a pending edit: the pages first, then edit state
+    // (going into it re-reads the document and its positions).
+    pgcMain->setCurrentWidget(tsKartei);
+    pgcPos->setCurrentWidget(tsPositionen);
     BelegEdit();
-    TAPNode *zeile = FAPRoot->AddAPChild(FAPRoot.get(), true);
-    bool lieferantAbgelehnt = false;
-    if (!zeile->WriteArtikel(FArtikel.get(), true, lieferantAbgelehnt, false))
+    // The new order's empty first line takes the article; a filled one is
+    // never overwritten, the article then gets a line of its own.
+    TAPNode *zeile = FAPRoot->FirstAPChild();
+    if (!zeile || !zeile->IsEmpty())
+        zeile = FAPRoot->AddAPChild(FAPRoot.get(), true);
+    zeile->NodeKind = TAPNodeKind::Pos;
+    if (!vstAtrpos->APTWriteArtikel(zeile, artikelLfdnr))
         return false;
-    PositionenSpeichern();
+    zeile->Changed = true;
+    const qint64 key = zeile->LFDNR;
+    // The order is saved with its position, as the article window left it.
     DoPost();
+    if (TAPNode *gespeichert = FAPRoot->APTSearch(key))
+        vstAtrpos->FocusCell(gespeichert, TAtrposGrid::spArtikelnr);
+    vstAtrpos->setFocus();
     return true;
 }
 

@@ -14,27 +14,121 @@
 #include "posting/sernrcheck.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kLeistenHoehe = 26;
+
+} // namespace
 
 void TfrmAtrBst::PositionsAktionen()
 {
-    const auto aktion = [this](const QString &text, const char *name, void (TfrmAtrBst::*handler)()) {
+    const auto aktion = [this](const QString &text, const char *name, const std::function<void()> &handler,
+                               const QString &hinweis = QString()) {
         auto *action = new QAction(text, vstAtrpos);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
-        vstAtrpos->addAction(action);
+        action->setToolTip(hinweis.isEmpty() ? QString(text).remove(u'&') : hinweis);
+        connect(action, &QAction::triggered, this, [this, handler] { RunReportingErrors(handler); });
         return action;
     };
-    actPosDelete = aktion(QStringLiteral("Löschen"), "actPosDelete", &TfrmAtrBst::actPosDeleteExecute);
-    // No keys of its own: Ctrl+Del deletes the document in this window, and
-    // one key sequence for two commands would start neither.
-    actPosSeriennummern =
-        aktion(QStringLiteral("Seriennummern w&ählen"), "actPosSeriennummern", &TfrmAtrBst::actPosSeriennummernExecute);
-    vstAtrpos->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The enabled state follows the focused position.
-    connect(vstAtrpos->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { actPosSeriennummern->setEnabled(actPosSeriennummernUpdate()); });
+    // The kind menu of "new" and "insert"; its entries carry the tags 1-6.
+    menAtrposNeu = new QMenu(this);
+    menAtrposNeu->setObjectName(QStringLiteral("menAtrposNeu"));
+    const char *const arten[] = {"Artikel&position", "&Alternativposition", "&Textposition",
+                                 "&Bemerkung",       "&Zwischensumme",      "Zwischen&summe Bereich"};
+    const char *const namen[] = {"actApNeuPos", "actApNeuAP", "actApNeuText", "actApNeuBem", "actApNeuZS", "actApNeuZSB"};
+    for (int tag = 1; tag <= 6; ++tag)
+        menAtrposNeu->addAction(aktion(QString::fromUtf8(arten[tag - 1]), namen[tag - 1],
+                                       [this, tag] { actApNeuPosExecute(FNeuMenuTag, tag); }));
+    actPosNew = aktion(QStringLiteral("Neu"), "actPosNew", [this] { KindMenue(1); },
+                       QStringLiteral("Neue Position anlegen (am Tabellenende)"));
+    actPosInsert = aktion(QStringLiteral("Einfügen"), "actPosInsert", [this] { KindMenue(2); },
+                          QStringLiteral("Position einfügen"));
+    actPosDelete = aktion(QStringLiteral("Löschen"), "actPosDelete", [this] { actPosDeleteExecute(); });
+    actPosGetArtikel = aktion(QStringLiteral("Artikel aus Artikelverwaltung eintragen"), "actPosGetArtikel",
+                              [this] { actPosGetArtikelExecute(); }, QStringLiteral("Artikelliste"));
+    actPosGoto = aktion(QStringLiteral("Artikelstammdaten aufrufen"), "actPosGoto", [this] { actPosGotoExecute(); },
+                        QStringLiteral("Artikelstammdaten aufrufen (Strg-Q)"));
+    actPosup = aktion(QStringLiteral("Nach oben"), "actPosup", [this] { actPosupExecute(); },
+                      QStringLiteral("Position um eine Zeile nach Oben verschieben"));
+    actPosdown = aktion(QStringLiteral("Nach unten"), "actPosdown", [this] { actPosdownExecute(); },
+                        QStringLiteral("Position um eine Zeile nach Unten verschieben"));
+    actPosSeriennummern = aktion(QStringLiteral("Seriennummern w&ählen"), "actPosSeriennummern",
+                                 [this] { actPosSeriennummernExecute(); });
+    actPosDetails = aktion(QStringLiteral("Details"), "actPosDetails", [this] { actPosDetailsExecute(); },
+                           QStringLiteral("Position bearbeiten"));
+    actPosSortieren = aktion(QStringLiteral("S&ortieren"), "actPosSortieren", [this] { actPosSortierenExecute(); });
+    actPosConvertToNormal = aktion(QStringLiteral("in normale Auftragsposition umwandeln"), "actPosConvertToNormal",
+                                   [this] { actPosConvertToNormalExecute(); });
+    actPosConvertToAlt = aktion(QStringLiteral("in Alternativposition umwandeln"), "actPosConvertToAlt",
+                                [this] { actPosConvertToAltExecute(); });
+    actPosFirst = aktion(QStringLiteral("|<"), "actPosFirst", [this] { actPosFirstExecute(); });
+    actPosPrior = aktion(QStringLiteral("<"), "actPosPrior", [this] { actPosPriorExecute(); });
+    actPosNext = aktion(QStringLiteral(">"), "actPosNext", [this] { actPosNextExecute(); });
+    actPosLast = aktion(QStringLiteral(">|"), "actPosLast", [this] { actPosLastExecute(); });
+    // Keys of the grid and its editor only: Ctrl+Del, Ctrl+Q and Alt+Ins
+    // stay the window's elsewhere (Ctrl+Q is taken by the grid itself).
+    const auto taste = [this](QAction *action, const QList<QKeySequence> &keys) {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        vstAtrpos->addAction(action);
+    };
+    taste(actPosInsert, {QKeySequence(Qt::Key_Insert)});
+    taste(actPosNew, {QKeySequence(Qt::ALT | Qt::Key_Insert)});
+    taste(actPosGetArtikel, {QKeySequence(Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_S)});
+    taste(actPosDetails, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+
+    auto *leiste = tbPositionen = new QToolBar;
+    leiste->setObjectName(QStringLiteral("tbPositionen"));
+    for (QAction *a : {actPosFirst, actPosPrior, actPosNext, actPosLast, actPosNew, actPosInsert, actPosDelete,
+                       actPosGetArtikel, actPosGoto, actPosup, actPosdown, actPosSeriennummern, actPosDetails,
+                       actPosSortieren})
+        leiste->addAction(a);
+    actPosGetArtikel->setIconText(QStringLiteral("A&rtikel wählen"));
+    // The designed height, fixed: a bar sized by its first layout would
+    // differ between windows and shift the kept panel heights below it.
+    leiste->setFixedHeight(kLeistenHoehe);
+    // The bar takes its height from the grid, not from the kept footer:
+    // the grid may shrink to its header and a row or two.
+    vstAtrpos->setMinimumHeight(2 * kLeistenHoehe);
+
+    // The context menu: its conversions fit the focused position.
+    vstAtrpos->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *menAtrpos = new QMenu(this);
+    menAtrpos->setObjectName(QStringLiteral("menAtrpos"));
+    for (QAction *a : {actPosInsert, actPosDelete, actPosGetArtikel, actPosSeriennummern, actPosConvertToNormal,
+                       actPosConvertToAlt})
+        menAtrpos->addAction(a);
+    connect(menAtrpos, &QMenu::aboutToShow, this, [this] { menAtrposPopup(); });
+    connect(vstAtrpos, &QWidget::customContextMenuRequested, this,
+            [this, menAtrpos](const QPoint &pos) { menAtrpos->popup(vstAtrpos->viewport()->mapToGlobal(pos)); });
+    // The enabled states follow the focused position.
+    const auto zustand = [this] {
+        actPosSeriennummern->setEnabled(actPosSeriennummernUpdate());
+        actPosDetails->setEnabled(vstAtrpos->currentIndex().isValid());
+    };
+    connect(vstAtrpos->selectionModel(), &QItemSelectionModel::currentChanged, this, zustand);
+    zustand();
+    for (QRadioButton *box : {rbtStIncl, rbtStzzgl, rbtStohne})
+        connect(box, &QRadioButton::clicked, this, [this, box] { RunReportingErrors([this, box] { actSteuerExecute(box); }); });
+}
+
+void TfrmAtrBst::KindMenue(int menuTag)
+{
+    if (!HatBeleg())
+        return;
+    FNeuMenuTag = menuTag;
+    QAction *befehl = menuTag == 2 ? actPosInsert : actPosNew;
+    QWidget *knopf = nullptr;
+    for (QObject *w : befehl->associatedObjects())
+        if (auto *widget = qobject_cast<QWidget *>(w); widget && widget != vstAtrpos && !knopf)
+            knopf = widget;
+    menAtrposNeu->popup(knopf ? knopf->mapToGlobal(QPoint(0, knopf->height())) : QCursor::pos());
 }
 
 TAPNode *TfrmAtrBst::ImBearbeiten(qint64 position)

@@ -1,5 +1,6 @@
 #include "documents/atrbstsernrfrm.h"
 
+#include "base/zdappexception.h"
 #include "db/field.h"
 #include "forms/moduleregistry.h"
 #include "forms/navigatorpanelfra.h"

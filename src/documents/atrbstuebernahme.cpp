@@ -385,21 +385,6 @@ void TfrmAtrBst::ArtikelUebernehmen(TZNDBObject &artikel)
     vstAtrpos->FocusCell(node, TAtrposGrid::spMenge);
 }
 
-bool TfrmAtrBst::APTWriteArtikelnr(TAPNode *node, const QString &artikelnr)
-{
-    if (!node || artikelnr.trimmed().isEmpty())
-        return false;
-    // The typed number only reaches SQL as the filter's bound value.
-    TZNObjHandle<TQArtikel> artikel = TQArtikel::GetObjHandle();
-    artikel->Set_Filterart(0);
-    artikel->Set_FltArtikelnr(artikelnr);
-    artikel->Open();
-    if (artikel->IsEmpty())
-        return false;
-    bool lieferantenpreis = false;
-    return node->WriteArtikel(artikel.get(), SernrEing(), lieferantenpreis, false);
-}
-
 void TfrmAtrBst::VertreterUebernehmen(TZNDBObject &mitarbeiter)
 {
     if (!CanEdit(true, false))

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -197,9 +198,21 @@ TAtrposGrid::TAtrposGrid(IAtrposGridHost &host, QWidget *parent)
     comAP->WantTabs = true;
     comAP->setFrame(false);
     comAP->setMaxVisibleItems(8);
+    // The lookup lists show two columns: what goes into the cell, and the article beside it.
+    FListe = new QStandardItemModel(0, 2, this);
+    comAP->setModel(FListe);
+    comAPListe = new QTreeView;
+    comAPListe->setHeaderHidden(true);
+    comAPListe->setRootIsDecorated(false);
+    comAPListe->setItemsExpandable(false);
+    comAPListe->setUniformRowHeights(true);
+    comAPListe->setAllColumnsShowFocus(true);
+    comAPListe->setSelectionBehavior(SelectRows);
+    comAP->setView(comAPListe);
     comAP->hide();
     comAP->installEventFilter(this);
     connect(comAP, qOverload<int>(&QComboBox::activated), this, [this](int) { comAPCloseUp(); });
+    connect(comAP, &QComboBox::editTextChanged, this, [this](const QString &text) { comAPChange(text); });
 }
 
 TAtrposGrid::~TAtrposGrid()
@@ -267,6 +280,7 @@ void TAtrposGrid::LoadSetupData()
     setColumnHidden(spEAN, !setup.ReadBoolDef(seite + QStringLiteral("posEANAnzeigen"), !verkauf));
     setColumnHidden(spSernr, !setup.ReadBoolDef(seite + QStringLiteral("posSeriennrAnzeigen"), true));
     FModel->AenderungAnzeigen = setup.ReadBoolDef(seite + QStringLiteral("posAenderungAnzeigen"), true);
+    LoadEingabeSetup();
 }
 
 void TAtrposGrid::ColumnResized(int column, int width)
@@ -376,8 +390,34 @@ void TAtrposGrid::TabSpalte(bool vor)
     }
 }
 
+namespace {
+
+// Ctrl+Q on the grid belongs to the position's article, not to the window's goto.
+bool IstArtikelGoto(const QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_Q && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
+
+bool TAtrposGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IstArtikelGoto(event)) {
+        event->accept();
+        return true;
+    }
+    return QTreeView::event(event);
+}
+
 void TAtrposGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (IstArtikelGoto(event)) {
+        FHost.PosGoto();
+        return;
+    }
     if (!Root() || !FHost.HatBeleg())
         return QTreeView::keyPressEvent(event);
     TAPNode *node = FocusedNode();
@@ -424,9 +464,15 @@ void TAtrposGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 bool TAtrposGrid::APTCanEdit(TAPNode *node, int code)
 {
-    if (!FHost.HatBeleg() || !FHost.CanEdit())
+    if (!node || !FHost.HatBeleg() || !FHost.CanEdit())
         return false;
+    const qint64 key = node->LFDNR;
     FHost.BelegEdit();
+    // Going into edit mode reads the document and its positions anew: the
+    // position is the one of the same key now.
+    node = Wiederfinden(node, key);
+    if (!node)
+        return false;
     if (code == spMark || code == spPos || code == spArt || code == spSernr || code == spGPreis)
         return false;
     const bool verkauf = FHost.Seite() == u"Atr";
@@ -457,6 +503,19 @@ bool TAtrposGrid::APTCanEdit(TAPNode *node, int code)
     return true;
 }
 
+TAPNode *TAtrposGrid::Wiederfinden(TAPNode *node, qint64 key) const
+{
+    if (!Root())
+        return nullptr;
+    if (TAPNode *gefunden = key != 0 ? Root()->APTSearch(key) : nullptr)
+        return gefunden;
+    // A line without key is found by its address, compared only, never read.
+    for (TAPNode *n = Root()->FirstAPChild(); n; n = n->NextAP())
+        if (n == node)
+            return n;
+    return nullptr;
+}
+
 bool TAtrposGrid::APEditing(TAPNode *node, int code)
 {
     return node && FHost.HatBeleg() && APTCanEdit(node, code);
@@ -473,7 +532,11 @@ void TAtrposGrid::FillLagerListe(qint64 lagerLfdnr)
 
 bool TAtrposGrid::APEdit(TAPNode *node, int code, bool selectAll, const QString &text)
 {
+    const qint64 key = node ? node->LFDNR : 0;
     if (!APEditing(node, code))
+        return false;
+    node = Wiederfinden(node, key);
+    if (!node)
         return false;
     FInternal = true;
     const auto ende = qScopeGuard([this] { FInternal = false; });
@@ -482,8 +545,14 @@ bool TAtrposGrid::APEdit(TAPNode *node, int code, bool selectAll, const QString 
     FEnter = false;
     FModified = false;
     NextColumn = 0;
+    FListeGeoeffnet = false;
+    FTippListe = false;
+    for (QString &prefix : FPrefix)
+        prefix.clear();
     comAP->hidePopup();
     comAP->clear();
+    comAPListe->setColumnHidden(1, code == spLager);
+    comAPListe->setMinimumWidth(0);
     if (code == spLager) {
         comAP->setEditable(false);
         FillLagerListe(node->LAGERLFDNR);
@@ -518,6 +587,12 @@ bool TAtrposGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != comAP)
         return QTreeView::eventFilter(watched, event);
+    if (IstArtikelGoto(event)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            FHost.PosGoto();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         // The store list taking the focus is part of the edit.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !comAP->view()->isVisible())
@@ -571,7 +646,9 @@ void TAtrposGrid::comAPExit()
     FExiting = true;
     const auto ende = qScopeGuard([this] {
         FExiting = false;
-        FEditNode = nullptr;
+        if (!FOffenHalten)
+            FEditNode = nullptr;
+        FOffenHalten = false;
     });
     comAP->hidePopup();
     comAP->hide();
@@ -579,20 +656,12 @@ void TAtrposGrid::comAPExit()
         RunReportingErrors([this] { APEdited(); });
 }
 
-void TAtrposGrid::Dispatch(TAPNode *node, int code, const QString &text)
+bool TAtrposGrid::Dispatch(TAPNode *node, int code, const QString &text)
 {
     switch (code) {
-    // A number typed over a linked article would leave the position on the
-    // old article: numbers are taken as typed only on positions without one.
-    case spArtikelnr:
-        if (node->ARTIKELLFDNR == 0 && !FHost.APTWriteArtikelnr(node, text))
-            node->ARTIKELNR = text;
-        break;
-    case spEAN:
-        if (node->ARTIKELLFDNR == 0)
-            node->EAN = text;
-        break;
-    case spBezeichnung: node->BEZEICHNUNG = text; break;
+    case spArtikelnr: return ArtikelnrChangeValue(node, text);
+    case spEAN: return EANChangeValue(node, text, true);
+    case spBezeichnung: return BezeichnungChangeValue(node, text, true);
     case spLager: FWerte.LagerChangeValue(node, comAP->currentData().toLongLong(), comAP->currentText()); break;
     case spEinheit: node->MENGENEINHEIT = text; break;
     case spMenge: FWerte.MengeChangeValue(node, text); break;
@@ -602,6 +671,7 @@ void TAtrposGrid::Dispatch(TAPNode *node, int code, const QString &text)
     case 23: FWerte.GewichtChangeValue(node, text); break;
     default: break;
     }
+    return true;
 }
 
 int TAtrposGrid::NaechsteSpalte(const TAPNode *node, int code, bool enter)
@@ -632,7 +702,14 @@ void TAtrposGrid::APEdited()
         FInternal = true;
         const auto ende = qScopeGuard([this] { FInternal = false; });
         node->Changed = true;
-        Dispatch(node, code, text);
+        if (!Dispatch(node, code, text)) {
+            // A lookup list was filled: the edit stays open with it dropped down.
+            FOffenHalten = true;
+            FEnter = false;
+            ShowVTEditControl();
+            comAP->showPopup();
+            return;
+        }
         spalte = NextColumn > 0 ? NextColumn : NaechsteSpalte(node, code, FEnter);
         if (spalte == spArtikelnr) {
             ziel = static_cast<TAPNode *>(node->NextSibling());

@@ -24,6 +24,7 @@
 // thread only.
 
 #include "documents/atrposwerte.h"
+#include "posting/artikelsuche.h"
 
 #include <QTreeView>
 #include <array>
@@ -35,6 +36,8 @@ class TAPRootNode;
 class TAtrposGridModel;
 class TAtrposTreeModel;
 class TZNwwDBComboBox;
+class QStandardItemModel;
+class QTreeView;
 
 class TAtrposGrid : public QTreeView {
     Q_OBJECT
@@ -87,7 +90,36 @@ public:
 
     TZNwwDBComboBox *comAP = nullptr;
 
+    // ---- article entry (atrposartikeleingabe.cpp) -------------------------------------------------
+    // The value handlers of the article number, EAN and description cells:
+    // false when a lookup list was dropped down instead (the edit stays
+    // open). With lookup off (the detail dialog) EAN and description are
+    // only stored.
+    bool ArtikelnrChangeValue(TAPNode *node, const QString &text);
+    bool EANChangeValue(TAPNode *node, const QString &text, bool lookup);
+    bool BezeichnungChangeValue(TAPNode *node, const QString &text, bool lookup);
+    // Fills comAP's two-column list with the articles starting with the
+    // text; true when it holds at least one and at most the maximum.
+    bool APEditFill(TArtikelListeArt art, const QString &text);
+    // The typing-time lookup of comAP.
+    void comAPChange(const QString &text);
+    // Takes the article of the key into the position (0: none, a free
+    // position keeping its typed number); the takeover's answer.
+    bool APTWriteArtikel(TAPNode *node, qint64 artikelLfdnr);
+    // The lookup settings of the host's side; read by LoadSetupData.
+    struct TEingabeEinst {
+        bool ArtNrGross = false, ArtBezText = true, ArtNotExistsHinweis = true;
+        int Artnrsuche = 1, EANSuche = 1, Bezsuche = 1, Suchemax = 50;
+    } Eingabe;
+    void LoadEingabeSetup();
+    TArtikelSuche &Suche();
+    // A value changed outside the handlers: the position marked, the totals
+    // recalculated and shown.
+    void PositionGeaendert(TAPNode *node);
+    QTreeView *comAPListe = nullptr;
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -105,7 +137,8 @@ private:
     void comAPCloseUp();
     void comAPExit();
     void APEdited();
-    void Dispatch(TAPNode *node, int code, const QString &text);
+    // False when the edit stays open (a lookup list was dropped down).
+    bool Dispatch(TAPNode *node, int code, const QString &text);
     void AppendPosition();
     void TabSpalte(bool vor);
     void ColumnResized(int column, int width);
@@ -121,4 +154,15 @@ private:
     TAPNode *FFocused = nullptr;
     // Set while the grid is destroyed: its host may be gone already.
     bool FZerstoert = false;
+    // The article entry of the running edit: a list opened by a value
+    // handler, a typing-time list shown, the prefix each list was filled for.
+    bool FListeGeoeffnet = false, FTippListe = false, FImAendern = false, FOffenHalten = false;
+    QString FPrefix[3];
+    QStandardItemModel *FListe = nullptr;
+    std::unique_ptr<TArtikelSuche> FSuche;
+    bool ArtikelListeZeigen(TArtikelListeArt art, const QString &text);
+    void ListeLeeren();
+    // The position of the key (or, without one, the same node) in the tree
+    // as it is now; none when the tree was read anew without it.
+    TAPNode *Wiederfinden(TAPNode *node, qint64 key) const;
 };

@@ -56,9 +56,15 @@ public:
     // The serial-number assignment dialog of one position; true when it was
     // shown (the counts in auswahl are then updated).
     virtual bool SernrAuswahl(TSernrAuswahl &auswahl) = 0;
-    // An article number typed into a position without article: true when
-    // an article of that number was taken into it.
-    virtual bool APTWriteArtikelnr(TAPNode *, const QString &) { return false; }
+    // The article-not-found dialog with the text: 0 OK (a free position), 1
+    // create the article, 2 choose it from the article list, 3 cancel.
+    // Without a dialog the position stays free.
+    virtual int ArtikelNichtGefunden(const QString &) { return 0; }
+    // The article window in selection mode for the focused position: a new
+    // article numbered text (neu), else its list searching text.
+    virtual void Artikelfenster(bool, const QString &) {}
+    // Ctrl+Q on the grid or its editor: "Artikelstammdaten aufrufen".
+    virtual void PosGoto() {}
 
     // The focused position changed (none: nullptr): the editor loads its
     // text memo.

@@ -5,9 +5,11 @@
 #include "documents/auftragfilter.h"
 #include "documents/druckenbeleg.h"
 #include "model/btobj_documents.h"
+#include "model/btobj_openitems.h"
 #include "model/modelclock.h"
 #include "model/offposobj.h"
 #include "posting/opzahlung.h"
+#include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
 namespace {

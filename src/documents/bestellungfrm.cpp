@@ -50,7 +50,7 @@ constexpr int kFilterNummer = 9;
 const QString kFilterKey = QStringLiteral("BstFilter");
 const QString kZNFilterKey = QStringLiteral("BstZNFilter");
 
-void Verbinde(QAction *action, QObject *context, std::function<void()> handler)
+void VerbindeBst(QAction *action, QObject *context, std::function<void()> handler)
 {
     QObject::connect(action, &QAction::triggered, context,
                      [handler = std::move(handler)] { RunReportingErrors(handler); });
@@ -339,7 +339,7 @@ void TfrmBestellung::CreateMenus()
     for (int kind = 1; kind <= 5; ++kind) {
         QAction *action = mnuDrucken->addAction(Einstellungen().Namen.Bst[std::size_t(kind - 1)]);
         action->setObjectName(QStringLiteral("actMenDruckeBst") + kBestellArtKuerzel[std::size_t(kind - 1)]);
-        Verbinde(action, this, [this, kind] { actMenDruckeBstExecute(kind); });
+        VerbindeBst(action, this, [this, kind] { actMenDruckeBstExecute(kind); });
         actMenDruckeBst[std::size_t(kind - 1)] = action;
     }
     mnuSelektion = mnuDrucken->addMenu(QStringLiteral("Selektion"));
@@ -350,22 +350,22 @@ void TfrmBestellung::CreateMenus()
     for (int i = 0; i < 3; ++i) {
         *aktionen[i] = mnuSelektion->addAction(selektionen[i]);
         (*aktionen[i])->setCheckable(true);
-        Verbinde(*aktionen[i], this, [this, i] { SetPrintSelektion(i); });
+        VerbindeBst(*aktionen[i], this, [this, i] { SetPrintSelektion(i); });
     }
     mnuDrucken->addSeparator();
     actMenDruckeEtikettAdr = mnuDrucken->addAction(QStringLiteral("Adressetiketten"));
     actMenDruckeEtikettArt = mnuDrucken->addAction(QStringLiteral("Artikeletiketten"));
     actMenDruckeEtikettSonstiges = mnuDrucken->addAction(QStringLiteral("sonstige Etiketten"));
     actMenDruckeListe = mnuDrucken->addAction(QStringLiteral("Liste"));
-    Verbinde(actMenDruckeEtikettAdr, this, [this] { actMenDruckeEtikettAdrExecute(); });
-    Verbinde(actMenDruckeEtikettArt, this, [this] { actMenDruckeEtikettArtExecute(); });
-    Verbinde(actMenDruckeEtikettSonstiges, this, [this] { actMenDruckeEtikettSonstigesExecute(); });
-    Verbinde(actMenDruckeListe, this, [this] { actMenDruckeListeExecute(); });
+    VerbindeBst(actMenDruckeEtikettAdr, this, [this] { actMenDruckeEtikettAdrExecute(); });
+    VerbindeBst(actMenDruckeEtikettArt, this, [this] { actMenDruckeEtikettArtExecute(); });
+    VerbindeBst(actMenDruckeEtikettSonstiges, this, [this] { actMenDruckeEtikettSonstigesExecute(); });
+    VerbindeBst(actMenDruckeListe, this, [this] { actMenDruckeListeExecute(); });
 
     QMenu *aktionenMenu = AddMainMenuItem(QStringLiteral("&Aktionen"), mmAktionen);
     actMenUeberweisungen = aktionenMenu->addAction(QStringLiteral("Überweisungen erstellen"));
     actMenUeberweisungen->setObjectName(QStringLiteral("actMenUeberweisungen"));
-    Verbinde(actMenUeberweisungen, this, [this] { actMenUeberweisungenExecute(); });
+    VerbindeBst(actMenUeberweisungen, this, [this] { actMenUeberweisungenExecute(); });
     aktionenMenu->addAction(actMenDokumenteImport);
     aktionenMenu->addAction(actMenDokumenteLink);
     aktionenMenu->addAction(actMenMarkAll);
@@ -376,15 +376,15 @@ void TfrmBestellung::CreateMenus()
     actMenMabLiefer = mnuLieferadresse->addAction(QStringLiteral("Vertreter wählen"));
     actMenLfrLiefer = mnuLieferadresse->addAction(QStringLiteral("Lieferant wählen"));
     actMenClearLiefer = mnuLieferadresse->addAction(QStringLiteral("Keine Lieferadresse"));
-    Verbinde(actMenKunLiefer, this, [this] { actMenKunLieferExecute(); });
-    Verbinde(actMenMabLiefer, this, [this] { actMenMabLieferExecute(); });
-    Verbinde(actMenLfrLiefer, this, [this] { actMenLfrLieferExecute(); });
-    Verbinde(actMenClearLiefer, this, [this] { actMenClearLieferExecute(); });
+    VerbindeBst(actMenKunLiefer, this, [this] { actMenKunLieferExecute(); });
+    VerbindeBst(actMenMabLiefer, this, [this] { actMenMabLieferExecute(); });
+    VerbindeBst(actMenLfrLiefer, this, [this] { actMenLfrLieferExecute(); });
+    VerbindeBst(actMenClearLiefer, this, [this] { actMenClearLieferExecute(); });
     connect(btnLAdrNr, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { edtLAdrNrCustomDlg(); }); });
-    Verbinde(actTBDetailsuche, this, [this] { actTBDetailsucheExecute(); });
+    VerbindeBst(actTBDetailsuche, this, [this] { actTBDetailsucheExecute(); });
 
-    Verbinde(actTBDrucken, this, [this] { actTBDruckenExecute(); });
-    Verbinde(actTBSendMail, this, [this] { actTBSendMailExecute(); });
+    VerbindeBst(actTBDrucken, this, [this] { actTBDruckenExecute(); });
+    VerbindeBst(actTBSendMail, this, [this] { actTBSendMailExecute(); });
 }
 
 // ---- settings and life cycle ---------------------------------------------------------------------

@@ -43,11 +43,23 @@ private:
 };
 
 // An article list as the article subject will offer it: it counts the
-// refresh messages it gets.
+// refresh messages it gets and records what the editors ask of it.
 class TfrmStandInArtikel : public TfrmZNBaseMDI {
     Q_OBJECT
 public:
     int Aktualisiert = 0;
+    // "Neu <number>", "Suche <number>", "Datensatz <key>" in the order asked.
+    QStringList Aufrufe;
+    Q_INVOKABLE void NewArtikel(const QString &artikelnr) { Aufrufe << QStringLiteral("Neu ") + artikelnr; }
+    Q_INVOKABLE void SearchArtikel(const QString &artikelnr, const QString &)
+    {
+        Aufrufe << QStringLiteral("Suche ") + artikelnr;
+    }
+    void OpenMDIForm(qint64 lfdnr) override
+    {
+        if (lfdnr != 0)
+            Aufrufe << QStringLiteral("Datensatz %1").arg(lfdnr);
+    }
     void RcvFormMessage(TfrmZNBase *sender, int code, qint64 wert, const QString &text) override
     {
         if (code == 103)

@@ -46,13 +46,43 @@ void TDataSet::ClearFields()
     if (Active())
         Error(QStringLiteral("Felder einer geöffneten Datenmenge können nicht entfernt werden"));
     FFields.FFields.clear();
+    FKeptFields.clear();
     FPersistentFields = false;
+}
+
+bool TDataSet::KeptFieldsFit() const
+{
+    if (FKeptFields.size() != FFieldDefs.size())
+        return false;
+    for (size_t i = 0; i < FFieldDefs.size(); ++i) {
+        const TField &field = *FKeptFields[i];
+        const TFieldDef &def = FFieldDefs[i];
+        if (field.FieldName() != def.Name || field.DataType() != def.DataType || field.Size() != def.Size
+            || field.Precision() != def.Precision)
+            return false;
+    }
+    return true;
+}
+
+void TDataSet::DropDefaultFields()
+{
+    if (FPersistentFields)
+        return;
+    if (FKeepDefaultFields)
+        FKeptFields = std::move(FFields.FFields);
+    FFields.FFields.clear();
 }
 
 void TDataSet::BindFields()
 {
     FDataSlots = int(FFieldDefs.size());
-    if (!FPersistentFields) {
+    if (!FPersistentFields && KeptFieldsFit()) {
+        FFields.FFields = std::move(FKeptFields);
+        for (size_t i = 0; i < FFieldDefs.size(); ++i) {
+            FFields.FFields[i]->SetRequired(FFieldDefs[i].Required);
+            FFields.FFields[i]->SetReadOnly(FFieldDefs[i].ReadOnly);
+        }
+    } else if (!FPersistentFields) {
         for (const TFieldDef &def : FFieldDefs) {
             std::unique_ptr<TField> field = CreateDefaultField(def);
             field->FDataSet = this;
@@ -60,17 +90,19 @@ void TDataSet::BindFields()
         }
     }
     int calcSlot = FDataSlots;
+    int next = 0; // fields mostly stand in the order of the columns: a row re-read binds without a search
     for (auto &field : FFields.FFields) {
         if (field->Calculated()) {
             field->FFieldNo = calcSlot++;
             continue;
         }
         field->FFieldNo = -1;
-        for (int i = 0; i < FDataSlots; ++i)
-            if (SameFieldName(FFieldDefs[size_t(i)].Name, field->FieldName())) {
+        if (next < FDataSlots && SameFieldName(FFieldDefs[size_t(next)].Name, field->FieldName()))
+            field->FFieldNo = next;
+        for (int i = 0; i < FDataSlots && field->FFieldNo < 0; ++i)
+            if (SameFieldName(FFieldDefs[size_t(i)].Name, field->FieldName()))
                 field->FFieldNo = i;
-                break;
-            }
+        next = field->FFieldNo + 1;
         if (field->FFieldNo < 0)
             Error(QStringLiteral("Feld '%1' nicht gefunden").arg(field->FieldName()));
     }
@@ -90,6 +122,7 @@ void TDataSet::Open()
             DropRows();
             if (!FPersistentFields)
                 FFields.FFields.clear();
+            FKeptFields.clear();
             InternalClose();
         });
         FFieldDefs.clear();
@@ -127,8 +160,7 @@ void TDataSet::Close()
     FInsertedRow = 0;
     FCurrent = -1;
     FBof = FEof = true;
-    if (!FPersistentFields)
-        FFields.FFields.clear();
+    DropDefaultFields();
     Notify(TDataEvent::deDataSetChange);
     DoAfterClose();
 }

@@ -86,6 +86,11 @@ public:
     // Forward only: keeps just the current row; no Prior, Locate or bookmarks.
     bool Unidirectional() const { return FUnidirectional; }
     void SetUnidirectional(bool value) { FUnidirectional = value; }
+    // A dataset opened again and again on the same columns (a row re-read by
+    // key) keeps its default fields over a close when the next open brings
+    // the same columns, instead of building them anew each time.
+    bool KeepDefaultFields() const { return FKeepDefaultFields; }
+    void SetKeepDefaultFields(bool value) { FKeepDefaultFields = value; }
     void FetchAll();
     bool AllFetched() const { return FSourceExhausted; }
     // Reads the next packet of rows from the source without moving; false
@@ -253,6 +258,8 @@ private:
     void CalculatePendingFields();
     const TRow *ActiveRow() const;
     std::vector<QVariant> *CalculatedValues();
+    void DropDefaultFields();
+    bool KeptFieldsFit() const;
     bool ReadsEditBuffer() const;
     bool EditsRow(int index) const;
     void Notify(TDataEvent event, TField *field = nullptr);
@@ -264,6 +271,8 @@ private:
     std::vector<TFieldDef> FFieldDefs;
     TFields FFields;
     bool FPersistentFields = false;
+    bool FKeepDefaultFields = false;
+    std::vector<std::unique_ptr<TField>> FKeptFields; // default fields of the last open, while closed
     int FDataSlots = 0;
     int FSlots = 0;
 

@@ -153,6 +153,7 @@ void TZNQueryTable::Generate()
 
 void TZNQueryTable::Prepare(TZNDBProvider &provider)
 {
+    FColumnUpdates.Clear();
     for (int kind = 0; kind < ZNStatementKindCount; ++kind) {
         const QString &text = FSQL[size_t(kind)];
         std::unique_ptr<TZNDBQuery> &statement = FStatements[size_t(kind)];
@@ -169,6 +170,7 @@ void TZNQueryTable::Prepare(TZNDBProvider &provider)
 
 void TZNQueryTable::FreeStatements()
 {
+    FColumnUpdates.Clear();
     for (auto &statement : FStatements)
         statement.reset();
 }

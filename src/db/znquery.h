@@ -21,6 +21,7 @@
 //   art.AddField("BEZEICHNUNG");
 
 #include "db/zncollection.h"
+#include "db/zncolumnupdates.h"
 #include "db/znquerymodel.h"
 #include "db/znvolltextsuche.h"
 
@@ -152,6 +153,9 @@ public:
     const QString &UpdateNullTimeSQL() const { return FUpdateNullTimeSQL; }
     // The prepared wrapper of a statement, none while it has no text.
     TZNDBQuery *Statement(TZNStatementKind kind) const { return FStatements[kind].get(); }
+    // The updates of the changed columns of a row, prepared on the model's
+    // connection and shared by the objects that use it.
+    TZNColumnUpdates &ColumnUpdates() const { return FColumnUpdates; }
 
     // ---- lookups --------------------------------------------------------------
     TZNQueryField *GetKeyField() const;   // first field with PrimaryKey
@@ -180,6 +184,7 @@ private:
     std::array<QString, ZNStatementKindCount> FSQL;
     std::array<std::unique_ptr<TZNDBQuery>, ZNStatementKindCount> FStatements;
     QString FUpdateNullTimeSQL;
+    mutable TZNColumnUpdates FColumnUpdates;
     bool FTableExists = false;
     friend class TZNQuery;
 };

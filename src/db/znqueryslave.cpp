@@ -304,6 +304,8 @@ bool TZNQuerySlave::FetchRow(const QString &keyParamName, const QVariant &key)
     Assert(FRefreshQuery, QStringLiteral("FetchRow: Keine Abfrage zum Nachlesen!"));
     TDataSet &result = FRefreshQuery->Dataset();
     result.Close();
+    // Run for every row edited: the fields of the same columns are kept between the reads.
+    result.SetKeepDefaultFields(true);
     FRefreshQuery->Params().ParamByName(keyParamName).SetValue(key);
     bool found = false;
     {

@@ -6,7 +6,8 @@
 // object's own writes with the model's prepared statements: insert, update
 // with the optimistic time-stamp check, delete and row lock. For an object of
 // a background thread it copies every statement onto the thread's provider,
-// since a prepared statement belongs to one connection.
+// since a prepared statement belongs to one connection. An update writes only
+// the columns changed since editing began, never the whole row.
 
 #include "base/exceptions.h"
 #include "db/zncollection.h"
@@ -16,7 +17,6 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -89,12 +89,17 @@ public:
 
 private:
     void UseStatements(const std::array<TZNDBQuery *, ZNStatementKindCount> &source, TZNDBProvider *provider);
-    TZNDBQuery &NullTimeUpdate();
+    // The slave fields whose value differs from the one read as editing
+    // began; the key never counts, the stamp only when asked.
+    std::vector<int> ChangedColumns(bool withTime) const;
+    // The main table writes the changed columns under the optimistic stamp
+    // check; a column the user did not change keeps what another user wrote.
+    void UpdateMainRow();
     // A joined table writes back only the columns changed in the row, each
     // checked against the value read, so that another user's change to its
     // other columns stays and one to the same column is reported.
-    void UpdateChangedColumns();
-    TZNDBQuery &ChangedColumnsStatement(const QString &sql);
+    void UpdateJoinedRow();
+    TZNDBQuery &ColumnUpdate(const QString &sql);
     bool RowIsEmpty() const;
     QVariant ValueRead(int index) const;
     void SetFieldParams(TParams &params) const;
@@ -106,10 +111,10 @@ private:
     TZNQuerySlaveFields FSlaveFields;
     std::array<TZNDBQuery *, ZNStatementKindCount> FStatements{};
     std::array<std::unique_ptr<TZNDBQuery>, ZNStatementKindCount> FOwnedStatements;
-    QString FUpdateNullTimeSQL;
-    std::unique_ptr<TZNDBQuery> FUpdateNullTime;
-    std::map<QString, std::unique_ptr<TZNDBQuery>> FChangedColumnsUpdates; // by statement text
-    QString FTimeColumn; // the stamp's column, after which the update names its parameter
+    TZNColumnUpdates FOwnColumnUpdates;          // on the thread's connection
+    TZNColumnUpdates *FColumnUpdates = nullptr;  // the own ones or the model's
+    QString FKeyColumn;   // the columns of KeyField and TimeField
+    QString FTimeColumn;
 };
 
 class TZNQuerySlaveTables : public TZNCollection<TZNQuerySlaveTable> {

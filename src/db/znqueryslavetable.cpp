@@ -29,8 +29,7 @@ void TZNQuerySlaveTable::UseStatements(const std::array<TZNDBQuery *, ZNStatemen
                                        TZNDBProvider *provider)
 {
     FProvider = provider;
-    FUpdateNullTime.reset();
-    FChangedColumnsUpdates.clear();
+    FOwnColumnUpdates.Clear();
     for (int kind = 0; kind < ZNStatementKindCount; ++kind) {
         const size_t k = size_t(kind);
         FOwnedStatements[k].reset();
@@ -54,12 +53,13 @@ void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBPro
     for (int kind = 0; kind < ZNStatementKindCount; ++kind)
         statements[size_t(kind)] = table.Statement(TZNStatementKind(kind));
     UseStatements(statements, provider);
-    FUpdateNullTimeSQL = table.UpdateNullTimeSQL();
+    FColumnUpdates = provider ? &FOwnColumnUpdates : &table.ColumnUpdates();
 
     FSlaveFields.Clear();
     KeyField = LinkField = TimeField = nullptr;
     SavedTime = QDateTime();
     SavedValues.clear();
+    FKeyColumn.clear();
     FTimeColumn.clear();
     TDataSet *dataset = FSlave ? FSlave->FieldDataset() : nullptr;
     for (const TZNQueryField &modelField : table.Fields()) {
@@ -70,11 +70,13 @@ void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBPro
         field.ColumnName = modelField.FieldName;
         field.PrimaryKey = modelField.PrimaryKey;
         field.Time = modelField.Time;
-        if (field.PrimaryKey)
+        if (field.PrimaryKey) {
             KeyField = field.Field;
+            FKeyColumn = field.ColumnName;
+        }
         if (field.Time) {
             TimeField = field.Field;
-            FTimeColumn = modelField.FieldName;
+            FTimeColumn = field.ColumnName;
         }
     }
     if (dataset && !table.IsMainTable() && !table.Fields().IsEmpty()) {
@@ -93,20 +95,9 @@ void TZNQuerySlaveTable::Assign(const TZNQuerySlaveTable &source)
     SavedTime = source.SavedTime;
     SavedValues = source.SavedValues;
     UseStatements(source.FStatements, source.FProvider);
-    FUpdateNullTimeSQL = source.FUpdateNullTimeSQL;
+    FColumnUpdates = source.FProvider ? &FOwnColumnUpdates : source.FColumnUpdates;
+    FKeyColumn = source.FKeyColumn;
     FTimeColumn = source.FTimeColumn;
-}
-
-TZNDBQuery &TZNQuerySlaveTable::NullTimeUpdate()
-{
-    if (!FUpdateNullTime) {
-        TZNDBProvider *provider = FProvider ? FProvider : (FSlave ? FSlave->ZNDBProvider() : nullptr);
-        Assert(provider && !FUpdateNullTimeSQL.isEmpty(),
-               QStringLiteral("Keine Änderungsanweisung für Tabelle %1 ohne Zeitstempel").arg(FTableName));
-        FUpdateNullTime = provider->GetZNDBQuery(FUpdateNullTimeSQL, false);
-        FUpdateNullTime->Set_Prepared(true);
-    }
-    return *FUpdateNullTime;
 }
 
 bool TZNQuerySlaveTable::RowIsEmpty() const
@@ -149,34 +140,75 @@ void TZNQuerySlaveTable::Update()
         return;
     // Without a key the update would change every row of the table.
     Assert(KeyField, QStringLiteral("Update ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
+    if (IsMainTable()) {
+        UpdateMainRow();
+        return;
+    }
     // A joined row that does not exist (outer join without partner) has
     // nothing to write back; what was typed into its columns has no place.
-    if (!IsMainTable() && KeyField->IsNull()) {
+    if (KeyField->IsNull()) {
         if (RowIsEmpty())
             return;
         throw EDSChangedException(QStringLiteral("Die Änderung der Tabelle %1 wurde nicht gespeichert: Zu dieser "
                                                  "Zeile gibt es keinen Datensatz der Tabelle %1.")
                                       .arg(FTableName));
     }
-    if (!IsMainTable()) {
-        UpdateChangedColumns();
-        return;
-    }
+    UpdateJoinedRow();
+}
 
-    // A stored NULL stamp never equals a parameter: such rows are matched with "IS NULL".
+std::vector<int> TZNQuerySlaveTable::ChangedColumns(bool withTime) const
+{
+    std::vector<int> changed;
+    for (int f = 0; f < FSlaveFields.Count(); ++f) {
+        const TZNQuerySlaveField &field = FSlaveFields[f];
+        if (!field.Field || field.PrimaryKey || (field.Time && !withTime))
+            continue;
+        if (field.Field->AsVariant() != ValueRead(f))
+            changed.push_back(f);
+    }
+    return changed;
+}
+
+TZNDBQuery &TZNQuerySlaveTable::ColumnUpdate(const QString &sql)
+{
+    TZNDBProvider *provider = FProvider ? FProvider : (FSlave ? FSlave->ZNDBProvider() : nullptr);
+    Assert(provider && FColumnUpdates,
+           QStringLiteral("Keine Verbindung für die Änderung der Tabelle %1").arg(FTableName));
+    return FColumnUpdates->Statement(*provider, sql);
+}
+
+void TZNQuerySlaveTable::UpdateMainRow()
+{
+    const std::vector<int> changed = ChangedColumns(true);
+    QString sql = QStringLiteral("update ") + FTableName + QStringLiteral(" set ");
+    if (changed.empty()) {
+        // Nothing to write: the key set to itself still finds out whether the
+        // row is there and unchanged, and fires the table's triggers as any save.
+        sql += FKeyColumn + QStringLiteral("=:C0");
+    } else {
+        for (size_t i = 0; i < changed.size(); ++i) {
+            if (i > 0)
+                sql += QStringLiteral(", ");
+            sql += FSlaveFields[changed[i]].ColumnName + QStringLiteral("=:C") + QString::number(i);
+        }
+    }
+    sql += QStringLiteral(" where ") + FKeyColumn + QStringLiteral("=:OLD_KEY");
+    // A stored NULL stamp never equals a parameter: such rows are matched with "is null".
     const bool nullTime = TimeField && SavedTime.isNull();
-    TZNDBQuery &statement = nullTime ? NullTimeUpdate() : *FStatements[skUpdate];
+    if (TimeField)
+        sql += QStringLiteral(" and ") + FTimeColumn
+               + (nullTime ? QStringLiteral(" is null") : QStringLiteral("=:OLD_TIME"));
+
+    TZNDBQuery &statement = ColumnUpdate(sql);
     TParams &params = statement.Params();
-    SetFieldParams(params);
-    const int n = FSlaveFields.Count();
-    Assert(params.Count() > n, QStringLiteral("Kein Schlüsselparameter in der Änderung der Tabelle %1").arg(FTableName));
-    AssignParamValue(params[n], KeyField);
+    int p = 0;
+    if (changed.empty())
+        AssignParamValue(params[p++], KeyField);
+    for (const int f : changed)
+        AssignParamValue(params[p++], FSlaveFields[f].Field);
+    AssignParamValue(params[p++], KeyField);
     if (TimeField && !nullTime) {
-        const QString name = params.Count() > n + 1 ? params[n + 1].Name() : QString();
-        // Named after the column: the dataset field of a prefixed joined table has another name.
-        Assert(SameText(name, QStringLiteral("Old_") + FTimeColumn),
-               QStringLiteral("Falscher Parameter für Timefeld: ") + name);
-        TParam &param = params[n + 1];
+        TParam &param = params[p];
         param.SetDataType(TFieldType::ftTimeStamp);
         param.SetAsSQLTimeStamp(TSQLTimeStamp::FromDateTime(SavedTime));
     }
@@ -184,55 +216,32 @@ void TZNQuerySlaveTable::Update()
         RaiseChanged();
 }
 
-TZNDBQuery &TZNQuerySlaveTable::ChangedColumnsStatement(const QString &sql)
+void TZNQuerySlaveTable::UpdateJoinedRow()
 {
-    std::unique_ptr<TZNDBQuery> &statement = FChangedColumnsUpdates[sql];
-    if (!statement) {
-        TZNDBProvider *provider = FProvider ? FProvider : (FSlave ? FSlave->ZNDBProvider() : nullptr);
-        Assert(provider, QStringLiteral("Keine Verbindung für die Änderung der Tabelle %1").arg(FTableName));
-        statement = provider->GetZNDBQuery(sql, false);
-        statement->Set_Prepared(true);
-    }
-    return *statement;
-}
-
-void TZNQuerySlaveTable::UpdateChangedColumns()
-{
-    QStringList assignments;
-    QStringList checks;
-    std::vector<std::pair<const TField *, QVariant>> changed; // field and the value read
-    const TZNQuerySlaveField *key = nullptr;
-    for (int f = 0; f < FSlaveFields.Count(); ++f) {
-        const TZNQuerySlaveField &field = FSlaveFields[f];
-        if (field.PrimaryKey)
-            key = &field;
-        if (!field.Field || field.PrimaryKey || field.Time)
-            continue;
-        QVariant read = ValueRead(f);
-        if (field.Field->AsVariant() == read)
-            continue;
-        const int i = int(changed.size());
-        assignments << field.ColumnName + QStringLiteral("=:C%1").arg(i);
-        checks << field.ColumnName + QStringLiteral(" is not distinct from :O%1").arg(i);
-        changed.emplace_back(field.Field, std::move(read));
-    }
+    const std::vector<int> changed = ChangedColumns(false);
     if (changed.empty())
         return;
-    Assert(key, QStringLiteral("Update ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
+    QStringList assignments;
+    QStringList checks;
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const QString &column = FSlaveFields[changed[i]].ColumnName;
+        assignments << column + QStringLiteral("=:C%1").arg(i);
+        checks << column + QStringLiteral(" is not distinct from :O%1").arg(i);
+    }
     // The row must still hold what was read in the columns written: another
     // user's change to the same column is not overwritten, one to any other
     // column (its stamp included, which every save sets) is kept.
     const QString sql = QStringLiteral("update %1 set %2 where %3=:OLD_KEY and %4")
-                            .arg(FTableName, assignments.join(QStringLiteral(", ")), key->ColumnName,
+                            .arg(FTableName, assignments.join(QStringLiteral(", ")), FKeyColumn,
                                  checks.join(QStringLiteral(" and ")));
-    TZNDBQuery &statement = ChangedColumnsStatement(sql);
+    TZNDBQuery &statement = ColumnUpdate(sql);
     TParams &params = statement.Params();
-    int i = 0;
-    for (const auto &entry : changed)
-        AssignParamValue(params[i++], entry.first);
-    AssignParamValue(params[i++], KeyField);
-    for (const auto &entry : changed)
-        AssignParamValue(params[i++], entry.first, entry.second);
+    int p = 0;
+    for (const int f : changed)
+        AssignParamValue(params[p++], FSlaveFields[f].Field);
+    AssignParamValue(params[p++], KeyField);
+    for (const int f : changed)
+        AssignParamValue(params[p++], FSlaveFields[f].Field, ValueRead(f));
     if (statement.ExecSQL() == 0)
         RaiseChanged();
 }

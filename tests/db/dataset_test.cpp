@@ -442,6 +442,43 @@ TEST(Field, NamesAreFoundInAnyCaseAndOnlyThere)
     }
 }
 
+TEST(DataSet, ADatasetReopenedOnTheSameColumnsKeepsItsDefaultFieldsOnlyWhenAsked)
+{
+    std::unique_ptr<TMemoryDataSet> ds = MakeArticles(1);
+    ds->SetKeepDefaultFields(true);
+    ds->Open();
+    const TField *name = &ds->FieldByName(QStringLiteral("NAME"));
+    ds->Close();
+    EXPECT_EQ(ds->FieldCount(), 0); // closed, it has no fields as any other
+    ds->Open();
+    EXPECT_EQ(&ds->FieldByName(QStringLiteral("NAME")), name);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), "Artikel 1");
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("PREIS")).AsBcd(), TBcd(10) / TBcd(4));
+
+    // Other columns (a name, a size) get fields of their own, bound to the right slots.
+    struct Case {
+        std::vector<TFieldDef> Defs;
+        std::vector<QVariant> Row;
+        const char *Field;
+        int Size;
+    } cases[] = {
+        {{{"NAME", TFieldType::ftString, 40}, {"LFDNR", TFieldType::ftInteger}}, {QStringLiteral("vorn"), 7}, "NAME",
+         40},
+        {{{"LFDNR", TFieldType::ftInteger}, {"NAME", TFieldType::ftString, 20}}, {7, QStringLiteral("kurz")}, "NAME",
+         20},
+    };
+    for (const Case &c : cases) {
+        ds->Close();
+        ds->SetFieldDefs(c.Defs);
+        ds->ClearRows();
+        ds->AddRow(c.Row);
+        ds->Open();
+        ASSERT_EQ(ds->FieldCount(), 2);
+        EXPECT_EQ(ds->FieldByName(QString::fromLatin1(c.Field)).Size(), c.Size);
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("LFDNR")).AsInteger(), 7);
+    }
+}
+
 TEST(Field, ConvertsTextAndNumbersInTheGermanLocale)
 {
     auto ds = MakeArticles(1);

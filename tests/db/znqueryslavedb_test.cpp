@@ -427,6 +427,89 @@ TEST_P(QuerySlaveDB, AJoinedWriteBackKeepsOtherUsersColumnsAndNeverOverwritesThe
     EXPECT_EQ(Value(QStringLiteral("select BEZEICHNUNG from ARTIKEL where LFDNR=1")).toString(), "nach dem Lesen");
 }
 
+TEST_P(QuerySlaveDB, AnUpdateWritesOnlyTheChangedColumnsAndKeepsWhatOthersWroteMeanwhile)
+{
+    auto *articles = new TZNQuery(QStringLiteral("znqArtikelSpalten"));
+    TZNQueryTable &table = articles->AddTable(QStringLiteral("ARTIKEL"));
+    table.AddKeyField(QStringLiteral("LFDNR"));
+    table.AddFields({QStringLiteral("BEZEICHNUNG"), QStringLiteral("NOTIZ"), QStringLiteral("KURZTEXT"),
+                     QStringLiteral("AKTIV")});
+    table.AddTimeField(QStringLiteral("GEAENDERTAM"));
+    articles->SetZNMetaConnection(&Meta);
+    TObject o(*articles, Db->Provider(), nullptr, [](TDataSet &data) {
+        data.AddField<TIntegerField>("LFDNR");
+        data.AddField<TStringField>("BEZEICHNUNG", 40);
+        data.AddField<TMemoField>("NOTIZ");
+        data.AddField<TStringField>("KURZTEXT", 40);
+        data.AddField<TIntegerField>("AKTIV");
+        data.AddField<TZNSQLTimeStampField>("GEAENDERTAM");
+    });
+
+    const QString where = QStringLiteral(" where LFDNR=:OLD_KEY and GEAENDERTAM=:OLD_TIME");
+    struct Case {
+        const char *Name;
+        int Key;
+        const char *Meanwhile; // another user's statement after editing began
+        std::function<void(TObject &)> Change;
+        QString Update;
+        const char *Row;
+    } cases[] = {
+        {"one column; another user's column stays", 1, "update ARTIKEL set KURZTEXT='fremd' where LFDNR=1",
+         [](TObject &a) { a["BEZEICHNUNG"].SetAsString(QStringLiteral("Schraube M5")); },
+         "update ARTIKEL set BEZEICHNUNG=:C0" + where,
+         "Schraube M5|verzinkt und gehärtet|fremd|1|2024-03-01 10:00:00.0000"},
+        {"the stamp set on saving is written with the column", 1, nullptr,
+         [](TObject &a) {
+             a["KURZTEXT"].SetAsString(QStringLiteral("Schr5"));
+             a["GEAENDERTAM"].SetAsDateTime(QDateTime(QDate(2024, 4, 1), QTime(9, 0)));
+         },
+         "update ARTIKEL set KURZTEXT=:C0, GEAENDERTAM=:C1" + where,
+         "Schraube M4|verzinkt und gehärtet|Schr5|1|2024-04-01 09:00:00.0000"},
+        {"a memo written and a column emptied", 1, nullptr,
+         [](TObject &a) {
+             a["NOTIZ"].SetAsString(QStringLiteral("blank"));
+             a["AKTIV"].Clear();
+         },
+         "update ARTIKEL set NOTIZ=:C0, AKTIV=:C1" + where, "Schraube M4|blank|Schr|-|2024-03-01 10:00:00.0000"},
+        {"changed back: nothing written, the row still checked", 1,
+         "update ARTIKEL set KURZTEXT='fremd' where LFDNR=1",
+         [](TObject &a) {
+             a["BEZEICHNUNG"].SetAsString(QStringLiteral("anders"));
+             a["BEZEICHNUNG"].SetAsString(QStringLiteral("Schraube M4"));
+         },
+         "update ARTIKEL set LFDNR=:C0" + where,
+         "Schraube M4|verzinkt und gehärtet|fremd|1|2024-03-01 10:00:00.0000"},
+        {"a row without stamp", 2, "update ARTIKEL set NOTIZ='fremd' where LFDNR=2",
+         [](TObject &a) { a["BEZEICHNUNG"].SetAsString(QStringLiteral("Mutter M5")); },
+         QStringLiteral("update ARTIKEL set BEZEICHNUNG=:C0 where LFDNR=:OLD_KEY and GEAENDERTAM is null"),
+         "Mutter M5|fremd|-|1|-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Other(QStringLiteral("update ARTIKEL set BEZEICHNUNG='Schraube M4', NOTIZ='verzinkt und gehärtet', "
+                             "KURZTEXT='Schr', AKTIV=1, GEAENDERTAM='2024-03-01 10:00:00' where LFDNR=1; "
+                             "update ARTIKEL set BEZEICHNUNG='Mutter M4', NOTIZ=null, KURZTEXT=null, AKTIV=1, "
+                             "GEAENDERTAM=null where LFDNR=2"));
+        o.Reopen();
+        o.Edit(c.Key);
+        if (c.Meanwhile)
+            Other(QString::fromUtf8(c.Meanwhile));
+        c.Change(o);
+        o.Slave.Update();
+        o.Data->Post();
+        EXPECT_TRUE(table.ColumnUpdates().Texts().contains(c.Update)) << table.ColumnUpdates().Texts().join(u'\n').toStdString();
+        EXPECT_EQ(Value(QStringLiteral("select BEZEICHNUNG || '|' || coalesce(cast(NOTIZ as varchar(40)), '-') || '|' "
+                                       "|| coalesce(KURZTEXT, '-') || '|' || coalesce(AKTIV, '-') || '|' || "
+                                       "coalesce(GEAENDERTAM, '-') from ARTIKEL where LFDNR=%1")
+                            .arg(c.Key))
+                      .toString(),
+                  QString::fromUtf8(c.Row));
+    }
+    // Each set of columns was prepared once, on the model, for every object on its connection.
+    EXPECT_EQ(table.ColumnUpdates().Texts().size(), 5);
+    EXPECT_TRUE(o.Slave.SlaveTables()[0].Provider() == nullptr);
+}
+
 TEST_P(QuerySlaveDB, RefreshJoinsFollowsTheLinkAndFetchRowRereadsTheRow)
 {
     TObject &o = *Object;
@@ -483,8 +566,9 @@ TEST_P(QuerySlaveDB, DesignErrorsAreAssertionFailures)
         EXPECT_EQ(e.Message(), "Feldanzahl des Dataset ist gegenüber FetchRow-Dataset zu klein");
     }
 
-    // A field ignored after the statements were prepared shifts the update's
-    // parameters against the object's fields.
+    // A field ignored after the statements were prepared: the update is made
+    // from the object's own fields, so nothing shifts and the ignored column
+    // is left alone.
     auto *late = new TZNQuery(QStringLiteral("znqSpaet"));
     TZNQueryTable &ean = late->AddTable(QStringLiteral("ARTEAN"));
     ean.AddKeyField(QStringLiteral("LFDNR"));
@@ -506,12 +590,8 @@ TEST_P(QuerySlaveDB, DesignErrorsAreAssertionFailures)
     stamped.SetZNQuery(late);
     stamped.LoadFromQuery();
     stamped.SaveTime();
-    try {
-        stamped.Update();
-        FAIL();
-    } catch (const EAssertionFailed &e) {
-        EXPECT_EQ(e.Message(), "Falscher Parameter für Timefeld: Old_LFDNR");
-    }
+    stamped.Update();
+    EXPECT_EQ(Value(QStringLiteral("select EAN from ARTEAN where LFDNR=10")).toString(), "4001");
 
     // A written table without key would have its update change every row.
     auto *keyless = new TZNQuery(QStringLiteral("znqOhneSchluessel"));

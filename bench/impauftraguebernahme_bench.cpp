@@ -19,6 +19,7 @@
 #include "benchcompany.h"
 #include "benchrawconnection.h"
 #include "benchrounds.h"
+#include "benchstagedtexts.h"
 #include "benchsupport.h"
 
 #include "base/codepage.h"
@@ -156,20 +157,9 @@ void Raw(TRawConnection &raw, TXMLAtrImport &engine, TBenchDigest *digest)
     raw.Start();
     const std::vector<ISC_LONG> rows = raw.SelectKeys("select LFDNR from IMPAUFTRAG order by LFDNR");
     const std::vector<ISC_LONG> indexes = raw.SelectKeys("select AUFTRAGXMLPOS from IMPAUFTRAG order by LFDNR");
-    TRawDa out(2);
-    isc_stmt_handle texts = raw.Prepare("select first 1 XMLDATA, DEFDATA from IMPAUFTRAG order by LFDNR", out.Area);
-    ISC_QUAD ids[2]{};
-    short nulls[2]{};
-    for (int i = 0; i < 2; ++i) {
-        out.Area->sqlvar[i].sqldata = reinterpret_cast<char *>(&ids[i]);
-        out.Area->sqlvar[i].sqlind = &nulls[i];
-    }
-    raw.Execute(texts);
-    if (!raw.Fetch(texts, out.Area))
-        throw Exception(QStringLiteral("no staged row"));
-    const QString document = FromAnsi(raw.GetBlob(ids[0]));
-    const QString definition = FromAnsi(raw.GetBlob(ids[1]));
-    raw.Drop(texts);
+    const TStagedTexts staged = ReadFirstStagedTexts(raw);
+    const QString &document = staged.Document;
+    const QString &definition = staged.Definition;
     // Record numbers for every document and line, drawn at once.
     const std::vector<ISC_LONG> last = raw.SelectKeys(
         "select cast(gen_id(GEN_LFDNR, " + QByteArray::number(qint64(rows.size()) * 20) + ") as integer) from RDB$DATABASE");

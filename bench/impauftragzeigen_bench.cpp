@@ -17,6 +17,7 @@
 #include "benchcompany.h"
 #include "benchrawconnection.h"
 #include "benchrounds.h"
+#include "benchstagedtexts.h"
 #include "benchsupport.h"
 
 #include "base/codepage.h"
@@ -97,21 +98,9 @@ void Raw(TRawConnection &raw, TXMLAtrImport &engine, TBenchDigest *digest)
 {
     raw.Start();
     const std::vector<ISC_LONG> indexes = raw.SelectKeys("select AUFTRAGXMLPOS from IMPAUFTRAG order by LFDNR");
-    TRawDa out(2);
-    isc_stmt_handle select =
-        raw.Prepare("select first 1 XMLDATA, DEFDATA from IMPAUFTRAG order by LFDNR", out.Area);
-    ISC_QUAD ids[2]{};
-    short nulls[2]{};
-    for (int i = 0; i < 2; ++i) {
-        out.Area->sqlvar[i].sqldata = reinterpret_cast<char *>(&ids[i]);
-        out.Area->sqlvar[i].sqlind = &nulls[i];
-    }
-    raw.Execute(select);
-    if (!raw.Fetch(select, out.Area))
-        throw Exception(QStringLiteral("no staged row"));
-    const QString document = FromAnsi(raw.GetBlob(ids[0]));
-    const QString definition = FromAnsi(raw.GetBlob(ids[1]));
-    raw.Drop(select);
+    const TStagedTexts staged = ReadFirstStagedTexts(raw);
+    const QString &document = staged.Document;
+    const QString &definition = staged.Definition;
     raw.Commit();
     if (!engine.Start(document, definition))
         throw Exception(QStringLiteral("the raw side's document did not parse"));

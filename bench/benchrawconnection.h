@@ -77,6 +77,11 @@ public:
         isc_stmt_handle select = Prepare(sql, out.Area);
         ISC_LONG key = 0;
         short isNull = 0;
+        // Asked as a 32-bit integer whatever the column is: a count(*) or a
+        // BIGINT would otherwise be written 8 bytes wide into the 4 of key.
+        out.Area->sqlvar[0].sqltype = SQL_LONG + 1;
+        out.Area->sqlvar[0].sqllen = sizeof(ISC_LONG);
+        out.Area->sqlvar[0].sqlscale = 0;
         out.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&key);
         out.Area->sqlvar[0].sqlind = &isNull;
         Execute(select);

@@ -1,5 +1,6 @@
 #include "posting/artikelsuche.h"
 
+#include "db/znreadtransaction.h"
 #include "schema/boundstatement.h"
 #include "schema/btobjmodell.h"
 
@@ -62,15 +63,20 @@ QString Prefixwert(TArtikelListeArt art, const QString &prefix)
 
 } // namespace
 
-TArtikelSuche::TArtikelSuche(TZNDBProvider &provider) : FProvider(provider) {}
+TArtikelSuche::TArtikelSuche(TZNDBProvider &provider)
+    : FProvider(provider), FLesen(std::make_unique<TZNReadTransaction>(provider))
+{
+}
 
 TArtikelSuche::~TArtikelSuche() = default;
 
 TBoundStatement &TArtikelSuche::Statement(const QString &sql)
 {
     std::unique_ptr<TBoundStatement> &statement = FStatements[sql];
-    if (!statement)
+    if (!statement) {
         statement = std::make_unique<TBoundStatement>(FProvider, sql);
+        FLesen->Attach(statement->Query());
+    }
     return *statement;
 }
 

@@ -27,6 +27,7 @@
 
 class TBoundStatement;
 class TZNDBProvider;
+class TZNReadTransaction;
 
 enum class TArtikelListeArt { Artikelnr, EAN, Bezeichnung };
 
@@ -70,5 +71,9 @@ private:
     QList<TArtikelListenEintrag> Eintraege(TArtikelListeArt art, const QString &prefix);
 
     TZNDBProvider &FProvider;
+    // The lookups run per keystroke: outside the provider's transaction they
+    // share one read-only transaction instead of starting and committing one
+    // each (declared first, so it outlives the statements attached to it).
+    std::unique_ptr<TZNReadTransaction> FLesen;
     std::map<QString, std::unique_ptr<TBoundStatement>> FStatements;
 };

@@ -159,21 +159,10 @@ ISC_LONG IntColumn(const XSQLDA &row, const char *name)
     throw std::runtime_error(std::string("no column ") + name);
 }
 
-// The count of a "select count(*)" (a 64-bit column, read as such).
-ISC_INT64 Count(TRawConnection &raw, const QByteArray &sql)
+// The count of a "select count(*)".
+ISC_LONG Count(TRawConnection &raw, const QByteArray &sql)
 {
-    TRawDa out(1);
-    isc_stmt_handle select = raw.Prepare(sql, out.Area);
-    ISC_INT64 count = 0;
-    short isNull = 0;
-    out.Area->sqlvar[0].sqltype = SQL_INT64 | 1;
-    out.Area->sqlvar[0].sqlscale = 0;
-    out.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&count);
-    out.Area->sqlvar[0].sqlind = &isNull;
-    raw.Execute(select);
-    raw.Fetch(select, out.Area);
-    raw.Drop(select);
-    return count;
+    return raw.SelectKeys(sql).at(0);
 }
 
 // The fast run raw: the count, the join decided address by address, the marks.
@@ -221,7 +210,7 @@ void RawFilteredRun(const QString &file, const TRawStatement &page, const QByteA
     TRawSelect pages(file);
     TRawConnection raw(file);
     raw.Start();
-    const ISC_INT64 count = Count(raw, "select count(*) from ADRESSEN where PLZ<'5'");
+    const ISC_LONG count = Count(raw, "select count(*) from ADRESSEN where PLZ<'5'");
     std::vector<ISC_LONG> marks;
     {
         TRawKeyed grzuord(raw, zuordnungen);

@@ -212,7 +212,21 @@ bool TAtrposGrid::APEditFill(TArtikelListeArt art, const QString &text)
     comAPListe->setColumnHidden(1, false);
     comAPListe->setColumnWidth(0, columnWidth(code));
     comAPListe->setMinimumWidth(breite);
-    return liste.Anzahl > 0 && !zuViele;
+    const bool gefuellt = liste.Anzahl > 0 && !zuViele;
+    KnopfZeigen(gefuellt);
+    return gefuellt;
+}
+
+void TAtrposGrid::KnopfZeigen(bool zeigen)
+{
+    // Restyling re-polishes the editor: only when the state changes, not on every key.
+    if (zeigen == FKnopf)
+        return;
+    FKnopf = zeigen;
+    // Without the button the text takes the whole cell.
+    comAP->setStyleSheet(zeigen ? QString()
+                                : QStringLiteral("QComboBox { border: none; padding: 2px; } "
+                                                 "QComboBox::drop-down { width: 0px; border: none; }"));
 }
 
 void TAtrposGrid::comAPChange(const QString &text)

@@ -551,6 +551,7 @@ bool TAtrposGrid::APEdit(TAPNode *node, int code, bool selectAll, const QString 
         prefix.clear();
     comAP->hidePopup();
     comAP->clear();
+    KnopfZeigen(true);
     comAPListe->setColumnHidden(1, code == spLager);
     comAPListe->setMinimumWidth(0);
     if (code == spLager) {

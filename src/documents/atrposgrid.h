@@ -158,6 +158,10 @@ private:
     // handler, a typing-time list shown, the prefix each list was filled for.
     bool FListeGeoeffnet = false, FTippListe = false, FImAendern = false, FOffenHalten = false;
     QString FPrefix[3];
+    // comAP's drop-down button: hidden while a lookup list would be too long
+    // or empty, so the cell does not offer a list that cannot come.
+    bool FKnopf = true;
+    void KnopfZeigen(bool zeigen);
     QStandardItemModel *FListe = nullptr;
     std::unique_ptr<TArtikelSuche> FSuche;
     bool ArtikelListeZeigen(TArtikelListeArt art, const QString &text);

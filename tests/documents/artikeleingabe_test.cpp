@@ -1,14 +1,16 @@
 // Article entry in the positions of the document editor on the posting's
 // company: a typed number, EAN or description looked up, the typing-time
-// lists and their status texts, the not-found dialog's answers with a
-// recording article window, and the article ordered from the article
-// window, each checked on the tree and, once saved, on ATRPOS.
+// lists with their status texts and drop-down button, the not-found
+// dialog's answers with and without a recording article window, a declined
+// supplier price, and the article ordered from the article window, each
+// checked on the tree and, once saved, on ATRPOS.
 
 #include "atrbstsupport.h"
 
 #include "base/verove.h"
 #include "documents/artnotfoundfrm.h"
 #include "documents/atrposgrid.h"
+#include "forms/moduleregistry.h"
 #include "forms/zndbedits.h"
 #include "forms/znstatusbar.h"
 #include "posting/atrpostree.h"
@@ -17,10 +19,16 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -69,8 +77,11 @@ protected:
             if (!d)
                 return;
             Dialoge << d->lblText->text();
-            ButtonsSichtbar = d->btnAnlegen->isVisible();
             QAbstractButton *knoepfe[] = {d->btnOK, d->btnAnlegen, d->btnArtikelliste, d->btnAbbruch};
+            Knoepfe.clear();
+            for (QAbstractButton *knopf : knoepfe)
+                if (knopf->isVisible())
+                    Knoepfe << knopf->text();
             knoepfe[antwort]->click();
         });
     }
@@ -83,11 +94,25 @@ protected:
         return texte;
     }
     void SetzeBenutzer(const QString &key, const QString &wert) { UserSetup().WriteString(key, wert); }
+    // Whether comAP shows a drop-down button the user could click.
+    static bool Knopf(TfrmAtrBst *w)
+    {
+        const QComboBox *combo = w->vstAtrpos->comAP;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect knopf =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        return knopf.width() > 0;
+    }
 
     QLabel Status;
     int Beleg = 0;
     QStringList Dialoge;
-    bool ButtonsSichtbar = false;
+    // The texts of the not-found dialog's buttons as it showed them.
+    QStringList Knoepfe;
 };
 
 TEST_F(ArtikelEingabe, ANumberFindsItsArticleInAnyCaseElseTheFreePositionKeepsItRightAligned)
@@ -123,10 +148,12 @@ TEST_F(ArtikelEingabe, TheTypingTimeListShowsOnlyUpToTheMaximumAndEnterThenAsksT
     ASSERT_TRUE(w);
     TAtrposGrid *grid = w->vstAtrpos;
     ASSERT_TRUE(grid->APEdit(Erste(w), TAtrposGrid::spArtikelnr, true, QString()));
+    EXPECT_TRUE(Knopf(w));
     grid->comAP->setEditText(QStringLiteral("10"));
     EXPECT_EQ(Status.text(), u"Es wurden 60 Artikel gefunden, die mit \"10\" anfangen. Liste erscheint erst bei "
                              u"maximal 50 Artikel");
     EXPECT_TRUE(Liste(w).isEmpty());
+    EXPECT_FALSE(Knopf(w)) << "no button for a list that does not come";
 
     // No exact hit: the dialog; "Abbruch" gives the position its old number back.
     Antworte(TfrmArtnotfound::antAbbruch);
@@ -141,10 +168,15 @@ TEST_F(ArtikelEingabe, TheTypingTimeListShowsOnlyUpToTheMaximumAndEnterThenAsksT
     const QStringList zehn = Liste(w);
     ASSERT_EQ(zehn.size(), 10);
     EXPECT_EQ(zehn.first(), u"1050|Artikel 1050");
+    EXPECT_TRUE(Knopf(w));
     Status.clear();
     grid->comAP->setEditText(QStringLiteral("1053"));
     EXPECT_EQ(Liste(w), zehn);
     EXPECT_TRUE(Status.text().isEmpty());
+    // Nothing starts with the new prefix: no list, no button.
+    grid->comAP->setEditText(QStringLiteral("2"));
+    EXPECT_EQ(Status.text(), u"Es wurden 0 Artikel gefunden, die mit \"2\" anfangen");
+    EXPECT_FALSE(Knopf(w));
     // Picking an item puts its number into the cell; Enter takes the article.
     grid->comAP->setEditText(QStringLiteral("1057"));
     QTest::keyClick(grid->comAP, Qt::Key_Return);
@@ -181,12 +213,81 @@ TEST_F(ArtikelEingabe, TheNotFoundAnswersMakeAFreePositionCallTheArticleWindowOr
         artikel->Aufrufe.clear();
         Antworte(f.Antwort);
         ASSERT_TRUE(Eingeben(w, Erste(w), TAtrposGrid::spArtikelnr, QStringLiteral("NEU-1")));
-        EXPECT_TRUE(ButtonsSichtbar) << "the article window is part of the program";
+        EXPECT_EQ(Knoepfe, (QStringList{"OK", "&Anlegen", "Artikel&liste", "Abbruch"}));
         EXPECT_EQ(Erste(w)->ARTIKELNR, QLatin1String(f.Nummer)) << f.Antwort;
         EXPECT_EQ(Erste(w)->ARTIKELLFDNR, 0);
         EXPECT_EQ(artikel->Aufrufe.join(u','), QLatin1String(f.Aufruf)) << f.Antwort;
         FensterSchliessen();
         artikel = ArtikelFenster();
+    }
+}
+
+TEST_F(ArtikelEingabe, WithoutTheArticleWindowTheNotFoundDialogOffersOnlyOKAndCancel)
+{
+    // Other tests register the stand-in article window: this one runs without it and puts it back.
+    const QString name = QStringLiteral("TfrmArtikel");
+    std::optional<TFormClass> registriert;
+    if (const TFormClass *klasse = ModuleRegistry().FindWindowClass(name))
+        registriert = *klasse;
+    ModuleRegistry().UnregisterWindowClass(name);
+    const auto zurueck = qScopeGuard([&registriert] {
+        if (registriert)
+            ModuleRegistry().RegisterWindowClass(*registriert);
+    });
+    TfrmTestAuftrag *w = Fenster();
+    ASSERT_TRUE(w);
+    Antworte(TfrmArtnotfound::antOK);
+    ASSERT_TRUE(Eingeben(w, Erste(w), TAtrposGrid::spArtikelnr, QStringLiteral("NEU-1")));
+    EXPECT_EQ(Knoepfe, (QStringList{"OK", "Abbruch"}));
+    EXPECT_EQ(Erste(w)->ARTIKELNR, u"NEU-1");
+    EXPECT_EQ(Erste(w)->ARTIKELLFDNR, 0);
+}
+
+// Declining the supplier's own price in a purchase document leaves the
+// price to be typed: the edit goes on in "EP"; a taken price, or a declined
+// customer price in sales, goes on with the quantity.
+TEST_F(ArtikelEingabe, ADeclinedSupplierPriceSendsTheEditToTheUnitPrice)
+{
+    const int lieferant = Db.Adresse(QStringLiteral("L1"), QStringLiteral("L"));
+    const int kunde = Db.Adresse(QStringLiteral("K1"), QStringLiteral("K"));
+    const int a = Db.Artikel(QStringLiteral("P-1"), QStringLiteral("VK1=12, EKPREIS=7, BESTANDFUEHREN='N', "
+                                                                    "LIEFERANTLFDNR=%1")
+                                                         .arg(lieferant));
+    for (const int adresse : {lieferant, kunde})
+        Db.Exec(QStringLiteral("insert into ARTIKELPREISE (LFDNR, KUNLFRLFDNR, ARTIKELLFDNR, ABMEN, PREIS) values "
+                               "(gen_id(GEN_LFDNR, 1), %1, %2, 0, 5)")
+                    .arg(adresse)
+                    .arg(a));
+    const int bestellung = Db.Beleg("B", 2, QStringLiteral("901"), QStringLiteral("KUNDENLFDNR=%1").arg(lieferant));
+    const int rechnung = Db.Beleg("A", 4, QStringLiteral("4712"), QStringLiteral("KUNDENLFDNR=%1").arg(kunde));
+    const struct {
+        const char *Name;
+        int Beleg;
+        const char *Frage;
+        int Antwort;
+        int Preis;
+        int Spalte;
+    } faelle[] = {
+        {"supplier price declined", bestellung, "individuelle Lieferantenpreis", mrNo, 7, TAtrposGrid::spEPreis},
+        {"supplier price taken", bestellung, "individuelle Lieferantenpreis", mrYes, 5, TAtrposGrid::spMenge},
+        {"customer price declined", rechnung, "individuelle Kundenpreis", mrNo, 12, TAtrposGrid::spMenge},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TfrmAtrBst *w = f.Beleg == bestellung ? static_cast<TfrmAtrBst *>(OeffneBestellung(f.Beleg))
+                                              : static_cast<TfrmAtrBst *>(OeffneAuftrag(f.Beleg));
+        ASSERT_TRUE(w);
+        w->vstAtrpos->LoadSetupData();
+        w->BelegEdit();
+        TAPNode *zeile = w->APRoot()->AddAPChild(w->APRoot(), true);
+        Answers.Answer(f.Antwort, QLatin1String(f.Frage));
+        ASSERT_TRUE(Eingeben(w, zeile, TAtrposGrid::spArtikelnr, QStringLiteral("P-1")));
+        EXPECT_EQ(zeile->ARTIKELLFDNR, a);
+        EXPECT_EQ(zeile->EPREIS, TBcd(f.Preis));
+        EXPECT_EQ(w->vstAtrpos->FocusedNode(), zeile);
+        EXPECT_EQ(w->vstAtrpos->FocusedColumn(), f.Spalte);
+        EXPECT_EQ(Answers.Remaining(), 0);
+        FensterSchliessen();
     }
 }
 

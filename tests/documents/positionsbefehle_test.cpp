@@ -1,5 +1,6 @@
 // The editor's commands on whole positions over a seeded invoice: new and
-// insert by kind, moving with renumbering, the jump to the article, the
+// insert by kind (also at a part-list component), moving with renumbering,
+// the jump to the article, deleting and converting posted positions, the
 // tax mode once positions are filled, the sort dialog's settings and the
 // detail dialog applying a changed quantity at once.
 
@@ -91,6 +92,70 @@ TEST_F(Positionsbefehle, NewAndInsertPlaceTheKindAroundTheFocusedPositionAndMovi
     EXPECT_EQ(Db.Column(QStringLiteral("select ART || ':' || POS from ATRPOS where AUFTRAGLFDNR=%1 order by POS")
                             .arg(Beleg)),
               (QStringList{"ZS:100", "Pos:200", "Bem:300", "Pos:400"}));
+}
+
+TEST_F(Positionsbefehle, InsertingAtAPartListComponentPlacesTheNewPositionAroundItsMainArticle)
+{
+    const int haupt = Db.Count(QStringLiteral("select LFDNR from ATRPOS where AUFTRAGLFDNR=%1 and POS=100").arg(Beleg));
+    const int komponente = Db.Position(Beleg, A, QStringLiteral("1"), QStringLiteral("0"),
+                                       QStringLiteral("POS=110, HAUPTARTATRPOSLFDNR=%1").arg(haupt));
+    const struct {
+        int MenuTag;
+        QStringList Arten;
+    } faelle[] = {{2, {"Text:50", "Pos:100", "Pos:200"}}, {1, {"Pos:100", "Text:155", "Pos:200"}}};
+    for (const auto &f : faelle) {
+        TfrmTestAuftrag *w = Fenster();
+        ASSERT_TRUE(w);
+        w->vstAtrpos->FocusCell(w->APRoot()->APTSearch(komponente), TAtrposGrid::spArtikelnr);
+        w->actApNeuPosExecute(f.MenuTag, 3);
+        EXPECT_EQ(Arten(w), f.Arten) << f.MenuTag;
+        const TAPNode *hauptKnoten = w->APRoot()->APTSearch(haupt);
+        ASSERT_TRUE(hauptKnoten);
+        EXPECT_EQ(hauptKnoten->ChildCount(), 1) << "the part list keeps only its component";
+        EXPECT_TRUE(w->vstAtrpos->FocusedNode()->isTextPosition());
+        FensterSchliessen();
+    }
+}
+
+// A posted line or a reserved document: without the setting nothing is
+// deleted; with it the posted line may go but still never becomes an
+// alternative (its stock would stay behind).
+TEST_F(Positionsbefehle, APostedPositionIsDeletedOnlyWithTheSettingAndNeverConverted)
+{
+    const QString gebucht = QStringLiteral("Ein gebuchter oder reservierter Auftrag kann nicht geändert werden.");
+    Db.Exec(QStringLiteral("update ATRPOS set ARTGEBUCHT='J', POSITIONBUCHEN='J' where AUFTRAGLFDNR=%1 and POS=100")
+                .arg(Beleg));
+    const struct {
+        const char *Name;
+        const char *Aenderbar;
+        const char *Reserviert;
+        int Uebrig;
+    } faelle[] = {
+        {"posted line", "N", "N", 2}, {"reserved document", "N", "J", 2}, {"posted line, allowed", "J", "N", 1}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        UserSetting(QStringLiteral("AtrGebuchteAenderbar"), QLatin1String(f.Aenderbar));
+        Db.Exec(QStringLiteral("update AUFTRAG set RESERVIERT='%1' where LFDNR=%2")
+                    .arg(QLatin1String(f.Reserviert))
+                    .arg(Beleg));
+        TfrmTestAuftrag *w = Fenster();
+        ASSERT_TRUE(w);
+        w->vstAtrpos->FocusCell(w->APRoot()->FirstAPChild(), TAtrposGrid::spArtikelnr);
+        Answers.Answer(mrOk, gebucht);
+        w->actPosConvertToAltExecute();
+        EXPECT_TRUE(w->APRoot()->FirstAPChild()->isPosition());
+
+        if (f.Uebrig == 2)
+            Answers.Answer(mrOk, gebucht);
+        else
+            Answers.Answer(mrYes, QStringLiteral("Möchten Sie die Auftragsposition wirklich löschen?"));
+        w->actPosDeleteExecute();
+        EXPECT_EQ(w->APRoot()->ChildCount(), f.Uebrig);
+        w->DoPost();
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ATRPOS where AUFTRAGLFDNR=%1").arg(Beleg)), f.Uebrig);
+        EXPECT_EQ(Answers.Remaining(), 0);
+        FensterSchliessen();
+    }
 }
 
 TEST_F(Positionsbefehle, TheTaxModeChangesOnlyWhileNoPositionIsFilled)

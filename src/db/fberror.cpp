@@ -79,6 +79,11 @@ bool FBFailed(const intptr_t *status)
     return status[0] == isc_arg_gds && status[1] != 0;
 }
 
+bool FBHasCode(const intptr_t *status, intptr_t code)
+{
+    return ParseStatus(status).Codes.contains(qint64(code));
+}
+
 EDatabaseError FBError(const intptr_t *status, const QString &context)
 {
     const TParsedStatus parsed = ParseStatus(status);

@@ -17,3 +17,6 @@ EDatabaseError FBError(const intptr_t *status, const QString &context);
 
 // True when the status vector holds an error.
 bool FBFailed(const intptr_t *status);
+
+// True when `code` (an isc_... error code) is among the status vector's codes.
+bool FBHasCode(const intptr_t *status, intptr_t code);

@@ -218,9 +218,14 @@ void TFBStatement::Execute(const QVariantList &params, const QStringList &names)
         transaction = FReadTransaction;
     } else if (!database.InTransaction()) {
         FOwnTransaction = std::make_unique<TFBTransaction>(database);
-        // Read-write also for a select: a selectable procedure may write.
-        FOwnTransaction->Start();
+        const bool readOnly = FType == TFBStatementType::stSelect && !FForceReadWrite;
+        FOwnTransaction->Start(readOnly);
         transaction = FOwnTransaction.get();
+        if (readOnly) {
+            FReadWriteRetry = true;
+            FRetryParams = params;
+            FRetryNames = names;
+        }
     }
     {
         TOnError endTransaction([this] { EndOwnTransaction(false); });
@@ -306,8 +311,15 @@ void TFBStatement::ReadRow(std::vector<QVariant> &values, TFBTransaction &transa
 bool TFBStatement::FetchCursorRow(bool abandonOnError)
 {
     ISC_STATUS_ARRAY status{};
-    const ISC_STATUS result =
-        isc_dsql_fetch(status, &FHandle, static_cast<unsigned short>(FDatabase->SQLDialect()), FOut->Get());
+    const auto dialect = static_cast<unsigned short>(FDatabase->SQLDialect());
+    ISC_STATUS result = isc_dsql_fetch(status, &FHandle, dialect, FOut->Get());
+    if (result != 0 && result != 100 && ReopenReadWrite(status))
+        result = isc_dsql_fetch(status, &FHandle, dialect, FOut->Get());
+    if (FReadWriteRetry) {
+        FReadWriteRetry = false;
+        FRetryParams.clear();
+        FRetryNames.clear();
+    }
     if (result == 100)
         return false;
     if (result != 0) {
@@ -315,6 +327,23 @@ bool TFBStatement::FetchCursorRow(bool abandonOnError)
             AbandonCursor();
         RaiseFBError(status, kFetchFailed);
     }
+    return true;
+}
+
+// Before the first row only, and only for the refusal of a read-only
+// transaction: nothing has been read or written yet.
+bool TFBStatement::ReopenReadWrite(const intptr_t *status)
+{
+    if (!FReadWriteRetry || !FOwnTransaction || !FBHasCode(status, isc_read_only_trans))
+        return false;
+    const QVariantList params = std::move(FRetryParams);
+    const QStringList names = std::move(FRetryNames);
+    ReleaseCursor();
+    EndOwnTransaction(false);
+    FForceReadWrite = true;
+    TOnError reset([this] { FForceReadWrite = false; });
+    Execute(params, names);
+    FForceReadWrite = false;
     return true;
 }
 

@@ -103,6 +103,7 @@ private:
     bool FetchFromCursor(std::vector<QVariant> &values);
     // `abandonOnError`: a failed fetch ends the cursor and its own transaction.
     bool FetchCursorRow(bool abandonOnError);
+    bool ReopenReadWrite(const intptr_t *status); // the client library's status vector
     void AbandonCursor();
     bool FetchNext(const TFBRowPacker *packer, TRecordArena *arena, const char *&record,
                    std::vector<QVariant> &values);
@@ -124,6 +125,14 @@ private:
     TFBTransaction *FCursorTransaction = nullptr;
     TFBTransaction *FReadTransaction = nullptr; // not owned
     bool FCursorOpen = false;
+    // A select outside a transaction reads in a read-only one of its own, which
+    // commits without writing a page. A selectable procedure that writes fails
+    // there before its first row: the select then runs again read-write, with
+    // the parameters kept here until that first row.
+    bool FReadWriteRetry = false;
+    bool FForceReadWrite = false;
+    QVariantList FRetryParams;
+    QStringList FRetryNames;
     // Rows read ahead before the default transaction ended, or the outputs
     // of an EXECUTE PROCEDURE; then an error met while reading ahead.
     std::deque<std::vector<QVariant>> FPending;

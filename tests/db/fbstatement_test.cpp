@@ -90,3 +90,33 @@ TEST(FBStatement, OutlivesItsDatabase)
     q.Close();
     EXPECT_THROW(q.Open(), EDatabaseError);
 }
+
+// A select outside a transaction reads in a read-only transaction of its own;
+// one from a selectable procedure that writes still gets its rows, and what
+// the procedure wrote stays.
+TEST(FBStatement, SelectsOutsideATransactionReadOnlyUnlessTheyWrite)
+{
+    TFBTestDatabase t;
+    ASSERT_FALSE(t.Db.InTransaction());
+    EXPECT_EQ(t.Value("SELECT MON$READ_ONLY FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION")
+                  .toInt(),
+              1);
+
+    t.Exec("CREATE PROCEDURE NEUE_ARTIKEL (ANZAHL INTEGER) RETURNS (LFDNR INTEGER) AS BEGIN "
+           "LFDNR = 0; WHILE (LFDNR < ANZAHL) DO BEGIN LFDNR = LFDNR + 1; "
+           "INSERT INTO ARTIKEL (LFDNR, NAME) VALUES (:LFDNR, 'neu'); SUSPEND; END END");
+    TFBStatement s(&t.Db);
+    s.Prepare("SELECT LFDNR FROM NEUE_ARTIKEL(?)");
+    s.Execute({3});
+    std::vector<QVariant> row;
+    QList<int> keys;
+    while (s.Fetch(row))
+        keys << row[0].toInt();
+    EXPECT_EQ(keys, QList<int>({1, 2, 3}));
+    EXPECT_EQ(t.Value("SELECT COUNT(*) FROM ARTIKEL WHERE NAME = 'neu'").toInt(), 3);
+
+    // Other errors are not retried: the failure stays the first one.
+    s.Execute({2});
+    EXPECT_THROW(while (s.Fetch(row)) {}, EDatabaseError);
+    EXPECT_EQ(t.Value("SELECT COUNT(*) FROM ARTIKEL WHERE NAME = 'neu'").toInt(), 3);
+}

@@ -237,12 +237,42 @@ inline TRawStatement RawStatementOf(TZNDBObject &object)
 // bare client library: `open` opens the object as the line sets it up and
 // reads what it reads; it runs once first to learn the statement. The title
 // gets the rows and the plan; BENCH_SQL=1 prints the statement.
-inline std::vector<TBenchTimes> CompareWithItsStatement(TBench &bench, const QString &title, TRawSelect &raw,
-                                                         TZNDBObject &object, const char *objectName,
-                                                         const std::function<int()> &open, double goal)
+// The part of an object's select between its "from" and its "order by":
+// what the object counts when it decides on pages.
+inline QByteArray FromWhereOf(const QByteArray &select)
+{
+    int depth = 0, from = -1, end = int(select.size());
+    const QByteArray lower = select.toLower();
+    for (int i = 0; i < lower.size(); ++i) {
+        const char c = lower[i];
+        if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+            continue;
+        }
+        if (depth != 0)
+            continue;
+        if (from < 0 && lower.mid(i, 6) == " from ")
+            from = i + 6;
+        else if (from >= 0 && lower.mid(i, 10) == " order by ") {
+            end = i;
+            break;
+        }
+    }
+    if (from < 0)
+        throw std::runtime_error("no from in the object's select");
+    return select.mid(from, end - from);
+}
+
+// `decision`, when given, makes the statement the object runs before its
+// page (a count) from the page's "from ... where": the raw side runs it too.
+inline std::vector<TBenchTimes> CompareWithItsStatement(
+    TBench &bench, const QString &title, TRawSelect &raw, TZNDBObject &object, const char *objectName,
+    const std::function<int()> &open, double goal,
+    const std::function<QByteArray(const QByteArray &fromWhere)> &decision = {})
 {
     const int rows = open();
     const TRawStatement statement = RawStatementOf(object);
+    const QByteArray decisionSql = decision ? decision(FromWhereOf(statement.Sql)) : QByteArray();
     QByteArray plan;
     raw.Run(statement.Sql, statement.Values, {.Plan = &plan});
     if (qEnvironmentVariableIsSet("BENCH_SQL")) {
@@ -252,8 +282,12 @@ inline std::vector<TBenchTimes> CompareWithItsStatement(TBench &bench, const QSt
     }
     return bench.Compare(
         QStringLiteral("%1 (%2 rows), plan %3:").arg(title).arg(rows).arg(QString::fromLatin1(plan)).toStdString(),
-        {{"bare client library, its statement",
-          [&](TBenchRun &run) { raw.Run(statement.Sql, statement.Values, {.Digest = run.Digest}); }},
+        {{decision ? "bare client library, its statements" : "bare client library, its statement",
+          [&](TBenchRun &run) {
+              if (!decisionSql.isEmpty())
+                  raw.Run(decisionSql, statement.Values);
+              raw.Run(statement.Sql, statement.Values, {.Digest = run.Digest});
+          }},
          {objectName,
           [&](TBenchRun &run) {
               open();

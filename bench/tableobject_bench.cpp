@@ -170,6 +170,8 @@ struct TPageCase {
     int PageRows;
     std::function<void(TAdressen &)> Filter;   // the filter, set after InitFilter
     std::function<void(TAdressen &)> Decision; // what runs before the page opens
+    // The raw side's statement of the same decision, from the page's "from ... where".
+    std::function<QByteArray(const QByteArray &fromWhere)> RawDecision = {};
 };
 
 int OpenFirstPage(TAdressen &adressen, const TPageCase &page)
@@ -186,7 +188,7 @@ int OpenFirstPage(TAdressen &adressen, const TPageCase &page)
 void RunPageCase(TBench &bench, TAdressen &adressen, TRawSelect &raw, const TPageCase &page)
 {
     CompareWithItsStatement(bench, QLatin1String(page.Name), raw, adressen, "address object",
-                            [&] { return OpenFirstPage(adressen, page); }, 1.5);
+                            [&] { return OpenFirstPage(adressen, page); }, 1.5, page.RawDecision);
 }
 
 void NoFilter(TAdressen &) {}
@@ -346,8 +348,13 @@ int main(int argc, char **argv)
         const std::vector<TPageCase> pages = {
             {"first page", 25, NoFilter, NoDecision},
             {"first page", 200, NoFilter, NoDecision},
-            {"EnablePaging(25) and first page", 25, NoFilter, enablePaging},
-            {"paging decision (> 200?) and first page", 200, NoFilter, decidePaging},
+            {"EnablePaging(25) and first page", 25, NoFilter, enablePaging,
+             [](const QByteArray &fromWhere) { return "select count(*) from " + fromWhere; }},
+            {"paging decision (> 200?) and first page", 200, NoFilter, decidePaging,
+             [](const QByteArray &fromWhere) {
+                 return "select count(*) from (select first " + QByteArray::number(kThreshold + 1) +
+                        " 1 as ONE from " + fromWhere + ")";
+             }},
             {"begins with \"Schm\" on NAME", 25, BeginsWithName, NoDecision},
             {"full text \"Schmidt\"", 25, FullText, NoDecision},
         };

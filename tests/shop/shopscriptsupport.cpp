@@ -102,8 +102,10 @@ bool TShopStub::StartServer()
     FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FServer.setStandardOutputFile(QProcess::nullDevice());
     // Quiet: PHP's own errors reach the test's output, the access log does not.
-    // Uploads over 64 KB exceed PHP's limit.
+    // Uploads over 64 KB exceed PHP's limit. Tests rewrite the script between
+    // requests: PHP's opcode cache would serve the old one for two seconds.
     FServer.start(QStringLiteral("php"), {QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("upload_max_filesize=64K"),
+                                          QStringLiteral("-d"), QStringLiteral("opcache.enable=0"),
                                           QStringLiteral("-d"), QStringLiteral("display_errors=0"),
                                           QStringLiteral("-d"), QStringLiteral("log_errors=1"),
                                           QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(FPort),

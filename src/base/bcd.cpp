@@ -36,6 +36,36 @@ Wide DivRound(const Wide &n, const Wide &d)
     return q;
 }
 
+// ---- 128-bit fast paths ----------------------------------------------------------------
+// Nearly every amount the program computes fits 128 bits on the way: these
+// compute there and say when they cannot, and the caller then takes the wide
+// path above, which gives the same result (rounding included) for the rest.
+
+const __int128 kMinMantissa = -kMaxMantissa - 1; // the wide path gives up a decimal for it
+
+const std::array<__int128, 39> kPow10 = [] {
+    std::array<__int128, 39> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i)
+        t[i] = t[i - 1] * 10;
+    return t;
+}();
+
+bool ScaleUp(__int128 m, int by, __int128 &out)
+{
+    return by >= 0 && by < int(kPow10.size()) && !__builtin_mul_overflow(m, kPow10[size_t(by)], &out);
+}
+
+// n / d rounded half away from zero, d > 0 and at most 10^37.
+__int128 DivRound128(__int128 n, __int128 d)
+{
+    __int128 q = n / d;
+    const __int128 r = n % d;
+    if (r != 0 && 2 * (r < 0 ? -r : r) >= d)
+        q += n < 0 ? -1 : 1;
+    return q;
+}
+
 QString Overflow()
 {
     return QStringLiteral("Überlauf bei Dezimalzahl-Berechnung");
@@ -290,16 +320,14 @@ TBcd TBcd::Round(int decimals) const
         decimals = 0;
     if (decimals >= FScale)
         return *this;
-    const Wide m = DivRound(Wide(Mantissa()), Pow10Wide(FScale - decimals));
-    return TBcd(static_cast<__int128>(m), decimals);
+    return TBcd(DivRound128(Mantissa(), kPow10[size_t(FScale - decimals)]), decimals);
 }
 
 TBcd TBcd::Trunc() const
 {
     if (FScale == 0)
         return *this;
-    const Wide m = Wide(Mantissa()) / Pow10Wide(FScale);
-    return TBcd(static_cast<__int128>(m), 0);
+    return TBcd(Mantissa() / kPow10[size_t(FScale)], 0);
 }
 
 TBcd TBcd::Abs() const
@@ -330,6 +358,10 @@ TBcd TBcd::operator-() const
 TBcd TBcd::operator+(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
+    __int128 a, b, fast;
+    if (ScaleUp(Mantissa(), scale - FScale, a) && ScaleUp(other.Mantissa(), scale - other.FScale, b)
+        && !__builtin_add_overflow(a, b, &fast) && fast != kMinMantissa)
+        return TBcd(fast, scale);
     const Wide sum = Wide(Mantissa()) * Pow10Wide(scale - FScale)
                    + Wide(other.Mantissa()) * Pow10Wide(scale - other.FScale);
     return FromWide(sum, scale);
@@ -338,6 +370,10 @@ TBcd TBcd::operator+(const TBcd &other) const
 TBcd TBcd::operator-(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
+    __int128 a, b, fast;
+    if (ScaleUp(Mantissa(), scale - FScale, a) && ScaleUp(other.Mantissa(), scale - other.FScale, b)
+        && !__builtin_sub_overflow(a, b, &fast) && fast != kMinMantissa)
+        return TBcd(fast, scale);
     const Wide diff = Wide(Mantissa()) * Pow10Wide(scale - FScale)
                     - Wide(other.Mantissa()) * Pow10Wide(scale - other.FScale);
     return FromWide(diff, scale);
@@ -345,7 +381,11 @@ TBcd TBcd::operator-(const TBcd &other) const
 
 TBcd TBcd::operator*(const TBcd &other) const
 {
-    return FromWide(Wide(Mantissa()) * Wide(other.Mantissa()), FScale + other.FScale);
+    const int scale = FScale + other.FScale;
+    __int128 fast;
+    if (scale <= kMaxScale && !__builtin_mul_overflow(Mantissa(), other.Mantissa(), &fast) && fast != kMinMantissa)
+        return TBcd(fast, scale);
+    return FromWide(Wide(Mantissa()) * Wide(other.Mantissa()), scale);
 }
 
 TBcd TBcd::operator/(const TBcd &other) const
@@ -355,6 +395,13 @@ TBcd TBcd::operator/(const TBcd &other) const
     // value = (a / 10^sa) / (b / 10^sb); scale the dividend so the quotient
     // carries kMaxScale decimals, then round the last one.
     const int shift = kMaxScale + other.FScale - FScale;
+    __int128 dividend128, divisor128 = other.Mantissa() < 0 ? -other.Mantissa() : other.Mantissa();
+    if (shift >= 0 && other.Mantissa() != kMinMantissa && divisor128 <= kPow10[37]
+        && ScaleUp(Mantissa(), shift, dividend128)) {
+        const __int128 q = DivRound128(dividend128, divisor128);
+        if (q != kMinMantissa)
+            return TBcd(other.Mantissa() < 0 ? -q : q, kMaxScale);
+    }
     Wide dividend = Wide(Mantissa());
     Wide divisor = Wide(other.Mantissa());
     if (shift >= 0)
@@ -367,6 +414,9 @@ TBcd TBcd::operator/(const TBcd &other) const
 int TBcd::Compare(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
+    __int128 a128, b128;
+    if (ScaleUp(Mantissa(), scale - FScale, a128) && ScaleUp(other.Mantissa(), scale - other.FScale, b128))
+        return a128 < b128 ? -1 : (a128 > b128 ? 1 : 0);
     const Wide a = Wide(Mantissa()) * Pow10Wide(scale - FScale);
     const Wide b = Wide(other.Mantissa()) * Pow10Wide(scale - other.FScale);
     return a < b ? -1 : (a > b ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "model/adrgruppenzuordnung.h"
 
 #include "db/znprovider.h"
+#include "db/znprovidertransaction.h"
 #include "model/adressenobj.h"
 #include "model/objecttransaction.h"
 #include "model/qgrzuordobj.h"
@@ -8,30 +9,6 @@
 
 #include <QDateTime>
 #include <QScopeGuard>
-
-namespace {
-
-// The provider's transaction for one address, rolled back unless committed.
-class TAdressTransaktion {
-public:
-    explicit TAdressTransaktion(TZNDBProvider &provider) : FProvider(provider) { FProvider.StartTransaction(); }
-    ~TAdressTransaktion()
-    {
-        if (!FDone)
-            FProvider.Rollback();
-    }
-    void Commit()
-    {
-        FProvider.Commit();
-        FDone = true;
-    }
-
-private:
-    TZNDBProvider &FProvider;
-    bool FDone = false;
-};
-
-} // namespace
 
 TAdrGruppenZuordnung::TAdrGruppenZuordnung(TZNDBProvider &provider, QList<qint64> gruppen, TGruppenZuordnungsArt art)
     : FProvider(provider), FGruppen(std::move(gruppen)), FArt(art),
@@ -46,7 +23,7 @@ TAdrGruppenZuordnung::TAdrGruppenZuordnung(TZNDBProvider &provider, QList<qint64
 
 bool TAdrGruppenZuordnung::Adresse(qint64 adresse)
 {
-    TAdressTransaktion transaktion(FProvider);
+    TZNProviderTransaction transaktion(FProvider);
     QList<qint64> vorhanden;
     bool geaendert = false;
     for (const QList<QVariant> &zeile : FLesen.Rows({{QStringLiteral("KUNDENLFDNR"), adresse}})) {

@@ -93,24 +93,3 @@ QDateTime FibuTag(const QDateTime &datum)
     return datum.isValid() ? QDateTime(datum.date(), QTime(0, 0)) : ModelToday();
 }
 
-TOpTransaktion::TOpTransaktion(TZNDBProvider &provider) : FProvider(provider)
-{
-    if (!FProvider.Get_InTransaction()) {
-        FProvider.StartTransaction();
-        FGestartet = true;
-    }
-}
-
-TOpTransaktion::~TOpTransaktion()
-{
-    if (FGestartet)
-        FProvider.Rollback();
-}
-
-void TOpTransaktion::Commit()
-{
-    if (FGestartet) {
-        FGestartet = false;
-        FProvider.Commit();
-    }
-}

@@ -81,17 +81,3 @@ TZNObjHandle<T> OpTake(const TZNDBObject &verbindung)
                                               : T::GetObj());
 }
 
-// One unit of work on a connection: joins a transaction that runs, starts
-// one otherwise and rolls it back when the scope ends without Commit.
-class TOpTransaktion {
-public:
-    explicit TOpTransaktion(TZNDBProvider &provider);
-    ~TOpTransaktion();
-    TOpTransaktion(const TOpTransaktion &) = delete;
-    TOpTransaktion &operator=(const TOpTransaktion &) = delete;
-    void Commit();
-
-private:
-    TZNDBProvider &FProvider;
-    bool FGestartet = false;
-};

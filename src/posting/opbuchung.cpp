@@ -6,6 +6,7 @@
 #include "base/znbcd.h"
 #include "db/prgdata.h"
 #include "db/znprovider.h"
+#include "db/znprovidertransaction.h"
 #include "model/btobj.h"
 #include "model/debikredinr.h"
 #include "model/modelclock.h"
@@ -367,7 +368,7 @@ bool FibuZusammenfassen(TZNDBProvider &provider, qint64 auftragLfdnr)
     TBoundStatement lesen(provider, QStringLiteral("select %1 from FIBU where FIBUTRANSAM is null and "
                                                    "(:LFDNR = 0 or AUFTRAGLFDNR = :LFDNR) order by LFDNR")
                                         .arg(spalten));
-    TOpTransaktion transaktion(provider);
+    TZNProviderTransaction transaktion(provider);
     const QList<QList<QVariant>> rows = lesen.Rows({{QStringLiteral("LFDNR"), auftragLfdnr}});
     if (rows.isEmpty())
         return false;

@@ -1,6 +1,7 @@
 #include "base/bcd.h"
 #include "base/format.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -146,4 +147,94 @@ TEST(Bcd, FromDoubleGivesTheDigitsOfTheText)
         check(double(cents(random)) / std::pow(10.0, scales(random)), 15);
         check(any(random) * std::pow(10.0, powers(random)), 1 + i % 15);
     }
+}
+
+namespace {
+
+using Exact = boost::multiprecision::cpp_int;
+
+Exact ExactMantissa(const TBcd &v)
+{
+    const __int128 m = v.Mantissa();
+    const bool negative = m < 0;
+    unsigned __int128 u = negative ? (unsigned __int128)(-(m + 1)) + 1 : (unsigned __int128)m;
+    Exact e = Exact(quint64(u >> 64)) * (Exact(1) << 64) + Exact(quint64(u));
+    return negative ? Exact(-e) : e;
+}
+
+Exact Pow10(int n)
+{
+    Exact p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+Exact RoundedDiv(const Exact &n, const Exact &d)
+{
+    Exact q = n / d;
+    const Exact r = n % d;
+    if (r != 0 && 2 * abs(r) >= abs(d))
+        q += ((n < 0) != (d < 0)) ? -1 : 1;
+    return q;
+}
+
+// `value` at `scale`, exactly, as the mantissa/scale pair of `got`.
+::testing::AssertionResult SameValue(const TBcd &got, const Exact &value, int scale)
+{
+    const int s = std::max(got.Scale(), scale);
+    if (ExactMantissa(got) * Pow10(s - got.Scale()) == value * Pow10(s - scale))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << got.ToString().toStdString() << " != " << value.str() << "e-" << scale;
+}
+
+} // namespace
+
+// Sums, differences, products, quotients, roundings and comparisons of
+// values of every size, against exact integer arithmetic: the results that
+// fit 128 bits with their decimals are exact, the quotient and the rounding
+// are rounded half away from zero.
+TEST(Bcd, ArithmeticAgreesWithExactIntegersAtEverySize)
+{
+    std::mt19937_64 random(20261215);
+    const Exact limit = (Exact(1) << 127) - 1;
+    const auto value = [&random] {
+        const int digits = int(random() % 38) + 1;
+        __int128 m = 0;
+        for (int i = 0; i < digits; ++i)
+            m = m * 10 + __int128(random() % 10);
+        return TBcd::FromScaled(random() % 2 ? -m : m, int(random() % 19));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const TBcd a = value(), b = value();
+        const Exact ma = ExactMantissa(a), mb = ExactMantissa(b);
+        const int s = std::max(a.Scale(), b.Scale());
+        const Exact sa = ma * Pow10(s - a.Scale()), sb = mb * Pow10(s - b.Scale());
+        EXPECT_EQ(a.Compare(b), sa < sb ? -1 : (sa > sb ? 1 : 0));
+        if (abs(sa + sb) <= limit) {
+            EXPECT_TRUE(SameValue(a + b, sa + sb, s));
+        }
+        if (abs(sa - sb) <= limit) {
+            EXPECT_TRUE(SameValue(a - b, sa - sb, s));
+        }
+        if (a.Scale() + b.Scale() <= TBcd::kMaxScale && abs(ma * mb) <= limit) {
+            EXPECT_TRUE(SameValue(a * b, ma * mb, a.Scale() + b.Scale()));
+        }
+        const int shift = TBcd::kMaxScale + b.Scale() - a.Scale();
+        if (mb != 0 && shift >= 0) {
+            const Exact q = RoundedDiv(ma * Pow10(shift), mb);
+            if (abs(q) <= limit) {
+                EXPECT_TRUE(SameValue(a / b, q, TBcd::kMaxScale));
+            }
+        }
+        const int decimals = int(random() % 19);
+        if (decimals < a.Scale()) {
+            EXPECT_TRUE(SameValue(a.Round(decimals), RoundedDiv(ma, Pow10(a.Scale() - decimals)), decimals));
+        }
+        EXPECT_TRUE(SameValue(a.Trunc(), ma / Pow10(a.Scale()), 0));
+    }
+    // Past 128 bits a sum gives up decimals, rounded, and keeps its integer digits.
+    const TBcd groesste = TBcd::FromScaled(~(__int128(1) << 127), 18);
+    EXPECT_TRUE(SameValue(groesste + TBcd(1), RoundedDiv(ExactMantissa(groesste) + Pow10(18), 10), 17));
+    EXPECT_TRUE(SameValue(TBcd::Parse("0.000000001") * TBcd::Parse("0.0000000015"), 2, 18));
 }

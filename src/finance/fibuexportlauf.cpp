@@ -12,6 +12,8 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 
+#include <QList>
+#include <QPair>
 #include <QSet>
 
 namespace Finance {
@@ -46,6 +48,11 @@ void FibuObjektOptionen(TZNDBObject &object)
 QString FibuSperrText()
 {
     return FBErrorExplanation({iscLockConflict}, QString());
+}
+
+QDate FibuTag(const QDateTime &zeit)
+{
+    return zeit.isNull() ? QDate() : zeit.date();
 }
 
 QDate FibuMonatsanfang(int jahr, int monat)
@@ -135,9 +142,49 @@ bool TFibuExportLauf::Sperren()
     }
 }
 
+bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::function<bool()> &abschluss)
+{
+    TObjectTransaction transaction(FFibu);
+    // The bookings' numbers with their error texts (empty: went over), in the run's order.
+    QList<QPair<int, QString>> antworten;
+    for (FFibu.First(); !FFibu.Eof() && FFibu.ExistsDS(); FFibu.Next()) {
+        const int lfdnr = FFibu.Get_LFDNR();
+        if (!Sperren()) {
+            ++FZaehler.Fehler;
+        } else {
+            const TFibuAntwort antwort = ziel(FFibu);
+            if (antwort.Art == TFibuAntwort::Abbruch)
+                break;
+            const bool gut = antwort.Art == TFibuAntwort::Uebergeben;
+            ++(gut ? FZaehler.Uebergeben : FZaehler.Fehler);
+            antworten.append({lfdnr, gut ? QString() : antwort.Text});
+        }
+        ++FZaehler.Datensatz;
+        Melden();
+    }
+    const bool ok = abschluss();
+    for (const auto &[lfdnr, text] : antworten) {
+        if (text.isEmpty() && !ok)
+            continue;
+        if (!FFibu.FindLfdnr(lfdnr))
+            continue;
+        if (text.isEmpty())
+            ZeileArchivieren();
+        else
+            FehlerSchreiben(text);
+    }
+    transaction.Commit();
+    return ok;
+}
+
 void TFibuExportLauf::Archivieren()
 {
     ++FZaehler.Uebergeben;
+    ZeileArchivieren();
+}
+
+void TFibuExportLauf::ZeileArchivieren()
+{
     if (FArchivArt == u'A') {
         FibuArchivieren(FFibu, FArchiv, PrgData().BenutzerKuerzel);
     } else if (FArchivArt == u'L') {
@@ -155,6 +202,11 @@ void TFibuExportLauf::Archivieren()
 void TFibuExportLauf::Fehler(const QString &text)
 {
     ++FZaehler.Fehler;
+    FehlerSchreiben(text);
+}
+
+void TFibuExportLauf::FehlerSchreiben(const QString &text)
+{
     FFibu.Edit();
     FFibu.Set_FEHLERTEXT(text);
     FFibu.Post();

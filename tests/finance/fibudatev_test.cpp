@@ -4,7 +4,7 @@
 // bookings (which go over only once the medium is closed).
 
 #include "fakedatevsink.h"
-#include "fibuzeile.h"
+#include "fibutestbuchung.h"
 
 #include "base/codepage.h"
 #include "base/zdmsgboxscript.h"
@@ -101,7 +101,7 @@ TEST(DatevBetrag, AmountsInCents)
 
 TEST_F(FibuDatev, NumbersOtherThanDigitsOrABadFolderCallNothing)
 {
-    const int b = FibuZeile(Db, {});
+    const int b = FibuTestBuchung(Db, {});
     Kopf.Berater = QStringLiteral("12a");
     Answers.Answer(mrOk, QStringLiteral("Die Felder Beraternr., Mandantnr. und Abrechnungsnr. dürfen nur Zahlen "
                                         "enthalten.\r\nBitte korrigieren Sie die Eingabe."));
@@ -143,12 +143,12 @@ TEST_F(FibuDatev, AThreeBookingRunWritesItsSetsFieldByField)
     SysSetup().WriteInteger(QStringLiteral("DatevKLen"), 6);
     const QString text45 = QStringLiteral("Rechnung 4711 Meier Bau GmbH Lieferung März 6");
     ASSERT_EQ(text45.size(), 45);
-    FibuZeile(Db, {.Datum = QStringLiteral("2026-03-05 08:00"), .Soll = QStringLiteral("8400"),
+    FibuTestBuchung(Db, {.Datum = QStringLiteral("2026-03-05 08:00"), .Soll = QStringLiteral("8400"),
                    .Haben = QStringLiteral("10000"), .Brutto = QStringLiteral("-119"), .Netto = QStringLiteral("-100"),
                    .Skonto = QStringLiteral("-2.38"), .Text = text45, .Beleg = QStringLiteral("AR7")});
-    FibuZeile(Db, {.Datum = QStringLiteral("2025-12-25 00:00"), .Brutto = QStringLiteral("0.5"),
+    FibuTestBuchung(Db, {.Datum = QStringLiteral("2025-12-25 00:00"), .Brutto = QStringLiteral("0.5"),
                    .Netto = QStringLiteral("0.42"), .Beleg = QStringLiteral("AR8")});
-    FibuZeile(Db, {.Datum = QStringLiteral("2026-03-10 17:00"), .Brutto = QStringLiteral("0.05"),
+    FibuTestBuchung(Db, {.Datum = QStringLiteral("2026-03-10 17:00"), .Brutto = QStringLiteral("0.05"),
                    .Netto = QStringLiteral("0.04"), .Skonto = QStringLiteral("0.01"), .Beleg = QStringLiteral("AR9")});
     Answers.Answer(mrOk, kDatevErfolg);
     EXPECT_EQ(Lauf(), TDatevEnde::Gelaufen);
@@ -201,8 +201,8 @@ TEST_F(FibuDatev, EmptyHeaderNumbersAreNotSetAndLaterBookingsStartTheRangeToday)
 {
     Kopf = {Kopf.Pfad, QString(), QStringLiteral("  "), QString(), QString()};
     SysSetup().WriteInteger(QStringLiteral("DatevKLen"), 4);
-    FibuZeile(Db, {.Datum = QStringLiteral("2026-04-02 00:00")});
-    FibuZeile(Db, {.Datum = QStringLiteral("2026-05-20 00:00")});
+    FibuTestBuchung(Db, {.Datum = QStringLiteral("2026-04-02 00:00")});
+    FibuTestBuchung(Db, {.Datum = QStringLiteral("2026-05-20 00:00")});
     Answers.Answer(mrOk, kDatevErfolg);
     Lauf();
     EXPECT_EQ(Satz(QStringLiteral("Datev-FBOP-Vollvorlauf-KNE")),
@@ -219,7 +219,7 @@ TEST_F(FibuDatev, EmptyHeaderNumbersAreNotSetAndLaterBookingsStartTheRangeToday)
 TEST_F(FibuDatev, BookingsThatFailTheirChecksKeepTheirTextAndSendNothing)
 {
     const struct {
-        TFibuZeile Zeile;
+        TFibuTestBuchung Zeile;
         const char *Text;
     } cases[] = {
         {{.Soll = QString()}, "Sollkonto ist leer."},
@@ -231,8 +231,8 @@ TEST_F(FibuDatev, BookingsThatFailTheirChecksKeepTheirTextAndSendNothing)
     };
     QList<int> lfdnr;
     for (const auto &c : cases)
-        lfdnr << FibuZeile(Db, c.Zeile);
-    const int gut = FibuZeile(Db, {.Beleg = QStringLiteral("GUT")});
+        lfdnr << FibuTestBuchung(Db, c.Zeile);
+    const int gut = FibuTestBuchung(Db, {.Beleg = QStringLiteral("GUT")});
     Answers.Answer(mrOk, QStringLiteral("1 von 7 Buchungen exportiert.\r\n6 Buchungen sind fehlerhaft"));
     EXPECT_EQ(Lauf(), TDatevEnde::Gelaufen);
     for (int i = 0; i < lfdnr.size(); ++i)
@@ -248,9 +248,9 @@ TEST_F(FibuDatev, BookingsThatFailTheirChecksKeepTheirTextAndSendNothing)
 
 TEST_F(FibuDatev, AFailedWriteIsShownOnceAndAFailedFieldOnlyLogged)
 {
-    const int schreiben = FibuZeile(Db, {.Beleg = QStringLiteral("S")});
-    const int feld = FibuZeile(Db, {.Beleg = QStringLiteral("F")});
-    const int gut = FibuZeile(Db, {.Beleg = QStringLiteral("G")});
+    const int schreiben = FibuTestBuchung(Db, {.Beleg = QStringLiteral("S")});
+    const int feld = FibuTestBuchung(Db, {.Beleg = QStringLiteral("F")});
+    const int gut = FibuTestBuchung(Db, {.Beleg = QStringLiteral("G")});
     // The header's and the version's writes go through; the first booking's does not.
     Fake->Script[QStringLiteral("WriteTempSet")] << 0 << 0 << 51;
     Fake->Script[QStringLiteral("SetField(Konto=10000)")] << 0 << 7;
@@ -271,7 +271,7 @@ TEST_F(FibuDatev, AFailedWriteIsShownOnceAndAFailedFieldOnlyLogged)
 
 TEST_F(FibuDatev, AFailureBeforeTheBookingsEndsTheRunAndTouchesNone)
 {
-    const int b = FibuZeile(Db, {});
+    const int b = FibuTestBuchung(Db, {});
     const struct {
         const char *Call;
         quint16 Code;
@@ -302,8 +302,8 @@ TEST_F(FibuDatev, AFailureBeforeTheBookingsEndsTheRunAndTouchesNone)
 
 TEST_F(FibuDatev, AFailedResetEndsTheLoopButTheBatchIsStillClosed)
 {
-    const int erste = FibuZeile(Db, {.Beleg = QStringLiteral("A")});
-    const int zweite = FibuZeile(Db, {.Beleg = QStringLiteral("B")});
+    const int erste = FibuTestBuchung(Db, {.Beleg = QStringLiteral("A")});
+    const int zweite = FibuTestBuchung(Db, {.Beleg = QStringLiteral("B")});
     Fake->Script[QStringLiteral("ResetTempSet")] << 52;
     Answers.Answer(mrOk, QStringLiteral("Bei ResetTempSet ist ein Fehler aufgetreten"));
     Answers.Answer(mrOk, QStringLiteral("Beim Zurücksetzten des Buchungssatzes ist ein Fehler aufgetreten:\r\n") +
@@ -327,8 +327,8 @@ TEST_F(FibuDatev, AFailedEndSetOrCloseLeavesTheBookingsThatWentOverUntouched)
     for (const char *call : {"CreateTempSet(Datev-Mandantenende)", "WriteTempSet-Res", "Close"}) {
         SCOPED_TRACE(call);
         Db.Exec(QStringLiteral("delete from FIBU"));
-        const int gut = FibuZeile(Db, {});
-        const int schlecht = FibuZeile(Db, {.Soll = QStringLiteral("8400-1")});
+        const int gut = FibuTestBuchung(Db, {});
+        const int schlecht = FibuTestBuchung(Db, {.Soll = QStringLiteral("8400-1")});
         Fake->Script.clear();
         if (QByteArray(call) == "WriteTempSet-Res")
             Fake->Script[QLatin1String(call)] << 0 << 0 << 0 << 51; // header, version, the good booking, end

@@ -4,7 +4,7 @@
 // appends (each on disk before the next booking), and the tables a run
 // refuses.
 
-#include "fibuzeile.h"
+#include "fibutestbuchung.h"
 
 #include "base/zdmsgboxscript.h"
 #include "finance/dbfanhang.h"
@@ -136,10 +136,10 @@ TEST_F(FibuHalvex, EachBookingIsAppendedInTheTablesTypesAndWidthsAndOnDiskAtOnce
 {
     DbfTabelle(Tabelle, kTessaroFelder,
                {QStringLiteral("(datetime.date(2026, 1, 2), 10.5, 20.5, 'J', 'ALT', '1000', '2000', 'alt', '1')")});
-    FibuZeile(Db, {.Brutto = QStringLiteral("100"), .Text = QStringLiteral("Grüße an Meier & Söhne GmbH"),
+    FibuTestBuchung(Db, {.Brutto = QStringLiteral("100"), .Text = QStringLiteral("Grüße an Meier & Söhne GmbH"),
                    .Beleg = QStringLiteral("AR1")});
-    const int zuLang = FibuZeile(Db, {.Brutto = QStringLiteral("1234567890.12"), .Beleg = QStringLiteral("AR2")});
-    FibuZeile(Db, {.Datum = QStringLiteral("2026-12-31 23:00"), .Soll = QStringLiteral("1200"),
+    const int zuLang = FibuTestBuchung(Db, {.Brutto = QStringLiteral("1234567890.12"), .Beleg = QStringLiteral("AR2")});
+    FibuTestBuchung(Db, {.Datum = QStringLiteral("2026-12-31 23:00"), .Soll = QStringLiteral("1200"),
                    .Haben = QStringLiteral("10001"), .Brutto = QStringLiteral("-0.005"), .Text = QString(),
                    .Beleg = QStringLiteral("AR3"), .Steuersatz = QString()});
     QStringList nachErster;
@@ -161,8 +161,8 @@ TEST_F(FibuHalvex, EachBookingIsAppendedInTheTablesTypesAndWidthsAndOnDiskAtOnce
 
 TEST_F(FibuHalvex, ATableThatCannotTakeTheRowsChangesNoBooking)
 {
-    FibuZeile(Db, {});
-    FibuZeile(Db, {});
+    FibuTestBuchung(Db, {});
+    FibuTestBuchung(Db, {});
     auto fehler = [](const QString &text) {
         return QStringLiteral("Beim Export ist ein Fehler aufgetreten:\r\n") + text;
     };

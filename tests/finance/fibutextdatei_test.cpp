@@ -1,7 +1,7 @@
 // The export-file target on a company database: the file a run writes, the
 // checks before it, and a file that cannot be completed (nothing archived).
 
-#include "fibuzeile.h"
+#include "fibutestbuchung.h"
 
 #include "base/codepage.h"
 #include "base/zdmsgboxscript.h"
@@ -61,9 +61,9 @@ TEST_F(FibuTextDatei, TheFileHoldsATitleAndEveryColumnOfEachBookingQuoted)
 {
     PrgData().Waehrung = QStringLiteral("Euro");
     Datei.Titel = true;
-    const int a = FibuZeile(Db, {.Datum = QStringLiteral("2026-03-05 08:00"), .Brutto = QStringLiteral("-119.5"),
+    const int a = FibuTestBuchung(Db, {.Datum = QStringLiteral("2026-03-05 08:00"), .Brutto = QStringLiteral("-119.5"),
                                  .Text = QStringLiteral("Zahlung \"Meier\" Bau")});
-    const int b = FibuZeile(Db, {.Haben = QStringLiteral("1200"), .Netto = QStringLiteral("0.5"),
+    const int b = FibuTestBuchung(Db, {.Haben = QStringLiteral("1200"), .Netto = QStringLiteral("0.5"),
                                  .Skonto = QStringLiteral("2.38"), .Text = QStringLiteral("Grüße; von Lang"),
                                  .Beleg = QStringLiteral("AR2")});
     Answers.Answer(mrOk, kTextErfolg);
@@ -111,7 +111,7 @@ TEST(FibuTextSpalten, CurrencyTexts)
 
 TEST_F(FibuTextDatei, WithoutANameOrAFolderOrWhenNotToOverwriteNothingIsWritten)
 {
-    FibuZeile(Db, {});
+    FibuTestBuchung(Db, {});
     Datei.Datei = QStringLiteral("  ");
     Answers.Answer(mrOk, QStringLiteral("Bitte einen Dateiname angeben."));
     EXPECT_FALSE(Lauf());
@@ -145,8 +145,8 @@ TEST_F(FibuTextDatei, WithoutANameOrAFolderOrWhenNotToOverwriteNothingIsWritten)
 
 TEST_F(FibuTextDatei, AFileThatCannotBeCompletedArchivesNothing)
 {
-    FibuZeile(Db, {});
-    FibuZeile(Db, {});
+    FibuTestBuchung(Db, {});
+    FibuTestBuchung(Db, {});
     const QString ordner = QFileInfo(Datei.Datei).path();
     Answers.Answer(mrOk, QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten"));
     // The folder goes away while the bookings are written: the file cannot take its place.

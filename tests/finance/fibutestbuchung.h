@@ -4,7 +4,7 @@
 
 #include "postingsupport/postingdb.h"
 
-struct TFibuZeile {
+struct TFibuTestBuchung {
     QString Datum = QStringLiteral("2026-03-10 09:00");
     QString Soll = QStringLiteral("10000");
     QString Haben = QStringLiteral("8400");
@@ -16,7 +16,7 @@ struct TFibuZeile {
     QString Steuersatz = QStringLiteral("1");
 };
 
-inline int FibuZeile(TPostingDatabase &db, const TFibuZeile &z)
+inline int FibuTestBuchung(TPostingDatabase &db, const TFibuTestBuchung &z)
 {
     const int lfdnr = db.NewLfdnr();
     db.Exec(QStringLiteral("insert into FIBU (LFDNR, DATUM, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, SOLLKTOART, HABENKTO, "

@@ -4,6 +4,7 @@
 // appends (each on disk before the next booking), and the tables a run
 // refuses.
 
+#include "dbftestsupport.h"
 #include "fibutestbuchung.h"
 
 #include "base/zdmsgboxscript.h"
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,46 +31,6 @@ namespace {
 const QString kTessaroFelder = QStringLiteral("DATUM D; BRUTTOEURO N(12,2); BETRAGBRUT N(14,4); EURO C(1); "
                                               "BELEG C(10); KTONR C(8); GELDKTONR C(8); BEMERKUNG C(20); "
                                               "STEUERSATZ C(2)");
-
-// Debian's interpreter, which has the dbf libraries.
-QString Python()
-{
-    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                             : QStringLiteral("python3");
-}
-
-QString RunPython(const QString &script, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(Python(), QStringList{QStringLiteral("-c"), script} + arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A dBase III table in Windows-1252 with the fields ("NAME C(10); ...") and
-// rows given as Python tuples ("(1, 'x')").
-void DbfTabelle(const QString &datei, const QString &felder, const QStringList &zeilen = {})
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(datei).path()));
-    RunPython(QStringLiteral("import dbf, sys, datetime\n"
-                             "t = dbf.Table(sys.argv[1], sys.argv[2], codepage='cp1252', dbf_type='db3')\n"
-                             "t.open(dbf.READ_WRITE)\n"
-                             "for z in sys.argv[3:]:\n"
-                             "    t.append(eval(z))\n"
-                             "t.close()\n"),
-              QStringList{datei, felder} + zeilen);
-}
-
-// The rows as dbfread reads them: the values of each joined by "|".
-QStringList DbfZeilen(const QString &datei)
-{
-    return RunPython(QStringLiteral("import dbfread, sys\n"
-                                    "for r in dbfread.DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict'):\n"
-                                    "    print('|'.join(str(v) for v in r.values()))\n"),
-                     {datei})
-        .split(u'\n', Qt::SkipEmptyParts);
-}
 
 class FibuHalvex : public ::testing::Test {
 protected:

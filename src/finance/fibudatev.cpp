@@ -1,5 +1,6 @@
 #include "finance/fibudatev.h"
 
+#include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/verove.h"
 #include "base/zdmsgbox.h"
@@ -263,7 +264,7 @@ TDatevEnde StartDatev(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
     try {
         sink->Connect();
     } catch (const std::exception &e) {
-        MsgBox(Format(kVerbinden, {QString::fromUtf8(e.what())}), MB_OK | MB_ICONERROR);
+        MsgBox(Format(kVerbinden, {ExceptionText(e)}), MB_OK | MB_ICONERROR);
         return TDatevEnde::Abgebrochen;
     }
     const auto trennen = qScopeGuard([&sink] { sink->Disconnect(); });

@@ -1,6 +1,7 @@
 #include "finance/fibuexportfrm.h"
 
 #include "base/dirdlg.h"
+#include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/zdappexception.h"
 #include "base/zdfiledialogs.h"
@@ -500,9 +501,7 @@ bool TfrmFibuExport::InitHalvex()
         edtHXMandant->setText(setup.Mandant);
         edtHXJahr->setText(setup.Jahr);
     } catch (const std::exception &e) {
-        const auto *eigene = dynamic_cast<const Exception *>(&e);
-        MsgBox(Format(kHalvexEinstellungen, {eigene ? eigene->Message() : QString::fromUtf8(e.what())}),
-               MB_OK | MB_ICONERROR);
+        MsgBox(Format(kHalvexEinstellungen, {ExceptionText(e)}), MB_OK | MB_ICONERROR);
         return false;
     }
     pgcMain->setCurrentWidget(tsHalvex);

@@ -1,5 +1,6 @@
 #include "finance/fibuhalvex.h"
 
+#include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
@@ -23,13 +24,6 @@ const QStringList kHalvexFelder = {
     QStringLiteral("EURO"),   QStringLiteral("BELEG"),      QStringLiteral("KTONR"),
     QStringLiteral("GELDKTONR"), QStringLiteral("BEMERKUNG"), QStringLiteral("STEUERSATZ"),
 };
-
-QString AusnahmeText(const std::exception &e)
-{
-    if (const auto *own = dynamic_cast<const Exception *>(&e))
-        return own->Message();
-    return QString::fromUtf8(e.what());
-}
 
 QList<TDbfWert> Zeile(const TCustomFibu &buchung, const TBcd &kurs)
 {
@@ -91,7 +85,7 @@ bool StartHalvex(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const QStri
         tabelle = std::make_unique<TDbfAnhang>(datei, kHalvexFelder);
     } catch (const std::exception &e) {
         lauf.Ende(false);
-        MsgBox(Format(kExportFehler, {AusnahmeText(e)}), MB_OK | MB_ICONERROR);
+        MsgBox(Format(kExportFehler, {ExceptionText(e)}), MB_OK | MB_ICONERROR);
         return false;
     }
     const TBcd kurs = HalvexEurokurs();
@@ -106,7 +100,7 @@ bool StartHalvex(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const QStri
     try {
         tabelle->Schliessen();
     } catch (const std::exception &e) {
-        MsgBox(Format(kExportFehler, {AusnahmeText(e)}), MB_OK | MB_ICONERROR);
+        MsgBox(Format(kExportFehler, {ExceptionText(e)}), MB_OK | MB_ICONERROR);
     }
     lauf.Ende();
     return lauf.Zaehler().Fehler == 0;

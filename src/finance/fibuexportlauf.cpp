@@ -12,8 +12,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 
-#include <QList>
-#include <QPair>
+#include <QHash>
 #include <QSet>
 
 namespace Finance {
@@ -145,10 +144,9 @@ bool TFibuExportLauf::Sperren()
 bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::function<bool()> &abschluss)
 {
     TObjectTransaction transaction(FFibu);
-    // The bookings' numbers with their error texts (empty: went over), in the run's order.
-    QList<QPair<int, QString>> antworten;
+    // The bookings' error texts by their numbers; empty: went over.
+    QHash<int, QString> antworten;
     for (FFibu.First(); !FFibu.Eof() && FFibu.ExistsDS(); FFibu.Next()) {
-        const int lfdnr = FFibu.Get_LFDNR();
         if (!Sperren()) {
             ++FZaehler.Fehler;
         } else {
@@ -157,24 +155,40 @@ bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::funct
                 break;
             const bool gut = antwort.Art == TFibuAntwort::Uebergeben;
             ++(gut ? FZaehler.Uebergeben : FZaehler.Fehler);
-            antworten.append({lfdnr, gut ? QString() : antwort.Text});
+            antworten.insert(FFibu.Get_LFDNR(), gut ? QString() : antwort.Text);
         }
         ++FZaehler.Datensatz;
         Melden();
     }
     const bool ok = abschluss();
-    for (const auto &[lfdnr, text] : antworten) {
-        if (text.isEmpty() && !ok)
-            continue;
-        if (!FFibu.FindLfdnr(lfdnr))
-            continue;
-        if (text.isEmpty())
+    Nachtragen(antworten, ok);
+    transaction.Commit();
+    return ok;
+}
+
+void TFibuExportLauf::Nachtragen(QHash<int, QString> antworten, bool archivieren)
+{
+    // The answers come in the selection's order: one more walk over it takes
+    // each booking as it comes. Deleting the last row leaves the cursor on
+    // the one before: a booking met a second time ends the walk.
+    QSet<int> gesehen;
+    FFibu.First();
+    while (!antworten.isEmpty() && !FFibu.Eof() && FFibu.ExistsDS()) {
+        const int lfdnr = FFibu.Get_LFDNR();
+        if (gesehen.contains(lfdnr))
+            break;
+        gesehen.insert(lfdnr);
+        const auto antwort = antworten.constFind(lfdnr);
+        const QString text = antwort == antworten.cend() ? QString() : *antwort;
+        const bool anfassen = antwort != antworten.cend() && (archivieren || !text.isEmpty());
+        antworten.remove(lfdnr);
+        if (!anfassen)
+            FFibu.Next();
+        else if (text.isEmpty())
             ZeileArchivieren();
         else
             FehlerSchreiben(text);
     }
-    transaction.Commit();
-    return ok;
 }
 
 void TFibuExportLauf::Archivieren()

@@ -29,6 +29,7 @@
 #include <QChar>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -105,6 +106,9 @@ private:
     void Archivieren();
     void Fehler(const QString &text);
     void ZeileArchivieren();
+    // After a whole-batch run: archives the bookings that went over (when
+    // archivieren) and writes the texts of the failed ones.
+    void Nachtragen(QHash<int, QString> antworten, bool archivieren);
     void FehlerSchreiben(const QString &text);
     void Melden();
 

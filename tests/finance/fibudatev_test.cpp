@@ -244,6 +244,44 @@ TEST_F(FibuDatev, BookingsThatFailTheirChecksKeepTheirTextAndSendNothing)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR = %1").arg(gut)), 0);
 }
 
+TEST_F(FibuDatev, AfterTheCloseEachArchiveModeTakesTheBookingsThatWentOver)
+{
+    for (const QChar art : {u'A', u'L', u'N'}) {
+        SCOPED_TRACE(QString(art).toStdString());
+        Db.Exec(QStringLiteral("delete from FIBU"));
+        Db.Exec(QStringLiteral("delete from FIBUARCHIV"));
+        const int gut = FibuTestBuchung(Db, {});
+        const int schlecht = FibuTestBuchung(Db, {.Soll = QStringLiteral("8400-1")});
+        const int letzte = FibuTestBuchung(Db, {}); // the last row deleted leaves the cursor before it
+        Answers.Answer(mrOk, QStringLiteral("2 von 3 Buchungen exportiert."));
+        EXPECT_EQ(Lauf(art), TDatevEnde::Gelaufen);
+        EXPECT_EQ(Fehlertext(schlecht), QStringLiteral("Sollkonto enthält nicht nummerische Ziffern."));
+        const QStringList fibu = Db.Column(QStringLiteral("select LFDNR from FIBU order by LFDNR"));
+        const QStringList gestempelt = Db.Column(
+            QStringLiteral("select LFDNR from FIBU where FIBUTRANSVON = 'TST' and FIBUTRANSAM is not null order by LFDNR"));
+        if (art == u'N') {
+            EXPECT_EQ(fibu.size(), 3);
+            EXPECT_EQ(gestempelt, (QStringList{QString::number(gut), QString::number(letzte)}));
+        } else {
+            EXPECT_EQ(fibu, QStringList{QString::number(schlecht)});
+            EXPECT_EQ(Archiviert(), art == u'A' ? 2 : 0);
+        }
+    }
+}
+
+TEST_F(FibuDatev, ABookingAnotherUserHoldsStaysOutOfTheBatch)
+{
+    FibuTestBuchung(Db, {.Beleg = QStringLiteral("FREI")});
+    const int gesperrt = FibuTestBuchung(Db, {.Beleg = QStringLiteral("GESPERRT")});
+    TAndererBenutzer anderer(Db, QStringLiteral("update FIBU set BEMERKUNG = 'x' where LFDNR = %1").arg(gesperrt));
+    Answers.Answer(mrOk, QStringLiteral("1 von 2 Buchungen exportiert."));
+    EXPECT_EQ(Lauf(), TDatevEnde::Gelaufen);
+    anderer.Rollback();
+    EXPECT_FALSE(Fake->Calls.contains(QStringLiteral("SetField(Belegfeld1=GESPERRT)")));
+    EXPECT_EQ(Db.Column(QStringLiteral("select LFDNR from FIBU")), QStringList{QString::number(gesperrt)});
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV where BELEG = 'FREI'")), 1);
+}
+
 // ---- the library's failures ----------------------------------------------------------------------
 
 TEST_F(FibuDatev, AFailedWriteIsShownOnceAndAFailedFieldOnlyLogged)

@@ -19,6 +19,7 @@
 #include "finance/fibuexportfrm.h"
 #include "finance/fibufrm.h"
 #include "finance/fibugrid.h"
+#include "forms/exportfrm.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
 #include "schema/btsetupbinobj.h"
@@ -194,14 +195,32 @@ TEST_F(FibuFenster, TheFurtherTargetsPagesCheckBeforeTheyRun)
     Answers.Answer(mrOk, QStringLiteral("Bitte einen Dateiname angeben."));
     w->btnWeiter->click();
 
-    // Halvex without its data folder: "no" stays on the start page.
+    // Under a debugger the button hands the selection to the general export, archiving nothing.
+    w->btnZurueck->click();
+    const bool debug = PrgData().DebugMode;
+    PrgData().DebugMode = true;
+    w->btnWeiter->click();
+    PrgData().DebugMode = debug;
+    ASSERT_FALSE(w->btnExternal->isHidden());
+    bool exportiert = false;
+    OnDialog<TfrmExport>([&exportiert](TfrmExport *dialog) {
+        exportiert = dialog->Pipe() != nullptr;
+        dialog->reject();
+    });
+    Answers.Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
+    w->btnExternal->click();
+    EXPECT_TRUE(exportiert);
+
+    // Halvex without its data folder (or with a file in its place): "no" stays on the start page.
     w->btnZurueck->click();
     w->cbxHalvex->setChecked(true);
-    SysSetup().WriteString(QStringLiteral("PfadBuchhaltung"), QStringLiteral("/gibt/es/nicht"));
-    Answers.Answer(mrNo, QStringLiteral("Der Halvex Pfad ist ungültig.\r\nWollen Sie die Einstellungen aufrufen?"));
-    w->btnWeiter->click();
-    EXPECT_EQ(w->pgcMain->currentWidget(), w->tsStart);
-    EXPECT_EQ(w->btnWeiter->text(), QStringLiteral("&Weiter >"));
+    for (const QString &pfad : {QStringLiteral("/gibt/es/nicht"), Db.File()}) {
+        SysSetup().WriteString(QStringLiteral("PfadBuchhaltung"), pfad);
+        Answers.Answer(mrNo, QStringLiteral("Der Halvex Pfad ist ungültig.\r\nWollen Sie die Einstellungen aufrufen?"));
+        w->btnWeiter->click();
+        EXPECT_EQ(w->pgcMain->currentWidget(), w->tsStart);
+        EXPECT_EQ(w->btnWeiter->text(), QStringLiteral("&Weiter >"));
+    }
     EXPECT_EQ(Answers.Remaining(), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR = %1 and FEHLERTEXT is null").arg(b)), 1);
 }

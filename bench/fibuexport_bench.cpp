@@ -12,6 +12,15 @@
 //     library, then per booking one transaction with a prepared insert of
 //     the archive row (copied from FIBU with its stamps) and a prepared
 //     delete of the booking.
+// And the export file, which goes over as a whole:
+//   - ours: the export-file run (StartExportDatei): the selection with its
+//     document and address columns, per booking its lock and its line, the
+//     file completed, then every booking archived and deleted, all in one
+//     transaction;
+//   - raw: the booking object's own statement (the bookings with their
+//     document and address columns) through the bare client library, each
+//     column as text quoted into a save file, then one transaction with a
+//     prepared insert of the archive row and a prepared delete per booking.
 // Before each run the bookings are put back and the archive emptied; both
 // sides give the archive rows they wrote (benchrounds.h: turns rotated,
 // medians, load, results compared). Goal: within 2x.
@@ -32,6 +41,7 @@
 #include "db/prgdata.h"
 #include "finance/fibuexportlauf.h"
 #include "finance/fibuledrano.h"
+#include "finance/fibutextdatei.h"
 #include "finance/wqrx.h"
 #include "model/btobj.h"
 #include "schema/boundstatement.h"
@@ -40,7 +50,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QDate>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -110,6 +123,72 @@ int RawRun(const QString &file, TRawSelect &select)
     }
     raw.Drop(archiv);
     raw.Drop(loeschen);
+    return int(keys.size());
+}
+
+// A fetched column as a list shows it: numbers with their decimals, days as dd.MM.yyyy.
+QString RawText(const XSQLVAR &v)
+{
+    if ((v.sqltype & 1) && *v.sqlind < 0)
+        return {};
+    switch (v.sqltype & ~1) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return RawColumnText(v);
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        return RawDecimal(v).ToString(v.sqlscale < 0 ? 2 : 0, u',');
+    case SQL_TIMESTAMP: {
+        tm t{};
+        isc_decode_timestamp(reinterpret_cast<ISC_TIMESTAMP *>(v.sqldata), &t);
+        return QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday).toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    default:
+        return {};
+    }
+}
+
+// The raw export file: every column of the booking object's statement
+// quoted, then in one transaction each booking's archive row and its delete.
+int RawDateiRun(const QString &file, TRawSelect &select, const TRawStatement &statement, const QString &datei)
+{
+    std::vector<QByteArray> keys;
+    QSaveFile out(datei);
+    if (!out.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the raw file cannot be made");
+    select.Run(statement.Sql, statement.Values, {.OnRow = [&](const XSQLDA &row) {
+                   QStringList felder;
+                   for (int i = 0; i < row.sqld; ++i)
+                       felder << Finance::FibuTextFeld(RawText(row.sqlvar[i]));
+                   out.write(ToAnsi(felder.join(u';') + QStringLiteral(";\"EUR\"\r\n")));
+                   keys.push_back(QByteArray::number(IntColumn(row, 0)));
+               }});
+    if (!out.commit())
+        throw std::runtime_error("the raw file cannot be written");
+    TRawConnection raw(file);
+    raw.Start();
+    TRawDa in(1);
+    const QByteArray spalten(kSpalten);
+    isc_stmt_handle archiv = raw.Prepare("insert into FIBUARCHIV (LFDNR, FIBUTRANSAM, FIBUTRANSVON, FEHLERTEXT, "
+                                         + spalten + ") select gen_id(GEN_LFDNR, 1), current_timestamp, 'BEN', '', "
+                                         + spalten + " from FIBU where LFDNR = cast(? as integer)",
+                                         nullptr);
+    isc_stmt_handle loeschen = raw.Prepare("delete from FIBU where LFDNR = cast(? as integer)", nullptr);
+    short noNull = 0;
+    for (const QByteArray &key : keys) {
+        in.Area->sqld = 1;
+        XSQLVAR &v = in.Area->sqlvar[0];
+        v.sqltype = SQL_TEXT + 1;
+        v.sqllen = short(key.size());
+        v.sqldata = const_cast<char *>(key.constData());
+        v.sqlind = &noNull;
+        raw.Execute(archiv, in.Area);
+        raw.Execute(loeschen, in.Area);
+    }
+    raw.Drop(archiv);
+    raw.Drop(loeschen);
+    raw.Commit();
     return int(keys.size());
 }
 
@@ -196,6 +275,43 @@ int main(int argc, char **argv)
                        {"Ledrano run through the fake library",
                         [&](TBenchRun &r) {
                             run();
+                            if (r.Digest)
+                                DigestArchiv(check, *r.Digest);
+                        },
+                        fresh, 2.0}});
+        const QString datei = dir.FilePath(QStringLiteral("fibu.csv"));
+        TRawStatement statement;
+        {
+            TZNObjHandle<TFibu> fibu = TFibu::GetObjHandle();
+            fibu->InitFilter();
+            fibu->Open();
+            statement = RawStatementOf(*fibu);
+        }
+        bench.Compare("the export file in archive mode A (lines, file completed, archive rows and deletes; one "
+                      "transaction):",
+                      {{"raw: its statement + save file + prepared archive insert and delete",
+                        [&](TBenchRun &r) {
+                            if (RawDateiRun(file, select, statement, datei) != bookings)
+                                throw std::runtime_error("the raw path missed bookings");
+                            if (r.Digest)
+                                DigestArchiv(check, *r.Digest);
+                        },
+                        fresh},
+                       {"export-file run",
+                        [&](TBenchRun &r) {
+                            QFile::remove(datei); // the raw side's file: no question before the run
+                            TScriptedAnswerer answers;
+                            answers.Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
+                            TZNObjHandle<TFibu> fibu = TFibu::GetObjHandle();
+                            TZNObjHandle<TFibuArchiv> archiv = TFibuArchiv::GetObjHandle();
+                            Finance::FibuObjektOptionen(*fibu);
+                            Finance::FibuObjektOptionen(*archiv);
+                            Finance::TFibuExportLauf lauf(*fibu, *archiv);
+                            const Finance::TFibuTextDatei ziel{datei, QStringLiteral(";"), false};
+                            if (!Finance::StartExportDatei(lauf, Finance::TFibuAuswahl(), ziel)
+                                || lauf.Zaehler().Uebergeben != bookings)
+                                throw Exception(
+                                    QStringLiteral("the file run handed over %1").arg(lauf.Zaehler().Uebergeben));
                             if (r.Digest)
                                 DigestArchiv(check, *r.Digest);
                         },

@@ -1,8 +1,21 @@
 #include "finance/fibuexportfrm.h"
 
+#include "base/dirdlg.h"
+#include "base/exceptionname.h"
+#include "base/format.h"
 #include "base/zdappexception.h"
+#include "base/zdfiledialogs.h"
+#include "base/zdmsgbox.h"
+#include "db/prgdata.h"
 #include "db/znfilter.h"
+#include "finance/dbfanhang.h"
+#include "finance/fibudatev.h"
+#include "finance/fibuhalvex.h"
 #include "finance/fibuledrano.h"
+#include "finance/fibutextdatei.h"
+#include "forms/exportfrm.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 #include "model/btobj.h"
 #include "model/modelclock.h"
 #include "schema/btsetupobj.h"
@@ -13,6 +26,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +47,10 @@ const QString kWeiter = QStringLiteral("&Weiter >");
 const QString kUebergeben = QStringLiteral("Übergeben");
 const QString kSchliessen = QStringLiteral("Schließen");
 
+const QString kHalvexPfad = QStringLiteral("Der Halvex Pfad ist ungültig.\r\nWollen Sie die Einstellungen aufrufen?");
+const QString kHalvexEinstellungen =
+    QStringLiteral("Beim Öffnen der Halvex Einstellungen ist ein Fehler aufgetreten:\r\n%s");
+
 const char *const kMonate[] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
                                "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
@@ -50,6 +68,25 @@ QLabel *Panel(QWidget *parent, const char *name)
     panel->setFrameShadow(QFrame::Sunken);
     panel->setMinimumWidth(60);
     return panel;
+}
+
+// A label and its edit in the next row of the grid.
+QLineEdit *Feld(QGridLayout *grid, const QString &beschriftung, const char *name)
+{
+    auto *edit = Benannt(new QLineEdit(grid->parentWidget()), name);
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(beschriftung, grid->parentWidget()), row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+// The "..." button right of the edit in the grid's last row.
+QPushButton *Knopf(QGridLayout *grid, const char *name)
+{
+    auto *knopf = Benannt(new QPushButton(QStringLiteral("..."), grid->parentWidget()), name);
+    knopf->setMaximumWidth(30);
+    grid->addWidget(knopf, grid->rowCount() - 1, 2);
+    return knopf;
 }
 
 } // namespace
@@ -79,12 +116,16 @@ void TfrmFibuExport::StartCreate()
     pgcMain = Benannt(new QStackedWidget(this), "pgcMain");
     tsStart = MakeStartSeite();
     tsLedrano = MakeLedranoSeite();
-    pgcMain->addWidget(tsStart);
-    pgcMain->addWidget(tsLedrano);
+    tsDatev = MakeDatevSeite();
+    tsExportDatei = MakeExportDateiSeite();
+    tsHalvex = MakeHalvexSeite();
+    for (QWidget *seite : {tsStart, tsLedrano, tsDatev, tsExportDatei, tsHalvex})
+        pgcMain->addWidget(seite);
     FZiele = {{cbxLedrano, tsLedrano, [this] { return InitLedrano(); }, [this] { return StartLedrano(); }},
-              {cbxDatev, nullptr, {}, {}},
-              {cbxExportDatei, nullptr, {}, {}},
-              {cbxHalvex, nullptr, {}, {}}};
+              {cbxDatev, tsDatev, [this] { return InitDatev(); }, [this] { return StartDatev(); }},
+              {cbxExportDatei, tsExportDatei, [this] { return InitExportDatei(); },
+               [this] { return StartExportDatei(); }},
+              {cbxHalvex, tsHalvex, [this] { return InitHalvex(); }, [this] { return StartHalvex(); }}};
     for (const TZiel &ziel : FZiele)
         ziel.Box->setVisible(bool(ziel.Init));
 
@@ -189,6 +230,59 @@ QWidget *TfrmFibuExport::MakeLedranoSeite()
     return seite;
 }
 
+QWidget *TfrmFibuExport::MakeDatevSeite()
+{
+    auto *seite = Benannt(new QWidget(pgcMain), "tsDatev");
+    auto *grid = new QGridLayout(seite);
+    edtDAPfad = Feld(grid, QStringLiteral("Ziel-Pfad für Datev-Exportdatei:"), "edtDAPfad");
+    btnDAPfad = Knopf(grid, "btnDAPfad");
+    connect(btnDAPfad, &QPushButton::clicked, this, [this] { edtDAPfadCustomDlg(); });
+    edtDABerater = Feld(grid, QStringLiteral("Beraternr."), "edtDABerater");
+    edtDASachbearbeiter = Feld(grid, QStringLiteral("Sachbearbeiternr."), "edtDASachbearbeiter");
+    edtDAMandant = Feld(grid, QStringLiteral("Mandantennr."), "edtDAMandant");
+    edtDAAbrechnung = Feld(grid, QStringLiteral("Abrechnungsnr."), "edtDAAbrechnung");
+    edtDAAbrechnung->setToolTip(QStringLiteral("Format nnnnJJ, wobei JJ das Jahr"));
+    grid->addWidget(MakeFortschritt(seite, Datev), grid->rowCount(), 0, 1, 3);
+    grid->setRowStretch(grid->rowCount(), 1);
+    return seite;
+}
+
+QWidget *TfrmFibuExport::MakeExportDateiSeite()
+{
+    auto *seite = Benannt(new QWidget(pgcMain), "tsExportDatei");
+    auto *grid = new QGridLayout(seite);
+    edtEDName = Feld(grid, QStringLiteral("Dateiname"), "edtEDName");
+    btnEDName = Knopf(grid, "btnEDName");
+    connect(btnEDName, &QPushButton::clicked, this, [this] { edtEDNameCustomDlg(); });
+    comEDTrenner = Benannt(new QComboBox(seite), "comEDTrenner");
+    comEDTrenner->setEditable(true);
+    comEDTrenner->addItems({QStringLiteral(","), QStringLiteral(";")});
+    comEDTrenner->setCurrentIndex(1);
+    const int zeile = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Trennzeichen"), seite), zeile, 0);
+    grid->addWidget(comEDTrenner, zeile, 1);
+    cbxEDTitel = Benannt(new QCheckBox(QStringLiteral("Feldnamen als Tabellentitel ausgeben"), seite), "cbxEDTitel");
+    grid->addWidget(cbxEDTitel, grid->rowCount(), 0, 1, 3);
+    grid->addWidget(MakeFortschritt(seite, ExportDatei), grid->rowCount(), 0, 1, 3);
+    btnExternal = Benannt(new QPushButton(QStringLiteral("Export"), seite), "btnExternal");
+    btnExternal->setVisible(false);
+    connect(btnExternal, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { btnExternalClick(); }); });
+    grid->addWidget(btnExternal, grid->rowCount(), 0);
+    grid->setRowStretch(grid->rowCount(), 1);
+    return seite;
+}
+
+QWidget *TfrmFibuExport::MakeHalvexSeite()
+{
+    auto *seite = Benannt(new QWidget(pgcMain), "tsHalvex");
+    auto *grid = new QGridLayout(seite);
+    edtHXMandant = Feld(grid, QStringLiteral("Mandant"), "edtHXMandant");
+    edtHXJahr = Feld(grid, QStringLiteral("Buchungsjahr"), "edtHXJahr");
+    grid->addWidget(MakeFortschritt(seite, Halvex), grid->rowCount(), 0, 1, 3);
+    grid->setRowStretch(grid->rowCount(), 1);
+    return seite;
+}
+
 QWidget *TfrmFibuExport::MakeFortschritt(QWidget *parent, TFibuFortschritt &fortschritt)
 {
     auto *box = new QWidget(parent);
@@ -216,6 +310,7 @@ void TfrmFibuExport::Init(const TZNFilter *filter)
     cbxLedrano->setChecked(aktiv == u"E");
     cbxDatev->setChecked(aktiv == u"D");
     cbxHalvex->setChecked(aktiv == u"HX");
+    cbxExportDatei->setChecked(false);
     const QString archivArt = SysSetup().ReadString(QStringLiteral("FibuArchivierArt")).trimmed().toUpper();
     (archivArt == u"L" ? rbLoeschen : archivArt == u"N" ? rbBelassen : rbArchiv)->setChecked(true);
     rbGefiltert->setVisible(filter && !filter->FilterItems().IsEmpty());
@@ -231,6 +326,12 @@ void TfrmFibuExport::Init(const TZNFilter *filter)
     }
     btnZurueck->setVisible(false);
     btnWeiter->setText(kWeiter);
+    const TDatevKopf kopf = DatevKopfLesen();
+    edtDAPfad->setText(kopf.Pfad);
+    edtDABerater->setText(kopf.Berater);
+    edtDASachbearbeiter->setText(kopf.Sachbearbeiter);
+    edtDAMandant->setText(kopf.Mandant);
+    edtDAAbrechnung->setText(kopf.Abrechnung);
 }
 
 TFibuAuswahl TfrmFibuExport::Auswahl() const
@@ -322,7 +423,96 @@ bool TfrmFibuExport::StartLedrano()
     bool gelaufen = false;
     const bool ok = Finance::StartLedrano(lauf, Auswahl(), edtMandantNr->text(), edtStapelNr->text(),
                                           cbxFehlerZeigen->isChecked(), &gelaufen);
+    Gelaufen(gelaufen);
+    return ok;
+}
+
+bool TfrmFibuExport::Gelaufen(bool gelaufen)
+{
     if (gelaufen)
         btnWeiter->setText(kSchliessen);
+    return gelaufen;
+}
+
+bool TfrmFibuExport::InitDatev()
+{
+    pgcMain->setCurrentWidget(tsDatev);
+    return true;
+}
+
+bool TfrmFibuExport::StartDatev()
+{
+    TFibuExportLauf lauf = Lauf(Datev);
+    const TDatevKopf kopf{edtDAPfad->text(), edtDABerater->text(), edtDASachbearbeiter->text(), edtDAMandant->text(),
+                          edtDAAbrechnung->text()};
+    const TDatevEnde ende = Finance::StartDatev(lauf, Auswahl(), kopf);
+    if (ende == TDatevEnde::Pfad)
+        edtDAPfad->setFocus();
+    return Gelaufen(ende == TDatevEnde::Gelaufen) && lauf.Zaehler().Fehler == 0;
+}
+
+void TfrmFibuExport::edtDAPfadCustomDlg()
+{
+    edtDAPfad->setText(SimpleDirDlg(edtDAPfad->text()));
+}
+
+bool TfrmFibuExport::InitExportDatei()
+{
+    btnExternal->setVisible(PrgData().DebugMode);
+    pgcMain->setCurrentWidget(tsExportDatei);
+    return true;
+}
+
+bool TfrmFibuExport::StartExportDatei()
+{
+    TFibuExportLauf lauf = Lauf(ExportDatei);
+    const TFibuTextDatei datei{edtEDName->text(), comEDTrenner->currentText(), cbxEDTitel->isChecked()};
+    return Gelaufen(Finance::StartExportDatei(lauf, Auswahl(), datei));
+}
+
+void TfrmFibuExport::edtEDNameCustomDlg()
+{
+    TzdSaveDialog dialog;
+    dialog.Filter = QStringLiteral("CSV-Datei (*.csv)|*.csv|Textdatei (*.txt)|*.txt|Alle (*.*)|*.*");
+    dialog.SetFileName(edtEDName->text());
+    if (dialog.Execute())
+        edtEDName->setText(dialog.GetFileName());
+}
+
+void TfrmFibuExport::btnExternalClick()
+{
+    // For the developer: the selection as the general export sees it, nothing archived.
+    TFibuExportLauf lauf = Lauf(ExportDatei);
+    lauf.Start(Auswahl());
+    ShowExportDialog(&lauf.Fibu(), nullptr, nullptr, QString(), false);
+    lauf.Ende();
+}
+
+bool TfrmFibuExport::InitHalvex()
+{
+    const QString pfad = SysSetup().ReadString(QStringLiteral("PfadBuchhaltung"));
+    if (pfad.trimmed().isEmpty() || !QFileInfo(pfad).isDir()) {
+        if (MsgBox(kHalvexPfad, MB_YESNO | MB_ICONQUESTION) == mrYes)
+            ModuleRegistry().CallService(ServiceEinstellungen);
+        return false;
+    }
+    try {
+        const THalvexSetup setup = HalvexSetupLesen(pfad);
+        edtHXMandant->setText(setup.Mandant);
+        edtHXJahr->setText(setup.Jahr);
+    } catch (const std::exception &e) {
+        MsgBox(Format(kHalvexEinstellungen, {ExceptionText(e)}), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    pgcMain->setCurrentWidget(tsHalvex);
+    return true;
+}
+
+bool TfrmFibuExport::StartHalvex()
+{
+    TFibuExportLauf lauf = Lauf(Halvex);
+    const bool ok = Finance::StartHalvex(lauf, Auswahl(), edtHXMandant->text(), edtHXJahr->text());
+    // Halvex stops before the bookings only with nothing to hand over or no table; a run shows its counts.
+    Gelaufen(lauf.Zaehler().Datensatz > 0);
     return ok;
 }

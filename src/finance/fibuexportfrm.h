@@ -9,10 +9,12 @@
 //   TfrmFibuExport::ShowDialog(filter);          // the bookings window's filter, may be none
 //
 // Targets are a check box on the start page, a page, and a prepare and a
-// start step; only those built so far are offered (Ledrano), the other
-// boxes stay hidden. The page's Ledrano program button stays hidden: there
-// is no accounting program to start here. Shift+Alt+F shows "Fehler direkt
-// anzeigen", which lets the library show its own errors.
+// start step: Ledrano (fibuledrano.h), DATEV (fibudatev.h), the export file
+// (fibutextdatei.h) and Halvex (fibuhalvex.h). The page's Ledrano program
+// button stays hidden: there is no accounting program to start here.
+// Shift+Alt+F shows "Fehler direkt anzeigen", which lets the library show
+// its own errors. The export-file page's "Export" button, shown only under
+// a debugger, hands the selection to the general export wizard unarchived.
 
 #include "finance/fibuexportlauf.h"
 #include "forms/znbasedlg.h"
@@ -61,10 +63,21 @@ public:
 
     bool InitLedrano();
     bool StartLedrano();
+    bool InitDatev();
+    bool StartDatev();
+    bool InitExportDatei();
+    bool StartExportDatei();
+    bool InitHalvex();
+    bool StartHalvex();
+    // The folder button of the DATEV page, the file button of the export-file page.
+    void edtDAPfadCustomDlg();
+    void edtEDNameCustomDlg();
+    void btnExternalClick();
 
     // ---- controls ----
     QStackedWidget *pgcMain = nullptr;
-    QWidget *tsStart = nullptr, *tsLedrano = nullptr;
+    QWidget *tsStart = nullptr, *tsLedrano = nullptr, *tsDatev = nullptr, *tsExportDatei = nullptr,
+            *tsHalvex = nullptr;
     QCheckBox *cbxLedrano = nullptr, *cbxDatev = nullptr, *cbxExportDatei = nullptr, *cbxHalvex = nullptr;
     QRadioButton *rbAlle = nullptr, *rbMonat = nullptr, *rbDatum = nullptr, *rbGefiltert = nullptr;
     QComboBox *comMonat = nullptr;
@@ -74,6 +87,17 @@ public:
     QCheckBox *cbxFehlerZeigen = nullptr;
     QPushButton *btnLedranoAufrufen = nullptr;
     TFibuFortschritt Ledrano;
+    QLineEdit *edtDAPfad = nullptr, *edtDABerater = nullptr, *edtDASachbearbeiter = nullptr,
+              *edtDAMandant = nullptr, *edtDAAbrechnung = nullptr;
+    QPushButton *btnDAPfad = nullptr;
+    TFibuFortschritt Datev;
+    QLineEdit *edtEDName = nullptr;
+    QPushButton *btnEDName = nullptr, *btnExternal = nullptr;
+    QComboBox *comEDTrenner = nullptr;
+    QCheckBox *cbxEDTitel = nullptr;
+    TFibuFortschritt ExportDatei;
+    QLineEdit *edtHXMandant = nullptr, *edtHXJahr = nullptr;
+    TFibuFortschritt Halvex;
     QPushButton *btnWeiter = nullptr, *btnZurueck = nullptr, *btnAbbruch = nullptr, *btnHilfe = nullptr;
 
 protected:
@@ -90,6 +114,11 @@ private:
 
     QWidget *MakeStartSeite();
     QWidget *MakeLedranoSeite();
+    QWidget *MakeDatevSeite();
+    QWidget *MakeExportDateiSeite();
+    QWidget *MakeHalvexSeite();
+    // A target's start: the run on the page's panels, the button set to "Schließen" when it ran.
+    bool Gelaufen(bool gelaufen);
     QWidget *MakeFortschritt(QWidget *parent, TFibuFortschritt &fortschritt);
     // The run frame on the wizard's objects, its counters shown on the page's panels.
     Finance::TFibuExportLauf Lauf(const TFibuFortschritt &fortschritt);

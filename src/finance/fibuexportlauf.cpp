@@ -12,6 +12,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace Finance {
@@ -46,6 +47,11 @@ void FibuObjektOptionen(TZNDBObject &object)
 QString FibuSperrText()
 {
     return FBErrorExplanation({iscLockConflict}, QString());
+}
+
+QDate FibuTag(const QDateTime &zeit)
+{
+    return zeit.isNull() ? QDate() : zeit.date();
 }
 
 QDate FibuMonatsanfang(int jahr, int monat)
@@ -135,9 +141,64 @@ bool TFibuExportLauf::Sperren()
     }
 }
 
+bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::function<bool()> &abschluss)
+{
+    TObjectTransaction transaction(FFibu);
+    // The bookings' error texts by their numbers; empty: went over.
+    QHash<int, QString> antworten;
+    for (FFibu.First(); !FFibu.Eof() && FFibu.ExistsDS(); FFibu.Next()) {
+        if (!Sperren()) {
+            ++FZaehler.Fehler;
+        } else {
+            const TFibuAntwort antwort = ziel(FFibu);
+            if (antwort.Art == TFibuAntwort::Abbruch)
+                break;
+            const bool gut = antwort.Art == TFibuAntwort::Uebergeben;
+            ++(gut ? FZaehler.Uebergeben : FZaehler.Fehler);
+            antworten.insert(FFibu.Get_LFDNR(), gut ? QString() : antwort.Text);
+        }
+        ++FZaehler.Datensatz;
+        Melden();
+    }
+    const bool ok = abschluss();
+    Nachtragen(antworten, ok);
+    transaction.Commit();
+    return ok;
+}
+
+void TFibuExportLauf::Nachtragen(QHash<int, QString> antworten, bool archivieren)
+{
+    // The answers come in the selection's order: one more walk over it takes
+    // each booking as it comes. Deleting the last row leaves the cursor on
+    // the one before: a booking met a second time ends the walk.
+    QSet<int> gesehen;
+    FFibu.First();
+    while (!antworten.isEmpty() && !FFibu.Eof() && FFibu.ExistsDS()) {
+        const int lfdnr = FFibu.Get_LFDNR();
+        if (gesehen.contains(lfdnr))
+            break;
+        gesehen.insert(lfdnr);
+        const auto antwort = antworten.constFind(lfdnr);
+        const QString text = antwort == antworten.cend() ? QString() : *antwort;
+        const bool anfassen = antwort != antworten.cend() && (archivieren || !text.isEmpty());
+        antworten.remove(lfdnr);
+        if (!anfassen)
+            FFibu.Next();
+        else if (text.isEmpty())
+            ZeileArchivieren();
+        else
+            FehlerSchreiben(text);
+    }
+}
+
 void TFibuExportLauf::Archivieren()
 {
     ++FZaehler.Uebergeben;
+    ZeileArchivieren();
+}
+
+void TFibuExportLauf::ZeileArchivieren()
+{
     if (FArchivArt == u'A') {
         FibuArchivieren(FFibu, FArchiv, PrgData().BenutzerKuerzel);
     } else if (FArchivArt == u'L') {
@@ -155,6 +216,11 @@ void TFibuExportLauf::Archivieren()
 void TFibuExportLauf::Fehler(const QString &text)
 {
     ++FZaehler.Fehler;
+    FehlerSchreiben(text);
+}
+
+void TFibuExportLauf::FehlerSchreiben(const QString &text)
+{
     FFibu.Edit();
     FFibu.Set_FEHLERTEXT(text);
     FFibu.Post();

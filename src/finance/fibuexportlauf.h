@@ -19,9 +19,17 @@
 // the archive ("A"), deleted ("L") or stamped ("N") in the same
 // transaction; a failed one keeps its row and gets the target's text in
 // FEHLERTEXT. Without widgets; main thread only.
+//
+// A target that goes over as one whole (a batch or a file that is complete
+// only once closed) hands its bookings over with UebergebenGesamt: the run
+// is one transaction that holds every row locked, the target's closing step
+// decides, and only when it succeeded are the bookings that went over
+// archived, deleted or stamped; otherwise they stay as they were.
 
 #include <QChar>
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -41,6 +49,13 @@ struct TFibuAuswahl {
     QDate Von, Bis;                          // both days whole
     const TFilterItems *Filter = nullptr;    // the bookings window's conditions
     QChar ArchivArt = u'A';                  // "A" archive, "L" delete, "N" leave and stamp
+};
+
+// A whole-batch target's answer for one booking.
+struct TFibuAntwort {
+    enum TArt { Uebergeben, Fehler, Abbruch }; // Abbruch: this booking and the rest stay untouched
+    TArt Art = Uebergeben;
+    QString Text;                             // the error text of Fehler
 };
 
 struct TFibuZaehler {
@@ -68,10 +83,20 @@ public:
     void Start(const TFibuAuswahl &auswahl);
     // Hands every selected booking to the target, in the booking query's order.
     void Uebergeben(const TZiel &ziel);
+    using TGesamtZiel = std::function<TFibuAntwort(TCustomFibu &buchung)>;
+    // Hands every selected booking to the target inside one transaction, then
+    // runs abschluss (the target's closing step). When it answers true, the
+    // bookings that went over are archived, deleted or stamped; when false,
+    // they are left as they were. Failed bookings get their texts either way.
+    // The answer is abschluss's. Raises what the target or the database
+    // raise, leaving every booking as it was.
+    bool UebergebenGesamt(const TGesamtZiel &ziel, const std::function<bool()> &abschluss);
     // Closes the objects; the end message (shown when show is set).
     QString Ende(bool show = true);
 
     const TFibuZaehler &Zaehler() const { return FZaehler; }
+    // The selected bookings, for a target that looks at all of them first.
+    TCustomFibu &Fibu() { return FFibu; }
     // After each booking (and once after Start): the panels and the progress bar.
     std::function<void(const TFibuZaehler &)> OnFortschritt;
 
@@ -80,6 +105,11 @@ private:
     bool Sperren();
     void Archivieren();
     void Fehler(const QString &text);
+    void ZeileArchivieren();
+    // After a whole-batch run: archives the bookings that went over (when
+    // archivieren) and writes the texts of the failed ones.
+    void Nachtragen(QHash<int, QString> antworten, bool archivieren);
+    void FehlerSchreiben(const QString &text);
     void Melden();
 
     TCustomFibu &FFibu;
@@ -87,6 +117,9 @@ private:
     QChar FArchivArt = u'A';
     TFibuZaehler FZaehler;
 };
+
+// The day of a booking's time; a null date for none.
+QDate FibuTag(const QDateTime &zeit);
 
 // The month's first day's start and last day's end in the year.
 QDate FibuMonatsanfang(int jahr, int monat);

@@ -55,11 +55,6 @@ QString KontoArtText(int kontoArt)
     }
 }
 
-QDate Tag(const QDateTime &zeit)
-{
-    return zeit.isNull() ? QDate() : zeit.date();
-}
-
 } // namespace
 
 int FibuZahlart(const QString &zahlweise)
@@ -126,8 +121,8 @@ QString TFibuLedranoZiel::Buchung(const TCustomFibu &buchung)
     satz.ZahlungszielNr = zahlungsziel;
     satz.SollKontoArt = arten[0];
     satz.HabenKontoArt = arten[1];
-    satz.Buchungsdatum = Tag(buchung.Get_DATUM());
-    satz.Belegdatum = Tag(buchung.Get_ATRDATUM());
+    satz.Buchungsdatum = FibuTag(buchung.Get_DATUM());
+    satz.Belegdatum = FibuTag(buchung.Get_ATRDATUM());
     satz.Beleg = buchung.Get_BELEG();
     satz.Buchungstext = buchung.Get_BUCHUNGSTEXT();
     satz.SollKonto = konten[0];

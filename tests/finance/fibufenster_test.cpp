@@ -5,6 +5,7 @@
 // kept filter), the edit dialog and the archive's copying back.
 
 #include "fakeaccountinglink.h"
+#include "fakedatevsink.h"
 #include "wqrxtestlibs.h"
 
 #include "postingsupport/postingdb.h"
@@ -18,6 +19,7 @@
 #include "finance/fibuexportfrm.h"
 #include "finance/fibufrm.h"
 #include "finance/fibugrid.h"
+#include "forms/exportfrm.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
 #include "schema/btsetupbinobj.h"
@@ -102,10 +104,13 @@ TEST_F(FibuFenster, WizardStartsFromTheSettings)
         EXPECT_EQ(w->comMonat->currentText(), QStringLiteral("März"));
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Fibu Export"));
     }
-    // Only the targets built so far are offered.
+    // All four targets are offered; the DATEV page holds the stored values.
+    SysSetup().WriteString(QStringLiteral("DatevMandantnr"), QStringLiteral("815"));
     auto w = Wizard();
-    EXPECT_FALSE(w->cbxLedrano->isHidden());
-    EXPECT_TRUE(w->cbxDatev->isHidden());
+    for (QCheckBox *box : {w->cbxLedrano, w->cbxDatev, w->cbxExportDatei, w->cbxHalvex})
+        EXPECT_FALSE(box->isHidden()) << box->objectName().toStdString();
+    EXPECT_EQ(w->edtDAMandant->text(), QStringLiteral("815"));
+    EXPECT_EQ(w->edtDABerater->text(), QStringLiteral("1"));
     // "Alle gefilterten Buchungen" only with a condition in the caller's filter.
     EXPECT_TRUE(w->rbGefiltert->isHidden());
     TZNFilter filter;
@@ -163,6 +168,61 @@ TEST_F(FibuFenster, WizardNavigatesAndRunsToTheLibrary)
     EXPECT_EQ(w->btnWeiter->text(), QStringLiteral("Schließen"));
     w->btnWeiter->click();
     EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+TEST_F(FibuFenster, TheFurtherTargetsPagesCheckBeforeTheyRun)
+{
+    TFakeDatevInstall datev;
+    const int b = Buchung(Db);
+    auto w = Wizard();
+
+    // DATEV: a number with a letter stops before the library.
+    w->cbxDatev->setChecked(true);
+    w->btnWeiter->click();
+    ASSERT_EQ(w->pgcMain->currentWidget(), w->tsDatev);
+    w->edtDABerater->setText(QStringLiteral("12a"));
+    Answers.Answer(mrOk, QStringLiteral("dürfen nur Zahlen enthalten"));
+    w->btnWeiter->click();
+    EXPECT_TRUE(datev->Calls.isEmpty());
+    EXPECT_EQ(w->btnWeiter->text(), QStringLiteral("Übergeben"));
+
+    // The export file: the developers' button stays hidden without a debugger.
+    w->btnZurueck->click();
+    w->cbxExportDatei->setChecked(true);
+    w->btnWeiter->click();
+    ASSERT_EQ(w->pgcMain->currentWidget(), w->tsExportDatei);
+    EXPECT_TRUE(w->btnExternal->isHidden());
+    Answers.Answer(mrOk, QStringLiteral("Bitte einen Dateiname angeben."));
+    w->btnWeiter->click();
+
+    // Under a debugger the button hands the selection to the general export, archiving nothing.
+    w->btnZurueck->click();
+    const bool debug = PrgData().DebugMode;
+    PrgData().DebugMode = true;
+    w->btnWeiter->click();
+    PrgData().DebugMode = debug;
+    ASSERT_FALSE(w->btnExternal->isHidden());
+    bool exportiert = false;
+    OnDialog<TfrmExport>([&exportiert](TfrmExport *dialog) {
+        exportiert = dialog->Pipe() != nullptr;
+        dialog->reject();
+    });
+    Answers.Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
+    w->btnExternal->click();
+    EXPECT_TRUE(exportiert);
+
+    // Halvex without its data folder (or with a file in its place): "no" stays on the start page.
+    w->btnZurueck->click();
+    w->cbxHalvex->setChecked(true);
+    for (const QString &pfad : {QStringLiteral("/gibt/es/nicht"), Db.File()}) {
+        SysSetup().WriteString(QStringLiteral("PfadBuchhaltung"), pfad);
+        Answers.Answer(mrNo, QStringLiteral("Der Halvex Pfad ist ungültig.\r\nWollen Sie die Einstellungen aufrufen?"));
+        w->btnWeiter->click();
+        EXPECT_EQ(w->pgcMain->currentWidget(), w->tsStart);
+        EXPECT_EQ(w->btnWeiter->text(), QStringLiteral("&Weiter >"));
+    }
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR = %1 and FEHLERTEXT is null").arg(b)), 1);
 }
 
 // ---- the bookings window ------------------------------------------------------------------------

@@ -48,7 +48,10 @@ const char *const kLaterLinks[][2] = {{"ADRESSEN", "LFDNRZWEITADRESSE"},
                                       {"AUFTRAG", "FORTGEFUEHRTLFDNR"},
                                       {"ARTIKEL", "LETZTEBESTELLUNGLFDNR"}};
 
-double ImportRun(const QString &company, const QString &data, const QString &forms, bool cache)
+// The time of each step, in the run's order, for the report.
+using TStepTimes = std::vector<std::pair<QString, double>>;
+
+double ImportRun(const QString &company, const QString &data, const QString &forms, bool cache, TStepTimes &steps)
 {
     TImportDB db;
     TDBConnect connect;
@@ -68,7 +71,10 @@ double ImportRun(const QString &company, const QString &data, const QString &for
     timer.start();
     for (const QString &name : run.StepsFor(1)) {
         TImportStep *step = run.FindStep(name);
+        QElapsedTimer one;
+        one.start();
         step->Run(run, *step);
+        steps.push_back({name, double(one.nsecsElapsed()) / 1e6});
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     run.DoAfterImport();
@@ -219,11 +225,17 @@ int main(int argc, char **argv)
         const QString cached = copy(QStringLiteral("cache.fdb"));
         const QString uncached = copy(QStringLiteral("ohne.fdb"));
         const QString raw = copy(QStringLiteral("raw.fdb"));
-        const double withCache = ImportRun(cached, data, forms, true);
+        TStepTimes cachedSteps, uncachedSteps;
+        const double withCache = ImportRun(cached, data, forms, true, cachedSteps);
         std::printf("  import, cache on:   %10.0f ms (peak memory %ld MB)\n", withCache, PeakMegabytes());
         std::fflush(stdout);
-        const double withoutCache = ImportRun(uncached, data, forms, false);
+        const double withoutCache = ImportRun(uncached, data, forms, false, uncachedSteps);
         std::printf("  import, cache off:  %10.0f ms\n", withoutCache);
+        std::printf("  steps (ms, cache on / off):");
+        for (size_t i = 0; i < cachedSteps.size() && i < uncachedSteps.size(); ++i)
+            std::printf(" %s %.0f/%.0f", cachedSteps[i].first.toLatin1().constData(), cachedSteps[i].second,
+                        uncachedSteps[i].second);
+        std::printf("\n");
         std::map<QString, int> rows;
         const double inserts = RawInserts(cached, raw, rows);
         std::printf("  raw prepared inserts: %8.0f ms\n", inserts);

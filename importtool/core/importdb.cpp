@@ -39,6 +39,9 @@ const TLookupSql kLookupSql[kLookupCount] = {
     {"SELECT LFDNR FROM GRUPPEN WHERE UPPER(KURZBEZ) = :KURZBEZ", "KURZBEZ"},
 };
 
+// Record numbers drawn from GEN_LFDNR per round trip.
+constexpr int kLfdnrBlock = 100;
+
 int FirstInt(TZNDBQuery &query)
 {
     query.Dataset().Open();
@@ -116,6 +119,7 @@ void TImportDB::Close()
     FStatements.clear();
     FRowQueries.clear();
     FLfdnr.reset();
+    FBlockEnd = -1;
     FSet.IBOFactory().Close();
     FSet.DBXFactory().Close();
 }
@@ -214,10 +218,8 @@ QVariantList TImportDB::Row(const QString &sql, const QVariantMap &params)
 {
     Ready();
     std::shared_ptr<TZNDBQuery> &query = FRowQueries[sql];
-    if (!query) {
-        query = Provider().GetZNDBQuery(sql);
-        query->Set_Prepared(true);
-    }
+    if (!query)
+        query = LookupQuery(sql);
     query->Dataset().Close();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         query->Params().ParamByName(it.key()).SetValue(it.value());
@@ -241,10 +243,19 @@ TSQLGenerator &TImportDB::LfdnrGenerator()
     return *FLfdnr;
 }
 
+int TImportDB::NextLfdnr()
+{
+    if (FBlockNext > FBlockEnd) {
+        FBlockNext = LfdnrGenerator().GetIDs(kLfdnrBlock);
+        FBlockEnd = FBlockNext + kLfdnrBlock - 1;
+    }
+    return FBlockNext++;
+}
+
 void TImportDB::DefInsert(TDataSet &ds)
 {
     ds.Append();
-    ds.FieldByName(QStringLiteral("LFDNR")).SetAsInteger(LfdnrGenerator().GetID());
+    ds.FieldByName(QStringLiteral("LFDNR")).SetAsInteger(NextLfdnr());
     const QDateTime now = QDateTime::currentDateTime();
     for (const char *name : {"ANGELEGTAM", "GEAENDERTAM"})
         if (TField *field = ds.FindField(QLatin1String(name)))
@@ -271,6 +282,7 @@ void TImportDB::InitDSLfdnr(bool useCache)
 {
     Ready();
     FreeDSLfdnr();
+    FReads = std::make_unique<TZNReadTransaction>(Provider());
     for (int i = 0; i < kLookupCount; ++i) {
         if (TLookup(i) != TLookup::Gruppe) // prepared when first needed
             Lookup(TLookup(i));
@@ -291,6 +303,9 @@ void TImportDB::FreeDSLfdnr()
     }
     FGrZuord.reset();
     FKunLief.reset();
+    // The row queries read in the read transaction: they go before it ends.
+    FRowQueries.clear();
+    FReads.reset();
     FPrepared = false;
 }
 
@@ -310,13 +325,20 @@ int TImportDB::Width(TLookup lookup) const
     }
 }
 
+std::unique_ptr<TZNDBQuery> TImportDB::LookupQuery(const QString &sql)
+{
+    auto query = Provider().GetZNDBQuery(sql);
+    query->Set_Prepared(true);
+    if (FReads)
+        FReads->Attach(*query);
+    return query;
+}
+
 TZNDBQuery &TImportDB::Lookup(TLookup lookup)
 {
     auto &query = FLookups[int(lookup)];
-    if (!query) {
-        query = Provider().GetZNDBQuery(QLatin1String(kLookupSql[int(lookup)].Sql));
-        query->Set_Prepared(true);
-    }
+    if (!query)
+        query = LookupQuery(QLatin1String(kLookupSql[int(lookup)].Sql));
     return *query;
 }
 
@@ -358,7 +380,7 @@ bool TImportDB::PairExists(std::unique_ptr<TZNDBQuery> &query, const QString &sq
                            const QString &second, int b)
 {
     if (!query)
-        query = Provider().GetZNDBQuery(sql);
+        query = LookupQuery(sql);
     query->Params().ParamByName(first).SetAsInteger(a);
     query->Params().ParamByName(second).SetAsInteger(b);
     ++FQueryCount;

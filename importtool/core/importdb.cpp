@@ -165,11 +165,7 @@ void TImportDB::FreeDB(const std::vector<TDataSet *> &sets)
     for (TDataSet *set : sets) {
         if (!set || !set->Active())
             continue;
-        set->CheckBrowseMode();
-        const int errors = set->ApplyUpdates(0);
-        if (errors > 0)
-            throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
-        set->MergeChangeLog();
+        WritePending(*set);
         set->Close();
     }
 }
@@ -178,6 +174,14 @@ void TImportDB::ApplyBatch(TDataSet &set)
 {
     if (!set.Active())
         return;
+    WritePending(set);
+    // Dropping the written rows keeps the memory of a long step bounded.
+    set.Close();
+    set.Open();
+}
+
+void TImportDB::WritePending(TDataSet &set)
+{
     set.CheckBrowseMode();
     if (set.ChangeCount() > 0) {
         TZNDBProviderFactory &writer = Writer();
@@ -196,9 +200,6 @@ void TImportDB::ApplyBatch(TDataSet &set)
             writer.Commit();
     }
     set.MergeChangeLog();
-    // Dropping the written rows keeps the memory of a long step bounded.
-    set.Close();
-    set.Open();
 }
 
 int TImportDB::Exec(const QString &sql, const QVariantMap &params)

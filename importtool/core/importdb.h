@@ -85,7 +85,8 @@ public:
     // Each statement in order on the Qt SQL connection; an error propagates.
     void ExecSQL(const QStringList &statements);
     int GetSQLCount(const QString &table);
-    // Writes the pending rows of each set (no error tolerated).
+    // Writes the pending rows of each set, in one transaction per set, and
+    // closes it (no error tolerated).
     void FreeDB(const std::vector<TDataSet *> &sets);
     // Writes the pending rows of the set in one transaction and drops them
     // from its local copy; the set stays open for more rows.
@@ -135,6 +136,8 @@ private:
     // Opens both connections when they are not open yet.
     void Ready();
     TSQLGenerator &LfdnrGenerator();
+    // Writes the set's pending rows in one transaction (unless one runs).
+    void WritePending(TDataSet &set);
     // A lookup query prepared once, reading in the run's read transaction.
     std::unique_ptr<TZNDBQuery> LookupQuery(const QString &sql);
     int FindNumber(const QString &key, TLookup lookup);

@@ -31,6 +31,7 @@
 #include <QSqlRecord>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -175,6 +176,14 @@ double RawInserts(const QString &source, const QString &target, std::map<QString
     return ms;
 }
 
+// Writes what the kernel still holds for the disk before a side is timed:
+// the Paradox tables just written and the copied companies would otherwise
+// be written back during the first timed side and slow its commits.
+void SettleDisk()
+{
+    ::sync();
+}
+
 long PeakMegabytes()
 {
     rusage usage{};
@@ -226,9 +235,11 @@ int main(int argc, char **argv)
         const QString uncached = copy(QStringLiteral("ohne.fdb"));
         const QString raw = copy(QStringLiteral("raw.fdb"));
         TStepTimes cachedSteps, uncachedSteps;
+        SettleDisk();
         const double withCache = ImportRun(cached, data, forms, true, cachedSteps);
         std::printf("  import, cache on:   %10.0f ms (peak memory %ld MB)\n", withCache, PeakMegabytes());
         std::fflush(stdout);
+        SettleDisk();
         const double withoutCache = ImportRun(uncached, data, forms, false, uncachedSteps);
         std::printf("  import, cache off:  %10.0f ms\n", withoutCache);
         std::printf("  steps (ms, cache on / off):");
@@ -237,6 +248,7 @@ int main(int argc, char **argv)
                         uncachedSteps[i].second);
         std::printf("\n");
         std::map<QString, int> rows;
+        SettleDisk();
         const double inserts = RawInserts(cached, raw, rows);
         std::printf("  raw prepared inserts: %8.0f ms\n", inserts);
         std::printf("  ratio cache on / raw:  %.2f\n  ratio cache off / raw: %.2f\n", withCache / inserts,

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -39,8 +40,11 @@ const TLookupSql kLookupSql[kLookupCount] = {
     {"SELECT LFDNR FROM GRUPPEN WHERE UPPER(KURZBEZ) = :KURZBEZ", "KURZBEZ"},
 };
 
-// Record numbers drawn from GEN_LFDNR per round trip.
-constexpr int kLfdnrBlock = 100;
+// Record numbers drawn from GEN_LFDNR per round trip: the blocks grow from
+// the first to the largest as a run writes more rows, so that a small run
+// leaves few numbers unused.
+constexpr int kFirstLfdnrBlock = 16;
+constexpr int kLargestLfdnrBlock = 1024;
 
 int FirstInt(TZNDBQuery &query)
 {
@@ -120,6 +124,7 @@ void TImportDB::Close()
     FRowQueries.clear();
     FLfdnr.reset();
     FBlockEnd = -1;
+    FBlockSize = 0;
     FSet.IBOFactory().Close();
     FSet.DBXFactory().Close();
 }
@@ -247,8 +252,9 @@ TSQLGenerator &TImportDB::LfdnrGenerator()
 int TImportDB::NextLfdnr()
 {
     if (FBlockNext > FBlockEnd) {
-        FBlockNext = LfdnrGenerator().GetIDs(kLfdnrBlock);
-        FBlockEnd = FBlockNext + kLfdnrBlock - 1;
+        FBlockSize = FBlockSize == 0 ? kFirstLfdnrBlock : std::min(FBlockSize * 2, kLargestLfdnrBlock);
+        FBlockNext = LfdnrGenerator().GetIDs(FBlockSize);
+        FBlockEnd = FBlockNext + FBlockSize - 1;
     }
     return FBlockNext++;
 }

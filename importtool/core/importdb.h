@@ -162,4 +162,5 @@ private:
     int FQueryCount = 0;
     QHash<QString, std::shared_ptr<TZNDBQuery>> FStatements, FRowQueries;
     int FBlockNext = 0, FBlockEnd = -1; // the numbers drawn and not yet handed out
+    int FBlockSize = 0;                 // of the last block drawn
 };

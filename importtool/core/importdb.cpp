@@ -188,22 +188,12 @@ void TImportDB::ApplyBatch(TDataSet &set)
 void TImportDB::WritePending(TDataSet &set)
 {
     set.CheckBrowseMode();
-    if (set.ChangeCount() > 0) {
-        TZNDBProviderFactory &writer = Writer();
-        const bool own = !writer.Get_InTransaction();
-        if (own)
-            writer.StartTransaction();
-        auto rollback = qScopeGuard([&] {
-            if (own)
-                writer.Rollback();
+    if (set.ChangeCount() > 0)
+        InTransaction(Writer(), [&] {
+            const int errors = set.ApplyUpdates(0);
+            if (errors > 0)
+                throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
         });
-        const int errors = set.ApplyUpdates(0);
-        if (errors > 0)
-            throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
-        rollback.dismiss();
-        if (own)
-            writer.Commit();
-    }
     set.MergeChangeLog();
 }
 

@@ -20,6 +20,7 @@
 #include "importtool/core/dbconnect.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -44,6 +45,25 @@ private:
     // fill the same columns, so each statement is prepared once.
     QHash<QString, std::shared_ptr<TZNDBQuery>> FInserts;
 };
+
+// Runs work in a transaction of the connection (the native provider or the
+// Qt SQL one) unless one runs already: committed when the work returns,
+// rolled back when it raises.
+template <class TConnection, class TWork>
+void InTransaction(TConnection &connection, TWork work)
+{
+    const bool own = !connection.Get_InTransaction();
+    if (own)
+        connection.StartTransaction();
+    auto rollback = qScopeGuard([&] {
+        if (own)
+            connection.Rollback();
+    });
+    work();
+    rollback.dismiss();
+    if (own)
+        connection.Commit();
+}
 
 // Keys to LFDNR, matched without regard to case.
 class TLfdnrCache {

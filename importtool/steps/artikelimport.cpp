@@ -7,8 +7,6 @@
 #include "importtool/steps/stepcontext.h"
 #include "posting/lagerbuchung.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 // The article groups as written so far, by name without regard to case.
@@ -107,18 +105,7 @@ public:
     // transaction rather than one per statement.
     void SetLagerBestand(const TBcd &bestand, int article, int store)
     {
-        TZNDBProvider &provider = FDB.Provider();
-        const bool own = !provider.Get_InTransaction();
-        if (own)
-            provider.StartTransaction();
-        auto rollback = qScopeGuard([&] {
-            if (own)
-                provider.Rollback();
-        });
-        FLager->SetLagerBestand(bestand, article, store);
-        rollback.dismiss();
-        if (own)
-            provider.Commit();
+        InTransaction(FDB.Provider(), [&] { FLager->SetLagerBestand(bestand, article, store); });
     }
 
 private:

@@ -31,6 +31,7 @@
 #include <QSqlRecord>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,7 +49,10 @@ const char *const kLaterLinks[][2] = {{"ADRESSEN", "LFDNRZWEITADRESSE"},
                                       {"AUFTRAG", "FORTGEFUEHRTLFDNR"},
                                       {"ARTIKEL", "LETZTEBESTELLUNGLFDNR"}};
 
-double ImportRun(const QString &company, const QString &data, const QString &forms, bool cache)
+// The time of each step, in the run's order, for the report.
+using TStepTimes = std::vector<std::pair<QString, double>>;
+
+double ImportRun(const QString &company, const QString &data, const QString &forms, bool cache, TStepTimes &steps)
 {
     TImportDB db;
     TDBConnect connect;
@@ -68,7 +72,10 @@ double ImportRun(const QString &company, const QString &data, const QString &for
     timer.start();
     for (const QString &name : run.StepsFor(1)) {
         TImportStep *step = run.FindStep(name);
+        QElapsedTimer one;
+        one.start();
         step->Run(run, *step);
+        steps.push_back({name, double(one.nsecsElapsed()) / 1e6});
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     run.DoAfterImport();
@@ -169,6 +176,14 @@ double RawInserts(const QString &source, const QString &target, std::map<QString
     return ms;
 }
 
+// Writes what the kernel still holds for the disk before a side is timed:
+// the Paradox tables just written and the copied companies would otherwise
+// be written back during the first timed side and slow its commits.
+void SettleDisk()
+{
+    ::sync();
+}
+
 long PeakMegabytes()
 {
     rusage usage{};
@@ -219,12 +234,21 @@ int main(int argc, char **argv)
         const QString cached = copy(QStringLiteral("cache.fdb"));
         const QString uncached = copy(QStringLiteral("ohne.fdb"));
         const QString raw = copy(QStringLiteral("raw.fdb"));
-        const double withCache = ImportRun(cached, data, forms, true);
+        TStepTimes cachedSteps, uncachedSteps;
+        SettleDisk();
+        const double withCache = ImportRun(cached, data, forms, true, cachedSteps);
         std::printf("  import, cache on:   %10.0f ms (peak memory %ld MB)\n", withCache, PeakMegabytes());
         std::fflush(stdout);
-        const double withoutCache = ImportRun(uncached, data, forms, false);
+        SettleDisk();
+        const double withoutCache = ImportRun(uncached, data, forms, false, uncachedSteps);
         std::printf("  import, cache off:  %10.0f ms\n", withoutCache);
+        std::printf("  steps (ms, cache on / off):");
+        for (size_t i = 0; i < cachedSteps.size() && i < uncachedSteps.size(); ++i)
+            std::printf(" %s %.0f/%.0f", cachedSteps[i].first.toLatin1().constData(), cachedSteps[i].second,
+                        uncachedSteps[i].second);
+        std::printf("\n");
         std::map<QString, int> rows;
+        SettleDisk();
         const double inserts = RawInserts(cached, raw, rows);
         std::printf("  raw prepared inserts: %8.0f ms\n", inserts);
         std::printf("  ratio cache on / raw:  %.2f\n  ratio cache off / raw: %.2f\n", withCache / inserts,

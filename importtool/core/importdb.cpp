@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +39,12 @@ const TLookupSql kLookupSql[kLookupCount] = {
     {"SELECT LFDNR FROM ADRESSEN WHERE Nr = :NR AND ART = 'L'", "NR"},
     {"SELECT LFDNR FROM GRUPPEN WHERE UPPER(KURZBEZ) = :KURZBEZ", "KURZBEZ"},
 };
+
+// Record numbers drawn from GEN_LFDNR per round trip: the blocks grow from
+// the first to the largest as a run writes more rows, so that a small run
+// leaves few numbers unused.
+constexpr int kFirstLfdnrBlock = 16;
+constexpr int kLargestLfdnrBlock = 1024;
 
 int FirstInt(TZNDBQuery &query)
 {
@@ -116,6 +123,8 @@ void TImportDB::Close()
     FStatements.clear();
     FRowQueries.clear();
     FLfdnr.reset();
+    FBlockEnd = -1;
+    FBlockSize = 0;
     FSet.IBOFactory().Close();
     FSet.DBXFactory().Close();
 }
@@ -161,11 +170,7 @@ void TImportDB::FreeDB(const std::vector<TDataSet *> &sets)
     for (TDataSet *set : sets) {
         if (!set || !set->Active())
             continue;
-        set->CheckBrowseMode();
-        const int errors = set->ApplyUpdates(0);
-        if (errors > 0)
-            throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
-        set->MergeChangeLog();
+        WritePending(*set);
         set->Close();
     }
 }
@@ -174,27 +179,22 @@ void TImportDB::ApplyBatch(TDataSet &set)
 {
     if (!set.Active())
         return;
-    set.CheckBrowseMode();
-    if (set.ChangeCount() > 0) {
-        TZNDBProviderFactory &writer = Writer();
-        const bool own = !writer.Get_InTransaction();
-        if (own)
-            writer.StartTransaction();
-        auto rollback = qScopeGuard([&] {
-            if (own)
-                writer.Rollback();
-        });
-        const int errors = set.ApplyUpdates(0);
-        if (errors > 0)
-            throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
-        rollback.dismiss();
-        if (own)
-            writer.Commit();
-    }
-    set.MergeChangeLog();
+    WritePending(set);
     // Dropping the written rows keeps the memory of a long step bounded.
     set.Close();
     set.Open();
+}
+
+void TImportDB::WritePending(TDataSet &set)
+{
+    set.CheckBrowseMode();
+    if (set.ChangeCount() > 0)
+        InTransaction(Writer(), [&] {
+            const int errors = set.ApplyUpdates(0);
+            if (errors > 0)
+                throw EDatabaseError(QStringLiteral("%1 Datensätze konnten nicht geschrieben werden").arg(errors));
+        });
+    set.MergeChangeLog();
 }
 
 int TImportDB::Exec(const QString &sql, const QVariantMap &params)
@@ -214,10 +214,8 @@ QVariantList TImportDB::Row(const QString &sql, const QVariantMap &params)
 {
     Ready();
     std::shared_ptr<TZNDBQuery> &query = FRowQueries[sql];
-    if (!query) {
-        query = Provider().GetZNDBQuery(sql);
-        query->Set_Prepared(true);
-    }
+    if (!query)
+        query = LookupQuery(sql);
     query->Dataset().Close();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         query->Params().ParamByName(it.key()).SetValue(it.value());
@@ -241,10 +239,20 @@ TSQLGenerator &TImportDB::LfdnrGenerator()
     return *FLfdnr;
 }
 
+int TImportDB::NextLfdnr()
+{
+    if (FBlockNext > FBlockEnd) {
+        FBlockSize = FBlockSize == 0 ? kFirstLfdnrBlock : std::min(FBlockSize * 2, kLargestLfdnrBlock);
+        FBlockNext = LfdnrGenerator().GetIDs(FBlockSize);
+        FBlockEnd = FBlockNext + FBlockSize - 1;
+    }
+    return FBlockNext++;
+}
+
 void TImportDB::DefInsert(TDataSet &ds)
 {
     ds.Append();
-    ds.FieldByName(QStringLiteral("LFDNR")).SetAsInteger(LfdnrGenerator().GetID());
+    ds.FieldByName(QStringLiteral("LFDNR")).SetAsInteger(NextLfdnr());
     const QDateTime now = QDateTime::currentDateTime();
     for (const char *name : {"ANGELEGTAM", "GEAENDERTAM"})
         if (TField *field = ds.FindField(QLatin1String(name)))
@@ -271,6 +279,7 @@ void TImportDB::InitDSLfdnr(bool useCache)
 {
     Ready();
     FreeDSLfdnr();
+    FReads = std::make_unique<TZNReadTransaction>(Provider());
     for (int i = 0; i < kLookupCount; ++i) {
         if (TLookup(i) != TLookup::Gruppe) // prepared when first needed
             Lookup(TLookup(i));
@@ -291,6 +300,9 @@ void TImportDB::FreeDSLfdnr()
     }
     FGrZuord.reset();
     FKunLief.reset();
+    // The row queries read in the read transaction: they go before it ends.
+    FRowQueries.clear();
+    FReads.reset();
     FPrepared = false;
 }
 
@@ -310,13 +322,20 @@ int TImportDB::Width(TLookup lookup) const
     }
 }
 
+std::unique_ptr<TZNDBQuery> TImportDB::LookupQuery(const QString &sql)
+{
+    auto query = Provider().GetZNDBQuery(sql);
+    query->Set_Prepared(true);
+    if (FReads)
+        FReads->Attach(*query);
+    return query;
+}
+
 TZNDBQuery &TImportDB::Lookup(TLookup lookup)
 {
     auto &query = FLookups[int(lookup)];
-    if (!query) {
-        query = Provider().GetZNDBQuery(QLatin1String(kLookupSql[int(lookup)].Sql));
-        query->Set_Prepared(true);
-    }
+    if (!query)
+        query = LookupQuery(QLatin1String(kLookupSql[int(lookup)].Sql));
     return *query;
 }
 
@@ -358,7 +377,7 @@ bool TImportDB::PairExists(std::unique_ptr<TZNDBQuery> &query, const QString &sq
                            const QString &second, int b)
 {
     if (!query)
-        query = Provider().GetZNDBQuery(sql);
+        query = LookupQuery(sql);
     query->Params().ParamByName(first).SetAsInteger(a);
     query->Params().ParamByName(second).SetAsInteger(b);
     ++FQueryCount;

@@ -16,9 +16,11 @@
 #include "db/dataset.h"
 #include "db/sqlgenerator.h"
 #include "db/znconnectionset.h"
+#include "db/znreadtransaction.h"
 #include "importtool/core/dbconnect.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -43,6 +45,25 @@ private:
     // fill the same columns, so each statement is prepared once.
     QHash<QString, std::shared_ptr<TZNDBQuery>> FInserts;
 };
+
+// Runs work in a transaction of the connection (the native provider or the
+// Qt SQL one) unless one runs already: committed when the work returns,
+// rolled back when it raises.
+template <class TConnection, class TWork>
+void InTransaction(TConnection &connection, TWork work)
+{
+    const bool own = !connection.Get_InTransaction();
+    if (own)
+        connection.StartTransaction();
+    auto rollback = qScopeGuard([&] {
+        if (own)
+            connection.Rollback();
+    });
+    work();
+    rollback.dismiss();
+    if (own)
+        connection.Commit();
+}
 
 // Keys to LFDNR, matched without regard to case.
 class TLfdnrCache {
@@ -84,7 +105,8 @@ public:
     // Each statement in order on the Qt SQL connection; an error propagates.
     void ExecSQL(const QStringList &statements);
     int GetSQLCount(const QString &table);
-    // Writes the pending rows of each set (no error tolerated).
+    // Writes the pending rows of each set, in one transaction per set, and
+    // closes it (no error tolerated).
     void FreeDB(const std::vector<TDataSet *> &sets);
     // Writes the pending rows of the set in one transaction and drops them
     // from its local copy; the set stays open for more rows.
@@ -98,7 +120,11 @@ public:
     // Appends a row with LFDNR from GEN_LFDNR and, where the table has them,
     // the audit columns (now, "ADM").
     void DefInsert(TDataSet &ds);
-    TSQLGenerator &LfdnrGenerator();
+    // The next record number of GEN_LFDNR. The numbers are drawn in blocks:
+    // a round trip of its own per row (its own transaction, a disk write)
+    // would cost more than the row's insert. The rest of the last block stays
+    // unused, as numbers of a rolled-back insert do.
+    int NextLfdnr();
 
     // ---- number mapping ----------------------------------------------------
     void InitDSLfdnr(bool useCache);
@@ -129,6 +155,11 @@ public:
 private:
     // Opens both connections when they are not open yet.
     void Ready();
+    TSQLGenerator &LfdnrGenerator();
+    // Writes the set's pending rows in one transaction (unless one runs).
+    void WritePending(TDataSet &set);
+    // A lookup query prepared once, reading in the run's read transaction.
+    std::unique_ptr<TZNDBQuery> LookupQuery(const QString &sql);
     int FindNumber(const QString &key, TLookup lookup);
     // Whether the query (prepared on first use) finds a row for both keys.
     bool PairExists(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &first, int a,
@@ -140,10 +171,16 @@ private:
     TDBConnect FConnect;
     std::unique_ptr<TSQLGenerator> FLfdnr;
     bool FPrepared = false;
+    // The lookups of a run read in one read-only transaction rather than a
+    // short one each, which would write to the disk per lookup (declared
+    // before the queries: it ends after them).
+    std::unique_ptr<TZNReadTransaction> FReads;
     std::unique_ptr<TZNDBQuery> FLookups[kLookupCount];
     std::unique_ptr<TZNDBQuery> FGrZuord, FKunLief;
     std::unique_ptr<TLfdnrCache> FCaches[kLookupCount];
     int FWidthNr = 0, FWidthArtikelNr = 0, FWidthAuftragNr = 0;
     int FQueryCount = 0;
     QHash<QString, std::shared_ptr<TZNDBQuery>> FStatements, FRowQueries;
+    int FBlockNext = 0, FBlockEnd = -1; // the numbers drawn and not yet handed out
+    int FBlockSize = 0;                 // of the last block drawn
 };

@@ -136,7 +136,7 @@ public:
         g.Append();
         if (GroupSource && GroupSource->FindKey({name}))
             C.Copy(*GroupSource, g, name);
-        const int lfdnr = C.DB.LfdnrGenerator().GetID();
+        const int lfdnr = C.DB.NextLfdnr();
         g.FieldByName(kLfdnr).SetAsInteger(lfdnr);
         g.FieldByName(QStringLiteral("KURZBEZ")).SetAsString(name);
         g.Post();

@@ -5,9 +5,7 @@
 #include "db/field.h"
 #include "db/prgdata.h"
 #include "importtool/steps/stepcontext.h"
-#include "posting/lagerbestand.h"
-
-#include <QScopeGuard>
+#include "posting/lagerbuchung.h"
 
 namespace {
 
@@ -81,8 +79,45 @@ void SetArtikelFlags(TDataSet &a, int store)
     }
 }
 
+// While the opening stock is booked the posting engine writes the store's
+// stock on the import's own connection, under the import's user. One
+// booking object serves the whole step, so its statements are prepared once.
+class TPostingConnection {
+public:
+    explicit TPostingConnection(TStepContext &c)
+        : FDB(c.DB), FProvider(PrgData().Provider), FUser(PrgData().BenutzerKuerzel)
+    {
+        PrgData().Provider = &c.DB.Provider();
+        if (FUser.isEmpty())
+            PrgData().BenutzerKuerzel = QStringLiteral("ADM");
+        FLager = std::make_unique<TLagerbuchung>();
+    }
+    ~TPostingConnection()
+    {
+        FLager.reset();
+        PrgData().Provider = FProvider;
+        PrgData().BenutzerKuerzel = FUser;
+    }
+    TPostingConnection(const TPostingConnection &) = delete;
+    TPostingConnection &operator=(const TPostingConnection &) = delete;
+
+    // The store's stock of the article, its row read and written in one
+    // transaction rather than one per statement.
+    void SetLagerBestand(const TBcd &bestand, int article, int store)
+    {
+        InTransaction(FDB.Provider(), [&] { FLager->SetLagerBestand(bestand, article, store); });
+    }
+
+private:
+    TImportDB &FDB;
+    TZNDBProvider *FProvider;
+    QString FUser;
+    std::unique_ptr<TLagerbuchung> FLager;
+};
+
 // ArtBestandImportieren: the opening stock booking and the store's stock.
-void ArtBestandImportieren(TStepContext &c, TDataSet &artbuch, int article, int store, const TBcd &bestand)
+void ArtBestandImportieren(TStepContext &c, TPostingConnection &posting, TDataSet &artbuch, int article, int store,
+                           const TBcd &bestand)
 {
     c.NewRow(artbuch);
     const QDateTime today(QDate::currentDate(), QTime(0, 0));
@@ -96,7 +131,7 @@ void ArtBestandImportieren(TStepContext &c, TDataSet &artbuch, int article, int 
     artbuch.FieldByName(QStringLiteral("BEMERKUNG")).SetAsString(QStringLiteral("Datenimport von Rizmont 7.0"));
     artbuch.Post();
     c.DB.ApplyBatch(artbuch);
-    SetLagerBestand(bestand, article, store);
+    posting.SetLagerBestand(bestand, article, store);
 }
 
 // ArtPreiseImportieren: the prices of the customers that were imported.
@@ -123,30 +158,6 @@ void ArtPreiseImportieren(TStepContext &c, TPdxTable &preise, TDataSet &target, 
     }
     c.DB.ApplyBatch(target);
 }
-
-// While the opening stock is booked the posting engine writes the store's
-// stock on the import's own connection, under the import's user.
-class TPostingConnection {
-public:
-    explicit TPostingConnection(TStepContext &c)
-        : FProvider(PrgData().Provider), FUser(PrgData().BenutzerKuerzel)
-    {
-        PrgData().Provider = &c.DB.Provider();
-        if (FUser.isEmpty())
-            PrgData().BenutzerKuerzel = QStringLiteral("ADM");
-    }
-    ~TPostingConnection()
-    {
-        PrgData().Provider = FProvider;
-        PrgData().BenutzerKuerzel = FUser;
-    }
-    TPostingConnection(const TPostingConnection &) = delete;
-    TPostingConnection &operator=(const TPostingConnection &) = delete;
-
-private:
-    TZNDBProvider *FProvider;
-    QString FUser;
-};
 
 } // namespace
 
@@ -238,7 +249,7 @@ void ImportArtikel(TImportRun &run)
             c.DB.ApplyBatch(p);
         }
         if (opening)
-            ArtBestandImportieren(c, *artbuch, lfdnr, store, bestand);
+            ArtBestandImportieren(c, posting, *artbuch, lfdnr, store, bestand);
         ArtPreiseImportieren(c, *preise, *artikelpreise, nr, lfdnr);
         if (++written % 100 == 0)
             c.ProcessMessages();

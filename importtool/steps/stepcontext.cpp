@@ -23,7 +23,7 @@ bool TStepContext::SourceExists(const QString &file) const
 int TStepContext::NewRow(TDataSet &set)
 {
     set.Append();
-    const int lfdnr = DB.LfdnrGenerator().GetID();
+    const int lfdnr = DB.NextLfdnr();
     set.FieldByName(QStringLiteral("LFDNR")).SetAsInteger(lfdnr);
     return lfdnr;
 }

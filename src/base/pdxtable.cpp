@@ -368,6 +368,7 @@ void TPdxTable::Close()
     FView.clear();
     FIndexFields.clear();
     FIndexColumns.clear();
+    FIndexTypes.clear();
     FPos = 0;
     FCodepage = 0;
     FEncrypted = false;
@@ -468,7 +469,29 @@ void TPdxTable::Reorder()
         }
         return false;
     });
+    // The type the values of each index column share (0: all empty, -1:
+    // mixed), for the binary search of KeyInOrder.
+    FIndexTypes.assign(FIndexColumns.size(), 0);
+    for (size_t i = 0; i < FIndexColumns.size(); ++i)
+        for (const auto &row : FRows) {
+            const QVariant &value = row[size_t(FIndexColumns[i])];
+            if (!value.isValid() || FIndexTypes[i] == value.userType())
+                continue;
+            FIndexTypes[i] = FIndexTypes[i] == 0 ? value.userType() : -1;
+            if (FIndexTypes[i] < 0)
+                break;
+        }
     CancelRange();
+}
+
+bool TPdxTable::KeyInOrder(const QVariantList &key) const
+{
+    for (int i = 0; i < key.size() && i < int(FIndexTypes.size()); ++i) {
+        const int type = FIndexTypes[size_t(i)];
+        if (key.at(i).isValid() && type != 0 && key.at(i).userType() != type)
+            return false;
+    }
+    return true;
 }
 
 int TPdxTable::CompareKey(const std::vector<QVariant> &row, const QVariantList &key) const
@@ -484,6 +507,19 @@ int TPdxTable::CompareKey(const std::vector<QVariant> &row, const QVariantList &
 void TPdxTable::SetRange(const QVariantList &start, const QVariantList &end)
 {
     FView.clear();
+    FPos = 0;
+    // A step sets a range per row of another table: a scan of the whole
+    // table each time would make it quadratic.
+    if (KeyInOrder(start) && KeyInOrder(end)) {
+        const auto first = std::partition_point(FOrdered.begin(), FOrdered.end(), [&](int r) {
+            return CompareKey(FRows[size_t(r)], start) < 0;
+        });
+        const auto last = std::partition_point(first, FOrdered.end(), [&](int r) {
+            return CompareKey(FRows[size_t(r)], end) <= 0;
+        });
+        FView.assign(first, last);
+        return;
+    }
     for (const int r : FOrdered) {
         const auto &row = FRows[size_t(r)];
         if (CompareKey(row, start) >= 0 && CompareKey(row, end) <= 0)
@@ -500,6 +536,15 @@ void TPdxTable::CancelRange()
 
 bool TPdxTable::FindKey(const QVariantList &key)
 {
+    if (KeyInOrder(key)) {
+        const auto found = std::partition_point(FView.begin(), FView.end(), [&](int r) {
+            return CompareKey(FRows[size_t(r)], key) < 0;
+        });
+        if (found == FView.end() || CompareKey(FRows[size_t(*found)], key) != 0)
+            return false;
+        FPos = int(found - FView.begin());
+        return true;
+    }
     for (int i = 0; i < int(FView.size()); ++i)
         if (CompareKey(FRows[size_t(FView[size_t(i)])], key) == 0) {
             FPos = i;

@@ -91,6 +91,10 @@ public:
 
 private:
     int CompareKey(const std::vector<QVariant> &row, const QVariantList &key) const;
+    // Whether the key compares with the rows as they were sorted (each value
+    // empty or of its column's type): the rows it bounds then lie together
+    // in the order, found by binary search.
+    bool KeyInOrder(const QVariantList &key) const;
     void Reorder();
     void FieldRequired(int field) const;
 
@@ -103,6 +107,7 @@ private:
     std::vector<std::vector<QVariant>> FRows; // in file order
     QStringList FIndexFields;
     std::vector<int> FIndexColumns;
+    std::vector<int> FIndexTypes; // per index column; see Reorder
     std::vector<int> FOrdered; // every row in index order
     std::vector<int> FView;    // the rows of the range
     int FPos = 0;

@@ -150,6 +150,13 @@ int TSQLGenerator::GetID()
     return Run(1);
 }
 
+int TSQLGenerator::GetIDs(int count)
+{
+    if (count < 1)
+        throw Exception(QStringLiteral("Der Generator %1 kann keine %2 Nummern vergeben").arg(FName).arg(count));
+    return Run(count) - count + 1;
+}
+
 int TSQLGenerator::GetFreezeID()
 {
     return Run(0) + 1;

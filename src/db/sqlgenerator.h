@@ -41,6 +41,9 @@ public:
     void PrepareGenerator();
     // The next number (the generator advanced by one).
     int GetID();
+    // The first of `count` consecutive numbers, drawn in one round trip (the
+    // generator advanced by count): for a writer of many rows.
+    int GetIDs(int count);
     // The number the next GetID will give, without advancing.
     int GetFreezeID();
     // The next GetID gives value; only when CanChange.

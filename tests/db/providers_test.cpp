@@ -83,6 +83,10 @@ TEST_P(ProvidersTest, GeneratorsAreCreatedOnFirstUseAndCanBeReset)
     EXPECT_EQ(again.GetID(), 1001);
     EXPECT_TRUE(again.GeneratorExisted());
     EXPECT_TRUE(again.ProcedureExisted());
+    // A block of numbers in one draw: the next single number follows it.
+    EXPECT_EQ(again.GetIDs(100), 1002);
+    EXPECT_EQ(generator.GetID(), 1102);
+    EXPECT_THROW(again.GetIDs(0), Exception);
     EXPECT_THROW(TSQLGenerator(&Set.Provider(), QStringLiteral("GEN; drop table X")), Exception);
 }
 

@@ -83,6 +83,45 @@ TEST_F(PdxTableTest, RangesOnLeadingKeyColumns)
     EXPECT_EQ(t.RecordCount(), 5);
 }
 
+// The positions of one document among many: the range bounds its rows
+// exactly, also where keys repeat, differ in case or are empty.
+TEST_F(PdxTableTest, RangesAmongManyRowsAndEmptyKeys)
+{
+    TPdxFixture positions;
+    positions.Columns = {{"Auftragnr", 'A', 10}, {"Pos", 'N'}};
+    positions.PrimaryKeys = 2;
+    for (int doc = 50; doc >= 1; --doc)
+        for (int pos = 1; pos <= 3; ++pos)
+            positions.Rows.push_back({QStringLiteral("D%1").arg(doc, 2, 10, QLatin1Char('0')), double(pos)});
+    positions.Rows.push_back({QString(), 7.0});
+    positions.Rows.push_back({QString(), 8.0});
+    WritePdxTable(Dir.path(), "AtrPos.db", positions);
+    TPdxTable t;
+    t.Open(Dir.path(), "AtrPos.db");
+    const struct {
+        QVariantList From, To;
+        int Count;
+        QString FirstPos;
+    } cases[] = {
+        {{"D07"}, {"D07"}, 3, "1"},
+        {{"d10"}, {"D11"}, 6, "1"},
+        {{"D07", 2}, {"D07", 3}, 2, "2"},
+        {{"D50"}, {"D99"}, 3, "1"},
+        {{"D00"}, {"D00"}, 0, ""},
+        {{QVariant()}, {QVariant()}, 2, "7"},
+    };
+    for (const auto &c : cases) {
+        t.SetRange(c.From, c.To);
+        EXPECT_EQ(t.RecordCount(), c.Count) << c.From.first().toString().toStdString();
+        EXPECT_EQ(Column(t, "Pos").value(0), c.FirstPos) << c.From.first().toString().toStdString();
+    }
+    t.CancelRange();
+    ASSERT_TRUE(t.FindKey({"d25", 2}));
+    EXPECT_EQ(t.RecNo(), 2 + 24 * 3 + 1);
+    EXPECT_FALSE(t.FindKey({"D25", 4}));
+    EXPECT_EQ(t.RecNo(), 2 + 24 * 3 + 1); // position kept
+}
+
 TEST_F(PdxTableTest, NamedIndexesSortOnTheirColumns)
 {
     TPdxFixture preise;

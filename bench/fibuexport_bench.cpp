@@ -92,6 +92,46 @@ qint32 IntColumn(const XSQLDA &row, int column)
     return *reinterpret_cast<const ISC_LONG *>(row.sqlvar[column].sqldata);
 }
 
+// A booking's archive row and its delete, both prepared once, in the
+// transaction the caller runs.
+class TRawArchivieren {
+public:
+    explicit TRawArchivieren(TRawConnection &raw) : FRaw(raw)
+    {
+        const QByteArray spalten(kSpalten);
+        FArchiv = raw.Prepare("insert into FIBUARCHIV (LFDNR, FIBUTRANSAM, FIBUTRANSVON, FEHLERTEXT, " + spalten +
+                                  ") select gen_id(GEN_LFDNR, 1), current_timestamp, 'BEN', '', " + spalten +
+                                  " from FIBU where LFDNR = cast(? as integer)",
+                              nullptr);
+        FLoeschen = raw.Prepare("delete from FIBU where LFDNR = cast(? as integer)", nullptr);
+    }
+
+    void Buchung(const QByteArray &key)
+    {
+        FIn.Area->sqld = 1;
+        XSQLVAR &v = FIn.Area->sqlvar[0];
+        v.sqltype = SQL_TEXT + 1;
+        v.sqllen = short(key.size());
+        v.sqldata = const_cast<char *>(key.constData());
+        v.sqlind = &FNoNull;
+        FRaw.Execute(FArchiv, FIn.Area);
+        FRaw.Execute(FLoeschen, FIn.Area);
+    }
+
+    void Drop()
+    {
+        FRaw.Drop(FArchiv);
+        FRaw.Drop(FLoeschen);
+    }
+
+private:
+    TRawConnection &FRaw;
+    TRawDa FIn{1};
+    short FNoNull = 0;
+    isc_stmt_handle FArchiv = 0;
+    isc_stmt_handle FLoeschen = 0;
+};
+
 // The raw work: the keys, then per booking its archive row and its delete in a transaction of its own.
 int RawRun(const QString &file, TRawSelect &select)
 {
@@ -100,29 +140,14 @@ int RawRun(const QString &file, TRawSelect &select)
                {.OnRow = [&keys](const XSQLDA &row) { keys.push_back(QByteArray::number(IntColumn(row, 0))); }});
     TRawConnection raw(file);
     raw.Start();
-    TRawDa in(1);
-    const QByteArray spalten(kSpalten);
-    isc_stmt_handle archiv = raw.Prepare("insert into FIBUARCHIV (LFDNR, FIBUTRANSAM, FIBUTRANSVON, FEHLERTEXT, "
-                                         + spalten + ") select gen_id(GEN_LFDNR, 1), current_timestamp, 'BEN', '', "
-                                         + spalten + " from FIBU where LFDNR = cast(? as integer)",
-                                         nullptr);
-    isc_stmt_handle loeschen = raw.Prepare("delete from FIBU where LFDNR = cast(? as integer)", nullptr);
+    TRawArchivieren archivieren(raw);
     raw.Commit();
-    short noNull = 0;
     for (const QByteArray &key : keys) {
         raw.Start();
-        in.Area->sqld = 1;
-        XSQLVAR &v = in.Area->sqlvar[0];
-        v.sqltype = SQL_TEXT + 1;
-        v.sqllen = short(key.size());
-        v.sqldata = const_cast<char *>(key.constData());
-        v.sqlind = &noNull;
-        raw.Execute(archiv, in.Area);
-        raw.Execute(loeschen, in.Area);
+        archivieren.Buchung(key);
         raw.Commit();
     }
-    raw.Drop(archiv);
-    raw.Drop(loeschen);
+    archivieren.Drop();
     return int(keys.size());
 }
 
@@ -168,26 +193,10 @@ int RawDateiRun(const QString &file, TRawSelect &select, const TRawStatement &st
         throw std::runtime_error("the raw file cannot be written");
     TRawConnection raw(file);
     raw.Start();
-    TRawDa in(1);
-    const QByteArray spalten(kSpalten);
-    isc_stmt_handle archiv = raw.Prepare("insert into FIBUARCHIV (LFDNR, FIBUTRANSAM, FIBUTRANSVON, FEHLERTEXT, "
-                                         + spalten + ") select gen_id(GEN_LFDNR, 1), current_timestamp, 'BEN', '', "
-                                         + spalten + " from FIBU where LFDNR = cast(? as integer)",
-                                         nullptr);
-    isc_stmt_handle loeschen = raw.Prepare("delete from FIBU where LFDNR = cast(? as integer)", nullptr);
-    short noNull = 0;
-    for (const QByteArray &key : keys) {
-        in.Area->sqld = 1;
-        XSQLVAR &v = in.Area->sqlvar[0];
-        v.sqltype = SQL_TEXT + 1;
-        v.sqllen = short(key.size());
-        v.sqldata = const_cast<char *>(key.constData());
-        v.sqlind = &noNull;
-        raw.Execute(archiv, in.Area);
-        raw.Execute(loeschen, in.Area);
-    }
-    raw.Drop(archiv);
-    raw.Drop(loeschen);
+    TRawArchivieren archivieren(raw);
+    for (const QByteArray &key : keys)
+        archivieren.Buchung(key);
+    archivieren.Drop();
     raw.Commit();
     return int(keys.size());
 }

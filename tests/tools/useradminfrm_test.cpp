@@ -174,6 +174,9 @@ TEST_F(UserAdminWindow, CtrlFFindsInTheFocusedListAndColumn)
         });
     };
     QTableView *users = window.UserGrid();
+    // The engine returns the users in no fixed order: sorted by name, the
+    // search below has Admin, Berg, Weber to go through.
+    users->horizontalHeader()->sectionClicked(3);
     users->setFocus();
     users->setCurrentIndex(users->model()->index(0, 3)); // "Name"
     QString caption;

@@ -6,6 +6,7 @@
 #include "programfolder.h"
 
 #include "common/dbtestsupport.h"
+#include "db/fbforcedwrites.h"
 #include "db/znconnectionset.h"
 #include "db/znprovider.h"
 
@@ -51,6 +52,10 @@ TEST(UpgradeKill, AnUpgradeKilledDuringIndexCreationIsMendedBeforeTheNextOpen)
 {
     TProgramFolder folder;
     folder.Run(); // the company, made by the first start
+    // The run is killed, the machine keeps going: what the killed process
+    // wrote is in the system's cache either way. Not waiting for the disk
+    // makes the 300,000 documents a matter of seconds.
+    SetForcedWrites(folder.Company(), QStringLiteral("SYSDBA"), false);
     const QString marker = QStringLiteral("Erzeuge Index ") + QLatin1String(kIndex);
     for (int pauseMs : {0, 100}) {
         SCOPED_TRACE(pauseMs);

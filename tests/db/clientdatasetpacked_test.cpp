@@ -3,11 +3,10 @@
 // from QVariants, in every column kind - and rows the query holds as values
 // (edited, or too large to pack) come as those values.
 
+#include "clientcache.h"
 #include "fbtestdatabase.h"
 
 #include "common/dbtestsupport.h"
-#include "db/clientdataset.h"
-#include "db/datamodule.h"
 #include "db/memorydataset.h"
 #include "db/zniboquery.h"
 
@@ -66,19 +65,6 @@ void ReadAsValues(TFBTestDatabase &t, TMemoryDataSet &into)
         into.AddRow(values);
 }
 
-struct TClient {
-    explicit TClient(TDataSet &source)
-    {
-        Provider = &Module.Add<TDataSetProvider>(&Module, QStringLiteral("prov"));
-        Provider->SetDataSet(&source);
-        Client = &Module.Add<TZNClientDataSet>(&Module);
-        Client->SetProviderName(QStringLiteral("PROV"));
-    }
-    TDataModule Module;
-    TDataSetProvider *Provider;
-    TZNClientDataSet *Client;
-};
-
 // Every value of every row, and each field read the ways the model's
 // accessors read it.
 void ExpectSameRows(TDataSet &actual, TDataSet &expected)
@@ -115,13 +101,13 @@ TEST(ClientDataSetPacked, TheQuerysPackedRowsReadAsTheirValues)
     Fill(t);
     TMemoryDataSet values;
     ReadAsValues(t, values);
-    TClient fromValues(values);
+    TCache fromValues(values);
     fromValues.Client->Open();
     ASSERT_EQ(fromValues.Provider->RecordFormat(), nullptr);
 
     TZNIBOQuery query(&t.Db);
     query.SetSQLText(QString::fromLatin1(kSelect));
-    TClient packed(query);
+    TCache packed(query);
     // In packets the query stays open after the first: its format can be seen.
     packed.Client->SetPacketRecords(2);
     packed.Client->Open();
@@ -156,7 +142,7 @@ TEST(ClientDataSetPacked, ARowEditedInTheOpenQueryComesWithItsEdit)
     query.FieldByName("PREIS").SetAsBcd(TBcd::Parse("1.25"));
     query.Post();
 
-    TClient client(query);
+    TCache client(query);
     client.Client->Open();
     ASSERT_NE(client.Provider->RecordFormat(), nullptr);
     EXPECT_EQ(Keys(*client.Client), (std::vector<int>{1, 2, 3, 4}));

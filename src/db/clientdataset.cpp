@@ -5,6 +5,7 @@
 #include "db/vavoraror.h"
 
 #include <QScopeGuard>
+#include <cstring>
 
 // ---- TClientDataSet ---------------------------------------------------------------
 
@@ -32,72 +33,101 @@ TDataSetProvider &TClientDataSet::Provider() const
 void TClientDataSet::InternalOpen(std::vector<TFieldDef> &defs)
 {
     TDataSetProvider &provider = Provider();
-    FPacket.clear();
+    FPacket.Rows.clear();
+    FPacket.Records.Reset();
     FFirstPacket = true;
     provider.OpenSource(defs);
     FActive = &provider;
-    FPacker = std::make_unique<TValueRowPacker>(defs);
+    // Rows the source holds as values come as values then: packed from them
+    // they would be records of another layout among the source's.
+    FFormat = provider.RecordFormat() ? provider.RecordFormat()->Clone() : nullptr;
+    FPacker = FFormat ? nullptr : std::make_unique<TValueRowPacker>(defs);
 }
 
-bool TClientDataSet::FetchRow(std::vector<QVariant> &values)
+TProviderPacket::TRow *TClientDataSet::NextPacketRow()
 {
-    if (FPacket.empty()) {
+    if (FPacket.Rows.empty()) {
         if (!FActive || FActive->AllRecordsRead())
-            return false;
+            return nullptr;
         // A read of every row still asks the provider a slice at a time:
         // the whole result as variants at once, beside the packed records,
         // would cost more in allocation than the values themselves.
         constexpr int kSlice = 256;
         const int count = PacketRecords() > 0 ? PacketRecords() : kSlice;
-        std::vector<std::vector<QVariant>> rows;
+        FPacket.Records.Reset();
         int recsOut = 0;
         const int options = FFirstPacket ? grMetaData : 0;
         FFirstPacket = false;
-        DoGetRecords(count, recsOut, options, FCommandText, rows);
-        for (auto &row : rows)
-            FPacket.push_back(std::move(row));
-        if (FPacket.empty())
-            return false;
+        DoGetRecords(count, recsOut, options, FCommandText, FPacket);
+        if (FPacket.Rows.empty())
+            return nullptr;
     }
-    values = std::move(FPacket.front());
-    FPacket.pop_front();
+    return &FPacket.Rows.front();
+}
+
+bool TClientDataSet::FetchRow(std::vector<QVariant> &values)
+{
+    TProviderPacket::TRow *row = NextPacketRow();
+    if (!row)
+        return false;
+    if (row->Record) {
+        values.resize(size_t(FFormat->ColumnCount()));
+        for (int i = 0; i < FFormat->ColumnCount(); ++i)
+            values[size_t(i)] = FFormat->Value(row->Record, i);
+    } else {
+        values = std::move(row->Values);
+    }
+    FPacket.Rows.pop_front();
     return true;
 }
 
 bool TClientDataSet::FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values)
 {
     record = nullptr;
-    if (!FetchRow(values))
+    TProviderPacket::TRow *row = NextPacketRow();
+    if (!row)
         return false;
-    if (FPacker) {
-        record = FPacker->Pack(values, arena);
+    if (row->Record) {
+        const size_t size = FFormat->RecordSize(row->Record);
+        char *copy = arena.Allocate(size, 1);
+        std::memcpy(copy, row->Record, size);
+        record = copy;
+    } else {
+        values = std::move(row->Values);
+        if (FPacker)
+            record = FPacker->Pack(values, arena);
         if (record)
             values.clear();
     }
+    FPacket.Rows.pop_front();
     return true;
 }
 
 QVariant TClientDataSet::RecordValue(const char *record, int column) const
 {
+    if (FFormat)
+        return FFormat->Value(record, column);
     return FPacker ? FPacker->Value(record, column) : QVariant();
 }
 
 bool TClientDataSet::RecordDirect(const char *record, int column, TDirectValue &value) const
 {
+    if (FFormat)
+        return FFormat->Direct(record, column, value);
     return FPacker && FPacker->Direct(record, column, value);
 }
 
-void TClientDataSet::DoGetRecords(int count, int &recsOut, int, const QString &,
-                                  std::vector<std::vector<QVariant>> &rows)
+void TClientDataSet::DoGetRecords(int count, int &recsOut, int, const QString &, TProviderPacket &packet)
 {
-    const size_t before = rows.size();
-    const auto delivered = qScopeGuard([&] { recsOut = int(rows.size() - before); });
-    FActive->GetRecords(count, rows);
+    const size_t before = packet.Rows.size();
+    const auto delivered = qScopeGuard([&] { recsOut = int(packet.Rows.size() - before); });
+    FActive->GetRecords(count, packet);
 }
 
 void TClientDataSet::InternalClose()
 {
-    FPacket.clear();
+    FPacket.Rows.clear();
+    FPacket.Records.Reset();
     if (FActive)
         FActive->CloseSource();
     FActive = nullptr;
@@ -116,10 +146,10 @@ void TClientDataSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant
 
 
 void TZNClientDataSet::DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
-                                    std::vector<std::vector<QVariant>> &rows)
+                                    TProviderPacket &packet)
 {
     try {
-        TClientDataSet::DoGetRecords(count, recsOut, options, commandText, rows);
+        TClientDataSet::DoGetRecords(count, recsOut, options, commandText, packet);
     } catch (const std::exception &e) {
         TVavoraror &log = DGS();
         const QStringList entries{

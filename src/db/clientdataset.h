@@ -2,7 +2,9 @@
 // Client datasets: rows in memory taken from a TDataSetProvider, all at once
 // or in packets of PacketRecords as the reader moves on (the provider's source
 // stays open meanwhile), edited in memory with a change log that ApplyUpdates
-// hands back to the provider. The rows are kept packed (valuerowpacker.h).
+// hands back to the provider. The rows are kept packed: as the provider's
+// source packed them where the columns are that source's own
+// (packedrecordformat.h), else from their values (valuerowpacker.h).
 //
 // TClientDataSet is the platform's class; TZNClientDataSet adds the twelve
 // object hooks of a table object and logs a failed packet fetch.
@@ -10,9 +12,9 @@
 #include "db/dataset.h"
 #include "db/znobjecthooks.h"
 #include "db/datasetprovider.h"
+#include "db/packedrecordformat.h"
 #include "db/valuerowpacker.h"
 
-#include <deque>
 #include <memory>
 
 class TDataModule;
@@ -45,17 +47,23 @@ protected:
     // Fetches one packet: `count` rows (all with -1) into `rows`; `recsOut`
     // counts the rows delivered so far, also when the fetch fails.
     virtual void DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
-                              std::vector<std::vector<QVariant>> &rows);
+                              TProviderPacket &packet);
 
 private:
+    // The next row of the packet, fetching one when it is empty; nullptr
+    // after the last.
+    TProviderPacket::TRow *NextPacketRow();
+
     TDataModule *FOwner;
     QString FProviderName;
     TDataSetProvider *FProvider = nullptr; // given directly
     TDataSetProvider *FActive = nullptr;   // read through while open
     QString FCommandText;
-    std::deque<std::vector<QVariant>> FPacket;
+    TProviderPacket FPacket;
     bool FFirstPacket = true;
-    std::unique_ptr<TValueRowPacker> FPacker; // for the columns of the last opening
+    // The records of the last opening: the source's format (a copy), or packed from values.
+    std::unique_ptr<TPackedRecordFormat> FFormat;
+    std::unique_ptr<TValueRowPacker> FPacker;
 };
 
 class TZNClientDataSet : public TZNObjectHooks<TClientDataSet> {
@@ -65,5 +73,5 @@ public:
 protected:
     // A failed fetch goes to the diagnosis log ("DoGetRecordsException") and on.
     void DoGetRecords(int count, int &recsOut, int options, const QString &commandText,
-                      std::vector<std::vector<QVariant>> &rows) override;
+                      TProviderPacket &packet) override;
 };

@@ -996,6 +996,14 @@ const char *TDataSet::PackedRecordOf(const TField &field) const
     return row && !row->Own ? row->Record : nullptr;
 }
 
+const char *TDataSet::CurrentRecord() const
+{
+    if (ReadsEditBuffer())
+        return nullptr;
+    const TRow *row = ActiveRow();
+    return row && !row->Own ? row->Record : nullptr;
+}
+
 bool TDataSet::ReadFieldDirect(const TField &field, TDirectValue &value) const
 {
     const char *record = PackedRecordOf(field);

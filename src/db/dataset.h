@@ -19,6 +19,8 @@
 #include "db/field.h"
 #include "db/recordarena.h"
 
+class TPackedRecordFormat;
+
 #include <QVariant>
 #include <deque>
 #include <functional>
@@ -171,6 +173,14 @@ public:
     // column kind): then GetFieldValue.
     bool ReadFieldDirect(const TField &field, TDirectValue &value) const;
     void SetFieldValue(TField &field, const QVariant &value);
+
+    // ---- packed rows, for a provider that hands them on ------------------------
+    // How this dataset's packed records read; nullptr when it packs none.
+    virtual const TPackedRecordFormat *RecordFormat() const { return nullptr; }
+    // The packed record the data fields of the current row read, as it came
+    // from the source; nullptr when they read values instead (the row
+    // edited or delivered as values, or being edited).
+    const char *CurrentRecord() const;
 
 protected:
     // The source: describe the columns, deliver rows in FieldDefs order.

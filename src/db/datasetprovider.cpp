@@ -3,6 +3,9 @@
 #include "base/dberror.h"
 #include "db/datamodule.h"
 #include "db/memorydataset.h"
+#include "db/packedrecordformat.h"
+
+#include <cstring>
 
 TDataSetProvider *TDataModule::FindProvider(const QString &name) const
 {
@@ -46,10 +49,24 @@ void TDataSetProvider::OpenSource(std::vector<TFieldDef> &defs)
     FColumns.clear();
     for (const TFieldDef &def : defs)
         FColumns.push_back(source.FindField(def.Name));
+    FFormat = ColumnsAreSourceRecord(source) ? source.RecordFormat() : nullptr;
     FAllRead = false;
 }
 
-int TDataSetProvider::GetRecords(int count, std::vector<std::vector<QVariant>> &rows)
+// Whether column i reads what the source's packed records hold at i: a
+// field the source reads from its record, bound to that very column.
+bool TDataSetProvider::ColumnsAreSourceRecord(const TDataSet &source) const
+{
+    const TPackedRecordFormat *format = source.RecordFormat();
+    if (!format || format->ColumnCount() != int(FColumns.size()))
+        return false;
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (!FColumns[i] || FColumns[i]->Calculated() || FColumns[i]->FieldNo() != int(i))
+            return false;
+    return true;
+}
+
+int TDataSetProvider::GetRecords(int count, TProviderPacket &packet)
 {
     TDataSet &source = Source();
     int delivered = 0;
@@ -58,11 +75,19 @@ int TDataSetProvider::GetRecords(int count, std::vector<std::vector<QVariant>> &
             FAllRead = true;
             break;
         }
-        std::vector<QVariant> values;
-        values.reserve(FColumns.size());
-        for (TField *field : FColumns)
-            values.push_back(field ? source.GetFieldValue(*field) : QVariant());
-        rows.push_back(std::move(values));
+        TProviderPacket::TRow row;
+        const char *record = FFormat && source.RecordFormat() == FFormat ? source.CurrentRecord() : nullptr;
+        if (record) {
+            const size_t size = FFormat->RecordSize(record);
+            char *copy = packet.Records.Allocate(size, 1);
+            std::memcpy(copy, record, size);
+            row.Record = copy;
+        } else {
+            row.Values.reserve(FColumns.size());
+            for (TField *field : FColumns)
+                row.Values.push_back(field ? source.GetFieldValue(*field) : QVariant());
+        }
+        packet.Rows.push_back(std::move(row));
         ++delivered;
         source.Next();
     }
@@ -77,6 +102,7 @@ void TDataSetProvider::CloseSource()
         FDataSet->Close();
     FOpenedSource = false;
     FAllRead = true;
+    FFormat = nullptr;
 }
 
 bool TDataSetProvider::ApplyRecord(TUpdateKind kind, const std::vector<TFieldDef> &defs,

@@ -9,11 +9,26 @@
 // client's change log and counts as an error of ApplyUpdates.
 
 #include "db/dataset.h"
+#include "db/recordarena.h"
 
 #include <QString>
+#include <deque>
 #include <functional>
 
 class TDataModule;
+class TPackedRecordFormat;
+
+// Rows on their way from a provider to its client dataset, in order: each as
+// values, or as a copy of the source's packed record where the client reads
+// the source's format (TDataSetProvider::RecordFormat).
+struct TProviderPacket {
+    struct TRow {
+        const char *Record = nullptr; // in Records
+        std::vector<QVariant> Values;
+    };
+    std::deque<TRow> Rows;
+    TRecordArena Records;
+};
 
 enum TProviderOption : unsigned {
     poRetainServerOrder = 0x01, // keep the rows in the order the source delivers them
@@ -47,9 +62,14 @@ public:
     // ---- used by the client dataset ----------------------------------------
     // Opens the source (or rewinds one that was open) and gives its columns.
     void OpenSource(std::vector<TFieldDef> &defs);
+    // The format of the source's packed records while the columns are the
+    // source's own data fields in their order: the rows then come as those
+    // records (those the source holds as values come as values). nullptr:
+    // every row comes as values.
+    const TPackedRecordFormat *RecordFormat() const { return FFormat; }
     // Appends up to `count` rows (all with count < 0) in column order; the
     // source closes after its last row when the provider opened it.
-    int GetRecords(int count, std::vector<std::vector<QVariant>> &rows);
+    int GetRecords(int count, TProviderPacket &packet);
     bool AllRecordsRead() const { return FAllRead; }
     // Closes the source if the provider opened it.
     void CloseSource();
@@ -58,6 +78,7 @@ public:
 
 private:
     TDataSet &Source() const;
+    bool ColumnsAreSourceRecord(const TDataSet &source) const;
 
     TDataModule *FOwner;
     QString FName;
@@ -66,4 +87,5 @@ private:
     bool FOpenedSource = false;
     bool FAllRead = true;
     std::vector<TField *> FColumns; // source field of each column, or none
+    const TPackedRecordFormat *FFormat = nullptr;
 };

@@ -16,7 +16,18 @@ bool PackerIsNull(const XSQLVAR &var)
     return (var.sqltype & 1) && var.sqlind && *var.sqlind < 0;
 }
 
-// The bytes of a fetched value that a reader needs.
+bool PackerIsBlob(const XSQLVAR &var)
+{
+    return (var.sqltype & ~1) == SQL_BLOB;
+}
+
+// The record's size and the column offsets before the values.
+size_t PackedHeader(size_t columns)
+{
+    return sizeof(TPackedOffset) * (columns + 1);
+}
+
+// The bytes of a fetched value that a reader needs (not of a blob).
 size_t PackedBytes(const XSQLVAR &var)
 {
     if ((var.sqltype & ~1) != SQL_VARYING)
@@ -43,43 +54,84 @@ void PackerCopy(char *to, const char *from, size_t bytes)
 TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
 {
     FColumns.reserve(size_t(columns.Count()));
-    for (int i = 0; i < columns.Count(); ++i)
+    for (int i = 0; i < columns.Count(); ++i) {
         FColumns.push_back(columns.Var(i));
+        if (PackerIsBlob(columns.Var(i)))
+            FBlobColumns.push_back(i);
+    }
 }
 
 bool TFBRowPacker::CanPack(const TFBSqlda &columns)
 {
-    size_t largest = sizeof(TPackedOffset) * size_t(columns.Count());
+    size_t largest = PackedHeader(size_t(columns.Count()));
     for (int i = 0; i < columns.Count(); ++i) {
         const XSQLVAR &var = columns.Var(i);
-        if ((var.sqltype & ~1) == SQL_BLOB)
-            return false;
-        largest += size_t(var.sqllen) + ((var.sqltype & ~1) == SQL_VARYING ? 2 : 0);
+        if (PackerIsBlob(var))
+            largest += sizeof(TPackedOffset); // its contents are counted row by row
+        else
+            largest += size_t(var.sqllen) + ((var.sqltype & ~1) == SQL_VARYING ? 2 : 0);
     }
     return largest <= std::numeric_limits<TPackedOffset>::max();
 }
 
-const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena) const
+const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena, const TFBBlobContext &context) const
 {
     const int count = columns.Count();
-    size_t size = sizeof(TPackedOffset) * size_t(count);
+    // The blobs of this row, read before the room is taken: most rows'
+    // memos are NULL, and a row without blob columns reads none.
+    std::vector<QByteArray> blobs(FBlobColumns.size());
+    size_t size = PackedHeader(size_t(count));
+    for (size_t b = 0; b < FBlobColumns.size(); ++b) {
+        const XSQLVAR &var = columns.Var(FBlobColumns[b]);
+        if (PackerIsNull(var))
+            continue;
+        ISC_QUAD id;
+        std::memcpy(&id, var.sqldata, sizeof id);
+        blobs[b] = ReadSqlBlob(id, context);
+        size += sizeof(TPackedOffset) + size_t(blobs[b].size());
+    }
     for (int i = 0; i < count; ++i)
-        if (!PackerIsNull(columns.Var(i)))
+        if (!PackerIsNull(columns.Var(i)) && !PackerIsBlob(columns.Var(i)))
             size += PackedBytes(columns.Var(i));
+    if (size > std::numeric_limits<TPackedOffset>::max())
+        return nullptr;
     // Every value is read with memcpy: no alignment needed.
     char *record = arena.Allocate(size, 1);
-    size_t offset = sizeof(TPackedOffset) * size_t(count);
+    const auto total = TPackedOffset(size);
+    std::memcpy(record, &total, sizeof total);
+    size_t offset = PackedHeader(size_t(count));
+    size_t blob = 0;
     for (int i = 0; i < count; ++i) {
         const XSQLVAR &var = columns.Var(i);
         const TPackedOffset at = PackerIsNull(var) ? 0 : TPackedOffset(offset);
-        std::memcpy(record + sizeof(TPackedOffset) * size_t(i), &at, sizeof at);
+        std::memcpy(record + sizeof(TPackedOffset) * size_t(i + 1), &at, sizeof at);
+        const QByteArray *contents = PackerIsBlob(var) ? &blobs[blob++] : nullptr;
         if (at == 0)
             continue;
+        if (contents) {
+            const auto length = TPackedOffset(contents->size());
+            std::memcpy(record + offset, &length, sizeof length);
+            std::memcpy(record + offset + sizeof length, contents->constData(), length);
+            offset += sizeof length + length;
+            continue;
+        }
         const size_t bytes = PackedBytes(var);
         PackerCopy(record + offset, var.sqldata, bytes);
         offset += bytes;
     }
     return record;
+}
+
+std::unique_ptr<TPackedRecordFormat> TFBRowPacker::Clone() const
+{
+    return std::make_unique<TFBRowPacker>(*this);
+}
+
+size_t TFBRowPacker::RecordSize(const char *record) const
+{
+    TPackedOffset size = 0;
+    std::memcpy(&size, record, sizeof size);
+    return size;
 }
 
 namespace {
@@ -88,7 +140,7 @@ namespace {
 TPackedOffset PackedAt(const char *record, int index)
 {
     TPackedOffset at = 0;
-    std::memcpy(&at, record + sizeof(TPackedOffset) * size_t(index), sizeof at);
+    std::memcpy(&at, record + sizeof(TPackedOffset) * size_t(index + 1), sizeof at);
     return at;
 }
 
@@ -107,7 +159,15 @@ QVariant TFBRowPacker::Value(const char *record, int index) const
     const TPackedOffset at = PackedAt(record, index);
     if (at == 0)
         return {};
-    return DecodeSqlValue(FColumns[size_t(index)], record + at, nullptr);
+    const XSQLVAR &var = FColumns[size_t(index)];
+    if (PackerIsBlob(var)) {
+        TPackedOffset length = 0;
+        std::memcpy(&length, record + at, sizeof length);
+        // An empty blob reads as the blob call leaves it: no bytes at all.
+        const QByteArray bytes = length ? QByteArray(record + at + sizeof length, length) : QByteArray();
+        return SqlBlobValue(bytes, var.sqlsubtype);
+    }
+    return DecodeSqlValue(var, record + at, nullptr);
 }
 
 // Whether a column of this type gives the kind asked for, as the general

@@ -5,17 +5,20 @@
 // many thousands of rows then stores each row with one copy instead of one
 // QVariant (and for a text one string) per column.
 //
-// A record starts with one 16-bit offset per column (0: NULL), followed by
-// the columns' bytes as the client library wrote them (a VARCHAR only as
-// long as its text). The packer keeps its own copy of the column types, so
-// its records stay readable whatever becomes of the statement.
+// A record starts with its size and one offset per column (0: NULL), all
+// of 16 bits, followed by the columns' bytes as the client library wrote
+// them (a VARCHAR only as long as its text). The packer keeps its own copy
+// of the column types, so its records stay readable whatever becomes of the
+// statement (and a client dataset reads them through a copy of it).
 //
 // Blobs are read through their transaction and cannot wait for the reader:
-// a cursor with a blob column is not packed (CanPack), nor one whose row
-// could outgrow the 16-bit offsets.
+// their contents are read as the row is packed and stored as a 16-bit
+// length and the bytes. A row too large for the 16-bit offsets (a long
+// memo) is not packed (Pack gives nullptr), nor is any row of a cursor
+// whose columns could outgrow them without blobs (CanPack).
 
-#include "db/directvalue.h"
 #include "db/fbsqlda.h"
+#include "db/packedrecordformat.h"
 
 #include <QVariant>
 #include <ibase.h>
@@ -23,22 +26,30 @@
 
 class TRecordArena;
 
-class TFBRowPacker {
+class TFBRowPacker : public TPackedRecordFormat {
 public:
     // The columns of `columns`, a described area the cursor fetches into.
     explicit TFBRowPacker(const TFBSqlda &columns);
 
     static bool CanPack(const TFBSqlda &columns);
-    // The row just fetched into `columns`, packed into `arena`.
-    const char *Pack(const TFBSqlda &columns, TRecordArena &arena) const;
+    // Whether packing a row reads blobs (which can fail).
+    bool ReadsBlobs() const { return !FBlobColumns.empty(); }
+    // The row just fetched into `columns`, packed into `arena`, its blobs
+    // read through `context`; nullptr when it is too large to pack.
+    const char *Pack(const TFBSqlda &columns, TRecordArena &arena, const TFBBlobContext &context) const;
+
+    std::unique_ptr<TPackedRecordFormat> Clone() const override;
+    int ColumnCount() const override { return int(FColumns.size()); }
+    size_t RecordSize(const char *record) const override;
     // The value of column `index` of a packed record (NULL: an empty QVariant).
-    QVariant Value(const char *record, int index) const;
+    QVariant Value(const char *record, int index) const override;
     // The value in the kind `value` asks for, without a QVariant; false
     // when the column is of another kind (directvalue.h).
-    bool Direct(const char *record, int index, TDirectValue &value) const;
+    bool Direct(const char *record, int index, TDirectValue &value) const override;
 
 private:
     static bool Gives(const XSQLVAR &var, TDirectValue::TKind kind);
 
     std::vector<XSQLVAR> FColumns;
+    std::vector<int> FBlobColumns;
 };

@@ -143,34 +143,6 @@ bool IsDateLike(const QVariant &value)
            || value.metaType() == QMetaType::fromType<TSQLTimeStamp>();
 }
 
-QVariant ReadBlob(const ISC_QUAD &id, int subType, const TFBBlobContext &context)
-{
-    ISC_STATUS_ARRAY status{};
-    isc_blob_handle blob = 0;
-    ISC_QUAD blobId = id;
-    if (isc_open_blob2(status, context.Database, context.Transaction, &blob, &blobId, 0, nullptr))
-        RaiseFBError(status, QStringLiteral("Blob-Feld kann nicht gelesen werden"));
-    QByteArray bytes;
-    char segment[32768];
-    for (;;) {
-        unsigned short length = 0;
-        const ISC_STATUS result = isc_get_segment(status, &blob, &length, sizeof segment, segment);
-        if (result != 0 && result != isc_segment)
-            break;
-        bytes.append(segment, length);
-    }
-    ISC_STATUS_ARRAY closeStatus{};
-    if (status[1] != isc_segstr_eof) {
-        const EDatabaseError error = FBError(status, QStringLiteral("Blob-Feld kann nicht gelesen werden"));
-        isc_close_blob(closeStatus, &blob);
-        throw error;
-    }
-    isc_close_blob(closeStatus, &blob);
-    if (subType == isc_blob_text)
-        return FromAnsi(bytes);
-    return bytes;
-}
-
 } // namespace
 
 TFBSqlda::TFBSqlda(int capacity)
@@ -434,6 +406,40 @@ TSQLTimeStamp DecodeSqlTimeStamp(const char *data)
     return TSQLTimeStamp{year, month, day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
 }
 
+QByteArray ReadSqlBlob(const ISC_QUAD &id, const TFBBlobContext &context)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_blob_handle blob = 0;
+    ISC_QUAD blobId = id;
+    if (isc_open_blob2(status, context.Database, context.Transaction, &blob, &blobId, 0, nullptr))
+        RaiseFBError(status, QStringLiteral("Blob-Feld kann nicht gelesen werden"));
+    QByteArray bytes;
+    char segment[32768];
+    for (;;) {
+        unsigned short length = 0;
+        const ISC_STATUS result = isc_get_segment(status, &blob, &length, sizeof segment, segment);
+        if (result != 0 && result != isc_segment)
+            break;
+        bytes.append(segment, length);
+    }
+    ISC_STATUS_ARRAY closeStatus{};
+    if (status[1] != isc_segstr_eof) {
+        const EDatabaseError error = FBError(status, QStringLiteral("Blob-Feld kann nicht gelesen werden"));
+        isc_close_blob(closeStatus, &blob);
+        throw error;
+    }
+    isc_close_blob(closeStatus, &blob);
+    return bytes;
+}
+
+QVariant SqlBlobValue(const QByteArray &bytes, int subType)
+{
+    if (subType == isc_blob_text)
+        return FromAnsi(bytes);
+    return bytes;
+}
+
+
 QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context)
 {
     auto scaled = [&](qint64 mantissa) -> QVariant {
@@ -486,7 +492,7 @@ QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobConte
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, data, sizeof id);
-        return context ? ReadBlob(id, var.sqlsubtype, *context) : QVariant();
+        return context ? SqlBlobValue(ReadSqlBlob(id, *context), var.sqlsubtype) : QVariant();
     }
     case SQL_BOOLEAN:
         return *data != FB_FALSE;

@@ -66,6 +66,10 @@ private:
 // from `data` (the entry's buffer or a copy of it); a blob is read through
 // `context` (without one it reads as NULL).
 QVariant DecodeSqlValue(const XSQLVAR &var, const char *data, const TFBBlobContext *context);
+// The bytes of a blob, read through `context`.
+QByteArray ReadSqlBlob(const ISC_QUAD &id, const TFBBlobContext &context);
+// A blob's bytes as the value of its column: a text blob (sub_type 1) as text.
+QVariant SqlBlobValue(const QByteArray &bytes, int subType);
 // The text of a non-NULL CHAR or VARCHAR value.
 QString DecodeSqlText(const XSQLVAR &var, const char *data);
 // A non-NULL TIMESTAMP value.

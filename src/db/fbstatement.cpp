@@ -402,12 +402,16 @@ bool TFBStatement::FetchNext(const TFBRowPacker *packer, TRecordArena *arena, co
         EndCursorTransaction();
         return false;
     }
-    if (packer) {
-        record = packer->Pack(*FOut, *arena);
+    const TFBBlobContext context{FDatabase->Handle(), FCursorTransaction->Handle()};
+    if (packer && !packer->ReadsBlobs()) {
+        record = packer->Pack(*FOut, *arena, context);
         return true;
     }
     // Reading the values may read blobs, which can fail.
     TOnError end([this] { AbandonCursor(); });
+    // A row too large to pack comes as values.
+    if (packer && (record = packer->Pack(*FOut, *arena, context)))
+        return true;
     ReadRow(values, *FCursorTransaction);
     return true;
 }

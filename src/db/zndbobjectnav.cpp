@@ -197,9 +197,12 @@ int TZNDBObject::FindLfdnrTimeOut(qint64 key, int seconds)
 
 namespace {
 
+// The message is made only when the field is missing: these accessors run
+// for every row a list or a document's lines read.
 TField &Standard(TField *field, const char *name)
 {
-    Assert(field, QStringLiteral("Das Objekt hat kein Feld %1").arg(QLatin1String(name)));
+    if (!field)
+        throw EAssertionFailed(QStringLiteral("Das Objekt hat kein Feld %1").arg(QLatin1String(name)));
     return *field;
 }
 

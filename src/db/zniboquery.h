@@ -69,6 +69,7 @@ public:
     void SetReadTransaction(TFBTransaction *transaction) { FStatement.SetReadTransaction(transaction); }
     // The output values of an EXECUTE PROCEDURE run by ExecSQL.
     const std::vector<QVariant> &OutputValues() const { return FStatement.OutputValues(); }
+    const TPackedRecordFormat *RecordFormat() const override { return FPacker.get(); }
 
 protected:
     void InternalOpen(std::vector<TFieldDef> &defs) override;

@@ -8,6 +8,7 @@
 #include "schema/btglobalsmod.h"
 
 #include <QHash>
+#include <vector>
 
 namespace {
 
@@ -22,11 +23,16 @@ struct TSummenZeile {
     TBcd Netto;
 };
 
+// What one line adds to a subtotal line.
+struct TZwischenZeile {
+    TBcd Menge, EPreis, GPreis, GPreisNetto, EKPreis, Ertrag, Gewicht;
+};
+
 // The seven sums of a subtotal line.
 struct TZwischensumme {
     TBcd Menge, EPreis, GPreis, GPreisNetto, EKPreis, Ertrag, Gewicht;
 
-    void Add(const TSummenZeile &z)
+    void Add(const TZwischenZeile &z)
     {
         Menge = MyRoundMenge(Menge + z.Menge);
         EPreis = MyRoundPreis(EPreis + z.EPreis);
@@ -49,6 +55,9 @@ public:
         R2 = stsatz.BcdGetSteuerProz(QStringLiteral(" 2"), FDatum);
         R3 = stsatz.BcdGetSteuerProz(QStringLiteral(" 3"), FDatum);
         FHatR3 = stsatz.FindSteuerSatz(QStringLiteral(" 3")) != nullptr;
+        FR1Gerundet = R1.Round(2);
+        FR2Gerundet = R2.Round(2);
+        FR3Gerundet = R3.Round(2);
     }
 
     bool Inkl() const { return FSteuerinkl == QLatin1String("J"); }
@@ -57,15 +66,16 @@ public:
     // net: the line's own net value (the node's rule or the row's).
     void Add(const TSummenZeile &z)
     {
-        const TBcd p = Prozent(z.Steuersatz);
+        const TSatz &satz = Prozent(z.Steuersatz);
+        const TBcd &p = satz.Prozent;
         const TBcd gp = z.GPreis;
         const TBcd net = Inkl() ? MyRoundGPreis(gp / (TBcd(1) + p / kSummenHundert)) : z.Netto;
         int klasse = 0;
-        if (Gleich(p, R1))
+        if (satz.Gerundet == FR1Gerundet)
             klasse = 1;
-        else if (Gleich(p, R2))
+        else if (satz.Gerundet == FR2Gerundet)
             klasse = 2;
-        else if (FHatR3 && Gleich(p, R3))
+        else if (FHatR3 && satz.Gerundet == FR3Gerundet)
             klasse = 3;
         if (p.IsZero())
             N0 = MyRoundGPreis(N0 + net);
@@ -88,9 +98,16 @@ public:
         if (z.Preiseinheit > TBcd(1))
             t = t / z.Preiseinheit;
         D = MyRoundGPreis(D + MyRoundPreis(t * z.Rabatt / kSummenHundert));
-        A.Add(z);
-        B.Add(z);
+        FOffen.push_back({z.Menge, z.EPreis, z.GPreis, z.GPreisNetto, z.EKPreis, z.Ertrag, z.Gewicht});
     }
+
+    // The running subtotal (A) or that of the block (B) up to here.
+    const TZwischensumme &Zwischensumme(bool block)
+    {
+        Nachtragen();
+        return block ? B : A;
+    }
+    void BlockEnde() { B = {}; }
 
     // Into the document row, which is in edit.
     void Schreiben(TCustomAtrBst &beleg, bool roundRappen)
@@ -124,17 +141,30 @@ public:
         beleg.Set_BCD_ERTRAG(MyRoundGPreis(M));
     }
 
-    TZwischensumme A, B;
-
 private:
-    static bool Gleich(const TBcd &a, const TBcd &b) { return a.Round(2) == b.Round(2); }
+    // A rate and the figure its class is told by (rates equal to two places).
+    struct TSatz {
+        TBcd Prozent, Gerundet;
+    };
     // The rate of a key at the document's date, looked up once per pass.
-    TBcd Prozent(const QString &key)
+    const TSatz &Prozent(const QString &key)
     {
         const auto it = FProzente.constFind(key);
         if (it != FProzente.cend())
             return *it;
-        return *FProzente.insert(key, BTGStSatz().BcdGetSteuerProz(key, FDatum));
+        const TBcd p = BTGStSatz().BcdGetSteuerProz(key, FDatum);
+        return *FProzente.insert(key, {p, p.Round(2)});
+    }
+    // The lines since the last subtotal line go into the subtotals only when
+    // one asks for them, in their order: most documents have no subtotal
+    // line, and each line rounds fourteen sums there.
+    void Nachtragen()
+    {
+        for (const TZwischenZeile &z : FOffen) {
+            A.Add(z);
+            B.Add(z);
+        }
+        FOffen.clear();
     }
     TBcd Steuer(const TBcd &gp, const TBcd &rate) const
     {
@@ -147,9 +177,12 @@ private:
 
     QString FSteuerinkl;
     QDateTime FDatum;
-    QHash<QString, TBcd> FProzente;
+    QHash<QString, TSatz> FProzente;
     bool FHatR3 = false;
     TBcd R1, R2, R3;
+    TBcd FR1Gerundet, FR2Gerundet, FR3Gerundet;
+    TZwischensumme A, B;
+    std::vector<TZwischenZeile> FOffen;
     TBcd N0, S, SS, M, P, W, D;
     TBcd N[4], T[3], TS[3], NS[3];
 };
@@ -186,7 +219,7 @@ void TAPRootNode::SummenCalc(bool write)
         if (node->HatPreise(false))
             summen.Add(ZeileVon(*node));
         if (node->isZwischensumme() || node->isZwischensummeblock()) {
-            SetzeZwischensumme(node->isZwischensumme() ? summen.A : summen.B,
+            SetzeZwischensumme(summen.Zwischensumme(!node->isZwischensumme()),
                                [node](auto m, auto e, auto g, auto gn, auto ek, auto er, auto gw) {
                                    node->MENGE = m;
                                    node->EPREIS = e;
@@ -198,7 +231,7 @@ void TAPRootNode::SummenCalc(bool write)
                                    node->Changed = true;
                                });
             if (node->isZwischensummeblock())
-                summen.B = {};
+                summen.BlockEnde();
         }
     }
     if (!write)
@@ -216,7 +249,7 @@ void ExtGPreisCalc(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool roundR
         const bool zs = positionen.isZwischensumme();
         if (zs || positionen.isZwischensummeblock()) {
             positionen.Edit();
-            SetzeZwischensumme(zs ? summen.A : summen.B, [&positionen](auto m, auto e, auto g, auto gn, auto ek,
+            SetzeZwischensumme(summen.Zwischensumme(!zs), [&positionen](auto m, auto e, auto g, auto gn, auto ek,
                                                                        auto er, auto gw) {
                 positionen.Set_BCD_MENGE(m);
                 positionen.Set_BCD_EPREIS(e);
@@ -228,7 +261,7 @@ void ExtGPreisCalc(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool roundR
             });
             positionen.Post();
             if (!zs)
-                summen.B = {};
+                summen.BlockEnde();
         }
     }
     const bool warEdit = beleg.BeginEdit();

@@ -1,6 +1,8 @@
 // The client dataset over any source dataset: packets, the source's life,
 // applying changes through the provider, the object hooks.
 
+#include "clientcache.h"
+
 #include "base/dberror.h"
 #include "db/clientdataset.h"
 #include "db/datamodule.h"
@@ -38,19 +40,6 @@ protected:
 private:
     int FFailAt;
     int FRow = 0;
-};
-
-struct TCache {
-    explicit TCache(TDataSet &source)
-    {
-        Provider = &Module.Add<TDataSetProvider>(&Module, QStringLiteral("prov"));
-        Provider->SetDataSet(&source);
-        Client = &Module.Add<TZNClientDataSet>(&Module);
-        Client->SetProviderName(QStringLiteral("PROV"));
-    }
-    TDataModule Module;
-    TDataSetProvider *Provider;
-    TZNClientDataSet *Client;
 };
 
 QList<int> Ids(TDataSet &data)

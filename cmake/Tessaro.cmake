@@ -127,6 +127,10 @@ function(tessaro_tests folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} testsupport GTest::gtest Qt6::Test)
   tessaro_shared_pch(${target} testsupport)
   tessaro_test_target_defaults(${target})
+  # Test sources include many of the project's headers each: twice the
+  # libraries' batch parses them half as often, and no test program's
+  # largest batch takes longer than the slowest library's.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
   tessaro_add_suites(${target})
 endfunction()
 

@@ -26,16 +26,29 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # Precompiled Qt and standard headers that nearly every source includes. The
-# libraries share one precompiled header (built for base), the test programs
-# another (built for testsupport). Only <...> names: a path in quotes would
-# put the checkout's location into the header and spoil the cache for other
-# clones.
+# GUI-free libraries share one precompiled header of QtCore and the standard
+# library (built for base), the libraries with widgets a second one that adds
+# the widget headers most windows include (built for controls), the test
+# programs a third with those, QtTest and GoogleTest (built for testsupport).
+# Only <...> names: a path in quotes would put the checkout's location into
+# the header and spoil the cache for other clones.
 set(TESSARO_PCH_HEADERS
   <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList>
   <QtCore/QHash> <QtCore/QMap> <QtCore/QVariant> <QtCore/QDateTime>
   <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
   <memory> <vector> <string> <functional> <stdexcept> <cstdint>)
-set(TESSARO_TEST_PCH_HEADERS ${TESSARO_PCH_HEADERS} <gtest/gtest.h> <common/gtest_qt.h>)
+set(TESSARO_GUI_PCH_HEADERS ${TESSARO_PCH_HEADERS}
+  <QtCore/QCoreApplication> <QtCore/QScopeGuard> <QtCore/QTimer> <QtCore/QPointer>
+  <QtCore/QRegularExpression> <QtCore/QSet>
+  <QtGui/QAction> <QtGui/QKeyEvent> <QtGui/QPainter> <QtGui/QImage>
+  <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel>
+  <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QToolButton> <QtWidgets/QCheckBox>
+  <QtWidgets/QRadioButton> <QtWidgets/QComboBox> <QtWidgets/QPlainTextEdit> <QtWidgets/QDateEdit>
+  <QtWidgets/QVBoxLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QGridLayout> <QtWidgets/QGroupBox>
+  <QtWidgets/QTabWidget> <QtWidgets/QStackedWidget> <QtWidgets/QSplitter> <QtWidgets/QMenu>
+  <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QTreeWidget>)
+set(TESSARO_TEST_PCH_HEADERS ${TESSARO_GUI_PCH_HEADERS}
+  <QtCore/QTemporaryDir> <QtTest/QTest> <gtest/gtest.h> <common/gtest_qt.h>)
 
 function(tessaro_target_defaults target)
   target_compile_options(${target} PRIVATE ${TESSARO_WARNINGS})
@@ -63,6 +76,34 @@ function(tessaro_shared_pch target owner)
   endif()
 endfunction()
 
+# tessaro_links_widgets(<out> <target>): whether <target> links the widgets
+# or a library of ours that does (one recorded by tessaro_library_pch).
+function(tessaro_links_widgets out target)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  get_property(gui_targets GLOBAL PROPERTY TESSARO_GUI_TARGETS)
+  set(gui OFF)
+  foreach(lib IN LISTS libs)
+    if(lib STREQUAL "Qt6::Widgets" OR lib IN_LIST gui_targets)
+      set(gui ON)
+    endif()
+  endforeach()
+  set(${out} ${gui} PARENT_SCOPE)
+endfunction()
+
+# tessaro_library_pch(<target>): the precompiled header of a library or
+# program of ours (not a test): the widgets' one when the target links the
+# widgets or a library that does, else the GUI-free one. Call it after the
+# target's target_link_libraries.
+function(tessaro_library_pch target)
+  tessaro_links_widgets(gui ${target})
+  if(gui)
+    set_property(GLOBAL APPEND PROPERTY TESSARO_GUI_TARGETS ${target})
+    tessaro_shared_pch(${target} controls ${TESSARO_GUI_PCH_HEADERS})
+  else()
+    tessaro_shared_pch(${target} base ${TESSARO_PCH_HEADERS})
+  endif()
+endfunction()
+
 # tessaro_library(<name> DEPENDS <libs...>): one static library per folder of src/,
 # built from every source file in that folder.
 function(tessaro_library name)
@@ -71,7 +112,7 @@ function(tessaro_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  tessaro_shared_pch(${name} base ${TESSARO_PCH_HEADERS})
+  tessaro_library_pch(${name})
   tessaro_target_defaults(${name})
 endfunction()
 
@@ -86,6 +127,10 @@ function(tessaro_tests folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} testsupport GTest::gtest Qt6::Test)
   tessaro_shared_pch(${target} testsupport)
   tessaro_test_target_defaults(${target})
+  # Test sources include many of the project's headers each: twice the
+  # libraries' batch parses them half as often, and no test program's
+  # largest batch takes longer than the slowest library's.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
   tessaro_add_suites(${target})
 endfunction()
 

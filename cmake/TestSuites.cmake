@@ -15,6 +15,15 @@ set(TESSARO_TEST_TIMEOUT 900)
 # Suites that add and remove users of the loopback test server: its user list
 # is one for all, so they run one after the other.
 set(TESSARO_SERVER_USER_SUITES GrantOnServer FBServerUsers ProgramLoginOnServer)
+# The longest suites with their seconds on a loaded machine. CTest starts the
+# costliest tests first, but knows the costs only from an earlier run in the
+# same build folder: in a fresh clone these would otherwise start wherever
+# their program comes and run on alone at the end.
+set(TESSARO_LONG_SUITES posting_tests.Abbruch=240 app_tests.UpgradeKill=110 documents_tests.Auftrag=80
+  articles_tests.ArtikelFenster=75 documents_tests.BestellungDruck=60 documents_tests.BestellungFrm=60
+  db_tests.DbxTest=60 db_tests.BothLayers/QuerySlaveDB=60 printwindows_tests.Katalog/StandardFormulare=60
+  db_tests.BothLayers/SchemaTest=60 addresses_tests.KontaktFenster=55 addresses_tests.AdressenFenster=55
+  shop_tests.ImpAuftragUebernahme=50 mainwindow_tests.MainWindow=50)
 
 # tessaro_add_suites(<test program target>)
 function(tessaro_add_suites target)
@@ -26,6 +35,7 @@ set(TEST_ENVIRONMENT [==[${TESSARO_TEST_ENVIRONMENT}]==])
 set(TEST_TIMEOUT ${TESSARO_TEST_TIMEOUT})
 set(TEST_FIXTURE test_setup)
 set(TEST_SERVER_USER_SUITES [==[${TESSARO_SERVER_USER_SUITES}]==])
+set(TEST_LONG_SUITES [==[${TESSARO_LONG_SUITES}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/AddTestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QDateTime kDatum(QDate(2026, 2, 1), QTime(0, 0));
+const QDateTime kStuecklistenDatum(QDate(2026, 2, 1), QTime(0, 0));
 
 class Stueckliste : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(Stueckliste, AMovementOfTenBooksTwentyAndFiveEachInItsOwnStore)
 {
-    EXPECT_TRUE(ArtstlstAddBewegung(Bcd("10"), QStringLiteral("Fertigung"), kDatum, Haupt));
+    EXPECT_TRUE(ArtstlstAddBewegung(Bcd("10"), QStringLiteral("Fertigung"), kStuecklistenDatum, Haupt));
     EXPECT_EQ(Buchungen(Teil1),
               QStringList{QStringLiteral("AZ 20.000000 20.000000 20.000000 %1 0 Fertigung").arg(Nord)});
     EXPECT_EQ(Buchungen(Teil2), QStringList{QStringLiteral("AZ 5.000000 5.000000 5.000000 %1 0 Fertigung").arg(Sued)});
@@ -61,14 +61,14 @@ TEST_F(Stueckliste, ANestedPartListIsEnteredOnlyWhenItCarriesItsMovements)
     const int schraube = Db.Artikel(QStringLiteral("SCHRAUBE"), QStringLiteral("LAGERLFDNR=%1").arg(Nord));
     Db.Stuecklistenzeile(Haupt, unter, QStringLiteral("1"));
     Db.Stuecklistenzeile(unter, schraube, QStringLiteral("4"));
-    ArtstlstAddBewegung(Bcd("2"), QStringLiteral("ohne"), kDatum, Haupt);
+    ArtstlstAddBewegung(Bcd("2"), QStringLiteral("ohne"), kStuecklistenDatum, Haupt);
     EXPECT_EQ(Db.ArtikelDecimal(unter, QStringLiteral("BESTAND")), Bcd("2"));
     EXPECT_EQ(Db.ArtikelDecimal(schraube, QStringLiteral("BESTAND")), Bcd("0"));
 
     Db.Exec(QStringLiteral("update ARTIKEL set STUECKLISTEBUCHEN = 'J' where LFDNR = %1").arg(unter));
     // A part list that contains the main article again is not entered a second time.
     Db.Stuecklistenzeile(unter, Haupt, QStringLiteral("1"));
-    ArtstlstAddBewegung(Bcd("2"), QStringLiteral("mit"), kDatum, Haupt);
+    ArtstlstAddBewegung(Bcd("2"), QStringLiteral("mit"), kStuecklistenDatum, Haupt);
     EXPECT_EQ(Db.ArtikelDecimal(unter, QStringLiteral("BESTAND")), Bcd("4"));
     EXPECT_EQ(Db.ArtikelDecimal(schraube, QStringLiteral("BESTAND")), Bcd("8"));
     EXPECT_EQ(Db.ArtikelDecimal(Haupt, QStringLiteral("BESTAND")), Bcd("0"));
@@ -77,10 +77,10 @@ TEST_F(Stueckliste, ANestedPartListIsEnteredOnlyWhenItCarriesItsMovements)
 
 TEST_F(Stueckliste, ATransferMovesEachComponentBetweenTheStoresAndKeepsItsStock)
 {
-    ArtstlstAddBewegung(Bcd("10"), QStringLiteral("Zugang"), kDatum, Haupt); // T1 20 in Nord, T2 5 in Süd
+    ArtstlstAddBewegung(Bcd("10"), QStringLiteral("Zugang"), kStuecklistenDatum, Haupt); // T1 20 in Nord, T2 5 in Süd
     Db.Exec(QStringLiteral("update ARTIKEL set LAGERLFDNR = %1 where LFDNR = %2").arg(Nord).arg(Teil2));
-    ArtstlstAddBewegung(Bcd("4"), QStringLiteral("Zugang"), kDatum, Haupt); // T2 2 in Nord
-    EXPECT_TRUE(ArtstlstLagerBewegung(Bcd("3"), QStringLiteral("Umlagerung"), Haupt, kDatum, Nord, Sued));
+    ArtstlstAddBewegung(Bcd("4"), QStringLiteral("Zugang"), kStuecklistenDatum, Haupt); // T2 2 in Nord
+    EXPECT_TRUE(ArtstlstLagerBewegung(Bcd("3"), QStringLiteral("Umlagerung"), Haupt, kStuecklistenDatum, Nord, Sued));
     EXPECT_EQ(Buchungen(Teil1).mid(2),
               (QStringList{QStringLiteral("Umb -6.000000 28.000000 22.000000 %1 %2 Umlagerung").arg(Nord).arg(Sued),
                            QStringLiteral("Umb 6.000000 28.000000 6.000000 %2 %1 Umlagerung").arg(Nord).arg(Sued)}));
@@ -99,8 +99,8 @@ TEST_F(Stueckliste, AFailingComponentLeavesNoneBooked)
                            "create trigger TRG_TEST_ARTBUCH for ARTBUCH before insert as begin "
                            "if (new.ARTIKELLFDNR = %1) then exception E_TEST; end")
                 .arg(Teil2));
-    EXPECT_ANY_THROW(ArtstlstAddBewegung(Bcd("10"), QStringLiteral("x"), kDatum, Haupt));
-    EXPECT_ANY_THROW(ArtstlstLagerBewegung(Bcd("1"), QStringLiteral("x"), Haupt, kDatum, Nord, Sued));
+    EXPECT_ANY_THROW(ArtstlstAddBewegung(Bcd("10"), QStringLiteral("x"), kStuecklistenDatum, Haupt));
+    EXPECT_ANY_THROW(ArtstlstLagerBewegung(Bcd("1"), QStringLiteral("x"), Haupt, kStuecklistenDatum, Nord, Sued));
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ARTBUCH")), 0);
     EXPECT_EQ(Db.ArtikelDecimal(Teil1, QStringLiteral("BESTAND")), Bcd("0"));
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from LAGERBESTAND")), 0);
@@ -118,8 +118,8 @@ TEST_F(Stueckliste, SerialNumbersOfWhatCameInAreAskedForAfterTheCommit)
         gefragt << auftrag;
         return false;
     };
-    ArtstlstAddBewegung(Bcd("5"), QStringLiteral("Zugang"), kDatum, Haupt); // T2: 2.5, two whole pieces
-    ArtstlstAddBewegung(Bcd("-4"), QStringLiteral("Abgang"), kDatum, Haupt); // nothing came in
+    ArtstlstAddBewegung(Bcd("5"), QStringLiteral("Zugang"), kStuecklistenDatum, Haupt); // T2: 2.5, two whole pieces
+    ArtstlstAddBewegung(Bcd("-4"), QStringLiteral("Abgang"), kStuecklistenDatum, Haupt); // nothing came in
     ASSERT_EQ(gefragt.size(), 1);
     EXPECT_EQ(gefragt[0].Anzahl, 2);
     EXPECT_TRUE(gefragt[0].Speichern);

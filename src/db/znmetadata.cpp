@@ -86,11 +86,10 @@ void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const QHash<QString
     ForEachRow(provider,
                QStringLiteral("select RDB$RELATION_NAME as TNAME, RDB$FIELD_NAME as FNAME, "
                               "RDB$FIELD_SOURCE as FSOURCE, RDB$QUERY_NAME as QNAME, RDB$NULL_FLAG as NFLAG, "
-                              "RDB$SYSTEM_FLAG as SFLAG, RDB$COLLATION_ID as COLL from RDB$RELATION_FIELDS "
+                              "RDB$COLLATION_ID as COLL from RDB$RELATION_FIELDS "
+                              "where coalesce(RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
                               "order by RDB$RELATION_NAME, RDB$FIELD_POSITION"),
                [&](const TDataSet &rows) {
-                   if (Number(rows, "SFLAG") == 1)
-                       return;
                    TZNField &field = tables.FindOrAdd(Text(rows, "TNAME")).Fields.Add();
                    field.SetFieldname(Text(rows, "FNAME"));
                    field.isNotNull = Number(rows, "NFLAG") == 1;

@@ -164,8 +164,14 @@ void TZNQueryTable::Prepare(TZNDBProvider &provider)
         if (!statement)
             statement = provider.GetZNDBQuery(text, false);
         statement->Set_Commandtext(text);
-        statement->Set_Prepared(true);
     }
+}
+
+void TZNQueryTable::PrepareOnServer()
+{
+    for (const std::unique_ptr<TZNDBQuery> &statement : FStatements)
+        if (statement)
+            statement->Set_Prepared(true);
 }
 
 void TZNQueryTable::FreeStatements()
@@ -415,11 +421,19 @@ void TZNQuery::Prepare()
         if (!FRefreshQuery)
             FRefreshQuery = provider->GetZNDBQuery(FRefreshSQL, false);
         FRefreshQuery->Set_Commandtext(FRefreshSQL);
-        FRefreshQuery->Set_Prepared(true);
     }
     for (TZNQueryTable &table : FTables)
         table.Prepare(*provider);
     FPrepared = true;
+}
+
+void TZNQuery::PrepareOnServer()
+{
+    Prepare();
+    if (FRefreshQuery)
+        FRefreshQuery->Set_Prepared(true);
+    for (TZNQueryTable &table : FTables)
+        table.PrepareOnServer();
 }
 
 void TZNQuery::AddFreeNotification(const void *client, std::function<void()> onFree)

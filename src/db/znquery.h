@@ -137,9 +137,14 @@ public:
 
     // ---- statements -----------------------------------------------------------
     void Generate();
-    // Creates, re-texts and prepares the wrapper of each statement with a
-    // text on the provider; frees the wrapper of each statement without one.
+    // Creates and re-texts the wrapper of each statement with a text on the
+    // provider; frees the wrapper of each statement without one. The server
+    // prepares a statement when it first runs: an object that only reads
+    // never pays for its insert, update, delete and lock.
     void Prepare(TZNDBProvider &provider);
+    // Has the server prepare every statement now, so that a text it refuses
+    // raises here.
+    void PrepareOnServer();
     void FreeStatements();
     const QString &SQL(TZNStatementKind kind) const { return FSQL[kind]; }
     const QString &InsertSQL() const { return FSQL[skInsert]; }
@@ -248,10 +253,14 @@ public:
     // ---- generation -------------------------------------------------------------
     void GenFieldIDs();
     void Generate();
-    // Generates and prepares once per run; a prepared model stays as it is.
-    // Objects of background threads may be the first to use a model: the
-    // first one prepares, the others wait for it.
+    // Generates the statements once per run and gives each its wrapper; a
+    // prepared model stays as it is. The server prepares each statement on
+    // its first run. Objects of background threads may be the first to use
+    // a model: the first one prepares, the others wait for it.
     void Prepare() override;
+    // Prepare, then has the server prepare every statement now: a model the
+    // database does not accept raises here instead of at its first use.
+    void PrepareOnServer();
     // Kept with the design; the meta connection prepares such models early.
     bool PrepareOnLoad() const override { return FPrepareOnLoad; }
     void SetPrepareOnLoad(bool value) { FPrepareOnLoad = value; }

@@ -87,7 +87,6 @@ void TZNQuerySlave::LoadFromQuery()
         FOwnedRefreshQuery.reset();
         if (TZNDBQuery *model = FZNQuery->RefreshQuery()) {
             FOwnedRefreshQuery = FThreadProvider->GetZNDBQuery(model->Get_Commandtext(), false);
-            FOwnedRefreshQuery->Set_Prepared(true);
         }
         FRefreshQuery = FOwnedRefreshQuery.get();
     } else {
@@ -103,7 +102,9 @@ void TZNQuerySlave::LoadFromQuery()
     if (FFieldDataset)
         for (const auto &field : FFieldDataset->Fields())
             FFieldList.push_back(field.get());
-    GenerateSelect();
+    // The text only: the object's filters usually change it before the first
+    // open, which prepares what it runs.
+    GenerateSelectText();
 }
 
 QString TZNQuerySlave::FromTextReading(const std::vector<const TZNQueryTable *> &readTables) const
@@ -136,10 +137,15 @@ QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText, const QS
     return text;
 }
 
-void TZNQuerySlave::GenerateSelect()
+void TZNQuerySlave::GenerateSelectText()
 {
     Assert(FZNDBQuery, QStringLiteral("GenerateSelect: Keine ZNDBQuery!"));
     FZNDBQuery->Set_Commandtext(GenerateSelectCommand());
+}
+
+void TZNQuerySlave::GenerateSelect()
+{
+    GenerateSelectText();
     FZNDBQuery->Set_Prepared(true);
 }
 

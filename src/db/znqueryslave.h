@@ -169,6 +169,8 @@ public:
     QString FromTextReading(const std::vector<const TZNQueryTable *> &readTables) const;
     // Writes the select into the object's query wrapper and prepares it.
     void GenerateSelect();
+    // Writes the select into the wrapper only; its first open prepares it.
+    void GenerateSelectText();
 
     // ---- filters ------------------------------------------------------------------
     void DeleteFilter() { PendingWhere.clear(); }

@@ -40,8 +40,8 @@ void TZNQuerySlaveTable::UseStatements(const std::array<TZNDBQuery *, ZNStatemen
             FStatements[k] = source[k];
             continue;
         }
+        // Prepared by the server on its first run, as the model's own.
         FOwnedStatements[k] = provider->GetZNDBQuery(source[k]->Get_Commandtext(), false);
-        FOwnedStatements[k]->Set_Prepared(true);
         FStatements[k] = FOwnedStatements[k].get();
     }
 }

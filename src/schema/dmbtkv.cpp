@@ -310,29 +310,34 @@ bool TdmBTKV::Checktables()
     PrepareDefaultFieldSize();
     SetGroupShortNameSize(MetaFieldSize(QStringLiteral("GRUPPEN"), QStringLiteral("KURZBEZ")));
     PrepareCheckTables();
-    ReadTableVersions();
+    const TStoredVersions stored = ReadTableVersions();
     if (!AnyTableDue())
         return true;
     if (!nmcMain.CheckAllTables())
         return false;
-    WriteTableVersions();
+    if (TableVersionsDue(stored))
+        WriteTableVersions();
     return true;
 }
 
-void TdmBTKV::ReadTableVersions()
+TdmBTKV::TStoredVersions TdmBTKV::ReadTableVersions()
 {
     const TPrgData &prg = PrgData();
+    TStoredVersions stored;
     try {
         TZNObjHandle<TTableVersions> versions = TTableVersions::GetObjHandle();
         versions->AutoTransaction = true;
         versions->Set_FltApplication(kApplication);
         versions->Open();
         for (versions->First(); !versions->Eof(); versions->Next()) {
+            const int major = versions->Get_VERMAJOR();
+            const int minor = versions->Get_VERMINOR();
+            const QString name = versions->Get_TABLENAME().trimmed().toUpper();
+            if (!stored.contains(name))
+                stored.insert(name, {major, minor});
             TZNMetaTable *table = nmcMain.FindTable(versions->Get_TABLENAME());
             if (!table || table->Skip)
                 continue;
-            const int major = versions->Get_VERMAJOR();
-            const int minor = versions->Get_VERMINOR();
             // A newer program has been here: its structure is left as it is.
             if (major > table->MajorVersion || (major == table->MajorVersion && minor > table->MinorVersion))
                 table->Skip = true;
@@ -344,6 +349,20 @@ void TdmBTKV::ReadTableVersions()
     } catch (const Exception &) {
         // A new database has no TABLEVERSIONS yet: every table is checked.
     }
+    return stored;
+}
+
+bool TdmBTKV::TableVersionsDue(const TStoredVersions &stored) const
+{
+    for (int i = 0; i < nmcMain.Get_ZNMetaTableCount(); ++i) {
+        const TZNMetaTable &table = *nmcMain.Get_ZNMetaTables(i);
+        if (table.Skip)
+            continue;
+        const auto found = stored.constFind(table.TableName.trimmed().toUpper());
+        if (found == stored.constEnd() || *found != std::pair(table.MajorVersion, table.MinorVersion))
+            return true;
+    }
+    return false;
 }
 
 void TdmBTKV::WriteTableVersions()

@@ -115,7 +115,12 @@ private:
     void BindDefaultRows();
     void ApplyDropSwitches(TZNMetaTable &table) const;
     void LogConnectionEvent(const QString &event) const;
-    void ReadTableVersions();
+    // The versions TABLEVERSIONS holds, by upper-case table name (the first
+    // row of a name counts, as for the write): an up-to-date database is
+    // not read a second time after the check.
+    using TStoredVersions = QHash<QString, std::pair<int, int>>;
+    TStoredVersions ReadTableVersions();
+    bool TableVersionsDue(const TStoredVersions &stored) const;
     void WriteTableVersions();
     void OnDefaultTableChanged(TZNMetaTable &table);
     bool AnyTableDue() const;

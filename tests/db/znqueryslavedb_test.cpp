@@ -343,6 +343,43 @@ TEST_P(QuerySlaveDB, InsertAndDeleteTouchTheMainTableOnly)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from ARTIKEL")).toInt(), 2);
 }
 
+// An object that only reads prepares none of its writing statements: each
+// is prepared by the server on its first run, or all at once on request.
+TEST_P(QuerySlaveDB, StatementsArePreparedOnTheirFirstRun)
+{
+    TObject &o = *Object;
+    const TZNQueryTable &main = Model->Tables()[0];
+    const auto prepared = [&main](TZNStatementKind kind) { return main.Statement(kind)->Get_Prepared(); };
+    for (TZNStatementKind kind : {skInsert, skUpdate, skDelete, skLock, skRefresh})
+        EXPECT_FALSE(prepared(kind)) << int(kind);
+    ASSERT_TRUE(Model->RefreshQuery());
+    EXPECT_FALSE(Model->RefreshQuery()->Get_Prepared());
+
+    o.Data->Append();
+    o["LFDNR"].SetAsInteger(21);
+    o["ARTIKELLFDNR"].SetAsInteger(2);
+    o["EAN"].SetAsString(QStringLiteral("4021"));
+    o.Slave.Insert();
+    o.Data->Post();
+    EXPECT_EQ(Value(QStringLiteral("select EAN from ARTEAN where LFDNR=21")).toString(), "4021");
+    EXPECT_TRUE(prepared(skInsert));
+    EXPECT_FALSE(prepared(skDelete));
+
+    Model->PrepareOnServer();
+    for (TZNStatementKind kind : {skInsert, skUpdate, skDelete, skLock, skRefresh})
+        EXPECT_TRUE(prepared(kind)) << int(kind);
+    EXPECT_TRUE(Model->RefreshQuery()->Get_Prepared());
+
+    // A text the database refuses is reported when the server is asked.
+    auto *wrong = new TZNQuery(QStringLiteral("znqFalsch"));
+    TZNQueryTable &ean = wrong->AddTable(QStringLiteral("ARTEAN"));
+    ean.AddKeyField(QStringLiteral("LFDNR"));
+    ean.AddField(QStringLiteral("GIBTESNICHT"));
+    wrong->SetZNMetaConnection(&Meta);
+    wrong->Prepare();
+    EXPECT_THROW(wrong->PrepareOnServer(), EDatabaseError);
+}
+
 TEST_P(QuerySlaveDB, LocksHoldTheRowsUntilTheTransactionEnds)
 {
     TObject &o = *Object;

@@ -60,7 +60,7 @@ TEST(FieldSizeMetadata, TheOpenDatabaseDecides)
         EXPECT_FALSE(query->Tables()[0].InsertSQL().contains(QStringLiteral("SHOPMETATAGS")));
         EXPECT_FALSE(query->Tables()[0].UpdateSQL().contains(QStringLiteral("SHOPMETATAGS")));
         EXPECT_FALSE(query->Tables()[0].RefreshSQL().contains(QStringLiteral("SHOPMETATAGS")));
-        query->Prepare(); // and the database accepts what is left
+        query->PrepareOnServer(); // and the database accepts what is left
     }
 
     // A column that is wider in the database gives its own length, for every model that selects it.

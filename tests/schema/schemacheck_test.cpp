@@ -100,7 +100,7 @@ TEST(SchemaCheck, EveryModelOnTheseTablesPreparesAndASecondCheckChangesNothing)
             continue;
         SCOPED_TRACE(qPrintable(query.Name));
         try {
-            query.Prepare();
+            query.PrepareOnServer();
             ++prepared;
         } catch (const Exception &e) {
             ADD_FAILURE() << e.what();

@@ -53,45 +53,56 @@ TCollations ReadCollations(TZNDBProvider &provider)
     return collations;
 }
 
-// The columns of the user's tables with the type of their domain, read in
-// one statement: the domain is found through the engine's index, so the
-// thousands of domains of the engine's own tables and the columns of its
-// system tables never cross.
-void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const TCollations &collations)
+struct TDomain {
+    TZNMetaDataField Type;
+    int CharacterSetId = 0;
+};
+
+QHash<QString, TDomain> ReadDomains(TZNDBProvider &provider, const TCollations &collations)
+{
+    QHash<QString, TDomain> domains;
+    ForEachRow(provider,
+               QStringLiteral("select RDB$FIELD_NAME as NAME, RDB$FIELD_TYPE as FTYPE, RDB$FIELD_SUB_TYPE as SUBTYPE, "
+                              "RDB$CHARACTER_LENGTH as CHARLEN, RDB$FIELD_PRECISION as FPREC, "
+                              "RDB$FIELD_SCALE as FSCALE, RDB$CHARACTER_SET_ID as CSET, "
+                              "RDB$COLLATION_ID as COLL from RDB$FIELDS"),
+               [&](const TDataSet &rows) {
+                   TDomain domain;
+                   domain.Type.FieldType = Number(rows, "FTYPE");
+                   domain.Type.SubType = Number(rows, "SUBTYPE");
+                   domain.Type.CharLength = Number(rows, "CHARLEN");
+                   domain.Type.Precision = Number(rows, "FPREC");
+                   domain.Type.Scale = Number(rows, "FSCALE");
+                   domain.CharacterSetId = Number(rows, "CSET");
+                   domain.Type.CollationName = collations.value({domain.CharacterSetId, Number(rows, "COLL")});
+                   domains.insert(Text(rows, "NAME"), domain);
+               });
+    return domains;
+}
+
+void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const QHash<QString, TDomain> &domains,
+                 const TCollations &collations)
 {
     ForEachRow(provider,
-               QStringLiteral("select rf.RDB$RELATION_NAME as TNAME, rf.RDB$FIELD_NAME as FNAME, "
-                              "coalesce(nullif(trim(rf.RDB$QUERY_NAME), ''), rf.RDB$FIELD_SOURCE) as DOMAINNAME, "
-                              "rf.RDB$NULL_FLAG as NFLAG, rf.RDB$COLLATION_ID as COLL, d.RDB$FIELD_NAME as FOUND, "
-                              "d.RDB$FIELD_TYPE as FTYPE, d.RDB$FIELD_SUB_TYPE as SUBTYPE, "
-                              "d.RDB$CHARACTER_LENGTH as CHARLEN, d.RDB$FIELD_PRECISION as FPREC, "
-                              "d.RDB$FIELD_SCALE as FSCALE, d.RDB$CHARACTER_SET_ID as CSET, "
-                              "d.RDB$COLLATION_ID as DCOLL from RDB$RELATION_FIELDS rf "
-                              "left outer join RDB$FIELDS d "
-                              "on d.RDB$FIELD_NAME = coalesce(nullif(trim(rf.RDB$QUERY_NAME), ''), rf.RDB$FIELD_SOURCE) "
-                              "where coalesce(rf.RDB$SYSTEM_FLAG, 0) <> 1 "
-                              "order by rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION"),
+               QStringLiteral("select RDB$RELATION_NAME as TNAME, RDB$FIELD_NAME as FNAME, "
+                              "RDB$FIELD_SOURCE as FSOURCE, RDB$QUERY_NAME as QNAME, RDB$NULL_FLAG as NFLAG, "
+                              "RDB$COLLATION_ID as COLL from RDB$RELATION_FIELDS "
+                              "where coalesce(RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
+                              "order by RDB$RELATION_NAME, RDB$FIELD_POSITION"),
                [&](const TDataSet &rows) {
                    TZNField &field = tables.FindOrAdd(Text(rows, "TNAME")).Fields.Add();
                    field.SetFieldname(Text(rows, "FNAME"));
                    field.isNotNull = Number(rows, "NFLAG") == 1;
-                   field.Domainname = Text(rows, "DOMAINNAME");
-                   if (IsNull(rows, "FOUND")) {
-                       ApplyDomainType(field, nullptr);
-                       return;
-                   }
-                   TZNMetaDataField domain;
-                   domain.FieldType = Number(rows, "FTYPE");
-                   domain.SubType = Number(rows, "SUBTYPE");
-                   domain.CharLength = Number(rows, "CHARLEN");
-                   domain.Precision = Number(rows, "FPREC");
-                   domain.Scale = Number(rows, "FSCALE");
-                   const int characterSet = Number(rows, "CSET");
-                   domain.CollationName = collations.value({characterSet, Number(rows, "DCOLL")});
-                   ApplyDomainType(field, &domain);
+                   QString domainName = Text(rows, "QNAME");
+                   if (domainName.isEmpty())
+                       domainName = Text(rows, "FSOURCE");
+                   field.Domainname = domainName;
+                   const auto domain = domains.constFind(domainName);
+                   ApplyDomainType(field, domain == domains.constEnd() ? nullptr : &domain->Type);
                    // A collation given with the column wins over the domain's.
-                   if (!IsNull(rows, "COLL") && !field.Collation.isEmpty())
-                       field.Collation = collations.value({characterSet, Number(rows, "COLL")}, field.Collation);
+                   if (domain != domains.constEnd() && !IsNull(rows, "COLL") && !field.Collation.isEmpty())
+                       field.Collation = collations.value({domain->CharacterSetId, Number(rows, "COLL")},
+                                                          field.Collation);
                });
 }
 
@@ -281,7 +292,8 @@ void TZNMetaData::Open()
 void TZNMetaData::Read(TZNDBProvider &provider)
 {
     const TCollations collations = ReadCollations(provider);
-    ReadColumns(provider, FTables, collations);
+    const QHash<QString, TDomain> domains = ReadDomains(provider, collations);
+    ReadColumns(provider, FTables, domains, collations);
     ReadIndices(provider, FTables);
     ReadKeys(provider, FTables);
     ReadReferences(provider, FTables);

@@ -194,7 +194,7 @@ void TfrmAtrposEdit::FeldVerlassen()
     if (FUpdate > 0 || !FNode)
         return;
     TAtrposWerte &werte = FGrid->Werte();
-    TAPNode *node = FNode;
+    TAPNode *&node = FNode;
     bool geaendert = false;
     // Each modified field in the fixed order, when its code may be edited.
     const auto anwenden = [&](bool modified, int code, const std::function<void()> &wert) {
@@ -223,6 +223,8 @@ void TfrmAtrposEdit::FeldVerlassen()
     anwenden(edtErtragskto->isModified(), 21, [&] { node->ERTRAGSKTO = edtErtragskto->text(); });
     feld(edtEKPreis, 22, &TAtrposWerte::EKPreisChangeValue);
     feld(edtGewicht, 23, &TAtrposWerte::GewichtChangeValue);
+    if (!FNode)
+        return PositionVerloren();
     if (geaendert)
         node->Changed = true;
     Fuellen();
@@ -233,7 +235,7 @@ void TfrmAtrposEdit::cbxSKONTIERBARClick()
     if (FUpdate > 0 || !FNode)
         return;
     if (!FGrid->APTCanEdit(FNode, 24)) {
-        Fuellen();
+        FNode ? Fuellen() : PositionVerloren();
         return;
     }
     FNode->SKONTIERBAR = cbxSKONTIERBAR->isChecked();
@@ -245,7 +247,7 @@ void TfrmAtrposEdit::comLagerChange()
     if (FUpdate > 0 || !FNode || comLager->currentIndex() < 0)
         return;
     if (!FGrid->APTCanEdit(FNode, TAtrposGrid::spLager)) {
-        Fuellen();
+        FNode ? Fuellen() : PositionVerloren();
         return;
     }
     FNode->LAGERLFDNR = comLager->currentData().toLongLong();
@@ -275,4 +277,11 @@ void TfrmAtrposEdit::ShowDialog(TAPNode *node, TAtrposGrid &grid, bool verkauf)
         return;
     dialog->Init(node, grid, verkauf);
     dialog->exec();
+}
+
+// The document was read anew without the position (deleted elsewhere): the
+// dialog has nothing left to show or change.
+void TfrmAtrposEdit::PositionVerloren()
+{
+    reject();
 }

@@ -52,6 +52,7 @@ protected:
 
 private:
     QLineEdit *Feld(const char *name);
+    void PositionVerloren();
     TAPNode *FNode = nullptr;
     TAtrposGrid *FGrid = nullptr;
     int FUpdate = 0;

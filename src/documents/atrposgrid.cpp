@@ -462,15 +462,15 @@ void TAtrposGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 // ---- the edit rule and the edit cycle ------------------------------------------------------------
 
-bool TAtrposGrid::APTCanEdit(TAPNode *node, int code)
+bool TAtrposGrid::APTCanEdit(TAPNode *&node, int code)
 {
     if (!node || !FHost.HatBeleg() || !FHost.CanEdit())
         return false;
-    const qint64 key = node->LFDNR;
+    const TStelle stelle = StelleVon(node);
     FHost.BelegEdit();
     // Going into edit mode reads the document and its positions anew: the
-    // position is the one of the same key now.
-    node = Wiederfinden(node, key);
+    // node may be freed, the position is the one found again now.
+    node = Wiederfinden(stelle);
     if (!node)
         return false;
     if (code == spMark || code == spPos || code == spArt || code == spSernr || code == spGPreis)
@@ -503,20 +503,34 @@ bool TAtrposGrid::APTCanEdit(TAPNode *node, int code)
     return true;
 }
 
-TAPNode *TAtrposGrid::Wiederfinden(TAPNode *node, qint64 key) const
+TAtrposGrid::TStelle TAtrposGrid::StelleVon(const TAPNode *node)
+{
+    TStelle stelle;
+    stelle.Key = node->LFDNR;
+    stelle.NeuLeer = node->New && node->IsEmpty();
+    for (; node && node->APParent(); node = node->APParent())
+        stelle.Zeilen.prepend(node->Index());
+    return stelle;
+}
+
+TAPNode *TAtrposGrid::Wiederfinden(const TStelle &stelle) const
 {
     if (!Root())
         return nullptr;
-    if (TAPNode *gefunden = key != 0 ? Root()->APTSearch(key) : nullptr)
+    if (TAPNode *gefunden = stelle.Key != 0 ? Root()->APTSearch(stelle.Key) : nullptr)
         return gefunden;
-    // A line without key is found by its address, compared only, never read.
-    for (TAPNode *n = Root()->FirstAPChild(); n; n = n->NextAP())
-        if (n == node)
-            return n;
-    return nullptr;
+    if (!stelle.NeuLeer)
+        return nullptr;
+    TAPNode *node = Root();
+    for (int zeile : stelle.Zeilen) {
+        if (zeile < 0 || zeile >= node->ChildCount())
+            return nullptr;
+        node = node->APChild(zeile);
+    }
+    return node != Root() && node->New && node->IsEmpty() ? node : nullptr;
 }
 
-bool TAtrposGrid::APEditing(TAPNode *node, int code)
+bool TAtrposGrid::APEditing(TAPNode *&node, int code)
 {
     return node && FHost.HatBeleg() && APTCanEdit(node, code);
 }
@@ -532,11 +546,7 @@ void TAtrposGrid::FillLagerListe(qint64 lagerLfdnr)
 
 bool TAtrposGrid::APEdit(TAPNode *node, int code, bool selectAll, const QString &text)
 {
-    const qint64 key = node ? node->LFDNR : 0;
     if (!APEditing(node, code))
-        return false;
-    node = Wiederfinden(node, key);
-    if (!node)
         return false;
     FInternal = true;
     const auto ende = qScopeGuard([this] { FInternal = false; });

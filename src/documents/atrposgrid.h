@@ -72,11 +72,13 @@ public:
     // Starts an edit of the cell with the text (all selected or the caret
     // after it); false when the edit rule refused.
     bool APEdit(TAPNode *node, int code, bool selectAll, const QString &text);
-    bool APEditing(TAPNode *node, int code);
+    bool APEditing(TAPNode *&node, int code);
     // The edit rule (below), with its messages; the document row is put
     // into edit mode once the window allows editing, even when the rule
-    // then refuses. Also asked by the detail dialog and the memo.
-    bool APTCanEdit(TAPNode *node, int code);
+    // then refuses. Also asked by the detail dialog and the memo. Going into
+    // edit mode may read the positions anew, so the node is set to the same
+    // position in the tree as it is now (none when it is gone).
+    bool APTCanEdit(TAPNode *&node, int code);
     bool Editing() const { return FEditNode != nullptr; }
     // The column focused after an edit of the code, when no explicit next
     // column is set.
@@ -166,7 +168,17 @@ private:
     std::unique_ptr<TArtikelSuche> FSuche;
     bool ArtikelListeZeigen(TArtikelListeArt art, const QString &text);
     void ListeLeeren();
-    // The position of the key (or, without one, the same node) in the tree
-    // as it is now; none when the tree was read anew without it.
-    TAPNode *Wiederfinden(TAPNode *node, qint64 key) const;
+    // What finds a position again after the tree was read anew: its key,
+    // and for a new, still empty line (no row yet) its place, the row under
+    // each parent from the root down.
+    struct TStelle {
+        qint64 Key = 0;
+        bool NeuLeer = false;
+        QList<int> Zeilen;
+    };
+    static TStelle StelleVon(const TAPNode *node);
+    // The position of the key in the tree as it is now; a new empty line is
+    // the new empty line at the same place (reading anew makes a fresh one
+    // with a key of its own). None when the tree was read anew without it.
+    TAPNode *Wiederfinden(const TStelle &stelle) const;
 };

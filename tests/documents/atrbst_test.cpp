@@ -9,6 +9,7 @@
 #include "db/fbdatabase.h"
 #include "db/fbstatement.h"
 #include "forms/moduleregistry.h"
+#include "documents/atrposgrid.h"
 #include "model/atrbstobj.h"
 #include "posting/atrpostree.h"
 #include "schema/markobj.h"
@@ -442,4 +443,20 @@ TEST_F(AtrBst, MarkingAllAsksBySideAndMarksTheList)
         .Answer(mrOk, QStringLiteral("Es wurden 0 Markierungen entfernt."));
     b->actMenUnmarkAllExecute();
     EXPECT_EQ(Db.Count(marken), 3);
+}
+
+// Going into edit mode reads the document and its positions anew, which
+// makes a fresh empty line: the new line the user starts typing into is that
+// one, and the caller's node follows it into the new tree.
+TEST_F(AtrBst, TheNewLineIsEditedAfterTheDocumentIsReadAnew)
+{
+    const int beleg = Db.Beleg("A", 4, QStringLiteral("2"));
+    TfrmTestAuftrag *w = OeffneAuftrag(beleg);
+    ASSERT_TRUE(w);
+    TAPNode *zeile = w->APRoot()->FirstAPChild();
+    ASSERT_TRUE(zeile && zeile->New && zeile->IsEmpty());
+    ASSERT_TRUE(w->vstAtrpos->APTCanEdit(zeile, TAtrposGrid::spArtikelnr));
+    EXPECT_EQ(zeile, w->APRoot()->FirstAPChild());
+    EXPECT_EQ(w->APRoot()->ChildCount(), 1);
+    EXPECT_TRUE(w->vstAtrpos->APEdit(zeile, TAtrposGrid::spArtikelnr, true, QStringLiteral("X")));
 }

@@ -302,7 +302,8 @@ TEST_F(AtrposGrid, TheEditRuleRefusesWithItsMessages)
         TScriptedAnswerer answers;
         if (!f.Meldung.isEmpty())
             answers.Answer(mrOk, f.Meldung);
-        EXPECT_FALSE(Grid->APTCanEdit(f.Node, f.Code));
+        TAPNode *node = f.Node;
+        EXPECT_FALSE(Grid->APTCanEdit(node, f.Code));
         EXPECT_EQ(answers.Remaining(), 0);
         ASSERT_EQ(answers.Asked().size(), f.Meldung.isEmpty() ? 0 : 1);
         if (!f.Meldung.isEmpty()) {
@@ -335,7 +336,8 @@ TEST_F(AtrposGrid, TheEditRuleRefusesWithItsMessages)
     TScriptedAnswerer answers;
     answers.Answer(mrOk, QStringLiteral("Eine gebuchter Bestellung kann nicht mehr geändert werden.\r\nWenn Sie "
                                         "Änderungen vornehmen möchten, müssen Sie die Bestellung erst stornieren."));
-    EXPECT_FALSE(Grid->APTCanEdit(Baum->Zeile(0), TAtrposGrid::spMenge));
+    TAPNode *zeile = Baum->Zeile(0);
+    EXPECT_FALSE(Grid->APTCanEdit(zeile, TAtrposGrid::spMenge));
     EXPECT_EQ(answers.Remaining(), 0);
 }
 

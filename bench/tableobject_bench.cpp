@@ -230,11 +230,14 @@ void DigestEdited(TRawSelect &raw, TBenchRun &run)
                 {}, {.Digest = run.Digest});
 }
 
-// Before each side: the rows lose what the last side wrote.
+// Before each side: the rows lose what the last side wrote. The bound is read
+// once: an IN over "select first N" would be run again for every row.
 void ResetEdited(TZNDBProvider &provider)
 {
-    provider.ExecSQLWithTransaction(QStringLiteral("update ADRESSEN set NAME2 = null where LFDNR in (select first %1 "
-                                                   "LFDNR from ADRESSEN order by LFDNR)")
+    provider.ExecSQLWithTransaction(QStringLiteral("execute block as declare bis bigint; begin "
+                                                   "select max(LFDNR) from (select first %1 LFDNR from ADRESSEN "
+                                                   "order by LFDNR) into :bis; "
+                                                   "update ADRESSEN set NAME2 = null where LFDNR <= :bis; end")
                                         .arg(kEditRows));
 }
 

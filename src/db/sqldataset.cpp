@@ -309,8 +309,10 @@ TSQLDataSet::TCommand TSQLDataSet::Command()
     if (FCommandType == TSQLCommandType::ctStoredProc) {
         DeriveProcedureParams();
         for (int i = 0; i < FParams.Count(); ++i)
-            if (FParams[i].ParamType() == TParamType::ptInput || FParams[i].ParamType() == TParamType::ptInputOutput)
+            if (FParams[i].ParamType() == TParamType::ptInput || FParams[i].ParamType() == TParamType::ptInputOutput) {
                 command.Bound.push_back(&FParams[i]);
+                command.ParamNames << FParams[i].Name();
+            }
         command.SQL = QStringLiteral("EXECUTE PROCEDURE ") + SQLObjectName(FCommandText);
         if (!command.Bound.empty()) {
             QStringList marks;
@@ -440,10 +442,7 @@ int TSQLDataSet::ExecSQL()
     const TSQLStatementKind kind = StatementKind(*query);
     const bool singleRowInsert = FCommandType == TSQLCommandType::ctQuery && IsSingleRowInsert(command.SQL);
     const int rows = RowsAffected(*query, kind, singleRowInsert);
-    // Only a statement that changes rows is kept: the driver ends the short
-    // transaction of such a statement right after it ran, so the next run
-    // starts a fresh one; a select or procedure would keep its own open.
-    if (command.Prepare && FCommandType == TSQLCommandType::ctQuery && ChangesRows(kind))
+    if (command.Prepare && KeepsAfterExec(kind))
         FKept = std::make_unique<TKept>(TKept{std::move(query), command.ParamNames, std::move(inputs), kind,
                                               singleRowInsert, command.TraceText, FConnection->TransactionSerial()});
     return rows;
@@ -462,9 +461,22 @@ void TSQLDataSet::RunKept(QSqlQuery &query)
     BindAndRun(query, FKept->Inputs, bound, FKept->TraceText);
 }
 
+bool TSQLDataSet::KeepsAfterExec(TSQLStatementKind kind) const
+{
+    // A statement that changes rows: the driver ends its short transaction
+    // right after it ran, so the next run starts a fresh one. A procedure
+    // gives a result that would hold its own transaction open: kept only
+    // where it runs in the explicit one.
+    if (FCommandType == TSQLCommandType::ctStoredProc)
+        return FConnection->InTransaction();
+    return ChangesRows(kind);
+}
+
 int TSQLDataSet::ExecKept()
 {
     RunKept(*FKept->Query);
+    if (FCommandType == TSQLCommandType::ctStoredProc)
+        ReadOutputParams(*FKept->Query);
     return RowsAffected(*FKept->Query, FKept->Kind, FKept->SingleRowInsert);
 }
 

@@ -22,6 +22,10 @@
 // transaction state stays as it was (TransactionSerial): inside a
 // transaction the statement runs in it; outside one the driver commits each
 // run's own transaction right after it, so the next run starts a fresh one.
+// ExecSQL of a stored procedure keeps its statement only inside the
+// connection's explicit transaction (outside one its result would hold the
+// driver's own transaction open): a generator drawing one number per new row
+// prepares once per transaction, and each run reads its own output values.
 // A failed run releases the statement.
 //
 // A select opened inside the connection's explicit transaction is read to
@@ -88,13 +92,13 @@ private:
     struct TCommand {
         QString SQL;
         QString TraceText;
-        QStringList ParamNames; // a query's, one per placeholder
+        QStringList ParamNames; // a query's, one per placeholder; a procedure's inputs
         std::vector<TParam *> Bound;
         bool Prepare = false;   // false: the text runs as it stands
     };
-    // A statement kept prepared: for the next ExecSQL of an insert, update
-    // or delete, or for the next opening of a select (its query is the open
-    // FQuery while the dataset reads it).
+    // A statement kept prepared: for the next ExecSQL of an insert, update,
+    // delete or procedure, or for the next opening of a select (its query is
+    // the open FQuery while the dataset reads it).
     struct TKept {
         std::unique_ptr<QSqlQuery> Query;
         QStringList ParamNames;
@@ -124,6 +128,8 @@ private:
     // a failed run releases it.
     void RunKept(QSqlQuery &query);
     int ExecKept();
+    // Whether the statement ExecSQL just ran stays prepared for the next run.
+    bool KeepsAfterExec(TSQLStatementKind kind) const;
     // Whether FKept holds a statement of this kind for the transaction now.
     bool KeptFits(bool select) const;
     void OpenKept();

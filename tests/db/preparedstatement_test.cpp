@@ -1,13 +1,14 @@
 // Statements run many times: the Qt driver layer keeps an insert, update or
-// delete prepared between runs, and the native layer writes time stamps
-// from their parts. What must hold: every run lands in the right
-// transaction with its own values, and a stored wall-clock time stays as it
-// was given.
+// delete prepared between runs (a procedure within its transaction), and
+// the native layer writes time stamps from their parts. What must hold:
+// every run lands in the right transaction with its own values, and a stored
+// wall-clock time stays as it was given.
 
 #include "dbxtestdb.h"
 #include "fbtestdatabase.h"
 #include "common/localzone.h"
 
+#include "base/bcd.h"
 #include "base/dberror.h"
 #include "db/sqldataset.h"
 #include "db/sqltimestamp.h"
@@ -110,6 +111,32 @@ TEST_F(DbxRepeated, AReconnectPreparesAgain)
     EXPECT_EQ(Add(2, "Zwei"), 1);
     EXPECT_EQ(Prepares, 2);
     EXPECT_EQ(CommittedRows(), 2);
+}
+
+TEST_F(DbxRepeated, AProcedureStaysPreparedInItsTransactionAndEachRunGivesItsOwnResult)
+{
+    std::unique_ptr<TZNDBStoredProc> proc = Factory->GetZNDBStoredProc("VERDOPPLE");
+    const auto twice = [&proc](int a) {
+        proc->Params()[0].SetValue(a);
+        proc->Params()[1].SetAsBcd(TBcd(a));
+        proc->ExecSQL();
+        return proc->Params()[2].AsInteger();
+    };
+    Factory->StartTransaction();
+    EXPECT_EQ(twice(1), 2);
+    EXPECT_EQ(twice(5), 10);
+    EXPECT_EQ(Prepares, 1);
+    Factory->Commit();
+
+    EXPECT_EQ(twice(7), 14);
+    EXPECT_EQ(Prepares, 2) << "the statement of the ended transaction is not run again";
+    EXPECT_EQ(Scalar("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = current_connection").toInt(), 1)
+        << "a run outside a transaction leaves none of its own open";
+    Factory->StartTransaction();
+    EXPECT_EQ(twice(8), 16);
+    EXPECT_EQ(twice(9), 18);
+    EXPECT_EQ(Prepares, 3);
+    Factory->Rollback();
 }
 
 TEST(FBTimeStamps, WallClockValuesAreWrittenAsGiven)

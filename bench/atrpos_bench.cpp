@@ -10,7 +10,10 @@
 //   - insert 500 further lines.
 // The object path is TQAtrpos linked to the document, on the layer chosen;
 // the floor is the bare client library on a connection of its own, with a
-// select, an update and an insert prepared once. The two take turns over
+// select, an update and an insert prepared once. Through DBExpress a third
+// side does the same with plain QSqlQuery statements on a Qt SQL connection
+// of its own: the layer is printed against it too, as no path through Qt's
+// driver gets below what the driver itself costs. The sides take turns over
 // the rounds; the medians are printed per step (load, change, insert,
 // commit) with the ratio of the totals (goal: within 2x of the floor on
 // either layer). The commit waits for the disk and varies most from run to
@@ -32,8 +35,15 @@
 #include "model/btobj.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -68,6 +78,14 @@ int NewDocument(TZNDBProvider &provider, int number)
     provider.Commit();
     return lfdnr;
 }
+
+// The statements of the floors, with positional parameters.
+const char *const kSelectSQL = "select * from ATRPOS where AUFTRAGLFDNR = ? order by POS";
+const char *const kUpdateSQL = "update ATRPOS set MENGE = ?, EPREIS = ?, BEZEICHNUNG = ? where LFDNR = ?";
+const char *const kInsertSQL =
+    "insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, ARTIKELNR, BEZEICHNUNG, MENGE, EPREIS, STEUERSATZ, "
+    "POSITIONBUCHEN, POSITIONANZEIGEN, PREISANZEIGEN) values (gen_id(GEN_LFDNR, 1), ?, ?, 'Pos', ?, ?, ?, ?, ' 1', "
+    "'J', 'J', 'J')";
 
 const TBcd kMenge = TBcd::Parse(QStringLiteral("2.5"));
 const TBcd kPreis = TBcd::Parse(QStringLiteral("12.34"));
@@ -143,7 +161,7 @@ public:
     explicit TRawPath(const QString &file) : FConnection(file)
     {
         FConnection.Start();
-        FSelect = FConnection.Prepare("select * from ATRPOS where AUFTRAGLFDNR = ? order by POS", FColumns.Area);
+        FSelect = FConnection.Prepare(kSelectSQL, FColumns.Area);
         FColumnsRead = std::make_unique<TRawDa>(FColumns.Area->sqld);
         FConnection.Describe(FSelect, FColumnsRead->Area);
         FBuffers.resize(size_t(FColumnsRead->Area->sqld));
@@ -160,17 +178,12 @@ public:
                 FTextColumn = int(i);
         }
         FSelectIn.Bind(0, SQL_LONG, 4, &FDocument);
-        FUpdate = FConnection.Prepare("update ATRPOS set MENGE = ?, EPREIS = ?, BEZEICHNUNG = ? where LFDNR = ?",
-                                      nullptr);
+        FUpdate = FConnection.Prepare(kUpdateSQL, nullptr);
         FUpdateIn.Bind(0, SQL_INT64, 8, &FMenge, -6);
         FUpdateIn.Bind(1, SQL_INT64, 8, &FPreis, -6);
         FUpdateIn.Bind(2, SQL_VARYING, sizeof FText.Text, &FText);
         FUpdateIn.Bind(3, SQL_LONG, 4, &FKey);
-        FInsert = FConnection.Prepare(
-            "insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, ARTIKELNR, BEZEICHNUNG, MENGE, EPREIS, STEUERSATZ, "
-            "POSITIONBUCHEN, POSITIONANZEIGEN, PREISANZEIGEN) values (gen_id(GEN_LFDNR, 1), ?, ?, 'Pos', ?, ?, ?, "
-            "?, ' 1', 'J', 'J', 'J')",
-            nullptr);
+        FInsert = FConnection.Prepare(kInsertSQL, nullptr);
         FInsertIn.Bind(0, SQL_LONG, 4, &FDocument);
         FInsertIn.Bind(1, SQL_LONG, 4, &FPos);
         FInsertIn.Bind(2, SQL_VARYING, sizeof FArtikel.Text, &FArtikel);
@@ -232,6 +245,113 @@ private:
     TRawVarchar FText, FArtikel;
 };
 
+// The same work through Qt SQL's Firebird driver alone: a connection of its
+// own set up as the DBExpress layer sets up its one, plain QSqlQuery
+// statements prepared in each run's transaction (the driver's statement
+// holds the transaction it was first run in: it cannot outlive it), every
+// column of every row read. What the DBExpress layer costs above the
+// cheapest path through the same driver.
+class TQtSqlPath {
+public:
+    explicit TQtSqlPath(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), kConnection);
+        db.setDatabaseName(file);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=ISO8859_1"));
+        db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+    }
+    ~TQtSqlPath()
+    {
+        QSqlDatabase::database(kConnection, false).close();
+        QSqlDatabase::removeDatabase(kConnection);
+    }
+    TQtSqlPath(const TQtSqlPath &) = delete;
+    TQtSqlPath &operator=(const TQtSqlPath &) = delete;
+
+    void Run(TBenchRun &run, int lfdnr)
+    {
+        QSqlDatabase db = QSqlDatabase::database(kConnection, false);
+        if (!db.transaction())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        {
+            const std::vector<std::pair<int, QString>> lines = Load(db, lfdnr);
+            run.Lap("load");
+            Change(db, lines);
+            run.Lap("change");
+            Insert(db, lfdnr);
+            run.Lap("insert");
+        }
+        if (!db.commit())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        run.Lap("commit");
+    }
+
+private:
+    static inline const QString kConnection = QStringLiteral("atrpos_qtsql");
+
+    static QSqlQuery Prepared(const QSqlDatabase &db, const char *sql)
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(QString::fromLatin1(sql)))
+            throw std::runtime_error(query.lastError().text().toStdString());
+        return query;
+    }
+    static void Exec(QSqlQuery &query)
+    {
+        if (!query.exec())
+            throw std::runtime_error(query.lastError().text().toStdString());
+    }
+
+    // Every column of the positions read; the key and the description kept.
+    static std::vector<std::pair<int, QString>> Load(const QSqlDatabase &db, int lfdnr)
+    {
+        QSqlQuery select = Prepared(db, kSelectSQL);
+        select.bindValue(0, lfdnr);
+        Exec(select);
+        const QSqlRecord record = select.record();
+        const int key = record.indexOf(QStringLiteral("LFDNR"));
+        const int text = record.indexOf(QStringLiteral("BEZEICHNUNG"));
+        std::vector<std::pair<int, QString>> lines;
+        std::vector<QVariant> row(size_t(record.count()));
+        while (select.next()) {
+            for (int i = 0; i < record.count(); ++i)
+                row[size_t(i)] = select.value(i);
+            lines.emplace_back(row[size_t(key)].toInt(), row[size_t(text)].toString());
+        }
+        return lines;
+    }
+
+    static void Change(const QSqlDatabase &db, const std::vector<std::pair<int, QString>> &lines)
+    {
+        QSqlQuery update = Prepared(db, kUpdateSQL);
+        for (const auto &[key, text] : lines) {
+            update.bindValue(0, kMenge.ToDouble());
+            update.bindValue(1, kPreis.ToDouble());
+            update.bindValue(2, text + QStringLiteral(" neu"));
+            update.bindValue(3, key);
+            Exec(update);
+        }
+    }
+
+    static void Insert(const QSqlDatabase &db, int lfdnr)
+    {
+        QSqlQuery insert = Prepared(db, kInsertSQL);
+        for (int pos = kLines + 1; pos <= 2 * kLines; ++pos) {
+            insert.bindValue(0, lfdnr);
+            insert.bindValue(1, pos);
+            insert.bindValue(2, QStringLiteral("B-%1").arg(pos));
+            insert.bindValue(3, QStringLiteral("Zusatz %1").arg(pos));
+            insert.bindValue(4, kMenge.ToDouble());
+            insert.bindValue(5, kPreis.ToDouble());
+            Exec(insert);
+        }
+    }
+};
+
 // A side's result: its document's positions as they stand.
 void DigestPositions(TRawSelect &raw, int lfdnr, TBenchDigest &digest)
 {
@@ -258,26 +378,36 @@ int main(int argc, char **argv)
         TRawPath raw(file);
         TRawSelect reader(file);
         int number = 0;
-        int objectDocument = 0, rawDocument = 0;
         TBench bench(args.Count);
         std::printf("atrpos_bench: through %s\n", qPrintable(args.Layer));
-        bench.Compare(QStringLiteral("%1 positions loaded, changed and posted, %1 inserted, one transaction:")
-                          .arg(kLines)
-                          .toStdString(),
-                      {{"bare client library, prepared statements",
-                        [&](TBenchRun &run) {
-                            raw.Run(run, rawDocument);
-                            if (run.Digest)
-                                DigestPositions(reader, rawDocument, *run.Digest);
-                        },
-                        [&] { rawDocument = NewDocument(provider, ++number); }},
-                       {"TQAtrpos (link, POS order)",
-                        [&](TBenchRun &run) {
-                            ObjectPath(run, objectDocument);
-                            if (run.Digest)
-                                DigestPositions(reader, objectDocument, *run.Digest);
-                        },
-                        [&] { objectDocument = NewDocument(provider, ++number); }, 2.0}});
+        const auto side = [&](const char *name, const std::function<void(TBenchRun &, int)> &work, double goal) {
+            auto document = std::make_shared<int>(0);
+            return TBenchSide{name,
+                              [&reader, work, document](TBenchRun &run) {
+                                  work(run, *document);
+                                  if (run.Digest)
+                                      DigestPositions(reader, *document, *run.Digest);
+                              },
+                              [&provider, &number, document] { *document = NewDocument(provider, ++number); }, goal};
+        };
+        std::vector<TBenchSide> sides{
+            side("bare client library, prepared statements", [&](TBenchRun &run, int lfdnr) { raw.Run(run, lfdnr); },
+                 0),
+            side("TQAtrpos (link, POS order)", ObjectPath, 2.0)};
+        // Over the Qt driver the layer is also set beside the driver alone.
+        std::unique_ptr<TQtSqlPath> qtSql;
+        if (args.Layer == QStringLiteral("DBExpress")) {
+            qtSql = std::make_unique<TQtSqlPath>(file);
+            sides.insert(sides.begin() + 1, side("bare Qt SQL (QIBASE), prepared statements",
+                                                 [&](TBenchRun &run, int lfdnr) { qtSql->Run(run, lfdnr); }, 0));
+        }
+        const std::vector<TBenchTimes> times =
+            bench.Compare(QStringLiteral("%1 positions loaded, changed and posted, %1 inserted, one transaction:")
+                              .arg(kLines)
+                              .toStdString(),
+                          sides);
+        if (qtSql && times.back().Total > 0)
+            PrintRatios(sides.back().Name, times.back(), sides[1].Name, times[1]);
         module.reset();
         FreePrgData();
         return bench.ExitCode();

@@ -187,6 +187,21 @@ struct TBenchTimes {
     double Total = 0;
 };
 
+// One side's medians against those of a side other than the floor: the
+// ratio of each phase both have, and of the totals.
+inline void PrintRatios(const std::string &name, const TBenchTimes &times, const std::string &againstName,
+                        const TBenchTimes &against)
+{
+    std::printf("  %s against %s:", name.c_str(), againstName.c_str());
+    for (const std::string &phase : times.Phases)
+        if (against.Median.count(phase) && against.Median.at(phase) > 0)
+            std::printf("  %s %.2fx", phase.c_str(), times.Median.at(phase) / against.Median.at(phase));
+    if (against.Total > 0)
+        std::printf("  total %.2fx", times.Total / against.Total);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 class TBench {
 public:
     explicit TBench(int rounds) : FRounds(std::max(3, rounds)) {}

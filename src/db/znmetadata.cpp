@@ -6,12 +6,36 @@
 #include "db/znprovider.h"
 
 #include <QHash>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Collation names by character set and collation id: a collation id alone
-// is not unique, every character set numbers its collations from 0.
-using TCollations = QHash<QPair<int, int>, QString>;
+// One row of a catalog query. Each column is looked up by name once per
+// query, not once per row: the structure runs to some thousand rows.
+class TCatalogRow {
+public:
+    explicit TCatalogRow(const TDataSet &rows) : FRows(rows) {}
+
+    QString Text(const char *column) const { return Field(column).AsString().trimmed(); }
+    int Number(const char *column) const { return Field(column).AsInteger(); }
+    bool IsNull(const char *column) const { return Field(column).IsNull(); }
+
+private:
+    const TField &Field(const char *column) const
+    {
+        for (const auto &[name, field] : FFields)
+            if (std::strcmp(name, column) == 0)
+                return *field;
+        const TField &field = FRows.FieldByName(QLatin1String(column));
+        FFields.emplace_back(column, &field);
+        return field;
+    }
+
+    const TDataSet &FRows;
+    mutable std::vector<std::pair<const char *, const TField *>> FFields;
+};
 
 template <typename Fn>
 void ForEachRow(TZNDBProvider &provider, const QString &sql, Fn fn)
@@ -19,27 +43,17 @@ void ForEachRow(TZNDBProvider &provider, const QString &sql, Fn fn)
     std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
     TDataSet &rows = query->Dataset();
     rows.Open();
+    const TCatalogRow row(rows);
     while (!rows.Eof()) {
-        fn(rows);
+        fn(row);
         rows.Next();
     }
     rows.Close();
 }
 
-QString Text(const TDataSet &rows, const char *column)
-{
-    return rows.FieldByName(QLatin1String(column)).AsString().trimmed();
-}
-
-int Number(const TDataSet &rows, const char *column)
-{
-    return rows.FieldByName(QLatin1String(column)).AsInteger();
-}
-
-bool IsNull(const TDataSet &rows, const char *column)
-{
-    return rows.FieldByName(QLatin1String(column)).IsNull();
-}
+// Collation names by character set and collation id: a collation id alone
+// is not unique, every character set numbers its collations from 0.
+using TCollations = QHash<QPair<int, int>, QString>;
 
 TCollations ReadCollations(TZNDBProvider &provider)
 {
@@ -47,8 +61,8 @@ TCollations ReadCollations(TZNDBProvider &provider)
     ForEachRow(provider,
                QStringLiteral("select RDB$CHARACTER_SET_ID as CSET, RDB$COLLATION_ID as COLL, "
                               "RDB$COLLATION_NAME as NAME from RDB$COLLATIONS"),
-               [&](const TDataSet &rows) {
-                   collations.insert({Number(rows, "CSET"), Number(rows, "COLL")}, Text(rows, "NAME"));
+               [&](const TCatalogRow &row) {
+                   collations.insert({row.Number("CSET"), row.Number("COLL")}, row.Text("NAME"));
                });
     return collations;
 }
@@ -66,16 +80,16 @@ QHash<QString, TDomain> ReadDomains(TZNDBProvider &provider, const TCollations &
                               "RDB$CHARACTER_LENGTH as CHARLEN, RDB$FIELD_PRECISION as FPREC, "
                               "RDB$FIELD_SCALE as FSCALE, RDB$CHARACTER_SET_ID as CSET, "
                               "RDB$COLLATION_ID as COLL from RDB$FIELDS"),
-               [&](const TDataSet &rows) {
+               [&](const TCatalogRow &row) {
                    TDomain domain;
-                   domain.Type.FieldType = Number(rows, "FTYPE");
-                   domain.Type.SubType = Number(rows, "SUBTYPE");
-                   domain.Type.CharLength = Number(rows, "CHARLEN");
-                   domain.Type.Precision = Number(rows, "FPREC");
-                   domain.Type.Scale = Number(rows, "FSCALE");
-                   domain.CharacterSetId = Number(rows, "CSET");
-                   domain.Type.CollationName = collations.value({domain.CharacterSetId, Number(rows, "COLL")});
-                   domains.insert(Text(rows, "NAME"), domain);
+                   domain.Type.FieldType = row.Number("FTYPE");
+                   domain.Type.SubType = row.Number("SUBTYPE");
+                   domain.Type.CharLength = row.Number("CHARLEN");
+                   domain.Type.Precision = row.Number("FPREC");
+                   domain.Type.Scale = row.Number("FSCALE");
+                   domain.CharacterSetId = row.Number("CSET");
+                   domain.Type.CollationName = collations.value({domain.CharacterSetId, row.Number("COLL")});
+                   domains.insert(row.Text("NAME"), domain);
                });
     return domains;
 }
@@ -89,19 +103,19 @@ void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const QHash<QString
                               "RDB$COLLATION_ID as COLL from RDB$RELATION_FIELDS "
                               "where coalesce(RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
                               "order by RDB$RELATION_NAME, RDB$FIELD_POSITION"),
-               [&](const TDataSet &rows) {
-                   TZNField &field = tables.FindOrAdd(Text(rows, "TNAME")).Fields.Add();
-                   field.SetFieldname(Text(rows, "FNAME"));
-                   field.isNotNull = Number(rows, "NFLAG") == 1;
-                   QString domainName = Text(rows, "QNAME");
+               [&](const TCatalogRow &row) {
+                   TZNField &field = tables.FindOrAdd(row.Text("TNAME")).Fields.Add();
+                   field.SetFieldname(row.Text("FNAME"));
+                   field.isNotNull = row.Number("NFLAG") == 1;
+                   QString domainName = row.Text("QNAME");
                    if (domainName.isEmpty())
-                       domainName = Text(rows, "FSOURCE");
+                       domainName = row.Text("FSOURCE");
                    field.Domainname = domainName;
                    const auto domain = domains.constFind(domainName);
                    ApplyDomainType(field, domain == domains.constEnd() ? nullptr : &domain->Type);
                    // A collation given with the column wins over the domain's.
-                   if (domain != domains.constEnd() && !IsNull(rows, "COLL") && !field.Collation.isEmpty())
-                       field.Collation = collations.value({domain->CharacterSetId, Number(rows, "COLL")},
+                   if (domain != domains.constEnd() && !row.IsNull("COLL") && !field.Collation.isEmpty())
+                       field.Collation = collations.value({domain->CharacterSetId, row.Number("COLL")},
                                                           field.Collation);
                });
 }
@@ -110,17 +124,17 @@ void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
 {
     ForEachRow(provider,
                QStringLiteral("select i.RDB$INDEX_NAME as INAME, i.RDB$RELATION_NAME as TNAME, "
-                              "i.RDB$INDEX_TYPE as ITYPE, i.RDB$SYSTEM_FLAG as SFLAG, s.RDB$FIELD_NAME as FNAME, "
+                              "i.RDB$INDEX_TYPE as ITYPE, s.RDB$FIELD_NAME as FNAME, "
                               "i.RDB$EXPRESSION_SOURCE as IEXPR "
                               "from RDB$INDICES i left outer join RDB$INDEX_SEGMENTS s "
                               "on i.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
+                              // The engine's own and those of constraints without a name of
+                              // their own are the server's business.
+                              "where coalesce(i.RDB$SYSTEM_FLAG, 0) <> 1 and i.RDB$INDEX_NAME not starting with 'RDB$' "
                               "order by i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"),
-               [&](const TDataSet &rows) {
-                   const QString name = Text(rows, "INAME");
-                   // Indices of constraints without a name of their own are the server's business.
-                   if (Number(rows, "SFLAG") == 1 || name.startsWith(QStringLiteral("RDB$")))
-                       return;
-                   TZNTable *table = tables.Find(Text(rows, "TNAME"));
+               [&](const TCatalogRow &row) {
+                   const QString name = row.Text("INAME");
+                   TZNTable *table = tables.Find(row.Text("TNAME"));
                    if (!table)
                        return;
                    TZNIndex *index = table->Indices.Find(name);
@@ -128,11 +142,11 @@ void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
                        index = &table->Indices.Add();
                        index->Indexname = name;
                    }
-                   index->Descending = Number(rows, "ITYPE") == 1;
-                   if (!IsNull(rows, "IEXPR"))
-                       index->Expression = Text(rows, "IEXPR");
-                   if (!IsNull(rows, "FNAME"))
-                       index->Fields << Text(rows, "FNAME");
+                   index->Descending = row.Number("ITYPE") == 1;
+                   if (!row.IsNull("IEXPR"))
+                       index->Expression = row.Text("IEXPR");
+                   if (!row.IsNull("FNAME"))
+                       index->Fields << row.Text("FNAME");
                });
 }
 
@@ -144,18 +158,18 @@ void ReadKeys(TZNDBProvider &provider, TZNTables &tables)
                               "from RDB$RELATION_CONSTRAINTS c join RDB$INDEX_SEGMENTS s "
                               "on c.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
                               "order by c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, s.RDB$FIELD_POSITION"),
-               [&](const TDataSet &rows) {
-                   TZNTable *table = tables.Find(Text(rows, "TNAME"));
+               [&](const TCatalogRow &row) {
+                   TZNTable *table = tables.Find(row.Text("TNAME"));
                    if (!table)
                        return;
-                   const QString name = Text(rows, "KNAME");
+                   const QString name = row.Text("KNAME");
                    TZNKey *key = table->Keys.Find(name);
                    if (!key) {
                        key = &table->Keys.Add();
                        key->Keyname = name;
                    }
-                   key->Fields << Text(rows, "FNAME");
-                   const QString type = Text(rows, "KTYPE");
+                   key->Fields << row.Text("FNAME");
+                   const QString type = row.Text("KTYPE");
                    if (type == u"PRIMARY KEY")
                        key->KeyType = ktPrimaryKey;
                    else if (type == u"FOREIGN KEY")
@@ -173,19 +187,19 @@ void ReadReferences(TZNDBProvider &provider, TZNTables &tables)
                               "c.RDB$RELATION_NAME as TNAME from RDB$REF_CONSTRAINTS r "
                               "left outer join RDB$RELATION_CONSTRAINTS c "
                               "on r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME"),
-               [&](const TDataSet &rows) {
-                   TZNTable *table = tables.Find(Text(rows, "TNAME"));
-                   TZNKey *key = table ? table->Keys.Find(Text(rows, "KNAME")) : nullptr;
+               [&](const TCatalogRow &row) {
+                   TZNTable *table = tables.Find(row.Text("TNAME"));
+                   TZNKey *key = table ? table->Keys.Find(row.Text("KNAME")) : nullptr;
                    if (!key)
                        return;
-                   const QString target = Text(rows, "UQNAME");
+                   const QString target = row.Text("UQNAME");
                    for (const TZNTable &other : tables)
                        if (const TZNKey *referenced = other.Keys.Find(target)) {
                            key->Desttable = other.TableName();
                            key->Destfields = referenced->Fields;
                        }
-                   key->OnUpdate = ReferenceRuleFromSQL(Text(rows, "UPDRULE"));
-                   key->OnDelete = ReferenceRuleFromSQL(Text(rows, "DELRULE"));
+                   key->OnUpdate = ReferenceRuleFromSQL(row.Text("UPDRULE"));
+                   key->OnDelete = ReferenceRuleFromSQL(row.Text("DELRULE"));
                });
 }
 

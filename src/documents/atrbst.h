@@ -57,6 +57,7 @@ class TAdressen;
 class TAPNode;
 class TAPRootNode;
 class TAtrposGrid;
+struct TAtrposStelle;
 class TCustomAtrBst;
 class TMark;
 class TQArtikel;
@@ -281,8 +282,8 @@ public:
     QMenu *menAtrposNeu = nullptr;
     // The positions' tool bar above the grid.
     QToolBar *tbPositionen = nullptr;
-    // The document in edit mode and the position of the key in the tree then.
-    TAPNode *ImBearbeiten(qint64 position);
+    // The document in edit mode and the position in the tree then.
+    TAPNode *ImBearbeiten(const TAtrposStelle &stelle);
 
     // ---- what the positions grid asks of its document (atrposgridhost.h) ---------------------------
     QString Seite() const override;

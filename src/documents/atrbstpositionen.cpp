@@ -13,6 +13,7 @@
 #include "documents/atrposgrid.h"
 #include "forms/moduleregistry.h"
 #include "model/atrbstobj.h"
+#include "posting/atrposstelle.h"
 #include "posting/atrpostree.h"
 
 #include <QAction>
@@ -107,7 +108,7 @@ void TfrmAtrBst::actApNeuPosExecute(int menuTag, int artTag)
         return;
     TAPNode *referenz = vstAtrpos->FocusedNode();
     if (referenz)
-        referenz = ImBearbeiten(referenz->LFDNR);
+        referenz = ImBearbeiten(TAtrposStelle::Von(referenz));
     else {
         BelegEdit();
         if (FAPRoot->ChildCount() == 1)
@@ -135,7 +136,7 @@ void TfrmAtrBst::PositionVerschieben(bool nachOben)
     if (!node)
         return;
     const int spalte = vstAtrpos->FocusedColumn();
-    node = ImBearbeiten(node->LFDNR);
+    node = ImBearbeiten(TAtrposStelle::Von(node));
     TAPNode *nachbar = node ? static_cast<TAPNode *>(nachOben ? node->PrevSibling() : node->NextSibling()) : nullptr;
     if (!nachbar)
         return;
@@ -189,7 +190,7 @@ void TfrmAtrBst::PositionUmwandeln(bool zurAlternative)
     TAPNode *node = HatBeleg() ? vstAtrpos->FocusedNode() : nullptr;
     if (!node || (zurAlternative ? !node->isPosition() : !node->isAlternativPosition()) || !CanEdit(true, false))
         return;
-    node = ImBearbeiten(node->LFDNR);
+    node = ImBearbeiten(TAtrposStelle::Von(node));
     if (!node)
         return;
     // Unlike deleting, posted-but-editable does not lift this: a posted line
@@ -272,7 +273,7 @@ void TfrmAtrBst::actPosDetailsExecute()
     }
     // The dialog's edits need the document in edit mode, which reads the positions anew.
     if (CanEdit(false, true))
-        node = ImBearbeiten(node->LFDNR);
+        node = ImBearbeiten(TAtrposStelle::Von(node));
     if (!node)
         return;
     TfrmAtrposEdit::ShowDialog(node, *vstAtrpos, FIsAuftrag);

@@ -9,6 +9,7 @@
 #include "documents/atrposgrid.h"
 #include "model/atrbstobj.h"
 #include "model/btobj.h"
+#include "posting/atrposstelle.h"
 #include "posting/atrpostree.h"
 #include "posting/postingservices.h"
 #include "posting/sernrcheck.h"
@@ -131,15 +132,16 @@ void TfrmAtrBst::KindMenue(int menuTag)
     menAtrposNeu->popup(knopf ? knopf->mapToGlobal(QPoint(0, knopf->height())) : QCursor::pos());
 }
 
-TAPNode *TfrmAtrBst::ImBearbeiten(qint64 position)
+TAPNode *TfrmAtrBst::ImBearbeiten(const TAtrposStelle &stelle)
 {
     // Starting the edit re-reads the document and shows its positions anew:
-    // the position is looked up again by its key.
+    // the position is looked up again by its key (a new empty line by its
+    // place).
     if (FAtrBst->State() != TDataSetState::dsBrowse)
-        return FAPRoot->APTSearch(position);
+        return stelle.In(FAPRoot.get());
     const int spalte = vstAtrpos->FocusedColumn();
     FAtrBst->Edit();
-    TAPNode *node = FAPRoot->APTSearch(position);
+    TAPNode *node = stelle.In(FAPRoot.get());
     if (node)
         vstAtrpos->FocusCell(node, spalte >= 0 ? spalte : int(TAtrposGrid::spArtikelnr));
     return node;
@@ -198,7 +200,7 @@ void TfrmAtrBst::actPosSeriennummernExecute()
     auswahl.LagerLfdnr = node->LAGERLFDNR;
     auswahl.MengeAenderbar = false;
     const bool gezeigt = ShowSernrAuswahl(auswahl);
-    node = ImBearbeiten(position);
+    node = ImBearbeiten(TAtrposStelle::Von(position));
     if (!node)
         return;
     if (gezeigt)
@@ -213,7 +215,7 @@ void TfrmAtrBst::actPosDeleteExecute()
     TAPNode *node = HatBeleg() && vstAtrpos ? vstAtrpos->FocusedNode() : nullptr;
     if (!node || !CanEdit(true, false))
         return;
-    node = ImBearbeiten(node->LFDNR);
+    node = ImBearbeiten(TAtrposStelle::Von(node));
     if (!node)
         return;
     const bool gebucht = FAtrBst->Get_GEBUCHT() || FAtrBst->Get_RESERVIERT() || node->ARTGEBUCHT || node->ARTRESERVIERT;

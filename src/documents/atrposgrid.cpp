@@ -8,6 +8,7 @@
 #include "forms/zndbedits.h"
 #include "model/btobj.h"
 #include "posting/atrposmodel.h"
+#include "posting/atrposstelle.h"
 #include "schema/btglobalsmod.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -466,11 +467,11 @@ bool TAtrposGrid::APTCanEdit(TAPNode *&node, int code)
 {
     if (!node || !FHost.HatBeleg() || !FHost.CanEdit())
         return false;
-    const TStelle stelle = StelleVon(node);
+    const TAtrposStelle stelle = TAtrposStelle::Von(node);
     FHost.BelegEdit();
     // Going into edit mode reads the document and its positions anew: the
     // node may be freed, the position is the one found again now.
-    node = Wiederfinden(stelle);
+    node = stelle.In(Root());
     if (!node)
         return false;
     if (code == spMark || code == spPos || code == spArt || code == spSernr || code == spGPreis)
@@ -501,33 +502,6 @@ bool TAtrposGrid::APTCanEdit(TAPNode *&node, int code)
                                              "Sie Änderungen vornehmen möchten, müssen Sie die Bestellung erst "
                                              "stornieren."));
     return true;
-}
-
-TAtrposGrid::TStelle TAtrposGrid::StelleVon(const TAPNode *node)
-{
-    TStelle stelle;
-    stelle.Key = node->LFDNR;
-    stelle.NeuLeer = node->New && node->IsEmpty();
-    for (; node && node->APParent(); node = node->APParent())
-        stelle.Zeilen.prepend(node->Index());
-    return stelle;
-}
-
-TAPNode *TAtrposGrid::Wiederfinden(const TStelle &stelle) const
-{
-    if (!Root())
-        return nullptr;
-    if (TAPNode *gefunden = stelle.Key != 0 ? Root()->APTSearch(stelle.Key) : nullptr)
-        return gefunden;
-    if (!stelle.NeuLeer)
-        return nullptr;
-    TAPNode *node = Root();
-    for (int zeile : stelle.Zeilen) {
-        if (zeile < 0 || zeile >= node->ChildCount())
-            return nullptr;
-        node = node->APChild(zeile);
-    }
-    return node != Root() && node->New && node->IsEmpty() ? node : nullptr;
 }
 
 bool TAtrposGrid::APEditing(TAPNode *&node, int code)

@@ -168,17 +168,4 @@ private:
     std::unique_ptr<TArtikelSuche> FSuche;
     bool ArtikelListeZeigen(TArtikelListeArt art, const QString &text);
     void ListeLeeren();
-    // What finds a position again after the tree was read anew: its key,
-    // and for a new, still empty line (no row yet) its place, the row under
-    // each parent from the root down.
-    struct TStelle {
-        qint64 Key = 0;
-        bool NeuLeer = false;
-        QList<int> Zeilen;
-    };
-    static TStelle StelleVon(const TAPNode *node);
-    // The position of the key in the tree as it is now; a new empty line is
-    // the new empty line at the same place (reading anew makes a fresh one
-    // with a key of its own). None when the tree was read anew without it.
-    TAPNode *Wiederfinden(const TStelle &stelle) const;
 };

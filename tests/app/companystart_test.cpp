@@ -111,11 +111,19 @@ TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
         folders.push_back(std::make_unique<TProgramFolder>());
         starts.emplace_back(QThread::create([&folder = *folders.back(), &stop = stops[i]] {
             SCOPED_TRACE(std::string(stop.Marker) + " +" + std::to_string(stop.PauseMs) + " ms");
-            ASSERT_TRUE(folder.KillAt(QString::fromUtf8(stop.Marker), stop.PauseMs));
-            // No company yet: the next start must not take what is there for one.
-            EXPECT_FALSE(QFileInfo::exists(folder.Company()));
+            const bool getoetet = folder.KillAt(QString::fromUtf8(stop.Marker), stop.PauseMs);
+            // Killed while it builds, there is no company yet, and the next
+            // start must not take what is there for one. The last stop comes
+            // close to the end: the program may have put the finished company
+            // in its place (or ended) before the kill lands. Then the next
+            // start opens it, and it must be the whole company (compared below).
+            const bool fertig = QFileInfo::exists(folder.Company());
+            if (fertig || !getoetet) {
+                EXPECT_EQ(stop.PauseMs, 150) << "only the last stop comes so close to the end";
+                EXPECT_TRUE(fertig) << "a program that ended on its own leaves its company";
+            }
             const QString restart = folder.Run();
-            EXPECT_TRUE(restart.contains(QStringLiteral("Neue Firmendatenbank"))) << restart.toStdString();
+            EXPECT_EQ(restart.contains(QStringLiteral("Neue Firmendatenbank")), !fertig) << restart.toStdString();
         }));
     }
     for (const auto &start : starts)

@@ -94,6 +94,21 @@ TEST_F(Positionsbefehle, NewAndInsertPlaceTheKindAroundTheFocusedPositionAndMovi
               (QStringList{"ZS:100", "Pos:200", "Bem:300", "Pos:400"}));
 }
 
+// Going into edit mode reads the positions anew, and the new empty line of
+// an empty document then has another key: the command still finds it.
+TEST_F(Positionsbefehle, ANewPositionGoesAroundTheEmptyLineOfADocumentNotYetInEditMode)
+{
+    const int leer = Db.Beleg("A", 4, QStringLiteral("501"));
+    TfrmTestAuftrag *w = OeffneAuftrag(leer);
+    ASSERT_TRUE(w);
+    TAPNode *zeile = w->APRoot()->FirstAPChild();
+    ASSERT_TRUE(zeile && zeile->New && zeile->IsEmpty());
+    w->vstAtrpos->FocusCell(zeile, TAtrposGrid::spArtikelnr);
+    w->actApNeuPosExecute(1, 4);
+    EXPECT_EQ(Arten(w), (QStringList{"Pos:101", "Bem:201"}));
+    EXPECT_TRUE(w->vstAtrpos->FocusedNode()->isBemerkung());
+}
+
 TEST_F(Positionsbefehle, InsertingAtAPartListComponentPlacesTheNewPositionAroundItsMainArticle)
 {
     const int haupt = Db.Count(QStringLiteral("select LFDNR from ATRPOS where AUFTRAGLFDNR=%1 and POS=100").arg(Beleg));

@@ -47,8 +47,11 @@ struct TZwischensumme {
 // The pass over the lines of one document.
 class TSummen {
 public:
-    explicit TSummen(const TCustomAtrBst &beleg) : FSteuerinkl(beleg.Get_STEUERINKL())
+    explicit TSummen(const TCustomAtrBst &beleg)
     {
+        const QString steuerinkl = beleg.Get_STEUERINKL();
+        FInkl = steuerinkl == QLatin1String("J");
+        FExkl = steuerinkl == QLatin1String("N");
         FDatum = beleg.Get_DATUM().isValid() ? beleg.Get_DATUM() : ModelToday();
         TBTGStSatz &stsatz = BTGStSatz();
         R1 = stsatz.BcdGetSteuerProz(QStringLiteral(" 1"), FDatum);
@@ -60,8 +63,9 @@ public:
         FR3Gerundet = R3.Round(2);
     }
 
-    bool Inkl() const { return FSteuerinkl == QLatin1String("J"); }
-    bool Exkl() const { return FSteuerinkl == QLatin1String("N"); }
+    // Tax included ("J"), excluded ("N"); any other value adds no tax.
+    bool Inkl() const { return FInkl; }
+    bool Exkl() const { return FExkl; }
 
     // net: the line's own net value (the node's rule or the row's).
     void Add(const TSummenZeile &z)
@@ -175,7 +179,7 @@ private:
         return {};
     }
 
-    QString FSteuerinkl;
+    bool FInkl = false, FExkl = false;
     QDateTime FDatum;
     QHash<QString, TSatz> FProzente;
     bool FHatR3 = false;
@@ -201,11 +205,12 @@ TSummenZeile ZeileVon(const TAPNode &n)
 
 TSummenZeile ZeileVon(const TCustomQAtrpos &p)
 {
-    return {p.Get_STEUERSATZ(),       p.Get_BCD_GPREIS(),  p.Get_BCD_GPREISNETTO(),
-            p.Get_BCD_MENGE(),        p.Get_BCD_EPREIS(),  p.Get_BCD_PREISEINHEIT(),
-            p.Get_BCD_RABATT(),       p.Get_BCD_EKPREIS(), p.Get_BCD_ERTRAG(),
-            p.Get_BCD_PROVISIONSBETRAG(), p.Get_BCD_GEWICHTPROSTUECK(), p.Get_SKONTIERBAR(),
-            p.Get_BCD_GPREISNETTO()};
+    TSummenZeile z{p.Get_STEUERSATZ(),       p.Get_BCD_GPREIS(),  p.Get_BCD_GPREISNETTO(),
+                   p.Get_BCD_MENGE(),        p.Get_BCD_EPREIS(),  p.Get_BCD_PREISEINHEIT(),
+                   p.Get_BCD_RABATT(),       p.Get_BCD_EKPREIS(), p.Get_BCD_ERTRAG(),
+                   p.Get_BCD_PROVISIONSBETRAG(), p.Get_BCD_GEWICHTPROSTUECK(), p.Get_SKONTIERBAR(), {}};
+    z.Netto = z.GPreisNetto;
+    return z;
 }
 
 } // namespace
@@ -215,7 +220,8 @@ void TAPRootNode::SummenCalc(bool write)
     if (!Bst || !Bst->ExistsDS())
         return;
     TSummen summen(*Bst);
-    for (TAPNode *node = FirstAPChild(); node; node = node->NextAP()) {
+    ForEachDescendant([&summen](TZNTreeNode *child) {
+        auto *node = static_cast<TAPNode *>(child);
         if (node->HatPreise(false))
             summen.Add(ZeileVon(*node));
         if (node->isZwischensumme() || node->isZwischensummeblock()) {
@@ -233,7 +239,7 @@ void TAPRootNode::SummenCalc(bool write)
             if (node->isZwischensummeblock())
                 summen.BlockEnde();
         }
-    }
+    });
     if (!write)
         return;
     Bst->BeginEdit();
@@ -244,10 +250,12 @@ void ExtGPreisCalc(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool roundR
 {
     TSummen summen(beleg);
     for (positionen.First(); !positionen.Eof(); positionen.Next()) {
-        if (positionen.HatPreise(false))
+        // The kind read once per row: each test of the object reads it anew.
+        const QString art = positionen.Get_ART();
+        if (AtrposHatPreise(art, positionen.Get_PREISANZEIGEN(), positionen.Get_POSITIONANZEIGEN(), false))
             summen.Add(ZeileVon(positionen));
-        const bool zs = positionen.isZwischensumme();
-        if (zs || positionen.isZwischensummeblock()) {
+        const bool zs = art == QLatin1String("ZS");
+        if (zs || art == QLatin1String("ZSB")) {
             positionen.Edit();
             SetzeZwischensumme(summen.Zwischensumme(!zs), [&positionen](auto m, auto e, auto g, auto gn, auto ek,
                                                                        auto er, auto gw) {

@@ -2,6 +2,7 @@
 
 #include "posting/atrpostree.h"
 
+#include "base/decimalplaces.h"
 #include "base/znbcd.h"
 #include "model/btobj.h"
 #include "model/modelclock.h"
@@ -61,6 +62,10 @@ public:
         FR1Gerundet = R1.Round(2);
         FR2Gerundet = R2.Round(2);
         FR3Gerundet = R3.Round(2);
+        const TDecimalPlaces &dez = DecimalPlaces();
+        FDezGPreis = dez.DezStGPreis;
+        FDezPreis = dez.DezStPreis;
+        FDezMenge = dez.DezStMenge;
     }
 
     // Tax included ("J"), excluded ("N"); any other value adds no tax.
@@ -73,35 +78,29 @@ public:
         const TSatz &satz = Prozent(z.Steuersatz);
         const TBcd &p = satz.Prozent;
         const TBcd gp = z.GPreis;
-        const TBcd net = Inkl() ? MyRoundGPreis(gp / (TBcd(1) + p / kSummenHundert)) : z.Netto;
-        int klasse = 0;
-        if (satz.Gerundet == FR1Gerundet)
-            klasse = 1;
-        else if (satz.Gerundet == FR2Gerundet)
-            klasse = 2;
-        else if (FHatR3 && satz.Gerundet == FR3Gerundet)
-            klasse = 3;
+        const TBcd net = Inkl() ? GPreisGerundet(gp / (TBcd(1) + p / kSummenHundert)) : z.Netto;
+        const int klasse = satz.Klasse;
         if (p.IsZero())
-            N0 = MyRoundGPreis(N0 + net);
+            N0 = GPreisGerundet(N0 + net);
         if (klasse > 0)
-            N[klasse] = MyRoundGPreis(N[klasse] + net);
+            N[klasse] = GPreisGerundet(N[klasse] + net);
         if (klasse == 1 || klasse == 2)
             T[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
-        S = MyRoundGPreis(S + gp);
+        S = GPreisGerundet(S + gp);
         if (z.Skontierbar) {
             if (klasse == 1 || klasse == 2) {
                 TS[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
-                NS[klasse] = MyRoundGPreis(NS[klasse] + net);
+                NS[klasse] = GPreisGerundet(NS[klasse] + net);
             }
-            SS = MyRoundGPreis(SS + gp);
+            SS = GPreisGerundet(SS + gp);
         }
-        M = MyRoundGPreis(M + z.Ertrag);
-        P = MyRoundGPreis(P + z.Provisionsbetrag);
-        W = MyRoundMenge(W + z.Gewicht * z.Menge);
+        M = GPreisGerundet(M + z.Ertrag);
+        P = GPreisGerundet(P + z.Provisionsbetrag);
+        W = MyRound(W + z.Gewicht * z.Menge, FDezMenge);
         TBcd t = z.Menge * z.EPreis;
         if (z.Preiseinheit > TBcd(1))
             t = t / z.Preiseinheit;
-        D = MyRoundGPreis(D + MyRoundPreis(t * z.Rabatt / kSummenHundert));
+        D = GPreisGerundet(D + MyRound(t * z.Rabatt / kSummenHundert, FDezPreis));
         FOffen.push_back({z.Menge, z.EPreis, z.GPreis, z.GPreisNetto, z.EKPreis, z.Ertrag, z.Gewicht});
     }
 
@@ -146,9 +145,11 @@ public:
     }
 
 private:
-    // A rate and the figure its class is told by (rates equal to two places).
+    // A rate and its class: the first, second or third rate it equals to
+    // two places, 0 for none.
     struct TSatz {
-        TBcd Prozent, Gerundet;
+        TBcd Prozent;
+        int Klasse = 0;
     };
     // The rate of a key at the document's date, looked up once per pass.
     const TSatz &Prozent(const QString &key)
@@ -157,8 +158,18 @@ private:
         if (it != FProzente.cend())
             return *it;
         const TBcd p = BTGStSatz().BcdGetSteuerProz(key, FDatum);
-        return *FProzente.insert(key, {p, p.Round(2)});
+        return *FProzente.insert(key, {p, Klasse(p.Round(2))});
     }
+    int Klasse(const TBcd &gerundet) const
+    {
+        if (gerundet == FR1Gerundet)
+            return 1;
+        if (gerundet == FR2Gerundet)
+            return 2;
+        return FHatR3 && gerundet == FR3Gerundet ? 3 : 0;
+    }
+    // The company's decimals, read once per pass: every line rounds a dozen sums.
+    TBcd GPreisGerundet(const TBcd &value) const { return MyRound(value, FDezGPreis); }
     // The lines since the last subtotal line go into the subtotals only when
     // one asks for them, in their order: most documents have no subtotal
     // line, and each line rounds fourteen sums there.
@@ -180,6 +191,7 @@ private:
     }
 
     bool FInkl = false, FExkl = false;
+    int FDezGPreis = 0, FDezPreis = 0, FDezMenge = 0;
     QDateTime FDatum;
     QHash<QString, TSatz> FProzente;
     bool FHatR3 = false;

@@ -396,8 +396,13 @@ TBcd TBcd::operator*(const TBcd &other) const
 {
     const int scale = FScale + other.FScale;
     __int128 fast;
-    if (scale <= kMaxScale && !__builtin_mul_overflow(Mantissa(), other.Mantissa(), &fast) && fast != kMinMantissa)
-        return TBcd(fast, scale);
+    if (!__builtin_mul_overflow(Mantissa(), other.Mantissa(), &fast) && fast != kMinMantissa) {
+        if (scale <= kMaxScale)
+            return TBcd(fast, scale);
+        // A quotient (18 decimals) times an amount: the decimals past 18
+        // rounded off in 128 bits, as the wide way rounds them.
+        return TBcd(DivRound128(fast, kPow10[size_t(scale - kMaxScale)]), kMaxScale);
+    }
     return FromWide(Wide(Mantissa()) * Wide(other.Mantissa()), scale);
 }
 

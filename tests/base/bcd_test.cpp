@@ -219,6 +219,10 @@ TEST(Bcd, ArithmeticAgreesWithExactIntegersAtEverySize)
         }
         if (a.Scale() + b.Scale() <= TBcd::kMaxScale && abs(ma * mb) <= limit) {
             EXPECT_TRUE(SameValue(a * b, ma * mb, a.Scale() + b.Scale()));
+        } else if (abs(ma * mb) <= limit) {
+            // More than 18 decimals: rounded half away from zero to 18.
+            EXPECT_TRUE(SameValue(a * b, RoundedDiv(ma * mb, Pow10(a.Scale() + b.Scale() - TBcd::kMaxScale)),
+                                  TBcd::kMaxScale));
         }
         const int shift = TBcd::kMaxScale + b.Scale() - a.Scale();
         if (mb != 0 && shift >= 0) {

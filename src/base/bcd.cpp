@@ -59,6 +59,19 @@ bool ScaleUp(__int128 m, int by, __int128 &out)
 // n / d rounded half away from zero, d > 0 and at most 10^37.
 __int128 DivRound128(__int128 n, __int128 d)
 {
+    // Most amounts and divisors fit 64 bits, whose division is a processor
+    // instruction; the 128-bit one is a library call. 2 * |r| < 2 * 10^18
+    // stays in range.
+    constexpr __int128 kMin64 = std::numeric_limits<qint64>::min(), kMax64 = std::numeric_limits<qint64>::max();
+    constexpr __int128 kMaxDivisor = 1000000000000000000; // 10^18
+    if (n >= kMin64 && n <= kMax64 && d <= kMaxDivisor) {
+        const qint64 n64 = qint64(n), d64 = qint64(d);
+        qint64 q = n64 / d64;
+        const qint64 r = n64 % d64;
+        if (r != 0 && 2 * (r < 0 ? -r : r) >= d64)
+            q += n64 < 0 ? -1 : 1;
+        return q;
+    }
     __int128 q = n / d;
     const __int128 r = n % d;
     if (r != 0 && 2 * (r < 0 ? -r : r) >= d)
@@ -383,8 +396,13 @@ TBcd TBcd::operator*(const TBcd &other) const
 {
     const int scale = FScale + other.FScale;
     __int128 fast;
-    if (scale <= kMaxScale && !__builtin_mul_overflow(Mantissa(), other.Mantissa(), &fast) && fast != kMinMantissa)
-        return TBcd(fast, scale);
+    if (!__builtin_mul_overflow(Mantissa(), other.Mantissa(), &fast) && fast != kMinMantissa) {
+        if (scale <= kMaxScale)
+            return TBcd(fast, scale);
+        // A quotient (18 decimals) times an amount: the decimals past 18
+        // rounded off in 128 bits, as the wide way rounds them.
+        return TBcd(DivRound128(fast, kPow10[size_t(scale - kMaxScale)]), kMaxScale);
+    }
     return FromWide(Wide(Mantissa()) * Wide(other.Mantissa()), scale);
 }
 

@@ -12,13 +12,26 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+constexpr char16_t AnsiUnit(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
+}
+
+// Each byte's character followed by a terminating zero: the one-character
+// texts (the J/N flags, the kinds of a line) share these instead of
+// allocating, as a row of a table holds many of them.
+constexpr std::array<char16_t, 512> kSingleChars = [] {
+    std::array<char16_t, 512> units{};
+    for (int byte = 0; byte < 256; ++byte)
+        units[size_t(2 * byte)] = AnsiUnit(static_cast<unsigned char>(byte));
+    return units;
+}();
+
 } // namespace
 
 QChar AnsiChar(unsigned char byte)
 {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kHighControls[byte - 0x80]);
-    return QChar(char16_t(byte));
+    return QChar(AnsiUnit(byte));
 }
 
 int AnsiCode(QChar c)
@@ -55,6 +68,10 @@ QByteArray ToAnsi(const QString &text)
 
 QString FromAnsi(const char *bytes, qsizetype length)
 {
+    if (length == 1) {
+        const char16_t *unit = &kSingleChars[size_t(2 * static_cast<unsigned char>(bytes[0]))];
+        return QString::fromRawData(reinterpret_cast<const QChar *>(unit), 1);
+    }
     QString out(length, Qt::Uninitialized);
     QChar *to = out.data();
     for (qsizetype i = 0; i < length; ++i)

@@ -988,11 +988,19 @@ QVariant TDataSet::GetFieldValue(const TField &field) const
 }
 
 // The packed record a field reads its value from, if it does.
+// ReadsEditBuffer and ActiveRow in one pass: every field read of a packed
+// row asks here.
 const char *TDataSet::PackedRecordOf(const TField &field) const
 {
-    if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots || ReadsEditBuffer())
+    if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots)
         return nullptr;
-    const TRow *row = ActiveRow();
+    const int rows = int(FRows.size());
+    int index = FCurrent;
+    if (FPeek >= 0 && FPeek < rows && !EditsRow(FPeek))
+        index = FPeek;
+    else if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert || index < 0 || index >= rows)
+        return nullptr;
+    const TRow *row = FRows[size_t(index)];
     return row && !row->Own ? row->Record : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "posting/atrpostree.h"
 
+#include "base/decimalplaces.h"
 #include "base/znbcd.h"
 #include "model/btobj.h"
 #include "model/modelclock.h"
@@ -47,8 +48,11 @@ struct TZwischensumme {
 // The pass over the lines of one document.
 class TSummen {
 public:
-    explicit TSummen(const TCustomAtrBst &beleg) : FSteuerinkl(beleg.Get_STEUERINKL())
+    explicit TSummen(const TCustomAtrBst &beleg)
     {
+        const QString steuerinkl = beleg.Get_STEUERINKL();
+        FInkl = steuerinkl == QLatin1String("J");
+        FExkl = steuerinkl == QLatin1String("N");
         FDatum = beleg.Get_DATUM().isValid() ? beleg.Get_DATUM() : ModelToday();
         TBTGStSatz &stsatz = BTGStSatz();
         R1 = stsatz.BcdGetSteuerProz(QStringLiteral(" 1"), FDatum);
@@ -58,10 +62,15 @@ public:
         FR1Gerundet = R1.Round(2);
         FR2Gerundet = R2.Round(2);
         FR3Gerundet = R3.Round(2);
+        const TDecimalPlaces &dez = DecimalPlaces();
+        FDezGPreis = dez.DezStGPreis;
+        FDezPreis = dez.DezStPreis;
+        FDezMenge = dez.DezStMenge;
     }
 
-    bool Inkl() const { return FSteuerinkl == QLatin1String("J"); }
-    bool Exkl() const { return FSteuerinkl == QLatin1String("N"); }
+    // Tax included ("J"), excluded ("N"); any other value adds no tax.
+    bool Inkl() const { return FInkl; }
+    bool Exkl() const { return FExkl; }
 
     // net: the line's own net value (the node's rule or the row's).
     void Add(const TSummenZeile &z)
@@ -69,35 +78,29 @@ public:
         const TSatz &satz = Prozent(z.Steuersatz);
         const TBcd &p = satz.Prozent;
         const TBcd gp = z.GPreis;
-        const TBcd net = Inkl() ? MyRoundGPreis(gp / (TBcd(1) + p / kSummenHundert)) : z.Netto;
-        int klasse = 0;
-        if (satz.Gerundet == FR1Gerundet)
-            klasse = 1;
-        else if (satz.Gerundet == FR2Gerundet)
-            klasse = 2;
-        else if (FHatR3 && satz.Gerundet == FR3Gerundet)
-            klasse = 3;
+        const TBcd net = Inkl() ? GPreisGerundet(gp / (TBcd(1) + p / kSummenHundert)) : z.Netto;
+        const int klasse = satz.Klasse;
         if (p.IsZero())
-            N0 = MyRoundGPreis(N0 + net);
+            N0 = GPreisGerundet(N0 + net);
         if (klasse > 0)
-            N[klasse] = MyRoundGPreis(N[klasse] + net);
+            N[klasse] = GPreisGerundet(N[klasse] + net);
         if (klasse == 1 || klasse == 2)
             T[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
-        S = MyRoundGPreis(S + gp);
+        S = GPreisGerundet(S + gp);
         if (z.Skontierbar) {
             if (klasse == 1 || klasse == 2) {
                 TS[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
-                NS[klasse] = MyRoundGPreis(NS[klasse] + net);
+                NS[klasse] = GPreisGerundet(NS[klasse] + net);
             }
-            SS = MyRoundGPreis(SS + gp);
+            SS = GPreisGerundet(SS + gp);
         }
-        M = MyRoundGPreis(M + z.Ertrag);
-        P = MyRoundGPreis(P + z.Provisionsbetrag);
-        W = MyRoundMenge(W + z.Gewicht * z.Menge);
+        M = GPreisGerundet(M + z.Ertrag);
+        P = GPreisGerundet(P + z.Provisionsbetrag);
+        W = MyRound(W + z.Gewicht * z.Menge, FDezMenge);
         TBcd t = z.Menge * z.EPreis;
         if (z.Preiseinheit > TBcd(1))
             t = t / z.Preiseinheit;
-        D = MyRoundGPreis(D + MyRoundPreis(t * z.Rabatt / kSummenHundert));
+        D = GPreisGerundet(D + MyRound(t * z.Rabatt / kSummenHundert, FDezPreis));
         FOffen.push_back({z.Menge, z.EPreis, z.GPreis, z.GPreisNetto, z.EKPreis, z.Ertrag, z.Gewicht});
     }
 
@@ -142,9 +145,11 @@ public:
     }
 
 private:
-    // A rate and the figure its class is told by (rates equal to two places).
+    // A rate and its class: the first, second or third rate it equals to
+    // two places, 0 for none.
     struct TSatz {
-        TBcd Prozent, Gerundet;
+        TBcd Prozent;
+        int Klasse = 0;
     };
     // The rate of a key at the document's date, looked up once per pass.
     const TSatz &Prozent(const QString &key)
@@ -153,8 +158,18 @@ private:
         if (it != FProzente.cend())
             return *it;
         const TBcd p = BTGStSatz().BcdGetSteuerProz(key, FDatum);
-        return *FProzente.insert(key, {p, p.Round(2)});
+        return *FProzente.insert(key, {p, Klasse(p.Round(2))});
     }
+    int Klasse(const TBcd &gerundet) const
+    {
+        if (gerundet == FR1Gerundet)
+            return 1;
+        if (gerundet == FR2Gerundet)
+            return 2;
+        return FHatR3 && gerundet == FR3Gerundet ? 3 : 0;
+    }
+    // The company's decimals, read once per pass: every line rounds a dozen sums.
+    TBcd GPreisGerundet(const TBcd &value) const { return MyRound(value, FDezGPreis); }
     // The lines since the last subtotal line go into the subtotals only when
     // one asks for them, in their order: most documents have no subtotal
     // line, and each line rounds fourteen sums there.
@@ -175,7 +190,8 @@ private:
         return {};
     }
 
-    QString FSteuerinkl;
+    bool FInkl = false, FExkl = false;
+    int FDezGPreis = 0, FDezPreis = 0, FDezMenge = 0;
     QDateTime FDatum;
     QHash<QString, TSatz> FProzente;
     bool FHatR3 = false;
@@ -201,11 +217,12 @@ TSummenZeile ZeileVon(const TAPNode &n)
 
 TSummenZeile ZeileVon(const TCustomQAtrpos &p)
 {
-    return {p.Get_STEUERSATZ(),       p.Get_BCD_GPREIS(),  p.Get_BCD_GPREISNETTO(),
-            p.Get_BCD_MENGE(),        p.Get_BCD_EPREIS(),  p.Get_BCD_PREISEINHEIT(),
-            p.Get_BCD_RABATT(),       p.Get_BCD_EKPREIS(), p.Get_BCD_ERTRAG(),
-            p.Get_BCD_PROVISIONSBETRAG(), p.Get_BCD_GEWICHTPROSTUECK(), p.Get_SKONTIERBAR(),
-            p.Get_BCD_GPREISNETTO()};
+    TSummenZeile z{p.Get_STEUERSATZ(),       p.Get_BCD_GPREIS(),  p.Get_BCD_GPREISNETTO(),
+                   p.Get_BCD_MENGE(),        p.Get_BCD_EPREIS(),  p.Get_BCD_PREISEINHEIT(),
+                   p.Get_BCD_RABATT(),       p.Get_BCD_EKPREIS(), p.Get_BCD_ERTRAG(),
+                   p.Get_BCD_PROVISIONSBETRAG(), p.Get_BCD_GEWICHTPROSTUECK(), p.Get_SKONTIERBAR(), {}};
+    z.Netto = z.GPreisNetto;
+    return z;
 }
 
 } // namespace
@@ -215,7 +232,8 @@ void TAPRootNode::SummenCalc(bool write)
     if (!Bst || !Bst->ExistsDS())
         return;
     TSummen summen(*Bst);
-    for (TAPNode *node = FirstAPChild(); node; node = node->NextAP()) {
+    ForEachDescendant([&summen](TZNTreeNode *child) {
+        auto *node = static_cast<TAPNode *>(child);
         if (node->HatPreise(false))
             summen.Add(ZeileVon(*node));
         if (node->isZwischensumme() || node->isZwischensummeblock()) {
@@ -233,7 +251,7 @@ void TAPRootNode::SummenCalc(bool write)
             if (node->isZwischensummeblock())
                 summen.BlockEnde();
         }
-    }
+    });
     if (!write)
         return;
     Bst->BeginEdit();
@@ -244,10 +262,12 @@ void ExtGPreisCalc(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool roundR
 {
     TSummen summen(beleg);
     for (positionen.First(); !positionen.Eof(); positionen.Next()) {
-        if (positionen.HatPreise(false))
+        // The kind read once per row: each test of the object reads it anew.
+        const QString art = positionen.Get_ART();
+        if (AtrposHatPreise(art, positionen.Get_PREISANZEIGEN(), positionen.Get_POSITIONANZEIGEN(), false))
             summen.Add(ZeileVon(positionen));
-        const bool zs = positionen.isZwischensumme();
-        if (zs || positionen.isZwischensummeblock()) {
+        const bool zs = art == QLatin1String("ZS");
+        if (zs || art == QLatin1String("ZSB")) {
             positionen.Edit();
             SetzeZwischensumme(summen.Zwischensumme(!zs), [&positionen](auto m, auto e, auto g, auto gn, auto ek,
                                                                        auto er, auto gw) {

@@ -199,12 +199,11 @@ void TAPNode::Init(TAPRootNode *root, bool asNew)
 {
     RootNode = root;
     New = asNew;
-    if (root->Bst) {
-        if (asNew) {
-            TSQLGenerator *generator = root->Atrpos && root->Atrpos->Generator() ? root->Atrpos->Generator()
-                                                                                  : DefaultLfdnrGenerator();
-            LFDNR = generator->GetID();
-        }
+    // A loaded node takes its key, document and period from its row (LoadNode).
+    if (root->Bst && asNew) {
+        TSQLGenerator *generator = root->Atrpos && root->Atrpos->Generator() ? root->Atrpos->Generator()
+                                                                              : DefaultLfdnrGenerator();
+        LFDNR = generator->GetID();
         AUFTRAGLFDNR = root->Bst->Get_LFDNR();
         WOCHE = root->Bst->Get_WOCHE();
         MONAT = root->Bst->Get_MONAT();

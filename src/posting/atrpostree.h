@@ -97,6 +97,17 @@ public:
     TZNTreeNode *Prev() const;
     // The ancestor directly below the root; EAssertionFailed on the root.
     TZNTreeNode *RootChild() const;
+    // Every node below this one in the order of Next(), in linear time
+    // (Next() looks each node up in its parent's list). The visit must not
+    // add or remove nodes.
+    template <class TVisit>
+    void ForEachDescendant(TVisit &&visit) const
+    {
+        for (TZNTreeNode *child : FChildren) {
+            visit(child);
+            child->ForEachDescendant(visit);
+        }
+    }
 
     virtual void RemoveChild(TZNTreeNode *node);
     virtual void AddChild(TZNTreeNode *node);

@@ -219,6 +219,10 @@ TEST(Bcd, ArithmeticAgreesWithExactIntegersAtEverySize)
         }
         if (a.Scale() + b.Scale() <= TBcd::kMaxScale && abs(ma * mb) <= limit) {
             EXPECT_TRUE(SameValue(a * b, ma * mb, a.Scale() + b.Scale()));
+        } else if (abs(ma * mb) <= limit) {
+            // More than 18 decimals: rounded half away from zero to 18.
+            EXPECT_TRUE(SameValue(a * b, RoundedDiv(ma * mb, Pow10(a.Scale() + b.Scale() - TBcd::kMaxScale)),
+                                  TBcd::kMaxScale));
         }
         const int shift = TBcd::kMaxScale + b.Scale() - a.Scale();
         if (mb != 0 && shift >= 0) {
@@ -237,4 +241,20 @@ TEST(Bcd, ArithmeticAgreesWithExactIntegersAtEverySize)
     const TBcd groesste = TBcd::FromScaled(~(__int128(1) << 127), 18);
     EXPECT_TRUE(SameValue(groesste + TBcd(1), RoundedDiv(ExactMantissa(groesste) + Pow10(18), 10), 17));
     EXPECT_TRUE(SameValue(TBcd::Parse("0.000000001") * TBcd::Parse("0.0000000015"), 2, 18));
+}
+
+// Rounding takes a 64-bit way while mantissa and divisor fit it: the values
+// at its edges round as the exact integers do, on both sides of the edge.
+TEST(Bcd, RoundingAgreesWithExactIntegersAtTheEdgeOfSixtyFourBits)
+{
+    const __int128 max64 = std::numeric_limits<qint64>::max(), min64 = std::numeric_limits<qint64>::min();
+    const __int128 halfUp = 5 * __int128(100000000000000000); // 0.5 at 18 decimals
+    for (const __int128 m : {max64, max64 + 1, min64, min64 - 1, halfUp, -halfUp, halfUp - 1, -(halfUp - 1)}) {
+        const TBcd value = TBcd::FromScaled(m, 18);
+        for (int decimals : {0, 1, 17}) {
+            EXPECT_TRUE(SameValue(value.Round(decimals), RoundedDiv(ExactMantissa(value), Pow10(18 - decimals)),
+                                  decimals))
+                << value.ToString().toStdString() << " to " << decimals;
+        }
+    }
 }

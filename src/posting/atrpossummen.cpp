@@ -231,6 +231,11 @@ void TAPRootNode::SummenCalc(bool write)
 {
     if (!Bst || !Bst->ExistsDS())
         return;
+    // A pass that writes nothing only fills the subtotal lines: without one
+    // it would change nothing (a loaded document is added up again anyway
+    // when its totals are written).
+    if (!write && !HatZwischensummen())
+        return;
     TSummen summen(*Bst);
     ForEachDescendant([&summen](TZNTreeNode *child) {
         auto *node = static_cast<TAPNode *>(child);
@@ -256,6 +261,16 @@ void TAPRootNode::SummenCalc(bool write)
         return;
     Bst->BeginEdit();
     summen.Schreiben(*Bst, RoundRappen);
+}
+
+bool TAPRootNode::HatZwischensummen() const
+{
+    bool gefunden = false;
+    ForEachDescendant([&gefunden](const TZNTreeNode *child) {
+        const auto *node = static_cast<const TAPNode *>(child);
+        gefunden = gefunden || node->isZwischensumme() || node->isZwischensummeblock();
+    });
+    return gefunden;
 }
 
 void ExtGPreisCalc(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool roundRappen)

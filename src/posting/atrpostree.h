@@ -309,6 +309,8 @@ public:
     void UnboundVTree();
     // The totals over the tree into the subtotal lines and, when write, the document row.
     void SummenCalc(bool write);
+    // Whether a subtotal line (of a group or a block) is in the tree.
+    bool HatZwischensummen() const;
 
     // While an edit runs (RunEdit): the lines whose postings follow it.
     bool EditLaeuft = false;

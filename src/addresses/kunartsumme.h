@@ -41,7 +41,6 @@ QString KunArtSummenSQL(const TKunArtSummenFilter &filter);
 TBindings KunArtSummenParameter(const TKunArtSummenFilter &filter);
 
 class TKunArtSummen : public QAbstractTableModel {
-    Q_OBJECT
 public:
     explicit TKunArtSummen(QObject *parent = nullptr);
 

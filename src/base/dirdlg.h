@@ -16,7 +16,6 @@
 #include <QString>
 
 class TDirDlg : public TzdCommonDialog {
-    Q_OBJECT
 public:
     explicit TDirDlg(QObject *owner = nullptr) : TzdCommonDialog(owner) {}
 

@@ -22,7 +22,6 @@ class QSocketNotifier;
 class QTimer;
 
 class TSignalWatcher : public QObject {
-    Q_OBJECT
 public:
     explicit TSignalWatcher(QObject *parent = nullptr);
     ~TSignalWatcher() override;

@@ -26,7 +26,6 @@ using TColorDialogOptions = quint32;
 using TCustomColorValues = std::array<qint64, 16>;
 
 class TzdColorDialog : public TzdCommonDialog {
-    Q_OBJECT
 public:
     explicit TzdColorDialog(QObject *owner = nullptr) : TzdCommonDialog(owner) {}
 

@@ -44,7 +44,6 @@ public:
 
 // Base of the library's common dialogs.
 class TzdCommonDialog : public QObject {
-    Q_OBJECT
 public:
     explicit TzdCommonDialog(QObject *owner = nullptr) : QObject(owner) {}
     // True when the user confirmed.
@@ -85,7 +84,6 @@ using TOpenOptions = quint32;
 constexpr TOpenOptions ofDefaultOptions = ofHideReadOnly | ofEnableSizing;
 
 class TzdOpenDialog : public TzdCommonDialog {
-    Q_OBJECT
 public:
     explicit TzdOpenDialog(QObject *owner = nullptr) : TzdCommonDialog(owner) {}
 
@@ -159,7 +157,6 @@ private:
 };
 
 class TzdSaveDialog : public TzdOpenDialog {
-    Q_OBJECT
 public:
     explicit TzdSaveDialog(QObject *owner = nullptr) : TzdOpenDialog(true, owner) {}
     bool Execute() override;

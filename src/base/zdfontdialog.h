@@ -9,7 +9,6 @@
 #include <QFont>
 
 class TzdFontDialog : public TzdCommonDialog {
-    Q_OBJECT
 public:
     explicit TzdFontDialog(QObject *owner = nullptr) : TzdCommonDialog(owner) {}
 

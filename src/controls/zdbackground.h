@@ -83,7 +83,6 @@ struct TzdGradientBand {
 };
 
 class TzdBackGround : public QObject {
-    Q_OBJECT
 public:
     explicit TzdBackGround(QWidget *form);
     ~TzdBackGround() override;

@@ -37,7 +37,6 @@ private:
 };
 
 class TzdOpenPictureDialog : public TzdOpenDialog {
-    Q_OBJECT
 public:
     // Pictures with more pixels than this are not loaded for the preview.
     static constexpr qint64 MaxPreviewPixels = 64LL * 1024 * 1024;

@@ -10,7 +10,6 @@
 #include <QIdentityProxyModel>
 
 class TDokumentThumbnails : public QIdentityProxyModel {
-    Q_OBJECT
 public:
     static constexpr int ThumbnailSize = 96;
 

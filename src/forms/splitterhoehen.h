@@ -23,7 +23,6 @@ class QSplitter;
 class TSetup;
 
 class TSplitterHoehen : public QObject {
-    Q_OBJECT
 public:
     static constexpr int MinHoehe = 30;
     static constexpr int kMaxHoehe = 10000;

@@ -7,7 +7,6 @@
 #include <QString>
 
 class TdmZNBase : public QObject {
-    Q_OBJECT
 public:
     explicit TdmZNBase(QObject *parent = nullptr);
     ~TdmZNBase() override;

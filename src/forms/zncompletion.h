@@ -19,7 +19,6 @@ class QPlainTextEdit;
 class QStringListModel;
 
 class TZNCompletion : public QObject {
-    Q_OBJECT
 public:
     using TWordChar = std::function<bool(QChar c)>;
 

@@ -12,7 +12,6 @@ class QCompleter;
 class TZNCompletion;
 
 class TZNSQLHighlighter : public QSyntaxHighlighter {
-    Q_OBJECT
 public:
     explicit TZNSQLHighlighter(QTextDocument *document);
     // Table and field names shown like the keywords' second colour.

@@ -23,7 +23,6 @@ class TfrmMain;
 class TMsgBoxPresenterGuard;
 
 class TMainSignalEnd : public QObject {
-    Q_OBJECT
 public:
     explicit TMainSignalEnd(TfrmMain &main);
     ~TMainSignalEnd() override;

@@ -16,7 +16,6 @@ class QCompleter;
 class TZNCompletion;
 
 class TEinstXMLHighlighter : public QSyntaxHighlighter {
-    Q_OBJECT
 public:
     explicit TEinstXMLHighlighter(QTextDocument *document);
 

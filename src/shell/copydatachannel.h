@@ -51,7 +51,6 @@ bool SendStringWithWMCopyData(const QString &windowTitle, const QString &text);
 // The receiving side: listens under a window title and hands every complete
 // message to OnCopyData, whose result goes back to the sender.
 class TZNCopyDataServer : public QObject {
-    Q_OBJECT
 public:
     using THandler = std::function<qint64(quint64 sender, quint32 dwData, const QByteArray &data)>;
 

@@ -23,6 +23,7 @@
 //   atrpos_bench [rounds [IBObjects|DBExpress]]   rounds default 5
 
 #include "benchcompany.h"
+#include "benchqtsql.h"
 #include "benchrawconnection.h"
 #include "benchrawselect.h"
 #include "benchrounds.h"
@@ -255,13 +256,8 @@ class TQtSqlPath {
 public:
     explicit TQtSqlPath(const QString &file)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), kConnection);
-        db.setDatabaseName(file);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=ISO8859_1"));
+        QSqlDatabase db = OpenBareQtSql(kConnection, file, kLayerConnectOptions);
         db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
     }
     ~TQtSqlPath()
     {

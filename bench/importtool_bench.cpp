@@ -14,6 +14,7 @@
 //   default 2000 2000 10000 4 (the full scale is 20000 20000 100000 4)
 
 #include "benchcompany.h"
+#include "benchqtsql.h"
 #include "benchrounds.h"
 #include "benchsupport.h"
 
@@ -83,17 +84,6 @@ double ImportRun(const QString &company, const QString &data, const QString &for
     return ms;
 }
 
-QSqlDatabase Open(const QString &name, const QString &file)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
-    db.setDatabaseName(file);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=ISO8859_1"));
-    if (!db.open())
-        throw std::runtime_error(db.lastError().text().toStdString());
-    return db;
-}
-
 void Check(QSqlQuery &query, bool ok)
 {
     if (!ok)
@@ -105,8 +95,8 @@ void Check(QSqlQuery &query, bool ok)
 // the inserts alone.
 double RawInserts(const QString &source, const QString &target, std::map<QString, int> &rows)
 {
-    QSqlDatabase from = Open(QStringLiteral("from"), source);
-    QSqlDatabase to = Open(QStringLiteral("to"), target);
+    QSqlDatabase from = OpenBareQtSql(QStringLiteral("from"), source, kLayerConnectOptions);
+    QSqlDatabase to = OpenBareQtSql(QStringLiteral("to"), target, kLayerConnectOptions);
     double ms = 0;
     {
         to.transaction();

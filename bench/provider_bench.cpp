@@ -20,6 +20,7 @@
 // Goals: the native layer within 1.3x of the client library, the Qt layer
 // within 1.2x of the bare Qt driver.
 
+#include "benchqtsql.h"
 #include "benchrounds.h"
 #include "benchsupport.h"
 
@@ -364,11 +365,7 @@ public:
     void Attach(const QString &file) override
     {
         Detach();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), kConnection);
-        db.setDatabaseName(file);
-        db.setUserName(QStringLiteral("SYSDBA"));
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
+        OpenBareQtSql(kConnection, file);
     }
 
     void Insert(const std::vector<TRow> &rows) override

@@ -147,6 +147,10 @@ TDbfAnhang::TDbfAnhang(const QString &datei, const QStringList &felder) : FDatei
 {
     if (!QFileInfo(datei).isFile())
         throw EDbfError(QStringLiteral("Die Datei %1 existiert nicht.").arg(datei));
+    // A table marked read-only is not to be changed, even by a user whom the
+    // system would let write to it.
+    if (!(QFile::permissions(datei) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)))
+        throw EDbfError(QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(datei));
     FSperre = ::open(QFile::encodeName(datei).constData(), O_RDWR | O_CLOEXEC);
     if (FSperre < 0)
         throw EDbfError(QStringLiteral("Die Datei %1 kann nicht zum Schreiben geöffnet werden: %2")

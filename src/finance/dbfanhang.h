@@ -37,7 +37,8 @@ QStringList DbfErsteZeile(const QString &datei, const QStringList &felder);
 class TDbfAnhang {
 public:
     // Opens the table for appending; raises EDbfError when it cannot be
-    // opened for writing, is locked, or lacks one of the fields.
+    // opened for writing, is marked read-only, is locked, or lacks one of
+    // the fields.
     TDbfAnhang(const QString &datei, const QStringList &felder);
     ~TDbfAnhang();
     TDbfAnhang(const TDbfAnhang &) = delete;

@@ -126,7 +126,7 @@ TEST_F(FibuHalvex, ATableThatCannotTakeTheRowsChangesNoBooking)
     auto fehler = [](const QString &text) {
         return QStringLiteral("Beim Export ist ein Fehler aufgetreten:\r\n") + text;
     };
-    // No table, a table without a field, a table another program holds.
+    // No table, a table without a field, a read-only table, a table another program holds.
     Answers.Answer(mrOk, fehler(QStringLiteral("Die Datei %1 existiert nicht.").arg(Tabelle)));
     EXPECT_FALSE(Lauf());
     DbfTabelle(Tabelle, QString(kTessaroFelder).remove(QStringLiteral("; STEUERSATZ C(2)")));
@@ -134,6 +134,11 @@ TEST_F(FibuHalvex, ATableThatCannotTakeTheRowsChangesNoBooking)
     EXPECT_FALSE(Lauf());
     QFile::remove(Tabelle);
     DbfTabelle(Tabelle, kTessaroFelder);
+    const QFileDevice::Permissions rechte = QFile::permissions(Tabelle);
+    ASSERT_TRUE(QFile::setPermissions(Tabelle, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    Answers.Answer(mrOk, fehler(QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(Tabelle)));
+    EXPECT_FALSE(Lauf());
+    ASSERT_TRUE(QFile::setPermissions(Tabelle, rechte));
     const int sperre = ::open(QFile::encodeName(Tabelle).constData(), O_RDONLY);
     ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
     Answers.Answer(mrOk, fehler(QStringLiteral("Die Datei %1 wird gerade von einem anderen Programm benutzt.")

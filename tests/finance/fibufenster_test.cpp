@@ -4,6 +4,7 @@
 // delete, go to document, merge, the wizard with the window's filter, the
 // kept filter), the edit dialog and the archive's copying back.
 
+#include "dbftestsupport.h"
 #include "fakeaccountinglink.h"
 #include "fakedatevsink.h"
 #include "wqrxtestlibs.h"
@@ -30,11 +31,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -221,8 +224,42 @@ TEST_F(FibuFenster, TheFurtherTargetsPagesCheckBeforeTheyRun)
         EXPECT_EQ(w->pgcMain->currentWidget(), w->tsStart);
         EXPECT_EQ(w->btnWeiter->text(), QStringLiteral("&Weiter >"));
     }
+    // A data folder whose setup table names no client: the message, still the start page.
+    QTemporaryDir halvex;
+    const QString setup = QDir(halvex.path()).filePath(QStringLiteral("Setup.dbf"));
+    DbfTabelle(setup, QStringLiteral("NAME C(10); BUCHUNGSJA C(4)"), {QStringLiteral("('x', '2026')")});
+    SysSetup().WriteString(QStringLiteral("PfadBuchhaltung"), halvex.path());
+    Answers.Answer(mrOk, QStringLiteral("Beim Öffnen der Halvex Einstellungen ist ein Fehler aufgetreten:\r\n"
+                                        "Das Feld MANDANTNR fehlt in der Datei %1.")
+                             .arg(setup));
+    w->btnWeiter->click();
+    EXPECT_EQ(w->pgcMain->currentWidget(), w->tsStart);
     EXPECT_EQ(Answers.Remaining(), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR = %1 and FEHLERTEXT is null").arg(b)), 1);
+}
+
+TEST_F(FibuFenster, ThePageButtonsChooseTheDatevFolderAndTheExportFile)
+{
+    auto w = Wizard();
+    w->edtDAPfad->setText(QStringLiteral("/daten"));
+    Answers.AnswerDir(QStringLiteral("/daten/datev/"), QStringLiteral("/daten"));
+    w->btnDAPfad->click();
+    EXPECT_EQ(w->edtDAPfad->text(), QStringLiteral("/daten/datev"));
+    Answers.CancelDir();
+    w->btnDAPfad->click();
+    EXPECT_EQ(w->edtDAPfad->text(), QStringLiteral("/daten/datev"));
+
+    // The second filter entry gives a name without extension the text file's.
+    w->edtEDName->setText(QStringLiteral("/daten/fibu.csv"));
+    Answers.AnswerFile(QStringLiteral("/daten/buchungen"), 2);
+    w->btnEDName->click();
+    EXPECT_EQ(w->edtEDName->text(), QStringLiteral("/daten/buchungen.txt"));
+    EXPECT_EQ(Answers.Asked().last().Text,
+              QStringLiteral("CSV-Datei (*.csv)|*.csv|Textdatei (*.txt)|*.txt|Alle (*.*)|*.*"));
+    Answers.CancelFile();
+    w->btnEDName->click();
+    EXPECT_EQ(w->edtEDName->text(), QStringLiteral("/daten/buchungen.txt"));
+    EXPECT_EQ(Answers.Remaining(), 0);
 }
 
 // ---- the bookings window ------------------------------------------------------------------------

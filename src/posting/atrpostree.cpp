@@ -41,8 +41,14 @@ int TZNTreeNode::Index() const
 {
     if (!FParent)
         return 0;
+    // Walks over the tree ask each node for its place one after the other:
+    // the last place found is checked first, so they stay linear. Inserting or
+    // removing a sibling in front only costs the next lookup a search.
     const auto &list = FParent->FChildren;
-    return int(std::find(list.begin(), list.end(), this) - list.begin());
+    if (FIndexHint < list.size() && list[FIndexHint] == this)
+        return int(FIndexHint);
+    FIndexHint = size_t(std::find(list.begin(), list.end(), this) - list.begin());
+    return int(FIndexHint);
 }
 
 TZNTreeNode *TZNTreeNode::NextSibling() const

@@ -124,6 +124,7 @@ private:
     TZNTreeNode *FParent = nullptr;
     int FLevel = 0;
     std::vector<TZNTreeNode *> FChildren;
+    mutable size_t FIndexHint = 0;
 };
 
 // The values of a position node: the ATRPOS columns it carries, its flags

@@ -198,6 +198,7 @@ const TKeyDecl kAtrposKeys[] = {
 const TIndexDecl kAtrposIndices[] = {
     {"IDX_ARTPOS_DAT", "WOCHE, JAHR, MONAT"},
     {"IDX_ATRPOS_POS", "POS"},
+    {"ATRPOS_BELEG_POS_IDX", "AUFTRAGLFDNR, POS", false, "Die Positionen eines Belegs in ihrer Reihenfolge"},
 };
 
 // ATRPOSRUECKSTAND: one backlog entry of a position: quantity outstanding and delivered, delivery date or
@@ -306,7 +307,7 @@ const TTableDecl kTables[] = {
     // version raised from 1.406 with the wider town column
     {.Name = "AUFTRAG", .MinorVersion = 407,
      .Columns = kAuftragColumns, .Keys = kAuftragKeys, .Indices = kAuftragIndices},
-    {.Name = "ATRPOS", .MinorVersion = 148,
+    {.Name = "ATRPOS", .MinorVersion = 149,
      .Columns = kAtrposColumns, .Keys = kAtrposKeys, .Indices = kAtrposIndices},
     {.Name = "ATRPOSRUECKSTAND", .MinorVersion = 69,
      .Columns = kAtrposrueckstandColumns, .Keys = kAtrposrueckstandKeys},

@@ -9,13 +9,18 @@
 #include "db/fbdatabase.h"
 #include "db/fbstatement.h"
 #include "forms/moduleregistry.h"
+#include "documents/atrbstadresse.h"
 #include "documents/atrposgrid.h"
+#include "model/adressenobj.h"
 #include "model/atrbstobj.h"
 #include "posting/atrpostree.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 #include "schema/markobj.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -36,7 +41,21 @@ const QString kGebuchtText = QStringLiteral(
     "Dieser Auftrag ist gebucht und darf deshalb\r\nnicht mehr geändert werden!\r\nWenn Sie den Datensatz ändern "
     "möchten, müssen\r\nSie ihn erst stornieren (Menü Aktionen).");
 
-class AtrBst : public AtrBstTest {};
+class AtrBst : public AtrBstTest {
+protected:
+    // An invoice with a free line of 1 x 10.00 at " 1" and one of 2 x 5.00 at " 2".
+    int RechnungMitZweiZeilen()
+    {
+        const int beleg = Db.Beleg("A", 4, QStringLiteral("1"));
+        Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("Eins"), "1", "10", "10");
+        Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("Zwei"), "2", "5", "10", QStringLiteral("STEUERSATZ=' 2'"));
+        return beleg;
+    }
+    TBcd Belegsumme(int beleg, const char *spalte)
+    {
+        return Db.Decimal(QStringLiteral("select %1 from AUFTRAG where LFDNR=%2").arg(QLatin1String(spalte)).arg(beleg));
+    }
+};
 
 // Types into a bound header edit and leaves it, as the user does.
 void Tippe(TZNwwDBEdit *edit, const QString &text)
@@ -211,8 +230,8 @@ TEST_F(AtrBst, ANewDateMovesThePeriodsAndRepricesAtTheRateOfTheDate)
                        .arg(beleg)),
               u"2006/12/52/4");
     EXPECT_EQ(Db.Decimal(QStringLiteral("select GPREISNETTO from ATRPOS where LFDNR=%1").arg(zeile)), Bcd("100"));
-    EXPECT_EQ(Db.Decimal(QStringLiteral("select STEUER1 from AUFTRAG where LFDNR=%1").arg(beleg)), Bcd("16"));
-    EXPECT_EQ(Db.Decimal(QStringLiteral("select ENDBETRAG from AUFTRAG where LFDNR=%1").arg(beleg)), Bcd("116"));
+    EXPECT_EQ(Belegsumme(beleg, "STEUER1"), Bcd("16"));
+    EXPECT_EQ(Belegsumme(beleg, "ENDBETRAG"), Bcd("116"));
     EXPECT_EQ(w->lblMwSt->text(), MyPrintGPreis(Bcd("16")).trimmed());
 }
 
@@ -220,9 +239,7 @@ TEST_F(AtrBst, ANewDateMovesThePeriodsAndRepricesAtTheRateOfTheDate)
 // rows and the document's totals say.
 TEST_F(AtrBst, SavingWritesTheTreeAndItsTotals)
 {
-    const int beleg = Db.Beleg("A", 4, QStringLiteral("1"));
-    Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("Eins"), "1", "10", "10");
-    Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("Zwei"), "2", "5", "10", QStringLiteral("STEUERSATZ=' 2'"));
+    const int beleg = RechnungMitZweiZeilen();
     TfrmTestAuftrag *w = OeffneAuftrag(beleg);
     ASSERT_TRUE(w);
     TAPRootNode &root = *w->APRoot();
@@ -250,9 +267,75 @@ TEST_F(AtrBst, SavingWritesTheTreeAndItsTotals)
     EXPECT_EQ(Db.Decimal(QStringLiteral("select GPREIS from ATRPOS where LFDNR=%1").arg(root.APChild(1)->LFDNR)),
               Bcd("13.5"));
     // 30 at 19 % and 13.50 at 7 %, to the company's four decimals of totals.
-    EXPECT_EQ(Db.Decimal(QStringLiteral("select STEUER1 from AUFTRAG where LFDNR=%1").arg(beleg)), Bcd("5.7"));
-    EXPECT_EQ(Db.Decimal(QStringLiteral("select STEUER2 from AUFTRAG where LFDNR=%1").arg(beleg)), Bcd("0.945"));
-    EXPECT_EQ(Db.Decimal(QStringLiteral("select ENDBETRAG from AUFTRAG where LFDNR=%1").arg(beleg)), Bcd("50.145"));
+    EXPECT_EQ(Belegsumme(beleg, "STEUER1"), Bcd("5.7"));
+    EXPECT_EQ(Belegsumme(beleg, "STEUER2"), Bcd("0.945"));
+    EXPECT_EQ(Belegsumme(beleg, "ENDBETRAG"), Bcd("50.145"));
+}
+
+// The editor as the user works it: quantity, price and discount of a seeded
+// invoice typed into the positions grid, each ended by Enter or Tab, then
+// saved; the rows and the document's totals are the typed ones.
+TEST_F(AtrBst, KeyboardEditsInThePositionsGridAreSavedToTheRows)
+{
+    const int beleg = RechnungMitZweiZeilen();
+    TfrmTestAuftrag *w = OeffneAuftrag(beleg);
+    ASSERT_TRUE(w);
+    w->show();
+    w->pgcMain->setCurrentWidget(w->tsKartei);
+    w->pgcPos->setCurrentWidget(w->tsPositionen);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TAtrposGrid *grid = w->vstAtrpos;
+    grid->setFocus();
+    // The first key starts the edit in the focused cell, the rest goes to
+    // the in-place box, the key ends it.
+    const auto tippe = [grid](const QString &text, Qt::Key ende) {
+        QTest::keyClick(grid, text.at(0).toLatin1());
+        QTest::keyClicks(grid->comAP, text.mid(1));
+        QTest::keyClick(grid->Editing() ? static_cast<QWidget *>(grid->comAP) : grid, ende);
+    };
+    // Starting the first edit reads the tree anew: nodes are fetched by row.
+    const auto fokus = [grid] {
+        return std::make_pair(grid->FocusedNode() ? grid->FocusedNode()->Index() : -1, grid->FocusedColumn());
+    };
+
+    grid->FocusCell(w->APRoot()->APChild(0), TAtrposGrid::spMenge);
+    tippe(QStringLiteral("3"), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), std::make_pair(0, int(TAtrposGrid::spEPreis)));
+    tippe(QStringLiteral("12,50"), Qt::Key_Return);
+    EXPECT_EQ(fokus(), std::make_pair(0, int(TAtrposGrid::spRabatt)));
+    tippe(QStringLiteral("20"), Qt::Key_Return);
+    grid->FocusCell(w->APRoot()->APChild(1), TAtrposGrid::spMenge);
+    tippe(QStringLiteral("4"), Qt::Key_Return);
+    EXPECT_EQ(w->AtrBst()->State(), TDataSetState::dsEdit);
+    w->DoPost();
+
+    EXPECT_EQ(Db.Column(QStringLiteral("select BEZEICHNUNG || ' ' || MENGE || ' ' || EPREIS || ' ' || RABATT || ' ' "
+                                       "|| GPREIS from ATRPOS where AUFTRAGLFDNR=%1 order by POS")
+                            .arg(beleg)),
+              QStringList({"Eins 3.000000 12.500000 20.000000 30.000000", "Zwei 4.000000 5.000000 0.000000 20.000000"}));
+    // 30.00 at 19 % and 20.00 at 7 %.
+    EXPECT_EQ(Belegsumme(beleg, "STEUER1"), Bcd("5.7"));
+    EXPECT_EQ(Belegsumme(beleg, "STEUER2"), Bcd("1.4"));
+    EXPECT_EQ(Belegsumme(beleg, "ENDBETRAG"), Bcd("57.1"));
+    EXPECT_EQ(w->lblEndbetrag->text(), MyPrintGPreis(Bcd("57.1")).trimmed());
+}
+
+// Each side keeps its positions' column widths under its own key.
+TEST_F(AtrBst, AResizedPositionColumnIsStoredUnderTheSidesKey)
+{
+    const int auftrag = Db.Beleg("A", 4, QStringLiteral("1"));
+    const int bestellung = Db.Beleg("B", 2, QStringLiteral("2"));
+    const struct {
+        TfrmAtrBst *Fenster;
+        const char *Schluessel;
+    } cases[] = {{OeffneAuftrag(auftrag), "AtrPTreeRab %"}, {OeffneBestellung(bestellung), "BstPTreeRab %"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Schluessel);
+        ASSERT_TRUE(c.Fenster);
+        c.Fenster->vstAtrpos->header()->resizeSection(TAtrposGrid::spRabatt, 57);
+        EXPECT_EQ(UserSetup().ReadIntegerDef(QLatin1String(c.Schluessel), 0), 57);
+    }
 }
 
 // "MwSt." is both taxes; the net amount is what remains of the end amount,
@@ -353,6 +436,21 @@ TEST_F(AtrBstRueckschreiben, ALockedAddressAsksWhetherToKeepEditing)
     EXPECT_EQ(Dokument(QStringLiteral("STRASSE")), u"Neuweg 2");
     other.Rollback();
     other.Disconnect();
+    EXPECT_EQ(Adresse(QStringLiteral("STRASSE")), u"Altweg 1");
+}
+
+// A document whose customer key finds no address: the user is told and
+// nothing is written. The schema nulls the key of a document when its
+// address is deleted, so the key is set here on the edited document.
+TEST_F(AtrBstRueckschreiben, AnAddressThatIsGoneIsReported)
+{
+    TfrmTestAuftrag *w = Bearbeite();
+    w->AtrBst()->Set_KUNDENLFDNR(Kunde + 1000);
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    TAdressRueckschreiben rueck{2, true, true, true};
+    Answers.Answer(mrOk, QStringLiteral("Die Adresse ist nicht mehr in den Stammdaten enthalten."));
+    AtrKunDSEintragen(w, *w->AtrBst(), *adressen, rueck);
+    EXPECT_FALSE(rueck.AdresseGeaendert || rueck.NameGeaendert);
     EXPECT_EQ(Adresse(QStringLiteral("STRASSE")), u"Altweg 1");
 }
 

@@ -454,9 +454,11 @@ TEST_F(AtrposGrid, ValueHandlersKeepRefuseAndCompleteValues)
     werte.RabattChangeValue(a2, QStringLiteral("x"));
     EXPECT_EQ(a2->RABATT, Bcd("15"));
 
+    werte.SteuersatzChangeValue(a2, QStringLiteral("1"));
+    EXPECT_EQ(a2->STEUERSATZ, u" 1");
     werte.SteuersatzChangeValue(a2, QStringLiteral("2"));
     EXPECT_EQ(a2->STEUERSATZ, u" 2");
-    answers.Answer(mrOk, QStringLiteral("9 ist nicht vorhanden!"));
+    answers.Answer(mrOk, QStringLiteral("Das Steuerkürzel  9 ist nicht vorhanden!"));
     werte.SteuersatzChangeValue(a2, QStringLiteral("9"));
     EXPECT_EQ(a2->STEUERSATZ, u" 2");
 

@@ -7,6 +7,8 @@
 #include "documentfixture.h"
 
 #include "base/verove.h"
+#include "db/zniboquery.h"
+#include "db/znprovideribo.h"
 #include "model/btobj.h"
 #include "model/filtersource.h"
 
@@ -213,6 +215,22 @@ TEST_F(Positions, PlainObjectWritesTheLinesOfADocument)
     // CopyFilter takes only a plain position search.
     TZNObjHandle<TAtrpos> joined = TAtrpos::GetObjHandle();
     EXPECT_THROW(positionen->CopyFilter(*joined), EFilterSourceError);
+}
+
+// A document's lines are read in their order from an index that starts with
+// the document: walking the index over every position of the company, or
+// sorting, would make each open slower as the company grows.
+TEST_F(Positions, ADocumentsLinesReadTheirOrderFromAnIndexOfTheDocument)
+{
+    TZNObjHandle<TQAtrpos> positionen = TQAtrpos::GetObjHandle();
+    positionen->Set_FltAuftragLfdnr(1);
+    positionen->Open();
+    EXPECT_EQ(positionen->Get_LFDNR(), 11);
+    auto *native = dynamic_cast<TZNDBIBOQuery *>(&positionen->ZNDBQuery());
+    ASSERT_TRUE(native);
+    const QString plan = native->Query().Plan();
+    EXPECT_TRUE(plan.contains(QStringLiteral("ORDER ATRPOS_BELEG_POS_IDX"))) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(QStringLiteral("SORT"))) << plan.toStdString();
 }
 
 TEST_F(OrphanPositions, ArticlesPerCustomerView)

@@ -238,3 +238,36 @@ TEST_F(Positionsbaum, TheItemModelFollowsEveryChangeOfTheTree)
 }
 
 } // namespace
+
+// A node's place is remembered between lookups: inserting, removing and
+// moving siblings in front of it must never leave a stale place behind.
+TEST(Baumknoten, PlacesAndPreOrderStayRightWhileSiblingsComeAndGo)
+{
+    TZNTreeNode root;
+    std::vector<TZNTreeNode *> knoten;
+    for (int i = 0; i < 4; ++i) {
+        knoten.push_back(new TZNTreeNode);
+        root.AddChild(knoten.back());
+    }
+    auto *kind = new TZNTreeNode;
+    knoten[1]->AddChild(kind);
+    const auto reihenfolge = [&root] {
+        std::vector<TZNTreeNode *> folge;
+        for (TZNTreeNode *n = root.FirstChild(); n; n = n->Next())
+            folge.push_back(n);
+        return folge;
+    };
+    EXPECT_EQ(reihenfolge(), (std::vector<TZNTreeNode *>{knoten[0], knoten[1], kind, knoten[2], knoten[3]}));
+
+    auto *vorne = new TZNTreeNode;
+    knoten[0]->InsertBefore(vorne); // every remembered place moves one on
+    EXPECT_EQ(knoten[3]->Index(), 4);
+    EXPECT_EQ(knoten[2]->PrevSibling(), knoten[1]);
+    delete knoten[1]; // and back again, the child with it
+    EXPECT_EQ(knoten[3]->Index(), 3);
+    EXPECT_EQ(reihenfolge(), (std::vector<TZNTreeNode *>{vorne, knoten[0], knoten[2], knoten[3]}));
+    knoten[3]->SetParentNode(knoten[0]); // moved below another parent
+    EXPECT_EQ(knoten[3]->Index(), 0);
+    EXPECT_EQ(knoten[2]->NextSibling(), nullptr);
+    EXPECT_EQ(reihenfolge(), (std::vector<TZNTreeNode *>{vorne, knoten[0], knoten[3], knoten[2]}));
+}

@@ -82,7 +82,7 @@ TEST(SchemaDeclarations, TotalsOfTheDeclaration)
     EXPECT_EQ(keyTypes[ktPrimaryKey], 87);
     EXPECT_EQ(keyTypes[ktUnique], 37);
     EXPECT_EQ(keyTypes[ktForeignKey], 152);
-    EXPECT_EQ(indices, 58);
+    EXPECT_EQ(indices, 59);
     EXPECT_EQ(descending, 5);
     EXPECT_EQ(yesNo, 117);
     EXPECT_EQ(nullForEmpty, 196);
@@ -119,7 +119,7 @@ TEST(SchemaDeclarations, EveryTableAsDeclared)
     {"ADRESSEN", "1.471", 116, 4, 8, "LETZTERECHNUNG", "timestamp, null for empty, Date, \"Letzte Rechnung\"", "LIEFERZEITTEXT", "varchar(30), BT9, \"Lieferzeit-Text\""},
     {"ARTIKELPREISE", "1.73", 16, 3, 0, "GUELTIGAB", "timestamp, null for empty, Date, BT1, \"Gültig ab\"", "GEAENDERTVON", "varchar(3), \"Geändert von\""},
     {"AUFTRAG", "1.407", 100, 5, 11, "BESTELLDATUM", "timestamp, null for empty, Date, BT8, \"Bestelldatum\"", "ZUGEORDNETERBETRAG", "decimal(15,6), BT8"},
-    {"ATRPOS", "1.148", 44, 5, 2, "POSITIONBUCHEN", "varchar(1), J/N, BT1, \"Position buchen\"", "ARTIKELART", "varchar(1), BT8"},
+    {"ATRPOS", "1.149", 44, 5, 3, "POSITIONBUCHEN", "varchar(1), J/N, BT1, \"Position buchen\"", "ARTIKELART", "varchar(1), BT8"},
     {"KUNLIEF", "1.13", 3, 4, 0, "KUNDENLFDNR", "integer, not null", "LFDNRZWEITADRESSE", "integer, not null"},
     {"OFFPOS", "1.128", 46, 3, 0, "BESTELLDATUM", "timestamp, null for empty, Date, BT1, \"Bestelldatum\"", "LASTSCHRIFTRETOUR", "varchar(1), J/N, BT8, \"Lastschriftretour\""},
     {"UMSATZ", "1.39", 16, 3, 0, "ZAHLDATUM", "timestamp, null for empty, Date, \"Zahldatum\"", "ANGELEGTAM", "timestamp, \"Angelegt am\""},

@@ -155,6 +155,8 @@ TEST_F(ArtikelEingabe, ANumberFindsItsArticleInAnyCaseElseTheFreePositionKeepsIt
         EXPECT_EQ(Status.text(), u"Artikelnummer nicht im Artikelstamm vorhanden!");
         ASSERT_TRUE(Eingeben(w, frei, TAtrposGrid::spArtikelnr, QStringLiteral("xy-9")));
         EXPECT_EQ(frei->ARTIKELNR, gross ? u"XY-9" : u"xy-9") << "only the free number's case differs";
+        ASSERT_TRUE(Eingeben(w, frei, TAtrposGrid::spArtikelnr, QString(300, u'x')));
+        EXPECT_EQ(frei->ARTIKELNR.size(), w->vstAtrpos->MaxLength(TAtrposGrid::spArtikelnr)) << "cut at the column";
         FensterSchliessen();
     }
 }

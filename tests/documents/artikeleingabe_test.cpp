@@ -213,6 +213,44 @@ TEST_F(ArtikelEingabe, TheTypingTimeListShowsOnlyUpToTheMaximumAndEnterThenAsksT
     EXPECT_TRUE(Liste(w).isEmpty());
 }
 
+// The EAN and description cells list as the number cell does, each
+// counting in its own words.
+TEST_F(ArtikelEingabe, TheEANAndDescriptionCellsListWithTheirOwnStatusTexts)
+{
+    const int a = Db.Artikel(QStringLiteral("E-1"),
+                             QStringLiteral("EAN='4000000000017', BEZEICHNUNG='Schraube', BESTANDFUEHREN='N'"));
+    Db.Exec(QStringLiteral("insert into ARTEAN (LFDNR, ARTIKELLFDNR, EAN) values (gen_id(GEN_LFDNR, 1), %1, "
+                           "'4000000000024')")
+                .arg(a));
+    TfrmTestAuftrag *w = Fenster();
+    ASSERT_TRUE(w);
+    TAPNode *zeile = w->APRoot()->AddAPChild(w->APRoot(), true);
+    const struct {
+        int Spalte;
+        int Maximum;
+        const char *Text;
+        const char16_t *Status;
+        QStringList Liste;
+    } faelle[] = {
+        {TAtrposGrid::spEAN, 50, "4000", u"Es wurden 2 EAN-Codes gefunden, die mit \"4000\" anfangen",
+         {"4000000000017|Schraube", "4000000000024|E-1 (Schraube)"}},
+        {TAtrposGrid::spEAN, 1, "4000",
+         u"Es wurden 2 EAN-Codes gefunden, die mit \"4000\" anfangen. Liste erscheint erst bei maximal 1 Artikel", {}},
+        {TAtrposGrid::spBezeichnung, 50, "schr", u"Es wurden 1 Artikelbezeichnungen gefunden, die mit \"schr\" anfangen",
+         {"Schraube|(E-1)"}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Text);
+        UserSetup().WriteInteger(QStringLiteral("AtrArtsuchemax"), f.Maximum);
+        w->vstAtrpos->LoadSetupData();
+        ASSERT_TRUE(w->vstAtrpos->APEdit(zeile, f.Spalte, true, QString()));
+        w->vstAtrpos->comAP->setEditText(QLatin1String(f.Text));
+        EXPECT_EQ(Status.text(), QString::fromUtf16(f.Status));
+        EXPECT_EQ(Liste(w), f.Liste);
+        QTest::keyClick(w->vstAtrpos->comAP, Qt::Key_Escape);
+    }
+}
+
 TEST_F(ArtikelEingabe, TheNotFoundAnswersMakeAFreePositionCallTheArticleWindowOrRestore)
 {
     TfrmStandInArtikel *artikel = ArtikelFenster();

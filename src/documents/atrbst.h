@@ -262,6 +262,9 @@ public:
     // "Artikel aus Artikelverwaltung eintragen": the article window in
     // selection mode for the focused (or only) position.
     void actPosGetArtikelExecute();
+    // The two commands that open the article window show only while it is
+    // part of the program.
+    void ArtikelBefehleZeigen();
     void actPosConvertToNormalExecute();
     void actPosConvertToAltExecute();
     // Shows only the conversion that fits the focused position.

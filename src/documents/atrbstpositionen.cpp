@@ -86,6 +86,13 @@ void TfrmAtrBst::actPosGetArtikelExecute()
         QMetaObject::invokeMethod(fenster, "SearchArtikel", Q_ARG(QString, QString()), Q_ARG(QString, QString()));
 }
 
+void TfrmAtrBst::ArtikelBefehleZeigen()
+{
+    const bool artikelfenster = ArtikelKlasse() != nullptr;
+    actPosGetArtikel->setVisible(artikelfenster);
+    actPosGoto->setVisible(artikelfenster);
+}
+
 void TfrmAtrBst::actPosGotoExecute()
 {
     const TAPNode *node = HatBeleg() ? vstAtrpos->FocusedNode() : nullptr;

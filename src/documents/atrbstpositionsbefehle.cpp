@@ -91,6 +91,7 @@ void TfrmAtrBst::PositionsAktionen()
                        actPosSortieren})
         leiste->addAction(a);
     actPosGetArtikel->setIconText(QStringLiteral("A&rtikel wählen"));
+    ArtikelBefehleZeigen();
     // The designed height, fixed: a bar sized by its first layout would
     // differ between windows and shift the kept panel heights below it.
     leiste->setFixedHeight(kLeistenHoehe);

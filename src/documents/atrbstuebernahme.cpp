@@ -370,11 +370,7 @@ void TfrmAtrBst::ArtikelUebernehmen(TZNDBObject &artikel)
         node = FAPRoot->FirstAPChild() ? FAPRoot->FirstAPChild() : FAPRoot->AddAPChild(FAPRoot.get(), true);
     if (!vstAtrpos->APTCanEdit(node, TAtrposGrid::spArtikelnr))
         return;
-    TZNObjHandle<TQArtikel> qartikel = TQArtikel::GetObjHandle();
-    if (!qartikel->OpenLfdnr(artikel.Get_LFDNR()))
-        return;
-    bool lieferantenpreis = false;
-    node->WriteArtikel(qartikel.get(), SernrEing(), lieferantenpreis, false);
+    vstAtrpos->APTWriteArtikel(node, artikel.Get_LFDNR());
     node->Changed = true;
     FAPRoot->SummenCalc(true);
     PrintSumme();

@@ -17,6 +17,7 @@
 #include "model/atrbstobj.h"
 #include "posting/atrpostree.h"
 
+#include <QAction>
 #include <QTest>
 #include <QToolButton>
 
@@ -107,7 +108,7 @@ TEST_F(ArtikeleingabeProgram, ArticlesEnteredSortedAndDeletedInAPurchaseOrderAre
     w->pgcMain->setCurrentWidget(w->tsKartei);
     TAtrposGrid *grid = w->vstAtrpos;
     // The entries of the article window are offered: it is part of the program.
-    EXPECT_TRUE(w->actPosGetArtikel && w->actPosGoto);
+    EXPECT_TRUE(w->actPosGetArtikel->isVisible() && w->actPosGoto->isVisible());
     grid->FocusCell(w->APRoot()->FirstAPChild(), TAtrposGrid::spArtikelnr);
 
     NeueZeile(w, TAtrposGrid::spArtikelnr, QStringLiteral("h-1"));

@@ -9,6 +9,7 @@
 
 #include "base/verove.h"
 #include "documents/artnotfoundfrm.h"
+#include "documents/atrbstsortatrposfrm.h"
 #include "documents/atrposgrid.h"
 #include "forms/moduleregistry.h"
 #include "forms/zndbedits.h"
@@ -82,9 +83,14 @@ protected:
             for (QAbstractButton *knopf : knoepfe)
                 if (knopf->isVisible())
                     Knoepfe << knopf->text();
-            knoepfe[antwort]->click();
+            // Closing the dialog otherwise counts as "Abbruch".
+            if (antwort == Schliessen)
+                d->close();
+            else
+                knoepfe[antwort]->click();
         });
     }
+    static constexpr int Schliessen = -1;
     QStringList Liste(TfrmAtrBst *w)
     {
         QStringList texte;
@@ -92,6 +98,19 @@ protected:
         for (int i = 0; i < m->rowCount(); ++i)
             texte << m->index(i, 0).data().toString() + u'|' + m->index(i, 1).data().toString();
         return texte;
+    }
+    // Every position of the tree in its order: kind, number, article number, description.
+    static QStringList Baum(TfrmAtrBst *w)
+    {
+        static const char *const arten[] = {"Pos", "ZS", "ZSB", "AP", "Text", "Bem"};
+        QStringList zeilen;
+        for (TAPNode *n = w->APRoot()->FirstAPChild(); n; n = n->NextAP())
+            zeilen << QStringLiteral("%1 %2 %3 %4")
+                          .arg(QLatin1String(arten[int(n->NodeKind)]))
+                          .arg(n->POS)
+                          .arg(n->ARTIKELNR.trimmed(), n->BEZEICHNUNG.trimmed())
+                          .trimmed();
+        return zeilen;
     }
     void SetzeBenutzer(const QString &key, const QString &wert) { UserSetup().WriteString(key, wert); }
     // Whether comAP shows a drop-down button the user could click.
@@ -136,6 +155,8 @@ TEST_F(ArtikelEingabe, ANumberFindsItsArticleInAnyCaseElseTheFreePositionKeepsIt
         EXPECT_EQ(Status.text(), u"Artikelnummer nicht im Artikelstamm vorhanden!");
         ASSERT_TRUE(Eingeben(w, frei, TAtrposGrid::spArtikelnr, QStringLiteral("xy-9")));
         EXPECT_EQ(frei->ARTIKELNR, gross ? u"XY-9" : u"xy-9") << "only the free number's case differs";
+        ASSERT_TRUE(Eingeben(w, frei, TAtrposGrid::spArtikelnr, QString(300, u'x')));
+        EXPECT_EQ(frei->ARTIKELNR.size(), w->vstAtrpos->MaxLength(TAtrposGrid::spArtikelnr)) << "cut at the column";
         FensterSchliessen();
     }
 }
@@ -192,6 +213,44 @@ TEST_F(ArtikelEingabe, TheTypingTimeListShowsOnlyUpToTheMaximumAndEnterThenAsksT
     EXPECT_TRUE(Liste(w).isEmpty());
 }
 
+// The EAN and description cells list as the number cell does, each
+// counting in its own words.
+TEST_F(ArtikelEingabe, TheEANAndDescriptionCellsListWithTheirOwnStatusTexts)
+{
+    const int a = Db.Artikel(QStringLiteral("E-1"),
+                             QStringLiteral("EAN='4000000000017', BEZEICHNUNG='Schraube', BESTANDFUEHREN='N'"));
+    Db.Exec(QStringLiteral("insert into ARTEAN (LFDNR, ARTIKELLFDNR, EAN) values (gen_id(GEN_LFDNR, 1), %1, "
+                           "'4000000000024')")
+                .arg(a));
+    TfrmTestAuftrag *w = Fenster();
+    ASSERT_TRUE(w);
+    TAPNode *zeile = w->APRoot()->AddAPChild(w->APRoot(), true);
+    const struct {
+        int Spalte;
+        int Maximum;
+        const char *Text;
+        const char16_t *Status;
+        QStringList Liste;
+    } faelle[] = {
+        {TAtrposGrid::spEAN, 50, "4000", u"Es wurden 2 EAN-Codes gefunden, die mit \"4000\" anfangen",
+         {"4000000000017|Schraube", "4000000000024|E-1 (Schraube)"}},
+        {TAtrposGrid::spEAN, 1, "4000",
+         u"Es wurden 2 EAN-Codes gefunden, die mit \"4000\" anfangen. Liste erscheint erst bei maximal 1 Artikel", {}},
+        {TAtrposGrid::spBezeichnung, 50, "schr", u"Es wurden 1 Artikelbezeichnungen gefunden, die mit \"schr\" anfangen",
+         {"Schraube|(E-1)"}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Text);
+        UserSetup().WriteInteger(QStringLiteral("AtrArtsuchemax"), f.Maximum);
+        w->vstAtrpos->LoadSetupData();
+        ASSERT_TRUE(w->vstAtrpos->APEdit(zeile, f.Spalte, true, QString()));
+        w->vstAtrpos->comAP->setEditText(QLatin1String(f.Text));
+        EXPECT_EQ(Status.text(), QString::fromUtf16(f.Status));
+        EXPECT_EQ(Liste(w), f.Liste);
+        QTest::keyClick(w->vstAtrpos->comAP, Qt::Key_Escape);
+    }
+}
+
 TEST_F(ArtikelEingabe, TheNotFoundAnswersMakeAFreePositionCallTheArticleWindowOrRestore)
 {
     TfrmStandInArtikel *artikel = ArtikelFenster();
@@ -204,12 +263,14 @@ TEST_F(ArtikelEingabe, TheNotFoundAnswersMakeAFreePositionCallTheArticleWindowOr
     } faelle[] = {{TfrmArtnotfound::antOK, "NEU-1", 0, ""},
                   {TfrmArtnotfound::antAnlegen, "NEU-1", 1, "Neu NEU-1"},
                   {TfrmArtnotfound::antArtikelliste, "NEU-1", 1, "Suche NEU-1"},
-                  {TfrmArtnotfound::antAbbruch, "ALT", 0, ""}};
+                  {TfrmArtnotfound::antAbbruch, "ALT", 0, ""},
+                  {Schliessen, "ALT", 0, ""}};
     for (const auto &f : faelle) {
         // Closing a window in selection mode saves its positions: each case starts from "ALT".
         Db.Exec(QStringLiteral("update ATRPOS set ARTIKELNR='ALT' where AUFTRAGLFDNR=%1").arg(Beleg));
         TfrmTestAuftrag *w = Fenster();
         ASSERT_TRUE(w);
+        EXPECT_TRUE(w->actPosGetArtikel->isVisible() && w->actPosGoto->isVisible());
         artikel->Aufrufe.clear();
         Antworte(f.Antwort);
         ASSERT_TRUE(Eingeben(w, Erste(w), TAtrposGrid::spArtikelnr, QStringLiteral("NEU-1")));
@@ -222,7 +283,7 @@ TEST_F(ArtikelEingabe, TheNotFoundAnswersMakeAFreePositionCallTheArticleWindowOr
     }
 }
 
-TEST_F(ArtikelEingabe, WithoutTheArticleWindowTheNotFoundDialogOffersOnlyOKAndCancel)
+TEST_F(ArtikelEingabe, WithoutTheArticleWindowItsCommandsAndAnswersAreHidden)
 {
     // Other tests register the stand-in article window: this one runs without it and puts it back.
     const QString name = QStringLiteral("TfrmArtikel");
@@ -236,6 +297,8 @@ TEST_F(ArtikelEingabe, WithoutTheArticleWindowTheNotFoundDialogOffersOnlyOKAndCa
     });
     TfrmTestAuftrag *w = Fenster();
     ASSERT_TRUE(w);
+    EXPECT_FALSE(w->actPosGetArtikel->isVisible()) << "the command has no window to open";
+    EXPECT_FALSE(w->actPosGoto->isVisible());
     Antworte(TfrmArtnotfound::antOK);
     ASSERT_TRUE(Eingeben(w, Erste(w), TAtrposGrid::spArtikelnr, QStringLiteral("NEU-1")));
     EXPECT_EQ(Knoepfe, (QStringList{"OK", "Abbruch"}));
@@ -319,6 +382,76 @@ TEST_F(ArtikelEingabe, AFurtherEANKeepsTheTypedCodeAndADescriptionFillsAnEmptyLo
     ASSERT_TRUE(Eingeben(w, text, TAtrposGrid::spArtikelnr, QStringLiteral("E-1")));
     EXPECT_EQ(text->ARTIKELLFDNR, 0);
     EXPECT_EQ(text->ARTIKELNR, u"E-1");
+}
+
+// An invoice takes articles by number, by a further EAN code and from the
+// list that drops down while typing; the sort command with the kept group
+// settings puts a title before each group; one position goes; the saved
+// ATRPOS rows are the tree's.
+TEST_F(ArtikelEingabe, AnInvoiceEnteredSortedAndDeletedIsSavedAsItsTreeShowsIt)
+{
+    const auto gruppe = [this](const char *code) {
+        const int lfdnr = Db.NewLfdnr();
+        Db.Exec(QStringLiteral("insert into ARTGRUP (LFDNR, GRUPPE, BEZEICHNUNG) values (%1, '%2', '%2')")
+                    .arg(lfdnr)
+                    .arg(QLatin1String(code)));
+        return lfdnr;
+    };
+    const int holz = gruppe("HOLZ"), leim = gruppe("LEIM");
+    const auto artikel = [this](const char *nr, int gruppeLfdnr) {
+        return Db.Artikel(QLatin1String(nr),
+                          QStringLiteral("VK1=5, BESTANDFUEHREN='N', GRUPPELFDNR=%1").arg(gruppeLfdnr));
+    };
+    const int leimArtikel = artikel("L-1", leim);
+    const int balken = artikel("H-2", holz);
+    artikel("DUEBEL-8", holz);
+    Db.Exec(QStringLiteral("insert into ARTEAN (LFDNR, ARTIKELLFDNR, EAN) values (gen_id(GEN_LFDNR, 1), %1, "
+                           "'4000000000024')")
+                .arg(balken));
+    UserSetup().WriteString(QStringLiteral("AtrSortAtrposSortierung"), QStringLiteral("AG"));
+    UserSetup().WriteBool(QStringLiteral("AtrSortAtrposInsertTitle"), true);
+    UserSetup().WriteString(QStringLiteral("AtrSortAtrposTitle"), QStringLiteral("Gruppe #Artikelgruppe"));
+    TfrmTestAuftrag *w = Fenster();
+    ASSERT_TRUE(w);
+    TAtrposGrid *grid = w->vstAtrpos;
+
+    TAPNode *zeile = w->APRoot()->AddAPChild(w->APRoot(), true);
+    ASSERT_TRUE(Eingeben(w, zeile, TAtrposGrid::spArtikelnr, QStringLiteral("l-1")));
+    zeile = w->APRoot()->AddAPChild(w->APRoot(), true);
+    ASSERT_TRUE(Eingeben(w, zeile, TAtrposGrid::spEAN, QStringLiteral("4000000000024")));
+    zeile = w->APRoot()->AddAPChild(w->APRoot(), true);
+    grid->FocusCell(zeile, TAtrposGrid::spArtikelnr);
+    ASSERT_TRUE(grid->APEdit(zeile, TAtrposGrid::spArtikelnr, true, QString()));
+    grid->comAP->setEditText(QStringLiteral("du"));
+    ASSERT_EQ(Liste(w), QStringList{QStringLiteral("DUEBEL-8|Artikel DUEBEL-8")});
+    grid->comAP->setCurrentIndex(0);
+    QTest::keyClick(grid->comAP, Qt::Key_Return);
+
+    // The dialog shows the kept settings; OK sorts.
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<TfrmAtrBstSortAtrpos *>(QApplication::activeModalWidget())) {
+            if (d->rbtArtikelgruppe->isChecked() && d->cbxInsertTitle->isChecked())
+                d->accept();
+            else
+                d->reject();
+        }
+    });
+    w->actPosSortierenExecute();
+    const QStringList sortiert{"Pos 100 ALT", "Text 200  Gruppe HOLZ", "Pos 300 DUEBEL-8 Artikel DUEBEL-8",
+                               "Pos 400 H-2 Artikel H-2", "Text 500  Gruppe LEIM", "Pos 600 L-1 Artikel L-1"};
+    EXPECT_EQ(Baum(w), sortiert);
+
+    for (TAPNode *n = w->APRoot()->FirstAPChild(); n; n = n->NextAP())
+        if (n->ARTIKELLFDNR == leimArtikel)
+            grid->FocusCell(n, TAtrposGrid::spArtikelnr);
+    Answers.Answer(mrYes, QStringLiteral("Möchten Sie die Auftragsposition wirklich löschen?"));
+    w->actPosDeleteExecute();
+    w->DoPost();
+    EXPECT_EQ(Baum(w), sortiert.mid(0, 5));
+    EXPECT_EQ(Db.Column(QStringLiteral("select ART || ' ' || POS || ' ' || coalesce(trim(ARTIKELNR), '') || ' ' || "
+                                       "coalesce(trim(BEZEICHNUNG), '') from ATRPOS where AUFTRAGLFDNR=%1 order by POS")
+                            .arg(Beleg)),
+              Baum(w));
 }
 
 TEST_F(ArtikelEingabe, AnArticleOrderedFromTheArticleWindowFillsAndSavesTheNewOrdersFirstPosition)

@@ -1,8 +1,9 @@
 // The editor's commands on whole positions over a seeded invoice: new and
-// insert by kind (also at a part-list component), moving with renumbering,
-// the jump to the article, deleting and converting posted positions, the
+// insert by kind (also at a part-list component), navigating, moving with
+// renumbering, the jump to the article and the article chosen in the
+// article window, converting, deleting posted positions and subtotals, the
 // tax mode once positions are filled, the sort dialog's settings and the
-// detail dialog applying a changed quantity at once.
+// detail dialog applying changed fields in order at once.
 
 #include "atrbstsupport.h"
 
@@ -10,15 +11,19 @@
 #include "documents/atrbstsortatrposfrm.h"
 #include "documents/atrposeditfrm.h"
 #include "documents/atrposgrid.h"
+#include "model/artikelobj.h"
+#include "model/atrbstobj.h"
 #include "posting/atrpostree.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -92,6 +97,51 @@ TEST_F(Positionsbefehle, NewAndInsertPlaceTheKindAroundTheFocusedPositionAndMovi
     EXPECT_EQ(Db.Column(QStringLiteral("select ART || ':' || POS from ATRPOS where AUFTRAGLFDNR=%1 order by POS")
                             .arg(Beleg)),
               (QStringList{"ZS:100", "Pos:200", "Bem:300", "Pos:400"}));
+}
+
+// With one position and none focused the new one goes after it; each tag of
+// the kind menu gives its kind; navigation walks the rows; a plain and an
+// alternative position convert into each other, the context menu offering
+// only the conversion that fits; subtotals go without a question.
+TEST_F(Positionsbefehle, KindsNavigationConversionAndSubtotalsWithoutAQuestion)
+{
+    Db.Exec(QStringLiteral("delete from ATRPOS where AUFTRAGLFDNR=%1 and POS=200").arg(Beleg));
+    TfrmTestAuftrag *w = Fenster();
+    ASSERT_TRUE(w);
+    TAtrposGrid *grid = w->vstAtrpos;
+    grid->setCurrentIndex(QModelIndex());
+    for (int tag = 1; tag <= 6; ++tag)
+        w->actApNeuPosExecute(1, tag);
+    EXPECT_EQ(Arten(w), (QStringList{"Pos:100", "Pos:200", "AP:300", "Text:400", "Bem:500", "ZS:600", "ZSB:700"}));
+
+    w->actPosFirstExecute();
+    EXPECT_EQ(grid->FocusedNode()->POS, 100);
+    w->actPosNextExecute();
+    EXPECT_EQ(grid->FocusedNode()->POS, 200);
+    w->actPosLastExecute();
+    EXPECT_EQ(grid->FocusedNode()->POS, 700);
+    w->actPosPriorExecute();
+    EXPECT_EQ(grid->FocusedNode()->POS, 600);
+
+    TAPNode *ap = static_cast<TAPNode *>(w->APRoot()->FirstAPChild()->NextSibling()->NextSibling());
+    grid->FocusCell(ap, TAtrposGrid::spArtikelnr);
+    w->menAtrposPopup();
+    EXPECT_TRUE(w->actPosConvertToNormal->isVisible());
+    EXPECT_FALSE(w->actPosConvertToAlt->isVisible());
+    w->actPosConvertToNormalExecute();
+    EXPECT_TRUE(grid->FocusedNode()->isPosition());
+    w->menAtrposPopup();
+    EXPECT_FALSE(w->actPosConvertToNormal->isVisible());
+    EXPECT_TRUE(w->actPosConvertToAlt->isVisible());
+    w->actPosConvertToAltExecute();
+    EXPECT_TRUE(grid->FocusedNode()->isAlternativPosition());
+
+    for (int i = 0; i < 2; ++i) {
+        w->actPosLastExecute();
+        w->actPosDeleteExecute();
+    }
+    EXPECT_EQ(Arten(w), (QStringList{"Pos:100", "Pos:200", "AP:300", "Text:400", "Bem:500"}));
+    EXPECT_TRUE(Answers.Asked().isEmpty());
 }
 
 // Going into edit mode reads the positions anew, and the new empty line of
@@ -173,6 +223,35 @@ TEST_F(Positionsbefehle, APostedPositionIsDeletedOnlyWithTheSettingAndNeverConve
     }
 }
 
+// "Artikel aus Artikelverwaltung eintragen": the article window lists for
+// the focused position, and the article chosen there lands in it, saved.
+TEST_F(Positionsbefehle, TheArticleChosenInTheArticleWindowGoesIntoTheFocusedPosition)
+{
+    const int b = Db.Artikel(QStringLiteral("B1"), QStringLiteral("VK1=7, BESTANDFUEHREN='N'"));
+    TfrmStandInArtikel *artikel = ArtikelFenster();
+    ASSERT_TRUE(artikel);
+    TfrmTestAuftrag *w = Fenster();
+    ASSERT_TRUE(w);
+    w->vstAtrpos->setCurrentIndex(QModelIndex());
+    Answers.Answer(mrOk, QStringLiteral("Bitte klicken Sie zuerst auf die Auftragsposition, welche den Artikel "
+                                        "erhalten soll."));
+    w->actPosGetArtikelExecute();
+    EXPECT_TRUE(artikel->Aufrufe.isEmpty());
+
+    auto *zweite = static_cast<TAPNode *>(w->APRoot()->FirstAPChild()->NextSibling());
+    const qint64 key = zweite->LFDNR;
+    w->vstAtrpos->FocusCell(zweite, TAtrposGrid::spArtikelnr);
+    w->actPosGetArtikelExecute();
+    EXPECT_EQ(artikel->Aufrufe, QStringList{QStringLiteral("Suche ")});
+    TZNObjHandle<TArtikel> gewaehlt = TArtikel::GetObjHandle();
+    ASSERT_TRUE(gewaehlt->OpenLfdnr(b));
+    w->RcvAuswahl(artikel, gewaehlt.get());
+    EXPECT_EQ(Db.Count(QStringLiteral("select ARTIKELLFDNR from ATRPOS where LFDNR=%1").arg(key)), b);
+    ASSERT_TRUE(w->vstAtrpos->FocusedNode());
+    EXPECT_EQ(w->vstAtrpos->FocusedNode()->LFDNR, key);
+    EXPECT_EQ(w->vstAtrpos->FocusedColumn(), int(TAtrposGrid::spMenge));
+}
+
 TEST_F(Positionsbefehle, TheTaxModeChangesOnlyWhileNoPositionIsFilled)
 {
     TfrmTestAuftrag *w = Fenster();
@@ -192,19 +271,32 @@ TEST_F(Positionsbefehle, TheTaxModeChangesOnlyWhileNoPositionIsFilled)
     EXPECT_TRUE(w->rbtStohne->isChecked());
 }
 
-TEST_F(Positionsbefehle, TheSortSettingsAreSavedOnlyOnOK)
+TEST_F(Positionsbefehle, TheSortSettingsAreLoadedAndSavedOnlyOnOK)
 {
-    UserSetup().WriteString(QStringLiteral("BstSortAtrposSortierung"), QStringLiteral("BZ"));
+    TBTSetup &setup = UserSetup();
+    setup.WriteString(QStringLiteral("BstSortAtrposSortierung"), QStringLiteral("BZ"));
+    setup.WriteBool(QStringLiteral("BstSortAtrposInsertTitle"), true);
+    setup.WriteString(QStringLiteral("BstSortAtrposTitle"), QStringLiteral("Kapitel #Artikelgruppe"));
+    setup.WriteBool(QStringLiteral("BstSortAtrposZwischensumme"), true);
+    const auto gespeichert = [&setup] {
+        return QStringList{setup.ReadStringDef(QStringLiteral("BstSortAtrposSortierung"), QString()),
+                           setup.ReadStringDef(QStringLiteral("BstSortAtrposInsertTitle"), QString()),
+                           setup.ReadStringDef(QStringLiteral("BstSortAtrposTitle"), QString()),
+                           setup.ReadStringDef(QStringLiteral("BstSortAtrposZwischensumme"), QString())};
+    };
+    const QStringList vorher = gespeichert();
     TfrmAtrBstSortAtrpos dialog;
     dialog.Prepare(false);
     EXPECT_EQ(dialog.windowTitle(), u"Bestellpositionen sortieren");
     EXPECT_TRUE(dialog.rbtBezeichnung->isChecked());
+    EXPECT_TRUE(dialog.cbxInsertTitle->isChecked());
+    EXPECT_EQ(dialog.edtTitle->text(), u"Kapitel #Artikelgruppe");
+    EXPECT_TRUE(dialog.cbxZwischensumme->isChecked());
     EXPECT_FALSE(dialog.grpArtikelgruppe->isVisibleTo(&dialog));
     dialog.rbtArtikelgruppe->setChecked(true);
-    dialog.cbxInsertTitle->setChecked(true);
+    dialog.cbxZwischensumme->setChecked(false);
     dialog.edtTitle->setText(QStringLiteral("Gruppe #Artikelgruppe"));
-    // Cancelled: nothing is saved.
-    EXPECT_EQ(UserSetup().ReadStringDef(QStringLiteral("BstSortAtrposSortierung"), QString()), u"BZ");
+    EXPECT_EQ(gespeichert(), vorher) << "nothing is saved before OK";
     int art = -1;
     bool zwischensumme = true;
     QString titel;
@@ -212,12 +304,23 @@ TEST_F(Positionsbefehle, TheSortSettingsAreSavedOnlyOnOK)
     EXPECT_EQ(art, 0);
     EXPECT_FALSE(zwischensumme);
     EXPECT_EQ(titel, u"Gruppe #Artikelgruppe");
-    EXPECT_EQ(UserSetup().ReadStringDef(QStringLiteral("BstSortAtrposSortierung"), QString()), u"AG");
-    EXPECT_EQ(UserSetup().ReadStringDef(QStringLiteral("BstSortAtrposTitle"), QString()), u"Gruppe #Artikelgruppe");
+    EXPECT_EQ(gespeichert(), (QStringList{"AG", "J", "Gruppe #Artikelgruppe", "N"}));
+
+    // Cancelled: no sort, nothing saved.
+    setup.WriteString(QStringLiteral("BstSortAtrposSortierung"), QStringLiteral("LG"));
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<TfrmAtrBstSortAtrpos *>(QApplication::activeModalWidget())) {
+            d->rbtArtikelnummer->setChecked(true);
+            d->reject();
+        }
+    });
+    EXPECT_FALSE(TfrmAtrBstSortAtrpos::ShowDialog(false, art, zwischensumme, titel));
+    EXPECT_EQ(setup.ReadStringDef(QStringLiteral("BstSortAtrposSortierung"), QString()), u"LG");
 }
 
-TEST_F(Positionsbefehle, TheDetailDialogAppliesALeftQuantityAtOnceAndRefusesSubtotals)
+TEST_F(Positionsbefehle, TheDetailDialogAppliesLeftFieldsInOrderAtOnceAndRefusesSubtotals)
 {
+    Db.Exec(QStringLiteral("update ATRPOS set RABATT=10 where AUFTRAGLFDNR=%1 and POS=100").arg(Beleg));
     TfrmTestAuftrag *w = Fenster();
     ASSERT_TRUE(w);
     TAPNode *node = w->APRoot()->FirstAPChild();
@@ -226,17 +329,45 @@ TEST_F(Positionsbefehle, TheDetailDialogAppliesALeftQuantityAtOnceAndRefusesSubt
     EXPECT_EQ(dialog.lblProvision->text(), u"Provision v.E.");
     EXPECT_EQ(dialog.lblErtragskto->text(), u"Ertragskonto");
     EXPECT_EQ(dialog.edtclcGPreis->text(), MyPrintGPreis(TBcd(20)).trimmed());
-    dialog.edtMenge->setText(QStringLiteral("3"));
-    dialog.edtMenge->setModified(true);
+    const auto aendern = [](QLineEdit *edit, const char *text) {
+        edit->setText(QLatin1String(text));
+        edit->setModified(true);
+    };
+    aendern(dialog.edtMenge, "3");
     dialog.FeldVerlassen();
     EXPECT_EQ(node->MENGE, TBcd(3));
     EXPECT_EQ(dialog.edtclcGPreis->text(), MyPrintGPreis(TBcd(30)).trimmed()) << "the total follows at once";
-    EXPECT_EQ(dialog.edtErtrag->text(), u"12,00");
+    EXPECT_EQ(dialog.edtclcRabattbetrag->text(), u"3,00");
+    EXPECT_EQ(dialog.edtErtrag->text(), u"9,00") << "30 less 3 discount less 3 x 6 purchase";
+    // The discount amount is applied after the percentage: it wins.
+    aendern(dialog.edtRabatt, "30");
+    aendern(dialog.edtclcRabattbetrag, "6");
+    dialog.FeldVerlassen();
+    EXPECT_EQ(node->RABATT, TBcd(20));
+    EXPECT_EQ(dialog.edtRabatt->text(), u"20,00");
+
+    // A text line refuses the quantity and shows its own again; its description is taken.
+    auto *text = static_cast<TAPNode *>(node->NextSibling());
+    text->NodeKind = TAPNodeKind::Text;
+    TfrmAtrposEdit textDialog;
+    textDialog.Init(text, *w->vstAtrpos, true);
+    aendern(textDialog.edtBezeichnung, "Hinweis");
+    aendern(textDialog.edtMenge, "5");
+    Answers.Answer(mrOk,
+                   QStringLiteral("In einer Textposition kann nur die Artikelnr und die Bezeichnung editiert werden."));
+    textDialog.FeldVerlassen();
+    EXPECT_EQ(text->BEZEICHNUNG, u"Hinweis");
+    EXPECT_EQ(text->MENGE, TBcd(1));
+    EXPECT_EQ(textDialog.edtMenge->text(), MyPrintMenge(TBcd(1)).trimmed());
 
     TfrmAtrposEdit einkauf;
     einkauf.Init(node, *w->vstAtrpos, false);
-    EXPECT_FALSE(einkauf.edtEKPreis->isVisibleTo(&einkauf));
-    EXPECT_FALSE(einkauf.edtProvision->isVisibleTo(&einkauf));
+    for (QWidget *verkauf : std::initializer_list<QWidget *>{einkauf.edtEKPreis, einkauf.edtProvision, einkauf.edtErtrag})
+        EXPECT_FALSE(verkauf->isVisibleTo(&einkauf)) << verkauf->objectName().toStdString();
+    w->AtrBst()->FieldByName(QStringLiteral("PROVISIONSBASIS")).SetAsString(QStringLiteral("U"));
+    TfrmAtrposEdit umsatz;
+    umsatz.Init(node, *w->vstAtrpos, true);
+    EXPECT_EQ(umsatz.lblProvision->text(), u"Provision v.U.");
 
     node->NodeKind = TAPNodeKind::ZS;
     w->vstAtrpos->FocusCell(node, TAtrposGrid::spArtikelnr);

@@ -151,6 +151,7 @@ TEST_F(ImportTool, NumberMappingWithAndWithoutCaches)
     db.ExecSQL({QStringLiteral("INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (601, 'K', '%1')").arg(NumRight("123", width)),
                 "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (602, 'K', 'K-7')",
                 "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (603, 'L', 'K-7')",
+                "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (604, 'K', 'O''Neil')",
                 "INSERT INTO GRUPPEN (LFDNR, KURZBEZ) VALUES (501, 'Händler')",
                 "INSERT INTO GRZUORD (LFDNR, KUNDENLFDNR, GRUPPELFDNR) VALUES (502, 601, 501)",
                 "INSERT INTO KUNLIEF (LFDNR, KUNDENLFDNR, LFDNRZWEITADRESSE) VALUES (503, 601, 602)"});
@@ -159,6 +160,7 @@ TEST_F(ImportTool, NumberMappingWithAndWithoutCaches)
     EXPECT_EQ(db.FindKunLfdnr(" K-7"), 602);
     EXPECT_EQ(db.FindLfrLfdnr("K-7"), 603);
     EXPECT_EQ(db.FindMabLfdnr("K-7"), 0);
+    EXPECT_EQ(db.FindKunLfdnr("O'Neil"), 604); // keys are bound, never spliced into the text
     EXPECT_EQ(db.FindGroupLfdnr("HÄNDLER"), 501);
     EXPECT_EQ(db.FindGroupLfdnr("Großhändler"), 0);
     EXPECT_TRUE(db.FindGrZuord(601, 501));

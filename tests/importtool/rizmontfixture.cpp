@@ -180,26 +180,35 @@ void Documents(const QString &d, const TRizmontScale &scale)
           {{"1", "voller Satz", 16.0}, {"2", QString::fromUtf8("ermäßigt"), 7.0}}, 1);
 }
 
-void Forms(const QString &d, const QString &formPath)
+void Forms(const QString &d, const QString &formPath, bool unreadable)
 {
     QDir().mkpath(formPath);
+    if (unreadable) {
+        QDir().mkpath(QDir(formPath).filePath(QStringLiteral("kaputt.lsv")));
+        QFile project(QDir(formPath).filePath(QStringLiteral("kaputt.lst")));
+        if (project.open(QIODevice::WriteOnly))
+            project.write("Formular kaputt.lst");
+    }
     for (const char *file : {"re.lst", "re.lsv", "kun.lst"}) {
         QFile f(QDir(formPath).filePath(QLatin1String(file)));
         if (f.open(QIODevice::WriteOnly))
             f.write(QByteArray("Formular ") + file);
     }
+    std::vector<QVariantList> rows = {
+        {"Auftrag", "rechnung", "Rechnung", "B", "re.lst", "1", 2, "alt"},
+        {"Auftrag", "Mahnung", "Mahnung", "L", "re.lst", "2", 1, ""},
+        {"Kunden", "Liste", "Kundenliste", "L", "kun.lst", "3", 1, ""},
+        {"Artikel", "Etikett", QStringLiteral("Etikett mit einer sehr langen Bezeichnung, die abgeschnitten wird"), "E",
+         "", "4", 1, ""}};
+    if (unreadable)
+        rows.insert(rows.begin() + 1, {"Auftrag", "Angebot", "Angebot", "L", "kaputt.lst", "5", 1, ""});
     Write(d, "Formular.db",
           {{"Modul", 'A', 20}, {"Typ", 'A', 20}, {"Bezeichnung", 'A', 60}, {"EtikettListe", 'A', 1},
            {"DateiErsteSeite", 'A', 80}, {"Sortierung", 'A', 2}, {"Ausdrucke", 'S'}, {"Bemerkung", 'A', 60}},
-          {{"Auftrag", "rechnung", "Rechnung", "B", "re.lst", "1", 2, "alt"},
-           {"Auftrag", "Mahnung", "Mahnung", "L", "re.lst", "2", 1, ""},
-           {"Kunden", "Liste", "Kundenliste", "L", "kun.lst", "3", 1, ""},
-           {"Artikel", "Etikett", QStringLiteral("Etikett mit einer sehr langen Bezeichnung, die abgeschnitten wird"), "E",
-            "", "4", 1, ""}},
-          0);
+          rows, 0);
 }
 
-void Setup(const QString &d, const QStringList &drop)
+void Setup(const QString &d, const QStringList &drop, const QMap<QString, QVariant> &values)
 {
     std::vector<TPdxColumn> cols, cols2;
     QVariantList row, row2;
@@ -221,7 +230,9 @@ void Setup(const QString &d, const QStringList &drop)
             value = key.startsWith(QLatin1String("AtrAG")) ? "j" : "n";
         const QMap<QString, QVariant> special = {{"KunNr", "10023"}, {"LfrNr", "0"},     {"MabNr", "-5"},
                                                  {"ArtNr", "abc"},   {"BLZPruefLaenge", "8"}, {"Bu_Aktiv", "J"}};
-        if (special.contains(key))
+        if (values.contains(key))
+            value = values.value(key);
+        else if (special.contains(key))
             value = special.value(key);
         else if (key.endsWith(QLatin1String("Nr")) && key.size() == 4)
             value = "500";
@@ -245,6 +256,6 @@ void WriteRizmontTables(const QString &dataPath, const QString &formPath, const 
     Addresses(dataPath, options.Scale);
     Articles(dataPath, options.Scale);
     Documents(dataPath, options.Scale);
-    Forms(dataPath, formPath);
-    Setup(dataPath, options.DropSetupColumns);
+    Forms(dataPath, formPath, options.UnreadableForm);
+    Setup(dataPath, options.DropSetupColumns, options.SetupValues);
 }

@@ -410,6 +410,22 @@ TEST_F(ImportRun, DerivedSettingsFollowTheOldValues)
     }
 }
 
+// The contact date takes the time of the optional "Zeit" column; a row
+// without one keeps midnight.
+TEST_F(ImportRun, AContactTakesItsTimeWhenTheTableHasOne)
+{
+    TRizmontOptions options;
+    options.ContactTimes = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "Import abgeschlossen.");
+    StartRun({"ImportKunLfrMab", "ImportKontakte"});
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Column("SELECT NAME || ' ' || CAST(DATUM AS VARCHAR(24)) FROM KONTAKTE WHERE NAME IN ('Schmidt', 'Unbekannt') "
+                     "OR ANLASS = 'Anfrage' ORDER BY DATUM"),
+              QStringList({QString::fromUtf8("Müller 2006-01-10 09:30:00.0000"), "Schmidt 2006-02-01 00:00:00.0000",
+                           "Unbekannt 2006-02-02 00:00:00.0000"}));
+}
+
 // A form whose report file cannot be read asks whether the form import goes
 // on; the form itself is never written, those before it always are.
 TEST_F(ImportRun, AnUnreadableFormAsksAndIsNeverWrittenHalf)

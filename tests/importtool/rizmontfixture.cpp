@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTime>
 
 namespace {
 
@@ -19,7 +20,7 @@ void Write(const QString &folder, const QString &file, std::vector<TPdxColumn> c
     WritePdxTable(folder, file, f);
 }
 
-void Addresses(const QString &d, const TRizmontScale &scale)
+void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes)
 {
     const std::vector<TPdxColumn> adr = {
         {"Nr", 'A', 8},         {"Anrede", 'A', 25},   {"Vorname", 'A', 30}, {"Name", 'A', 40},
@@ -65,16 +66,20 @@ void Addresses(const QString &d, const TRizmontScale &scale)
     Write(d, "Gruppen.DB", {{"KurzBez", 'A', 25}, {"Bezeichnung", 'A', 60}}, {{"A", "Gruppe A"}, {"B", "Gruppe B"}}, 1);
     Write(d, "GrZuord.DB", {{"Nr", 'A', 8}, {"Gruppe", 'A', 25}, {"Zuordnungsdatum", 'D'}},
           {{OldNr(10), "C", QDate(2005, 1, 1)}}, 2);
-    Write(d, "Kontakte.db",
-          {{"Art", 'A', 1}, {"Nr", 'A', 8}, {"Datum", 'D'}, {"KontaktArt", 'A', 20}, {"Name", 'A', 60}, {"Anlass", 'A', 40},
-           {"ID", 'L'}},
-          {{"K", OldNr(10), QDate(2006, 1, 10), "Telefon", QString::fromUtf8("Müller"), "Anfrage", 501},
-           {"K", OldNr(11), QDate(2006, 2, 1), "Besuch", "Schmidt", "", 502},
-           {"K", "", QDate(2006, 2, 2), "Telefon", "Unbekannt", "", 503},
-           {"K", OldNr(555), QDate(2006, 2, 3), "Brief", "Weg", "", 504},
-           {"L", OldNr(100), QDate(2006, 3, 1), "Brief", "Holz AG", "", 505},
-           {"M", OldNr(1), QDate(2006, 3, 2), "", "Maier", "", 506}},
-          3);
+    std::vector<TPdxColumn> kontaktCols = {{"Art", 'A', 1},         {"Nr", 'A', 8},   {"Datum", 'D'}, {"KontaktArt", 'A', 20},
+                                           {"Name", 'A', 60},       {"Anlass", 'A', 40}, {"ID", 'L'}};
+    std::vector<QVariantList> kontakte = {{"K", OldNr(10), QDate(2006, 1, 10), "Telefon", QString::fromUtf8("Müller"), "Anfrage", 501},
+                                          {"K", OldNr(11), QDate(2006, 2, 1), "Besuch", "Schmidt", "", 502},
+                                          {"K", "", QDate(2006, 2, 2), "Telefon", "Unbekannt", "", 503},
+                                          {"K", OldNr(555), QDate(2006, 2, 3), "Brief", "Weg", "", 504},
+                                          {"L", OldNr(100), QDate(2006, 3, 1), "Brief", "Holz AG", "", 505},
+                                          {"M", OldNr(1), QDate(2006, 3, 2), "", "Maier", "", 506}};
+    if (contactTimes) {
+        kontaktCols.push_back({"Zeit", 'T'});
+        for (QVariantList &kontakt : kontakte)
+            kontakt << (kontakt.at(6).toInt() == 501 ? QVariant(QTime(9, 30)) : QVariant());
+    }
+    Write(d, "Kontakte.db", kontaktCols, kontakte, 3);
     std::vector<QVariantList> kunlief = {{OldNr(10), OldNr(12)}, {OldNr(11), OldNr(12)}, {OldNr(10), OldNr(99)}};
     for (int i = 0; i + 1 < scale.Addresses; i += 2)
         kunlief.push_back({OldNr(1000 + i), OldNr(1001 + i)});
@@ -253,7 +258,7 @@ QString OldNr(int number)
 void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options)
 {
     QDir().mkpath(dataPath);
-    Addresses(dataPath, options.Scale);
+    Addresses(dataPath, options.Scale, options.ContactTimes);
     Articles(dataPath, options.Scale);
     Documents(dataPath, options.Scale);
     Forms(dataPath, formPath, options.UnreadableForm);

@@ -5,8 +5,8 @@
 // first names and salutations, repeated groups, numbers right-aligned and
 // not, documents pointing to themselves and to missing ones, open items and
 // payments without document, forms with and without report files). Options
-// leave Setup.DB columns out, set its values and add a form whose sketch
-// cannot be read. A scale adds uniform rows for the benchmark and the
+// leave Setup.DB columns out, set its values, add a form whose sketch
+// cannot be read and give the contacts times. A scale adds uniform rows for the benchmark and the
 // memory check; the form path gets the report files the forms name.
 
 #include <QMap>
@@ -26,6 +26,7 @@ struct TRizmontOptions {
     QStringList DropSetupColumns;  // columns left out of Setup.DB (bad input)
     QMap<QString, QVariant> SetupValues; // Setup.DB values in place of the usual ones
     bool UnreadableForm = false;   // a form whose sketch file cannot be read (a folder of that name)
+    bool ContactTimes = false;     // Kontakte.db with the optional "Zeit" column
 };
 
 void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options = {});

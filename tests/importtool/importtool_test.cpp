@@ -663,6 +663,24 @@ TEST_F(KuvaraRun, Mode17FromTheWizardEndToEnd)
     EXPECT_TRUE(checked.contains("Sorry, not found"));
 }
 
+// Gruppen.DB and the contacts' identifiers are optional: without them the
+// groups carry only their short names and no contact link list is made.
+TEST_F(KuvaraRun, WithoutTheOptionalGroupTableAndContactIds)
+{
+    TRizmontOptions options;
+    options.WithoutOptional = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "unter Ihrem importierten Benutzer anmelden müssen");
+    RunMode17();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_FALSE(Window->Run().HasContactLinks);
+    EXPECT_TRUE(Window->Run().ContactLinks.isEmpty());
+    Window->Run().DB.Close();
+    EXPECT_EQ(Target().Column("SELECT KURZBEZ || ':' || COALESCE(BEZEICHNUNG, '-') FROM GRUPPEN ORDER BY KURZBEZ"),
+              QStringList({"A:-", "AB:-", "B:-", "C:-"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KONTAKTE"), 6);
+}
+
 TEST_F(KuvaraRun, AFailingMailShowsTheErrorWindowWithStepAndKey)
 {
     // A format the target's column cannot hold.

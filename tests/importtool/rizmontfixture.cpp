@@ -20,7 +20,7 @@ void Write(const QString &folder, const QString &file, std::vector<TPdxColumn> c
     WritePdxTable(folder, file, f);
 }
 
-void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes)
+void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes, bool withoutOptional)
 {
     const std::vector<TPdxColumn> adr = {
         {"Nr", 'A', 8},         {"Anrede", 'A', 25},   {"Vorname", 'A', 30}, {"Name", 'A', 40},
@@ -63,7 +63,10 @@ void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes)
            {"Position", 'A', 30}, {"Telefon", 'A', 30}, {"Telefon2", 'A', 30}, {"Fax", 'A', 30}, {"EMail", 'A', 60},
            {"Geburtstag", 'D'}, {"FreiFeld01", 'A', 30}},
           ansprech, 3);
-    Write(d, "Gruppen.DB", {{"KurzBez", 'A', 25}, {"Bezeichnung", 'A', 60}}, {{"A", "Gruppe A"}, {"B", "Gruppe B"}}, 1);
+    if (withoutOptional)
+        QFile::remove(QDir(d).filePath(QStringLiteral("Gruppen.DB")));
+    else
+        Write(d, "Gruppen.DB", {{"KurzBez", 'A', 25}, {"Bezeichnung", 'A', 60}}, {{"A", "Gruppe A"}, {"B", "Gruppe B"}}, 1);
     Write(d, "GrZuord.DB", {{"Nr", 'A', 8}, {"Gruppe", 'A', 25}, {"Zuordnungsdatum", 'D'}},
           {{OldNr(10), "C", QDate(2005, 1, 1)}}, 2);
     std::vector<TPdxColumn> kontaktCols = {{"Art", 'A', 1},         {"Nr", 'A', 8},   {"Datum", 'D'}, {"KontaktArt", 'A', 20},
@@ -78,6 +81,12 @@ void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes)
         kontaktCols.push_back({"Zeit", 'T'});
         for (QVariantList &kontakt : kontakte)
             kontakt << (kontakt.at(6).toInt() == 501 ? QVariant(QTime(9, 30)) : QVariant());
+    }
+    if (withoutOptional) {
+        const int id = 6;
+        kontaktCols.erase(kontaktCols.begin() + id);
+        for (QVariantList &kontakt : kontakte)
+            kontakt.removeAt(id);
     }
     Write(d, "Kontakte.db", kontaktCols, kontakte, 3);
     std::vector<QVariantList> kunlief = {{OldNr(10), OldNr(12)}, {OldNr(11), OldNr(12)}, {OldNr(10), OldNr(99)}};
@@ -258,7 +267,7 @@ QString OldNr(int number)
 void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options)
 {
     QDir().mkpath(dataPath);
-    Addresses(dataPath, options.Scale, options.ContactTimes);
+    Addresses(dataPath, options.Scale, options.ContactTimes, options.WithoutOptional);
     Articles(dataPath, options.Scale);
     Documents(dataPath, options.Scale);
     Forms(dataPath, formPath, options.UnreadableForm);

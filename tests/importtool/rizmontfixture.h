@@ -6,7 +6,7 @@
 // not, documents pointing to themselves and to missing ones, open items and
 // payments without document, forms with and without report files). Options
 // leave Setup.DB columns out, set its values, add a form whose sketch
-// cannot be read and give the contacts times. A scale adds uniform rows for the benchmark and the
+// cannot be read, give the contacts times and leave the optional parts out. A scale adds uniform rows for the benchmark and the
 // memory check; the form path gets the report files the forms name.
 
 #include <QMap>
@@ -27,6 +27,7 @@ struct TRizmontOptions {
     QMap<QString, QVariant> SetupValues; // Setup.DB values in place of the usual ones
     bool UnreadableForm = false;   // a form whose sketch file cannot be read (a folder of that name)
     bool ContactTimes = false;     // Kontakte.db with the optional "Zeit" column
+    bool WithoutOptional = false;  // no Gruppen.DB and no "ID" column in Kontakte.db
 };
 
 void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options = {});

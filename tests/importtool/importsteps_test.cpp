@@ -182,7 +182,11 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
     Exec({"CREATE GENERATOR GEN_BSTWENR"});
     Exec({"SET GENERATOR GEN_BSTWENR TO 777"});
     const int formsBefore = Count("DRUCKFORMULAR");
+    Exec({"INSERT INTO SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) VALUES (90003, 'SYS', 'FibuPVC', 'alt')",
+          "INSERT INTO SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) VALUES (90004, 'ABC', 'DezStMenge', '3')",
+          "INSERT INTO SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) VALUES (90005, 'SYS', 'Veraltet', 'x')"});
     const int userSettingsBefore = Count("SETUP WHERE BENUTZERKUERZEL <> 'SYS' OR SCHLUESSEL IN ('FibuPVC', 'FibuPVLT')");
+    ASSERT_GE(userSettingsBefore, 2);
     Answers.Answer(mrOk, "5 Datensätze ohne zugehörigen Beleg oder Adresse wurden nicht übernommen");
     StartRun();
     EXPECT_EQ(Answers.Remaining(), 0);
@@ -279,6 +283,8 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
                   value)
             << key;
     EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL <> 'SYS' OR SCHLUESSEL IN ('FibuPVC', 'FibuPVLT')"), userSettingsBefore);
+    EXPECT_EQ(Count("SETUP WHERE LFDNR IN (90003, 90004)"), 2);
+    EXPECT_EQ(Count("SETUP WHERE SCHLUESSEL = 'Veraltet'"), 0);
     EXPECT_EQ(Column("SELECT NR || ':' || MAHNTITEL || ':' || CAST(MAHNGEBUEHR AS NUMERIC(15,2)) FROM MAHNPARA ORDER BY NR").value(2),
               "3:Stufe 3:7.50");
     const std::pair<const char *, const char *> generators[] = {

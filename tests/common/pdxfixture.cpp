@@ -20,6 +20,7 @@ char PxType(char type)
     switch (type) {
     case 'A': return pxfAlpha;
     case 'D': return pxfDate;
+    case 'T': return pxfTime;
     case 'S': return pxfShort;
     case 'L': return pxfLong;
     case 'N': return pxfNumber;
@@ -31,7 +32,7 @@ char PxType(char type)
 int DefaultLen(char type)
 {
     switch (type) {
-    case 'D': case 'L': return 4;
+    case 'D': case 'T': case 'L': return 4;
     case 'S': return 2;
     case 'N': return 8;
     case 'M': return 20;
@@ -106,6 +107,7 @@ void WriteOnce(const QString &path, const QString &blob, const TPdxFixture &fixt
                 PX_put_data_long(doc, data, len, int(PX_GregorianToSdn(d.year(), d.month(), d.day()) - 1721425));
                 break;
             }
+            case 'T': PX_put_data_long(doc, data, len, v.toTime().msecsSinceStartOfDay()); break;
             case 'S': PX_put_data_short(doc, data, len, short(v.toInt())); break;
             case 'L': PX_put_data_long(doc, data, len, v.toInt()); break;
             case 'N': PX_put_data_double(doc, data, len, v.toDouble()); break;

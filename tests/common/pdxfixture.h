@@ -11,7 +11,7 @@
 
 struct TPdxColumn {
     QString Name;
-    char Type; // pxf... of paradox.h: 'A' alpha, 'D' date, 'S' short, 'L' long, 'N' number, 'M' memo
+    char Type; // pxf... of paradox.h: 'A' alpha, 'D' date, 'T' time, 'S' short, 'L' long, 'N' number, 'M' memo
     int Len = 0;
 };
 

@@ -178,8 +178,15 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
     WriteRizmontTables(Data(), Forms());
     Exec({"DELETE FROM ZAHLWEISE", "INSERT INTO ZAHLWEISE (LFDNR, ZAHLWEISE) VALUES (90001, 'Bank')",
           "INSERT INTO ZAHLWEISE (LFDNR, ZAHLWEISE) VALUES (90002, 'Bankeinzug')"});
+    // The goods-receipt range, as the program makes it on first use, stays as it is.
+    Exec({"CREATE GENERATOR GEN_BSTWENR"});
+    Exec({"SET GENERATOR GEN_BSTWENR TO 777"});
     const int formsBefore = Count("DRUCKFORMULAR");
+    Exec({"INSERT INTO SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) VALUES (90003, 'SYS', 'FibuPVC', 'alt')",
+          "INSERT INTO SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) VALUES (90004, 'ABC', 'DezStMenge', '3')",
+          "INSERT INTO SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) VALUES (90005, 'SYS', 'Veraltet', 'x')"});
     const int userSettingsBefore = Count("SETUP WHERE BENUTZERKUERZEL <> 'SYS' OR SCHLUESSEL IN ('FibuPVC', 'FibuPVLT')");
+    ASSERT_GE(userSettingsBefore, 2);
     Answers.Answer(mrOk, "5 Datensätze ohne zugehörigen Beleg oder Adresse wurden nicht übernommen");
     StartRun();
     EXPECT_EQ(Answers.Remaining(), 0);
@@ -223,6 +230,7 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
               QStringList({"100:Metall", "A-1:Holz", "A-2:Schrauben", "A-3:Holz"}));
     EXPECT_EQ(Value("SELECT COUNT(DISTINCT LAGERLFDNR) FROM ARTIKEL"), "1");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM ARTIKEL A JOIN LAGER L ON L.LFDNR = A.LAGERLFDNR"), "4");
+    EXPECT_EQ(Value("SELECT DISTINCT L.LAGER FROM ARTIKEL A JOIN LAGER L ON L.LFDNR = A.LAGERLFDNR"), "Hauptlager");
     EXPECT_EQ(Column("SELECT A.ARTIKELNR || ':' || CAST(B.BESTANDNEU AS NUMERIC(15,2)) || ':' || "
                      "CAST(S.BESTAND AS NUMERIC(15,2)) || ':' || B.BUCHUNGSART || ':' || B.BEMERKUNG FROM ARTBUCH B "
                      "JOIN ARTIKEL A ON A.LFDNR = B.ARTIKELLFDNR JOIN LAGERBESTAND S ON S.ARTIKELLFDNR = A.LFDNR "
@@ -275,10 +283,12 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
                   value)
             << key;
     EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL <> 'SYS' OR SCHLUESSEL IN ('FibuPVC', 'FibuPVLT')"), userSettingsBefore);
+    EXPECT_EQ(Count("SETUP WHERE LFDNR IN (90003, 90004)"), 2);
+    EXPECT_EQ(Count("SETUP WHERE SCHLUESSEL = 'Veraltet'"), 0);
     EXPECT_EQ(Column("SELECT NR || ':' || MAHNTITEL || ':' || CAST(MAHNGEBUEHR AS NUMERIC(15,2)) FROM MAHNPARA ORDER BY NR").value(2),
               "3:Stufe 3:7.50");
     const std::pair<const char *, const char *> generators[] = {
-        {"GEN_KUNNR", "10022"}, {"GEN_LFRNR", "0"}, {"GEN_MABNR", "0"}, {"GEN_ARTNR", "0"}, {"GEN_ATRRGNR", "499"}};
+        {"GEN_KUNNR", "10022"}, {"GEN_LFRNR", "0"}, {"GEN_MABNR", "0"}, {"GEN_ARTNR", "0"}, {"GEN_ATRRGNR", "499"}, {"GEN_BSTWENR", "777"}};
     for (const auto &[generator, value] : generators)
         EXPECT_EQ(Value(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(generator)), value) << generator;
 
@@ -297,12 +307,19 @@ TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
     for (const QString &table : keep)
         before[table] = Count(table);
     const QString customer = Value("SELECT LFDNR FROM ADRESSEN WHERE NR = '      10'");
+    // Customer 10 has lost a contact person and a group assignment since:
+    // the second run gives them back.
+    Exec({"DELETE FROM ANSPRECH WHERE NAME = 'Kurz'",
+          "DELETE FROM GRZUORD WHERE KUNDENLFDNR = " + customer + " AND GRUPPELFDNR = (SELECT LFDNR FROM GRUPPEN WHERE KURZBEZ = 'A')"});
     Answers.Answer(mrNo, "In der Zieldatenbank sind bereits 9 Adressen gespeichert.").Answer(mrOk, "Import abgeschlossen.");
     StartRun();
     EXPECT_EQ(Answers.Remaining(), 0);
     for (const QString &table : keep)
         EXPECT_EQ(Count(table), before[table]) << table.toStdString();
     EXPECT_EQ(Value("SELECT LFDNR FROM ADRESSEN WHERE NR = '      10'"), customer);
+    EXPECT_EQ(Column("SELECT P.NAME || ':' || G.KURZBEZ FROM ANSPRECH P JOIN GRZUORD Z ON Z.KUNDENLFDNR = P.ADRESSENLFDNR "
+                     "JOIN GRUPPEN G ON G.LFDNR = Z.GRUPPELFDNR WHERE P.ADRESSENLFDNR = " + customer + " ORDER BY 1"),
+              QStringList({"Berg:A", "Berg:B", "Kurz:A", "Kurz:B"}));
     EXPECT_EQ(Count("ARTIKEL"), 4);
     EXPECT_EQ(Count("AUFTRAG"), 5);
 
@@ -359,6 +376,84 @@ TEST_F(ImportRun, AMissingSetupColumnStopsTheStepBeforeItWrites)
         << shown.first().toStdString();
     EXPECT_EQ(Column("SELECT SCHLUESSEL || '=' || COALESCE(WERT, '') FROM SETUP ORDER BY LFDNR"), settings);
     EXPECT_EQ(Count("ADRESSEN"), 9); // the steps before it stay done
+
+    // Every other kind of column the step reads itself: the number ranges,
+    // the stock-posting modes, the dunning levels, the accounting switch.
+    for (const char *column : {"KunNr", "AtrRGMenBuchen", "MahnGebuehr5", "Bu_Aktiv"}) {
+        options.DropSetupColumns = {QLatin1String(column)};
+        WriteRizmontTables(Data(), Forms(), options);
+        // The customer range is made on first use: the stopped step made none.
+        const QString kunNr = "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_KUNNR'";
+        const QString kunNrBefore = Value(kunNr);
+        const int levels = Count("MAHNPARA");
+        shown.clear();
+        StartRun({"ImportSetup"});
+        ASSERT_EQ(shown.size(), 1) << column;
+        EXPECT_TRUE(shown.first().contains(QStringLiteral("Der Tabelle \"Setup\" fehlt die Spalte \"%1\"").arg(column)))
+            << shown.first().toStdString();
+        EXPECT_EQ(Column("SELECT SCHLUESSEL || '=' || COALESCE(WERT, '') FROM SETUP ORDER BY LFDNR"), settings) << column;
+        EXPECT_EQ(Value(kunNr), kunNrBefore) << column;
+        EXPECT_EQ(Count("MAHNPARA"), levels) << column;
+    }
+}
+
+TEST_F(ImportRun, DerivedSettingsFollowTheOldValues)
+{
+    struct Case {
+        const char *BLZPruefLaenge, *BuAktiv, *CheckBLZ, *FibuAktiv;
+    } cases[] = {{"0", "N", "N", "FibuAkti"}, {"", "", "N", "FibuAkti"}, {"8", "J", "J", "HX"}};
+    for (const Case &c : cases) {
+        TRizmontOptions options;
+        options.SetupValues = {{"BLZPruefLaenge", c.BLZPruefLaenge}, {"Bu_Aktiv", c.BuAktiv}};
+        WriteRizmontTables(Data(), Forms(), options);
+        Answers.Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportSetup"});
+        EXPECT_EQ(Answers.Remaining(), 0);
+        const QString sql = "SELECT WERT FROM SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = '%1'";
+        EXPECT_EQ(Value(sql.arg("CheckBLZ")), c.CheckBLZ) << c.BLZPruefLaenge;
+        EXPECT_EQ(Value(sql.arg("BLZStellen")), c.BLZPruefLaenge) << c.BLZPruefLaenge;
+        EXPECT_EQ(Value(sql.arg("FibuAktiv")), c.FibuAktiv) << c.BuAktiv;
+    }
+}
+
+// The contact date takes the time of the optional "Zeit" column; a row
+// without one keeps midnight.
+TEST_F(ImportRun, AContactTakesItsTimeWhenTheTableHasOne)
+{
+    TRizmontOptions options;
+    options.ContactTimes = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "Import abgeschlossen.");
+    StartRun({"ImportKunLfrMab", "ImportKontakte"});
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Column("SELECT NAME || ' ' || CAST(DATUM AS VARCHAR(24)) FROM KONTAKTE WHERE NAME IN ('Schmidt', 'Unbekannt') "
+                     "OR ANLASS = 'Anfrage' ORDER BY DATUM"),
+              QStringList({QString::fromUtf8("Müller 2006-01-10 09:30:00.0000"), "Schmidt 2006-02-01 00:00:00.0000",
+                           "Unbekannt 2006-02-02 00:00:00.0000"}));
+}
+
+// A form whose report file cannot be read asks whether the form import goes
+// on; the form itself is never written, those before it always are.
+TEST_F(ImportRun, AnUnreadableFormAsksAndIsNeverWrittenHalf)
+{
+    TRizmontOptions options;
+    options.UnreadableForm = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    const QString imported = "SELECT MODUL || TYP FROM DRUCKFORMULAR WHERE BEZEICHNUNG LIKE '%aus Vor-Version)%' "
+                             "OR BEZEICHNUNG LIKE 'Etikett mit%' OR BEZEICHNUNG LIKE 'Angebot%' ORDER BY MODUL";
+    struct Case {
+        int Answer;
+        QStringList Written;
+    } cases[] = {{mrYes, {"ArtE", "AtrLRGL"}}, {mrNo, {"AtrLRGL"}}};
+    for (const Case &c : cases) {
+        Exec({"DELETE FROM DRUCKFORMULAR WHERE BEZEICHNUNG LIKE '%aus Vor-Version)%' OR BEZEICHNUNG LIKE 'Etikett mit%' "
+              "OR BEZEICHNUNG LIKE 'Angebot%'"});
+        Answers.Answer(c.Answer, "Beim Einlesen ist ein Fehler aufgetreten: Die Datei")
+            .Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportFormulare"});
+        EXPECT_EQ(Answers.Remaining(), 0) << c.Answer;
+        EXPECT_EQ(Column(imported), c.Written) << c.Answer;
+    }
 }
 
 TEST_F(ImportRun, ManyDeliveryLinksAndMissingKeysOfSetup2)

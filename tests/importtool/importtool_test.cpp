@@ -151,6 +151,7 @@ TEST_F(ImportTool, NumberMappingWithAndWithoutCaches)
     db.ExecSQL({QStringLiteral("INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (601, 'K', '%1')").arg(NumRight("123", width)),
                 "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (602, 'K', 'K-7')",
                 "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (603, 'L', 'K-7')",
+                "INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (604, 'K', 'O''Neil')",
                 "INSERT INTO GRUPPEN (LFDNR, KURZBEZ) VALUES (501, 'Händler')",
                 "INSERT INTO GRZUORD (LFDNR, KUNDENLFDNR, GRUPPELFDNR) VALUES (502, 601, 501)",
                 "INSERT INTO KUNLIEF (LFDNR, KUNDENLFDNR, LFDNRZWEITADRESSE) VALUES (503, 601, 602)"});
@@ -159,6 +160,7 @@ TEST_F(ImportTool, NumberMappingWithAndWithoutCaches)
     EXPECT_EQ(db.FindKunLfdnr(" K-7"), 602);
     EXPECT_EQ(db.FindLfrLfdnr("K-7"), 603);
     EXPECT_EQ(db.FindMabLfdnr("K-7"), 0);
+    EXPECT_EQ(db.FindKunLfdnr("O'Neil"), 604); // keys are bound, never spliced into the text
     EXPECT_EQ(db.FindGroupLfdnr("HÄNDLER"), 501);
     EXPECT_EQ(db.FindGroupLfdnr("Großhändler"), 0);
     EXPECT_TRUE(db.FindGrZuord(601, 501));
@@ -659,6 +661,24 @@ TEST_F(KuvaraRun, Mode17FromTheWizardEndToEnd)
     const QString checked = FromAnsi(ReadAll(Window->MailLogFile()));
     EXPECT_TRUE(checked.contains(" | Check vom ")) << checked.toStdString();
     EXPECT_TRUE(checked.contains("Sorry, not found"));
+}
+
+// Gruppen.DB and the contacts' identifiers are optional: without them the
+// groups carry only their short names and no contact link list is made.
+TEST_F(KuvaraRun, WithoutTheOptionalGroupTableAndContactIds)
+{
+    TRizmontOptions options;
+    options.WithoutOptional = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "unter Ihrem importierten Benutzer anmelden müssen");
+    RunMode17();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_FALSE(Window->Run().HasContactLinks);
+    EXPECT_TRUE(Window->Run().ContactLinks.isEmpty());
+    Window->Run().DB.Close();
+    EXPECT_EQ(Target().Column("SELECT KURZBEZ || ':' || COALESCE(BEZEICHNUNG, '-') FROM GRUPPEN ORDER BY KURZBEZ"),
+              QStringList({"A:-", "AB:-", "B:-", "C:-"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KONTAKTE"), 6);
 }
 
 TEST_F(KuvaraRun, AFailingMailShowsTheErrorWindowWithStepAndKey)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTime>
 
 namespace {
 
@@ -19,7 +20,7 @@ void Write(const QString &folder, const QString &file, std::vector<TPdxColumn> c
     WritePdxTable(folder, file, f);
 }
 
-void Addresses(const QString &d, const TRizmontScale &scale)
+void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes, bool withoutOptional)
 {
     const std::vector<TPdxColumn> adr = {
         {"Nr", 'A', 8},         {"Anrede", 'A', 25},   {"Vorname", 'A', 30}, {"Name", 'A', 40},
@@ -62,19 +63,32 @@ void Addresses(const QString &d, const TRizmontScale &scale)
            {"Position", 'A', 30}, {"Telefon", 'A', 30}, {"Telefon2", 'A', 30}, {"Fax", 'A', 30}, {"EMail", 'A', 60},
            {"Geburtstag", 'D'}, {"FreiFeld01", 'A', 30}},
           ansprech, 3);
-    Write(d, "Gruppen.DB", {{"KurzBez", 'A', 25}, {"Bezeichnung", 'A', 60}}, {{"A", "Gruppe A"}, {"B", "Gruppe B"}}, 1);
+    if (withoutOptional)
+        QFile::remove(QDir(d).filePath(QStringLiteral("Gruppen.DB")));
+    else
+        Write(d, "Gruppen.DB", {{"KurzBez", 'A', 25}, {"Bezeichnung", 'A', 60}}, {{"A", "Gruppe A"}, {"B", "Gruppe B"}}, 1);
     Write(d, "GrZuord.DB", {{"Nr", 'A', 8}, {"Gruppe", 'A', 25}, {"Zuordnungsdatum", 'D'}},
           {{OldNr(10), "C", QDate(2005, 1, 1)}}, 2);
-    Write(d, "Kontakte.db",
-          {{"Art", 'A', 1}, {"Nr", 'A', 8}, {"Datum", 'D'}, {"KontaktArt", 'A', 20}, {"Name", 'A', 60}, {"Anlass", 'A', 40},
-           {"ID", 'L'}},
-          {{"K", OldNr(10), QDate(2006, 1, 10), "Telefon", QString::fromUtf8("Müller"), "Anfrage", 501},
-           {"K", OldNr(11), QDate(2006, 2, 1), "Besuch", "Schmidt", "", 502},
-           {"K", "", QDate(2006, 2, 2), "Telefon", "Unbekannt", "", 503},
-           {"K", OldNr(555), QDate(2006, 2, 3), "Brief", "Weg", "", 504},
-           {"L", OldNr(100), QDate(2006, 3, 1), "Brief", "Holz AG", "", 505},
-           {"M", OldNr(1), QDate(2006, 3, 2), "", "Maier", "", 506}},
-          3);
+    std::vector<TPdxColumn> kontaktCols = {{"Art", 'A', 1},         {"Nr", 'A', 8},   {"Datum", 'D'}, {"KontaktArt", 'A', 20},
+                                           {"Name", 'A', 60},       {"Anlass", 'A', 40}, {"ID", 'L'}};
+    std::vector<QVariantList> kontakte = {{"K", OldNr(10), QDate(2006, 1, 10), "Telefon", QString::fromUtf8("Müller"), "Anfrage", 501},
+                                          {"K", OldNr(11), QDate(2006, 2, 1), "Besuch", "Schmidt", "", 502},
+                                          {"K", "", QDate(2006, 2, 2), "Telefon", "Unbekannt", "", 503},
+                                          {"K", OldNr(555), QDate(2006, 2, 3), "Brief", "Weg", "", 504},
+                                          {"L", OldNr(100), QDate(2006, 3, 1), "Brief", "Holz AG", "", 505},
+                                          {"M", OldNr(1), QDate(2006, 3, 2), "", "Maier", "", 506}};
+    if (contactTimes) {
+        kontaktCols.push_back({"Zeit", 'T'});
+        for (QVariantList &kontakt : kontakte)
+            kontakt << (kontakt.at(6).toInt() == 501 ? QVariant(QTime(9, 30)) : QVariant());
+    }
+    if (withoutOptional) {
+        const int id = 6;
+        kontaktCols.erase(kontaktCols.begin() + id);
+        for (QVariantList &kontakt : kontakte)
+            kontakt.removeAt(id);
+    }
+    Write(d, "Kontakte.db", kontaktCols, kontakte, 3);
     std::vector<QVariantList> kunlief = {{OldNr(10), OldNr(12)}, {OldNr(11), OldNr(12)}, {OldNr(10), OldNr(99)}};
     for (int i = 0; i + 1 < scale.Addresses; i += 2)
         kunlief.push_back({OldNr(1000 + i), OldNr(1001 + i)});
@@ -180,26 +194,35 @@ void Documents(const QString &d, const TRizmontScale &scale)
           {{"1", "voller Satz", 16.0}, {"2", QString::fromUtf8("ermäßigt"), 7.0}}, 1);
 }
 
-void Forms(const QString &d, const QString &formPath)
+void Forms(const QString &d, const QString &formPath, bool unreadable)
 {
     QDir().mkpath(formPath);
+    if (unreadable) {
+        QDir().mkpath(QDir(formPath).filePath(QStringLiteral("kaputt.lsv")));
+        QFile project(QDir(formPath).filePath(QStringLiteral("kaputt.lst")));
+        if (project.open(QIODevice::WriteOnly))
+            project.write("Formular kaputt.lst");
+    }
     for (const char *file : {"re.lst", "re.lsv", "kun.lst"}) {
         QFile f(QDir(formPath).filePath(QLatin1String(file)));
         if (f.open(QIODevice::WriteOnly))
             f.write(QByteArray("Formular ") + file);
     }
+    std::vector<QVariantList> rows = {
+        {"Auftrag", "rechnung", "Rechnung", "B", "re.lst", "1", 2, "alt"},
+        {"Auftrag", "Mahnung", "Mahnung", "L", "re.lst", "2", 1, ""},
+        {"Kunden", "Liste", "Kundenliste", "L", "kun.lst", "3", 1, ""},
+        {"Artikel", "Etikett", QStringLiteral("Etikett mit einer sehr langen Bezeichnung, die abgeschnitten wird"), "E",
+         "", "4", 1, ""}};
+    if (unreadable)
+        rows.insert(rows.begin() + 1, {"Auftrag", "Angebot", "Angebot", "L", "kaputt.lst", "5", 1, ""});
     Write(d, "Formular.db",
           {{"Modul", 'A', 20}, {"Typ", 'A', 20}, {"Bezeichnung", 'A', 60}, {"EtikettListe", 'A', 1},
            {"DateiErsteSeite", 'A', 80}, {"Sortierung", 'A', 2}, {"Ausdrucke", 'S'}, {"Bemerkung", 'A', 60}},
-          {{"Auftrag", "rechnung", "Rechnung", "B", "re.lst", "1", 2, "alt"},
-           {"Auftrag", "Mahnung", "Mahnung", "L", "re.lst", "2", 1, ""},
-           {"Kunden", "Liste", "Kundenliste", "L", "kun.lst", "3", 1, ""},
-           {"Artikel", "Etikett", QStringLiteral("Etikett mit einer sehr langen Bezeichnung, die abgeschnitten wird"), "E",
-            "", "4", 1, ""}},
-          0);
+          rows, 0);
 }
 
-void Setup(const QString &d, const QStringList &drop)
+void Setup(const QString &d, const QStringList &drop, const QMap<QString, QVariant> &values)
 {
     std::vector<TPdxColumn> cols, cols2;
     QVariantList row, row2;
@@ -221,7 +244,9 @@ void Setup(const QString &d, const QStringList &drop)
             value = key.startsWith(QLatin1String("AtrAG")) ? "j" : "n";
         const QMap<QString, QVariant> special = {{"KunNr", "10023"}, {"LfrNr", "0"},     {"MabNr", "-5"},
                                                  {"ArtNr", "abc"},   {"BLZPruefLaenge", "8"}, {"Bu_Aktiv", "J"}};
-        if (special.contains(key))
+        if (values.contains(key))
+            value = values.value(key);
+        else if (special.contains(key))
             value = special.value(key);
         else if (key.endsWith(QLatin1String("Nr")) && key.size() == 4)
             value = "500";
@@ -242,9 +267,9 @@ QString OldNr(int number)
 void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options)
 {
     QDir().mkpath(dataPath);
-    Addresses(dataPath, options.Scale);
+    Addresses(dataPath, options.Scale, options.ContactTimes, options.WithoutOptional);
     Articles(dataPath, options.Scale);
     Documents(dataPath, options.Scale);
-    Forms(dataPath, formPath);
-    Setup(dataPath, options.DropSetupColumns);
+    Forms(dataPath, formPath, options.UnreadableForm);
+    Setup(dataPath, options.DropSetupColumns, options.SetupValues);
 }

@@ -4,12 +4,15 @@
 // small set of rows that holds every case the steps tell apart (titles in
 // first names and salutations, repeated groups, numbers right-aligned and
 // not, documents pointing to themselves and to missing ones, open items and
-// payments without document, forms with and without report files). A scale
-// adds uniform rows for the benchmark and the memory check; the form path
-// gets the report files the forms name.
+// payments without document, forms with and without report files). Options
+// leave Setup.DB columns out, set its values, add a form whose sketch
+// cannot be read, give the contacts times and leave the optional parts out. A scale adds uniform rows for the benchmark and the
+// memory check; the form path gets the report files the forms name.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 struct TRizmontScale {
     int Addresses = 0;            // further customers (and as many contact persons)
@@ -21,6 +24,10 @@ struct TRizmontScale {
 struct TRizmontOptions {
     TRizmontScale Scale;
     QStringList DropSetupColumns;  // columns left out of Setup.DB (bad input)
+    QMap<QString, QVariant> SetupValues; // Setup.DB values in place of the usual ones
+    bool UnreadableForm = false;   // a form whose sketch file cannot be read (a folder of that name)
+    bool ContactTimes = false;     // Kontakte.db with the optional "Zeit" column
+    bool WithoutOptional = false;  // no Gruppen.DB and no "ID" column in Kontakte.db
 };
 
 void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options = {});

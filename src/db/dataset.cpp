@@ -204,7 +204,11 @@ TDataSet::TRow &TDataSet::PlaceRow(int position, TRow &&from)
 {
     static_assert(sizeof(TRow) == 24, "a row entry is written once per fetched row: keep it small");
     TRow *row = new (FRecords.Allocate(sizeof(TRow), alignof(TRow))) TRow(std::move(from));
-    FRows.insert(FRows.begin() + position, row);
+    // Fetched rows all come at the end: no walk to the place of an insert.
+    if (position == int(FRows.size()))
+        FRows.push_back(row);
+    else
+        FRows.insert(FRows.begin() + position, row);
     return *row;
 }
 

@@ -994,7 +994,8 @@ QVariant TDataSet::GetFieldValue(const TField &field) const
 // The packed record a field reads its value from, if it does.
 // ReadsEditBuffer and ActiveRow in one pass: every field read of a packed
 // row asks here.
-const char *TDataSet::PackedRecordOf(const TField &field) const
+// Inline in ReadFieldDirect: it runs for every field read of every row.
+inline const char *TDataSet::PackedRecordOf(const TField &field) const
 {
     if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots)
         return nullptr;

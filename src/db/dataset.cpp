@@ -204,7 +204,11 @@ TDataSet::TRow &TDataSet::PlaceRow(int position, TRow &&from)
 {
     static_assert(sizeof(TRow) == 24, "a row entry is written once per fetched row: keep it small");
     TRow *row = new (FRecords.Allocate(sizeof(TRow), alignof(TRow))) TRow(std::move(from));
-    FRows.insert(FRows.begin() + position, row);
+    // Fetched rows all come at the end: no walk to the place of an insert.
+    if (position == int(FRows.size()))
+        FRows.push_back(row);
+    else
+        FRows.insert(FRows.begin() + position, row);
     return *row;
 }
 
@@ -990,7 +994,8 @@ QVariant TDataSet::GetFieldValue(const TField &field) const
 // The packed record a field reads its value from, if it does.
 // ReadsEditBuffer and ActiveRow in one pass: every field read of a packed
 // row asks here.
-const char *TDataSet::PackedRecordOf(const TField &field) const
+// Inline in ReadFieldDirect: it runs for every field read of every row.
+inline const char *TDataSet::PackedRecordOf(const TField &field) const
 {
     if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots)
         return nullptr;

@@ -27,14 +27,18 @@ size_t PackedHeader(size_t columns)
     return sizeof(TPackedOffset) * (columns + 1);
 }
 
+// The bytes of a VARCHAR value: its length and as many characters.
+size_t VaryingBytes(const char *data)
+{
+    short length = 0;
+    std::memcpy(&length, data, sizeof length);
+    return sizeof length + size_t(length);
+}
+
 // The bytes of a fetched value that a reader needs (not of a blob).
 size_t PackedBytes(const XSQLVAR &var)
 {
-    if ((var.sqltype & ~1) != SQL_VARYING)
-        return size_t(var.sqllen);
-    short length = 0;
-    std::memcpy(&length, var.sqldata, sizeof length);
-    return sizeof length + size_t(length);
+    return (var.sqltype & ~1) == SQL_VARYING ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
 }
 
 // Most columns are numbers of a fixed size: copied inline, not through a
@@ -54,9 +58,18 @@ void PackerCopy(char *to, const char *from, size_t bytes)
 TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
 {
     FColumns.reserve(size_t(columns.Count()));
+    FLayouts.reserve(size_t(columns.Count()));
     for (int i = 0; i < columns.Count(); ++i) {
-        FColumns.push_back(columns.Var(i));
-        if (PackerIsBlob(columns.Var(i)))
+        const XSQLVAR &var = columns.Var(i);
+        FColumns.push_back(var);
+        TColumnLayout layout;
+        layout.Varying = (var.sqltype & ~1) == SQL_VARYING;
+        for (const auto kind : {TDirectValue::TKind::Integer, TDirectValue::TKind::Text,
+                                TDirectValue::TKind::Decimal, TDirectValue::TKind::TimeStamp})
+            if (Gives(var, kind))
+                layout.DirectKinds |= KindBit(kind);
+        FLayouts.push_back(layout);
+        if (PackerIsBlob(var))
             FBlobColumns.push_back(i);
     }
 }
@@ -74,7 +87,41 @@ bool TFBRowPacker::CanPack(const TFBSqlda &columns)
     return largest <= std::numeric_limits<TPackedOffset>::max();
 }
 
+// Most cursors have no blob column: their rows are packed in two short
+// passes over the columns, sizes first, then the bytes.
 const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena, const TFBBlobContext &context) const
+{
+    if (!FBlobColumns.empty())
+        return PackWithBlobs(columns, arena, context);
+    const size_t count = FLayouts.size();
+    size_t size = PackedHeader(count);
+    for (size_t i = 0; i < count; ++i) {
+        const XSQLVAR &var = columns.Var(int(i));
+        if (!PackerIsNull(var))
+            size += FLayouts[i].Varying ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
+    }
+    if (size > std::numeric_limits<TPackedOffset>::max())
+        return nullptr;
+    char *record = arena.Allocate(size, 1);
+    const auto total = TPackedOffset(size);
+    std::memcpy(record, &total, sizeof total);
+    size_t offset = PackedHeader(count);
+    for (size_t i = 0; i < count; ++i) {
+        const XSQLVAR &var = columns.Var(int(i));
+        const bool null = PackerIsNull(var);
+        const TPackedOffset at = null ? 0 : TPackedOffset(offset);
+        std::memcpy(record + sizeof(TPackedOffset) * (i + 1), &at, sizeof at);
+        if (null)
+            continue;
+        const size_t bytes = FLayouts[i].Varying ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
+        PackerCopy(record + offset, var.sqldata, bytes);
+        offset += bytes;
+    }
+    return record;
+}
+
+const char *TFBRowPacker::PackWithBlobs(const TFBSqlda &columns, TRecordArena &arena,
+                                        const TFBBlobContext &context) const
 {
     const int count = columns.Count();
     // The blobs of this row, read before the room is taken: most rows'
@@ -191,9 +238,9 @@ bool TFBRowPacker::Gives(const XSQLVAR &var, TDirectValue::TKind kind)
 
 bool TFBRowPacker::Direct(const char *record, int index, TDirectValue &value) const
 {
-    const XSQLVAR &var = FColumns[size_t(index)];
-    if (!Gives(var, value.Kind))
+    if (!(FLayouts[size_t(index)].DirectKinds & KindBit(value.Kind)))
         return false;
+    const XSQLVAR &var = FColumns[size_t(index)];
     const TPackedOffset at = PackedAt(record, index);
     value.IsNull = at == 0;
     if (value.IsNull)

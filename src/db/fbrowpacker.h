@@ -26,7 +26,7 @@
 
 class TRecordArena;
 
-class TFBRowPacker : public TPackedRecordFormat {
+class TFBRowPacker final : public TPackedRecordFormat {
 public:
     // The columns of `columns`, a described area the cursor fetches into.
     explicit TFBRowPacker(const TFBSqlda &columns);
@@ -48,8 +48,18 @@ public:
     bool Direct(const char *record, int index, TDirectValue &value) const override;
 
 private:
+    // What packing and reading a column needs, worked out once per cursor
+    // instead of from its type at every row and every read.
+    struct TColumnLayout {
+        bool Varying = false;      // VARCHAR: a length, then that many bytes
+        quint8 DirectKinds = 0;    // one bit per TDirectValue::TKind it gives
+    };
+
     static bool Gives(const XSQLVAR &var, TDirectValue::TKind kind);
+    static quint8 KindBit(TDirectValue::TKind kind) { return quint8(1u << int(kind)); }
+    const char *PackWithBlobs(const TFBSqlda &columns, TRecordArena &arena, const TFBBlobContext &context) const;
 
     std::vector<XSQLVAR> FColumns;
+    std::vector<TColumnLayout> FLayouts;
     std::vector<int> FBlobColumns;
 };

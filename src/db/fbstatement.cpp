@@ -310,7 +310,8 @@ void TFBStatement::ReadRow(std::vector<QVariant> &values, TFBTransaction &transa
 
 bool TFBStatement::FetchCursorRow(bool abandonOnError)
 {
-    ISC_STATUS_ARRAY status{};
+    static_assert(sizeof FFetchStatus == sizeof(ISC_STATUS_ARRAY));
+    ISC_STATUS *status = FFetchStatus;
     const auto dialect = static_cast<unsigned short>(FDatabase->SQLDialect());
     ISC_STATUS result = isc_dsql_fetch(status, &FHandle, dialect, FOut->Get());
     if (result != 0 && result != 100 && ReopenReadWrite(status))

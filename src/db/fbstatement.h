@@ -125,6 +125,9 @@ private:
     TFBTransaction *FCursorTransaction = nullptr;
     TFBTransaction *FReadTransaction = nullptr; // not owned
     bool FCursorOpen = false;
+    // The status of the row fetches: the client library sets it at every
+    // call, so a cursor of many rows does not clear a fresh one per row.
+    intptr_t FFetchStatus[20]{}; // an ISC_STATUS_ARRAY, without the client library's header
     // A select outside a transaction reads in a read-only one of its own, which
     // commits without writing a page. A selectable procedure that writes fails
     // there before its first row: the select then runs again read-write, with

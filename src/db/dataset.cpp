@@ -1023,6 +1023,12 @@ bool TDataSet::ReadFieldDirect(const TField &field, TDirectValue &value) const
     return record && RecordDirect(record, field.FieldNo(), value);
 }
 
+bool TDataSet::ReadFieldDirect(const char *record, const TField &field, TDirectValue &value) const
+{
+    return record && field.FieldNo() >= 0 && field.FieldNo() < FDataSlots
+           && RecordDirect(record, field.FieldNo(), value);
+}
+
 bool TDataSet::RecordDirect(const char *, int, TDirectValue &) const
 {
     return false;

@@ -172,6 +172,9 @@ public:
     // false when the field reads otherwise (edit buffer, own values, another
     // column kind): then GetFieldValue.
     bool ReadFieldDirect(const TField &field, TDirectValue &value) const;
+    // The same with the record CurrentRecord gave (nullptr: false), for
+    // many fields of one row.
+    bool ReadFieldDirect(const char *record, const TField &field, TDirectValue &value) const;
     void SetFieldValue(TField &field, const QVariant &value);
 
     // ---- packed rows, for a provider that hands them on ------------------------

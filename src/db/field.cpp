@@ -297,29 +297,24 @@ QVariant TField::OldValue() const
 
 bool TField::ReadDirect(TDirectValue &value) const
 {
-    if (!FDataSet)
-        return false;
-    switch (value.Kind) {
+    return FDataSet && ReadsDirect(value.Kind) && FDataSet->ReadFieldDirect(*this, value);
+}
+
+bool TField::ReadsDirect(TDirectValue::TKind kind) const
+{
+    switch (kind) {
     case TDirectValue::TKind::Integer:
-        if (FDataType != TFieldType::ftInteger && FDataType != TFieldType::ftSmallint
-            && FDataType != TFieldType::ftLargeint)
-            return false;
-        break;
+        return FDataType == TFieldType::ftInteger || FDataType == TFieldType::ftSmallint
+               || FDataType == TFieldType::ftLargeint;
     case TDirectValue::TKind::Text:
-        if (FDataType != TFieldType::ftString && FDataType != TFieldType::ftFixedChar
-            && FDataType != TFieldType::ftMemo)
-            return false;
-        break;
+        return FDataType == TFieldType::ftString || FDataType == TFieldType::ftFixedChar
+               || FDataType == TFieldType::ftMemo;
     case TDirectValue::TKind::Decimal:
-        if (!IsDecimal())
-            return false;
-        break;
+        return IsDecimal();
     case TDirectValue::TKind::TimeStamp:
-        if (FDataType != TFieldType::ftTimeStamp)
-            return false;
-        break;
+        return FDataType == TFieldType::ftTimeStamp;
     }
-    return FDataSet->ReadFieldDirect(*this, value);
+    return false;
 }
 
 // The value as a whole number, when the field is one and reads it directly.

@@ -106,6 +106,8 @@ public:
     // time stamps read this way first: a field class that changes AsVariant
     // of such a field overrides their readers as well.
     bool ReadDirect(TDirectValue &value) const;
+    // Whether this field's type reads in `kind` that way at all.
+    bool ReadsDirect(TDirectValue::TKind kind) const;
 
     // Text as typed by the user (OnSetText may take it) and as shown.
     QString Text() const;

@@ -26,6 +26,7 @@
 #include "model/prglib.h"
 #include "model/qartikelobj.h"
 #include "model/qatrposobj.h"
+#include "posting/atrposfelder.h"
 #include "posting/atrpostree.h"
 #include "forms/zndbedits.h"
 #include "schema/btglobalsmod.h"
@@ -473,6 +474,7 @@ void TfrmAtrBst::ATPHinzufuegen(TCustomAtrBst &quelle)
         PrintSumme();
         DoPrintData();
     });
+    const TAtrposFelder felder(*positionen);
     for (positionen->First(); !positionen->Eof(); positionen->Next()) {
         const qint64 haupt = positionen->FieldByName(QStringLiteral("HAUPTARTATRPOSLFDNR")).AsLargeInt();
         TAPNode *eltern = FAPRoot.get();
@@ -485,7 +487,7 @@ void TfrmAtrBst::ATPHinzufuegen(TCustomAtrBst &quelle)
         }
         TAPNode *node = eltern->AddAPChild(FAPRoot.get(), true);
         const qint64 neueLfdnr = node->LFDNR;
-        node->LoadNode(positionen.get());
+        node->LoadNode(*positionen, felder);
         kopien.insert(node->LFDNR, node);
         node->LFDNR = neueLfdnr;
         node->GetNewPosition();

@@ -10,6 +10,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "posting/artbuchung.h"
+#include "posting/atrposfelder.h"
 #include "posting/postingerrors.h"
 #include "schema/btglobalsmod.h"
 #include "schema/btsetupobj.h"
@@ -249,54 +250,54 @@ QString LagerNameOf(qint64 lager)
 
 } // namespace
 
-void TAPNode::LoadNode(TCustomQAtrpos *positionen)
+void TAPNode::LoadNode(const TCustomQAtrpos &p, const TAtrposFelder &f)
 {
-    TCustomQAtrpos &p = positionen ? *positionen : *RootNode->Atrpos;
+    const TTableRow row(p);
     PosChanged = Changed = New = false;
     LFDNR = p.Get_LFDNR();
     TAPNodeKind kind;
-    if (KindFromArt(p.Get_ART(), kind))
+    if (KindFromArt(row.Text(f.ART), kind))
         NodeKind = kind;
-    AUFTRAGLFDNR = p.Get_AUFTRAGLFDNR();
-    POS = p.Get_POS();
-    POSDRUCK = p.Get_POSDRUCK();
-    WOCHE = p.Get_WOCHE();
-    MONAT = p.Get_MONAT();
-    JAHR = p.Get_JAHR();
-    QUARTAL = p.Get_QUARTAL();
-    ARTIKELLFDNR = p.Get_ARTIKELLFDNR();
-    ARTIKELNR = p.Get_ARTIKELNR();
-    EAN = p.Get_EAN();
-    BEZEICHNUNG = p.Get_BEZEICHNUNG();
-    TEXT = p.Get_TEXT();
-    LIEFERANTARTIKELNR = p.Get_LIEFERANTARTIKELNR();
-    MENGENEINHEIT = p.Get_MENGENEINHEIT();
-    PREISEINHEIT = p.Get_BCD_PREISEINHEIT();
-    POSITIONBUCHEN = p.Get_POSITIONBUCHEN();
-    POSITIONANZEIGEN = p.Get_POSITIONANZEIGEN();
-    PREISANZEIGEN = p.Get_PREISANZEIGEN();
-    LAGERLFDNR = p.Get_LAGERLFDNR();
+    AUFTRAGLFDNR = row.Integer(f.AUFTRAGLFDNR);
+    POS = row.Integer(f.POS);
+    POSDRUCK = row.Integer(f.POSDRUCK);
+    WOCHE = row.Integer(f.WOCHE);
+    MONAT = row.Integer(f.MONAT);
+    JAHR = row.Integer(f.JAHR);
+    QUARTAL = row.Integer(f.QUARTAL);
+    ARTIKELLFDNR = row.Integer(f.ARTIKELLFDNR);
+    ARTIKELNR = row.Text(f.ARTIKELNR);
+    EAN = row.Text(f.EAN);
+    BEZEICHNUNG = row.Text(f.BEZEICHNUNG);
+    TEXT = row.Text(f.TEXT);
+    LIEFERANTARTIKELNR = row.Text(f.LIEFERANTARTIKELNR);
+    MENGENEINHEIT = row.Text(f.MENGENEINHEIT);
+    PREISEINHEIT = row.Bcd(f.PREISEINHEIT);
+    POSITIONBUCHEN = row.JN(f.POSITIONBUCHEN);
+    POSITIONANZEIGEN = row.JN(f.POSITIONANZEIGEN);
+    PREISANZEIGEN = row.JN(f.PREISANZEIGEN);
+    LAGERLFDNR = row.Integer(f.LAGERLFDNR);
     LagerName = LagerNameOf(LAGERLFDNR);
-    SERIENNRAKTIV = p.Get_SERIENNRAKTIV();
-    SERIENNRANZ = p.Get_SERIENNRANZ();
-    HAUPTARTATRPOSLFDNR = p.Get_HAUPTARTATRPOSLFDNR();
-    MENGE = p.Get_BCD_MENGE();
-    STUECKLISTEMENGE = p.Get_BCD_STUECKLISTEMENGE();
-    EPREIS = p.Get_BCD_EPREIS();
-    GPREIS = p.Get_BCD_GPREIS();
-    GPREISNETTO = p.Get_BCD_GPREISNETTO();
-    STEUERSATZ = p.Get_STEUERSATZ();
-    RABATT = p.Get_BCD_RABATT();
-    RABATTGRUPPE = p.Get_RABATTGRUPPE();
-    PROVISION = p.Get_BCD_PROVISION();
-    PROVISIONSBETRAG = p.Get_BCD_PROVISIONSBETRAG();
-    EKPREIS = p.Get_BCD_EKPREIS();
-    ERTRAG = p.Get_BCD_ERTRAG();
-    GEWICHTPROSTUECK = p.Get_BCD_GEWICHTPROSTUECK();
-    ARTGEBUCHT = p.Get_ARTGEBUCHT();
-    ARTRESERVIERT = p.Get_ARTRESERVIERT();
-    ERTRAGSKTO = p.Get_ERTRAGSKTO();
-    SKONTIERBAR = p.Get_SKONTIERBAR();
+    SERIENNRAKTIV = row.JN(f.SERIENNRAKTIV);
+    SERIENNRANZ = row.Integer(f.SERIENNRANZ);
+    HAUPTARTATRPOSLFDNR = row.Integer(f.HAUPTARTATRPOSLFDNR);
+    MENGE = row.Bcd(f.MENGE);
+    STUECKLISTEMENGE = row.Bcd(f.STUECKLISTEMENGE);
+    EPREIS = row.Bcd(f.EPREIS);
+    GPREIS = row.Bcd(f.GPREIS);
+    GPREISNETTO = row.Bcd(f.GPREISNETTO);
+    STEUERSATZ = row.Text(f.STEUERSATZ);
+    RABATT = row.Bcd(f.RABATT);
+    RABATTGRUPPE = row.Text(f.RABATTGRUPPE);
+    PROVISION = row.Bcd(f.PROVISION);
+    PROVISIONSBETRAG = row.Bcd(f.PROVISIONSBETRAG);
+    EKPREIS = row.Bcd(f.EKPREIS);
+    ERTRAG = row.Bcd(f.ERTRAG);
+    GEWICHTPROSTUECK = row.Bcd(f.GEWICHTPROSTUECK);
+    ARTGEBUCHT = row.JN(f.ARTGEBUCHT);
+    ARTRESERVIERT = row.JN(f.ARTRESERVIERT);
+    ERTRAGSKTO = row.Text(f.ERTRAGSKTO);
+    SKONTIERBAR = row.JN(f.SKONTIERBAR);
 }
 
 void TAPNode::SaveNode()
@@ -473,7 +474,12 @@ TCustomAtrBst &TAPNode::Beleg() const
     return *RootNode->Bst;
 }
 
-bool TAPNode::Inkl() const { return Beleg().Get_STEUERINKL() == QLatin1String("J"); }
+bool TAPNode::Inkl() const
+{
+    if (RootNode && RootNode->FInklBeimLaden)
+        return *RootNode->FInklBeimLaden;
+    return Beleg().Get_STEUERINKL() == QLatin1String("J");
+}
 
 QDateTime TAPNode::Datum() const
 {
@@ -609,6 +615,9 @@ void TAPRootNode::LoadFromDB()
     }
     if (Bst->State() == TDataSetState::dsInsert)
         return;
+    FInklBeimLaden = Inkl();
+    const auto geladen = qScopeGuard([this] { FInklBeimLaden.reset(); });
+    const TAtrposFelder felder(*Atrpos);
     for (Atrpos->First(); !Atrpos->Eof(); Atrpos->Next()) {
         const qint64 haupt = Atrpos->Get_HAUPTARTATRPOSLFDNR();
         TAPNode *node = nullptr;
@@ -620,7 +629,7 @@ void TAPRootNode::LoadFromDB()
             node = AddAPChild(this, false);
             ReparentBroken(node, haupt);
         }
-        node->LoadNode();
+        node->LoadNode(*Atrpos, felder);
         node->InternalCalc();
         if (node->Level() > 1)
             node->APParent()->SetExpanded(node->POSITIONANZEIGEN);

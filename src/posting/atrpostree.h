@@ -38,10 +38,12 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TAPNode;
 class TAPRootNode;
+struct TAtrposFelder;
 class TCustomAtrBst;
 class TCustomQAtrpos;
 class TCustomQArtikel;
@@ -185,8 +187,8 @@ public:
     TAPNode *PrevAP() const { return static_cast<TAPNode *>(Prev()); }
     TAPNode *APRootChild() const { return static_cast<TAPNode *>(RootChild()); }
 
-    // The current row of the object (the root's Atrpos when none is given).
-    void LoadNode(TCustomQAtrpos *positionen = nullptr);
+    // The current row of the object, through its columns found once.
+    void LoadNode(const TCustomQAtrpos &positionen, const TAtrposFelder &felder);
     // Into the current row of the root's Atrpos, which is in edit or insert.
     void SaveNode();
     void ClearPos();
@@ -318,7 +320,11 @@ public:
     std::vector<TAPNode *> NeuZuBuchen;
 
 private:
+    friend class TAPNode;
     void ReparentBroken(TAPNode *node, qint64 hauptLfdnr);
+    // The document's tax mode while LoadFromDB reads the lines: every line
+    // asks for it, and the document row does not change meanwhile.
+    std::optional<bool> FInklBeimLaden;
 };
 
 // The margin: vk × m × (1 − r/100) − ek × m, both prices by the price unit

@@ -207,7 +207,12 @@ void SetFieldText(TField *field, const char *fieldID, const QString &value, TEmp
 
 bool GetFieldJN(const TField *field, const char *fieldID)
 {
-    return Existing(field, fieldID).AsString() == u"J";
+    return IsJ(Existing(field, fieldID).AsString());
+}
+
+bool IsJ(const QString &text)
+{
+    return text == u"J";
 }
 
 void SetFieldJN(TField *field, const char *fieldID, bool value)

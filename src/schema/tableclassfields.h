@@ -65,6 +65,8 @@ void SetFieldInteger(TField *field, const char *fieldID, int value, TEmptyValue 
 QString GetFieldText(const TField *field, const char *fieldID);
 void SetFieldText(TField *field, const char *fieldID, const QString &value, TEmptyValue empty);
 bool GetFieldJN(const TField *field, const char *fieldID);
+// What GetFieldJN makes of a yes/no column's text.
+bool IsJ(const QString &text);
 void SetFieldJN(TField *field, const char *fieldID, bool value);
 TBcd GetFieldBcd(const TField *field, const char *fieldID);
 void SetFieldBcd(TField *field, const char *fieldID, const TBcd &value, TEmptyValue empty);

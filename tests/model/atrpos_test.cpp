@@ -6,11 +6,13 @@
 
 #include "documentfixture.h"
 
+#include "base/dberror.h"
 #include "base/verove.h"
 #include "db/zniboquery.h"
 #include "db/znprovideribo.h"
 #include "model/btobj.h"
 #include "model/filtersource.h"
+#include "schema/tablerow.h"
 
 #include <QDate>
 
@@ -215,6 +217,82 @@ TEST_F(Positions, PlainObjectWritesTheLinesOfADocument)
     // CopyFilter takes only a plain position search.
     TZNObjHandle<TAtrpos> joined = TAtrpos::GetObjHandle();
     EXPECT_THROW(positionen->CopyFilter(*joined), EFilterSourceError);
+}
+
+// Loading a document reads its lines field by field from the fetched row
+// (TTableRow); each value must be what the accessor gives, also for NULLs,
+// umlauts, a yes/no column in lower case, a line being edited and one
+// written back, and a column the object lacks.
+TEST_F(Positions, ARowReadFieldByFieldReadsAsTheAccessors)
+{
+    AddPosition(22, 2, 2, "Pos", QStringLiteral("SKONTIERBAR, MENGE, ARTIKELLFDNR, EAN"),
+                QStringLiteral("'j', null, null, null"));
+    TZNObjHandle<TQAtrpos> positionen = TQAtrpos::GetObjHandle();
+    positionen->Set_FltAuftragLfdnr(2);
+    positionen->Open();
+    ASSERT_TRUE(positionen->FindLfdnr(21));
+    positionen->Edit();
+    positionen->Set_BEZEICHNUNG(QStringLiteral("Größe Ü ß"));
+    positionen->Set_BCD_MENGE(TBcd::Parse(QStringLiteral("-12.345678")));
+    positionen->Set_POS(2147483647);
+    positionen->Post();
+    positionen->Open();
+
+    const TZNDBObject &p = *positionen;
+    const TTableField bezeichnung = FindTableField(p, "BEZEICHNUNG"), menge = FindTableField(p, "MENGE"),
+                      pos = FindTableField(p, "POS"), artikel = FindTableField(p, "ARTIKELLFDNR"),
+                      ean = FindTableField(p, "EAN"), skontierbar = FindTableField(p, "SKONTIERBAR"),
+                      buchen = FindTableField(p, "POSITIONBUCHEN");
+    const auto expectAsAccessors = [&] {
+        const TTableRow row(p);
+        EXPECT_EQ(row.Text(bezeichnung), positionen->Get_BEZEICHNUNG());
+        EXPECT_EQ(row.Bcd(menge), positionen->Get_BCD_MENGE());
+        EXPECT_EQ(row.Integer(pos), positionen->Get_POS());
+        EXPECT_EQ(row.Integer(artikel), positionen->Get_ARTIKELLFDNR());
+        EXPECT_EQ(row.Text(ean), positionen->Get_EAN());
+        EXPECT_EQ(row.JN(skontierbar), positionen->Get_SKONTIERBAR());
+        EXPECT_EQ(row.JN(buchen), positionen->Get_POSITIONBUCHEN());
+    };
+    ASSERT_TRUE(positionen->FindLfdnr(21));
+    ASSERT_NE(p.WorkDataset().CurrentRecord(), nullptr); // read from the fetched row
+    {
+        SCOPED_TRACE("fetched");
+        expectAsAccessors();
+        const TTableRow row(p);
+        EXPECT_EQ(row.Text(bezeichnung), QStringLiteral("Größe Ü ß"));
+        EXPECT_EQ(row.Bcd(menge), TBcd::Parse(QStringLiteral("-12.345678")));
+        EXPECT_EQ(row.Integer(pos), 2147483647);
+    }
+    ASSERT_TRUE(positionen->FindLfdnr(22));
+    {
+        SCOPED_TRACE("NULLs and a lower-case j");
+        expectAsAccessors();
+        const TTableRow row(p);
+        EXPECT_TRUE(row.Bcd(menge).IsZero());
+        EXPECT_EQ(row.Integer(artikel), 0);
+        EXPECT_TRUE(row.Text(ean).isEmpty());
+        EXPECT_FALSE(row.JN(skontierbar));
+    }
+    positionen->Edit();
+    positionen->Set_BEZEICHNUNG(QStringLiteral("Mutter Ä"));
+    positionen->Set_BCD_MENGE(TBcd(3));
+    positionen->Set_SKONTIERBAR(true);
+    {
+        SCOPED_TRACE("being edited");
+        expectAsAccessors();
+        const TTableRow row(p);
+        EXPECT_EQ(row.Text(bezeichnung), QStringLiteral("Mutter Ä"));
+        EXPECT_EQ(row.Bcd(menge), TBcd(3));
+        EXPECT_TRUE(row.JN(skontierbar));
+    }
+    positionen->Post();
+    {
+        SCOPED_TRACE("written back");
+        expectAsAccessors();
+        EXPECT_EQ(TTableRow(p).Text(bezeichnung), QStringLiteral("Mutter Ä"));
+    }
+    const TTableField fehlt = FindTableField(p, "GIBTESNICHT");
+    EXPECT_THROW(TTableRow(p).Text(fehlt), EDatabaseError);
 }
 
 // A document's lines are read in their order from an index that starts with

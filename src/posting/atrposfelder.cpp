@@ -1,0 +1,47 @@
+#include "posting/atrposfelder.h"
+
+#include "model/qatrposobj.h"
+
+TAtrposFelder::TAtrposFelder(const TCustomQAtrpos &p)
+    : ART(FindTableField(p, "ART")),
+      AUFTRAGLFDNR(FindTableField(p, "AUFTRAGLFDNR")),
+      POS(FindTableField(p, "POS")),
+      POSDRUCK(FindTableField(p, "POSDRUCK")),
+      WOCHE(FindTableField(p, "WOCHE")),
+      MONAT(FindTableField(p, "MONAT")),
+      JAHR(FindTableField(p, "JAHR")),
+      QUARTAL(FindTableField(p, "QUARTAL")),
+      ARTIKELLFDNR(FindTableField(p, "ARTIKELLFDNR")),
+      ARTIKELNR(FindTableField(p, "ARTIKELNR")),
+      EAN(FindTableField(p, "EAN")),
+      BEZEICHNUNG(FindTableField(p, "BEZEICHNUNG")),
+      TEXT(FindTableField(p, "TEXT")),
+      LIEFERANTARTIKELNR(FindTableField(p, "LIEFERANTARTIKELNR")),
+      MENGENEINHEIT(FindTableField(p, "MENGENEINHEIT")),
+      PREISEINHEIT(FindTableField(p, "PREISEINHEIT")),
+      POSITIONBUCHEN(FindTableField(p, "POSITIONBUCHEN")),
+      POSITIONANZEIGEN(FindTableField(p, "POSITIONANZEIGEN")),
+      PREISANZEIGEN(FindTableField(p, "PREISANZEIGEN")),
+      LAGERLFDNR(FindTableField(p, "LAGERLFDNR")),
+      SERIENNRAKTIV(FindTableField(p, "SERIENNRAKTIV")),
+      SERIENNRANZ(FindTableField(p, "SERIENNRANZ")),
+      HAUPTARTATRPOSLFDNR(FindTableField(p, "HAUPTARTATRPOSLFDNR")),
+      MENGE(FindTableField(p, "MENGE")),
+      STUECKLISTEMENGE(FindTableField(p, "STUECKLISTEMENGE")),
+      EPREIS(FindTableField(p, "EPREIS")),
+      GPREIS(FindTableField(p, "GPREIS")),
+      GPREISNETTO(FindTableField(p, "GPREISNETTO")),
+      STEUERSATZ(FindTableField(p, "STEUERSATZ")),
+      RABATT(FindTableField(p, "RABATT")),
+      RABATTGRUPPE(FindTableField(p, "RABATTGRUPPE")),
+      PROVISION(FindTableField(p, "PROVISION")),
+      PROVISIONSBETRAG(FindTableField(p, "PROVISIONSBETRAG")),
+      EKPREIS(FindTableField(p, "EKPREIS")),
+      ERTRAG(FindTableField(p, "ERTRAG")),
+      GEWICHTPROSTUECK(FindTableField(p, "GEWICHTPROSTUECK")),
+      ARTGEBUCHT(FindTableField(p, "ARTGEBUCHT")),
+      ARTRESERVIERT(FindTableField(p, "ARTRESERVIERT")),
+      ERTRAGSKTO(FindTableField(p, "ERTRAGSKTO")),
+      SKONTIERBAR(FindTableField(p, "SKONTIERBAR"))
+{
+}

@@ -1,0 +1,56 @@
+#include "schema/tablerow.h"
+
+#include "db/dataset.h"
+#include "db/zndbobject.h"
+#include "schema/tableclassfields.h"
+
+#include <limits>
+
+TTableField FindTableField(const TZNDBObject &object, const char *fieldID)
+{
+    return {object.FindField(QLatin1String(fieldID)), fieldID};
+}
+
+TTableRow::TTableRow(const TZNDBObject &object)
+    : FDataSet(object.WorkDataset()), FRecord(object.WorkDataset().CurrentRecord())
+{
+}
+
+bool TTableRow::Direct(const TTableField &field, TDirectValue &value) const
+{
+    return FRecord && field.Field && field.Field->DataSet() == &FDataSet && field.Field->ReadsDirect(value.Kind)
+           && FDataSet.ReadFieldDirect(FRecord, *field.Field, value);
+}
+
+int TTableRow::Integer(const TTableField &field) const
+{
+    // As TField::AsInteger: a 64-bit field, or a value beyond 32 bits, reads the ordinary way.
+    TDirectValue direct(TDirectValue::TKind::Integer);
+    if (field.Field && field.Field->DataType() != TFieldType::ftLargeint && Direct(field, direct)) {
+        const qint64 value = direct.IsNull ? 0 : direct.Integer;
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+            return int(value);
+    }
+    return GetFieldInteger(field.Field, field.FieldID);
+}
+
+QString TTableRow::Text(const TTableField &field) const
+{
+    if (TDirectValue direct(TDirectValue::TKind::Text); Direct(field, direct))
+        return direct.Text;
+    return GetFieldText(field.Field, field.FieldID);
+}
+
+bool TTableRow::JN(const TTableField &field) const
+{
+    if (TDirectValue direct(TDirectValue::TKind::Text); Direct(field, direct))
+        return IsJ(direct.Text);
+    return GetFieldJN(field.Field, field.FieldID);
+}
+
+TBcd TTableRow::Bcd(const TTableField &field) const
+{
+    if (TDirectValue direct(TDirectValue::TKind::Decimal); Direct(field, direct))
+        return direct.Decimal;
+    return GetFieldBcd(field.Field, field.FieldID);
+}

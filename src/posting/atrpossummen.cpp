@@ -6,6 +6,7 @@
 #include "base/znbcd.h"
 #include "model/btobj.h"
 #include "model/modelclock.h"
+#include "posting/atrposfelder.h"
 #include "schema/btglobalsmod.h"
 
 #include <QHash>
@@ -215,12 +216,12 @@ TSummenZeile ZeileVon(const TAPNode &n)
             n.RABATT,     n.EKPREIS, n.ERTRAG,      n.PROVISIONSBETRAG, n.GEWICHTPROSTUECK, n.SKONTIERBAR, n.GPREIS};
 }
 
-TSummenZeile ZeileVon(const TCustomQAtrpos &p)
+TSummenZeile ZeileVon(const TTableRow &row, const TAtrposFelder &f)
 {
-    TSummenZeile z{p.Get_STEUERSATZ(),       p.Get_BCD_GPREIS(),  p.Get_BCD_GPREISNETTO(),
-                   p.Get_BCD_MENGE(),        p.Get_BCD_EPREIS(),  p.Get_BCD_PREISEINHEIT(),
-                   p.Get_BCD_RABATT(),       p.Get_BCD_EKPREIS(), p.Get_BCD_ERTRAG(),
-                   p.Get_BCD_PROVISIONSBETRAG(), p.Get_BCD_GEWICHTPROSTUECK(), p.Get_SKONTIERBAR(), {}};
+    TSummenZeile z{row.Text(f.STEUERSATZ),        row.Bcd(f.GPREIS),  row.Bcd(f.GPREISNETTO),
+                   row.Bcd(f.MENGE),              row.Bcd(f.EPREIS),  row.Bcd(f.PREISEINHEIT),
+                   row.Bcd(f.RABATT),             row.Bcd(f.EKPREIS), row.Bcd(f.ERTRAG),
+                   row.Bcd(f.PROVISIONSBETRAG),   row.Bcd(f.GEWICHTPROSTUECK), row.JN(f.SKONTIERBAR), {}};
     z.Netto = z.GPreisNetto;
     return z;
 }
@@ -276,11 +277,13 @@ bool TAPRootNode::HatZwischensummen() const
 void ExtGPreisCalc(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool roundRappen)
 {
     TSummen summen(beleg);
+    const TAtrposFelder felder(positionen);
     for (positionen.First(); !positionen.Eof(); positionen.Next()) {
+        const TTableRow row(positionen);
         // The kind read once per row: each test of the object reads it anew.
-        const QString art = positionen.Get_ART();
-        if (AtrposHatPreise(art, positionen.Get_PREISANZEIGEN(), positionen.Get_POSITIONANZEIGEN(), false))
-            summen.Add(ZeileVon(positionen));
+        const QString art = row.Text(felder.ART);
+        if (AtrposHatPreise(art, row.JN(felder.PREISANZEIGEN), row.JN(felder.POSITIONANZEIGEN), false))
+            summen.Add(ZeileVon(row, felder));
         const bool zs = art == QLatin1String("ZS");
         if (zs || art == QLatin1String("ZSB")) {
             positionen.Edit();

@@ -297,7 +297,11 @@ TZNQuery::~TZNQuery()
 {
     // The idle objects hold the model's statements and notices.
     FPool.reset();
-    auto notifications = std::move(FFreeNotifications);
+    decltype(FFreeNotifications) notifications;
+    {
+        const std::lock_guard lock(FFreeNotificationsLock);
+        notifications.swap(FFreeNotifications);
+    }
     for (auto &notification : notifications)
         notification.second();
     SetZNMetaConnection(nullptr);
@@ -436,14 +440,19 @@ void TZNQuery::PrepareOnServer()
         table.PrepareOnServer();
 }
 
+// The model is shared: table objects of background threads (each on its own
+// connection) register and leave while others do, and an entry lost to a race
+// would leave a freed slave to be told at the model's end.
 void TZNQuery::AddFreeNotification(const void *client, std::function<void()> onFree)
 {
-    RemoveFreeNotification(client);
+    const std::lock_guard lock(FFreeNotificationsLock);
+    std::erase_if(FFreeNotifications, [client](const auto &entry) { return entry.first == client; });
     FFreeNotifications.emplace_back(client, std::move(onFree));
 }
 
 void TZNQuery::RemoveFreeNotification(const void *client)
 {
+    const std::lock_guard lock(FFreeNotificationsLock);
     std::erase_if(FFreeNotifications, [client](const auto &entry) { return entry.first == client; });
 }
 

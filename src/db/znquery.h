@@ -321,6 +321,8 @@ private:
     QString FFromText;
     QString FRefreshSQL;
     std::unique_ptr<TZNDBQuery> FRefreshQuery;
+    // Thread objects on other threads register their slaves here too.
+    std::mutex FFreeNotificationsLock;
     std::vector<std::pair<const void *, std::function<void()>>> FFreeNotifications;
     std::unique_ptr<TZNQueryPool> FPool;
 };

@@ -9,6 +9,7 @@
 #include "metatestdb.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -261,4 +262,28 @@ TEST(ZNQuery, FromTextLeavesOutKeyJoinsNothingNames)
         SCOPED_TRACE(c.Text.toStdString());
         EXPECT_EQ(q.FromTextReading(c.Read, {c.Text}), c.From);
     }
+}
+
+// Table objects of two threads register with one model and leave it again at
+// the same time: every leave must hold, so the model's end tells only those
+// still registered.
+TEST(ZNQuery, SlavesOfTwoThreadsRegisterAndLeaveWithoutLosingAnEntry)
+{
+    int told = 0;
+    {
+        TZNQuery model;
+        const auto comeAndGo = [&model, &told](int thread) {
+            int clients[16];
+            for (int round = 0; round < 20000; ++round) {
+                const void *client = &clients[round % 16];
+                model.AddFreeNotification(client, [&told] { ++told; });
+                model.RemoveFreeNotification(client);
+            }
+            model.AddFreeNotification(&clients[thread], [&told] { ++told; }); // stays, though its owner is gone
+        };
+        std::thread first(comeAndGo, 0), second(comeAndGo, 1);
+        first.join();
+        second.join();
+    }
+    EXPECT_EQ(told, 2);
 }

@@ -99,9 +99,8 @@ public:
     TZNTreeNode *Prev() const;
     // The ancestor directly below the root; EAssertionFailed on the root.
     TZNTreeNode *RootChild() const;
-    // Every node below this one in the order of Next(), in linear time
-    // (Next() looks each node up in its parent's list). The visit must not
-    // add or remove nodes.
+    // Every node below this one in the order of Next(), without asking each
+    // node for its place. The visit must not add or remove nodes.
     template <class TVisit>
     void ForEachDescendant(TVisit &&visit) const
     {

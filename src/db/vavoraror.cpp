@@ -87,7 +87,7 @@ QString XMLLogText(const QString &text)
 
 TVavorarorStream::TVavorarorStream(const QString &fileName) : QFile(fileName)
 {
-    if (!OpenLogFile(*this, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!OpenLogFile(*this, QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden: %s"), fileName,
                                    errorString()));
 }
@@ -213,6 +213,23 @@ QString TVavoraror::LogFolder() const
     return QString();
 }
 
+// The name has whole seconds: the program and its import tool, or two
+// programs of one computer, can open their logs in the same second. A name
+// taken already gets a number, so that no log overwrites another one.
+std::unique_ptr<TVavorarorStream> TVavoraror::CreateLogStream(const QString &stem)
+{
+    constexpr int kNamesPerSecond = 100;
+    for (int number = 1;; ++number) {
+        FLogFileName = stem + (number == 1 ? QString() : QStringLiteral(" (%1)").arg(number)) + QStringLiteral(".xml");
+        try {
+            return std::make_unique<TVavorarorStream>(FLogFileName);
+        } catch (const Exception &) {
+            if (number == kNamesPerSecond || !QFileInfo(FLogFileName).isFile())
+                throw;
+        }
+    }
+}
+
 bool TVavoraror::OpenLog()
 {
     std::lock_guard lock(FLogLock);
@@ -221,11 +238,10 @@ bool TVavoraror::OpenLog()
     const QString folder = LogFolder();
     if (folder.isEmpty())
         return false;
-    FLogFileName = folder + QStringLiteral("DGS ") + NowText(QStringLiteral("yyyyMMdd hhmmss")) + QStringLiteral(".xml");
     FIndent = 0;
     FLogID = 0;
     try {
-        FLogStream = std::make_unique<TVavorarorStream>(FLogFileName);
+        FLogStream = CreateLogStream(folder + QStringLiteral("DGS ") + NowText(QStringLiteral("yyyyMMdd hhmmss")));
     } catch (const Exception &) {
         // Once per run: every later entry tries again, and a box at each of
         // them would make the program unusable.

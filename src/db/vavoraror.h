@@ -10,7 +10,8 @@
 //   vavoraror.ini  read from the program folder; when it is not there, from
 //                  the program's data folder (where a user can put it on
 //                  Linux, the program folder belonging to root).
-//   the log        "DGS yyyyMMdd hhmmss.xml" in ApplicationLogPath() (created
+//   the log        "DGS yyyyMMdd hhmmss.xml" in ApplicationLogPath() (a name
+//                  taken in the same second gets " (2)" etc.; created
 //                  when missing); when that folder cannot be made, in "Log/"
 //                  below the user's documents; otherwise no log at all.
 //                  Windows-1252 with CR LF, opened at the first entry (also
@@ -125,6 +126,7 @@ public:
     int Get_LogID();
 
 private:
+    std::unique_ptr<TVavorarorStream> CreateLogStream(const QString &stem);
     QString LogFolder() const;
     void CloseLogFile(bool &closed);
     void OfferMail();

@@ -290,6 +290,31 @@ TEST_F(Vavoraror, AfterACloseTheNextEntryOpensANewLogAndIDsStartAgain)
     EXPECT_TRUE(LogText(log).contains(" <Nach />\r\n"));
 }
 
+TEST_F(Vavoraror, ALogOfTheSameSecondNeverOverwritesAnother)
+{
+    // Another program's logs of this second and the next two: whichever
+    // second the open falls in, its name is taken already.
+    QStringList others;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 3; ++second) {
+        others << LogPath + "DGS " + now.addSecs(second).toString("yyyyMMdd hhmmss") + ".xml";
+        WriteText(others.last(), "fremd");
+    }
+    TVavoraror first;
+    TVavoraror second;
+    ASSERT_TRUE(first.OpenLog());
+    ASSERT_TRUE(second.OpenLog());
+    EXPECT_FALSE(others.contains(first.LogFileName())) << first.LogFileName();
+    EXPECT_TRUE(first.LogFileName().endsWith(" (2).xml")) << first.LogFileName();
+    EXPECT_NE(first.LogFileName(), second.LogFileName());
+    first.LogXML("Erster", "", "");
+    second.LogXML("Zweiter", "", "");
+    for (const QString &other : others)
+        EXPECT_EQ(ReadText(other), "fremd");
+    EXPECT_TRUE(LogText(first).contains("<Erster />"));
+    EXPECT_FALSE(LogText(first).contains("<Zweiter />"));
+}
+
 TEST_F(Vavoraror, LogFolderFallsBackToThePersonalFolderThenToNone)
 {
     WriteText(Root + "blocked", "a file where a folder would have to be");

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -89,18 +90,16 @@ QString CatalogName(const QString &name)
 
 QStringList UniqueNames(QStringList names)
 {
-    for (int i = 0; i < names.size(); ++i) {
-        int suffix = 0;
-        QString candidate = names[i];
-        auto taken = [&](const QString &name) {
-            for (int j = 0; j < i; ++j)
-                if (names[j].compare(name, Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
-        while (taken(candidate))
-            candidate = names[i] + u'_' + QString::number(++suffix);
-        names[i] = candidate;
+    // Every opening of a select passes here: the names taken are looked up,
+    // not compared with each one before.
+    QSet<QString> taken;
+    taken.reserve(names.size());
+    for (QString &name : names) {
+        QString candidate = name;
+        for (int suffix = 1; taken.contains(candidate.toCaseFolded()); ++suffix)
+            candidate = name + u'_' + QString::number(suffix);
+        taken.insert(candidate.toCaseFolded());
+        name = candidate;
     }
     return names;
 }

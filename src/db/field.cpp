@@ -261,7 +261,8 @@ QVariant TField::Converted(const QVariant &v) const
         return v.toDouble();
     case TFieldType::ftBCD:
     case TFieldType::ftFMTBcd:
-        return QVariant::fromValue(VariantToBcd(v));
+        // A decimal already is one: shared, not built anew on every read.
+        return IsBcd(v) ? v : QVariant::fromValue(VariantToBcd(v));
     case TFieldType::ftDate:
         return v.typeId() == QMetaType::QDate ? v : QVariant(VariantToDateTime(v).date());
     case TFieldType::ftTime:

@@ -78,8 +78,13 @@ TParam &TParams::ParamByName(const QString &name) const
 
 TParam &TParams::ParamByNameAt(const QString &name, int &hint) const
 {
-    if (hint >= 0 && hint < Count() && FItems[size_t(hint)]->Name().compare(name, Qt::CaseInsensitive) == 0)
-        return *FItems[size_t(hint)];
+    // The name is nearly always spelt as found before: the exact comparison
+    // is cheap, the one ignoring case is not.
+    if (hint >= 0 && hint < Count()) {
+        const QString &found = FItems[size_t(hint)]->Name();
+        if (found == name || found.compare(name, Qt::CaseInsensitive) == 0)
+            return *FItems[size_t(hint)];
+    }
     for (size_t i = 0; i < FItems.size(); ++i)
         if (FItems[i]->Name().compare(name, Qt::CaseInsensitive) == 0) {
             hint = int(i);

@@ -2,11 +2,13 @@
 
 #include "base/dberror.h"
 #include "base/onerror.h"
+#include "db/sqlrebind.h"
 #include "db/sqlsinglerowinsert.h"
 #include "db/sqlvalues.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -88,18 +90,16 @@ QString CatalogName(const QString &name)
 
 QStringList UniqueNames(QStringList names)
 {
-    for (int i = 0; i < names.size(); ++i) {
-        int suffix = 0;
-        QString candidate = names[i];
-        auto taken = [&](const QString &name) {
-            for (int j = 0; j < i; ++j)
-                if (names[j].compare(name, Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
-        while (taken(candidate))
-            candidate = names[i] + u'_' + QString::number(++suffix);
-        names[i] = candidate;
+    // Every opening of a select passes here: the names taken are looked up,
+    // not compared with each one before.
+    QSet<QString> taken;
+    taken.reserve(names.size());
+    for (QString &name : names) {
+        QString candidate = name;
+        for (int suffix = 1; taken.contains(candidate.toCaseFolded()); ++suffix)
+            candidate = name + u'_' + QString::number(suffix);
+        taken.insert(candidate.toCaseFolded());
+        name = candidate;
     }
     return names;
 }
@@ -365,16 +365,21 @@ void TSQLDataSet::BindAndRun(QSqlQuery &query, const std::vector<TSQLVarDesc> &i
                              const std::vector<TParam *> &bound, const QString &traceText)
 {
     TSQLConnection &connection = Connection();
+    // A statement run before holds its values: they are replaced in place (see sqlrebind.h).
+    const bool rebind = HoldsBoundValues(query, qsizetype(bound.size()));
     for (size_t i = 0; i < bound.size(); ++i) {
         TParam &param = *bound[i];
         if (!param.Bound())
             throw EDatabaseError(QStringLiteral("Für den Parameter '%1' wurde kein Wert angegeben").arg(param.Name()));
         if (param.DataType() == TFieldType::ftUnknown)
             param.SetDataType(FieldDefOf(inputs[i]).DataType);
-        const QVariant value = ToDriverValue(param.Value(), inputs[i], param.Name());
+        QVariant value = ToDriverValue(param.Value(), inputs[i], param.Name());
         if (!value.isValid() && !inputs[i].Nullable)
             throw EDatabaseError(QStringLiteral("Der Parameter '%1' darf nicht leer sein").arg(param.Name()));
-        query.bindValue(int(i), value);
+        if (rebind)
+            SetBoundValue(query, qsizetype(i), std::move(value));
+        else
+            query.bindValue(int(i), value);
     }
     if (connection.Tracing()) {
         QStringList names;
@@ -387,11 +392,12 @@ void TSQLDataSet::BindAndRun(QSqlQuery &query, const std::vector<TSQLVarDesc> &i
         throw connection.ErrorOf(query.lastError(), QStringLiteral("Fehler beim Ausführen der SQL-Anweisung"));
 }
 
-void TSQLDataSet::ReadOutputParams(QSqlQuery &query)
+void TSQLDataSet::ReadOutputParams(QSqlQuery &query, std::vector<TSQLVarDesc> &columns)
 {
     if (!query.isSelect() || !query.next())
         return;
-    const std::vector<TSQLVarDesc> columns = DescribeColumns(query);
+    if (columns.empty())
+        columns = DescribeColumns(query);
     int column = 0;
     for (int i = 0; i < FParams.Count() && column < int(columns.size()); ++i) {
         TParam &param = FParams[i];
@@ -437,14 +443,17 @@ int TSQLDataSet::ExecSQL()
     std::unique_ptr<QSqlQuery> query = NewQuery();
     const TCommand command = Command();
     std::vector<TSQLVarDesc> inputs = Execute(*query, command);
+    std::vector<TSQLVarDesc> outputs;
     if (FCommandType == TSQLCommandType::ctStoredProc)
-        ReadOutputParams(*query);
+        ReadOutputParams(*query, outputs);
     const TSQLStatementKind kind = StatementKind(*query);
     const bool singleRowInsert = FCommandType == TSQLCommandType::ctQuery && IsSingleRowInsert(command.SQL);
     const int rows = RowsAffected(*query, kind, singleRowInsert);
-    if (command.Prepare && KeepsAfterExec(kind))
+    if (command.Prepare && KeepsAfterExec(kind)) {
         FKept = std::make_unique<TKept>(TKept{std::move(query), command.ParamNames, std::move(inputs), kind,
                                               singleRowInsert, command.TraceText, FConnection->TransactionSerial()});
+        FKept->Columns = std::move(outputs);
+    }
     return rows;
 }
 
@@ -476,7 +485,7 @@ int TSQLDataSet::ExecKept()
 {
     RunKept(*FKept->Query);
     if (FCommandType == TSQLCommandType::ctStoredProc)
-        ReadOutputParams(*FKept->Query);
+        ReadOutputParams(*FKept->Query, FKept->Columns);
     return RowsAffected(*FKept->Query, FKept->Kind, FKept->SingleRowInsert);
 }
 

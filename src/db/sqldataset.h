@@ -110,7 +110,7 @@ private:
         // Per name, the index in the parameters it was found at (see ParamByNameAt).
         std::vector<int> ParamHints = std::vector<int>(size_t(ParamNames.size()), -1);
         std::vector<TParam *> Bound = {}; // the parameters of the run, refilled at each
-        std::vector<TSQLVarDesc> Columns = {}; // a select's, and the field definitions made of them
+        std::vector<TSQLVarDesc> Columns = {}; // a select's or a procedure's outputs; a select's field definitions
         std::vector<TFieldDef> Defs = {};
     };
 
@@ -137,7 +137,9 @@ private:
     // The field definitions of the columns, names made unique.
     std::vector<TFieldDef> ColumnDefs(TSQLConnection &connection) const;
     void ReleaseKept();
-    void ReadOutputParams(QSqlQuery &query);
+    // The output values of a procedure's run; `columns` describes them,
+    // read from the statement when empty.
+    void ReadOutputParams(QSqlQuery &query, std::vector<TSQLVarDesc> &columns);
     void ReleaseQuery();
     // The next row of the open result; false at its end (the result released).
     bool ReadRow(std::vector<QVariant> &values);

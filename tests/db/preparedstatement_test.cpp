@@ -74,6 +74,23 @@ TEST_F(DbxRepeated, InsideATransactionTheStatementIsPreparedOnce)
     EXPECT_EQ(Scalar("select NAME from ADRESSEN where LFDNR = 4").toString(), "Vier");
 }
 
+// A run replaces the values of the one before in place: a NULL between two
+// values reaches the server as NULL, and the value after it as itself.
+TEST_F(DbxRepeated, EachRunBindsItsOwnValuesAndNulls)
+{
+    Factory->StartTransaction();
+    EXPECT_EQ(Add(1, "Eins"), 1);
+    Insert->Params().ParamByName("LFDNR").SetValue(2);
+    Insert->Params().ParamByName("NAME").Clear();
+    EXPECT_EQ(Insert->ExecSQL(), 1);
+    EXPECT_EQ(Add(3, "Drei"), 1);
+    EXPECT_EQ(Prepares, 1);
+    Factory->Commit();
+    EXPECT_EQ(Scalar("select NAME from ADRESSEN where LFDNR = 1").toString(), "Eins");
+    EXPECT_EQ(Scalar("select count(*) from ADRESSEN where LFDNR = 2 and NAME is null").toInt(), 1);
+    EXPECT_EQ(Scalar("select NAME from ADRESSEN where LFDNR = 3").toString(), "Drei");
+}
+
 TEST_F(DbxRepeated, OutsideATransactionEachRunIsCommittedAtOnce)
 {
     EXPECT_EQ(Add(1, "Eins"), 1);

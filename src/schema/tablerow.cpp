@@ -1,6 +1,7 @@
 #include "schema/tablerow.h"
 
 #include "db/dataset.h"
+#include "db/packedrecordformat.h"
 #include "db/zndbobject.h"
 #include "schema/tableclassfields.h"
 
@@ -12,14 +13,21 @@ TTableField FindTableField(const TZNDBObject &object, const char *fieldID)
 }
 
 TTableRow::TTableRow(const TZNDBObject &object)
-    : FDataSet(object.WorkDataset()), FRecord(object.WorkDataset().CurrentRecord())
+    : FDataSet(object.WorkDataset()), FRecord(FDataSet.CurrentRecord()),
+      FFormat(FRecord ? FDataSet.DirectFormat() : nullptr), FColumns(FDataSet.DataSlots())
 {
 }
 
 bool TTableRow::Direct(const TTableField &field, TDirectValue &value) const
 {
-    return FRecord && field.Field && field.Field->DataSet() == &FDataSet && field.Field->ReadsDirect(value.Kind)
-           && FDataSet.ReadFieldDirect(FRecord, *field.Field, value);
+    if (!FRecord || !field.Field || field.Field->DataSet() != &FDataSet || !field.Field->ReadsDirect(value.Kind))
+        return false;
+    if (!FFormat)
+        return FDataSet.ReadFieldDirect(FRecord, *field.Field, value);
+    // What ReadFieldDirect would ask the format, without the calls between:
+    // a load reads some forty fields of every row.
+    const int column = field.Field->FieldNo();
+    return column >= 0 && column < FColumns && FFormat->Direct(FRecord, column, value);
 }
 
 int TTableRow::Integer(const TTableField &field) const

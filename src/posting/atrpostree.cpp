@@ -254,7 +254,7 @@ void TAPNode::LoadNode(const TCustomQAtrpos &p, const TAtrposFelder &f)
 {
     const TTableRow row(p);
     PosChanged = Changed = New = false;
-    LFDNR = p.Get_LFDNR();
+    LFDNR = row.Integer(f.LFDNR);
     TAPNodeKind kind;
     if (KindFromArt(row.Text(f.ART), kind))
         NodeKind = kind;
@@ -619,7 +619,7 @@ void TAPRootNode::LoadFromDB()
     const auto geladen = qScopeGuard([this] { FInklBeimLaden.reset(); });
     const TAtrposFelder felder(*Atrpos);
     for (Atrpos->First(); !Atrpos->Eof(); Atrpos->Next()) {
-        const qint64 haupt = Atrpos->Get_HAUPTARTATRPOSLFDNR();
+        const qint64 haupt = TTableRow(*Atrpos).Integer(felder.HAUPTARTATRPOSLFDNR);
         TAPNode *node = nullptr;
         if (haupt == 0) {
             node = AddAPChild(this, false);

@@ -224,12 +224,14 @@ void TAPNode::Init(TAPRootNode *root, bool asNew)
 
 namespace {
 
-const char *const kKindNames[] = {"Pos", "ZS", "ZSB", "AP", "Text", "Bem"};
+// With their lengths: every loaded line's kind is compared with them.
+constexpr QLatin1String kKindNames[] = {QLatin1String("Pos"), QLatin1String("ZS"),   QLatin1String("ZSB"),
+                                        QLatin1String("AP"),  QLatin1String("Text"), QLatin1String("Bem")};
 
 bool KindFromArt(const QString &art, TAPNodeKind &kind)
 {
     for (int i = 1; i < 6; ++i)
-        if (art == QLatin1String(kKindNames[i])) {
+        if (art == kKindNames[i]) {
             kind = TAPNodeKind(i);
             return true;
         }
@@ -304,7 +306,7 @@ void TAPNode::SaveNode()
 {
     TCustomQAtrpos &p = *RootNode->Atrpos;
     p.Set_LFDNR(int(LFDNR));
-    p.Set_ART(QLatin1String(kKindNames[int(NodeKind)]));
+    p.Set_ART(kKindNames[int(NodeKind)]);
     p.Set_POS(POS);
     p.Set_AUFTRAGLFDNR(int(AUFTRAGLFDNR));
     p.Set_POSDRUCK(POSDRUCK);

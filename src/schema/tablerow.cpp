@@ -6,6 +6,7 @@
 #include "schema/tableclassfields.h"
 
 #include <limits>
+#include <utility>
 
 TTableField FindTableField(const TZNDBObject &object, const char *fieldID)
 {
@@ -45,7 +46,7 @@ int TTableRow::Integer(const TTableField &field) const
 QString TTableRow::Text(const TTableField &field) const
 {
     if (TDirectValue direct(TDirectValue::TKind::Text); Direct(field, direct))
-        return direct.Text;
+        return std::move(direct.Text); // a member of a local is copied, not moved, unless told
     return GetFieldText(field.Field, field.FieldID);
 }
 

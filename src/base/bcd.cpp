@@ -56,6 +56,14 @@ bool ScaleUp(__int128 m, int by, __int128 &out)
     return by >= 0 && by < int(kPow10.size()) && !__builtin_mul_overflow(m, kPow10[size_t(by)], &out);
 }
 
+// The same in 64 bits, where most amounts are: there the overflow checks
+// of the scaling and of a sum are single instructions, in 128 bits calls.
+bool ScaleUp64(__int128 m, int by, qint64 &out)
+{
+    return m == __int128(qint64(m)) && by >= 0 && by <= 18
+           && !__builtin_mul_overflow(qint64(m), qint64(kPow10[size_t(by)]), &out);
+}
+
 // n / d rounded half away from zero, d > 0 and at most 10^37.
 __int128 DivRound128(__int128 n, __int128 d)
 {
@@ -371,6 +379,10 @@ TBcd TBcd::operator-() const
 TBcd TBcd::operator+(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
+    qint64 a64, b64, fast64;
+    if (ScaleUp64(Mantissa(), scale - FScale, a64) && ScaleUp64(other.Mantissa(), scale - other.FScale, b64)
+        && !__builtin_add_overflow(a64, b64, &fast64))
+        return TBcd(__int128(fast64), scale);
     __int128 a, b, fast;
     if (ScaleUp(Mantissa(), scale - FScale, a) && ScaleUp(other.Mantissa(), scale - other.FScale, b)
         && !__builtin_add_overflow(a, b, &fast) && fast != kMinMantissa)
@@ -383,6 +395,10 @@ TBcd TBcd::operator+(const TBcd &other) const
 TBcd TBcd::operator-(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
+    qint64 a64, b64, fast64;
+    if (ScaleUp64(Mantissa(), scale - FScale, a64) && ScaleUp64(other.Mantissa(), scale - other.FScale, b64)
+        && !__builtin_sub_overflow(a64, b64, &fast64))
+        return TBcd(__int128(fast64), scale);
     __int128 a, b, fast;
     if (ScaleUp(Mantissa(), scale - FScale, a) && ScaleUp(other.Mantissa(), scale - other.FScale, b)
         && !__builtin_sub_overflow(a, b, &fast) && fast != kMinMantissa)
@@ -432,6 +448,9 @@ TBcd TBcd::operator/(const TBcd &other) const
 int TBcd::Compare(const TBcd &other) const
 {
     const int scale = std::max(FScale, other.FScale);
+    qint64 a64, b64;
+    if (ScaleUp64(Mantissa(), scale - FScale, a64) && ScaleUp64(other.Mantissa(), scale - other.FScale, b64))
+        return a64 < b64 ? -1 : (a64 > b64 ? 1 : 0);
     __int128 a128, b128;
     if (ScaleUp(Mantissa(), scale - FScale, a128) && ScaleUp(other.Mantissa(), scale - other.FScale, b128))
         return a128 < b128 ? -1 : (a128 > b128 ? 1 : 0);

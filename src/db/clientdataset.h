@@ -34,6 +34,9 @@ public:
     // Passed along with every packet request (for the diagnosis log).
     const QString &CommandText() const { return FCommandText; }
     void SetCommandText(const QString &text) { FCommandText = text; }
+    // The source's format its records were copied in; none when they were
+    // packed from values.
+    const TPackedRecordFormat *DirectFormat() const override { return FFormat.get(); }
 
 protected:
     void InternalOpen(std::vector<TFieldDef> &defs) override;

@@ -180,6 +180,12 @@ public:
     // ---- packed rows, for a provider that hands them on ------------------------
     // How this dataset's packed records read; nullptr when it packs none.
     virtual const TPackedRecordFormat *RecordFormat() const { return nullptr; }
+    // The format ReadFieldDirect reads the records of CurrentRecord through,
+    // for a reader of many fields of every row that calls it directly;
+    // nullptr when it reads them another way. Its columns are the data
+    // fields' numbers below DataSlots.
+    virtual const TPackedRecordFormat *DirectFormat() const { return nullptr; }
+    int DataSlots() const { return FDataSlots; }
     // The packed record the data fields of the current row read, as it came
     // from the source; nullptr when they read values instead (the row
     // edited or delivered as values, or being edited).

@@ -35,10 +35,11 @@ size_t VaryingBytes(const char *data)
     return sizeof length + size_t(length);
 }
 
-// The bytes of a fetched value that a reader needs (not of a blob).
-size_t PackedBytes(const XSQLVAR &var)
+// The bytes of a fetched value that a reader needs (not of a blob); the
+// column's kind worked out once per cursor.
+size_t PackedBytes(const XSQLVAR &var, bool varying)
 {
-    return (var.sqltype & ~1) == SQL_VARYING ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
+    return varying ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
 }
 
 // Most columns are numbers of a fixed size: copied inline, not through a
@@ -55,7 +56,7 @@ void PackerCopy(char *to, const char *from, size_t bytes)
 
 } // namespace
 
-TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
+TFBRowPacker::TFBRowPacker(const TFBSqlda &columns) : FLargestWithoutBlobs(PackedHeader(size_t(columns.Count())))
 {
     FColumns.reserve(size_t(columns.Count()));
     FLayouts.reserve(size_t(columns.Count()));
@@ -64,6 +65,7 @@ TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
         FColumns.push_back(var);
         TColumnLayout layout;
         layout.Varying = (var.sqltype & ~1) == SQL_VARYING;
+        layout.Blob = PackerIsBlob(var);
         for (const auto kind : {TDirectValue::TKind::Integer, TDirectValue::TKind::Text,
                                 TDirectValue::TKind::Decimal, TDirectValue::TKind::TimeStamp})
             if (Gives(var, kind))
@@ -71,6 +73,8 @@ TFBRowPacker::TFBRowPacker(const TFBSqlda &columns)
         FLayouts.push_back(layout);
         if (PackerIsBlob(var))
             FBlobColumns.push_back(i);
+        else
+            FLargestWithoutBlobs += size_t(var.sqllen) + (layout.Varying ? sizeof(short) : 0);
     }
 }
 
@@ -87,24 +91,48 @@ bool TFBRowPacker::CanPack(const TFBSqlda &columns)
     return largest <= std::numeric_limits<TPackedOffset>::max();
 }
 
-// Most cursors have no blob column: their rows are packed in two short
+// Most rows have no blob to read (no blob column, or their memos NULL).
+// Where such a row cannot outgrow a block of the arena it is packed in one
+// pass into room for the largest, the rest given back; else in two short
 // passes over the columns, sizes first, then the bytes.
 const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena, const TFBBlobContext &context) const
 {
-    if (!FBlobColumns.empty())
-        return PackWithBlobs(columns, arena, context);
+    for (const int blob : FBlobColumns)
+        if (!PackerIsNull(columns.Var(blob)))
+            return PackWithBlobs(columns, arena, context);
     const size_t count = FLayouts.size();
+    if (FLargestWithoutBlobs <= kOnePassLargest)
+        return PackInOnePass(columns, arena);
     size_t size = PackedHeader(count);
     for (size_t i = 0; i < count; ++i) {
         const XSQLVAR &var = columns.Var(int(i));
         if (!PackerIsNull(var))
-            size += FLayouts[i].Varying ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
+            size += PackedBytes(var, FLayouts[i].Varying);
     }
     if (size > std::numeric_limits<TPackedOffset>::max())
         return nullptr;
     char *record = arena.Allocate(size, 1);
     const auto total = TPackedOffset(size);
     std::memcpy(record, &total, sizeof total);
+    WriteColumns(columns, record);
+    return record;
+}
+
+const char *TFBRowPacker::PackInOnePass(const TFBSqlda &columns, TRecordArena &arena) const
+{
+    char *record = arena.Allocate(FLargestWithoutBlobs, 1);
+    const size_t size = WriteColumns(columns, record);
+    const auto total = TPackedOffset(size);
+    std::memcpy(record, &total, sizeof total);
+    arena.Shrink(record, size);
+    return record;
+}
+
+// The offsets and values of a row without blob contents after the record's
+// size; where its values end.
+size_t TFBRowPacker::WriteColumns(const TFBSqlda &columns, char *record) const
+{
+    const size_t count = FLayouts.size();
     size_t offset = PackedHeader(count);
     for (size_t i = 0; i < count; ++i) {
         const XSQLVAR &var = columns.Var(int(i));
@@ -113,21 +141,20 @@ const char *TFBRowPacker::Pack(const TFBSqlda &columns, TRecordArena &arena, con
         std::memcpy(record + sizeof(TPackedOffset) * (i + 1), &at, sizeof at);
         if (null)
             continue;
-        const size_t bytes = FLayouts[i].Varying ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
+        const size_t bytes = PackedBytes(var, FLayouts[i].Varying);
         PackerCopy(record + offset, var.sqldata, bytes);
         offset += bytes;
     }
-    return record;
+    return offset;
 }
 
 const char *TFBRowPacker::PackWithBlobs(const TFBSqlda &columns, TRecordArena &arena,
                                         const TFBBlobContext &context) const
 {
-    const int count = columns.Count();
-    // The blobs of this row, read before the room is taken: most rows'
-    // memos are NULL, and a row without blob columns reads none.
+    const size_t count = FLayouts.size();
+    // The blobs of this row, read before the room is taken.
     std::vector<QByteArray> blobs(FBlobColumns.size());
-    size_t size = PackedHeader(size_t(count));
+    size_t size = PackedHeader(count);
     for (size_t b = 0; b < FBlobColumns.size(); ++b) {
         const XSQLVAR &var = columns.Var(FBlobColumns[b]);
         if (PackerIsNull(var))
@@ -137,32 +164,38 @@ const char *TFBRowPacker::PackWithBlobs(const TFBSqlda &columns, TRecordArena &a
         blobs[b] = ReadSqlBlob(id, context);
         size += sizeof(TPackedOffset) + size_t(blobs[b].size());
     }
-    for (int i = 0; i < count; ++i)
-        if (!PackerIsNull(columns.Var(i)) && !PackerIsBlob(columns.Var(i)))
-            size += PackedBytes(columns.Var(i));
+    for (size_t i = 0; i < count; ++i) {
+        const XSQLVAR &var = columns.Var(int(i));
+        if (!FLayouts[i].Blob && !PackerIsNull(var))
+            size += PackedBytes(var, FLayouts[i].Varying);
+    }
     if (size > std::numeric_limits<TPackedOffset>::max())
         return nullptr;
     // Every value is read with memcpy: no alignment needed.
     char *record = arena.Allocate(size, 1);
     const auto total = TPackedOffset(size);
     std::memcpy(record, &total, sizeof total);
-    size_t offset = PackedHeader(size_t(count));
+    size_t offset = PackedHeader(count);
     size_t blob = 0;
-    for (int i = 0; i < count; ++i) {
-        const XSQLVAR &var = columns.Var(i);
-        const TPackedOffset at = PackerIsNull(var) ? 0 : TPackedOffset(offset);
-        std::memcpy(record + sizeof(TPackedOffset) * size_t(i + 1), &at, sizeof at);
-        const QByteArray *contents = PackerIsBlob(var) ? &blobs[blob++] : nullptr;
-        if (at == 0)
-            continue;
-        if (contents) {
-            const auto length = TPackedOffset(contents->size());
+    for (size_t i = 0; i < count; ++i) {
+        const XSQLVAR &var = columns.Var(int(i));
+        const bool null = PackerIsNull(var);
+        const TPackedOffset at = null ? 0 : TPackedOffset(offset);
+        std::memcpy(record + sizeof(TPackedOffset) * (i + 1), &at, sizeof at);
+        if (FLayouts[i].Blob) {
+            const size_t b = blob++;
+            if (null)
+                continue;
+            const QByteArray &contents = blobs[b];
+            const auto length = TPackedOffset(contents.size());
             std::memcpy(record + offset, &length, sizeof length);
-            std::memcpy(record + offset + sizeof length, contents->constData(), length);
+            std::memcpy(record + offset + sizeof length, contents.constData(), length);
             offset += sizeof length + length;
             continue;
         }
-        const size_t bytes = PackedBytes(var);
+        if (null)
+            continue;
+        const size_t bytes = PackedBytes(var, FLayouts[i].Varying);
         PackerCopy(record + offset, var.sqldata, bytes);
         offset += bytes;
     }

@@ -52,14 +52,24 @@ private:
     // instead of from its type at every row and every read.
     struct TColumnLayout {
         bool Varying = false;      // VARCHAR: a length, then that many bytes
+        bool Blob = false;         // its contents read as the row is packed
         quint8 DirectKinds = 0;    // one bit per TDirectValue::TKind it gives
     };
 
     static bool Gives(const XSQLVAR &var, TDirectValue::TKind kind);
     static quint8 KindBit(TDirectValue::TKind kind) { return quint8(1u << int(kind)); }
     const char *PackWithBlobs(const TFBSqlda &columns, TRecordArena &arena, const TFBBlobContext &context) const;
+    const char *PackInOnePass(const TFBSqlda &columns, TRecordArena &arena) const;
+    size_t WriteColumns(const TFBSqlda &columns, char *record) const;
+
+    // Rows whose largest form without blobs is at most this are packed in
+    // one pass: the arena's first block holds such a room.
+    static constexpr size_t kOnePassLargest = 4096;
 
     std::vector<XSQLVAR> FColumns;
     std::vector<TColumnLayout> FLayouts;
     std::vector<int> FBlobColumns;
+    // The record's size, offsets included, with every value at its longest
+    // and the blobs NULL.
+    size_t FLargestWithoutBlobs = 0;
 };

@@ -20,6 +20,11 @@ char *TRecordArena::Allocate(size_t bytes, size_t alignment)
     return FBlocks.back().Data.get() + at;
 }
 
+void TRecordArena::Shrink(const char *last, size_t bytes)
+{
+    FUsed = size_t(last - FBlocks.back().Data.get()) + bytes;
+}
+
 // The rows fill a block from start to end: its pages are mapped in one
 // call rather than one fault each (a fault costs a trip into the kernel,
 // dearer still in a virtual machine). A kernel without the call faults

@@ -19,6 +19,9 @@ public:
     // `bytes` of uninitialised room on a boundary of `alignment` (a power of
     // two up to 16); valid until Reset.
     char *Allocate(size_t bytes, size_t alignment = 8);
+    // The room Allocate handed out last, cut to its first `bytes`: a record
+    // written into room for the largest it can be gives back the rest.
+    void Shrink(const char *last, size_t bytes);
     // Frees every record; the first block stays for the next rows.
     void Reset();
 

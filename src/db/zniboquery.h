@@ -70,6 +70,7 @@ public:
     // The output values of an EXECUTE PROCEDURE run by ExecSQL.
     const std::vector<QVariant> &OutputValues() const { return FStatement.OutputValues(); }
     const TPackedRecordFormat *RecordFormat() const override { return FPacker.get(); }
+    const TPackedRecordFormat *DirectFormat() const override { return FPacker.get(); }
 
 protected:
     void InternalOpen(std::vector<TFieldDef> &defs) override;

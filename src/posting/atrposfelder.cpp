@@ -3,7 +3,8 @@
 #include "model/qatrposobj.h"
 
 TAtrposFelder::TAtrposFelder(const TCustomQAtrpos &p)
-    : ART(FindTableField(p, "ART")),
+    : LFDNR(FindTableField(p, "LFDNR")),
+      ART(FindTableField(p, "ART")),
       AUFTRAGLFDNR(FindTableField(p, "AUFTRAGLFDNR")),
       POS(FindTableField(p, "POS")),
       POSDRUCK(FindTableField(p, "POSDRUCK")),

@@ -85,12 +85,15 @@ public:
             N0 = GPreisGerundet(N0 + net);
         if (klasse > 0)
             N[klasse] = GPreisGerundet(N[klasse] + net);
-        if (klasse == 1 || klasse == 2)
-            T[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
+        // The line's tax counts twice on a line eligible for the cash discount.
+        const bool besteuert = klasse == 1 || klasse == 2;
+        const TBcd steuer = besteuert ? Steuer(gp, klasse == 1 ? R1 : R2) : TBcd();
+        if (besteuert)
+            T[klasse] += steuer;
         S = GPreisGerundet(S + gp);
         if (z.Skontierbar) {
-            if (klasse == 1 || klasse == 2) {
-                TS[klasse] += Steuer(gp, klasse == 1 ? R1 : R2);
+            if (besteuert) {
+                TS[klasse] += steuer;
                 NS[klasse] = GPreisGerundet(NS[klasse] + net);
             }
             SS = GPreisGerundet(SS + gp);

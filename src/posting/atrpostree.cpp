@@ -224,12 +224,14 @@ void TAPNode::Init(TAPRootNode *root, bool asNew)
 
 namespace {
 
-const char *const kKindNames[] = {"Pos", "ZS", "ZSB", "AP", "Text", "Bem"};
+// With their lengths: every loaded line's kind is compared with them.
+constexpr QLatin1String kKindNames[] = {QLatin1String("Pos"), QLatin1String("ZS"),   QLatin1String("ZSB"),
+                                        QLatin1String("AP"),  QLatin1String("Text"), QLatin1String("Bem")};
 
 bool KindFromArt(const QString &art, TAPNodeKind &kind)
 {
     for (int i = 1; i < 6; ++i)
-        if (art == QLatin1String(kKindNames[i])) {
+        if (art == kKindNames[i]) {
             kind = TAPNodeKind(i);
             return true;
         }
@@ -254,7 +256,7 @@ void TAPNode::LoadNode(const TCustomQAtrpos &p, const TAtrposFelder &f)
 {
     const TTableRow row(p);
     PosChanged = Changed = New = false;
-    LFDNR = p.Get_LFDNR();
+    LFDNR = row.Integer(f.LFDNR);
     TAPNodeKind kind;
     if (KindFromArt(row.Text(f.ART), kind))
         NodeKind = kind;
@@ -304,7 +306,7 @@ void TAPNode::SaveNode()
 {
     TCustomQAtrpos &p = *RootNode->Atrpos;
     p.Set_LFDNR(int(LFDNR));
-    p.Set_ART(QLatin1String(kKindNames[int(NodeKind)]));
+    p.Set_ART(kKindNames[int(NodeKind)]);
     p.Set_POS(POS);
     p.Set_AUFTRAGLFDNR(int(AUFTRAGLFDNR));
     p.Set_POSDRUCK(POSDRUCK);
@@ -619,7 +621,7 @@ void TAPRootNode::LoadFromDB()
     const auto geladen = qScopeGuard([this] { FInklBeimLaden.reset(); });
     const TAtrposFelder felder(*Atrpos);
     for (Atrpos->First(); !Atrpos->Eof(); Atrpos->Next()) {
-        const qint64 haupt = Atrpos->Get_HAUPTARTATRPOSLFDNR();
+        const qint64 haupt = TTableRow(*Atrpos).Integer(felder.HAUPTARTATRPOSLFDNR);
         TAPNode *node = nullptr;
         if (haupt == 0) {
             node = AddAPChild(this, false);

@@ -212,7 +212,8 @@ bool GetFieldJN(const TField *field, const char *fieldID)
 
 bool IsJ(const QString &text)
 {
-    return text == u"J";
+    // Asked of every yes/no field read: one character compared, no string comparison.
+    return text.size() == 1 && text.front() == u'J';
 }
 
 void SetFieldJN(TField *field, const char *fieldID, bool value)

@@ -1,10 +1,12 @@
 #include "schema/tablerow.h"
 
 #include "db/dataset.h"
+#include "db/packedrecordformat.h"
 #include "db/zndbobject.h"
 #include "schema/tableclassfields.h"
 
 #include <limits>
+#include <utility>
 
 TTableField FindTableField(const TZNDBObject &object, const char *fieldID)
 {
@@ -12,14 +14,21 @@ TTableField FindTableField(const TZNDBObject &object, const char *fieldID)
 }
 
 TTableRow::TTableRow(const TZNDBObject &object)
-    : FDataSet(object.WorkDataset()), FRecord(object.WorkDataset().CurrentRecord())
+    : FDataSet(object.WorkDataset()), FRecord(FDataSet.CurrentRecord()),
+      FFormat(FRecord ? FDataSet.DirectFormat() : nullptr), FColumns(FDataSet.DataSlots())
 {
 }
 
 bool TTableRow::Direct(const TTableField &field, TDirectValue &value) const
 {
-    return FRecord && field.Field && field.Field->DataSet() == &FDataSet && field.Field->ReadsDirect(value.Kind)
-           && FDataSet.ReadFieldDirect(FRecord, *field.Field, value);
+    if (!FRecord || !field.Field || field.Field->DataSet() != &FDataSet || !field.Field->ReadsDirect(value.Kind))
+        return false;
+    if (!FFormat)
+        return FDataSet.ReadFieldDirect(FRecord, *field.Field, value);
+    // What ReadFieldDirect would ask the format, without the calls between:
+    // a load reads some forty fields of every row.
+    const int column = field.Field->FieldNo();
+    return column >= 0 && column < FColumns && FFormat->Direct(FRecord, column, value);
 }
 
 int TTableRow::Integer(const TTableField &field) const
@@ -37,7 +46,7 @@ int TTableRow::Integer(const TTableField &field) const
 QString TTableRow::Text(const TTableField &field) const
 {
     if (TDirectValue direct(TDirectValue::TKind::Text); Direct(field, direct))
-        return direct.Text;
+        return std::move(direct.Text); // a member of a local is copied, not moved, unless told
     return GetFieldText(field.Field, field.FieldID);
 }
 

@@ -22,6 +22,7 @@
 
 class TDataSet;
 class TField;
+class TPackedRecordFormat;
 class TZNDBObject;
 struct TDirectValue;
 
@@ -47,4 +48,6 @@ private:
 
     const TDataSet &FDataSet;
     const char *FRecord;
+    const TPackedRecordFormat *FFormat;
+    int FColumns;
 };

@@ -15,6 +15,10 @@
 namespace {
 
 const char *const kSelect = "SELECT * FROM ARTIKEL ORDER BY LFDNR";
+// Rows that could outgrow a block of the record arena: those without a blob
+// to read are sized before they are packed.
+const char *const kWideSelect =
+    "SELECT A.*, CAST(A.ARTNR AS VARCHAR(5000)) AS BREIT FROM ARTIKEL A ORDER BY LFDNR";
 
 struct TArtikelRow {
     QVariantList Values; // in the table's column order
@@ -55,10 +59,10 @@ void Fill(TFBTestDatabase &t)
 
 // The rows as the cursor gives them as values, in a memory dataset: a
 // client over it packs them from those values.
-void ReadAsValues(TFBTestDatabase &t, TMemoryDataSet &into)
+void ReadAsValues(TFBTestDatabase &t, const char *select, TMemoryDataSet &into)
 {
     TFBStatement s(&t.Db);
-    s.Prepare(QString::fromLatin1(kSelect));
+    s.Prepare(QString::fromLatin1(select));
     s.Execute({});
     into.SetFieldDefs(s.Columns());
     for (std::vector<QVariant> values; s.Fetch(values);)
@@ -97,35 +101,38 @@ void ExpectSameRows(TDataSet &actual, TDataSet &expected)
 
 TEST(ClientDataSetPacked, TheQuerysPackedRowsReadAsTheirValues)
 {
-    TFBTestDatabase t;
-    Fill(t);
-    TMemoryDataSet values;
-    ReadAsValues(t, values);
-    TCache fromValues(values);
-    fromValues.Client->Open();
-    ASSERT_EQ(fromValues.Provider->RecordFormat(), nullptr);
+    for (const char *select : {kSelect, kWideSelect}) {
+        SCOPED_TRACE(select);
+        TFBTestDatabase t;
+        Fill(t);
+        TMemoryDataSet values;
+        ReadAsValues(t, select, values);
+        TCache fromValues(values);
+        fromValues.Client->Open();
+        ASSERT_EQ(fromValues.Provider->RecordFormat(), nullptr);
 
-    TZNIBOQuery query(&t.Db);
-    query.SetSQLText(QString::fromLatin1(kSelect));
-    TCache packed(query);
-    // In packets the query stays open after the first: its format can be seen.
-    packed.Client->SetPacketRecords(2);
-    packed.Client->Open();
-    ASSERT_NE(packed.Provider->RecordFormat(), nullptr); // else this test compares the values path with itself
-    packed.Client->FetchAll();
-    ExpectSameRows(*packed.Client, *fromValues.Client);
-    ASSERT_TRUE(packed.Client->Locate("LFDNR", 4));
-    EXPECT_EQ(packed.Client->FieldByName("NOTIZ").AsString().size(), LongMemo().size());
+        TZNIBOQuery query(&t.Db);
+        query.SetSQLText(QString::fromLatin1(select));
+        TCache packed(query);
+        // In packets the query stays open after the first: its format can be seen.
+        packed.Client->SetPacketRecords(2);
+        packed.Client->Open();
+        ASSERT_NE(packed.Provider->RecordFormat(), nullptr); // else this test compares the values path with itself
+        packed.Client->FetchAll();
+        ExpectSameRows(*packed.Client, *fromValues.Client);
+        ASSERT_TRUE(packed.Client->Locate("LFDNR", 4));
+        EXPECT_EQ(packed.Client->FieldByName("NOTIZ").AsString().size(), LongMemo().size());
 
-    // A packed row edited in the client gets values of its own from its record.
-    ASSERT_TRUE(packed.Client->Locate("LFDNR", 1));
-    packed.Client->Edit();
-    packed.Client->FieldByName("NAME").SetAsString(QStringLiteral("neu"));
-    packed.Client->Post();
-    EXPECT_EQ(packed.Client->FieldByName("NAME").OldValue(), QVariant(QStringLiteral("Größe Übermaß")));
-    EXPECT_EQ(packed.Client->FieldByName("NOTIZ").AsString(), QStringLiteral("Notiz mit ß\r\nzweite Zeile"));
-    packed.Client->CancelUpdates();
-    ExpectSameRows(*packed.Client, *fromValues.Client);
+        // A packed row edited in the client gets values of its own from its record.
+        ASSERT_TRUE(packed.Client->Locate("LFDNR", 1));
+        packed.Client->Edit();
+        packed.Client->FieldByName("NAME").SetAsString(QStringLiteral("neu"));
+        packed.Client->Post();
+        EXPECT_EQ(packed.Client->FieldByName("NAME").OldValue(), QVariant(QStringLiteral("Größe Übermaß")));
+        EXPECT_EQ(packed.Client->FieldByName("NOTIZ").AsString(), QStringLiteral("Notiz mit ß\r\nzweite Zeile"));
+        packed.Client->CancelUpdates();
+        ExpectSameRows(*packed.Client, *fromValues.Client);
+    }
 }
 
 TEST(ClientDataSetPacked, ARowEditedInTheOpenQueryComesWithItsEdit)

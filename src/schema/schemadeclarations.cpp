@@ -151,7 +151,14 @@ const TWidening kWidenedFrom90[] = {
     {"ARTIKEL", "BEZEICHNUNG", 55}, {"ATRPOS", "BEZEICHNUNG", 55},    {"ARTGRUP", "GRUPPE", 32},
 };
 
-QString DeclText(const char *text) { return QString::fromUtf8(text); }
+// Most of a column's texts are empty: those skip the conversion (some
+// hundred thousand calls each time the data module is built), and come out
+// as the conversion gives them, empty but not null.
+QString DeclText(const char *text)
+{
+    static const QString empty = QString::fromUtf8("");
+    return text && !*text ? empty : QString::fromUtf8(text);
+}
 
 void AddColumn(TZNMetaTable &table, const SchemaData::TColumnDecl &decl)
 {

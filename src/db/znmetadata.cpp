@@ -25,6 +25,11 @@ public:
 private:
     const TField &Field(const char *column) const
     {
+        // The readers name a column by the same literal row after row: the
+        // address finds it without comparing the text.
+        for (const auto &[name, field] : FFields)
+            if (name == column)
+                return *field;
         for (const auto &[name, field] : FFields)
             if (std::strcmp(name, column) == 0)
                 return *field;
@@ -179,8 +184,26 @@ void ReadKeys(TZNDBProvider &provider, TZNTables &tables)
                });
 }
 
+// The target of a reference by its key name (letter case ignored): the last
+// table holding the name, and in it the first key of that name, as a search
+// over all tables would find it, but looked up once per reference.
+using TKeysByName = QHash<QString, std::pair<const TZNTable *, const TZNKey *>>;
+
+TKeysByName KeysByName(const TZNTables &tables)
+{
+    TKeysByName keys;
+    for (const TZNTable &table : tables)
+        for (const TZNKey &key : table.Keys) {
+            auto &entry = keys[key.Keyname.toCaseFolded()];
+            if (entry.first != &table)
+                entry = {&table, &key};
+        }
+    return keys;
+}
+
 void ReadReferences(TZNDBProvider &provider, TZNTables &tables)
 {
+    const TKeysByName keys = KeysByName(tables);
     ForEachRow(provider,
                QStringLiteral("select r.RDB$CONSTRAINT_NAME as KNAME, r.RDB$CONST_NAME_UQ as UQNAME, "
                               "r.RDB$UPDATE_RULE as UPDRULE, r.RDB$DELETE_RULE as DELRULE, "
@@ -192,12 +215,11 @@ void ReadReferences(TZNDBProvider &provider, TZNTables &tables)
                    TZNKey *key = table ? table->Keys.Find(row.Text("KNAME")) : nullptr;
                    if (!key)
                        return;
-                   const QString target = row.Text("UQNAME");
-                   for (const TZNTable &other : tables)
-                       if (const TZNKey *referenced = other.Keys.Find(target)) {
-                           key->Desttable = other.TableName();
-                           key->Destfields = referenced->Fields;
-                       }
+                   const auto target = keys.constFind(row.Text("UQNAME").toCaseFolded());
+                   if (target != keys.constEnd()) {
+                       key->Desttable = target->first->TableName();
+                       key->Destfields = target->second->Fields;
+                   }
                    key->OnUpdate = ReferenceRuleFromSQL(row.Text("UPDRULE"));
                    key->OnDelete = ReferenceRuleFromSQL(row.Text("DELRULE"));
                });

@@ -72,10 +72,20 @@ QString FromAnsi(const char *bytes, qsizetype length)
         const char16_t *unit = &kSingleChars[size_t(2 * static_cast<unsigned char>(bytes[0]))];
         return QString::fromRawData(reinterpret_cast<const QChar *>(unit), 1);
     }
-    QString out(length, Qt::Uninitialized);
-    QChar *to = out.data();
+    // Latin-1 widens in bulk; only the bytes 0x80..0x9F, which most texts
+    // lack, need the table. The check for them is a plain loop the compiler
+    // vectorises (a padded CHAR(63) name is mostly blanks).
+    if (length <= 0)
+        return QString(length, Qt::Uninitialized); // empty, not null
+    QString out = QString::fromLatin1(bytes, length);
+    bool highControls = false;
     for (qsizetype i = 0; i < length; ++i)
-        to[i] = AnsiChar(static_cast<unsigned char>(bytes[i]));
+        highControls |= static_cast<unsigned char>(bytes[i] - 0x80) < 0x20;
+    if (highControls) {
+        QChar *to = out.data();
+        for (qsizetype i = 0; i < length; ++i)
+            to[i] = AnsiChar(static_cast<unsigned char>(bytes[i]));
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "db/fbdatabase.h"
 
 #include "db/fberror.h"
+#include "db/fbinprocess.h"
 #include "db/fbtransaction.h"
 
 #include <QByteArray>
@@ -51,7 +52,7 @@ QByteArray TFBDatabase::ParameterBlock() const
     block += char(0);
     if (!FUserName.isEmpty())
         AddItem(block, isc_dpb_user_name, FUserName.toUtf8());
-    if (!FPassword.isEmpty())
+    if (!FPassword.isEmpty() && !AttachesInProcess(ConnectionString()))
         AddItem(block, isc_dpb_password, FPassword.toUtf8());
     if (!FRole.isEmpty())
         AddItem(block, isc_dpb_sql_role_name, FRole.toUtf8());

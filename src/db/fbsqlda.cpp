@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 #include "base/formatsettings.h"
 #include "db/fberror.h"
+#include "db/sqlvalues.h"
 
 #include <QDate>
 #include <QTime>
@@ -385,13 +386,29 @@ QVariant TFBSqlda::Value(int index, const TFBBlobContext &context) const
     return DecodeSqlValue(var, var.sqldata, &context);
 }
 
+namespace {
+
+constexpr short kOctets = 1; // the character set id of raw bytes
+
+// Text in the connection's character set is Windows-1252. Bytes without a
+// character set (the catalog's names are read so, sparing the server their
+// conversion) hold UTF-8, read as the Qt driver reads any text.
+QString DecodeTextBytes(const XSQLVAR &var, const char *bytes, qsizetype length)
+{
+    if ((var.sqlsubtype & 0xFF) == kOctets)
+        return FromDriverText(QString::fromUtf8(bytes, length));
+    return FromAnsi(bytes, length);
+}
+
+} // namespace
+
 QString DecodeSqlText(const XSQLVAR &var, const char *data)
 {
     if (BaseType(var) == SQL_TEXT)
-        return FromAnsi(data, var.sqllen);
+        return DecodeTextBytes(var, data, var.sqllen);
     short length = 0;
     std::memcpy(&length, data, sizeof length);
-    return FromAnsi(data + 2, length);
+    return DecodeTextBytes(var, data + 2, length);
 }
 
 TSQLTimeStamp DecodeSqlTimeStamp(const char *data)

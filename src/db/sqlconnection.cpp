@@ -2,6 +2,7 @@
 
 #include "base/dberror.h"
 #include "base/zndb.h"
+#include "db/fbinprocess.h"
 #include "db/sqldescribe.h"
 #include "db/sqlerror.h"
 #include "db/sqlvalues.h"
@@ -99,7 +100,7 @@ void TSQLConnection::Open()
     const QString user = FParams.Values(QStringLiteral("User_Name"));
     FDatabase.setDatabaseName(database);
     FDatabase.setUserName(user);
-    FDatabase.setPassword(FParams.Values(QStringLiteral("Password")));
+    FDatabase.setPassword(AttachesInProcess(database) ? QString() : FParams.Values(QStringLiteral("Password")));
     // Qt 6.4 attaches with UTF8 whatever this option says; the text
     // conversion of sqlvalues.h makes up for it.
     QString options = QStringLiteral("ISC_DPB_LC_CTYPE=ISO8859_1");

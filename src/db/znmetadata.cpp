@@ -25,6 +25,11 @@ public:
 private:
     const TField &Field(const char *column) const
     {
+        // The readers name a column by the same literal row after row: the
+        // address finds it without comparing the text.
+        for (const auto &[name, field] : FFields)
+            if (name == column)
+                return *field;
         for (const auto &[name, field] : FFields)
             if (std::strcmp(name, column) == 0)
                 return *field;
@@ -36,6 +41,16 @@ private:
     const TDataSet &FRows;
     mutable std::vector<std::pair<const char *, const TField *>> FFields;
 };
+
+// A name column of the catalog (CHAR(31) in UNICODE_FSS, up to three bytes
+// a character) read as its raw bytes: the server need not convert some
+// thousand names to the connection's character set at every start, and both
+// layers read such bytes as UTF-8.
+QString Name(const char *column, const char *alias)
+{
+    return QStringLiteral("cast(%1 as varchar(93) character set octets) as %2")
+        .arg(QLatin1StringView(column), QLatin1StringView(alias));
+}
 
 template <typename Fn>
 void ForEachRow(TZNDBProvider &provider, const QString &sql, Fn fn)
@@ -59,8 +74,8 @@ TCollations ReadCollations(TZNDBProvider &provider)
 {
     TCollations collations;
     ForEachRow(provider,
-               QStringLiteral("select RDB$CHARACTER_SET_ID as CSET, RDB$COLLATION_ID as COLL, "
-                              "RDB$COLLATION_NAME as NAME from RDB$COLLATIONS"),
+               QStringLiteral("select RDB$CHARACTER_SET_ID as CSET, RDB$COLLATION_ID as COLL, %1 from RDB$COLLATIONS")
+                   .arg(Name("RDB$COLLATION_NAME", "NAME")),
                [&](const TCatalogRow &row) {
                    collations.insert({row.Number("CSET"), row.Number("COLL")}, row.Text("NAME"));
                });
@@ -76,10 +91,11 @@ QHash<QString, TDomain> ReadDomains(TZNDBProvider &provider, const TCollations &
 {
     QHash<QString, TDomain> domains;
     ForEachRow(provider,
-               QStringLiteral("select RDB$FIELD_NAME as NAME, RDB$FIELD_TYPE as FTYPE, RDB$FIELD_SUB_TYPE as SUBTYPE, "
+               QStringLiteral("select %1, RDB$FIELD_TYPE as FTYPE, RDB$FIELD_SUB_TYPE as SUBTYPE, "
                               "RDB$CHARACTER_LENGTH as CHARLEN, RDB$FIELD_PRECISION as FPREC, "
                               "RDB$FIELD_SCALE as FSCALE, RDB$CHARACTER_SET_ID as CSET, "
-                              "RDB$COLLATION_ID as COLL from RDB$FIELDS"),
+                              "RDB$COLLATION_ID as COLL from RDB$FIELDS")
+                   .arg(Name("RDB$FIELD_NAME", "NAME")),
                [&](const TCatalogRow &row) {
                    TDomain domain;
                    domain.Type.FieldType = row.Number("FTYPE");
@@ -98,11 +114,12 @@ void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const QHash<QString
                  const TCollations &collations)
 {
     ForEachRow(provider,
-               QStringLiteral("select RDB$RELATION_NAME as TNAME, RDB$FIELD_NAME as FNAME, "
-                              "RDB$FIELD_SOURCE as FSOURCE, RDB$QUERY_NAME as QNAME, RDB$NULL_FLAG as NFLAG, "
+               QStringLiteral("select %1, %2, %3, %4, RDB$NULL_FLAG as NFLAG, "
                               "RDB$COLLATION_ID as COLL from RDB$RELATION_FIELDS "
                               "where coalesce(RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
-                              "order by RDB$RELATION_NAME, RDB$FIELD_POSITION"),
+                              "order by RDB$RELATION_NAME, RDB$FIELD_POSITION")
+                   .arg(Name("RDB$RELATION_NAME", "TNAME"), Name("RDB$FIELD_NAME", "FNAME"),
+                        Name("RDB$FIELD_SOURCE", "FSOURCE"), Name("RDB$QUERY_NAME", "QNAME")),
                [&](const TCatalogRow &row) {
                    TZNField &field = tables.FindOrAdd(row.Text("TNAME")).Fields.Add();
                    field.SetFieldname(row.Text("FNAME"));
@@ -123,15 +140,15 @@ void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const QHash<QString
 void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
 {
     ForEachRow(provider,
-               QStringLiteral("select i.RDB$INDEX_NAME as INAME, i.RDB$RELATION_NAME as TNAME, "
-                              "i.RDB$INDEX_TYPE as ITYPE, s.RDB$FIELD_NAME as FNAME, "
-                              "i.RDB$EXPRESSION_SOURCE as IEXPR "
+               QStringLiteral("select %1, %2, i.RDB$INDEX_TYPE as ITYPE, %3, i.RDB$EXPRESSION_SOURCE as IEXPR "
                               "from RDB$INDICES i left outer join RDB$INDEX_SEGMENTS s "
                               "on i.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
                               // The engine's own and those of constraints without a name of
                               // their own are the server's business.
                               "where coalesce(i.RDB$SYSTEM_FLAG, 0) <> 1 and i.RDB$INDEX_NAME not starting with 'RDB$' "
-                              "order by i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"),
+                              "order by i.RDB$RELATION_NAME, i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION")
+                   .arg(Name("i.RDB$INDEX_NAME", "INAME"), Name("i.RDB$RELATION_NAME", "TNAME"),
+                        Name("s.RDB$FIELD_NAME", "FNAME")),
                [&](const TCatalogRow &row) {
                    const QString name = row.Text("INAME");
                    TZNTable *table = tables.Find(row.Text("TNAME"));
@@ -153,11 +170,12 @@ void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
 void ReadKeys(TZNDBProvider &provider, TZNTables &tables)
 {
     ForEachRow(provider,
-               QStringLiteral("select c.RDB$CONSTRAINT_NAME as KNAME, c.RDB$RELATION_NAME as TNAME, "
-                              "c.RDB$CONSTRAINT_TYPE as KTYPE, s.RDB$FIELD_NAME as FNAME "
+               QStringLiteral("select %1, %2, c.RDB$CONSTRAINT_TYPE as KTYPE, %3 "
                               "from RDB$RELATION_CONSTRAINTS c join RDB$INDEX_SEGMENTS s "
                               "on c.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
-                              "order by c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, s.RDB$FIELD_POSITION"),
+                              "order by c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, s.RDB$FIELD_POSITION")
+                   .arg(Name("c.RDB$CONSTRAINT_NAME", "KNAME"), Name("c.RDB$RELATION_NAME", "TNAME"),
+                        Name("s.RDB$FIELD_NAME", "FNAME")),
                [&](const TCatalogRow &row) {
                    TZNTable *table = tables.Find(row.Text("TNAME"));
                    if (!table)
@@ -179,25 +197,43 @@ void ReadKeys(TZNDBProvider &provider, TZNTables &tables)
                });
 }
 
+// The target of a reference by its key name (letter case ignored): the last
+// table holding the name, and in it the first key of that name, as a search
+// over all tables would find it, but looked up once per reference.
+using TKeysByName = QHash<QString, std::pair<const TZNTable *, const TZNKey *>>;
+
+TKeysByName KeysByName(const TZNTables &tables)
+{
+    TKeysByName keys;
+    for (const TZNTable &table : tables)
+        for (const TZNKey &key : table.Keys) {
+            auto &entry = keys[key.Keyname.toCaseFolded()];
+            if (entry.first != &table)
+                entry = {&table, &key};
+        }
+    return keys;
+}
+
 void ReadReferences(TZNDBProvider &provider, TZNTables &tables)
 {
+    const TKeysByName keys = KeysByName(tables);
     ForEachRow(provider,
-               QStringLiteral("select r.RDB$CONSTRAINT_NAME as KNAME, r.RDB$CONST_NAME_UQ as UQNAME, "
-                              "r.RDB$UPDATE_RULE as UPDRULE, r.RDB$DELETE_RULE as DELRULE, "
-                              "c.RDB$RELATION_NAME as TNAME from RDB$REF_CONSTRAINTS r "
+               QStringLiteral("select %1, %2, r.RDB$UPDATE_RULE as UPDRULE, r.RDB$DELETE_RULE as DELRULE, "
+                              "%3 from RDB$REF_CONSTRAINTS r "
                               "left outer join RDB$RELATION_CONSTRAINTS c "
-                              "on r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME"),
+                              "on r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME")
+                   .arg(Name("r.RDB$CONSTRAINT_NAME", "KNAME"), Name("r.RDB$CONST_NAME_UQ", "UQNAME"),
+                        Name("c.RDB$RELATION_NAME", "TNAME")),
                [&](const TCatalogRow &row) {
                    TZNTable *table = tables.Find(row.Text("TNAME"));
                    TZNKey *key = table ? table->Keys.Find(row.Text("KNAME")) : nullptr;
                    if (!key)
                        return;
-                   const QString target = row.Text("UQNAME");
-                   for (const TZNTable &other : tables)
-                       if (const TZNKey *referenced = other.Keys.Find(target)) {
-                           key->Desttable = other.TableName();
-                           key->Destfields = referenced->Fields;
-                       }
+                   const auto target = keys.constFind(row.Text("UQNAME").toCaseFolded());
+                   if (target != keys.constEnd()) {
+                       key->Desttable = target->first->TableName();
+                       key->Destfields = target->second->Fields;
+                   }
                    key->OnUpdate = ReferenceRuleFromSQL(row.Text("UPDRULE"));
                    key->OnDelete = ReferenceRuleFromSQL(row.Text("DELRULE"));
                });

@@ -7,11 +7,48 @@
 #include "schema/modelcolumns.h"
 #include "schema/schemalookup.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 QString ModelText(const char *text) { return QString::fromUtf8(text); }
 
 QString ModelText(const std::string &text) { return QString::fromStdString(text); }
+
+// One column of a model table as the query model takes it.
+struct TModelField {
+    QString Name;
+    QString Alias;
+    bool PrimaryKey = false;
+    bool Inactive = false;
+    bool VirtualGetSet = false;
+};
+
+using TModelFields = std::unordered_map<const SchemaData::TModelTableDecl *, std::vector<TModelField>>;
+
+TModelFields ResolveModelFields()
+{
+    TModelFields all;
+    for (const SchemaData::TModelDecl *model : SchemaData::DeclaredModels())
+        for (const SchemaData::TModelTableDecl &decl : model->Tables) {
+            std::vector<TModelField> &fields = all[&decl];
+            const SchemaData::TTableDecl *declared = SchemaData::FindTableDecl(ModelText(decl.TableName));
+            for (const SchemaData::TModelColumn &column : SchemaData::ModelTableColumns(decl, declared))
+                fields.push_back({ModelText(column.Name), ModelText(column.Alias), column.PrimaryKey, column.Inactive,
+                                  column.VirtualGetSet});
+        }
+    return all;
+}
+
+// The declarations are fixed for the run of the program, and every data
+// module (each open of a company) builds the same models from them: the
+// column lists are resolved once, the models share their names.
+const std::vector<TModelField> &ModelFields(const SchemaData::TModelTableDecl &decl)
+{
+    static const TModelFields all = ResolveModelFields();
+    return all.at(&decl);
+}
 
 TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl &decl)
 {
@@ -28,9 +65,8 @@ TZNQueryTable &AddModelTable(TZNQuery &query, const SchemaData::TModelTableDecl 
     table.FillBack = decl.FillBack;
     table.WriteBack = decl.WriteBack;
 
-    const SchemaData::TTableDecl *declared = SchemaData::FindTableDecl(tableName);
-    for (const SchemaData::TModelColumn &column : SchemaData::ModelTableColumns(decl, declared)) {
-        TZNQueryField &field = table.AddField(ModelText(column.Name), ModelText(column.Alias));
+    for (const TModelField &column : ModelFields(decl)) {
+        TZNQueryField &field = table.AddField(column.Name, column.Alias);
         field.PrimaryKey = column.PrimaryKey;
         field.Inaktiv = column.Inactive;
         field.VirtualGetSet = column.VirtualGetSet;

@@ -3,6 +3,7 @@
 #include "base/zdstr.h"
 #include "db/znmetaconnection.h"
 #include "db/znmetatable.h"
+#include "schema/declaredtexts.h"
 #include "schema/schemalookup.h"
 
 #include <QHash>
@@ -151,12 +152,10 @@ const TWidening kWidenedFrom90[] = {
     {"ARTIKEL", "BEZEICHNUNG", 55}, {"ATRPOS", "BEZEICHNUNG", 55},    {"ARTGRUP", "GRUPPE", 32},
 };
 
-QString DeclText(const char *text) { return QString::fromUtf8(text); }
-
-void AddColumn(TZNMetaTable &table, const SchemaData::TColumnDecl &decl)
+void AddColumn(TZNMetaTable &table, const SchemaData::TColumnDecl &decl, const TDeclaredColumnTexts &texts)
 {
     TZNField &field = table.Fields.Add();
-    field.SetFieldname(DeclText(decl.Name));
+    field.SetFieldname(texts.Name);
     field.Fieldtype = SchemaData::FieldTypeOf(decl.Type.Type);
     field.Size = decl.Type.Size;
     field.Precision = decl.Type.Precision;
@@ -165,54 +164,55 @@ void AddColumn(TZNMetaTable &table, const SchemaData::TColumnDecl &decl)
     field.isBoolean = decl.Flags & SchemaData::YesNo;
     field.autonull = decl.Flags & SchemaData::NullIfEmpty;
     field.Verwendungszweck = SchemaData::PurposeOf(decl.Purpose);
-    field.ver = DeclText(decl.Ver);
-    field.Displaylabel = DeclText(decl.Label);
-    field.Bemerkung = DeclText(decl.Remark);
-    field.DefaultValue = DeclText(decl.Default);
-    field.AfterCreateSQL = DeclText(decl.AfterCreate);
+    field.ver = texts.Ver;
+    field.Displaylabel = texts.Label;
+    field.Bemerkung = texts.Remark;
+    field.DefaultValue = texts.Default;
+    field.AfterCreateSQL = texts.AfterCreate;
 }
 
-void AddKey(TZNMetaTable &table, const SchemaData::TKeyDecl &decl)
+void AddKey(TZNMetaTable &table, const SchemaData::TKeyDecl &decl, const TDeclaredKeyTexts &texts)
 {
     TZNKey &key = table.Keys.Add();
-    key.Keyname = DeclText(decl.Name);
+    key.Keyname = texts.Name;
     key.KeyType = SchemaData::KeyTypeOf(decl.Type);
-    key.Fields = SchemaData::SplitNames(decl.Fields);
+    key.Fields = texts.Fields;
     key.ReferenceType = rtNormal;
-    key.Desttable = DeclText(decl.Desttable);
-    key.Destfields = SchemaData::SplitNames(decl.Destfields);
+    key.Desttable = texts.Desttable;
+    key.Destfields = texts.Destfields;
     key.OnUpdate = SchemaData::RuleOf(decl.OnUpdate);
     key.OnDelete = SchemaData::RuleOf(decl.OnDelete);
-    key.BeforeCreateSQL = DeclText(decl.BeforeCreate);
-    key.Bemerkung = DeclText(decl.Remark);
+    key.BeforeCreateSQL = texts.BeforeCreate;
+    key.Bemerkung = texts.Remark;
 }
 
-void AddIndex(TZNMetaTable &table, const SchemaData::TIndexDecl &decl)
+void AddIndex(TZNMetaTable &table, const SchemaData::TIndexDecl &decl, const TDeclaredIndexTexts &texts)
 {
     TZNIndex &index = table.Indices.Add();
-    index.Indexname = DeclText(decl.Name);
-    index.Fields = SchemaData::SplitNames(decl.Fields);
+    index.Indexname = texts.Name;
+    index.Fields = texts.Fields;
     index.Descending = decl.Descending;
-    index.Bemerkung = DeclText(decl.Remark);
-    index.Expression = DeclText(decl.Expression);
+    index.Bemerkung = texts.Remark;
+    index.Expression = texts.Expression;
 }
 
 void BuildTable(TZNMetaConnection &connection, const SchemaData::TTableDecl &decl)
 {
+    const TDeclaredTableTexts &texts = DeclaredTexts(decl);
     auto *table = new TZNMetaTable(&connection); // owned by the connection
-    table->TableName = DeclText(decl.Name);
+    table->TableName = texts.Name;
     table->MajorVersion = decl.MajorVersion;
     table->MinorVersion = decl.MinorVersion;
-    table->DBNickname = DeclText(decl.Nickname);
-    table->Bemerkung = DeclText(decl.Remark);
-    for (const SchemaData::TColumnDecl &column : decl.Columns)
-        AddColumn(*table, column);
-    for (const SchemaData::TKeyDecl &key : decl.Keys)
-        AddKey(*table, key);
-    for (const SchemaData::TIndexDecl &index : decl.Indices)
-        AddIndex(*table, index);
-    for (const SchemaData::TDependencyDecl &dependency : decl.Dependencies)
-        table->STPBlacklist.Add(DeclText(dependency.Column) + u'=' + DeclText(dependency.Procedure));
+    table->DBNickname = texts.Nickname;
+    table->Bemerkung = texts.Remark;
+    for (size_t i = 0; i < decl.Columns.size(); ++i)
+        AddColumn(*table, decl.Columns[i], texts.Columns[i]);
+    for (size_t i = 0; i < decl.Keys.size(); ++i)
+        AddKey(*table, decl.Keys[i], texts.Keys[i]);
+    for (size_t i = 0; i < decl.Indices.size(); ++i)
+        AddIndex(*table, decl.Indices[i], texts.Indices[i]);
+    for (const QString &dependency : texts.Dependencies)
+        table->STPBlacklist.Add(dependency);
 }
 
 } // namespace

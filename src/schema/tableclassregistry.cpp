@@ -1,6 +1,5 @@
 #include "schema/tableclassregistry.h"
 
-#include "base/zdstr.h"
 #include "schema/querymodels.h"
 #include "schema/schemadata.h"
 
@@ -10,10 +9,13 @@ using SchemaData::TTableClassDecl;
 
 QString Latin1Text(const char *text) { return QString::fromLatin1(text); }
 
+// Model names are ASCII identifiers: a plain case-insensitive comparison
+// finds the same item as the locale-aware one, without a collator per pair
+// (the registry is filled each time the data module is built).
 const TTableClassDecl *FindItem(const QString &model)
 {
     for (const TTableClassDecl &item : SchemaData::TableClassItems())
-        if (SameText(Latin1Text(item.Model), model))
+        if (model.compare(QLatin1StringView(item.Model), Qt::CaseInsensitive) == 0)
             return &item;
     return nullptr;
 }

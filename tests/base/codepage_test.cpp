@@ -24,3 +24,17 @@ TEST(CodePage, OneByteTextsDecodeEveryByteAndStayIndependent)
     EXPECT_EQ(FromAnsi("Ja\x80", 3), QStringLiteral("Ja") + QChar(0x20AC));
     EXPECT_TRUE(FromAnsi("", 0).isEmpty());
 }
+
+// Longer texts widen in bulk and look up only the bytes where the code page
+// departs from Latin-1: every byte in one text, and a text without them.
+TEST(CodePage, LongerTextsDecodeEveryByte)
+{
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += char(byte);
+    const QString text = FromAnsi(all.constData(), all.size());
+    ASSERT_EQ(text.size(), 256);
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(text.at(byte), AnsiChar(static_cast<unsigned char>(byte))) << byte;
+    EXPECT_EQ(FromAnsi("Gr\xFC\xDF" "e ", 6), QStringLiteral("Grüße "));
+}

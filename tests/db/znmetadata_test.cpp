@@ -230,6 +230,28 @@ TEST_P(ZNMetaDataTest, ReadsTablesColumnsIndicesAndKeys)
     EXPECT_NE(Meta.Tables().Find(QStringLiteral("NEU")), nullptr);
 }
 
+// Names beyond ASCII (quoted in the DDL) come out as they were written, on
+// either layer, down to the index, key and reference that name them.
+TEST_P(ZNMetaDataTest, NamesBeyondAsciiComeOutAsWritten)
+{
+    Db->Exec(QStringLiteral("create table \"GRÖSSE\" (\"MAß\" integer not null,"
+                            " constraint \"GRÖSSE_PK\" primary key (\"MAß\"));"
+                            "create index \"GRÖSSE_€\" on \"GRÖSSE\" (\"MAß\");"
+                            "create table \"ÄNDERUNG\" (\"MAß\" integer,"
+                            " constraint \"ÄNDERUNG_FK\" foreign key (\"MAß\") references \"GRÖSSE\");"));
+    Meta.Open();
+    const TZNTable *groesse = Meta.Tables().Find(QStringLiteral("GRÖSSE"));
+    ASSERT_NE(groesse, nullptr);
+    ASSERT_EQ(groesse->Fields.Count(), 1);
+    EXPECT_EQ(groesse->Fields[0].Fieldname(), QStringLiteral("MAß"));
+    ASSERT_NE(groesse->Indices.Find(QStringLiteral("GRÖSSE_€")), nullptr);
+    EXPECT_EQ(groesse->Indices.Find(QStringLiteral("GRÖSSE_€"))->Fields, QStringList{QStringLiteral("MAß")});
+    const TZNKey *fk = Meta.Tables().Find(QStringLiteral("ÄNDERUNG"))->Keys.Find(QStringLiteral("ÄNDERUNG_FK"));
+    ASSERT_NE(fk, nullptr);
+    EXPECT_EQ(fk->Desttable, QStringLiteral("GRÖSSE"));
+    EXPECT_EQ(fk->Destfields, QStringList{QStringLiteral("MAß")});
+}
+
 TEST_P(ZNMetaDataTest, XMLDumpIsWellFormedAndEscaped)
 {
     Meta.Open();

@@ -195,6 +195,7 @@ void TDataSet::DropRows()
     for (TRow *row : FRows)
         row->~TRow();
     FRows.clear();
+    RowsChanged();
     FRecords.Reset();
     FLoggedRows = 0;
 }
@@ -209,6 +210,7 @@ TDataSet::TRow &TDataSet::PlaceRow(int position, TRow &&from)
         FRows.push_back(row);
     else
         FRows.insert(FRows.begin() + position, row);
+    RowsChanged();
     return *row;
 }
 
@@ -223,6 +225,7 @@ void TDataSet::RemoveRow(std::deque<TRow *>::iterator at)
 {
     TRow *row = *at;
     FRows.erase(at);
+    RowsChanged();
     if (FCurrentCalc.Row == row)
         FCurrentCalc.Row = nullptr;
     if (FPeekCalc.Row == row)
@@ -235,6 +238,11 @@ bool TDataSet::FetchRecord(TRecordArena &, const char *&record, std::vector<QVar
     record = nullptr;
     values.reserve(size_t(FSlots));
     return FetchRow(values);
+}
+
+void TDataSet::FetchRecords(TRecordArena &, const char **, int, int &count)
+{
+    count = 0;
 }
 
 QVariant TDataSet::RecordValue(const char *, int) const
@@ -285,23 +293,53 @@ bool TDataSet::FetchOneRow(bool replace)
     return true;
 }
 
+void TDataSet::AddRecords(const char *const *records, int count)
+{
+    for (int i = 0; i < count; ++i)
+        AddRow(int(FRows.size())).Record = records[i];
+}
+
+// Appends up to `count` rows (-1: all) of the source; how many came. The
+// source packs them a batch at a time where it can, else they come one by one.
+int TDataSet::FetchRows(int count)
+{
+    constexpr int kBatch = 64;
+    const char *records[kBatch];
+    int fetched = 0;
+    while (!FSourceExhausted && (count < 0 || fetched < count)) {
+        const int capacity = count < 0 ? kBatch : std::min(kBatch, count - fetched);
+        int packed = 0;
+        try {
+            FetchRecords(FRecords, records, capacity, packed);
+        } catch (...) {
+            AddRecords(records, packed); // the rows before the failure stay, as one by one
+            throw;
+        }
+        AddRecords(records, packed);
+        fetched += packed;
+        if (packed < capacity) {
+            if (!FetchOneRow(false))
+                break;
+            ++fetched;
+        }
+    }
+    return fetched;
+}
+
 bool TDataSet::FetchPacket()
 {
     if (FSourceExhausted)
         return false;
-    const int count = FUnidirectional ? 1 : (FPacketRecords > 0 ? FPacketRecords : 1);
-    bool any = false;
-    for (int i = 0; i < count && FetchOneRow(FUnidirectional); ++i)
-        any = true;
-    return any;
+    if (FUnidirectional)
+        return FetchOneRow(true);
+    return FetchRows(FPacketRecords > 0 ? FPacketRecords : 1) > 0;
 }
 
 void TDataSet::FetchAll()
 {
     CheckActive();
     CheckBidirectional("FetchAll");
-    while (!FSourceExhausted && FetchOneRow(false)) {
-    }
+    FetchRows(-1);
 }
 
 QVariant TDataSet::RowValue(const TRow &row, int slot) const
@@ -945,6 +983,7 @@ void TDataSet::CancelUpdates()
         kept.push_back(row);
     }
     FRows.swap(kept);
+    RowsChanged();
     for (TRow &row : FDeletedRows) {
         row.Status = TUpdateStatus::usUnmodified;
         PlaceRow(int(FRows.size()), std::move(row));
@@ -969,14 +1008,25 @@ bool TDataSet::ReadsEditBuffer() const
     return FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert;
 }
 
+// The row at `index`, nullptr outside FRows.
+inline const TDataSet::TRow *TDataSet::RowAt(int index) const
+{
+    if (index != FReadIndex) {
+        if (index < 0 || index >= int(FRows.size()))
+            return nullptr;
+        FReadIndex = index;
+        FReadRow = FRows[size_t(index)];
+    }
+    return FReadRow;
+}
+
 const TDataSet::TRow *TDataSet::ActiveRow() const
 {
     if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
-        return FRows[size_t(FPeek)];
-    if (FCurrent < 0 || FCurrent >= int(FRows.size()))
-        return nullptr;
-    return FRows[size_t(FCurrent)];
+        return RowAt(FPeek);
+    return RowAt(FCurrent);
 }
+
 
 QVariant TDataSet::GetFieldValue(const TField &field) const
 {
@@ -999,13 +1049,12 @@ inline const char *TDataSet::PackedRecordOf(const TField &field) const
 {
     if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots)
         return nullptr;
-    const int rows = int(FRows.size());
     int index = FCurrent;
-    if (FPeek >= 0 && FPeek < rows && !EditsRow(FPeek))
+    if (FPeek >= 0 && FPeek < int(FRows.size()) && !EditsRow(FPeek))
         index = FPeek;
-    else if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert || index < 0 || index >= rows)
+    else if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return nullptr;
-    const TRow *row = FRows[size_t(index)];
+    const TRow *row = RowAt(index);
     return row && !row->Own ? row->Record : nullptr;
 }
 
@@ -1143,6 +1192,8 @@ void TDataSet::Notify(TDataEvent event, TField *field)
         FPendingChange = true;
         return;
     }
+    if (FLinks.empty())
+        return; // most datasets are read without a window: no copy of the list per row
     const std::vector<TDataLink *> links = FLinks;
     for (TDataLink *link : links)
         link->DataEvent(event, field);

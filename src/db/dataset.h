@@ -199,6 +199,12 @@ protected:
     // or as `values` (`record` nullptr); false when the source has no more.
     // The default delivers values through FetchRow.
     virtual bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values);
+    // Up to `capacity` next rows packed into `arena`, their records into
+    // `records`, `count` of them (set also when the source raises after
+    // some); fewer only at the source's end, none when the next row comes
+    // through FetchRecord. A read of many rows asks here first. The default
+    // packs none.
+    virtual void FetchRecords(TRecordArena &arena, const char **records, int capacity, int &count);
     // The value of column `column` (FieldDefs order) of a packed record.
     virtual QVariant RecordValue(const char *record, int column) const;
     // A packed record's value for ReadFieldDirect; the default declines.
@@ -255,6 +261,8 @@ private:
     void BindFields();
     bool FetchPacket();
     bool FetchOneRow(bool replace);
+    int FetchRows(int count);
+    void AddRecords(const char *const *records, int count);
     void EnsureRow(int index);
     TRow &AddRow(int position);
     TRow &PlaceRow(int position, TRow &&from);
@@ -276,6 +284,8 @@ private:
     void CalculateFields();
     void CalculatePendingFields();
     const TRow *ActiveRow() const;
+    const TRow *RowAt(int index) const;
+    void RowsChanged() { FReadIndex = -1, FReadRow = nullptr; }
     std::vector<QVariant> *CalculatedValues();
     void DropDefaultFields();
     bool KeptFieldsFit() const;
@@ -308,6 +318,11 @@ private:
     int FLoggedRows = 0;             // rows of FRows inserted or modified since the last merge
     std::vector<TRow> FDeletedRows;  // deleted rows still in the change log (with values of their own)
     int FCurrent = -1;
+    // The row of FRows the fields read last, by its index (-1: none): every
+    // field of a row reads it, and a deque finds an index only through its
+    // blocks. Forgotten whenever FRows changes.
+    mutable int FReadIndex = -1;
+    mutable const TRow *FReadRow = nullptr;
     bool FBof = true;
     bool FEof = true;
     std::vector<QVariant> FEditBuffer;

@@ -417,6 +417,24 @@ bool TFBStatement::FetchNext(const TFBRowPacker *packer, TRecordArena *arena, co
     return true;
 }
 
+// A read of many rows packs them here in one loop, not one call through
+// FetchNext per row. Without blobs a row packs whole (CanPack) and cannot fail.
+void TFBStatement::FetchPackedRows(const TFBRowPacker &packer, TRecordArena &arena, const char **records,
+                                   int capacity, int &count)
+{
+    count = 0;
+    if (!FPending.empty() || FPendingError || !FCursorOpen || packer.ReadsBlobs())
+        return;
+    while (count < capacity) {
+        if (!FetchCursorRow(true)) {
+            ReleaseCursor();
+            EndCursorTransaction();
+            return;
+        }
+        records[count++] = packer.Pack(*FOut, arena, {FDatabase->Handle(), FCursorTransaction->Handle()});
+    }
+}
+
 void TFBStatement::ReleaseCursor()
 {
     if (!FCursorOpen)

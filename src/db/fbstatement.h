@@ -79,6 +79,12 @@ public:
     // EXECUTE PROCEDURE come as `values` instead (`record` nullptr).
     bool FetchPacked(const TFBRowPacker &packer, TRecordArena &arena, const char *&record,
                      std::vector<QVariant> &values);
+    // Up to `capacity` rows packed into `arena` one after the other, their
+    // records into `records`; `count` says how many, also when a fetch
+    // raises after some. Fewer at the cursor's end, none when the next row
+    // must come through FetchPacked (read ahead as values, or with blobs).
+    void FetchPackedRows(const TFBRowPacker &packer, TRecordArena &arena, const char **records, int capacity,
+                         int &count);
     // Never raises.
     void CloseCursor();
     bool CursorOpen() const { return FCursorOpen || !FPending.empty(); }

@@ -17,7 +17,12 @@ char *TRecordArena::Allocate(size_t bytes, size_t alignment)
         at = 0;
     }
     FUsed = at + bytes;
-    return FBlocks.back().Data.get() + at;
+    char *room = FBlocks.back().Data.get();
+    // The rows are written one by one between the source's reads, which
+    // push the next lines out of the cache's sight: each would be a miss.
+    if (FUsed + kPrefetchAhead < FBlocks.back().Size)
+        __builtin_prefetch(room + FUsed + kPrefetchAhead, 1);
+    return room + at;
 }
 
 void TRecordArena::Shrink(const char *last, size_t bytes)

@@ -34,6 +34,8 @@ private:
     // mapped block costs a flush of the address space on every core.
     static constexpr size_t kFirstBlockSize = 4 * 1024;
     static constexpr size_t kBlockSize = 64 * 1024;
+    // How far ahead of the room handed out its next line is fetched.
+    static constexpr size_t kPrefetchAhead = 192;
 
     static void PrefaultBlock(const TBlock &block);
 

@@ -170,6 +170,13 @@ bool TZNIBOQuery::FetchRecord(TRecordArena &arena, const char *&record, std::vec
     return FStatement.FetchPacked(*FPacker, arena, record, values);
 }
 
+void TZNIBOQuery::FetchRecords(TRecordArena &arena, const char **records, int capacity, int &count)
+{
+    count = 0;
+    if (FPacker)
+        FStatement.FetchPackedRows(*FPacker, arena, records, capacity, count);
+}
+
 QVariant TZNIBOQuery::RecordValue(const char *record, int column) const
 {
     return FPacker ? FPacker->Value(record, column) : QVariant();

@@ -77,6 +77,7 @@ protected:
     bool FetchRow(std::vector<QVariant> &values) override;
     // The rows stay packed as fetched and are converted when a field reads them.
     bool FetchRecord(TRecordArena &arena, const char *&record, std::vector<QVariant> &values) override;
+    void FetchRecords(TRecordArena &arena, const char **records, int capacity, int &count) override;
     QVariant RecordValue(const char *record, int column) const override;
     bool RecordDirect(const char *record, int column, TDirectValue &value) const override;
     void InternalClose() override;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace {
 
 void InsertArticles(TFBTestDatabase &t, int count)
@@ -161,6 +163,35 @@ TEST(ZNIBOQuery, PacketsComeFromTheOpenCursorAlsoAcrossACommit)
         // The cursor dies with its transaction: the rest is read before.
         t.Db.Commit();
         EXPECT_EQ(Keys(q), (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << inTransaction;
+    }
+}
+
+// Rows are packed in batches: a result of several batches, read whole or in
+// packets that end inside a batch, comes complete and in order.
+TEST(ZNIBOQuery, RowsOfManyBatchesComeCompleteInOrder)
+{
+    TFBTestDatabase t;
+    InsertArticles(t, 150);
+    t.Exec("UPDATE ARTIKEL SET NAME = NULL, PREIS = NULL WHERE LFDNR = 130");
+    std::vector<int> all(150);
+    std::iota(all.begin(), all.end(), 1);
+    for (int packet : {-1, 100}) {
+        TZNIBOQuery q(&t.Db);
+        q.SetPacketRecords(packet);
+        q.SetSQLText("SELECT LFDNR, NAME, PREIS FROM ARTIKEL ORDER BY LFDNR");
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), packet < 0 ? 150 : 100) << packet;
+        if (packet > 0) {
+            EXPECT_TRUE(q.FetchNextPacket());
+            EXPECT_FALSE(q.FetchNextPacket());
+        }
+        EXPECT_EQ(Keys(q), all) << packet;
+        q.SetRecNo(130);
+        EXPECT_TRUE(q.FieldByName("NAME").IsNull());
+        EXPECT_EQ(q.FieldByName("PREIS").AsBcd(), TBcd());
+        q.SetRecNo(150);
+        EXPECT_EQ(q.FieldByName("NAME").AsString(), "Artikel 150");
+        EXPECT_EQ(q.FieldByName("PREIS").AsBcd(), TBcd::Parse("37.5"));
     }
 }
 

@@ -95,6 +95,10 @@ private:
     // The main table writes the changed columns under the optimistic stamp
     // check; a column the user did not change keeps what another user wrote.
     void UpdateMainRow();
+    // The main table's update of these columns; built once per set of
+    // columns, as each row of an edit loop changes the same few.
+    const QString &MainUpdateText(const std::vector<int> &changed, bool nullTime);
+    QString BuildMainUpdateText(const std::vector<int> &changed, bool nullTime) const;
     // A joined table writes back only the columns changed in the row, each
     // checked against the value read, so that another user's change to its
     // other columns stays and one to the same column is reported.
@@ -115,6 +119,12 @@ private:
     TZNColumnUpdates *FColumnUpdates = nullptr;  // the own ones or the model's
     QString FKeyColumn;   // the columns of KeyField and TimeField
     QString FTimeColumn;
+    struct TMainUpdateText {
+        std::vector<int> Changed;
+        bool NullTime;
+        QString SQL;
+    };
+    std::vector<TMainUpdateText> FMainUpdateTexts; // built from the columns above
 };
 
 class TZNQuerySlaveTables : public TZNCollection<TZNQuerySlaveTable> {

@@ -61,6 +61,7 @@ void TZNQuerySlaveTable::LoadFromQueryTable(const TZNQueryTable &table, TZNDBPro
     SavedValues.clear();
     FKeyColumn.clear();
     FTimeColumn.clear();
+    FMainUpdateTexts.clear();
     TDataSet *dataset = FSlave ? FSlave->FieldDataset() : nullptr;
     for (const TZNQueryField &modelField : table.Fields()) {
         if (modelField.NotUse())
@@ -98,6 +99,7 @@ void TZNQuerySlaveTable::Assign(const TZNQuerySlaveTable &source)
     FColumnUpdates = source.FProvider ? &FOwnColumnUpdates : source.FColumnUpdates;
     FKeyColumn = source.FKeyColumn;
     FTimeColumn = source.FTimeColumn;
+    FMainUpdateTexts = source.FMainUpdateTexts;
 }
 
 bool TZNQuerySlaveTable::RowIsEmpty() const
@@ -177,9 +179,17 @@ TZNDBQuery &TZNQuerySlaveTable::ColumnUpdate(const QString &sql)
     return FColumnUpdates->Statement(*provider, sql);
 }
 
-void TZNQuerySlaveTable::UpdateMainRow()
+const QString &TZNQuerySlaveTable::MainUpdateText(const std::vector<int> &changed, bool nullTime)
 {
-    const std::vector<int> changed = ChangedColumns(true);
+    for (const TMainUpdateText &text : FMainUpdateTexts)
+        if (text.NullTime == nullTime && text.Changed == changed)
+            return text.SQL;
+    FMainUpdateTexts.push_back({changed, nullTime, BuildMainUpdateText(changed, nullTime)});
+    return FMainUpdateTexts.back().SQL;
+}
+
+QString TZNQuerySlaveTable::BuildMainUpdateText(const std::vector<int> &changed, bool nullTime) const
+{
     QString sql = QStringLiteral("update ") + FTableName + QStringLiteral(" set ");
     if (changed.empty()) {
         // Nothing to write: the key set to itself still finds out whether the
@@ -194,11 +204,17 @@ void TZNQuerySlaveTable::UpdateMainRow()
     }
     sql += QStringLiteral(" where ") + FKeyColumn + QStringLiteral("=:OLD_KEY");
     // A stored NULL stamp never equals a parameter: such rows are matched with "is null".
-    const bool nullTime = TimeField && SavedTime.isNull();
     if (TimeField)
         sql += QStringLiteral(" and ") + FTimeColumn
                + (nullTime ? QStringLiteral(" is null") : QStringLiteral("=:OLD_TIME"));
+    return sql;
+}
 
+void TZNQuerySlaveTable::UpdateMainRow()
+{
+    const std::vector<int> changed = ChangedColumns(true);
+    const bool nullTime = TimeField && SavedTime.isNull();
+    const QString &sql = MainUpdateText(changed, nullTime);
     TZNDBQuery &statement = ColumnUpdate(sql);
     TParams &params = statement.Params();
     int p = 0;

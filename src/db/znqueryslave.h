@@ -106,6 +106,8 @@ private:
     TZNDBQuery &ColumnUpdate(const QString &sql);
     bool RowIsEmpty() const;
     QVariant ValueRead(int index) const;
+    // The value saved as editing began; none when editing began before the save.
+    const QVariant *SavedValue(int index) const;
     void SetFieldParams(TParams &params) const;
     [[noreturn]] void RaiseChanged() const;
 

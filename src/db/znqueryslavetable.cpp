@@ -165,7 +165,9 @@ std::vector<int> TZNQuerySlaveTable::ChangedColumns(bool withTime) const
         const TZNQuerySlaveField &field = FSlaveFields[f];
         if (!field.Field || field.PrimaryKey || (field.Time && !withTime))
             continue;
-        if (field.Field->AsVariant() != ValueRead(f))
+        // Compared with the saved value in place: this runs per column of each posted row.
+        const QVariant *saved = SavedValue(f);
+        if (saved ? field.Field->AsVariant() != *saved : field.Field->AsVariant() != field.Field->OldValue())
             changed.push_back(f);
     }
     return changed;
@@ -336,16 +338,23 @@ void TZNQuerySlaveTable::RefreshJoin()
 void TZNQuerySlaveTable::SaveTime()
 {
     SavedTime = TimeField && !TimeField->IsNull() ? TimeField->AsDateTime() : QDateTime();
-    SavedValues.assign(size_t(FSlaveFields.Count()), QVariant());
-    for (int i = 0; i < FSlaveFields.Count(); ++i)
-        if (const TField *field = FSlaveFields[i].Field)
-            SavedValues[size_t(i)] = field->AsVariant();
+    SavedValues.clear();
+    SavedValues.reserve(size_t(FSlaveFields.Count()));
+    for (int i = 0; i < FSlaveFields.Count(); ++i) {
+        const TField *field = FSlaveFields[i].Field;
+        SavedValues.push_back(field ? field->AsVariant() : QVariant());
+    }
 }
 
 QVariant TZNQuerySlaveTable::ValueRead(int index) const
 {
     // The row may have been read again since the dataset went into edit mode:
     // what was saved as editing began is what the user saw.
-    const TField *field = FSlaveFields[index].Field;
-    return size_t(index) < SavedValues.size() ? SavedValues[size_t(index)] : field->OldValue();
+    const QVariant *saved = SavedValue(index);
+    return saved ? *saved : FSlaveFields[index].Field->OldValue();
+}
+
+const QVariant *TZNQuerySlaveTable::SavedValue(int index) const
+{
+    return size_t(index) < SavedValues.size() ? &SavedValues[size_t(index)] : nullptr;
 }

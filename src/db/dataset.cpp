@@ -1027,7 +1027,6 @@ const TDataSet::TRow *TDataSet::ActiveRow() const
     return RowAt(FCurrent);
 }
 
-
 QVariant TDataSet::GetFieldValue(const TField &field) const
 {
     if (FCalcPending && field.Calculated())

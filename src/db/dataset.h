@@ -285,7 +285,11 @@ private:
     void CalculatePendingFields();
     const TRow *ActiveRow() const;
     const TRow *RowAt(int index) const;
-    void RowsChanged() { FReadIndex = -1, FReadRow = nullptr; }
+    void RowsChanged()
+    {
+        FReadIndex = -1;
+        FReadRow = nullptr;
+    }
     std::vector<QVariant> *CalculatedValues();
     void DropDefaultFields();
     bool KeptFieldsFit() const;

@@ -2,11 +2,14 @@
 
 #include "base/exceptions.h"
 #include "base/onerror.h"
+#include "base/zdstr.h"
 #include "db/vavoraror.h"
 #include "db/znprovider.h"
 
 #include <QHash>
+#include <QSet>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,73 +71,165 @@ void ForEachRow(TZNDBProvider &provider, const QString &sql, Fn fn)
 
 // Collation names by character set and collation id: a collation id alone
 // is not unique, every character set numbers its collations from 0.
-using TCollations = QHash<QPair<int, int>, QString>;
+using TCollationKey = QPair<int, int>;
+using TCollations = QHash<TCollationKey, QString>;
 
-TCollations ReadCollations(TZNDBProvider &provider)
+// A text column waits for the names of its collations until every column is
+// read: then only the few collations the columns use are read, not the
+// engine's whole list.
+struct TTextColumn {
+    TZNField *Field = nullptr;
+    int CharacterSet = 0;
+    int DomainCollation = 0;
+    std::optional<int> ColumnCollation; // given with the column, it wins over the domain's
+};
+
+TCollations ReadCollations(TZNDBProvider &provider, const std::vector<TTextColumn> &columns)
 {
+    QSet<TCollationKey> keys;
+    for (const TTextColumn &column : columns) {
+        keys.insert({column.CharacterSet, column.DomainCollation});
+        if (column.ColumnCollation)
+            keys.insert({column.CharacterSet, *column.ColumnCollation});
+    }
     TCollations collations;
+    if (keys.isEmpty())
+        return collations;
+    QStringList wanted;
+    for (const TCollationKey &key : keys)
+        wanted << QStringLiteral("(RDB$CHARACTER_SET_ID = %1 and RDB$COLLATION_ID = %2)").arg(key.first).arg(key.second);
     ForEachRow(provider,
-               QStringLiteral("select RDB$CHARACTER_SET_ID as CSET, RDB$COLLATION_ID as COLL, %1 from RDB$COLLATIONS")
-                   .arg(Name("RDB$COLLATION_NAME", "NAME")),
+               QStringLiteral("select RDB$CHARACTER_SET_ID as CSET, RDB$COLLATION_ID as COLL, %1 from RDB$COLLATIONS "
+                              "where %2")
+                   .arg(Name("RDB$COLLATION_NAME", "NAME"), wanted.join(QStringLiteral(" or "))),
                [&](const TCatalogRow &row) {
                    collations.insert({row.Number("CSET"), row.Number("COLL")}, row.Text("NAME"));
                });
     return collations;
 }
 
-struct TDomain {
-    TZNMetaDataField Type;
-    int CharacterSetId = 0;
-};
-
-QHash<QString, TDomain> ReadDomains(TZNDBProvider &provider, const TCollations &collations)
+void ApplyCollations(const std::vector<TTextColumn> &columns, const TCollations &collations)
 {
-    QHash<QString, TDomain> domains;
-    ForEachRow(provider,
-               QStringLiteral("select %1, RDB$FIELD_TYPE as FTYPE, RDB$FIELD_SUB_TYPE as SUBTYPE, "
-                              "RDB$CHARACTER_LENGTH as CHARLEN, RDB$FIELD_PRECISION as FPREC, "
-                              "RDB$FIELD_SCALE as FSCALE, RDB$CHARACTER_SET_ID as CSET, "
-                              "RDB$COLLATION_ID as COLL from RDB$FIELDS")
-                   .arg(Name("RDB$FIELD_NAME", "NAME")),
-               [&](const TCatalogRow &row) {
-                   TDomain domain;
-                   domain.Type.FieldType = row.Number("FTYPE");
-                   domain.Type.SubType = row.Number("SUBTYPE");
-                   domain.Type.CharLength = row.Number("CHARLEN");
-                   domain.Type.Precision = row.Number("FPREC");
-                   domain.Type.Scale = row.Number("FSCALE");
-                   domain.CharacterSetId = row.Number("CSET");
-                   domain.Type.CollationName = collations.value({domain.CharacterSetId, row.Number("COLL")});
-                   domains.insert(row.Text("NAME"), domain);
-               });
-    return domains;
+    for (const TTextColumn &column : columns) {
+        QString name = collations.value({column.CharacterSet, column.DomainCollation});
+        if (column.ColumnCollation && !name.isEmpty())
+            name = collations.value({column.CharacterSet, *column.ColumnCollation}, name);
+        column.Field->Collation = name;
+    }
 }
 
-void ReadColumns(TZNDBProvider &provider, TZNTables &tables, const QHash<QString, TDomain> &domains,
-                 const TCollations &collations)
+// The columns of the type ApplyDomainType gives a collation.
+bool TakesCollation(const TZNField &field)
 {
+    return field.Fieldtype == znftChar || field.Fieldtype == znftVarchar || field.Fieldtype == znftMemo;
+}
+
+// The columns of the domain query's row and what it names its domain's
+// type by: the same in both queries that read domains.
+const char *const kDomainColumns = "f.RDB$FIELD_TYPE as FTYPE, f.RDB$FIELD_SUB_TYPE as SUBTYPE, "
+                                   "f.RDB$CHARACTER_LENGTH as CHARLEN, f.RDB$FIELD_PRECISION as FPREC, "
+                                   "f.RDB$FIELD_SCALE as FSCALE, f.RDB$CHARACTER_SET_ID as CSET, "
+                                   "f.RDB$COLLATION_ID as DCOLL";
+
+struct TDomain {
+    TZNMetaDataField Type;
+    int CharacterSet = 0;
+    int Collation = 0;
+};
+
+TDomain DomainOf(const TCatalogRow &row)
+{
+    TDomain domain;
+    domain.Type.FieldType = row.Number("FTYPE");
+    domain.Type.SubType = row.Number("SUBTYPE");
+    domain.Type.CharLength = row.Number("CHARLEN");
+    domain.Type.Precision = row.Number("FPREC");
+    domain.Type.Scale = row.Number("FSCALE");
+    domain.CharacterSet = row.Number("CSET");
+    domain.Collation = row.Number("DCOLL");
+    return domain;
+}
+
+// A column's domain collation is null where the column gives none.
+std::optional<int> ColumnCollation(const TCatalogRow &row)
+{
+    return row.IsNull("COLL") ? std::nullopt : std::optional<int>(row.Number("COLL"));
+}
+
+void ApplyDomain(TZNField &field, const TDomain *domain, std::optional<int> columnCollation,
+                 std::vector<TTextColumn> &textColumns)
+{
+    ApplyDomainType(field, domain ? &domain->Type : nullptr);
+    if (domain && TakesCollation(field))
+        textColumns.push_back({&field, domain->CharacterSet, domain->Collation, columnCollation});
+}
+
+// A column naming its domain in RDB$QUERY_NAME: its domain is looked up
+// once the columns are read.
+struct TQueryNameColumn {
+    TZNField *Field = nullptr;
+    QString Domain;
+    std::optional<int> ColumnCollation;
+};
+
+void ReadQueryNameDomains(TZNDBProvider &provider, const std::vector<TQueryNameColumn> &columns,
+                          std::vector<TTextColumn> &textColumns)
+{
+    if (columns.empty())
+        return;
+    QStringList names;
+    for (const TQueryNameColumn &column : columns)
+        names << QuotedStr(column.Domain);
+    QHash<QString, TDomain> domains;
     ForEachRow(provider,
-               QStringLiteral("select %1, %2, %3, %4, RDB$NULL_FLAG as NFLAG, "
-                              "RDB$COLLATION_ID as COLL from RDB$RELATION_FIELDS "
-                              "where coalesce(RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
-                              "order by RDB$RELATION_NAME, RDB$FIELD_POSITION")
-                   .arg(Name("RDB$RELATION_NAME", "TNAME"), Name("RDB$FIELD_NAME", "FNAME"),
-                        Name("RDB$FIELD_SOURCE", "FSOURCE"), Name("RDB$QUERY_NAME", "QNAME")),
+               QStringLiteral("select %1, %2 from RDB$FIELDS f where f.RDB$FIELD_NAME in (%3)")
+                   .arg(Name("f.RDB$FIELD_NAME", "NAME"), QLatin1StringView(kDomainColumns),
+                        names.join(u',')),
+               [&](const TCatalogRow &row) { domains.insert(row.Text("NAME"), DomainOf(row)); });
+    for (const TQueryNameColumn &column : columns) {
+        const auto domain = domains.constFind(column.Domain);
+        ApplyDomain(*column.Field, domain == domains.constEnd() ? nullptr : &*domain, column.ColumnCollation,
+                    textColumns);
+    }
+}
+
+// The columns of the user tables, each with the type of its domain: one
+// join that looks each column's domain up by its unique name, instead of
+// reading every domain the engine holds (most of them its own) apart. The
+// join is on the plain column, so the engine uses the index: a column whose
+// RDB$QUERY_NAME names its domain (none of the program's) is looked up
+// afterwards.
+void ReadColumns(TZNDBProvider &provider, TZNTables &tables)
+{
+    std::vector<TTextColumn> textColumns;
+    std::vector<TQueryNameColumn> byQueryName;
+    ForEachRow(provider,
+               QStringLiteral("select %1, %2, %3, %4, rf.RDB$NULL_FLAG as NFLAG, rf.RDB$COLLATION_ID as COLL, "
+                              "iif(f.RDB$FIELD_NAME is null, 0, 1) as FOUND, %5 "
+                              "from RDB$RELATION_FIELDS rf "
+                              "left join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                              "where coalesce(rf.RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
+                              "order by rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION")
+                   .arg(Name("rf.RDB$RELATION_NAME", "TNAME"), Name("rf.RDB$FIELD_NAME", "FNAME"),
+                        Name("rf.RDB$FIELD_SOURCE", "FSOURCE"), Name("rf.RDB$QUERY_NAME", "QNAME"),
+                        QLatin1StringView(kDomainColumns)),
                [&](const TCatalogRow &row) {
                    TZNField &field = tables.FindOrAdd(row.Text("TNAME")).Fields.Add();
                    field.SetFieldname(row.Text("FNAME"));
                    field.isNotNull = row.Number("NFLAG") == 1;
-                   QString domainName = row.Text("QNAME");
-                   if (domainName.isEmpty())
-                       domainName = row.Text("FSOURCE");
-                   field.Domainname = domainName;
-                   const auto domain = domains.constFind(domainName);
-                   ApplyDomainType(field, domain == domains.constEnd() ? nullptr : &domain->Type);
-                   // A collation given with the column wins over the domain's.
-                   if (domain != domains.constEnd() && !row.IsNull("COLL") && !field.Collation.isEmpty())
-                       field.Collation = collations.value({domain->CharacterSetId, row.Number("COLL")},
-                                                          field.Collation);
+                   const QString queryName = row.Text("QNAME");
+                   if (!queryName.isEmpty()) {
+                       field.Domainname = queryName;
+                       byQueryName.push_back({&field, queryName, ColumnCollation(row)});
+                       return;
+                   }
+                   field.Domainname = row.Text("FSOURCE");
+                   const TDomain domain = DomainOf(row);
+                   ApplyDomain(field, row.Number("FOUND") == 1 ? &domain : nullptr, ColumnCollation(row),
+                               textColumns);
                });
+    ReadQueryNameDomains(provider, byQueryName, textColumns);
+    ApplyCollations(textColumns, ReadCollations(provider, textColumns));
 }
 
 void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
@@ -167,15 +262,55 @@ void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
                });
 }
 
+// The target of a reference by its key name (letter case ignored): the last
+// table holding the name, and in it the first key of that name, as a search
+// over all tables would find it, but looked up once per reference.
+using TKeysByName = QHash<QString, std::pair<const TZNTable *, const TZNKey *>>;
+
+TKeysByName KeysByName(const TZNTables &tables)
+{
+    TKeysByName keys;
+    for (const TZNTable &table : tables)
+        for (const TZNKey &key : table.Keys) {
+            auto &entry = keys[key.Keyname.toCaseFolded()];
+            if (entry.first != &table)
+                entry = {&table, &key};
+        }
+    return keys;
+}
+
+// A foreign key and the name of the key it refers to; the target is looked
+// up once every key is read.
+using TReferences = std::vector<std::pair<TZNKey *, QString>>;
+
+void ResolveReferences(const TZNTables &tables, const TReferences &references)
+{
+    const TKeysByName keys = KeysByName(tables);
+    for (const auto &[key, targetName] : references) {
+        const auto target = keys.constFind(targetName.toCaseFolded());
+        if (target != keys.constEnd()) {
+            key->Desttable = target->first->TableName();
+            key->Destfields = target->second->Fields;
+        }
+    }
+}
+
+// The keys with their columns, and for a foreign key its rules and target
+// from the same rows: the reference is looked up by the constraint's unique
+// name.
 void ReadKeys(TZNDBProvider &provider, TZNTables &tables)
 {
+    TReferences references;
     ForEachRow(provider,
-               QStringLiteral("select %1, %2, c.RDB$CONSTRAINT_TYPE as KTYPE, %3 "
+               QStringLiteral("select %1, %2, c.RDB$CONSTRAINT_TYPE as KTYPE, %3, "
+                              "iif(r.RDB$CONSTRAINT_NAME is null, 0, 1) as REFERS, %4, "
+                              "r.RDB$UPDATE_RULE as UPDRULE, r.RDB$DELETE_RULE as DELRULE "
                               "from RDB$RELATION_CONSTRAINTS c join RDB$INDEX_SEGMENTS s "
                               "on c.RDB$INDEX_NAME = s.RDB$INDEX_NAME "
+                              "left join RDB$REF_CONSTRAINTS r on r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
                               "order by c.RDB$RELATION_NAME, c.RDB$CONSTRAINT_NAME, s.RDB$FIELD_POSITION")
                    .arg(Name("c.RDB$CONSTRAINT_NAME", "KNAME"), Name("c.RDB$RELATION_NAME", "TNAME"),
-                        Name("s.RDB$FIELD_NAME", "FNAME")),
+                        Name("s.RDB$FIELD_NAME", "FNAME"), Name("r.RDB$CONST_NAME_UQ", "UQNAME")),
                [&](const TCatalogRow &row) {
                    TZNTable *table = tables.Find(row.Text("TNAME"));
                    if (!table)
@@ -194,49 +329,14 @@ void ReadKeys(TZNDBProvider &provider, TZNTables &tables)
                        key->KeyType = ktForeignKey;
                    else if (type == u"UNIQUE")
                        key->KeyType = ktUnique;
-               });
-}
-
-// The target of a reference by its key name (letter case ignored): the last
-// table holding the name, and in it the first key of that name, as a search
-// over all tables would find it, but looked up once per reference.
-using TKeysByName = QHash<QString, std::pair<const TZNTable *, const TZNKey *>>;
-
-TKeysByName KeysByName(const TZNTables &tables)
-{
-    TKeysByName keys;
-    for (const TZNTable &table : tables)
-        for (const TZNKey &key : table.Keys) {
-            auto &entry = keys[key.Keyname.toCaseFolded()];
-            if (entry.first != &table)
-                entry = {&table, &key};
-        }
-    return keys;
-}
-
-void ReadReferences(TZNDBProvider &provider, TZNTables &tables)
-{
-    const TKeysByName keys = KeysByName(tables);
-    ForEachRow(provider,
-               QStringLiteral("select %1, %2, r.RDB$UPDATE_RULE as UPDRULE, r.RDB$DELETE_RULE as DELRULE, "
-                              "%3 from RDB$REF_CONSTRAINTS r "
-                              "left outer join RDB$RELATION_CONSTRAINTS c "
-                              "on r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME")
-                   .arg(Name("r.RDB$CONSTRAINT_NAME", "KNAME"), Name("r.RDB$CONST_NAME_UQ", "UQNAME"),
-                        Name("c.RDB$RELATION_NAME", "TNAME")),
-               [&](const TCatalogRow &row) {
-                   TZNTable *table = tables.Find(row.Text("TNAME"));
-                   TZNKey *key = table ? table->Keys.Find(row.Text("KNAME")) : nullptr;
-                   if (!key)
+                   // Every column of a reference carries it: taken once.
+                   if (row.Number("REFERS") == 0 || key->Fields.size() > 1)
                        return;
-                   const auto target = keys.constFind(row.Text("UQNAME").toCaseFolded());
-                   if (target != keys.constEnd()) {
-                       key->Desttable = target->first->TableName();
-                       key->Destfields = target->second->Fields;
-                   }
+                   references.emplace_back(key, row.Text("UQNAME"));
                    key->OnUpdate = ReferenceRuleFromSQL(row.Text("UPDRULE"));
                    key->OnDelete = ReferenceRuleFromSQL(row.Text("DELRULE"));
                });
+    ResolveReferences(tables, references);
 }
 
 } // namespace
@@ -341,12 +441,9 @@ void TZNMetaData::Open()
 
 void TZNMetaData::Read(TZNDBProvider &provider)
 {
-    const TCollations collations = ReadCollations(provider);
-    const QHash<QString, TDomain> domains = ReadDomains(provider, collations);
-    ReadColumns(provider, FTables, domains, collations);
+    ReadColumns(provider, FTables);
     ReadIndices(provider, FTables);
     ReadKeys(provider, FTables);
-    ReadReferences(provider, FTables);
 }
 
 void TZNMetaData::Close()

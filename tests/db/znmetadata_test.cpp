@@ -252,6 +252,67 @@ TEST_P(ZNMetaDataTest, NamesBeyondAsciiComeOutAsWritten)
     EXPECT_EQ(fk->Destfields, QStringList{QStringLiteral("MAß")});
 }
 
+// Each column takes the type of its domain, whether the table made it, the
+// user declared it or the engine owns it, and the collation given with the
+// column wins over its domain's.
+TEST_P(ZNMetaDataTest, ColumnsTakeTypeAndCollationFromTheirDomain)
+{
+    Db->Exec(QStringLiteral("create domain D_NAME varchar(20) character set iso8859_1 collate DE_DE;"
+                            "create table DOMAENEN (A D_NAME, B D_NAME collate FR_FR,"
+                            " C varchar(5) character set UTF8 collate UNICODE_CI, D RDB$FIELD_NAME,"
+                            " RDB$DESCRIPTION integer, E blob sub_type 1 character set WIN1252 collate PXW_INTL,"
+                            " F char(3), G blob);"));
+    Meta.Open();
+    const TZNTable *table = Meta.Tables().Find(QStringLiteral("DOMAENEN"));
+    ASSERT_NE(table, nullptr);
+    const struct {
+        const char *Column;
+        const char *Type;
+        const char *Collation;
+    } cases[] = {
+        {"A", "A varchar(20)", "DE_DE"},
+        {"B", "B varchar(20)", "FR_FR"},
+        {"C", "C varchar(5)", "UNICODE_CI"},
+        {"D", "D char(31)", "UNICODE_FSS"},
+        {"RDB$DESCRIPTION", "RDB$DESCRIPTION integer", ""},
+        {"E", "E blob sub_type 1", "PXW_INTL"},
+        {"F", "F char(3)", "ISO8859_1"}, // the database's default character set
+        {"G", "G blob", ""},
+    };
+    ASSERT_EQ(table->Fields.Count(), int(std::size(cases)));
+    for (int i = 0; i < table->Fields.Count(); ++i) {
+        const TZNField &field = table->Fields[i];
+        EXPECT_EQ(field.Fieldname(), QString::fromLatin1(cases[i].Column));
+        EXPECT_EQ(field.GetDisplayName(), QString::fromLatin1(cases[i].Type)) << cases[i].Column;
+        EXPECT_EQ(field.Collation, QString::fromLatin1(cases[i].Collation)) << cases[i].Column;
+    }
+    EXPECT_EQ(table->Fields[0].Domainname, "D_NAME");
+    EXPECT_EQ(table->Fields[3].Domainname, "RDB$FIELD_NAME");
+}
+
+// A reference over several columns: every column once, its target and rules.
+TEST_P(ZNMetaDataTest, AReferenceOverSeveralColumnsKeepsItsColumnsTargetAndRules)
+{
+    Db->Exec(QStringLiteral("create table KOPF (JAHR integer not null, NR integer not null,"
+                            " constraint KOPF_PK primary key (JAHR, NR));"
+                            "create table ZEILE (LFDNR integer not null primary key, JAHR integer, NR integer,"
+                            " constraint ZEILE_KOPF_FK foreign key (JAHR, NR) references KOPF (JAHR, NR)"
+                            " on update cascade on delete set default);"));
+    Meta.Open();
+    const TZNKey *fk = Meta.Tables().Find(QStringLiteral("ZEILE"))->Keys.Find(QStringLiteral("ZEILE_KOPF_FK"));
+    ASSERT_NE(fk, nullptr);
+    EXPECT_EQ(fk->KeyType, ktForeignKey);
+    EXPECT_EQ(fk->Fields, QStringList({QStringLiteral("JAHR"), QStringLiteral("NR")}));
+    EXPECT_EQ(fk->Desttable, "KOPF");
+    EXPECT_EQ(fk->Destfields, QStringList({QStringLiteral("JAHR"), QStringLiteral("NR")}));
+    EXPECT_EQ(fk->OnUpdate, rrCascade);
+    EXPECT_EQ(fk->OnDelete, rrSetDefault);
+    const TZNKey *pk = Meta.Tables().Find(QStringLiteral("KOPF"))->Keys.Find(QStringLiteral("KOPF_PK"));
+    ASSERT_NE(pk, nullptr);
+    EXPECT_EQ(pk->OnUpdate, rrNone); // a key that refers to nothing has no rules
+    EXPECT_TRUE(pk->Desttable.isEmpty());
+}
+
 TEST_P(ZNMetaDataTest, XMLDumpIsWellFormedAndEscaped)
 {
     Meta.Open();

@@ -43,19 +43,31 @@ TCatalogTable CatalogTable(int kind)
     }
 }
 
+// The objects tested are the program's: the engine's own (some hundred
+// system triggers and tables) need not come over row by row at every start.
+// The condition is appended to a WHERE clause or opens one.
+QString WithoutSystemObjects(int kind, const char *link)
+{
+    if (kind == 5) // RDB$VIEW_RELATIONS has no system flag
+        return QString();
+    return QLatin1String(link) + QStringLiteral(" COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+}
+
 // The existence test of one object; the name is a parameter in upper case.
 QString SystemTableQuery(int kind)
 {
     const TCatalogTable table = CatalogTable(kind);
     return QStringLiteral("SELECT COUNT(*) FROM %1\r\nWHERE UPPER(%2) = :NAME")
-        .arg(QLatin1String(table.Table), QLatin1String(table.Column));
+               .arg(QLatin1String(table.Table), QLatin1String(table.Column))
+           + WithoutSystemObjects(kind, " AND");
 }
 
 // Every name of a kind, in upper case.
 QString SystemTableNamesQuery(int kind)
 {
     const TCatalogTable table = CatalogTable(kind);
-    return QStringLiteral("SELECT UPPER(%2) FROM %1").arg(QLatin1String(table.Table), QLatin1String(table.Column));
+    return QStringLiteral("SELECT UPPER(%2) FROM %1").arg(QLatin1String(table.Table), QLatin1String(table.Column))
+           + WithoutSystemObjects(kind, " WHERE");
 }
 
 // A CHAR column's blanks at the end count for nothing in a comparison.

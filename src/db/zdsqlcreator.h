@@ -87,6 +87,7 @@ public:
     // One statement in a transaction of its own; false (logged) when it fails.
     bool ExecuteSQL(const QString &sql);
     // Kinds: 0 procedure, 1 table, 2 generator, 3 external function, 4 trigger, 5 view.
+    // The engine's own objects do not count.
     bool CheckSystemTable(int kind, const QString &name);
     bool RequiredTablesExist(const QString &tableNames);
     // No version row, an older one, or a row that cannot be read: outdated.

@@ -164,72 +164,60 @@ void ApplyDomain(TZNField &field, const TDomain *domain, std::optional<int> colu
         textColumns.push_back({&field, domain->CharacterSet, domain->Collation, columnCollation});
 }
 
-// A column naming its domain in RDB$QUERY_NAME: its domain is looked up
-// once the columns are read.
-struct TQueryNameColumn {
+using TDomains = QHash<QString, TDomain>;
+
+// Reads the domains of the where condition by name.
+void ReadDomains(TZNDBProvider &provider, const QString &where, TDomains &domains)
+{
+    ForEachRow(provider,
+               QStringLiteral("select %1, %2 from RDB$FIELDS f where %3")
+                   .arg(Name("f.RDB$FIELD_NAME", "NAME"), QLatin1StringView(kDomainColumns), where),
+               [&](const TCatalogRow &row) { domains.insert(row.Text("NAME"), DomainOf(row)); });
+}
+
+// A column waits for its domain until every column is read.
+struct TColumnDomain {
     TZNField *Field = nullptr;
-    QString Domain;
     std::optional<int> ColumnCollation;
 };
 
-void ReadQueryNameDomains(TZNDBProvider &provider, const std::vector<TQueryNameColumn> &columns,
-                          std::vector<TTextColumn> &textColumns)
+// The columns of the user tables, each with the type of its domain. The
+// domains come in one pass over the engine's list, its own left out (some
+// hundred that no user column names); a column on one of those, or on a
+// domain named in RDB$QUERY_NAME, has its domain looked up by name.
+void ReadColumns(TZNDBProvider &provider, TZNTables &tables, std::vector<TTextColumn> &textColumns)
 {
-    if (columns.empty())
-        return;
-    QStringList names;
-    for (const TQueryNameColumn &column : columns)
-        names << QuotedStr(column.Domain);
-    QHash<QString, TDomain> domains;
+    TDomains domains;
+    ReadDomains(provider, QStringLiteral("coalesce(f.RDB$SYSTEM_FLAG, 0) <> 1"), domains);
+    std::vector<TColumnDomain> columns;
     ForEachRow(provider,
-               QStringLiteral("select %1, %2 from RDB$FIELDS f where f.RDB$FIELD_NAME in (%3)")
-                   .arg(Name("f.RDB$FIELD_NAME", "NAME"), QLatin1StringView(kDomainColumns),
-                        names.join(u',')),
-               [&](const TCatalogRow &row) { domains.insert(row.Text("NAME"), DomainOf(row)); });
-    for (const TQueryNameColumn &column : columns) {
-        const auto domain = domains.constFind(column.Domain);
-        ApplyDomain(*column.Field, domain == domains.constEnd() ? nullptr : &*domain, column.ColumnCollation,
-                    textColumns);
-    }
-}
-
-// The columns of the user tables, each with the type of its domain: one
-// join that looks each column's domain up by its unique name, instead of
-// reading every domain the engine holds (most of them its own) apart. The
-// join is on the plain column, so the engine uses the index: a column whose
-// RDB$QUERY_NAME names its domain (none of the program's) is looked up
-// afterwards.
-void ReadColumns(TZNDBProvider &provider, TZNTables &tables)
-{
-    std::vector<TTextColumn> textColumns;
-    std::vector<TQueryNameColumn> byQueryName;
-    ForEachRow(provider,
-               QStringLiteral("select %1, %2, %3, %4, rf.RDB$NULL_FLAG as NFLAG, rf.RDB$COLLATION_ID as COLL, "
-                              "iif(f.RDB$FIELD_NAME is null, 0, 1) as FOUND, %5 "
-                              "from RDB$RELATION_FIELDS rf "
-                              "left join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                              "where coalesce(rf.RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
-                              "order by rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION")
-                   .arg(Name("rf.RDB$RELATION_NAME", "TNAME"), Name("rf.RDB$FIELD_NAME", "FNAME"),
-                        Name("rf.RDB$FIELD_SOURCE", "FSOURCE"), Name("rf.RDB$QUERY_NAME", "QNAME"),
-                        QLatin1StringView(kDomainColumns)),
+               QStringLiteral("select %1, %2, %3, %4, RDB$NULL_FLAG as NFLAG, RDB$COLLATION_ID as COLL "
+                              "from RDB$RELATION_FIELDS "
+                              "where coalesce(RDB$SYSTEM_FLAG, 0) <> 1 " // the engine's own tables stay out
+                              "order by RDB$RELATION_NAME, RDB$FIELD_POSITION")
+                   .arg(Name("RDB$RELATION_NAME", "TNAME"), Name("RDB$FIELD_NAME", "FNAME"),
+                        Name("RDB$FIELD_SOURCE", "FSOURCE"), Name("RDB$QUERY_NAME", "QNAME")),
                [&](const TCatalogRow &row) {
                    TZNField &field = tables.FindOrAdd(row.Text("TNAME")).Fields.Add();
                    field.SetFieldname(row.Text("FNAME"));
                    field.isNotNull = row.Number("NFLAG") == 1;
-                   const QString queryName = row.Text("QNAME");
-                   if (!queryName.isEmpty()) {
-                       field.Domainname = queryName;
-                       byQueryName.push_back({&field, queryName, ColumnCollation(row)});
-                       return;
-                   }
-                   field.Domainname = row.Text("FSOURCE");
-                   const TDomain domain = DomainOf(row);
-                   ApplyDomain(field, row.Number("FOUND") == 1 ? &domain : nullptr, ColumnCollation(row),
-                               textColumns);
+                   field.Domainname = row.Text("QNAME");
+                   if (field.Domainname.isEmpty())
+                       field.Domainname = row.Text("FSOURCE");
+                   columns.push_back({&field, ColumnCollation(row)});
                });
-    ReadQueryNameDomains(provider, byQueryName, textColumns);
-    ApplyCollations(textColumns, ReadCollations(provider, textColumns));
+    QStringList missing;
+    for (const TColumnDomain &column : columns)
+        if (!domains.contains(column.Field->Domainname))
+            missing << QuotedStr(column.Field->Domainname);
+    missing.removeDuplicates();
+    if (!missing.isEmpty())
+        ReadDomains(provider, QStringLiteral("f.RDB$FIELD_NAME in (%1)").arg(missing.join(u',')), domains);
+    for (const TColumnDomain &column : columns) {
+        const auto domain = domains.constFind(column.Field->Domainname);
+        ApplyDomain(*column.Field, domain == domains.constEnd() ? nullptr : &*domain, column.ColumnCollation,
+                    textColumns);
+    }
 }
 
 void ReadIndices(TZNDBProvider &provider, TZNTables &tables)
@@ -441,7 +429,9 @@ void TZNMetaData::Open()
 
 void TZNMetaData::Read(TZNDBProvider &provider)
 {
-    ReadColumns(provider, FTables);
+    std::vector<TTextColumn> textColumns;
+    ReadColumns(provider, FTables, textColumns);
+    ApplyCollations(textColumns, ReadCollations(provider, textColumns));
     ReadIndices(provider, FTables);
     ReadKeys(provider, FTables);
 }

@@ -1040,11 +1040,11 @@ QVariant TDataSet::GetFieldValue(const TField &field) const
     return row ? RowValue(*row, slot) : QVariant();
 }
 
-// The packed record a field reads its value from, if it does.
-// ReadsEditBuffer and ActiveRow in one pass: every field read of a packed
-// row asks here.
+// The row a data field reads its value from, nullptr while it reads the
+// edit buffer. ReadsEditBuffer and ActiveRow in one pass: every direct field
+// read asks here.
 // Inline in ReadFieldDirect: it runs for every field read of every row.
-inline const char *TDataSet::PackedRecordOf(const TField &field) const
+inline const TDataSet::TRow *TDataSet::DataRowOf(const TField &field) const
 {
     if (field.FieldNo() < 0 || field.FieldNo() >= FDataSlots)
         return nullptr;
@@ -1053,8 +1053,7 @@ inline const char *TDataSet::PackedRecordOf(const TField &field) const
         index = FPeek;
     else if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return nullptr;
-    const TRow *row = RowAt(index);
-    return row && !row->Own ? row->Record : nullptr;
+    return RowAt(index);
 }
 
 const char *TDataSet::CurrentRecord() const
@@ -1067,8 +1066,16 @@ const char *TDataSet::CurrentRecord() const
 
 bool TDataSet::ReadFieldDirect(const TField &field, TDirectValue &value) const
 {
-    const char *record = PackedRecordOf(field);
-    return record && RecordDirect(record, field.FieldNo(), value);
+    const TRow *row = DataRowOf(field);
+    if (!row)
+        return false;
+    if (!row->Own)
+        return row->Record && RecordDirect(row->Record, field.FieldNo(), value);
+    // A row of values (a forward-only source delivers every row so, an
+    // edited row keeps them) is read in place: no QVariant copied and
+    // converted for each field of each row.
+    const std::vector<QVariant> &values = row->Own->Values;
+    return size_t(field.FieldNo()) < values.size() && DirectFromVariant(values[size_t(field.FieldNo())], value);
 }
 
 bool TDataSet::ReadFieldDirect(const char *record, const TField &field, TDirectValue &value) const

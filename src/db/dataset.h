@@ -168,8 +168,9 @@ public:
     // ---- field value access (used by TField) ----------------------------------
     QVariant GetFieldValue(const TField &field) const;
     QVariant GetOldFieldValue(const TField &field) const;
-    // A packed row's value in the kind `value` asks for, without a QVariant;
-    // false when the field reads otherwise (edit buffer, own values, another
+    // The row's value in the kind `value` asks for, without a QVariant
+    // copied: from its packed record or its own values; false when the
+    // field reads otherwise (edit buffer, values kept compact, another
     // column kind): then GetFieldValue.
     bool ReadFieldDirect(const TField &field, TDirectValue &value) const;
     // The same with the record CurrentRecord gave (nullptr: false), for
@@ -269,7 +270,7 @@ private:
     void RemoveRow(std::deque<TRow *>::iterator at);
     QVariant RowValue(const TRow &row, int slot) const;
     static bool HasOwnValues(const TRow &row) { return row.Own && !row.Own->Values.empty(); }
-    const char *PackedRecordOf(const TField &field) const;
+    const TRow *DataRowOf(const TField &field) const;
     std::vector<QVariant> &Materialize(TRow &row);
     static void RestoreOriginal(TRow &row);
     void SetState(TDataSetState state);

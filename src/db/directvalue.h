@@ -21,3 +21,10 @@ struct TDirectValue {
     TBcd Decimal;           // a scaled whole-number column (NUMERIC, DECIMAL)
     TSQLTimeStamp TimeStamp; // TIMESTAMP
 };
+
+class QVariant;
+
+// `v`, a value as a row holds it, in the kind `value` asks for: NULL, or a
+// value of exactly that kind, which the field's conversion hands on as it
+// is; false for any other, which only that conversion reads right.
+bool DirectFromVariant(const QVariant &v, TDirectValue &value);

@@ -17,6 +17,13 @@ bool IsType(const QVariant &v, QMetaType type) { return v.metaType() == type; }
 bool IsBcd(const QVariant &v) { return IsType(v, QMetaType::fromType<TBcd>()); }
 bool IsTimeStamp(const QVariant &v) { return IsType(v, QMetaType::fromType<TSQLTimeStamp>()); }
 
+// The value of a variant known to hold a T, without the conversion value<T>() offers.
+template <typename T>
+const T &Held(const QVariant &v)
+{
+    return *static_cast<const T *>(v.constData());
+}
+
 QString DateTimeFormat()
 {
     return FormatSettings().ShortDateFormat + u' ' + FormatSettings().LongTimeFormat;
@@ -279,6 +286,40 @@ QVariant TField::Converted(const QVariant &v) const
         break;
     }
     return v;
+}
+
+// Beside TField::Converted: each case here is one in which it returns `v` as it is.
+bool DirectFromVariant(const QVariant &v, TDirectValue &value)
+{
+    value.IsNull = !v.isValid() || v.isNull();
+    if (value.IsNull)
+        return true;
+    switch (value.Kind) {
+    case TDirectValue::TKind::Integer:
+        if (v.typeId() == QMetaType::Int)
+            value.Integer = Held<int>(v);
+        else if (v.typeId() == QMetaType::LongLong)
+            value.Integer = Held<qlonglong>(v);
+        else
+            return false;
+        return true;
+    case TDirectValue::TKind::Text:
+        if (v.typeId() != QMetaType::QString)
+            return false;
+        value.Text = Held<QString>(v);
+        return true;
+    case TDirectValue::TKind::Decimal:
+        if (!IsBcd(v))
+            return false;
+        value.Decimal = Held<TBcd>(v);
+        return true;
+    case TDirectValue::TKind::TimeStamp:
+        if (!IsTimeStamp(v))
+            return false;
+        value.TimeStamp = Held<TSQLTimeStamp>(v);
+        return true;
+    }
+    return false;
 }
 
 QVariant TField::AsVariant() const

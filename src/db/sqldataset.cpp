@@ -172,6 +172,7 @@ void TSQLDataSet::SetCommandText(const QString &text)
     if (text == FCommandText && FCommandType == TSQLCommandType::ctQuery && !text.isEmpty())
         return;
     FCommandText = text;
+    FParsed.reset();
     ReleaseKept();
     FPrepared = false;
     FProcedureParamsOf.clear();
@@ -216,7 +217,7 @@ void TSQLDataSet::DeriveParams()
         return;
     TParams old = std::move(FParams);
     FParams = TParams();
-    for (const QString &name : ParseSQLParams(FCommandText).ParamNames)
+    for (const QString &name : Parsed().ParamNames)
         if (!FParams.FindParam(name))
             FParams.Add(name);
     FParams.AssignValues(old);
@@ -289,11 +290,18 @@ void TSQLDataSet::SetPrepared(bool prepared)
     // The server checks the statement now; it is prepared again when it runs
     // (see the header).
     std::unique_ptr<QSqlQuery> query = NewQuery();
-    const QString sql = ParseSQLParams(FCommandText).SQL;
+    const QString &sql = Parsed().SQL;
     FConnection->Trace(TTraceCategory::traceQPREPARE, TSQLConnection::TraceText(sql));
     if (!query->prepare(ToDriverText(ShieldCommentColons(sql))))
         throw FConnection->ErrorOf(query->lastError(), QStringLiteral("Fehler beim Vorbereiten der SQL-Anweisung"));
     FPrepared = true;
+}
+
+const TParsedSQL &TSQLDataSet::Parsed()
+{
+    if (!FParsed)
+        FParsed = ParseSQLParams(FCommandText);
+    return *FParsed;
 }
 
 std::unique_ptr<QSqlQuery> TSQLDataSet::NewQuery() const
@@ -322,7 +330,7 @@ TSQLDataSet::TCommand TSQLDataSet::Command()
         }
         command.Prepare = true;
     } else if (FParamCheck) {
-        const TParsedSQL parsed = ParseSQLParams(FCommandText);
+        const TParsedSQL &parsed = Parsed();
         command.SQL = parsed.SQL;
         command.ParamNames = parsed.ParamNames;
         for (const QString &name : parsed.ParamNames)

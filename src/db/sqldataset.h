@@ -117,6 +117,9 @@ private:
     TSQLConnection &Connection() const;
     void DeriveParams();
     void DeriveProcedureParams();
+    // The query's text with its placeholders, parsed once per text: each
+    // opening asks for it.
+    const TParsedSQL &Parsed();
     std::unique_ptr<QSqlQuery> NewQuery() const;
     TCommand Command();
     // Prepares (when the command needs it), binds and runs; the parameter
@@ -146,6 +149,7 @@ private:
 
     TSQLConnection *FConnection = nullptr;
     QString FCommandText;
+    std::optional<TParsedSQL> FParsed;
     TSQLCommandType FCommandType = TSQLCommandType::ctQuery;
     TParams FParams;
     bool FParamCheck = true;

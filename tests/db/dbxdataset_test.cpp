@@ -173,6 +173,38 @@ TEST_F(DbxTest, NullsAndEmptyTextStayApart)
         EXPECT_TRUE(select.Fields()[i].IsNull()) << select.Fields()[i].FieldName().toStdString();
 }
 
+// A forward-only row keeps its values: the typed reads take them in place
+// and must give what the field's conversion gives, NULL included.
+TEST_F(DbxTest, TypedReadsOfAForwardOnlyRowGiveItsValuesAndNulls)
+{
+    ASSERT_EQ(Exec(*Connection, "insert into TYPEN (ID, SI, BI, N2, VC, TS) values "
+                                "(1, -7, 5000000000, -12.34, 'Köln', '2024-02-29 13:14:15.5')"),
+              1);
+    Exec(*Connection, "insert into TYPEN (ID) values (2)");
+    TSQLDataSet select(Connection.get());
+    select.SetCommandText("select ID, SI, BI, N2, VC, TS from TYPEN order by ID");
+    select.Open();
+    ASSERT_TRUE(select.Unidirectional());
+    const TField &si = select.FieldByName("SI");
+    const TField &bi = select.FieldByName("BI");
+    const TField &n2 = select.FieldByName("N2");
+    const TField &vc = select.FieldByName("VC");
+    const TField &ts = select.FieldByName("TS");
+    EXPECT_EQ(si.AsInteger(), -7);
+    EXPECT_EQ(si.AsLargeInt(), -7);
+    EXPECT_EQ(bi.AsLargeInt(), Q_INT64_C(5000000000));
+    EXPECT_EQ(n2.AsBcd(), TBcd::Parse("-12.34"));
+    EXPECT_EQ(vc.AsString(), "Köln");
+    EXPECT_EQ(ts.AsSQLTimeStamp(), TSQLTimeStamp({2024, 2, 29, 13, 14, 15, 500}));
+    select.Next();
+    EXPECT_EQ(select.FieldByName("ID").AsInteger(), 2);
+    EXPECT_EQ(si.AsInteger(), 0);
+    EXPECT_EQ(bi.AsLargeInt(), 0);
+    EXPECT_EQ(n2.AsBcd(), TBcd());
+    EXPECT_EQ(vc.AsString(), QString());
+    EXPECT_EQ(ts.AsSQLTimeStamp(), TSQLTimeStamp());
+}
+
 TEST_F(DbxTest, StoredProcedureTakesAndGivesParametersByPosition)
 {
     auto proc = Factory->GetZNDBStoredProc("verdopple");

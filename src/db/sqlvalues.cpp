@@ -207,15 +207,28 @@ QString ToDriverText(const QString &text)
     return result;
 }
 
+namespace {
+
+bool IsAnsiByte(QChar c)
+{
+    return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
+}
+
+bool HasAnsiBytes(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), IsAnsiByte);
+}
+
+} // namespace
+
 QString FromDriverText(const QString &text)
 {
-    const auto isAnsiByte = [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; };
     // Most texts have none of these: they keep the driver's string, uncopied.
-    if (std::none_of(text.begin(), text.end(), isAnsiByte))
+    if (!HasAnsiBytes(text))
         return text;
     QString result = text;
     for (QChar &c : result)
-        if (isAnsiByte(c))
+        if (IsAnsiByte(c))
             c = AnsiChar(uchar(c.unicode()));
     return result;
 }
@@ -258,38 +271,123 @@ TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision)
     return def;
 }
 
-QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
+namespace {
+
+// The value kept as it came when it already has the type `T`.
+template <typename T>
+bool HoldsType(const QVariant &value)
+{
+    return Is(value, QMetaType::fromType<T>());
+}
+
+QVariant ReadDecimal(QVariant &&value, const TSQLVarDesc &column)
+{
+    return QVariant::fromValue(DecimalFromDriver(value, column));
+}
+
+// The driver's string, moved out of the value that carries it.
+QString TakeText(QVariant &&value)
+{
+    if (HoldsType<QString>(value))
+        return std::move(*static_cast<QString *>(value.data()));
+    return value.toString();
+}
+
+QVariant ReadFixedText(QVariant &&value, const TSQLVarDesc &column)
+{
+    QString text = FromDriverText(TakeText(std::move(value)));
+    text.truncate(column.Length / BytesPerChar(column));
+    return text;
+}
+
+QVariant ReadVaryingText(QVariant &&value, const TSQLVarDesc &)
+{
+    if (HoldsType<QString>(value) && !HasAnsiBytes(*static_cast<const QString *>(value.constData())))
+        return std::move(value);
+    return FromDriverText(TakeText(std::move(value)));
+}
+
+QVariant ReadInteger(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<int>(value) ? std::move(value) : QVariant(value.toInt());
+}
+
+QVariant ReadLargeint(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<qlonglong>(value) ? std::move(value) : QVariant(value.toLongLong());
+}
+
+QVariant ReadFloat(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<double>(value) ? std::move(value) : QVariant(value.toDouble());
+}
+
+QVariant ReadTimeStamp(QVariant &&value, const TSQLVarDesc &)
+{
+    // The driver makes a local QDateTime, which is invalid inside a
+    // daylight-saving gap; its date and time still hold the stored value.
+    const QDateTime stamp = value.toDateTime();
+    const QTime time = stamp.time();
+    int year = 0, month = 0, day = 0;
+    stamp.date().getDate(&year, &month, &day); // one split of the day number, not three
+    return QVariant::fromValue(
+        TSQLTimeStamp{year, month, day, time.hour(), time.minute(), time.second(), time.msec()});
+}
+
+QVariant ReadDate(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<QDate>(value) ? std::move(value) : QVariant(value.toDate());
+}
+
+QVariant ReadTime(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<QTime>(value) ? std::move(value) : QVariant(value.toTime());
+}
+
+QVariant ReadBlob(QVariant &&value, const TSQLVarDesc &column)
+{
+    if (column.IsTextBlob())
+        return FromDriverText(QString::fromUtf8(value.toByteArray()));
+    return value.toByteArray();
+}
+
+QVariant ReadBoolean(QVariant &&value, const TSQLVarDesc &)
+{
+    return value.toBool();
+}
+
+QVariant ReadAsItCame(QVariant &&value, const TSQLVarDesc &)
+{
+    return std::move(value);
+}
+
+} // namespace
+
+TDriverValueReader DriverValueReader(const TSQLVarDesc &column)
 {
     if (column.IsDecimal())
-        return QVariant::fromValue(DecimalFromDriver(value, column));
+        return ReadDecimal;
     switch (column.Type) {
-    case TSQLVarType::vtText: return FromDriverText(value.toString()).left(column.Length / BytesPerChar(column));
-    case TSQLVarType::vtVarying: return FromDriverText(value.toString());
+    case TSQLVarType::vtText: return ReadFixedText;
+    case TSQLVarType::vtVarying: return ReadVaryingText;
     case TSQLVarType::vtShort:
-    case TSQLVarType::vtLong: return value.toInt();
-    case TSQLVarType::vtInt64: return value.toLongLong();
+    case TSQLVarType::vtLong: return ReadInteger;
+    case TSQLVarType::vtInt64: return ReadLargeint;
     case TSQLVarType::vtFloat:
-    case TSQLVarType::vtDouble: return value.toDouble();
-    case TSQLVarType::vtTimeStamp: {
-        // The driver makes a local QDateTime, which is invalid inside a
-        // daylight-saving gap; its date and time still hold the stored value.
-        const QDateTime stamp = value.toDateTime();
-        const QTime time = stamp.time();
-        int year = 0, month = 0, day = 0;
-        stamp.date().getDate(&year, &month, &day); // one split of the day number, not three
-        return QVariant::fromValue(TSQLTimeStamp{year, month, day, time.hour(), time.minute(), time.second(),
-                                                 time.msec()});
-    }
-    case TSQLVarType::vtDate: return value.toDate();
-    case TSQLVarType::vtTime: return value.toTime();
-    case TSQLVarType::vtBlob:
-        if (column.IsTextBlob())
-            return FromDriverText(QString::fromUtf8(value.toByteArray()));
-        return value.toByteArray();
-    case TSQLVarType::vtBoolean: return value.toBool();
+    case TSQLVarType::vtDouble: return ReadFloat;
+    case TSQLVarType::vtTimeStamp: return ReadTimeStamp;
+    case TSQLVarType::vtDate: return ReadDate;
+    case TSQLVarType::vtTime: return ReadTime;
+    case TSQLVarType::vtBlob: return ReadBlob;
+    case TSQLVarType::vtBoolean: return ReadBoolean;
     case TSQLVarType::vtOther: break;
     }
-    return value;
+    return ReadAsItCame;
+}
+
+QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
+{
+    return DriverValueReader(column)(QVariant(value), column);
 }
 
 QVariant ToDriverValue(const QVariant &value, const TSQLVarDesc &param, const QString &name)

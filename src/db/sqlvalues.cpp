@@ -99,18 +99,21 @@ qint64 IntegerOf(const QVariant &value, const QString &name, qint64 low, qint64 
 double DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString &name)
 {
     const TBcd rounded = BcdOf(value, name).Round(param.Scale);
-    TBcd factor(1);
+    // The rounded value has at most the parameter's decimals: its mantissa
+    // scaled up to them, in whole numbers (every row's amounts pass here).
+    __int128 unscaled = rounded.Mantissa();
+    const auto refuseBeyond64Bits = [&] {
+        if (unscaled > std::numeric_limits<qint64>::max() || unscaled < std::numeric_limits<qint64>::min())
+            Refuse(name, QStringLiteral("ist zu groß"));
+    };
+    for (int i = rounded.Scale(); i < param.Scale; ++i) {
+        refuseBeyond64Bits();
+        unscaled *= 10;
+    }
+    refuseBeyond64Bits();
     double divisor = 1;
-    for (int i = 0; i < param.Scale; ++i) {
-        factor *= TBcd(10);
+    for (int i = 0; i < param.Scale; ++i)
         divisor *= 10;
-    }
-    qint64 unscaled = 0;
-    try {
-        unscaled = (rounded * factor).ToInt64();
-    } catch (const EStBCDError &) {
-        Refuse(name, QStringLiteral("ist zu groß"));
-    }
     const qint64 limit = param.Type == TSQLVarType::vtShort ? 32767
                          : param.Type == TSQLVarType::vtLong ? 2147483647
                                                              : kExactLimit - 1;
@@ -118,7 +121,7 @@ double DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString 
         Refuse(name, param.Type == TSQLVarType::vtInt64
                          ? QStringLiteral("hat mehr als 15 Stellen und lässt sich nicht genau übertragen")
                          : QStringLiteral("ist zu groß für die Spalte"));
-    return double(unscaled) / divisor;
+    return double(qint64(unscaled)) / divisor;
 }
 
 // The wall-clock value in UTC: the driver takes date() and time() of it, and
@@ -199,7 +202,10 @@ TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
 
 QString ToDriverText(const QString &text)
 {
-    if (text.isNull())
+    // Most texts hold only characters that are their own Windows-1252 byte:
+    // they pass as they are, without being encoded and decoded again.
+    const auto isOwnByte = [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); };
+    if (text.isNull() || std::all_of(text.begin(), text.end(), isOwnByte))
         return text;
     QString result = QString::fromLatin1(ToAnsi(text));
     if (result.isNull())

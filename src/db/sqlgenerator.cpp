@@ -149,12 +149,12 @@ int TSQLGenerator::Run(int step)
     return FIDProc->Params()[1].AsInteger();
 }
 
-// Qt's driver closes a statement's cursor before every run; an EXECUTE
-// PROCEDURE has none, and the error the server raises for that costs more
-// than the procedure itself. A block selecting the procedure's result has a
-// cursor to close: the same procedure called with the same step, under the
-// caller's EXECUTE right on it as before. Kept open, the select is prepared
-// once per transaction like the procedure.
+// Where the layer reads a procedure's results cheaper by a select (Qt's
+// driver closes a statement before every run, which costs an EXECUTE
+// PROCEDURE without a cursor a server error each time): a block selecting
+// the procedure's result, the same procedure called with the same step under
+// the caller's EXECUTE right on it as before. Kept open, the select is
+// prepared once per transaction like the procedure.
 int TSQLGenerator::DrawOne()
 {
     if (!FPrepared)
@@ -174,7 +174,7 @@ int TSQLGenerator::DrawOne()
 
 int TSQLGenerator::GetID()
 {
-    return DrawOne();
+    return Provider().ReadsProcedureResultsBySelect() ? DrawOne() : Run(1);
 }
 
 int TSQLGenerator::GetIDs(int count)

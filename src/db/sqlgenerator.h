@@ -10,9 +10,9 @@
 // so that nobody draws from it before it is set; AfterCreateGen fires only
 // on the connection that made the generator.
 //
-// One number at a time (GetID, once per new row) is drawn through a select
-// that calls the same procedure (see DrawOne): the same numbers and the same
-// rights as EXECUTE PROCEDURE, at a fraction of its cost on the Qt driver.
+// On a layer that reads procedure results cheaper by a select, one number at
+// a time (GetID, once per new row) is drawn through a select that calls the
+// same procedure (see DrawOne): the same numbers and the same rights.
 
 #include "db/znprovider.h"
 

@@ -515,6 +515,9 @@ void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
         if (FKept)
             FKept->Defs = defs;
     }
+    FReaders.clear();
+    for (const TSQLVarDesc &column : FColumns)
+        FReaders.push_back(DriverValueReader(column));
     FColumnsReadAfterFetch = std::any_of(FColumns.begin(), FColumns.end(), [](const TSQLVarDesc &column) {
         return column.Type == TSQLVarType::vtBlob || column.Type == TSQLVarType::vtOther;
     });
@@ -598,10 +601,15 @@ bool TSQLDataSet::ReadRow(std::vector<QVariant> &values)
     // error (a copy each time it is asked for) is not asked for every row.
     if (FColumnsReadAfterFetch && FQuery->lastError().isValid())
         throw Connection().ErrorOf(FQuery->lastError(), QStringLiteral("Fehler beim Lesen der Daten"));
+    // One read per value: the driver delivers a NULL as a null QVariant.
     values.clear();
+    values.reserve(FColumns.size());
     for (size_t i = 0; i < FColumns.size(); ++i) {
-        const int column = int(i);
-        values.push_back(FQuery->isNull(column) ? QVariant() : FromDriverValue(FQuery->value(column), FColumns[i]));
+        QVariant value = FQuery->value(int(i));
+        if (value.isNull())
+            values.emplace_back();
+        else
+            values.push_back(FReaders[i](std::move(value), FColumns[i]));
     }
     ++FRowsRead;
     return true;

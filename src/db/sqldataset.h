@@ -36,6 +36,7 @@
 #include "db/params.h"
 #include "db/sqlconnection.h"
 #include "db/sqldescribe.h"
+#include "db/sqlvalues.h"
 
 #include <deque>
 #include <memory>
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<QSqlQuery> FQuery;
     std::unique_ptr<TKept> FKept;
     std::vector<TSQLVarDesc> FColumns;
+    std::vector<TDriverValueReader> FReaders; // one per column, chosen at open
     bool FColumnsReadAfterFetch = false; // blob or array columns: the driver reads them row by row
     int FRowsRead = 0;
     bool FInTransaction = false; // the open result runs in the explicit transaction

@@ -4,6 +4,7 @@
 #include "base/retrypause.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 
 TSQLGenerator::TSQLGenerator(TZNDBProvider *provider, const QString &name)
@@ -27,9 +28,11 @@ void TSQLGenerator::SetZNDBProvider(TZNDBProvider *provider)
         FProvider->AddFreeNotification(this, [this] {
             FProvider = nullptr;
             FIDProc.reset();
+            FDrawOne.reset();
             FPrepared = false;
         });
     FIDProc.reset();
+    FDrawOne.reset();
     FPrepared = false;
 }
 
@@ -41,6 +44,7 @@ void TSQLGenerator::SetGeneratorname(const QString &name)
     if (!identifier.match(upper).hasMatch())
         throw Exception(QStringLiteral("Ungültiger Generatorname: \"%1\"").arg(name));
     FName = upper;
+    FDrawOne.reset();
     FPrepared = false;
 }
 
@@ -145,9 +149,32 @@ int TSQLGenerator::Run(int step)
     return FIDProc->Params()[1].AsInteger();
 }
 
+// Where the layer reads a procedure's results cheaper by a select (Qt's
+// driver closes a statement before every run, which costs an EXECUTE
+// PROCEDURE without a cursor a server error each time): a block selecting
+// the procedure's result, the same procedure called with the same step under
+// the caller's EXECUTE right on it as before. Kept open, the select is
+// prepared once per transaction like the procedure.
+int TSQLGenerator::DrawOne()
+{
+    if (!FPrepared)
+        PrepareGenerator();
+    if (!FDrawOne)
+        FDrawOne = Provider().GetZNDBQuery(QStringLiteral("execute block returns (ID integer) as begin "
+                                                          "execute procedure %1(1) returning_values ID; suspend; end")
+                                               .arg(FName),
+                                           false);
+    TDataSet &draw = FDrawOne->Dataset();
+    draw.Open();
+    const auto close = qScopeGuard([&draw] { draw.Close(); });
+    if (draw.Eof())
+        throw Exception(QStringLiteral("Der Generator %1 hat keine Nummer geliefert").arg(FName));
+    return draw.Fields()[0].AsInteger();
+}
+
 int TSQLGenerator::GetID()
 {
-    return Run(1);
+    return Provider().ReadsProcedureResultsBySelect() ? DrawOne() : Run(1);
 }
 
 int TSQLGenerator::GetIDs(int count)

@@ -9,6 +9,10 @@
 // (CreateUnlessThere). A range with a first number is created holding it,
 // so that nobody draws from it before it is set; AfterCreateGen fires only
 // on the connection that made the generator.
+//
+// On a layer that reads procedure results cheaper by a select, one number at
+// a time (GetID, once per new row) is drawn through a select that calls the
+// same procedure (see DrawOne): the same numbers and the same rights.
 
 #include "db/znprovider.h"
 
@@ -55,6 +59,7 @@ private:
     bool Exists(const QString &systemTableQuery);
     std::unique_ptr<TZNDBStoredProc> PrepareProcedure();
     int Run(int step);
+    int DrawOne();
     TZNDBProvider &Provider() const;
 
     TZNDBProvider *FProvider = nullptr;
@@ -63,6 +68,7 @@ private:
     bool FGeneratorExisted = false;
     bool FProcedureExisted = false;
     std::unique_ptr<TZNDBStoredProc> FIDProc;
+    std::unique_ptr<TZNDBQuery> FDrawOne;
 };
 
 // Runs `create` for a database object that other connections may be

@@ -99,18 +99,21 @@ qint64 IntegerOf(const QVariant &value, const QString &name, qint64 low, qint64 
 double DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString &name)
 {
     const TBcd rounded = BcdOf(value, name).Round(param.Scale);
-    TBcd factor(1);
+    // The rounded value has at most the parameter's decimals: its mantissa
+    // scaled up to them, in whole numbers (every row's amounts pass here).
+    __int128 unscaled = rounded.Mantissa();
+    const auto refuseBeyond64Bits = [&] {
+        if (unscaled > std::numeric_limits<qint64>::max() || unscaled < std::numeric_limits<qint64>::min())
+            Refuse(name, QStringLiteral("ist zu groß"));
+    };
+    for (int i = rounded.Scale(); i < param.Scale; ++i) {
+        refuseBeyond64Bits();
+        unscaled *= 10;
+    }
+    refuseBeyond64Bits();
     double divisor = 1;
-    for (int i = 0; i < param.Scale; ++i) {
-        factor *= TBcd(10);
+    for (int i = 0; i < param.Scale; ++i)
         divisor *= 10;
-    }
-    qint64 unscaled = 0;
-    try {
-        unscaled = (rounded * factor).ToInt64();
-    } catch (const EStBCDError &) {
-        Refuse(name, QStringLiteral("ist zu groß"));
-    }
     const qint64 limit = param.Type == TSQLVarType::vtShort ? 32767
                          : param.Type == TSQLVarType::vtLong ? 2147483647
                                                              : kExactLimit - 1;
@@ -118,7 +121,7 @@ double DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString 
         Refuse(name, param.Type == TSQLVarType::vtInt64
                          ? QStringLiteral("hat mehr als 15 Stellen und lässt sich nicht genau übertragen")
                          : QStringLiteral("ist zu groß für die Spalte"));
-    return double(unscaled) / divisor;
+    return double(qint64(unscaled)) / divisor;
 }
 
 // The wall-clock value in UTC: the driver takes date() and time() of it, and
@@ -199,7 +202,10 @@ TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
 
 QString ToDriverText(const QString &text)
 {
-    if (text.isNull())
+    // Most texts hold only characters that are their own Windows-1252 byte:
+    // they pass as they are, without being encoded and decoded again.
+    const auto isOwnByte = [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); };
+    if (text.isNull() || std::all_of(text.begin(), text.end(), isOwnByte))
         return text;
     QString result = QString::fromLatin1(ToAnsi(text));
     if (result.isNull())
@@ -207,15 +213,28 @@ QString ToDriverText(const QString &text)
     return result;
 }
 
+namespace {
+
+bool IsAnsiByte(QChar c)
+{
+    return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
+}
+
+bool HasAnsiBytes(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), IsAnsiByte);
+}
+
+} // namespace
+
 QString FromDriverText(const QString &text)
 {
-    const auto isAnsiByte = [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; };
     // Most texts have none of these: they keep the driver's string, uncopied.
-    if (std::none_of(text.begin(), text.end(), isAnsiByte))
+    if (!HasAnsiBytes(text))
         return text;
     QString result = text;
     for (QChar &c : result)
-        if (isAnsiByte(c))
+        if (IsAnsiByte(c))
             c = AnsiChar(uchar(c.unicode()));
     return result;
 }
@@ -258,38 +277,123 @@ TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision)
     return def;
 }
 
-QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
+namespace {
+
+// The value kept as it came when it already has the type `T`.
+template <typename T>
+bool HoldsType(const QVariant &value)
+{
+    return Is(value, QMetaType::fromType<T>());
+}
+
+QVariant ReadDecimal(QVariant &&value, const TSQLVarDesc &column)
+{
+    return QVariant::fromValue(DecimalFromDriver(value, column));
+}
+
+// The driver's string, moved out of the value that carries it.
+QString TakeText(QVariant &&value)
+{
+    if (HoldsType<QString>(value))
+        return std::move(*static_cast<QString *>(value.data()));
+    return value.toString();
+}
+
+QVariant ReadFixedText(QVariant &&value, const TSQLVarDesc &column)
+{
+    QString text = FromDriverText(TakeText(std::move(value)));
+    text.truncate(column.Length / BytesPerChar(column));
+    return text;
+}
+
+QVariant ReadVaryingText(QVariant &&value, const TSQLVarDesc &)
+{
+    if (HoldsType<QString>(value) && !HasAnsiBytes(*static_cast<const QString *>(value.constData())))
+        return std::move(value);
+    return FromDriverText(TakeText(std::move(value)));
+}
+
+QVariant ReadInteger(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<int>(value) ? std::move(value) : QVariant(value.toInt());
+}
+
+QVariant ReadLargeint(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<qlonglong>(value) ? std::move(value) : QVariant(value.toLongLong());
+}
+
+QVariant ReadFloat(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<double>(value) ? std::move(value) : QVariant(value.toDouble());
+}
+
+QVariant ReadTimeStamp(QVariant &&value, const TSQLVarDesc &)
+{
+    // The driver makes a local QDateTime, which is invalid inside a
+    // daylight-saving gap; its date and time still hold the stored value.
+    const QDateTime stamp = value.toDateTime();
+    const QTime time = stamp.time();
+    int year = 0, month = 0, day = 0;
+    stamp.date().getDate(&year, &month, &day); // one split of the day number, not three
+    return QVariant::fromValue(
+        TSQLTimeStamp{year, month, day, time.hour(), time.minute(), time.second(), time.msec()});
+}
+
+QVariant ReadDate(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<QDate>(value) ? std::move(value) : QVariant(value.toDate());
+}
+
+QVariant ReadTime(QVariant &&value, const TSQLVarDesc &)
+{
+    return HoldsType<QTime>(value) ? std::move(value) : QVariant(value.toTime());
+}
+
+QVariant ReadBlob(QVariant &&value, const TSQLVarDesc &column)
+{
+    if (column.IsTextBlob())
+        return FromDriverText(QString::fromUtf8(value.toByteArray()));
+    return value.toByteArray();
+}
+
+QVariant ReadBoolean(QVariant &&value, const TSQLVarDesc &)
+{
+    return value.toBool();
+}
+
+QVariant ReadAsItCame(QVariant &&value, const TSQLVarDesc &)
+{
+    return std::move(value);
+}
+
+} // namespace
+
+TDriverValueReader DriverValueReader(const TSQLVarDesc &column)
 {
     if (column.IsDecimal())
-        return QVariant::fromValue(DecimalFromDriver(value, column));
+        return ReadDecimal;
     switch (column.Type) {
-    case TSQLVarType::vtText: return FromDriverText(value.toString()).left(column.Length / BytesPerChar(column));
-    case TSQLVarType::vtVarying: return FromDriverText(value.toString());
+    case TSQLVarType::vtText: return ReadFixedText;
+    case TSQLVarType::vtVarying: return ReadVaryingText;
     case TSQLVarType::vtShort:
-    case TSQLVarType::vtLong: return value.toInt();
-    case TSQLVarType::vtInt64: return value.toLongLong();
+    case TSQLVarType::vtLong: return ReadInteger;
+    case TSQLVarType::vtInt64: return ReadLargeint;
     case TSQLVarType::vtFloat:
-    case TSQLVarType::vtDouble: return value.toDouble();
-    case TSQLVarType::vtTimeStamp: {
-        // The driver makes a local QDateTime, which is invalid inside a
-        // daylight-saving gap; its date and time still hold the stored value.
-        const QDateTime stamp = value.toDateTime();
-        const QTime time = stamp.time();
-        int year = 0, month = 0, day = 0;
-        stamp.date().getDate(&year, &month, &day); // one split of the day number, not three
-        return QVariant::fromValue(TSQLTimeStamp{year, month, day, time.hour(), time.minute(), time.second(),
-                                                 time.msec()});
-    }
-    case TSQLVarType::vtDate: return value.toDate();
-    case TSQLVarType::vtTime: return value.toTime();
-    case TSQLVarType::vtBlob:
-        if (column.IsTextBlob())
-            return FromDriverText(QString::fromUtf8(value.toByteArray()));
-        return value.toByteArray();
-    case TSQLVarType::vtBoolean: return value.toBool();
+    case TSQLVarType::vtDouble: return ReadFloat;
+    case TSQLVarType::vtTimeStamp: return ReadTimeStamp;
+    case TSQLVarType::vtDate: return ReadDate;
+    case TSQLVarType::vtTime: return ReadTime;
+    case TSQLVarType::vtBlob: return ReadBlob;
+    case TSQLVarType::vtBoolean: return ReadBoolean;
     case TSQLVarType::vtOther: break;
     }
-    return value;
+    return ReadAsItCame;
+}
+
+QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column)
+{
+    return DriverValueReader(column)(QVariant(value), column);
 }
 
 QVariant ToDriverValue(const QVariant &value, const TSQLVarDesc &param, const QString &name)

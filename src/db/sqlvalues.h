@@ -55,6 +55,12 @@ TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision = 0);
 // raises EDatabaseError for a decimal that a double does not carry exactly.
 QVariant FromDriverValue(const QVariant &value, const TSQLVarDesc &column);
 
+// The same conversion for one column, chosen once for a result that is read
+// row by row: the value (not NULL) is taken over, so that a text or number
+// already in its type passes without a copy.
+using TDriverValueReader = QVariant (*)(QVariant &&value, const TSQLVarDesc &column);
+TDriverValueReader DriverValueReader(const TSQLVarDesc &column);
+
 // A parameter value in the form the driver binds exactly for `param`; raises
 // EDatabaseError (naming `name`) when it does not fit.
 QVariant ToDriverValue(const QVariant &value, const TSQLVarDesc &param, const QString &name);

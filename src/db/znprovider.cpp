@@ -205,6 +205,7 @@ TZNDBProviderFactory &TZNDBProvider::Active() const
 
 bool TZNDBProvider::Get_InTransaction() const { return Active().Get_InTransaction(); }
 bool TZNDBProvider::Get_Connected() const { return Active().Get_Connected(); }
+bool TZNDBProvider::ReadsProcedureResultsBySelect() const { return Active().ReadsProcedureResultsBySelect(); }
 
 QString TZNDBProvider::TransactionAttributes() const
 {

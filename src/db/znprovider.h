@@ -120,6 +120,9 @@ public:
     void ExecSQLWithTransaction(const QString &sql);
     virtual std::unique_ptr<TZNDBQuery> GetZNDBQuery(const QString &sql, bool cached) = 0;
     virtual std::unique_ptr<TZNDBStoredProc> GetZNDBStoredProc(const QString &name) = 0;
+    // Whether a procedure's results are read cheaper by selecting them than
+    // by EXECUTE PROCEDURE, for a caller that runs one again and again.
+    virtual bool ReadsProcedureResultsBySelect() const { return false; }
 
     // "server:name", or the name alone without a server.
     QString ConnectionString() const;
@@ -167,6 +170,7 @@ public:
 
     bool Get_InTransaction() const;
     bool Get_Connected() const;
+    bool ReadsProcedureResultsBySelect() const;
     void Open();
     void Close();
     void StartTransaction();

@@ -37,6 +37,9 @@ public:
     int ExecSQL(const QString &sql) override;
     std::unique_ptr<TZNDBQuery> GetZNDBQuery(const QString &sql, bool cached) override;
     std::unique_ptr<TZNDBStoredProc> GetZNDBStoredProc(const QString &name) override;
+    // Qt's driver closes a statement before every run: an EXECUTE PROCEDURE,
+    // which has no cursor, costs a server error each time, a select does not.
+    bool ReadsProcedureResultsBySelect() const override { return true; }
 
 protected:
     // A factory with a connection of its own carrying a copy of the whole

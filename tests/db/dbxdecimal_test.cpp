@@ -110,8 +110,11 @@ TEST_F(DbxTest, DecimalsBeyondWhatCrossesExactlyAreRefused)
     // they would not come back exactly through the driver's double.
     TSQLDataSet insert(Connection.get());
     insert.SetCommandText("insert into TYPEN (ID, N6) values (1, :V)");
-    insert.Params().ParamByName("V").SetAsBcd(TBcd::Parse("-1000000000.000000"));
-    EXPECT_THROW(insert.ExecSQL(), EDatabaseError);
+    // Beyond 64 bits as given, or once scaled to the column's decimals.
+    for (const char *beyond : {"-1000000000.000000", "123456789012345678901234567.5", "999999999999999"}) {
+        insert.Params().ParamByName("V").SetAsBcd(TBcd::Parse(QLatin1String(beyond)));
+        EXPECT_THROW(insert.ExecSQL(), EDatabaseError) << beyond;
+    }
     insert.Params().ParamByName("V").SetAsBcd(TBcd::Parse("-999999999.999999"));
     EXPECT_EQ(insert.ExecSQL(), 1);
     EXPECT_EQ(Scalar("select cast(N6 as varchar(30)) from TYPEN").toString(), "-999999999.999999");

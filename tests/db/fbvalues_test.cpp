@@ -266,6 +266,30 @@ TEST(FBValues, PackedRowsReadAsTheConvertedOnes)
     }
 }
 
+// A packed text is copied in words with an overlapping last one: every
+// length up to the column's, each character where it belongs.
+TEST(FBValues, PackedTextsOfEveryLengthComeBackWhole)
+{
+    TFBTestDatabase t;
+    QStringList names;
+    for (int length = 0; length <= 40; ++length) {
+        QString name;
+        for (int i = 0; i < length; ++i)
+            name += i % 7 == 6 ? QChar(0x20AC) : QChar(u'a' + (i + length) % 26);
+        names << name;
+        t.Exec("INSERT INTO ARTIKEL (LFDNR, NAME, KZ) VALUES (?, ?, ?)", {length + 1, name, name.left(3)});
+    }
+    TZNIBOQuery packed(&t.Db);
+    packed.SetSQLText("SELECT NAME, KZ FROM ARTIKEL ORDER BY LFDNR");
+    packed.Open();
+    ASSERT_EQ(packed.RecordCount(), names.size());
+    for (const QString &name : names) {
+        EXPECT_EQ(packed.FieldByName("NAME").AsString(), name) << name.size();
+        EXPECT_EQ(packed.FieldByName("KZ").AsString(), name.left(3).leftJustified(3)) << name.size();
+        packed.Next();
+    }
+}
+
 TEST(SQLTimeStampValues, MonthLengthsFollowTheGregorianCalendar)
 {
     struct Case { int Year, Month, Day; bool Valid; };

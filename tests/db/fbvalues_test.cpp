@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "db/fbsqlda.h"
 #include "db/zniboquery.h"
 #include "db/znfields.h"
 
@@ -298,5 +299,22 @@ TEST(SQLTimeStampValues, MonthLengthsFollowTheGregorianCalendar)
                          Case{2026, 12, 31, true}, Case{2026, 1, 32, false}, Case{2026, 13, 1, false}}) {
         EXPECT_EQ((TSQLTimeStamp{c.Year, c.Month, c.Day, 0, 0, 0, 0}.IsValid()), c.Valid)
             << c.Year << "-" << c.Month << "-" << c.Day;
+    }
+}
+
+// A stored time stamp's day number is split in plain arithmetic: every day
+// from the first to the last the database stores, and a few before the year
+// 1, which QDate splits, comes apart as QDate takes it apart.
+TEST(SQLTimeStampValues, StoredDaysSplitAsTheCalendarDoes)
+{
+    constexpr qint64 kIscDateBase = 2400001; // 17 November 1858
+    const qint64 first = QDate(1, 1, 1).toJulianDay() - 3;
+    const qint64 last = QDate(9999, 12, 31).toJulianDay();
+    for (qint64 julianDay = first; julianDay <= last; ++julianDay) {
+        const ISC_TIME time = ISC_TIME(((13 * 60 + 14) * 60 + 15) * 10000 + 1230); // 13:14:15.123
+        const ISC_TIMESTAMP stored{ISC_DATE(julianDay - kIscDateBase), time};
+        const TSQLTimeStamp split = DecodeSqlTimeStamp(reinterpret_cast<const char *>(&stored));
+        const QDate day = QDate::fromJulianDay(julianDay);
+        ASSERT_EQ(split, (TSQLTimeStamp{day.year(), day.month(), day.day(), 13, 14, 15, 123})) << julianDay;
     }
 }

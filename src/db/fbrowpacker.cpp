@@ -43,11 +43,11 @@ size_t PackedBytes(const XSQLVAR &var, bool varying)
 }
 
 // A short text copied in words, the last one overlapping the one before.
-// The C library's copy picks AVX-512 registers on processors that have
-// them, and the client library's next call (plain SSE) then stalls for
-// about as long as the fetch of a row takes: measured, a tenth of a fetch
-// of many rows. Long values are rare and dearer to copy: those go through
-// the library.
+// On processors with AVX-512 the C library's copy uses those registers, and
+// the client library's next fetch call (plain SSE code) then stalls: about
+// a tenth of the time of a fetch of many rows, gone with the library's
+// AVX-512 copy switched off or with this one. Long values are rare and
+// dearer to copy word by word: those go through the library.
 void CopyInWords(char *to, const char *from, size_t bytes)
 {
     if (bytes >= 8) {

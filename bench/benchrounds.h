@@ -13,7 +13,9 @@
 //
 // A side may split its work into phases (Lap): each phase gets its median
 // and ratio, the total too. BENCH_ONLY=<text> runs only the lines whose
-// title contains the text (for a profiler).
+// title contains the text, BENCH_SIDE=<text>[,<text>...] only the sides
+// whose name contains one of them (for a profiler: one side's counters
+// alone).
 
 #include "base/bcd.h"
 #include "base/codepage.h"
@@ -219,14 +221,22 @@ public:
         if (!only.isEmpty() && title.find(only.toStdString()) == std::string::npos)
             return std::vector<TBenchTimes>(sides.size());
         const std::string loadBefore = BenchLoadText();
+        const QList<QByteArray> chosenSides = qgetenv("BENCH_SIDE").split(',');
+        const auto chosen = [&chosenSides, &sides](size_t i) {
+            return std::any_of(chosenSides.begin(), chosenSides.end(), [&](const QByteArray &text) {
+                return sides[i].Name.find(text.toStdString()) != std::string::npos;
+            });
+        };
         std::vector<TBenchDigest> digests(sides.size());
         for (size_t i = 0; i < sides.size(); ++i)
-            RunOnce(sides[i], &digests[i]);
+            if (chosen(i))
+                RunOnce(sides[i], &digests[i]);
         std::vector<std::vector<std::vector<std::pair<std::string, double>>>> runs(sides.size());
         for (int round = 0; round < FRounds; ++round)
             for (size_t k = 0; k < sides.size(); ++k) {
                 const size_t i = (k + size_t(round)) % sides.size();
-                runs[i].push_back(RunOnce(sides[i], nullptr));
+                if (chosen(i))
+                    runs[i].push_back(RunOnce(sides[i], nullptr));
             }
         std::vector<TBenchTimes> times;
         for (const auto &sideRuns : runs)
@@ -236,11 +246,15 @@ public:
         for (size_t i = 0; i < sides.size(); ++i)
             PrintSide(sides[i], times[i], times.front(), i == 0);
         bool equal = true;
-        for (const TBenchDigest &digest : digests)
-            equal = equal && digest == digests.front();
+        const TBenchDigest *first = nullptr;
+        for (size_t i = 0; i < sides.size(); ++i)
+            if (chosen(i)) {
+                first = first ? first : &digests[i];
+                equal = equal && digests[i] == *first;
+            }
         if (equal) {
             std::printf("    same results on every side (%s); medians of %d rounds; %s, after: %s\n",
-                        digests.front().Text().c_str(), FRounds, loadBefore.c_str(), BenchLoadText().c_str());
+                        first ? first->Text().c_str() : "", FRounds, loadBefore.c_str(), BenchLoadText().c_str());
         } else {
             FDifferent = true;
             std::printf("    DIFFERENT results:");

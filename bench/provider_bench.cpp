@@ -217,7 +217,7 @@ public:
 
     void Fetch(TBenchDigest *digest) override
     {
-        Start();
+        Start(true);
         isc_stmt_handle stmt = 0;
         isc_dsql_allocate_statement(FStatus, &FDb, &stmt);
         TRawDa out(4);
@@ -255,10 +255,12 @@ public:
     }
 
 private:
-    void Start()
+    // The select reads in a read-only transaction, as the native layer's
+    // select outside a transaction does: both sides ask the engine alike.
+    void Start(bool readOnly = false)
     {
-        const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                            isc_tpb_nowait};
+        const char tpb[] = {isc_tpb_version3, char(readOnly ? isc_tpb_read : isc_tpb_write), isc_tpb_read_committed,
+                            isc_tpb_rec_version, isc_tpb_nowait};
         isc_start_transaction(FStatus, &FTr, 1, &FDb, short(sizeof tpb), tpb);
         CheckIsc(FStatus, "start");
     }

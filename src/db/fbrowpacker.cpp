@@ -42,15 +42,44 @@ size_t PackedBytes(const XSQLVAR &var, bool varying)
     return varying ? VaryingBytes(var.sqldata) : size_t(var.sqllen);
 }
 
-// Most columns are numbers of a fixed size: copied inline, not through a
-// call for a few bytes.
+// A short text copied in words, the last one overlapping the one before.
+// On processors with AVX-512 the C library's copy uses those registers, and
+// the client library's next fetch call (plain SSE code) then stalls: about
+// a tenth of the time of a fetch of many rows, gone with the library's
+// AVX-512 copy switched off or with this one. Long values are rare and
+// dearer to copy word by word: those go through the library.
+void CopyInWords(char *to, const char *from, size_t bytes)
+{
+    if (bytes >= 8) {
+        for (size_t at = 0; at + 8 < bytes; at += 8)
+            std::memcpy(to + at, from + at, 8);
+        std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+    } else if (bytes >= 2) {
+        std::memcpy(to, from, 2);
+        std::memcpy(to + bytes - 2, from + bytes - 2, 2);
+    } else if (bytes == 1) {
+        *to = *from;
+    }
+}
+
+// Most columns are numbers of a fixed size or short texts: copied inline,
+// not through a call for a few bytes.
 void PackerCopy(char *to, const char *from, size_t bytes)
 {
+    constexpr size_t kInlineLargest = 256;
     switch (bytes) {
     case 2: std::memcpy(to, from, 2); break;
     case 4: std::memcpy(to, from, 4); break;
     case 8: std::memcpy(to, from, 8); break;
-    default: std::memcpy(to, from, bytes); break;
+    default:
+        if (bytes <= kInlineLargest)
+            CopyInWords(to, from, bytes);
+        else
+            std::memcpy(to, from, bytes);
+        break;
     }
 }
 

@@ -411,6 +411,33 @@ QString DecodeSqlText(const XSQLVAR &var, const char *data)
     return DecodeTextBytes(var, data + 2, length);
 }
 
+namespace {
+
+// The Gregorian date of a Julian day number in plain integer arithmetic:
+// the calendar's 400-year cycles, years counted from 1 March so that the
+// leap day ends a year. A read of many time stamps splits one per row;
+// QDate's way through its calendar costs several times as much. Days
+// before the year 1 go through QDate, which knows no year 0.
+void SplitJulianDay(qint64 julianDay, int &year, int &month, int &day)
+{
+    constexpr qint64 kFirstOfYearOne = 1721426; // 1 January 1
+    if (julianDay < kFirstOfYearOne) {
+        QDate::fromJulianDay(julianDay).getDate(&year, &month, &day);
+        return;
+    }
+    const qint64 fromMarchOfYearZero = julianDay - 1721120;
+    const qint64 era = fromMarchOfYearZero / 146097;
+    const qint64 dayOfEra = fromMarchOfYearZero - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    day = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+} // namespace
+
 TSQLTimeStamp DecodeSqlTimeStamp(const char *data)
 {
     ISC_TIMESTAMP value;
@@ -418,7 +445,7 @@ TSQLTimeStamp DecodeSqlTimeStamp(const char *data)
     // One split of the day number (year, month and day one by one would
     // split it three times); the time of day is plain arithmetic.
     int year = 0, month = 0, day = 0;
-    QDate::fromJulianDay(qint64(value.timestamp_date) + kIscDateBase).getDate(&year, &month, &day);
+    SplitJulianDay(qint64(value.timestamp_date) + kIscDateBase, year, month, day);
     const int ms = int(value.timestamp_time / kTimeUnitsPerMs);
     return TSQLTimeStamp{year, month, day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
 }

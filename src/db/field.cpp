@@ -374,7 +374,7 @@ bool TField::ReadIntegerDirect(qint64 &value) const
 QString TField::AsString() const
 {
     if (TDirectValue direct(TDirectValue::TKind::Text); ReadDirect(direct))
-        return direct.Text;
+        return std::move(direct.Text); // a copy would count the string up and down
     return VariantToText(AsVariant());
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "db/fbsqlda.h"
 #include "db/zniboquery.h"
 #include "db/znfields.h"
 
@@ -266,6 +267,30 @@ TEST(FBValues, PackedRowsReadAsTheConvertedOnes)
     }
 }
 
+// A packed text is copied in words with an overlapping last one: every
+// length up to the column's, each character where it belongs.
+TEST(FBValues, PackedTextsOfEveryLengthComeBackWhole)
+{
+    TFBTestDatabase t;
+    QStringList names;
+    for (int length = 0; length <= 40; ++length) {
+        QString name;
+        for (int i = 0; i < length; ++i)
+            name += i % 7 == 6 ? QChar(0x20AC) : QChar(u'a' + (i + length) % 26);
+        names << name;
+        t.Exec("INSERT INTO ARTIKEL (LFDNR, NAME, KZ) VALUES (?, ?, ?)", {length + 1, name, name.left(3)});
+    }
+    TZNIBOQuery packed(&t.Db);
+    packed.SetSQLText("SELECT NAME, KZ FROM ARTIKEL ORDER BY LFDNR");
+    packed.Open();
+    ASSERT_EQ(packed.RecordCount(), names.size());
+    for (const QString &name : names) {
+        EXPECT_EQ(packed.FieldByName("NAME").AsString(), name) << name.size();
+        EXPECT_EQ(packed.FieldByName("KZ").AsString(), name.left(3).leftJustified(3)) << name.size();
+        packed.Next();
+    }
+}
+
 TEST(SQLTimeStampValues, MonthLengthsFollowTheGregorianCalendar)
 {
     struct Case { int Year, Month, Day; bool Valid; };
@@ -274,5 +299,22 @@ TEST(SQLTimeStampValues, MonthLengthsFollowTheGregorianCalendar)
                          Case{2026, 12, 31, true}, Case{2026, 1, 32, false}, Case{2026, 13, 1, false}}) {
         EXPECT_EQ((TSQLTimeStamp{c.Year, c.Month, c.Day, 0, 0, 0, 0}.IsValid()), c.Valid)
             << c.Year << "-" << c.Month << "-" << c.Day;
+    }
+}
+
+// A stored time stamp's day number is split in plain arithmetic: every day
+// from the first to the last the database stores, and a few before the year
+// 1, which QDate splits, comes apart as QDate takes it apart.
+TEST(SQLTimeStampValues, StoredDaysSplitAsTheCalendarDoes)
+{
+    constexpr qint64 kIscDateBase = 2400001; // 17 November 1858
+    const qint64 first = QDate(1, 1, 1).toJulianDay() - 3;
+    const qint64 last = QDate(9999, 12, 31).toJulianDay();
+    for (qint64 julianDay = first; julianDay <= last; ++julianDay) {
+        const ISC_TIME time = ISC_TIME(((13 * 60 + 14) * 60 + 15) * 10000 + 1230); // 13:14:15.123
+        const ISC_TIMESTAMP stored{ISC_DATE(julianDay - kIscDateBase), time};
+        const TSQLTimeStamp split = DecodeSqlTimeStamp(reinterpret_cast<const char *>(&stored));
+        const QDate day = QDate::fromJulianDay(julianDay);
+        ASSERT_EQ(split, (TSQLTimeStamp{day.year(), day.month(), day.day(), 13, 14, 15, 123})) << julianDay;
     }
 }

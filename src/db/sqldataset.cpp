@@ -287,14 +287,32 @@ void TSQLDataSet::SetPrepared(bool prepared)
         FPrepared = true;
         return;
     }
-    // The server checks the statement now; it is prepared again when it runs
-    // (see the header).
+    // The server checks the statement now. Outside the explicit transaction
+    // it is prepared again when it runs; inside it a select stays prepared
+    // for the opening (see the header).
     std::unique_ptr<QSqlQuery> query = NewQuery();
     const QString &sql = Parsed().SQL;
     FConnection->Trace(TTraceCategory::traceQPREPARE, TSQLConnection::TraceText(sql));
     if (!query->prepare(ToDriverText(ShieldCommentColons(sql))))
         throw FConnection->ErrorOf(query->lastError(), QStringLiteral("Fehler beim Vorbereiten der SQL-Anweisung"));
     FPrepared = true;
+    KeepCheckedSelect(std::move(query));
+}
+
+void TSQLDataSet::KeepCheckedSelect(std::unique_ptr<QSqlQuery> query)
+{
+    if (!FConnection->InTransaction() || !query->isSelect())
+        return;
+    const TParsedSQL &parsed = Parsed();
+    std::vector<TSQLVarDesc> inputs = DescribeParams(*query);
+    // A count that does not fit is reported by the opening, as before.
+    if (inputs.size() != size_t(parsed.ParamNames.size()))
+        return;
+    ReleaseKept();
+    FKept = std::make_unique<TKept>(TKept{std::move(query), parsed.ParamNames, std::move(inputs),
+                                          TSQLStatementKind::skSelect, false, TSQLConnection::TraceText(parsed.SQL),
+                                          FConnection->TransactionSerial()});
+    FKept->Columns = DescribeColumns(*FKept->Query);
 }
 
 const TParsedSQL &TSQLDataSet::Parsed()
@@ -508,6 +526,9 @@ void TSQLDataSet::InternalOpen(std::vector<TFieldDef> &defs)
     ReleaseQuery();
     if (KeptFits(true)) {
         OpenKept();
+        // A select kept when it was checked has run no opening yet.
+        if (FKept->Defs.empty())
+            FKept->Defs = ColumnDefs(connection);
         defs = FKept->Defs;
     } else {
         OpenNew(connection);
@@ -569,6 +590,27 @@ void TSQLDataSet::OpenNew(TSQLConnection &connection)
     }
 }
 
+std::optional<QVariant> TSQLDataSet::FirstValue()
+{
+    Close();
+    TSQLConnection &connection = Connection();
+    // Released after the first row: a kept select goes back to be run again,
+    // any other result ends the driver's own transaction of the statement.
+    const auto release = qScopeGuard([this] { ReleaseQuery(); });
+    if (KeptFits(true))
+        OpenKept();
+    else
+        OpenNew(connection);
+    const bool row = FQuery->next();
+    RaiseReadError();
+    if (!row)
+        return std::nullopt;
+    QVariant value = FQuery->value(0);
+    if (value.isNull())
+        return QVariant();
+    return DriverValueReader(FColumns[0])(std::move(value), FColumns[0]);
+}
+
 bool TSQLDataSet::FetchRow(std::vector<QVariant> &values)
 {
     if (!FReadAhead.empty()) {
@@ -589,8 +631,7 @@ bool TSQLDataSet::ReadRow(std::vector<QVariant> &values)
     if (!FQuery)
         return false;
     if (!FQuery->next()) {
-        if (FQuery->lastError().isValid())
-            throw Connection().ErrorOf(FQuery->lastError(), QStringLiteral("Fehler beim Lesen der Daten"));
+        RaiseReadError();
         if (FConnection)
             FConnection->Trace(TTraceCategory::traceDATAOUT, QStringLiteral("%1 Zeilen gelesen").arg(FRowsRead));
         ReleaseQuery();
@@ -599,8 +640,8 @@ bool TSQLDataSet::ReadRow(std::vector<QVariant> &values)
     // A blob that cannot be read leaves the row in place and the error
     // behind. Only such a column fails after the fetch: without one the
     // error (a copy each time it is asked for) is not asked for every row.
-    if (FColumnsReadAfterFetch && FQuery->lastError().isValid())
-        throw Connection().ErrorOf(FQuery->lastError(), QStringLiteral("Fehler beim Lesen der Daten"));
+    if (FColumnsReadAfterFetch)
+        RaiseReadError();
     // One read per value: the driver delivers a NULL as a null QVariant.
     values.clear();
     values.reserve(FColumns.size());
@@ -613,6 +654,12 @@ bool TSQLDataSet::ReadRow(std::vector<QVariant> &values)
     }
     ++FRowsRead;
     return true;
+}
+
+void TSQLDataSet::RaiseReadError() const
+{
+    if (FQuery->lastError().isValid())
+        throw Connection().ErrorOf(FQuery->lastError(), QStringLiteral("Fehler beim Lesen der Daten"));
 }
 
 void TSQLDataSet::TransactionEnding(TSQLConnection &)

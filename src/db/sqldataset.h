@@ -13,7 +13,9 @@
 // Inside the connection's explicit transaction the statement of a query
 // runs in that transaction, so a select is kept prepared when its rows are
 // read or the dataset closes: the next opening with the same text in the
-// same transaction (TransactionSerial) only binds and runs it again. A table
+// same transaction (TransactionSerial) only binds and runs it again. So is
+// the statement SetPrepared has the server check in that transaction: the
+// first opening runs it without preparing it a second time. A table
 // object that sets its select again before each open keeps it too, as the
 // same text only closes the dataset. The end of the transaction releases it.
 //
@@ -76,6 +78,12 @@ public:
     // Runs the command without a result set; the rows it affected. A stored
     // procedure's output parameters receive its results.
     int ExecSQL();
+
+    // Closes the dataset, runs the query as a select (kept prepared as an
+    // opening keeps it) and gives the first column of its first row, a null
+    // QVariant for a NULL; nothing when no row comes. No fields and no rows
+    // are set up: for a one-row select run once per new row.
+    std::optional<QVariant> FirstValue();
 
     bool CanModify() const override { return false; }
 
@@ -140,6 +148,9 @@ private:
     void OpenNew(TSQLConnection &connection);
     // The field definitions of the columns, names made unique.
     std::vector<TFieldDef> ColumnDefs(TSQLConnection &connection) const;
+    // Inside the explicit transaction a select the server has just checked
+    // is kept for the opening, which then only binds and runs it.
+    void KeepCheckedSelect(std::unique_ptr<QSqlQuery> query);
     void ReleaseKept();
     // The output values of a procedure's run; `columns` describes them,
     // read from the statement when empty.
@@ -147,6 +158,8 @@ private:
     void ReleaseQuery();
     // The next row of the open result; false at its end (the result released).
     bool ReadRow(std::vector<QVariant> &values);
+    // Raises the error the driver met reading the open result, if any.
+    void RaiseReadError() const;
 
     TSQLConnection *FConnection = nullptr;
     QString FCommandText;

@@ -4,7 +4,6 @@
 #include "base/retrypause.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QThread>
 
 TSQLGenerator::TSQLGenerator(TZNDBProvider *provider, const QString &name)
@@ -164,12 +163,10 @@ int TSQLGenerator::DrawOne()
                                                           "execute procedure %1(1) returning_values ID; suspend; end")
                                                .arg(FName),
                                            false);
-    TDataSet &draw = FDrawOne->Dataset();
-    draw.Open();
-    const auto close = qScopeGuard([&draw] { draw.Close(); });
-    if (draw.Eof())
+    const std::optional<QVariant> id = FDrawOne->FirstValue();
+    if (!id)
         throw Exception(QStringLiteral("Der Generator %1 hat keine Nummer geliefert").arg(FName));
-    return draw.Fields()[0].AsInteger();
+    return id->toInt();
 }
 
 int TSQLGenerator::GetID()

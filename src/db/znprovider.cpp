@@ -8,6 +8,7 @@
 #include "db/vavoraror.h"
 
 #include <QMutex>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -33,6 +34,18 @@ int NextProviderPID()
     static int counter = 0;
     QMutexLocker lock(&ThreadSection());
     return ++counter;
+}
+
+// ---- TZNDBQuery ----------------------------------------------------------------------------
+
+std::optional<QVariant> TZNDBQuery::FirstValue()
+{
+    TDataSet &dataset = Dataset();
+    dataset.Open();
+    const auto close = qScopeGuard([&dataset] { dataset.Close(); });
+    if (dataset.Eof())
+        return std::nullopt;
+    return dataset.Fields()[0].Value();
 }
 
 // ---- TZNDBProviderFactory -------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum class TDBaseType { dbtFirebird, dbtInterbase };
@@ -42,6 +43,9 @@ public:
     // Runs the statement without a result; the number of rows it affected.
     virtual int ExecSQL() = 0;
     virtual void ApplyUpdates() = 0;
+    // Opens the query, gives the first column of its first row (a null
+    // QVariant for a NULL; nothing when no row comes) and closes it again.
+    virtual std::optional<QVariant> FirstValue();
 
 protected:
     TDataSet *FDataset = nullptr;

@@ -149,6 +149,11 @@ void TZNDBDBXQuery::ApplyUpdates()
         throw EDatabaseError(QStringLiteral("%1 Änderungen konnten nicht übernommen werden").arg(errors));
 }
 
+std::optional<QVariant> TZNDBDBXQuery::FirstValue()
+{
+    return FCacheDataSet ? TZNDBQuery::FirstValue() : FSQLDataSet->FirstValue();
+}
+
 // ---- TZNDBDBXStoredProc ---------------------------------------------------------------------
 
 TZNDBDBXStoredProc::TZNDBDBXStoredProc(TZNDBDBXProviderFactory &factory, const QString &name)

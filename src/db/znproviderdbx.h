@@ -80,6 +80,8 @@ public:
     // Applies the cache's changes with no error tolerated; without a cache
     // there is nothing to apply.
     void ApplyUpdates() override;
+    // Without a cache straight from the SQL dataset's first row.
+    std::optional<QVariant> FirstValue() override;
 
 private:
     std::unique_ptr<TSQLDataSet> FSQLDataSet;

@@ -186,6 +186,87 @@ TEST_F(DbxTest, ASelectStaysPreparedForTheNextOpeningInItsTransaction)
     Factory->Commit();
 }
 
+TEST_F(DbxTest, ASelectCheckedInATransactionIsTheOneItsOpeningRuns)
+{
+    int prepares = 0;
+    Connection->OnTrace = [&](TTraceCategory category, const QString &traced) {
+        prepares += category == TTraceCategory::traceQPREPARE && traced.contains("LFDNR >=");
+    };
+    TSQLDataSet select(Connection.get());
+    select.SetCommandText("select NAME from ADRESSEN where LFDNR >= :AB order by LFDNR");
+    auto names = [&] {
+        select.Params().ParamByName("AB").SetValue(1);
+        select.Open();
+        QStringList read;
+        for (; !select.Eof(); select.Next())
+            read << select.FieldByName("NAME").AsString();
+        select.Close();
+        return read;
+    };
+    Factory->ExecSQL("insert into ADRESSEN (LFDNR, NAME) values (1, 'Eins')");
+
+    // Checked, then the transaction writes a row: the opening reads it without a second prepare.
+    Factory->StartTransaction();
+    select.SetPrepared(true);
+    Factory->ExecSQL("insert into ADRESSEN (LFDNR, NAME) values (2, 'Zwei')");
+    EXPECT_EQ(names(), (QStringList{"Eins", "Zwei"}));
+    EXPECT_EQ(prepares, 1);
+    Factory->Commit();
+
+    // Checked in a transaction that ended before the opening: prepared anew.
+    select.SetPrepared(false);
+    Factory->StartTransaction();
+    select.SetPrepared(true);
+    Factory->Rollback();
+    Factory->ExecSQL("insert into ADRESSEN (LFDNR, NAME) values (3, 'Drei')");
+    EXPECT_EQ(names(), (QStringList{"Eins", "Zwei", "Drei"}));
+    EXPECT_EQ(prepares, 3);
+
+    // A statement the server refuses fails the check as it did.
+    TSQLDataSet bad(Connection.get());
+    bad.SetCommandText("select NICHTDA from ADRESSEN");
+    Factory->StartTransaction();
+    try {
+        bad.SetPrepared(true);
+        ADD_FAILURE() << "no error";
+    } catch (const EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().contains("Fehler beim Vorbereiten der SQL-Anweisung")) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(bad.Prepared());
+    Factory->Rollback();
+}
+
+TEST_F(DbxTest, FirstValueGivesTheFirstColumnOfTheFirstRow)
+{
+    Factory->ExecSQL("insert into ADRESSEN (LFDNR, NAME) values (1, 'Eins')");
+    Factory->ExecSQL("insert into ADRESSEN (LFDNR, NAME) values (2, null)");
+    auto query = Factory->GetZNDBQuery("select NAME, LFDNR from ADRESSEN where LFDNR = :NR", false);
+    auto first = [&](int nr) {
+        query->Params()[0].SetValue(nr);
+        return query->FirstValue();
+    };
+    // Outside and inside the explicit transaction (where the select stays prepared).
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        if (inTransaction)
+            Factory->StartTransaction();
+        EXPECT_EQ(first(1), QVariant("Eins"));
+        const std::optional<QVariant> null = first(2);
+        ASSERT_TRUE(null.has_value());
+        EXPECT_FALSE(null->isValid());
+        EXPECT_FALSE(first(3).has_value());
+        // A regular opening after it has its fields.
+        query->Params()[0].SetValue(1);
+        query->Dataset().Open();
+        EXPECT_EQ(query->Dataset().FieldByName("LFDNR").AsInteger(), 1);
+        EXPECT_EQ(first(1), QVariant("Eins")); // closes the opening
+        EXPECT_FALSE(query->Dataset().Active());
+        if (inTransaction)
+            Factory->Commit();
+    }
+    EXPECT_EQ(Factory->GetZNDBQuery("select NAME from ADRESSEN order by LFDNR", true)->FirstValue(), QVariant("Eins"));
+}
+
 TEST_F(DbxTest, DDLRunsInATransactionOfItsOwn)
 {
     Factory->ExecDDLMSQL("create table T1 (A integer);\ncreate table T2 (B varchar(10));");

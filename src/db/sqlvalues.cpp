@@ -7,6 +7,7 @@
 
 #include <QTimeZone>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -188,9 +189,40 @@ bool DecimalWithinExactLimit(const TBcd &value, int scale)
 // digits the double no longer tells the value (99999999999.9999 + the same
 // arrives as 200000000000): such a value, a computed one above all, is
 // refused rather than rounded.
+// The common case of DecimalFromDriver at a fraction of its cost, for every
+// amount of every row read: the driver's double is `scaled` times
+// pow(10, -scale) (as the driver computes it) or divided by 10^scale, for a
+// whole `scaled` of at most 15 digits. The double arithmetic only proposes
+// `scaled`; the check that it gives back the very double is exact. Either
+// double lies within 2^-52 of scaled / 10^scale relatively, less than half a
+// step of 15 significant digits, so that value, which has at most 15 digits,
+// is what the general way reads too. Values below 10^-4 are left to it, as
+// it writes them with an exponent.
+bool ScaledFromDriver(double value, int scale, qint64 &scaled)
+{
+    if (scale < 0 || scale > 15 || !(std::fabs(value) >= 1e-4 || value == 0))
+        return false;
+    double power = 1;
+    for (int i = 0; i < scale; ++i)
+        power *= 10; // exact up to 10^22
+    const double proposed = value * power;
+    if (!(std::fabs(proposed) < double(kExactLimit)))
+        return false;
+    scaled = std::llround(proposed);
+    return double(scaled) * std::pow(10.0, -scale) == value || double(scaled) / power == value;
+}
+
 TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
 {
-    const TBcd result = TBcd::FromDouble(value.toDouble(), 15).Round(column.Scale);
+    const double driven = value.toDouble();
+    if (qint64 scaled = 0; ScaledFromDriver(driven, column.Scale, scaled)) {
+        // Trailing zeros dropped, as the general way reads them.
+        int scale = column.Scale;
+        for (; scale > 0 && scaled % 10 == 0; --scale)
+            scaled /= 10;
+        return TBcd::FromScaled(scaled, scale);
+    }
+    const TBcd result = TBcd::FromDouble(driven, 15).Round(column.Scale);
     if (!DecimalWithinExactLimit(result, column.Scale))
         throw EDatabaseError(QStringLiteral("Der Wert der Spalte '%1' hat mehr als 15 Stellen und lässt sich nicht "
                                             "genau lesen.")
@@ -220,9 +252,26 @@ bool IsAnsiByte(QChar c)
     return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
 }
 
-bool HasAnsiBytes(const QString &text)
+// Every text of every row read is looked through: without an early exit,
+// so that the compiler checks many characters at once.
+bool HasAnsiBytes(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), IsAnsiByte);
+    bool found = false;
+    for (const QChar c : text)
+        found |= IsAnsiByte(c);
+    return found;
+}
+
+// The text with its bytes 0x80..0x9F as their Windows-1252 characters,
+// written into a new string in one pass: a copy of the driver's shared
+// string changed in place would copy every character twice.
+QString WithAnsiChars(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    for (const QChar c : text)
+        *out++ = IsAnsiByte(c) ? AnsiChar(uchar(c.unicode())) : c;
+    return result;
 }
 
 } // namespace
@@ -232,11 +281,7 @@ QString FromDriverText(const QString &text)
     // Most texts have none of these: they keep the driver's string, uncopied.
     if (!HasAnsiBytes(text))
         return text;
-    QString result = text;
-    for (QChar &c : result)
-        if (IsAnsiByte(c))
-            c = AnsiChar(uchar(c.unicode()));
-    return result;
+    return WithAnsiChars(text);
 }
 
 TFieldDef FieldDefOf(const TSQLVarDesc &column, int precision)
@@ -308,9 +353,13 @@ QVariant ReadFixedText(QVariant &&value, const TSQLVarDesc &column)
 
 QVariant ReadVaryingText(QVariant &&value, const TSQLVarDesc &)
 {
-    if (HoldsType<QString>(value) && !HasAnsiBytes(*static_cast<const QString *>(value.constData())))
+    if (!HoldsType<QString>(value))
+        return FromDriverText(value.toString());
+    // Looked through once: kept as it came, or written anew.
+    const QString &text = *static_cast<const QString *>(value.constData());
+    if (!HasAnsiBytes(text))
         return std::move(value);
-    return FromDriverText(TakeText(std::move(value)));
+    return WithAnsiChars(text);
 }
 
 QVariant ReadInteger(QVariant &&value, const TSQLVarDesc &)

@@ -92,6 +92,15 @@ qint64 IntegerOf(const QVariant &value, const QString &name, qint64 low, qint64 
     return result;
 }
 
+// 10^n as a double, exact for every scale a column has (up to 10^22).
+double PowerOfTen(int n)
+{
+    double power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 10;
+    return power;
+}
+
 // The driver reads a decimal parameter as a double and stores
 // floor(0.5 + value * 10^scale). The unscaled integer (below 2^53) divided by
 // 10^scale (exact for every scale a column has) is the double nearest to the
@@ -112,9 +121,7 @@ double DecimalOf(const QVariant &value, const TSQLVarDesc &param, const QString 
         unscaled *= 10;
     }
     refuseBeyond64Bits();
-    double divisor = 1;
-    for (int i = 0; i < param.Scale; ++i)
-        divisor *= 10;
+    const double divisor = PowerOfTen(param.Scale);
     const qint64 limit = param.Type == TSQLVarType::vtShort ? 32767
                          : param.Type == TSQLVarType::vtLong ? 2147483647
                                                              : kExactLimit - 1;
@@ -185,10 +192,6 @@ bool DecimalWithinExactLimit(const TBcd &value, int scale)
     return mantissa < limit;
 }
 
-// The decimal the driver delivered as a double, exact again. Beyond 15
-// digits the double no longer tells the value (99999999999.9999 + the same
-// arrives as 200000000000): such a value, a computed one above all, is
-// refused rather than rounded.
 // The common case of DecimalFromDriver at a fraction of its cost, for every
 // amount of every row read: the driver's double is `scaled` times
 // pow(10, -scale) (as the driver computes it) or divided by 10^scale, for a
@@ -202,9 +205,7 @@ bool ScaledFromDriver(double value, int scale, qint64 &scaled)
 {
     if (scale < 0 || scale > 15 || !(std::fabs(value) >= 1e-4 || value == 0))
         return false;
-    double power = 1;
-    for (int i = 0; i < scale; ++i)
-        power *= 10; // exact up to 10^22
+    const double power = PowerOfTen(scale);
     const double proposed = value * power;
     if (!(std::fabs(proposed) < double(kExactLimit)))
         return false;
@@ -212,6 +213,10 @@ bool ScaledFromDriver(double value, int scale, qint64 &scaled)
     return double(scaled) * std::pow(10.0, -scale) == value || double(scaled) / power == value;
 }
 
+// The decimal the driver delivered as a double, exact again. Beyond 15
+// digits the double no longer tells the value (99999999999.9999 + the same
+// arrives as 200000000000): such a value, a computed one above all, is
+// refused rather than rounded.
 TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
 {
     const double driven = value.toDouble();
@@ -232,11 +237,22 @@ TBcd DecimalFromDriver(const QVariant &value, const TSQLVarDesc &column)
 
 } // namespace
 
+namespace {
+
+// The Latin-1 characters that Windows-1252 gives other meanings (the euro
+// sign, typographic quotes ...).
+bool IsAnsiByte(QChar c)
+{
+    return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
+}
+
+} // namespace
+
 QString ToDriverText(const QString &text)
 {
     // Most texts hold only characters that are their own Windows-1252 byte:
     // they pass as they are, without being encoded and decoded again.
-    const auto isOwnByte = [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); };
+    const auto isOwnByte = [](QChar c) { return c.unicode() <= 0xFF && !IsAnsiByte(c); };
     if (text.isNull() || std::all_of(text.begin(), text.end(), isOwnByte))
         return text;
     QString result = QString::fromLatin1(ToAnsi(text));
@@ -246,11 +262,6 @@ QString ToDriverText(const QString &text)
 }
 
 namespace {
-
-bool IsAnsiByte(QChar c)
-{
-    return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
-}
 
 // Every text of every row read is looked through: without an early exit,
 // so that the compiler checks many characters at once.

@@ -1,5 +1,6 @@
 #include "documents/opdialoge.h"
 
+#include "controls/datumtasten.h"
 #include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
@@ -34,6 +35,7 @@ QDateEdit *OPDatum(QWidget *owner)
     edit->setMinimumDate(kLeer);
     edit->setSpecialValueText(QStringLiteral(" "));
     edit->setDate(kLeer);
+    DatumTastenWieGewohnt(edit);
     return edit;
 }
 

@@ -113,14 +113,19 @@ TEST(AuftragFenster, TheToolbarOffersTheEditorsCommands)
     EXPECT_EQ(UncaptionedButtons(fenster), QStringList());
     EXPECT_EQ(DeadButtons(fenster), QStringList());
     EXPECT_EQ(OverlappingButtons(fenster), QStringList());
-    // The strip and its buttons are painted: the workspace behind does not show through.
+    // The strip and its buttons paint their whole face: drawn over a
+    // colour that stands for whatever lies behind, none of it shows through.
     auto *liste = qobject_cast<TfrmZNBaseMDI *>(fenster);
-    const QImage bild = liste->window()->grab().toImage();
-    const QPoint frei = liste->panToolbar->mapTo(liste->window(), QPoint(liste->panToolbar->width() - 60, 14));
-    EXPECT_NE(bild.pixelColor(frei), QColor(Qt::black));
+    const auto durchscheinend = [](QWidget *widget, QPoint stelle) {
+        QImage bild(widget->size(), QImage::Format_ARGB32);
+        bild.fill(Qt::magenta);
+        widget->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        return bild.pixelColor(stelle) == QColor(Qt::magenta);
+    };
+    EXPECT_FALSE(durchscheinend(liste->panToolbar, QPoint(liste->panToolbar->width() - 60, 14)));
     QWidget *dokumente = ButtonsReading(fenster, QStringLiteral("Dokumente")).value(0);
     ASSERT_TRUE(dokumente);
-    EXPECT_NE(bild.pixelColor(dokumente->mapTo(liste->window(), QPoint(dokumente->width() - 3, 3))), QColor(Qt::black));
+    EXPECT_FALSE(durchscheinend(dokumente, QPoint(dokumente->width() - 3, 3)));
     fenster->window()->showNormal();
     user.Wait();
     if (QWidget *rahmen = qobject_cast<TfrmZNBaseMDI *>(fenster)->PlacementFrame())

@@ -72,7 +72,11 @@ TfrmVQImpDlg::TfrmVQImpDlg(TZNDBProviderFactory &connection, TImpArt art, const 
     setWindowTitle(QStringLiteral("Datenimport- Assistent [") + QLatin1String(kWizardStand) + u']');
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::NoBackButtonOnLastPage);
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
     setButtonText(QWizard::CommitButton, QStringLiteral("&Importieren"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("&Fertigstellen"));
+    setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
     setPage(pgQuelle, QuellePage());
     setPage(pgVorschau, VorschauPage());
     setPage(pgZuordnung, ZuordnungPage());

@@ -11,6 +11,7 @@
 #include "schema/markobj.h"
 #include "schema/setupstores.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -85,6 +86,7 @@ void TfrmAtrSamRG::StartCreate()
     for (QPushButton *b : {btnZurueck, btnWeiter, btnAusfuehren, btnSchliessen, btnHilfe})
         knoepfe->addWidget(b);
     layout->addLayout(knoepfe);
+    connect(btnHilfe, &QPushButton::clicked, actHelp, &QAction::trigger);
     connect(btnZurueck, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { actWizardBack(); }); });
     connect(btnWeiter, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { StartListe(); }); });
     connect(btnAusfuehren, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { StartProgress(); }); });

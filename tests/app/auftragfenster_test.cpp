@@ -298,6 +298,9 @@ TEST(AuftragFenster, TheCollectiveInvoiceListsItsDeliveryNotesInFull)
                              "lpad('3001', 12), '2026-12-01', 'N', 'N', 'N', 'N', 9001, lpad('5', 8), 'Fünf', 9401)"));
     user.SideBar(QStringLiteral("Aufträge"));
     user.Menu(QStringLiteral("Aktionen > Sammelrechnung erstellen"));
+    user.Answers().Answer(mrOk, QStringLiteral("wurde nicht gefunden"));
+    user.Click(QStringLiteral("Hilfe"));
+    EXPECT_EQ(user.Answers().Remaining(), 0) << "Hilfe answers";
     user.Click(QStringLiteral("Weiter"));
     EXPECT_EQ(user.Columns(),
               (QStringList{QStringLiteral("m"), QStringLiteral("Auftragnr."), QStringLiteral("Fortgef.nr."),

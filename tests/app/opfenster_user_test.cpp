@@ -41,6 +41,10 @@ TEST(OPFenster, AmountsDocumentsAndATypedPaymentDate)
         user.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("16.12.2026"), Qt::Key_unknown);
         EXPECT_EQ(user.Text(QStringLiteral("Buchungsdatum")), u"16.12.2026");
         (void)dialog;
+        // Hilfe answers (here, where the program folder has no help pages, with their absence).
+        user.Answers().Answer(mrOk, QStringLiteral("wurde nicht gefunden"));
+        user.Click(QStringLiteral("Hilfe"));
+        EXPECT_EQ(user.Answers().Remaining(), 0);
         user.Click(QStringLiteral("OK"));
     });
     user.Click(QStringLiteral("Zahlungseingang"));

@@ -306,6 +306,7 @@ void TImportDB::InitDSLfdnr(bool useCache)
     FWidthNr = ColumnWidth(QStringLiteral("ADRESSEN"), QStringLiteral("NR"));
     FWidthArtikelNr = ColumnWidth(QStringLiteral("ARTIKEL"), QStringLiteral("ARTIKELNR"));
     FWidthAuftragNr = ColumnWidth(QStringLiteral("AUFTRAG"), QStringLiteral("AUFTRAGNR"));
+    FWidthKurzbez = ColumnWidth(QStringLiteral("GRUPPEN"), QStringLiteral("KURZBEZ"));
     FPrepared = true;
 }
 
@@ -385,8 +386,10 @@ int TImportDB::FindGroupLfdnr(const QString &name)
         return cache->Find(name);
     TZNDBQuery &query = Lookup(TLookup::Gruppe);
     query.Dataset().Close();
-    // Compared as UPPER(KURZBEZ) upper-cases: "Großhandel" stays with its "ß".
-    query.Params().ParamByName(QStringLiteral("KURZBEZ")).SetAsString(Latin1Upper(name));
+    // Compared as UPPER(KURZBEZ) upper-cases ("Großhandel" stays with its
+    // "ß"), a name wider than the column as it was stored, cut to it.
+    const QString stored = FWidthKurzbez > 0 ? name.left(FWidthKurzbez) : name;
+    query.Params().ParamByName(QStringLiteral("KURZBEZ")).SetAsString(Latin1Upper(stored));
     ++FQueryCount;
     return FirstInt(query);
 }

@@ -191,7 +191,7 @@ private:
     std::unique_ptr<TZNDBQuery> FLookups[kLookupCount];
     std::unique_ptr<TZNDBQuery> FGrZuord, FKunLief;
     std::unique_ptr<TLfdnrCache> FCaches[kLookupCount];
-    int FWidthNr = 0, FWidthArtikelNr = 0, FWidthAuftragNr = 0;
+    int FWidthNr = 0, FWidthArtikelNr = 0, FWidthAuftragNr = 0, FWidthKurzbez = 0;
     int FQueryCount = 0;
     QHash<QString, std::shared_ptr<TZNDBQuery>> FStatements, FRowQueries;
     int FBlockNext = 0, FBlockEnd = -1; // the numbers drawn and not yet handed out

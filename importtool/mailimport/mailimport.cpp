@@ -189,6 +189,25 @@ int TdmMailImport::InsertRow(const QString &table, const std::vector<std::pair<Q
 {
     if (!lfdnr)
         lfdnr = NewLfdnr();
+    const QHash<QString, int> &known = TableColumns(table);
+    QStringList columns{QStringLiteral("LFDNR")}, params{QStringLiteral(":LFDNR")};
+    TBindings bindings{{QStringLiteral("LFDNR"), lfdnr}};
+    for (const auto &[column, value] : values) {
+        // A column this version of the table lacks stays out, as the old
+        // product's field binding left it unbound.
+        if (!value.isValid() || value.isNull() || !known.contains(column))
+            continue;
+        columns << column;
+        params << QLatin1Char(':') + column;
+        bindings.append({column, CutText(table, column, known.value(column), value)});
+    }
+    FSql->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), params.join(QLatin1Char(','))),
+               bindings);
+    return lfdnr;
+}
+
+const QHash<QString, int> &TdmMailImport::TableColumns(const QString &table)
+{
     auto known = FColumns.find(table);
     if (known == FColumns.end()) {
         QHash<QString, int> columns; // name -> characters of a text column, 0 for any other
@@ -202,20 +221,13 @@ int TdmMailImport::InsertRow(const QString &table, const std::vector<std::pair<Q
         }
         known = FColumns.insert(table, columns);
     }
-    QStringList columns{QStringLiteral("LFDNR")}, params{QStringLiteral(":LFDNR")};
-    TBindings bindings{{QStringLiteral("LFDNR"), lfdnr}};
-    for (const auto &[column, value] : values) {
-        // A column this version of the table lacks stays out, as the old
-        // product's field binding left it unbound.
-        if (!value.isValid() || value.isNull() || !known->contains(column))
-            continue;
-        columns << column;
-        params << QLatin1Char(':') + column;
-        bindings.append({column, CutText(table, column, known->value(column), value)});
-    }
-    FSql->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), params.join(QLatin1Char(','))),
-               bindings);
-    return lfdnr;
+    return *known;
+}
+
+QString TdmMailImport::AsStored(const QString &table, const QString &column, const QString &text)
+{
+    const int width = TableColumns(table).value(column);
+    return width > 0 ? text.left(width) : text;
 }
 
 QVariant TdmMailImport::CutText(const QString &table, const QString &column, int width, const QVariant &value)
@@ -534,8 +546,9 @@ int TdmMailImport::GetMailDirectoryByName(const QString &path, int user, bool cr
 
 int TdmMailImport::FindOrInsertMailDirectory(const QString &name, int user, bool create, int parent)
 {
-    // Names compare as UPPER(BEZEICHNUNG) does: "Straße" stays with its "ß".
-    const QString upper = Latin1Upper(name);
+    // Names compare as UPPER(BEZEICHNUNG) does ("Straße" stays with its
+    // "ß"), a name wider than the column as it was stored, cut to it.
+    const QString upper = Latin1Upper(AsStored(QStringLiteral("MAILBAUM"), QStringLiteral("BEZEICHNUNG"), name));
     const QString key = QStringLiteral("%1|%2|%3").arg(parent).arg(user).arg(upper);
     if (const int known = FFolders.value(key))
         return known;

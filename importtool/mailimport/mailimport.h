@@ -124,6 +124,11 @@ private:
     void Commit(int &pending, int every = 250);
     bool TableExists(const QString &table);
     int InsertRow(const QString &table, const std::vector<std::pair<QString, QVariant>> &values, int lfdnr = 0);
+    // The table's columns: the width of each text column, 0 for the others.
+    const QHash<QString, int> &TableColumns(const QString &table);
+    // The text as the column holds it once written: cut to its width. A
+    // look-up of a name wider than its column finds the row by this form.
+    QString AsStored(const QString &table, const QString &column, const QString &text);
     // The value, a text cut to the width of its column (and logged) when wider.
     QVariant CutText(const QString &table, const QString &column, int width, const QVariant &value);
     int NewLfdnr();

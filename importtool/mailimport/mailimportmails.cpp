@@ -316,12 +316,14 @@ void TdmMailImport::ImportSalut()
         existing.insert(Latin1Upper(anrede.toString().trimmed()));
     for (salutations.First(); !salutations.Eof(); salutations.Next()) {
         const QString anrede = PdxText(salutations, "Anrede").trimmed();
-        // The column is unique: a salutation that is there already stays as it is.
-        if (existing.contains(Latin1Upper(anrede)))
+        // The column is unique: a salutation that is there already (as the
+        // column holds it, cut to its width) stays as it is.
+        const QString stored = Latin1Upper(AsStored(QStringLiteral("BRANREDE"), QStringLiteral("ANREDE"), anrede).trimmed());
+        if (existing.contains(stored))
             continue;
         Key(anrede);
         InsertRow(QStringLiteral("BRANREDE"), {{"ANREDE", anrede}, {"BRIEFANREDE", TextOrNull(PdxText(salutations, "Briefanrede"))}});
-        existing.insert(Latin1Upper(anrede));
+        existing.insert(stored);
         Inc(mcSalutations);
     }
     Key(QString());

@@ -588,27 +588,40 @@ TEST_F(ImportRun, OldRecordNumbersOfOpenItemsAndPaymentsGiveWay)
     EXPECT_EQ(Count("UMSATZ WHERE LFDNR = 1"), 0);
 }
 
-// A group name with "ß" is found again as the database compares it: with
-// or without the cache, and by a second run that keeps the addresses.
-TEST_F(ImportRun, GroupNamesWithSharpSAreFoundAgain)
+// A group name is found again as the database holds it: "ß" as UPPER
+// leaves it, a name wider than KURZBEZ cut to the column. So with or
+// without the cache, and by a second run that keeps the addresses.
+TEST_F(ImportRun, GroupNamesAreFoundAgainAsTheDatabaseHoldsThem)
 {
-    TRizmontOptions options;
-    options.Scale.Addresses = 3;
-    options.ScaleGroup = QString::fromUtf8("Großhandel");
-    WriteRizmontTables(Data(), Forms(), options);
-    const QString groups = QString::fromUtf8("GRUPPEN WHERE KURZBEZ = 'Großhandel'");
-    const QString assigned = QString::fromUtf8("GRZUORD Z JOIN GRUPPEN G ON G.LFDNR = Z.GRUPPELFDNR WHERE G.KURZBEZ = 'Großhandel'");
-    UseCache = false;
-    Answers.Answer(mrOk, "Import abgeschlossen.");
-    StartRun({"ImportKunLfrMab"});
-    EXPECT_EQ(Count(groups), 1);
-    EXPECT_EQ(Count(assigned), 3);
-    UseCache = true;
-    Answers.Answer(mrNo, "In der Zieldatenbank sind bereits 12 Adressen gespeichert.").Answer(mrOk, "Import abgeschlossen.");
-    StartRun({"ImportKunLfrMab"});
-    EXPECT_EQ(Answers.Remaining(), 0);
-    EXPECT_EQ(Count(groups), 1);
-    EXPECT_EQ(Count(assigned), 3);
+    const struct {
+        const char *Name, *Stored;
+    } cases[] = {{"Großhandel", "Großhandel"}, {"Großhandel Nord und Süd GmbH", "Großhandel Nord und Süd G"}};
+    CatchErrors();
+    for (const auto &c : cases) {
+        TRizmontOptions options;
+        options.Scale.Addresses = 3;
+        options.ScaleGroup = QString::fromUtf8(c.Name);
+        WriteRizmontTables(Data(), Forms(), options);
+        const QString stored = QString::fromUtf8(c.Stored);
+        const QString groups = QStringLiteral("GRUPPEN WHERE KURZBEZ = '%1'").arg(stored);
+        const QString assigned =
+            QStringLiteral("GRZUORD Z JOIN GRUPPEN G ON G.LFDNR = Z.GRUPPELFDNR WHERE G.KURZBEZ = '%1'").arg(stored);
+        UseCache = false;
+        if (Count("ADRESSEN") > 0)
+            Answers.Answer(mrYes, "Adressen gespeichert").Answer(mrYes, "alle bereits vorhandenen Adressdatensätze");
+        Answers.Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportKunLfrMab"});
+        EXPECT_EQ(Count(groups), 1) << c.Name;
+        EXPECT_EQ(Count(assigned), 3) << c.Name;
+        UseCache = true;
+        Answers.Answer(mrNo, "In der Zieldatenbank sind bereits 12 Adressen gespeichert.").Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportKunLfrMab"});
+        EXPECT_EQ(Answers.Remaining(), 0) << c.Name;
+        EXPECT_EQ(Count(groups), 1) << c.Name;
+        EXPECT_EQ(Count(assigned), 3) << c.Name;
+        EXPECT_EQ(Errors, QStringList()) << c.Name;
+        Errors.clear();
+    }
 }
 
 // Where the values of the old product's 24 tables go: each row found by its

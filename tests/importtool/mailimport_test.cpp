@@ -461,6 +461,33 @@ TEST_F(MailImportTest, SharpSFoldersAndNonLatinDomains)
               QStringList({"info@bücher.de", "info@xn--80ak6aa92e.com (Info)"}));
 }
 
+// A folder name or a salutation wider than its column is cut to it and
+// reported; a second run finds each again by the form the column holds (no
+// second folder, no clash on the unique salutation).
+TEST_F(MailImportTest, OverWideNamesAreCutAndFoundAgain)
+{
+    Users({{"ABC", 1, "Eins", "", "", "N", "", 1}});
+    const QString folder = QStringLiteral("Angebote und Rechnungen ").repeated(4).left(90);
+    WritePdxTable(Mail, "MailEingang.DB", MailTable({{.LfdNr = 1, .Ordner = "Posteingang\\" + folder, .Betreff = "a"}}));
+    const QString anrede = QString::fromUtf8("Familie Müller-Lüdenscheidt");
+    TPdxFixture salutations;
+    salutations.Columns = {{"Anrede", 'A', 30}, {"Briefanrede", 'A', 60}};
+    salutations.Rows = {{anrede, "Liebe Familie"}};
+    WritePdxTable(Data, "BrAnrede.DB", salutations);
+    QStringList cuts;
+    for (int run = 1; run <= 2; ++run) {
+        TdmMailImport mail;
+        mail.OnTextCut = [&cuts](const QString &table, const QString &column, int width, const QString &text) {
+            cuts << QStringLiteral("%1.%2 %3: %4").arg(table, column).arg(width).arg(text);
+        };
+        Run(mail);
+    }
+    EXPECT_EQ(cuts, QStringList({"MAILBAUM.BEZEICHNUNG 80: " + folder, "BRANREDE.ANREDE 25: " + anrede}));
+    EXPECT_EQ(Db.Column("SELECT BEZEICHNUNG FROM MAILBAUM WHERE VATERLFDNR = 7"), QStringList{folder.left(80)});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM EMAILS E JOIN MAILBAUM M ON M.LFDNR = E.ORDNERLFDNR WHERE M.VATERLFDNR = 7"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BRANREDE WHERE ANREDE = '" + anrede.left(25) + "'"), 1);
+}
+
 // The ten tables of the mail product in one code page, with German letters
 // in every text, time stamps of sending, creation, change, download and
 // templates, and empty numbers where a mail has no link.

@@ -141,5 +141,6 @@ private:
     QPointer<QAbstractButton> FOPButton, FDokumenteButton;
 };
 
-// The window class, its parked state and the remote command "OpenBst".
+// The window class, its parked state and the remote commands "OpenBst",
+// "NewBstBA" ... "NewBstSO" and "NewKonBstBA" ... "NewKonBstSO".
 void RegisterBestellungFenster();

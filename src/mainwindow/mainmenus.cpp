@@ -168,6 +168,8 @@ void TfrmMain::AddRegisteredEntries(QMenu *menu, TMainMenu group)
             }
             target = subMenu;
         }
+        if (entry.SeparatorBefore)
+            target->addSeparator();
         QAction *action = AddMainAction(target, entry.Caption, "", [this, entry] { RunEntry(entry); });
         action->setObjectName(entry.WindowClass.isEmpty() ? entry.Caption : entry.WindowClass);
         action->setShortcut(entry.Shortcut);
@@ -205,12 +207,11 @@ void TfrmMain::CreateMenus()
 
     AddRegisteredEntries(AddMainMenu(QStringLiteral("A&ufträge"), mmAuftraege), mmAuftraege);
     AddRegisteredEntries(AddMainMenu(QStringLiteral("Bes&tellungen"), mmBestellungen), mmBestellungen);
-    MainMenuAktionen = AddMainMenu(QStringLiteral("A&ktionen"), mmAktionen);
-    AddRegisteredEntries(MainMenuAktionen, mmAktionen);
+    CreateAktionenMenu();
 
     CreateExtrasMenu();
 
-    QMenu *einst = AddMainMenu(QStringLiteral("Einstellungen"), mmEinstellungen);
+    QMenu *einst = AddMainMenu(QStringLiteral("&Einstellungen"), mmEinstellungen);
     AddRegisteredEntries(einst, mmEinstellungen);
     actEinstBenutzerverwaltung =
         AddMainAction(einst, QStringLiteral("Benutzerverwaltung"), "actEinstBenutzerverwaltung", [this] {

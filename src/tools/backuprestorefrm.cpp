@@ -33,6 +33,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -572,10 +573,14 @@ bool TfrmBackupRestore::LogFindings(const QStringList &output)
         Log(QStringLiteral("Die Prüfung hat keine Fehler gefunden."));
         return false;
     }
-    Log(QStringLiteral("Die Prüfung hat Fehler gefunden:"));
+    const bool warningsOnly = std::all_of(findings.begin(), findings.end(), [](const QString &finding) {
+        return finding.startsWith(QLatin1String("Warnungen auf"));
+    });
+    Log(warningsOnly ? QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen:")
+                     : QStringLiteral("Die Prüfung hat Fehler gefunden:"));
     for (const QString &finding : findings)
         Log(QStringLiteral("   ") + finding);
-    return true;
+    return !warningsOnly;
 }
 
 void TfrmBackupRestore::MendDatabase(TFBValidationService &service)
@@ -619,8 +624,7 @@ void TfrmBackupRestore::StartGFix()
                                   line);
         });
         LogOutput(QStringLiteral("GFix"), output);
-        const bool findings = LogFindings(output);
-        if (findings && mend)
+        if (LogFindings(output) && mend)
             MendDatabase(service);
         // A check that found something is not followed by the clean-up.
         if (CleanUpAfterCheck(output, chkBereinigen->isChecked())) {

@@ -32,7 +32,7 @@
 // "... fehlgeschlagen! (Code <the engine's error code>)".
 //
 // "Fehler automatisch korrigieren" checks first; only a database with
-// findings is mended, on a copy that then takes its place, while the
+// errors is mended, on a copy that then takes its place, while the
 // database as it was stays beside it (db/fbvalidation.h, MendOnCopy). That
 // needs the file here: a database on another computer is checked only.
 
@@ -128,9 +128,10 @@ private:
                            const std::function<void(const QString &)> &shown = {});
     // The engine's lines of the run under their heading.
     void LogDetails();
-    // The check's findings in German; true when there were any.
+    // The check's findings in German; true when it found errors (warnings
+    // alone need no correction).
     bool LogFindings(const QStringList &output);
-    // Mends the database on a copy after a check with findings.
+    // Mends the database on a copy after a check that found errors.
     void MendDatabase(TFBValidationService &service);
 
     QStringList FDetails;

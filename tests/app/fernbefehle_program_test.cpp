@@ -1,21 +1,21 @@
 // Every remote command the program executes, sent as a sibling program
 // sends it (over the program's own channel, to its window title) to the
-// program started with its own registration: each opens its window - the
+// program on the company of its own first start: each opens its window - the
 // address, document and open-item windows on their record, a new sales or
 // purchase document of each kind for the customer or supplier (of a
 // contact, which is then linked to it), the contact dialog, the stock
 // repair's question and a customer from a directory entry.
 
-#include "programtest.h"
+#include "usersupport/userdriver.h"
 
-#include "base/zdmsgboxscript.h"
 #include "forms/znbasefrm.h"
-#include "mainwindow/mainprogram.h"
 #include "shell/btkvcommunicate.h"
 #include "shell/copydatachannel.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <future>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,8 +23,21 @@ constexpr qint64 kKunde = 91001, kLieferant = 91002, kMitarbeiter = 91003;
 constexpr qint64 kAuftrag = 91010, kBestellung = 91011;
 constexpr qint64 kKontaktKunde = 91020, kKontaktLieferant = 91021;
 
-class FernbefehleProgram : public TProgramTest {
+class Fernbefehle : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        // The program's window titles, as the program knows them when it is loaded.
+        BrelvikPrgInstallCheck();
+        User = std::make_unique<TUserDriver>();
+        ASSERT_TRUE(User->Started());
+        Daten();
+    }
+    void TearDown() override { User.reset(); }
+
+    void Exec(const QString &sql) { User->Exec(sql); }
+    QString Text(const QString &sql) { return User->Value(sql).toString(); }
+
     void Daten()
     {
         Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (%1, 'K', '   70001', 'Kunde "
@@ -43,21 +56,24 @@ protected:
                      .arg(lfdnr)
                      .arg(QLatin1String(art), QString::number(lfdnr).rightJustified(12))
                      .arg(adresse));
-        Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGLFDNR, AUFTRAGSWERT, ERLEDIGT) values "
-                            "(91030, 'A', %1, %2, 119, 'N')")
-                 .arg(kKunde)
-                 .arg(kAuftrag));
-        Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGLFDNR, AUFTRAGSWERT, ERLEDIGT) values "
-                            "(91031, 'B', %1, %2, 50, 'N')")
-                 .arg(kLieferant)
-                 .arg(kBestellung));
+        for (const auto &[lfdnr, art, adresse, beleg] :
+             {std::tuple{91030, "A", kKunde, kAuftrag}, std::tuple{91031, "B", kLieferant, kBestellung}})
+            Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGLFDNR, DATUM, RGDATUM, "
+                                "ZAHLBARBIS, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, SKONTOBETRAG, OFFENERBETRAG, MAHNSTUFE, "
+                                "UNEINBRINGLICH, LASTSCHRIFTRETOUR) values (%1, '%2', %3, %4, '2026-12-12', "
+                                "'2026-12-12', '2027-01-12', 50, 0, 0, 0, 50, 0, 'N', 'N')")
+                     .arg(lfdnr)
+                     .arg(QLatin1String(art))
+                     .arg(adresse)
+                     .arg(beleg));
         for (const auto &[lfdnr, adresse] : {std::pair{kKontaktKunde, kKunde}, std::pair{kKontaktLieferant, kLieferant}})
             Exec(QStringLiteral("insert into KONTAKTE (LFDNR, ADRESSENLFDNR, NAME, ERLEDIGT) values (%1, %2, 'Anruf', "
                                 "'N')")
                      .arg(lfdnr)
                      .arg(adresse));
         // A stock booking without its store, for the repair.
-        Exec(QStringLiteral("insert into LAGER (LFDNR, LAGER) values (91040, 'Hauptlager')"));
+        Exec(QStringLiteral("insert into LAGER (LFDNR, LAGER) select 91040, 'Hauptlager' from RDB$DATABASE where "
+                            "not exists (select 1 from LAGER where LAGER = 'Hauptlager')"));
         Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BESTANDFUEHREN, BESTAND) values (91041, 'ALT', "
                             "'J', 4)"));
         Exec(QStringLiteral("insert into ARTBUCH (LFDNR, ARTIKELLFDNR, BUCHUNGSART, BUCHUNGSDATUM, BEWEGUNG, "
@@ -95,28 +111,26 @@ protected:
         for (const auto &form : OpenBaseForms())
             if (form)
                 form->close();
-        Aufraeumen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The newest document of the side (the test's own rows lie above the
+    // numbers the program draws).
     qint64 LetzterBeleg(const char *art)
     {
-        return Text(QStringLiteral("select coalesce(max(LFDNR), 0) from AUFTRAG where ART = '%1'")
-                        .arg(QLatin1String(art)))
+        return Text(QStringLiteral("select coalesce(max(LFDNR), 0) from AUFTRAG where ART = '%1' and LFDNR < %2")
+                        .arg(QLatin1String(art))
+                        .arg(kKunde))
             .toLongLong();
     }
+
+    std::unique_ptr<TUserDriver> User;
 };
 
 } // namespace
 
-TEST_F(FernbefehleProgram, EveryCommandSentOverTheChannelOpensItsWindow)
+TEST_F(Fernbefehle, EveryCommandSentOverTheChannelOpensItsWindow)
 {
-    TScriptedAnswerer answers;
-    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    BrelvikPrgInstallCheck();
-    TMainProgram program;
-    ASSERT_TRUE(program.Start({}));
-    Daten();
-
     // The windows that open on a record.
     const struct {
         const char *Befehl;
@@ -179,14 +193,15 @@ TEST_F(FernbefehleProgram, EveryCommandSentOverTheChannelOpensItsWindow)
         ASSERT_GT(beleg, vorher);
         EXPECT_EQ(Text(QStringLiteral("select AUFTRAGART || '/' || KUNDENLFDNR from AUFTRAG where LFDNR = %1").arg(beleg)),
                   QStringLiteral("%1/%2").arg(befehl.Kind).arg(befehl.Adresse));
-        if (befehl.Kontakt)
+        if (befehl.Kontakt) {
             EXPECT_EQ(Text(QStringLiteral("select AUFTRAGLFDNR from KONTAKTE where LFDNR = %1").arg(befehl.Nummer)),
                       QString::number(beleg));
+        }
         AlleSchliessen();
     }
 
     // The stock repair asks first, then gives the booking its store.
-    answers.Answer(mrYes, QStringLiteral("Es existieren Buchungen ohne Lagerzuweisung."));
+    User->Answers().Answer(mrYes, QStringLiteral("Es existieren Buchungen ohne Lagerzuweisung."));
     Senden(QStringLiteral("/RepairLagerNULL"));
     EXPECT_EQ(Text(QStringLiteral("select count(*) from ARTBUCH where LAGERLFDNR is null")), QStringLiteral("0"));
 
@@ -196,7 +211,5 @@ TEST_F(FernbefehleProgram, EveryCommandSentOverTheChannelOpensItsWindow)
     EXPECT_EQ(Text(QStringLiteral("select count(*) from ADRESSEN where NAME = 'Schulz' and ART = 'K'")),
               QStringLiteral("1"));
     AlleSchliessen();
-    EXPECT_EQ(answers.Remaining(), 0);
-    program.Main().SetSessionEnding();
-    program.Main().close();
+    EXPECT_EQ(User->Answers().Remaining(), 0);
 }

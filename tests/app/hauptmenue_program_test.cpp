@@ -1,167 +1,133 @@
-// The main menu of the program started with its own registration, as the
-// user reads it: every menu with its entries, submenus and separators in
-// their places, each menu with its Alt letter; "Neuen Kunden anlegen" and
-// its three siblings open their window with a new record; the Outlook
-// entries say where the mail product imports; the Datanorm entry starts the
-// Datanorm program or says that it is not installed.
+// The main menu as a user meets it on the company of the program's own
+// first start: every menu with its entries, submenus and separators in
+// their places, each menu opened by its own Alt letter ("Einstellungen" by
+// Alt+E); "Neuen Kunden anlegen" and its three siblings make a new record in
+// their window; the Outlook entries say where the mail product imports and
+// import nothing; the Datanorm entry says that Datanorm is not installed,
+// or starts it from the program folder.
 
-#include "programtest.h"
+#include "usersupport/userdriver.h"
 
-#include "base/zdmsgboxscript.h"
 #include "base/zdshellapi.h"
-#include "forms/znbasemdifrm.h"
-#include "mainwindow/mainprogram.h"
+#include "mainwindow/mainfrm.h"
 #include "tools/fremdimport.h"
 #include "tools/maintenance.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <gtest/gtest.h>
 
 namespace {
 
-using HauptmenueProgram = TProgramTest;
-
-// The entries of the menu as it shows them: captions of the visible
-// entries, "-" for a separator (none at the top or bottom, never two in a
-// row), a submenu as its caption followed by its entries in brackets.
-QStringList Gezeigt(const QMenu &menu)
+// The entries as the menu draws them: no separator at the top or bottom,
+// never two in a row.
+QStringList Gezeigt(const QStringList &entries)
 {
-    QStringList entries;
-    for (QAction *action : menu.actions()) {
-        if (!action->isVisible())
-            continue;
-        if (action->isSeparator()) {
-            if (!entries.isEmpty() && entries.last() != u"-")
-                entries << QStringLiteral("-");
-            continue;
-        }
-        entries << action->text();
-        if (action->menu())
-            entries << QStringLiteral("[") + Gezeigt(*action->menu()).join(QStringLiteral(" | ")) + u']';
-    }
-    if (!entries.isEmpty() && entries.last() == u"-")
-        entries.removeLast();
-    return entries;
-}
-
-QAction *Eintrag(TfrmMain &main, const QStringList &pfad)
-{
-    QList<QAction *> actions = main.menuBar()->actions();
-    QAction *found = nullptr;
-    for (const QString &caption : pfad) {
-        found = nullptr;
-        for (QAction *action : actions)
-            if (action->isVisible() && action->text() == caption)
-                found = action;
-        if (!found)
-            return nullptr;
-        if (found->menu())
-            actions = found->menu()->actions();
-    }
-    return found;
+    QStringList shown;
+    for (const QString &entry : entries)
+        if (entry != u"-" || (!shown.isEmpty() && shown.last() != u"-"))
+            shown << entry;
+    if (!shown.isEmpty() && shown.last() == u"-")
+        shown.removeLast();
+    return shown;
 }
 
 } // namespace
 
-TEST_F(HauptmenueProgram, TheMenuTreeEntryByEntry)
+TEST(Hauptmenue, TheMenuTreeEntryByEntryWithItsAltLetters)
 {
-    SetImportToolFile(QCoreApplication::applicationFilePath()); // the import tool is installed
+    // The import tool is installed beside the program.
+    SetImportToolFile(QCoreApplication::applicationFilePath());
     const auto restore = qScopeGuard([] { SetImportToolFile(QString()); });
-    TScriptedAnswerer answers;
-    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    TMainProgram program;
-    ASSERT_TRUE(program.Start({}));
-    TfrmMain &main = program.Main();
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
 
     const std::pair<const char *, QStringList> erwartet[] = {
-        {"&Stammdaten",
+        {"Stammdaten",
          {"Kunden", "Artikel", "Lieferanten", "Vertreter/Mitarbeiter", "Dokumente", "-", "Mandant wechseln", "-",
           "Benutzer abmelden", "Beenden"}},
-        {"A&ufträge",
-         {"Aufträge", "Offene Posten", "Mahnlauf", "Umsatzstatistik",
-          "[Artikel/Kunden/Gruppen | Rechnungen/Zahlungen]"}},
-        {"Bes&tellungen", {"Bestellungen", "Offene Posten"}},
-        {"A&ktionen",
+        {"Aufträge", {"Aufträge", "Offene Posten", "Mahnlauf", "Umsatzstatistik"}},
+        {"Aufträge > Umsatzstatistik", {"Artikel/Kunden/Gruppen", "Rechnungen/Zahlungen"}},
+        {"Bestellungen", {"Bestellungen", "Offene Posten"}},
+        {"Aktionen",
          {"Neuen Kunden anlegen", "Neuen Lieferanten anlegen", "Neuen Vertreter anlegen", "Neuen Artikel anlegen",
-          "Neuen Auftrag anlegen",
-          "[&Angebot | Auftrags&bestätigung | &Lieferschein | &Rechnung | Barre&chnung | &Gutschrift]",
-          "Neue Bestellung anlegen", "[&Bestellanfrage | Bestellung | &Wareneingang | Storno | Sonstige]"}},
-        {"E&xtras",
-         {"Datensicherung", "[erstellen | zurückholen]", "Datenbank-Diagnose", "Datenimport",
-          "[Rizmont 7.0 | - | Kunden | Kunden aus Outlook | Kunden aus Outlook Express | Lieferanten | Mitarbeiter | "
-          "- | Artikel | Artikel (Datanorm-Format) | Artikelimport (os-/xtCommerce-Shop) | - | "
-          "Aufträge/Bestellungen (Internet) | Aufträge/Bestellungen (Datei) | Importierte Aufträge]",
-          "Datenexport", "[Allgemeiner Datenexport | Artikelexport (os-/xtCommerce-Shop)]", "-",
-          "Daten an Fibu/Datev übergeben", "-", "Taschenrechner"}},
-        {"&Einstellungen", {"&Programmoptionen", "Druckformulare", "Benutzerverwaltung", "Systeminformationen"}},
-        {"&Fenster", {"A&lle schließen", "Ü&berlappend", "&Symbole anordnen"}},
-        {"&Hilfe",
-         {"Hilfe", "Programm aktualisieren", "&Info...", "Handbücher", "[Brelvik Tessaro | Druckformular-Designer]",
-          "FAQ-Seiten im Internet"}},
+          "Neuen Auftrag anlegen", "Neue Bestellung anlegen"}},
+        {"Aktionen > Neuen Auftrag anlegen",
+         {"Angebot", "Auftragsbestätigung", "Lieferschein", "Rechnung", "Barrechnung", "Gutschrift"}},
+        {"Aktionen > Neue Bestellung anlegen", {"Bestellanfrage", "Bestellung", "Wareneingang", "Storno", "Sonstige"}},
+        {"Extras",
+         {"Datensicherung", "Datenbank-Diagnose", "Datenimport", "Datenexport", "-", "Daten an Fibu/Datev übergeben",
+          "-", "Taschenrechner"}},
+        {"Extras > Datensicherung", {"erstellen", "zurückholen"}},
+        {"Extras > Datenimport",
+         {"Rizmont 7.0", "-", "Kunden", "Kunden aus Outlook", "Kunden aus Outlook Express", "Lieferanten",
+          "Mitarbeiter", "-", "Artikel", "Artikel (Datanorm-Format)", "Artikelimport (os-/xtCommerce-Shop)", "-",
+          "Aufträge/Bestellungen (Internet)", "Aufträge/Bestellungen (Datei)", "Importierte Aufträge"}},
+        {"Extras > Datenexport", {"Allgemeiner Datenexport", "Artikelexport (os-/xtCommerce-Shop)"}},
+        {"Einstellungen", {"Programmoptionen", "Druckformulare", "Benutzerverwaltung", "Systeminformationen"}},
+        {"Fenster", {"Alle schließen", "Überlappend", "Symbole anordnen"}},
+        {"Hilfe", {"Hilfe", "Programm aktualisieren", "Info...", "Handbücher", "FAQ-Seiten im Internet"}},
+        {"Hilfe > Handbücher", {"Brelvik Tessaro", "Druckformular-Designer"}},
     };
-    QStringList menus;
-    for (QAction *top : main.menuBar()->actions())
-        if (top->isVisible())
-            menus << top->text();
-    QStringList titles;
-    for (const auto &[title, entries] : erwartet)
-        titles << QString::fromUtf8(title);
-    EXPECT_EQ(menus, titles);
-    for (const auto &[title, entries] : erwartet) {
-        QAction *menu = Eintrag(main, {QString::fromUtf8(title)});
-        ASSERT_TRUE(menu && menu->menu()) << title;
-        // The user administration shows once the menu opens, for an administrator.
-        Q_EMIT menu->menu()->aboutToShow();
-        EXPECT_EQ(Gezeigt(*menu->menu()), entries) << title;
+    for (const auto &[pfad, eintraege] : erwartet)
+        EXPECT_EQ(Gezeigt(user.MenuEntries(QString::fromUtf8(pfad))), eintraege) << pfad;
+
+    // Each menu of the bar has its own Alt letter, and the letter opens it.
+    const std::pair<Qt::Key, const char *> buchstaben[] = {
+        {Qt::Key_S, "&Stammdaten"}, {Qt::Key_U, "A&ufträge"}, {Qt::Key_T, "Bes&tellungen"},
+        {Qt::Key_K, "A&ktionen"},   {Qt::Key_X, "E&xtras"},   {Qt::Key_E, "&Einstellungen"},
+        {Qt::Key_F, "&Fenster"},    {Qt::Key_H, "&Hilfe"}};
+    QStringList titel;
+    for (QAction *menu : user.Main().menuBar()->actions())
+        if (menu->isVisible())
+            titel << menu->text();
+    QStringList erwarteteTitel;
+    for (const auto &[key, caption] : buchstaben)
+        erwarteteTitel << QString::fromUtf8(caption);
+    EXPECT_EQ(titel, erwarteteTitel);
+    for (const auto &[key, caption] : buchstaben) {
+        user.Key(key, Qt::AltModifier);
+        auto *offen = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_TRUE(offen && offen->title() == QString::fromUtf8(caption)) << caption;
+        while (QApplication::activePopupWidget())
+            user.Key(Qt::Key_Escape);
     }
-    // Every menu of the bar opens with its own Alt letter.
-    QStringList letters;
-    for (const QString &title : menus) {
-        const qsizetype amp = title.indexOf(u'&');
-        ASSERT_GE(amp, 0) << title.toStdString();
-        letters << title.mid(amp + 1, 1).toLower();
-    }
-    EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size()) << letters.join(u',').toStdString();
-    main.SetSessionEnding();
-    main.close();
 }
 
-TEST_F(HauptmenueProgram, NewMasterDataOpensItsWindowWithANewRecord)
+TEST(Hauptmenue, NewMasterDataIsMadeInItsWindow)
 {
-    TScriptedAnswerer answers;
-    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    TMainProgram program;
-    ASSERT_TRUE(program.Start({}));
-    TfrmMain &main = program.Main();
-    const std::pair<const char *, const char *> neu[] = {{"Neuen Kunden anlegen", "TfrmKunden"},
-                                                         {"Neuen Lieferanten anlegen", "TfrmLieferanten"},
-                                                         {"Neuen Vertreter anlegen", "TfrmMitarbeiter"},
-                                                         {"Neuen Artikel anlegen", "TfrmArtikel"}};
-    for (const auto &[caption, fensterklasse] : neu) {
-        SCOPED_TRACE(caption);
-        QAction *entry = Eintrag(main, {QStringLiteral("A&ktionen"), QString::fromUtf8(caption)});
-        ASSERT_TRUE(entry);
-        entry->trigger();
-        TfrmZNBaseMDI *fenster = nullptr;
-        for (const auto &form : OpenBaseForms())
-            if (form && form->isVisible() && QLatin1String(form->metaObject()->className()) == fensterklasse)
-                fenster = qobject_cast<TfrmZNBaseMDI *>(form.data());
-        ASSERT_TRUE(fenster);
-        ASSERT_TRUE(fenster->ActiveZNDBObj);
-        EXPECT_EQ(fenster->ActiveZNDBObj->State(), TDataSetState::dsInsert);
-        fenster->DoCancel();
-        fenster->close();
-        Aufraeumen();
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const struct {
+        const char *Eintrag;
+        const char *Feld;
+        const char *Wert;
+        const char *Gespeichert;
+    } neu[] = {
+        {"Neuen Kunden anlegen", "Name", "Meier", "select count(*) from ADRESSEN where ART = 'K' and NAME = 'Meier'"},
+        {"Neuen Lieferanten anlegen", "Name", "Holz AG",
+         "select count(*) from ADRESSEN where ART = 'L' and NAME = 'Holz AG'"},
+        {"Neuen Vertreter anlegen", "Name", "Vogt", "select count(*) from ADRESSEN where ART = 'M' and NAME = 'Vogt'"},
+        {"Neuen Artikel anlegen", "Bezeichnung", "Kabeltrommel",
+         "select count(*) from ARTIKEL where BEZEICHNUNG = 'Kabeltrommel'"},
+    };
+    for (const auto &eintrag : neu) {
+        SCOPED_TRACE(eintrag.Eintrag);
+        user.Menu(QStringLiteral("Aktionen > ") + QString::fromUtf8(eintrag.Eintrag));
+        user.TypeInto(QString::fromUtf8(eintrag.Feld), QString::fromUtf8(eintrag.Wert));
+        user.Click(QStringLiteral("Speichern"));
+        EXPECT_EQ(user.Value(QString::fromUtf8(eintrag.Gespeichert)).toInt(), 1);
     }
-    EXPECT_EQ(answers.Remaining(), 0);
-    main.SetSessionEnding();
-    main.close();
 }
 
-TEST_F(HauptmenueProgram, TheOutlookAndDatanormImportsHandOverToTheirPrograms)
+TEST(Hauptmenue, TheOutlookAndDatanormImportsHandOverToTheirPrograms)
 {
-    const QString datanorm = Prog() + QStringLiteral("datanorm");
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString datanorm = user.ProgramFolder() + QStringLiteral("datanorm");
     const QString before = SetDatanormFile(datanorm);
     QStringList started;
     SetShellLauncher({[](const QUrl &) { return false; },
@@ -173,35 +139,25 @@ TEST_F(HauptmenueProgram, TheOutlookAndDatanormImportsHandOverToTheirPrograms)
         SetDatanormFile(before);
         SetShellLauncher({});
     });
-    TScriptedAnswerer answers;
-    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    TMainProgram program;
-    ASSERT_TRUE(program.Start({}));
-    TfrmMain &main = program.Main();
-    const QStringList import{QStringLiteral("E&xtras"), QStringLiteral("Datenimport")};
-
+    const qint64 adressen = user.Value(QStringLiteral("select count(*) from ADRESSEN")).toLongLong();
     for (const char *outlook : {"Kunden aus Outlook", "Kunden aus Outlook Express"}) {
-        answers.Answer(mrOk, QStringLiteral("Um Kunden aus Outlook bzw. Outlook Express zu importieren"));
-        QAction *entry = Eintrag(main, import + QStringList{QString::fromUtf8(outlook)});
-        ASSERT_TRUE(entry) << outlook;
-        entry->trigger();
-        EXPECT_EQ(answers.Remaining(), 0) << outlook;
+        user.Answers().Answer(mrOk, QStringLiteral("Um Kunden aus Outlook bzw. Outlook Express zu importieren rufen "
+                                                   "Sie in Brelvik-Kuvara bitte das Menü \"Extras > Synchronisation "
+                                                   "mit MS-Outlook\" bzw. \"Outlook Express Adressimport\" auf."));
+        user.Menu(QStringLiteral("Extras > Datenimport > ") + QString::fromUtf8(outlook));
+        EXPECT_EQ(user.Answers().Remaining(), 0) << outlook;
     }
-    EXPECT_TRUE(Spalte(QStringLiteral("select NAME from ADRESSEN")).isEmpty()) << "nothing was imported";
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN")).toLongLong(), adressen);
 
-    QAction *datanormEntry = Eintrag(main, import + QStringList{QStringLiteral("Artikel (Datanorm-Format)")});
-    ASSERT_TRUE(datanormEntry);
-    answers.Answer(mrOk, QStringLiteral("Datanorm ist nicht installiert!"));
-    datanormEntry->trigger();
-    EXPECT_EQ(answers.Remaining(), 0);
+    user.Answers().Answer(mrOk, QStringLiteral("Datanorm ist nicht installiert!"));
+    user.Menu(QStringLiteral("Extras > Datenimport > Artikel (Datanorm-Format)"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_TRUE(started.isEmpty());
     QFile file(datanorm);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("#!/bin/sh\n");
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    datanormEntry->trigger();
+    user.Menu(QStringLiteral("Extras > Datenimport > Artikel (Datanorm-Format)"));
     EXPECT_EQ(started, QStringList{datanorm});
-    main.SetSessionEnding();
-    main.close();
 }

@@ -183,10 +183,10 @@ TEST_F(MaintenanceProgram, TheDiagnosisCorrectsADamagedCompanyAndTheProgramWorks
         TZNConnectionSet set;
         OpenDatabaseFile(set, File);
         for (int i = 1; i <= 20; ++i)
-            set.Provider().ExecDDLMSQL(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values "
-                                                      "(gen_id(GEN_LFDNR, 1), 'D%1', '%2')")
-                                           .arg(i)
-                                           .arg(QString::fromLatin1(marker)));
+            set.Provider().ExecDDLMSQL(QStringLiteral("insert into KONTAKTE (LFDNR, NAME, ERLEDIGT) values "
+                                                      "(gen_id(GEN_LFDNR, 1), '%1 %2', 'N')")
+                                           .arg(QString::fromLatin1(marker))
+                                           .arg(i));
         set.Provider().Close();
     }
     ASSERT_TRUE(DamageRecordSlot(File, marker));
@@ -209,7 +209,7 @@ TEST_F(MaintenanceProgram, TheDiagnosisCorrectsADamagedCompanyAndTheProgramWorks
     EXPECT_TRUE(log.contains(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt.")));
     EXPECT_TRUE(QFile::exists(File + QStringLiteral(".bak")));
     ASSERT_TRUE(main.Initialised());
-    EXPECT_NO_THROW(QueryValue(*PrgData().Provider, QStringLiteral("select count(*) from ARTIKEL")));
+    EXPECT_NO_THROW(QueryValue(*PrgData().Provider, QStringLiteral("select count(*) from KONTAKTE")));
     EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("LastGFix")), DayNumber(QDate::currentDate()));
     EXPECT_EQ(answers.Remaining(), 0);
     main.Finalize();

@@ -322,7 +322,7 @@ TEST(DirDialog, DatesAndSizesShowInGermanUnderAnyLocale)
         datei = shown(w, QStringLiteral("Rechnung.pdf"));
         w->reject();
     });
-    open.Execute();
+    RunFileDialogWindow(open);
     ASSERT_EQ(datei.size(), 4);
     EXPECT_EQ(datei[1], QStringLiteral("1,50 KiB"));
     EXPECT_EQ(datei[3], QStringLiteral("16.12.2026 14:30"));

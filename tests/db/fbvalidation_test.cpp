@@ -105,13 +105,14 @@ TEST_F(FBValidation, TheMaintenanceRunsWithTheChosenOptions)
 TEST_F(FBValidation, AMendOnACopyReplacesTheDatabaseAndKeepsItAsItWasBeside)
 {
     DamageRecordSlot();
-    const QByteArray damaged = Bytes(Db.Path);
     TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
     const QStringList before = Check(service, Db.Path);
     ASSERT_FALSE(ValidationFindings(before).isEmpty()) << before.join(u'\n').toStdString();
     ASSERT_TRUE(ValidationFindings(before).join(u'\n').contains(QStringLiteral("Fehler auf Datenseiten: 1")))
         << ValidationFindings(before).join(u'\n').toStdString();
 
+    // The file as the check left it (its header notes the run).
+    const QByteArray damaged = Bytes(Db.Path);
     QStringList seen;
     const TFBMendResult mended = MendOnCopy(service, Db.Path, [&seen](const QString &line) { seen << line; });
     EXPECT_EQ(seen, mended.Lines);
@@ -122,7 +123,7 @@ TEST_F(FBValidation, AMendOnACopyReplacesTheDatabaseAndKeepsItAsItWasBeside)
     Db.Db.Connect();
     EXPECT_NO_THROW(Db.Value(QStringLiteral("select count(*) from ARTIKEL")));
     Db.Db.Disconnect();
-    EXPECT_EQ(Bytes(ReplacedDatabaseFile(Db.Path)), damaged);
+    EXPECT_TRUE(Bytes(ReplacedDatabaseFile(Db.Path)) == damaged);
     EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
 }
 
@@ -134,7 +135,7 @@ TEST_F(FBValidation, AMendThatCannotReplaceTheDatabaseLeavesItAsItWas)
     ASSERT_TRUE(QDir().mkpath(ReplacedDatabaseFile(Db.Path) + QStringLiteral("/belegt")));
     TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
     EXPECT_THROW(MendOnCopy(service, Db.Path), EDatabaseError);
-    EXPECT_EQ(Bytes(Db.Path), damaged);
+    EXPECT_TRUE(Bytes(Db.Path) == damaged);
     EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
     EXPECT_THROW(MendOnCopy(service, Db.Dir->filePath(QStringLiteral("fehlt.fdb"))), EDatabaseError);
 }

@@ -8,6 +8,8 @@
 #include "base/zdmsgboxscript.h"
 #include "common/fbdamage.h"
 #include "common/testsupport.h"
+#include "db/fbprotocol.h"
+#include "db/fbvalidation.h"
 #include "db/prgdata.h"
 #include "tools/backuprestorefrm.h"
 #include "tools/maintenance.h"
@@ -75,6 +77,13 @@ protected:
     {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // What the engine's check finds in the file (no connection open on it).
+    static QStringList Findings(const QString &file)
+    {
+        TFBValidationService service(QString(), PrgData().DBUser, PrgData().DBPassword);
+        return ValidationFindings(service.Repair(file, FBRepairOptionFlag(QStringLiteral("ValidateFull"))
+                                                           | FBRepairOptionFlag(QStringLiteral("CheckDB"))));
     }
     // Rows of the company that carry the marker, enough to fill part of a data page.
     void AddMarkedRows(const QByteArray &marker)
@@ -264,13 +273,11 @@ TEST_F(BackupRestoreDialog, TheCorrectionMendsADamagedCompanyOnACopyAndKeepsTheD
     const QByteArray marker("Qz8Rv3Lw6Np1Kt");
     AddMarkedRows(marker);
     const QString database = PrgData().DBName;
-    QByteArray damaged;
     {
         // The check wants the database to itself, as the menu's check closes it.
         TConnectionStates states;
         TConnectionStates::Set(false, false);
         ASSERT_TRUE(DamageRecordSlot(database, marker));
-        damaged = Read(database);
         TfrmBackupRestore dialog;
         const TShown shown = Show(dialog, [](TfrmBackupRestore &d) { return d.InitGFix(); }, [](TfrmBackupRestore &d) {
             d.rbKorrigieren->click();
@@ -290,19 +297,21 @@ TEST_F(BackupRestoreDialog, TheCorrectionMendsADamagedCompanyOnACopyAndKeepsTheD
                   0);
         const qsizetype erneut = at(QStringLiteral("Erneute Prüfung nach der Korrektur:"));
         ASSERT_GT(erneut, gefunden);
-        EXPECT_NE(lines.value(erneut + 1), QStringLiteral("Die Prüfung hat Fehler gefunden:"))
+        // The mend leaves no error; the page it released may still be noted.
+        EXPECT_TRUE(lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden.")
+                    || lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen:"))
             << shown.Log.toStdString();
         const qsizetype abgeschlossen = at(QStringLiteral("Datenbanküberprüfung abgeschlossen."));
         const qsizetype details = at(QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):"));
         EXPECT_GT(abgeschlossen, erneut);
         EXPECT_GT(details, abgeschlossen);
         // The engine's own words only among the details.
-        const qsizetype englisch = lines.indexOf(QRegularExpression(QStringLiteral("Number of .* errors")));
+        const qsizetype englisch = lines.indexOf(QRegularExpression(QStringLiteral("\\s*Number of .* errors.*")));
         EXPECT_GT(englisch, details);
         EXPECT_TRUE(dialog.LastGFixTime.isValid());
     }
-    EXPECT_EQ(Read(database + QStringLiteral(".bak")), damaged);
-    // The corrected company opens again and reads.
+    // The file kept beside holds the damage (and all the rows); the corrected company opens again and reads.
+    EXPECT_EQ(Findings(database + QStringLiteral(".bak")), QStringList{QStringLiteral("Fehler auf Datenseiten: 1")});
     EXPECT_NO_THROW(Company.Count(QStringLiteral("select count(*) from LAENDER")));
 }
 
@@ -315,7 +324,6 @@ TEST_F(BackupRestoreDialog, OnlyCheckingReportsTheDamageAndChangesNothing)
     TConnectionStates states;
     TConnectionStates::Set(false, false);
     ASSERT_TRUE(DamageRecordSlot(database, marker));
-    const QByteArray damaged = Read(database);
     TfrmBackupRestore dialog;
     const TShown shown = Show(dialog, [](TfrmBackupRestore &d) { return d.InitGFix(); },
                               [](TfrmBackupRestore &d) { d.btnStart->click(); });
@@ -323,7 +331,7 @@ TEST_F(BackupRestoreDialog, OnlyCheckingReportsTheDamageAndChangesNothing)
     EXPECT_TRUE(shown.Log.contains(QStringLiteral("Die Prüfung hat Fehler gefunden:\n   Fehler auf Datenseiten: 1")))
         << shown.Log.toStdString();
     EXPECT_FALSE(shown.Log.contains(QStringLiteral("korrigiert")));
-    EXPECT_EQ(Read(database), damaged);
+    EXPECT_EQ(Findings(database), QStringList{QStringLiteral("Fehler auf Datenseiten: 1")});
     EXPECT_FALSE(QFile::exists(database + QStringLiteral(".bak")));
 }
 

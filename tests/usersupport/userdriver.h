@@ -153,6 +153,8 @@ private:
     void ClickAt(QWidget *widget, const QPoint &at, bool twice = false);
     void BringToFront(QWidget *widget);
     QWindow *KeyTarget() const;
+    // The modal dialog in front is active before the user types into it.
+    void FrontDialogTakesKeys();
 
     std::unique_ptr<QTemporaryDir> FFolder;
     TScriptedAnswerer FAnswers;

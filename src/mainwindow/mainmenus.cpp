@@ -211,7 +211,9 @@ void TfrmMain::CreateMenus()
 
     CreateExtrasMenu();
 
-    QMenu *einst = AddMainMenu(QStringLiteral("&Einstellungen"), mmEinstellungen);
+    // Alt+G: the E stays with the list windows' "Änd&ern" and "Sp&eichern",
+    // which the menu bar's letters would otherwise take.
+    QMenu *einst = AddMainMenu(QStringLiteral("Einstellun&gen"), mmEinstellungen);
     AddRegisteredEntries(einst, mmEinstellungen);
     actEinstBenutzerverwaltung =
         AddMainAction(einst, QStringLiteral("Benutzerverwaltung"), "actEinstBenutzerverwaltung", [this] {

@@ -1,7 +1,7 @@
 // The main menu as a user meets it on the company of the program's own
 // first start: every menu with its entries, submenus and separators in
 // their places, each menu opened by its own Alt letter ("Einstellungen" by
-// Alt+E); "Neuen Kunden anlegen" and its three siblings make a new record in
+// Alt+G); "Neuen Kunden anlegen" and its three siblings make a new record in
 // their window; the Outlook entries say where the mail product imports and
 // import nothing; the Datanorm entry says that Datanorm is not installed,
 // or starts it from the program folder.
@@ -78,7 +78,7 @@ TEST(Hauptmenue, TheMenuTreeEntryByEntryWithItsAltLetters)
     // Each menu of the bar has its own Alt letter, and the letter opens it.
     const std::pair<Qt::Key, const char *> buchstaben[] = {
         {Qt::Key_S, "&Stammdaten"}, {Qt::Key_U, "A&ufträge"}, {Qt::Key_T, "Bes&tellungen"},
-        {Qt::Key_K, "A&ktionen"},   {Qt::Key_X, "E&xtras"},   {Qt::Key_E, "&Einstellungen"},
+        {Qt::Key_K, "A&ktionen"},   {Qt::Key_X, "E&xtras"},   {Qt::Key_G, "Einstellun&gen"},
         {Qt::Key_F, "&Fenster"},    {Qt::Key_H, "&Hilfe"}};
     QStringList titel;
     for (QAction *menu : user.Main().menuBar()->actions())

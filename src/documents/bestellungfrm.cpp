@@ -9,6 +9,7 @@
 #include "controls/zddbctrls.h"
 #include "db/prgdata.h"
 #include "documents/atrposgrid.h"
+#include "documents/auftragmodul.h"
 #include "documents/belegpanels.h"
 #include "documents/bestellunggrid.h"
 #include "documents/bestellungkarte.h"
@@ -507,4 +508,5 @@ void RegisterBestellungFenster()
         GetMDIForm<TfrmBestellung>(nullptr, 0, call.Number, false);
         return 0;
     });
+    RegisterNeuerBelegBefehle(registry, false);
 }

@@ -140,5 +140,6 @@ private:
     QAction *FSelektionItem = nullptr;
 };
 
-// The window class, its parked state and the remote command "OpenBst".
+// The window class, its parked state and the remote commands "OpenBst",
+// "NewBstBA" ... "NewBstSO" and "NewKonBstBA" ... "NewKonBstSO".
 void RegisterBestellungFenster();

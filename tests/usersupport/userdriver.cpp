@@ -230,7 +230,11 @@ QWidget *TUserDriver::FindClickable(const QString &caption) const
 void TUserDriver::BringToFront(QWidget *widget)
 {
     QWidget *window = widget->window();
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || QApplication::activeWindow() == window)
+    // A window behind a modal dialog stays behind it; the dialog in front
+    // itself comes forward (a window manager activates it again when a
+    // dialog it opened closes).
+    QWidget *modal = QApplication::activeModalWidget();
+    if (QApplication::activePopupWidget() || (modal && modal != window) || QApplication::activeWindow() == window)
         return;
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window, 1000))
@@ -430,8 +434,15 @@ QWindow *TUserDriver::KeyTarget() const
     return window->windowHandle();
 }
 
+void TUserDriver::FrontDialogTakesKeys()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        BringToFront(modal);
+}
+
 void TUserDriver::Type(const QString &text)
 {
+    FrontDialogTakesKeys();
     for (const QChar c : text) {
         // A key of the Latin-1 range has the code of its capital letter; a
         // capital letter is typed with Shift.
@@ -445,6 +456,7 @@ void TUserDriver::Type(const QString &text)
 
 void TUserDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    FrontDialogTakesKeys();
     QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(), modifiers);
     Wait(KeyPauseMs);
 }

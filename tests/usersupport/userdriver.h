@@ -158,6 +158,8 @@ private:
     static QPoint ClickPoint(QWidget *control);
     void BringToFront(QWidget *widget);
     QWindow *KeyTarget() const;
+    // The modal dialog in front is active before the user types into it.
+    void FrontDialogTakesKeys();
 
     std::unique_ptr<QTemporaryDir> FFolder;
     TScriptedAnswerer FAnswers;

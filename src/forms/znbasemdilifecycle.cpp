@@ -139,9 +139,13 @@ void TfrmZNBaseMDI::AfterCreate()
     TfrmZNBase::AfterCreate();
     PrepareCallback();
     FPoolBroughtFrame = FormularPoolObject && FormularPoolObject->GridFrame;
-    // A frame from the pool still has its layout.
+    // A frame from the pool still has its layout; it let go of its rows when
+    // it was parked and shows the parked object's rows again.
     if (SaveGrid && ActiveGridFrame && !FPoolBroughtFrame)
         ActiveGridFrame->LoadGridSettings();
+    if (FPoolBroughtFrame && ActiveGridFrame == FormularPoolObject->GridFrame)
+        ActiveGridFrame->SetDataSource(ActiveGridFrame->DBObject ? ActiveGridFrame->DBObject
+                                                                 : FormularPoolObject->ZNDBObject);
     if (!FormularPoolObject || !FormularPoolObject->HoldsWindowState)
         return;
     RecordCount = FormularPoolObject->RecordCount;

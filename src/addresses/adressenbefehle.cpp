@@ -27,6 +27,7 @@
 #include "model/adressen.h"
 #include "model/aufgabenzuordobj.h"
 #include "model/btobj_addresses.h"
+#include "schema/boundstatement.h"
 #include "schema/markobj.h"
 #include "schema/miscdbmod.h"
 #include "shell/btkvcommunicate.h"
@@ -408,14 +409,35 @@ void TfrmAdressen::GruppenMarkieren()
 
 // ---- tasks, serial numbers, documents -------------------------------------------------------------------
 
+// The database itself is asked: the calendar tables come with Kuvara,
+// and a company the program made itself starts without them.
+bool TfrmAdressen::KalenderVorhanden() const
+{
+    return SelectValue(FAdresse->ZNDBProvider(),
+                       QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME in "
+                                      "('AUFGABENZUORD', 'EVENTDETAILS')"))
+               .toInt()
+           == 2;
+}
+
 void TfrmAdressen::Aufgaben(bool neu)
 {
     if (!HatAdresse() || !PostPendingEdit())
         return;
-    if (neu)
+    if (neu) {
         SendeAnKuvara(bcNewTaskByAdr, GetAdressenLfdnr());
-    else
-        OeffneFenster(QStringLiteral("TfrmAdrAufgaben"), this, GetAdressenLfdnr());
+        return;
+    }
+    // Tasks and appointments live in the calendar tables that Kuvara adds
+    // to a company it works with; without them there is nothing to list.
+    if (!KalenderVorhanden()) {
+        MsgBox(this,
+               QStringLiteral("Aufgaben und Termine werden im Kalender von Kuvara geführt. Diese Firma hat noch "
+                              "keinen Kalender: Kuvara legt ihn an, sobald es mit dieser Firma arbeitet."),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    OeffneFenster(QStringLiteral("TfrmAdrAufgaben"), this, GetAdressenLfdnr());
 }
 
 void TfrmAdressen::SucheSeriennummerAbfragen()
@@ -456,7 +478,7 @@ void TfrmAdressen::VorlageAmKlick()
     if (!HatAdresse() || !PostPendingEdit())
         return;
     const QDateTime vorlage = FAdresse->Get_VORLAGEAM();
-    if (vorlage.isValid() && TAufgabenZuord::ExistsTable()) {
+    if (vorlage.isValid() && KalenderVorhanden()) {
         TZNObjHandle<TAufgabenZuord> links = TAufgabenZuord::GetObjHandle();
         links->Set_FltZielLfdnr(GetAdressenLfdnr());
         links->Set_FltZielTyp(10);

@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -405,8 +406,13 @@ void TfrmZNBaseMDI::ReleaseCallers()
         requester->RcvAuswahlCancel(this);
     }
     if (ExistsParent()) {
-        if (FReEnableCaller)
+        if (FReEnableCaller) {
             FCaller->setEnabled(true);
+            // The user returns to the window the dialog came from, not to
+            // whichever was active before it. Once the closing frame is gone.
+            if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
+                QTimer::singleShot(0, list, [list] { list->BringToFront(); });
+        }
         if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
             list->RcvClose(this);
     }

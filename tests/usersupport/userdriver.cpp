@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -326,10 +330,34 @@ void TUserDriver::SideBar(const QString &caption)
     UserCannot(QStringLiteral("Die Seitenleiste zeigt \"%1\" nicht").arg(caption));
 }
 
+namespace {
+
+// Where a user clicks a control: a check box or radio button takes a click
+// only on its box and its text, which in a wide row lie left of the centre.
+QPoint ClickPoint(const QWidget *control)
+{
+    QStyleOptionButton option;
+    option.initFrom(control);
+    QStyle::SubElement element;
+    if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
+        option.text = check->text();
+        element = QStyle::SE_CheckBoxClickRect;
+    } else if (const auto *radio = qobject_cast<const QRadioButton *>(control)) {
+        option.text = radio->text();
+        element = QStyle::SE_RadioButtonClickRect;
+    } else {
+        return control->rect().center();
+    }
+    const QRect area = control->style()->subElementRect(element, &option, control) & control->rect();
+    return area.isEmpty() ? control->rect().center() : area.center();
+}
+
+} // namespace
+
 void TUserDriver::Click(const QString &caption)
 {
     QWidget *button = FindClickable(caption);
-    ClickAt(button, button->rect().center());
+    ClickAt(button, ClickPoint(button));
 }
 
 void TUserDriver::Tab(const QString &caption)
@@ -429,6 +457,10 @@ void TUserDriver::Wait(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (ms > 0)
         QTest::qWait(ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The program's event loop frees a closed window on its next turn; the
+    // test has none running between its steps.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

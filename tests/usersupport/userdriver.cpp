@@ -490,6 +490,10 @@ void TUserDriver::Wait(int ms)
     if (ms > 0)
         QTest::qWait(ms);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The program's event loop frees a closed window on its next turn; the
+    // test has none running between its steps.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // ---- reading ----------------------------------------------------------------------------------

@@ -40,6 +40,13 @@ const TFormClass *TModuleRegistry::FindWindowClass(const QString &name) const
     return found == FWindowClasses.cend() ? nullptr : &found.value();
 }
 
+QStringList TModuleRegistry::WindowClassNames() const
+{
+    QStringList names = FWindowClasses.keys();
+    names.sort();
+    return names;
+}
+
 void TModuleRegistry::AddNavigatorKindReader(const TNavigatorKindReader &reader)
 {
     FNavigatorKindReaders << reader;

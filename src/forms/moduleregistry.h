@@ -34,6 +34,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
@@ -98,6 +99,8 @@ public:
     void UnregisterWindowClass(const QString &name);
     // Nullptr when no class of the name is registered.
     const TFormClass *FindWindowClass(const QString &name) const;
+    // The names of every registered class, sorted.
+    QStringList WindowClassNames() const;
 
     // ---- the record navigator's kinds and the document folders' records
     void AddNavigatorKindReader(const TNavigatorKindReader &reader);

@@ -14,6 +14,7 @@
 // may refuse opening by a static CanUseFormular(); the base classes define
 // both, a descendant hides them with its own.
 
+#include <QMetaObject>
 #include <QString>
 #include <functional>
 #include <type_traits>
@@ -28,6 +29,8 @@ struct TFormClass {
     std::function<TfrmZNBase *()> New;
     // True when the window is of the class or derives from it.
     std::function<bool(const TfrmZNBase &)> IsInstance;
+    // The class's meta-object: which base classes it has.
+    const QMetaObject *Meta = nullptr;
 
     template <class T>
     static const TFormClass &Of()
@@ -52,6 +55,7 @@ private:
         };
         cls.New = []() -> TfrmZNBase * { return new T(); };
         cls.IsInstance = [](const TfrmZNBase &form) { return dynamic_cast<const T *>(&form) != nullptr; };
+        cls.Meta = &T::staticMetaObject;
         return cls;
     }
 };

@@ -29,6 +29,7 @@
 #include "shell/loginparameters.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -132,6 +133,8 @@ TMainHooks ProgramHooks(TBTRemote &remote)
 TMainProgram::TMainProgram()
 {
     TfrmZNFilter::Install(); // the free filter's editor window
+    // Every window of the program shows the program's sign, not the toolkit's.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/TESSARO")));
     FPreviousPostingServices = InstallPostingServices();
     const QMap<int, TRemoteHandler> &handlers = ModuleRegistry().RemoteHandlers();
     for (auto handler = handlers.cbegin(); handler != handlers.cend(); ++handler)

@@ -15,6 +15,7 @@
 #include "db/zdsqlcreator.h"
 #include "db/znpoolobject.h"
 #include "schema/dmbtkv.h"
+#include "schema/numberranges.h"
 #include "schema/upgrademark.h"
 
 
@@ -205,6 +206,8 @@ TStepEnd TOpenSequence::Operation(int step)
         return TStepEnd::Done;
     case stProcedures:
         TzdCustomSQLCreator::Execute<TzdStoredProcCreator>(provider, StatusToLog(), beforeMetaUpdate);
+        // Before the grants, which give the program's role its rights on them.
+        CreateMissingNumberRanges(FModule);
         return TStepEnd::Done;
     case stTriggers:
         TzdCustomSQLCreator::Execute<TzdTriggerCreator>(provider, StatusToLog(), beforeMetaUpdate);

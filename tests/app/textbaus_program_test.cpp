@@ -11,8 +11,10 @@
 #include "addresses/textbausfrm.h"
 #include "addresses/textbauspopup.h"
 #include "base/zdmsgboxscript.h"
+#include "forms/zndbedits.h"
 #include "mainwindow/mainprogram.h"
 #include "model/adressen.h"
+#include "model/btobj_documents.h"
 #include "shell/btkvcommunicate.h"
 
 #include <QAction>

@@ -33,6 +33,25 @@ int ReportSkippedTests()
     return skipped;
 }
 
+// A test program that shows whole windows as a user sees them asks for the
+// user's screen (TESSARO_TEST_SCREEN=1280x800): the offscreen platform is
+// then given a screen of that size in a file of its own, read when the
+// application starts.
+void UseTestScreen(const QTemporaryDir &folder)
+{
+    const QByteArray size = qgetenv("TESSARO_TEST_SCREEN");
+    const QList<QByteArray> sides = size.split('x');
+    if (sides.size() != 2 || qgetenv("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid())
+        return;
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return;
+    config.write("{\"screens\": [{\"name\": \"Bildschirm\", \"x\": 0, \"y\": 0, \"width\": " + sides[0] +
+                 ", \"height\": " + sides[1] + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -47,6 +66,8 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         qputenv("TESSARO_TEST_OWN_RUNTIME", "1");
     }
+    QTemporaryDir screen;
+    UseTestScreen(screen);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));

@@ -1,0 +1,513 @@
+#include "usersupport/userdriver.h"
+
+#include "app/programmodules.h"
+#include "common/testsupport.h"
+#include "base/zdmsgboxpresenter.h"
+#include "db/prgdata.h"
+#include "db/prgfolders.h"
+#include "mainwindow/mainfrm.h"
+#include "mainwindow/mainprogram.h"
+#include "mainwindow/mainwindowfixture.h"
+#include "schema/boundstatement.h"
+#include "shell/loggeduser.h"
+#include "shell/loginparameters.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// The window tests see the screen a user has.
+const bool kUserScreen = [] {
+    if (qEnvironmentVariableIsEmpty("TESSARO_TEST_SCREEN"))
+        qputenv("TESSARO_TEST_SCREEN", "1280x800");
+    return true;
+}();
+
+class EUserCannot : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QStringList PathLevels(const QString &path)
+{
+    QStringList levels = path.split(QStringLiteral(" > "));
+    for (QString &level : levels)
+        level = level.trimmed();
+    return levels;
+}
+
+QString Describe(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("(kein Fenster)");
+    return QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" \"") + widget->windowTitle() +
+           u'"';
+}
+
+} // namespace
+
+void UserCannot(const QString &what)
+{
+    ADD_FAILURE() << what.toStdString();
+    throw EUserCannot(what.toStdString());
+}
+
+// ---- start and end ---------------------------------------------------------------------------
+
+TUserDriver::TUserDriver() : FFolder(MakeTestDir())
+{
+    (void)kUserScreen;
+    SetUpFolders();
+    Start();
+}
+
+TUserDriver::~TUserDriver()
+{
+    if (FDialogs.Remaining() > 0)
+        ADD_FAILURE() << FDialogs.Remaining() << " expected dialog(s) never came; seen: "
+                      << FDialogs.Seen.join(QStringLiteral(", ")).toStdString();
+    if (FAnswers.Remaining() > 0)
+        ADD_FAILURE() << FAnswers.Remaining() << " prepared answer(s) were never asked for";
+    if (FProgram)
+        CloseProgram();
+    FreeProgramState();
+}
+
+// The end of the test is no user's decision: whatever the windows still
+// ask is answered as nobody would, keeping the data, and the program ends
+// as when the desktop session ends.
+void TUserDriver::CloseProgram()
+{
+    FILE *nobody = std::fopen("/dev/null", "r+");
+    {
+        TConsoleMsgBoxPresenter leaving(nobody, nobody);
+        TMsgBoxPresenterGuard guard(leaving);
+        try {
+            TfrmMain &main = FProgram->Main();
+            main.SetSessionEnding();
+            main.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            FProgram.reset();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "closing the program: " << e.what();
+        }
+    }
+    if (nobody)
+        std::fclose(nobody);
+}
+
+QString TUserDriver::ProgramFolder() const
+{
+    return FFolder->path() + QStringLiteral("/prog/");
+}
+
+QString TUserDriver::DataFolder() const
+{
+    return FFolder->path() + QStringLiteral("/data/");
+}
+
+QString TUserDriver::ConfigFolder() const
+{
+    return FFolder->path() + QStringLiteral("/config/");
+}
+
+// As an installation leaves a new machine: the program folder (not
+// writable) with the template of a new company, and empty folders for the
+// user's data and settings.
+void TUserDriver::SetUpFolders()
+{
+    const QString root = FFolder->path() + u'/';
+    for (const char *folder : {"prog", "data", "common", "personal", "config"})
+        QDir().mkpath(root + QLatin1String(folder));
+    // The test programs lie in <build>/tests/<folder>, the template in <build>/app.
+    const QString leer = QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/leer.fdb");
+    if (!QFile::copy(leer, ProgramFolder() + QStringLiteral("leer.fdb")))
+        UserCannot(QStringLiteral("Die Vorlage %1 fehlt").arg(leer));
+    FreePrgData();
+    const QString program = ProgramFolder();
+    SetPrgFolders({program, DataFolder(), root + QStringLiteral("common/"), root + QStringLiteral("personal/"),
+                   [program](const QString &path) { return !(path + u'/').startsWith(program); }, ConfigFolder()});
+    FreeLoggedUser();
+    SetStartLoginParameters({});
+}
+
+void TUserDriver::Start()
+{
+    RegisterProgramModules();
+    FProgram = std::make_unique<TMainProgram>();
+    FAnswers.Answer(mrYes, QStringLiteral("Es ist noch kein Benutzer angelegt."));
+    // The company's details can wait: a test that needs them enters them in the options.
+    FAnswers.Answer(mrNo, QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben"));
+    WhenAnyDialog([this](QDialog *) {
+        TypeInto(QStringLiteral("Neues Passwort"), QLatin1String(Password), Qt::Key_unknown);
+        TypeInto(QStringLiteral("Passwort wiederholen"), QLatin1String(Password), Qt::Key_unknown);
+        Click(QStringLiteral("OK"));
+    });
+    // The user administration shows the new administrator; the country
+    // assistant asks for the company's country; then the welcome window.
+    WhenAnyDialog([this](QDialog *) { Click(QStringLiteral("Speichern und schließen")); });
+    WhenAnyDialog([this](QDialog *) {
+        Click(QStringLiteral("Deutschland"));
+        Click(QStringLiteral("Ok"));
+    });
+    WhenAnyDialog([this](QDialog *) { Click(QStringLiteral("Schließen")); });
+    FStarted = FProgram->Start({});
+    if (!FStarted)
+        UserCannot(QStringLiteral("Das Programm ist nicht gestartet"));
+    if (FDialogs.Remaining() != 0 || FAnswers.Remaining() != 0)
+        UserCannot(QStringLiteral("Der erste Start zeigte nicht, was ein neuer Benutzer sieht: ") +
+                   FDialogs.Seen.join(QStringLiteral(", ")));
+    BringToFront(&Main());
+    Wait();
+}
+
+TfrmMain &TUserDriver::Main() const
+{
+    return FProgram->Main();
+}
+
+TUserDriver &TUserDriver::WhenAnyDialog(std::function<void(QDialog *)> steps)
+{
+    FDialogs.Expect(QString(), std::move(steps));
+    return *this;
+}
+
+// ---- where the user acts ---------------------------------------------------------------------
+
+QWidget *TUserDriver::ActiveWindow() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != &Main() && active->isVisible() && !qobject_cast<QMenu *>(active))
+        return active;
+    // The current list window, also while the main window itself is not the active one.
+    QMdiSubWindow *child = Main().mdiMain->activeSubWindow();
+    if (!child)
+        child = Main().mdiMain->currentSubWindow();
+    if (child && child->widget() && child->isVisible())
+        return child->widget();
+    return &Main();
+}
+
+// In the active window; for a list window also in the main window's own
+// controls around the workspace.
+QWidget *TUserDriver::FindClickable(const QString &caption) const
+{
+    QWidget *window = ActiveWindow();
+    QList<QWidget *> found = ButtonsReading(window, caption);
+    if (found.isEmpty() && window != &Main() && window->window() == &Main())
+        for (QWidget *button : ButtonsReading(&Main(), caption))
+            if (!Main().mdiMain->isAncestorOf(button))
+                found << button;
+    if (found.isEmpty())
+        UserCannot(QStringLiteral("In %1 gibt es nichts zum Anklicken mit \"%2\"").arg(Describe(window), caption));
+    return found.first();
+}
+
+void TUserDriver::BringToFront(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 1000))
+        UserCannot(QStringLiteral("%1 kommt nicht nach vorn").arg(Describe(window)));
+}
+
+// A user clicks what is on top at that point: a control covered by another
+// cannot be clicked.
+void TUserDriver::ClickAt(QWidget *widget, const QPoint &at, bool twice)
+{
+    if (!widget->isEnabled())
+        UserCannot(QStringLiteral("\"%1\" ist gesperrt").arg(ShownText(widget)));
+    BringToFront(widget);
+    QWidget *top = widget->window()->childAt(widget->mapTo(widget->window(), at));
+    if (top && top != widget && !widget->isAncestorOf(top) && !qobject_cast<QMenu *>(widget->window()))
+        UserCannot(QStringLiteral("\"%1\" (%2) ist verdeckt von %3")
+                       .arg(ShownText(widget), QString::fromLatin1(widget->metaObject()->className()),
+                            QString::fromLatin1(top->metaObject()->className()) + u' ' + top->objectName()));
+    if (twice)
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    Wait();
+}
+
+// ---- doing ------------------------------------------------------------------------------------
+
+QMenu *TUserDriver::OpenMenuPath(const QStringList &levels)
+{
+    QWidget *window = ActiveWindow();
+    QMenuBar *bar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || !bar->isVisible())
+        bar = Main().menuBar();
+    QAction *top = nullptr;
+    for (QAction *item : bar->actions())
+        if (item->isVisible() && ReadableCaption(item->text()) == levels.first())
+            top = item;
+    if (!top || !top->menu())
+        UserCannot(QStringLiteral("Die Menüleiste hat kein Menü \"%1\"").arg(levels.first()));
+    if (!top->isEnabled())
+        UserCannot(QStringLiteral("Das Menü \"%1\" ist gesperrt").arg(levels.first()));
+    ClickAt(bar, bar->actionGeometry(top).center());
+    QMenu *menu = top->menu();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+        UserCannot(QStringLiteral("Das Menü \"%1\" geht nicht auf").arg(levels.first()));
+    for (qsizetype i = 1; i < levels.size(); ++i) {
+        QAction *entry = MenuEntryReading(menu, levels[i]);
+        if (!entry || !entry->menu())
+            break;
+        if (!entry->isEnabled())
+            UserCannot(QStringLiteral("\"%1\" ist gesperrt").arg(levels[i]));
+        QMenu *sub = entry->menu();
+        ClickAt(menu, menu->actionGeometry(entry).center());
+        if (!QTest::qWaitFor([sub] { return sub->isVisible(); }, 2000))
+            UserCannot(QStringLiteral("Das Untermenü \"%1\" geht nicht auf").arg(levels[i]));
+        menu = sub;
+    }
+    return menu;
+}
+
+void TUserDriver::Menu(const QString &path)
+{
+    const QStringList levels = PathLevels(path);
+    if (levels.size() < 2)
+        UserCannot(QStringLiteral("Ein Menüpfad braucht Menü und Eintrag: \"%1\"").arg(path));
+    QMenu *menu = OpenMenuPath(levels.mid(0, levels.size() - 1));
+    QAction *entry = MenuEntryReading(menu, levels.last());
+    if (!entry) {
+        const QString shown = MenuCaptions(menu).join(QStringLiteral(", "));
+        menu->close();
+        UserCannot(QStringLiteral("Im Menü fehlt \"%1\" (da sind: %2)").arg(path, shown));
+    }
+    if (!entry->isEnabled()) {
+        menu->close();
+        UserCannot(QStringLiteral("\"%1\" ist gesperrt").arg(path));
+    }
+    ClickAt(menu, menu->actionGeometry(entry).center());
+}
+
+QStringList TUserDriver::MenuEntries(const QString &path)
+{
+    QMenu *menu = OpenMenuPath(PathLevels(path));
+    const QStringList captions = MenuCaptions(menu);
+    // Escape closes the open menus one by one, as a user leaves them.
+    while (QApplication::activePopupWidget())
+        Key(Qt::Key_Escape);
+    return captions;
+}
+
+void TUserDriver::SideBar(const QString &caption)
+{
+    for (QToolButton *item : Main().SideBarItems)
+        if (ShownOnScreen(item) && ReadableCaption(item->text()) == caption) {
+            ClickAt(item, item->rect().center());
+            return;
+        }
+    UserCannot(QStringLiteral("Die Seitenleiste zeigt \"%1\" nicht").arg(caption));
+}
+
+void TUserDriver::Click(const QString &caption)
+{
+    QWidget *button = FindClickable(caption);
+    ClickAt(button, button->rect().center());
+}
+
+void TUserDriver::Tab(const QString &caption)
+{
+    for (QTabBar *bar : ShownWidgets<QTabBar>(ActiveWindow()))
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && ReadableCaption(bar->tabText(i)) == caption) {
+                if (!bar->isTabEnabled(i))
+                    UserCannot(QStringLiteral("Die Seite \"%1\" ist gesperrt").arg(caption));
+                ClickAt(bar, bar->tabRect(i).center());
+                return;
+            }
+    UserCannot(QStringLiteral("In %1 gibt es keine Seite \"%2\"").arg(Describe(ActiveWindow()), caption));
+}
+
+void TUserDriver::ClickInto(const QString &label)
+{
+    QWidget *field = Field(label);
+    // An editable box is clicked in its text, not on its arrow.
+    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit())
+        field = combo->lineEdit();
+    else if (QLineEdit *inner = field->findChild<QLineEdit *>(); inner && !qobject_cast<QLineEdit *>(field) &&
+                                                                 ShownOnScreen(inner))
+        field = inner;
+    ClickAt(field, field->rect().center());
+}
+
+void TUserDriver::TypeInto(const QString &label, const QString &text, Qt::Key leaveWith)
+{
+    ClickInto(label);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_End, Qt::ShiftModifier);
+    if (text.isEmpty())
+        Key(Qt::Key_Delete);
+    Type(text);
+    if (leaveWith != Qt::Key_unknown)
+        Key(leaveWith);
+}
+
+// Keys go where a keyboard's keys go: to an open popup first, else to the
+// window in front.
+QWindow *TUserDriver::KeyTarget() const
+{
+    QWidget *window = QApplication::activePopupWidget();
+    if (!window)
+        window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!window && QApplication::focusWidget())
+        window = QApplication::focusWidget()->window();
+    if (!window)
+        window = &Main();
+    return window->windowHandle();
+}
+
+void TUserDriver::Type(const QString &text)
+{
+    for (const QChar c : text) {
+        // A key of the Latin-1 range has the code of its capital letter; a
+        // capital letter is typed with Shift.
+        const QChar capital = c.toUpper().unicode() <= 0xff ? c.toUpper() : c;
+        const Qt::Key key = c.unicode() <= 0xff ? Qt::Key(capital.unicode()) : Qt::Key_unknown;
+        const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(c), shift);
+        Wait(KeyPauseMs);
+    }
+}
+
+void TUserDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(), modifiers);
+    Wait(KeyPauseMs);
+}
+
+void TUserDriver::ClickCell(int row, const QString &column)
+{
+    QAbstractItemView *grid = Grid();
+    const QModelIndex index = grid->model()->index(row, ColumnIndex(column), grid->rootIndex());
+    grid->scrollTo(index);
+    ClickAt(grid->viewport(), grid->visualRect(index).center());
+}
+
+void TUserDriver::DoubleClickCell(int row, const QString &column)
+{
+    QAbstractItemView *grid = Grid();
+    const QModelIndex index = grid->model()->index(row, ColumnIndex(column), grid->rootIndex());
+    grid->scrollTo(index);
+    ClickAt(grid->viewport(), grid->visualRect(index).center());
+    ClickAt(grid->viewport(), grid->visualRect(index).center(), true);
+}
+
+// What the program posted for itself (activating a window, a layout, a
+// deferred close) runs before the user's next step.
+void TUserDriver::Wait(int ms)
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (ms > 0)
+        QTest::qWait(ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// ---- reading ----------------------------------------------------------------------------------
+
+QWidget *TUserDriver::Field(const QString &label) const
+{
+    QWidget *field = FieldLabelled(ActiveWindow(), label);
+    if (!field)
+        UserCannot(QStringLiteral("In %1 gibt es kein Feld \"%2\"").arg(Describe(ActiveWindow()), label));
+    return field;
+}
+
+QString TUserDriver::Text(const QString &label) const
+{
+    return ShownText(Field(label));
+}
+
+QAbstractItemView *TUserDriver::Grid() const
+{
+    QAbstractItemView *grid = MainGrid(ActiveWindow());
+    if (!grid || !grid->model())
+        UserCannot(QStringLiteral("%1 zeigt keine Tabelle").arg(Describe(ActiveWindow())));
+    return grid;
+}
+
+QStringList TUserDriver::Columns() const
+{
+    return ShownColumns(Grid());
+}
+
+QList<QStringList> TUserDriver::GridRows() const
+{
+    return ShownRows(Grid());
+}
+
+int TUserDriver::ColumnIndex(const QString &column) const
+{
+    QAbstractItemView *grid = Grid();
+    const QStringList columns = ShownColumns(grid);
+    const qsizetype shown = columns.indexOf(column);
+    if (shown < 0)
+        UserCannot(QStringLiteral("Die Tabelle hat keine Spalte \"%1\" (da sind: %2)")
+                       .arg(column, columns.join(QStringLiteral(", "))));
+    for (int logical = 0; logical < grid->model()->columnCount(grid->rootIndex()); ++logical)
+        if (grid->model()->headerData(logical, Qt::Horizontal).toString() == column)
+            return logical;
+    return int(shown);
+}
+
+QString TUserDriver::Cell(int row, const QString &column) const
+{
+    const QList<QStringList> rows = GridRows();
+    const qsizetype at = Columns().indexOf(column);
+    if (at < 0)
+        ColumnIndex(column); // names the columns there are
+    if (row < 0 || row >= rows.size())
+        UserCannot(QStringLiteral("Die Tabelle zeigt keine Zeile %1 (sie hat %2)").arg(row).arg(rows.size()));
+    return rows[row][at];
+}
+
+QString TUserDriver::StatusText() const
+{
+    return Main().panStatus ? Main().panStatus->text() : QString();
+}
+
+// ---- the company ------------------------------------------------------------------------------
+
+TZNDBProvider &TUserDriver::Provider() const
+{
+    return *PrgData().Provider;
+}
+
+void TUserDriver::Exec(const QString &sql) const
+{
+    ExecBound(Provider(), sql);
+}
+
+QVariant TUserDriver::Value(const QString &sql) const
+{
+    return SelectValue(Provider(), sql);
+}

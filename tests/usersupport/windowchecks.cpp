@@ -1,0 +1,368 @@
+#include "usersupport/windowchecks.h"
+
+#include "usersupport/screenreading.h"
+
+#include "controls/zdbuttons.h"
+#include "controls/zdbuttonsxp.h"
+#include "controls/zdcheckbox.h"
+#include "controls/zdgroupbox.h"
+#include "controls/zdlabel.h"
+#include "controls/zdspeedbutton.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+// How many receivers a signal has: QObject keeps the count to itself, so
+// it is asked through a class that may.
+class TSignalProbe : public QObject {
+public:
+    static int Receivers(const QObject *object, const char *signal)
+    {
+        return static_cast<const TSignalProbe *>(object)->receivers(signal);
+    }
+};
+
+QString Name(const QWidget *widget)
+{
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        name += u' ' + widget->objectName();
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    const QString shown = button ? ButtonCaption(button) : ShownText(widget);
+    if (!shown.isEmpty() && shown.size() < 60)
+        name += QStringLiteral(" \"") + shown + u'"';
+    return name;
+}
+
+// Qt's own parts of a composite widget (the arrows of a tab bar, the
+// extension button of a tool bar, the buttons of a sub-window's frame).
+bool QtsOwnPart(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+        if (w != widget && (qobject_cast<const QTabBar *>(w) || w->inherits("QMdiSubWindow") ||
+                            w->inherits("QCalendarWidget") || w->inherits("QAbstractSpinBox") ||
+                            w->inherits("QLineEdit")))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
+QList<QAbstractButton *> Buttons(QWidget *window)
+{
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *button : ShownWidgets<QAbstractButton>(window))
+        if (!QtsOwnPart(button))
+            buttons << button;
+    return buttons;
+}
+
+bool ActionRuns(const QAction *action)
+{
+    return action->menu() || TSignalProbe::Receivers(action, SIGNAL(triggered(bool))) > 0 ||
+           TSignalProbe::Receivers(action, SIGNAL(toggled(bool))) > 0 ||
+           (action->actionGroup() && TSignalProbe::Receivers(action->actionGroup(), SIGNAL(triggered(QAction *))) > 0);
+}
+
+bool ButtonRuns(const QAbstractButton *button)
+{
+    if (const auto *speed = qobject_cast<const TzdSpeedButton *>(button))
+        if (speed->OnClick || (speed->Action() && ActionRuns(speed->Action())))
+            return true;
+    if (const auto *push = qobject_cast<const TzdButton *>(button))
+        if (push->OnClick || push->ModalResult() != 0)
+            return true;
+    if (const auto *xp = qobject_cast<const TzdCustomButton *>(button))
+        if (xp->ModalResult != 0)
+            return true;
+    if (const auto *xp = qobject_cast<const TzdXPButton *>(button))
+        if (xp->Action() && ActionRuns(xp->Action()))
+            return true;
+    if (const auto *tool = qobject_cast<const QToolButton *>(button))
+        if (tool->menu() || (tool->defaultAction() && ActionRuns(tool->defaultAction())))
+            return true;
+    if (const auto *box = qobject_cast<const QDialogButtonBox *>(button->parentWidget()))
+        return TSignalProbe::Receivers(box, SIGNAL(clicked(QAbstractButton *))) > 0 ||
+               TSignalProbe::Receivers(box, SIGNAL(accepted())) > 0 ||
+               TSignalProbe::Receivers(box, SIGNAL(rejected())) > 0;
+    return TSignalProbe::Receivers(button, SIGNAL(clicked(bool))) > 0 ||
+           TSignalProbe::Receivers(button, SIGNAL(pressed())) > 0 ||
+           TSignalProbe::Receivers(button, SIGNAL(released())) > 0 ||
+           TSignalProbe::Receivers(button, SIGNAL(toggled(bool))) > 0;
+}
+
+// A single '&' marks the letter after it; "&&" is a written ampersand.
+bool HasMnemonicMark(const QString &text)
+{
+    QString plain = text;
+    plain.remove(QStringLiteral("&&"));
+    return plain.contains(u'&');
+}
+
+int TextWidth(const QWidget *widget, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : ReadableCaption(text).split(u'\n'))
+        widest = qMax(widest, widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+bool IsInputLike(const QWidget *widget)
+{
+    return widget->inherits("QLineEdit") || widget->inherits("QComboBox") || widget->inherits("TzdCustomComboBox") ||
+           widget->inherits("QAbstractSpinBox") || widget->inherits("QTextEdit") ||
+           widget->inherits("QPlainTextEdit");
+}
+
+// Where the widget is on its window and how much of it any of its parents
+// lets show; a scroll area lets the user reach the rest.
+bool CutWithoutScrolling(const QWidget *widget)
+{
+    QRect shown(QPoint(0, 0), widget->size());
+    const QRect whole = shown;
+    QPoint offset(0, 0);
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (qobject_cast<const QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr) &&
+            parent == static_cast<const QAbstractScrollArea *>(parent->parentWidget())->viewport())
+            return false; // inside a scroll area: its bars reach it
+        offset += w->pos();
+        shown = shown.intersected(QRect(-offset, parent->size()));
+    }
+    return shown.width() < whole.width() - 2 || shown.height() < whole.height() - 2;
+}
+
+QSet<QChar> MenuBarLetters(const QMenuBar *bar)
+{
+    QSet<QChar> letters;
+    for (const QAction *item : bar->actions()) {
+        const QString text = item->text();
+        const qsizetype at = text.indexOf(u'&');
+        if (item->isVisible() && at >= 0 && at + 1 < text.size() && text[at + 1] != u'&')
+            letters.insert(text[at + 1].toLower());
+    }
+    return letters;
+}
+
+// The letter after the mnemonic mark; a null character for none.
+QChar MnemonicLetter(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+} // namespace
+
+QList<QMenu *> MenuWithSubmenus(QMenu *menu)
+{
+    // What the user sees: the entries the menu fills in as it opens.
+    Q_EMIT menu->aboutToShow();
+    QList<QMenu *> menus{menu};
+    for (QAction *entry : menu->actions())
+        if (entry->isVisible() && entry->menu())
+            menus << MenuWithSubmenus(entry->menu());
+    return menus;
+}
+
+QList<QMenu *> MenusOf(const QMenuBar *menuBar)
+{
+    QList<QMenu *> menus;
+    for (QAction *item : menuBar->actions())
+        if (item->isVisible() && item->menu())
+            menus << MenuWithSubmenus(item->menu());
+    return menus;
+}
+
+QStringList UncaptionedEntries(const QList<QMenu *> &menus)
+{
+    QStringList found;
+    for (const QMenu *menu : menus)
+        for (const QAction *entry : menu->actions())
+            if (entry->isVisible() && !entry->isSeparator() && ReadableCaption(entry->text()).trimmed().isEmpty())
+                found << QStringLiteral("menu \"%1\": entry %2 without caption")
+                             .arg(ReadableCaption(menu->title()), entry->objectName());
+    return found;
+}
+
+QStringList UncaptionedButtons(QWidget *window)
+{
+    QStringList found;
+    for (QAbstractButton *button : Buttons(window))
+        // A check or radio box may stand beside a label of its own.
+        if (ButtonCaption(button).trimmed().isEmpty() && !qobject_cast<QCheckBox *>(button) &&
+            !qobject_cast<QRadioButton *>(button))
+            found << Name(button) + QStringLiteral(": no caption and no tooltip");
+    return found;
+}
+
+QStringList DeadEntries(const QList<QMenu *> &menus)
+{
+    QStringList found;
+    for (const QMenu *menu : menus) {
+        const bool menuRuns = TSignalProbe::Receivers(menu, SIGNAL(triggered(QAction *))) > 0;
+        for (const QAction *entry : menu->actions())
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator() && !menuRuns && !ActionRuns(entry))
+                found << QStringLiteral("menu \"%1\": \"%2\" runs nothing")
+                             .arg(ReadableCaption(menu->title()), ReadableCaption(entry->text()));
+    }
+    return found;
+}
+
+QStringList DeadButtons(QWidget *window)
+{
+    QStringList found;
+    for (QAbstractButton *button : Buttons(window)) {
+        // A check or radio box holds a choice that is read when it counts.
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            continue;
+        if (button->isEnabled() && !ButtonRuns(button))
+            found << Name(button) + QStringLiteral(": runs nothing");
+    }
+    return found;
+}
+
+QStringList RawAmpersands(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *widget : ShownChildren(window)) {
+        if (const auto *label = qobject_cast<QLabel *>(widget)) {
+            const bool rich = label->textFormat() == Qt::RichText ||
+                              (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (!rich && !label->buddy() && HasMnemonicMark(label->text()))
+                found << Name(label) + QStringLiteral(": shows its '&'");
+        } else if (const auto *custom = qobject_cast<TzdCustomLabel *>(widget)) {
+            if (!custom->ShowAccelChar() && HasMnemonicMark(custom->Caption()))
+                found << Name(custom) + QStringLiteral(": shows its '&'");
+        }
+    }
+    return found;
+}
+
+QStringList OverlappingButtons(QWidget *window)
+{
+    QStringList found;
+    const QList<QAbstractButton *> buttons = Buttons(window);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+            if (buttons[i]->parentWidget() != buttons[j]->parentWidget())
+                continue;
+            const QRect common = buttons[i]->geometry().intersected(buttons[j]->geometry());
+            if (common.width() > 2 && common.height() > 2)
+                found << Name(buttons[i]) + QStringLiteral(" lies over ") + Name(buttons[j]);
+        }
+    return found;
+}
+
+QStringList CrushedControls(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *widget : ShownChildren(window)) {
+        if (QtsOwnPart(widget))
+            continue;
+        const int lineHeight = widget->fontMetrics().height();
+        const QString size = QStringLiteral(" (%1x%2)").arg(widget->width()).arg(widget->height());
+        if (IsInputLike(widget) && !widget->inherits("QTextEdit") && !widget->inherits("QPlainTextEdit")) {
+            if (widget->height() < lineHeight + 2)
+                found << Name(widget) + QStringLiteral(": lower than a line of its text") + size;
+        } else if (qobject_cast<QGroupBox *>(widget) || qobject_cast<TzdCustomGroupBox *>(widget)) {
+            const QSize least = widget->minimumSizeHint();
+            if (least.isValid() && widget->height() < least.height() - 1)
+                found << Name(widget) + QStringLiteral(": lower than its content (%1)").arg(least.height()) + size;
+        } else if (const auto *label = qobject_cast<QLabel *>(widget)) {
+            const bool rich = label->textFormat() == Qt::RichText ||
+                              (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (rich || label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            if (label->height() < lineHeight - 1)
+                found << Name(label) + QStringLiteral(": cuts its text's height") + size;
+            else if (!label->wordWrap() && TextWidth(label, label->text()) > label->contentsRect().width() + 1)
+                found << Name(label) + QStringLiteral(": cuts its text") + size;
+        } else if (const auto *custom = qobject_cast<TzdCustomLabel *>(widget)) {
+            if (custom->Caption().isEmpty())
+                continue;
+            if (custom->height() < lineHeight - 1)
+                found << Name(custom) + QStringLiteral(": cuts its text's height") + size;
+            else if (!custom->WordWrap() && custom->EllipsisPosition() == epNone &&
+                     TextWidth(custom, custom->Caption()) > custom->width() + 1)
+                found << Name(custom) + QStringLiteral(": cuts its text") + size;
+        } else if (const auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (!button->text().isEmpty() && button->height() < lineHeight)
+                found << Name(button) + QStringLiteral(": lower than its caption") + size;
+        }
+    }
+    return found;
+}
+
+QStringList UnreachableControls(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *widget : ShownChildren(window)) {
+        if (widget == window || QtsOwnPart(widget))
+            continue;
+        const bool control = IsInputLike(widget) || qobject_cast<QAbstractButton *>(widget) ||
+                             qobject_cast<TzdCustomCheckBox *>(widget);
+        if (control && CutWithoutScrolling(widget))
+            found << Name(widget) + QStringLiteral(": cut off, no scroll bar reaches it");
+    }
+    return found;
+}
+
+QStringList MnemonicClashes(QWidget *window, const QMenuBar *menuBar)
+{
+    QStringList found;
+    if (!menuBar || window->window() != menuBar->window())
+        return found;
+    const QSet<QChar> taken = MenuBarLetters(menuBar);
+    for (QWidget *widget : ShownChildren(window)) {
+        QString text;
+        if (const auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (const auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            text = label->text();
+        else if (const auto *custom = qobject_cast<TzdCustomLabel *>(widget);
+                 custom && custom->ShowAccelChar() && custom->FocusControl())
+            text = custom->Caption();
+        else if (const auto *check = qobject_cast<TzdCustomCheckBox *>(widget))
+            text = check->Caption();
+        else if (const auto *group = qobject_cast<TzdCustomGroupBox *>(widget))
+            text = group->Caption();
+        const QChar letter = MnemonicLetter(text);
+        if (!letter.isNull() && taken.contains(letter))
+            found << Name(widget) + QStringLiteral(": Alt+%1 is a menu's letter").arg(letter.toUpper());
+    }
+    for (QTabBar *bar : ShownWidgets<QTabBar>(window))
+        for (int i = 0; i < bar->count(); ++i)
+            if (const QChar letter = MnemonicLetter(bar->tabText(i)); !letter.isNull() && taken.contains(letter))
+                found << QStringLiteral("tab \"%1\": Alt+%2 is a menu's letter")
+                             .arg(ReadableCaption(bar->tabText(i)))
+                             .arg(letter.toUpper());
+    return found;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What every window owes its user, checked on the window as it is shown:
+// each check returns what it found wrong, one German-free line per fault
+// naming the control ("QToolButton btnactTBHelp: ..."), empty when the
+// window is fine. The window sweep runs them over every registered window;
+// a window test may run one for its own window.
+
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// Menu entries and toolbar buttons without a caption (an icon needs a tooltip).
+QStringList UncaptionedEntries(const QList<QMenu *> &menus);
+QStringList UncaptionedButtons(QWidget *window);
+// Enabled entries and buttons that nothing runs on a click.
+QStringList DeadEntries(const QList<QMenu *> &menus);
+QStringList DeadButtons(QWidget *window);
+// Visible texts that show their mnemonic ampersand as it is written.
+QStringList RawAmpersands(QWidget *window);
+// Visible buttons lying over a sibling button.
+QStringList OverlappingButtons(QWidget *window);
+// Controls drawn smaller than their minimum size, labels cutting their text.
+QStringList CrushedControls(QWidget *window);
+// Fields and buttons that lie outside what the window shows, with no
+// scroll bar to reach them.
+QStringList UnreachableControls(QWidget *window);
+// The window's own Alt letters that are also letters of the menu bar's menus
+// (only where both live in one top-level window, where they would compete).
+QStringList MnemonicClashes(QWidget *window, const QMenuBar *menuBar);
+
+// The visible menus of the bar, their submenus included.
+QList<QMenu *> MenusOf(const QMenuBar *menuBar);
+QList<QMenu *> MenuWithSubmenus(QMenu *menu);

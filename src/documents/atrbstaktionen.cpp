@@ -75,12 +75,21 @@ void TfrmAtrBst::ConnectHandlers()
             [this] { RunReportingErrors([this] { actMenUnmarkAllExecute(); }); });
     connect(actTBVorschau, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { actTBVorschauExecute(); }); });
-    // Typing into the unbound edits puts the document into edit mode.
+    // Typing into the unbound edits puts the document into edit mode. The
+    // document shown anew on that keeps what the user has typed so far.
     for (QLineEdit *edit : {edtAuftragnr, edtKundennr, edtRabatt})
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            RunReportingErrors([this] {
-                if (HatBeleg())
-                    FAtrBst->Edit();
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+            RunReportingErrors([this, edit] {
+                if (!HatBeleg())
+                    return;
+                const QString getippt = edit->text();
+                const int cursor = edit->cursorPosition();
+                FAtrBst->Edit();
+                if (edit->text() != getippt) {
+                    edit->setText(getippt);
+                    edit->setCursorPosition(cursor);
+                }
+                edit->setModified(true);
             });
         });
     connect(memText, &QPlainTextEdit::textChanged, this, [this] {

@@ -275,4 +275,5 @@ void TAtrposGrid::comAPChange(const QString &text)
     zeile->setCursorPosition(caret);
     prefix = text;
     FTippListe = true;
+    FListeGewaehlt = false;
 }

@@ -210,6 +210,7 @@ TAtrposGrid::TAtrposGrid(IAtrposGridHost &host, QWidget *parent)
     comAPListe->setAllColumnsShowFocus(true);
     comAPListe->setSelectionBehavior(SelectRows);
     comAP->setView(comAPListe);
+    comAPListe->installEventFilter(this);
     comAP->hide();
     comAP->installEventFilter(this);
     connect(comAP, qOverload<int>(&QComboBox::activated), this, [this](int) { comAPCloseUp(); });
@@ -531,6 +532,7 @@ bool TAtrposGrid::APEdit(TAPNode *node, int code, bool selectAll, const QString 
     NextColumn = 0;
     FListeGeoeffnet = false;
     FTippListe = false;
+    FListeGewaehlt = false;
     for (QString &prefix : FPrefix)
         prefix.clear();
     comAP->hidePopup();
@@ -568,8 +570,49 @@ void TAtrposGrid::ShowVTEditControl()
     comAP->setFocus();
 }
 
+// While comAP's list is open the keys that write go on into the cell's
+// text, as typing does with a list dropped down; the list keeps the keys
+// that move in it. Return on the list that typing opened takes what was
+// typed, unless an entry was chosen with the arrow keys.
+bool TAtrposGrid::ListenTaste(QKeyEvent *key)
+{
+    if (!comAP->isEditable() || !comAP->lineEdit())
+        return false;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        FListeGewaehlt = true;
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!FTippListe || FListeGewaehlt)
+            return false;
+        comAP->hidePopup();
+        FEnter = true;
+        ZurueckInsGitter();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        break;
+    default:
+        if (key->text().isEmpty() || !key->text().at(0).isPrint() || mods != Qt::NoModifier)
+            return false;
+    }
+    QCoreApplication::sendEvent(comAP->lineEdit(), key);
+    return true;
+}
+
 bool TAtrposGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == comAPListe && event->type() == QEvent::KeyPress)
+        return ListenTaste(static_cast<QKeyEvent *>(event));
     if (watched != comAP)
         return QTreeView::eventFilter(watched, event);
     if (IstArtikelGoto(event)) {

@@ -133,6 +133,8 @@ private:
     // Unbinds the tree from the grid.
     void Loesen();
     void ShowVTEditControl();
+    // A key pressed while comAP's list is open; true when it went to the cell's text.
+    bool ListenTaste(QKeyEvent *key);
     void FillLagerListe(qint64 lagerLfdnr);
     // The focus back to the grid, which ends the edit.
     void ZurueckInsGitter();
@@ -159,6 +161,8 @@ private:
     // The article entry of the running edit: a list opened by a value
     // handler, a typing-time list shown, the prefix each list was filled for.
     bool FListeGeoeffnet = false, FTippListe = false, FImAendern = false, FOffenHalten = false;
+    // An entry of comAP's open list was chosen with the arrow keys.
+    bool FListeGewaehlt = false;
     QString FPrefix[3];
     // comAP's drop-down button: hidden while a lookup list would be too long
     // or empty, so the cell does not offer a list that cannot come.

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -326,10 +330,31 @@ void TUserDriver::SideBar(const QString &caption)
     UserCannot(QStringLiteral("Die Seitenleiste zeigt \"%1\" nicht").arg(caption));
 }
 
+namespace {
+
+// Where a user clicks the control: a check box or radio button on its box
+// and text (the rest of a stretched one takes no click), else its middle.
+QPoint ClickPoint(QWidget *widget)
+{
+    const auto element = qobject_cast<QRadioButton *>(widget)  ? QStyle::SE_RadioButtonClickRect
+                         : qobject_cast<QCheckBox *>(widget) ? QStyle::SE_CheckBoxClickRect
+                                                             : QStyle::SE_CustomBase;
+    if (element == QStyle::SE_CustomBase)
+        return widget->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.text = static_cast<QAbstractButton *>(widget)->text();
+    option.icon = static_cast<QAbstractButton *>(widget)->icon();
+    option.iconSize = static_cast<QAbstractButton *>(widget)->iconSize();
+    return widget->style()->subElementRect(element, &option, widget).center();
+}
+
+} // namespace
+
 void TUserDriver::Click(const QString &caption)
 {
     QWidget *button = FindClickable(caption);
-    ClickAt(button, button->rect().center());
+    ClickAt(button, ClickPoint(button));
 }
 
 void TUserDriver::Tab(const QString &caption)

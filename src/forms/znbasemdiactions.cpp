@@ -37,7 +37,8 @@ struct TBaseMDIActionDef {
 // The 71 actions in the order of the action list. Shortcuts in the portable
 // text form of QKeySequence.
 const TBaseMDIActionDef kBaseMDIActions[] = {
-    {BASEMDI_ACTION(actTBHelp), "Toolbar", "", "", 6, ""},
+    // A button with a picture alone names itself in its tooltip.
+    {BASEMDI_ACTION(actTBHelp), "Toolbar", "", "Hilfe", 6, ""},
     {BASEMDI_ACTION(actTBFirst), "Toolbar", "", "erster Datensatz", 0, "Ctrl+F11"},
     {BASEMDI_ACTION(actTBPrior), "Toolbar", "", "vorheriger Datensatz", 1, "F11"},
     {BASEMDI_ACTION(actTBNext), "Toolbar", "", "nächster Datensatz", 2, "F12"},
@@ -51,7 +52,7 @@ const TBaseMDIActionDef kBaseMDIActions[] = {
     {BASEMDI_ACTION(actTBGoto), "Toolbar", "", "Eintrag bearbeiten", 7, "Ctrl+Q"},
     {BASEMDI_ACTION(actTBLupe), "Toolbar", "", "Suchen", 8, "Ctrl+S"},
     {BASEMDI_ACTION(actTBAuswahl), "Toolbar", "Aus&wahl", "", -1, ""},
-    {BASEMDI_ACTION(actTBAuswahlCancel), "Toolbar", "", "", 9, ""},
+    {BASEMDI_ACTION(actTBAuswahlCancel), "Toolbar", "", "Auswahl abbrechen", 9, ""},
     {BASEMDI_ACTION(actTBClose), "Toolbar", "", "Schließen", 10, ""},
     {BASEMDI_ACTION(actMSFirst), "Master", "", "", -1, ""},
     {BASEMDI_ACTION(actMSPrior), "Master", "", "", -1, ""},

@@ -286,7 +286,15 @@ bool TfrmZNBaseMDI::BaseMDIKeyPress(QWidget *control, QKeyEvent *event)
 
 bool TfrmZNBaseMDI::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && (watched == this || watched == panToolbar))
+    if ((event->type() == QEvent::Resize && (watched == this || watched == panToolbar)) ||
+        (event->type() == QEvent::Show && watched == this))
+        LayoutToolbarPanel();
+    // A toolbar button shown or hidden with its action, or grown with its
+    // caption, moves the others.
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
+         event->type() == QEvent::Resize) &&
+        watched->isWidgetType() && static_cast<QWidget *>(watched)->parentWidget() == panToolbar &&
+        FToolbarControls.contains(static_cast<QWidget *>(watched)))
         LayoutToolbarPanel();
     // The window sees its controls' keys first; each key once, at the
     // control that has it (the application passes it on to the parents too).

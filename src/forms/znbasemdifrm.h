@@ -415,6 +415,9 @@ private:
     QTimer *FActionUpdateTimer = nullptr;
     QPointer<TzdSpeedButton> FHelpButton;
     int FNextToolbarPos = 0;
+    // The controls placed on the toolbar, in their order (LayoutToolbarControls).
+    QList<QPointer<QWidget>> FToolbarControls;
+    int LayoutToolbarControls();
     int FPrintDataLevel = 0;
     int FPrintDetailDataLevel = 0;
     int FPrintMasterDataLevel = 0;

@@ -110,6 +110,11 @@ void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
     setWindowState(windowState() & ~Qt::WindowMaximized);
     const QSize inner = size();
     QMdiSubWindow *sub = area.addSubWindow(this);
+    // However the window ends (closed, or ended as a dialog by Escape or a
+    // button, which frees it without a close), its frame goes with it: left
+    // behind, the empty frame would cover the workspace and stay in the
+    // window list.
+    connect(this, &QObject::destroyed, sub, &QObject::deleteLater);
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
             FormActivate();

@@ -1,6 +1,8 @@
 // The run-time toolbar of the list windows: a strip at the top of the window,
 // hidden until its first control is placed, on which buttons for the shared
-// actions line up from the left.
+// actions line up from the left. A window narrower than its buttons gets a
+// second row (and more) rather than buttons cut off at its edge or lying
+// over the help button at the right.
 
 #include "forms/znbasemdifrm.h"
 
@@ -18,6 +20,7 @@ namespace {
 constexpr int kToolbarHeight = 29;
 constexpr int kToolbarButtonTop = 4;
 constexpr int kToolbarButtonHeight = 22;
+constexpr int kToolbarRowHeight = kToolbarButtonHeight + 2;
 
 TzdBevel *ToolbarBevel(TzdPanel *panel, const char *name, TBevelShape shape)
 {
@@ -50,7 +53,18 @@ void TfrmZNBaseMDI::LayoutToolbarPanel()
 {
     if (!panToolbar)
         return;
-    panToolbar->setGeometry(0, 0, width(), panToolbar->height());
+    const int rows = LayoutToolbarControls();
+    if (FNextToolbarPos > 0) {
+        const int height = kToolbarHeight + (rows - 1) * kToolbarRowHeight;
+        if (contentsMargins().top() != height) {
+            QMargins margins = contentsMargins();
+            margins.setTop(height);
+            setContentsMargins(margins);
+        }
+        panToolbar->setGeometry(0, 0, width(), height);
+    } else {
+        panToolbar->setGeometry(0, 0, width(), panToolbar->height());
+    }
     const int w = panToolbar->width();
     const int h = panToolbar->height();
     bevTBTop->setGeometry(0, 0, w, 2);
@@ -60,20 +74,39 @@ void TfrmZNBaseMDI::LayoutToolbarPanel()
         FHelpButton->move(w - FHelpButton->width() - kToolbarButtonTop, kToolbarButtonTop);
 }
 
+// The placed controls in their order, shown ones only, in as many rows as
+// the width left of the help button needs; the number of rows. While the
+// window is being built (not shown yet, at no final width) they stay in one
+// row, so that no passing width shapes what the window lays out below.
+int TfrmZNBaseMDI::LayoutToolbarControls()
+{
+    const int right = width() - kToolbarButtonTop - (FHelpButton ? FHelpButton->width() + kToolbarButtonTop : 0);
+    int x = kToolbarButtonTop;
+    int row = 0;
+    for (const QPointer<QWidget> &control : std::as_const(FToolbarControls)) {
+        if (!control || control->isHidden())
+            continue;
+        if (isVisible() && x > kToolbarButtonTop && x + control->width() > right) {
+            ++row;
+            x = kToolbarButtonTop;
+        }
+        control->move(x, kToolbarButtonTop + row * kToolbarRowHeight);
+        x += control->width();
+    }
+    return row + 1;
+}
+
 void TfrmZNBaseMDI::PlaceToolbarControl(QWidget *control)
 {
     if (FNextToolbarPos == 0) {
         panToolbar->resize(width(), kToolbarHeight);
         panToolbar->setVisible(true);
-        QMargins margins = contentsMargins();
-        margins.setTop(kToolbarHeight);
-        setContentsMargins(margins);
         FNextToolbarPos = kToolbarButtonTop;
-        LayoutToolbarPanel();
     }
     control->setVisible(true);
-    control->move(FNextToolbarPos, kToolbarButtonTop);
+    FToolbarControls << control;
     FNextToolbarPos += control->width();
+    LayoutToolbarPanel();
 }
 
 TzdSpeedButton *TfrmZNBaseMDI::CreateToolbarButton(QAction *action, bool showText, int minWidth, bool noPlace,

@@ -60,6 +60,10 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     mdiMain = new QMdiArea(this);
     mdiMain->setObjectName(QStringLiteral("mdiMain"));
+    // A window larger than the workspace, or moved partly out of it, is
+    // reached by scrolling, as in any workspace of windows.
+    mdiMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiMain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiMain);
     CreateSideBar();
     CreateStatusArea();

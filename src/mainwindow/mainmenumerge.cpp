@@ -4,6 +4,7 @@
 #include "mainwindow/mainfrm.h"
 
 #include "controls/menumerge.h"
+#include "controls/mnemonics.h"
 #include "forms/znbasemdifrm.h"
 
 #include <QMdiArea>
@@ -74,6 +75,10 @@ void TfrmMain::MergeActiveWindowMenus()
     for (QMenu *menu : std::as_const(merged))
         menuBar()->addMenu(menu);
     ShowMenusWithEntries();
+    // Every open list window shares the keyboard with the menu bar.
+    for (QMdiSubWindow *frame : mdiMain->subWindowList())
+        if (QWidget *inner = frame->widget())
+            GiveWayToMenuLetters(*inner, *menuBar());
 }
 
 void TfrmMain::ShowMenusWithEntries()

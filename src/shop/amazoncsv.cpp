@@ -45,52 +45,109 @@ void AppendOrder(QStringList &out, const QStringList &f, int orderID)
 
 } // namespace
 
-QStringList SplitCSVLine(const QString &line)
+namespace {
+
+// Reads a CSV text character by character into records.
+class TCSVReader {
+public:
+    QList<TCSVRecord> Read(const QString &text);
+
+private:
+    void Take(const QString &text, qsizetype &i);
+    void EndRecord();
+
+    QList<TCSVRecord> FRecords;
+    TCSVRecord FRecord;
+    QString FFeld;
+    int FZeile = 0;
+    bool FQuoted = false;
+    bool FFeldAnfang = true;
+    bool FInhalt = false; // the record holds anything, a comma included
+};
+
+QList<TCSVRecord> TCSVReader::Read(const QString &text)
 {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c != u'"')
-                field += c;
-            else if (i + 1 < line.size() && line[i + 1] == u'"')
-                field += line[++i];
-            else
-                quoted = false;
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        Take(text, i);
+    FRecord.Offen = FQuoted;
+    EndRecord();
+    return FRecords;
+}
+
+void TCSVReader::Take(const QString &text, qsizetype &i)
+{
+    const QChar c = text[i];
+    if (c == u'\n')
+        ++FZeile;
+    if (FQuoted) {
+        if (c != u'"')
+            FFeld += c;
+        else if (i + 1 < text.size() && text[i + 1] == u'"')
+            FFeld += text[++i];
+        else
+            FQuoted = false;
+        return;
     }
-    if (!line.isEmpty())
-        fields << field;
-    return fields;
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        return;
+    if (c == u'\n') {
+        EndRecord();
+        FRecord.Zeile = FZeile;
+        return;
+    }
+    FInhalt = true;
+    if (c == u'"' && FFeldAnfang) {
+        FQuoted = true;
+    } else if (c == u',') {
+        FRecord.Felder << FFeld;
+        FFeld.clear();
+        FFeldAnfang = true;
+        return;
+    } else {
+        FFeld += c;
+    }
+    FFeldAnfang = false;
+}
+
+void TCSVReader::EndRecord()
+{
+    const bool leer = !FInhalt || (FRecord.Felder.isEmpty() && FFeld.trimmed().isEmpty() && !FRecord.Offen);
+    if (!leer) {
+        FRecord.Felder << FFeld;
+        FRecords << FRecord;
+    }
+    FRecord = TCSVRecord();
+    FFeld.clear();
+    FFeldAnfang = true;
+    FInhalt = false;
+}
+
+} // namespace
+
+QList<TCSVRecord> SplitCSV(const QString &text)
+{
+    return TCSVReader().Read(text);
 }
 
 namespace {
 
-QString ConvertLines(const QString &csvText, const std::function<void(const QString &)> &log, int &zaehler)
+QString ConvertRecords(const QString &csvText, const std::function<void(const QString &)> &log, int &zaehler,
+                       int &fehler)
 {
     QStringList out{QStringLiteral("<ORDER>")};
-    QStringList lines = csvText.split(QStringLiteral("\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        QString line = lines[index];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QStringList fields = SplitCSVLine(line);
-        if (fields.size() != kCSVSpalten) {
-            log(QStringLiteral("Fehler in Zeile %1: Ungültige Spaltenanzahl (%2)").arg(index).arg(fields.size()));
+    for (const TCSVRecord &record : SplitCSV(csvText)) {
+        if (record.Offen) {
+            ++fehler;
+            log(QStringLiteral("Fehler in Zeile %1: Das Anführungszeichen eines Feldes wird nicht geschlossen")
+                    .arg(record.Zeile));
             continue;
         }
-        AppendOrder(out, fields, zaehler);
+        if (record.Felder.size() != kCSVSpalten) {
+            ++fehler;
+            log(QStringLiteral("Fehler in Zeile %1: Ungültige Spaltenanzahl (%2)").arg(record.Zeile).arg(record.Felder.size()));
+            continue;
+        }
+        AppendOrder(out, record.Felder, zaehler);
         ++zaehler;
     }
     out << QStringLiteral("</ORDER>");
@@ -99,12 +156,12 @@ QString ConvertLines(const QString &csvText, const std::function<void(const QStr
 
 } // namespace
 
-QString ConvertAmazonCSV(const QString &csvText, const std::function<void(const QString &)> &log)
+TAmazonCSV ConvertAmazonCSV(const QString &csvText, const std::function<void(const QString &)> &log)
 {
     int zaehler = SysSetup().ReadInteger(kZaehlerKey);
-    QString xml;
+    TAmazonCSV csv;
     try {
-        xml = ConvertLines(csvText, log, zaehler);
+        csv.Xml = ConvertRecords(csvText, log, zaehler, csv.Fehler);
     } catch (...) {
         // The numbers handed out stay taken: staged orders keep theirs.
         try {
@@ -115,5 +172,5 @@ QString ConvertAmazonCSV(const QString &csvText, const std::function<void(const 
         throw;
     }
     SysSetup().WriteInteger(kZaehlerKey, zaehler);
-    return xml;
+    return csv;
 }

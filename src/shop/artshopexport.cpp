@@ -165,6 +165,12 @@ void TArtShopExport::ExportiereArtikel(TCustomArtikel &artikel, const TArtShopEx
         Log(QStringLiteral("Fehler beim Export von Artikel %1 (%2):\r\n%3\r\n").arg(bezeichnung, artikelnr, FShop.LastError));
         return;
     }
+    if (ziel.BildErgebnis == sbeNichtGesendet)
+        Log(QStringLiteral("Das Bild von Artikel %1 (%2) wurde nicht gesendet: der Shop nimmt nur Bilder im Format GIF, "
+                           "JPEG, PNG oder BMP.")
+                .arg(bezeichnung, artikelnr));
+    else if (ziel.BildErgebnis == sbeAbgelehnt)
+        Log(QStringLiteral("Das Bild von Artikel %1 (%2) wurde vom Shop nicht angenommen.").arg(bezeichnung, artikelnr));
     const QString shopId = QString::number(o.Slot) + QString::number(ziel.ID);
     const bool neueId = ergebnis == swrInserted && artikel.Get_SHOPID().compare(shopId, Qt::CaseInsensitive) != 0;
     const bool flag = ergebnis != swrNone && o.ShopArtikelSetzen && !artikel.Get_SHOPARTIKEL();

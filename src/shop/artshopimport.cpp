@@ -14,6 +14,7 @@
 #include "schema/btglobalsmod.h"
 #include "shop/artshopexport.h"
 #include "shop/baseshop.h"
+#include "shop/imptextkuerzung.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -46,6 +47,8 @@ void TArtShopImport::Run(const QList<TShopImportZeile> &liste, const TArtShopImp
     TZNObjHandle<TArtikel> artikel = TArtikel::GetObjHandle();
     artikel->AutoTransaction = artikel->AutoLock = artikel->AutoRefresh = true;
     artikel->VKNeuberechnen = 1;
+    // A shop's names may be longer than the article's columns.
+    ImpTexteKuerzen(*artikel, [this](const QString &warnung) { FGekuerzt << warnung; });
     try {
         // The number range is made ready before the first row: creating it
         // cannot happen inside the transaction of a new article.
@@ -79,6 +82,7 @@ void TArtShopImport::Zeile(TCustomArtikel &artikel, const TShopImportZeile &zeil
         return;
     }
     qint64 neueLfdnr = 0;
+    FGekuerzt.clear();
     try {
         if (neu) {
             NeuerArtikel(artikel, *shop);
@@ -111,6 +115,8 @@ void TArtShopImport::Zeile(TCustomArtikel &artikel, const TShopImportZeile &zeil
         ++Aktualisiert;
         Log(QStringLiteral("Artikel %1 (%2) aktualisiert").arg(shop->Bezeichnung, artikelnr));
     }
+    for (const QString &warnung : std::as_const(FGekuerzt))
+        Log(warnung);
 }
 
 void TArtShopImport::NeuerArtikel(TCustomArtikel &artikel, const TShopArtikel &shop)

@@ -15,12 +15,15 @@
 // carried is taken over: a text, free field or EAN the shop's script does
 // not send keeps the article's value (the prices 2 to 4 too). An article
 // that fails is logged and counted, its edit dropped and a new one it had
-// begun removed again; the run goes on. The summary ends every run.
+// begun removed again; the run goes on. A text longer than its column is
+// cut to it, with a warning after the article's line. The summary ends every
+// run.
 
 #include "shop/artshopimportliste.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TBaseShop;
@@ -68,4 +71,5 @@ private:
     void Zusammenfassung();
 
     TBaseShop &FShop;
+    QStringList FGekuerzt; // the texts of the current article cut to their columns
 };

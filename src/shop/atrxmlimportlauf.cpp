@@ -209,12 +209,18 @@ bool TAtrXMLImportLauf::DateiImportieren(const TAtrXMLImpDateiAuftrag &auftrag, 
     Log(QStringLiteral("Importiere Datei %1:").arg(name));
     bool ok = false;
     try {
-        if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-            text = ConvertAmazonCSV(text, [this](const QString &line) { Log(line); });
+        int lesefehler = 0;
+        if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+            const TAmazonCSV csv = ConvertAmazonCSV(text, [this](const QString &line) { Log(line); });
+            text = csv.Xml;
+            lesefehler = csv.Fehler;
+        }
         FStaging.AtrNrOffset = AtrXMLImpOffset(auftrag.AtrNrOffset);
         FStaging.KunNrOffset = AtrXMLImpOffset(auftrag.KunNrOffset);
         FStaging.LfrNrOffset = AtrXMLImpOffset(auftrag.LfrNrOffset);
-        ok = FStaging.ImportToImpAuftrag(text, definition, QStringLiteral("Importiert aus Datei %1").arg(name));
+        // A file with anything that could not be read stays for the user to mend.
+        ok = FStaging.ImportToImpAuftrag(text, definition, QStringLiteral("Importiert aus Datei %1").arg(name),
+                                         lesefehler);
     } catch (const std::exception &e) {
         Log(QStringLiteral("Es ist ein Fehler aufgetreten: %1").arg(Fehlertext(e)));
         ok = false;

@@ -13,8 +13,10 @@
 //
 // The internet run moves the source's next order number on (never back)
 // after a complete run. The folder run archives ("A"), deletes ("D") or
-// leaves ("N") each file after its document was staged; a file that could
-// not be staged, or not be archived, stays, and the loop ends there.
+// leaves ("N") each file after its document was staged whole; a file that
+// could not be staged, that broke off or held lines that could not be read
+// (its whole orders staged), or that could not be archived, stays, and the
+// loop ends there.
 
 #include "base/stringlist.h"
 #include "shop/atrxmlimpquelle.h"

@@ -49,9 +49,10 @@ TBcd ImpAuftragGesamtpreis(const TXMLAtrpos &position)
 
 TImpAuftragParser::TImpAuftragParser()
 {
-    // The row's document was read once when it was staged: showing a row
-    // whose stored text was damaged since asks nothing, its card stays empty.
-    FEngine.AskOnParseError = false;
+    // The row's document was read once when it was staged, and a document
+    // that broke off was gone on with then: reading it again asks nothing.
+    // Only whole orders were staged; the take-over refuses any other.
+    FEngine.OnParseError = TXMLAtrImport::TParseErrorMode::GoOn;
 }
 
 TImpAuftragParser::~TImpAuftragParser() = default;

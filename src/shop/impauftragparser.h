@@ -18,7 +18,9 @@
 // (else the invoice address) and the delivery address (none when not given).
 //
 // A read error of the row is shown (and gives false); a document that does
-// not parse, or a row that is gone, gives false silently. Main thread.
+// not parse at all, or a row that is gone, gives false silently. A document
+// that broke off is read as far as it goes, without asking; an order it
+// left incomplete is parsed as such (TXMLAuftrag::Incomplete). Main thread.
 
 #include "shop/xmlatrimportmod.h"
 

@@ -3,12 +3,14 @@
 #include "base/verove.h"
 #include "db/dataset.h"
 #include "db/field.h"
+#include "db/fieldfit.h"
 #include "db/params.h"
 #include "db/sqlgenerator.h"
 #include "db/zndefaultgenerator.h"
 #include "db/znprovider.h"
 #include "model/objecttransaction.h"
 #include "schema/btglobalsmod.h"
+#include "shop/imptextkuerzung.h"
 #include "shop/xmlbags.h"
 
 #include <QScopeGuard>
@@ -82,15 +84,19 @@ TImpAuftragStaging::TImpAuftragStaging(TStringList &log) : FLog(log)
 TImpAuftragStaging::~TImpAuftragStaging() = default;
 
 bool TImpAuftragStaging::ImportToImpAuftrag(const QString &orderText, const QString &definitionText,
-                                            const QString &originText)
+                                            const QString &originText, int lesefehler)
 {
-    FFehler = FWarnungen = FImportiert = 0;
+    FFehler = lesefehler;
+    FWarnungen = FImportiert = 0;
     FXMLID = 0;
     FHoechsteAuftragID = 0;
     bool ok = true;
+    bool ganz = true;
     if (!orderText.trimmed().isEmpty()) {
         ok = FEngine.Start(orderText, definitionText);
-        if (!ok)
+        // A document that broke off is an error even when its whole orders are staged.
+        ganz = FEngine.ReadWhole();
+        if (!ok || !ganz)
             ++FFehler;
     }
     const int gefunden = orderText.trimmed().isEmpty() ? 0 : FEngine.Count();
@@ -98,10 +104,12 @@ bool TImpAuftragStaging::ImportToImpAuftrag(const QString &orderText, const QStr
         Log(QStringLiteral("Anzahl gefundener Aufträge: %1").arg(gefunden));
     if (ok && gefunden > 0)
         StageAll({orderText, definitionText, originText});
-    Log((ok ? QStringLiteral("Import abgeschlossen.\r\n") : QStringLiteral("Der Import wurde wegen eines Fehlers beendet.\r\n"))
+    const bool fehlerfrei = ok && ganz && lesefehler == 0;
+    Log((fehlerfrei ? QStringLiteral("Import abgeschlossen.\r\n")
+                    : QStringLiteral("Der Import wurde wegen eines Fehlers beendet.\r\n"))
         + QStringLiteral("Es wurden %1 Aufträge importiert. Dabei sind %2 Fehler und %3 Warnungen aufgetreten.")
               .arg(Zahl(FImportiert), Zahl(FFehler), Zahl(FWarnungen)));
-    return ok;
+    return fehlerfrei;
 }
 
 void TImpAuftragStaging::StageAll(const TDokument &dokument)
@@ -115,6 +123,14 @@ void TImpAuftragStaging::StageAll(const TDokument &dokument)
 
 void TImpAuftragStaging::WriteImpAuftrag(TXMLAuftrag &auftrag, int index, const TDokument &dokument)
 {
+    if (auftrag.Incomplete()) {
+        const QString nr = auftrag.GetValue(QStringLiteral("AUFTRAGNR")).trimmed();
+        Log((nr.isEmpty() ? QStringLiteral("Fehler: Ein Auftrag")
+                          : QStringLiteral("Fehler: Der Auftrag %1").arg(nr))
+            + QStringLiteral(" wurde nicht vollständig gelesen, da die Datei an dieser Stelle fehlerhaft ist. "
+                             "Er wird nicht übertragen.\r\n"));
+        return;
+    }
     QString auftragID;
     const QString auftragnr = PrepareNumbers(auftrag, auftragID);
     if (auftragnr.isEmpty())
@@ -238,14 +254,10 @@ void TImpAuftragStaging::FillAddress(const char *prefix, const TXMLAdresse &adre
 void TImpAuftragStaging::Put(const QString &column, const QString &text)
 {
     TField &field = FImpAuftrag->FieldByName(column);
-    const int width = field.Size();
-    if (width > 0 && text.size() > width) {
-        Log(QStringLiteral("Warnung: %1 wurde auf %2 Zeichen gekürzt").arg(column, Zahl(width)));
-        ++FCutWarnings;
-        field.SetAsString(text.left(width));
+    if (!SetAsStringFitted(field, text))
         return;
-    }
-    field.SetAsString(text);
+    Log(ImpTextGekuerzt(column, field.Size()));
+    ++FCutWarnings;
 }
 
 void TImpAuftragStaging::LogOrder(const TXMLAuftrag &auftrag)

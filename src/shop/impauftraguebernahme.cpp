@@ -21,8 +21,11 @@
 #include "schema/setupstores.h"
 #include "shop/impauftragkunde.h"
 #include "shop/impauftragparser.h"
+#include "shop/imptextkuerzung.h"
 #include "shop/xmlatrimportmod.h"
 #include "shop/xmlbags.h"
+
+#include <QScopeGuard>
 
 TESSARO_EXCEPTION(EImpUebernahme, Exception)
 
@@ -139,14 +142,19 @@ void TImpAuftragUebernahme::Log(const QString &line)
 QString TImpAuftragUebernahme::Zusammenfassung() const
 {
     const TImpUebernahmeZaehler &z = FAbgleich.Zaehler;
-    return QStringLiteral("Übernahme abgeschlossen\r\n%1 Aufträge übernommen\r\n%2 Aufträge konnten wegen Fehlern "
-                          "nicht angelegt werden\r\n%3 Adressen wurden aus den Stammdaten zugeordnet\r\n%4 Adressen "
-                          "wurden neu angelegt\r\n%5 Adressen konnten wegen fehlenden Angaben nicht angelegt werden")
-        .arg(z.Uebernommen)
-        .arg(z.Fehler)
-        .arg(z.Zugeordnet)
-        .arg(z.Angelegt)
-        .arg(z.OhneName);
+    QString text = QStringLiteral("Übernahme abgeschlossen\r\n%1 Aufträge übernommen\r\n%2 Aufträge konnten wegen "
+                                  "Fehlern nicht angelegt werden\r\n%3 Adressen wurden aus den Stammdaten "
+                                  "zugeordnet\r\n%4 Adressen wurden neu angelegt\r\n%5 Adressen konnten wegen "
+                                  "fehlenden Angaben nicht angelegt werden")
+                       .arg(z.Uebernommen)
+                       .arg(z.Fehler)
+                       .arg(z.Zugeordnet)
+                       .arg(z.Angelegt)
+                       .arg(z.OhneName);
+    if (!FGekuerztBei.isEmpty())
+        text += QStringLiteral("\r\nZu lange Texte wurden auf ihre Spaltenbreite gekürzt bei Auftrag %1")
+                    .arg(FGekuerztBei.join(QStringLiteral(", ")));
+    return text;
 }
 
 bool TImpAuftragUebernahme::SchonUebernommen()
@@ -172,19 +180,36 @@ void TImpAuftragUebernahme::UebernehmeAuftrag()
 {
     if (!FRows.Get_Active() || !FRows.ExistsDS() || SchonUebernommen())
         return;
-    Log(QStringLiteral("Bearbeite Shopauftrag %1").arg(FRows.Get_AUFTRAGNR().trimmed()));
-    if (!FParser.ParseXML(FRows, false, &FLog))
+    const QString nr = FRows.Get_AUFTRAGNR().trimmed();
+    Log(QStringLiteral("Bearbeite Shopauftrag %1").arg(nr));
+    if (!FParser.ParseXML(FRows, false, &FLog)) {
+        Abgelehnt(QStringLiteral("Fehler: Die Importdaten des Auftrags konnten nicht gelesen werden."));
         return;
+    }
     const TXMLAuftrag &auftrag = *FParser.Auftrag();
+    if (!Uebernehmbar(auftrag))
+        return;
     FAbgleich.Auftrag = &auftrag;
     const int art = ImpAuftragArt(Einstellungen.AtrArt, auftrag);
     // The ranges make their procedures in transactions of their own.
     BelegNummernVorbereiten(QStringLiteral("A"), art);
+    // Addresses count once their order is stored: a rolled-back order made none.
+    const TImpUebernahmeZaehler vorher = FAbgleich.Zaehler;
+    FGekuerzt = 0;
+    TexteKuerzen(FAbgleich.Kunde());
+    const auto ohneKuerzung = qScopeGuard([this] { FAbgleich.Kunde().OnBeforePost = nullptr; });
+    bool gespeichert = false;
     try {
-        Uebernehmen(auftrag, art);
+        gespeichert = Uebernehmen(auftrag, art);
     } catch (const Exception &e) {
         ++FAbgleich.Zaehler.Fehler;
         Log(QStringLiteral("Fehler: %1.%2\r\n").arg(ExceptionClassName(e), ExceptionText(e)));
+    }
+    if (!gespeichert) {
+        FAbgleich.Zaehler.Zugeordnet = vorher.Zugeordnet;
+        FAbgleich.Zaehler.Angelegt = vorher.Angelegt;
+    } else if (FGekuerzt > 0) {
+        FGekuerztBei << nr;
     }
     // What was rolled back must not stay in the row's memory.
     if (FRows.State() != TDataSetState::dsBrowse)
@@ -192,24 +217,60 @@ void TImpAuftragUebernahme::UebernehmeAuftrag()
     FRows.RefreshRow();
 }
 
-void TImpAuftragUebernahme::Uebernehmen(const TXMLAuftrag &auftrag, int art)
+void TImpAuftragUebernahme::Abgelehnt(const QString &grund)
+{
+    ++FAbgleich.Zaehler.Fehler;
+    Log(grund + QStringLiteral("\r\nDer Auftrag wird nicht übernommen und bleibt in der Importtabelle.\r\n"));
+}
+
+bool TImpAuftragUebernahme::Uebernehmbar(const TXMLAuftrag &auftrag)
+{
+    if (auftrag.Incomplete()) {
+        Abgelehnt(QStringLiteral("Fehler: Der Auftrag wurde aus einer fehlerhaften Datei nicht vollständig gelesen."));
+        return false;
+    }
+    // A price that cannot be read would become 0,00 on the invoice.
+    QStringList zahlen;
+    const auto pruefe = [&zahlen](const TXMLData &bag, const QString &wo) {
+        for (const QString &feld : bag.NotNumbers())
+            zahlen << QStringLiteral("Fehler: Im Feld %1%2 steht keine Zahl: \"%3\"").arg(feld, wo, bag.GetValue(feld));
+    };
+    pruefe(auftrag, QString());
+    for (int i = 0; i < auftrag.AtrposCount(); ++i)
+        pruefe(auftrag.Atrpos(i), QStringLiteral(" der Position %1").arg(i + 1));
+    if (zahlen.isEmpty())
+        return true;
+    Abgelehnt(zahlen.join(QStringLiteral("\r\n")));
+    return false;
+}
+
+void TImpAuftragUebernahme::TexteKuerzen(TZNDBObject &objekt)
+{
+    ImpTexteKuerzen(objekt, [this](const QString &warnung) {
+        ++FGekuerzt;
+        Log(warnung);
+    });
+}
+
+bool TImpAuftragUebernahme::Uebernehmen(const TXMLAuftrag &auftrag, int art)
 {
     TLauf lauf;
     lauf.Auftrag = &auftrag;
     TObjectTransaction transaktion(FRows);
     if (!Adressen())
-        return;
+        return false;
     const qint64 kunde = FRows.Get_KUNLFDNR();
     if (kunde != 0 && AuftragssperreFromAdressenByLfdnr(kunde)) {
         Log(QStringLiteral("Beim Kunden %1 ist eine Auftragssperre vorhanden. Der Auftrag wird daher nicht angelegt.")
                 .arg(FRows.Get_KADRNR().trimmed()));
         transaktion.Commit();
-        return;
+        return true;
     }
     if (auftrag.AtrposCount() == 0)
         throw EImpUebernahme(QStringLiteral("Der Auftrag enthält keine Positionen"));
 
     lauf.Beleg = TAuftrag::GetObjHandle();
+    TexteKuerzen(*lauf.Beleg);
     TCustomAtrBst &beleg = lauf.B();
     beleg.OpenEmpty();
     beleg.Insert();
@@ -245,6 +306,7 @@ void TImpAuftragUebernahme::Uebernehmen(const TXMLAuftrag &auftrag, int art)
     Log(QStringLiteral("Übernommen als Auftrag %1 mit %2 Positionen\r\n")
             .arg(beleg.Get_AUFTRAGNR().trimmed())
             .arg(auftrag.AtrposCount()));
+    return true;
 }
 
 // ---- addresses and header ------------------------------------------------------------------------
@@ -352,9 +414,11 @@ void TImpAuftragUebernahme::Positionen(TLauf &lauf)
 {
     TCustomAtrBst &beleg = lauf.B();
     lauf.Positionen = TQAtrpos::GetObjHandle();
+    TexteKuerzen(*lauf.Positionen);
     lauf.Positionen->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
     lauf.Positionen->Open();
     lauf.Artikel = TQArtikel::GetObjHandle();
+    TexteKuerzen(*lauf.Artikel);
     // A purchase price from the shop leaves the sales prices as they are.
     lauf.Artikel->VKNeuberechnen = 2;
     TAPRootNode &root = lauf.Root;
@@ -451,7 +515,7 @@ void TImpAuftragUebernahme::AddAtrpos(TLauf &lauf, const TXMLAtrpos &bag)
         const QString key = ImpSteuersatzVonProzent(bag.Get_Bcds(Feld("STEUER")));
         // A rate no key has would leave the line at another rate: a wrong invoice.
         if (key.isEmpty())
-            throw EImpUebernahme(QStringLiteral("Zum Steuersatz %1 %% gibt es kein Steuerkürzel").arg(value("STEUER")));
+            throw EImpUebernahme(QStringLiteral("Zum Steuersatz %1 % gibt es kein Steuerkürzel").arg(value("STEUER")));
         node->SteuersatzChangeValue(BTGStSatz().GetSteuerSatzLand(key, lauf.Land()));
     }
     if (written("STEUERSATZ")) {
@@ -620,7 +684,7 @@ void TImpAuftragUebernahme::ZusatzZeile(TLauf &lauf, const TZusatzZeile &zeile)
         const QString key = ImpSteuersatzVonProzent(a.Get_Bcds(zeile.SteuerFeld));
         if (key.isEmpty())
             throw EImpUebernahme(
-                QStringLiteral("Zum Steuersatz %1 %% gibt es kein Steuerkürzel").arg(a.GetValue(zeile.SteuerFeld)));
+                QStringLiteral("Zum Steuersatz %1 % gibt es kein Steuerkürzel").arg(a.GetValue(zeile.SteuerFeld)));
         node->SteuersatzChangeValue(BTGStSatz().GetSteuerSatzLand(key, lauf.Land()));
     }
     node->SKONTIERBAR = false;

@@ -7,6 +7,13 @@
 //   uebernahme.UebernehmeAuftrag();           // the current row of rows
 //   log.Add(uebernahme.Zusammenfassung());
 //
+// Before anything is written, an order is refused (logged, counted as
+// failed, left staged) when its document broke off within it or when one
+// of its numbers could not be read: a price of 0,00 is no price. Texts
+// longer than their columns are cut with a warning, and the summary names
+// the orders stored with texts cut. The address counts of the summary are
+// those of stored orders.
+//
 // One row is one transaction: its addresses (the customer matching of
 // TImpAuftragKunde), the document with its header, its positions built in
 // the positions tree (articles found by number or EAN and, when the
@@ -26,6 +33,7 @@
 #include "base/bcd.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TCustomAtrBst;
@@ -37,6 +45,7 @@ class TStringList;
 class TXMLAtrpos;
 class TXMLAuftrag;
 class TXMLData;
+class TZNDBObject;
 class TAPNode;
 class TAPRootNode;
 
@@ -72,7 +81,14 @@ public:
 private:
     struct TLauf;
     bool SchonUebernommen();
-    void Uebernehmen(const TXMLAuftrag &auftrag, int art);
+    // Counts the order as failed and says why it stays staged.
+    void Abgelehnt(const QString &grund);
+    // False (said) for an order read incomplete or with a number that is none.
+    bool Uebernehmbar(const TXMLAuftrag &auftrag);
+    // The object's rows get their texts cut to their columns when posted.
+    void TexteKuerzen(TZNDBObject &objekt);
+    // True when the order's transaction was committed.
+    bool Uebernehmen(const TXMLAuftrag &auftrag, int art);
     bool Adressen();
     void Kopf(TLauf &lauf);
     void Positionen(TLauf &lauf);
@@ -97,6 +113,8 @@ private:
     TImpAuftragParser &FParser;
     TImpAuftragKunde &FAbgleich;
     TStringList &FLog;
+    int FGekuerzt = 0;         // texts cut in the current order
+    QStringList FGekuerztBei;  // the orders stored with texts cut
 };
 
 // The document kind of an order: the setting, or the order's own

@@ -241,12 +241,14 @@ int ToscScriptShop::WriteArtikel(TShopArtikel &artikel, int exportModus)
     for (int i = 0; i < 7; ++i)
         AddPostData(QStringLiteral("Artikel_Freifeld%1").arg(i + 1), *freifelder[i]);
     AddPostData(QStringLiteral("Artikel_EAN"), artikel.EAN);
-    if (artikel.ImageDataType != sitNone) {
-        const QString bildName = ShopArtikelBildName(artikel);
+    const bool mitBild = ShopImageSendable(artikel.ImageDataType);
+    const QString bildName = mitBild ? ShopArtikelBildName(artikel) : QString();
+    if (mitBild) {
         AddPostData(QStringLiteral("Artikel_Bilddatei"), bildName);
         AddPostFile(QStringLiteral("artikel_image"), artikel.ImageData, bildName);
     }
 
+    artikel.BildErgebnis = sbeOhne;
     const pugi::xml_node status = AcceptedStatus(PostData());
     if (!status)
         return swrFailed;
@@ -255,8 +257,16 @@ int ToscScriptShop::WriteArtikel(TShopArtikel &artikel, int exportModus)
                      : mode == QLatin1String("UPDATED")  ? swrUpdated
                      : mode == QLatin1String("INSERTED") ? swrInserted
                                                          : swrFailed;
-    if (result != swrFailed)
-        artikel.ID = ShopKey(status, "ID", 0);
+    if (result == swrFailed)
+        return result;
+    artikel.ID = ShopKey(status, "ID", 0);
+    // The shop names the picture in its product only when it wrote the
+    // product whole: a new one, or one overwritten.
+    const bool bildGeschrieben = result == swrInserted || (result == swrUpdated && exportModus == semOverwrite);
+    if (artikel.ImageDataType != sitNone && bildGeschrieben)
+        artikel.BildErgebnis = !mitBild                                   ? sbeNichtGesendet
+                               : ShopText(status, "BILDDATEI") == bildName ? sbeGesendet
+                                                                          : sbeAbgelehnt;
     return result;
 }
 
@@ -267,7 +277,7 @@ bool ToscScriptShop::WriteNewKategorie(TShopKategorie &kategorie)
     AddPostData(QStringLiteral("Language_ID"), QString::number(LanguageID));
     AddPostData(QStringLiteral("Kategorie_Vater_ID"), QString::number(kategorie.ParentID));
     AddPostData(QStringLiteral("Kategorie_Name"), kategorie.Name);
-    if (kategorie.ImageDataType != sitNone) {
+    if (ShopImageSendable(kategorie.ImageDataType)) {
         // The script names the file itself, after the new key.
         AddPostFile(QStringLiteral("Kategorie_image"), kategorie.ImageData, QStringLiteral("dummy"));
         AddPostData(QStringLiteral("Kategorie_Bildextension"), kategorie.Get_ImageDataExtension());

@@ -14,6 +14,7 @@ int ShopImageType(const QByteArray &bytes)
     case 0x0000: return sitIcon;
     case 0x4D42:
     case 0x0001: return sitBitmap;
+    case 0x5089: return sitPng;
     default: return sitOther;
     }
 }
@@ -25,8 +26,14 @@ QString ShopImageExtension(int imageType)
     case sitJpeg: return QStringLiteral(".jpg");
     case sitIcon: return QStringLiteral(".ico");
     case sitBitmap: return QStringLiteral(".bmp");
+    case sitPng: return QStringLiteral(".png");
     default: return QString();
     }
+}
+
+bool ShopImageSendable(int imageType)
+{
+    return imageType == sitGif || imageType == sitJpeg || imageType == sitBitmap || imageType == sitPng;
 }
 
 void TShopImageItem::ImageFromBlob(const TField *field)

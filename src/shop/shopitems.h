@@ -29,11 +29,15 @@ enum TShopImageType : int {
     sitIcon = 3,   // 00 00
     sitBitmap = 4, // "BM" or 01 00
     sitOther = 5,
+    sitPng = 6,    // 89 "P"
 };
 
 int ShopImageType(const QByteArray &bytes);
-// ".gif", ".jpg", ".ico", ".bmp"; "" for none and other.
+// ".gif", ".jpg", ".ico", ".bmp", ".png"; "" for none and other.
 QString ShopImageExtension(int imageType);
+// Whether the shop's script takes pictures of the kind: GIF, JPEG, PNG and
+// bitmaps; icons and other kinds it refuses, so they are not sent.
+bool ShopImageSendable(int imageType);
 
 class TShopItem {
 public:
@@ -55,6 +59,14 @@ public:
     QString Get_ImageDataExtension() const { return ShopImageExtension(ImageDataType); }
 };
 
+// What became of an article's picture in its last write to the shop.
+enum TShopBildErgebnis : int {
+    sbeOhne = 0,          // the article has no picture, or the write did not touch it
+    sbeGesendet = 1,      // sent and stored
+    sbeNichtGesendet = 2, // of a kind the shop cannot take: not sent
+    sbeAbgelehnt = 3,     // sent, but the shop did not store it
+};
+
 class TShopArtikel : public TShopImageItem {
 public:
     qint64 LfdNr = 0; // the program's article; the wizard's, not the shop's
@@ -67,6 +79,7 @@ public:
     int Status = 0;
     QString Steuersatz;
     QString Text, Text1, Text2, Text3, Text4;
+    int BildErgebnis = sbeOhne; // TShopBildErgebnis, set by WriteArtikel
 
     // The elements the shop's answer carried for this article ("EAN",
     // "TEXT1", ...): a field whose element did not come holds no value of

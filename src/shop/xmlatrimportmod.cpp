@@ -28,6 +28,10 @@ bool TXMLAtrImport::Start(const QString &orderText, const QString &definitionTex
     FCurrentBag = nullptr;
     FAuftraege.clear();
     const bool walked = TXMLFolower::Start(orderText, definitionText);
+    // A definition read in part may have left out any field of any order.
+    if (!DefinitionReadWhole())
+        for (const auto &auftrag : FAuftraege)
+            auftrag->MarkIncomplete();
     const bool arranged = ArrangeAll();
     return walked && arranged;
 }
@@ -89,6 +93,20 @@ void TXMLAtrImport::XMLTextNode(const pugi::xml_node &orderText, const TXMLDefEl
 }
 
 bool TXMLAtrImport::NewData(const QString &value)
+{
+    const bool known = NewDataSelect(value);
+    if (known)
+        MarkIfBroken();
+    return known;
+}
+
+void TXMLAtrImport::MarkIfBroken()
+{
+    if (WalkingBrokenPart() && FCurrentAuftrag)
+        FCurrentAuftrag->MarkIncomplete();
+}
+
+bool TXMLAtrImport::NewDataSelect(const QString &value)
 {
     if (Is(value, "Auftrag")) {
         FCurrentBag = &NewAuftrag();
@@ -180,6 +198,7 @@ void TXMLAtrImport::Assign(const QString &reference, const QString &value)
     TXMLData *bag = Resolve(parsed.Target);
     if (!bag)
         return;
+    MarkIfBroken();
     if (parsed.Function)
         bag->Execute(parsed.Name, value);
     else

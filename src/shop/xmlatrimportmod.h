@@ -32,7 +32,9 @@
 //
 // A run never raises: parse errors, a failed walk and a shop's status answer
 // give false with their lines in the error sink; what does not convert only
-// counts in the bag concerned. The orders found stay in the list (also after
+// counts in the bag concerned. A run that went on past a parse error marks
+// each order that took anything from the broken part of the document (or
+// every order, when the definition broke) as incomplete. The orders found stay in the list (also after
 // a failure) until the next run. One engine runs once at a time; main thread.
 
 #include "base/stringlist.h"
@@ -78,6 +80,9 @@ protected:
 private:
     // False for a value that is none of NewData's.
     bool NewData(const QString &value);
+    bool NewDataSelect(const QString &value);
+    // The current order is incomplete when it takes anything from the broken part.
+    void MarkIfBroken();
     TXMLAuftrag &NewAuftrag();
     // A reference ("#REF" or "@REF") taken apart once: the definition
     // gives the same few for every order.

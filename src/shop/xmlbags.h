@@ -67,6 +67,11 @@ public:
     TXMLAtrpos *LastAtrpos() const { return FAtrpos.empty() ? nullptr : FAtrpos.back().get(); }
     TXMLAtrpos &AddAtrpos();
 
+    // Whether the order was read from a document that broke off within it:
+    // it is not staged and not taken over.
+    bool Incomplete() const { return FIncomplete; }
+    void MarkIncomplete() { FIncomplete = true; }
+
     void Arrange() override;
 
 protected:
@@ -79,4 +84,5 @@ private:
     std::unique_ptr<TXMLAdresse> FAtrAdresse;
     std::unique_ptr<TXMLAdresse> FLfrAdresse;
     std::vector<std::unique_ptr<TXMLAtrpos>> FAtrpos;
+    bool FIncomplete = false;
 };

@@ -126,6 +126,15 @@ QString TXMLData::Get_Names(int index) const
     return {};
 }
 
+QStringList TXMLData::NotNumbers() const
+{
+    QStringList names;
+    for (const TOwnItem &own : FItems)
+        if (own.Item.NotANumber)
+            names << own.Item.Name;
+    return names;
+}
+
 QString TXMLData::GetValue(const QString &name) const
 {
     const TFieldItem *item = Find(name);
@@ -177,6 +186,7 @@ void TXMLData::SetValue(const QString &name, const QString &text)
 {
     TFieldItem &item = ItemToWrite(name, TXMLFieldKind::Text);
     item.Text = text;
+    item.NotANumber = false;
     if (!item.Declared)
         AddWarning(DynamicFieldWarning(name, text));
     else
@@ -192,6 +202,7 @@ void TXMLData::ReadValue(TFieldItem &item)
     case TXMLFieldKind::Decimal:
         if (!FEngine.TextToBcd(item.Text, item.Bcd, converted)) {
             item.Bcd = TBcd();
+            item.NotANumber = true;
             AddError(QStringLiteral("Fehler: Nummernkonvertierung von %1 nicht möglich").arg(converted));
         }
         break;

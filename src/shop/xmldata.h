@@ -36,6 +36,9 @@ struct TFieldItem {
     TBcd Bcd;       // zero until set
     QDate Date;     // null until set; whole days only
     bool Written = false;
+    // The text last written into a decimal field was no number (a number
+    // computed from it later does not make it one).
+    bool NotANumber = false;
 };
 
 class TXMLData {
@@ -63,6 +66,8 @@ public:
     bool Get_ValueWritten(const QString &name) const;
     int FieldCount() const;
     QString Get_Names(int index) const;
+    // The decimal fields whose text was no number, in the order they were written.
+    QStringList NotNumbers() const;
 
     // Calls the bag's function; a name it does not know adds a warning.
     void Execute(const QString &name, const QString &argument);

@@ -77,6 +77,25 @@ TXMLDefElement CompileDefinition(const pugi::xml_node &element, int depth)
     return out;
 }
 
+// The elements a parse that broke off left open: the parser gives no
+// position, so the last element read and every element around it count.
+std::vector<pugi::xml_node> LastElementAndAncestors(const pugi::xml_document &document)
+{
+    pugi::xml_node last = document.document_element();
+    while (last) {
+        pugi::xml_node child = last.last_child();
+        while (child && child.type() != pugi::node_element)
+            child = child.previous_sibling();
+        if (!child)
+            break;
+        last = child;
+    }
+    std::vector<pugi::xml_node> open;
+    for (pugi::xml_node node = last; node && node.type() == pugi::node_element; node = node.parent())
+        open.insert(open.begin(), node);
+    return open;
+}
+
 // What the parser reads: the umlaut entities of HTML made numeric, which XML
 // knows without a document type.
 QByteArray PreparedText(const QString &text)
@@ -100,13 +119,11 @@ bool TXMLFolower::TextToBcd(const QString &text, TBcd &value, QString &converted
     converted = text;
     if (FFormats.DecimalSeparator != system)
         converted.replace(FFormats.DecimalSeparator, system);
-    qsizetype start = 0;
-    while (start < converted.size() && converted[start] == u' ')
-        ++start;
-    const QStringView number = QStringView(converted).mid(start);
-    if (number.isEmpty() || number.front().unicode() <= 32 || number.back().unicode() <= 32)
+    // Blanks and line breaks around a number are the layout of its document.
+    const QString number = Trim(converted);
+    if (number.isEmpty())
         return false;
-    return TBcd::TryParse(number.toString(), value, system);
+    return TBcd::TryParse(number, value, system);
 }
 
 QString TXMLFolower::BcdToText(const TBcd &value) const
@@ -131,10 +148,15 @@ bool TXMLFolower::Start(const QString &orderText, const QString &definitionText)
 {
     FAskOnParseError = true;
     FTracing = DGS().dbgActive;
+    FOrderWhole = FDefinitionWhole = true;
+    FWalkingBrokenPart = false;
+    FBrokenElements.clear();
     try {
         pugi::xml_document order, definition;
-        Parse(orderText, order);
-        Parse(definitionText, definition);
+        FOrderWhole = Parse(orderText, order);
+        if (!FOrderWhole)
+            FBrokenElements = LastElementAndAncestors(order);
+        FDefinitionWhole = Parse(definitionText, definition);
         const pugi::xml_node orderRoot = order.document_element();
         const pugi::xml_node definitionRoot = definition.document_element();
         if (StatusAnswer(orderRoot) || !orderRoot || !definitionRoot)
@@ -147,13 +169,13 @@ bool TXMLFolower::Start(const QString &orderText, const QString &definitionText)
     }
 }
 
-void TXMLFolower::Parse(const QString &text, pugi::xml_document &document)
+bool TXMLFolower::Parse(const QString &text, pugi::xml_document &document)
 {
     const QByteArray utf8 = PreparedText(text);
     const pugi::xml_parse_result result =
         document.load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
     if (result)
-        return;
+        return true;
     int line = 0, column = 0;
     XMLLineAndColumn(utf8, result.offset, line, column);
     const QString reason = XMLParseErrorText(result.status);
@@ -162,12 +184,13 @@ void TXMLFolower::Parse(const QString &text, pugi::xml_document &document)
     // Without any element there is nothing to go on with.
     if (result.status == pugi::status_no_document_element || !GoOnAfter(error))
         throw EXMLParseError(QStringLiteral("XML-Fehler in Zeile %1, Spalte %2: %3").arg(line).arg(column).arg(reason));
+    return false;
 }
 
 bool TXMLFolower::GoOnAfter(const QString &error)
 {
-    if (!AskOnParseError)
-        return false;
+    if (OnParseError != TParseErrorMode::Ask)
+        return OnParseError == TParseErrorMode::GoOn;
     if (!FAskOnParseError)
         return true;
     switch (MsgBox(error + QStringLiteral("\r\nSoll das Einlesen fortgesetzt werden?"),
@@ -207,14 +230,23 @@ void TXMLFolower::StartDefinition(const pugi::xml_node &orderRoot, const pugi::x
     FolowedElement(orderRoot, CompileDefinition(definitionRoot, 0));
 }
 
+bool TXMLFolower::IsBroken(const pugi::xml_node &orderElement) const
+{
+    return std::find(FBrokenElements.begin(), FBrokenElements.end(), orderElement) != FBrokenElements.end();
+}
+
 void TXMLFolower::FolowedElement(const pugi::xml_node &orderElement, const TXMLDefElement &definitionElement)
 {
     if (FTracing)
         Trace(QStringLiteral("Gleiches Element: ") + QString::fromUtf8(orderElement.name()));
-    if (!definitionElement.Attributes.empty())
+    const bool broken = !FBrokenElements.empty() && IsBroken(orderElement);
+    if (!definitionElement.Attributes.empty()) {
+        FWalkingBrokenPart = broken;
         DefAttributes(orderElement, definitionElement);
+    }
     for (pugi::xml_node child = orderElement.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
+            FWalkingBrokenPart = broken;
             if (!IsBlank(child.value()))
                 XMLTextNode(child, definitionElement);
         } else if (child.type() == pugi::node_element) {

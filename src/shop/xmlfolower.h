@@ -14,6 +14,12 @@
 // user is asked whether to go on with what was read up to the error ("Ja",
 // "Alle Ja": no further question in this run) or to stop the run ("Nein",
 // "Abbrechen"). A document without any element stops the run at once.
+// Going on walks what was read before the error; the elements that were
+// still open there (the last one read and those around it) are the broken
+// part, and the engine marks what it writes from them (WalkingBrokenPart).
+// The parser does not say where it stood, so an element that closed just
+// before the error may count as broken too: that errs on the side of
+// taking less. ReadWhole() says whether both documents were read whole.
 //
 // The formats of dates and decimals start as the user's (FormatSettings())
 // and are changed by the definition's defines DATEFORMAT, DATESEPARATOR,
@@ -30,10 +36,7 @@
 #include <vector>
 
 class TStringList;
-namespace pugi {
-class xml_document;
-class xml_node;
-}
+#include <pugixml.hpp>
 
 TESSARO_EXCEPTION(EXMLParseError, Exception)
 
@@ -64,16 +67,19 @@ public:
     // diagnosis switch "Active" is on; the errors always.
     void SetTraceSink(TStringList *sink) { FTraceSink = sink; }
     void SetErrorSink(TStringList *sink) { FErrorSink = sink; }
-    // Off: a malformed document ends the run without asking whether to go
-    // on (for documents read again that were already read once).
-    bool AskOnParseError = true;
+    // What a malformed document does: the user is asked (Ask), the run
+    // ends (Stop), or it goes on with what was read (GoOn: for documents read
+    // again after the user chose that once).
+    enum class TParseErrorMode { Ask, Stop, GoOn };
+    TParseErrorMode OnParseError = TParseErrorMode::Ask;
 
     const TFormatSettings &Formats() const { return FFormats; }
 
     // A decimal text of the order document: the definition's separator is
-    // replaced by the user's, then the text must be a plain number (leading
-    // blanks, sign, digits, separator, exponent), nothing after it. False
-    // leaves value as it was; converted is the text after the replacement.
+    // replaced by the user's (so either of them reads), then the text must be
+    // a plain number (sign, digits, separator, exponent) with nothing but
+    // blanks or line breaks around it. False leaves value as it was;
+    // converted is the text after the replacement.
     bool TextToBcd(const QString &text, TBcd &value, QString &converted) const;
     // Up to six decimals with the definition's separator; "0" for zero.
     QString BcdToText(const TBcd &value) const;
@@ -86,6 +92,10 @@ public:
     // read or the walk failed, with the reason in the error sink. Raises
     // nothing.
     virtual bool Start(const QString &orderText, const QString &definitionText);
+    // Whether the last run read both documents whole: false after it went
+    // on past a parse error.
+    bool ReadWhole() const { return FOrderWhole && FDefinitionWhole; }
+    bool DefinitionReadWhole() const { return FDefinitionWhole; }
 
 protected:
     // Reads the defines, then walks the roots.
@@ -102,6 +112,9 @@ protected:
     virtual void SetDefines(const QString &name, const QString &value);
 
     bool Tracing() const { return FTracing; }
+    // While attributes or texts of an element that was still open at a
+    // parse error are handed to the engine: what they give may be cut off.
+    bool WalkingBrokenPart() const { return FWalkingBrokenPart; }
     // Only while tracing: the trace sink and the diagnosis log.
     void Trace(const QString &line);
     // The error sink, and the diagnosis log while tracing.
@@ -113,11 +126,18 @@ protected:
     static QString DecodedValue(const char *value);
 
 private:
-    void Parse(const QString &text, pugi::xml_document &document);
+    // False when the parse broke off and the run goes on with what was read.
+    bool Parse(const QString &text, pugi::xml_document &document);
     bool GoOnAfter(const QString &error);
     bool StatusAnswer(const pugi::xml_node &orderRoot);
+    bool IsBroken(const pugi::xml_node &orderElement) const;
 
     bool FAskOnParseError = true;
+    bool FOrderWhole = true;
+    bool FDefinitionWhole = true;
+    bool FWalkingBrokenPart = false;
+    // The order document's elements open at its parse error, innermost last.
+    std::vector<pugi::xml_node> FBrokenElements;
     bool FTracing = false;
     TStringList *FTraceSink = nullptr;
     TStringList *FErrorSink = nullptr;

@@ -30,6 +30,7 @@ void WriteQuelle(TzdIniFile &ini, const TImpQuellFormat &quelle)
                     quelle.Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"));
     ini.WriteInteger(kQuelle, QStringLiteral("ErsteZeile"), quelle.ErsteZeile);
     ini.WriteString(kQuelle, QStringLiteral("Zeilenelement"), quelle.Zeilenelement);
+    ini.WriteString(kQuelle, QStringLiteral("Tabelle"), quelle.Tabelle);
 }
 
 TImpQuellFormat ReadQuelle(TzdIniFile &ini, const QString &datei)
@@ -46,6 +47,7 @@ TImpQuellFormat ReadQuelle(TzdIniFile &ini, const QString &datei)
                       .compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
     quelle.ErsteZeile = qMax(1, ini.ReadInteger(kQuelle, QStringLiteral("ErsteZeile"), 2));
     quelle.Zeilenelement = ini.ReadString(kQuelle, QStringLiteral("Zeilenelement"));
+    quelle.Tabelle = ini.ReadString(kQuelle, QStringLiteral("Tabelle"));
     return quelle;
 }
 

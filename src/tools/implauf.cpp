@@ -8,6 +8,7 @@
 #include "tools/impbestand.h"
 #include "tools/implog.h"
 #include "tools/impnamen.h"
+#include "tools/imppflicht.h"
 #include "tools/impwerte.h"
 #include "tools/impzielfelder.h"
 
@@ -78,9 +79,11 @@ public:
     TZNDBProvider Provider;
     std::unique_ptr<TImpRecordRules> Regeln;
     std::function<bool(const TImpZaehler &)> OnFortschritt;
+    QString Definition;
 
 private:
-    void Prepare(const TImpQuelle &quelle, const QStringList &mappings);
+    void Zuordnen(const TImpQuelle &quelle, const QStringList &mappings);
+    void Prepare();
     TAktion Zeile(const QVariantList &row, TImportMode mode);
     qint64 Lookup(const QString &nummer);
     QString Nummer(const QVariantList &row) const;
@@ -93,7 +96,10 @@ private:
     void Fehler(const QVariantList &row, TAktion aktion, int zeile, const QString &meldung);
 
     QList<TMapPaar> FPaare;
+    QStringList FWirksam; // the mapping lines the file can fill
     int FNummerSpalte = -1;
+    const TImpZielFeld *FNummerFeld = nullptr;
+    std::unique_ptr<TImpPflicht> FPflicht;
     bool FLagerMapped = false;
     bool FBestandMapped = false;
     std::unique_ptr<TBoundStatement> FLookup, FDelete, FUpdate;
@@ -110,7 +116,9 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
 {
     if (mode == imCopy)
         mode = imAppendNewOnly;
-    Prepare(quelle, mappings);
+    Zuordnen(quelle, mappings);
+    ImpPruefeDatei(Art, quelle, mappings, Definition);
+    Prepare();
     TImpZaehler zaehler;
     zaehler.Gesamt = int(quelle.Zeilen.size());
     for (int i = 0; i < quelle.Zeilen.size(); ++i) {
@@ -145,12 +153,13 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
     return zaehler;
 }
 
-void TImpLauf::TImpl::Prepare(const TImpQuelle &quelle, const QStringList &mappings)
+void TImpLauf::TImpl::Zuordnen(const TImpQuelle &quelle, const QStringList &mappings)
 {
     FPaare.clear();
+    FWirksam.clear();
     FNummerSpalte = -1;
+    FNummerFeld = nullptr;
     // Only what the file can fill takes part: a source the file lacks maps nothing.
-    QStringList wirksam;
     for (const QString &line : mappings) {
         const int eq = line.indexOf(u'=');
         const QString source = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
@@ -159,10 +168,18 @@ void TImpLauf::TImpl::Prepare(const TImpQuelle &quelle, const QStringList &mappi
         if (!feld || spalte < 0)
             continue;
         FPaare << TMapPaar{feld, spalte};
-        wirksam << feld->Name + u'=' + source;
-        if (feld->Name == QLatin1String(Info.NummerFeld))
+        FWirksam << feld->Name + u'=' + source;
+        if (feld->Name == QLatin1String(Info.NummerFeld)) {
             FNummerSpalte = spalte;
+            FNummerFeld = feld;
+        }
     }
+    FPflicht = std::make_unique<TImpPflicht>(Art, quelle, mappings);
+}
+
+void TImpLauf::TImpl::Prepare()
+{
+    const QStringList &wirksam = FWirksam;
     FLagerMapped = CheckMapField(wirksam, QStringLiteral("LAGERNAME"));
     FBestandMapped = Art == iaArtikel && CheckMapField(wirksam, QStringLiteral("BESTAND"));
     const QString table = QLatin1String(Info.Tabelle);
@@ -187,6 +204,9 @@ TAktion TImpLauf::TImpl::Zeile(const QVariantList &row, TImportMode mode)
     FLetztesFeld.clear();
     FLetzterWert.clear();
     FAktion = akKeine;
+    if (FNummerFeld)
+        Merke(*FNummerFeld, row.value(FNummerSpalte));
+    FPflicht->Pruefe(row);
     qint64 found = -1;
     const QString nummer = Nummer(row);
     if (mode != imAppend && !nummer.trimmed().isEmpty())
@@ -213,7 +233,7 @@ QString TImpLauf::TImpl::Nummer(const QVariantList &row) const
 {
     if (FNummerSpalte < 0)
         return QString();
-    return NumRight(ImpText(row.value(FNummerSpalte)).trimmed().left(Info.NummerBreite), Info.NummerBreite);
+    return NumRight(ImpText(row.value(FNummerSpalte)).trimmed(), Info.NummerBreite);
 }
 
 qint64 TImpLauf::TImpl::Lookup(const QString &nummer)
@@ -320,7 +340,7 @@ void TImpLauf::TImpl::Fehler(const QVariantList &row, TAktion aktion, int zeile,
     QString text = meldung;
     bool doppelt = false;
     const QString nummer = Nummer(row);
-    if (aktion == akNeu && !nummer.trimmed().isEmpty()) {
+    if (aktion == akNeu && !nummer.trimmed().isEmpty() && nummer.size() <= Info.NummerBreite) {
         try {
             doppelt = Lookup(nummer) >= 0;
         } catch (const Exception &) {
@@ -354,5 +374,6 @@ void TImpLauf::SetRegeln(std::unique_ptr<TImpRecordRules> regeln)
 TImpZaehler TImpLauf::Run(const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode)
 {
     FImpl->OnFortschritt = OnFortschritt;
+    FImpl->Definition = Definition;
     return FImpl->Run(quelle, mappings, mode);
 }

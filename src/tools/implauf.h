@@ -50,9 +50,14 @@ public:
     void SetRegeln(std::unique_ptr<TImpRecordRules> regeln);
     // After every row; false stops the run before the next one.
     std::function<bool(const TImpZaehler &)> OnFortschritt;
+    // The definition file the mapping came from, for the message that
+    // refuses a file; empty when the mapping was made in the wizard.
+    QString Definition;
 
-    // Raises only when the run cannot start (a statement that does not
-    // prepare); a row's failure is logged and counted.
+    // Raises only when the run cannot start: EImpLauf for a file in which
+    // no row gives a number or a name (imppflicht.h), which writes nothing,
+    // or a statement that does not prepare. A row's failure, a number too
+    // long for its column among them, is logged and counted.
     TImpZaehler Run(const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode);
 
 private:

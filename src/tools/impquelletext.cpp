@@ -114,26 +114,17 @@ TImpQuelle LeseTextQuelle(const TImpQuellFormat &format)
     QFile file(format.Datei);
     if (!file.open(QIODevice::ReadOnly))
         throw EImpQuelle(file.errorString());
-    const QString text = DecodeText(file.readAll(), format.Utf8);
-    const QList<QStringList> records = TTextSplitter(text, format.Trennzeichen, format.Textbegrenzer).Records();
-    const int first = qMax(1, format.ErsteZeile);
-    TImpQuelle quelle;
-    quelle.ErsteZeile = first;
-    int columns = 0;
-    for (const QStringList &record : records)
-        columns = qMax(columns, int(record.size()));
-    if (first > 1 && records.size() >= first - 1)
-        for (const QString &title : records.at(first - 2))
-            quelle.Spalten << title.trimmed();
-    for (int i = quelle.Spalten.size(); i < columns; ++i)
-        quelle.Spalten << QStringLiteral("Feld%1").arg(i + 1);
-    for (int i = first - 1; i < records.size(); ++i) {
+    const QByteArray bytes = file.readAll();
+    // No text file holds a zero byte; a binary file read as text would give garbage rows.
+    if (bytes.contains('\0'))
+        throw EImpQuelle(QStringLiteral("Die Datei enthält Binärdaten und ist keine Textdatei."));
+    const QString text = DecodeText(bytes, format.Utf8);
+    QList<QVariantList> rows;
+    for (const QStringList &record : TTextSplitter(text, format.Trennzeichen, format.Textbegrenzer).Records()) {
         QVariantList row;
-        for (const QString &value : records.at(i))
+        for (const QString &value : record)
             row << value;
-        while (row.size() < quelle.Spalten.size())
-            row << QString();
-        quelle.Zeilen << row;
+        rows << row;
     }
-    return quelle;
+    return ImpQuelleAusZeilen(rows, format.ErsteZeile);
 }

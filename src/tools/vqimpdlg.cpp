@@ -9,6 +9,7 @@
 #include "tools/errlogfrm.h"
 #include "tools/impdefhistory.h"
 #include "tools/implog.h"
+#include "tools/imppflicht.h"
 #include "tools/impwerte.h"
 #include "tools/impzielfelder.h"
 
@@ -71,7 +72,11 @@ TfrmVQImpDlg::TfrmVQImpDlg(TZNDBProviderFactory &connection, TImpArt art, const 
     setWindowTitle(QStringLiteral("Datenimport- Assistent [") + QLatin1String(kWizardStand) + u']');
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::NoBackButtonOnLastPage);
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
     setButtonText(QWizard::CommitButton, QStringLiteral("&Importieren"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("&Fertigstellen"));
+    setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
     setPage(pgQuelle, QuellePage());
     setPage(pgVorschau, VorschauPage());
     setPage(pgZuordnung, ZuordnungPage());
@@ -99,7 +104,7 @@ QWizardPage *TfrmVQImpDlg::QuellePage()
 {
     QWizardPage *page = Page(QStringLiteral("Datei und Format"), QStringLiteral("Aus welcher Datei wird importiert?"));
     cbFormat = new QComboBox;
-    for (TImpFormat format : {ifText, ifDBase, ifParadox, ifXML})
+    for (TImpFormat format : kImpFormate)
         cbFormat->addItem(ImpFormatName(format));
     edDatei = new QLineEdit;
     btnDatei = new QToolButton;
@@ -119,6 +124,11 @@ QWizardPage *TfrmVQImpDlg::QuellePage()
     seErsteZeile->setRange(1, 1000000);
     seErsteZeile->setValue(2);
     edZeilenelement = new QLineEdit;
+    cbTabelle = new QComboBox;
+    cbTabelle->setEditable(true);
+    connect(cbFormat, &QComboBox::currentIndexChanged, this, &TfrmVQImpDlg::FormatChanged);
+    // A name that reaches an existing file, typed or chosen, offers its sheets or tables.
+    connect(edDatei, &QLineEdit::textChanged, this, &TfrmVQImpDlg::FillTabellen);
     auto *form = new QFormLayout(page);
     form->addRow(Beschriftung(QStringLiteral("&Format:"), cbFormat), cbFormat);
     form->addRow(Beschriftung(QStringLiteral("&Datei:"), edDatei), datei);
@@ -127,6 +137,8 @@ QWizardPage *TfrmVQImpDlg::QuellePage()
     form->addRow(Beschriftung(QStringLiteral("&Zeichensatz:"), cbZeichensatz), cbZeichensatz);
     form->addRow(Beschriftung(QStringLiteral("&Erste Zeile:"), seErsteZeile), seErsteZeile);
     form->addRow(Beschriftung(QStringLiteral("Zeilen&element (XML):"), edZeilenelement), edZeilenelement);
+    form->addRow(Beschriftung(QStringLiteral("Tabe&lle / Blatt:"), cbTabelle), cbTabelle);
+    FormatChanged();
     return page;
 }
 
@@ -224,6 +236,8 @@ bool TfrmVQImpDlg::validateCurrentPage()
     if (currentId() == pgDefinition && (!(QuellFormat() == FQuelleFormat) || FQuelleFormat.Datei.isEmpty())
         && !ReadQuelle())
         return false;
+    if (currentId() == pgDefinition && !ZuordnungPasst())
+        return false;
     return QWizard::validateCurrentPage();
 }
 
@@ -235,6 +249,17 @@ bool TfrmVQImpDlg::ReadQuelle()
         return true;
     } catch (const EImpQuelle &e) {
         FQuelle = TImpQuelle();
+        MsgError(this, e.Message());
+        return false;
+    }
+}
+
+bool TfrmVQImpDlg::ZuordnungPasst()
+{
+    try {
+        ImpPruefeDatei(FImpArt, FQuelle, Zuordnung(), FDefinitionDatei);
+        return true;
+    } catch (const EImpLauf &e) {
         MsgError(this, e.Message());
         return false;
     }
@@ -285,7 +310,7 @@ QStringList TfrmVQImpDlg::Zuordnung() const
     for (const QString &line : FMapList) {
         const QString field = line.chopped(1);
         const QString source = FGewaehlt.value(field);
-        if (!source.trimmed().isEmpty() && FQuelle.Spalte(source) >= 0)
+        if (!source.trimmed().isEmpty())
             lines << field + u'=' + source;
     }
     return lines;
@@ -309,6 +334,7 @@ TImpQuellFormat TfrmVQImpDlg::QuellFormat() const
     format.Utf8 = cbZeichensatz->currentIndex() == 1;
     format.ErsteZeile = seErsteZeile->value();
     format.Zeilenelement = edZeilenelement->text().trimmed();
+    format.Tabelle = cbTabelle->currentText().trimmed();
     return format;
 }
 
@@ -321,6 +347,35 @@ void TfrmVQImpDlg::SetQuellFormat(const TImpQuellFormat &format)
     cbZeichensatz->setCurrentIndex(format.Utf8 ? 1 : 0);
     seErsteZeile->setValue(format.ErsteZeile);
     edZeilenelement->setText(format.Zeilenelement);
+    FillTabellen();
+    cbTabelle->setCurrentText(format.Tabelle);
+}
+
+void TfrmVQImpDlg::FormatChanged()
+{
+    // Only what the chosen format reads can be set.
+    const TImpFormat format = QuellFormat().Format;
+    const bool text = format == ifText;
+    const bool zeilen = text || format == ifExcel || format == ifHTML;
+    for (QWidget *control : {static_cast<QWidget *>(cbTrenner), static_cast<QWidget *>(edBegrenzer),
+                             static_cast<QWidget *>(cbZeichensatz)})
+        control->setEnabled(text);
+    seErsteZeile->setEnabled(zeilen);
+    edZeilenelement->setEnabled(format == ifXML);
+    cbTabelle->setEnabled(format == ifExcel || format == ifAccess || format == ifHTML);
+    FillTabellen();
+}
+
+void TfrmVQImpDlg::FillTabellen()
+{
+    // The file's sheets or tables to choose from; the one chosen stays while
+    // the file has it (or cannot be read yet), else the first is taken.
+    const QString chosen = cbTabelle->currentText();
+    const QStringList tabellen = ImpQuellTabellen(QuellFormat());
+    cbTabelle->clear();
+    cbTabelle->addItems(tabellen);
+    if (tabellen.isEmpty() || tabellen.contains(chosen, Qt::CaseInsensitive))
+        cbTabelle->setCurrentText(chosen);
 }
 
 TImportMode TfrmVQImpDlg::Modus() const
@@ -383,6 +438,7 @@ bool TfrmVQImpDlg::LoadDefinition(const QString &file)
         MsgError(this, e.Message());
         return false;
     }
+    FDefinitionDatei = file;
     return true;
 }
 
@@ -390,6 +446,7 @@ void TfrmVQImpDlg::SaveDefinition(const QString &file)
 {
     SaveImpDefinition(file, Definition(), FImpArt);
     SetLastDefinitionFile(file);
+    FDefinitionDatei = file;
 }
 
 QString TfrmVQImpDlg::SpecDir() const
@@ -457,6 +514,7 @@ void TfrmVQImpDlg::RunImport()
     pbFortschritt->setRange(0, qMax(1, int(FQuelle.Zeilen.size())));
     FAbbrechen = false;
     TImpLauf lauf(FConnection, FImpArt, FUserKuerzel, FLog);
+    lauf.Definition = FDefinitionDatei;
     lauf.OnFortschritt = [this](const TImpZaehler &z) {
         pbFortschritt->setValue(z.Gelesen);
         if (z.Gelesen % 20 == 0) {
@@ -465,14 +523,20 @@ void TfrmVQImpDlg::RunImport()
         }
         return !FAbbrechen;
     };
+    bool started = true;
     try {
         FZaehler = lauf.Run(FQuelle, Zuordnung(), FModus);
         FImported = true;
     } catch (const Exception &e) {
         MsgError(this, e.Message());
+        started = false;
     }
     btnAbbrechen->setEnabled(false);
     button(QWizard::FinishButton)->setEnabled(true);
+    if (!started) {
+        lblStatus->setText(QStringLiteral("Der Import wurde nicht ausgeführt."));
+        return;
+    }
     if (FZaehler.Fehler == 0) {
         ShowCounts(QStringLiteral("Import ist beendet"));
         return;

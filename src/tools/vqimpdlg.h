@@ -2,14 +2,19 @@
 // TfrmVQImpDlg ("Datenimport- Assistent"): the master-data import wizard
 // for one kind. Pages: the file and its format (text: separator, the
 // qualifier, Windows-1252 or UTF-8, first row; dBase; Paradox; XML: the row
-// element), a preview of the first rows, the mapping of source columns to
+// element; Excel, Access, HTML: the sheet or table, offered from the file,
+// and for sheets and HTML tables the first row), a preview of the first
+// rows, the mapping of source columns to
 // the offered target fields, the mode (add, update, add and update,
 // delete), the definition files (load, save, the five used last) and the
 // run with its progress, counts and a cancel button.
 //
 // Leaving the file page reads the whole file, so a file that cannot be read
 // is reported there ("Die Datei ... kann nicht gelesen werden") and nothing
-// is written. The run page starts the loop (implauf.h) on the controller's
+// is written. Leaving the definitions page refuses a file none of whose
+// rows gives a number or a name through the mapping ("Die Datei ... passt
+// nicht zur Definition ..."), so the user can mend the mapping before
+// anything is written. The run page starts the loop (implauf.h) on the controller's
 // connection; at its end, with failed rows, it asks whether to open the
 // log ("Der Import wurde mit Fehlern beendet! ...") and opens the log
 // window on Yes; otherwise it shows "Import ist beendet". Finishing the
@@ -50,7 +55,9 @@ public:
     TImpArt ImpArt() const { return FImpArt; }
     // The offered target fields, "FIELD=" lines (filled for the kind).
     const QStringList &MapList() const { return FMapList; }
-    // The mapping as chosen: "FIELD=source" for every field with a source.
+    // The mapping as chosen: "FIELD=source" for every offered field with a
+    // source, also one the file lacks (the run maps nothing from it, and
+    // the message that refuses the file names it).
     QStringList Zuordnung() const;
     void SetZuordnung(const QString &field, const QString &source);
     TImpDefinition Definition() const;
@@ -81,6 +88,7 @@ public:
     QComboBox *cbZeichensatz = nullptr;
     QSpinBox *seErsteZeile = nullptr;
     QLineEdit *edZeilenelement = nullptr;
+    QComboBox *cbTabelle = nullptr;
     QTableWidget *grdVorschau = nullptr;
     QTableWidget *grdZuordnung = nullptr;
     QRadioButton *rbAppend = nullptr, *rbUpdate = nullptr, *rbAppendUpdate = nullptr, *rbDelete = nullptr;
@@ -103,6 +111,9 @@ private:
     QWizardPage *ImportPage();
     TImpQuellFormat QuellFormat() const;
     void SetQuellFormat(const TImpQuellFormat &format);
+    void FormatChanged();
+    void FillTabellen();
+    bool ZuordnungPasst();
     void ChooseFile();
     void LoadChosen();
     void SaveChosen();
@@ -128,6 +139,7 @@ private:
     TImportMode FModus = imAppend;
     TImpQuelle FQuelle;
     TImpQuellFormat FQuelleFormat; // what FQuelle was read with
+    QString FDefinitionDatei;      // loaded or saved in this wizard
     TImpZaehler FZaehler;
     bool FAbbrechen = false;
     bool FImported = false;

@@ -231,3 +231,38 @@ TEST_F(ArtShopExport, AnArticleWithoutPictureTakesItsGroupsPictureOnlyWhenAsked)
         }
     }
 }
+
+TEST_F(ArtShopExport, PngPicturesReachTheShopAndOnesItCannotTakeAreReportedAsNotSent)
+{
+    const struct {
+        const char *nummer;
+        QByteArray bild;
+        const char *shopBild;
+        const char *zeile; // the log line after the article's; empty: none
+    } cases[] = {
+        {"P-1", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16), "ArtP-1.png", ""},
+        {"I-1", QByteArray("\0\0\x01\0\x01\0\x10\x10", 8), "no_picture.gif",
+         "Das Bild von Artikel Artikel I-1 (I-1) wurde nicht gesendet: der Shop nimmt nur Bilder im Format GIF, JPEG, "
+         "PNG oder BMP."},
+        {"H-1", QByteArray("\xFF\xD8\0\0JFIF", 8), "no_picture.gif",
+         "Das Bild von Artikel Artikel H-1 (H-1) wurde vom Shop nicht angenommen."},
+    };
+    for (const auto &c : cases) {
+        const int lfdnr = Firma.Db.Artikel(QLatin1String(c.nummer), QStringLiteral("SHOPARTIKEL='J'"));
+        TBoundStatement(Firma.Db.Provider(), QStringLiteral("update ARTIKEL set BILD=:BILD where LFDNR=:LFDNR"))
+            .Exec({{QStringLiteral("BILD"), c.bild}, {QStringLiteral("LFDNR"), lfdnr}});
+    }
+    const QStringList log = Lauf(Optionen);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nummer);
+        EXPECT_EQ(ShopWert(QStringLiteral("select products_image from products where products_model = '%1'")
+                               .arg(QLatin1String(c.nummer))),
+                  QLatin1String(c.shopBild));
+        const qsizetype zeile = log.indexOf(QStringLiteral("Artikel Artikel %1 (%1) in den Shop exportiert").arg(QLatin1String(c.nummer)));
+        ASSERT_GE(zeile, 0) << log.join(u'\n').toStdString();
+        if (*c.zeile) {
+            EXPECT_EQ(log.value(zeile + 1), QString::fromUtf8(c.zeile));
+        }
+    }
+    EXPECT_TRUE(QFile::exists(Firma.Shop.PictureFolder() + QStringLiteral("ArtP-1.png")));
+}

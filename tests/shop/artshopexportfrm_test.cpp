@@ -250,7 +250,7 @@ TEST_F(ArtShopFenster, ABrokenPictureIsShownAndTheListKeepsWhatCameBeforeIt)
     SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURL1"), server.Url(QStringLiteral("/shop/admin")));
     const auto antwort = [&server](const QString &xml) { server.Queue({"200 OK", ShopXml(xml)}); };
     antwort(QStringLiteral("<STATUS><STATUS_DATA><SCRIPT_VERSION_MAJOR>1</SCRIPT_VERSION_MAJOR><SCRIPT_VERSION_MINOR>"
-                           "13</SCRIPT_VERSION_MINOR></STATUS_DATA></STATUS>"));
+                           "14</SCRIPT_VERSION_MINOR></STATUS_DATA></STATUS>"));
     antwort(QStringLiteral("<HERSTELLER/>"));
     antwort(QStringLiteral("<HERSTELLER/>"));
     antwort(QStringLiteral("<ARTIKEL><ARTIKEL_DATA><ID>17</ID><ARTIKELNR>K-1</ARTIKELNR><STATUS>1</STATUS></ARTIKEL_DATA>"

@@ -205,8 +205,10 @@ TEST_F(ArtShopImport, FreeFieldsTakeManufacturerKeyPictureAndCategoryTheLaterCho
 
 TEST_F(ArtShopImport, ARefusedArticleIsLoggedAndRemovedAndACancelStopsWithTheCounts)
 {
+    // A check the company does not have refuses the second article.
+    Firma.Db.Exec(QStringLiteral("alter table ARTIKEL add constraint ARTIKEL_TEST_CHK check (BEZEICHNUNG <> 'Zweiter')"));
     Firma.Produkt(QStringLiteral("17, 3, 'A-1', '', 1, 0, 1, 1, 0"), QStringLiteral("Erster"));
-    Firma.Produkt(QStringLiteral("18, 3, 'A-2', '', 1, 0, 1, 1, 0"), QString(50, u'x'));
+    Firma.Produkt(QStringLiteral("18, 3, 'A-2', '', 1, 0, 1, 1, 0"), QStringLiteral("Zweiter"));
     Firma.Produkt(QStringLiteral("19, 3, 'A-3', '', 1, 0, 1, 1, 0"), QStringLiteral("Dritter"));
     Firma.Produkt(QStringLiteral("20, 3, 'A-4', '', 1, 0, 1, 1, 0"), QStringLiteral("Vierter"));
     const QStringList log = Lauf(Optionen, [](TArtShopImport &lauf, int position) { lauf.Abgebrochen = position == 3; });
@@ -214,9 +216,26 @@ TEST_F(ArtShopImport, ARefusedArticleIsLoggedAndRemovedAndACancelStopsWithTheCou
     EXPECT_EQ(Firma.Db.Column(QStringLiteral("select ARTIKELNR from ARTIKEL order by ARTIKELNR")),
               (QStringList{QStringLiteral("A-1"), QStringLiteral("A-3")}));
     ASSERT_EQ(log.size(), 6);
-    EXPECT_TRUE(log[1].startsWith(QStringLiteral("Fehler beim Import von Artikel xxxxx"))) << log[1].toStdString();
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("Fehler beim Import von Artikel Zweiter (A-2)"))) << log[1].toStdString();
     EXPECT_EQ(log.mid(3), (QStringList{QStringLiteral("Import abgebrochen!"),
                                        QStringLiteral("2 Artikel in den Stammdaten eingetragen\r\n0 Artikel in den "
                                                       "Stammdaten aktualisiert"),
                                        QStringLiteral("1 Artikel konnten wegen Fehlern nicht angelegt werden")}));
+}
+
+TEST_F(ArtShopImport, ANameLongerThanTheColumnIsCutWithAWarning)
+{
+    // Shops allow 64 characters where the article has 40.
+    const QString name = QStringLiteral("Edelstahl-Thermobecher doppelwandig 0,5 Liter mit Deckel, matt 2");
+    ASSERT_GT(name.size(), 60);
+    Firma.Produkt(QStringLiteral("17, 5, 'K-100', '', 11.9, 0.35, 1, 1, 0"), name);
+    Firma.Produkt(QStringLiteral("18, 1, 'K-101', '', 2, 0, 1, 1, 0"), QStringLiteral("Kurz"));
+    const QStringList log = Lauf(Optionen);
+    EXPECT_EQ(Zeile(QStringLiteral("K-100"), QStringLiteral("BEZEICHNUNG")), name.left(40));
+    EXPECT_EQ(Zeile(QStringLiteral("K-101"), QStringLiteral("BEZEICHNUNG")), QStringLiteral("Kurz"));
+    EXPECT_EQ(log.mid(0, 3), (QStringList{QStringLiteral("Artikel %1 (K-100) importiert").arg(name),
+                                          QStringLiteral("Warnung: ARTIKEL.BEZEICHNUNG wurde auf 40 Zeichen gekürzt"),
+                                          QStringLiteral("Artikel Kurz (K-101) importiert")}));
+    EXPECT_TRUE(log.contains(QStringLiteral("2 Artikel in den Stammdaten eingetragen\r\n0 Artikel in den Stammdaten "
+                                            "aktualisiert")));
 }

@@ -58,7 +58,7 @@ TEST(ShopPruefung, TypeAddressKeyAndVersionDecideTheOutcomeAndItsMessage)
         // The version is answered to anybody; the keyed read refuses a script of another slot.
         {"schluessel", [] { SysSetup().WriteString(ShopScriptKeySetting(1), NewShopScriptKey()); },
          TShopPruefErgebnis::Fehlgeschlagen, "Bei dem Scriptaufruf ist ein Fehler aufgetreten"},
-        {"alt", [&] { ScriptAendern(firma.Shop, [](QByteArray s) { return s.replace("$version_minor = 13;", "$version_minor = 2;"); }); },
+        {"alt", [&] { ScriptAendern(firma.Shop, [](QByteArray s) { return s.replace("$version_minor = 14;", "$version_minor = 2;"); }); },
          TShopPruefErgebnis::Fehlgeschlagen, "Die Shop-Schnittstelle ist nicht mehr aktuell und muss nun aktualisiert werden."},
         {"unerreichbar", [&] { SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURL1"), GeschlosseneAdresse()); },
          TShopPruefErgebnis::Fehlgeschlagen, "Bei dem Scriptaufruf ist ein Fehler aufgetreten"},

@@ -293,3 +293,50 @@ TEST_F(XMLImportOrdner, AFileWhoseArchiveCopyFailsStays)
     EXPECT_TRUE(Log.Text().contains(QStringLiteral("konnte nicht in den Archivordner kopiert werden und bleibt erhalten")));
     EXPECT_EQ(Firma.Anzahl(), 1);
 }
+
+TEST_F(XMLImportOrdner, AFileWithAnythingUnreadableStaysAndItsWholeOrdersAreStaged)
+{
+    Auftrag.Modus = QStringLiteral("D");
+    SysSetup().WriteInteger(QStringLiteral("AtrXMLImpAmazonAtrID"), 500);
+    // A street over two lines, quoted as CSV allows: one order, and the file goes.
+    const QString zweizeilig = MarktplatzZeile(QStringLiteral("401")).replace(QStringLiteral("Hauptstr. 1"),
+                                                                               QStringLiteral("\"Hauptstr. 1\r\nHinterhaus\""));
+    Schreibe(Datei(QStringLiteral("a.csv")), (zweizeilig + QStringLiteral("\r\n")).toUtf8());
+    Auftrag.Dateien = {QStringLiteral("a.csv")};
+    ASSERT_TRUE(Lauf.DateiLauf(Auftrag)) << Log.Text().toStdString();
+    EXPECT_FALSE(QFile::exists(Datei(QStringLiteral("a.csv"))));
+    // XML reads the line break as a line feed.
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("500"), QStringLiteral("KUNSTRASSE")), QStringLiteral("Hauptstr. 1\nHinterhaus"));
+
+    // A quote never closed: the lines before it are staged, the file stays.
+    const QString offen = MarktplatzZeile(QStringLiteral("403")).replace(QStringLiteral("hm@example.org"), QStringLiteral("\"hm@"));
+    const QByteArray liste = (MarktplatzZeile(QStringLiteral("402")) + QStringLiteral("\r\n") + offen).toUtf8();
+    Schreibe(Datei(QStringLiteral("b.csv")), liste);
+    Auftrag.Dateien = {QStringLiteral("b.csv")};
+    Log.Clear();
+    EXPECT_FALSE(Lauf.DateiLauf(Auftrag));
+    EXPECT_EQ(Lies(Datei(QStringLiteral("b.csv"))), liste);
+    EXPECT_EQ(Firma.Anzahl(), 2);
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("Fehler in Zeile 1: Das Anführungszeichen eines Feldes wird nicht "
+                                                   "geschlossen")));
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("Es wurden 1 Aufträge importiert. Dabei sind 1 Fehler")))
+        << Log.Text().toStdString();
+
+    // An XML file cut in its second order, read on at the question: the
+    // first order is staged, the file is not archived.
+    Auftrag.Modus = QStringLiteral("A");
+    const QString zwei = MarktplatzXml(QStringLiteral("601"), QStringLiteral("Eva Schulz"))
+                             .replace(QStringLiteral("</ORDER_INFO></ORDER>"),
+                                      QStringLiteral("</ORDER_INFO><ORDER_INFO><ORDER_HEADER><ORDER_ID>602</ORDER_ID>"
+                                                     "</ORDER_HEADER><BILLING_ADDRESS><NAME>Ab"));
+    Schreibe(Datei(QStringLiteral("c.xml")), zwei.toUtf8());
+    Auftrag.Dateien = {QStringLiteral("c.xml")};
+    Answers.Answer(mrYes, QStringLiteral("Soll das Einlesen fortgesetzt werden?"));
+    EXPECT_FALSE(Lauf.DateiLauf(Auftrag));
+    EXPECT_TRUE(QFile::exists(Datei(QStringLiteral("c.xml"))));
+    EXPECT_FALSE(QFile::exists(Archiv->filePath(QStringLiteral("c.xml"))));
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("601"), QStringLiteral("KUNNAME")), QStringLiteral("Schulz"));
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("602"), QStringLiteral("KUNNAME")), QString());
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("Es wurden 1 Aufträge importiert. Dabei sind 1 Fehler")))
+        << Log.Text().toStdString();
+}

@@ -192,6 +192,49 @@ TEST_F(ImpAuftragStaging, BadDocumentsAreCountedAndStageNothing)
     EXPECT_EQ(Answers.Remaining(), 0);
 }
 
+TEST_F(ImpAuftragStaging, ADocumentThatBrokeOffStagesItsWholeOrdersOnlyAndIsAnError)
+{
+    const QString ganz = Bestellungen({TShopBestellung(QStringLiteral("1")).Kunde("1", "A").Position("P-1", "1"),
+                                       TShopBestellung(QStringLiteral("2")).Kunde("2", "B").Position("P-1", "1")});
+    struct Case {
+        const char *what;
+        QString document;
+        QStringList staged;
+    };
+    const Case cases[] = {
+        // Cut within the third position of the last order.
+        {"cut", ganz.left(ganz.lastIndexOf(QStringLiteral("</ORDER>"))) +
+                    QStringLiteral("<ITEM><SKU>P-2</SKU></ITEM><ITEM><SKU>P-"),
+         {QStringLiteral("1")}},
+        // A NUL byte in the second order's name: "B" would be read as the whole name.
+        {"NUL", QString(ganz).replace(QStringLiteral("<NAME>B</NAME>"), QStringLiteral("<NAME>B") + QChar(0) +
+                                                                           QStringLiteral("erger</NAME>")),
+         {QStringLiteral("1")}},
+    };
+    for (const Case &c : cases) {
+        Firma.Db.Exec(QStringLiteral("delete from IMPAUFTRAG"));
+        Log.Clear();
+        Answers.Answer(mrYes, QStringLiteral("Soll das Einlesen fortgesetzt werden?"));
+        EXPECT_FALSE(Run(c.document)) << c.what;
+        EXPECT_EQ(Firma.Spalte(QStringLiteral("select AUFTRAGID from IMPAUFTRAG")), c.staged) << c.what;
+        EXPECT_EQ(Staging.Importiert(), 1) << c.what;
+        EXPECT_EQ(Staging.Fehler(), 1) << c.what;
+        EXPECT_TRUE(Log.Text().contains(QStringLiteral("Fehler: Der Auftrag 2 wurde nicht vollständig gelesen, da die "
+                                                       "Datei an dieser Stelle fehlerhaft ist. Er wird nicht übertragen.")))
+            << c.what << Log.Text().toStdString();
+        EXPECT_TRUE(Log.Text().endsWith(QStringLiteral("Der Import wurde wegen eines Fehlers beendet.\r\nEs wurden 1 "
+                                                       "Aufträge importiert. Dabei sind 1 Fehler und 0 Warnungen "
+                                                       "aufgetreten.\r\n")))
+            << c.what << Log.Text().toStdString();
+    }
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("1"), QStringLiteral("ATRPOSITIONEN, KUNNAME")), QStringLiteral("1|A"));
+    // Lines that could not be read before the document was made count as well.
+    Firma.Db.Exec(QStringLiteral("delete from IMPAUFTRAG"));
+    EXPECT_FALSE(Staging.ImportToImpAuftrag(ganz, ImportDefinition(), QString(), 2));
+    EXPECT_EQ(Staging.Importiert(), 2);
+    EXPECT_EQ(Staging.Fehler(), 2);
+}
+
 TEST_F(ImpAuftragStaging, ADatabaseErrorRollsItsOrderBackAndKeepsTheOnesBefore)
 {
     // A check the company does not have makes the second order's row fail.

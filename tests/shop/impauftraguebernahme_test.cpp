@@ -31,8 +31,8 @@ QString UebDefinition(const QString &defines = QString())
     <HEAD NewData="AuftragData"><ID>#AUFTRAGNR</ID><DATE>#DATUM</DATE><KIND>#AUFTRAGART</KIND><PAY>#ZAHLWEISE</PAY>
       <TAX>#STEUERINKL</TAX><SHIP>#VERSANDKOSTEN</SHIP><SHIPGROSS>#VERSANDBRUTTO</SHIPGROSS>
       <VOUCHER>#GUTSCHEINBETRAG</VOUCHER><COD>#NACHNAHMEKOSTEN</COD><CODTITLE>#NACHNAHMETITEL</CODTITLE></HEAD>
-    <CUSTOMER NewData="KunAdresse" nr="#NR"><NAME>#NAME</NAME><STREET>#STRASSE</STREET><CITY>#ORT</CITY>
-      <PG>#PREISGRUPPE</PG></CUSTOMER>
+    <CUSTOMER NewData="KunAdresse" nr="#NR"><NAME>#NAME</NAME><FIRST>#VORNAME</FIRST><FIRM>#NAME2</FIRM>
+      <STREET>#STRASSE</STREET><CITY>#ORT</CITY><PG>#PREISGRUPPE</PG></CUSTOMER>
     <DOCADDR NewData="AtrAdresse" nr="#NR"><NAME>#NAME</NAME><STREET>#STRASSE</STREET><CITY>#ORT</CITY>
       <PAY>#ZAHLWEISE</PAY></DOCADDR>
     <DELIVERY NewData="LfrAdresse" nr="#NR"><NAME>#NAME</NAME><STREET>#STRASSE</STREET><CITY>#ORT</CITY></DELIVERY>
@@ -318,7 +318,8 @@ TEST_F(ImpAuftragUebernahme, AFailingOrderLeavesNothingAndTheNextOneFollows)
         {"600", UebKunde("61", "Neu") + UebItem({{"SKU", "N-1"}}) + UebItem({{"SKU", "N-2"}}) +
                     QStringLiteral("<ITEM><SKU>%1</SKU></ITEM>").arg(langeNr),
          "Fehler: EImpUebernahme.Die Artikelnummer"},
-        {"601", UebKunde("62", "Neu") + UebItem({{"SKU", "A-1"}, {"RATE", "12"}}), "Fehler: EImpUebernahme.Zum Steuersatz 12"},
+        {"601", UebKunde("62", "Neu") + UebItem({{"SKU", "A-1"}, {"RATE", "12"}}),
+         "Fehler: EImpUebernahme.Zum Steuersatz 12 % gibt es kein Steuerkürzel"},
         {"602", UebKunde("63", "Neu"), "Fehler: EImpUebernahme.Der Auftrag enthält keine Positionen"},
         // The stock check is declined (no one to confirm it): nothing is made without the line.
         {"604", UebKunde("65", "Neu") + UebItem({{"SKU", "S-1"}, {"QTY", "5"}}),
@@ -340,7 +341,11 @@ TEST_F(ImpAuftragUebernahme, AFailingOrderLeavesNothingAndTheNextOneFollows)
     EXPECT_EQ(Anzahl("ADRESSEN"), adressen + 1);
     EXPECT_EQ(Anzahl("ARTIKEL"), artikel);
     EXPECT_EQ(Firma.Zeile(QStringLiteral("609"), QStringLiteral("UEBERNOMMEN")), QStringLiteral("J"));
-    EXPECT_TRUE(Log.Text().contains(QStringLiteral("1 Aufträge übernommen\r\n5 Aufträge konnten wegen Fehlern")))
+    // Four orders made their customer before they failed: only the stored one counts.
+    EXPECT_TRUE(Log.Text().endsWith(QStringLiteral(
+        "1 Aufträge übernommen\r\n5 Aufträge konnten wegen Fehlern nicht angelegt werden\r\n0 Adressen wurden aus den "
+        "Stammdaten zugeordnet\r\n1 Adressen wurden neu angelegt\r\n1 Adressen konnten wegen fehlenden Angaben nicht "
+        "angelegt werden\r\n")))
         << Log.Text().toStdString();
 }
 
@@ -442,4 +447,66 @@ TEST_F(ImpAuftragUebernahme, ShippingCostsAreConvertedByTheDefineOrTheOrdersGros
         EXPECT_EQ(Zeilen(f.Id).value(1), QStringLiteral("|Versandkosten|1.000000|%1| 1|N").arg(QLatin1String(f.Preis)))
             << Log.Text().toStdString();
     }
+}
+
+TEST_F(ImpAuftragUebernahme, TextsLongerThanTheirColumnsAreCutAndTheSummaryNamesTheOrders)
+{
+    Firma.Setting("AtrXMLImpArtikelNeu", QStringLiteral("J"));
+    // A company name of 72 characters against NAME2's 50; "Name, Vorname" of
+    // 44 against SUCHBEGRIFF's 40; a shop's product name of 64 against 40.
+    const QString firma = QStringLiteral("Gesellschaft für angewandte Verpackungstechnik und Logistik mbH & Co. KG");
+    const QString produkt = QStringLiteral("Edelstahl-Thermobecher doppelwandig 0,5 Liter mit Deckel, matt 2");
+    ASSERT_EQ(firma.size(), 72);
+    ASSERT_EQ(produkt.size(), 64);
+    const QString lang = QStringLiteral("<CUSTOMER>") +
+                         UebTags({{"NAME", "Meier"}, {"STREET", "Weg 1"}, {"CITY", "Berlin"}}) +
+                         TShopBestellung::Tag("FIRM", firma) + QStringLiteral("</CUSTOMER>");
+    const QString name = QStringLiteral("<CUSTOMER>") +
+                         UebTags({{"NAME", "Mueller-Luedenscheidt"}, {"FIRST", "Karl-Friedrich-Wilhelm"},
+                                  {"STREET", "Weg 2"}, {"CITY", "Bonn"}}) +
+                         QStringLiteral("</CUSTOMER>");
+    Stage({UebOrder("1000", QString(), lang + QStringLiteral("<ITEM><SKU>N-64</SKU>") + TShopBestellung::Tag("NAME", produkt) +
+                                           QStringLiteral("</ITEM>")),
+           UebOrder("1001", QString(), name + UebItem({{"SKU", "A-1"}})),
+           UebOrder("1002", QString(), UebKunde("", "Kurz") + UebItem({{"SKU", "A-1"}}))});
+    Uebernimm({"1000", "1001", "1002"});
+
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("1000") , QStringLiteral("UEBERNOMMEN")) + Firma.Zeile(QStringLiteral("1001"), QStringLiteral("UEBERNOMMEN")),
+              QStringLiteral("JJ")) << Log.Text().toStdString();
+    EXPECT_EQ(Firma.Db.Value(QStringLiteral("select NAME2 from ADRESSEN where NAME = 'Meier'")).toString(), firma.left(50));
+    EXPECT_EQ(Beleg("1000", "A.NAME2"), firma.left(50));
+    EXPECT_EQ(Firma.Db.Value(QStringLiteral("select SUCHBEGRIFF from ADRESSEN where NAME = 'Mueller-Luedenscheidt'")).toString(),
+              QStringLiteral("Mueller-Luedenscheidt, Karl-Friedrich-Wilhelm").left(40));
+    EXPECT_EQ(Firma.Db.Value(QStringLiteral("select BEZEICHNUNG from ARTIKEL where ARTIKELNR = 'N-64'")).toString(),
+              produkt.left(40));
+    EXPECT_EQ(Zeilen("1000").value(0).section(u'|', 0, 1), QStringLiteral("N-64|") + produkt.left(40));
+    for (const char *warnung : {"Warnung: ADRESSEN.NAME2 wurde auf 50 Zeichen gekürzt",
+                                "Warnung: AUFTRAG.NAME2 wurde auf 50 Zeichen gekürzt",
+                                "Warnung: ARTIKEL.BEZEICHNUNG wurde auf 40 Zeichen gekürzt",
+                                "Warnung: ATRPOS.BEZEICHNUNG wurde auf 40 Zeichen gekürzt",
+                                "Warnung: ADRESSEN.SUCHBEGRIFF wurde auf 40 Zeichen gekürzt"})
+        EXPECT_TRUE(Log.Text().contains(QString::fromUtf8(warnung))) << warnung << Log.Text().toStdString();
+    EXPECT_TRUE(Log.Text().endsWith(QStringLiteral("3 Adressen wurden neu angelegt\r\n0 Adressen konnten wegen fehlenden "
+                                                   "Angaben nicht angelegt werden\r\nZu lange Texte wurden auf ihre "
+                                                   "Spaltenbreite gekürzt bei Auftrag 1000, 1001\r\n")))
+        << Log.Text().toStdString();
+}
+
+TEST_F(ImpAuftragUebernahme, ANumberThatCannotBeReadRefusesItsOrderWhichStaysStaged)
+{
+    Stage({UebOrder("1100", QString(), UebKunde("77", "Meier") + UebItem({{"SKU", "A-1"}, {"PRICE", " 12.50 "}})),
+           UebOrder("1101", UebTags({{"SHIP", "4,90 €"}}),
+                    UebKunde("77", "Meier") + UebItem({{"SKU", "A-1"}}) + UebItem({{"SKU", "A-1"}, {"PRICE", "12.50 EUR"}}))});
+    Uebernimm({"1100", "1101"});
+    // Blanks around a number are layout.
+    EXPECT_EQ(Zeilen("1100"), QStringList{QStringLiteral("A-1|Becher|1.000000|12.500000| 1|N")}) << Log.Text().toStdString();
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("1101"), QStringLiteral("UEBERNOMMEN, KUNLFDNR, AUFTRAGLFDNR")),
+              QStringLiteral("N|<null>|<null>"));
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral(
+        "Fehler: Im Feld VERSANDKOSTEN steht keine Zahl: \"4,90 €\"\r\n"
+        "Fehler: Im Feld EPREIS der Position 2 steht keine Zahl: \"12.50 EUR\"\r\n"
+        "Der Auftrag wird nicht übernommen und bleibt in der Importtabelle.\r\n")))
+        << Log.Text().toStdString();
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("1 Aufträge übernommen\r\n1 Aufträge konnten wegen Fehlern")));
+    EXPECT_EQ(Anzahl("AUFTRAG where exists (select 1 from IMPAUFTRAG I where I.AUFTRAGLFDNR = AUFTRAG.LFDNR)"), 1);
 }

@@ -124,14 +124,14 @@ QList<TRawPart> ArtikelForm(const QByteArray &id, const QByteArray &modus)
 
 } // namespace
 
-TEST(ShopScript, TheProgramCarriesBothEditionsAtVersion113WithAKeyLine)
+TEST(ShopScript, TheProgramCarriesBothEditionsAtVersion114WithAKeyLine)
 {
     for (const char *type : {"OC", "OCBE1", "XTC"}) {
         ToscScriptShop shop;
         ASSERT_TRUE(shop.InitShop(QString::fromLatin1(type)));
         EXPECT_EQ(shop.ScriptVersionMajor, 1) << type;
-        EXPECT_EQ(shop.ScriptVersionMinor, 13) << type;
-        EXPECT_TRUE(shop.ScriptText.contains(QStringLiteral("\n$version_major = 1;\n$version_minor = 13;\n"))) << type;
+        EXPECT_EQ(shop.ScriptVersionMinor, 14) << type;
+        EXPECT_TRUE(shop.ScriptText.contains(QStringLiteral("\n$version_major = 1;\n$version_minor = 14;\n"))) << type;
         EXPECT_TRUE(shop.ScriptText.contains(QStringLiteral("\n$script_key = '';\n"))) << type;
         EXPECT_TRUE(shop.ScriptText.contains(shop.IsXTC() ? QStringLiteral("require('../includes/application_top_export.php');")
                                                           : QStringLiteral("require('includes/application_top.php');")))
@@ -180,7 +180,7 @@ TEST(ShopScript, TheClientReadsBothEditions)
 
         ASSERT_TRUE(client.CheckVersion()) << client.LastError.toStdString();
         EXPECT_EQ(client.ShopVersion.Major, 1);
-        EXPECT_EQ(client.ShopVersion.Minor, 13);
+        EXPECT_EQ(client.ShopVersion.Minor, 14);
 
         ASSERT_TRUE(client.ReadLanguageList()) << client.LastError.toStdString();
         ASSERT_EQ(client.LanguageList.count(), 2);
@@ -361,7 +361,7 @@ TEST(ShopScript, WithoutTheKeyOnlyTheVersionAnswers)
             EXPECT_EQ(answer.Status, "200 OK");
             EXPECT_EQ(answer.Body, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<STATUS>\n<STATUS_DATA><ACTION>read_version"
                                    "</ACTION><CODE>111</CODE><SCRIPT_VERSION_MAJOR>1</SCRIPT_VERSION_MAJOR>"
-                                   "<SCRIPT_VERSION_MINOR>13</SCRIPT_VERSION_MINOR><SCRIPT_DATE>2026.12.14</SCRIPT_DATE>"
+                                   "<SCRIPT_VERSION_MINOR>14</SCRIPT_VERSION_MINOR><SCRIPT_DATE>2027.01.18</SCRIPT_DATE>"
                                    "</STATUS_DATA>\n</STATUS>\n")
                 << query.constData();
         }
@@ -533,6 +533,92 @@ TEST(ShopScript, OnlyPicturesUnderAPlainNameAreStored)
         EXPECT_TRUE(category.Body.contains("<MODE>INSERTED</MODE><ID>5</ID>")) << category.Body.constData();
         EXPECT_TRUE(stub.Value(QStringLiteral("select categories_image from categories where categories_id = 5")).isNull());
         EXPECT_EQ(FilesBelow(outside), before);
+    });
+}
+
+TEST(ShopScript, PicturesGoUnderTheirKindAndARowNamesOnlyAPictureTheShopStored)
+{
+    const QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    const QByteArray icon("\0\0\x01\0\x01\0\x10\x10", 8);
+    const QByteArray halbesJpeg("\xFF\xD8\0\0JFIF", 8); // FF D8 for the program, no JPEG for the shop
+    ForBothEditions([&](TShopStub &stub) {
+        const QString keins = stub.Xtc ? QString() : QStringLiteral("no_picture.gif");
+        ToscScriptShop client;
+        Connect(client, stub);
+        const auto bild = [&stub](qint32 id) {
+            return Text(stub, QStringLiteral("select products_image from products where products_id = %1").arg(id));
+        };
+        const struct {
+            const char *nummer;
+            QByteArray daten;
+            int ergebnis;
+            const char *datei; // the file the row names; empty: none
+        } cases[] = {
+            {"P-1", png, sbeGesendet, "ArtP-1.png"},
+            {"I-1", icon, sbeNichtGesendet, ""},
+            {"H-1", halbesJpeg, sbeAbgelehnt, ""},
+        };
+        for (const auto &c : cases) {
+            TShopArtikel artikel = NewArtikel(0, QLatin1String(c.nummer));
+            artikel.ImageFromString(c.daten);
+            ASSERT_EQ(client.WriteArtikel(artikel, semOverwrite), swrInserted) << c.nummer << client.LastError.toStdString();
+            EXPECT_EQ(artikel.BildErgebnis, c.ergebnis) << c.nummer;
+            EXPECT_EQ(bild(artikel.ID), *c.datei ? QLatin1String(c.datei) : keins) << c.nummer;
+            if (*c.datei) {
+                EXPECT_TRUE(QFileInfo::exists(stub.PictureFolder() + QLatin1String(c.datei))) << c.nummer;
+            }
+        }
+        EXPECT_EQ(FilesBelow(stub.PictureFolder()), (QStringList{QStringLiteral("ArtP-1.png"), QStringLiteral("k100.jpg")}));
+
+        // A picture the shop does not take leaves the old one of an existing product.
+        TShopArtikel becher = NewArtikel(17, QStringLiteral("K-100"));
+        becher.ImageFromString(halbesJpeg);
+        EXPECT_EQ(client.WriteArtikel(becher, semOverwrite), swrUpdated);
+        EXPECT_EQ(becher.BildErgebnis, sbeAbgelehnt);
+        EXPECT_EQ(bild(17), QStringLiteral("k100.jpg"));
+        EXPECT_TRUE(QFileInfo::exists(stub.PictureFolder() + QStringLiteral("k100.jpg")));
+
+        // A picture sent under another name than the row would hold is not stored.
+        QList<TRawPart> form = ArtikelForm("17", "Overwrite");
+        form.append(TRawPart("Artikel_Bilddatei", "ok.jpg"));
+        form.append(TRawPart("artikel_image", kStubJpeg, "anders.jpg"));
+        const TRawAnswer answer = stub.Post(form, stub.Credentials());
+        EXPECT_TRUE(answer.Body.contains("<MODE>UPDATED</MODE><ID>17</ID><BILDDATEI>k100.jpg</BILDDATEI>"))
+            << answer.Body.constData();
+    });
+}
+
+TEST(ShopScript, OnlyPictureNamesAreNamedReadOrDeletedInThePictureFolder)
+{
+    ForBothEditions([](TShopStub &stub) {
+        // A file beside the pictures that is no picture, and a product that names it.
+        QFile keep(stub.PictureFolder() + QStringLiteral("keep.txt"));
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("geheim");
+        keep.close();
+        stub.Exec(QStringLiteral("update products set products_image = 'keep.txt' where products_id = 18"));
+
+        QList<TRawPart> form = ArtikelForm("0", "Overwrite");
+        form.append(TRawPart("Artikel_Bilddatei", "keep.txt"));
+        const TRawAnswer refused = stub.Post(form, stub.Credentials());
+        EXPECT_TRUE(refused.Body.contains("<MESSAGE>Kein gueltiger Wert im Feld Artikel_Bilddatei</MESSAGE>"))
+            << refused.Body.constData();
+
+        ToscScriptShop client;
+        Connect(client, stub);
+        ASSERT_TRUE(client.ReadArtikelList(true)) << client.LastError.toStdString();
+        const TShopArtikel *teller = client.ArtikelList.FindId(18);
+        ASSERT_TRUE(teller);
+        EXPECT_EQ(teller->Bilddatei, QStringLiteral("keep.txt"));
+        EXPECT_TRUE(teller->ImageData.isEmpty());
+        EXPECT_FALSE(client.Get_XMLResult().contains(QString::fromLatin1(QByteArray("geheim").toBase64())));
+
+        // A new picture for the product leaves the file where it is.
+        TShopArtikel neu = NewArtikel(18, QStringLiteral("T-7"));
+        neu.ImageFromString(kStubJpeg);
+        EXPECT_EQ(client.WriteArtikel(neu, semOverwrite), swrUpdated) << client.LastError.toStdString();
+        EXPECT_EQ(neu.BildErgebnis, sbeGesendet);
+        EXPECT_TRUE(QFileInfo::exists(stub.PictureFolder() + QStringLiteral("keep.txt")));
     });
 }
 

@@ -148,7 +148,7 @@ TEST_F(TShopClientTest, PicturesGoUnderTheirFileNamesByteForByte)
         {"A/1", kJpeg, "ArtA 1.jpg"},       // the slash made a blank by the file-name rule
         {"Müller", kGif, "ArtMueller.gif"},
         {"ÄÖÜß:x", QByteArray("BM\x36\0", 4), "ArtAeOeUess x.bmp"},
-        {"P-1", QByteArray("\x89PNG\r\n", 6), "ArtP-1"}, // another kind: no extension
+        {"P-1", QByteArray("\x89PNG\r\n", 6), "ArtP-1.png"},
         {"G-5", big, "ArtG-5.jpg"},
     };
     for (const Case &c : cases) {
@@ -167,13 +167,21 @@ TEST_F(TShopClientTest, PicturesGoUnderTheirFileNamesByteForByte)
         EXPECT_TRUE(request.Part("artikel_image")->Data == c.picture) << c.artikelnr;
     }
 
-    // Fewer than three bytes are no picture and go nowhere.
-    TShopArtikel klein;
-    klein.ImageFromString("GI");
-    Answer(StatusAnswer(QStringLiteral("OK"), QStringLiteral("UPDATED"), QStringLiteral("1")));
-    Shop.WriteArtikel(klein, semOverwrite);
-    EXPECT_FALSE(Last().PartNames().contains("artikel_image"));
-    EXPECT_FALSE(Last().PartNames().contains("Artikel_Bilddatei"));
+    // Fewer than three bytes are no picture, and icons and other kinds the
+    // shop does not take: they go nowhere, and the two kinds say so.
+    const struct {
+        QByteArray bytes;
+        int ergebnis;
+    } ungesendet[] = {{"GI", sbeOhne}, {QByteArray("\0\0\x01\0", 4), sbeNichtGesendet}, {"RIFF", sbeNichtGesendet}};
+    for (const auto &u : ungesendet) {
+        TShopArtikel artikel;
+        artikel.ImageFromString(u.bytes);
+        Answer(StatusAnswer(QStringLiteral("OK"), QStringLiteral("INSERTED"), QStringLiteral("1")));
+        EXPECT_EQ(Shop.WriteArtikel(artikel, semOverwrite), swrInserted);
+        EXPECT_FALSE(Last().PartNames().contains("artikel_image"));
+        EXPECT_FALSE(Last().PartNames().contains("Artikel_Bilddatei"));
+        EXPECT_EQ(artikel.BildErgebnis, u.ergebnis) << u.bytes.toHex().constData();
+    }
 
     // A category's picture: a file part named "dummy", then its extension.
     TShopKategorie kategorie;
@@ -206,7 +214,8 @@ TEST(ShopPicture, TheFirstTwoBytesTellTheKind)
         {QByteArray("\0\0\x01\0", 4), sitIcon, ".ico"},
         {QByteArray("BM\x36\0", 4), sitBitmap, ".bmp"},
         {QByteArray("\x01\0\x05", 3), sitBitmap, ".bmp"},
-        {QByteArray("\x89PNG", 4), sitOther, ""},
+        {QByteArray("\x89PNG", 4), sitPng, ".png"},
+        {QByteArray("RIFF", 4), sitOther, ""},
         {QByteArray("GIF", 3), sitGif, ".gif"},
         {QByteArray("GI", 2), sitNone, ""},
         {QByteArray(), sitNone, ""},

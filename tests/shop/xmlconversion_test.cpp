@@ -65,13 +65,16 @@ TEST(XMLImportConversion, DecimalsByTheDefinitionsSeparator)
     const Case cases[] = {
         {".", "12.50", "12.5"},
         {".", "1.5E2", "150"},
-        {".", "   -3.25", "-3.25"}, // leading blanks are allowed
+        {".", "   -3.25", "-3.25"}, // blanks and line breaks around a number are layout
+        {".", "12.50 ", "12.5"},
+        {".", "\n12.50\t", "12.5"},
         {".", "+7", "7"},
         {",", "12,5", "12.5"},
+        {".", "12,5", "12.5"},   // the user's separator reads too
+        {",", "12.5", ""},       // but the definition's comma makes a point no separator
         {".", "", ""},
         {".", "   ", ""},
-        {".", "12.50 ", ""},     // a trailing blank is not
-        {".", "\n12.50", ""},    // nor a leading line break
+        {".", "12. 50", ""},
         {".", "1.234,50", ""},   // thousands separators are not removed
         {",", "1.234,50", ""},
         {".", "12 EUR", ""},
@@ -95,6 +98,13 @@ TEST(XMLImportConversion, DecimalsByTheDefinitionsSeparator)
     TXMLAtrpos atrpos(run.Engine);
     atrpos.SetValue(QStringLiteral("MENGE"), QStringLiteral("1.234,50"));
     EXPECT_EQ(atrpos.LogText(), "Fehler: Nummernkonvertierung von 1,234,50 nicht möglich");
+    // The take-over asks which fields held no number: a price computed from one is none either.
+    atrpos.SetValue(QStringLiteral("EPREIS"), QStringLiteral("12,50 EUR"));
+    atrpos.Set_Bcds(QStringLiteral("EPREIS"), TBcd(3));
+    atrpos.SetValue(QStringLiteral("GPREIS"), QStringLiteral("9.99"));
+    EXPECT_EQ(atrpos.NotNumbers(), (QStringList{QStringLiteral("MENGE"), QStringLiteral("EPREIS")}));
+    atrpos.SetValue(QStringLiteral("MENGE"), QStringLiteral("2"));
+    EXPECT_EQ(atrpos.NotNumbers(), QStringList{QStringLiteral("EPREIS")});
 }
 
 TEST(XMLImportConversion, SetBcdsWritesSixDecimalsWithTheDefinitionsSeparator)

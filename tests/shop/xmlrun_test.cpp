@@ -144,7 +144,67 @@ TEST(XMLImportRun, ParseErrorAsksWhetherToGoOn)
         EXPECT_EQ(answers.Remaining(), 0);
         EXPECT_EQ(answers.Asked().size(), 1);
         EXPECT_EQ(answers.Asked()[0].Flags & MB_BUTTONMASK, MB_YESALLNOCANCEL);
+        if (c.result) {
+            EXPECT_FALSE(run.Engine.ReadWhole());
+            // The first order closed before the break; the second was still open.
+            EXPECT_FALSE(run.Engine.Auftrag(0).Incomplete());
+            EXPECT_TRUE(run.Engine.Auftrag(1).Incomplete());
+        }
     }
+}
+
+TEST(XMLImportRun, GoingOnPastABreakMarksWhatTheBrokenPartGave)
+{
+    const QString definition = QStringLiteral("<r><o NewData='Auftrag' nr='#AUFTRAGNR'><n>#KUNADRESSE.NAME</n>"
+                                              "<p NewData='Atrpos'>#MENGE</p></o></r>");
+    struct Case {
+        const char *what;
+        QString order;
+        const char *written;
+        const char *incomplete; // per order: 1 incomplete, 0 whole
+    };
+    const Case cases[] = {
+        {"a file cut within its last position", QStringLiteral("<r><o nr='1'><n>Meier</n><p>1</p></o><o nr='2'><n>Ernst"
+                                                               "</n><p>1</p><p>2</p><p>3"),
+         "Auftrag: AUFTRAGNR=1\nKunAdresse: NAME=Meier\nAtrpos: MENGE=1\n"
+         "Auftrag: AUFTRAGNR=2\nKunAdresse: NAME=Ernst\nAtrpos: MENGE=1\nAtrpos: MENGE=2\nAtrpos: MENGE=3",
+         "01"},
+        // The name stops at the NUL byte: "Me" is all that is read of it.
+        {"a NUL byte in a name", QStringLiteral("<r><o nr='1'><n>Me") + QChar(0) + QStringLiteral("ier</n><p>1</p></o></r>"),
+         "Auftrag: AUFTRAGNR=1\nKunAdresse: NAME=Me", "1"},
+        // The third order's element was begun: an order of nothing, and incomplete.
+        {"a file cut between two orders", QStringLiteral("<r><o nr='1'><p>1</p></o><o nr='2'><p>2</p></o><o"),
+         "Auftrag: AUFTRAGNR=1\nAtrpos: MENGE=1\nAuftrag: AUFTRAGNR=2\nAtrpos: MENGE=2\nAuftrag:", "001"},
+    };
+    for (const Case &c : cases) {
+        TScriptedAnswerer answers;
+        answers.Answer(mrYes);
+        TXMLImportRun run;
+        EXPECT_TRUE(run.Run(c.order, definition)) << c.what;
+        EXPECT_FALSE(run.Engine.ReadWhole()) << c.what;
+        EXPECT_EQ(WrittenOrders(run.Engine), QString::fromUtf8(c.written)) << c.what;
+        QString incomplete;
+        for (int i = 0; i < run.Engine.Count(); ++i)
+            incomplete += run.Engine.Auftrag(i).Incomplete() ? u'1' : u'0';
+        EXPECT_EQ(incomplete, QString::fromUtf8(c.incomplete)) << c.what;
+    }
+
+    // Read again without asking, as a staged row is: the same orders, the same marks.
+    TScriptedAnswerer none;
+    TXMLImportRun again;
+    again.Engine.OnParseError = TXMLAtrImport::TParseErrorMode::GoOn;
+    EXPECT_TRUE(again.Run(cases[0].order, definition));
+    EXPECT_EQ(WrittenOrders(again.Engine), QString::fromUtf8(cases[0].written));
+    EXPECT_FALSE(again.Engine.Auftrag(0).Incomplete());
+    EXPECT_TRUE(again.Engine.Auftrag(1).Incomplete());
+    again.Engine.OnParseError = TXMLAtrImport::TParseErrorMode::Stop;
+    EXPECT_FALSE(again.Run(cases[0].order, definition));
+    EXPECT_EQ(none.Asked().size(), 0);
+
+    // A well-formed document is read whole.
+    EXPECT_TRUE(again.Run(QStringLiteral("<r><o nr='1'/></r>"), definition));
+    EXPECT_TRUE(again.Engine.ReadWhole());
+    EXPECT_FALSE(again.Engine.Auftrag(0).Incomplete());
 }
 
 TEST(XMLImportRun, YesToAllAsksNoMoreInThisRunOnly)
@@ -158,6 +218,8 @@ TEST(XMLImportRun, YesToAllAsksNoMoreInThisRunOnly)
     EXPECT_EQ(answers.Asked().size(), 1);
     EXPECT_EQ(run.Errors.Count(), 2); // both documents' errors
     EXPECT_EQ(WrittenOrders(run.Engine), "Auftrag: AUFTRAGNR=1");
+    // A definition read in part may have left out anything.
+    EXPECT_TRUE(run.Engine.Auftrag(0).Incomplete());
 
     answers.Answer(mrYes).Answer(mrYes);
     EXPECT_TRUE(run.Run(order, definition));

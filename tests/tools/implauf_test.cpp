@@ -2,9 +2,15 @@
 // connection, as the wizard runs it): numbers looked up right-aligned and
 // by kind, the modes in one table, updates of addresses and articles with
 // their name fields and stock bookings, failed rows logged while the run
-// goes on and leaving nothing of themselves, and the log file's names.
+// goes on and leaving nothing of themselves, the log file's names; a number
+// too long for its column, a row without number and name, and files of
+// garbage or of other columns refused without a change; and customers
+// from every source the system reads.
 
 #include "impfixture.h"
+
+#include "accessfixture.h"
+#include "excelfixture.h"
 
 #include "base/codepage.h"
 #include "base/zdfilectrl.h"
@@ -13,6 +19,7 @@
 #include "schema/dmbtkv.h"
 #include "tools/implauf.h"
 #include "tools/implog.h"
+#include "tools/imppflicht.h"
 #include "tools/impquelle.h"
 #include "tools/impzielfelder.h"
 
@@ -48,6 +55,33 @@ protected:
         Company.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, GRUPPE) values (%1, '%2', '%3', '%4', 'Alt')")
                          .arg(lfdnr)
                          .arg(nr, art, name));
+    }
+
+    // What the import may change, as text: addresses, articles, groups.
+    QString Bestand()
+    {
+        return Company.Db()
+                   .Column(QStringLiteral("select LFDNR || '|' || NR || '|' || ART || '|' || coalesce(NAME, '') || '|' || "
+                                          "coalesce(cast(GEAENDERTAM as varchar(30)), '') from ADRESSEN order by LFDNR"))
+                   .join(u'\n')
+               + Company.Db()
+                     .Column(QStringLiteral("select LFDNR || '|' || ARTIKELNR || '|' || coalesce(BEZEICHNUNG, '') || '|' || "
+                                            "coalesce(cast(GEAENDERTAM as varchar(30)), '') from ARTIKEL order by LFDNR"))
+                     .join(u'\n')
+               + Text("select (select count(*) from GRUPPEN) || '/' || (select count(*) from ARTGRUP) || '/' || "
+                      "(select count(*) from GRZUORD) || '/' || (select count(*) from ARTBUCH) from RDB$DATABASE");
+    }
+    // The message of the run's refusal; empty when it ran.
+    QString Refusal(TImpArt art, const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode)
+    {
+        TImpLauf lauf(dmBTKV->ndpfDBX, art, QStringLiteral("AB"), *Log);
+        lauf.Definition = QStringLiteral("/defs/kunden.ini");
+        try {
+            lauf.Run(quelle, mappings, mode);
+        } catch (const EImpLauf &e) {
+            return e.Message();
+        }
+        return QString();
     }
 
     std::unique_ptr<TImpLog> Log;
@@ -300,6 +334,127 @@ TEST_F(ImpArtikel, ADBaseFileRunsInEveryOfferedMode)
                   QLatin1String(c.Artikel))
             << what;
     }
+}
+
+TEST_F(ImpLauf, ANumberLongerThanItsColumnIsRefusedInEveryModeAndReachesNoOtherRecord)
+{
+    Kunde(500001, QStringLiteral("12345678"), QStringLiteral("Bestand"));
+    Company.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values (500002, '123456789012345', "
+                                "'Bestand')"));
+    const QString vorher = Bestand();
+    for (TImportMode mode : {imAppend, imUpdate, imAppendUpdate, imDelete, imAppendNewOnly}) {
+        const std::string what = ImportModeName(mode).toStdString();
+        TImpZaehler z = Run(iaKunden, Csv({"Nr;Name", "123456789;Fremd"}), {"NR=Nr", "NAME=Name"}, mode);
+        EXPECT_EQ(z.Fehler, 1) << what;
+        z = Run(iaArtikel, Csv({"Nr;Text", " 12345678901234567 ;Fremd"}), {"ARTIKELNR=Nr", "BEZEICHNUNG=Text"}, mode);
+        EXPECT_EQ(z.Fehler, 1) << what;
+        EXPECT_EQ(Bestand(), vorher) << what;
+    }
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Nummer \"123456789\" ist länger als die 8 Zeichen des Feldes NR; "
+                                            "die Zeile wird nicht importiert.\r\nZeile :2 -> NR(8) <--> 123456789")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Nummer \"12345678901234567\" ist länger als die 15 Zeichen des Feldes "
+                                            "ARTIKELNR")))
+        << log.toStdString();
+}
+
+TEST_F(ImpLauf, ARowWithoutNumberAndNameIsRefusedWhileTheOthersCome)
+{
+    TImpZaehler z = Run(iaKunden, Csv({"Nr;Name;Vorname;Ort", "301;;;Bonn", ";;;Ulm", ";;Eva;Köln", "; ;;"}),
+                        {"NR=Nr", "NAME=Name", "VORNAME=Vorname", "ORT=Ort"}, imAppend);
+    EXPECT_EQ(z.Neu, 2);
+    EXPECT_EQ(z.Fehler, 1);
+    EXPECT_EQ(z.Leer, 1);
+    EXPECT_EQ(Count("select count(*) from ADRESSEN where ORT = 'Ulm'"), 0);
+    EXPECT_EQ(Count("select count(*) from ADRESSEN where ORT in ('Bonn', 'Köln')"), 2);
+    z = Run(iaArtikel, Csv({"Nr;Text;Preis", ";;1,5", "9;;2"}), {"ARTIKELNR=Nr", "BEZEICHNUNG=Text", "VK1=Preis"},
+            imAppend);
+    EXPECT_EQ(z.Neu, 1);
+    EXPECT_EQ(z.Fehler, 1);
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Zeile ergibt weder eine Nummer noch einen Namen; sie wird nicht "
+                                            "importiert.\r\nZeile :3 -> ")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("weder eine Artikelnummer noch eine Bezeichnung"))) << log.toStdString();
+}
+
+TEST_F(ImpLauf, AFileOfGarbageOrOfOtherColumnsChangesNothing)
+{
+    Kunde(500001, QStringLiteral("       1"), QStringLiteral("Bestand"));
+    const QString vorher = Bestand();
+    const QStringList map{"NR=Kdnr", "NAME=Name", "ORT=Ort"};
+
+    // Other columns: nothing maps.
+    TImpQuelle andere = Csv({"A;B;C", "1;2;3", "4;5;6"});
+    andere.Datei = QStringLiteral("/daten/andere.csv");
+    QString refusal = Refusal(iaKunden, andere, map, imAppendUpdate);
+    EXPECT_EQ(refusal, QStringLiteral("Die Datei \"/daten/andere.csv\" passt nicht zur Definition \"/defs/kunden.ini\": "
+                                      "ihr fehlen die zugeordneten Spalten Kdnr, Name, Ort, und keine ihrer Zeilen ergibt "
+                                      "eine Nummer oder einen Namen.\r\nEs wurde nichts importiert."));
+
+    // The mapped columns are there but give neither number nor name.
+    EXPECT_TRUE(Refusal(iaKunden, Csv({"Kdnr;Name;Ort", ";;Bonn", ";;Ulm"}), map, imAppend)
+                    .contains(QStringLiteral(": keine ihrer Zeilen ergibt eine Nummer oder einen Namen.")));
+
+    // Garbage: with zero bytes the text reader refuses it; without, its rows map nothing.
+    QByteArray garbage; // every byte but zero and the qualifier
+    for (int i = 0; i < 4000; ++i)
+        if (const char c = char((i * 7919 + 13) % 251 + 1); c != '\'')
+            garbage += c;
+    TImpQuellFormat format;
+    format.Datei = File(QStringLiteral("garbage.csv"), garbage);
+    const TImpQuelle quelle = LeseImpQuelle(format);
+    EXPECT_GT(quelle.Zeilen.size(), 0);
+    refusal = Refusal(iaKunden, quelle, map, imAppend);
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Die Datei \"") + format.Datei + QStringLiteral("\" passt nicht")))
+        << refusal.toStdString();
+    format.Datei = File(QStringLiteral("binaer.csv"), garbage + QByteArray(10, '\0'));
+    EXPECT_THROW(LeseImpQuelle(format), EImpQuelle);
+
+    EXPECT_EQ(Bestand(), vorher);
+    EXPECT_FALSE(QFile::exists(Log->FileName()));
+}
+
+TEST_F(ImpLauf, CustomersComeFromExcelAccessAndHTML)
+{
+    const QList<TExcelBlatt> blaetter = {
+        {QStringLiteral("Notizen"), {{"nichts"}}},
+        {QStringLiteral("Kunden"), {{"Nr", "Name", "Ort", "Rabatt"}, {901.0, "Erste", QStringLiteral("Köln"), 2.5},
+                                    {"902", "Zweite", "Ulm", QVariant()}}}};
+    WriteXlsxFixture(Dir->filePath(QStringLiteral("k.xlsx")), blaetter);
+    WriteXlsFixture(Dir->filePath(QStringLiteral("k.xls")), blaetter);
+    WriteAccessFixture(Dir->filePath(QStringLiteral("k.mdb")),
+                       {{QStringLiteral("Kunden"),
+                         {{"Nr", acLong}, {"Name", acText}, {"Ort", acText}, {"Rabatt", acMoney}},
+                         {{901, "Erste", QStringLiteral("Köln"), "2.5"}, {902, "Zweite", "Ulm", QVariant()}}}});
+    File(QStringLiteral("k.html"), "<table><tr><td>Nr</td><td>Name</td><td>Ort</td><td>Rabatt</td></tr>"
+                                   "<tr><td>901</td><td>Erste</td><td>K&ouml;ln</td><td>2,5</td></tr>"
+                                   "<tr><td>902</td><td>Zweite</td><td>Ulm</td><td></td></tr></table>");
+    struct TCase {
+        TImpFormat Format;
+        const char *Datei;
+        const char *Tabelle;
+    };
+    for (const TCase &c : {TCase{ifExcel, "k.xlsx", "Kunden"}, TCase{ifExcel, "k.xls", "Kunden"},
+                           TCase{ifAccess, "k.mdb", ""}, TCase{ifHTML, "k.html", ""}}) {
+        Company.Exec(QStringLiteral("delete from ADRESSEN where ART = 'K' and NR in ('     901', '     902')"));
+        TImpQuellFormat format;
+        format.Format = c.Format;
+        format.Datei = Dir->filePath(QLatin1String(c.Datei));
+        format.Tabelle = QLatin1String(c.Tabelle);
+        const TImpZaehler z = Run(iaKunden, LeseImpQuelle(format), {"NR=Nr", "NAME=Name", "ORT=Ort", "RABATT=Rabatt"},
+                                  imAppend);
+        EXPECT_EQ(z.Neu, 2) << c.Datei;
+        EXPECT_EQ(Company.Db()
+                      .Column(QStringLiteral("select trim(NR) || '/' || NAME || '/' || ORT || '/' || coalesce(cast(RABATT as "
+                                             "varchar(20)), '-') from ADRESSEN where NR in ('     901', '     902') "
+                                             "order by NR"))
+                      .join(u','),
+                  QStringLiteral("901/Erste/Köln/2.500000,902/Zweite/Ulm/-"))
+            << c.Datei;
+    }
+    EXPECT_FALSE(QFile::exists(Log->FileName())) << LogText().toStdString();
 }
 
 TEST(ImpLog, TheOlderWizardsNameAndEntry)

@@ -1,16 +1,24 @@
 // The source files of the master-data import: texts with the qualifier,
 // both encodings and the first row; dBase and Paradox tables written by
-// their own libraries; XML as the export writes it; and every kind of file
-// that cannot be read, refused whole with its cause.
+// their own libraries; XML as the export writes it; Excel workbooks written
+// by libxlsxwriter and python's xlwt, an Access database written byte by
+// byte and an HTML page, each with two tables to choose from; and every
+// kind of file that cannot be read, refused whole with its cause.
 
 #include "impfixture.h"
 
+#include "accessfixture.h"
+#include "excelfixture.h"
+
 #include "tools/impquelle.h"
+#include "tools/impwerte.h"
 #include "base/bcd.h"
 #include "base/codepage.h"
 #include "common/pdxfixture.h"
+#include "forms/zipwriter.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,6 +34,12 @@ protected:
         result.Format = format;
         result.Datei = file;
         return result;
+    }
+    static QByteArray ReadAll(const QString &file)
+    {
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll();
     }
     static QString Error(const TImpQuellFormat &format)
     {
@@ -105,6 +119,78 @@ TEST_F(ImpQuelle, DBaseParadoxAndXMLGiveTheirColumnsAndTypedValues)
                                                    {"2", QVariant(), "Bonn"}}));
 }
 
+// Every sample holds "Kunden" and then "Artikel".
+const QByteArray kHtmlSeite =
+    "<html><head><meta charset=\"windows-1252\"><title>Liste</title></head><body>\r\n"
+    "<h1>Kunden</h1><table border=1>\r\n"
+    "<tr><th>Nr</th><th>Name</th><th>Umsatz</th><th>Seit</th></tr>\r\n"
+    "<tr><td>4711</td><td>B\xE4"
+    "cker &amp; Sohn</td><td>1234,56</td><td>31.01.2024</td></tr>\r\n"
+    "<tr><td> AB-7 </td><td></td><td>0,1</td></tr>\r\n"
+    "</table><p>Artikel:</p><table><tr><td>ArtNr</td><td>Text</td></tr>\r\n"
+    "<tr><td>S-1</td><td>Schraube<br>verzinkt</td></tr></table></body></html>\r\n";
+
+struct TQuellFall {
+    TImpFormat Format;
+    const char *Datei;
+    QStringList Tabellen;
+    QString Zweite; // how the second table is named when chosen
+    QStringList Kunde1, Kunde2;
+    bool TypedDate;
+};
+
+TEST_F(ImpQuelle, ExcelAccessAndHTMLOfferTheirTablesAndGiveTheirRows)
+{
+    const QList<TExcelBlatt> blaetter = {
+        {QStringLiteral("Kunden"),
+         {{"Nr", "Name", "Umsatz", "Seit"},
+          {4711.0, QStringLiteral("Bäcker & Sohn"), 1234.56, QDate(2024, 1, 31)},
+          {"AB-7", QVariant(), 0.1}}},
+        {QStringLiteral("Artikel"), {{"ArtNr", "Text"}, {"S-1", "Schraube\nverzinkt"}}}};
+    WriteXlsxFixture(Dir->filePath(QStringLiteral("k.xlsx")), blaetter);
+    WriteXlsFixture(Dir->filePath(QStringLiteral("k.xls")), blaetter);
+    TAccessTabelle kunden{QStringLiteral("Kunden"),
+                          {{"Nr", acText}, {"Name", acText}, {"Umsatz", acMoney}, {"Seit", acDate}},
+                          {{"4711", QStringLiteral("Bäcker & Sohn"), "1234.56", QDateTime(QDate(2024, 1, 31), QTime(0, 0))},
+                           {"AB-7", QVariant(), "0.1", QVariant()}}};
+    TAccessTabelle artikel{QStringLiteral("Artikel"), {{"ArtNr", acText}, {"Text", acText}}, {{"S-1", "Schraube\nverzinkt"}}};
+    TAccessTabelle system{QStringLiteral("MSysVerborgen"), {{"X", acText}}, {}, true};
+    WriteAccessFixture(Dir->filePath(QStringLiteral("k.mdb")), {kunden, system, artikel});
+    File(QStringLiteral("k.html"), kHtmlSeite);
+
+    const QStringList namen{"Kunden", "Artikel"};
+    const QStringList kunde1{"4711", QStringLiteral("Bäcker & Sohn"), "1234.56", "31.01.2024"};
+    const TQuellFall faelle[] = {
+        {ifExcel, "k.xlsx", namen, "artikel", kunde1, {"AB-7", "", "0.1", ""}, true},
+        {ifExcel, "k.xls", namen, "Artikel", kunde1, {"AB-7", "", "0.1", ""}, true},
+        {ifAccess, "k.mdb", namen, "ARTIKEL", kunde1, {"AB-7", "", "0.1", ""}, true},
+        {ifHTML, "k.html", {"1", "2"}, "2", {"4711", QStringLiteral("Bäcker & Sohn"), "1234,56", "31.01.2024"},
+         {"AB-7", "", "0,1", ""}, false},
+    };
+    for (const TQuellFall &f : faelle) {
+        TImpQuellFormat format = Format(f.Format, Dir->filePath(QLatin1String(f.Datei)));
+        EXPECT_EQ(ImpQuellTabellen(format), f.Tabellen) << f.Datei;
+        const TImpQuelle erste = LeseImpQuelle(format);
+        EXPECT_EQ(erste.Spalten, (QStringList{"Nr", "Name", "Umsatz", "Seit"})) << f.Datei;
+        ASSERT_EQ(erste.Zeilen.size(), 2) << f.Datei;
+        for (int r = 0; r < 2; ++r) {
+            QStringList texte;
+            for (const QVariant &value : erste.Zeilen.at(r))
+                texte << ImpText(value).trimmed();
+            EXPECT_EQ(texte, r == 0 ? f.Kunde1 : f.Kunde2) << f.Datei;
+        }
+        if (f.TypedDate) {
+            EXPECT_EQ(erste.Zeilen[0][2].metaType(), QMetaType::fromType<TBcd>()) << f.Datei;
+            EXPECT_EQ(erste.Zeilen[0][3].toDate(), QDate(2024, 1, 31)) << f.Datei;
+        }
+        format.Tabelle = f.Zweite;
+        const TImpQuelle zweite = LeseImpQuelle(format);
+        EXPECT_EQ(zweite.Spalten, (QStringList{"ArtNr", "Text"})) << f.Datei;
+        ASSERT_EQ(zweite.Zeilen.size(), 1) << f.Datei;
+        EXPECT_EQ(ImpText(zweite.Zeilen[0][1]), QStringLiteral("Schraube\nverzinkt")) << f.Datei;
+    }
+}
+
 TEST_F(ImpQuelle, AFileThatCannotBeReadIsRefusedWholeWithItsCause)
 {
     QByteArray shortDbf;
@@ -120,6 +206,15 @@ TEST_F(ImpQuelle, AFileThatCannotBeReadIsRefusedWholeWithItsCause)
         shortDbf = in.readAll();
         shortDbf.chop(100); // cut off midway
     }
+    const QString xlsxFile = Dir->filePath(QStringLiteral("eins.xlsx"));
+    WriteXlsxFixture(xlsxFile, {{QStringLiteral("Kunden"), {{"Nr"}}}});
+    const QByteArray xlsx = ReadAll(xlsxFile);
+    const QString mdbFile = Dir->filePath(QStringLiteral("eins.mdb"));
+    WriteAccessFixture(mdbFile, {{QStringLiteral("Kunden"), {{"Nr", acText}}, {}}});
+    const QByteArray mdb = ReadAll(mdbFile);
+    TZipWriter zip;
+    zip.Add(QStringLiteral("word/document.xml"), "<w:document/>");
+    const QByteArray zipOhneMappe = zip.Bytes();
     struct TCase {
         TImpFormat Format;
         const char *Name;
@@ -132,10 +227,22 @@ TEST_F(ImpQuelle, AFileThatCannotBeReadIsRefusedWholeWithItsCause)
         {ifParadox, "kaputt.db", QByteArray(3000, 'x'), ""},
         {ifXML, "offen.xml", QByteArray("<Kunden><Kunde NR=\"1\"></Kunden>"), "Zeile 1"},
         {ifText, "offen.csv", QByteArray("Nr;Name\r\n1;'Meier\r\n2;Schulz\r\n"), "aus Zeile 2"},
+        {ifText, "binaer.csv", QByteArray("Nr;Name\r\n\x01\x00\x7f;\xff\r\n", 16), "Binärdaten"},
+        {ifExcel, "kein.xls", QByteArray(4000, 'x'), "keine Excel-Arbeitsmappe"},
+        {ifExcel, "kein.xlsx", QByteArray("PK\x03\x04kaputt", 10), "keine Excel-Arbeitsmappe"},
+        {ifExcel, "leer.xlsx", zipOhneMappe, "xl/_rels/workbook.xml.rels"},
+        {ifExcel, "blatt.xlsx", xlsx, "kein Tabellenblatt \"Preise\" (vorhanden: Kunden)"},
+        {ifAccess, "kein.mdb", QByteArray(4096, '\x01'), "keine Access-Datenbank"},
+        {ifAccess, "tabelle.mdb", mdb, "keine Tabelle \"Preise\" (vorhanden: Kunden)"},
+        {ifHTML, "ohne.html", QByteArray("<html><body><p>Keine Tabelle</p></body></html>"), "enthält keine Tabelle"},
+        {ifHTML, "binaer.html", QByteArray("\x00\x01<table>", 9), "Binärdaten"},
+        {ifHTML, "zwei.html", QByteArray("<table><tr><td>1</td></tr></table>"), "keine Tabelle \"2\" (vorhanden: 1)"},
     };
     for (const TCase &c : cases) {
         const QString file = File(QLatin1String(c.Name), c.Bytes);
-        const QString message = Error(Format(c.Format, file));
+        TImpQuellFormat format = Format(c.Format, file);
+        format.Tabelle = c.Format == ifHTML ? QStringLiteral("2") : QStringLiteral("Preise");
+        const QString message = Error(format);
         EXPECT_TRUE(message.startsWith(QStringLiteral("Die Datei \"") + file + QStringLiteral("\" kann nicht gelesen werden:\r\n")))
             << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.Cause))) << message.toStdString();

@@ -1,10 +1,14 @@
 // The master-data import wizard as the menu starts it (TvqSMImp on the
 // native connection of a real company): a run through every page with
 // failed rows, the log offered and shown; a file that cannot be read
-// stopping on the first page; definition files with their kind mark and
-// the per-user history; and the log window's keys and layout.
+// stopping on the first page; an Excel sheet chosen from the file's sheets;
+// a file of other columns stopping before the run; definition files with
+// their kind mark and the per-user history; and the log window's keys and
+// layout.
 
 #include "impfixture.h"
+
+#include "excelfixture.h"
 
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -189,15 +193,67 @@ TEST_F(ImpWizard, AFileThatCannotBeReadKeepsTheWizardOnItsFirstPageAndWritesNoth
     EXPECT_EQ(Company.Count(QStringLiteral("select count(*) from ADRESSEN")), before);
 }
 
+TEST_F(ImpWizard, AnExcelSheetIsChosenFromTheFileAndAFileOfOtherColumnsStopsBeforeTheRun)
+{
+    const QString xlsx = Dir->filePath(QStringLiteral("kunden.xlsx"));
+    WriteXlsxFixture(xlsx, {{QStringLiteral("Notizen"), {{"Stand", QDate(2025, 1, 2)}}},
+                            {QStringLiteral("Kunden"), {{"Nr", "Name"}, {41.0, "Xls Eins"}, {"42", "Xls Zwei"}}}});
+    TScriptedAnswerer answers;
+    QStringList tabellen, spalten;
+    QString status;
+    Run(iaKunden, [&](TfrmVQImpDlg &wizard) {
+        wizard.cbFormat->setCurrentText(QStringLiteral("Excel"));
+        EXPECT_FALSE(wizard.cbTrenner->isEnabled());
+        EXPECT_TRUE(wizard.cbTabelle->isEnabled());
+        QTest::keyClicks(wizard.edDatei, xlsx); // the whole name offers the file's sheets
+        for (int i = 0; i < wizard.cbTabelle->count(); ++i)
+            tabellen << wizard.cbTabelle->itemText(i);
+        wizard.cbTabelle->setCurrentText(QStringLiteral("Kunden"));
+        wizard.next();
+        for (int c = 0; c < wizard.grdVorschau->columnCount(); ++c)
+            spalten << wizard.grdVorschau->horizontalHeaderItem(c)->text();
+        wizard.SetZuordnung(QStringLiteral("NR"), QStringLiteral("Nr"));
+        wizard.SetZuordnung(QStringLiteral("NAME"), QStringLiteral("Name"));
+        ToTheEnd(wizard);
+        status = wizard.lblStatus->text();
+    });
+    EXPECT_EQ(tabellen, (QStringList{"Notizen", "Kunden"}));
+    EXPECT_EQ(spalten, (QStringList{"Nr", "Name"}));
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Import ist beendet"))) << status.toStdString();
+    EXPECT_EQ(Text("select list(NAME, ',') from (select NAME from ADRESSEN where ART = 'K' and NR in ('      41', "
+                   "'      42') order by NR)"),
+              QStringLiteral("Xls Eins,Xls Zwei"));
+
+    // The sheet of notes has none of the mapped columns: refused on the definitions page.
+    const int before = Company.Count(QStringLiteral("select count(*) from ADRESSEN"));
+    answers.Answer(mrOk, QStringLiteral("Die Datei \"") + xlsx
+                             + QStringLiteral("\" passt nicht zur Zuordnung: ihr fehlen die zugeordneten Spalten Nr, Name"));
+    int page = -1;
+    Run(iaKunden, [&](TfrmVQImpDlg &wizard) {
+        wizard.cbFormat->setCurrentText(QStringLiteral("Excel"));
+        wizard.edDatei->setText(xlsx);
+        wizard.SetZuordnung(QStringLiteral("NR"), QStringLiteral("Nr"));
+        wizard.SetZuordnung(QStringLiteral("NAME"), QStringLiteral("Name"));
+        ToTheEnd(wizard);
+        page = wizard.currentId();
+    });
+    EXPECT_EQ(page, TfrmVQImpDlg::pgDefinition);
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(Company.Count(QStringLiteral("select count(*) from ADRESSEN")), before);
+}
+
 TEST_F(ImpWizard, DefinitionFilesCarryTheirKindAndTheHistoryKeepsFiveThatExist)
 {
     const QString file = Dir->filePath(QStringLiteral("lief.ini"));
     TImpDefinition definition;
+    definition.Quelle.Format = ifExcel;
     definition.Quelle.Datei = QStringLiteral("/daten/l.csv");
+    definition.Quelle.Tabelle = QStringLiteral("Lieferanten 2025");
     definition.Zuordnung = {QStringLiteral("NR=Nummer")};
     definition.Modus = imAppendUpdate;
     SaveImpDefinition(file, definition, iaLieferanten);
     EXPECT_EQ(ReadImpArtWert(file), QStringLiteral("vqImpLieferanten"));
+    EXPECT_TRUE(LoadImpDefinition(file).Quelle == definition.Quelle);
     EXPECT_EQ(LoadImpDefinition(file).Zuordnung, QStringList{"NR=Nummer"});
     EXPECT_EQ(LoadImpDefinition(file).Modus, imAppendUpdate);
 

@@ -55,14 +55,15 @@ QString Name(const QWidget *widget)
 // extension button of a tool bar, the buttons of a sub-window's frame).
 bool QtsOwnPart(const QWidget *widget)
 {
+    if (widget->objectName().startsWith(QLatin1String("qt_")))
+        return true; // a tool bar's extension button and the like
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w->objectName().startsWith(QLatin1String("qt_")))
-            return true;
         if (w != widget && (qobject_cast<const QTabBar *>(w) || w->inherits("QMdiSubWindow") ||
                             w->inherits("QCalendarWidget") || w->inherits("QAbstractSpinBox") ||
-                            w->inherits("QLineEdit")))
+                            w->inherits("QLineEdit") || w->inherits("QAbstractItemView")))
             return true;
-        if (w->isWindow())
+        // The window itself ends the search (in the workspace: the child of its frame).
+        if (w->isWindow() || (w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow")))
             break;
     }
     return false;
@@ -141,10 +142,16 @@ bool CutWithoutScrolling(const QWidget *widget)
     QRect shown(QPoint(0, 0), widget->size());
     const QRect whole = shown;
     QPoint offset(0, 0);
-    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    // Up to the top-level window; a window inside the main window's
+    // workspace is clipped by its frame and the workspace too.
+    for (const QWidget *w = widget; w->parentWidget(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
-        if (qobject_cast<const QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr) &&
-            parent == static_cast<const QAbstractScrollArea *>(parent->parentWidget())->viewport())
+        if (w->isWindow() && !parent->inherits("QMdiSubWindow"))
+            break;
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr);
+        const bool scrolls = area && (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+                                      area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+        if (scrolls && parent == area->viewport())
             return false; // inside a scroll area: its bars reach it
         offset += w->pos();
         shown = shown.intersected(QRect(-offset, parent->size()));

@@ -1,0 +1,388 @@
+// Every window the program registers, opened on a company of its own first
+// start with a few rows in each list, at the screen a user has: first
+// through every entry of the main menu and the side bar, as a user opens
+// them, then each registered window that no entry opened, the way its
+// callers open it. What each window owes its user is checked as it shows:
+// captions on every menu entry and button, every enabled one running
+// something, no written-out '&', no button over another, nothing crushed
+// or cut, every field within reach, no Alt letter taken from the menus, an
+// icon of the program; a list shows the same rows on its second opening
+// and leaves no frame when it closes itself. Each window's opening time is
+// printed (over a second on this company is a fault to mend, but no test of
+// a machine's speed); the faults are printed per window and fail the test.
+
+#include "usersupport/userdriver.h"
+#include "usersupport/windowchecks.h"
+
+#include "base/zdinputdlg.h"
+#include "base/zdmsgboxpresenter.h"
+#include "forms/moduleregistry.h"
+#include "forms/znbasemdifrm.h"
+#include "mainwindow/mainfrm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A few rows in each list, as a firm has after its first days.
+void SeedRows(TUserDriver &user)
+{
+    for (const char *sql : {
+             "insert into ADRESSEN (LFDNR, NR, ART, NAME, VORNAME, ORT) values (gen_id(GEN_LFDNR, 1), '10001', 'K', "
+             "'Meier Bau', 'Hans', 'Berlin')",
+             "insert into ADRESSEN (LFDNR, NR, ART, NAME, ORT) values (gen_id(GEN_LFDNR, 1), '10002', 'K', "
+             "'Schulze GmbH', 'Hamburg')",
+             "insert into ADRESSEN (LFDNR, NR, ART, NAME, ORT) values (gen_id(GEN_LFDNR, 1), '10003', 'K', "
+             "'Zahn & Söhne', 'München')",
+             "insert into ADRESSEN (LFDNR, NR, ART, NAME, ORT) values (gen_id(GEN_LFDNR, 1), '70001', 'L', "
+             "'Großhandel Nord', 'Kiel')",
+             "insert into ADRESSEN (LFDNR, NR, ART, NAME, ORT) values (gen_id(GEN_LFDNR, 1), '70002', 'L', "
+             "'Werkzeug AG', 'Köln')",
+             "insert into ADRESSEN (LFDNR, NR, ART, NAME, VORNAME) values (gen_id(GEN_LFDNR, 1), '1', 'M', "
+             "'Berg', 'Anna')",
+             "insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, STEUERSATZ, BESTANDFUEHREN, "
+             "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, EKPREIS, VK1) values (gen_id(GEN_LFDNR, 1), "
+             "'1000', 'Kabeltrommel', 'Stk', ' 1', 'J', 'J', 5, 0, 0, 'N', 10, 15)",
+             "insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, STEUERSATZ, BESTANDFUEHREN, "
+             "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, EKPREIS, VK1) values (gen_id(GEN_LFDNR, 1), "
+             "'1001', 'Verlängerung 5 m', 'Stk', ' 1', 'J', 'J', 12, 0, 0, 'N', 4, 7.5)",
+             "insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, STEUERSATZ, BESTANDFUEHREN, "
+             "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, EKPREIS, VK1) values (gen_id(GEN_LFDNR, 1), "
+             "'1002', 'Handbuch', 'Stk', ' 2', 'N', 'J', 0, 0, 0, 'N', 3, 9.9)",
+         })
+        user.Exec(QString::fromUtf8(sql));
+}
+
+// Whatever a window asks while the sweep opens or closes it is declined:
+// the answer that keeps the data, else the box's Escape; inputs and file
+// dialogs are cancelled. Each question is named in the window's report.
+class TDecliningAnswerer : public IMsgBoxPresenter {
+public:
+    TMsgBoxAnswer Show(const TMsgBoxRequest &request) override
+    {
+        Asked << (request.Headline + u' ' + request.Text).simplified().left(120);
+        return {request.KeepDataResult != mrNone ? request.KeepDataResult : request.EscapeResult(), false};
+    }
+    QWidget *ShowStatusBox(const TMsgBoxRequest &) override { return nullptr; }
+    void CloseStatusBox() override {}
+    TInputAnswer ShowInput(const TInputRequest &) override
+    {
+        Asked << QStringLiteral("(Eingabe abgebrochen)");
+        return {};
+    }
+    QStringList Asked;
+};
+
+// Entries that end the session or leave the program.
+bool Skipped(const QString &path)
+{
+    for (const char *prefix : {"Stammdaten > Benutzer abmelden", "Stammdaten > Beenden", "Fenster",
+                               "Aktionen > Neuen Auftrag anlegen", "Aktionen > Neue Bestellung anlegen",
+                               "Hilfe > Handbücher", "Hilfe > FAQ-Seiten im Internet",
+                               // closes the company to put a backup in its place
+                               "Extras > Datensicherung > zurückholen"})
+        if (path.startsWith(QString::fromUtf8(prefix)))
+            return true;
+    return false;
+}
+
+struct TWindowReport {
+    QString Title;
+    qint64 OpeningMs = -1;
+    QStringList Faults;
+    QStringList Notes;
+};
+
+class TSweep {
+public:
+    TSweep(TUserDriver &user, TDecliningAnswerer &answers) : FUser(user), FAnswers(answers) {}
+
+    // Every entry of the main menu that opens something, as a user opens it.
+    void MainMenu()
+    {
+        for (const QString &path : MenuPaths())
+            if (!Skipped(path))
+                Through(path, [this, path] { FUser.Menu(path); });
+    }
+
+    void SideBar()
+    {
+        for (QToolButton *item : FUser.Main().SideBarItems)
+            if (item->isVisible()) {
+                const QString caption = ReadableCaption(item->text());
+                Through(QStringLiteral("Seitenleiste > ") + caption, [this, caption] { FUser.SideBar(caption); });
+            }
+    }
+
+    // The registered windows no entry opened: each as its callers open it.
+    void RemainingClasses()
+    {
+        for (const QString &name : ModuleRegistry().WindowClassNames())
+            if (!FSeen.contains(name))
+                Directly(*ModuleRegistry().FindWindowClass(name));
+    }
+
+    int Print() const
+    {
+        int faults = 0;
+        for (const TWindowReport &report : FReports) {
+            std::printf("%-48s %6lld ms%s\n", qPrintable(report.Title), report.OpeningMs,
+                        report.OpeningMs > 1000 ? "  (über einer Sekunde)" : "");
+            for (const QString &note : report.Notes)
+                std::printf("    - %s\n", qPrintable(note));
+            for (const QString &fault : report.Faults)
+                std::printf("    ! %s\n", qPrintable(fault));
+            faults += int(report.Faults.size());
+        }
+        std::fflush(stdout);
+        return faults;
+    }
+
+private:
+    QStringList MenuPaths()
+    {
+        QStringList paths;
+        for (QAction *item : FUser.Main().menuBar()->actions())
+            if (item->isVisible() && item->menu())
+                AddPaths(item->menu(), ReadableCaption(item->text()), paths);
+        return paths;
+    }
+
+    static void AddPaths(QMenu *menu, const QString &path, QStringList &paths)
+    {
+        Q_EMIT menu->aboutToShow();
+        for (QAction *entry : menu->actions()) {
+            if (!entry->isVisible() || entry->isSeparator() || !entry->isEnabled())
+                continue;
+            const QString here = path + QStringLiteral(" > ") + ReadableCaption(entry->text());
+            if (entry->menu())
+                AddPaths(entry->menu(), here, paths);
+            else
+                paths << here;
+        }
+    }
+
+    static QSet<TfrmZNBase *> OpenWindows()
+    {
+        QSet<TfrmZNBase *> open;
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (form && form->isVisible())
+                open.insert(form);
+        return open;
+    }
+
+    // One way into the program: the dialogs it shows are checked and
+    // cancelled while they are open; a list window it opens is checked,
+    // closed from inside and opened the same way a second time.
+    void Through(const QString &title, const std::function<void()> &open)
+    {
+        FReports.append({title, -1, {}, {}});
+        FAnswers.Asked.clear();
+        const QSet<TfrmZNBase *> before = OpenWindows();
+        QElapsedTimer clock;
+        clock.start();
+        Guarded([&] {
+            FUser.OnUnexpectedDialog([this, &clock](QDialog *dialog) { CheckDialog(dialog, clock); });
+            open();
+            FUser.OnUnexpectedDialog(nullptr);
+        });
+        const QSet<TfrmZNBase *> opened = OpenWindows() - before;
+        if (Report().OpeningMs < 0)
+            Report().OpeningMs = clock.elapsed();
+        for (TfrmZNBase *form : opened)
+            if (auto *window = qobject_cast<TfrmZNBaseMDI *>(form))
+                Guarded([&] { CheckListWindow(window, open); });
+        Report().Notes << FAnswers.Asked;
+    }
+
+    // Opened the way its callers open it: a list window with a record of
+    // the rows it shows others' of (an address's contact persons, an
+    // article's EAN codes), a dialog shown modally.
+    void Directly(const TFormClass &cls)
+    {
+        FReports.append({cls.Name + QStringLiteral(" (direkt)"), -1, {}, {}});
+        FAnswers.Asked.clear();
+        QElapsedTimer clock;
+        clock.start();
+        Guarded([&] {
+            if (cls.Meta && cls.Meta->inherits(&TfrmZNBaseMDI::staticMetaObject)) {
+                const auto open = [this, &cls] { OpenWithMaster(cls); };
+                open();
+                Report().OpeningMs = clock.elapsed();
+                TfrmZNBaseMDI *window = qobject_cast<TfrmZNBaseMDI *>(FUser.ActiveWindow());
+                if (!window || window->metaObject()->className() != cls.Name) {
+                    Report().Faults << QStringLiteral("does not open");
+                    return;
+                }
+                CheckListWindow(window, open);
+            } else {
+                FUser.OnUnexpectedDialog([this, &clock](QDialog *dialog) { CheckDialog(dialog, clock); });
+                SimpleShowModal(cls);
+                FUser.Wait();
+                FUser.OnUnexpectedDialog(nullptr);
+                if (Report().OpeningMs < 0)
+                    Report().Faults << QStringLiteral("shows no window");
+            }
+        });
+        Report().Notes << FAnswers.Asked;
+    }
+
+    void OpenWithMaster(const TFormClass &cls)
+    {
+        const QList<qint64> masters = {
+            0, FUser.Value(QStringLiteral("select min(LFDNR) from ADRESSEN where ART='K'")).toLongLong(),
+            FUser.Value(QStringLiteral("select min(LFDNR) from ARTIKEL")).toLongLong()};
+        for (qint64 master : masters) {
+            QPointer<TfrmZNBaseMDI> window = GetMDIForm(cls, nullptr, 0, master, false);
+            FUser.Wait();
+            if (window && window->isVisible())
+                return;
+        }
+    }
+
+    void Guarded(const std::function<void()> &step)
+    {
+        try {
+            step();
+        } catch (const std::exception &e) {
+            Report().Faults << QStringLiteral("raised: ") + QString::fromUtf8(e.what()).left(300);
+        }
+    }
+
+    TWindowReport &Report() { return FReports.last(); }
+
+    // The window's state as it opens, then each page of its tabs in turn.
+    void Record(QWidget *window, const QMenuBar *menuBar)
+    {
+        FSeen.insert(QString::fromLatin1(window->metaObject()->className()));
+        RecordShown(window, menuBar);
+        for (QTabBar *tabs : ShownWidgets<QTabBar>(window)) {
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                    continue;
+                tabs->setCurrentIndex(page);
+                FUser.Wait();
+                RecordShown(window, nullptr);
+            }
+            tabs->setCurrentIndex(shown);
+            FUser.Wait();
+        }
+    }
+
+    void RecordShown(QWidget *window, const QMenuBar *menuBar)
+    {
+        QStringList faults;
+        if (menuBar) {
+            const QList<QMenu *> menus = MenusOf(menuBar);
+            faults << UncaptionedEntries(menus) << DeadEntries(menus);
+        }
+        faults << UncaptionedButtons(window) << DeadButtons(window) << RawAmpersands(window)
+               << OverlappingButtons(window) << CrushedControls(window) << UnreachableControls(window);
+        if (menuBar)
+            faults << MnemonicClashes(window, menuBar);
+        // Without an icon of its own a window shows the program's, never the toolkit's.
+        if (window->windowIcon().isNull())
+            faults << QStringLiteral("shows no icon of the program");
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        for (const QString &fault : faults)
+            if (!Report().Faults.contains(name + QStringLiteral(": ") + fault))
+                Report().Faults << name + QStringLiteral(": ") + fault;
+    }
+
+    void CheckDialog(QDialog *dialog, const QElapsedTimer &clock)
+    {
+        if (Report().OpeningMs < 0)
+            Report().OpeningMs = clock.elapsed();
+        Record(dialog, dialog->findChild<QMenuBar *>());
+        dialog->reject();
+    }
+
+    void CheckListWindow(QPointer<TfrmZNBaseMDI> window, const std::function<void()> &open)
+    {
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        Record(window, FUser.Main().menuBar());
+        // A window larger than the workspace is maximized by its user: then
+        // everything must be within reach.
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+            frame->showMaximized();
+            FUser.Wait();
+            Record(window, nullptr);
+            frame->showNormal();
+            FUser.Wait();
+        }
+        QAbstractItemView *grid = MainGrid(window);
+        const QList<QStringList> first = grid ? ShownRows(grid) : QList<QStringList>();
+        CloseFromInside(window);
+        open();
+        auto *again = qobject_cast<TfrmZNBaseMDI *>(FUser.ActiveWindow());
+        if (!again || again->metaObject()->className() != name) {
+            Report().Faults << name + QStringLiteral(": does not open a second time");
+            return;
+        }
+        QAbstractItemView *secondGrid = MainGrid(again);
+        const QList<QStringList> second = secondGrid ? ShownRows(secondGrid) : QList<QStringList>();
+        if (second != first)
+            Report().Faults << name + QStringLiteral(": the second opening shows %1 rows instead of %2")
+                                          .arg(second.size())
+                                          .arg(first.size());
+        CloseFromInside(again);
+    }
+
+    // With its own close button where it has one, else with Escape; no
+    // frame may stay behind.
+    void CloseFromInside(QPointer<TfrmZNBaseMDI> window)
+    {
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        const QList<QWidget *> close = ButtonsReading(window, QStringLiteral("Schließen"));
+        if (!close.isEmpty() && close.first()->isEnabled())
+            QTest::mouseClick(close.first(), Qt::LeftButton);
+        else
+            QTest::keyClick(window, Qt::Key_Escape);
+        FUser.Wait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FUser.Wait();
+        if (window && window->isVisible()) {
+            Report().Faults << name + QStringLiteral(": stays open after Schließen or Escape");
+            window->close();
+            FUser.Wait();
+        }
+        for (QMdiSubWindow *frame : FUser.Main().mdiMain->subWindowList())
+            if (frame->isVisible() && (!frame->widget() || !frame->widget()->isVisible())) {
+                Report().Faults << name + QStringLiteral(": an empty frame stays after closing");
+                frame->close(); // gone for the next window's sake; the fault is told
+                frame->deleteLater();
+            }
+    }
+
+    TUserDriver &FUser;
+    TDecliningAnswerer &FAnswers;
+    QList<TWindowReport> FReports;
+    QSet<QString> FSeen;
+};
+
+} // namespace
+
+TEST(FensterSweep, EveryRegisteredWindowAsAUserMeetsIt)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    SeedRows(user);
+    TDecliningAnswerer answers;
+    TMsgBoxPresenterGuard guard(answers);
+    TSweep sweep(user, answers);
+    sweep.MainMenu();
+    sweep.SideBar();
+    sweep.RemainingClasses();
+    EXPECT_EQ(sweep.Print(), 0);
+}

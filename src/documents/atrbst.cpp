@@ -78,6 +78,9 @@ void TfrmAtrBst::StartCreate()
     FAPRoot = std::make_unique<TAPRootNode>();
     FRueck.AdresseGeaendert = false;
     FRueck.NameGeaendert = false;
+    // The names of the kinds caption the menus the windows make before
+    // their settings are read.
+    FEinst.Namen.Load();
     CreateControls();
     ConnectHandlers();
     CreateBefehle();

@@ -18,6 +18,7 @@
 #include "schema/btglobalsmod.h"
 #include "schema/btsetupbinobj.h"
 #include "schema/btsetupobj.h"
+#include "schema/landart.h"
 #include "schema/setupstores.h"
 
 #include <QDir>
@@ -194,6 +195,8 @@ void TCustomDruckenBeleg::BuildItems()
     const QString logo = FEinkauf ? QStringLiteral("Bst") : QStringLiteral("Atr");
     AddFirmenLogo(SysSetup().ReadBool(logo + QStringLiteral("FirmenlogoTextShow")),
                   SysSetup().ReadBool(logo + QStringLiteral("FirmenlogoGrafikShow")));
+    FSteuerProzent = NumberItem(false, true, "SteuerProzent", false);
+    FLandArt = Add<TLLConstItem>(true, false, QStringLiteral("Land_Art"), QString(), LL_TEXT);
     if (!FEinkauf) {
         FEPreisNetto = NumberItem(false, true, "EPreis_Netto", false);
         FEPreisBrutto = NumberItem(false, true, "EPreis_Brutto", false);
@@ -291,11 +294,11 @@ void TCustomDruckenBeleg::FirstMaster()
         FZahlweise->OpenEmpty();
     else
         FZahlweise->Open();
-    const QDateTime stichtag = Tag(datum).isValid() ? datum : ModelNow();
+    FSteuerDatum = Tag(datum).isValid() ? datum : ModelNow();
+    FSteuerProzente.clear();
+    FLandArt->Value = LandArtBySetup(FBeleg->Get_LAND());
     for (int satz : {1, 2}) {
-        const TBcd prozent =
-            DefaultStSatzExists() ? DefaultStSatz().Bcd_GetSteuerProz(QString::number(satz), stichtag) : TBcd();
-        const QString text = LLNumberText(prozent);
+        const QString text = LLNumberText(SteuerProzent(QString::number(satz)));
         (satz == 1 ? SteuersatzVar1 : SteuersatzVar2)->Value = text;
         (satz == 1 ? SteuersatzFeld1 : SteuersatzFeld2)->Value = text;
     }
@@ -378,6 +381,7 @@ void TCustomDruckenBeleg::CalcDetail()
     }
     for (TLLFieldItem *preis : FPreisFelder)
         preis->Enabled = p1;
+    CalcSteuerProzent(p1);
     const bool textPos = FastNull(pos.Get_MENGE()) && FastNull(pos.Get_EPREIS()) && FastNull(pos.Get_GPREIS()) &&
                          pos.Get_ARTIKELLFDNR() == 0 && pos.Get_ARTIKELNR().isEmpty();
     FTextPos->Value = textPos ? QStringLiteral("true") : QStringLiteral("false");
@@ -397,7 +401,7 @@ void TCustomDruckenBeleg::CalcDetail()
         FBezeichnung->Value = QStringLiteral("#zwb");
     FVorherBlocksumme = FBezeichnung->Value == QLatin1String("#zwb");
     if (FEPreisNetto)
-        CalcNettoBrutto();
+        CalcNettoBrutto(p1);
 }
 
 void TCustomDruckenBeleg::CalcKundenArtikelnr()
@@ -429,14 +433,40 @@ void TCustomDruckenBeleg::CalcSeriennummern(bool textSetting)
     }
 }
 
-void TCustomDruckenBeleg::CalcNettoBrutto()
+// The rate of the key at the document's date, read once per key and document.
+TBcd TCustomDruckenBeleg::SteuerProzent(const QString &steuersatz)
 {
+    const QString key = steuersatz.trimmed();
+    const auto found = FSteuerProzente.constFind(key);
+    if (found != FSteuerProzente.constEnd())
+        return found.value();
+    const TBcd prozent = DefaultStSatzExists() ? DefaultStSatz().Bcd_GetSteuerProz(key, FSteuerDatum) : TBcd();
+    FSteuerProzente.insert(key, prozent);
+    return prozent;
+}
+
+// The rate of the position's own key, as the document's totals take it;
+// none where the position shows no prices.
+void TCustomDruckenBeleg::CalcSteuerProzent(bool preise)
+{
+    FSteuerProzent->HasValue = preise;
+    if (preise && FSteuerProzent->Used)
+        FSteuerProzent->Value = SteuerProzent(FAtrpos->Get_STEUERSATZ());
+}
+
+// A position whose prices are not shown (a part list's component, a
+// hidden price) offers the four empty, as its price fields.
+void TCustomDruckenBeleg::CalcNettoBrutto(bool preise)
+{
+    for (TLLNumericItem *item : {FEPreisNetto, FEPreisBrutto, FGPreisNetto, FGPreisBrutto})
+        item->HasValue = preise;
+    if (!preise)
+        return;
     if (!FEPreisNetto->Used && !FEPreisBrutto->Used && !FGPreisNetto->Used && !FGPreisBrutto->Used)
         return;
     TAtrpos &pos = *FAtrpos;
     const QString satz = pos.Get_STEUERSATZ();
-    const QDateTime datum =
-        Tag(FBeleg->Get_DATUM()).isValid() ? FBeleg->Get_DATUM() : ModelNow();
+    const QDateTime &datum = FSteuerDatum;
     const TBcd epreis = pos.Get_EPREIS(), gpreis = pos.Get_GPREIS();
     const QString inkl = FBeleg->Get_STEUERINKL();
     if (inkl == QLatin1String("J")) {

@@ -6,7 +6,10 @@
 // addresses as variables, the positions with their article as the table
 // rows, and what the forms compute from them (running totals that include
 // the current row, the printed position number, serial numbers in the
-// position text, net and gross prices).
+// position text, net and gross prices, the tax rate of each position at the
+// document's date, the class of the document's country for its taxes). A
+// position whose prices are not shown (a part list's component) offers its
+// price fields empty.
 //
 //   auto drucken = std::make_unique<TDruckenAuftrag>(QStringLiteral("L"));
 //   drucken->LfdnrListe.Add(auftragLfdnr);
@@ -78,7 +81,9 @@ private:
     void CalcKundenArtikelnr();
     void ReadSeriennummern();
     void CalcSeriennummern(bool textSetting);
-    void CalcNettoBrutto();
+    void CalcNettoBrutto(bool preise);
+    void CalcSteuerProzent(bool preise);
+    TBcd SteuerProzent(const QString &steuersatz);
     bool ArtikelItemsUsed() const;
     TLLNumericItem *NumberItem(bool asVariable, bool asField, const char *name, bool hasWae, qint32 footer = 0);
 
@@ -104,6 +109,10 @@ private:
     QString FExpVerzeichnis, FExpDateiname, FExpAppStart, FExpAppParam;
     TStringList FDefOhneBefehle;
     bool FVorherBlocksumme = false;
+    // The document's date for its tax rates (today for a document without
+    // one) and the rates of the keys its positions use, read once per document.
+    QDateTime FSteuerDatum;
+    QHash<QString, TBcd> FSteuerProzente;
     qint64 FArtikelLfdnr = -1;
     // The serial numbers of the document's positions, by position, read
     // once per detail run.
@@ -115,7 +124,8 @@ private:
     TLLNumericItem *FUebertrag = nullptr, *FUebertragBlock = nullptr, *FSummeMenge = nullptr,
                    *FSummeMengeBlock = nullptr, *FPosDruck = nullptr;
     TLLNumericItem *FEPreisNetto = nullptr, *FEPreisBrutto = nullptr, *FGPreisNetto = nullptr,
-                   *FGPreisBrutto = nullptr;
+                   *FGPreisBrutto = nullptr, *FSteuerProzent = nullptr;
+    TLLConstItem *FLandArt = nullptr;
     std::vector<TLLFieldItem *> FPreisFelder;
     std::vector<TLLBaseItem *> FArtikelItems;
 };

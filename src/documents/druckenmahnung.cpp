@@ -11,6 +11,7 @@
 #include "schema/setupstores.h"
 
 #include <QCollator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -28,6 +29,23 @@ QCollator OhneCase()
     return collator;
 }
 
+// A line that closes a letter: "Mit freundlichen Grüßen", "Hochachtungsvoll" ...
+bool IstGrussformel(const QString &zeile)
+{
+    static const QRegularExpression gruss(
+        QStringLiteral("^\\s*(hochachtungsvoll|(mit\\s+)?(freundliche[mn]?|beste[mn]?|herzliche[mn]?|viele[mn]?|liebe[mn]?)"
+                       "\\s+gr(ü|ue|u)(ß|ss)(e|en)?)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return gruss.match(zeile).hasMatch();
+}
+
+QString OhneLeereZeilenAmEnde(QStringList zeilen)
+{
+    while (!zeilen.isEmpty() && zeilen.last().trimmed().isEmpty())
+        zeilen.removeLast();
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
 void FehltHinweis(qint64 lfdnr)
 {
     MsgBoxFmt(nullptr,
@@ -37,6 +55,22 @@ void FehltHinweis(qint64 lfdnr)
 }
 
 } // namespace
+
+TMahntextTeile MahntextTeilen(const QString &text)
+{
+    const QStringList zeilen = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    // The closing is the last closing formula, with at most two lines after
+    // it (a name, a signature).
+    int nachher = 0;
+    for (qsizetype i = zeilen.size() - 1; i >= 0 && nachher <= 2; --i) {
+        if (zeilen[i].trimmed().isEmpty())
+            continue;
+        if (IstGrussformel(zeilen[i]))
+            return {OhneLeereZeilenAmEnde(zeilen.mid(0, i)), OhneLeereZeilenAmEnde(zeilen.mid(i))};
+        ++nachher;
+    }
+    return {OhneLeereZeilenAmEnde(zeilen), QString()};
+}
 
 TDruckenMahnung::TDruckenMahnung(const QString &druckTyp) : TCustomBTDrucken(druckTyp)
 {
@@ -79,6 +113,8 @@ void TDruckenMahnung::BuildItems()
     FSummeZinsen = zahl("Summe_Verzugszinsen");
     DeleteFieldItem(true, false, FMahnPara->FindField(QStringLiteral("MAHNTEXT")));
     FMahntext = Add<TLLConstItem>(true, false, QStringLiteral("Mahntext"), QString(), LL_TEXT);
+    FMahntextOhneGruss = Add<TLLConstItem>(true, false, QStringLiteral("Mahntext_OhneGruss"), QString(), LL_TEXT);
+    FMahntextGruss = Add<TLLConstItem>(true, false, QStringLiteral("Mahntext_Gruss"), QString(), LL_TEXT);
     Add<TLLFieldItem>(true, false, QStringLiteral("Briefanrede"), FKunde->FindField(QStringLiteral("BRIEFANREDE")));
     Add<TLLFieldItem>(true, false, QStringLiteral("Mahngebühr"), FMahnPara->FindField(QStringLiteral("MAHNGEBUEHR")))
         ->HasWae = true;
@@ -238,6 +274,9 @@ void TDruckenMahnung::CalcMahnung(bool write)
     const QString anrede = FKunde->IsEmpty() ? QString() : FKunde->Get_BRIEFANREDE();
     text.replace(QStringLiteral("#Briefanrede"), anrede, Qt::CaseInsensitive);
     FMahntext->Value = text;
+    const TMahntextTeile teile = MahntextTeilen(text);
+    FMahntextOhneGruss->Value = teile.Text;
+    FMahntextGruss->Value = teile.Gruss;
 }
 
 // ---- the items of a letter as table rows ---------------------------------------------------------

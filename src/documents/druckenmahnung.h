@@ -4,7 +4,9 @@
 // groups them into letters, one per customer and invoice address (the
 // address texts compared without regard to case), and prints one job per
 // letter: the customer and invoice address in the head, the text, fee and
-// payment period of the letter's highest level, the items as the table.
+// payment period of the letter's highest level, the items as the table. The
+// text comes whole ("Mahntext") and split before its closing
+// ("Mahntext_OhneGruss", "Mahntext_Gruss").
 //
 //   TDruckenMahnung drucken;
 //   TOffposMaDetail *item = drucken.Add(offposLfdnr);
@@ -68,6 +70,15 @@ struct TMahnStempel {
     TBcd Mahngebuehr;
 };
 
+// A dunning text split before its closing ("Mit freundlichen Grüßen,",
+// "Hochachtungsvoll," and what follows it, at most two lines), so that a
+// letter can print the closing after the items it claims; without a
+// closing, all of it is the text.
+struct TMahntextTeile {
+    QString Text, Gruss;
+};
+TMahntextTeile MahntextTeilen(const QString &text);
+
 class TDruckenMahnung : public TCustomBTDrucken {
 public:
     explicit TDruckenMahnung(const QString &druckTyp = QStringLiteral("L"));
@@ -127,5 +138,5 @@ private:
     std::vector<TLLConstItem *> FRGAdr;
     TLLNumericItem *FMahnzinsen = nullptr, *FMahnzinstage = nullptr, *FMahnzinsbetrag = nullptr;
     TLLNumericItem *FSummeOffen = nullptr, *FSummeZinsen = nullptr;
-    TLLConstItem *FMahntext = nullptr;
+    TLLConstItem *FMahntext = nullptr, *FMahntextOhneGruss = nullptr, *FMahntextGruss = nullptr;
 };

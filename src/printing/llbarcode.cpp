@@ -52,6 +52,19 @@ bool Refuse(int kind, const QString &value, const QString &reason, const QRectF 
     return false;
 }
 
+// Where the symbol goes in the frame: a matrix symbol (QR code, Data
+// Matrix ...) keeps its modules square, in one scale centred in the frame;
+// a linear code fills the frame, its bars stretched in width and height.
+QRectF SymbolRect(int symbology, const zint_vector &vector, const QRectF &frameMm)
+{
+    if (!ZBarcode_Cap(symbology, ZINT_CAP_FIXED_RATIO))
+        return frameMm;
+    const double scale = qMin(frameMm.width() / double(vector.width), frameMm.height() / double(vector.height));
+    QRectF symbol(0, 0, double(vector.width) * scale, double(vector.height) * scale);
+    symbol.moveCenter(frameMm.center());
+    return symbol;
+}
+
 void AppendVector(const zint_vector &vector, const QRectF &rectMm, TLLPage &page)
 {
     const double sx = rectMm.width() / double(vector.width);
@@ -125,6 +138,6 @@ bool DrawLLBarcode(int kind, const QString &value, const QRectF &rectMm, double 
     if (result >= ZINT_ERROR || ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector ||
         symbol->vector->width <= 0 || symbol->vector->height <= 0)
         return Refuse(kind, value, QString::fromLatin1(symbol->errtxt), rectMm, penWidthMm, page);
-    AppendVector(*symbol->vector, rectMm, page);
+    AppendVector(*symbol->vector, SymbolRect(symbology, *symbol->vector, rectMm), page);
     return true;
 }

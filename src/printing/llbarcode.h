@@ -1,9 +1,11 @@
 #pragma once
 // Barcodes of the print forms, drawn by zint as vector bars into a page's
-// display list. The kinds are the engine's (the value type LL_BARCODE +
-// kind); the separators "|" of the EAN forms are not encoded. A value that
-// zint refuses draws the empty frame of the barcode and is written to the
-// diagnosis log, so a wrong article number never stops a print.
+// display list: a linear code fills its frame, a matrix symbol (QR code,
+// Data Matrix) keeps square modules, centred in the frame. The kinds are
+// the engine's (the value type LL_BARCODE + kind); the separators "|" of
+// the EAN forms are not encoded. A value that zint refuses draws the empty
+// frame of the barcode and is written to the diagnosis log, so a wrong
+// article number never stops a print.
 
 #include "printing/lldisplaylist.h"
 

@@ -147,7 +147,8 @@ void TLLLayout::DrawText(const TLLObject &object, const QRectF &frame, const QRe
     QRectF box = Visible(object, frame, area);
     if (box.isNull())
         return;
-    const TLLTextBlock block = LLTextBlock(object, FCompiled, Scope(TLLJobScope::PageObject), box.width());
+    const TLLTextBlock block =
+        LLTextBlock(object, FCompiled, Scope(TLLJobScope::PageObject), box.width(), box.height());
     if (block.HeightMm() > box.height() + kTolerance && object.GrowHeight) {
         const TGrowth growth = GrowthLimit(object, box, area, offset, firstOfRecord);
         box.setBottom(qMax(box.bottom(), qMin(growth.LimitMm, box.top() + block.HeightMm())));

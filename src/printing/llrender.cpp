@@ -4,6 +4,8 @@
 #include "printing/llbarcode.h"
 #include "printing/llconsts.h"
 
+#include <cmath>
+
 namespace {
 
 // Cells keep this distance from their neighbours on both sides.
@@ -131,24 +133,76 @@ bool LLConditionHolds(const QString &condition, const TLLCompiledProject &compil
     return LLEvaluate(condition, compiled, scope).ToBool();
 }
 
-TLLTextBlock LLTextBlock(const TLLObject &object, const TLLCompiledProject &compiled, const ILLScope &scope,
-                         double widthMm)
+namespace {
+
+// The lines of the paragraphs' texts, wrapped to the width in the font.
+TLLTextBlock WrappedBlock(const QStringList &lines, const TLLFont &font, double widthMm, bool shrink)
 {
     TLLTextBlock block;
-    block.LineHeightMm = object.Font.LineHeightMm();
+    block.LineHeightMm = font.LineHeightMm();
+    for (const QString &line : lines)
+        LLWrapParagraph(line, font, widthMm, shrink, block.Lines);
+    return block;
+}
+
+size_t LinesThatFit(const TLLTextBlock &block, double heightMm)
+{
+    return qMax<size_t>(1, size_t((heightMm + kRenderToleranceMm) / block.LineHeightMm));
+}
+
+bool Fits(const TLLTextBlock &block, double heightMm)
+{
+    return block.Lines.size() <= LinesThatFit(block, heightMm);
+}
+
+// A text too tall for its frame, set smaller as a whole: the largest size
+// down to four fifths of the font's at which it fits; when none does, each
+// line of the text keeps one line (set smaller or shortened with "…"), so
+// that no line of an address is lost for a long name above it.
+TLLTextBlock FittedBlock(const QStringList &lines, const TLLFont &font, double widthMm, double heightMm)
+{
+    TLLFont smaller = font;
+    const double smallest = font.SizePt * 0.8;
+    TLLTextBlock block = WrappedBlock(lines, font, widthMm, true);
+    for (smaller.SizePt = font.SizePt - 0.1; smaller.SizePt >= smallest - 1e-9; smaller.SizePt -= 0.1) {
+        block = WrappedBlock(lines, smaller, widthMm, true);
+        if (Fits(block, heightMm))
+            return block;
+    }
+    smaller.SizePt = std::ceil(smallest * 10 - 1e-6) / 10;
+    TLLTextBlock single;
+    single.LineHeightMm = smaller.LineHeightMm();
+    for (const QString &line : lines) {
+        std::vector<TLLTextLine> wrapped;
+        LLWrapParagraph(line, smaller, widthMm, true, wrapped);
+        if (wrapped.size() > 1)
+            wrapped = {{LLEllipsis(line, smaller, widthMm), smaller}};
+        single.Lines.insert(single.Lines.end(), wrapped.begin(), wrapped.end());
+    }
+    return Fits(single, heightMm) ? single : block;
+}
+
+} // namespace
+
+TLLTextBlock LLTextBlock(const TLLObject &object, const TLLCompiledProject &compiled, const ILLScope &scope,
+                         double widthMm, double heightMm)
+{
+    QStringList lines;
     for (const TLLParagraph &paragraph : object.Paragraphs) {
         const QString text = LLEvaluate(paragraph.Expression, compiled, scope).ToText();
         if (object.SkipEmptyParagraphs && text.trimmed().isEmpty())
             continue;
-        for (const QString &part : LLSplitLineBreaks(text))
-            LLWrapParagraph(part, object.Font, widthMm, object.ShrinkToFit, block.Lines);
+        lines << LLSplitLineBreaks(text);
     }
+    TLLTextBlock block = WrappedBlock(lines, object.Font, widthMm, object.ShrinkToFit);
+    if (object.ShrinkToFit && !object.GrowHeight && heightMm > 0 && !Fits(block, heightMm))
+        block = FittedBlock(lines, object.Font, widthMm, heightMm);
     return block;
 }
 
 bool RenderLLTextBlock(const TLLTextBlock &block, const QRectF &frame, TLLAlign align, TLLPage &page)
 {
-    const size_t fit = qMax<size_t>(1, size_t((frame.height() + kRenderToleranceMm) / block.LineHeightMm));
+    const size_t fit = LinesThatFit(block, frame.height());
     const size_t shown = qMin(fit, block.Lines.size());
     for (size_t i = 0; i < shown; ++i) {
         TLLTextLine line = block.Lines[i];

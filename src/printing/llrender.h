@@ -25,8 +25,12 @@ struct TLLTextBlock {
     double LineHeightMm = 0;
     double HeightMm() const { return double(Lines.size()) * LineHeightMm; }
 };
+// With heightMm, a text that shrinks to fit (and may not grow) and is too
+// tall for the height is set smaller as a whole, down to four fifths of its
+// size; when even that is too tall, each of its lines keeps one line, set
+// smaller or shortened with "…", before lines at its end are cut.
 TLLTextBlock LLTextBlock(const TLLObject &object, const TLLCompiledProject &compiled, const ILLScope &scope,
-                         double widthMm);
+                         double widthMm, double heightMm = 0);
 // The lines that fit in the frame's height (at least one); when some are
 // left over, the last drawn ends with "…". False when lines were left over.
 bool RenderLLTextBlock(const TLLTextBlock &block, const QRectF &frameMm, TLLAlign align, TLLPage &page);

@@ -93,7 +93,7 @@ TEST_F(ArtgruppenProgram, GroupsPartListAndPricesFromTheSideBarAndTheArticleWind
     ASSERT_TRUE(gruppenFenster);
     EXPECT_EQ(gruppenFenster->tvGruppen->model()->rowCount(), 1);
 
-    // The article window on H, its "&Stückliste".
+    // The article window on H, its "Stückliste" (Alt+S belongs to the main menu).
     QToolButton *artikel = SideBar(main, QStringLiteral("Artikel"));
     ASSERT_TRUE(artikel);
     artikel->click();
@@ -101,7 +101,7 @@ TEST_F(ArtgruppenProgram, GroupsPartListAndPricesFromTheSideBarAndTheArticleWind
     ASSERT_TRUE(w);
     w->SearchArtikel(QStringLiteral("H"), QString());
     ASSERT_EQ(w->GetArtikelLfdnr(), haupt);
-    EXPECT_EQ(w->actTBStueckliste->text(), u"&Stückliste");
+    EXPECT_EQ(w->actTBStueckliste->text(), u"St&ückliste");
     w->actTBStueckliste->trigger();
     QPointer<TfrmArtstlst> stueckliste = Fenster<TfrmArtstlst>();
     ASSERT_TRUE(stueckliste);

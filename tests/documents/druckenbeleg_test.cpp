@@ -41,11 +41,12 @@ protected:
 
 } // namespace
 
-// A hidden price is neither shown nor added, an alternative shows its price
-// without adding it, subtotal rows carry the totals so far with "#zw" and
-// "#zwb", the block totals restart after "#zwb", and text, remark and
-// subtotal rows keep the position number of the row before. Remarks print
-// only under the user's setting; hidden positions never.
+// A hidden price is neither shown (nor its net price or its tax rate) nor
+// added, an alternative shows its price without adding it, subtotal rows
+// carry the totals so far with "#zw" and "#zwb", the block totals restart
+// after "#zwb", and text, remark and subtotal rows keep the position number
+// of the row before. Remarks print only under the user's setting; hidden
+// positions never.
 TEST_F(DruckenBeleg, PositionsCarryTheirTotalsAndNumbers)
 {
     const int beleg = Rechnung();
@@ -60,7 +61,8 @@ TEST_F(DruckenBeleg, PositionsCarryTheirTotalsAndNumbers)
     Zeile(beleg, QStringLiteral("ZS"), QStringLiteral("Summe"), "0", "0", "0");
 
     const QStringList names = {"Bezeichnung", "PosDruck", "Übertrag", "ÜbertragBlock", "SummeMenge",
-                               "SummeMengeBlock", "GPREIS", "TextPos"};
+                               "SummeMengeBlock", "GPREIS", "TextPos", "EPreis_Netto", "GPreis_Netto",
+                               "SteuerProzent"};
     auto drucken = Auftrag(beleg, 4);
     const auto rows = Zeilen(*drucken, names);
     struct TErwartet {
@@ -88,6 +90,9 @@ TEST_F(DruckenBeleg, PositionsCarryTheirTotalsAndNumbers)
         EXPECT_EQ(row["SummeMenge"], QLatin1String(erwartet[i].Menge));
         EXPECT_EQ(row["SummeMengeBlock"], QLatin1String(erwartet[i].MengeBlock));
         EXPECT_EQ(!row["GPREIS"].isEmpty(), erwartet[i].Preis);
+        // The net prices and the rate as well: a hidden price is not printed in another form.
+        for (const char *preis : {"EPreis_Netto", "GPreis_Netto", "SteuerProzent"})
+            EXPECT_EQ(!row[QLatin1String(preis)].isEmpty(), erwartet[i].Preis) << preis;
         EXPECT_EQ(row["TextPos"], QLatin1String(erwartet[i].TextPos));
     }
 

@@ -222,6 +222,33 @@ TEST_F(DruckenMahnung, AnInvalidLevelIsReportedAndStillPrinted)
     }
 }
 
+// A level's text is offered whole and split before its closing, so that a
+// letter can print the closing after the items: the last closing formula
+// with at most two lines after it; a text without one is all text.
+TEST(MahntextTeilen, SplitBeforeTheClosing)
+{
+    const struct {
+        const char *Text, *Ohne, *Gruss;
+    } faelle[] = {
+        {"Sehr geehrte Frau Meier,\r\n\r\nbitte zahlen Sie.\r\n\r\nMit freundlichen Grüßen,",
+         "Sehr geehrte Frau Meier,\r\n\r\nbitte zahlen Sie.", "Mit freundlichen Grüßen,"},
+        {"Bitte zahlen Sie.\r\n\r\nHochachtungsvoll,\r\n", "Bitte zahlen Sie.", "Hochachtungsvoll,"},
+        {"Bitte zahlen Sie.\nFreundliche Grüße\nMuster GmbH\ni. A. Berg", "Bitte zahlen Sie.",
+         "Freundliche Grüße\r\nMuster GmbH\r\ni. A. Berg"},
+        // Greetings inside the text are no closing; nor is a formula followed by a paragraph.
+        {"Wir senden Ihnen freundliche Grüße und bitten um Zahlung.", "Wir senden Ihnen freundliche Grüße und bitten "
+                                                                      "um Zahlung.", ""},
+        {"Mit freundlichen Grüßen\r\nA\r\nB\r\nC", "Mit freundlichen Grüßen\r\nA\r\nB\r\nC", ""},
+        {"Mahntext 4.Mahnung", "Mahntext 4.Mahnung", ""},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Text);
+        const TMahntextTeile teile = MahntextTeilen(QString::fromUtf8(fall.Text));
+        EXPECT_EQ(teile.Text, QString::fromUtf8(fall.Ohne));
+        EXPECT_EQ(teile.Gruss, QString::fromUtf8(fall.Gruss));
+    }
+}
+
 // The payment list: sorted by payment date whatever the grid's order, no
 // date bound for dates of 0 ("-"), each side's groups, and a sum that
 // includes the current row; the designer sees every group.

@@ -7,83 +7,26 @@
 
 #include "druckensupport/druckensupport.h"
 
-#include "../common/prgdataguard.h"
 #include "base/zdmsgboxscript.h"
-#include "db/prgdata.h"
 #include "documents/documentsmodule.h"
 #include "documents/druckenbeleg.h"
 #include "documents/druckenmahnung.h"
 #include "documents/druckenzahlungen.h"
-#include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
-#include "forms/znbasefrm.h"
-#include "forms/znmainrefs.h"
 #include "printing/druckmodule.h"
 #include "printing/llcomponent.h"
 #include "printwindows/druckenfrm.h"
 #include "printwindows/standardformulare/standardformulare.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 
 namespace {
 
-// The print window lives in an MDI main window as in the program.
-class DruckenStandard : public TDruckenTest {
+class DruckenStandard : public TDruckenFensterTest {
 protected:
-    void SetUp() override
-    {
-        TDruckenTest::SetUp();
-        Db.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME, PROGRAMM) values (7, 'TST', 'Test', 1)"));
-        Area = new QMdiArea(&Main);
-        Main.setCentralWidget(Area);
-        Main.show();
-        TMainWindowRefs &refs = MainWindowRefs();
-        refs.MainWindow = &Main;
-        refs.MdiArea = Area;
-        refs.Taskbar = new QWidget(&Main);
-        refs.TaskbarMenu = new QMenu(&Main);
-    }
-    void TearDown() override
-    {
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (form)
-                form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreeBTPool();
-        MainWindowRefs() = TMainWindowRefs();
-        TDruckenTest::TearDown();
-    }
-
-    // Prints through the print window with the module's standard form from
-    // the catalogue to a PDF file; the file's text.
-    QString DruckeFenster(const QString &modul, std::unique_ptr<TCustomDrucken> drucken)
-    {
-        TScriptedAnswerer answers;
-        // A fresh company takes the whole catalogue at its first print.
-        if (Db.Count(QStringLiteral("select count(*) from DRUCKFORMULAR")) == 0)
-            answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
-        TCustomDrucken *daten = drucken.get();
-        TfrmDrucken *window = ShowDrucken(nullptr, modul, std::move(drucken), false);
-        EXPECT_TRUE(window && window->HasForm());
-        if (!window)
-            return {};
-        const QString pdf = Dir->filePath(modul + QStringLiteral(".pdf"));
-        Hooks->ExportFile = pdf;
-        window->rbtDatei->click();
-        window->btnDrucken->click();
-        EXPECT_EQ(answers.Remaining(), 0);
-        EXPECT_EQ(daten->LetzterFehler, 0) << daten->Fehlertexte.toStdString();
-        EXPECT_TRUE(daten->Gedruckt);
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return PdfText(pdf);
-    }
     int Beleg(const char *art, int kind, const QString &nummer)
     {
         const int adresse = Db.Adresse(QString::number(Db.NewLfdnr()), QLatin1String(*art == 'A' ? "K" : "L"));
@@ -97,10 +40,6 @@ protected:
                   QStringLiteral("ARTIKELNR='A-%1', MENGENEINHEIT='Stk'").arg(i));
         return beleg;
     }
-
-    QMainWindow Main;
-    QMdiArea *Area = nullptr;
-    decltype(TemporaryValue(PrgData().BenutzerID, 7)) User = TemporaryValue(PrgData().BenutzerID, 7);
 };
 
 } // namespace
@@ -184,10 +123,7 @@ TEST_F(DruckenStandard, ALongInvoiceWithGrossColumnsCarriesOver)
         if (i == 20)
             Zeile(beleg, QStringLiteral("ZSB"), QString(), "0", "0", "0");
     }
-    TBriefFormular rechnung;
-    for (const TBriefFormular &formular : StandardFormulare())
-        if (formular.Modul == QLatin1String("AtrLRG"))
-            rechnung = formular;
+    TBriefFormular rechnung = Standardformular(QStringLiteral("AtrLRG"));
     rechnung.Spalten[2].BreiteMm -= 36;
     rechnung.Spalten.insert(rechnung.Spalten.begin() + 7,
                             {QStringLiteral("Brutto"), QStringLiteral("FStr$(GPreis_Brutto, ZahlFormatGPreis)"), 18,
@@ -195,19 +131,11 @@ TEST_F(DruckenStandard, ALongInvoiceWithGrossColumnsCarriesOver)
     rechnung.Spalten.insert(rechnung.Spalten.begin() + 6,
                             {QStringLiteral("EP brutto"), QStringLiteral("FStr$(EPreis_Brutto, ZahlFormatPreis)"), 18,
                              TLLAlign::Right});
-    WriteForm(Dir->filePath(QStringLiteral("AtrLRG")), BriefProjekt(rechnung));
     TDruckenAuftrag drucken;
     drucken.LfdnrListe.Add(beleg);
     drucken.ExtInit(4);
-    const QString pdf = Dir->filePath(QStringLiteral("rechnung40.pdf"));
-    Hooks->ExportFile = pdf;
-    TLLComponent ll;
-    drucken.LLComponent = &ll;
-    drucken.Formularname = Dir->filePath(QStringLiteral("AtrLRG"));
-    drucken.AusgabeArt = 6;
-    drucken.Print();
-    drucken.LLComponent = nullptr;
-    ASSERT_EQ(drucken.LetzterFehler, 0) << drucken.Fehlertexte.toStdString();
+    const QString pdf = Drucke(drucken, QStringLiteral("AtrLRG"), BriefProjekt(rechnung));
+    ASSERT_FALSE(pdf.isEmpty());
     const QStringList pages = PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2);
     auto uebertrag = [](const QString &page) {

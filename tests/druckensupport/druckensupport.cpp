@@ -1,8 +1,16 @@
 #include "druckensupport/druckensupport.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 
+#include "base/zdmsgboxscript.h"
+#include "db/prgdata.h"
 #include "forms/btpoolmod.h"
+#include "forms/znmainrefs.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
@@ -31,11 +39,24 @@ void TDruckenTest::TearDown()
     Hooks.reset();
 }
 
-QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt)
+TBriefFormular TDruckenTest::Standardformular(const QString &modul)
 {
     for (const TBriefFormular &formular : StandardFormulare())
         if (formular.Modul == modul)
-            WriteForm(Dir->filePath(modul), BriefProjekt(formular));
+            return formular;
+    ADD_FAILURE() << "kein Standardformular " << modul.toStdString();
+    return {};
+}
+
+QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt)
+{
+    return Drucke(drucken, modul, BriefProjekt(Standardformular(modul)), ausgabeArt);
+}
+
+QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, const TLLProject &formular,
+                             int ausgabeArt)
+{
+    WriteForm(Dir->filePath(modul), formular);
     static int nummer = 0;
     const QString pdf = Dir->filePath(QStringLiteral("%1-%2.pdf").arg(modul).arg(++nummer));
     Hooks->ExportFile = pdf;
@@ -108,7 +129,7 @@ QString TDruckenTest::Text(TCustomDrucken &drucken, const QString &name)
         return QString();
     // Numbers as the tests write them: two decimals, a point.
     if (const auto *number = dynamic_cast<const TLLNumericItem *>(item))
-        return number->Value.ToString(2);
+        return number->HasValue ? number->Value.ToString(2) : QString();
     return item->Get_TEXT();
 }
 
@@ -159,4 +180,63 @@ void TDruckenTest::FensterSchliessen()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FreeBTPool();
+}
+
+void TDruckenFensterTest::SetUp()
+{
+    TDruckenTest::SetUp();
+    Db.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME, PROGRAMM) values (7, 'TST', 'Test', 1)"));
+    FBenutzerVorher = PrgData().BenutzerID;
+    PrgData().BenutzerID = 7;
+    Main = std::make_unique<QMainWindow>();
+    auto *area = new QMdiArea(Main.get());
+    Main->setCentralWidget(area);
+    Main->show();
+    TMainWindowRefs &refs = MainWindowRefs();
+    refs.MainWindow = Main.get();
+    refs.MdiArea = area;
+    refs.Taskbar = new QWidget(Main.get());
+    refs.TaskbarMenu = new QMenu(Main.get());
+}
+
+void TDruckenFensterTest::TearDown()
+{
+    FensterSchliessen();
+    MainWindowRefs() = TMainWindowRefs();
+    Main.reset();
+    PrgData().BenutzerID = FBenutzerVorher;
+    TDruckenTest::TearDown();
+}
+
+QString TDruckenFensterTest::DruckeFensterPdf(const QString &modul, std::unique_ptr<TCustomDrucken> drucken)
+{
+    TScriptedAnswerer answers;
+    if (Db.Count(QStringLiteral("select count(*) from DRUCKFORMULAR")) == 0)
+        answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+    TfrmDrucken *window = ShowDrucken(nullptr, modul, std::move(drucken), false);
+    EXPECT_EQ(answers.Remaining(), 0);
+    return window ? DruckeInDatei(window) : QString();
+}
+
+QString TDruckenFensterTest::DruckeInDatei(TfrmDrucken *window)
+{
+    EXPECT_TRUE(window->HasForm());
+    TCustomDrucken *daten = window->DruckenObj();
+    static int nummer = 0;
+    const QString pdf = Dir->filePath(QStringLiteral("%1-%2.pdf").arg(window->Formulare().Get_FltModul()).arg(++nummer));
+    Hooks->ExportFile = pdf;
+    window->rbtDatei->click();
+    window->btnDrucken->click();
+    EXPECT_EQ(daten->LetzterFehler, 0) << daten->Fehlertexte.toStdString();
+    const bool gedruckt = daten->Gedruckt;
+    EXPECT_TRUE(gedruckt);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return gedruckt ? pdf : QString();
+}
+
+QString TDruckenFensterTest::DruckeFenster(const QString &modul, std::unique_ptr<TCustomDrucken> drucken)
+{
+    const QString pdf = DruckeFensterPdf(modul, std::move(drucken));
+    return pdf.isEmpty() ? QString() : PdfText(pdf);
 }

@@ -11,6 +11,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/znbasefrm.h"
 #include "printing/customdrucken.h"
+#include "printwindows/standardformulare/briefformular.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -22,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+class QMainWindow;
+class TfrmDrucken;
 class TLLBaseItem;
 
 class TDruckenTest : public ::testing::Test {
@@ -45,8 +48,9 @@ protected:
 
     // The item of the name (variable or field), none when there is none.
     static TLLBaseItem *Item(TCustomDrucken &drucken, const QString &name);
-    // Its text; a field item that is switched off reads empty, a number
-    // item reads with two decimals ("30.00"), "<fehlt>" for no item.
+    // Its text; a field item that is switched off and a number item without
+    // a value read empty, a number item reads with two decimals ("30.00"),
+    // "<fehlt>" for no item.
     static QString Text(TCustomDrucken &drucken, const QString &name);
     // The detail rows the print loop prints (PrintDetailCount > 0) of the
     // current master, each as the texts of the names.
@@ -77,12 +81,39 @@ protected:
     static void FensterSchliessen();
 
     // Prints through the report engine with the program's standard form of
-    // the module to a PDF file (AusgabeArt 6) or the given output; the
-    // file's name, empty when the print failed.
+    // the module (or the form given) to a PDF file (AusgabeArt 6) or the
+    // given output; the file's name, empty when the print failed.
     QString Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt = 6);
+    QString Drucke(TCustomDrucken &drucken, const QString &modul, const TLLProject &formular, int ausgabeArt = 6);
+    // The catalogue's standard form of the module.
+    static TBriefFormular Standardformular(const QString &modul);
 
     TPostingDatabase Db;
     QList<int> Rights, Refused;
     std::unique_ptr<TPrintTestHooks> Hooks;
     std::unique_ptr<QTemporaryDir> Dir;
+};
+
+// The print window as the program shows it: inside an MDI main window, for
+// a logged-in user. DruckeFenster hands the print data to the window of the
+// module (a fresh company takes the whole catalogue at its first print),
+// chooses the output "Datei" and prints to a PDF file.
+class TDruckenFensterTest : public TDruckenTest {
+protected:
+    using TDruckenTest::TDruckenTest;
+    void SetUp() override;
+    void TearDown() override;
+
+    // The PDF's file, empty when the window printed nothing.
+    QString DruckeFensterPdf(const QString &modul, std::unique_ptr<TCustomDrucken> drucken);
+    // The open print window prints to a PDF file and is closed: the file,
+    // empty when nothing was printed.
+    QString DruckeInDatei(TfrmDrucken *window);
+    // The PDF's text (pdftotext -layout).
+    QString DruckeFenster(const QString &modul, std::unique_ptr<TCustomDrucken> drucken);
+
+    std::unique_ptr<QMainWindow> Main;
+
+private:
+    int FBenutzerVorher = 0;
 };

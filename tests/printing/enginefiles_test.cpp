@@ -14,6 +14,7 @@
 #include "printing/llsketch.h"
 
 #include <QImage>
+#include <cmath>
 #include <zint.h>
 #include <gtest/gtest.h>
 
@@ -182,6 +183,47 @@ TEST(EngineFiles, RefusedBarcodeDrawsAnEmptyFrameAndIsLogged)
     TLLPage good;
     EXPECT_TRUE(DrawLLBarcode(LLBarcodeEAN13, QStringLiteral("00|00040|06381"), QRectF(10, 10, 40, 15), 0.2, good));
     EXPECT_GT(good.Items.size(), 20u);
+}
+
+// A matrix symbol keeps square modules, centred in its frame; a linear code
+// fills its frame.
+TEST(EngineFiles, AMatrixSymbolKeepsItsModulesSquareALinearCodeFillsItsFrame)
+{
+    const QRectF rahmen(10, 10, 50, 15);
+    const struct {
+        int Kind;
+        const char *Wert;
+        bool Quadratisch;
+    } faelle[] = {{LLBarcodeZint + BARCODE_QRCODE, "RG-1001", true},
+                  {LLBarcodeZint + BARCODE_DATAMATRIX, "RG-1001", true},
+                  {LLBarcodeCode128, "RG-1001", false}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Kind);
+        TLLPage page;
+        ASSERT_TRUE(DrawLLBarcode(fall.Kind, QLatin1String(fall.Wert), rahmen, 0.2, page));
+        QRectF symbol;
+        double modul = 1e9;
+        for (const TLLDisplayItem &item : page.Items)
+            if (item.Kind == TLLDisplayItem::TKind::Rect && item.FillColor == QColor(Qt::black)) {
+                symbol = symbol.united(item.RectMm);
+                modul = qMin(modul, qMin(item.RectMm.width(), item.RectMm.height()));
+            }
+        EXPECT_NEAR(symbol.center().x(), rahmen.center().x(), 0.01);
+        if (fall.Quadratisch) {
+            EXPECT_NEAR(symbol.height(), 15, 0.01);
+            EXPECT_NEAR(symbol.width(), symbol.height(), 0.01);
+            // Every module: as tall as it is wide, or a run of whole modules.
+            for (const TLLDisplayItem &item : page.Items)
+                if (item.Kind == TLLDisplayItem::TKind::Rect && item.FillColor == QColor(Qt::black)) {
+                    EXPECT_NEAR(std::fmod(item.RectMm.width() / modul + 0.5, 1.0), 0.5, 0.01);
+                    EXPECT_NEAR(std::fmod(item.RectMm.height() / modul + 0.5, 1.0), 0.5, 0.01);
+                }
+        } else {
+            // The bars over the frame's width, above the readable text.
+            EXPECT_GT(symbol.width(), 45);
+            EXPECT_GT(symbol.height(), 10);
+        }
+    }
 }
 
 TEST(EngineFiles, ExportsWriteThePagesAndRefuseOtherFormats)

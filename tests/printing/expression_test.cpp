@@ -46,6 +46,8 @@ TEST(Expressions, EvaluateOnGermanValues)
         {"FStr$(Menge, \"--,---,--&\")", "13"},
         {"Date$(\"dd.MM.yyyy\")", "29.02.2024"},
         {"\"Zeile¶zwei\"", "Zeile¶zwei"},
+        {"Len(Trim(Name)) & Left$(Trim(Name), 3) & Left$(Name, 0) & Left$(Name, 99)", "6Mül  Müller "},
+        {"If(Left$(\"Bitte prüfen\", Len(\"Bitte\")) = \"Bitte\", \"ja\", \"nein\")", "ja"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Expression);

@@ -201,6 +201,42 @@ TEST(TextFlow, TextsGrowIntoTheRoomBelowElseEndWithAnEllipsisAndALogLine)
     }
 }
 
+// A text that shrinks to fit and is too tall for its frame (an address of
+// many lines) is set smaller as a whole and keeps its last lines; when even
+// four fifths of its size are too tall, each line keeps one line, long ones
+// shortened, before anything is cut.
+TEST(TextFlow, ATextTooTallForItsFrameIsSetSmallerAndKeepsItsLastLines)
+{
+    const TLLFont font;
+    const double hoehe = 6 * font.LineHeightMm();
+    const struct {
+        int Zeilen;
+        bool Lang; // one line too long for the width even in smaller type
+        bool Kleiner, Gekuerzt;
+    } faelle[] = {{6, false, false, false}, {7, false, true, false}, {7, true, true, true}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(fall.Zeilen).arg(fall.Lang).toStdString());
+        TLogCapture log;
+        QStringList absaetze;
+        for (int i = 1; i <= fall.Zeilen; ++i)
+            absaetze << QStringLiteral("\"Zeile %1\"").arg(i);
+        if (fall.Lang)
+            absaetze[1] = QStringLiteral("\"%1\"").arg(QStringLiteral("Handelsgesellschaft ").repeated(6).trimmed());
+        TLLObject text = FlowText(QRectF(20, 20, 80, hoehe), absaetze);
+        text.ShrinkToFit = true;
+        TFlow flow;
+        flow.Project.Objects = {text, FlowTable(QRectF(20, 100, 170, 100))};
+        const auto zeilen = TextItems(flow.Print({{}})[0]);
+        ASSERT_EQ(zeilen.size(), size_t(fall.Zeilen));
+        EXPECT_EQ(zeilen.back()->Text, QStringLiteral("Zeile %1").arg(fall.Zeilen));
+        EXPECT_LE(zeilen.back()->RectMm.bottom(), 20 + hoehe + 0.01);
+        EXPECT_EQ(zeilen.front()->Font.SizePt < font.SizePt, fall.Kleiner);
+        EXPECT_GE(zeilen.front()->Font.SizePt, font.SizePt * 0.8 - 0.01);
+        EXPECT_EQ(zeilen[1]->Text.endsWith(u'\u2026'), fall.Gekuerzt) << zeilen[1]->Text.toStdString();
+        EXPECT_TRUE(log.Lines.isEmpty()) << log.Lines.join(u'\n').toStdString();
+    }
+}
+
 // Margins and the paper's edge bound what prints: the part of an object
 // inside them prints (a text wraps to that part), an object wholly outside
 // does not, and each is logged once.

@@ -131,7 +131,8 @@ TStdDaten StdBeleg(int anzahl)
         {"Land_Name", "Deutschland"}, {"AUFTRAGNR", "B-1001"}, {"KUNDENNR", "10001"}, {"DATUM", "13.12.2026"},
         {"ANDATUM", "13.12.2026"}, {"ABDATUM", "13.12.2026"}, {"LSDATUM", "10.12.2026"}, {"RGDATUM", "13.12.2026"},
         {"KOPFTEXT", "#Briefanrede, wie folgt:"}, {"Kopftext_1", "Sehr geehrte Frau Meier, wie folgt:"},
-        {"ZahlbarBisDatum", "27.12.2026"},
+        {"Kopfzeile", "Wir berechnen Ihnen hiermit gemäß Ihrer Bestellung wie folgt:"},
+        {"ZahlbarBisDatum", "27.12.2026"}, {"Land_Art", "I"}, {"Kunde_USTIDNR", ""},
     };
     const int summe = anzahl * 20;
     daten.Zahlvariablen = {
@@ -140,7 +141,7 @@ TStdDaten StdBeleg(int anzahl)
         {"ENDBETRAG", (TBcd(summe) * TBcd::Parse(QStringLiteral("1.19"))).ToString()},
     };
     daten.Zahlen = {"MENGE", "EPreis_Netto", "GPreis_Netto", "EPREIS", "GPREIS", "RABATT", "PREISEINHEIT",
-                    "Übertrag", "ÜbertragBlock", "SummeMenge", "SummeMengeBlock"};
+                    "Übertrag", "ÜbertragBlock", "SummeMenge", "SummeMengeBlock", "SteuerProzent"};
     daten.AuchVariablen = {"Übertrag", "SummeMenge"};
     int uebertrag = 0, menge = 0;
     auto zeile = [&](int pos, const QString &bezeichnung, bool textPos, int m) {
@@ -152,6 +153,7 @@ TStdDaten StdBeleg(int anzahl)
                                 {"MENGE", QString::number(m)}, {"MENGENEINHEIT", m ? "Stk" : ""},
                                 {"EPreis_Netto", preis}, {"GPreis_Netto", gesamt}, {"EPREIS", preis}, {"GPREIS", gesamt},
                                 {"RABATT", "0"}, {"PREISEINHEIT", "1"}, {"STEUERSATZ", m ? " 1" : ""},
+                                {"ART", textPos ? "Text" : "Pos"}, {"SteuerProzent", "19"},
                                 {"Übertrag", QString::number(uebertrag)}, {"ÜbertragBlock", QString::number(uebertrag)},
                                 {"SummeMenge", QString::number(menge)}, {"SummeMengeBlock", QString::number(menge)}});
     };
@@ -162,6 +164,24 @@ TStdDaten StdBeleg(int anzahl)
             zeile(pos, QStringLiteral("Lieferung in zwei Teilen"), true, 0);
         }
     }
+    return daten;
+}
+
+// A credit note stores what it credits negative: the same positions with
+// their quantities and amounts turned.
+TStdDaten StdGutschrift(int anzahl)
+{
+    TStdDaten daten = StdBeleg(anzahl);
+    const auto negativ = [](QString &wert) {
+        if (!wert.isEmpty() && wert != QLatin1String("0"))
+            wert = (TBcd() - TBcd::Parse(wert)).ToString();
+    };
+    for (auto &[name, wert] : daten.Zahlvariablen)
+        negativ(wert);
+    for (TStdZeile &zeile : daten.Zeilen)
+        for (const char *name : {"MENGE", "GPreis_Netto", "GPREIS", "Übertrag", "ÜbertragBlock", "SummeMenge",
+                                 "SummeMengeBlock"})
+            negativ(zeile[QString::fromUtf8(name)]);
     return daten;
 }
 
@@ -213,7 +233,8 @@ TStdDaten StdVersandBeleg(int anzahl)
                                 {"EPreis_Netto", preis.ToString()}, {"GPreis_Netto", gesamt.ToString()},
                                 {"EPREIS", preis.ToString()}, {"GPREIS", gesamt.ToString()},
                                 {"RABATT", rabatt.ToString()}, {"PREISEINHEIT", "1"},
-                                {"STEUERSATZ", QStringLiteral(" %1").arg(satz)},
+                                {"STEUERSATZ", QStringLiteral(" %1").arg(satz)}, {"ART", "Pos"},
+                                {"SteuerProzent", satz == 2 ? "7" : "19"},
                                 {"Übertrag", uebertrag.ToString()}, {"ÜbertragBlock", uebertrag.ToString()},
                                 {"SummeMenge", "0"}, {"SummeMengeBlock", "0"}});
     }
@@ -265,14 +286,17 @@ TStdDaten StdMahnung(int anzahl)
                        {"RGAdr_Strasse", "Gartenweg 5"}, {"RGAdr_PLZ", "54321"}, {"RGAdr_Ort", "Beispielstadt"},
                        {"RGAdr_Land", "D"}, {"Kunde_LAND", "D"}, {"Kunde_Land_Name", "Deutschland"},
                        {"Kunde_NR", "10001"}, {"MAHNTITEL", "1. Mahnung"},
-                       {"Mahntext", "Sehr geehrte Frau Meier, bitte zahlen Sie."}};
+                       {"Mahntext", "Sehr geehrte Frau Meier, bitte zahlen Sie.\r\n\r\nMit freundlichen Grüßen,"},
+                       {"Mahntext_OhneGruss", "Sehr geehrte Frau Meier, bitte zahlen Sie."},
+                       {"Mahntext_Gruss", "Mit freundlichen Grüßen,"}};
     daten.Zahlvariablen = {{"Summe_OffenerBetrag", QString::number(40 * anzahl)},
                            {"Summe_Verzugszinsen", "1.5"}, {"Mahngebühr", "5"}};
-    daten.Zahlen = {"AUFTRAGSWERT", "OFFENERBETRAG"};
+    daten.Zahlen = {"AUFTRAGSWERT", "OFFENERBETRAG", "MAHNZINSEN", "MAHNZINSTAGE", "MAHNZINSBETRAG"};
     for (int i = 1; i <= anzahl; ++i)
         daten.Zeilen.push_back({{"ATRAUFTRAGNR", QStringLiteral("RG-%1").arg(i)}, {"RGDATUM", "01.11.2026"},
-                                {"FAELLIGAM", "01.12.2026"}, {"MAHNSTUFE", "1"}, {"AUFTRAGSWERT", "100"},
-                                {"OFFENERBETRAG", "40"}});
+                                {"ZAHLBARBIS", "15.11.2026"}, {"MAHNSTUFE", "1"}, {"AUFTRAGSWERT", "100"},
+                                {"OFFENERBETRAG", "40"}, {"MAHNZINSEN", "5"}, {"MAHNZINSTAGE", "10"},
+                                {"MAHNZINSBETRAG", i <= 2 ? "0.75" : "0"}});
     return daten;
 }
 
@@ -304,19 +328,22 @@ const TStdFall StdFaelle[] = {
      {"Einzelpreis", "20,00", "EUR", "Gesamtmenge", "Zwischensumme"}, false, {}},
     {"AtrLRG", "Rechnung", StdBeleg, StdBriefAnschrift,
      {"Rechnung B-1001", "Rechnungsbetrag EUR", "47,60", "Zahlbar bis 27.12.2026", "Vielen Dank",
-      "Leistungsdatum: 10.12.2026"},
+      "Leistungsdatum: 10.12.2026", "Wir berechnen Ihnen hiermit gemäß Ihrer Bestellung wie folgt:"},
      {}, true, StdPreisZw},
     {"AtrLRB", "Barrechnung", StdBeleg, StdBriefAnschrift,
      {"Barrechnung B-1001", "Betrag dankend erhalten.", "Leistungsdatum: 10.12.2026"}, {"Zahlbar"}, true,
      StdPreisZw},
-    {"AtrLGS", "Gutschrift", StdBeleg, StdBriefAnschrift, {"Gutschrift B-1001", "Gutschriftsbetrag EUR"},
-     {"Zahlbar"}, true, StdPreisZw},
+    {"AtrLGS", "Gutschrift", StdGutschrift, StdBriefAnschrift,
+     {"Gutschrift B-1001", "Gutschriftsbetrag EUR", "47,60", "zzgl. 19 % USt. auf 40,00"},
+     {"Zahlbar", "-47,60", "-20,00"}, true, StdPreisZw},
     {"BstLBE", "Bestellung", StdBeleg, StdBriefAnschrift,
      {"Bestellung B-1001", "Lieferanten-Nr.: 10001", "Bestellsumme EUR", "A-2"}, {}, true, StdPreisZw},
     {"BstLWE", "Wareneingang", StdBeleg, StdBriefAnschrift, {"Wareneingang B-1001"},
      {"Einzelpreis", "EUR", "Gesamtmenge"}, false, {}},
     {"Mahnung", "Mahnung", StdMahnung, StdBriefAnschrift,
-     {"1. Mahnung", "bitte zahlen Sie", "RG-2", "Mahngebühr", "Gesamtbetrag EUR", "86,50"}, {}, false, {}},
+     {"1. Mahnung", "bitte zahlen Sie", "RG-2", "Mahngebühr", "Gesamtbetrag EUR", "86,50", "15.11.2026",
+      "Verzugszinsen 5 % p. a. für 10 Tage: 0,75 EUR", "Mit freundlichen Grüßen,"},
+     {"01.12.2026"}, false, {}},
     {"OpoLAtr", "Offene Posten Aufträge", StdOffenePosten, {},
      {"Offene Posten Aufträge", "Muster GmbH", "RG-2", "200,00", "80,00", "Seite 1 von 1"}, {"Hauptstr."}, true, {}},
     {"Zahlungseingang", "Zahlungseingang", StdZahlungen, {},
@@ -665,7 +692,7 @@ TEST_F(StandardRechnung, ALongDunningTextWrapsAndPushesTheTable)
 {
     TStdDaten daten = StdMahnung(2);
     for (auto &[name, value] : daten.Variablen)
-        if (name == QLatin1String("Mahntext"))
+        if (name == QLatin1String("Mahntext_OhneGruss"))
             value = QStringLiteral("Sehr geehrte Frau Meier, trotz unserer Rechnungen und der Zahlungserinnerung "
                                    "konnten wir bis heute keinen Zahlungseingang feststellen. Wir bitten Sie, den "
                                    "offenen Betrag zuzüglich der Mahngebühr innerhalb von zehn Tagen auf eines "

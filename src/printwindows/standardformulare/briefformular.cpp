@@ -147,16 +147,22 @@ std::vector<TLLTableLine> BriefBelegdaten(const TBriefFormular &formular)
     std::vector<TLLTableLine> lines;
     for (const auto &[bedingung, spalten] : BriefSpaltensaetze(formular))
         lines.push_back(BriefDatenzeile(spalten, BriefUnd(QStringLiteral("not TextPos and ") + keineSumme, bedingung)));
-    if (!zeilen.Rabatt.Label.isEmpty()) {
-        TBriefSummenzeile rabatt = zeilen.Rabatt;
-        rabatt.Bedingung = BriefUnd(QStringLiteral("not TextPos and ") + keineSumme, rabatt.Bedingung);
-        lines.push_back(BriefSummenzeile(formular.Spalten, rabatt, zeilen.TextSpalte));
+    for (TBriefSummenzeile zusatz : {zeilen.Rabatt, zeilen.Alternativ}) {
+        if (zusatz.Label.isEmpty())
+            continue;
+        zusatz.Bedingung = BriefUnd(QStringLiteral("not TextPos and ") + keineSumme, zusatz.Bedingung);
+        lines.push_back(BriefSummenzeile(formular.Spalten, zusatz, zeilen.TextSpalte));
     }
     lines.push_back(BriefTabellenzeile(QStringLiteral("not TextPos and not Empty(Text) and ") + keineSumme,
                                        {BriefZelle(QStringLiteral("\"\""), einzug, TLLAlign::Left, false),
                                         BriefZelle(QStringLiteral("Text"), BriefBreite - einzug, TLLAlign::Left, false)}));
-    lines.push_back(BriefTabellenzeile(QStringLiteral("TextPos and ") + keineSumme,
+    // A text row: its description (unless its text starts with it), then its text.
+    const QString wiederholt = QStringLiteral("Left$(Text, Len(Bezeichnung)) = Bezeichnung");
+    lines.push_back(BriefTabellenzeile(QStringLiteral("TextPos and (Empty(Text) or not (%1)) and ").arg(wiederholt) +
+                                           keineSumme,
                                        {BriefZelle(QStringLiteral("Bezeichnung"), BriefBreite, TLLAlign::Left, false)}));
+    lines.push_back(BriefTabellenzeile(QStringLiteral("TextPos and not Empty(Text) and ") + keineSumme,
+                                       {BriefZelle(QStringLiteral("Text"), BriefBreite, TLLAlign::Left, false)}));
     if (!zeilen.Zwischensumme.empty())
         lines.push_back(BriefSummenzeile(formular.Spalten, {QStringLiteral("\"Zwischensumme\""), zeilen.Zwischensumme,
                                                             QStringLiteral("Bezeichnung = \"#zw\""), true}));
@@ -181,6 +187,8 @@ TLLObject BriefTabelle(const TBriefFormular &formular, const QRectF &rect, doubl
         table.Table.Data = BriefBelegdaten(formular);
     else
         table.Table.Data = {BriefDatenzeile(formular.Spalten, QString())};
+    for (const TLLTableLine &line : BriefSummenzeilen(formular.Spalten, formular.Zeilenzusatz))
+        table.Table.Data.push_back(line);
     table.Table.Footer = BriefSummenzeilen(formular.Spalten, formular.Seitenfuss);
     table.Table.End = BriefSummenzeilen(formular.Spalten, formular.Ende);
     return table;
@@ -268,6 +276,7 @@ void BriefKopf(TLLProject &project, const TBriefFormular &formular)
     TLLObject kopftext = BriefText(QRectF(BriefLinks, 106, BriefBreite, 12), formular.Kopftext, BriefFont(10),
                                    TLLLayer::First);
     kopftext.Name = QStringLiteral("Kopftext");
+    kopftext.SkipEmptyParagraphs = true;
     kopftext.GrowHeight = true;
     project.Objects.push_back(kopftext);
     TLLObject folgekopf = BriefText(QRectF(BriefLinks, 20, BriefBreite, 6),

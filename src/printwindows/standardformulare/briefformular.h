@@ -21,7 +21,8 @@
 // block and head text, its columns, and its summary lines. Rows of a
 // document table come in kinds the print data marks: "#zw" and "#zwb" in
 // "Bezeichnung" are a subtotal and a block subtotal, "TextPos" a row of text
-// only, printed across all columns.
+// only, printed across all columns: its description, then its whole text
+// (the description alone where the text merely goes on from it).
 
 #include "printing/llproject.h"
 
@@ -48,13 +49,15 @@ struct TBriefSummenzeile {
 // The marked rows of a document: what the subtotal and the block subtotal
 // rows show (none: such rows are not printed), the column under which a
 // position's long text starts, the discount line under a discounted
-// position, and the tax rate of a position, shown in a column of its own on
-// documents with more than one rate.
+// position, the line that marks an alternative position, and the tax rate
+// of a position, shown in a column of its own on documents with more than
+// one rate.
 struct TBriefBelegzeilen {
     std::map<int, QString> Zwischensumme; // "#zw"
     std::map<int, QString> Blocksumme;    // "#zwb"
     int TextSpalte = 2;
     TBriefSummenzeile Rabatt;             // label under the long text's column, empty: none
+    TBriefSummenzeile Alternativ;         // the same
     QString Steuersatz;                   // the tax column's cell, empty: none
     QString MehrereSteuersaetze;          // the condition of the tax column
 };
@@ -69,6 +72,7 @@ struct TBriefFormular {
     std::vector<QString> Kopftext;
     std::vector<TBriefSpalte> Spalten;
     std::vector<TBriefSummenzeile> Zeilenkopf; // below the column titles, before the first row
+    std::vector<TBriefSummenzeile> Zeilenzusatz; // under each row of a table that is no document's
     std::vector<TBriefSummenzeile> Seitenfuss;  // at the foot of each page of the table
     std::vector<TBriefSummenzeile> Ende;        // once, after the last row
     // Set for sales and purchase documents: their rows come in the kinds above.

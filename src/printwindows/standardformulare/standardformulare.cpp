@@ -71,48 +71,90 @@ struct TStdBeleg {
     // and the position's own (ARTIKELNR, names are read in any case) in sales.
     bool Einkauf;
     bool Leistungsdatum;    // invoices name the date of delivery or service
+    // A credit note stores what it credits as negative quantities and
+    // amounts: it prints them as what the customer is credited.
+    bool Gutschrift = false;
+    // Invoices name a delivery to another EU country that is free of tax,
+    // with the customer's VAT number.
+    bool Innergemeinschaftlich = false;
 };
+
+// The value as the document shows it: a credit note's amounts turned.
+QString StdVorzeichen(const TStdBeleg &beleg, const QString &wert)
+{
+    return beleg.Gutschrift ? QStringLiteral("-(%1)").arg(wert) : wert;
+}
+
+// An amount of a position: empty where the position shows no prices (a
+// part list's component), else the value of the expression.
+QString StdPositionsbetrag(const TStdBeleg &beleg, const QString &feld, const QString &wert,
+                           const QString &format = QStringLiteral("ZahlFormatGPreis"))
+{
+    return QStringLiteral("If(Empty(%1), \"\", FStr$(%2, %3))").arg(feld, StdVorzeichen(beleg, wert), format);
+}
+
+// The lines under a position: its discount as an amount, or, for an
+// alternative position, that it is one, with its amount, which the total
+// leaves out.
+void StdPositionszusatz(TBriefFormular &f, const TStdBeleg &beleg, int summe, const QString &gpreis,
+                        const QString &brutto)
+{
+    const QString alternativ = QStringLiteral("Trim(ART) = \"AP\"");
+    f.Belegzeilen.Rabatt = StdSumme(QStringLiteral("\"abzüglich \" & FStr$(RABATT, \"--&.##\") & \" % Rabatt\""),
+                                    {{summe, StdBetrag(StdVorzeichen(beleg, QStringLiteral("%1 - %2").arg(gpreis, brutto)))}},
+                                    QStringLiteral("RABATT <> 0 and not Empty(%1) and not %2").arg(gpreis, alternativ));
+    f.Belegzeilen.Alternativ = StdSumme(QStringLiteral("\"Alternativposition: \" & ") +
+                                            StdBetrag(StdVorzeichen(beleg, gpreis)) +
+                                            QStringLiteral(" & \" \" & Währung & \", nicht in der Summe enthalten\""),
+                                        {}, QStringLiteral("%1 and not Empty(%2)").arg(alternativ, gpreis));
+}
 
 // The priced columns of a document. A discounted position shows its total
 // before the discount and, in the line below, the discount as an amount, so
-// that quantity times price less discount reads as the amount it adds.
+// that quantity times price less discount reads as the amount it adds. An
+// alternative position shows its unit price; its amount stays out of the
+// column that adds up to the total.
 void StdPreisspalten(TBriefFormular &f, const TStdBeleg &beleg)
 {
     const QString epreis = beleg.Einkauf ? QStringLiteral("EPREIS") : QStringLiteral("EPreis_Netto");
     const QString gpreis = beleg.Einkauf ? QStringLiteral("GPREIS") : QStringLiteral("GPreis_Netto");
     const QString brutto =
         QStringLiteral("MENGE * %1 / If(PREISEINHEIT > 1, PREISEINHEIT, 1)").arg(epreis); // before the discount
-    f.Spalten.push_back({QStringLiteral("Einzelpreis"), QStringLiteral("FStr$(%1, ZahlFormatPreis)").arg(epreis),
-                         22, TLLAlign::Right});
-    f.Spalten.push_back({QStringLiteral("Gesamt"),
-                         QStringLiteral("If(RABATT <> 0, %1, %2)").arg(StdBetrag(brutto), StdBetrag(gpreis)), 22,
+    f.Spalten.push_back({QStringLiteral("Einzelpreis"),
+                         QStringLiteral("If(Empty(%1), \"\", FStr$(%1, ZahlFormatPreis))").arg(epreis), 22,
                          TLLAlign::Right});
+    f.Spalten.push_back({QStringLiteral("Gesamt"),
+                         QStringLiteral("If(Trim(ART) = \"AP\", \"\", If(RABATT <> 0, %1, %2))")
+                             .arg(StdPositionsbetrag(beleg, gpreis, brutto), StdPositionsbetrag(beleg, gpreis, gpreis)),
+                         22, TLLAlign::Right});
     const int summe = 6;
-    f.Belegzeilen.Rabatt = StdSumme(QStringLiteral("\"abzüglich \" & FStr$(RABATT, \"--&.##\") & \" % Rabatt\""),
-                                    {{summe, StdBetrag(QStringLiteral("%1 - %2").arg(gpreis, brutto))}},
-                                    QStringLiteral("RABATT <> 0"));
-    // The rate of each position, where the document has more than one.
-    f.Belegzeilen.Steuersatz = QStringLiteral("If(Empty(%1), \"\", If(Trim(STEUERSATZ) = \"2\", Steuersatz2, "
-                                              "If(Trim(STEUERSATZ) = \"1\", Steuersatz1, 0)) & \" %\")")
-                                   .arg(gpreis);
+    StdPositionszusatz(f, beleg, summe, gpreis, brutto);
+    // The rate of each position's own key, where the document has more than one.
+    f.Belegzeilen.Steuersatz = QStringLiteral("If(Empty(SteuerProzent), \"\", SteuerProzent & \" %\")");
     f.Belegzeilen.MehrereSteuersaetze = QStringLiteral("If(ENDBETRAG0NETTO <> 0, 1, 0) + If(ENDBETRAG1NETTO <> 0, 1, 0) "
                                                        "+ If(ENDBETRAG2NETTO <> 0, 1, 0) > 1");
-    f.Belegzeilen.Zwischensumme = {{summe, StdBetrag(QStringLiteral("Übertrag"))}};
-    f.Belegzeilen.Blocksumme = {{summe, StdBetrag(QStringLiteral("ÜbertragBlock"))}};
-    StdUebertrag(f, summe, StdBetrag(QStringLiteral("Fuss_Übertrag")), StdBetrag(QStringLiteral("Kopf_Übertrag")));
+    const auto betrag = [&beleg](const QString &wert) { return StdBetrag(StdVorzeichen(beleg, wert)); };
+    f.Belegzeilen.Zwischensumme = {{summe, betrag(QStringLiteral("Übertrag"))}};
+    f.Belegzeilen.Blocksumme = {{summe, betrag(QStringLiteral("ÜbertragBlock"))}};
+    StdUebertrag(f, summe, betrag(QStringLiteral("Fuss_Übertrag")), betrag(QStringLiteral("Kopf_Übertrag")));
     const QString netto = QStringLiteral("ENDBETRAG0NETTO + ENDBETRAG1NETTO + ENDBETRAG2NETTO");
-    f.Ende = {StdSumme(StdQuote(QStringLiteral("Nettobetrag")), {{summe, StdBetrag(netto)}})};
+    f.Ende = {StdSumme(StdQuote(QStringLiteral("Nettobetrag")), {{summe, betrag(netto)}})};
     // The totals per tax rate, each only when the document has one.
     for (const QString &satz : {QStringLiteral("1"), QStringLiteral("2")})
         f.Ende.push_back(StdSumme(QStringLiteral("\"zzgl. \" & Steuersatz%1 & \" % \" & SteuerBezeichnung & "
                                                  "\" auf \" & ")
                                           .arg(satz) +
-                                      StdBetrag(QStringLiteral("ENDBETRAG%1NETTO").arg(satz)),
-                                  {{summe, StdBetrag(QStringLiteral("STEUER") + satz)}},
+                                      betrag(QStringLiteral("ENDBETRAG%1NETTO").arg(satz)),
+                                  {{summe, betrag(QStringLiteral("STEUER") + satz)}},
                                   QStringLiteral("ENDBETRAG%1NETTO <> 0").arg(satz)));
     f.Ende.push_back(StdSumme(StdQuote(QString::fromUtf8(beleg.Endsumme) + u' ') + QStringLiteral(" & Währung"),
-                              {{summe, StdBetrag(QStringLiteral("ENDBETRAG"))}}, QString(), true));
+                              {{summe, betrag(QStringLiteral("ENDBETRAG"))}}, QString(), true));
 }
+
+// A delivery to a customer in another EU country with a VAT number, on
+// which the document charges no tax.
+const QString StdInnergemeinschaftlich =
+    QStringLiteral("Land_Art = \"E\" and not Empty(Kunde_USTIDNR) and STEUER1 = 0 and STEUER2 = 0 and ENDBETRAG <> 0");
 
 // Sales and purchase documents: positions, subtotal rows, carry-over and
 // totals per tax rate. Documents without prices (delivery note, goods
@@ -134,20 +176,28 @@ TBriefFormular StdBeleg(const TStdBeleg &beleg)
     if (beleg.Leistungsdatum)
         f.Infoblock.push_back(QStringLiteral("\"Leistungsdatum: \" & If(Empty(LSDATUM), %1, LSDATUM)")
                                   .arg(QLatin1String(beleg.Datum)));
+    if (beleg.Innergemeinschaftlich)
+        f.Infoblock.push_back(QStringLiteral("If(%1, \"Ihre USt-IdNr.: \" & Trim(Kunde_USTIDNR), \"\")")
+                                  .arg(StdInnergemeinschaftlich));
     // The document's KOPFTEXT column comes first; the head text with its
-    // salutation filled in follows under the next free name.
-    f.Kopftext = {QStringLiteral("Kopftext_1")};
+    // salutation filled in follows under the next free name. Then the
+    // opening line of the kind from the settings.
+    f.Kopftext = {QStringLiteral("Kopftext_1"), QStringLiteral("Kopfzeile")};
     f.Spalten = {
         {QStringLiteral("Pos."), QStringLiteral("PosDruck"), 10},
         {QStringLiteral("Artikel"), QStringLiteral("Artikelnr"), 25},
         {QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), 54},
-        {QStringLiteral("Menge"), StdMenge(QStringLiteral("MENGE")), 18, TLLAlign::Right},
+        {QStringLiteral("Menge"), StdMenge(StdVorzeichen(beleg, QStringLiteral("MENGE"))), 18, TLLAlign::Right},
         {QStringLiteral("Einh."), QStringLiteral("MENGENEINHEIT"), 14, TLLAlign::Center},
     };
     if (beleg.Preise)
         StdPreisspalten(f, beleg);
     else
         f.Spalten[2].BreiteMm += 44; // the room of the two price columns
+    if (beleg.Innergemeinschaftlich)
+        f.Ende.push_back(StdSumme(StdQuote(QStringLiteral("Steuerfreie innergemeinschaftliche Lieferung "
+                                                          "(§ 4 Nr. 1b UStG).")),
+                                  {}, StdInnergemeinschaftlich));
     if (*beleg.Zahlung)
         f.Ende.push_back(StdSumme(QString::fromUtf8(beleg.Zahlung)));
     f.Ende.push_back(StdSumme(QStringLiteral("Fusszeile")));
@@ -161,10 +211,10 @@ std::vector<TBriefFormular> StdBelege()
         {"AtrLAB", "Auftragsbestätigung", "ABDATUM", "Kunden-Nr.", true, "Auftragssumme", "", false, false},
         {"AtrLLS", "Lieferschein", "LSDATUM", "Kunden-Nr.", false, "", "", false, false},
         {"AtrLRG", "Rechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag",
-         "\"Zahlbar bis \" & ZahlbarBisDatum & \" ohne Abzug.\"", false, true},
+         "\"Zahlbar bis \" & ZahlbarBisDatum & \" ohne Abzug.\"", false, true, false, true},
         {"AtrLRB", "Barrechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "\"Betrag dankend erhalten.\"",
-         false, true},
-        {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag", "", false, false},
+         false, true, false, true},
+        {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag", "", false, false, true},
         {"BstLBE", "Bestellung", "DATUM", "Lieferanten-Nr.", true, "Bestellsumme", "", true, false},
         {"BstLWE", "Wareneingang", "DATUM", "Lieferanten-Nr.", false, "", "", true, false},
     };
@@ -175,7 +225,8 @@ std::vector<TBriefFormular> StdBelege()
 }
 
 // One letter per customer: the dunning level's title and text, the open
-// items, interest and fee.
+// items with each invoice's own due date and its interest, the sums, fee
+// and total, and after them the closing of the level's text.
 TBriefFormular StdMahnung()
 {
     TBriefFormular f;
@@ -192,15 +243,20 @@ TBriefFormular StdMahnung()
                                 QStringLiteral("If(Upper$(Trim(RGAdr_Land)) = Upper$(Trim(Kunde_LAND)), "
                                                "Kunde_Land_Name, \"\")"))};
     f.Infoblock = {QStringLiteral("\"Kunden-Nr.: \" & Kunde_NR"), QStringLiteral("\"Datum: \" & ") + StdHeute()};
-    f.Kopftext = {QStringLiteral("Mahntext")};
+    f.Kopftext = {QStringLiteral("Mahntext_OhneGruss")};
     f.Spalten = {
         {QStringLiteral("Rechnung"), QStringLiteral("Trim(ATRAUFTRAGNR)"), 30},
         {QStringLiteral("Datum"), QStringLiteral("RGDATUM"), 25},
-        {QStringLiteral("Fällig am"), QStringLiteral("FAELLIGAM"), 25},
+        {QStringLiteral("Fällig am"), QStringLiteral("ZAHLBARBIS"), 25},
         {QStringLiteral("Stufe"), QStringLiteral("MAHNSTUFE"), 20, TLLAlign::Right},
         {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("AUFTRAGSWERT")), 32, TLLAlign::Right},
         {QStringLiteral("Offen"), StdBetrag(QStringLiteral("OFFENERBETRAG")), 33, TLLAlign::Right},
     };
+    // The interest of an invoice, with the rate and the days it runs for.
+    f.Zeilenzusatz = {StdSumme(QStringLiteral("\"Verzugszinsen \" & MAHNZINSEN & \" % p. a. für \" & MAHNZINSTAGE & "
+                                              "\" Tage: \" & ") +
+                                   StdBetrag(QStringLiteral("MAHNZINSBETRAG")) + QStringLiteral(" & \" \" & Währung"),
+                               {}, QStringLiteral("MAHNZINSBETRAG <> 0"))};
     const int offen = 5;
     f.Ende = {
         StdSumme(StdQuote(QStringLiteral("Summe offene Posten")),
@@ -212,6 +268,9 @@ TBriefFormular StdMahnung()
         StdSumme(QStringLiteral("\"Gesamtbetrag \" & Währung"),
                  {{offen, StdBetrag(QStringLiteral("Summe_OffenerBetrag + Summe_Verzugszinsen + Mahngebühr"))}},
                  QString(), true),
+        StdSumme(QStringLiteral("\"\""), {}, QStringLiteral("not Empty(Mahntext_Gruss)")),
+        StdSumme(QStringLiteral("Mahntext_Gruss"), {}, QStringLiteral("not Empty(Mahntext_Gruss)")),
+        StdSumme(QStringLiteral("Firma_Name"), {}, QStringLiteral("not Empty(Mahntext_Gruss)")),
     };
     return f;
 }

@@ -183,6 +183,16 @@ void TfrmAdrAufgaben::PrintMasterData()
 
 void TfrmAdrAufgaben::OpenMDIForm(qint64 lfdnr)
 {
+    // The tasks and appointments are rows of Kuvara's calendar: a company
+    // that Kuvara has not set up has no tables to list them from.
+    if (lfdnr != 0 && !TAufgabenZuord::ExistsTable()) {
+        MsgBox(this,
+               QStringLiteral("Aufgaben und Termine werden im Kalender von Brelvik Kuvara geführt. "
+                              "Für diesen Mandanten ist der Kalender nicht eingerichtet."),
+               MB_OK | MB_ICONINFORMATION);
+        close();
+        return;
+    }
     TfrmAdresseDetail::OpenMDIForm(lfdnr);
     if (!HatAdresse())
         return;

@@ -7,6 +7,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
+#include "controls/formhelpers.h"
 #include "db/prgdata.h"
 #include "forms/moduleregistry.h"
 #include "forms/zngridmodel.h"
@@ -186,12 +187,12 @@ QWidget *TfrmLagerBestand::CreateFilterPanel()
     lblAnzahl = new QLabel(panel);
     lblAnzahl->setObjectName(QStringLiteral("lblAnzahl"));
     auto *grid = new QGridLayout(panel);
-    grid->addWidget(new QLabel(QStringLiteral("Artikel&nr."), panel), 0, 0);
+    grid->addWidget(Beschriftung(QStringLiteral("Artikel&nr."), edtArtikelnr), 0, 0);
     grid->addWidget(edtArtikelnr, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Be&zeichnung"), panel), 0, 2);
+    grid->addWidget(Beschriftung(QStringLiteral("Be&zeichnung"), edtBezeichnung), 0, 2);
     grid->addWidget(edtBezeichnung, 0, 3);
     grid->addWidget(cbxSuchart, 0, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Lage&r"), panel), 1, 0);
+    grid->addWidget(Beschriftung(QStringLiteral("Lage&r"), cbxLager), 1, 0);
     grid->addWidget(cbxLager, 1, 1);
     grid->addWidget(chkMindestbestand, 1, 2, 1, 2);
     grid->addWidget(suche, 1, 4);

@@ -4,6 +4,7 @@
 #include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -75,6 +76,8 @@ QHBoxLayout *OPKnoepfe(QWidget *owner, QPushButton *&ok, QPushButton *&cancel, Q
     layout->addWidget(ok);
     layout->addWidget(cancel);
     layout->addWidget(help);
+    // The topic of the dialog the buttons stand in.
+    QObject::connect(help, &QPushButton::clicked, owner, [owner] { ShowHelpContext(InheritedHelpContext(owner)); });
     return layout;
 }
 
@@ -85,6 +88,7 @@ QHBoxLayout *OPKnoepfe(QWidget *owner, QPushButton *&ok, QPushButton *&cancel, Q
 TfrmOPZahlE::TfrmOPZahlE(QWidget *parent) : TfrmZNBaseDialog(parent)
 {
     setObjectName(QStringLiteral("frmOPZahlE"));
+    SetHelpContext(this, HelpContext);
     GroupBox1 = new QGroupBox(this);
     auto *grid = new QGridLayout(GroupBox1);
     int zeile = 0;
@@ -280,6 +284,7 @@ void TfrmOPZahlE::Finish(TOPZahlE &daten) const
 TfrmOPLoesch::TfrmOPLoesch(QWidget *parent) : TfrmZNBaseDialog(parent)
 {
     setObjectName(QStringLiteral("frmOPLoesch"));
+    SetHelpContext(this, HelpContext);
     setWindowTitle(QStringLiteral("Den angewählten offenen Posten löschen?"));
     pgcMain = new QStackedWidget(this);
     tsStandard = new QWidget(pgcMain);

@@ -50,7 +50,7 @@ const TBaseMDIActionDef kBaseMDIActions[] = {
     {BASEMDI_ACTION(actTBPost), "Toolbar", "Speichern", "", -1, ""},
     {BASEMDI_ACTION(actTBDelete), "Toolbar", "Löschen", "Datensatz löschen", 5, "Ctrl+Del"},
     {BASEMDI_ACTION(actTBGoto), "Toolbar", "", "Eintrag bearbeiten", 7, "Ctrl+Q"},
-    {BASEMDI_ACTION(actTBLupe), "Toolbar", "", "Suchen", 8, "Ctrl+S"},
+    {BASEMDI_ACTION(actTBLupe), "Toolbar", "Suchen", "Suchen", 8, "Ctrl+S"},
     {BASEMDI_ACTION(actTBAuswahl), "Toolbar", "Aus&wahl", "", -1, ""},
     {BASEMDI_ACTION(actTBAuswahlCancel), "Toolbar", "", "Auswahl abbrechen", 9, ""},
     {BASEMDI_ACTION(actTBClose), "Toolbar", "", "Schließen", 10, ""},

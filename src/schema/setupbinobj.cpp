@@ -13,6 +13,7 @@
 #include "schema/setupsecrets.h"
 
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <limits>
 
 namespace {
@@ -100,12 +101,49 @@ TSetupBinData *TSetupBin::Find(const QString &key, bool required)
     ApplyCacheLifetime();
     TSetupBinData *entry = LookUp(key);
     if (entry == nullptr && required) {
-        DefineDefaults();
+        DefineMissingDefaults();
         entry = LookUp(key);
         if (entry == nullptr)
             ShowMessage(QStringLiteral("Setupdaten: Schlüssel ") + key + QStringLiteral(" nicht gefunden!"));
     }
     return entry;
+}
+
+// A new company lacks all the defaults of the scope at once: the keys the
+// table holds are read in one go and the missing ones written in one
+// transaction (unless the caller's is open), not a look-up and a commit per
+// key while the window that asked waits.
+void TSetupBin::DefineMissingDefaults()
+{
+    FPresentKeys = PresentKeys();
+    const auto done = qScopeGuard([this] { FPresentKeys.reset(); });
+    const bool own = !FProvider.Get_InTransaction();
+    if (own)
+        FProvider.StartTransaction();
+    TOnError rollback([this, own] {
+        if (own && FProvider.Get_InTransaction())
+            FProvider.Rollback();
+        ClearCache(); // the rows it remembers are gone
+    });
+    DefineDefaults();
+    if (own)
+        FProvider.Commit();
+}
+
+QSet<QString> TSetupBin::PresentKeys()
+{
+    const std::unique_ptr<TZNDBQuery> query = FProvider.GetZNDBQuery(
+        QStringLiteral("select SCHLUESSEL from SETUPBIN where BENUTZERKUERZEL=") + QuotedStr(FBenutzerkuerzel, u'\''));
+    TDataSet &rows = query->Dataset();
+    rows.Open();
+    QSet<QString> keys;
+    {
+        TOnError close([&rows] { rows.Close(); });
+        for (; !rows.Eof(); rows.Next())
+            keys.insert(Folded(rows.Fields()[0].AsString()));
+    }
+    rows.Close();
+    return keys;
 }
 
 TSetupBinData *TSetupBin::LookUp(const QString &key)
@@ -278,6 +316,13 @@ void TSetupBin::LSSL(bool load, const QString &key, TStringList &list)
 void TSetupBin::ws(const QString &key, const QString &value)
 {
     QMutexLocker locker(&FLock);
+    if (FPresentKeys) {
+        if (!FPresentKeys->contains(Folded(key))) {
+            WriteSchluessel(key, value, 0);
+            FPresentKeys->insert(Folded(key));
+        }
+        return;
+    }
     if (FindSchluessel(key, false) == 0)
         WriteSchluessel(key, value, 0);
 }

@@ -27,9 +27,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TSQLGenerator;
 class TStringList;
@@ -103,6 +105,8 @@ protected:
 
 private:
     TSetupBinData *Find(const QString &key, bool required);
+    void DefineMissingDefaults();
+    QSet<QString> PresentKeys();
     TSetupBinData *LookUp(const QString &key);
     TSetupBinData *Load(const QString &key);
     void Remember(const QString &key, qint64 lfdnr, const QString &text);
@@ -126,4 +130,6 @@ private:
     std::unique_ptr<TZNDBQuery> FSelect;
     std::unique_ptr<TZNDBQuery> FInsert;
     std::unique_ptr<TZNDBQuery> FUpdate;
+    // While the defaults are written: the folded keys the table holds.
+    std::optional<QSet<QString>> FPresentKeys;
 };

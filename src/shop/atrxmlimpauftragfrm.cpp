@@ -237,8 +237,10 @@ QWidget *TfrmAtrXMLImpAuftrag::CreateListe()
         cbxHerkunft->addItem(QStringLiteral("Shop %1").arg(shop), QStringLiteral("S%1").arg(shop));
     grpDatum = new TZeitraumBox(seite);
     grpDatum->setTitle(QString());
-    if (auto *vom = grpDatum->findChild<QLabel *>())
+    if (auto *vom = grpDatum->findChild<QLabel *>()) {
         vom->setText(QStringLiteral("Datum &vom"));
+        vom->setBuddy(grpDatum->dtpVon);
+    }
     btnFilter = new QPushButton(QStringLiteral("&Filter"), seite);
     btnFilter->setObjectName(QStringLiteral("btnFilter"));
     connect(btnFilter, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { FltEdit(); }); });

@@ -1,8 +1,11 @@
 // Every window the program registers, opened on a company of its own first
 // start with a few rows in each list, at the screen a user has: first
 // through every entry of the main menu and the side bar, as a user opens
-// them, then each registered window that no entry opened, the way its
-// callers open it. What each window owes its user is checked as it shows:
+// them, then the windows and dialogs that open only from another window,
+// through the menu entry or button of that window, then each registered
+// window that nothing opened yet, the way its callers open it. Every tab and
+// every entry of a page list (the options dialog) is visited. What each
+// window owes its user is checked as it shows (its size among it):
 // captions on every menu entry and button, every enabled one running
 // something, no written-out '&', no button over another, nothing crushed
 // or cut, every field within reach, no Alt letter taken from the menus, an
@@ -26,9 +29,12 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -50,6 +56,7 @@ void SeedRows(TUserDriver &user)
              "'Werkzeug AG', 'Köln')",
              "insert into ADRESSEN (LFDNR, NR, ART, NAME, VORNAME) values (gen_id(GEN_LFDNR, 1), '1', 'M', "
              "'Berg', 'Anna')",
+             "insert into LAGER (LFDNR, LAGER) values (gen_id(GEN_LFDNR, 1), 'Hauptlager')",
              "insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, STEUERSATZ, BESTANDFUEHREN, "
              "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, EKPREIS, VK1) values (gen_id(GEN_LFDNR, 1), "
              "'1000', 'Kabeltrommel', 'Stk', ' 1', 'J', 'J', 5, 0, 0, 'N', 10, 15)",
@@ -59,6 +66,23 @@ void SeedRows(TUserDriver &user)
              "insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, STEUERSATZ, BESTANDFUEHREN, "
              "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, EKPREIS, VK1) values (gen_id(GEN_LFDNR, 1), "
              "'1002', 'Handbuch', 'Stk', ' 2', 'N', 'J', 0, 0, 0, 'N', 3, 9.9)",
+             // An invoice of the first customer, overdue since January, with
+             // a serial-numbered cable drum on it.
+             "insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, RESERVIERT, "
+             "ERLEDIGT, KUNDENLFDNR, KUNDENNR, NAME, ENDBETRAG) select gen_id(GEN_LFDNR, 1), 'A', 4, '           1', "
+             "'2026-01-02', 'N', 'J', 'N', 'N', LFDNR, NR, NAME, 17.85 from ADRESSEN where NR = '10001'",
+             "insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, ARTIKELLFDNR, ARTIKELNR, BEZEICHNUNG, MENGE, EPREIS, "
+             "PREISEINHEIT, RABATT, STEUERSATZ, POSITIONBUCHEN, ARTGEBUCHT, ARTRESERVIERT, SERIENNRAKTIV, SERIENNRANZ) "
+             "select gen_id(GEN_LFDNR, 1), (select LFDNR from AUFTRAG where AUFTRAGNR = '           1'), 1, 'Pos', "
+             "LFDNR, ARTIKELNR, BEZEICHNUNG, 1, 15, 1, 0, ' 1', 'J', 'J', 'N', 'J', 1 from ARTIKEL "
+             "where ARTIKELNR = '1000'",
+             "insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGLFDNR, DATUM, RGDATUM, ZAHLBARBIS, ZAHLUNGIN, "
+             "AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, SKONTOBETRAG, OFFENERBETRAG, MAHNSTUFE, MAHNGEBUEHR, UNEINBRINGLICH, "
+             "LASTSCHRIFTRETOUR) select gen_id(GEN_LFDNR, 1), 'A', KUNDENLFDNR, LFDNR, DATUM, DATUM, '2026-01-31', "
+             "30, 17.85, 0, 0, 0, 17.85, 0, 0, 'N', 'N' from AUFTRAG where AUFTRAGNR = '           1'",
+             "insert into ARTSERNR (LFDNR, ARTIKELLFDNR, SERIENNR, KUNDENLFDNR, ATRPOSLFDNR, DATUMVERKAUF) "
+             "select gen_id(GEN_LFDNR, 1), ARTIKELLFDNR, 'KT-0001', (select KUNDENLFDNR from AUFTRAG where "
+             "LFDNR = AUFTRAGLFDNR), LFDNR, '2026-01-02' from ATRPOS where ARTIKELNR = '1000'",
          })
         user.Exec(QString::fromUtf8(sql));
 }
@@ -128,6 +152,38 @@ public:
             }
     }
 
+    // Windows that open only from another window, and the dialogs a window
+    // opens from its menus and toolbar, reached as a user reaches them.
+    void ThroughCallers()
+    {
+        const struct {
+            const char *Title;
+            const char *Window;
+            QStringList Steps;
+        } ways[] = {
+            {"Artikel > Extras > Inventur", "TfrmArtInventur", {"Stammdaten > Artikel", "Extras > Inventur"}},
+            {"Artikel > Extras > Buchungen > Neu", "TfrmArtbuchneu",
+             {"Stammdaten > Artikel", "Extras > Buchungen", "Neu"}},
+            {"Lieferanten > Lieferprg.", "TfrmLieferprogramm", {"Stammdaten > Lieferanten", "Lieferprg."}},
+            {"Kunden > Drucken > Liste", "TfrmDrucken", {"Stammdaten > Kunden", "Drucken > Liste"}},
+        };
+        for (const auto &way : ways)
+            Through(QString::fromUtf8(way.Title), [this, steps = way.Steps] { Steps(steps); },
+                    QString::fromLatin1(way.Window));
+    }
+
+    // Each step a menu path ("Extras > Inventur") or a button's caption.
+    void Steps(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            if (step.contains(QStringLiteral(" > ")))
+                FUser.Menu(step);
+            else
+                FUser.Click(step);
+            FUser.Wait();
+        }
+    }
+
     // The registered windows no entry opened: each as its callers open it.
     void RemainingClasses()
     {
@@ -188,9 +244,12 @@ private:
     // One way into the program: the dialogs it shows are checked and
     // cancelled while they are open; a list window it opens is checked,
     // closed from inside and opened the same way a second time.
-    void Through(const QString &title, const std::function<void()> &open)
+    // A way through callers names the window it leads to (target); only
+    // that one is checked there, the callers are met on their own.
+    void Through(const QString &title, const std::function<void()> &open, const QString &target = QString())
     {
         FReports.append({title, -1, {}, {}});
+        FTold.clear();
         FAnswers.Asked.clear();
         const QSet<TfrmZNBase *> before = OpenWindows();
         QElapsedTimer clock;
@@ -203,9 +262,24 @@ private:
         const QSet<TfrmZNBase *> opened = OpenWindows() - before;
         if (Report().OpeningMs < 0)
             Report().OpeningMs = clock.elapsed();
-        for (TfrmZNBase *form : opened)
-            if (auto *window = qobject_cast<TfrmZNBaseMDI *>(form))
+        if (!target.isEmpty()) {
+            TfrmZNBaseMDI *window = Shown(target);
+            if (!window || !opened.contains(window)) {
+                if (Report().Faults.isEmpty())
+                    Report().Faults << QStringLiteral("leads to no ") + target;
+            } else if (!FSeen.contains(target)) {
                 Guarded([&] { CheckListWindow(window, open); });
+            }
+            for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+                if (form && form->isVisible() && !before.contains(form.data())) {
+                    form->close();
+                    FUser.Wait();
+                }
+        } else {
+            for (TfrmZNBase *form : opened)
+                if (auto *window = qobject_cast<TfrmZNBaseMDI *>(form))
+                    Guarded([&] { CheckListWindow(window, open); });
+        }
         Report().Notes << FAnswers.Asked;
     }
 
@@ -215,6 +289,7 @@ private:
     void Directly(const TFormClass &cls)
     {
         FReports.append({cls.Name + QStringLiteral(" (direkt)"), -1, {}, {}});
+        FTold.clear();
         FAnswers.Asked.clear();
         QElapsedTimer clock;
         clock.start();
@@ -225,7 +300,12 @@ private:
                 Report().OpeningMs = clock.elapsed();
                 TfrmZNBaseMDI *window = qobject_cast<TfrmZNBaseMDI *>(FUser.ActiveWindow());
                 if (!window || window->metaObject()->className() != cls.Name) {
-                    Report().Faults << QStringLiteral("does not open");
+                    // A window that tells its user why it stays shut keeps
+                    // him informed; one that silently stays shut is a fault.
+                    if (FAnswers.Asked.isEmpty())
+                        Report().Faults << QStringLiteral("does not open");
+                    else
+                        Report().Notes << QStringLiteral("öffnet nicht, sagt warum:");
                     return;
                 }
                 CheckListWindow(window, open);
@@ -241,11 +321,25 @@ private:
         Report().Notes << FAnswers.Asked;
     }
 
+    // The visible list window of the class, the active one first.
+    TfrmZNBaseMDI *Shown(const QString &className) const
+    {
+        auto *active = qobject_cast<TfrmZNBaseMDI *>(FUser.ActiveWindow());
+        if (active && active->metaObject()->className() == className)
+            return active;
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (auto *window = qobject_cast<TfrmZNBaseMDI *>(form.data());
+                window && window->isVisible() && window->metaObject()->className() == className)
+                return window;
+        return nullptr;
+    }
+
     void OpenWithMaster(const TFormClass &cls)
     {
         const QList<qint64> masters = {
             0, FUser.Value(QStringLiteral("select min(LFDNR) from ADRESSEN where ART='K'")).toLongLong(),
-            FUser.Value(QStringLiteral("select min(LFDNR) from ARTIKEL")).toLongLong()};
+            FUser.Value(QStringLiteral("select min(LFDNR) from ARTIKEL")).toLongLong(),
+            FUser.Value(QStringLiteral("select min(LFDNR) from AUFTRAG")).toLongLong()};
         for (qint64 master : masters) {
             QPointer<TfrmZNBaseMDI> window = GetMDIForm(cls, nullptr, 0, master, false);
             FUser.Wait();
@@ -265,10 +359,15 @@ private:
 
     TWindowReport &Report() { return FReports.last(); }
 
-    // The window's state as it opens, then each page of its tabs in turn.
+    // The window's state as it opens, then each page of its tabs in turn
+    // and each entry of a page list beside the pages it shows (the options
+    // dialog), clicked as a user clicks them; a window's page list is walked
+    // on its first opening only.
     void Record(QWidget *window, const QMenuBar *menuBar)
     {
-        FSeen.insert(QString::fromLatin1(window->metaObject()->className()));
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        const bool walkPageLists = !FSeen.contains(name);
+        FSeen.insert(name);
         RecordShown(window, menuBar);
         for (QTabBar *tabs : ShownWidgets<QTabBar>(window)) {
             const int shown = tabs->currentIndex();
@@ -277,31 +376,73 @@ private:
                     continue;
                 tabs->setCurrentIndex(page);
                 FUser.Wait();
-                RecordShown(window, nullptr);
+                RecordShown(window, nullptr, ReadableCaption(tabs->tabText(page)));
             }
             tabs->setCurrentIndex(shown);
             FUser.Wait();
         }
+        if (walkPageLists)
+            for (QTreeWidget *list : ShownWidgets<QTreeWidget>(window))
+                if (PagesBeside(list))
+                    WalkPageList(window, list);
     }
 
-    void RecordShown(QWidget *window, const QMenuBar *menuBar)
+    static QStackedWidget *PagesBeside(const QTreeWidget *list)
+    {
+        for (QStackedWidget *pages : list->parentWidget()->findChildren<QStackedWidget *>(Qt::FindDirectChildrenOnly))
+            if (ShownOnScreen(pages))
+                return pages;
+        return nullptr;
+    }
+
+    void WalkPageList(QWidget *window, QTreeWidget *list)
+    {
+        QList<QTreeWidgetItem *> entries;
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            entries << *it;
+        QTreeWidgetItem *shown = list->currentItem();
+        for (QTreeWidgetItem *entry : entries) {
+            // A group's entry shows no page of its own.
+            if (entry == shown || entry->isHidden() || entry->isDisabled() || entry->childCount() > 0)
+                continue;
+            ClickEntry(list, entry);
+            RecordShown(window, nullptr, entry->text(0));
+        }
+        if (shown)
+            ClickEntry(list, shown);
+    }
+
+    void ClickEntry(QTreeWidget *list, QTreeWidgetItem *entry)
+    {
+        list->scrollToItem(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+        FUser.Wait();
+    }
+
+    // A fault met on several pages of one opening is told once, on the
+    // first page it shows.
+    void RecordShown(QWidget *window, const QMenuBar *menuBar, const QString &page = QString())
     {
         QStringList faults;
         if (menuBar) {
             const QList<QMenu *> menus = MenusOf(menuBar);
             faults << UncaptionedEntries(menus) << DeadEntries(menus);
         }
-        faults << UncaptionedButtons(window) << DeadButtons(window) << RawAmpersands(window)
-               << OverlappingButtons(window) << CrushedControls(window) << UnreachableControls(window);
+        faults << UndersizedWindow(window) << UncaptionedButtons(window) << DeadButtons(window)
+               << RawAmpersands(window) << OverlappingButtons(window) << CrushedControls(window)
+               << UnreachableControls(window);
         if (menuBar)
             faults << MnemonicClashes(window, menuBar);
         // Without an icon of its own a window shows the program's, never the toolkit's.
         if (window->windowIcon().isNull())
             faults << QStringLiteral("shows no icon of the program");
         const QString name = QString::fromLatin1(window->metaObject()->className());
+        const QString where = page.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(page);
         for (const QString &fault : faults)
-            if (!Report().Faults.contains(name + QStringLiteral(": ") + fault))
-                Report().Faults << name + QStringLiteral(": ") + fault;
+            if (!FTold.contains(name + QStringLiteral(": ") + fault)) {
+                FTold.insert(name + QStringLiteral(": ") + fault);
+                Report().Faults << name + where + QStringLiteral(": ") + fault;
+            }
     }
 
     void CheckDialog(QDialog *dialog, const QElapsedTimer &clock)
@@ -329,8 +470,8 @@ private:
         const QList<QStringList> first = grid ? ShownRows(grid) : QList<QStringList>();
         CloseFromInside(window);
         open();
-        auto *again = qobject_cast<TfrmZNBaseMDI *>(FUser.ActiveWindow());
-        if (!again || again->metaObject()->className() != name) {
+        TfrmZNBaseMDI *again = Shown(name);
+        if (!again) {
             Report().Faults << name + QStringLiteral(": does not open a second time");
             return;
         }
@@ -348,6 +489,17 @@ private:
     void CloseFromInside(QPointer<TfrmZNBaseMDI> window)
     {
         const QString name = QString::fromLatin1(window->metaObject()->className());
+        // What the window opened over itself (the inventory's article list
+        // on its first opening) the user closes first.
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (auto *child = qobject_cast<TfrmZNBaseMDI *>(form.data());
+                child && child != window && child->isVisible() && child->Caller() == window) {
+                QTest::keyClick(child, Qt::Key_Escape);
+                FUser.Wait();
+                if (child && child->isVisible())
+                    child->close();
+                FUser.Wait();
+            }
         const QList<QWidget *> close = ButtonsReading(window, QStringLiteral("Schließen"));
         if (!close.isEmpty() && close.first()->isEnabled())
             QTest::mouseClick(close.first(), Qt::LeftButton);
@@ -373,6 +525,8 @@ private:
     TDecliningAnswerer &FAnswers;
     QList<TWindowReport> FReports;
     QSet<QString> FSeen;
+    // The faults told for the report being made, each "class: fault".
+    QSet<QString> FTold;
 };
 
 } // namespace
@@ -387,6 +541,7 @@ TEST(FensterSweep, EveryRegisteredWindowAsAUserMeetsIt)
     TSweep sweep(user, answers);
     sweep.MainMenu();
     sweep.SideBar();
+    sweep.ThroughCallers();
     sweep.RemainingClasses();
     EXPECT_EQ(sweep.Print(), 0);
 }

@@ -259,3 +259,30 @@ TEST_F(SetupBin, TheEBayTokenIsStoredScrambled)
     again.Open();
     EXPECT_EQ(again.ReadString(QStringLiteral("EBayToken")), QString());
 }
+
+// A company without its defaults gets them all on the first read of a
+// missing key, written in one transaction of their own (a commit per key
+// kept the first window waiting for seconds); a row that is there keeps
+// its value. Inside a caller's transaction they become part of it.
+TEST_F(SetupBin, TheFirstMissingKeyWritesAllDefaultsInOneTransaction)
+{
+    Db->Exec(QStringLiteral("insert into SETUPBIN (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, BIN) "
+                            "values (-1, 'ABC', 'KunFilter', 'Art=2');\n"));
+    int commits = 0;
+    Db->Provider().OnCommit = [&commits](TZNDBProvider &) { ++commits; };
+    TBTSetupBin &store = Store(QStringLiteral("ABC"));
+    EXPECT_EQ(store.ReadString(QStringLiteral("ArtFilter")), QStringLiteral("Art=1,Bezeichnung=A"));
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(Db->Provider().Get_InTransaction());
+    EXPECT_EQ(Rows(QStringLiteral("ABC")), 54);
+    EXPECT_EQ(Bin(QStringLiteral("KunFilter")).toByteArray(), QByteArray("Art=2"));
+
+    TBTSetupBin &other = Store(QStringLiteral("XYZ"));
+    Db->Provider().StartTransaction();
+    EXPECT_EQ(other.ReadString(QStringLiteral("ArtFilter")), QStringLiteral("Art=1,Bezeichnung=A"));
+    EXPECT_TRUE(Db->Provider().Get_InTransaction());
+    Db->Provider().Commit();
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(Rows(QStringLiteral("XYZ")), 54);
+    Db->Provider().OnCommit = nullptr;
+}

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -286,6 +287,21 @@ QStringList OverlappingButtons(QWidget *window)
                 found << Name(buttons[i]) + QStringLiteral(" lies over ") + Name(buttons[j]);
         }
     return found;
+}
+
+QStringList UndersizedWindow(QWidget *window)
+{
+    const QLayout *layout = window->layout();
+    if (!layout)
+        return {};
+    const QSize needs = layout->totalMinimumSize();
+    if (window->width() >= needs.width() - 1 && window->height() >= needs.height() - 1)
+        return {};
+    return {QStringLiteral("shown at %1x%2, smaller than its content needs (%3x%4)")
+                .arg(window->width())
+                .arg(window->height())
+                .arg(needs.width())
+                .arg(needs.height())};
 }
 
 QStringList CrushedControls(QWidget *window)

@@ -22,6 +22,9 @@ QStringList DeadButtons(QWidget *window);
 QStringList RawAmpersands(QWidget *window);
 // Visible buttons lying over a sibling button.
 QStringList OverlappingButtons(QWidget *window);
+// A window shown smaller than its layout needs for its content (its
+// controls are then squeezed below their own minimum).
+QStringList UndersizedWindow(QWidget *window);
 // Controls drawn smaller than their minimum size, labels cutting their text.
 QStringList CrushedControls(QWidget *window);
 // Fields and buttons that lie outside what the window shows, with no

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -398,6 +399,25 @@ void TfrmZNBaseMDI::StartDestroy()
         ShowApplication();
 }
 
+namespace {
+
+// Brings the caller to the front once the closing frame is gone, unless a
+// window was opened in the meantime: that one keeps the front.
+void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame)
+{
+    QMdiArea *area = closingFrame ? closingFrame->mdiArea() : nullptr;
+    const QList<QMdiSubWindow *> before = area ? area->subWindowList() : QList<QMdiSubWindow *>();
+    QTimer::singleShot(0, caller, [caller, area = QPointer<QMdiArea>(area), before] {
+        if (area)
+            for (QMdiSubWindow *open : area->subWindowList())
+                if (!before.contains(open))
+                    return;
+        caller->BringToFront();
+    });
+}
+
+} // namespace
+
 void TfrmZNBaseMDI::ReleaseCallers()
 {
     if (TfrmZNBaseMDI *requester = FSelectionCaller) {
@@ -409,9 +429,9 @@ void TfrmZNBaseMDI::ReleaseCallers()
         if (FReEnableCaller) {
             FCaller->setEnabled(true);
             // The user returns to the window the dialog came from, not to
-            // whichever was active before it. Once the closing frame is gone.
+            // whichever was active before it.
             if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
-                QTimer::singleShot(0, list, [list] { list->BringToFront(); });
+                ReturnToCallerLater(list, qobject_cast<QMdiSubWindow *>(parentWidget()));
         }
         if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
             list->RcvClose(this);

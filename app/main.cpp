@@ -42,8 +42,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));
-    // The log-in named at the start, its password out of the environment at once.
+    // The log-in named at the start, its password out of the environment and
+    // out of the process list at once.
     SetStartLoginParameters(ReadLoginParameters(QCoreApplication::arguments().mid(1)));
+    ClearPasswordArguments(argc, argv);
     LoadProgramFonts(); // without Tahoma the windows keep the system's font
     LoadQtTranslations(); // Qt's own dialogs and buttons in German
     // Messages and questions as the program's own windows; without a desktop

@@ -2,11 +2,22 @@
 // The address list's grid as the list windows show it, for the benchmarks
 // that time a grid: a QuantumGrid-5 frame with the record number hidden,
 // number, name, place and credit limit; with a footer, the credit limit is
-// summed.
+// summed. And the rows a grid holds, for the checking run.
+
+#include "benchrawselect.h"
 
 #include "forms/zngridqg5fra.h"
 
 #include <QString>
+
+// The first `count` rows of an open dataset (all with -1) into the digest:
+// what a grid holds.
+inline void DigestHeldRows(TDataSet &data, int count, TBenchDigest &digest)
+{
+    int rows = 0;
+    for (data.First(); !data.Eof() && (count < 0 || rows < count); data.Next(), ++rows)
+        DigestCurrentRow(data, digest);
+}
 
 inline constexpr int kGridBenchNameColumn = 2;
 inline constexpr int kGridBenchLimitColumn = 4;

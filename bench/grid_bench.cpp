@@ -64,14 +64,6 @@ void FillAddresses(TZNDBProvider &provider, int count)
                              .arg(count));
 }
 
-// The first `count` rows of an open dataset (all with -1) into the digest.
-void DigestHeldRows(TDataSet &data, int count, TBenchDigest &digest)
-{
-    int rows = 0;
-    for (data.First(); !data.Eof() && (count < 0 || rows < count); data.Next(), ++rows)
-        DigestCurrentRow(data, digest);
-}
-
 struct TGridBench {
     TBench &Bench;
     TAdressen &Object;

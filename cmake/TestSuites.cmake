@@ -9,8 +9,11 @@
 # (TESSARO_TEST_SHARED, see tests/common/testsupport.h).
 
 set(TESSARO_TEST_SHARED_DIR ${CMAKE_BINARY_DIR}/test-tmp/shared)
+# The program is German under any locale: the suites run under a C locale
+# (LANG=C.UTF-8), whose dates and numbers are not German, so a date or number
+# that follows the system's language shows as a fault.
 set(TESSARO_TEST_ENVIRONMENT
-  "QT_QPA_PLATFORM=offscreen;TESSARO_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;TESSARO_TEST_SHARED=${TESSARO_TEST_SHARED_DIR}")
+  "QT_QPA_PLATFORM=offscreen;TESSARO_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;TESSARO_TEST_SHARED=${TESSARO_TEST_SHARED_DIR};LANG=C.UTF-8;LC_ALL=C.UTF-8")
 set(TESSARO_TEST_TIMEOUT 900)
 # Suites that add and remove users of the loopback test server: its user list
 # is one for all, so they run one after the other.

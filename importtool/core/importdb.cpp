@@ -58,9 +58,26 @@ int FirstInt(TZNDBQuery &query)
 
 // ---- TImportAppendSet -----------------------------------------------------------
 
-TImportAppendSet::TImportAppendSet(TZNDBProviderFactory &writer, const QString &table, std::vector<TFieldDef> defs)
-    : FWriter(writer), FTable(table), FDefs(std::move(defs))
+TImportAppendSet::TImportAppendSet(TZNDBProviderFactory &writer, const QString &table, std::vector<TFieldDef> defs,
+                                   TTextCut onTextCut)
+    : FWriter(writer), FTable(table), FDefs(std::move(defs)), FOnTextCut(std::move(onTextCut))
 {
+}
+
+void TImportAppendSet::DoBeforePost()
+{
+    for (const auto &field : Fields()) {
+        const bool text = field->DataType() == TFieldType::ftString || field->DataType() == TFieldType::ftFixedChar;
+        if (!text || field->Size() <= 0 || field->IsNull())
+            continue;
+        const QString value = field->AsString();
+        if (value.size() <= field->Size())
+            continue;
+        field->SetAsString(value.left(field->Size()));
+        if (FOnTextCut)
+            FOnTextCut(FTable, field->FieldName(), field->Size(), value);
+    }
+    TDataSet::DoBeforePost();
 }
 
 void TImportAppendSet::DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied)
@@ -144,7 +161,7 @@ std::unique_ptr<TImportAppendSet> TImportDB::OpenDSEmpty(const QString &table)
     query->Dataset().Open();
     std::vector<TFieldDef> defs = query->Dataset().FieldDefs();
     query->Dataset().Close();
-    auto set = std::make_unique<TImportAppendSet>(Writer(), table.toUpper(), std::move(defs));
+    auto set = std::make_unique<TImportAppendSet>(Writer(), table.toUpper(), std::move(defs), OnTextCut);
     set->Open();
     return set;
 }
@@ -289,6 +306,7 @@ void TImportDB::InitDSLfdnr(bool useCache)
     FWidthNr = ColumnWidth(QStringLiteral("ADRESSEN"), QStringLiteral("NR"));
     FWidthArtikelNr = ColumnWidth(QStringLiteral("ARTIKEL"), QStringLiteral("ARTIKELNR"));
     FWidthAuftragNr = ColumnWidth(QStringLiteral("AUFTRAG"), QStringLiteral("AUFTRAGNR"));
+    FWidthKurzbez = ColumnWidth(QStringLiteral("GRUPPEN"), QStringLiteral("KURZBEZ"));
     FPrepared = true;
 }
 
@@ -368,7 +386,10 @@ int TImportDB::FindGroupLfdnr(const QString &name)
         return cache->Find(name);
     TZNDBQuery &query = Lookup(TLookup::Gruppe);
     query.Dataset().Close();
-    query.Params().ParamByName(QStringLiteral("KURZBEZ")).SetAsString(name.toUpper());
+    // Compared as UPPER(KURZBEZ) upper-cases ("Großhandel" stays with its
+    // "ß"), a name wider than the column as it was stored, cut to it.
+    const QString stored = FWidthKurzbez > 0 ? name.left(FWidthKurzbez) : name;
+    query.Params().ParamByName(QStringLiteral("KURZBEZ")).SetAsString(Latin1Upper(stored));
     ++FQueryCount;
     return FirstInt(query);
 }

@@ -13,6 +13,7 @@
 // the rows the import wrote: from a cache (with UseCache; only the steps
 // that write rows fill it, never a lookup's answer) or by a query.
 
+#include "base/zdstr.h"
 #include "db/dataset.h"
 #include "db/sqlgenerator.h"
 #include "db/znconnectionset.h"
@@ -26,13 +27,21 @@
 #include <vector>
 
 // A table of the target opened to append rows: its columns, no rows; posted
-// rows are written as INSERTs when the changes are applied.
+// rows are written as INSERTs when the changes are applied. A text wider
+// than its column is cut to the column when the row is posted (the old
+// tables had wider columns than some of the new ones) and reported, so one
+// long name cannot end the whole run.
 class TImportAppendSet : public TDataSet {
 public:
-    TImportAppendSet(TZNDBProviderFactory &writer, const QString &table, std::vector<TFieldDef> defs);
+    // Told of each text cut: the table, the column, its width and the text as it came.
+    using TTextCut = std::function<void(const QString &table, const QString &column, int width, const QString &text)>;
+
+    TImportAppendSet(TZNDBProviderFactory &writer, const QString &table, std::vector<TFieldDef> defs,
+                     TTextCut onTextCut = {});
     const QString &TableName() const { return FTable; }
 
 protected:
+    void DoBeforePost() override;
     void InternalOpen(std::vector<TFieldDef> &defs) override { defs = FDefs; }
     bool FetchRow(std::vector<QVariant> &) override { return false; }
     void DoUpdateRecord(TUpdateKind kind, const std::vector<QVariant> &values, bool &applied) override;
@@ -41,6 +50,7 @@ private:
     TZNDBProviderFactory &FWriter;
     QString FTable;
     std::vector<TFieldDef> FDefs;
+    TTextCut FOnTextCut;
     // One prepared INSERT per set of filled columns: a step's rows mostly
     // fill the same columns, so each statement is prepared once.
     QHash<QString, std::shared_ptr<TZNDBQuery>> FInserts;
@@ -65,12 +75,13 @@ void InTransaction(TConnection &connection, TWork work)
         connection.Commit();
 }
 
-// Keys to LFDNR, matched without regard to case.
+// Keys to LFDNR, matched without regard to case as the database's UPPER
+// matches them ("Straße" is not "STRASSE").
 class TLfdnrCache {
 public:
-    void Add(const QString &key, int lfdnr) { FItems.insert(key.toUpper(), lfdnr); }
-    int Find(const QString &key) const { return FItems.value(key.toUpper(), 0); }
-    bool Contains(const QString &key) const { return FItems.contains(key.toUpper()); }
+    void Add(const QString &key, int lfdnr) { FItems.insert(Latin1Upper(key), lfdnr); }
+    int Find(const QString &key) const { return FItems.value(Latin1Upper(key), 0); }
+    bool Contains(const QString &key) const { return FItems.contains(Latin1Upper(key)); }
     void Reserve(int count) { FItems.reserve(count); }
     int Count() const { return int(FItems.size()); }
 
@@ -95,6 +106,8 @@ public:
     TZNDBProvider &Provider() { return FSet.Provider(); }
     // Qt SQL: appends and statements.
     TZNDBProviderFactory &Writer() { return FSet.DBXFactory(); }
+    // Told of each text an append set cuts to its column (the run logs it).
+    TImportAppendSet::TTextCut OnTextCut;
     void Close();
 
     // ---- data sets and statements ----------------------------------------
@@ -178,7 +191,7 @@ private:
     std::unique_ptr<TZNDBQuery> FLookups[kLookupCount];
     std::unique_ptr<TZNDBQuery> FGrZuord, FKunLief;
     std::unique_ptr<TLfdnrCache> FCaches[kLookupCount];
-    int FWidthNr = 0, FWidthArtikelNr = 0, FWidthAuftragNr = 0;
+    int FWidthNr = 0, FWidthArtikelNr = 0, FWidthAuftragNr = 0, FWidthKurzbez = 0;
     int FQueryCount = 0;
     QHash<QString, std::shared_ptr<TZNDBQuery>> FStatements, FRowQueries;
     int FBlockNext = 0, FBlockEnd = -1; // the numbers drawn and not yet handed out

@@ -8,7 +8,17 @@
 
 #include <QLocale>
 
-TImportRun::TImportRun(TImportDB &db) : DB(db), Steps(StepTable()) {}
+TImportRun::TImportRun(TImportDB &db) : DB(db), Steps(StepTable())
+{
+    DB.OnTextCut = [this](const QString &table, const QString &column, int width, const QString &text) {
+        TextCut(table, column, width, text);
+    };
+}
+
+TImportRun::~TImportRun()
+{
+    DB.OnTextCut = {};
+}
 
 std::vector<TImportStep> TImportRun::StepTable()
 {
@@ -96,6 +106,16 @@ void TImportRun::Orphan(const QString &table, const QString &key, const QString 
     Log(QStringLiteral("Nicht übernommen: Tabelle %1, Schlüssel %2: %3").arg(table, key.trimmed(), why));
 }
 
+void TImportRun::TextCut(const QString &table, const QString &column, int width, const QString &text)
+{
+    ++TextCuts;
+    Log(QStringLiteral("Tabelle %1, Spalte %2, Schlüssel %3: Text auf %4 Zeichen gekürzt (%5 Zeichen): \"%6\"")
+            .arg(table, column, FKey.trimmed())
+            .arg(width)
+            .arg(text.size())
+            .arg(text));
+}
+
 void TImportRun::KeyProgress(const QString &key)
 {
     if (DebugKeys)
@@ -150,6 +170,7 @@ bool TImportRun::Execute()
 {
     Finish();
     Orphans = 0;
+    TextCuts = 0;
     HasContactLinks = false;
     ContactLinks.clear();
     if (!DoBeforeImport())

@@ -41,6 +41,9 @@ struct TImportCounter {
 class TImportRun {
 public:
     explicit TImportRun(TImportDB &db);
+    ~TImportRun();
+    TImportRun(const TImportRun &) = delete;
+    TImportRun &operator=(const TImportRun &) = delete;
 
     int Mode = 0;
     TImportPaths Paths;
@@ -57,6 +60,11 @@ public:
     // nothing): each is logged with table and key, the end message counts them.
     int Orphans = 0;
     void Orphan(const QString &table, const QString &key, const QString &why);
+    // Texts wider than their target column, cut to it (as the program's own
+    // imports cut them) so that the run goes on: each is logged with table,
+    // column and key, the end message counts them.
+    int TextCuts = 0;
+    void TextCut(const QString &table, const QString &column, int width, const QString &text);
     TImportDB &DB;
 
     // The steps in their order; a test may replace one's Run.
@@ -75,7 +83,8 @@ public:
     // Told when the questions are answered and the run goes on to change
     // the target (the window disables its run controls then).
     std::function<void()> OnStart;
-    // The run's log: the backup, columns that refused their value and, with
+    // The run's log: the backup, columns that refused their value, texts cut
+    // to their column and, with
     // DebugKeys, every key a step reads ("KeyValue: %s"). Appended to, in
     // Windows-1252 with CR LF; nothing is logged without a file.
     QString LogFile;

@@ -101,7 +101,8 @@ QString TranslateString(const QByteArray &text, int codePage)
     case CpUtf8:
         return UTF8Decode(text);
     default:
-        return FromAnsi(text);
+        // A charset we know no table of reads as the database's own.
+        return CodepageKnown(codePage) ? DecodeCodepage(text, codePage) : FromAnsi(text);
     }
 }
 

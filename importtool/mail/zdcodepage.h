@@ -8,6 +8,7 @@
 //   CharsetToCodepage("ISO-8859-1")   -> 28591
 //   CharsetToCodepage("unknown-8bit") -> 1252
 //   TranslateString("M\xfcller", 28591) -> "Müller"
+//   TranslateString("\xa4uro", 28605)   -> "€uro"
 
 #include <QByteArray>
 #include <QString>
@@ -21,8 +22,9 @@ inline constexpr int CpUtf8 = 65001;
 // name or one that contains "unknown", 0 for a name the table does not know.
 int CharsetToCodepage(const QString &charset);
 
-// The 8-bit text of a code page in Unicode. UTF-8, UTF-7 and ISO-2022-JP are
-// decoded as such; every other code page is read as Windows-1252.
+// The text of a code page in Unicode: "€uro" of ISO-8859-15 stays "€uro",
+// KOI8-R reaches Cyrillic. UTF-8 falls back to Windows-1252 as UTF8Decode
+// does; a code page we know no table of (0 among them) reads as Windows-1252.
 QString TranslateString(const QByteArray &text, int codePage);
 
 // UTF-8 of the text; a surrogate pair is written as one four-byte sequence.

@@ -15,6 +15,7 @@
 #include "schema/userpassword.h"
 #include "schema/userrighttable.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
 
@@ -188,29 +189,56 @@ int TdmMailImport::InsertRow(const QString &table, const std::vector<std::pair<Q
 {
     if (!lfdnr)
         lfdnr = NewLfdnr();
-    auto known = FColumns.find(table);
-    if (known == FColumns.end()) {
-        QSet<QString> columns;
-        for (const QVariant &name : FSql->Get(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
-                                                             "WHERE RDB$RELATION_NAME = :TABLE"))
-                                        .Column({{"TABLE", table}}))
-            columns.insert(name.toString().trimmed());
-        known = FColumns.insert(table, columns);
-    }
+    const QHash<QString, int> &known = TableColumns(table);
     QStringList columns{QStringLiteral("LFDNR")}, params{QStringLiteral(":LFDNR")};
     TBindings bindings{{QStringLiteral("LFDNR"), lfdnr}};
     for (const auto &[column, value] : values) {
         // A column this version of the table lacks stays out, as the old
         // product's field binding left it unbound.
-        if (!value.isValid() || value.isNull() || !known->contains(column))
+        if (!value.isValid() || value.isNull() || !known.contains(column))
             continue;
         columns << column;
         params << QLatin1Char(':') + column;
-        bindings.append({column, value});
+        bindings.append({column, CutText(table, column, known.value(column), value)});
     }
     FSql->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), params.join(QLatin1Char(','))),
                bindings);
     return lfdnr;
+}
+
+const QHash<QString, int> &TdmMailImport::TableColumns(const QString &table)
+{
+    auto known = FColumns.find(table);
+    if (known == FColumns.end()) {
+        QHash<QString, int> columns; // name -> characters of a text column, 0 for any other
+        for (const QList<QVariant> &row :
+             FSql->Rows(QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH "
+                                       "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                                       "WHERE R.RDB$RELATION_NAME = :TABLE"),
+                        {{"TABLE", table}})) {
+            const bool text = row.at(1).toInt() == 14 || row.at(1).toInt() == 37; // CHAR, VARCHAR
+            columns.insert(row.at(0).toString().trimmed(), text ? row.at(2).toInt() : 0);
+        }
+        known = FColumns.insert(table, columns);
+    }
+    return *known;
+}
+
+QString TdmMailImport::AsStored(const QString &table, const QString &column, const QString &text)
+{
+    const int width = TableColumns(table).value(column);
+    return width > 0 ? text.left(width) : text;
+}
+
+QVariant TdmMailImport::CutText(const QString &table, const QString &column, int width, const QVariant &value)
+{
+    // A text wider than its column would end the run: it is cut and reported.
+    if (width <= 0 || value.typeId() != QMetaType::QString || value.toString().size() <= width)
+        return value;
+    const QString text = value.toString();
+    if (OnTextCut)
+        OnTextCut(table, column, width, text);
+    return text.left(width);
 }
 
 QString TdmMailImport::MailTablePath(int type) const
@@ -229,6 +257,29 @@ std::vector<std::pair<int, std::unique_ptr<TPdxTable>>> TdmMailImport::OpenMailT
         tables.emplace_back(type, std::move(table));
     }
     return tables;
+}
+
+void TdmMailImport::OpenSources()
+{
+    FSources = TSources();
+    const QString data = PdxConnectionProp.DataDir(), mail = PdxConnectionProp.MailDir();
+    auto open = [](const QString &folder, const char *file, bool ignored) {
+        std::unique_ptr<TPdxTable> table;
+        if (!ignored && !FindFileNoCase(folder, QLatin1String(file)).isEmpty()) {
+            table = std::make_unique<TPdxTable>();
+            table->Open(folder, QLatin1String(file));
+        }
+        return table;
+    };
+    FSources.Users = std::make_unique<TPdxTable>();
+    FSources.Users->Open(data, QStringLiteral("AM-Benutzer.DB"));
+    FSources.Accounts = open(mail, "MailKonten.DB", IgnoreAccounts);
+    FSources.Rules = open(mail, "MailRegeln.DB", IgnoreMailRules);
+    FSources.Tasks = open(data, "Aufgaben.DB", IgnoreTask);
+    FSources.Templates = open(mail, "Texte.DB", IgnoreBPlates);
+    FSources.Salutations = open(data, "BrAnrede.DB", IgnoreSalut);
+    if (!IgnoreTree || !IgnoreMails)
+        FSources.Mails = OpenMailTables();
 }
 
 void TdmMailImport::Link(int source, int sourceType, int target, int targetType)
@@ -250,6 +301,8 @@ void TdmMailImport::RunImport()
 {
     std::fill(std::begin(FCounters), std::end(FCounters), 0);
     FStart = QDateTime::currentDateTime();
+    OpenSources();
+    const auto release = qScopeGuard([this] { FSources = TSources(); });
     const QString file = FbdConnectionProp.ConnectionString();
     bool restoreWrites = false;
     if (FbdConnectionProp.ForcedWrites == 0) {
@@ -308,8 +361,7 @@ void TdmMailImport::ImportUser()
     QHash<QString, QPair<int, int>> existing; // KUERZEL -> LFDNR, PROGRAMM
     for (const QList<QVariant> &row : FSql->Rows(QStringLiteral("SELECT LFDNR, KUERZEL, PROGRAMM FROM BENUTZER ORDER BY KUERZEL")))
         existing.insert(row.at(1).toString().trimmed(), {row.at(0).toInt(), row.at(2).toInt()});
-    TPdxTable users;
-    users.Open(PdxConnectionProp.DataDir(), QStringLiteral("AM-Benutzer.DB"));
+    TPdxTable &users = *FSources.Users;
     MaxProgress(mcUsers, users.RecordCount());
     for (users.First(); !users.Eof(); users.Next()) {
         const QString kuerzel = PdxText(users, "Kuerzel").trimmed();
@@ -427,7 +479,7 @@ void TdmMailImport::ImportMailtree()
             tolerant(QStringLiteral("UPDATE MAILBAUM\r\nSET BEZEICHNUNG = :BEZEICHNUNG,\r\n    BENUTZERLFDNR = NULL\r\nWHERE LFDNR = :LFDNR"),
                      {{"BEZEICHNUNG", QString::fromUtf8(folder.Name)}, {"LFDNR", folder.Lfdnr}});
     }
-    const auto tables = OpenMailTables();
+    const auto &tables = FSources.Mails;
     for (int i = 0; i < LnkUserImport.Count(); ++i) {
         const QString user = LnkUserImport.Names(i);
         const int lfdnr = LnkUserImport.IntValueOfLine(i);
@@ -494,13 +546,16 @@ int TdmMailImport::GetMailDirectoryByName(const QString &path, int user, bool cr
 
 int TdmMailImport::FindOrInsertMailDirectory(const QString &name, int user, bool create, int parent)
 {
-    const QString key = QStringLiteral("%1|%2|%3").arg(parent).arg(user).arg(name.toUpper());
+    // Names compare as UPPER(BEZEICHNUNG) does ("Straße" stays with its
+    // "ß"), a name wider than the column as it was stored, cut to it.
+    const QString upper = Latin1Upper(AsStored(QStringLiteral("MAILBAUM"), QStringLiteral("BEZEICHNUNG"), name));
+    const QString key = QStringLiteral("%1|%2|%3").arg(parent).arg(user).arg(upper);
     if (const int known = FFolders.value(key))
         return known;
     const QVariant found = FSql->Value(QStringLiteral("SELECT LFDNR FROM MAILBAUM\nWHERE (UPPER(BEZEICHNUNG) = :BEZEICHNUNG) AND\n"
                                                       "(VATERLFDNR = :VATERLFDNR) AND\n"
                                                       "((BENUTZERLFDNR IS NULL) OR (BENUTZERLFDNR = :BENUTZERLFDNR))"),
-                                       {{"BEZEICHNUNG", name.toUpper()}, {"VATERLFDNR", parent}, {"BENUTZERLFDNR", user}});
+                                       {{"BEZEICHNUNG", upper}, {"VATERLFDNR", parent}, {"BENUTZERLFDNR", user}});
     int lfdnr = found.isValid() ? found.toInt() : 0;
     if (!lfdnr && create) {
         lfdnr = InsertRow(QStringLiteral("MAILBAUM"), {{"VATERLFDNR", parent}, {"BEZEICHNUNG", name}, {"BENUTZERLFDNR", user}});
@@ -516,18 +571,17 @@ int TdmMailImport::FindOrInsertMailDirectory(const QString &name, int user, bool
 void TdmMailImport::ImportMailAccounts()
 {
     Key(QString());
-    if (FindFileNoCase(PdxConnectionProp.MailDir(), QStringLiteral("MailKonten.DB")).isEmpty())
+    if (!FSources.Accounts)
         return;
-    TPdxTable accounts;
-    accounts.Open(PdxConnectionProp.MailDir(), QStringLiteral("MailKonten.DB"));
+    TPdxTable &accounts = *FSources.Accounts;
     MaxProgress(mcAccounts, accounts.RecordCount());
     for (const QList<QVariant> &row : FSql->Rows(QStringLiteral("SELECT LFDNR, KONTONAME\r\n\tFROM MAILKONTEN\r\nORDER BY KONTONAME")))
-        FAccounts.insert(row.at(1).toString().trimmed().toUpper(), row.at(0).toInt());
+        FAccounts.insert(Latin1Upper(row.at(1).toString().trimmed()), row.at(0).toInt());
     const bool ownOutLogin = accounts.FindField(QStringLiteral("AusgangKtoName")) >= 0;
     for (accounts.First(); !accounts.Eof(); accounts.Next()) {
         const int user = LnkUserImport.GetIntValue(PdxText(accounts, "Benutzer").trimmed());
         const QString name = PdxText(accounts, "Kontoname").trimmed();
-        if (!user || FAccounts.contains(name.toUpper()))
+        if (!user || FAccounts.contains(Latin1Upper(name)))
             continue;
         Key(name);
         const QString inbox = PdxText(accounts, "OrdnerEingang");
@@ -568,7 +622,7 @@ void TdmMailImport::ImportMailAccounts()
              {"ZEITLIMIT", PdxValue(accounts, "Zeitlimit")},
              {"NICHTERNEUTLADEN", QStringLiteral("J")},
              {"PRIVAT", QStringLiteral("V")}});
-        FAccounts.insert(name.toUpper(), lfdnr);
+        FAccounts.insert(Latin1Upper(name), lfdnr);
         Inc(mcAccounts);
     }
     Key(QString());
@@ -583,10 +637,9 @@ void TdmMailImport::ImportMailRules()
         Key(QStringLiteral("Zieltabelle nicht gefunden!"));
         return;
     }
-    if (FindFileNoCase(PdxConnectionProp.MailDir(), QStringLiteral("MailRegeln.DB")).isEmpty())
+    if (!FSources.Rules)
         return;
-    TPdxTable rules;
-    rules.Open(PdxConnectionProp.MailDir(), QStringLiteral("MailRegeln.DB"));
+    TPdxTable &rules = *FSources.Rules;
     MaxProgress(mcMailRules, rules.RecordCount());
     QHash<int, int> positions; // user -> next position
     int imported = 0, pending = 0;
@@ -632,10 +685,9 @@ void TdmMailImport::ImportMailRules()
 void TdmMailImport::ImportTasks()
 {
     Key(QString());
-    if (FindFileNoCase(PdxConnectionProp.DataDir(), QStringLiteral("Aufgaben.DB")).isEmpty())
+    if (!FSources.Tasks)
         return;
-    TPdxTable tasks;
-    tasks.Open(PdxConnectionProp.DataDir(), QStringLiteral("Aufgaben.DB"));
+    TPdxTable &tasks = *FSources.Tasks;
     MaxProgress(mcTasks, tasks.RecordCount());
     int pending = 0;
     for (tasks.First(); !tasks.Eof(); tasks.Next()) {

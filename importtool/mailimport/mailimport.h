@@ -13,8 +13,10 @@
 //   mail.SetLinklist(2, &contacts);
 //   mail.RunImport();                       // raises what a step raised
 //
-// Life cycle: one object per run. RunImport connects at its start and
-// disconnects at its end, also after a failure; rows are committed every
+// Life cycle: one object per run. RunImport reads every Paradox table of
+// the steps it runs before it changes anything (a table that cannot be read
+// stops it with the target untouched), connects, and disconnects at its
+// end, also after a failure; rows are committed every
 // 250 rows and at each step's end, so a failure keeps the steps before it.
 // With ForcedWrites 0 the database's forced writes are off while the run
 // goes and switched on again afterwards, also after a failure.
@@ -27,6 +29,7 @@
 // scrambled secret goes into a log. A body that cannot be converted is
 // stored as it came and named in the run's log (OnLog).
 
+#include "base/pdxtable.h"
 #include "importtool/mailimport/kvlinker.h"
 #include "importtool/mailimport/mailimportprops.h"
 
@@ -38,7 +41,6 @@
 #include <memory>
 #include <vector>
 
-class TPdxTable;
 class TStatementCache;
 class TZNConnectionSet;
 class TzdEMailAddressList;
@@ -93,6 +95,8 @@ public:
     std::function<void(TdmMailImport &sender, const QString &key)> OnKeyProgress;
     // A line for the run's log (a body stored unconverted).
     std::function<void(const QString &line)> OnLog;
+    // A text cut to the width of its column (table, column, width, the text as it came).
+    std::function<void(const QString &table, const QString &column, int width, const QString &text)> OnTextCut;
 
     int Counter(int kind) const { return FCounters[kind]; }
     // Copies the list into a map (0 LnkUserImport, 1 LnkUserImport2, 2
@@ -120,10 +124,20 @@ private:
     void Commit(int &pending, int every = 250);
     bool TableExists(const QString &table);
     int InsertRow(const QString &table, const std::vector<std::pair<QString, QVariant>> &values, int lfdnr = 0);
+    // The table's columns: the width of each text column, 0 for the others.
+    const QHash<QString, int> &TableColumns(const QString &table);
+    // The text as the column holds it once written: cut to its width. A
+    // look-up of a name wider than its column finds the row by this form.
+    QString AsStored(const QString &table, const QString &column, const QString &text);
+    // The value, a text cut to the width of its column (and logged) when wider.
+    QVariant CutText(const QString &table, const QString &column, int width, const QVariant &value);
     int NewLfdnr();
     QString MailTablePath(int type) const;
     // The mail tables that exist (0-2, with the archive 0-4), each read once, with their types.
     std::vector<std::pair<int, std::unique_ptr<TPdxTable>>> OpenMailTables() const;
+    // Reads the tables of the steps that run (FSources); raises EPdxError
+    // for one that cannot be read.
+    void OpenSources();
 
     void ImportUser();
     void InsertUserRights(int user, bool onlyMissing);
@@ -148,16 +162,23 @@ private:
     void LogLinkNotFound(const QString &table, int mail, int linked, const QString &field);
     void Link(int source, int sourceType, int target, int targetType);
 
+    // The mail product's tables of one run, read before it writes; a table
+    // the folder lacks (or of a step that does not run) is absent.
+    struct TSources {
+        std::unique_ptr<TPdxTable> Users, Accounts, Rules, Tasks, Templates, Salutations;
+        std::vector<std::pair<int, std::unique_ptr<TPdxTable>>> Mails; // by type
+    };
+    TSources FSources;
     std::unique_ptr<TZNConnectionSet> FSet;
     std::unique_ptr<TStatementCache> FSql;
     std::shared_ptr<IzdKvLinker> FLinker;
     std::unique_ptr<TzdEMailAddressList> FAddresses;
     TLinkList FTasks;
-    QHash<QString, int> FAccounts;                      // name (upper case) -> LFDNR
+    QHash<QString, int> FAccounts;                      // name (Latin1Upper) -> LFDNR
     QHash<QString, int> FCustomers;                     // NR -> LFDNR
     bool FCustomersRead = false;
-    QHash<QString, int> FFolders;                       // "parent|user|NAME" -> LFDNR
-    QHash<QString, QSet<QString>> FColumns;             // table -> its columns
+    QHash<QString, int> FFolders;                       // "parent|user|NAME" (Latin1Upper) -> LFDNR
+    QHash<QString, QHash<QString, int>> FColumns;       // table -> its columns, the width of each text column
     QHash<qint64, bool> FRights;                        // (ident << 32 | user) present
     bool FRightsRead = false;
     QDateTime FStart;

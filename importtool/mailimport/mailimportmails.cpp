@@ -6,6 +6,7 @@
 #include "importtool/mailimport/mailsql.h"
 
 #include "base/codepage.h"
+#include "base/zdstr.h"
 #include "importtool/mail/zdemailaddress.h"
 #include "importtool/mail/zdheaders.h"
 #include "importtool/textconvert/htmlplaintext.h"
@@ -38,7 +39,7 @@ void TdmMailImport::ImportEMails()
 {
     Key(QString());
     FMailNumbers.clear();
-    const auto tables = OpenMailTables();
+    const auto &tables = FSources.Mails;
     if (OnMaxProgress) {
         int total = 0;
         for (const auto &[type, mails] : tables)
@@ -147,7 +148,7 @@ int TdmMailImport::AssignEMailFieldValues(const TPdxTable &mail, int type)
          {"GESENDETAM", sent.isValid() && sent.date() > QDate(1900, 1, 1) ? QVariant(sent) : QVariant()},
          {"ANGELEGTVON", QStringLiteral("ADM")},
          {"GEAENDERTVON", QStringLiteral("ADM")},
-         {"KONTOLFDNR", !account.isEmpty() && FAccounts.contains(account.toUpper()) ? QVariant(FAccounts.value(account.toUpper())) : QVariant()},
+         {"KONTOLFDNR", !account.isEmpty() && FAccounts.contains(Latin1Upper(account)) ? QVariant(FAccounts.value(Latin1Upper(account))) : QVariant()},
          {"SPEICHERNINORDNER", saveIn.isEmpty() ? QVariant() : QVariant(GetMailDirectoryByName(saveIn, user, true))},
          {"ADRESSENFLAG", address.isEmpty() ? QStringLiteral("N") : QStringLiteral("J")},
          {"PRIVAT", PrivatFrom(mail)},
@@ -221,11 +222,14 @@ QVariant TdmMailImport::ConvertEMailAddresses(const QString &text)
     }
     FAddresses->Clear();
     FAddresses->SetEMailAddresses(text);
-    // The address in lower case, then the name in parentheses.
+    // The address in lower case, then the name in parentheses. A domain
+    // whose Unicode form the database's character set cannot hold is stored
+    // in its ASCII form ("xn--..."), which names the same domain.
     QStringList items;
     for (int i = 0; i < FAddresses->Count(); ++i) {
         const TzdEMailAddressItem &item = FAddresses->GetItem(i);
-        items << FormatAddrReal(item.Address(), item.Name());
+        const QString address = IsAnsiText(item.Address()) ? item.Address() : item.AceAddress();
+        items << FormatAddrReal(address, item.Name());
     }
     return TextOrNull(items.join(FAddresses->Separator));
 }
@@ -255,10 +259,9 @@ void TdmMailImport::ImportBoilerplate()
         Key(QStringLiteral("Zieltabelle nicht gefunden!"));
         return;
     }
-    if (FindFileNoCase(PdxConnectionProp.MailDir(), QStringLiteral("Texte.DB")).isEmpty())
+    if (!FSources.Templates)
         return;
-    TPdxTable texts;
-    texts.Open(PdxConnectionProp.MailDir(), QStringLiteral("Texte.DB"));
+    TPdxTable &texts = *FSources.Templates;
     MaxProgress(mcTemplates, texts.RecordCount());
     int pending = 0;
     for (texts.First(); !texts.Eof(); texts.Next()) {
@@ -303,23 +306,24 @@ void TdmMailImport::ImportBoilerplate()
 
 void TdmMailImport::ImportSalut()
 {
-    if (!TableExists(QStringLiteral("BRANREDE")) || FindFileNoCase(PdxConnectionProp.DataDir(), QStringLiteral("BrAnrede.DB")).isEmpty())
+    if (!TableExists(QStringLiteral("BRANREDE")) || !FSources.Salutations)
         return;
     Key(QString());
-    TPdxTable salutations;
-    salutations.Open(PdxConnectionProp.DataDir(), QStringLiteral("BrAnrede.DB"));
+    TPdxTable &salutations = *FSources.Salutations;
     MaxProgress(mcSalutations, salutations.RecordCount());
     QSet<QString> existing;
     for (const QVariant &anrede : FSql->Get(QStringLiteral("SELECT ANREDE\nFROM BRANREDE\nORDER BY ANREDE")).Column())
-        existing.insert(anrede.toString().trimmed().toUpper());
+        existing.insert(Latin1Upper(anrede.toString().trimmed()));
     for (salutations.First(); !salutations.Eof(); salutations.Next()) {
         const QString anrede = PdxText(salutations, "Anrede").trimmed();
-        // The column is unique: a salutation that is there already stays as it is.
-        if (existing.contains(anrede.toUpper()))
+        // The column is unique: a salutation that is there already (as the
+        // column holds it, cut to its width) stays as it is.
+        const QString stored = Latin1Upper(AsStored(QStringLiteral("BRANREDE"), QStringLiteral("ANREDE"), anrede).trimmed());
+        if (existing.contains(stored))
             continue;
         Key(anrede);
         InsertRow(QStringLiteral("BRANREDE"), {{"ANREDE", anrede}, {"BRIEFANREDE", TextOrNull(PdxText(salutations, "Briefanrede"))}});
-        existing.insert(anrede.toUpper());
+        existing.insert(stored);
         Inc(mcSalutations);
     }
     Key(QString());

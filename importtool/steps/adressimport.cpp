@@ -45,15 +45,20 @@ class TAddressWriter {
 public:
     explicit TAddressWriter(TStepContext &c) : C(c) {}
 
+    // The contact persons' table, read and checked.
+    void OpenContacts()
+    {
+        Contacts = C.OpenSource(QStringLiteral("Ansprech.db"));
+        RequireColumns(*Contacts, {QStringLiteral("Art"), QStringLiteral("Nr"), QStringLiteral("Name"),
+                                   QStringLiteral("Vorname")});
+    }
+
     void Open()
     {
         Adressen = C.DB.OpenDSEmpty(QStringLiteral("ADRESSEN"));
         Gruppen = C.DB.OpenDSEmpty(QStringLiteral("GRUPPEN"));
         GrZuord = C.DB.OpenDSEmpty(QStringLiteral("GRZUORD"));
         Ansprech = C.DB.OpenDSEmpty(QStringLiteral("ANSPRECH"));
-        Contacts = C.OpenSource(QStringLiteral("Ansprech.db"));
-        RequireColumns(*Contacts, {QStringLiteral("Art"), QStringLiteral("Nr"), QStringLiteral("Name"),
-                                   QStringLiteral("Vorname")});
         C.Run.InitCounter(QString(), 0);
         C.Run.InitCounter(QStringLiteral("Ansprechpartner"), Contacts->RecordCount());
         for (const char *name : {"FreiFeld01", "FreiFeld1", "FreiFeld"})
@@ -181,7 +186,6 @@ void WriteAddress(TAddressWriter &w, const TPdxTable &src, const TAddressKind &k
     const int lfdnr = c.NewRow(a);
     c.Copy(src, a, nr);
     a.FieldByName(QStringLiteral("ART")).SetAsString(kind.Art);
-    a.FieldByName(kLfdnr).SetAsInteger(lfdnr);
     TField &email = a.FieldByName(QStringLiteral("EMAIL"));
     if (!email.AsString().isEmpty())
         email.SetAsString(email.AsString().toLower());
@@ -234,11 +238,9 @@ void WriteAddress(TAddressWriter &w, const TPdxTable &src, const TAddressKind &k
     w.AdrGruppenZuordAnlegen(Text(src, QStringLiteral("Gruppe")), false, lfdnr);
 }
 
-void ImportKind(TAddressWriter &w, const TAddressKind &kind)
+void ImportKind(TAddressWriter &w, const TAddressKind &kind, TPdxTable *src)
 {
     TStepContext &c = w.C;
-    auto src = c.OpenSource(kind.File);
-    RequireColumns(*src, {QStringLiteral("Nr")});
     c.Run.InitCounter(kind.Counter, src->RecordCount());
     if (TLfdnrCache *cache = c.DB.Cache(kind.Lookup))
         cache->Reserve(src->RecordCount());
@@ -365,11 +367,30 @@ QString ChooseZahlweise(const QStringList &methods, const QString &terms)
 void ImportKunLfrMab(TImportRun &run)
 {
     TStepContext c(run);
+    TAddressWriter w(c);
+    std::vector<TAddressKind> kinds;
+    if (c.Mode() != 16)
+        kinds.push_back({QStringLiteral("M"), QStringLiteral("Mitarbei.db"), QStringLiteral("Mitarbeiter"), TLookup::Mitarbeiter});
+    kinds.push_back({QStringLiteral("K"), QStringLiteral("Kunden.db"), QStringLiteral("Kunden"), TLookup::Kunde});
+    if (c.Mode() != 16)
+        kinds.push_back({QStringLiteral("L"), QStringLiteral("Liefer.db"), QStringLiteral("Lieferanten"), TLookup::Lieferant});
+    // Every source is read and checked before the first address is deleted
+    // or written: a broken table leaves the target as it was.
+    std::vector<std::unique_ptr<TPdxTable>> sources;
+    for (const TAddressKind &kind : kinds) {
+        sources.push_back(c.OpenSource(kind.File));
+        RequireColumns(*sources.back(), {QStringLiteral("Nr")});
+    }
+    w.OpenContacts();
+    // The groups of the mail product serve the customers and the kinds after them.
+    std::unique_ptr<TPdxTable> groups;
+    if (c.Mode() != 1 && c.SourceExists(QStringLiteral("Gruppen.DB")))
+        groups = c.OpenSource(QStringLiteral("Gruppen.DB"));
+
     run.DeleteAddresses = MsgQryDeleteAddresses(c);
     if (run.DeleteAddresses)
         c.DB.ExecSQL({QStringLiteral("DELETE FROM ADRESSEN"), QStringLiteral("DELETE FROM GRUPPEN"),
                       QStringLiteral("DELETE FROM GRZUORD"), QStringLiteral("DELETE FROM ANSPRECH")});
-    TAddressWriter w(c);
     {
         const auto methods = c.DB.OpenDS(QStringLiteral("ZAHLWEISE"));
         TDataSet &ds = methods->Dataset();
@@ -377,16 +398,10 @@ void ImportKunLfrMab(TImportRun &run)
             w.Zahlweisen << ds.FieldByName(QStringLiteral("ZAHLWEISE")).AsString();
     }
     w.Open();
-    std::vector<TAddressKind> kinds;
-    if (c.Mode() != 16)
-        kinds.push_back({QStringLiteral("M"), QStringLiteral("Mitarbei.db"), QStringLiteral("Mitarbeiter"), TLookup::Mitarbeiter});
-    kinds.push_back({QStringLiteral("K"), QStringLiteral("Kunden.db"), QStringLiteral("Kunden"), TLookup::Kunde});
-    if (c.Mode() != 16)
-        kinds.push_back({QStringLiteral("L"), QStringLiteral("Liefer.db"), QStringLiteral("Lieferanten"), TLookup::Lieferant});
-    for (const TAddressKind &kind : kinds) {
-        if (kind.Art == QLatin1String("K") && c.Mode() != 1 && c.SourceExists(QStringLiteral("Gruppen.DB")))
-            w.GroupSource = c.OpenSource(QStringLiteral("Gruppen.DB"));
-        ImportKind(w, kind);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i].Art == QLatin1String("K"))
+            w.GroupSource = std::move(groups);
+        ImportKind(w, kinds[i], sources[i].get());
     }
     w.Finish();
 }
@@ -498,7 +513,6 @@ void ImportKontakte(TImportRun &run)
             continue;
         const int lfdnr = c.NewRow(*kontakte);
         c.Copy(*src, *kontakte, nr);
-        kontakte->FieldByName(kLfdnr).SetAsInteger(lfdnr);
         if (date.isValid())
             kontakte->FieldByName(QStringLiteral("DATUM")).SetAsDateTime(date);
         if (hasId && run.HasContactLinks) {

@@ -1,6 +1,7 @@
 #include "importtool/steps/artikelimport.h"
 
 #include "base/bcd.h"
+#include "base/zdstr.h"
 #include "db/dataset.h"
 #include "db/field.h"
 #include "db/prgdata.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-// The article groups as written so far, by name without regard to case.
+// The article groups as written so far, by name without regard to case (as
+// the database's UPPER compares: "ß" is no "SS").
 class TArtGruppen {
 public:
     explicit TArtGruppen(TStepContext &c) : C(c)
@@ -17,7 +19,7 @@ public:
         const auto rows = C.DB.OpenDS(QStringLiteral("ARTGRUP"));
         TDataSet &ds = rows->Dataset();
         for (ds.First(); !ds.Eof(); ds.Next())
-            FByName.insert(ds.FieldByName(QStringLiteral("GRUPPE")).AsString().trimmed().toUpper(),
+            FByName.insert(Latin1Upper(ds.FieldByName(QStringLiteral("GRUPPE")).AsString().trimmed()),
                            ds.FieldByName(kLfdnr).AsInteger());
         FAppend = C.DB.OpenDSEmpty(QStringLiteral("ARTGRUP"));
     }
@@ -28,13 +30,13 @@ public:
         const QString trimmed = name.trimmed();
         if (trimmed.isEmpty())
             return 0;
-        if (const int found = FByName.value(trimmed.toUpper()))
+        if (const int found = FByName.value(Latin1Upper(trimmed)))
             return found;
         const int lfdnr = C.NewRow(*FAppend);
         FAppend->FieldByName(QStringLiteral("GRUPPE")).SetAsString(trimmed);
         FAppend->Post();
         C.DB.ApplyBatch(*FAppend);
-        FByName.insert(trimmed.toUpper(), lfdnr);
+        FByName.insert(Latin1Upper(trimmed), lfdnr);
         C.Run.StepCounter(QStringLiteral("Artikelgruppen"));
         return lfdnr;
     }
@@ -146,10 +148,9 @@ void ArtPreiseImportieren(TStepContext &c, TPdxTable &preise, TDataSet &target, 
         const int customer = c.DB.FindKunLfdnr(kundennr);
         if (!customer)
             continue;
-        const int lfdnr = c.NewRow(target);
+        c.NewRow(target);
         c.Copy(preise, target, artikelnr);
         SetJN(target, QStringLiteral("ARTIKELSPERRE"));
-        target.FieldByName(kLfdnr).SetAsInteger(lfdnr);
         target.FieldByName(QStringLiteral("KUNLFRLFDNR")).SetAsInteger(customer);
         target.FieldByName(QStringLiteral("ARTIKELLFDNR")).SetAsInteger(article);
         target.FieldByName(QStringLiteral("ABMEN")).SetAsVariant(preise.Value(QStringLiteral("VKabMen")));
@@ -177,9 +178,8 @@ void ImportArtikelGruppen(TImportRun &run)
             continue;
         run.StepCounter();
         run.KeyProgress(gruppe);
-        const int lfdnr = c.NewRow(*target);
+        c.NewRow(*target);
         c.Copy(*src, *target, gruppe);
-        target->FieldByName(kLfdnr).SetAsInteger(lfdnr);
         target->Post();
         c.ProcessMessages();
     }
@@ -220,7 +220,6 @@ void ImportArtikel(TImportRun &run)
         TDataSet &a = *target;
         const int lfdnr = c.NewRow(a);
         c.Copy(*artikel, a, nr);
-        a.FieldByName(kLfdnr).SetAsInteger(lfdnr);
         if (TLfdnrCache *cache = c.DB.Cache(TLookup::Artikel))
             cache->Add(a.FieldByName(QStringLiteral("ARTIKELNR")).AsString(), lfdnr);
         if (const int group = gruppen.Lfdnr(Text(*artikel, QStringLiteral("Gruppe"))))
@@ -263,9 +262,9 @@ void ImportArtstlst(TImportRun &run)
     if (run.Mode == 16)
         return;
     TStepContext c(run);
-    c.DB.ExecSQL({QStringLiteral("DELETE FROM ARTSTLST")});
     auto src = c.OpenSource(QStringLiteral("Artstlst.db"));
     RequireColumns(*src, {QStringLiteral("ArtikelNr"), QStringLiteral("OArtikelNr")});
+    c.DB.ExecSQL({QStringLiteral("DELETE FROM ARTSTLST")});
     auto target = c.DB.OpenDSEmpty(QStringLiteral("ARTSTLST"));
     run.InitCounter(QStringLiteral("Stückliste"), src->RecordCount());
     int written = 0;
@@ -282,9 +281,7 @@ void ImportArtstlst(TImportRun &run)
             continue;
         }
         c.DB.DefInsert(*target);
-        const QVariant lfdnr = target->FieldByName(kLfdnr).AsVariant();
         c.Copy(*src, *target, parent);
-        target->FieldByName(kLfdnr).SetAsVariant(lfdnr);
         target->FieldByName(QStringLiteral("OARTIKELLFDNR")).SetAsInteger(parentLfdnr);
         target->FieldByName(QStringLiteral("ARTIKELLFDNR")).SetAsInteger(componentLfdnr);
         target->Post();

@@ -35,9 +35,8 @@ void AtrPosImportieren(TStepContext &c, TPdxTable &positions, TDataSet &target, 
     for (positions.First(); !positions.Eof(); positions.Next()) {
         const QString key = auftragnr.trimmed() + QStringLiteral(";") + Text(positions, QStringLiteral("Pos"));
         c.Run.KeyProgress(key);
-        const int lfdnr = c.NewRow(target);
+        c.NewRow(target);
         c.Copy(positions, target, key);
-        target.FieldByName(kLfdnr).SetAsInteger(lfdnr);
         if (target.FieldByName(QStringLiteral("POS")).IsNull())
             target.FieldByName(QStringLiteral("POS")).SetAsInteger(0);
         const QString artikelnr = target.FieldByName(QStringLiteral("ARTIKELNR")).AsString();
@@ -75,7 +74,6 @@ void FirstPass(TStepContext &c, const TDocTurn &turn, TPdxTable &docs, TPdxTable
         kind.SetAsInteger(AuftragartOf(turn.Art, kind.AsInteger(), flags));
         const QDateTime datum = DateTimeOf(docs.Value(QStringLiteral("Datum")));
         SetDatumsteile(auftrag, datum);
-        auftrag.FieldByName(kLfdnr).SetAsInteger(lfdnr);
         auftrag.FieldByName(QStringLiteral("ART")).SetAsString(turn.Art);
         const QString written_nr = NumRight(nr, width);
         auftrag.FieldByName(QStringLiteral("AUFTRAGNR")).SetAsString(written_nr);

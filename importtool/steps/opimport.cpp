@@ -195,9 +195,7 @@ void ImportFibu(TImportRun &run)
             const QString nr = Text(src, QStringLiteral("Auftragnr"));
             run.KeyProgress(nr);
             c.DB.DefInsert(*target);
-            const QVariant lfdnr = target->FieldByName(kLfdnr).AsVariant();
             c.Copy(src, *target, nr);
-            target->FieldByName(kLfdnr).SetAsVariant(lfdnr);
             if (!nr.trimmed().isEmpty()) {
                 if (const int document = c.DB.FindAtrLfdnr(nr))
                     target->FieldByName(QStringLiteral("AUFTRAGLFDNR")).SetAsInteger(document);
@@ -225,9 +223,7 @@ void ImportStSatz(TImportRun &run)
     for (src->First(); !src->Eof(); src->Next()) {
         run.StepCounter();
         c.DB.DefInsert(*target);
-        const QVariant lfdnr = target->FieldByName(kLfdnr).AsVariant();
         c.Copy(*src, *target, Text(*src, QStringLiteral("Steuersatz")));
-        target->FieldByName(kLfdnr).SetAsVariant(lfdnr);
         target->Post();
     }
     c.ProcessMessages();

@@ -30,7 +30,12 @@ int TStepContext::NewRow(TDataSet &set)
 
 void TStepContext::Copy(const TPdxTable &source, TDataSet &target, const QString &key)
 {
+    // An old table's own "LfdNr" column never replaces the number the row was given.
+    TField *lfdnr = target.FindField(kLfdnr);
+    const QVariant number = lfdnr ? lfdnr->AsVariant() : QVariant();
     TransferFields(source, target, key, [this](const QString &line) { Run.Log(line); });
+    if (lfdnr)
+        lfdnr->SetAsVariant(number);
 }
 
 void TStepContext::ProcessMessages()

@@ -35,8 +35,9 @@ public:
     bool SourceExists(const QString &file) const;
     // Appends a row with the next record number (no audit columns); the number.
     int NewRow(TDataSet &set);
-    // The same-named columns of the source row; columns that refuse their
-    // value are logged with the key.
+    // The same-named columns of the source row, LFDNR aside (the row keeps
+    // the number it was given); columns that refuse their value are logged
+    // with the key.
     void Copy(const TPdxTable &source, TDataSet &target, const QString &key);
     // Lets the window repaint between rows.
     void ProcessMessages();

@@ -151,11 +151,14 @@ TExceptionDialog::TExceptionDialog(QWidget *parent) : QDialog(parent)
     connect(btnDetails, &QPushButton::clicked, this, &TExceptionDialog::btnDetailsClick);
 }
 
-void TExceptionDialog::SetException(const QString &message, const QString &className, const void *address)
+void TExceptionDialog::SetException(const QString &message, const QString &className, const void *address,
+                                    const QString &note)
 {
     QString text = message.trimmed();
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
+    if (!note.trimmed().isEmpty())
+        text += QStringLiteral("\n\n") + note.trimmed();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     TextLabel->setPlainText(text);
     memDetails->setPlainText(QStringLiteral("Exception Klasse: %1\nException Adresse: 0x%2\n%3")
@@ -332,11 +335,11 @@ std::function<void(TExceptionDialog &)> &TzdExceptionHandler::ShowModal()
     return show;
 }
 
-void TzdExceptionHandler::ShowException(const std::exception_ptr &error, const QString &message)
+void TzdExceptionHandler::ShowException(const std::exception_ptr &error, const QString &message, const QString &note)
 {
     if (ShowingFlag()) {
         // One window at a time: the second error gets the plain box.
-        MsgError(message);
+        MsgError(note.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + note);
         return;
     }
     ShowingFlag() = true;
@@ -344,14 +347,14 @@ void TzdExceptionHandler::ShowException(const std::exception_ptr &error, const Q
     TExceptionDialog dialog(QApplication::activeWindow());
     dialog.ActiveControl = QApplication::focusWidget();
     const TErrorParts parts = PartsOf(error);
-    dialog.SetException(message, parts.ClassName, parts.Address);
+    dialog.SetException(message, parts.ClassName, parts.Address, note);
     ShowModal()(dialog);
 }
 
-void TzdExceptionHandler::Install(std::function<QString(const QString &message)> prefix)
+void TzdExceptionHandler::Install(std::function<QString(const QString &message)> prefix, std::function<QString()> note)
 {
-    SetApplicationExceptionHandler([prefix](const std::exception_ptr &error) {
+    SetApplicationExceptionHandler([prefix, note](const std::exception_ptr &error) {
         const QString message = PartsOf(error).Message;
-        ShowException(error, prefix ? prefix(message) : message);
+        ShowException(error, prefix ? prefix(message) : message, note ? note() : QString());
     });
 }

@@ -36,8 +36,10 @@ public:
     QPushButton *btnDetails = nullptr;
 
     // The message (trimmed, a full stop added unless it ends with one, line
-    // ends CR LF) and the first lines of the details.
-    void SetException(const QString &message, const QString &className, const void *address);
+    // ends CR LF), a note after an empty line (as it stands: a file name at
+    // its end gets no full stop) and the first lines of the details.
+    void SetException(const QString &message, const QString &className, const void *address,
+                      const QString &note = QString());
     // Appends the report's sections and enables the buttons; the window does
     // it once it is shown.
     void BuildDetails();
@@ -73,10 +75,12 @@ public:
     static void SetApplicationFileage(const QDateTime &date);
     static QDateTime ApplicationFileage();
     // Makes the window the base library's exception handler; prefix adds the
-    // tool's details (running step, key) to a message before it is shown.
-    static void Install(std::function<QString(const QString &message)> prefix = {});
+    // tool's details (running step, key) to a message before it is shown,
+    // note gives a text shown after the message (the backup made before the run).
+    static void Install(std::function<QString(const QString &message)> prefix = {},
+                        std::function<QString()> note = {});
     // Shows the error in the window, or in the plain box while a window is open.
-    static void ShowException(const std::exception_ptr &error, const QString &message);
+    static void ShowException(const std::exception_ptr &error, const QString &message, const QString &note = QString());
     static bool Showing();
     // How the window is shown; tests put their own here (default: exec).
     static std::function<void(TExceptionDialog &dialog)> &ShowModal();

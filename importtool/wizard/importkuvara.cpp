@@ -46,6 +46,9 @@ void TfrmImport::ImportKuvara()
     };
     mail.OnKeyProgress = [&run](TdmMailImport &, const QString &key) { run.KeyProgress(key); };
     mail.OnLog = [&run](const QString &line) { run.Log(line); };
+    mail.OnTextCut = [&run](const QString &table, const QString &column, int width, const QString &text) {
+        run.TextCut(table, column, width, text);
+    };
 
     mail.PdxConnectionProp.BeginUpdate();
     mail.PdxConnectionProp.SetPropertyVal_String(TPdxConnectionProp::piDataDir, run.Paths.Data);

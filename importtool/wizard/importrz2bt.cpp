@@ -330,6 +330,11 @@ QWidget *TfrmImport::CreatePage3()
                                                                    : QStringLiteral("2. Lauf"))};
         counter.Done->setFrameShape(QFrame::Panel);
         counter.Total->setFrameShape(QFrame::Panel);
+        // The mark's room is kept while it is hidden: when it shows during a
+        // run the window, sized before, must not squeeze the captions.
+        QSizePolicy keepRoom = counter.Second->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        counter.Second->setSizePolicy(keepRoom);
         counter.Second->hide();
         grid->addWidget(new QLabel(caption), row, column);
         grid->addWidget(counter.Done, row, column + 1);
@@ -457,7 +462,13 @@ void TfrmImport::StartImport()
         return;
     actLogCheck->setEnabled(true);
     QString backup = QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + FRun->BackupFile();
-    // Rows left out because their document or address was missing are named in the log.
+    // Rows left out because their document or address was missing, and texts
+    // cut to their column, are named in the log.
+    if (FRun->TextCuts > 0)
+        backup.prepend(QStringLiteral("\r\n\r\n%1 Texte waren länger als ihr Feld und wurden gekürzt; das Protokoll "
+                                      "\"%2\" nennt sie.")
+                           .arg(FRun->TextCuts)
+                           .arg(QDir::toNativeSeparators(FRun->LogFile)));
     if (FRun->Orphans > 0)
         backup.prepend(QStringLiteral("\r\n\r\n%1 Datensätze ohne zugehörigen Beleg oder Adresse wurden nicht "
                                       "übernommen; das Protokoll \"%2\" nennt sie.")
@@ -507,14 +518,16 @@ TfrmImport *StartImportTool()
     SetExtensionLookup(GetExtByContentType);
     // Every error the tool does not handle itself goes to its error window,
     // with the running step and the key of the row being read.
-    TzdExceptionHandler::Install([](const QString &message) {
-        if (!gWindow)
-            return message;
-        QString text = ImportErrorText(message, gWindow->Run().RunningStep(), gWindow->KeyText());
-        if (!gWindow->Run().BackupFile().isEmpty())
-            text += QStringLiteral("\r\n\r\nDatensicherung vor dem Import: ") + gWindow->Run().BackupFile();
-        return text;
-    });
+    TzdExceptionHandler::Install(
+        [](const QString &message) {
+            return gWindow ? ImportErrorText(message, gWindow->Run().RunningStep(), gWindow->KeyText()) : message;
+        },
+        [] {
+            // After the message's full stop: the path stands alone at the end.
+            return gWindow && !gWindow->Run().BackupFile().isEmpty()
+                       ? QStringLiteral("Datensicherung vor dem Import: ") + gWindow->Run().BackupFile()
+                       : QString();
+        });
     auto *window = new TfrmImport;
     window->setAttribute(Qt::WA_DeleteOnClose);
     gWindow = window;

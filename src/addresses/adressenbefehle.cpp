@@ -18,13 +18,16 @@
 #include "db/prgdata.h"
 #include "db/sqlgenerator.h"
 #include "db/znobjectdataset.h"
+#include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
+#include "forms/positionsbefehle.h"
 #include "forms/zndbedits.h"
 #include "forms/znformrights.h"
 #include "model/adressekopieren.h"
 #include "model/adressen.h"
 #include "model/aufgabenzuordobj.h"
 #include "model/btobj_addresses.h"
+#include "schema/boundstatement.h"
 #include "schema/markobj.h"
 #include "schema/miscdbmod.h"
 #include "shell/btkvcommunicate.h"
@@ -32,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -121,21 +125,34 @@ void TfrmAdressen::CreateBefehle()
         BefehlAction("actVerknuepfteKunden", "Verknüpfte Kunden", &TfrmAdressen::VerknuepfteKunden);
     actVerknuepfteKunden->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmMabKun")) != nullptr);
     actTBTelefon->setText(QStringLiteral("Telefonnummer wählen"));
-    QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
-    bearbeiten->addActions({actKopieren, actMarkierteLoeschen, actGruppenMarkieren});
-    QMenu *aktionen = AddMainMenuItem(QStringLiteral("A&ktionen"), 40);
-    aktionen->addActions({actAufgabeErstellen, actAufgabenMarkierte, actTBTelefon, actGruppenzuordnung, actBrowser,
-                          actMailSenden, actVerknuepfteKunden, actAufrufInKuvara});
+    actSucheSeriennummer =
+        BefehlAction("actSucheSeriennummer", "Suche Seriennummer", &TfrmAdressen::SucheSeriennummerAbfragen);
+    actSucheSeriennummer->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmSearchSernr")) != nullptr);
+    actDokumenteLink = new QAction(QStringLiteral("mit Adresse verknüpfen"), this);
+    actDokumenteLink->setObjectName(QStringLiteral("actDokumenteLink"));
+    connect(actDokumenteLink, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { DokumenteImportieren(true); }); });
+    actDokumenteImport = new QAction(QStringLiteral("zur Adresse importieren"), this);
+    actDokumenteImport->setObjectName(QStringLiteral("actDokumenteImport"));
+    connect(actDokumenteImport, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { DokumenteImportieren(false); }); });
+    connect(actMenMarkAll, &QAction::triggered, this, [this] { RunReportingErrors([this] { AlleMarkieren(true); }); });
+    connect(actMenUnmarkAll, &QAction::triggered, this, [this] { RunReportingErrors([this] { AlleMarkieren(false); }); });
+    actTBAufgaben->setToolTip(QStringLiteral("zugeordnete Aufgaben"));
+    actTBAufgaben->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAdrAufgaben")) != nullptr);
+    connect(actTBAufgaben, &QAction::triggered, this, [this] {
+        RunReportingErrors([this, neu = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)] {
+            Aufgaben(neu);
+        });
+    });
     for (int art = 0; art < 3; ++art) {
         actVerschieben[art] = new QAction(QString::fromUtf8(kVerschiebenCaption[art]), this);
         actVerschieben[art]->setObjectName(QStringLiteral("actVerschieben%1").arg(QLatin1String(kZielArten[art])));
         actVerschieben[art]->setVisible(art != FWerte.AdrArt);
         connect(actVerschieben[art], &QAction::triggered, this,
                 [this, art] { RunReportingErrors([this, art] { Verschieben(QLatin1String(kZielArten[art])); }); });
-        aktionen->addAction(actVerschieben[art]);
     }
-    if (tsBild)
-        aktionen->addActions({actBildLaden, actBildEntfernen});
+    CreateMenus();
     TZNwwDBEdit *telefone[4] = {dbedtTelefon1, dbedtTelefon2, dbedtTelefon3, dbedtFax};
     for (int i = 0; i < 4; ++i) {
         actTelSuche[i] = telefone[i]->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
@@ -166,15 +183,55 @@ void TfrmAdressen::CreateBefehle()
     ConnectBefehle();
 }
 
+// The window's menu: "Bearbeiten", "A&ktionen", "Drucken" and "E&xtras".
+void TfrmAdressen::CreateMenus()
+{
+    actTBLupe->setText(QStringLiteral("Suchen"));
+    QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
+    bearbeiten->addActions({actTBNew, actTBChange, actTBPost, actKopieren, actTBDelete, actMarkierteLoeschen});
+    QMenu *verschieben = bearbeiten->addMenu(QStringLiteral("Verschieben"));
+    verschieben->setObjectName(QStringLiteral("mnuVerschieben"));
+    for (QAction *action : actVerschieben)
+        verschieben->addAction(action);
+    bearbeiten->addSeparator();
+    bearbeiten->addActions({actTBLupe, actSucheSeriennummer, actTBClpbdCopy});
+    bearbeiten->addSeparator();
+    bearbeiten->addActions({actMenMarkAll, actMenUnmarkAll, actGruppenMarkieren});
+    bearbeiten->addSeparator();
+    bearbeiten->addActions({actMenAuswahlliste, actAufrufInKuvara});
+    QMenu *aktionen = AddMainMenuItem(QStringLiteral("A&ktionen"), 40);
+    aktionen->addActions({actAufgabeErstellen, actAufgabenMarkierte, actTBAufgaben, actTBNeuerKontakt, actTBTelefon});
+    QMenu *dokumente = aktionen->addMenu(QStringLiteral("Dokumente"));
+    dokumente->setObjectName(QStringLiteral("mnuDokumente"));
+    dokumente->addActions({actDokumenteLink, actDokumenteImport});
+    // The toolbar's "Dokumente" (Shift+Ctrl+D) under its menu caption.
+    QAction *aufrufen = dokumente->addAction(QStringLiteral("Dokumente aufrufen"), actTBDokumente, &QAction::trigger);
+    aufrufen->setObjectName(QStringLiteral("actDokumenteAufrufen"));
+    aktionen->addActions({actGruppenzuordnung, actBrowser, actMailSenden});
+    if (tsBild)
+        aktionen->addActions({actBildLaden, actBildEntfernen});
+    QMenu *drucken = AddMainMenuItem(QStringLiteral("Drucken"), 45);
+    drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
+    QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
+    extras->addActions({actUmsatzfelderLeeren, actVerknuepfteKunden});
+}
+
 void TfrmAdressen::ConnectBefehle()
 {
-    if (ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAdrGruppen"))) {
-        btnGruppe = new QToolButton(edtGruppe->parentWidget());
-        btnGruppe->setObjectName(QStringLiteral("btnGruppe"));
-        btnGruppe->setText(QStringLiteral("..."));
-        edtGruppe->parentWidget()->layout()->addWidget(btnGruppe);
-        connect(btnGruppe, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { AdrGruppen(); }); });
-    }
+    // The "..." buttons of the card, each while its window is part of the program.
+    const auto registriert = [](const char *klasse) {
+        return ModuleRegistry().FindWindowClass(QLatin1String(klasse)) != nullptr;
+    };
+    const auto knopf = [this](QToolButton *button, bool sichtbar, void (TfrmAdressen::*befehl)()) {
+        button->setVisible(sichtbar);
+        connect(button, &QToolButton::clicked, this, [this, befehl] { RunReportingErrors([this, befehl] { (this->*befehl)(); }); });
+    };
+    knopf(btnGruppe, registriert("TfrmAdrGruppen"), &TfrmAdressen::AdrGruppen);
+    knopf(btnLand, registriert("TfrmLaender"), &TfrmAdressen::LandWaehlen);
+    knopf(btnAnsprechVorname, registriert("TfrmAnsprech"), &TfrmAdressen::AnsprechWaehlen);
+    knopf(btnAnsprechName, registriert("TfrmAnsprech"), &TfrmAdressen::AnsprechWaehlen);
+    knopf(btnEMail, true, &TfrmAdressen::MailSenden);
+    knopf(btnInternet, true, &TfrmAdressen::Browser);
     connect(actTBNeuerTermin, &QAction::triggered, this, [this] { RunReportingErrors([this] { NeuerTermin(); }); });
     connect(actTBNeueAufgabe, &QAction::triggered, this, [this] { RunReportingErrors([this] { NeueAufgabe(); }); });
     if (lblVorlageAm) {
@@ -296,12 +353,44 @@ void TfrmAdressen::MarkierteLoeschen()
     MsgBox(this, text, MB_OK | MB_ICONINFORMATION);
 }
 
+// ---- marks --------------------------------------------------------------------------------------------
+
+void TfrmAdressen::AlleMarkieren(bool markieren)
+{
+    // The question names the kind of the window's list.
+    const QString art = FAdresse->Get_FltArt().trimmed().toUpper();
+    const QString wer = art == u"L" ? QStringLiteral("Lieferanten")
+                        : art == u"M" ? QStringLiteral("Mitarbeiter")
+                                      : QStringLiteral("Kunden");
+    MarkAllRows(*FMark, markieren,
+                Format(QStringLiteral("Sollen jetzt bei allen sichtbaren %s die Markierungen %s werden?"),
+                       {wer, markieren ? QStringLiteral("gesetzt") : QStringLiteral("entfernt")}));
+}
+
 // ---- groups ------------------------------------------------------------------------------------------
 
 void TfrmAdressen::AdrGruppen()
 {
     if (HatAdresse())
         OeffneFenster(QStringLiteral("TfrmAdrGruppen"), this, GetAdressenLfdnr());
+}
+
+// The country list in selection mode; the pick arrives in RcvAuswahl.
+void TfrmAdressen::LandWaehlen()
+{
+    if (!HatAdresse() || !PostPendingEdit())
+        return;
+    if (TfrmZNBaseMDI *laender = OeffneFenster(QStringLiteral("TfrmLaender"), this, 0))
+        laender->Auswahl(this);
+}
+
+// The address's contact persons in selection mode; the pick arrives in RcvAuswahl.
+void TfrmAdressen::AnsprechWaehlen()
+{
+    if (!HatAdresse() || (FWerte.APRecht != 0 && !FormPasswordOK(FWerte.APRecht)) || !PostPendingEdit())
+        return;
+    if (TfrmZNBaseMDI *ansprech = OeffneFenster(QStringLiteral("TfrmAnsprech"), this, GetAdressenLfdnr()))
+        ansprech->Auswahl(this);
 }
 
 void TfrmAdressen::Gruppenzuordnung()
@@ -316,6 +405,52 @@ void TfrmAdressen::GruppenMarkieren()
 {
     if (auto *assistent = qobject_cast<TfrmGruppenAdrAssi *>(OeffneFenster(QStringLiteral("TfrmGruppenAdrAssi"), this, 0)))
         assistent->CopyAdressenFilter(*FAdresse);
+}
+
+// ---- tasks, serial numbers, documents -------------------------------------------------------------------
+
+// The database itself is asked: the calendar tables come with Kuvara,
+// and a company the program made itself starts without them.
+bool TfrmAdressen::KalenderVorhanden() const
+{
+    return SelectValue(FAdresse->ZNDBProvider(),
+                       QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME in "
+                                      "('AUFGABENZUORD', 'EVENTDETAILS')"))
+               .toInt()
+           == 2;
+}
+
+void TfrmAdressen::Aufgaben(bool neu)
+{
+    if (!HatAdresse() || !PostPendingEdit())
+        return;
+    if (neu) {
+        SendeAnKuvara(bcNewTaskByAdr, GetAdressenLfdnr());
+        return;
+    }
+    // Tasks and appointments live in the calendar tables that Kuvara adds
+    // to a company it works with; without them there is nothing to list.
+    if (!KalenderVorhanden()) {
+        MsgBox(this,
+               QStringLiteral("Aufgaben und Termine werden im Kalender von Kuvara geführt. Diese Firma hat noch "
+                              "keinen Kalender: Kuvara legt ihn an, sobald es mit dieser Firma arbeitet."),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    OeffneFenster(QStringLiteral("TfrmAdrAufgaben"), this, GetAdressenLfdnr());
+}
+
+void TfrmAdressen::SucheSeriennummerAbfragen()
+{
+    if (HatAdresse() && !PostPendingEdit())
+        return;
+    SucheSeriennummer(this);
+}
+
+void TfrmAdressen::DokumenteImportieren(bool alsVerknuepfung)
+{
+    if (HatAdresse() && PostPendingEdit())
+        FileDokumenterSimpleImport(FAdresse, alsVerknuepfung);
 }
 
 // ---- mail product --------------------------------------------------------------------------------------
@@ -343,7 +478,7 @@ void TfrmAdressen::VorlageAmKlick()
     if (!HatAdresse() || !PostPendingEdit())
         return;
     const QDateTime vorlage = FAdresse->Get_VORLAGEAM();
-    if (vorlage.isValid() && TAufgabenZuord::ExistsTable()) {
+    if (vorlage.isValid() && KalenderVorhanden()) {
         TZNObjHandle<TAufgabenZuord> links = TAufgabenZuord::GetObjHandle();
         links->Set_FltZielLfdnr(GetAdressenLfdnr());
         links->Set_FltZielTyp(10);

@@ -18,6 +18,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/suchpanel.h"
 #include "forms/moduleservices.h"
+#include "forms/pagebar.h"
 #include "forms/phonedial.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
@@ -51,6 +52,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -72,6 +74,28 @@ QLineEdit *SuchEdit(const char *name)
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     return edit;
+}
+
+// A "..." button beside a card field.
+QToolButton *FeldKnopf(const char *name, const QString &hinweis)
+{
+    auto *knopf = new QToolButton;
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setText(QStringLiteral("..."));
+    knopf->setToolTip(hinweis);
+    return knopf;
+}
+
+// The field with its button in one cell.
+QWidget *MitKnopf(QWidget *feld, QToolButton *knopf)
+{
+    auto *zeile = new QWidget;
+    auto *layout = new QHBoxLayout(zeile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(feld, 1);
+    layout->addWidget(knopf);
+    return zeile;
 }
 
 // Trailing blanks off, as the search panel hands its texts on.
@@ -129,6 +153,9 @@ void TfrmAdressen::StartCreate()
     FCursorKey = QLatin1String(FWerte.Prefix) + QStringLiteral("Cursor");
     FormularPoolObject = TakePoolObject();
     FAdresse = static_cast<TCustomAdressen *>(FormularPoolObject->ZNDBObject);
+    // The list shows its first rows at once and reads on as it scrolls,
+    // however many addresses the search finds.
+    FAdresse->EnableFetchDynamic(PrgData().PacketRecords > 0 ? PrgData().PacketRecords : AdressenListenPaket);
     ActiveZNDBObj = FAdresse;
     FRegeln = std::make_unique<TAdressRegeln>(*FAdresse, TAdressRegelEinstellungen());
     CreateControls();
@@ -148,7 +175,6 @@ void TfrmAdressen::StartCreate()
                 pgcMain->setCurrentWidget(tsKartei);
         });
     };
-    PageLabel = lblRecordCount;
     PageThreshold = UserSetup().ReadIntegerDef(QLatin1String(FWerte.Prefix) + QStringLiteral("FltMaxQuestion"), 200);
     CreateToolbar();
     ConnectHandlers();
@@ -790,9 +816,9 @@ void TfrmAdressen::CreateControls()
     tsListe = CreateListe();
     pgcMain->addTab(tsKartei, QStringLiteral("&Kartei"));
     pgcMain->addTab(tsListe, QStringLiteral("L&iste"));
-    lblRecordCount = new QLabel(QStringLiteral("- - -"), this);
-    lblRecordCount->setObjectName(QStringLiteral("lblRecordCount"));
-    layout->addWidget(lblRecordCount);
+    // The lower toolbar: the page strip with the record count.
+    layout->addWidget(NewPageBar(*this));
+    lblRecordCount = PageLabel;
     const auto action = [this](const char *name, const char *caption) {
         auto *a = new QAction(QString::fromUtf8(caption), this);
         a->setObjectName(QLatin1String(name));
@@ -804,24 +830,21 @@ void TfrmAdressen::CreateControls()
     actUmsatzfelderLeeren = action("actUmsatzfelderLeeren", "Umsatzfelder leeren");
     actUmsatzfelderLeeren->setVisible(FWerte.UmsatzRecht != 0);
     actVertreterAufrufen = action("actVertreterAufrufen", "Vertreter aufrufen");
-    // The clipboard copy and the text-block list, also from the menu.
-    QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
     actTBClpbdCopy->setText(QStringLiteral("Adresse in die Zwischenablage kopieren"));
-    bearbeiten->addActions({actTBClpbdCopy, actMenAuswahlliste});
-    QMenu *drucken = AddMainMenuItem(QStringLiteral("Drucken"), 45);
-    drucken->addActions({actPrtEtikett, actPrtEtiketten, actPrtListe});
-    QMenu *aktionen = AddMainMenuItem(QStringLiteral("A&ktionen"), 40);
-    aktionen->addAction(actTBNeuerKontakt);
     actTBNeuerKontakt->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmKontakteEdit")) != nullptr);
-    QMenu *extras = AddMainMenuItem(QStringLiteral("E&xtras"), 50);
-    extras->addAction(actUmsatzfelderLeeren);
 }
 
+// The card scrolls: on a small screen every field stays within reach.
 QWidget *TfrmAdressen::CreateKarte()
 {
-    auto *page = new QWidget;
+    auto *page = new QScrollArea;
     page->setObjectName(QStringLiteral("tsKartei"));
-    auto *column = new QVBoxLayout(page);
+    page->setWidgetResizable(true);
+    page->setFrameShape(QFrame::NoFrame);
+    auto *inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("panKartei"));
+    page->setWidget(inhalt);
+    auto *column = new QVBoxLayout(inhalt);
     auto *kopf = new QGridLayout;
     dbedtNr = DBEdit(QStringLiteral("dbedtNr"), QStringLiteral("NR"));
     lblNummer = Beschriftung(QString::fromUtf8(FWerte.NrBeschriftung), dbedtNr);
@@ -852,19 +875,29 @@ QWidget *TfrmAdressen::CreateKarte()
         QWidget *Edit;
     } felder[] = {{"Anrede", dbedtAnrede},       {"Titel", dbedtTitel},        {"Vorname", dbedtVorname},
                   {"Name", dbedtName},           {"Name 2", dbedtName2},       {"Name 3", dbedtName3},
-                  {"Straße", dbedtStrasse},      {"L - Plz Ort", dbedtLand},   {"", dbedtPLZ},
-                  {"", dbedtOrt},                {"Telefon", dbedtTelefon1},   {"Telefon 2", dbedtTelefon2},
+                  {"Straße", dbedtStrasse},      {"L -", dbedtLand},           {"Telefon", dbedtTelefon1},
+                  {"Telefon 2", dbedtTelefon2},
                   {"Handy", dbedtTelefon3},      {"Fax", dbedtFax},            {"E-Mail", dbedtEMail},
                   {"Internet", dbedtInternet},   {"Briefanrede", dbedtBriefanrede}, {"Suchbegriff", dbedtSuchbegriff},
                   {"Fibu Kto.", dbedtNrKto}};
     kopf->addWidget(lblNummer, 0, 0);
     kopf->addWidget(dbedtNr, 0, 1);
     kopf->addWidget(cbxMark, 0, 2);
+    btnAnsprechVorname = FeldKnopf("btnAnsprechVorname", QStringLiteral("Ansprechpartnerliste aufrufen"));
+    btnAnsprechName = FeldKnopf("btnAnsprechName", QStringLiteral("Ansprechpartnerliste aufrufen"));
+    btnEMail = FeldKnopf("btnEMail", QStringLiteral("E-Mail an Adresse senden (Strg+M)"));
+    btnInternet = FeldKnopf("btnInternet", QStringLiteral("Internetbrowser aufrufen (Strg+I)"));
+    const QHash<QWidget *, QToolButton *> knoepfe = {
+        {dbedtVorname, btnAnsprechVorname}, {dbedtName, btnAnsprechName}, {dbedtEMail, btnEMail},
+        {dbedtInternet, btnInternet}};
     int i = 0;
     for (const auto &f : felder) {
         const int row = 1 + i / 2, col = (i % 2) * 2;
         kopf->addWidget(Beschriftung(QString::fromUtf8(f.Text), f.Edit), row, col);
-        kopf->addWidget(f.Edit, row, col + 1);
+        QWidget *zelle = f.Edit == dbedtLand        ? LandPlzOrt()
+                         : knoepfe.contains(f.Edit) ? MitKnopf(f.Edit, knoepfe.value(f.Edit))
+                                                    : f.Edit;
+        kopf->addWidget(zelle, row, col + 1);
         ++i;
     }
     column->addLayout(kopf);
@@ -876,8 +909,9 @@ QWidget *TfrmAdressen::CreateKarte()
     auto *daten = new QGridLayout(tsDaten);
     edtGruppe = new QLineEdit;
     edtGruppe->setObjectName(QStringLiteral("edtGruppe"));
+    btnGruppe = FeldKnopf("btnGruppe", QStringLiteral("Adressgruppen"));
     daten->addWidget(Beschriftung(QStringLiteral("&Gruppe"), edtGruppe), 0, 0);
-    daten->addWidget(edtGruppe, 0, 1);
+    daten->addWidget(MitKnopf(edtGruppe, btnGruppe), 0, 1);
     for (int n = 0; n < 10; ++n) {
         dbedtFreifeld[n] = DBEdit(QStringLiteral("dbedtFreifeld%1").arg(n + 1), QStringLiteral("FREIFELD%1").arg(n + 1));
         lblFreifeld[n] = Beschriftung(QString(), dbedtFreifeld[n]);
@@ -927,6 +961,24 @@ QWidget *TfrmAdressen::CreateKarte()
     column->addWidget(pgcKartei, 1);
     CreateArtFelder();
     return page;
+}
+
+// "L - Plz Ort" in one line, each field with its part of the caption.
+QWidget *TfrmAdressen::LandPlzOrt()
+{
+    auto *zeile = new QWidget;
+    auto *layout = new QHBoxLayout(zeile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    dbedtLand->setMaximumWidth(40);
+    dbedtPLZ->setMaximumWidth(70);
+    btnLand = FeldKnopf("btnLand", QStringLiteral("Länderauswahl"));
+    layout->addWidget(dbedtLand);
+    layout->addWidget(btnLand);
+    layout->addWidget(Beschriftung(QStringLiteral("Plz"), dbedtPLZ));
+    layout->addWidget(dbedtPLZ);
+    layout->addWidget(Beschriftung(QStringLiteral("Ort"), dbedtOrt));
+    layout->addWidget(dbedtOrt, 1);
+    return zeile;
 }
 
 QWidget *TfrmAdressen::CreateListe()
@@ -991,6 +1043,14 @@ QWidget *TfrmAdressen::CreateListe()
 
 void TfrmAdressen::CreateToolbar()
 {
+    const std::pair<QAction *, const char *> hinweise[] = {
+        {actTBPreise, "individuelle Artikelpreise"}, {actTBOP, "Offene Posten"},
+        {actTBArtikel, "Artikelkäufe"},              {actTBUmsatz, "Umsatzübersicht"},
+        {actTBAP, "Ansprechpartner"},                {actTBKontakte, "Kontakthistorie"},
+        {actTBEMails, "zugeordnete E-Mails"},        {actTBAufgaben, "zugeordnete Aufgaben"},
+        {actTBSeriennummern, "zugeordnete Seriennummern"}, {actTBSendMail, "E-Mail an Adresse senden"}};
+    for (const auto &[action, hinweis] : hinweise)
+        action->setToolTip(QString::fromUtf8(hinweis));
     AddToolbar({0});
     CreateToolbarButtons({actTBRefresh, actTBNew, actTBDelete, actTBChange, actTBLupe});
     QList<QAction *> zaehler;
@@ -1057,6 +1117,11 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
                     GetMDIForm(*cls, this, 3, GetAdressenLfdnr(), false);
             });
         });
+        return;
+    }
+    // A mail to the address in the mail program.
+    if (action == actTBSendMail) {
+        connect(action, &QAction::triggered, this, [this] { RunReportingErrors([this] { MailSenden(); }); });
         return;
     }
     // The address through the user's template onto the clipboard.

@@ -59,6 +59,9 @@ class TzdSpeedButton;
 class TfrmAdressen : public TfrmZNBaseMDI {
     Q_OBJECT
 public:
+    // The rows the list reads at a time unless the program's setting says otherwise.
+    static constexpr int AdressenListenPaket = 250;
+
     explicit TfrmAdressen(int adrArt, QWidget *parent = nullptr);
     ~TfrmAdressen() override;
 
@@ -155,12 +158,30 @@ public:
     bool BildLaden(const QString &datei);
     void BildEntfernen();
     void VerknuepfteKunden();
+    // "alle markieren", "alle Markierungen aufheben": every listed address, after the question.
+    void AlleMarkieren(bool markieren);
+    // "Au&fgaben": the tasks and appointments of the address; with Ctrl held
+    // a new task in the mail product.
+    void Aufgaben(bool neu);
+    // Whether the company holds the calendar tables that Kuvara adds.
+    bool KalenderVorhanden() const;
+    // "Suche Seriennummer": the number asked, the serial-number search run on it.
+    void SucheSeriennummerAbfragen();
+    // "zur Adresse importieren", "mit Adresse verknüpfen": files into the address's document folder.
+    void DokumenteImportieren(bool alsVerknuepfung);
+    QAction *actSucheSeriennummer = nullptr, *actDokumenteLink = nullptr, *actDokumenteImport = nullptr;
     QAction *actKopieren = nullptr, *actMarkierteLoeschen = nullptr, *actGruppenMarkieren = nullptr,
             *actGruppenzuordnung = nullptr, *actAufgabeErstellen = nullptr, *actAufgabenMarkierte = nullptr,
             *actAufrufInKuvara = nullptr, *actBrowser = nullptr, *actMailSenden = nullptr, *actBildLaden = nullptr,
             *actBildEntfernen = nullptr, *actVerknuepfteKunden = nullptr;
     QAction *actVerschieben[3] = {};
-    QToolButton *btnGruppe = nullptr;
+    // The "..." buttons of the card: groups, country, contact persons (first
+    // name and name), mail and browser.
+    QToolButton *btnGruppe = nullptr, *btnLand = nullptr, *btnAnsprechVorname = nullptr, *btnAnsprechName = nullptr,
+                *btnEMail = nullptr, *btnInternet = nullptr;
+    // The picks of the card ("..." and Ctrl+F): a country, a contact person.
+    void LandWaehlen();
+    void AnsprechWaehlen();
     // Beside "Telefon", "Telefon 2", "Handy": dial; beside those and "Fax": the reverse lookup.
     QAction *actWaehlen[3] = {};
     QAction *actTelSuche[4] = {};
@@ -246,6 +267,7 @@ protected:
 private:
     void CreateControls();
     QWidget *CreateKarte();
+    QWidget *LandPlzOrt();
     QWidget *CreateListe();
     void ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button);
     // A new row of the detail object in the registered dialog class, with the address as master.
@@ -298,6 +320,7 @@ private:
     void PrintArtDaten();
     void ConnectArtHandlers();
     void CreateBefehle();
+    void CreateMenus();
     void ConnectBefehle();
     QAction *BefehlAction(const char *name, const char *caption, void (TfrmAdressen::*handler)());
     bool ArtEvent(QObject *watched, QEvent *event);

@@ -120,6 +120,8 @@ TzdDBRadioGroup *TfrmAdressen::ArtAuswahl(const char *feld, const QStringList &t
     auto *group = new TzdDBRadioGroup;
     group->setObjectName(QStringLiteral("dbrg") + QLatin1String(feld));
     group->SetItems(texte);
+    // One line of buttons beside the field's label.
+    group->SetColumns(int(texte.size()));
     group->SetValues(werte);
     group->SetDataSource(dsAdresse);
     group->SetDataField(QLatin1String(feld));
@@ -441,6 +443,12 @@ void TfrmAdressen::ConnectArtHandlers()
                 LieferadresseWaehlen();
             else if (FWerte.AdrArt == 0 && dbedtVertreterNr->hasFocus())
                 VertreterWaehlen(QStringLiteral("TfrmMitarbeiter"));
+            else if (dbedtLand->hasFocus())
+                LandWaehlen();
+            else if (dbedtVorname->hasFocus() || dbedtName->hasFocus())
+                AnsprechWaehlen();
+            else if (edtGruppe->hasFocus())
+                AdrGruppen();
         });
     });
 }

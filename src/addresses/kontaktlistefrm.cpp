@@ -9,6 +9,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
+#include "forms/pagebar.h"
 #include "forms/znfiltertree.h"
 #include "model/kontaktdauer.h"
 #include "printwindows/druckenfrm.h"
@@ -94,6 +95,7 @@ void TfrmKontaktliste::StartCreate()
     splitter->addWidget(grid);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
+    layout->addWidget(NewPageBar(*this));
     ActiveGridFrame = grid;
     grid->OnGridDblClick = [this](QObject *) { KontaktDoppelklick(*this); };
     actTBGoto->setToolTip(QStringLiteral("Adresse bearbeiten"));

@@ -6,6 +6,7 @@
 #include "base/zdmsgbox.h"
 #include "db/znpoolobject.h"
 #include "controls/zdhelpcontext.h"
+#include "forms/navigatorpanelfra.h"
 #include "forms/positionsbefehle.h"
 #include "forms/znformrights.h"
 #include "forms/zngridbasefra.h"
@@ -19,6 +20,7 @@
 #include "printwindows/druckenfrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
+#include "shell/btkvcommunicate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +86,10 @@ void TfrmKunUmsatz::StartCreate()
     fraZ = TfraGridBase::GetGridFrame<TfraGridQG5KUZ>(this, FZahlungen);
     fraPos = TfraGridBase::GetGridFrame<TfraGridQG5KUAtrpos>(this, FPositionen);
     SetObjekte(TAdressen::GetObj(), FBelege, fraRG, false);
+    // The panel shows the address and steps through those of its kind.
+    fraNavigator = TfraZNBase::GetFrame<TfraNavigatorPanel>(this);
+    lblAdresse->setVisible(false);
+    Inhalt->insertWidget(0, fraNavigator);
     CreateControls();
     CreateAktionen();
     for (TfraGridBase *grid : {fraRG, fraOP, fraZ, fraPos}) {
@@ -96,6 +102,8 @@ void TfrmKunUmsatz::StartCreate()
 
 void TfrmKunUmsatz::StartDestroy()
 {
+    if (fraNavigator)
+        fraNavigator->Set_ZNDBObject(nullptr);
     if (edtJahr) {
         UserSetup().WriteString(QStringLiteral("KunumsatzFltJahr"), edtJahr->text());
         UserSetup().WriteInteger(QStringLiteral("KunumsatzRGWidth"), splRG->sizes().value(0));
@@ -165,7 +173,13 @@ void TfrmKunUmsatz::CreateAktionen()
     PlaceToolbarControl(new QLabel(QStringLiteral("Jahr"), this));
     PlaceToolbarControl(edtJahr);
     CreateToolbarButton(actTBSuche, true);
-    CreateToolbarButtons({actTBGoto, actTBClose});
+    // "Eintrag bearbeiten" opens the main program's windows: where the main
+    // program is installed, or is the program running here.
+    if (BrelvikPrg(BrelvikRowMain).Installed || WMCDReceiving())
+        CreateToolbarButton(actTBGoto);
+    else
+        actTBGoto->setVisible(false);
+    CreateToolbarButtons({actTBClose});
     CreateHelpButton();
     connect(edtJahr, &QLineEdit::editingFinished, this, [this] { JahrVerlassen(); });
     const auto run = [this](QAction *action, void (TfrmKunUmsatz::*handler)()) {
@@ -190,11 +204,37 @@ void TfrmKunUmsatz::CreateAktionen()
 void TfrmKunUmsatz::OpenMDIForm(qint64 lfdnr)
 {
     TfrmAdrNebenfenster::OpenMDIForm(lfdnr);
+    if (HatAdresse()) {
+        // Stepping stays among the addresses of this kind.
+        Adresse()->Set_FltArt(Adresse()->Get_ART());
+        Adresse()->EnableSingleDS();
+        fraNavigator->Set_ZNDBObject(Adresse());
+    }
+    ZeigeArt();
+}
+
+// Customer or supplier: the caption, the help and the labels.
+void TfrmKunUmsatz::ZeigeArt()
+{
     FLieferant = HatAdresse() && Adresse()->Get_ART().trimmed() == u"L";
     setWindowTitle(FLieferant ? QStringLiteral("Lieferanten-Umsatzübersicht") : QStringLiteral("Kunden-Umsatzübersicht"));
     SetHelpContext(this, FLieferant ? 1330 : 1200);
     lblRechnungen->setText(FLieferant ? QStringLiteral("Bestellungen:") : QStringLiteral("Rechnungen:"));
     lblPositionen->setText(FLieferant ? QStringLiteral("Positionen") : QStringLiteral("Positionen zu Rg."));
+}
+
+// Another address stepped to in the navigator panel: its lists.
+void TfrmKunUmsatz::PrintMasterData()
+{
+    TfrmAdrNebenfenster::PrintMasterData();
+    if (!fraNavigator)
+        return;
+    fraNavigator->PrintData();
+    // While the window opens, OpenMDIForm opens the lists itself.
+    if (!InOpen() && UmsatzAdresse(Adresse(), HatAdresse()) != FGezeigteAdresse) {
+        ListeOeffnen();
+        ZeigeArt();
+    }
 }
 
 // Showing the address: its documents of the overview's kinds, its open
@@ -203,6 +243,7 @@ void TfrmKunUmsatz::ListeOeffnen()
 {
     const bool lieferant = HatAdresse() && Adresse()->Get_ART().trimmed() == u"L";
     const qint64 adresse = UmsatzAdresse(Adresse(), HatAdresse());
+    FGezeigteAdresse = adresse;
     TAtrBst &b = *FBelege;
     b.Close();
     b.InitFilter();

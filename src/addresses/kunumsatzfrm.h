@@ -23,6 +23,10 @@
 // takes the chosen payment back (zahlungruecknahme.h) after
 // "Zahlung wirklich löschen?".
 //
+// The navigator panel on top shows the address and steps through the
+// addresses of its kind; the lists follow each step. "Eintrag bearbeiten"
+// is there where the main program is (installed, or running here).
+//
 // The year text and three panel sizes are kept per user.
 //
 // Main thread only.
@@ -37,6 +41,7 @@ class TAtrBst;
 class TOffpos;
 class TQAtrpos;
 class TUmsatz;
+class TfraNavigatorPanel;
 
 class TfrmKunUmsatz : public TfrmAdrNebenfenster {
     Q_OBJECT
@@ -71,6 +76,7 @@ public:
     QLineEdit *edtJahr = nullptr;
     QAction *actRechnungsliste = nullptr, *actOPListe = nullptr, *actZahlungsliste = nullptr;
     QSplitter *splRG = nullptr, *splZA = nullptr, *splPos = nullptr;
+    TfraNavigatorPanel *fraNavigator = nullptr;
 
 protected:
     void StartCreate() override;
@@ -78,6 +84,7 @@ protected:
     void OpenMDIForm(qint64 lfdnr) override;
     void ListeOeffnen() override;
     void PrintData() override;
+    void PrintMasterData() override;
     void DataRefreshTimer() override;
 
 private:
@@ -88,8 +95,11 @@ private:
     void ListeDrucken(const QString &modul, TZNDBObject *liste, TfraGridBase *grid);
     bool HatBeleg() const;
     void FokusGewechselt(QWidget *jetzt);
+    void ZeigeArt();
 
     bool FLieferant = false;
+    // The address the lists were opened for (-1: none).
+    qint64 FGezeigteAdresse = 0;
     TAtrBst *FBelege = nullptr;
     TQAtrpos *FPositionen = nullptr;
     TOffpos *FOffenePosten = nullptr;

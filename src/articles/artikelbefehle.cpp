@@ -100,6 +100,8 @@ void TfrmArtikel::CreateAktionen()
     QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
     bearbeiten->addActions({actTBNew, actTBChange, actTBKopieren, actTBDelete, actMarkierteLoeschen});
     bearbeiten->addSeparator();
+    // The toolbar's magnifier under its hint in the menu.
+    actTBLupe->setText(QStringLiteral("Suchen"));
     bearbeiten->addActions({actTBLupe, actSucheSeriennummer});
     bearbeiten->addSeparator();
     bearbeiten->addActions({actMarkAll, actUnmarkAll});
@@ -328,16 +330,9 @@ void TfrmArtikel::AlleMarkieren(bool markieren)
 {
     if (!HatArtikel() || !PostPendingEdit())
         return;
-    const QString frage = markieren ? QStringLiteral("Sollen jetzt bei allen sichtbaren Artikel die Markierungen gesetzt werden?")
-                                    : QStringLiteral("Sollen jetzt bei allen sichtbaren Artikel die Markierungen entfernt werden?");
-    if (MsgBox(this, frage, MB_YESNO | MB_ICONQUESTION) != mrYes)
-        return;
-    if (markieren)
-        Mark()->MarkAllObj(true);
-    else
-        Mark()->UnmarkAllObj(true);
-    ActiveGridFrame->update();
-    DoPrintData();
+    MarkAllRows(*Mark(), markieren,
+                markieren ? QStringLiteral("Sollen jetzt bei allen sichtbaren Artikel die Markierungen gesetzt werden?")
+                          : QStringLiteral("Sollen jetzt bei allen sichtbaren Artikel die Markierungen entfernt werden?"));
 }
 
 // ---- actions ------------------------------------------------------------------------------------
@@ -359,7 +354,16 @@ void TfrmArtikel::BeimLieferantenBestellen()
                                      {{ArgArt, QStringLiteral("B")}, {ArgArtikel, FArtikel->Get_LFDNR()}});
 }
 
+// The dialog chooses the article's store, the first store for an article without one.
 void TfrmArtikel::Lagerbewegung()
+{
+    if (!HatArtikel() || !PostPendingEdit())
+        return;
+    if (const TFormClass *dialog = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuchneu")))
+        GetMDIDialog(*dialog, this, FArtikel, FArtikel->Get_LFDNR(), nullptr, nullptr, nullptr, 0);
+}
+
+void TfrmArtikel::LagerbewegungKarte()
 {
     if (!HatArtikel() || !PostPendingEdit())
         return;
@@ -371,8 +375,7 @@ void TfrmArtikel::Lagerbewegung()
         comLager->setFocus();
         return;
     }
-    if (const TFormClass *dialog = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtbuchneu")))
-        GetMDIDialog(*dialog, this, FArtikel, FArtikel->Get_LFDNR(), nullptr, nullptr, nullptr, 0);
+    Lagerbewegung();
 }
 
 // The stores, positioned at the article's store.

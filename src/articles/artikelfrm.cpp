@@ -15,6 +15,7 @@
 #include "forms/btpoolmod.h"
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
+#include "forms/pagebar.h"
 #include "forms/suchpanel.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
@@ -120,7 +121,6 @@ void TfrmArtikel::StartCreate()
                 pgcMain->setCurrentWidget(tsKartei);
         });
     };
-    PageLabel = lblRecordCount;
     PageThreshold = SetupStoresExist() ? UserSetup().ReadIntegerDef(QStringLiteral("ArtFltMaxQuestion"), 200) : 200;
     CreateToolbar();
     ConnectListe();
@@ -514,9 +514,9 @@ void TfrmArtikel::CreateControls()
     tsListe = CreateListe();
     pgcMain->addTab(tsKartei, QStringLiteral("&Kartei"));
     pgcMain->addTab(tsListe, QStringLiteral("L&iste"));
-    lblRecordCount = new QLabel(QStringLiteral("- - -"), this);
-    lblRecordCount->setObjectName(QStringLiteral("lblRecordCount"));
-    layout->addWidget(lblRecordCount);
+    // The lower toolbar: the page strip with the record count.
+    layout->addWidget(NewPageBar(*this));
+    lblRecordCount = PageLabel;
     CreateAktionen();
 }
 

@@ -137,7 +137,10 @@ public:
     void MarkierteLoeschen();
     void AlleMarkieren(bool markieren);
     void BeimLieferantenBestellen();
+    // "Lagerbewegung anlegen": the new-booking dialog, at the first store for
+    // an article without one. The card's buttons want a store chosen first.
     void Lagerbewegung();
+    void LagerbewegungKarte();
     void LagerOeffnen();
     void EtikettAktuell();
     void EtikettenAlle();

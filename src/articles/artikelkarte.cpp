@@ -506,8 +506,8 @@ void TfrmArtikel::ConnectKnoepfe()
     knopf(btnLieferant, [this] { LieferantWaehlen(); });
     knopf(btnGruppe, [this] { GruppeWaehlen(false); });
     knopf(btnEAN, [this] { EANOeffnen(); });
-    knopf(btnBestand, [this] { Lagerbewegung(); });
-    knopf(btnBuchen, [this] { Lagerbewegung(); });
+    knopf(btnBestand, [this] { LagerbewegungKarte(); });
+    knopf(btnBuchen, [this] { LagerbewegungKarte(); });
     knopf(btnSeriennummern, [this] { Seriennummern(); });
     knopf(btnLagerbestand, [this] { InfoLagerbestand(); });
     connect(actLieferantWaehlen, &QAction::triggered, this, [this] { RunReportingErrors([this] { LieferantWaehlen(); }); });
@@ -911,7 +911,7 @@ void TfrmArtikel::BestandExit()
     if (!ZahlLesen(edtBestand, neu) || !Bearbeiten())
         return;
     if (BestandEingeben(*FArtikel, neu) == TBestandEingabe::Buchungsfenster)
-        Lagerbewegung();
+        LagerbewegungKarte();
 }
 
 // ---- accounts and picture -----------------------------------------------------------------------

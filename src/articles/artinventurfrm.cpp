@@ -11,6 +11,7 @@
 #include "base/zdappexception.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "controls/zdpanel.h"
 #include "db/field.h"
 #include "db/prgdata.h"
 #include "forms/moduleregistry.h"
@@ -127,8 +128,8 @@ void TfrmArtInventur::CreateAktionen()
         disconnect(act, &QAction::triggered, nullptr, nullptr);
         connect(act, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
     }
-    AddToolbar({0});
-    auto *stichtag = new QWidget(this);
+    // The date field first, on the toolbar itself, as wide as its contents.
+    auto *stichtag = new QWidget(panToolbar);
     edtStichtag = new QDateEdit(stichtag);
     edtStichtag->setObjectName(QStringLiteral("edtStichtag"));
     edtStichtag->setCalendarPopup(true);
@@ -139,6 +140,7 @@ void TfrmArtInventur::CreateAktionen()
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->addWidget(beschriftung);
     zeile->addWidget(edtStichtag);
+    stichtag->adjustSize();
     PlaceToolbarControl(stichtag);
     connect(edtStichtag, &QDateEdit::editingFinished, this, [this] { RunReportingErrors([this] { StichtagGeaendert(); }); });
     CreateToolbarButtons({actTBFirst, actTBPrior, actTBNext, actTBLast, actTBRefresh, actTBNew, actTBDelete, actTBGoto});

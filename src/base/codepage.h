@@ -1,6 +1,8 @@
 #pragma once
-// Text conversion between QString and the Windows-1252 bytes of the database
-// character set and of every file the program writes.
+// Text conversion between QString and 8-bit code pages: the Windows-1252
+// bytes of the database character set and of every file the program writes,
+// and the other code pages that old Paradox tables (the DOS code pages 437,
+// 850, 852, ...) and mails (ISO-8859-15, KOI8-R, ...) are written in.
 
 #include <QString>
 #include <QByteArray>
@@ -17,5 +19,19 @@ QString FromAnsi(const char *bytes, qsizetype length);
 int AnsiCode(QChar c);
 // The character of one Windows-1252 byte.
 QChar AnsiChar(unsigned char byte);
+// Whether every character of the text has a Windows-1252 byte (ToAnsi keeps it).
+bool IsAnsiText(QStringView text);
 // Converts text and line ends for a file: LF and lone CR become CR LF.
 QByteArray ToAnsiFileText(const QString &text);
+
+// ---- other code pages -------------------------------------------------------
+// Code pages are numbered as Windows numbers them: 437, 850, 852, 1250..1258,
+// 20866 KOI8-R, 21866 KOI8-U, 28591..28605 ISO-8859-1..15, 932 Shift_JIS and
+// the other East Asian ones. Their tables are the C library's (iconv).
+
+// Whether DecodeCodepage knows the code page.
+bool CodepageKnown(int codepage);
+// The text of bytes written in the code page; a byte (or sequence) the code
+// page does not define becomes U+FFFD. Windows-1252 reads as FromAnsi does.
+// Raises EConvertError for a code page CodepageKnown denies.
+QString DecodeCodepage(const QByteArray &bytes, int codepage);

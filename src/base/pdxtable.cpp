@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 // pxlib's header declares its functions without C linkage.
@@ -18,22 +19,10 @@ void px_decrypt_mb_block(unsigned char *src, unsigned char *dest, unsigned long 
 
 namespace {
 
-constexpr char16_t kCp850High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB,
-    0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
-    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9,
-    0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
-    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
-
 // Paradox dates count days from 1 January of year 1; pxlib's day numbers
 // (SDN) start 1721425 days earlier.
 constexpr long kSdnOffset = 1721425;
+constexpr qint64 kMsPerDay = 86400000;
 
 // The secondary indexes of the old products that the import steps name, by
 // the columns they sort on.
@@ -115,6 +104,128 @@ QDate DateOf(long days)
     return QDate(year, month, day);
 }
 
+// A moment: milliseconds since the start of day 0 of the date count, so
+// that its whole days are a date's day number.
+QDateTime TimestampOf(double value)
+{
+    const qint64 ms = qint64(std::llround(value));
+    const long days = long(ms / kMsPerDay);
+    if (days <= 0)
+        return QDateTime();
+    return QDateTime(DateOf(days), QTime::fromMSecsSinceStartOfDay(int(ms % kMsPerDay)));
+}
+
+// A field whose bytes are all zero is empty, whatever its type (pxlib would
+// read an empty Long Integer as its smallest value).
+bool EmptyField(const char *data, int len)
+{
+    return std::all_of(data, data + len, [](char c) { return c == 0; });
+}
+
+// The values of the fields of one table's records.
+struct TFieldReader {
+    pxdoc_t *Doc;
+    const TMemoFile &Memos;
+    int Codepage;
+
+    // The value of a field, invalid when it is empty; false when its memo
+    // lies outside the memo file.
+    bool Read(const pxfield_t &field, char *data, QVariant &value) const
+    {
+        if (EmptyField(data, field.px_flen))
+            return true;
+        switch (field.px_ftype) {
+        case pxfAlpha: value = Text(data, field.px_flen); break;
+        case pxfDate:
+            if (const long days = Long(data, field.px_flen); days > 0)
+                value = DateOf(days);
+            break;
+        case pxfShort: {
+            short number = 0;
+            if (PX_get_data_short(Doc, data, field.px_flen, &number) > 0)
+                value = int(number);
+            break;
+        }
+        case pxfLong:
+        case pxfAutoInc: value = int(Long(data, field.px_flen)); break;
+        case pxfTime:
+            if (const QTime time = QTime::fromMSecsSinceStartOfDay(int(Long(data, field.px_flen))); time.isValid())
+                value = time;
+            break;
+        case pxfTimestamp:
+            if (const QDateTime moment = TimestampOf(Double(data, field.px_flen)); moment.isValid())
+                value = moment;
+            break;
+        case pxfNumber:
+        case pxfCurrency: value = QVariant::fromValue(TBcd::FromDouble(Double(data, field.px_flen), 15)); break;
+        case pxfBCD: value = Bcd(data, field.px_fdc); break;
+        case pxfLogical: {
+            char flag = 0;
+            if (PX_get_data_byte(Doc, data, field.px_flen, &flag) > 0)
+                value = flag != 0;
+            break;
+        }
+        case pxfMemoBLOb:
+        case pxfFmtMemoBLOb:
+        case pxfBLOb:
+        case pxfGraphic: return Blob(field, data, value);
+        default: value = Bytes(data, field.px_flen); break;
+        }
+        return true;
+    }
+
+private:
+    long Long(char *data, int len) const
+    {
+        long number = 0;
+        PX_get_data_long(Doc, data, len, &number);
+        return number;
+    }
+    double Double(char *data, int len) const
+    {
+        double number = 0;
+        PX_get_data_double(Doc, data, len, &number);
+        return number;
+    }
+    QVariant Text(char *data, int len) const
+    {
+        char *bytes = nullptr;
+        if (PX_get_data_alpha(Doc, data, len, &bytes) <= 0 || !bytes)
+            return QVariant();
+        const QString text = DecodeCodepage(QByteArray(bytes), Codepage);
+        Doc->free(Doc, bytes);
+        return text;
+    }
+    QVariant Bcd(char *data, int decimals) const
+    {
+        char *digits = nullptr;
+        if (PX_get_data_bcd(Doc, reinterpret_cast<unsigned char *>(data), decimals, &digits) <= 0 || !digits)
+            return QVariant();
+        const TBcd number = TBcd::Parse(QString::fromLatin1(digits).trimmed());
+        Doc->free(Doc, digits);
+        return QVariant::fromValue(number);
+    }
+    QVariant Bytes(char *data, int len) const
+    {
+        char *bytes = nullptr;
+        if (PX_get_data_bytes(Doc, data, len, &bytes) <= 0 || !bytes)
+            return QVariant();
+        const QByteArray copy(bytes, len);
+        Doc->free(Doc, bytes);
+        return copy;
+    }
+    bool Blob(const pxfield_t &field, const char *data, QVariant &value) const
+    {
+        const QByteArray bytes = Memos.Read(data, field.px_flen);
+        if (bytes.isNull())
+            return false;
+        const bool memo = field.px_ftype == pxfMemoBLOb || field.px_ftype == pxfFmtMemoBLOb;
+        if (!bytes.isEmpty())
+            value = memo ? QVariant(DecodeCodepage(bytes, Codepage)) : QVariant(bytes);
+        return true;
+    }
+};
+
 // A key value as an exact decimal: a decimal as it is, a whole number by its digits.
 TBcd KeyDecimal(const QVariant &value)
 {
@@ -173,19 +284,6 @@ QString FindFileNoCase(const QString &folder, const QString &fileName)
     return QString();
 }
 
-QString DecodeCodepage(const QByteArray &bytes, int codepage)
-{
-    if (codepage != 850)
-        return FromAnsi(bytes);
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text.append(b < 128 ? QChar(b) : QChar(kCp850High[b - 128]));
-    }
-    return text;
-}
-
 QString TPdxTable::TableName() const
 {
     return QFileInfo(FFilePath).completeBaseName();
@@ -221,6 +319,9 @@ void TPdxTable::Open(const QString &folder, const QString &fileName)
         throw fail(QStringLiteral("die Datei ist unvollständig"));
 
     FCodepage = head->px_doscodepage;
+    // Guessing a code page would store every letter beyond ASCII wrongly.
+    if (!CodepageKnown(FCodepage))
+        throw fail(QStringLiteral("die Codepage %1 ist unbekannt").arg(FCodepage));
     FEncrypted = head->px_encryption != 0;
     FPrimaryKeyFields = head->px_primarykeyfields;
     pxfield_t *fields = PX_get_fields(doc.get());
@@ -251,6 +352,7 @@ void TPdxTable::Open(const QString &folder, const QString &fileName)
         }
     }
 
+    const TFieldReader reader{doc.get(), memos, FCodepage};
     std::vector<char> record(size_t(head->px_recordsize));
     for (int r = 0; r < head->px_numrecords; ++r) {
         if (!PX_get_record(doc.get(), r, record.data()))
@@ -258,98 +360,9 @@ void TPdxTable::Open(const QString &folder, const QString &fileName)
         std::vector<QVariant> row(size_t(head->px_numfields));
         int offset = 0;
         for (int i = 0; i < head->px_numfields; ++i) {
-            char *data = record.data() + offset;
-            const int len = fields[i].px_flen;
-            offset += len;
-            QVariant &v = row[size_t(i)];
-            switch (fields[i].px_ftype) {
-            case pxfAlpha: {
-                char *value = nullptr;
-                if (PX_get_data_alpha(doc.get(), data, len, &value) > 0 && value) {
-                    v = DecodeCodepage(QByteArray(value), FCodepage);
-                    doc->free(doc.get(), value);
-                }
-                break;
-            }
-            case pxfDate: {
-                long value = 0;
-                // Day 0 is the empty date.
-                if (PX_get_data_long(doc.get(), data, len, &value) > 0 && value > 0)
-                    v = DateOf(value);
-                break;
-            }
-            case pxfShort: {
-                short value = 0;
-                if (PX_get_data_short(doc.get(), data, len, &value) > 0)
-                    v = int(value);
-                break;
-            }
-            case pxfLong:
-            case pxfAutoInc: {
-                long value = 0;
-                if (PX_get_data_long(doc.get(), data, len, &value) > 0)
-                    v = int(value);
-                break;
-            }
-            case pxfTime: {
-                long value = 0;
-                if (PX_get_data_long(doc.get(), data, len, &value) > 0)
-                    v = QTime::fromMSecsSinceStartOfDay(int(value));
-                break;
-            }
-            case pxfTimestamp: {
-                double value = 0;
-                if (PX_get_data_double(doc.get(), data, len, &value) > 0) {
-                    const qint64 ms = qint64(value);
-                    const long days = long(ms / 86400000);
-                    v = QDateTime(DateOf(days - 1), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000)));
-                }
-                break;
-            }
-            case pxfNumber:
-            case pxfCurrency: {
-                double value = 0;
-                if (PX_get_data_double(doc.get(), data, len, &value) > 0)
-                    v = QVariant::fromValue(TBcd::FromDouble(value, 15));
-                break;
-            }
-            case pxfBCD: {
-                char *value = nullptr;
-                if (PX_get_data_bcd(doc.get(), reinterpret_cast<unsigned char *>(data), fields[i].px_fdc, &value) > 0
-                    && value) {
-                    v = QVariant::fromValue(TBcd::Parse(QString::fromLatin1(value).trimmed()));
-                    doc->free(doc.get(), value);
-                }
-                break;
-            }
-            case pxfLogical: {
-                char value = 0;
-                if (PX_get_data_byte(doc.get(), data, len, &value) > 0)
-                    v = value != 0;
-                break;
-            }
-            case pxfMemoBLOb:
-            case pxfFmtMemoBLOb:
-            case pxfBLOb:
-            case pxfGraphic: {
-                const QByteArray bytes = memos.Read(data, len);
-                if (bytes.isNull())
-                    throw fail(QStringLiteral("ein Memo fehlt in der Memodatei"));
-                const char type = fields[i].px_ftype;
-                if (!bytes.isEmpty())
-                    v = type == pxfMemoBLOb || type == pxfFmtMemoBLOb ? QVariant(DecodeCodepage(bytes, FCodepage))
-                                                                     : QVariant(bytes);
-                break;
-            }
-            default: {
-                char *value = nullptr;
-                if (PX_get_data_bytes(doc.get(), data, len, &value) > 0 && value) {
-                    v = QByteArray(value, len);
-                    doc->free(doc.get(), value);
-                }
-                break;
-            }
-            }
+            if (!reader.Read(fields[i], record.data() + offset, row[size_t(i)]))
+                throw fail(QStringLiteral("ein Memo fehlt in der Memodatei"));
+            offset += fields[i].px_flen;
         }
         FRows.push_back(std::move(row));
     }

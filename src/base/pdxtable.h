@@ -16,8 +16,10 @@
 //
 // Folders take "/" and "\", and the file name matches without regard to
 // case ("Kunden.DB" finds "kunden.db"). Texts and memos are decoded from the
-// table's code page (850 or 1252; others as 1252); memos come from the ".MB"
-// file beside the table. Encrypted tables are read without a password, their
+// code page the table's header names (437, 850, 852, 1252, ...: codepage.h);
+// a table in a code page we do not know is refused, never guessed. Memos come
+// from the ".MB" file beside the table. An empty field of any type reads as
+// an invalid value, never as its type's smallest value. Encrypted tables are read without a password, their
 // memo files deciphered with the key of the table's header.
 // Numbers and currency values become exact decimals (TBcd) rounded to the 15
 // digits a stored double carries.
@@ -118,5 +120,3 @@ private:
 QString FindFileNoCase(const QString &folder, const QString &fileName);
 // A path with "\" turned into "/".
 QString UnixPath(const QString &path);
-// Decodes the bytes of a text of a Paradox table from its DOS code page.
-QString DecodeCodepage(const QByteArray &bytes, int codepage);

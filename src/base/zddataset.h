@@ -44,6 +44,8 @@ public:
     virtual TzdFieldKind Kind() const = 0;
     virtual bool IsNull() const = 0;
     virtual bool CanModify() const = 0;
+    // The characters a text field holds; 0: no limit known.
+    virtual int MaxLength() const { return 0; }
     // The text shown (display format) and the text edited (edit format).
     virtual QString DisplayText() const = 0;
     virtual QString Text() const = 0;

@@ -1,7 +1,9 @@
 #include "base/zdfilectrl.h"
 
 #include "base/codepage.h"
+#include "base/exceptions.h"
 #include "base/format.h"
+#include "base/savefile.h"
 #include "base/zdexception.h"
 #include "base/zdstr.h"
 
@@ -450,8 +452,11 @@ int FileCopy(const QString &source, const QString &target, bool raiseErrors)
             out.cancelWriting();
             return fail(2, u"Die Datei \"%s\" konnte nicht geöffnet werden.", source);
         }
-        if (read > 0 && out.write(block.constData(), read) != read)
-            break; // reported by commit
+        // A block the disk takes only in part leaves no error for commit to report.
+        if (read > 0 && out.write(block.constData(), read) != read) {
+            out.cancelWriting();
+            return fail(3, u"Die Zieldatei \"%s\" kann nicht angelegt werden.", targetName);
+        }
         if (read < kCopyBlockSize)
             break;
     }
@@ -541,8 +546,10 @@ bool CreateFileLink(const QString &target, const QString &linkFile, const QStrin
 
 bool WriteFileBytes(const QString &fileName, const QByteArray &bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    try {
+        WriteSaveFile(fileName, bytes);
+        return true;
+    } catch (const EStreamError &) {
         return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+    }
 }

@@ -71,6 +71,17 @@ QString AnsiUpperCase(const QString &text)
     return out;
 }
 
+QString Latin1Upper(const QString &text)
+{
+    QString result(text);
+    for (QChar &c : result) {
+        const char16_t code = c.unicode();
+        if ((code >= u'a' && code <= u'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
+            c = QChar(char16_t(code - 0x20));
+    }
+    return result;
+}
+
 QString AnsiLowerCase(const QString &text)
 {
     QString out(text);

@@ -28,6 +28,12 @@ bool SameText(const QString &s1, const QString &s2);
 QChar UpCaseChar(QChar c);
 QString AnsiUpperCase(const QString &text);
 QString AnsiLowerCase(const QString &text);
+// Upper case as the database's UPPER makes it for the character set
+// ISO8859_1: a-z and the accented letters à-þ (without ÷) become their
+// capitals; ß, ÿ, µ and the characters that Windows-1252 puts into 0x80-0x9F
+// (š, œ, ž ...) stay as they are. The finds that compare names without regard
+// to case use it, so that they agree with the database's own searches.
+QString Latin1Upper(const QString &text);
 
 // ---- trimming (blanks are codes 0..32 and 160) -----------------------------
 QString Trim(const QString &text);

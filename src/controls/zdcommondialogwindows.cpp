@@ -4,6 +4,7 @@
 #include "base/zdcolordialog.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdfontdialog.h"
+#include "controls/germanfiledetails.h"
 #include "controls/zdctrlhelpers.h"
 #include "controls/zdhelpcontext.h"
 
@@ -56,7 +57,7 @@ private:
 };
 
 // Hides the entries the dialog's OnIncludeItem turns down.
-class TIncludeItemFilter : public QSortFilterProxyModel {
+class TIncludeItemFilter : public TGermanFileDetails {
 public:
     explicit TIncludeItemFilter(TzdOpenDialog &dialog) : FDialog(dialog) {}
 protected:
@@ -119,8 +120,11 @@ void SetUpFileWindow(QFileDialog &window, TzdOpenDialog &dialog)
         window.selectFile(dialog.StoredFileName());
     window.setDefaultSuffix(dialog.DefaultExt);
     window.setHistory(dialog.HistoryList);
+    // The list's sizes and dates in German, whatever the system's language.
     if ((options & ofEnableIncludeNotify) && dialog.OnIncludeItem)
         window.setProxyModel(new TIncludeItemFilter(dialog));
+    else
+        window.setProxyModel(new TGermanFileDetails(&window));
 
     QObject::connect(&window, &QFileDialog::currentChanged, &window, [&dialog] {
         if (dialog.OnSelectionChange)
@@ -242,6 +246,7 @@ bool RunDirDialogWindow(TDirDlg &dialog)
     window.setWindowTitle(dialog.ShownTitle());
     window.setFileMode(QFileDialog::Directory);
     window.setOption(QFileDialog::ShowDirsOnly);
+    window.setProxyModel(new TGermanFileDetails(&window));
     window.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
     window.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
     if (!dialog.StartFolder.isEmpty())

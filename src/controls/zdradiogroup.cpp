@@ -4,6 +4,7 @@
 #include "base/zdres.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 QString ReplHexChars(const QString &text)
 {
@@ -223,6 +224,24 @@ void TzdCustomRadioGroup::ArrangeRadios()
                             columnWidth, buttonHeight);
         button->show();
     }
+}
+
+QSize TzdCustomRadioGroup::minimumSizeHint() const
+{
+    if (FButtons.isEmpty())
+        return TzdCustomGroupBox::minimumSizeHint();
+    const int count = int(FButtons.size());
+    const int rows = (count + FColumns - 1) / FColumns;
+    int buttonWidth = 0, buttonHeight = 0;
+    for (const TzdGroupRadio *button : FButtons) {
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+        buttonHeight = std::max(buttonHeight, button->sizeHint().height());
+    }
+    // The margins ArrangeRadios places the buttons within.
+    const int top = (Caption().isEmpty() ? (ResolvedBorderStyle() != gbsNone ? 10 : 1)
+                                         : DesignedLineMetrics(font()).Height() + 1)
+                    + FTopSpace;
+    return {FColumns * (buttonWidth + 8) + 20, top + rows * (buttonHeight + FSpace) + 6};
 }
 
 void TzdCustomRadioGroup::resizeEvent(QResizeEvent *event)

@@ -72,6 +72,11 @@ public:
     void SetEdgeBorders(TEdgeBorders value) override;
     void SetThemesEnabled(bool value) override;
 
+    // Room for every button at its own size, caption and frame included, so
+    // that a layout does not squeeze the group to a line.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
     int ButtonCount() const { return int(FButtons.size()); }
     TzdGroupRadio *Button(int index) const { return FButtons.value(index); }
 

@@ -597,6 +597,9 @@ void TzdSpeedButton::DrawThemed(QPainter &painter, const QString &caption, TButt
     else if (FMouseInControl)
         part = PBS_HOT;
     TRect rect{0, 0, width(), height()};
+    // An opaque button paints its whole face: the theme draws only the states it shows.
+    if (!FTransparent)
+        painter.fillRect(ToQRect(rect), ColorToQColor(FColor));
     DrawSeparators(painter, rect, GetWindowsScheme() > wsLunaSilver ? clSeparatorVista : clSeparatorXP);
     QPoint offset(FSeparators.testFlag(spLeft) ? 1 : 0, 0);
     TRect content;

@@ -1,5 +1,7 @@
 #include "controls/zndbdateedit.h"
 
+#include "controls/datumtasten.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -21,6 +23,7 @@ TZNDBDateEdit::TZNDBDateEdit(QWidget *parent) : QDateTimeEdit(parent)
     FLink.OnDataChange = [this](QObject *) { ShowField(); };
     FLink.OnUpdateData = [this](QObject *) { WriteField(); };
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &TZNDBDateEdit::UserChanged);
+    DatumTastenWieGewohnt(this);
 }
 
 void TZNDBDateEdit::SetMitZeit(bool value)

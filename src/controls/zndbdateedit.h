@@ -5,6 +5,9 @@
 // and choosing it (or pressing Del) clears the field. A date the user picks
 // starts the row's edit and is written back when the row is posted.
 //
+// Typed key by key, "16.12.2026" gives that date; an empty picker starts at
+// today when typed into, and its calendar opens on today (datumtasten.h).
+//
 // By default only the date is shown and written (the time of day becomes
 // 00:00). With SetMitZeit the picker shows and writes date and time, for
 // fields that record a moment rather than a day.

@@ -1,5 +1,7 @@
 #include "db/fbbackup.h"
 
+#include "db/databasefilereplace.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -37,19 +39,12 @@ QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFil
                              const TFBBackupService::TLine &line)
 {
     const QString restored = database + QStringLiteral(".restore");
-    // The replaced company stays beside it as "<file>.bak" (one generation),
-    // so a restore of the wrong backup can still be undone by hand.
-    const QString previous = database + QStringLiteral(".bak");
     QFile::remove(restored);
     auto dropRestored = qScopeGuard([&restored] { QFile::remove(restored); });
     const QStringList lines = service.Restore(backupFile, restored, line);
-    QFile::remove(previous);
-    if (!QFile::rename(database, previous))
-        throw EDatabaseError(QStringLiteral("Die Datenbank %1 konnte nicht ersetzt werden.").arg(database));
-    if (!QFile::rename(restored, database)) {
-        QFile::rename(previous, database);
-        throw EDatabaseError(QStringLiteral("Die Datenbank %1 konnte nicht ersetzt werden.").arg(database));
-    }
+    // The replaced company stays beside it, so a restore of the wrong backup
+    // can still be undone by hand.
+    ReplaceDatabaseFile(restored, database);
     dropRestored.dismiss();
     return lines;
 }

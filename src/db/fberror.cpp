@@ -64,15 +64,20 @@ TParsedStatus ParseStatus(const ISC_STATUS *status)
 
 QString ServerText(const ISC_STATUS *status)
 {
+    return FBServerLines(status).join(u'\n');
+}
+
+} // namespace
+
+QStringList FBServerLines(const intptr_t *status)
+{
     QStringList lines;
     char buffer[1024];
     const ISC_STATUS *p = status;
     while (fb_interpret(buffer, sizeof buffer, &p) > 0)
         lines << ArgText(buffer);
-    return lines.join(u'\n');
+    return lines;
 }
-
-} // namespace
 
 bool FBFailed(const intptr_t *status)
 {

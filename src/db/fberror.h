@@ -8,6 +8,7 @@
 #include "base/dberror.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // `status` is the client library's status vector (ISC_STATUS is intptr_t);
@@ -20,3 +21,6 @@ bool FBFailed(const intptr_t *status);
 
 // True when `code` (an isc_... error code) is among the status vector's codes.
 bool FBHasCode(const intptr_t *status, intptr_t code);
+
+// The server's own text of the status vector, one entry per message.
+QStringList FBServerLines(const intptr_t *status);

@@ -4,6 +4,7 @@
 #include "db/fbserviceanswer.h"
 
 #include <ibase.h>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,20 @@ QByteArray ServiceNumberBytes(qint32 value)
     return bytes;
 }
 
+// The engine ends a check that found something with its summary ("Summary
+// of validation errors", gfix's message 24, and the counts) as the status:
+// the findings are the check's result, not its failure.
+constexpr intptr_t kValidationSummary = 335740952;
+
 } // namespace
+
+bool TFBService::TakeFindings(const intptr_t *status)
+{
+    if (!FBFailed(status) || status[1] != kValidationSummary)
+        return false;
+    FFindings = FBServerLines(status);
+    return true;
+}
 
 TFBService::TFBService(const QString &server, const QString &user, const QString &password)
     : FServer(server.trimmed()), FUser(user), FPassword(password)
@@ -125,7 +139,8 @@ QByteArray TFBService::Query(const QByteArray &items, const QString &failure)
     ISC_STATUS_ARRAY status{};
     isc_svc_handle handle = FHandle;
     if (isc_service_query(status, &handle, nullptr, 0, nullptr, ushort(items.size()), items.constData(),
-                          ushort(answer.size()), answer.data()))
+                          ushort(answer.size()), answer.data())
+        && !TakeFindings(status))
         RaiseFBError(status, failure);
     return answer;
 }
@@ -135,7 +150,9 @@ void TFBService::Start(const QByteArray &request, const QString &failure)
     Attach();
     ISC_STATUS_ARRAY status{};
     isc_svc_handle handle = FHandle;
-    if (isc_service_start(status, &handle, nullptr, ushort(request.size()), request.constData()))
+    FFindings.clear();
+    if (isc_service_start(status, &handle, nullptr, ushort(request.size()), request.constData())
+        && !TakeFindings(status))
         RaiseFBError(status, failure);
 }
 
@@ -159,6 +176,13 @@ QStringList TFBService::ReadLines(const QString &failure, const std::function<vo
             return true;
         });
         if (!more)
-            return lines;
+            break;
     }
+    // A check's findings that came as its status end its output.
+    for (const QString &finding : std::exchange(FFindings, {})) {
+        lines << finding;
+        if (line)
+            line(finding);
+    }
+    return lines;
 }

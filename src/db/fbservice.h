@@ -7,13 +7,15 @@
 // build on it.
 //
 // Failures become EDatabaseError with a German text that names the server;
-// the password never appears in one.
+// the password never appears in one. A check that found something is no
+// failure: the engine's summary of its findings ends the output lines.
 
 #include "base/dberror.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class TFBService {
@@ -62,11 +64,16 @@ protected:
     QStringList ReadLines(const QString &failure, const std::function<void(const QString &)> &line = {});
 
 private:
+    // Keeps a check's findings that the engine handed back as the status;
+    // false for a real failure.
+    bool TakeFindings(const intptr_t *status);
+
     QString FServer;
     QString FUser;
     QString FPassword;
     int FConnectTimeout = 0;
     unsigned int FHandle = 0;
+    QStringList FFindings;
 };
 
 inline constexpr qsizetype kFBServiceAnswerSize = 16384;

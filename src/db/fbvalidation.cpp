@@ -1,6 +1,10 @@
 #include "db/fbvalidation.h"
 
+#include "db/databasefilereplace.h"
+
+#include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <ibase.h>
 
 namespace {
@@ -79,4 +83,23 @@ QStringList TFBValidationService::Repair(const QString &database, unsigned optio
     AddActionNumber(request, isc_spb_options, qint32(options));
     Start(request, failure);
     return ReadLines(failure, line);
+}
+
+TFBMendResult MendOnCopy(TFBValidationService &service, const QString &database,
+                         const std::function<void(const QString &)> &line)
+{
+    const QString copy = database + QStringLiteral(".korrektur");
+    QFile::remove(copy);
+    auto dropCopy = qScopeGuard([&copy] { QFile::remove(copy); });
+    if (!QFile::copy(database, copy))
+        throw EDatabaseError(QStringLiteral("Die Datenbank %1 konnte für die Korrektur nicht kopiert werden.").arg(database));
+    TFBMendResult result;
+    result.Lines = service.Repair(copy, FBRepairOptionFlag(QStringLiteral("MendDB")), line);
+    // Read only: what the mended file still shows.
+    result.Remaining = service.Repair(
+        copy, FBRepairOptionFlag(QStringLiteral("ValidateFull")) | FBRepairOptionFlag(QStringLiteral("CheckDB")), line);
+    result.Lines += result.Remaining;
+    ReplaceDatabaseFile(copy, database);
+    dropCopy.dismiss();
+    return result;
 }

@@ -12,7 +12,12 @@
 //
 // Both wait for the run's end and answer its output lines; a failure (no
 // login, no database, database in use) raises EDatabaseError naming the
-// server.
+// server. The engine runs validating and mending as separate actions: it
+// refuses them in one request ("incompatible switch combination").
+//
+// Mending drops what it finds damaged (records, whole data pages), so it
+// runs on a copy of the file (MendOnCopy): the database itself stays as it
+// was beside the mended file.
 
 #include "db/fbservice.h"
 
@@ -46,3 +51,19 @@ public:
     QStringList Repair(const QString &database, unsigned options,
                        const std::function<void(const QString &)> &line = {});
 };
+
+// What a correction on a copy did: the engine's lines of its runs, and the
+// findings of the check of the corrected file (empty: it is sound).
+struct TFBMendResult {
+    QStringList Lines;
+    QStringList Remaining;
+};
+
+// Corrects a local database file with no connection open: a copy beside it
+// ("<database>.korrektur") is mended and checked again read-only, then takes
+// the database's place; the database stays as "<database>.bak" with all it
+// held (db/databasefilereplace.h). `line` sees the engine's lines as they
+// come. A failure drops the copy, leaves the database as it was and raises
+// EDatabaseError.
+TFBMendResult MendOnCopy(TFBValidationService &service, const QString &database,
+                         const std::function<void(const QString &)> &line = {});

@@ -352,6 +352,14 @@ bool TZNDBObject::HasRawSQL() const
     return !FFltFilter.isEmpty() || FFilterItems.HasRawSQL();
 }
 
+QStringList TZNDBObject::RawSQLConditions() const
+{
+    QStringList conditions = FFilterItems.RawSQL();
+    if (!FFltFilter.isEmpty())
+        conditions.prepend(FFltFilter);
+    return conditions;
+}
+
 int TZNDBObject::SetFltBoolean(const QString &text, const QString &yesText, const QString &noText)
 {
     if (SameText(text, yesText))

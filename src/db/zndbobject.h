@@ -200,6 +200,8 @@ public:
     // The select carries SQL text a user wrote (FltFilter, or a raw
     // condition of the active free filter).
     bool HasRawSQL() const;
+    // That text, condition by condition.
+    QStringList RawSQLConditions() const;
 
     virtual void InitFilter();
     virtual void CopyFilter(const TZNDBObject &source);

@@ -67,7 +67,7 @@ void TZNDBObject::OpenWorkDataset(const QString &errorPrefix)
 // read before it ends.
 void TZNDBObject::OpenReadOnly()
 {
-    TZNReadOnlySelect reader(*FProvider, *FZNDBQuery);
+    TZNReadOnlySelect reader(*FProvider, *FZNDBQuery, RawSQLConditions());
     if (!FClientDataSet) {
         if (reader.UsesCopy())
             throw EZNReadOnlySelect(QStringLiteral(
@@ -196,7 +196,7 @@ void TZNDBObject::OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix,
     };
     try {
         if (HasRawSQL()) {
-            TZNReadOnlySelect reader(*FProvider, query);
+            TZNReadOnlySelect reader(*FProvider, query, RawSQLConditions());
             run(reader.Dataset());
         } else {
             run(query.Dataset());

@@ -111,12 +111,18 @@ void TFilterItems::SetParams(TParams &params) const
 
 bool TFilterItems::HasRawSQL() const
 {
+    return !RawSQL().isEmpty();
+}
+
+QStringList TFilterItems::RawSQL() const
+{
+    QStringList conditions;
     if (!FActive)
-        return false;
+        return conditions;
     for (const auto &item : FItems)
         if (item->IsRawSQL())
-            return true;
-    return false;
+            conditions << item->SQL();
+    return conditions;
 }
 
 QString TFilterItems::DataLine() const

@@ -19,6 +19,7 @@
 
 #include "db/znfilteritem.h"
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     void SetParams(TParams &params) const;
     // An active filter with a raw SQL condition (see above).
     bool HasRawSQL() const;
+    // The SQL text of each raw condition of an active filter.
+    QStringList RawSQL() const;
 
     // The text form: CR LF ended name=value lines; empty without conditions.
     QString Data() const;

@@ -2,6 +2,8 @@
 
 #include "db/znpoolobject.h"
 
+#include <algorithm>
+
 namespace {
 
 // One field of the object's dataset as the controls see it.
@@ -25,6 +27,11 @@ public:
     }
     bool IsNull() const override { return FField.IsNull(); }
     bool CanModify() const override { return !FField.ReadOnly() && !FField.Calculated(); }
+    int MaxLength() const override
+    {
+        const bool text = FField.DataType() == TFieldType::ftString || FField.DataType() == TFieldType::ftFixedChar;
+        return text ? std::max(FField.Size(), 0) : 0;
+    }
     QString DisplayText() const override { return FField.DisplayText(); }
     QString Text() const override { return FField.Text(); }
     QString AsString() const override { return FField.AsString(); }

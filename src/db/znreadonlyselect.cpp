@@ -2,6 +2,7 @@
 
 #include "db/fbdatabase.h"
 #include "db/fbtransaction.h"
+#include "db/rawcondition.h"
 #include "db/zniboquery.h"
 #include "db/znproviderdbx.h"
 #include "db/znprovideribo.h"
@@ -12,7 +13,7 @@ QString TZNReadOnlySelect::RefusedMessage()
                           "Bitte speichern oder verwerfen Sie zuerst die laufenden Änderungen.");
 }
 
-TZNReadOnlySelect::TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query)
+TZNReadOnlySelect::TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query, const QStringList &conditions)
 {
     if (provider.Get_InTransaction())
         throw EZNReadOnlySelect(RefusedMessage());
@@ -26,6 +27,28 @@ TZNReadOnlySelect::TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query)
         OpenOwnConnection(provider, query);
     }
     FDatabase->DefaultTransaction().Start(true);
+    try {
+        RefuseSideEffects(conditions);
+    } catch (...) {
+        End();
+        throw;
+    }
+}
+
+void TZNReadOnlySelect::RefuseSideEffects(const QStringList &conditions)
+{
+    if (conditions.isEmpty())
+        return;
+    QSet<QString> routinen;
+    TZNIBOQuery names(FDatabase);
+    names.SetSQLText(RawConditionRoutinesSQL());
+    names.Open();
+    for (; !names.Eof(); names.Next())
+        routinen.insert(names.Fields()[0].AsString());
+    names.Close();
+    for (const QString &condition : conditions)
+        if (const QString problem = RawConditionProblem(condition, routinen); !problem.isEmpty())
+            throw EZNReadOnlySelect(problem);
 }
 
 void TZNReadOnlySelect::OpenOwnConnection(TZNDBProvider &provider, TZNDBQuery &query)
@@ -57,6 +80,11 @@ void TZNReadOnlySelect::OpenOwnConnection(TZNDBProvider &provider, TZNDBQuery &q
 
 TZNReadOnlySelect::~TZNReadOnlySelect()
 {
+    End();
+}
+
+void TZNReadOnlySelect::End() noexcept
+{
     try {
         // Ending the transaction keeps the rows a cursor has not delivered yet.
         if (FDatabase)
@@ -67,9 +95,14 @@ TZNReadOnlySelect::~TZNReadOnlySelect()
         } catch (...) {
         }
     }
-    if (FCopy)
-        FCopy->Close();
-    FCopy.reset();
-    if (FOwnDatabase)
-        FOwnDatabase->Disconnect();
+    try {
+        if (FCopy)
+            FCopy->Close();
+        FCopy.reset();
+        if (FOwnDatabase)
+            FOwnDatabase->Disconnect();
+    } catch (...) {
+    }
+    FOwnDatabase.reset();
+    FDatabase = nullptr;
 }

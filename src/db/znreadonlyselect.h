@@ -12,16 +12,23 @@
 // select runs through the native layer on a connection of its own to the
 // same database with the same login.
 //
+// A read-only transaction does not stop a generator's step, though, and no
+// rollback takes one back: the user's conditions are looked at first, and
+// one that calls a generator, a procedure or a function of the database or
+// EXECUTE is refused with EZNReadOnlySelect and the reason
+// (rawcondition.h says what a condition may do).
+//
 // While the provider has a transaction open the select would run inside
 // that read-write transaction: it is refused with EZNReadOnlySelect, whose
 // message asks to save or cancel the pending changes first.
 //
-//   TZNReadOnlySelect reader(provider, query);   // may refuse
+//   TZNReadOnlySelect reader(provider, query, object.RawSQLConditions());   // may refuse
 //   reader.Dataset().Open(); ... read ...
 //   // the destructor ends the transaction (and the own connection)
 
 #include "base/exceptions.h"
 
+#include <QStringList>
 #include <memory>
 
 class TDataSet;
@@ -34,7 +41,8 @@ TESSARO_EXCEPTION(EZNReadOnlySelect, Exception)
 
 class TZNReadOnlySelect {
 public:
-    TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query);
+    // conditions: the SQL text the user wrote that the query carries.
+    TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query, const QStringList &conditions);
     // Ends the read-only transaction; never raises.
     ~TZNReadOnlySelect();
     TZNReadOnlySelect(const TZNReadOnlySelect &) = delete;
@@ -50,6 +58,9 @@ public:
 
 private:
     void OpenOwnConnection(TZNDBProvider &provider, TZNDBQuery &query);
+    // Raises EZNReadOnlySelect when a condition may change what no rollback takes back.
+    void RefuseSideEffects(const QStringList &conditions);
+    void End() noexcept;
 
     TFBDatabase *FDatabase = nullptr;
     std::unique_ptr<TFBDatabase> FOwnDatabase;

@@ -1,9 +1,12 @@
 #include "documents/atrbst.h"
 
+#include "controls/datumtasten.h"
 #include "controls/formhelpers.h"
 #include "base/assertion.h"
 #include "db/prgdata.h"
 #include "db/znobjectdataset.h"
+#include "forms/moduleregistry.h"
+#include "forms/moduleservices.h"
 #include "forms/setupcontrols.h"
 #include "forms/zndbedits.h"
 #include "model/atrbstobj.h"
@@ -77,6 +80,7 @@ void TfrmAtrBst::StartCreate()
     FRueck.NameGeaendert = false;
     CreateControls();
     ConnectHandlers();
+    CreateBefehle();
 }
 
 void TfrmAtrBst::AfterCreate()
@@ -84,6 +88,8 @@ void TfrmAtrBst::AfterCreate()
     Assert(FAtrBst, QStringLiteral("TfrmAtrBst ohne Belegobjekt"));
     FAtrpos = TQAtrpos::GetObjHandle();
     EditSchalter(*FAtrBst);
+    BetraegeFormatieren(*FAtrBst, {"ENDBETRAG0NETTO", "ENDBETRAG1NETTO", "ENDBETRAG2NETTO", "ENDBETRAG3NETTO", "STEUER1",
+                                   "STEUER2", "RABATTGESAMT", "PROVISIONSBETRAG"});
     FAuftragRows = std::make_unique<TZNObjectDataSet>(*FAtrBst);
     dsAuftrag->SetDataSet(FAuftragRows.get());
     FAtrBst->OnAfterDBWrite = [this](TZNDBObject &) { cbAfterDBWrite(); };
@@ -131,6 +137,8 @@ void TfrmAtrBst::LoadSetupData()
     FAPRoot->LoadSetupData();
     vstAtrpos->LoadSetupData();
     FreifelderBeschriften();
+    ArtenBeschriften();
+    actTBDelete->setVisible(ModuleRegistry().HasService(ServiceAtrLoesch));
 }
 
 void TfrmAtrBst::FreifelderBeschriften()
@@ -219,6 +227,7 @@ QWidget *TfrmAtrBst::CreateKopf()
     dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
     dtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtpDatum->setCalendarPopup(true);
+    DatumTastenWieGewohnt(dtpDatum);
     edtKundennr = new QLineEdit;
     edtKundennr->setObjectName(QStringLiteral("edtKundennr"));
     btnKundennr = new QToolButton;

@@ -67,6 +67,7 @@ class TZNObjectDataSet;
 class TZNwwDBComboBox;
 class TZNwwDBEdit;
 class TzdDataSource;
+class TzdSpeedButton;
 
 class TfrmAtrBst : public TfrmZNBaseMDI, public IAtrposGridHost {
     Q_OBJECT
@@ -118,6 +119,8 @@ public:
     void actTBVorschauExecute();
     // The print module of a document kind of the side; other kinds take kind 1's.
     static QString VorschauModul(bool auftrag, int kind);
+    // The text memo was left: its text into the focused position when that may be changed.
+    void memTextExit();
     // A header field was left after a change: address lines (STRASSE,
     // LAND, PLZ, ORT) or name lines (ANREDE ... NAME3).
     void AdressfeldGeaendert(bool name);
@@ -166,6 +169,15 @@ public:
     void AtrWriteKunde(qint64 adressenLfdnr);
     // "..." beside the customer number: the customer (supplier) window in selection mode.
     void actKundenwahlExecute();
+    // "..." beside name and first name: the contact persons of the
+    // document's customer (supplier) in selection mode; refused with its
+    // message while the document has none.
+    void actAPExecute();
+    // "Suche von Detaildaten" (Ctrl+F) for the focused field: the customer
+    // choice on the number and the address lines, the contact person on
+    // name and first name, the article window in the positions. The
+    // windows add their own fields.
+    virtual void actTBDetailsucheExecute();
     // The customer number edit was left after a change.
     void edtKundennrExit();
     // A picked article, address, staff member, contact person, delivery
@@ -216,6 +228,9 @@ public:
     void actMenAtrBuchenExecute();
     void actMenAtrStornierenExecute();
     void actTBOPExecute();
+    // The New button: the shown document saved, then the kind menu with
+    // its continue-as and copy submenus under the button.
+    void actTBNewExecute();
     // Hands the deletion dialog (service AtrLoesch) the document's facts;
     // after OK the list stands on the current, else the next, else the
     // previous row. Hidden while no dialog is registered.
@@ -225,6 +240,20 @@ public:
     // "Sammelrechnung erstellen": the collective-invoice wizard on this
     // window's document object (hidden while it is not part of the program).
     void actMenSamRGErstExecute();
+
+    // ---- the command menu "Aktionen" and the New button's menu (atrbstbefehle.cpp) -------------
+    // Enables the continue-as entries for the shown document (before a menu opens).
+    void FortfuehrenVorbereiten();
+    QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr,
+          *menDokumente = nullptr;
+    // The New button's menu: the kinds, then "&Fortführen" and "&Kopieren".
+    QMenu *menAtrNeuPopup = nullptr;
+    QAction *actMenAtrBuchen = nullptr, *actMenAtrStornieren = nullptr, *actMenPositionenUebernehmen = nullptr,
+            *actMenSamRGErst = nullptr;
+    // Tags 1-6 and 11-15 (9: the collective invoice among the new ones of the sales window).
+    QList<QAction *> actAtrNeu, actAtrCP, actAtrFF;
+    // The toolbar's open-item and document-folder buttons, signed by the button refresh.
+    TzdSpeedButton *btnOP = nullptr, *btnDokumente = nullptr;
 
     // ---- serial numbers of positions (atrbstpositionsbefehle.cpp) ---------------------------------
     // The position or one of its part-list components takes serial numbers.
@@ -354,6 +383,7 @@ protected:
     void PrintData() override;
     void PrintDetailData() override;
     void CanReturnForNextCtrl(QWidget *control, bool &allow) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The subclass's document object; call in StartCreate before the editor's.
     void SetAtrBst(TCustomAtrBst *beleg);
@@ -365,6 +395,11 @@ protected:
     // The posting settings of the shown document's kind; here from the
     // company settings of its side.
     virtual TBelegAktionEinst AktionEinst() const;
+    // The run-time toolbar of both windows, left to right: navigation,
+    // refresh, new, delete, change, search, goto, print, preview, e-mail,
+    // "OP", "Dokumente", close, help. The subclass calls it once its print
+    // actions are connected.
+    void CreateBelegToolbar();
     // Puts the positions and their footer, and the card's pages and the
     // remark panel below them, into the two kept splitters.
     void KarteiSplitter(QWidget *bemerkung);
@@ -377,9 +412,6 @@ protected:
     void FreifelderBeschriften();
     // The invoice-date control the posting focuses when a purchase document lacks its date.
     virtual QWidget *RGDatumControl() const { return nullptr; }
-    // Takes the address into the header: record number, number and the
-    // name and address lines.
-    virtual void AdresseUebernehmen(qint64 adressenLfdnr);
 
     bool FIsAuftrag = true;
     // The next picked address is a delivery address (the purchase window's choices).
@@ -391,6 +423,10 @@ protected:
 
 private:
     void CreateControls();
+    // The command menu, the New button's menu and their handlers.
+    void CreateBefehle();
+    // The kind entries named by the settings' kind names.
+    void ArtenBeschriften();
     QWidget *CreateKopf();
     QWidget *CreateKopfdaten();
     QWidget *CreateMehr();
@@ -404,6 +440,10 @@ private:
     void cbAfterDBWrite();
     void MarkAll(bool mark);
     void ShowTextOf(const QString &text);
+    // The document into edit mode at the first key typed into an unbound
+    // field, the typed text kept.
+    void EditBehaeltEingabe(QLineEdit *edit);
+    void EditBehaeltEingabe(QPlainTextEdit *memo);
     void LeereAnzeige();
 
     TCustomAtrBst *FAtrBst = nullptr;

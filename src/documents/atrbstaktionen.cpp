@@ -11,6 +11,7 @@
 #include "documents/atrbstdatum.h"
 #include "documents/atrbstnummer.h"
 #include "documents/atrbstsperre.h"
+#include "documents/atrposgrid.h"
 #include "forms/moduleregistry.h"
 #include "forms/zngridbasefra.h"
 #include "db/znobjectdataset.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 
 bool TfrmAtrBst::CanEdit(bool showMessage, bool ignoreGebucht)
@@ -75,18 +77,15 @@ void TfrmAtrBst::ConnectHandlers()
             [this] { RunReportingErrors([this] { actMenUnmarkAllExecute(); }); });
     connect(actTBVorschau, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { actTBVorschauExecute(); }); });
-    // Typing into the unbound edits puts the document into edit mode.
+    // Typing into the unbound edits and the text memo puts the document into edit mode.
     for (QLineEdit *edit : {edtAuftragnr, edtKundennr, edtRabatt})
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            RunReportingErrors([this] {
-                if (HatBeleg())
-                    FAtrBst->Edit();
-            });
-        });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, edit] { RunReportingErrors([this, edit] { EditBehaeltEingabe(edit); }); });
     connect(memText, &QPlainTextEdit::textChanged, this, [this] {
-        if (FAnzeigeZaehler == 0 && HatBeleg())
-            RunReportingErrors([this] { FAtrBst->Edit(); });
+        if (FAnzeigeZaehler == 0)
+            RunReportingErrors([this] { EditBehaeltEingabe(memText); });
     });
+    memText->installEventFilter(this);
     for (TZNwwDBEdit *edit : {dbedtStrasse, dbedtLand, dbedtPLZ, dbedtOrt})
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
             if (edit->isModified())
@@ -99,6 +98,10 @@ void TfrmAtrBst::ConnectHandlers()
     connect(edtKundennr, &QLineEdit::editingFinished, this,
             [this] { RunReportingErrors([this] { edtKundennrExit(); }); });
     connect(btnKundennr, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { actKundenwahlExecute(); }); });
+    for (QToolButton *knopf : {btnName, btnVorname})
+        connect(knopf, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { actAPExecute(); }); });
+    connect(actTBDetailsuche, &QAction::triggered, this,
+            [this] { RunReportingErrors([this] { actTBDetailsucheExecute(); }); });
     connect(actTBLupe, &QAction::triggered, this, [this] { RunReportingErrors([this] { actTBLupeExecute(); }); });
     connect(actKLShowList, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { actKLShowListExecute(); }); });
@@ -121,6 +124,56 @@ void TfrmAtrBst::ConnectHandlers()
             if (edit->isModified())
                 AdressfeldGeaendert(true);
         });
+}
+
+// Going into edit mode re-reads the row and shows it again, positions and
+// memo included: what the user has just typed is put back afterwards.
+void TfrmAtrBst::EditBehaeltEingabe(QLineEdit *edit)
+{
+    if (!HatBeleg() || FAtrBst->State() != TDataSetState::dsBrowse)
+        return;
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    FAtrBst->Edit();
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+    edit->setModified(true);
+}
+
+void TfrmAtrBst::EditBehaeltEingabe(QPlainTextEdit *memo)
+{
+    if (!HatBeleg() || FAtrBst->State() != TDataSetState::dsBrowse) {
+        memo->document()->setModified(true);
+        return;
+    }
+    const QString text = memo->toPlainText();
+    const int cursor = memo->textCursor().position();
+    FAtrBst->Edit();
+    ShowTextOf(text);
+    QTextCursor stelle = memo->textCursor();
+    stelle.setPosition(qMin(cursor, int(text.size())));
+    memo->setTextCursor(stelle);
+    memo->document()->setModified(true);
+}
+
+void TfrmAtrBst::memTextExit()
+{
+    if (!memText->document()->isModified() || !HatBeleg())
+        return;
+    memText->document()->setModified(false);
+    TAPNode *node = vstAtrpos->FocusedNode();
+    const QString text = memText->toPlainText();
+    if (!node || !vstAtrpos->APTCanEdit(node, 15))
+        return;
+    node->TEXT = text;
+    node->Changed = true;
+}
+
+bool TfrmAtrBst::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == memText && event->type() == QEvent::FocusOut)
+        RunReportingErrors([this] { memTextExit(); });
+    return TfrmZNBaseMDI::eventFilter(watched, event);
 }
 
 void TfrmAtrBst::AdressfeldGeaendert(bool name)

@@ -62,27 +62,21 @@ TBelegAktionEinst TfrmAtrBst::AktionEinst() const
     return e;
 }
 
-void TfrmAtrBst::AdresseUebernehmen(qint64 adressenLfdnr)
-{
-    TZNObjHandle<TAdressen> adresse = TAdressen::GetObjHandle();
-    if (!adresse->OpenLfdnr(adressenLfdnr))
-        return;
-    FAtrBst->Edit();
-    FAtrBst->Set_KUNDENLFDNR(int(adressenLfdnr));
-    FAtrBst->FieldByName(QStringLiteral("KUNDENNR")).SetAsString(adresse->FieldByName(QStringLiteral("NR")).AsString());
-    for (const char *spalte : {"ANREDE", "TITEL", "VORNAME", "NAME", "NAME2", "NAME3", "LAND", "PLZ", "ORT", "STRASSE"})
-        FAtrBst->FieldByName(QLatin1String(spalte))
-            .SetAsString(adresse->FieldByName(QLatin1String(spalte)).AsString());
-    FAtrBst->RefreshJoins();
-}
-
 qint64 TfrmAtrBst::NeuerAuftrag(int kind, qint64 adressenLfdnr)
 {
-    PostPendingEdit();
+    if (!PostPendingEdit())
+        return 0;
     NeuerBeleg(*FAtrBst, kind);
-    if (adressenLfdnr != 0)
-        AdresseUebernehmen(adressenLfdnr);
     const qint64 lfdnr = FAtrBst->Get_LFDNR();
+    // The takeover asks the new document's positions (none), not the last one's.
+    DoPrintData();
+    DoPrintDetailData();
+    // The one road for an address into a document: its terms and checks
+    // come along, whoever asked for the document.
+    if (adressenLfdnr != 0)
+        AtrWriteKunde(adressenLfdnr);
+    else
+        actKundenwahlExecute();
     pgcMain->setCurrentWidget(tsKartei);
     MainPageChange();
     return lfdnr;

@@ -51,7 +51,8 @@ TAtrLoeschFakten AtrLoeschFakten(const TCustomAtrBst &beleg)
     TAtrLoeschFakten f;
     f.Lfdnr = beleg.Get_LFDNR();
     f.Auftrag = auftrag;
-    f.Gebucht = beleg.Get_GEBUCHT();
+    // A reservation (an ordered quantity on the purchase side) is taken back by the reversal as a posting is.
+    f.Gebucht = beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT();
     f.OPVorhanden = Gibt(beleg, "OFFPOS");
     f.ZahlungenVorhanden = Gibt(beleg, "UMSATZ");
     f.FibuUebergeben = beleg.Get_FIBUUEBERGAM().isValid();

@@ -2,7 +2,7 @@
 // What the deletion dialog of a document is told (service AtrLoesch,
 // forms/moduleservices.h) and where the list stands after it.
 //
-// The facts: posted; open items, payments; handed over to accounting; the
+// The facts: posted or reserved; open items, payments; handed over to accounting; the
 // option to delete the open items in accounting too is offered when the
 // accounting target is a program other than Halvex ("HX") and invoices
 // (purchase: purchase invoices) are handed over; the option for payments

@@ -4,6 +4,7 @@
 
 #include "documents/atrbst.h"
 
+#include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "db/znpoolobject.h"
 #include "documents/atrposgrid.h"

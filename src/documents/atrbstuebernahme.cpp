@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -270,8 +271,45 @@ void TfrmAtrBst::actKundenwahlExecute()
     if (!HatBeleg() || !KundennrCanChange() || !CanEdit(true, false))
         return;
     FLieferadresseWaehlen = false;
-    if (TfrmZNBaseMDI *fenster = PartnerFenster(*this, FIsAuftrag, FAtrBst->Get_KUNDENLFDNR()))
+    if (TfrmZNBaseMDI *fenster = PartnerFenster(*this, FIsAuftrag, FAtrBst->Get_KUNDENLFDNR())) {
+        // Positioned on the current customer, it shows its list to choose from.
+        fenster->actKLShowList->trigger();
         fenster->Auswahl(this);
+    }
+}
+
+void TfrmAtrBst::actAPExecute()
+{
+    if (!HatBeleg() || !CanEdit(true, false) || !PostPendingEdit())
+        return;
+    if (FAtrBst->Get_KUNDENLFDNR() <= 0) {
+        MsgError(this, FIsAuftrag ? QStringLiteral("Es kann kein Ansprechpartner ausgewählt werden, weil dem Auftrag "
+                                                   "kein Kunde zugeordnet wurde.")
+                                  : QStringLiteral("Es kann kein Ansprechpartner ausgewählt werden, weil der Bestellung "
+                                                   "kein Lieferant zugeordnet wurde."));
+        return;
+    }
+    FLieferadresseWaehlen = false;
+    const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAnsprech"));
+    if (TfrmZNBaseMDI *fenster = cls ? GetMDIForm(*cls, this, 0, FAtrBst->Get_KUNDENLFDNR(), false) : nullptr)
+        fenster->Auswahl(this);
+}
+
+void TfrmAtrBst::actTBDetailsucheExecute()
+{
+    QWidget *feld = focusWidget();
+    if (!feld)
+        return;
+    if (feld == dbedtName || feld == dbedtVorname) {
+        if (btnName->isVisibleTo(this))
+            actAPExecute();
+    } else if (feld == vstAtrpos || vstAtrpos->isAncestorOf(feld)) {
+        actPosGetArtikelExecute();
+    } else if (QList<QWidget *>{edtKundennr, dbedtAnrede, dbedtTitel, dbedtName2, dbedtName3, dbedtStrasse, dbedtLand,
+                                dbedtPLZ, dbedtOrt}
+                   .contains(feld)) {
+        actKundenwahlExecute();
+    }
 }
 
 void TfrmAtrBst::edtKundennrExit()

@@ -273,6 +273,7 @@ void TAtrposGrid::comAPChange(const QString &text)
     const int caret = zeile->cursorPosition();
     comAP->showPopup();
     zeile->setCursorPosition(caret);
+    ListeAufText();
     prefix = text;
     FTippListe = true;
 }

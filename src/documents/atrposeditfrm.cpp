@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,13 +108,20 @@ TfrmAtrposEdit::TfrmAtrposEdit(QWidget *parent) : TfrmZNBaseDialog(parent)
     reihe(QStringLiteral("Preiseinheit"), edtPreiseinheit);
     reihe(QStringLiteral("Rabatt"), edtRabatt, new QLabel(QStringLiteral("%"), this), edtclcRabattbetrag);
     reihe(QString(), edtProvision, new QLabel(QStringLiteral("%"), this), edtProvisionsbetrag, lblProvision);
-    QLabel *ertrag = reihe(QStringLiteral("Ertrag"), edtErtragProzent, new QLabel(QStringLiteral("%"), this), edtErtrag);
+    // The margin as percentage and as net amount, each under its caption.
+    auto *ertragNetto = new QWidget(this);
+    auto *netto = new QHBoxLayout(ertragNetto);
+    netto->setContentsMargins(0, 0, 0, 0);
+    netto->addWidget(Beschriftung(QStringLiteral("Ertrag netto"), edtErtrag));
+    netto->addWidget(edtErtrag, 1);
+    QLabel *ertrag =
+        reihe(QStringLiteral("Ertrag"), edtErtragProzent, new QLabel(QStringLiteral("%"), this), ertragNetto);
     reihe(QString(), edtErtragskto, nullptr, nullptr, lblErtragskto);
     QLabel *ek = reihe(QStringLiteral("EK-Preis pro St."), edtEKPreis, lblWaehrung);
     reihe(QStringLiteral("Gewicht pro St."), edtGewicht);
     g->addWidget(cbxSKONTIERBAR, zeile++, 1);
     FVerkaufsFelder = {lblProvision, edtProvision,  edtProvisionsbetrag, ertrag,      edtErtragProzent,
-                       edtErtrag,    lblErtragskto, edtErtragskto,       ek,          edtEKPreis,
+                       ertragNetto,  lblErtragskto, edtErtragskto,       ek,          edtEKPreis,
                        lblWaehrung};
     eanLabel->setObjectName(QStringLiteral("lblEAN"));
     auto *layout = new QVBoxLayout(this);

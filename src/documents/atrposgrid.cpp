@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -212,6 +213,7 @@ TAtrposGrid::TAtrposGrid(IAtrposGridHost &host, QWidget *parent)
     comAP->setView(comAPListe);
     comAP->hide();
     comAP->installEventFilter(this);
+    comAPListe->installEventFilter(this);
     connect(comAP, qOverload<int>(&QComboBox::activated), this, [this](int) { comAPCloseUp(); });
     connect(comAP, &QComboBox::editTextChanged, this, [this](const QString &text) { comAPChange(text); });
 }
@@ -568,8 +570,58 @@ void TAtrposGrid::ShowVTEditControl()
     comAP->setFocus();
 }
 
+// While a lookup list is dropped down, what is typed still goes on in the
+// cell's text, as on the desktop, and the list marks the entry that the
+// text names (none when it names none). Moving in the list and closing it
+// stay with the list; Enter takes the marked entry, or with none marked the
+// typed text, and ends the cell's edit as Enter in the cell does.
+bool TAtrposGrid::TasteAusListe(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !comAP->isEditable())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QModelIndex gewaehlt = comAPListe->currentIndex();
+        const QString text = gewaehlt.isValid() ? FListe->index(gewaehlt.row(), 0).data().toString() : comAP->currentText();
+        comAP->hidePopup();
+        comAP->setEditText(text);
+        FEnter = true;
+        ZurueckInsGitter();
+        return true;
+    }
+    default:
+        break;
+    }
+    QKeyEvent kopie(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(comAP->lineEdit(), &kopie);
+    ListeAufText();
+    return true;
+}
+
+void TAtrposGrid::ListeAufText()
+{
+    if (!comAP->view()->isVisible())
+        return;
+    const int zeile = comAP->findText(comAP->currentText(), Qt::MatchFixedString);
+    comAPListe->setCurrentIndex(zeile >= 0 ? FListe->index(zeile, 0) : QModelIndex());
+    if (zeile < 0)
+        comAPListe->selectionModel()->clearSelection();
+}
+
 bool TAtrposGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == comAPListe)
+        return TasteAusListe(event) || QTreeView::eventFilter(watched, event);
     if (watched != comAP)
         return QTreeView::eventFilter(watched, event);
     if (IstArtikelGoto(event)) {

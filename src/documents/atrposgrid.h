@@ -128,6 +128,10 @@ protected:
     // The view's own editor is never used.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A key typed into the dropped-down list goes on in the cell's text; true when it was taken.
+    bool TasteAusListe(QEvent *event);
+    // The dropped-down list marks the entry the cell's text names, none when it names none.
+    void ListeAufText();
 
 private:
     // Unbinds the tree from the grid.

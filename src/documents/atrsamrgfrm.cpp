@@ -11,6 +11,7 @@
 #include "schema/markobj.h"
 #include "schema/setupstores.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -85,6 +86,7 @@ void TfrmAtrSamRG::StartCreate()
     for (QPushButton *b : {btnZurueck, btnWeiter, btnAusfuehren, btnSchliessen, btnHilfe})
         knoepfe->addWidget(b);
     layout->addLayout(knoepfe);
+    connect(btnHilfe, &QPushButton::clicked, actHelp, &QAction::trigger);
     connect(btnZurueck, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { actWizardBack(); }); });
     connect(btnWeiter, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { StartListe(); }); });
     connect(btnAusfuehren, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { StartProgress(); }); });
@@ -202,7 +204,10 @@ QWidget *TfrmAtrSamRG::CreateListe()
     lstLieferscheine->setHeaderLabels({QStringLiteral("m"), QStringLiteral("Auftragnr."),
                                        QStringLiteral("Fortgef.nr."), QStringLiteral("vom"), QStringLiteral("Name"),
                                        QStringLiteral("Vorname"), QStringLiteral("Ort"), QStringLiteral("Suchbegriff"),
-                                       QStringLiteral("Endbetrag"), QStringLiteral("Vermerk")});
+                                       QStringLiteral("Endbetrag"), QStringLiteral("Vermerk"),
+                                       QStringLiteral("Urspr.nr."), QStringLiteral("Liefertermin"),
+                                       QStringLiteral("VorlageAm"), QStringLiteral("GeändertAm"),
+                                       QStringLiteral("GeändertVon")});
     layout->addWidget(lstLieferscheine, 1);
     return seite;
 }
@@ -330,9 +335,11 @@ void TfrmAtrSamRG::ListeFuellen(const QList<TSamRGZeile> &zeilen)
             gruppe->setData(0, Qt::UserRole, z.Kundennr);
             gruppe->setFirstColumnSpanned(true);
         }
-        auto *item = new QTreeWidgetItem(gruppe, {QString(), z.Auftragnr, z.FortgefNr,
-                                                  z.Datum.toString(QStringLiteral("dd.MM.yyyy")), z.Name, z.Vorname,
-                                                  z.Ort, z.Suchbegriff, MyPrintGPreis(z.Endbetrag).trimmed(), z.Vermerk});
+        const auto datum = [](const QDate &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); };
+        auto *item = new QTreeWidgetItem(gruppe, {QString(), z.Auftragnr, z.FortgefNr, datum(z.Datum), z.Name,
+                                                  z.Vorname, z.Ort, z.Suchbegriff, MyPrintGPreis(z.Endbetrag).trimmed(),
+                                                  z.Vermerk, z.UrsprungNr, datum(z.Liefertermin), datum(z.VorlageAm),
+                                                  datum(z.GeaendertAm), z.GeaendertVon});
         item->setData(0, Qt::UserRole, z.Lfdnr);
         item->setCheckState(0, Qt::Checked);
     }

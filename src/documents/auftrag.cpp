@@ -87,8 +87,8 @@ void TfrmAuftrag::StartCreate()
     DeleteRightIdent = 49154;
     CreateListe();
     CreateKopfExtras();
-    CreateAktionen();
     CreateDruckMenus();
+    CreateToolbar();
     ConnectKopfExtras();
     TBTSetup &user = UserSetup();
     FHoehenPositionFuss->Load(user, 1, QStringLiteral("AtrPositionFussSplitter"));
@@ -126,6 +126,7 @@ void TfrmAuftrag::CreateListe()
     }
     btnFilter = new QPushButton(QStringLiteral("&Filter"), panFilter);
     btnFilter->setObjectName(QStringLiteral("btnFilter"));
+    connect(btnFilter, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { FltEdit(); }); });
     filter->addWidget(btnFilter);
     filter->addStretch(1);
 
@@ -157,84 +158,12 @@ void TfrmAuftrag::CreateListe()
         });
 }
 
-void TfrmAuftrag::CreateAktionen()
+void TfrmAuftrag::CreateToolbar()
 {
-    menAktionen = AddMainMenuItem(QStringLiteral("&Aktionen"), 40);
-    menAtrNeu = menAktionen->addMenu(QStringLiteral("&Neu"));
-    menAtrNeu->setObjectName(QStringLiteral("menAtrNeu"));
-    menKopieren = menAktionen->addMenu(QStringLiteral("&Kopieren in"));
-    menKopieren->setObjectName(QStringLiteral("menKopieren"));
-    menFortfuehren = menAktionen->addMenu(QStringLiteral("&Fortführen als"));
-    menFortfuehren->setObjectName(QStringLiteral("miAtrBstFortfuehren"));
-    connect(menFortfuehren, &QMenu::aboutToShow, this, [this] { FortfuehrenVorbereiten(); });
-    const TAtrBstNamen &namen = Einstellungen().Namen;
-    struct TArt {
-        int Tag;
-        QString Name;
-    };
-    QList<TArt> arten;
-    for (int i = 0; i < 6; ++i)
-        arten << TArt{i + 1, namen.Atr[size_t(i)]};
-    for (int i = 0; i < 5; ++i)
-        arten << TArt{i + 11, namen.Bst[size_t(i)]};
-    const auto eintrag = [this](QMenu *menu, const QString &name, int tag, const QString &objekt,
-                                void (TfrmAtrBst::*handler)(int)) {
-        QAction *action = menu->addAction(name);
-        action->setObjectName(objekt.arg(tag));
-        action->setData(tag);
-        connect(action, &QAction::triggered, this, [this, handler, tag] {
-            RunReportingErrors([this, handler, tag] { (this->*handler)(tag); });
-        });
-        return action;
-    };
-    for (const TArt &art : arten) {
-        actAtrNeu << eintrag(menAtrNeu, art.Name, art.Tag, QStringLiteral("actAtrNeu%1"), &TfrmAtrBst::actAtrNeuExecute);
-        if (art.Tag == 4)
-            actAtrNeu << eintrag(menAtrNeu, namen.SR, 9, QStringLiteral("actAtrNeu%1"), &TfrmAtrBst::actAtrNeuExecute);
-        actAtrCP << eintrag(menKopieren, art.Name, art.Tag, QStringLiteral("actAtrCP%1"), &TfrmAtrBst::actAtrCPExecute);
-        actAtrFF << eintrag(menFortfuehren, art.Name, art.Tag, QStringLiteral("actAtrFF%1"),
-                            &TfrmAtrBst::actAtrFFExecute);
-    }
-    menAktionen->addSeparator();
-    const auto aktion = [this](const QString &text, const char *name, auto handler) {
-        QAction *action = menAktionen->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
-        return action;
-    };
-    actMenAtrBuchen = aktion(QStringLiteral("Buchen"), "actMenAtrBuchen", &TfrmAtrBst::actMenAtrBuchenExecute);
-    actMenAtrStornieren =
-        aktion(QStringLiteral("&Stornieren"), "actMenAtrStornieren", &TfrmAtrBst::actMenAtrStornierenExecute);
-    actAtrLoeschen = aktion(QStringLiteral("Löschen"), "actAtrLoeschen", &TfrmAtrBst::actAtrLoeschenExecute);
-    menAktionen->addAction(actMenDokumenteImport);
-    menAktionen->addAction(actMenDokumenteLink);
-    actMenPositionenUebernehmen = aktion(QStringLiteral("Positionen übernehmen"), "actMenPositionenUebernehmen",
-                                         &TfrmAtrBst::actMenPositionenUebernehmenExecute);
-    actMenSamRGErst =
-        aktion(QStringLiteral("Sammelrechnung erstellen"), "actMenSamRGErst", &TfrmAtrBst::actMenSamRGErstExecute);
-    actMenSamRGErst->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAtrSamRG")) != nullptr);
-    actAtrLoeschen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    connect(menAktionen, &QMenu::aboutToShow, this, [this] {
-        actAtrLoeschen->setVisible(ModuleRegistry().HasService(ServiceAtrLoesch));
-        FortfuehrenVorbereiten();
-    });
-    actAtrLoeschen->setVisible(ModuleRegistry().HasService(ServiceAtrLoesch));
-
-    actTBOP->setText(QStringLiteral("OP"));
-    actTBOP->setToolTip(QStringLiteral("Offener Posten"));
-    connect(actTBOP, &QAction::triggered, this, [this] { RunReportingErrors([this] { actTBOPExecute(); }); });
-    CreateToolbarButtons({actTBDrucken, actTBVorschau, actTBSendMail});
     actTBDrucken->setToolTip(QStringLiteral("Auftrag ausdrucken"));
     actTBSendMail->setToolTip(QStringLiteral("Auftrag e-mailen"));
     actTBVorschau->setToolTip(QStringLiteral("Druckvorschau für den aktuellen Auftrag"));
-    btnOP = CreateToolbarButton(actTBOP, true);
-    btnDokumente = CreateToolbarButton(actTBDokumente, true);
-}
-
-void TfrmAuftrag::FortfuehrenVorbereiten()
-{
-    for (QAction *action : actAtrFF)
-        action->setEnabled(FortfuehrenAktiv(action->data().toInt()));
+    CreateBelegToolbar();
 }
 
 void TfrmAuftrag::StartDestroy()
@@ -257,8 +186,11 @@ void TfrmAuftrag::LoadSetupData()
 {
     TfrmAtrBst::LoadSetupData();
     FEinstA.Load(SysSetup(), UserSetup());
+    for (int kind = 1; kind <= 6; ++kind)
+        actMenDruckeAtr[size_t(kind - 1)]->setText(Einstellungen().Namen.Atr[size_t(kind - 1)]);
     PageThreshold = FEinstA.FltMaxQuestion;
     panBemerkung->setVisible(FEinstA.KunBemerkungAnzeigen);
+    panGedrucktAls->setVisible(FEinstA.GedrTypenAnzeigen);
     BenutzerKuerzelFuellen(*comVorlageFuer);
     edtVertreter->setVisible(FEinstA.VertreterNrAnzeigen);
     btnVertreter->setVisible(FEinstA.VertreterNrAnzeigen);

@@ -48,7 +48,7 @@ class TZNDBMemo;
 class TZNFilterTree;
 class TZNwwDBComboBox;
 class TZNwwDBEdit;
-class TzdSpeedButton;
+class TzdDBCheckBox;
 
 class TfraGridQG5Auftrag : public TfraGridQG5 {
     Q_OBJECT
@@ -86,6 +86,8 @@ public:
     void lblErtragClick();
     void panSummeClick(int y);
     void ButtonRefreshTimer() override;
+    // After the editor's: the delivery-address and the representative field pick.
+    void actTBDetailsucheExecute() override;
 
     // ---- controls --------------------------------------------------------------------------
     std::array<QCheckBox *, 6> cbxArt{};
@@ -99,6 +101,15 @@ public:
     QToolButton *btnVertreter = nullptr, *btnLieferadresse = nullptr;
     QAction *actLieferadresseWaehlen = nullptr, *actKeineLieferadresse = nullptr, *actKeinVertreter = nullptr;
     QRadioButton *rbtProvUmsatz = nullptr, *rbtProvErtrag = nullptr;
+    // Page "Mehr": the posting and hand-over state, and the sums with the commission.
+    TzdDBCheckBox *cbxGebucht = nullptr, *cbxOPAngelegt = nullptr, *cbxAlsBezahlt = nullptr,
+                  *cbxSammelrechnung = nullptr, *cbxProvisionFest = nullptr, *cbxProvisionBezahlt = nullptr;
+    QCheckBox *cbxLastschrift = nullptr, *cbxFibu = nullptr;
+    TZNwwDBEdit *dbedtBnkUebergAm = nullptr, *dbedtBnkUebergVon = nullptr, *dbedtFibuUebergAm = nullptr,
+                *dbedtFibuUebergVon = nullptr, *dbedtProvisionsbetrag = nullptr;
+    // "gedruckt als" AN ... GS (ATRTYP1 ... ATRTYP6) on the card, shown by the settings.
+    QWidget *panGedrucktAls = nullptr;
+    std::array<TzdDBCheckBox *, 6> cbxAtrTyp{};
     // The dates "Angebot", "Auftragsbest.", "Lieferschein", "Rechnung"
     // (ANDATUM ... RGDATUM); each hidden on a document of its own kind.
     std::array<TZNwwDBEdit *, 4> dbedtArtDatum{};
@@ -109,12 +120,6 @@ public:
     // The panels whose heights the window keeps besides the editor's two.
     QWidget *panBemerkung = nullptr, *panKopftext = nullptr, *panFusstext = nullptr;
     QSplitter *splKopfdaten = nullptr;
-    QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr;
-    QAction *actMenAtrBuchen = nullptr, *actMenAtrStornieren = nullptr, *actAtrLoeschen = nullptr,
-            *actMenPositionenUebernehmen = nullptr, *actMenSamRGErst = nullptr;
-    // Tags 1-6 and 11-15 (9: the collective invoice among the new ones).
-    QList<QAction *> actAtrNeu, actAtrCP, actAtrFF;
-    TzdSpeedButton *btnOP = nullptr, *btnDokumente = nullptr;
 
     // ---- printing with posting, labels, lists, bank files, export (auftragfrmdruck.cpp) ------
     // 0 the current document, 1 the marked ones, 2 all listed.
@@ -142,9 +147,6 @@ public:
             *actMenLastschriften = nullptr, *actMenUeberweisungen = nullptr, *actMenExportAktuell = nullptr,
             *actMenExportListe = nullptr;
 
-    // Enables the continue-as entries for the shown document (before the menu opens).
-    void FortfuehrenVorbereiten();
-
     // The kind boxes ticked again besides the editor's panel.
     void ClearFilter() override;
     // The kind boxes join the list filter and its saved form.
@@ -168,7 +170,10 @@ protected:
 private:
     void CreateListe();
     void CreateKopfExtras();
-    void CreateAktionen();
+    QWidget *CreateGedrucktAls();
+    QWidget *CreateMehrStatus();
+    QWidget *CreateMehrSummen();
+    void CreateToolbar();
     void ConnectKopfExtras();
     void PrintKopfExtras();
     void CreateDruckMenus();

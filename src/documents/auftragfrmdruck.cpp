@@ -47,7 +47,8 @@ void TfrmAuftrag::CreateDruckMenus()
 
     mnuDrucken = AddMainMenuItem(QStringLiteral("&Drucken"), 35);
     for (int kind = 1; kind <= 6; ++kind) {
-        QAction *action = mnuDrucken->addAction(Einstellungen().Namen.Atr[std::size_t(kind - 1)]);
+        // Named by the settings when they are read.
+        QAction *action = mnuDrucken->addAction(QString());
         action->setObjectName(QStringLiteral("actMenDruckeAtr") + kAuftragArtKuerzel[std::size_t(kind - 1)]);
         Verbinde(action, this, [this, kind] { actMenDruckeAtrExecute(kind); });
         actMenDruckeAtr[std::size_t(kind - 1)] = action;

@@ -9,7 +9,10 @@
 #include "base/znbcd.h"
 #include "controls/formhelpers.h"
 #include "controls/verovecontrols.h"
+#include "controls/zddbctrls.h"
 #include "controls/zdspeedbutton.h"
+#include "db/prgdata.h"
+#include "documents/auftragfilter.h"
 #include "documents/atrbstnummer.h"
 #include "documents/belegpanels.h"
 #include "documents/formularpoolbelege.h"
@@ -26,6 +29,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,17 +117,10 @@ void TfrmAuftrag::CreateKopfExtras()
     bemerkung->addWidget(memKunBemerkung);
     KarteiSplitter(panBemerkung);
 
+    kopf->addWidget(CreateGedrucktAls(), zeile + 2, 0, 1, 6);
     auto *mehr = static_cast<QGridLayout *>(tsMehr->layout());
-    const int m = mehr->rowCount();
-    rbtProvUmsatz = new QRadioButton(QStringLiteral("Umsatz"));
-    rbtProvUmsatz->setObjectName(QStringLiteral("rbtProvUmsatz"));
-    rbtProvErtrag = new QRadioButton(QStringLiteral("Ertrag"));
-    rbtProvErtrag->setObjectName(QStringLiteral("rbtProvErtrag"));
-    mehr->addWidget(new QLabel(QStringLiteral("Provision auf")), m, 0);
-    auto *provision = new QHBoxLayout;
-    provision->addWidget(rbtProvUmsatz);
-    provision->addWidget(rbtProvErtrag);
-    mehr->addLayout(provision, m, 1);
+    mehr->addWidget(CreateMehrStatus(), 0, 2, mehr->rowCount(), 1, Qt::AlignTop);
+    mehr->addWidget(CreateMehrSummen(), 0, 3, mehr->rowCount(), 1, Qt::AlignTop);
 
     auto *summe = static_cast<QGridLayout *>(panSumme->layout());
     const int s = summe->rowCount();
@@ -142,6 +139,102 @@ void TfrmAuftrag::CreateKopfExtras()
         policy.setRetainSizeWhenHidden(true);
         label->setSizePolicy(policy);
     }
+}
+
+QWidget *TfrmAuftrag::CreateGedrucktAls()
+{
+    panGedrucktAls = new QWidget;
+    panGedrucktAls->setObjectName(QStringLiteral("panGedrucktAls"));
+    auto *zeile = new QHBoxLayout(panGedrucktAls);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(new QLabel(QStringLiteral("gedruckt als")));
+    for (int i = 0; i < 6; ++i) {
+        cbxAtrTyp[size_t(i)] = BelegBox(dsAuftrag, kAuftragArtKuerzel[size_t(i)],
+                                        QStringLiteral("cbxAtrTyp%1").arg(i + 1), QStringLiteral("ATRTYP%1").arg(i + 1));
+        zeile->addWidget(cbxAtrTyp[size_t(i)]);
+    }
+    zeile->addStretch(1);
+    return panGedrucktAls;
+}
+
+// Posted, open item, paid, collective invoice, and the bank file and accounting hand-over with date and user.
+QWidget *TfrmAuftrag::CreateMehrStatus()
+{
+    auto *gruppe = new QGroupBox;
+    gruppe->setObjectName(QStringLiteral("grpStatus"));
+    auto *grid = new QGridLayout(gruppe);
+    cbxGebucht = BelegBox(dsAuftrag, QStringLiteral("Artikelmenge und -Umsatz gebucht"), QStringLiteral("cbxGebucht"),
+                          QStringLiteral("GEBUCHT"));
+    cbxOPAngelegt = BelegBox(dsAuftrag, QStringLiteral("offene Posten wurden angelegt"),
+                             QStringLiteral("cbxOPAngelegt"), QStringLiteral("OPANGELEGT"));
+    cbxAlsBezahlt = BelegBox(dsAuftrag, QStringLiteral("Auftrag wurde als bezahlt gebucht"),
+                             QStringLiteral("cbxAlsBezahlt"), QStringLiteral("ALSBEZAHLTGEBUCHT"));
+    cbxSammelrechnung = BelegBox(dsAuftrag, QStringLiteral("Sammelrechnung"), QStringLiteral("cbxSammelrechnung"),
+                                 QStringLiteral("SAMMELRECHNUNG"));
+    int row = 0;
+    for (TzdDBCheckBox *box : {cbxGebucht, cbxOPAngelegt, cbxAlsBezahlt})
+        grid->addWidget(box, row++, 0, 1, 5);
+    // The hand-over boxes only show whether a date is set.
+    const auto uebergabe = [&](QCheckBox *&box, const QString &caption, const char *name, TZNwwDBEdit *&am,
+                               const char *amFeld, TZNwwDBEdit *&von, const char *vonFeld) {
+        box = new QCheckBox(caption);
+        box->setObjectName(QLatin1String(name));
+        box->setEnabled(false);
+        am = DBEdit(QStringLiteral("dbedt") + QLatin1String(amFeld), QLatin1String(amFeld));
+        von = DBEdit(QStringLiteral("dbedt") + QLatin1String(vonFeld), QLatin1String(vonFeld));
+        grid->addWidget(box, row, 0);
+        grid->addWidget(Beschriftung(QStringLiteral("am"), am), row, 1);
+        grid->addWidget(am, row, 2);
+        grid->addWidget(Beschriftung(QStringLiteral("von"), von), row, 3);
+        grid->addWidget(von, row++, 4);
+    };
+    uebergabe(cbxLastschrift, QStringLiteral("Lastschrift angelegt"), "cbxLastschrift", dbedtBnkUebergAm, "BNKUEBERGAM",
+              dbedtBnkUebergVon, "BNKUEBERGVON");
+    uebergabe(cbxFibu, QStringLiteral("Fibu übergabe"), "cbxFibu", dbedtFibuUebergAm, "FIBUUEBERGAM",
+              dbedtFibuUebergVon, "FIBUUEBERGVON");
+    grid->addWidget(cbxSammelrechnung, row++, 0, 1, 5);
+    return gruppe;
+}
+
+// The net sums per tax rate, taxes, discount, weight and the commission with its basis.
+QWidget *TfrmAuftrag::CreateMehrSummen()
+{
+    auto *gruppe = new QGroupBox;
+    gruppe->setObjectName(QStringLiteral("grpSummen"));
+    auto *grid = new QGridLayout(gruppe);
+    int row = 0;
+    SummenZeilen(*grid, row, dsAuftrag,
+                 {{"ENDBETRAG0NETTO", "Netto steuerfrei", true},
+                  {"ENDBETRAG1NETTO", "Nettosumme 1", true},
+                  {"ENDBETRAG2NETTO", "Nettosumme 2", true},
+                  {"ENDBETRAG3NETTO", "Nettosumme 3", true},
+                  {"STEUER1", "Steuer 1", true},
+                  {"STEUER2", "Steuer 2", true},
+                  {"RABATTGESAMT", "Rabattsumme netto", true},
+                  {"GEWICHT", "Gewicht", false}});
+    dbedtProvisionsbetrag = DBEdit(QStringLiteral("dbedtPROVISIONSBETRAG"), QStringLiteral("PROVISIONSBETRAG"));
+    dbedtProvisionsbetrag->setAlignment(Qt::AlignRight);
+    grid->addWidget(Beschriftung(QStringLiteral("Provisionsbetrag"), dbedtProvisionsbetrag), row, 0);
+    grid->addWidget(dbedtProvisionsbetrag, row, 1);
+    grid->addWidget(new QLabel(PrgData().Waehrung), row++, 2);
+    cbxProvisionFest =
+        BelegBox(dsAuftrag, QStringLiteral("fest"), QStringLiteral("cbxProvisionFest"), QStringLiteral("PROVISIONFEST"));
+    cbxProvisionBezahlt = BelegBox(dsAuftrag, QStringLiteral("bezahlt"), QStringLiteral("cbxProvisionBezahlt"),
+                                   QStringLiteral("PROVISIONBEZAHLT"));
+    auto *provision = new QHBoxLayout;
+    provision->addWidget(cbxProvisionFest);
+    provision->addWidget(cbxProvisionBezahlt);
+    grid->addLayout(provision, row++, 1, 1, 2);
+    rbtProvUmsatz = new QRadioButton(QStringLiteral("Umsatz"));
+    rbtProvUmsatz->setObjectName(QStringLiteral("rbtProvUmsatz"));
+    rbtProvErtrag = new QRadioButton(QStringLiteral("Ertrag"));
+    rbtProvErtrag->setObjectName(QStringLiteral("rbtProvErtrag"));
+    grid->addWidget(new QLabel(QStringLiteral("Provision auf")), row, 0);
+    auto *basis = new QHBoxLayout;
+    basis->addWidget(rbtProvUmsatz);
+    basis->addWidget(rbtProvErtrag);
+    grid->addLayout(basis, row++, 1, 1, 2);
+    return gruppe;
 }
 
 // The kind dates, value date and presentation, the document's remark, and
@@ -203,15 +296,6 @@ void TfrmAuftrag::ConnectKopfExtras()
             [this] { RunReportingErrors([this] { actLieferadresseWaehlenExecute(); }); });
     connect(actKeineLieferadresse, &QAction::triggered, this,
             [this] { RunReportingErrors([this] { actKeineLieferadresseExecute(); }); });
-    // "Suche von Detaildaten" (Ctrl+F) picks for the focused header field.
-    connect(actTBDetailsuche, &QAction::triggered, this, [this] {
-        RunReportingErrors([this] {
-            if (edtLieferadresse->hasFocus())
-                actLieferadresseWaehlenExecute();
-            else if (edtVertreter->hasFocus())
-                actVertreterExecute();
-        });
-    });
     for (QObject *watched : {static_cast<QObject *>(memKunBemerkung), static_cast<QObject *>(panSumme),
                              static_cast<QObject *>(lblErtrag), static_cast<QObject *>(lblErtragWert),
                              static_cast<QObject *>(lblErtragProz)})
@@ -254,6 +338,8 @@ void TfrmAuftrag::PrintKopfExtras()
     memKunBemerkung->document()->setModified(false);
     const QSignalBlocker b1(rbtProvUmsatz), b2(rbtProvErtrag);
     if (!hatBeleg) {
+        cbxLastschrift->setChecked(false);
+        cbxFibu->setChecked(false);
         edtLieferadresse->clear();
         edtLieferadresse->setToolTip(QString());
         edtVertreter->clear();
@@ -262,6 +348,8 @@ void TfrmAuftrag::PrintKopfExtras()
             cbxPreisgruppe[size_t(i)]->setChecked(i == 0);
         return;
     }
+    cbxLastschrift->setChecked(beleg->Get_BNKUEBERGAM().isValid());
+    cbxFibu->setChecked(beleg->Get_FIBUUEBERGAM().isValid());
     rbtProvUmsatz->setChecked(beleg->Get_PROVISIONSBASIS() == u"U");
     rbtProvErtrag->setChecked(beleg->Get_PROVISIONSBASIS() == u"E");
     edtLieferadresse->setText(beleg->FieldByName(QStringLiteral("LADRNR")).AsString());
@@ -293,8 +381,11 @@ void TfrmAuftrag::PrintKopfExtras()
 void TfrmAuftrag::SetEditSperren()
 {
     TfrmAtrBst::SetEditSperren();
-    QList<QWidget *> controls{rbtProvUmsatz, rbtProvErtrag, dbedtValuta, dbedtVorlageAm, comVorlageFuer, memKopftext,
-                              memFusstext};
+    QList<QWidget *> controls{rbtProvUmsatz,   rbtProvErtrag,    dbedtValuta,       dbedtVorlageAm,
+                              comVorlageFuer,  memKopftext,      memFusstext,       dbedtProvisionsbetrag,
+                              cbxProvisionFest, cbxSammelrechnung, cbxGebucht,       cbxOPAngelegt,
+                              cbxAlsBezahlt,   dbedtBnkUebergAm, dbedtBnkUebergVon, dbedtFibuUebergAm,
+                              dbedtFibuUebergVon};
     for (TZNwwDBEdit *datum : dbedtArtDatum)
         controls << datum;
     for (QCheckBox *box : cbxPreisgruppe)
@@ -446,6 +537,15 @@ void TfrmAuftrag::ShowVertreterAdresse()
     const qint64 vertreter = HatBeleg() ? AtrBst()->Get_VERTRETERLFDNR() : 0;
     lblVertreter->setText(vertreter != 0 && lblVertreter->isVisibleTo(this) ? SimpleNameFromAdressenByLfdnr(vertreter)
                                                                              : QString());
+}
+
+void TfrmAuftrag::actTBDetailsucheExecute()
+{
+    TfrmAtrBst::actTBDetailsucheExecute();
+    if (focusWidget() == edtLieferadresse)
+        actLieferadresseWaehlenExecute();
+    else if (focusWidget() == edtVertreter)
+        actVertreterExecute();
 }
 
 void TfrmAuftrag::ButtonRefreshTimer()

@@ -34,11 +34,18 @@ void RegisterAuftragFenster(TModuleRegistry &registry)
             GetMDIForm(*cls, nullptr, 0, call.Number, false);
         return 0;
     });
-    const auto neu = [](const TRemoteCall &call) -> qint64 {
-        return NeuerBelegImFenster(true, call.Kind, call.AdressenLfdnr);
+    RegisterNeuerBelegBefehle(registry, true);
+}
+
+void RegisterNeuerBelegBefehle(TModuleRegistry &registry, bool auftrag)
+{
+    const auto neu = [auftrag](const TRemoteCall &call) -> qint64 {
+        return NeuerBelegImFenster(auftrag, call.Kind, call.AdressenLfdnr);
     };
-    for (int command = bcNewAtrAN; command <= bcNewAtrGS; ++command)
-        registry.RegisterRemoteHandler(command, neu);
-    for (int command = bcNewKonAtrAN; command <= bcNewKonAtrGS; ++command)
-        registry.RegisterRemoteHandler(command, neu);
+    const std::pair<int, int> befehle[] = {auftrag ? std::pair{bcNewAtrAN, bcNewAtrGS} : std::pair{bcNewBstBA, bcNewBstSO},
+                                           auftrag ? std::pair{bcNewKonAtrAN, bcNewKonAtrGS}
+                                                   : std::pair{bcNewKonBstBA, bcNewKonBstSO}};
+    for (const auto &[erster, letzter] : befehle)
+        for (int command = erster; command <= letzter; ++command)
+            registry.RegisterRemoteHandler(command, neu);
 }

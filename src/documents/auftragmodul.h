@@ -12,3 +12,8 @@ void RegisterAuftragFenster(TModuleRegistry &registry);
 // window of that side, opened or raised (by class name); its LFDNR, 0 when
 // the window is not part of the program or cannot be opened.
 qint64 NeuerBelegImFenster(bool auftrag, int kind, qint64 adressenLfdnr);
+
+// The remote commands of new documents of the side: "NewAtrAN" ... "NewAtrGS"
+// and "NewKonAtrAN" ... "NewKonAtrGS" for the sales window, "NewBstBA" ...
+// "NewBstSO" and "NewKonBstBA" ... "NewKonBstSO" for the purchase window.
+void RegisterNeuerBelegBefehle(TModuleRegistry &registry, bool auftrag);

@@ -1,6 +1,10 @@
 #include "documents/belegpanels.h"
 
 #include "controls/formhelpers.h"
+#include "controls/zddbctrls.h"
+#include "db/prgdata.h"
+#include "db/zndbobject.h"
+#include "forms/zndbedits.h"
 #include "db/znpoolobject.h"
 #include "schema/btobj_system.h"
 
@@ -48,4 +52,38 @@ void FeldZeile(QGridLayout &grid, int &row, const QString &caption, QWidget *con
 {
     grid.addWidget(Beschriftung(caption, control), row, 0);
     grid.addWidget(control, row++, 1);
+}
+
+TzdDBCheckBox *BelegBox(TzdDataSource *quelle, const QString &caption, const QString &name, const QString &feld)
+{
+    auto *box = new TzdDBCheckBox;
+    box->SetCaption(caption);
+    box->setObjectName(name);
+    box->SetDataSource(quelle);
+    box->SetDataField(feld);
+    return box;
+}
+
+void SummenZeilen(QGridLayout &grid, int &row, TzdDataSource *quelle, std::initializer_list<TBelegSumme> summen)
+{
+    for (const TBelegSumme &summe : summen) {
+        auto *wert = new TZNwwDBEdit;
+        wert->setObjectName(QStringLiteral("dbedt") + QLatin1String(summe.Feld));
+        wert->SetDataSource(quelle);
+        wert->SetDataField(QLatin1String(summe.Feld));
+        wert->setReadOnly(true);
+        wert->setAlignment(Qt::AlignRight);
+        grid.addWidget(Beschriftung(QString::fromUtf8(summe.Caption), wert), row, 0);
+        grid.addWidget(wert, row, 1);
+        if (summe.Waehrung)
+            grid.addWidget(new QLabel(PrgData().Waehrung), row, 2);
+        ++row;
+    }
+}
+
+void BetraegeFormatieren(TZNDBObject &objekt, std::initializer_list<const char *> felder)
+{
+    const QString format = QStringLiteral("0.") + QString(PrgData().DezStGPreis(), u'0');
+    for (const char *feld : felder)
+        objekt.FieldByName(QLatin1String(feld)).SetEditFormat(format);
 }

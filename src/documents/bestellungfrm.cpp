@@ -9,6 +9,7 @@
 #include "controls/zddbctrls.h"
 #include "db/prgdata.h"
 #include "documents/atrposgrid.h"
+#include "documents/auftragmodul.h"
 #include "documents/belegpanels.h"
 #include "documents/bestellunggrid.h"
 #include "documents/bestellungkarte.h"
@@ -86,8 +87,6 @@ void TfrmBestellung::StartCreate()
     NewRightIdent = 57344;
     ChangeRightIdent = 57345;
     DeleteRightIdent = 57346;
-    AllowNew = true;
-    AllowDelete = true;
     FDruckLauf = std::make_unique<TBestellungDruckLauf>(FBstEinst);
     FDruckLauf->Liste = AtrBst();
     FDruckLauf->Drucken = [this](const QString &modul, std::unique_ptr<TDruckenBestellung> drucken, bool mail) {
@@ -114,19 +113,13 @@ void TfrmBestellung::StartCreate()
     pgcMain->setCurrentIndex(FFensterStand.Kartei());
     pgcPos->setCurrentIndex(FFensterStand.PKartei());
     SetPrintSelektion(0);
-    AddToolbar({0});
-    CreateToolbarButtons({actTBRefresh, actTBNew, actTBDelete});
-    AddToolbarButton(2);
-    CreateToolbarButtons({actTBSuche, actTBGoto, actTBDrucken, actTBVorschau, actTBSendMail});
-    FOPButton = CreateToolbarButton(actTBOP);
-    FDokumenteButton = CreateToolbarButton(actTBDokumente);
-    CreateToolbarButtons({actTBClose});
-    CreateHelpButton();
     actTBDrucken->setToolTip(QStringLiteral("Bestellung ausdrucken"));
     actTBVorschau->setToolTip(QStringLiteral("Druckvorschau für die aktuelle Bestellung"));
     actTBSendMail->setToolTip(QStringLiteral("Bestellung e-mailen "));
-    actTBOP->setToolTip(QStringLiteral("Offener Posten"));
-    resize(900, 640);
+    CreateBelegToolbar();
+    // The designed size, unless the window comes back to the size it was closed with.
+    if (WindowRect().Right == 0)
+        resize(900, 640);
 }
 
 // The head data's free fields carry the company's names for them.
@@ -198,12 +191,7 @@ QWidget *TfrmBestellung::CreateBestellKopf()
         return DBEdit(QLatin1String(name), QLatin1String(feld));
     };
     auto box = [this](const QString &caption, const char *name, const char *feld) {
-        auto *c = new TzdDBCheckBox;
-        c->SetCaption(caption);
-        c->setObjectName(QLatin1String(name));
-        c->SetDataSource(dsAuftrag);
-        c->SetDataField(QLatin1String(feld));
-        return c;
+        return BelegBox(dsAuftrag, caption, QLatin1String(name), QLatin1String(feld));
     };
     dbedtBestelldatum = edit("dbedtBestelldatum", "BESTELLDATUM");
     dbedtRgDatum = edit("dbedtRgDatum", "RGDATUM");
@@ -283,27 +271,16 @@ QWidget *TfrmBestellung::CreateSummen()
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("panSummenBestellung"));
     auto *grid = new QGridLayout(panel);
-    const struct {
-        const char *Feld, *Caption;
-        bool Waehrung;
-    } summen[] = {{"ENDBETRAG1NETTO", "Nettosumme 1", true}, {"ENDBETRAG2NETTO", "Nettosumme 2", true},
-                  {"ENDBETRAG3NETTO", "Nettosumme 3", true}, {"ENDBETRAG0NETTO", "Netto steuerfrei", true},
-                  {"RABATTGESAMT", "Rabattsumme netto", true}, {"GEWICHT", "Gewicht", false},
-                  {"STEUER1", "Steuer 1", true},            {"STEUER2", "Steuer 2", true}};
     int row = 0;
-    for (const auto &summe : summen) {
-        auto *wert = new TZNwwDBEdit;
-        wert->setObjectName(QStringLiteral("dbedt") + QLatin1String(summe.Feld));
-        wert->SetDataSource(dsAuftrag);
-        wert->SetDataField(QLatin1String(summe.Feld));
-        wert->setReadOnly(true);
-        wert->setAlignment(Qt::AlignRight);
-        grid->addWidget(Beschriftung(QString::fromUtf8(summe.Caption), wert), row, 0);
-        grid->addWidget(wert, row, 1);
-        if (summe.Waehrung)
-            grid->addWidget(new QLabel(PrgData().Waehrung), row, 2);
-        ++row;
-    }
+    SummenZeilen(*grid, row, dsAuftrag,
+                 {{"ENDBETRAG1NETTO", "Nettosumme 1", true},
+                  {"ENDBETRAG2NETTO", "Nettosumme 2", true},
+                  {"ENDBETRAG3NETTO", "Nettosumme 3", true},
+                  {"ENDBETRAG0NETTO", "Netto steuerfrei", true},
+                  {"RABATTGESAMT", "Rabattsumme netto", true},
+                  {"GEWICHT", "Gewicht", false},
+                  {"STEUER1", "Steuer 1", true},
+                  {"STEUER2", "Steuer 2", true}});
     grid->setRowStretch(row, 1);
     return panel;
 }
@@ -337,7 +314,8 @@ void TfrmBestellung::CreateMenus()
 {
     mnuDrucken = AddMainMenuItem(QStringLiteral("&Drucken"), 35);
     for (int kind = 1; kind <= 5; ++kind) {
-        QAction *action = mnuDrucken->addAction(Einstellungen().Namen.Bst[std::size_t(kind - 1)]);
+        // Named by the settings when they are read.
+        QAction *action = mnuDrucken->addAction(QString());
         action->setObjectName(QStringLiteral("actMenDruckeBst") + kBestellArtKuerzel[std::size_t(kind - 1)]);
         VerbindeBst(action, this, [this, kind] { actMenDruckeBstExecute(kind); });
         actMenDruckeBst[std::size_t(kind - 1)] = action;
@@ -362,14 +340,12 @@ void TfrmBestellung::CreateMenus()
     VerbindeBst(actMenDruckeEtikettSonstiges, this, [this] { actMenDruckeEtikettSonstigesExecute(); });
     VerbindeBst(actMenDruckeListe, this, [this] { actMenDruckeListeExecute(); });
 
-    QMenu *aktionenMenu = AddMainMenuItem(QStringLiteral("&Aktionen"), mmAktionen);
-    actMenUeberweisungen = aktionenMenu->addAction(QStringLiteral("Überweisungen erstellen"));
+    menAktionen->addSeparator();
+    actMenUeberweisungen = menAktionen->addAction(QStringLiteral("Überweisungen erstellen"));
     actMenUeberweisungen->setObjectName(QStringLiteral("actMenUeberweisungen"));
     VerbindeBst(actMenUeberweisungen, this, [this] { actMenUeberweisungenExecute(); });
-    aktionenMenu->addAction(actMenDokumenteImport);
-    aktionenMenu->addAction(actMenDokumenteLink);
-    aktionenMenu->addAction(actMenMarkAll);
-    aktionenMenu->addAction(actMenUnmarkAll);
+    menAktionen->addAction(actMenMarkAll);
+    menAktionen->addAction(actMenUnmarkAll);
 
     mnuLieferadresse = new QMenu(this);
     actMenKunLiefer = mnuLieferadresse->addAction(QStringLiteral("Kunde wählen"));
@@ -381,7 +357,6 @@ void TfrmBestellung::CreateMenus()
     VerbindeBst(actMenLfrLiefer, this, [this] { actMenLfrLieferExecute(); });
     VerbindeBst(actMenClearLiefer, this, [this] { actMenClearLieferExecute(); });
     connect(btnLAdrNr, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { edtLAdrNrCustomDlg(); }); });
-    VerbindeBst(actTBDetailsuche, this, [this] { actTBDetailsucheExecute(); });
 
     VerbindeBst(actTBDrucken, this, [this] { actTBDruckenExecute(); });
     VerbindeBst(actTBSendMail, this, [this] { actTBSendMailExecute(); });
@@ -395,6 +370,8 @@ void TfrmBestellung::LoadSetupData()
     if (PoolObjekt())
         PoolObjekt()->Dokumenter.Init();
     FBstEinst.Load(SysSetup(), UserSetup());
+    for (int kind = 1; kind <= 5; ++kind)
+        actMenDruckeBst[std::size_t(kind - 1)]->setText(Einstellungen().Namen.Bst[std::size_t(kind - 1)]);
     FKunSteuerWarnung = FBstEinst.LfrSteuerWarnung;
     FZahlBedUebernehmen = FBstEinst.ZahlBedUebernehmen;
     BenutzerKuerzelFuellen(*comVorlageFuer);
@@ -480,10 +457,8 @@ void TfrmBestellung::ButtonRefreshTimer()
     TfrmAtrBst::ButtonRefreshTimer();
     const bool hatBeleg = HatBelegAngezeigt() && AtrBst()->State() != TDataSetState::dsInsert;
     const qint64 lfdnr = hatBeleg ? AtrBst()->Get_LFDNR() : 0;
-    if (FOPButton)
-        BTSignButton(FOPButton, hatBeleg && CountOffposByAuftragLfdnr(lfdnr) > 0);
-    if (FDokumenteButton)
-        BTSignButton(FDokumenteButton, hatBeleg && PoolObjekt() && PoolObjekt()->Dokumenter.ExistsDokuments());
+    BTSignButton(btnOP, hatBeleg && CountOffposByAuftragLfdnr(lfdnr) > 0);
+    BTSignButton(btnDokumente, hatBeleg && PoolObjekt() && PoolObjekt()->Dokumenter.ExistsDokuments());
 }
 
 // ---- filters ------------------------------------------------------------------------------------
@@ -533,4 +508,5 @@ void RegisterBestellungFenster()
         GetMDIForm<TfrmBestellung>(nullptr, 0, call.Number, false);
         return 0;
     });
+    RegisterNeuerBelegBefehle(registry, false);
 }

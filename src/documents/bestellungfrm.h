@@ -64,7 +64,7 @@ public:
     void actMenUeberweisungenExecute();
     void actMenKunLieferExecute();
     // "Suche von Detaildaten" in the delivery-address number: "Kunde wählen".
-    void actTBDetailsucheExecute();
+    void actTBDetailsucheExecute() override;
     void actMenMabLieferExecute();
     void actMenLfrLieferExecute();
     void actMenClearLieferExecute();
@@ -138,8 +138,8 @@ private:
     TSplitterHoehen *FHoehenKopfdaten = nullptr;
     bool FLieferAuswahl = false;
     QAction *FSelektionItem = nullptr;
-    QPointer<QAbstractButton> FOPButton, FDokumenteButton;
 };
 
-// The window class, its parked state and the remote command "OpenBst".
+// The window class, its parked state and the remote commands "OpenBst",
+// "NewBstBA" ... "NewBstSO" and "NewKonBstBA" ... "NewKonBstSO".
 void RegisterBestellungFenster();

@@ -157,8 +157,9 @@ void TfrmBestellung::actMenKunLieferExecute()
 
 void TfrmBestellung::actTBDetailsucheExecute()
 {
-    // After the editor's detail search: the delivery-address number picks a customer.
-    if (edtLAdrNr->hasFocus())
+    TfrmAtrBst::actTBDetailsucheExecute();
+    // The delivery-address number picks a customer.
+    if (focusWidget() == edtLAdrNr)
         actMenKunLieferExecute();
 }
 

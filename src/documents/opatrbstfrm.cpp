@@ -13,6 +13,8 @@
 #include "documents/opatrbstzahldruckfrm.h"
 #include "documents/opkarte.h"
 #include "documents/opzahlfrm.h"
+#include "documents/belegpanels.h"
+#include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
 #include "forms/zndbedits.h"
 #include "forms/znfiltertree.h"
@@ -127,6 +129,8 @@ void TfrmOPAtrBst::StartCreate()
 
 void TfrmOPAtrBst::AfterCreate()
 {
+    BetraegeFormatieren(*FOffpos, {"AUFTRAGSWERT", "GEZAHLT", "GUTSCHRIFT", "SKONTOBETRAG", "OFFENERBETRAG",
+                                   "MAHNGEBUEHR", "MAHNZINSBETRAG"});
     FOffposRows = std::make_unique<TZNObjectDataSet>(*FOffpos);
     dsOffpos->SetDataSet(FOffposRows.get());
     EditSchalter(*FOffpos, true);
@@ -920,6 +924,15 @@ void TfrmOPAtrBst::CreateToolbar()
     mnuZahlungsliste->setTitle(FVerkauf ? QStringLiteral("Zahlungseingänge drucken")
                                         : QStringLiteral("Zahlungsausgänge drucken"));
     aktionen->addMenu(mnuZahlungsliste);
+    mnuDokumente = aktionen->addMenu(QStringLiteral("Dokumente"));
+    mnuDokumente->setObjectName(QStringLiteral("mnuDokumente"));
+    actMenDokumenteLink = mnuDokumente->addAction(QStringLiteral("mit OP verknüpfen"));
+    actMenDokumenteLink->setObjectName(QStringLiteral("actMenDokumenteLink"));
+    actMenDokumenteImport = mnuDokumente->addAction(QStringLiteral("zum OP importieren"));
+    actMenDokumenteImport->setObjectName(QStringLiteral("actMenDokumenteImport"));
+    QAction *aufrufen = mnuDokumente->addAction(QStringLiteral("Dokumente aufrufen"));
+    aufrufen->setObjectName(QStringLiteral("actMenDokumenteAufrufen"));
+    connect(aufrufen, &QAction::triggered, actTBDokumente, &QAction::trigger);
     aktionen->addSeparator();
     aktionen->addAction(actMenMarkAll);
     aktionen->addAction(actMenUnmarkAll);
@@ -974,6 +987,11 @@ void TfrmOPAtrBst::ConnectHandlers()
     verbinde(actTBSumme, [this] { Summe(); });
     verbinde(actOPListe, [this] { OPListeDrucken(); });
     verbinde(actDetails, [this] { Details(); });
+    for (auto [action, verknuepfen] : {std::pair{actMenDokumenteLink, true}, std::pair{actMenDokumenteImport, false}})
+        verbinde(action, [this, verknuepfen] {
+            if (HatPosten() && PostPendingEdit())
+                FileDokumenterSimpleImport(FOffpos, verknuepfen);
+        });
     verbinde(actMenMarkAll, [this] { MarkierenAlle(true); });
     verbinde(actMenUnmarkAll, [this] { MarkierenAlle(false); });
     for (int i = 0; i < 4; ++i)

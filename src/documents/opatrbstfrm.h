@@ -126,7 +126,9 @@ public:
 
     QMenu *mnuZahlung = nullptr, *mnuZahlungsliste = nullptr;
     QAction *actOPSuche = nullptr, *actZahlAktuell = nullptr, *actZahlMarkierte = nullptr, *actOPListe = nullptr,
-            *actDetails = nullptr;
+            *actDetails = nullptr, *actMenDokumenteLink = nullptr, *actMenDokumenteImport = nullptr;
+    // "Dokumente": files linked to or copied into the open item's folder, and the folder itself.
+    QMenu *mnuDokumente = nullptr;
     std::array<QAction *, 4> actZahlungsliste{};
 
 protected:

@@ -1,5 +1,6 @@
 #include "documents/opdialoge.h"
 
+#include "controls/datumtasten.h"
 #include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
@@ -9,6 +10,7 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -34,6 +36,7 @@ QDateEdit *OPDatum(QWidget *owner)
     edit->setMinimumDate(kLeer);
     edit->setSpecialValueText(QStringLiteral(" "));
     edit->setDate(kLeer);
+    DatumTastenWieGewohnt(edit);
     return edit;
 }
 
@@ -59,7 +62,8 @@ bool OPLesen(const QString &text, TBcd &wert)
 int OPGPreisDezimalen() { return MyRoundGPreis(TBcd::Parse(QStringLiteral("0.123456789"))).Scale(); }
 int OPPreisDezimalen() { return MyRoundPreis(TBcd::Parse(QStringLiteral("0.123456789"))).Scale(); }
 
-QHBoxLayout *OPKnoepfe(QWidget *owner, QPushButton *&ok, QPushButton *&cancel, QPushButton *&help)
+// OK, Abbruch and Hilfe, right-aligned; Hilfe shows the dialog's help topic.
+QHBoxLayout *OPKnoepfe(QWidget *owner, QPushButton *&ok, QPushButton *&cancel, QPushButton *&help, QAction *hilfe)
 {
     auto *layout = new QHBoxLayout;
     layout->addStretch();
@@ -67,6 +71,7 @@ QHBoxLayout *OPKnoepfe(QWidget *owner, QPushButton *&ok, QPushButton *&cancel, Q
     ok->setDefault(true);
     cancel = new QPushButton(QStringLiteral("Abbruch"), owner);
     help = new QPushButton(QStringLiteral("&Hilfe"), owner);
+    QObject::connect(help, &QPushButton::clicked, hilfe, &QAction::trigger);
     layout->addWidget(ok);
     layout->addWidget(cancel);
     layout->addWidget(help);
@@ -123,7 +128,7 @@ TfrmOPZahlE::TfrmOPZahlE(QWidget *parent) : TfrmZNBaseDialog(parent)
     auto *main = new QVBoxLayout(this);
     main->addWidget(GroupBox1);
     main->addWidget(lblSchnittstelle);
-    main->addLayout(OPKnoepfe(this, btnOk, btnCancel, btnHelp));
+    main->addLayout(OPKnoepfe(this, btnOk, btnCancel, btnHelp, actHelp));
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (btnOkClick())
             actBtnOk->trigger();
@@ -288,7 +293,7 @@ TfrmOPLoesch::TfrmOPLoesch(QWidget *parent) : TfrmZNBaseDialog(parent)
         cbxDelZahl = new QCheckBox(QStringLiteral("Zahlungen löschen"), tsStandard);
         layout->addWidget(cbxDelOP);
         layout->addWidget(cbxDelZahl);
-        layout->addLayout(OPKnoepfe(tsStandard, ok, cancel, help));
+        layout->addLayout(OPKnoepfe(tsStandard, ok, cancel, help, actHelp));
         ok->setObjectName(QStringLiteral("btnOk"));
         connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);
         connect(cancel, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
@@ -315,7 +320,7 @@ TfrmOPLoesch::TfrmOPLoesch(QWidget *parent) : TfrmZNBaseDialog(parent)
         grid->addWidget(edtKonto, 3, 1);
         grid->addWidget(lblDatum, 4, 0);
         grid->addWidget(dtpDatum, 4, 1);
-        auto *knoepfe = OPKnoepfe(tsErweitert, ok, cancel, help);
+        auto *knoepfe = OPKnoepfe(tsErweitert, ok, cancel, help, actHelp);
         ok->setObjectName(QStringLiteral("btnOK2"));
         grid->addLayout(knoepfe, 5, 0, 1, 2);
         connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);

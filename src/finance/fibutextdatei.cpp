@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/format.h"
+#include "base/savefile.h"
 #include "base/verove.h"
 #include "base/zdmsgbox.h"
 #include "db/field.h"
@@ -10,7 +11,6 @@
 #include "model/btobj.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Finance {
 
@@ -95,23 +95,27 @@ bool StartExportDatei(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
         MsgBox(Format(kKeinVerzeichnis, {verzeichnis}), MB_OK | MB_ICONERROR);
         return false;
     }
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        MsgBox(Format(kOeffnen, {file.errorString()}), MB_OK | MB_ICONERROR);
+    // Put in place only when every booking is in it: a disk that takes the
+    // file only in part leaves an old file as it was and the bookings unsent.
+    TSaveFile file(name);
+    QString fehler;
+    if (!SaveFileStep(fehler, [&file] { file.Open(); })) {
+        MsgBox(Format(kOeffnen, {fehler}), MB_OK | MB_ICONERROR);
         return false;
     }
+    const auto schreiben = [&](const QString &text) { SaveFileStep(fehler, [&] { file.Write(ToAnsi(text)); }); };
     lauf.Start(auswahl);
     if (datei.Titel)
-        file.write(ToAnsi(FibuTextTitel(lauf.Fibu(), datei.Trenner)));
+        schreiben(FibuTextTitel(lauf.Fibu(), datei.Trenner));
     const bool geschrieben = lauf.UebergebenGesamt(
         [&](TCustomFibu &buchung) {
-            file.write(ToAnsi(FibuTextZeile(buchung, datei.Trenner, waehrung)));
+            schreiben(FibuTextZeile(buchung, datei.Trenner, waehrung));
             return TFibuAntwort();
         },
-        [&file] { return file.commit(); });
+        [&] { return SaveFileStep(fehler, [&file] { file.Commit(); }); });
     lauf.Ende(geschrieben);
     if (!geschrieben)
-        MsgBox(Format(kSchreiben, {file.errorString()}), MB_OK | MB_ICONERROR);
+        MsgBox(Format(kSchreiben, {fehler}), MB_OK | MB_ICONERROR);
     return geschrieben;
 }
 

@@ -42,6 +42,7 @@ void RegisterFinanceModule()
     fibu.Caption = QStringLiteral("Daten an Fibu/Datev übergeben");
     fibu.WindowClass = QStringLiteral("TfrmFibu");
     fibu.Order = 40;
+    fibu.SeparatorBefore = true;
     registry.AddMenuEntry(fibu);
     registry.RegisterService(ServiceLedrano, Finance::LedranoDienst);
     registry.RegisterService(ServiceLedranoPfad, [](const QVariantMap &) { return QVariant(Finance::GetLedranoPfad()); });

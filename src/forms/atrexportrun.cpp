@@ -8,6 +8,7 @@
 #include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/formatdatetime.h"
+#include "base/savefile.h"
 #include "base/zdmsgbox.h"
 #include "base/zdshellapi.h"
 #include "base/zdstr.h"
@@ -20,18 +21,20 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <functional>
 
-// One export file: written to a temporary file beside it that replaces the
-// old one at Commit; dropped unfinished, it leaves the old one as it was.
+// One export file, through a TSaveFile (base/savefile.h): it replaces the
+// old one at Commit only when complete; a file the disk took only in part,
+// or one dropped unfinished, leaves the old one as it was. Its errors are
+// kept as text for the run's log and messages.
 class TAtrExport::TExportFile {
 public:
     TExportFile(const QString &fileName, bool utf8) : FFile(fileName), FUtf8(utf8) {}
 
-    bool Open() { return FFile.open(QIODevice::WriteOnly); }
-    QString ErrorString() const { return FFile.errorString(); }
+    bool Open() { return Try([this] { FFile.Open(); }); }
+    const QString &ErrorString() const { return FError; }
 
     void WriteLine(const QString &line)
     {
@@ -47,21 +50,25 @@ public:
     bool Commit()
     {
         Flush();
-        return FFile.commit();
+        return Try([this] { FFile.Commit(); });
     }
 
 private:
     static constexpr qsizetype kBufferSize = 1 << 16;
 
+    bool Try(const std::function<void()> &step) { return SaveFileStep(FError, step); }
+
+    // After the first failure nothing more is written: the file is failed.
     void Flush()
     {
-        FFile.write(FBuffer);
-        FBuffer.clear();
+        const QByteArray bytes = std::exchange(FBuffer, QByteArray());
+        Try([&] { FFile.Write(bytes); });
     }
 
-    QSaveFile FFile;
+    TSaveFile FFile;
     bool FUtf8;
     QByteArray FBuffer;
+    QString FError;
 };
 
 namespace {
@@ -240,8 +247,7 @@ bool TAtrExport::Execute()
         const bool written = WriteLines(file);
         if (!file.Commit()) {
             ++FErrorCount;
-            LogFmt(QStringLiteral("Die Datei \"%s\" konnte nicht geschrieben werden: %s"),
-                   {FExportFileName, file.ErrorString()});
+            Log(file.ErrorString());
             complete = false;
         } else {
             StartApp();

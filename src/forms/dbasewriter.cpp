@@ -3,9 +3,9 @@
 #include "base/bcd.h"
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/savefile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -107,20 +107,11 @@ QByteArray TDBaseWriter::Header() const
     return header;
 }
 
-void TDBaseWriter::Write(QSaveFile &file, const QByteArray &bytes)
-{
-    if (file.write(bytes) != bytes.size())
-        throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
-                                 {file.fileName(), file.errorString()}));
-}
-
 void TDBaseWriter::Open()
 {
     const auto create = [](const QString &name) {
-        auto file = std::make_unique<QSaveFile>(name);
-        if (!file->open(QIODevice::WriteOnly))
-            throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden.\r\n%s"),
-                                       {name, file->errorString()}));
+        auto file = std::make_unique<TSaveFile>(name);
+        file->Open();
         return file;
     };
     FTable = create(FFileName);
@@ -130,11 +121,11 @@ void TDBaseWriter::Open()
         block.replace(0, 4, DBaseLittleEndian(1, 4));
         block.replace(8, 8, ToCodePage850(QFileInfo(FFileName).completeBaseName().left(8).toUpper()).leftJustified(8, '\0'));
         block.replace(20, 2, DBaseLittleEndian(DBaseMemoBlockSize, 2));
-        Write(*FMemo, block);
+        FMemo->Write(block);
     }
     FRecords = 0;
     FNextMemoBlock = 1;
-    Write(*FTable, Header());
+    FTable->Write(Header());
 }
 
 QByteArray TDBaseWriter::MemoBlockNumber(const QVariant &value)
@@ -146,7 +137,7 @@ QByteArray TDBaseWriter::MemoBlockNumber(const QVariant &value)
     QByteArray memo = QByteArray("\xFF\xFF\x08\x00", 4) + DBaseLittleEndian(quint32(data.size() + 8), 4) + data;
     const int blocks = int((memo.size() + DBaseMemoBlockSize - 1) / DBaseMemoBlockSize);
     memo = memo.leftJustified(blocks * DBaseMemoBlockSize, '\0');
-    Write(*FMemo, memo);
+    FMemo->Write(memo);
     const quint32 first = FNextMemoBlock;
     FNextMemoBlock += quint32(blocks);
     return QByteArray::number(first).rightJustified(10, ' ');
@@ -178,26 +169,23 @@ void TDBaseWriter::AppendRecord(const std::vector<QVariant> &values)
     QByteArray record(1, ' ');
     for (size_t i = 0; i < FFields.size(); ++i)
         record += FieldBytes(FFields[i], i < values.size() ? values[i] : QVariant());
-    Write(*FTable, record);
+    FTable->Write(record);
     ++FRecords;
 }
 
 void TDBaseWriter::Finish()
 {
-    Write(*FTable, QByteArray(1, '\x1A'));
+    FTable->Write(QByteArray(1, '\x1A'));
     // The record count in the header, now that it is known.
-    if (!FTable->seek(4))
-        throw EWriteError(FTable->errorString());
-    Write(*FTable, DBaseLittleEndian(FRecords, 4));
+    FTable->Seek(4);
+    FTable->Write(DBaseLittleEndian(FRecords, 4));
     if (FMemo) {
-        if (!FMemo->seek(0))
-            throw EWriteError(FMemo->errorString());
-        Write(*FMemo, DBaseLittleEndian(FNextMemoBlock, 4));
+        FMemo->Seek(0);
+        FMemo->Write(DBaseLittleEndian(FNextMemoBlock, 4));
     }
-    for (QSaveFile *file : {FTable.get(), FMemo.get()})
-        if (file && !file->commit())
-            throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
-                                     {file->fileName(), file->errorString()}));
+    for (TSaveFile *file : {FTable.get(), FMemo.get()})
+        if (file)
+            file->Commit();
     FTable.reset();
     FMemo.reset();
 }

@@ -2,9 +2,10 @@
 // TDBaseWriter: a dBase IV table (.dbf) with its memo file (.dbt), written
 // in one pass. Texts are stored in code page 850 with the German language
 // driver (0x10); numbers are written from their exact decimal text, never
-// through a double. Both files are written under temporary names and put in
-// place by Finish, so a table that cannot be created leaves the old files
-// as they were.
+// through a double. Both files are written through TSaveFile
+// (base/savefile.h) and put in place by Finish, so a table that cannot be
+// created or written whole, or a writer dropped before Finish, leaves the
+// old files as they were.
 //
 //   TDBaseWriter dbf("/pfad/liste.dbf", {{"NR", 'N', 11, 0}, {"NOTIZ", 'M', 10, 0}});
 //   dbf.Open();                       // raises EFCreateError
@@ -18,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+class TSaveFile;
 
 struct TDBaseFieldDef {
     QString Name;       // at most 10 characters
@@ -54,12 +55,11 @@ private:
     QByteArray Header() const;
     QByteArray FieldBytes(const TDBaseFieldDef &field, const QVariant &value);
     QByteArray MemoBlockNumber(const QVariant &value);
-    void Write(QSaveFile &file, const QByteArray &bytes);
 
     QString FFileName;
     std::vector<TDBaseFieldDef> FFields;
-    std::unique_ptr<QSaveFile> FTable;
-    std::unique_ptr<QSaveFile> FMemo;
+    std::unique_ptr<TSaveFile> FTable;
+    std::unique_ptr<TSaveFile> FMemo;
     quint32 FRecords = 0;
     quint32 FNextMemoBlock = 1;
 };

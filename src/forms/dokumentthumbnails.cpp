@@ -1,5 +1,7 @@
 #include "forms/dokumentthumbnails.h"
 
+#include "controls/germanfiledetails.h"
+
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QImageReader>
@@ -17,6 +19,11 @@ void TDokumentThumbnails::SetEnabled(bool enabled)
 
 QVariant TDokumentThumbnails::data(const QModelIndex &index, int role) const
 {
+    if (const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel())) {
+        const QVariant german = GermanFileDetail(*files, mapToSource(index), role);
+        if (german.isValid())
+            return german;
+    }
     if (!FEnabled || role != Qt::DecorationRole || index.column() != 0)
         return QIdentityProxyModel::data(index, role);
     const QString file = QIdentityProxyModel::data(index, QFileSystemModel::FilePathRole).toString();

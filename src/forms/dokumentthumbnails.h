@@ -2,7 +2,7 @@
 // The pictures of a file list in thumbnail view: while switched on, a
 // picture file shows itself scaled down instead of its type's icon. The
 // pictures are read once per file and change time, and only their scaled
-// form is kept.
+// form is kept. Sizes and dates show in German (controls/germanfiledetails.h).
 
 #include <QDateTime>
 #include <QHash>

@@ -77,6 +77,9 @@ struct TMenuEntry : TMainEntry {
     QString SubMenu;
     // The entry's key (Ctrl+Shift+I); empty: none.
     QKeySequence Shortcut;
+    // A separator line goes before the entry (a menu shows none at its top
+    // or bottom, nor two in a row).
+    bool SeparatorBefore = false;
 };
 
 // A list window's place in the side bar or a menu: AddSideBarWindows, AddMenuWindows.

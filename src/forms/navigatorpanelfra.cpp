@@ -18,6 +18,8 @@ constexpr int NavLineHeight = 17;
 constexpr int NavMargin = 8;
 constexpr int NavCaptionLeft = 260;
 constexpr int NavCaptionGap = 10;
+constexpr int NavValueWidth = 110;
+constexpr int NavIDWidth = 120;
 
 struct TNavigatorTexts {
     QString ID;
@@ -133,7 +135,7 @@ TfraNavigatorPanel::TfraNavigatorPanel(QWidget *parent) : TfraZNBase(parent)
     setObjectName(QStringLiteral("fraNavigatorPanel"));
     resize(465, NavMargin + 4 * NavLineHeight + NavMargin);
     setMinimumHeight(height());
-    lblID = NavLabel(this, QStringLiteral("lblID"), 0, 4, 120);
+    lblID = NavLabel(this, QStringLiteral("lblID"), 0, 4, NavIDWidth);
     lblID->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = lblID->font();
     bold.setBold(true);
@@ -143,7 +145,7 @@ TfraNavigatorPanel::TfraNavigatorPanel(QWidget *parent) : TfraZNBase(parent)
         const int top = 4 + i * NavLineHeight;
         lblA[i] = NavLabel(this, QStringLiteral("lblA") + n, NavMargin, top, NavCaptionLeft - 2 * NavMargin);
         lblBT[i] = NavLabel(this, QStringLiteral("lblBT") + n, NavCaptionLeft, top, 0);
-        lblB[i] = NavLabel(this, QStringLiteral("lblB") + n, NavCaptionLeft, top, 110);
+        lblB[i] = NavLabel(this, QStringLiteral("lblB") + n, NavCaptionLeft, top, NavValueWidth);
     }
     lblA[0]->setFont(bold);
     for (QLabel *label : findChildren<QLabel *>())
@@ -194,6 +196,28 @@ void TfraNavigatorPanel::SetCaptions()
     const int left = lblBT[0]->x() + widest + NavCaptionGap;
     for (QLabel *value : lblB)
         value->move(left, value->y());
+    FitValues();
+}
+
+// The values as wide as their texts, the number on the right beside them:
+// the panel is never narrower than that, so nothing overlaps or is cut off.
+void TfraNavigatorPanel::FitValues()
+{
+    int valueWidth = NavValueWidth;
+    for (QLabel *value : lblB)
+        valueWidth = std::max(valueWidth, value->sizeHint().width());
+    for (QLabel *value : lblB)
+        value->resize(valueWidth, value->height());
+    lblID->resize(std::max(NavIDWidth, lblID->sizeHint().width()), lblID->height());
+    const int right = std::max(lblID->width(), panButtons->width());
+    setMinimumWidth(lblB[0]->x() + valueWidth + NavCaptionGap + right + NavMargin);
+    PlaceRight();
+}
+
+void TfraNavigatorPanel::PlaceRight()
+{
+    panButtons->move(width() - panButtons->width(), height() - panButtons->height());
+    lblID->move(width() - lblID->width() - NavMargin, lblID->y());
 }
 
 bool TfraNavigatorPanel::HoldsRow() const
@@ -221,6 +245,7 @@ void TfraNavigatorPanel::PrintData()
             lblB[i]->setText(texts.B[i]);
         }
     }
+    FitValues();
     if (OnAfterPrintData)
         OnAfterPrintData();
 }
@@ -255,8 +280,7 @@ void TfraNavigatorPanel::lblLabelClick()
 void TfraNavigatorPanel::resizeEvent(QResizeEvent *event)
 {
     TfraZNBase::resizeEvent(event);
-    panButtons->move(width() - panButtons->width(), height() - panButtons->height());
-    lblID->move(width() - lblID->width() - NavMargin, lblID->y());
+    PlaceRight();
 }
 
 bool TfraNavigatorPanel::eventFilter(QObject *watched, QEvent *event)

@@ -64,6 +64,8 @@ protected:
 
 private:
     void SetCaptions();
+    void FitValues();
+    void PlaceRight();
     void ClearValues();
     void Move(void (TZNDBObject::*step)());
     bool HoldsRow() const;

@@ -77,6 +77,10 @@ TfrmZNBaseMDI::TfrmZNBaseMDI(QWidget *parent) : TfrmZNBase(parent)
 
 QMenu *TfrmZNBaseMDI::AddMainMenuItem(const QString &caption, int groupIndex)
 {
+    // Two parts of a window adding to its "Bearbeiten" fill one menu.
+    for (QMenu *existing : std::as_const(FMainMenuItems))
+        if (existing->title() == caption && existing->property("GroupIndex").toInt() == groupIndex)
+            return existing;
     auto *menu = new QMenu(caption, this);
     menu->setProperty("GroupIndex", groupIndex);
     FMainMenuItems << menu;

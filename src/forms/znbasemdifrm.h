@@ -36,6 +36,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class TFormularPoolObject;
+class TMark;
 class TfraGridBase;
 class TStringList;
 class TZNDBObject;
@@ -71,7 +72,8 @@ public:
     // index of a main item takes that item's place, the others stand between
     // the main items by their index. An own "Aktionen" (40) or "E&xtras" (50)
     // item gets the main item's entries after its own, so that they stay
-    // reachable. The window owns the menus.
+    // reachable. A second call with the same caption and index returns the
+    // item made first. The window owns the menus.
     QMenu *AddMainMenuItem(const QString &caption, int groupIndex);
     const QList<QMenu *> &MainMenuItems() const { return FMainMenuItems; }
 
@@ -227,6 +229,12 @@ public:
 
     // The text in the main window's status panel (znstatusbar.h).
     static void StatusBar(const QString &text);
+
+    // "alle markieren", "alle Markierungen aufheben": every row of the
+    // marks' list marked (or unmarked) after the question, with the marks'
+    // report; then the grid and the record shown again. False when the
+    // question was not answered yes.
+    bool MarkAllRows(TMark &marks, bool mark, const QString &question);
 
 protected:
     void AfterCreate() override;

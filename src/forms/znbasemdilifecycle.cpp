@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -150,9 +151,13 @@ void TfrmZNBaseMDI::AfterCreate()
     TfrmZNBase::AfterCreate();
     PrepareCallback();
     FPoolBroughtFrame = FormularPoolObject && FormularPoolObject->GridFrame;
-    // A frame from the pool still has its layout.
+    // A frame from the pool still has its layout; it let go of its rows when
+    // it was parked and shows the parked object's rows again.
     if (SaveGrid && ActiveGridFrame && !FPoolBroughtFrame)
         ActiveGridFrame->LoadGridSettings();
+    if (FPoolBroughtFrame && ActiveGridFrame == FormularPoolObject->GridFrame)
+        ActiveGridFrame->SetDataSource(ActiveGridFrame->DBObject ? ActiveGridFrame->DBObject
+                                                                 : FormularPoolObject->ZNDBObject);
     if (!FormularPoolObject || !FormularPoolObject->HoldsWindowState)
         return;
     RecordCount = FormularPoolObject->RecordCount;
@@ -407,8 +412,13 @@ void TfrmZNBaseMDI::ReleaseCallers()
         requester->RcvAuswahlCancel(this);
     }
     if (ExistsParent()) {
-        if (FReEnableCaller)
+        if (FReEnableCaller) {
             FCaller->setEnabled(true);
+            // The user returns to the window the dialog came from, not to
+            // whichever was active before it. Once the closing frame is gone.
+            if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
+                QTimer::singleShot(0, list, [list] { list->BringToFront(); });
+        }
         if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
             list->RcvClose(this);
     }

@@ -37,6 +37,8 @@ void TfrmZNBaseMDI::CreateToolbarPanel()
     panToolbar = new TzdPanel(this);
     panToolbar->setObjectName(QStringLiteral("panToolbar"));
     panToolbar->SetBevelOuter(bvNone);
+    // The strip lies over the window's own background, which nothing paints there.
+    panToolbar->SetParentBackground(false);
     panToolbar->setVisible(false);
     bevTBTop = ToolbarBevel(panToolbar, "bevTBTop", bsTopLine);
     bevTBLeft = ToolbarBevel(panToolbar, "bevTBLeft", bsLeftLine);

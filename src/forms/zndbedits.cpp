@@ -56,7 +56,10 @@ void TZNDBMemo::keyPressEvent(QKeyEvent *event)
 
 TZNwwDBEdit::TZNwwDBEdit(QWidget *parent) : QLineEdit(parent)
 {
-    FLink.OnDataChange = [this](QObject *) { setText(DBEditFieldText(FLink)); };
+    FLink.OnDataChange = [this](QObject *) {
+        LimitToField();
+        setText(ShownText());
+    };
     FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, text()); };
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (FLink.Edit())
@@ -79,6 +82,44 @@ void TZNwwDBEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && OnCustomDlg)
         OnCustomDlg(*this);
+}
+
+// No more characters than the column holds (the database would refuse the
+// row), nor than the window allows.
+void TZNwwDBEdit::LimitToField()
+{
+    const int laenge = FLink.Field() ? FLink.Field()->MaxLength() : 0;
+    if (laenge > 0 && laenge < maxLength())
+        setMaxLength(laenge);
+}
+
+bool TZNwwDBEdit::ShowsNumber() const
+{
+    return FLink.Field() && FLink.Field()->Kind() == fkNumber;
+}
+
+// Formatted unless the user types into it.
+QString TZNwwDBEdit::ShownText() const
+{
+    if (ShowsNumber() && !(hasFocus() && !isReadOnly()))
+        return FLink.Field()->DisplayText();
+    return DBEditFieldText(FLink);
+}
+
+void TZNwwDBEdit::focusInEvent(QFocusEvent *event)
+{
+    // Before the base selects the text the focus arrived with.
+    if (ShowsNumber() && !isReadOnly() && !FLink.IsModified())
+        setText(DBEditFieldText(FLink));
+    QLineEdit::focusInEvent(event);
+}
+
+void TZNwwDBEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A typed value not yet in the row stays as typed.
+    if (ShowsNumber() && !FLink.IsModified() && !isModified())
+        setText(FLink.Field()->DisplayText());
 }
 
 // The row's edit starts before the key changes the text: starting may re-read
@@ -128,6 +169,10 @@ QString TZNwwDBComboBox::StoredValue() const
 
 void TZNwwDBComboBox::ShowField()
 {
+    // Typed text no longer than the column holds.
+    if (const int laenge = FLink.Field() ? FLink.Field()->MaxLength() : 0; laenge > 0 && lineEdit()
+        && laenge < lineEdit()->maxLength())
+        lineEdit()->setMaxLength(laenge);
     const QString text = DBEditFieldText(FLink);
     if (FValues.isEmpty())
         setCurrentText(text);

@@ -8,12 +8,17 @@
 //                    OnEditReadOnly once per typed character (the window may
 //                    explain why or open an editor); Alt+Down fires
 //                    OnCustomDlg, the window's choose dialog for the field.
+//                    A number shows in its display format (the company's
+//                    price or quantity decimals) unless it is being typed
+//                    into: with the focus it shows its plain value. A text
+//                    takes no more characters than its column holds.
 //   TZNwwDBComboBox  WantTabs: Tab stays in the box (an editor inside a
 //                    grid) or, by default, moves the focus on. A pick from
 //                    the list or typed text starts the row's edit and marks
 //                    the field changed, as typing into an edit does; with
 //                    SetValues each item stands for a stored value of its
-//                    own (the row holds 1, the box shows "Hoch").
+//                    own (the row holds 1, the box shows "Hoch"). Typed
+//                    text takes no more characters than its column holds.
 //
 // Each shows DataField of its data source's current row and writes its text
 // back when the row is posted.
@@ -58,9 +63,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void BeginEditKeepingSelection();
+    void LimitToField();
+    bool ShowsNumber() const;
+    QString ShownText() const;
     TzdFieldDataLink FLink{this};
 };
 

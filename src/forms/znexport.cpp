@@ -71,6 +71,7 @@ bool TZNExport::Init()
     FLastErrorMessage.clear();
     FLastErrorText.clear();
     FCancel = false;
+    FRunFailed = false;
     FExportedRows = FWrittenRows = FWrittenFields = 0;
     if (!ZNExportPipe || ZNExportPipe->Count() == 0)
         return false;
@@ -126,6 +127,7 @@ bool TZNExport::Execute()
         RunRows();
         EndRows();
     } catch (const std::exception &error) {
+        FRunFailed = true;
         EPrint(QStringLiteral("Fehler beim Exportieren aufgetreten."), error);
         good = false;
     }

@@ -7,9 +7,10 @@
 // A run (Execute): Init -> Open -> title -> rows -> Close. Init and Open are
 // not guarded: a file that cannot be created reaches the caller as its
 // exception. An exception while writing the title or a row ends the run with
-// "Fehler beim Exportieren aufgetreten." (shown unless ExceptionDialog is off),
-// Close still runs and what was written stays. Cancelling in onNext ends a
-// run that counts as good.
+// "Fehler beim Exportieren aufgetreten." (shown unless ExceptionDialog is off)
+// and Close still runs: RunFailed then tells a format that writes a file to
+// drop it, so the old file stays as it was. Cancelling in onNext ends a run
+// that counts as good.
 //
 // The row filter looks at every item, selected or not: a lock column with
 // "J" (any case) refuses the row; with MarkedOnly, a mark column without "J"
@@ -80,6 +81,8 @@ protected:
     // The value of the current row the formats write.
     QString ValueOf(const TZNExportBaseItem &item) const;
     bool Cancelled() const { return FCancel; }
+    // The run ended with an exception in the title or a row (until the next Init).
+    bool RunFailed() const { return FRunFailed; }
 
 private:
     void RunRows();
@@ -87,6 +90,7 @@ private:
     void CollectRunItems();
 
     bool FCancel = false;
+    bool FRunFailed = false;
     int FExportedRows = 0;
     int FWrittenRows = 0;
     int FWrittenFields = 0;

@@ -208,8 +208,9 @@ void TZNADOExport::CloseDestination()
     const QString newFile = std::exchange(FNewAccessFile, QString());
     if (newFile.isEmpty())
         return;
+    // A failed run's new database goes: the old one stays.
     std::error_code error;
-    if (committed)
+    if (committed && !RunFailed())
         std::filesystem::rename(newFile.toStdString(), AccessDB.toStdString(), error);
     else
         QFile::remove(newFile);

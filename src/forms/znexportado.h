@@ -9,8 +9,8 @@
 // and every value is bound, so a name like "x; drop table y" is one quoted
 // name. Emptying the table first (DeleteTable) asks before it deletes; a run
 // without a person keeps the rows and does not start. A new "Access" file is
-// built under a temporary name and put in place when the run closes, so a
-// failing run leaves an older file as it was.
+// built under a temporary name and put in place when the run closes
+// complete, so a failing run leaves an older file as it was.
 //
 // Column names: "Text" becomes "AText" and "Land-PLZ-Ort" "LandPLZOrt"
 // (case ignored); a table that exists takes only the columns it has.

@@ -116,6 +116,8 @@ void TZNDBaseExport::AppendDestinationRow(const std::vector<QVariant> &values)
 
 void TZNDBaseExport::CloseDestination()
 {
+    // A failed run's files go with their writer: the old ones stay.
     std::unique_ptr<TDBaseWriter> writer = std::move(FWriter);
-    writer->Finish();
+    if (!RunFailed())
+        writer->Finish();
 }

@@ -20,6 +20,7 @@ bool TZNExcelExport::Open()
 void TZNExcelExport::Close()
 {
     TZNFastExcelExport::Close();
-    if (std::exchange(FOpened, false))
+    // A failed run made no file: its message was shown.
+    if (std::exchange(FOpened, false) && !RunFailed())
         HandleShellExec(nullptr, QStringLiteral("open"), FileName);
 }

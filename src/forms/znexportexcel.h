@@ -5,6 +5,7 @@
 // file into the program's private folder of this run (with a new worksheet
 // of the given name when NewSheet is set) and hands it to the desktop; the
 // user saves it where they want. Cells are those of the Excel-file export.
+// A run that failed opens nothing (its message was shown).
 
 #include "forms/znexportfastexcel.h"
 

@@ -3,11 +3,11 @@
 #include "base/bcd.h"
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/savefile.h"
 #include "base/zdstr.h"
 #include "forms/xlsxworkbook.h"
 #include "forms/znexportitem.h"
 
-#include <QSaveFile>
 #include <xlsxwriter.h>
 
 namespace {
@@ -35,10 +35,8 @@ double TZNFastExcelExport::NumberOf(const QString &text)
 
 bool TZNFastExcelExport::Open()
 {
-    auto target = std::make_unique<QSaveFile>(FileName);
-    if (!target->open(QIODevice::WriteOnly))
-        throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden.\r\n%s"),
-                                   {FileName, target->errorString()}));
+    auto target = std::make_unique<TSaveFile>(FileName);
+    target->Open();
     auto workbook = std::make_unique<TXlsxWorkbook>();
     if (workbook->WorkFolderMissing())
         throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden.\r\n%s"),
@@ -69,14 +67,17 @@ void TZNFastExcelExport::Close()
     if (!FWorkbook)
         return;
     FSheet = nullptr;
-    std::unique_ptr<QSaveFile> target = std::move(FTarget);
+    // Both go with the run; a failed run's file is not put in place.
+    const std::unique_ptr<TSaveFile> target = std::move(FTarget);
     const std::unique_ptr<TXlsxWorkbook> workbook = std::move(FWorkbook);
+    if (RunFailed())
+        return;
     QByteArray bytes;
     QString error;
     if (!workbook->Close(bytes, error))
         FastExcelFailed(FileName, error);
-    if (target->write(bytes) != bytes.size() || !target->commit())
-        FastExcelFailed(FileName, target->errorString());
+    target->Write(bytes);
+    target->Commit();
 }
 
 lxw_format *TZNFastExcelExport::AlignmentFormat(int alignment) const

@@ -7,13 +7,14 @@
 //
 // The target is opened before the first row, so a folder that cannot take
 // the file fails the run before anything is written; the file is put in
-// place when the run closes, also after a failed row with what was written.
+// place (TSaveFile, base/savefile.h) when the run closes complete. After a
+// failed row, or when the disk takes it only in part, the old file stays.
 
 #include "forms/znexport.h"
 
 #include <memory>
 
-class QSaveFile;
+class TSaveFile;
 class TXlsxWorkbook;
 struct lxw_worksheet;
 struct lxw_format;
@@ -46,7 +47,7 @@ private:
     lxw_format *AlignmentFormat(int alignment) const;
     void CheckCell() const;
 
-    std::unique_ptr<QSaveFile> FTarget;
+    std::unique_ptr<TSaveFile> FTarget;
     std::unique_ptr<TXlsxWorkbook> FWorkbook;
     lxw_worksheet *FSheet = nullptr;
     lxw_format *FFormats[3] = {};

@@ -3,8 +3,8 @@
 #include "base/codepage.h"
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/savefile.h"
 
-#include <QSaveFile>
 #include <QScopeGuard>
 
 TZNStreamExport::TZNStreamExport() = default;
@@ -21,26 +21,23 @@ bool TZNStreamExport::Open()
     FPending.resize(0);
     if (FCallerStream)
         return TZNExport::Open();
-    auto file = std::make_unique<QSaveFile>(FileName);
-    if (!file->open(QIODevice::WriteOnly))
-        throw EFCreateError(Format(QStringLiteral("Die Datei %s kann nicht erstellt werden.\r\n%s"),
-                                   {FileName, file->errorString()}));
+    auto file = std::make_unique<TSaveFile>(FileName);
+    file->Open();
     FFile = std::move(file);
-    FStream = FFile.get();
     return TZNExport::Open();
 }
 
 void TZNStreamExport::Close()
 {
-    FlushStream();
+    // The file ends with the run: put in place when the run is complete, else dropped.
+    const auto ende = qScopeGuard([this] { FFile.reset(); });
+    if (FFile && RunFailed())
+        FPending.resize(0);
+    else
+        FlushStream(); // a caller's stream gets what the run wrote
     TZNExport::Close();
-    if (FCallerStream || !FFile)
-        return;
-    std::unique_ptr<QSaveFile> file = std::move(FFile);
-    FStream = nullptr;
-    if (!file->commit())
-        throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
-                                 {FileName, file->errorString()}));
+    if (FFile && !RunFailed())
+        FFile->Commit();
 }
 
 bool TZNStreamExport::ExecuteStream(QIODevice &stream)
@@ -59,7 +56,7 @@ void TZNStreamExport::WriteStream(const QString &text)
     if (text.isEmpty())
         return;
     AppendAnsi(FPending, text);
-    if (!FStream || FPending.size() >= StreamExportBlock)
+    if ((!FStream && !FFile) || FPending.size() >= StreamExportBlock)
         FlushStream();
 }
 
@@ -67,9 +64,12 @@ void TZNStreamExport::FlushStream()
 {
     if (FPending.isEmpty())
         return;
-    const bool written = FStream && FStream->write(FPending) == FPending.size();
-    FPending.resize(0);
-    if (written)
+    const QByteArray bytes = std::exchange(FPending, QByteArray());
+    if (FFile) {
+        FFile->Write(bytes);
+        return;
+    }
+    if (FStream && FStream->write(bytes) == bytes.size())
         return;
     const QString reason = FStream ? FStream->errorString() : QString();
     // A stream the caller handed over has no file name of ours.

@@ -3,11 +3,12 @@
 // into the file FileName or into a stream the caller hands over (the
 // wizard's preview). Text goes out in Windows-1252, one byte per character.
 //
-// The file is written under a temporary name and put in place when the run
-// closes, so a target that cannot be opened leaves the old file as it was;
-// once opened, what a run wrote stays, also after a failure in a row. The
-// bytes go out in blocks (and the rest when the run closes): a stream write
-// per value would cost more than the value.
+// The file is written through a TSaveFile (base/savefile.h): it replaces
+// the old file only when the run closes complete, so a target that cannot
+// be opened, a failure in a row or a disk that takes the bytes only in part
+// leaves the old file as it was. The bytes go out in blocks (and the rest
+// when the run closes): a stream write per value would cost more than the
+// value.
 
 #include "forms/znexport.h"
 
@@ -15,7 +16,7 @@
 #include <memory>
 
 class QIODevice;
-class QSaveFile;
+class TSaveFile;
 
 class TZNStreamExport : public TZNExport {
 public:
@@ -42,5 +43,5 @@ private:
     QByteArray FPending;
     QIODevice *FStream = nullptr;
     bool FCallerStream = false;
-    std::unique_ptr<QSaveFile> FFile;
+    std::unique_ptr<TSaveFile> FFile;
 };

@@ -3,13 +3,13 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/runtempfolder.h"
+#include "base/savefile.h"
 #include "base/verove.h"
 #include "base/zdshellapi.h"
 #include "base/zdstr.h"
 #include "forms/znexportpipe.h"
 #include "forms/zipwriter.h"
 
-#include <QSaveFile>
 #include <QUuid>
 
 namespace {
@@ -171,10 +171,6 @@ void TZNWordExport::Close()
         throw EFCreateError(QStringLiteral("Der temporäre Ordner kann nicht angelegt werden."));
     FDocumentFileName = folder + QStringLiteral("Export-") + QUuid::createUuid().toString(QUuid::Id128).left(12) +
                         QStringLiteral(".docx");
-    QSaveFile file(FDocumentFileName);
-    const QByteArray bytes = zip.Bytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EWriteError(Format(QStringLiteral("Die Datei %s kann nicht geschrieben werden.\r\n%s"),
-                                 {FDocumentFileName, file.errorString()}));
+    WriteSaveFile(FDocumentFileName, zip.Bytes());
     HandleShellExec(nullptr, QStringLiteral("open"), FDocumentFileName);
 }

@@ -16,6 +16,7 @@
 #include "forms/znformrights.h"
 #include "schema/markobj.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -935,6 +936,12 @@ void TfraGridBase::GridDblClick()
         OnGridDblClick(ItemView());
 }
 
+void TfraGridBase::FetchAllRows(QAbstractItemModel *model)
+{
+    while (model && model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+}
+
 bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
 {
     const bool headers = watched == FGrid->horizontalHeader()->viewport() || watched == FGroupTree->header()->viewport();
@@ -948,6 +955,9 @@ bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
     if (rows && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int key = keyEvent->key();
+        // Ctrl+End goes to the last row of the result, not of the packets read so far.
+        if (key == Qt::Key_End && (keyEvent->modifiers() & Qt::ControlModifier))
+            FetchAllRows(static_cast<QAbstractItemView *>(watched)->model());
         GridKeyDown(key, keyEvent->modifiers());
         if (key == 0)
             return true;

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QHeaderView;
 class QMouseEvent;
@@ -219,6 +220,7 @@ protected:
     void DetachView();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    static void FetchAllRows(QAbstractItemModel *model);
 
     TGridView *FView = nullptr;
     QString FLfdnrColumn;

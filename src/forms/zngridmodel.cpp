@@ -344,12 +344,36 @@ TGridFooterSum TZNGridModel::FooterSum(int column) const
     return FooterSum(column, rows);
 }
 
+namespace {
+
+// The decimals a number format (",0.00") shows; -1 for none.
+int FormatDecimals(const QString &format)
+{
+    const qsizetype point = format.indexOf(u'.');
+    if (format.isEmpty())
+        return -1;
+    if (point < 0)
+        return 0;
+    int decimals = 0;
+    for (qsizetype i = point + 1; i < format.size() && (format[i] == u'0' || format[i] == u'#'); ++i)
+        ++decimals;
+    return decimals;
+}
+
+} // namespace
+
+// The column's own count, else as many as its cells show (the company's
+// price or quantity decimals), else the column's scale.
 int TZNGridModel::SumDecimals(int column) const
 {
     if (FView && column >= 0 && column < int(FView->Columns.size()) && FView->Columns[size_t(column)].SumDecimals >= 0)
         return FView->Columns[size_t(column)].SumDecimals;
     TField *field = ColumnField(column);
-    return field ? std::max(field->Size(), 0) : 2;
+    if (!field)
+        return 2;
+    if (const int shown = FormatDecimals(field->DisplayFormat()); shown >= 0 && field->IsNumeric())
+        return shown;
+    return std::max(field->Size(), 0);
 }
 
 TGridFooterSum TZNGridModel::FooterSum(int column, const std::vector<int> &rows) const

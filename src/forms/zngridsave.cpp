@@ -1,10 +1,11 @@
 #include "forms/zngridsave.h"
 
 #include "base/bcd.h"
+#include "base/exceptions.h"
+#include "base/savefile.h"
 #include "forms/xlsxworkbook.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <xlsxwriter.h>
 
@@ -26,11 +27,11 @@ QString GridSaveText(const QVariant &value)
 // The saved file is replaced only once it is complete.
 void CommitGridSave(const QString &fileName, const QByteArray &bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        GridSaveFailed(file.fileName(), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        GridSaveFailed(file.fileName(), file.errorString());
+    try {
+        WriteSaveFile(fileName, bytes);
+    } catch (const EStreamError &e) {
+        throw EGridSaveError(e.Message());
+    }
 }
 
 } // namespace

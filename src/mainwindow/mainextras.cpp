@@ -1,7 +1,7 @@
-// The main window's "E&xtras" menu: the database check and the calculator
-// that takes its start value from the focused edit and gives the result
-// back to it. Tools of windows that are not part of the program yet stay
-// out of the menu.
+// The main window's "E&xtras" menu: the database check (after the backup's
+// submenu) and the calculator that takes its start value from the focused
+// edit and gives the result back to it. Tools of windows that are not part
+// of the program yet stay out of the menu.
 
 #include "mainwindow/mainfrm.h"
 
@@ -105,6 +105,14 @@ void TfrmMain::CreateExtrasMenu()
             FHooks.ShowGFix();
     });
     actMenGFix->setVisible(registered || bool(FHooks.ShowGFix));
+    // Its place is right after the backup's submenu.
+    const QList<QAction *> items = MainMenuExtras->actions();
+    for (qsizetype i = 0; i + 1 < items.size(); ++i)
+        if (items[i]->menu() && items[i]->text() == u"Datensicherung") {
+            MainMenuExtras->removeAction(actMenGFix);
+            MainMenuExtras->insertAction(items[i + 1], actMenGFix);
+            break;
+        }
     MainMenuExtras->addSeparator();
     actMenTaschenrechner = AddMainAction(MainMenuExtras, QStringLiteral("Taschenrechner"), "actMenTaschenrechner",
                                          [this] { actMenTaschenrechnerExecute(); });

@@ -196,6 +196,9 @@ private:
     void CreateHelp();
     void CreateHelpMenu();
     void CreateExtrasMenu();
+    // "A&ktionen": a new customer, supplier, representative or article, each
+    // in its window (mainaktionen.cpp), then the modules' new documents.
+    void CreateAktionenMenu();
     void CreateStatusArea();
     void PlaceTaskbar(bool bottom);
     void CreateTaskBarMenus();

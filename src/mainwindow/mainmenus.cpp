@@ -168,6 +168,8 @@ void TfrmMain::AddRegisteredEntries(QMenu *menu, TMainMenu group)
             }
             target = subMenu;
         }
+        if (entry.SeparatorBefore)
+            target->addSeparator();
         QAction *action = AddMainAction(target, entry.Caption, "", [this, entry] { RunEntry(entry); });
         action->setObjectName(entry.WindowClass.isEmpty() ? entry.Caption : entry.WindowClass);
         action->setShortcut(entry.Shortcut);
@@ -205,12 +207,13 @@ void TfrmMain::CreateMenus()
 
     AddRegisteredEntries(AddMainMenu(QStringLiteral("A&ufträge"), mmAuftraege), mmAuftraege);
     AddRegisteredEntries(AddMainMenu(QStringLiteral("Bes&tellungen"), mmBestellungen), mmBestellungen);
-    MainMenuAktionen = AddMainMenu(QStringLiteral("A&ktionen"), mmAktionen);
-    AddRegisteredEntries(MainMenuAktionen, mmAktionen);
+    CreateAktionenMenu();
 
     CreateExtrasMenu();
 
-    QMenu *einst = AddMainMenu(QStringLiteral("Einstellungen"), mmEinstellungen);
+    // Alt+G: the E stays with the list windows' "Änd&ern" and "Sp&eichern",
+    // which the menu bar's letters would otherwise take.
+    QMenu *einst = AddMainMenu(QStringLiteral("Einstellun&gen"), mmEinstellungen);
     AddRegisteredEntries(einst, mmEinstellungen);
     actEinstBenutzerverwaltung =
         AddMainAction(einst, QStringLiteral("Benutzerverwaltung"), "actEinstBenutzerverwaltung", [this] {

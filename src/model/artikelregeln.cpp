@@ -544,7 +544,9 @@ void TArtikelRegeln<TBase>::UpdateOneHauptartikel(qint64 hauptartikel)
     stueckliste->Open();
     stueckliste->BerechneSumme();
     haupt->Edit();
-    if (haupt->Get_STUECKLISTEEKUEBERN())
+    // Only a total that differs is a change: a purchase price set again to
+    // itself would put it into EKLETZTER as well and lose the previous one.
+    if (haupt->Get_STUECKLISTEEKUEBERN() && haupt->Get_BCD_EKPREIS() != stueckliste->GesamtEK)
         haupt->EKPreisChangeValue(stueckliste->GesamtEK);
     if (haupt->Get_STUECKLISTEVKUEBERN())
         haupt->VK1ChangeValue(stueckliste->GesamtVK, true);

@@ -92,11 +92,35 @@ void ArtPreisVKRechnen(TCustomQArtikel &artikel, const TArtPreisGlobal &e)
     }
 }
 
+bool EKAusStueckliste(const TCustomQArtikel &artikel)
+{
+    return artikel.Get_STUECKLISTE() && artikel.Get_STUECKLISTEEKUEBERN();
+}
+
+bool VK1AusStueckliste(const TCustomQArtikel &artikel)
+{
+    return artikel.Get_STUECKLISTE() && artikel.Get_STUECKLISTEVKUEBERN();
+}
+
+// A main article whose purchase price or VK1 is its part list's total takes
+// the new total from its components' changes: changed here as well, it would
+// be changed twice (or would stray from its part list).
+TArtPreisGlobal OhneStuecklistenpreise(const TCustomQArtikel &artikel, TArtPreisGlobal e)
+{
+    if (EKAusStueckliste(artikel)) {
+        e.EKProzent = e.EKBetrag = std::nullopt;
+        e.PlusFaktor.fill(false);
+    }
+    if (VK1AusStueckliste(artikel))
+        e.VK[0] = TArtPreisVKAenderung();
+    return e;
+}
+
 } // namespace
 
 void ArtPreisGlobalRechnen(TCustomQArtikel &artikel, const TArtPreisGlobal &eingaben)
 {
-    const TArtPreisGlobal e = eingaben.Bereinigt();
+    const TArtPreisGlobal e = OhneStuecklistenpreise(artikel, eingaben.Bereinigt());
     if (e.EKProzent || e.EKBetrag)
         ArtPreisEKRechnen(artikel, e);
     ArtPreisVKRechnen(artikel, e);
@@ -104,6 +128,9 @@ void ArtPreisGlobalRechnen(TCustomQArtikel &artikel, const TArtPreisGlobal &eing
 
 void ArtPreisSteuerRechnen(TCustomQArtikel &artikel, TArtPreisSteuer modus, const TBcd &steuerProz)
 {
+    // Net and gross of a VK1 from the part list follow its components.
+    if (VK1AusStueckliste(artikel))
+        return;
     const TBcd faktor = TBcd(1) + steuerProz / TBcd(100);
     if (modus == TArtPreisSteuer::NettoNeu)
         artikel.VK1ChangeValue(MyRoundPreis(artikel.Get_BCD_VK1BRUTTO() / faktor), false);

@@ -4,17 +4,6 @@
 
 #include <QScopeGuard>
 
-QString Latin1Upper(const QString &text)
-{
-    QString result(text);
-    for (QChar &c : result) {
-        const char16_t code = c.unicode();
-        if ((code >= u'a' && code <= u'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
-            c = QChar(char16_t(code - 0x20));
-    }
-    return result;
-}
-
 bool LocateLatin1NoCase(TZNDBObject &object, const QString &fieldName, const QString &value)
 {
     object.Post();

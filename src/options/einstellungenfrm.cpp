@@ -1,7 +1,9 @@
 #include "options/einstellungenfrm.h"
 
 #include "base/zdappexception.h"
+#include "base/zdmsgbox.h"
 #include "controls/zdhelpcontext.h"
+#include "controls/zdhintwindow.h"
 #include "db/vavoraror.h"
 #include "db/zncontrolexception.h"
 #include "forms/moduleregistry.h"
@@ -19,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -34,6 +37,10 @@ namespace {
 
 constexpr int kPageRole = Qt::UserRole;
 constexpr int kDefaultHelpContext = 9200;
+// A value that cannot be stored: the balloon at its field, with the
+// warning picture, for eight seconds.
+constexpr int kInputErrorIcon = 48;
+constexpr int kInputErrorShownMs = 8000;
 
 int EntryPage(const QTreeWidgetItem *item)
 {
@@ -309,6 +316,12 @@ void TfrmEinstellungen::btnOkClick()
 {
     try {
         SaveLoadedPages();
+    } catch (const EZNControlException &e) {
+        // A value the user typed that cannot be stored is his to mend, not a
+        // fault of the program: its page shows, the field has the focus, and
+        // the message stands at the field.
+        ShowInputError(e);
+        return;
     } catch (...) {
         ApplicationHandleException(std::current_exception());
         return;
@@ -316,6 +329,17 @@ void TfrmEinstellungen::btnOkClick()
     if (FLoaded[size_t(tsSteuersatz)] && DefaultStSatzExists())
         DefaultStSatz().checkstsatz(true);
     accept();
+}
+
+void TfrmEinstellungen::ShowInputError(const EZNControlException &e)
+{
+    if (auto *control = qobject_cast<QWidget *>(e.Context()); control && control->isVisible()) {
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->selectAll();
+        ShowBalloonHint(control, e.Message(), kInputErrorIcon, kInputErrorShownMs);
+        return;
+    }
+    MsgBox(this, e.Message(), MB_OK | MB_ICONWARNING);
 }
 
 void TfrmEinstellungen::SaveLoadedPages()

@@ -24,6 +24,7 @@
 
 #include <array>
 
+class EZNControlException;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -96,6 +97,8 @@ private:
     // The first tree entry carrying the page, or null.
     QTreeWidgetItem *FindEntry(int page) const;
     void SaveLoadedPages();
+    // The message of a value that cannot be stored, at its field.
+    void ShowInputError(const EZNControlException &e);
 
     std::array<Options::TEinstPage, Options::EinstSeitenAnzahl> FPages;
     std::array<bool, Options::EinstSeitenAnzahl> FLoaded{};

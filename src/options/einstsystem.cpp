@@ -1,5 +1,6 @@
 #include "options/einstsystem.h"
 
+#include "base/formatsettings.h"
 #include "controls/zdcheckbox.h"
 #include "forms/setupcontrols.h"
 #include "schema/btsetupobj.h"
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace Options {
 
@@ -147,11 +147,13 @@ TEinstSysEinst2::TEinstSysEinst2(TfrmEinstellungen &dialog)
 void TEinstSysEinst2::LSSysEinst2(bool load)
 {
     TBTSetup &setup = SysSetup();
-    const QLocale system = QLocale::system();
+    // Without a stored separator the fields show the ones the program
+    // writes numbers with (German), not those of the system's language.
+    const TFormatSettings &format = FormatSettings();
     LSB(setup, load, QStringLiteral("CheckBLZ"), chkCheckBLZ);
     LSI(setup, load, QStringLiteral("BLZStellen"), edtBLZStellen);
-    LSSDef(setup, load, QStringLiteral("Tausenderpunkt"), edtTausenderpunkt, system.groupSeparator());
-    LSSDef(setup, load, QStringLiteral("Dezimalpunkt"), edtDezimalpunkt, system.decimalPoint());
+    LSSDef(setup, load, QStringLiteral("Tausenderpunkt"), edtTausenderpunkt, QString(format.ThousandSeparator));
+    LSSDef(setup, load, QStringLiteral("Dezimalpunkt"), edtDezimalpunkt, QString(format.DecimalSeparator));
     LSS(setup, load, QStringLiteral("LandInland"), edtLandInland);
     LSS(setup, load, QStringLiteral("LandEUAusland"), edtLandEUAusland);
     LSWerteCombo(setup, load, QStringLiteral("skInternetConnect"), cbxInternetConnect, InternetConnectCodes());

@@ -7,6 +7,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "model/prglib.h"
+#include "posting/fibuzeile.h"
 #include "posting/lagerbuchung.h"
 #include "posting/postingerrors.h"
 #include "schema/miscdbmod.h"
@@ -128,19 +129,13 @@ public:
             SperreArtikel(*positionen, modus);
             TZNObjHandle<TQArtikel> artikel = Lager.Take<TQArtikel>();
             artikel->AutoRefresh = true;
-            for (positionen->First(); !positionen->Eof(); positionen->Next()) {
-                try {
+            for (positionen->First(); !positionen->Eof(); positionen->Next())
+                AnPosition(*positionen, TSperrVorgang::Buchung, [&] {
                     if (modus == QLatin1String("B"))
                         BuchePosition(*positionen, *artikel);
                     else
                         VormerkePosition(*positionen, *artikel);
-                } catch (const std::exception &e) {
-                    if (!IsLockException(e))
-                        throw;
-                    throw ELagerSperre(LagerSperreText(positionen->Get_ARTIKELNR(), positionen->Get_BEZEICHNUNG()),
-                                       positionen->Get_ARTIKELLFDNR());
-                }
-            }
+                });
             if (modus == QLatin1String("B"))
                 Beleg.Set_GEBUCHT(true);
             Beleg.Set_STORNIERTAM(QDateTime());
@@ -167,26 +162,10 @@ private:
         return !position.Get_ARTRESERVIERT() && position.Get_ARTIKELLFDNR() != 0 && position.Get_POSITIONBUCHEN();
     }
 
-    // The articles the posting changes, locked before the first of them is
-    // written, in the order of their keys: two postings of the same
-    // articles then never hold one each and wait for the other's.
     void SperreArtikel(TCustomQAtrpos &positionen, const QString &modus)
     {
-        QMap<qint64, QPair<QString, QString>> artikel;
-        for (positionen.First(); !positionen.Eof(); positionen.Next())
-            if (modus == QLatin1String("B") ? ZuBuchen(positionen) : ZuReservieren(positionen))
-                artikel.insert(positionen.Get_ARTIKELLFDNR(),
-                               {positionen.Get_ARTIKELNR(), positionen.Get_BEZEICHNUNG()});
-        TZNObjHandle<TQArtikel> sperre = Lager.Take<TQArtikel>();
-        for (auto it = artikel.cbegin(); it != artikel.cend(); ++it) {
-            try {
-                sperre->QLock(it.key());
-            } catch (const std::exception &e) {
-                if (!IsLockException(e))
-                    throw;
-                throw ELagerSperre(LagerSperreText(it.value().first, it.value().second), it.key());
-            }
-        }
+        ::SperreArtikel(Beleg, positionen, modus == QLatin1String("B") ? &ZuBuchen : &ZuReservieren,
+                        TSperrVorgang::Buchung);
     }
 
     void BuchePosition(TCustomQAtrpos &position, TCustomQArtikel &artikel)
@@ -291,6 +270,39 @@ private:
 };
 
 } // namespace
+
+void SperreArtikel(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool (*betroffen)(const TCustomQAtrpos &),
+                   TSperrVorgang vorgang)
+{
+    QMap<qint64, QPair<QString, QString>> artikel;
+    for (positionen.First(); !positionen.Eof(); positionen.Next())
+        if (betroffen(positionen))
+            artikel.insert(positionen.Get_ARTIKELLFDNR(), {positionen.Get_ARTIKELNR(), positionen.Get_BEZEICHNUNG()});
+    TZNObjHandle<TQArtikel> sperre = OpTake<TQArtikel>(beleg);
+    for (auto it = artikel.cbegin(); it != artikel.cend(); ++it) {
+        try {
+            sperre->QLock(it.key());
+        } catch (const std::exception &e) {
+            if (!IsLockException(e))
+                throw;
+            throw ELagerSperre(LagerSperreText(it.value().first, it.value().second, vorgang), it.key());
+        }
+    }
+}
+
+void AnPosition(const TCustomQAtrpos &position, TSperrVorgang vorgang, const std::function<void()> &schritt)
+{
+    try {
+        schritt();
+    } catch (const ELagerSperre &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (!IsLockException(e))
+            throw;
+        throw ELagerSperre(LagerSperreText(position.Get_ARTIKELNR(), position.Get_BEZEICHNUNG(), vorgang),
+                           position.Get_ARTIKELLFDNR());
+    }
+}
 
 bool AtrArtBuchen(TCustomAtrBst &beleg, const QString &modus)
 {

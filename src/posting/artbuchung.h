@@ -26,13 +26,27 @@
 // Quantities, prices and percents are exact decimals throughout.
 
 #include "base/bcd.h"
+#include "posting/postingerrors.h"
 
 #include <QString>
+#include <functional>
 
 class TCustomAtrBst;
 class TCustomQArtikel;
+class TCustomQAtrpos;
 
 bool AtrArtBuchen(TCustomAtrBst &beleg, const QString &modus);
+
+// Locks the articles of the positions that betroffen picks, in the order of
+// their keys, before the first of them is written: two postings or
+// cancellations of the same articles then never hold one each and wait for
+// the other's. A row another transaction holds raises ELagerSperre naming
+// the article.
+void SperreArtikel(TCustomAtrBst &beleg, TCustomQAtrpos &positionen, bool (*betroffen)(const TCustomQAtrpos &),
+                   TSperrVorgang vorgang);
+// Runs the step of the position the object stands on; a lock conflict in it
+// raises ELagerSperre naming the position's article.
+void AnPosition(const TCustomQAtrpos &position, TSperrVorgang vorgang, const std::function<void()> &schritt);
 
 // One movement of the article (its row current in the object) by the
 // signed quantity: stock, moving average purchase price (purchase), stock

@@ -8,6 +8,7 @@
 #include "model/objecttransaction.h"
 #include "model/prglib.h"
 #include "posting/artbuchung.h"
+#include "posting/belegbuchung.h"
 #include "posting/fibuzeile.h"
 #include "posting/opbuchung.h"
 #include "posting/postingerrors.h"
@@ -34,36 +35,45 @@ void StornoZahlungen(const TCustomAtrBst &beleg)
                                         "die Zahlungen, bevor Sie den Beleg stornieren."));
 }
 
-void StornoGebucht(TCustomAtrBst &beleg, TCustomQAtrpos &pos, TCustomQArtikel &artikel, bool weitergegeben)
+bool StornoMitArtikel(const TCustomQAtrpos &pos) { return pos.Get_ARTIKELLFDNR() != 0; }
+
+// Moves back what the position's posting moved.
+void StornoPosition(TCustomAtrBst &beleg, TCustomQAtrpos &pos, TCustomQArtikel &artikel, bool weitergegeben,
+                    const QDateTime &datum)
 {
     const bool verkauf = beleg.isAuftrag();
+    const bool gefunden = StornoArtikel(artikel, pos.Get_ARTIKELLFDNR());
+    const TBcd menge = pos.Get_BCD_MENGE();
+    const TBcd ePreis = pos.Get_BCD_EPREIS();
+    TBcd netto = ePreis;
+    if (beleg.Get_STEUERINKL() == QLatin1String("J"))
+        netto = MyRoundPreis(Netto(ePreis, pos.Get_STEUERSATZ(), datum));
+    const bool normal = pos.isPosition() || pos.Get_ART().trimmed().isEmpty();
+    const bool bewegen = gefunden && !weitergegeben && pos.Get_POSITIONBUCHEN();
+    if (verkauf && bewegen && normal)
+        ArtUpdateUmsatz(artikel, menge, netto, pos.Get_BCD_RABATT(), pos.Get_BCD_PREISEINHEIT());
+    if (!pos.Get_ARTGEBUCHT() && !pos.Get_ARTRESERVIERT())
+        return;
+    pos.Edit();
+    if (bewegen && pos.Get_ARTGEBUCHT())
+        ArtUpdateBestand(beleg, artikel, verkauf ? menge : -menge, netto, ePreis, pos.Get_BCD_RABATT(),
+                         pos.Get_BCD_PREISEINHEIT(), pos.Get_LFDNR(), pos.Get_LAGERLFDNR());
+    else if (bewegen && verkauf)
+        ArtUpdateReserviert(beleg, artikel, -menge, pos.Get_BCD_PREISEINHEIT());
+    else if (bewegen)
+        ArtUpdateBestellt(beleg, artikel, -menge, pos.Get_BCD_PREISEINHEIT());
+    SetDatumsteile(pos, datum);
+    pos.Set_ARTGEBUCHT(false);
+    pos.Set_ARTRESERVIERT(false);
+    pos.Post();
+}
+
+void StornoGebucht(TCustomAtrBst &beleg, TCustomQAtrpos &pos, TCustomQArtikel &artikel, bool weitergegeben)
+{
     const QDateTime datum = FibuTag(beleg.Get_DATUM());
-    for (pos.First(); !pos.Eof(); pos.Next()) {
-        const bool gefunden = StornoArtikel(artikel, pos.Get_ARTIKELLFDNR());
-        const TBcd menge = pos.Get_BCD_MENGE();
-        const TBcd ePreis = pos.Get_BCD_EPREIS();
-        TBcd netto = ePreis;
-        if (beleg.Get_STEUERINKL() == QLatin1String("J"))
-            netto = MyRoundPreis(Netto(ePreis, pos.Get_STEUERSATZ(), datum));
-        const bool normal = pos.isPosition() || pos.Get_ART().trimmed().isEmpty();
-        const bool bewegen = gefunden && !weitergegeben && pos.Get_POSITIONBUCHEN();
-        if (verkauf && bewegen && normal)
-            ArtUpdateUmsatz(artikel, menge, netto, pos.Get_BCD_RABATT(), pos.Get_BCD_PREISEINHEIT());
-        if (!pos.Get_ARTGEBUCHT() && !pos.Get_ARTRESERVIERT())
-            continue;
-        pos.Edit();
-        if (bewegen && pos.Get_ARTGEBUCHT())
-            ArtUpdateBestand(beleg, artikel, verkauf ? menge : -menge, netto, ePreis, pos.Get_BCD_RABATT(),
-                             pos.Get_BCD_PREISEINHEIT(), pos.Get_LFDNR(), pos.Get_LAGERLFDNR());
-        else if (bewegen && verkauf)
-            ArtUpdateReserviert(beleg, artikel, -menge, pos.Get_BCD_PREISEINHEIT());
-        else if (bewegen)
-            ArtUpdateBestellt(beleg, artikel, -menge, pos.Get_BCD_PREISEINHEIT());
-        SetDatumsteile(pos, datum);
-        pos.Set_ARTGEBUCHT(false);
-        pos.Set_ARTRESERVIERT(false);
-        pos.Post();
-    }
+    for (pos.First(); !pos.Eof(); pos.Next())
+        AnPosition(pos, TSperrVorgang::Stornierung,
+                   [&] { StornoPosition(beleg, pos, artikel, weitergegeben, datum); });
     beleg.Set_GEBUCHT(false);
     beleg.Set_STORNIERTAM(ModelToday());
     ExecBound(beleg.ZNDBProvider(), QStringLiteral("delete from OFFPOS where AUFTRAGLFDNR=:LFDNR"),
@@ -76,15 +86,17 @@ void StornoReserviert(TCustomAtrBst &beleg, TCustomQAtrpos &pos, TCustomQArtikel
     for (pos.First(); !pos.Eof(); pos.Next()) {
         if (!pos.Get_ARTRESERVIERT() || pos.Get_ARTIKELLFDNR() == 0)
             continue;
-        pos.Edit();
-        pos.Set_ARTRESERVIERT(false);
-        if (!weitergegeben && StornoArtikel(artikel, pos.Get_ARTIKELLFDNR())) {
-            if (beleg.isAuftrag())
-                ArtUpdateReserviert(beleg, artikel, -pos.Get_BCD_MENGE(), pos.Get_BCD_PREISEINHEIT());
-            else
-                ArtUpdateBestellt(beleg, artikel, -pos.Get_BCD_MENGE(), pos.Get_BCD_PREISEINHEIT());
-        }
-        pos.Post();
+        AnPosition(pos, TSperrVorgang::Stornierung, [&] {
+            pos.Edit();
+            pos.Set_ARTRESERVIERT(false);
+            if (!weitergegeben && StornoArtikel(artikel, pos.Get_ARTIKELLFDNR())) {
+                if (beleg.isAuftrag())
+                    ArtUpdateReserviert(beleg, artikel, -pos.Get_BCD_MENGE(), pos.Get_BCD_PREISEINHEIT());
+                else
+                    ArtUpdateBestellt(beleg, artikel, -pos.Get_BCD_MENGE(), pos.Get_BCD_PREISEINHEIT());
+            }
+            pos.Post();
+        });
     }
     beleg.Set_RESERVIERT(false);
     beleg.Set_STORNIERTAM(ModelToday());
@@ -103,6 +115,8 @@ void AtrStornieren(TCustomAtrBst &beleg)
         pos->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
         pos->DisableFetchDynamic();
         pos->Open();
+        if (!weitergegeben)
+            SperreArtikel(beleg, *pos, &StornoMitArtikel, TSperrVorgang::Stornierung);
         TZNObjHandle<TQArtikel> artikel = OpTake<TQArtikel>(beleg);
         artikel->AutoRefresh = true;
         if (beleg.Get_GEBUCHT())
@@ -116,10 +130,8 @@ void AtrStornieren(TCustomAtrBst &beleg)
 
 void BelegStornieren(TCustomAtrBst &beleg)
 {
-    TObjectTransaction transaktion(beleg);
-    beleg.QLock(beleg.Get_LFDNR());
-    beleg.RefreshRow();
-    AtrStornieren(beleg);
-    StorniereRG(beleg);
-    transaktion.Commit();
+    BelegVersuchen(beleg, TSperrVorgang::Stornierung, [&] {
+        AtrStornieren(beleg);
+        StorniereRG(beleg);
+    });
 }

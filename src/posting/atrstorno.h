@@ -9,12 +9,18 @@
 // A document continued as another document of the same side has handed its
 // movements on: its flags are cleared, no quantity moves. A document with
 // payments is refused (EOpBuchung with the German message) until they are
-// deleted: its open item would go while the money stays booked. Errors, a
-// lock conflict at an article among them, roll the whole cancellation back.
+// deleted: its open item would go while the money stays booked. Errors roll
+// the whole cancellation back. The articles are locked in the order of
+// their keys before the first is changed; a row another user holds (an
+// article, its store stock, the document) is tried again as a posting is
+// (BelegVersuchen, belegbuchung.h), and when it stays held ELagerSperre says
+// in German which article, or that a row of the document, is held.
 
 class TCustomAtrBst;
 
 // Within the running transaction of the document's connection (one of its own when none runs).
 void AtrStornieren(TCustomAtrBst &beleg);
-// The cancel action: its own transaction, the document row locked and read again first.
+// The cancel action: its own transaction (none may run on the connection),
+// the document row locked and read again first, tried again after a lock
+// conflict.
 void BelegStornieren(TCustomAtrBst &beleg);

@@ -58,14 +58,25 @@ TBelegBuchung::TBelegBuchung(TCustomAtrBst &beleg) : FBeleg(beleg)
     BelegOhneTransaktion(FBeleg);
     FBeleg.StartTransaction();
     FOffen = true;
-    // Whoever posts the same document now waits for this posting to end.
-    FBeleg.QLock(FBeleg.Get_LFDNR());
-    FBeleg.RefreshRow();
+    try {
+        // Whoever posts the same document now waits for this posting to end.
+        FBeleg.QLock(FBeleg.Get_LFDNR());
+        FBeleg.RefreshRow();
+    } catch (...) {
+        // A document row another user holds: no destructor runs for this object.
+        Zuruecksetzen();
+        throw;
+    }
 }
 
 TBelegBuchung::~TBelegBuchung()
 {
-    if (!FOffen)
+    Zuruecksetzen();
+}
+
+void TBelegBuchung::Zuruecksetzen() noexcept
+{
+    if (!std::exchange(FOffen, false))
         return;
     try {
         if (BelegBearbeitet(FBeleg))
@@ -84,6 +95,29 @@ void TBelegBuchung::Commit()
     FBeleg.Commit();
 }
 
+void BelegVersuchen(TCustomAtrBst &beleg, TSperrVorgang vorgang, const std::function<void()> &schritte)
+{
+    for (int versuch = 1;; ++versuch) {
+        try {
+            TBelegBuchung buchung(beleg);
+            schritte();
+            buchung.Commit();
+            return;
+        } catch (const std::exception &e) {
+            if (!BelegSperre(e))
+                throw;
+            if (versuch >= BelegBuchenVersuche) {
+                if (dynamic_cast<const ELagerSperre *>(&e))
+                    throw;
+                throw ELagerSperre(LagerSperreText(QString(), QString(), vorgang), 0);
+            }
+        }
+        // The other user's work is short: a pause that grows, and differs
+        // between two waiting users, lets it finish.
+        QThread::msleep(unsigned(20 * versuch + QRandomGenerator::global()->bounded(30)));
+    }
+}
+
 bool BelegBuchen(TCustomAtrBst &beleg, const QString &modus, bool sernrPruefung,
                  const std::function<void()> &weitereSchritte)
 {
@@ -92,29 +126,14 @@ bool BelegBuchen(TCustomAtrBst &beleg, const QString &modus, bool sernrPruefung,
         beleg.Post();
     if (sernrPruefung && !SernrCheckAtrpos(beleg))
         return false;
-    for (int versuch = 1;; ++versuch) {
-        try {
-            TBelegBuchung buchung(beleg);
-            if (modus == QLatin1String("B") && beleg.Get_GEBUCHT())
-                throw EBelegGebucht(BelegGebuchtText(beleg));
-            AtrArtBuchen(beleg, modus);
-            if (weitereSchritte)
-                weitereSchritte();
-            buchung.Commit();
-            return true;
-        } catch (const std::exception &e) {
-            if (!BelegSperre(e))
-                throw;
-            if (versuch >= BelegBuchenVersuche) {
-                if (dynamic_cast<const ELagerSperre *>(&e))
-                    throw;
-                throw ELagerSperre(LagerSperreText(QString(), QString()), 0);
-            }
-        }
-        // The other posting is short: a pause that grows, and differs between
-        // two waiting users, lets it finish.
-        QThread::msleep(unsigned(20 * versuch + QRandomGenerator::global()->bounded(30)));
-    }
+    BelegVersuchen(beleg, TSperrVorgang::Buchung, [&] {
+        if (modus == QLatin1String("B") && beleg.Get_GEBUCHT())
+            throw EBelegGebucht(BelegGebuchtText(beleg));
+        AtrArtBuchen(beleg, modus);
+        if (weitereSchritte)
+            weitereSchritte();
+    });
+    return true;
 }
 
 QString BelegBuchungsModus(const TCustomAtrBst &beleg)

@@ -22,12 +22,14 @@
 // reaches the caller. A transaction must not be running on the connection
 // already (EAssertionFailed): the posting is its own unit of work.
 
+#include "posting/postingerrors.h"
+
 #include <QString>
 #include <functional>
 
 class TCustomAtrBst;
 
-// How often a posting is run before a lock conflict is given up.
+// How often a posting or a cancellation is run before a lock conflict is given up.
 constexpr int BelegBuchenVersuche = 4;
 
 // The transaction of one posting: started on the document's connection,
@@ -43,9 +45,18 @@ public:
     void Commit();
 
 private:
+    // Rolls back and reads the document row again, when the transaction is still open.
+    void Zuruecksetzen() noexcept;
+
     TCustomAtrBst &FBeleg;
     bool FOffen = false;
 };
+
+// Runs the steps in one TBelegBuchung; when they meet a row another user
+// holds, everything is rolled back and run again after a short pause, up to
+// BelegBuchenVersuche times, and then ELagerSperre (its German message
+// naming the article held, else the document) reaches the caller.
+void BelegVersuchen(TCustomAtrBst &beleg, TSperrVorgang vorgang, const std::function<void()> &schritte);
 
 // False when the user cancelled the serial-number check (nothing written).
 bool BelegBuchen(TCustomAtrBst &beleg, const QString &modus, bool sernrPruefung,

@@ -116,18 +116,19 @@ public:
     {
         if (!storno && Verkauf && Beleg.Get_FIBUUEBERGAM().isValid())
             return;
-        ExecBound(Beleg.ZNDBProvider(),
-                  QStringLiteral("delete from FIBU where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and FIBUTRANSAM is null"),
-                  {{QStringLiteral("LFDNR"), Beleg.Get_LFDNR()}, {QStringLiteral("BUCHART"), Buchart}});
+        const bool gewartet = WartendeLoeschen();
         if (storno) {
-            Umkehren();
+            if (UebergebeneDa())
+                Umkehren();
+            else if (!gewartet && Beleg.Get_FIBUUEBERGAM().isValid())
+                Zeilen(true); // handed over and deleted by the export: known only from the positions
             Beleg.Edit();
             Beleg.FieldByName(QStringLiteral("FIBUUEBERGAM")).Clear();
             Beleg.Set_FIBUUEBERGVON(PrgData().BenutzerKuerzel);
             Beleg.Post();
             return;
         }
-        Zeilen();
+        Zeilen(false);
         Beleg.Edit();
         Beleg.Set_FIBUUEBERGAM(ModelNow());
         Beleg.Set_FIBUUEBERGVON(PrgData().BenutzerKuerzel);
@@ -135,8 +136,38 @@ public:
     }
 
 private:
-    // The lines already handed over, netted per accounts, key, voucher and
-    // text: what is not zero yet is reversed.
+    TBindings Schluessel() const
+    {
+        return {{QStringLiteral("LFDNR"), Beleg.Get_LFDNR()}, {QStringLiteral("BUCHART"), Buchart}};
+    }
+
+    // Deletes the waiting lines of the document's last posting; the reversals
+    // still waiting stay, for what they reverse has reached accounting. True
+    // when there were any.
+    bool WartendeLoeschen()
+    {
+        return ExecBound(Beleg.ZNDBProvider(),
+                         QStringLiteral("delete from FIBU where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and "
+                                        "FIBUTRANSAM is null and coalesce(BUCHUNGSTEXT, '') not starting with :STORNO"),
+                         Schluessel() << qMakePair(QStringLiteral("STORNO"), QVariant(kStorno)))
+               > 0;
+    }
+
+    // Lines of the document that went to accounting and are still kept: in
+    // FIBU with their transfer stamp, or in the archive.
+    bool UebergebeneDa()
+    {
+        return SelectValue(Beleg.ZNDBProvider(),
+                           QStringLiteral("select 1 from RDB$DATABASE where exists (select 1 from FIBU where "
+                                          "AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and FIBUTRANSAM is not null) "
+                                          "or exists (select 1 from FIBUARCHIV where AUFTRAGLFDNR=:LFDNR and "
+                                          "BUCHART=:BUCHART)"),
+                           Schluessel())
+            .isValid();
+    }
+
+    // The lines handed over and the reversals still waiting, netted per
+    // accounts, key, voucher and text: what is not zero yet is reversed.
     void Umkehren()
     {
         using TSchluessel = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
@@ -149,11 +180,9 @@ private:
             "STEUERBETRAG, NETTO, BRUTTO");
         const QString bedingung = QStringLiteral(" where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART");
         TBoundStatement lesen(Beleg.ZNDBProvider(),
-                              QStringLiteral("select %1 from FIBU%2 and FIBUTRANSAM is not null union all select %1 "
-                                             "from FIBUARCHIV%2")
+                              QStringLiteral("select %1 from FIBU%2 union all select %1 from FIBUARCHIV%2")
                                   .arg(spalten, bedingung));
-        for (const QList<QVariant> &z :
-             lesen.Rows({{QStringLiteral("LFDNR"), Beleg.Get_LFDNR()}, {QStringLiteral("BUCHART"), Buchart}})) {
+        for (const QList<QVariant> &z : lesen.Rows(Schluessel())) {
             QString text = z.value(6).toString();
             if (text.startsWith(kStorno))
                 text = text.mid(kStorno.size());
@@ -171,15 +200,13 @@ private:
             TFibuZeile zeile;
             zeile.AuftragLfdnr = Beleg.Get_LFDNR();
             zeile.Buchart = Buchart;
-            zeile.Datum = ModelToday();
             std::tie(zeile.SollKto, zeile.SollKtoArt, zeile.HabenKto, zeile.HabenKtoArt, zeile.Steuersatz, zeile.Beleg,
                      zeile.Buchungstext, std::ignore) = it.key();
-            zeile.Buchungstext = kStorno + zeile.Buchungstext;
             zeile.SteuerProzent = it->Prozent;
-            zeile.SteuerBetrag = -it->Steuer;
-            zeile.Netto = -it->Netto;
-            zeile.Brutto = -it->Brutto;
-            Schreiber.Einfuegen(zeile);
+            zeile.SteuerBetrag = it->Steuer;
+            zeile.Netto = it->Netto;
+            zeile.Brutto = it->Brutto;
+            Schreiber.Einfuegen(StornoZeile(zeile));
         }
     }
 
@@ -226,7 +253,8 @@ private:
         return Verkauf ? satz->ErloesKtoAt(Datum) : satz->KostenKtoAt(Datum);
     }
 
-    void Zeilen()
+    // One line per posted position; as the reversal of that posting when storno.
+    void Zeilen(bool storno)
     {
         TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(Beleg);
         if (Beleg.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(Beleg.Get_KUNDENLFDNR()))
@@ -283,7 +311,18 @@ private:
                 ertragsKto.Exec({{QStringLiteral("KTO"), erloes}, {QStringLiteral("LFDNR"), pos->Get_LFDNR()}});
         }
         for (const TFibuZeile &z : zeilen)
-            Schreiber.Einfuegen(z);
+            Schreiber.Einfuegen(storno ? StornoZeile(z) : z);
+    }
+
+    // The reversal of a line: negated amounts, "Storno: " before its text, dated today.
+    static TFibuZeile StornoZeile(TFibuZeile z)
+    {
+        z.Datum = ModelToday();
+        z.Buchungstext = kStorno + z.Buchungstext;
+        z.SteuerBetrag = -z.SteuerBetrag;
+        z.Netto = -z.Netto;
+        z.Brutto = -z.Brutto;
+        return z;
     }
 
     // Adds the line to an equal one of this posting (amounts aside).

@@ -11,10 +11,16 @@
 // of the article (by the address's country class) or of the tax key; lines
 // that only differ in their amounts are merged when FibuBuchZusammenfassen
 // is on. Lines already handed over to accounting (FIBUTRANSAM set, or in
-// the archive) are never deleted or changed: a cancellation deletes the
-// lines still waiting and reverses the handed-over ones with "Storno: "
-// lines of the negated amounts, so a cancelled document's lines net to zero
-// however often it was posted and cancelled.
+// the archive) are never deleted or changed. A posting or a cancellation
+// first deletes the document's lines still waiting, except the waiting
+// "Storno: " lines: those reverse what accounting holds already and stay
+// until they are handed over too. A cancellation then reverses what the
+// handed-over lines and the waiting reversals still add up to, with
+// "Storno: " lines of the negated amounts; when the export deleted the
+// handed-over lines (nothing of them kept, none waiting, FIBUUEBERGAM set),
+// it reverses the positions as posted. So the lines that reach accounting
+// add up to one posting of a posted document and to nothing of a cancelled
+// one, however often it was posted, handed over and cancelled.
 //
 // Each runs in the transaction of the document's connection (one of its
 // own when none runs). A missing address ("Kann KdNr. %s nicht finden!") or

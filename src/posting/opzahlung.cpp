@@ -187,6 +187,15 @@ bool OpSkontoVerfallen(const TCustomOffpos &op, const QDateTime &datum)
     return op.Get_SKONTOBIS().isValid() && datum.date() > op.Get_SKONTOBIS().date();
 }
 
+// The open amount on the payment day: without the cash discount once its deadline has passed.
+TBcd OpOffenAm(const TCustomOffpos &op, const QDateTime &datum)
+{
+    TBcd offen = op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT();
+    if (!OpSkontoVerfallen(op, datum))
+        offen -= op.Get_SKONTOBETRAG();
+    return MyRoundGPreis(offen);
+}
+
 // Splits the payment into the part against the open amount, the fee and the
 // interest, books it, and settles the item when less than a cent is left.
 void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut)
@@ -307,10 +316,7 @@ void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
     ZahlungBuchen(op, z);
     op.Edit();
     op.Set_GEZAHLT(op.Get_GEZAHLT() + z.Gesamt);
-    TBcd offen = op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT();
-    if (!OpSkontoVerfallen(op, z.Datum))
-        offen -= op.Get_SKONTOBETRAG();
-    op.Set_OFFENERBETRAG(MyRoundGPreis(offen));
+    op.Set_OFFENERBETRAG(OpOffenAm(op, z.Datum));
     op.Post();
 }
 
@@ -386,8 +392,9 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
         z.ErloesKto = d.ErloesKto;
         z.Beleg = d.Beleg.isEmpty() ? GetBuchungsBeleg(op) : d.Beleg;
         z.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+        // Paid in full: after the discount's deadline that is the amount without it.
         op.Edit();
-        op.CalcOP();
+        op.Set_OFFENERBETRAG(OpOffenAm(op, z.Datum));
         op.Post();
         z.Gesamt = OpGesamt(op);
         OpBezahlen(op, fibu, z, nurSkontierbar, false);

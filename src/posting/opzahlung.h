@@ -1,6 +1,7 @@
 #pragma once
 // Payments on open items: one item with or without the payment dialog, all
-// marked items in full, and the booking core both share; the voucher and
+// marked items in full (after the discount's deadline the whole amount,
+// the discount having lapsed), and the booking core both share; the voucher and
 // booking texts of payments; the removal of a payment's accounting lines.
 //
 //   TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();

@@ -7,8 +7,8 @@
 
 #include "base/exceptions.h"
 
-// Another user holds a row the posting must change (the article, the store
-// stock, the customer): the whole posting was rolled back.
+// Another user holds a row the posting or cancellation must change (the
+// article, the store stock, the customer): all of it was rolled back.
 class ELagerSperre : public Exception {
 public:
     ELagerSperre(const QString &message, qint64 artikelLfdnr) : Exception(message), FArtikelLfdnr(artikelLfdnr) {}
@@ -22,9 +22,13 @@ private:
 // Mode "B" on a document whose stock is posted already: nothing was written.
 TESSARO_EXCEPTION(EBelegGebucht, Exception)
 
+// What a lock conflict stopped: a posting or a cancellation.
+enum class TSperrVorgang { Buchung, Stornierung };
+
 // The text of a lock conflict at an article (number and description as the
 // user knows them) or, without one, at the document.
-QString LagerSperreText(const QString &artikelnr, const QString &bezeichnung);
+QString LagerSperreText(const QString &artikelnr, const QString &bezeichnung,
+                        TSperrVorgang vorgang = TSperrVorgang::Buchung);
 
 // An open-item or accounting posting found its data incomplete (no address,
 // a tax key missing from the tax-rate list, payments still on a document to

@@ -416,8 +416,10 @@ QList<TSamRGZeile> SamRGLieferscheine(TZNDBProvider &provider, const TSamRGKrite
 {
     QString sql = QStringLiteral(
         "select A.LFDNR, A.AUFTRAGNR, F.AUFTRAGNR, A.DATUM, A.KUNDENNR, A.NAME, A.VORNAME, A.ORT, K.SUCHBEGRIFF, "
-        "A.ENDBETRAG, A.FREIFELD1 from AUFTRAG A left join ADRESSEN K on K.LFDNR=A.KUNDENLFDNR left join AUFTRAG F "
-        "on F.LFDNR=A.FORTGEFUEHRTLFDNR where A.ART='A' and A.AUFTRAGART=3 and coalesce(A.ERLEDIGT, 'N')<>'J'");
+        "A.ENDBETRAG, A.FREIFELD1, U.AUFTRAGNR, A.LIEFERTERMIN, A.VORLAGEAM, A.GEAENDERTAM, A.GEAENDERTVON from "
+        "AUFTRAG A left join ADRESSEN K on K.LFDNR=A.KUNDENLFDNR left join AUFTRAG F on F.LFDNR=A.FORTGEFUEHRTLFDNR "
+        "left join AUFTRAG U on U.LFDNR=A.URSPRUNGLFDNR where A.ART='A' and A.AUFTRAGART=3 and "
+        "coalesce(A.ERLEDIGT, 'N')<>'J'");
     TBindings werte;
     if (k.Gebucht != k.Ungebucht) {
         sql += QStringLiteral(" and coalesce(A.GEBUCHT, 'N')=:GEBUCHT");
@@ -454,6 +456,11 @@ QList<TSamRGZeile> SamRGLieferscheine(TZNDBProvider &provider, const TSamRGKrite
         z.Suchbegriff = r[8].toString();
         z.Endbetrag = BcdOf(r[9]);
         z.Vermerk = r[10].toString();
+        z.UrsprungNr = r[11].toString().trimmed();
+        z.Liefertermin = DateTimeOf(r[12]).date();
+        z.VorlageAm = DateTimeOf(r[13]).date();
+        z.GeaendertAm = DateTimeOf(r[14]).date();
+        z.GeaendertVon = r[15].toString();
         zeilen << z;
     }
     return zeilen;

@@ -46,8 +46,8 @@ struct TSamRGKriterien {
 // One delivery note found, as the list shows it.
 struct TSamRGZeile {
     qint64 Lfdnr = 0;
-    QString Auftragnr, FortgefNr, Kundennr, Name, Vorname, Ort, Suchbegriff, Vermerk;
-    QDate Datum;
+    QString Auftragnr, FortgefNr, Kundennr, Name, Vorname, Ort, Suchbegriff, Vermerk, UrsprungNr, GeaendertVon;
+    QDate Datum, Liefertermin, VorlageAm, GeaendertAm;
     TBcd Endbetrag;
 };
 

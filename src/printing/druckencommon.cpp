@@ -9,6 +9,7 @@
 #include "printing/llitems.h"
 #include "printing/llvalue.h"
 #include "schema/btsetupobj.h"
+#include "schema/firmenvorlage.h"
 #include "schema/setupstores.h"
 
 void TCustomBTDrucken::DefineCommon()
@@ -22,7 +23,8 @@ void TCustomBTDrucken::DefineCommon()
     };
     auto setting = [&](const QString &key) { return setup.ReadString(key); };
 
-    var(QStringLiteral("FirmenAbsender"), setting(QStringLiteral("FensterAbsender")));
+    // No document goes out with the sample company of a new company's settings.
+    var(QStringLiteral("FirmenAbsender"), FirmenAbsender(setup));
     both("SteuerBezeichnung", setting(QStringLiteral("BezSteuer")), LL_TEXT);
     both("Währung", setting(QStringLiteral("Waehrung")), LL_TEXT);
     both("WährungDM", QStringLiteral("DM"), LL_TEXT);
@@ -36,7 +38,7 @@ void TCustomBTDrucken::DefineCommon()
     }
     for (const char *key : {"Bank1", "BLZ1", "KtoNr1", "Bank2", "BLZ2", "KtoNr2", "Bank3", "BLZ3", "KtoNr3", "IBAN1",
                             "BIC1", "IBAN2", "BIC2", "IBAN3", "BIC3"})
-        var(QLatin1String(key), setting(QLatin1String(key)));
+        var(QLatin1String(key), FirmenBankangabe(setup, QLatin1String(key)));
     // The company's shared tax rates; a print without an open company (a
     // form designed before the login) shows 0.
     const QDateTime now = QDateTime::currentDateTime();

@@ -1,12 +1,13 @@
 #include "printing/llexport.h"
 
 #include "base/codepage.h"
+#include "base/exceptions.h"
+#include "base/savefile.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -136,19 +137,25 @@ bool WriteLLExport(const QString &format, const QString &fileName, const TLLPage
         errorText = LLExportFormatRefused(format);
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = QStringLiteral("Die Exportdatei \"%1\" kann nicht angelegt werden:\r\n%2").arg(fileName, file.errorString());
-        return false;
+    // The whole file first: TSaveFile puts it in place only when the disk took all of it.
+    QByteArray bytes;
+    if (upper == QLatin1String("PDF")) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!WriteLLPdf(buffer, pages, title)) {
+            errorText = QStringLiteral("Die Exportdatei \"%1\" konnte nicht geschrieben werden.").arg(fileName);
+            return false;
+        }
+    } else {
+        bytes = upper == QLatin1String("TXT") ? TextBytes(pages) : HtmlBytes(pages, title);
     }
-    bool written = true;
-    if (upper == QLatin1String("PDF"))
-        written = WriteLLPdf(file, pages, title);
-    else
-        file.write(upper == QLatin1String("TXT") ? TextBytes(pages) : HtmlBytes(pages, title));
-    if (!written || !file.commit()) {
-        file.cancelWriting();
-        errorText = QStringLiteral("Die Exportdatei \"%1\" konnte nicht geschrieben werden.").arg(fileName);
+    try {
+        WriteSaveFile(fileName, bytes);
+    } catch (const EFCreateError &e) {
+        errorText = QStringLiteral("Die Exportdatei \"%1\" kann nicht angelegt werden:\r\n%2").arg(fileName, e.Message());
+        return false;
+    } catch (const EStreamError &e) {
+        errorText = QStringLiteral("Die Exportdatei \"%1\" konnte nicht geschrieben werden.\r\n%2").arg(fileName, e.Message());
         return false;
     }
     return true;

@@ -1,8 +1,9 @@
 #include "printwindows/druckanlage.h"
 
+#include "base/runtempfolder.h"
+
 #include <QDir>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -18,8 +19,10 @@ bool AnlageIsForeignPath(const QString &path)
 QString EMailAnlagenOrdner(const QString &setting)
 {
     QString ordner = setting.trimmed();
+    // The attachments are files of the moment: the program's private folder
+    // of the run takes them, readable by the user alone.
     if (ordner.isEmpty() || AnlageIsForeignPath(ordner))
-        ordner = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Anlagen");
+        ordner = RunTempFolder() + QStringLiteral("Anlagen");
     if (!ordner.endsWith(u'/'))
         ordner += u'/';
     return ordner;

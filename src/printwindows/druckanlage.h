@@ -9,9 +9,10 @@
 
 #include <QString>
 
-// The setting without surrounding blanks, ending in "/". Empty, or a path
-// of another system ("c:\temp", "\\server\share"), counts as unset: the
-// user's own cache folder of the program then takes the attachments.
+// The setting without surrounding blanks, ending in "/". Empty (the
+// default), or a path of another system ("c:\temp", "\\server\share"),
+// counts as unset: the folder "Anlagen" in the program's private folder of
+// the run (base/runtempfolder.h) then takes the attachments.
 QString EMailAnlagenOrdner(const QString &setting);
 // The message for a folder that cannot be created.
 QString EMailAnlagenOrdnerFehler(const QString &ordner);

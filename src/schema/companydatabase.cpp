@@ -5,6 +5,7 @@
 #include "db/fbforcedwrites.h"
 #include "db/prgdata.h"
 #include "schema/btsetupobj.h"
+#include "schema/defaultrowwriter.h"
 #include "schema/dmbtkv.h"
 #include "schema/opendatabase.h"
 
@@ -53,6 +54,12 @@ void WriteCompanySettings(TdmBTKV &module)
     settings.DefineDefaults();
 }
 
+// The main store: a new company keeps stock from its first article on.
+void WriteMainStore(TdmBTKV &module)
+{
+    SetDefaultRows(module.ndpMain, module.sgenLfdnr, QStringLiteral("LAGER"), true, false);
+}
+
 // The company in the unfinished file: tables, default rows, server objects,
 // role and settings; the module is closed again, also when a step fails.
 bool BuildUnfinished(TdmBTKV &module, const QString &unfinished, const TOpenDatabaseView &view)
@@ -81,6 +88,7 @@ bool BuildUnfinished(TdmBTKV &module, const QString &unfinished, const TOpenData
     if (view.Log)
         view.Log(QStringLiteral("Einstellungen der Firma werden angelegt"));
     WriteCompanySettings(module);
+    WriteMainStore(module);
     closeOnFailure.dismiss();
     module.CloseDatabase();
     return true;

@@ -2,7 +2,8 @@
 // Building a new company database. The file is built under a temporary name
 // beside its real one: the open sequence creates the tables with their
 // default rows, the server objects and the role, then every company-wide
-// settings key is written, the database is closed and only then the file
+// settings key and the main store ("Hauptlager") are written, the database
+// is closed and only then the file
 // takes its real name. A machine that stops meanwhile leaves no company
 // behind, only the unfinished file, which the next build removes first; so
 // a start after any interruption ends with the company a clean start makes.

@@ -41,6 +41,10 @@ TDefaultTable DefaultTable(const QString &tableName)
         table.Columns = {QStringLiteral("BRIEFANREDE")};
         for (const TBrAnredeDefault &row : DefaultBrAnreden())
             table.Rows << QStringList{row.Anrede, row.Briefanrede};
+    } else if (name == QLatin1String("LAGER")) {
+        // The main store: stock is kept per store from the first article on.
+        table.KeyColumn = QStringLiteral("LAGER");
+        table.Rows << QStringList{QStringLiteral("Hauptlager")};
     } else {
         throw Exception(QStringLiteral("Für die Tabelle %1 gibt es keine Vorgabedaten.").arg(tableName));
     }

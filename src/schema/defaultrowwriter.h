@@ -1,9 +1,10 @@
 #pragma once
 // Writes the default rows of the countries (LAENDER), address groups
-// (GRUPPEN) and salutations (BRANREDE) the way the SetDefaults of their
-// table objects does: each row is looked up by its key column (LANDESKUERZEL,
-// KURZBEZ, ANREDE); a row that is there is left alone, or overwritten when
-// asked; a missing one is inserted with a record number of the generator.
+// (GRUPPEN), salutations (BRANREDE) and stores (LAGER: the main store) the
+// way the SetDefaults of their table objects does: each row is looked up by
+// its key column (LANDESKUERZEL, KURZBEZ, ANREDE, LAGER); a row that is there
+// is left alone, or overwritten when asked; a missing one is inserted with a
+// record number of the generator.
 // Each row is written in a transaction of its own, with the change stamps a
 // table object would set.
 

@@ -5,6 +5,8 @@
 
 #include "schema/syssetupdefaults_table.h"
 
+#include "schema/firmenvorlage.h"
+
 #include "base/bcd.h"
 
 namespace {
@@ -39,7 +41,7 @@ void PurchaseDocuments(ISetupDefaults &setup)
 void PrintTextsAndUnits(ISetupDefaults &setup)
 {
     WriteSetupRows(setup, {
-        {Text, {"FensterAbsender"}, {"Musterfirma GmbH   Musterweg 17   23456 Musterhausen"}},
+        {Text, {"FensterAbsender"}, {kVorlageFensterAbsender}},
         {Text, {"BezSteuer"}, {"MwSt."}},
         {Text, {"Waehrung"}, {"Euro"}},
         {Integer, {"DezStMenge", "DezStPreis", "DezStGPreis"}, {"2"}},
@@ -55,9 +57,9 @@ void PrintTextsAndUnits(ISetupDefaults &setup)
 void OwnBankAccounts(ISetupDefaults &setup)
 {
     WriteSetupRows(setup, {
-        {Text, {"Bank1..3"}, {"Deutsche Bank Musterhausen", "Volksbank Schloß-Rabenstein", "Postbank Hannover"}},
-        {Text, {"BLZ1..3"}, {"12345678901", "987654321", "234 123 12"}},
-        {Text, {"KtoNr1..3"}, {"123456789012", "987653221", "123 9876 123"}},
+        {Text, {"Bank1..3"}, {kVorlageBank[0], kVorlageBank[1], kVorlageBank[2]}},
+        {Text, {"BLZ1..3"}, {kVorlageBLZ[0], kVorlageBLZ[1], kVorlageBLZ[2]}},
+        {Text, {"KtoNr1..3"}, {kVorlageKtoNr[0], kVorlageKtoNr[1], kVorlageKtoNr[2]}},
         {Text, {"BIC1..3", "IBAN1..3"}, {""}},
         {JaNein, {"CheckBLZ"}, {"J"}},
         {Integer, {"BLZStellen"}, {"8"}},

@@ -171,7 +171,8 @@ void DefineDocuments(TUserKeyRows &rows)
 
 void DefinePrinting(TUserKeyRows &rows)
 {
-    rows.Text({"EMailAnlagenPfad"}, "c:\\temp");
+    // Empty: the program's private folder of the run (files of the moment).
+    rows.Text({"EMailAnlagenPfad"}, "");
     rows.JN({"DruckenAutoClose", "DruckenMitOptionen", "DruckenMAPIDialog"}, N);
     rows.JN({"DruckenSMPTText"}, J);
     rows.Text({"DokumenteMainView", "DokumenteExtraView"}, "D");

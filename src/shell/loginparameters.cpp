@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <optional>
 
 namespace {
@@ -51,6 +52,19 @@ TLoginParameters ReadLoginParameters(const QStringList &arguments)
     const QString fromEnvironment = TakeEnvironmentSecret(LoginPasswordVariable);
     parameters.Password = HasParam(passName, arguments) ? GetParamValue(passName, arguments) : fromEnvironment;
     return parameters;
+}
+
+void ClearPasswordArguments(int argc, char **argv)
+{
+    constexpr size_t kName = 4; // "PASS"
+    for (int i = 0; i < argc; ++i) {
+        char *argument = argv[i];
+        if (!argument || strncasecmp(argument, "PASS", kName) != 0)
+            continue;
+        const size_t length = std::strlen(argument);
+        if (length > kName + 1)
+            explicit_bzero(argument + kName + 1, length - kName - 1);
+    }
 }
 
 TLoginParameters TakeStartLoginParameters()

@@ -8,6 +8,7 @@
 #include "base/codepage.h"
 #include "base/dirdlg.h"
 #include "base/exceptionname.h"
+#include "base/savefile.h"
 #include "base/zdmsgbox.h"
 #include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
@@ -31,7 +32,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -189,12 +189,7 @@ void TfrmArtShopExport::ScriptSpeichern()
         return;
     const QString pfad = ordner + (ordner.endsWith(u'/') ? QString() : QStringLiteral("/")) + FShop->ScriptName;
     try {
-        QSaveFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly))
-            throw EFCreateError(datei.errorString());
-        datei.write(ToAnsi(KeyShopScript(SysSetup(), Slot(), FShop->ScriptText)));
-        if (!datei.commit())
-            throw EWriteError(datei.errorString());
+        WriteSaveFile(pfad, ToAnsi(KeyShopScript(SysSetup(), Slot(), FShop->ScriptText)));
     } catch (const std::exception &e) {
         MsgBox(this,
                QStringLiteral("Es ist ein Fehler beim Speichern von \"%1\" aufgetreten:\r\n%2.%3")

@@ -84,14 +84,16 @@ void RegisterShopModule()
     registry.RegisterWindowClass(TFormClass::Of<TfrmAtrXMLImport>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmAtrXMLImpAuftrag>());
     registry.RegisterWindowClass(TFormClass::Of<TfrmArtShopExport>());
-    registry.AddMenuEntry(ShopExchangeEntry(kDatenimport, QStringLiteral("Artikelimport (os-/xtCommerce-Shop)"), 15,
+    registry.AddMenuEntry(ShopExchangeEntry(kDatenimport, QStringLiteral("Artikelimport (os-/xtCommerce-Shop)"), 18,
                                             kRightShopImport, false));
     registry.AddMenuEntry(ShopExchangeEntry(QStringLiteral("Datenexport"), QStringLiteral("Artikelexport (os-/xtCommerce-Shop)"),
                                             31, kRightShopExport, true));
     const QString import = QStringLiteral("TfrmAtrXMLImport");
-    registry.AddMenuEntry(ImportEntry(QStringLiteral("Aufträge/Bestellungen (Internet)"), 20, import,
+    TMenuEntry internet = ImportEntry(QStringLiteral("Aufträge/Bestellungen (Internet)"), 20, import,
                                       [] { OpenXMLImport(&TfrmAtrXMLImport::ActivateInternet); },
-                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)));
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    internet.SeparatorBefore = true;
+    registry.AddMenuEntry(internet);
     registry.AddMenuEntry(ImportEntry(QStringLiteral("Aufträge/Bestellungen (Datei)"), 21, import,
                                       [] { OpenXMLImport(&TfrmAtrXMLImport::ActivateFiles); },
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)));

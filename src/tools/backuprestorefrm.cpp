@@ -8,7 +8,9 @@
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdhelpcontext.h"
+#include "db/databasefilereplace.h"
 #include "db/fbbackup.h"
+#include "db/fbprotocol.h"
 #include "db/fbvalidation.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
@@ -31,6 +33,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -336,6 +339,7 @@ void TfrmBackupRestore::BeginRun(const QStringList &lines)
     btnStart->setEnabled(false);
     btnAbbruch->setEnabled(false);
     memLog->clear();
+    FDetails.clear();
     for (const QString &line : lines)
         Log(line);
     FRunning = true;
@@ -366,16 +370,24 @@ void TfrmBackupRestore::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
 }
 
-QStringList
-TfrmBackupRestore::RunService(const std::function<QStringList(const std::function<void(const QString &)> &line)> &work)
+QStringList TfrmBackupRestore::RunService(
+    const std::function<QStringList(const std::function<void(const QString &)> &line)> &work,
+    const std::function<void(const QString &)> &shown)
 {
     QStringList result;
     std::exception_ptr error;
     QEventLoop loop;
     std::thread worker([&] {
         try {
-            result = work([this](const QString &text) {
-                QMetaObject::invokeMethod(this, [this, text] { Log(text); }, Qt::QueuedConnection);
+            result = work([this, &shown](const QString &text) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, &shown, text] {
+                        FDetails << text;
+                        if (shown)
+                            shown(text);
+                    },
+                    Qt::QueuedConnection);
             });
         } catch (...) {
             error = std::current_exception();
@@ -388,6 +400,16 @@ TfrmBackupRestore::RunService(const std::function<QStringList(const std::functio
     if (error)
         std::rethrow_exception(error);
     return result;
+}
+
+void TfrmBackupRestore::LogDetails()
+{
+    if (FDetails.isEmpty())
+        return;
+    Log(QStringLiteral(" "));
+    Log(QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):"));
+    for (const QString &line : std::as_const(FDetails))
+        Log(line);
 }
 
 void TfrmBackupRestore::LogOutput(const QString &element, const QStringList &lines)
@@ -413,12 +435,7 @@ void TfrmBackupRestore::Fail(const QString &text)
 
 bool CleanUpAfterCheck(const QStringList &checkOutput, bool wanted)
 {
-    if (!wanted)
-        return false;
-    for (const QString &line : checkOutput)
-        if (!line.trimmed().isEmpty())
-            return false;
-    return true;
+    return wanted && ValidationFindings(checkOutput).isEmpty();
 }
 
 // Refuses (with the message) while another client is attached.
@@ -462,10 +479,12 @@ void TfrmBackupRestore::StartBackup()
               QStringLiteral(" "), Format(QStringLiteral("Schreibe in %s"), {file}), kWaiting});
     const TPrgData &prg = PrgData();
     const QString partial = file + QStringLiteral(".tmp");
+    TFBProtocol protocol(TFBProtocol::Backup);
     try {
         TFBBackupService service(ServiceServer(), prg.DBUser, prg.DBPassword);
         QFile::remove(partial);
-        RunService([&](const auto &line) { return service.Backup(prg.DBName, partial, line); });
+        RunService([&](const auto &line) { return service.Backup(prg.DBName, partial, line); },
+                   [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
         // Only a complete backup takes the place of the older file.
         if (QFileInfo::exists(file) && !QFile::remove(file))
             throw Exception(Format(QStringLiteral("Die Datei \"%s\" kann nicht ersetzt werden."), {file}));
@@ -474,16 +493,20 @@ void TfrmBackupRestore::StartBackup()
     } catch (const EDatabaseError &e) {
         QFile::remove(partial);
         Log(e.Message());
+        LogDetails();
         Fail(Format(QStringLiteral("Datensicherung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
         return;
     } catch (const std::exception &e) {
         QFile::remove(partial);
+        LogDetails();
         Fail(Format(QStringLiteral("Bei der Sicherung ist ein Fehler aufgetreten: %s.%s"),
                     {ExceptionClassName(e), ExceptionText(e)}));
         return;
     }
     Log(QStringLiteral(" "));
+    Log(protocol.Summary());
     Log(QStringLiteral("Datensicherung abgeschlossen."));
+    LogDetails();
     LastBackupTime = QDateTime::currentDateTime();
     FSucceeded = true;
     EndRun();
@@ -514,27 +537,72 @@ void TfrmBackupRestore::StartRestore()
         return;
     }
     const TPrgData &prg = PrgData();
+    TFBProtocol protocol(TFBProtocol::Restore);
     try {
         // The company file is replaced only once the restore into a new
         // file beside it succeeded; a failure keeps it as it was.
         if (!LocalDatabase())
             throw Exception(QStringLiteral("Eine Datenbank auf einem anderen Rechner kann hier nicht ersetzt werden."));
         TFBBackupService service(QString(), prg.DBUser, prg.DBPassword);
-        RunService([&](const auto &line) { return RestoreReplacing(service, file, prg.DBName, line); });
+        RunService([&](const auto &line) { return RestoreReplacing(service, file, prg.DBName, line); },
+                   [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
     } catch (const EDatabaseError &e) {
         Log(e.Message());
+        LogDetails();
         Fail(Format(QStringLiteral("Datenwiederherstellung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
         return;
     } catch (const std::exception &e) {
+        LogDetails();
         Fail(Format(QStringLiteral("Bei der Wiederherstellung ist ein Fehler aufgetreten: %s.%s\r\nEs wird die "
                                    "Ursprungsdatenbank weiter verwendet."),
                     {ExceptionClassName(e), ExceptionText(e)}));
         return;
     }
     Log(QStringLiteral(" "));
+    Log(protocol.Summary());
     Log(QStringLiteral("Datenwiederherstellung abgeschlossen."));
+    LogDetails();
     FSucceeded = true;
     EndRun();
+}
+
+bool TfrmBackupRestore::LogFindings(const QStringList &output)
+{
+    const QStringList findings = ValidationFindings(output);
+    if (findings.isEmpty()) {
+        Log(QStringLiteral("Die Prüfung hat keine Fehler gefunden."));
+        return false;
+    }
+    const bool warningsOnly = std::all_of(findings.begin(), findings.end(), [](const QString &finding) {
+        return finding.startsWith(QLatin1String("Warnungen auf"));
+    });
+    Log(warningsOnly ? QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen:")
+                     : QStringLiteral("Die Prüfung hat Fehler gefunden:"));
+    for (const QString &finding : findings)
+        Log(QStringLiteral("   ") + finding);
+    return !warningsOnly;
+}
+
+void TfrmBackupRestore::MendDatabase(TFBValidationService &service)
+{
+    const QString database = PrgData().DBName;
+    Log(QStringLiteral(" "));
+    if (!LocalDatabase())
+        throw Exception(QStringLiteral("Eine Datenbank auf einem anderen Rechner kann hier nicht korrigiert werden."));
+    Log(QStringLiteral("Die Fehler werden an einer Kopie der Datenbank korrigiert."));
+    Log(ToolText(QStringLiteral("repair -mend")));
+    TFBMendResult mended;
+    RunService([&](const auto &line) {
+        mended = MendOnCopy(service, database, line);
+        return mended.Lines;
+    });
+    LogOutput(QStringLiteral("GFixMend"), mended.Lines);
+    Log(Format(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt. Die Datenbank vor der Korrektur "
+                              "bleibt mit allen Daten als \"%s\" erhalten."),
+               {ReplacedDatabaseFile(database)}));
+    Log(QStringLiteral(" "));
+    Log(QStringLiteral("Erneute Prüfung nach der Korrektur:"));
+    LogFindings(mended.Remaining);
 }
 
 void TfrmBackupRestore::StartGFix()
@@ -543,36 +611,42 @@ void TfrmBackupRestore::StartGFix()
         return;
     const bool mend = rbKorrigieren->isChecked();
     BeginRun({QStringLiteral("Datenbankdiagnose wird gestartet"),
-              ToolText(mend ? QStringLiteral("repair -validate -full") : QStringLiteral("repair -validate -full -no_update")),
-              kWaiting, QStringLiteral(" ")});
+              ToolText(QStringLiteral("repair -validate -full -no_update")), kWaiting, QStringLiteral(" ")});
     const TPrgData &prg = PrgData();
     try {
         TFBValidationService service(ServiceServer(), prg.DBUser, prg.DBPassword);
-        // Without correction the engine only reads ("no update").
-        unsigned options = FBRepairOptionFlag(QStringLiteral("ValidateDB"))
-                           | FBRepairOptionFlag(QStringLiteral("ValidateFull"));
-        options |= FBRepairOptionFlag(mend ? QStringLiteral("MendDB") : QStringLiteral("CheckDB"));
-        const QStringList output =
-            RunService([&](const auto &line) { return service.Repair(prg.DBName, options, line); });
+        // The check only reads; a correction follows as a run of its own,
+        // as the engine takes no validating and mending in one.
+        const QStringList output = RunService([&](const auto &line) {
+            return service.Repair(prg.DBName,
+                                  FBRepairOptionFlag(QStringLiteral("ValidateFull"))
+                                      | FBRepairOptionFlag(QStringLiteral("CheckDB")),
+                                  line);
+        });
         LogOutput(QStringLiteral("GFix"), output);
+        if (LogFindings(output) && mend)
+            MendDatabase(service);
         // A check that found something is not followed by the clean-up.
         if (CleanUpAfterCheck(output, chkBereinigen->isChecked())) {
-            Log(QStringLiteral("Datenbank wird bereinigt"));
             Log(QStringLiteral(" "));
+            Log(QStringLiteral("Datenbank wird bereinigt"));
             LogOutput(QStringLiteral("GFixSweep"), RunService([&](const auto &line) {
                           return service.Repair(prg.DBName, FBRepairOptionFlag(QStringLiteral("SweepDB")), line);
                       }));
         }
     } catch (const EDatabaseError &e) {
         Log(e.Message());
+        LogDetails();
         Fail(Format(QStringLiteral("Datenbanküberprüfung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
         return;
     } catch (const std::exception &e) {
+        LogDetails();
         Fail(Format(QStringLiteral("Bei der Datenbanküberprüfung ist ein Fehler aufgetreten: %s"), {ExceptionText(e)}));
         return;
     }
     Log(QStringLiteral(" "));
     Log(QStringLiteral("Datenbanküberprüfung abgeschlossen."));
+    LogDetails();
     LastGFixTime = QDateTime::currentDateTime();
     FSucceeded = true;
     EndRun();

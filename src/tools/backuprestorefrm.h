@@ -24,16 +24,24 @@
 // renamed over the file only once it succeeded, so a failed run never
 // destroys the older backup it was to replace.
 //
-// The service runs on a worker thread while the dialog keeps painting: its
-// verbose lines stream into the log, and start, cancel and closing stay
-// disabled until it ended. A failure of the engine is logged with its text
-// and shown as "... fehlgeschlagen! (Code <the engine's error code>)".
+// The service runs on a worker thread while the dialog keeps painting: the
+// log tells in German what it does as it goes (each table saved or brought
+// back, the check's findings, the correction), and start, cancel and closing
+// stay disabled until it ended. The engine's own lines follow at the end as
+// the details. A failure of the engine is logged with its text and shown as
+// "... fehlgeschlagen! (Code <the engine's error code>)".
+//
+// "Fehler automatisch korrigieren" checks first; only a database with
+// errors is mended, on a copy that then takes its place, while the
+// database as it was stays beside it (db/fbvalidation.h, MendOnCopy). That
+// needs the file here: a database on another computer is checked only.
 
 #include <QDateTime>
 #include <QDialog>
 #include <functional>
 
 class QCheckBox;
+class TFBValidationService;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -42,7 +50,7 @@ class QRadioButton;
 class QStackedWidget;
 
 // Whether the clean-up follows a check: only when it was asked for and the
-// validation reported nothing (any output line is a finding).
+// validation reported nothing.
 bool CleanUpAfterCheck(const QStringList &checkOutput, bool wanted);
 
 class TfrmBackupRestore : public QDialog {
@@ -114,9 +122,19 @@ private:
     void LogOutput(const QString &element, const QStringList &lines);
     void Fail(const QString &text);
     // Runs `work` on a worker thread while this thread keeps handling events;
-    // the lines it reports reach the log as they come. Rethrows its exception.
-    QStringList RunService(const std::function<QStringList(const std::function<void(const QString &)> &line)> &work);
+    // the lines it reports are kept for the details and reach `shown` (on
+    // this thread) as they come. Rethrows its exception.
+    QStringList RunService(const std::function<QStringList(const std::function<void(const QString &)> &line)> &work,
+                           const std::function<void(const QString &)> &shown = {});
+    // The engine's lines of the run under their heading.
+    void LogDetails();
+    // The check's findings in German; true when it found errors (warnings
+    // alone need no correction).
+    bool LogFindings(const QStringList &output);
+    // Mends the database on a copy after a check that found errors.
+    void MendDatabase(TFBValidationService &service);
 
+    QStringList FDetails;
     QStackedWidget *FPages = nullptr;
     bool FSucceeded = false;
     bool FRunning = false;

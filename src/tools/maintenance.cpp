@@ -17,9 +17,9 @@
 #include "shell/loggeduser.h"
 #include "shell/usrrightchecker.h"
 #include "tools/backuprestorefrm.h"
+#include "tools/programbeside.h"
 #include "tools/reminders.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -42,10 +42,10 @@ TDatabaseUserCounter &InstalledCounter()
     return counter;
 }
 
-QString &InstalledImportTool()
+TProgramBeside &ImportTool()
 {
-    static QString file;
-    return file;
+    static TProgramBeside tool(QStringLiteral("import-von-rz7"));
+    return tool;
 }
 
 QWidget *Owner()
@@ -211,14 +211,12 @@ void CheckDatabase()
 
 QString ImportToolFile()
 {
-    if (!InstalledImportTool().isEmpty())
-        return InstalledImportTool();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/import-von-rz7");
+    return ImportTool().File();
 }
 
 QString SetImportToolFile(const QString &file)
 {
-    return std::exchange(InstalledImportTool(), file);
+    return ImportTool().Replace(file);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "shell/proglogin.h"
 #include "tools/dialphonefrm.h"
 #include "tools/exportdbfrm.h"
+#include "tools/fremdimport.h"
 #include "tools/maintenance.h"
 #include "tools/reminders.h"
 #include "tools/tapidialdm.h"
@@ -51,19 +52,33 @@ void RegisterMaintenance()
     registry.AddMenuEntry(MenuEntry(mmExtras, backup, QStringLiteral("zurückholen"), 2, RestoreDatabase, always));
 }
 
+// "Datenimport": the import tool; the customers (the wizard's, then those
+// the mail product brings from Outlook), suppliers and staff; the articles
+// (the wizard's, then Datanorm's); the shop's imports follow (shopmodule).
 void RegisterImports()
 {
+    TModuleRegistry &registry = ModuleRegistry();
     const QString import = QStringLiteral("Datenimport");
-    ModuleRegistry().AddMenuEntry(MenuEntry(mmExtras, import, QStringLiteral("Rizmont 7.0"), 10, ImportRZ7, [] {
+    registry.AddMenuEntry(MenuEntry(mmExtras, import, QStringLiteral("Rizmont 7.0"), 10, ImportRZ7, [] {
         return QFileInfo(ImportToolFile()).isExecutable();
     }));
     const auto wizard = [] { return ModuleRegistry().HasService(ServiceImportWizard); };
-    int order = 11;
-    for (const char *kind : {"Kunden", "Lieferanten", "Mitarbeiter", "Artikel"}) {
+    const auto always = [] { return true; };
+    const auto stamm = [&](const char *kind, int order, bool separatorBefore) {
         const QString name = QString::fromLatin1(kind);
-        ModuleRegistry().AddMenuEntry(
-            MenuEntry(mmExtras, import, name, order++, [name] { MasterDataImport(name); }, wizard));
-    }
+        TMenuEntry entry = MenuEntry(mmExtras, import, name, order, [name] { MasterDataImport(name); }, wizard);
+        entry.SeparatorBefore = separatorBefore;
+        registry.AddMenuEntry(entry);
+    };
+    stamm("Kunden", 11, true);
+    registry.AddMenuEntry(MenuEntry(mmExtras, import, QStringLiteral("Kunden aus Outlook"), 12, KundenAusOutlook, always));
+    registry.AddMenuEntry(
+        MenuEntry(mmExtras, import, QStringLiteral("Kunden aus Outlook Express"), 13, KundenAusOutlook, always));
+    stamm("Lieferanten", 14, false);
+    stamm("Mitarbeiter", 15, false);
+    stamm("Artikel", 16, true);
+    registry.AddMenuEntry(
+        MenuEntry(mmExtras, import, QStringLiteral("Artikel (Datanorm-Format)"), 17, ImportDatanorm, always));
 }
 
 void RegisterStatistics()

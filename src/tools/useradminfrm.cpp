@@ -2,6 +2,8 @@
 
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
+#include "controls/zddbnavigator.h"
+#include "controls/zdhelpcontext.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/phonedial.h"
@@ -22,11 +24,13 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -38,6 +42,14 @@
 namespace {
 
 const QString kKeyPrefix = QStringLiteral("UserAdmin");
+constexpr int kHelpContext = 9300;
+
+// The navigator's picture of the move (its first glyph cell).
+QIcon NavigatorIcon(TzdNavigateBtn button)
+{
+    const QImage glyphs = NavigatorGlyph(button);
+    return QIcon(QPixmap::fromImage(glyphs.copy(0, 0, glyphs.height(), glyphs.height())));
+}
 
 TGridColumn Column(const char *name, const char *field, const QString &caption, int width)
 {
@@ -114,6 +126,7 @@ TfrmUserAdmin::TfrmUserAdmin(QWidget *owner) : QDialog(owner), FAdmin(std::make_
 {
     setObjectName(QStringLiteral("frmUserAdmin"));
     setWindowTitle(QStringLiteral("Benutzerverwaltung"));
+    SetHelpContext(this, kHelpContext);
     BuildControls();
     BuildActions();
     FAdmin->OnUserChanged = [this] { UserChanged(); };
@@ -369,8 +382,53 @@ void TfrmUserAdmin::BuildActions()
         actCreateRights_ActualUsr->setEnabled(enabled);
         create->setEnabled(enabled);
     });
-    for (QAction *a : {actUserInsert, actUserDelete, actUserEdit, actClose})
+    BuildNavigator();
+    QMenu *help = menu->addMenu(QStringLiteral("?"));
+    help->addAction(actHelp);
+    for (QAction *a : {actUserInsert, actUserDelete, actUserEdit, actFind, actClose})
         tools->addAction(a);
+    tools->addSeparator();
+    for (QAction *a : {actNavFirst, actNavPrior, actNavNext, actNavLast, actUserRefresh})
+        tools->addAction(a);
+}
+
+void TfrmUserAdmin::BuildNavigator()
+{
+    const struct {
+        QAction *&Action;
+        const char *Name;
+        TzdNavigateBtn Button;
+        QKeySequence Key;
+        void (TZNDBObject::*Move)();
+    } moves[] = {
+        {actNavFirst, "actNavFirst", nbFirst, QKeySequence(Qt::CTRL | Qt::Key_F11), &TZNDBObject::First},
+        {actNavPrior, "actNavPrior", nbPrior, QKeySequence(Qt::Key_F11), &TZNDBObject::Prior},
+        {actNavNext, "actNavNext", nbNext, QKeySequence(Qt::Key_F12), &TZNDBObject::Next},
+        {actNavLast, "actNavLast", nbLast, QKeySequence(Qt::CTRL | Qt::Key_F12), &TZNDBObject::Last},
+    };
+    const QStringList captions = NavigatorDefaultHints();
+    for (const auto &move : moves) {
+        move.Action = new QAction(NavigatorIcon(move.Button), captions[move.Button], this);
+        move.Action->setObjectName(QString::fromLatin1(move.Name));
+        move.Action->setShortcut(move.Key);
+        move.Action->setShortcutContext(Qt::WindowShortcut);
+        connect(move.Action, &QAction::triggered, this, [this, to = move.Move] { MoveUser(to); });
+        addAction(move.Action);
+    }
+    actUserRefresh->setIcon(NavigatorIcon(nbRefresh));
+    actHelp = new QAction(QStringLiteral("Hilfe"), this);
+    actHelp->setObjectName(QStringLiteral("actHelp"));
+    actHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    actHelp->setShortcutContext(Qt::WindowShortcut);
+    connect(actHelp, &QAction::triggered, this, [this] { ShowHelpContext(HelpContext(this)); });
+    addAction(actHelp);
+}
+
+void TfrmUserAdmin::MoveUser(void (TZNDBObject::*move)())
+{
+    CardToRow();
+    if (FAdmin->SaveUser())
+        (FAdmin->Users().*move)();
 }
 
 void TfrmUserAdmin::showEvent(QShowEvent *event)

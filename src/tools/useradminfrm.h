@@ -28,6 +28,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTableView;
 class TUserAdmin;
+class TZNDBObject;
 class TZNGridModel;
 class TRightsProxy;
 
@@ -59,6 +60,14 @@ public:
     QAction *actFind = nullptr;
     // "Telefonnummer wählen": while the program can dial.
     QAction *actDialPhone = nullptr;
+    // The record navigator of the users (tool bar, Ctrl+F11, F11, F12,
+    // Ctrl+F12): the card's changes are saved before the move.
+    QAction *actNavFirst = nullptr;
+    QAction *actNavPrior = nullptr;
+    QAction *actNavNext = nullptr;
+    QAction *actNavLast = nullptr;
+    // "?" / "Hilfe" (F1): the window's help topic.
+    QAction *actHelp = nullptr;
 
     // The card's values go into the user row (which goes into edit).
     void CardToRow();
@@ -77,6 +86,9 @@ protected:
 private:
     void BuildControls();
     void BuildActions();
+    void BuildNavigator();
+    // Saves the user's changes, then moves to the row (First, Prior, ...).
+    void MoveUser(void (TZNDBObject::*move)());
     void BuildCard(QWidget *page);
     void BuildGrids();
     void RowToCard();

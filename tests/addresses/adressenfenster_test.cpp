@@ -472,12 +472,12 @@ TEST_F(AdressenFenster, ToolbarMarksFollowTheCounts)
         w->TimerTick();
     EXPECT_EQ(w->MarkierteButtons(), (QStringList{"actTBOP", "actTBAP"}));
     // Buttons whose window is not part of the program yet stay hidden, marks and all.
-    for (const char *name : {"btnactTBOP", "btnactTBSendMail", "btnactTBTelefon"}) {
+    for (const char *name : {"btnactTBOP", "btnactTBTelefon"}) {
         auto *button = w->findChild<QWidget *>(QLatin1String(name));
         ASSERT_TRUE(button) << name;
         EXPECT_FALSE(button->isVisibleTo(w)) << name;
     }
-    for (const char *name : {"btnactTBDokumente", "btnactTBAP", "btnactTBKontakte"})
+    for (const char *name : {"btnactTBDokumente", "btnactTBAP", "btnactTBKontakte", "btnactTBSendMail"})
         EXPECT_TRUE(w->findChild<QWidget *>(QLatin1String(name))->isVisibleTo(w)) << name;
     w->OpenActiveZNDBObj(false, 0, b);
     for (int i = 0; i < 12; ++i)

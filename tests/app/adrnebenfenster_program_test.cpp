@@ -58,10 +58,10 @@ TEST_F(AdrNebenfensterProgram, EachSideWindowFromItsAddressWindow)
     answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
-    Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9001, 'K', '       1', 'Meier')"));
-    Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (9002, 'K', '       2', 'Lager Nord', "
-                        "'Kiel')"));
-    Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9003, 'L', '       3', 'Zulieferer')"));
+    Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, STEUERINKL) values (9001, 'K', '       1', 'Meier', 'N')"));
+    Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT, STEUERINKL) values (9002, 'K', '       2', "
+                        "'Lager Nord', 'Kiel', 'N')"));
+    Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, STEUERINKL) values (9003, 'L', '       3', 'Zulieferer', 'N')"));
     Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9004, 'M', '       4', 'Vertreter')"));
     Exec(QStringLiteral("update ADRESSEN set VERTRETERLFDNR = 9004 where LFDNR = 9001"));
     Exec(QStringLiteral("insert into KUNLIEF (LFDNR, KUNDENLFDNR, LFDNRZWEITADRESSE) values (9010, 9001, 9002)"));

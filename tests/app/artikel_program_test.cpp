@@ -44,8 +44,8 @@ TEST_F(ArtikelProgram, AnArticleFromTheSideBarIntoAnInvoice)
     TMainProgram program;
     ASSERT_TRUE(program.Start({}));
     ExecBound(Provider(), QStringLiteral("insert into LAGER (LFDNR, LAGER) values (gen_id(GEN_LFDNR, 1), 'Hauptlager')"));
-    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (gen_id(GEN_LFDNR, 1), "
-                                         "'K1', 'K', 'Meier')"));
+    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values "
+                                         "(gen_id(GEN_LFDNR, 1), 'K1', 'K', 'Meier', 'N')"));
     ExecBound(Provider(), QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, STEUERSATZ, "
                                          "BESTANDFUEHREN, UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) "
                                          "values (gen_id(GEN_LFDNR, 1), '0', 'Vorlage', 'Stk', ' 1', 'N', 'J', 0, 0, 0, "
@@ -141,8 +141,8 @@ TEST_F(ArtikelProgram, AnArticleFromTheSideBarIntoAnInvoice)
     EXPECT_EQ(w->Artikel()->Get_BESTAND(), TBcd(4));
 
     // Ordered at its supplier: a new purchase order for the supplier holds it.
-    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (gen_id(GEN_LFDNR, 1), "
-                                         "'L1', 'L', 'Lieferant')"));
+    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values "
+                                         "(gen_id(GEN_LFDNR, 1), 'L1', 'L', 'Lieferant', 'N')"));
     ExecBound(Provider(), QStringLiteral("update ARTIKEL set LIEFERANTLFDNR=(select LFDNR from ADRESSEN where NR='L1') "
                                          "where LFDNR=%1")
                               .arg(neu));

@@ -75,8 +75,8 @@ TEST_F(AuftragProgram, AnOfferBecomesAnInvoiceAndACreditNote)
     // The open item of an invoice whose stock the delivery note posted comes by the OP button.
     UserSetup().WriteBool(QStringLiteral("AtrGebuchteAenderbar"), true);
     ExecBound(Provider(), QStringLiteral("insert into LAGER (LFDNR, LAGER) values (gen_id(GEN_LFDNR, 1), 'Hauptlager')"));
-    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (gen_id(GEN_LFDNR, 1), "
-                                         "'K1', 'K', 'Meier')"));
+    ExecBound(Provider(), QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values "
+                                         "(gen_id(GEN_LFDNR, 1), 'K1', 'K', 'Meier', 'N')"));
     ExecBound(Provider(), QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, BESTANDFUEHREN, "
                                          "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, STEUERSATZ, "
                                          "EKPREIS, VK1, LAGERLFDNR) select gen_id(GEN_LFDNR, 1), 'A', 'Artikel A', 'J', "

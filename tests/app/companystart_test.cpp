@@ -9,10 +9,12 @@
 #include "db/znconnectionset.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <iterator>
 #include <vector>
 
@@ -82,6 +84,19 @@ int Counted(const QStringList &contents, const QString &prefix)
     return count;
 }
 
+// What the started program wrote until it named its folders (or ended).
+QString OutputUntilFolders(QProcess &process)
+{
+    QString output;
+    const QDeadlineTimer deadline(kProgramRunMs);
+    while (!output.contains(QStringLiteral("Programmordner")) && process.state() != QProcess::NotRunning
+           && !deadline.hasExpired()) {
+        process.waitForReadyRead(20);
+        output += QString::fromUtf8(process.readAll());
+    }
+    return output;
+}
+
 } // namespace
 
 TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
@@ -146,18 +161,34 @@ TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
     }
 }
 
+// A password given on the command line is gone from the process list once
+// the program has read it, for the rest of the run.
+TEST(FirstStart, APasswordOnTheCommandLineLeavesTheProcessList)
+{
+    TProgramFolder folder;
+    auto process = folder.Start({QStringLiteral("USR=AB"), QStringLiteral("PASS=geheim")});
+    const QString output = OutputUntilFolders(*process);
+    // Held where it is (it builds its company now) while its arguments are read.
+    const qint64 pid = process->processId();
+    ASSERT_GT(pid, 0) << output.toStdString();
+    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    const bool read = cmdline.open(QIODevice::ReadOnly);
+    const QByteArray arguments = read ? cmdline.readAll() : QByteArray();
+    ::kill(pid_t(pid), SIGCONT);
+    process->kill();
+    process->waitForFinished(kProgramRunMs);
+    ASSERT_TRUE(read) << "the program had ended: " << output.toStdString();
+    EXPECT_FALSE(arguments.contains("geheim")) << arguments.toStdString();
+    EXPECT_TRUE(arguments.contains(QByteArray("USR=AB\0PASS=\0", 14))) << arguments.toStdString();
+}
+
 TEST(FirstStart, TheProgramsDateIsGermanWhateverTheSystemsLanguage)
 {
     TProgramFolder folder;
     auto process = folder.Start({}, {{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")},
                                      {QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}});
-    QString output;
-    const QDeadlineTimer deadline(kProgramRunMs);
-    while (!output.contains(QStringLiteral("Programmordner")) && process->state() != QProcess::NotRunning
-           && !deadline.hasExpired()) {
-        process->waitForReadyRead(20);
-        output += QString::fromUtf8(process->readAll());
-    }
+    const QString output = OutputUntilFolders(*process);
     process->kill();
     process->waitForFinished(kProgramRunMs);
     EXPECT_TRUE(output.contains(QStringLiteral("\nBrelvik Tessaro 8.5 Standard vom 22.03.07\n"))

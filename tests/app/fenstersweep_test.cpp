@@ -90,7 +90,11 @@ bool Skipped(const QString &path)
                                "Aktionen > Neuen Auftrag anlegen", "Aktionen > Neue Bestellung anlegen",
                                "Hilfe > Handbücher", "Hilfe > FAQ-Seiten im Internet",
                                // closes the company to put a backup in its place
-                               "Extras > Datensicherung > zurückholen"})
+                               "Extras > Datensicherung > zurückholen",
+                               // a new record, whose window asks before it is dropped (the
+                               // sweep meets these windows under "Stammdaten")
+                               "Aktionen > Neuen Kunden", "Aktionen > Neuen Lieferanten",
+                               "Aktionen > Neuen Vertreter", "Aktionen > Neuen Artikel"})
         if (path.startsWith(QString::fromUtf8(prefix)))
             return true;
     return false;

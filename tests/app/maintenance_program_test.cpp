@@ -1,16 +1,20 @@
 // In the started program with its own registration: the check reminder at
 // the start, "Datensicherung" / "erstellen" and "zurückholen" from the menu
 // (the company works afterwards with the restored data, and a failed
-// restore keeps the old file and reopens it), the check on it, the backup
-// reminder at the program's end, the entries that wait for the import tool
-// and the registered wizard and statistics windows, "Programm aktualisieren"
-// against a loopback server and "Allgemeiner Datenexport" reaching the
-// export wizard sorted.
+// restore keeps the old file and reopens it), the check on it, the
+// correction of a damaged company on a copy, the backup reminder at the
+// program's end, the entries that wait for the import tool and the
+// registered wizard and statistics windows, "Programm aktualisieren" against
+// a loopback server and "Allgemeiner Datenexport" reaching the export wizard
+// sorted.
 
 #include "programtest.h"
 
 #include "app/programmodules.h"
 #include "base/zdmsgboxscript.h"
+#include "common/dbtestsupport.h"
+#include "common/fbdamage.h"
+#include "db/znconnectionset.h"
 #include "formssupport/exportwizardsupport.h"
 #include "httpsupport/httpstub.h"
 #include "forms/moduleservices.h"
@@ -129,7 +133,9 @@ TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
     ASSERT_TRUE(QFile::exists(backup));
     EXPECT_EQ(page, TfrmBackupRestore::tsBackup);
     EXPECT_TRUE(log.startsWith(QStringLiteral("Datensicherung wird gestartet:\nVerwende Firebird-Tool: ")));
-    EXPECT_TRUE(log.endsWith(QStringLiteral("Datensicherung abgeschlossen.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("\nDatensicherung abgeschlossen.\n \nEinzelheiten (Meldungen des "
+                                            "Datenbankservers):\ngbak:")))
+        << log.toStdString();
     // Written after the backup: the restore takes it away again.
     SysSetup().WriteString(QStringLiteral("NachDerSicherung"), QStringLiteral("ja"));
 
@@ -161,6 +167,49 @@ TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
     });
     main.actMenGFix->trigger();
     EXPECT_TRUE(checked);
+    EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("LastGFix")), DayNumber(QDate::currentDate()));
+    EXPECT_EQ(answers.Remaining(), 0);
+    main.Finalize();
+}
+
+// "Datenbank-Diagnose" with "Fehler automatisch korrigieren" on a company
+// with a damaged data page: the program closes its connections, the check
+// finds the damage, the mended copy takes the company's place (the damaged
+// file kept beside it), and the program works on with the corrected company.
+TEST_F(MaintenanceProgram, TheDiagnosisCorrectsADamagedCompanyAndTheProgramWorksOn)
+{
+    const QByteArray marker("Jd4Tn8Xc2Bv6Rm");
+    {
+        TZNConnectionSet set;
+        OpenDatabaseFile(set, File);
+        for (int i = 1; i <= 20; ++i)
+            set.Provider().ExecDDLMSQL(QStringLiteral("insert into KONTAKTE (LFDNR, NAME, ERLEDIGT) values "
+                                                      "(gen_id(GEN_LFDNR, 1), '%1 %2', 'N')")
+                                           .arg(QString::fromLatin1(marker))
+                                           .arg(i));
+        set.Provider().Close();
+    }
+    ASSERT_TRUE(DamageRecordSlot(File, marker));
+    TScriptedAnswerer answers;
+    answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    TfrmMain main(Hooks());
+    ASSERT_TRUE(main.Start({}));
+    QString log;
+    bool succeeded = false;
+    WhenDialogShows([&](TfrmBackupRestore &dialog) {
+        dialog.rbKorrigieren->click();
+        dialog.btnStart->click();
+        log = dialog.memLog->toPlainText();
+        succeeded = dialog.Succeeded();
+    });
+    main.actMenGFix->trigger();
+    EXPECT_TRUE(succeeded) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Prüfung hat Fehler gefunden:\n   Fehler auf Datenseiten: 1")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt.")));
+    EXPECT_TRUE(QFile::exists(File + QStringLiteral(".bak")));
+    ASSERT_TRUE(main.Initialised());
+    EXPECT_NO_THROW(QueryValue(*PrgData().Provider, QStringLiteral("select count(*) from KONTAKTE")));
     EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("LastGFix")), DayNumber(QDate::currentDate()));
     EXPECT_EQ(answers.Remaining(), 0);
     main.Finalize();

@@ -175,7 +175,7 @@ TEST_F(OptionenSeitenProgram, ThePagesOfTheOptionsInTheRunningProgram)
         druck->edtFensterAbsender->setText(QStringLiteral("Neue Firma GmbH, Ulm"));
         druck->edtFensterAbsender->setModified(true);
         auto *mail = Seite<TEinstDruckEMail>(dialog, tsDruckEMail);
-        EXPECT_EQ(mail->edtEMailAnlagenPfad->text(), "c:\\temp");
+        EXPECT_EQ(mail->edtEMailAnlagenPfad->text(), "");
         mail->chkDruckenSMPTText->Click();
         auto *dokumente = Seite<TEinstDokumente>(dialog, tsDokumentenverwaltung);
         EXPECT_EQ(dokumente->Pfade[0]->text(), "");

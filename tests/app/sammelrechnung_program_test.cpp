@@ -120,7 +120,7 @@ TEST_F(SammelrechnungProgram, ThreeDeliveryNotesOfTwoCustomersBecomeTwoInvoicesA
     });
     answers.Answer(mrYes, QStringLiteral("Sind Sie wirklich sicher, dass die Artikelbuchungen nicht rückgängig "
                                          "gemacht werden sollen?"));
-    QAction *loeschen = w->findChild<QAction *>(QStringLiteral("actAtrLoeschen"));
+    QAction *loeschen = w->findChild<QAction *>(QStringLiteral("actTBDelete"));
     ASSERT_TRUE(loeschen && loeschen->isVisible());
     loeschen->trigger();
     EXPECT_TRUE(gezeigt);

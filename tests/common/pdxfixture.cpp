@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <iconv.h>
 // pxlib's header declares its functions without C linkage.
 extern "C" {
 #include <paradox.h>
@@ -21,6 +22,7 @@ char PxType(char type)
     case 'A': return pxfAlpha;
     case 'D': return pxfDate;
     case 'T': return pxfTime;
+    case '@': return pxfTimestamp;
     case 'S': return pxfShort;
     case 'L': return pxfLong;
     case 'N': return pxfNumber;
@@ -34,34 +36,47 @@ int DefaultLen(char type)
     switch (type) {
     case 'D': case 'T': case 'L': return 4;
     case 'S': return 2;
-    case 'N': return 8;
+    case 'N': case '@': return 8;
     case 'M': return 20;
     default: return 20;
     }
 }
 
+// The text in the code page, as the old products stored it: encoded by the
+// C library, a character the code page lacks failing the test.
 QByteArray Encoded(const QVariant &value, int codepage)
 {
     if (value.userType() == QMetaType::QByteArray)
         return value.toByteArray();
     const QString text = value.toString();
-    if (codepage != 850)
+    if (codepage == 1252)
         return ToAnsi(text);
-    // The few German letters the tests use, in code page 850.
-    QByteArray bytes;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'ä': bytes.append(char(0x84)); break;
-        case u'ö': bytes.append(char(0x94)); break;
-        case u'ü': bytes.append(char(0x81)); break;
-        case u'Ä': bytes.append(char(0x8E)); break;
-        case u'Ö': bytes.append(char(0x99)); break;
-        case u'Ü': bytes.append(char(0x9A)); break;
-        case u'ß': bytes.append(char(0xE1)); break;
-        default: bytes.append(char(c.unicode() < 128 ? c.unicode() : '?'));
-        }
+    const QByteArray name = "CP" + QByteArray::number(codepage);
+    iconv_t cd = iconv_open(name.constData(), "UTF-8");
+    if (cd == iconv_t(-1)) {
+        ADD_FAILURE() << "no code page " << codepage;
+        return QByteArray();
     }
+    QByteArray utf8 = text.toUtf8();
+    QByteArray bytes(utf8.size() * 2 + 1, 0);
+    char *in = utf8.data(), *out = bytes.data();
+    size_t inLeft = size_t(utf8.size()), outLeft = size_t(bytes.size());
+    if (iconv(cd, &in, &inLeft, &out, &outLeft) == size_t(-1))
+        ADD_FAILURE() << "code page " << codepage << " lacks a character of " << text.toStdString();
+    iconv_close(cd);
+    bytes.truncate(bytes.size() - qsizetype(outLeft));
     return bytes;
+}
+
+// A time stamp as pxlib makes it (whole seconds), with its milliseconds.
+double Timestamp(pxdoc_t *doc, const QDateTime &moment)
+{
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    pxval_t *value = PX_make_timestamp(doc, d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+    const double ms = value->value.dval + t.msec();
+    doc->free(doc, value);
+    return ms;
 }
 
 } // namespace
@@ -108,6 +123,7 @@ void WriteOnce(const QString &path, const QString &blob, const TPdxFixture &fixt
                 break;
             }
             case 'T': PX_put_data_long(doc, data, len, v.toTime().msecsSinceStartOfDay()); break;
+            case '@': PX_put_data_double(doc, data, len, Timestamp(doc, v.toDateTime())); break;
             case 'S': PX_put_data_short(doc, data, len, short(v.toInt())); break;
             case 'L': PX_put_data_long(doc, data, len, v.toInt()); break;
             case 'N': PX_put_data_double(doc, data, len, v.toDouble()); break;

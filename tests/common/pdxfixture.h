@@ -1,8 +1,9 @@
 #pragma once
 // Paradox tables for the tests, written by pxlib itself: the columns, the
 // rows in the order given (so a test can store keys out of order), the
-// number of leading key columns, the code page, a password (encrypted) and
-// memos in a ".MB" file beside the table.
+// number of leading key columns, the code page (texts encoded by the C
+// library's iconv), a password (encrypted) and memos in a ".MB" file beside
+// the table. Dates, times and time stamps are written as pxlib makes them.
 
 #include <QByteArray>
 #include <QString>
@@ -11,13 +12,15 @@
 
 struct TPdxColumn {
     QString Name;
-    char Type; // pxf... of paradox.h: 'A' alpha, 'D' date, 'T' time, 'S' short, 'L' long, 'N' number, 'M' memo
+    char Type; // 'A' alpha, 'D' date, 'T' time, '@' time stamp, 'S' short, 'L' long, 'N' number, 'M' memo
     int Len = 0;
 };
 
 struct TPdxFixture {
     std::vector<TPdxColumn> Columns;
-    std::vector<QVariantList> Rows; // QString (encoded by the code page), QByteArray (as is), int, double, QDate
+    // QString (encoded in the code page), QByteArray (as is), int, double,
+    // QDate, QTime, QDateTime; an invalid value leaves the field empty.
+    std::vector<QVariantList> Rows;
     int PrimaryKeys = 0;
     int Codepage = 1252;
     QByteArray Password;

@@ -3,17 +3,23 @@
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgboxscript.h"
 #include "common/quietfailures.h"
+#include "common/changedfile.h"
 #include "common/testsupport.h"
 #include "controls/zdcommondialogwindows.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -268,6 +274,58 @@ TEST(DirDialog, WindowHandsBackTheChosenFolder)
 
     OnDialogWindow<QFileDialog>([](QFileDialog *w) { w->reject(); });
     EXPECT_FALSE(RunDirDialogWindow(dialog));
+}
+
+// Under LANG=C.UTF-8 Qt's file list writes "16 Dec 2026 14:30:00" and
+// "1.50 KiB"; the dialogs show the program's German dates and sizes.
+TEST(DirDialog, DatesAndSizesShowInGermanUnderAnyLocale)
+{
+    ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(".")) << "the suites run under LANG=C.UTF-8";
+    auto dir = MakeTestDir();
+    ASSERT_TRUE(QDir(dir->path()).mkpath(QStringLiteral("Belege")));
+    WriteAllChanged(dir->filePath(QStringLiteral("Rechnung.pdf")), QByteArray(1536, 'x'),
+                    QDateTime(QDate(2026, 12, 16), QTime(14, 30)));
+    // The texts the file list shows for an entry, once the list has read the folder.
+    const auto shown = [](QFileDialog *w, const QString &name) {
+        QStringList texts;
+        auto *view = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!view)
+            return texts;
+        for (int i = 0; i < 200 && texts.isEmpty(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                if (model->index(row, 0, view->rootIndex()).data().toString() == name)
+                    for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+                        texts << model->index(row, column, view->rootIndex()).data().toString();
+        }
+        return texts;
+    };
+    const QRegularExpression germanDate(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+
+    TDirDlg folders;
+    folders.StartFolder = dir->path();
+    QStringList folder;
+    OnDialogWindow<QFileDialog>([&](QFileDialog *w) {
+        folder = shown(w, QStringLiteral("Belege"));
+        w->reject();
+    });
+    RunDirDialogWindow(folders);
+    ASSERT_EQ(folder.size(), 4);
+    EXPECT_TRUE(germanDate.match(folder[3]).hasMatch()) << folder[3].toStdString();
+
+    TzdOpenDialog open;
+    open.SetInitialDir(dir->path());
+    QStringList datei;
+    OnDialogWindow<QFileDialog>([&](QFileDialog *w) {
+        w->setViewMode(QFileDialog::Detail);
+        datei = shown(w, QStringLiteral("Rechnung.pdf"));
+        w->reject();
+    });
+    RunFileDialogWindow(open);
+    ASSERT_EQ(datei.size(), 4);
+    EXPECT_EQ(datei[1], QStringLiteral("1,50 KiB"));
+    EXPECT_EQ(datei[3], QStringLiteral("16.12.2026 14:30"));
 }
 
 TEST(ColorDialog, CustomColorsTravelAsHexEntries)

@@ -1,13 +1,19 @@
 // The checks of a database through the service manager: a sound database
-// passes, a damaged data page is found and counted, and the server tells
-// its properties.
+// passes, a damaged data page is found and counted, a damaged record slot
+// is mended on a copy that replaces the database (kept beside it), and the
+// server tells its properties.
 
 #include "fbtestdatabase.h"
 
+#include "common/fbdamage.h"
+
 #include "base/dberror.h"
+#include "db/databasefilereplace.h"
+#include "db/fbprotocol.h"
 #include "db/fbserverproperties.h"
 #include "db/fbvalidation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -38,6 +44,17 @@ protected:
         ASSERT_EQ(bytes.at(row - row % pageSize), 5); // a data page
         file.seek(row - row % pageSize);
         file.write(QByteArray(1, 7)); // now it claims to be an index page
+    }
+    void DamageRecordSlot() { ASSERT_TRUE(::DamageRecordSlot(Db.Path, kValidationMarker)); }
+    QByteArray Bytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QStringList Check(TFBValidationService &service, const QString &path)
+    {
+        return service.Repair(path, FBRepairOptionFlag(QStringLiteral("ValidateFull"))
+                                        | FBRepairOptionFlag(QStringLiteral("CheckDB")));
     }
 
     static constexpr const char *kValidationMarker = "Kx7Qp2Zr9Lm4Wt";
@@ -76,10 +93,51 @@ TEST_F(FBValidation, TheMaintenanceRunsWithTheChosenOptions)
     };
     EXPECT_NO_THROW(service.Repair(Db.Path, flags({"ValidateFull"})));
     EXPECT_NO_THROW(service.Repair(Db.Path, flags({"SweepDB"})));
-    // The server refuses what it cannot do in one run, with its reason.
+    EXPECT_NO_THROW(service.Repair(Db.Path, flags({"MendDB"})));
+    // The server refuses what it cannot do in one run, with its reason:
+    // validating and mending are runs of their own.
     EXPECT_THROW(service.Repair(Db.Path, flags({"ValidateDB", "SweepDB"})), EDatabaseError);
+    EXPECT_THROW(service.Repair(Db.Path, flags({"ValidateFull", "MendDB"})), EDatabaseError);
     EXPECT_EQ(FBRepairOptionFlag(QStringLiteral("Unbekannt")), 0u);
     EXPECT_EQ(FBRepairOptionNames().size(), 8);
+}
+
+TEST_F(FBValidation, AMendOnACopyReplacesTheDatabaseAndKeepsItAsItWasBeside)
+{
+    DamageRecordSlot();
+    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
+    const QStringList before = Check(service, Db.Path);
+    ASSERT_FALSE(ValidationFindings(before).isEmpty()) << before.join(u'\n').toStdString();
+    ASSERT_TRUE(ValidationFindings(before).join(u'\n').contains(QStringLiteral("Fehler auf Datenseiten: 1")))
+        << ValidationFindings(before).join(u'\n').toStdString();
+
+    // The file as the check left it (its header notes the run).
+    const QByteArray damaged = Bytes(Db.Path);
+    QStringList seen;
+    const TFBMendResult mended = MendOnCopy(service, Db.Path, [&seen](const QString &line) { seen << line; });
+    EXPECT_EQ(seen, mended.Lines);
+    // The mended file reads again; what it lost stays in the kept file.
+    EXPECT_FALSE(ValidationFindings(mended.Remaining).join(u'\n').contains(QStringLiteral("Fehler")))
+        << mended.Remaining.join(u'\n').toStdString();
+    EXPECT_EQ(Check(service, Db.Path), mended.Remaining);
+    Db.Db.Connect();
+    EXPECT_NO_THROW(Db.Value(QStringLiteral("select count(*) from ARTIKEL")));
+    Db.Db.Disconnect();
+    EXPECT_TRUE(Bytes(ReplacedDatabaseFile(Db.Path)) == damaged);
+    EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
+}
+
+TEST_F(FBValidation, AMendThatCannotReplaceTheDatabaseLeavesItAsItWas)
+{
+    DamageRecordSlot();
+    const QByteArray damaged = Bytes(Db.Path);
+    // Where the replaced database would be kept stands a folder with a file.
+    ASSERT_TRUE(QDir().mkpath(ReplacedDatabaseFile(Db.Path) + QStringLiteral("/belegt")));
+    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
+    EXPECT_THROW(MendOnCopy(service, Db.Path), EDatabaseError);
+    EXPECT_TRUE(Bytes(Db.Path) == damaged);
+    EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
+    EXPECT_THROW(MendOnCopy(service, Db.Dir->filePath(QStringLiteral("fehlt.fdb"))), EDatabaseError);
 }
 
 TEST_F(FBValidation, AMissingDatabaseRaisesNamingIt)

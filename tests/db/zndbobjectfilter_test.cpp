@@ -1,5 +1,6 @@
 // Table objects and their filters: the generated statements word for word,
-// SQL text a user wrote only in read-only transactions, search terms that
+// SQL text a user wrote only in read-only transactions and only when it
+// calls no generator, procedure or EXECUTE, search terms that
 // stay text, saved filter settings and the inherited-call check.
 
 #include "objecttestdb.h"
@@ -10,6 +11,7 @@
 #include "base/zdmsgboxscript.h"
 #include "db/znfiltervalues.h"
 #include "db/znmetatable.h"
+#include "db/rawcondition.h"
 #include "db/znreadonlyselect.h"
 
 #include <QFile>
@@ -259,16 +261,17 @@ TEST_P(ObjectFilter, RawSQLConditionsRunOnlyInReadOnlyTransactions)
     EXPECT_EQ(adressen->GetCount(), 2);
     EXPECT_FALSE(Data->Provider().Get_InTransaction());
 
-    // A condition that calls a writing procedure cannot write.
+    // A condition that calls a writing procedure is refused before it runs.
     adressen->Set_FltFilter(QStringLiteral("exists (select X from SCHREIBT)"));
     try {
         adressen->Open();
         FAIL() << "the procedure ran";
-    } catch (const EDatabaseError &e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("read-only transaction"))) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Fehler in Open aufgetreten:"))) << e.Message().toStdString();
+    } catch (const EZNReadOnlySelect &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"SCHREIBT\""))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Eine Filterbedingung darf nur lesen")))
+            << e.Message().toStdString();
     }
-    EXPECT_THROW(adressen->GetCount(), EDatabaseError);
+    EXPECT_THROW(adressen->GetCount(), EZNReadOnlySelect);
     EXPECT_EQ(Groups(), 1);
 
     // The same through a raw condition of the free filter.
@@ -279,7 +282,7 @@ TEST_P(ObjectFilter, RawSQLConditionsRunOnlyInReadOnlyTransactions)
     raw.SQLText = QStringList{QStringLiteral("exists (select X from SCHREIBT)")};
     adressen->Set_FilterItems(items);
     ASSERT_TRUE(adressen->HasRawSQL());
-    EXPECT_THROW(adressen->Open(), EDatabaseError);
+    EXPECT_THROW(adressen->Open(), EZNReadOnlySelect);
     EXPECT_EQ(Groups(), 1);
 
     // Inside a read-write transaction such a select is refused.
@@ -310,6 +313,54 @@ TEST_P(ObjectFilter, RawSQLConditionsRunOnlyInReadOnlyTransactions)
     } else {
         EXPECT_THROW(forward->Open(), EZNReadOnlySelect);
     }
+}
+
+TEST_P(ObjectFilter, AConditionMayOnlyReadNoGeneratorProcedureOrExecute)
+{
+    Data->Exec(QStringLiteral("create generator GEN_TEST"));
+    Data->Exec(QStringLiteral("set generator GEN_TEST to 4005"));
+    const auto generator = [this] {
+        return Data->Value(QStringLiteral("select gen_id(GEN_TEST, 0) from RDB$DATABASE")).toInt();
+    };
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    const QString refused[] = {
+        QStringLiteral("gen_id(GEN_TEST, 100) > 0"),
+        QStringLiteral("GEN_ID /* Kommentar */ (GEN_TEST, 1) > 0"),
+        QStringLiteral("(next value\nfor GEN_TEST) > 0"),
+        QStringLiteral("exists (select X from schreibt)"),
+        QStringLiteral("exists (select X from \"SCHREIBT\")"),
+        QStringLiteral("rdb$set_context('USER_SESSION', 'A', 'B') = 1"),
+        // The server's string q'{'}' holds a quote: what follows it is code again.
+        QStringLiteral("q'{'}' > '' and gen_id(GEN_TEST, 100) > 0"),
+    };
+    for (const QString &condition : refused) {
+        SCOPED_TRACE(condition.toStdString());
+        adressen->Set_FltFilter(condition);
+        EXPECT_THROW(adressen->Open(), EZNReadOnlySelect);
+        EXPECT_EQ(generator(), 4005);
+        EXPECT_EQ(Groups(), 1);
+    }
+
+    // What only looks alike stays a condition that reads.
+    const struct {
+        QString Condition;
+        QStringList Keys;
+    } allowed[] = {
+        {QStringLiteral("ADRESSEN.NAME <> 'gen_id(GEN_TEST, 100) and execute'"), {"3", "1", "2"}},
+        {QStringLiteral("ADRESSEN.NAME <> q'[it's gen_id(GEN_TEST, 1)]'"), {"3", "1", "2"}},
+        {QStringLiteral("-- gen_id(GEN_TEST, 1)\nADRESSEN.ORT = 'Berlin' /* next value for GEN_TEST */"), {"3", "1"}},
+        {QStringLiteral("exists (select 1 from GRUPPE GEN_X where GEN_X.LFDNR = ADRESSEN.GRUPPELFDNR)"), {"1"}},
+        {QStringLiteral("upper(ADRESSEN.ORT) starting with 'HAM' and char_length(ADRESSEN.NAME) > 3"), {"2"}},
+    };
+    for (const auto &f : allowed) {
+        SCOPED_TRACE(f.Condition.toStdString());
+        adressen->Set_FltFilter(f.Condition);
+        adressen->Open();
+        EXPECT_EQ(Keys(*adressen), f.Keys);
+    }
+    EXPECT_EQ(generator(), 4005);
+    // EXECUTE is refused as a word; the server could not prepare it in a condition anyway.
+    EXPECT_NE(RawConditionProblem(QStringLiteral("1 = 1 or exists (execute block as begin end)"), {}), QString());
 }
 
 TEST_P(ObjectFilter, SearchTermsAreFoundAsTextAndChangeNothing)

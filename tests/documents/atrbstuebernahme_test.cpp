@@ -7,6 +7,7 @@
 #include "atrbstsupport.h"
 
 #include "documents/auftrag.h"
+#include "documents/auftragmodul.h"
 #include "forms/btpoolmod.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -337,4 +338,46 @@ TEST_F(Uebernahme, SerialNumbersMoveOnlyWithTheSave)
     w->AtrWriteKunde(Kunde);
     EXPECT_EQ(Spalte(rg, "KUNDENLFDNR"), QString::number(Kunde));
     EXPECT_EQ(seriennummer(), QString::number(Kunde));
+}
+
+// Every caller of a new document for an address (main menu, contact
+// dialog, remote commands, the article window's order) goes through the one
+// service: the address arrives with its terms and its checks. Without an
+// address the customer list opens to choose one.
+TEST_F(Uebernahme, ANewDocumentForAnAddressTakesItsTermsAndChecks)
+{
+    RegisterAuftragFenster(ModuleRegistry());
+    TFormClass kunden = TFormClass::Of<TfrmStandInKunden>();
+    kunden.Name = QStringLiteral("TfrmKunden");
+    ModuleRegistry().RegisterWindowClass(kunden);
+    const auto neu = [](qint64 adresse) {
+        return ModuleRegistry()
+            .CallService(ServiceNeuerBeleg, {{ArgArt, QStringLiteral("A")}, {ArgKind, 4}, {ArgAdressenLfdnr, adresse}})
+            .toLongLong();
+    };
+    const int brutto = Kundin(QStringLiteral("K3"), QStringLiteral("STEUERINKL='J', PREISGRUPPE='3', RABATT=5, SKONTO=2, "
+                                                                    "SKONTOTAGE=10, ZAHLUNGIN=30, "
+                                                                    "ZAHLBEDINGUNGEN='30 Tage netto'"));
+    const qint64 rg = neu(brutto);
+    ASSERT_NE(rg, 0);
+    EXPECT_EQ(Spalte(rg, "KUNDENLFDNR || '|' || PREISGRUPPE || '|' || STEUERINKL || '|' || cast(RABATT as integer) || '|' "
+                         "|| cast(SKONTO as integer) || '|' || SKONTOTAGE || '|' || ZAHLUNGIN || '|' || FUSSTEXT"),
+              QStringLiteral("%1|3|J|5|2|10|30|30 Tage netto").arg(brutto));
+
+    const int gesperrt = Kundin(QStringLiteral("K9"), QStringLiteral("AUFTRAGSSPERRE='J'"));
+    Answers.Answer(mrOk, QStringLiteral("Für den Kunden Name K9 wurde eine Auftragssperre verhängt!"));
+    const qint64 blockiert = neu(gesperrt);
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Spalte(blockiert, "coalesce(KUNDENLFDNR, 0)"), u"0");
+
+    const qint64 ohne = neu(0);
+    TfrmStandInKunden *liste = nullptr;
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *gefunden = qobject_cast<TfrmStandInKunden *>(form.data()))
+            liste = gefunden;
+    ASSERT_TRUE(liste);
+    ASSERT_TRUE(liste->SelectionCaller());
+    ASSERT_TRUE(liste->ActiveZNDBObj->FindLfdnr(brutto));
+    liste->ChooseSelection();
+    EXPECT_EQ(Spalte(ohne, "KUNDENLFDNR || PREISGRUPPE"), QStringLiteral("%1").arg(brutto) + u'3');
 }

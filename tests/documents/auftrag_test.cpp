@@ -289,7 +289,7 @@ TEST_F(Auftrag, DeletingHandsTheDialogItsFactsAndKeepsTheListOnANeighbour)
     Setting(QStringLiteral("FibuAktiv"), QStringLiteral("D"));
     TfrmAuftrag *w = Oeffne();
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->actAtrLoeschen->isVisible());
+    EXPECT_FALSE(w->actTBDelete->isVisible());
     QList<TAtrLoeschFakten> gesehen;
     ModuleRegistry().RegisterService(ServiceAtrLoesch, [&](const QVariantMap &map) -> QVariant {
         gesehen << TAtrLoeschFakten::FromMap(map);

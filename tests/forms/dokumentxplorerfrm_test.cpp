@@ -4,6 +4,7 @@
 // copied files; its views and sizes survive reopening.
 
 #include "dokumenttestrecords.h"
+#include "common/changedfile.h"
 #include "common/testsupport.h"
 
 #include "base/zdmsgboxscript.h"
@@ -23,16 +24,19 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -121,6 +125,37 @@ TEST_F(DokumentXplorer, ForARecordItMakesTheFolderRootsTheTreeThereAndFollowsThe
     kunden->Last();
     EXPECT_EQ(ShowDokumentXplorer(nullptr, kunden.get()), Explorer.data());
     EXPECT_EQ(Explorer->jsMain->RootPath(), sechs);
+}
+
+// Under LANG=C.UTF-8 Qt's file list writes "16 Dec 2026 14:30:00" and
+// "1.50 KiB"; the explorer's details show the program's German ones.
+TEST_F(DokumentXplorer, TheDetailsShowDatesAndSizesInGermanUnderAnyLocale)
+{
+    ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(".")) << "the suites run under LANG=C.UTF-8";
+    Records->Add(5, daKunde, QStringLiteral("5"), QStringLiteral("FÜNF"));
+    auto kunden = Records->OpenAll();
+    const QString folder = Dokumente() + QStringLiteral("Kunden/KdNr 5 - FÜNF");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteAllChanged(folder + QStringLiteral("/Rechnung.pdf"), QByteArray(1536, 'x'),
+                    QDateTime(QDate(2026, 12, 16), QTime(14, 30)));
+    Explorer = ShowDokumentXplorer(nullptr, kunden.get());
+    ASSERT_TRUE(Explorer);
+    ASSERT_EQ(Explorer->jsMain->RootPath(), folder);
+    auto *details = Explorer->findChild<QTreeView *>(QStringLiteral("jsl") + Explorer->jsMain->objectName()
+                                                     + QStringLiteral("Details"));
+    ASSERT_TRUE(details);
+    QStringList shown;
+    for (int i = 0; i < 300 && shown.isEmpty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QAbstractItemModel *model = details->model();
+        for (int row = 0; row < model->rowCount(details->rootIndex()); ++row)
+            if (model->index(row, 0, details->rootIndex()).data().toString() == u"Rechnung.pdf")
+                for (int column = 0; column < 4; ++column)
+                    shown << model->index(row, column, details->rootIndex()).data().toString();
+    }
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[1], QStringLiteral("1,50 KiB"));
+    EXPECT_EQ(shown[3], QStringLiteral("16.12.2026 14:30"));
 }
 
 TEST_F(DokumentXplorer, ImportsGoIntoTheFolderTheListShows)

@@ -2,6 +2,7 @@
 // A small list for the export tests: an opened in-memory dataset of the
 // given columns and rows behind a dataset pipe with one item per column.
 
+#include "base/exceptions.h"
 #include "db/memorydataset.h"
 #include "forms/znexportpipe.h"
 
@@ -32,4 +33,20 @@ struct TExportTestList {
 
     TMemoryDataSet Data;
     TZNExportDatasetPipe Pipe;
+};
+
+// An item whose value fails on the given row (the dataset's RecNo).
+class TFailingItem : public TZNExportBaseItem {
+public:
+    TFailingItem(TDataSet &data, int failingRow) : TZNExportBaseItem(QStringLiteral("KAPUTT"), efkText), FData(data), FRow(failingRow) {}
+    QString Get_DisplayText() const override
+    {
+        if (FData.RecNo() == FRow)
+            throw EConvertError(QStringLiteral("kein Wert"));
+        return QStringLiteral("ok");
+    }
+
+private:
+    TDataSet &FData;
+    int FRow;
 };

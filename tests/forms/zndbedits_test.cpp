@@ -1,5 +1,6 @@
 // The data-aware edit controls: the memo's selection across a refresh, the
-// read-only and choose-dialog events of the edit, Tab in the combo box.
+// read-only and choose-dialog events of the edit, its number format and text
+// length, Tab in the combo box.
 
 #include "schemasupport/tableclasstestdb.h"
 
@@ -113,6 +114,43 @@ TEST_F(DBEdits, TabLeavesTheComboBoxUnlessItWantsTabs)
     combo->WantTabs = false;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
+}
+
+// A number shows formatted (here the record number as an amount) unless the
+// user types into it; a text takes no more than its column holds, so the row
+// is never refused for a long entry.
+TEST_F(DBEdits, ANumberShowsFormattedUnlessTypedIntoAndATextFitsItsColumn)
+{
+    Users->FindField(QStringLiteral("LFDNR"))->SetDisplayFormat(QStringLiteral(",0.00"));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *nummer = new TZNwwDBEdit(&window);
+    auto *kuerzel = new TZNwwDBEdit(&window);
+    layout->addWidget(nummer);
+    layout->addWidget(kuerzel);
+    nummer->SetDataSource(&Source);
+    nummer->SetDataField(QStringLiteral("LFDNR"));
+    kuerzel->SetDataSource(&Source);
+    kuerzel->SetDataField(QStringLiteral("KUERZEL"));
+    EXPECT_EQ(nummer->text(), u"1,00");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    nummer->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(nummer->text(), u"1");
+    QTest::keyClick(nummer, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), kuerzel);
+    EXPECT_EQ(nummer->text(), u"1,00");
+
+    const int laenge = Users->FindField(QStringLiteral("KUERZEL"))->Size();
+    ASSERT_GT(laenge, 0);
+    kuerzel->selectAll();
+    QTest::keyClicks(kuerzel, QString(laenge + 3, u'X'));
+    EXPECT_EQ(kuerzel->text(), QString(laenge, u'X'));
+    Rows->Post();
+    EXPECT_EQ(Data->Db.Value(QStringLiteral("select KUERZEL from BENUTZER where LFDNR=1")).toString(), QString(laenge, u'X'));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "forms/znexportxml.h"
 #include "common/testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -29,22 +30,6 @@ TExportTestList NumberedList(int count)
                        NumberedRows(count));
 }
 
-
-// An item whose value fails on the given row (the dataset's RecNo).
-class TFailingItem : public TZNExportBaseItem {
-public:
-    TFailingItem(TDataSet &data, int failingRow) : TZNExportBaseItem(QStringLiteral("KAPUTT"), efkText), FData(data), FRow(failingRow) {}
-    QString Get_DisplayText() const override
-    {
-        if (FData.RecNo() == FRow)
-            throw EConvertError(QStringLiteral("kein Wert"));
-        return QStringLiteral("ok");
-    }
-
-private:
-    TDataSet &FData;
-    int FRow;
-};
 
 } // namespace
 
@@ -157,7 +142,7 @@ TEST(ExportEngine, NothingToRunAnswersFalse)
     EXPECT_FALSE(exporter.Execute()); // a dataset pipe without dataset cannot start
 }
 
-TEST(ExportEngine, ARowErrorIsReportedAndWhatWasWrittenStays)
+TEST(ExportEngine, ARowErrorIsReportedAndLeavesAFileAsItWas)
 {
     TExportTestList list = NumberedList(3);
     list.Pipe.AddItem(std::make_unique<TFailingItem>(list.Data, 2));
@@ -174,4 +159,12 @@ TEST(ExportEngine, ARowErrorIsReportedAndWhatWasWrittenStays)
 
     exporter.ExceptionDialog = false; // no box now
     list.Run(exporter, false);
+
+    // Into a file the run puts nothing in place: the old file stays whole.
+    const auto dir = MakeTestDir();
+    exporter.FileName = dir->filePath(QStringLiteral("liste.txt"));
+    WriteAll(exporter.FileName, "alt");
+    EXPECT_FALSE(exporter.Execute());
+    EXPECT_EQ(ReadAll(exporter.FileName), QByteArray("alt"));
+    EXPECT_EQ(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.txt")});
 }

@@ -186,7 +186,7 @@ TEST_F(GridFrame, PopupEntriesTickTheGroupPanelAndSavesAskTheFramesRight)
     EXPECT_TRUE(book.read(2) == "PK");
 
     // A write that fails says so and confirms nothing.
-    answers.AnswerFile(html + QStringLiteral("/unmöglich.xml")).Answer(mrOk, QStringLiteral("konnte nicht geschrieben"));
+    answers.AnswerFile(html + QStringLiteral("/unmöglich.xml")).Answer(mrOk, QStringLiteral("kann nicht erstellt werden"));
     frame->PopupMenuClick(3);
     EXPECT_EQ(answers.Remaining(), 0);
 }

@@ -10,10 +10,12 @@
 #include "importtool/steps/setupimport.h"
 #include "importtool/wizard/exceptdlg.h"
 #include "importtool/wizard/importrz2bt.h"
+#include "arrivals.h"
 #include "importmachine.h"
 #include "rizmontfixture.h"
 #include "tessaromachine.h"
 
+#include "base/codepage.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdregistry.h"
@@ -119,6 +121,7 @@ protected:
     }
     void TearDown() override
     {
+        TzdExceptionHandler::ShowModal() = [](TExceptionDialog &dialog) { dialog.exec(); };
         delete Window;
         SetApplicationExceptionHandler({});
         TearDownImportMachine();
@@ -140,7 +143,19 @@ protected:
         Window->btnWeiter1->click();
         Window->btnWeiter2->click();
         ASSERT_EQ(Window->PageIndex(), 2);
+        if (Window->chkUseCache->isChecked() != UseCache)
+            Window->chkUseCache->click();
         Window->btnStart->click();
+    }
+    // The errors the run shows in the tool's error window go to Errors.
+    void CatchErrors()
+    {
+        TzdExceptionHandler::ShowModal() = [this](TExceptionDialog &dialog) { Errors << dialog.TextLabel->toPlainText(); };
+    }
+    QString Log() const
+    {
+        QFile log(Root() + "data/Log/import-von-rz7.log");
+        return log.open(QIODevice::ReadOnly) ? FromAnsi(log.readAll()) : QString();
     }
     // The target as it is now: the tool's connections are closed first.
     QString Value(const QString &sql)
@@ -171,6 +186,8 @@ protected:
     QTemporaryDir Dir;
     TfrmImport *Window = nullptr;
     TScriptedAnswerer Answers;
+    bool UseCache = true;
+    QStringList Errors;
 };
 
 TEST_F(ImportRun, ModeOneOverTheWholeSetThenASecondRunKeepingTheAddresses)
@@ -470,6 +487,217 @@ TEST_F(ImportRun, ManyDeliveryLinksAndMissingKeysOfSetup2)
     EXPECT_EQ(Count("ANSPRECH"), 4 + 250);
     EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = 'DatevSachbearbeiter'"), 0);
     EXPECT_EQ(Count("SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = 'DatevAbrechnungsnr'"), 1);
+}
+
+// A source table pxlib cannot read stops its step before the step deletes
+// or writes anything: the addresses of the target stay as they were, no
+// staff member is written; so for the part lists.
+TEST_F(ImportRun, ABrokenTableStopsItsStepBeforeItChangesAnything)
+{
+    WriteRizmontTables(Data(), Forms());
+    QFile good(Data() + "/Kunden.db");
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    good.close();
+    // Three addresses, which the step deletes without asking when it runs.
+    Exec({"DELETE FROM ANSPRECH", "DELETE FROM ADRESSEN",
+          "INSERT INTO ADRESSEN (LFDNR, ART, NR, NAME) VALUES (80001, 'K', 'X1', 'Alt Eins')",
+          "INSERT INTO ADRESSEN (LFDNR, ART, NR, NAME) VALUES (80002, 'K', 'X2', 'Alt Zwei')",
+          "INSERT INTO ADRESSEN (LFDNR, ART, NR, NAME) VALUES (80003, 'L', 'X3', 'Alt Drei')"});
+    const QString addresses = "SELECT LFDNR || ART || NR || NAME FROM ADRESSEN ORDER BY LFDNR";
+    const QStringList before = Column(addresses);
+    ASSERT_EQ(before.size(), 3);
+    QByteArray header = bytes;
+    header.replace(0, 120, QByteArray(120, '\xff'));
+    const struct {
+        const char *Kind;
+        QByteArray Bytes;
+    } cases[] = {{"abgeschnitten", bytes.left(bytes.size() - 1024)},
+                 {"Kopf", header},
+                 {"Nullen", QByteArray(bytes.size(), '\0')}};
+    CatchErrors();
+    for (const auto &c : cases) {
+        QFile broken(Data() + "/Kunden.db");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(c.Bytes);
+        broken.close();
+        Errors.clear();
+        StartRun();
+        ASSERT_EQ(Errors.size(), 1) << c.Kind;
+        EXPECT_TRUE(Errors.first().startsWith(QStringLiteral("Die Tabelle \"Kunden\" lässt sich nicht lesen"))) << Errors.first().toStdString();
+        EXPECT_TRUE(Errors.first().contains("Active Procedure: ImportKunLfrMab")) << c.Kind;
+        EXPECT_EQ(Column(addresses), before) << c.Kind;
+        EXPECT_EQ(Count("ANSPRECH"), 0) << c.Kind;
+    }
+
+    // The part lists of a run stay when the next run's table is broken.
+    QFile restored(Data() + "/Kunden.db");
+    ASSERT_TRUE(restored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    restored.write(bytes);
+    restored.close();
+    Answers.Answer(mrOk, "Import abgeschlossen.");
+    StartRun();
+    ASSERT_EQ(Count("ARTSTLST"), 2);
+    QFile partList(Data() + "/Artstlst.db");
+    ASSERT_TRUE(partList.resize(partList.size() / 2));
+    Errors.clear();
+    StartRun({"ImportArtstlst"});
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().startsWith(QStringLiteral("Die Tabelle \"Artstlst\" lässt sich nicht lesen")));
+    EXPECT_EQ(Count("ARTSTLST"), 2);
+}
+
+// A text wider than its column is cut to it and logged with table, column
+// and key; the run goes on and the end message counts what was cut.
+TEST_F(ImportRun, AnOverWideTextIsCutToItsColumnAndTheRunGoesOn)
+{
+    TRizmontOptions options;
+    options.LongTexts = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "2 Texte waren länger als ihr Feld und wurden gekürzt");
+    StartRun();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    const QString name = QStringLiteral("Langname-").repeated(6).left(51);
+    EXPECT_EQ(Value("SELECT NAME FROM ADRESSEN WHERE NR = '      20'"), name.left(40));
+    EXPECT_EQ(Value("SELECT CHAR_LENGTH(TELEFONMATCHCODE) FROM ADRESSEN WHERE NR = '      20'"), "85");
+    EXPECT_EQ(Value("SELECT TELEFON1 || TELEFON2 || TELEFON3 FROM ADRESSEN WHERE NR = '      20'"),
+              QStringLiteral("0123456789").repeated(9));
+    EXPECT_EQ(Count("ADRESSEN"), 10);
+    EXPECT_EQ(Count("AUFTRAG"), 5); // the steps after it ran
+    const QString log = Log();
+    EXPECT_TRUE(log.contains(QStringLiteral("Tabelle ADRESSEN, Spalte NAME, Schlüssel 20: Text auf 40 Zeichen gekürzt "
+                                            "(51 Zeichen): \"%1\"").arg(name)))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Tabelle ADRESSEN, Spalte TELEFONMATCHCODE, Schlüssel 20: Text auf 85 Zeichen "
+                                            "gekürzt (95 Zeichen)")));
+}
+
+// Open items and payments whose old table has its own "LfdNr" column keep
+// the numbers the import gives them, as every other step's rows do.
+TEST_F(ImportRun, OldRecordNumbersOfOpenItemsAndPaymentsGiveWay)
+{
+    TRizmontOptions options;
+    options.OwnNumbers = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "Import abgeschlossen.");
+    StartRun();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Count("OFFPOS"), 3);
+    EXPECT_EQ(Count("UMSATZ"), 2);
+    EXPECT_EQ(Count("OFFPOS WHERE LFDNR = 1"), 0);
+    EXPECT_EQ(Count("UMSATZ WHERE LFDNR = 1"), 0);
+}
+
+// A group name is found again as the database holds it: "ß" as UPPER
+// leaves it, a name wider than KURZBEZ cut to the column. So with or
+// without the cache, and by a second run that keeps the addresses.
+TEST_F(ImportRun, GroupNamesAreFoundAgainAsTheDatabaseHoldsThem)
+{
+    const struct {
+        const char *Name, *Stored;
+    } cases[] = {{"Großhandel", "Großhandel"}, {"Großhandel Nord und Süd GmbH", "Großhandel Nord und Süd G"}};
+    CatchErrors();
+    for (const auto &c : cases) {
+        TRizmontOptions options;
+        options.Scale.Addresses = 3;
+        options.ScaleGroup = QString::fromUtf8(c.Name);
+        WriteRizmontTables(Data(), Forms(), options);
+        const QString stored = QString::fromUtf8(c.Stored);
+        const QString groups = QStringLiteral("GRUPPEN WHERE KURZBEZ = '%1'").arg(stored);
+        const QString assigned =
+            QStringLiteral("GRZUORD Z JOIN GRUPPEN G ON G.LFDNR = Z.GRUPPELFDNR WHERE G.KURZBEZ = '%1'").arg(stored);
+        UseCache = false;
+        if (Count("ADRESSEN") > 0)
+            Answers.Answer(mrYes, "Adressen gespeichert").Answer(mrYes, "alle bereits vorhandenen Adressdatensätze");
+        Answers.Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportKunLfrMab"});
+        EXPECT_EQ(Count(groups), 1) << c.Name;
+        EXPECT_EQ(Count(assigned), 3) << c.Name;
+        UseCache = true;
+        Answers.Answer(mrNo, "In der Zieldatenbank sind bereits 12 Adressen gespeichert.").Answer(mrOk, "Import abgeschlossen.");
+        StartRun({"ImportKunLfrMab"});
+        EXPECT_EQ(Answers.Remaining(), 0) << c.Name;
+        EXPECT_EQ(Count(groups), 1) << c.Name;
+        EXPECT_EQ(Count(assigned), 3) << c.Name;
+        EXPECT_EQ(Errors, QStringList()) << c.Name;
+        Errors.clear();
+    }
+}
+
+// Where the values of the old product's 24 tables go: each row found by its
+// key, every column carried over compared with what the fixture wrote (the
+// columns the steps set by their own rules aside).
+std::vector<TArrival> RizmontArrivals()
+{
+    const QStringList addressRules = {"ANREDE", "TITEL", "VORNAME", "NAME2", "NAME3", "EMAIL", "MAHNSPERRE"};
+    const QStringList documentRules = {"AUFTRAGNR", "AUFTRAGART", "ATRTYP1", "ATRTYP2", "ATRTYP3", "ATRTYP4",
+                                       "ATRTYP5", "ATRTYP6", "ERLEDIGT", "NAME"};
+    std::vector<TArrival> arrivals;
+    for (const auto &[file, art] : {std::pair{"Mitarbei.db", "M"}, {"Kunden.db", "K"}, {"Liefer.db", "L"}})
+        arrivals.push_back({file, "ADRESSEN T", QStringLiteral("T.ART = '%1'").arg(art), {"Nr"}, "TRIM(T.NR)", {},
+                            addressRules, {""}});
+    arrivals.push_back({"Ansprech.db", "ANSPRECH T", "", {"Name"}, "TRIM(T.NAME)",
+                        {{"Vorname", "VORNAME"}, {"Anrede", "ANREDE"}, {"Position", "POS"}, {"Telefon", "TELEFON1"},
+                         {"Telefon2", "TELEFON2"}, {"Fax", "FAX"}, {"Geburtstag", "GEBURTSTAG"}, {"FreiFeld01", "FREIFELD1"}}});
+    arrivals.push_back({"Kontakte.db", "KONTAKTE T", "", {"Name"}, "TRIM(T.NAME)"});
+    arrivals.push_back({"Kunlief.db", "KUNLIEF T JOIN ADRESSEN K ON K.LFDNR = T.KUNDENLFDNR "
+                                      "JOIN ADRESSEN Z ON Z.LFDNR = T.LFDNRZWEITADRESSE",
+                        "", {"Kundennr", "NrZweitAdresse"}, "TRIM(K.NR) || '|' || TRIM(Z.NR)", {}, {}, {"10|99"}});
+    arrivals.push_back({"ArtGrup.db", "ARTGRUP T", "", {"Gruppe"}, "TRIM(T.GRUPPE)", {}, {}, {""}});
+    arrivals.push_back({"Artikel.db", "ARTIKEL T", "", {"Artikelnr"}, "TRIM(T.ARTIKELNR)", {},
+                        {"PASSIVERARTIKEL", "BESTANDFUEHREN"}, {""}});
+    arrivals.push_back({"KunPreis.db", "ARTIKELPREISE T JOIN ARTIKEL A ON A.LFDNR = T.ARTIKELLFDNR "
+                                       "JOIN ADRESSEN K ON K.LFDNR = T.KUNLFRLFDNR",
+                        "K.ART = 'K'", {"Artikelnr", "Kundennr"}, "TRIM(A.ARTIKELNR) || '|' || TRIM(K.NR)",
+                        {{"VK", "PREIS"}, {"VKabMen", "ABMEN"}}, {}, {"A-1|77", "A-2|"}});
+    arrivals.push_back({"Artstlst.db", "ARTSTLST T", "", {"Sortierung"}, "TRIM(T.SORTIERUNG)", {}, {}, {"3"}});
+    for (const auto &[docs, positions, art] : {std::tuple{"Auftrag.db", "AtrPos.db", "A"}, {"Bestell.db", "BestPos.db", "B"}}) {
+        arrivals.push_back({docs, "AUFTRAG T", QStringLiteral("T.ART = '%1'").arg(art), {"Auftragnr"},
+                            "TRIM(T.AUFTRAGNR)", {}, documentRules, {""}});
+        arrivals.push_back({positions, "ATRPOS T JOIN AUFTRAG A ON A.LFDNR = T.AUFTRAGLFDNR",
+                            QStringLiteral("A.ART = '%1'").arg(art), {"Auftragnr", "Pos"},
+                            "TRIM(A.AUFTRAGNR) || '|' || T.POS"});
+    }
+    for (const auto &[file, art, absent] : {std::tuple{"Offpos.db", "A", "9999"}, {"OffPosBe.db", "B", ""}})
+        arrivals.push_back({file, "OFFPOS T JOIN AUFTRAG A ON A.LFDNR = T.AUFTRAGLFDNR", QStringLiteral("T.ART = '%1'").arg(art),
+                            {"Auftragnr"}, "TRIM(A.AUFTRAGNR)", {}, {"UNEINBRINGLICH", "MAHNSTUFE"}, {absent}});
+    for (const auto &[file, art, absent] : {std::tuple{"Umsatz.db", "A", "8888"}, {"UmsatzBe.db", "B", ""}})
+        arrivals.push_back({file, "UMSATZ T JOIN AUFTRAG A ON A.LFDNR = T.AUFTRAGLFDNR", QStringLiteral("T.ART = '%1'").arg(art),
+                            {"Auftragnr"}, "TRIM(A.AUFTRAGNR)", {}, {}, {absent}});
+    arrivals.push_back({"Fibu.db", "FIBU T", "", {"Buchungstext"}, "TRIM(T.BUCHUNGSTEXT)"});
+    arrivals.push_back({"Fibuarchiv.db", "FIBUARCHIV T", "", {"Buchungstext"}, "TRIM(T.BUCHUNGSTEXT)"});
+    arrivals.push_back({"StSatz.db", "STSATZ T", "", {"Steuersatz"}, "TRIM(T.STEUERSATZ)"});
+    arrivals.push_back({"Formular.db", "DRUCKFORMULAR T", "T.BEZEICHNUNG LIKE '%aus Vor-Version)%' OR T.BEZEICHNUNG LIKE 'Etikett mit%'",
+                        {"Sortierung"}, "TRIM(T.SORTIERUNG)",
+                        {{"Sortierung", "SORTIERUNG"}, {"Ausdrucke", "AUSDRUCKE"}, {"Bemerkung", "BEMERKUNG"}}, {}, {"2", "3"}});
+    return arrivals;
+}
+
+// The old product's tables in the DOS code pages 437 and 850 and in
+// Windows-1252: after a run every value stands in the target as it stood in
+// the source (German letters, dates, moments, numbers, empty fields).
+TEST_F(ImportRun, EveryValueArrivesAsItWasInEachCodePage)
+{
+    for (const int codepage : {437, 850, 1252}) {
+        TRizmontOptions options;
+        options.Codepage = codepage;
+        options.SetupValues = {{"FensterAbsender", QString::fromUtf8("Müller & Söhne · Köln")},
+                               {"DatevSachbearbeiter", QString::fromUtf8("Jürgen Weiß")}};
+        const TRizmontTables tables = WriteRizmontTables(Data(), Forms(), options);
+        // Print forms are added to those there: the last run's go first.
+        Exec({"DELETE FROM DRUCKFORMULAR WHERE BEZEICHNUNG LIKE '%aus Vor-Version)%' OR BEZEICHNUNG LIKE 'Etikett mit%'"});
+        if (Count("ADRESSEN") > 6)
+            Answers.Answer(mrYes, "Adressen gespeichert").Answer(mrYes, "alle bereits vorhandenen Adressdatensätze");
+        Answers.Answer(mrOk, "Import abgeschlossen.");
+        StartRun();
+        EXPECT_EQ(Answers.Remaining(), 0) << codepage;
+        Window->Run().DB.Close();
+        TSchemaTestDatabase target(DefaultCompanyDatabase());
+        EXPECT_GT(ExpectArrived(target.Provider(), tables, RizmontArrivals(), QStringLiteral("Codepage %1").arg(codepage)), 300);
+        const QString setting = "SELECT WERT FROM SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL = '%1'";
+        EXPECT_EQ(target.Value(setting.arg("FensterAbsender")).toString(), QString::fromUtf8("Müller & Söhne · Köln"));
+        EXPECT_EQ(target.Value(setting.arg("DatevSachbearbeiter")).toString(), QString::fromUtf8("Jürgen Weiß"));
+    }
 }
 
 } // namespace

@@ -380,10 +380,12 @@ TEST_F(ImportWizard, RunBacksUpFillsCountersAndReportsAFailingStep)
     Window->Run().DebugKeys = true;
     Window->btnStart->click();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first().startsWith("Kaputter Kontakt\nActive Procedure: ImportKontakte\nKey to Import: K 4711\n\n"
+    // The message's full stop comes before the backup, whose path ends the text.
+    EXPECT_TRUE(shown.first().startsWith("Kaputter Kontakt\nActive Procedure: ImportKontakte\nKey to Import: K 4711.\n\n"
                                          "Datensicherung vor dem Import: "))
         << shown.first().toStdString();
     ASSERT_EQ(BackupFiles().size(), 1);
+    EXPECT_TRUE(shown.first().endsWith(BackupFiles().first())) << shown.first().toStdString();
     QFile log(Root() + "data/Log/import-von-rz7.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromLatin1(log.readAll());
@@ -395,6 +397,18 @@ TEST_F(ImportWizard, RunBacksUpFillsCountersAndReportsAFailingStep)
     EXPECT_EQ(Window->KeyText(), "K 4711");
     EXPECT_EQ(Window->Run().RunningStep(), "");
     EXPECT_EQ(Window->PageIndex(), 2);
+    // The "2. Lauf" mark shows beside "Kunden": every counter caption is
+    // still shown whole.
+    ASSERT_TRUE(Window->SecondRunLabel("Kunden")->isVisible());
+    QCoreApplication::processEvents();
+    int captions = 0;
+    for (QLabel *label : Window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !Window->DoneLabel(label->text()))
+            continue;
+        ++captions;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+    EXPECT_EQ(captions, 35);
     EXPECT_FALSE(Window->btnStart->isEnabled());
     EXPECT_FALSE(Window->btnZurueck3->isEnabled());
     EXPECT_FALSE(Window->chkUseCache->isEnabled());
@@ -683,13 +697,16 @@ TEST_F(KuvaraRun, WithoutTheOptionalGroupTableAndContactIds)
 
 TEST_F(KuvaraRun, AFailingMailShowsTheErrorWindowWithStepAndKey)
 {
-    // A format the target's column cannot hold.
-    WritePdxTable(MailData(), "MailEingang.DB", MailTable({{.LfdNr = 55, .Ordner = "Posteingang", .Betreff = "x", .Format = "HTML"}}));
+    // A mail type the target's number column cannot hold.
+    TPdxFixture mails = MailTable({{.LfdNr = 55, .Ordner = "Posteingang", .Betreff = "x"}});
+    mails.Columns.push_back({"MailTyp", 'A', 10});
+    mails.Rows.front() << "kein Typ";
+    WritePdxTable(MailData(), "MailEingang.DB", mails);
     QStringList shown;
     TzdExceptionHandler::ShowModal() = [&shown](TExceptionDialog &dialog) { shown << dialog.TextLabel->toPlainText(); };
     RunMode17();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first().contains("\nActive Procedure: ImportKuvara\nKey to Import: 55\n")) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains("\nActive Procedure: ImportKuvara\nKey to Import: 55.\n")) << shown.first().toStdString();
     EXPECT_FALSE(Window->btnStart->isEnabled());
     // What the steps before wrote stays.
     EXPECT_EQ(Count("SELECT COUNT(*) FROM BENUTZER WHERE KUERZEL = 'ABC'"), 1);

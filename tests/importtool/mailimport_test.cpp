@@ -4,6 +4,7 @@
 
 #include "importtool/mailimport/kvlinker.h"
 #include "importtool/mailimport/mailimport.h"
+#include "arrivals.h"
 #include "mailfixture.h"
 
 #include "base/codepage.h"
@@ -436,6 +437,172 @@ TEST_F(MailImportMails, ASecondRunAppendsMailsAndMatchesTheRest)
     EXPECT_EQ(Text("SELECT FIRST 1 PRIVAT FROM TEXTE WHERE BEZEICHNUNG = 'rtf'"), "J");
 }
 
+// A folder named with "ß" is found again as the database compares names
+// (a second run makes no second "Straße"); a sender whose domain has no
+// letters of the database's character set keeps its ASCII form.
+TEST_F(MailImportTest, SharpSFoldersAndNonLatinDomains)
+{
+    Users({{"ABC", 1, "Eins", "", "", "N", "", 1}});
+    WritePdxTable(Mail, "MailEingang.DB",
+                  MailTable({{.LfdNr = 1, .Ordner = QString::fromUtf8("Posteingang\\Straße"), .Betreff = "a",
+                              .Von = "Info <info@xn--80ak6aa92e.com>"},
+                             {.LfdNr = 2, .Ordner = QString::fromUtf8("Posteingang\\STRAßE"), .Betreff = "b",
+                              .Von = "info@xn--bcher-kva.de"}}));
+    for (int run = 1; run <= 2; ++run) {
+        TdmMailImport mail;
+        Run(mail);
+        EXPECT_EQ(Count(QString::fromUtf8("SELECT COUNT(*) FROM MAILBAUM WHERE BEZEICHNUNG = 'Straße'")), 1) << run;
+        EXPECT_EQ(Count(QString::fromUtf8("SELECT COUNT(DISTINCT M.LFDNR) FROM EMAILS E JOIN MAILBAUM M "
+                                          "ON M.LFDNR = E.ORDNERLFDNR WHERE M.BEZEICHNUNG = 'Straße'")),
+                  1)
+            << run;
+    }
+    EXPECT_EQ(Db.Column("SELECT DISTINCT VON FROM EMAILS ORDER BY 1"),
+              QStringList({"info@bücher.de", "info@xn--80ak6aa92e.com (Info)"}));
+}
+
+// A folder name or a salutation wider than its column is cut to it and
+// reported; a second run finds each again by the form the column holds (no
+// second folder, no clash on the unique salutation).
+TEST_F(MailImportTest, OverWideNamesAreCutAndFoundAgain)
+{
+    Users({{"ABC", 1, "Eins", "", "", "N", "", 1}});
+    const QString folder = QStringLiteral("Angebote und Rechnungen ").repeated(4).left(90);
+    WritePdxTable(Mail, "MailEingang.DB", MailTable({{.LfdNr = 1, .Ordner = "Posteingang\\" + folder, .Betreff = "a"}}));
+    const QString anrede = QString::fromUtf8("Familie Müller-Lüdenscheidt");
+    TPdxFixture salutations;
+    salutations.Columns = {{"Anrede", 'A', 30}, {"Briefanrede", 'A', 60}};
+    salutations.Rows = {{anrede, "Liebe Familie"}};
+    WritePdxTable(Data, "BrAnrede.DB", salutations);
+    QStringList cuts;
+    for (int run = 1; run <= 2; ++run) {
+        TdmMailImport mail;
+        mail.OnTextCut = [&cuts](const QString &table, const QString &column, int width, const QString &text) {
+            cuts << QStringLiteral("%1.%2 %3: %4").arg(table, column).arg(width).arg(text);
+        };
+        Run(mail);
+    }
+    EXPECT_EQ(cuts, QStringList({"MAILBAUM.BEZEICHNUNG 80: " + folder, "BRANREDE.ANREDE 25: " + anrede}));
+    EXPECT_EQ(Db.Column("SELECT BEZEICHNUNG FROM MAILBAUM WHERE VATERLFDNR = 7"), QStringList{folder.left(80)});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM EMAILS E JOIN MAILBAUM M ON M.LFDNR = E.ORDNERLFDNR WHERE M.VATERLFDNR = 7"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BRANREDE WHERE ANREDE = '" + anrede.left(25) + "'"), 1);
+}
+
+// The ten tables of the mail product in one code page, with German letters
+// in every text, time stamps of sending, creation, change, download and
+// templates, and empty numbers where a mail has no link.
+std::map<QString, TPdxFixture> WriteMailProductTables(const QString &data, const QString &mail, int codepage)
+{
+    std::map<QString, TPdxFixture> tables;
+    auto write = [&](const QString &folder, const QString &file, TPdxFixture f) {
+        f.Codepage = codepage;
+        WritePdxTable(folder, file, f);
+        tables[file] = f;
+    };
+    const QDateTime sent(QDate(2006, 12, 31), QTime(23, 59, 58)), made(QDate(2004, 2, 29), QTime(0, 0, 1)),
+        changed(QDate(2007, 1, 1), QTime(8, 15));
+    TPdxFixture users;
+    users.Columns = {{"Kuerzel", 'A', 3}, {"Nr", 'L'}, {"Name", 'A', 30}, {"Vorname", 'A', 30}, {"Abteilung", 'A', 30},
+                     {"Telefon", 'A', 30}, {"EMail", 'A', 60}, {"Oeffentlich", 'S'}};
+    users.PrimaryKeys = 1;
+    users.Rows = {{"JWE", 1, QString::fromUtf8("Weiß"), QString::fromUtf8("Jürgen"), QString::fromUtf8("Büro Süd"), "0221 1",
+                   "jw@firma.de", 1}};
+    write(data, "AM-Benutzer.DB", users);
+    TPdxFixture accounts;
+    accounts.Columns = {{"Kontoname", 'A', 50}, {"Benutzer", 'L'}, {"Benutzername", 'A', 50}, {"EMailAdresse", 'A', 80},
+                        {"EingangServer", 'A', 60}, {"DownloadAm", '@'}, {"DownloadVon", 'A', 3}};
+    accounts.Rows = {{QString::fromUtf8("Büro Köln"), 1, QString::fromUtf8("Jürgen Weiß"), "jw@firma.de", "pop.firma.de",
+                      sent, "JWE"}};
+    write(mail, "MailKonten.DB", accounts);
+    TPdxFixture rules;
+    rules.Columns = {{"Feld", 'A', 20}, {"Wert", 'A', 80}, {"Benutzer", 'L'}, {"Aktion1", 'A', 20}, {"Aktion2", 'A', 80}};
+    rules.Rows = {{"Betreff", QString::fromUtf8("Grüße aus Übersee"), 1, "DELETE", ""}};
+    write(mail, "MailRegeln.DB", rules);
+    TPdxFixture tasks;
+    tasks.Columns = {{"LfdNr", 'L'}, {"Datum", 'D'}, {"Betreff", 'A', 60}, {"Name", 'A', 40}, {"Dauer", 'L'},
+                     {"Mitarbeiter", 'A', 3}, {"AngelegtVon", 'A', 3}, {"Bemerkung", 'M'}, {"Freifeld1", 'A', 40}};
+    tasks.PrimaryKeys = 1;
+    tasks.Rows = {{1, QDate(2006, 1, 1), QString::fromUtf8("Rückruf Müller"), QString::fromUtf8("Müller"), 45, "JWE", "JWE",
+                   QString::fromUtf8("Öl prüfen"), QString::fromUtf8("süß")},
+                  {2, QDate(2006, 12, 31), QString::fromUtf8("Angebot Größe"), "", QVariant(), "JWE", "JWE", "", ""}};
+    write(data, "Aufgaben.DB", tasks);
+    TPdxFixture mails;
+    mails.Columns = {{"LfdNr", 'L'},     {"Benutzer", 'L'},        {"Ordner", 'A', 120},   {"Von", 'A', 120},
+                     {"An", 'A', 200},   {"Betreff", 'A', 80},     {"Text", 'M'},          {"Format", 'A', 4},
+                     {"SendenAm", '@'},  {"GesendetAm", '@'},      {"AngelegtAm", '@'},    {"GeaendertAm", '@'},
+                     {"Bemerkung", 'A', 60}, {"LfdNrUrsprung", 'L'}, {"LfdNrAntwort", 'L'}, {"Oeffentlich", 'S'}};
+    mails.PrimaryKeys = 1;
+    const char *const names[] = {"MailGesendet.DB", "MailAusgang.DB", "MailEingang.DB", "MailEingangArchiv.DB"};
+    for (int i = 0; i < 4; ++i) {
+        TPdxFixture table = mails;
+        table.Rows = {{10 * i + 1, 1, "", QString::fromUtf8("jw@firma.de (Jürgen Weiß)"), QString::fromUtf8("a@b.de (Änne Öz)"),
+                       QString::fromUtf8("Grüße %1 aus Köln").arg(i), QString::fromUtf8("Schöne Grüße\r\nJürgen"), "TXT", sent,
+                       sent, made, changed, QString::fromUtf8("erledigt, Maß genommen"), QVariant(), QVariant(), 1}};
+        write(mail, names[i], table);
+    }
+    TPdxFixture texts;
+    texts.Columns = {{"Bezeichnung", 'A', 60}, {"Ordner", 'A', 60}, {"Betreff", 'A', 80}, {"TextUnformatiert", 'M'},
+                     {"GeaendertAm", '@'},     {"Benutzer", 'L'},  {"Oeffentlich", 'S'}};
+    texts.Rows = {{QString::fromUtf8("Gruß"), QString::fromUtf8("Geschäftlich"), QString::fromUtf8("Ihre Anfrage über Öl"),
+                   QString::fromUtf8("Sehr geehrte Damen und Herren,\r\nvielen Dank für Ihre Anfrage."), changed, 1, 1}};
+    write(mail, "Texte.DB", texts);
+    TPdxFixture salutations;
+    salutations.Columns = {{"Anrede", 'A', 30}, {"Briefanrede", 'A', 60}};
+    salutations.Rows = {{QString::fromUtf8("Familie Größer"), QString::fromUtf8("Liebe Familie Größer")}};
+    write(data, "BrAnrede.DB", salutations);
+    return tables;
+}
+
+std::vector<TArrival> MailArrivals()
+{
+    std::vector<TArrival> arrivals = {
+        {"AM-Benutzer.DB", "BENUTZER T", "", {"Kuerzel"}, "TRIM(T.KUERZEL)",
+         {{"Name", "NAME"}, {"Vorname", "VORNAME"}, {"Abteilung", "ABTEILUNG"}, {"Telefon", "TELEFON"}, {"EMail", "EMAIL"}}},
+        {"MailKonten.DB", "MAILKONTEN T", "", {"Kontoname"}, "TRIM(T.KONTONAME)",
+         {{"Benutzername", "NAME"}, {"EMailAdresse", "EMAILADRESSE"}, {"EingangServer", "EINGANGSERVER"},
+          {"DownloadAm", "DOWNLOADAM"}, {"DownloadVon", "DOWNLOADVON"}}},
+        {"MailRegeln.DB", "MAILREGELFLT T", "", {"Wert"}, "TRIM(T.WERT)", {{"Wert", "WERT"}}},
+        {"Aufgaben.DB", "EVENTDETAILS T", "", {"Betreff"}, "TRIM(T.SUBJECT)",
+         {{"Name", "NAME"}, {"Dauer", "DURATIONMINUTES"}, {"Bemerkung", "CAST(T.NOTES AS VARCHAR(2000))"},
+          {"Freifeld1", "FREIFELD1"}, {"Datum", "STARTDATE"}}},
+        {"Texte.DB", "TEXTE T", "", {"Bezeichnung"}, "TRIM(T.BEZEICHNUNG)",
+         {{"Ordner", "ORDNER"}, {"Betreff", "BETREFF"}, {"TextUnformatiert", "CAST(T.TEXTUNFORMATIERT AS VARCHAR(2000))"},
+          {"GeaendertAm", "GEAENDERTAM"}}},
+        {"BrAnrede.DB", "BRANREDE T", "", {"Anrede"}, "TRIM(T.ANREDE)", {{"Briefanrede", "BRIEFANREDE"}}},
+    };
+    for (const char *table : {"MailGesendet.DB", "MailAusgang.DB", "MailEingang.DB", "MailEingangArchiv.DB"})
+        arrivals.push_back({table, "EMAILS T", "", {"Betreff"}, "TRIM(T.BETREFF)",
+                            {{"Von", "VON"}, {"An", "AN"}, {"Text", "CAST(T.TEXT AS VARCHAR(2000))"}, {"SendenAm", "SENDENAM"},
+                             {"GesendetAm", "GESENDETAM"}, {"AngelegtAm", "ANGELEGTAM"}, {"GeaendertAm", "GEAENDERTAM"},
+                             {"Bemerkung", "BEMERKUNG"}}});
+    return arrivals;
+}
+
+// The mail product's ten tables in the DOS code pages 437 and 850 and in
+// Windows-1252: every value stands in the target as it stood in the source;
+// a mail without links logs no unresolved link.
+TEST_F(MailImportTest, EveryValueArrivesAsItWasInEachCodePage)
+{
+    for (const int codepage : {437, 850, 1252}) {
+        TSchemaTestDatabase target(MailCompanyDatabase());
+        const QString folder = Dir.path() + QStringLiteral("/cp%1").arg(codepage);
+        Data = folder + "/daten";
+        Mail = folder + "/mail";
+        QDir().mkpath(Data);
+        QDir().mkpath(Mail);
+        const auto tables = WriteMailProductTables(Data, Mail, codepage);
+        TdmMailImport mail;
+        mail.ImportMailArchive = true;
+        Configure(mail);
+        mail.FbdConnectionProp.SetPropertyVal_String(TFbdConnectionProp::piDatabaseName, target.Login.Database);
+        mail.RunImport();
+        EXPECT_EQ(mail.Counter(mcMails), 4) << codepage;
+        EXPECT_EQ(mail.Counter(mcMailLinks), 0) << codepage;
+        EXPECT_FALSE(QFile::exists(mail.LogfileName)) << codepage;
+        EXPECT_GT(ExpectArrived(target.Provider(), tables, MailArrivals(), QStringLiteral("Codepage %1").arg(codepage)), 50);
+    }
+}
+
 // ---- bad input and the run's frame ------------------------------------------------------------------
 
 TEST_F(MailImportTest, BadInputStopsBeforeAnythingIsWritten)
@@ -449,13 +616,14 @@ TEST_F(MailImportTest, BadInputStopsBeforeAnythingIsWritten)
     }
     EXPECT_EQ(mail.PdxConnectionProp.MailDir(), "");
 
-    // A users table pxlib cannot read names itself; the forced writes the
-    // run switched off are on again afterwards.
+    // A users table pxlib cannot read names itself; it stops the run before
+    // the run changes anything, the database's forced writes included.
     WriteAll(Data + "/AM-Benutzer.DB", QByteArray(3000, 'x'));
     Configure(mail);
     mail.FbdConnectionProp.SetPropertyVal_String(TFbdConnectionProp::piPassword, "s3cret-passwort");
     mail.FbdConnectionProp.SetPropertyVal_Integer(TFbdConnectionProp::piForcedWrites, 0);
     const int users = Count("SELECT COUNT(*) FROM BENUTZER");
+    const int forcedWrites = Count("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
     try {
         mail.RunImport();
         FAIL() << "no error";
@@ -463,6 +631,24 @@ TEST_F(MailImportTest, BadInputStopsBeforeAnythingIsWritten)
         EXPECT_TRUE(e.Message().contains("AM-Benutzer")) << e.Message().toStdString();
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM BENUTZER"), users);
+    EXPECT_EQ(Count("SELECT MON$FORCED_WRITES FROM MON$DATABASE"), forcedWrites);
+
+    // A mail table cut short stops the run before the first user is written.
+    Users({{"NEU", 1, "Neu", "", "", "N", "", 1}});
+    WritePdxTable(Mail, "MailEingang.DB", MailTable({{.LfdNr = 1, .Betreff = "a"}}));
+    QFile mails(Mail + "/MailEingang.DB");
+    ASSERT_TRUE(mails.resize(mails.size() - 1024));
+    try {
+        mail.RunImport();
+        FAIL() << "no error";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().contains("MailEingang")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BENUTZER"), users);
+    // Without it the run goes through; the forced writes it switched off are on again.
+    QFile::remove(Mail + "/MailEingang.DB");
+    mail.RunImport();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BENUTZER"), users + 1);
     EXPECT_EQ(Count("SELECT MON$FORCED_WRITES FROM MON$DATABASE"), 1);
     // The connection log names what was applied, never the password.
     const QString connectionLog = FromAnsi(ReadAll(Dir.path() + "/Log/MailImport_Connection.log"));

@@ -145,23 +145,110 @@ TEST_F(PdxTableTest, NamedIndexesSortOnTheirColumns)
 
 TEST_F(PdxTableTest, TextsAndMemosFromTheTablesCodePage)
 {
-    for (const int codepage : {850, 1252}) {
+    // The German letters in every code page, and letters only the one has.
+    const struct {
+        int Codepage;
+        const char *Own;
+    } cases[] = {{437, "½ ñ £ É"}, {850, "Ø ½ ã Â"}, {852, "Łódź Český"}, {1252, "€ Œ š ©"}};
+    for (const auto &c : cases) {
         TPdxFixture f;
-        f.Columns = {{"Nr", 'L'}, {"Name", 'A', 20}, {"Notiz", 'M', 20}};
+        f.Columns = {{"Nr", 'L'}, {"Name", 'A', 20}, {"Eigen", 'A', 20}, {"Notiz", 'M', 20}};
         f.PrimaryKeys = 1;
-        f.Codepage = codepage;
-        f.Rows = {{1, QString::fromUtf8("Müller Größe Ärger"),
+        f.Codepage = c.Codepage;
+        f.Rows = {{1, QString::fromUtf8("Müller Größe Ärger"), QString::fromUtf8(c.Own),
                    QString::fromUtf8("Eine längere Notiz über Öl und Süßes,\r\ndie nicht in den Datensatz passt.")}};
-        const QString folder = Dir.filePath(QString::number(codepage));
+        const QString folder = Dir.filePath(QString::number(c.Codepage));
         WritePdxTable(folder, "Kontakte.db", f);
         TPdxTable t;
         t.Open(folder, "Kontakte.db");
-        EXPECT_EQ(t.Codepage(), codepage);
+        EXPECT_EQ(t.Codepage(), c.Codepage);
         t.First();
-        EXPECT_EQ(t.AsString("Name"), QString::fromUtf8("Müller Größe Ärger")) << codepage;
+        EXPECT_EQ(t.AsString("Name"), QString::fromUtf8("Müller Größe Ärger")) << c.Codepage;
+        EXPECT_EQ(t.AsString("Eigen"), QString::fromUtf8(c.Own)) << c.Codepage;
         EXPECT_EQ(t.AsString("Notiz"),
                   QString::fromUtf8("Eine längere Notiz über Öl und Süßes,\r\ndie nicht in den Datensatz passt."));
     }
+}
+
+// The bytes a DOS program stored: 0x81 and 0x84 are "ü" and "ä" in code
+// page 437, not the Windows letters of those bytes.
+TEST_F(PdxTableTest, DosBytesReadAsTheirCodePageSaysAndUnknownCodePagesAreRefused)
+{
+    TPdxFixture f;
+    f.Columns = {{"Name", 'A', 20}};
+    f.Codepage = 437;
+    f.Rows = {{QByteArray("M\x81ller")}, {QByteArray("H\x84ndler \xe1")}};
+    WritePdxTable(Dir.path(), "Kunden.db", f);
+    TPdxTable t;
+    t.Open(Dir.path(), "Kunden.db");
+    EXPECT_EQ(Column(t, "Name"), QStringList({QString::fromUtf8("Müller"), QString::fromUtf8("Händler ß")}));
+
+    f.Codepage = 999;
+    WritePdxTable(Dir.path(), "Liefer.db", f);
+    try {
+        t.Open(Dir.path(), "Liefer.db");
+        ADD_FAILURE() << "a table in code page 999 opened";
+    } catch (const EPdxError &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Die Tabelle \"Liefer\" lässt sich nicht lesen")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Codepage 999"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(t.Active());
+}
+
+// Dates, times and time stamps as pxlib writes them: the first and the last
+// day of a year, leap days, midnight and the last millisecond of a day.
+TEST_F(PdxTableTest, DatesTimesAndMomentsReadAsPxlibWroteThem)
+{
+    const QDateTime moments[] = {
+        {QDate(2006, 1, 1), QTime(0, 0)},         {QDate(2006, 12, 31), QTime(23, 59, 59, 999)},
+        {QDate(2004, 2, 29), QTime(12, 30, 15)}, {QDate(2000, 2, 29), QTime(8, 0)},
+        {QDate(1900, 3, 1), QTime(0, 0, 1)},      {QDate(2100, 12, 31), QTime(18, 45)},
+    };
+    TPdxFixture f;
+    f.Columns = {{"Nr", 'S'}, {"Datum", 'D'}, {"Zeit", 'T'}, {"Moment", '@'}};
+    f.PrimaryKeys = 1;
+    for (int i = 0; i < int(std::size(moments)); ++i)
+        f.Rows.push_back({i + 1, moments[i].date(), moments[i].time(), moments[i]});
+    WritePdxTable(Dir.path(), "Aufgaben.db", f);
+    TPdxTable t;
+    t.Open(Dir.path(), "Aufgaben.db");
+    for (int i = 0; i < int(std::size(moments)); ++i) {
+        const std::string shown = moments[i].toString(Qt::ISODateWithMs).toStdString();
+        ASSERT_TRUE(t.FindKey({i + 1})) << shown;
+        EXPECT_EQ(t.Value("Datum"), QVariant(moments[i].date())) << shown;
+        EXPECT_EQ(t.Value("Zeit"), QVariant(moments[i].time())) << shown;
+        EXPECT_EQ(t.Value("Moment"), QVariant(moments[i])) << shown;
+    }
+}
+
+// An empty field is empty whatever its type; a zero is a zero.
+TEST_F(PdxTableTest, EmptyFieldsOfEveryTypeReadAsEmpty)
+{
+    TPdxFixture f;
+    f.Columns = {{"Nr", 'S'},    {"Lang", 'L'},   {"Kurz", 'S'},   {"Zahl", 'N'},  {"Datum", 'D'},
+                 {"Zeit", 'T'},  {"Moment", '@'}, {"Text", 'A', 10}, {"Notiz", 'M'}};
+    f.PrimaryKeys = 1;
+    f.Rows = {{1},
+              {2, 0, 0, 0.0, QVariant(), QTime(0, 0), QVariant(), "", ""},
+              {3, -2147483647, -32767, -1.5, QDate(1, 1, 1), QTime(23, 59), QDateTime(QDate(1, 1, 1), QTime(0, 0)), "x", "y"}};
+    WritePdxTable(Dir.path(), "Leer.db", f);
+    TPdxTable t;
+    t.Open(Dir.path(), "Leer.db");
+    ASSERT_TRUE(t.FindKey({1}));
+    for (int i = 1; i < t.FieldCount(); ++i)
+        EXPECT_FALSE(t.Value(i).isValid()) << t.FieldName(i).toStdString() << ": " << t.Value(i).toString().toStdString();
+    ASSERT_TRUE(t.FindKey({2}));
+    EXPECT_EQ(t.Value("Lang"), QVariant(0));
+    EXPECT_EQ(t.Value("Kurz"), QVariant(0));
+    EXPECT_EQ(t.AsString("Zahl"), "0");
+    EXPECT_EQ(t.Value("Zeit"), QVariant(QTime(0, 0)));
+    ASSERT_TRUE(t.FindKey({3}));
+    EXPECT_EQ(t.Value("Lang"), QVariant(-2147483647));
+    EXPECT_EQ(t.Value("Kurz"), QVariant(-32767));
+    EXPECT_EQ(t.AsString("Zahl"), "-1.5");
+    EXPECT_EQ(t.Value("Datum"), QVariant(QDate(1, 1, 1)));
+    EXPECT_EQ(t.Value("Moment"), QVariant(QDateTime(QDate(1, 1, 1), QTime(0, 0))));
 }
 
 TEST_F(PdxTableTest, EncryptedTableReadsWithoutPassword)

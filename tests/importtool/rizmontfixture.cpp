@@ -7,35 +7,48 @@
 #include <QDir>
 #include <QFile>
 #include <QTime>
+#include <algorithm>
 
 namespace {
 
-void Write(const QString &folder, const QString &file, std::vector<TPdxColumn> columns, std::vector<QVariantList> rows,
-           int keys)
-{
-    TPdxFixture f;
-    f.Columns = std::move(columns);
-    f.Rows = std::move(rows);
-    f.PrimaryKeys = keys;
-    WritePdxTable(folder, file, f);
-}
+// Writes the tables into one folder in one code page and keeps what it wrote.
+struct TWriter {
+    QString Folder;
+    int Codepage = 1252;
+    TRizmontTables Tables;
 
-void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes, bool withoutOptional)
+    void Write(const QString &file, std::vector<TPdxColumn> columns, std::vector<QVariantList> rows, int keys)
+    {
+        TPdxFixture f;
+        f.Columns = std::move(columns);
+        f.Rows = std::move(rows);
+        f.PrimaryKeys = keys;
+        f.Codepage = Codepage;
+        WritePdxTable(Folder, file, f);
+        Tables[file] = f;
+    }
+};
+
+void Addresses(TWriter &w, const TRizmontOptions &options)
 {
+    const TRizmontScale &scale = options.Scale;
     const std::vector<TPdxColumn> adr = {
-        {"Nr", 'A', 8},         {"Anrede", 'A', 25},   {"Vorname", 'A', 30}, {"Name", 'A', 40},
+        {"Nr", 'A', 8},         {"Anrede", 'A', 25},   {"Vorname", 'A', 30}, {"Name", 'A', 60},
         {"Name2", 'A', 50},     {"Name3", 'A', 50},    {"Strasse", 'A', 40}, {"PLZ", 'A', 9},
-        {"Ort", 'A', 40},       {"Telefon1", 'A', 30}, {"Fax", 'A', 30},     {"EMail", 'A', 70},
+        {"Ort", 'A', 40},       {"Telefon1", 'A', 30}, {"Telefon2", 'A', 30}, {"Telefon3", 'A', 30},
+        {"Fax", 'A', 30},       {"EMail", 'A', 70},
         {"Gruppe", 'A', 80},    {"VertreterNr", 'A', 8}, {"ZahlBedingungen", 'A', 60},
-        {"NrZweitadresse", 'A', 8}, {"Seit", 'D'},     {"Mahnsperre", 'A', 1}, {"Umsatz", 'N'}};
+        {"NrZweitadresse", 'A', 8}, {"Seit", 'D'},     {"Mahnsperre", 'A', 1}, {"Umsatz", 'N'},
+        {"GeaendertAm", '@'}};
     auto row = [](const QString &nr, const QString &anrede, const QString &vorname, const QString &name,
                   const QString &name2 = {}, const QString &name3 = {}, const QString &gruppe = {},
                   const QString &vertreter = {}, const QString &zahl = {}, const QString &zweit = {}) {
-        return QVariantList{nr, anrede, vorname, name, name2, name3, "Hauptstr. 1", "12345", "Berlin",
-                            "030/123-45", "030 99", "Info@Example.DE", gruppe, vertreter, zahl, zweit,
-                            QDate(2001, 2, 3), "x", 10.5};
+        return QVariantList{nr, anrede, vorname, name, name2, name3, QString::fromUtf8("Hauptstraße 1"), "12345",
+                            QString::fromUtf8("Köln-Mülheim"), "030/123-45", "", "", "030 99", "Info@Example.DE", gruppe,
+                            vertreter, zahl, zweit, QDate(2001, 2, 3), "x", 10.5,
+                            QDateTime(QDate(2006, 12, 31), QTime(23, 59, 58))};
     };
-    Write(d, "Mitarbei.db", adr, {row(OldNr(1), "Herr", "Max", "Maier"), row(OldNr(2), "Frau", "Lea", "Schulz")}, 1);
+    w.Write("Mitarbei.db", adr, {row(OldNr(1), "Herr", "Max", "Maier"), row(OldNr(2), "Frau", "Lea", "Schulz")}, 1);
     std::vector<QVariantList> kunden = {
         row(OldNr(10), "Herr Prof. Dr.", "Hans", QString::fromUtf8("Müller"), {}, {}, "A;B;A", OldNr(1), "per Bankeinzug"),
         row(OldNr(11), "Frau", "Dr. Eva", "Schmidt", {}, {}, "B;AB", {}, "Lastschrift", OldNr(12)),
@@ -45,12 +58,23 @@ void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes, 
         row("   ", "Herr", "", "Ohne Nummer"),
     };
     for (int i = 0; i < scale.Addresses; ++i)
-        kunden.push_back(row(OldNr(1000 + i), "Herr", "Vor", QStringLiteral("Kunde %1").arg(i), {}, {}, "A"));
-    Write(d, "Kunden.db", adr, kunden, 1);
-    Write(d, "Liefer.db", adr, {row(OldNr(100), "Fa.", "", "Holz AG"), row(OldNr(101), "Fa.", "", "Metall KG")}, 1);
+        kunden.push_back(row(OldNr(1000 + i), "Herr", "Vor", QStringLiteral("Kunde %1").arg(i), {}, {}, options.ScaleGroup));
+    if (options.LongTexts) {
+        // 51 characters for NAME(40); three phone numbers of 30 digits whose
+        // match code is wider than its column.
+        QVariantList wide = row(OldNr(20), "Herr", "", QStringLiteral("Langname-").repeated(6).left(51));
+        const QString digits = QStringLiteral("0123456789").repeated(3);
+        for (int i : {9, 10, 11})
+            wide[i] = digits;
+        wide[12] = QString(); // no fax
+        kunden.push_back(wide);
+    }
+    w.Write("Kunden.db", adr, kunden, 1);
+    w.Write("Liefer.db", adr, {row(OldNr(100), "Fa.", "", "Holz AG"), row(OldNr(101), "Fa.", "", "Metall KG")}, 1);
 
     std::vector<QVariantList> ansprech = {
-        {"K", OldNr(10), "Berg", "Anna", "Frau", "Einkauf", "Tel 1", "0170", "Fax", "Anna@Berg.DE", QDate(1970, 5, 6), "frei"},
+        {"K", OldNr(10), "Berg", "Anna", "Frau", QString::fromUtf8("Einkäuferin"), "Tel 1", "0170", "Fax", "Anna@Berg.DE",
+         QDate(1970, 5, 6), QString::fromUtf8("für Öl")},
         {"K", OldNr(10), "Kurz", "", "Herr", "", "", "", "", "", QVariant(), ""},
         {"K", OldNr(11), "Lang", "Eva", "Frau", "", "", "", "", "", QVariant(), ""},
         {"L", OldNr(100), "Holz", "Paul", "Herr", "", "", "", "", "", QVariant(), ""},
@@ -58,16 +82,16 @@ void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes, 
     for (int i = 0; i < scale.Addresses; ++i)
         ansprech.push_back({"K", OldNr(1000 + i), "Partner", QStringLiteral("P%1").arg(i), "Herr", "", "", "", "", "",
                             QVariant(), ""});
-    Write(d, "Ansprech.db",
+    w.Write("Ansprech.db",
           {{"Art", 'A', 1}, {"Nr", 'A', 8}, {"Name", 'A', 40}, {"Vorname", 'A', 30}, {"Anrede", 'A', 25},
            {"Position", 'A', 30}, {"Telefon", 'A', 30}, {"Telefon2", 'A', 30}, {"Fax", 'A', 30}, {"EMail", 'A', 60},
            {"Geburtstag", 'D'}, {"FreiFeld01", 'A', 30}},
           ansprech, 3);
-    if (withoutOptional)
-        QFile::remove(QDir(d).filePath(QStringLiteral("Gruppen.DB")));
+    if (options.WithoutOptional)
+        QFile::remove(QDir(w.Folder).filePath(QStringLiteral("Gruppen.DB")));
     else
-        Write(d, "Gruppen.DB", {{"KurzBez", 'A', 25}, {"Bezeichnung", 'A', 60}}, {{"A", "Gruppe A"}, {"B", "Gruppe B"}}, 1);
-    Write(d, "GrZuord.DB", {{"Nr", 'A', 8}, {"Gruppe", 'A', 25}, {"Zuordnungsdatum", 'D'}},
+        w.Write("Gruppen.DB", {{"KurzBez", 'A', 25}, {"Bezeichnung", 'A', 60}}, {{"A", "Gruppe A"}, {"B", "Gruppe B"}}, 1);
+    w.Write("GrZuord.DB", {{"Nr", 'A', 8}, {"Gruppe", 'A', 25}, {"Zuordnungsdatum", 'D'}},
           {{OldNr(10), "C", QDate(2005, 1, 1)}}, 2);
     std::vector<TPdxColumn> kontaktCols = {{"Art", 'A', 1},         {"Nr", 'A', 8},   {"Datum", 'D'}, {"KontaktArt", 'A', 20},
                                            {"Name", 'A', 60},       {"Anlass", 'A', 40}, {"ID", 'L'}};
@@ -77,34 +101,34 @@ void Addresses(const QString &d, const TRizmontScale &scale, bool contactTimes, 
                                           {"K", OldNr(555), QDate(2006, 2, 3), "Brief", "Weg", "", 504},
                                           {"L", OldNr(100), QDate(2006, 3, 1), "Brief", "Holz AG", "", 505},
                                           {"M", OldNr(1), QDate(2006, 3, 2), "", "Maier", "", 506}};
-    if (contactTimes) {
+    if (options.ContactTimes) {
         kontaktCols.push_back({"Zeit", 'T'});
         for (QVariantList &kontakt : kontakte)
             kontakt << (kontakt.at(6).toInt() == 501 ? QVariant(QTime(9, 30)) : QVariant());
     }
-    if (withoutOptional) {
+    if (options.WithoutOptional) {
         const int id = 6;
         kontaktCols.erase(kontaktCols.begin() + id);
         for (QVariantList &kontakt : kontakte)
             kontakt.removeAt(id);
     }
-    Write(d, "Kontakte.db", kontaktCols, kontakte, 3);
+    w.Write("Kontakte.db", kontaktCols, kontakte, 3);
     std::vector<QVariantList> kunlief = {{OldNr(10), OldNr(12)}, {OldNr(11), OldNr(12)}, {OldNr(10), OldNr(99)}};
     for (int i = 0; i + 1 < scale.Addresses; i += 2)
         kunlief.push_back({OldNr(1000 + i), OldNr(1001 + i)});
-    Write(d, "Kunlief.db", {{"Kundennr", 'A', 8}, {"NrZweitAdresse", 'A', 8}}, kunlief, 2);
+    w.Write("Kunlief.db", {{"Kundennr", 'A', 8}, {"NrZweitAdresse", 'A', 8}}, kunlief, 2);
 }
 
-void Articles(const QString &d, const TRizmontScale &scale)
+void Articles(TWriter &w, const TRizmontScale &scale)
 {
-    Write(d, "ArtGrup.db", {{"Gruppe", 'A', 25}, {"Bezeichnung", 'A', 60}},
-          {{"Holz", "Alles aus Holz"}, {"Metall", "Alles aus Metall"}, {"", "leer"}}, 1);
+    w.Write("ArtGrup.db", {{"Gruppe", 'A', 25}, {"Bezeichnung", 'A', 60}},
+          {{"Holz", QString::fromUtf8("Hölzer aller Art")}, {"Metall", "Alles aus Metall"}, {"", "leer"}}, 1);
     const std::vector<TPdxColumn> cols = {{"Artikelnr", 'A', 15},   {"Bezeichnung", 'A', 40},  {"Gruppe", 'A', 25},
                                           {"EKPreis", 'N'},         {"VK1", 'N'},              {"Bestand", 'N'},
                                           {"BestandFuehren", 'A', 1}, {"LieferantNr", 'A', 8}, {"StuecklisteUebernehmen", 'A', 1},
                                           {"LetzteBestellungNr", 'A', 12}, {"PassiverArtikel", 'A', 1}};
     std::vector<QVariantList> rows = {
-        {"A-1", "Brett", "holz", 2.5, 5.0, 12.0, "J", OldNr(100), "N", "B-1", "x"},
+        {"A-1", QString::fromUtf8("Brett Eiche geölt"), "holz", 2.5, 5.0, 12.0, "J", OldNr(100), "N", "B-1", "x"},
         {"A-2", "Schraube", "Schrauben", 0.1, 0.2, 0.0, "J", "", "N", "", "J"},
         {"A-3", "Regal", "Holz", 50.0, 99.0, 5.0, "N", "", "J", "", ""},
         {"100", "Nagel", "Metall", 0.05, 0.1, 7.5, "J", OldNr(77), "", "", ""},
@@ -112,17 +136,17 @@ void Articles(const QString &d, const TRizmontScale &scale)
     };
     for (int i = 0; i < scale.Articles; ++i)
         rows.push_back({QStringLiteral("S-%1").arg(i), "Serie", "Metall", 1.0, 2.0, double(i % 5), "J", "", "N", "", ""});
-    Write(d, "Artikel.db", cols, rows, 1);
+    w.Write("Artikel.db", cols, rows, 1);
     std::vector<QVariantList> preise = {{"A-1", OldNr(10), 4.5, 10.0}, {"A-1", OldNr(77), 4.0, 1.0},
                                         {"A-2", "", 0.15, 1.0},        {"100", OldNr(11), 0.08, 100.0}};
     for (int i = 0; i < scale.Articles && i < scale.Addresses; ++i)
         preise.push_back({QStringLiteral("S-%1").arg(i), OldNr(1000 + i), 1.5, 1.0});
-    Write(d, "KunPreis.db", {{"Artikelnr", 'A', 15}, {"Kundennr", 'A', 8}, {"VK", 'N'}, {"VKabMen", 'N'}}, preise, 2);
-    Write(d, "Artstlst.db", {{"OArtikelNr", 'A', 15}, {"ArtikelNr", 'A', 15}, {"Sortierung", 'A', 3}, {"Menge", 'N'}},
+    w.Write("KunPreis.db", {{"Artikelnr", 'A', 15}, {"Kundennr", 'A', 8}, {"VK", 'N'}, {"VKabMen", 'N'}}, preise, 2);
+    w.Write("Artstlst.db", {{"OArtikelNr", 'A', 15}, {"ArtikelNr", 'A', 15}, {"Sortierung", 'A', 3}, {"Menge", 'N'}},
           {{"A-3", "A-1", "1", 2.0}, {"A-3", "A-2", "2", 8.0}, {"A-3", "X-9", "3", 1.0}}, 2);
 }
 
-void Documents(const QString &d, const TRizmontScale &scale)
+void Documents(TWriter &w, const TRizmontScale &scale, bool ownNumbers)
 {
     const std::vector<TPdxColumn> cols = {
         {"Auftragnr", 'A', 12}, {"Datum", 'D'},          {"Auftragart", 'S'},     {"AtrTyp1", 'A', 1},
@@ -166,6 +190,8 @@ void Documents(const QString &d, const TRizmontScale &scale)
                                               {"ZahlBetrag", 'N'}};
     std::vector<QVariantList> umsatz = {{"4711", OldNr(10), QDate(2006, 4, 3), 50.0},
                                         {"8888", OldNr(10), QDate(2006, 4, 4), 1.0}};
+    std::vector<QVariantList> offposBe = {
+        {"B-1", OldNr(100), QDate(2006, 3, 20), 10.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), ""}};
     for (int i = 0; i < scale.Documents; ++i) {
         const QString nr = QString::number(100000 + i);
         const QString kunde = scale.Addresses > 0 ? OldNr(1000 + i % scale.Addresses) : OldNr(10);
@@ -177,24 +203,36 @@ void Documents(const QString &d, const TRizmontScale &scale)
         offpos.push_back({nr, kunde, QDate(2006, 6, 1), 8.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), ""});
         umsatz.push_back({nr, kunde, QDate(2006, 6, 2), 8.0});
     }
-    Write(d, "Auftrag.db", cols, auftraege, 1);
-    Write(d, "AtrPos.db", posCols, positionen, 2);
-    Write(d, "Bestell.db", cols, {doc("B-1", 3, "", OldNr(100), "", "", "", ""), doc("B-2", 2, "", OldNr(101), "", "", "", "")}, 1);
-    Write(d, "BestPos.db", posCols, {{"B-1", 1, "A-2", "Schraube", 100.0, 0.1}}, 2);
-    Write(d, "Offpos.db", opCols, offpos, 1);
-    Write(d, "OffPosBe.db", opCols,
-          {{"B-1", OldNr(100), QDate(2006, 3, 20), 10.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), ""}}, 1);
-    Write(d, "Umsatz.db", zahlCols, umsatz, 0);
-    Write(d, "UmsatzBe.db", zahlCols, {{"B-1", OldNr(100), QDate(2006, 4, 5), 10.0}}, 0);
+    w.Write("Auftrag.db", cols, auftraege, 1);
+    w.Write("AtrPos.db", posCols, positionen, 2);
+    w.Write("Bestell.db", cols, {doc("B-1", 3, "", OldNr(100), "", "", "", ""), doc("B-2", 2, "", OldNr(101), "", "", "", "")}, 1);
+    w.Write("BestPos.db", posCols, {{"B-1", 1, "A-2", "Schraube", 100.0, 0.1}}, 2);
+    // The old record numbers of these tables, all the same number: taken
+    // over, they would clash with each other and with the new ones.
+    std::vector<TPdxColumn> opOwn = opCols, zahlOwn = zahlCols;
+    if (ownNumbers) {
+        opOwn.push_back({"LfdNr", 'L'});
+        zahlOwn.push_back({"LfdNr", 'L'});
+        for (auto *rows : {&offpos, &offposBe, &umsatz})
+            for (QVariantList &row : *rows)
+                row << 1;
+    }
+    w.Write("Offpos.db", opOwn, offpos, 1);
+    w.Write("OffPosBe.db", opOwn, offposBe, 1);
+    w.Write("Umsatz.db", zahlOwn, umsatz, 0);
+    w.Write("UmsatzBe.db", zahlCols, {{"B-1", OldNr(100), QDate(2006, 4, 5), 10.0}}, 0);
     const std::vector<TPdxColumn> fibuCols = {{"Lfdnr", 'L'}, {"Datum", 'D'}, {"Auftragnr", 'A', 12},
                                               {"Buchungstext", 'A', 60}, {"Brutto", 'N'}};
-    Write(d, "Fibu.db", fibuCols, {{7, QDate(2006, 3, 15), "4711", "Rechnung 4711", 119.0}, {8, QDate(2006, 3, 16), "", "frei", 1.0}}, 1);
-    Write(d, "Fibuarchiv.db", fibuCols, {{9, QDate(2005, 1, 1), "4712", "alt", 2.0}}, 1);
-    Write(d, "StSatz.db", {{"Steuersatz", 'A', 2}, {"Bezeichnung", 'A', 80}, {"Steuer", 'N'}},
+    w.Write("Fibu.db", fibuCols,
+            {{7, QDate(2006, 3, 15), "4711", QString::fromUtf8("Rechnung 4711 über Bürobedarf"), 119.0},
+             {8, QDate(2006, 3, 16), "", "frei", 1.0}},
+            1);
+    w.Write("Fibuarchiv.db", fibuCols, {{9, QDate(2005, 1, 1), "4712", "alt", 2.0}}, 1);
+    w.Write("StSatz.db", {{"Steuersatz", 'A', 2}, {"Bezeichnung", 'A', 80}, {"Steuer", 'N'}},
           {{"1", "voller Satz", 16.0}, {"2", QString::fromUtf8("ermäßigt"), 7.0}}, 1);
 }
 
-void Forms(const QString &d, const QString &formPath, bool unreadable)
+void Forms(TWriter &w, const QString &formPath, bool unreadable)
 {
     QDir().mkpath(formPath);
     if (unreadable) {
@@ -216,13 +254,13 @@ void Forms(const QString &d, const QString &formPath, bool unreadable)
          "", "4", 1, ""}};
     if (unreadable)
         rows.insert(rows.begin() + 1, {"Auftrag", "Angebot", "Angebot", "L", "kaputt.lst", "5", 1, ""});
-    Write(d, "Formular.db",
+    w.Write("Formular.db",
           {{"Modul", 'A', 20}, {"Typ", 'A', 20}, {"Bezeichnung", 'A', 60}, {"EtikettListe", 'A', 1},
            {"DateiErsteSeite", 'A', 80}, {"Sortierung", 'A', 2}, {"Ausdrucke", 'S'}, {"Bemerkung", 'A', 60}},
           rows, 0);
 }
 
-void Setup(const QString &d, const QStringList &drop, const QMap<QString, QVariant> &values)
+void Setup(TWriter &w, const QStringList &drop, const QMap<QString, QVariant> &values)
 {
     std::vector<TPdxColumn> cols, cols2;
     QVariantList row, row2;
@@ -244,8 +282,10 @@ void Setup(const QString &d, const QStringList &drop, const QMap<QString, QVaria
             value = key.startsWith(QLatin1String("AtrAG")) ? "j" : "n";
         const QMap<QString, QVariant> special = {{"KunNr", "10023"}, {"LfrNr", "0"},     {"MabNr", "-5"},
                                                  {"ArtNr", "abc"},   {"BLZPruefLaenge", "8"}, {"Bu_Aktiv", "J"}};
-        if (values.contains(key))
+        if (values.contains(key)) {
             value = values.value(key);
+            len = std::max(len, int(value.toString().size()));
+        }
         else if (special.contains(key))
             value = special.value(key);
         else if (key.endsWith(QLatin1String("Nr")) && key.size() == 4)
@@ -253,8 +293,8 @@ void Setup(const QString &d, const QStringList &drop, const QMap<QString, QVaria
         (second ? cols2 : cols).push_back({key, type, type == 'A' ? len : 0});
         (second ? row2 : row) << value;
     }
-    Write(d, "Setup.DB", cols, {row}, 0);
-    Write(d, "Setup2.DB", cols2, {row2}, 0);
+    w.Write("Setup.DB", cols, {row}, 0);
+    w.Write("Setup2.DB", cols2, {row2}, 0);
 }
 
 } // namespace
@@ -264,12 +304,14 @@ QString OldNr(int number)
     return QString::number(number).rightJustified(8);
 }
 
-void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options)
+TRizmontTables WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options)
 {
     QDir().mkpath(dataPath);
-    Addresses(dataPath, options.Scale, options.ContactTimes, options.WithoutOptional);
-    Articles(dataPath, options.Scale);
-    Documents(dataPath, options.Scale);
-    Forms(dataPath, formPath, options.UnreadableForm);
-    Setup(dataPath, options.DropSetupColumns, options.SetupValues);
+    TWriter w{dataPath, options.Codepage, {}};
+    Addresses(w, options);
+    Articles(w, options.Scale);
+    Documents(w, options.Scale, options.OwnNumbers);
+    Forms(w, formPath, options.UnreadableForm);
+    Setup(w, options.DropSetupColumns, options.SetupValues);
+    return w.Tables;
 }

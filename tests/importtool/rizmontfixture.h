@@ -4,15 +4,22 @@
 // small set of rows that holds every case the steps tell apart (titles in
 // first names and salutations, repeated groups, numbers right-aligned and
 // not, documents pointing to themselves and to missing ones, open items and
-// payments without document, forms with and without report files). Options
+// payments without document, forms with and without report files, German
+// letters in names and streets, time stamps of the last change). Options
 // leave Setup.DB columns out, set its values, add a form whose sketch
-// cannot be read, give the contacts times and leave the optional parts out. A scale adds uniform rows for the benchmark and the
-// memory check; the form path gets the report files the forms name.
+// cannot be read, give the contacts times, leave the optional parts out,
+// write the tables in another code page, add texts wider than their target
+// columns and old record numbers. A scale adds uniform rows for the
+// benchmark and the memory check; the form path gets the report files the
+// forms name.
+
+#include "common/pdxfixture.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 
 struct TRizmontScale {
     int Addresses = 0;            // further customers (and as many contact persons)
@@ -28,8 +35,15 @@ struct TRizmontOptions {
     bool UnreadableForm = false;   // a form whose sketch file cannot be read (a folder of that name)
     bool ContactTimes = false;     // Kontakte.db with the optional "Zeit" column
     bool WithoutOptional = false;  // no Gruppen.DB and no "ID" column in Kontakte.db
+    int Codepage = 1252;           // of every table
+    QString ScaleGroup = "A";      // the group of the scale's customers
+    bool LongTexts = false;        // a customer with a 51-character name and three 30-digit phone numbers
+    bool OwnNumbers = false;       // an old "LfdNr" column in Offpos.db, OffPosBe.db and Umsatz.db
 };
 
-void WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options = {});
+// The tables as written, by file name: columns and rows.
+using TRizmontTables = std::map<QString, TPdxFixture>;
+
+TRizmontTables WriteRizmontTables(const QString &dataPath, const QString &formPath, const TRizmontOptions &options = {});
 // The right-aligned number of an address in the old tables (width 8).
 QString OldNr(int number);

@@ -197,3 +197,27 @@ TEST_F(ArtPreisCalc, ArticlesLeavingTheFilterAreChangedOnceAcrossPages)
                   12)
             << rest;
 }
+
+// A main article whose purchase price is its part list's total follows its
+// component once, whichever of the two the run takes first, and keeps its
+// price before the run as the previous one.
+TEST_F(ArtPreisCalc, AMainArticleFromItsPartListIsChangedOnceByItsPartList)
+{
+    const struct {
+        const char *Haupt, *Komponente;
+    } reihenfolgen[] = {{"2000", "1000"}, {"0500", "1000"}};
+    for (const auto &r : reihenfolgen) {
+        SCOPED_TRACE(r.Haupt);
+        Db.Exec(QStringLiteral("delete from ARTSTLST"));
+        Db.Exec(QStringLiteral("delete from ARTIKEL"));
+        const int komponente = Db.Artikel(QLatin1String(r.Komponente), QStringLiteral("EKPREIS=10"));
+        const int haupt = Db.Artikel(QLatin1String(r.Haupt),
+                                     QStringLiteral("EKPREIS=10, STUECKLISTE='J', STUECKLISTEEKUEBERN='J'"));
+        Db.Stuecklistenzeile(haupt, komponente, QStringLiteral("1"));
+        TArtPreisGlobal ekPlus10;
+        ekPlus10.EKProzent = TBcd(10);
+        Lauf(ekPlus10);
+        EXPECT_EQ(Preise(komponente, "EKPREIS EKLETZTER"), u"11.00 10.00");
+        EXPECT_EQ(Preise(haupt, "EKPREIS EKLETZTER"), u"11.00 10.00");
+    }
+}

@@ -301,7 +301,7 @@ TEST_F(EinstDrucken, TheCompanyPageLinksToTheLetterhead)
 TEST_F(EinstDrucken, TheMailPageShowsWhatIsStored)
 {
     auto *page = Open<TEinstDruckEMail>(tsDruckEMail);
-    EXPECT_EQ(page->edtEMailAnlagenPfad->text(), "c:\\temp");
+    EXPECT_EQ(page->edtEMailAnlagenPfad->text(), "");
     EXPECT_TRUE(page->chkDruckenSMPTText->Checked());
     Type(page->edtEMailAnlagenPfad, QStringLiteral("/nicht/da"));
     page->chkDruckenSMPTText->Click();

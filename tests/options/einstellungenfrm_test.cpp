@@ -6,6 +6,7 @@
 #include "einsttestsupport.h"
 
 #include "controls/zdhelpcontext.h"
+#include "controls/zdhintwindow.h"
 #include "db/prgdata.h"
 #include "forms/znmainrefs.h"
 #include "model/modelcontext.h"
@@ -265,9 +266,14 @@ TEST_F(EinstFrame, OkSavesLoadedPagesInPageOrderAndStopsAtAValueThatCannotBeStor
     type("AtrFltMaxQuestion", QStringLiteral("150"));
     QLineEdit *wrong = type("AtrGeaendertAmTage2", QStringLiteral("3O"));
     type("AtrFreifeld1", QStringLiteral("Notiz"));
-    Answers.Answer(mrOk, QStringLiteral("Der Wert muss numerisch sein!"));
     dialog->btnOkClick();
-    EXPECT_EQ(Answers.Remaining(), 0);
+    // No error report: the message stands at the field, whose text is selected to be typed over.
+    ASSERT_TRUE(SharedBalloonHint());
+    EXPECT_TRUE(SharedBalloonHint()->isVisible());
+    EXPECT_EQ(SharedBalloonHint()->Message(), QStringLiteral("Der Wert muss numerisch sein!"));
+    EXPECT_EQ(SharedBalloonHint()->Control(), wrong);
+    EXPECT_EQ(wrong->selectedText(), QStringLiteral("3O"));
+    SharedBalloonHint()->CancelHint();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->VisiblePage(), tsAtrAnzeige);
     EXPECT_EQ(dialog->tvwEinstellungen->currentItem()->text(0), "Anzeige");

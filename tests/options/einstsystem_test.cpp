@@ -1,12 +1,13 @@
 // The system pages and the font page: the Rappen rounding only for a
 // currency that is not the euro, decimal places outside 0 to 6 shown as 2
 // and kept while untouched, the exchange rate stored exactly, the internet
-// connection's codes, masked and scrambled proxy passwords, the separators
-// of the system where none is stored, numbers that cannot be stored, and
-// fonts stored at once by their buttons.
+// connection's codes, masked and scrambled proxy passwords, the program's
+// German separators where none is stored (under any locale), numbers that
+// cannot be stored, and fonts stored at once by their buttons.
 
 #include "einsttestsupport.h"
 
+#include "base/formatsettings.h"
 #include "controls/zdcheckbox.h"
 #include "forms/userfonts.h"
 #include "options/einstsystem.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace Options;
 
@@ -133,17 +135,20 @@ TEST_F(EinstSystem, ProxyPasswordsAreMaskedLimitedAndNeverStoredInClear)
     EXPECT_EQ(Setting("HTTPProxyPassword"), "geheim");
 }
 
-TEST_F(EinstSystem, MissingSeparatorsShowThoseOfTheSystemAndStayMissingWhileUntouched)
+TEST_F(EinstSystem, MissingSeparatorsShowTheProgramsGermanOnesUnderAnyLocaleAndStayMissingWhileUntouched)
 {
+    // The suites run under LANG=C.UTF-8, whose separators are the other way round.
+    ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."));
+    const auto restore = qScopeGuard([] { ResetFormatSettings(); });
     SysSetup().DeleteKey(QStringLiteral("Tausenderpunkt"));
     SysSetup().DeleteKey(QStringLiteral("Dezimalpunkt"));
     auto *page = Open<TEinstSysEinst2>(tsSysEinst2);
-    EXPECT_EQ(page->edtTausenderpunkt->text(), QLocale::system().groupSeparator());
-    EXPECT_EQ(page->edtDezimalpunkt->text(), QLocale::system().decimalPoint());
-    Type(page->edtDezimalpunkt, QStringLiteral(","));
+    EXPECT_EQ(page->edtTausenderpunkt->text(), QStringLiteral("."));
+    EXPECT_EQ(page->edtDezimalpunkt->text(), QStringLiteral(","));
+    Type(page->edtTausenderpunkt, QStringLiteral("'"));
     ASSERT_TRUE(Ok());
-    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from SETUP where SCHLUESSEL = 'Tausenderpunkt'")), 0);
-    EXPECT_EQ(Stored("Dezimalpunkt"), ",");
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from SETUP where SCHLUESSEL = 'Dezimalpunkt'")), 0);
+    EXPECT_EQ(Stored("Tausenderpunkt"), "'");
 }
 
 TEST_F(EinstSystem, FontButtonsStoreAtOnceAndReloadTheProgramsFontsEvenWhenCancelled)

@@ -1,6 +1,7 @@
 // The posting entry: the serial-number check before, one transaction for
 // the whole posting, rolled back on any error, and a lock held by another
-// user reported by the article's name with nothing written.
+// user reported by the article's name with nothing written; the same for a
+// cancellation.
 
 #include "postingsupport/postingdb.h"
 
@@ -8,12 +9,16 @@
 #include "base/zdmsgboxscript.h"
 #include "db/znprovider.h"
 #include "model/btobj.h"
+#include "posting/atrstorno.h"
 #include "posting/belegbuchung.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
 #include "posting/sernrcheck.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -86,7 +91,102 @@ TEST_F(Belegbuchung, ALockHeldByAnotherUserIsNamedAndNothingIsWritten)
     }
     NichtsGebucht();
     andere.Commit();
+    {
+        // The document row itself: no article to name.
+        TAndererBenutzer zeile(Db, QStringLiteral("update AUFTRAG set NAME = NAME where LFDNR = %1").arg(Rechnung));
+        try {
+            BelegBuchen(*Objekt, QStringLiteral("B"), false);
+            ADD_FAILURE() << "no error";
+        } catch (const ELagerSperre &e) {
+            EXPECT_EQ(e.ArtikelLfdnr(), 0);
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Ein Datensatz des Belegs"))) << e.Message().toStdString();
+        }
+        NichtsGebucht();
+    }
     EXPECT_TRUE(BelegBuchen(*Objekt, QStringLiteral("B"), false));
+    EXPECT_EQ(Db.Invariants(), QStringList());
+}
+
+// A posted invoice of the articles A (2) and B (3), on the access layer named.
+class Stornosperre : public ::testing::Test {
+protected:
+    explicit Stornosperre(const QString &schicht = QStringLiteral("IBObjects")) : Db(QString(), schicht)
+    {
+        const int lager = Db.Lager(QStringLiteral("Hauptlager"));
+        A = Db.Artikel(QStringLiteral("A"), QStringLiteral("LAGERLFDNR=%1").arg(lager));
+        B = Db.Artikel(QStringLiteral("B"), QStringLiteral("LAGERLFDNR=%1").arg(lager));
+        Rechnung = Db.Beleg("A", 4, QStringLiteral("4000"));
+        Db.Position(Rechnung, A, QStringLiteral("2"), QStringLiteral("10"));
+        Db.Position(Rechnung, B, QStringLiteral("3"), QStringLiteral("10"));
+        Objekt->OpenLfdnr(Rechnung);
+        EXPECT_TRUE(BelegBuchen(*Objekt, QStringLiteral("B"), false));
+    }
+
+    TPostingDatabase Db;
+    int A = 0, B = 0, Rechnung = 0;
+    TZNObjHandle<TAtrBst> Objekt = TAtrBst::GetObjHandle();
+};
+
+// The native layer meets a held row at once: tried again, then named.
+TEST_F(Stornosperre, AHeldRowIsTriedAgainThenNamedAndNothingIsCancelled)
+{
+    const struct {
+        QString Update, Gehalten;
+        qint64 Artikel;
+    } faelle[] = {
+        {QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1").arg(B),
+         QStringLiteral("Der Artikel B (Artikel B)"), B},
+        {QStringLiteral("update LAGERBESTAND set BESTAND = BESTAND where ARTIKELLFDNR = %1").arg(A),
+         QStringLiteral("Der Artikel A (Artikel A)"), A},
+        {QStringLiteral("update AUFTRAG set NAME = NAME where LFDNR = %1").arg(Rechnung),
+         QStringLiteral("Ein Datensatz des Belegs"), 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Update.toStdString());
+        TAndererBenutzer andere(Db, f.Update);
+        try {
+            BelegStornieren(*Objekt);
+            ADD_FAILURE() << "cancelled";
+        } catch (const ELagerSperre &e) {
+            EXPECT_EQ(e.ArtikelLfdnr(), f.Artikel);
+            EXPECT_EQ(e.Message(), f.Gehalten + QStringLiteral(" wird gerade von einem anderen Benutzer bearbeitet.\r\n"
+                                                               "Die Stornierung wurde nicht ausgeführt; bitte "
+                                                               "versuchen Sie es in einem Moment noch einmal."));
+        }
+        EXPECT_TRUE(Objekt->Get_GEBUCHT());
+        EXPECT_EQ(Db.ArtikelDecimal(A, QStringLiteral("BESTAND")), Bcd("-2"));
+        EXPECT_EQ(Db.ArtikelDecimal(B, QStringLiteral("BESTAND")), Bcd("-3"));
+        EXPECT_FALSE(Db.Provider().Get_InTransaction());
+    }
+    BelegStornieren(*Objekt);
+    EXPECT_FALSE(Objekt->Get_GEBUCHT());
+    EXPECT_EQ(Db.ArtikelDecimal(B, QStringLiteral("BESTAND")), Bcd("0"));
+    EXPECT_EQ(Db.Invariants(), QStringList());
+}
+
+// Qt's driver waits for the row; once the other user commits, the engine
+// reports the update conflict, and the cancellation runs again and goes through.
+class StornosperreQt : public Stornosperre {
+protected:
+    StornosperreQt() : Stornosperre(QStringLiteral("DBExpress")) {}
+};
+
+TEST_F(StornosperreQt, AConflictAfterWaitingIsTriedAgain)
+{
+    std::atomic<bool> gehalten = false;
+    std::thread andere([this, &gehalten] {
+        TAndererBenutzer benutzer(Db, QStringLiteral("update ARTIKEL set BEZEICHNUNG = BEZEICHNUNG where LFDNR = %1")
+                                          .arg(B));
+        gehalten = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        benutzer.Commit();
+    });
+    while (!gehalten)
+        std::this_thread::yield();
+    EXPECT_NO_THROW(BelegStornieren(*Objekt));
+    andere.join();
+    EXPECT_FALSE(Objekt->Get_GEBUCHT());
+    EXPECT_EQ(Db.ArtikelDecimal(B, QStringLiteral("BESTAND")), Bcd("0"));
     EXPECT_EQ(Db.Invariants(), QStringList());
 }
 

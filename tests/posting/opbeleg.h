@@ -2,7 +2,8 @@
 // A company for the open-item postings: tax keys " 0" (0 %), " 1" (19 %)
 // and " 2" (7 %) with their accounts and Halvex codes, a customer 4711 in
 // Germany, an article, the accounting hand-over as each test sets it, and
-// the SQL checks every open-item posting must leave true.
+// the SQL checks every open-item posting must leave true. OpBelegSchichten
+// runs a test on each access layer.
 
 #include "postingsupport/postingdb.h"
 
@@ -17,6 +18,9 @@
 
 class OpBeleg : public ::testing::Test {
 protected:
+    // The company through the access layer named.
+    explicit OpBeleg(const QString &schicht = QStringLiteral("IBObjects")) : Db(QString(), schicht) {}
+
     void SetUp() override
     {
         Db.Exec(QStringLiteral(
@@ -117,4 +121,11 @@ protected:
 
     TPostingDatabase Db;
     int Kunde = 0, Artikel = 0;
+};
+
+// The same company on each access layer: TEST_P(...) with the layer's name as parameter.
+template <class Basis>
+class OpBelegSchichten : public ::testing::WithParamInterface<const char *>, public Basis {
+protected:
+    OpBelegSchichten() : Basis(QLatin1String(this->GetParam())) {}
 };

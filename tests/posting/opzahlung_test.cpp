@@ -19,6 +19,8 @@ namespace {
 
 class OpZahlung : public OpBeleg {
 protected:
+    using OpBeleg::OpBeleg;
+
     // A posted invoice with its open item.
     int Gebucht(const QString &nummer, const QString &weitere = QString())
     {
@@ -150,6 +152,46 @@ TEST_F(OpZahlung, MarkedItemsArePaidInFullOrNotAtAll)
     EXPECT_EQ(KundenSaldo(rg1), Bcd("0"));
     EXPECT_EQ(KundenSaldo(rg2), Bcd("0"));
 }
+
+using OpZahlungSchicht = OpBelegSchichten<OpZahlung>;
+
+TEST_P(OpZahlungSchicht, MarkedItemsArePaidInFullBeforeAndAfterTheDiscountDeadline)
+{
+    struct Fall {
+        QDate Tag;
+        const char *Zahlung, *Zeilen;
+    } faelle[] = {
+        {QDate(2026, 3, 11), "1166.2",
+         "1200/14711 1166.20  RG %1 4711 | 8716/14711 20.00  Skonto: RG %1 4711 | "
+         "1716/14711 3.80  Skonto-Mwst: RG %1 4711"},
+        // After the deadline the discount has lapsed: in full is the whole amount.
+        {QDate(2026, 3, 12), "1190", "1200/14711 1190.00  RG %1 4711"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Tag.toString(Qt::ISODate).toStdString());
+        const QString nummer = QString::number(Db.NewLfdnr());
+        const int rg = Gebucht(nummer);
+        PostingServices().OPZahlE = [&f](TOPZahlE &d) {
+            d.Datum = QDateTime(f.Tag, QTime());
+            return true;
+        };
+        TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();
+        op->Set_FltAuftragLfdnr(rg);
+        op->Open();
+        ASSERT_TRUE(OpoZahlungMarkierte(*op, true, false));
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS where AUFTRAGLFDNR=%1").arg(rg)), 0);
+        EXPECT_EQ(Db.Value(QStringLiteral("select ERLEDIGT || ALSBEZAHLTGEBUCHT from AUFTRAG where LFDNR=%1").arg(rg))
+                      .toString(),
+                  QStringLiteral("JJ"));
+        EXPECT_EQ(Db.Decimal(QStringLiteral("select sum(ZAHLBETRAG) from UMSATZ where AUFTRAGLFDNR=%1").arg(rg)),
+                  Bcd(f.Zahlung));
+        EXPECT_EQ(Zeilen(rg), QString::fromUtf8(f.Zeilen).arg(nummer));
+        EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
+    }
+    EXPECT_EQ(FibuBrueche(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideSchichten, OpZahlungSchicht, ::testing::Values("IBObjects", "DBExpress"));
 
 TEST_F(OpZahlung, WritingOffBooksTheUnpaidRestByTaxKey)
 {

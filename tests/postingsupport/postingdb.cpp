@@ -20,8 +20,8 @@ QString PostingDbExtra(const QString &assignments, int lfdnr, const char *table)
 
 } // namespace
 
-TPostingDatabase::TPostingDatabase(const QString &copyOf)
-    : Data(QStringLiteral("IBObjects"), copyOf.isEmpty() ? ModuleCompanyDatabaseFile() : copyOf),
+TPostingDatabase::TPostingDatabase(const QString &copyOf, const QString &layer)
+    : Data(layer, copyOf.isEmpty() ? ModuleCompanyDatabaseFile() : copyOf),
       FClock([] { return Now(); })
 {
     PrgData().BenutzerKuerzel = QStringLiteral("TST");

@@ -34,8 +34,9 @@ inline TBcd Bcd(const char *text) { return TBcd::Parse(QLatin1String(text)); }
 
 class TPostingDatabase {
 public:
-    // A copy of the company database, or of the file given.
-    explicit TPostingDatabase(const QString &copyOf = QString());
+    // A copy of the company database, or of the file given, opened through
+    // the access layer named ("IBObjects", "DBExpress").
+    explicit TPostingDatabase(const QString &copyOf = QString(), const QString &layer = QStringLiteral("IBObjects"));
     ~TPostingDatabase();
     TPostingDatabase(const TPostingDatabase &) = delete;
     TPostingDatabase &operator=(const TPostingDatabase &) = delete;

@@ -164,6 +164,43 @@ TEST_F(BTDrucken, CommonItemsComeFromTheSettings)
     EXPECT_EQ(DateToStrNull(QDateTime()), QStringLiteral("-"));
 }
 
+// A new company's sample sender and sample accounts never reach a document
+// once the company entered its own details; a sender set by hand stays.
+TEST_F(BTDrucken, TheSampleSenderAndSampleAccountsGiveWayToTheCompanysOwnDetails)
+{
+    const QString muster = QStringLiteral("Musterfirma GmbH   Musterweg 17   23456 Musterhausen");
+    const auto gedruckt = [this](const char *name) {
+        TCustomBTDrucken drucken(QStringLiteral("L"));
+        return Text(drucken, QString::fromUtf8(name));
+    };
+    // Nothing entered yet: the samples as they stand.
+    EXPECT_EQ(gedruckt("FirmenAbsender"), muster);
+    EXPECT_EQ(gedruckt("Bank1"), QStringLiteral("Deutsche Bank Musterhausen"));
+
+    // The company's details as the first start's "Firma" page saves them.
+    Setting(QStringLiteral("FirmaName"), QStringLiteral("Holzbau Berg GmbH"));
+    Setting(QStringLiteral("FirmaStrasse"), QStringLiteral("Lindenweg 3"));
+    Setting(QStringLiteral("FirmaPLZ"), QStringLiteral("79098"));
+    Setting(QStringLiteral("FirmaOrt"), QStringLiteral("Freiburg"));
+    Setting(QStringLiteral("IBAN1"), QStringLiteral("DE02120300000000202051"));
+    Setting(QStringLiteral("BIC1"), QStringLiteral("BYLADEM1001"));
+    EXPECT_EQ(gedruckt("FirmenAbsender"), QStringLiteral("Holzbau Berg GmbH   Lindenweg 3   79098 Freiburg"));
+    for (const char *muster1 : {"Bank1", "BLZ1", "KtoNr1"})
+        EXPECT_EQ(gedruckt(muster1), QString()) << muster1;
+    EXPECT_EQ(gedruckt("IBAN1"), QStringLiteral("DE02120300000000202051"));
+    // An account the company left alone keeps its sample.
+    EXPECT_EQ(gedruckt("Bank2"), QStringLiteral("Volksbank Schloß-Rabenstein"));
+
+    // A bank name of its own prints; the sample numbers beside it do not.
+    Setting(QStringLiteral("Bank2"), QStringLiteral("Sparkasse Freiburg"));
+    EXPECT_EQ(gedruckt("Bank2"), QStringLiteral("Sparkasse Freiburg"));
+    EXPECT_EQ(gedruckt("BLZ2"), QString());
+
+    // A sender set by hand is printed as it stands.
+    Setting(QStringLiteral("FensterAbsender"), QStringLiteral("Berg · Lindenweg 3 · Freiburg"));
+    EXPECT_EQ(gedruckt("FirmenAbsender"), QStringLiteral("Berg · Lindenweg 3 · Freiburg"));
+}
+
 TEST_F(BTDrucken, CountryCodeInAnyCaseFindsItsName)
 {
     TCustomBTDrucken drucken(QStringLiteral("L"));

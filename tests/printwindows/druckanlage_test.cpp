@@ -2,13 +2,17 @@
 
 #include "printwindows/druckanlage.h"
 
+#include "base/runtempfolder.h"
+
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
-
-TEST(DruckAnlage, FolderFromTheSettingOrTheUsersCache)
+TEST(DruckAnlage, FolderFromTheSettingOrTheProgramsPrivateFolder)
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Anlagen/");
+    const QString privat = RunTempFolder() + QStringLiteral("Anlagen/");
+    ASSERT_NE(privat, QStringLiteral("Anlagen/"));
+    // Readable by the user alone, as the run's private folder is.
+    EXPECT_EQ(QFileInfo(RunTempFolder()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     const struct {
         const char *Setting, *Folder;
     } cases[] = {
@@ -16,12 +20,12 @@ TEST(DruckAnlage, FolderFromTheSettingOrTheUsersCache)
         {"/srv/anlagen/", "/srv/anlagen/"},
         {"", nullptr},
         {"   ", nullptr},
-        {"c:\\temp", nullptr},   // the old default of the setting
+        {"c:\\temp", nullptr}, // the old default of the setting
         {"D:/Belege", nullptr},
         {"\\\\server\\share", nullptr},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(EMailAnlagenOrdner(QString::fromUtf8(c.Setting)), c.Folder ? QString::fromUtf8(c.Folder) : cache)
+        EXPECT_EQ(EMailAnlagenOrdner(QString::fromUtf8(c.Setting)), c.Folder ? QString::fromUtf8(c.Folder) : privat)
             << c.Setting;
 }
 

@@ -1,6 +1,6 @@
 // The empty company database that the build puts beside the program: a
 // company made from it opens through the open steps without a question and
-// without a change, and holds no business data yet.
+// without a change, and holds no business data yet but its main store.
 
 #include "common/testsupport.h"
 #include "schemasupport/moduletestdb.h"
@@ -26,5 +26,7 @@ TEST(LeerFdb, TheBuiltTemplateOpensAsACompanyWithoutAChange)
     EXPECT_EQ(db.Snapshot(), before);
     for (const char *table : {"ADRESSEN", "ARTIKEL", "AUFTRAG", "BENUTZER"})
         EXPECT_EQ(db.Count(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))), 0) << table;
+    // Stock is kept from the first article on: the main store is there.
+    EXPECT_EQ(db.Value(QStringLiteral("select list(LAGER) from LAGER")).toString(), u"Hauptlager");
     db.Module().CloseDatabase();
 }

@@ -147,7 +147,7 @@ TEST(UserSetupDefaults, SampleDefaultsOfEveryGroup)
         {"AtrSortAtrposSortierung", TKind::Text, "AG"},
         {"BstSortAtrposTitle", TKind::Text, "Artikelgruppe: #Artikelgruppe"},
         // Printing, documents and fonts
-        {"EMailAnlagenPfad", TKind::Text, "c:\\temp"},
+        {"EMailAnlagenPfad", TKind::Text, ""},
         {"DruckenSMPTText", TKind::JN, true},
         {"DokumenteExtraView", TKind::Text, "D"},
         {"EditFontName", TKind::Text, "tahoma"},

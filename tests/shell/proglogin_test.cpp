@@ -127,6 +127,18 @@ TEST_F(Login, TheStartsPasswordComesFromTheCommandLineOrOnceFromTheEnvironment)
                                       QStringLiteral("/Passage=1")}),
               QStringList({QStringLiteral("/OpenCust=4711"), QStringLiteral("PASS"), QStringLiteral("/Passage=1")}));
 
+    // The password leaves the arguments the process keeps; nothing else does.
+    char program[] = "tessaro", usr[] = "USR=AB", pass[] = "pass=geheim", doppel[] = "PASS:zwei", passage[] = "/Passage=1",
+         nur[] = "PASS";
+    char *argv[] = {program, usr, pass, doppel, passage, nur};
+    ClearPasswordArguments(6, argv);
+    EXPECT_STREQ(pass, "pass=");
+    EXPECT_EQ(QByteArray(pass, sizeof pass), QByteArray("pass=\0\0\0\0\0\0\0", 12));
+    EXPECT_STREQ(doppel, "PASS:");
+    EXPECT_STREQ(usr, "USR=AB");
+    EXPECT_STREQ(passage, "/Passage=1");
+    EXPECT_STREQ(nur, "PASS");
+
     // The start's parameters are handed out once.
     SetStartLoginParameters({QStringLiteral("AB"), QStringLiteral("x")});
     EXPECT_EQ(TakeStartLoginParameters().Password, "x");

@@ -6,7 +6,10 @@
 #include "shell/shelltestcompany.h"
 
 #include "base/zdmsgboxscript.h"
+#include "common/fbdamage.h"
 #include "common/testsupport.h"
+#include "db/fbprotocol.h"
+#include "db/fbvalidation.h"
 #include "db/prgdata.h"
 #include "tools/backuprestorefrm.h"
 #include "tools/maintenance.h"
@@ -20,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -74,6 +78,22 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // What the engine's check finds in the file (no connection open on it).
+    static QStringList Findings(const QString &file)
+    {
+        TFBValidationService service(QString(), PrgData().DBUser, PrgData().DBPassword);
+        return ValidationFindings(service.Repair(file, FBRepairOptionFlag(QStringLiteral("ValidateFull"))
+                                                           | FBRepairOptionFlag(QStringLiteral("CheckDB"))));
+    }
+    // Rows of the company that carry the marker, enough to fill part of a data page.
+    void AddMarkedRows(const QByteArray &marker)
+    {
+        for (int i = 1; i <= 20; ++i)
+            Company.Exec(QStringLiteral("insert into LAENDER (LFDNR, LANDESKUERZEL, LAND) values "
+                                        "(gen_id(GEN_LFDNR, 1), 'Q%1', '%2')")
+                             .arg(i)
+                             .arg(QString::fromLatin1(marker)));
+    }
 
     TShellCompany Company{QStringLiteral("DBExpress")};
     std::unique_ptr<QTemporaryDir> Folder = MakeTestDir();
@@ -119,11 +139,22 @@ TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
                            QStringLiteral("Verwende Firebird-Tool: service_mgr backup -verbose"), QStringLiteral(" "),
                            QStringLiteral("Schreibe in ") + file,
                            QStringLiteral("Bitte warten, dieser Vorgang kann etwas länger dauern ...")}));
-    // The service's verbose lines came in between, none of them empty.
-    EXPECT_GT(lines.size(), 8);
+    // In between, in German, each table as it was saved, none of the lines empty.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tabelle ADRESSEN wird gesichert"))) << shown.Log.toStdString();
+    EXPECT_TRUE(lines[5].contains(QRegularExpression(QStringLiteral("^Tabelle \\S+ wird gesichert$"))))
+        << lines[5].toStdString();
     EXPECT_FALSE(lines.contains(QString()));
-    EXPECT_EQ(lines.last(), QStringLiteral("Datensicherung abgeschlossen."));
-    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral(" "));
+    const qsizetype done = lines.indexOf(QStringLiteral("Datensicherung abgeschlossen."));
+    ASSERT_GT(done, 7);
+    EXPECT_TRUE(lines[done - 1].contains(QRegularExpression(QStringLiteral("^\\d+ Tabellen mit [\\d.]+ Datensätzen gesichert\\.$"))))
+        << lines[done - 1].toStdString();
+    EXPECT_EQ(lines[done - 2], QStringLiteral(" "));
+    // The engine's own lines follow as the details, and only there.
+    EXPECT_EQ(lines.mid(done + 1, 2),
+              (QStringList{QStringLiteral(" "), QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):")}));
+    EXPECT_TRUE(lines.value(done + 3).startsWith(QStringLiteral("gbak:"))) << lines.value(done + 3).toStdString();
+    for (qsizetype i = 0; i < done; ++i)
+        EXPECT_FALSE(lines[i].startsWith(QStringLiteral("gbak:"))) << lines[i].toStdString();
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("MD-") + PrgData().Mandant));
     EXPECT_GT(QFileInfo(file).size(), 0);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
@@ -231,6 +262,77 @@ TEST_F(BackupRestoreDialog, TheCheckPageShowsTheLastCheckAndFocusesCheckingOnly)
         EXPECT_EQ(shown.Focus, dialog.rbNurPruefen);
         EXPECT_TRUE(dialog.rbNurPruefen->isChecked());
     }
+}
+
+// "Fehler automatisch korrigieren" on a company with a damaged data page:
+// the check finds it, the engine mends a copy that takes the company's
+// place, the damaged file stays beside it, and the protocol says so in
+// German with the engine's lines as details.
+TEST_F(BackupRestoreDialog, TheCorrectionMendsADamagedCompanyOnACopyAndKeepsTheDamagedFile)
+{
+    const QByteArray marker("Qz8Rv3Lw6Np1Kt");
+    AddMarkedRows(marker);
+    const QString database = PrgData().DBName;
+    {
+        // The check wants the database to itself, as the menu's check closes it.
+        TConnectionStates states;
+        TConnectionStates::Set(false, false);
+        ASSERT_TRUE(DamageRecordSlot(database, marker));
+        TfrmBackupRestore dialog;
+        const TShown shown = Show(dialog, [](TfrmBackupRestore &d) { return d.InitGFix(); }, [](TfrmBackupRestore &d) {
+            d.rbKorrigieren->click();
+            d.btnStart->click();
+        });
+        ASSERT_TRUE(shown.Succeeded) << shown.Log.toStdString();
+        const QStringList lines = shown.Log.split(u'\n');
+        const auto at = [&lines](const QString &line) { return lines.indexOf(line); };
+        EXPECT_EQ(lines.first(), QStringLiteral("Datenbankdiagnose wird gestartet"));
+        const qsizetype gefunden = at(QStringLiteral("Die Prüfung hat Fehler gefunden:"));
+        ASSERT_GE(gefunden, 0) << shown.Log.toStdString();
+        EXPECT_EQ(lines.value(gefunden + 1), QStringLiteral("   Fehler auf Datenseiten: 1"));
+        EXPECT_GT(at(QStringLiteral("Die Fehler werden an einer Kopie der Datenbank korrigiert.")), gefunden);
+        EXPECT_GE(at(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt. Die Datenbank vor der Korrektur "
+                                    "bleibt mit allen Daten als \"")
+                     + database + QStringLiteral(".bak\" erhalten.")),
+                  0);
+        const qsizetype erneut = at(QStringLiteral("Erneute Prüfung nach der Korrektur:"));
+        ASSERT_GT(erneut, gefunden);
+        // The mend leaves no error; the page it released may still be noted.
+        EXPECT_TRUE(lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden.")
+                    || lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen:"))
+            << shown.Log.toStdString();
+        const qsizetype abgeschlossen = at(QStringLiteral("Datenbanküberprüfung abgeschlossen."));
+        const qsizetype details = at(QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):"));
+        EXPECT_GT(abgeschlossen, erneut);
+        EXPECT_GT(details, abgeschlossen);
+        // The engine's own words only among the details.
+        const qsizetype englisch = lines.indexOf(QRegularExpression(QStringLiteral("\\s*Number of .* errors.*")));
+        EXPECT_GT(englisch, details);
+        EXPECT_TRUE(dialog.LastGFixTime.isValid());
+    }
+    // The file kept beside holds the damage (and all the rows); the corrected company opens again and reads.
+    EXPECT_EQ(Findings(database + QStringLiteral(".bak")), QStringList{QStringLiteral("Fehler auf Datenseiten: 1")});
+    EXPECT_NO_THROW(Company.Count(QStringLiteral("select count(*) from LAENDER")));
+}
+
+// Without correction a damaged company is only reported, and not touched.
+TEST_F(BackupRestoreDialog, OnlyCheckingReportsTheDamageAndChangesNothing)
+{
+    const QByteArray marker("Hs5Mx2Pv9Ct7Wq");
+    AddMarkedRows(marker);
+    const QString database = PrgData().DBName;
+    TConnectionStates states;
+    TConnectionStates::Set(false, false);
+    ASSERT_TRUE(DamageRecordSlot(database, marker));
+    TfrmBackupRestore dialog;
+    const TShown shown = Show(dialog, [](TfrmBackupRestore &d) { return d.InitGFix(); },
+                              [](TfrmBackupRestore &d) { d.btnStart->click(); });
+    EXPECT_TRUE(shown.Succeeded);
+    EXPECT_TRUE(shown.Log.contains(QStringLiteral("Die Prüfung hat Fehler gefunden:\n   Fehler auf Datenseiten: 1")))
+        << shown.Log.toStdString();
+    EXPECT_FALSE(shown.Log.contains(QStringLiteral("korrigiert")));
+    EXPECT_EQ(Findings(database), QStringList{QStringLiteral("Fehler auf Datenseiten: 1")});
+    EXPECT_FALSE(QFile::exists(database + QStringLiteral(".bak")));
 }
 
 TEST(CleanUpAfterCheck, FollowsOnlyAWantedCheckWithoutFindings)

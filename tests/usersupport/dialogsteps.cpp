@@ -3,6 +3,7 @@
 #include "controls/zdmsgboxform.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <exception>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ void TDialogSteps::Tick()
         }
         return;
     }
+    FPrevious = FCurrent;
     FCurrent = dialog;
     const QString name = QString::fromLatin1(dialog->metaObject()->className());
     Seen << name;
@@ -60,6 +62,15 @@ void TDialogSteps::Tick()
 void TDialogSteps::RunStep(QDialog *dialog, TStep step)
 {
     QPointer<QDialog> guarded(dialog);
+    // A dialog opened by another one's steps: once its own steps ran, the
+    // other one is in front again with its steps still running.
+    const QPointer<QDialog> outer = FRunning ? FPrevious : QPointer<QDialog>();
+    const auto backToOuter = qScopeGuard([this, outer] {
+        if (!outer)
+            return;
+        FCurrent = outer;
+        FRunning = true;
+    });
     FRunning = true;
     FSinceSteps.invalidate();
     try {

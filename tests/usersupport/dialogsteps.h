@@ -42,6 +42,8 @@ private:
     QObject FContext;
     QList<TStep> FSteps;
     QPointer<QDialog> FCurrent;
+    // The dialog that was current when FCurrent came.
+    QPointer<QDialog> FPrevious;
     QElapsedTimer FSinceSteps;
     bool FRunning = false;
 };

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -226,7 +230,11 @@ QWidget *TUserDriver::FindClickable(const QString &caption) const
 void TUserDriver::BringToFront(QWidget *widget)
 {
     QWidget *window = widget->window();
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || QApplication::activeWindow() == window)
+    // A window behind a modal dialog stays behind it; the dialog in front
+    // itself comes forward (a window manager activates it again when a
+    // dialog it opened closes).
+    QWidget *modal = QApplication::activeModalWidget();
+    if (QApplication::activePopupWidget() || (modal && modal != window) || QApplication::activeWindow() == window)
         return;
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window, 1000))
@@ -316,6 +324,30 @@ QStringList TUserDriver::MenuEntries(const QString &path)
     return captions;
 }
 
+void TUserDriver::Choose(const QString &path)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        UserCannot(QStringLiteral("Es ist kein Menü aufgeklappt, um \"%1\" zu wählen").arg(path));
+    const QStringList levels = PathLevels(path);
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        QAction *entry = MenuEntryReading(menu, levels[i]);
+        if (!entry || !entry->isEnabled() || (i + 1 < levels.size() && !entry->menu())) {
+            const QString shown = MenuCaptions(menu).join(QStringLiteral(", "));
+            while (QApplication::activePopupWidget())
+                Key(Qt::Key_Escape);
+            UserCannot(QStringLiteral("Im Menü ist \"%1\" nicht wählbar (da sind: %2)").arg(levels[i], shown));
+        }
+        ClickAt(menu, menu->actionGeometry(entry).center());
+        if (i + 1 < levels.size()) {
+            QMenu *sub = entry->menu();
+            if (!QTest::qWaitFor([sub] { return sub->isVisible(); }, 2000))
+                UserCannot(QStringLiteral("Das Untermenü \"%1\" geht nicht auf").arg(levels[i]));
+            menu = sub;
+        }
+    }
+}
+
 void TUserDriver::SideBar(const QString &caption)
 {
     for (QToolButton *item : Main().SideBarItems)
@@ -329,7 +361,24 @@ void TUserDriver::SideBar(const QString &caption)
 void TUserDriver::Click(const QString &caption)
 {
     QWidget *button = FindClickable(caption);
-    ClickAt(button, button->rect().center());
+    ClickAt(button, ClickPoint(button));
+}
+
+// Where a user clicks a control: a check box or radio button laid out wider
+// than its caption takes clicks only on its box and caption.
+QPoint TUserDriver::ClickPoint(QWidget *control)
+{
+    auto *box = qobject_cast<QAbstractButton *>(control);
+    const bool radio = qobject_cast<QRadioButton *>(control);
+    if (!box || (!radio && !qobject_cast<QCheckBox *>(control)))
+        return control->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect klick = box->style()->subElementRect(radio ? QStyle::SE_RadioButtonClickRect
+                                                           : QStyle::SE_CheckBoxClickRect,
+                                                     &option, box);
+    return klick.isValid() ? klick.center() : control->rect().center();
 }
 
 void TUserDriver::Tab(const QString &caption)
@@ -385,8 +434,15 @@ QWindow *TUserDriver::KeyTarget() const
     return window->windowHandle();
 }
 
+void TUserDriver::FrontDialogTakesKeys()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        BringToFront(modal);
+}
+
 void TUserDriver::Type(const QString &text)
 {
+    FrontDialogTakesKeys();
     for (const QChar c : text) {
         // A key of the Latin-1 range has the code of its capital letter; a
         // capital letter is typed with Shift.
@@ -400,6 +456,7 @@ void TUserDriver::Type(const QString &text)
 
 void TUserDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    FrontDialogTakesKeys();
     QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(), modifiers);
     Wait(KeyPauseMs);
 }
@@ -425,10 +482,17 @@ void TUserDriver::DoubleClickCell(int row, const QString &column)
 // deferred close) runs before the user's next step.
 void TUserDriver::Wait(int ms)
 {
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // A closed window is freed as the event loop frees it, which gives its caller back.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     if (ms > 0)
         QTest::qWait(ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The program's event loop frees a closed window on its next turn; the
+    // test has none running between its steps.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

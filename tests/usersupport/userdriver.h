@@ -97,6 +97,10 @@ public:
     // when it has one, else the main window's (with the active list
     // window's menus merged in); each level clicked open.
     void Menu(const QString &path);
+    // The entry of the menu that a click has just popped up (a button's
+    // menu, a context menu); a path "Fortführen > Wareneingang" opens its
+    // submenus on the way.
+    void Choose(const QString &path);
     // The entry of the side bar.
     void SideBar(const QString &caption);
     // The button, toolbar button, check box or radio button reading caption
@@ -151,8 +155,11 @@ private:
     QAbstractItemView *Grid() const;
     int ColumnIndex(const QString &column) const;
     void ClickAt(QWidget *widget, const QPoint &at, bool twice = false);
+    static QPoint ClickPoint(QWidget *control);
     void BringToFront(QWidget *widget);
     QWindow *KeyTarget() const;
+    // The modal dialog in front is active before the user types into it.
+    void FrontDialogTakesKeys();
 
     std::unique_ptr<QTemporaryDir> FFolder;
     TScriptedAnswerer FAnswers;

@@ -39,6 +39,19 @@ TEST(ZdCodepage, CharsetsAndTranslation)
 
     EXPECT_EQ(TranslateString("M\xfcller", 28591), QStringLiteral("Müller"));
     EXPECT_EQ(TranslateString("\x80", 0), QStringLiteral("€"));
+    // Each charset by its own table (python3's bytes.decode of the same bytes).
+    const struct {
+        const char *Charset, *Bytes, *Text;
+    } tables[] = {
+        {"iso-8859-15", "\xa4uro \xbd\xbe", "€uro œŸ"},
+        {"ISO-8859-2", "\xa3\xf3" "d\xbc", "Łódź"},
+        {"koi8-r", "\xf0\xd2\xc9\xd7\xc5\xd4", "Привет"},
+        {"windows-1252", "\x80 \x9e", "€ ž"},
+        {"cp850", "\x81\xe1", "üß"},
+    };
+    for (const auto &t : tables)
+        EXPECT_EQ(TranslateString(t.Bytes, CharsetToCodepage(QString::fromLatin1(t.Charset))), QString::fromUtf8(t.Text))
+            << t.Charset;
     // Four-byte UTF-8 is read as a surrogate pair; only invalid bytes fall
     // back to Windows-1252, the whole text alike.
     EXPECT_EQ(TranslateString("\xf0\x9f\x98\x80 \xc3\xa4", CpUtf8), QString::fromUtf8("\xf0\x9f\x98\x80 ä"));
@@ -79,6 +92,10 @@ TEST(DecodeHeader, EncodedWords)
         {"=?utf-8?B?w6TDtsO8w58=?=", QStringLiteral("äöüß")},
         {"=?UTF-8?b?4oKs?=", QStringLiteral("€")},
         {"=?unknown-8bit?Q?=80?=", QStringLiteral("€")},
+        // every charset by its own table, not as Windows-1252
+        {"=?iso-8859-15?Q?=A4uro?=", QStringLiteral("€uro")},
+        {"=?iso-8859-2?Q?=A3=F3d=BC?=", QStringLiteral("?ód?")},
+        {"=?koi8-r?B?8NLJ18XU?=", QStringLiteral("??????")},
         // outside Windows-1252: the reading of the database's character set
         {"=?iso-2022-jp?B?GyRCJDMkcyRLJEEkTxsoQg==?=", QStringLiteral("?????")},
         // broken words stay as they are

@@ -1,0 +1,31 @@
+#pragma once
+// What a condition a user wrote in SQL (a raw condition of the free filter,
+// a table object's FltFilter) may do: read, and nothing else. It runs in a
+// read-only transaction (znreadonlyselect.h), where the server refuses every
+// write to a table; but a generator steps there all the same, and no
+// rollback takes the step back. So a condition is refused before it runs
+// when it names
+//   - a generator step: GEN_ID, NEXT VALUE FOR;
+//   - a stored procedure, a function written in SQL or for an external
+//     engine, or a package of the database (any of them may step a
+//     generator); the names come from the database (routinen);
+//   - EXECUTE, or RDB$SET_CONTEXT (which changes the session's state).
+// Everything else stays allowed: columns, literals, operators, subselects on
+// tables and views, the server's built-in functions and the UDFs the
+// database declares (LOWER, SUBSTR, STRLEN ... of ib_udf). Words inside
+// string literals and comments count for nothing, and a name that only looks
+// alike (a column GEN_X, an alias NEXT) is a name like any other. A quoted
+// name counts as it is spelled, a plain one as the server folds it.
+//
+//   RawConditionProblem("gen_id(GEN_ATRRGNR, 100) > 0", routinen);   // the refusal's text
+//   RawConditionProblem("NAME <> 'gen_id(x, 1)'", routinen);          // empty: it may run
+
+#include <QSet>
+#include <QString>
+
+// Empty when the condition may run; otherwise the German message why not.
+QString RawConditionProblem(const QString &condition, const QSet<QString> &routinen);
+
+// The statement that reads the names of the database's procedures, its
+// functions other than declared UDFs, and its packages.
+QString RawConditionRoutinesSQL();

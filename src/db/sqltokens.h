@@ -1,0 +1,28 @@
+#pragma once
+// The tokens of an SQL text as the server reads them, for the checks of SQL
+// a user or a file brings in (diagnosticsql.h, rawcondition.h): comments
+// are dropped, a string literal (also in the form q'{...}') is one token
+// whose words count for nothing, a double-quoted name keeps its exact
+// spelling, a plain word is upper-cased as the server folds it.
+//
+//   SqlTokens("gen_id /* x */ (G, 1) > 'gen_id'")
+//   // Word GEN_ID, Symbol "(", Word G, Symbol ",", Word 1, Symbol ")", Symbol ">", Literal
+
+#include <QList>
+#include <QString>
+
+struct TSqlToken {
+    enum TKind { Word, QuotedName, Literal, Symbol };
+    TKind Kind = Word;
+    // Word: upper-cased; QuotedName: the name without its quotes; Literal:
+    // empty; Symbol: the one character.
+    QString Text;
+
+    bool IsWord(QLatin1StringView word) const { return Kind == Word && Text == word; }
+};
+
+QList<TSqlToken> SqlTokens(const QString &sql);
+
+// Whether the tokens step a generator (GEN_ID, NEXT VALUE FOR), which no
+// rollback takes back.
+bool SqlStepsAGenerator(const QList<TSqlToken> &tokens);

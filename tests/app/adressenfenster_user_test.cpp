@@ -1,0 +1,247 @@
+// The address windows as a user meets them on the company of the program's
+// first start: the customer card with its picks (country, contact person,
+// groups) and its fields as long as their columns, the menus of the window,
+// marking all customers, the tasks, the list on its second opening, the card
+// within the screen, and the turnover overview with its navigator panel.
+
+#include "seitentext.h"
+#include "usersupport/userdriver.h"
+#include "usersupport/windowchecks.h"
+
+#include "addresses/adrgruppenfrm.h"
+#include "addresses/ansprechfrm.h"
+#include "addresses/kundenfrm.h"
+#include "addresses/kunumsatzfrm.h"
+#include "addresses/laenderfrm.h"
+#include "forms/navigatorpanelfra.h"
+#include "mainwindow/mainfrm.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three customers, as a list of a few rows.
+void DreiKunden(TUserDriver &user)
+{
+    for (int i = 1; i <= 3; ++i)
+        user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', "
+                                 "'%1', 'Kunde %2', 'Ulm')")
+                      .arg(QString::number(100 + i).rightJustified(8, u' '))
+                      .arg(i));
+}
+
+// The row of the grid whose column shows the text; -1 for none.
+int ZeileMit(TUserDriver &user, const QString &spalte, const QString &text)
+{
+    const qsizetype at = user.Columns().indexOf(spalte);
+    const QList<QStringList> rows = user.GridRows();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].value(at) == text)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+// A new customer: the country field takes its three characters and no
+// more, postcode and town have labels of their own, and the country and the
+// contact person are picked by their "..." buttons and by Ctrl+F.
+TEST(KundenAlsBenutzer, TheCardPicksCountryAndContactPersonAndKeepsToItsColumns)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Kunden"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    user.Click(QStringLiteral("Neu"));
+    user.TypeInto(QStringLiteral("Name"), QStringLiteral("Meier"));
+    user.TypeInto(QStringLiteral("L -"), QStringLiteral("D-12345 Berlin"));
+    EXPECT_EQ(user.Text(QStringLiteral("L -")), u"D-1");
+    user.TypeInto(QStringLiteral("L -"), QStringLiteral("D"));
+    user.TypeInto(QStringLiteral("Plz"), QStringLiteral("12345"));
+    user.TypeInto(QStringLiteral("Ort"), QStringLiteral("Berlin"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select LAND || '/' || PLZ || '/' || ORT from ADRESSEN where NAME = 'Meier'"))
+                  .toString(),
+              u"D/12345/Berlin");
+    const qint64 meier = user.Value(QStringLiteral("select LFDNR from ADRESSEN where NAME = 'Meier'")).toLongLong();
+
+    // The country by its button, then by Ctrl+F in the field.
+    user.Click(QStringLiteral("Länderauswahl"));
+    ASSERT_TRUE(user.Active<TfrmLaender>());
+    const int oesterreich = ZeileMit(user, QStringLiteral("Land"), QStringLiteral("Österreich"));
+    ASSERT_GE(oesterreich, 0);
+    user.ClickCell(oesterreich, QStringLiteral("Land"));
+    // The list's buttons follow its state a moment later, as on screen.
+    user.Wait(300);
+    user.Click(QStringLiteral("Auswahl"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    EXPECT_EQ(user.Text(QStringLiteral("L -")), u"A");
+    user.ClickInto(QStringLiteral("L -"));
+    user.Key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(user.Active<TfrmLaender>());
+    user.ClickCell(ZeileMit(user, QStringLiteral("Land"), QStringLiteral("Deutschland")), QStringLiteral("Land"));
+    user.Wait(300);
+    user.Click(QStringLiteral("Auswahl"));
+    EXPECT_EQ(user.Value(QStringLiteral("select LAND from ADRESSEN where LFDNR = %1").arg(meier)).toString(), u"D");
+
+    // The contact person by the button beside the name.
+    user.Exec(QStringLiteral("insert into ANSPRECH (LFDNR, ADRESSENLFDNR, ANREDE, VORNAME, NAME) values "
+                             "(gen_id(GEN_LFDNR, 1), %1, 'Frau', 'Erna', 'Schulz')")
+                  .arg(meier));
+    user.Answers().Answer(mrYes, QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird"));
+    user.Click(QStringLiteral("Ansprechpartnerliste aufrufen"));
+    ASSERT_TRUE(user.Active<TfrmAnsprech>());
+    user.ClickCell(0, QStringLiteral("Name"));
+    user.Wait(300);
+    user.Click(QStringLiteral("Auswahl"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    EXPECT_EQ(user.Text(QStringLiteral("Vorname")) + u' ' + user.Text(QStringLiteral("Name")), u"Erna Schulz");
+
+    // The groups by the button beside the group field; mail and browser have theirs.
+    user.Click(QStringLiteral("Adressgruppen"));
+    EXPECT_TRUE(user.Active<TfrmAdrGruppen>());
+    user.Click(QStringLiteral("Schließen"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    for (const char *hinweis : {"E-Mail an Adresse senden (Strg+M)", "Internetbrowser aufrufen (Strg+I)",
+                                "individuelle Artikelpreise", "Umsatzübersicht", "Ansprechpartner",
+                                "Kontakthistorie", "Artikelkäufe"})
+        EXPECT_FALSE(ButtonsReading(user.ActiveWindow(), QString::fromUtf8(hinweis)).isEmpty()) << hinweis;
+}
+
+// One "Bearbeiten" and one "Aktionen", with the marks, the serial-number
+// search, "Verschieben", the documents and the tasks; marking every listed
+// customer asks first.
+TEST(KundenAlsBenutzer, TheMenusOfTheWindowMarkAllAndOpenTheTasks)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    DreiKunden(user);
+    user.SideBar(QStringLiteral("Kunden"));
+    QStringList leiste;
+    for (QAction *item : user.Main().menuBar()->actions())
+        if (item->isVisible())
+            leiste << ReadableCaption(item->text());
+    EXPECT_EQ(leiste.count(QStringLiteral("Bearbeiten")), 1) << leiste.join(u',').toStdString();
+    EXPECT_EQ(leiste.count(QStringLiteral("Aktionen")), 1) << leiste.join(u',').toStdString();
+    const QStringList bearbeiten = user.MenuEntries(QStringLiteral("Bearbeiten"));
+    for (const char *eintrag : {"Neu", "Speichern", "Kopieren", "Suchen", "Suche Seriennummer", "alle markieren",
+                                "alle Markierungen aufheben", "markieren anhand Gruppenzuordnung", "Verschieben"})
+        EXPECT_TRUE(bearbeiten.contains(QString::fromUtf8(eintrag))) << eintrag;
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Bearbeiten > Verschieben")),
+              (QStringList{QStringLiteral("in Lieferantenverwaltung"), QStringLiteral("in Mitarbeiterverwaltung")}));
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Dokumente")),
+              (QStringList{QStringLiteral("mit Adresse verknüpfen"), QStringLiteral("zur Adresse importieren"),
+                           QStringLiteral("Dokumente aufrufen")}));
+    EXPECT_TRUE(user.MenuEntries(QStringLiteral("Aktionen")).contains(QStringLiteral("Aufgaben")));
+
+    user.Tab(QStringLiteral("Liste"));
+    user.Tab(QStringLiteral("*"));
+    ASSERT_EQ(user.GridRows().size(), 3);
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen sichtbaren Kunden die Markierungen gesetzt"));
+    user.Answers().Answer(mrOk, QStringLiteral("3 neue Markierungen wurden gesetzt."));
+    user.Menu(QStringLiteral("Bearbeiten > alle markieren"));
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 3);
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen sichtbaren Kunden die Markierungen entfernt"));
+    user.Answers().Answer(mrOk, QStringLiteral("Es wurden 3 Markierungen entfernt."));
+    user.Menu(QStringLiteral("Bearbeiten > alle Markierungen aufheben"));
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 0);
+
+    // A company of the program's own has no calendar until Kuvara works
+    // with it: the tasks say so instead of failing on the missing tables.
+    user.Answers().Answer(mrOk, QStringLiteral("Diese Firma hat noch keinen Kalender"));
+    user.Menu(QStringLiteral("Aktionen > Aufgaben"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_TRUE(user.Active<TfrmKunden>());
+}
+
+// The list shows its rows again when the window is opened a second time;
+// the customer card lies within the user's screen, scrolling where it must,
+// with its choices of price group and tax at their full height.
+TEST(KundenAlsBenutzer, TheSecondOpeningShowsTheRowsAndTheCardFitsTheScreen)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    DreiKunden(user);
+    for (int oeffnung = 1; oeffnung <= 2; ++oeffnung) {
+        SCOPED_TRACE(oeffnung);
+        user.SideBar(QStringLiteral("Kunden"));
+        user.Tab(QStringLiteral("Liste"));
+        if (oeffnung == 1)
+            user.Tab(QStringLiteral("*"));
+        EXPECT_EQ(user.GridRows().size(), 3);
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), u"3 Datensätze gefunden");
+        user.Click(QStringLiteral("Schließen"));
+    }
+
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Kartei"));
+    auto *rahmen = qobject_cast<QMdiSubWindow *>(user.ActiveWindow()->parentWidget());
+    ASSERT_TRUE(rahmen);
+    for (const bool maximiert : {false, true}) {
+        SCOPED_TRACE(maximiert ? "maximiert" : "normal");
+        if (maximiert)
+            rahmen->showMaximized();
+        user.Wait();
+        for (const char *seite : {"Daten", "Tessaro"}) {
+            user.Tab(QString::fromUtf8(seite));
+            EXPECT_EQ(UnreachableControls(user.ActiveWindow()), QStringList()) << seite;
+            EXPECT_EQ(CrushedControls(user.ActiveWindow()), QStringList()) << seite;
+        }
+        user.Tab(QStringLiteral("Daten"));
+        for (const char *feld : {"Geburtstag", "Vorlage für", "letzter Kontakt"})
+            EXPECT_TRUE(user.Field(QString::fromUtf8(feld))) << feld;
+        EXPECT_FALSE(ButtonsReading(user.ActiveWindow(), QStringLiteral("Neue Aufgabe")).isEmpty());
+    }
+}
+
+// "$" opens the turnover overview with the customer in its navigator
+// panel; stepping there shows the next customer's documents.
+TEST(KundenAlsBenutzer, TheTurnoverOverviewStepsThroughTheCustomersInItsPanel)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    DreiKunden(user);
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.Tab(QStringLiteral("*"));
+    user.DoubleClickCell(0, QStringLiteral("Kundennr."));
+    user.Click(QStringLiteral("Umsatzübersicht"));
+    auto *umsatz = user.Active<TfrmKunUmsatz>();
+    ASSERT_TRUE(umsatz);
+    ASSERT_TRUE(umsatz->fraNavigator->isVisible());
+    EXPECT_EQ(umsatz->fraNavigator->lblID->text(), u"101");
+    EXPECT_EQ(umsatz->fraNavigator->lblA[0]->text(), u"Kunde 1");
+    EXPECT_FALSE(ButtonsReading(umsatz, QStringLiteral("Eintrag bearbeiten")).isEmpty());
+    user.Click(QStringLiteral("Nächster Datensatz"));
+    EXPECT_EQ(umsatz->fraNavigator->lblID->text(), u"102");
+    EXPECT_EQ(CrushedControls(umsatz->fraNavigator), QStringList());
+}
+
+// The letter tab "*" on more customers than one packet: after "Ja" the
+// grid shows the first customers at once and reads on as the user goes
+// down the list, up to the last customer.
+TEST(KundenAlsBenutzer, AListOfManyCustomersShowsItsFirstRowsAndReadsOnToTheLast)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Provider().ExecDDLSQL(QStringLiteral(
+        "execute block as declare i integer = 1; begin while (i <= 1000) do begin "
+        "insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', lpad(10000 + :i, 8), "
+        "'Kunde ' || :i, 'Ulm'); i = i + 1; end end"));
+    user.Answers().Answer(mrYes, QStringLiteral("Es wurden 1.000 Einträge gefunden."));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"1.000 Datensätze gefunden");
+    ASSERT_FALSE(user.GridRows().isEmpty());
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Kundennr.")).trimmed(), u"10001");
+    user.ClickCell(0, QStringLiteral("Kundennr."));
+    user.Key(Qt::Key_End, Qt::ControlModifier);
+    user.Wait(200);
+    const QList<QStringList> zeilen = user.GridRows();
+    ASSERT_EQ(zeilen.size(), 1000);
+    EXPECT_EQ(user.Cell(999, QStringLiteral("Kundennr.")).trimmed(), u"11000");
+}

@@ -1,0 +1,312 @@
+// The sales window as a user meets it, on a company of the program's own
+// first start: the kind entries of its menus named by the settings, its
+// toolbar, a new invoice for a customer with the customer's terms, keys
+// typed into the header and the positions kept as typed, the contact person
+// and the detail search, the text below the positions, the "Mehr" page and
+// the position's detail dialog.
+
+#include "usersupport/userdriver.h"
+#include "usersupport/windowchecks.h"
+
+#include "documents/atrposeditfrm.h"
+#include "forms/znbasefrm.h"
+#include "forms/znfilterfrm.h"
+#include "controls/zdpanel.h"
+#include "forms/znbasemdifrm.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A customer of the number (right-aligned as the program stores digits) with further columns.
+void Kunde(TUserDriver &user, int lfdnr, const QString &nr, const QString &name, const QString &weitere = QString())
+{
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values (%1, lpad('%2', 8), "
+                             "'K', '%3', 'N')")
+                  .arg(lfdnr)
+                  .arg(nr, name));
+    if (!weitere.isEmpty())
+        user.Exec(QStringLiteral("update ADRESSEN set %1 where LFDNR=%2").arg(weitere).arg(lfdnr));
+}
+
+// An article with its four sales prices (net), tax key " 1".
+void Artikel(TUserDriver &user, int lfdnr, const QString &nr)
+{
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, SUCHARTIKELNR, BEZEICHNUNG, VK1, VK2, VK3, VK4, "
+                             "EKPREIS, STEUERSATZ, BESTANDFUEHREN, UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, "
+                             "SERIENNRAKTIV) values (%1, '%2', '%2', 'Kabel %2', 10, 9, 8, 7, 5, ' 1', 'N', 'N', 0, 0, "
+                             "0, 'N')")
+                  .arg(lfdnr)
+                  .arg(nr));
+}
+
+QString Beleg(TUserDriver &user, const QString &spalten, const QString &bedingung = QStringLiteral("ART='A'"))
+{
+    return user.Value(QStringLiteral("select first 1 %1 from AUFTRAG where %2 order by LFDNR desc").arg(spalten, bedingung))
+        .toString();
+}
+
+// The open list window of the class name, none when there is none.
+TfrmZNBaseMDI *Fenster(const char *klasse)
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *fenster = qobject_cast<TfrmZNBaseMDI *>(widget);
+            fenster && fenster->isVisible() && fenster->ClassName() == QLatin1String(klasse))
+            return fenster;
+    return nullptr;
+}
+
+} // namespace
+
+// Neu, "Kopieren in", "Fortführen als" and the print menus of the sales and
+// the purchase window name every kind as the settings do, and follow a
+// renamed kind.
+TEST(AuftragFenster, TheKindEntriesCarryTheNamesOfTheSettings)
+{
+    TUserDriver user;
+    user.SideBar(QStringLiteral("Aufträge"));
+    const QStringList verkauf{QStringLiteral("Angebot"),      QStringLiteral("Auftragsbest."),
+                              QStringLiteral("Lieferschein"), QStringLiteral("Rechnung")};
+    const QStringList rest{QStringLiteral("Barrechnung"),    QStringLiteral("Gutschrift"),
+                           QStringLiteral("Bestellanfrage"), QStringLiteral("Bestellung"),
+                           QStringLiteral("Wareneingang"),   QStringLiteral("Bestell-Storno"),
+                           QStringLiteral("Sonstiges")};
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Neu")), verkauf + QStringList{QStringLiteral("Sammelrg.")} + rest);
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Kopieren in")), verkauf + rest);
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Fortführen als")), verkauf + rest);
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Drucken")).mid(0, 6), verkauf + rest.mid(0, 2));
+    // The purchase window: its own print kinds, the kinds of both sides to make new.
+    user.SideBar(QStringLiteral("Bestellungen"));
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Drucken")).mid(0, 5), rest.mid(2));
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Neu")), verkauf + rest);
+
+    // Renamed in the options, which then let every window read its settings again.
+    SysSetup().WriteString(QStringLiteral("AtrRGName"), QStringLiteral("Faktura"));
+    SysSetup().WriteString(QStringLiteral("BstWEName"), QStringLiteral("Eingang"));
+    SendFormMessage(nullptr, fmLoadSetupData);
+    user.Wait();
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Drucken")).at(2), u"Eingang");
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Kopieren in")).at(3), u"Faktura");
+    user.SideBar(QStringLiteral("Aufträge"));
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Neu")).at(3), u"Faktura");
+    EXPECT_EQ(user.MenuEntries(QStringLiteral("Drucken")).at(3), u"Faktura");
+}
+
+// The toolbar holds the editor's commands, every one captioned and running
+// something, none over another even in a narrow window; "Neu" offers the
+// kinds; the list page's "Filter" opens the free filter.
+TEST(AuftragFenster, TheToolbarOffersTheEditorsCommands)
+{
+    TUserDriver user;
+    user.SideBar(QStringLiteral("Aufträge"));
+    QWidget *fenster = user.ActiveWindow();
+    for (const char *knopf : {"Neu anlegen", "Datensatz löschen", "Aktualisieren", "Suchen", "Eintrag bearbeiten",
+                              "Schließen", "OP", "Dokumente"})
+        EXPECT_FALSE(ButtonsReading(fenster, QString::fromUtf8(knopf)).isEmpty()) << knopf;
+    EXPECT_EQ(UncaptionedButtons(fenster), QStringList());
+    EXPECT_EQ(DeadButtons(fenster), QStringList());
+    EXPECT_EQ(OverlappingButtons(fenster), QStringList());
+    // The strip and its buttons paint their whole face: drawn over a
+    // colour that stands for whatever lies behind, none of it shows through.
+    auto *liste = qobject_cast<TfrmZNBaseMDI *>(fenster);
+    const auto durchscheinend = [](QWidget *widget, QPoint stelle) {
+        QImage bild(widget->size(), QImage::Format_ARGB32);
+        bild.fill(Qt::magenta);
+        widget->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        return bild.pixelColor(stelle) == QColor(Qt::magenta);
+    };
+    EXPECT_FALSE(durchscheinend(liste->panToolbar, QPoint(liste->panToolbar->width() - 60, 14)));
+    QWidget *dokumente = ButtonsReading(fenster, QStringLiteral("Dokumente")).value(0);
+    ASSERT_TRUE(dokumente);
+    EXPECT_FALSE(durchscheinend(dokumente, QPoint(dokumente->width() - 3, 3)));
+    fenster->window()->showNormal();
+    user.Wait();
+    if (QWidget *rahmen = qobject_cast<TfrmZNBaseMDI *>(fenster)->PlacementFrame())
+        rahmen->resize(420, rahmen->height());
+    user.Wait();
+    EXPECT_EQ(OverlappingButtons(fenster), QStringList());
+
+    user.Click(QStringLiteral("Neu anlegen"));
+    auto *kinds = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(kinds);
+    EXPECT_EQ(MenuCaptions(kinds).mid(0, 4), (QStringList{QStringLiteral("Angebot"), QStringLiteral("Auftragsbest."),
+                                                          QStringLiteral("Lieferschein"), QStringLiteral("Rechnung")}));
+    user.Key(Qt::Key_Escape);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from AUFTRAG")).toInt(), 0) << "the button inserts nothing";
+
+    // The list page's own buttons run too: "Filter" opens the free filter.
+    user.Tab(QStringLiteral("Liste"));
+    EXPECT_EQ(DeadButtons(fenster), QStringList());
+    user.WhenDialog<TfrmZNFilter>([&](TfrmZNFilter *) { user.Click(QStringLiteral("Abbruch")); });
+    user.Click(QStringLiteral("Filter"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+}
+
+// "Neuen Auftrag anlegen" with the customer window active: the invoice
+// takes the customer's price group, gross prices and terms; an article typed
+// key by key into the position takes its price of that group.
+TEST(AuftragFenster, ANewInvoiceForACustomerCarriesItsTerms)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("12"), QStringLiteral("Brutto GmbH"),
+          QStringLiteral("PREISGRUPPE='3', STEUERINKL='J', RABATT=0, SKONTO=2, SKONTOTAGE=10, ZAHLUNGIN=30"));
+    Artikel(user, 9101, QStringLiteral("A100"));
+    Artikel(user, 9102, QStringLiteral("A1"));
+    user.Menu(QStringLiteral("Stammdaten > Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.ClickCell(0, QStringLiteral("Name"));
+    user.Answers().Answer(mrYes, QStringLiteral("Soll der aktive Kunde in den Auftrag übernommen werden?"));
+    user.Menu(QStringLiteral("Aktionen > Neuen Auftrag anlegen > Rechnung"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("KUNDENLFDNR || '|' || PREISGRUPPE || '|' || STEUERINKL || '|' || SKONTOTAGE "
+                                         "|| '|' || ZAHLUNGIN")),
+              u"9001|3|J|10|30");
+    EXPECT_EQ(user.Text(QStringLiteral("Kundennr.")).trimmed(), u"12");
+    EXPECT_EQ(user.Text(QStringLiteral("inkl.")), u"J");
+    EXPECT_EQ(user.Text(QStringLiteral("3")), u"J");
+
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    user.Type(QStringLiteral("A100"));
+    user.Key(Qt::Key_Return);
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select ARTIKELNR || '|' || cast(EPREIS as numeric(15,2)) from ATRPOS")).toString(),
+              u"A100|9.52")
+        << "price group 3, 8,00 net with 19 %";
+}
+
+// Keys typed into number, customer number and discount stay as typed when
+// the first of them puts the document into edit mode; a new invoice without
+// a customer opens the customer choice.
+TEST(AuftragFenster, TypedKeysStayAndANewDocumentAsksForItsCustomer)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("2"), QStringLiteral("Zwei"));
+    Kunde(user, 9002, QStringLiteral("12"), QStringLiteral("Zwölf"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    TfrmZNBaseMDI *kunden = Fenster("TfrmKunden");
+    ASSERT_TRUE(kunden) << "the customer choice opens";
+    EXPECT_TRUE(kunden->SelectionCaller());
+    EXPECT_EQ(user.ActiveWindow(), kunden);
+    user.Click(QStringLiteral("Schließen"));
+
+    user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("12"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("KUNDENLFDNR")), u"9002");
+    user.Tab(QStringLiteral("Kopfdaten"));
+    user.TypeInto(QStringLiteral("Rabatt"), QStringLiteral("10"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("cast(RABATT as integer)")), u"10");
+    user.Tab(QStringLiteral("Positionen"));
+    user.Answers().Answer(mrYes, QStringLiteral("Auftragnr. wirklich auf 4711 ändern?"));
+    user.TypeInto(QStringLiteral("Rechnung"), QStringLiteral("4711"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("trim(AUFTRAGNR)")), u"4711");
+}
+
+// The "..." beside name and first name chooses a contact person, refused
+// with its message without a customer; Ctrl+F chooses for the field it is
+// typed in: the customer on the number and the name lines, the article in
+// the positions.
+TEST(AuftragFenster, ContactPersonAndDetailSearchChooseForTheirField)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("5"), QStringLiteral("Fünf"));
+    user.Exec(QStringLiteral("insert into ANSPRECH (LFDNR, ADRESSENLFDNR, NAME, VORNAME, ANREDE) values (9201, 9001, "
+                             "'Schmidt', 'Eva', 'Frau')"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.Answers().Answer(mrOk, QStringLiteral("Es kann kein Ansprechpartner ausgewählt werden, weil dem Auftrag kein "
+                                               "Kunde zugeordnet wurde."));
+    user.ClickInto(QStringLiteral("Name"));
+    user.Key(Qt::Key_F, Qt::ControlModifier);
+
+    user.ClickInto(QStringLiteral("Kundennr."));
+    user.Key(Qt::Key_F, Qt::ControlModifier);
+    TfrmZNBaseMDI *kunden = Fenster("TfrmKunden");
+    ASSERT_TRUE(kunden);
+    EXPECT_TRUE(kunden->SelectionCaller());
+    user.DoubleClickCell(0, QStringLiteral("Name"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("KUNDENLFDNR")), u"9001");
+
+    user.ClickInto(QStringLiteral("Name"));
+    user.Key(Qt::Key_F, Qt::ControlModifier);
+    TfrmZNBaseMDI *personen = Fenster("TfrmAnsprech");
+    ASSERT_TRUE(personen) << "the contact persons of the customer";
+    user.DoubleClickCell(0, QStringLiteral("Name"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("ANREDE || ' ' || VORNAME || ' ' || NAME")), u"Frau Eva Schmidt");
+
+    user.ClickCell(0, QStringLiteral("Bezeichnung"));
+    user.Key(Qt::Key_F, Qt::ControlModifier);
+    TfrmZNBaseMDI *artikel = Fenster("TfrmArtikel");
+    ASSERT_TRUE(artikel) << "the article choice";
+    EXPECT_TRUE(artikel->SelectionCaller());
+}
+
+// The text typed below the positions goes into the focused position and is
+// saved with the document; the "Mehr" page shows the state and the sums;
+// the position's detail dialog shows its net margin.
+TEST(AuftragFenster, PositionTextMorePageAndDetailDialog)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("5"), QStringLiteral("Fünf"));
+    Artikel(user, 9101, QStringLiteral("A1"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    user.Type(QStringLiteral("A1"));
+    user.Key(Qt::Key_Return);
+    user.TypeInto(QStringLiteral("Text"), QStringLiteral("frei Haus"), Qt::Key_unknown);
+    user.ClickCell(0, QStringLiteral("Bezeichnung"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select TEXT from ATRPOS where ARTIKELNR='A1'")).toString(), u"frei Haus");
+
+    user.Tab(QStringLiteral("Mehr..."));
+    for (const char *feld : {"Artikelmenge und -Umsatz gebucht", "offene Posten wurden angelegt",
+                             "Auftrag wurde als bezahlt gebucht", "Lastschrift angelegt", "Fibu übergabe",
+                             "Sammelrechnung", "Nettosumme 1", "Steuer 1", "Rabattsumme netto", "Gewicht",
+                             "Provisionsbetrag"})
+        EXPECT_TRUE(user.Field(QString::fromUtf8(feld))) << feld;
+    EXPECT_EQ(user.Text(QStringLiteral("Nettosumme 1")), u"10,00");
+    EXPECT_EQ(user.Text(QStringLiteral("Artikelmenge und -Umsatz gebucht")), u"N");
+
+    user.Tab(QStringLiteral("Positionen"));
+    user.WhenDialog<TfrmAtrposEdit>([&](TfrmAtrposEdit *) {
+        EXPECT_EQ(user.Text(QStringLiteral("Ertrag netto")), u"5,00");
+        user.Click(QStringLiteral("OK"));
+    });
+    user.ClickCell(0, QStringLiteral("Bezeichnung"));
+    user.Click(QStringLiteral("Details"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+}
+
+// The delivery notes offered for a collective invoice are listed with all
+// the columns of their list.
+TEST(AuftragFenster, TheCollectiveInvoiceListsItsDeliveryNotesInFull)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("5"), QStringLiteral("Fünf"));
+    user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, "
+                             "RESERVIERT, ERLEDIGT, KUNDENLFDNR, KUNDENNR, NAME, URSPRUNGLFDNR) values (9401, 'A', 3, "
+                             "lpad('3001', 12), '2026-12-01', 'N', 'N', 'N', 'N', 9001, lpad('5', 8), 'Fünf', 9401)"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Sammelrechnung erstellen"));
+    user.Answers().Answer(mrOk, QStringLiteral("wurde nicht gefunden"));
+    user.Click(QStringLiteral("Hilfe"));
+    EXPECT_EQ(user.Answers().Remaining(), 0) << "Hilfe answers";
+    user.Click(QStringLiteral("Weiter"));
+    EXPECT_EQ(user.Columns(),
+              (QStringList{QStringLiteral("m"), QStringLiteral("Auftragnr."), QStringLiteral("Fortgef.nr."),
+                           QStringLiteral("vom"), QStringLiteral("Name"), QStringLiteral("Vorname"),
+                           QStringLiteral("Ort"), QStringLiteral("Suchbegriff"), QStringLiteral("Endbetrag"),
+                           QStringLiteral("Vermerk"), QStringLiteral("Urspr.nr."), QStringLiteral("Liefertermin"),
+                           QStringLiteral("VorlageAm"), QStringLiteral("GeändertAm"), QStringLiteral("GeändertVon")}));
+    EXPECT_EQ(user.Cell(1, QStringLiteral("Urspr.nr.")), u"3001");
+}

@@ -1,5 +1,7 @@
 #include "base/zdfonts.h"
 
+#include "base/zdfontstrikes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -83,8 +85,9 @@ QStringList LoadFontFiles(const QStringList &folders, const QStringList &fileNam
     for (const QString &fileName : fileNames) {
         // A damaged file in the first folder does not hide a good one in the next.
         const bool added = std::any_of(folders.begin(), folders.end(), [&](const QString &folder) {
-            const QString path = QDir(folder).filePath(fileName);
-            return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+            QFile file(QDir(folder).filePath(fileName));
+            return file.open(QIODevice::ReadOnly) &&
+                   QFontDatabase::addApplicationFontFromData(WithWindowsStrikeMetrics(file.readAll())) >= 0;
         });
         if (!added)
             unloaded.append(fileName);

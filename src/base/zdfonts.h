@@ -7,8 +7,10 @@
 #include <QFont>
 #include <QString>
 
-// Loads Tahoma and Tahoma Bold (once) and makes Tahoma of 11 pixels the
-// application's font (see ProgramFont). Needs the GUI application. False
+// Loads Tahoma and Tahoma Bold (once), their bitmaps measured as Windows
+// measures them (zdfontstrikes.h: a line of 13 pixels, so labels keep the
+// dots of "Ä"), and makes Tahoma of 11 pixels the application's font (see
+// ProgramFont). Needs the GUI application. False
 // when a font file was not found or not readable; the program then runs
 // with the system's font.
 bool LoadProgramFonts();

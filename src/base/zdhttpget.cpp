@@ -62,6 +62,44 @@ QString StatusPhrase(long status)
     }
 }
 
+// Why a transfer failed, in the user's words: curl's own texts are English.
+QString TransferFailure(CURLcode result, const QUrl &url)
+{
+    const QString server = url.host();
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("Der Server \"%1\" wurde nicht gefunden. Bitte prüfen Sie die Adresse und die "
+                              "Verbindung zum Internet.")
+            .arg(server);
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("Der Proxy-Server wurde nicht gefunden. Bitte prüfen Sie die Proxy-Einstellungen.");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Der Server \"%1\" nimmt keine Verbindung an.").arg(server);
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("Der Server \"%1\" hat nicht rechtzeitig geantwortet.").arg(server);
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("Die verschlüsselte Verbindung zum Server \"%1\" kam nicht zustande.").arg(server);
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("Das Zertifikat des Servers \"%1\" ist nicht vertrauenswürdig.").arg(server);
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("Die Zertifikate der Zertifizierungsstellen konnten nicht gelesen werden.");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("Der Server \"%1\" hat die Verbindung ohne Antwort beendet.").arg(server);
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("Die Verbindung zum Server \"%1\" brach während der Übertragung ab.").arg(server);
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QStringLiteral("Der Server \"%1\" antwortet nicht wie ein Web-Server.").arg(server);
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("Der Server \"%1\" leitet zu oft weiter.").arg(server);
+    case CURLE_OUT_OF_MEMORY:
+        return QStringLiteral("Für die Übertragung reicht der Speicher nicht.");
+    default:
+        return QStringLiteral("Die Übertragung ist fehlgeschlagen (Fehler %1).").arg(int(result));
+    }
+}
+
 struct TCurlHeaders {
     curl_slist *List = nullptr;
     ~TCurlHeaders() { curl_slist_free_all(List); }
@@ -109,7 +147,6 @@ struct TzdHttpClient::TTransfer {
     long Status = 0;
     curl_off_t Length = -1;
     QByteArray RedirectUrl;
-    char Error[CURL_ERROR_SIZE] = {};
 
     // The server said how long its answer is and all of it came.
     bool CompleteAnswer() const { return Head.Done && Status > 0 && Length >= 0 && Body.size() == Length; }
@@ -185,8 +222,7 @@ QByteArray TzdHttpClient::Request(const QUrl &url, const QList<THttpFormPart> *p
             FStatusText += u' ' + StatusPhrase(transfer.Status);
 
         if (transfer.Result != CURLE_OK && !transfer.CompleteAnswer()) {
-            const QString cause = transfer.Error[0] ? QString::fromLocal8Bit(transfer.Error)
-                                                    : QString::fromLatin1(curl_easy_strerror(transfer.Result));
+            const QString cause = TransferFailure(transfer.Result, current);
             throw EzdSocketError::CreateError(
                 qint32(transfer.Result),
                 (post ? QStringLiteral("Die Daten konnten nicht an %1 gesendet werden: %2")
@@ -233,7 +269,6 @@ void TzdHttpClient::Perform(TTransfer &transfer)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer.Body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, HttpWriteHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer.Head);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.Error);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_blob authorities{const_cast<char *>(CaCertificates.constData()), size_t(CaCertificates.size()),
@@ -307,7 +342,6 @@ void TzdHttpClient::Perform(TTransfer &transfer)
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 }
 
 QByteArray HttpGet(const QUrl &url, const THttpProxy &proxy, int timeoutMs)

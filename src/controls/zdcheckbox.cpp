@@ -23,11 +23,21 @@ int HalfScreenWidth()
     return screen ? screen->geometry().width() / 2 : 512;
 }
 
+// A box that sizes itself to its caption is never drawn smaller in a
+// layout: squeezed below its size the caption would be cut or the box gone
+// (a layout shrinks a plain widget down to nothing when room is short).
+void ApplySizePolicy(QWidget &box, bool autoSize)
+{
+    box.setSizePolicy(autoSize ? QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum)
+                               : QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+}
+
 } // namespace
 
 TzdCustomCheckBox::TzdCustomCheckBox(QWidget *parent) : QWidget(parent)
 {
     resize(100, 17);
+    ApplySizePolicy(*this, FAutoSize);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
@@ -48,6 +58,7 @@ void TzdCustomCheckBox::SetAutoSize(bool value)
     if (value == FAutoSize)
         return;
     FAutoSize = value;
+    ApplySizePolicy(*this, value);
     if (value)
         CalcSize();
 }

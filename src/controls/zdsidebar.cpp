@@ -43,10 +43,16 @@ void TzdSideBar::childEvent(QChildEvent *event)
 void TzdSideBar::ApplyTextColor()
 {
     const QColor text = ColorToQColor(FLook.TextColor);
+    // The entry under the mouse or pressed is drawn on a panel of the button
+    // colour: a shade of the bar's own colour away from the text's, so that
+    // light text stays readable on it (the system's light grey would not).
+    const QColor bar = ColorToQColor(FLook.BeginColor);
+    const QColor panel = text.lightness() > 127 ? bar.darker(150) : bar.lighter(150);
     for (QWidget *item : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QPalette palette = item->palette();
         for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
             palette.setColor(role, text);
+        palette.setColor(QPalette::Button, panel);
         item->setPalette(palette);
         item->setAutoFillBackground(false);
     }

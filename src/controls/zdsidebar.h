@@ -4,7 +4,8 @@
 // horizontal or a vertical gradient), the start colour (also the panel's
 // own colour when there is no gradient), the end colour and the colour of
 // the item texts. Items are the tool buttons placed on it; they are drawn
-// flat over the background in the text colour.
+// flat over the background in the text colour, the one under the mouse on a
+// panel of a shade of the start colour.
 //
 //   auto *bar = new TzdSideBar(this);
 //   bar->SetLook(ReadSideBarLook(UserSetup()));   // forms/sidebarsetup.h

@@ -117,6 +117,8 @@ void TfrmMahnlauf::StartCreate()
     lblSummen = new QLabel;
     lblSummen->setObjectName(QStringLiteral("lblSummen"));
     layout->addWidget(lblSummen);
+    // Room for the toolbar in one row and every column of the list.
+    resize(1000, 420);
 
     actAlleDrucken = new QAction(QStringLiteral("alle Mahnungen &drucken"), this);
     actMarkierteDrucken = new QAction(QStringLiteral("markierte Mahnungen d&rucken"), this);

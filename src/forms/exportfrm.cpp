@@ -194,9 +194,11 @@ QLineEdit *TfrmExport::NewFileField(QWidget *page, const QString &name)
 {
     auto *group = new QGroupBox(QStringLiteral("Ziel des Exports"), page);
     auto *row = new QHBoxLayout(group);
-    row->addWidget(new QLabel(QStringLiteral("&Dateiname"), group));
+    auto *label = new QLabel(QStringLiteral("&Dateiname"), group);
+    row->addWidget(label);
     auto *field = new QLineEdit(group);
     field->setObjectName(name);
+    label->setBuddy(field);
     row->addWidget(field, 1);
     auto *browse = new QPushButton(QStringLiteral("..."), group);
     browse->setObjectName(name + QStringLiteral("Browse"));
@@ -402,7 +404,10 @@ void TfrmExport::BuildADOPage()
     auto *browse = ExportNamed(new QPushButton(QStringLiteral("..."), gbAccess), "edtAccessDBBrowse");
     connect(browse, &QPushButton::clicked, this, [this] { BrowseFile(edtAccessDB); });
     accessFile->addWidget(browse);
-    accessLayout->addRow(QStringLiteral("&Dateiname"), accessFile);
+    // A row of a layout has no buddy of its own: the label leads to the name's field.
+    auto *accessLabel = new QLabel(QStringLiteral("&Dateiname"), gbAccess);
+    accessLabel->setBuddy(edtAccessDB);
+    accessLayout->addRow(accessLabel, accessFile);
     cbCreateAccessDB = ExportNamed(new QCheckBox(QStringLiteral("Datenbank erzeugen/überschreiben"), gbAccess),
                                    "cbCreateAccessDB");
     cbAccess2000 = ExportNamed(new QCheckBox(QStringLiteral("Access 2000 Format"), gbAccess), "cbAccess2000");

@@ -124,11 +124,17 @@ void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
             FormDeactivate();
     });
     sub->show();
+    // The stored size is the window's own; the frame adds its border.
+    const QSize border = sub->size() - size();
     if (FPlaceStored) {
-        // The stored size is the window's own; the frame adds its border.
-        const QSize border = sub->size() - size();
         sub->setGeometry(FWindowRect.Left, FWindowRect.Top, inner.width() + border.width(),
                          inner.height() + border.height());
+    } else {
+        // The first opening: at least the size the window was built for (its
+        // toolbar in one row, its grid's columns), as far as the workspace
+        // shows it; the frame alone would fit only what its layout asks.
+        const QSize designed = (inner + border).boundedTo(area.viewport()->size());
+        sub->resize(sub->size().expandedTo(designed));
     }
     if (maximized)
         sub->showMaximized();

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -70,6 +72,29 @@ bool ShowsInternetPage(const TfrmZNBase &form)
     return false;
 }
 
+// A page taller or wider than the dialog scrolls instead of squeezing its
+// fields below the height of a line.
+QScrollArea *ScrollingHolder(QWidget *page)
+{
+    auto *holder = new QScrollArea;
+    holder->setFrameShape(QFrame::NoFrame);
+    holder->setWidgetResizable(true);
+    holder->setWidget(page);
+    return holder;
+}
+
+// The size the dialog opens at: room for the longest pages side by side
+// with the page list, within the screen it opens on.
+QSize OpeningSize(const QWidget &dialog)
+{
+    const QSize wanted(1040, 720);
+    const QScreen *screen = dialog.screen();
+    if (!screen)
+        return wanted;
+    // The frame and the window title need their part of the screen.
+    return wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+}
+
 } // namespace
 
 TfrmEinstellungen::TfrmEinstellungen(QWidget *parent) : TfrmZNBaseDialog(parent)
@@ -83,7 +108,7 @@ void TfrmEinstellungen::CreateControls()
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setSizeGripEnabled(true);
     setMinimumSize(735, 502);
-    resize(735, 502);
+    resize(OpeningSize(*this));
     auto *column = new QVBoxLayout(this);
     auto *work = new QHBoxLayout;
     tvwEinstellungen = new QTreeWidget(this);
@@ -141,7 +166,7 @@ void TfrmEinstellungen::StartCreate()
             continue;
         FPages[size_t(page)] = factory(*this);
         if (QWidget *widget = FPages[size_t(page)].Widget)
-            pgcEinstellungen->addWidget(widget);
+            pgcEinstellungen->addWidget(ScrollingHolder(widget));
     }
     FPages[size_t(Options::tsLeer)].Widget = tsLeer;
     pgcEinstellungen->setCurrentWidget(tsLeer);
@@ -263,8 +288,8 @@ void TfrmEinstellungen::tvwEinstellungenChange(QTreeWidgetItem *item)
 
 void TfrmEinstellungen::ShowPage(int page)
 {
-    if (QWidget *widget = FPages[size_t(page)].Widget)
-        pgcEinstellungen->setCurrentWidget(widget);
+    if (QWidget *holder = Holder(page))
+        pgcEinstellungen->setCurrentWidget(holder);
     const int context = EinstSeiteInfo(page).HelpContext;
     SetHelpContext(this, context ? context : kDefaultHelpContext);
 }
@@ -272,9 +297,19 @@ void TfrmEinstellungen::ShowPage(int page)
 int TfrmEinstellungen::VisiblePage() const
 {
     for (int page = 0; page < EinstSeitenAnzahl; ++page)
-        if (FPages[size_t(page)].Widget && FPages[size_t(page)].Widget == pgcEinstellungen->currentWidget())
+        if (FPages[size_t(page)].Widget && Holder(page) == pgcEinstellungen->currentWidget())
             return page;
     return Options::tsLeer;
+}
+
+QWidget *TfrmEinstellungen::Holder(int page) const
+{
+    QWidget *widget = FPages[size_t(page)].Widget;
+    // The pages stand in scrolling holders; the empty page stands alone.
+    for (QWidget *up = widget; up; up = up->parentWidget())
+        if (up->parentWidget() == pgcEinstellungen)
+            return up;
+    return nullptr;
 }
 
 void TfrmEinstellungen::btnOkClick()

@@ -1,7 +1,8 @@
 #pragma once
 // TfrmEinstellungen: the program options, one modal dialog "Einstellungen".
 // On the left a tree of the settings groups and their pages, on the right
-// the page of the selected entry (a page set without tabs). Every page has
+// the page of the selected entry (a page set without tabs; a page longer
+// than the dialog scrolls, its fields keep their height). Every page has
 // one routine (TLSMethode, einstseiten.h) that moves its settings between
 // its controls and the settings stores: it loads the first time the page is
 // shown, and at OK every loaded page saves, in page order.
@@ -91,6 +92,8 @@ private:
     // Runs the page's routine with Load true unless it ran already.
     void LoadPage(int page);
     void ShowPage(int page);
+    // What the page set shows for the page: the holder the page scrolls in.
+    QWidget *Holder(int page) const;
     // The first tree entry carrying the page, or null.
     QTreeWidgetItem *FindEntry(int page) const;
     void SaveLoadedPages();

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,7 +32,10 @@ TLLOptionsDialog::TLLOptionsDialog(const TLLOptionsRequest &request, bool printe
         auto *row = new QHBoxLayout;
         row->addWidget(FFile);
         row->addWidget(choose);
-        form->addRow(QStringLiteral("&Datei:"), row);
+        // The label leads to the file's field (a row has no buddy of its own).
+        auto *label = new QLabel(QStringLiteral("&Datei:"), this);
+        label->setBuddy(FFile);
+        form->addRow(label, row);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

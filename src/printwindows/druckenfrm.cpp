@@ -242,16 +242,22 @@ void TfrmDrucken::CreateControls()
     grid->addWidget(new QLabel(QStringLiteral("Anzahl Ausdrucke:"), ausgabe), 3, 0);
     grid->addWidget(lblAnzAusdrucke, 3, 1);
     grid->addWidget(cbxMitOptionen, 3, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Em&pfänger"), ausgabe), 4, 0);
+    // A label shows its Alt letter underlined only with the field it leads to.
+    const auto beschriftung = [ausgabe](const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption, ausgabe);
+        label->setBuddy(field);
+        return label;
+    };
+    grid->addWidget(beschriftung(QStringLiteral("Em&pfänger"), comEMailTo), 4, 0);
     grid->addWidget(comEMailTo, 4, 1);
     grid->addWidget(btnEMailOptionen, 4, 2);
-    FEMailZeilen.push_back(new QLabel(QStringLiteral("&CC"), ausgabe));
+    FEMailZeilen.push_back(beschriftung(QStringLiteral("&CC"), comEMailCC));
     grid->addWidget(FEMailZeilen.back(), 5, 0);
     grid->addWidget(comEMailCC, 5, 1, 1, 2);
-    FEMailZeilen.push_back(new QLabel(QStringLiteral("&BCC"), ausgabe));
+    FEMailZeilen.push_back(beschriftung(QStringLiteral("&BCC"), comEMailBCC));
     grid->addWidget(FEMailZeilen.back(), 6, 0);
     grid->addWidget(comEMailBCC, 6, 1, 1, 2);
-    FEMailZeilen.push_back(new QLabel(QStringLiteral("Be&treff"), ausgabe));
+    FEMailZeilen.push_back(beschriftung(QStringLiteral("Be&treff"), edtEMailBetreff));
     grid->addWidget(FEMailZeilen.back(), 7, 0);
     grid->addWidget(edtEMailBetreff, 7, 1, 1, 2);
     grid->addWidget(cbxMAPIDialog, 8, 1, 1, 2);

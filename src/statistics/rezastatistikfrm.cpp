@@ -11,6 +11,7 @@
 #include "schema/dmbtkv.h"
 #include "statistics/rezastatistik.h"
 #include "statistics/statistikanzeige.h"
+#include "statistics/statistikchart.h"
 #include "statistics/statistikchartdruck.h"
 
 #include <QAction>
@@ -259,10 +260,8 @@ void TfrmReZaStatistik::BuildControls()
 
 QWidget *TfrmReZaStatistik::BuildChart()
 {
-    Chart = new QChart;
+    Chart = NeuesStatistikChart();
     Chart->setTitle(QStringLiteral("Rechnungen / Zahlungen"));
-    Chart->setBackgroundBrush(Qt::white);
-    Chart->legend()->setAlignment(Qt::AlignBottom);
     auto *monate = new QBarCategoryAxis;
     for (int m = 1; m <= 12; ++m)
         monate->append(QString::number(m));

@@ -12,6 +12,7 @@
 #include "forms/zngridmodel.h"
 #include "forms/zngridsave.h"
 #include "schema/dmbtkv.h"
+#include "statistics/statistikchart.h"
 #include "statistics/statistikchartdruck.h"
 
 #include <QAction>
@@ -226,9 +227,7 @@ QWidget *TfrmStatistikAuswertung::BuildChart()
     werkzeuge->addStretch();
     layout->addLayout(werkzeuge);
 
-    Chart = new QChart;
-    Chart->setBackgroundBrush(Qt::white);
-    Chart->legend()->setAlignment(Qt::AlignBottom);
+    Chart = NeuesStatistikChart();
     Chart->setDropShadowEnabled(true);
     Series1 = new QPieSeries;
     Series1->setName(QStringLiteral("Artikelumsatz nach Umsatz"));

@@ -323,10 +323,13 @@ void TfrmStatistik::LSSetupData(bool load)
     datum(Vergleich.dtpVon, w.Von2), datum(Vergleich.dtpBis, w.Bis2);
     Zeitraum.cbMonate->setCurrentIndex(std::min(w.Monat, int(Zeitraum.cbMonate->count()) - 1));
     Zeitraum.cbQuartal->setCurrentIndex(std::min(w.Quartal, int(Zeitraum.cbQuartal->count()) - 1));
-    Zeitraum.sedJahr->setValue(w.Jahr);
+    // A year never stored keeps this year (and the year before to compare).
+    if (w.Jahr > 0)
+        Zeitraum.sedJahr->setValue(w.Jahr);
     Vergleich.cbMonate->setCurrentIndex(std::min(w.Monat2, int(Vergleich.cbMonate->count()) - 1));
     Vergleich.cbQuartal->setCurrentIndex(std::min(w.Quartal2, int(Vergleich.cbQuartal->count()) - 1));
-    Vergleich.sedJahr->setValue(w.Jahr2);
+    if (w.Jahr2 > 0)
+        Vergleich.sedJahr->setValue(w.Jahr2);
     cbxUmsatzRG->SetChecked(w.ChkRe);
     cbxUmsatzLS->SetChecked(w.ChkLs);
     cbxUmsatzAB->SetChecked(w.ChkAb);

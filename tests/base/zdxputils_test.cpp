@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 TEST(VisualStyle, DefaultIsTheBlueXpLook)
@@ -74,8 +75,9 @@ TEST(ProgramFonts, TahomaOfElevenPixelsIsTheApplicationFont)
 
 TEST(ProgramFonts, TextIsLaidOutWithTheDesignedMetricsOfTahomaEightPoint)
 {
-    // Qt reports the embedded bitmaps' ascent 9 and line 11, under which the
-    // dots of "Ä" lie above the line; the windows were designed for these.
+    // The free Tahoma's bitmaps claim an ascent of 9 and a line of 11, under
+    // which the dots of "Ä" lie above the line; the windows were designed
+    // for these metrics, and Qt measures the loaded fonts with them too.
     for (const bool bold : {false, true}) {
         QFont font = ProgramFont();
         font.setBold(bold);
@@ -83,6 +85,11 @@ TEST(ProgramFonts, TextIsLaidOutWithTheDesignedMetricsOfTahomaEightPoint)
         EXPECT_EQ(line.Ascent, 11) << bold;
         EXPECT_EQ(line.Height(), 13) << bold;
         EXPECT_EQ(line.ExternalLeading, 0) << bold;
+        const QFontMetrics qt(font);
+        EXPECT_EQ(qt.ascent(), line.Ascent) << bold;
+        EXPECT_EQ(qt.height(), line.Height()) << bold;
+        for (const QChar umlaut : {u'Ä', u'Ö', u'Ü'})
+            EXPECT_LE(-qt.tightBoundingRect(umlaut).top(), qt.ascent()) << bold;
     }
 }
 

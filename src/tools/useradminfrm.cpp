@@ -424,11 +424,11 @@ void TfrmUserAdmin::BuildNavigator()
     addAction(actHelp);
 }
 
-void TfrmUserAdmin::MoveUser(void (TZNDBObject::*move)())
+void TfrmUserAdmin::MoveUser(void (TZNDBObject::*step)())
 {
     CardToRow();
     if (FAdmin->SaveUser())
-        (FAdmin->Users().*move)();
+        (FAdmin->Users().*step)();
 }
 
 void TfrmUserAdmin::showEvent(QShowEvent *event)

@@ -88,7 +88,7 @@ private:
     void BuildActions();
     void BuildNavigator();
     // Saves the user's changes, then moves to the row (First, Prior, ...).
-    void MoveUser(void (TZNDBObject::*move)());
+    void MoveUser(void (TZNDBObject::*step)());
     void BuildCard(QWidget *page);
     void BuildGrids();
     void RowToCard();

@@ -91,7 +91,6 @@ void TfrmAtrSamRG::StartCreate()
     connect(btnWeiter, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { StartListe(); }); });
     connect(btnAusfuehren, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { StartProgress(); }); });
     connect(btnSchliessen, &QPushButton::clicked, this, [this] { close(); });
-    connect(btnHilfe, &QPushButton::clicked, actTBHelp, &QAction::trigger);
     edtTextzeile->setText(SysSetup().ReadString(kTextzeileSchluessel));
     pgcWizard->setCurrentWidget(tsEingabe);
     StartEingabe();

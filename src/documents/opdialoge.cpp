@@ -76,8 +76,6 @@ QHBoxLayout *OPKnoepfe(QWidget *owner, QPushButton *&ok, QPushButton *&cancel, Q
     layout->addWidget(ok);
     layout->addWidget(cancel);
     layout->addWidget(help);
-    // The topic of the dialog the buttons stand in.
-    QObject::connect(help, &QPushButton::clicked, owner, [owner] { ShowHelpContext(InheritedHelpContext(owner)); });
     return layout;
 }
 

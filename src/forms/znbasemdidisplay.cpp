@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -289,6 +290,10 @@ bool TfrmZNBaseMDI::eventFilter(QObject *watched, QEvent *event)
     if ((event->type() == QEvent::Resize && (watched == this || watched == panToolbar)) ||
         (event->type() == QEvent::Show && watched == this))
         LayoutToolbarPanel();
+    // Controls added while the window opens can ask for more room than the
+    // frame was given; once they have settled, the frame grows to it.
+    if (event->type() == QEvent::Show && watched == this)
+        QTimer::singleShot(0, this, [this] { GrowFrameToLayout(); });
     // A toolbar button shown or hidden with its action, or grown with its
     // caption, moves the others.
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||

@@ -406,6 +406,8 @@ private:
     void RunBaseMDIAction(QAction *action, const std::function<void()> &handler);
     void CreateToolbarPanel();
     void LayoutToolbarPanel();
+    // The frame grown to what the window's layout needs, within the workspace.
+    void GrowFrameToLayout();
     bool BaseMDIKeyPress(QWidget *control, QKeyEvent *event);
     void MoveOnFrom(QWidget *control);
     void PostActiveForWindow();

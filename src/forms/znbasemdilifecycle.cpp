@@ -20,11 +20,13 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QMenu>
@@ -136,8 +138,30 @@ void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
         const QSize designed = (inner + border).boundedTo(area.viewport()->size());
         sub->resize(sub->size().expandedTo(designed));
     }
+    GrowFrameToLayout();
     if (maximized)
         sub->showMaximized();
+}
+
+// Never smaller than its layout needs, as far as the workspace allows: a
+// stored or built size below it would crush the window's fields.
+void TfrmZNBaseMDI::GrowFrameToLayout()
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!frame || !frame->mdiArea() || frame->isMaximized())
+        return;
+    const QSize room = frame->mdiArea()->viewport()->size();
+    const QSize least = layout() ? layout()->totalMinimumSize() : minimumSizeHint();
+    if (least.isValid()) {
+        const QSize border = frame->size() - size();
+        frame->resize(frame->size().expandedTo((least + border).boundedTo(room)));
+    }
+    // Grown, it still lies wholly inside the workspace: its lower buttons
+    // must not slip under the task bar.
+    const QPoint inside(qBound(0, frame->x(), qMax(0, room.width() - frame->width())),
+                        qBound(0, frame->y(), qMax(0, room.height() - frame->height())));
+    if (inside != frame->pos())
+        frame->move(inside);
 }
 
 void TfrmZNBaseMDI::LoadSetupData()
@@ -409,15 +433,26 @@ namespace {
 
 // Brings the caller to the front once the closing frame is gone, unless a
 // window was opened in the meantime: that one keeps the front.
+QList<QWidget *> OpenWindows(QMdiArea *area)
+{
+    QList<QWidget *> open;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            open << window;
+    if (area)
+        for (QMdiSubWindow *frame : area->subWindowList())
+            open << frame;
+    return open;
+}
+
 void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame)
 {
-    QMdiArea *area = closingFrame ? closingFrame->mdiArea() : nullptr;
-    const QList<QMdiSubWindow *> before = area ? area->subWindowList() : QList<QMdiSubWindow *>();
-    QTimer::singleShot(0, caller, [caller, area = QPointer<QMdiArea>(area), before] {
-        if (area)
-            for (QMdiSubWindow *open : area->subWindowList())
-                if (!before.contains(open))
-                    return;
+    QPointer<QMdiArea> area = closingFrame ? closingFrame->mdiArea() : nullptr;
+    const QList<QWidget *> before = OpenWindows(area);
+    QTimer::singleShot(0, caller, [caller, area, before] {
+        for (QWidget *open : OpenWindows(area))
+            if (!before.contains(open))
+                return;
         caller->BringToFront();
     });
 }

@@ -81,6 +81,8 @@ TEinstAllgemein1::TEinstAllgemein1(TfrmEinstellungen &dialog)
     for (int i = 0; i < 3; ++i) {
         Label(leiste, QString::fromUtf8(farben[i]), i + 2, 0);
         leiste->addWidget(knoepfe[i], i + 2, 1);
+        // A colour button shows only its colour; the tooltip names it.
+        knoepfe[i]->setToolTip(QString::fromUtf8(farben[i]));
         knoepfe[i]->OnChangeColor = [this](QObject *, TColor) { SideBarLookChanged(); };
     }
     connect(comSideBarFillStyle, &QComboBox::currentIndexChanged, this, [this] { SideBarLookChanged(); });

@@ -139,6 +139,9 @@ TEST_F(BelegFormulare,
   });
   User.SideBar(QStringLiteral("Aufträge"));
   User.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
+  // The customer choice opens for the new offer; the user closes it and
+  // types the number.
+  User.Click(QStringLiteral("Schließen"));
   User.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("10001"));
   User.ClickCell(0, QStringLiteral("Artikelnr."));
   Eingabe(QStringLiteral("KANNE"));

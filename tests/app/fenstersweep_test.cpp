@@ -56,7 +56,6 @@ void SeedRows(TUserDriver &user)
              "'Werkzeug AG', 'Köln')",
              "insert into ADRESSEN (LFDNR, NR, ART, NAME, VORNAME) values (gen_id(GEN_LFDNR, 1), '1', 'M', "
              "'Berg', 'Anna')",
-             "insert into LAGER (LFDNR, LAGER) values (gen_id(GEN_LFDNR, 1), 'Hauptlager')",
              "insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, MENGENEINHEIT, STEUERSATZ, BESTANDFUEHREN, "
              "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, EKPREIS, VK1) values (gen_id(GEN_LFDNR, 1), "
              "'1000', 'Kabeltrommel', 'Stk', ' 1', 'J', 'J', 5, 0, 0, 'N', 10, 15)",

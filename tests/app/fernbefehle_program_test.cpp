@@ -40,10 +40,10 @@ protected:
 
     void Daten()
     {
-        Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (%1, 'K', '   70001', 'Kunde "
-                            "Meier')")
+        Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, STEUERINKL) values (%1, 'K', '   70001', "
+                            "'Kunde Meier', 'N')")
                  .arg(kKunde));
-        Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (%1, 'L', '   80001', 'Holz AG')")
+        Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, STEUERINKL) values (%1, 'L', '   80001', 'Holz AG', 'N')")
                  .arg(kLieferant));
         Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (%1, 'M', '   90001', 'Vertreter "
                             "Vogt')")

@@ -48,15 +48,25 @@ TBriefFormular TDruckenTest::Standardformular(const QString &modul)
     return {};
 }
 
+// With the module's standard form; a module without one prints the form
+// its test has written.
 QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt)
 {
-    return Drucke(drucken, modul, BriefProjekt(Standardformular(modul)), ausgabeArt);
+    for (const TBriefFormular &formular : StandardFormulare())
+        if (formular.Modul == modul)
+            return Drucke(drucken, modul, BriefProjekt(formular), ausgabeArt);
+    return DruckeGeschrieben(drucken, modul, ausgabeArt);
 }
 
 QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, const TLLProject &formular,
                              int ausgabeArt)
 {
     WriteForm(Dir->filePath(modul), formular);
+    return DruckeGeschrieben(drucken, modul, ausgabeArt);
+}
+
+QString TDruckenTest::DruckeGeschrieben(TCustomDrucken &drucken, const QString &modul, int ausgabeArt)
+{
     static int nummer = 0;
     const QString pdf = Dir->filePath(QStringLiteral("%1-%2.pdf").arg(modul).arg(++nummer));
     Hooks->ExportFile = pdf;

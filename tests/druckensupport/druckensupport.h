@@ -85,6 +85,8 @@ protected:
     // given output; the file's name, empty when the print failed.
     QString Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt = 6);
     QString Drucke(TCustomDrucken &drucken, const QString &modul, const TLLProject &formular, int ausgabeArt = 6);
+    // Prints the form file already written for the module.
+    QString DruckeGeschrieben(TCustomDrucken &drucken, const QString &modul, int ausgabeArt);
     // The catalogue's standard form of the module.
     static TBriefFormular Standardformular(const QString &modul);
 

@@ -144,7 +144,7 @@ TEST_F(StatistikFenster, FirstUseTakesTheDefaultsAndBadStoredValuesTheirs)
     EXPECT_TRUE(Fenster->Vergleich.rbFrei->Checked());
     EXPECT_TRUE(Fenster->rbAlleDatensaetze->Checked());
     EXPECT_EQ(Fenster->sedTopTen->value(), 10);
-    EXPECT_EQ(Fenster->Zeitraum.sedJahr->value(), -1);
+    EXPECT_EQ(Fenster->Zeitraum.sedJahr->value(), QDate::currentDate().year()); // no stored year: this one
     EXPECT_EQ(Fenster->Zeitraum.cbMonate->currentIndex(), -1);
     EXPECT_FALSE(Fenster->cbxUmsatzRG->Checked());
 
@@ -157,7 +157,7 @@ TEST_F(StatistikFenster, FirstUseTakesTheDefaultsAndBadStoredValuesTheirs)
     EXPECT_EQ(zweites->sedTopTen->value(), 10);
     EXPECT_EQ(zweites->Zeitraum.cbMonate->currentIndex(), -1);
     EXPECT_EQ(zweites->Zeitraum.cbQuartal->currentIndex(), -1);
-    EXPECT_EQ(zweites->Zeitraum.sedJahr->value(), -1);
+    EXPECT_EQ(zweites->Zeitraum.sedJahr->value(), QDate::currentDate().year());
     EXPECT_EQ(zweites->GetOptionenIndex(), 0); // no stored option matches: the window's own
 }
 

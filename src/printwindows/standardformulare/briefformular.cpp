@@ -279,10 +279,13 @@ void BriefKopf(TLLProject &project, const TBriefFormular &formular)
     kopftext.SkipEmptyParagraphs = true;
     kopftext.GrowHeight = true;
     project.Objects.push_back(kopftext);
-    TLLObject folgekopf = BriefText(QRectF(BriefLinks, 20, BriefBreite, 6),
-                                    {formular.Folgekopf + QStringLiteral(" & \" - Seite \" & Page() & \" von \" & "
-                                                                         "TotalPages()")},
-                                    BriefFont(9), TLLLayer::Following);
+    // A form without a heading of its own numbers its following pages alone.
+    const QString seite = QStringLiteral("Page() & \" von \" & TotalPages()");
+    const QString folgezeile = formular.Folgekopf.isEmpty()
+                                   ? QStringLiteral("\"Seite \" & ") + seite
+                                   : formular.Folgekopf + QStringLiteral(" & \" - Seite \" & ") + seite;
+    TLLObject folgekopf =
+        BriefText(QRectF(BriefLinks, 20, BriefBreite, 6), {folgezeile}, BriefFont(9), TLLLayer::Following);
     folgekopf.Name = QStringLiteral("Folgekopf");
     project.Objects.push_back(folgekopf);
 }

@@ -482,17 +482,18 @@ void TUserDriver::DoubleClickCell(int row, const QString &column)
 // deferred close) runs before the user's next step.
 void TUserDriver::Wait(int ms)
 {
-    for (int round = 0; round < 3; ++round) {
+    // One turn of the program's event loop. It frees a closed window on its
+    // next turn, which gives its caller back; a test has no loop running
+    // between its steps, so the driver frees it here.
+    const auto turn = [] {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        // A closed window is freed as the event loop frees it, which gives its caller back.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    };
+    for (int round = 0; round < 3; ++round)
+        turn();
     if (ms > 0)
         QTest::qWait(ms);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // The program's event loop frees a closed window on its next turn; the
-    // test has none running between its steps.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    turn();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

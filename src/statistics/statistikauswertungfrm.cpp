@@ -191,6 +191,11 @@ void TfrmStatistikAuswertung::BuildControls()
     obenLayout->addWidget(pnlSummen);
     splitter->addWidget(oben);
     splitter->addWidget(BuildChart());
+    // Table and chart share the height; squeezed below its minimum the
+    // chart writes "..." in place of its axis numbers.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
     ShowVerglSummen(false);
 }
@@ -264,6 +269,7 @@ QWidget *TfrmStatistikAuswertung::BuildChart()
                 bar->setVisible(bar->barset() == NettoBalken || bar->barset() == MengeBalken);
     ChartView = new QChartView(Chart, bereich);
     ChartView->setRenderHint(QPainter::Antialiasing);
+    ChartView->setMinimumHeight(300);
     layout->addWidget(ChartView, 1);
     SetChartWahl(-1);
     return bereich;
@@ -347,7 +353,9 @@ void TfrmStatistikAuswertung::ShowModal(const TStatistikErgebnis &ergebnis)
     FormatGrid();
     SetChartWahl(ergebnis.Balkendiagramm ? 1 : 0);
     FocusRow(0);
-    showMaximized();
+    // Shown by exec() itself: a window already on screen would not become
+    // modal, and the statistics dialog behind it would stay the one in front.
+    setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }
 

@@ -3,16 +3,20 @@
 // boxes of "Umsatz basierend auf:" are on screen (unticked, as the window
 // comes, each whole) and "Rechnungen" is ticked by a click.
 
+#include "usersupport/screenreading.h"
 #include "usersupport/userdriver.h"
 #include "usersupport/windowchecks.h"
 
 #include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
-TEST(UmsatzstatistikFenster, TheRevenueBasisBoxesAreOnScreenAndTakeAClick)
+namespace {
+
+// Customer 10001 "Meier Bau" with a booked invoice of today over 1.234,50 net.
+void EineRechnungVonHeute(TUserDriver &user)
 {
-    TUserDriver user;
-    ASSERT_TRUE(user.Started());
     // Dated today: the period the window opens with is today and tomorrow.
     const QDate heute = QDate::currentDate();
     user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, SUCHBEGRIFF) values (900001, '10001', 'K', "
@@ -23,6 +27,15 @@ TEST(UmsatzstatistikFenster, TheRevenueBasisBoxesAreOnScreenAndTakeAClick)
                   .arg(heute.toString(Qt::ISODate))
                   .arg(heute.year())
                   .arg(heute.month()));
+}
+
+} // namespace
+
+TEST(UmsatzstatistikFenster, TheRevenueBasisBoxesAreOnScreenAndTakeAClick)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    EineRechnungVonHeute(user);
     QStringList faults;
     user.WhenAnyDialog([&](QDialog *statistik) {
         faults << CrushedControls(statistik) << UnreachableControls(statistik);
@@ -35,4 +48,40 @@ TEST(UmsatzstatistikFenster, TheRevenueBasisBoxesAreOnScreenAndTakeAClick)
     user.Menu(QStringLiteral("Aufträge > Umsatzstatistik > Artikel/Kunden/Gruppen"));
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// An evaluation started from the window as a user does: invoices ticked,
+// customers chosen, "Auswertung starten"; the result shows the customer with
+// its revenue, and the chart numbers its axis the German way.
+TEST(UmsatzstatistikFenster, AnEvaluationShowsTheRevenueAndItsChartNumbersTheGermanWay)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    EineRechnungVonHeute(user);
+    QStringList zeilen, texte;
+    user.WhenAnyDialog([&](QDialog *) {
+        user.Click(QStringLiteral("Rechnungen"));
+        user.Click(QStringLiteral("Kunden"));
+        user.Click(QStringLiteral("Auswertung starten"));
+        user.Click(QStringLiteral("Beenden"));
+    });
+    user.WhenAnyDialog([&](QDialog *auswertung) {
+        for (const QStringList &zeile : user.GridRows())
+            zeilen << zeile.join(u'|');
+        user.Wait(300);
+        texte = DrawnTexts(auswertung);
+        user.Key(Qt::Key_Escape);
+    });
+    user.Menu(QStringLiteral("Aufträge > Umsatzstatistik > Artikel/Kunden/Gruppen"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    ASSERT_FALSE(zeilen.isEmpty());
+    EXPECT_TRUE(zeilen.first().contains(QStringLiteral("Meier Bau"))) << zeilen.join(u'\n').toStdString();
+    EXPECT_TRUE(zeilen.first().contains(QStringLiteral("1.234,50"))) << zeilen.join(u'\n').toStdString();
+    // The revenue axis runs past 1.000: its numbers carry the German point and comma.
+    const bool deutsch = std::any_of(texte.cbegin(), texte.cend(), [](const QString &t) {
+        return t.contains(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d+)?$")));
+    });
+    EXPECT_TRUE(deutsch) << texte.join(u' ').toStdString();
+    for (const QString &text : texte)
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d{1,2}$")))) << text.toStdString();
 }

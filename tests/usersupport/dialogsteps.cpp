@@ -3,7 +3,6 @@
 #include "controls/zdmsgboxform.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <exception>
 #include <gtest/gtest.h>
 
@@ -29,17 +28,15 @@ void TDialogSteps::Tick()
 {
     ScheduleTick();
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (!dialog || qobject_cast<TfrmMsgBox *>(dialog))
+    if (!dialog || qobject_cast<TfrmMsgBox *>(dialog) || FStepsRunning.contains(dialog))
         return;
     if (dialog == FCurrent) {
-        // Steps still running (a nested dialog) keep their dialog open as long as they need.
-        if (!FRunning && FSinceSteps.isValid() && FSinceSteps.elapsed() > LeftOpenMs) {
+        if (FSinceSteps.isValid() && FSinceSteps.elapsed() > LeftOpenMs) {
             ADD_FAILURE() << "dialog " << dialog->metaObject()->className() << " left open after its steps";
             dialog->reject();
         }
         return;
     }
-    FPrevious = FCurrent;
     FCurrent = dialog;
     const QString name = QString::fromLatin1(dialog->metaObject()->className());
     Seen << name;
@@ -62,16 +59,7 @@ void TDialogSteps::Tick()
 void TDialogSteps::RunStep(QDialog *dialog, TStep step)
 {
     QPointer<QDialog> guarded(dialog);
-    // A dialog opened by another one's steps: once its own steps ran, the
-    // other one is in front again with its steps still running.
-    const QPointer<QDialog> outer = FRunning ? FPrevious : QPointer<QDialog>();
-    const auto backToOuter = qScopeGuard([this, outer] {
-        if (!outer)
-            return;
-        FCurrent = outer;
-        FRunning = true;
-    });
-    FRunning = true;
+    FStepsRunning.append(guarded);
     FSinceSteps.invalidate();
     try {
         step.Run(dialog);
@@ -84,6 +72,8 @@ void TDialogSteps::RunStep(QDialog *dialog, TStep step)
         if (guarded)
             guarded->reject();
     }
-    FRunning = false;
+    FStepsRunning.removeLast();
+    // From now on the dialog may stay open only a while.
+    FCurrent = guarded;
     FSinceSteps.start();
 }

@@ -41,9 +41,10 @@ private:
 
     QObject FContext;
     QList<TStep> FSteps;
+    // The dialog whose steps ran last (or run now).
     QPointer<QDialog> FCurrent;
-    // The dialog that was current when FCurrent came.
-    QPointer<QDialog> FPrevious;
+    // The dialogs whose steps are running, outermost first: one of them in
+    // front again (a dialog its steps opened has closed) is no new dialog.
+    QList<QPointer<QDialog>> FStepsRunning;
     QElapsedTimer FSinceSteps;
-    bool FRunning = false;
 };

@@ -10,6 +10,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -320,4 +324,23 @@ QList<QStringList> ShownRows(const QAbstractItemView *view)
     if (view && view->model())
         AddRows(view, view->rootIndex(), ShownColumnOrder(view), rows);
     return rows;
+}
+
+QStringList DrawnTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QGraphicsView *view : ShownWidgets<QGraphicsView>(root)) {
+        if (!view->scene())
+            continue;
+        for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder)) {
+            if (!item->isVisible())
+                continue;
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                texts << text->toPlainText();
+            else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                texts << simple->text();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
 }

@@ -62,6 +62,10 @@ QStringList ShownColumns(const QAbstractItemView *view);
 // delegate draws them.
 QList<QStringList> ShownRows(const QAbstractItemView *view);
 
+// The texts a drawing below root shows (a chart's title, axis numbers and
+// legend): the visible text items of every visible graphics view.
+QStringList DrawnTexts(QWidget *root);
+
 template <class T>
 QList<T *> ShownWidgets(QWidget *root)
 {

@@ -1,5 +1,7 @@
 #include "articles/artbuchneufrm.h"
 
+#include "base/zdmsgbox.h"
+
 #include "articles/dialogknoepfe.h"
 #include "base/zdappexception.h"
 #include "base/znbcd.h"
@@ -125,8 +127,14 @@ void TfrmArtbuchneu::Oeffnen(qint64 artikelLfdnr)
 {
     FArtikelLfdnr = artikelLfdnr;
     TZNObjHandle<TQArtikel> artikel = TQArtikel::GetObjHandle();
-    if (!artikel->OpenLfdnr(artikelLfdnr) || BTGLager().count() == 0) {
-        // Nothing to book into: the dialog goes as it came.
+    const bool gefunden = artikel->OpenLfdnr(artikelLfdnr);
+    if (!gefunden || BTGLager().count() == 0) {
+        // Nothing to book into: the dialog goes as it came, and says why.
+        MsgBox(parentWidget(),
+               gefunden ? QStringLiteral("Es ist noch kein Lager angelegt. Legen Sie zuerst in der "
+                                         "Artikelverwaltung unter \"Lager\" ein Lager an.")
+                        : QStringLiteral("Der Artikel wurde nicht gefunden. Er wurde vielleicht inzwischen gelöscht."),
+               MB_OK | MB_ICONINFORMATION);
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }

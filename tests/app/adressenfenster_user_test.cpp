@@ -9,16 +9,19 @@
 #include "usersupport/windowchecks.h"
 
 #include "addresses/adrgruppenfrm.h"
+#include "addresses/adrsernrfrm.h"
 #include "addresses/ansprechfrm.h"
 #include "addresses/kundenfrm.h"
 #include "addresses/kunumsatzfrm.h"
 #include "addresses/laenderfrm.h"
+#include "documents/atrbstsernrfrm.h"
 #include "forms/navigatorpanelfra.h"
 #include "mainwindow/mainfrm.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,20 @@ int ZeileMit(TUserDriver &user, const QString &spalte, const QString &text)
         if (rows[i].value(at) == text)
             return int(i);
     return -1;
+}
+
+// The checks on the window as it opens in its frame, then maximized.
+void NormalUndMaximiert(TUserDriver &user, QWidget *fenster, const std::function<void()> &pruefe)
+{
+    auto *rahmen = qobject_cast<QMdiSubWindow *>(fenster->parentWidget());
+    ASSERT_TRUE(rahmen);
+    for (const bool maximiert : {false, true}) {
+        SCOPED_TRACE(maximiert ? "maximiert" : "normal");
+        if (maximiert)
+            rahmen->showMaximized();
+        user.Wait();
+        pruefe();
+    }
 }
 
 } // namespace
@@ -178,13 +195,7 @@ TEST(KundenAlsBenutzer, TheSecondOpeningShowsTheRowsAndTheCardFitsTheScreen)
 
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Kartei"));
-    auto *rahmen = qobject_cast<QMdiSubWindow *>(user.ActiveWindow()->parentWidget());
-    ASSERT_TRUE(rahmen);
-    for (const bool maximiert : {false, true}) {
-        SCOPED_TRACE(maximiert ? "maximiert" : "normal");
-        if (maximiert)
-            rahmen->showMaximized();
-        user.Wait();
+    NormalUndMaximiert(user, user.ActiveWindow(), [&] {
         for (const char *seite : {"Daten", "Tessaro"}) {
             user.Tab(QString::fromUtf8(seite));
             EXPECT_EQ(UnreachableControls(user.ActiveWindow()), QStringList()) << seite;
@@ -194,7 +205,7 @@ TEST(KundenAlsBenutzer, TheSecondOpeningShowsTheRowsAndTheCardFitsTheScreen)
         for (const char *feld : {"Geburtstag", "Vorlage für", "letzter Kontakt"})
             EXPECT_TRUE(user.Field(QString::fromUtf8(feld))) << feld;
         EXPECT_FALSE(ButtonsReading(user.ActiveWindow(), QStringLiteral("Neue Aufgabe")).isEmpty());
-    }
+    });
 }
 
 // "$" opens the turnover overview with the customer in its navigator
@@ -244,4 +255,43 @@ TEST(KundenAlsBenutzer, AListOfManyCustomersShowsItsFirstRowsAndReadsOnToTheLast
     const QList<QStringList> zeilen = user.GridRows();
     ASSERT_EQ(zeilen.size(), 1000);
     EXPECT_EQ(user.Cell(999, QStringLiteral("Kundennr.")).trimmed(), u"11000");
+}
+
+// A customer's serial numbers from his card's "Seriennummern": the window
+// lists the number sold to him, its toolbar lies whole inside the window,
+// normal and maximized, and "Ser.Nr. zu Position" shows the invoice
+// position the number was sold with.
+TEST(KundenAlsBenutzer, TheSerialNumbersLeadToTheirInvoicePosition)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (9001, 'K', '     101', 'Meier', "
+                             "'Ulm')"));
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, SERIENNRAKTIV) values (9020, "
+                             "'     S-1', 'Säge', 'J')"));
+    user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGNR, AUFTRAGART, KUNDENLFDNR, DATUM) values "
+                             "(9040, 'A', 'R1', 4, 9001, current_date)"));
+    user.Exec(QStringLiteral("insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ARTIKELLFDNR, BEZEICHNUNG, MENGE) values "
+                             "(9041, 9040, 1, 9020, 'Säge', 1)"));
+    user.Exec(QStringLiteral("insert into ARTSERNR (LFDNR, ARTIKELLFDNR, SERIENNR, KUNDENLFDNR, ATRPOSLFDNR, "
+                             "DATUMVERKAUF) values (9030, 9020, 'SN-4711', 9001, 9041, current_date)"));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Meier")), QStringLiteral("Name"));
+    user.Click(QStringLiteral("Seriennummern"));
+    auto *serien = user.Active<TfrmAdrSernr>();
+    ASSERT_TRUE(serien);
+    EXPECT_EQ(serien->windowTitle(), u"Seriennummern eines Kunden");
+    EXPECT_GE(ZeileMit(user, QStringLiteral("Seriennr."), QStringLiteral("SN-4711")), 0) << user.Columns().join(u'|').toStdString();
+    NormalUndMaximiert(user, serien, [&] {
+        EXPECT_EQ(UnreachableControls(serien), QStringList());
+        EXPECT_EQ(OverlappingButtons(serien), QStringList());
+        EXPECT_EQ(CrushedControls(serien), QStringList());
+    });
+    user.ClickCell(ZeileMit(user, QStringLiteral("Seriennr."), QStringLiteral("SN-4711")), QStringLiteral("Seriennr."));
+    user.Click(QStringLiteral("Ser.Nr. zu Position"));
+    auto *position = user.Active<TfrmAtrBstSernr>();
+    ASSERT_TRUE(position);
+    EXPECT_GE(ZeileMit(user, QStringLiteral("Seriennr."), QStringLiteral("SN-4711")), 0)
+        << user.Columns().join(u'|').toStdString();
 }

@@ -18,9 +18,11 @@
 #include "controls/zdpanel.h"
 #include "forms/navigatorpanelfra.h"
 #include "forms/zngridbasefra.h"
+#include "mainwindow/mainfrm.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,4 +182,51 @@ TEST(ArtikelAlsBenutzer, TheBookingsPanelAndTheInventoryToolbarShowTheirOwnContr
             << teil->metaObject()->className() << ' ' << teil->objectName().toStdString();
     }
     EXPECT_EQ(UncaptionedButtons(inventur), QStringList());
+}
+
+// The inventory window closes as a user closes it, by "Schließen" and by
+// Escape, each time from the article window's menu: nothing of it stays on
+// the workspace or under "Fenster".
+TEST(ArtikelAlsBenutzer, TheInventoryClosesBySchliessenAndByEscapeWithoutATrace)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Artikel"));
+    const QStringList fensterVorher = user.MenuEntries(QStringLiteral("Fenster"));
+    for (const bool mitEscape : {false, true}) {
+        SCOPED_TRACE(mitEscape ? "Escape" : "Schließen");
+        user.Menu(QStringLiteral("Extras > Inventur"));
+        // An empty inventory first offers to take the articles over.
+        ASSERT_TRUE(user.Active<TfrmArtInventurAddArtikel>());
+        user.Click(QStringLiteral("Schließen"));
+        ASSERT_TRUE(user.Active<TfrmArtInventur>());
+        if (mitEscape)
+            user.Key(Qt::Key_Escape);
+        else
+            user.Click(QStringLiteral("Schließen"));
+        user.Wait(100);
+        EXPECT_FALSE(user.Active<TfrmArtInventur>());
+        EXPECT_TRUE(user.Active<TfrmArtikel>());
+        EXPECT_EQ(user.MenuEntries(QStringLiteral("Fenster")), fensterVorher);
+        EXPECT_TRUE(EmptyFrames(user.Main().mdiMain).isEmpty());
+    }
+}
+
+// A company without any store: the booking dialog says why it cannot book
+// instead of vanishing without a word.
+TEST(ArtikelAlsBenutzer, ABookingWithoutAnyStoreSaysWhyItDoesNotOpen)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("delete from LAGER"));
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values (9001, '    1002', 'Schraube')"));
+    user.SideBar(QStringLiteral("Artikel"));
+    ArtikelZeigen(user, QStringLiteral("1002"));
+    user.Answers().Answer(mrOk, QStringLiteral("kein Lager angelegt"));
+    user.Menu(QStringLiteral("Aktionen > Lagerbewegung anlegen"));
+    user.Wait(100);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_FALSE(user.Active<TfrmArtbuchneu>());
+    EXPECT_TRUE(user.Active<TfrmArtikel>());
+    EXPECT_TRUE(EmptyFrames(user.Main().mdiMain).isEmpty());
 }

@@ -512,12 +512,11 @@ private:
             window->close();
             FUser.Wait();
         }
-        for (QMdiSubWindow *frame : FUser.Main().mdiMain->subWindowList())
-            if (frame->isVisible() && (!frame->widget() || !frame->widget()->isVisible())) {
-                Report().Faults << name + QStringLiteral(": an empty frame stays after closing");
-                frame->close(); // gone for the next window's sake; the fault is told
-                frame->deleteLater();
-            }
+        for (QMdiSubWindow *frame : EmptyFrames(FUser.Main().mdiMain)) {
+            Report().Faults << name + QStringLiteral(": an empty frame stays after closing");
+            frame->close(); // gone for the next window's sake; the fault is told
+            frame->deleteLater();
+        }
     }
 
     TUserDriver &FUser;

@@ -118,14 +118,16 @@ TEST_F(ArtbuchFenster, RefusalsKeepTheDialogOpenAndItRemembersTheKind)
     wieder->close();
     Aufraeumen();
 
-    // Without any store there is nothing to book into.
+    // Without any store there is nothing to book into, and the user is told so.
     Db.Exec(QStringLiteral("delete from LAGERBESTAND; delete from ARTBUCH; update ARTIKEL set LAGERLFDNR = null; "
                            "delete from LAGER"));
     BTGLager().MustReload();
+    Answers.Answer(mrOk, QStringLiteral("Es ist noch kein Lager angelegt."));
     QPointer<TfrmArtbuchneu> leer(Dialog());
     QCoreApplication::processEvents();
     Aufraeumen();
     EXPECT_FALSE(leer);
+    EXPECT_EQ(Answers.Remaining(), 0);
 }
 
 TEST_F(ArtbuchFenster, TheListFiltersByStoreAndKindShowsTheNewestRowAndKeepsItsFilters)

@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -388,4 +390,13 @@ QStringList MnemonicClashes(QWidget *window, const QMenuBar *menuBar)
                              .arg(ReadableCaption(bar->tabText(i)))
                              .arg(letter.toUpper());
     return found;
+}
+
+QList<QMdiSubWindow *> EmptyFrames(const QMdiArea *workspace)
+{
+    QList<QMdiSubWindow *> empty;
+    for (QMdiSubWindow *frame : workspace->subWindowList())
+        if (frame->isVisible() && (!frame->widget() || !frame->widget()->isVisible()))
+            empty << frame;
+    return empty;
 }

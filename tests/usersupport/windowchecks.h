@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -33,6 +35,9 @@ QStringList UnreachableControls(QWidget *window);
 // The window's own Alt letters that are also letters of the menu bar's menus
 // (only where both live in one top-level window, where they would compete).
 QStringList MnemonicClashes(QWidget *window, const QMenuBar *menuBar);
+// Frames of the workspace still shown without a shown window in them (a
+// window that closed itself and left its frame behind).
+QList<QMdiSubWindow *> EmptyFrames(const QMdiArea *workspace);
 
 // The visible menus of the bar, their submenus included.
 QList<QMenu *> MenusOf(const QMenuBar *menuBar);

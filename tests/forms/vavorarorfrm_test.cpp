@@ -13,6 +13,7 @@
 #include "db/fbsecurityservice.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
+#include "db/vavoraror.h"
 #include "forms/vavorarorfrm.h"
 
 #include <QCheckBox>
@@ -172,6 +173,12 @@ TEST_F(Vavoraror, TheMailsFilesLieInThePrivateRunFolderAndWithoutAMailProgramThe
                    QStringLiteral("geheim"));
     IniWriteString(prg.WritablePrgIniPfad() + prg.PrgIniName, PrgComputerName(), QStringLiteral("LastUser"),
                    QStringLiteral("AB"));
+    // The diagnosis log of the run: one of this test's own, whatever the
+    // tests before it logged. Sending closes it; the test program's log is
+    // open again afterwards, as the tests after this one find it.
+    DGS().CloseLog();
+    DGS().LogNote(QStringLiteral("Verbindungsdiagnose"));
+    const QString log = DGS().LogFileName();
     auto window = Window();
     window->Init();
     QList<TDiagnosisMail> mails;
@@ -182,12 +189,16 @@ TEST_F(Vavoraror, TheMailsFilesLieInThePrivateRunFolderAndWithoutAMailProgramThe
     auto restore = qScopeGuard([&previous] {
         SetMailLauncher(previous);
         SetMailProgram(QString());
+        DGS().OpenLog();
     });
     window->SendMail();
     ASSERT_EQ(mails.size(), 1);
-    // Both program INI files, masked, in the folder of this run that only the user can read.
+    // Both program INI files, masked, in the folder of this run that only
+    // the user can read; the diagnosis log, closed, from its own folder.
     const QString folder = RunTempFolder();
-    EXPECT_EQ(mails[0].Attachments, (QStringList{folder + "Tessaro.ini", folder + "Tessaro-2.ini"}));
+    EXPECT_EQ(mails[0].Attachments, (QStringList{folder + "Tessaro.ini", folder + "Tessaro-2.ini", log}));
+    EXPECT_FALSE(DGS().LogOpen());
+    EXPECT_TRUE(ReadAll(log).endsWith("</Log>\r\n"));
     EXPECT_EQ(QFile::permissions(folder) & ~QFileDevice::Permissions(0x0F00),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (const QString &file : mails[0].Attachments)
@@ -204,7 +215,7 @@ TEST_F(Vavoraror, TheMailsFilesLieInThePrivateRunFolderAndWithoutAMailProgramThe
     TScriptedAnswerer answers;
     answers.Answer(mrOk, QStringLiteral("Es ist kein E-Mail-Programm eingerichtet.\r\nDie Dateien für die E-Mail "
                                         "liegen hier:\r\n")
-                             + folder);
+                             + folder + QStringLiteral("\r\n") + log);
     window->SendMail();
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(LoadStrFromFile(folder + "Verbindungsdiagnose.txt"), MailText(window->Protokoll()));

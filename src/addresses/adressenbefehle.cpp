@@ -27,7 +27,6 @@
 #include "model/adressen.h"
 #include "model/aufgabenzuordobj.h"
 #include "model/btobj_addresses.h"
-#include "schema/boundstatement.h"
 #include "schema/markobj.h"
 #include "schema/miscdbmod.h"
 #include "shell/btkvcommunicate.h"
@@ -409,17 +408,6 @@ void TfrmAdressen::GruppenMarkieren()
 
 // ---- tasks, serial numbers, documents -------------------------------------------------------------------
 
-// The database itself is asked: the calendar tables come with Kuvara,
-// and a company the program made itself starts without them.
-bool TfrmAdressen::KalenderVorhanden() const
-{
-    return SelectValue(FAdresse->ZNDBProvider(),
-                       QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME in "
-                                      "('AUFGABENZUORD', 'EVENTDETAILS')"))
-               .toInt()
-           == 2;
-}
-
 void TfrmAdressen::Aufgaben(bool neu)
 {
     if (!HatAdresse() || !PostPendingEdit())
@@ -430,7 +418,7 @@ void TfrmAdressen::Aufgaben(bool neu)
     }
     // Tasks and appointments live in the calendar tables that Kuvara adds
     // to a company it works with; without them there is nothing to list.
-    if (!KalenderVorhanden()) {
+    if (!TAufgabenZuord::ExistsTable()) {
         MsgBox(this,
                QStringLiteral("Aufgaben und Termine werden im Kalender von Kuvara geführt. Diese Firma hat noch "
                               "keinen Kalender: Kuvara legt ihn an, sobald es mit dieser Firma arbeitet."),
@@ -478,7 +466,7 @@ void TfrmAdressen::VorlageAmKlick()
     if (!HatAdresse() || !PostPendingEdit())
         return;
     const QDateTime vorlage = FAdresse->Get_VORLAGEAM();
-    if (vorlage.isValid() && KalenderVorhanden()) {
+    if (vorlage.isValid() && TAufgabenZuord::ExistsTable()) {
         TZNObjHandle<TAufgabenZuord> links = TAufgabenZuord::GetObjHandle();
         links->Set_FltZielLfdnr(GetAdressenLfdnr());
         links->Set_FltZielTyp(10);

@@ -163,8 +163,6 @@ public:
     // "Au&fgaben": the tasks and appointments of the address; with Ctrl held
     // a new task in the mail product.
     void Aufgaben(bool neu);
-    // Whether the company holds the calendar tables that Kuvara adds.
-    bool KalenderVorhanden() const;
     // "Suche Seriennummer": the number asked, the serial-number search run on it.
     void SucheSeriennummerAbfragen();
     // "zur Adresse importieren", "mit Adresse verknüpfen": files into the address's document folder.

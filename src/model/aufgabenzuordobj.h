@@ -9,7 +9,8 @@ class TCustomAufgabenZuord : public TCustomEventZuord<TBaseAufgabenZuord> {
 public:
     using TCustomEventZuord::TCustomEventZuord;
 
-    // Every table of the model exists in the open database.
+    // Every table of the model exists in the open database, as its
+    // structure was read when the company was opened.
     static bool ExistsTable();
     // The links of kind address to the master's current row; the master is
     // the caller's and must outlive the link.

@@ -188,13 +188,17 @@ TStepEnd TOpenSequence::Operation(int step)
             if (!FModule.Checktables() && !FView.DeveloperMode)
                 return TStepEnd::Refused;
         }
-        FModule.CheckExistsTables();
         // A new connection forgets what the drivers learnt of the old
         // structure. The check confirms before its first change: without
         // one there is nothing to forget, and a second attach would cost as
         // much as the first.
         if (!FModule.nmcMain.AskPending)
             FModule.OpenDatabaseByPrgData();
+        // The live structure is read on the connection the program goes on
+        // with: read before the new one, it went with the old one, and a
+        // question for a table afterwards met no structure and took every
+        // table for present.
+        FModule.CheckExistsTables();
         return TStepEnd::Done;
     case stUDFs:
         if (!TzdCustomSQLCreator::Execute<TzdUDFCreator>(provider, StatusToLog(), beforeMetaUpdate)) {

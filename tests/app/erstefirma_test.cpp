@@ -2,18 +2,75 @@
 // number ranges are there from the start, so the first article is made
 // with "Neu" without a structure change in the user's transaction; the
 // tasks window, whose rows are Kuvara's calendar that such a company lacks,
-// tells the user so in German and leaves nothing behind.
+// tells the user so in German and leaves nothing behind; the program's
+// own question whether a table is there answers for the company open, also
+// after a switch that brought its structure up to date.
 
 #include "usersupport/userdriver.h"
 
 #include "base/zdmsgbox.h"
+#include "db/prgdata.h"
 #include "forms/moduleregistry.h"
+#include "forms/opendblogfrm.h"
 #include "forms/znbasemdifrm.h"
 #include "mainwindow/mainfrm.h"
+#include "mainwindow/mandantauswahlfrm.h"
+#include "model/aufgabenzuordobj.h"
+#include "printing/btdrucken.h"
+#include "schema/btobjmodell.h"
+#include "shell/loginfrm.h"
 
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <gtest/gtest.h>
+
+namespace {
+
+// What the program's checks answer for the company open: the calendar's
+// tables as the company has them or not, a table every company has.
+void ExpectCalendar(bool present)
+{
+    SCOPED_TRACE(PrgData().Mandant.toStdString());
+    for (const char *table : {"AUFGABENZUORD", "EVENTDETAILS"}) {
+        EXPECT_EQ(MetaTableExists(QLatin1String(table)), present) << table;
+        EXPECT_EQ(TabelleVorhanden(QLatin1String(table)), present) << table;
+    }
+    EXPECT_EQ(TAufgabenZuord::ExistsTable(), present);
+    EXPECT_TRUE(MetaTableExists(QStringLiteral("ADRESSEN")));
+    EXPECT_TRUE(TabelleVorhanden(QStringLiteral("ADRESSEN")));
+}
+
+// "Stammdaten > Mandant wechseln": the company clicked in the list and
+// chosen, the user logs in to it again.
+void SwitchTo(TUserDriver &user, const QString &mandant, bool structureUpdate)
+{
+    user.WhenDialog<TfrmMandantauswahl>([&user, mandant](TfrmMandantauswahl *dialog) {
+        const QList<QListWidgetItem *> items = dialog->lbMandanten->findItems(mandant, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QWidget *list = dialog->lbMandanten->viewport();
+        QTest::mouseClick(list, Qt::LeftButton, {}, dialog->lbMandanten->visualItemRect(items[0]).center());
+        user.Click(QStringLiteral("Auswählen"));
+    });
+    if (structureUpdate) {
+        user.Answers().Answer(mrOk, QStringLiteral("Die Datenbankstruktur in dieser Programmversion"));
+        user.Answers().Answer(mrOk, QStringLiteral("Soll die folgende Datenbank jetzt wirklich aktualisiert werden?"));
+        // The steps' messages stay on screen until the user has read them.
+        user.WhenDialog<TfrmOpenDBLog>([&user](TfrmOpenDBLog *) { user.Click(QStringLiteral("Weiter")); });
+    }
+    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.Click(QStringLiteral("OK"));
+    });
+    user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
+    user.Wait(50);
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(PrgData().Mandant, mandant);
+}
+
+} // namespace
 
 TEST(ErsteFirma, ANewArticleFromNeuOnTheCompanyOfTheFirstStart)
 {
@@ -55,4 +112,51 @@ TEST(ErsteFirma, TheTasksWindowSaysWhyItStaysShutWithoutTheCalendar)
         const auto *form = qobject_cast<const TfrmZNBase *>(frame->widget());
         EXPECT_TRUE(form && form->isVisible() && !aufgaben->IsInstance(*form));
     }
+}
+
+// The calendar comes with Kuvara: a company the program made lacks it, one
+// Kuvara has worked with has it. The program's checks answer for the company
+// open, also when the switch to it first brought its structure up to date
+// (which opens the database anew).
+TEST(ErsteFirma, TheTableCheckAnswersForTheCompanyOpenAlsoAfterASwitchWithAStructureUpdate)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    ExpectCalendar(false);
+    // The first company as a program of an earlier version left it.
+    user.Exec(QStringLiteral("alter table ARTIKEL drop SHOPMETATAGS"));
+
+    // A second company made by the program, with the same user and password.
+    user.Answers().AnswerInput(QStringLiteral("Zweite"), QStringLiteral("Name des neuen Mandanten"));
+    user.Answers().Answer(mrYes, QStringLiteral("Es ist noch kein Benutzer angelegt."));
+    user.Answers().Answer(mrNo, QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben"));
+    user.WhenDialog<TfrmMandantauswahl>([&user](TfrmMandantauswahl *) {
+        user.Click(QStringLiteral("Neuen Mandanten anlegen"));
+    });
+    user.WhenAnyDialog([&user](QDialog *) {
+        user.TypeInto(QStringLiteral("Neues Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.TypeInto(QStringLiteral("Passwort wiederholen"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.Click(QStringLiteral("OK"));
+    });
+    user.WhenAnyDialog([&user](QDialog *) { user.Click(QStringLiteral("Speichern und schließen")); });
+    user.WhenAnyDialog([&user](QDialog *) {
+        user.Click(QStringLiteral("Deutschland"));
+        user.Click(QStringLiteral("Ok"));
+    });
+    user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
+    user.Wait(50);
+    ASSERT_EQ(user.DialogsExpected(), 0);
+    ASSERT_EQ(PrgData().Mandant, QStringLiteral("Zweite"));
+    ExpectCalendar(false);
+    // Kuvara sets up its calendar in this company.
+    user.Exec(QStringLiteral("create table EVENTDETAILS (LFDNR integer not null primary key, EVENTID varchar(40))"));
+    user.Exec(QStringLiteral("create table AUFGABENZUORD (LFDNR integer not null primary key, AUFGABENLFDNR integer, "
+                             "ZIELLFDNR integer, ZIELTYP integer, MASTER integer)"));
+
+    SwitchTo(user, QStringLiteral("Firma"), true);
+    EXPECT_TRUE(MetaFieldExists(QStringLiteral("ARTIKEL"), QStringLiteral("SHOPMETATAGS"))); // brought up to date
+    ExpectCalendar(false);
+
+    SwitchTo(user, QStringLiteral("Zweite"), false);
+    ExpectCalendar(true);
 }

@@ -442,12 +442,7 @@ void TStringList::LoadFromFile(const QString &fileName)
 
 void TStringList::SaveToFile(const QString &fileName) const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden. %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = ToAnsi(Text());
-    if (file.write(bytes) != bytes.size())
-        throw EWriteError(QStringLiteral("Fehler beim Schreiben der Datei %1").arg(fileName));
+    SaveStrToFile(Text(), fileName);
 }
 
 void TStringList::EndUpdate()

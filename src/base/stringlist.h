@@ -84,7 +84,9 @@ public:
 
     QStringList ToQStringList() const;
     void LoadFromFile(const QString &fileName);   // Windows-1252, any line end
-    void SaveToFile(const QString &fileName) const; // Windows-1252, CR LF
+    // Windows-1252, CR LF; the old file stays until the new one is complete
+    // (SaveStrToFile).
+    void SaveToFile(const QString &fileName) const;
 
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();

@@ -394,14 +394,7 @@ void TzdNumberList<T>::LoadFromFile(const QString &fileName)
 template <typename T>
 void TzdNumberList<T>::SaveToFile(const QString &fileName) const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden. %2").arg(fileName, file.errorString()));
-    try {
-        SaveToStream(file);
-    } catch (const EWriteError &) {
-        throw EWriteError(QStringLiteral("Fehler beim Schreiben der Datei %1").arg(fileName));
-    }
+    SaveStrToFile(GetText(), fileName);
 }
 
 // ---- variants -----------------------------------------------------------------

@@ -87,7 +87,8 @@ public:
     // EReadError / EWriteError when the device cannot be read / written.
     void LoadFromStream(QIODevice &stream);
     void SaveToStream(QIODevice &stream) const;
-    // EFOpenError / EFCreateError when the file cannot be opened / created.
+    // EFOpenError / EFCreateError when the file cannot be opened / created;
+    // the saved file replaces the old one only once complete (SaveStrToFile).
     void LoadFromFile(const QString &fileName);
     void SaveToFile(const QString &fileName) const;
 

@@ -145,7 +145,10 @@ QString Format_RES(const QString &resourceString, const QVariantList &args);
 // The program's resource of that name and type (Qt resource ":/<type>/<name>").
 // Raises EResNotFound when it is missing.
 QByteArray LoadResourceString(const QString &name, const QString &type);
-// Files hold Windows-1252 bytes. Save raises EFCreateError, Load EFOpenError.
+// Files hold Windows-1252 bytes. Load raises EFOpenError. Save replaces the
+// file only once the new one is complete (base/savefile.h): EFCreateError
+// when it cannot be created, EWriteError when the disk takes only part; the
+// old file then stays as it was.
 QString SaveStrToFile(const QString &text, const QString &fileName);
 QString LoadStrFromFile(const QString &fileName);
 // Appends the line with CR LF; the file name, or "" when it could not be written.

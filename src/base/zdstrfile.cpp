@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "base/savefile.h"
 #include "base/stringlist.h"
 
 #include <QCoreApplication>
@@ -24,12 +25,8 @@ QByteArray LoadResourceString(const QString &name, const QString &type)
 
 QString SaveStrToFile(const QString &text, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(fileName));
-    const QByteArray bytes = ToAnsi(text);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw EWriteError(QStringLiteral("Fehler beim Schreiben der Datei %1").arg(fileName));
+    // Whole or nothing: the old file stays until the new one is complete.
+    WriteSaveFile(fileName, ToAnsi(text));
     return fileName;
 }
 

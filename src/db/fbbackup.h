@@ -28,7 +28,9 @@ public:
 
 // Restores over an existing database (a local file, no connection open):
 // into a new file beside it first, which replaces the database only once the
-// restore succeeded; the replaced file stays as "<database>.bak". A failure
-// leaves the database (and an earlier ".bak") as it was and raises.
+// restore succeeded; the replaced file stays beside it under a free name
+// ("<database>.bak", "<database>.1.bak", ...: db/databasefilereplace.h). A
+// failure leaves the database (and the files kept earlier) as it was and
+// raises.
 QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFile, const QString &database,
                              const TFBBackupService::TLine &line = {});

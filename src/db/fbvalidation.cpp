@@ -99,7 +99,7 @@ TFBMendResult MendOnCopy(TFBValidationService &service, const QString &database,
     result.Remaining = service.Repair(
         copy, FBRepairOptionFlag(QStringLiteral("ValidateFull")) | FBRepairOptionFlag(QStringLiteral("CheckDB")), line);
     result.Lines += result.Remaining;
-    ReplaceDatabaseFile(copy, database);
+    result.Kept = ReplaceDatabaseFile(copy, database);
     dropCopy.dismiss();
     return result;
 }

@@ -57,12 +57,14 @@ public:
 struct TFBMendResult {
     QStringList Lines;
     QStringList Remaining;
+    QString Kept; // the name the database before the correction is kept under
 };
 
 // Corrects a local database file with no connection open: a copy beside it
 // ("<database>.korrektur") is mended and checked again read-only, then takes
-// the database's place; the database stays as "<database>.bak" with all it
-// held (db/databasefilereplace.h). `line` sees the engine's lines as they
+// the database's place; the database stays beside it with all it held, under
+// a free name ("<database>.bak", "<database>.1.bak", ...: Kept,
+// db/databasefilereplace.h). `line` sees the engine's lines as they
 // come. A failure drops the copy, leaves the database as it was and raises
 // EDatabaseError.
 TFBMendResult MendOnCopy(TFBValidationService &service, const QString &database,

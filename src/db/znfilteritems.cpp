@@ -1,11 +1,11 @@
 #include "db/znfilteritems.h"
 
 #include "base/codepage.h"
+#include "base/savefile.h"
 #include "base/stringlist.h"
 #include "db/znfiltererror.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -160,10 +160,5 @@ void TFilterItems::LoadFromFile(const QString &fileName)
 
 void TFilterItems::SaveToFile(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden. %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = ToAnsiFileText(Data());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EWriteError(QStringLiteral("Fehler beim Schreiben der Datei %1").arg(fileName));
+    WriteSaveFile(fileName, ToAnsiFileText(Data()));
 }

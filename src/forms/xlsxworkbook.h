@@ -34,6 +34,8 @@ public:
 
 private:
     QTemporaryDir FWork;
+    // The folder's path as the library keeps it (it may hold on to the pointer).
+    QByteArray FWorkPath;
     lxw_workbook *FBook = nullptr;
     QString FError;
 };

@@ -8,7 +8,6 @@
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdhelpcontext.h"
-#include "db/databasefilereplace.h"
 #include "db/fbbackup.h"
 #include "db/fbprotocol.h"
 #include "db/fbvalidation.h"
@@ -599,7 +598,7 @@ void TfrmBackupRestore::MendDatabase(TFBValidationService &service)
     LogOutput(QStringLiteral("GFixMend"), mended.Lines);
     Log(Format(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt. Die Datenbank vor der Korrektur "
                               "bleibt mit allen Daten als \"%s\" erhalten."),
-               {ReplacedDatabaseFile(database)}));
+               {mended.Kept}));
     Log(QStringLiteral(" "));
     Log(QStringLiteral("Erneute Prüfung nach der Korrektur:"));
     LogFindings(mended.Remaining);

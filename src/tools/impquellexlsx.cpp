@@ -8,25 +8,18 @@
 
 #include "tools/impquelle.h"
 
+#include "base/zipparts.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
-#include <memory>
-#include <zip.h>
 
 namespace {
 
-// A part larger than this is not a master-data list but a broken or hostile file.
-constexpr zip_uint64_t kMaxPart = 256u * 1024 * 1024;
 constexpr int kMaxZeile = 1048576;
 constexpr int kMaxSpalte = 16384;
-
-struct TZipClose {
-    void operator()(zip_t *zip) const { zip_discard(zip); }
-};
 
 struct TBlatt {
     QString Name;
@@ -95,11 +88,9 @@ bool IsDatumFormat(int id, QString code)
 
 class TXlsx {
 public:
-    explicit TXlsx(const QString &datei)
+    explicit TXlsx(const QString &datei) : FZip(datei)
     {
-        int error = 0;
-        FZip.reset(zip_open(QFile::encodeName(datei).constData(), ZIP_RDONLY, &error));
-        if (!FZip)
+        if (!FZip.IsOpen())
             throw EImpQuelle(QStringLiteral("Die Datei ist keine Excel-Arbeitsmappe (.xlsx)."));
         ReadRelations();
         ReadWorkbook();
@@ -123,24 +114,12 @@ public:
 private:
     QByteArray Part(const QString &name, bool required) const
     {
-        const zip_int64_t index = zip_name_locate(FZip.get(), name.toUtf8().constData(), 0);
-        if (index < 0) {
-            if (required)
-                Kaputt(name, QStringLiteral("er fehlt."));
+        if (!required && !FZip.Contains(name))
             return QByteArray();
-        }
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(FZip.get(), zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
-            || stat.size > kMaxPart)
-            Kaputt(name, QStringLiteral("seine Größe ist unbekannt oder zu groß."));
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> file(zip_fopen_index(FZip.get(), zip_uint64_t(index), 0),
-                                                                 zip_fclose);
-        if (!file)
-            Kaputt(name, QString::fromUtf8(zip_strerror(FZip.get())));
-        QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-        if (zip_fread(file.get(), bytes.data(), stat.size) != zip_int64_t(stat.size))
-            Kaputt(name, QString::fromUtf8(zip_file_strerror(file.get())));
+        QByteArray bytes;
+        QString grund;
+        if (!FZip.Read(name, bytes, grund))
+            Kaputt(name, grund);
         return bytes;
     }
 
@@ -311,7 +290,7 @@ private:
         return ImpZahl(number);
     }
 
-    std::unique_ptr<zip_t, TZipClose> FZip;
+    TZipParts FZip;
     QHash<QString, QString> FSheetParts;
     QString FSharedStringsTeil, FStylesTeil;
     QList<TBlatt> FBlaetter;

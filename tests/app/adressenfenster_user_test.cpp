@@ -14,10 +14,12 @@
 #include "addresses/kundenfrm.h"
 #include "addresses/kunumsatzfrm.h"
 #include "addresses/laenderfrm.h"
+#include "documents/auftrag.h"
 #include "documents/atrbstsernrfrm.h"
 #include "forms/navigatorpanelfra.h"
 #include "mainwindow/mainfrm.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -294,4 +296,32 @@ TEST(KundenAlsBenutzer, TheSerialNumbersLeadToTheirInvoicePosition)
     ASSERT_TRUE(position);
     EXPECT_GE(ZeileMit(user, QStringLiteral("Seriennr."), QStringLiteral("SN-4711")), 0)
         << user.Columns().join(u'|').toStdString();
+}
+
+// In the running program "Eintrag bearbeiten" of the turnover overview
+// opens the invoice chosen in the overview in the document window.
+TEST(KundenAlsBenutzer, TheTurnoverOverviewOpensTheChosenInvoice)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (9001, 'K', '     101', 'Meier', "
+                             "'Ulm')"));
+    const QDate heute = QDate::currentDate();
+    user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, AUFTRAGNR, ART, AUFTRAGART, KUNDENLFDNR, DATUM, JAHR, MONAT, "
+                             "GEBUCHT, ERLEDIGT, ENDBETRAG0NETTO, ENDBETRAG1NETTO, ENDBETRAG2NETTO, ENDBETRAG3NETTO) "
+                             "values (9040, '4711', 'A', 4, 9001, date '%1', %2, %3, 'J', 'N', 0, 100, 0, 0)")
+                  .arg(heute.toString(Qt::ISODate))
+                  .arg(heute.year())
+                  .arg(heute.month()));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Meier")), QStringLiteral("Name"));
+    user.Click(QStringLiteral("Umsatzübersicht"));
+    auto *umsatz = user.Active<TfrmKunUmsatz>();
+    ASSERT_TRUE(umsatz);
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Rg.Nr.")).trimmed(), u"4711");
+    user.ClickCell(0, QStringLiteral("Rg.Nr."));
+    user.Click(QStringLiteral("Eintrag bearbeiten"));
+    ASSERT_TRUE(user.Active<TfrmAuftrag>());
+    EXPECT_EQ(user.Text(QStringLiteral("Rechnung")).trimmed(), u"4711");
 }

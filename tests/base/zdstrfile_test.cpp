@@ -2,13 +2,18 @@
 
 #include "base/exceptions.h"
 #include "base/stringlist.h"
+#include "base/zdintlist.h"
 #include "base/zdstr.h"
+#include "common/filesizelimit.h"
 #include "common/testsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QResource>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +78,66 @@ TEST(ZdStrFile, SaveAndLoadUseWindows1252Bytes)
     EXPECT_THROW(LoadStrFromFile(dir->filePath(u"missing.txt"_s)), EFOpenError);
     EXPECT_THROW(LoadStrFromFile(dir->path()), EFOpenError);
     EXPECT_THROW(SaveStrToFile(u"x"_s, dir->filePath(u"no/such/folder/x.txt"_s)), EFCreateError);
+}
+
+// Every saver of a text file, on a disk that takes only part of the new text
+// (a file-size limit of the process stands in for a full disk): the save
+// raises, the old file stays as it was, and no temporary file is left
+// beside it. Without the limit the whole text takes its place, and the file
+// keeps the rights it had (a file only its owner may read stays so).
+TEST(ZdStrFile, ADiskThatTakesOnlyPartLeavesTheOldTextFile)
+{
+    struct TSaver {
+        const char *Name;
+        std::function<void(const QString &text, const QString &fileName)> Save;
+    };
+    const TSaver savers[] = {
+        {"SaveStrToFile", [](const QString &text, const QString &fileName) { SaveStrToFile(text, fileName); }},
+        {"TStringList",
+         [](const QString &text, const QString &fileName) {
+             TStringList lines;
+             lines.SetText(text);
+             lines.SaveToFile(fileName);
+         }},
+        {"TzdIntegerList",
+         [](const QString &text, const QString &fileName) {
+             TzdIntegerList numbers;
+             numbers.SetText(text);
+             numbers.SaveToFile(fileName);
+         }},
+    };
+    constexpr rlim_t kLimit = 4 * 1024;
+    QStringList numbers;
+    for (int i = 100000; i < 103000; ++i)
+        numbers << QString::number(i);
+    const QString text = numbers.join(u"\r\n"_s);
+    for (const TSaver &saver : savers) {
+        SCOPED_TRACE(saver.Name);
+        const auto dir = MakeTestDir();
+        const QString fileName = dir->filePath(u"liste.txt"_s);
+        WriteBytes(fileName, "die gute alte Liste");
+        ASSERT_TRUE(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QFileDevice::Permissions ownerOnly = QFile::permissions(fileName);
+        QString error;
+        {
+            TFileSizeLimit limit(kLimit);
+            try {
+                saver.Save(text, fileName);
+            } catch (const EWriteError &e) {
+                error = e.Message();
+            }
+        }
+        EXPECT_TRUE(error.contains(u"kann nicht geschrieben werden"_s) && error.contains(fileName))
+            << error.toStdString();
+        EXPECT_EQ(ReadBytes(fileName), QByteArray("die gute alte Liste"));
+        EXPECT_EQ(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"liste.txt"_s});
+
+        saver.Save(text, fileName);
+        EXPECT_TRUE(ReadBytes(fileName).startsWith("100000\r\n100001\r\n"));
+        EXPECT_GE(QFileInfo(fileName).size(), text.size());
+        EXPECT_EQ(QFile::permissions(fileName), ownerOnly);
+        EXPECT_EQ(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"liste.txt"_s});
+    }
 }
 
 TEST(ZdStrFile, WriteToFileAppendsLinesAndCreatesTheFolder)

@@ -8,7 +8,6 @@
 #include "common/fbdamage.h"
 
 #include "base/dberror.h"
-#include "db/databasefilereplace.h"
 #include "db/fbprotocol.h"
 #include "db/fbserverproperties.h"
 #include "db/fbvalidation.h"
@@ -16,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +102,8 @@ TEST_F(FBValidation, TheMaintenanceRunsWithTheChosenOptions)
     EXPECT_EQ(FBRepairOptionNames().size(), 8);
 }
 
+// A second correction keeps its damaged file under the next free name; the
+// file the first one kept stays as it was.
 TEST_F(FBValidation, AMendOnACopyReplacesTheDatabaseAndKeepsItAsItWasBeside)
 {
     DamageRecordSlot();
@@ -111,45 +113,51 @@ TEST_F(FBValidation, AMendOnACopyReplacesTheDatabaseAndKeepsItAsItWasBeside)
     ASSERT_TRUE(ValidationFindings(before).join(u'\n').contains(QStringLiteral("Fehler auf Datenseiten: 1")))
         << ValidationFindings(before).join(u'\n').toStdString();
 
-    // The file as the check left it (its header notes the run).
-    const QByteArray damaged = Bytes(Db.Path);
-    QStringList seen;
-    const TFBMendResult mended = MendOnCopy(service, Db.Path, [&seen](const QString &line) { seen << line; });
-    EXPECT_EQ(seen, mended.Lines);
-    // The mended file reads again; what it lost stays in the kept file.
-    EXPECT_FALSE(ValidationFindings(mended.Remaining).join(u'\n').contains(QStringLiteral("Fehler")))
-        << mended.Remaining.join(u'\n').toStdString();
-    EXPECT_EQ(Check(service, Db.Path), mended.Remaining);
-    Db.Db.Connect();
-    EXPECT_NO_THROW(Db.Value(QStringLiteral("select count(*) from ARTIKEL")));
-    Db.Db.Disconnect();
-    EXPECT_TRUE(Bytes(ReplacedDatabaseFile(Db.Path)) == damaged);
-    EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
-}
-
-TEST_F(FBValidation, AMendThatCannotReplaceTheDatabaseLeavesItAsItWas)
-{
-    DamageRecordSlot();
-    const QByteArray damaged = Bytes(Db.Path);
-    // Where the replaced database would be kept stands a folder with a file.
-    ASSERT_TRUE(QDir().mkpath(ReplacedDatabaseFile(Db.Path) + QStringLiteral("/belegt")));
-    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
-    EXPECT_THROW(MendOnCopy(service, Db.Path), EDatabaseError);
-    EXPECT_TRUE(Bytes(Db.Path) == damaged);
-    EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
-    EXPECT_THROW(MendOnCopy(service, Db.Dir->filePath(QStringLiteral("fehlt.fdb"))), EDatabaseError);
+    QList<QByteArray> kept;
+    for (const QString &keptAs : {QStringLiteral(".bak"), QStringLiteral(".1.bak")}) {
+        SCOPED_TRACE(keptAs.toStdString());
+        if (!kept.isEmpty()) {
+            // The same damage again, as a second correction finds it.
+            ASSERT_TRUE(QFile::remove(Db.Path) && QFile::copy(Db.Path + QStringLiteral(".bak"), Db.Path));
+            Check(service, Db.Path);
+        }
+        // The file as the check left it (its header notes the run).
+        const QByteArray damaged = Bytes(Db.Path);
+        QStringList seen;
+        const TFBMendResult mended = MendOnCopy(service, Db.Path, [&seen](const QString &line) { seen << line; });
+        EXPECT_EQ(seen, mended.Lines);
+        // The mended file reads again; what it lost stays in the kept file.
+        EXPECT_FALSE(ValidationFindings(mended.Remaining).join(u'\n').contains(QStringLiteral("Fehler")))
+            << mended.Remaining.join(u'\n').toStdString();
+        EXPECT_EQ(Check(service, Db.Path), mended.Remaining);
+        Db.Db.Connect();
+        EXPECT_NO_THROW(Db.Value(QStringLiteral("select count(*) from ARTIKEL")));
+        Db.Db.Disconnect();
+        EXPECT_EQ(mended.Kept, Db.Path + keptAs);
+        EXPECT_TRUE(Bytes(mended.Kept) == damaged);
+        EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
+        kept << damaged;
+    }
+    // Their headers note the checks that read them, so each file is told apart.
+    EXPECT_FALSE(kept.value(0) == kept.value(1));
+    EXPECT_TRUE(Bytes(Db.Path + QStringLiteral(".bak")) == kept.value(0));
+    EXPECT_TRUE(Bytes(Db.Path + QStringLiteral(".1.bak")) == kept.value(1));
 }
 
 TEST_F(FBValidation, AMissingDatabaseRaisesNamingIt)
 {
     TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
     const QString missing = Db.Dir->filePath(QStringLiteral("fehlt.fdb"));
-    try {
-        service.Validate(missing);
-        FAIL() << "no error";
-    } catch (const EDatabaseError &e) {
-        EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+    for (const auto &run : std::initializer_list<std::function<void()>>{
+             [&] { service.Validate(missing); }, [&] { MendOnCopy(service, missing); }}) {
+        try {
+            run();
+            ADD_FAILURE() << "no error";
+        } catch (const EDatabaseError &e) {
+            EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+        }
     }
+    EXPECT_EQ(QDir(Db.Dir->path()).entryList({QStringLiteral("fehlt*")}, QDir::AllEntries), QStringList());
 }
 
 TEST(FBValidationCount, ErrorsAreSummedFromTheLines)

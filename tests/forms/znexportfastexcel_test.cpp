@@ -3,12 +3,14 @@
 
 #include "base/bcd.h"
 #include "base/exceptions.h"
+#include "common/filesizelimit.h"
 #include "common/testsupport.h"
 #include "exporttestlist.h"
 #include "base/zdshellapi.h"
 #include "forms/znexportexcel.h"
 #include "forms/znexportfastexcel.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -99,6 +101,38 @@ TEST(FastExcelExport, HundredThousandRowsAndAnUnwritableTarget)
 
     exporter.FileName = dir->filePath(QStringLiteral("fehlt/gross.xlsx"));
     EXPECT_THROW(exporter.Execute(), EFCreateError);
+}
+
+// A disk that takes the library's temporary part files only in part: the
+// library still closes the workbook "without error", with a worksheet cut
+// short inside a small archive. The export says so and the old file stays.
+TEST(FastExcelExport, APartCutShortByAFullDiskIsToldAndTheOldFileStays)
+{
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 20000; ++i)
+        rows.push_back({i, QStringLiteral("Artikel %1").arg(i)});
+    TExportTestList list({{QStringLiteral("NR"), TFieldType::ftInteger}, {QStringLiteral("NAME"), TFieldType::ftString, 20}},
+                         std::move(rows));
+    const auto dir = MakeTestDir();
+    TZNFastExcelExport exporter;
+    exporter.ZNExportPipe = &list.Pipe;
+    exporter.FileName = dir->filePath(QStringLiteral("liste.xlsx"));
+    QFile alt(exporter.FileName);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Liste");
+    alt.close();
+    {
+        // Far below the worksheet's XML, far above the packed archive.
+        TFileSizeLimit disk(300 * 1024);
+        try {
+            exporter.Execute();
+            ADD_FAILURE() << "a workbook with a part cut short was reported as written";
+        } catch (const EWriteError &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("nicht vollständig geschrieben"))) << e.Message().toStdString();
+        }
+    }
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), "die alte Liste");
 }
 
 TEST(ExcelExport, NewSheetHandedToTheDesktop)

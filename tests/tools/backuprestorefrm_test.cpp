@@ -267,51 +267,65 @@ TEST_F(BackupRestoreDialog, TheCheckPageShowsTheLastCheckAndFocusesCheckingOnly)
 // "Fehler automatisch korrigieren" on a company with a damaged data page:
 // the check finds it, the engine mends a copy that takes the company's
 // place, the damaged file stays beside it, and the protocol says so in
-// German with the engine's lines as details.
+// German with the engine's lines as details. A second correction keeps its
+// damaged file under the next free name, and the first one's stays.
 TEST_F(BackupRestoreDialog, TheCorrectionMendsADamagedCompanyOnACopyAndKeepsTheDamagedFile)
 {
     const QByteArray marker("Qz8Rv3Lw6Np1Kt");
     AddMarkedRows(marker);
     const QString database = PrgData().DBName;
+    const QStringList keptNames{QStringLiteral(".bak"), QStringLiteral(".1.bak")};
+    QByteArray firstKept;
     {
         // The check wants the database to itself, as the menu's check closes it.
         TConnectionStates states;
         TConnectionStates::Set(false, false);
         ASSERT_TRUE(DamageRecordSlot(database, marker));
-        TfrmBackupRestore dialog;
-        const TShown shown = Show(dialog, [](TfrmBackupRestore &d) { return d.InitGFix(); }, [](TfrmBackupRestore &d) {
-            d.rbKorrigieren->click();
-            d.btnStart->click();
-        });
-        ASSERT_TRUE(shown.Succeeded) << shown.Log.toStdString();
-        const QStringList lines = shown.Log.split(u'\n');
-        const auto at = [&lines](const QString &line) { return lines.indexOf(line); };
-        EXPECT_EQ(lines.first(), QStringLiteral("Datenbankdiagnose wird gestartet"));
-        const qsizetype gefunden = at(QStringLiteral("Die Prüfung hat Fehler gefunden:"));
-        ASSERT_GE(gefunden, 0) << shown.Log.toStdString();
-        EXPECT_EQ(lines.value(gefunden + 1), QStringLiteral("   Fehler auf Datenseiten: 1"));
-        EXPECT_GT(at(QStringLiteral("Die Fehler werden an einer Kopie der Datenbank korrigiert.")), gefunden);
-        EXPECT_GE(at(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt. Die Datenbank vor der Korrektur "
-                                    "bleibt mit allen Daten als \"")
-                     + database + QStringLiteral(".bak\" erhalten.")),
-                  0);
-        const qsizetype erneut = at(QStringLiteral("Erneute Prüfung nach der Korrektur:"));
-        ASSERT_GT(erneut, gefunden);
-        // The mend leaves no error; the page it released may still be noted.
-        EXPECT_TRUE(lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden.")
-                    || lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen:"))
-            << shown.Log.toStdString();
-        const qsizetype abgeschlossen = at(QStringLiteral("Datenbanküberprüfung abgeschlossen."));
-        const qsizetype details = at(QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):"));
-        EXPECT_GT(abgeschlossen, erneut);
-        EXPECT_GT(details, abgeschlossen);
-        // The engine's own words only among the details.
-        const qsizetype englisch = lines.indexOf(QRegularExpression(QStringLiteral("\\s*Number of .* errors.*")));
-        EXPECT_GT(englisch, details);
-        EXPECT_TRUE(dialog.LastGFixTime.isValid());
+        for (const QString &keptAs : keptNames) {
+            SCOPED_TRACE(keptAs.toStdString());
+            if (!firstKept.isEmpty()) {
+                // The same damage again.
+                ASSERT_TRUE(QFile::remove(database) && QFile::copy(database + QStringLiteral(".bak"), database));
+            }
+            TfrmBackupRestore dialog;
+            const TShown shown = Show(dialog, [](TfrmBackupRestore &d) { return d.InitGFix(); }, [](TfrmBackupRestore &d) {
+                d.rbKorrigieren->click();
+                d.btnStart->click();
+            });
+            ASSERT_TRUE(shown.Succeeded) << shown.Log.toStdString();
+            const QStringList lines = shown.Log.split(u'\n');
+            const auto at = [&lines](const QString &line) { return lines.indexOf(line); };
+            EXPECT_EQ(lines.first(), QStringLiteral("Datenbankdiagnose wird gestartet"));
+            const qsizetype gefunden = at(QStringLiteral("Die Prüfung hat Fehler gefunden:"));
+            ASSERT_GE(gefunden, 0) << shown.Log.toStdString();
+            EXPECT_EQ(lines.value(gefunden + 1), QStringLiteral("   Fehler auf Datenseiten: 1"));
+            EXPECT_GT(at(QStringLiteral("Die Fehler werden an einer Kopie der Datenbank korrigiert.")), gefunden);
+            EXPECT_GE(at(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt. Die Datenbank vor der Korrektur "
+                                        "bleibt mit allen Daten als \"")
+                         + database + keptAs + QStringLiteral("\" erhalten.")),
+                      0);
+            const qsizetype erneut = at(QStringLiteral("Erneute Prüfung nach der Korrektur:"));
+            ASSERT_GT(erneut, gefunden);
+            // The mend leaves no error; the page it released may still be noted.
+            EXPECT_TRUE(lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden.")
+                        || lines.value(erneut + 1) == QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen:"))
+                << shown.Log.toStdString();
+            const qsizetype abgeschlossen = at(QStringLiteral("Datenbanküberprüfung abgeschlossen."));
+            const qsizetype details = at(QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):"));
+            EXPECT_GT(abgeschlossen, erneut);
+            EXPECT_GT(details, abgeschlossen);
+            // The engine's own words only among the details.
+            const qsizetype englisch = lines.indexOf(QRegularExpression(QStringLiteral("\\s*Number of .* errors.*")));
+            EXPECT_GT(englisch, details);
+            EXPECT_TRUE(dialog.LastGFixTime.isValid());
+            if (firstKept.isEmpty())
+                firstKept = Read(database + keptAs);
+        }
     }
-    // The file kept beside holds the damage (and all the rows); the corrected company opens again and reads.
-    EXPECT_EQ(Findings(database + QStringLiteral(".bak")), QStringList{QStringLiteral("Fehler auf Datenseiten: 1")});
+    // The files kept beside hold the damage (and all the rows); the corrected company opens again and reads.
+    EXPECT_TRUE(Read(database + QStringLiteral(".bak")) == firstKept);
+    for (const QString &keptAs : keptNames)
+        EXPECT_EQ(Findings(database + keptAs), QStringList{QStringLiteral("Fehler auf Datenseiten: 1")});
     EXPECT_NO_THROW(Company.Count(QStringLiteral("select count(*) from LAENDER")));
 }
 

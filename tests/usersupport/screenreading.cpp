@@ -240,12 +240,14 @@ QStringList MenuCaptions(const QMenu *menu)
     return captions;
 }
 
-QAbstractItemView *MainGrid(QWidget *root)
+QAbstractItemView *GridShowing(QWidget *root, const QString &column)
 {
     QAbstractItemView *largest = nullptr;
     int area = 0;
     for (QAbstractItemView *view : ShownWidgets<QAbstractItemView>(root)) {
         if (!qobject_cast<QTableView *>(view) && !qobject_cast<QTreeView *>(view))
+            continue;
+        if (!column.isEmpty() && !ShownColumns(view).contains(column))
             continue;
         if (view->width() * view->height() > area) {
             area = view->width() * view->height();
@@ -253,6 +255,11 @@ QAbstractItemView *MainGrid(QWidget *root)
         }
     }
     return largest;
+}
+
+QAbstractItemView *MainGrid(QWidget *root)
+{
+    return GridShowing(root, QString());
 }
 
 namespace {

@@ -55,6 +55,10 @@ QStringList MenuCaptions(const QMenu *menu);
 
 // The grid a user looks at below root: the largest visible item view.
 QAbstractItemView *MainGrid(QWidget *root);
+// The largest visible grid below root that shows the column (a window with
+// several grids: the one a user means by the column he reads); the main
+// grid when column is empty.
+QAbstractItemView *GridShowing(QWidget *root, const QString &column);
 // The captions of the view's visible columns, in the order shown.
 QStringList ShownColumns(const QAbstractItemView *view);
 // The rows the view shows (a tree's expanded children after their parent),

@@ -463,16 +463,16 @@ void TUserDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void TUserDriver::ClickCell(int row, const QString &column)
 {
-    QAbstractItemView *grid = Grid();
-    const QModelIndex index = grid->model()->index(row, ColumnIndex(column), grid->rootIndex());
+    QAbstractItemView *grid = Grid(column);
+    const QModelIndex index = grid->model()->index(row, ColumnIndex(grid, column), grid->rootIndex());
     grid->scrollTo(index);
     ClickAt(grid->viewport(), grid->visualRect(index).center());
 }
 
 void TUserDriver::DoubleClickCell(int row, const QString &column)
 {
-    QAbstractItemView *grid = Grid();
-    const QModelIndex index = grid->model()->index(row, ColumnIndex(column), grid->rootIndex());
+    QAbstractItemView *grid = Grid(column);
+    const QModelIndex index = grid->model()->index(row, ColumnIndex(grid, column), grid->rootIndex());
     grid->scrollTo(index);
     ClickAt(grid->viewport(), grid->visualRect(index).center());
     ClickAt(grid->viewport(), grid->visualRect(index).center(), true);
@@ -512,27 +512,29 @@ QString TUserDriver::Text(const QString &label) const
     return ShownText(Field(label));
 }
 
-QAbstractItemView *TUserDriver::Grid() const
+QAbstractItemView *TUserDriver::Grid(const QString &column) const
 {
-    QAbstractItemView *grid = MainGrid(ActiveWindow());
+    // No grid with the column: the main grid, whose columns the failure names.
+    QAbstractItemView *grid = GridShowing(ActiveWindow(), column);
+    if (!grid)
+        grid = MainGrid(ActiveWindow());
     if (!grid || !grid->model())
         UserCannot(QStringLiteral("%1 zeigt keine Tabelle").arg(Describe(ActiveWindow())));
     return grid;
 }
 
-QStringList TUserDriver::Columns() const
+QStringList TUserDriver::Columns(const QString &withColumn) const
 {
-    return ShownColumns(Grid());
+    return ShownColumns(Grid(withColumn));
 }
 
-QList<QStringList> TUserDriver::GridRows() const
+QList<QStringList> TUserDriver::GridRows(const QString &withColumn) const
 {
-    return ShownRows(Grid());
+    return ShownRows(Grid(withColumn));
 }
 
-int TUserDriver::ColumnIndex(const QString &column) const
+int TUserDriver::ColumnIndex(QAbstractItemView *grid, const QString &column) const
 {
-    QAbstractItemView *grid = Grid();
     const QStringList columns = ShownColumns(grid);
     const qsizetype shown = columns.indexOf(column);
     if (shown < 0)
@@ -546,10 +548,11 @@ int TUserDriver::ColumnIndex(const QString &column) const
 
 QString TUserDriver::Cell(int row, const QString &column) const
 {
-    const QList<QStringList> rows = GridRows();
-    const qsizetype at = Columns().indexOf(column);
+    QAbstractItemView *grid = Grid(column);
+    const QList<QStringList> rows = ShownRows(grid);
+    const qsizetype at = ShownColumns(grid).indexOf(column);
     if (at < 0)
-        ColumnIndex(column); // names the columns there are
+        ColumnIndex(grid, column); // names the columns there are
     if (row < 0 || row >= rows.size())
         UserCannot(QStringLiteral("Die Tabelle zeigt keine Zeile %1 (sie hat %2)").arg(row).arg(rows.size()));
     return rows[row][at];

@@ -118,7 +118,8 @@ public:
     void Type(const QString &text);
     // One key with modifiers into what has the focus (shortcuts work as on screen).
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // A click (or double click) on a cell of the active window's grid.
+    // A click (or double click) on a cell of the active window's grid (of
+    // several, the largest that shows the column).
     void ClickCell(int row, const QString &column);
     void DoubleClickCell(int row, const QString &column);
     // Lets the program run its posted events and timers for ms milliseconds.
@@ -129,9 +130,10 @@ public:
     QWidget *Field(const QString &label) const;
     // What the field shows.
     QString Text(const QString &label) const;
-    // The captions of the active window's grid and its rows as shown.
-    QStringList Columns() const;
-    QList<QStringList> GridRows() const;
+    // The captions of the active window's grid and its rows as shown; with
+    // a column, of the largest grid that shows it (a window of several grids).
+    QStringList Columns(const QString &withColumn = QString()) const;
+    QList<QStringList> GridRows(const QString &withColumn = QString()) const;
     QString Cell(int row, const QString &column) const;
     // The visible entries of a menu path ("Aktionen" or "Aktionen > Neu"), "-" for separators.
     QStringList MenuEntries(const QString &path);
@@ -152,8 +154,8 @@ private:
     void CloseProgram();
     QMenu *OpenMenuPath(const QStringList &levels);
     QWidget *FindClickable(const QString &caption) const;
-    QAbstractItemView *Grid() const;
-    int ColumnIndex(const QString &column) const;
+    QAbstractItemView *Grid(const QString &column = QString()) const;
+    int ColumnIndex(QAbstractItemView *grid, const QString &column) const;
     void ClickAt(QWidget *widget, const QPoint &at, bool twice = false);
     static QPoint ClickPoint(QWidget *control);
     void BringToFront(QWidget *widget);

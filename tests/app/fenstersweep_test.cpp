@@ -275,8 +275,12 @@ private:
                     FUser.Wait();
                 }
         } else {
+            // Guarded: checking one window may close another it opened.
+            QList<QPointer<TfrmZNBaseMDI>> windows;
             for (TfrmZNBase *form : opened)
-                if (auto *window = qobject_cast<TfrmZNBaseMDI *>(form))
+                windows << qobject_cast<TfrmZNBaseMDI *>(form);
+            for (const QPointer<TfrmZNBaseMDI> &window : windows)
+                if (window)
                     Guarded([&] { CheckListWindow(window, open); });
         }
         Report().Notes << FAnswers.Asked;
@@ -491,7 +495,8 @@ private:
         // What the window opened over itself (the inventory's article list
         // on its first opening) the user closes first.
         for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (auto *child = qobject_cast<TfrmZNBaseMDI *>(form.data());
+            // Guarded: closing by Escape may free it before the next look.
+            if (QPointer<TfrmZNBaseMDI> child = qobject_cast<TfrmZNBaseMDI *>(form.data());
                 child && child != window && child->isVisible() && child->Caller() == window) {
                 QTest::keyClick(child, Qt::Key_Escape);
                 FUser.Wait();

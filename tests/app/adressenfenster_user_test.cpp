@@ -49,6 +49,21 @@ int ZeileMit(TUserDriver &user, const QString &spalte, const QString &text)
     return -1;
 }
 
+// Customer 101 "Meier" (LFDNR 9001) in Ulm.
+void KundeMeier(TUserDriver &user)
+{
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (9001, 'K', '     101', 'Meier', "
+                             "'Ulm')"));
+}
+
+// Meier's card, picked from the customer list by a double click.
+void KarteVonMeier(TUserDriver &user)
+{
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Meier")), QStringLiteral("Name"));
+}
+
 // The checks on the window as it opens in its frame, then maximized.
 void NormalUndMaximiert(TUserDriver &user, QWidget *fenster, const std::function<void()> &pruefe)
 {
@@ -267,8 +282,7 @@ TEST(KundenAlsBenutzer, TheSerialNumbersLeadToTheirInvoicePosition)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (9001, 'K', '     101', 'Meier', "
-                             "'Ulm')"));
+    KundeMeier(user);
     user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, SERIENNRAKTIV) values (9020, "
                              "'     S-1', 'Säge', 'J')"));
     user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGNR, AUFTRAGART, KUNDENLFDNR, DATUM) values "
@@ -277,9 +291,7 @@ TEST(KundenAlsBenutzer, TheSerialNumbersLeadToTheirInvoicePosition)
                              "(9041, 9040, 1, 9020, 'Säge', 1)"));
     user.Exec(QStringLiteral("insert into ARTSERNR (LFDNR, ARTIKELLFDNR, SERIENNR, KUNDENLFDNR, ATRPOSLFDNR, "
                              "DATUMVERKAUF) values (9030, 9020, 'SN-4711', 9001, 9041, current_date)"));
-    user.SideBar(QStringLiteral("Kunden"));
-    user.Tab(QStringLiteral("Liste"));
-    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Meier")), QStringLiteral("Name"));
+    KarteVonMeier(user);
     user.Click(QStringLiteral("Seriennummern"));
     auto *serien = user.Active<TfrmAdrSernr>();
     ASSERT_TRUE(serien);
@@ -304,8 +316,7 @@ TEST(KundenAlsBenutzer, TheTurnoverOverviewOpensTheChosenInvoice)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (9001, 'K', '     101', 'Meier', "
-                             "'Ulm')"));
+    KundeMeier(user);
     const QDate heute = QDate::currentDate();
     user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, AUFTRAGNR, ART, AUFTRAGART, KUNDENLFDNR, DATUM, JAHR, MONAT, "
                              "GEBUCHT, ERLEDIGT, ENDBETRAG0NETTO, ENDBETRAG1NETTO, ENDBETRAG2NETTO, ENDBETRAG3NETTO) "
@@ -313,9 +324,7 @@ TEST(KundenAlsBenutzer, TheTurnoverOverviewOpensTheChosenInvoice)
                   .arg(heute.toString(Qt::ISODate))
                   .arg(heute.year())
                   .arg(heute.month()));
-    user.SideBar(QStringLiteral("Kunden"));
-    user.Tab(QStringLiteral("Liste"));
-    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Meier")), QStringLiteral("Name"));
+    KarteVonMeier(user);
     user.Click(QStringLiteral("Umsatzübersicht"));
     auto *umsatz = user.Active<TfrmKunUmsatz>();
     ASSERT_TRUE(umsatz);

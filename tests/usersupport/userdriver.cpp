@@ -183,6 +183,31 @@ void TUserDriver::Start()
     Wait();
 }
 
+void TUserDriver::Quit()
+{
+    if (FProgram)
+        CloseProgram();
+    FStarted = false;
+    // What a new process would not have: the last run's user, rights and settings.
+    DestroyURC();
+    FreeSetupStores();
+    FreeLoggedUser();
+    FreePrgData();
+    SetStartLoginParameters({});
+}
+
+bool TUserDriver::StartAgain()
+{
+    Quit();
+    FProgram = std::make_unique<TMainProgram>();
+    FStarted = FProgram->Start({});
+    if (FStarted) {
+        BringToFront(&Main());
+        Wait();
+    }
+    return FStarted;
+}
+
 TfrmMain &TUserDriver::Main() const
 {
     return FProgram->Main();
@@ -438,6 +463,10 @@ void TUserDriver::FrontDialogTakesKeys()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         BringToFront(modal);
+    // A window that went (a box shown while a list opened) leaves the one
+    // below active again, as the desktop's window manager does.
+    else if (!QApplication::activeWindow() && !QApplication::activePopupWidget())
+        BringToFront(&Main());
 }
 
 void TUserDriver::Type(const QString &text)

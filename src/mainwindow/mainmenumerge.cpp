@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -75,6 +77,13 @@ void TfrmMain::MergeActiveWindowMenus()
     for (QMenu *menu : std::as_const(merged))
         menuBar()->addMenu(menu);
     ShowMenusWithEntries();
+    // F1 has one action: the active list window's own help when it has one
+    // (it shows the topic of its focused control), else the main window's;
+    // two would cancel each other out.
+    const bool ownHelp = window && std::any_of(window->actions().cbegin(), window->actions().cend(), [](QAction *a) {
+        return a->shortcut() == QKeySequence(Qt::Key_F1);
+    });
+    actHelp->setShortcut(ownHelp ? QKeySequence() : QKeySequence(Qt::Key_F1));
     // Every open list window shares the keyboard with the menu bar.
     for (QMdiSubWindow *frame : mdiMain->subWindowList())
         if (QWidget *inner = frame->widget())

@@ -52,6 +52,10 @@ void PrepareStartupCompany(const TBenchFolder &dir, const QString &progFolder)
         module->ndpMain.ExecDDLMSQL(
             QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
                            "values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J');"));
+        // Nothing is asked at the start: the check of the database is not due.
+        module->ndpMain.ExecDDLMSQL(
+            QStringLiteral("update or insert into SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) values "
+                           "(gen_id(GEN_LFDNR, 1), 'SYS', 'GFixIntervall', '0') matching (BENUTZERKUERZEL, SCHLUESSEL);"));
         module->CloseDatabase();
     }
     IniWriteString(progFolder + QStringLiteral("Data.ini"), QStringLiteral("MD-Bench"), QStringLiteral("DBName"), file);

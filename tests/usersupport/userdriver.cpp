@@ -262,7 +262,9 @@ void TUserDriver::BringToFront(QWidget *widget)
     if (QApplication::activePopupWidget() || (modal && modal != window) || QApplication::activeWindow() == window)
         return;
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window, 1000))
+    // The window's own activation, not one it counts as its own (a closed
+    // menu of it that still had the keys).
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000))
         UserCannot(QStringLiteral("%1 kommt nicht nach vorn").arg(Describe(window)));
 }
 
@@ -461,11 +463,17 @@ QWindow *TUserDriver::KeyTarget() const
 
 void TUserDriver::FrontDialogTakesKeys()
 {
+    // A menu closed by the entry chosen in it takes no more keys.
+    for (QWidget *popup = QApplication::activePopupWidget(); popup && !popup->isVisible();
+         popup = QApplication::activePopupWidget())
+        popup->close();
     if (QWidget *modal = QApplication::activeModalWidget())
         BringToFront(modal);
-    // A window that went (a box shown while a list opened) leaves the one
-    // below active again, as the desktop's window manager does.
-    else if (!QApplication::activeWindow() && !QApplication::activePopupWidget())
+    // A window that went (a box shown while a list opened, the menu an
+    // entry was chosen in) leaves the one below active again, as the
+    // desktop's window manager does.
+    else if (QWidget *active = QApplication::activeWindow();
+             (!active || !active->isVisible()) && !QApplication::activePopupWidget())
         BringToFront(&Main());
 }
 

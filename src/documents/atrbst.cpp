@@ -1,6 +1,6 @@
 #include "documents/atrbst.h"
 
-#include "controls/datumtasten.h"
+#include "controls/zndbdateedit.h"
 #include "controls/formhelpers.h"
 #include "base/assertion.h"
 #include "db/prgdata.h"
@@ -226,11 +226,10 @@ QWidget *TfrmAtrBst::CreateKopf()
     edtAuftragnr->setObjectName(QStringLiteral("edtAuftragnr"));
     lblAtrBstArt = new QLabel;
     lblAtrBstArt->setObjectName(QStringLiteral("lblAtrBstArt"));
-    dtpDatum = new QDateEdit;
+    // Not bound: a changed date is written when the picker is left, with
+    // the periods of the document and its positions (dtpDatumExit).
+    dtpDatum = new TZNDBDateEdit;
     dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
-    dtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpDatum->setCalendarPopup(true);
-    DatumTastenWieGewohnt(dtpDatum);
     edtKundennr = new QLineEdit;
     edtKundennr->setObjectName(QStringLiteral("edtKundennr"));
     btnKundennr = new QToolButton;
@@ -336,9 +335,10 @@ QWidget *TfrmAtrBst::CreateKopfdaten()
     dbedtSkonto = DBEdit(QStringLiteral("dbedtSkonto"), QStringLiteral("SKONTO"));
     dbedtSkontotage = DBEdit(QStringLiteral("dbedtSkontotage"), QStringLiteral("SKONTOTAGE"));
     dbedtZahlbarin = DBEdit(QStringLiteral("dbedtZahlbarin"), QStringLiteral("ZAHLUNGIN"));
-    dtpLiefertermin = new QDateEdit;
+    dtpLiefertermin = new TZNDBDateEdit;
     dtpLiefertermin->setObjectName(QStringLiteral("dtpLiefertermin"));
-    dtpLiefertermin->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtpLiefertermin->SetDataSource(dsAuftrag);
+    dtpLiefertermin->SetDataField(QStringLiteral("LIEFERTERMIN"));
     comLieferart = new TZNwwDBComboBox;
     comLieferart->setObjectName(QStringLiteral("comLieferart"));
     comLieferart->SetDataSource(dsAuftrag);

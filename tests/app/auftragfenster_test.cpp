@@ -310,3 +310,86 @@ TEST(AuftragFenster, TheCollectiveInvoiceListsItsDeliveryNotesInFull)
                            QStringLiteral("VorlageAm"), QStringLiteral("GeändertAm"), QStringLiteral("GeändertVon")}));
     EXPECT_EQ(user.Cell(1, QStringLiteral("Urspr.nr.")), u"3001");
 }
+
+// A typed article number shows in the positions as typed, not cut short
+// in its column: 4711 and 4720 read apart.
+TEST(AuftragFenster, TheArticleNumberShowsAsTyped)
+{
+    TUserDriver user;
+    for (const char *nr : {"4711", "4720"})
+        user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, VK1, STEUERSATZ, BESTANDFUEHREN, "
+                                 "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) select "
+                                 "gen_id(GEN_LFDNR, 1), lpad('%1', f.RDB$FIELD_LENGTH), 'Kabel', 10, ' 1', 'N', 'N', "
+                                 "0, 0, 0, 'N' from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = "
+                                 "r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = 'ARTIKEL' and r.RDB$FIELD_NAME = "
+                                 "'ARTIKELNR'")
+                      .arg(QLatin1String(nr)));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    for (const char *eingabe : {"4711", "1", "4720"}) {
+        user.Type(QLatin1String(eingabe));
+        user.Key(Qt::Key_Return);
+    }
+    EXPECT_EQ(user.DrawnCell(0, QStringLiteral("Artikelnr.")), u"4711");
+    EXPECT_EQ(user.DrawnCell(1, QStringLiteral("Artikelnr.")), u"4720");
+}
+
+// "markieren", "alle markieren" and "alle Markierungen aufheben" in the
+// menu; printed as invoices with the selection "markierte Aufträge", the
+// marked invoices are posted and printed, the unmarked one is not.
+TEST(AuftragFenster, TheMarkedDocumentsArePrintedAsMarked)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("5"), QStringLiteral("Fünf"));
+    for (int i = 1; i <= 3; ++i)
+        user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, "
+                                 "RESERVIERT, ERLEDIGT, KUNDENLFDNR, KUNDENNR, NAME, URSPRUNGLFDNR) values (%1, 'A', 4, "
+                                 "lpad('400%2', 12), '2026-12-01', 'N', 'N', 'N', 'N', 9001, lpad('5', 8), 'Fünf', %1)")
+                      .arg(9400 + i)
+                      .arg(i));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen aufgelisteten Aufträgen die Markierungen "
+                                                "gesetzt werden?"));
+    user.Answers().Answer(mrOk, QStringLiteral("3 neue Markierungen wurden gesetzt."));
+    user.Menu(QStringLiteral("Aktionen > alle markieren"));
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen aufgelisteten Aufträgen die Markierungen "
+                                                "entfernt werden?"));
+    user.Answers().Answer(mrOk, QStringLiteral("Es wurden 3 Markierungen entfernt."));
+    user.Menu(QStringLiteral("Aktionen > alle Markierungen aufheben"));
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK")).toInt(), 0);
+    user.Tab(QStringLiteral("Liste"));
+    for (int zeile : {0, 2}) {
+        user.ClickCell(zeile, QStringLiteral("Auftragnr."));
+        user.Menu(QStringLiteral("Aktionen > markieren"));
+    }
+
+    user.Menu(QStringLiteral("Drucken > Selektion: aktueller Auftrag > markierte Aufträge"));
+    if (user.Value(QStringLiteral("select count(*) from DRUCKFORMULAR")).toInt() == 0)
+        user.Answers().Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+    user.Menu(QStringLiteral("Drucken > Rechnung"));
+    ASSERT_NE(user.ActiveWindow(), Fenster("TfrmAuftrag")) << "the print window";
+    user.Key(Qt::Key_Escape);
+    EXPECT_EQ(user.Value(QStringLiteral("select list(trim(AUFTRAGNR), ',') from (select AUFTRAGNR from AUFTRAG where "
+                                        "ATRTYP4='J' order by AUFTRAGNR)"))
+                  .toString(),
+              u"4001,4003");
+}
+
+// Empty dates show empty: the date of the window without any document, the
+// delivery date of a new offer; a typed delivery date is kept.
+TEST(AuftragFenster, EmptyDatesShowEmpty)
+{
+    TUserDriver user;
+    user.SideBar(QStringLiteral("Aufträge"));
+    EXPECT_EQ(user.Text(QStringLiteral("Datum")).trimmed(), u"");
+    user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
+    user.Click(QStringLiteral("Schließen"));
+    user.Tab(QStringLiteral("Kopfdaten"));
+    EXPECT_EQ(user.Text(QStringLiteral("Liefertermin")).trimmed(), u"");
+    user.TypeInto(QStringLiteral("Liefertermin"), QStringLiteral("24.12.2026"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("cast(LIEFERTERMIN as date)")), u"2026-12-24");
+}
+

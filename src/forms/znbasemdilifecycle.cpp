@@ -311,11 +311,11 @@ void TfrmZNBaseMDI::ChooseSelection()
     if (!PostPendingEdit())
         return;
     requester->setEnabled(true);
+    // The user goes on in the window that asked, not in whichever window
+    // was active before this one; a window the choice opens keeps the front.
+    ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
     requester->RcvAuswahl(this, chosen);
     FSelectionCaller = nullptr;
-    // The user goes on in the window that asked, not in whichever window
-    // was active before this one.
-    ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
     close();
 }
 

@@ -216,7 +216,6 @@ void TCustomAtrBst::cbOnNewRecord()
     SetDerivedDateFields();
     Set_ERLEDIGT(false);
     Set_GEBUCHT(false);
-    Set_RESERVIERT(false);
     // Amounts start as the number 0, never NULL: the totals add them up.
     const TBcd zero;
     for (void (TBaseAtrBst::*setter)(const TBcd &) :

@@ -16,6 +16,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QAction;
 class QMenu;
+class QModelIndex;
 class QWidget;
 
 // The caption as a user reads it: "&Datei" -> "Datei", "&&" -> "&", the
@@ -65,6 +66,9 @@ QStringList ShownColumns(const QAbstractItemView *view);
 // each the texts of its visible columns in the order shown, as the view's
 // delegate draws them.
 QList<QStringList> ShownRows(const QAbstractItemView *view);
+// The text of one cell as the screen shows it: cut with "…" where the
+// column is too narrow for it, as the view's style cuts it.
+QString DrawnCellText(const QAbstractItemView *view, const QModelIndex &index);
 
 // The texts a drawing below root shows (a chart's title, axis numbers and
 // legend): the visible text items of every visible graphics view.

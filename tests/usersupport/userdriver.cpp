@@ -558,6 +558,15 @@ QString TUserDriver::Cell(int row, const QString &column) const
     return rows[row][at];
 }
 
+QString TUserDriver::DrawnCell(int row, const QString &column) const
+{
+    QAbstractItemView *grid = Grid(column);
+    const QModelIndex index = grid->model()->index(row, ColumnIndex(grid, column), grid->rootIndex());
+    if (!index.isValid())
+        UserCannot(QStringLiteral("Die Tabelle zeigt keine Zeile %1").arg(row));
+    return DrawnCellText(grid, index);
+}
+
 QString TUserDriver::StatusText() const
 {
     return Main().panStatus ? Main().panStatus->text() : QString();

@@ -135,6 +135,8 @@ public:
     QStringList Columns(const QString &withColumn = QString()) const;
     QList<QStringList> GridRows(const QString &withColumn = QString()) const;
     QString Cell(int row, const QString &column) const;
+    // The cell of a top-level row as drawn: cut with "…" where it does not fit its column.
+    QString DrawnCell(int row, const QString &column) const;
     // The visible entries of a menu path ("Aktionen" or "Aktionen > Neu"), "-" for separators.
     QStringList MenuEntries(const QString &path);
     // The texts of the main window's status bar.

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -113,16 +114,22 @@ TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
     TfrmBackupRestore dialog;
     QString file;
     // While the service runs the dialog handles events: the service's lines
-    // arrive, start and cancel are disabled, and cancelling waits.
+    // arrive as it reports them, start and cancel are disabled, and
+    // cancelling waits. (Each table's line is added by the event the service
+    // posts for it, whether the service is quicker than the loop or not.)
     bool streamed = false, buttonsEnabled = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto whileRunning = [&] {
         if (!dialog.Running())
             return;
-        streamed |= dialog.memLog->blockCount() > 6;
         buttonsEnabled |= dialog.btnStart->isEnabled() || dialog.btnAbbruch->isEnabled();
         dialog.reject();
+    };
+    QObject::connect(dialog.memLog->document(), &QTextDocument::blockCountChanged, [&] {
+        streamed |= dialog.Running() && dialog.memLog->document()->lastBlock().text().endsWith(QStringLiteral(" wird gesichert"));
+        whileRunning();
     });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, whileRunning);
     bool closedWithOk = false;
     const TShown shown = Show(
         dialog, [&](TfrmBackupRestore &d) { return closedWithOk = d.InitBackup(); },

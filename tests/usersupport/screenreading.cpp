@@ -292,6 +292,9 @@ QList<int> ShownColumnOrder(const QAbstractItemView *view)
 
 QString CellText(const QAbstractItemView *view, const QModelIndex &index)
 {
+    // A control placed in the cell covers what the model holds there.
+    if (const QWidget *control = view->indexWidget(index); control && ShownOnScreen(control))
+        return ShownText(control);
     const QVariant value = index.data(Qt::DisplayRole);
     if (auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index)))
         return delegate->displayText(value, view->locale());

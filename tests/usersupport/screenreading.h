@@ -64,7 +64,8 @@ QAbstractItemView *GridShowing(QWidget *root, const QString &column);
 QStringList ShownColumns(const QAbstractItemView *view);
 // The rows the view shows (a tree's expanded children after their parent),
 // each the texts of its visible columns in the order shown, as the view's
-// delegate draws them.
+// delegate draws them (or, for a cell holding a control, as the control
+// shows its value).
 QList<QStringList> ShownRows(const QAbstractItemView *view);
 // The text of one cell as the screen shows it: cut with "…" where the
 // column is too narrow for it, as the view's style cuts it.

@@ -122,6 +122,10 @@ public:
     // several, the largest that shows the column).
     void ClickCell(int row, const QString &column);
     void DoubleClickCell(int row, const QString &column);
+    // Turns the mouse wheel by notches (negative: towards the user) with the
+    // pointer over a cell of the active window's grid, the cell scrolled into
+    // view first; the turn reaches whatever lies there, as on screen.
+    void WheelOverCell(int row, const QString &column, int notches);
     // Lets the program run its posted events and timers for ms milliseconds.
     void Wait(int ms = 0);
 

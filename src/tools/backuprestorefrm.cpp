@@ -611,6 +611,8 @@ void TfrmBackupRestore::MendDatabase(TFBValidationService &service)
     LogOutput(QStringLiteral("GFixMend"), mend.Result().Lines);
     if (!TakeMendedCopy(mend.Result().Lost)) {
         Log(QStringLiteral("Die Datenbank bleibt, wie sie war; die korrigierte Kopie wurde verworfen."));
+        FBefund = QStringLiteral("Die Prüfung hat Fehler gefunden; die Korrektur wurde verworfen, die Datenbank "
+                                 "bleibt, wie sie war.");
         return;
     }
     const QString kept = mend.Replace();

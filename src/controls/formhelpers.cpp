@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLayout>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -100,4 +102,31 @@ QString ControlCaption(const QWidget *control)
             return CaptionOf(*label);
     const QLabel *label = LayoutLabel(control);
     return label ? CaptionOf(*label) : QString();
+}
+
+namespace {
+
+// Hands a wheel turn over an unfocused control to the widget under it.
+class TWheelToParent : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Wheel || !control || control->hasFocus())
+            return false;
+        if (QWidget *below = control->parentWidget())
+            QCoreApplication::sendEvent(below, event);
+        return true;
+    }
+};
+
+} // namespace
+
+void WheelOnlyWhenFocused(QWidget *control)
+{
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(new TWheelToParent(control));
 }

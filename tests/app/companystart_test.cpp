@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -232,9 +233,11 @@ TEST(FirstStart, WithoutADesktopBesideTheRunningCopyOneLineSaysWhy)
         set.Provider().Close();
         set.SQLConnection().Close();
     }
-    // The copies find each other in a runtime folder of this folder's own.
-    const QString runtime = folder.Root() + QStringLiteral("/run");
-    ASSERT_TRUE(QDir().mkdir(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // The copies find each other in a runtime folder of their own (private,
+    // and short as /run/user/<uid> is: a socket's path holds 107 bytes).
+    QTemporaryDir runtimeDir(QDir::tempPath() + QStringLiteral("/tessaro-run-XXXXXX"));
+    ASSERT_TRUE(runtimeDir.isValid());
+    const QString runtime = runtimeDir.path();
     const QPair<QString, QString> own{QStringLiteral("XDG_RUNTIME_DIR"), runtime};
     auto running = folder.Start({QStringLiteral("USR=AB")}, {own, {QStringLiteral("QT_QPA_PLATFORM"),
                                                                   QStringLiteral("minimal:enable_fonts")}});

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -263,6 +264,11 @@ void TUserDriver::BringToFront(QWidget *widget)
     if (QApplication::activePopupWidget() || (modal && modal != window) || QApplication::activeWindow() == window)
         return;
     window->activateWindow();
+    // A window hidden and shown again (a dialog run modal after it showed
+    // without) keeps the platform's focus, and the toolkit hears of no
+    // change; a window manager activates it anew.
+    if (QGuiApplication::focusWindow() == window->windowHandle() && QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
     // The window's own activation, not one it counts as its own (a closed
     // menu of it that still had the keys).
     if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000))

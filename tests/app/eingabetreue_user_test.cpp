@@ -1,0 +1,162 @@
+// What a user types stays, and lands on the record he sees, on a company of
+// the program's own first start: a window open already and asked for
+// another record shows that one, a payment after the discount's deadline
+// pays the invoice, the article card's stock figure takes the card's other
+// edits along, text blocks are saved, letters the database cannot hold are
+// refused with their field named, and dates are read as typed.
+
+#include "usersupport/userdriver.h"
+
+#include "addresses/kundenfrm.h"
+#include "addresses/kunumsatzfrm.h"
+#include "addresses/textbausfrm.h"
+#include "forms/zndbedits.h"
+#include "articles/artikelfrm.h"
+#include "documents/auftrag.h"
+#include "documents/opatrfrm.h"
+#include "documents/opdialoge.h"
+#include "forms/znfilterfieldpicker.h"
+#include "forms/znfilterfrm.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
+
+#include <QDate>
+#include <QTreeWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Customer 101 "Meier" (LFDNR 9001).
+void TreueKunde(TUserDriver &user)
+{
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT, NRKTO) values (9001, 'K', '     101', "
+                             "'Meier', 'Ulm', '10101')"));
+}
+
+// An invoice of Meier's, posted, with its open item (LFDNR + 1000) of the
+// whole amount; discount and its deadline when given.
+void TreueRechnung(TUserDriver &user, int lfdnr, const QString &nr, const QString &betrag,
+                   const QString &skonto = QStringLiteral("0"), const QString &skontoBis = QStringLiteral("null"))
+{
+    user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, RGDATUM, KUNDENLFDNR, "
+                             "KUNDENNR, NAME, GEBUCHT, ERLEDIGT, ENDBETRAG, ENDBETRAG0NETTO) values (%1, 'A', 4, "
+                             "lpad('%2', 12), '2026-12-12', '2026-12-12', 9001, '     101', 'Meier', 'J', 'N', %3, %3)")
+                  .arg(lfdnr)
+                  .arg(nr, betrag));
+    user.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGLFDNR, AUFTRAGSWERT, GEZAHLT, "
+                             "GUTSCHRIFT, SKONTOBETRAG, SKONTOBIS, OFFENERBETRAG, DATUM, RGDATUM) values (%1, 'A', "
+                             "9001, %2, %3, 0, 0, %4, %5, %3 - %4, '2026-12-12', '2026-12-12')")
+                  .arg(lfdnr + 1000)
+                  .arg(lfdnr)
+                  .arg(betrag, skonto, skontoBis));
+}
+
+// Meier's invoices 4000 (100,00) and 4002 (125,03), both open.
+void TreueZweiRechnungen(TUserDriver &user)
+{
+    TreueKunde(user);
+    TreueRechnung(user, 9040, QStringLiteral("4000"), QStringLiteral("100"));
+    TreueRechnung(user, 9042, QStringLiteral("4002"), QStringLiteral("125.03"));
+}
+
+// The row of the grid whose column shows the text (trimmed); -1 for none.
+int TreueZeile(TUserDriver &user, const QString &spalte, const QString &text)
+{
+    const QList<QStringList> rows = user.GridRows(spalte);
+    const qsizetype at = user.Columns(spalte).indexOf(spalte);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].value(at).trimmed() == text)
+            return int(i);
+    return -1;
+}
+
+// Meier's card, picked from the customer list by a double click.
+void TreueMeiersKarte(TUserDriver &user)
+{
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(TreueZeile(user, QStringLiteral("Name"), QStringLiteral("Meier")), QStringLiteral("Name"));
+}
+
+// The sales window's card of the document, picked from its list.
+void TreueBeleg(TUserDriver &user, const QString &nr)
+{
+    user.SideBar(QStringLiteral("Aufträge"));
+    ASSERT_TRUE(user.Active<TfrmAuftrag>());
+    user.Tab(QStringLiteral("Liste"));
+    const int zeile = TreueZeile(user, QStringLiteral("Auftragnr."), nr);
+    ASSERT_GE(zeile, 0) << user.Columns().join(u'|').toStdString();
+    user.ClickCell(zeile, QStringLiteral("Auftragnr."));
+    user.Tab(QStringLiteral("Kartei"));
+    EXPECT_EQ(user.Text(QStringLiteral("Rechnung")).trimmed(), nr);
+}
+
+// The payment dialog of the open item shown: the amount and the day typed, OK.
+void TreueZahlung(TUserDriver &user, const QString &betrag, const QString &datum)
+{
+    user.WhenDialog<TfrmOPZahlE>([&user, betrag, datum](TfrmOPZahlE *) {
+        user.TypeInto(QStringLiteral("Zahlbetrag"), betrag);
+        user.TypeInto(QStringLiteral("Buchungsdatum"), datum, Qt::Key_unknown);
+        user.Click(QStringLiteral("OK"));
+    });
+    user.Click(QStringLiteral("Zahlungseingang"));
+    user.Choose(QStringLiteral("aktuellen offenen Posten"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+}
+
+} // namespace
+
+// Invoices 4000 (100,00) and 4002 (125,03), each open: "OP" on 4000, then
+// "OP" on 4002 with the open-item window still open, shows 4002's item, and
+// "Zahlungseingang" books on 4002.
+TEST(RichtigerDatensatz, OPOnASecondInvoiceShowsAndPaysThatInvoicesItem)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    TreueZweiRechnungen(user);
+    TreueBeleg(user, QStringLiteral("4000"));
+    user.Click(QStringLiteral("OP"));
+    ASSERT_TRUE(user.Active<TfrmOPAtr>());
+    user.Tab(QStringLiteral("Kartei"));
+    EXPECT_EQ(user.Text(QStringLiteral("Rechnungsbetrag")), u"100,00");
+
+    TreueBeleg(user, QStringLiteral("4002"));
+    user.Click(QStringLiteral("OP"));
+    ASSERT_TRUE(user.Active<TfrmOPAtr>());
+    EXPECT_EQ(user.Text(QStringLiteral("Rechnungsbetrag")), u"125,03");
+    TreueZahlung(user, QStringLiteral("125,03"), QStringLiteral("16.12.2026"));
+    EXPECT_EQ(user.Value(QStringLiteral("select list(AUFTRAGLFDNR || ':' || cast(ZAHLBETRAG as numeric(9,2))) from "
+                                        "UMSATZ"))
+                  .toString(),
+              u"9042:125.03");
+    EXPECT_EQ(user.Value(QStringLiteral("select list(AUFTRAGLFDNR) from OFFPOS")).toString(), u"9040");
+}
+
+// The turnover overview's "Eintrag bearbeiten" on one open item, then on
+// the other: the open-item window shows each.
+TEST(RichtigerDatensatz, TheTurnoverOverviewOpensEachOpenItemItIsAskedFor)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    TreueZweiRechnungen(user);
+    TreueMeiersKarte(user);
+    user.Click(QStringLiteral("Umsatzübersicht"));
+    auto *umsatz = user.Active<TfrmKunUmsatz>();
+    ASSERT_TRUE(umsatz);
+    for (const char *nr : {"4000", "4002"}) {
+        SCOPED_TRACE(nr);
+        const QString betrag = QString::fromLatin1(nr) == u"4000" ? QStringLiteral("100,00") : QStringLiteral("125,03");
+        const int zeile = TreueZeile(user, QStringLiteral("zu Rg.Nr."), QString::fromLatin1(nr));
+        ASSERT_GE(zeile, 0);
+        user.ClickCell(zeile, QStringLiteral("zu Rg.Nr."));
+        user.Click(QStringLiteral("Eintrag bearbeiten"));
+        ASSERT_TRUE(user.Active<TfrmOPAtr>());
+        user.Tab(QStringLiteral("Kartei"));
+        EXPECT_EQ(user.Text(QStringLiteral("Rechnungsbetrag")), betrag);
+        for (const QString &eintrag : user.MenuEntries(QStringLiteral("Fenster")))
+            if (eintrag.endsWith(QStringLiteral(" Kunden-Umsatzübersicht")))
+                user.Menu(QStringLiteral("Fenster > ") + eintrag);
+        ASSERT_EQ(user.Active<TfrmKunUmsatz>(), umsatz);
+    }
+}

@@ -160,3 +160,36 @@ TEST(RichtigerDatensatz, TheTurnoverOverviewOpensEachOpenItemItIsAskedFor)
         ASSERT_EQ(user.Active<TfrmKunUmsatz>(), umsatz);
     }
 }
+
+// Invoice 262,04 with 2 % (5,24) until 26.12., paid with 262,04 on 30.12.
+// in the open-item window ("Ja": more than the open 256,80): the discount
+// has lapsed, so all of it pays the invoice: one payment row and one
+// accounting line of 262,04, no dunning interest, the customer's turnover
+// 262,04, the invoice paid.
+TEST(RichtigerDatensatz, AFullPaymentAfterTheDiscountDeadlinePaysTheInvoiceAlone)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    SysSetup().WriteString(QStringLiteral("FibuAktiv"), QStringLiteral("D"));
+    SysSetup().WriteString(QStringLiteral("Bu_GeldKto"), QStringLiteral("1200"));
+    TreueKunde(user);
+    TreueRechnung(user, 9040, QStringLiteral("4000"), QStringLiteral("262.04"), QStringLiteral("5.24"),
+                  QStringLiteral("'2026-12-26'"));
+    user.Menu(QStringLiteral("Aufträge > Offene Posten"));
+    ASSERT_TRUE(user.Active<TfrmOPAtr>());
+    user.Tab(QStringLiteral("Kartei"));
+    EXPECT_EQ(user.Text(QStringLiteral("Offener Betrag")), u"256,80");
+    user.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
+    TreueZahlung(user, QStringLiteral("262,04"), QStringLiteral("30.12.2026"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select list(cast(ZAHLBETRAG as numeric(9,2))) from UMSATZ")).toString(),
+              u"262.04");
+    EXPECT_EQ(user.Value(QStringLiteral("select list(BUCHART || ' ' || coalesce(HABENKTO, '-') || ' ' || "
+                                        "cast(BRUTTO as numeric(9,2)), '; ') from FIBU"))
+                  .toString(),
+              u"KD-ZE 10101 262.04");
+    EXPECT_EQ(user.Value(QStringLiteral("select list(cast(UMSATZ as numeric(9,2))) from ADRESSEN where LFDNR=9001")).toString(),
+              u"262.04");
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from OFFPOS")).toInt(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select ALSBEZAHLTGEBUCHT from AUFTRAG where LFDNR=9040")).toString(), u"J");
+}

@@ -265,7 +265,8 @@ private:
     // A decimal typed into the edit (empty: 0); false after a message when
     // it is no number (the shown value then stays).
     bool ZahlLesen(QLineEdit *edit, TBcd &wert);
-    // Edit state; false when refused (right, lock).
+    // Edit state, holding what the card's fields were given; false when
+    // refused (right, lock).
     bool Bearbeiten();
     // Edit state, the change, joined columns refreshed, posted, shown again.
     void Speichern(const std::function<void(TCustomArtikel &)> &aenderung);

@@ -478,6 +478,10 @@ void TZNDBObject::QLock(qint64 key)
 
 void TZNDBObject::RefreshJoins()
 {
+    // The row is shown again afterwards: what the controls hold goes into
+    // it first, or the new display would drop it.
+    if (IsEditing(State()))
+        FWorkDataset->UpdateRecord();
     DisableControls();
     {
         TOnError enable([this] { EnableControls(); });

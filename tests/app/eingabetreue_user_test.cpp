@@ -193,3 +193,66 @@ TEST(RichtigerDatensatz, AFullPaymentAfterTheDiscountDeadlinePaysTheInvoiceAlone
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from OFFPOS")).toInt(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select ALSBEZAHLTGEBUCHT from AUFTRAG where LFDNR=9040")).toString(), u"J");
 }
+
+// Article 1002 with "Schraube M4" in its text: a unit typed, a second line
+// added to the text, then a stock figure typed and left by Tab. The stock
+// is booked with the card's other edits, as "Speichern" would take them.
+TEST(EingabeBleibt, AStockFigureTypedOnTheArticleCardTakesTheCardsOtherEditsAlong)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, TEXT, BESTANDFUEHREN) values "
+                             "(9001, '    1002', 'Schraube', 'Schraube M4', 'J')"));
+    user.SideBar(QStringLiteral("Artikel"));
+    user.Tab(QStringLiteral("Liste"));
+    user.TypeInto(QStringLiteral("Artikelnr."), QStringLiteral("1002"), Qt::Key_Return);
+    user.DoubleClickCell(0, QStringLiteral("Artikelnr."));
+    ASSERT_TRUE(user.Active<TfrmArtikel>());
+    user.TypeInto(QStringLiteral("Einheit"), QStringLiteral("Stk"));
+    // The text below its buttons "Text 1" ... "Text 4", at its end.
+    auto *artikel = user.Active<TfrmArtikel>();
+    QTest::mouseClick(artikel->memText->viewport(), Qt::LeftButton);
+    user.Wait();
+    ASSERT_TRUE(artikel->memText->hasFocus());
+    user.Key(Qt::Key_End, Qt::ControlModifier);
+    user.Key(Qt::Key_Return);
+    user.Type(QStringLiteral("verzinkt"));
+    user.Tab(QStringLiteral("Bestand"));
+    user.TypeInto(QStringLiteral("Bestand"), QStringLiteral("5"));
+    EXPECT_EQ(user.Value(QStringLiteral("select MENGENEINHEIT || '|' || replace(TEXT, ascii_char(13), '') || '|' || "
+                                        "cast(BESTAND as integer) from ARTIKEL where LFDNR=9001"))
+                  .toString(),
+              u"Stk|Schraube M4\nverzinkt|5");
+    user.Tab(QStringLiteral("Daten"));
+    EXPECT_EQ(user.Text(QStringLiteral("Einheit")), u"Stk");
+}
+
+// Ctrl+B in a customer's "Name": a new text block with a description and
+// a text is saved in the subgroup of the field, and "Auswahl" puts it into
+// the name.
+TEST(EingabeBleibt, ANewTextBlockIsSavedAndTakenIntoTheField)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    TreueKunde(user);
+    TreueMeiersKarte(user);
+    user.ClickInto(QStringLiteral("Name"));
+    user.Key(Qt::Key_Home);
+    user.Key(Qt::Key_End, Qt::ShiftModifier);
+    user.Key(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(user.Active<TfrmTextbaus>());
+    user.Click(QStringLiteral("Neu"));
+    user.TypeInto(QStringLiteral("Bezeichnung"), QStringLiteral("Firma"));
+    user.ClickInto(QStringLiteral("Text"));
+    user.Type(QStringLiteral("Meier & Söhne"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Text(QStringLiteral("Bezeichnung")), u"Firma");
+    EXPECT_EQ(user.Text(QStringLiteral("Text")), u"Meier & Söhne");
+    EXPECT_EQ(user.Value(QStringLiteral("select list(T.BEZEICHNUNG || '|' || T.TEXTUNFORMATIERT || '|' || G.GRUPPE) "
+                                        "from TEXTBAUS T join TBGRUP G on G.LFDNR = T.TBGRUPLFDNR"))
+                  .toString(),
+              u"Firma|Meier & Söhne|NAME");
+    user.Click(QStringLiteral("Auswahl"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    EXPECT_EQ(user.Text(QStringLiteral("Name")), u"Meier & Söhne");
+}

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -337,6 +338,39 @@ TEST(DataSet, NotificationsComeInThePlatformsOrder)
     EXPECT_THROW(ds->Post(), EDatabaseError);
     EXPECT_EQ(ds->State(), TDataSetState::dsEdit);
     EXPECT_EQ(ds->FieldByName("NAME").AsString(), "X");
+}
+
+// A post first asks its links for what was typed into their controls and
+// not yet written, so that whoever posts takes the whole edit along; with
+// the controls disabled nobody is asked.
+TEST(DataSet, APostTakesWhatTheControlsHoldAlong)
+{
+    auto ds = MakeArticles(1);
+    struct TControl : TDataLink {
+        TField *Feld = nullptr;
+        QString Getippt;
+        void DataEvent(TDataEvent event, TField *) override
+        {
+            if (event == TDataEvent::deUpdateRecord && !Getippt.isEmpty())
+                Feld->SetAsString(std::exchange(Getippt, QString()));
+        }
+    } control;
+    ds->Open();
+    control.Feld = &ds->FieldByName("NAME");
+    ds->AddDataLink(&control);
+    ds->Edit();
+    control.Getippt = QStringLiteral("Kabel");
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("NAME").AsString(), "Kabel");
+
+    ds->Edit();
+    control.Getippt = QStringLiteral("Stecker");
+    ds->DisableControls();
+    ds->Post();
+    ds->EnableControls();
+    EXPECT_EQ(ds->FieldByName("NAME").AsString(), "Kabel");
+    EXPECT_EQ(control.Getippt, "Stecker");
+    ds->RemoveDataLink(&control);
 }
 
 TEST(DataSet, CalculatedFieldsFollowTheRow)

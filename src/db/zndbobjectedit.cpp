@@ -17,6 +17,7 @@
 #include "db/prgdata.h"
 #include "db/sqlgenerator.h"
 #include "db/sqlsingleds.h"
+#include "db/storabletext.h"
 #include "db/vavoraror.h"
 
 #include <QHash>
@@ -319,8 +320,11 @@ void TZNDBObject::cbBeforePost()
         return;
     DoBeforePost();
     LogEdit(QStringLiteral("cbBeforePost"));
-    if (DBWriteEnabled())
-        WriteRow();
+    if (!DBWriteEnabled())
+        return;
+    // Refused before the write: the edit stays open for the user to change.
+    CheckStorableText(*FWorkDataset);
+    WriteRow();
 }
 
 void TZNDBObject::WriteRow()

@@ -256,3 +256,42 @@ TEST(EingabeBleibt, ANewTextBlockIsSavedAndTakenIntoTheField)
     ASSERT_TRUE(user.Active<TfrmKunden>());
     EXPECT_EQ(user.Text(QStringLiteral("Name")), u"Meier & Söhne");
 }
+
+// "Ωmega", "Дмитриев" and "Łódź" on a new customer: "Speichern" names each
+// field with the letters the database cannot hold and saves nothing; the
+// card keeps what was typed until the user changes it.
+TEST(EingabeBleibt, LettersTheDatabaseCannotHoldAreNamedAndNothingIsSaved)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Click(QStringLiteral("Neu"));
+    user.TypeInto(QStringLiteral("Name"), QStringLiteral("Ωmega"));
+    user.TypeInto(QStringLiteral("Name 2"), QStringLiteral("Дмитриев"));
+    user.TypeInto(QStringLiteral("Ort"), QStringLiteral("Łódź"));
+    user.Answers().Answer(mrOk, QStringLiteral("kann die Datenbank nicht speichern"));
+    user.Click(QStringLiteral("Speichern"));
+    ASSERT_EQ(user.Answers().Remaining(), 0);
+    const QString meldung = user.Answers().Asked().last().Text;
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Name: Ω"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Name 2: Д, м, и, т, р, е, в"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Ort: Ł, ź"))) << meldung.toStdString();
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NAME containing '?' or NAME2 containing "
+                                        "'?' or ORT containing '?' or NAME = 'mega'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(user.Text(QStringLiteral("Name")), u"Ωmega");
+    // The search term made from the first name still holds its "Ω".
+    user.TypeInto(QStringLiteral("Name"), QStringLiteral("Omega"));
+    user.TypeInto(QStringLiteral("Name 2"), QStringLiteral("Dmitriev"));
+    user.TypeInto(QStringLiteral("Ort"), QStringLiteral("Lódz"));
+    user.Answers().Answer(mrOk, QStringLiteral("speichern:\r\n\r\nSuchbegriff: Ω\r\n\r\nBitte ändern"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    user.TypeInto(QStringLiteral("Suchbegriff"), QStringLiteral("OMEGA"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select NAME || '|' || NAME2 || '|' || ORT || '|' || SUCHBEGRIFF from ADRESSEN "
+                                        "where NAME = 'Omega'"))
+                  .toString(),
+              u"Omega|Dmitriev|Lódz|OMEGA");
+}

@@ -295,3 +295,86 @@ TEST(EingabeBleibt, LettersTheDatabaseCannotHoldAreNamedAndNothingIsSaved)
                   .toString(),
               u"Omega|Dmitriev|Lódz|OMEGA");
 }
+
+// "28.02.80" typed into a customer's birthday is 28.02.1980.
+TEST(EingabeBleibt, ABirthdayWithATwoDigitYearIsReadAsTheDateRulesSay)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    TreueKunde(user);
+    TreueMeiersKarte(user);
+    user.TypeInto(QStringLiteral("Geburtstag"), QStringLiteral("28.02.80"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select cast(GEBURTSTAG as date) from ADRESSEN where LFDNR=9001")).toDate(),
+              QDate(1980, 2, 28));
+    EXPECT_EQ(user.Text(QStringLiteral("Geburtstag")), u"28.02.1980");
+}
+
+// The payment dialog opens with the last payment's day. End, Backspace and
+// a whole date typed give that date, which is booked; a year far beyond
+// today is refused at the field, the date before it staying.
+TEST(EingabeBleibt, ADateTypedIntoThePrefilledPaymentDateIsTheDateTyped)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    TreueKunde(user);
+    TreueRechnung(user, 9040, QStringLiteral("4000"), QStringLiteral("100"));
+    user.Menu(QStringLiteral("Aufträge > Offene Posten"));
+    ASSERT_TRUE(user.Active<TfrmOPAtr>());
+    user.Tab(QStringLiteral("Kartei"));
+    TreueZahlung(user, QStringLiteral("40,00"), QStringLiteral("16.12.2026"));
+    user.WhenDialog<TfrmOPZahlE>([&user](TfrmOPZahlE *) {
+        EXPECT_EQ(user.Text(QStringLiteral("Buchungsdatum")), u"16.12.2026");
+        user.ClickInto(QStringLiteral("Buchungsdatum"));
+        user.Key(Qt::Key_End);
+        user.Key(Qt::Key_Backspace);
+        user.Type(QStringLiteral("30.12.2026"));
+        EXPECT_EQ(user.Text(QStringLiteral("Buchungsdatum")), u"30.12.2026");
+        user.Answers().Answer(mrOk, QStringLiteral("\"16.12.3012\" liegt nicht zwischen"));
+        user.Key(Qt::Key_Home);
+        user.Type(QStringLiteral("16.12.3012"));
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(user.Text(QStringLiteral("Buchungsdatum")), u"30.12.2026");
+        user.Click(QStringLiteral("OK"));
+    });
+    user.Click(QStringLiteral("Zahlungseingang"));
+    user.Choose(QStringLiteral("aktuellen offenen Posten"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select list(cast(ZAHLDATUM as date), ' ') from (select ZAHLDATUM from UMSATZ "
+                                        "order by ZAHLNR)"))
+                  .toString(),
+              u"2026-12-16 2026-12-30");
+}
+
+// "31.02.26" typed as the value of a date condition in the filter is
+// refused at the field: the value stays as it was.
+TEST(EingabeBleibt, ADateThatDoesNotExistIsRefusedAsAFilterValue)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Tab(QStringLiteral("Liste"));
+    user.WhenDialog<TfrmZNFilter>([&user](TfrmZNFilter *filter) {
+        user.Click(QStringLiteral("Neu"));
+        // The field's entry in the picker's tree, clicked where it shows.
+        user.WhenDialog<TZNFilterFieldPicker>([&user](TZNFilterFieldPicker *picker) {
+            const QList<QTreeWidgetItem *> treffer =
+                picker->Tree()->findItems(QStringLiteral("Liefertermin"), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_FALSE(treffer.isEmpty());
+            picker->Tree()->scrollToItem(treffer.first());
+            QTest::mouseClick(picker->Tree()->viewport(), Qt::LeftButton, {},
+                              picker->Tree()->visualItemRect(treffer.first()).center());
+            user.Wait();
+        });
+        QTest::mouseClick(filter->btnField, Qt::LeftButton);
+        user.Wait();
+        const QString vorher = user.Text(QStringLiteral("Wert"));
+        user.Answers().Answer(mrOk, QStringLiteral("\"31.02.26\" ist kein gültiges Datum."));
+        user.TypeInto(QStringLiteral("Wert"), QStringLiteral("31.02.26"), Qt::Key_unknown);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(user.Text(QStringLiteral("Wert")), vorher);
+        user.Click(QStringLiteral("Abbruch"));
+    });
+    user.Click(QStringLiteral("Filter"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+}

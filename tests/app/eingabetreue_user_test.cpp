@@ -1,28 +1,37 @@
 // What a user types stays, and lands on the record he sees, on a company of
 // the program's own first start: a window open already and asked for
-// another record shows that one, a payment after the discount's deadline
-// pays the invoice, the article card's stock figure takes the card's other
-// edits along, text blocks are saved, letters the database cannot hold are
-// refused with their field named, and dates are read as typed.
+// another record shows that one ("OP", "Eintrag bearbeiten", "Dokumente",
+// serial numbers to their position, a pick), a payment after the
+// discount's deadline pays the invoice, the article card's stock figure
+// takes the card's other edits along, text blocks are saved, letters the
+// database cannot hold are refused with their field named, and dates are
+// read as typed.
 
 #include "usersupport/userdriver.h"
 
+#include "addresses/adrsernrfrm.h"
 #include "addresses/kundenfrm.h"
 #include "addresses/kunumsatzfrm.h"
 #include "addresses/textbausfrm.h"
-#include "forms/zndbedits.h"
 #include "articles/artikelfrm.h"
+#include "documents/atrbstsernrfrm.h"
 #include "documents/auftrag.h"
 #include "documents/opatrfrm.h"
 #include "documents/opdialoge.h"
+#include "forms/dokumentshellfolders.h"
+#include "forms/dokumentxplorerfrm.h"
+#include "forms/zndbedits.h"
 #include "forms/znfilterfieldpicker.h"
 #include "forms/znfilterfrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
 #include <QDate>
-#include <QTreeWidget>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +41,22 @@ void TreueKunde(TUserDriver &user)
 {
     user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT, NRKTO) values (9001, 'K', '     101', "
                              "'Meier', 'Ulm', '10101')"));
+}
+
+// Customer 102 "Schulz" (LFDNR 9002), tax added.
+void TreueZweiterKunde(TUserDriver &user)
+{
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT, NRKTO, STEUERINKL) values (9002, 'K', "
+                             "'     102', 'Schulz', 'Ulm', '10102', 'N')"));
+}
+
+// The open window whose entry in the menu "Fenster" ends with the title, brought to the front.
+void TreueFenster(TUserDriver &user, const QString &titel)
+{
+    for (const QString &eintrag : user.MenuEntries(QStringLiteral("Fenster")))
+        if (eintrag.endsWith(u' ' + titel))
+            return user.Menu(QStringLiteral("Fenster > ") + eintrag);
+    ADD_FAILURE() << "kein Fenster " << titel.toStdString();
 }
 
 // An invoice of Meier's, posted, with its open item (LFDNR + 1000) of the
@@ -154,11 +179,121 @@ TEST(RichtigerDatensatz, TheTurnoverOverviewOpensEachOpenItemItIsAskedFor)
         ASSERT_TRUE(user.Active<TfrmOPAtr>());
         user.Tab(QStringLiteral("Kartei"));
         EXPECT_EQ(user.Text(QStringLiteral("Rechnungsbetrag")), betrag);
-        for (const QString &eintrag : user.MenuEntries(QStringLiteral("Fenster")))
-            if (eintrag.endsWith(QStringLiteral(" Kunden-Umsatzübersicht")))
-                user.Menu(QStringLiteral("Fenster > ") + eintrag);
+        TreueFenster(user, QStringLiteral("Kunden-Umsatzübersicht"));
         ASSERT_EQ(user.Active<TfrmKunUmsatz>(), umsatz);
     }
+}
+
+// "Dokumente" on Meier in the customer list, then on Schulz, and on
+// invoice 4000, then on 4002: the document window, open already, shows
+// the folder of each record asked for.
+TEST(RichtigerDatensatz, DokumenteShowTheFolderOfEachRecordAskedFor)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QTemporaryDir ablage;
+    ASSERT_TRUE(ablage.isValid());
+    const TDokumentShellFolders vorher = SetDokumentShellFolders({ablage.path(), ablage.path()});
+    const auto zurueck = qScopeGuard([vorher] { SetDokumentShellFolders(vorher); });
+    TreueZweiRechnungen(user);
+    TreueZweiterKunde(user);
+    const auto ordner = [&user] {
+        auto *dokumente = user.Active<TfrmDokumentXplorer>();
+        return dokumente ? dokumente->panSpeicherort->text() : QStringLiteral("(kein Fenster Dokumente)");
+    };
+    for (const char *name : {"Meier", "Schulz"}) {
+        SCOPED_TRACE(name);
+        user.SideBar(QStringLiteral("Kunden"));
+        user.Tab(QStringLiteral("Liste"));
+        user.ClickCell(TreueZeile(user, QStringLiteral("Name"), QLatin1String(name)), QStringLiteral("Name"));
+        user.Click(QStringLiteral("Dokumente"));
+        const QString nr = QLatin1String(name) == u"Meier" ? QStringLiteral("101") : QStringLiteral("102");
+        EXPECT_TRUE(ordner().contains(QStringLiteral("/Kunden/KdNr ") + nr)) << ordner().toStdString();
+    }
+    for (const char *nr : {"4000", "4002"}) {
+        SCOPED_TRACE(nr);
+        TreueBeleg(user, QLatin1String(nr));
+        user.Click(QStringLiteral("Dokumente"));
+        EXPECT_TRUE(ordner().endsWith(QStringLiteral("/AtrNr ") + QLatin1String(nr))) << ordner().toStdString();
+    }
+}
+
+// Meier bought serial number SN-1 on invoice 4000 and SN-2 on 4002. In his
+// serial-number window "Ser.Nr. zu Position" on each shows that number's
+// invoice position, and "Eintrag bearbeiten" on its invoice number that
+// invoice, also when the window asked is open already.
+TEST(RichtigerDatensatz, SerialNumbersLeadEachToItsOwnPosition)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    TreueZweiRechnungen(user);
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, SERIENNRAKTIV) values (9020, "
+                             "'     S-1', 'Säge', 'J')"));
+    for (const int beleg : {9040, 9042}) {
+        user.Exec(QStringLiteral("insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ARTIKELLFDNR, ARTIKELNR, BEZEICHNUNG, "
+                                 "MENGE) values (%1, %2, 1, 9020, '     S-1', 'Säge', 1)")
+                      .arg(beleg + 1)
+                      .arg(beleg));
+        user.Exec(QStringLiteral("insert into ARTSERNR (LFDNR, ARTIKELLFDNR, SERIENNR, KUNDENLFDNR, ATRPOSLFDNR, "
+                                 "DATUMVERKAUF) values (%1, 9020, 'SN-%2', 9001, %3, current_date)")
+                      .arg(beleg + 5)
+                      .arg(beleg == 9040 ? 1 : 2)
+                      .arg(beleg + 1));
+    }
+    TreueMeiersKarte(user);
+    user.Click(QStringLiteral("Seriennummern"));
+    ASSERT_TRUE(user.Active<TfrmAdrSernr>());
+    for (const auto &[sernr, nr] : {std::pair{"SN-1", "4000"}, std::pair{"SN-2", "4002"}}) {
+        SCOPED_TRACE(sernr);
+        TreueFenster(user, QStringLiteral("Seriennummern eines Kunden"));
+        user.ClickCell(TreueZeile(user, QStringLiteral("Seriennr."), QLatin1String(sernr)), QStringLiteral("Seriennr."));
+        user.Click(QStringLiteral("Ser.Nr. zu Position"));
+        auto *position = user.Active<TfrmAtrBstSernr>();
+        ASSERT_TRUE(position);
+        EXPECT_EQ(position->BelegLfdnr(), QLatin1String(nr) == u"4000" ? 9040 : 9042);
+        EXPECT_EQ(user.GridRows(QStringLiteral("Seriennr.")).size(), 1);
+        EXPECT_EQ(TreueZeile(user, QStringLiteral("Seriennr."), QLatin1String(sernr)), 0);
+
+        TreueFenster(user, QStringLiteral("Seriennummern eines Kunden"));
+        user.ClickCell(TreueZeile(user, QStringLiteral("Seriennr."), QLatin1String(sernr)), QStringLiteral("Auftragnr."));
+        user.Click(QStringLiteral("Eintrag bearbeiten"));
+        ASSERT_TRUE(user.Active<TfrmAuftrag>());
+        EXPECT_EQ(user.Text(QStringLiteral("Rechnung")).trimmed(), QLatin1String(nr));
+    }
+}
+
+// The customer list shows Meier's card; on a quote for Schulz, Ctrl+F in
+// "Kundennr." picks its customer: the list, open already, shows Schulz to
+// pick from, and picking him keeps him on the quote.
+TEST(RichtigerDatensatz, APickShowsTheRecordTheFieldHolds)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    TreueKunde(user);
+    TreueZweiterKunde(user);
+    user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, KUNDENLFDNR, KUNDENNR, "
+                             "NAME, GEBUCHT, ERLEDIGT) values (9050, 'A', 1, lpad('5000', 12), '2026-12-12', 9002, "
+                             "'     102', 'Schulz', 'N', 'N')"));
+    TreueMeiersKarte(user);
+    EXPECT_EQ(user.Text(QStringLiteral("Name")), u"Meier");
+    user.SideBar(QStringLiteral("Aufträge"));
+    ASSERT_TRUE(user.Active<TfrmAuftrag>());
+    user.Tab(QStringLiteral("Liste"));
+    user.ClickCell(TreueZeile(user, QStringLiteral("Auftragnr."), QStringLiteral("5000")), QStringLiteral("Auftragnr."));
+    user.Tab(QStringLiteral("Kartei"));
+    ASSERT_EQ(user.Text(QStringLiteral("Kundennr.")).trimmed(), u"102");
+    user.Answers().Answer(mrYes, QStringLiteral("dem Auftrag wirklich einen neuen Kunden zuordnen?"));
+    user.ClickInto(QStringLiteral("Kundennr."));
+    user.Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    user.Tab(QStringLiteral("Kartei"));
+    EXPECT_EQ(user.Text(QStringLiteral("Name")), u"Schulz");
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(TreueZeile(user, QStringLiteral("Name"), QStringLiteral("Schulz")), QStringLiteral("Name"));
+    ASSERT_TRUE(user.Active<TfrmAuftrag>());
+    EXPECT_EQ(user.Text(QStringLiteral("Kundennr.")).trimmed(), u"102");
+    EXPECT_EQ(user.Value(QStringLiteral("select KUNDENLFDNR from AUFTRAG where LFDNR=9050")).toInt(), 9002);
 }
 
 // Invoice 262,04 with 2 % (5,24) until 26.12., paid with 262,04 on 30.12.

@@ -11,6 +11,7 @@
 #include "model/btobj.h"
 #include "printing/lladrgruppeitem.h"
 #include "printwindows/standardformulare/briefformular.h"
+#include "schemasupport/tableclasstestdb.h"
 
 namespace {
 
@@ -289,4 +290,40 @@ TEST_F(DruckenAdressen, SupplierSerialNumbersShowBothGroups)
     EXPECT_EQ(zeilen[0][QStringLiteral("Kunde_Gruppe")], QStringLiteral("Handel"));
     EXPECT_EQ(zeilen[1][QStringLiteral("Kunde_Gruppe")], QStringLiteral("Export"));
     EXPECT_EQ(zeilen[1][QStringLiteral("Artikel_ARTIKELNR")], QStringLiteral("S-1"));
+}
+
+namespace {
+
+// A company with every table, the calendar's among them.
+class DruckenAufgaben : public TDruckenTest {
+protected:
+    DruckenAufgaben() : TDruckenTest(FullDatabaseFile()) {}
+};
+
+} // namespace
+
+// A company with the calendar: a customer's tasks print with the standard
+// form of "Aufgaben-K", the customer above, each task with its date and
+// subject.
+TEST_F(DruckenAufgaben, ACustomersTasksPrintWithTheStandardForm)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const int kunde = Db.Adresse(QStringLiteral("10001"), QStringLiteral("K"));
+    Db.Exec(QStringLiteral("update ADRESSEN set NAME = 'Meier Bau' where LFDNR = %1").arg(kunde));
+    Db.Exec(QStringLiteral("insert into EVENTDETAILS (LFDNR, EVENTID, SUBJECT, STARTDATE, PRIORITY, EVENTKIND) "
+                           "values (701, 'x', 'Angebot nachfassen', '2026-12-18', '1', 1)"));
+    Db.Exec(QStringLiteral("insert into AUFGABENZUORD (LFDNR, AUFGABENLFDNR, ZIELLFDNR, ZIELTYP, MASTER) values "
+                           "(801, 701, %1, 10, 1)")
+                .arg(kunde));
+    TDruckenAufgaben drucken(QStringLiteral("L"));
+    drucken.Init(nullptr, {}, kunde);
+    const QString text = PdfText(Drucke(drucken, QStringLiteral("Aufgaben-K")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Aufgaben"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kunde: 10001 Meier Bau"))) << text.toStdString();
+    bool zeile = false;
+    for (const QString &line : text.split(u'\n'))
+        zeile = zeile || line.simplified().startsWith(QStringLiteral("18.12.2026"));
+    EXPECT_TRUE(zeile) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Angebot nachfassen")));
 }

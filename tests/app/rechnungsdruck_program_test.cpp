@@ -167,9 +167,11 @@ TEST_F(Rechnungsdruck, StatesTheTermsTheTaxFreePartAndEachDescriptionOnce)
 
 TEST_F(Rechnungsdruck, PreviewAndPrintWindowInsideTheWorkspaceAndThePdfNamedAsTheDocument)
 {
-    // The desktop's own preview and options dialog; only the printers are the test's.
-    TLLEngineHooks eigene;
-    eigene.Printers = std::make_shared<TRecordingPrinters>();
+    // The desktop's own preview and options dialog; printers and progress box are the test's.
+    TPrintTestHooks testhooks;
+    TLLEngineHooks eigene = LLEngineHooks();
+    eigene.Preview = {};
+    eigene.OptionsDialog = {};
     TLLEngineHooksGuard hooks(eigene);
     const QString nr = NeueRechnung();
     User.Menu(QStringLiteral("Drucken > Rechnung"));

@@ -13,7 +13,6 @@
 #include "forms/znbasemdifrm.h"
 #include "forms/znmainrefs.h"
 #include "mainwindow/mainfrm.h"
-#include "model/modelclock.h"
 #include "printing/llfstr.h"
 #include "printing/lloptionsdialog.h"
 #include "printing/llpreviewwindow.h"
@@ -26,7 +25,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
@@ -128,7 +126,6 @@ TEST_F(Rechnungsdruck, StatesTheTermsTheTaxFreePartAndEachDescriptionOnce)
         GTEST_SKIP() << "pdftotext fehlt";
     TPrintTestHooks hooks;
     hooks.ExportFile = Dir.filePath(QStringLiteral("rechnung.pdf"));
-    TModelClockScope uhr([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
     const QString nr = NeueRechnung();
     User.Menu(QStringLiteral("Drucken > Rechnung"));
     User.Click(QStringLiteral("Datei"));
@@ -157,8 +154,12 @@ TEST_F(Rechnungsdruck, StatesTheTermsTheTaxFreePartAndEachDescriptionOnce)
                   .arg(Datum(Offen(QStringLiteral("cast(o.SKONTOBIS as varchar(30))"), nr)),
                        Betrag(skonto), Betrag((TBcd::Parse(ende) - TBcd::Parse(skonto)).ToString())))
         << text.toStdString();
-    EXPECT_EQ(Zeile(text, QStringLiteral("ohne Abzug")), QStringLiteral("Zahlbar bis 15.01.2027 ohne Abzug."));
-    EXPECT_EQ(Datum(Offen(QStringLiteral("cast(o.ZAHLBARBIS as varchar(30))"), nr)), QStringLiteral("15.01.2027"));
+    const QString faellig = Datum(Offen(QStringLiteral("cast(o.ZAHLBARBIS as varchar(30))"), nr));
+    EXPECT_EQ(Zeile(text, QStringLiteral("ohne Abzug")), QStringLiteral("Zahlbar bis %1 ohne Abzug.").arg(faellig));
+    const QDate datum = QDate::fromString(Offen(QStringLiteral("cast(a.DATUM as varchar(30))"), nr).left(10), Qt::ISODate);
+    EXPECT_EQ(faellig, datum.addDays(30).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(Datum(Offen(QStringLiteral("cast(o.SKONTOBIS as varchar(30))"), nr)),
+              datum.addDays(10).toString(QStringLiteral("dd.MM.yyyy")));
     // The payment method's foot text and the customer's terms, which the document took over.
     EXPECT_TRUE(text.contains(QStringLiteral("Bitte überweisen Sie unter Angabe der Rechnungsnummer.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Zahlbar innerhalb 30 Tagen")));

@@ -8,6 +8,7 @@
 #include "base/stringlist.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/datumtasten.h"
 #include "db/prgdata.h"
 #include "forms/pagebar.h"
 #include "forms/znfiltertree.h"
@@ -145,6 +146,7 @@ void TfrmKontaktliste::CreatePanel(QWidget *panel)
         d->setSpecialValueText(QStringLiteral(" "));
         d->setDate(kKeinDatum);
         d->setCalendarPopup(true);
+        DatumTastenWieGewohnt(d);
         return d;
     };
     dtpDatumVon = datum("dtpDatumVon");

@@ -269,7 +269,8 @@ private:
     bool ZahlLesen(QLineEdit *edit, TBcd &wert);
     // The digits the article's column of the field holds (for the price edits).
     TNumberDigits SpaltenStellen(const char *feld) const;
-    // Edit state; false when refused (right, lock).
+    // Edit state, holding what the card's fields were given; false when
+    // refused (right, lock).
     bool Bearbeiten();
     // Edit state, the change, joined columns refreshed, posted, shown again.
     void Speichern(const std::function<void(TCustomArtikel &)> &aenderung);

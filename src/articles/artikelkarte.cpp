@@ -131,8 +131,14 @@ bool TfrmArtikel::Bearbeiten()
 {
     if (!HatArtikel())
         return false;
-    if (FArtikel->State() != TDataSetState::dsBrowse)
+    if (FArtikel->State() != TDataSetState::dsBrowse) {
+        // The card action that follows may show the row again or post it
+        // (the stock figure does): it takes what the card's fields hold
+        // along, as "Speichern" does.
+        if (FArtikelRows)
+            FArtikelRows->UpdateRecord();
         return true;
+    }
     return DoEdit() && FArtikel->State() != TDataSetState::dsBrowse;
 }
 

@@ -32,3 +32,4 @@ TESSARO_EXCEPTION(EStringListError, Exception)
 TESSARO_EXCEPTION(EResNotFound, Exception)     // a resource of the program is missing
 TESSARO_EXCEPTION(EOSError, Exception)         // an operating-system call failed
 TESSARO_EXCEPTION(EAbort, Exception)           // silent abort: ends an action without a message
+TESSARO_EXCEPTION(EInputRefused, Exception)    // input the user has to change: shown as a plain message

@@ -1,29 +1,52 @@
 #include "controls/datumtasten.h"
 
+#include "base/formatsettings.h"
+#include "base/strtodatetime.h"
+#include "base/zdmsgbox.h"
+
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
 
 namespace {
+
+// Qt's own upper end, which no picker of the program means.
+const QDate kQtHoechstesDatum(9999, 12, 31);
+constexpr int kPlausibleJahreVoraus = 100;
 
 class TDatumTasten : public QObject {
 public:
     explicit TDatumTasten(QDateTimeEdit *picker) : QObject(picker), FPicker(picker)
     {
         picker->installEventFilter(this);
-        if (picker->calendarPopup())
-            picker->calendarWidget()->installEventFilter(this);
+        if (QLineEdit *zeile = picker->findChild<QLineEdit *>())
+            zeile->installEventFilter(this);
+        if (picker->calendarPopup()) {
+            FKalender = picker->calendarWidget();
+            FKalender->installEventFilter(this);
+        }
+        if (picker->maximumDate() == kQtHoechstesDatum)
+            picker->setMaximumDate(QDate(QDate::currentDate().year() + kPlausibleJahreVoraus, 12, 31));
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (FKalender && watched == FKalender) {
+            if (event->type() == QEvent::Show && Leer())
+                FKalender->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+            return false;
+        }
+        // Where the caret goes anew, a new date may be typed.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+            FLauf.clear();
         if (watched == FPicker && event->type() == QEvent::KeyPress)
             return Taste(static_cast<QKeyEvent *>(event));
-        if (watched != FPicker && event->type() == QEvent::Show && Leer())
-            FPicker->calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
         return false;
     }
 
@@ -37,9 +60,23 @@ private:
         const bool ziffer = text.size() == 1 && text.front().isDigit();
         const bool trenner = text.size() == 1 && text.front().isPunct();
         if (FPicker->isReadOnly() || (!ziffer && !trenner)) {
+            // Erasing, moving, selecting: what is typed next starts anew.
             FWeitergerueckt = false;
+            FLauf.clear();
             return false;
         }
+        if (FLauf.isEmpty())
+            FVorLauf = FPicker->dateTime();
+        FLauf += text;
+        const bool verschluckt = TasteAnQt(event, ziffer, trenner);
+        LaufUebernehmen();
+        return verschluckt;
+    }
+
+    // Qt's own section editing, with the separator after a move to the next
+    // section swallowed; true when the key is swallowed.
+    bool TasteAnQt(QKeyEvent *event, bool ziffer, bool trenner)
+    {
         if (trenner && FWeitergerueckt) {
             FWeitergerueckt = false;
             return true;
@@ -54,15 +91,59 @@ private:
         // The key is handled here so that a move to the next section can be seen.
         const QDateTimeEdit::Section vorher = FPicker->currentSection();
         FPicker->removeEventFilter(this);
-        QKeyEvent kopie(event->type(), event->key(), event->modifiers(), text);
+        QKeyEvent kopie(event->type(), event->key(), event->modifiers(), event->text());
         QCoreApplication::sendEvent(FPicker, &kopie);
         FPicker->installEventFilter(this);
         FWeitergerueckt = FPicker->currentSection() != vorher;
         return true;
     }
 
+    // A whole date typed since the caret last moved ("30.12.2026" after End
+    // and Backspace, say) is the date, whatever Qt's sections made of the
+    // keys; one that does not exist, or lies outside the picker's range, is
+    // refused and the date before it stays. A two-digit year completes the
+    // date only where the picker shows two digits: elsewhere it is the start
+    // of four.
+    void LaufUebernehmen()
+    {
+        static const QRegularExpression ganzesDatum(QStringLiteral("^(\\d{1,2})([^\\d])(\\d{1,2})\\2(\\d{2}|\\d{4})$"));
+        const QRegularExpressionMatch teile = ganzesDatum.match(FLauf);
+        if (!teile.hasMatch())
+            return;
+        const bool vierstellig = FPicker->displayFormat().contains(QStringLiteral("yyyy"));
+        if (vierstellig && teile.capturedLength(4) == 2)
+            return;
+        TFormatSettings einstellungen = FormatSettings();
+        einstellungen.DateSeparator = teile.captured(2).front();
+        QDate datum;
+        QTime zeit;
+        if (!TryStrToDateTime(FLauf, einstellungen, datum, zeit))
+            return Ablehnen(QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(FLauf));
+        // A picker's lowest date may stand for "no date" (shown blank).
+        const QDate erstes = FPicker->minimumDate().addDays(FPicker->specialValueText().isEmpty() ? 0 : 1);
+        if (datum < erstes || datum > FPicker->maximumDate())
+            return Ablehnen(QStringLiteral("\"%1\" liegt nicht zwischen %2 und %3.")
+                                .arg(FLauf, erstes.toString(QStringLiteral("dd.MM.yyyy")),
+                                     FPicker->maximumDate().toString(QStringLiteral("dd.MM.yyyy"))));
+        FPicker->setDateTime(QDateTime(datum, FPicker->time()));
+        FPicker->setCurrentSection(FPicker->sectionAt(FPicker->sectionCount() - 1));
+    }
+
+    void Ablehnen(const QString &meldung)
+    {
+        FLauf.clear();
+        FPicker->setDateTime(FVorLauf);
+        MsgBox(FPicker->window(), meldung, MB_OK | MB_ICONWARNING);
+        FPicker->setFocus();
+        FPicker->setSelectedSection(FPicker->sectionAt(0));
+    }
+
     QDateTimeEdit *FPicker;
+    QPointer<QCalendarWidget> FKalender;
     bool FWeitergerueckt = false;
+    // The keys typed since the caret last moved, and the date before them.
+    QString FLauf;
+    QDateTime FVorLauf;
 };
 
 } // namespace

@@ -7,6 +7,13 @@
 // starts at today's date when the user types into it, and its calendar
 // opens on today's month instead of the empty date's.
 //
+// A whole date typed after the caret was placed, or after erasing
+// ("30.12.2026" after End and Backspace), is the date, whatever Qt's
+// sections would make of the keys; a typed date that does not exist
+// ("31.02.26") or lies beyond the picker's range is refused with a message
+// and the date before it stays. A picker without an upper end of its own
+// ends a hundred years ahead.
+//
 //   DatumTastenWieGewohnt(picker);               // empty date: the minimum
 
 class QDateTimeEdit;

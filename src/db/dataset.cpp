@@ -756,6 +756,7 @@ void TDataSet::Post()
     CheckActive();
     if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         return;
+    UpdateRecord();
     DoBeforePost();
     // The row's calculated fields are computed again once it is current in
     // browse mode; only a control told of that state change could read them
@@ -1190,6 +1191,16 @@ void TDataSet::AddDataLink(TDataLink *link)
 void TDataSet::RemoveDataLink(TDataLink *link)
 {
     FLinks.erase(std::remove(FLinks.begin(), FLinks.end(), link), FLinks.end());
+}
+
+void TDataSet::UpdateRecord()
+{
+    // Disabled controls show nothing of the row and hold nothing typed.
+    if (FDisableCount > 0 || FLinks.empty())
+        return;
+    const std::vector<TDataLink *> links = FLinks;
+    for (TDataLink *link : links)
+        link->DataEvent(TDataEvent::deUpdateRecord, nullptr);
 }
 
 void TDataSet::Notify(TDataEvent event, TField *field)

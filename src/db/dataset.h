@@ -31,7 +31,17 @@ enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields 
 enum class TDataAction { daFail, daAbort, daRetry };
 enum class TUpdateStatus : quint8 { usUnmodified, usModified, usInserted, usDeleted };
 enum class TUpdateKind { ukModify, ukInsert, ukDelete };
-enum class TDataEvent { deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deUpdateState, deLayoutChange };
+// deUpdateRecord: the controls write the values typed into them and not yet
+// in the row (sent before a post, as long as the controls are not disabled).
+enum class TDataEvent {
+    deFieldChange,
+    deRecordChange,
+    deDataSetChange,
+    deDataSetScroll,
+    deUpdateState,
+    deLayoutChange,
+    deUpdateRecord
+};
 
 struct TLocateOptions {
     bool CaseInsensitive = false;
@@ -135,9 +145,13 @@ public:
     void Edit();
     void Insert();
     void Append();
+    // The controls write what was typed into them first (UpdateRecord), so
+    // that every post takes the whole edit along, whoever calls it.
     void Post();
     void Cancel();
     void Delete();
+    // Asks the controls to write their pending values into the row.
+    void UpdateRecord();
     // Posts a pending edit.
     void CheckBrowseMode();
     TUpdateStatus UpdateStatus() const;

@@ -4,6 +4,7 @@
 #include "base/codepage.h"
 #include "base/formatfloat.h"
 #include "base/formatsettings.h"
+#include "base/strtodatetime.h"
 #include "base/zdstr.h"
 #include "db/dataset.h"
 #include "db/fieldname.h"
@@ -46,9 +47,12 @@ QDateTime VariantToDateTime(const QVariant &v)
         return QDateTime(QDate(1899, 12, 30), v.toTime());
     if (v.typeId() == QMetaType::QString) {
         const QString text = Trim(v.toString());
-        for (const QString &format : {DateTimeFormat(), FormatSettings().ShortDateFormat,
-                                      QStringLiteral("d.M.yyyy H:m:s"), QStringLiteral("d.M.yyyy"),
-                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
+        // As typed: "28.02.80" (a two-digit year within fifty years of today), "1.3.2026 9:30".
+        QDate date;
+        QTime time;
+        if (TryStrToDateTime(text, FormatSettings(), date, time))
+            return QDateTime(date, time);
+        for (const QString &format : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
             const QDateTime dt = QDateTime::fromString(text, format);
             if (dt.isValid())
                 return dt;

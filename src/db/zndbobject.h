@@ -276,6 +276,8 @@ public:
     virtual void Edit();
     virtual void Insert();
     void Append();
+    // Writes the row; a text with letters the database's character set
+    // lacks raises EInputRefused first (storabletext.h) and the edit stays.
     virtual void Post();
     void Cancel();
     virtual void Delete();

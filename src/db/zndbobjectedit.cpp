@@ -17,6 +17,7 @@
 #include "db/prgdata.h"
 #include "db/sqlgenerator.h"
 #include "db/sqlsingleds.h"
+#include "db/storabletext.h"
 #include "db/vavoraror.h"
 
 #include <QHash>
@@ -319,8 +320,11 @@ void TZNDBObject::cbBeforePost()
         return;
     DoBeforePost();
     LogEdit(QStringLiteral("cbBeforePost"));
-    if (DBWriteEnabled())
-        WriteRow();
+    if (!DBWriteEnabled())
+        return;
+    // Refused before the write: the edit stays open for the user to change.
+    CheckStorableText(*FWorkDataset);
+    WriteRow();
 }
 
 void TZNDBObject::WriteRow()
@@ -478,6 +482,10 @@ void TZNDBObject::QLock(qint64 key)
 
 void TZNDBObject::RefreshJoins()
 {
+    // The row is shown again afterwards: what the controls hold goes into
+    // it first, or the new display would drop it.
+    if (IsEditing(State()))
+        FWorkDataset->UpdateRecord();
     DisableControls();
     {
         TOnError enable([this] { EnableControls(); });

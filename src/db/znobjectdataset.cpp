@@ -64,6 +64,7 @@ TzdDataEvent ToBaseEvent(TDataEvent event)
     case TDataEvent::deDataSetScroll: return deDataSetScroll;
     case TDataEvent::deUpdateState: return deUpdateState;
     case TDataEvent::deLayoutChange: return deLayoutChange;
+    case TDataEvent::deUpdateRecord: return deUpdateRecord;
     }
     return deDataSetChange;
 }

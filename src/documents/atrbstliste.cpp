@@ -7,6 +7,7 @@
 #include "base/stringlist.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/datumtasten.h"
 #include "controls/verovecontrols.h"
 #include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
@@ -40,6 +41,7 @@ QDateEdit *DatumEdit(const QString &name)
     edit->setSpecialValueText(QStringLiteral(" "));
     edit->setCalendarPopup(true);
     edit->setDate(kLeer);
+    DatumTastenWieGewohnt(edit);
     return edit;
 }
 

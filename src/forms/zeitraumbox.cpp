@@ -1,5 +1,7 @@
 #include "forms/zeitraumbox.h"
 
+#include "controls/datumtasten.h"
+
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,7 @@ TZeitraumBox::TZeitraumBox(QWidget *parent) : QGroupBox(QStringLiteral("Zeitraum
         datum->setMinimumDate(QDate(1900, 1, 1));
         datum->setSpecialValueText(QStringLiteral(" "));
         datum->setDate(datum->minimumDate());
+        DatumTastenWieGewohnt(datum);
     }
     zeile->addWidget(new QLabel(QStringLiteral("vom")));
     zeile->addWidget(dtpVon);

@@ -171,7 +171,11 @@ void TfrmZNBaseMDI::PrepareAndOpen(TfrmZNBase *caller, quint8 mode, qint64 lfdnr
 {
     PrepareMDIForm(caller, mode);
     FInOpen = true;
-    const auto leaveOpen = qScopeGuard([this] { FInOpen = false; });
+    FOpenFor = lfdnr;
+    const auto leaveOpen = qScopeGuard([this] {
+        FInOpen = false;
+        FOpenFor = 0;
+    });
     OpenMDIForm(lfdnr);
 }
 

@@ -194,8 +194,11 @@ public:
     QPointer<QLabel> PageLabel;
 
     // lfdnr: open that record alone; cursorLfdnr: the record to make current
-    // (opened alone when it is not on the page). Raises when counting fails
-    // (and, under the free filter, fails again without it) or opening fails.
+    // (opened alone when it is not on the page). A window that took its open
+    // object along (reused, or from the window pool) keeps its rows and shows
+    // its current one, unless it was opened for a record: then cursorLfdnr.
+    // Raises when counting fails (and, under the free filter, fails again
+    // without it) or opening fails.
     virtual void OpenActiveZNDBObj(bool applyFilter, qint64 cursorLfdnr, qint64 lfdnr);
     void OpenPage();
     // Resets the active object's filter and hands it the free filter;
@@ -274,6 +277,8 @@ private:
     QList<QMenu *> FMainMenuItems;
     bool FOpenedAsForm = false;
     bool FInOpen = false;
+    // While the window opens: the record it was asked to show (0: none).
+    qint64 FOpenFor = 0;
     bool FIsDialog = false;
     bool FNormalWindow = false;
     bool FReEnableCaller = false;

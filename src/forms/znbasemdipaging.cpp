@@ -64,9 +64,14 @@ void TfrmZNBaseMDI::OpenActiveZNDBObj(bool applyFilter, qint64 cursorLfdnr, qint
         return;
     }
     // A window that took an open object along (reused, or from the window
-    // pool) shows its current row and fetches nothing again.
+    // pool) fetches nothing again: it shows its current row, or the record
+    // it was opened for (another document's open item, say).
     if (ActiveZNDBObj && InOpen() && ActiveZNDBObj->Get_Active()) {
-        ActiveZNDBObj->DoOnData();
+        if (FOpenFor != 0 && cursorLfdnr != 0
+            && !(ActiveZNDBObj->ExistsDS() && ActiveZNDBObj->Get_LFDNR() == cursorLfdnr))
+            ShowCursorRecord(cursorLfdnr);
+        else
+            ActiveZNDBObj->DoOnData();
         return;
     }
     RecordCount = 0;

@@ -4,6 +4,7 @@
 #include "base/stringlist.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "controls/datumtasten.h"
 #include "controls/zdhelpcontext.h"
 #include "db/znfilter.h"
 #include "forms/filterrights.h"
@@ -207,6 +208,7 @@ QWidget *TfrmZNFilter::BuildFilterData()
     comValue = new QComboBox(panFilterData);
     dtpValue = new QDateTimeEdit(panFilterData);
     dtpValue->setCalendarPopup(true);
+    DatumTastenWieGewohnt(dtpValue);
     cbxValue = FormCheckBox(QStringLiteral("(J/N Feld)"), panFilterData);
     lblValue->setBuddy(comValue);
     auto *valueBox = new QHBoxLayout;

@@ -107,7 +107,8 @@ void TZNGridModel::SyncRowCount()
 
 void TZNGridModel::DataEvent(TDataEvent event, TField *)
 {
-    if (FResetting)
+    // The grid holds nothing typed that is not in the row.
+    if (FResetting || event == TDataEvent::deUpdateRecord)
         return;
     switch (event) {
     case TDataEvent::deDataSetChange:
@@ -127,6 +128,7 @@ void TZNGridModel::DataEvent(TDataEvent event, TField *)
         break;
     }
     case TDataEvent::deUpdateState:
+    case TDataEvent::deUpdateRecord:
         break;
     }
     if (FDataSet && FDataSet->Active() && FDataSet->RecNo() > 0)

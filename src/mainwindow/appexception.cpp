@@ -49,11 +49,14 @@ QString ErrorText(const std::exception_ptr &error, QString *className)
     }
 }
 
-// The short message of a known database conflict; empty for other errors.
+// The short message of a known database conflict or of input the user has
+// to change; empty for other errors.
 QString ConflictMessage(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const EInputRefused &e) {
+        return e.Message();
     } catch (const EDSChangedException &) {
         return QStringLiteral("Fehler beim Zurückschreiben:\r\nDer Datensatz ist veraltert, und kann daher nicht "
                               "geschrieben werden.");

@@ -196,6 +196,15 @@ TBcd OpOffenAm(const TCustomOffpos &op, const QDateTime &datum)
     return MyRoundGPreis(offen);
 }
 
+// The open amount of the payment day stored, before a payment is split
+// against it: after the discount's deadline the discount is open again.
+void OpOffenAmZahltag(TCustomOffpos &op, const QDateTime &datum)
+{
+    op.Edit();
+    op.Set_OFFENERBETRAG(OpOffenAm(op, datum));
+    op.Post();
+}
+
 // Splits the payment into the part against the open amount, the fee and the
 // interest, books it, and settles the item when less than a cent is left.
 void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut)
@@ -350,6 +359,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     OpSperren(op, lfdnr);
     if (!op.RefreshRow())
         return false;
+    OpOffenAmZahltag(op, d.Datum);
     TFibuSchreiber fibu(op.ZNDBProvider());
     OpBezahlen(op, fibu, TZahlung{{}, d.Zahlbetrag, d.Datum, d.Beleg, d.ErloesKto, d.GeldKto, d.Buchungstext},
                nurSkontierbar, true);
@@ -393,9 +403,7 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
         z.Beleg = d.Beleg.isEmpty() ? GetBuchungsBeleg(op) : d.Beleg;
         z.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
         // Paid in full: after the discount's deadline that is the amount without it.
-        op.Edit();
-        op.Set_OFFENERBETRAG(OpOffenAm(op, z.Datum));
-        op.Post();
+        OpOffenAmZahltag(op, z.Datum);
         z.Gesamt = OpGesamt(op);
         OpBezahlen(op, fibu, z, nurSkontierbar, false);
     }

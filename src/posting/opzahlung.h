@@ -8,6 +8,9 @@
 //   op->Set_FltAuftragLfdnr(rg); op->Open();
 //   OpoZahlungEinzeln(*op, true, false);     // the dialog, then one transaction
 //
+// Both first store the item's open amount as it stands on the payment day
+// (the lapsed discount open again), so that a full payment after the
+// deadline is no overpayment whose rest would count as dunning interest.
 // A payment writes its UMSATZ row (ZAHLNR counts per document and customer),
 // adds to the address's turnover, raises GEZAHLT by the whole amount (the
 // dunning fee and interest it covers included) and recomputes OFFENERBETRAG:

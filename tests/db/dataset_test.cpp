@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -339,6 +340,39 @@ TEST(DataSet, NotificationsComeInThePlatformsOrder)
     EXPECT_EQ(ds->FieldByName("NAME").AsString(), "X");
 }
 
+// A post first asks its links for what was typed into their controls and
+// not yet written, so that whoever posts takes the whole edit along; with
+// the controls disabled nobody is asked.
+TEST(DataSet, APostTakesWhatTheControlsHoldAlong)
+{
+    auto ds = MakeArticles(1);
+    struct TControl : TDataLink {
+        TField *Feld = nullptr;
+        QString Getippt;
+        void DataEvent(TDataEvent event, TField *) override
+        {
+            if (event == TDataEvent::deUpdateRecord && !Getippt.isEmpty())
+                Feld->SetAsString(std::exchange(Getippt, QString()));
+        }
+    } control;
+    ds->Open();
+    control.Feld = &ds->FieldByName("NAME");
+    ds->AddDataLink(&control);
+    ds->Edit();
+    control.Getippt = QStringLiteral("Kabel");
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("NAME").AsString(), "Kabel");
+
+    ds->Edit();
+    control.Getippt = QStringLiteral("Stecker");
+    ds->DisableControls();
+    ds->Post();
+    ds->EnableControls();
+    EXPECT_EQ(ds->FieldByName("NAME").AsString(), "Kabel");
+    EXPECT_EQ(control.Getippt, "Stecker");
+    ds->RemoveDataLink(&control);
+}
+
 TEST(DataSet, CalculatedFieldsFollowTheRow)
 {
     TMemoryDataSet ds;
@@ -499,6 +533,18 @@ TEST(Field, ConvertsTextAndNumbersInTheGermanLocale)
     datum.SetAsString("24.12.2026");
     EXPECT_EQ(datum.AsDateTime().date(), QDate(2026, 12, 24));
     EXPECT_THROW(datum.SetAsString("31.02.2026"), EConvertError);
+    // A two-digit year lies within fifty years of today, as typed dates do.
+    const int jahr = QDate::currentDate().year();
+    for (const auto &[getippt, tag] : {std::pair{QStringLiteral("28.02.80"), QDate(1980, 2, 28)},
+                                       std::pair{QStringLiteral("1.3.26"), QDate(2026, 3, 1)},
+                                       std::pair{QStringLiteral("24.12.2026 9:30"), QDate(2026, 12, 24)},
+                                       std::pair{QStringLiteral("2026-12-24"), QDate(2026, 12, 24)}}) {
+        if (tag.year() < jahr - 50 || tag.year() >= jahr + 50)
+            continue;
+        datum.SetAsString(getippt);
+        EXPECT_EQ(datum.AsDateTime().date(), tag) << getippt.toStdString();
+    }
+    EXPECT_THROW(datum.SetAsString("31.02.80"), EConvertError);
 
     TField &lfdnr = ds->FieldByName("LFDNR");
     EXPECT_THROW(lfdnr.SetAsString("99999999999"), EConvertError);

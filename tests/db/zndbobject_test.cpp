@@ -252,6 +252,31 @@ TEST_P(TableObject, InsertEditPostDeleteAndKickOut)
     EXPECT_EQ(adressen->WorkDataset().RecordCount(), 2);
 }
 
+// Letters the database's character set lacks are refused before the
+// write, each text field named with its letters; the row stays in its edit
+// and is written once they are changed ("€" and "ó" it holds).
+TEST_P(TableObject, TextTheCharacterSetCannotHoldIsRefusedAndTheEditStays)
+{
+    AddThreeRows();
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    adressen->Open();
+    ASSERT_TRUE(adressen->FindLfdnr(2));
+    adressen->Edit();
+    adressen->SetNAME(QStringLiteral("Łódź Ωmega Łódź"));
+    try {
+        adressen->Post();
+        ADD_FAILURE() << "posted";
+    } catch (const EInputRefused &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral(": Ł, ź, Ω\r\n"))) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("ó"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(adressen->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Data->Value(QStringLiteral("select NAME from ADRESSEN where LFDNR=2")).toString(), "Meier");
+    adressen->SetNAME(QStringLiteral("Lódz 5 €"));
+    adressen->Post();
+    EXPECT_EQ(Data->Value(QStringLiteral("select NAME from ADRESSEN where LFDNR=2")).toString(), "Lódz 5 €");
+}
+
 TEST_P(TableObject, RefreshShowsAnotherUsersChangeWithoutWritingIt)
 {
     AddThreeRows();

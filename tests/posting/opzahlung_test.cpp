@@ -107,6 +107,18 @@ TEST_F(OpZahlung, TheDiscountLapsesAfterItsDeadline)
     EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
 }
 
+// Paid in full after the deadline: the lapsed discount belongs to the
+// invoice again, so nothing of the payment counts as dunning interest.
+TEST_F(OpZahlung, AFullPaymentAfterTheDeadlineIsNoOverpayment)
+{
+    const int rg = Gebucht(QStringLiteral("4000"));
+    ASSERT_TRUE(Zahle(rg, "1190", QDate(2026, 3, 20)));
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select ZAHLBETRAG from UMSATZ")), Bcd("1190"));
+    EXPECT_EQ(Zeilen(rg), QStringLiteral("1200/14711 1190.00  RG 4000 4711"));
+    EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
+}
+
 TEST_F(OpZahlung, WithoutAccountingOnlyThePaymentIsWritten)
 {
     Setze("FibuAktiv", "N");

@@ -1,0 +1,19 @@
+#pragma once
+// Texts the database can hold. Its character set (ISO8859_1, whose bytes are
+// read and written as Windows-1252) has no "Ω", no Cyrillic letters and no
+// "Ł"; writing them would put "?" in their place without a word. A table
+// object therefore looks at the texts of a row before it writes it and
+// refuses the row, naming each field as the user reads it (its display
+// label) with the characters it cannot hold. The row stays in its edit, so
+// the user can change them; nothing is written until then.
+
+#include <QString>
+
+class TDataSet;
+
+// The message naming the text fields of the current row that hold
+// characters the database cannot store; empty when every text fits.
+// Calculated fields are left out: they are not written.
+QString UnstorableTextMessage(const TDataSet &rows);
+// Raises EInputRefused with that message when there is one.
+void CheckStorableText(const TDataSet &rows);

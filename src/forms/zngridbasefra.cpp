@@ -825,7 +825,10 @@ void TfraGridBase::GridKeyDown(int &key, Qt::KeyboardModifiers shift)
     if (OnGridKeyDown)
         OnGridKeyDown(ItemView(), key, shift);
     const Qt::KeyboardModifiers modifiers = shift & ~Qt::KeypadModifier;
-    if (Mark && key == Qt::Key_M && modifiers == Qt::AltModifier)
+    if (EnterAsDblClick && (key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        key = 0;
+        GridDblClick();
+    } else if (Mark && key == Qt::Key_M && modifiers == Qt::AltModifier)
         ToggleCurrentMark();
     else if (SearchKeyDown(key, modifiers))
         key = 0;

@@ -118,8 +118,13 @@ QStringList AusserhalbDesArbeitsbereichs(QWidget *fenster)
         return {QStringLiteral("no frame in the workspace")};
     const QRect bereich = rahmen->mdiArea()->viewport()->rect();
     if (!bereich.contains(rahmen->geometry()))
-        found << QStringLiteral("frame %1 beyond the workspace %2")
-                     .arg(QVariant(rahmen->geometry()).toString(), QVariant(bereich).toString());
+        found << QStringLiteral("frame at %1,%2 %3x%4 beyond the workspace of %5x%6")
+                     .arg(rahmen->x())
+                     .arg(rahmen->y())
+                     .arg(rahmen->width())
+                     .arg(rahmen->height())
+                     .arg(bereich.width())
+                     .arg(bereich.height());
     const QRect innen = rahmen->contentsRect();
     const QRect fensterImRahmen(fenster->pos(), fenster->size());
     if (!innen.contains(fensterImRahmen))

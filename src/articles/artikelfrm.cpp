@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QSplitter>
@@ -515,6 +516,12 @@ void TfrmArtikel::CreateControls()
     pgcMain->addTab(tsKartei, QStringLiteral("&Kartei"));
     pgcMain->addTab(tsListe, QStringLiteral("L&iste"));
     KarteTabFolge();
+    // The card scrolls only where the workspace is too small for it: the
+    // window is built for the whole card (its frame is bounded by the
+    // workspace when it is placed).
+    if (auto *karte = qobject_cast<QScrollArea *>(tsKartei); karte && karte->widget())
+        resize(size().expandedTo(layout->totalSizeHint()
+                                 + (karte->widget()->sizeHint() - karte->sizeHint()).expandedTo(QSize(0, 0))));
     // The lower toolbar: the page strip with the record count.
     layout->addWidget(NewPageBar(*this));
     lblRecordCount = PageLabel;

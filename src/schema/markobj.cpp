@@ -199,6 +199,9 @@ int TMark::ChangeAll(bool wanted, int &total)
     // writing statement.
     const QString code = QuotedStr(FBenutzerkuerzel);
     const QString &column = FListField;
+    // One row per record: the rows removed are then the records unmarked.
+    if (!wanted)
+        FCleanQuery->ExecSQL();
     const qint64 changed = BoundObject->ExecOnFilteredKeys(KeyField, [&](const QString &keys) {
         if (!wanted)
             return QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + QStringLiteral(" and ") + column

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -87,4 +89,29 @@ QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock)
     for (const auto &[erste, zweite, dritte, index] : zellen)
         FokusControls(grid->itemAt(index), found);
     return found;
+namespace {
+
+// Hands a wheel turn over an unfocused control to the widget under it.
+class TWheelToParent : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Wheel || !control || control->hasFocus())
+            return false;
+        if (QWidget *below = control->parentWidget())
+            QCoreApplication::sendEvent(below, event);
+        return true;
+    }
+};
+
+} // namespace
+
+void WheelOnlyWhenFocused(QWidget *control)
+{
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(new TWheelToParent(control));
 }

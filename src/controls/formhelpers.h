@@ -1,6 +1,7 @@
 #pragma once
-// Window helpers: centring a window on its screen, bringing it to the front
-// and the label that names a control.
+// Window helpers: centring a window on its screen, bringing it to the front,
+// the label that names a control, and a control that turns with the mouse
+// wheel only when it has the focus.
 
 #include <QList>
 
@@ -27,3 +28,8 @@ void TabFolge(const QList<QWidget *> &controls);
 // columns (a label and its field: 2), each block top to bottom. A cell
 // holding a layout gives its controls in their order.
 QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock = 0);
+// The control (a combo or spin box in a table or a scrolling page) takes
+// the wheel only when it has the focus; without it the wheel goes to what
+// lies under it, which scrolls, and a wheel turn gives it no focus. A turn
+// meant for the page thus never changes a value unseen.
+void WheelOnlyWhenFocused(QWidget *control);

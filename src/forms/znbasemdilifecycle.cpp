@@ -263,6 +263,36 @@ void TfrmZNBaseMDI::PrepareMDIDialog(TfrmZNBase *caller, TZNDBObject *activeObj,
         DoNew();
 }
 
+namespace {
+
+// Brings the caller to the front once the closing frame is gone, unless a
+// window was opened in the meantime: that one keeps the front.
+QList<QWidget *> OpenWindows(QMdiArea *area)
+{
+    QList<QWidget *> open;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            open << window;
+    if (area)
+        for (QMdiSubWindow *frame : area->subWindowList())
+            open << frame;
+    return open;
+}
+
+void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame)
+{
+    QPointer<QMdiArea> area = closingFrame ? closingFrame->mdiArea() : nullptr;
+    const QList<QWidget *> before = OpenWindows(area);
+    QTimer::singleShot(0, caller, [caller, area, before] {
+        for (QWidget *open : OpenWindows(area))
+            if (!before.contains(open))
+                return;
+        caller->BringToFront();
+    });
+}
+
+} // namespace
+
 void TfrmZNBaseMDI::ChooseSelection()
 {
     TfrmZNBaseMDI *requester = FSelectionCaller;
@@ -285,6 +315,9 @@ void TfrmZNBaseMDI::ChooseSelection()
     if (!PostPendingEdit())
         return;
     requester->setEnabled(true);
+    // The user goes on in the window that asked, not in whichever window
+    // was active before this one; a window the choice opens keeps the front.
+    ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
     requester->RcvAuswahl(this, chosen);
     FSelectionCaller = nullptr;
     ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
@@ -442,36 +475,6 @@ void TfrmZNBaseMDI::StartDestroy()
         ShowApplication();
 }
 
-namespace {
-
-// Brings the caller to the front once the closing frame is gone, unless a
-// window was opened in the meantime: that one keeps the front.
-QList<QWidget *> OpenWindows(QMdiArea *area)
-{
-    QList<QWidget *> open;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            open << window;
-    if (area)
-        for (QMdiSubWindow *frame : area->subWindowList())
-            open << frame;
-    return open;
-}
-
-void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame)
-{
-    QPointer<QMdiArea> area = closingFrame ? closingFrame->mdiArea() : nullptr;
-    const QList<QWidget *> before = OpenWindows(area);
-    QTimer::singleShot(0, caller, [caller, area, before] {
-        for (QWidget *open : OpenWindows(area))
-            if (!before.contains(open))
-                return;
-        caller->BringToFront();
-    });
-}
-
-} // namespace
-
 void TfrmZNBaseMDI::ReleaseCallers()
 {
     auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
@@ -479,11 +482,12 @@ void TfrmZNBaseMDI::ReleaseCallers()
     // opened it (or that it picked for), not to whichever was active before.
     const bool active = frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame;
     TfrmZNBaseMDI *backTo = nullptr;
+    const bool picking = FSelectionCaller != nullptr;
     if (TfrmZNBaseMDI *requester = FSelectionCaller) {
         FSelectionCaller = nullptr;
         requester->setEnabled(true);
         requester->RcvAuswahlCancel(this);
-        backTo = requester;
+        ReturnToCallerLater(requester, frame);
     }
     if (ExistsParent()) {
         auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data());
@@ -491,7 +495,7 @@ void TfrmZNBaseMDI::ReleaseCallers()
             FCaller->setEnabled(true);
             if (list)
                 ReturnToCallerLater(list, frame);
-        } else if (list && !backTo && active && list->isVisible()) {
+        } else if (list && !picking && active && list->isVisible()) {
             backTo = list;
         }
         if (list)

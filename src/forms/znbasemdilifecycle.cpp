@@ -320,7 +320,6 @@ void TfrmZNBaseMDI::ChooseSelection()
     ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
     requester->RcvAuswahl(this, chosen);
     FSelectionCaller = nullptr;
-    ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
     close();
 }
 

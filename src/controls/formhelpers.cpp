@@ -89,6 +89,8 @@ QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock)
     for (const auto &[erste, zweite, dritte, index] : zellen)
         FokusControls(grid->itemAt(index), found);
     return found;
+}
+
 namespace {
 
 // Hands a wheel turn over an unfocused control to the widget under it.

@@ -28,6 +28,10 @@ void TabFolge(const QList<QWidget *> &controls);
 // columns (a label and its field: 2), each block top to bottom. A cell
 // holding a layout gives its controls in their order.
 QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock = 0);
+// What names the control for its user: the text of the label whose buddy it
+// is, else of the label before it in its row of a grid or form layout,
+// without the mnemonic "&" and a closing ":"; empty when none names it.
+QString ControlCaption(const QWidget *control);
 // The control (a combo or spin box in a table or a scrolling page) takes
 // the wheel only when it has the focus; without it the wheel goes to what
 // lies under it, which scrolls, and a wheel turn gives it no focus. A turn

@@ -104,8 +104,11 @@ void TMark::PrepareQueries()
                      + QStringLiteral("=:") + column,
                  true);
     // Of several rows of one user and record, the first (lowest LFDNR) stays.
+    // "+0" keeps the engine on the record's index: on the primary key it
+    // would read the range below each row, for every row (25 s on 50,000
+    // marks in place of a quarter second).
     SetStatement(*FCleanQuery,
-                 QStringLiteral("delete from MARK A where exists(select B.LFDNR from MARK B where B.LFDNR<A.LFDNR"
+                 QStringLiteral("delete from MARK A where exists(select B.LFDNR from MARK B where B.LFDNR+0<A.LFDNR"
                                 " and A.BENUTZERKUERZEL=B.BENUTZERKUERZEL and A.")
                      + column + QStringLiteral("=B.") + column + QStringLiteral(" and not A.") + column
                      + QStringLiteral(" is NULL)"),

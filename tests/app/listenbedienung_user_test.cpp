@@ -21,6 +21,8 @@
 #include "forms/znfilterfieldpicker.h"
 #include "forms/znfilterfrm.h"
 #include "forms/zngridbasefra.h"
+#include "forms/zngridfooter.h"
+#include "forms/zngridgroupmodel.h"
 #include "mainwindow/mainfrm.h"
 #include "options/einstellungenfrm.h"
 
@@ -31,10 +33,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +140,50 @@ QStringList AusserhalbDesArbeitsbereichs(QWidget *fenster)
                      .arg(innen.width())
                      .arg(innen.height());
     return found + UnreachableControls(fenster);
+}
+
+// The texts of the list's footer and group rows that do not fit their
+// cells, with the column's caption; a group row showing no caption counts
+// too.
+QStringList AbgeschnitteneSummen(QWidget *fenster)
+{
+    QStringList found;
+    TfraGridBase *frame = TfraGridBase::ParentGridFrame(MainGrid(fenster));
+    if (!frame)
+        return {QStringLiteral("no list")};
+    const auto caption = [frame](int spalte) { return frame->View()->Columns[size_t(spalte)].Caption; };
+    TGridFooterBar *footer = frame->FooterBar();
+    for (int spalte = 0; footer->isVisible() && spalte < int(frame->View()->Columns.size()); ++spalte) {
+        const QString text = footer->CellText(spalte);
+        if (!text.isEmpty() && footer->fontMetrics().horizontalAdvance(text) > footer->CellRect(spalte).width() - 7)
+            found << caption(spalte) + QStringLiteral(" (Fußzeile): ") + text;
+    }
+    if (!frame->Grouped())
+        return found;
+    QTreeView *baum = frame->GroupTree();
+    const int rand = 2 * (baum->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, baum) + 1);
+    std::function<void(const QModelIndex &)> gruppen = [&](const QModelIndex &parent) {
+        for (int zeile = 0; zeile < baum->model()->rowCount(parent); ++zeile) {
+            const QModelIndex erste = baum->model()->index(zeile, 0, parent);
+            if (!frame->GroupModel().IsGroup(erste))
+                continue;
+            bool beschriftet = false;
+            for (int spalte = 0; spalte < baum->model()->columnCount(); ++spalte) {
+                const QModelIndex zelle = erste.siblingAtColumn(spalte);
+                const QString text = zelle.data().toString();
+                if (baum->isColumnHidden(spalte) || text.isEmpty())
+                    continue;
+                beschriftet |= text.contains(QStringLiteral(" : "));
+                if (baum->fontMetrics().horizontalAdvance(text) > baum->visualRect(zelle).width() - rand)
+                    found << caption(spalte) + QStringLiteral(": ") + text;
+            }
+            if (!beschriftet)
+                found << QStringLiteral("a group row without its caption");
+            gruppen(erste);
+        }
+    };
+    gruppen(QModelIndex());
+    return found;
 }
 
 } // namespace
@@ -384,11 +434,13 @@ TEST(ListenBefehle, EnterOpensTheCardAndPicksInAPick)
 
 // The staff toolbar has "AP" and "Kontakte" (a right of 0 asks none); the
 // staff card and the supplier search panel show no account field, so no
-// label "Fibu Kto." either.
-TEST(ListenBefehle, TheStaffToolbarShowsItsContactPersons)
+// label "Fibu Kto." either; the supplier programme's "Suchen" leads to the
+// articles' search.
+TEST(ListenBefehle, TheStaffAndSupplierToolbarsHaveTheirButtons)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9002, 'L', '     201', 'Anders')"));
     user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9003, 'M', '     301', 'Arndt')"));
     user.Menu(QStringLiteral("Stammdaten > Vertreter/Mitarbeiter"));
     auto *mitarbeiter = user.Active<TfrmMitarbeiter>();
@@ -408,6 +460,14 @@ TEST(ListenBefehle, TheStaffToolbarShowsItsContactPersons)
     ASSERT_TRUE(lieferanten);
     user.Tab(QStringLiteral("Liste"));
     EXPECT_FALSE(FieldLabelled(lieferanten, QStringLiteral("Fibu Kto.")));
+    user.Tab(QStringLiteral("*"));
+    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Anders")), QStringLiteral("Name"));
+    user.Click(QStringLiteral("Lieferprg."));
+    QWidget *programm = user.ActiveWindow();
+    ASSERT_NE(programm, lieferanten);
+    EXPECT_FALSE(ButtonsReading(programm, QStringLiteral("Suchen")).isEmpty());
+    user.Click(QStringLiteral("Suchen"));
+    EXPECT_TRUE(user.Active<TfrmArtikel>()) << "Suchen opens the articles' search";
 }
 
 // A right click into the customer list offers the grid's saves, "Export"
@@ -644,4 +704,57 @@ TEST(ListenBefehle, TheCompanysCountryPostcodeAndTownStandInOneRow)
     });
     user.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
     EXPECT_EQ(user.DialogsExpected(), 0);
+    QStringList gespeichert;
+    for (const char *schluessel : {"FirmaLand", "FirmaPLZ", "FirmaOrt"})
+        gespeichert << user.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = "
+                                                 "'%1'")
+                                      .arg(QLatin1String(schluessel)))
+                           .toString();
+    EXPECT_EQ(gespeichert, (QStringList{QStringLiteral("D"), QStringLiteral("22767"), QStringLiteral("Hamburg")}));
+}
+
+// The stock grouped by store and by article shows each group's caption and
+// sums whole, as the footer's sums; the contacts' footer shows its whole
+// duration.
+TEST(ListenBefehle, GroupAndFooterSumsShowWhole)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into LAGER (LFDNR, LAGER) values (9001, 'Hauptlager Nord')"));
+    user.Exec(QStringLiteral("insert into LAGER (LFDNR, LAGER) values (9002, 'Außenlager Süd')"));
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, EKPREIS) values (9101, '   10001', "
+                             "'Anker', 1234.5)"));
+    for (const auto &[lfdnr, lager, bestand] : {std::tuple{9201, 9001, "12345.5"}, {9202, 9002, "2000"}})
+        user.Exec(QStringLiteral("insert into LAGERBESTAND (LFDNR, ARTIKELLFDNR, LAGERLFDNR, BESTAND) values (%1, 9101, "
+                                 "%2, %3)")
+                      .arg(lfdnr)
+                      .arg(lager)
+                      .arg(QLatin1String(bestand)));
+    user.Menu(QStringLiteral("Stammdaten > Artikel"));
+    user.Menu(QStringLiteral("Extras > Lager"));
+    user.Click(QStringLiteral("Lagerbestand"));
+    QWidget *bestand = user.ActiveWindow();
+    EXPECT_EQ(AbgeschnitteneSummen(bestand), QStringList());
+    for (const char *ansicht : {"Gliederung nach Lager", "Gliederung nach Artikel"}) {
+        SCOPED_TRACE(ansicht);
+        user.Tab(QString::fromUtf8(ansicht));
+        EXPECT_EQ(AbgeschnitteneSummen(bestand), QStringList());
+    }
+
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9001, 'K', '     101', 'Meier')"));
+    for (const auto &[lfdnr, dauer] : {std::pair{9301, 12345}, {9302, 678}})
+        user.Exec(QStringLiteral("insert into KONTAKTE (LFDNR, ADRESSENLFDNR, NAME, DAUER, ERLEDIGT) values (%1, 9001, "
+                                 "'Anruf', %2, 'N')")
+                      .arg(lfdnr)
+                      .arg(dauer));
+    user.Menu(QStringLiteral("Stammdaten > Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.Tab(QStringLiteral("*"));
+    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Meier")), QStringLiteral("Name"));
+    user.Click(QStringLiteral("Kontakte"));
+    QWidget *kontakte = user.ActiveWindow();
+    EXPECT_EQ(AbgeschnitteneSummen(kontakte), QStringList());
+    EXPECT_EQ(TfraGridBase::ParentGridFrame(MainGrid(kontakte))->FooterBar()->CellText(
+                  TfraGridBase::ParentGridFrame(MainGrid(kontakte))->View()->IndexOf(QStringLiteral("colDAUER"))),
+              u"Dauer: 13.023,00");
 }

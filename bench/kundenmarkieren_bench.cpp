@@ -7,7 +7,11 @@
 // user's marks are deleted, or set (untimed). Then side by side
 // (benchrounds.h):
 //   - raw: the same mark rows written by one insert ... select over the
-//     customers in a transaction of its own (for removing: one delete);
+//     customers in a transaction of its own; for removing, one delete and
+//     then the user's marks read as the window reads them to show them (the
+//     engine collects the deleted rows' old versions on the first read after
+//     the delete: without that read the raw side would leave this work to
+//     the untimed preparation of its next round);
 //   - ours: "alle markieren" answered Yes and its report OK: one statement
 //     over the list's filter, the number of listed customers, the marks
 //     loaded again, the grid redrawn (likewise for removing).
@@ -85,11 +89,14 @@ int main(int argc, char **argv)
         TBench bench(IntArgument(argc, argv, 3, 3));
         TScriptedAnswerer answers;
         TRawSelect reader(file);
+        const auto markenLesen = [&](TBenchRun &run) {
+            reader.Run("select MADRESSENLFDNR from MARK where BENUTZERKUERZEL = 'TST' and MADRESSENLFDNR is not "
+                       "null order by 1",
+                       {}, {.Digest = run.Digest});
+        };
         const auto marken = [&](TBenchRun &run) {
             if (run.Digest)
-                reader.Run("select MADRESSENLFDNR from MARK where BENUTZERKUERZEL = 'TST' and MADRESSENLFDNR is not "
-                           "null order by 1",
-                           {}, {.Digest = run.Digest});
+                markenLesen(run);
         };
         const auto loeschen = [&] { provider.ExecDDLSQL(QString::fromLatin1(kRawUnmark)); };
         const auto setzen = [&] {
@@ -131,7 +138,7 @@ int main(int argc, char **argv)
                           {{"raw delete of the mark rows",
                             [&](TBenchRun &run) {
                                 RawStatement(file, kRawUnmark);
-                                marken(run);
+                                markenLesen(run);
                             },
                             setzen},
                            {"alle Markierungen aufheben",

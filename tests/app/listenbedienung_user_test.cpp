@@ -734,10 +734,20 @@ TEST(ListenBefehle, GroupAndFooterSumsShowWhole)
     user.Menu(QStringLiteral("Extras > Lager"));
     user.Click(QStringLiteral("Lagerbestand"));
     QWidget *bestand = user.ActiveWindow();
+    // The stock of every store: the store the window opened on emptied.
+    user.ClickInto(QStringLiteral("Lager"));
+    user.Key(Qt::Key_A, Qt::ControlModifier);
+    user.Key(Qt::Key_Backspace);
+    user.Click(QStringLiteral("Suche beginnen"));
+    TfraGridBase *liste = TfraGridBase::ParentGridFrame(MainGrid(bestand));
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->FooterBar()->CellText(liste->View()->IndexOf(QStringLiteral("colBESTAND"))), u"14.345,50");
     EXPECT_EQ(AbgeschnitteneSummen(bestand), QStringList());
-    for (const char *ansicht : {"Gliederung nach Lager", "Gliederung nach Artikel"}) {
+    for (const auto &[ansicht, gruppen] : {std::pair{"Gliederung nach Lager", 2}, {"Gliederung nach Artikel", 1}}) {
         SCOPED_TRACE(ansicht);
         user.Tab(QString::fromUtf8(ansicht));
+        ASSERT_TRUE(liste->Grouped());
+        EXPECT_EQ(liste->GroupModel().GroupCount(), gruppen);
         EXPECT_EQ(AbgeschnitteneSummen(bestand), QStringList());
     }
 

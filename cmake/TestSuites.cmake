@@ -24,7 +24,7 @@ set(TESSARO_SERVER_USER_SUITES GrantOnServer FBServerUsers ProgramLoginOnServer)
 # their program comes and run on alone at the end.
 set(TESSARO_LONG_SUITES posting_tests.Abbruch=240 app_tests.UpgradeKill=110 documents_tests.Auftrag=80
   articles_tests.ArtikelFenster=75 documents_tests.BestellungDruck=60 documents_tests.BestellungFrm=60
-  db_tests.DbxTest=60 db_tests.BothLayers/QuerySlaveDB=60 printwindows_tests.Katalog/StandardFormulare=60
+  db_tests.DbxTest=60 db_tests.BothLayers/QuerySlaveDB=60 printwindows_tests.Katalog/StandardBriefe=60
   db_tests.BothLayers/SchemaTest=60 addresses_tests.KontaktFenster=55 addresses_tests.AdressenFenster=55
   shop_tests.ImpAuftragUebernahme=50 mainwindow_tests.MainWindow=50)
 

@@ -5,6 +5,8 @@
 #include "base/zdfiledialogs.h"
 #include "base/zdfontdialog.h"
 
+#include <QDir>
+
 namespace {
 
 QString KindName(TAskedQuestion::TKind kind)
@@ -99,6 +101,14 @@ TScriptedAnswerer &TScriptedAnswerer::AnswerFile(const QStringList &files, int f
     TScriptedAnswer answer = MakeAnswer(TAskedQuestion::FileDialog, mrOk, std::nullopt, QString(), QString());
     answer.Files = files;
     answer.FilterIndex = filterIndex;
+    FQueue.append(answer);
+    return *this;
+}
+
+TScriptedAnswerer &TScriptedAnswerer::AnswerFileAsProposed()
+{
+    TScriptedAnswer answer = MakeAnswer(TAskedQuestion::FileDialog, mrOk, std::nullopt, QString(), QString());
+    answer.AsProposed = true;
     FQueue.append(answer);
     return *this;
 }
@@ -219,13 +229,19 @@ bool TScriptedAnswerer::ExecuteFileDialog(TzdOpenDialog &dialog)
     const QString title = !dialog.Title.isEmpty() ? dialog.Title
                           : dialog.IsSaveDialog() ? QStringLiteral("Speichern unter")
                                                   : QStringLiteral("Öffnen");
-    const TAskedQuestion question{TAskedQuestion::FileDialog, title, QString(), dialog.Filter, dialog.Options};
+    TAskedQuestion question{TAskedQuestion::FileDialog, title, QString(), dialog.Filter, dialog.Options};
+    const QString name = dialog.StoredFileName();
+    question.Proposed = name.isEmpty() || QDir::isAbsolutePath(name) || dialog.InitialDir().isEmpty()
+                            ? name
+                            : QDir(dialog.InitialDir()).filePath(name);
     const TScriptedAnswer answer = Take(question);
     if (answer.ModalResult != mrOk)
         return false;
     if (answer.Files.size() > 1 && !(dialog.Options & ofAllowMultiSelect))
         Fail(QStringLiteral("Die Dateiauswahl erlaubt nur eine Datei"), question);
-    dialog.Confirm(answer.Files, answer.FilterIndex);
+    if (answer.AsProposed && question.Proposed.isEmpty())
+        Fail(QStringLiteral("Die Dateiauswahl schlägt keine Datei vor"), question);
+    dialog.Confirm(answer.AsProposed ? QStringList{question.Proposed} : answer.Files, answer.FilterIndex);
     return true;
 }
 

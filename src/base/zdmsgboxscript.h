@@ -36,6 +36,7 @@ struct TAskedQuestion {
     QString Text; // the prompt of an input, the filter of a file dialog, the start of a folder dialog
     TMsgBoxFlags Flags = 0;
     int KeepDataResult = mrNone; // the answer that keeps the data, on a question that could lose them
+    QString Proposed = QString(); // the file a file dialog proposes: its start folder and name as set
 };
 
 class TScriptedAnswerer : public IMsgBoxPresenter {
@@ -69,6 +70,9 @@ public:
     {
         return AnswerFile(QStringList{fileName}, filterIndex);
     }
+    // The next open or save dialog confirms the file it proposes, as a user
+    // who presses "Speichern" at once.
+    TScriptedAnswerer &AnswerFileAsProposed();
     TScriptedAnswerer &CancelFile();
     // The next colour dialog confirms this colour (0x00BBGGRR); the custom
     // colours stay as the dialog was given them.
@@ -110,6 +114,7 @@ private:
         QString Value;
         QString Fragment;
         QStringList Files;
+        bool AsProposed = false;
         int FilterIndex = 0;
         quint32 Color = 0;
         QFont Font;

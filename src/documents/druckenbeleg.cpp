@@ -11,6 +11,8 @@
 #include "model/modelcontext.h"
 #include "model/prglib.h"
 #include "model/stsatzobj.h"
+#include "posting/lagerbuchung.h"
+#include "posting/opbuchung.h"
 #include "printing/druckmail.h"
 #include "printing/llconsts.h"
 #include "printing/llitems.h"
@@ -18,6 +20,7 @@
 #include "schema/btglobalsmod.h"
 #include "schema/btsetupbinobj.h"
 #include "schema/btsetupobj.h"
+#include "schema/boundstatement.h"
 #include "schema/landart.h"
 #include "schema/setupstores.h"
 
@@ -106,6 +109,7 @@ TCustomDruckenBeleg::TCustomDruckenBeleg(const QString &druckTyp, bool einkauf)
 
     const QString side = einkauf ? QStringLiteral("Bst") : QStringLiteral("Atr");
     FSernrToText = SysSetup().ReadBool(side + QStringLiteral("PrtSernrToText"));
+    FSkontoNurSkontierbar = SysSetup().ReadBool(side + QStringLiteral("SkontoArtikel"));
     FBemerkungDrucken = UserSetup().ReadBool(side + QStringLiteral("DruckBemerkungpos"));
     if (!einkauf) {
         FExpDefOhneMail = SysSetup().ReadInteger(QStringLiteral("AtrExpBeiDruckenNoMailDef"));
@@ -197,6 +201,8 @@ void TCustomDruckenBeleg::BuildItems()
                   SysSetup().ReadBool(logo + QStringLiteral("FirmenlogoGrafikShow")));
     FSteuerProzent = NumberItem(false, true, "SteuerProzent", false);
     FLandArt = Add<TLLConstItem>(true, false, QStringLiteral("Land_Art"), QString(), LL_TEXT);
+    FSkontobetrag = NumberItem(true, false, "Skontobetrag", true);
+    FSteuerfreiText = Add<TLLConstItem>(true, false, QStringLiteral("Steuerfrei_Text"), QString(), LL_TEXT);
     if (!FEinkauf) {
         FEPreisNetto = NumberItem(false, true, "EPreis_Netto", false);
         FEPreisBrutto = NumberItem(false, true, "EPreis_Brutto", false);
@@ -209,6 +215,7 @@ void TCustomDruckenBeleg::BuildItems()
 
 void TCustomDruckenBeleg::ExtInit(int kind)
 {
+    FKind = kind;
     if (FEinkauf) {
         int nummer = 0;
         if (kind == 1)
@@ -302,6 +309,33 @@ void TCustomDruckenBeleg::FirstMaster()
         (satz == 1 ? SteuersatzVar1 : SteuersatzVar2)->Value = text;
         (satz == 1 ? SteuersatzFeld1 : SteuersatzFeld2)->Value = text;
     }
+    FSkontobetrag->Value = FBeleg->IsEmpty() ? TBcd() : BelegSkontobetrag(*FBeleg, FSkontoNurSkontierbar);
+    FSteuerfreiText->Value = FSteuerfreiText->Used ? SteuerfreiText() : QString();
+}
+
+// The names of the keys without tax that the document's priced positions
+// use ("Steuerfrei", "EG steuerfrei (da mit Ust.ID)"), for the line of its
+// 0 % part.
+QString TCustomDruckenBeleg::SteuerfreiText()
+{
+    if (FBeleg->IsEmpty() || !DefaultStSatzExists())
+        return QString();
+    TBoundStatement schluessel(FBeleg->ZNDBProvider(),
+                               QStringLiteral("select distinct STEUERSATZ from ATRPOS where AUFTRAGLFDNR = :LFDNR and "
+                                              "POSITIONANZEIGEN = 'J' and PREISANZEIGEN = 'J' and "
+                                              "(ART is null or ART = '' or ART = 'Pos')"));
+    TStSatz &stsatz = DefaultStSatz();
+    QStringList texte;
+    for (const QVariant &wert : schluessel.Column({{QStringLiteral("LFDNR"), FBeleg->Get_LFDNR()}})) {
+        const QString key = wert.toString();
+        if (!SteuerProzent(key).IsZero())
+            continue;
+        if (stsatz.FindSteuerSatz(key) || stsatz.FindSteuerSatz(key.trimmed().rightJustified(2)))
+            texte << stsatz.Get_BEZEICHNUNG().trimmed();
+    }
+    texte.removeAll(QString());
+    texte.removeDuplicates();
+    return texte.join(QStringLiteral(", "));
 }
 
 void TCustomDruckenBeleg::OpenDetail()
@@ -526,6 +560,14 @@ void TCustomDruckenBeleg::ReplaceTitel(QString &text)
 {
     TCustomBTDrucken::ReplaceTitel(text);
     text += QStringLiteral(" Nr. ") + FBeleg->Get_AUFTRAGNR().trimmed();
+}
+
+QString TCustomDruckenBeleg::Dateivorschlag()
+{
+    const QString art = AtrBstArtName(FEinkauf ? QStringLiteral("B") : QStringLiteral("A"), FKind);
+    if (art.isEmpty() || FBeleg->IsEmpty())
+        return TCustomBTDrucken::Dateivorschlag();
+    return art + u' ' + FBeleg->Get_AUFTRAGNR().trimmed();
 }
 
 void TCustomDruckenBeleg::FillEMailToItems(QStringList &list)

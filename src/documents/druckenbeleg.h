@@ -60,6 +60,8 @@ public:
     void DoPrint() override;
     bool Layout() override;
     void ReplaceTitel(QString &text) override;
+    // The kind printed and the document's number ("Rechnung 4000").
+    QString Dateivorschlag() override;
     void FillEMailToItems(QStringList &list) override;
 
     // What the run exports: the definition numbers for mail and for the
@@ -84,10 +86,12 @@ private:
     void CalcNettoBrutto(bool preise);
     void CalcSteuerProzent(bool preise);
     TBcd SteuerProzent(const QString &steuersatz);
+    QString SteuerfreiText();
     bool ArtikelItemsUsed() const;
     TLLNumericItem *NumberItem(bool asVariable, bool asField, const char *name, bool hasWae, qint32 footer = 0);
 
     const bool FEinkauf;
+    int FKind = 0; // the kind printed (ExtInit)
     // The table objects; the side's own document, address and delivery
     // address classes are behind FBeleg, FPartner and FLieferadr.
     TZNObjHandle<TZNDBObject> FBelegHandle, FPartnerHandle, FLieferadrHandle;
@@ -102,6 +106,8 @@ private:
     TZNObjHandle<TArtsernr> FSernr;
 
     bool FSernrToText = true;
+    // The cash discount on the discountable total only, as the open item takes it.
+    bool FSkontoNurSkontierbar = false;
     bool FBemerkungDrucken = false;
     int FExpDefOhneMail = 0, FExpDefMail = 0;
     std::unique_ptr<TAtrExport> FExport;
@@ -126,6 +132,9 @@ private:
     TLLNumericItem *FEPreisNetto = nullptr, *FEPreisBrutto = nullptr, *FGPreisNetto = nullptr,
                    *FGPreisBrutto = nullptr, *FSteuerProzent = nullptr;
     TLLConstItem *FLandArt = nullptr;
+    // The terms as the open item takes them, and the names of the document's keys without tax.
+    TLLNumericItem *FSkontobetrag = nullptr;
+    TLLConstItem *FSteuerfreiText = nullptr;
     std::vector<TLLFieldItem *> FPreisFelder;
     std::vector<TLLBaseItem *> FArtikelItems;
 };

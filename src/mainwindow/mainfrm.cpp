@@ -30,6 +30,7 @@
 #include "mainwindow/transactiontimeout.h"
 #include "mainwindow/sleepwatcher.h"
 #include "model/modelcontext.h"
+#include "printwindows/standardformularstand.h"
 #include "schema/btsetupobj.h"
 #include "schema/btversionmod.h"
 #include "schema/displaydata.h"
@@ -274,6 +275,9 @@ bool TfrmMain::Initialize(bool fromStart)
     if (ProgLoginEx(this, prg.LastUser, cmCancel) != LoginSucceeded)
         return false;
     OpenDefaultObjects();
+    // A new company prints from its first start on; an updated program
+    // brings the forms its catalogue added.
+    StandardformulareErgaenzen();
     UserChanged();
     AssignURC(UserSetup().ReadBoolDef(QStringLiteral("UserRights.SavePWInput"), true));
     SetFormRightCheck([](int right) { return PasswordOK(right); });

@@ -54,10 +54,8 @@ void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
     op.Set_KUNDENLFDNR(beleg.Get_KUNDENLFDNR());
     op.Set_ART(beleg.Get_ART());
     op.Set_AUFTRAGSWERT(beleg.Get_ENDBETRAG());
-    const TBcd prozent = beleg.Get_SKONTO();
-    const TBcd basis = nurSkontierbar ? beleg.Get_ENDBETRAGSKONTIERBAR() : beleg.Get_ENDBETRAG();
-    op.Set_SKONTO(prozent);
-    op.Set_SKONTOBETRAG(prozent.IsZero() ? TBcd() : MyRoundGPreis(prozent / TBcd(100) * basis));
+    op.Set_SKONTO(beleg.Get_SKONTO());
+    op.Set_SKONTOBETRAG(BelegSkontobetrag(beleg, nurSkontierbar));
     const int tage = beleg.Get_SKONTOTAGE();
     if (verkauf) {
         op.Set_BARRECHNUNG(beleg.Get_ATRTYP5());
@@ -87,6 +85,17 @@ void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
     op.Post();
     beleg.Post();
 }
+
+} // namespace
+
+TBcd BelegSkontobetrag(const TCustomAtrBst &beleg, bool nurSkontierbar)
+{
+    const TBcd prozent = beleg.Get_SKONTO();
+    const TBcd basis = nurSkontierbar ? beleg.Get_ENDBETRAGSKONTIERBAR() : beleg.Get_ENDBETRAG();
+    return prozent.IsZero() ? TBcd() : MyRoundGPreis(prozent / TBcd(100) * basis);
+}
+
+namespace {
 
 void OpLetzteRechnung(TCustomAtrBst &beleg)
 {

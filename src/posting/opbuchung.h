@@ -28,10 +28,17 @@
 // the German message, so the whole posting rolls back. The question before
 // overwriting an open item takes No (keep it) in a run without a person.
 
+#include "base/bcd.h"
+
 #include <QtGlobal>
 
 class TCustomAtrBst;
 class TZNDBProvider;
+
+// The cash discount the document's open item expects: its percentage
+// (SKONTO) of the total, or of the discountable total with nurSkontierbar,
+// rounded to the total-price places; 0 without a percentage.
+TBcd BelegSkontobetrag(const TCustomAtrBst &beleg, bool nurSkontierbar);
 
 // True when an open item was made or overwritten. silent: no question and
 // no note (printing several documents); nurSkontierbar: the cash discount on

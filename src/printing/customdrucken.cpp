@@ -153,6 +153,13 @@ void TCustomDrucken::ReplaceTitel(QString &text)
     ReplaceFields(true, false, Titel, text);
 }
 
+QString TCustomDrucken::Dateivorschlag()
+{
+    QString title;
+    ReplaceTitel(title);
+    return title;
+}
+
 void TCustomDrucken::ReplaceEMailFields()
 {
     FirstMaster();

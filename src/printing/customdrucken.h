@@ -109,6 +109,9 @@ public:
     virtual void SetAllItemsUsed();
     virtual void TestAllItemsUsed();
     virtual void ReplaceTitel(QString &text);
+    // What a file of this print is named after (without extension): the
+    // title; a document names its kind and number ("Rechnung 4000").
+    virtual QString Dateivorschlag();
     // The recipients the print dialog offers (none in the base).
     virtual void FillEMailToItems(QStringList &list) { list.clear(); }
     // 1 label, 3 card, else 2 list.
@@ -140,6 +143,9 @@ private:
     bool PrintCopy(int copy);
     bool StartJob(const QString &title, int destination);
     bool PrepareEMailExport();
+    // The preview's PDF and a print to a file are proposed under the
+    // print's name in the folder saved into last.
+    void ProposeExportFile();
     bool PrintMasters(const QString &title, int copy);
     bool PrintDetails(const QString &title, int copy, int masterCount);
     bool PrintRow();

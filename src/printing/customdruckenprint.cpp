@@ -7,6 +7,7 @@
 #include "printing/druckmail.h"
 #include "printing/llcomponent.h"
 #include "printing/llconsts.h"
+#include "printing/llexportfolder.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -103,12 +104,19 @@ bool TCustomDrucken::PrintCopy(int copy)
                            QStringLiteral("0"));
         destination = LL_PRINT_EXPORT;
     }
+    if (AusgabeArt == 4 || AusgabeArt == 6)
+        ProposeExportFile();
     QString title;
     ReplaceTitel(title);
     if (!StartJob(title, destination) || !PrintMasters(title, copy))
         return false;
     if (IsLLError(ll.ZNPrintEnd(0)))
         return false;
+    if (AusgabeArt == 6) {
+        QString written;
+        if (ll.ZNGetOptionString(LL_OPTIONSTR_EXPORTFILELIST, written) == LL_OK)
+            RememberLLExportFolder(written);
+    }
     if (AusgabeArt != 4 && AusgabeArt != 5)
         DoExportAfterPrint();
     const bool sent = AusgabeArt != 5 || SendEMail();
@@ -120,6 +128,15 @@ bool TCustomDrucken::PrintCopy(int copy)
     if (AusgabeArt >= 4 && AusgabeArt <= 6 && IsLLError(ll.ZNPreviewDeleteFiles(Formularname, QString())))
         return false;
     return sent;
+}
+
+void TCustomDrucken::ProposeExportFile()
+{
+    TLLComponent &ll = *LLComponent;
+    const QString pdf = QStringLiteral("PDF");
+    ll.ZNXSetParameter(LL_LLX_EXTENSIONTYPE_EXPORT, pdf, QStringLiteral("Export.Path"), LLExportFolder());
+    ll.ZNXSetParameter(LL_LLX_EXTENSIONTYPE_EXPORT, pdf, QStringLiteral("Export.File"),
+                       LLExportFileName(Dateivorschlag(), pdf));
 }
 
 bool TCustomDrucken::PrepareEMailExport()

@@ -376,6 +376,10 @@ int TLLEngineJob::PreviewDisplay(const QString &projectFile, const QString & /*t
     request.Printers = LLEngineHooks().Printers;
     request.Printer = it.value().Printer;
     request.SendToProhibited = FViewerProhibited.contains(LL_VIEWER_SENDTO);
+    const QString pdf = QStringLiteral("PDF");
+    const QString file = ExportParameter(pdf, QStringLiteral("Export.File"));
+    if (!file.isEmpty())
+        request.ExportFile = QDir(FolderOf(ExportParameter(pdf, QStringLiteral("Export.Path")))).filePath(file);
     return Result(call, LLEngineHooks().Preview(request));
 }
 

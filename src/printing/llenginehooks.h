@@ -54,6 +54,7 @@ struct TLLPreviewRequest {
     QString Printer;          // the printer the preview's print button prints on
     bool SendToProhibited = false;
     std::shared_ptr<ILLPrinterPort> Printers;
+    QString ExportFile;       // the file "Als PDF speichern" proposes (full path), empty: none
 };
 
 struct TLLOptionsRequest {

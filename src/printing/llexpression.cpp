@@ -128,7 +128,7 @@ struct TFunction {
 const TFunction kFunctions[] = {
     {"IF", 3, 3},       {"EMPTY", 1, 1},    {"TRIM", 1, 1},     {"DATE$", 1, 2},      {"FSTR$", 2, 2},
     {"PAGE", 0, 0},     {"LASTPAGE", 0, 0}, {"UPPER$", 1, 1},   {"LOWER$", 1, 1},     {"TOTALPAGES", 0, 0},
-    {"LEFT$", 2, 2},    {"LEN", 1, 1},
+    {"LEFT$", 2, 2},    {"RIGHT$", 2, 2},   {"LEN", 1, 1},
 };
 
 const TFunction *FindFunction(const QString &upperName)
@@ -454,15 +454,20 @@ TLLValue EvaluateFunction(const QString &name, const std::vector<TLLValue> &args
         return TLLValue::FromText(args[0].ToText().toLower());
     if (name == QLatin1String("LEN"))
         return TLLValue::FromNumber(TBcd(qint64(args[0].ToText().size())));
-    if (name == QLatin1String("LEFT$")) {
+    if (name == QLatin1String("LEFT$") || name == QLatin1String("RIGHT$")) {
+        const bool left = name == QLatin1String("LEFT$");
         TBcd count;
         if (!args[1].ToNumber(count))
-            return TLLValue::FromError(QStringLiteral("Left$ erwartet eine Anzahl von Zeichen"));
+            return TLLValue::FromError((left ? QStringLiteral("Left$") : QStringLiteral("Right$")) +
+                                       QStringLiteral(" erwartet eine Anzahl von Zeichen"));
         const QString text = args[0].ToText();
         count = count.Round(0);
         if (count >= TBcd(qint64(text.size())))
             return TLLValue::FromText(text);
-        return TLLValue::FromText(count <= TBcd() ? QString() : text.left(qsizetype(count.ToInt64())));
+        if (count <= TBcd())
+            return TLLValue::FromText(QString());
+        const qsizetype n = qsizetype(count.ToInt64());
+        return TLLValue::FromText(left ? text.left(n) : text.right(n));
     }
     if (name == QLatin1String("PAGE"))
         return TLLValue::FromNumber(TBcd(scope.Page()));

@@ -11,7 +11,7 @@
 //                = <> < > <= >=, and, or, not, parentheses
 //   functions    If(condition, then, else), Empty(value) (also of a
 //                picture), Trim(value), Upper$(text), Lower$(text),
-//                Left$(text, count), Len(text),
+//                Left$(text, count), Right$(text, count), Len(text),
 //                Date$(format) or Date$(date, format) with Qt's date
 //                patterns ("dd.MM.yyyy"), FStr$(number, mask), Page() (the
 //                page of the record: a list's master, a label sheet),

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,10 @@ void TLLOptionsDialog::ChooseFile()
 {
     TzdSaveDialog dialog(this);
     dialog.Filter = LLExportFilter(FFormat->currentText());
-    dialog.SetFileName(FFile->text());
+    const QString file = FFile->text().trimmed();
+    if (!file.isEmpty())
+        dialog.SetInitialDir(QFileInfo(file).path());
+    dialog.SetFileName(file);
     if (dialog.Execute())
         FFile->setText(dialog.GetFileName());
 }

@@ -4,12 +4,17 @@
 #include "base/zdmsgbox.h"
 #include "printing/llconsts.h"
 #include "printing/llexport.h"
+#include "printing/llexportfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -45,8 +50,26 @@ TLLPreviewWindow::TLLPreviewWindow(const TLLPreviewRequest &request) : QDialog(r
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(FScroll);
-    resize(kPageWidthPixels + 60, 900);
+    PlaceInsideWorkArea();
     ShowPage(0);
+}
+
+// A page's width and a good part of its height, as far as the screen's work
+// area allows (the page scrolls): the buttons and the page's foot stay
+// within reach on a small screen. Centred over the work area.
+void TLLPreviewWindow::PlaceInsideWorkArea()
+{
+    const QScreen *screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
+                                                                       : QGuiApplication::primaryScreen();
+    const QSize wanted(kPageWidthPixels + 60, 900);
+    if (!screen) {
+        resize(wanted);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    // The frame and the window title need their part of the work area.
+    resize(wanted.boundedTo(area.size() - QSize(16, 48)));
+    move(area.left() + (area.width() - width()) / 2, area.top() + qMax(0, (area.height() - height() - 32) / 2));
 }
 
 void TLLPreviewWindow::ShowPage(int index)
@@ -74,6 +97,13 @@ bool TLLPreviewWindow::SavePdf()
 {
     TzdSaveDialog dialog(this);
     dialog.Filter = LLExportFilter(QStringLiteral("PDF"));
+    dialog.DefaultExt = QStringLiteral("pdf");
+    const QString vorschlag =
+        FRequest.ExportFile.isEmpty()
+            ? QDir(LLExportFolder()).filePath(LLExportFileName(FRequest.Title, QStringLiteral("PDF")))
+            : FRequest.ExportFile;
+    dialog.SetInitialDir(QFileInfo(vorschlag).path());
+    dialog.SetFileName(vorschlag);
     if (!dialog.Execute())
         return false;
     QString error;
@@ -81,6 +111,7 @@ bool TLLPreviewWindow::SavePdf()
         MsgBox(this, error, MB_ICONERROR);
         return false;
     }
+    RememberLLExportFolder(dialog.GetFileName());
     return true;
 }
 

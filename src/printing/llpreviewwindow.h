@@ -1,8 +1,10 @@
 #pragma once
 // The engine's preview: the pages of a job in a modal window, with
 // "Drucken" (on the printer of the form's printer file, else the default
-// printer) and "Als PDF speichern". The printed and the saved pages are
-// the very display lists the window shows.
+// printer) and "Als PDF speichern" (proposing the print's name in the
+// folder saved into last, llexportfolder.h). The printed and the saved
+// pages are the very display lists the window shows. It opens inside the
+// screen's work area, however small.
 
 #include "printing/llenginehooks.h"
 
@@ -24,6 +26,8 @@ public:
     bool SavePdf();
 
 private:
+    void PlaceInsideWorkArea();
+
     const TLLPreviewRequest &FRequest;
     QScrollArea *FScroll = nullptr;
     QLabel *FPicture = nullptr;

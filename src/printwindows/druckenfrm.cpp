@@ -30,6 +30,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -335,6 +337,21 @@ void TfrmDrucken::ShowMe(const QString &modul, std::unique_ptr<TCustomDrucken> d
     if (FEMailModus)
         rbtEMail->setChecked(true);
     DoPrintData();
+    InDenArbeitsbereich();
+}
+
+// The window is raised again for each print: meanwhile the main window may
+// have become smaller or the window been moved aside. It comes back wholly
+// inside the workspace, so that "Vorschau" and "Drucken" stay within reach.
+void TfrmDrucken::InDenArbeitsbereich()
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!frame || !frame->mdiArea() || frame->isMaximized() || frame->isMinimized())
+        return;
+    const QSize room = frame->mdiArea()->viewport()->size();
+    frame->resize(frame->size().boundedTo(room));
+    frame->move(qBound(0, frame->x(), qMax(0, room.width() - frame->width())),
+                qBound(0, frame->y(), qMax(0, room.height() - frame->height())));
 }
 
 void TfrmDrucken::OpenFormulare()

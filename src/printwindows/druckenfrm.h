@@ -11,6 +11,8 @@
 //   drucken->Init(...);
 //   ShowDrucken(this, "AtrLRG", std::move(drucken), false);
 //
+// Each print raises the window wholly inside the workspace.
+//
 // The forms live in the database only: each print writes the form into
 // temporary engine files of the run's private folder and removes them.
 // The chosen standard printer is set for this program's jobs only, never
@@ -113,6 +115,7 @@ private:
     void CreateControls();
     void Bearbeiten(TCustomDruckformular &formular);
     void OpenFormulare();
+    void InDenArbeitsbereich();
     void AusgabeGewaehlt(const QString &ausgabe);
     void ShowAusgabe(const QString &ausgabe);
     void ShowEMailFelder();

@@ -135,6 +135,22 @@ std::unique_ptr<IDruckformularQuelle> DruckformularQuelle()
     return std::make_unique<TDruckformularServer>(server);
 }
 
+void DruckformularEinfuegen(TDruckformular &formulare, const TDruckformularKatalogEintrag &eintrag,
+                            IDruckformularQuelle &quelle)
+{
+    const QByteArray data = quelle.Get(eintrag.Data);
+    const QByteArray sketch = quelle.Get(eintrag.Sketch);
+    formulare.Insert();
+    formulare.Set_MODUL(eintrag.Modul);
+    formulare.Set_TYP(eintrag.Typ);
+    formulare.Set_BEZEICHNUNG(eintrag.Bezeichnung);
+    formulare.Set_BEMERKUNG(eintrag.Bemerkung);
+    formulare.Set_LLDATA(data);
+    formulare.Set_LLSKETCH(sketch);
+    formulare.Set_READONLY(false);
+    formulare.Post();
+}
+
 bool TDruckenWebdownload::FetchKatalog(QList<TDruckformularKatalogEintrag> &eintraege)
 {
     QByteArray bytes;
@@ -179,17 +195,7 @@ int TDruckenWebdownload::Execute()
         if (DownloadVorhanden(*formulare, eintrag))
             continue;
         try {
-            const QByteArray data = FQuelle.Get(eintrag.Data);
-            const QByteArray sketch = FQuelle.Get(eintrag.Sketch);
-            formulare->Insert();
-            formulare->Set_MODUL(eintrag.Modul);
-            formulare->Set_TYP(eintrag.Typ);
-            formulare->Set_BEZEICHNUNG(eintrag.Bezeichnung);
-            formulare->Set_BEMERKUNG(eintrag.Bemerkung);
-            formulare->Set_LLDATA(data);
-            formulare->Set_LLSKETCH(sketch);
-            formulare->Set_READONLY(false);
-            formulare->Post();
+            DruckformularEinfuegen(*formulare, eintrag, FQuelle);
             ++count;
         } catch (const Exception &e) {
             formulare->Cancel();

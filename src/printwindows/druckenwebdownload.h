@@ -71,6 +71,14 @@ private:
 // else the catalogue that comes with the program.
 std::unique_ptr<IDruckformularQuelle> DruckformularQuelle();
 
+class TDruckformular;
+
+// A new row of the form object for the catalogue's entry: its module, kind,
+// caption and remark, the two files as the source gives them, not
+// write-protected (the rest the object's defaults), posted.
+void DruckformularEinfuegen(TDruckformular &formulare, const TDruckformularKatalogEintrag &eintrag,
+                            IDruckformularQuelle &quelle);
+
 class TDruckenWebdownload {
 public:
     explicit TDruckenWebdownload(IDruckformularQuelle &quelle) : FQuelle(quelle) {}

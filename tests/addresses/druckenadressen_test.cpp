@@ -11,6 +11,7 @@
 #include "model/btobj.h"
 #include "printing/lladrgruppeitem.h"
 #include "printwindows/standardformulare/briefformular.h"
+#include "schemasupport/tableclasstestdb.h"
 
 namespace {
 
@@ -289,4 +290,88 @@ TEST_F(DruckenAdressen, SupplierSerialNumbersShowBothGroups)
     EXPECT_EQ(zeilen[0][QStringLiteral("Kunde_Gruppe")], QStringLiteral("Handel"));
     EXPECT_EQ(zeilen[1][QStringLiteral("Kunde_Gruppe")], QStringLiteral("Export"));
     EXPECT_EQ(zeilen[1][QStringLiteral("Artikel_ARTIKELNR")], QStringLiteral("S-1"));
+}
+
+namespace {
+
+// A company with every table, the calendar's among them.
+class DruckenAufgaben : public TDruckenTest {
+protected:
+    DruckenAufgaben() : TDruckenTest(FullDatabaseFile()) {}
+};
+
+} // namespace
+
+// A company with the calendar: the tasks of a customer, a supplier and an
+// employee, and the task list of all, print with the standard forms (a
+// first-start company has no calendar, so no window reaches them there);
+// the contact list of all addresses likewise. Each names what it lists and
+// shows its first row.
+TEST_F(DruckenAufgaben, TheTasksAndTheContactListPrintWithTheStandardForms)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    struct TAdresse {
+        const char *Nr, *Art, *Name;
+        int Lfdnr = 0;
+    } adressen[] = {{"10001", "K", "Meier Bau"}, {"70001", "L", "Holzhandel Nord"}, {"90001", "M", "Vogel"}};
+    int aufgabe = 700;
+    for (TAdresse &a : adressen) {
+        a.Lfdnr = Db.Adresse(QLatin1String(a.Nr), QLatin1String(a.Art));
+        Db.Exec(QStringLiteral("update ADRESSEN set NAME = '%1' where LFDNR = %2").arg(QLatin1String(a.Name)).arg(a.Lfdnr));
+        ++aufgabe;
+        Db.Exec(QStringLiteral("insert into EVENTDETAILS (LFDNR, EVENTID, SUBJECT, STARTDATE, STARTTIME, PRIORITY, "
+                               "EVENTKIND) values (%1, 'x%1', 'Angebot nachfassen %2', '2026-12-18', '09:30', "
+                               "'1', 1)")
+                    .arg(aufgabe)
+                    .arg(QLatin1String(a.Art)));
+        Db.Exec(QStringLiteral("insert into AUFGABENZUORD (LFDNR, AUFGABENLFDNR, ZIELLFDNR, ZIELTYP, MASTER) values "
+                               "(%1, %2, %3, 10, 1)")
+                    .arg(aufgabe + 100)
+                    .arg(aufgabe)
+                    .arg(a.Lfdnr));
+    }
+    Db.Exec(QStringLiteral("insert into KONTAKTE (LFDNR, ADRESSENLFDNR, DATUM, KONTAKTART, KONTAKTMIT, ANLASS, DAUER) "
+                           "values (901, %1, '2026-11-03', 'Telefon', 'Eva Schmidt', 'Angebot besprochen', 15)")
+                .arg(adressen[0].Lfdnr));
+
+    const auto druckeListe = [this](TCustomBTDrucken &drucken, const char *modul, qint64 key) {
+        drucken.Init(nullptr, {}, key);
+        return PdfText(Drucke(drucken, QLatin1String(modul)));
+    };
+    const auto ersteZeile = [](const QString &text, const QString &zeile) {
+        for (const QString &line : text.split(u'\n'))
+            if (line.simplified().contains(zeile))
+                return true;
+        return false;
+    };
+    for (const TAdresse &a : adressen) {
+        const QString modul = QStringLiteral("Aufgaben-") + QLatin1String(a.Art);
+        SCOPED_TRACE(modul.toStdString());
+        TDruckenAufgaben drucken(QStringLiteral("L"));
+        const QString text = druckeListe(drucken, modul.toLatin1().constData(), a.Lfdnr);
+        const char *art = *a.Art == 'K' ? "Kunde" : *a.Art == 'L' ? "Lieferant" : "Mitarbeiter";
+        EXPECT_TRUE(text.contains(QStringLiteral("Aufgaben"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("%1: %2 %3").arg(QLatin1String(art), QLatin1String(a.Nr),
+                                                                  QLatin1String(a.Name))))
+            << text.toStdString();
+        EXPECT_TRUE(ersteZeile(text, QStringLiteral("18.12.2026 09:30 Angebot nachfassen %1 A")
+                                         .arg(QLatin1String(a.Art))))
+            << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Angebot nachfassen")), 1) << text.toStdString();
+    }
+    {
+        TDruckenAufgabenListe drucken(QStringLiteral("L"));
+        const QString text = druckeListe(drucken, "Aufgaben", 0);
+        EXPECT_TRUE(text.contains(QStringLiteral("Aufgabenliste"))) << text.toStdString();
+        EXPECT_TRUE(ersteZeile(text, QStringLiteral("18.12.2026 09:30 Angebot nachfassen K A"))) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Angebot nachfassen")), 3) << text.toStdString();
+    }
+    {
+        TDruckenKontaktliste drucken(QStringLiteral("L"));
+        const QString text = druckeListe(drucken, "Kontaktliste", 0);
+        EXPECT_TRUE(text.contains(QStringLiteral("Kontaktliste"))) << text.toStdString();
+        EXPECT_TRUE(ersteZeile(text, QStringLiteral("03.11.2026 10001 Meier Bau Telefon Angebot besprochen 15")))
+            << text.toStdString();
+    }
 }

@@ -170,13 +170,12 @@ TEST_F(ArtgruppenProgram, GroupsPartListAndPricesFromTheSideBarAndTheArticleWind
     ASSERT_TRUE(preise);
     EXPECT_TRUE(preise->Adressmodus());
     EXPECT_EQ(preise->P1().GetCount(), 1);
-    // No standard form of the module ships: none is fetched.
-    answers.Answer(mrNo, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."))
-        .Answer(mrOk, QStringLiteral("Es wurden keine passenden Druckformulare gefunden."));
+    // The company has the module's standard form from its start: nothing is asked.
     preise->actTBDrucken->trigger();
     TfrmDrucken *drucken = Fenster<TfrmDrucken>();
     ASSERT_TRUE(drucken);
     EXPECT_EQ(drucken->Formulare().Get_FltModul(), u"KunPreis");
+    EXPECT_TRUE(drucken->HasForm());
 
     EXPECT_EQ(answers.Remaining(), 0);
     for (const auto &form : OpenBaseForms())

@@ -115,7 +115,6 @@ TEST_F(BestellungProgram, TheSideBarOpensThePurchaseWindowWhichEditsPostsAndPrin
     EXPECT_EQ(Wert(QStringLiteral("select cast(MENGE as integer) from ATRPOS where LFDNR=91004")).toInt(), 7);
 
     // Printed as goods receipt: stock posted once, the flag set, the standard form to PDF.
-    answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
     fenster->actMenDruckeBst[2]->trigger();
     EXPECT_EQ(Wert(QStringLiteral("select count(*) from ARTBUCH where ARTIKELLFDNR=91002")).toInt(), 1);
     EXPECT_EQ(Wert(QStringLiteral("select cast(BESTAND as integer) from ARTIKEL where LFDNR=91002")).toInt(), 7);

@@ -124,7 +124,6 @@ TEST_F(OPProgram, TheRunDunsAndTheOpenItemsWindowPaysAndSums)
     auto *lauf = Offen<TfrmMahnlauf>();
     ASSERT_TRUE(lauf);
     ASSERT_EQ(lauf->cdsOffposMa->rowCount(), 2);
-    answers.Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
     lauf->actAlleDrucken->trigger();
     auto *drucken = Offen<TfrmDrucken>();
     ASSERT_TRUE(drucken && drucken->HasForm());

@@ -129,8 +129,9 @@ TEST_F(OptionenSeitenProgram, ThePagesOfTheOptionsInTheRunningProgram)
     TfrmMain &main = program.Main();
     Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, SUCHBEGRIFF) values (gen_id(GEN_LFDNR, 1), 'K', "
                         "'    4711', 'Zeller', 'ZELLER')"));
-    Exec(QStringLiteral("insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG, AUSDRUCKE, AUSGABE, READONLY) "
-                        "values (881, 'AtrLRG', 'L', 'Rechnung', 1, 'S', 'N')"));
+    // The invoice's standard form, which the company has from its start.
+    const qint64 rechnung = Text(QStringLiteral("select LFDNR from DRUCKFORMULAR where MODUL = 'AtrLRG'")).toLongLong();
+    ASSERT_GT(rechnung, 0);
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("Ablage"));
     QImage bild(6, 3, QImage::Format_RGB32);
@@ -142,10 +143,10 @@ TEST_F(OptionenSeitenProgram, ThePagesOfTheOptionsInTheRunningProgram)
     Optionen(main, QStringLiteral("Druckformulare"), [&](TfrmEinstellungen *dialog) {
         EXPECT_EQ(dialog->VisiblePage(), tsDruckFormular);
         auto *formulare = static_cast<TEinstDruckformular *>(dialog->Page(tsDruckFormular));
-        ASSERT_TRUE(formulare->Formulare()->FindLfdnr(881));
+        ASSERT_TRUE(formulare->Formulare()->FindLfdnr(rechnung));
         OnDialog<TfrmDruckenBearbeiten>([](TfrmDruckenBearbeiten *bearbeiten) { bearbeiten->reject(); });
         formulare->btnDruckformularCopy->click();
-        ASSERT_TRUE(formulare->Formulare()->FindLfdnr(881));
+        ASSERT_TRUE(formulare->Formulare()->FindLfdnr(rechnung));
         answers.Answer(mrYes, QStringLiteral("Soll das Formular wirklich gelöscht werden?"));
         formulare->btnDruckFormularDel->click();
         dialog->btnCancelClick();

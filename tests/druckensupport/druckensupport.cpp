@@ -1,5 +1,6 @@
 #include "druckensupport/druckensupport.h"
 
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -48,14 +49,18 @@ TBriefFormular TDruckenTest::Standardformular(const QString &modul)
     return {};
 }
 
-// With the module's standard form; a module without one prints the form
-// its test has written.
+// With the form the test has written for the module, else with the
+// module's standard form of the print type.
 QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt)
 {
+    if (QFileInfo::exists(Dir->filePath(modul + QStringLiteral(".lld"))))
+        return DruckeGeschrieben(drucken, modul, ausgabeArt);
+    const bool etikett = drucken.DruckTyp == QLatin1String("E");
     for (const TBriefFormular &formular : StandardFormulare())
-        if (formular.Modul == modul)
+        if (formular.Modul == modul && formular.Etikett == etikett)
             return Drucke(drucken, modul, BriefProjekt(formular), ausgabeArt);
-    return DruckeGeschrieben(drucken, modul, ausgabeArt);
+    ADD_FAILURE() << "kein Formular " << modul.toStdString();
+    return QString();
 }
 
 QString TDruckenTest::Drucke(TCustomDrucken &drucken, const QString &modul, const TLLProject &formular,

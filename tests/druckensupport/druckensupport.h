@@ -80,9 +80,10 @@ protected:
     // cancelled first, deletes them and frees the parked list states.
     static void FensterSchliessen();
 
-    // Prints through the report engine with the program's standard form of
-    // the module (or the form given) to a PDF file (AusgabeArt 6) or the
-    // given output; the file's name, empty when the print failed.
+    // Prints through the report engine with the form the test wrote for the
+    // module, else the program's standard form of the module and print type
+    // (or the form given) to a PDF file (AusgabeArt 6) or the given output;
+    // the file's name, empty when the print failed.
     QString Drucke(TCustomDrucken &drucken, const QString &modul, int ausgabeArt = 6);
     QString Drucke(TCustomDrucken &drucken, const QString &modul, const TLLProject &formular, int ausgabeArt = 6);
     // Prints the form file already written for the module.

@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -145,8 +146,10 @@ TEST_F(DokumentXplorer, TheDetailsShowDatesAndSizesInGermanUnderAnyLocale)
                                                      + QStringLiteral("Details"));
     ASSERT_TRUE(details);
     QStringList shown;
-    for (int i = 0; i < 300 && shown.isEmpty(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The file list is read in a thread of its own: on a busy machine it can
+    // take seconds, so wait on the clock, not on a number of rounds.
+    for (QDeadlineTimer deadline(20000); shown.isEmpty() && !deadline.hasExpired();) {
+        QTest::qWait(20);
         const QAbstractItemModel *model = details->model();
         for (int row = 0; row < model->rowCount(details->rootIndex()); ++row)
             if (model->index(row, 0, details->rootIndex()).data().toString() == u"Rechnung.pdf")

@@ -48,6 +48,7 @@ TEST(Expressions, EvaluateOnGermanValues)
         {"\"Zeile¶zwei\"", "Zeile¶zwei"},
         {"Len(Trim(Name)) & Left$(Trim(Name), 3) & Left$(Name, 0) & Left$(Name, 99)", "6Mül  Müller "},
         {"If(Left$(\"Bitte prüfen\", Len(\"Bitte\")) = \"Bitte\", \"ja\", \"nein\")", "ja"},
+        {"Right$(Trim(Name), 3) & Right$(Name, 0) & Right$(Name, 99) & Right$(Name, -1)", "ler  Müller "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Expression);

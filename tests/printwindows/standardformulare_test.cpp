@@ -18,7 +18,11 @@
 #include "printing/llprojectfile.h"
 #include "printing/lltextflow.h"
 #include "printwindows/druckenfrm.h"
+#include "printwindows/druckenwebdownload.h"
+#include "printwindows/standardformulare/standardformulare.h"
+#include "printing/druckmodule.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,12 +137,14 @@ TStdDaten StdBeleg(int anzahl)
         {"KOPFTEXT", "#Briefanrede, wie folgt:"}, {"Kopftext_1", "Sehr geehrte Frau Meier, wie folgt:"},
         {"Kopfzeile", "Wir berechnen Ihnen hiermit gemäß Ihrer Bestellung wie folgt:"},
         {"ZahlbarBisDatum", "27.12.2026"}, {"Land_Art", "I"}, {"Kunde_USTIDNR", ""},
+        {"VALUTA", ""}, {"SkontoBisDatum", ""}, {"FUSSTEXT", ""}, {"Fusstext_Zahlweise", ""}, {"Steuerfrei_Text", ""},
     };
     const int summe = anzahl * 20;
     daten.Zahlvariablen = {
         {"ENDBETRAG0NETTO", "0"}, {"ENDBETRAG1NETTO", QString::number(summe)}, {"ENDBETRAG2NETTO", "0"},
         {"STEUER1", (TBcd(summe) * TBcd::Parse(QStringLiteral("0.19"))).ToString()}, {"STEUER2", "0"},
         {"ENDBETRAG", (TBcd(summe) * TBcd::Parse(QStringLiteral("1.19"))).ToString()},
+        {"SKONTO", "0"}, {"SKONTOTAGE", "0"}, {"Skontobetrag", "0"},
     };
     daten.Zahlen = {"MENGE", "EPreis_Netto", "GPreis_Netto", "EPREIS", "GPREIS", "RABATT", "PREISEINHEIT",
                     "Übertrag", "ÜbertragBlock", "SummeMenge", "SummeMengeBlock", "SteuerProzent"};
@@ -243,7 +249,8 @@ TStdDaten StdVersandBeleg(int anzahl)
     daten.Zahlvariablen = {{"ENDBETRAG0NETTO", "0"}, {"ENDBETRAG1NETTO", netto[1].ToString()},
                            {"ENDBETRAG2NETTO", netto[2].ToString()}, {"STEUER1", steuer1.ToString()},
                            {"STEUER2", steuer2.ToString()},
-                           {"ENDBETRAG", (netto[1] + netto[2] + steuer1 + steuer2).ToString()}};
+                           {"ENDBETRAG", (netto[1] + netto[2] + steuer1 + steuer2).ToString()},
+                           {"SKONTO", "0"}, {"SKONTOTAGE", "0"}, {"Skontobetrag", "0"}};
     return daten;
 }
 
@@ -375,12 +382,12 @@ protected:
     TStdFixtureDrucken *Drucken = nullptr;
 };
 
-class StandardFormulare : public TStdFormularTest, public ::testing::WithParamInterface<TStdFall> {
+class StandardBriefe : public TStdFormularTest, public ::testing::WithParamInterface<TStdFall> {
 protected:
     TfrmDrucken *Oeffne(int zeilen) { return TStdFormularTest::Oeffne(GetParam().Modul, GetParam().Daten(zeilen)); }
 };
 
-class StandardKatalog : public TStdFormularTest {};
+class Formularkatalog : public TStdFormularTest {};
 class StandardRechnung : public TStdFormularTest {};
 
 QString StdZeile(const QStringList &lines, const QString &start)
@@ -418,7 +425,7 @@ const TLLDisplayItem *StdText(const TLLPage &page, const QString &text)
 
 } // namespace
 
-TEST_P(StandardFormulare, ComesFromTheCatalogueWithTheAddressInTheWindow)
+TEST_P(StandardBriefe, ComesFromTheCatalogueWithTheAddressInTheWindow)
 {
     TfrmDrucken *window = Oeffne(3);
     ASSERT_TRUE(window && window->HasForm());
@@ -446,7 +453,7 @@ TEST_P(StandardFormulare, ComesFromTheCatalogueWithTheAddressInTheWindow)
     }
 }
 
-TEST_P(StandardFormulare, PrintsItsFixtureToAPdfFile)
+TEST_P(StandardBriefe, PrintsItsFixtureToAPdfFile)
 {
     if (!PdfToTextInstalled())
         GTEST_SKIP() << "pdftotext fehlt";
@@ -460,7 +467,7 @@ TEST_P(StandardFormulare, PrintsItsFixtureToAPdfFile)
         EXPECT_FALSE(text.contains(missing)) << missing.toStdString() << "\n" << text.toStdString();
 }
 
-TEST_P(StandardFormulare, SixtyRowsGoOnToTheSecondPageWithTheTotalCarriedOver)
+TEST_P(StandardBriefe, SixtyRowsGoOnToTheSecondPageWithTheTotalCarriedOver)
 {
     TfrmDrucken *window = Oeffne(60);
     ASSERT_TRUE(window && window->HasForm());
@@ -499,25 +506,41 @@ TEST_P(StandardFormulare, SixtyRowsGoOnToTheSecondPageWithTheTotalCarriedOver)
     EXPECT_EQ(StdZeile(texts[0], QStringLiteral("Lieferung")), QStringLiteral("Lieferung in zwei Teilen"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, StandardFormulare, ::testing::ValuesIn(StdFaelle),
+INSTANTIATE_TEST_SUITE_P(Katalog, StandardBriefe, ::testing::ValuesIn(StdFaelle),
                          [](const ::testing::TestParamInfo<TStdFall> &fall) {
                              return std::string(fall.param.Modul);
                          });
 
-TEST_F(StandardKatalog, HoldsEveryStandardFormWithItsSketch)
+// The catalogue the program brings is the one its forms make, and a
+// company takes every form of it: project and sketch readable, one form for
+// each of the print modules, the labels as labels.
+TEST_F(Formularkatalog, HoldsEveryStandardFormWithItsSketch)
 {
+    QFile gebracht(DruckformularKatalogOrdner() + QStringLiteral("/_formulare.xml"));
+    ASSERT_TRUE(gebracht.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(gebracht.readAll()), QString::fromUtf8(StandardKatalog()))
+        << "resources/formulare/_formulare.xml: tessaro-formulare --katalog";
     ASSERT_TRUE(Oeffne("AtrLRG", StdBeleg(1)));
     Host->CloseAll();
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from DRUCKFORMULAR where TYP = 'L'")), int(std::size(StdFaelle)));
-    for (const TStdFall &fall : StdFaelle) {
-        const QString where = QStringLiteral(" from DRUCKFORMULAR where MODUL = '%1'").arg(QLatin1String(fall.Modul));
+    const std::vector<TBriefFormular> formulare = StandardFormulare();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from DRUCKFORMULAR")), int(formulare.size()));
+    QSet<QString> module;
+    for (const TBriefFormular &formular : formulare) {
+        const QString typ = formular.Etikett ? QStringLiteral("E") : QStringLiteral("L");
+        module.insert(formular.Modul.toLower());
+        const QString where =
+            QStringLiteral(" from DRUCKFORMULAR where MODUL = '%1' and TYP = '%2'").arg(formular.Modul, typ);
         TLLProject project;
         EXPECT_EQ(ParseLLProject(Value(QStringLiteral("select LLDATA") + where).toByteArray(), project), LL_OK)
-            << fall.Modul;
-        EXPECT_EQ(project.Description, QString::fromUtf8(fall.Bezeichnung));
+            << formular.Modul.toStdString();
+        EXPECT_EQ(project.Description, formular.Bezeichnung);
+        EXPECT_EQ(project.Kind, formular.Etikett ? LL_PROJECT_LABEL : LL_PROJECT_LIST) << formular.Modul.toStdString();
         const QImage sketch = QImage::fromData(Value(QStringLiteral("select LLSKETCH") + where).toByteArray(), "PNG");
-        EXPECT_FALSE(sketch.isNull()) << fall.Modul;
+        EXPECT_FALSE(sketch.isNull()) << formular.Modul.toStdString();
     }
+    for (int i = 0; i < DruckModule().count(); ++i)
+        EXPECT_TRUE(module.contains(DruckModule().Get_Items(i).Modul.toLower()))
+            << DruckModule().Get_Items(i).Modul.toStdString();
 }
 
 // DIN 5008 form B: the return line closes the window's upper zone (17.7 mm),

@@ -137,6 +137,19 @@ std::vector<std::pair<QString, std::vector<TBriefSpalte>>> BriefSpaltensaetze(co
             {zeilen.MehrereSteuersaetze, mitSteuer}};
 }
 
+// The long text of a position below its description: an article's text
+// starts with its name (the article window puts it there), which the
+// position shows already; the rest of the text follows, without the line
+// break after the name.
+QString BriefEigenerText()
+{
+    const QString rest = QStringLiteral("Right$(Text, Len(Text) - Len(Bezeichnung))");
+    const QString ohneUmbruch =
+        QStringLiteral("Trim(If(Left$(%1, 1) = \"\u00B6\", Right$(%1, Len(%1) - 1), %1))").arg(rest);
+    return QStringLiteral("If(not Empty(Bezeichnung) and Left$(Text, Len(Bezeichnung)) = Bezeichnung, %1, Text)")
+        .arg(ohneUmbruch);
+}
+
 // The rows of a document: positions with their discount and long text
 // below, text rows across all columns, subtotal and block subtotal rows.
 std::vector<TLLTableLine> BriefBelegdaten(const TBriefFormular &formular)
@@ -153,9 +166,10 @@ std::vector<TLLTableLine> BriefBelegdaten(const TBriefFormular &formular)
         zusatz.Bedingung = BriefUnd(QStringLiteral("not TextPos and ") + keineSumme, zusatz.Bedingung);
         lines.push_back(BriefSummenzeile(formular.Spalten, zusatz, zeilen.TextSpalte));
     }
-    lines.push_back(BriefTabellenzeile(QStringLiteral("not TextPos and not Empty(Text) and ") + keineSumme,
+    const QString eigenerText = BriefEigenerText();
+    lines.push_back(BriefTabellenzeile(QStringLiteral("not TextPos and not Empty(%1) and ").arg(eigenerText) + keineSumme,
                                        {BriefZelle(QStringLiteral("\"\""), einzug, TLLAlign::Left, false),
-                                        BriefZelle(QStringLiteral("Text"), BriefBreite - einzug, TLLAlign::Left, false)}));
+                                        BriefZelle(eigenerText, BriefBreite - einzug, TLLAlign::Left, false)}));
     // A text row: its description (unless its text starts with it), then its text.
     const QString wiederholt = QStringLiteral("Left$(Text, Len(Bezeichnung)) = Bezeichnung");
     lines.push_back(BriefTabellenzeile(QStringLiteral("TextPos and (Empty(Text) or not (%1)) and ").arg(wiederholt) +
@@ -355,7 +369,46 @@ TLLProject BriefListe(const TBriefFormular &formular)
     return project;
 }
 
+// One record per label; the lines keep 5 mm from the label's edges.
+TLLProject BriefEtikett(const TBriefFormular &formular)
+{
+    TLLProject project;
+    project.Kind = 1;
+    project.Description = formular.Bezeichnung;
+    project.Labels = BriefEtikettenbogen();
+    const double rand = 5;
+    std::vector<QString> zeilen = formular.Etikettzeilen;
+    double oben = rand;
+    const double breite = project.Labels.WidthMm - 2 * rand;
+    if (formular.EtikettKopf && !zeilen.empty()) {
+        TLLObject kopf = BriefText(QRectF(rand, oben, breite, 5), {zeilen.front()}, BriefFont(10, true));
+        kopf.Name = QStringLiteral("Etikettkopf");
+        kopf.ShrinkToFit = true;
+        project.Objects.push_back(kopf);
+        zeilen.erase(zeilen.begin());
+        oben += 5.5;
+    }
+    TLLObject text = BriefText(QRectF(rand, oben, breite, project.Labels.HeightMm - oben - rand), zeilen, BriefFont(9));
+    text.Name = QStringLiteral("Etikett");
+    text.SkipEmptyParagraphs = true;
+    text.ShrinkToFit = true;
+    project.Objects.push_back(text);
+    return project;
+}
+
 } // namespace
+
+TLLLabelGrid BriefEtikettenbogen()
+{
+    TLLLabelGrid grid;
+    grid.OffsetLeftMm = 0;
+    grid.OffsetTopMm = 0.5;
+    grid.WidthMm = 70;
+    grid.HeightMm = 37;
+    grid.Columns = 3;
+    grid.Rows = 8;
+    return grid;
+}
 
 QRectF BriefAnschriftfenster()
 {
@@ -364,5 +417,19 @@ QRectF BriefAnschriftfenster()
 
 TLLProject BriefProjekt(const TBriefFormular &formular)
 {
+    if (formular.Etikett)
+        return BriefEtikett(formular);
     return formular.Liste ? BriefListe(formular) : BriefLetter(formular);
+}
+
+QString BriefDateiname(const TBriefFormular &formular)
+{
+    return formular.Etikett ? formular.Modul + QStringLiteral("-E") : formular.Modul;
+}
+
+QString BriefBemerkung(const TBriefFormular &formular)
+{
+    if (formular.Etikett)
+        return QStringLiteral("Standardetikett 70 x 37 mm, 3 x 8 auf A4");
+    return formular.Liste ? QStringLiteral("Standardliste A4") : QStringLiteral("Standardformular DIN 5008 Form B");
 }

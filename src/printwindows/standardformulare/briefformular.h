@@ -13,9 +13,13 @@
 // the following pages a short head; company and bank in the foot of every
 // page.
 //
-// The list: the firm's own lists (open items, payments) on pages without
-// letter parts: title, company, what the list covers and "Seite n von m" at
-// the top of every page, then the table.
+// The list: the firm's own lists (open items, payments, addresses,
+// articles, stock ...) on pages without letter parts: title, company, what
+// the list covers and "Seite n von m" at the top of every page, then the
+// table.
+//
+// The label: one record per label of a common label sheet, its lines
+// shrunk to the label's width.
 //
 // A form says only what is its own: its title, the names of address, info
 // block and head text, its columns, and its summary lines. Rows of a
@@ -82,7 +86,17 @@ struct TBriefFormular {
     bool Logo = false;
     // A list of the firm's own, not a letter.
     bool Liste = false;
+    // A label of a common sheet: its lines, empty ones left out; the first
+    // in bold when EtikettKopf is set.
+    bool Etikett = false;
+    std::vector<QString> Etikettzeilen;
+    bool EtikettKopf = false;
 };
+
+// The label sheet of the standard labels: A4 with 3 x 8 labels of 70 x 37 mm
+// without gaps (the common address-label sheet), each printed 5 mm inside
+// its edges.
+TLLLabelGrid BriefEtikettenbogen();
 
 // The window of the envelope, in millimetres from the page's top left corner.
 QRectF BriefAnschriftfenster();
@@ -94,3 +108,8 @@ inline constexpr double ListeLinks = 15;
 inline constexpr double ListeBreite = 180;
 
 TLLProject BriefProjekt(const TBriefFormular &formular);
+// The name of the form's files in the catalogue, without extension: the
+// module, for a label with "-E" (a module may have both).
+QString BriefDateiname(const TBriefFormular &formular);
+// The remark the catalogue gives the form: its layout.
+QString BriefBemerkung(const TBriefFormular &formular);

@@ -1,42 +1,9 @@
 #include "standardformulare.h"
+#include "standardausdruecke.h"
+
+#include <QXmlStreamWriter>
 
 namespace {
-
-QString StdQuote(const QString &text)
-{
-    return u'"' + text + u'"';
-}
-
-QString StdBetrag(const QString &name)
-{
-    return QStringLiteral("FStr$(%1, ZahlFormatGPreis)").arg(name);
-}
-
-QString StdMenge(const QString &name)
-{
-    return QStringLiteral("FStr$(%1, ZahlFormatMenge)").arg(name);
-}
-
-QString StdHeute()
-{
-    return QStringLiteral("Date$(\"dd.MM.yyyy\")");
-}
-
-TBriefSummenzeile StdSumme(const QString &label, std::map<int, QString> werte = {}, const QString &bedingung = {},
-                           bool fett = false)
-{
-    return {label, std::move(werte), bedingung, fett};
-}
-
-// The country line of an address abroad: the country's name in capitals,
-// none for an address in the company's own country (Germany when the
-// company data name none).
-QString StdLandzeile(const QString &code, const QString &name)
-{
-    return QStringLiteral("If(Empty(%1) or Upper$(Trim(%1)) = Upper$(Trim(If(Empty(Firma_Land), \"D\", Firma_Land))), "
-                          "\"\", Upper$(If(Empty(%2), %1, %2)))")
-        .arg(code, name);
-}
 
 // The address of a document as written on it.
 std::vector<QString> StdBelegAnschrift()
@@ -65,7 +32,7 @@ struct TStdBeleg {
     const char *Partner;    // "Kunden-Nr." or "Lieferanten-Nr."
     bool Preise;            // delivery note and goods received show none
     const char *Endsumme;   // caption of the total
-    const char *Zahlung;    // the payment line, empty for none
+    const char *Zahlung;    // the payment line, empty for none; "Bedingungen" for the invoice's terms
     // Purchase documents offer their prices as stored, without the split
     // into net and gross. "Artikelnr" is the supplier's article number there
     // and the position's own (ARTIKELNR, names are read in any case) in sales.
@@ -147,8 +114,43 @@ void StdPreisspalten(TBriefFormular &f, const TStdBeleg &beleg)
                                       betrag(QStringLiteral("ENDBETRAG%1NETTO").arg(satz)),
                                   {{summe, betrag(QStringLiteral("STEUER") + satz)}},
                                   QStringLiteral("ENDBETRAG%1NETTO <> 0").arg(satz)));
+    // The part without tax, named by the text of its tax key ("Steuerfrei").
+    f.Ende.push_back(StdSumme(QStringLiteral("If(Empty(Steuerfrei_Text), \"steuerfrei\", Steuerfrei_Text) & "
+                                             "\", 0 % \" & SteuerBezeichnung & \" auf \" & ") +
+                                  betrag(QStringLiteral("ENDBETRAG0NETTO")),
+                              {{summe, betrag(QStringLiteral("0"))}}, QStringLiteral("ENDBETRAG0NETTO <> 0")));
     f.Ende.push_back(StdSumme(StdQuote(QString::fromUtf8(beleg.Endsumme) + u' ') + QStringLiteral(" & Währung"),
                               {{summe, betrag(QStringLiteral("ENDBETRAG"))}}, QString(), true));
+}
+
+// The terms of an invoice as its open item holds them: the cash discount
+// with its date, rate and amount when the document grants one, and the
+// date by which it is due (its value date when it has one).
+std::vector<TBriefSummenzeile> StdZahlungsbedingungen()
+{
+    const QString faellig = QStringLiteral("If(Empty(VALUTA), ZahlbarBisDatum, VALUTA)");
+    const QString skonto = QStringLiteral("Skontobetrag <> 0 and SKONTOTAGE > 0");
+    return {
+        StdSumme(QStringLiteral("\"Bei Zahlung bis \" & SkontoBisDatum & \" abzüglich \" & FStr$(SKONTO, \"--&.##\") & "
+                                "\" % Skonto (\" & ") +
+                     StdBetrag(QStringLiteral("Skontobetrag")) + QStringLiteral(" & \" \" & Währung & \"): \" & ") +
+                     StdBetrag(QStringLiteral("ENDBETRAG - Skontobetrag")) + QStringLiteral(" & \" \" & Währung & \".\""),
+                 {}, skonto),
+        StdSumme(QStringLiteral("\"Zahlbar bis \" & %1 & \" ohne Abzug.\"").arg(faellig)),
+    };
+}
+
+// What the document and its payment method add below the terms: the
+// method's foot text, then the document's own (once when both are the same).
+std::vector<TBriefSummenzeile> StdFusstexte(bool zahlweise)
+{
+    std::vector<TBriefSummenzeile> zeilen;
+    if (zahlweise)
+        zeilen.push_back(StdSumme(QStringLiteral("Fusstext_Zahlweise"), {}, QStringLiteral("not Empty(Fusstext_Zahlweise)")));
+    zeilen.push_back(StdSumme(QStringLiteral("FUSSTEXT"), {},
+                              zahlweise ? QStringLiteral("not Empty(FUSSTEXT) and Trim(FUSSTEXT) <> Trim(Fusstext_Zahlweise)")
+                                        : QStringLiteral("not Empty(FUSSTEXT)")));
+    return zeilen;
 }
 
 // A delivery to a customer in another EU country with a VAT number, on
@@ -198,8 +200,14 @@ TBriefFormular StdBeleg(const TStdBeleg &beleg)
         f.Ende.push_back(StdSumme(StdQuote(QStringLiteral("Steuerfreie innergemeinschaftliche Lieferung "
                                                           "(§ 4 Nr. 1b UStG).")),
                                   {}, StdInnergemeinschaftlich));
-    if (*beleg.Zahlung)
+    if (QLatin1String(beleg.Zahlung) == QLatin1String("Bedingungen")) {
+        for (const TBriefSummenzeile &zeile : StdZahlungsbedingungen())
+            f.Ende.push_back(zeile);
+    } else if (*beleg.Zahlung) {
         f.Ende.push_back(StdSumme(QString::fromUtf8(beleg.Zahlung)));
+    }
+    for (const TBriefSummenzeile &zeile : StdFusstexte(beleg.Preise))
+        f.Ende.push_back(zeile);
     f.Ende.push_back(StdSumme(QStringLiteral("Fusszeile")));
     return f;
 }
@@ -210,13 +218,16 @@ std::vector<TBriefFormular> StdBelege()
         {"AtrLAN", "Angebot", "ANDATUM", "Kunden-Nr.", true, "Angebotssumme", "", false, false},
         {"AtrLAB", "Auftragsbestätigung", "ABDATUM", "Kunden-Nr.", true, "Auftragssumme", "", false, false},
         {"AtrLLS", "Lieferschein", "LSDATUM", "Kunden-Nr.", false, "", "", false, false},
-        {"AtrLRG", "Rechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag",
-         "\"Zahlbar bis \" & ZahlbarBisDatum & \" ohne Abzug.\"", false, true, false, true},
+        {"AtrLRG", "Rechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "Bedingungen", false, true, false,
+         true},
         {"AtrLRB", "Barrechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "\"Betrag dankend erhalten.\"",
          false, true, false, true},
         {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag", "", false, false, true},
+        {"BstLBA", "Bestellanfrage", "DATUM", "Lieferanten-Nr.", false, "", "", true, false},
         {"BstLBE", "Bestellung", "DATUM", "Lieferanten-Nr.", true, "Bestellsumme", "", true, false},
         {"BstLWE", "Wareneingang", "DATUM", "Lieferanten-Nr.", false, "", "", true, false},
+        {"BstLST", "Bestell-Storno", "DATUM", "Lieferanten-Nr.", true, "Gesamtbetrag", "", true, false},
+        {"BstLSO", "Sonstiges", "DATUM", "Lieferanten-Nr.", true, "Gesamtbetrag", "", true, false},
     };
     std::vector<TBriefFormular> formulare;
     for (const TStdBeleg &beleg : belege)
@@ -275,26 +286,17 @@ TBriefFormular StdMahnung()
     return f;
 }
 
-// A list of the firm's own, in list layout: its caption as the heading.
-TBriefFormular StdListe(const QString &modul, const QString &bezeichnung)
-{
-    TBriefFormular f;
-    f.Modul = modul;
-    f.Bezeichnung = bezeichnung;
-    f.Liste = true;
-    f.Titel = StdQuote(bezeichnung);
-    return f;
-}
 
-// The open items of sales documents, with the running sums of the print
-// data carried from page to page.
-TBriefFormular StdOffenePosten()
+// The open items of sales documents (or purchase documents), with the
+// running sums of the print data carried from page to page.
+TBriefFormular StdOffenePosten(bool einkauf)
 {
-    TBriefFormular f = StdListe(QStringLiteral("OpoLAtr"), QStringLiteral("Offene Posten Aufträge"));
+    TBriefFormular f = einkauf ? StdListe(QStringLiteral("OpoLBst"), QStringLiteral("Offene Posten Bestellungen"))
+                               : StdListe(QStringLiteral("OpoLAtr"), QStringLiteral("Offene Posten Aufträge"));
     f.Infoblock = {QStringLiteral("\"Stand: \" & ") + StdHeute()};
     f.Spalten = {
-        {QStringLiteral("Beleg"), QStringLiteral("Auftrag_AUFTRAGNR"), 22},
-        {QStringLiteral("Kunde"), QStringLiteral("Kunde_NR"), 16},
+        {QStringLiteral("Beleg"), QStringLiteral("Trim(Auftrag_AUFTRAGNR)"), 22},
+        {einkauf ? QStringLiteral("Lieferant") : QStringLiteral("Kunde"), QStringLiteral("Trim(Kunde_NR)"), 16},
         {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 58},
         {QStringLiteral("Datum"), QStringLiteral("RGDATUM"), 20},
         {QStringLiteral("Fällig am"), QStringLiteral("FAELLIGAM"), 20},
@@ -308,18 +310,22 @@ TBriefFormular StdOffenePosten()
     return f;
 }
 
-// Payments received in a period, with their running sum.
-TBriefFormular StdZahlungseingang()
+// Payments received (or made) in a period, with their running sum.
+TBriefFormular StdZahlungen(bool ausgang)
 {
-    TBriefFormular f = StdListe(QStringLiteral("Zahlungseingang"), QStringLiteral("Zahlungseingang"));
+    const QString modul = ausgang ? QStringLiteral("Zahlungsausgang") : QStringLiteral("Zahlungseingang");
+    TBriefFormular f = StdListe(modul, modul);
     f.Infoblock = {QStringLiteral("\"Zeitraum: \" & DatumVon & \" bis \" & DatumBis"),
                    QStringLiteral("\"Stand: \" & ") + StdHeute()};
+    const QString beleg = ausgang ? QStringLiteral("Bestell_") : QStringLiteral("Auftrag_");
+    const QString partner = ausgang ? QStringLiteral("Lieferant_") : QStringLiteral("Kunde_");
     f.Spalten = {
         {QStringLiteral("Datum"), QStringLiteral("ZAHLDATUM"), 22},
         {QStringLiteral("Beleg"), QStringLiteral("BELEG"), 25},
-        {QStringLiteral("Auftrag"), QStringLiteral("Trim(Auftrag_AUFTRAGNR)"), 25},
-        {QStringLiteral("Kunde"), QStringLiteral("Kunde_NR"), 18},
-        {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 65},
+        {ausgang ? QStringLiteral("Bestellung") : QStringLiteral("Auftrag"),
+         QStringLiteral("Trim(%1AUFTRAGNR)").arg(beleg), 25},
+        {ausgang ? QStringLiteral("Lieferant") : QStringLiteral("Kunde"), QStringLiteral("Trim(%1NR)").arg(partner), 18},
+        {QStringLiteral("Name"), partner + QStringLiteral("NAME"), 65},
         {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("ZAHLBETRAG")), 25, TLLAlign::Right},
     };
     const QString summe = StdBetrag(QStringLiteral("SummeZahlbetrag"));
@@ -334,7 +340,37 @@ std::vector<TBriefFormular> StandardFormulare()
 {
     std::vector<TBriefFormular> formulare = StdBelege();
     formulare.push_back(StdMahnung());
-    formulare.push_back(StdOffenePosten());
-    formulare.push_back(StdZahlungseingang());
+    for (bool einkauf : {false, true})
+        formulare.push_back(StdOffenePosten(einkauf));
+    for (bool ausgang : {false, true})
+        formulare.push_back(StdZahlungen(ausgang));
+    for (TBriefFormular &liste : StandardListen())
+        formulare.push_back(std::move(liste));
+    for (TBriefFormular &etikett : StandardEtiketten())
+        formulare.push_back(std::move(etikett));
     return formulare;
+}
+
+QByteArray StandardKatalog()
+{
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Formulare"));
+    for (const TBriefFormular &formular : StandardFormulare()) {
+        const QString datei = BriefDateiname(formular);
+        writer.writeStartElement(QStringLiteral("Formular"));
+        writer.writeTextElement(QStringLiteral("Modul"), formular.Modul);
+        writer.writeTextElement(QStringLiteral("Typ"), formular.Etikett ? QStringLiteral("E") : QStringLiteral("L"));
+        writer.writeTextElement(QStringLiteral("Bezeichnung"), formular.Bezeichnung);
+        writer.writeTextElement(QStringLiteral("Data"), datei + QStringLiteral(".lld"));
+        writer.writeTextElement(QStringLiteral("Sketch"), datei + QStringLiteral(".lls"));
+        writer.writeTextElement(QStringLiteral("Bemerkung"), BriefBemerkung(formular));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return xml;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// Where a print written to a file is proposed (print to a file, the
+// preview's "Als PDF speichern"): in the folder the user saved such a file
+// into last (kept per user in the setting "DruckenExportPfad"), else in the
+// user's documents folder, under a name that says what is printed
+// ("Rechnung 4000.pdf").
+//
+//   const QString datei = QDir(LLExportFolder()).filePath(LLExportFileName("Rechnung 4000", "PDF"));
+//   ... the user saves, perhaps elsewhere ...
+//   RememberLLExportFolder(gespeichert);
+
+#include <QString>
+
+// The folder of the last file saved, while it exists; else the documents folder.
+QString LLExportFolder();
+// Remembers the folder of the file (nothing for an empty name).
+void RememberLLExportFolder(const QString &file);
+// The text as a file name: the characters no file name may hold become
+// "_", blanks at the ends go, and "." and the format in lower case follow.
+QString LLExportFileName(const QString &text, const QString &format);

@@ -49,7 +49,8 @@ void WidenColumnsForSums(TfraGridBase &frame)
             continue;
         int needed = 0;
         if (view->ShowFooter && view->Columns[size_t(column)].FooterSum)
-            needed = frame.FooterBar()->fontMetrics().horizontalAdvance(frame.FooterText(column)) + kFooterMargins;
+            needed = frame.FooterBar()->fontMetrics().horizontalAdvance(frame.FooterBar()->CellText(column))
+                     + kFooterMargins;
         if (grouped)
             needed = std::max(needed, GroupRowsWidth(frame, column));
         if (needed > header->sectionSize(column))

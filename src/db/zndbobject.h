@@ -238,6 +238,15 @@ public:
     // The values of a column of the main table for the rows of the filter,
     // in the object's order (distinct unless the column is LFDNR).
     void GetLfdnrList(TzdIntegerList &list, const QString &fieldName = QStringLiteral("LFDNR"), bool append = false);
+    // One writing statement over the rows the filter in force selects: the
+    // statement is made from the select of their distinct keyField values
+    // (a sub-select with the filter's parameters, which the statement must
+    // not add to) and run once; the rows it changed. A filter that carries a
+    // user's SQL text never runs inside a writing statement: then nothing
+    // runs and the answer is -1 (read the keys with GetLfdnrList instead).
+    qint64 ExecOnFilteredKeys(const QString &keyField, const std::function<QString(const QString &keySelect)> &statement);
+    // The number of distinct keyField values the filter in force selects.
+    qint64 CountFilteredKeys(const QString &keyField);
     // Reading a few columns: a query of its own over the rows of the filter
     // and page in the object's order, reading only the columns of the given
     // fields of the object, opened; its dataset has a copy of each field

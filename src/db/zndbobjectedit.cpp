@@ -142,6 +142,8 @@ void TZNDBObject::Delete()
 {
     if (!FSingleDS) {
         FWorkDataset->Delete();
+        // The observers hear that a row left the rows (8): a window's count.
+        NotifyObservers(8);
         return;
     }
     // The record to show next: the previous one, else the next one, else none.

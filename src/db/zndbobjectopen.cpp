@@ -283,6 +283,34 @@ void TZNDBObject::GetLfdnrList(TzdIntegerList &list, const QString &fieldName, b
     });
 }
 
+qint64 TZNDBObject::CountFilteredKeys(const QString &keyField)
+{
+    return RunCount([this, &keyField](const QString &fromWhere) {
+        return QStringLiteral("select count(distinct ") + FMainTable + u'.' + keyField + QStringLiteral(") from ")
+               + fromWhere;
+    });
+}
+
+qint64 TZNDBObject::ExecOnFilteredKeys(const QString &keyField,
+                                      const std::function<QString(const QString &keySelect)> &statement)
+{
+    PrepareSideFilter();
+    if (HasRawSQL())
+        return -1;
+    std::unique_ptr<TZNDBQuery> query = FProvider->GetZNDBQuery(QString(), false);
+    const QString keys = QStringLiteral("select distinct ") + FMainTable + u'.' + keyField + QStringLiteral(" from ")
+                         + FQuerySlave->FromTextReading({}) + WhereClause(*FQuerySlave);
+    const QString prefix = QStringLiteral("Fehler in ExecOnFilteredKeys aufgetreten:");
+    PrepareSideQuery(query, statement(keys), prefix);
+    try {
+        return query->ExecSQL();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        RethrowWithContext(e, prefix, query->Get_Commandtext());
+    }
+}
+
 // ---- paging and packets ------------------------------------------------------------------------
 
 bool TZNDBObject::Get_CanPaging() const

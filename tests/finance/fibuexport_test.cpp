@@ -359,7 +359,8 @@ TEST_F(FibuExport, ABookingAnotherUserHoldsIsNeitherSentNorArchived)
     Answers.Answer(mrOk, QStringLiteral("1 von 2 Buchungen exportiert."));
     EXPECT_FALSE(Lauf());
     EXPECT_EQ(Gesendet(QStringLiteral("WQRX_BuchungEinfuegen")), 1);
-    EXPECT_EQ(Zaehler.Fehler, 1);
+    EXPECT_EQ(Zaehler.Gesperrt, 1);
+    EXPECT_EQ(Zaehler.Fehler, 0);
     anderer.Rollback();
     EXPECT_EQ(Db.Column(QStringLiteral("select LFDNR from FIBU")), QStringList{QString::number(gesperrt)});
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV")), 1);

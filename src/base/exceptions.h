@@ -32,3 +32,7 @@ TESSARO_EXCEPTION(EStringListError, Exception)
 TESSARO_EXCEPTION(EResNotFound, Exception)     // a resource of the program is missing
 TESSARO_EXCEPTION(EOSError, Exception)         // an operating-system call failed
 TESSARO_EXCEPTION(EAbort, Exception)           // silent abort: ends an action without a message
+// An error whose German message tells the user all he needs to act on it (a
+// row another user holds, a document cancelled meanwhile): shown as it is,
+// never as an error report.
+TESSARO_EXCEPTION(EUserMessage, Exception)

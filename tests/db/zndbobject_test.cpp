@@ -311,7 +311,8 @@ TEST_P(TableObject, ARowChangedByAnotherConnectionRaisesDatasetChanged)
         adressen->Post();
         FAIL() << "the lost update went unnoticed";
     } catch (const EDSChangedException &e) {
-        EXPECT_EQ(e.Message(), "Dataset changed");
+        EXPECT_EQ(e.Message(), QStringLiteral("Die Änderung wurde nicht gespeichert: Der Datensatz wurde inzwischen von "
+                                              "einem anderen Benutzer geändert oder gelöscht.\r\n(Dataset changed)"));
     }
     // The edit is still there; nothing was overwritten.
     EXPECT_EQ(adressen->State(), TDataSetState::dsEdit);

@@ -1,5 +1,6 @@
 #include "finance/fibuexportlauf.h"
 
+#include "base/dberror.h"
 #include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "base/zndb.h"
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <ibase.h>
 
 namespace Finance {
 
@@ -72,6 +74,17 @@ private:
     TZNDBObject &FObject;
     const bool FLock, FRefresh;
 };
+
+// The engine's answers when the row another user deleted and committed
+// vanishes under the lock's update ("cannot update erased record", "no
+// current record for fetch operation"): it is gone.
+bool ZeileGeloescht(const std::exception &e)
+{
+    const auto *error = dynamic_cast<const EDatabaseError *>(&e);
+    return error
+           && (error->HasCode(isc_no_cur_rec)
+               || (error->HasCode(isc_random) && error->Message().contains(QLatin1String("erased record"))));
+}
 
 QDateTime TagesAnfang(const QDate &tag)
 {
@@ -194,18 +207,21 @@ TFibuZugriff TFibuExportLauf::Sperren()
     if (!FSperre)
         FSperre = std::make_unique<TBoundStatement>(
             FFibu.ZNDBProvider(),
-            QStringLiteral("select FIBUTRANSAM, GEAENDERTAM from FIBU where LFDNR=:LFDNR with lock"));
+            QStringLiteral("update FIBU set LFDNR=LFDNR where LFDNR=:LFDNR returning LFDNR, FIBUTRANSAM, GEAENDERTAM"));
     try {
+        // No row updated returns a row of NULLs: the key tells.
         const QList<QVariant> stempel = FSperre->Row({{QStringLiteral("LFDNR"), FFibu.Get_LFDNR()}});
-        if (stempel.isEmpty())
+        if (stempel.isEmpty() || !stempel.value(0).isValid() || stempel.value(0).isNull())
             return TFibuZugriff::Entfallen;
         // Unchanged since the selection: the run holds what the database holds.
-        if (DateTimeOf(stempel.value(0)) == gewaehlt && DateTimeOf(stempel.value(1)) == FFibu.Get_GEAENDERTAM())
+        if (DateTimeOf(stempel.value(1)) == gewaehlt && DateTimeOf(stempel.value(2)) == FFibu.Get_GEAENDERTAM())
             return TFibuZugriff::Frei;
         if (!FFibu.RefreshRow())
             return TFibuZugriff::Entfallen;
         return FFibu.Get_FIBUTRANSAM() == gewaehlt ? TFibuZugriff::Frei : TFibuZugriff::Entfallen;
     } catch (const std::exception &e) {
+        if (ZeileGeloescht(e))
+            return TFibuZugriff::Entfallen;
         if (!IsLockException(e))
             throw;
         return IsLockHeldException(e) ? TFibuZugriff::Gehalten : TFibuZugriff::Beendet;

@@ -1,9 +1,12 @@
 #include "posting/opsperre.h"
 
+#include "base/formatsettings.h"
 #include "base/zndb.h"
+#include "base/znbcd.h"
 #include "db/zndbobject.h"
 #include "model/btobj.h"
 #include "model/objecttransaction.h"
+#include "posting/opzahlung.h"
 #include "posting/sperrversuch.h"
 #include "schema/boundstatement.h"
 
@@ -82,4 +85,14 @@ QString OpWegText(const TCustomOffpos &op)
     return OpPostenName(op)
            + QStringLiteral(" ist nicht mehr vorhanden: Ein anderer Benutzer hat ihn inzwischen ausgeglichen oder "
                             "gelöscht, oder der Beleg wurde storniert.\r\nEs wurde keine Zahlung gebucht.");
+}
+
+QString OpGeaendertText(const TCustomOffpos &op, const TBcd &war)
+{
+    return OpPostenName(op)
+           + QStringLiteral(" wurde inzwischen von einem anderen Benutzer geändert: Offen sind jetzt %1 %3 statt %2 %3.\r\n"
+                            "Es wurde keine Zahlung gebucht; bitte prüfen Sie den Betrag und buchen Sie die Zahlung "
+                            "noch einmal.")
+                 .arg(MyPrintGPreis(OpGesamt(op)).trimmed(), MyPrintGPreis(war).trimmed(),
+                      FormatSettings().CurrencyString);
 }

@@ -22,6 +22,7 @@
 #include <QString>
 #include <functional>
 
+class TBcd;
 class TCustomOffpos;
 class TZNDBObject;
 class TZNDBProvider;
@@ -44,3 +45,5 @@ bool OpZeilenSperren(TCustomOffpos &op, TSperrVorgang vorgang);
 QString OpPostenName(const TCustomOffpos &op);
 // The item was paid, deleted or its document cancelled by another user meanwhile.
 QString OpWegText(const TCustomOffpos &op);
+// Another user booked on the item since its amount was shown (war).
+QString OpGeaendertText(const TCustomOffpos &op, const TBcd &war);

@@ -364,6 +364,9 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     OpVersuchen(op, [&] {
         if (!OpZeilenSperren(op, TSperrVorgang::Zahlung))
             throw EOpBuchung(OpWegText(op));
+        // The amount was chosen against what the item owed then.
+        if (OpGesamt(op) != gesamt)
+            throw EOpBuchung(OpGeaendertText(op, gesamt));
         TFibuSchreiber fibu(op.ZNDBProvider());
         OpBezahlen(op, fibu, TZahlung{{}, d.Zahlbetrag, d.Datum, d.Beleg, d.ErloesKto, d.GeldKto, d.Buchungstext},
                    nurSkontierbar, true);

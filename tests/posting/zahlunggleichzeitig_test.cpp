@@ -100,28 +100,29 @@ protected:
 
 using ZahlungGleichzeitigSchicht = OpBelegSchichten<ZahlungGleichzeitig>;
 
-// The cancellation has counted no payment and waits for an article another
-// user holds; a payment on the invoice comes now. Before, the payment went
+// The cancellation has counted no payment and is held in the middle of its
+// work - a trigger of the test keeps it at the article until the test lets
+// it go; a payment on the invoice comes now. Before, the payment went
 // through and the cancellation deleted the open item after it: both users
 // saw success and the cancelled invoice kept its payment.
 TEST_P(ZahlungGleichzeitigSchicht, APaymentDuringACancellationWaitsOrIsRefused)
 {
     const int rg = Gebucht(QStringLiteral("4000"));
-    // The article the cancellation must move back, held until the payment has met the cancellation.
-    TGehaltenerPlatz artikel(
-        Db,
-        [this](TArbeitsplatz &platz) {
-            platz.Provider()
-                .GetZNDBQuery(QStringLiteral("update ARTIKEL set BEZEICHNUNG=BEZEICHNUNG where LFDNR=%1").arg(Artikel))
-                ->ExecSQL();
-        },
-        0ms, QStringLiteral("IBObjects"));
-    artikel.Zuruecknehmen = true; // the cancellation goes on once it is let go, and is not tried again
-    // The cancel action on Qt's layer, which waits for the article.
+    // The trigger says through a generator (which no transaction hides)
+    // that it holds, and holds until a row of TESTFREIGABE is committed.
+    Db.Exec(QStringLiteral("create generator GEN_TESTHALT; create table TESTFREIGABE (X integer)"));
+    Db.Exec(QStringLiteral("create trigger TRG_TESTHALT for ARTIKEL before update as begin "
+                           "if (gen_id(GEN_TESTHALT, 1) > 0) then "
+                           "while (not exists (select 1 from TESTFREIGABE)) do begin end end"));
+    const auto freigeben = [this] {
+        TAndererBenutzer freigabe(Db, QStringLiteral("insert into TESTFREIGABE values (1)"));
+        freigabe.Commit();
+    };
+    // The cancel action on the native layer, which reads what others committed meanwhile.
     QString stornoFehler;
     std::thread storno([&] {
         try {
-            TArbeitsplatz platz(Db, QStringLiteral("DBExpress"));
+            TArbeitsplatz platz(Db, QStringLiteral("IBObjects"));
             TAtrBst &beleg = platz.Objekt<TAtrBst>();
             beleg.OpenLfdnr(rg);
             BelegStornieren(beleg);
@@ -129,28 +130,28 @@ TEST_P(ZahlungGleichzeitigSchicht, APaymentDuringACancellationWaitsOrIsRefused)
             stornoFehler = QString::fromUtf8(e.what());
         }
     });
-    // Once the cancellation holds the document it has counted the payments.
-    for (bool frei = true; frei;) {
-        std::this_thread::sleep_for(10ms);
-        try {
-            TAndererBenutzer probe(Db, QStringLiteral("update AUFTRAG set LFDNR=LFDNR where LFDNR=%1").arg(rg));
-        } catch (const std::exception &) {
-            frei = false;
-        }
-    }
-    std::this_thread::sleep_for(100ms);
+    while (Db.Value(QStringLiteral("select gen_id(GEN_TESTHALT, 0) from RDB$DATABASE")).toInt() == 0)
+        std::this_thread::sleep_for(5ms);
 
-    // Qt's driver waits for the document: the article is let go meanwhile.
+    // Qt's driver waits for the document: the cancellation is let go meanwhile.
+    std::thread spaeter;
     if (Qt())
-        artikel.FreigebenNach(300ms);
+        spaeter = std::thread([&] {
+            std::this_thread::sleep_for(300ms);
+            freigeben();
+        });
     QString zahlungFehler;
     try {
         Zahle(rg, "500");
     } catch (const EUserMessage &e) {
         zahlungFehler = e.Message();
     }
-    artikel.Freigeben();
+    if (Qt())
+        spaeter.join();
+    else
+        freigeben();
     storno.join();
+    Db.Exec(QStringLiteral("drop trigger TRG_TESTHALT"));
 
     // One of them went through, the other was refused with its German message.
     EXPECT_EQ(ZahlungenAufStornierten(), 0);
@@ -195,6 +196,36 @@ TEST_P(ZahlungGleichzeitigSchicht, APaymentMeetingAHeldCancellationNamesTheDocum
         Meldung<EOpBuchung>(zahle).startsWith(QStringLiteral("Der offene Posten zu Beleg 4000 ist nicht mehr vorhanden")));
     EXPECT_EQ(Zahlungen(rg), 0);
     EXPECT_EQ(Gebuchtflag(rg), QStringLiteral("N"));
+}
+
+// While the user confirms the amount the item owes, another user books a
+// payment on it: the amount no longer fits, and nothing is booked.
+TEST_P(ZahlungGleichzeitigSchicht, APaymentOnAnAmountAnotherUserChangedMeanwhileIsNotBooked)
+{
+    const int rg = Gebucht(QStringLiteral("4000"));
+    TZNObjHandle<TOffpos> gezeigt = Posten(rg);
+    bool zweiterZahlt = false;
+    PostingServices().OPZahlE = [&](TOPZahlE &d) {
+        d.Datum = QDateTime(QDate(2026, 3, 5), QTime(0, 0));
+        if (zweiterZahlt) {
+            d.Zahlbetrag = Bcd("500");
+            return true;
+        }
+        d.Zahlbetrag = d.OffenerBetrag; // what the user sees
+        zweiterZahlt = true;
+        TArbeitsplatz zweiter(Db);
+        TOffpos &op = zweiter.Objekt<TOffpos>();
+        op.Set_FltAuftragLfdnr(rg);
+        op.Open();
+        EXPECT_TRUE(OpoZahlungEinzeln(op, true, false));
+        zweiterZahlt = false;
+        return true;
+    };
+    EXPECT_TRUE(Meldung<EOpBuchung>([&] { OpoZahlungEinzeln(*gezeigt, true, false); })
+                    .startsWith(QStringLiteral("Der offene Posten zu Beleg 4000 wurde inzwischen von einem anderen "
+                                               "Benutzer geändert")));
+    EXPECT_EQ(Zahlungen(rg), 1);
+    EXPECT_EQ(OP(rg, "GEZAHLT"), Bcd("500"));
 }
 
 // Two users delete the same payment ~30 ms apart: the amount goes back once.

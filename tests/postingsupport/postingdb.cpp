@@ -296,10 +296,7 @@ TGehaltenerPlatz::TGehaltenerPlatz(TPostingDatabase &db, TArbeit arbeit, std::ch
         while (!FFrei && !faellig())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
-            if (Zuruecknehmen)
-                platz->Rollback();
-            else
-                platz->Commit();
+            platz->Commit();
         } catch (const std::exception &e) {
             FFehler = QString::fromUtf8(e.what());
         }

@@ -154,10 +154,6 @@ public:
     TGehaltenerPlatz(const TGehaltenerPlatz &) = delete;
     TGehaltenerPlatz &operator=(const TGehaltenerPlatz &) = delete;
 
-    // Rolls the held work back at its release instead of committing it: who
-    // waited for its rows then goes on without an update conflict.
-    std::atomic<bool> Zuruecknehmen = false;
-
     // Commits the held work and waits for the workstation's end.
     void Freigeben();
     // Lets the workstation commit by itself after the pause, from now on.

@@ -366,3 +366,24 @@ TEST_F(FibuExport, ABookingAnotherUserHoldsIsNeitherSentNorArchived)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV")), 1);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV where BELEG = 'AR%1'").arg(frei)), 1);
 }
+
+// A booking another user deleted after the selection (a cancellation took
+// it away), one that was never changed before: the run neither sends nor
+// archives it.
+TEST_F(FibuExport, ABookingGoneSinceTheSelectionIsNeitherSentNorArchived)
+{
+    const int weg = Buchung({});
+    const int bleibt = Buchung({});
+    TFibuExportLauf lauf(*Fibu, *Archiv);
+    lauf.Start(TFibuAuswahl());
+    Db.Exec(QStringLiteral("delete from FIBU where LFDNR = %1").arg(weg));
+    QStringList gesendet;
+    lauf.Uebergeben([&gesendet](TCustomFibu &buchung) {
+        gesendet << QString::number(buchung.Get_LFDNR());
+        return QString();
+    });
+    lauf.Ende(false);
+    EXPECT_EQ(gesendet, QStringList{QString::number(bleibt)});
+    EXPECT_EQ(lauf.Zaehler().Entfallen, 1);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV")), 1);
+}

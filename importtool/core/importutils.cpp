@@ -17,23 +17,33 @@ bool IsDateKind(TFieldType type)
 // The source value as a date and time the target may take; invalid otherwise.
 QDateTime SourceDateTime(const QVariant &value)
 {
-    QDateTime result;
-    switch (value.userType()) {
-    case QMetaType::QDate: result = QDateTime(value.toDate(), QTime(0, 0)); break;
-    case QMetaType::QDateTime: result = value.toDateTime(); break;
-    default: {
-        QDate date;
-        QTime time;
-        if (TryStrToDateTime(value.toString(), FormatSettings(), date, time))
-            result = QDateTime(date, time);
-    }
-    }
+    const QDateTime result = WallClock(value);
     if (!result.isValid() || result.date().year() < 1900 || result.date().year() > 2500)
         return QDateTime();
     return result;
 }
 
 } // namespace
+
+QDateTime WallClock(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QDateTime();
+    switch (value.userType()) {
+    case QMetaType::QDate: return QDateTime(value.toDate(), QTime(0, 0), Qt::UTC);
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        return QDateTime(moment.date(), moment.time(), Qt::UTC);
+    }
+    default: {
+        QDate date;
+        QTime time;
+        if (TryStrToDateTime(value.toString(), FormatSettings(), date, time))
+            return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
+        return QDateTime();
+    }
+    }
+}
 
 TTransferResult TransferFields(const TPdxTable &source, TDataSet &target, const QString &key, const TTransferLog &log)
 {

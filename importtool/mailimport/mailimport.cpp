@@ -705,14 +705,14 @@ void TdmMailImport::ImportTasks()
         QDateTime start;
         if (datum.isValid()) {
             const QTime time = QTime::fromString(startTime, QStringLiteral("hh:mm:ss"));
-            start = QDateTime(datum.date(), time.isValid() ? time : QTime(0, 0));
+            start = QDateTime(datum.date(), time.isValid() ? time : QTime(0, 0), Qt::UTC);
         }
         const QString status = PdxText(tasks, "Status").trimmed();
         const int lfdnr = InsertRow(QStringLiteral("EVENTDETAILS"),
                                     {{"EVENTID", eventId},
                                      {"SUBJECT", TextOrNull(PdxText(tasks, "Betreff"))},
                                      {"STARTTIME", TextOrNull(startTime)},
-                                     {"STARTDATE", Moment(datum.isValid() ? datum.date().startOfDay() : QDateTime())},
+                                     {"STARTDATE", Moment(datum.isValid() ? QDateTime(datum.date(), QTime(0, 0), Qt::UTC) : QDateTime())},
                                      {"STARTDATETIME", Moment(start)},
                                      {"PRIVATE", PdxText(tasks, "Privat").trimmed().compare(QStringLiteral("J"), Qt::CaseInsensitive) == 0
                                                      ? QStringLiteral("T")

@@ -4,6 +4,7 @@
 
 #include "base/bcd.h"
 #include "base/pdxtable.h"
+#include "importtool/core/importutils.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -35,17 +36,17 @@ inline QString PrivatFrom(const TPdxTable &table)
     return PdxText(table, "Oeffentlich").trimmed().toDouble() == 0 ? QStringLiteral("J") : QStringLiteral("N");
 }
 
-// A date or moment; invalid when the field holds none that can be read.
+// A date or moment as the wall clock the table holds (WallClock); invalid
+// when the field holds none that can be read.
 inline QDateTime PdxMoment(const TPdxTable &table, const char *field)
 {
     const QVariant value = PdxValue(table, field);
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay();
+    if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+        return WallClock(value);
     const QString text = value.toString().trimmed();
     for (const char *format : {"dd.MM.yyyy hh:mm:ss", "dd.MM.yyyy hh:mm", "dd.MM.yyyy", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd"}) {
-        const QDateTime moment = QDateTime::fromString(text, QLatin1String(format));
+        QDateTime moment = QDateTime::fromString(text, QLatin1String(format));
+        moment.setTimeSpec(Qt::UTC); // keeps the wall clock of the text
         if (moment.isValid())
             return moment;
     }

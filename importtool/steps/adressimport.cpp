@@ -115,7 +115,7 @@ public:
                 ap.FieldByName(QStringLiteral("EMAIL")).SetAsString(email.toLower());
             set("BRIEFANREDE", QStringLiteral("Briefanrede"));
             if (src.FindField(QStringLiteral("Geburtstag")) >= 0) {
-                const QDateTime birthday = DateTimeOf(src.Value(QStringLiteral("Geburtstag")));
+                const QDateTime birthday = WallClock(src.Value(QStringLiteral("Geburtstag")));
                 if (birthday.isValid())
                     ap.FieldByName(QStringLiteral("GEBURTSTAG")).SetAsDateTime(birthday);
             }
@@ -192,7 +192,7 @@ void WriteAddress(TAddressWriter &w, const TPdxTable &src, const TAddressKind &k
     if (TLfdnrCache *cache = c.DB.Cache(kind.Lookup))
         cache->Add(a.FieldByName(QStringLiteral("NR")).AsString(), lfdnr);
     if (src.FindField(QStringLiteral("Seit")) >= 0) {
-        const QDateTime seit = DateTimeOf(src.Value(QStringLiteral("Seit")));
+        const QDateTime seit = WallClock(src.Value(QStringLiteral("Seit")));
         if (seit.isValid())
             a.FieldByName(QStringLiteral("ANGELEGTAM")).SetAsDateTime(seit);
     }
@@ -433,7 +433,7 @@ void ImportKunGrZuord(TImportRun &run)
         c.NewRow(z);
         QDateTime when = zuord->FindField(QStringLiteral("Zuordnungsdatum")) < 0
                              ? QDateTime()
-                             : DateTimeOf(zuord->Value(QStringLiteral("Zuordnungsdatum")));
+                             : WallClock(zuord->Value(QStringLiteral("Zuordnungsdatum")));
         if (!when.isValid())
             when = QDateTime::currentDateTime();
         z.FieldByName(QStringLiteral("KUNDENLFDNR")).SetAsInteger(address);
@@ -479,7 +479,7 @@ void ImportKontakte(TImportRun &run)
     for (src->First(); !src->Eof(); src->Next()) {
         const QString nr = src->AsString(QStringLiteral("Nr"));
         run.KeyProgress(nr);
-        QDateTime date = DateTimeOf(src->Value(QStringLiteral("Datum")));
+        QDateTime date = WallClock(src->Value(QStringLiteral("Datum")));
         if (hasZeit && date.isValid()) {
             const QVariant zeit = src->Value(QStringLiteral("Zeit"));
             if (zeit.userType() == QMetaType::QTime)

@@ -72,7 +72,7 @@ void FirstPass(TStepContext &c, const TDocTurn &turn, TPdxTable &docs, TPdxTable
             flags << Text(docs, QStringLiteral("AtrTyp%1").arg(n));
         TField &kind = auftrag.FieldByName(QStringLiteral("AUFTRAGART"));
         kind.SetAsInteger(AuftragartOf(turn.Art, kind.AsInteger(), flags));
-        const QDateTime datum = DateTimeOf(docs.Value(QStringLiteral("Datum")));
+        const QDateTime datum = WallClock(docs.Value(QStringLiteral("Datum")));
         SetDatumsteile(auftrag, datum);
         auftrag.FieldByName(QStringLiteral("ART")).SetAsString(turn.Art);
         const QString written_nr = NumRight(nr, width);

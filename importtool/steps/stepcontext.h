@@ -14,7 +14,7 @@
 
 #include "importtool/core/importrun.h"
 #include "base/pdxtable.h"
-#include "schema/boundstatement.h" // DateTimeOf
+#include "importtool/core/importutils.h" // WallClock
 
 #include <QDateTime>
 #include <memory>

@@ -344,6 +344,12 @@ void TfrmAdressen::MainPageChange()
     cbxMark->setEnabled(pgcMain->currentWidget() == tsKartei && HatAdresse());
 }
 
+void TfrmAdressen::FormActivate()
+{
+    TfrmZNBaseMDI::FormActivate();
+    SetButtonRefreshTimer(6);
+}
+
 void TfrmAdressen::ButtonRefreshTimer()
 {
     TfrmZNBaseMDI::ButtonRefreshTimer();

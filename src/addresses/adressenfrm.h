@@ -253,6 +253,8 @@ protected:
     void WriteToFilterList(TStringList &list) const override;
     void ReadFromFilterList(const TStringList &list) override;
     void ButtonRefreshTimer() override;
+    // Back in front: contact persons or contacts made meanwhile show in the toolbar's marks.
+    void FormActivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The kind's parked list state, taken from the window-state pool.

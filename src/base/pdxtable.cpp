@@ -105,14 +105,16 @@ QDate DateOf(long days)
 }
 
 // A moment: milliseconds since the start of day 0 of the date count, so
-// that its whole days are a date's day number.
+// that its whole days are a date's day number. The tables hold the wall
+// clock without a zone: it is kept in UTC, where no clock change of the
+// local zone voids the hour it skips or doubles the hour it repeats.
 QDateTime TimestampOf(double value)
 {
     const qint64 ms = qint64(std::llround(value));
     const long days = long(ms / kMsPerDay);
     if (days <= 0)
         return QDateTime();
-    return QDateTime(DateOf(days), QTime::fromMSecsSinceStartOfDay(int(ms % kMsPerDay)));
+    return QDateTime(DateOf(days), QTime::fromMSecsSinceStartOfDay(int(ms % kMsPerDay)), Qt::UTC);
 }
 
 // A field whose bytes are all zero is empty, whatever its type (pxlib would

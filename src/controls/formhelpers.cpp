@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -36,4 +38,31 @@ QLabel *Beschriftung(const QString &text, QWidget *buddy)
     auto *label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+namespace {
+
+// Hands a wheel turn over an unfocused control to the widget under it.
+class TWheelToParent : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Wheel || !control || control->hasFocus())
+            return false;
+        if (QWidget *below = control->parentWidget())
+            QCoreApplication::sendEvent(below, event);
+        return true;
+    }
+};
+
+} // namespace
+
+void WheelOnlyWhenFocused(QWidget *control)
+{
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(new TWheelToParent(control));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Window helpers: centring a window on its screen, bringing it to the front
-// and the label that names a control.
+// Window helpers: centring a window on its screen, bringing it to the front,
+// the label that names a control, and a control that turns with the mouse
+// wheel only when it has the focus.
 
 class QLabel;
 class QString;
@@ -14,3 +15,8 @@ void RecenterForm(QWidget *form);
 bool BringFormToFront(QWidget *form);
 // A label with the text that names buddy (its "&" key moves the focus there).
 QLabel *Beschriftung(const QString &text, QWidget *buddy = nullptr);
+// The control (a combo or spin box in a table or a scrolling page) takes
+// the wheel only when it has the focus; without it the wheel goes to what
+// lies under it, which scrolls, and a wheel turn gives it no focus. A turn
+// meant for the page thus never changes a value unseen.
+void WheelOnlyWhenFocused(QWidget *control);

@@ -20,7 +20,9 @@ public:
     using TFBService::TFBService;
     using TLine = std::function<void(const QString &)>;
 
-    // Writes the backup file (replacing one of that name); the run's lines.
+    // Writes the backup file (replacing one of that name) with the
+    // database's permissions or stricter, never readable for more users
+    // than the database; the run's lines.
     QStringList Backup(const QString &database, const QString &backupFile, const TLine &line = {});
     // Restores the backup into a new database file, which must not exist.
     QStringList Restore(const QString &backupFile, const QString &database, const TLine &line = {});

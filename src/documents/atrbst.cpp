@@ -1,6 +1,6 @@
 #include "documents/atrbst.h"
 
-#include "controls/datumtasten.h"
+#include "controls/zndbdateedit.h"
 #include "controls/formhelpers.h"
 #include "base/assertion.h"
 #include "db/prgdata.h"
@@ -226,11 +226,10 @@ QWidget *TfrmAtrBst::CreateKopf()
     edtAuftragnr->setObjectName(QStringLiteral("edtAuftragnr"));
     lblAtrBstArt = new QLabel;
     lblAtrBstArt->setObjectName(QStringLiteral("lblAtrBstArt"));
-    dtpDatum = new QDateEdit;
+    // Not bound: a changed date is written when the picker is left, with
+    // the periods of the document and its positions (dtpDatumExit).
+    dtpDatum = new TZNDBDateEdit;
     dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
-    dtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpDatum->setCalendarPopup(true);
-    DatumTastenWieGewohnt(dtpDatum);
     edtKundennr = new QLineEdit;
     edtKundennr->setObjectName(QStringLiteral("edtKundennr"));
     btnKundennr = new QToolButton;
@@ -306,14 +305,24 @@ QWidget *TfrmAtrBst::CreateKopf()
     grid->addWidget(dbedtName, row, 4);
     grid->addWidget(btnName, row, 5);
     ++row;
+    grid->addWidget(Beschriftung(QStringLiteral("Name 2"), dbedtName2), row, 0);
     grid->addWidget(dbedtName2, row, 1, 1, 2);
-    grid->addWidget(dbedtName3, row, 3, 1, 2);
+    grid->addWidget(Beschriftung(QStringLiteral("Name 3"), dbedtName3), row, 3);
+    grid->addWidget(dbedtName3, row, 4, 1, 2);
     ++row;
     grid->addWidget(Beschriftung(QStringLiteral("Straße"), dbedtStrasse), row, 0);
     grid->addWidget(dbedtStrasse, row, 1, 1, 2);
-    grid->addWidget(dbedtLand, row, 3);
-    grid->addWidget(dbedtPLZ, row, 4);
-    grid->addWidget(dbedtOrt, row, 5);
+    grid->addWidget(Beschriftung(QStringLiteral("Land"), dbedtLand), row, 3);
+    // Country, postcode and town in one line, each with its label.
+    auto *ort = new QHBoxLayout;
+    dbedtLand->setMaximumWidth(50);
+    dbedtPLZ->setMaximumWidth(70);
+    ort->addWidget(dbedtLand);
+    ort->addWidget(Beschriftung(QStringLiteral("PLZ"), dbedtPLZ));
+    ort->addWidget(dbedtPLZ);
+    ort->addWidget(Beschriftung(QStringLiteral("Ort"), dbedtOrt));
+    ort->addWidget(dbedtOrt, 1);
+    grid->addLayout(ort, row, 4, 1, 2);
     ++row;
     auto *steuer = new QHBoxLayout;
     steuer->addWidget(rbtStIncl);
@@ -336,9 +345,10 @@ QWidget *TfrmAtrBst::CreateKopfdaten()
     dbedtSkonto = DBEdit(QStringLiteral("dbedtSkonto"), QStringLiteral("SKONTO"));
     dbedtSkontotage = DBEdit(QStringLiteral("dbedtSkontotage"), QStringLiteral("SKONTOTAGE"));
     dbedtZahlbarin = DBEdit(QStringLiteral("dbedtZahlbarin"), QStringLiteral("ZAHLUNGIN"));
-    dtpLiefertermin = new QDateEdit;
+    dtpLiefertermin = new TZNDBDateEdit;
     dtpLiefertermin->setObjectName(QStringLiteral("dtpLiefertermin"));
-    dtpLiefertermin->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtpLiefertermin->SetDataSource(dsAuftrag);
+    dtpLiefertermin->SetDataField(QStringLiteral("LIEFERTERMIN"));
     comLieferart = new TZNwwDBComboBox;
     comLieferart->setObjectName(QStringLiteral("comLieferart"));
     comLieferart->SetDataSource(dsAuftrag);

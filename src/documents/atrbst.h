@@ -43,6 +43,7 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QDate;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,7 @@ class TMark;
 class TQArtikel;
 class TQAtrpos;
 class TSplitterHoehen;
+class TZNDBDateEdit;
 class TZNObjectDataSet;
 class TZNwwDBComboBox;
 class TZNwwDBEdit;
@@ -349,7 +351,7 @@ public:
 
     QLineEdit *edtAuftragnr = nullptr;
     QLabel *lblAtrBstArt = nullptr;
-    QDateEdit *dtpDatum = nullptr;
+    TZNDBDateEdit *dtpDatum = nullptr;
     QLineEdit *edtKundennr = nullptr;
     QToolButton *btnKundennr = nullptr, *btnName = nullptr, *btnVorname = nullptr;
     TZNwwDBEdit *dbedtAnrede = nullptr, *dbedtTitel = nullptr, *dbedtVorname = nullptr, *dbedtName = nullptr,
@@ -365,7 +367,7 @@ public:
 
     QLineEdit *edtRabatt = nullptr;
     TZNwwDBEdit *dbedtSkonto = nullptr, *dbedtSkontotage = nullptr, *dbedtZahlbarin = nullptr;
-    QDateEdit *dtpLiefertermin = nullptr;
+    TZNDBDateEdit *dtpLiefertermin = nullptr;
     TZNwwDBComboBox *comLieferart = nullptr, *comZahlweise = nullptr;
     TZNwwDBEdit *dbedtAtrFreifeld[6] = {};
 
@@ -384,6 +386,9 @@ protected:
     void PrintDetailData() override;
     void CanReturnForNextCtrl(QWidget *control, bool &allow) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Back in front: what other windows did meanwhile (an open item, a
+    // file in the document's folder) shows in the toolbar's marks.
+    void FormActivate() override;
 
     // The subclass's document object; call in StartCreate before the editor's.
     void SetAtrBst(TCustomAtrBst *beleg);
@@ -445,6 +450,8 @@ private:
     void EditBehaeltEingabe(QLineEdit *edit);
     void EditBehaeltEingabe(QPlainTextEdit *memo);
     void LeereAnzeige();
+    // The document's date in its picker; a null date shows it empty.
+    void ShowDatum(const QDate &datum);
 
     TCustomAtrBst *FAtrBst = nullptr;
     std::unique_ptr<TZNObjectDataSet> FAuftragRows;
@@ -457,6 +464,11 @@ private:
     TAdressRueckschreiben FRueck;
     bool FEditSperre = true;
     QString FSperrText;
+    // The document the toolbar's "OP" and "Dokumente" are signed for
+    // (0 none, -1 not yet signed).
+    qint64 FZeichenBeleg = -1;
+    // Another document shown: its marks are cleared and counted anew shortly.
+    void ZeichenFuerBeleg(qint64 lfdnr);
     QWidget *CreateFilterFelder();
     // The document object a folder command works on, its pending edit saved; none without a document.
     bool DokumentOrdnerBereit();

@@ -7,6 +7,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "controls/verovecontrols.h"
+#include "controls/zndbdateedit.h"
 #include "forms/zndbedits.h"
 #include "documents/atrbstdatum.h"
 #include "documents/atrbstnummer.h"
@@ -67,8 +68,8 @@ void TfrmAtrBst::ConnectHandlers()
     connect(cbxMark, &QCheckBox::clicked, this, [this] { RunReportingErrors([this] { cbxMarkClick(); }); });
     connect(edtAuftragnr, &QLineEdit::editingFinished, this,
             [this] { RunReportingErrors([this] { edtAuftragnrExit(); }); });
-    connect(dtpDatum, &QDateEdit::dateChanged, this, [this] { dtpDatum->setProperty("geaendert", true); });
-    connect(dtpDatum, &QDateEdit::editingFinished, this, [this] { RunReportingErrors([this] { dtpDatumExit(); }); });
+    connect(dtpDatum, &QDateTimeEdit::dateChanged, this, [this] { dtpDatum->setProperty("geaendert", true); });
+    connect(dtpDatum, &QDateTimeEdit::editingFinished, this, [this] { RunReportingErrors([this] { dtpDatumExit(); }); });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { RunReportingErrors([this] { MainPageChange(); }); });
     connect(actMenMark, &QAction::triggered, this, [this] { RunReportingErrors([this] { actMenMarkExecute(); }); });
     connect(actMenMarkAll, &QAction::triggered, this,
@@ -206,6 +207,8 @@ void TfrmAtrBst::actMenMarkExecute()
     if (!HatBeleg())
         return;
     FMark->SetMark(true, FAtrBst->Get_LFDNR());
+    if (ActiveGridFrame)
+        ActiveGridFrame->update();
     DoPrintData();
 }
 
@@ -245,7 +248,12 @@ void TfrmAtrBst::dtpDatumExit()
         return;
     dtpDatum->setProperty("geaendert", false);
     // Starting the edit re-reads and shows the row: the picked date first.
-    const QDate datum = dtpDatum->date();
+    const QDate datum = dtpDatum->Datum();
+    // A document keeps its date: an emptied picker shows it again.
+    if (!datum.isValid()) {
+        DoPrintData();
+        return;
+    }
     FAtrBst->Edit();
     FAtrBst->Set_DATUM(datum.startOfDay());
     DoPrintData();

@@ -6,6 +6,8 @@
 #include "base/znbcd.h"
 #include "controls/verovecontrols.h"
 #include "documents/atrbstsperre.h"
+#include "forms/btmod.h"
+#include "controls/zndbdateedit.h"
 #include "forms/zndbedits.h"
 #include "model/atrbstobj.h"
 #include "documents/atrposgrid.h"
@@ -29,12 +31,20 @@ void TfrmAtrBst::ShowTextOf(const QString &text)
     memText->setPlainText(text);
 }
 
+void TfrmAtrBst::ShowDatum(const QDate &datum)
+{
+    const QSignalBlocker blockDatum(dtpDatum);
+    dtpDatum->setDate(datum.isValid() ? datum : TZNDBDateEdit::Leer());
+    dtpDatum->setProperty("geaendert", false);
+}
+
 void TfrmAtrBst::LeereAnzeige()
 {
     for (QLineEdit *edit : {edtAuftragnr, edtKundennr, edtRabatt}) {
         edit->clear();
         edit->setModified(false);
     }
+    ShowDatum(QDate());
     cbxErledigt->setChecked(false);
     cbxMark->setChecked(false);
     lblGebRes->clear();
@@ -58,6 +68,7 @@ void TfrmAtrBst::PrintData()
     SetEditSperren();
     cbxErledigt->setEnabled(hatBeleg);
     cbxMark->setEnabled(hatBeleg && pgcMain->currentWidget() == tsKartei);
+    ZeichenFuerBeleg(hatBeleg ? FAtrBst->Get_LFDNR() : 0);
     if (!hatBeleg) {
         LeereAnzeige();
         return;
@@ -68,11 +79,7 @@ void TfrmAtrBst::PrintData()
     edtRabatt->setText(FAtrBst->FieldByName(QStringLiteral("RABATT")).AsString());
     for (QLineEdit *edit : {edtAuftragnr, edtKundennr, edtRabatt})
         edit->setModified(false);
-    {
-        const QSignalBlocker blockDatum(dtpDatum);
-        dtpDatum->setDate(FAtrBst->Get_DATUM().date());
-        dtpDatum->setProperty("geaendert", false);
-    }
+    ShowDatum(FAtrBst->Get_DATUM().date());
     if (FAtrBst->State() != TDataSetState::dsInsert) {
         const QSignalBlocker blockErledigt(cbxErledigt), blockMark(cbxMark);
         cbxErledigt->setChecked(FAtrBst->Get_ERLEDIGT());
@@ -93,6 +100,22 @@ void TfrmAtrBst::PrintData()
     rbtStzzgl->setChecked(inkl == u"N");
     rbtStohne->setChecked(inkl == u"0");
     edtGruppe->setText(FAtrBst->Get_KUNDENLFDNR() > 0 ? GetGruppen(FAtrBst->Get_KUNDENLFDNR()) : QString());
+}
+
+void TfrmAtrBst::ZeichenFuerBeleg(qint64 lfdnr)
+{
+    if (lfdnr == FZeichenBeleg)
+        return;
+    FZeichenBeleg = lfdnr;
+    BTSignButton(btnOP, false);
+    BTSignButton(btnDokumente, false);
+    SetButtonRefreshTimer(6);
+}
+
+void TfrmAtrBst::FormActivate()
+{
+    TfrmZNBaseMDI::FormActivate();
+    SetButtonRefreshTimer(6);
 }
 
 QList<QWidget *> TfrmAtrBst::SperrControls() const

@@ -101,6 +101,9 @@ void TfrmAtrBst::CreateBefehle()
     actMenSamRGErst =
         aktion(QStringLiteral("Sammelrechnung erstellen"), "actMenSamRGErst", &TfrmAtrBst::actMenSamRGErstExecute);
     actMenSamRGErst->setVisible(FIsAuftrag && ModuleRegistry().FindWindowClass(QStringLiteral("TfrmAtrSamRG")));
+    // The marks, which "markierte" of the print selection works on.
+    menAktionen->addSeparator();
+    menAktionen->addActions({actMenMark, actMenMarkAll, actMenUnmarkAll});
 
     // New and delete are the editor's own: the base's insert and plain delete would bypass numbering and reversal.
     for (QAction *base : {actTBNew, actTBDelete})

@@ -344,8 +344,6 @@ void TfrmBestellung::CreateMenus()
     actMenUeberweisungen = menAktionen->addAction(QStringLiteral("Überweisungen erstellen"));
     actMenUeberweisungen->setObjectName(QStringLiteral("actMenUeberweisungen"));
     VerbindeBst(actMenUeberweisungen, this, [this] { actMenUeberweisungenExecute(); });
-    menAktionen->addAction(actMenMarkAll);
-    menAktionen->addAction(actMenUnmarkAll);
 
     mnuLieferadresse = new QMenu(this);
     actMenKunLiefer = mnuLieferadresse->addAction(QStringLiteral("Kunde wählen"));

@@ -20,9 +20,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -200,6 +200,14 @@ void TfrmMahnlauf::Berechnen()
                MB_OK | MB_ICONINFORMATION);
 }
 
+void TfrmMahnlauf::Entfernen(const QSet<qint64> &posten)
+{
+    for (int row = cdsOffposMa->rowCount() - 1; row >= 0; --row)
+        if (posten.contains(OffposLfdnr(row)))
+            cdsOffposMa->removeRow(row);
+    ZeigeSummen();
+}
+
 QString TfrmMahnlauf::Mark(int row) const
 {
     return cdsOffposMa->item(row, colMARK)->data(Qt::UserRole).toString();
@@ -222,14 +230,14 @@ void TfrmMahnlauf::Drucken(bool nurMarkierte)
     if (cdsOffposMa->rowCount() == 0)
         return;
     auto drucken = std::make_unique<TDruckenMahnung>(QStringLiteral("L"));
-    int anzahl = 0;
+    QSet<qint64> posten;
     for (int row = 0; row < cdsOffposMa->rowCount(); ++row) {
         if (nurMarkierte && Mark(row) != u"J")
             continue;
         TOffposMaDetail *detail = drucken->Add(OffposLfdnr(row));
         if (!detail)
             continue;
-        ++anzahl;
+        posten.insert(OffposLfdnr(row));
         const auto wert = [this, row](int spalte) { return cdsOffposMa->item(row, spalte)->data(Qt::UserRole); };
         detail->Mahnzinsen = wert(colMAHNZINSEN).value<TBcd>();
         detail->Mahnzinstage = wert(colMAHNZINSTAGE).toInt();
@@ -237,22 +245,18 @@ void TfrmMahnlauf::Drucken(bool nurMarkierte)
         detail->Mahnstufe = wert(colMAHNSTUFE).toInt();
         detail->FaelligAm = wert(colFAELLIGAM).toDateTime();
     }
-    if (nurMarkierte && anzahl == 0) {
+    if (nurMarkierte && posten.isEmpty()) {
         MsgBox(this, QStringLiteral("Es sind keine Mahnungen markiert!"), MB_OK | MB_ICONINFORMATION);
         return;
     }
     drucken->Init();
-    // A letter really printed stamps its items: the list is computed again
-    // once the print is over, so that it no longer offers those levels.
+    // A letter really printed stamps its items with their level: they
+    // leave the list, so that a second print does not send those levels
+    // again. The rest of the list stays as it was computed.
     QPointer<TfrmMahnlauf> fenster(this);
-    drucken->NachStempel = [fenster] {
-        if (fenster && !fenster->property("NeuBerechnen").toBool()) {
-            fenster->setProperty("NeuBerechnen", true);
-            QTimer::singleShot(0, fenster, [fenster] {
-                fenster->setProperty("NeuBerechnen", false);
-                RunReportingErrors([fenster] { fenster->Berechnen(); });
-            });
-        }
+    drucken->NachStempel = [fenster, posten] {
+        if (fenster)
+            fenster->Entfernen(posten);
     };
     ShowDrucken(this, QStringLiteral("Mahnung"), std::move(drucken), false);
     SendFormClassMessage(this, TFormClass::Of<TfrmOPAtrBst>(), 103);

@@ -7,13 +7,14 @@
 // rows and prints the letters of all or of the marked rows through the
 // dunning print ("Mahnung"), which writes level and date into the items.
 //
-// Once a print really went out (not a preview), the list is computed
-// again: the printed items now wait for their next level, so a second
-// print never repeats the levels just printed.
+// Once a print really went out (not a preview), the printed items leave
+// the list: they now wait for their next level, so a second print never
+// repeats the levels just printed. The list is not computed again.
 
 #include "forms/znbasemdifrm.h"
 #include "posting/mahnlauf.h"
 
+#include <QSet>
 #include <vector>
 
 class QLabel;
@@ -42,6 +43,8 @@ public:
     // "alle Mahnungen &drucken" / "markierte Mahnungen d&rucken".
     void Drucken(bool nurMarkierte);
     void MarkierungenEntfernen();
+    // The rows of the open items (OFFPOSLFDNR) leave the list.
+    void Entfernen(const QSet<qint64> &posten);
     void Mahnvorgaben();
     void EintragBearbeiten();
     // Alt+M: toggles the current row's mark and moves on; space marks it.

@@ -726,16 +726,16 @@ QWidget *TfrmOPAtrBst::CreateKarte()
     grid->addWidget(dbedtKundennr, row, 1);
     grid->addWidget(Beschriftung(QStringLiteral("Fibu Kto."), dbedtNrKto), row, 2);
     grid->addWidget(dbedtNrKto, row, 3);
-    ++row;
-    grid->addWidget(dbedtName, row, 0, 1, 2);
-    grid->addWidget(dbedtVorname, row, 2, 1, 2);
-    grid->addWidget(dbedtName2, row, 4, 1, 2);
-    grid->addWidget(dbedtName3, row, 6, 1, 2);
-    ++row;
-    grid->addWidget(dbedtStrasse, row, 0, 1, 2);
-    grid->addWidget(dbedtLand, row, 2);
-    grid->addWidget(dbedtPLZ, row, 3);
-    grid->addWidget(dbedtOrt, row, 4, 1, 2);
+    const auto feldZeile = [grid, &row](std::initializer_list<std::pair<const char *, QLineEdit *>> felder) {
+        ++row;
+        int spalte = 0;
+        for (const auto &[text, feld] : felder) {
+            grid->addWidget(Beschriftung(QString::fromUtf8(text), feld), row, spalte++);
+            grid->addWidget(feld, row, spalte++);
+        }
+    };
+    feldZeile({{"Name", dbedtName}, {"Vorname", dbedtVorname}, {"Name 2", dbedtName2}, {"Name 3", dbedtName3}});
+    feldZeile({{"Straße", dbedtStrasse}, {"Land", dbedtLand}, {"PLZ", dbedtPLZ}, {"Ort", dbedtOrt}});
     ++row;
 
     dbedtAuftragswert = DBEdit(QStringLiteral("dbedtAuftragswert"), QStringLiteral("AUFTRAGSWERT"));

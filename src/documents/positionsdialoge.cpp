@@ -33,7 +33,9 @@ QHBoxLayout *Knoepfe(QWidget *owner, QAction *ok, const QString &okText, QAction
 
 TBcd MengeArg(const QVariantMap &arguments) { return TBcd::Parse(arguments.value(ArgMenge).toString()); }
 
-const QColor kRot(Qt::red);
+// A light red: the black text of a row stays readable on it (pure red
+// leaves the text barely apart from its ground).
+const QColor kRot(255, 112, 112);
 const QColor kOrange(255, 136, 0);
 const QColor kGelb(255, 204, 0);
 
@@ -188,8 +190,11 @@ bool TfrmAtrArtstlst::Prepare(qint64 belegLfdnr, qint64 artikelLfdnr, const TBcd
         const TArtstlstFarbe farbe = TArtstlstListe::Farbe(e);
         if (farbe != TArtstlstFarbe::Keine) {
             const QColor c = farbe == TArtstlstFarbe::Rot ? kRot : farbe == TArtstlstFarbe::Orange ? kOrange : kGelb;
-            for (int i = 0; i < lvArtikel->columnCount(); ++i)
+            // The text is black on every warning colour, whatever the desktop's text colour is.
+            for (int i = 0; i < lvArtikel->columnCount(); ++i) {
                 item->setBackground(i, c);
+                item->setForeground(i, QColor(Qt::black));
+            }
         }
     }
     return true;
@@ -222,6 +227,8 @@ bool TfrmVKPreisChangeValue::ShowDialog(bool verkauf, const TBcd &preis, bool &t
 
 void TfrmVKPreisChangeValue::Prepare(bool verkauf, const TBcd &preis, bool toArtikelstamm, bool toArtikelpreise)
 {
+    // A purchase document changes a purchase price.
+    setWindowTitle(verkauf ? QStringLiteral("VK-Preis ändern") : QStringLiteral("EK-Preis ändern"));
     const QString betrag = MyPrintPreis(preis);
     chkArtikelstamm->setText(verkauf ? QStringLiteral("VK-Preis (%1 %2) als Standard-VK im Artikelstamm eintragen")
                                            .arg(betrag, PrgData().Waehrung)

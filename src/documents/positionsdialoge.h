@@ -5,8 +5,9 @@
 //   TfrmAtrArtstlst ("Artikelstückliste hinzufügen"): the part-list tree of
 //     an article flattened into the articles needed (posting/artstlstliste.h),
 //     drawn red, orange or yellow; "Über&nehmen" takes the article.
-//   TfrmVKPreisChangeValue ("VK-Preis ändern"): whether a changed unit price
-//     goes into the article master and the individual price list.
+//   TfrmVKPreisChangeValue ("VK-Preis ändern", in a purchase document "EK-Preis
+//     ändern"): whether a changed unit price goes into the article master and
+//     the individual price list.
 // Each is opened by its ShowDialog: the window is created with the rights
 // check of its class (refused: false), Init runs and the window is freed.
 // Init is Prepare, the modal show and the result, so tests drive the

@@ -259,6 +259,36 @@ void TfrmZNBaseMDI::PrepareMDIDialog(TfrmZNBase *caller, TZNDBObject *activeObj,
         DoNew();
 }
 
+namespace {
+
+// Brings the caller to the front once the closing frame is gone, unless a
+// window was opened in the meantime: that one keeps the front.
+QList<QWidget *> OpenWindows(QMdiArea *area)
+{
+    QList<QWidget *> open;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            open << window;
+    if (area)
+        for (QMdiSubWindow *frame : area->subWindowList())
+            open << frame;
+    return open;
+}
+
+void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame)
+{
+    QPointer<QMdiArea> area = closingFrame ? closingFrame->mdiArea() : nullptr;
+    const QList<QWidget *> before = OpenWindows(area);
+    QTimer::singleShot(0, caller, [caller, area, before] {
+        for (QWidget *open : OpenWindows(area))
+            if (!before.contains(open))
+                return;
+        caller->BringToFront();
+    });
+}
+
+} // namespace
+
 void TfrmZNBaseMDI::ChooseSelection()
 {
     TfrmZNBaseMDI *requester = FSelectionCaller;
@@ -281,6 +311,9 @@ void TfrmZNBaseMDI::ChooseSelection()
     if (!PostPendingEdit())
         return;
     requester->setEnabled(true);
+    // The user goes on in the window that asked, not in whichever window
+    // was active before this one; a window the choice opens keeps the front.
+    ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
     requester->RcvAuswahl(this, chosen);
     FSelectionCaller = nullptr;
     close();
@@ -429,42 +462,13 @@ void TfrmZNBaseMDI::StartDestroy()
         ShowApplication();
 }
 
-namespace {
-
-// Brings the caller to the front once the closing frame is gone, unless a
-// window was opened in the meantime: that one keeps the front.
-QList<QWidget *> OpenWindows(QMdiArea *area)
-{
-    QList<QWidget *> open;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            open << window;
-    if (area)
-        for (QMdiSubWindow *frame : area->subWindowList())
-            open << frame;
-    return open;
-}
-
-void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame)
-{
-    QPointer<QMdiArea> area = closingFrame ? closingFrame->mdiArea() : nullptr;
-    const QList<QWidget *> before = OpenWindows(area);
-    QTimer::singleShot(0, caller, [caller, area, before] {
-        for (QWidget *open : OpenWindows(area))
-            if (!before.contains(open))
-                return;
-        caller->BringToFront();
-    });
-}
-
-} // namespace
-
 void TfrmZNBaseMDI::ReleaseCallers()
 {
     if (TfrmZNBaseMDI *requester = FSelectionCaller) {
         FSelectionCaller = nullptr;
         requester->setEnabled(true);
         requester->RcvAuswahlCancel(this);
+        ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
     }
     if (ExistsParent()) {
         if (FReEnableCaller) {

@@ -46,10 +46,17 @@ namespace {
 
 constexpr int DBaseMaxCharLength = 254;
 
-bool DBaseIsDateOnly(const TZNExportBaseItem &item)
+// The day of a date or point in time, however the column delivers it; the
+// stored wall clock's day, also in an hour a clock change skips.
+QVariant DBaseDay(const QVariant &value)
 {
-    const auto *fieldItem = dynamic_cast<const TZNExportFieldItem *>(&item);
-    return fieldItem && fieldItem->Field() && fieldItem->Field()->DataType() == TFieldType::ftDate;
+    if (value.userType() == qMetaTypeId<TSQLTimeStamp>()) {
+        const TSQLTimeStamp stamp = value.value<TSQLTimeStamp>();
+        return QDate(stamp.Year, stamp.Month, stamp.Day);
+    }
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    return value;
 }
 
 int DBaseDecimalsOf(const TZNExportBaseItem &item)
@@ -71,7 +78,7 @@ TDBaseFieldDef TZNDBaseExport::FieldDefOf(const TZNExportBaseItem &item) const
     case efkInteger: return {name, 'N', 11, 0};
     case efkNumeric: return {name, 'N', 20, DBaseDecimalsOf(item)};
     case efkBoolean: return {name, 'L', 1, 0};
-    case efkDateTime: return DBaseIsDateOnly(item) ? TDBaseFieldDef{name, 'D', 8, 0} : TDBaseFieldDef{name, 'C', 19, 0};
+    case efkDateTime: return {name, 'D', 8, 0};
     default:
         if (item.Size > DBaseMaxCharLength)
             return {name, 'M', 10, 0};
@@ -83,14 +90,14 @@ QStringList TZNDBaseExport::OpenDestination()
 {
     std::vector<TDBaseFieldDef> fields;
     QStringList names;
-    FDateTimeColumns.clear();
+    FDateColumns.clear();
     for (int i = 0; i < ZNExportPipe->Count(); ++i) {
         TZNExportBaseItem &item = ZNExportPipe->Items(i);
         if (!CanExportField(item) || item.DataAs<TZNExportDBData>()->DstName.isEmpty())
             continue;
         fields.push_back(FieldDefOf(item));
-        if (item.FieldKind == efkDateTime && fields.back().Type == 'C')
-            FDateTimeColumns.push_back(int(fields.size()) - 1);
+        if (fields.back().Type == 'D')
+            FDateColumns.push_back(int(fields.size()) - 1);
         names << fields.back().Name;
     }
     auto writer = std::make_unique<TDBaseWriter>(FileName, std::move(fields));
@@ -104,13 +111,8 @@ QStringList TZNDBaseExport::OpenDestination()
 void TZNDBaseExport::AppendDestinationRow(const std::vector<QVariant> &values)
 {
     std::vector<QVariant> row = values;
-    for (const int column : FDateTimeColumns) {
-        QVariant &value = row[size_t(column)];
-        const QDateTime time = value.userType() == qMetaTypeId<TSQLTimeStamp>()
-                                   ? value.value<TSQLTimeStamp>().ToDateTime()
-                                   : value.toDateTime();
-        value = time.isValid() ? QVariant(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))) : QVariant();
-    }
+    for (const int column : FDateColumns)
+        row[size_t(column)] = DBaseDay(row[size_t(column)]);
     FWriter->AppendRecord(row);
 }
 

@@ -5,8 +5,9 @@
 //
 // Types by kind: Text C (its size, up to 254; longer texts become memos),
 // Memo and Binary M, Integer N(11), Numeric N(20) with the column's decimals
-// (4 when the column has none), Boolean L, DateTime D for dates and C(19)
-// "yyyy-MM-dd hh:mm:ss" for points in time, which dBase IV cannot hold.
+// (4 when the column has none), Boolean L, DateTime D: dates and points in
+// time alike, as their day (dBase IV holds no time of day), so a reader
+// finds a date where the other formats show one.
 
 #include "forms/znexportdatabase.h"
 
@@ -37,5 +38,5 @@ protected:
 private:
     TDBaseFieldDef FieldDefOf(const TZNExportBaseItem &item) const;
     std::unique_ptr<TDBaseWriter> FWriter;
-    std::vector<int> FDateTimeColumns;
+    std::vector<int> FDateColumns;
 };

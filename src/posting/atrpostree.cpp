@@ -414,7 +414,9 @@ QString TAPNode::GetText(int column) const
         return {};
     switch (column) {
     case 1: return QString::number(POS);
-    case 3: return ARTIKELNR;
+    // A number of digits is stored right-aligned to the column's width; the
+    // cell shows it as it was typed.
+    case 3: return ARTIKELNR.trimmed();
     case 4: return EAN;
     case 5: return BEZEICHNUNG;
     case 6: return LagerName;

@@ -130,6 +130,12 @@ public:
         Neu->Set_ERLEDIGT(false);
         Neu->Set_OPANGELEGT(false);
         Neu->Set_ALSBEZAHLTGEBUCHT(false);
+        // A source written without its posting flags (an older document)
+        // gives a copy that says "N".
+        if (Neu->FieldByName(QStringLiteral("GEBUCHT")).IsNull())
+            Neu->Set_GEBUCHT(false);
+        if (Neu->FieldByName(QStringLiteral("RESERVIERT")).IsNull())
+            Neu->Set_RESERVIERT(false);
     }
 
     bool Seitenwechsel() const { return Quelle->Get_ART() != Neu->Get_ART(); }

@@ -1,9 +1,14 @@
 #include "shop/amazoncsv.h"
 
 #include "base/verove.h"
+#include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "schema/boundstatement.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
+
+#include <QHash>
+#include <QSet>
 
 
 namespace {
@@ -131,9 +136,38 @@ QList<TCSVRecord> SplitCSV(const QString &text)
 
 namespace {
 
+// The marketplace order numbers (as their element "<ORDER_AID>...") of the
+// lists staged before: each staged row's own order of its document.
+QSet<QString> StagedMarketplaceOrders()
+{
+    TZNDBProvider &provider = *PrgData().Provider;
+    QHash<qint64, QList<int>> staged; // document -> the orders of it staged
+    for (const QList<QVariant> &row :
+         TBoundStatement(provider, QStringLiteral("select XMLID, AUFTRAGXMLPOS from IMPAUFTRAG where HERKUNFT = 'D'")).Rows())
+        staged[row.value(0).toLongLong()] << row.value(1).toInt();
+    QSet<QString> orders;
+    TBoundStatement document(provider, QStringLiteral("select first 1 XMLDATA from IMPAUFTRAG where XMLID = :XMLID"));
+    for (auto it = staged.cbegin(); it != staged.cend(); ++it) {
+        const QString text = document.Value({{QStringLiteral("XMLID"), it.key()}}).toString();
+        if (!text.contains(QLatin1String("<ORDER_AID>")))
+            continue; // no list of ours
+        const QStringList infos = text.split(QStringLiteral("<ORDER_INFO>"));
+        for (const int index : it.value()) {
+            const QString info = infos.value(index + 1);
+            const qsizetype begin = info.indexOf(QLatin1String("<ORDER_AID>"));
+            const qsizetype end = info.indexOf(QLatin1String("</ORDER_AID>"));
+            if (begin >= 0 && end > begin)
+                orders << info.mid(begin, end - begin);
+        }
+    }
+    return orders;
+}
+
 QString ConvertRecords(const QString &csvText, const std::function<void(const QString &)> &log, int &zaehler,
                        int &fehler)
 {
+    // A list imported again (left in its folder) brings no order twice.
+    const QSet<QString> staged = StagedMarketplaceOrders();
     QStringList out{QStringLiteral("<ORDER>")};
     for (const TCSVRecord &record : SplitCSV(csvText)) {
         if (record.Offen) {
@@ -145,6 +179,12 @@ QString ConvertRecords(const QString &csvText, const std::function<void(const QS
         if (record.Felder.size() != kCSVSpalten) {
             ++fehler;
             log(QStringLiteral("Fehler in Zeile %1: Ungültige Spaltenanzahl (%2)").arg(record.Zeile).arg(record.Felder.size()));
+            continue;
+        }
+        if (staged.contains(QStringLiteral("<ORDER_AID>") + XMLEncode(record.Felder[8]))) {
+            log(QStringLiteral("Zeile %1: Die Bestellung %2 wurde schon importiert und wird übersprungen.")
+                    .arg(record.Zeile)
+                    .arg(record.Felder[8]));
             continue;
         }
         AppendOrder(out, record.Felder, zaehler);

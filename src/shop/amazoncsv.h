@@ -14,8 +14,12 @@
 // A record of another field count ("Fehler in Zeile 3: Ungültige
 // Spaltenanzahl (15)", lines counted from 0) or one whose quote is never
 // closed is logged, counted as an error and skipped; it takes no number.
-// Empty lines are no records. The counter is stored when the conversion
-// ends, also when it raises.
+// Empty lines are no records. A record of a marketplace order (its number
+// in the ninth field) that a list imported before has staged is logged
+// ("Zeile 2: Die Bestellung ... wurde schon importiert und wird
+// übersprungen.") and skipped without a number, so a list left in its
+// folder and imported again makes no order twice. The counter is stored
+// when the conversion ends, also when it raises.
 
 #include <QList>
 #include <QString>

@@ -98,7 +98,11 @@ bool TAtrXMLImportLauf::InternetLauf(int nr, bool toFile)
     }
     if (OnLogStart)
         OnLogStart();
-    FStaging.ImportToImpAuftrag(XMLDocumentText(antwort), quelle.DefData, QString());
+    QString warnung;
+    const QString text = XMLDocumentText(antwort, &warnung);
+    if (!warnung.isEmpty())
+        Log(warnung);
+    FStaging.ImportToImpAuftrag(text, quelle.DefData, QString(), 0, warnung.isEmpty() ? 0 : 1);
     StoreAtrXMLImpAbAuftragID(nr, FStaging.HoechsteAuftragID());
     return true;
 }
@@ -180,14 +184,14 @@ bool TAtrXMLImportLauf::LeseDefinition(const QString &datei, QString &definition
     return true;
 }
 
-bool TAtrXMLImportLauf::LeseDatei(const QString &pfad, QString &text)
+bool TAtrXMLImportLauf::LeseDatei(const QString &pfad, QString &text, QString &warnung)
 {
     if (!QFileInfo(pfad).isFile()) {
         Stop(Meldung("Folgende XML-Importdatei wurde nicht gefunden:\r\n%1").arg(pfad));
         return false;
     }
     try {
-        text = XMLDocumentText(ReadBytes(pfad));
+        text = XMLDocumentText(ReadBytes(pfad), &warnung);
     } catch (const std::exception &e) {
         Stop(Meldung("Beim Einlesen der XML-Importdatei (%1) ist ein Fehler aufgetreten:\r\n%2").arg(pfad, Fehlertext(e)));
         return false;
@@ -203,10 +207,12 @@ bool TAtrXMLImportLauf::DateiImportieren(const TAtrXMLImpDateiAuftrag &auftrag, 
                                          const QString &definition)
 {
     const QString pfad = QDir(auftrag.Ordner).filePath(name);
-    QString text;
-    if (!LeseDatei(pfad, text))
+    QString text, warnung;
+    if (!LeseDatei(pfad, text, warnung))
         return false;
     Log(QStringLiteral("Importiere Datei %1:").arg(name));
+    if (!warnung.isEmpty())
+        Log(warnung);
     bool ok = false;
     try {
         int lesefehler = 0;
@@ -220,7 +226,7 @@ bool TAtrXMLImportLauf::DateiImportieren(const TAtrXMLImpDateiAuftrag &auftrag, 
         FStaging.LfrNrOffset = AtrXMLImpOffset(auftrag.LfrNrOffset);
         // A file with anything that could not be read stays for the user to mend.
         ok = FStaging.ImportToImpAuftrag(text, definition, QStringLiteral("Importiert aus Datei %1").arg(name),
-                                         lesefehler);
+                                         lesefehler, warnung.isEmpty() ? 0 : 1);
     } catch (const std::exception &e) {
         Log(QStringLiteral("Es ist ein Fehler aufgetreten: %1").arg(Fehlertext(e)));
         ok = false;

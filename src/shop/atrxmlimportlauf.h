@@ -74,8 +74,9 @@ private:
     // Asks the file the answer is saved to; false when cancelled.
     bool DownloadDatei(QString &datei);
     bool LeseDefinition(const QString &datei, QString &definition);
-    // The file's document as XML; false (said) when it is missing, unreadable or empty.
-    bool LeseDatei(const QString &pfad, QString &text);
+    // The file's document as XML, and the warning of its encoding (empty
+    // when there is none); false (said) when it is missing, unreadable or empty.
+    bool LeseDatei(const QString &pfad, QString &text, QString &warnung);
     bool DateiImportieren(const TAtrXMLImpDateiAuftrag &auftrag, const QString &name, const QString &definition);
     bool NachImport(const TAtrXMLImpDateiAuftrag &auftrag, const QString &name);
     void Stop(const QString &text);

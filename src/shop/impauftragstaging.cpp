@@ -84,10 +84,11 @@ TImpAuftragStaging::TImpAuftragStaging(TStringList &log) : FLog(log)
 TImpAuftragStaging::~TImpAuftragStaging() = default;
 
 bool TImpAuftragStaging::ImportToImpAuftrag(const QString &orderText, const QString &definitionText,
-                                            const QString &originText, int lesefehler)
+                                            const QString &originText, int lesefehler, int warnungen)
 {
     FFehler = lesefehler;
-    FWarnungen = FImportiert = 0;
+    FWarnungen = warnungen;
+    FImportiert = 0;
     FXMLID = 0;
     FHoechsteAuftragID = 0;
     bool ok = true;

@@ -53,14 +53,15 @@ public:
     // Runs the document and stages its orders; originText, when set, is
     // added to each order's BEMERKUNG as a line of its own; lesefehler are
     // the errors found in the source before it became this document (lines
-    // of a marketplace list that could not be read), counted with the run's.
+    // of a marketplace list that could not be read), counted with the run's,
+    // and warnungen its warnings (a mislabelled encoding) likewise.
     // True when the document was read whole and nothing went wrong; true for
     // an empty document. False when the engine failed (one error counted,
     // nothing staged), when the document broke off (one error counted; its
     // whole orders are staged, the order it broke off in is not) or when
     // lesefehler is not 0. Raises what the database raised while staging.
     bool ImportToImpAuftrag(const QString &orderText, const QString &definitionText, const QString &originText,
-                            int lesefehler = 0);
+                            int lesefehler = 0, int warnungen = 0);
 
     // Of the last run.
     int Fehler() const { return FFehler; }

@@ -48,6 +48,12 @@ QString Steuerkuerzel(const QString &key)
     return k.size() == 1 ? QLatin1Char(' ') + k : k;
 }
 
+// A quantity as the log shows it: German, without trailing zeros.
+QString MengeText(const TBcd &menge)
+{
+    return menge.ToString(-1, u',');
+}
+
 bool NurZiffern(const QString &text)
 {
     if (text.isEmpty())
@@ -154,6 +160,9 @@ QString TImpAuftragUebernahme::Zusammenfassung() const
     if (!FGekuerztBei.isEmpty())
         text += QStringLiteral("\r\nZu lange Texte wurden auf ihre Spaltenbreite gekürzt bei Auftrag %1")
                     .arg(FGekuerztBei.join(QStringLiteral(", ")));
+    if (!FGewarntBei.isEmpty())
+        text += QStringLiteral("\r\nPositionen mit Warnungen (siehe oben) hat Auftrag %1")
+                    .arg(FGewarntBei.join(QStringLiteral(", ")));
     return text;
 }
 
@@ -196,6 +205,7 @@ void TImpAuftragUebernahme::UebernehmeAuftrag()
     // Addresses count once their order is stored: a rolled-back order made none.
     const TImpUebernahmeZaehler vorher = FAbgleich.Zaehler;
     FGekuerzt = 0;
+    FGewarnt = 0;
     TexteKuerzen(FAbgleich.Kunde());
     const auto ohneKuerzung = qScopeGuard([this] { FAbgleich.Kunde().OnBeforePost = nullptr; });
     bool gespeichert = false;
@@ -208,8 +218,11 @@ void TImpAuftragUebernahme::UebernehmeAuftrag()
     if (!gespeichert) {
         FAbgleich.Zaehler.Zugeordnet = vorher.Zugeordnet;
         FAbgleich.Zaehler.Angelegt = vorher.Angelegt;
-    } else if (FGekuerzt > 0) {
-        FGekuerztBei << nr;
+    } else {
+        if (FGekuerzt > 0)
+            FGekuerztBei << nr;
+        if (FGewarnt > 0)
+            FGewarntBei << nr;
     }
     // What was rolled back must not stay in the row's memory.
     if (FRows.State() != TDataSetState::dsBrowse)
@@ -431,7 +444,7 @@ void TImpAuftragUebernahme::Positionen(TLauf &lauf)
     root.ClearChilds();
     const TXMLAuftrag &auftrag = *lauf.Auftrag;
     for (int i = 0; i < auftrag.AtrposCount(); ++i)
-        AddAtrpos(lauf, auftrag.Atrpos(i));
+        AddAtrpos(lauf, auftrag.Atrpos(i), i + 1);
     AddGutschein(lauf);
     AddVersandkosten(lauf);
     AddNachnahmekosten(lauf);
@@ -447,7 +460,10 @@ TCustomQArtikel *TImpAuftragUebernahme::FindArtikel(TLauf &lauf, const TXMLAtrpo
     artikel.Close();
     artikel.InitFilter();
     const QString nr = bag.GetValue(Feld("ARTIKELNR")).trimmed();
-    if (!nr.isEmpty()) {
+    // A number longer than the column is no article's: cut to the column
+    // it would find another one.
+    const int breite = artikel.FieldByName(Feld("ARTIKELNR")).Size();
+    if (!nr.isEmpty() && (breite <= 0 || nr.size() <= breite)) {
         artikel.Set_FltArtikelnr(nr);
         artikel.Open();
         if (offen())
@@ -471,7 +487,7 @@ TCustomQArtikel *TImpAuftragUebernahme::FindArtikel(TLauf &lauf, const TXMLAtrpo
     return nullptr;
 }
 
-void TImpAuftragUebernahme::AddAtrpos(TLauf &lauf, const TXMLAtrpos &bag)
+void TImpAuftragUebernahme::AddAtrpos(TLauf &lauf, const TXMLAtrpos &bag, int index)
 {
     TAPRootNode &root = lauf.Root;
     TCustomAtrBst &beleg = lauf.B();
@@ -489,8 +505,12 @@ void TImpAuftragUebernahme::AddAtrpos(TLauf &lauf, const TXMLAtrpos &bag)
     bool lieferantAbgelehnt = false;
     if (!node->WriteArtikel(artikel, false, lieferantAbgelehnt, true))
         throw EImpUebernahme(QStringLiteral("Der Artikel %1 wurde nicht übernommen").arg(nr));
+    // A number the position's column cannot hold is not cut into another
+    // article's: the position goes without one and names it in its text.
+    const int breite = lauf.Positionen->FieldByName(Feld("ARTIKELNR")).Size();
+    const bool zuLang = !artikel && breite > 0 && nr.size() > breite;
     if (!artikel)
-        node->ARTIKELNR = value("ARTIKELNR");
+        node->ARTIKELNR = zuLang ? QString() : value("ARTIKELNR");
     if (written("TEXT"))
         node->TEXT = value("TEXT");
     if (!value("EAN").trimmed().isEmpty())
@@ -536,6 +556,41 @@ void TImpAuftragUebernahme::AddAtrpos(TLauf &lauf, const TXMLAtrpos &bag)
         node->EPreisChangeValue(bag.Get_Bcds(Feld("EPREIS")));
     if (written("GPREIS"))
         node->GPREIS = bag.Get_Bcds(Feld("GPREIS"));
+    if (zuLang) {
+        node->TEXT += (node->TEXT.isEmpty() ? QString() : QStringLiteral("\r\n"))
+                      + QStringLiteral("Artikelnummer laut Bestellung: ") + nr;
+        Warnung(QStringLiteral("Warnung: Die Artikelnummer \"%1\" der Position %2 ist länger als %3 Zeichen und "
+                               "bezeichnet keinen Artikel; die Position bleibt ohne Artikelnummer und nennt sie in "
+                               "ihrem Text.")
+                    .arg(nr)
+                    .arg(index)
+                    .arg(breite));
+    }
+    PruefePosition(lauf, bag, *node, index);
+}
+
+void TImpAuftragUebernahme::PruefePosition(const TLauf &lauf, const TXMLAtrpos &bag, const TAPNode &node, int index)
+{
+    const QString position = QStringLiteral("Warnung: Position %1 (%2): ")
+                                 .arg(index)
+                                 .arg(node.ARTIKELNR.trimmed().isEmpty() ? node.BEZEICHNUNG.trimmed()
+                                                                         : QStringLiteral("Artikel ") + node.ARTIKELNR.trimmed());
+    // What the order holds, not what the document made of it: a credit
+    // note negates the imported quantities itself.
+    const bool mengeDa = bag.Get_ValueWritten(Feld("MENGE")) && !bag.GetValue(Feld("MENGE")).trimmed().isEmpty();
+    if (!mengeDa)
+        Warnung(position + QStringLiteral("Die Bestellung nennt keine Menge; übernommen mit der Menge %1.")
+                               .arg(MengeText(node.MENGE)));
+    else if (bag.Get_Bcds(Feld("MENGE")) < TBcd() && !lauf.B().isGS())
+        Warnung(position + QStringLiteral("Die Menge ist negativ (%1).").arg(MengeText(node.MENGE)));
+    if (node.EPREIS.IsZero())
+        Warnung(position + QStringLiteral("Der Preis ist 0,00."));
+}
+
+void TImpAuftragUebernahme::Warnung(const QString &text)
+{
+    ++FGewarnt;
+    Log(text);
 }
 
 void TImpAuftragUebernahme::WriteIntoArtikel(TLauf &lauf, const TXMLAtrpos &bag, bool found)

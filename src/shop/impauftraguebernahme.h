@@ -26,7 +26,12 @@
 //
 // The positions tree may ask what it asks in the document editor; a
 // refusal (an article refused, a quantity not allowed) fails the order,
-// so that no document is made with lines missing. The tree's offer to
+// so that no document is made with lines missing. An article number longer
+// than the column names no article: it is looked up by its EAN only, and a
+// position without an article keeps no cut number (the cut one may be
+// another article's) but the order's number at the end of its text. That,
+// a negative quantity, a position without quantity (it takes 1) and a price
+// of 0,00 are warned of in the log, and the summary names their orders. The tree's offer to
 // write a changed price into the article master is not made: what goes
 // into the master is decided by the import's own settings.
 
@@ -92,7 +97,11 @@ private:
     bool Adressen();
     void Kopf(TLauf &lauf);
     void Positionen(TLauf &lauf);
-    void AddAtrpos(TLauf &lauf, const TXMLAtrpos &bag);
+    // The position of the bag, the index-th (from 1) of the order.
+    void AddAtrpos(TLauf &lauf, const TXMLAtrpos &bag, int index);
+    // Warns of what the order's position holds that may be a mistake.
+    void PruefePosition(const TLauf &lauf, const TXMLAtrpos &bag, const TAPNode &node, int index);
+    void Warnung(const QString &text);
     TCustomQArtikel *FindArtikel(TLauf &lauf, const TXMLAtrpos &bag);
     void WriteIntoArtikel(TLauf &lauf, const TXMLAtrpos &bag, bool found);
     // An extra line: description, quantity, amount, the order's field of
@@ -115,6 +124,8 @@ private:
     TStringList &FLog;
     int FGekuerzt = 0;         // texts cut in the current order
     QStringList FGekuerztBei;  // the orders stored with texts cut
+    int FGewarnt = 0;          // warnings of the current order's positions
+    QStringList FGewarntBei;   // the orders stored with such warnings
 };
 
 // The document kind of an order: the setting, or the order's own

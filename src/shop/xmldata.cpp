@@ -193,6 +193,9 @@ void TXMLData::SetValue(const QString &name, const QString &text)
         ReadValue(item);
 }
 
+// A value that does not convert is quoted as the document holds it: the
+// text the conversion made of it (another separator put in, letters
+// blanked) is not what the user finds in his file.
 void TXMLData::ReadValue(TFieldItem &item)
 {
     QString converted;
@@ -203,13 +206,13 @@ void TXMLData::ReadValue(TFieldItem &item)
         if (!FEngine.TextToBcd(item.Text, item.Bcd, converted)) {
             item.Bcd = TBcd();
             item.NotANumber = true;
-            AddError(QStringLiteral("Fehler: Nummernkonvertierung von %1 nicht möglich").arg(converted));
+            AddError(QStringLiteral("Fehler: Nummernkonvertierung von %1 nicht möglich").arg(item.Text));
         }
         break;
     case TXMLFieldKind::Date:
         // An empty date of a shop database ("0000-00-00 00:00:00") is no error.
         if (!FEngine.TextToDate(item.Text, item.Date, converted) && HasDigitOneToNine(converted))
-            AddError(QStringLiteral("Fehler: Datumkonvertierung von %1 nicht möglich").arg(converted));
+            AddError(QStringLiteral("Fehler: Datumkonvertierung von %1 nicht möglich").arg(item.Text));
         break;
     }
 }

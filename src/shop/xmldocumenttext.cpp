@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cctype>
 #include <QStringDecoder>
 
 namespace {
@@ -34,10 +35,49 @@ QString Decode(QStringConverter::Encoding encoding, const QByteArray &bytes, boo
     return text;
 }
 
+bool IsWordByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) || c == '-';
+}
+
+// The first word holding a byte beyond ASCII; empty when there is none.
+QByteArray FirstWordBeyondAscii(const QByteArray &bytes)
+{
+    const auto found = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (found == bytes.end())
+        return {};
+    qsizetype begin = found - bytes.begin(), end = begin;
+    while (begin > 0 && IsWordByte(bytes[begin - 1]))
+        --begin;
+    while (end < bytes.size() && IsWordByte(bytes[end]))
+        ++end;
+    return bytes.mid(begin, end - begin);
+}
+
+// Why a document declared in a single-byte code page but written in UTF-8
+// will show its umlauts wrongly; empty when it is not such a one.
+QString MislabelledWarning(const QByteArray &bytes, const QString &declared)
+{
+    const QByteArray word = FirstWordBeyondAscii(bytes);
+    bool failed = false;
+    const QString utf8 = Decode(QStringConverter::Utf8, word, failed);
+    if (word.isEmpty() || failed)
+        return {};
+    Decode(QStringConverter::Utf8, bytes, failed);
+    if (failed)
+        return {};
+    return QStringLiteral("Warnung: Die Datei ist als %1 ausgewiesen, enthält aber UTF-8 (so wird \"%2\" zu \"%3\"). "
+                          "Umlaute und Sonderzeichen werden falsch übernommen; bitte die Kodierung der Datei berichtigen.")
+        .arg(declared, utf8, FromAnsi(word));
+}
+
 } // namespace
 
-QString XMLDocumentText(const QByteArray &bytes)
+QString XMLDocumentText(const QByteArray &bytes, QString *warning)
 {
+    if (warning)
+        warning->clear();
     bool failed = false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return Decode(QStringConverter::Utf8, bytes.mid(3), failed);
@@ -45,8 +85,11 @@ QString XMLDocumentText(const QByteArray &bytes)
         return Decode(QStringConverter::Utf16LE, bytes.mid(2), failed);
     if (bytes.startsWith("\xFE\xFF"))
         return Decode(QStringConverter::Utf16BE, bytes.mid(2), failed);
-    if (IsWindows1252(DeclaredEncoding(bytes)))
+    if (const QString declared = DeclaredEncoding(bytes); IsWindows1252(declared)) {
+        if (warning)
+            *warning = MislabelledWarning(bytes, declared);
         return FromAnsi(bytes);
+    }
     const QString text = Decode(QStringConverter::Utf8, bytes, failed);
     return failed ? FromAnsi(bytes) : text;
 }

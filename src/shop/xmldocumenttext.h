@@ -13,8 +13,11 @@
 // "ISO-8859-1" read as Windows-1252 as browsers do, since shops send the
 // euro sign as byte 0x80 under that name. Bytes that are not valid UTF-8
 // where UTF-8 is expected are read as Windows-1252, the program's own
-// character set, rather than lost.
-QString XMLDocumentText(const QByteArray &bytes);
+// character set, rather than lost. A document declared ISO-8859-1 or
+// Windows-1252 whose letters beyond ASCII are all UTF-8 is read as declared,
+// and warning (when given) receives why its umlauts will come out wrong,
+// with an example from the document; otherwise warning is emptied.
+QString XMLDocumentText(const QByteArray &bytes, QString *warning = nullptr);
 
 // The German reason of a pugixml parse failure.
 QString XMLParseErrorText(pugi::xml_parse_status status);

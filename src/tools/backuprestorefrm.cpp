@@ -339,6 +339,7 @@ void TfrmBackupRestore::BeginRun(const QStringList &lines)
     btnAbbruch->setEnabled(false);
     memLog->clear();
     FDetails.clear();
+    FBefund.clear();
     for (const QString &line : lines)
         Log(line);
     FRunning = true;
@@ -411,6 +412,21 @@ void TfrmBackupRestore::LogDetails()
         Log(line);
 }
 
+void TfrmBackupRestore::Conclude(const QStringList &result)
+{
+    LogDetails();
+    Log(QStringLiteral(" "));
+    for (const QString &line : result)
+        Log(line);
+    ShowLogEnd();
+}
+
+void TfrmBackupRestore::ShowLogEnd()
+{
+    memLog->moveCursor(QTextCursor::End);
+    memLog->ensureCursorVisible();
+}
+
 void TfrmBackupRestore::LogOutput(const QString &element, const QStringList &lines)
 {
     const QString text = lines.join(QStringLiteral("\r\n"));
@@ -428,6 +444,7 @@ void TfrmBackupRestore::Fail(const QString &text)
 {
     Log(QStringLiteral(" "));
     Log(text);
+    ShowLogEnd();
     EndRun();
     MsgBox(this, text, MB_OK | MB_ICONERROR);
 }
@@ -502,10 +519,7 @@ void TfrmBackupRestore::StartBackup()
                     {ExceptionClassName(e), ExceptionText(e)}));
         return;
     }
-    Log(QStringLiteral(" "));
-    Log(protocol.Summary());
-    Log(QStringLiteral("Datensicherung abgeschlossen."));
-    LogDetails();
+    Conclude({protocol.Summary(), QStringLiteral("Datensicherung abgeschlossen.")});
     LastBackupTime = QDateTime::currentDateTime();
     FSucceeded = true;
     EndRun();
@@ -557,10 +571,9 @@ void TfrmBackupRestore::StartRestore()
                     {ExceptionClassName(e), ExceptionText(e)}));
         return;
     }
-    Log(QStringLiteral(" "));
-    Log(protocol.Summary());
-    Log(QStringLiteral("Datenwiederherstellung abgeschlossen."));
-    LogDetails();
+    Conclude({protocol.Summary(), QStringLiteral("Datenwiederherstellung abgeschlossen.")});
+    // The company now holds what the backup holds: it counts as one made.
+    LastBackupTime = QFileInfo(file).lastModified();
     FSucceeded = true;
     EndRun();
 }
@@ -569,12 +582,15 @@ bool TfrmBackupRestore::LogFindings(const QStringList &output)
 {
     const QStringList findings = ValidationFindings(output);
     if (findings.isEmpty()) {
-        Log(QStringLiteral("Die Prüfung hat keine Fehler gefunden."));
+        FBefund = QStringLiteral("Die Prüfung hat keine Fehler gefunden.");
+        Log(FBefund);
         return false;
     }
     const bool warningsOnly = std::all_of(findings.begin(), findings.end(), [](const QString &finding) {
         return finding.startsWith(QLatin1String("Warnungen auf"));
     });
+    FBefund = warningsOnly ? QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen (siehe oben).")
+                           : QStringLiteral("Die Prüfung hat Fehler gefunden (siehe oben).");
     Log(warningsOnly ? QStringLiteral("Die Prüfung hat keine Fehler gefunden, nur Warnungen:")
                      : QStringLiteral("Die Prüfung hat Fehler gefunden:"));
     for (const QString &finding : findings)
@@ -643,9 +659,7 @@ void TfrmBackupRestore::StartGFix()
         Fail(Format(QStringLiteral("Bei der Datenbanküberprüfung ist ein Fehler aufgetreten: %s"), {ExceptionText(e)}));
         return;
     }
-    Log(QStringLiteral(" "));
-    Log(QStringLiteral("Datenbanküberprüfung abgeschlossen."));
-    LogDetails();
+    Conclude({FBefund, QStringLiteral("Datenbanküberprüfung abgeschlossen.")});
     LastGFixTime = QDateTime::currentDateTime();
     FSucceeded = true;
     EndRun();

@@ -27,9 +27,10 @@
 // The service runs on a worker thread while the dialog keeps painting: the
 // log tells in German what it does as it goes (each table saved or brought
 // back, the check's findings, the correction), and start, cancel and closing
-// stay disabled until it ended. The engine's own lines follow at the end as
-// the details. A failure of the engine is logged with its text and shown as
-// "... fehlgeschlagen! (Code <the engine's error code>)".
+// stay disabled until it ended. The engine's own lines follow as the
+// details, and the German result stands last, in view: what was saved or
+// brought back and that the run ended, or why it failed ("...
+// fehlgeschlagen! (Code <the engine's error code>)").
 //
 // "Fehler automatisch korrigieren" checks first; only a database with
 // errors is mended, on a copy that then takes its place, while the
@@ -72,6 +73,9 @@ public:
     void StartRestore();
     void StartGFix();
 
+    // The caller's last backup; now after a successful backup, the time of
+    // the backup file after a successful restore (the company holds what
+    // that backup holds).
     QDateTime LastBackupTime;
     QDateTime LastGFixTime;
     // True after the last run succeeded.
@@ -128,6 +132,11 @@ private:
                            const std::function<void(const QString &)> &shown = {});
     // The engine's lines of the run under their heading.
     void LogDetails();
+    // The end of a successful run: the details, then the German result
+    // last, scrolled into view.
+    void Conclude(const QStringList &result);
+    // The log's last line in view.
+    void ShowLogEnd();
     // The check's findings in German; true when it found errors (warnings
     // alone need no correction).
     bool LogFindings(const QStringList &output);
@@ -135,6 +144,7 @@ private:
     void MendDatabase(TFBValidationService &service);
 
     QStringList FDetails;
+    QString FBefund; // the check's result in one sentence
     QStackedWidget *FPages = nullptr;
     bool FSucceeded = false;
     bool FRunning = false;

@@ -1,7 +1,9 @@
 #include "tools/errlogfrm.h"
 
+#include "controls/formhelpers.h"
 #include "forms/znmainrefs.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -50,12 +52,24 @@ bool TfrmErrLog::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-TfrmErrLog *ShowErrorLog(const QStringList &lines, const QString &title)
+TfrmErrLog *ShowErrorLog(const QStringList &lines, const QString &title, QDialog *inFrontOf)
 {
-    // The main window owns it, so it outlives the wizard that opened it.
-    frmErrLog = new TfrmErrLog(MainWindowRefs().MainWindow);
-    frmErrLog->redText->setPlainText(lines.join(u'\n'));
-    frmErrLog->setWindowTitle(title);
-    frmErrLog->show();
-    return frmErrLog;
+    // The main window owns it, so it outlives the wizard that opened it; a
+    // modal dialog still up owns it meanwhile, or its modality would keep
+    // the window behind it and deaf to the keys.
+    const QPointer<QWidget> mainWindow = MainWindowRefs().MainWindow.data();
+    const bool dialogUp = inFrontOf && inFrontOf->isVisible();
+    TfrmErrLog *window = new TfrmErrLog(dialogUp ? inFrontOf : mainWindow);
+    frmErrLog = window;
+    window->redText->setPlainText(lines.join(u'\n'));
+    window->setWindowTitle(title);
+    BringFormToFront(window);
+    if (dialogUp)
+        QObject::connect(inFrontOf, &QDialog::finished, window, [window, mainWindow] {
+            const QRect where = window->geometry();
+            window->setParent(mainWindow.data(), Qt::Window);
+            window->setGeometry(where);
+            BringFormToFront(window);
+        });
+    return window;
 }

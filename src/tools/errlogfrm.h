@@ -7,6 +7,12 @@
 // focus is, also in the text; the window frees itself when it closes.
 //
 //   ShowErrorLog(lines, logFileName);   // a new window each call
+//
+// Opened from a modal dialog that is still up (the import wizard at the end
+// of its run), the window comes in front of it and takes the keys: it
+// belongs to the dialog while that is open, as a window the dialog's
+// modality does not block, and passes to the main window, staying open
+// where it is, when the dialog closes.
 
 #include <QPointer>
 #include <QStringList>
@@ -31,5 +37,7 @@ protected:
 // The window last opened by ShowErrorLog; none once it closed.
 extern QPointer<TfrmErrLog> frmErrLog;
 
-// Opens a new log window with the lines (one per entry) and the title.
-TfrmErrLog *ShowErrorLog(const QStringList &lines, const QString &title);
+// Opens a new log window with the lines (one per entry) and the title, in
+// front and active; inFrontOf: the modal dialog it is opened from.
+class QDialog;
+TfrmErrLog *ShowErrorLog(const QStringList &lines, const QString &title, QDialog *inFrontOf = nullptr);

@@ -110,6 +110,8 @@ private:
     // The field handled last and its value, for the row's error entry.
     QString FLetztesFeld, FLetzterWert;
     TAktion FAktion = akKeine; // of the row being handled
+    int FZeile = 0;            // the file row being handled
+    int FGekuerzt = 0;         // texts cut in the run
 };
 
 TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &mappings, TImportMode mode)
@@ -121,9 +123,11 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
     Prepare();
     TImpZaehler zaehler;
     zaehler.Gesamt = int(quelle.Zeilen.size());
+    FGekuerzt = 0;
     for (int i = 0; i < quelle.Zeilen.size(); ++i) {
         const QVariantList &row = quelle.Zeilen.at(i);
         ++zaehler.Gelesen;
+        FZeile = quelle.ErsteZeile + i;
         if (IsEmptyRow(row)) {
             ++zaehler.Leer;
         } else {
@@ -143,6 +147,7 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
                 Fehler(row, FAktion, quelle.ErsteZeile + i, e.Message());
             }
         }
+        zaehler.Gekuerzt = FGekuerzt;
         if (OnFortschritt && !OnFortschritt(zaehler)) {
             zaehler.Abgebrochen = true;
             break;
@@ -257,7 +262,13 @@ QVariant TImpLauf::TImpl::Wert(const TImpZielFeld &feld, const QVariant &value)
         const qint64 lfdnr = FNamen->Vertreter(ImpText(value));
         return lfdnr ? QVariant(lfdnr) : QVariant();
     }
-    return ImpWert(value, feld);
+    bool gekuerzt = false;
+    QVariant wert = ImpWert(value, feld, &gekuerzt);
+    if (gekuerzt) {
+        ++FGekuerzt;
+        Log.Gekuerzt(QStringLiteral("Zeile :%1 -> %2").arg(FZeile).arg(FLetztesFeld), feld.Size(), ImpText(value));
+    }
+    return wert;
 }
 
 void TImpLauf::TImpl::Neu(const QVariantList &row)

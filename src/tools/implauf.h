@@ -5,7 +5,8 @@
 // row), each row in a transaction of its own on the given connection: the
 // record, new groups, the record rules' writes and a stock booking commit
 // together, and a row that fails leaves nothing behind while the rows
-// before it stay. A failed row is counted, written to the log and skipped.
+// before it stay. A failed row is counted, written to the log and skipped;
+// a text longer than its field is cut to it, counted and logged with its row.
 //
 //   TImpLog log(ImpLogFileName(start));
 //   TImpLauf lauf(dmBTKV->ndpfDBX, iaKunden, "AB", log);
@@ -36,6 +37,7 @@ struct TImpZaehler {
     int Fehler = 0;
     int Leer = 0;
     int Doppelt = 0; // failed rows the database refused as duplicates
+    int Gekuerzt = 0; // texts cut to their fields (each logged)
     bool Abgebrochen = false;
 };
 

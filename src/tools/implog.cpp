@@ -40,6 +40,16 @@ void TImpLog::Fehler(TImpArt art, const QString &zeilenText, const QString &meld
     ++FEintraege;
 }
 
+void TImpLog::Gekuerzt(const QString &zeilenText, int breite, const QString &text)
+{
+    FLog.Log(QStringLiteral("%1: Text auf %2 Zeichen gekürzt (%3 Zeichen): \"%4\"")
+                 .arg(zeilenText)
+                 .arg(breite)
+                 .arg(text.size())
+                 .arg(text));
+    ++FEintraege;
+}
+
 void TImpLog::FehlerAlt(const QString &meldung)
 {
     FLog.Log(QStringLiteral("Fehler: SMImport\r\n>>") + meldung);

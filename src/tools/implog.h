@@ -2,7 +2,7 @@
 // The error log of a master-data import run: a text file in the program's
 // log folder, named by the run's start ("Import-yyyy-mm-dd hhnnss.txt";
 // the older wizard's "IMP_yyyymmddhhnnss.txt"). The file is made by the
-// first entry, so a run without a failed row leaves none, and every entry
+// first entry, so a run without a failed row or a cut text leaves none, and every entry
 // is appended and the file closed again, so two runs started in the same
 // second share one file and a crash keeps what was written.
 //
@@ -32,6 +32,10 @@ public:
     void Fehler(TImpArt art, const QString &zeilenText, const QString &meldung);
     // The older wizard's entry: "Fehler: SMImport\r\n>>" + the message, then an empty line.
     void FehlerAlt(const QString &meldung);
+    // A text cut to its field, as the import tool logs it: "Zeile :7 ->
+    // NAME(40): Text auf 40 Zeichen gekürzt (51 Zeichen): "..."" (the row
+    // text, then the field's width, the text's length and the whole text).
+    void Gekuerzt(const QString &zeilenText, int breite, const QString &text);
     int Eintraege() const { return FEintraege; }
 
 private:

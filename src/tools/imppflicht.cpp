@@ -82,6 +82,24 @@ void TImpPflicht::Pruefe(const QVariantList &row) const
                                              "sie wird nicht importiert."));
 }
 
+QString ImpFehlendeSpaltenFrage(const TImpQuelle &quelle, const QStringList &mappings, const QString &definition)
+{
+    QStringList felder;
+    for (const QString &line : mappings) {
+        const qsizetype eq = line.indexOf(u'=');
+        const QString source = line.mid(eq + 1).trimmed();
+        if (eq > 0 && !source.isEmpty() && quelle.Spalte(source) < 0)
+            felder << QStringLiteral("   %1 aus der Spalte %2").arg(line.left(eq).trimmed(), Quoted(source));
+    }
+    if (felder.isEmpty())
+        return {};
+    const QString nach = definition.isEmpty() ? QStringLiteral("die Zuordnung")
+                                              : QStringLiteral("die Definition ") + Quoted(definition);
+    return QStringLiteral("Der Datei %1 fehlen Spalten, die %2 nennt:\r\n%3\r\nDiese Felder bleiben beim Import leer.\r\n"
+                          "Soll der Import trotzdem gestartet werden?")
+        .arg(Quoted(quelle.Datei), nach, felder.join(QStringLiteral("\r\n")));
+}
+
 void ImpPruefeDatei(TImpArt art, const TImpQuelle &quelle, const QStringList &mappings, const QString &definition)
 {
     const TImpPflicht pflicht(art, quelle, mappings);

@@ -46,3 +46,9 @@ private:
 // and the source file, when no row of the file gives a number or a name:
 // the file's columns are not the ones mapped, or its rows are empty there.
 void ImpPruefeDatei(TImpArt art, const TImpQuelle &quelle, const QStringList &mappings, const QString &definition);
+
+// The question before a run whose mapping names columns the file lacks
+// (their fields would stay empty without a word): the file, the definition
+// (none: the wizard's mapping) and each field with its missing column.
+// Empty when the file has every mapped column.
+QString ImpFehlendeSpaltenFrage(const TImpQuelle &quelle, const QStringList &mappings, const QString &definition);

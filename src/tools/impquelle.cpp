@@ -143,10 +143,28 @@ QVariant ImpTageDatum(double tage)
     if (!std::isfinite(tage) || tage < -657434 || tage > 2958466)
         throw EImpQuelle(QStringLiteral("Die Datei enthält ein ungültiges Datum."));
     const qint64 sekunden = qRound64(tage * 86400.0);
-    const QDateTime wert = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(sekunden);
+    // Counted on the wall clock (UTC has no clock change): a local count
+    // would move the summer's times by the hour the clock was put forward.
+    const QDateTime wert = QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC).addSecs(sekunden);
     if (wert.time() == QTime(0, 0))
         return wert.date();
     return wert;
+}
+
+QDateTime ImpWandzeit(const QString &text, const QString &format)
+{
+    // Parsed as local time, which keeps date and time even where they fall
+    // into a skipped hour; UTC then makes them a valid moment again.
+    QDateTime moment = QDateTime::fromString(text, format);
+    moment.setTimeSpec(Qt::UTC);
+    return moment;
+}
+
+QDateTime ImpWandzeit(const QString &text, Qt::DateFormat format)
+{
+    QDateTime moment = QDateTime::fromString(text, format);
+    moment.setTimeSpec(Qt::UTC);
+    return moment;
 }
 
 QString ImpFormatName(TImpFormat format)

@@ -26,6 +26,7 @@
 
 #include "base/exceptions.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,11 @@ QString ImpFormatFilter(TImpFormat format);
 int ImpTabellenIndex(const QStringList &namen, const QString &gesucht, const QString &was);
 QVariant ImpZahl(double value, int significant = 15);
 QVariant ImpTageDatum(double tage);
+// A date and time written as text in the format (a file's carry no zone):
+// its wall clock, kept in UTC, which no clock change voids; invalid when
+// the text is none.
+QDateTime ImpWandzeit(const QString &text, const QString &format);
+QDateTime ImpWandzeit(const QString &text, Qt::DateFormat format);
 
 // The readers behind LeseImpQuelle; each raises EImpQuelle with the cause only.
 TImpQuelle LeseTextQuelle(const TImpQuellFormat &format);

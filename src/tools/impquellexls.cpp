@@ -85,7 +85,7 @@ private:
         case FREEXL_CELL_DATE:
             return QDate::fromString(QString::fromLatin1(cell.value.text_value), Qt::ISODate);
         case FREEXL_CELL_DATETIME:
-            return QDateTime::fromString(QString::fromLatin1(cell.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return ImpWandzeit(QString::fromLatin1(cell.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         default:
             return QVariant();
         }

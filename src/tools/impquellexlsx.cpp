@@ -280,7 +280,7 @@ private:
         if (type == QLatin1String("str") || type == QLatin1String("e"))
             return v;
         if (type == QLatin1String("d"))
-            return QDateTime::fromString(v, Qt::ISODate);
+            return ImpWandzeit(v, Qt::ISODate);
         bool ok = false;
         const double number = v.toDouble(&ok);
         if (!ok)

@@ -45,31 +45,45 @@ QVariant Integer(const QVariant &quelle, const TImpZielFeld &feld)
     return value;
 }
 
+// A file's dates and times carry no zone: they are kept as their wall
+// clock in UTC, where no clock change voids the hour skipped in spring.
 QVariant DateTime(const QVariant &quelle, const TImpZielFeld &feld)
 {
     if (quelle.metaType().id() == QMetaType::QDate)
-        return QDateTime(quelle.toDate(), QTime(0, 0));
-    if (quelle.metaType().id() == QMetaType::QDateTime)
-        return quelle;
+        return QDateTime(quelle.toDate(), QTime(0, 0), Qt::UTC);
+    if (quelle.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime moment = quelle.toDateTime();
+        return QDateTime(moment.date(), moment.time(), Qt::UTC);
+    }
     const QString text = ImpText(quelle).trimmed();
-    static const char *const kFormats[] = {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy", "yyyy-MM-ddTHH:mm:ss",
-                                           "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"};
-    for (const char *format : kFormats) {
-        const QString pattern = QLatin1String(format);
-        const QDateTime value = pattern.contains(u'H') ? QDateTime::fromString(text, pattern)
-                                                       : QDateTime(QDate::fromString(text, pattern), QTime(0, 0));
-        if (value.isValid())
-            return value;
+    // The date's format, what stands between date and time, the time's format.
+    struct TForm {
+        const char *Datum;
+        char Trenner;
+        const char *Zeit;
+    };
+    static const TForm kFormen[] = {{"d.M.yyyy", ' ', "H:mm:ss"},  {"d.M.yyyy", ' ', "H:mm"},
+                                    {"d.M.yyyy", 0, nullptr},      {"yyyy-MM-dd", 'T', "HH:mm:ss"},
+                                    {"yyyy-MM-dd", ' ', "HH:mm:ss"}, {"yyyy-MM-dd", 0, nullptr}};
+    for (const TForm &form : kFormen) {
+        const qsizetype at = form.Trenner ? text.indexOf(QLatin1Char(form.Trenner)) : text.size();
+        if (at < 0)
+            continue;
+        const QDate date = QDate::fromString(text.left(at), QLatin1String(form.Datum));
+        const QTime time = form.Zeit ? QTime::fromString(text.mid(at + 1), QLatin1String(form.Zeit)) : QTime(0, 0);
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
     }
     NotConvertible(quelle, feld);
 }
 
-QVariant Text(const QVariant &quelle, const TImpZielFeld &feld)
+QVariant Text(const QVariant &quelle, const TImpZielFeld &feld, bool &gekuerzt)
 {
     QString text = ImpText(quelle);
     if (quelle.metaType().id() == QMetaType::Bool && (feld.Flags & SchemaData::YesNo))
         text = quelle.toBool() ? QStringLiteral("J") : QStringLiteral("N");
-    if (feld.Size() > 0)
+    gekuerzt = feld.Size() > 0 && text.size() > feld.Size();
+    if (gekuerzt)
         text.truncate(feld.Size());
     return text;
 }
@@ -91,8 +105,10 @@ QString ImpText(const QVariant &quelle)
     return quelle.toString();
 }
 
-QVariant ImpWert(const QVariant &quelle, const TImpZielFeld &feld)
+QVariant ImpWert(const QVariant &quelle, const TImpZielFeld &feld, bool *gekuerzt)
 {
+    if (gekuerzt)
+        *gekuerzt = false;
     if (!quelle.isValid() || quelle.isNull() || ImpText(quelle).trimmed().isEmpty())
         return QVariant();
     if (feld.IsDecimal())
@@ -103,5 +119,9 @@ QVariant ImpWert(const QVariant &quelle, const TImpZielFeld &feld)
         return DateTime(quelle, feld);
     if (feld.Typ.Type == SchemaData::znftBlob)
         return quelle.metaType().id() == QMetaType::QByteArray ? quelle.toByteArray() : ToAnsi(ImpText(quelle));
-    return Text(quelle, feld);
+    bool cut = false;
+    QVariant text = Text(quelle, feld, cut);
+    if (gekuerzt)
+        *gekuerzt = cut;
+    return text;
 }

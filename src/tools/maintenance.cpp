@@ -90,6 +90,30 @@ void WriteLastRun(const QString &key, const QDateTime &time)
     SysSetup().WriteInteger(key, time.isValid() ? DayNumber(time.date()) : 0);
 }
 
+// The company opened again after a restore; a company that does not open
+// (the user was told) ends the program, as a company switch does.
+bool ReopenCompany()
+{
+    if (!ModuleRegistry().HasService(ServiceInitialize) || ModuleRegistry().CallService(ServiceInitialize).toBool())
+        return true;
+    if (Owner())
+        Owner()->close();
+    return false;
+}
+
+// A restored company holds what its backup holds: the backup counts as
+// made, so the reminder at the program's end does not say none was.
+void CountAsBackup(const QDateTime &backup)
+{
+    try {
+        const QDateTime last = LastRun(QStringLiteral("LastBackup"));
+        if (backup.isValid() && (!last.isValid() || last.date() < backup.date()))
+            WriteLastRun(QStringLiteral("LastBackup"), backup);
+    } catch (const std::exception &) {
+        // A setting that cannot be written leaves only the reminder early.
+    }
+}
+
 // The right, the list windows closed after the question, no other client:
 // what restore and check need before they start.
 bool MayRunAlone(int right, const QString &question)
@@ -178,12 +202,11 @@ void RestoreDatabase()
     // The company opens again whether the restore succeeded or not; a
     // company that does not open (the user was told) ends the program, as
     // a company switch does.
-    const auto reopen = qScopeGuard([] {
-        if (ModuleRegistry().HasService(ServiceInitialize) && !ModuleRegistry().CallService(ServiceInitialize).toBool()
-            && Owner())
-            Owner()->close();
-    });
+    auto reopen = qScopeGuard([] { ReopenCompany(); });
     dialog.InitRestore();
+    reopen.dismiss();
+    if (ReopenCompany() && dialog.Succeeded())
+        CountAsBackup(dialog.LastBackupTime);
 }
 
 void CheckDatabase()

@@ -50,13 +50,16 @@ QWizardPage *Page(const QString &title, const QString &subTitle)
 
 QString CountsText(const TImpZaehler &z)
 {
-    return QStringLiteral("Gelesen: %1   Neu: %2   Geändert: %3   Gelöscht: %4   Fehler: %5   Leer: %6")
-        .arg(z.Gelesen)
-        .arg(z.Neu)
-        .arg(z.Geaendert)
-        .arg(z.Geloescht)
-        .arg(z.Fehler)
-        .arg(z.Leer);
+    QString text = QStringLiteral("Gelesen: %1   Neu: %2   Geändert: %3   Gelöscht: %4   Fehler: %5   Leer: %6")
+                       .arg(z.Gelesen)
+                       .arg(z.Neu)
+                       .arg(z.Geaendert)
+                       .arg(z.Geloescht)
+                       .arg(z.Fehler)
+                       .arg(z.Leer);
+    if (z.Gekuerzt > 0)
+        text += QStringLiteral("   Gekürzt: %1").arg(z.Gekuerzt);
+    return text;
 }
 
 } // namespace
@@ -236,7 +239,7 @@ bool TfrmVQImpDlg::validateCurrentPage()
     if (currentId() == pgDefinition && (!(QuellFormat() == FQuelleFormat) || FQuelleFormat.Datei.isEmpty())
         && !ReadQuelle())
         return false;
-    if (currentId() == pgDefinition && !ZuordnungPasst())
+    if (currentId() == pgDefinition && (!ZuordnungPasst() || !FehlendeSpaltenBestaetigt()))
         return false;
     return QWizard::validateCurrentPage();
 }
@@ -263,6 +266,12 @@ bool TfrmVQImpDlg::ZuordnungPasst()
         MsgError(this, e.Message());
         return false;
     }
+}
+
+bool TfrmVQImpDlg::FehlendeSpaltenBestaetigt()
+{
+    const QString frage = ImpFehlendeSpaltenFrage(FQuelle, Zuordnung(), FDefinitionDatei);
+    return frage.isEmpty() || MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
 }
 
 void TfrmVQImpDlg::initializePage(int id)
@@ -298,6 +307,7 @@ void TfrmVQImpDlg::FillZuordnung()
         source->setCurrentIndex(qMax(0, index));
         connect(source, &QComboBox::currentTextChanged, this,
                 [this, field](const QString &text) { FGewaehlt[field] = text; });
+        WheelOnlyWhenFocused(source);
         grdZuordnung->setCellWidget(row, 1, source);
     }
 }
@@ -539,6 +549,10 @@ void TfrmVQImpDlg::RunImport()
     }
     if (FZaehler.Fehler == 0) {
         ShowCounts(QStringLiteral("Import ist beendet"));
+        if (FZaehler.Gekuerzt > 0 && !FLog.Alt())
+            OfferLog(QStringLiteral("Beim Import wurden %1 Texte auf die Breite ihres Feldes gekürzt.\r\nMöchten Sie die "
+                                    "Logdatei öffnen?")
+                         .arg(FZaehler.Gekuerzt));
         return;
     }
     ShowCounts(QStringLiteral("Der Import wurde mit Fehlern beendet"));
@@ -550,15 +564,18 @@ void TfrmVQImpDlg::RunImport()
 
 void TfrmVQImpDlg::ReportFehler()
 {
-    if (MsgBox(this, QStringLiteral("Der Import wurde mit Fehlern beendet!\r\nMöchten Sie die Logdatei öffnen?"),
-               MB_YESNO | MB_ICONQUESTION)
-        != mrYes)
+    OfferLog(QStringLiteral("Der Import wurde mit Fehlern beendet!\r\nMöchten Sie die Logdatei öffnen?"));
+}
+
+void TfrmVQImpDlg::OfferLog(const QString &question)
+{
+    if (MsgBox(this, question, MB_YESNO | MB_ICONQUESTION) != mrYes)
         return;
     QFile file(FLog.FileName());
     QStringList lines;
     if (file.open(QIODevice::ReadOnly))
         lines = FromAnsi(file.readAll()).split(QStringLiteral("\r\n"));
-    ShowErrorLog(lines, FLog.FileName());
+    ShowErrorLog(lines, FLog.FileName(), this);
 }
 
 void TfrmVQImpDlg::ReportFehlerAlt()
@@ -578,7 +595,7 @@ void TfrmVQImpDlg::ReportFehlerAlt()
 
 bool TfrmVQImpDlg::RunDefinition(const QString &file)
 {
-    if (!LoadDefinition(file) || !ReadQuelle())
+    if (!LoadDefinition(file) || !ReadQuelle() || !FehlendeSpaltenBestaetigt())
         return false;
     RunImport();
     return FImported;

@@ -14,10 +14,14 @@
 // is written. Leaving the definitions page refuses a file none of whose
 // rows gives a number or a name through the mapping ("Die Datei ... passt
 // nicht zur Definition ..."), so the user can mend the mapping before
-// anything is written. The run page starts the loop (implauf.h) on the controller's
+// anything is written; a mapping of which some columns are missing names
+// them and their fields, which would stay empty, and runs only when the
+// user says so. In the mapping's table a column box changes only with the
+// focus in it: a wheel turned over the table scrolls it. The run page starts the loop (implauf.h) on the controller's
 // connection; at its end, with failed rows, it asks whether to open the
 // log ("Der Import wurde mit Fehlern beendet! ...") and opens the log
-// window on Yes; otherwise it shows "Import ist beendet". Finishing the
+// window on Yes, in front of the wizard; otherwise it shows "Import ist
+// beendet", and offers the log as well when texts were cut to their fields. Finishing the
 // settings puts the definition file last loaded or saved (in this program
 // run) at the top of the user's history; cancelling changes nothing.
 
@@ -114,6 +118,9 @@ private:
     void FormatChanged();
     void FillTabellen();
     bool ZuordnungPasst();
+    // The mapped columns the file lacks named, and the run confirmed; true
+    // when none is missing.
+    bool FehlendeSpaltenBestaetigt();
     void ChooseFile();
     void LoadChosen();
     void SaveChosen();
@@ -124,6 +131,8 @@ private:
     void RunImport();
     void ShowCounts(const QString &headline);
     void ReportFehler();
+    // Asks whether to show the run's log and shows it in front on Yes.
+    void OfferLog(const QString &question);
     void ReportFehlerAlt();
     QString SpecDir() const;
     bool ReadQuelle();

@@ -9,6 +9,7 @@
 #include "usersupport/windowchecks.h"
 
 #include "documents/atrposeditfrm.h"
+#include "documents/positionsdialoge.h"
 #include "forms/znbasefrm.h"
 #include "forms/znfilterfrm.h"
 #include "controls/zdpanel.h"
@@ -21,6 +22,9 @@
 #include <QColor>
 #include <QImage>
 #include <QMenu>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +65,17 @@ TfrmZNBaseMDI *Fenster(const char *klasse)
             fenster && fenster->isVisible() && fenster->ClassName() == QLatin1String(klasse))
             return fenster;
     return nullptr;
+}
+
+// The contrast ratio of two colours as the web's accessibility rules measure it.
+double Kontrast(const QColor &a, const QColor &b)
+{
+    const auto hell = [](const QColor &farbe) {
+        const auto kanal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) + 0.0722 * kanal(farbe.blueF());
+    };
+    const double x = hell(a), y = hell(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 } // namespace
@@ -309,4 +324,151 @@ TEST(AuftragFenster, TheCollectiveInvoiceListsItsDeliveryNotesInFull)
                            QStringLiteral("Vermerk"), QStringLiteral("Urspr.nr."), QStringLiteral("Liefertermin"),
                            QStringLiteral("VorlageAm"), QStringLiteral("GeändertAm"), QStringLiteral("GeändertVon")}));
     EXPECT_EQ(user.Cell(1, QStringLiteral("Urspr.nr.")), u"3001");
+}
+
+// A typed article number shows in the positions as typed, not cut short
+// in its column: 4711 and 4720 read apart.
+TEST(AuftragFenster, TheArticleNumberShowsAsTyped)
+{
+    TUserDriver user;
+    for (const char *nr : {"4711", "4720"})
+        user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, VK1, STEUERSATZ, BESTANDFUEHREN, "
+                                 "UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) select "
+                                 "gen_id(GEN_LFDNR, 1), lpad('%1', f.RDB$FIELD_LENGTH), 'Kabel', 10, ' 1', 'N', 'N', "
+                                 "0, 0, 0, 'N' from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = "
+                                 "r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = 'ARTIKEL' and r.RDB$FIELD_NAME = "
+                                 "'ARTIKELNR'")
+                      .arg(QLatin1String(nr)));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    for (const char *eingabe : {"4711", "1", "4720"}) {
+        user.Type(QLatin1String(eingabe));
+        user.Key(Qt::Key_Return);
+    }
+    EXPECT_EQ(user.DrawnCell(0, QStringLiteral("Artikelnr.")), u"4711");
+    EXPECT_EQ(user.DrawnCell(1, QStringLiteral("Artikelnr.")), u"4720");
+}
+
+// "markieren", "alle markieren" and "alle Markierungen aufheben" in the
+// menu; printed as invoices with the selection "markierte Aufträge", the
+// marked invoices are posted and printed, the unmarked one is not.
+TEST(AuftragFenster, TheMarkedDocumentsArePrintedAsMarked)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("5"), QStringLiteral("Fünf"));
+    for (int i = 1; i <= 3; ++i)
+        user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, "
+                                 "RESERVIERT, ERLEDIGT, KUNDENLFDNR, KUNDENNR, NAME, URSPRUNGLFDNR) values (%1, 'A', 4, "
+                                 "lpad('400%2', 12), '2026-12-01', 'N', 'N', 'N', 'N', 9001, lpad('5', 8), 'Fünf', %1)")
+                      .arg(9400 + i)
+                      .arg(i));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen aufgelisteten Aufträgen die Markierungen "
+                                                "gesetzt werden?"));
+    user.Answers().Answer(mrOk, QStringLiteral("3 neue Markierungen wurden gesetzt."));
+    user.Menu(QStringLiteral("Aktionen > alle markieren"));
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen aufgelisteten Aufträgen die Markierungen "
+                                                "entfernt werden?"));
+    user.Answers().Answer(mrOk, QStringLiteral("Es wurden 3 Markierungen entfernt."));
+    user.Menu(QStringLiteral("Aktionen > alle Markierungen aufheben"));
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK")).toInt(), 0);
+    user.Tab(QStringLiteral("Liste"));
+    for (int zeile : {0, 2}) {
+        user.ClickCell(zeile, QStringLiteral("Auftragnr."));
+        user.Menu(QStringLiteral("Aktionen > markieren"));
+    }
+
+    user.Menu(QStringLiteral("Drucken > Selektion: aktueller Auftrag > markierte Aufträge"));
+    if (user.Value(QStringLiteral("select count(*) from DRUCKFORMULAR")).toInt() == 0)
+        user.Answers().Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+    user.Menu(QStringLiteral("Drucken > Rechnung"));
+    ASSERT_NE(user.ActiveWindow(), Fenster("TfrmAuftrag")) << "the print window";
+    user.Key(Qt::Key_Escape);
+    EXPECT_EQ(user.Value(QStringLiteral("select list(trim(AUFTRAGNR), ',') from (select AUFTRAGNR from AUFTRAG where "
+                                        "ATRTYP4='J' order by AUFTRAGNR)"))
+                  .toString(),
+              u"4001,4003");
+}
+
+// Empty dates show empty: the date of the window without any document, the
+// delivery date of a new offer; a typed delivery date is kept.
+TEST(AuftragFenster, EmptyDatesShowEmpty)
+{
+    TUserDriver user;
+    user.SideBar(QStringLiteral("Aufträge"));
+    EXPECT_EQ(user.Text(QStringLiteral("Datum")).trimmed(), u"");
+    user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
+    user.Click(QStringLiteral("Schließen"));
+    user.Tab(QStringLiteral("Kopfdaten"));
+    EXPECT_EQ(user.Text(QStringLiteral("Liefertermin")).trimmed(), u"");
+    user.TypeInto(QStringLiteral("Liefertermin"), QStringLiteral("24.12.2026"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("cast(LIEFERTERMIN as date)")), u"2026-12-24");
+}
+
+// The card names every line of the address; the customer chosen for a new
+// offer leaves the offer in front, also with the article window open
+// behind; the offer continued as an order confirmation is not reserved.
+TEST(AuftragFenster, TheCardOfANewOfferAndItsContinuation)
+{
+    TUserDriver user;
+    Kunde(user, 9001, QStringLiteral("5"), QStringLiteral("Fünf"),
+          QStringLiteral("NAME2='Einkauf', NAME3='Halle 2', STRASSE='Gartenweg 5', LAND='D', PLZ='54321', "
+                         "ORT='Beispielstadt'"));
+    user.Menu(QStringLiteral("Stammdaten > Artikel"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
+    user.DoubleClickCell(0, QStringLiteral("Name"));
+    user.Wait();
+    ASSERT_EQ(user.ActiveWindow(), Fenster("TfrmAuftrag")) << "the new offer stays in front";
+    const std::pair<const char *, const char *> zeilen[] = {{"Name 2", "Einkauf"}, {"Name 3", "Halle 2"},
+                                                            {"Straße", "Gartenweg 5"}, {"Land", "D"},
+                                                            {"PLZ", "54321"},          {"Ort", "Beispielstadt"}};
+    for (const auto &[label, text] : zeilen)
+        EXPECT_EQ(user.Text(QString::fromUtf8(label)), QString::fromUtf8(text)) << label;
+
+    user.Menu(QStringLiteral("Aktionen > Fortführen als > Auftragsbest."));
+    EXPECT_EQ(Beleg(user, QStringLiteral("AUFTRAGART || coalesce(RESERVIERT, '-') || coalesce(GEBUCHT, '-')")),
+              u"2NN");
+}
+
+// A part-list article whose component lacks stock: the part-list dialog
+// draws the component's row in red with its text readable on it (a
+// contrast of at least 7:1 between the drawn text and its ground).
+TEST(AuftragFenster, ThePartListDialogReadsOnItsWarningColour)
+{
+    TUserDriver user;
+    const char *artikel[] = {"9101, 'SET', 'Set', 'N', 'J'", "9102, 'T', 'Teil', 'J', 'N'"};
+    for (const char *werte : artikel)
+        user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, BESTANDFUEHREN, STUECKLISTE, VK1, "
+                                 "STEUERSATZ, UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) values (%1, "
+                                 "10, ' 1', 'N', 0, 0, 0, 'N')")
+                      .arg(QLatin1String(werte)));
+    user.Exec(QStringLiteral("insert into ARTSTLST (LFDNR, OARTIKELLFDNR, ARTIKELLFDNR, MENGE) values (9201, 9101, "
+                             "9102, 2)"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    user.Answers().AnswerInput(QStringLiteral("3"), QStringLiteral("Bitte die Menge für den Artikel SET angeben"));
+    double kontrast = 0;
+    user.WhenDialog<TfrmAtrArtstlst>([&](TfrmAtrArtstlst *dialog) {
+        EXPECT_EQ(user.Cell(1, QStringLiteral("Menge benötigt")), u"6,00");
+        QTreeWidget *liste = dialog->lvArtikel;
+        const QRect zeile = liste->visualItemRect(liste->topLevelItem(1)).adjusted(0, 1, 0, -1);
+        const QImage bild = liste->viewport()->grab(zeile).toImage();
+        const QColor grund = bild.pixelColor(bild.width() - 2, bild.height() / 2);
+        EXPECT_GT(grund.red(), 200) << "the row is red";
+        EXPECT_LT(grund.green(), 160);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                kontrast = std::max(kontrast, Kontrast(bild.pixelColor(x, y), grund));
+        user.Click(QStringLiteral("Übernehmen"));
+    });
+    user.Type(QStringLiteral("SET"));
+    user.Key(Qt::Key_Return);
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_GE(kontrast, 7.0);
 }

@@ -221,9 +221,7 @@ TEST_F(BelegFormulare,
   uhr.emplace([] { return QDateTime(QDate(2026, 11, 20), QTime(10, 0)); });
   User.Menu(QStringLiteral("Aufträge > Mahnlauf"));
   ErstesFormular();
-  // Once the letter is out, the run is made anew: nothing is due any more.
-  User.Answers().Answer(
-      mrOk, QStringLiteral("Es sind keine offenen Posten zur Mahnung fällig!"));
+  // Once the letter is out, its item leaves the run's list, without a word.
   User.Click(QStringLiteral("alle Mahnungen drucken"));
   const QString mahnung = DruckeImDruckfenster();
   const QStringList zeilen = mahnung.split(u'\n');

@@ -9,6 +9,7 @@
 
 #include "documents/atrloeschfrm.h"
 #include "documents/atrposgrid.h"
+#include "documents/positionsdialoge.h"
 #include "forms/znbasemdifrm.h"
 
 #include <QApplication>
@@ -158,4 +159,30 @@ TEST_F(BestellungFenster, TheOPButtonAnswersAndThePositionsKeepTheirRoom)
     fenster = qobject_cast<TfrmZNBaseMDI *>(User.ActiveWindow());
     ASSERT_TRUE(fenster);
     EXPECT_EQ(fenster->findChild<TAtrposGrid *>()->height(), hoehe);
+}
+
+// A changed unit price asks whether it is a purchase price for the master
+// and the supplier's prices, in a dialog named for purchase prices; a
+// copy of the purchase order has no date yet and shows none.
+TEST_F(BestellungFenster, APurchasePriceIsAskedForAsSuchAndACopyShowsNoDate)
+{
+    NeuerBeleg(QStringLiteral("Bestellung"));
+    Position(QStringLiteral("1"));
+    User.WhenDialog<TfrmVKPreisChangeValue>([this](TfrmVKPreisChangeValue *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), u"EK-Preis ändern");
+        EXPECT_TRUE(User.Field(QStringLiteral("EK-Preis als Lieferantenpreis speichern")));
+        User.Click(QStringLiteral("Abbruch"));
+    });
+    User.ClickCell(0, QStringLiteral("Einzelpreis"));
+    User.Type(QStringLiteral("6"));
+    User.Key(Qt::Key_Return);
+    EXPECT_EQ(User.DialogsExpected(), 0);
+    User.Click(QStringLiteral("Speichern"));
+
+    User.Click(QStringLiteral("Neu anlegen"));
+    User.Choose(QStringLiteral("Kopieren > Bestellung"));
+    EXPECT_TRUE(User.Value(QStringLiteral("select first 1 DATUM from AUFTRAG where ART='B' order by LFDNR desc"))
+                    .isNull());
+    User.Tab(QStringLiteral("Kartei"));
+    EXPECT_EQ(User.Text(QStringLiteral("Datum")).trimmed(), u"");
 }

@@ -133,9 +133,10 @@ TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
     ASSERT_TRUE(QFile::exists(backup));
     EXPECT_EQ(page, TfrmBackupRestore::tsBackup);
     EXPECT_TRUE(log.startsWith(QStringLiteral("Datensicherung wird gestartet:\nVerwende Firebird-Tool: ")));
-    EXPECT_TRUE(log.contains(QStringLiteral("\nDatensicherung abgeschlossen.\n \nEinzelheiten (Meldungen des "
-                                            "Datenbankservers):\ngbak:")))
+    // The engine's lines as details, the German result last.
+    EXPECT_TRUE(log.contains(QStringLiteral("\n \nEinzelheiten (Meldungen des Datenbankservers):\ngbak:")))
         << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral(" gesichert.\nDatensicherung abgeschlossen."))) << log.toStdString();
     // Written after the backup: the restore takes it away again.
     SysSetup().WriteString(QStringLiteral("NachDerSicherung"), QStringLiteral("ja"));
 
@@ -144,6 +145,9 @@ TEST_F(MaintenanceProgram, ABackupFromTheMenuRestoredGivesAWorkingCompany)
     ASSERT_TRUE(main.Initialised());
     EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerSicherung"), QStringLiteral("nein")),
               QStringLiteral("nein"));
+    // The backup restored counts as made, though the company it holds
+    // was saved before its day was stored: the reminder at the end is quiet.
+    EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("LastBackup")), DayNumber(QDate::currentDate()));
     SysSetup().WriteString(QStringLiteral("NachDerWiederherstellung"), QStringLiteral("ja"));
     EXPECT_EQ(SysSetup().ReadStringDef(QStringLiteral("NachDerWiederherstellung"), QString()), QStringLiteral("ja"));
 

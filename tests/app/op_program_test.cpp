@@ -138,8 +138,6 @@ TEST_F(OPProgram, TheRunDunsAndTheOpenItemsWindowPaysAndSums)
     };
     const TLLEngineHooksGuard guard(hooks);
     drucken->rbtDatei->click();
-    // Printed, the list is computed again: nothing is due any more.
-    answers.Answer(mrOk, QStringLiteral("Es sind keine offenen Posten zur Mahnung fällig!"));
     drucken->btnDrucken->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(pdf));

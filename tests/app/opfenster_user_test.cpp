@@ -52,3 +52,22 @@ TEST(OPFenster, AmountsDocumentsAndATypedPaymentDate)
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select cast(ZAHLDATUM as date) from UMSATZ")).toDate(), QDate(2026, 12, 16));
 }
+
+// The card names the lines of the address the open item belongs to.
+TEST(OPFenster, TheCardNamesTheAddressLines)
+{
+    TUserDriver user;
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, VORNAME, NAME2, NAME3, STRASSE, LAND, PLZ, "
+                             "ORT) values (9001, lpad('5', 8), 'K', 'Fünf', 'Eva', 'Einkauf', 'Halle 2', 'Gartenweg 5', "
+                             "'D', '54321', 'Beispielstadt')"));
+    user.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM) values (9301, 'A', 9001, 11.9, 0, 0, 0, "
+                             "11.9, '2026-12-01', '2026-12-01')"));
+    user.Menu(QStringLiteral("Aufträge > Offene Posten"));
+    user.Tab(QStringLiteral("Kartei"));
+    const std::pair<const char *, const char *> zeilen[] = {
+        {"Name", "Fünf"}, {"Vorname", "Eva"}, {"Name 2", "Einkauf"},    {"Name 3", "Halle 2"},
+        {"Straße", "Gartenweg 5"}, {"Land", "D"}, {"PLZ", "54321"}, {"Ort", "Beispielstadt"}};
+    for (const auto &[label, text] : zeilen)
+        EXPECT_EQ(user.Text(QString::fromUtf8(label)), QString::fromUtf8(text)) << label;
+}

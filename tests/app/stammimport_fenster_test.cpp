@@ -5,13 +5,23 @@
 // mapping loaded from a definition file through "Definition laden...", and
 // the run. A definition that takes the workbook's sheet of notes, which
 // has none of the mapped columns, stops on the definitions page with a
-// message naming the definition and the file, and nothing is written.
+// message naming the definition and the file, and nothing is written. A
+// text file that lacks some of the mapped columns: the wheel turned over
+// the mapping changes none of it, the missing columns are named before the
+// run, a name longer than its field is cut and logged, and the log window
+// comes in front of the wizard and stays when it closes.
 
 #include "tools/excelfixture.h"
 #include "usersupport/userdriver.h"
 
+#include "base/codepage.h"
 #include "common/testsupport.h"
+#include "tools/errlogfrm.h"
 #include "tools/impdefinition.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -99,4 +109,75 @@ TEST(StammimportFenster, CustomersFromAnExcelSheetAndASheetWithoutTheMappedColum
                                         "NR in ('      41', '      42') order by NR)"))
                   .toString(),
               QStringLiteral("Excel Eins,Excel Zwei"));
+}
+
+TEST(StammimportFenster, MissingColumnsAreNamedCutNamesLoggedAndTheLogComesToTheFront)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
+    const QString langerName = QStringLiteral("Gesellschaft für Verpackung und Logistik mbH");
+    ASSERT_GT(langerName.size(), 40);
+    WriteAll(csv, ToAnsi(QStringLiteral("Nr;Name\r\n8101;") + langerName + QStringLiteral("\r\n8102;Kurz\r\n")));
+    TImpDefinition definition;
+    definition.Quelle.Datei = csv;
+    definition.Zuordnung = {QStringLiteral("NR=Nr"), QStringLiteral("NAME=Name"), QStringLiteral("NAME2=Firma"),
+                            QStringLiteral("ORT=Stadt")};
+    const QString ini = dir->filePath(QStringLiteral("kunden.ini"));
+    SaveImpDefinition(ini, definition, iaKunden);
+    const QString gefragt = QStringLiteral("Der Datei \"") + csv + QStringLiteral("\" fehlen Spalten, die die Definition \"")
+                            + ini + QStringLiteral("\" nennt:\r\n   NAME2 aus der Spalte \"Firma\"\r\n   ORT aus der Spalte "
+                                                  "\"Stadt\"\r\nDiese Felder bleiben beim Import leer.");
+
+    QList<QStringList> vorher, nachher;
+    bool logVorn = false, logNachher = false;
+    QString logText;
+    user.WhenAnyDialog([&](QDialog *) {
+        user.TypeInto(QStringLiteral("Datei"), csv);
+        user.Click(QStringLiteral("Weiter >"));
+        user.Click(QStringLiteral("Weiter >"));
+        // A wheel turn over the mapping scrolls it and changes no column.
+        vorher = user.GridRows(QStringLiteral("Spalte der Datei"));
+        user.WheelOverCell(0, QStringLiteral("Spalte der Datei"), -1);
+        user.WheelOverCell(1, QStringLiteral("Spalte der Datei"), -1);
+        nachher = user.GridRows(QStringLiteral("Spalte der Datei"));
+        user.Click(QStringLiteral("Weiter >"));
+        user.Click(QStringLiteral("Hinzufügen: jede Zeile wird ein neuer Datensatz"));
+        user.Click(QStringLiteral("Weiter >"));
+        user.Answers().AnswerFile(ini);
+        user.Click(QStringLiteral("Definition laden..."));
+        // Asked before the run, and "Nein" keeps the user on the page.
+        user.Answers().Answer(mrNo, gefragt);
+        user.Click(QStringLiteral("Importieren"));
+        EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NR in ('    8101', '    8102')")).toInt(), 0);
+        user.Answers().Answer(mrYes, gefragt);
+        user.Answers().Answer(mrYes, QStringLiteral("Beim Import wurden 1 Texte auf die Breite ihres Feldes gekürzt.\r\n"
+                                                    "Möchten Sie die Logdatei öffnen?"));
+        user.Click(QStringLiteral("Importieren"));
+        user.Wait(50);
+        logVorn = frmErrLog && frmErrLog->isVisible() && QApplication::activeWindow() == frmErrLog;
+        user.Click(QStringLiteral("Fertigstellen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_TRUE(logVorn);
+    user.Wait(50);
+    ASSERT_TRUE(frmErrLog);
+    logNachher = frmErrLog->isVisible() && QApplication::activeWindow() == frmErrLog;
+    EXPECT_TRUE(logNachher);
+    logText = frmErrLog->redText->toPlainText();
+    EXPECT_TRUE(logText.contains(QStringLiteral("Zeile :2 -> NAME(40): Text auf 40 Zeichen gekürzt (%1 Zeichen): \"%2\"")
+                                     .arg(langerName.size())
+                                     .arg(langerName)))
+        << logText.toStdString();
+    user.Click(QStringLiteral("OK"));
+    EXPECT_FALSE(frmErrLog);
+    EXPECT_EQ(user.Value(QStringLiteral("select list(coalesce(NAME, '-') || '/' || coalesce(NAME2, '-') || '/' || "
+                                        "coalesce(ORT, '-'), '|') from (select NAME, NAME2, ORT from ADRESSEN where "
+                                        "NR in ('    8101', '    8102') order by NR)"))
+                  .toString(),
+              langerName.left(40) + QStringLiteral("/-/-|Kurz/-/-"));
 }

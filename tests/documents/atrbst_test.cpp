@@ -6,6 +6,7 @@
 
 #include "base/zdappexception.h"
 #include "base/znbcd.h"
+#include "controls/zndbdateedit.h"
 #include "db/fbdatabase.h"
 #include "db/fbstatement.h"
 #include "forms/moduleregistry.h"

@@ -1,5 +1,5 @@
 // The dunning windows offscreen: the run's list and its marks, printing
-// all or the marked letters (really printed, the list is computed again),
+// all or the marked letters (really printed, those items leave the list),
 // the dunning parameters with their defaults and the order lock, and the
 // letter of one item and undoing its last level from the sales window.
 
@@ -106,9 +106,10 @@ TEST_F(MahnFenster, MarksDecideWhatIsPrinted)
     EXPECT_FALSE(Fenster<TfrmDrucken>());
 }
 
-// Nothing due is said; a list printed for real is computed again, so the
-// printed levels are not offered twice.
-TEST_F(MahnFenster, ARealPrintStampsTheItemsAndTheListIsComputedAgain)
+// Nothing due is said; the items of a list printed for real leave it, so
+// the printed levels are not offered twice, and nothing is computed again:
+// the run does not say anew that nothing is due.
+TEST_F(MahnFenster, ARealPrintStampsTheItemsAndTheyLeaveTheList)
 {
     Answers.Answer(mrOk, QStringLiteral("Es sind keine offenen Posten zur Mahnung fällig!"));
     TfrmMahnlauf *lauf = OeffneMahnlauf();
@@ -131,7 +132,6 @@ TEST_F(MahnFenster, ARealPrintStampsTheItemsAndTheListIsComputedAgain)
     EXPECT_EQ(detail.Mahnzinsen, Bcd("12"));
     EXPECT_EQ(detail.Mahnzinsbetrag, Bcd("1.4137"));
     EXPECT_EQ(detail.FaelligAm, QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
-    Answers.Answer(mrOk, QStringLiteral("Es sind keine offenen Posten zur Mahnung fällig!"));
     DruckeFenster();
     EXPECT_EQ(Wert(QStringLiteral("select MAHNSTUFE || ' ' || cast(MAHNGEBUEHR as numeric(15,2)) || ' ' || "
                                   "cast(MAHNZINSBETRAG as numeric(15,4)) || ' ' || MAHNZINSTAGE || ' ' || "
@@ -139,6 +139,23 @@ TEST_F(MahnFenster, ARealPrintStampsTheItemsAndTheListIsComputedAgain)
                        .arg(op)),
               QStringLiteral("2 2.56 1.4137 43 2026-03-15"));
     EXPECT_EQ(lauf->cdsOffposMa->rowCount(), 0);
+    EXPECT_EQ(Answers.Remaining(), 0);
+}
+
+// The marked letters printed for real: their items leave the list, the
+// unmarked one stays for a later print.
+TEST_F(MahnFenster, TheUnmarkedItemsStayAfterAPrintOfTheMarked)
+{
+    Posten(Kunde, Stufe2());
+    const int bleibt = Posten(Kunde, Stufe2());
+    TfrmMahnlauf *lauf = OeffneMahnlauf();
+    ASSERT_TRUE(lauf);
+    ASSERT_EQ(lauf->cdsOffposMa->rowCount(), 2);
+    lauf->grdOffposMa->setCurrentIndex(lauf->cdsOffposMa->index(1, TfrmMahnlauf::colNAME));
+    QTest::keyClick(lauf->grdOffposMa, Qt::Key_M, Qt::AltModifier);
+    lauf->actMarkierteDrucken->trigger();
+    DruckeFenster();
+    EXPECT_EQ(Liste(*lauf), QList<qint64>{bleibt});
 }
 
 // A database without parameter rows shows the five default levels; a level

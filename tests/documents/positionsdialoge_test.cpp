@@ -88,7 +88,7 @@ TEST_F(Positionsdialoge, ThePartListViewShowsEachArticleOnceWithTheSummedQuantit
     EXPECT_EQ(gesehen,
               (QStringList{"SET|Artikel SET|||2,00|0,00|-|-|||#ffcc00",
                            "SUB|Artikel SUB|||2,00|100,00|-|-|X||#ff8800",
-                           "T|Artikel T|3,00||10,00|20,00|Nord|0,00|X||#ff0000"}));
+                           "T|Artikel T|3,00||10,00|20,00|Nord|0,00|X||#ff7070"}));
 
     OnDialog<TfrmAtrArtstlst>([&](TfrmAtrArtstlst *fenster) {
         gesehen = Zeilen(*fenster->lvArtikel);
@@ -119,7 +119,7 @@ TEST_F(Positionsdialoge, ThePriceDialogHandsItsBoxesBackOnOkAndCancelKeepsThePre
 {
     bool stamm = true, preise = false;
     OnDialog<TfrmVKPreisChangeValue>([](TfrmVKPreisChangeValue *fenster) {
-        EXPECT_EQ(fenster->windowTitle(), QStringLiteral("VK-Preis ändern"));
+        EXPECT_EQ(fenster->windowTitle(), QStringLiteral("EK-Preis ändern"));
         EXPECT_EQ(fenster->chkArtikelstamm->text(),
                   QStringLiteral("EK-Preis (12,50 Euro) als Standard-EK im Artikelstamm eintragen"));
         EXPECT_EQ(fenster->chkArtikelpreise->text(), QStringLiteral("EK-Preis als Lieferantenpreis speichern"));
@@ -133,6 +133,7 @@ TEST_F(Positionsdialoge, ThePriceDialogHandsItsBoxesBackOnOkAndCancelKeepsThePre
     EXPECT_FALSE(preise);
 
     OnDialog<TfrmVKPreisChangeValue>([](TfrmVKPreisChangeValue *fenster) {
+        EXPECT_EQ(fenster->windowTitle(), QStringLiteral("VK-Preis ändern"));
         EXPECT_EQ(fenster->chkArtikelstamm->text(),
                   QStringLiteral("VK-Preis (12,50 Euro) als Standard-VK im Artikelstamm eintragen"));
         fenster->chkArtikelstamm->setChecked(false);

@@ -3,6 +3,7 @@
 
 #include "base/bcd.h"
 #include "base/exceptions.h"
+#include "db/sqltimestamp.h"
 #include "exporttestlist.h"
 #include "forms/dbasewriter.h"
 #include "forms/znexportdbase.h"
@@ -89,7 +90,8 @@ TEST(DBaseExport, ValuesAndMemosReadBack)
                       QDate(2024, 1, 31), QDateTime(QDate(2024, 2, 1), QTime(13, 5, 7)), true, longText},
                      {2, QVariant(), QVariant::fromValue(TBcd::Parse(QStringLiteral("-0.5"))), QVariant(), QVariant(),
                       false, QStringLiteral("kurz")},
-                     {3, QStringLiteral("ß"), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
+                     {3, QStringLiteral("ß"), QVariant(), QVariant(),
+                      QVariant::fromValue(TSQLTimeStamp{2026, 12, 16, 0, 0, 0, 0}), QVariant(), QVariant()}});
     const auto dir = MakeTestDir();
     TZNDBaseExport exporter;
     exporter.ZNExportPipe = &list.Pipe;
@@ -107,10 +109,12 @@ TEST(DBaseExport, ValuesAndMemosReadBack)
     ASSERT_TRUE(dbf.Handle);
     ASSERT_EQ(DBFGetRecordCount(dbf.Handle), 3);
     EXPECT_EQ(dbf.FieldNames(), QStringList({"NR", "NAME", "BETRAG", "DATUM", "ZEIT", "AKTIV", "NOTIZ"}));
+    // A point in time is a dBase date, as the other formats show its day.
+    EXPECT_EQ(DBFGetNativeFieldType(dbf.Handle, 4), 'D');
     const std::vector<std::vector<QByteArray>> expected = {
-        {"1", "M\x81ller", "99999999999.99", "20240131", "2024-02-01 13:05:07", "T"},
+        {"1", "M\x81ller", "99999999999.99", "20240131", "20240201", "T"},
         {"2", "", "-0.50", "", "", "F"},
-        {"3", "\xE1", "", "", "", "?"}};
+        {"3", "\xE1", "", "", "20261216", "?"}};
     for (int r = 0; r < 3; ++r)
         for (int f = 0; f < 6; ++f)
             EXPECT_EQ(dbf.Value(r, f).trimmed(), expected[size_t(r)][size_t(f)]) << r << "/" << f;

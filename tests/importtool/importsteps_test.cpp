@@ -19,6 +19,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgboxscript.h"
 #include "base/zdregistry.h"
+#include "common/localzone.h"
 #include "common/prgdataguard.h"
 #include "common/testsupport.h"
 #include "db/prgdata.h"
@@ -448,6 +449,37 @@ TEST_F(ImportRun, AContactTakesItsTimeWhenTheTableHasOne)
               QStringList({QString::fromUtf8("Müller 2006-01-10 09:30:00.0000"), "Schmidt 2006-02-01 00:00:00.0000",
                            "Unbekannt 2006-02-02 00:00:00.0000"}));
 }
+
+// The old tables' moments carry no zone: on a German desktop the hour the
+// clock skips in spring and the hour it repeats in autumn arrive as they
+// stand, as they do in UTC (a customer's and an article's last change, a
+// contact's date with its time).
+class ImportRunInZone : public ImportRun, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(ImportRunInZone, MomentsOfTheClockChangeHoursArriveAsTheTablesHoldThem)
+{
+    const TLocalZone zone(GetParam());
+    if (std::string(GetParam()) != "UTC" && QDateTime(QDate(2006, 3, 26), QTime(2, 30)).isValid())
+        GTEST_SKIP() << "the machine knows no zone " << GetParam() << " (tzdata)";
+    TRizmontOptions options;
+    options.ClockChange = true;
+    options.ContactTimes = true;
+    WriteRizmontTables(Data(), Forms(), options);
+    Answers.Answer(mrOk, "Import abgeschlossen.");
+    StartRun({"ImportKunLfrMab", "ImportKontakte", "ImportArtikelGruppen", "ImportArtikel"});
+    EXPECT_EQ(Answers.Remaining(), 0);
+    const QString skipped = QStringLiteral("2006-03-26 02:30:00.0000"), repeated = QStringLiteral("2006-10-29 02:30:15.0000");
+    EXPECT_EQ(Column("SELECT TRIM(NR) || ' ' || COALESCE(CAST(GEAENDERTAM AS VARCHAR(24)), '-') FROM ADRESSEN "
+                     "WHERE ART = 'K' AND TRIM(NR) IN ('10', '11') ORDER BY NR"),
+              QStringList({"10 " + skipped, "11 " + repeated}));
+    EXPECT_EQ(Column("SELECT TRIM(ARTIKELNR) || ' ' || COALESCE(CAST(VKGEAENDERTAM AS VARCHAR(24)), '-') FROM ARTIKEL "
+                     "WHERE TRIM(ARTIKELNR) IN ('A-1', 'A-2') ORDER BY ARTIKELNR"),
+              QStringList({"A-1 " + skipped, "A-2 " + repeated}));
+    EXPECT_EQ(Value("SELECT COALESCE(CAST(DATUM AS VARCHAR(24)), '-') FROM KONTAKTE WHERE ANLASS = 'Anfrage'"), skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ImportRunInZone, ::testing::Values("Europe/Berlin", "UTC"),
+                         [](const auto &zone) { return std::string(zone.param) == "UTC" ? "UTC" : "Berlin"; });
 
 // A form whose report file cannot be read asks whether the form import goes
 // on; the form itself is never written, those before it always are.

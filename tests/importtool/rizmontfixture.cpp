@@ -59,6 +59,10 @@ void Addresses(TWriter &w, const TRizmontOptions &options)
     };
     for (int i = 0; i < scale.Addresses; ++i)
         kunden.push_back(row(OldNr(1000 + i), "Herr", "Vor", QStringLiteral("Kunde %1").arg(i), {}, {}, options.ScaleGroup));
+    if (options.ClockChange) {
+        kunden[0].back() = ClockSkipped();
+        kunden[1].back() = ClockRepeated();
+    }
     if (options.LongTexts) {
         // 51 characters for NAME(40); three phone numbers of 30 digits whose
         // match code is wider than its column.
@@ -105,6 +109,10 @@ void Addresses(TWriter &w, const TRizmontOptions &options)
         kontaktCols.push_back({"Zeit", 'T'});
         for (QVariantList &kontakt : kontakte)
             kontakt << (kontakt.at(6).toInt() == 501 ? QVariant(QTime(9, 30)) : QVariant());
+        if (options.ClockChange) {
+            kontakte[0][2] = ClockSkipped().date();
+            kontakte[0].back() = ClockSkipped().time();
+        }
     }
     if (options.WithoutOptional) {
         const int id = 6;
@@ -119,7 +127,7 @@ void Addresses(TWriter &w, const TRizmontOptions &options)
     w.Write("Kunlief.db", {{"Kundennr", 'A', 8}, {"NrZweitAdresse", 'A', 8}}, kunlief, 2);
 }
 
-void Articles(TWriter &w, const TRizmontScale &scale)
+void Articles(TWriter &w, const TRizmontScale &scale, bool clockChange)
 {
     w.Write("ArtGrup.db", {{"Gruppe", 'A', 25}, {"Bezeichnung", 'A', 60}},
           {{"Holz", QString::fromUtf8("Hölzer aller Art")}, {"Metall", "Alles aus Metall"}, {"", "leer"}}, 1);
@@ -136,7 +144,13 @@ void Articles(TWriter &w, const TRizmontScale &scale)
     };
     for (int i = 0; i < scale.Articles; ++i)
         rows.push_back({QStringLiteral("S-%1").arg(i), "Serie", "Metall", 1.0, 2.0, double(i % 5), "J", "", "N", "", ""});
-    w.Write("Artikel.db", cols, rows, 1);
+    std::vector<TPdxColumn> columns = cols;
+    if (clockChange) {
+        columns.push_back({"VKGeaendertAm", '@'});
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] << (i == 0 ? QVariant(ClockSkipped()) : i == 1 ? QVariant(ClockRepeated()) : QVariant());
+    }
+    w.Write("Artikel.db", columns, rows, 1);
     std::vector<QVariantList> preise = {{"A-1", OldNr(10), 4.5, 10.0}, {"A-1", OldNr(77), 4.0, 1.0},
                                         {"A-2", "", 0.15, 1.0},        {"100", OldNr(11), 0.08, 100.0}};
     for (int i = 0; i < scale.Articles && i < scale.Addresses; ++i)
@@ -299,6 +313,16 @@ void Setup(TWriter &w, const QStringList &drop, const QMap<QString, QVariant> &v
 
 } // namespace
 
+QDateTime ClockSkipped()
+{
+    return QDateTime(QDate(2006, 3, 26), QTime(2, 30), Qt::UTC);
+}
+
+QDateTime ClockRepeated()
+{
+    return QDateTime(QDate(2006, 10, 29), QTime(2, 30, 15), Qt::UTC);
+}
+
 QString OldNr(int number)
 {
     return QString::number(number).rightJustified(8);
@@ -309,7 +333,7 @@ TRizmontTables WriteRizmontTables(const QString &dataPath, const QString &formPa
     QDir().mkpath(dataPath);
     TWriter w{dataPath, options.Codepage, {}};
     Addresses(w, options);
-    Articles(w, options.Scale);
+    Articles(w, options.Scale, options.ClockChange);
     Documents(w, options.Scale, options.OwnNumbers);
     Forms(w, formPath, options.UnreadableForm);
     Setup(w, options.DropSetupColumns, options.SetupValues);

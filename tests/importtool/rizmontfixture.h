@@ -15,6 +15,7 @@
 
 #include "common/pdxfixture.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,16 @@ struct TRizmontOptions {
     QString ScaleGroup = "A";      // the group of the scale's customers
     bool LongTexts = false;        // a customer with a 51-character name and three 30-digit phone numbers
     bool OwnNumbers = false;       // an old "LfdNr" column in Offpos.db, OffPosBe.db and Umsatz.db
+    // Moments of the hours a German clock skips in spring and repeats in
+    // autumn (ClockSkipped, ClockRepeated): the last change of customers 10
+    // and 11, a "VKGeaendertAm" of articles, and, with
+    // ContactTimes, the contact of customer 10 on the spring day at 02:30.
+    bool ClockChange = false;
 };
+
+// 26.03.2006 02:30:00 and 29.10.2006 02:30:15 as the tables hold them (no zone).
+QDateTime ClockSkipped();
+QDateTime ClockRepeated();
 
 // The tables as written, by file name: columns and rows.
 using TRizmontTables = std::map<QString, TPdxFixture>;

@@ -242,6 +242,59 @@ TEST_F(XMLImportOrdner, XmlAndCsvFilesOfTheFolderAreStagedWithTheFolderOffsets)
     EXPECT_EQ(SysSetup().ReadInteger(QStringLiteral("AtrXMLImpAmazonAtrID")), 502);
 }
 
+// A marketplace list left in its folder (mode "N") and imported again
+// brings none of its orders twice; a later list with one order of it and a
+// new one brings the new one only.
+TEST_F(XMLImportOrdner, AListImportedAgainMakesNoOrderTwice)
+{
+    const QString liste = QStringLiteral("liste.csv");
+    Schreibe(Datei(liste), (MarktplatzZeile(QStringLiteral("303-1")) + QStringLiteral("\r\n")
+                            + MarktplatzZeile(QStringLiteral("303-2")) + QStringLiteral("\r\n"))
+                               .toUtf8());
+    Auftrag.Modus = QStringLiteral("N");
+    Auftrag.Dateien = {liste};
+    ASSERT_TRUE(Lauf.DateiLauf(Auftrag)) << Log.Text().toStdString();
+    ASSERT_EQ(Firma.Anzahl(), 2);
+    ASSERT_TRUE(Lauf.DateiLauf(Auftrag)) << Log.Text().toStdString();
+    EXPECT_EQ(Firma.Anzahl(), 2);
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("Zeile 0: Die Bestellung 303-1 wurde schon importiert und wird "
+                                                   "übersprungen.")))
+        << Log.Text().toStdString();
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("Die Bestellung 303-2 wurde schon importiert")));
+
+    Schreibe(Datei(QStringLiteral("neu.csv")), (MarktplatzZeile(QStringLiteral("303-2")) + QStringLiteral("\r\n")
+                                                 + MarktplatzZeile(QStringLiteral("303-3"), QStringLiteral("Eva Neu")))
+                                                    .toUtf8());
+    Auftrag.Dateien = {QStringLiteral("neu.csv")};
+    ASSERT_TRUE(Lauf.DateiLauf(Auftrag)) << Log.Text().toStdString();
+    EXPECT_EQ(Firma.Anzahl(), 3);
+    EXPECT_EQ(Firma.Anzahl(QStringLiteral("KUNNAME = 'Neu'")), 1);
+}
+
+// An order file declared ISO-8859-1 but written in UTF-8 is read as it
+// says, and the log warns that its umlauts come out wrong; a file that is
+// what it says is read without a word.
+TEST_F(XMLImportOrdner, AFileDeclaredLatinButWrittenInUtf8IsWarnedOf)
+{
+    const QString latin = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    const QString order = MarktplatzXml(QStringLiteral("901"), QStringLiteral("Hans Müller")).section(u'\n', 1);
+    Schreibe(Datei(QStringLiteral("falsch.xml")), (latin + u'\n' + order).toUtf8());
+    Schreibe(Datei(QStringLiteral("richtig.xml")), QString(latin + u'\n' + order).replace(QStringLiteral("901"), QStringLiteral("902")).toLatin1());
+    Auftrag.Modus = QStringLiteral("N");
+    Auftrag.Dateien = {QStringLiteral("falsch.xml")};
+    ASSERT_TRUE(Lauf.DateiLauf(Auftrag)) << Log.Text().toStdString();
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("Warnung: Die Datei ist als ISO-8859-1 ausgewiesen, enthält aber "
+                                                   "UTF-8 (so wird \"Müller\" zu \"MÃ¼ller\"). Umlaute und "
+                                                   "Sonderzeichen werden falsch übernommen")))
+        << Log.Text().toStdString();
+    EXPECT_TRUE(Log.Text().contains(QStringLiteral("Dabei sind 0 Fehler und 1 Warnungen aufgetreten.")))
+        << Log.Text().toStdString();
+    Auftrag.Dateien = {QStringLiteral("richtig.xml")};
+    ASSERT_TRUE(Lauf.DateiLauf(Auftrag)) << Log.Text().toStdString();
+    EXPECT_FALSE(Log.Text().contains(QStringLiteral("Warnung:"))) << Log.Text().toStdString();
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("902"), QStringLiteral("KUNNAME")), QStringLiteral("Müller"));
+}
+
 TEST_F(XMLImportOrdner, StopsBeforeAnyFileIsReadSayWhy)
 {
     Schreibe(Datei(QStringLiteral("a.xml")), MarktplatzXml(QStringLiteral("1"), QStringLiteral("A B")).toUtf8());

@@ -330,7 +330,7 @@ TEST_F(ImpAuftragUebernahme, AFailingOrderLeavesNothingAndTheNextOneFollows)
     const int adressen = Anzahl("ADRESSEN"), artikel = Anzahl("ARTIKEL");
     for (const auto &f : faelle)
         Stage({UebOrder(f.Id, QString(), f.Rest)});
-    Stage({UebOrder("609", QString(), UebKunde("69", "Gut") + UebItem({{"SKU", "A-1"}}))});
+    Stage({UebOrder("609", QString(), UebKunde("69", "Gut") + UebItem({{"SKU", "A-1"}, {"QTY", "1"}}))});
     Uebernimm({"600", "601", "602", "604", "603", "609"});
     for (const auto &f : faelle) {
         EXPECT_TRUE(Log.Text().contains(QString::fromUtf8(f.Fehler))) << f.Id << Log.Text().toStdString();
@@ -488,7 +488,46 @@ TEST_F(ImpAuftragUebernahme, TextsLongerThanTheirColumnsAreCutAndTheSummaryNames
         EXPECT_TRUE(Log.Text().contains(QString::fromUtf8(warnung))) << warnung << Log.Text().toStdString();
     EXPECT_TRUE(Log.Text().endsWith(QStringLiteral("3 Adressen wurden neu angelegt\r\n0 Adressen konnten wegen fehlenden "
                                                    "Angaben nicht angelegt werden\r\nZu lange Texte wurden auf ihre "
-                                                   "Spaltenbreite gekürzt bei Auftrag 1000, 1001\r\n")))
+                                                   "Spaltenbreite gekürzt bei Auftrag 1000, 1001\r\n"
+                                                   "Positionen mit Warnungen (siehe oben) hat Auftrag 1000, 1001, 1002\r\n")))
+        << Log.Text().toStdString();
+}
+
+// A shop's article number longer than the column, cut, would be the number
+// of another article: the position names no article, keeps the order's
+// text with the whole number, and the log says so. A negative quantity, a
+// price of 0,00 and a position without quantity are taken as the order has
+// them, each with a warning; the summary names the order.
+TEST_F(ImpAuftragUebernahme, ACutNumberNamesNoOtherArticleAndDoubtfulPositionsAreWarnedOf)
+{
+    const QString lang = QStringLiteral("TB-0001-LANGE-ARTIKELNR-X");
+    Firma.Db.Artikel(lang.left(15), QStringLiteral("BESTANDFUEHREN='N', VK1=99, STEUERSATZ=' 1', "
+                                                   "BEZEICHNUNG='Fremder Artikel'"));
+    Stage({UebOrder("1200", QString(),
+                    UebKunde("77", "Meier") +
+                        UebItem({{"SKU", "TB-0001-LANGE-ARTIKELNR-X"}, {"QTY", "1"}, {"PRICE", "12.50"},
+                                 {"NAME", "Thermobecher lang"}}) +
+                        UebItem({{"SKU", "A-1"}, {"QTY", "-2"}}) + UebItem({{"SKU", "A-1"}, {"QTY", "1"}, {"PRICE", "0"}}) +
+                        UebItem({{"SKU", "A-1"}}))});
+    Uebernimm({"1200"});
+
+    EXPECT_EQ(Zeilen("1200"), (QStringList{"|Thermobecher lang|1.000000|12.500000| 1|J",
+                                           "A-1|Becher|-2.000000|10.000000| 1|N", "A-1|Becher|1.000000|0.000000| 1|N",
+                                           "A-1|Becher|1.000000|10.000000| 1|N"}))
+        << Log.Text().toStdString();
+    EXPECT_EQ(Firma.Spalte(QStringLiteral("select coalesce(P.ARTIKELLFDNR, 0) || '|' || cast(P.TEXT as varchar(200)) from "
+                                          "ATRPOS P join IMPAUFTRAG I on I.AUFTRAGLFDNR = P.AUFTRAGLFDNR order by P.POS"))
+                  .value(0),
+              QStringLiteral("0|Thermobecher lang\r\nArtikelnummer laut Bestellung: TB-0001-LANGE-ARTIKELNR-X"));
+    for (const char *warnung :
+         {"Warnung: Die Artikelnummer \"TB-0001-LANGE-ARTIKELNR-X\" der Position 1 ist länger als 15 Zeichen und "
+          "bezeichnet keinen Artikel; die Position bleibt ohne Artikelnummer und nennt sie in ihrem Text.",
+          "Warnung: Position 2 (Artikel A-1): Die Menge ist negativ (-2).",
+          "Warnung: Position 3 (Artikel A-1): Der Preis ist 0,00.",
+          "Warnung: Position 4 (Artikel A-1): Die Bestellung nennt keine Menge; übernommen mit der Menge 1."})
+        EXPECT_TRUE(Log.Text().contains(QString::fromUtf8(warnung))) << warnung << "\n" << Log.Text().toStdString();
+    EXPECT_FALSE(Log.Text().contains(QStringLiteral("Position 1 (")));
+    EXPECT_TRUE(Log.Text().endsWith(QStringLiteral("Positionen mit Warnungen (siehe oben) hat Auftrag 1200\r\n")))
         << Log.Text().toStdString();
 }
 

@@ -37,8 +37,8 @@ TEST(XMLImportConversion, DatesByTheDefinitionsFormat)
         {iso, "2006-13-01", QDate(), "Fehler: Datumkonvertierung von 2006-13-01 nicht möglich"},
         {german, "31.02.2006", QDate(), "Fehler: Datumkonvertierung von 31.02.2006 nicht möglich"},
         {german, "12.05.2006", QDate(2006, 5, 12), ""},
-        // Letters are blanks, also in the text the log shows.
-        {german, "12.05.2006 24:00 Uhr", QDate(), "Fehler: Datumkonvertierung von 12.05.2006 24:00     nicht möglich"},
+        // Letters are blanks for the conversion; the log quotes the file.
+        {german, "12.05.2006 24:00 Uhr", QDate(), "Fehler: Datumkonvertierung von 12.05.2006 24:00 Uhr nicht möglich"},
         {"<DATEFORMAT>mm/dd/yyyy</DATEFORMAT><DATESEPARATOR>/</DATESEPARATOR>", "05/12/2006", QDate(2006, 5, 12), ""},
     };
     for (const Case &c : cases) {
@@ -92,12 +92,15 @@ TEST(XMLImportConversion, DecimalsByTheDefinitionsSeparator)
         EXPECT_EQ(atrpos.ErrorCount(), fails ? 1 : 0) << c.text;
         EXPECT_EQ(atrpos.GetValue(QStringLiteral("MENGE")), QString::fromUtf8(c.text)) << c.text;
     }
-    // The log shows the text with the user's separator put in.
+    // The log quotes the value as the file holds it, not with the user's
+    // separator put in.
     TXMLImportRun run;
     UseDefines(run, QStringLiteral("<DECIMALSEPARATOR>.</DECIMALSEPARATOR>"));
     TXMLAtrpos atrpos(run.Engine);
     atrpos.SetValue(QStringLiteral("MENGE"), QStringLiteral("1.234,50"));
-    EXPECT_EQ(atrpos.LogText(), "Fehler: Nummernkonvertierung von 1,234,50 nicht möglich");
+    atrpos.SetValue(QStringLiteral("EPREIS"), QStringLiteral("12.50 EUR"));
+    EXPECT_EQ(atrpos.LogText(), "Fehler: Nummernkonvertierung von 1.234,50 nicht möglich\r\n"
+                                "Fehler: Nummernkonvertierung von 12.50 EUR nicht möglich");
     // The take-over asks which fields held no number: a price computed from one is none either.
     atrpos.SetValue(QStringLiteral("EPREIS"), QStringLiteral("12,50 EUR"));
     atrpos.Set_Bcds(QStringLiteral("EPREIS"), TBcd(3));

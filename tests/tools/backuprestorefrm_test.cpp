@@ -15,6 +15,8 @@
 #include "tools/maintenance.h"
 
 #include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -38,6 +40,7 @@ struct TShown {
     QString Log;
     QString EndCaption;
     bool Succeeded = false;
+    QString LastInView; // the log's line at the bottom of its view after the run
 };
 
 // Runs `init` on the dialog; once it shows, `run` gets it, then it is closed
@@ -51,6 +54,8 @@ TShown Show(TfrmBackupRestore &dialog, const std::function<bool(TfrmBackupRestor
         shown.StartCaption = dialog.btnStart->text();
         run(dialog);
         shown.Log = dialog.memLog->toPlainText();
+        QPlainTextEdit *log = dialog.memLog;
+        shown.LastInView = log->cursorForPosition(QPoint(4, log->viewport()->height() - 4)).block().text();
         shown.EndCaption = dialog.btnStart->text();
         shown.Succeeded = dialog.Succeeded();
         if (dialog.Page() == TfrmBackupRestore::tsLog)
@@ -103,19 +108,28 @@ protected:
 
 TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
 {
+    // The company is for its owner and his group alone; so is its backup.
+    const auto ownerAndGroup = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(PrgData().DBName, ownerAndGroup));
     TfrmBackupRestore dialog;
     QString file;
     // While the service runs the dialog handles events: the service's lines
-    // arrive, start and cancel are disabled, and cancelling waits.
+    // arrive as it reports them, start and cancel are disabled, and
+    // cancelling waits. (Each table's line is added by the event the service
+    // posts for it, whether the service is quicker than the loop or not.)
     bool streamed = false, buttonsEnabled = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto whileRunning = [&] {
         if (!dialog.Running())
             return;
-        streamed |= dialog.memLog->blockCount() > 6;
         buttonsEnabled |= dialog.btnStart->isEnabled() || dialog.btnAbbruch->isEnabled();
         dialog.reject();
+    };
+    QObject::connect(dialog.memLog->document(), &QTextDocument::blockCountChanged, [&] {
+        streamed |= dialog.Running() && dialog.memLog->document()->lastBlock().text().endsWith(QStringLiteral(" wird gesichert"));
+        whileRunning();
     });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, whileRunning);
     bool closedWithOk = false;
     const TShown shown = Show(
         dialog, [&](TfrmBackupRestore &d) { return closedWithOk = d.InitBackup(); },
@@ -144,20 +158,26 @@ TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
     EXPECT_TRUE(lines[5].contains(QRegularExpression(QStringLiteral("^Tabelle \\S+ wird gesichert$"))))
         << lines[5].toStdString();
     EXPECT_FALSE(lines.contains(QString()));
-    const qsizetype done = lines.indexOf(QStringLiteral("Datensicherung abgeschlossen."));
-    ASSERT_GT(done, 7);
+    // The engine's own lines follow as the details, and only there; the
+    // German result stands last and in view.
+    const qsizetype details = lines.indexOf(QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):"));
+    ASSERT_GT(details, 7);
+    EXPECT_EQ(lines[details - 1], QStringLiteral(" "));
+    EXPECT_TRUE(lines.value(details + 1).startsWith(QStringLiteral("gbak:"))) << lines.value(details + 1).toStdString();
+    for (qsizetype i = 0; i < details; ++i)
+        EXPECT_FALSE(lines[i].startsWith(QStringLiteral("gbak:"))) << lines[i].toStdString();
+    const qsizetype done = lines.size() - 1;
+    EXPECT_EQ(lines[done], QStringLiteral("Datensicherung abgeschlossen."));
     EXPECT_TRUE(lines[done - 1].contains(QRegularExpression(QStringLiteral("^\\d+ Tabellen mit [\\d.]+ Datensätzen gesichert\\.$"))))
         << lines[done - 1].toStdString();
     EXPECT_EQ(lines[done - 2], QStringLiteral(" "));
-    // The engine's own lines follow as the details, and only there.
-    EXPECT_EQ(lines.mid(done + 1, 2),
-              (QStringList{QStringLiteral(" "), QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):")}));
-    EXPECT_TRUE(lines.value(done + 3).startsWith(QStringLiteral("gbak:"))) << lines.value(done + 3).toStdString();
-    for (qsizetype i = 0; i < done; ++i)
-        EXPECT_FALSE(lines[i].startsWith(QStringLiteral("gbak:"))) << lines[i].toStdString();
+    EXPECT_TRUE(lines[done - 3].startsWith(QStringLiteral("gbak:"))) << lines[done - 3].toStdString();
+    EXPECT_EQ(shown.LastInView, QStringLiteral("Datensicherung abgeschlossen."));
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("MD-") + PrgData().Mandant));
     EXPECT_GT(QFileInfo(file).size(), 0);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
+    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              ownerAndGroup);
     EXPECT_TRUE(dialog.LastBackupTime.isValid());
 }
 
@@ -312,8 +332,12 @@ TEST_F(BackupRestoreDialog, TheCorrectionMendsADamagedCompanyOnACopyAndKeepsTheD
                 << shown.Log.toStdString();
             const qsizetype abgeschlossen = at(QStringLiteral("Datenbanküberprüfung abgeschlossen."));
             const qsizetype details = at(QStringLiteral("Einzelheiten (Meldungen des Datenbankservers):"));
-            EXPECT_GT(abgeschlossen, erneut);
-            EXPECT_GT(details, abgeschlossen);
+            // The engine's lines as details, then the result last.
+            EXPECT_GT(details, erneut);
+            EXPECT_EQ(abgeschlossen, lines.size() - 1);
+            EXPECT_TRUE(lines.value(abgeschlossen - 1).startsWith(QStringLiteral("Die Prüfung hat keine Fehler gefunden")))
+                << shown.Log.toStdString();
+            EXPECT_EQ(shown.LastInView, QStringLiteral("Datenbanküberprüfung abgeschlossen."));
             // The engine's own words only among the details.
             const qsizetype englisch = lines.indexOf(QRegularExpression(QStringLiteral("\\s*Number of .* errors.*")));
             EXPECT_GT(englisch, details);
@@ -345,6 +369,11 @@ TEST_F(BackupRestoreDialog, OnlyCheckingReportsTheDamageAndChangesNothing)
     EXPECT_TRUE(shown.Log.contains(QStringLiteral("Die Prüfung hat Fehler gefunden:\n   Fehler auf Datenseiten: 1")))
         << shown.Log.toStdString();
     EXPECT_FALSE(shown.Log.contains(QStringLiteral("korrigiert")));
+    // The result again at the end, below the engine's lines, and in view.
+    EXPECT_TRUE(shown.Log.endsWith(QStringLiteral("\n \nDie Prüfung hat Fehler gefunden (siehe oben).\n"
+                                                  "Datenbanküberprüfung abgeschlossen.")))
+        << shown.Log.toStdString();
+    EXPECT_EQ(shown.LastInView, QStringLiteral("Datenbanküberprüfung abgeschlossen."));
     EXPECT_EQ(Findings(database), QStringList{QStringLiteral("Fehler auf Datenseiten: 1")});
     EXPECT_FALSE(QFile::exists(database + QStringLiteral(".bak")));
 }

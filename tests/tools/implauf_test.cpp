@@ -14,6 +14,7 @@
 
 #include "base/codepage.h"
 #include "base/zdfilectrl.h"
+#include "common/localzone.h"
 #include "common/testsupport.h"
 #include "schema/btglobalsmod.h"
 #include "schema/dmbtkv.h"
@@ -357,6 +358,24 @@ TEST_F(ImpLauf, ANumberLongerThanItsColumnIsRefusedInEveryModeAndReachesNoOtherR
     EXPECT_TRUE(log.contains(QStringLiteral("Die Nummer \"12345678901234567\" ist länger als die 15 Zeichen des Feldes "
                                             "ARTIKELNR")))
         << log.toStdString();
+}
+
+// A file's times carry no zone: on a German desktop the hour the clock
+// skips in spring and the one it repeats in autumn arrive as the file says.
+TEST_F(ImpLauf, TimesOfTheClockChangeHoursArriveOnAGermanDesktop)
+{
+    const TLocalZone berlin("Europe/Berlin");
+    if (QDateTime(QDate(2006, 3, 26), QTime(2, 30)).isValid())
+        GTEST_SKIP() << "the machine knows no zone Europe/Berlin (tzdata)";
+    const TImpZaehler z = Run(iaKunden,
+                              Csv({"Nr;Name;Kontakt", "7001;Sommer;26.03.2006 02:30", "7002;Winter;29.10.2006 02:30:15",
+                                   "7003;Iso;2006-03-26T02:45:00"}),
+                              {"NR=Nr", "NAME=Name", "LETZTERKONTAKT=Kontakt"}, imAppend);
+    EXPECT_EQ(z.Fehler, 0) << LogText().toStdString();
+    EXPECT_EQ(Company.Db().Column(QStringLiteral("select NAME || ' ' || coalesce(cast(LETZTERKONTAKT as varchar(24)), '-') "
+                                                 "from ADRESSEN where NAME in ('Sommer', 'Winter', 'Iso') order by NAME")),
+              (QStringList{"Iso 2006-03-26 02:45:00.0000", "Sommer 2006-03-26 02:30:00.0000",
+                           "Winter 2006-10-29 02:30:15.0000"}));
 }
 
 TEST_F(ImpLauf, ARowWithoutNumberAndNameIsRefusedWhileTheOthersCome)

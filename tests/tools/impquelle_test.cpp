@@ -14,6 +14,7 @@
 #include "tools/impwerte.h"
 #include "base/bcd.h"
 #include "base/codepage.h"
+#include "common/localzone.h"
 #include "common/pdxfixture.h"
 #include "forms/zipwriter.h"
 
@@ -189,6 +190,73 @@ TEST_F(ImpQuelle, ExcelAccessAndHTMLOfferTheirTablesAndGiveTheirRows)
         ASSERT_EQ(zweite.Zeilen.size(), 1) << f.Datei;
         EXPECT_EQ(ImpText(zweite.Zeilen[0][1]), QStringLiteral("Schraube\nverzinkt")) << f.Datei;
     }
+}
+
+// A table of German addresses in the code page its header names: each byte
+// is read as that code page has it (the same bytes 0x81 0x94 0xE1 of DOS
+// are no Windows letters at all, and 0x9B is "¢" in 437 but "ø" in 850); a
+// header that names no code page is the program's own Windows-1252; a
+// language driver the program does not know is refused, naming the file.
+TEST_F(ImpQuelle, DBaseTextsAreReadInTheCodePageTheHeaderNames)
+{
+    struct TCase {
+        const char *Driver; // as shapelib writes it into the header
+        QByteArray Name, Strasse, Gruppe;
+        const char *Gelesen; // the three values joined by "|"
+    };
+    const TCase cases[] = {
+        {"LDID/1", "M\x81ller-L\x81" "denscheidt \x9B", "\x99lweg 2, K\x94ln", "Gro\xE1h\x84ndler",
+         "Müller-Lüdenscheidt ¢|Ölweg 2, Köln|Großhändler"},
+        {"LDID/2", "M\x81ller-L\x81" "denscheidt \x9B", "\x99lweg 2, K\x94ln", "Gro\xE1h\x84ndler",
+         "Müller-Lüdenscheidt ø|Ölweg 2, Köln|Großhändler"},
+        {"LDID/3", "M\xFCller-L\xFC" "denscheidt \x80", "\xD6lweg 2, K\xF6ln", "Gro\xDFh\xE4ndler",
+         "Müller-Lüdenscheidt €|Ölweg 2, Köln|Großhändler"},
+        {"LDID/0", "M\xFCller", "\xD6lweg 2", "Gro\xDFh\xE4ndler", "Müller|Ölweg 2|Großhändler"},
+        {"LDID/153", "M\xFCller", "", "", nullptr},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Driver);
+        const QString dbf = Dir->filePath(QString::fromLatin1(c.Driver).remove(u'/') + QStringLiteral(".dbf"));
+        DBFHandle out = DBFCreateEx(QFile::encodeName(dbf).constData(), c.Driver);
+        ASSERT_TRUE(out);
+        DBFAddField(out, "NAME", FTString, 40, 0);
+        DBFAddField(out, "STRASSE", FTString, 40, 0);
+        DBFAddField(out, "GRUPPE", FTString, 40, 0);
+        DBFWriteStringAttribute(out, 0, 0, c.Name.constData());
+        DBFWriteStringAttribute(out, 0, 1, c.Strasse.constData());
+        DBFWriteStringAttribute(out, 0, 2, c.Gruppe.constData());
+        DBFClose(out);
+        if (!c.Gelesen) {
+            const QString message = Error(Format(ifDBase, dbf));
+            EXPECT_TRUE(message.startsWith(QStringLiteral("Die Datei \"") + dbf + QStringLiteral("\" kann nicht gelesen")))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("Codepage der dBase-Datei (Sprachtreiber 0x99) ist unbekannt")))
+                << message.toStdString();
+            continue;
+        }
+        const TImpQuelle quelle = LeseImpQuelle(Format(ifDBase, dbf));
+        ASSERT_EQ(quelle.Zeilen.size(), 1);
+        QStringList werte;
+        for (const QVariant &wert : quelle.Zeilen[0])
+            werte << wert.toString();
+        EXPECT_EQ(werte.join(u'|'), QString::fromUtf8(c.Gelesen));
+    }
+}
+
+// A spreadsheet's day count is a wall clock: on a German desktop a summer
+// noon stays noon, midnight stays a date, and the hour the clock skips in
+// spring is a time like any other.
+TEST(ImpTageDatum, DayCountsAreTheWallClockInEveryZone)
+{
+    const TLocalZone berlin("Europe/Berlin");
+    const auto tage = [](const QDate &date, double stunden) { return QDate(1899, 12, 30).daysTo(date) + stunden / 24.0; };
+    const QVariant mittag = ImpTageDatum(tage(QDate(2006, 7, 1), 12.0));
+    EXPECT_EQ(mittag.toDateTime().date(), QDate(2006, 7, 1));
+    EXPECT_EQ(mittag.toDateTime().time(), QTime(12, 0));
+    EXPECT_EQ(ImpTageDatum(tage(QDate(2006, 7, 1), 0.0)), QVariant(QDate(2006, 7, 1)));
+    const QVariant luecke = ImpTageDatum(tage(QDate(2006, 3, 26), 2.5));
+    EXPECT_EQ(luecke.toDateTime().time(), QTime(2, 30));
+    EXPECT_EQ(ImpText(luecke), QStringLiteral("26.03.2006 02:30:00"));
 }
 
 TEST_F(ImpQuelle, AFileThatCannotBeReadIsRefusedWholeWithItsCause)

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextEdit>
@@ -290,6 +292,9 @@ QList<int> ShownColumnOrder(const QAbstractItemView *view)
 
 QString CellText(const QAbstractItemView *view, const QModelIndex &index)
 {
+    // A control placed in the cell covers what the model holds there.
+    if (const QWidget *control = view->indexWidget(index); control && ShownOnScreen(control))
+        return ShownText(control);
     const QVariant value = index.data(Qt::DisplayRole);
     if (auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index)))
         return delegate->displayText(value, view->locale());
@@ -331,6 +336,36 @@ QList<QStringList> ShownRows(const QAbstractItemView *view)
     if (view && view->model())
         AddRows(view, view->rootIndex(), ShownColumnOrder(view), rows);
     return rows;
+}
+
+namespace {
+
+// The options the view's style draws a cell with: its font, alignment and
+// elision from the model's roles, as a plain delegate takes them.
+class TCellOptions : public QStyledItemDelegate {
+public:
+    QStyleOptionViewItem For(const QAbstractItemView *view, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(index);
+        option.textElideMode = view->textElideMode();
+        initStyleOption(&option, index);
+        return option;
+    }
+};
+
+} // namespace
+
+QString DrawnCellText(const QAbstractItemView *view, const QModelIndex &index)
+{
+    const QString text = CellText(view, index);
+    const QStyleOptionViewItem option = TCellOptions().For(view, index);
+    QStyle *style = view->style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    // The style keeps a margin on either side of the text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return QFontMetrics(option.font).elidedText(text, option.textElideMode, textRect.width() - 2 * margin);
 }
 
 QStringList DrawnTexts(QWidget *root)

@@ -16,6 +16,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QAction;
 class QMenu;
+class QModelIndex;
 class QWidget;
 
 // The caption as a user reads it: "&Datei" -> "Datei", "&&" -> "&", the
@@ -63,8 +64,12 @@ QAbstractItemView *GridShowing(QWidget *root, const QString &column);
 QStringList ShownColumns(const QAbstractItemView *view);
 // The rows the view shows (a tree's expanded children after their parent),
 // each the texts of its visible columns in the order shown, as the view's
-// delegate draws them.
+// delegate draws them (or, for a cell holding a control, as the control
+// shows its value).
 QList<QStringList> ShownRows(const QAbstractItemView *view);
+// The text of one cell as the screen shows it: cut with "…" where the
+// column is too narrow for it, as the view's style cuts it.
+QString DrawnCellText(const QAbstractItemView *view, const QModelIndex &index);
 
 // The texts a drawing below root shows (a chart's title, axis numbers and
 // legend): the visible text items of every visible graphics view.

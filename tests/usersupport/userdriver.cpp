@@ -31,6 +31,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -478,6 +479,23 @@ void TUserDriver::DoubleClickCell(int row, const QString &column)
     ClickAt(grid->viewport(), grid->visualRect(index).center(), true);
 }
 
+void TUserDriver::WheelOverCell(int row, const QString &column, int notches)
+{
+    QAbstractItemView *grid = Grid(column);
+    const QModelIndex index = grid->model()->index(row, ColumnIndex(grid, column), grid->rootIndex());
+    grid->scrollTo(index);
+    Wait();
+    BringToFront(grid);
+    const QPoint inViewport = grid->visualRect(index).center();
+    QWidget *under = grid->viewport()->childAt(inViewport);
+    QWidget *target = under ? under : grid->viewport();
+    const QPoint local = target->mapFrom(grid->viewport(), inViewport);
+    QWheelEvent wheel(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    Wait();
+}
+
 // What the program posted for itself (activating a window, a layout, a
 // deferred close) runs before the user's next step.
 void TUserDriver::Wait(int ms)
@@ -556,6 +574,15 @@ QString TUserDriver::Cell(int row, const QString &column) const
     if (row < 0 || row >= rows.size())
         UserCannot(QStringLiteral("Die Tabelle zeigt keine Zeile %1 (sie hat %2)").arg(row).arg(rows.size()));
     return rows[row][at];
+}
+
+QString TUserDriver::DrawnCell(int row, const QString &column) const
+{
+    QAbstractItemView *grid = Grid(column);
+    const QModelIndex index = grid->model()->index(row, ColumnIndex(grid, column), grid->rootIndex());
+    if (!index.isValid())
+        UserCannot(QStringLiteral("Die Tabelle zeigt keine Zeile %1").arg(row));
+    return DrawnCellText(grid, index);
 }
 
 QString TUserDriver::StatusText() const

@@ -122,6 +122,10 @@ public:
     // several, the largest that shows the column).
     void ClickCell(int row, const QString &column);
     void DoubleClickCell(int row, const QString &column);
+    // Turns the mouse wheel by notches (negative: towards the user) with the
+    // pointer over a cell of the active window's grid, the cell scrolled into
+    // view first; the turn reaches whatever lies there, as on screen.
+    void WheelOverCell(int row, const QString &column, int notches);
     // Lets the program run its posted events and timers for ms milliseconds.
     void Wait(int ms = 0);
 
@@ -135,6 +139,8 @@ public:
     QStringList Columns(const QString &withColumn = QString()) const;
     QList<QStringList> GridRows(const QString &withColumn = QString()) const;
     QString Cell(int row, const QString &column) const;
+    // The cell of a top-level row as drawn: cut with "…" where it does not fit its column.
+    QString DrawnCell(int row, const QString &column) const;
     // The visible entries of a menu path ("Aktionen" or "Aktionen > Neu"), "-" for separators.
     QStringList MenuEntries(const QString &path);
     // The texts of the main window's status bar.

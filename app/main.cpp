@@ -10,6 +10,7 @@
 #include "base/localtimezone.h"
 #include "base/qttranslations.h"
 #include "base/zdfonts.h"
+#include "controls/zdapplication.h"
 #include "controls/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
 #include "mainwindow/companystart.h"
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PinLocalTimeZone();
-    QApplication app(argc, argv);
+    TzdApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.5"));

@@ -336,6 +336,12 @@ void TfrmAdressen::SaveValues()
     FRegeln->SaveValues();
 }
 
+void TfrmAdressen::WritePendingValues()
+{
+    if (FAdresseRows)
+        FAdresseRows->UpdateRecord();
+}
+
 void TfrmAdressen::MainPageChange()
 {
     DoPost();
@@ -562,6 +568,7 @@ void TfrmAdressen::DoNew()
     if (!FAdresse->Get_Active())
         FAdresse->OpenEmpty();
     FRegeln->NeueAdresse(*FNrGenerator);
+    NewRowWrittenAtOnce();
     dbedtNr->setModified(false);
     DoPrintData();
     dbedtNr->setFocus();

@@ -249,6 +249,7 @@ protected:
     void OpenMDIForm(qint64 lfdnr) override;
     void PrintData() override;
     void SaveValues() override;
+    void WritePendingValues() override;
     void SetFilter() override;
     void WriteToFilterList(TStringList &list) const override;
     void ReadFromFilterList(const TStringList &list) override;

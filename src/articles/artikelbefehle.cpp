@@ -194,6 +194,7 @@ void TfrmArtikel::DoNew()
     if (!FArtikel->Get_Active())
         FArtikel->OpenEmpty();
     FArtikel->InsertWithArtikelnr(true);
+    NewRowWrittenAtOnce();
     DoPrintData();
     dbedtArtikelnr->setFocus();
 }

@@ -49,6 +49,7 @@ class TZNDBMemo;
 class TZNFilterTree;
 class TZNObjectDataSet;
 class TZNwwDBEdit;
+struct TNumberDigits;
 class TfraGridQG5Artikel;
 class TzdDataSource;
 class TzdDBCheckBox;
@@ -217,6 +218,7 @@ protected:
     void OpenMDIForm(qint64 lfdnr) override;
     void PrintData() override;
     void SaveValues() override;
+    void WritePendingValues() override;
     void SetFilter() override;
     void WriteToFilterList(TStringList &list) const override;
     void ReadFromFilterList(const TStringList &list) override;
@@ -265,6 +267,8 @@ private:
     // A decimal typed into the edit (empty: 0); false after a message when
     // it is no number (the shown value then stays).
     bool ZahlLesen(QLineEdit *edit, TBcd &wert);
+    // The digits the article's column of the field holds (for the price edits).
+    TNumberDigits SpaltenStellen(const char *feld) const;
     // Edit state; false when refused (right, lock).
     bool Bearbeiten();
     // Edit state, the change, joined columns refreshed, posted, shown again.

@@ -15,6 +15,7 @@
 #include "base/formatsettings.h"
 #include "base/verove.h"
 #include "controls/zddbctrls.h"
+#include "controls/zdnumberdigits.h"
 #include "db/znobjectdataset.h"
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
@@ -135,6 +136,13 @@ bool TfrmArtikel::Bearbeiten()
     return DoEdit() && FArtikel->State() != TDataSetState::dsBrowse;
 }
 
+// A price edit takes no more digits than the article's column holds.
+TNumberDigits TfrmArtikel::SpaltenStellen(const char *feld) const
+{
+    const TField *field = FArtikel ? FArtikel->FindField(QLatin1String(feld)) : nullptr;
+    return field ? TNumberDigits{field->ColumnIntegerDigits(), field->ColumnDecimals()} : TNumberDigits{};
+}
+
 bool TfrmArtikel::ZahlLesen(QLineEdit *edit, TBcd &wert)
 {
     QString text = edit->text().trimmed();
@@ -232,6 +240,11 @@ QWidget *TfrmArtikel::CreateKopf()
         }
     }
     Zeile(grid, 6, 4, QStringLiteral("Bruttopreis"), edtBrutto);
+    const std::pair<QLineEdit *, const char *> preise[] = {{edtEKPreis, "EKPREIS"}, {edtBrutto, "VK1BRUTTO"},
+                                                          {edtVK[0], "VK1"},       {edtVK[1], "VK2"},
+                                                          {edtVK[2], "VK3"},       {edtVK[3], "VK4"}};
+    for (const auto &[edit, feld] : preise)
+        LimitNumberDigits(*edit, [this, feld = feld] { return SpaltenStellen(feld); });
     Zeile(grid, 6, 6, QStringLiteral("Steuer %"), comSteuer);
     lblPreiseinheit = new QLabel(QStringLiteral("Preiseinheit"));
     grid->addWidget(lblPreiseinheit, 10, 0);
@@ -742,6 +755,12 @@ void TfrmArtikel::SaveValues()
     FMemArtikelnr = FArtikel->Get_ARTIKELNR();
     FMemBestand = FArtikel->Get_BESTAND();
     FMemEKPreis = FArtikel->Get_EKPREIS();
+}
+
+void TfrmArtikel::WritePendingValues()
+{
+    if (FArtikelRows)
+        FArtikelRows->UpdateRecord();
 }
 
 // ---- prices -------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "articles/artstlsteditfrm.h"
 
+#include "base/formatsettings.h"
 #include "base/znbcd.h"
 #include "controls/formhelpers.h"
 #include "forms/zndbedits.h"
@@ -57,8 +58,10 @@ void TfrmArtStLstEdit::MengeVerlassen()
 {
     if (!dbedtMenge->isModified() || !ZNDBObject())
         return;
-    // An unreadable quantity keeps the row's value.
-    const TBcd menge = MyRoundMenge(FmtStrToBcdDef(dbedtMenge->text().trimmed(), Zeile().Get_MENGE()));
+    // An unreadable quantity stays as typed: "Ok" names it at the field.
+    TBcd menge;
+    if (!TryStrToBcd(dbedtMenge->text().trimmed().remove(FormatSettings().ThousandSeparator), menge))
+        return;
     // Into the row: the edit shows the rounded value from there.
-    Zeile().Set_MENGE(menge);
+    Zeile().Set_MENGE(MyRoundMenge(menge));
 }

@@ -36,6 +36,12 @@ void ApplicationHandleException(const std::exception_ptr &error)
     if (!error)
         return;
     try {
+        std::rethrow_exception(error);
+    } catch (const EAbort &) {
+        return; // ended on purpose: whoever aborted has said why
+    } catch (...) {
+    }
+    try {
         if (InstalledHandler())
             InstalledHandler()(error);
         else

@@ -14,7 +14,8 @@ using TApplicationExceptionHandler = std::function<void(const std::exception_ptr
 // Installs the handler (an empty function restores the default); returns the
 // previous one.
 TApplicationExceptionHandler SetApplicationExceptionHandler(TApplicationExceptionHandler handler);
-// Reports the error through the installed handler; never raises.
+// Reports the error through the installed handler; never raises. EAbort,
+// the silent end of an action, is not reported.
 void ApplicationHandleException(const std::exception_ptr &error);
 // Runs action and reports whatever it raises.
 void RunReportingErrors(const std::function<void()> &action);

@@ -46,6 +46,10 @@ public:
     virtual bool CanModify() const = 0;
     // The characters a text field holds; 0: no limit known.
     virtual int MaxLength() const { return 0; }
+    // The digits a number field's column holds before and after the decimal
+    // separator; IntegerDigits 0: no limit known.
+    virtual int IntegerDigits() const { return 0; }
+    virtual int DecimalDigits() const { return 0; }
     // The text shown (display format) and the text edited (edit format).
     virtual QString DisplayText() const = 0;
     virtual QString Text() const = 0;

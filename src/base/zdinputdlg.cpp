@@ -20,14 +20,16 @@ QString TInputRequest::SaveBoxCaption() const
     return IsPassword() ? QStringLiteral("&Passwort speichern") : QStringLiteral("&Eingabe speichern");
 }
 
-int InputQryEx(QWidget *owner, const QString &caption, const QString &prompt, TMsgBoxFlags flags, QString &value)
+int InputQryEx(QWidget *owner, const QString &caption, const QString &prompt, TMsgBoxFlags flags, QString &value,
+               int maxLength)
 {
     TInputRequest request;
     request.Owner = owner;
     request.Caption = caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
     request.Prompt = prompt;
     request.Flags = flags;
-    request.Value = value;
+    request.Value = maxLength > 0 ? value.left(maxLength) : value;
+    request.MaxLength = maxLength;
     const TInputAnswer answer = MsgBoxPresenter().ShowInput(request);
     value = answer.ModalResult == mrOk ? answer.Value : QString();
     return request.ShowSaveBox() && answer.SaveTicked ? -answer.ModalResult : answer.ModalResult;

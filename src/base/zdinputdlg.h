@@ -22,6 +22,7 @@ struct TInputRequest {
     QString Prompt;
     TMsgBoxFlags Flags = 0;
     QString Value;            // shown in the edit when the dialog opens
+    int MaxLength = 0;        // the characters the edit takes (its column's width); 0: no limit
     TPoint Position{-1, -1};  // both negative: centred
 
     bool IsPassword() const { return Flags & IQ_PASSWORD; }
@@ -40,7 +41,9 @@ struct TInputAnswer {
 
 // Modal result (1 OK, 2 cancel), negated when the save box was shown and
 // ticked. Only OK hands the typed text back; any other result empties value.
-int InputQryEx(QWidget *owner, const QString &caption, const QString &prompt, TMsgBoxFlags flags, QString &value);
+// maxLength: the characters the edit takes (0: no limit).
+int InputQryEx(QWidget *owner, const QString &caption, const QString &prompt, TMsgBoxFlags flags, QString &value,
+               int maxLength = 0);
 // InputQryEx without owner and flags; true when confirmed with OK.
 bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 // InputQryEx with the application title as caption.

@@ -209,7 +209,9 @@ TInputAnswer TScriptedAnswerer::ShowInput(const TInputRequest &request)
     const bool ticked = answer.Ticked.value_or(request.SaveBoxInitiallyChecked());
     if (ticked && !request.ShowSaveBox())
         Fail(QStringLiteral("Die Eingabe hat kein Kästchen zum Speichern"), question);
-    return TInputAnswer{answer.ModalResult, answer.Value, ticked};
+    // Typed into an edit that stops at its width.
+    const QString typed = request.MaxLength > 0 ? answer.Value.left(request.MaxLength) : answer.Value;
+    return TInputAnswer{answer.ModalResult, typed, ticked};
 }
 
 bool TScriptedAnswerer::ExecuteFileDialog(TzdOpenDialog &dialog)

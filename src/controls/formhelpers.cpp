@@ -1,6 +1,9 @@
 #include "controls/formhelpers.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -38,6 +41,67 @@ QLabel *Beschriftung(const QString &text, QWidget *buddy)
     auto *label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+namespace {
+
+QString CaptionOf(const QLabel &label)
+{
+    QString text = label.text();
+    text.remove(u'&');
+    text = text.trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The layout below root that holds the control itself.
+QLayout *LayoutHolding(QLayout *root, const QWidget *control)
+{
+    if (!root)
+        return nullptr;
+    if (root->indexOf(const_cast<QWidget *>(control)) >= 0)
+        return root;
+    for (int i = 0; i < root->count(); ++i)
+        if (QLayout *inner = LayoutHolding(root->itemAt(i)->layout(), control))
+            return inner;
+    return nullptr;
+}
+
+// The label nearest before the control in its grid row.
+const QLabel *GridRowLabel(const QGridLayout &grid, const QWidget *control)
+{
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid.getItemPosition(grid.indexOf(const_cast<QWidget *>(control)), &row, &column, &rowSpan, &columnSpan);
+    for (int left = column - 1; left >= 0; --left)
+        if (QLayoutItem *item = grid.itemAtPosition(row, left))
+            if (const auto *label = qobject_cast<const QLabel *>(item->widget()))
+                return label;
+    return nullptr;
+}
+
+const QLabel *LayoutLabel(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    QLayout *layout = parent ? LayoutHolding(parent->layout(), control) : nullptr;
+    if (const auto *form = qobject_cast<const QFormLayout *>(layout))
+        return qobject_cast<const QLabel *>(form->labelForField(const_cast<QWidget *>(control)));
+    if (const auto *grid = qobject_cast<const QGridLayout *>(layout))
+        return GridRowLabel(*grid, control);
+    return nullptr;
+}
+
+} // namespace
+
+QString ControlCaption(const QWidget *control)
+{
+    if (!control)
+        return QString();
+    for (const QLabel *label : control->window()->findChildren<QLabel *>())
+        if (label->buddy() == control)
+            return CaptionOf(*label);
+    const QLabel *label = LayoutLabel(control);
+    return label ? CaptionOf(*label) : QString();
 }
 
 namespace {

@@ -15,6 +15,10 @@ void RecenterForm(QWidget *form);
 bool BringFormToFront(QWidget *form);
 // A label with the text that names buddy (its "&" key moves the focus there).
 QLabel *Beschriftung(const QString &text, QWidget *buddy = nullptr);
+// What names the control for its user: the text of the label whose buddy it
+// is, else of the label before it in its row of a grid or form layout,
+// without the mnemonic "&" and a closing ":"; empty when none names it.
+QString ControlCaption(const QWidget *control);
 // The control (a combo or spin box in a table or a scrolling page) takes
 // the wheel only when it has the focus; without it the wheel goes to what
 // lies under it, which scrolls, and a wheel turn gives it no focus. A turn

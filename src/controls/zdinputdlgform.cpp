@@ -80,6 +80,8 @@ TfrmInputDlg::TfrmInputDlg(const TInputRequest &request)
     BuildControls();
     Arrange();
     PlaceWindow();
+    if (request.MaxLength > 0)
+        edtInput->setMaxLength(request.MaxLength);
     edtInput->setText(request.Value);
     edtInput->selectAll();
     SetFrameColor(false);

@@ -52,6 +52,17 @@ public:
     void SetSize(int size) { FSize = size; }
     int Precision() const { return FPrecision; }
     void SetPrecision(int precision) { FPrecision = precision; }
+    // The digits the database column holds before and after the decimal
+    // separator, where the field knows its column (the decimals of the
+    // table objects, whose Size is the decimals they keep, not the
+    // column's); 0 before: not known.
+    int ColumnIntegerDigits() const { return FColumnIntegerDigits; }
+    int ColumnDecimals() const { return FColumnDecimals; }
+    void SetColumnDigits(int integerDigits, int decimals)
+    {
+        FColumnIntegerDigits = integerDigits;
+        FColumnDecimals = decimals;
+    }
     bool Required() const { return FRequired; }
     void SetRequired(bool required) { FRequired = required; }
     bool ReadOnly() const { return FReadOnly; }
@@ -137,6 +148,8 @@ private:
     TFieldKind FFieldKind = TFieldKind::fkData;
     int FSize;
     int FPrecision = 0;
+    int FColumnIntegerDigits = 0;
+    int FColumnDecimals = 0;
     bool FRequired = false;
     bool FReadOnly = false;
     bool FVisible = true;

@@ -8,6 +8,10 @@
 //   for (const TFieldCut &cut : FitTextFields(artikel.WorkDataset())) ...
 //
 // Widths count characters, as the columns of the company's character set do.
+//
+// A row being written checks each value it writes against its column
+// (CheckFitsColumn): the database itself would refuse the whole row naming
+// only a parameter of the statement ("C3"), which no user can place.
 
 #include <QList>
 #include <QString>
@@ -28,3 +32,8 @@ bool SetAsStringFitted(TField &field, const QString &text);
 // of the row's own table; joined and calculated ones are left alone) and
 // names the fields it cut, in field order.
 QList<TFieldCut> FitTextFields(TDataSet &dataset);
+
+// Raises EDatabaseError naming the field by its label when its value does
+// not fit its column: a text longer than the field's width, a decimal with
+// more digits before the separator than its column holds.
+void CheckFitsColumn(const TField &field);

@@ -32,6 +32,16 @@ public:
         const bool text = FField.DataType() == TFieldType::ftString || FField.DataType() == TFieldType::ftFixedChar;
         return text ? std::max(FField.Size(), 0) : 0;
     }
+    int IntegerDigits() const override
+    {
+        switch (FField.DataType()) {
+        case TFieldType::ftSmallint: return 5;
+        case TFieldType::ftInteger: return 10;
+        case TFieldType::ftLargeint: return 18;
+        default: return FField.ColumnIntegerDigits();
+        }
+    }
+    int DecimalDigits() const override { return FField.ColumnDecimals(); }
     QString DisplayText() const override { return FField.DisplayText(); }
     QString Text() const override { return FField.Text(); }
     QString AsString() const override { return FField.AsString(); }

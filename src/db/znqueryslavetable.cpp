@@ -2,6 +2,7 @@
 
 #include "base/assertion.h"
 #include "db/dataset.h"
+#include "db/fieldfit.h"
 #include "db/znprovider.h"
 #include "db/zndbfields.h"
 #include "db/znqueryslave.h"
@@ -114,8 +115,11 @@ void TZNQuerySlaveTable::SetFieldParams(TParams &params) const
 {
     if (params.Count() < FSlaveFields.Count()) // the message is made only when it is needed: this runs per row
         Assert(false, QStringLiteral("Zu wenige Parameter in der Anweisung für Tabelle %1").arg(FTableName));
-    for (int i = 0; i < FSlaveFields.Count(); ++i)
+    for (int i = 0; i < FSlaveFields.Count(); ++i) {
+        if (const TField *field = FSlaveFields[i].Field)
+            CheckFitsColumn(*field);
         AssignParamValue(params[i], FSlaveFields[i].Field);
+    }
 }
 
 void TZNQuerySlaveTable::RaiseChanged() const
@@ -225,8 +229,10 @@ void TZNQuerySlaveTable::UpdateMainRow()
     int p = 0;
     if (changed.empty())
         AssignParamValue(params[p++], KeyField);
-    for (const int f : changed)
+    for (const int f : changed) {
+        CheckFitsColumn(*FSlaveFields[f].Field);
         AssignParamValue(params[p++], FSlaveFields[f].Field);
+    }
     AssignParamValue(params[p++], KeyField);
     if (TimeField && !nullTime) {
         TParam &param = params[p];
@@ -258,8 +264,10 @@ void TZNQuerySlaveTable::UpdateJoinedRow()
     TZNDBQuery &statement = ColumnUpdate(sql);
     TParams &params = statement.Params();
     int p = 0;
-    for (const int f : changed)
+    for (const int f : changed) {
+        CheckFitsColumn(*FSlaveFields[f].Field);
         AssignParamValue(params[p++], FSlaveFields[f].Field);
+    }
     AssignParamValue(params[p++], KeyField);
     for (const int f : changed)
         AssignParamValue(params[p++], FSlaveFields[f].Field, ValueRead(f));

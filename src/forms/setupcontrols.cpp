@@ -135,6 +135,8 @@ void LSS(TSetup &setup, bool load, const QString &key, QLineEdit *edit)
 {
     TLock lock(&setup.Lock());
     if (load) {
+        // The edit takes no more than the store's value column holds.
+        edit->setMaxLength(std::min(edit->maxLength(), TSetup::kMaxValueLength));
         edit->setText(setup.ReadString(key));
     } else if (edit->isModified()) {
         edit->setModified(false);

@@ -46,7 +46,8 @@ const TSetupWindowHooks &SetupWindowHooks();
 void LB(TSetup &setup, const QString &key, TzdCheckBox *box);
 void SB(TSetup &setup, const QString &key, TzdCheckBox *box);
 void LSB(TSetup &setup, bool load, const QString &key, TzdCheckBox *box);
-// Saving writes only an edit marked modified, and clears the mark.
+// Saving writes only an edit marked modified, and clears the mark. Loading
+// limits the edit to the characters the store's value column holds.
 void LSS(TSetup &setup, bool load, const QString &key, QLineEdit *edit);
 // Saving writes only a modified edit and keeps its mark; a text that is
 // no number focuses the edit and raises EZNControlException "Der Wert

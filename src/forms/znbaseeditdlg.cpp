@@ -1,5 +1,6 @@
 #include "forms/znbaseeditdlg.h"
 
+#include "base/exceptions.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "base/zddataset.h"
@@ -83,12 +84,16 @@ void TfrmZNBaseEditDialog::keyPressEvent(QKeyEvent *event)
 void TfrmZNBaseEditDialog::OkExecute()
 {
     if (FRows) {
-        FRows->UpdateRecord();
-        if (!CanPost())
-            return;
         try {
+            // The controls write their values first: a value its field
+            // refuses ("5x" for a number) stops here, said at its control.
+            FRows->UpdateRecord();
+            if (!CanPost())
+                return;
             // Through the data set: the controls write their pending values first.
             FRows->Post();
+        } catch (const EAbort &) {
+            return; // whoever aborted has said why; the edit stays for the user to mend
         } catch (const std::exception &e) {
             // Either way the dialog stays open with the edit pending, so the
             // user can mend the row; an error cannot leave through the

@@ -304,12 +304,18 @@ void TfrmZNBaseMDI::DoNew()
 
 void TfrmZNBaseMDI::DoPost()
 {
-    if (ActiveZNDBObj)
-        ActiveZNDBObj->Post();
+    if (!ActiveZNDBObj)
+        return;
+    ActiveZNDBObj->Post();
+    // Saved by the user: the new row stays.
+    FUnsavedNewRow = 0;
+    FNewRowValues.clear();
 }
 
 void TfrmZNBaseMDI::DoCancel()
 {
-    if (ActiveZNDBObj)
+    if (HoldsUnsavedNewRow())
+        DropUnsavedNewRow();
+    else if (ActiveZNDBObj)
         ActiveZNDBObj->Cancel();
 }

@@ -24,6 +24,7 @@
 #include "forms/znbasefrm.h"
 
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -131,7 +132,14 @@ public:
     // False when the change right is refused (the check has said why).
     virtual bool DoEdit();
     virtual void DoPost();
+    // Drops the pending edit; an unsaved new row written at once goes with it.
     virtual void DoCancel();
+    // The active object's current row was written the moment the user asked
+    // for a new record (its number reserved so). Until the user saves it,
+    // leaving it unsaved takes it away again, so that no empty record stays
+    // behind: "Nein" to the question on closing, or closing while nothing in
+    // it was changed (then without the question).
+    void NewRowWrittenAtOnce();
 
     // ---- life cycle: position, grid layout, window-state pool, closing -------------------
     // The position is read at creation and written at destruction through
@@ -240,6 +248,7 @@ protected:
     void AfterCreate() override;
     void LoadSetupData() override;
     void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
     bool event(QEvent *event) override;
 
     virtual void TimerAlarm() {}
@@ -282,6 +291,17 @@ private:
     void ReleaseCallers();
     void ReleaseObjects();
     bool AskCloseWithPendingEdit();
+    // Whether the window may close as far as the pending edit goes: none,
+    // an untouched new row (taken away), or the user's answer.
+    bool MayCloseWithEdit();
+    // Set while the window closes after the pending edit was answered.
+    bool FEditAnswered = false;
+    // ---- the new row written at once ----
+    bool HoldsUnsavedNewRow() const;
+    bool UnsavedNewRowUntouched();
+    void DropUnsavedNewRow();
+    qint64 FUnsavedNewRow = 0;
+    QList<QVariant> FNewRowValues;
     TRect FWindowRect{0, 0, 0, 0};
     bool FPlaceStored = false;
     bool FHidden = false;
@@ -391,6 +411,10 @@ protected:
     virtual void PrintMasterData();
     // Called when the active object has entered edit state.
     virtual void SaveValues() {}
+    // The controls write what the user typed into the active object (to see
+    // whether a new row was touched); the base writes those bound to
+    // DataSource.
+    virtual void WritePendingValues();
     // Asked before Enter moves on from control; clearing allow keeps it there.
     virtual void CanReturnForNextCtrl(QWidget *control, bool &allow);
     // Notifications of the observed subjects (codes of TZNDBObject and TfraZNBase).

@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
@@ -337,11 +338,36 @@ bool TfrmZNBaseMDI::PostPendingEdit()
 
 void TfrmZNBaseMDI::closeEvent(QCloseEvent *event)
 {
-    if (LifecycleEditing(ActiveZNDBObj) && !AskCloseWithPendingEdit()) {
+    if (!FEditAnswered && !MayCloseWithEdit()) {
         event->ignore();
         return;
     }
+    // The dialog's own close ends in done(): answered once is enough.
+    const QScopedValueRollback<bool> answered(FEditAnswered, true);
     TfrmZNBase::closeEvent(event);
+}
+
+// Escape (the dialog's reject), the toolbar's X of a modal window and OK or
+// cancel end the window here without a close event: the pending edit is
+// asked for as on closing, so that the window never leaves an edit open in
+// its table object.
+void TfrmZNBaseMDI::done(int result)
+{
+    if (!FEditAnswered && !MayCloseWithEdit())
+        return;
+    const QScopedValueRollback<bool> answered(FEditAnswered, true);
+    TfrmZNBase::done(result);
+}
+
+bool TfrmZNBaseMDI::MayCloseWithEdit()
+{
+    if (!LifecycleEditing(ActiveZNDBObj))
+        return true;
+    if (UnsavedNewRowUntouched()) {
+        DropUnsavedNewRow();
+        return true;
+    }
+    return AskCloseWithPendingEdit();
 }
 
 bool TfrmZNBaseMDI::AskCloseWithPendingEdit()
@@ -352,13 +378,66 @@ bool TfrmZNBaseMDI::AskCloseWithPendingEdit()
                                          mrCancel);
     switch (answer) {
     case mrYes:
-        return PostPendingEdit();
+        // A post the window refused (it has said why) keeps the window open.
+        return PostPendingEdit() && !LifecycleEditing(ActiveZNDBObj);
     case mrNo:
         DoCancel();
         return true;
     default:
         return false;
     }
+}
+
+// ---- the new row written at once ----------------------------------------------------------------
+
+void TfrmZNBaseMDI::NewRowWrittenAtOnce()
+{
+    FUnsavedNewRow = 0;
+    FNewRowValues.clear();
+    if (!ActiveZNDBObj || !ActiveZNDBObj->ExistsDS())
+        return;
+    FUnsavedNewRow = ActiveZNDBObj->Get_LFDNR();
+    for (const auto &field : ActiveZNDBObj->WorkDataset().Fields())
+        FNewRowValues << field->AsVariant();
+}
+
+bool TfrmZNBaseMDI::HoldsUnsavedNewRow() const
+{
+    return FUnsavedNewRow != 0 && ActiveZNDBObj && LifecycleEditing(ActiveZNDBObj) && ActiveZNDBObj->ExistsDS()
+           && ActiveZNDBObj->Get_LFDNR() == FUnsavedNewRow;
+}
+
+// Nothing typed or set since it was written, pending typing included.
+bool TfrmZNBaseMDI::UnsavedNewRowUntouched()
+{
+    if (!HoldsUnsavedNewRow())
+        return false;
+    try {
+        WritePendingValues();
+    } catch (...) {
+        return false; // what was typed cannot even be written: touched
+    }
+    const auto &fields = ActiveZNDBObj->WorkDataset().Fields();
+    if (qsizetype(fields.Count()) != FNewRowValues.size())
+        return false;
+    for (int i = 0; i < fields.Count(); ++i)
+        if (!fields[i].Calculated() && fields[i].AsVariant() != FNewRowValues[i])
+            return false;
+    return true;
+}
+
+void TfrmZNBaseMDI::DropUnsavedNewRow()
+{
+    FUnsavedNewRow = 0;
+    FNewRowValues.clear();
+    ActiveZNDBObj->Cancel();
+    ActiveZNDBObj->Delete();
+}
+
+void TfrmZNBaseMDI::WritePendingValues()
+{
+    if (FDataSourceRows)
+        FDataSourceRows->UpdateRecord();
 }
 
 void TfrmZNBaseMDI::FormActivate()

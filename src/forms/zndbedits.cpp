@@ -1,5 +1,13 @@
 #include "forms/zndbedits.h"
 
+#include "base/bcd.h"
+#include "base/exceptions.h"
+#include "base/format.h"
+#include "base/formatsettings.h"
+#include "base/zdmsgbox.h"
+#include "controls/formhelpers.h"
+#include "controls/zdnumberdigits.h"
+
 #include <QKeyEvent>
 #include <QScopeGuard>
 
@@ -60,11 +68,52 @@ TZNwwDBEdit::TZNwwDBEdit(QWidget *parent) : QLineEdit(parent)
         LimitToField();
         setText(ShownText());
     };
-    FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, text()); };
+    FLink.OnUpdateData = [this](QObject *) { WriteBack(); };
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (FLink.Edit())
             FLink.Modified();
     });
+    LimitNumberDigits(*this, [this] {
+        const TzdField *field = FLink.Field();
+        return field && field->Kind() == fkNumber ? TNumberDigits{field->IntegerDigits(), field->DecimalDigits()}
+                                                  : TNumberDigits{};
+    });
+}
+
+void TZNwwDBEdit::WriteBack()
+{
+    TzdField *field = FLink.Field();
+    if (!field)
+        return;
+    if (!ShowsNumber()) {
+        field->SetText(text());
+        return;
+    }
+    try {
+        field->SetText(text());
+    } catch (const EConvertError &) {
+        RefuseNumber();
+    }
+}
+
+// Said at the field, which keeps what was typed for the user to mend; the
+// post that wrote it ends without a second message.
+void TZNwwDBEdit::RefuseNumber()
+{
+    const QString typed = text().trimmed();
+    TBcd value;
+    const bool number =
+        TBcd::TryParse(typed, value, FormatSettings().DecimalSeparator) || TBcd::TryParse(typed, value, u'.');
+    QString caption = ControlCaption(this);
+    if (caption.isEmpty() && FLink.Field())
+        caption = FLink.Field()->DisplayLabel();
+    MsgBox(this,
+           number ? Format(QStringLiteral("Der Wert %s passt nicht in das Feld \"%s\"."), {typed, caption})
+                  : Format(QStringLiteral("\"%s\" ist keine gültige Zahl."), {typed}),
+           MB_OK | MB_ICONWARNING);
+    setFocus();
+    selectAll();
+    throw EAbort(QString());
 }
 
 void TZNwwDBEdit::keyPressEvent(QKeyEvent *event)

@@ -11,7 +11,11 @@
 //                    A number shows in its display format (the company's
 //                    price or quantity decimals) unless it is being typed
 //                    into: with the focus it shows its plain value. A text
-//                    takes no more characters than its column holds.
+//                    takes no more characters than its column holds, a
+//                    number no more digits before and after the decimal
+//                    separator. A number it cannot write to its field
+//                    ("5x") is named in a message when the row is posted;
+//                    the edit then has the focus and the post ends (EAbort).
 //   TZNwwDBComboBox  WantTabs: Tab stays in the box (an editor inside a
 //                    grid) or, by default, moves the focus on. A pick from
 //                    the list or typed text starts the row's edit and marks
@@ -69,6 +73,8 @@ protected:
 private:
     void BeginEditKeepingSelection();
     void LimitToField();
+    void WriteBack();
+    [[noreturn]] void RefuseNumber();
     bool ShowsNumber() const;
     QString ShownText() const;
     TzdFieldDataLink FLink{this};

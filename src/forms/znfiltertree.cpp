@@ -432,7 +432,8 @@ void TZNFilterTree::NewFilter()
     if (!folder || folder->NoNewFilter)
         return;
     QString name;
-    name = TrimmedAnswer(InputQryEx(this, QStringLiteral("Neuen Filter erstellen"), QStringLiteral("Filtername"), 0, name),
+    name = TrimmedAnswer(InputQryEx(this, QStringLiteral("Neuen Filter erstellen"), QStringLiteral("Filtername"), 0, name,
+                                    kFilterTreeCaptionLength),
                          name);
     if (!name.isEmpty())
         CreateNode(name, 0, folder);
@@ -445,7 +446,8 @@ void TZNFilterTree::NewFolder(bool topLevel)
         return;
     QString name;
     const QString title = topLevel ? QStringLiteral("Neuen Hauptordner erstellen") : QStringLiteral("Neuen Ordner erstellen");
-    name = TrimmedAnswer(InputQryEx(this, title, QStringLiteral("Ordnername"), 0, name), name);
+    name = TrimmedAnswer(InputQryEx(this, title, QStringLiteral("Ordnername"), 0, name, kFilterTreeCaptionLength),
+                         name);
     if (!name.isEmpty())
         CreateNode(name, ftmFolder, parent);
 }
@@ -467,7 +469,8 @@ void TZNFilterTree::Rename()
         return;
     QString name;
     name = TrimmedAnswer(
-        InputQryEx(this, QStringLiteral("Umbenennen von %1").arg(node->Caption), QStringLiteral("Neuer Name"), 0, name),
+        InputQryEx(this, QStringLiteral("Umbenennen von %1").arg(node->Caption), QStringLiteral("Neuer Name"), 0, name,
+                   kFilterTreeCaptionLength),
         name);
     if (!name.isEmpty())
         RenameNode(*node, name);

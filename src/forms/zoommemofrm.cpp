@@ -1,5 +1,6 @@
 #include "forms/zoommemofrm.h"
 
+#include "forms/zndbedits.h"
 #include "forms/znmainrefs.h"
 
 #include <QAction>
@@ -26,8 +27,15 @@ QString ZoomMemoText(const QWidget *memo)
 void ZoomMemoSetText(QWidget *memo, const QString &text)
 {
     if (auto *plain = qobject_cast<QPlainTextEdit *>(memo)) {
+        // A data-aware memo writes the text into its row when the row is
+        // posted; starting the edit first keeps a re-read row from
+        // replacing the text.
+        auto *dbMemo = qobject_cast<TZNDBMemo *>(memo);
+        const bool editing = dbMemo && dbMemo->DataLink().Edit();
         plain->setPlainText(text);
         plain->document()->setModified(true);
+        if (editing)
+            dbMemo->DataLink().Modified();
     } else if (auto *rich = qobject_cast<QTextEdit *>(memo)) {
         rich->setPlainText(text);
         rich->document()->setModified(true);
@@ -103,10 +111,15 @@ TfrmZoomMemo *TfrmZoomMemo::ShowDialogFor(TfrmZNBase *form)
     if (!IsZoomableMemo(memo))
         return nullptr;
     auto *zoom = static_cast<TfrmZoomMemo *>(GetMDIDialog(TFormClass::Of<TfrmZoomMemo>(), form, 0, 0));
-    if (zoom) {
+    if (!zoom)
+        return nullptr;
+    try {
         zoom->Init(memo);
-        zoom->memMain->setFocus();
+    } catch (...) {
+        zoom->close();
+        throw;
     }
+    zoom->memMain->setFocus();
     return zoom;
 }
 
@@ -114,6 +127,8 @@ void TfrmZoomMemo::Init(QWidget *memo)
 {
     FMemo = memo;
     memMain->setPlainText(ZoomMemoText(memo));
+    if (auto *dbMemo = qobject_cast<TZNDBMemo *>(memo))
+        dbMemo->DataLink().Edit();
 }
 
 void TfrmZoomMemo::OkExecute()

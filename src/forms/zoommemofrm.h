@@ -2,7 +2,9 @@
 // TfrmZoomMemo: edits the text of a memo in a large window. ShowDialog opens
 // it for the memo that has the focus in the active window; that window stays
 // disabled until the zoom window closes. OK copies the text back and marks
-// the memo modified; cancel leaves the memo as it was.
+// the memo modified; cancel leaves the memo as it was. A data-aware memo's
+// row goes into edit state as the zoom opens, so that the text written back
+// is saved with the row; a row that cannot be edited closes the zoom again.
 //
 // A read-only memo is not zoomed (its text could not be written back), nor
 // is any control that is not a memo.

@@ -5,6 +5,7 @@
 #include "base/zdstr.h"
 #include "base/zndb.h"
 #include "db/field.h"
+#include "db/fieldfit.h"
 #include "model/btobj_addresses.h"
 #include "model/debikredinr.h"
 #include "schema/btglobalsmod.h"
@@ -167,7 +168,10 @@ QString TAdressRegeln::Text(const char *feld) const
 void TAdressRegeln::Setze(const char *feld, const QString &value)
 {
     EditFalls(FAdresse);
-    FAdresse.FieldByName(QLatin1String(feld)).SetAsString(value);
+    // What the rules make of other fields ("Name, Vorname" as the search
+    // term) is cut to the column it goes to: longer, the row could not be
+    // saved at all.
+    SetAsStringFitted(FAdresse.FieldByName(QLatin1String(feld)), value);
 }
 
 void TAdressRegeln::SaveValues()

@@ -121,6 +121,8 @@ private:
                      column.Type.Precision, FKinds);
         if (*column.Label)
             created->SetDisplayLabel(QString::fromUtf8(column.Label));
+        if (column.Type.Precision > column.Type.Scale)
+            created->SetColumnDigits(column.Type.Precision - column.Type.Scale, column.Type.Scale);
         *slot.Field = &FDataset.AddField(std::move(created));
     }
 

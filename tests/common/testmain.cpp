@@ -4,6 +4,7 @@
 #include "base/qttranslations.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zdapplication.h"
 #include "db/fbembedded.h"
 #include "db/znfields.h"
 
@@ -68,7 +69,9 @@ int main(int argc, char **argv)
     }
     QTemporaryDir screen;
     UseTestScreen(screen);
-    QApplication app(argc, argv);
+    // The program's own application: an error escaping an event handler is
+    // reported as the program reports it, not carried into the test.
+    TzdApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QStandardPaths::setTestModeEnabled(true); // never touch the user's own folders

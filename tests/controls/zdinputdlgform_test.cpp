@@ -78,6 +78,15 @@ TEST(InputDlgWindow, ConfirmedCancelledAndSaveBox)
         QTest::keyClick(d->Edit(), Qt::Key_Return);
     });
     EXPECT_EQ(InputQryEx(nullptr, QString(), QStringLiteral("Eingabe:"), 0x20000000, value), 1);
+
+    // The edit stops at the width of the column the answer goes to.
+    OnInputDialog([](TfrmInputDlg *d) {
+        QTest::keyClicks(d->Edit(), QStringLiteral("Ordnername"));
+        QTest::keyClick(d->Edit(), Qt::Key_Return);
+    });
+    value.clear();
+    EXPECT_EQ(InputQryEx(nullptr, QString(), QStringLiteral("Ordnername"), 0, value, 6), 1);
+    EXPECT_EQ(value, "Ordner");
 }
 
 TEST(InputDlgWindow, PasswordShowsStarsAndLayoutFollowsFlags)

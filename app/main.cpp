@@ -5,6 +5,7 @@
 // database (on the first start: creates it) with the full structure check
 // and its settings, and ends.
 
+#include "base/diskfull.h"
 #include "base/exceptions.h"
 #include "base/localtimezone.h"
 #include "base/qttranslations.h"
@@ -33,6 +34,8 @@ TESSARO_FILE_VERSION(8, 5, 0, 0)
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit fails a write instead of ending the program in the middle of it.
+    IgnoreFileSizeSignal();
     // Without a desktop (a server, a build machine) the program still starts;
     // its windows then stay invisible.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

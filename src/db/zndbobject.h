@@ -200,8 +200,12 @@ public:
     // The select carries SQL text a user wrote (FltFilter, or a raw
     // condition of the active free filter).
     bool HasRawSQL() const;
-    // That text, condition by condition.
+    // The conditions that carry it, each as the select carries it (in its
+    // own brackets, raw conditions of the free filter in theirs); empty
+    // without such text.
     QStringList RawSQLConditions() const;
+    // The conditions of FltFilter and the free filter as the select carries them.
+    QStringList UserConditions() const;
 
     virtual void InitFilter();
     virtual void CopyFilter(const TZNDBObject &source);
@@ -286,7 +290,7 @@ public:
     virtual void Insert();
     void Append();
     // Writes the row; a text with letters the database's character set
-    // lacks raises EInputRefused first (storabletext.h) and the edit stays.
+    // lacks raises EUserMessage first (storabletext.h) and the edit stays.
     virtual void Post();
     void Cancel();
     virtual void Delete();
@@ -300,9 +304,12 @@ public:
     bool DBWriteEnabled() const { return FDBWriteDisabled == 0; }
 
     // ---- locks and re-reading -----------------------------------------------------------------
-    // Locks every written table of the current row until the transaction ends.
-    void Lock();
-    void QLock(qint64 key);
+    // Locks every written table of the current row until the transaction
+    // ends. False when the main table's row is gone (another user deleted
+    // it meanwhile): nothing is locked then, and no error says so.
+    bool Lock();
+    // Locks the main table's row of the key; false when there is none.
+    bool QLock(qint64 key);
     void RefreshJoins();
     // Re-reads the current row from the database; false when it is gone.
     bool RefreshRow();

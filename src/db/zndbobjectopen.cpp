@@ -12,6 +12,7 @@
 #include "db/debugviewer.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "db/rawcondition.h"
 #include "db/znreadonlyselect.h"
 
 #include <QCursor>
@@ -31,12 +32,28 @@ void TZNDBObject::GenerateSelect()
         SendToDebugViewer(Format(QStringLiteral("%s.PrepareDataset: %s"), ClassName(), FZNDBQuery->Get_Commandtext()));
 }
 
+namespace {
+
+// SQL text a user wrote that the server should not even prepare: a quote,
+// comment or bracket left open, or a generator step (the database's own
+// routines are looked up when the select runs, znreadonlyselect.h).
+void RefuseRawSQLBeforePrepare(const TZNDBObject &object)
+{
+    if (!object.HasRawSQL())
+        return;
+    if (const QString problem = RawConditionsProblem(object.RawSQLConditions(), {}); !problem.isEmpty())
+        throw EZNReadOnlySelect(problem);
+}
+
+} // namespace
+
 void TZNDBObject::PrepareOpen()
 {
     if (FFilterList.Changed() || !FFilterItems.IsEmpty() || PrgData().UseIBObjects) {
         try {
             CheckInheritedFilterListe();
             FQuerySlave->GenFilter();
+            RefuseRawSQLBeforePrepare(*this);
             GenerateSelect();
         } catch (const EAbort &) {
             throw;

@@ -7,6 +7,7 @@
 // company open, it says so in one line and ends. "--help" prints the start
 // parameters and commands.
 
+#include "base/diskfull.h"
 #include "base/exceptions.h"
 #include "base/localtimezone.h"
 #include "base/qttranslations.h"
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << CommandLineHelp();
         return 0;
     }
+    // A file-size limit fails a write instead of ending the program in the middle of it.
+    IgnoreFileSizeSignal();
     // Without a desktop (a server, a build machine) the program still starts;
     // its windows then stay invisible.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -21,9 +21,17 @@
 //     document and address columns) through the bare client library, each
 //     column as text quoted into a save file, then one transaction with a
 //     prepared insert of the archive row and a prepared delete per booking.
+// And the hand-over's own frame, in archive mode "N" with a target that
+// takes every booking, so that what is timed is how the run takes each
+// booking - its lock, the row read again, its stamp:
+//   - ours: the run (TFibuExportLauf) over the selection;
+//   - raw: the bare statements that read and mark the bookings: their keys
+//     in one select, then per booking one transaction with a prepared
+//     update of its transfer stamp.
 // Before each run the bookings are put back and the archive emptied; both
-// sides give the archive rows they wrote (benchrounds.h: turns rotated,
-// medians, load, results compared). Goal: within 2x.
+// sides give the archive rows they wrote, or the stamps (benchrounds.h:
+// turns rotated, medians, load, results compared). Goals: the export
+// within 2x, the frame's locking within 1.5x.
 //
 //   fibuexport_bench [bookings [rounds]]   rounds default 3
 
@@ -174,6 +182,27 @@ QString RawText(const XSQLVAR &v)
     }
 }
 
+// The raw marking: the keys, then per booking its stamp in a transaction of its own.
+int RawStempelRun(const QString &file)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    const std::vector<ISC_LONG> keys = raw.SelectKeys("select LFDNR from FIBU order by LFDNR");
+    raw.Commit();
+    raw.ExecutePerKey("update FIBU set FIBUTRANSAM = current_timestamp, FIBUTRANSVON = 'BEN', FEHLERTEXT = '' "
+                      "where LFDNR = ?",
+                      keys);
+    return int(keys.size());
+}
+
+// What marking leaves behind: the bookings with their stamps, without the time.
+void DigestStempel(TRawSelect &check, TBenchDigest &digest)
+{
+    check.Run("select BELEG, coalesce(FIBUTRANSVON, ''), coalesce(FEHLERTEXT, ''), "
+              "case when FIBUTRANSAM is null then 'N' else 'J' end from FIBU order by BELEG",
+              {}, {.Digest = &digest});
+}
+
 // The raw export file: every column of the booking object's statement
 // quoted, then in one transaction each booking's archive row and its delete.
 int RawDateiRun(const QString &file, TRawSelect &select, const TRawStatement &statement, const QString &datei)
@@ -208,6 +237,19 @@ void DigestArchiv(TRawSelect &check, TBenchDigest &digest)
               "coalesce(FEHLERTEXT, ''), (select count(*) from FIBU) from FIBUARCHIV order by BELEG",
               {}, {.Digest = &digest});
 }
+
+// The wizard's two objects with the options it gives them, and a run on them.
+struct TWizardLauf {
+    TZNObjHandle<TFibu> Fibu = TFibu::GetObjHandle();
+    TZNObjHandle<TFibuArchiv> Archiv = TFibuArchiv::GetObjHandle();
+    Finance::TFibuExportLauf Lauf{*Fibu, *Archiv};
+
+    TWizardLauf()
+    {
+        Finance::FibuObjektOptionen(*Fibu);
+        Finance::FibuObjektOptionen(*Archiv);
+    }
+};
 
 // ledrano.ini naming a program folder that holds a library file; the fake loads it.
 void LedranoInstallation(const QString &folder)
@@ -260,11 +302,8 @@ int main(int argc, char **argv)
                 existiert << TFakeAnswer{1, {}, {}};
             TScriptedAnswerer answers;
             answers.Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
-            TZNObjHandle<TFibu> fibu = TFibu::GetObjHandle();
-            TZNObjHandle<TFibuArchiv> archiv = TFibuArchiv::GetObjHandle();
-            Finance::FibuObjektOptionen(*fibu);
-            Finance::FibuObjektOptionen(*archiv);
-            Finance::TFibuExportLauf lauf(*fibu, *archiv);
+            TWizardLauf w;
+            Finance::TFibuExportLauf &lauf = w.Lauf;
             Finance::TFibuAuswahl auswahl;
             if (!Finance::StartLedrano(lauf, auswahl, QStringLiteral("7"), QStringLiteral("3"), false)
                 || lauf.Zaehler().Uebergeben != bookings)
@@ -288,6 +327,32 @@ int main(int argc, char **argv)
                                 DigestArchiv(check, *r.Digest);
                         },
                         fresh, 2.0}});
+        bench.Compare("the hand-over's frame in archive mode N (each booking locked, read again and stamped; a "
+                      "transaction each):",
+                      {{"raw select + prepared stamp update per transaction",
+                        [&](TBenchRun &r) {
+                            if (RawStempelRun(file) != bookings)
+                                throw std::runtime_error("the raw path missed bookings");
+                            if (r.Digest)
+                                DigestStempel(check, *r.Digest);
+                        },
+                        fresh},
+                       {"the run with a target that takes every booking",
+                        [&](TBenchRun &r) {
+                            TWizardLauf w;
+                            Finance::TFibuExportLauf &lauf = w.Lauf;
+                            Finance::TFibuAuswahl auswahl;
+                            auswahl.ArchivArt = u'N';
+                            lauf.Start(auswahl);
+                            lauf.Uebergeben([](TCustomFibu &) { return QString(); });
+                            lauf.Ende(false);
+                            if (lauf.Zaehler().Uebergeben != bookings)
+                                throw Exception(
+                                    QStringLiteral("the run handed over %1").arg(lauf.Zaehler().Uebergeben));
+                            if (r.Digest)
+                                DigestStempel(check, *r.Digest);
+                        },
+                        fresh, 1.5}});
         const QString datei = dir.FilePath(QStringLiteral("fibu.csv"));
         TRawStatement statement;
         {
@@ -311,11 +376,8 @@ int main(int argc, char **argv)
                             QFile::remove(datei); // the raw side's file: no question before the run
                             TScriptedAnswerer answers;
                             answers.Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
-                            TZNObjHandle<TFibu> fibu = TFibu::GetObjHandle();
-                            TZNObjHandle<TFibuArchiv> archiv = TFibuArchiv::GetObjHandle();
-                            Finance::FibuObjektOptionen(*fibu);
-                            Finance::FibuObjektOptionen(*archiv);
-                            Finance::TFibuExportLauf lauf(*fibu, *archiv);
+                            TWizardLauf w;
+                            Finance::TFibuExportLauf &lauf = w.Lauf;
                             const Finance::TFibuTextDatei ziel{datei, QStringLiteral(";"), false};
                             if (!Finance::StartExportDatei(lauf, Finance::TFibuAuswahl(), ziel)
                                 || lauf.Zaehler().Uebergeben != bookings)

@@ -4,6 +4,7 @@
 // Tessaro's folders (organisation and application name), so it finds the
 // same registry store, program INI, Data.ini and Firebird root.
 
+#include "base/diskfull.h"
 #include "base/exceptions.h"
 #include "base/localtimezone.h"
 #include "base/qttranslations.h"
@@ -18,6 +19,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit fails a write instead of ending the program in the middle of it.
+    IgnoreFileSizeSignal();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -83,6 +83,9 @@ QToolButton *FeldKnopf(const char *name, const QString &hinweis)
     knopf->setObjectName(QLatin1String(name));
     knopf->setText(QStringLiteral("..."));
     knopf->setToolTip(hinweis);
+    // Out of the Tab chain: typing through the card goes from field to
+    // field; the mouse and Ctrl+F in the field still reach the pick.
+    knopf->setFocusPolicy(Qt::NoFocus);
     return knopf;
 }
 
@@ -167,6 +170,7 @@ void TfrmAdressen::StartCreate()
     frame->DBObject = FAdresse;
     panListe->layout()->addWidget(frame);
     ActiveGridFrame = frame;
+    frame->EnterAsDblClick = true;
     frame->OnGridDblClick = [this](QObject *) {
         RunReportingErrors([this] {
             if (SelectionCaller())
@@ -207,7 +211,7 @@ void TfrmAdressen::AfterCreate()
     ncftMain->BenutzerLfdnr = LoggedUser().Get_ID();
     ncftMain->FilterID = FWerte.FilterID;
     ncftMain->BeforeLoadTree = [](TZNFilterTree &tree) { AdressenFilterVorgabenEintragen(tree); };
-    SetupZNFilter(*FAdresse, nullptr);
+    SetupZNFilter(*FAdresse, btnFilter);
     ReadFilter(QLatin1String(FWerte.Prefix) + QStringLiteral("Filter"));
     ReadZNFilter(QLatin1String(FWerte.Prefix) + QStringLiteral("ZNFilter"));
     SetupZNFilterTree(*ncftMain);
@@ -269,8 +273,8 @@ void TfrmAdressen::LoadSetupData()
     FSuchIndexZiel = ziel.trimmed().isEmpty() ? QStringLiteral("N") : ziel.trimmed().left(1).toUpper();
     const bool fibu = FWerte.FibuRecht != 0
                       && SysSetup().ReadBoolDef(QLatin1String(FWerte.Prefix) + QStringLiteral("FibuKtoAnz"), true);
-    dbedtNrKto->setVisible(fibu);
-    edtFltNrKto->setVisible(fibu && FWerte.AdrArt == 0);
+    MitBeschriftungZeigen(this, dbedtNrKto, fibu);
+    MitBeschriftungZeigen(this, edtFltNrKto, fibu && FWerte.AdrArt == 0);
     for (int i = 0; i < 10; ++i)
         lblFreifeld[i]->setText(FreifeldBeschriftung(FWerte, i + 1));
     if (Dokumenter())
@@ -308,6 +312,8 @@ void TfrmAdressen::PrintData()
     {
         const QSignalBlocker block(cbxMark);
         cbxMark->setChecked(hat && FMark && FMark->isMark(FAdresse->Get_LFDNR()));
+        // A new address can be marked at once, as any address shown on the card.
+        cbxMark->setEnabled(pgcMain->currentWidget() == tsKartei && hat);
     }
     ShowGroupText();
     lblVertreter->setText(hat && FAdresse->Get_VERTRETERLFDNR() != 0
@@ -455,8 +461,7 @@ void TfrmAdressen::WriteToFilterList(TStringList &list) const
 void TfrmAdressen::ReadFromFilterList(const TStringList &list)
 {
     TfrmZNBaseMDI::ReadFromFilterList(list);
-    const int art = list.Values(QStringLiteral("Filterart")).toInt();
-    comFltArt->setCurrentIndex(art >= 0 && art < comFltArt->count() ? art : 0);
+    SuchartAusListe(*comFltArt, list);
     for (const auto &[name, edit] : FilterListTexte())
         edit->setText(list.Values(QLatin1String(name)));
     const int gruppe = comFltGruppe->findData(list.Values(QStringLiteral("Gruppe")).toLongLong());
@@ -829,6 +834,7 @@ void TfrmAdressen::CreateControls()
     tsListe = CreateListe();
     pgcMain->addTab(tsKartei, QStringLiteral("&Kartei"));
     pgcMain->addTab(tsListe, QStringLiteral("L&iste"));
+    KarteTabFolge();
     // The lower toolbar: the page strip with the record count.
     layout->addWidget(NewPageBar(*this));
     lblRecordCount = PageLabel;
@@ -935,6 +941,8 @@ QWidget *TfrmAdressen::CreateKarte()
     memBemerkung->setObjectName(QStringLiteral("memBemerkung"));
     memBemerkung->SetDataSource(dsAdresse);
     memBemerkung->SetDataField(QStringLiteral("BEMERKUNG"));
+    // Tab goes on to the fields of the kind below it, as in every other field.
+    memBemerkung->setTabChangesFocus(true);
     daten->addWidget(Beschriftung(QStringLiteral("Bemerkung"), memBemerkung), 6, 0);
     daten->addWidget(memBemerkung, 6, 1, 1, 3);
     pgcKartei->addTab(tsDaten, QStringLiteral("Daten"));
@@ -957,6 +965,7 @@ QWidget *TfrmAdressen::CreateKarte()
     btnVertreter->setObjectName(QStringLiteral("btnVertreter"));
     btnVertreter->setText(QStringLiteral("..."));
     btnVertreter->setPopupMode(QToolButton::InstantPopup);
+    btnVertreter->setFocusPolicy(Qt::NoFocus);
     auto *vertreterMenu = new QMenu(btnVertreter);
     const std::pair<const char *, const char *> wahl[] = {
         {"Kunde wählen", "TfrmKunden"}, {"Vertreter wählen", "TfrmMitarbeiter"}, {"Lieferant wählen", "TfrmLieferanten"}};
@@ -974,6 +983,21 @@ QWidget *TfrmAdressen::CreateKarte()
     column->addWidget(pgcKartei, 1);
     CreateArtFelder();
     return page;
+}
+
+// Tab goes through the card as the user reads it: the upper panel row by
+// row, then the page "Daten".
+void TfrmAdressen::KarteTabFolge()
+{
+    QList<QWidget *> folge = {dbedtNr,       dbedtAnrede,   dbedtTitel,    dbedtVorname,     dbedtName,
+                              dbedtName2,    dbedtName3,    dbedtStrasse,  dbedtLand,        dbedtPLZ,
+                              dbedtOrt,      dbedtTelefon1, dbedtTelefon2, dbedtTelefon3,    dbedtFax,
+                              dbedtEMail,    dbedtInternet, dbedtBriefanrede, dbedtSuchbegriff, dbedtNrKto,
+                              cbxMark,       edtGruppe};
+    for (TZNwwDBEdit *freifeld : dbedtFreifeld)
+        folge << freifeld;
+    folge << memBemerkung;
+    TabFolge(folge);
 }
 
 // "L - Plz Ort" in one line, each field with its part of the caption.
@@ -1034,7 +1058,7 @@ QWidget *TfrmAdressen::CreateListe()
         filter->addWidget(f.Edit, i / 4, (i % 4) * 2 + 1);
         ++i;
     }
-    filter->addWidget(btnSuche, 4, 7);
+    filter->addLayout(SuchKnoepfe(*this, btnSuche, btnFilter), 4, 4, 1, 4);
     column->addWidget(panFilter);
 
     tcFlt = NeueBuchstabenTabs();
@@ -1160,10 +1184,11 @@ void TfrmAdressen::ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button)
         return ModuleRegistry().FindWindowClass(QLatin1String(klasse)) != nullptr;
     };
     bool zeigen = action == actTBDokumente;
+    // A right of 0 asks none: the button shows all the same.
     if (action == actTBAP)
-        zeigen = FWerte.APRecht != 0 && registriert("TfrmAnsprech");
+        zeigen = registriert("TfrmAnsprech");
     else if (action == actTBKontakte)
-        zeigen = FWerte.KontakteRecht != 0 && registriert("TfrmKontakte");
+        zeigen = registriert("TfrmKontakte");
     else if (action == actTBEMails)
         zeigen = FEMailsVorhanden;
     action->setVisible(zeigen);
@@ -1306,7 +1331,7 @@ void TfrmAdressen::ConnectHandlers()
     for (QLineEdit *edit : panFilter->findChildren<QLineEdit *>())
         connect(edit, &QLineEdit::textEdited, this, [this] {
             const QSignalBlocker block(tcFlt);
-            tcFlt->setCurrentIndex(-1);
+            KeinBuchstabe(*tcFlt);
         });
     for (QWidget *control : panFilter->findChildren<QWidget *>())
         control->installEventFilter(this);

@@ -208,6 +208,8 @@ public:
               *edtFltPLZ = nullptr, *edtFltLand = nullptr, *edtFltNrKto = nullptr, *edtFltFreifeld1 = nullptr,
               *edtFltEMail = nullptr, *edtFltSuchbegriff = nullptr, *edtFltName2 = nullptr, *edtFltVolltext = nullptr;
     QComboBox *comFltGruppe = nullptr, *comFltArt = nullptr;
+    // "Filter": the free filter's editor, red while the filter is on.
+    QPushButton *btnFilter = nullptr;
     QTabBar *tcFlt = nullptr;
     TZNFilterTree *ncftMain = nullptr;
 
@@ -269,6 +271,7 @@ private:
     void CreateControls();
     QWidget *CreateKarte();
     QWidget *LandPlzOrt();
+    void KarteTabFolge();
     QWidget *CreateListe();
     void ZeigeNurMitHandler(QAction *action, TzdSpeedButton *button);
     // A new row of the detail object in the registered dialog class, with the address as master.

@@ -53,7 +53,7 @@ void TfraGridQG5Adressen::DesignAdressen(const TAdressenArtWerte &werte)
     Design.Views = {view};
     GridSettingsPrefix = QLatin1String(werte.GridName);
     ExportRightIdent = werte.ExportRecht;
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 1);
 }
 
 void TfraGridQG5Kunden::StartCreate()
@@ -114,7 +114,7 @@ void TfraGridQG5Kunlief::StartCreate()
     view.SortBy(view.IndexOf(QStringLiteral("colADRNR")), TGridSortOrder::Ascending);
     Design.Views = {view};
     GridSettingsPrefix = QStringLiteral("KUNLIEF");
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 void TfraGridQG5MabKun::StartCreate()
@@ -148,7 +148,7 @@ void TfraGridQG5MabKun::StartCreate()
     view.SortBy(view.IndexOf(QStringLiteral("colNR")), TGridSortOrder::Ascending);
     Design.Views = {view};
     GridSettingsPrefix = QStringLiteral("MABKUN");
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 void TfraGridQG5MabProvision::StartCreate()
@@ -184,7 +184,7 @@ void TfraGridQG5MabProvision::StartCreate()
     view.SortBy(view.IndexOf(QStringLiteral("colAUFTRAGNR")), TGridSortOrder::Ascending);
     Design.Views = {view};
     GridSettingsPrefix = QStringLiteral("MABPROV");
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 namespace {
@@ -219,7 +219,7 @@ void TfraGridQG5LPArtikel::StartCreate()
     view.SortBy(view.IndexOf(QStringLiteral("colARTIKELNR")), TGridSortOrder::Ascending);
     Design.Views = {view};
     GridSettingsPrefix = QStringLiteral("LPARTIKEL");
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 void TfraGridQG5LPArtikelpreise::StartCreate()
@@ -244,7 +244,7 @@ void TfraGridQG5LPArtikelpreise::StartCreate()
     view.SortBy(view.IndexOf(QStringLiteral("colARTARTIKELNR")), TGridSortOrder::Ascending);
     Design.Views = {view};
     GridSettingsPrefix = QStringLiteral("LPARTIKELPREISE");
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 void TfraGridQG5AdrSernr::StartCreate()
@@ -265,6 +265,6 @@ void TfraGridQG5AdrSernr::StartCreate()
                                                     {"GEAENDERTVON", "Geändert Von", 60}});
     Design.Views = {view};
     GridSettingsPrefix = QStringLiteral("ADRSERNR");
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
     LabelFreifeld(QStringLiteral("Artsernr"));
 }

@@ -150,6 +150,7 @@ void TfrmAdressen::CreateArtFelder()
         btnLieferadresse->setObjectName(QStringLiteral("btnLieferadresse"));
         btnLieferadresse->setText(QStringLiteral("..."));
         btnLieferadresse->setPopupMode(QToolButton::InstantPopup);
+        btnLieferadresse->setFocusPolicy(Qt::NoFocus);
         auto *menu = new QMenu(btnLieferadresse);
         actLieferadresseWaehlen = menu->addAction(QStringLiteral("Lieferadresse wählen"));
         actLieferadresseWaehlen->setObjectName(QStringLiteral("actLieferadresseWaehlen"));

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 void TfraGridQG5AdrGruppen::StartCreate()
@@ -42,7 +41,7 @@ void TfraGridQG5AdrGruppen::StartCreate()
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
-TfrmAdrGruppen::TfrmAdrGruppen(QWidget *parent) : TfrmZNBaseMDI(parent)
+TfrmAdrGruppen::TfrmAdrGruppen(QWidget *parent) : TfrmAdresseDetail(parent)
 {
     setWindowTitle(QStringLiteral("Adressgruppen"));
 }
@@ -51,7 +50,7 @@ TfrmAdrGruppen::~TfrmAdrGruppen() = default;
 
 void TfrmAdrGruppen::StartCreate()
 {
-    TfrmZNBaseMDI::StartCreate();
+    TfrmAdresseDetail::StartCreate();
     AllowNew = AllowEdit = AllowDelete = true;
     NewRightIdent = 0xA000;
     ChangeRightIdent = 0xA001;
@@ -76,6 +75,7 @@ void TfrmAdrGruppen::StartCreate()
         return column == datum ? FZuordnungen->Get_ZUORDNUNGSDATUM().toString(QStringLiteral("dd.MM.yyyy hh:mm"))
                                : QString();
     };
+    fraGruppen->Model().TickColumns = {zugeordnet};
     connect(fraGruppen->GridControl(), &QTableView::clicked, this, [this, zugeordnet](const QModelIndex &index) {
         if (index.column() == zugeordnet)
             RunReportingErrors([this] { Umschalten(); });
@@ -97,7 +97,7 @@ void TfrmAdrGruppen::StartCreate()
 void TfrmAdrGruppen::StartDestroy()
 {
     GruppenFensterGeschlossen(this);
-    TfrmZNBaseMDI::StartDestroy();
+    TfrmAdresseDetail::StartDestroy();
     fraGruppen->Model().UnboundText = nullptr;
     ActiveZNDBObj = nullptr;
     FAdresse2.reset();
@@ -107,24 +107,28 @@ void TfrmAdrGruppen::StartDestroy()
 
 void TfrmAdrGruppen::OpenMDIForm(qint64 lfdnr)
 {
-    FAdresseLfdnr = lfdnr;
-    TZNObjHandle<TAdressen> adresse = TAdressen::GetObjHandle();
-    if (lfdnr == 0 || !adresse->OpenLfdnr(lfdnr)) {
-        // Without an address there is nothing to assign to.
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
+    if (lfdnr != 0 && !FGruppen->Get_Active()) {
+        FGruppen->Open();
+        FGruppen->First();
     }
-    setWindowTitle(QStringLiteral("Adressgruppen: %1").arg(adresse->Get_NR().trimmed()));
+    // Without an address there is nothing to assign to: the window closes.
+    TfrmAdresseDetail::OpenMDIForm(lfdnr);
+}
+
+void TfrmAdrGruppen::PrintMasterData()
+{
+    TfrmAdresseDetail::PrintMasterData();
+    if (!HatAdresse())
+        return;
+    setWindowTitle(QStringLiteral("Adressgruppen: %1").arg(Adresse()->Get_NR().trimmed()));
     ZuordnungenLesen();
-    FGruppen->Open();
-    FGruppen->First();
-    TfrmZNBaseMDI::OpenMDIForm(lfdnr);
+    fraGruppen->GridControl()->viewport()->update();
 }
 
 void TfrmAdrGruppen::ZuordnungenLesen()
 {
     FZuordnungen->InitFilter();
-    FZuordnungen->Set_FltKundenLfdnr(FAdresseLfdnr);
+    FZuordnungen->Set_FltKundenLfdnr(AdressenLfdnr());
     FZuordnungen->Open();
 }
 
@@ -135,7 +139,7 @@ bool TfrmAdrGruppen::Zugeordnet(qint64 gruppe) const
 
 bool TfrmAdrGruppen::HatGruppe() const
 {
-    return FGruppen && FGruppen->Get_Active() && FGruppen->ExistsDS() && FAdresseLfdnr != 0;
+    return FGruppen && FGruppen->Get_Active() && FGruppen->ExistsDS() && AdressenLfdnr() != 0;
 }
 
 void TfrmAdrGruppen::Umschalten()
@@ -149,7 +153,7 @@ void TfrmAdrGruppen::Umschalten()
         fraGruppen->GridControl()->viewport()->update();
     };
     try {
-        AdrGruppeUmschalten(*FZuordnungen, *FAdresse2, FAdresseLfdnr, FGruppen->Get_LFDNR());
+        AdrGruppeUmschalten(*FZuordnungen, *FAdresse2, AdressenLfdnr(), FGruppen->Get_LFDNR());
     } catch (...) {
         neuZeichnen();
         throw;
@@ -170,7 +174,7 @@ bool TfrmAdrGruppen::eventFilter(QObject *watched, QEvent *event)
         RunReportingErrors([this] { Leertaste(); });
         return true;
     }
-    return TfrmZNBaseMDI::eventFilter(watched, event);
+    return TfrmAdresseDetail::eventFilter(watched, event);
 }
 
 void TfrmAdrGruppen::DoNew()

@@ -6,10 +6,11 @@
 // transaction together with the address's group text, written without
 // change stamp; an error rolls it back and is shown. New, change and delete
 // work on the groups as in TfrmGruppen. On close the address windows and
-// document editors are told (104, 101).
+// document editors are told (104, 101). The navigator panel on top shows
+// the address and steps through those of its kind; the ticks follow.
 
+#include "addresses/adressedetailfrm.h"
 #include "db/znpoolobject.h"
-#include "forms/znbasemdifrm.h"
 #include "forms/zngridqg5fra.h"
 #include "model/btobj_addresses.h"
 
@@ -22,13 +23,12 @@ protected:
     void StartCreate() override;
 };
 
-class TfrmAdrGruppen : public TfrmZNBaseMDI {
+class TfrmAdrGruppen : public TfrmAdresseDetail {
     Q_OBJECT
 public:
     explicit TfrmAdrGruppen(QWidget *parent = nullptr);
     ~TfrmAdrGruppen() override;
 
-    qint64 AdressenLfdnr() const { return FAdresseLfdnr; }
     TGruppen *Gruppen() const { return FGruppen.get(); }
     TQGrZuord *Zuordnungen() const { return FZuordnungen.get(); }
     bool Zugeordnet(qint64 gruppe) const;
@@ -47,13 +47,13 @@ protected:
     void StartCreate() override;
     void StartDestroy() override;
     void OpenMDIForm(qint64 lfdnr) override;
+    void PrintMasterData() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool HatGruppe() const;
     void ZuordnungenLesen();
 
-    qint64 FAdresseLfdnr = 0;
     TZNObjHandle<TGruppen> FGruppen;
     TZNObjHandle<TQGrZuord> FZuordnungen;
     TZNObjHandle<TAdressen> FAdresse2;

@@ -157,6 +157,7 @@ void TfrmGruppen::StartCreate()
         return column == ausschluss && FMarkExcl->isMark(fraGruppen->Model().RowLfdnr(row)) ? QStringLiteral("J")
                                                                                             : QString();
     };
+    fraGruppen->Model().TickColumns = {ausschluss};
     connect(fraGruppen->GridControl(), &QTableView::clicked, this, [this, ausschluss](const QModelIndex &index) {
         if (index.column() == ausschluss)
             RunReportingErrors([this] { AusschlussUmschalten(); });

@@ -42,6 +42,7 @@ void TfrmLaender::StartCreate()
     grid->DBObject = FLaender.get();
     layout->addWidget(grid);
     ActiveGridFrame = grid;
+    grid->EnterAsDblClick = true;
     grid->OnGridDblClick = [this](QObject *) {
         RunReportingErrors([this] {
             if (SelectionCaller())

@@ -74,10 +74,12 @@ void TfrmLieferprogramm::StartCreate()
     connect(actTBGoto, &QAction::triggered, this, [this] { RunReportingErrors([this] { ArtikelBearbeiten(); }); });
     connect(markieren, &QAction::triggered, this, [this] { RunReportingErrors([this] { ArtikelMarkieren(); }); });
     connect(actTBDrucken, &QAction::triggered, this, [this] { RunReportingErrors([this] { Drucken(); }); });
-    // "Suchen" and the goto need the article window.
+    // "Suchen" and the goto need the article window: "Suchen" shows its
+    // emptied search panel, to find an article for the supplier.
     const bool artikelFenster = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel"));
     actTBGoto->setVisible(artikelFenster);
-    actTBLupe->setVisible(false);
+    actTBLupe->setVisible(artikelFenster);
+    connect(actTBLupe, &QAction::triggered, this, [this] { RunReportingErrors([this] { ArtikelSuchen(); }); });
 }
 
 void TfrmLieferprogramm::StartDestroy()
@@ -147,6 +149,13 @@ void TfrmLieferprogramm::Loeschen()
     FArtikel->Post();
     FArtikel->Close();
     FArtikel->Open();
+}
+
+void TfrmLieferprogramm::ArtikelSuchen()
+{
+    if (const TFormClass *cls = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel")))
+        if (TfrmZNBaseMDI *fenster = GetMDIForm(*cls, this, 0, 0, false))
+            fenster->actTBLupe->trigger();
 }
 
 void TfrmLieferprogramm::ArtikelBearbeiten()

@@ -24,6 +24,7 @@ public:
     TCustomArtikel *Artikel() const { return FArtikel; }
     TCustomArtikelpreise *Preise() const { return FPreise; }
     void Loeschen();
+    void ArtikelSuchen();
     void ArtikelBearbeiten();
     void ArtikelMarkieren();
     void Drucken();

@@ -102,7 +102,7 @@ void TfraGridQG5Textbaus::StartCreate()
                                                       {"BEZEICHNUNG", "Bezeichnung", 160},
                                                       {"TEXTUNFORMATIERT", "Text", 220}});
     Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 // ---- the window -------------------------------------------------------------------------------------

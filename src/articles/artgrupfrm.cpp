@@ -86,7 +86,7 @@ void TfraGridQG5ArtgroupArtikel::StartCreate()
         view.Columns.push_back(LagerGridSpalte((std::string("col") + feld).c_str(), feld, caption, breite));
     view.Columns.push_back(LagerGridSpalte("colLFDNR", "LFDNR", "LFDNR", 50, true));
     Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
     LabelFreifeld(QStringLiteral("Art"));
 }
 

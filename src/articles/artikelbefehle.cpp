@@ -98,7 +98,7 @@ void TfrmArtikel::CreateAktionen()
             FensterOeffnen(klasse, recht, GetArtikelLfdnr());
         });
     QMenu *bearbeiten = AddMainMenuItem(QStringLiteral("Bearbeiten"), 20);
-    bearbeiten->addActions({actTBNew, actTBChange, actTBKopieren, actTBDelete, actMarkierteLoeschen});
+    bearbeiten->addActions({actTBNew, actTBChange, actTBPost, actTBKopieren, actTBDelete, actMarkierteLoeschen});
     bearbeiten->addSeparator();
     // The toolbar's magnifier under its hint in the menu.
     actTBLupe->setText(QStringLiteral("Suchen"));
@@ -251,6 +251,10 @@ void TfrmArtikel::DoPost()
     }
     const auto leeren = qScopeGuard([] { StatusBar(QString()); });
     TfrmZNBaseMDI::DoPost();
+    // An open part list of the article shows its prices and data anew.
+    if (HatArtikel() && FArtikel->State() == TDataSetState::dsBrowse)
+        if (const TFormClass *stueckliste = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtstlst")))
+            SendFormClassMessage(this, *stueckliste, 102, FArtikel->Get_LFDNR());
 }
 
 void TfrmArtikel::Kopieren()

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QSplitter>
@@ -113,6 +114,7 @@ void TfrmArtikel::StartCreate()
     frame->DBObject = FArtikel;
     panListe->layout()->addWidget(frame);
     ActiveGridFrame = frame;
+    frame->EnterAsDblClick = true;
     frame->OnGridDblClick = [this](QObject *) {
         RunReportingErrors([this] {
             if (SelectionCaller())
@@ -136,7 +138,7 @@ void TfrmArtikel::AfterCreate()
     ncftMain->BenutzerLfdnr = LoggedUser().Get_ID();
     ncftMain->FilterID = 1;
     ncftMain->BeforeLoadTree = [](TZNFilterTree &tree) { ArtikelFilterVorgabenEintragen(tree); };
-    SetupZNFilter(*FArtikel, nullptr);
+    SetupZNFilter(*FArtikel, btnFilter);
     ReadFilter(QStringLiteral("ArtFilter"));
     ReadZNFilter(QStringLiteral("ArtZNFilter"));
     SetupZNFilterTree(*ncftMain);
@@ -150,7 +152,7 @@ void TfrmArtikel::AfterCreate()
         pgcMain->setCurrentIndex(FStartKartei);
     }
     pgcKartei->setCurrentIndex(FStartUKartei);
-    tcFlt->setCurrentIndex(-1);
+    KeinBuchstabe(*tcFlt);
 }
 
 void TfrmArtikel::StartDestroy()
@@ -297,8 +299,7 @@ void TfrmArtikel::WriteToFilterList(TStringList &list) const
 void TfrmArtikel::ReadFromFilterList(const TStringList &list)
 {
     TfrmZNBaseMDI::ReadFromFilterList(list);
-    const int art = list.Values(QStringLiteral("Filterart")).toInt();
-    comFltArt->setCurrentIndex(art >= 0 && art < comFltArt->count() ? art : 0);
+    SuchartAusListe(*comFltArt, list);
     edtFltArtikelnr->setText(list.Values(QStringLiteral("Artikelnr")));
     edtFltBezeichnung->setText(list.Values(QStringLiteral("Bezeichnung")));
     edtFltGruppe->setText(list.Values(QStringLiteral("Gruppe")));
@@ -375,7 +376,7 @@ bool TfrmArtikel::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_S) {
-            RunReportingErrors([this] { Suchen(); });
+            actTBLupe->trigger();
             return true;
         }
         auto *widget = qobject_cast<QWidget *>(watched);
@@ -514,6 +515,13 @@ void TfrmArtikel::CreateControls()
     tsListe = CreateListe();
     pgcMain->addTab(tsKartei, QStringLiteral("&Kartei"));
     pgcMain->addTab(tsListe, QStringLiteral("L&iste"));
+    KarteTabFolge();
+    // The card scrolls only where the workspace is too small for it: the
+    // window is built for the whole card (its frame is bounded by the
+    // workspace when it is placed).
+    if (auto *karte = qobject_cast<QScrollArea *>(tsKartei); karte && karte->widget())
+        resize(size().expandedTo(layout->totalSizeHint()
+                                 + (karte->widget()->sizeHint() - karte->sizeHint()).expandedTo(QSize(0, 0))));
     // The lower toolbar: the page strip with the record count.
     layout->addWidget(NewPageBar(*this));
     lblRecordCount = PageLabel;
@@ -554,7 +562,7 @@ QWidget *TfrmArtikel::CreateListe()
         ++i;
     }
     filter->addWidget(btnFltGruppe, 0, 8);
-    filter->addWidget(btnSuche, 2, 7);
+    filter->addLayout(SuchKnoepfe(*this, btnSuche, btnFilter), 2, 6, 1, 3);
     column->addWidget(panFilter);
 
     tcFlt = NeueBuchstabenTabs();
@@ -586,12 +594,13 @@ void TfrmArtikel::ConnectListe()
     for (QLineEdit *edit : panFilter->findChildren<QLineEdit *>())
         connect(edit, &QLineEdit::textEdited, this, [this] {
             const QSignalBlocker block(tcFlt);
-            tcFlt->setCurrentIndex(-1);
+            KeinBuchstabe(*tcFlt);
         });
     installEventFilter(this);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
     connect(actKLShowList, &QAction::triggered, this, [this] { pgcMain->setCurrentWidget(tsListe); });
+    connect(actTBLupe, &QAction::triggered, this, [this] { RunReportingErrors([this] { Suchen(); }); });
     connect(actTBRefresh, &QAction::triggered, this, [this] {
         if (Mark())
             Mark()->Open();

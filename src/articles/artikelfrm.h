@@ -238,6 +238,12 @@ private:
     // artikelkarte.cpp
     QWidget *CreateKarte();
     QWidget *CreateKopf();
+    // Tab through the upper panel row by row, "markiert" last, then down the
+    // columns of the page "Daten".
+    void KarteTabFolge();
+    QWidget *FKopf = nullptr;
+    // "Filter": the free filter's editor, red while the filter is on.
+    QPushButton *btnFilter = nullptr;
     QWidget *CreateDaten();
     QWidget *CreateBestand();
     void CreateBestandRechts(QGridLayout *grid);

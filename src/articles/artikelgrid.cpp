@@ -68,7 +68,7 @@ void TfraGridQG5Artikel::StartCreate()
     Design.Views = {view};
     GridSettingsPrefix = QStringLiteral("ART");
     ExportRightIdent = 20498;
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 1);
     LoadTextSpalten();
 }
 

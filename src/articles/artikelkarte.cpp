@@ -14,6 +14,7 @@
 #include "base/dberror.h"
 #include "base/formatsettings.h"
 #include "base/verove.h"
+#include "controls/formhelpers.h"
 #include "controls/zddbctrls.h"
 #include "controls/zdnumberdigits.h"
 #include "db/znobjectdataset.h"
@@ -80,6 +81,8 @@ QToolButton *KnopfNeben(QGridLayout *grid, QWidget *edit, const char *name, cons
     button->setObjectName(QLatin1String(name));
     button->setText(QStringLiteral("..."));
     button->setToolTip(hinweis);
+    // Out of the Tab chain: the mouse, Alt+Down and Ctrl+F in the field reach it.
+    button->setFocusPolicy(Qt::NoFocus);
     int index = grid->indexOf(edit), row = 0, col = 0, rows = 0, cols = 0;
     grid->getItemPosition(index, &row, &col, &rows, &cols);
     auto *zelle = new QHBoxLayout;
@@ -165,12 +168,21 @@ bool TfrmArtikel::ZahlLesen(QLineEdit *edit, TBcd &wert)
 
 // ---- layout -------------------------------------------------------------------------------------
 
+// The card scrolls: on a small screen the maximised window keeps its page
+// strip and record count within the workspace.
 QWidget *TfrmArtikel::CreateKarte()
 {
-    auto *page = new QWidget;
+    auto *page = new QScrollArea;
     page->setObjectName(QStringLiteral("tsKartei"));
-    auto *column = new QVBoxLayout(page);
-    column->addWidget(CreateKopf());
+    page->setWidgetResizable(true);
+    page->setFrameShape(QFrame::NoFrame);
+    page->setFocusPolicy(Qt::NoFocus);
+    auto *inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("panKartei"));
+    page->setWidget(inhalt);
+    auto *column = new QVBoxLayout(inhalt);
+    FKopf = CreateKopf();
+    column->addWidget(FKopf);
     pgcKartei = new QTabWidget;
     pgcKartei->setObjectName(QStringLiteral("pgcKartei"));
     tsDaten = CreateDaten();
@@ -189,6 +201,14 @@ QWidget *TfrmArtikel::CreateKarte()
     memBemerkung->setVisible(false);
     column->addWidget(memBemerkung);
     return page;
+}
+
+void TfrmArtikel::KarteTabFolge()
+{
+    QList<QWidget *> folge = LeseFolge(static_cast<QGridLayout *>(FKopf->layout()));
+    folge.removeAll(cbxMark);
+    folge << cbxMark << LeseFolge(static_cast<QGridLayout *>(tsDaten->layout()), 2);
+    TabFolge(folge);
 }
 
 QWidget *TfrmArtikel::CreateKopf()
@@ -216,6 +236,7 @@ QWidget *TfrmArtikel::CreateKopf()
         btnText[n] = new QPushButton;
         btnText[n]->setObjectName(QStringLiteral("btnText%1").arg(n + 1));
         btnText[n]->setCheckable(true);
+        btnText[n]->setFocusPolicy(Qt::NoFocus);
         textButtons->addWidget(btnText[n]);
     }
     grid->addLayout(textButtons, 2, 1);
@@ -223,6 +244,7 @@ QWidget *TfrmArtikel::CreateKopf()
     memText->setObjectName(QStringLiteral("memText"));
     memText->SetDataSource(dsArtikel);
     memText->SetDataField(QStringLiteral("TEXT"));
+    memText->setTabChangesFocus(true);
     grid->addWidget(memText, 3, 0, 1, 4);
     Zeile(grid, 4, 0, QStringLiteral("Einheit"), dbedtEinheit);
     edtEKPreis = Edit("edtEKPreis");
@@ -419,6 +441,7 @@ QWidget *TfrmArtikel::CreateFibu()
         btnKonto[n] = new QToolButton;
         btnKonto[n]->setObjectName(QStringLiteral("btn%1").arg(QLatin1String(kKonten[n])));
         btnKonto[n]->setText(QStringLiteral("..."));
+        btnKonto[n]->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(btnKonto[n], n % 4, (n / 4) * 3 + 2);
         const QString spalte = QLatin1String(kKonten[n]);
         connect(btnKonto[n], &QToolButton::clicked, this,
@@ -699,6 +722,8 @@ void TfrmArtikel::PrintData()
     {
         const QSignalBlocker b1(cbxMark), b2(cbxBestandFuehren), b3(comSteuer), b4(comLager), b5(comKundengruppe);
         cbxMark->setChecked(hat && Mark() && Mark()->isMark(FArtikel->Get_LFDNR()));
+        // A new article can be marked at once, as any article shown on the card.
+        cbxMark->setEnabled(pgcMain->currentWidget() == tsKartei && hat);
         cbxBestandFuehren->setChecked(hat && FArtikel->Get_BESTANDFUEHREN());
         comSteuer->setCurrentIndex(hat ? comSteuer->findData(FArtikel->Get_STEUERSATZ().trimmed().toInt())
                                        : (comSteuer->count() ? 0 : -1));
@@ -912,7 +937,8 @@ void TfrmArtikel::KeinenLieferanten()
 
 void TfrmArtikel::cbxMarkClick()
 {
-    if (inPrintData() || !HatArtikel())
+    // The mark refers to the stored row: a new article is saved first.
+    if (inPrintData() || !HatArtikel() || !PostPendingEdit())
         return;
     Mark()->ToggleMark(FArtikel->Get_LFDNR());
     DoPrintData();

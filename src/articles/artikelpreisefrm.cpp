@@ -53,7 +53,7 @@ void TfraGridQG5APArtKun::StartCreate()
                   {"ADRBANKEINZUG", "Bankeinzug"}, {"ADRZAHLUNGIN", "Zahlung in"}, {"ADRSKONTO", "Skonto"},
                   {"ADRSKONTOTAGE", "SkontoTage"}, {"VERTRETERNR", "Vertreternr"}, {"ADRRABATT", "Rabatt"},
                   {"GEAENDERTAM", "Geändert am"}, {"GEAENDERTVON", "Geändert von"}})};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
     LabelFreifeld(QStringLiteral("Kun"));
 }
 
@@ -66,7 +66,7 @@ void TfraGridQG5APArtLfr::StartCreate()
                   {"RABATT", "Rabatt"}, {"ARTIKELSPERRE", "sperren?"}, {"LIEFERANTARTIKELNR", "Art.Nr. bei Lfr."},
                   {"VKEMPFOHLEN", "VK Empfohlen"}, {"GEAENDERTAM", "Geändert am"}, {"GUELTIGAB", "Gültig ab"},
                   {"GUELTIGBIS", "Gültig bis"}, {"BEMERKUNG", "Bemerkung"}})};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
     LabelFreifeld(QStringLiteral("Lfr"));
 }
 
@@ -85,7 +85,7 @@ void TfraGridQG5APKunde::StartCreate()
                   {"ARTVK4ABMENGE", "VK4 ab Menge"}, {"ARTSTEUERSATZ", "St.Satz"}, {"ARTBESTAND", "Bestand"},
                   {"ARTBESTANDMINDEST", "Bestandmin."}, {"ARTSTUECKLISTE", "Stückliste"},
                   {"GEAENDERTAM", "Geändert am"}, {"GEAENDERTVON", "Geändert von"}})};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
     LabelFreifeld(QStringLiteral("Art"));
 }
 
@@ -104,7 +104,7 @@ void TfraGridQG5APLieferant::StartCreate()
                   {"RABATTGRUPPE", "Rab.Gr."}, {"ARTSTEUERSATZ", "St.Satz"}, {"ARTBESTAND", "Bestand"},
                   {"ARTBESTANDMINDEST", "Bestandmin."}, {"ARTSTUECKLISTE", "Stückliste"},
                   {"GEAENDERTAM", "Geändert am"}, {"GEAENDERTVON", "Geändert von"}})};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
     LabelFreifeld(QStringLiteral("Art"));
 }
 

@@ -54,7 +54,7 @@ void TfraGridQG5Artstlst::StartCreate()
                     SummenSpalte("colclcSUMGEWICHT", "clcSUMGEWICHT", "Gewicht"),
                     LagerGridSpalte("colLFDNR", "LFDNR", "LFDNR", 50, true)};
     Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 void TfraGridQG5ArtstlstEnth::StartCreate()
@@ -67,7 +67,7 @@ void TfraGridQG5ArtstlstEnth::StartCreate()
                     LagerGridSpalte("colMENGE", "MENGE", "Menge", 80),
                     LagerGridSpalte("colLFDNR", "LFDNR", "LFDNR", 50, true)};
     Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 // ---- creation ------------------------------------------------------------------------------------
@@ -407,6 +407,18 @@ void TfrmArtstlst::HauptartikelSchreiben()
         ZeigeWert(edit);
     if (const TFormClass *artikel = ModuleRegistry().FindWindowClass(QStringLiteral("TfrmArtikel")))
         SendFormClassMessage(this, *artikel, 102, FArtikel->Get_LFDNR());
+}
+
+void TfrmArtstlst::RcvFormMessage(TfrmZNBase *sender, int code, qint64 lfdnr, const QString &text)
+{
+    if (code != 102 || !HatArtikel() || lfdnr != FArtikel->Get_LFDNR()) {
+        TfrmZNBaseMDI::RcvFormMessage(sender, code, lfdnr, text);
+        return;
+    }
+    if (FArtikel->RefreshARow(lfdnr)) {
+        ZeigeArtikel();
+        ZeigeSummen();
+    }
 }
 
 bool TfrmArtstlst::eventFilter(QObject *watched, QEvent *event)

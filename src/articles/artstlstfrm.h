@@ -61,6 +61,9 @@ public:
     void GeheZu();
     void Drucken();
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
+    // 102 with the main article's number (its window saved it): the main
+    // article read again, its prices and data shown anew.
+    void RcvFormMessage(TfrmZNBase *sender, int code, qint64 lfdnr, const QString &text) override;
     // Takes the article in as a component with quantity 1, after the checks.
     void Aufnehmen(qint64 artikel, bool passiv);
     // The sums, the box captions and the margin.

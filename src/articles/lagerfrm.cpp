@@ -36,7 +36,7 @@ void TfraGridQG5Lager::StartCreate()
     view.Columns = {LagerGridSpalte("colLAGER", "LAGER", "Lager", 250),
                     LagerGridSpalte("colLFDNR", "LFDNR", "LFDNR", 50, true)};
     Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 // ---- the dialog of one store ---------------------------------------------------------------------

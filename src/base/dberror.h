@@ -49,9 +49,22 @@ public:
 
     bool HasCode(qint64 code) const { return FIscCode == code || FGdsCodes.contains(code); }
 
+    // What the error says of the database file, as far as the layer that
+    // raised it could tell: the user acts on these himself (a file he may
+    // not write, a damaged file to restore from a backup, a full disk).
+    enum class TFileProblem { None, ReadOnly, Damaged, DiskFull };
+    TFileProblem FileProblem() const { return FFileProblem; }
+    void SetFileProblem(TFileProblem problem) { FFileProblem = problem; }
+    // The error ended a commit: when the connection broke there, whether the
+    // work reached the database cannot be told.
+    bool AtCommit() const { return FAtCommit; }
+    void SetAtCommit(bool value) { FAtCommit = value; }
+
 private:
     qint64 FIscCode;
     int FSqlCode;
     QList<qint64> FGdsCodes;
     QString FConstraintName;
+    TFileProblem FFileProblem = TFileProblem::None;
+    bool FAtCommit = false;
 };

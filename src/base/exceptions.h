@@ -32,4 +32,8 @@ TESSARO_EXCEPTION(EStringListError, Exception)
 TESSARO_EXCEPTION(EResNotFound, Exception)     // a resource of the program is missing
 TESSARO_EXCEPTION(EOSError, Exception)         // an operating-system call failed
 TESSARO_EXCEPTION(EAbort, Exception)           // silent abort: ends an action without a message
-TESSARO_EXCEPTION(EInputRefused, Exception)    // input the user has to change: shown as a plain message
+// An error whose German message tells the user all he needs to act on it (a
+// row another user holds, a document cancelled meanwhile, letters a field
+// cannot hold): shown as it is,
+// never as an error report.
+TESSARO_EXCEPTION(EUserMessage, Exception)

@@ -1,20 +1,25 @@
 #include "base/savefile.h"
 
 #include "base/exceptions.h"
+#include "base/diskfull.h"
 #include "base/format.h"
 
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
-// What the file says of its failure; a write the disk took only in part
-// leaves no error of its own.
-QString SaveFileReason(const QSaveFile &file)
+// What the file says of its failure. A write the disk took only in part
+// leaves no error of its own (Qt's text is then "Unknown error"), nor does
+// one the disk refused for want of room: both are a full disk to the user.
+// error: errno right after the failed call, 0 before it.
+QString SaveFileReason(const QSaveFile &file, int error)
 {
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return QStringLiteral("Der Datenträger hat nicht alle Daten aufgenommen (voll, oder die Dateigröße ist "
-                          "begrenzt).");
+    if (IsDiskFullError(error) || file.error() == QFileDevice::NoError)
+        return DiskFullText();
+    if ((file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResizeError) && error == 0)
+        return DiskFullText();
+    return file.errorString();
 }
 
 } // namespace
@@ -42,16 +47,18 @@ void TSaveFile::Write(const QByteArray &bytes)
 {
     if (!FFile)
         Fail(QStringLiteral("Die Datei ist nicht geöffnet."));
+    errno = 0;
     if (FFile->write(bytes) != bytes.size())
-        Fail(SaveFileReason(*FFile));
+        Fail(SaveFileReason(*FFile, errno));
 }
 
 void TSaveFile::Seek(qint64 position)
 {
     if (!FFile)
         Fail(QStringLiteral("Die Datei ist nicht geöffnet."));
+    errno = 0;
     if (!FFile->seek(position))
-        Fail(SaveFileReason(*FFile));
+        Fail(SaveFileReason(*FFile, errno));
 }
 
 void TSaveFile::Commit()
@@ -59,8 +66,9 @@ void TSaveFile::Commit()
     if (!FFile)
         Fail(QStringLiteral("Die Datei ist nicht geöffnet."));
     std::unique_ptr<QSaveFile> file = std::move(FFile);
+    errno = 0;
     if (!file->commit())
-        Fail(SaveFileReason(*file));
+        Fail(SaveFileReason(*file, errno));
 }
 
 void TSaveFile::Discard()

@@ -88,6 +88,12 @@ bool IsLockException(const std::exception &e)
             || error->HasCode(iscUpdateConflict));
 }
 
+bool IsLockHeldException(const std::exception &e)
+{
+    const EDatabaseError *error = AsDatabaseError(e);
+    return error && (error->HasCode(iscLockConflict) || error->HasCode(iscLockTimeout));
+}
+
 bool IsConnectionLostException(const std::exception &e)
 {
     const EDatabaseError *error = AsDatabaseError(e);

@@ -42,6 +42,11 @@ bool IsForeignKeyException(const std::exception &e);
 // Another transaction holds the row: lock conflict, lock time-out, deadlock or
 // update conflict.
 bool IsLockException(const std::exception &e);
+// A lock exception whose other transaction still runs (a lock conflict of a
+// transaction that does not wait, or a wait that timed out). An update
+// conflict alone comes after a wait: the other transaction has ended, and
+// what it changed can be read now.
+bool IsLockHeldException(const std::exception &e);
 // The connection to the server is gone (network failure, server or
 // database shut down): worth one reconnect.
 bool IsConnectionLostException(const std::exception &e);

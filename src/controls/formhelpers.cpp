@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <algorithm>
+#include <tuple>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,6 +43,54 @@ QLabel *Beschriftung(const QString &text, QWidget *buddy)
     auto *label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+void MitBeschriftungZeigen(QWidget *root, QWidget *control, bool visible)
+{
+    control->setVisible(visible);
+    for (QLabel *label : root->findChildren<QLabel *>())
+        if (label->buddy() == control)
+            label->setVisible(visible);
+}
+
+void TabFolge(const QList<QWidget *> &controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+namespace {
+
+void FokusControls(QLayoutItem *item, QList<QWidget *> &found)
+{
+    if (QWidget *widget = item->widget()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            found << widget;
+        return;
+    }
+    if (QLayout *layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            FokusControls(layout->itemAt(i), found);
+}
+
+} // namespace
+
+QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock)
+{
+    std::vector<std::tuple<int, int, int, int>> zellen;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (spaltenJeBlock > 0)
+            zellen.emplace_back(column / spaltenJeBlock, row, column, i);
+        else
+            zellen.emplace_back(row, column, 0, i);
+    }
+    std::sort(zellen.begin(), zellen.end());
+    QList<QWidget *> found;
+    for (const auto &[erste, zweite, dritte, index] : zellen)
+        FokusControls(grid->itemAt(index), found);
+    return found;
 }
 
 namespace {

@@ -3,6 +3,9 @@
 // the label that names a control, and a control that turns with the mouse
 // wheel only when it has the focus.
 
+#include <QList>
+
+class QGridLayout;
 class QLabel;
 class QString;
 class QWidget;
@@ -15,6 +18,16 @@ void RecenterForm(QWidget *form);
 bool BringFormToFront(QWidget *form);
 // A label with the text that names buddy (its "&" key moves the focus there).
 QLabel *Beschriftung(const QString &text, QWidget *buddy = nullptr);
+// Shows or hides the control together with the labels below root that name it.
+void MitBeschriftungZeigen(QWidget *root, QWidget *control, bool visible);
+// Tab goes through the controls in this order (those left out of the chain
+// or hidden are passed over as Tab passes them).
+void TabFolge(const QList<QWidget *> &controls);
+// The controls of the grid that Tab can reach, in reading order: row by row,
+// each left to right; or, with spaltenJeBlock > 0, in blocks of that many
+// columns (a label and its field: 2), each block top to bottom. A cell
+// holding a layout gives its controls in their order.
+QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock = 0);
 // What names the control for its user: the text of the label whose buddy it
 // is, else of the label before it in its row of a grid or form layout,
 // without the mnemonic "&" and a closing ":"; empty when none names it.

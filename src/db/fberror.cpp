@@ -1,5 +1,6 @@
 #include "db/fberror.h"
 
+#include "base/diskfull.h"
 #include "db/fbexplanation.h"
 
 #include <QStringList>
@@ -18,6 +19,8 @@ bool NamesConstraint(qint64 code)
 struct TParsedStatus {
     QList<qint64> Codes;
     QString ConstraintName;
+    QList<TFbStatusEntry> Entries; // the codes with their string arguments
+    bool DiskFull = false;          // the operating system refused a write for want of room
 };
 
 QString ArgText(const char *text, qsizetype length = -1)
@@ -35,12 +38,15 @@ TParsedStatus ParseStatus(const ISC_STATUS *status)
         switch (kind) {
         case isc_arg_gds:
             parsed.Codes << qint64(*p);
+            parsed.Entries << TFbStatusEntry{qint64(*p), {}};
             wantName = parsed.ConstraintName.isEmpty() && NamesConstraint(*p);
             ++p;
             break;
         case isc_arg_string:
         case isc_arg_interpreted:
         case isc_arg_sql_state:
+            if (kind == isc_arg_string && !parsed.Entries.isEmpty())
+                parsed.Entries.last().Args << ArgText(reinterpret_cast<const char *>(*p));
             if (wantName && kind == isc_arg_string) {
                 parsed.ConstraintName = ArgText(reinterpret_cast<const char *>(*p));
                 wantName = false;
@@ -54,7 +60,11 @@ TParsedStatus ParseStatus(const ISC_STATUS *status)
             }
             p += 2;
             break;
-        default: // numbers, warnings and operating-system codes carry one value
+        case isc_arg_unix:
+            parsed.DiskFull = parsed.DiskFull || IsDiskFullError(int(*p));
+            ++p;
+            break;
+        default: // numbers, warnings and other operating-system codes carry one value
             ++p;
             break;
         }
@@ -92,10 +102,15 @@ bool FBHasCode(const intptr_t *status, intptr_t code)
 EDatabaseError FBError(const intptr_t *status, const QString &context)
 {
     const TParsedStatus parsed = ParseStatus(status);
-    const QString message =
-        FBErrorMessage(context, FBErrorExplanation(parsed.Codes, parsed.ConstraintName), ServerText(status));
+    const EDatabaseError::TFileProblem problem = FBFileProblem(parsed.Entries, parsed.DiskFull);
+    QString explanation = FBFileProblemExplanation(problem);
+    if (explanation.isEmpty())
+        explanation = FBErrorExplanation(parsed.Codes, parsed.ConstraintName);
+    const QString message = FBErrorMessage(context, explanation, ServerText(status));
     const int sqlCode = int(isc_sqlcode(status));
-    return EDatabaseError(message, parsed.Codes.value(0), sqlCode, parsed.Codes, parsed.ConstraintName);
+    EDatabaseError error(message, parsed.Codes.value(0), sqlCode, parsed.Codes, parsed.ConstraintName);
+    error.SetFileProblem(problem);
+    return error;
 }
 
 void RaiseFBError(const intptr_t *status, const QString &context)

@@ -1,6 +1,7 @@
 #include "db/fbexplanation.h"
 
 #include "base/dberror.h"
+#include "base/diskfull.h"
 
 #include <ibase.h>
 
@@ -62,4 +63,42 @@ QString FBErrorMessage(const QString &context, const QString &explanation, const
     if (!explanation.isEmpty() && !serverText.isEmpty())
         message += u'\n';
     return message + serverText;
+}
+
+EDatabaseError::TFileProblem FBFileProblem(const QList<TFbStatusEntry> &entries, bool diskFull,
+                                           const QString &serverText)
+{
+    using P = EDatabaseError::TFileProblem;
+    // The engine's words when a file ends before its last page.
+    const QLatin1String kurz("File size is less than expected");
+    if (diskFull)
+        return P::DiskFull;
+    for (const TFbStatusEntry &entry : entries) {
+        if (entry.Code == isc_no_priv && entry.Args.value(0) == QLatin1String("read-write")
+            && entry.Args.value(1) == QLatin1String("database"))
+            return P::ReadOnly;
+        if (entry.Code == isc_bad_db_format || entry.Code == isc_db_corrupt
+            || (entry.Code == isc_random && entry.Args.value(0).contains(kurz)))
+            return P::Damaged;
+    }
+    return serverText.contains(kurz) ? P::Damaged : P::None;
+}
+
+QString FBFileProblemExplanation(EDatabaseError::TFileProblem problem)
+{
+    switch (problem) {
+    case EDatabaseError::TFileProblem::ReadOnly:
+        return QStringLiteral("Die Datenbankdatei kann nicht geschrieben werden: Sie ist schreibgeschützt, oder Ihr "
+                              "Benutzerkonto hat kein Schreibrecht auf die Datei oder ihren Ordner. Bitte lassen Sie "
+                              "das Schreibrecht einrichten.");
+    case EDatabaseError::TFileProblem::Damaged:
+        return QStringLiteral("Die Datenbankdatei ist beschädigt (zum Beispiel unvollständig kopiert oder "
+                              "abgeschnitten). Bitte holen Sie Ihre letzte Datensicherung zurück "
+                              "(\"Extras > Datensicherung > zurückholen\").");
+    case EDatabaseError::TFileProblem::DiskFull:
+        return DiskFullText();
+    case EDatabaseError::TFileProblem::None:
+        break;
+    }
+    return QString();
 }

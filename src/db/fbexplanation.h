@@ -3,6 +3,9 @@
 // status codes: one table for both access layers, so a wrong login, a missing
 // file or a locked row reads the same whichever layer met it.
 
+#include "base/dberror.h"
+#include "db/fbmessages.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,3 +17,14 @@ QString FBErrorExplanation(const QList<qint64> &codes, const QString &constraint
 // "<context>: <explanation>\n<server text>", without the explanation line
 // when there is none and without the server text when it is empty.
 QString FBErrorMessage(const QString &context, const QString &explanation, const QString &serverText);
+
+// What the status entries say of the database file: a file the program may
+// not write ("no permission for read-write access to database"), a damaged
+// one (shorter than its pages say, not a database, corrupt), or a write the
+// disk did not take (diskFull: the operating system's error among them).
+// serverText: the text of the status, for what only the text tells (Qt's
+// driver passes on no arguments of the engine's free-text message).
+EDatabaseError::TFileProblem FBFileProblem(const QList<TFbStatusEntry> &entries, bool diskFull,
+                                           const QString &serverText = QString());
+// The German explanation of such a problem, with what the user can do; empty for none.
+QString FBFileProblemExplanation(EDatabaseError::TFileProblem problem);

@@ -41,8 +41,11 @@ void TFBTransaction::Commit()
     if (!Active())
         return;
     ISC_STATUS_ARRAY status{};
-    if (isc_commit_transaction(status, &FHandle))
-        RaiseFBError(status, QStringLiteral("Die Transaktion kann nicht abgeschlossen werden (Commit)"));
+    if (isc_commit_transaction(status, &FHandle)) {
+        EDatabaseError error = FBError(status, QStringLiteral("Die Transaktion kann nicht abgeschlossen werden (Commit)"));
+        error.SetAtCommit(true);
+        throw error;
+    }
     FHandle = 0;
 }
 

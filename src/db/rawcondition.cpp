@@ -18,11 +18,31 @@ bool NamesRoutine(const TSqlToken &token, const QSet<QString> &routinen)
     return (token.Kind == TSqlToken::Word || token.Kind == TSqlToken::QuotedName) && routinen.contains(token.Text);
 }
 
+// Every bracket closed, none closed before it was opened.
+bool BracketsBalance(const QList<TSqlToken> &tokens)
+{
+    int depth = 0;
+    for (const TSqlToken &token : tokens) {
+        if (token.Kind != TSqlToken::Symbol)
+            continue;
+        if (token.Text == u'(')
+            ++depth;
+        else if (token.Text == u')' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 } // namespace
 
 QString RawConditionProblem(const QString &condition, const QSet<QString> &routinen)
 {
-    const QList<TSqlToken> tokens = SqlTokens(condition);
+    bool unclosed = false;
+    const QList<TSqlToken> tokens = SqlTokens(condition, &unclosed);
+    if (unclosed || !BracketsBalance(tokens))
+        return QStringLiteral("Die Filterbedingung in SQL wird nicht ausgeführt, denn sie ist nicht abgeschlossen: "
+                              "Ein Text in Hochkommas, ein Name in Anführungszeichen, ein Kommentar (/* ... */) oder "
+                              "eine Klammer wird darin geöffnet, aber nicht geschlossen.");
     if (SqlStepsAGenerator(tokens))
         return Refusal(QStringLiteral("einen Generator"));
     for (const TSqlToken &token : tokens) {
@@ -32,6 +52,24 @@ QString RawConditionProblem(const QString &condition, const QSet<QString> &routi
             return Refusal(QStringLiteral("\"%1\"").arg(token.Text));
     }
     return QString();
+}
+
+QString RawConditionsProblem(const QStringList &conditions, const QSet<QString> &routinen)
+{
+    for (const QString &condition : conditions)
+        if (QString problem = RawConditionProblem(condition, routinen); !problem.isEmpty())
+            return problem;
+    return RawConditionProblem(RawConditionsJoined(conditions), routinen);
+}
+
+QString RawConditionInBrackets(const QString &condition)
+{
+    return u'(' + condition + QStringLiteral("\n)");
+}
+
+QString RawConditionsJoined(const QStringList &conditions)
+{
+    return conditions.join(QStringLiteral(" and "));
 }
 
 QString RawConditionRoutinesSQL()

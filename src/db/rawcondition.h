@@ -17,14 +17,31 @@
 // alike (a column GEN_X, an alias NEXT) is a name like any other. A quoted
 // name counts as it is spelled, a plain one as the server folds it.
 //
+// Each condition goes into the select in brackets of its own
+// (RawConditionInBrackets), and is checked as it goes there: a condition
+// that leaves a string literal, a quoted name, a "/*" comment or a bracket
+// open would reach into what follows it (the next condition, the rest of the
+// select) and is refused as well. The conditions of one select are checked
+// once more as the select carries them, joined.
+//
 //   RawConditionProblem("gen_id(GEN_ATRRGNR, 100) > 0", routinen);   // the refusal's text
 //   RawConditionProblem("NAME <> 'gen_id(x, 1)'", routinen);          // empty: it may run
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Empty when the condition may run; otherwise the German message why not.
 QString RawConditionProblem(const QString &condition, const QSet<QString> &routinen);
+// The same for the conditions of one select, each and joined as it carries them.
+QString RawConditionsProblem(const QStringList &conditions, const QSet<QString> &routinen);
+
+// The condition as it goes into a select: in brackets of its own, the
+// closing one after a line break, so that a "--" comment at its end ends
+// before the bracket and swallows nothing that follows.
+QString RawConditionInBrackets(const QString &condition);
+// How the conditions of one select are joined.
+QString RawConditionsJoined(const QStringList &conditions);
 
 // The statement that reads the names of the database's procedures, its
 // functions other than declared UDFs, and its packages.

@@ -165,8 +165,11 @@ void TSQLConnection::Commit(const TTransactionDesc &desc)
     // The driver lets go of the transaction whether or not the server agrees.
     FInTransaction = false;
     ++FTransactionSerial;
-    if (!FDatabase.commit())
-        throw ErrorOf(FDatabase.lastError(), QStringLiteral("Die Transaktion konnte nicht bestätigt werden"));
+    if (!FDatabase.commit()) {
+        EDatabaseError error = ErrorOf(FDatabase.lastError(), QStringLiteral("Die Transaktion konnte nicht bestätigt werden"));
+        error.SetAtCommit(true);
+        throw error;
+    }
 }
 
 void TSQLConnection::Rollback(const TTransactionDesc &desc)

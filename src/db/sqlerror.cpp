@@ -1,5 +1,6 @@
 #include "db/sqlerror.h"
 
+#include "base/diskfull.h"
 #include "db/fbexplanation.h"
 #include "db/fbmessages.h"
 
@@ -15,9 +16,16 @@ EDatabaseError DatabaseErrorOf(const QSqlError &error, const QString &context)
     for (const TFbStatusEntry &entry : entries)
         codes << entry.Code;
     const QString constraint = ConstraintNameOf(entries);
-    // The same German explanation as the native layer gives for these codes.
-    const QString message = FBErrorMessage(context, FBErrorExplanation(codes, constraint), text);
+    // The same German explanation as the native layer gives for these codes
+    // (a full disk it reads from the system's text the server passes on).
+    const EDatabaseError::TFileProblem problem = FBFileProblem(entries, NamesDiskFullError(serverText), serverText);
+    QString explanation = FBFileProblemExplanation(problem);
+    if (explanation.isEmpty())
+        explanation = FBErrorExplanation(codes, constraint);
+    const QString message = FBErrorMessage(context, explanation, text);
     bool numeric = false;
     const int sqlCode = error.nativeErrorCode().toInt(&numeric);
-    return EDatabaseError(message, codes.value(0), numeric ? sqlCode : 0, codes, constraint);
+    EDatabaseError result(message, codes.value(0), numeric ? sqlCode : 0, codes, constraint);
+    result.SetFileProblem(problem);
+    return result;
 }

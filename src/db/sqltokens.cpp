@@ -8,8 +8,9 @@ bool WordChar(QChar c)
 }
 
 // The end of the quoted part starting at `start` (one past its closing
-// quote); a doubled quote inside stays inside. `text` gets its content.
-qsizetype QuotedEnd(const QString &sql, qsizetype start, QString &text)
+// quote); a doubled quote inside stays inside. `text` gets its content;
+// `closed` whether the closing quote was there.
+qsizetype QuotedEnd(const QString &sql, qsizetype start, QString &text, bool &closed)
 {
     const QChar quote = sql[start];
     qsizetype i = start + 1;
@@ -20,10 +21,12 @@ qsizetype QuotedEnd(const QString &sql, qsizetype start, QString &text)
                 i += 2;
                 continue;
             }
+            closed = true;
             return i + 1;
         }
         text += sql[i++];
     }
+    closed = false;
     return i;
 }
 
@@ -34,38 +37,46 @@ bool IsQuoteLiteral(const QString &sql, qsizetype i)
     return (sql[i] == u'q' || sql[i] == u'Q') && i + 2 < sql.size() && sql[i + 1] == u'\'';
 }
 
-qsizetype QuoteLiteralEnd(const QString &sql, qsizetype start)
+qsizetype QuoteLiteralEnd(const QString &sql, qsizetype start, bool &closed)
 {
     const QChar open = sql[start + 2];
     const qsizetype pair = QStringLiteral("([{<").indexOf(open);
     const QChar close = pair < 0 ? open : QStringLiteral(")]}>")[pair];
     const qsizetype end = sql.indexOf(QString(close) + u'\'', start + 3);
+    closed = end >= 0;
     return end < 0 ? sql.size() : end + 2;
+}
+
+bool LineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r';
 }
 
 } // namespace
 
-QList<TSqlToken> SqlTokens(const QString &sql)
+QList<TSqlToken> SqlTokens(const QString &sql, bool *unclosed)
 {
     QList<TSqlToken> tokens;
     qsizetype i = 0;
     const qsizetype n = sql.size();
+    bool closed = true;
     while (i < n) {
         const QChar c = sql[i];
         if (c.isSpace()) {
             ++i;
         } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            while (i < n && sql[i] != u'\n')
+            while (i < n && !LineEnd(sql[i]))
                 ++i;
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
             const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            closed = end >= 0;
             i = end < 0 ? n : end + 2;
         } else if (IsQuoteLiteral(sql, i)) {
-            i = QuoteLiteralEnd(sql, i);
+            i = QuoteLiteralEnd(sql, i, closed);
             tokens << TSqlToken{TSqlToken::Literal, QString()};
         } else if (c == u'\'' || c == u'"') {
             QString text;
-            i = QuotedEnd(sql, i, text);
+            i = QuotedEnd(sql, i, text, closed);
             tokens << (c == u'"' ? TSqlToken{TSqlToken::QuotedName, text} : TSqlToken{TSqlToken::Literal, QString()});
         } else if (WordChar(c)) {
             const qsizetype start = i;
@@ -77,6 +88,8 @@ QList<TSqlToken> SqlTokens(const QString &sql)
             ++i;
         }
     }
+    if (unclosed)
+        *unclosed = !closed;
     return tokens;
 }
 

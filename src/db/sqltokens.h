@@ -1,9 +1,11 @@
 #pragma once
 // The tokens of an SQL text as the server reads them, for the checks of SQL
 // a user or a file brings in (diagnosticsql.h, rawcondition.h): comments
-// are dropped, a string literal (also in the form q'{...}') is one token
-// whose words count for nothing, a double-quoted name keeps its exact
-// spelling, a plain word is upper-cased as the server folds it.
+// are dropped (a "--" comment ends at a line feed or at a carriage return,
+// either of which ends it for the server), a string literal (also in the
+// form q'{...}') is one token whose words count for nothing, a
+// double-quoted name keeps its exact spelling, a plain word is upper-cased
+// as the server folds it.
 //
 //   SqlTokens("gen_id /* x */ (G, 1) > 'gen_id'")
 //   // Word GEN_ID, Symbol "(", Word G, Symbol ",", Word 1, Symbol ")", Symbol ">", Literal
@@ -21,7 +23,9 @@ struct TSqlToken {
     bool IsWord(QLatin1StringView word) const { return Kind == Word && Text == word; }
 };
 
-QList<TSqlToken> SqlTokens(const QString &sql);
+// unclosed, when given, tells whether the text ends inside a string
+// literal, a quoted name or a "/*" comment that it never closes.
+QList<TSqlToken> SqlTokens(const QString &sql, bool *unclosed = nullptr);
 
 // Whether the tokens step a generator (GEN_ID, NEXT VALUE FOR), which no
 // rollback takes back.

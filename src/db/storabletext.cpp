@@ -60,5 +60,5 @@ QString UnstorableTextMessage(const TDataSet &rows)
 void CheckStorableText(const TDataSet &rows)
 {
     if (const QString message = UnstorableTextMessage(rows); !message.isEmpty())
-        throw EInputRefused(message);
+        throw EUserMessage(message);
 }

@@ -15,5 +15,5 @@ class TDataSet;
 // characters the database cannot store; empty when every text fits.
 // Calculated fields are left out: they are not written.
 QString UnstorableTextMessage(const TDataSet &rows);
-// Raises EInputRefused with that message when there is one.
+// Raises EUserMessage with that message when there is one.
 void CheckStorableText(const TDataSet &rows);

@@ -354,10 +354,7 @@ bool TZNDBObject::HasRawSQL() const
 
 QStringList TZNDBObject::RawSQLConditions() const
 {
-    QStringList conditions = FFilterItems.RawSQL();
-    if (!FFltFilter.isEmpty())
-        conditions.prepend(FFltFilter);
-    return conditions;
+    return HasRawSQL() ? UserConditions() : QStringList();
 }
 
 int TZNDBObject::SetFltBoolean(const QString &text, const QString &yesText, const QString &noText)

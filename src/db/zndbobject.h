@@ -200,8 +200,12 @@ public:
     // The select carries SQL text a user wrote (FltFilter, or a raw
     // condition of the active free filter).
     bool HasRawSQL() const;
-    // That text, condition by condition.
+    // The conditions that carry it, each as the select carries it (in its
+    // own brackets, raw conditions of the free filter in theirs); empty
+    // without such text.
     QStringList RawSQLConditions() const;
+    // The conditions of FltFilter and the free filter as the select carries them.
+    QStringList UserConditions() const;
 
     virtual void InitFilter();
     virtual void CopyFilter(const TZNDBObject &source);
@@ -238,6 +242,15 @@ public:
     // The values of a column of the main table for the rows of the filter,
     // in the object's order (distinct unless the column is LFDNR).
     void GetLfdnrList(TzdIntegerList &list, const QString &fieldName = QStringLiteral("LFDNR"), bool append = false);
+    // One writing statement over the rows the filter in force selects: the
+    // statement is made from the select of their distinct keyField values
+    // (a sub-select with the filter's parameters, which the statement must
+    // not add to) and run once; the rows it changed. A filter that carries a
+    // user's SQL text never runs inside a writing statement: then nothing
+    // runs and the answer is -1 (read the keys with GetLfdnrList instead).
+    qint64 ExecOnFilteredKeys(const QString &keyField, const std::function<QString(const QString &keySelect)> &statement);
+    // The number of distinct keyField values the filter in force selects.
+    qint64 CountFilteredKeys(const QString &keyField);
     // Reading a few columns: a query of its own over the rows of the filter
     // and page in the object's order, reading only the columns of the given
     // fields of the object, opened; its dataset has a copy of each field
@@ -277,7 +290,7 @@ public:
     virtual void Insert();
     void Append();
     // Writes the row; a text with letters the database's character set
-    // lacks raises EInputRefused first (storabletext.h) and the edit stays.
+    // lacks raises EUserMessage first (storabletext.h) and the edit stays.
     virtual void Post();
     void Cancel();
     virtual void Delete();
@@ -291,9 +304,12 @@ public:
     bool DBWriteEnabled() const { return FDBWriteDisabled == 0; }
 
     // ---- locks and re-reading -----------------------------------------------------------------
-    // Locks every written table of the current row until the transaction ends.
-    void Lock();
-    void QLock(qint64 key);
+    // Locks every written table of the current row until the transaction
+    // ends. False when the main table's row is gone (another user deleted
+    // it meanwhile): nothing is locked then, and no error says so.
+    bool Lock();
+    // Locks the main table's row of the key; false when there is none.
+    bool QLock(qint64 key);
     void RefreshJoins();
     // Re-reads the current row from the database; false when it is gone.
     bool RefreshRow();

@@ -142,6 +142,8 @@ void TZNDBObject::Delete()
 {
     if (!FSingleDS) {
         FWorkDataset->Delete();
+        // The observers hear that a row left the rows (8): a window's count.
+        NotifyObservers(8);
         return;
     }
     // The record to show next: the previous one, else the next one, else none.
@@ -465,19 +467,19 @@ void TZNDBObject::cbAfterScroll()
 
 // ---- locks and re-reading ---------------------------------------------------------------------
 
-void TZNDBObject::Lock()
+bool TZNDBObject::Lock()
 {
     if (DGS().dbgDBLock)
         DGS().LogXML(QStringLiteral("Lock"), MakeXMLObjAtr(),
                      QStringLiteral("Lfdnr: ") + QString::number(FFldLFDNR ? Get_LFDNR() : 0));
-    FQuerySlave->Lock();
+    return FQuerySlave->Lock();
 }
 
-void TZNDBObject::QLock(qint64 key)
+bool TZNDBObject::QLock(qint64 key)
 {
     if (DGS().dbgDBLock)
         DGS().LogXML(QStringLiteral("QLock"), MakeXMLObjAtr(), QStringLiteral("Lfdnr: ") + QString::number(key));
-    FQuerySlave->QLock(qint32(key));
+    return FQuerySlave->QLock(qint32(key));
 }
 
 void TZNDBObject::RefreshJoins()

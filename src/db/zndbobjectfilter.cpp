@@ -7,13 +7,36 @@
 #include "base/zdmsgbox.h"
 #include "base/zdstr.h"
 #include "db/prgdata.h"
+#include "db/rawcondition.h"
 #include "db/vavoraror.h"
 #include "db/znfiltererror.h"
+#include "db/znfilterfields.h"
 #include "db/znfiltervalues.h"
 
 #include <limits>
 
 // ---- WHERE text and parameters ------------------------------------------------------
+
+namespace {
+
+// A text condition on a column needs the column's length: a longer value is
+// then cast to its own length and finds no row, where the server would
+// refuse it. A condition saved without it (an older filter file, a list's
+// stored filter) gets it from the list's own columns.
+void ApplyColumnLengths(const TZNQuery &model, TFilterItems &conditions)
+{
+    TFilterFieldItems fields;
+    fields.AddFromZNQuery(model, -1);
+    for (int i = 0; i < conditions.Count(); ++i) {
+        TFilterItem &condition = conditions[i];
+        if (condition.MaxLength > 0)
+            continue;
+        if (const TFilterFieldItem *field = fields.FindFieldItem(condition))
+            condition.MaxLength = field->MaxLength;
+    }
+}
+
+} // namespace
 
 void TZNDBObject::PrepareFilterListe()
 {
@@ -34,13 +57,10 @@ void TZNDBObject::PrepareFilterListe()
         slave.AddAndTabFilter(FMainTable, QStringLiteral("ANGELEGTAM"), QStringLiteral("<=:ANGELEGTAMBIS"));
     slave.MaxRows = FFltMaxRows;
     slave.StartRow = FFltStartRow;
-    if (!FFltFilter.isEmpty())
-        slave.AddAndFilter(u'(' + FFltFilter + u')');
-    if (!FFilterItems.IsEmpty() && FFilterItems.Active()) {
-        const QString freeFilter = FFilterItems.SQL();
-        if (!freeFilter.isEmpty())
-            slave.AddAndFilter(u'(' + freeFilter + u')');
-    }
+    if (!FFilterItems.IsEmpty())
+        ApplyColumnLengths(FModel, FFilterItems);
+    for (const QString &condition : UserConditions())
+        slave.AddAndFilter(condition);
     FVolltext = TZNVolltextsuche();
     if (!FFltVolltext.isEmpty()) {
         FVolltext = GenVolltextsuche();
@@ -49,6 +69,19 @@ void TZNDBObject::PrepareFilterListe()
         slave.AddAndFilter(u'(' + (FVolltext.IsEmpty() ? QStringLiteral("1=0") : FVolltext.Condition) + u')');
     }
     slave.AddAndFilter(FFilterList.getFilter(Get_Filterart()));
+}
+
+QStringList TZNDBObject::UserConditions() const
+{
+    QStringList conditions;
+    if (!FFltFilter.isEmpty())
+        conditions << RawConditionInBrackets(FFltFilter);
+    if (!FFilterItems.IsEmpty() && FFilterItems.Active()) {
+        const QString freeFilter = FFilterItems.SQL();
+        if (!freeFilter.isEmpty())
+            conditions << u'(' + freeFilter + u')';
+    }
+    return conditions;
 }
 
 TZNVolltextsuche TZNDBObject::GenVolltextsuche()

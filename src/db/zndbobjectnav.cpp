@@ -484,9 +484,13 @@ void TZNDBObject::RethrowWithContext(const std::exception &e, const QString &pre
 
 void TZNDBObject::RethrowWithMessage(const std::exception &e, const QString &text)
 {
-    if (const auto *database = dynamic_cast<const EDatabaseError *>(&e))
-        throw EDatabaseError(text, database->IscCode(), database->SqlCode(), database->GdsCodes(),
+    if (const auto *database = dynamic_cast<const EDatabaseError *>(&e)) {
+        EDatabaseError error(text, database->IscCode(), database->SqlCode(), database->GdsCodes(),
                              database->ConstraintName());
+        error.SetFileProblem(database->FileProblem());
+        error.SetAtCommit(database->AtCommit());
+        throw error;
+    }
     TRethrow<EZNReadOnlySelect, EFilterError, EDSChangedException, EZNKeyCollision, EAssertionFailed, EConvertError,
              ERangeError>::As(e, text);
 }

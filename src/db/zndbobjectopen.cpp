@@ -12,6 +12,7 @@
 #include "db/debugviewer.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "db/rawcondition.h"
 #include "db/znreadonlyselect.h"
 
 #include <QCursor>
@@ -31,12 +32,28 @@ void TZNDBObject::GenerateSelect()
         SendToDebugViewer(Format(QStringLiteral("%s.PrepareDataset: %s"), ClassName(), FZNDBQuery->Get_Commandtext()));
 }
 
+namespace {
+
+// SQL text a user wrote that the server should not even prepare: a quote,
+// comment or bracket left open, or a generator step (the database's own
+// routines are looked up when the select runs, znreadonlyselect.h).
+void RefuseRawSQLBeforePrepare(const TZNDBObject &object)
+{
+    if (!object.HasRawSQL())
+        return;
+    if (const QString problem = RawConditionsProblem(object.RawSQLConditions(), {}); !problem.isEmpty())
+        throw EZNReadOnlySelect(problem);
+}
+
+} // namespace
+
 void TZNDBObject::PrepareOpen()
 {
     if (FFilterList.Changed() || !FFilterItems.IsEmpty() || PrgData().UseIBObjects) {
         try {
             CheckInheritedFilterListe();
             FQuerySlave->GenFilter();
+            RefuseRawSQLBeforePrepare(*this);
             GenerateSelect();
         } catch (const EAbort &) {
             throw;
@@ -281,6 +298,34 @@ void TZNDBObject::GetLfdnrList(TzdIntegerList &list, const QString &fieldName, b
             if (!result.Fields()[0].IsNull())
                 list.Add(result.Fields()[0].AsInteger());
     });
+}
+
+qint64 TZNDBObject::CountFilteredKeys(const QString &keyField)
+{
+    return RunCount([this, &keyField](const QString &fromWhere) {
+        return QStringLiteral("select count(distinct ") + FMainTable + u'.' + keyField + QStringLiteral(") from ")
+               + fromWhere;
+    });
+}
+
+qint64 TZNDBObject::ExecOnFilteredKeys(const QString &keyField,
+                                      const std::function<QString(const QString &keySelect)> &statement)
+{
+    PrepareSideFilter();
+    if (HasRawSQL())
+        return -1;
+    std::unique_ptr<TZNDBQuery> query = FProvider->GetZNDBQuery(QString(), false);
+    const QString keys = QStringLiteral("select distinct ") + FMainTable + u'.' + keyField + QStringLiteral(" from ")
+                         + FQuerySlave->FromTextReading({}) + WhereClause(*FQuerySlave);
+    const QString prefix = QStringLiteral("Fehler in ExecOnFilteredKeys aufgetreten:");
+    PrepareSideQuery(query, statement(keys), prefix);
+    try {
+        return query->ExecSQL();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        RethrowWithContext(e, prefix, query->Get_Commandtext());
+    }
 }
 
 // ---- paging and packets ------------------------------------------------------------------------

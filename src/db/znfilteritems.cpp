@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 #include "base/savefile.h"
 #include "base/stringlist.h"
+#include "db/rawcondition.h"
 #include "db/znfiltererror.h"
 
 #include <QFile>
@@ -93,7 +94,9 @@ QString TFilterItems::SQL() const
             text += u' ' + FilterLinkSQL(link) + u' ';
         for (; depth < level; ++depth)
             text += u'(';
-        text += condition;
+        // SQL a user wrote stays in its own brackets: an open quote or comment
+        // cannot reach the next condition, nor a "--" comment swallow it.
+        text += item->IsRawSQL() ? RawConditionInBrackets(condition) : condition;
         anyCondition = true;
     }
     for (; depth > 0; --depth)

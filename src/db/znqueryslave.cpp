@@ -287,16 +287,20 @@ void TZNQuerySlave::Delete()
         table.Delete();
 }
 
-void TZNQuerySlave::Lock()
+bool TZNQuerySlave::Lock()
 {
-    for (TZNQuerySlaveTable &table : FSlaveTables)
-        table.Lock();
+    bool found = true;
+    for (int i = 0; i < FSlaveTables.Count(); ++i) {
+        const int locked = FSlaveTables[i].Lock();
+        if (i == 0 && locked == 0)
+            found = false;
+    }
+    return found;
 }
 
-void TZNQuerySlave::QLock(const QVariant &key)
+bool TZNQuerySlave::QLock(const QVariant &key)
 {
-    if (!FSlaveTables.IsEmpty())
-        FSlaveTables[0].LockKey(key);
+    return FSlaveTables.IsEmpty() || FSlaveTables[0].LockKey(key) > 0;
 }
 
 void TZNQuerySlave::RefreshJoins()

@@ -81,8 +81,9 @@ public:
     void Insert();
     void Update();
     void Delete();
-    void Lock();
-    void LockKey(const QVariant &key);
+    // The number of rows locked: 0 when the row is gone.
+    int Lock();
+    int LockKey(const QVariant &key);
     void RefreshJoin();
     // Remembers the stamp and the values the row holds as editing begins.
     void SaveTime();
@@ -209,8 +210,9 @@ public:
     void Insert();
     void Update();
     void Delete();
-    void Lock();
-    void QLock(const QVariant &key);
+    // False when the main table's row is gone.
+    bool Lock();
+    bool QLock(const QVariant &key);
     void RefreshJoins();
     // Re-reads the row of the key into the dataset fields; true when it exists.
     bool FetchRow(const QString &keyParamName, const QVariant &key);

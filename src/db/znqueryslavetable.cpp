@@ -124,8 +124,11 @@ void TZNQuerySlaveTable::SetFieldParams(TParams &params) const
 
 void TZNQuerySlaveTable::RaiseChanged() const
 {
+    // The engine's own words follow the German lead, for whoever reads the diagnosis log.
     if (IsMainTable())
-        throw EDSChangedException(QStringLiteral("Dataset changed"));
+        throw EDSChangedException(QStringLiteral("Die Änderung wurde nicht gespeichert: Der Datensatz wurde inzwischen "
+                                                 "von einem anderen Benutzer geändert oder gelöscht.\r\n"
+                                                 "(Dataset changed)"));
     throw EDSChangedException(QStringLiteral("Die Änderung der Tabelle %1 wurde nicht gespeichert: Der Datensatz "
                                              "wurde inzwischen von einem anderen Benutzer geändert oder gelöscht.")
                                   .arg(FTableName));
@@ -284,30 +287,31 @@ void TZNQuerySlaveTable::Delete()
     statement->ExecSQL();
 }
 
-void TZNQuerySlaveTable::Lock()
+int TZNQuerySlaveTable::Lock()
 {
     TZNDBQuery *statement = FStatements[skLock];
+    // A table without lock statement is not written: it counts as locked.
     if (!statement)
-        return;
+        return 1;
     // A joined row that does not exist (outer join without partner) has nothing to lock.
     if (!IsMainTable() && KeyField && KeyField->IsNull())
-        return;
+        return 1;
     Assert(statement->Params().Count() > 1 && KeyField,
            QStringLiteral("Lock ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
     AssignParamValue(statement->Params()[0], KeyField);
     AssignParamValue(statement->Params()[1], KeyField);
-    statement->ExecSQL();
+    return statement->ExecSQL();
 }
 
-void TZNQuerySlaveTable::LockKey(const QVariant &key)
+int TZNQuerySlaveTable::LockKey(const QVariant &key)
 {
     TZNDBQuery *statement = FStatements[skLock];
     if (!statement)
-        return;
+        return 1;
     Assert(statement->Params().Count() > 1, QStringLiteral("Lock ohne Schlüsselfeld in Tabelle %1").arg(FTableName));
     statement->Params()[0].SetValue(key);
     statement->Params()[1].SetValue(key);
-    statement->ExecSQL();
+    return statement->ExecSQL();
 }
 
 void TZNQuerySlaveTable::RefreshJoin()

@@ -46,9 +46,8 @@ void TZNReadOnlySelect::RefuseSideEffects(const QStringList &conditions)
     for (; !names.Eof(); names.Next())
         routinen.insert(names.Fields()[0].AsString());
     names.Close();
-    for (const QString &condition : conditions)
-        if (const QString problem = RawConditionProblem(condition, routinen); !problem.isEmpty())
-            throw EZNReadOnlySelect(problem);
+    if (const QString problem = RawConditionsProblem(conditions, routinen); !problem.isEmpty())
+        throw EZNReadOnlySelect(problem);
 }
 
 void TZNReadOnlySelect::OpenOwnConnection(TZNDBProvider &provider, TZNDBQuery &query)

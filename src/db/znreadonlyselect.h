@@ -41,7 +41,9 @@ TESSARO_EXCEPTION(EZNReadOnlySelect, Exception)
 
 class TZNReadOnlySelect {
 public:
-    // conditions: the SQL text the user wrote that the query carries.
+    // conditions: the conditions with SQL text a user wrote, each as the
+    // query carries it (TZNDBObject::RawSQLConditions); they are checked
+    // each and joined, as the server reads them.
     TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query, const QStringList &conditions);
     // Ends the read-only transaction; never raises.
     ~TZNReadOnlySelect();

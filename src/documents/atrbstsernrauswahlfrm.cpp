@@ -75,7 +75,7 @@ void TfraGridQG5AtrBstSernrAtr::StartCreate()
                       {"KUNNAME2", "Name2 (Firma)", 100},
                       {"DATUMVERKAUF", "Datum Verkauf", 80},
                       {"GARANTIEVERKAUF", "Garantie Verkauf", 80}});
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 void TfraGridQG5AtrBstSernrBst::StartCreate()
@@ -89,7 +89,7 @@ void TfraGridQG5AtrBstSernrBst::StartCreate()
                       {"LFRNAME2", "Name2 (Firma)", 100},
                       {"DATUMEINKAUF", "Datum Einkauf", 80},
                       {"GARANTIEEINKAUF", "Garantie Einkauf", 80}});
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }
 
 TfrmAtrBstSernrAuswahl::TfrmAtrBstSernrAuswahl(QWidget *parent) : TfrmZNBaseDialog(parent)

@@ -64,7 +64,7 @@ void TfraGridQG5Auftrag::StartCreate()
     for (const auto &s : spalten)
         spalte(QByteArray("col").append(s.Field).constData(), s.Field, s.Caption, s.Width);
     Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 1);
 }
 
 TfrmAuftrag::TfrmAuftrag(QWidget *parent) : TfrmAtrBst(parent)

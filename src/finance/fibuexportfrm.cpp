@@ -398,7 +398,7 @@ TFibuExportLauf TfrmFibuExport::Lauf(const TFibuFortschritt &fortschritt)
         fortschritt.panVon->setText(QString::number(zaehler.Gesamt));
         fortschritt.panFehler->setText(QString::number(zaehler.Fehler));
         fortschritt.pbFortschritt->setRange(0, zaehler.Gesamt);
-        fortschritt.pbFortschritt->setValue(zaehler.Uebergeben + zaehler.Fehler);
+        fortschritt.pbFortschritt->setValue(zaehler.Datensatz);
         // The window stays responsive through a long run.
         QCoreApplication::processEvents();
     };
@@ -448,7 +448,7 @@ bool TfrmFibuExport::StartDatev()
     const TDatevEnde ende = Finance::StartDatev(lauf, Auswahl(), kopf);
     if (ende == TDatevEnde::Pfad)
         edtDAPfad->setFocus();
-    return Gelaufen(ende == TDatevEnde::Gelaufen) && lauf.Zaehler().Fehler == 0;
+    return Gelaufen(ende == TDatevEnde::Gelaufen) && lauf.Zaehler().Vollstaendig();
 }
 
 void TfrmFibuExport::edtDAPfadCustomDlg()

@@ -4,26 +4,87 @@
 #include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "base/zndb.h"
-#include "db/fbexplanation.h"
 #include "db/prgdata.h"
 #include "db/zndbobject.h"
 #include "model/btobj.h"
 #include "model/fibuarchivieren.h"
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
+#include "schema/boundstatement.h"
 
 #include <QHash>
 #include <QSet>
+#include <ibase.h>
 
 namespace Finance {
 
 namespace {
 
-const QString kFibuFehlerEnde = QStringLiteral(
-    "%s von %s Buchungen exportiert.\r\n%s Buchungen sind fehlerhaft und wurden nicht übertragen.\r\n\r\n"
+const QString kFibuExportiert = QStringLiteral("%s von %s Buchungen exportiert.");
+const QString kFibuFehler = QStringLiteral(
+    "\r\n%s Buchungen sind fehlerhaft und wurden nicht übertragen.\r\n\r\n"
     "Bei den fehlerhaften Buchungen wurde die Fehlerursache in das Feld \"Fehlertext\" eingetragen! Wenn Sie den "
     "Fehler behoben haben, können Sie die Buchungen erneut übergeben.");
+const QString kFibuGesperrt = QStringLiteral(
+    "\r\n\r\n%s Buchungen wurden gerade von einem anderen Benutzer bearbeitet und nicht übertragen. Sie bleiben "
+    "für die nächste Übergabe stehen.");
+const QString kFibuEntfallen = QStringLiteral(
+    "\r\n\r\n%s Buchungen wurden inzwischen von einem anderen Benutzer übergeben oder storniert und deshalb "
+    "nicht noch einmal übertragen.");
 const QString kFibuErfolg = QStringLiteral("Der Export wurde erfolgreich durchgeführt.");
+
+QString Zahl(int n)
+{
+    return QString::number(n);
+}
+
+// The end message: a run that handed every booking over says so in one line.
+QString FibuEndeText(const TFibuZaehler &z)
+{
+    if (z.Fehler == 0 && z.Gesperrt == 0 && z.Entfallen == 0)
+        return kFibuErfolg;
+    QString text = Format(kFibuExportiert, {Zahl(z.Uebergeben), Zahl(z.Gesamt)});
+    if (z.Fehler > 0)
+        text += Format(kFibuFehler, {Zahl(z.Fehler)});
+    if (z.Gesperrt > 0)
+        text += Format(kFibuGesperrt, {Zahl(z.Gesperrt)});
+    if (z.Entfallen > 0)
+        text += Format(kFibuEntfallen, {Zahl(z.Entfallen)});
+    return text;
+}
+
+// A booking this run has locked and read afresh: its writes in the same
+// transaction need neither lock it nor read it again.
+class TGenommen {
+public:
+    explicit TGenommen(TZNDBObject &object) : FObject(object), FLock(object.AutoLock), FRefresh(object.AutoRefresh)
+    {
+        object.AutoLock = false;
+        object.AutoRefresh = false;
+    }
+    ~TGenommen()
+    {
+        FObject.AutoLock = FLock;
+        FObject.AutoRefresh = FRefresh;
+    }
+    TGenommen(const TGenommen &) = delete;
+    TGenommen &operator=(const TGenommen &) = delete;
+
+private:
+    TZNDBObject &FObject;
+    const bool FLock, FRefresh;
+};
+
+// The engine's answers when the row another user deleted and committed
+// vanishes under the lock's update ("cannot update erased record", "no
+// current record for fetch operation"): it is gone.
+bool ZeileGeloescht(const std::exception &e)
+{
+    const auto *error = dynamic_cast<const EDatabaseError *>(&e);
+    return error
+           && (error->HasCode(isc_no_cur_rec)
+               || (error->HasCode(isc_random) && error->Message().contains(QLatin1String("erased record"))));
+}
 
 QDateTime TagesAnfang(const QDate &tag)
 {
@@ -44,11 +105,6 @@ void FibuObjektOptionen(TZNDBObject &object)
     object.AutoTransaction = true;
 }
 
-QString FibuSperrText()
-{
-    return FBErrorExplanation({iscLockConflict}, QString());
-}
-
 QDate FibuTag(const QDateTime &zeit)
 {
     return zeit.isNull() ? QDate() : zeit.date();
@@ -65,6 +121,10 @@ QDate FibuMonatsende(int jahr, int monat)
 }
 
 TFibuExportLauf::TFibuExportLauf(TCustomFibu &fibu, TCustomFibuArchiv &archiv) : FFibu(fibu), FArchiv(archiv) {}
+
+TFibuExportLauf::~TFibuExportLauf() = default;
+
+TFibuExportLauf::TFibuExportLauf(TFibuExportLauf &&) noexcept = default;
 
 void TFibuExportLauf::Start(const TFibuAuswahl &auswahl)
 {
@@ -110,45 +170,89 @@ void TFibuExportLauf::Uebergeben(const TZiel &ziel)
         if (gesehen.contains(lfdnr))
             break;
         gesehen.insert(lfdnr);
-        TObjectTransaction transaction(FFibu);
-        if (Sperren()) {
-            const QString fehler = ziel(FFibu);
-            if (fehler.isEmpty())
-                Archivieren();
-            else
-                Fehler(fehler);
-            transaction.Commit();
-        } else {
-            // The row is the other user's until he ends: it keeps what it
-            // has, and the next run offers it again.
-            ++FZaehler.Fehler;
-            FFibu.Next();
-        }
+        Nehmen(ziel);
         ++FZaehler.Datensatz;
         Melden();
     }
 }
 
-bool TFibuExportLauf::Sperren()
+void TFibuExportLauf::Nehmen(const TZiel &ziel)
 {
+    // Qt's driver waits for a row another user holds; once he has ended,
+    // what he did is to be seen in a transaction begun afterwards.
+    for (int versuch = 1;; ++versuch) {
+        TObjectTransaction transaction(FFibu);
+        const TFibuZugriff zugriff = Sperren();
+        if (zugriff == TFibuZugriff::Beendet && versuch == 1)
+            continue;
+        if (zugriff != TFibuZugriff::Frei) {
+            NichtGenommen(zugriff);
+            return;
+        }
+        const TGenommen genommen(FFibu);
+        const QString fehler = ziel(FFibu);
+        if (fehler.isEmpty())
+            Archivieren();
+        else
+            Fehler(fehler);
+        transaction.Commit();
+        return;
+    }
+}
+
+TFibuZugriff TFibuExportLauf::Sperren()
+{
+    // What the selection read: a stamp set since then is another run's.
+    const QDateTime gewaehlt = FFibu.Get_FIBUTRANSAM();
+    if (!FSperre)
+        FSperre = std::make_unique<TBoundStatement>(
+            FFibu.ZNDBProvider(),
+            QStringLiteral("update FIBU set LFDNR=LFDNR where LFDNR=:LFDNR returning LFDNR, FIBUTRANSAM, GEAENDERTAM"));
     try {
-        FFibu.Lock();
-        return true;
+        // No row updated returns a row of NULLs: the key tells.
+        const QList<QVariant> stempel = FSperre->Row({{QStringLiteral("LFDNR"), FFibu.Get_LFDNR()}});
+        if (stempel.isEmpty() || !stempel.value(0).isValid() || stempel.value(0).isNull())
+            return TFibuZugriff::Entfallen;
+        // Unchanged since the selection: the run holds what the database holds.
+        if (DateTimeOf(stempel.value(1)) == gewaehlt && DateTimeOf(stempel.value(2)) == FFibu.Get_GEAENDERTAM())
+            return TFibuZugriff::Frei;
+        if (!FFibu.RefreshRow())
+            return TFibuZugriff::Entfallen;
+        return FFibu.Get_FIBUTRANSAM() == gewaehlt ? TFibuZugriff::Frei : TFibuZugriff::Entfallen;
     } catch (const std::exception &e) {
+        if (ZeileGeloescht(e))
+            return TFibuZugriff::Entfallen;
         if (!IsLockException(e))
             throw;
-        return false;
+        return IsLockHeldException(e) ? TFibuZugriff::Gehalten : TFibuZugriff::Beendet;
     }
+}
+
+void TFibuExportLauf::NichtGenommen(TFibuZugriff zugriff)
+{
+    Zaehlen(zugriff);
+    FFibu.Next();
+}
+
+void TFibuExportLauf::Zaehlen(TFibuZugriff zugriff)
+{
+    // A held row is the other user's until he ends: it keeps what it has,
+    // and the next run offers it again (so does one whose holder ended while
+    // this run could not look again). A row gone or handed over is no longer
+    // this run's to pass.
+    ++(zugriff == TFibuZugriff::Entfallen ? FZaehler.Entfallen : FZaehler.Gesperrt);
 }
 
 bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::function<bool()> &abschluss)
 {
     TObjectTransaction transaction(FFibu);
+    // Every booking written to is one this transaction took in the first walk.
+    const TGenommen genommen(FFibu);
     // The bookings' error texts by their numbers; empty: went over.
     QHash<int, QString> antworten;
     for (FFibu.First(); !FFibu.Eof() && FFibu.ExistsDS(); FFibu.Next()) {
-        if (!Sperren()) {
-            ++FZaehler.Fehler;
+        if (const TFibuZugriff zugriff = Sperren(); zugriff != TFibuZugriff::Frei) {
+            Zaehlen(zugriff);
         } else {
             const TFibuAntwort antwort = ziel(FFibu);
             if (antwort.Art == TFibuAntwort::Abbruch)
@@ -238,12 +342,9 @@ QString TFibuExportLauf::Ende(bool show)
     FFibu.Close();
     if (FArchiv.Get_Active())
         FArchiv.Close();
-    const QString text = FZaehler.Fehler > 0
-                             ? Format(kFibuFehlerEnde, {QString::number(FZaehler.Uebergeben), QString::number(FZaehler.Gesamt),
-                                                      QString::number(FZaehler.Fehler)})
-                             : kFibuErfolg;
+    const QString text = FibuEndeText(FZaehler);
     if (show)
-        MsgBox(text, MB_OK | (FZaehler.Fehler > 0 ? MB_ICONWARNING : MB_ICONINFORMATION));
+        MsgBox(text, MB_OK | (FZaehler.Vollstaendig() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return text;
 }
 

@@ -12,13 +12,16 @@
 //   lauf.Uebergeben([&](TCustomFibu &buchung) { return ziel.Buchung(buchung); });
 //   lauf.Ende();                                  // closes, shows the end message
 //
-// Each booking is one transaction: its row is locked before the target sees
-// it, so a booking another user holds is neither handed over nor left half
-// done; it counts as failed with the lock text (its row cannot take the
-// text while the other user holds it). A booking that went over is moved to
-// the archive ("A"), deleted ("L") or stamped ("N") in the same
-// transaction; a failed one keeps its row and gets the target's text in
-// FEHLERTEXT. Without widgets; main thread only.
+// Each booking is one transaction: its row is locked and read again before
+// the target sees it, so the target gets what the database holds now, and
+// a booking is handed over once: one that another run handed over or a
+// cancellation took away since the selection (its row gone, or its transfer
+// stamp changed) is left out and counted apart; one another user holds is
+// neither handed over nor left half done, and stays for the next run. The
+// end message names both. A booking that went over is moved to the archive
+// ("A"), deleted ("L") or stamped ("N") in the same transaction; a failed
+// one keeps its row and gets the target's text in FEHLERTEXT. Without
+// widgets; main thread only.
 //
 // A target that goes over as one whole (a batch or a file that is complete
 // only once closed) hands its bookings over with UebergebenGesamt: the run
@@ -32,8 +35,10 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class TCustomFibu;
+class TBoundStatement;
 class TCustomFibuArchiv;
 class TFilterItems;
 class TZNDBObject;
@@ -62,15 +67,26 @@ struct TFibuZaehler {
     int Gesamt = 0;       // selected
     int Datensatz = 0;    // looked at so far
     int Uebergeben = 0;
-    int Fehler = 0;
+    int Fehler = 0;       // the target refused them: their FEHLERTEXT says why
+    int Gesperrt = 0;     // another user held them: left for the next run
+    int Entfallen = 0;    // another run handed them over, or they were cancelled, meanwhile
+
+    // Every booking went over or was taken care of elsewhere.
+    bool Vollstaendig() const { return Fehler == 0 && Gesperrt == 0; }
+};
+
+// How a run finds a booking's row when it takes it.
+enum class TFibuZugriff {
+    Frei,       // locked for this run and read again
+    Gehalten,   // another user holds it
+    Beendet,    // another user held it until now: only a new transaction sees what he did
+    Entfallen,  // gone, or handed over by another run since the selection
 };
 
 // What the run and the bookings windows need of their objects: editing locks
 // the row, reads it again first and runs in a transaction of its own.
 void FibuObjektOptionen(TZNDBObject &object);
 
-// The text a booking fails with when another user holds its row.
-QString FibuSperrText();
 
 class TFibuExportLauf {
 public:
@@ -78,6 +94,8 @@ public:
     using TZiel = std::function<QString(TCustomFibu &buchung)>;
 
     TFibuExportLauf(TCustomFibu &fibu, TCustomFibuArchiv &archiv);
+    ~TFibuExportLauf();
+    TFibuExportLauf(TFibuExportLauf &&) noexcept;
 
     // Selects the bookings, resets the counters and counts the selection.
     void Start(const TFibuAuswahl &auswahl);
@@ -101,8 +119,14 @@ public:
     std::function<void(const TFibuZaehler &)> OnFortschritt;
 
 private:
-    // Locks the current booking's row; false when another user holds it.
-    bool Sperren();
+    // The current booking in a transaction of its own: locked, read again,
+    // handed to the target, archived or given its error text.
+    void Nehmen(const TZiel &ziel);
+    // Locks the current booking's row and reads it again.
+    TFibuZugriff Sperren();
+    // Counts a booking the run could not take and moves on.
+    void NichtGenommen(TFibuZugriff zugriff);
+    void Zaehlen(TFibuZugriff zugriff);
     void Archivieren();
     void Fehler(const QString &text);
     void ZeileArchivieren();
@@ -114,6 +138,8 @@ private:
 
     TCustomFibu &FFibu;
     TCustomFibuArchiv &FArchiv;
+    // Locks a booking's row and reads its stamps, prepared once per run.
+    std::unique_ptr<TBoundStatement> FSperre;
     QChar FArchivArt = u'A';
     TFibuZaehler FZaehler;
 };

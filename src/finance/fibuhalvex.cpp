@@ -103,7 +103,7 @@ bool StartHalvex(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const QStri
         MsgBox(Format(kExportFehler, {ExceptionText(e)}), MB_OK | MB_ICONERROR);
     }
     lauf.Ende();
-    return lauf.Zaehler().Fehler == 0;
+    return lauf.Zaehler().Vollstaendig();
 }
 
 } // namespace Finance

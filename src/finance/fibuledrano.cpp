@@ -233,7 +233,7 @@ bool StartLedrano(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const QStr
     lauf.Ende();
     if (gelaufen)
         *gelaufen = true;
-    return lauf.Zaehler().Fehler == 0;
+    return lauf.Zaehler().Vollstaendig();
 }
 
 } // namespace Finance

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -18,6 +19,23 @@ QToolButton *PageButton(QWidget *bar, QAction *action, QStyle::StandardPixmap ic
     button->setObjectName(QLatin1String(name));
     button->setDefaultAction(action);
     button->setAutoRaise(true);
+    return button;
+}
+
+// A pick button on the action; shown while the window picks for another
+// one (the base enables the pick actions just then).
+QPushButton *PickButton(QWidget *bar, TfrmZNBaseMDI &window, QAction *action, const QString &caption,
+                        const char *name)
+{
+    auto *button = new QPushButton(caption, bar);
+    button->setObjectName(QLatin1String(name));
+    button->setVisible(false);
+    // Disabled until the window picks: the change that enables it shows the button.
+    action->setEnabled(window.SelectionCaller() != nullptr);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action, &window] {
+        button->setVisible(action->isEnabled() && window.SelectionCaller() != nullptr);
+    });
     return button;
 }
 
@@ -39,6 +57,13 @@ QWidget *NewPageBar(TfrmZNBaseMDI &window)
     layout->addWidget(PageButton(bar, window.actFltOpenLast, QStyle::SP_MediaSkipForward, "btnFltOpenLast"));
     layout->addWidget(PageButton(bar, window.actFltOpenPage, QStyle::SP_FileDialogDetailedView, "btnFltOpenPage"));
     layout->addStretch(1);
+    QPushButton *choose = PickButton(bar, window, window.actTBAuswahl, QStringLiteral("Aus&wahl"), "btnAuswahl");
+    QFont bold = choose->font();
+    bold.setBold(true);
+    choose->setFont(bold);
+    layout->addWidget(choose);
+    layout->addWidget(PickButton(bar, window, window.actTBAuswahlCancel, QStringLiteral("Auswahl abbrechen"),
+                                 "btnAuswahlCancel"));
     window.PageLabel = label;
     return bar;
 }

@@ -1,11 +1,17 @@
 #include "forms/suchpanel.h"
 
 #include "base/zdmsgbox.h"
+#include "base/stringlist.h"
 #include "forms/znbasemdifrm.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolButton>
 
 QComboBox *NeueSuchart()
 {
@@ -26,8 +32,16 @@ QTabBar *NeueBuchstabenTabs()
     tabs->addTab(QStringLiteral("m"));
     for (char c = 'A'; c <= 'Z'; ++c)
         tabs->addTab(QString(QChar(c)));
-    tabs->setCurrentIndex(-1);
+    // A tab bar always has a current tab: a hidden one at the end stands for none.
+    tabs->setTabVisible(tabs->addTab(QString()), false);
+    KeinBuchstabe(*tabs);
     return tabs;
+}
+
+void KeinBuchstabe(QTabBar &tabs)
+{
+    const QSignalBlocker quiet(&tabs);
+    tabs.setCurrentIndex(tabs.count() - 1);
 }
 
 int BuchstabenTab(const QTabBar &tabs, const QKeyEvent &key)
@@ -66,4 +80,31 @@ void SucheMitNachfragen(TfrmZNBaseMDI &fenster, QComboBox &suchart)
         suchart.setCurrentIndex(1);
         fenster.FltSuche();
     }
+}
+
+void SuchartAusListe(QComboBox &suchart, const TStringList &list)
+{
+    QString text = list.Values(QStringLiteral("Filterart"));
+    if (list.IndexOfName(QStringLiteral("Filterart")) < 0)
+        text = list.Values(QStringLiteral("Art"));
+    const int art = text.toInt();
+    suchart.setCurrentIndex(art >= 0 && art < suchart.count() ? art : 0);
+}
+
+QHBoxLayout *SuchKnoepfe(TfrmZNBaseMDI &fenster, QPushButton *suche, QPushButton *&filter)
+{
+    filter = new QPushButton(QStringLiteral("Filter"));
+    filter->setObjectName(QStringLiteral("btnFilter"));
+    QObject::connect(filter, &QPushButton::clicked, fenster.actTBFilter, &QAction::trigger);
+    auto *entfernen = new QToolButton;
+    entfernen->setObjectName(QStringLiteral("btnFilterClear"));
+    entfernen->setDefaultAction(fenster.actTBFilterClear);
+    if (entfernen->icon().isNull())
+        entfernen->setText(QStringLiteral("X"));
+    auto *reihe = new QHBoxLayout;
+    reihe->addStretch(1);
+    reihe->addWidget(filter);
+    reihe->addWidget(entfernen);
+    reihe->addWidget(suche);
+    return reihe;
 }

@@ -479,6 +479,10 @@ private:
     void OpenSingleRecord(qint64 lfdnr);
     void ShowCursorRecord(qint64 cursorLfdnr);
     void ShowPageText(const QString &text);
+    // The count of the rows shown: "n Datensätze gefunden" or the page's rows.
+    void ShowCountText();
+    // A row left the active object's rows (deleted, moved to another list).
+    void RowLeft();
     std::unique_ptr<TZNFilter> FZNFilter;
     QPointer<QAbstractButton> FFilterControl;
 };

@@ -36,6 +36,10 @@
 
 namespace {
 
+// Brings the caller to the front once the closing frame is gone, unless a
+// window opened meanwhile (defined below).
+void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame);
+
 // True when some part of the place lies on a screen. A top-level window's
 // place is on the desktop; an MDI child's is in its area, which a screen
 // holds, so a place beyond every screen's size is off the area too.
@@ -442,6 +446,14 @@ void TfrmZNBaseMDI::WritePendingValues()
 
 void TfrmZNBaseMDI::FormActivate()
 {
+    // A window waiting for a pick stays behind its picker.
+    if (!isEnabled())
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (auto *picker = qobject_cast<TfrmZNBaseMDI *>(form.data());
+                picker && picker->FSelectionCaller == this && picker->isVisible()) {
+                QTimer::singleShot(0, picker, [picker] { picker->BringToFront(); });
+                return;
+            }
     if (FTaskButton)
         FTaskButton->SetDown(true);
 }
@@ -543,23 +555,32 @@ void TfrmZNBaseMDI::StartDestroy()
 
 void TfrmZNBaseMDI::ReleaseCallers()
 {
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    // Closing the window the user works in, he returns to the window that
+    // opened it (or that it picked for), not to whichever was active before.
+    const bool active = frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame;
+    TfrmZNBaseMDI *backTo = nullptr;
+    const bool picking = FSelectionCaller != nullptr;
     if (TfrmZNBaseMDI *requester = FSelectionCaller) {
         FSelectionCaller = nullptr;
         requester->setEnabled(true);
         requester->RcvAuswahlCancel(this);
-        ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
+        ReturnToCallerLater(requester, frame);
     }
     if (ExistsParent()) {
+        auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data());
         if (FReEnableCaller) {
             FCaller->setEnabled(true);
-            // The user returns to the window the dialog came from, not to
-            // whichever was active before it.
-            if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
-                ReturnToCallerLater(list, qobject_cast<QMdiSubWindow *>(parentWidget()));
+            if (list)
+                ReturnToCallerLater(list, frame);
+        } else if (list && !picking && active && list->isVisible()) {
+            backTo = list;
         }
-        if (auto *list = qobject_cast<TfrmZNBaseMDI *>(FCaller.data()))
+        if (list)
             list->RcvClose(this);
     }
+    if (backTo && active)
+        ReturnToCallerLater(backTo, frame);
     for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
         if (auto *list = qobject_cast<TfrmZNBaseMDI *>(form.data()); list && list->FCaller == this)
             list->FCaller = nullptr;

@@ -156,15 +156,7 @@ void TfrmZNBaseMDI::OpenPage()
     if (!ActiveZNDBObj)
         return;
     const qint64 firstRow = Page * PageRows;
-    const qint64 lastRow = LastPage > 0 ? std::min(RecordCount, firstRow + PageRows) : RecordCount;
-    if (RecordCount == 0)
-        ShowPageText(QStringLiteral("-"));
-    else if (PageRows > 0)
-        ShowPageText(Format(QStringLiteral("%s - %s von %s Datensätzen (Seite %s von %s)"),
-                            QVariantList{FormatInt(firstRow + 1), FormatInt(lastRow), FormatInt(RecordCount),
-                                         QString::number(Page + 1), QString::number(LastPage + 1)}));
-    else
-        ShowPageText(Format(QStringLiteral("%s Datensätze gefunden"), QVariantList{FormatInt(RecordCount)}));
+    ShowCountText();
     TZNDBObject *object = ActiveZNDBObj;
     object->Set_FltStartRow(firstRow);
     object->Set_FltMaxRows(PageRows);
@@ -173,6 +165,30 @@ void TfrmZNBaseMDI::OpenPage()
         object->Set_FltMaxRows(0);
     });
     object->Open();
+}
+
+void TfrmZNBaseMDI::ShowCountText()
+{
+    const qint64 firstRow = Page * PageRows;
+    const qint64 lastRow = LastPage > 0 ? std::min(RecordCount, firstRow + PageRows) : RecordCount;
+    if (RecordCount == 0)
+        ShowPageText(QStringLiteral("-"));
+    else if (PageRows > 0)
+        ShowPageText(Format(QStringLiteral("%s - %s von %s Datensätzen (Seite %s von %s)"),
+                            QVariantList{FormatInt(firstRow + 1), FormatInt(std::max(lastRow, firstRow + 1)),
+                                         FormatInt(RecordCount), QString::number(Page + 1),
+                                         QString::number(LastPage + 1)}));
+    else
+        ShowPageText(Format(QStringLiteral("%s Datensätze gefunden"), QVariantList{FormatInt(RecordCount)}));
+}
+
+void TfrmZNBaseMDI::RowLeft()
+{
+    // A single record shown alone keeps its text; its neighbour takes its place.
+    if (!ActiveZNDBObj || ActiveZNDBObj->SingleDS() || RecordCount <= 0)
+        return;
+    --RecordCount;
+    ShowCountText();
 }
 
 void TfrmZNBaseMDI::OpenSingleRecord(qint64 lfdnr)

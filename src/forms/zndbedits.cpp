@@ -59,6 +59,14 @@ void TZNDBMemo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The row's edit starts before the key changes the text: starting re-reads
+    // and shows the row, which would otherwise replace the first typed key.
+    const QString typed = event->text();
+    const bool changing = (!typed.isEmpty() && typed.front().unicode() >= 32 && event->key() != Qt::Key_Delete)
+                          || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
+                          || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (changing && !isReadOnly() && !FLink.Editing())
+        FLink.Edit();
     QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -14,6 +14,7 @@
 #include "forms/zngridgrouppanel.h"
 #include "forms/zngridmodel.h"
 #include "forms/zngridsave.h"
+#include "forms/zngridsumwidths.h"
 #include "forms/znformrights.h"
 #include "schema/markobj.h"
 
@@ -409,6 +410,16 @@ void TfraGridBase::GroupByColumns(const std::vector<int> &columns)
 void TfraGridBase::ShowGrouping()
 {
     const bool grouped = Grouped();
+    // The groups' captions and the tree's lines stand in the first column
+    // the tree shows: the grouped ones are hidden there.
+    int captionColumn = 0;
+    for (size_t i = 0; FView && i < FView->Columns.size(); ++i)
+        if (FView->Columns[i].Visible && FView->Columns[i].GroupIndex < 0) {
+            captionColumn = int(i);
+            break;
+        }
+    FGroupModel->SetCaptionColumn(captionColumn);
+    FGroupTree->setTreePosition(captionColumn);
     if (grouped != FGroupModel->Active()) {
         // A grouping grid holds every row; without grouping the object's
         // packets decide again.
@@ -506,6 +517,7 @@ void TfraGridBase::GroupTreeRebuilt()
             parents.push_back(child);
         }
     }
+    WidenColumnsForSums(*this);
     GridAfterLoadGroupList();
 }
 
@@ -556,6 +568,7 @@ void TfraGridBase::ShowFooter()
 {
     if (!FView || !FView->ShowFooter) {
         FFooter->setVisible(false);
+        WidenColumnsForSums(*this);
         return;
     }
     std::map<int, QString> texts;
@@ -565,6 +578,7 @@ void TfraGridBase::ShowFooter()
     FFooter->SetHeader(FGroupModel->Active() ? FGroupTree->header() : FGrid->horizontalHeader());
     FFooter->SetTexts(std::move(texts));
     FFooter->setVisible(true);
+    WidenColumnsForSums(*this);
 }
 
 // ---- current row ----------------------------------------------------------------------
@@ -828,7 +842,10 @@ void TfraGridBase::GridKeyDown(int &key, Qt::KeyboardModifiers shift)
     if (OnGridKeyDown)
         OnGridKeyDown(ItemView(), key, shift);
     const Qt::KeyboardModifiers modifiers = shift & ~Qt::KeypadModifier;
-    if (Mark && key == Qt::Key_M && modifiers == Qt::AltModifier)
+    if (EnterAsDblClick && (key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        key = 0;
+        GridDblClick();
+    } else if (Mark && key == Qt::Key_M && modifiers == Qt::AltModifier)
         ToggleCurrentMark();
     else if (SearchKeyDown(key, modifiers))
         key = 0;

@@ -86,6 +86,9 @@ public:
     TZNDBObject *DBObject = nullptr;
 
     TGridNotifyEvent OnGridDblClick;
+    // Enter (without Ctrl, Alt or Shift) in the grid does what a double
+    // click does: the list windows open the card or pick the row with it.
+    bool EnterAsDblClick = false;
     TGridKeyEvent OnGridKeyDown;
     TGridKeyPressEvent OnGridKeyPress;
     TGridMouseEvent OnGridMouseDown;

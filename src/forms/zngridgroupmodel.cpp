@@ -164,6 +164,29 @@ int TZNGridGroupModel::GroupCount() const
     return int(std::count_if(FTop.begin(), FTop.end(), [this](int node) { return FNodes[size_t(node)].SourceRow < 0; }));
 }
 
+void TZNGridGroupModel::SetCaptionColumn(int column)
+{
+    FCaptionColumn = column;
+}
+
+std::vector<std::pair<QString, int>> TZNGridGroupModel::GroupTexts(int column) const
+{
+    std::vector<std::pair<QString, int>> texts;
+    for (const TGroupNode &node : FNodes) {
+        if (node.SourceRow >= 0)
+            continue;
+        const auto sum = node.Sums.find(column);
+        const QString text = sum != node.Sums.end() ? sum->second : column == FCaptionColumn ? node.Text : QString();
+        if (text.isEmpty())
+            continue;
+        int level = 0;
+        for (int parent = node.Parent; parent >= 0; parent = FNodes[size_t(parent)].Parent)
+            ++level;
+        texts.emplace_back(text, level);
+    }
+    return texts;
+}
+
 QModelIndex TZNGridGroupModel::index(int row, int column, const QModelIndex &parent) const
 {
     const std::vector<int> &children = ChildrenOf(parent);
@@ -204,7 +227,7 @@ QVariant TZNGridGroupModel::data(const QModelIndex &index, int role) const
     const auto sum = node.Sums.find(index.column());
     if (sum != node.Sums.end())
         return sum->second;
-    return index.column() == 0 ? QVariant(node.Text) : QVariant();
+    return index.column() == FCaptionColumn ? QVariant(node.Text) : QVariant();
 }
 
 QVariant TZNGridGroupModel::headerData(int section, Qt::Orientation orientation, int role) const

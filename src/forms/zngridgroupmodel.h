@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class TZNGridModel;
@@ -43,6 +44,14 @@ public:
     bool Spans(const QModelIndex &index) const;
     // The groups on the top level.
     int GroupCount() const;
+    // The column whose cell shows a group row's caption and value: the
+    // first one the tree shows (the grouped columns themselves are hidden).
+    // Set before the rebuild that shows it.
+    void SetCaptionColumn(int column);
+    int CaptionColumn() const { return FCaptionColumn; }
+    // The texts the group rows show in the column (caption or sum), each
+    // with its row's level in the tree (0 on the top).
+    std::vector<std::pair<QString, int>> GroupTexts(int column) const;
     // Every record row's grid-model row in the tree's display order (also
     // those inside collapsed groups).
     std::vector<int> SourceRowsInTreeOrder() const;
@@ -77,5 +86,6 @@ private:
     // Grid-model row -> node number.
     std::vector<int> FNodeOfRow;
     int FRebuilding = 0;
+    int FCaptionColumn = 0;
     bool FActive = false;
 };

@@ -220,6 +220,11 @@ QVariant TZNGridModel::data(const QModelIndex &index, int role) const
             return {};
         return marks->isMark(RowLfdnr(index.row())) ? Qt::Checked : Qt::Unchecked;
     }
+    if (std::find(TickColumns.begin(), TickColumns.end(), index.column()) != TickColumns.end()) {
+        if (role != Qt::CheckStateRole)
+            return {};
+        return UnboundText && UnboundText(index.row(), index.column()) == u"J" ? Qt::Checked : Qt::Unchecked;
+    }
     if (CellPicture && (role == Qt::DisplayRole || role == Qt::DecorationRole)) {
         const QIcon picture = CellPicture(index.row(), index.column());
         if (!picture.isNull())

@@ -102,6 +102,9 @@ public:
     // The text of a column bound to no field (a value looked up elsewhere);
     // none set: such columns stay empty.
     std::function<QString(int row, int column)> UnboundText;
+    // Columns whose unbound text shows as a box, ticked for "J" (a yes/no
+    // the window looks up, such as a group's assignment).
+    std::vector<int> TickColumns;
     // A text typed into an editable column; true when the row was written.
     std::function<bool(int row, int column, const QString &text)> CellEdited;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;

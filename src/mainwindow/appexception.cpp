@@ -1,5 +1,6 @@
 #include "mainwindow/appexception.h"
 
+#include "base/dberror.h"
 #include "base/exceptionname.h"
 #include "base/exceptions.h"
 #include "base/zdappexception.h"
@@ -49,22 +50,51 @@ QString ErrorText(const std::exception_ptr &error, QString *className)
     }
 }
 
-// The short message of a known database conflict or of input the user has
-// to change; empty for other errors.
+// The German lead, and below it what the database or the layer said, for
+// whoever has to look closer.
+QString WithDetail(const QString &lead, const std::exception &e)
+{
+    const QString detail = ExceptionText(e).trimmed();
+    if (detail.isEmpty())
+        return lead;
+    return lead + QStringLiteral("\r\n\r\nMeldung der Datenbank:\r\n") + detail;
+}
+
+// A connection that broke: whether the step that met it was saved. Before
+// the commit the server drops the unfinished transaction; at the commit
+// nobody can tell whether it arrived.
+QString ConnectionLostMessage(const std::exception &e)
+{
+    const EDatabaseError *database = dynamic_cast<const EDatabaseError *>(&e);
+    const QString gespeichert =
+        database && database->AtCommit()
+            ? QStringLiteral("Ob der letzte Arbeitsschritt noch gespeichert wurde, lässt sich nicht sagen: Bitte "
+                             "prüfen Sie es, sobald die Verbindung wieder besteht.")
+            : QStringLiteral("Der letzte Arbeitsschritt wurde nicht gespeichert: Bitte führen Sie ihn noch einmal "
+                             "aus, sobald die Verbindung wieder besteht.");
+    return WithDetail(QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen.\r\n") + gespeichert, e);
+}
+
+// The short message of a known database conflict, of a lost connection or
+// of an error that says all in German itself; empty for other errors.
 QString ConflictMessage(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const EInputRefused &e) {
+    } catch (const EUserMessage &e) {
         return e.Message();
-    } catch (const EDSChangedException &) {
-        return QStringLiteral("Fehler beim Zurückschreiben:\r\nDer Datensatz ist veraltert, und kann daher nicht "
-                              "geschrieben werden.");
+    } catch (const EDSChangedException &e) {
+        return WithDetail(QStringLiteral("Fehler beim Zurückschreiben:\r\nDer Datensatz ist veraltert, und kann "
+                                         "daher nicht geschrieben werden."),
+                          e);
     } catch (const std::exception &e) {
+        if (IsConnectionLostException(e))
+            return ConnectionLostMessage(e);
         if (IsLockException(e))
-            return QStringLiteral("Der Datensatz wurde durch einen anderen Benutzer zur Änderung gesperrt.");
+            return WithDetail(QStringLiteral("Der Datensatz wurde durch einen anderen Benutzer zur Änderung gesperrt."),
+                              e);
         if (IsUniqueException(e))
-            return QStringLiteral("Es ist schon ein identischer Datensatz vorhanden.");
+            return WithDetail(QStringLiteral("Es ist schon ein identischer Datensatz vorhanden."), e);
     } catch (...) {
     }
     return QString();

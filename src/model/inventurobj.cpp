@@ -154,7 +154,11 @@ void TCustomInventur::cbCalcFields()
 {
     TBaseInventur::cbCalcFields();
     const TBcd gezaehlt = Get_BCD_BESTANDINVENTUR();
-    Set_BCD_clcDIFFERENZ(gezaehlt - Get_BCD_BESTANDSOLL());
+    // A row not yet counted has no difference to show.
+    if (FieldByName(QStringLiteral("BESTANDINVENTUR")).IsNull())
+        FieldByName(QStringLiteral("clcDIFFERENZ")).Clear();
+    else
+        Set_BCD_clcDIFFERENZ(gezaehlt - Get_BCD_BESTANDSOLL());
     Set_BCD_clcWARENWERT(
         Warenwert(gezaehlt, {Get_BCD_ARTEKMITTEL(), Get_BCD_ARTEKPREIS(), Get_BCD_ARTPREISEINHEIT()}, DivPreiseinheit));
 }

@@ -10,6 +10,7 @@
 #include "shell/createmandant.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <set>
@@ -113,6 +114,46 @@ void LimitInterval(QLineEdit *edit, int maximum)
     edit->setModified(true);
 }
 
+namespace {
+
+// "Land PLZ Ort": the three fields in one row behind the one label, the
+// country narrow as on an address card, each field named by its hint, so
+// that "D-22767 Hamburg" is not taken for a country.
+void LandPlzOrtInEinerZeile(QWidget &page)
+{
+    auto *land = page.findChild<QLineEdit *>(QStringLiteral("FirmaLand"));
+    auto *plz = page.findChild<QLineEdit *>(QStringLiteral("FirmaPLZ"));
+    auto *ort = page.findChild<QLineEdit *>(QStringLiteral("FirmaOrt"));
+    auto *grid = land ? qobject_cast<QGridLayout *>(land->parentWidget()->layout()) : nullptr;
+    if (!grid || !plz || !ort)
+        return;
+    int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+    grid->getItemPosition(grid->indexOf(land), &zeile, &spalte, &zeilen, &spalten);
+    for (QLineEdit *edit : {plz, ort}) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
+        if (QLayoutItem *item = grid->itemAtPosition(row, 0); item && item->widget())
+            item->widget()->hide();
+        grid->removeWidget(edit);
+    }
+    grid->removeWidget(land);
+    auto *reihe = new QHBoxLayout;
+    reihe->setContentsMargins(0, 0, 0, 0);
+    const std::pair<QLineEdit *, const char *> felder[] = {{land, "Land"}, {plz, "PLZ"}, {ort, "Ort"}};
+    for (const auto &[edit, name] : felder) {
+        edit->setToolTip(QLatin1String(name));
+        edit->setPlaceholderText(QLatin1String(name));
+    }
+    land->setMaximumWidth(50);
+    plz->setMaximumWidth(80);
+    reihe->addWidget(land);
+    reihe->addWidget(plz);
+    reihe->addWidget(ort, 1);
+    grid->addLayout(reihe, zeile, spalte);
+}
+
+} // namespace
+
 TEinstPage MakeEinstFirma(TfrmEinstellungen &dialog)
 {
     const char *f = "Firma";
@@ -134,6 +175,7 @@ TEinstPage MakeEinstFirma(TfrmEinstellungen &dialog)
                << TextFeld(b, "IBAN", banken[bank][4]);
     }
     auto *page = new TEinstFelderSeite(dialog, QStringLiteral("Firma"), felder);
+    LandPlzOrtInEinerZeile(*page);
     auto *logo = page->Label(page->Gruppe(QString()),
                              QStringLiteral("<a href=\"logo\">Logo und Absender für Druckformulare</a>"), 0, 0);
     logo->setObjectName(QStringLiteral("ohlLogo"));

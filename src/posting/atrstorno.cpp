@@ -130,7 +130,16 @@ void AtrStornieren(TCustomAtrBst &beleg)
 
 void BelegStornieren(TCustomAtrBst &beleg)
 {
+    BelegStornieren(beleg, beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT());
+}
+
+void BelegStornieren(TCustomAtrBst &beleg, bool gebuchtGesehen)
+{
     BelegVersuchen(beleg, TSperrVorgang::Stornierung, [&] {
+        // The row is locked and read again: posted or reserved when the user
+        // saw it, and neither now, it was cancelled by someone else meanwhile.
+        if (gebuchtGesehen && !beleg.Get_GEBUCHT() && !beleg.Get_RESERVIERT())
+            throw EBelegStorniert(BelegStorniertText(beleg.Get_AUFTRAGNR()));
         AtrStornieren(beleg);
         StorniereRG(beleg);
     });

@@ -10,11 +10,15 @@
 // movements on: its flags are cleared, no quantity moves. A document with
 // payments is refused (EOpBuchung with the German message) until they are
 // deleted: its open item would go while the money stays booked. Errors roll
-// the whole cancellation back. The articles are locked in the order of
-// their keys before the first is changed; a row another user holds (an
-// article, its store stock, the document) is tried again as a posting is
+// the whole cancellation back. The document row is locked first, so a
+// payment on the document (which locks it as well) and the cancellation
+// come one after the other. The articles are locked in the order of their
+// keys before the first is changed; a row another user holds (an article,
+// its store stock, the document) is tried again as a posting is
 // (BelegVersuchen, belegbuchung.h), and when it stays held ELagerSperre says
-// in German which article, or that a row of the document, is held.
+// in German which article, the document or a row of it is held. A document
+// the user saw posted or reserved that another user cancelled meanwhile is
+// not cancelled twice: EBelegStorniert says so.
 
 class TCustomAtrBst;
 
@@ -22,5 +26,7 @@ class TCustomAtrBst;
 void AtrStornieren(TCustomAtrBst &beleg);
 // The cancel action: its own transaction (none may run on the connection),
 // the document row locked and read again first, tried again after a lock
-// conflict.
+// conflict. gebuchtGesehen: the user saw the document posted or reserved
+// (without it, what the object holds when called).
 void BelegStornieren(TCustomAtrBst &beleg);
+void BelegStornieren(TCustomAtrBst &beleg, bool gebuchtGesehen);

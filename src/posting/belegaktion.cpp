@@ -180,10 +180,12 @@ bool BelegStornierenAktion(TCustomAtrBst &beleg)
         return false;
     if (!DennochFortgefuehrt(beleg, "Stornieren", "storniert", "stornieren"))
         return false;
+    // What the user saw decides: the fresh row may show another user's cancellation already.
+    const bool gebuchtGesehen = beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT();
     TZNObjHandle<TAtrBst> frisch = FrischerBeleg(beleg);
     if (!frisch)
         return false;
-    MitObjekt(*frisch, [&] { BelegStornieren(*frisch); });
+    MitObjekt(*frisch, [&] { BelegStornieren(*frisch, gebuchtGesehen); });
     return true;
 }
 

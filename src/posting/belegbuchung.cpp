@@ -12,8 +12,6 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
-#include <QRandomGenerator>
-#include <QThread>
 
 namespace {
 
@@ -46,26 +44,33 @@ void BelegOhneTransaktion(const TCustomAtrBst &beleg)
                .arg(TZNDBObject::TransactionOwner(beleg.ZNDBProvider())));
 }
 
-bool BelegSperre(const std::exception &e)
-{
-    return dynamic_cast<const ELagerSperre *>(&e) || IsLockException(e);
-}
-
 } // namespace
 
-TBelegBuchung::TBelegBuchung(TCustomAtrBst &beleg) : FBeleg(beleg)
+TBelegBuchung::TBelegBuchung(TCustomAtrBst &beleg, TSperrVorgang vorgang) : FBeleg(beleg), FVorgang(vorgang)
 {
     BelegOhneTransaktion(FBeleg);
     FBeleg.StartTransaction();
     FOffen = true;
     try {
-        // Whoever posts the same document now waits for this posting to end.
-        FBeleg.QLock(FBeleg.Get_LFDNR());
+        // Whoever posts the same document, cancels it or books a payment on
+        // it now waits for this posting to end.
+        BelegZeileSperren();
         FBeleg.RefreshRow();
     } catch (...) {
         // A document row another user holds: no destructor runs for this object.
         Zuruecksetzen();
         throw;
+    }
+}
+
+void TBelegBuchung::BelegZeileSperren()
+{
+    try {
+        FBeleg.QLock(FBeleg.Get_LFDNR());
+    } catch (const std::exception &e) {
+        if (!IsLockException(e))
+            throw;
+        throw ELagerSperre(BelegSperreText(FBeleg.Get_AUFTRAGNR(), FVorgang), 0);
     }
 }
 
@@ -97,24 +102,16 @@ void TBelegBuchung::Commit()
 
 void BelegVersuchen(TCustomAtrBst &beleg, TSperrVorgang vorgang, const std::function<void()> &schritte)
 {
-    for (int versuch = 1;; ++versuch) {
-        try {
-            TBelegBuchung buchung(beleg);
+    try {
+        SperrVersuche([&] {
+            TBelegBuchung buchung(beleg, vorgang);
             schritte();
             buchung.Commit();
-            return;
-        } catch (const std::exception &e) {
-            if (!BelegSperre(e))
-                throw;
-            if (versuch >= BelegBuchenVersuche) {
-                if (dynamic_cast<const ELagerSperre *>(&e))
-                    throw;
-                throw ELagerSperre(LagerSperreText(QString(), QString(), vorgang), 0);
-            }
-        }
-        // The other user's work is short: a pause that grows, and differs
-        // between two waiting users, lets it finish.
-        QThread::msleep(unsigned(20 * versuch + QRandomGenerator::global()->bounded(30)));
+        });
+    } catch (const std::exception &e) {
+        if (!IstSperre(e) || dynamic_cast<const ELagerSperre *>(&e))
+            throw;
+        throw ELagerSperre(LagerSperreText(QString(), QString(), vorgang, beleg.Get_AUFTRAGNR()), 0);
     }
 }
 

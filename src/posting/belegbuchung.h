@@ -23,21 +23,20 @@
 // already (EAssertionFailed): the posting is its own unit of work.
 
 #include "posting/postingerrors.h"
+#include "posting/sperrversuch.h"
 
 #include <QString>
 #include <functional>
 
 class TCustomAtrBst;
 
-// How often a posting or a cancellation is run before a lock conflict is given up.
-constexpr int BelegBuchenVersuche = 4;
-
 // The transaction of one posting: started on the document's connection,
 // rolled back when the scope ends without Commit (the document row is then
 // read again).
 class TBelegBuchung {
 public:
-    explicit TBelegBuchung(TCustomAtrBst &beleg);
+    // A document row another user holds raises ELagerSperre naming the document.
+    explicit TBelegBuchung(TCustomAtrBst &beleg, TSperrVorgang vorgang = TSperrVorgang::Buchung);
     ~TBelegBuchung();
     TBelegBuchung(const TBelegBuchung &) = delete;
     TBelegBuchung &operator=(const TBelegBuchung &) = delete;
@@ -47,15 +46,18 @@ public:
 private:
     // Rolls back and reads the document row again, when the transaction is still open.
     void Zuruecksetzen() noexcept;
+    void BelegZeileSperren();
 
     TCustomAtrBst &FBeleg;
+    TSperrVorgang FVorgang;
     bool FOffen = false;
 };
 
 // Runs the steps in one TBelegBuchung; when they meet a row another user
 // holds, everything is rolled back and run again after a short pause, up to
-// BelegBuchenVersuche times, and then ELagerSperre (its German message
-// naming the article held, else the document) reaches the caller.
+// BelegBuchenVersuche times (sperrversuch.h), and then ELagerSperre (its
+// German message naming the article held, the document row, or a row of the
+// document) reaches the caller.
 void BelegVersuchen(TCustomAtrBst &beleg, TSperrVorgang vorgang, const std::function<void()> &schritte);
 
 // False when the user cancelled the serial-number check (nothing written).

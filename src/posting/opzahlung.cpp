@@ -15,6 +15,7 @@
 #include "model/replacefields.h"
 #include "posting/fibuzeile.h"
 #include "posting/opskonto.h"
+#include "posting/opsperre.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
 #include "schema/boundstatement.h"
@@ -253,16 +254,29 @@ bool OpZahlungsDaten(TOPZahlE &d, bool mitDialog)
     return true;
 }
 
-void OpSperren(TCustomOffpos &op, qint64 lfdnr)
+void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const TOPZahlE &d, bool verkauf,
+                         bool nurSkontierbar)
 {
-    try {
-        op.QLock(lfdnr);
-    } catch (const std::exception &e) {
-        if (!IsLockException(e))
-            throw;
-        throw EOpBuchung(QStringLiteral("Ein markierter offener Posten wird gerade von einem anderen Benutzer "
-                                        "bearbeitet.\r\nEs wurde keine Zahlung gebucht. Bitte versuchen Sie es "
-                                        "später noch einmal."));
+    // Every item is locked before the first is paid: a conflict leaves all
+    // unpaid. An item another user settled or deleted meanwhile is left out.
+    QList<qint64> da;
+    for (qint64 lfdnr : posten)
+        if (op.OpenLfdnr(lfdnr) && OpZeilenSperren(op, TSperrVorgang::Zahlung))
+            da << lfdnr;
+    TFibuSchreiber fibu(op.ZNDBProvider());
+    for (qint64 lfdnr : da) {
+        if (!op.OpenLfdnr(lfdnr))
+            continue;
+        TZahlung z;
+        z.Datum = d.Datum;
+        z.GeldKto = d.GeldKto;
+        z.ErloesKto = d.ErloesKto;
+        z.Beleg = d.Beleg.isEmpty() ? GetBuchungsBeleg(op) : d.Beleg;
+        z.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+        // Paid in full: after the discount's deadline that is the amount without it.
+        OpOffenAmZahltag(op, z.Datum);
+        z.Gesamt = OpGesamt(op);
+        OpBezahlen(op, fibu, z, nurSkontierbar, false);
     }
 }
 
@@ -354,16 +368,17 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     d.GeldKto = OpGeldKto(op);
     if (!OpZahlungsDaten(d, mitDialog))
         return false;
-    TObjectTransaction transaktion(op);
-    const qint64 lfdnr = op.Get_LFDNR();
-    OpSperren(op, lfdnr);
-    if (!op.RefreshRow())
-        return false;
-    OpOffenAmZahltag(op, d.Datum);
-    TFibuSchreiber fibu(op.ZNDBProvider());
-    OpBezahlen(op, fibu, TZahlung{{}, d.Zahlbetrag, d.Datum, d.Beleg, d.ErloesKto, d.GeldKto, d.Buchungstext},
-               nurSkontierbar, true);
-    transaktion.Commit();
+    OpVersuchen(op, [&] {
+        if (!OpZeilenSperren(op, TSperrVorgang::Zahlung))
+            throw EOpBuchung(OpWegText(op));
+        // The amount was chosen against what the item owed then.
+        if (OpGesamt(op) != gesamt)
+            throw EOpBuchung(OpGeaendertText(op, gesamt));
+        OpOffenAmZahltag(op, d.Datum);
+        TFibuSchreiber fibu(op.ZNDBProvider());
+        OpBezahlen(op, fibu, TZahlung{{}, d.Zahlbetrag, d.Datum, d.Beleg, d.ErloesKto, d.GeldKto, d.Buchungstext},
+                   nurSkontierbar, true);
+    });
     return true;
 }
 
@@ -388,26 +403,7 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
     d.GeldKto = OpSetting(verkauf ? "Bu_GeldKto" : "Bu_AufwGeldKto");
     if (!OpZahlungsDaten(d, true))
         return false;
-    TObjectTransaction transaktion(op);
-    // Every item is locked before the first is paid: a conflict leaves all unpaid.
-    for (qint64 lfdnr : posten)
-        OpSperren(op, lfdnr);
-    TFibuSchreiber fibu(op.ZNDBProvider());
-    for (qint64 lfdnr : posten) {
-        if (!op.OpenLfdnr(lfdnr))
-            continue;
-        TZahlung z;
-        z.Datum = d.Datum;
-        z.GeldKto = d.GeldKto;
-        z.ErloesKto = d.ErloesKto;
-        z.Beleg = d.Beleg.isEmpty() ? GetBuchungsBeleg(op) : d.Beleg;
-        z.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
-        // Paid in full: after the discount's deadline that is the amount without it.
-        OpOffenAmZahltag(op, z.Datum);
-        z.Gesamt = OpGesamt(op);
-        OpBezahlen(op, fibu, z, nurSkontierbar, false);
-    }
-    transaktion.Commit();
+    OpVersuchen(op, [&] { OpMarkierteBezahlen(op, posten, d, verkauf, nurSkontierbar); });
     return true;
 }
 
@@ -429,8 +425,10 @@ void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz
         provider,
         QStringLiteral("select min(LFDNR) %1 and BRUTTO=:BETRAG and BUCHUNGSTEXT not containing 'Skonto'").arg(tagUndBeleg),
         werte);
-    if (zeile.isValid()) {
-        ExecBound(provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR"), {{QStringLiteral("LFDNR"), zeile}});
+    // The line found may have been handed over since: then nothing is deleted.
+    if (zeile.isValid()
+        && ExecBound(provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR"), {{QStringLiteral("LFDNR"), zeile}})
+               > 0) {
         ExecBound(provider, QStringLiteral("delete %1 and BUCHUNGSTEXT containing 'Skonto'").arg(tagUndBeleg), werte);
         return;
     }

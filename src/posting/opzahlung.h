@@ -24,10 +24,15 @@
 //
 // The dialog (PostingServices().OPZahlE) is shown before the transaction;
 // the booking runs in one transaction on the item's connection (the
-// caller's when one runs), the item locked and read again first. Errors and
-// EOpBuchung ("Auftrag hat keine Kundennr!") roll it back. A lock another
-// user holds on one of the marked items aborts the whole marked payment with
-// ELagerSperre's German message.
+// caller's when one runs). Before anything is written the item's document,
+// the item (read again) and its address are locked (opsperre.h): a payment
+// and a cancellation of the same document, or two payments of one
+// customer, come one after the other. A row another user holds is tried
+// again as a posting is; when it stays held, ELagerSperre names it and
+// nothing is booked (for the marked items: none of them). An item gone
+// meanwhile (paid, deleted, its document cancelled) raises EOpBuchung with
+// the German message; of the marked items it is left out. Errors and
+// EOpBuchung ("Auftrag hat keine Kundennr!") roll everything back.
 
 #include "base/bcd.h"
 

@@ -1,41 +1,80 @@
 #include "posting/zahlungruecknahme.h"
 
 #include "model/btobj.h"
-#include "model/objecttransaction.h"
 #include "posting/fibuzeile.h"
+#include "posting/opsperre.h"
 #include "posting/opzahlung.h"
 #include "posting/postingerrors.h"
 #include "schema/boundstatement.h"
+
+namespace {
+
+QString ZahlungName(const TQUmsatz &umsatz, const QString &belegnr)
+{
+    QString name = QStringLiteral("Die Zahlung %1").arg(umsatz.Get_ZAHLNR());
+    if (!belegnr.trimmed().isEmpty())
+        name += QStringLiteral(" zu Beleg ") + belegnr.trimmed();
+    return name;
+}
+
+QString Belegnummer(TZNDBProvider &provider, qint64 auftrag)
+{
+    return SelectValue(provider, QStringLiteral("select AUFTRAGNR from AUFTRAG where LFDNR=:LFDNR"),
+                       {{QStringLiteral("LFDNR"), auftrag}})
+        .toString()
+        .trimmed();
+}
+
+// The payment's document, then the payment row; false when the payment is gone.
+bool ZahlungSperren(TQUmsatz &umsatz)
+{
+    TZNDBProvider &provider = umsatz.ZNDBProvider();
+    const qint64 auftrag = umsatz.Get_AUFTRAGLFDNR();
+    const QString belegnr = auftrag != 0 ? Belegnummer(provider, auftrag) : QString();
+    if (auftrag != 0)
+        OpZeileSperren(provider, QStringLiteral("AUFTRAG"), auftrag, QStringLiteral("Der Beleg ") + belegnr,
+                       TSperrVorgang::ZahlungLoeschen);
+    return OpZeileSperren(provider, QStringLiteral("UMSATZ"), umsatz.Get_LFDNR(), ZahlungName(umsatz, belegnr),
+                          TSperrVorgang::ZahlungLoeschen)
+           && umsatz.OpenLfdnr(umsatz.Get_LFDNR());
+}
+
+void Zuruecknehmen(TQUmsatz &umsatz, TCustomOffpos &op)
+{
+    if (!ZahlungSperren(umsatz))
+        throw EOpBuchung(QString::fromUtf8(kZahlungWeg));
+    const qint64 auftrag = umsatz.Get_AUFTRAGLFDNR();
+    if (auftrag != 0) {
+        op.Set_FltAuftragLfdnr(auftrag);
+        op.Open();
+    }
+    if (auftrag == 0 || op.IsEmpty() || !OpZeilenSperren(op, TSperrVorgang::ZahlungLoeschen))
+        throw EOpBuchung(QString::fromUtf8(kZahlungOhneOffenenPosten));
+    if (FibuAktiv() != QLatin1String("N"))
+        StorniereZahlEingFibu(OpVerkauf(op), op, umsatz);
+    const TBcd betrag = umsatz.Get_ZAHLBETRAG();
+    op.Edit();
+    op.Set_GEZAHLT(op.Get_GEZAHLT() - betrag);
+    op.CalcOP();
+    op.Post();
+    if (op.Get_KUNDENLFDNR() > 0)
+        ExecBound(op.ZNDBProvider(),
+                  QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)-:BETRAG where LFDNR=:LFDNR"),
+                  {{QStringLiteral("BETRAG"), QVariant::fromValue(betrag)},
+                   {QStringLiteral("LFDNR"), op.Get_KUNDENLFDNR()}});
+    umsatz.Delete();
+}
+
+} // namespace
 
 void ZahlungZuruecknehmen(TZNDBObject &zahlung)
 {
     const qint64 lfdnr = zahlung.FieldByName(QStringLiteral("LFDNR")).AsLargeInt();
     TZNObjHandle<TQUmsatz> umsatz = OpTake<TQUmsatz>(zahlung);
-    TObjectTransaction transaktion(*umsatz);
-    if (!umsatz->OpenLfdnr(lfdnr))
-        return;
-    const qint64 auftrag = umsatz->Get_AUFTRAGLFDNR();
     TZNObjHandle<TOffpos> op = OpTake<TOffpos>(zahlung);
-    if (auftrag != 0) {
-        op->Set_FltAuftragLfdnr(auftrag);
-        op->Open();
-    }
-    if (auftrag == 0 || op->IsEmpty())
-        throw EOpBuchung(QString::fromUtf8(kZahlungOhneOffenenPosten));
-    op->QLock(op->Get_LFDNR());
-    op->RefreshRow();
-    if (FibuAktiv() != QLatin1String("N"))
-        StorniereZahlEingFibu(OpVerkauf(*op), *op, *umsatz);
-    const TBcd betrag = umsatz->Get_ZAHLBETRAG();
-    op->Edit();
-    op->Set_GEZAHLT(op->Get_GEZAHLT() - betrag);
-    op->CalcOP();
-    op->Post();
-    if (op->Get_KUNDENLFDNR() > 0)
-        ExecBound(op->ZNDBProvider(),
-                  QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)-:BETRAG where LFDNR=:LFDNR"),
-                  {{QStringLiteral("BETRAG"), QVariant::fromValue(betrag)},
-                   {QStringLiteral("LFDNR"), op->Get_KUNDENLFDNR()}});
-    umsatz->Delete();
-    transaktion.Commit();
+    OpVersuchen(*umsatz, [&] {
+        if (!umsatz->OpenLfdnr(lfdnr))
+            throw EOpBuchung(QString::fromUtf8(kZahlungWeg));
+        Zuruecknehmen(*umsatz, *op);
+    });
 }

@@ -11,6 +11,12 @@
 // (CalcOP), the address's turnover loses the amount, and the payment row
 // goes. So the item owes again what the payment had paid.
 //
+// The payment's document, the payment row, the item and the address are
+// locked first (opsperre.h), so two users deleting the same payment, or a
+// deletion and a payment or cancellation of the document, come one after
+// the other; a row another user holds is tried again as a posting is, and
+// when it stays held ELagerSperre names it. A payment another user deleted
+// meanwhile raises EOpBuchung (kZahlungWeg): the amount goes back once.
 // A payment whose item was settled (the item is deleted once paid) or that
 // belongs to no document has no item to give the amount back to: it raises
 // EOpBuchung with a German message and nothing is written. Database errors
@@ -21,7 +27,10 @@ class TZNDBObject;
 // The object stands on the payment (a UMSATZ row with LFDNR).
 void ZahlungZuruecknehmen(TZNDBObject &zahlung);
 
-// The message of the refusal.
+// The messages of the refusals.
+inline constexpr const char *kZahlungWeg =
+    "Die Zahlung ist nicht mehr vorhanden: Ein anderer Benutzer hat sie inzwischen gelöscht.\r\n"
+    "Sie wurde deshalb nicht noch einmal zurückgenommen.";
 inline constexpr const char *kZahlungOhneOffenenPosten =
     "Der offene Posten dieser Zahlung ist bereits ausgeglichen und gelöscht. "
     "Die Zahlung kann deshalb nicht gelöscht werden.";

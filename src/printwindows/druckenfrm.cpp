@@ -100,7 +100,7 @@ void TfraGridQG5Druckformular::StartCreate()
                     DruckenColumn("colBEZEICHNUNG", "BEZEICHNUNG", "Bezeichnung", 260),
                     DruckenColumn("colAUSDRUCKE", "AUSDRUCKE", "Ausdrucke", 70)};
     Design.Views = {view};
-    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 0);
+    InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QStringLiteral("colMark"), 1);
 }
 
 // ---- the window -------------------------------------------------------------------------------------

@@ -104,8 +104,11 @@ void TMark::PrepareQueries()
                      + QStringLiteral("=:") + column,
                  true);
     // Of several rows of one user and record, the first (lowest LFDNR) stays.
+    // "+0" keeps the engine on the record's index: on the primary key it
+    // would read the range below each row, for every row (25 s on 50,000
+    // marks in place of a quarter second).
     SetStatement(*FCleanQuery,
-                 QStringLiteral("delete from MARK A where exists(select B.LFDNR from MARK B where B.LFDNR<A.LFDNR"
+                 QStringLiteral("delete from MARK A where exists(select B.LFDNR from MARK B where B.LFDNR+0<A.LFDNR"
                                 " and A.BENUTZERKUERZEL=B.BENUTZERKUERZEL and A.")
                      + column + QStringLiteral("=B.") + column + QStringLiteral(" and not A.") + column
                      + QStringLiteral(" is NULL)"),
@@ -193,6 +196,36 @@ void TMark::ToggleMark(qint64 lfdnr)
 
 int TMark::ChangeAll(bool wanted, int &total)
 {
+    CheckStatements();
+    // One statement over the whole list; the keys are read first only where
+    // the list's filter carries a user's SQL text, which never runs inside a
+    // writing statement.
+    const QString code = QuotedStr(FBenutzerkuerzel);
+    const QString &column = FListField;
+    // One row per record: the rows removed are then the records unmarked.
+    if (!wanted)
+        FCleanQuery->ExecSQL();
+    const qint64 changed = BoundObject->ExecOnFilteredKeys(KeyField, [&](const QString &keys) {
+        if (!wanted)
+            return QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + QStringLiteral(" and ") + column
+                   + QStringLiteral(" in (") + keys + u')';
+        return QStringLiteral("insert into MARK(LFDNR,BENUTZERKUERZEL,MARK,") + column
+               + QStringLiteral(") select gen_id(GEN_LFDNR,1),") + code + u',' + QuotedStr(QStringLiteral("J"))
+               + QStringLiteral(",MARKSEL.MARKKEY from (") + keys
+               + QStringLiteral(") MARKSEL (MARKKEY) where MARKSEL.MARKKEY is not null and not exists(select 1 "
+                                "from MARK M where M.BENUTZERKUERZEL=")
+               + code + QStringLiteral(" and M.") + column + QStringLiteral("=MARKSEL.MARKKEY)");
+    });
+    if (changed < 0)
+        return ChangeEachRow(wanted, total);
+    total = int(BoundObject->CountFilteredKeys(KeyField));
+    FLoaded = false;
+    Open();
+    return int(changed);
+}
+
+int TMark::ChangeEachRow(bool wanted, int &total)
+{
     TzdIntegerList numbers;
     BoundObject->GetLfdnrList(numbers, KeyField);
     // A record listed twice (a join that repeats rows) is one mark; in bulk
@@ -221,15 +254,13 @@ int TMark::MarkAllObj(bool report)
 {
     if (!BoundObject || !BoundObject->ExistsDS())
         return 0;
-    int total = 0;
     int added = 0;
     {
         TWaitCursor wait;
-        added = ChangeAll(true, total);
+        added = ChangeAll(true, FLastTotal);
     }
     if (report)
-        MsgBoxFmt(nullptr, kMarkedAll,
-                  {QString::number(added), QString::number(total - added), QString::number(total)}, 0);
+        ReportAll(true, added, FLastTotal);
     return added;
 }
 
@@ -237,15 +268,23 @@ int TMark::UnmarkAllObj(bool report)
 {
     if (!BoundObject || !BoundObject->ExistsDS())
         return 0;
-    int total = 0;
     int removed = 0;
     {
         TWaitCursor wait;
-        removed = ChangeAll(false, total);
+        removed = ChangeAll(false, FLastTotal);
     }
     if (report)
-        MsgBoxFmt(nullptr, kUnmarkedAll, {QString::number(removed)}, 0);
+        ReportAll(false, removed, FLastTotal);
     return removed;
+}
+
+void TMark::ReportAll(bool marked, int changed, int total)
+{
+    if (marked)
+        MsgBoxFmt(nullptr, kMarkedAll,
+                  {QString::number(changed), QString::number(total - changed), QString::number(total)}, 0);
+    else
+        MsgBoxFmt(nullptr, kUnmarkedAll, {QString::number(changed)}, 0);
 }
 
 QString TMark::CellText(const QString &text) const

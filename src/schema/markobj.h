@@ -19,7 +19,8 @@
 //
 // The store keeps the marked numbers in a hashed list, so drawing a grid
 // costs no query; each change is written at once with a prepared statement
-// on the provider's connection, without a transaction of its own. Marks
+// on the provider's connection, without a transaction of its own; marking
+// or unmarking a whole list is one statement. Marks
 // another window or workstation sets appear after the next Open (MarkAllObj
 // and UnmarkAllObj reload). Main thread only.
 
@@ -76,6 +77,10 @@ public:
     // marks set (removed). With report the numbers are shown in a message.
     int MarkAllObj(bool report);
     int UnmarkAllObj(bool report);
+    // The rows of the list the last of the two went over.
+    int LastTotal() const { return FLastTotal; }
+    // Their message: how many were marked (before and now), or removed.
+    static void ReportAll(bool marked, int changed, int total);
     // "J" when the text is the number of a marked record, else "N" (a text
     // that is no number looks up 0).
     QString CellText(const QString &text) const;
@@ -83,9 +88,12 @@ public:
 private:
     void PrepareQueries();
     void CheckStatements() const;
-    // The changes of a whole run over BoundObject's rows; the run reloads
-    // the store at the end, also after an error.
+    // The changes of a whole run over BoundObject's rows, as one statement
+    // on its filter; the store is loaded again at the end.
     int ChangeAll(bool wanted, int &total);
+    // The same record by record, where the filter holds a user's SQL text;
+    // the run reloads the store at the end, also after an error.
+    int ChangeEachRow(bool wanted, int &total);
 
     QString FBenutzerkuerzel;
     QString FListField;
@@ -97,4 +105,5 @@ private:
     bool FStatementsReady = false;
     bool FLoaded = false;
     bool FBulkMode = false;
+    int FLastTotal = 0;
 };

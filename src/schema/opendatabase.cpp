@@ -6,6 +6,7 @@
 #include "base/onerror.h"
 #include "base/zdmsgbox.h"
 #include "db/diagnosticsrunner.h"
+#include "db/fbexplanation.h"
 #include "db/fbvalidation.h"
 #include "db/fbserverhelpers.h"
 #include "db/prgdata.h"
@@ -57,6 +58,10 @@ const char *const kFirewallHint =
     "hat. Falls das Problem mit deaktivierter Firewall nicht auftritt, müssen Sie in der Firewall des Servers den "
     "TCP-Port 3050 freigeben (z.B. mit \"ufw allow 3050/tcp\" oder \"firewall-cmd --permanent --add-port=3050/tcp\"); "
     "verwendet der Server einen anderen Port (Server/Port in der Data.ini), geben Sie diesen frei.";
+
+const char *const kFileProblem = "Die Firmendatenbank %s kann nicht verwendet werden.\r\n%s\r\n\r\nMeldung der "
+                                 "Datenbank:\r\n%s\r\n\r\nAlle Informationen zum Fehler wurden in einem "
+                                 "Diagnoseprotokoll unter folgendem Namen eingetragen:\r\n%s";
 
 const char *const kClosingSentence = "\r\n\r\nDrücken Sie \"OK\" zum Aufruf des Diagnosefensters.";
 
@@ -277,6 +282,17 @@ void TOpenSequence::Connect()
         prg.WriteDBServerToDataini(prg.WritableDataIniPfad());
 }
 
+// A file the user can mend himself (one he may not write, a damaged one,
+// a full disk): what to do, instead of the support's diagnosis.
+QString FileProblemMessage(const Exception &e, const QString &database, const QString &logFile)
+{
+    const auto *error = dynamic_cast<const EDatabaseError *>(&e);
+    const QString explanation = error ? FBFileProblemExplanation(error->FileProblem()) : QString();
+    if (explanation.isEmpty())
+        return QString();
+    return Format(MessageText(kFileProblem), {database, explanation, e.Message(), logFile});
+}
+
 TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
 {
     if (dynamic_cast<const EDBCheckAbort *>(&e))
@@ -287,6 +303,10 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
     log.LogSQLConnectionParams(FModule.sconMain.Params());
     log.LogException(e, MessageText(kSteps[step].Caption));
 
+    if (const QString problem = FileProblemMessage(e, FConnection, log.LogFileName()); !problem.isEmpty()) {
+        MsgBox(nullptr, problem, MB_OK | MB_ICONERROR);
+        return TStepEnd::Failed;
+    }
     QString message;
     if (*kSteps[step].Lead)
         message = MessageText(kSteps[step].Lead) + QStringLiteral("\r\n");

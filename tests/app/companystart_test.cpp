@@ -5,6 +5,7 @@
 
 #include "programfolder.h"
 
+#include "base/diskfull.h"
 #include "common/dbtestsupport.h"
 #include "db/znconnectionset.h"
 
@@ -17,6 +18,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <sys/resource.h>
 #include <iterator>
 #include <vector>
 
@@ -255,4 +257,26 @@ TEST(FirstStart, WithoutADesktopBesideTheRunningCopyOneLineSaysWhy)
     EXPECT_EQ(second->exitCode(), 1);
     EXPECT_EQ(output, QStringLiteral("Tessaro läuft bereits für diesen Benutzer und hat die Firmendatenbank "
                                      "geöffnet; ohne Bildschirm ist hier nichts zu tun.\n"));
+}
+
+// A file-size limit (ulimit -f) below what the company needs: the write
+// past it fails instead of the limit's signal ending the program in the
+// middle of its database, and the user reads that the disk took not all of
+// it. Nothing of the company is left behind.
+TEST(FirstStart, AFileSizeLimitEndsTheBuildWithTheFullDiskMessage)
+{
+    TProgramFolder folder;
+    folder.ChildSetup = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 3 * 1024 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    auto process = folder.Start();
+    ASSERT_TRUE(process->waitForFinished(kProgramRunMs));
+    const QString output = QString::fromUtf8(process->readAll());
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(process->exitCode(), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains(DiskFullText())) << output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.Company()));
 }

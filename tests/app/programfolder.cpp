@@ -26,6 +26,8 @@ std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
+    if (ChildSetup)
+        process->setChildProcessModifier(ChildSetup);
     process->start(TestBuildDir() + QStringLiteral("/app/Tessaro"), arguments);
     EXPECT_TRUE(process->waitForStarted());
     return process;

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QProcess>
 #include <QString>
+#include <functional>
 #include <memory>
 
 constexpr int kProgramRunMs = 180 * 1000;
@@ -17,6 +18,10 @@ constexpr int kProgramRunMs = 180 * 1000;
 class TProgramFolder {
 public:
     TProgramFolder() : FDir(MakeTestDir()) {}
+
+    // Runs in the started program's process before the program itself (a
+    // limit of its resources, say); only calls safe after fork.
+    std::function<void()> ChildSetup;
 
     QString Root() const { return FDir->path(); }
     QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }

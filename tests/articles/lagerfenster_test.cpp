@@ -213,7 +213,9 @@ TEST_F(LagerBestandFenster, GoodsValueViewsWithTheirSumsRecalculationAndPrinting
     EXPECT_EQ(tree.data(tree.index(0, bestand)).toString(), QStringLiteral("Bestand: 20,00"));
     EXPECT_EQ(tree.data(tree.index(0, warenwert)).toString(), QStringLiteral("Warenwert: 45,00"));
     w->Ansicht(2);
-    EXPECT_TRUE(tree.data(tree.index(1, 0)).toString().endsWith(QStringLiteral("B")));
+    // The article number is grouped, so hidden: the caption stands in the store's column.
+    EXPECT_EQ(tree.CaptionColumn(), w->fraGrid->View()->IndexOf(QStringLiteral("colLGRLAGER")));
+    EXPECT_TRUE(tree.data(tree.index(1, tree.CaptionColumn())).toString().endsWith(QStringLiteral("B")));
     EXPECT_EQ(tree.data(tree.index(1, bestand)).toString(), QStringLiteral("Bestand: 14,00"));
     w->Ansicht(0);
     EXPECT_FALSE(w->fraGrid->Grouped());

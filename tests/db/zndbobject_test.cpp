@@ -266,7 +266,7 @@ TEST_P(TableObject, TextTheCharacterSetCannotHoldIsRefusedAndTheEditStays)
     try {
         adressen->Post();
         ADD_FAILURE() << "posted";
-    } catch (const EInputRefused &e) {
+    } catch (const EUserMessage &e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral(": Ł, ź, Ω\r\n"))) << e.Message().toStdString();
         EXPECT_FALSE(e.Message().contains(QStringLiteral("ó"))) << e.Message().toStdString();
     }
@@ -336,7 +336,8 @@ TEST_P(TableObject, ARowChangedByAnotherConnectionRaisesDatasetChanged)
         adressen->Post();
         FAIL() << "the lost update went unnoticed";
     } catch (const EDSChangedException &e) {
-        EXPECT_EQ(e.Message(), "Dataset changed");
+        EXPECT_EQ(e.Message(), QStringLiteral("Die Änderung wurde nicht gespeichert: Der Datensatz wurde inzwischen von "
+                                              "einem anderen Benutzer geändert oder gelöscht.\r\n(Dataset changed)"));
     }
     // The edit is still there; nothing was overwritten.
     EXPECT_EQ(adressen->State(), TDataSetState::dsEdit);

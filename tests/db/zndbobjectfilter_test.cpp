@@ -112,18 +112,21 @@ TEST_F(ObjectSQL, TheSelectOfEveryFilterWordForWord)
     adressen->FltGEAENDERTVON()->Set_Value(QStringLiteral("tst"));
     adressen->Open();
 
-    const QString where =
+    QString where =
         QStringLiteral("ADRESSEN.LFDNR=:LFDNR and ADRESSEN.LFDNR<>:INVLFDNR and ADRESSEN.GEAENDERTAM>=:GEAENDERTAMVON "
                        "and ADRESSEN.GEAENDERTAM<=:GEAENDERTAMBIS and ADRESSEN.ANGELEGTAM>=:ANGELEGTAMVON and "
-                       "ADRESSEN.ANGELEGTAM<=:ANGELEGTAMBIS and (ADRESSEN.ORT='Berlin') and (")
+                       "ADRESSEN.ANGELEGTAM<=:ANGELEGTAMBIS and (ADRESSEN.ORT='Berlin'\n) and (")
         + items.SQL()
         + QStringLiteral(") and (trim(coalesce(upper(ADRESSEN.NAME), ''))=:VOLLTEXT0 or trim(coalesce(upper(ADRESSEN.ORT), ''))="
                          ":VOLLTEXT0 or ADRESSEN.NOTIZ=:VOLLTEXT1 or trim(coalesce(upper(G.BEZEICHNUNG), ''))=:VOLLTEXT0) and ")
         + adressen->FilterList().getFilter(0);
     EXPECT_EQ(Statement(&adressen->ZNDBQuery()), QStringLiteral("select first 10 skip 20 ") + kFields
                                                      + QStringLiteral(" from ") + kFrom + QStringLiteral(" where ")
-                                                     + where + QStringLiteral(" order by ADRESSEN.NAME"));
+                                                     + QString(where).replace(QStringLiteral("\n)"), QStringLiteral("\r\n)"))
+                                                     + QStringLiteral(" order by ADRESSEN.NAME"));
     EXPECT_EQ(adressen->QuerySlave().Where, where);
+    // The statements carry its line break as the program's texts do.
+    where.replace(QStringLiteral("\n)"), QStringLiteral("\r\n)"));
     EXPECT_EQ(adressen->GetCount(), 0);
     EXPECT_EQ(Statement(adressen->CountQuery()),
               QStringLiteral("select count(*) from ") + kFrom + QStringLiteral(" where ") + where);
@@ -361,6 +364,105 @@ TEST_P(ObjectFilter, AConditionMayOnlyReadNoGeneratorProcedureOrExecute)
     EXPECT_EQ(generator(), 4005);
     // EXECUTE is refused as a word; the server could not prepare it in a condition anyway.
     EXPECT_NE(RawConditionProblem(QStringLiteral("1 = 1 or exists (execute block as begin end)"), {}), QString());
+}
+
+// Conditions that look harmless each on its own but step a generator once
+// the select joins them: a quote or a comment left open in one hides the
+// next from a check of each alone. They are checked as the select carries
+// them, and a condition whose "--" comment ends it swallows nothing after.
+TEST_P(ObjectFilter, ConditionsAreCheckedAsTheSelectJoinsThem)
+{
+    Data->Exec(QStringLiteral("create generator GEN_TEST"));
+    const auto generator = [this] {
+        return Data->Value(QStringLiteral("select gen_id(GEN_TEST, 0) from RDB$DATABASE")).toInt();
+    };
+    const QString offenerText = QStringLiteral("' or gen_id(GEN_TEST, 1) > 0 or ADRESSEN.NAME = 'y'");
+    const struct {
+        const char *Fall;
+        QString Filter;     // the list's own SQL condition
+        QStringList Roh;    // raw conditions of the free filter
+        bool Datei = false; // the free filter comes from a ".flt" file
+    } faelle[] = {
+        {"open quote", QString(), {QStringLiteral("ADRESSEN.NAME = 'x"), offenerText}},
+        {"open comment", QString(), {QStringLiteral("1 = 1 /*"), QStringLiteral("'*/ or gen_id(GEN_TEST, 1) > 0 or 'x' = 'x'")}},
+        {"raw filter and condition", QStringLiteral("ADRESSEN.NAME = 'x"),
+         {QStringLiteral("' or gen_id(GEN_TEST, 1) > 0 or (ADRESSEN.NAME = 'y')")}},
+        {"bare CR", QStringLiteral("ADRESSEN.ORT = 'Berlin' -- nur Berlin\r or gen_id(GEN_TEST, 1) > 0"), {}},
+        {"filter file", QString(), {QStringLiteral("ADRESSEN.NAME = 'x"), offenerText}, true},
+    };
+    auto dir = MakeTestDir();
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        TFilterItems items;
+        for (const QString &roh : f.Roh) {
+            TFilterItem &item = items.Add();
+            item.AsSQL = true;
+            item.Link = f.Datei && items.Count() > 1 ? flOr : flAnd;
+            item.SQLText = QStringList{roh};
+        }
+        adressen->Set_FltFilter(f.Filter);
+        if (f.Datei) {
+            const QString datei = dir->filePath(QStringLiteral("zwei.flt"));
+            const QString text = items.Data();
+            EXPECT_EQ(text.count(QStringLiteral("\r\n")), 7) << text.toStdString();
+            WriteAll(datei, ToAnsi(text));
+            ASSERT_TRUE(adressen->LoadFilterItemsFromFile(datei));
+        } else {
+            adressen->Set_FilterItems(items);
+        }
+        EXPECT_THROW(adressen->Open(), EZNReadOnlySelect);
+        EXPECT_EQ(generator(), 0);
+    }
+
+    // A comment at a condition's end ends with it.
+    const struct {
+        QString Filter;
+        QStringList Roh;
+        QStringList Keys;
+    } kommentare[] = {
+        {QStringLiteral("ADRESSEN.ORT = 'Berlin' -- nur Berliner"), {QStringLiteral("ADRESSEN.NAME = 'Albers'")}, {"3"}},
+        {QString(), {QStringLiteral("ADRESSEN.ORT = 'Berlin' -- nur Berliner"), QStringLiteral("ADRESSEN.NAME = 'Müller'")}, {"1"}},
+    };
+    for (const auto &k : kommentare) {
+        TFilterItems items;
+        for (const QString &roh : k.Roh) {
+            TFilterItem &item = items.Add();
+            item.AsSQL = true;
+            item.SQLText = QStringList{roh};
+        }
+        adressen->Set_FltFilter(k.Filter);
+        adressen->Set_FilterItems(items);
+        adressen->Open();
+        EXPECT_EQ(Keys(*adressen), k.Keys);
+    }
+    EXPECT_EQ(generator(), 0);
+}
+
+// A text longer than its column, as a filter saved without the column's
+// length (an older filter file, a list's stored filter) carries it: no row
+// can hold it, so the list finds none, instead of the server refusing the
+// value.
+TEST_P(ObjectFilter, ATextLongerThanItsColumnFindsNoRows)
+{
+    const QString lang(300, u'M');
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    for (const TFilterOP op : {foEq, foBegins, foIsIn}) {
+        SCOPED_TRACE(int(op));
+        TFilterItems items;
+        TFilterItem &name = items.Add();
+        name.TableName = QStringLiteral("ADRESSEN");
+        name.FieldName = QStringLiteral("NAME");
+        name.ValueType = vtString;
+        name.Op = op;
+        name.SValue = lang;
+        TFilterItems gespeichert;
+        gespeichert.SetData(items.Data());
+        ASSERT_EQ(gespeichert[0].MaxLength, 0);
+        adressen->Set_FilterItems(gespeichert);
+        EXPECT_NO_THROW(adressen->Open());
+        EXPECT_EQ(Keys(*adressen), QStringList());
+    }
 }
 
 TEST_P(ObjectFilter, SearchTermsAreFoundAsTextAndChangeNothing)

@@ -78,21 +78,25 @@ TEST(FreeFilter, LevelsBecomeBrackets)
     AddRawSQL(items, "b", 1, flOr);
     AddRawSQL(items, "c", 1, flAnd);
     AddRawSQL(items, "d", 0, flAnd);
-    EXPECT_EQ(items.SQL(), "a or (b and c) and d");
+    // Each raw condition keeps brackets of its own, closed on a line of their own.
+    const auto sql = [&items] {
+        return items.SQL().replace(QStringLiteral("\n)"), QStringLiteral("]")).replace(u'(', u'[').replace(u')', u']');
+    };
+    EXPECT_EQ(sql(), "[a] or [[b] and [c]] and [d]");
 
     items[3].Level = 2;
-    EXPECT_EQ(items.SQL(), "a or (b and c and (d))");
+    EXPECT_EQ(sql(), "[a] or [[b] and [c] and [[d]]]");
 
     // An incomplete condition is left out with its link; a bracket it opened
     // keeps that link.
     items[3].Level = 0;
     items[1].AsSQL = false; // no field: incomplete
-    EXPECT_EQ(items.SQL(), "a or (c) and d");
+    EXPECT_EQ(sql(), "[a] or [[c]] and [d]");
     items[1].AsSQL = true;
     items[2].SQLText = QStringList{" "};
-    EXPECT_EQ(items.SQL(), "a or (b) and d");
+    EXPECT_EQ(sql(), "[a] or [[b]] and [d]");
     items[0].SQLText.clear();
-    EXPECT_EQ(items.SQL(), "(b) and d");
+    EXPECT_EQ(sql(), "[[b]] and [d]");
 
     TFilterItems empty;
     AddCondition(empty, "", "NAME", vtString, foEq);

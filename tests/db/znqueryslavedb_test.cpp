@@ -234,7 +234,8 @@ TEST_P(QuerySlaveDB, UpdateWritesTheRowAndTheJoinedTableAndDetectsChangedRows)
         o.Slave.Update();
         FAIL() << "lost update not detected";
     } catch (const EDSChangedException &e) {
-        EXPECT_EQ(e.Message(), "Dataset changed");
+        EXPECT_EQ(e.Message(), QStringLiteral("Die Änderung wurde nicht gespeichert: Der Datensatz wurde inzwischen von "
+                                              "einem anderen Benutzer geändert oder gelöscht.\r\n(Dataset changed)"));
     }
     o.Data->Cancel();
     EXPECT_EQ(Value(QStringLiteral("select EAN from ARTEAN where LFDNR=10")).toString(), "fremd");
@@ -257,7 +258,8 @@ TEST_P(QuerySlaveDB, UpdateWritesTheRowAndTheJoinedTableAndDetectsChangedRows)
         p.Slave.Update();
         FAIL() << "the update of a deleted row was not reported";
     } catch (const EDSChangedException &e) {
-        EXPECT_EQ(e.Message(), "Dataset changed");
+        EXPECT_EQ(e.Message(), QStringLiteral("Die Änderung wurde nicht gespeichert: Der Datensatz wurde inzwischen von "
+                                              "einem anderen Benutzer geändert oder gelöscht.\r\n(Dataset changed)"));
     }
     p.Data->Cancel();
 }

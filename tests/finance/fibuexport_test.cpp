@@ -359,9 +359,31 @@ TEST_F(FibuExport, ABookingAnotherUserHoldsIsNeitherSentNorArchived)
     Answers.Answer(mrOk, QStringLiteral("1 von 2 Buchungen exportiert."));
     EXPECT_FALSE(Lauf());
     EXPECT_EQ(Gesendet(QStringLiteral("WQRX_BuchungEinfuegen")), 1);
-    EXPECT_EQ(Zaehler.Fehler, 1);
+    EXPECT_EQ(Zaehler.Gesperrt, 1);
+    EXPECT_EQ(Zaehler.Fehler, 0);
     anderer.Rollback();
     EXPECT_EQ(Db.Column(QStringLiteral("select LFDNR from FIBU")), QStringList{QString::number(gesperrt)});
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV")), 1);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV where BELEG = 'AR%1'").arg(frei)), 1);
+}
+
+// A booking another user deleted after the selection (a cancellation took
+// it away), one that was never changed before: the run neither sends nor
+// archives it.
+TEST_F(FibuExport, ABookingGoneSinceTheSelectionIsNeitherSentNorArchived)
+{
+    const int weg = Buchung({});
+    const int bleibt = Buchung({});
+    TFibuExportLauf lauf(*Fibu, *Archiv);
+    lauf.Start(TFibuAuswahl());
+    Db.Exec(QStringLiteral("delete from FIBU where LFDNR = %1").arg(weg));
+    QStringList gesendet;
+    lauf.Uebergeben([&gesendet](TCustomFibu &buchung) {
+        gesendet << QString::number(buchung.Get_LFDNR());
+        return QString();
+    });
+    lauf.Ende(false);
+    EXPECT_EQ(gesendet, QStringList{QString::number(bleibt)});
+    EXPECT_EQ(lauf.Zaehler().Entfallen, 1);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV")), 1);
 }

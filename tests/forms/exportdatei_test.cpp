@@ -1,10 +1,11 @@
 // Every export that writes a file for the user, on a disk that takes only
 // part of it (a file-size limit of the process stands in for a full disk):
-// the run fails and says so, the old file stays as it was, and no
-// temporary file is left beside it.
+// the run fails and says in German that the disk took not all of it, the
+// old file stays as it was, and no temporary file is left beside it.
 
 #include "exporttestlist.h"
 
+#include "base/diskfull.h"
 #include "base/exceptionname.h"
 #include "common/filesizelimit.h"
 #include "common/testsupport.h"
@@ -113,6 +114,8 @@ TEST(ExportDatei, ADiskThatTakesOnlyPartLeavesTheOldFile)
             fehler = lauf.Fehler();
         }
         EXPECT_TRUE(fehler.contains(QStringLiteral("kann nicht geschrieben werden"))) << fehler.toStdString();
+        // The German full-disk text, not the system's "File too large" or Qt's "Unknown error".
+        EXPECT_TRUE(fehler.contains(DiskFullText())) << fehler.toStdString();
         lauf.AltBleibt(format);
 
         // Without the limit the same run puts the whole new file in place.

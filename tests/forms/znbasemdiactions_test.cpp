@@ -13,6 +13,8 @@
 #include "controls/zdpanel.h"
 #include "controls/zdspeedbutton.h"
 #include "db/vavoraror.h"
+#include "base/imagelist.h"
+#include "forms/znbaseactionimages.h"
 #include "forms/znbasemdifrm.h"
 #include "forms/znformrights.h"
 #include "forms/zngridbasefra.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -514,3 +517,18 @@ TEST_F(ListActions, ActionsAreLoggedWhenSwitchedOnAndTheirErrorsReportedNotRaise
 } // namespace
 
 #include "znbasemdiactions_test.moc"
+
+// "Drucken" and the clipboard copy show pictures of their own: neither the
+// same picture nor a floppy disk of the style, which reads as "save".
+TEST(ListActionImages, PrintingAndTheClipboardCopyLookDifferent)
+{
+    TImageList &images = *BaseActionImages();
+    const QImage drucken = images.Image(11), kopieren = images.Image(14);
+    EXPECT_NE(drucken, kopieren);
+    const QSize size(images.Width(), images.Height());
+    for (const QStyle::StandardPixmap floppy : {QStyle::SP_DriveFDIcon, QStyle::SP_DialogSaveButton}) {
+        const QImage diskette = QApplication::style()->standardIcon(floppy).pixmap(size).toImage();
+        EXPECT_NE(drucken.convertToFormat(QImage::Format_ARGB32), diskette.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_NE(kopieren.convertToFormat(QImage::Format_ARGB32), diskette.convertToFormat(QImage::Format_ARGB32));
+    }
+}

@@ -58,6 +58,54 @@ TEST(AppException, ConflictsGetTheirMessagesOtherErrorsTheReport)
     EXPECT_EQ(answers.Remaining(), 0);
 }
 
+// What the user can act on reads German first, with the database's own
+// words below it; a broken connection says whether the step was saved;
+// an error whose German message says all is shown as it is.
+TEST(AppException, ConflictsAndLostConnectionsLeadInGermanWithTheEngineTextBelow)
+{
+    QWidget owner;
+    InstallAppException(owner);
+    auto restore = qScopeGuard([] {
+        SetApplicationExceptionHandler({});
+        SetErrorReportPresenter({});
+    });
+    const auto verloren = [](bool beimCommit) {
+        EDatabaseError error(QStringLiteral("Fehler beim Ausführen der SQL-Anweisung: Die Verbindung zur Datenbank "
+                                            "ist unterbrochen.\nError reading data from the connection."),
+                             iscNetReadError);
+        error.SetAtCommit(beimCommit);
+        return std::make_exception_ptr(error);
+    };
+    const struct {
+        std::exception_ptr Error;
+        QString Text;
+    } faelle[] = {
+        {std::make_exception_ptr(EDatabaseError(QStringLiteral("lock conflict on no wait transaction"), iscLockConflict)),
+         QStringLiteral("Der Datensatz wurde durch einen anderen Benutzer zur Änderung gesperrt.\r\n\r\nMeldung der "
+                        "Datenbank:\r\nlock conflict on no wait transaction")},
+        {verloren(false),
+         QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen.\r\nDer letzte Arbeitsschritt wurde nicht "
+                        "gespeichert: Bitte führen Sie ihn noch einmal aus, sobald die Verbindung wieder besteht.\r\n\r\n"
+                        "Meldung der Datenbank:\r\nFehler beim Ausführen der SQL-Anweisung: Die Verbindung zur "
+                        "Datenbank ist unterbrochen.\nError reading data from the connection.")},
+        {verloren(true),
+         QStringLiteral("Die Verbindung zur Datenbank ist unterbrochen.\r\nOb der letzte Arbeitsschritt noch "
+                        "gespeichert wurde, lässt sich nicht sagen: Bitte prüfen Sie es, sobald die Verbindung wieder "
+                        "besteht.")},
+        {std::make_exception_ptr(EUserMessage(QStringLiteral("Der Beleg 4000 wurde inzwischen storniert."))),
+         QStringLiteral("Der Beleg 4000 wurde inzwischen storniert.")},
+    };
+    int reports = 0;
+    SetErrorReportPresenter([&reports](TExceptionDialogMail &) { ++reports; });
+    TScriptedAnswerer answers;
+    for (const auto &f : faelle) {
+        answers.Answer(mrOk, f.Text);
+        ApplicationHandleException(f.Error);
+    }
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(reports, 0);
+}
+
 TEST(AppException, WithoutTheProgramsWindowsTheReportIsAPlainBox)
 {
     QWidget owner;

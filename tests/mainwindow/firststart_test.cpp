@@ -11,7 +11,9 @@
 #include "../controls/gallery.h"
 
 #include "addresses/addressesmodule.h"
+#include "common/filesizelimit.h"
 #include "articles/articlesmodule.h"
+#include "base/diskfull.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
@@ -255,6 +257,24 @@ TEST_F(FirstStart, ACompanyThatCannotBeBuiltIsReportedBeforeTheProgramEnds)
     answers.Answer(mrOk, QStringLiteral("Die Datenbank wurde nicht angelegt. Tessaro wird beendet."));
     EXPECT_FALSE(program.Start({}));
     EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_FALSE(program.Main().isVisible());
+}
+
+// The first start on a disk that takes only part of the company (a
+// file-size limit of the process stands in for a full disk): the build
+// says so in German and leaves nothing behind.
+TEST_F(FirstStart, ADiskThatTakesOnlyPartOfTheCompanySaysSo)
+{
+    TMainProgram program;
+    TScriptedAnswerer answers;
+    answers.Answer(mrOk, DiskFullText());
+    answers.Answer(mrOk, QStringLiteral("Die Datenbank wurde nicht angelegt. Tessaro wird beendet."));
+    {
+        TFileSizeLimit grenze(3 * 1024 * 1024);
+        EXPECT_FALSE(program.Start({}));
+    }
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_FALSE(QFileInfo::exists(DefaultCompanyDatabase()));
     EXPECT_FALSE(program.Main().isVisible());
 }
 

@@ -126,12 +126,16 @@ TEST_F(Inventur, DifferenceAndGoodsValueInDecimals)
     struct TCase {
         const char *Gezaehlt, *Soll, *Differenz;
     };
-    for (const TCase &c : {TCase{"8", "10", "-2"}, {"null", "10", "-10"}, {"10.333333", "10", "0.333333"}}) {
+    // A row not yet counted shows no difference.
+    for (const TCase &c : {TCase{"8", "10", "-2"}, {"null", "10", nullptr}, {"10.333333", "10", "0.333333"}}) {
         SCOPED_TRACE(c.Gezaehlt);
         const int lfdnr = Zeile("2025-12-31", c.Gezaehlt, c.Soll);
         TZNObjHandle<TInventur> inventur = TInventur::GetObjHandle();
         ASSERT_TRUE(inventur->OpenLfdnr(lfdnr));
-        EXPECT_EQ(inventur->Get_BCD_clcDIFFERENZ(), TBcd::Parse(QLatin1String(c.Differenz)));
+        if (c.Differenz)
+            EXPECT_EQ(inventur->Get_BCD_clcDIFFERENZ(), TBcd::Parse(QLatin1String(c.Differenz)));
+        else
+            EXPECT_TRUE(inventur->FieldByName(QStringLiteral("clcDIFFERENZ")).IsNull());
     }
 
     const int lfdnr = Zeile("2025-12-31", "10", "10");

@@ -214,7 +214,7 @@ TEST_P(MarkStore, AnEmptyOrMissingListMarksNothingAndReportsNothing)
     EXPECT_TRUE(MarkRows(QStringLiteral("ABC")).isEmpty());
 }
 
-TEST_P(MarkStore, AnErrorInTheMiddleOfMarkAllKeepsTheMarksWrittenAndTheStoreInStep)
+TEST_P(MarkStore, AnErrorInMarkAllWritesNoMarkAndKeepsTheStoreInStep)
 {
     // The database refuses the mark of address 6.
     Db().Exec(QStringLiteral("create exception KEINEMARKE 'Keine Markierung erlaubt';\n"
@@ -224,12 +224,11 @@ TEST_P(MarkStore, AnErrorInTheMiddleOfMarkAllKeepsTheMarksWrittenAndTheStoreInSt
     TZNObjHandle<TAdressen> adressen = OpenKunden();
     marks->BoundObject = adressen.get();
     TScriptedAnswerer noQuestions;
+    // The list is marked by one statement: refused, it marks none.
     EXPECT_THROW(marks->MarkAllObj(true), Exception);
     EXPECT_EQ(WaitLevel(), 0);
-    EXPECT_EQ(MarkRows(QStringLiteral("ABC")),
-              QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                           QStringLiteral("5")}));
-    EXPECT_TRUE(marks->isMark(5));
+    EXPECT_TRUE(MarkRows(QStringLiteral("ABC")).isEmpty());
+    EXPECT_FALSE(marks->isMark(5));
     EXPECT_FALSE(marks->isMark(6));
     // Out of bulk mode: a single mark reaches the cache at once.
     EXPECT_TRUE(marks->SetMark(true, 7));

@@ -99,7 +99,7 @@ TEST_F(Belegbuchung, ALockHeldByAnotherUserIsNamedAndNothingIsWritten)
             ADD_FAILURE() << "no error";
         } catch (const ELagerSperre &e) {
             EXPECT_EQ(e.ArtikelLfdnr(), 0);
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Ein Datensatz des Belegs"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Der Beleg 4000 wird gerade"))) << e.Message().toStdString();
         }
         NichtsGebucht();
     }
@@ -139,7 +139,7 @@ TEST_F(Stornosperre, AHeldRowIsTriedAgainThenNamedAndNothingIsCancelled)
         {QStringLiteral("update LAGERBESTAND set BESTAND = BESTAND where ARTIKELLFDNR = %1").arg(A),
          QStringLiteral("Der Artikel A (Artikel A)"), A},
         {QStringLiteral("update AUFTRAG set NAME = NAME where LFDNR = %1").arg(Rechnung),
-         QStringLiteral("Ein Datensatz des Belegs"), 0},
+         QStringLiteral("Der Beleg 4000"), 0},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.Update.toStdString());

@@ -152,7 +152,13 @@ TEST_F(OpZahlung, MarkedItemsArePaidInFullOrNotAtAll)
     // Another user holds the second item: nothing is paid.
     {
         TAndererBenutzer andere(Db, QStringLiteral("update OFFPOS set BEMERKUNG='x' where AUFTRAGLFDNR=%1").arg(rg2));
-        EXPECT_THROW(OpoZahlungMarkierte(*alle(), true, false), EOpBuchung);
+        try {
+            OpoZahlungMarkierte(*alle(), true, false);
+            ADD_FAILURE() << "paid";
+        } catch (const ELagerSperre &e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Der offene Posten zu Beleg 4001 wird gerade")))
+                << e.Message().toStdString();
+        }
     }
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from UMSATZ")), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 2);

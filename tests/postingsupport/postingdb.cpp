@@ -3,6 +3,8 @@
 #include "common/dbtestsupport.h"
 #include "db/znconnectionset.h"
 #include "db/znprovider.h"
+#include "db/sqlgenerator.h"
+#include "db/znpoolobject.h"
 
 #include "base/decimalplaces.h"
 #include "db/prgdata.h"
@@ -22,7 +24,7 @@ QString PostingDbExtra(const QString &assignments, int lfdnr, const char *table)
 
 TPostingDatabase::TPostingDatabase(const QString &copyOf, const QString &layer)
     : Data(layer, copyOf.isEmpty() ? ModuleCompanyDatabaseFile() : copyOf),
-      FClock([] { return Now(); })
+      FLayer(layer), FClock([] { return Now(); })
 {
     PrgData().BenutzerKuerzel = QStringLiteral("TST");
     ResetDecimalPlaces();
@@ -223,4 +225,99 @@ void TAndererBenutzer::Rollback()
 {
     FOffen = false;
     FVerbindung->Provider().Rollback();
+}
+
+TArbeitsplatz::TArbeitsplatz(TPostingDatabase &db, const QString &layer)
+    : FVerbindung(std::make_unique<TZNConnectionSet>())
+{
+    OpenDatabaseFile(*FVerbindung, db.File(), layer.isEmpty() ? db.Layer() : layer);
+}
+
+TArbeitsplatz::~TArbeitsplatz()
+{
+    for (TZNDBObject *objekt : FObjekte)
+        DropPool(objekt);
+    try {
+        if (Provider().Get_InTransaction())
+            Provider().Rollback();
+    } catch (const std::exception &) {
+        // a connection the test ended has nothing left to roll back
+    }
+}
+
+TZNDBProvider &TArbeitsplatz::Provider()
+{
+    return FVerbindung->Provider();
+}
+
+TSQLGenerator *TArbeitsplatz::Generator()
+{
+    if (!FGenerator)
+        FGenerator = std::make_unique<TSQLGenerator>(&Provider(), QStringLiteral("GEN_LFDNR"));
+    return FGenerator.get();
+}
+
+void TArbeitsplatz::Halten()
+{
+    Provider().StartTransaction();
+}
+
+void TArbeitsplatz::Commit()
+{
+    Provider().Commit();
+}
+
+void TArbeitsplatz::Rollback()
+{
+    Provider().Rollback();
+}
+
+TGehaltenerPlatz::TGehaltenerPlatz(TPostingDatabase &db, TArbeit arbeit, std::chrono::milliseconds pause,
+                                   const QString &layer)
+{
+    FThread = std::thread([this, &db, arbeit = std::move(arbeit), pause, layer] {
+        std::unique_ptr<TArbeitsplatz> platz;
+        try {
+            platz = std::make_unique<TArbeitsplatz>(db, layer);
+            platz->Halten();
+            arbeit(*platz);
+        } catch (const std::exception &e) {
+            FFehler = QString::fromUtf8(e.what());
+            FGehalten = true;
+            return;
+        }
+        if (pause.count() > 0)
+            FreigebenNach(pause);
+        FGehalten = true;
+        const auto faellig = [this] {
+            const auto bis = FBis.load();
+            return bis != 0 && std::chrono::steady_clock::now().time_since_epoch().count() >= bis;
+        };
+        while (!FFrei && !faellig())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            platz->Commit();
+        } catch (const std::exception &e) {
+            FFehler = QString::fromUtf8(e.what());
+        }
+    });
+    while (!FGehalten)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+TGehaltenerPlatz::~TGehaltenerPlatz()
+{
+    Freigeben();
+}
+
+void TGehaltenerPlatz::FreigebenNach(std::chrono::milliseconds pause)
+{
+    FBis = (std::chrono::steady_clock::now() + pause).time_since_epoch().count();
+}
+
+void TGehaltenerPlatz::Freigeben()
+{
+    FFrei = true;
+    if (FThread.joinable())
+        FThread.join();
 }

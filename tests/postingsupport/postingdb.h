@@ -24,9 +24,17 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <ostream>
+#include <thread>
+#include <vector>
 
+class TSQLGenerator;
 class TZNConnectionSet;
+class TZNDBObject;
+class TZNDBProvider;
 
 inline void PrintTo(const TBcd &value, std::ostream *os) { *os << value.ToString().toStdString(); }
 // A decimal of the tests' own: Bcd("2.5").
@@ -76,11 +84,91 @@ public:
     QStringList Invariants();
 
     TModuleTestDatabase Data;
+    // The access layer the company is opened through.
+    const QString &Layer() const { return FLayer; }
 
 private:
     void OpenCompany();
 
+    QString FLayer;
+
     TModelClockScope FClock;
+};
+
+// Another workstation: the program's table objects on a connection of its
+// own to the company, through the company's access layer. Its work is held
+// at the point of conflict in a transaction the test starts (Halten) and
+// ends (Commit, Rollback; the end of the scope rolls back).
+//
+//   TArbeitsplatz zweiter(Db);
+//   zweiter.Halten();
+//   AtrStornieren(zweiter.Objekt<TAtrBst>());   // its rows stay held
+//   ... the first workstation meets them ...
+//   zweiter.Commit();
+class TArbeitsplatz {
+public:
+    // layer: the access layer of this workstation, the company's when empty.
+    explicit TArbeitsplatz(TPostingDatabase &db, const QString &layer = QString());
+    ~TArbeitsplatz();
+    TArbeitsplatz(const TArbeitsplatz &) = delete;
+    TArbeitsplatz &operator=(const TArbeitsplatz &) = delete;
+
+    TZNDBProvider &Provider();
+    // A table object of the class on this connection, given back with the workstation.
+    template <class T>
+    T &Objekt()
+    {
+        T *objekt = T::GetThreadObj(&Provider(), Generator());
+        FObjekte.push_back(objekt);
+        return *objekt;
+    }
+    void Halten();
+    void Commit();
+    void Rollback();
+
+private:
+    TSQLGenerator *Generator();
+
+    std::unique_ptr<TZNConnectionSet> FVerbindung;
+    std::unique_ptr<TSQLGenerator> FGenerator;
+    std::vector<TZNDBObject *> FObjekte;
+};
+
+// Another workstation on a thread of its own, held at the point of
+// conflict: it runs its work (the program's own steps) in a transaction it
+// holds, and commits only when released - by Freigeben, or by itself after
+// the pause when one is given (while the test's own work waits for its rows,
+// as Qt's driver does, nobody else could release it). The constructor
+// returns once the work is done and held; the destructor releases and waits
+// for the end.
+//
+//   TGehaltenerPlatz zweiter(Db, [&](TArbeitsplatz &p) { AtrStornieren(p.Objekt<TAtrBst>()); });
+//   ... the test meets the held rows ...
+//   zweiter.Freigeben();
+class TGehaltenerPlatz {
+public:
+    using TArbeit = std::function<void(TArbeitsplatz &platz)>;
+    TGehaltenerPlatz(TPostingDatabase &db, TArbeit arbeit, std::chrono::milliseconds pause = {},
+                     const QString &layer = QString());
+    ~TGehaltenerPlatz();
+    TGehaltenerPlatz(const TGehaltenerPlatz &) = delete;
+    TGehaltenerPlatz &operator=(const TGehaltenerPlatz &) = delete;
+
+    // Commits the held work and waits for the workstation's end.
+    void Freigeben();
+    // Lets the workstation commit by itself after the pause, from now on.
+    void FreigebenNach(std::chrono::milliseconds pause);
+    // The error the work ended with (known once the constructor returned) or
+    // its commit (known after Freigeben); empty when none.
+    const QString &Fehler() const { return FFehler; }
+
+private:
+    std::atomic<bool> FGehalten = false;
+    std::atomic<bool> FFrei = false;
+    // The steady clock's time at which the workstation commits by itself; 0: never.
+    std::atomic<std::chrono::steady_clock::rep> FBis = 0;
+    QString FFehler;
+    std::thread FThread;
 };
 
 // Another user on a connection of its own to the company: holds the rows

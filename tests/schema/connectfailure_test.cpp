@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,4 +167,47 @@ TEST_F(ConnectFailure, AFileThatOnlyTheComputersServerOpensIsReachedThereAndTheS
     EXPECT_EQ(prg.DBServer, server.Server);
     EXPECT_EQ(WrittenServer(), server.Server);
     db.Module().CloseDatabase();
+}
+
+// A company file the program may not write, and one cut short (a copy that
+// broke off): the message names the file, says what is wrong with it and
+// what to do, instead of an English engine text and the support's mail.
+TEST_F(ConnectFailure, AReadOnlyOrCutShortFileSaysWhatToDo)
+{
+    const struct {
+        const char *Fall;
+        std::function<void(const QString &file)> Verderben;
+        const char *Erklaerung;
+    } faelle[] = {
+        {"read-only",
+         [](const QString &file) { QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther); },
+         "Die Datenbankdatei kann nicht geschrieben werden: Sie ist schreibgeschützt"},
+        {"cut short",
+         [](const QString &file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(f.size() / 2));
+         },
+         "Die Datenbankdatei ist beschädigt"},
+    };
+    for (const char *layer : {"IBObjects", "DBExpress"})
+        for (const auto &f : faelle) {
+            SCOPED_TRACE(std::string(layer) + " " + f.Fall);
+            TModuleTestDatabase db(QLatin1String(layer), ModuleCompanyDatabaseFile());
+            PointAtDataIni();
+            f.Verderben(db.File());
+            PrgData().DBName = db.File();
+            TOpenDatabaseView view;
+            view.LocalServer = [] { return QStringLiteral("127.0.0.1/1"); }; // nothing listens there
+            TScriptedAnswerer answers;
+            answers.Answer(mrOk, QString::fromUtf8(f.Erklaerung));
+            EXPECT_EQ(OpenDatabaseWithCheck(db.Module(), view), TOpenDatabaseResult::Failed);
+            ASSERT_EQ(answers.Asked().size(), 1);
+            const QString text = answers.Asked()[0].Text;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Die Firmendatenbank %1 kann nicht verwendet werden.")
+                                            .arg(db.File())))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("Brelvik-Support"))) << text.toStdString();
+            QFile::setPermissions(db.File(), QFile::ReadOwner | QFile::WriteOwner);
+        }
 }

@@ -3,7 +3,9 @@
 // to the front, and ends). Without a desktop nobody could use the window:
 // the program then reports its version and folders, prepares the company
 // database (on the first start: creates it) with the full structure check
-// and its settings, and ends.
+// and its settings, and ends; while a copy of the user runs, which holds the
+// company open, it says so in one line and ends. "--help" prints the start
+// parameters and commands.
 
 #include "base/diskfull.h"
 #include "base/exceptions.h"
@@ -24,6 +26,8 @@
 #include "schema/btsetupobj.h"
 #include "schema/dmbtkv.h"
 #include "schema/setupstores.h"
+#include "shell/btkvcommunicate.h"
+#include "shell/commandlinehelp.h"
 #include "shell/loginparameters.h"
 
 #include <QApplication>
@@ -32,8 +36,25 @@
 
 TESSARO_FILE_VERSION(8, 5, 0, 0)
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Before anything starts: the help needs neither desktop nor company.
+    if (AsksForCommandLineHelp(ArgumentsOf(argc, argv))) {
+        QTextStream(stdout) << CommandLineHelp();
+        return 0;
+    }
     // A file-size limit fails a write instead of ending the program in the middle of it.
     IgnoreFileSizeSignal();
     // Without a desktop (a server, a build machine) the program still starts;
@@ -65,6 +86,13 @@ int main(int argc, char *argv[])
         return RunMainWindow(app);
     }
 
+    // The running copy holds the company: there is nothing to prepare here.
+    BrelvikPrgInstallCheck();
+    if (BrelvikPrgRunning(BrelvikRowSelf)) {
+        QTextStream(stderr) << "Tessaro läuft bereits für diesen Benutzer und hat die Firmendatenbank geöffnet; "
+                               "ohne Bildschirm ist hier nichts zu tun.\n";
+        return 1;
+    }
     QTextStream out(stdout);
     TPrgData &prg = PrgData();
     prg.UseBT85();

@@ -52,6 +52,10 @@ void PrepareStartupCompany(const TBenchFolder &dir, const QString &progFolder)
         module->ndpMain.ExecDDLMSQL(
             QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
                            "values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J');"));
+        // Nothing is asked at the start: the check of the database is not due.
+        module->ndpMain.ExecDDLMSQL(
+            QStringLiteral("update or insert into SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) values "
+                           "(gen_id(GEN_LFDNR, 1), 'SYS', 'GFixIntervall', '0') matching (BENUTZERKUERZEL, SCHLUESSEL);"));
         module->CloseDatabase();
     }
     IniWriteString(progFolder + QStringLiteral("Data.ini"), QStringLiteral("MD-Bench"), QStringLiteral("DBName"), file);
@@ -64,6 +68,13 @@ void PrepareStartupCompany(const TBenchFolder &dir, const QString &progFolder)
 
 QProcessEnvironment StartupEnvironment(const TBenchFolder &dir)
 {
+    // The folders exist as on a machine in use; the runtime folder is the
+    // user's alone, or the program would refuse it.
+    for (const char *folder : {"home/data", "home/config"})
+        QDir().mkpath(dir.FilePath(QLatin1String(folder)));
+    if (!QDir().mkdir(dir.FilePath(QStringLiteral("home/run")),
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        throw std::runtime_error("cannot make the runtime folder");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // With the system's fonts, so that the program font loads as on a desktop.
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal:enable_fonts"));

@@ -31,6 +31,7 @@
 #include "addresses/lieferantenfrm.h"
 #include "addresses/mitarbeiterfrm.h"
 #include "forms/moduleregistry.h"
+#include "forms/newrecordentry.h"
 #include "forms/moduleservices.h"
 #include "forms/znlistwindowservices.h"
 #include "schema/miscdbmod.h"
@@ -168,6 +169,9 @@ void RegisterAddressesModule()
     registry.AddMenuWindows(mmStammdaten, {{"Kunden", "TfrmKunden", 10},
                                            {"Lieferanten", "TfrmLieferanten", 30},
                                            {"Vertreter/Mitarbeiter", "TfrmMitarbeiter", 40}});
+    registry.AddMenuEntry(NewRecordEntry("Neuen Kunden anlegen", "TfrmKunden", 1));
+    registry.AddMenuEntry(NewRecordEntry("Neuen Lieferanten anlegen", "TfrmLieferanten", 2));
+    registry.AddMenuEntry(NewRecordEntry("Neuen Vertreter anlegen", "TfrmMitarbeiter", 3));
     RegisterAdressenDrucken();
     RegisterAdressenFenster(registry);
     RegisterKontaktFenster(registry);

@@ -139,8 +139,9 @@ void TfraGridQG5MabKun::StartCreate()
                                      {"VORLAGEAM", "Vorlage am", 80},
                                      {"GEBURTSTAG", "Geburtstag", 80},
                                      {"RABATT", "Rabatt", 50},
-                                     {"ANGELEGTAM", "Seit", 80},
-                                     {"GEAENDERTAM", "GeändertAm", 80},
+                                     // date and time of day
+                                     {"ANGELEGTAM", "Seit", 110},
+                                     {"GEAENDERTAM", "GeändertAm", 110},
                                      {"GEAENDERTVON", "GeändertVon", 60}});
     view.Columns[std::size_t(view.IndexOf(QStringLiteral("colFREIFELD1")))].Caption
         = FreifeldBeschriftung(AdressenArtWerte(0), 1);
@@ -175,7 +176,7 @@ void TfraGridQG5MabProvision::StartCreate()
                                      {"UATRAUFTRAGNR", "Urspr.nr.", 80},
                                      {"LIEFERTERMIN", "Liefertermin", 75},
                                      {"VORLAGEAM", "VorlageAm", 75},
-                                     {"GEAENDERTAM", "GeändertAm", 75},
+                                     {"GEAENDERTAM", "GeändertAm", 110},
                                      {"GEAENDERTVON", "GeändertVon", 60}});
     for (const char *summe : {"colPROVISIONSBETRAG", "colENDBETRAG"})
         view.Columns[std::size_t(view.IndexOf(QLatin1String(summe)))].FooterSum = true;

@@ -34,7 +34,7 @@ void TfraGridQG5Gruppen::StartCreate()
     KontaktGrid(*this, "grdGruppen", true,
                 {{"KURZBEZ", "Gruppe", 80},
                  {"BEZEICHNUNG", "Bezeichnung", 160},
-                 {"ANGELEGTAM", "Seit", 80},
+                 {"ANGELEGTAM", "Seit", 110}, // date and time of day
                  {"FREIFELD1ZAHL", "Freifeld1 Zahl", 70},
                  {"FREIFELD2ZAHL", "Freifeld2 Zahl", 70},
                  {"FREIFELD4", "Freifeld 4", 90},

@@ -9,6 +9,7 @@
 #include "base/stringlist.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/headertitles.h"
 #include "db/field.h"
 #include "forms/belegfilterboxen.h"
 #include "forms/positionsbefehle.h"
@@ -108,7 +109,10 @@ void TfrmKunArtBasis::CreateControls()
     pgcMain->addTab(tsListe, QStringLiteral("Liste"));
     pgcMain->addTab(tsSumme, QStringLiteral("Zusammenfassung"));
     Inhalt->addWidget(pgcMain, 1);
-    connect(FSummen, &QAbstractItemModel::modelReset, this, [this] { ZeigeSummenFooter(); });
+    connect(FSummen, &QAbstractItemModel::modelReset, this, [this] {
+        KeepHeaderTitlesWhole(*grdSumme->horizontalHeader());
+        ZeigeSummenFooter();
+    });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { RunReportingErrors([this] { SeiteGewechselt(); }); });
     connect(Boxen, &TBelegFilterBoxen::Geklickt, this, [this] {
         if (!FStart)

@@ -27,6 +27,7 @@
 #include "articles/druckenartikel.h"
 #include "articles/formularpoolartikel.h"
 #include "forms/moduleregistry.h"
+#include "forms/newrecordentry.h"
 #include "forms/moduleservices.h"
 #include "posting/lagerbestand.h"
 
@@ -126,6 +127,7 @@ void RegisterArticlesModule()
     // The places in the side bar and the menus are those of the main window's design.
     registry.AddSideBarWindows({{"Artikel", "TfrmArtikel", 40}, {"Artikelgruppen", "TfrmArtgrup", 50}});
     registry.AddMenuWindows(mmStammdaten, {{"Artikel", "TfrmArtikel", 20}});
+    registry.AddMenuEntry(NewRecordEntry("Neuen Artikel anlegen", "TfrmArtikel", 4));
     RegisterLagerDienste(registry);
     RegisterLagerFenster(registry);
     RegisterArtikelFenster(registry);

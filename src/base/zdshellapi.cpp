@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -17,9 +18,44 @@ constexpr int kPathNotFound = 3;
 constexpr int kBadProgram = 11;
 constexpr int kNoAssociation = 31;
 
+// How long the desktop's opener may take to hand an address on; one still
+// running then (a browser it runs in the foreground) has opened it.
+constexpr int kOpenerStartMs = 5000;
+constexpr int kOpenerWaitMs = 3000;
+
+// The desktop's opener (xdg-open) tells by its exit code when nothing is set
+// up to open the address (no browser, no program for the file type), which
+// Qt's own opener, starting it detached, never learns: it is run and waited
+// for a moment here.
+bool OpenWithDesktop(const QUrl &url)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted(kOpenerStartMs)) {
+        delete process;
+        return false;
+    }
+    if (process->waitForFinished(kOpenerWaitMs)) {
+        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    // It goes on by itself; the object goes once it has ended.
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
+}
+
 TzdShellLauncher DesktopLauncher()
 {
-    return {[](const QUrl &url) { return QDesktopServices::openUrl(url); },
+    return {[](const QUrl &url) { return OpenWithDesktop(url); },
             [](const QString &program, const QStringList &arguments, const QString &folder) {
                 return QProcess::startDetached(program, arguments, folder);
             }};
@@ -156,6 +192,12 @@ int ShellExecArguments(const QString &program, const QStringList &arguments, con
 
 void HandleShellExecute(int code, const QString &fileName)
 {
+    // An address that nothing opens: the user may still open it by hand.
+    QUrl address;
+    if (code == kNoAssociation && IsAddress(fileName.trimmed(), address))
+        throw EzdShellExecError(Format(QStringLiteral("Die Adresse %s konnte nicht geöffnet werden: Es ist kein "
+                                                      "Programm dafür eingerichtet (kein Browser)."),
+                                       fileName.trimmed()));
     struct TText { int Code; const char16_t *WithName; const char16_t *WithoutName; };
     static const TText texts[] = {
         {0, u"Das Betriebssystem hat nicht genügend Speicher zur Verfügung.", nullptr},

@@ -12,6 +12,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -88,6 +90,20 @@ void PlaceDialog(QWidget *window, QWidget *parent)
                  area.top() + qMax(0, area.height() - size.height()) / 3);
 }
 
+// The file list's size, type and date columns as wide as what they show
+// (the names take the rest): Qt's widths cut "392,00 KiB" and German types.
+void FitFileColumns(QFileDialog &window)
+{
+    auto *view = window.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 void SetUpFileWindow(QFileDialog &window, TzdOpenDialog &dialog)
 {
     const bool save = dialog.IsSaveDialog();
@@ -125,6 +141,7 @@ void SetUpFileWindow(QFileDialog &window, TzdOpenDialog &dialog)
         window.setProxyModel(new TIncludeItemFilter(dialog));
     else
         window.setProxyModel(new TGermanFileDetails(&window));
+    FitFileColumns(window);
 
     QObject::connect(&window, &QFileDialog::currentChanged, &window, [&dialog] {
         if (dialog.OnSelectionChange)
@@ -247,6 +264,7 @@ bool RunDirDialogWindow(TDirDlg &dialog)
     window.setFileMode(QFileDialog::Directory);
     window.setOption(QFileDialog::ShowDirsOnly);
     window.setProxyModel(new TGermanFileDetails(&window));
+    FitFileColumns(window);
     window.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
     window.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
     if (!dialog.StartFolder.isEmpty())

@@ -416,6 +416,10 @@ bool TfrmMsgBox::HandleKey(QKeyEvent *event)
             return true;
         }
     }
+    // A button's underlined letter presses it without Alt, as such boxes do
+    // ("N" for "&Nein"); the box has no field to type into.
+    if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && PressButtonLetter(event->text()))
+        return true;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -429,6 +433,22 @@ bool TfrmMsgBox::HandleKey(QKeyEvent *event)
     default:
         return false;
     }
+}
+
+bool TfrmMsgBox::PressButtonLetter(const QString &typed)
+{
+    if (typed.size() != 1 || !typed.at(0).isLetterOrNumber())
+        return false;
+    for (QAbstractButton *b : FButtons) {
+        const QString caption = b->text();
+        const qsizetype mark = caption.indexOf(u'&');
+        if (mark >= 0 && mark + 1 < caption.size() && caption.at(mark + 1) != u'&'
+            && caption.at(mark + 1).toCaseFolded() == typed.at(0).toCaseFolded()) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TfrmMsgBox::PressEnter()

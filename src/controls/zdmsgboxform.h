@@ -83,6 +83,8 @@ private:
     void InstallKeyPreview();
 
     bool HandleKey(QKeyEvent *event);
+    // The button whose underlined letter was typed, clicked; false when none has it.
+    bool PressButtonLetter(const QString &typed);
     void PressEnter();
     void PressEscape();
     bool ScrollByWheel(QWheelEvent *event);

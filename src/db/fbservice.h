@@ -57,6 +57,9 @@ public:
     QString Failure(const QString &what) const;
 
 protected:
+    // The login of the service, for a connection a service opens beside it.
+    const QString &User() const { return FUser; }
+    const QString &Password() const { return FPassword; }
     // Starts an action (attaches when needed).
     void Start(const QByteArray &request, const QString &failure);
     // The action's text output up to its end, one entry per line; `line`,

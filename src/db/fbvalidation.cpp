@@ -1,6 +1,8 @@
 #include "db/fbvalidation.h"
 
 #include "db/databasefilereplace.h"
+#include "db/fbdatabase.h"
+#include "db/fbstatement.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -85,21 +87,85 @@ QStringList TFBValidationService::Repair(const QString &database, unsigned optio
     return ReadLines(failure, line);
 }
 
-TFBMendResult MendOnCopy(TFBValidationService &service, const QString &database,
-                         const std::function<void(const QString &)> &line)
+TFBTableRows TFBValidationService::CountRows(const QString &database)
 {
-    const QString copy = database + QStringLiteral(".korrektur");
-    QFile::remove(copy);
-    auto dropCopy = qScopeGuard([&copy] { QFile::remove(copy); });
-    if (!QFile::copy(database, copy))
-        throw EDatabaseError(QStringLiteral("Die Datenbank %1 konnte für die Korrektur nicht kopiert werden.").arg(database));
-    TFBMendResult result;
-    result.Lines = service.Repair(copy, FBRepairOptionFlag(QStringLiteral("MendDB")), line);
+    TFBDatabase connection;
+    connection.SetServer(Server());
+    connection.SetDatabaseName(database);
+    connection.SetUserName(User());
+    connection.SetPassword(Password());
+    connection.Connect();
+    const auto disconnect = qScopeGuard([&connection] { connection.Disconnect(); });
+    QStringList tables;
+    {
+        TFBStatement names(&connection);
+        names.Prepare(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                     "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null "
+                                     "and coalesce(RDB$RELATION_TYPE, 0) = 0 order by 1"));
+        names.Execute({});
+        std::vector<QVariant> row;
+        while (names.Fetch(row))
+            tables << row.at(0).toString();
+    }
+    TFBTableRows rows;
+    for (const QString &table : tables) {
+        // A table the engine cannot read to its end counts as unknown.
+        try {
+            TFBStatement count(&connection);
+            QString quoted = table;
+            quoted.replace(u'"', QStringLiteral("\"\""));
+            count.Prepare(QStringLiteral("select count(*) from \"%1\"").arg(quoted));
+            count.Execute({});
+            std::vector<QVariant> row;
+            rows.insert(table, count.Fetch(row) ? row.at(0).toLongLong() : 0);
+        } catch (const EDatabaseError &) {
+            rows.insert(table, -1);
+        }
+    }
+    return rows;
+}
+
+QList<TFBLostRows> LostRows(const TFBTableRows &before, const TFBTableRows &after)
+{
+    QList<TFBLostRows> lost;
+    for (auto table = before.cbegin(); table != before.cend(); ++table) {
+        const qint64 now = after.value(table.key(), 0);
+        if (table.value() < 0 || now < table.value())
+            lost.append({table.key(), table.value(), now});
+    }
+    return lost;
+}
+
+TFBMendOnCopy::TFBMendOnCopy(TFBValidationService &service, const QString &database)
+    : FService(service), FDatabase(database), FCopy(database + QStringLiteral(".korrektur"))
+{
+}
+
+TFBMendOnCopy::~TFBMendOnCopy()
+{
+    if (!FReplaced)
+        QFile::remove(FCopy);
+}
+
+const TFBMendResult &TFBMendOnCopy::Mend(const std::function<void(const QString &)> &line)
+{
+    QFile::remove(FCopy);
+    if (!QFile::copy(FDatabase, FCopy))
+        throw EDatabaseError(
+            QStringLiteral("Die Datenbank %1 konnte für die Korrektur nicht kopiert werden.").arg(FDatabase));
+    const TFBTableRows before = FService.CountRows(FCopy);
+    FResult.Lines = FService.Repair(FCopy, FBRepairOptionFlag(QStringLiteral("MendDB")), line);
     // Read only: what the mended file still shows.
-    result.Remaining = service.Repair(
-        copy, FBRepairOptionFlag(QStringLiteral("ValidateFull")) | FBRepairOptionFlag(QStringLiteral("CheckDB")), line);
-    result.Lines += result.Remaining;
-    result.Kept = ReplaceDatabaseFile(copy, database);
-    dropCopy.dismiss();
-    return result;
+    FResult.Remaining = FService.Repair(
+        FCopy, FBRepairOptionFlag(QStringLiteral("ValidateFull")) | FBRepairOptionFlag(QStringLiteral("CheckDB")), line);
+    FResult.Lines += FResult.Remaining;
+    FResult.Lost = LostRows(before, FService.CountRows(FCopy));
+    return FResult;
+}
+
+QString TFBMendOnCopy::Replace()
+{
+    FResult.Kept = ReplaceDatabaseFile(FCopy, FDatabase);
+    FReplaced = true;
+    return FResult.Kept;
 }

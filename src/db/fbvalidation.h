@@ -16,11 +16,14 @@
 // refuses them in one request ("incompatible switch combination").
 //
 // Mending drops what it finds damaged (records, whole data pages), so it
-// runs on a copy of the file (MendOnCopy): the database itself stays as it
-// was beside the mended file.
+// runs on a copy of the file (TFBMendOnCopy), which says what it lost before
+// it takes the database's place: the database itself stays as it was beside
+// the mended file.
 
 #include "db/fbservice.h"
 
+#include <QList>
+#include <QMap>
 #include <QStringList>
 #include <functional>
 
@@ -39,6 +42,10 @@ unsigned FBRepairOptionFlag(const QString &name);
 // The errors the output lines report: the sum of their "n ERRORS found".
 int CountValidationErrors(const QStringList &lines);
 
+// The rows of each table of the database's own (the engine's tables left
+// out), by name; -1 for a table that could not be counted.
+using TFBTableRows = QMap<QString, qint64>;
+
 class TFBValidationService : public TFBService {
 public:
     using TFBService::TFBService;
@@ -50,22 +57,62 @@ public:
     // implies "ValidateDB".
     QStringList Repair(const QString &database, unsigned options,
                        const std::function<void(const QString &)> &line = {});
+    // The rows of every table of the database, through a connection of the
+    // service's login; raises EDatabaseError when it cannot be opened.
+    TFBTableRows CountRows(const QString &database);
 };
 
-// What a correction on a copy did: the engine's lines of its runs, and the
-// findings of the check of the corrected file (empty: it is sound).
+// A table that has fewer rows after a correction (or could not be counted
+// before it: Before -1).
+struct TFBLostRows {
+    QString Table;
+    qint64 Before = 0;
+    qint64 After = 0;
+};
+QList<TFBLostRows> LostRows(const TFBTableRows &before, const TFBTableRows &after);
+
+// What a correction on a copy did: the engine's lines of its runs, the
+// findings of the check of the corrected file (empty: it is sound), and the
+// tables that lost rows.
 struct TFBMendResult {
     QStringList Lines;
     QStringList Remaining;
-    QString Kept; // the name the database before the correction is kept under
+    QList<TFBLostRows> Lost;
+    QString Kept; // the name the database before the correction is kept under, once replaced
 };
 
-// Corrects a local database file with no connection open: a copy beside it
-// ("<database>.korrektur") is mended and checked again read-only, then takes
-// the database's place; the database stays beside it with all it held, under
-// a free name ("<database>.bak", "<database>.1.bak", ...: Kept,
-// db/databasefilereplace.h). `line` sees the engine's lines as they
-// come. A failure drops the copy, leaves the database as it was and raises
+// Corrects a local database file with no connection open, on a copy beside
+// it ("<database>.korrektur"): Mend counts the rows of every table of the
+// copy, lets the engine mend it (which drops what it finds damaged, records
+// and whole data pages), checks it again read-only and counts again. Then
+// the copy takes the database's place (Replace), the database staying
+// beside it with all it held under a free name ("<database>.bak",
+// "<database>.1.bak", ...: db/databasefilereplace.h); or, when the caller
+// declines what the correction lost, the copy goes with this object. A
+// failure drops the copy, leaves the database as it was and raises
 // EDatabaseError.
-TFBMendResult MendOnCopy(TFBValidationService &service, const QString &database,
-                         const std::function<void(const QString &)> &line = {});
+//
+//   TFBMendOnCopy mend(service, database);
+//   mend.Mend(line);
+//   if (mend.Result().Lost.isEmpty() || userAgrees) mend.Replace();
+class TFBMendOnCopy {
+public:
+    TFBMendOnCopy(TFBValidationService &service, const QString &database);
+    // Drops the copy unless it replaced the database.
+    ~TFBMendOnCopy();
+    TFBMendOnCopy(const TFBMendOnCopy &) = delete;
+    TFBMendOnCopy &operator=(const TFBMendOnCopy &) = delete;
+
+    // `line` sees the engine's lines as they come.
+    const TFBMendResult &Mend(const std::function<void(const QString &)> &line = {});
+    // The copy takes the database's place; the name the database is kept under.
+    QString Replace();
+    const TFBMendResult &Result() const { return FResult; }
+
+private:
+    TFBValidationService &FService;
+    QString FDatabase;
+    QString FCopy;
+    bool FReplaced = false;
+    TFBMendResult FResult;
+};

@@ -3,6 +3,7 @@
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
+#include "controls/headertitles.h"
 #include "db/prgdata.h"
 #include "documents/atrposgridhost.h"
 #include "forms/zndbedits.h"
@@ -184,6 +185,7 @@ TAtrposGrid::TAtrposGrid(IAtrposGridHost &host, QWidget *parent)
         for (int c = 0; c < SpaltenAnzahl; ++c)
             header()->resizeSection(c, Spalten[size_t(c)].Breite);
         setColumnHidden(spPos, true);
+        KeepHeaderTitlesWhole(*header());
     }
     connect(header(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { ColumnResized(column, width); });
@@ -279,6 +281,7 @@ void TAtrposGrid::LoadSetupData()
         const int breite = verkauf && c == spArtikelnr ? 105 : Spalten[size_t(c)].Breite;
         header()->resizeSection(c, setup.ReadIntegerDef(seite + QStringLiteral("PTree") + Caption(c), breite));
     }
+    KeepHeaderTitlesWhole(*header());
     setColumnHidden(spLager, !setup.ReadBoolDef(seite + QStringLiteral("posLagerAnzeigen"), true));
     setColumnHidden(spEAN, !setup.ReadBoolDef(seite + QStringLiteral("posEANAnzeigen"), !verkauf));
     setColumnHidden(spSernr, !setup.ReadBoolDef(seite + QStringLiteral("posSeriennrAnzeigen"), true));

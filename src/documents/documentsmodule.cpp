@@ -34,6 +34,8 @@ const TNewDocumentItem kNewSalesItems[] = {{"&Angebot", 1},  {"Auftrags&bestäti
 const TNewDocumentItem kNewPurchaseItems[] = {
     {"&Bestellanfrage", 1}, {"Bestellung", 2}, {"&Wareneingang", 3}, {"Storno", 4}, {"Sonstige", 5}};
 
+// After the new master records (orders 1 to 4) of the menu: the sales
+// submenu from 10, the purchase one from 20.
 void AddNewDocumentEntries(TModuleRegistry &registry, QChar art, const QString &subMenu, const auto &items)
 {
     for (const TNewDocumentItem &newItem : items) {
@@ -45,7 +47,7 @@ void AddNewDocumentEntries(TModuleRegistry &registry, QChar art, const QString &
                    && ModuleRegistry().FindWindowClass(art == u'A' ? QStringLiteral("TfrmAuftrag")
                                                                    : QStringLiteral("TfrmBestellung"));
         };
-        item.Order = newItem.Kind;
+        item.Order = (art == u'A' ? 10 : 20) + newItem.Kind;
         item.Menu = mmAktionen;
         item.SubMenu = subMenu;
         registry.AddMenuEntry(item);

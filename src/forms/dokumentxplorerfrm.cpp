@@ -321,8 +321,10 @@ void TfrmDokumentXplorer::ShowRoot()
 {
     if (panRootauswahl->isHidden() || comRootauswahl->currentIndex() < 0)
         return;
+    // A kind without a folder yet gets it: the view starts there, never at
+    // the root of the file system.
     const QString folder = comRootauswahl->currentData().toString();
-    if (QDir::isAbsolutePath(folder))
+    if (QDir::isAbsolutePath(folder) && MakeDokumentFolder(folder))
         jsMain->SetRoot(folder);
 }
 

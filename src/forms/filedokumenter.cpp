@@ -43,6 +43,14 @@ bool DokumentFileExists(const QString &path)
 
 } // namespace
 
+bool MakeDokumentFolder(const QString &folder)
+{
+    if (ZNForceDirectories(folder))
+        return true;
+    ShowFolderNotMade(folder);
+    return false;
+}
+
 TFileDokumenter::TFileDokumenter()
 {
     Init();
@@ -135,8 +143,7 @@ bool TFileDokumenter::Import(const QString &targetFolder, bool asLinks, bool mov
         if (!CreateDokumentPath())
             return false;
         target = FDokumentPath;
-    } else if (!ZNForceDirectories(target)) {
-        ShowFolderNotMade(target);
+    } else if (!MakeDokumentFolder(target)) {
         return false;
     }
     return asLinks ? ImportAsLinks(target) : ImportAsCopies(target, move);

@@ -27,6 +27,10 @@
 
 class TZNDBObject;
 
+// Makes the folder with the folders above it; when that fails, says so
+// ("Das Verzeichnis ... konnte nicht angelegt werden.") and answers false.
+bool MakeDokumentFolder(const QString &folder);
+
 class TFileDokumenter {
 public:
     TFileDokumenter();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +61,9 @@ const std::vector<TVavorarorSwitch> &VavorarorSwitches()
 }
 
 constexpr int VavorarorLogPageSwitches = 10;
+// What a window's frame takes of its title bar beside the title: its icon
+// and its buttons.
+constexpr int kTitleFrameAllowance = 120;
 
 } // namespace
 
@@ -99,6 +103,12 @@ TfrmVavorarorSettings::TfrmVavorarorSettings(QWidget *parent)
     for (QVBoxLayout *page : pages)
         page->addStretch();
 
+    // Every tab shows at once, without scroll arrows, and the title whole
+    // beside the frame's buttons.
+    pgcMain->setUsesScrollButtons(false);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleFrameAllowance);
     FormCreate();
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -210,6 +210,7 @@ QWidget *TfrmZNFilter::BuildFilterData()
     dtpValue->setCalendarPopup(true);
     DatumTastenWieGewohnt(dtpValue);
     cbxValue = FormCheckBox(QStringLiteral("(J/N Feld)"), panFilterData);
+    lblValue->setBuddy(comValue);
     auto *valueBox = new QHBoxLayout;
     for (QWidget *control : {static_cast<QWidget *>(lblNoValue), static_cast<QWidget *>(comValue),
                              static_cast<QWidget *>(dtpValue), static_cast<QWidget *>(cbxValue)})
@@ -443,8 +444,11 @@ void TfrmZNFilter::ShowCondition()
                                          comValue, dtpValue, cbxValue, cbxUpperValue};
     for (QWidget *control : fieldControls)
         control->setEnabled(!FCurrent->AsSQL);
-    if (FCurrent->AsSQL)
+    if (FCurrent->AsSQL) {
+        // One value control (or "nicht möglich") as for the field form, disabled.
+        ShowValue();
         return;
+    }
     cbxNotOp->setChecked(FCurrent->NotOp);
     edtField->setText(FField ? FField->TableOrNickname() + u'.' + FField->FieldName : QString());
     const bool textField = FField && IsTextType(FField->ValueType);
@@ -463,10 +467,14 @@ void TfrmZNFilter::ShowValue()
 {
     const bool takesValue = ConditionTakesValue(FField, FCurrent->Op);
     const TFilterValueType type = FField ? FField->ValueType : vtString;
+    const bool date = takesValue && type == vtDateTime;
+    const bool yesNo = takesValue && type == vtBoolean;
     lblNoValue->setVisible(!takesValue);
     comValue->setVisible(takesValue && (IsTextType(type) || type == vtNumeric || type == vtInteger));
-    dtpValue->setVisible(takesValue && type == vtDateTime);
-    cbxValue->setVisible(takesValue && type == vtBoolean);
+    dtpValue->setVisible(date);
+    cbxValue->setVisible(yesNo);
+    // "&Wert" leads to the value control shown.
+    lblValue->setBuddy(date ? static_cast<QWidget *>(dtpValue) : yesNo ? static_cast<QWidget *>(cbxValue) : comValue);
     if (!takesValue)
         return;
     comValue->clear();

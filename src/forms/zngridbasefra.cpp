@@ -4,6 +4,7 @@
 #include "base/zdmsgbox.h"
 #include "base/exceptions.h"
 #include "base/znbcd.h"
+#include "controls/headertitles.h"
 #include "db/zndbobject.h"
 #include "db/znpoolobject.h"
 #include "forms/zngridexportdialog.h"
@@ -349,6 +350,8 @@ void TfraGridBase::ApplyView()
                                              ? Qt::DescendingOrder : Qt::AscendingOrder);
     else
         header->setSortIndicator(-1, Qt::AscendingOrder);
+    // No column narrower than its title, whatever width it was given.
+    KeepHeaderTitlesWhole(*header);
     FGrid->setShowGrid(FView->HorzLines || FView->VertLines);
     FGroupPanel->setVisible(FView->ShowGroupPanel);
     ShowGrouping();

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdhelpcontext.h"
-#include "db/prgfolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,15 +10,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <cstdlib>
-
-QString HelpPageName(const QString &file)
-{
-    // The page as the help names it: below the program folder without the
-    // folders of the installation, elsewhere only its name.
-    const QString relative = QDir(PrgProgrammPfad()).relativeFilePath(QFileInfo(file).absoluteFilePath());
-    return relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative) ? QFileInfo(file).fileName()
-                                                                                      : relative;
-}
 
 TZNHTMLHelp::TZNHTMLHelp(QObject *owner) : QObject(owner)
 {
@@ -38,7 +28,10 @@ QString TZNHTMLHelp::TopicFile(int context) const
 bool TZNHTMLHelp::ShowHelpToc()
 {
     if (!QFileInfo(FHelpfile).isFile()) {
-        MsgBox(nullptr, Format(QStringLiteral("Die Hilfedatei %s wurde nicht gefunden!"), {HelpPageName(FHelpfile)}),
+        // The whole path: the user sees where the program looked.
+        MsgBox(nullptr,
+               Format(QStringLiteral("Die Hilfedatei %s wurde nicht gefunden!"),
+                      {QDir::toNativeSeparators(QFileInfo(FHelpfile).absoluteFilePath())}),
                MB_OK | MB_ICONWARNING);
         return false;
     }

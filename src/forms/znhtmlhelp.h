@@ -9,7 +9,7 @@
 //   help.ShowHelpControl();   // F1: the topic of the focused control
 //
 // A missing contents page is reported with "Die Hilfedatei %s wurde nicht
-// gefunden!" naming the page (HelpPageName); a topic without a page shows
+// gefunden!" naming the page by its full path; a topic without a page shows
 // the contents when AutoToc is set.
 
 #include <QObject>
@@ -56,6 +56,3 @@ private:
 // Makes help answer the program's help requests (controls/zdhelpcontext.h): a
 // request with a context shows that topic, one without the focused control's.
 void InstallHelpHandler(TZNHTMLHelp &help);
-// A help page as messages name it: "Hilfe/index.html" below the program
-// folder, else the file's name alone.
-QString HelpPageName(const QString &file);

@@ -49,6 +49,21 @@ bool OwnCompanyToOpen()
                   == QDir::cleanPath(QFileInfo(DefaultCompanyDatabase()).absoluteFilePath());
 }
 
+bool MayBuildMissingOwnCompany()
+{
+    const TPrgData &prg = PrgData();
+    // The last user is written at every log-in: someone worked with the company.
+    if (prg.LastUser.isEmpty())
+        return true;
+    return MsgBoxKeepingData(nullptr,
+                             Format(QStringLiteral("Die Firmendatenbank\r\n%s\r\nwurde nicht gefunden.\r\n\r\n"
+                                                   "Soll eine neue, leere Firmendatenbank angelegt werden? Sie "
+                                                   "enthält keine Ihrer bisherigen Daten."),
+                                    {QDir::toNativeSeparators(QFileInfo(prg.DBName).absoluteFilePath())}),
+                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, mrNo)
+           == mrYes;
+}
+
 bool OpenCompany(TdmBTKV &module, QTextStream &out)
 {
     TPrgData &prg = PrgData();
@@ -69,6 +84,8 @@ bool OpenCompany(TdmBTKV &module, QTextStream &out)
         out.flush();
     };
     if (OwnCompanyToOpen() && !QFileInfo::exists(prg.DBName)) {
+        if (!MayBuildMissingOwnCompany())
+            return false;
         out << "Neue Firmendatenbank: " << prg.DBName << "\n";
         out.flush();
         if (!CreateCompanyDatabase(module, prg.DBName, view))

@@ -25,6 +25,13 @@ class TdmBTKV;
 // when it is not there yet.
 bool OwnCompanyToOpen();
 
+// Whether the own company may be built now that its file is not there: on
+// a computer where nobody has logged in yet (a first start, also one cut
+// short) it is made without a word; else the user is told which file was not
+// found and asked before a new, empty company takes its place ("Nein", and
+// a run nobody can answer, make none).
+bool MayBuildMissingOwnCompany();
+
 // Before the start reads its settings: says (in German, naming it) when the
 // user's config folder cannot be written, and the program then goes on with
 // its defaults; else makes the first start's files when there is no program

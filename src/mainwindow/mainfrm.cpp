@@ -87,7 +87,12 @@ TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     prg.ReleaseDatum = QDateTime(MainVersionDate(), QTime(0, 0));
     prg.Provider = &FModule->ndpMain;
     DiagnosticsRunner().ReadVavoraror();
-    MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false, [this] { LoadSetupData(); }};
+    // After the options: a company renamed there shows under its new name.
+    MainWindowRefs() = {this, mdiMain, panTaskbar, popTaskBar, false, [this] {
+        LoadSetupData();
+        FillPopupMandanten();
+        ZeigeMandantBenutzer();
+    }};
     MainStatusPanel() = panStatus;
     FPreviousShowExportDialog = InstallGridExportDialog();
     FPreviousListWindowServices = InstallListWindowServices();
@@ -270,7 +275,8 @@ bool TfrmMain::Initialize(bool fromStart)
         }
     }
     if (!OpenDatabase())
-        return false;
+        // Another company chosen instead is opened in its place.
+        return ChoseOtherMandant() && Initialize(false);
     DiagnosticsRunner().AfterFullConnect();
     if (ProgLoginEx(this, prg.LastUser, cmCancel) != LoginSucceeded)
         return false;
@@ -357,6 +363,18 @@ bool TfrmMain::OpenDatabase()
         return false;
     FDatabaseOpen = true;
     return true;
+}
+
+bool TfrmMain::ChoseOtherMandant()
+{
+    const TPrgData &prg = PrgData();
+    // A file on a server is the server's business; a local one that is gone
+    // would fail every start in the same way.
+    const bool fileMissing = prg.DBServer.isEmpty() && !prg.DBName.isEmpty() && !QFileInfo::exists(prg.DBName);
+    if (!fileMissing || !FHooks.ChooseOtherMandant || prg.Mandanten.Count() < 2)
+        return false;
+    const QString before = prg.Mandant;
+    return FHooks.ChooseOtherMandant() && PrgData().Mandant.compare(before, Qt::CaseInsensitive) != 0;
 }
 
 void TfrmMain::OpenDefaultObjects()

@@ -72,6 +72,9 @@ struct TMainHooks {
     std::function<void(const QStringList &arguments)> RemoteCommands;
     // The company list at start ("ChooseMandant"); false: cancelled.
     std::function<bool()> ChooseMandant;
+    // The company list, when the current company's database file is not
+    // there: the chosen company becomes the current one; false: cancelled.
+    std::function<bool()> ChooseOtherMandant;
     // The country settings of a company just made and opened.
     std::function<void()> CountryAssistant;
     // The title window shown while the company opens (unless "NoSplash");
@@ -239,6 +242,9 @@ private:
     // when it is named but not there yet, both without asking.
     void CheckPfadzurServerDB();
     bool OpenDatabase();
+    // After a failed open: when the company's database file is not there and
+    // other companies are, the company list; true when another one was chosen.
+    bool ChoseOtherMandant();
     bool QueryClose();
     // Form message 2 to every window; false when one kept an edit it could
     // not save.

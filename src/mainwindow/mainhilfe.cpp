@@ -47,6 +47,8 @@ void TfrmMain::CreateHelpMenu()
     QMenu *hilfe = AddMainMenu(QStringLiteral("&Hilfe"), mmHilfe);
     actHelp = AddMainAction(hilfe, QStringLiteral("Hilfe"), "actHelp", [this] { ShowFocusedHelp(); });
     actHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 also while a list window's own "?" takes the menu's place in the bar.
+    addAction(actHelp);
     // "Programm aktualisieren" once the update check is registered.
     AddRegisteredEntries(hilfe, mmHilfe);
     QAction *info = AddMainAction(hilfe, QStringLiteral("&Info..."), "actMenInfo", [this] {

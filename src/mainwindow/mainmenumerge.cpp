@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -46,6 +48,19 @@ bool OffersEntries(const QMenu *menu)
     return false;
 }
 
+// F1 has one action in the main window, its own "Hilfe", which shows the
+// topic of the focused control of the active list window, wherever the
+// focus is (a list window's own F1 reaches only a focus inside it, and with
+// the main window's both would match and cancel each other out). A list
+// window's help actions keep their key as the caption of their menu entry,
+// but answer it only while the window itself has the focus.
+void LeaveHelpKeyToMain(QWidget &window)
+{
+    for (QAction *action : window.actions())
+        if (action->shortcut() == QKeySequence(Qt::Key_F1))
+            action->setShortcutContext(Qt::WidgetShortcut);
+}
+
 } // namespace
 
 void TfrmMain::MergeActiveWindowMenus()
@@ -75,10 +90,12 @@ void TfrmMain::MergeActiveWindowMenus()
     for (QMenu *menu : std::as_const(merged))
         menuBar()->addMenu(menu);
     ShowMenusWithEntries();
-    // Every open list window shares the keyboard with the menu bar.
     for (QMdiSubWindow *frame : mdiMain->subWindowList())
-        if (QWidget *inner = frame->widget())
+        if (QWidget *inner = frame->widget()) {
+            // Every open list window shares the keyboard with the menu bar.
             GiveWayToMenuLetters(*inner, *menuBar());
+            LeaveHelpKeyToMain(*inner);
+        }
 }
 
 void TfrmMain::ShowMenusWithEntries()

@@ -13,6 +13,7 @@
 #include "forms/moduleservices.h"
 #include "forms/postingservicesinstall.h"
 #include "forms/vavorarorfrm.h"
+#include "forms/znbasefrm.h"
 #include "forms/znfilterfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
@@ -67,11 +68,14 @@ void WarnUnloadedProgramFonts()
 
 // The own company is made on the first start. Nothing in it can be lost
 // and its progress is routine: the steps show it, and no message is held
-// back for reading afterwards.
+// back for reading afterwards. A company file gone after someone worked with
+// it is made anew only when the user says so (MayBuildMissingOwnCompany).
 bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
 {
     if (!OwnCompanyToOpen() || QFileInfo::exists(PrgData().DBName))
         return true;
+    if (!MayBuildMissingOwnCompany())
+        return false;
     TOpenDatabaseView building = view;
     building.Log = {};
     try {
@@ -106,6 +110,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;
+    hooks.ChooseOtherMandant = [] { return SimpleShowModal(TFormClass::Of<TfrmMandantliste>()); };
     hooks.OpenDBLog = OpenDBLogView;
     hooks.ShowDiagnosis = [](const QString &fehler) {
         ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);

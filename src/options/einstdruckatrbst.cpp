@@ -6,6 +6,9 @@
 #include "controls/zdcheckbox.h"
 #include "controls/zdopenpicturedialog.h"
 #include "forms/setupcontrols.h"
+#include "options/einstbelege.h"
+#include "options/einstellungenfrm.h"
+#include "schema/firmenvorlage.h"
 #include "schema/btsetupbinobj.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -129,7 +132,7 @@ TEinstDruckAtrBst::TEinstDruckAtrBst(TfrmEinstellungen &dialog)
 void TEinstDruckAtrBst::LSDruckAtrBst(bool load)
 {
     TBTSetup &setup = SysSetup();
-    LSS(setup, load, QStringLiteral("FensterAbsender"), edtFensterAbsender);
+    LSAbsender(setup, load);
     LSB(setup, load, QStringLiteral("AtrFirmenlogoTextShow"), chkAtrText);
     LSB(setup, load, QStringLiteral("AtrFirmenlogoGrafikShow"), chkAtrGrafik);
     LSB(setup, load, QStringLiteral("BstFirmenlogoTextShow"), chkBstText);
@@ -141,6 +144,34 @@ void TEinstDruckAtrBst::LSDruckAtrBst(bool load)
         ShowPicture(ToAnsi(SysSetupBin().ReadStringDef(kLogoGrafik, QString())));
     for (const QString &key : KopfFussKeys())
         LSS(SysSetupBin(), load, key, *KopfFuss.value(key));
+}
+
+void TEinstDruckAtrBst::LSAbsender(TBTSetup &setup, bool load)
+{
+    const QString key = QStringLiteral("FensterAbsender");
+    if (load) {
+        FAbsenderVorlage = setup.ReadString(key) == QString::fromUtf8(kVorlageFensterAbsender);
+        edtFensterAbsender->setText(FirmenAbsender(setup));
+        return;
+    }
+    // Untouched, the sample stays stored: the line then follows the
+    // company's details wherever they change.
+    if (!FAbsenderVorlage || edtFensterAbsender->isModified())
+        setup.WriteString(key, edtFensterAbsender->text());
+}
+
+void TEinstDruckAtrBst::ShowAbsender()
+{
+    // The company's details entered on their page a moment ago count already.
+    const auto *firma = qobject_cast<TEinstFelderSeite *>(Dialog.Page(tsFirma));
+    if (!FAbsenderVorlage || edtFensterAbsender->isModified() || !firma || !Dialog.PageLoaded(tsFirma))
+        return;
+    const auto text = [firma](const char *key) {
+        const QLineEdit *edit = firma->Edit(QLatin1String(key));
+        return edit ? edit->text() : QString();
+    };
+    edtFensterAbsender->setText(FirmenAbsenderAus(text("FirmaName"), text("FirmaStrasse"), text("FirmaPLZ"),
+                                                  text("FirmaOrt")));
 }
 
 void TEinstDruckAtrBst::ShowPicture(const QByteArray &bytes)
@@ -186,7 +217,9 @@ void TEinstDruckAtrBst::btnPicDelClick()
 TEinstPage MakeEinstDruckAtrBst(TfrmEinstellungen &dialog)
 {
     auto *page = new TEinstDruckAtrBst(dialog);
-    return MakeEinstPage(page, &TEinstDruckAtrBst::LSDruckAtrBst);
+    TEinstPage entry = MakeEinstPage(page, &TEinstDruckAtrBst::LSDruckAtrBst);
+    entry.BeforeShow = [page] { page->ShowAbsender(); };
+    return entry;
 }
 
 } // namespace Options

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class TBTSetup;
 
 namespace Options {
 
@@ -28,6 +29,9 @@ public:
 
     void btnPicAddClick();
     void btnPicDelClick();
+    // While the sender line is the sample and untouched, it shows the
+    // company's details, those entered on the company page included.
+    void ShowAbsender();
 
     // The keys of the header and footer texts in the order they load and save.
     static const QStringList &KopfFussKeys();
@@ -42,7 +46,10 @@ public:
 
 private:
     void ShowPicture(const QByteArray &bytes);
+    void LSAbsender(TBTSetup &setup, bool load);
     QImage FPicture;
+    // The stored sender line is the sample of a new company.
+    bool FAbsenderVorlage = false;
 };
 
 // True when the file is a picture the letterhead can take: it passes the

@@ -7,6 +7,7 @@
 #include "controls/zdcheckbox.h"
 #include "options/einstellungenfrm.h"
 #include "schema/dmbtkv.h"
+#include "shell/createmandant.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -179,7 +180,15 @@ TEinstPage MakeEinstFirma(TfrmEinstellungen &dialog)
                              QStringLiteral("<a href=\"logo\">Logo und Absender für Druckformulare</a>"), 0, 0);
     logo->setObjectName(QStringLiteral("ohlLogo"));
     QObject::connect(logo, &QLabel::linkActivated, page, [&dialog] { dialog.ShowSheet(tsDruckAtrBst); });
-    return MakeEinstPage(page, &TEinstFelderSeite::LS);
+    TEinstPage entry = MakeEinstPage(page, &TEinstFelderSeite::LS);
+    // The program's first company takes the firm's name in the company
+    // list (the main window shows it once the options closed).
+    entry.Routine = [page](bool load) {
+        page->LS(load);
+        if (!load)
+            NameOwnMandant(page->Edit(QStringLiteral("FirmaName"))->text());
+    };
+    return entry;
 }
 
 TEinstPage MakeEinstAllgemein2(TfrmEinstellungen &dialog)

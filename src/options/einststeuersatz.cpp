@@ -24,7 +24,7 @@ void TfraGridQG5StSatz::StartCreate()
 {
     TfraGridQG5Einst::StartCreate();
     DesignEinst("grdStSatz", {{"STEUERSATZ", "Steuersatz", 70},
-                              {"BEZEICHNUNG", "Bezeichnung", 200},
+                              {"BEZEICHNUNG", "Bezeichnung", 230},
                               {"STEUER", "Steuer %", 70},
                               {"GUELTIGAB", "Gültig ab", 80},
                               {"STEUERALT", "Steuer alt", 70}});

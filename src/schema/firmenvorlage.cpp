@@ -46,15 +46,17 @@ QString FirmenAbsender(TSetup &setup)
     const QString absender = setup.ReadString(QStringLiteral("FensterAbsender"));
     if (absender != QString::fromUtf8(kVorlageFensterAbsender))
         return absender;
-    const QString ort = QStringList{setup.ReadString(QStringLiteral("FirmaPLZ")).trimmed(),
-                                    setup.ReadString(QStringLiteral("FirmaOrt")).trimmed()}
-                            .join(u' ')
-                            .trimmed();
-    QStringList teile{setup.ReadString(QStringLiteral("FirmaName")).trimmed(),
-                      setup.ReadString(QStringLiteral("FirmaStrasse")).trimmed(), ort};
+    const auto wert = [&setup](const char *key) { return setup.ReadString(QLatin1String(key)); };
+    return FirmenAbsenderAus(wert("FirmaName"), wert("FirmaStrasse"), wert("FirmaPLZ"), wert("FirmaOrt"));
+}
+
+QString FirmenAbsenderAus(const QString &name, const QString &strasse, const QString &plz, const QString &ort)
+{
+    const QString plzOrt = QStringList{plz.trimmed(), ort.trimmed()}.join(u' ').trimmed();
+    QStringList teile{name.trimmed(), strasse.trimmed(), plzOrt};
     teile.removeAll(QString());
     // The sample's layout: the parts three blanks apart.
-    return teile.isEmpty() ? absender : teile.join(QStringLiteral("   "));
+    return teile.isEmpty() ? QString::fromUtf8(kVorlageFensterAbsender) : teile.join(QStringLiteral("   "));
 }
 
 QString FirmenBankangabe(TSetup &setup, const QString &key)

@@ -22,8 +22,11 @@ inline constexpr const char *kVorlageBank[3] = {"Deutsche Bank Musterhausen", "V
 inline constexpr const char *kVorlageBLZ[3] = {"12345678901", "987654321", "234 123 12"};
 inline constexpr const char *kVorlageKtoNr[3] = {"123456789012", "987653221", "123 9876 123"};
 
-// The sender line a print shows.
+// The sender line a print shows (and the options show while the sample stands).
 QString FirmenAbsender(TSetup &setup);
+// The sender line of the company's details: name, street, postcode and town,
+// three blanks apart; the sample while all are empty.
+QString FirmenAbsenderAus(const QString &name, const QString &strasse, const QString &plz, const QString &ort);
 // The value of "Bank1".."Bank3", "BLZ1".."BLZ3" or "KtoNr1".."KtoNr3" a print
 // shows; any other key as it is stored.
 QString FirmenBankangabe(TSetup &setup, const QString &key);

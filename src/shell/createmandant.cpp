@@ -50,6 +50,22 @@ QString MandantServerFileName(const QString &currentDBName, const QString &name)
     return folder + separator + name + QStringLiteral(".fdb");
 }
 
+bool SamePath(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// The user's own companies (the data folder holding the first one's
+// folder, an embedded database): each in a folder of its own beside the
+// others. Empty where the program INI names a folder of the database files
+// of its own (an installation's, a server's): the companies lie there side by side.
+QString OwnMandantFolder(const TPrgData &prg, const QString &name)
+{
+    if (!prg.DBServer.isEmpty() || !SamePath(prg.PfadzurServerDB, OwnCompanyFolder()))
+        return QString();
+    return PrgDatenPfad() + name + u'/';
+}
+
 } // namespace
 
 bool IsValidMandantFileName(const QString &name)
@@ -78,18 +94,26 @@ bool CreateMandant(const QString &name)
     const QString source = MandantTemplateFile(prg);
     if (source.isEmpty())
         return MandantRefused(QStringLiteral("Die Datei leer.fdb im Programmpfad ist nicht vorhanden."));
-    const QString target = FolderFile(prg.PfadzurServerDB, name + QStringLiteral(".fdb"));
+    const QString ownFolder = OwnMandantFolder(prg, name);
+    const QString folder = ownFolder.isEmpty() ? prg.PfadzurServerDB : ownFolder;
+    const QString target = FolderFile(folder, name + QStringLiteral(".fdb"));
     // A second company of the same name would take the first one's entry in Data.ini.
     if (QFileInfo::exists(target) || prg.Mandanten.ToQStringList().contains(name, Qt::CaseInsensitive))
         return MandantRefused(QStringLiteral("Es existiert schon eine Mandant-Datenbank mit diesem Namen."));
 
-    if (!QFile::copy(source, target))
+    const bool madeFolder = !ownFolder.isEmpty() && !QFileInfo::exists(ownFolder);
+    if ((madeFolder && !QDir().mkpath(ownFolder)) || !QFile::copy(source, target)) {
+        if (madeFolder)
+            QDir().rmdir(ownFolder);
         return MandantRefused(Format(QStringLiteral("Die Datei %s konnte nicht angelegt werden."), {target}));
+    }
     const QString ownDataIni = FolderFile(PrgConfigPfad(), QString::fromLatin1(kMandantDataIni));
     const bool hadOwnDataIni = QFileInfo::exists(ownDataIni);
     const QString formerMandant = prg.Mandant, formerDBName = prg.DBName, formerUsed = prg.UsedDataIniPfad;
     TOnError undo([&] {
         QFile::remove(target);
+        if (madeFolder)
+            QDir().rmdir(ownFolder);
         if (!hadOwnDataIni)
             QFile::remove(ownDataIni);
         prg.Mandant = formerMandant;
@@ -102,11 +126,42 @@ bool CreateMandant(const QString &name)
     const QString dataIniFolder = prg.WritableDataIniPfad();
     const QString dataIni = FolderFile(dataIniFolder, QString::fromLatin1(kMandantDataIni));
     prg.Mandant = name;
-    prg.DBName = MandantServerFileName(formerDBName.isEmpty() ? target : formerDBName, name);
+    prg.DBName = ownFolder.isEmpty() ? MandantServerFileName(formerDBName.isEmpty() ? target : formerDBName, name)
+                                     : target;
     prg.WriteDataini(dataIniFolder);
     if (!TzdIniFile(dataIni).SectionExists(QStringLiteral("MD-") + name))
         throw Exception(Format(QStringLiteral("Die Datei %s konnte nicht geschrieben werden."), {dataIni}));
     if (prg.Mandanten.IndexOf(name) < 0)
         prg.Mandanten.Add(name);
+    return true;
+}
+
+bool NameOwnMandant(const QString &firmaName)
+{
+    TPrgData &prg = PrgData();
+    const QString name = firmaName.trimmed();
+    if (prg.Mandant != QLatin1String(OwnMandantName) || !prg.DBServer.isEmpty()
+        || !SamePath(prg.DBName, DefaultCompanyDatabase()) || !IsValidMandantFileName(name)
+        || prg.Mandanten.ToQStringList().contains(name, Qt::CaseInsensitive) || prg.UsedDataIniPfad.isEmpty())
+        return false;
+    const QString dataIni = FolderFile(prg.WritableDataIniPfad(), QString::fromLatin1(kMandantDataIni));
+    if (!QFileInfo(dataIni).isFile())
+        return false;
+    TzdIniFile ini(dataIni);
+    ini.ErrorMode = TzdCustomIniFile::emIgnore;
+    const QString former = QStringLiteral("MD-") + prg.Mandant;
+    TStringList values;
+    ini.ReadSectionValues(former, values);
+    for (int i = 0; i < values.Count(); ++i)
+        ini.WriteString(QStringLiteral("MD-") + name, values.Names(i), values.ValueFromIndex(i));
+    if (!ini.SectionExists(QStringLiteral("MD-") + name))
+        return false;
+    ini.EraseSection(former);
+    const int at = prg.Mandanten.IndexOf(prg.Mandant);
+    if (at >= 0)
+        prg.Mandanten.Delete(at);
+    prg.Mandanten.Add(name);
+    prg.Mandant = name;
+    prg.WritePrgIni();
     return true;
 }

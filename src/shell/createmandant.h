@@ -5,6 +5,10 @@
 // into Data.ini and made the current company. The copy is not opened here:
 // the main window's next Initialize brings it up to the program's structure.
 //
+// The user's own companies (the program's first company "Firma" in its
+// folder of the data folder, opened embedded) each get a folder of their own
+// beside it: "<data folder>/<name>/<name>.fdb".
+//
 // Refused, each with its message and in this order: a name that is no valid
 // file name, no "PfadzurServerDB", a "PfadzurServerDB" that is no folder,
 // no template, a company file of that name already there. Without a
@@ -19,3 +23,11 @@ bool CreateMandant(const QString &name);
 // True when the name may stand as a file name on any system the program
 // shares its folder with.
 bool IsValidMandantFileName(const QString &name);
+
+// The program's own first company carries the name "Firma" until the user
+// names his firm (the options' "Firmenname"): then its entry in Data.ini
+// and the program INI take that name, so that the company list shows it.
+// Only that company, only while it is named "Firma", and only with a name
+// that may stand as a file name and no other company has; its files stay
+// where they are. True when it was renamed.
+bool NameOwnMandant(const QString &firmaName);

@@ -3,6 +3,7 @@
 #include "base/dirdlg.h"
 #include "base/zdappexception.h"
 #include "base/zdfiledialogs.h"
+#include "base/zdmsgbox.h"
 #include "controls/formhelpers.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -339,6 +341,17 @@ void TfrmAtrXMLImport::btnWeiterClick()
         for (int i = 0; i < tvFiles->topLevelItemCount(); ++i)
             if (tvFiles->topLevelItem(i)->checkState(0) == Qt::Checked)
                 auftrag.Dateien << tvFiles->topLevelItem(i)->text(0);
+        // Nothing to read: the user learns what is missing.
+        if (auftrag.Dateien.isEmpty()) {
+            MsgBox(this,
+                   !QFileInfo(auftrag.Ordner).isDir()
+                       ? QStringLiteral("Bitte wählen Sie zuerst den Ordner mit den XML-Importdateien.")
+                   : tvFiles->topLevelItemCount() == 0
+                       ? QStringLiteral("Im gewählten Ordner liegen keine XML-Importdateien.")
+                       : QStringLiteral("Bitte markieren Sie die XML-Importdateien, die importiert werden sollen."),
+                   MB_OK | MB_ICONINFORMATION);
+            return;
+        }
         zeigen = FLauf->DateiLauf(auftrag);
         ShowFiles();
     } else {

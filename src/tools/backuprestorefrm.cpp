@@ -606,18 +606,48 @@ void TfrmBackupRestore::MendDatabase(TFBValidationService &service)
         throw Exception(QStringLiteral("Eine Datenbank auf einem anderen Rechner kann hier nicht korrigiert werden."));
     Log(QStringLiteral("Die Fehler werden an einer Kopie der Datenbank korrigiert."));
     Log(ToolText(QStringLiteral("repair -mend")));
-    TFBMendResult mended;
-    RunService([&](const auto &line) {
-        mended = MendOnCopy(service, database, line);
-        return mended.Lines;
-    });
-    LogOutput(QStringLiteral("GFixMend"), mended.Lines);
+    TFBMendOnCopy mend(service, database);
+    RunService([&](const auto &line) { return mend.Mend(line).Lines; });
+    LogOutput(QStringLiteral("GFixMend"), mend.Result().Lines);
+    if (!TakeMendedCopy(mend.Result().Lost)) {
+        Log(QStringLiteral("Die Datenbank bleibt, wie sie war; die korrigierte Kopie wurde verworfen."));
+        FBefund = QStringLiteral("Die Prüfung hat Fehler gefunden; die Korrektur wurde verworfen, die Datenbank "
+                                 "bleibt, wie sie war.");
+        return;
+    }
+    const QString kept = mend.Replace();
     Log(Format(QStringLiteral("Die korrigierte Kopie hat die Datenbank ersetzt. Die Datenbank vor der Korrektur "
                               "bleibt mit allen Daten als \"%s\" erhalten."),
-               {mended.Kept}));
+               {kept}));
     Log(QStringLiteral(" "));
     Log(QStringLiteral("Erneute Prüfung nach der Korrektur:"));
-    LogFindings(mended.Remaining);
+    LogFindings(mend.Result().Remaining);
+}
+
+bool TfrmBackupRestore::TakeMendedCopy(const QList<TFBLostRows> &lost)
+{
+    if (lost.isEmpty())
+        return true;
+    QStringList tables;
+    for (const TFBLostRows &table : lost)
+        tables << (table.Before < 0 ? Format(QStringLiteral("   %s: vorher nicht lesbar, danach %s Datensätze"),
+                                             {table.Table, QString::number(table.After)})
+                                    : Format(QStringLiteral("   %s: %s von %s Datensätzen entfernt"),
+                                             {table.Table, QString::number(table.Before - table.After),
+                                              QString::number(table.Before)}));
+    Log(QStringLiteral("Die Korrektur hat Datensätze entfernt, die sie nicht lesen konnte:"));
+    for (const QString &table : tables)
+        Log(table);
+    // "Nein" keeps every row: the database stays as it was, damage included.
+    return MsgBoxKeepingData(this,
+                             QStringLiteral("Die Korrektur hat Datensätze entfernt, die sie nicht lesen konnte:\r\n")
+                                 + tables.join(QStringLiteral("\r\n"))
+                                 + QStringLiteral("\r\n\r\nSoll die korrigierte Kopie trotzdem an die Stelle der "
+                                                  "Datenbank treten? Die Datenbank vor der Korrektur bleibt dann mit "
+                                                  "allen Daten daneben erhalten; mit \"Nein\" bleibt sie, wie sie "
+                                                  "ist."),
+                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, mrNo)
+           == mrYes;
 }
 
 void TfrmBackupRestore::StartGFix()

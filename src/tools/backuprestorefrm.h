@@ -34,15 +34,20 @@
 //
 // "Fehler automatisch korrigieren" checks first; only a database with
 // errors is mended, on a copy that then takes its place, while the
-// database as it was stays beside it (db/fbvalidation.h, MendOnCopy). That
-// needs the file here: a database on another computer is checked only.
+// database as it was stays beside it (db/fbvalidation.h, TFBMendOnCopy).
+// When the correction dropped rows (a table has fewer than before), the log
+// names the tables and counts, and the copy takes the database's place only
+// when the user agrees. That needs the file here: a database on another
+// computer is checked only.
 
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 class QCheckBox;
 class TFBValidationService;
+struct TFBLostRows;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -142,6 +147,9 @@ private:
     bool LogFindings(const QStringList &output);
     // Mends the database on a copy after a check that found errors.
     void MendDatabase(TFBValidationService &service);
+    // Whether the mended copy replaces the database: at once when it lost
+    // nothing, else the tables and counts are logged and the user is asked.
+    bool TakeMendedCopy(const QList<TFBLostRows> &lost);
 
     QStringList FDetails;
     QString FBefund; // the check's result in one sentence

@@ -116,6 +116,8 @@ void TfrmExportDB::StartCreate()
     auto *grid = new QGridLayout(group);
     comQuery = new QComboBox(group);
     comQuery->setObjectName(QStringLiteral("comQuery"));
+    // As wide as its longest data set, whose caption ends in brackets.
+    comQuery->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     comSort = new TClearableComboBox(group);
     comSort->setObjectName(QStringLiteral("comSort"));
     btnExport = new QPushButton(QStringLiteral("Exportieren"), group);

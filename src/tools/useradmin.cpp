@@ -111,11 +111,7 @@ void TUserAdmin::AssignDBObjects()
     program.Op = foNE;
     program.IValue = ProgIdent() == ProgMail ? ProgMain : ProgMail;
     Rights().MustGenQuery();
-    Users().OnData = [this](TZNDBObject &) {
-        LoadRights();
-        if (OnUserChanged)
-            OnUserChanged();
-    };
+    Users().OnData = [this](TZNDBObject &) { ShowCurrentUser(); };
     Users().OnBeforeEdit = [this](TZNDBObject &) { UserBeforeEdit(); };
     Users().OnNewRecord = [this](TZNDBObject &) { UserNewRecord(); };
     Users().OnBeforePost = [this](TZNDBObject &) { UserBeforePost(); };
@@ -134,6 +130,11 @@ void TUserAdmin::Open()
     Users().Open();
     if (LoggedUser().Get_ID() != 0)
         Users().FindLfdnr(LoggedUser().Get_ID());
+    ShowCurrentUser();
+}
+
+void TUserAdmin::ShowCurrentUser()
+{
     LoadRights();
     if (OnUserChanged)
         OnUserChanged();
@@ -379,9 +380,10 @@ bool TUserAdmin::DeleteUser()
 {
     TBenutzer &users = Users();
     if (FNewUserPending && users.State() == TDataSetState::dsInsert) {
-        users.Cancel();
+        // The row shown again is no new one: its title and its rights as before.
         FNewUserPending = false;
-        LoadRights();
+        users.Cancel();
+        ShowCurrentUser();
         return true;
     }
     if (!users.ExistsDS() || !ConfirmDelete())
@@ -409,7 +411,7 @@ bool TUserAdmin::DeleteUser()
         EndAfterSelfDelete();
         return true;
     }
-    LoadRights();
+    ShowCurrentUser();
     return true;
 }
 

@@ -53,6 +53,8 @@ public:
     void Open();
     // The rights of the current user (none for a pending new row).
     void LoadRights();
+    // The rights of the current row loaded and the window told (OnUserChanged).
+    void ShowCurrentUser();
     // Called after every change of the current user row (the window shows it).
     std::function<void()> OnUserChanged;
     // Ends the program after the logged-in user deleted himself; by default

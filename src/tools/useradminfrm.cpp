@@ -2,6 +2,7 @@
 
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
+#include "controls/headertitles.h"
 #include "controls/zddbnavigator.h"
 #include "controls/zdhelpcontext.h"
 #include "forms/moduleregistry.h"
@@ -295,6 +296,7 @@ void TfrmUserAdmin::BuildGrids()
         grid->installEventFilter(this);
         for (size_t i = 0; i < view.Columns.size(); ++i)
             grid->setColumnWidth(int(i), view.Columns[i].Width * CharWidth(*grid));
+        KeepHeaderTitlesWhole(*grid->horizontalHeader());
     };
     setUp(dbgUser, FUserModel, FUserView, false);
     setUp(dbgRight, FRightModel, FRightView, true);

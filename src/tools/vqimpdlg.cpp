@@ -5,6 +5,7 @@
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
 #include "controls/formhelpers.h"
+#include "controls/zdhelpcontext.h"
 #include "db/znprovider.h"
 #include "tools/errlogfrm.h"
 #include "tools/impdefhistory.h"
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -36,6 +38,7 @@ namespace {
 
 // The wizard's own version date, shown in its title.
 const char *const kWizardStand = "15.12.2026";
+constexpr int kImpDlgHelpContext = 1705;
 constexpr int kVorschauZeilen = 20;
 
 QString LastDefinition; // for the whole program run
@@ -80,6 +83,13 @@ TfrmVQImpDlg::TfrmVQImpDlg(TZNDBProviderFactory &connection, TImpArt art, const 
     setButtonText(QWizard::CommitButton, QStringLiteral("&Importieren"));
     setButtonText(QWizard::FinishButton, QStringLiteral("&Fertigstellen"));
     setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
+    // Its help topic, by F1 and by its button.
+    SetHelpContext(this, kImpDlgHelpContext);
+    setOption(QWizard::HaveHelpButton);
+    setButtonText(QWizard::HelpButton, QStringLiteral("&Hilfe"));
+    connect(this, &QWizard::helpRequested, this, [] { ShowHelpContext(kImpDlgHelpContext); });
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelpContext(kImpDlgHelpContext); });
     setPage(pgQuelle, QuellePage());
     setPage(pgVorschau, VorschauPage());
     setPage(pgZuordnung, ZuordnungPage());

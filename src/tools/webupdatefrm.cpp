@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,10 +84,14 @@ void TfrmWebupdate::StartCreate()
 
     FPages->addWidget(info);
     FPages->addWidget(connect);
-    sbStatus = new QStatusBar(this);
-    sbStatus->setSizeGripEnabled(false);
+    // The status line wraps: a failure's cause stays readable whole.
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lblStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(FPages, 1);
-    layout->addWidget(sbStatus);
+    layout->addWidget(lblStatus);
 
     QObject::connect(btnWeiter, &QPushButton::clicked, this, [this] { actWizardNextExecute(); });
     QObject::connect(btnAbbruch, &QPushButton::clicked, this, &QWidget::close);
@@ -124,7 +127,7 @@ void TfrmWebupdate::Status(const QString &text)
     const QString address = FSettings.Url.toString();
     if (!address.isEmpty() && text.contains(address, Qt::CaseInsensitive))
         return;
-    sbStatus->showMessage(text);
+    lblStatus->setText(text);
     memLog->appendPlainText(text);
 }
 

@@ -17,7 +17,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
-class QStatusBar;
 
 class TfrmWebupdate : public TfrmZNBaseMDI {
     Q_OBJECT
@@ -47,7 +46,7 @@ public:
     QGroupBox *grpWasIstNeu = nullptr;
     QPlainTextEdit *memWasIstNeu = nullptr, *memLog = nullptr;
     QProgressBar *pbFortschritt = nullptr;
-    QStatusBar *sbStatus = nullptr;
+    QLabel *lblStatus = nullptr; // the status line
 
 protected:
     void StartCreate() override;

@@ -11,6 +11,7 @@
 #include "tools/useradminfrm.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -69,4 +70,50 @@ TEST(Benutzerverwaltung, TheNavigatorTheSearchAndTheHelpOfTheUsers)
     // The users in the list's order: the administrator of the first start, then BB and CC.
     EXPECT_EQ(gezeigt, (QStringList{"ADM", "ADM", "BB", "CC", "CC", "BB", "CC", "ADM", "BB", "CC", "BB", "BB", "CC"}));
     EXPECT_EQ(hilfe, (QList<int>{9300, 9300}));
+}
+
+namespace {
+
+// Whether the window shows a label that begins with the text.
+bool ShowsLabel(QWidget *window, const QString &begin)
+{
+    for (QLabel *label : ShownWidgets<QLabel>(window))
+        if (label->text().startsWith(begin))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// "Neu", a Kürzel typed, then Ctrl+Del: the new row is dropped without a
+// question, and the window shows the logged-in administrator as before,
+// with its title and his rights below, not the new user's note.
+TEST(Benutzerverwaltung, ANewUserDroppedByCtrlDelShowsTheLoggedInUserAsBefore)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString hinweis = QStringLiteral("Die Benutzerrechte werden angelegt");
+    QString titelNeu, titel, kuerzel;
+    bool hinweisNeu = false, hinweisDanach = true;
+    qsizetype rechte = 0;
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *window) {
+        user.Click(QStringLiteral("Neu"));
+        user.Type(QStringLiteral("NEU"));
+        titelNeu = window->windowTitle();
+        hinweisNeu = ShowsLabel(window, hinweis);
+        user.Key(Qt::Key_Delete, Qt::ControlModifier);
+        titel = window->windowTitle();
+        kuerzel = user.Text(QStringLiteral("Kürzel"));
+        hinweisDanach = ShowsLabel(window, hinweis);
+        rechte = user.GridRows(QStringLiteral("Sperre")).size();
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(titelNeu, QStringLiteral("Benutzerverwaltung"));
+    EXPECT_TRUE(hinweisNeu);
+    EXPECT_EQ(kuerzel, QStringLiteral("ADM"));
+    EXPECT_EQ(titel, QStringLiteral("Benutzerverwaltung - Eingeloggter Benutzer"));
+    EXPECT_FALSE(hinweisDanach);
+    EXPECT_GT(rechte, 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from BENUTZER where KUERZEL = 'NEU'")).toInt(), 0);
 }

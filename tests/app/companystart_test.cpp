@@ -10,9 +10,11 @@
 #include "db/znconnectionset.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -196,6 +198,65 @@ TEST(FirstStart, TheProgramsDateIsGermanWhateverTheSystemsLanguage)
     EXPECT_TRUE(output.contains(QStringLiteral("\nBrelvik Tessaro 8.5 Standard vom 22.03.07\n"))
                 || output.startsWith(QStringLiteral("Brelvik Tessaro 8.5 Standard vom 22.03.07\n")))
         << output.toStdString();
+}
+
+// "Tessaro --help" says in German how the program is started: the log-in's
+// parameters and variable, the database check and the commands it carries
+// out; it makes no company on the way.
+TEST(FirstStart, HelpNamesTheStartParametersAndTheCommands)
+{
+    TProgramFolder folder;
+    auto process = folder.Start({QStringLiteral("--help")});
+    ASSERT_TRUE(process->waitForFinished(kProgramRunMs));
+    const QString output = QString::fromUtf8(process->readAll());
+    EXPECT_EQ(process->exitCode(), 0);
+    for (const char *expected : {"Aufruf: Tessaro [USR=<Kürzel>] [PASS=<Passwort>] [Befehl ...]\n",
+                                 "\n  USR=<Kürzel>            meldet den Benutzer mit diesem Kürzel an\n",
+                                 "\n  PASS=<Passwort>", "\n  TESSARO_PASS            Umgebungsvariable mit dem Passwort",
+                                 "\n  /GFix                   als einziger Parameter: prüft die Firmendatenbank",
+                                 "\n  /OpenCust=<Nr>          zeigt den Kunden mit der laufenden Nummer\n",
+                                 "\n  /NewAtrAN=<Nr> ... /NewAtrGS=<Nr>\n", "\n  /RepairLagerNULL", "\n  --help, -h"})
+        EXPECT_TRUE(output.contains(QString::fromUtf8(expected))) << expected << "\n" << output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.Company()));
+}
+
+// Started without a desktop while the user's copy runs (and holds the
+// company open), the program says so in one line and ends.
+TEST(FirstStart, WithoutADesktopBesideTheRunningCopyOneLineSaysWhy)
+{
+    TProgramFolder folder;
+    folder.Run(); // the company of the first start
+    {
+        TZNConnectionSet set;
+        OpenDatabaseFile(set, folder.Company());
+        set.Provider().ExecDDLMSQL(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, "
+                                                  "ISADMIN, AKTIV) values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', "
+                                                  "'Berg', 1, 'J', 'J')"));
+        set.Provider().Close();
+        set.SQLConnection().Close();
+    }
+    // The copies find each other in a runtime folder of their own (private,
+    // and short as /run/user/<uid> is: a socket's path holds 107 bytes).
+    QTemporaryDir runtimeDir(QDir::tempPath() + QStringLiteral("/tessaro-run-XXXXXX"));
+    ASSERT_TRUE(runtimeDir.isValid());
+    const QString runtime = runtimeDir.path();
+    const QPair<QString, QString> own{QStringLiteral("XDG_RUNTIME_DIR"), runtime};
+    auto running = folder.Start({QStringLiteral("USR=AB")}, {own, {QStringLiteral("QT_QPA_PLATFORM"),
+                                                                  QStringLiteral("minimal:enable_fonts")}});
+    const QDeadlineTimer listening(kProgramRunMs);
+    while (QDir(runtime).entryList({QStringLiteral("tessaro-copydata-*")}, QDir::System).isEmpty()
+           && running->state() == QProcess::Running && !listening.hasExpired())
+        running->waitForReadyRead(50);
+    ASSERT_EQ(running->state(), QProcess::Running) << running->readAll().toStdString();
+
+    auto second = folder.Start({}, {own});
+    EXPECT_TRUE(second->waitForFinished(kProgramRunMs));
+    const QString output = QString::fromUtf8(second->readAll());
+    running->kill();
+    running->waitForFinished(kProgramRunMs);
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_EQ(output, QStringLiteral("Tessaro läuft bereits für diesen Benutzer und hat die Firmendatenbank "
+                                     "geöffnet; ohne Bildschirm ist hier nichts zu tun.\n"));
 }
 
 // A file-size limit (ulimit -f) below what the company needs: the write

@@ -6,6 +6,7 @@
 // own question whether a table is there answers for the company open, also
 // after a switch that brought its structure up to date.
 
+#include "neuermandant.h"
 #include "usersupport/userdriver.h"
 
 #include "base/zdmsgbox.h"
@@ -20,6 +21,7 @@
 #include "schema/btobjmodell.h"
 #include "shell/loginfrm.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -127,26 +129,11 @@ TEST(ErsteFirma, TheTableCheckAnswersForTheCompanyOpenAlsoAfterASwitchWithAStruc
     user.Exec(QStringLiteral("alter table ARTIKEL drop SHOPMETATAGS"));
 
     // A second company made by the program, with the same user and password.
-    user.Answers().AnswerInput(QStringLiteral("Zweite"), QStringLiteral("Name des neuen Mandanten"));
-    user.Answers().Answer(mrYes, QStringLiteral("Es ist noch kein Benutzer angelegt."));
-    user.Answers().Answer(mrNo, QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben"));
-    user.WhenDialog<TfrmMandantauswahl>([&user](TfrmMandantauswahl *) {
-        user.Click(QStringLiteral("Neuen Mandanten anlegen"));
-    });
-    user.WhenAnyDialog([&user](QDialog *) {
-        user.TypeInto(QStringLiteral("Neues Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.TypeInto(QStringLiteral("Passwort wiederholen"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    user.WhenAnyDialog([&user](QDialog *) { user.Click(QStringLiteral("Speichern und schließen")); });
-    user.WhenAnyDialog([&user](QDialog *) {
-        user.Click(QStringLiteral("Deutschland"));
-        user.Click(QStringLiteral("Ok"));
-    });
-    user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
-    user.Wait(50);
-    ASSERT_EQ(user.DialogsExpected(), 0);
+    LegtMandantAn(user, QStringLiteral("Zweite"));
     ASSERT_EQ(PrgData().Mandant, QStringLiteral("Zweite"));
+    // Each of the user's companies in a folder of its own, beside the first one's.
+    EXPECT_TRUE(QFileInfo(user.DataFolder() + QStringLiteral("Zweite/Zweite.fdb")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(user.DataFolder() + QStringLiteral("Firma/Zweite.fdb")));
     ExpectCalendar(false);
     // Kuvara sets up its calendar in this company.
     user.Exec(QStringLiteral("create table EVENTDETAILS (LFDNR integer not null primary key, EVENTID varchar(40))"));

@@ -8,9 +8,11 @@
 // window owes its user is checked as it shows (its size among it):
 // captions on every menu entry and button, every enabled one running
 // something, no written-out '&', no button over another, nothing crushed
-// or cut, every field within reach, no Alt letter taken from the menus, an
-// icon of the program; a list shows the same rows on its second opening
-// and leaves no frame when it closes itself. Each window's opening time is
+// or cut (labels, column titles and cells, a title in its frame, tabs that
+// need scroll arrows), every field within reach, no Alt letter taken from
+// the menus, an icon of the program; F1 in a list shows the help once; a
+// list shows the same rows on its second opening and leaves no frame when
+// it closes itself. Each window's opening time is
 // printed (over a second on this company is a fault to mend, but no test of
 // a machine's speed); the faults are printed per window and fail the test.
 
@@ -18,6 +20,7 @@
 #include "usersupport/windowchecks.h"
 
 #include "base/zdinputdlg.h"
+#include "controls/zdhelpcontext.h"
 #include "base/zdmsgboxpresenter.h"
 #include "forms/moduleregistry.h"
 #include "forms/znbasemdifrm.h"
@@ -28,6 +31,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -433,7 +437,7 @@ private:
         }
         faults << UndersizedWindow(window) << UncaptionedButtons(window) << DeadButtons(window)
                << RawAmpersands(window) << OverlappingButtons(window) << CrushedControls(window)
-               << UnreachableControls(window);
+               << ClippedItemTexts(window) << ClippedTitles(window) << UnreachableControls(window);
         if (menuBar)
             faults << MnemonicClashes(window, menuBar);
         // Without an icon of its own a window shows the program's, never the toolkit's.
@@ -469,6 +473,11 @@ private:
             frame->showNormal();
             FUser.Wait();
         }
+        // F1 shows the help once: one action for the key, none competing.
+        HelpShown = 0;
+        FUser.Key(Qt::Key_F1);
+        if (HelpShown != 1)
+            Report().Faults << name + QStringLiteral(": F1 shows the help %1 times").arg(HelpShown);
         QAbstractItemView *grid = MainGrid(window);
         const QList<QStringList> first = grid ? ShownRows(grid) : QList<QStringList>();
         CloseFromInside(window);
@@ -524,6 +533,11 @@ private:
         }
     }
 
+public:
+    // Help requests since the count was last reset.
+    int HelpShown = 0;
+
+private:
     TUserDriver &FUser;
     TDecliningAnswerer &FAnswers;
     QList<TWindowReport> FReports;
@@ -542,6 +556,8 @@ TEST(FensterSweep, EveryRegisteredWindowAsAUserMeetsIt)
     TDecliningAnswerer answers;
     TMsgBoxPresenterGuard guard(answers);
     TSweep sweep(user, answers);
+    const THelpHandler before = SetHelpHandler([&sweep](int) { ++sweep.HelpShown; });
+    const auto restore = qScopeGuard([before] { SetHelpHandler(before); });
     sweep.MainMenu();
     sweep.SideBar();
     sweep.ThroughCallers();

@@ -8,10 +8,12 @@
 #include "optionenseite.h"
 #include "usersupport/userdriver.h"
 
+#include "mainwindow/mandantauswahlfrm.h"
 #include "options/einstellungenfrm.h"
 #include "printing/btdrucken.h"
 #include "printing/llitems.h"
 
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,19 @@ QString Gedruckt(const char *name)
     return item ? item->Get_TEXT() : QStringLiteral("<fehlt>");
 }
 
+// The company's name and address on the options page "Firma".
+void GibtFirmaEin(TUserDriver &user)
+{
+    OptionenSeite(user, QStringLiteral("Firma"));
+    user.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Holzbau Berg GmbH"));
+    user.TypeInto(QStringLiteral("Straße"), QStringLiteral("Lindenweg 3"));
+    // Land, postcode and town stand in one row under one label.
+    user.TypeInto(QStringLiteral("Land PLZ Ort"), QStringLiteral("D"));
+    user.Type(QStringLiteral("79098"));
+    user.Key(Qt::Key_Tab);
+    user.Type(QStringLiteral("Freiburg"));
+}
+
 } // namespace
 
 TEST(FirmenAbsender, TheCompanyEnteredAfterTheFirstStartSignsItsDocuments)
@@ -33,14 +48,7 @@ TEST(FirmenAbsender, TheCompanyEnteredAfterTheFirstStartSignsItsDocuments)
     EXPECT_EQ(Gedruckt("FirmenAbsender"), QStringLiteral("Musterfirma GmbH   Musterweg 17   23456 Musterhausen"));
 
     user.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
-        OptionenSeite(user, QStringLiteral("Firma"));
-        user.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Holzbau Berg GmbH"));
-        user.TypeInto(QStringLiteral("Straße"), QStringLiteral("Lindenweg 3"));
-        // Land, postcode and town stand in one row under one label.
-        user.TypeInto(QStringLiteral("Land PLZ Ort"), QStringLiteral("D"));
-        user.Type(QStringLiteral("79098"));
-        user.Key(Qt::Key_Tab);
-        user.Type(QStringLiteral("Freiburg"));
+        GibtFirmaEin(user);
         user.TypeInto(QStringLiteral("IBAN"), QStringLiteral("DE02120300000000202051"));
         user.Click(QStringLiteral("OK"));
     });
@@ -57,4 +65,50 @@ TEST(FirmenAbsender, TheCompanyEnteredAfterTheFirstStartSignsItsDocuments)
     });
     user.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
     EXPECT_EQ(Gedruckt("FirmenAbsender"), QStringLiteral("Berg, Lindenweg 3, Freiburg"));
+}
+
+// The details entered on the page "Firma" show at once as the sender of the
+// address labels on the print page, where the sample gave way, and again
+// when the options open next; the sample stays stored, so that the line
+// follows the company's details. The program's first company "Firma" takes
+// the firm's name in the company list.
+TEST(FirmenAbsender, ThePrintPageAndTheCompanyListShowTheDetailsEntered)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString muster = QStringLiteral("Musterfirma GmbH   Musterweg 17   23456 Musterhausen");
+    const QString eigener = QStringLiteral("Holzbau Berg GmbH   Lindenweg 3   79098 Freiburg");
+    const QString absender = QStringLiteral("Absender für Adressetikett");
+    QString vorher, nachher, wieder;
+    user.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+        OptionenSeite(user, QStringLiteral("Drucken > Einstellungen"));
+        vorher = user.Text(absender);
+        GibtFirmaEin(user);
+        OptionenSeite(user, QStringLiteral("Drucken > Einstellungen"));
+        nachher = user.Text(absender);
+        user.Click(QStringLiteral("OK"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    user.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+        OptionenSeite(user, QStringLiteral("Drucken > Einstellungen"));
+        wieder = user.Text(absender);
+        user.Click(QStringLiteral("Abbruch"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    EXPECT_EQ(vorher, muster);
+    EXPECT_EQ(nachher, eigener);
+    EXPECT_EQ(wieder, eigener);
+    // The stored line is still the sample (or the default standing for it).
+    const QVariant gespeichert = user.Value(
+        QStringLiteral("select WERT from SETUP where SCHLUESSEL = 'FensterAbsender' and BENUTZERKUERZEL = 'SYS'"));
+    EXPECT_TRUE(gespeichert.isNull() || gespeichert.toString() == muster) << gespeichert.toString().toStdString();
+
+    QStringList firmen;
+    user.WhenDialog<TfrmMandantauswahl>([&](TfrmMandantauswahl *dialog) {
+        for (int i = 0; i < dialog->lbMandanten->count(); ++i)
+            firmen << dialog->lbMandanten->item(i)->text();
+        user.Click(QStringLiteral("Abbruch"));
+    });
+    user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
+    EXPECT_EQ(firmen, QStringList{QStringLiteral("Holzbau Berg GmbH")});
 }

@@ -196,6 +196,8 @@ TEST_F(MaintenanceProgram, TheDiagnosisCorrectsADamagedCompanyAndTheProgramWorks
     ASSERT_TRUE(DamageRecordSlot(File, marker));
     TScriptedAnswerer answers;
     answers.Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    // The page of the contacts goes with the mend; the user takes the copy all the same.
+    answers.Answer(mrYes, QStringLiteral("   KONTAKTE: 20 von 20 Datensätzen entfernt"));
     TfrmMain main(Hooks());
     ASSERT_TRUE(main.Start({}));
     QString log;

@@ -11,8 +11,6 @@ std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : more)
-        environment.insert(name, value);
     environment.insert(QStringLiteral("HOME"), FDir->path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), FDir->path() + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir->path() + QStringLiteral("/config"));
@@ -23,6 +21,8 @@ std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
     // programs killed here must not leave shared locks behind for the other
     // starts (or the other tests) to wait on.
     environment.insert(QStringLiteral("FIREBIRD_LOCK"), FDir->path() + QStringLiteral("/lock"));
+    for (const auto &[name, value] : more)
+        environment.insert(name, value);
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());

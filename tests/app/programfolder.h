@@ -27,7 +27,7 @@ public:
     QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }
 
     // The program started with the arguments; more variables (name, value)
-    // go into its environment.
+    // go into its environment, over those of the folder.
     std::unique_ptr<QProcess> Start(const QStringList &arguments = {},
                                     const QList<QPair<QString, QString>> &more = {}) const;
     // Runs the program to its end, which must be a clean one; its output.

@@ -1,13 +1,14 @@
 // "Hilfe > Programm aktualisieren" as a user meets it when the update
-// server cannot be reached: the log and the status bar say why in German,
+// server cannot be reached: the log and the status line say why in German,
 // never in the words of the transfer library.
 
 #include "usersupport/userdriver.h"
+#include "usersupport/windowchecks.h"
 
 #include "schema/setupstores.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <gtest/gtest.h>
 
 TEST(ProgrammAktualisierung, AServerNotFoundIsToldInGerman)
@@ -25,8 +26,11 @@ TEST(ProgrammAktualisierung, AServerNotFoundIsToldInGerman)
                                             "\"updates.invalid\" wurde nicht gefunden. Bitte prüfen Sie die Adresse "
                                             "und die Verbindung zum Internet.");
     EXPECT_TRUE(memos.last()->toPlainText().endsWith(expected)) << memos.last()->toPlainText().toStdString();
-    const QList<QStatusBar *> bars = ShownWidgets<QStatusBar>(user.ActiveWindow());
-    ASSERT_FALSE(bars.isEmpty());
-    EXPECT_EQ(bars.first()->currentMessage(), expected);
+    // The status line below the pages shows it too, whole.
+    QStringList lines;
+    for (const QLabel *label : ShownWidgets<QLabel>(user.ActiveWindow()))
+        lines << label->text();
+    EXPECT_TRUE(lines.contains(expected)) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(CrushedControls(user.ActiveWindow()), QStringList());
     user.Click(QStringLiteral("Schließen"));
 }

@@ -32,7 +32,7 @@
 
 namespace {
 
-const char *const kDefinition = R"(<?xml version="1.0" encoding="UTF-8"?>
+const char *const kXmlImportDefinition = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ORDER>
   <Defines><DATEFORMAT>yyyy-mm-dd</DATEFORMAT><DATESEPARATOR>-</DATESEPARATOR><DECIMALSEPARATOR>,</DECIMALSEPARATOR></Defines>
   <ORDER_INFO NewData="Auftrag">
@@ -84,7 +84,7 @@ TEST_F(XMLImportProgram, BothEntriesOpenTheirPageAndTheRunsStageTheOrders)
     ASSERT_TRUE(program.Start({}));
     THttpStub shop;
     SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURL1"), shop.Url(QStringLiteral("/shop/admin")));
-    SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURLDefData1"), QString::fromUtf8(kDefinition));
+    SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURLDefData1"), QString::fromUtf8(kXmlImportDefinition));
     SysSetup().WriteString(QStringLiteral("AtrXMLImpURLTyp1"), QStringLiteral("OC"));
     SysSetup().WriteString(QStringLiteral("AtrXMLImpURLToFile"), QStringLiteral("N"));
 
@@ -125,7 +125,7 @@ TEST_F(XMLImportProgram, BothEntriesOpenTheirPageAndTheRunsStageTheOrders)
 
     // The folder run over one XML and one CSV file.
     auto ordner = MakeTestDir();
-    Schreibe(ordner->filePath(QStringLiteral("definition.def")), QString::fromUtf8(kDefinition));
+    Schreibe(ordner->filePath(QStringLiteral("definition.def")), QString::fromUtf8(kXmlImportDefinition));
     Schreibe(ordner->filePath(QStringLiteral("a.xml")),
              QStringLiteral("<ORDER>") + Order(QStringLiteral("77"), QStringLiteral("3"), QStringLiteral("Ina Roth"))
                  + QStringLiteral("</ORDER>"));

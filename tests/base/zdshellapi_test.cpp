@@ -10,6 +10,7 @@
 #include "common/testsupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -113,6 +114,8 @@ TEST_F(Shell, FailureCodesRaiseTheirGermanTexts)
         {3, "x/a.pdf", "Der Verzeichnispfad von \"x/a.pdf\" konnte nicht gefunden werden."},
         {11, "a.exe", "Die EXE-Datei ist keine gültige Win32-Anwendung."},
         {31, "", "Mit dieser Datei ist kein Programm zum Öffnen verknüpft."},
+        {31, "https://www.brelvik.de/faq", "Die Adresse https://www.brelvik.de/faq konnte nicht geöffnet werden: Es "
+                                           "ist kein Programm dafür eingerichtet (kein Browser)."},
         {0, "a", "Das Betriebssystem hat nicht genügend Speicher zur Verfügung."},
     };
     for (const Case &c : cases) {
@@ -126,6 +129,29 @@ TEST_F(Shell, FailureCodesRaiseTheirGermanTexts)
     EXPECT_NO_THROW(HandleShellExecute(42, "a"));
     EXPECT_NO_THROW(HandleShellExecute(33));
     EXPECT_THROW(HandleShellExec(nullptr, "open", dir->filePath("fehlt.pdf")), EzdShellExecError);
+}
+
+// The desktop's own opener (xdg-open) says by its exit code whether it
+// found a program for the address: one that ends with an error, as it does
+// without a browser, leaves the address reported, not silently unopened.
+TEST(DesktopOpener, TheOpenersExitCodeTellsWhetherTheAddressOpened)
+{
+    SetShellLauncher({});
+    auto dir = MakeTestDir();
+    WriteScript(dir->filePath(QStringLiteral("xdg-open")),
+                "#!/bin/sh\necho \"$1\" >>\"$(dirname \"$0\")/geoeffnet\"\nexit \"$OPENER_EXIT\"\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir->path()) + ':' + path);
+    const auto restore = qScopeGuard([path] {
+        qputenv("PATH", path);
+        qunsetenv("OPENER_EXIT");
+    });
+    const QString faq = QStringLiteral("https://www.brelvik.de/faq");
+    qputenv("OPENER_EXIT", "3"); // "no method available for opening"
+    EXPECT_THROW(HandleShellExec(nullptr, QStringLiteral("Open"), faq), EzdShellExecError);
+    qputenv("OPENER_EXIT", "0");
+    EXPECT_NO_THROW(HandleShellExec(nullptr, QStringLiteral("Open"), faq));
+    EXPECT_EQ(ReadAll(dir->filePath(QStringLiteral("geoeffnet"))), (faq + u'\n' + faq + u'\n').toUtf8());
 }
 
 TEST_F(Shell, BrowserFromTheRegistryOrTheDesktop)

@@ -64,6 +64,12 @@ void WriteAll(const QString &fileName, const QByteArray &bytes)
     file.write(bytes);
 }
 
+void WriteScript(const QString &fileName, const QByteArray &text)
+{
+    WriteAll(fileName, text);
+    QFile::setPermissions(fileName, QFile::permissions(fileName) | QFileDevice::ExeOwner);
+}
+
 QString TestBuildDir()
 {
     static const QString found = [] {

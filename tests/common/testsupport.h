@@ -25,6 +25,8 @@ void MoveTestFile(const QString &from, const QString &to);
 QByteArray ReadAll(const QString &fileName);
 // Replaces the file's content; a file that cannot be written fails the test.
 void WriteAll(const QString &fileName, const QByteArray &bytes);
+// The same for a shell script, which its owner may then run.
+void WriteScript(const QString &fileName, const QByteArray &text);
 
 // The build folder the running test program belongs to (the first folder
 // above it with a CMakeCache.txt), and the checkout it was configured from.

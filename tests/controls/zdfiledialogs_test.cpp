@@ -13,10 +13,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -375,4 +377,44 @@ TEST(ColorDialog, WindowTakesColourAndCustomColours)
     EXPECT_EQ(dialog.CustomColors().Values("ColorA"), "FFFFFFFF"); // left empty
     EXPECT_EQ(dialog.CustomColors().Values("ColorB"), "0000FF");
     EXPECT_EQ(dialog.CustomColors().Values("ColorD"), "FF0000"); // blue
+}
+
+// The file list shows its sizes, types and dates whole, with their titles:
+// "392,00 KiB" and a German type name are not cut by Qt's widths.
+TEST(FileDialogs, TheFileListsColumnsShowTheirTextsWhole)
+{
+    // Qt's own widths, not those a dialog of an earlier test left in Qt's settings.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
+    auto dir = MakeTestDir();
+    WriteAllChanged(dir->filePath(QStringLiteral("MD-Firma20261216143000.fbk")), QByteArray(392 * 1024 + 7, 'x'),
+                    QDateTime(QDate(2026, 12, 16), QTime(14, 30)));
+    TzdOpenDialog open;
+    open.Filter = QStringLiteral("Firebird Backup (*.fbk)|*.fbk|Alle (*.*)|*.*");
+    open.SetInitialDir(dir->path());
+    QStringList cut;
+    bool listed = false;
+    OnDialogWindow<QFileDialog>([&](QFileDialog *w) {
+        w->setViewMode(QFileDialog::Detail);
+        auto *view = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_TRUE(view);
+        for (int i = 0; i < 200 && !listed; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            listed = view->model()->rowCount(view->rootIndex()) > 0;
+        }
+        QCoreApplication::processEvents();
+        QHeaderView *header = view->header();
+        for (int column = 1; column < header->count(); ++column) {
+            const int needed = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column),
+                                    header->sectionSizeHint(column));
+            if (!header->isSectionHidden(column) && header->sectionSize(column) + 1 < needed)
+                cut << QStringLiteral("%1: %2 of %3 px")
+                           .arg(view->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(header->sectionSize(column))
+                           .arg(needed);
+        }
+        w->reject();
+    });
+    RunFileDialogWindow(open);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(cut, QStringList());
 }

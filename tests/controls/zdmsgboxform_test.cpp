@@ -136,6 +136,27 @@ TEST(MsgBoxWindow, EnterAndEscapePressTheMarkedButtons)
     EXPECT_TRUE(none->isVisible());
 }
 
+// A button's underlined letter presses it without Alt, in either case; a
+// letter no button underlines does nothing.
+TEST(MsgBoxWindow, ButtonLettersPressWithoutAlt)
+{
+    struct Case { TMsgBoxFlags flags; Qt::Key key; Qt::KeyboardModifiers modifiers; int result; };
+    const Case cases[] = {
+        {0x4, Qt::Key_N, Qt::NoModifier, mrNo},       {0x4, Qt::Key_J, Qt::ShiftModifier, mrYes},
+        {0x3, Qt::Key_A, Qt::NoModifier, mrCancel},   {0x6, Qt::Key_L, Qt::NoModifier, mrYesToAll},
+        {0x2, Qt::Key_W, Qt::NoModifier, mrRetry},    {0x1, Qt::Key_O, Qt::NoModifier, mrOk},
+    };
+    for (const Case &c : cases) {
+        auto box = ShownBox(c.flags);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.get(), c.key, c.modifiers);
+        EXPECT_FALSE(box->isVisible()) << std::hex << c.flags;
+        EXPECT_EQ(box->Answer().ModalResult, c.result) << std::hex << c.flags;
+    }
+    auto box = ShownBox(0x4);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.get(), Qt::Key_X);
+    EXPECT_TRUE(box->isVisible());
+}
+
 TEST(MsgBoxWindow, DefaultButtonBitsSetFocusAndTabOrder)
 {
     auto box = ShownBox(0x103);

@@ -124,8 +124,16 @@ TEST_F(FBValidation, AMendOnACopyReplacesTheDatabaseAndKeepsItAsItWasBeside)
         // The file as the check left it (its header notes the run).
         const QByteArray damaged = Bytes(Db.Path);
         QStringList seen;
-        const TFBMendResult mended = MendOnCopy(service, Db.Path, [&seen](const QString &line) { seen << line; });
+        TFBMendOnCopy mend(service, Db.Path);
+        const TFBMendResult &mended = mend.Mend([&seen](const QString &line) { seen << line; });
         EXPECT_EQ(seen, mended.Lines);
+        // The rows on the dropped page are named: all 20 of the table.
+        ASSERT_EQ(mended.Lost.size(), 1);
+        EXPECT_EQ(mended.Lost.first().Table, QStringLiteral("ARTIKEL"));
+        EXPECT_EQ(mended.Lost.first().Before, 20);
+        EXPECT_LT(mended.Lost.first().After, 20);
+        EXPECT_TRUE(Bytes(Db.Path) == damaged) << "the database stays as it was until the copy replaces it";
+        mend.Replace();
         // The mended file reads again; what it lost stays in the kept file.
         EXPECT_FALSE(ValidationFindings(mended.Remaining).join(u'\n').contains(QStringLiteral("Fehler")))
             << mended.Remaining.join(u'\n').toStdString();
@@ -149,7 +157,7 @@ TEST_F(FBValidation, AMissingDatabaseRaisesNamingIt)
     TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
     const QString missing = Db.Dir->filePath(QStringLiteral("fehlt.fdb"));
     for (const auto &run : std::initializer_list<std::function<void()>>{
-             [&] { service.Validate(missing); }, [&] { MendOnCopy(service, missing); }}) {
+             [&] { service.Validate(missing); }, [&] { TFBMendOnCopy(service, missing).Mend(); }}) {
         try {
             run();
             ADD_FAILURE() << "no error";
@@ -193,4 +201,33 @@ TEST(FBServerProperties, AServerWithAWrongPasswordRefusesNamingIt)
         EXPECT_TRUE(e.Message().contains(server.Server));
         EXPECT_FALSE(e.Message().contains(server.Password));
     }
+}
+
+// A copy whose correction the caller declines goes; the database stays.
+TEST_F(FBValidation, ADeclinedCorrectionLeavesTheDatabaseAndDropsTheCopy)
+{
+    DamageRecordSlot();
+    const QByteArray damaged = Bytes(Db.Path);
+    TFBValidationService service(QString(), QStringLiteral("SYSDBA"), QString());
+    {
+        TFBMendOnCopy mend(service, Db.Path);
+        EXPECT_FALSE(mend.Mend().Lost.isEmpty());
+        EXPECT_TRUE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
+    }
+    EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".korrektur")));
+    EXPECT_FALSE(QFile::exists(Db.Path + QStringLiteral(".bak")));
+    EXPECT_TRUE(Bytes(Db.Path) == damaged);
+}
+
+TEST(FBLostRows, TablesWithFewerRowsOrUncountedBefore)
+{
+    const TFBTableRows before{{QStringLiteral("A"), 5}, {QStringLiteral("B"), 3}, {QStringLiteral("C"), -1}};
+    const TFBTableRows after{{QStringLiteral("A"), 5}, {QStringLiteral("B"), 1}, {QStringLiteral("C"), 2}};
+    const QList<TFBLostRows> lost = LostRows(before, after);
+    ASSERT_EQ(lost.size(), 2);
+    EXPECT_EQ(lost[0].Table, QStringLiteral("B"));
+    EXPECT_EQ(lost[0].Before, 3);
+    EXPECT_EQ(lost[0].After, 1);
+    EXPECT_EQ(lost[1].Table, QStringLiteral("C"));
+    EXPECT_EQ(lost[1].Before, -1);
 }

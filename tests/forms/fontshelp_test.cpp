@@ -9,7 +9,6 @@
 #include "controls/zdhelpcontext.h"
 #include "forms/userfonts.h"
 #include "forms/znbasefrm.h"
-#include "db/prgfolders.h"
 #include "forms/znhtmlhelp.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -197,18 +196,12 @@ TEST_F(HtmlHelp, TheFocusedControlsTopicIsFoundUpThroughItsParentsElseTheContent
 
 TEST_F(HtmlHelp, AMissingHelpFileIsReportedAndNothingIsShown)
 {
-    // The message names the page, not the folders it was looked for in: as
-    // the help names it below the program folder, elsewhere by its name.
+    // The message names the page by the full path the program looked in.
     TScriptedAnswerer answers;
-    Help.SetHelpfile(Dir.filePath(QStringLiteral("fehlt/index.html")));
-    answers.Answer(mrOk, QStringLiteral("Die Hilfedatei index.html wurde nicht gefunden!"));
+    const QString page = Dir.filePath(QStringLiteral("fehlt/index.html"));
+    Help.SetHelpfile(page);
+    answers.Answer(mrOk, QStringLiteral("Die Hilfedatei ") + page + QStringLiteral(" wurde nicht gefunden!"));
     EXPECT_FALSE(Help.ShowHelpContext(120));
-    TPrgFolders installed;
-    installed.ProgrammPfad = Dir.path();
-    SetPrgFolders(installed);
-    answers.Answer(mrOk, QStringLiteral("Die Hilfedatei fehlt/index.html wurde nicht gefunden!"));
-    EXPECT_FALSE(Help.ShowHelpContext(120));
-    SetPrgFolders({});
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(Help.HelpWindow(), nullptr);
 }

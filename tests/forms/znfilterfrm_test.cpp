@@ -351,6 +351,28 @@ TEST_F(FilterEditor, SqlSwitchNeedsTheRightAndKeepsBothForms)
     EXPECT_EQ(form.CurrentItem()->SQL(), QStringLiteral("ADRESSEN.ORT = 'Köln'"));
 }
 
+// A raw SQL condition opened again (as a saved filter brings it) shows one
+// value place, disabled, as the field form would: here "nicht möglich", not
+// every value control at once; "&Wert" leads to the value control and shows
+// no ampersand.
+TEST_F(FilterEditor, AReopenedSqlConditionShowsOneValuePlaceAndWertItsLetter)
+{
+    TFilterItem &sql = Filter.FilterItems().Add();
+    sql.AsSQL = true;
+    sql.SQLText = QStringList{QStringLiteral("ADRESSEN.ORT = 'Köln'")};
+    TfrmZNFilter form;
+    form.Prepare(Filter, false);
+    form.SelectItem(&form.WorkItems()[0]);
+    int shown = 0;
+    for (const QWidget *control : {static_cast<QWidget *>(form.comValue), static_cast<QWidget *>(form.dtpValue),
+                                   static_cast<QWidget *>(form.cbxValue), static_cast<QWidget *>(form.lblNoValue)})
+        shown += control->isHidden() ? 0 : 1;
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(form.lblNoValue->isHidden());
+    EXPECT_EQ(form.lblValue->text(), QStringLiteral("&Wert"));
+    EXPECT_EQ(form.lblValue->buddy(), form.comValue); // a label with a buddy underlines its letter
+}
+
 TEST_F(FilterEditor, OnlyJaDeletesAConditionOrAll)
 {
     AddCondition(Filter.FilterItems(), QStringLiteral("NAME"));

@@ -231,7 +231,8 @@ TEST_F(FirstStart, FromNothingToTheMainWindowWithOneQuestionAndOnePasswordDialog
     EXPECT_TRUE(main.Initialised());
     EXPECT_TRUE(main.isMaximized());
     EXPECT_EQ(PrgData().Mandant, "Zweite Firma");
-    EXPECT_EQ(PrgData().DBName, Data() + QStringLiteral("Firma/Zweite Firma.fdb"));
+    // A further company in a folder of its own beside the first one.
+    EXPECT_EQ(PrgData().DBName, Data() + QStringLiteral("Zweite Firma/Zweite Firma.fdb"));
     EXPECT_EQ(main.panMandantBenutzer->text(), "Zweite Firma / ADM");
     EXPECT_EQ(FilesBelow(Prog()), QStringList{"leer.fdb"});
     dialogs.Then<TfrmMandantauswahl>([](TfrmMandantauswahl *dialog) {

@@ -307,14 +307,21 @@ TEST_F(BackupRestoreDialog, TheCorrectionMendsADamagedCompanyOnACopyAndKeepsTheD
                 // The same damage again.
                 ASSERT_TRUE(QFile::remove(database) && QFile::copy(database + QStringLiteral(".bak"), database));
             }
+            // The mend drops the page with the countries: the user takes the copy all the same.
+            TScriptedAnswerer answers;
+            answers.Answer(mrYes, QStringLiteral("Die Korrektur hat Datensätze entfernt, die sie nicht lesen konnte:"));
             TfrmBackupRestore dialog;
             const TShown shown = Show(dialog, [](TfrmBackupRestore &d) { return d.InitGFix(); }, [](TfrmBackupRestore &d) {
                 d.rbKorrigieren->click();
                 d.btnStart->click();
             });
             ASSERT_TRUE(shown.Succeeded) << shown.Log.toStdString();
+            EXPECT_EQ(answers.Remaining(), 0);
             const QStringList lines = shown.Log.split(u'\n');
             const auto at = [&lines](const QString &line) { return lines.indexOf(line); };
+            const qsizetype entfernt = at(QStringLiteral("Die Korrektur hat Datensätze entfernt, die sie nicht lesen konnte:"));
+            ASSERT_GE(entfernt, 0) << shown.Log.toStdString();
+            EXPECT_TRUE(lines.value(entfernt + 1).startsWith(QStringLiteral("   LAENDER: "))) << shown.Log.toStdString();
             EXPECT_EQ(lines.first(), QStringLiteral("Datenbankdiagnose wird gestartet"));
             const qsizetype gefunden = at(QStringLiteral("Die Prüfung hat Fehler gefunden:"));
             ASSERT_GE(gefunden, 0) << shown.Log.toStdString();

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <gtest/gtest.h>
 
 TEST(VersionInfo, ReadsOurFileAndRefusesAnythingElse)
@@ -148,7 +147,7 @@ TEST_F(Webupdate, ANewerVersionIsReportedWithWhatIsNew)
     const QString newer = QStringLiteral("Eine neuere Version 99.0.0.0 ist verfügbar. Bitte aktualisieren Sie das "
                                          "Programm über die Paketverwaltung Ihres Systems.");
     EXPECT_TRUE(Log(*window).endsWith(newer)) << Log(*window).toStdString();
-    EXPECT_EQ(window->sbStatus->currentMessage(), newer);
+    EXPECT_EQ(window->lblStatus->text(), newer);
     EXPECT_TRUE(window->btnSchliessen->isEnabled());
 }
 
@@ -190,5 +189,5 @@ TEST_F(Webupdate, AStatusTextQuotingTheAddressNeverShowsInTheLog)
     window->Status(QStringLiteral("Lade HTTPS://UPDATE.EXAMPLE/tessaro/VERSION.JSON"));
     window->Status(QStringLiteral("Verbunden"));
     EXPECT_EQ(Log(*window), QStringLiteral("Verbunden"));
-    EXPECT_EQ(window->sbStatus->currentMessage(), QStringLiteral("Verbunden"));
+    EXPECT_EQ(window->lblStatus->text(), QStringLiteral("Verbunden"));
 }

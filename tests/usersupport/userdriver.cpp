@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -184,6 +185,31 @@ void TUserDriver::Start()
     Wait();
 }
 
+void TUserDriver::Quit()
+{
+    if (FProgram)
+        CloseProgram();
+    FStarted = false;
+    // What a new process would not have: the last run's user, rights and settings.
+    DestroyURC();
+    FreeSetupStores();
+    FreeLoggedUser();
+    FreePrgData();
+    SetStartLoginParameters({});
+}
+
+bool TUserDriver::StartAgain()
+{
+    Quit();
+    FProgram = std::make_unique<TMainProgram>();
+    FStarted = FProgram->Start({});
+    if (FStarted) {
+        BringToFront(&Main());
+        Wait();
+    }
+    return FStarted;
+}
+
 TfrmMain &TUserDriver::Main() const
 {
     return FProgram->Main();
@@ -238,7 +264,14 @@ void TUserDriver::BringToFront(QWidget *widget)
     if (QApplication::activePopupWidget() || (modal && modal != window) || QApplication::activeWindow() == window)
         return;
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window, 1000))
+    // A window hidden and shown again (a dialog run modal after it showed
+    // without) keeps the platform's focus, and the toolkit hears of no
+    // change; a window manager activates it anew.
+    if (QGuiApplication::focusWindow() == window->windowHandle() && QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+    // The window's own activation, not one it counts as its own (a closed
+    // menu of it that still had the keys).
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000))
         UserCannot(QStringLiteral("%1 kommt nicht nach vorn").arg(Describe(window)));
 }
 
@@ -437,8 +470,18 @@ QWindow *TUserDriver::KeyTarget() const
 
 void TUserDriver::FrontDialogTakesKeys()
 {
+    // A menu closed by the entry chosen in it takes no more keys.
+    for (QWidget *popup = QApplication::activePopupWidget(); popup && !popup->isVisible();
+         popup = QApplication::activePopupWidget())
+        popup->close();
     if (QWidget *modal = QApplication::activeModalWidget())
         BringToFront(modal);
+    // A window that went (a box shown while a list opened, the menu an
+    // entry was chosen in) leaves the one below active again, as the
+    // desktop's window manager does.
+    else if (QWidget *active = QApplication::activeWindow();
+             (!active || !active->isVisible()) && !QApplication::activePopupWidget())
+        BringToFront(&Main());
 }
 
 void TUserDriver::Type(const QString &text)

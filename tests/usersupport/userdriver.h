@@ -59,6 +59,13 @@ public:
     TUserDriver &operator=(const TUserDriver &) = delete;
 
     bool Started() const { return FStarted; }
+    // Ends the program as at the end of the day (the files it holds open
+    // are then free).
+    void Quit();
+    // Starts the program again on the same folders (ended first when it
+    // still runs), as on the next day: what it asks and shows on the way
+    // (the log-in among it) the test has prepared. True when it came up.
+    bool StartAgain();
     TfrmMain &Main() const;
     TScriptedAnswerer &Answers() { return FAnswers; }
     // The folders of the run: the program, data and config folders.

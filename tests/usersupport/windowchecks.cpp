@@ -10,12 +10,15 @@
 #include "controls/zdspeedbutton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -26,9 +29,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -113,6 +121,99 @@ bool ButtonRuns(const QAbstractButton *button)
            TSignalProbe::Receivers(button, SIGNAL(pressed())) > 0 ||
            TSignalProbe::Receivers(button, SIGNAL(released())) > 0 ||
            TSignalProbe::Receivers(button, SIGNAL(toggled(bool))) > 0;
+}
+
+QHeaderView *ColumnHeader(QAbstractItemView *view)
+{
+    if (auto *table = qobject_cast<QTableView *>(view))
+        return table->horizontalHeader();
+    if (auto *tree = qobject_cast<QTreeView *>(view))
+        return tree->header();
+    return nullptr;
+}
+
+QString ViewName(const QAbstractItemView *view)
+{
+    QString name = QString::fromLatin1(view->metaObject()->className());
+    if (!view->objectName().isEmpty())
+        name += u' ' + view->objectName();
+    return name;
+}
+
+// The titles of the sections shown that their section cuts: the place the
+// style gives the title (the section less its margins and, for the sorted
+// one, its sort mark), as the header elides its titles to it.
+QStringList ClippedHeaderTitles(QAbstractItemView *view, QHeaderView *header)
+{
+    QStringList found;
+    if (!header || !ShownOnScreen(header) || !view->model())
+        return found;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+            continue;
+        const QString title = view->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (title.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.state |= QStyle::State_Horizontal;
+        option.rect = QRect(0, 0, header->sectionSize(logical), header->height());
+        option.section = logical;
+        option.text = title;
+        option.textAlignment = Qt::Alignment(
+            view->model()->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+            option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                       : QStyleOptionHeader::SortUp;
+        const QRect place = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const int needed = header->fontMetrics().horizontalAdvance(title);
+        if (place.width() < needed)
+            found << ViewName(view) + QStringLiteral(": the column title \"%1\" is cut (%2 of %3 px)")
+                                          .arg(title)
+                                          .arg(place.width())
+                                          .arg(needed);
+    }
+    return found;
+}
+
+// The cells of the rows shown whose text their column cuts (the first one
+// found per column).
+QStringList ClippedCells(QAbstractItemView *view, QHeaderView *header)
+{
+    QStringList found;
+    QAbstractItemModel *model = view->model();
+    if (!header || !model)
+        return found;
+    const QRect area = view->viewport()->rect();
+    for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+        if (header->isSectionHidden(column) || header->sectionSize(column) <= 0)
+            continue;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QRect cell = view->visualRect(index);
+            if (!cell.isValid() || !area.intersects(cell))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || text.contains(u'\n'))
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.rect = cell;
+            option.font = view->font();
+            option.fontMetrics = view->fontMetrics();
+            const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            if (cell.width() + 1 < needed) {
+                found << ViewName(view) + QStringLiteral(": \"%1\" is cut in column \"%2\" (%3 of %4 px)")
+                                              .arg(text.left(40),
+                                                   model->headerData(column, Qt::Horizontal).toString())
+                                              .arg(cell.width())
+                                              .arg(needed);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 // A single '&' marks the letter after it; "&&" is a written ampersand.
@@ -399,4 +500,83 @@ QList<QMdiSubWindow *> EmptyFrames(const QMdiArea *workspace)
         if (frame->isVisible() && (!frame->widget() || !frame->widget()->isVisible()))
             empty << frame;
     return empty;
+}
+
+QStringList ClippedItemTexts(QWidget *window)
+{
+    QStringList found;
+    for (QAbstractItemView *view : ShownWidgets<QAbstractItemView>(window)) {
+        if (QtsOwnPart(view))
+            continue;
+        QHeaderView *header = ColumnHeader(view);
+        found << ClippedHeaderTitles(view, header) << ClippedCells(view, header);
+    }
+    // A choice box shows its chosen entry beside its arrow.
+    for (QComboBox *box : ShownWidgets<QComboBox>(window)) {
+        if (QtsOwnPart(box) || box->isEditable() || box->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.currentText = box->currentText();
+        const QRect place = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (place.width() < needed)
+            found << Name(box) + QStringLiteral(": the entry \"%1\" is cut (%2 of %3 px)")
+                                     .arg(box->currentText())
+                                     .arg(place.width())
+                                     .arg(needed);
+    }
+    return found;
+}
+
+QStringList ClippedTitles(QWidget *window)
+{
+    QStringList found;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        frame && frame->isVisible() && !frame->isMaximized() && !frame->windowTitle().isEmpty()) {
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.titleBarFlags = frame->windowFlags();
+        bar.titleBarState = int(frame->windowState());
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
+        QFont font = frame->font();
+        font.setBold(true); // the workspace draws titles bold
+        const int needed = QFontMetrics(font).horizontalAdvance(frame->windowTitle());
+        if (label.width() + 1 < needed)
+            found << QStringLiteral("the title \"%1\" is cut by its frame (%2 of %3 px)")
+                         .arg(frame->windowTitle())
+                         .arg(label.width())
+                         .arg(needed);
+    }
+    // A window of its own: the frame's icon and buttons take room beside the title.
+    if (window->isWindow() && !window->windowTitle().isEmpty()) {
+        constexpr int kFrameAllowance = 120;
+        QFont font = window->font();
+        font.setBold(true);
+        const int needed = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kFrameAllowance;
+        if (window->width() < needed)
+            found << QStringLiteral("the title \"%1\" is cut by the window's frame (%2 of %3 px)")
+                         .arg(window->windowTitle())
+                         .arg(window->width())
+                         .arg(needed);
+    }
+    return found;
+}
+
+QStringList TabsNeedingScrollArrows(QWidget *window)
+{
+    QStringList found;
+    for (QTabBar *tabs : ShownWidgets<QTabBar>(window))
+        for (const QToolButton *arrow : tabs->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            if (arrow->isVisible()) {
+                QStringList texts;
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts << u'"' + ReadableCaption(tabs->tabText(i)) + u'"';
+                found << QStringLiteral("the tabs %1 need scroll arrows").arg(texts.join(u','));
+                break;
+            }
+    return found;
 }

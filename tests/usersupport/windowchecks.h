@@ -29,6 +29,16 @@ QStringList OverlappingButtons(QWidget *window);
 QStringList UndersizedWindow(QWidget *window);
 // Controls drawn smaller than their minimum size, labels cutting their text.
 QStringList CrushedControls(QWidget *window);
+// Texts the item views cut: a column title narrower than its section needs
+// ("Kürzel" shown as "ürze"), a cell's text wider than its column ("ADM"
+// shown as "A…"), in the rows the view shows; and the entry a choice box
+// shows that its box cuts.
+QStringList ClippedItemTexts(QWidget *window);
+// A window's title that its frame (in the workspace, or its own beside the
+// frame's buttons) cuts.
+QStringList ClippedTitles(QWidget *window);
+// Rows of tabs that need scroll arrows to show all their tabs.
+QStringList TabsNeedingScrollArrows(QWidget *window);
 // Fields and buttons that lie outside what the window shows, with no
 // scroll bar to reach them.
 QStringList UnreachableControls(QWidget *window);

@@ -42,7 +42,7 @@ TEST(Rtf2HtmlCrossCheck, KeepsTheTextAnIndependentReaderFinds)
 {
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
     if (unrtf.isEmpty())
-        GTEST_SKIP() << "unrtf is not installed (scripts/packages.txt)";
+        GTEST_SKIP() << "unrtf is not installed (scripts/packages-tests.txt)";
     const auto dir = MakeTestDir();
     const char *bodies[] = {
         R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}}{\colortbl ;\red0\green0\blue255;})"

@@ -1,0 +1,71 @@
+// The help as a user asks for it: F1 in every list window of the side bar
+// shows the help once (one help action in the window, no two competing for
+// the key), and so does the master-data import wizard; the FAQ pages say
+// when nothing can open them.
+
+#include "usersupport/userdriver.h"
+
+#include "base/zdmsgbox.h"
+#include "common/testsupport.h"
+#include "controls/zdhelpcontext.h"
+#include "forms/moduleregistry.h"
+#include "mainwindow/mainfrm.h"
+#include "tools/vqimpdlg.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <gtest/gtest.h>
+
+TEST(Hilfe, F1InEveryListWindowAndTheImportWizardShowsTheHelpOnce)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QList<int> hilfe;
+    const THelpHandler before = SetHelpHandler([&hilfe](int context) { hilfe << context; });
+    const auto restore = qScopeGuard([before] { SetHelpHandler(before); });
+
+    // The side bar's entries that open list windows.
+    QStringList fenster;
+    for (const TMainEntry &entry : ModuleRegistry().SideBarEntries())
+        if (!entry.WindowClass.isEmpty() && ModuleRegistry().FindWindowClass(entry.WindowClass))
+            fenster << entry.Caption;
+    ASSERT_GE(fenster.size(), 9);
+    for (const QString &caption : fenster) {
+        SCOPED_TRACE(caption.toStdString());
+        user.SideBar(caption);
+        user.Wait();
+        QWidget *window = user.ActiveWindow();
+        ASSERT_NE(window, &user.Main());
+        hilfe.clear();
+        user.Key(Qt::Key_F1);
+        EXPECT_EQ(hilfe.size(), 1);
+        window->close();
+        user.Wait();
+    }
+
+    hilfe.clear();
+    user.WhenDialog<TfrmVQImpDlg>([&](TfrmVQImpDlg *) {
+        user.Key(Qt::Key_F1);
+        user.Click(QStringLiteral("Hilfe"));
+        user.Click(QStringLiteral("Abbrechen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
+    EXPECT_EQ(hilfe, (QList<int>{1705, 1705}));
+}
+
+// "FAQ-Seiten im Internet" on a desktop without a browser (its opener ends
+// with "no method available") says so and names the address.
+TEST(Hilfe, TheFaqPagesWithoutABrowserSaySoAndNameTheAddress)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    auto bin = MakeTestDir();
+    WriteScript(bin->filePath(QStringLiteral("xdg-open")),
+                "#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin->path()) + ':' + path);
+    const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
+    user.Answers().Answer(mrOk, QStringLiteral("Die Adresse https://www.brelvik.de/faq konnte nicht geöffnet werden"));
+    user.Menu(QStringLiteral("Hilfe > FAQ-Seiten im Internet"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+}

@@ -134,6 +134,8 @@ void TfrmZNBaseMDI::Auswahl(TfrmZNBaseMDI *requester)
         return;
     FSelectionCaller = requester;
     requester->setEnabled(false);
+    // The pick buttons show with the window, not on the next beat of the update.
+    UpdateActions();
 }
 
 void TfrmZNBaseMDI::PrepareMDIForm(TfrmZNBase *caller, quint8 mode)

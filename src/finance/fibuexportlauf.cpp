@@ -152,6 +152,7 @@ void TFibuExportLauf::Start(const TFibuAuswahl &auswahl)
     }
     FFibu.Open();
     FArchivArt = auswahl.ArchivArt;
+    FArchivSpalten = TFibuSpalten();
     if (FArchivArt == u'A')
         FArchiv.OpenEmpty();
     FZaehler = TFibuZaehler();
@@ -304,7 +305,7 @@ void TFibuExportLauf::Archivieren()
 void TFibuExportLauf::ZeileArchivieren()
 {
     if (FArchivArt == u'A') {
-        FibuArchivieren(FFibu, FArchiv, PrgData().BenutzerKuerzel);
+        FibuArchivieren(FFibu, FArchiv, PrgData().BenutzerKuerzel, FArchivSpalten);
     } else if (FArchivArt == u'L') {
         FFibu.Delete();
     } else {

@@ -29,6 +29,8 @@
 // decides, and only when it succeeded are the bookings that went over
 // archived, deleted or stamped; otherwise they stay as they were.
 
+#include "model/fibuarchivieren.h"
+
 #include <QChar>
 #include <QDate>
 #include <QDateTime>
@@ -140,6 +142,7 @@ private:
     TCustomFibuArchiv &FArchiv;
     // Locks a booking's row and reads its stamps, prepared once per run.
     std::unique_ptr<TBoundStatement> FSperre;
+    TFibuSpalten FArchivSpalten;
     QChar FArchivArt = u'A';
     TFibuZaehler FZaehler;
 };

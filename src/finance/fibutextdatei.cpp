@@ -32,12 +32,30 @@ void JedeSpalte(const TCustomFibu &fibu, F f)
             f(*field);
 }
 
-QString Zeile(const QStringList &werte, const QString &trenner)
+// Appends the text in double quotes, a quote within it doubled.
+void FeldAnhaengen(QString &zeile, QStringView text)
 {
-    QStringList felder;
-    for (const QString &wert : werte)
-        felder << FibuTextFeld(wert);
-    return felder.join(trenner) + kZeilenende;
+    zeile += u'"';
+    for (qsizetype von = 0;;) {
+        const qsizetype quote = text.indexOf(u'"', von);
+        if (quote < 0) {
+            zeile += text.mid(von);
+            break;
+        }
+        zeile += text.mid(von, quote + 1 - von);
+        zeile += u'"';
+        von = quote + 1;
+    }
+    zeile += u'"';
+}
+
+// A line of the file, its fields separated: each field is quoted, so the
+// line is empty only before its first field.
+void SpalteAnhaengen(QString &zeile, QStringView text, const QString &trenner)
+{
+    if (!zeile.isEmpty())
+        zeile += trenner;
+    FeldAnhaengen(zeile, text);
 }
 
 // The folder part of the name when it has one; empty otherwise.
@@ -58,25 +76,28 @@ QString FibuTextWaehrung(const QString &waehrung)
 
 QString FibuTextFeld(const QString &text)
 {
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString feld;
+    FeldAnhaengen(feld, text);
+    return feld;
 }
 
 QString FibuTextTitel(const TCustomFibu &fibu, const QString &trenner)
 {
-    QStringList namen;
-    JedeSpalte(fibu, [&namen](const TField &field) { namen << field.FieldName(); });
-    namen << QStringLiteral("Waehrung");
-    return Zeile(namen, trenner);
+    QString zeile;
+    JedeSpalte(fibu, [&](const TField &field) { SpalteAnhaengen(zeile, field.FieldName(), trenner); });
+    SpalteAnhaengen(zeile, u"Waehrung", trenner);
+    zeile += kZeilenende;
+    return zeile;
 }
 
 QString FibuTextZeile(const TCustomFibu &fibu, const QString &trenner, const QString &waehrung)
 {
-    QStringList werte;
-    JedeSpalte(fibu, [&werte](const TField &field) { werte << field.DisplayText(); });
-    werte << waehrung;
-    return Zeile(werte, trenner);
+    QString zeile;
+    zeile.reserve(512);
+    JedeSpalte(fibu, [&](const TField &field) { SpalteAnhaengen(zeile, field.DisplayText(), trenner); });
+    SpalteAnhaengen(zeile, waehrung, trenner);
+    zeile += kZeilenende;
+    return zeile;
 }
 
 bool StartExportDatei(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const TFibuTextDatei &datei)

@@ -20,11 +20,22 @@ QStringList FibuSpalten(const TZNDBObject &object, const QString &table)
     return columns;
 }
 
-// Copies the source's current line into a new row of the target; the
-// target's own record number and change stamps stay.
-void FibuCopyLine(const TZNDBObject &source, const QString &sourceTable, TZNDBObject &target,
-                  const QString &targetTable)
+// Copies the source's current line into a new row of the target: the
+// given columns, none of the target's own record number and change stamps.
+void FibuCopyLine(const TZNDBObject &source, TZNDBObject &target, const QStringList &columns)
 {
+    target.Insert();
+    for (const QString &column : columns)
+        target.FieldByName(column).SetAsVariant(source.FieldByName(column).AsVariant());
+}
+
+} // namespace
+
+const QStringList &TFibuSpalten::Von(const TZNDBObject &source, const QString &sourceTable,
+                                     const TZNDBObject &target, const QString &targetTable)
+{
+    if (FGefunden)
+        return FSpalten;
     const QStringList columns = FibuSpalten(source, sourceTable);
     const QStringList targetColumns = FibuSpalten(target, targetTable);
     if (QSet<QString>(columns.begin(), columns.end()) != QSet<QString>(targetColumns.begin(), targetColumns.end()))
@@ -33,20 +44,25 @@ void FibuCopyLine(const TZNDBObject &source, const QString &sourceTable, TZNDBOb
                                    .arg(sourceTable, targetTable));
     static const QSet<QString> own = {QStringLiteral("LFDNR"), QStringLiteral("GEAENDERTAM"),
                                       QStringLiteral("GEAENDERTVON")};
-    target.Insert();
     for (const QString &column : columns)
         if (!own.contains(column))
-            target.FieldByName(column).SetAsVariant(source.FieldByName(column).AsVariant());
+            FSpalten << column;
+    FGefunden = true;
+    return FSpalten;
 }
 
-} // namespace
-
 int FibuArchivieren(TCustomFibu &fibu, TCustomFibuArchiv &archiv, const QString &benutzer)
+{
+    TFibuSpalten spalten;
+    return FibuArchivieren(fibu, archiv, benutzer, spalten);
+}
+
+int FibuArchivieren(TCustomFibu &fibu, TCustomFibuArchiv &archiv, const QString &benutzer, TFibuSpalten &spalten)
 {
     TObjectTransaction transaction(fibu);
     if (!archiv.Get_Active())
         archiv.OpenEmpty();
-    FibuCopyLine(fibu, QStringLiteral("FIBU"), archiv, QStringLiteral("FIBUARCHIV"));
+    FibuCopyLine(fibu, archiv, spalten.Von(fibu, QStringLiteral("FIBU"), archiv, QStringLiteral("FIBUARCHIV")));
     archiv.Set_FIBUTRANSAM(ModelNow());
     archiv.Set_FIBUTRANSVON(benutzer);
     archiv.Set_FEHLERTEXT(QString());
@@ -62,7 +78,7 @@ int FibuZurueckholen(TCustomFibuArchiv &archiv, TCustomFibu &fibu)
     TObjectTransaction transaction(archiv);
     if (!fibu.Get_Active())
         fibu.OpenEmpty();
-    FibuCopyLine(archiv, QStringLiteral("FIBUARCHIV"), fibu, QStringLiteral("FIBU"));
+    FibuCopyLine(archiv, fibu, TFibuSpalten().Von(archiv, QStringLiteral("FIBUARCHIV"), fibu, QStringLiteral("FIBU")));
     fibu.Post();
     const int lfdnr = fibu.Get_LFDNR();
     archiv.Delete();

@@ -11,8 +11,10 @@
 #include "base/exceptions.h"
 
 #include <QString>
+#include <QStringList>
 
 class TCustomFibu;
+class TZNDBObject;
 class TCustomFibuArchiv;
 
 TESSARO_EXCEPTION(EFibuArchivError, Exception)
@@ -20,6 +22,21 @@ TESSARO_EXCEPTION(EFibuArchivError, Exception)
 // Archives the current line of fibu: FIBUTRANSAM now, FIBUTRANSVON the
 // user's initials, FEHLERTEXT empty; the archive row's LFDNR.
 int FibuArchivieren(TCustomFibu &fibu, TCustomFibuArchiv &archiv, const QString &benutzer);
+
+// The columns a line takes along from one table to the other: found (and
+// compared) with the first line of a run, kept for the lines after it.
+class TFibuSpalten {
+public:
+    const QStringList &Von(const TZNDBObject &source, const QString &sourceTable, const TZNDBObject &target,
+                           const QString &targetTable);
+
+private:
+    QStringList FSpalten;
+    bool FGefunden = false;
+};
+
+// The same for a run over many lines, the columns found once.
+int FibuArchivieren(TCustomFibu &fibu, TCustomFibuArchiv &archiv, const QString &benutzer, TFibuSpalten &spalten);
 // Copies the current archive line back into FIBU keeping its transfer
 // stamps, and deletes it from the archive; the FIBU row's LFDNR.
 int FibuZurueckholen(TCustomFibuArchiv &archiv, TCustomFibu &fibu);

@@ -36,15 +36,10 @@ void JedeSpalte(const TCustomFibu &fibu, F f)
 void FeldAnhaengen(QString &zeile, QStringView text)
 {
     zeile += u'"';
-    for (qsizetype von = 0;;) {
-        const qsizetype quote = text.indexOf(u'"', von);
-        if (quote < 0) {
-            zeile += text.mid(von);
-            break;
-        }
-        zeile += text.mid(von, quote + 1 - von);
-        zeile += u'"';
-        von = quote + 1;
+    for (const QChar zeichen : text) {
+        zeile += zeichen;
+        if (zeichen == u'"')
+            zeile += zeichen;
     }
     zeile += u'"';
 }

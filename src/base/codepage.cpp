@@ -3,8 +3,10 @@
 #include "base/exceptions.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <iconv.h>
 
@@ -122,6 +124,45 @@ QByteArray ToAnsiFileText(const QString &text)
         }
     }
     return ToAnsi(normalized);
+}
+
+QStringList CharactersOutside(QStringView text, bool (*holds)(QStringView character))
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView character = text.mid(i, length);
+        if (!holds(character) && !found.contains(character))
+            found << character.toString();
+        i += length - 1;
+    }
+    return found;
+}
+
+bool IsUtf8BeyondAscii(const QByteArray &bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !text.isEmpty() && !decoder.hasError();
+}
+
+QByteArray FirstWordBeyondAscii(const QByteArray &bytes)
+{
+    const auto wordByte = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalnum(byte) || c == '-';
+    };
+    const auto found = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (found == bytes.end())
+        return {};
+    qsizetype begin = found - bytes.begin(), end = begin;
+    while (begin > 0 && wordByte(bytes[begin - 1]))
+        --begin;
+    while (end < bytes.size() && wordByte(bytes[end]))
+        ++end;
+    return bytes.mid(begin, end - begin);
 }
 
 // ---- other code pages -------------------------------------------------------

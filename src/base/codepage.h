@@ -4,8 +4,10 @@
 // and the other code pages that old Paradox tables (the DOS code pages 437,
 // 850, 852, ...) and mails (ISO-8859-15, KOI8-R, ...) are written in.
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
 
 // Each character becomes one byte; characters outside Windows-1252 become '?'.
 QByteArray ToAnsi(const QString &text);
@@ -23,6 +25,18 @@ QChar AnsiChar(unsigned char byte);
 bool IsAnsiText(QStringView text);
 // Converts text and line ends for a file: LF and lone CR become CR LF.
 QByteArray ToAnsiFileText(const QString &text);
+// Each character of the text that a code page lacks (holds answers for one
+// character), once, in the order they stand; a letter beyond the first
+// 65536 whole, not as its two halves.
+QStringList CharactersOutside(QStringView text, bool (*holds)(QStringView character));
+
+// ---- UTF-8 among single-byte texts --------------------------------------------
+// Whether the bytes hold a character beyond ASCII and are UTF-8 throughout:
+// text written in UTF-8, which read as Windows-1252 would turn "Bäckerei"
+// into "BÃ¤ckerei" (a single-byte text with umlauts is never valid UTF-8).
+bool IsUtf8BeyondAscii(const QByteArray &bytes);
+// The first word holding a byte beyond ASCII; empty when there is none.
+QByteArray FirstWordBeyondAscii(const QByteArray &bytes);
 
 // ---- other code pages -------------------------------------------------------
 // Code pages are numbered as Windows numbers them: 437, 850, 852, 1250..1258,

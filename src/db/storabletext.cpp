@@ -27,22 +27,12 @@ QString ShownName(const TField &field)
     return label.isEmpty() || label == u"-" ? field.FieldName() : label;
 }
 
-// Each character the character set lacks, once, in the order typed.
-QStringList Unstorable(const QString &text)
-{
-    QStringList found;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A letter beyond the first 65536 comes as two halves: named whole.
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        if (!IsAnsiText(character) && !found.contains(character))
-            found << character;
-        i += length - 1;
-    }
-    return found;
-}
-
 } // namespace
+
+QStringList UnstorableCharacters(const QString &text)
+{
+    return CharactersOutside(text, IsAnsiText);
+}
 
 QString UnstorableTextMessage(const TDataSet &rows)
 {
@@ -50,7 +40,7 @@ QString UnstorableTextMessage(const TDataSet &rows)
     for (const auto &field : rows.Fields())
         if (HoldsText(*field))
             if (const QString text = field->AsString(); !IsAnsiText(text))
-                lines << ShownName(*field) + QStringLiteral(": ") + Unstorable(text).join(QStringLiteral(", "));
+                lines << ShownName(*field) + QStringLiteral(": ") + UnstorableCharacters(text).join(QStringLiteral(", "));
     if (lines.isEmpty())
         return QString();
     return QStringLiteral("Diese Zeichen kann die Datenbank nicht speichern:\r\n\r\n") + lines.join(QStringLiteral("\r\n"))

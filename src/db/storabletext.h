@@ -8,9 +8,13 @@
 // the user can change them; nothing is written until then.
 
 #include <QString>
+#include <QStringList>
 
 class TDataSet;
 
+// Each character of the text the database cannot store, once, in the
+// order typed; empty when every one fits.
+QStringList UnstorableCharacters(const QString &text);
 // The message naming the text fields of the current row that hold
 // characters the database cannot store; empty when every text fits.
 // Calculated fields are left out: they are not written.

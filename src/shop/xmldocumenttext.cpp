@@ -35,38 +35,14 @@ QString Decode(QStringConverter::Encoding encoding, const QByteArray &bytes, boo
     return text;
 }
 
-bool IsWordByte(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 || std::isalnum(byte) || c == '-';
-}
-
-// The first word holding a byte beyond ASCII; empty when there is none.
-QByteArray FirstWordBeyondAscii(const QByteArray &bytes)
-{
-    const auto found = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (found == bytes.end())
-        return {};
-    qsizetype begin = found - bytes.begin(), end = begin;
-    while (begin > 0 && IsWordByte(bytes[begin - 1]))
-        --begin;
-    while (end < bytes.size() && IsWordByte(bytes[end]))
-        ++end;
-    return bytes.mid(begin, end - begin);
-}
-
 // Why a document declared in a single-byte code page but written in UTF-8
 // will show its umlauts wrongly; empty when it is not such a one.
 QString MislabelledWarning(const QByteArray &bytes, const QString &declared)
 {
+    if (!IsUtf8BeyondAscii(bytes))
+        return {};
     const QByteArray word = FirstWordBeyondAscii(bytes);
-    bool failed = false;
-    const QString utf8 = Decode(QStringConverter::Utf8, word, failed);
-    if (word.isEmpty() || failed)
-        return {};
-    Decode(QStringConverter::Utf8, bytes, failed);
-    if (failed)
-        return {};
+    const QString utf8 = QString::fromUtf8(word);
     return QStringLiteral("Warnung: Die Datei ist als %1 ausgewiesen, enthält aber UTF-8 (so wird \"%2\" zu \"%3\"). "
                           "Umlaute und Sonderzeichen werden falsch übernommen; bitte die Kodierung der Datei berichtigen.")
         .arg(declared, utf8, FromAnsi(word));

@@ -2,6 +2,7 @@
 
 #include "base/dberror.h"
 #include "base/verove.h"
+#include "db/storabletext.h"
 #include "db/znprovider.h"
 #include "schema/boundstatement.h"
 #include "schema/btglobalsmod.h"
@@ -50,6 +51,16 @@ bool IsDuplicate(const Exception &e)
     return (db && db->HasCode(iscUniqueKeyViolation)) || IsDuplicateKeyMessage(e.Message());
 }
 
+// Letters with their code points: the log is written in Windows-1252,
+// where the letters themselves would stand as "?".
+QString ZeichenMitCode(const QStringList &zeichen)
+{
+    QStringList named;
+    for (const QString &c : zeichen)
+        named << QStringLiteral("%1 (U+%2)").arg(c, QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'));
+    return named.join(QStringLiteral(", "));
+}
+
 bool IsEmptyRow(const QVariantList &row)
 {
     for (const QVariant &value : row)
@@ -92,6 +103,9 @@ private:
     void Loeschen(qint64 lfdnr);
     void Insert(const TImpNeuerSatz &satz);
     void Merke(const TImpZielFeld &feld, const QVariant &value);
+    // A row whose texts hold letters the database lacks fails, naming each
+    // field and its letters: stored, each would become "?".
+    void Speicherbar(const QVariantList &row) const;
     QVariant Wert(const TImpZielFeld &feld, const QVariant &value);
     void Fehler(const QVariantList &row, TAktion aktion, int zeile, const QString &meldung);
 
@@ -218,6 +232,8 @@ TAktion TImpLauf::TImpl::Zeile(const QVariantList &row, TImportMode mode)
         found = Lookup(nummer);
     const TAktion aktion = AktionOf(mode, found >= 0);
     FAktion = aktion;
+    if (aktion == akNeu || aktion == akAendern)
+        Speicherbar(row);
     switch (aktion) {
     case akNeu:
         Neu(row);
@@ -252,6 +268,19 @@ void TImpLauf::TImpl::Merke(const TImpZielFeld &feld, const QVariant &value)
 {
     FLetztesFeld = feld.Name + u'(' + QString::number(feld.Size()) + u')';
     FLetzterWert = ImpText(value);
+}
+
+void TImpLauf::TImpl::Speicherbar(const QVariantList &row) const
+{
+    QStringList felder;
+    for (const TMapPaar &paar : FPaare)
+        if (paar.Feld->IsText())
+            if (const QStringList fremd = UnstorableCharacters(ImpText(row.value(paar.Spalte))); !fremd.isEmpty())
+                felder << paar.Feld->Name + QStringLiteral(": ") + ZeichenMitCode(fremd);
+    if (!felder.isEmpty())
+        throw EConvertError(QStringLiteral("Diese Zeichen kann die Datenbank nicht speichern: %1. Der Datensatz wurde "
+                                           "nicht importiert.")
+                                .arg(felder.join(QStringLiteral("; "))));
 }
 
 QVariant TImpLauf::TImpl::Wert(const TImpZielFeld &feld, const QVariant &value)

@@ -1,10 +1,12 @@
 #include "tools/impquelle.h"
 
 #include "base/bcd.h"
+#include "base/codepage.h"
 #include "base/format.h"
 #include "tools/impwerte.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cmath>
@@ -60,6 +62,9 @@ int TImpQuelle::Spalte(const QString &name) const
 
 TImpQuelle LeseImpQuelle(const TImpQuellFormat &format)
 {
+    if (format.Datei.trimmed().isEmpty())
+        throw EImpQuelle(QStringLiteral("Es ist keine Datei gewählt. Bitte wählen Sie die Datei, aus der importiert werden "
+                                        "soll."));
     try {
         if (!QFileInfo(format.Datei).isFile())
             throw EImpQuelle(QStringLiteral("Die Datei existiert nicht."));
@@ -96,6 +101,19 @@ TImpQuelle ImpQuelleAusZeilen(const QList<QVariantList> &zeilen, int ersteZeile)
         quelle.Zeilen << row;
     }
     return quelle;
+}
+
+bool ImpTextIstUtf8(const QString &datei, QString *wort)
+{
+    QFile file(datei);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (!IsUtf8BeyondAscii(bytes))
+        return false;
+    if (wort)
+        *wort = QString::fromUtf8(FirstWordBeyondAscii(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes));
+    return true;
 }
 
 QStringList ImpQuellTabellen(const TImpQuellFormat &format)

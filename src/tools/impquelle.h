@@ -12,7 +12,7 @@
 // read. A file that cannot be
 // opened or parsed, at its start or midway, raises EImpQuelle with
 // "Die Datei "<name>" kann nicht gelesen werden:" and the cause, so a
-// broken file imports nothing.
+// broken file imports nothing; without a file name it asks for one.
 //
 //   TImpQuellFormat format;                 // text, ";", "'", Windows-1252, row 2
 //   format.Datei = "/daten/kunden.csv";
@@ -62,8 +62,14 @@ struct TImpQuelle {
     QString Datei; // the file it was read from
 };
 
-// Reads the whole file; raises EImpQuelle.
+// Reads the whole file; raises EImpQuelle (without a file name: that one
+// is to be chosen).
 TImpQuelle LeseImpQuelle(const TImpQuellFormat &format);
+// Whether a text file is written in UTF-8: it holds letters beyond ASCII
+// and all its bytes are valid UTF-8 (read as Windows-1252, "Bäckerei"
+// would arrive as "BÃ¤ckerei"). wort, when given, receives its first word
+// beyond ASCII. False for a file that cannot be read.
+bool ImpTextIstUtf8(const QString &datei, QString *wort = nullptr);
 // The sheets of a workbook, the tables of an Access database, the numbers
 // of an HTML page's tables; empty for the other formats and for a file
 // that cannot be read (reading it says why).

@@ -5,16 +5,21 @@
 // and 850 as old programs wrote them, Windows 1252, ...); a header that
 // names none is read as Windows-1252, and one whose driver is unknown is
 // refused rather than guessed, which would store every letter beyond ASCII
-// wrongly.
+// wrongly. Memo columns hold the number of the memo's block in the memo
+// file beside the table (impdbfmemo.h): their texts come from there, in
+// the table's code page, binary memos as bytes.
 
 #include "tools/impquelle.h"
 
 #include "base/bcd.h"
 #include "base/codepage.h"
+#include "tools/impdbfmemo.h"
 
 #include <QDate>
 #include <QFileInfo>
+#include <QtEndian>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <shapefil.h>
 
@@ -60,6 +65,42 @@ struct TDbfClose {
 };
 using TDbfHandle = std::unique_ptr<DBFInfo, TDbfClose>;
 
+// Whether a column holds the block number of a memo: memo, general and
+// picture columns, and the binary columns of dBase IV (ten digits; Visual
+// FoxPro's "B" is a number of eight bytes).
+bool IsMemoColumn(DBFHandle dbf, int field)
+{
+    const char type = DBFGetNativeFieldType(dbf, field);
+    return type == 'M' || type == 'G' || type == 'P' || (type == 'B' && dbf->panFieldSize[field] == 10);
+}
+
+// The block a memo column names: ten digits (blank for none) or, in Visual
+// FoxPro, four bytes little-endian (0 for none).
+qint64 MemoBlock(DBFHandle dbf, int record, int field)
+{
+    const char *raw = DBFReadTuple(dbf, record) + dbf->panFieldOffset[field];
+    const int size = dbf->panFieldSize[field];
+    if (size == 4)
+        return qFromLittleEndian<quint32>(raw);
+    bool ok = false;
+    const qint64 block = QByteArray(raw, size).trimmed().toLongLong(&ok);
+    return ok ? block : 0;
+}
+
+QVariant MemoValue(DBFHandle dbf, int record, int field, const TImpDbfMemos &memos, int codepage)
+{
+    const qint64 block = MemoBlock(dbf, record, field);
+    if (block <= 0)
+        return QVariant();
+    bool binary = false;
+    const QByteArray memo = memos.Read(block, &binary);
+    if (binary || DBFGetNativeFieldType(dbf, field) != 'M')
+        return memo;
+    // A text holds no zero byte: what follows one is the block's padding.
+    const qsizetype end = memo.indexOf('\0');
+    return DecodeCodepage(end < 0 ? memo : memo.left(end), codepage);
+}
+
 QVariant DbfValue(DBFHandle dbf, int record, int field, DBFFieldType type, int codepage)
 {
     if (DBFIsAttributeNULL(dbf, record, field))
@@ -97,17 +138,23 @@ TImpQuelle LeseDBaseQuelle(const QString &datei)
     TImpQuelle quelle;
     const int fields = DBFGetFieldCount(dbf.get());
     QList<DBFFieldType> types;
+    QList<bool> memo;
     for (int i = 0; i < fields; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         types << DBFGetFieldInfo(dbf.get(), i, name, nullptr, nullptr);
+        memo << IsMemoColumn(dbf.get(), i);
         quelle.Spalten << DecodeCodepage(QByteArray(name), codepage).trimmed();
     }
+    std::optional<TImpDbfMemos> memos;
+    if (memo.contains(true))
+        memos.emplace(datei);
     for (int record = 0; record < DBFGetRecordCount(dbf.get()); ++record) {
         if (DBFIsRecordDeleted(dbf.get(), record))
             continue;
         QVariantList row;
         for (int i = 0; i < fields; ++i)
-            row << DbfValue(dbf.get(), record, i, types.at(i), codepage);
+            row << (memo.at(i) ? MemoValue(dbf.get(), record, i, *memos, codepage)
+                               : DbfValue(dbf.get(), record, i, types.at(i), codepage));
         quelle.Zeilen << row;
     }
     return quelle;

@@ -140,8 +140,10 @@ QWizardPage *TfrmVQImpDlg::QuellePage()
     cbTabelle = new QComboBox;
     cbTabelle->setEditable(true);
     connect(cbFormat, &QComboBox::currentIndexChanged, this, &TfrmVQImpDlg::FormatChanged);
-    // A name that reaches an existing file, typed or chosen, offers its sheets or tables.
+    // A name that reaches an existing file, typed or chosen, offers its
+    // sheets or tables, and a text file written in UTF-8 proposes that.
     connect(edDatei, &QLineEdit::textChanged, this, &TfrmVQImpDlg::FillTabellen);
+    connect(edDatei, &QLineEdit::textChanged, this, &TfrmVQImpDlg::ProposeZeichensatz);
     auto *form = new QFormLayout(page);
     form->addRow(Beschriftung(QStringLiteral("&Format:"), cbFormat), cbFormat);
     form->addRow(Beschriftung(QStringLiteral("&Datei:"), edDatei), datei);
@@ -244,7 +246,9 @@ bool TfrmVQImpDlg::validateCurrentPage()
 {
     // The file is read whole when its page is left, and again before the run
     // when a loaded definition named another one since.
-    if (currentId() == pgQuelle && !ReadQuelle())
+    if (currentId() == pgQuelle && (!ZeichensatzGeprueft() || !ReadQuelle()))
+        return false;
+    if (currentId() == pgDefinition && !ZeichensatzGeprueft())
         return false;
     if (currentId() == pgDefinition && (!(QuellFormat() == FQuelleFormat) || FQuelleFormat.Datei.isEmpty())
         && !ReadQuelle())
@@ -263,8 +267,39 @@ bool TfrmVQImpDlg::ReadQuelle()
     } catch (const EImpQuelle &e) {
         FQuelle = TImpQuelle();
         MsgError(this, e.Message());
+        if (FQuelleFormat.Datei.isEmpty() && currentId() == pgQuelle)
+            edDatei->setFocus();
         return false;
     }
+}
+
+void TfrmVQImpDlg::ProposeZeichensatz()
+{
+    const TImpQuellFormat format = QuellFormat();
+    if (format.Format == ifText && !format.Utf8 && ImpTextIstUtf8(format.Datei))
+        cbZeichensatz->setCurrentIndex(1);
+}
+
+bool TfrmVQImpDlg::ZeichensatzGeprueft()
+{
+    const TImpQuellFormat format = QuellFormat();
+    QString wort;
+    if (format.Format != ifText || format.Utf8 || format.Datei == FAnsiBestaetigt
+        || !ImpTextIstUtf8(format.Datei, &wort))
+        return true;
+    const QString beispiel =
+        wort.isEmpty() ? QString()
+                       : QStringLiteral(": aus \"%1\" würde \"%2\"").arg(wort, FromAnsi(wort.toUtf8()));
+    const int answer = MsgBox(this,
+                              QStringLiteral("Die Datei \"%1\" ist in UTF-8 geschrieben, als Zeichensatz ist aber "
+                                             "Windows-1252 gewählt%2.\r\n\r\nSoll die Datei als UTF-8 gelesen werden?")
+                                  .arg(format.Datei, beispiel),
+                              MB_YESNOCANCEL | MB_ICONWARNING);
+    if (answer == mrYes)
+        cbZeichensatz->setCurrentIndex(1);
+    else if (answer == mrNo)
+        FAnsiBestaetigt = format.Datei;
+    return answer == mrYes || answer == mrNo;
 }
 
 bool TfrmVQImpDlg::ZuordnungPasst()
@@ -605,7 +640,7 @@ void TfrmVQImpDlg::ReportFehlerAlt()
 
 bool TfrmVQImpDlg::RunDefinition(const QString &file)
 {
-    if (!LoadDefinition(file) || !ReadQuelle() || !FehlendeSpaltenBestaetigt())
+    if (!LoadDefinition(file) || !ZeichensatzGeprueft() || !ReadQuelle() || !FehlendeSpaltenBestaetigt())
         return false;
     RunImport();
     return FImported;

@@ -10,8 +10,10 @@
 // run with its progress, counts and a cancel button.
 //
 // Leaving the file page reads the whole file, so a file that cannot be read
-// is reported there ("Die Datei ... kann nicht gelesen werden") and nothing
-// is written. Leaving the definitions page refuses a file none of whose
+// is reported there ("Die Datei ... kann nicht gelesen werden"), a missing
+// name asks for the file, and nothing is written. A text file written in
+// UTF-8 proposes that character set when it is named, and is asked about
+// when Windows-1252 is still chosen as the page is left or the run starts. Leaving the definitions page refuses a file none of whose
 // rows gives a number or a name through the mapping ("Die Datei ... passt
 // nicht zur Definition ..."), so the user can mend the mapping before
 // anything is written; a mapping of which some columns are missing names
@@ -136,6 +138,14 @@ private:
     void ReportFehlerAlt();
     QString SpecDir() const;
     bool ReadQuelle();
+    // A text file written in UTF-8 sets the character set to it when its
+    // name is typed or chosen.
+    void ProposeZeichensatz();
+    // Before the file is read and before the run: a text file written in
+    // UTF-8 while Windows-1252 is chosen asks whether it is read as UTF-8
+    // (Ja), as chosen (Nein, not asked again for that file) or not yet
+    // (Abbrechen: false).
+    bool ZeichensatzGeprueft();
 
     TZNDBProviderFactory &FConnection;
     std::unique_ptr<TZNDBProvider> FProvider; // the history's statements
@@ -149,6 +159,7 @@ private:
     TImpQuelle FQuelle;
     TImpQuellFormat FQuelleFormat; // what FQuelle was read with
     QString FDefinitionDatei;      // loaded or saved in this wizard
+    QString FAnsiBestaetigt;       // the UTF-8 file the user keeps reading as Windows-1252
     TImpZaehler FZaehler;
     bool FAbbrechen = false;
     bool FImported = false;

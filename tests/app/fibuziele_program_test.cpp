@@ -6,7 +6,7 @@
 
 #include "programtest.h"
 
-#include "finance/dbftestsupport.h"
+#include "common/dbftestsupport.h"
 
 #include "base/codepage.h"
 #include "base/zdmsgboxscript.h"

@@ -4,7 +4,7 @@
 // delete, go to document, merge, the wizard with the window's filter, the
 // kept filter), the edit dialog and the archive's copying back.
 
-#include "dbftestsupport.h"
+#include "common/dbftestsupport.h"
 #include "fakeaccountinglink.h"
 #include "fakedatevsink.h"
 #include "wqrxtestlibs.h"

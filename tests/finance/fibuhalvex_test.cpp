@@ -4,7 +4,7 @@
 // appends (each on disk before the next booking), and the tables a run
 // refuses.
 
-#include "dbftestsupport.h"
+#include "common/dbftestsupport.h"
 #include "fibutestbuchung.h"
 
 #include "base/zdmsgboxscript.h"

@@ -16,6 +16,8 @@
 #include "base/codepage.h"
 #include "common/localzone.h"
 #include "common/pdxfixture.h"
+#include "common/dbftestsupport.h"
+#include "forms/dbasewriter.h"
 #include "forms/zipwriter.h"
 
 #include <QDate>
@@ -241,6 +243,43 @@ TEST_F(ImpQuelle, DBaseTextsAreReadInTheCodePageTheHeaderNames)
             werte << wert.toString();
         EXPECT_EQ(werte.join(u'|'), QString::fromUtf8(c.Gelesen));
     }
+}
+
+// Memo columns hold the number of their memo's block: the texts come from
+// the memo file beside the table, as each layout keeps them (dBase III and
+// FoxPro tables written by python's dbf, a dBase IV table by the program's
+// own export): a text over several blocks, one with a line break and an
+// umlaut, an empty one. A table whose memo file is gone is refused, naming it.
+TEST_F(ImpQuelle, DBaseMemosAreReadFromTheMemoFileOfTheirLayout)
+{
+    const QString lang = QStringLiteral("Lieferung nur vormittags. ").repeated(30);
+    const QStringList erwartet = {QStringLiteral("Erste Zeile\r\nzweite mit Ölkanne"), QString(), lang};
+    const QStringList zeilen = {QStringLiteral("('1', 'Erste Zeile\\r\\nzweite mit \\xd6lkanne')"),
+                                QStringLiteral("('2', '')"), QStringLiteral("('3', '%1')").arg(lang)};
+    for (const char *typ : {"db3", "fp", "vfp", "dBase IV"}) {
+        SCOPED_TRACE(typ);
+        const QString dbf = Dir->filePath(QString::fromLatin1(typ).remove(u' ') + QStringLiteral(".dbf"));
+        if (qstrcmp(typ, "dBase IV") == 0) {
+            TDBaseWriter writer(dbf, {{QStringLiteral("NR"), 'C', 4, 0}, {QStringLiteral("NOTIZ"), 'M', 10, 0}});
+            writer.Open();
+            for (int i = 0; i < erwartet.size(); ++i)
+                writer.AppendRecord({QString::number(i + 1), erwartet.at(i)});
+            writer.Finish();
+        } else {
+            DbfTabelle(dbf, QStringLiteral("NR C(4); NOTIZ M"), zeilen, QString::fromLatin1(typ));
+        }
+        const TImpQuelle quelle = LeseImpQuelle(Format(ifDBase, dbf));
+        EXPECT_EQ(quelle.Spalten, (QStringList{"NR", "NOTIZ"}));
+        ASSERT_EQ(quelle.Zeilen.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ImpText(quelle.Zeilen[i][1]), erwartet.at(i)) << i;
+    }
+
+    const QString ohne = Dir->filePath(QStringLiteral("ohne.dbf"));
+    DbfTabelle(ohne, QStringLiteral("NR C(4); NOTIZ M"), {zeilen.first()});
+    ASSERT_TRUE(QFile::remove(Dir->filePath(QStringLiteral("ohne.dbt"))));
+    const QString message = Error(Format(ifDBase, ohne));
+    EXPECT_TRUE(message.contains(QStringLiteral("Die Memodatei der dBase-Tabelle"))) << message.toStdString();
 }
 
 // A spreadsheet's day count is a wall clock: on a German desktop a summer

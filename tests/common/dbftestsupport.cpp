@@ -1,4 +1,4 @@
-#include "dbftestsupport.h"
+#include "common/dbftestsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,23 +26,23 @@ QString RunPython(const QString &script, const QStringList &arguments)
 
 } // namespace
 
-void DbfTabelle(const QString &datei, const QString &felder, const QStringList &zeilen)
+void DbfTabelle(const QString &datei, const QString &felder, const QStringList &zeilen, const QString &typ)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(datei).path()));
     RunPython(QStringLiteral("import dbf, sys, datetime\n"
-                             "t = dbf.Table(sys.argv[1], sys.argv[2], codepage='cp1252', dbf_type='db3')\n"
+                             "t = dbf.Table(sys.argv[1], sys.argv[2], codepage='cp1252', dbf_type=sys.argv[3])\n"
                              "t.open(dbf.READ_WRITE)\n"
-                             "for z in sys.argv[3:]:\n"
+                             "for z in sys.argv[4:]:\n"
                              "    t.append(eval(z))\n"
                              "t.close()\n"),
-              QStringList{datei, felder} + zeilen);
+              QStringList{datei, felder, typ} + zeilen);
 }
 
-QStringList DbfZeilen(const QString &datei)
+QStringList DbfZeilen(const QString &datei, const QString &encoding)
 {
     return RunPython(QStringLiteral("import dbfread, sys\n"
-                                    "for r in dbfread.DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict'):\n"
+                                    "for r in dbfread.DBF(sys.argv[1], encoding=sys.argv[2], char_decode_errors='strict'):\n"
                                     "    print('|'.join(str(v) for v in r.values()))\n"),
-                     {datei})
+                     {datei, encoding})
         .split(u'\n', Qt::SkipEmptyParts);
 }

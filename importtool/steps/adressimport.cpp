@@ -34,6 +34,15 @@ bool StartsWithNoCase(const QString &text, const QString &prefix)
     return text.startsWith(prefix, Qt::CaseInsensitive);
 }
 
+// The mail product's groups, found by their short name also in a table
+// saved without its key.
+std::unique_ptr<TPdxTable> OpenGroupSource(TStepContext &c)
+{
+    auto groups = c.OpenSource(QStringLiteral("Gruppen.DB"));
+    groups->SetIndexFieldNamesWhenUnkeyed({QStringLiteral("KurzBez")});
+    return groups;
+}
+
 struct TAddressKind {
     QString Art, File, Counter;
     TLookup Lookup;
@@ -51,6 +60,8 @@ public:
         Contacts = C.OpenSource(QStringLiteral("Ansprech.db"));
         RequireColumns(*Contacts, {QStringLiteral("Art"), QStringLiteral("Nr"), QStringLiteral("Name"),
                                    QStringLiteral("Vorname")});
+        // A table saved without its key still finds each address's contact persons.
+        Contacts->SetIndexFieldNamesWhenUnkeyed({QStringLiteral("Art"), QStringLiteral("Nr")});
     }
 
     void Open()
@@ -385,7 +396,7 @@ void ImportKunLfrMab(TImportRun &run)
     // The groups of the mail product serve the customers and the kinds after them.
     std::unique_ptr<TPdxTable> groups;
     if (c.Mode() != 1 && c.SourceExists(QStringLiteral("Gruppen.DB")))
-        groups = c.OpenSource(QStringLiteral("Gruppen.DB"));
+        groups = OpenGroupSource(c);
 
     run.DeleteAddresses = MsgQryDeleteAddresses(c);
     if (run.DeleteAddresses)
@@ -415,7 +426,7 @@ void ImportKunGrZuord(TImportRun &run)
     w.Gruppen = c.DB.OpenDSEmpty(QStringLiteral("GRUPPEN"));
     w.GrZuord = c.DB.OpenDSEmpty(QStringLiteral("GRZUORD"));
     if (c.SourceExists(QStringLiteral("Gruppen.DB")))
-        w.GroupSource = c.OpenSource(QStringLiteral("Gruppen.DB"));
+        w.GroupSource = OpenGroupSource(c);
     run.SecondRun(QStringLiteral("Gr.-Zuordnungen"));
     int written = 0;
     for (zuord->First(); !zuord->Eof(); zuord->Next()) {
@@ -457,8 +468,10 @@ void ImportKontakte(TImportRun &run)
     TStepContext c(run);
     auto src = c.OpenSource(QStringLiteral("Kontakte.db"));
     RequireColumns(*src, {QStringLiteral("Art"), QStringLiteral("Nr"), QStringLiteral("Datum")});
-    if (c.Mode() == 16)
+    if (c.Mode() == 16) {
+        src->SetIndexFieldNamesWhenUnkeyed({QStringLiteral("Art")});
         src->SetRange({QStringLiteral("K")}, {QStringLiteral("K")});
+    }
     run.InitCounter(QStringLiteral("Kontakte"), src->RecordCount());
     bool checks = false;
     if (run.DeleteAddresses)

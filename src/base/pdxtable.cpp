@@ -471,6 +471,12 @@ void TPdxTable::SetIndexFieldNames(const QStringList &fields)
     Reorder();
 }
 
+void TPdxTable::SetIndexFieldNamesWhenUnkeyed(const QStringList &fields)
+{
+    if (FPrimaryKeyFields < fields.size())
+        SetIndexFieldNames(fields);
+}
+
 void TPdxTable::Reorder()
 {
     FOrdered.resize(FRows.size());
@@ -519,8 +525,20 @@ int TPdxTable::CompareKey(const std::vector<QVariant> &row, const QVariantList &
     return 0;
 }
 
+void TPdxTable::KeyFitsOrder(const QVariantList &key) const
+{
+    if (key.size() > qsizetype(FIndexColumns.size()))
+        throw EPdxError(QStringLiteral("Die Tabelle \"%1\" hat keinen Schlüssel aus %2 Spalten, nach dem sie gesucht "
+                                       "werden kann (\"%3\").")
+                            .arg(TableName())
+                            .arg(key.size())
+                            .arg(QDir::toNativeSeparators(FFilePath)));
+}
+
 void TPdxTable::SetRange(const QVariantList &start, const QVariantList &end)
 {
+    KeyFitsOrder(start);
+    KeyFitsOrder(end);
     FView.clear();
     FPos = 0;
     // A step sets a range per row of another table: a scan of the whole
@@ -551,6 +569,7 @@ void TPdxTable::CancelRange()
 
 bool TPdxTable::FindKey(const QVariantList &key)
 {
+    KeyFitsOrder(key);
     if (KeyInOrder(key)) {
         const auto found = std::partition_point(FView.begin(), FView.end(), [&](int r) {
             return CompareKey(FRows[size_t(r)], key) < 0;

@@ -81,14 +81,21 @@ public:
     void SetIndexName(const QString &name);
     // Orders by the columns given (empty: the primary index).
     void SetIndexFieldNames(const QStringList &fields);
+    // Orders by the columns given when the primary key has fewer columns (a
+    // table saved without its key), so that ranges and keys on them hold;
+    // a keyed table keeps its primary index.
+    void SetIndexFieldNamesWhenUnkeyed(const QStringList &fields);
     const QStringList &IndexFields() const { return FIndexFields; }
     // Keeps the rows whose leading index columns lie between start and end
     // (both included; one value per column, strings compared without regard
-    // to case). Goes to the first row.
+    // to case). Goes to the first row. Raises EPdxError for more values than
+    // the order has columns (a table without key, in the order of its
+    // file), which would match rows by none of them.
     void SetRange(const QVariantList &start, const QVariantList &end);
     void CancelRange();
     // Goes to the first row whose leading index columns equal the key;
-    // false (and the position unchanged) when there is none.
+    // false (and the position unchanged) when there is none. Raises as
+    // SetRange does.
     bool FindKey(const QVariantList &key);
 
 private:
@@ -99,6 +106,7 @@ private:
     bool KeyInOrder(const QVariantList &key) const;
     void Reorder();
     void FieldRequired(int field) const;
+    void KeyFitsOrder(const QVariantList &key) const;
 
     bool FActive = false;
     QString FFilePath;

@@ -11,6 +11,7 @@
 #include "importtool/wizard/exceptdlg.h"
 #include "importtool/wizard/importrz2bt.h"
 #include "arrivals.h"
+#include "common/pdxfixture.h"
 #include "importmachine.h"
 #include "rizmontfixture.h"
 #include "tessaromachine.h"
@@ -376,6 +377,25 @@ TEST_F(ImportRun, TheAddressDecisionAsksAboveSixAddresses)
         EXPECT_EQ(Answers.Remaining(), 0) << c.Existing << " " << c.Answers.size();
         EXPECT_EQ(Count("ADRESSEN"), c.After) << c.Existing << " " << c.Answers.size();
     }
+}
+
+// Contact persons of an "Ansprech.db" saved without its key go each to the
+// address they name (each address got every contact person of the table).
+TEST_F(ImportRun, AnUnkeyedContactTableGivesEachAddressItsOwnContactPersons)
+{
+    WriteRizmontTables(Data(), Forms());
+    TPdxFixture ansprech;
+    ansprech.Columns = {{"Art", 'A', 1}, {"Nr", 'A', 8}, {"Name", 'A', 40}, {"Vorname", 'A', 30}};
+    ansprech.Rows = {{"K", OldNr(11), "Lang", "Eva"}, {"K", OldNr(10), "Berg", "Anna"}};
+    ansprech.PrimaryKeys = 0;
+    WritePdxTable(Data(), "Ansprech.db", ansprech);
+    Answers.Answer(mrOk, "Import abgeschlossen.");
+    StartRun({"ImportKunLfrMab"});
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Column("SELECT TRIM(A.NR) || ':' || P.NAME FROM ANSPRECH P JOIN ADRESSEN A ON A.LFDNR = P.ADRESSENLFDNR "
+                     "ORDER BY P.NAME"),
+              QStringList({"10:Berg", "11:Lang"}));
+    EXPECT_EQ(Window->DoneLabel("Ansprechpartner")->text(), "2");
 }
 
 TEST_F(ImportRun, AMissingSetupColumnStopsTheStepBeforeItWrites)

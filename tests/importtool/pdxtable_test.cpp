@@ -83,6 +83,29 @@ TEST_F(PdxTableTest, RangesOnLeadingKeyColumns)
     EXPECT_EQ(t.RecordCount(), 5);
 }
 
+// A table saved without its key is read in the order of its file: a range
+// or key over columns that order lacks is refused (it matched every row);
+// ordered by named columns, the range holds. A keyed table keeps its key.
+TEST_F(PdxTableTest, AnUnkeyedTableRefusesRangesUntilOrderedByNamedColumns)
+{
+    TPdxFixture unkeyed = KundenFixture();
+    unkeyed.PrimaryKeys = 0;
+    WritePdxTable(Dir.path(), "Ohne.DB", unkeyed);
+    TPdxTable t;
+    t.Open(Dir.path(), "Ohne.DB");
+    EXPECT_THROW(t.SetRange({"K", "     12"}, {"K", "     12"}), EPdxError);
+    EXPECT_THROW(t.FindKey({"K"}), EPdxError);
+    t.SetIndexFieldNamesWhenUnkeyed({"Art", "Nr"});
+    t.SetRange({"K", "     12"}, {"K", "     12"});
+    EXPECT_EQ(Column(t, "Name"), QStringList{QString::fromUtf8("Kunde Zwölf")});
+
+    WritePdxTable(Dir.path(), "Kunden.DB", KundenFixture());
+    TPdxTable keyed;
+    keyed.Open(Dir.path(), "Kunden.DB");
+    keyed.SetIndexFieldNamesWhenUnkeyed({"Name"});
+    EXPECT_EQ(keyed.IndexFields(), (QStringList{"Art", "Nr"}));
+}
+
 // The positions of one document among many: the range bounds its rows
 // exactly, also where keys repeat, differ in case or are empty.
 TEST_F(PdxTableTest, RangesAmongManyRowsAndEmptyKeys)

@@ -134,7 +134,7 @@ bool TImportRun::DoBeforeImport()
             QStringLiteral("<B>In der Zieldatenbank sind bereits Aufträge angelegt worden.</B>\r\n\r\n"
                            "Vor dem Importlauf werden alle vorhandenen Buchungen gelöscht.\r\n\r\n"
                            "Möchten Sie jetzt den Import starten?"),
-            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, mrNo);
+            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TAGGEDTEXT, mrNo);
         if (answer != mrYes)
             return false;
     }

@@ -20,12 +20,12 @@ bool MsgQryDeleteAddresses(TStepContext &c)
                           QStringLiteral("<B>In der Zieldatenbank sind bereits %1 Adressen gespeichert.</B>\r\n\r\n"
                                          "Möchten Sie nun alle vorhandenen Adressdatensätze löschen?")
                               .arg(count),
-                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TAGGEDTEXT, mrNo)
         != mrYes)
         return false;
     return MsgBoxKeepingData(nullptr,
                              QStringLiteral("Möchten Sie wirklich <B>alle bereits vorhandenen Adressdatensätze</B> löschen?"),
-                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, mrNo)
+                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TAGGEDTEXT, mrNo)
            == mrYes;
 }
 

@@ -46,6 +46,13 @@ const TFormMap kFormMap[] = {
     {"Bestellung", "EtikettSon", "BstESon", "E"},
 };
 
+// Company settings the old product has none of, which the import keeps:
+// the accounting hand-over's two, and when the company was last backed up
+// and checked, with the reminders' intervals and postponements (emptied,
+// Tessaro would say again that neither was ever done).
+const char *const kKeptSetupKeys[] = {"FibuPVC",         "FibuPVLT", "LastBackup", "NextBackup",
+                                      "BackupIntervall", "LastGFix", "NextGFix",   "GFixIntervall"};
+
 // Setup.DB columns continued as number ranges.
 const char *const kGenerators[][2] = {
     {"KunNr", "GEN_KUNNR"},  {"LfrNr", "GEN_LFRNR"},   {"MabNr", "GEN_MABNR"},   {"ArtNr", "GEN_ARTNR"},
@@ -351,8 +358,11 @@ void ImportSetup(TImportRun &run)
     if (setup->Eof())
         throw EPdxError(QStringLiteral("Die Tabelle \"%1\" enthält keine Einstellungen (\"%2\").")
                             .arg(setup->TableName(), QDir::toNativeSeparators(setup->FilePath())));
-    c.DB.ExecSQL({QStringLiteral("DELETE FROM SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL <> 'FibuPVC' "
-                                 "AND SCHLUESSEL <> 'FibuPVLT'"),
+    QStringList kept;
+    for (const char *key : kKeptSetupKeys)
+        kept << QStringLiteral("'%1'").arg(QString::fromLatin1(key).toUpper());
+    c.DB.ExecSQL({QStringLiteral("DELETE FROM SETUP WHERE BENUTZERKUERZEL = 'SYS' AND UPPER(SCHLUESSEL) NOT IN (%1)")
+                      .arg(kept.join(QStringLiteral(", "))),
                   QStringLiteral("DELETE FROM MAHNPARA")});
     TSetupWriter w(c, *setup, *setup2);
     w.Rows = c.DB.OpenDSEmpty(QStringLiteral("SETUP"));

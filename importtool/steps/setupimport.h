@@ -11,7 +11,8 @@
 // forms (README).
 //
 // The settings are company-wide rows of SETUP under the keys of Tessaro's
-// vocabulary; per-user settings and "FibuPVC"/"FibuPVLT" survive. The
+// vocabulary; per-user settings, "FibuPVC"/"FibuPVLT" and the dates of the
+// last backup and database check with their reminders survive. The
 // columns the step reads itself (the number ranges, the stock-posting modes,
 // "BLZPruefLaenge", "Bu_Aktiv", the dunning texts) must be in Setup.DB: a
 // missing one stops the step, naming table and column, before it changes

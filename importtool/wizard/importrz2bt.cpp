@@ -479,10 +479,10 @@ void TfrmImport::StartImport()
     else
         MsgHeadline(this, QStringLiteral("Import abgeschlossen."),
                     QStringLiteral("Bitte beachten Sie, dass Sie sich erst über das Menü\r\n\r\n"
-                                   "    <b>\"Stammdaten | ... abmelden\"<b>\r\n\r\n"
+                                   "    <b>\"Stammdaten | ... abmelden\"</b>\r\n\r\n"
                                    "unter Ihrem importierten Benutzer anmelden müssen,\r\num auf Ihre E-Mails zugreifen zu können.")
                         + backup,
-                    MB_OK | MB_ICONINFORMATION);
+                    MB_OK | MB_ICONINFORMATION | MB_TAGGEDTEXT);
 }
 
 void TfrmImport::PartListImport()

@@ -19,6 +19,7 @@
 #include "base/codepage.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgboxscript.h"
+#include "base/zdmsgboxtext.h"
 #include "base/zdregistry.h"
 #include "common/localzone.h"
 #include "common/prgdataguard.h"
@@ -377,6 +378,45 @@ TEST_F(ImportRun, TheAddressDecisionAsksAboveSixAddresses)
         EXPECT_EQ(Answers.Remaining(), 0) << c.Existing << " " << c.Answers.size();
         EXPECT_EQ(Count("ADRESSEN"), c.After) << c.Existing << " " << c.Answers.size();
     }
+}
+
+// The questions of a run show their bold words bold, not as "<B>" tags (as
+// the user reads the box); a whole run keeps when the company was last
+// backed up and checked, and the reminders' interval, so Tessaro does not
+// say again that neither was ever done.
+TEST_F(ImportRun, QuestionsShowTheirBoldWordsAndTheLastBackupAndCheckStay)
+{
+    WriteRizmontTables(Data(), Forms());
+    QStringList statements = {"DELETE FROM ADRESSEN"};
+    for (int i = 0; i < 7; ++i)
+        statements << QStringLiteral("INSERT INTO ADRESSEN (LFDNR, ART, NR) VALUES (%1, 'K', 'X%1')").arg(80000 + i);
+    for (int i = 0; i < 11; ++i)
+        statements << QStringLiteral("INSERT INTO AUFTRAG (LFDNR, ART, AUFTRAGNR) VALUES (%1, 'A', '%1')").arg(81000 + i);
+    int lfdnr = 82000;
+    for (const auto &[key, value] : {std::pair{"LastBackup", "46000"}, {"LastGFix", "46001"}, {"GFixIntervall", "0"}})
+        statements << QStringLiteral("UPDATE OR INSERT INTO SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) VALUES "
+                                     "(%1, 'SYS', '%2', '%3') MATCHING (BENUTZERKUERZEL, SCHLUESSEL)")
+                          .arg(lfdnr++)
+                          .arg(QLatin1String(key), QLatin1String(value));
+    Exec(statements);
+    Answers.Answer(mrYes, "In der Zieldatenbank sind bereits Aufträge angelegt worden.")
+        .Answer(mrYes, "In der Zieldatenbank sind bereits 7 Adressen gespeichert.")
+        .Answer(mrYes, "alle bereits vorhandenen Adressdatensätze")
+        .Answer(mrOk, "Import abgeschlossen.");
+    StartRun();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    QStringList shown;
+    for (const TAskedQuestion &q : Answers.Asked())
+        shown << GetLabelText(TMsgBoxRequest::Modal(nullptr, q.Headline, q.Text, q.Caption, q.Flags, TPoint{-1, -1}, 0));
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_TRUE(shown[0].startsWith("In der Zieldatenbank sind bereits Aufträge angelegt worden.\r\n")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith("In der Zieldatenbank sind bereits 7 Adressen gespeichert.\r\n")) << shown[1].toStdString();
+    EXPECT_EQ(shown[2], "Möchten Sie wirklich alle bereits vorhandenen Adressdatensätze löschen?");
+    for (const QString &text : shown)
+        EXPECT_FALSE(text.contains("<B>", Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_EQ(Column("SELECT SCHLUESSEL || '=' || WERT FROM SETUP WHERE BENUTZERKUERZEL = 'SYS' AND SCHLUESSEL IN "
+                     "('LastBackup', 'LastGFix', 'GFixIntervall') ORDER BY SCHLUESSEL"),
+              QStringList({"GFixIntervall=0", "LastBackup=46000", "LastGFix=46001"}));
 }
 
 // Contact persons of an "Ansprech.db" saved without its key go each to the

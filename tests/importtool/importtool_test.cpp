@@ -20,6 +20,7 @@
 #include "base/zdappexception.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgboxscript.h"
+#include "base/zdmsgboxtext.h"
 #include "base/zdregistry.h"
 #include "common/prgdataguard.h"
 #include "common/testsupport.h"
@@ -489,6 +490,11 @@ TEST_F(ImportWizard, KuvaraModeAsksForArchivesButNotForDocuments)
         .Answer(mrOk, "unter Ihrem importierten Benutzer anmelden müssen");
     Window->btnStart->click();
     EXPECT_EQ(Answers.Remaining(), 0);
+    // The end message shows the menu's name bold, not its tags.
+    const TAskedQuestion &end = Answers.Asked().back();
+    const QString shown = GetLabelText(TMsgBoxRequest::Modal(nullptr, end.Headline, end.Text, end.Caption, end.Flags,
+                                                             TPoint{-1, -1}, 0));
+    EXPECT_TRUE(shown.contains("    \"Stammdaten | ... abmelden\"\r\n")) << shown.toStdString();
     EXPECT_TRUE(Window->Run().ImportArchive);
     EXPECT_EQ(Window->DoneLabel("Kunden")->text(), "6");
     // Customers and their contacts only; the mail import gets the contacts' identifiers.

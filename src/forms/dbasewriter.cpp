@@ -1,6 +1,7 @@
 #include "forms/dbasewriter.h"
 
 #include "base/bcd.h"
+#include "base/codepage.h"
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/savefile.h"
@@ -47,6 +48,23 @@ QString DBaseNumberText(const QVariant &value, int decimals)
 }
 
 } // namespace
+
+namespace {
+
+bool InCodePage850(QStringView character)
+{
+    return character.size() == 1
+           && (character.front().unicode() < 128
+               || std::find(DBaseCodePage850.begin(), DBaseCodePage850.end(), character.front().unicode())
+                      != DBaseCodePage850.end());
+}
+
+} // namespace
+
+QStringList TDBaseWriter::OutsideCodePage850(const QString &text)
+{
+    return CharactersOutside(text, InCodePage850);
+}
 
 QByteArray TDBaseWriter::ToCodePage850(const QString &text)
 {

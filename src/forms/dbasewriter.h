@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     static QString MemoFileName(const QString &fileName);
     // Code page 850 bytes of a text; characters outside it become '?'.
     static QByteArray ToCodePage850(const QString &text);
+    // The characters of a text that code page 850 lacks ("€", "„", "–", ...),
+    // once each in the order they stand; empty when all fit.
+    static QStringList OutsideCodePage850(const QString &text);
 
 private:
     bool HasMemo() const;

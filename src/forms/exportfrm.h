@@ -15,7 +15,9 @@
 // A target that cannot be opened (a folder without rights, a connection
 // that fails) ends the run with the result message of 0 rows and the error
 // in the application's error box; the window stays open and an existing
-// target file stays as it was.
+// target file stays as it was. A dBase run whose texts held characters its
+// code page lacks names those rows in the protocol window and says so in
+// the result message.
 
 #include "forms/znbasedlg.h"
 #include "forms/zngridbasefra.h"
@@ -188,6 +190,9 @@ private:
     void ApplyChoice(int exportMax);
     bool CheckRun();
     void RunExport();
+    // After a dBase run whose texts lost characters to "?": the rows named
+    // in the protocol window, and the words that say so in the result.
+    QString ReportUnmapped();
     void StartProgress();
     void StepProgress(bool &cancel);
     void EndProgress();

@@ -15,6 +15,7 @@
 #include "forms/exportfieldlist.h"
 #include "forms/exportfilecheck.h"
 #include "forms/exportpreviewfrm.h"
+#include "forms/logfrm.h"
 #include "forms/moduleregistry.h"
 #include "forms/progressfrm.h"
 #include "forms/zngridview.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -357,10 +359,25 @@ void TfrmExport::RunExport()
     }
     EndProgress();
     const int rows = openError ? 0 : exporter.ExportedRows();
-    MsgBox(this, ::Format(QStringLiteral("Es wurden %s Datensätze exportiert."), {FormatInt(rows)}),
+    const QString unmapped = openError ? QString() : ReportUnmapped();
+    MsgBox(this, ::Format(QStringLiteral("Es wurden %s Datensätze exportiert."), {FormatInt(rows)}) + unmapped,
            MB_OK | MB_ICONINFORMATION);
     if (openError)
         ApplicationHandleException(openError);
+}
+
+QString TfrmExport::ReportUnmapped()
+{
+    if (FFormat != efiDBase || neDBase->UnmappedRecords() == 0)
+        return QString();
+    MasterLog(QStringLiteral("dBase-Export \"%1\": Zeichen, die die Codepage 850 der dBase-Datei nicht kennt, stehen "
+                             "dort als \"?\":")
+                  .arg(QDir::toNativeSeparators(neDBase->FileName)));
+    for (const QString &line : neDBase->Unmapped())
+        MasterLog(QStringLiteral("   ") + line);
+    return ::Format(QStringLiteral("\r\n\r\n%s Datensätze enthalten Zeichen, die eine dBase-Datei nicht aufnehmen "
+                                   "kann (etwa \"€\", \"„\", \"–\"); sie stehen dort als \"?\". Das Protokoll nennt sie."),
+                    {FormatInt(neDBase->UnmappedRecords())});
 }
 
 void TfrmExport::StartProgress()

@@ -59,6 +59,16 @@ QVariant DBaseDay(const QVariant &value)
     return value;
 }
 
+// A text as a line of the protocol names it: on one line, a long memo cut.
+QString DBaseShownText(const QString &text)
+{
+    constexpr int shown = 60;
+    QString line = text.simplified();
+    if (line.size() > shown)
+        line = line.left(shown) + QStringLiteral("…");
+    return line;
+}
+
 int DBaseDecimalsOf(const TZNExportBaseItem &item)
 {
     const auto *fieldItem = dynamic_cast<const TZNExportFieldItem *>(&item);
@@ -100,6 +110,10 @@ QStringList TZNDBaseExport::OpenDestination()
             FDateColumns.push_back(int(fields.size()) - 1);
         names << fields.back().Name;
     }
+    FFields = fields;
+    FRecord = 0;
+    FUnmapped.clear();
+    FUnmappedRecords = 0;
     auto writer = std::make_unique<TDBaseWriter>(FileName, std::move(fields));
     if (LastUpdate.isValid())
         writer->LastUpdate = LastUpdate;
@@ -114,6 +128,28 @@ void TZNDBaseExport::AppendDestinationRow(const std::vector<QVariant> &values)
     for (const int column : FDateColumns)
         row[size_t(column)] = DBaseDay(row[size_t(column)]);
     FWriter->AppendRecord(row);
+    ++FRecord;
+    NoteUnmapped(values);
+}
+
+void TZNDBaseExport::NoteUnmapped(const std::vector<QVariant> &values)
+{
+    bool noted = false;
+    for (size_t i = 0; i < FFields.size() && i < values.size(); ++i) {
+        const TDBaseFieldDef &field = FFields[i];
+        if ((field.Type != 'C' && field.Type != 'M') || values[i].typeId() == QMetaType::QByteArray)
+            continue;
+        // A text field keeps only what fits its length.
+        const QString text = field.Type == 'C' ? values[i].toString().left(field.Length) : values[i].toString();
+        const QStringList lost = TDBaseWriter::OutsideCodePage850(text);
+        if (lost.isEmpty())
+            continue;
+        FUnmapped << QStringLiteral("Satz %1, Feld %2: \"%3\" als \"?\" geschrieben (\"%4\")")
+                         .arg(FRecord)
+                         .arg(field.Name, lost.join(QStringLiteral("\", \"")), DBaseShownText(text));
+        noted = true;
+    }
+    FUnmappedRecords += noted;
 }
 
 void TZNDBaseExport::CloseDestination()

@@ -8,6 +8,11 @@
 // (4 when the column has none), Boolean L, DateTime D: dates and points in
 // time alike, as their day (dBase IV holds no time of day), so a reader
 // finds a date where the other formats show one.
+//
+// Texts are written in code page 850, which lacks "€", "„", "“", "–" and
+// more: such a character stands in the file as "?". Each text that lost
+// one is named in Unmapped (record, field, the characters, the text), so
+// the run can tell the user which rows to look at.
 
 #include "forms/znexportdatabase.h"
 
@@ -30,6 +35,11 @@ public:
     // The dBase name for a column name when the given names are already taken.
     static QString DBaseName(const QString &name, const QStringList &taken);
 
+    // Of the last run: one line per text written with "?" in place of
+    // characters code page 850 lacks, and the number of records they are in.
+    const QStringList &Unmapped() const { return FUnmapped; }
+    int UnmappedRecords() const { return FUnmappedRecords; }
+
 protected:
     QStringList OpenDestination() override;
     void AppendDestinationRow(const std::vector<QVariant> &values) override;
@@ -37,6 +47,11 @@ protected:
 
 private:
     TDBaseFieldDef FieldDefOf(const TZNExportBaseItem &item) const;
+    void NoteUnmapped(const std::vector<QVariant> &values);
     std::unique_ptr<TDBaseWriter> FWriter;
     std::vector<int> FDateColumns;
+    std::vector<TDBaseFieldDef> FFields;
+    int FRecord = 0;
+    QStringList FUnmapped;
+    int FUnmappedRecords = 0;
 };

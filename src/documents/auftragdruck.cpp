@@ -124,6 +124,12 @@ QString TAuftragDruckLauf::AndereArtenFrage(int anzahl, int kind) const
                   {anzahl, art, art});
 }
 
+QString TAuftragDruckLauf::KeineBelegeText(QChar selektion) const
+{
+    return selektion == u'M' ? QStringLiteral("Es wird nichts gedruckt: keiner der aufgelisteten Aufträge ist markiert.")
+                             : QStringLiteral("Es wird nichts gedruckt: es sind keine Aufträge aufgelistet.");
+}
+
 void TAuftragDruckLauf::Uebergeben(const QString &modul, std::unique_ptr<TCustomDruckenBeleg> drucken, bool mail)
 {
     if (Drucken)

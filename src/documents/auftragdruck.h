@@ -52,6 +52,7 @@ public:
     QString FortgefuehrtFrage(const TCustomAtrBst &beleg) const override;
     QString FehltText(qint64 lfdnr) const override;
     QString AndereArtenFrage(int anzahl, int kind) const override;
+    QString KeineBelegeText(QChar selektion) const override;
 
 protected:
     void Uebergeben(const QString &modul, std::unique_ptr<TCustomDruckenBeleg> drucken, bool mail) override;

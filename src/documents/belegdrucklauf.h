@@ -7,6 +7,11 @@
 // and the texts. The window owns one run, keeps its list object, grid order
 // and selection in it and fills the hooks.
 //
+// A marked or listed run covers the rows the window's list shows (a
+// document made since its search among them), in the list's order: all of
+// them, or those the user marked. When that leaves nothing, the run says
+// why and prints nothing.
+//
 // Each kept document is posted in a transaction of its own (stock, dates,
 // open item, printed flag, for cash payments the payment): an error rolls
 // back that document only, ends the run without printing and reaches the
@@ -23,7 +28,6 @@
 // parked article list re-read their rows, since stock may have changed.
 
 #include "db/znpoolobject.h"
-#include "db/znqueryslave.h"
 
 #include <QString>
 #include <functional>
@@ -40,10 +44,8 @@ public:
     // Which documents a run covers: 0 the current one, 1 the marked ones, 2 all listed.
     int PrintSelektion = 0;
     // The window's document and list object: its current row is the current
-    // document, its filter the list's; nullptr or empty: no current document.
+    // document, its rows the listed ones; nullptr or empty: no current document.
     TCustomAtrBst *Liste = nullptr;
-    // The grid's sort order for marked and listed runs.
-    TOrderByData Sortierung;
     // The window's list refreshed after printing, with the document of the
     // record number current again (0: none was current).
     std::function<void(qint64 lfdnr)> Aktualisieren;
@@ -84,6 +86,8 @@ public:
     virtual QString FortgefuehrtFrage(const TCustomAtrBst &beleg) const = 0;
     virtual QString FehltText(qint64 lfdnr) const = 0;
     virtual QString AndereArtenFrage(int anzahl, int kind) const = 0;
+    // Why a marked ('M') or listed ('A') run has nothing to print.
+    virtual QString KeineBelegeText(QChar selektion) const = 0;
 
 protected:
     // Opens the print dialog for the module; the dialog takes the data over.

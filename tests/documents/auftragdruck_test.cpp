@@ -225,11 +225,14 @@ TEST_F(AuftragDruck, ACashInvoiceIsPaidOnceWhenPrinted)
     EXPECT_EQ(Db.Invariants(), QStringList());
 }
 
-// "markierte" without marks opens no print dialog; without both rights nothing happens.
+// "markierte" without marks opens no print dialog and says why; without
+// both rights nothing happens.
 TEST_F(AuftragDruck, NothingIsPrintedWithoutMarksOrRights)
 {
     const int rg = Auftrag(4, QStringLiteral("R1"));
+    Antworten.Answer(mrOk, QStringLiteral("Es wird nichts gedruckt: keiner der aufgelisteten Aufträge ist markiert."));
     DruckeAls(4, 1, rg);
+    EXPECT_EQ(Antworten.Remaining(), 0);
     EXPECT_TRUE(Gedruckt.isEmpty());
     for (int recht : {49158, 49159}) {
         Refused = {recht};

@@ -34,11 +34,10 @@ void OffeneBearbeitungSpeichern(TCustomAtrBst *liste)
         liste->Post();
 }
 
-// A document of the run, with its kind as the list showed it.
-struct TLaufBeleg {
-    qint64 Lfdnr = 0;
-    int Art = 0;
-};
+TLaufBeleg LaufBeleg(const TCustomAtrBst &beleg)
+{
+    return {beleg.Get_LFDNR(), beleg.Get_AUFTRAGART(), beleg.Get_AUFTRAGNR().trimmed(), beleg.Get_ENDBETRAG()};
+}
 
 // The documents of a marked or listed run: the rows the window's list
 // shows, in their order (a document made or continued since its search
@@ -65,8 +64,19 @@ QList<TLaufBeleg> AngezeigteBelege(TCustomAtrBst *liste, bool nurMarkierte)
     });
     for (zeilen.First(); !zeilen.Eof(); zeilen.Next())
         if (!nurMarkierte || marken.isMark(liste->Get_LFDNR()))
-            belege.push_back({liste->Get_LFDNR(), liste->Get_AUFTRAGART()});
+            belege.push_back(LaufBeleg(*liste));
     return belege;
+}
+
+// The documents whose total does not fit the kind leave the run, named in one message.
+void UnpassendeAussondern(const TBelegDruckLauf &seite, QList<TLaufBeleg> &belege, int kind)
+{
+    QList<TLaufBeleg> unpassend;
+    for (qsizetype i = belege.size() - 1; i >= 0; --i)
+        if (!seite.EndbetragPasst(kind, belege[i].Endbetrag))
+            unpassend.prepend(belege.takeAt(i));
+    if (!unpassend.isEmpty())
+        MsgBox(nullptr, seite.EndbetragPasstNichtText(kind, unpassend), MB_OK | MB_ICONERROR);
 }
 
 // Whether the run asks about continued documents, or the tick answered for all.
@@ -246,7 +256,7 @@ void TBelegDruckLauf::DruckePos(int kind, bool mail)
         }
         if (!AktuelleDruckbar(*beleg, kind))
             return;
-        belege = {{aktuell, beleg->Get_AUFTRAGART()}};
+        belege = {LaufBeleg(*beleg)};
     } else {
         belege = AngezeigteBelege(Liste, selektion == u'M');
         if (belege.isEmpty()) {
@@ -254,6 +264,7 @@ void TBelegDruckLauf::DruckePos(int kind, bool mail)
             return;
         }
     }
+    UnpassendeAussondern(*this, belege, kind);
     TPostenLauf(*this, kind, selektion).Alle(*beleg, belege, *drucken);
     // Nothing kept: no empty print dialog.
     if (drucken->LfdnrListe.GetCount() == 0)

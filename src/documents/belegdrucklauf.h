@@ -10,7 +10,9 @@
 // A marked or listed run covers the rows the window's list shows (a
 // document made since its search among them), in the list's order: all of
 // them, or those the user marked. When that leaves nothing, the run says
-// why and prints nothing.
+// why and prints nothing. A document whose total does not fit the printed
+// kind (an invoice printed as a credit note) is neither posted nor printed;
+// one message names such documents.
 //
 // Each kept document is posted in a transaction of its own (stock, dates,
 // open item, printed flag, for cash payments the payment): an error rolls
@@ -27,8 +29,10 @@
 // the postings in place. Whatever happens, the open article windows and the
 // parked article list re-read their rows, since stock may have changed.
 
+#include "base/bcd.h"
 #include "db/znpoolobject.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,6 +40,14 @@
 class TCustomAtrBst;
 class TCustomDruckenBeleg;
 class TZNDBObject;
+
+// A document of a run as the list or the current row showed it.
+struct TLaufBeleg {
+    qint64 Lfdnr = 0;
+    int Art = 0;
+    QString Auftragnr;
+    TBcd Endbetrag;
+};
 
 class TBelegDruckLauf {
 public:
@@ -88,6 +100,11 @@ public:
     virtual QString AndereArtenFrage(int anzahl, int kind) const = 0;
     // Why a marked ('M') or listed ('A') run has nothing to print.
     virtual QString KeineBelegeText(QChar selektion) const = 0;
+    // Whether a document of the total prints as the kind (the sales side
+    // prints no credit note whose total asks the customer for money), and
+    // why the documents that do not are left out of the run.
+    virtual bool EndbetragPasst(int, const TBcd &) const { return true; }
+    virtual QString EndbetragPasstNichtText(int, const QList<TLaufBeleg> &) const { return QString(); }
 
 protected:
     // Opens the print dialog for the module; the dialog takes the data over.

@@ -109,9 +109,10 @@ void TfrmAtrBst::NeuenBelegVerwerfen(const TNeuerBelegWartet &neu)
         FAtrBst->Cancel();
     // The deletion gives the number back while it is the last one drawn.
     AtrLoeschen(*FAtrBst, FIsAuftrag, {neu.Lfdnr}, TAtrLoeschOptionen{}, true);
-    OpenActiveZNDBObj(true, 0, 0);
-    if (!(neu.Vorher != 0 && FAtrBst->FindLfdnr(neu.Vorher)) && FAtrBst->Get_Active())
-        FAtrBst->First();
+    // The list stays as it was, without the row, on the document shown before.
+    FAtrBst->KickOut();
+    if (neu.Vorher != 0)
+        FAtrBst->FindLfdnr(neu.Vorher);
     DoPrintData();
     DoPrintDetailData();
 }

@@ -54,13 +54,25 @@ TEST(NeuerBelegAlsBenutzer, ACancelledPartnerChoiceLeavesNoDocument)
         EXPECT_EQ(user.GridRows(), QList<QStringList>());
     }
 
-    // "Schließen" closes the list only: the new offer waits for the number
-    // typed in, and takes the first number of its range, which the
-    // cancelled one gave back.
+    // "Schließen" closes the list only: the new offer, made after a search
+    // for invoices, waits for the number typed in, and takes the first
+    // number of its range, which the cancelled one gave back.
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Tab(QStringLiteral("Liste"));
+    user.Click(QStringLiteral("RG"));
+    user.Answers().Answer(mrNo, QStringLiteral("Es wurden keine passenden Aufträge gefunden."));
+    user.Click(QStringLiteral("Suche beginnen"));
     user.Menu(QStringLiteral("Aktionen > Neuen Auftrag anlegen > Angebot"));
     user.Click(QStringLiteral("Schließen"));
     user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
     EXPECT_EQ(user.Value(QStringLiteral("select AUFTRAGART || '|' || KUNDENLFDNR || '|' || trim(AUFTRAGNR) from AUFTRAG"))
                   .toString(),
               u"1|9001|1000");
+    // A further new document cancelled: the window shows that offer again.
+    user.Menu(QStringLiteral("Aktionen > Neuen Auftrag anlegen > Rechnung"));
+    user.Key(Qt::Key_Escape);
+    user.Wait();
+    EXPECT_EQ(Belege(user), 1);
+    user.Tab(QStringLiteral("Kartei"));
+    EXPECT_EQ(user.Text(QStringLiteral("Angebot")).trimmed(), u"1000");
 }

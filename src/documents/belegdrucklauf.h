@@ -4,8 +4,8 @@
 // the print dialog. TAuftragDruckLauf (auftragdruck.h) and
 // TBestellungDruckLauf (bestellungdruck.h) give the rules of their side:
 // rights, modules, modes, the date stamps, the check of the current document
-// and the texts. The window owns one run, keeps its list object, grid order
-// and selection in it and fills the hooks.
+// and the texts. The window owns one run, keeps its list object and
+// selection in it and fills the hooks.
 //
 // A marked or listed run covers the rows the window's list shows (a
 // document made since its search among them), in the list's order: all of

@@ -1,8 +1,8 @@
 #pragma once
 // The print run of the purchase-document window: it posts the documents of
 // the print selection by the printed kind's modes and then hands them to the
-// print dialog. The window owns one run, keeps its list object, grid order
-// and selection in it and fills the two hooks:
+// print dialog. The window owns one run, keeps its list object and
+// selection in it and fills the two hooks:
 //
 //   TBestellungDruckLauf lauf(einstellungen);
 //   lauf.Liste = bestellung;            // the window's document and list object

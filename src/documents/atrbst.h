@@ -169,8 +169,9 @@ public:
     // its kind, order block and open items; nothing for 0. The serial numbers
     // of the positions follow the new customer when the document is saved.
     void AtrWriteKunde(qint64 adressenLfdnr);
-    // "..." beside the customer number: the customer (supplier) window in selection mode.
-    void actKundenwahlExecute();
+    // "..." beside the customer number: the customer (supplier) window in
+    // selection mode; the window, none when it did not open.
+    TfrmZNBaseMDI *actKundenwahlExecute();
     // "..." beside name and first name: the contact persons of the
     // document's customer (supplier) in selection mode; refused with its
     // message while the document has none.
@@ -185,6 +186,9 @@ public:
     // A picked article, address, staff member, contact person, delivery
     // address or document; the chosen object's class decides.
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
+    // The customer choice of a new document cancelled: the document, still
+    // without customer and positions, is taken away again.
+    void RcvAuswahlCancel(TfrmZNBaseMDI *sender) override;
     // The position a picked article goes into (0: the focused one).
     void SetArtikelZiel(qint64 atrposLfdnr) { FArtikelZiel = atrposLfdnr; }
     // Appends the positions of another document of the side.
@@ -452,6 +456,14 @@ private:
     void LeereAnzeige();
     // The document's date in its picker; a null date shows it empty.
     void ShowDatum(const QDate &datum);
+
+    // The new document waiting for its customer (supplier) choice, the
+    // choice's window and the document shown before it.
+    struct TNeuerBelegWartet {
+        qint64 Lfdnr = 0, Vorher = 0;
+        QPointer<TfrmZNBaseMDI> Wahl;
+    } FNeuWartet;
+    void NeuenBelegVerwerfen(const TNeuerBelegWartet &neu);
 
     TCustomAtrBst *FAtrBst = nullptr;
     std::unique_ptr<TZNObjectDataSet> FAuftragRows;

@@ -9,12 +9,14 @@
 #include "db/prgdata.h"
 #include "db/znobjectdataset.h"
 #include "documents/atrbstloeschen.h"
+#include "documents/atrbstnummer.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/znformrights.h"
 #include "model/atrbstobj.h"
 #include "model/atrkinds.h"
 #include "model/btobj.h"
+#include "posting/atrloeschen.h"
 #include "posting/atrpostree.h"
 #include "posting/belegbuchung.h"
 #include "posting/belegneu.h"
@@ -25,6 +27,8 @@
 
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -66,6 +70,7 @@ qint64 TfrmAtrBst::NeuerAuftrag(int kind, qint64 adressenLfdnr)
 {
     if (!PostPendingEdit())
         return 0;
+    const qint64 vorher = HatBeleg() ? FAtrBst->Get_LFDNR() : 0;
     NeuerBeleg(*FAtrBst, kind);
     const qint64 lfdnr = FAtrBst->Get_LFDNR();
     // The takeover asks the new document's positions (none), not the last one's.
@@ -75,11 +80,41 @@ qint64 TfrmAtrBst::NeuerAuftrag(int kind, qint64 adressenLfdnr)
     // come along, whoever asked for the document.
     if (adressenLfdnr != 0)
         AtrWriteKunde(adressenLfdnr);
-    else
-        actKundenwahlExecute();
+    else if (TfrmZNBaseMDI *wahl = actKundenwahlExecute())
+        FNeuWartet = {lfdnr, vorher, wahl};
     pgcMain->setCurrentWidget(tsKartei);
     MainPageChange();
     return lfdnr;
+}
+
+void TfrmAtrBst::RcvAuswahlCancel(TfrmZNBaseMDI *sender)
+{
+    TfrmZNBaseMDI::RcvAuswahlCancel(sender);
+    const TNeuerBelegWartet neu = std::exchange(FNeuWartet, {});
+    // Closed with "Schließen" the list leaves the new document to have its
+    // customer typed in, or to go without one.
+    if (neu.Lfdnr == 0 || sender != neu.Wahl || !sender->SelectionCancelled())
+        return;
+    // Once the choice's window is gone, the document shown again is the one before.
+    QTimer::singleShot(0, this, [this, neu] { RunReportingErrors([this, neu] { NeuenBelegVerwerfen(neu); }); });
+}
+
+void TfrmAtrBst::NeuenBelegVerwerfen(const TNeuerBelegWartet &neu)
+{
+    // Only while it is still as it was made: shown, without partner and positions.
+    if (!HatBeleg() || FAtrBst->Get_LFDNR() != neu.Lfdnr || FAtrBst->Get_KUNDENLFDNR() > 0
+        || AtrBstHatPositionen(*FAPRoot))
+        return;
+    if (FAtrBst->State() == TDataSetState::dsEdit || FAtrBst->State() == TDataSetState::dsInsert)
+        FAtrBst->Cancel();
+    // The deletion gives the number back while it is the last one drawn.
+    AtrLoeschen(*FAtrBst, FIsAuftrag, {neu.Lfdnr}, TAtrLoeschOptionen{}, true);
+    // The list stays as it was, without the row, on the document shown before.
+    FAtrBst->KickOut();
+    if (neu.Vorher != 0)
+        FAtrBst->FindLfdnr(neu.Vorher);
+    DoPrintData();
+    DoPrintDetailData();
 }
 
 void TfrmAtrBst::actAtrNeuExecute(int tag)

@@ -266,16 +266,18 @@ static TfrmZNBaseMDI *PartnerFenster(TfrmAtrBst &editor, bool auftrag, qint64 lf
     return cls ? GetMDIForm(*cls, &editor, 0, lfdnr, false) : nullptr;
 }
 
-void TfrmAtrBst::actKundenwahlExecute()
+TfrmZNBaseMDI *TfrmAtrBst::actKundenwahlExecute()
 {
     if (!HatBeleg() || !KundennrCanChange() || !CanEdit(true, false))
-        return;
+        return nullptr;
     FLieferadresseWaehlen = false;
-    if (TfrmZNBaseMDI *fenster = PartnerFenster(*this, FIsAuftrag, FAtrBst->Get_KUNDENLFDNR())) {
+    TfrmZNBaseMDI *fenster = PartnerFenster(*this, FIsAuftrag, FAtrBst->Get_KUNDENLFDNR());
+    if (fenster) {
         // Positioned on the current customer, it shows its list to choose from.
         fenster->actKLShowList->trigger();
         fenster->Auswahl(this);
     }
+    return fenster;
 }
 
 void TfrmAtrBst::actAPExecute()
@@ -354,6 +356,7 @@ void TfrmAtrBst::edtKundennrExit()
 void TfrmAtrBst::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen)
 {
     TfrmZNBaseMDI::RcvAuswahl(sender, chosen);
+    FNeuWartet = {};
     if (!chosen || !HatBeleg())
         return;
     if (Ist<TCustomQArtikel>(chosen) || Ist<TCustomArtikel>(chosen)) {

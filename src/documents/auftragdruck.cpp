@@ -124,6 +124,31 @@ QString TAuftragDruckLauf::AndereArtenFrage(int anzahl, int kind) const
                   {anzahl, art, art});
 }
 
+QString TAuftragDruckLauf::KeineBelegeText(QChar selektion) const
+{
+    return selektion == u'M' ? QStringLiteral("Es wird nichts gedruckt: keiner der aufgelisteten Aufträge ist markiert.")
+                             : QStringLiteral("Es wird nichts gedruckt: es sind keine Aufträge aufgelistet.");
+}
+
+bool TAuftragDruckLauf::EndbetragPasst(int kind, const TBcd &endbetrag) const
+{
+    return kind != 6 || endbetrag.Sign() <= 0;
+}
+
+QString TAuftragDruckLauf::EndbetragPasstNichtText(int kind, const QList<TLaufBeleg> &belege) const
+{
+    QStringList namen;
+    for (const TLaufBeleg &beleg : belege)
+        namen << (AuftragArtGueltig(beleg.Art) ? FNamen.Atr[std::size_t(beleg.Art - 1)] + u' ' : QString())
+                     + beleg.Auftragnr;
+    const QString art = FNamen.Atr[std::size_t(kind - 1)];
+    return Format(QStringLiteral("Ein Beleg mit einem Endbetrag über 0 ist keine Gutschrift: als \"%s\" gedruckt "
+                                 "stünde jeder Betrag mit umgekehrtem Vorzeichen darauf, und gebucht würde er als "
+                                 "Gutschrift. Nicht gedruckt: %s.\r\n\r\nWählen Sie ggfs. \"Bearbeiten/Fortführen "
+                                 "als\", um eine Rechnung als \"%s\" fortzuführen!"),
+                  {art, namen.join(QStringLiteral(", ")), art});
+}
+
 void TAuftragDruckLauf::Uebergeben(const QString &modul, std::unique_ptr<TCustomDruckenBeleg> drucken, bool mail)
 {
     if (Drucken)

@@ -52,6 +52,10 @@ public:
     QString FortgefuehrtFrage(const TCustomAtrBst &beleg) const override;
     QString FehltText(qint64 lfdnr) const override;
     QString AndereArtenFrage(int anzahl, int kind) const override;
+    QString KeineBelegeText(QChar selektion) const override;
+    // A credit note (kind 6) credits: a total above zero is none.
+    bool EndbetragPasst(int kind, const TBcd &endbetrag) const override;
+    QString EndbetragPasstNichtText(int kind, const QList<TLaufBeleg> &belege) const override;
 
 protected:
     void Uebergeben(const QString &modul, std::unique_ptr<TCustomDruckenBeleg> drucken, bool mail) override;

@@ -115,7 +115,6 @@ void TfrmAuftrag::SetPrintSelektion(int selektion)
 void TfrmAuftrag::Drucke(const std::function<void()> &lauf)
 {
     FDruckLauf->Liste = AtrBst();
-    FDruckLauf->Sortierung = ActiveGridFrame ? ActiveGridFrame->OrderByData() : TOrderByData();
     lauf();
 }
 

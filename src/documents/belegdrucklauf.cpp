@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/zdmsgbox.h"
+#include "db/prgdata.h"
 #include "db/vavoraror.h"
 #include "documents/druckenbeleg.h"
 #include "forms/btpoolmod.h"
@@ -13,6 +14,7 @@
 #include "posting/opbuchung.h"
 #include "posting/postingerrors.h"
 #include "posting/sernrcheck.h"
+#include "schema/markobj.h"
 
 #include <QScopeGuard>
 #include <cstdlib>
@@ -32,14 +34,49 @@ void OffeneBearbeitungSpeichern(TCustomAtrBst *liste)
         liste->Post();
 }
 
-void ListeOeffnen(TCustomAtrBst &beleg, QChar selektion, TCustomAtrBst *liste, const TOrderByData &sortierung)
+TLaufBeleg LaufBeleg(const TCustomAtrBst &beleg)
 {
-    if (liste)
-        beleg.CopyFilter(*liste);
-    TCustomBTDrucken::ApplyOrder(beleg, sortierung);
-    if (selektion == u'M')
-        beleg.Set_FltMark(1);
-    beleg.Open();
+    return {beleg.Get_LFDNR(), beleg.Get_AUFTRAGART(), beleg.Get_AUFTRAGNR().trimmed(), beleg.Get_ENDBETRAG()};
+}
+
+// The documents of a marked or listed run: the rows the window's list
+// shows, in their order (a document made or continued since its search
+// among them), for a marked run those the user marked. The list's filter
+// is no guide: it need not hold every row the list shows. The list stays
+// on its current row.
+QList<TLaufBeleg> AngezeigteBelege(TCustomAtrBst *liste, bool nurMarkierte)
+{
+    QList<TLaufBeleg> belege;
+    if (!liste || !liste->Get_Active() || liste->IsEmpty())
+        return belege;
+    TMark marken(&liste->ZNDBProvider());
+    if (nurMarkierte) {
+        marken.Set_Benutzerkuerzel(PrgData().BenutzerKuerzel);
+        marken.Set_ListField(QStringLiteral("MATRBSTLFDNR"));
+        marken.Open();
+    }
+    TDataSet &zeilen = liste->WorkDataset();
+    const TBookmark aktuell = zeilen.Bookmark();
+    liste->DisableControls();
+    const auto zurueck = qScopeGuard([&] {
+        zeilen.GotoBookmark(aktuell);
+        liste->EnableControls();
+    });
+    for (zeilen.First(); !zeilen.Eof(); zeilen.Next())
+        if (!nurMarkierte || marken.isMark(liste->Get_LFDNR()))
+            belege.push_back(LaufBeleg(*liste));
+    return belege;
+}
+
+// The documents whose total does not fit the kind leave the run, named in one message.
+void UnpassendeAussondern(const TBelegDruckLauf &seite, QList<TLaufBeleg> &belege, int kind)
+{
+    QList<TLaufBeleg> unpassend;
+    for (qsizetype i = belege.size() - 1; i >= 0; --i)
+        if (!seite.EndbetragPasst(kind, belege[i].Endbetrag))
+            unpassend.prepend(belege.takeAt(i));
+    if (!unpassend.isEmpty())
+        MsgBox(nullptr, seite.EndbetragPasstNichtText(kind, unpassend), MB_OK | MB_ICONERROR);
 }
 
 // Whether the run asks about continued documents, or the tick answered for all.
@@ -62,11 +99,11 @@ bool FortgefuehrtBuchen(const TBelegDruckLauf &seite, const TCustomAtrBst &beleg
 // A marked or listed run posts every document as the printed kind: an
 // order in a run of delivery notes would move its goods. That is asked
 // once, before anything is posted.
-bool AndereArtenBuchen(const TBelegDruckLauf &seite, TCustomAtrBst &beleg, int kind)
+bool AndereArtenBuchen(const TBelegDruckLauf &seite, const QList<TLaufBeleg> &belege, int kind)
 {
     int anzahl = 0;
-    for (beleg.First(); !beleg.Eof(); beleg.Next())
-        anzahl += beleg.Get_AUFTRAGART() != kind ? 1 : 0;
+    for (const TLaufBeleg &beleg : belege)
+        anzahl += beleg.Art != kind ? 1 : 0;
     if (anzahl == 0)
         return true;
     return MsgBoxKeepingData(nullptr, seite.AndereArtenFrage(anzahl, kind),
@@ -83,11 +120,14 @@ public:
     {
     }
 
-    void Alle(TCustomAtrBst &beleg, TCustomDruckenBeleg &drucken)
+    // Each document opened alone on the run's object; one deleted meanwhile is left out.
+    void Alle(TCustomAtrBst &beleg, const QList<TLaufBeleg> &belege, TCustomDruckenBeleg &drucken)
     {
-        const bool andereArten = FSelektion == u'E' || AndereArtenBuchen(FSeite, beleg, FKind);
-        for (beleg.First(); !beleg.Eof(); beleg.Next()) {
-            if (!andereArten && beleg.Get_AUFTRAGART() != FKind)
+        const bool andereArten = FSelektion == u'E' || AndereArtenBuchen(FSeite, belege, FKind);
+        for (const TLaufBeleg &lauf : belege) {
+            if (!andereArten && lauf.Art != FKind)
+                continue;
+            if (!beleg.OpenLfdnr(lauf.Lfdnr))
                 continue;
             if (BelegBuchenNoetig(beleg, FModus) && beleg.Get_FORTGEFUEHRTLFDNR() != 0
                 && !FortgefuehrtBuchen(FSeite, beleg, FFortgefuehrt))
@@ -206,6 +246,7 @@ void TBelegDruckLauf::DruckePos(int kind, bool mail)
     // which locks and re-reads the row first: the object's edit switches stay off.
     const TZNObjHandle<TZNDBObject> handle = NeuerBeleg(beleg);
     std::unique_ptr<TCustomDruckenBeleg> drucken = NeueDruckdaten();
+    QList<TLaufBeleg> belege;
     if (selektion == u'E') {
         if (aktuell == 0)
             return;
@@ -215,10 +256,16 @@ void TBelegDruckLauf::DruckePos(int kind, bool mail)
         }
         if (!AktuelleDruckbar(*beleg, kind))
             return;
+        belege = {LaufBeleg(*beleg)};
     } else {
-        ListeOeffnen(*beleg, selektion, Liste, Sortierung);
+        belege = AngezeigteBelege(Liste, selektion == u'M');
+        if (belege.isEmpty()) {
+            MsgBox(nullptr, KeineBelegeText(selektion), MB_OK | MB_ICONINFORMATION);
+            return;
+        }
     }
-    TPostenLauf(*this, kind, selektion).Alle(*beleg, *drucken);
+    UnpassendeAussondern(*this, belege, kind);
+    TPostenLauf(*this, kind, selektion).Alle(*beleg, belege, *drucken);
     // Nothing kept: no empty print dialog.
     if (drucken->LfdnrListe.GetCount() == 0)
         return;

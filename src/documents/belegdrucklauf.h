@@ -4,8 +4,15 @@
 // the print dialog. TAuftragDruckLauf (auftragdruck.h) and
 // TBestellungDruckLauf (bestellungdruck.h) give the rules of their side:
 // rights, modules, modes, the date stamps, the check of the current document
-// and the texts. The window owns one run, keeps its list object, grid order
-// and selection in it and fills the hooks.
+// and the texts. The window owns one run, keeps its list object and
+// selection in it and fills the hooks.
+//
+// A marked or listed run covers the rows the window's list shows (a
+// document made since its search among them), in the list's order: all of
+// them, or those the user marked. When that leaves nothing, the run says
+// why and prints nothing. A document whose total does not fit the printed
+// kind (an invoice printed as a credit note) is neither posted nor printed;
+// one message names such documents.
 //
 // Each kept document is posted in a transaction of its own (stock, dates,
 // open item, printed flag, for cash payments the payment): an error rolls
@@ -22,9 +29,10 @@
 // the postings in place. Whatever happens, the open article windows and the
 // parked article list re-read their rows, since stock may have changed.
 
+#include "base/bcd.h"
 #include "db/znpoolobject.h"
-#include "db/znqueryslave.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -33,6 +41,14 @@ class TCustomAtrBst;
 class TCustomDruckenBeleg;
 class TZNDBObject;
 
+// A document of a run as the list or the current row showed it.
+struct TLaufBeleg {
+    qint64 Lfdnr = 0;
+    int Art = 0;
+    QString Auftragnr;
+    TBcd Endbetrag;
+};
+
 class TBelegDruckLauf {
 public:
     virtual ~TBelegDruckLauf() = default;
@@ -40,10 +56,8 @@ public:
     // Which documents a run covers: 0 the current one, 1 the marked ones, 2 all listed.
     int PrintSelektion = 0;
     // The window's document and list object: its current row is the current
-    // document, its filter the list's; nullptr or empty: no current document.
+    // document, its rows the listed ones; nullptr or empty: no current document.
     TCustomAtrBst *Liste = nullptr;
-    // The grid's sort order for marked and listed runs.
-    TOrderByData Sortierung;
     // The window's list refreshed after printing, with the document of the
     // record number current again (0: none was current).
     std::function<void(qint64 lfdnr)> Aktualisieren;
@@ -84,6 +98,13 @@ public:
     virtual QString FortgefuehrtFrage(const TCustomAtrBst &beleg) const = 0;
     virtual QString FehltText(qint64 lfdnr) const = 0;
     virtual QString AndereArtenFrage(int anzahl, int kind) const = 0;
+    // Why a marked ('M') or listed ('A') run has nothing to print.
+    virtual QString KeineBelegeText(QChar selektion) const = 0;
+    // Whether a document of the total prints as the kind (the sales side
+    // prints no credit note whose total asks the customer for money), and
+    // why the documents that do not are left out of the run.
+    virtual bool EndbetragPasst(int, const TBcd &) const { return true; }
+    virtual QString EndbetragPasstNichtText(int, const QList<TLaufBeleg> &) const { return QString(); }
 
 protected:
     // Opens the print dialog for the module; the dialog takes the data over.

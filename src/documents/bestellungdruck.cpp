@@ -111,6 +111,12 @@ QString TBestellungDruckLauf::AndereArtenFrage(int anzahl, int kind) const
                   {anzahl, art, art});
 }
 
+QString TBestellungDruckLauf::KeineBelegeText(QChar selektion) const
+{
+    return selektion == u'M' ? QStringLiteral("Es wird nichts gedruckt: keine der aufgelisteten Bestellungen ist markiert.")
+                             : QStringLiteral("Es wird nichts gedruckt: es sind keine Bestellungen aufgelistet.");
+}
+
 void TBestellungDruckLauf::Uebergeben(const QString &modul, std::unique_ptr<TCustomDruckenBeleg> drucken, bool mail)
 {
     if (Drucken)

@@ -1,8 +1,8 @@
 #pragma once
 // The print run of the purchase-document window: it posts the documents of
 // the print selection by the printed kind's modes and then hands them to the
-// print dialog. The window owns one run, keeps its list object, grid order
-// and selection in it and fills the two hooks:
+// print dialog. The window owns one run, keeps its list object and
+// selection in it and fills the two hooks:
 //
 //   TBestellungDruckLauf lauf(einstellungen);
 //   lauf.Liste = bestellung;            // the window's document and list object
@@ -58,6 +58,7 @@ public:
     QString FortgefuehrtFrage(const TCustomAtrBst &beleg) const override;
     QString FehltText(qint64 lfdnr) const override;
     QString AndereArtenFrage(int anzahl, int kind) const override;
+    QString KeineBelegeText(QChar selektion) const override;
 
 protected:
     void Uebergeben(const QString &modul, std::unique_ptr<TCustomDruckenBeleg> drucken, bool mail) override;

@@ -50,7 +50,6 @@ void TfrmBestellung::SetPrintSelektion(int selektion)
 void TfrmBestellung::Drucke(const std::function<void()> &lauf)
 {
     FDruckLauf->Liste = AtrBst();
-    FDruckLauf->Sortierung = ActiveGridFrame ? ActiveGridFrame->OrderByData() : TOrderByData();
     lauf();
 }
 

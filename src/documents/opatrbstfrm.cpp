@@ -363,6 +363,19 @@ void TfrmOPAtrBst::SucheBeginnen()
     }
 }
 
+void TfrmOPAtrBst::Aktualisieren()
+{
+    FMark->Open();
+    if (!ActiveZNDBObj)
+        return;
+    if (!ActiveZNDBObj->OpenedByKey()) {
+        ActiveZNDBObj->Refresh(true);
+        return;
+    }
+    OpenActiveZNDBObj(true, HatPosten() ? FOffpos->Get_LFDNR() : 0, 0);
+    DoPrintData();
+}
+
 void TfrmOPAtrBst::Lupe()
 {
     ClearFilter();
@@ -974,11 +987,7 @@ void TfrmOPAtrBst::ConnectHandlers()
         connect(action, &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
     };
     verbinde(actTBDelete, [this] { Loeschen(); });
-    verbinde(actTBRefresh, [this] {
-        FMark->Open();
-        if (ActiveZNDBObj)
-            ActiveZNDBObj->Refresh(true);
-    });
+    verbinde(actTBRefresh, [this] { Aktualisieren(); });
     verbinde(actTBGoto, [this] { Goto(); });
     verbinde(actTBLupe, [this] { Lupe(); });
     verbinde(actOPSuche, [this] { SucheBeginnen(); });

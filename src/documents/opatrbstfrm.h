@@ -63,6 +63,11 @@ public:
     virtual void ClearFilter();
     // "Su&che beginnen" with its two questions when nothing was found.
     void SucheBeginnen();
+    // "Aktualisieren": the marks and the rows read again. A list brought to
+    // one item (opened on a document's item that it did not hold yet) is
+    // its search again, standing on that item, so that what was posted
+    // meanwhile shows.
+    void Aktualisieren();
     // The magnifier: filter cleared, list shown, document-number field focused.
     void Lupe();
     void BetragVonExit();

@@ -209,7 +209,7 @@ void TfrmZNBaseMDI::ConnectBaseMDIActions()
         {actTBRefresh, [this] { actTBRefreshExecute(); }},
         {actTBDokumente, [this] { actTBDokumenteExecute(); }},
         {actTBAuswahl, [this] { actTBAuswahlExecute(); }},
-        {actTBAuswahlCancel, [this] { close(); }},
+        {actTBAuswahlCancel, [this] { CancelSelection(); }},
         {actTBClose, [this] { actTBCloseExecute(); }},
         {actFltOpenFirst, [this] { ShowFirstPage(); }},
         {actFltOpenPrev, [this] { ShowPriorPage(); }},

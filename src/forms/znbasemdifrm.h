@@ -60,6 +60,9 @@ public:
 
     TfrmZNBase *Caller() const { return FCaller; }
     TfrmZNBaseMDI *SelectionCaller() const { return FSelectionCaller; }
+    // The choice ended by "Auswahl abbrechen" or Escape, not by closing the
+    // list: the requester may take back what it began for the choice.
+    bool SelectionCancelled() const { return FSelectionCancelled; }
     bool IsDialog() const { return FIsDialog; }
     bool IsNormalWindow() const { return FNormalWindow; }
     bool OpenedAsForm() const { return FOpenedAsForm; }
@@ -252,6 +255,8 @@ protected:
     void LoadSetupData() override;
     void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
+    // Escape: in selection mode it cancels the choice.
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
     virtual void TimerAlarm() {}
@@ -273,6 +278,8 @@ private:
 
     QPointer<TfrmZNBase> FCaller;
     QPointer<TfrmZNBaseMDI> FSelectionCaller;
+    bool FSelectionCancelled = false;
+    void CancelSelection();
     QPointer<TzdTaskButton> FTaskButton;
     QList<QMenu *> FMainMenuItems;
     bool FOpenedAsForm = false;

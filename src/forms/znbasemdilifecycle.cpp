@@ -24,6 +24,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QLayout>
@@ -361,6 +362,23 @@ void TfrmZNBaseMDI::done(int result)
         return;
     const QScopedValueRollback<bool> answered(FEditAnswered, true);
     TfrmZNBase::done(result);
+}
+
+void TfrmZNBaseMDI::keyPressEvent(QKeyEvent *event)
+{
+    if (FSelectionCaller && !isModal() && event->matches(QKeySequence::Cancel)) {
+        CancelSelection();
+        return;
+    }
+    TfrmZNBase::keyPressEvent(event);
+}
+
+void TfrmZNBaseMDI::CancelSelection()
+{
+    FSelectionCancelled = FSelectionCaller != nullptr;
+    // A window that stays open (its pending edit kept) cancelled nothing.
+    if (!close())
+        FSelectionCancelled = false;
 }
 
 bool TfrmZNBaseMDI::MayCloseWithEdit()

@@ -157,7 +157,7 @@ TEST_F(AuftragDruck, ALaterKindIsRefusedWhenTheSettingSaysSo)
     struct TFall {
         int Eigene, Gedruckt;
         bool Erlaubt;
-    } const faelle[] = {{4, 5, false}, {6, 4, true}, {0, 6, true}, {4, 4, true}};
+    } const faelle[] = {{4, 5, false}, {6, 4, true}, {0, 5, true}, {4, 4, true}};
     int n = 0;
     for (const TFall &f : faelle) {
         SCOPED_TRACE(QStringLiteral("%1 als %2").arg(f.Eigene).arg(f.Gedruckt).toStdString());
@@ -173,6 +173,21 @@ TEST_F(AuftragDruck, ALaterKindIsRefusedWhenTheSettingSaysSo)
     const TAskedQuestion &frage = Antworten.Asked().front();
     EXPECT_TRUE(frage.Text.startsWith(QStringLiteral("Ein(e) %1 darf nicht als %2 gedruckt werden.")
                                           .arg(Namen.Atr[3], Namen.Atr[4])));
+}
+
+// Printed as credit notes, the listed documents whose total asks for
+// money are left out, named in one message, neither posted nor printed;
+// the credit note is.
+TEST_F(AuftragDruck, OnlyACreditIsPrintedAsACreditNote)
+{
+    const int rg = Auftrag(4, QStringLiteral("R1"));
+    const int gs = Auftrag(6, QStringLiteral("G1"), QStringLiteral("ENDBETRAG=-59.50"));
+    Antworten.Answer(mrOk, QStringLiteral("Nicht gedruckt: %1 R1.").arg(Namen.Atr[3]));
+    DruckeAls(6, 2, rg);
+    EXPECT_EQ(Antworten.Remaining(), 0);
+    EXPECT_EQ(Gedruckt, (QList<QList<qint64>>{{gs}}));
+    EXPECT_EQ(Spalten(rg, QStringLiteral("GEBUCHT || ATRTYP6 || OPANGELEGT")), u"NNN");
+    EXPECT_EQ(Spalten(gs, QStringLiteral("ATRTYP6")), u"J");
 }
 
 // A continued document: "Nein" neither prints nor posts it; "Ja" ticked for
@@ -225,11 +240,14 @@ TEST_F(AuftragDruck, ACashInvoiceIsPaidOnceWhenPrinted)
     EXPECT_EQ(Db.Invariants(), QStringList());
 }
 
-// "markierte" without marks opens no print dialog; without both rights nothing happens.
+// "markierte" without marks opens no print dialog and says why; without
+// both rights nothing happens.
 TEST_F(AuftragDruck, NothingIsPrintedWithoutMarksOrRights)
 {
     const int rg = Auftrag(4, QStringLiteral("R1"));
+    Antworten.Answer(mrOk, QStringLiteral("Es wird nichts gedruckt: keiner der aufgelisteten Aufträge ist markiert."));
     DruckeAls(4, 1, rg);
+    EXPECT_EQ(Antworten.Remaining(), 0);
     EXPECT_TRUE(Gedruckt.isEmpty());
     for (int recht : {49158, 49159}) {
         Refused = {recht};

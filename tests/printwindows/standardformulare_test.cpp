@@ -138,6 +138,7 @@ TStdDaten StdBeleg(int anzahl)
         {"Kopfzeile", "Wir berechnen Ihnen hiermit gemäß Ihrer Bestellung wie folgt:"},
         {"ZahlbarBisDatum", "27.12.2026"}, {"Land_Art", "I"}, {"Kunde_USTIDNR", ""},
         {"VALUTA", ""}, {"SkontoBisDatum", ""}, {"FUSSTEXT", ""}, {"Fusstext_Zahlweise", ""}, {"Steuerfrei_Text", ""},
+        {"Kunde_ZAHLBEDINGUNGEN", ""},
     };
     const int summe = anzahl * 20;
     daten.Zahlvariablen = {

@@ -142,9 +142,17 @@ std::vector<TBriefSummenzeile> StdZahlungsbedingungen()
 
 // What the document and its payment method add below the terms: the
 // method's foot text, then the document's own (once when both are the same).
-std::vector<TBriefSummenzeile> StdFusstexte(bool zahlweise)
+// A credit note asks for no payment: neither the method's text nor the
+// customer's terms of payment, which the document took into its foot text;
+// a foot text of its own it keeps.
+std::vector<TBriefSummenzeile> StdFusstexte(bool zahlweise, bool gutschrift)
 {
     std::vector<TBriefSummenzeile> zeilen;
+    if (gutschrift) {
+        zeilen.push_back(StdSumme(QStringLiteral("FUSSTEXT"), {},
+                                  QStringLiteral("not Empty(FUSSTEXT) and Trim(FUSSTEXT) <> Trim(Kunde_ZAHLBEDINGUNGEN)")));
+        return zeilen;
+    }
     if (zahlweise)
         zeilen.push_back(StdSumme(QStringLiteral("Fusstext_Zahlweise"), {}, QStringLiteral("not Empty(Fusstext_Zahlweise)")));
     zeilen.push_back(StdSumme(QStringLiteral("FUSSTEXT"), {},
@@ -206,7 +214,7 @@ TBriefFormular StdBeleg(const TStdBeleg &beleg)
     } else if (*beleg.Zahlung) {
         f.Ende.push_back(StdSumme(QString::fromUtf8(beleg.Zahlung)));
     }
-    for (const TBriefSummenzeile &zeile : StdFusstexte(beleg.Preise))
+    for (const TBriefSummenzeile &zeile : StdFusstexte(beleg.Preise, beleg.Gutschrift))
         f.Ende.push_back(zeile);
     f.Ende.push_back(StdSumme(QStringLiteral("Fusszeile")));
     return f;
@@ -222,7 +230,8 @@ std::vector<TBriefFormular> StdBelege()
          true},
         {"AtrLRB", "Barrechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "\"Betrag dankend erhalten.\"",
          false, true, false, true},
-        {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag", "", false, false, true},
+        {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag",
+         "\"Diesen Betrag schreiben wir Ihnen gut.\"", false, false, true},
         {"BstLBA", "Bestellanfrage", "DATUM", "Lieferanten-Nr.", false, "", "", true, false},
         {"BstLBE", "Bestellung", "DATUM", "Lieferanten-Nr.", true, "Bestellsumme", "", true, false},
         {"BstLWE", "Wareneingang", "DATUM", "Lieferanten-Nr.", false, "", "", true, false},

@@ -1,5 +1,6 @@
 #include "importtool/textconvert/zdrtftohtml.h"
 
+#include "base/codepage.h"
 #include "base/exceptions.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <array>
 #include <climits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -26,11 +28,26 @@ struct Tr2hFormat {
     QByteArray Color = "none";
     int FontSize = -1;
     bool AlignRight = false, AlignCenter = false;
+    // How many characters after "\uN" stand in for readers without Unicode
+    // ("\ucN"): a setting of the group, but no format of the text.
+    int UnicodeFallback = 1;
 
-    void ResetText() { *this = Tr2hFormat{.AlignRight = AlignRight, .AlignCenter = AlignCenter}; }
+    void ResetText()
+    {
+        *this = Tr2hFormat{.AlignRight = AlignRight, .AlignCenter = AlignCenter, .UnicodeFallback = UnicodeFallback};
+    }
     void ResetPar() { AlignRight = AlignCenter = false; }
     void ResetAll() { *this = Tr2hFormat{}; }
-    bool operator==(const Tr2hFormat &) const = default;
+    bool operator==(const Tr2hFormat &other) const
+    {
+        Tr2hFormat same = other;
+        same.UnicodeFallback = UnicodeFallback;
+        return std::tie(Hidden, Caps, Bold, Italic, Underline, Superscript, Subscript, Strike, FontNumber, Color,
+                        FontSize, AlignRight, AlignCenter) ==
+               std::tie(same.Hidden, same.Caps, same.Bold, same.Italic, same.Underline, same.Superscript,
+                        same.Subscript, same.Strike, same.FontNumber, same.Color, same.FontSize, same.AlignRight,
+                        same.AlignCenter);
+    }
 };
 
 // One control word: the lower-case letters and the optional signed number.
@@ -326,6 +343,7 @@ private:
 
     Tr2hFormat FFmt;
     std::vector<Tr2hFormat> FGroups; // the formats saved by the open groups
+    char32_t FHighSurrogate = 0;     // the first half of a letter beyond 16 bits
     std::vector<QByteArray> FTagStack; // closing tags, most recent last
     QByteArray FAlignOpen;             // closing tag of the paragraph's alignment
 
@@ -687,8 +705,8 @@ private:
         if (!(FFmt == saved)) {
             CloseTags();
             FFormatChanged = true;
-            FFmt = saved;
         }
+        FFmt = saved;
     }
 
     void ControlWord(const TWord &word)
@@ -861,6 +879,52 @@ private:
             TextChar("&quote;");
         else if (n == "ldblquote" || n == "rdblquote")
             TextChar("&dblquote;");
+        else if (n == "uc" && word.HasParam)
+            FFmt.UnicodeFallback = std::max(0, word.Param);
+        else if (n == "u" && word.HasParam)
+            UnicodeLetter(word.Param);
+    }
+
+    // "\uN": the letter N (above 32767 written negative), then the
+    // characters that stand in for it are passed over. A letter the body's
+    // code page holds is written as its byte, any other as its HTML
+    // reference, a pair of surrogates as one.
+    void UnicodeLetter(int param)
+    {
+        const char32_t code = char32_t(param < 0 ? param + 0x10000 : param);
+        SkipUnicodeFallback();
+        if (QChar::isHighSurrogate(code)) {
+            FHighSurrogate = code;
+            return;
+        }
+        char32_t letter = code;
+        if (QChar::isLowSurrogate(code) && FHighSurrogate)
+            letter = QChar::surrogateToUcs4(char16_t(FHighSurrogate), char16_t(code));
+        FHighSurrogate = 0;
+        const QString text = QString::fromUcs4(&letter, 1);
+        if (letter >= 0x20 && letter < 0x10000 && IsAnsiText(text))
+            TextChar(ToAnsi(text));
+        else
+            TextChar("&&&#" + QByteArray::number(quint32(letter)) + ';');
+    }
+
+    // The stand-ins: characters of the text or "\'" codes; a group or a
+    // control word ends them early, line ends do not count.
+    void SkipUnicodeFallback()
+    {
+        for (int left = FFmt.UnicodeFallback; left > 0;) {
+            const int c = FIn.Peek();
+            if (c < 0 || c == '{' || c == '}' || (c == '\\' && FIn.Peek(1) != '\''))
+                return;
+            FIn.Get();
+            if (c == '\\') {
+                FIn.Get();
+                for (int digit = 0; digit < 2 && IsHex(FIn.Peek()); ++digit)
+                    FIn.Get();
+            }
+            if (c != '\r' && c != '\n')
+                --left;
+        }
     }
 
     // ---- the document's tables ----

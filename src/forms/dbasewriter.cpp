@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int DBaseMemoBlockSize = 512;
+constexpr char DBaseMemoEndMark = '\x1F';
 constexpr char DBaseLanguageDriverGerman850 = 0x10;
 
 // The characters of the bytes 128 to 255 of code page 850.
@@ -151,8 +152,12 @@ QByteArray TDBaseWriter::MemoBlockNumber(const QVariant &value)
     const QByteArray data = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : ToCodePage850(value.toString());
     if (!value.isValid() || data.isEmpty())
         return QByteArray(10, ' ');
-    // A dBase IV memo block: its mark, its length with these 8 bytes, the data.
-    QByteArray memo = QByteArray("\xFF\xFF\x08\x00", 4) + DBaseLittleEndian(quint32(data.size() + 8), 4) + data;
+    // A dBase IV memo block: its mark, its length with these 8 bytes, the
+    // data and its end mark. Readers differ on whether the length counts the
+    // 8 bytes; those that take it as the data's own length read on into the
+    // end mark and stop there instead of taking the block's padding as text.
+    QByteArray memo = QByteArray("\xFF\xFF\x08\x00", 4) + DBaseLittleEndian(quint32(data.size() + 8), 4) + data
+                      + DBaseMemoEndMark;
     const int blocks = int((memo.size() + DBaseMemoBlockSize - 1) / DBaseMemoBlockSize);
     memo = memo.leftJustified(blocks * DBaseMemoBlockSize, '\0');
     FMemo->Write(memo);

@@ -16,7 +16,7 @@ struct TImportSpalte {
 };
 
 constexpr TImportSpalte kImportSpalten[] = {
-    {"MARK", "m", 20},           {"STAMMDATEN", "in Stammdaten", 70}, {"ARTIKELNR", "Artikelnr.", 80},
+    {"MARK", "m", 20},           {"STAMMDATEN", "in Stammdaten", 95}, {"ARTIKELNR", "Artikelnr.", 80},
     {"BEZEICHNUNG", "Bezeichnung", 180}, {"PREIS", "Preis", 70},     {"MENGE", "Bestand", 60},
     {"GEWICHT", "Gewicht", 60},  {"STEUERSATZ", "St.Satz", 45},
 };

@@ -222,7 +222,9 @@ void TfrmAtrXMLImport::LoadSetupData()
     for (int nr = 1; nr <= kAtrXMLImpQuellen; ++nr) {
         const QString url = SysSetupBin().ReadString(AtrXMLImpKey("AtrXMLImpURL", nr)).trimmed();
         QCheckBox *box = chkURL[nr - 1];
-        box->setText(AtrXMLImpQuelleCaption(SysSetup().ReadString(AtrXMLImpKey("AtrXMLImpURLName", nr)), url));
+        // A "&" of the name is a letter here, not the mark of a shortcut.
+        box->setText(AtrXMLImpQuelleCaption(SysSetup().ReadString(AtrXMLImpKey("AtrXMLImpURLName", nr)), url)
+                         .replace(u'&', QStringLiteral("&&")));
         box->setEnabled(!url.isEmpty());
         // A remembered source that lost its address hands over to the next one.
         if (nr == gemerkt && url.isEmpty())

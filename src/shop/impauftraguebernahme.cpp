@@ -726,13 +726,19 @@ void TImpAuftragUebernahme::ZusatzZeile(TLauf &lauf, const TZusatzZeile &zeile)
         node->TEXT = zeile.Titel;
     node->FillSteuersatzWhenEmpty();
     node->MengeChangeValue(zeile.Menge);
-    // Converted at the default key: an imported rate is set after the price.
+    // The amount becomes a unit price of the document's own kind: a gross
+    // one ("-", or the order's mark) is made net only for net prices, a
+    // net one ("+") gross only for prices with tax. Converted at the
+    // default key: an imported rate is set after the price.
     TBcd preis = zeile.Betrag;
     const QString art = zeile.Umrechnung.trimmed();
+    const bool kamBrutto =
+        art == u"-" || (art.isEmpty() && !zeile.BruttoFeld.isEmpty() && a.GetValue(zeile.BruttoFeld).trimmed() == u"-");
+    const bool bruttoPreise = lauf.B().Get_STEUERINKL() == u"J";
     const QDateTime heute = ModelToday();
-    if (art == u"-" || (art.isEmpty() && !zeile.BruttoFeld.isEmpty() && a.GetValue(zeile.BruttoFeld).trimmed() == u"-"))
+    if (kamBrutto && !bruttoPreise)
         preis = MyRoundPreis(Netto(preis, node->STEUERSATZ, heute));
-    else if (art == u"+")
+    else if (art == u"+" && bruttoPreise)
         preis = MyRoundPreis(Brutto(preis, node->STEUERSATZ, heute));
     node->EPreisChangeValue(preis);
     if (!zeile.SteuerFeld.isEmpty() && a.Get_ValueWritten(zeile.SteuerFeld)) {

@@ -342,8 +342,10 @@ void TImpLauf::TImpl::Insert(const TImpNeuerSatz &satz)
 
 void TImpLauf::TImpl::Aendern(const QVariantList &row, qint64 lfdnr)
 {
+    // The older wizard names its user as the record's last editor, the
+    // newer the import itself.
     QMap<QString, QVariant> params{{QStringLiteral("GEAENDERTAM"), QDateTime::currentDateTime()},
-                                   {QStringLiteral("GEAENDERTVON"), QStringLiteral("IMP")}};
+                                   {QStringLiteral("GEAENDERTVON"), Log.Alt() ? Kuerzel : QStringLiteral("IMP")}};
     for (const TMapPaar &paar : FPaare) {
         const QVariant &value = row.value(paar.Spalte);
         const QString &name = paar.Feld->Name;

@@ -13,33 +13,35 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <functional>
 
-TEST(DBaseExport, CharactersOutsideItsCodePageAreNamedInTheProtocol)
+namespace {
+
+// The customer list exported as a dBase file through the list's right-click
+// menu: the columns chosen first (felder, on the wizard's first page), the
+// end message answered as given, the wizard closed without saving its
+// settings.
+void KundenAlsDBase(TUserDriver &user, const QString &dbf, const QString &meldung,
+                    const std::function<void(QDialog *)> &felder = {})
 {
-    TUserDriver user;
-    ASSERT_TRUE(user.Started());
-    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', "
-                             "'   70001', 'Müller & Söhne', 'Köln')"));
-    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', "
-                             "'   70002', '„Preis“ – 20 €', 'Ulm')"));
-    const auto dir = MakeTestDir();
-    const QString dbf = dir->filePath(QStringLiteral("kunden.dbf"));
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Liste"));
     QAbstractItemView *liste = MainGrid(user.ActiveWindow());
     ASSERT_TRUE(liste);
-
-    user.WhenAnyDialog([&](QDialog *) {
+    user.WhenAnyDialog([&](QDialog *wizard) {
+        if (felder)
+            felder(wizard);
         user.Click(QStringLiteral("Weiter"));
         user.Click(QStringLiteral("dBase"));
         user.Click(QStringLiteral("Weiter"));
         user.TypeInto(QStringLiteral("Dateiname"), dbf);
-        user.Answers().Answer(mrOk, QStringLiteral("Datensätze exportiert.\r\n\r\n1 Datensätze enthalten Zeichen, die "
-                                                   "eine dBase-Datei nicht aufnehmen kann (etwa \"€\", \"„\", \"–\"); "
-                                                   "sie stehen dort als \"?\". Das Protokoll nennt sie."));
+        user.Answers().Answer(mrOk, meldung);
         user.Click(QStringLiteral("Ausführen"));
         user.Answers().Answer(mrNo, QStringLiteral("noch nicht gespeichert"));
         user.Click(QStringLiteral("Schließen"));
@@ -51,6 +53,24 @@ TEST(DBaseExport, CharactersOutsideItsCodePageAreNamedInTheProtocol)
     user.Choose(QStringLiteral("Export"));
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_EQ(user.Answers().Remaining(), 0);
+}
+
+} // namespace
+
+TEST(DBaseExport, CharactersOutsideItsCodePageAreNamedInTheProtocol)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', "
+                             "'   70001', 'Müller & Söhne', 'Köln')"));
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', "
+                             "'   70002', '„Preis“ – 20 €', 'Ulm')"));
+    const auto dir = MakeTestDir();
+    const QString dbf = dir->filePath(QStringLiteral("kunden.dbf"));
+    KundenAlsDBase(user, dbf,
+                   QStringLiteral("Datensätze exportiert.\r\n\r\n1 Datensätze enthalten Zeichen, die eine dBase-Datei "
+                                  "nicht aufnehmen kann (etwa \"€\", \"„\", \"–\"); sie stehen dort als \"?\". Das "
+                                  "Protokoll nennt sie."));
 
     ASSERT_TRUE(MasterLogForm());
     EXPECT_TRUE(MasterLogForm()->isVisible());
@@ -61,4 +81,35 @@ TEST(DBaseExport, CharactersOutsideItsCodePageAreNamedInTheProtocol)
     EXPECT_FALSE(protokoll.contains(QStringLiteral("Müller"))) << protokoll.toStdString();
     const QStringList zeilen = DbfZeilen(dbf, QStringLiteral("cp850"));
     EXPECT_TRUE(zeilen.join(u'\n').contains(QStringLiteral("?Preis? ? 20 ?"))) << zeilen.join(u'\n').toStdString();
+}
+
+// A remark goes into the memo file; python's dbfread reads it back as it was
+// typed, without anything after its last letter (it read the block's zero
+// padding as 8 more letters).
+TEST(DBaseExport, MemoTextsReadBackExactly)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT, BEMERKUNG) values (gen_id(GEN_LFDNR, 1), "
+                             "'K', '   70003', 'Weber', 'Ulm', 'Zahlt pünktlich' || ascii_char(13) || ascii_char(10) "
+                             "|| 'Lieferung nur vormittags')"));
+    const auto dir = MakeTestDir();
+    const QString dbf = dir->filePath(QStringLiteral("kunden.dbf"));
+    // The remark is not among the list's columns: picked from the others.
+    KundenAlsDBase(user, dbf, QStringLiteral("Datensätze exportiert."), [&](QDialog *wizard) {
+        QTreeWidget *andere = nullptr;
+        for (QGroupBox *box : wizard->findChildren<QGroupBox *>())
+            if (box->title() == QStringLiteral("nicht zu exportierende Felder"))
+                andere = box->findChild<QTreeWidget *>();
+        ASSERT_TRUE(andere);
+        const QList<QTreeWidgetItem *> bemerkung = andere->findItems(QStringLiteral("BEMERKUNG"), Qt::MatchExactly);
+        ASSERT_EQ(bemerkung.size(), 1);
+        andere->scrollToItem(bemerkung.first());
+        QTest::mouseClick(andere->viewport(), Qt::LeftButton, {}, andere->visualItemRect(bemerkung.first()).center());
+        user.Click(QStringLiteral("<"));
+    });
+
+    const QString gelesen = DbfZeilen(dbf, QStringLiteral("cp850")).join(u'\n');
+    EXPECT_TRUE(gelesen.contains(QStringLiteral("|Zahlt pünktlich\r\nLieferung nur vormittags"))) << gelesen.toStdString();
+    EXPECT_FALSE(gelesen.contains(QChar(0))) << gelesen.toStdString();
 }

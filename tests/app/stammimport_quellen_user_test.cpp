@@ -4,13 +4,17 @@
 // mapped to "BEMERKUNG" (written by python's dbf), a text file in UTF-8
 // while the definition says Windows-1252 (and "Weiter >" pressed before
 // any file was named), and a workbook (written by python's xlwt) holding
-// letters the database cannot store.
+// letters the database cannot store; and the older wizard that the program
+// INI's "NewImport" off chooses.
 
 #include "common/dbftestsupport.h"
 #include "tools/excelfixture.h"
 #include "usersupport/userdriver.h"
 
+#include "base/zdinifiles.h"
 #include "common/testsupport.h"
+#include "db/prgdata.h"
+#include "shell/loggeduser.h"
 #include "tools/errlogfrm.h"
 #include "tools/impdefinition.h"
 
@@ -170,4 +174,47 @@ TEST(StammimportQuellen, LettersTheDatabaseCannotHoldAreNamedInTheLog)
               QStringLiteral("8402=Müller & Söhne/Köln"));
     if (frmErrLog)
         frmErrLog->close();
+}
+
+// With "NewImport" off the older wizard runs; a record it updates names the
+// user who ran it as its last editor (it named "IMP", a user nobody is).
+TEST(StammimportQuellen, TheOlderWizardNamesItsUserOnTheRecordsItChanges)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    IniWriteString(user.ConfigFolder() + QStringLiteral("/Tessaro.ini"), PrgComputerName(), QStringLiteral("NewImport"),
+                   QStringLiteral("0"));
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (gen_id(GEN_LFDNR, 1), 'K', "
+                             "'    8401', 'Alter Name')"));
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
+    WriteAll(csv, QStringLiteral("Nr;Name\r\n8401;Neuer Name\r\n").toUtf8());
+    TImpQuellFormat quelle;
+    quelle.Datei = csv;
+    quelle.Utf8 = true;
+    TImpDefinition definition;
+    definition.Quelle = quelle;
+    definition.Zuordnung = {"NR=Nr", "NAME=Name"};
+    definition.Modus = imUpdate;
+    const QString ini = dir->filePath(QStringLiteral("kunden.ini"));
+    SaveImpDefinition(ini, definition, iaKunden);
+
+    user.WhenAnyDialog([&](QDialog *) {
+        user.TypeInto(QStringLiteral("Datei"), csv);
+        for (int seite = 0; seite < 3; ++seite)
+            user.Click(QStringLiteral("Weiter >"));
+        user.Click(QStringLiteral("Aktualisieren: vorhandene Nummern werden geändert"));
+        user.Click(QStringLiteral("Weiter >"));
+        user.Answers().AnswerFile(ini);
+        user.Click(QStringLiteral("Definition laden..."));
+        user.Click(QStringLiteral("Importieren"));
+        user.Click(QStringLiteral("Fertigstellen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select NAME || '|' || GEAENDERTVON from ADRESSEN where ART = 'K' and NR = "
+                                        "'    8401'"))
+                  .toString(),
+              QStringLiteral("Neuer Name|") + LoggedUser().Get_Initial());
 }

@@ -461,6 +461,23 @@ TEST_F(MailImportTest, SharpSFoldersAndNonLatinDomains)
               QStringList({"info@bücher.de", "info@xn--80ak6aa92e.com (Info)"}));
 }
 
+// Letters an RTF body gives as Unicode escapes ("\\u8364?" for "€", as
+// WordPad writes a letter beyond the body's code page) arrive as those
+// letters, not as the "?" meant for readers that know no Unicode: "€" as
+// itself, "Ł" (beyond what the column holds) as its HTML reference.
+TEST_F(MailImportTest, UnicodeLettersOfAnRtfBodyArrive)
+{
+    Users({{"ABC", 1, "Eins", "", "", "N", "", 1}});
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 Preis 20 \\u8364? "
+                                       "netto, \\uc2 Herr \\u321\\'4c\\'2aodz, \\u-3913??|\\par}");
+    WritePdxTable(Mail, "MailEingang.DB", MailTable({{.LfdNr = 1, .Betreff = "u", .Format = "RTF", .Text = rtf}}));
+    TdmMailImport mail;
+    Run(mail);
+    const QString html = Text("SELECT TEXT FROM EMAILS WHERE BETREFF = 'U'");
+    EXPECT_TRUE(html.contains(QStringLiteral("Preis 20 € netto, Herr &#321;odz, &#61623;|"))) << html.toStdString();
+    EXPECT_EQ(Text("SELECT TEXTALTERN FROM EMAILS WHERE BETREFF = 'U'").left(17), QStringLiteral("Preis 20 € netto,"));
+}
+
 // A folder name or a salutation wider than its column is cut to it and
 // reported; a second run finds each again by the form the column holds (no
 // second folder, no clash on the unique salutation).

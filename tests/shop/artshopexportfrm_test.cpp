@@ -24,6 +24,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -193,6 +195,15 @@ TEST_F(ArtShopFenster, ImportListRefusesOneFieldForBothTextsAndItsMarksDecideThe
     ASSERT_EQ(form->pgcMain->currentWidget(), form->tsImportArtikel);
     EXPECT_EQ(form->fraImportArtikel->Model().rowCount(), 2);
     EXPECT_EQ(form->memText->toPlainText(), QStringLiteral("<b>gut</b>"));
+    // Each column shows its whole caption ("in Stammdaten" read "Stammdater").
+    const QHeaderView *kopf = form->fraImportArtikel->GridControl()->horizontalHeader();
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        const QString titel = kopf->model()->headerData(spalte, Qt::Horizontal).toString();
+        QFont schrift = kopf->font();
+        if (const QVariant eigen = kopf->model()->headerData(spalte, Qt::Horizontal, Qt::FontRole); eigen.isValid())
+            schrift = eigen.value<QFont>();
+        EXPECT_GE(kopf->sectionSize(spalte), QFontMetrics(schrift).horizontalAdvance(titel) + 8) << titel.toStdString();
+    }
 
     form->btnMarkierungenUmkehren->click();
     form->btnAlleMarkieren->click();

@@ -436,8 +436,13 @@ TEST_F(ImpAuftragUebernahme, ShippingCostsAreConvertedByTheDefineOrTheOrdersGros
     } faelle[] = {
         {"950", "", "", "4.900000"},
         {"951", "", "-", "4.120000"},
-        {"952", "<CONVERTVERSANDKOSTEN>+</CONVERTVERSANDKOSTEN>", "-", "5.830000"},
+        // Net prices: an amount that came net stays as it is.
+        {"952", "<CONVERTVERSANDKOSTEN>+</CONVERTVERSANDKOSTEN>", "-", "4.900000"},
         {"953", "<CONVERTVERSANDKOSTEN>-</CONVERTVERSANDKOSTEN>", "", "4.120000"},
+        // Prices with tax: what came gross stays, what came net is made gross.
+        {"954", "<STEUERINKL>J</STEUERINKL><CONVERTVERSANDKOSTEN>-</CONVERTVERSANDKOSTEN>", "", "4.900000"},
+        {"955", "<STEUERINKL>J</STEUERINKL>", "-", "4.900000"},
+        {"956", "<STEUERINKL>J</STEUERINKL><CONVERTVERSANDKOSTEN>+</CONVERTVERSANDKOSTEN>", "", "5.830000"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.Id);

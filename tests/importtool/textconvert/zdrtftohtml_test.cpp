@@ -65,6 +65,11 @@ TEST(Rtf2Html, Characters)
         {R"({\rtf1 a\'zb\'4})", "azb4"},
         // The escaped line end is a paragraph end.
         {"{\\rtf1 a\\\r\nb}", "a<BR>\nb"},
+        // Unicode letters: the byte where the code page has one, else the
+        // reference (a surrogate pair as one); their stand-ins ("\ucN" of
+        // the group, a "\'" code counting as one) are passed over.
+        {R"({\rtf1 \u8364?\u228?<\u322?\u-10179?\u-8704?|})", "\x80\xE4&lt;&#322;&#128512;|"},
+        {R"({\rtf1 {\uc2 \u321\'4c\'2ax}\u321?y\uc0\u8212 z})", "&#321;x&#321;y\x97z"},
     });
 }
 

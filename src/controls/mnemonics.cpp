@@ -102,3 +102,9 @@ void GiveWayToMenuLetters(QWidget &window, const QMenuBar &menuBar)
         if (menuLetters.contains(Letter(control.Caption)))
             control.Set(GivenWay(control.Caption, used));
 }
+
+QString LiteralCaption(const QString &text)
+{
+    QString caption = text;
+    return caption.replace(u'&', QStringLiteral("&&"));
+}

@@ -10,6 +10,11 @@
 // underline moves.
 
 class QMenuBar;
+class QString;
 class QWidget;
 
 void GiveWayToMenuLetters(QWidget &window, const QMenuBar &menuBar);
+
+// A name the user entered, shown in a caption: its "&" are letters, not the
+// mark of a shortcut ("Küchen & Co" reads as written).
+QString LiteralCaption(const QString &text);

@@ -7,6 +7,7 @@
 #include "base/zdfilectrl.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "controls/mnemonics.h"
 #include "controls/zdcheckbox.h"
 #include "options/einstellungenfrm.h"
 #include "options/einstxmleditor.h"
@@ -158,7 +159,7 @@ void TEinstDefinitionen::Beschriften()
     for (int i = 0; i < Anzahl; ++i) {
         const QString name = FArt.Name ? FArt.Name(i + 1) : QString();
         tcDefNr->setTabText(i, name.isEmpty() ? QString::number(i + 1)
-                                              : QStringLiteral("%1 (%2)").arg(i + 1).arg(name));
+                                              : QStringLiteral("%1 (%2)").arg(i + 1).arg(LiteralCaption(name)));
     }
 }
 

@@ -279,6 +279,9 @@ void TEinstWebshops::edtAtrXMLImpURLExit(int index)
 {
     QLineEdit *edit = Shops[size_t(index)].edtURL;
     QString &geprueft = FUrlGeprueft[size_t(index)];
+    // A pasted address often brings a blank before or after it.
+    if (edit->text() != edit->text().trimmed())
+        edit->setText(edit->text().trimmed());
     if (edit->text() == geprueft)
         return;
     edit->setModified(true);

@@ -5,6 +5,7 @@
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
 #include "controls/formhelpers.h"
+#include "controls/mnemonics.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "schema/btsetupbinobj.h"
@@ -222,9 +223,8 @@ void TfrmAtrXMLImport::LoadSetupData()
     for (int nr = 1; nr <= kAtrXMLImpQuellen; ++nr) {
         const QString url = SysSetupBin().ReadString(AtrXMLImpKey("AtrXMLImpURL", nr)).trimmed();
         QCheckBox *box = chkURL[nr - 1];
-        // A "&" of the name is a letter here, not the mark of a shortcut.
-        box->setText(AtrXMLImpQuelleCaption(SysSetup().ReadString(AtrXMLImpKey("AtrXMLImpURLName", nr)), url)
-                         .replace(u'&', QStringLiteral("&&")));
+        box->setText(
+            LiteralCaption(AtrXMLImpQuelleCaption(SysSetup().ReadString(AtrXMLImpKey("AtrXMLImpURLName", nr)), url)));
         box->setEnabled(!url.isEmpty());
         // A remembered source that lost its address hands over to the next one.
         if (nr == gemerkt && url.isEmpty())

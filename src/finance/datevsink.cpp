@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Finance {
@@ -36,6 +37,19 @@ QString Zeilenwert(QString value)
     return value;
 }
 
+// The file of a new batch: an older batch in the folder may not have reached
+// the tax adviser yet, so it is kept and the new one takes the next free
+// number ("DATEV-Stapel 2.txt", ...).
+QString FreieStapelDatei(const QDir &ordner)
+{
+    QString datei = ordner.filePath(kDatevDateiName);
+    const QString basis = QFileInfo(kDatevDateiName).completeBaseName();
+    const QString endung = QFileInfo(kDatevDateiName).suffix();
+    for (int nr = 2; QFileInfo::exists(datei); ++nr)
+        datei = ordner.filePath(QStringLiteral("%1 %2.%3").arg(basis).arg(nr).arg(endung));
+    return datei;
+}
+
 } // namespace
 
 std::unique_ptr<TDatevSink> NewDatevSink()
@@ -63,7 +77,7 @@ quint16 TDatevDateiSink::Open(const QString &format, int, const QString &ordner,
 {
     if (FDatei || format.trimmed().isEmpty() || ordner.isEmpty() || !QDir(ordner).exists())
         return kOpenFehler;
-    FDatei = std::make_unique<QSaveFile>(QDir(ordner).filePath(kDatevDateiName));
+    FDatei = std::make_unique<QSaveFile>(FreieStapelDatei(QDir(ordner)));
     if (!FDatei->open(QIODevice::WriteOnly)) {
         FDatei.reset();
         return kOpenFehler;

@@ -56,11 +56,12 @@ std::unique_ptr<TDatevSink> NewDatevSink();
 void SetDatevSinkFactory(TDatevSinkFactory factory);
 
 // The file transfer: the medium is the file kDatevDateiName in the folder
-// given to Open. Each written set is one line: the set's name, then its
+// given to Open; when an older batch lies there, it stays and the new one is
+// "DATEV-Stapel 2.txt" (the next free number). Each written set is one line: the set's name, then its
 // "field=value" pairs in the order they were first set, separated by tabs
 // (a tab or line break inside a value becomes a blank), in Windows-1252 and
-// ended by CR LF. The file replaces an older one only when Close succeeds;
-// a medium that is never closed leaves nothing behind.
+// ended by CR LF. The file appears only when Close succeeds; a medium that
+// is never closed leaves nothing behind.
 class TDatevDateiSink : public TDatevSink {
 public:
     TDatevDateiSink();

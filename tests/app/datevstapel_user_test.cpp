@@ -1,0 +1,65 @@
+// "Extras > Daten an Fibu/Datev übergeben" > "Buchungen übergeben" to DATEV
+// twice into the same folder, as a bookkeeper does at the end of two months
+// on the company of the program's first start: the first batch, whose
+// bookings already went to the archive, is still there beside the second.
+
+#include "usersupport/userdriver.h"
+
+#include "finance/datevsink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Inhalt(const QString &datei)
+{
+    QFile file(datei);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Buchung(TUserDriver &user, int lfdnr)
+{
+    user.Exec(QStringLiteral("insert into FIBU (LFDNR, DATUM, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, SOLLKTOART, "
+                             "HABENKTO, HABENKTOART, BRUTTO, NETTO, STEUERSATZ, STEUERPROZENT) values (%1, "
+                             "current_date, 'KD-RG', 'AR%1', 'RG %1', '10000', 'D', '8400', 'S', 119, 100, '1', 19)")
+                  .arg(lfdnr));
+}
+
+void AnDatevUebergeben(TUserDriver &user, const QString &ordner)
+{
+    user.WhenAnyDialog([&](QDialog *) {
+        user.Click(QStringLiteral("Datev"));
+        user.Click(QStringLiteral("Weiter >"));
+        user.TypeInto(QStringLiteral("Ziel-Pfad für Datev-Exportdatei:"), ordner);
+        user.Answers().Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
+        user.Click(QStringLiteral("Übergeben"));
+        user.Click(QStringLiteral("Schließen"));
+    });
+    user.Click(QStringLiteral("Buchungen übergeben"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+}
+
+} // namespace
+
+TEST(DatevStapelAlsBenutzer, ASecondBatchKeepsTheFirstInItsFolder)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QTemporaryDir ordner;
+    user.Menu(QStringLiteral("Extras > Daten an Fibu/Datev übergeben"));
+    Buchung(user, 93101);
+    user.Click(QStringLiteral("Aktualisieren"));
+    AnDatevUebergeben(user, ordner.path());
+    Buchung(user, 93102);
+    user.Click(QStringLiteral("Aktualisieren"));
+    AnDatevUebergeben(user, ordner.path());
+
+    const QByteArray erster = Inhalt(QDir(ordner.path()).filePath(Finance::kDatevDateiName));
+    const QByteArray zweiter = Inhalt(QDir(ordner.path()).filePath(QStringLiteral("DATEV-Stapel 2.txt")));
+    EXPECT_TRUE(erster.contains("Belegfeld1=AR93101") && !erster.contains("AR93102")) << erster.toStdString();
+    EXPECT_TRUE(zweiter.contains("Belegfeld1=AR93102") && !zweiter.contains("AR93101")) << zweiter.toStdString();
+}

@@ -11,6 +11,7 @@
 #include "base/znsystem.h"
 #include "db/prgdata.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <cstring>
@@ -21,9 +22,11 @@ namespace {
 
 // ---- texts ------------------------------------------------------------------------------------
 
+// %1: the folder ledrano.ini is read from (here the system's settings folder,
+// where Windows keeps it in its own folder).
 const QString kPfadNichtGefunden = QStringLiteral(
     "Pfad zur Ledrano nicht gefunden.\r\nStellen Sie sicher, dass die Ledrano richtig installiert ist,\r\n"
-    "und sich eine ledrano.ini im Windowsverzeichnis befindet.");
+    "und sich eine ledrano.ini im Ordner %1 befindet.");
 const QString kVersionFalsch = QStringLiteral(
     "Es wurde eine Ledrano Schnittstelle (%s) gefunden, aber dessen\r\nVersion (%s) stimmt nicht mit der "
     "gesuchten (%s) überein.");
@@ -213,7 +216,7 @@ bool TWQRX::Init()
     LedranoPfad = GetLedranoPfad();
     if (LedranoPfad.isEmpty()) {
         Schnittstelle = wsKeine;
-        MsgBox(kPfadNichtGefunden);
+        MsgBox(kPfadNichtGefunden.arg(QDir::toNativeSeparators(LedranoIniFolder())));
         return false;
     }
     LedranoPfad = WithBackSlash(LedranoPfad);
@@ -585,10 +588,14 @@ QString SetLedranoIniFolder(const QString &folder)
     return std::exchange(IniFolder(), folder);
 }
 
+QString LedranoIniFolder()
+{
+    return IniFolder().isEmpty() ? GetWindowsdir() : IniFolder();
+}
+
 QString GetLedranoPfad()
 {
-    const QString folder = IniFolder().isEmpty() ? GetWindowsdir() : IniFolder();
-    const QString file = WithBackSlash(folder) + QStringLiteral("ledrano.ini");
+    const QString file = WithBackSlash(LedranoIniFolder()) + QStringLiteral("ledrano.ini");
     if (!QFileInfo(file).isFile())
         return {};
     return IniReadString(file, QStringLiteral("LEDRANO"), QStringLiteral("ProgPfad"), QString(),

@@ -262,6 +262,7 @@ private:
 // The folder "ledrano.ini" is read from: GetWindowsdir() unless a test named
 // another. Returns the one named before; empty restores the system's.
 QString SetLedranoIniFolder(const QString &folder);
+QString LedranoIniFolder();
 // ProgPfad of section LEDRANO of ledrano.ini; empty when there is none.
 QString GetLedranoPfad();
 

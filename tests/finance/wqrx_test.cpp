@@ -14,6 +14,7 @@
 #include "finance/wqrx.h"
 #include "forms/moduleservices.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -21,9 +22,13 @@ using namespace Finance;
 
 namespace {
 
-const QString kPfadMeldung = QStringLiteral(
-    "Pfad zur Ledrano nicht gefunden.\r\nStellen Sie sicher, dass die Ledrano richtig installiert ist,\r\n"
-    "und sich eine ledrano.ini im Windowsverzeichnis befindet.");
+// Names the folder the program reads ledrano.ini from, not a Windows folder.
+QString PfadMeldung(const QString &iniFile)
+{
+    return QStringLiteral("Pfad zur Ledrano nicht gefunden.\r\nStellen Sie sicher, dass die Ledrano richtig "
+                          "installiert ist,\r\nund sich eine ledrano.ini im Ordner %1 befindet.")
+        .arg(QFileInfo(iniFile).absolutePath());
+}
 const QString kKeineSchnittstelle = QStringLiteral("Keine passende Schnittstelle zur Ledrano gefunden.");
 const QString kNichtOeffnen = QStringLiteral("Kann Fibu-Schnittstelle nicht öffnen.");
 
@@ -81,7 +86,7 @@ TEST(WqrxOpen, WithoutIniOrProgPfadThePathMessageAndNoObject)
         TScriptedAnswerer answers;
         answers.Answer(mrOk);
         EXPECT_FALSE(OpenWQRX());
-        EXPECT_EQ(Shown(answers), QStringList{kPfadMeldung});
+        EXPECT_EQ(Shown(answers), QStringList{PfadMeldung(ledrano.IniFile())});
         EXPECT_EQ(WQRXInterface(), nullptr);
     }
     EXPECT_EQ(fake->Loads, 0);

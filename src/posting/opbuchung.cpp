@@ -21,11 +21,8 @@
 #include "schema/setupstores.h"
 
 #include <QMap>
-#include <tuple>
 
 namespace {
-
-const QString kStorno = QStringLiteral("Storno: ");
 
 QDateTime OpPlusTage(const QDateTime &datum, int tage)
 {
@@ -158,7 +155,7 @@ private:
         return ExecBound(Beleg.ZNDBProvider(),
                          QStringLiteral("delete from FIBU where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and "
                                         "FIBUTRANSAM is null and coalesce(BUCHUNGSTEXT, '') not starting with :STORNO"),
-                         Schluessel() << qMakePair(QStringLiteral("STORNO"), QVariant(kStorno)))
+                         Schluessel() << qMakePair(QStringLiteral("STORNO"), QVariant(kFibuStorno)))
                > 0;
     }
 
@@ -179,44 +176,9 @@ private:
     // accounts, key, voucher and text: what is not zero yet is reversed.
     void Umkehren()
     {
-        using TSchluessel = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
-        struct TSumme {
-            TBcd Prozent, Steuer, Netto, Brutto;
-        };
-        QMap<TSchluessel, TSumme> summen;
-        const QString spalten = QStringLiteral(
-            "SOLLKTO, SOLLKTOART, HABENKTO, HABENKTOART, STEUERSATZ, BELEG, BUCHUNGSTEXT, STEUERPROZENT, "
-            "STEUERBETRAG, NETTO, BRUTTO");
-        const QString bedingung = QStringLiteral(" where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART");
-        TBoundStatement lesen(Beleg.ZNDBProvider(),
-                              QStringLiteral("select %1 from FIBU%2 union all select %1 from FIBUARCHIV%2")
-                                  .arg(spalten, bedingung));
-        for (const QList<QVariant> &z : lesen.Rows(Schluessel())) {
-            QString text = z.value(6).toString();
-            if (text.startsWith(kStorno))
-                text = text.mid(kStorno.size());
-            TSumme &s = summen[{z.value(0).toString(), z.value(1).toString(), z.value(2).toString(),
-                                z.value(3).toString(), z.value(4).toString(), z.value(5).toString(), text,
-                                BcdOf(z.value(7)).ToString(6)}];
-            s.Prozent = BcdOf(z.value(7));
-            s.Steuer += BcdOf(z.value(8));
-            s.Netto += BcdOf(z.value(9));
-            s.Brutto += BcdOf(z.value(10));
-        }
-        for (auto it = summen.cbegin(); it != summen.cend(); ++it) {
-            if (it->Brutto.IsZero() && it->Netto.IsZero() && it->Steuer.IsZero())
-                continue;
-            TFibuZeile zeile;
-            zeile.AuftragLfdnr = Beleg.Get_LFDNR();
-            zeile.Buchart = Buchart;
-            std::tie(zeile.SollKto, zeile.SollKtoArt, zeile.HabenKto, zeile.HabenKtoArt, zeile.Steuersatz, zeile.Beleg,
-                     zeile.Buchungstext, std::ignore) = it.key();
-            zeile.SteuerProzent = it->Prozent;
-            zeile.SteuerBetrag = it->Steuer;
-            zeile.Netto = it->Netto;
-            zeile.Brutto = it->Brutto;
-            Schreiber.Einfuegen(StornoZeile(zeile));
-        }
+        for (const TFibuZeile &z : FibuNetto(Beleg.ZNDBProvider(),
+                                             QStringLiteral("AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART"), Schluessel()))
+            Schreiber.Einfuegen(FibuStornoZeile(z, ModelToday()));
     }
 
     TRGKonten Konten(qint64 artikelLfdnr)
@@ -320,18 +282,7 @@ private:
                 ertragsKto.Exec({{QStringLiteral("KTO"), erloes}, {QStringLiteral("LFDNR"), pos->Get_LFDNR()}});
         }
         for (const TFibuZeile &z : zeilen)
-            Schreiber.Einfuegen(storno ? StornoZeile(z) : z);
-    }
-
-    // The reversal of a line: negated amounts, "Storno: " before its text, dated today.
-    static TFibuZeile StornoZeile(TFibuZeile z)
-    {
-        z.Datum = ModelToday();
-        z.Buchungstext = kStorno + z.Buchungstext;
-        z.SteuerBetrag = -z.SteuerBetrag;
-        z.Netto = -z.Netto;
-        z.Brutto = -z.Brutto;
-        return z;
+            Schreiber.Einfuegen(storno ? FibuStornoZeile(z, ModelToday()) : z);
     }
 
     // Adds the line to an equal one of this posting (amounts aside).

@@ -5,7 +5,6 @@
 #include "base/zdmsgbox.h"
 #include "base/zndb.h"
 #include "base/znbcd.h"
-#include "db/sqltimestamp.h"
 #include "db/znprovider.h"
 #include "model/atrlib.h"
 #include "model/btobj.h"
@@ -171,7 +170,9 @@ void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
     umsatz->Set_KUNDENLFDNR(int(kunde));
     umsatz->Set_ART(op.Get_ART());
     umsatz->Set_ZAHLNR(zahlnr + 1);
-    umsatz->Set_ZAHLBETRAG(z.Betrag);
+    // The money received: the row, the item's GEZAHLT and the accounting
+    // lines (the payment's with its fee and interest lines) agree.
+    umsatz->Set_ZAHLBETRAG(z.Gesamt);
     umsatz->Set_ZAHLDATUM(z.Datum);
     umsatz->Set_GELDKTO(z.GeldKto);
     umsatz->Set_ERLOESKTO(z.ErloesKto);
@@ -180,7 +181,7 @@ void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
     if (kunde > 0)
         ExecBound(op.ZNDBProvider(),
                   QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)+:BETRAG where LFDNR=:LFDNR"),
-                  {{QStringLiteral("BETRAG"), QVariant::fromValue(z.Betrag)}, {QStringLiteral("LFDNR"), kunde}});
+                  {{QStringLiteral("BETRAG"), QVariant::fromValue(z.Gesamt)}, {QStringLiteral("LFDNR"), kunde}});
 }
 
 bool OpSkontoVerfallen(const TCustomOffpos &op, const QDateTime &datum)
@@ -206,21 +207,29 @@ void OpOffenAmZahltag(TCustomOffpos &op, const QDateTime &datum)
     op.Post();
 }
 
-// Splits the payment into the part against the open amount, the fee and the
-// interest, books it, and settles the item when less than a cent is left.
+// What a charge of the item takes of the rest of a payment: at most the charge.
+TBcd OpAnteil(const TBcd &rest, const TBcd &charge)
+{
+    if (rest <= TBcd() || charge <= TBcd())
+        return TBcd();
+    return std::min(rest, charge);
+}
+
+// Splits the payment: beyond the open amount it pays the dunning fee, then
+// the dunning interest the item holds, each at most that; what is left
+// beyond them is a payment as well (the customer's credit, a negative open
+// amount), never interest the item does not hold. Books it, and settles the
+// item when less than a cent is left.
 void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut)
 {
     const TBcd offen = op.Get_OFFENERBETRAG();
     TBcd gebuehr, zinsen;
-    z.Betrag = z.Gesamt;
     if (absolut ? z.Gesamt.Abs() > offen.Abs() : z.Gesamt > offen) {
-        gebuehr = z.Gesamt - offen;
-        z.Betrag = offen;
-        if (gebuehr > op.Get_MAHNGEBUEHR()) {
-            zinsen = gebuehr - op.Get_MAHNGEBUEHR();
-            gebuehr = op.Get_MAHNGEBUEHR();
-        }
+        const TBcd ueber = z.Gesamt - offen;
+        gebuehr = OpAnteil(ueber, op.Get_MAHNGEBUEHR());
+        zinsen = OpAnteil(ueber - gebuehr, op.Get_MAHNZINSBETRAG());
     }
+    z.Betrag = z.Gesamt - gebuehr - zinsen;
     OpoZahlung(op, fibu, z);
     const bool halvex = OpHalvex();
     if (!halvex)
@@ -405,48 +414,4 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
         return false;
     OpVersuchen(op, [&] { OpMarkierteBezahlen(op, posten, d, verkauf, nurSkontierbar); });
     return true;
-}
-
-void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung)
-{
-    TZNDBProvider &provider = op.ZNDBProvider();
-    const QString buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
-    const QDate tag = zahlung.Get_ZAHLDATUM().date();
-    const TBindings werte{{QStringLiteral("AUFTRAG"), zahlung.Get_AUFTRAGLFDNR()},
-                          {QStringLiteral("BUCHART"), buchart},
-                          {QStringLiteral("VON"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(tag, QTime(0, 0))))},
-                          {QStringLiteral("BIS"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(tag.addDays(1), QTime(0, 0))))},
-                          {QStringLiteral("BELEG"), zahlung.Get_BELEG().left(FibuBelegBreite)},
-                          {QStringLiteral("BETRAG"), QVariant::fromValue(zahlung.Get_ZAHLBETRAG())}};
-    const QString tagUndBeleg = QStringLiteral(
-        "from FIBU where AUFTRAGLFDNR=:AUFTRAG and BUCHART=:BUCHART and DATUM>=:VON and DATUM<:BIS and "
-        "BELEG is not distinct from :BELEG and FIBUTRANSAM is null");
-    const QVariant zeile = SelectValue(
-        provider,
-        QStringLiteral("select min(LFDNR) %1 and BRUTTO=:BETRAG and BUCHUNGSTEXT not containing 'Skonto'").arg(tagUndBeleg),
-        werte);
-    // The line found may have been handed over since: then nothing is deleted.
-    if (zeile.isValid()
-        && ExecBound(provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR"), {{QStringLiteral("LFDNR"), zeile}})
-               > 0) {
-        ExecBound(provider, QStringLiteral("delete %1 and BUCHUNGSTEXT containing 'Skonto'").arg(tagUndBeleg), werte);
-        return;
-    }
-    // Handed over already: one line of the negated amount on the same
-    // accounts takes it back.
-    TFibuZeile z;
-    z.Buchart = buchart;
-    z.SollKto = verkauf ? zahlung.Get_GELDKTO() : zahlung.Get_ERLOESKTO();
-    z.SollKtoArt = verkauf ? QStringLiteral("S") : QStringLiteral("K");
-    z.HabenKto = verkauf ? zahlung.Get_ERLOESKTO() : zahlung.Get_GELDKTO();
-    z.HabenKtoArt = verkauf ? QStringLiteral("D") : QStringLiteral("S");
-    z.AuftragLfdnr = zahlung.Get_AUFTRAGLFDNR();
-    z.Datum = zahlung.Get_ZAHLDATUM();
-    z.Brutto = -zahlung.Get_ZAHLBETRAG();
-    z.Netto = z.Brutto;
-    z.Beleg = zahlung.Get_BELEG();
-    const QString text = GetBuchungstext(OpTextVorlage(verkauf), op);
-    if (!text.isEmpty())
-        z.Buchungstext = QStringLiteral("Storno: ") + text;
-    TFibuSchreiber(provider).Einfuegen(z);
 }

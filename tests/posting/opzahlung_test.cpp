@@ -71,7 +71,8 @@ TEST_F(OpZahlung, AnOverpaymentPaysFeeAndInterestAndSettlesWithTheDiscount)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
     EXPECT_EQ(Db.Value(QStringLiteral("select ERLEDIGT || ALSBEZAHLTGEBUCHT from AUFTRAG where LFDNR=%1").arg(rg)).toString(),
               QStringLiteral("JJ"));
-    EXPECT_EQ(Db.Decimal(QStringLiteral("select ZAHLBETRAG from UMSATZ")), Bcd("1166.2"));
+    // The payment row holds the money received; the lines split it.
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select ZAHLBETRAG from UMSATZ")), Bcd("1176.2"));
     EXPECT_EQ(Zeilen(rg), QStringLiteral("1200/14711 1166.20  RG 4000 4711 | "
                                          "1200/8700 5.00  Mahngebühr: RG 4000 4711 | "
                                          "1200/8710 5.00  Mahnzinsen: RG 4000 4711 | "
@@ -79,6 +80,37 @@ TEST_F(OpZahlung, AnOverpaymentPaysFeeAndInterestAndSettlesWithTheDiscount)
                                          "1716/14711 3.80  Skonto-Mwst: RG 4000 4711"));
     EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
     EXPECT_EQ(FibuBrueche(), QStringList());
+}
+
+// Beyond the open amount a payment pays the fee, then the interest, each at
+// most what the item holds; the rest stays a payment, the customer's credit.
+TEST_F(OpZahlung, AnExcessBeyondFeeAndInterestIsTheCustomersCredit)
+{
+    const struct {
+        const char *Gebuehr, *Zinsen, *Zahlung;
+        const char *Zeilen;  // the payment's lines
+        const char *Rest;    // the item's total afterwards
+    } faelle[] = {
+        {"0", "0", "1176.20", "1200/14711 1176.20  RG 4000 4711", "-10.00"},
+        {"5", "5", "1171.20", "1200/14711 1166.20  RG 4000 4711 | 1200/8700 5.00  Mahngebühr: RG 4000 4711", "5.00"},
+        {"5", "5", "1186.20",
+         "1200/14711 1176.20  RG 4000 4711 | 1200/8700 5.00  Mahngebühr: RG 4000 4711 | "
+         "1200/8710 5.00  Mahnzinsen: RG 4000 4711",
+         "-10.00"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Zahlung);
+        Db.Exec(QStringLiteral("delete from FIBU; delete from UMSATZ; delete from OFFPOS; delete from ATRPOS; delete "
+                               "from AUFTRAG"));
+        const int rg = Gebucht(QStringLiteral("4000"));
+        Db.Exec(QStringLiteral("delete from FIBU; update OFFPOS set MAHNGEBUEHR=%1, MAHNZINSBETRAG=%2")
+                    .arg(QLatin1String(f.Gebuehr), QLatin1String(f.Zinsen)));
+        ASSERT_TRUE(Zahle(rg, f.Zahlung));
+        EXPECT_EQ(Zeilen(rg), QString::fromUtf8(f.Zeilen));
+        EXPECT_EQ(Db.Decimal(QStringLiteral("select ZAHLBETRAG from UMSATZ")), Bcd(f.Zahlung));
+        EXPECT_EQ(OP(rg, "OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG"), Bcd(f.Rest));
+        EXPECT_EQ(OP(rg, "GEZAHLT"), Bcd(f.Zahlung));
+    }
 }
 
 TEST_F(OpZahlung, LessThanACentLeftSettles)

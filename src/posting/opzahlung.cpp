@@ -40,8 +40,6 @@ QString OpGeldKto(const TCustomOffpos &op)
     return OpBarrechnung(op) ? OpSetting("Bu_GeldKtoBar") : OpSetting("Bu_GeldKto");
 }
 
-QString OpTextVorlage(bool verkauf) { return OpSetting(verkauf ? "FibuZEBuchtext" : "FibuZABuchtext"); }
-
 QString OpErloesKtoEinzeln(const TCustomOffpos &op)
 {
     if (!OpHalvex())
@@ -281,7 +279,7 @@ void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const T
         z.GeldKto = d.GeldKto;
         z.ErloesKto = d.ErloesKto;
         z.Beleg = d.Beleg.isEmpty() ? GetBuchungsBeleg(op) : d.Beleg;
-        z.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+        z.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
         // Paid in full: after the discount's deadline that is the amount without it.
         OpOffenAmZahltag(op, z.Datum);
         z.Gesamt = OpGesamt(op);
@@ -301,6 +299,11 @@ bool OpVerkauf(const TCustomOffpos &op)
 TBcd OpGesamt(const TCustomOffpos &op)
 {
     return op.Get_OFFENERBETRAG() + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG();
+}
+
+QString ZahlungTextVorlage(bool verkauf)
+{
+    return OpSetting(verkauf ? "FibuZEBuchtext" : "FibuZABuchtext");
 }
 
 QString GetBuchungsBeleg(const TCustomOffpos &op)
@@ -373,7 +376,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     d.Datum = OpBarrechnung(op) ? ModelToday() : LetztesZahlungsdatum();
     d.ErloesKto = OpErloesKtoEinzeln(op);
     d.Beleg = GetBuchungsBeleg(op);
-    d.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+    d.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
     d.GeldKto = OpGeldKto(op);
     if (!OpZahlungsDaten(d, mitDialog))
         return false;
@@ -408,7 +411,7 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
     d.AnzahlMarkierte = int(posten.size());
     d.Datum = LetztesZahlungsdatum();
     d.ErloesKto = OpHalvex() ? GetErloesKto(OpSetting(verkauf ? "Bu_ErlKto" : "Bu_AufwKto"), op) : op.Get_ADRNRKTO();
-    d.Buchungstext = OpTextVorlage(verkauf);
+    d.Buchungstext = ZahlungTextVorlage(verkauf);
     d.GeldKto = OpSetting(verkauf ? "Bu_GeldKto" : "Bu_AufwGeldKto");
     if (!OpZahlungsDaten(d, true))
         return false;

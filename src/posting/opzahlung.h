@@ -62,6 +62,8 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar);
 void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &zahlung);
 
 QString GetBuchungsBeleg(const TCustomOffpos &op);
+// The booking-text template of customer payments, or of supplier payments.
+QString ZahlungTextVorlage(bool verkauf);
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op);
 // The revenue or expense account of a Halvex payment from its setting
 // value: "#KDKTO" (any case) the address's account, else its number;

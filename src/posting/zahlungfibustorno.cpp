@@ -10,8 +10,6 @@
 #include "model/btobj.h"
 #include "posting/fibuzeile.h"
 #include "schema/boundstatement.h"
-#include "schema/btsetupobj.h"
-#include "schema/setupstores.h"
 
 
 namespace {
@@ -102,10 +100,7 @@ TBcd ZsBegleitendeUmkehren(const TZsTag &t, const QDateTime &datum, TFibuSchreib
 
 void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung)
 {
-    StorniereZahlEingFibu(verkauf, op.ZNDBProvider(), zahlung,
-                          GetBuchungstext(SysSetup().ReadString(verkauf ? QStringLiteral("FibuZEBuchtext")
-                                                                        : QStringLiteral("FibuZABuchtext")),
-                                          op));
+    StorniereZahlEingFibu(verkauf, op.ZNDBProvider(), zahlung, GetBuchungstext(ZahlungTextVorlage(verkauf), op));
 }
 
 void StorniereZahlEingFibu(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung, const QString &text)

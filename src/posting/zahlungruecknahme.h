@@ -22,10 +22,21 @@
 // EOpBuchung with a German message and nothing is written. Database errors
 // roll everything back.
 
+#include "base/bcd.h"
+
+#include <QString>
+
+class TQUmsatz;
 class TZNDBObject;
 
 // The object stands on the payment (a UMSATZ row with LFDNR).
 void ZahlungZuruecknehmen(TZNDBObject &zahlung);
+
+// The payment row the object stands on goes as taking it back takes it,
+// without its item: its accounting lines (with the hand-over on; a
+// reversing line takes "Storno: " and the text), its amount out of its
+// address's turnover, the row. Within the running transaction; the amount.
+TBcd ZahlungEntfernen(TQUmsatz &zahlung, bool verkauf, const QString &stornoText);
 
 // The messages of the refusals.
 inline constexpr const char *kZahlungWeg =

@@ -269,8 +269,6 @@ TEST_F(OpZahlung, DeletingAPaymentRemovesOnlyItsOwnLines)
     const int rg = Gebucht(QStringLiteral("4000"));
     ASSERT_TRUE(Zahle(rg, "500"));
     ASSERT_TRUE(Zahle(rg, "100"));
-    // A document with payments is not cancelled until they are gone.
-    EXPECT_THROW(BelegStornieren(*Beleg(rg)), EOpBuchung);
     PostingServices().OPLoesch = [](TOPLoesch &d) {
         d.DelZahl = true;
         d.DelZahlFibu = true;
@@ -284,6 +282,24 @@ TEST_F(OpZahlung, DeletingAPaymentRemovesOnlyItsOwnLines)
     EXPECT_EQ(Zeilen(rg), QStringLiteral("1200/14711 500.00  RG 4000 4711 | "
                                          "1200/14711 -500.00  Storno: RG 4000 4711"));
     EXPECT_EQ(OP(rg, "GEZAHLT"), Bcd("600")) << "the item itself is left as it was";
+}
+
+// Cancelling a part-paid invoice takes its payments back with it: their
+// waiting lines go, handed-over ones are reversed, the address's turnover
+// loses them, and the cancellation returns what they came to.
+TEST_F(OpZahlung, CancellingTakesThePaymentsBack)
+{
+    const int rg = Gebucht(QStringLiteral("4000"), QStringLiteral("GEBUCHT='J'"));
+    ASSERT_TRUE(Zahle(rg, "500"));
+    ASSERT_TRUE(Zahle(rg, "100", QDate(2026, 3, 6)));
+    Db.Exec(QStringLiteral("update FIBU set FIBUTRANSAM='2026-03-06' where BRUTTO=500"));
+    EXPECT_EQ(BelegStornieren(*Beleg(rg)), Bcd("600"));
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from UMSATZ")), 0);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
+    EXPECT_EQ(Zeilen(rg), QStringLiteral("1200/14711 500.00  RG 4000 4711 | "
+                                         "1200/14711 -500.00  Storno: RG 4000 4711"));
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select UMSATZ from ADRESSEN where LFDNR=%1").arg(Kunde)), Bcd("0"));
+    EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
 }
 
 TEST_F(OpZahlung, AnItemWithoutDocumentDeletesNoPayments)

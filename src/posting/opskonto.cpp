@@ -1,5 +1,7 @@
 #include "posting/opskonto.h"
 
+#include "base/format.h"
+#include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
 #include "db/znprovider.h"
@@ -109,19 +111,43 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
     }
 }
 
+void MahnKontenPruefen(const TCustomOffpos &op, const TBcd &gebuehr, const TBcd &zinsen)
+{
+    const bool verkauf = OpVerkauf(op);
+    if (!SkFibuZahlungen(verkauf))
+        return;
+    const auto pruefen = [&](const TBcd &betrag, const char *kunKto, const char *lfrKto, const char *was) {
+        if (betrag.IsZero() || !SysSetup().ReadString(QLatin1String(verkauf ? kunKto : lfrKto)).trimmed().isEmpty())
+            return;
+        throw EOpBuchung(
+            Format(QStringLiteral("Für %s dieser Zahlung (%s %s) ist kein Konto eingetragen.\r\nBitte tragen Sie im "
+                                  "Menü \"Einstellungen/Programmoptionen: Schnittstelle - Fibu\" auf der Seite "
+                                  "\"Konten\" bei \"Konto %s\" für %s ein Konto ein.\r\n\r\nDie Zahlung wurde nicht "
+                                  "gebucht."),
+                   {QString::fromUtf8(was), MyPrintGPreis(betrag).trimmed(), FormatSettings().CurrencyString,
+                    QString::fromUtf8(was).section(u' ', 1),
+                    verkauf ? QStringLiteral("Kunden") : QStringLiteral("Lieferanten")}));
+    };
+    pruefen(gebuehr, "FibuKunKtoMahngebuehr", "FibuLfrKtoMahngebuehr", "die Mahngebühr");
+    pruefen(zinsen, "FibuKunKtoMahnzinsen", "FibuLfrKtoMahnzinsen", "die Mahnzinsen");
+}
+
 void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd &gebuehr, const TBcd &zinsen,
-                      const QDateTime &datum, const QString &beleg, const QString &text)
+                      const QDateTime &datum, const QString &beleg, const QString &text, const QString &geldKto)
 {
     const bool verkauf = OpVerkauf(op);
     if (!SkFibuZahlungen(verkauf) || (gebuehr.IsZero() && zinsen.IsZero()))
         return;
+    MahnKontenPruefen(op, gebuehr, zinsen);
     const auto zeile = [&](const TBcd &betrag, const char *kunKto, const char *lfrKto, const QString &vorsatz) {
         if (betrag.IsZero())
             return;
+        // From the money account the payment went to, to the fee's or interest's account.
+        const QString konto = SysSetup().ReadString(QLatin1String(verkauf ? kunKto : lfrKto)).trimmed();
         TFibuZeile z;
         z.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
-        z.SollKto = SysSetup().ReadString(verkauf ? QStringLiteral("Bu_GeldKto") : QLatin1String(lfrKto));
-        z.HabenKto = SysSetup().ReadString(verkauf ? QLatin1String(kunKto) : QStringLiteral("Bu_AufwGeldKto"));
+        z.SollKto = verkauf ? geldKto : konto;
+        z.HabenKto = verkauf ? konto : geldKto;
         z.SollKtoArt = z.HabenKtoArt = QStringLiteral("S");
         z.AuftragLfdnr = op.Get_AUFTRAGLFDNR();
         z.Datum = datum;

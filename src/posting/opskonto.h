@@ -25,8 +25,14 @@ class TFibuSchreiber;
 
 void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &beleg, bool nurSkontierbar,
                  const QString &text, const QDateTime &datum);
+// The fee and interest lines, from the payment's money account to the
+// accounts of the settings (the other way round for a supplier's item).
 void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd &gebuehr, const TBcd &zinsen,
-                      const QDateTime &datum, const QString &beleg, const QString &text);
+                      const QDateTime &datum, const QString &beleg, const QString &text, const QString &geldKto);
+// Before a payment that pays a fee or interest is booked: when its lines are
+// to be written and the account of the fee or of the interest is not set,
+// EOpBuchung says which setting is missing and where it is entered.
+void MahnKontenPruefen(const TCustomOffpos &op, const TBcd &gebuehr, const TBcd &zinsen);
 // Writes the lines and stamps FIBUAUSGEBUCHTAM on the item (posted).
 void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, const QDateTime &datum);
 // The delete dialog, then in one transaction: the document's accounting

@@ -228,10 +228,12 @@ void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSko
         zinsen = OpAnteil(ueber - gebuehr, op.Get_MAHNZINSBETRAG());
     }
     z.Betrag = z.Gesamt - gebuehr - zinsen;
-    OpoZahlung(op, fibu, z);
     const bool halvex = OpHalvex();
     if (!halvex)
-        BucheMahngebuehr(op, fibu, gebuehr, zinsen, z.Datum, z.Beleg, z.Buchungstext);
+        MahnKontenPruefen(op, gebuehr, zinsen);
+    OpoZahlung(op, fibu, z);
+    if (!halvex)
+        BucheMahngebuehr(op, fibu, gebuehr, zinsen, z.Datum, z.Beleg, z.Buchungstext, z.GeldKto);
     const TBcd rest = MyRoundGPreis(OpGesamt(op));
     if (!rest.IsZero() && rest.Abs() >= TBcd::Parse(QStringLiteral("0.01")))
         return;

@@ -134,7 +134,8 @@ public:
             Beleg.Post();
             return;
         }
-        Zeilen(false);
+        if (!Zeilen(false))
+            return;
         Beleg.Edit();
         Beleg.Set_FIBUUEBERGAM(ModelNow());
         Beleg.Set_FIBUUEBERGVON(PrgData().BenutzerKuerzel);
@@ -224,12 +225,37 @@ private:
         return Verkauf ? satz->ErloesKtoAt(Datum) : satz->KostenKtoAt(Datum);
     }
 
-    // One line per posted position; as the reversal of that posting when storno.
-    void Zeilen(bool storno)
+    // The accounting lines of a document without its address are left out:
+    // there is no account to book them against. The posting (or the
+    // cancellation) stands; the message says that the lines are missing.
+    void OhneAdresse(bool storno) const
+    {
+        const QString nr = Beleg.Get_AUFTRAGNR().trimmed();
+        QString text;
+        if (Beleg.Get_KUNDENLFDNR() > 0 || !Beleg.Get_KUNDENNR().trimmed().isEmpty())
+            text = Format(QStringLiteral("Kann KdNr. %s nicht finden!\r\n\r\n"), {Beleg.Get_KUNDENNR().trimmed()});
+        else
+            text = Verkauf ? QStringLiteral("Der Auftrag %1 hat keinen Kunden.\r\n").arg(nr)
+                           : QStringLiteral("Die Bestellung %1 hat keinen Lieferanten.\r\n").arg(nr);
+        const QString getan = storno ? QStringLiteral("storniert") : QStringLiteral("gebucht");
+        text += Verkauf ? QStringLiteral("Der Auftrag %1 wurde %2, doch die Buchungen für die Fibu fehlen: Ohne Kunden "
+                                         "gibt es kein Konto, gegen das sie gebucht werden könnten.")
+                              .arg(nr, getan)
+                        : QStringLiteral("Die Bestellung %1 wurde %2, doch die Buchungen für die Fibu fehlen: Ohne "
+                                         "Lieferanten gibt es kein Konto, gegen das sie gebucht werden könnten.")
+                              .arg(nr, getan);
+        MsgBox(nullptr, text, MB_OK | MB_ICONWARNING);
+    }
+
+    // One line per posted position; as the reversal of that posting when
+    // storno. False when the document's address is missing (nothing written).
+    bool Zeilen(bool storno)
     {
         TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(Beleg);
-        if (Beleg.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(Beleg.Get_KUNDENLFDNR()))
-            throw EOpBuchung(Format(QStringLiteral("Kann KdNr. %s nicht finden!"), {Beleg.Get_KUNDENNR().trimmed()}));
+        if (Beleg.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(Beleg.Get_KUNDENLFDNR())) {
+            OhneAdresse(storno);
+            return false;
+        }
         const QString belegVorlage =
             SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBeleg") : QStringLiteral("FibuBEBeleg"));
         const QString textVorlage =
@@ -283,6 +309,7 @@ private:
         }
         for (const TFibuZeile &z : zeilen)
             Schreiber.Einfuegen(storno ? FibuStornoZeile(z, ModelToday()) : z);
+        return true;
     }
 
     // Adds the line to an equal one of this posting (amounts aside).

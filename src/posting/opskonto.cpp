@@ -28,12 +28,21 @@ bool SkFibuZahlungen(bool verkauf)
            && SysSetup().ReadBool(verkauf ? QStringLiteral("FibuZEUebergabe") : QStringLiteral("FibuZAUebergabe"));
 }
 
-QString SkAdressKonto(const TCustomOffpos &op)
+// The accounting account of the item's address; empty when it has none.
+QString SkAdressKontoOderLeer(const TCustomOffpos &op)
 {
     TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(op);
     if (op.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(op.Get_KUNDENLFDNR()))
-        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+        return QString();
     return GetDebiKrediNr(*adresse);
+}
+
+QString SkAdressKonto(const TCustomOffpos &op)
+{
+    const QString konto = SkAdressKontoOderLeer(op);
+    if (konto.isEmpty())
+        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+    return konto;
 }
 
 // A payment-side line: sales from the other account to the customer's,
@@ -84,7 +93,10 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
     const TBcd brutto2 = MyRoundGPreis(netto[2] * (TBcd(1) + satzProzent[2] / TBcd(100)));
     const TBcd brutto1 = MyRoundGPreis(netto[1] * (TBcd(1) + satzProzent[1] / TBcd(100)));
     const TBcd teil[3] = {basis - brutto1 - brutto2, netto[1], netto[2]};
-    const QString konto = SkAdressKonto(op);
+    // Without an address the payment has said that its lines are missing.
+    const QString konto = SkAdressKontoOderLeer(op);
+    if (konto.isEmpty())
+        return;
     const bool skonto = SysSetup().ReadBool(QStringLiteral("FibuBucheSkonto"));
     const bool ustSkonti = SysSetup().ReadBool(QStringLiteral("FibuBucheUstSkonti"));
     for (int i = 0; i < 3; ++i) {

@@ -59,8 +59,17 @@ void BucheZahlEingFibu(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZah
         return;
     const qint64 kunde = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRKUNDENLFDNR() : op.Get_KUNDENLFDNR();
     TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(op);
-    if (kunde <= 0 || !adresse->OpenLfdnr(kunde))
-        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+    if (kunde <= 0 || !adresse->OpenLfdnr(kunde)) {
+        // A walk-in customer's payment stands; only its line has no account to go to.
+        MsgBox(nullptr,
+               QStringLiteral("Auftrag hat keine Kundennr!\r\n\r\nDie Zahlung über %1 %2 wurde gebucht, doch ihre "
+                              "Buchung für die Fibu fehlt: Ohne %3 gibt es kein Konto, gegen das sie gebucht werden "
+                              "könnte.")
+                   .arg(MyPrintGPreis(z.Gesamt).trimmed(), FormatSettings().CurrencyString,
+                        verkauf ? QStringLiteral("Kunden") : QStringLiteral("Lieferanten")),
+               MB_OK | MB_ICONWARNING);
+        return;
+    }
     const QString konto = GetDebiKrediNr(*adresse);
     TFibuZeile zeile;
     zeile.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");

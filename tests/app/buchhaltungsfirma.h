@@ -45,14 +45,16 @@ protected:
     // The program's clock stands on the day (10 o'clock).
     void Heute(const QDate &tag)
     {
+        Tag = tag;
         Uhr.reset();
         Uhr.emplace([tag] { return QDateTime(tag, QTime(10, 0)); });
     }
 
     // A new document of the kind in the sales window ("Rechnung",
-    // "Barrechnung" ...), for the customer number typed (none: a document
-    // without customer), with the article and quantity typed into its first
-    // position. Its number as the window shows it.
+    // "Barrechnung" ...), dated the program's day and for the customer
+    // number typed (none: a document without customer), with the article and
+    // quantity typed into its first position. Its number as the window shows
+    // it.
     QString NeuerBeleg(const QString &art, const QString &kundennr = QStringLiteral("10001"),
                        const QString &menge = QStringLiteral("10"))
     {
@@ -63,6 +65,7 @@ protected:
         User.Click(QStringLiteral("Schließen"));
         if (!kundennr.isEmpty())
             User.TypeInto(QStringLiteral("Kundennr."), kundennr);
+        User.TypeInto(QStringLiteral("Datum"), Tag.toString(QStringLiteral("dd.MM.yyyy")));
         User.ClickCell(0, QStringLiteral("Artikelnr."));
         User.Type(QStringLiteral("A1"));
         User.Key(Qt::Key_Return);
@@ -81,19 +84,47 @@ protected:
         return nr;
     }
 
+    // On the active window's page "Liste": a click on the row whose column shows the number.
+    void ZeileWaehlen(const QString &spalte, const QString &nummer)
+    {
+        User.Tab(QStringLiteral("Liste"));
+        const QList<QStringList> zeilen = User.GridRows(spalte);
+        const int index = int(User.Columns(spalte).indexOf(spalte));
+        for (int i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].value(index).trimmed() == nummer) {
+                User.ClickCell(i, spalte);
+                return;
+            }
+        UserCannot(QStringLiteral("Keine Zeile mit %1 %2").arg(spalte, nummer));
+    }
+
     // "Offene Posten" opened, the item of the document chosen in its list.
     void OffenerPosten(const QString &auftragnr)
     {
         User.Menu(QStringLiteral("Aufträge > Offene Posten"));
-        User.Tab(QStringLiteral("Liste"));
-        const QList<QStringList> zeilen = User.GridRows(QStringLiteral("Rg.Nr."));
-        const int spalte = int(User.Columns(QStringLiteral("Rg.Nr.")).indexOf(QStringLiteral("Rg.Nr.")));
-        for (int i = 0; i < zeilen.size(); ++i)
-            if (zeilen[i].value(spalte).trimmed() == auftragnr) {
-                User.ClickCell(i, QStringLiteral("Rg.Nr."));
-                return;
-            }
-        UserCannot(QStringLiteral("Kein offener Posten zu ") + auftragnr);
+        ZeileWaehlen(QStringLiteral("Rg.Nr."), auftragnr);
+    }
+
+    // The sales window on the document, chosen in its list.
+    void BelegWaehlen(const QString &auftragnr)
+    {
+        User.SideBar(QStringLiteral("Aufträge"));
+        ZeileWaehlen(QStringLiteral("Auftragnr."), auftragnr);
+    }
+
+    // The document the sales window shows, printed as the kind ("Rechnung",
+    // "Barrechnung" ...) from its "Drucken" menu, which posts it as the kind
+    // asks (the answers to what the posting asks given in order); the print
+    // window that opens then is closed unprinted.
+    void Drucken(const QString &art, const QList<QPair<int, QString>> &antworten = {})
+    {
+        // The first print of a company of the first start takes the catalogue's forms.
+        if (User.Value(QStringLiteral("select count(*) from DRUCKFORMULAR")).toInt() == 0)
+            User.Answers().Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
+        for (const auto &[antwort, text] : antworten)
+            User.Answers().Answer(antwort, text);
+        User.Menu(QStringLiteral("Drucken > ") + art);
+        User.Key(Qt::Key_Escape);
     }
 
     // In "Offene Posten": "Zahlungseingang" for the document's item, the
@@ -164,5 +195,6 @@ protected:
     }
 
     TUserDriver User;
+    QDate Tag;
     std::optional<TModelClockScope> Uhr;
 };

@@ -45,16 +45,12 @@ TEST_F(OhneKunde, ACashSaleToAWalkInCustomerIsPostedAndPaid)
 {
     const QString rb = NeuerBeleg(QStringLiteral("Barrechnung"), QString());
     // Printing the cash invoice posts it and books its payment at once.
-    if (User.Value(QStringLiteral("select count(*) from DRUCKFORMULAR")).toInt() == 0)
-        User.Answers().Answer(mrYes, QStringLiteral("Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
-    User.Answers().Answer(mrOk, QStringLiteral("die Buchungen für die Fibu fehlen"));
-    User.Answers().Answer(mrOk, QStringLiteral("Buchung für die Fibu fehlt"));
     User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *) {
         EXPECT_EQ(User.Text(QStringLiteral("Zahlbetrag")), QStringLiteral("1.190,00"));
         User.Click(QStringLiteral("OK"));
     });
-    User.Menu(QStringLiteral("Drucken > Barrechnung"));
-    User.Key(Qt::Key_Escape);
+    Drucken(QStringLiteral("Barrechnung"), {{mrOk, QStringLiteral("die Buchungen für die Fibu fehlen")},
+                                            {mrOk, QStringLiteral("Buchung für die Fibu fehlt")}});
     EXPECT_EQ(User.DialogsExpected(), 0);
     EXPECT_EQ(User.Answers().Remaining(), 0);
     EXPECT_EQ(Beleg(rb, QStringLiteral("GEBUCHT || ERLEDIGT || ALSBEZAHLTGEBUCHT")), QStringLiteral("JJJ"));

@@ -380,6 +380,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     const bool verkauf = OpVerkauf(op);
     TOPZahlE d;
     d.OffenerBetrag = gesamt;
+    d.OffenNachSkontoBis = OpOffenAm(op, op.Get_SKONTOBIS().addDays(1)) + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG();
     d.Zahlbetrag = gesamt;
     d.SkontoBis = op.Get_SKONTOBIS();
     d.SkontoBetrag = op.Get_SKONTOBETRAG();

@@ -5,6 +5,7 @@
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
 #include "db/prgdata.h"
+#include "db/sqltimestamp.h"
 #include "db/znprovider.h"
 #include "db/znprovidertransaction.h"
 #include "model/btobj.h"
@@ -42,26 +43,65 @@ bool OpUeberschreiben(const TCustomOffpos &op)
     return MsgBoxKeepingData(nullptr, text, QStringLiteral("Hinweis"), MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
 }
 
+// An existing item keeps the discount it holds when a dunning run took it
+// (or may have: the item was dunned) or the user did: an overwrite must not
+// give back what the customer has lost.
+bool OpSkontoBleibt(const TCustomOffpos &op, const TCustomAtrBst &beleg)
+{
+    return op.Get_MAHNSTUFE() > 0 || (op.Get_SKONTO().IsZero() && !beleg.Get_SKONTO().IsZero());
+}
+
+// A payment after the deadline has made the item owe the discount again
+// (opzahlung.h): so it stays after an overwrite.
+bool OpSkontoDurchZahlungVerfallen(const TCustomOffpos &op)
+{
+    if (!op.Get_SKONTOBIS().isValid() || op.Get_SKONTOBETRAG().IsZero())
+        return false;
+    return SelectValue(op.ZNDBProvider(),
+                       QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR=:LFDNR and ZAHLDATUM>=:NACH"),
+                       {{QStringLiteral("LFDNR"), op.Get_AUFTRAGLFDNR()},
+                        {QStringLiteral("NACH"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(
+                                                     op.Get_SKONTOBIS().date().addDays(1), QTime(0, 0))))}})
+               .toInt()
+           > 0;
+}
+
+// The document's discount terms on the item: its percentage and amount, and
+// the deadline from the base date.
+void OpSkontoSetzen(TCustomOffpos &op, const TCustomAtrBst &beleg, bool nurSkontierbar, const QDateTime &basis,
+                    bool tageLeeren)
+{
+    const int tage = beleg.Get_SKONTOTAGE();
+    op.Set_SKONTO(beleg.Get_SKONTO());
+    op.Set_SKONTOBETRAG(BelegSkontobetrag(beleg, nurSkontierbar));
+    const bool mitSkonto = basis.isValid() && tage != 0;
+    op.Set_SKONTOBIS(mitSkonto ? basis.addDays(tage) : QDateTime());
+    if (mitSkonto)
+        op.Set_SKONTOTAGE(tage);
+    else if (tageLeeren)
+        op.FieldByName(QStringLiteral("SKONTOTAGE")).Clear();
+    else
+        op.Set_SKONTOTAGE(0);
+}
+
 void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
 {
     const bool verkauf = beleg.isAuftrag();
+    // Overwritten: what a payment or a dunning run changed on the item stays.
+    const bool vorhanden = op.State() == TDataSetState::dsEdit;
+    const bool skontoBleibt = vorhanden && OpSkontoBleibt(op, beleg);
+    const bool verfallen = vorhanden && OpSkontoDurchZahlungVerfallen(op);
     beleg.Edit();
     beleg.Set_OPANGELEGT(true);
     op.Set_AUFTRAGLFDNR(beleg.Get_LFDNR());
     op.Set_KUNDENLFDNR(beleg.Get_KUNDENLFDNR());
     op.Set_ART(beleg.Get_ART());
     op.Set_AUFTRAGSWERT(beleg.Get_ENDBETRAG());
-    op.Set_SKONTO(beleg.Get_SKONTO());
-    op.Set_SKONTOBETRAG(BelegSkontobetrag(beleg, nurSkontierbar));
-    const int tage = beleg.Get_SKONTOTAGE();
     if (verkauf) {
         op.Set_BARRECHNUNG(beleg.Get_ATRTYP5());
         const QDateTime datum = beleg.Get_DATUM();
-        op.Set_SKONTOBIS(datum.isValid() && tage != 0 ? datum.addDays(tage) : QDateTime());
-        if (datum.isValid() && tage != 0)
-            op.Set_SKONTOTAGE(tage);
-        else
-            op.FieldByName(QStringLiteral("SKONTOTAGE")).Clear();
+        if (!skontoBleibt)
+            OpSkontoSetzen(op, beleg, nurSkontierbar, datum, true);
         op.Set_DATUM(ModelToday());
         op.Set_RGDATUM(datum);
         op.Set_ZAHLBARBIS(beleg.Get_VALUTA().isValid() ? beleg.Get_VALUTA()
@@ -69,16 +109,17 @@ void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
     } else {
         op.Set_DATUM(beleg.Get_RGDATUM());
         op.Set_RGDATUM(beleg.Get_DATUM());
-        const QDateTime basisDatum = beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : beleg.Get_DATUM();
-        const bool mitSkonto = basisDatum.isValid() && tage != 0;
-        op.Set_SKONTOBIS(mitSkonto ? basisDatum.addDays(tage) : QDateTime());
-        op.Set_SKONTOTAGE(mitSkonto ? tage : 0);
+        if (!skontoBleibt)
+            OpSkontoSetzen(op, beleg, nurSkontierbar,
+                           beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : beleg.Get_DATUM(), false);
         op.Set_BESTELLDATUM(beleg.Get_BESTELLDATUM());
         const QDateTime ab = beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : ModelToday();
         op.Set_ZAHLBARBIS(ab.addDays(beleg.Get_ZAHLUNGIN()));
     }
     op.Set_ZAHLUNGIN(beleg.Get_ZAHLUNGIN());
     op.CalcOP();
+    if (verfallen)
+        op.Set_OFFENERBETRAG(MyRoundGPreis(op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT()));
     op.Post();
     beleg.Post();
 }

@@ -74,6 +74,37 @@ TEST_F(OpBuchung, OverwritingAsksAndKeepsWhatWasPaid)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU")), 0) << "no accounting with FibuAktiv N";
 }
 
+// Overwritten, the item keeps what a dunning run or a payment changed on it:
+// a discount taken stays taken, a dunned item keeps its discount as it is,
+// and after a payment past the deadline the discount stays owed.
+TEST_F(OpBuchung, OverwritingKeepsWhatDunningAndLatePaymentsChanged)
+{
+    Setze("FibuAktiv", "N");
+    const struct {
+        const char *Fall, *Aenderung;
+        const char *Offen, *Skonto;
+    } faelle[] = {
+        {"Skonto gestrichen", "SKONTO=0, SKONTOBETRAG=0, SKONTOBIS=null, OFFENERBETRAG=1190", "1190", "0"},
+        {"gemahnt", "MAHNSTUFE=1, MAHNGEBUEHR=5", "1166.2", "23.8"},
+        {"Zahlung nach Skontofrist", "GEZAHLT=500, OFFENERBETRAG=690", "690", "23.8"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        const int rg = Rechnung(QString::number(Db.NewLfdnr()));
+        ASSERT_TRUE(AtrOpoBuchen(*Beleg(rg), true, false));
+        Db.Exec(QStringLiteral("update OFFPOS set %1 where AUFTRAGLFDNR=%2").arg(QLatin1String(f.Aenderung)).arg(rg));
+        if (QByteArray(f.Fall) == "Zahlung nach Skontofrist")
+            Db.Exec(QStringLiteral("insert into UMSATZ (LFDNR, AUFTRAGLFDNR, KUNDENLFDNR, ART, ZAHLNR, ZAHLBETRAG, "
+                                   "ZAHLDATUM) values (gen_id(GEN_LFDNR, 1), %1, %2, 'A', 1, 500, '2026-03-20')")
+                        .arg(rg)
+                        .arg(Kunde));
+        ASSERT_TRUE(AtrOpoBuchen(*Beleg(rg), true, false));
+        EXPECT_EQ(OP(rg, "OFFENERBETRAG"), Bcd(f.Offen));
+        EXPECT_EQ(OP(rg, "SKONTOBETRAG"), Bcd(f.Skonto));
+    }
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select sum(MAHNGEBUEHR) from OFFPOS")), Bcd("5"));
+}
+
 TEST_F(OpBuchung, ADoneDocumentGetsNoItem)
 {
     const int rg = Rechnung(QStringLiteral("4000"), QStringLiteral("ERLEDIGT='J'"));

@@ -330,8 +330,10 @@ private:
             z.Buchart = Buchart;
             z.Datum = Datum;
             z.Steuersatz = pos->Get_STEUERSATZ();
-            z.Beleg = StringReplaceFields(StringReplaceFields(belegVorlage, belegFelder), posFelder);
-            z.Buchungstext = StringReplaceFields(StringReplaceFields(textVorlage, belegFelder), posFelder);
+            const TReplaceValue getrimmt = TReplaceValue::Trimmed;
+            z.Beleg = StringReplaceFields(StringReplaceFields(belegVorlage, belegFelder, getrimmt), posFelder, getrimmt);
+            z.Buchungstext =
+                StringReplaceFields(StringReplaceFields(textVorlage, belegFelder, getrimmt), posFelder, getrimmt);
             z.SollKto = Verkauf ? konto : erloes;
             z.SollKtoArt = Verkauf ? QStringLiteral("D") : QStringLiteral("S");
             z.HabenKto = Verkauf ? erloes : konto;

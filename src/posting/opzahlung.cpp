@@ -22,6 +22,8 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool OpHalvex() { return FibuAktiv() == QLatin1String("HX"); }
@@ -319,12 +321,12 @@ QString ZahlungTextVorlage(bool verkauf)
 
 QString GetBuchungsBeleg(const TCustomOffpos &op)
 {
-    return StringReplaceFields(OpSetting(OpVerkauf(op) ? "FibuZEBeleg" : "FibuZABeleg"), op);
+    return StringReplaceFields(OpSetting(OpVerkauf(op) ? "FibuZEBeleg" : "FibuZABeleg"), op, TReplaceValue::Trimmed);
 }
 
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
 {
-    QString text = StringReplaceFields(vorlage, op);
+    QString text = StringReplaceFields(vorlage, op, TReplaceValue::Trimmed);
     const QString nummer = op.Get_ATRAUFTRAGNR().trimmed();
     const QString kunde = op.Get_ATRKUNDENNR().trimmed();
     const QString &format = FormatSettings().ShortDateFormat;
@@ -334,6 +336,11 @@ QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
     text.replace(QStringLiteral("#LFRNR"), kunde, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#RGDATUMLIEF"), op.Get_ATRRGDATUM().date().toString(format), Qt::CaseInsensitive);
     text.replace(QStringLiteral("#RGDATUM"), op.Get_RGDATUM().date().toString(format), Qt::CaseInsensitive);
+    // What is left names a field the item has not, a position's ("#ARTIKELNR"
+    // of the standard template): a payment has no position, so it goes, with
+    // the blank before it.
+    static const QRegularExpression uebrig(QStringLiteral("\\s?(\\[#[^\\]\\s]+\\]|#[^#\\s\\[\\]]+)(?=\\s|$)"));
+    text.remove(uebrig);
     return text;
 }
 

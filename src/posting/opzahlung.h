@@ -61,9 +61,13 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar);
 bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar);
 void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &zahlung);
 
+// The voucher of a payment on the item, from the template of its side.
 QString GetBuchungsBeleg(const TCustomOffpos &op);
 // The booking-text template of customer payments, or of supplier payments.
 QString ZahlungTextVorlage(bool verkauf);
+// The template filled with the item's values, the numbers without their
+// blanks; a placeholder the item cannot fill (a position's, as
+// "#ARTIKELNR") is left out.
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op);
 // The revenue or expense account of a Halvex payment from its setting
 // value: "#KDKTO" (any case) the address's account, else its number;

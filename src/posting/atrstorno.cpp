@@ -7,7 +7,6 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "model/prglib.h"
-#include "model/replacefields.h"
 #include "posting/artbuchung.h"
 #include "posting/belegbuchung.h"
 #include "posting/fibuzeile.h"
@@ -27,14 +26,6 @@ bool StornoArtikel(TCustomQArtikel &artikel, qint64 lfdnr)
     return artikel.OpenLfdnr(lfdnr);
 }
 
-// The booking text of a payment's reversing line: its item's while it is
-// open, else the document's.
-QString StornoZahlungstext(const TCustomAtrBst &beleg, const TCustomOffpos &op)
-{
-    const QString vorlage = ZahlungTextVorlage(beleg.isAuftrag());
-    return op.ExistsDS() ? GetBuchungstext(vorlage, op) : StringReplaceFields(vorlage, beleg);
-}
-
 // No payment stays on a cancelled document: each is taken back with its
 // accounting lines. What they came to: the money the firm now owes back.
 TBcd StornoZahlungen(TCustomAtrBst &beleg)
@@ -47,11 +38,11 @@ TBcd StornoZahlungen(TCustomAtrBst &beleg)
     TZNObjHandle<TOffpos> op = OpTake<TOffpos>(beleg);
     op->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
     op->Open();
-    const QString text = StornoZahlungstext(beleg, *op);
+    const QString text = ZahlungStornoText(beleg, *op);
     TBcd summe;
     while (!zahlungen->IsEmpty()) {
         zahlungen->First();
-        summe += ZahlungEntfernen(*zahlungen, beleg.isAuftrag(), text);
+        summe += ZahlungEntfernen(*zahlungen, beleg.isAuftrag(), FibuAktiv() != QLatin1String("N"), text);
     }
     return summe;
 }

@@ -14,6 +14,7 @@
 #include "posting/opzahlung.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
+#include "posting/zahlungruecknahme.h"
 #include "schema/boundstatement.h"
 #include "schema/btglobalsmod.h"
 #include "schema/btsetupobj.h"
@@ -247,11 +248,10 @@ bool OpoLoesch(TCustomOffpos &op)
         TZNObjHandle<TQUmsatz> zahlungen = OpTake<TQUmsatz>(op);
         zahlungen->Set_FltAuftragLfdnr(auftrag);
         zahlungen->Open();
+        const QString text = GetBuchungstext(ZahlungTextVorlage(verkauf), op);
         while (!zahlungen->IsEmpty()) {
             zahlungen->First();
-            if (d.DelZahlFibu && d.FibuAktiv)
-                StorniereZahlEingFibu(verkauf, op, *zahlungen);
-            zahlungen->Delete();
+            ZahlungEntfernen(*zahlungen, verkauf, d.DelZahlFibu && d.FibuAktiv, text);
         }
     }
     if (d.DelOP)

@@ -37,5 +37,6 @@ void MahnKontenPruefen(const TCustomOffpos &op, const TBcd &gebuehr, const TBcd 
 void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, const QDateTime &datum);
 // The delete dialog, then in one transaction: the document's accounting
 // lines reversed, the write-off, the payments (and their accounting lines)
-// deleted, the item deleted, as chosen. False when the dialog was cancelled.
+// deleted and out of the address's turnover, the item deleted, as chosen.
+// False when the dialog was cancelled.
 bool OpoLoesch(TCustomOffpos &op);

@@ -84,8 +84,6 @@ TBcd OpGesamt(const TCustomOffpos &op);
 // discount of the settled item, the dunning fee and interest it paid):
 // lines still waiting for the export are deleted; lines already handed over
 // are reversed, what came with it line by line ("Storno: " and its text),
-// the rest by one negative line on the payment's accounts.
-void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung);
-// The same where the payment's item is gone: text is the booking text the
-// reversing line takes after "Storno: ".
+// the rest by one negative line on the payment's accounts, whose text is
+// "Storno: " and the text given.
 void StorniereZahlEingFibu(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung, const QString &text);

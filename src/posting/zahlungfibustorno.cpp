@@ -98,11 +98,6 @@ TBcd ZsBegleitendeUmkehren(const TZsTag &t, const QDateTime &datum, TFibuSchreib
 
 } // namespace
 
-void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung)
-{
-    StorniereZahlEingFibu(verkauf, op.ZNDBProvider(), zahlung, GetBuchungstext(ZahlungTextVorlage(verkauf), op));
-}
-
 void StorniereZahlEingFibu(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung, const QString &text)
 {
     const TZsTag t = ZsTag(verkauf, provider, zahlung);

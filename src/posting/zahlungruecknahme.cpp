@@ -1,6 +1,7 @@
 #include "posting/zahlungruecknahme.h"
 
 #include "model/btobj.h"
+#include "model/replacefields.h"
 #include "posting/fibuzeile.h"
 #include "posting/opsperre.h"
 #include "posting/opzahlung.h"
@@ -55,15 +56,16 @@ void Zuruecknehmen(TQUmsatz &umsatz, TCustomOffpos &op)
     op.CalcOP();
     op.Post();
     const bool verkauf = OpVerkauf(op);
-    ZahlungEntfernen(umsatz, verkauf, GetBuchungstext(ZahlungTextVorlage(verkauf), op));
+    ZahlungEntfernen(umsatz, verkauf, FibuAktiv() != QLatin1String("N"),
+                     GetBuchungstext(ZahlungTextVorlage(verkauf), op));
 }
 
 } // namespace
 
-TBcd ZahlungEntfernen(TQUmsatz &zahlung, bool verkauf, const QString &stornoText)
+TBcd ZahlungEntfernen(TQUmsatz &zahlung, bool verkauf, bool auchFibu, const QString &stornoText)
 {
     TZNDBProvider &provider = zahlung.ZNDBProvider();
-    if (FibuAktiv() != QLatin1String("N"))
+    if (auchFibu)
         StorniereZahlEingFibu(verkauf, provider, zahlung, stornoText);
     const TBcd betrag = zahlung.Get_ZAHLBETRAG();
     if (zahlung.Get_KUNDENLFDNR() > 0)
@@ -84,4 +86,10 @@ void ZahlungZuruecknehmen(TZNDBObject &zahlung)
             throw EOpBuchung(QString::fromUtf8(kZahlungWeg));
         Zuruecknehmen(*umsatz, *op);
     });
+}
+
+QString ZahlungStornoText(const TCustomAtrBst &beleg, const TCustomOffpos &op)
+{
+    const QString vorlage = ZahlungTextVorlage(beleg.isAuftrag());
+    return op.ExistsDS() ? GetBuchungstext(vorlage, op) : StringReplaceFields(vorlage, beleg, TReplaceValue::Trimmed);
 }

@@ -26,6 +26,8 @@
 
 #include <QString>
 
+class TCustomAtrBst;
+class TCustomOffpos;
 class TQUmsatz;
 class TZNDBObject;
 
@@ -33,10 +35,13 @@ class TZNDBObject;
 void ZahlungZuruecknehmen(TZNDBObject &zahlung);
 
 // The payment row the object stands on goes as taking it back takes it,
-// without its item: its accounting lines (with the hand-over on; a
-// reversing line takes "Storno: " and the text), its amount out of its
-// address's turnover, the row. Within the running transaction; the amount.
-TBcd ZahlungEntfernen(TQUmsatz &zahlung, bool verkauf, const QString &stornoText);
+// without its item: with auchFibu its accounting lines (a reversing line
+// takes "Storno: " and the text), its amount out of its address's
+// turnover, the row. Within the running transaction; the amount.
+TBcd ZahlungEntfernen(TQUmsatz &zahlung, bool verkauf, bool auchFibu, const QString &stornoText);
+// The text a payment's reversing line takes: from its item while the item
+// is open, else from the document.
+QString ZahlungStornoText(const TCustomAtrBst &beleg, const TCustomOffpos &op);
 
 // The messages of the refusals.
 inline constexpr const char *kZahlungWeg =

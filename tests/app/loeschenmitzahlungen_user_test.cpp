@@ -1,6 +1,7 @@
 // Deleting a paid invoice in the sales window with its payments, also in
 // accounting: nothing of it stays in FIBU, the lines of the dunning fee and
-// interest the payment paid included.
+// interest the payment paid included, and the customer's sum of payments
+// loses them.
 //
 // Worked by hand: the invoice of 1.190,00 with 5,00 fee and 5,00 interest
 // on its item is paid with 1.176,20 on 05.03.2026: its lines are the
@@ -27,6 +28,9 @@ TEST_F(LoeschenMitZahlungen, NoLineOfThePaymentStays)
     Heute(QDate(2026, 3, 5));
     Zahlung(rg, QStringLiteral("1176,20"), QStringLiteral("05.03.2026"));
     ASSERT_EQ(Fibu(rg).size(), 5);
+    const QString umsatz =
+        QStringLiteral("select cast(cast(UMSATZ as numeric(15,2)) as varchar(20)) from ADRESSEN where LFDNR = 9001");
+    ASSERT_EQ(User.Value(umsatz).toString(), QStringLiteral("1176.20"));
 
     User.SideBar(QStringLiteral("Aufträge"));
     User.WhenDialog<TfrmAtrLoesch>([this](TfrmAtrLoesch *) {
@@ -40,6 +44,7 @@ TEST_F(LoeschenMitZahlungen, NoLineOfThePaymentStays)
     EXPECT_EQ(User.DialogsExpected(), 0);
     EXPECT_EQ(User.Value(QStringLiteral("select count(*) from AUFTRAG where LFDNR = %1").arg(lfdnr)).toInt(), 0);
     EXPECT_EQ(User.Value(QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR = %1").arg(lfdnr)).toInt(), 0);
+    EXPECT_EQ(User.Value(umsatz).toString(), QStringLiteral("0.00")) << "the customer's payments lose them too";
     EXPECT_EQ(User.Value(QStringLiteral("select list(BUCHUNGSTEXT, ' | ') from FIBU where AUFTRAGLFDNR = %1")
                              .arg(lfdnr))
                   .toString(),

@@ -272,19 +272,19 @@ private:
     void OhneAdresse(bool storno) const
     {
         const QString nr = Beleg.Get_AUFTRAGNR().trimmed();
+        const QString getan = storno ? QStringLiteral("storniert") : QStringLiteral("gebucht");
         QString text;
         if (Beleg.Get_KUNDENLFDNR() > 0 || !Beleg.Get_KUNDENNR().trimmed().isEmpty())
-            text = Format(QStringLiteral("Kann KdNr. %s nicht finden!\r\n\r\n"), {Beleg.Get_KUNDENNR().trimmed()});
+            text = Format(QStringLiteral("Kann KdNr. %s nicht finden!\r\n\r\n"), {Beleg.Get_KUNDENNR().trimmed()})
+                   + (Verkauf ? QStringLiteral("Der Auftrag %1 wurde %2").arg(nr, getan)
+                              : QStringLiteral("Die Bestellung %1 wurde %2").arg(nr, getan));
+        else if (Verkauf)
+            text = QStringLiteral("Der Auftrag %1 hat keinen Kunden.\r\nEr wurde %2").arg(nr, getan);
         else
-            text = Verkauf ? QStringLiteral("Der Auftrag %1 hat keinen Kunden.\r\n").arg(nr)
-                           : QStringLiteral("Die Bestellung %1 hat keinen Lieferanten.\r\n").arg(nr);
-        const QString getan = storno ? QStringLiteral("storniert") : QStringLiteral("gebucht");
-        text += Verkauf ? QStringLiteral("Der Auftrag %1 wurde %2, doch die Buchungen für die Fibu fehlen: Ohne Kunden "
-                                         "gibt es kein Konto, gegen das sie gebucht werden könnten.")
-                              .arg(nr, getan)
-                        : QStringLiteral("Die Bestellung %1 wurde %2, doch die Buchungen für die Fibu fehlen: Ohne "
-                                         "Lieferanten gibt es kein Konto, gegen das sie gebucht werden könnten.")
-                              .arg(nr, getan);
+            text = QStringLiteral("Die Bestellung %1 hat keinen Lieferanten.\r\nSie wurde %2").arg(nr, getan);
+        text += QStringLiteral(", doch die Buchungen für die Fibu fehlen: Ohne %1 gibt es kein Konto, gegen das sie "
+                               "gebucht werden könnten.")
+                    .arg(Verkauf ? QStringLiteral("Kunden") : QStringLiteral("Lieferanten"));
         MsgBox(nullptr, text, MB_OK | MB_ICONWARNING);
     }
 

@@ -300,6 +300,15 @@ void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const T
     }
 }
 
+// What is left of a payment's text names a field it has not, a position's
+// ("#ARTIKELNR" of the standard template): a payment has no position, so
+// the placeholder goes, with the blank before it.
+QString OhnePlatzhalter(QString text)
+{
+    static const QRegularExpression uebrig(QStringLiteral("\\s?(\\[#[^\\]\\s]+\\]|#[^#\\s\\[\\]]+)(?=\\s|$)"));
+    return text.remove(uebrig);
+}
+
 } // namespace
 
 bool OpVerkauf(const TCustomOffpos &op)
@@ -336,12 +345,12 @@ QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
     text.replace(QStringLiteral("#LFRNR"), kunde, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#RGDATUMLIEF"), op.Get_ATRRGDATUM().date().toString(format), Qt::CaseInsensitive);
     text.replace(QStringLiteral("#RGDATUM"), op.Get_RGDATUM().date().toString(format), Qt::CaseInsensitive);
-    // What is left names a field the item has not, a position's ("#ARTIKELNR"
-    // of the standard template): a payment has no position, so it goes, with
-    // the blank before it.
-    static const QRegularExpression uebrig(QStringLiteral("\\s?(\\[#[^\\]\\s]+\\]|#[^#\\s\\[\\]]+)(?=\\s|$)"));
-    text.remove(uebrig);
-    return text;
+    return OhnePlatzhalter(text);
+}
+
+QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg)
+{
+    return OhnePlatzhalter(StringReplaceFields(vorlage, beleg, TReplaceValue::Trimmed));
 }
 
 QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op)

@@ -42,6 +42,7 @@
 #include <QDateTime>
 #include <QString>
 
+class TCustomAtrBst;
 class TCustomOffpos;
 class TFibuSchreiber;
 class TQUmsatz;
@@ -69,6 +70,8 @@ QString ZahlungTextVorlage(bool verkauf);
 // blanks; a placeholder the item cannot fill (a position's, as
 // "#ARTIKELNR") is left out.
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op);
+// The same from the document, where its item is gone.
+QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg);
 // The revenue or expense account of a Halvex payment from its setting
 // value: "#KDKTO" (any case) the address's account, else its number;
 // "#KDNR" the number; cut to six characters. Other values as they are.

@@ -1,7 +1,6 @@
 #include "posting/zahlungruecknahme.h"
 
 #include "model/btobj.h"
-#include "model/replacefields.h"
 #include "posting/fibuzeile.h"
 #include "posting/opsperre.h"
 #include "posting/opzahlung.h"
@@ -91,5 +90,5 @@ void ZahlungZuruecknehmen(TZNDBObject &zahlung)
 QString ZahlungStornoText(const TCustomAtrBst &beleg, const TCustomOffpos &op)
 {
     const QString vorlage = ZahlungTextVorlage(beleg.isAuftrag());
-    return op.ExistsDS() ? GetBuchungstext(vorlage, op) : StringReplaceFields(vorlage, beleg, TReplaceValue::Trimmed);
+    return op.ExistsDS() ? GetBuchungstext(vorlage, op) : GetBuchungstext(vorlage, beleg);
 }

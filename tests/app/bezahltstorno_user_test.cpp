@@ -66,6 +66,11 @@ TEST_F(BezahltStorniert, ThePaymentsGoBackWithTheirAccountingLines)
         EXPECT_EQ(Posten(rg, QStringLiteral("count(*)")), QStringLiteral("0"));
         EXPECT_EQ(Zahlungen(rg), QStringList());
         EXPECT_EQ(Salden(rg), QString()) << "every account of the invoice's lines comes to zero";
+        EXPECT_EQ(User.Value(QStringLiteral("select list(BUCHUNGSTEXT, ' | ') from FIBU where BUCHUNGSTEXT "
+                                            "containing '#'"))
+                      .toString(),
+                  QString())
+            << "no placeholder is left in a reversing line's text";
         EXPECT_EQ(User.Value(QStringLiteral("select count(*) from FIBU F join AUFTRAG A on A.LFDNR = F.AUFTRAGLFDNR "
                                             "where trim(A.AUFTRAGNR) = '%1'")
                                  .arg(rg))

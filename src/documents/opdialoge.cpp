@@ -242,13 +242,15 @@ bool TfrmOPZahlE::btnOkClick()
         return false;
     }
     TBcd betrag;
+    // Open on the booking date: after the discount's deadline the discount is owed again.
+    const TBcd offen = FDaten.OffenAm(Datum());
     if (FDaten.AnzahlMarkierte == 0 && OPLesen(edtZahlBetrag->text(), betrag)
-        && betrag.Abs().Round(4) > FDaten.OffenerBetrag.Abs().Round(4)
+        && betrag.Abs().Round(4) > offen.Abs().Round(4)
         && MsgBox(this, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!\r\n\r\nMöchten Sie den "
                                        "Zahlbetrag dennoch beibehalten?"),
                   QStringLiteral("Achtung"), MB_YESNO | MB_ICONWARNING)
                != mrYes) {
-        edtZahlBetrag->setText(OPBetrag(FDaten.OffenerBetrag, OPPreisDezimalen()));
+        edtZahlBetrag->setText(OPBetrag(offen, OPPreisDezimalen()));
         edtZahlBetrag->setFocus();
         return false;
     }

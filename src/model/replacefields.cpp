@@ -65,16 +65,16 @@ void FillReplaceFields(const TZNDBObject &object, QList<TReplaceField> &list)
         ReplaceFieldsAdd(object, list, QStringLiteral("KDKTO"), QStringLiteral("ADRNRKTO"));
 }
 
-QString StringReplaceFields(const QString &vorlage, const TZNDBObject &object)
+QString StringReplaceFields(const QString &vorlage, const TZNDBObject &object, TReplaceValue wert)
 {
     if (!vorlage.contains(u'#'))
         return vorlage;
     QList<TReplaceField> list;
     FillReplaceFields(object, list);
-    return StringReplaceFields(vorlage, list);
+    return StringReplaceFields(vorlage, list, wert);
 }
 
-QString StringReplaceFields(const QString &vorlage, const QList<TReplaceField> &list)
+QString StringReplaceFields(const QString &vorlage, const QList<TReplaceField> &list, TReplaceValue wert)
 {
     QString result = vorlage;
     if (!result.contains(u'#') || list.isEmpty())
@@ -86,7 +86,8 @@ QString StringReplaceFields(const QString &vorlage, const QList<TReplaceField> &
         const QString value = entry.Field->AsString();
         result.replace(QStringLiteral("[#") + entry.Name + u']', value.trimmed(), Qt::CaseInsensitive);
         result += u' ';
-        result.replace(u'#' + entry.Name + u' ', value + u' ', Qt::CaseInsensitive);
+        result.replace(u'#' + entry.Name + u' ',
+                       (wert == TReplaceValue::Trimmed ? value.trimmed() : value) + u' ', Qt::CaseInsensitive);
         result = ReplaceFieldsTrimRight(result);
     }
     return ReplaceFieldsTrimRight(result);

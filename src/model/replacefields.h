@@ -23,9 +23,16 @@ struct TReplaceField {
 // document (RGNR, RG.NR., KDNNR, KDNR) or an open item (also KDKTO).
 void FillReplaceFields(const TZNDBObject &object, QList<TReplaceField> &list);
 
+// How "#NAME" takes its value: as stored (a number right-aligned in its
+// column keeps its blanks), or trimmed as "[#NAME]" takes it (the texts of
+// accounting lines, which a number with blanks would pad).
+enum class TReplaceValue { AsStored, Trimmed };
+
 // The template with the placeholders replaced by the current row's values;
 // a template without "#" comes back unchanged, trailing blanks included.
-QString StringReplaceFields(const QString &vorlage, const TZNDBObject &object);
+QString StringReplaceFields(const QString &vorlage, const TZNDBObject &object,
+                            TReplaceValue wert = TReplaceValue::AsStored);
 // The same with the list FillReplaceFields made once, for many rows of one
 // object (the fields hold the current row's values).
-QString StringReplaceFields(const QString &vorlage, const QList<TReplaceField> &list);
+QString StringReplaceFields(const QString &vorlage, const QList<TReplaceField> &list,
+                            TReplaceValue wert = TReplaceValue::AsStored);

@@ -18,6 +18,7 @@
 #include "posting/opbuchung.h"
 #include "posting/opzahlung.h"
 #include "posting/postingservices.h"
+#include "posting/zahlungruecknahme.h"
 #include "schema/boundstatement.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
@@ -237,11 +238,10 @@ private:
         TZNObjHandle<TOffpos> op = OpTake<TOffpos>(*FBeleg);
         op->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
         op->Open();
+        const QString text = ZahlungStornoText(beleg, *op);
         while (!zahlungen->IsEmpty()) {
             zahlungen->First();
-            if (FOptionen.ZahlungenLoeschenFibu)
-                StorniereZahlEingFibu(FAuftrag, *op, *zahlungen);
-            zahlungen->Delete();
+            ZahlungEntfernen(*zahlungen, FAuftrag, FOptionen.ZahlungenLoeschenFibu, text);
         }
     }
 

@@ -2,8 +2,8 @@
 // Deleting documents, one, all of a side or the user's marked ones, and on
 // request first reversing what posting left behind: the turnover and stock
 // of posted positions, the reservations and quantities on order of reserved
-// ones, the payments (also in accounting), the accounting records of the
-// document and its open items.
+// ones, the payments (also in accounting, and out of the address's
+// turnover), the accounting records of the document and its open items.
 //
 //   const QList<qint64> liste = AtrLoeschListe(provider, true, TAtrLoeschUmfang::Markierte, 0);
 //   if (!AtrLoeschBestaetigt(true, TAtrLoeschUmfang::Markierte, liste.size(), optionen.ArtBuchRueck))

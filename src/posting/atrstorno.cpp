@@ -11,7 +11,9 @@
 #include "posting/belegbuchung.h"
 #include "posting/fibuzeile.h"
 #include "posting/opbuchung.h"
+#include "posting/opzahlung.h"
 #include "posting/postingerrors.h"
+#include "posting/zahlungruecknahme.h"
 #include "schema/boundstatement.h"
 
 namespace {
@@ -24,15 +26,36 @@ bool StornoArtikel(TCustomQArtikel &artikel, qint64 lfdnr)
     return artikel.OpenLfdnr(lfdnr);
 }
 
-void StornoZahlungen(const TCustomAtrBst &beleg)
+// No payment stays on a cancelled document: each is taken back with its
+// accounting lines. What they came to: the money the firm now owes back.
+TBcd StornoZahlungen(TCustomAtrBst &beleg)
 {
-    const int zahlungen =
-        SelectValue(beleg.ZNDBProvider(), QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR=:LFDNR"),
-                    {{QStringLiteral("LFDNR"), beleg.Get_LFDNR()}})
-            .toInt();
-    if (zahlungen > 0)
-        throw EOpBuchung(QStringLiteral("Zu diesem Beleg sind bereits Zahlungen gebucht.\r\nBitte löschen Sie zuerst "
-                                        "die Zahlungen, bevor Sie den Beleg stornieren."));
+    TZNObjHandle<TQUmsatz> zahlungen = OpTake<TQUmsatz>(beleg);
+    zahlungen->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
+    zahlungen->Open();
+    if (zahlungen->IsEmpty())
+        return {};
+    TZNObjHandle<TOffpos> op = OpTake<TOffpos>(beleg);
+    op->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
+    op->Open();
+    const QString text = ZahlungStornoText(beleg, *op);
+    TBcd summe;
+    while (!zahlungen->IsEmpty()) {
+        zahlungen->First();
+        summe += ZahlungEntfernen(*zahlungen, beleg.isAuftrag(), FibuAktiv() != QLatin1String("N"), text);
+    }
+    return summe;
+}
+
+// A document whose payment settled it is neither paid nor done any more
+// (done stays when it was continued as another document).
+void StornoBezahltZuruecksetzen(TCustomAtrBst &beleg)
+{
+    if (!beleg.Get_ALSBEZAHLTGEBUCHT())
+        return;
+    beleg.Set_ALSBEZAHLTGEBUCHT(false);
+    if (beleg.Get_FORTGEFUEHRTLFDNR() == 0)
+        beleg.Set_ERLEDIGT(false);
 }
 
 bool StornoMitArtikel(const TCustomQAtrpos &pos) { return pos.Get_ARTIKELLFDNR() != 0; }
@@ -104,12 +127,15 @@ void StornoReserviert(TCustomAtrBst &beleg, TCustomQAtrpos &pos, TCustomQArtikel
 
 } // namespace
 
-void AtrStornieren(TCustomAtrBst &beleg)
+TBcd AtrStornieren(TCustomAtrBst &beleg)
 {
     TObjectTransaction transaktion(beleg);
-    StornoZahlungen(beleg);
+    // The open items go with the posting: so do the payments on them.
+    const TBcd zahlungen = beleg.Get_GEBUCHT() ? StornoZahlungen(beleg) : TBcd();
     const bool weitergegeben = beleg.Get_FORTGEFUEHRTLFDNR() != 0 && beleg.Get_FATRART() == beleg.Get_ART();
     beleg.Edit();
+    if (beleg.Get_GEBUCHT())
+        StornoBezahltZuruecksetzen(beleg);
     if (beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT()) {
         TZNObjHandle<TQAtrpos> pos = OpTake<TQAtrpos>(beleg);
         pos->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
@@ -126,21 +152,24 @@ void AtrStornieren(TCustomAtrBst &beleg)
     }
     beleg.Post();
     transaktion.Commit();
+    return zahlungen;
 }
 
-void BelegStornieren(TCustomAtrBst &beleg)
+TBcd BelegStornieren(TCustomAtrBst &beleg)
 {
-    BelegStornieren(beleg, beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT());
+    return BelegStornieren(beleg, beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT());
 }
 
-void BelegStornieren(TCustomAtrBst &beleg, bool gebuchtGesehen)
+TBcd BelegStornieren(TCustomAtrBst &beleg, bool gebuchtGesehen)
 {
+    TBcd zahlungen;
     BelegVersuchen(beleg, TSperrVorgang::Stornierung, [&] {
         // The row is locked and read again: posted or reserved when the user
         // saw it, and neither now, it was cancelled by someone else meanwhile.
         if (gebuchtGesehen && !beleg.Get_GEBUCHT() && !beleg.Get_RESERVIERT())
             throw EBelegStorniert(BelegStorniertText(beleg.Get_AUFTRAGNR()));
-        AtrStornieren(beleg);
+        zahlungen = AtrStornieren(beleg);
         StorniereRG(beleg);
     });
+    return zahlungen;
 }

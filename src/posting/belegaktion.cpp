@@ -1,6 +1,8 @@
 #include "posting/belegaktion.h"
 
+#include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
+#include "base/znbcd.h"
 #include "model/btobj.h"
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
@@ -8,6 +10,7 @@
 #include "posting/belegbuchung.h"
 #include "posting/opbuchung.h"
 #include "posting/sernrcheck.h"
+#include "schema/boundstatement.h"
 #include "schema/miscdbmod.h"
 
 #include <array>
@@ -93,6 +96,34 @@ bool DennochFortgefuehrt(const TCustomAtrBst &beleg, const char *tun, const char
                           QLatin1String(verb)));
 }
 
+// A posted document with payments: cancelling it takes them back.
+bool BelegBezahlt(const TCustomAtrBst &beleg)
+{
+    if (!beleg.Get_GEBUCHT())
+        return false;
+    return beleg.Get_ALSBEZAHLTGEBUCHT()
+           || SelectValue(beleg.ZNDBProvider(), QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR=:LFDNR"),
+                          {{QStringLiteral("LFDNR"), beleg.Get_LFDNR()}})
+                      .toInt()
+                  > 0;
+}
+
+// The end of a cancellation that took payments back: the amount received,
+// which the firm now owes the customer (the supplier owes it the firm).
+QString ZahlungenZurueckText(const TCustomAtrBst &beleg, const TBcd &betrag)
+{
+    const QString summe = MyPrintGPreis(betrag).trimmed() + u' ' + FormatSettings().CurrencyString;
+    return beleg.isAuftrag()
+               ? QStringLiteral("Der Auftrag %1 wurde storniert.\r\n\r\nDer Kunde hatte darauf %2 bezahlt. Diese "
+                                "Zahlungen wurden mit ihren Buchungen zurückgenommen: Den Betrag schulden Sie jetzt "
+                                "dem Kunden.")
+                     .arg(beleg.Get_AUFTRAGNR().trimmed(), summe)
+               : QStringLiteral("Die Bestellung %1 wurde storniert.\r\n\r\nSie hatten darauf %2 an den Lieferanten "
+                                "bezahlt. Diese Zahlungen wurden mit ihren Buchungen zurückgenommen: Den Betrag "
+                                "schuldet Ihnen jetzt der Lieferant.")
+                     .arg(beleg.Get_AUFTRAGNR().trimmed(), summe);
+}
+
 } // namespace
 
 QString BelegFehltText(bool auftrag)
@@ -171,7 +202,14 @@ TBuchenErgebnis BelegBuchenAktion(TCustomAtrBst &beleg, const TBelegAktionEinst 
 bool BelegStornierenAktion(TCustomAtrBst &beleg)
 {
     Bearbeitung(beleg);
-    const QString frage = beleg.Get_ALSBEZAHLTGEBUCHT() && beleg.Get_FIBUUEBERGAM().isValid()
+    // What the user saw decides: the fresh row may show another user's cancellation already.
+    const bool gebuchtGesehen = beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT();
+    TZNObjHandle<TAtrBst> frisch = FrischerBeleg(beleg);
+    if (!frisch)
+        return false;
+    // Paid as stored now (in "Offene Posten" maybe while this window showed
+    // the document): the cancellation takes the payments back.
+    const QString frage = BelegBezahlt(*frisch)
                               ? Text(beleg, "Dieser Auftrag ist aber schon bezahlt. Wirklich stornieren?",
                                      "Diese Bestellung ist aber schon bezahlt. Wirklich stornieren?")
                               : Text(beleg, "Möchten Sie diesen Auftrag stornieren?",
@@ -180,12 +218,10 @@ bool BelegStornierenAktion(TCustomAtrBst &beleg)
         return false;
     if (!DennochFortgefuehrt(beleg, "Stornieren", "storniert", "stornieren"))
         return false;
-    // What the user saw decides: the fresh row may show another user's cancellation already.
-    const bool gebuchtGesehen = beleg.Get_GEBUCHT() || beleg.Get_RESERVIERT();
-    TZNObjHandle<TAtrBst> frisch = FrischerBeleg(beleg);
-    if (!frisch)
-        return false;
-    MitObjekt(*frisch, [&] { BelegStornieren(*frisch, gebuchtGesehen); });
+    TBcd zurueck;
+    MitObjekt(*frisch, [&] { zurueck = BelegStornieren(*frisch, gebuchtGesehen); });
+    if (!zurueck.IsZero())
+        MsgBox(nullptr, ZahlungenZurueckText(*frisch, zurueck), MB_OK | MB_ICONINFORMATION);
     return true;
 }
 

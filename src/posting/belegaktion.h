@@ -37,7 +37,9 @@ enum class TBuchenErgebnis {
 };
 TBuchenErgebnis BelegBuchenAktion(TCustomAtrBst &beleg, const TBelegAktionEinst &einst);
 
-// True when cancelled.
+// True when cancelled. A posted document with payments is asked about as
+// paid; its payments are taken back with it, and a message names what they
+// came to, the money now owed back.
 bool BelegStornierenAktion(TCustomAtrBst &beleg);
 
 enum class TOPErgebnis {

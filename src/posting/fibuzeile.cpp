@@ -11,6 +11,9 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QMap>
+#include <tuple>
+
 namespace {
 
 QVariant FibuZeit(const QDateTime &moment)
@@ -93,3 +96,53 @@ QDateTime FibuTag(const QDateTime &datum)
     return datum.isValid() ? QDateTime(datum.date(), QTime(0, 0)) : ModelToday();
 }
 
+
+QList<TFibuZeile> FibuNetto(TZNDBProvider &provider, const QString &bedingung,
+                            const QList<QPair<QString, QVariant>> &werte)
+{
+    using TSchluessel = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
+    QMap<TSchluessel, TFibuZeile> summen;
+    const QString spalten = QStringLiteral(
+        "AUFTRAGLFDNR, BUCHART, SOLLKTO, SOLLKTOART, HABENKTO, HABENKTOART, STEUERSATZ, BELEG, BUCHUNGSTEXT, "
+        "STEUERPROZENT, STEUERBETRAG, NETTO, BRUTTO");
+    TBoundStatement lesen(provider, QStringLiteral("select %1 from FIBU where %2 union all select %1 from FIBUARCHIV "
+                                                   "where %2")
+                                        .arg(spalten, bedingung));
+    for (const QList<QVariant> &z : lesen.Rows(werte)) {
+        QString text = z.value(8).toString();
+        if (text.startsWith(kFibuStorno))
+            text = text.mid(kFibuStorno.size());
+        const TBcd prozent = BcdOf(z.value(9));
+        const TSchluessel schluessel{z.value(2).toString(), z.value(3).toString(), z.value(4).toString(),
+                                     z.value(5).toString(), z.value(6).toString(), z.value(7).toString(),
+                                     text,                  prozent.ToString(6)};
+        auto it = summen.find(schluessel);
+        if (it == summen.end()) {
+            TFibuZeile g;
+            g.AuftragLfdnr = z.value(0).toLongLong();
+            g.Buchart = z.value(1).toString();
+            std::tie(g.SollKto, g.SollKtoArt, g.HabenKto, g.HabenKtoArt, g.Steuersatz, g.Beleg, g.Buchungstext,
+                     std::ignore) = schluessel;
+            g.SteuerProzent = prozent;
+            it = summen.insert(schluessel, g);
+        }
+        it->SteuerBetrag += BcdOf(z.value(10));
+        it->Netto += BcdOf(z.value(11));
+        it->Brutto += BcdOf(z.value(12));
+    }
+    QList<TFibuZeile> offen;
+    for (const TFibuZeile &g : std::as_const(summen))
+        if (!g.Brutto.IsZero() || !g.Netto.IsZero() || !g.SteuerBetrag.IsZero())
+            offen << g;
+    return offen;
+}
+
+TFibuZeile FibuStornoZeile(TFibuZeile z, const QDateTime &datum)
+{
+    z.Datum = datum;
+    z.Buchungstext = kFibuStorno + z.Buchungstext;
+    z.SteuerBetrag = -z.SteuerBetrag;
+    z.Netto = -z.Netto;
+    z.Brutto = -z.Brutto;
+    return z;
+}

@@ -16,7 +16,10 @@
 #include "db/zndbobject.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class TBoundStatement;
@@ -51,6 +54,18 @@ private:
     std::unique_ptr<TBoundStatement> FNeu;
     std::unique_ptr<TBoundStatement> FInsert;
 };
+
+// The text before a reversing line's own text.
+inline const QString kFibuStorno = QStringLiteral("Storno: ");
+// What the lines of FIBU and FIBUARCHIV that the condition selects (its
+// parameters in werte) still add up to, netted per accounts, account kinds,
+// tax key, voucher, text (a reversal's "Storno: " left off) and tax
+// percentage: one line per group whose amounts are not all zero, as the
+// group's first line with the sums. The caller dates them.
+QList<TFibuZeile> FibuNetto(TZNDBProvider &provider, const QString &bedingung,
+                            const QList<QPair<QString, QVariant>> &werte);
+// The reversal of a line: negated amounts, "Storno: " before its text, the date given.
+TFibuZeile FibuStornoZeile(TFibuZeile z, const QDateTime &datum);
 
 // Column widths of FIBU the texts are cut to.
 constexpr int FibuBelegBreite = 10;

@@ -5,6 +5,7 @@
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
 #include "db/prgdata.h"
+#include "db/sqltimestamp.h"
 #include "db/znprovider.h"
 #include "db/znprovidertransaction.h"
 #include "model/btobj.h"
@@ -21,11 +22,8 @@
 #include "schema/setupstores.h"
 
 #include <QMap>
-#include <tuple>
 
 namespace {
-
-const QString kStorno = QStringLiteral("Storno: ");
 
 QDateTime OpPlusTage(const QDateTime &datum, int tage)
 {
@@ -45,26 +43,65 @@ bool OpUeberschreiben(const TCustomOffpos &op)
     return MsgBoxKeepingData(nullptr, text, QStringLiteral("Hinweis"), MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
 }
 
+// An existing item keeps the discount it holds when a dunning run took it
+// (or may have: the item was dunned) or the user did: an overwrite must not
+// give back what the customer has lost.
+bool OpSkontoBleibt(const TCustomOffpos &op, const TCustomAtrBst &beleg)
+{
+    return op.Get_MAHNSTUFE() > 0 || (op.Get_SKONTO().IsZero() && !beleg.Get_SKONTO().IsZero());
+}
+
+// A payment after the deadline has made the item owe the discount again
+// (opzahlung.h): so it stays after an overwrite.
+bool OpSkontoDurchZahlungVerfallen(const TCustomOffpos &op)
+{
+    if (!op.Get_SKONTOBIS().isValid() || op.Get_SKONTOBETRAG().IsZero())
+        return false;
+    return SelectValue(op.ZNDBProvider(),
+                       QStringLiteral("select count(*) from UMSATZ where AUFTRAGLFDNR=:LFDNR and ZAHLDATUM>=:NACH"),
+                       {{QStringLiteral("LFDNR"), op.Get_AUFTRAGLFDNR()},
+                        {QStringLiteral("NACH"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(
+                                                     op.Get_SKONTOBIS().date().addDays(1), QTime(0, 0))))}})
+               .toInt()
+           > 0;
+}
+
+// The document's discount terms on the item: its percentage and amount, and
+// the deadline from the base date.
+void OpSkontoSetzen(TCustomOffpos &op, const TCustomAtrBst &beleg, bool nurSkontierbar, const QDateTime &basis,
+                    bool tageLeeren)
+{
+    const int tage = beleg.Get_SKONTOTAGE();
+    op.Set_SKONTO(beleg.Get_SKONTO());
+    op.Set_SKONTOBETRAG(BelegSkontobetrag(beleg, nurSkontierbar));
+    const bool mitSkonto = basis.isValid() && tage != 0;
+    op.Set_SKONTOBIS(mitSkonto ? basis.addDays(tage) : QDateTime());
+    if (mitSkonto)
+        op.Set_SKONTOTAGE(tage);
+    else if (tageLeeren)
+        op.FieldByName(QStringLiteral("SKONTOTAGE")).Clear();
+    else
+        op.Set_SKONTOTAGE(0);
+}
+
 void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
 {
     const bool verkauf = beleg.isAuftrag();
+    // Overwritten: what a payment or a dunning run changed on the item stays.
+    const bool vorhanden = op.State() == TDataSetState::dsEdit;
+    const bool skontoBleibt = vorhanden && OpSkontoBleibt(op, beleg);
+    const bool verfallen = vorhanden && OpSkontoDurchZahlungVerfallen(op);
     beleg.Edit();
     beleg.Set_OPANGELEGT(true);
     op.Set_AUFTRAGLFDNR(beleg.Get_LFDNR());
     op.Set_KUNDENLFDNR(beleg.Get_KUNDENLFDNR());
     op.Set_ART(beleg.Get_ART());
     op.Set_AUFTRAGSWERT(beleg.Get_ENDBETRAG());
-    op.Set_SKONTO(beleg.Get_SKONTO());
-    op.Set_SKONTOBETRAG(BelegSkontobetrag(beleg, nurSkontierbar));
-    const int tage = beleg.Get_SKONTOTAGE();
     if (verkauf) {
         op.Set_BARRECHNUNG(beleg.Get_ATRTYP5());
         const QDateTime datum = beleg.Get_DATUM();
-        op.Set_SKONTOBIS(datum.isValid() && tage != 0 ? datum.addDays(tage) : QDateTime());
-        if (datum.isValid() && tage != 0)
-            op.Set_SKONTOTAGE(tage);
-        else
-            op.FieldByName(QStringLiteral("SKONTOTAGE")).Clear();
+        if (!skontoBleibt)
+            OpSkontoSetzen(op, beleg, nurSkontierbar, datum, true);
         op.Set_DATUM(ModelToday());
         op.Set_RGDATUM(datum);
         op.Set_ZAHLBARBIS(beleg.Get_VALUTA().isValid() ? beleg.Get_VALUTA()
@@ -72,16 +109,17 @@ void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
     } else {
         op.Set_DATUM(beleg.Get_RGDATUM());
         op.Set_RGDATUM(beleg.Get_DATUM());
-        const QDateTime basisDatum = beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : beleg.Get_DATUM();
-        const bool mitSkonto = basisDatum.isValid() && tage != 0;
-        op.Set_SKONTOBIS(mitSkonto ? basisDatum.addDays(tage) : QDateTime());
-        op.Set_SKONTOTAGE(mitSkonto ? tage : 0);
+        if (!skontoBleibt)
+            OpSkontoSetzen(op, beleg, nurSkontierbar,
+                           beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : beleg.Get_DATUM(), false);
         op.Set_BESTELLDATUM(beleg.Get_BESTELLDATUM());
         const QDateTime ab = beleg.Get_RGDATUM().isValid() ? beleg.Get_RGDATUM() : ModelToday();
         op.Set_ZAHLBARBIS(ab.addDays(beleg.Get_ZAHLUNGIN()));
     }
     op.Set_ZAHLUNGIN(beleg.Get_ZAHLUNGIN());
     op.CalcOP();
+    if (verfallen)
+        op.Set_OFFENERBETRAG(MyRoundGPreis(op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT()));
     op.Post();
     beleg.Post();
 }
@@ -137,7 +175,8 @@ public:
             Beleg.Post();
             return;
         }
-        Zeilen(false);
+        if (!Zeilen(false))
+            return;
         Beleg.Edit();
         Beleg.Set_FIBUUEBERGAM(ModelNow());
         Beleg.Set_FIBUUEBERGVON(PrgData().BenutzerKuerzel);
@@ -158,7 +197,7 @@ private:
         return ExecBound(Beleg.ZNDBProvider(),
                          QStringLiteral("delete from FIBU where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and "
                                         "FIBUTRANSAM is null and coalesce(BUCHUNGSTEXT, '') not starting with :STORNO"),
-                         Schluessel() << qMakePair(QStringLiteral("STORNO"), QVariant(kStorno)))
+                         Schluessel() << qMakePair(QStringLiteral("STORNO"), QVariant(kFibuStorno)))
                > 0;
     }
 
@@ -179,44 +218,9 @@ private:
     // accounts, key, voucher and text: what is not zero yet is reversed.
     void Umkehren()
     {
-        using TSchluessel = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString>;
-        struct TSumme {
-            TBcd Prozent, Steuer, Netto, Brutto;
-        };
-        QMap<TSchluessel, TSumme> summen;
-        const QString spalten = QStringLiteral(
-            "SOLLKTO, SOLLKTOART, HABENKTO, HABENKTOART, STEUERSATZ, BELEG, BUCHUNGSTEXT, STEUERPROZENT, "
-            "STEUERBETRAG, NETTO, BRUTTO");
-        const QString bedingung = QStringLiteral(" where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART");
-        TBoundStatement lesen(Beleg.ZNDBProvider(),
-                              QStringLiteral("select %1 from FIBU%2 union all select %1 from FIBUARCHIV%2")
-                                  .arg(spalten, bedingung));
-        for (const QList<QVariant> &z : lesen.Rows(Schluessel())) {
-            QString text = z.value(6).toString();
-            if (text.startsWith(kStorno))
-                text = text.mid(kStorno.size());
-            TSumme &s = summen[{z.value(0).toString(), z.value(1).toString(), z.value(2).toString(),
-                                z.value(3).toString(), z.value(4).toString(), z.value(5).toString(), text,
-                                BcdOf(z.value(7)).ToString(6)}];
-            s.Prozent = BcdOf(z.value(7));
-            s.Steuer += BcdOf(z.value(8));
-            s.Netto += BcdOf(z.value(9));
-            s.Brutto += BcdOf(z.value(10));
-        }
-        for (auto it = summen.cbegin(); it != summen.cend(); ++it) {
-            if (it->Brutto.IsZero() && it->Netto.IsZero() && it->Steuer.IsZero())
-                continue;
-            TFibuZeile zeile;
-            zeile.AuftragLfdnr = Beleg.Get_LFDNR();
-            zeile.Buchart = Buchart;
-            std::tie(zeile.SollKto, zeile.SollKtoArt, zeile.HabenKto, zeile.HabenKtoArt, zeile.Steuersatz, zeile.Beleg,
-                     zeile.Buchungstext, std::ignore) = it.key();
-            zeile.SteuerProzent = it->Prozent;
-            zeile.SteuerBetrag = it->Steuer;
-            zeile.Netto = it->Netto;
-            zeile.Brutto = it->Brutto;
-            Schreiber.Einfuegen(StornoZeile(zeile));
-        }
+        for (const TFibuZeile &z : FibuNetto(Beleg.ZNDBProvider(),
+                                             QStringLiteral("AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART"), Schluessel()))
+            Schreiber.Einfuegen(FibuStornoZeile(z, ModelToday()));
     }
 
     TRGKonten Konten(qint64 artikelLfdnr)
@@ -262,12 +266,37 @@ private:
         return Verkauf ? satz->ErloesKtoAt(Datum) : satz->KostenKtoAt(Datum);
     }
 
-    // One line per posted position; as the reversal of that posting when storno.
-    void Zeilen(bool storno)
+    // The accounting lines of a document without its address are left out:
+    // there is no account to book them against. The posting (or the
+    // cancellation) stands; the message says that the lines are missing.
+    void OhneAdresse(bool storno) const
+    {
+        const QString nr = Beleg.Get_AUFTRAGNR().trimmed();
+        const QString getan = storno ? QStringLiteral("storniert") : QStringLiteral("gebucht");
+        QString text;
+        if (Beleg.Get_KUNDENLFDNR() > 0 || !Beleg.Get_KUNDENNR().trimmed().isEmpty())
+            text = Format(QStringLiteral("Kann KdNr. %s nicht finden!\r\n\r\n"), {Beleg.Get_KUNDENNR().trimmed()})
+                   + (Verkauf ? QStringLiteral("Der Auftrag %1 wurde %2").arg(nr, getan)
+                              : QStringLiteral("Die Bestellung %1 wurde %2").arg(nr, getan));
+        else if (Verkauf)
+            text = QStringLiteral("Der Auftrag %1 hat keinen Kunden.\r\nEr wurde %2").arg(nr, getan);
+        else
+            text = QStringLiteral("Die Bestellung %1 hat keinen Lieferanten.\r\nSie wurde %2").arg(nr, getan);
+        text += QStringLiteral(", doch die Buchungen für die Fibu fehlen: Ohne %1 gibt es kein Konto, gegen das sie "
+                               "gebucht werden könnten.")
+                    .arg(Verkauf ? QStringLiteral("Kunden") : QStringLiteral("Lieferanten"));
+        MsgBox(nullptr, text, MB_OK | MB_ICONWARNING);
+    }
+
+    // One line per posted position; as the reversal of that posting when
+    // storno. False when the document's address is missing (nothing written).
+    bool Zeilen(bool storno)
     {
         TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(Beleg);
-        if (Beleg.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(Beleg.Get_KUNDENLFDNR()))
-            throw EOpBuchung(Format(QStringLiteral("Kann KdNr. %s nicht finden!"), {Beleg.Get_KUNDENNR().trimmed()}));
+        if (Beleg.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(Beleg.Get_KUNDENLFDNR())) {
+            OhneAdresse(storno);
+            return false;
+        }
         const QString belegVorlage =
             SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBeleg") : QStringLiteral("FibuBEBeleg"));
         const QString textVorlage =
@@ -301,8 +330,10 @@ private:
             z.Buchart = Buchart;
             z.Datum = Datum;
             z.Steuersatz = pos->Get_STEUERSATZ();
-            z.Beleg = StringReplaceFields(StringReplaceFields(belegVorlage, belegFelder), posFelder);
-            z.Buchungstext = StringReplaceFields(StringReplaceFields(textVorlage, belegFelder), posFelder);
+            const TReplaceValue getrimmt = TReplaceValue::Trimmed;
+            z.Beleg = StringReplaceFields(StringReplaceFields(belegVorlage, belegFelder, getrimmt), posFelder, getrimmt);
+            z.Buchungstext =
+                StringReplaceFields(StringReplaceFields(textVorlage, belegFelder, getrimmt), posFelder, getrimmt);
             z.SollKto = Verkauf ? konto : erloes;
             z.SollKtoArt = Verkauf ? QStringLiteral("D") : QStringLiteral("S");
             z.HabenKto = Verkauf ? erloes : konto;
@@ -320,18 +351,8 @@ private:
                 ertragsKto.Exec({{QStringLiteral("KTO"), erloes}, {QStringLiteral("LFDNR"), pos->Get_LFDNR()}});
         }
         for (const TFibuZeile &z : zeilen)
-            Schreiber.Einfuegen(storno ? StornoZeile(z) : z);
-    }
-
-    // The reversal of a line: negated amounts, "Storno: " before its text, dated today.
-    static TFibuZeile StornoZeile(TFibuZeile z)
-    {
-        z.Datum = ModelToday();
-        z.Buchungstext = kStorno + z.Buchungstext;
-        z.SteuerBetrag = -z.SteuerBetrag;
-        z.Netto = -z.Netto;
-        z.Brutto = -z.Brutto;
-        return z;
+            Schreiber.Einfuegen(storno ? FibuStornoZeile(z, ModelToday()) : z);
+        return true;
     }
 
     // Adds the line to an equal one of this posting (amounts aside).

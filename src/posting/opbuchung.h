@@ -23,8 +23,10 @@
 // one, however often it was posted, handed over and cancelled.
 //
 // Each runs in the transaction of the document's connection (one of its
-// own when none runs). A missing address ("Kann KdNr. %s nicht finden!") or
-// a position's tax key missing from the tax-rate list raise EOpBuchung with
+// own when none runs). A document without its customer or supplier (none
+// given, or "Kann KdNr. %s nicht finden!") gets no accounting lines: the
+// posting stands, and a message says that its lines are missing. A
+// position's tax key missing from the tax-rate list raises EOpBuchung with
 // the German message, so the whole posting rolls back. The question before
 // overwriting an open item takes No (keep it) in a run without a person.
 

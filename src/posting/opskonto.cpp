@@ -1,5 +1,7 @@
 #include "posting/opskonto.h"
 
+#include "base/format.h"
+#include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
 #include "db/znprovider.h"
@@ -12,6 +14,7 @@
 #include "posting/opzahlung.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
+#include "posting/zahlungruecknahme.h"
 #include "schema/boundstatement.h"
 #include "schema/btglobalsmod.h"
 #include "schema/btsetupobj.h"
@@ -26,12 +29,21 @@ bool SkFibuZahlungen(bool verkauf)
            && SysSetup().ReadBool(verkauf ? QStringLiteral("FibuZEUebergabe") : QStringLiteral("FibuZAUebergabe"));
 }
 
-QString SkAdressKonto(const TCustomOffpos &op)
+// The accounting account of the item's address; empty when it has none.
+QString SkAdressKontoOderLeer(const TCustomOffpos &op)
 {
     TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(op);
     if (op.Get_KUNDENLFDNR() <= 0 || !adresse->OpenLfdnr(op.Get_KUNDENLFDNR()))
-        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+        return QString();
     return GetDebiKrediNr(*adresse);
+}
+
+QString SkAdressKonto(const TCustomOffpos &op)
+{
+    const QString konto = SkAdressKontoOderLeer(op);
+    if (konto.isEmpty())
+        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+    return konto;
 }
 
 // A payment-side line: sales from the other account to the customer's,
@@ -82,7 +94,10 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
     const TBcd brutto2 = MyRoundGPreis(netto[2] * (TBcd(1) + satzProzent[2] / TBcd(100)));
     const TBcd brutto1 = MyRoundGPreis(netto[1] * (TBcd(1) + satzProzent[1] / TBcd(100)));
     const TBcd teil[3] = {basis - brutto1 - brutto2, netto[1], netto[2]};
-    const QString konto = SkAdressKonto(op);
+    // Without an address the payment has said that its lines are missing.
+    const QString konto = SkAdressKontoOderLeer(op);
+    if (konto.isEmpty())
+        return;
     const bool skonto = SysSetup().ReadBool(QStringLiteral("FibuBucheSkonto"));
     const bool ustSkonti = SysSetup().ReadBool(QStringLiteral("FibuBucheUstSkonti"));
     for (int i = 0; i < 3; ++i) {
@@ -109,19 +124,43 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
     }
 }
 
+void MahnKontenPruefen(const TCustomOffpos &op, const TBcd &gebuehr, const TBcd &zinsen)
+{
+    const bool verkauf = OpVerkauf(op);
+    if (!SkFibuZahlungen(verkauf))
+        return;
+    const auto pruefen = [&](const TBcd &betrag, const char *kunKto, const char *lfrKto, const char *was) {
+        if (betrag.IsZero() || !SysSetup().ReadString(QLatin1String(verkauf ? kunKto : lfrKto)).trimmed().isEmpty())
+            return;
+        throw EOpBuchung(
+            Format(QStringLiteral("Für %s dieser Zahlung (%s %s) ist kein Konto eingetragen.\r\nBitte tragen Sie im "
+                                  "Menü \"Einstellungen/Programmoptionen: Schnittstelle - Fibu\" auf der Seite "
+                                  "\"Konten\" bei \"Konto %s\" für %s ein Konto ein.\r\n\r\nDie Zahlung wurde nicht "
+                                  "gebucht."),
+                   {QString::fromUtf8(was), MyPrintGPreis(betrag).trimmed(), FormatSettings().CurrencyString,
+                    QString::fromUtf8(was).section(u' ', 1),
+                    verkauf ? QStringLiteral("Kunden") : QStringLiteral("Lieferanten")}));
+    };
+    pruefen(gebuehr, "FibuKunKtoMahngebuehr", "FibuLfrKtoMahngebuehr", "die Mahngebühr");
+    pruefen(zinsen, "FibuKunKtoMahnzinsen", "FibuLfrKtoMahnzinsen", "die Mahnzinsen");
+}
+
 void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd &gebuehr, const TBcd &zinsen,
-                      const QDateTime &datum, const QString &beleg, const QString &text)
+                      const QDateTime &datum, const QString &beleg, const QString &text, const QString &geldKto)
 {
     const bool verkauf = OpVerkauf(op);
     if (!SkFibuZahlungen(verkauf) || (gebuehr.IsZero() && zinsen.IsZero()))
         return;
+    MahnKontenPruefen(op, gebuehr, zinsen);
     const auto zeile = [&](const TBcd &betrag, const char *kunKto, const char *lfrKto, const QString &vorsatz) {
         if (betrag.IsZero())
             return;
+        // From the money account the payment went to, to the fee's or interest's account.
+        const QString konto = SysSetup().ReadString(QLatin1String(verkauf ? kunKto : lfrKto)).trimmed();
         TFibuZeile z;
         z.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
-        z.SollKto = SysSetup().ReadString(verkauf ? QStringLiteral("Bu_GeldKto") : QLatin1String(lfrKto));
-        z.HabenKto = SysSetup().ReadString(verkauf ? QLatin1String(kunKto) : QStringLiteral("Bu_AufwGeldKto"));
+        z.SollKto = verkauf ? geldKto : konto;
+        z.HabenKto = verkauf ? konto : geldKto;
         z.SollKtoArt = z.HabenKtoArt = QStringLiteral("S");
         z.AuftragLfdnr = op.Get_AUFTRAGLFDNR();
         z.Datum = datum;
@@ -209,11 +248,10 @@ bool OpoLoesch(TCustomOffpos &op)
         TZNObjHandle<TQUmsatz> zahlungen = OpTake<TQUmsatz>(op);
         zahlungen->Set_FltAuftragLfdnr(auftrag);
         zahlungen->Open();
+        const QString text = GetBuchungstext(ZahlungTextVorlage(verkauf), op);
         while (!zahlungen->IsEmpty()) {
             zahlungen->First();
-            if (d.DelZahlFibu && d.FibuAktiv)
-                StorniereZahlEingFibu(verkauf, op, *zahlungen);
-            zahlungen->Delete();
+            ZahlungEntfernen(*zahlungen, verkauf, d.DelZahlFibu && d.FibuAktiv, text);
         }
     }
     if (d.DelOP)

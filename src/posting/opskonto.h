@@ -25,11 +25,18 @@ class TFibuSchreiber;
 
 void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &beleg, bool nurSkontierbar,
                  const QString &text, const QDateTime &datum);
+// The fee and interest lines, from the payment's money account to the
+// accounts of the settings (the other way round for a supplier's item).
 void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd &gebuehr, const TBcd &zinsen,
-                      const QDateTime &datum, const QString &beleg, const QString &text);
+                      const QDateTime &datum, const QString &beleg, const QString &text, const QString &geldKto);
+// Before a payment that pays a fee or interest is booked: when its lines are
+// to be written and the account of the fee or of the interest is not set,
+// EOpBuchung says which setting is missing and where it is entered.
+void MahnKontenPruefen(const TCustomOffpos &op, const TBcd &gebuehr, const TBcd &zinsen);
 // Writes the lines and stamps FIBUAUSGEBUCHTAM on the item (posted).
 void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, const QDateTime &datum);
 // The delete dialog, then in one transaction: the document's accounting
 // lines reversed, the write-off, the payments (and their accounting lines)
-// deleted, the item deleted, as chosen. False when the dialog was cancelled.
+// deleted and out of the address's turnover, the item deleted, as chosen.
+// False when the dialog was cancelled.
 bool OpoLoesch(TCustomOffpos &op);

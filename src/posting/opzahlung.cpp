@@ -5,7 +5,6 @@
 #include "base/zdmsgbox.h"
 #include "base/zndb.h"
 #include "base/znbcd.h"
-#include "db/sqltimestamp.h"
 #include "db/znprovider.h"
 #include "model/atrlib.h"
 #include "model/btobj.h"
@@ -22,6 +21,8 @@
 #include "schema/btglobalsmod.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -40,8 +41,6 @@ QString OpGeldKto(const TCustomOffpos &op)
         return OpSetting("Bu_AufwGeldKto");
     return OpBarrechnung(op) ? OpSetting("Bu_GeldKtoBar") : OpSetting("Bu_GeldKto");
 }
-
-QString OpTextVorlage(bool verkauf) { return OpSetting(verkauf ? "FibuZEBuchtext" : "FibuZABuchtext"); }
 
 QString OpErloesKtoEinzeln(const TCustomOffpos &op)
 {
@@ -62,8 +61,17 @@ void BucheZahlEingFibu(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZah
         return;
     const qint64 kunde = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRKUNDENLFDNR() : op.Get_KUNDENLFDNR();
     TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(op);
-    if (kunde <= 0 || !adresse->OpenLfdnr(kunde))
-        throw EOpBuchung(QStringLiteral("Auftrag hat keine Kundennr!"));
+    if (kunde <= 0 || !adresse->OpenLfdnr(kunde)) {
+        // A walk-in customer's payment stands; only its line has no account to go to.
+        MsgBox(nullptr,
+               QStringLiteral("Auftrag hat keine Kundennr!\r\n\r\nDie Zahlung über %1 %2 wurde gebucht, doch ihre "
+                              "Buchung für die Fibu fehlt: Ohne %3 gibt es kein Konto, gegen das sie gebucht werden "
+                              "könnte.")
+                   .arg(MyPrintGPreis(z.Gesamt).trimmed(), FormatSettings().CurrencyString,
+                        verkauf ? QStringLiteral("Kunden") : QStringLiteral("Lieferanten")),
+               MB_OK | MB_ICONWARNING);
+        return;
+    }
     const QString konto = GetDebiKrediNr(*adresse);
     TFibuZeile zeile;
     zeile.Buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
@@ -171,7 +179,9 @@ void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
     umsatz->Set_KUNDENLFDNR(int(kunde));
     umsatz->Set_ART(op.Get_ART());
     umsatz->Set_ZAHLNR(zahlnr + 1);
-    umsatz->Set_ZAHLBETRAG(z.Betrag);
+    // The money received: the row, the item's GEZAHLT and the accounting
+    // lines (the payment's with its fee and interest lines) agree.
+    umsatz->Set_ZAHLBETRAG(z.Gesamt);
     umsatz->Set_ZAHLDATUM(z.Datum);
     umsatz->Set_GELDKTO(z.GeldKto);
     umsatz->Set_ERLOESKTO(z.ErloesKto);
@@ -180,7 +190,7 @@ void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
     if (kunde > 0)
         ExecBound(op.ZNDBProvider(),
                   QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)+:BETRAG where LFDNR=:LFDNR"),
-                  {{QStringLiteral("BETRAG"), QVariant::fromValue(z.Betrag)}, {QStringLiteral("LFDNR"), kunde}});
+                  {{QStringLiteral("BETRAG"), QVariant::fromValue(z.Gesamt)}, {QStringLiteral("LFDNR"), kunde}});
 }
 
 bool OpSkontoVerfallen(const TCustomOffpos &op, const QDateTime &datum)
@@ -206,25 +216,35 @@ void OpOffenAmZahltag(TCustomOffpos &op, const QDateTime &datum)
     op.Post();
 }
 
-// Splits the payment into the part against the open amount, the fee and the
-// interest, books it, and settles the item when less than a cent is left.
+// What a charge of the item takes of the rest of a payment: at most the charge.
+TBcd OpAnteil(const TBcd &rest, const TBcd &charge)
+{
+    if (rest <= TBcd() || charge <= TBcd())
+        return TBcd();
+    return std::min(rest, charge);
+}
+
+// Splits the payment: beyond the open amount it pays the dunning fee, then
+// the dunning interest the item holds, each at most that; what is left
+// beyond them is a payment as well (the customer's credit, a negative open
+// amount), never interest the item does not hold. Books it, and settles the
+// item when less than a cent is left.
 void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut)
 {
     const TBcd offen = op.Get_OFFENERBETRAG();
     TBcd gebuehr, zinsen;
-    z.Betrag = z.Gesamt;
     if (absolut ? z.Gesamt.Abs() > offen.Abs() : z.Gesamt > offen) {
-        gebuehr = z.Gesamt - offen;
-        z.Betrag = offen;
-        if (gebuehr > op.Get_MAHNGEBUEHR()) {
-            zinsen = gebuehr - op.Get_MAHNGEBUEHR();
-            gebuehr = op.Get_MAHNGEBUEHR();
-        }
+        const TBcd ueber = z.Gesamt - offen;
+        gebuehr = OpAnteil(ueber, op.Get_MAHNGEBUEHR());
+        zinsen = OpAnteil(ueber - gebuehr, op.Get_MAHNZINSBETRAG());
     }
-    OpoZahlung(op, fibu, z);
+    z.Betrag = z.Gesamt - gebuehr - zinsen;
     const bool halvex = OpHalvex();
     if (!halvex)
-        BucheMahngebuehr(op, fibu, gebuehr, zinsen, z.Datum, z.Beleg, z.Buchungstext);
+        MahnKontenPruefen(op, gebuehr, zinsen);
+    OpoZahlung(op, fibu, z);
+    if (!halvex)
+        BucheMahngebuehr(op, fibu, gebuehr, zinsen, z.Datum, z.Beleg, z.Buchungstext, z.GeldKto);
     const TBcd rest = MyRoundGPreis(OpGesamt(op));
     if (!rest.IsZero() && rest.Abs() >= TBcd::Parse(QStringLiteral("0.01")))
         return;
@@ -272,12 +292,21 @@ void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const T
         z.GeldKto = d.GeldKto;
         z.ErloesKto = d.ErloesKto;
         z.Beleg = d.Beleg.isEmpty() ? GetBuchungsBeleg(op) : d.Beleg;
-        z.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+        z.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
         // Paid in full: after the discount's deadline that is the amount without it.
         OpOffenAmZahltag(op, z.Datum);
         z.Gesamt = OpGesamt(op);
         OpBezahlen(op, fibu, z, nurSkontierbar, false);
     }
+}
+
+// What is left of a payment's text names a field it has not, a position's
+// ("#ARTIKELNR" of the standard template): a payment has no position, so
+// the placeholder goes, with the blank before it.
+QString OhnePlatzhalter(QString text)
+{
+    static const QRegularExpression uebrig(QStringLiteral("\\s?(\\[#[^\\]\\s]+\\]|#[^#\\s\\[\\]]+)(?=\\s|$)"));
+    return text.remove(uebrig);
 }
 
 } // namespace
@@ -294,14 +323,19 @@ TBcd OpGesamt(const TCustomOffpos &op)
     return op.Get_OFFENERBETRAG() + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG();
 }
 
+QString ZahlungTextVorlage(bool verkauf)
+{
+    return OpSetting(verkauf ? "FibuZEBuchtext" : "FibuZABuchtext");
+}
+
 QString GetBuchungsBeleg(const TCustomOffpos &op)
 {
-    return StringReplaceFields(OpSetting(OpVerkauf(op) ? "FibuZEBeleg" : "FibuZABeleg"), op);
+    return StringReplaceFields(OpSetting(OpVerkauf(op) ? "FibuZEBeleg" : "FibuZABeleg"), op, TReplaceValue::Trimmed);
 }
 
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
 {
-    QString text = StringReplaceFields(vorlage, op);
+    QString text = StringReplaceFields(vorlage, op, TReplaceValue::Trimmed);
     const QString nummer = op.Get_ATRAUFTRAGNR().trimmed();
     const QString kunde = op.Get_ATRKUNDENNR().trimmed();
     const QString &format = FormatSettings().ShortDateFormat;
@@ -311,7 +345,12 @@ QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
     text.replace(QStringLiteral("#LFRNR"), kunde, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#RGDATUMLIEF"), op.Get_ATRRGDATUM().date().toString(format), Qt::CaseInsensitive);
     text.replace(QStringLiteral("#RGDATUM"), op.Get_RGDATUM().date().toString(format), Qt::CaseInsensitive);
-    return text;
+    return OhnePlatzhalter(text);
+}
+
+QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg)
+{
+    return OhnePlatzhalter(StringReplaceFields(vorlage, beleg, TReplaceValue::Trimmed));
 }
 
 QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op)
@@ -357,6 +396,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     const bool verkauf = OpVerkauf(op);
     TOPZahlE d;
     d.OffenerBetrag = gesamt;
+    d.OffenNachSkontoBis = OpOffenAm(op, op.Get_SKONTOBIS().addDays(1)) + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG();
     d.Zahlbetrag = gesamt;
     d.SkontoBis = op.Get_SKONTOBIS();
     d.SkontoBetrag = op.Get_SKONTOBETRAG();
@@ -364,7 +404,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     d.Datum = OpBarrechnung(op) ? ModelToday() : LetztesZahlungsdatum();
     d.ErloesKto = OpErloesKtoEinzeln(op);
     d.Beleg = GetBuchungsBeleg(op);
-    d.Buchungstext = GetBuchungstext(OpTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
+    d.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
     d.GeldKto = OpGeldKto(op);
     if (!OpZahlungsDaten(d, mitDialog))
         return false;
@@ -399,54 +439,10 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
     d.AnzahlMarkierte = int(posten.size());
     d.Datum = LetztesZahlungsdatum();
     d.ErloesKto = OpHalvex() ? GetErloesKto(OpSetting(verkauf ? "Bu_ErlKto" : "Bu_AufwKto"), op) : op.Get_ADRNRKTO();
-    d.Buchungstext = OpTextVorlage(verkauf);
+    d.Buchungstext = ZahlungTextVorlage(verkauf);
     d.GeldKto = OpSetting(verkauf ? "Bu_GeldKto" : "Bu_AufwGeldKto");
     if (!OpZahlungsDaten(d, true))
         return false;
     OpVersuchen(op, [&] { OpMarkierteBezahlen(op, posten, d, verkauf, nurSkontierbar); });
     return true;
-}
-
-void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung)
-{
-    TZNDBProvider &provider = op.ZNDBProvider();
-    const QString buchart = verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA");
-    const QDate tag = zahlung.Get_ZAHLDATUM().date();
-    const TBindings werte{{QStringLiteral("AUFTRAG"), zahlung.Get_AUFTRAGLFDNR()},
-                          {QStringLiteral("BUCHART"), buchart},
-                          {QStringLiteral("VON"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(tag, QTime(0, 0))))},
-                          {QStringLiteral("BIS"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(QDateTime(tag.addDays(1), QTime(0, 0))))},
-                          {QStringLiteral("BELEG"), zahlung.Get_BELEG().left(FibuBelegBreite)},
-                          {QStringLiteral("BETRAG"), QVariant::fromValue(zahlung.Get_ZAHLBETRAG())}};
-    const QString tagUndBeleg = QStringLiteral(
-        "from FIBU where AUFTRAGLFDNR=:AUFTRAG and BUCHART=:BUCHART and DATUM>=:VON and DATUM<:BIS and "
-        "BELEG is not distinct from :BELEG and FIBUTRANSAM is null");
-    const QVariant zeile = SelectValue(
-        provider,
-        QStringLiteral("select min(LFDNR) %1 and BRUTTO=:BETRAG and BUCHUNGSTEXT not containing 'Skonto'").arg(tagUndBeleg),
-        werte);
-    // The line found may have been handed over since: then nothing is deleted.
-    if (zeile.isValid()
-        && ExecBound(provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR"), {{QStringLiteral("LFDNR"), zeile}})
-               > 0) {
-        ExecBound(provider, QStringLiteral("delete %1 and BUCHUNGSTEXT containing 'Skonto'").arg(tagUndBeleg), werte);
-        return;
-    }
-    // Handed over already: one line of the negated amount on the same
-    // accounts takes it back.
-    TFibuZeile z;
-    z.Buchart = buchart;
-    z.SollKto = verkauf ? zahlung.Get_GELDKTO() : zahlung.Get_ERLOESKTO();
-    z.SollKtoArt = verkauf ? QStringLiteral("S") : QStringLiteral("K");
-    z.HabenKto = verkauf ? zahlung.Get_ERLOESKTO() : zahlung.Get_GELDKTO();
-    z.HabenKtoArt = verkauf ? QStringLiteral("D") : QStringLiteral("S");
-    z.AuftragLfdnr = zahlung.Get_AUFTRAGLFDNR();
-    z.Datum = zahlung.Get_ZAHLDATUM();
-    z.Brutto = -zahlung.Get_ZAHLBETRAG();
-    z.Netto = z.Brutto;
-    z.Beleg = zahlung.Get_BELEG();
-    const QString text = GetBuchungstext(OpTextVorlage(verkauf), op);
-    if (!text.isEmpty())
-        z.Buchungstext = QStringLiteral("Storno: ") + text;
-    TFibuSchreiber(provider).Einfuegen(z);
 }

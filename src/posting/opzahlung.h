@@ -11,16 +11,19 @@
 // Both first store the item's open amount as it stands on the payment day
 // (the lapsed discount open again), so that a full payment after the
 // deadline is no overpayment whose rest would count as dunning interest.
-// A payment writes its UMSATZ row (ZAHLNR counts per document and customer),
-// adds to the address's turnover, raises GEZAHLT by the whole amount (the
-// dunning fee and interest it covers included) and recomputes OFFENERBETRAG:
-// without the cash discount once the booking date lies after SKONTOBIS. With
-// the accounting hand-over it writes a "KD-ZE" / "LFR-ZA" line, the fee and
-// interest lines and, when the item is settled (less than one cent left), the
-// cash-discount lines of Part opskonto.h, unless the discount has lapsed;
-// with the Halvex hand-over ("HX") it writes cash-book lines per tax key
-// instead (opskonto.h: none for fees and discounts). A settled item marks
-// its document paid and done and is deleted.
+// A payment writes its UMSATZ row of the whole amount (ZAHLNR counts per
+// document and customer), adds it to the address's turnover and to GEZAHLT
+// and recomputes OFFENERBETRAG: without the cash discount once the booking
+// date lies after SKONTOBIS. Beyond the open amount it pays the dunning fee
+// and then the interest the item holds, each at most that; the rest is a
+// payment too, the customer's credit (a negative open amount). With the
+// accounting hand-over it writes a "KD-ZE" / "LFR-ZA" line of what is not fee
+// or interest, the fee and interest lines and, when the item is settled
+// (less than one cent left), the cash-discount lines of opskonto.h, unless
+// the discount has lapsed; with the Halvex hand-over ("HX") it writes
+// cash-book lines per tax key instead (opskonto.h: none for fees and
+// discounts). A settled item marks its document paid and done and is
+// deleted.
 //
 // The dialog (PostingServices().OPZahlE) is shown before the transaction;
 // the booking runs in one transaction on the item's connection (the
@@ -39,13 +42,15 @@
 #include <QDateTime>
 #include <QString>
 
+class TCustomAtrBst;
 class TCustomOffpos;
 class TFibuSchreiber;
 class TQUmsatz;
+class TZNDBProvider;
 
 // The booking data of one payment.
 struct TZahlung {
-    TBcd Betrag;     // against the open amount
+    TBcd Betrag;     // the payment less the fee and interest it pays
     TBcd Gesamt;     // the whole payment, fee and interest included
     QDateTime Datum;
     QString Beleg, ErloesKto, GeldKto, Buchungstext;
@@ -57,8 +62,16 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar);
 bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar);
 void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &zahlung);
 
+// The voucher of a payment on the item, from the template of its side.
 QString GetBuchungsBeleg(const TCustomOffpos &op);
+// The booking-text template of customer payments, or of supplier payments.
+QString ZahlungTextVorlage(bool verkauf);
+// The template filled with the item's values, the numbers without their
+// blanks; a placeholder the item cannot fill (a position's, as
+// "#ARTIKELNR") is left out.
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op);
+// The same from the document, where its item is gone.
+QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg);
 // The revenue or expense account of a Halvex payment from its setting
 // value: "#KDKTO" (any case) the address's account, else its number;
 // "#KDNR" the number; cut to six characters. Other values as they are.
@@ -69,8 +82,11 @@ bool OpVerkauf(const TCustomOffpos &op);
 // OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG.
 TBcd OpGesamt(const TCustomOffpos &op);
 
-// Removes the accounting lines of the payment the object stands on: its
-// lines still waiting (same day, voucher and amount, with the cash-discount
-// lines of that day and voucher) are deleted; lines already handed over are
-// reversed by one negative line.
-void StorniereZahlEingFibu(bool verkauf, const TCustomOffpos &op, const TQUmsatz &zahlung);
+// Removes the accounting lines of the payment the object stands on, with
+// the lines that came with it on its day under its voucher (the cash
+// discount of the settled item, the dunning fee and interest it paid):
+// lines still waiting for the export are deleted; lines already handed over
+// are reversed, what came with it line by line ("Storno: " and its text),
+// the rest by one negative line on the payment's accounts, whose text is
+// "Storno: " and the text given.
+void StorniereZahlEingFibu(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung, const QString &text);

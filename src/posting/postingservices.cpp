@@ -169,6 +169,7 @@ template <class D, class F>
 void OPZahlEFelder(D &d, F &&feld)
 {
     feld("OffenerBetrag", d.OffenerBetrag);
+    feld("OffenNachSkontoBis", d.OffenNachSkontoBis);
     feld("Zahlbetrag", d.Zahlbetrag);
     feld("SkontoBis", d.SkontoBis);
     feld("SkontoBetrag", d.SkontoBetrag);
@@ -235,6 +236,12 @@ QVariantMap TOPZahlE::ToMap() const
 }
 
 void TOPZahlE::FromMap(const QVariantMap &map) { OPZahlEFelder(*this, TAusMap{map}); }
+
+TBcd TOPZahlE::OffenAm(const QDateTime &datum) const
+{
+    const bool verfallen = SkontoBis.isValid() && datum.isValid() && datum.date() > SkontoBis.date();
+    return verfallen ? OffenNachSkontoBis : OffenerBetrag;
+}
 
 QVariantMap TOPLoesch::ToMap() const
 {

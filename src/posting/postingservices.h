@@ -68,6 +68,9 @@ struct TArtsernrgenAuftrag {
 // The texts, accounts and date are in and out; the amount only in single mode.
 struct TOPZahlE {
     TBcd OffenerBetrag;
+    // What is open once the discount's deadline has passed (the discount
+    // lapsed); the dialog compares a payment after SkontoBis with it.
+    TBcd OffenNachSkontoBis;
     TBcd Zahlbetrag;
     QDateTime SkontoBis;
     TBcd SkontoBetrag;
@@ -80,6 +83,8 @@ struct TOPZahlE {
     QVariantMap ToMap() const;
     // Keys that are missing leave their member as it is.
     void FromMap(const QVariantMap &map);
+    // What is open on the payment's day: after the discount's deadline without the discount.
+    TBcd OffenAm(const QDateTime &datum) const;
 };
 
 // The open-item delete dialog (TfrmOPLoesch): what deleting shall include.

@@ -50,22 +50,30 @@ void Zuruecknehmen(TQUmsatz &umsatz, TCustomOffpos &op)
     }
     if (auftrag == 0 || op.IsEmpty() || !OpZeilenSperren(op, TSperrVorgang::ZahlungLoeschen))
         throw EOpBuchung(QString::fromUtf8(kZahlungOhneOffenenPosten));
-    if (FibuAktiv() != QLatin1String("N"))
-        StorniereZahlEingFibu(OpVerkauf(op), op, umsatz);
-    const TBcd betrag = umsatz.Get_ZAHLBETRAG();
     op.Edit();
-    op.Set_GEZAHLT(op.Get_GEZAHLT() - betrag);
+    op.Set_GEZAHLT(op.Get_GEZAHLT() - umsatz.Get_ZAHLBETRAG());
     op.CalcOP();
     op.Post();
-    if (op.Get_KUNDENLFDNR() > 0)
-        ExecBound(op.ZNDBProvider(),
-                  QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)-:BETRAG where LFDNR=:LFDNR"),
-                  {{QStringLiteral("BETRAG"), QVariant::fromValue(betrag)},
-                   {QStringLiteral("LFDNR"), op.Get_KUNDENLFDNR()}});
-    umsatz.Delete();
+    const bool verkauf = OpVerkauf(op);
+    ZahlungEntfernen(umsatz, verkauf, FibuAktiv() != QLatin1String("N"),
+                     GetBuchungstext(ZahlungTextVorlage(verkauf), op));
 }
 
 } // namespace
+
+TBcd ZahlungEntfernen(TQUmsatz &zahlung, bool verkauf, bool auchFibu, const QString &stornoText)
+{
+    TZNDBProvider &provider = zahlung.ZNDBProvider();
+    if (auchFibu)
+        StorniereZahlEingFibu(verkauf, provider, zahlung, stornoText);
+    const TBcd betrag = zahlung.Get_ZAHLBETRAG();
+    if (zahlung.Get_KUNDENLFDNR() > 0)
+        ExecBound(provider, QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)-:BETRAG where LFDNR=:LFDNR"),
+                  {{QStringLiteral("BETRAG"), QVariant::fromValue(betrag)},
+                   {QStringLiteral("LFDNR"), zahlung.Get_KUNDENLFDNR()}});
+    zahlung.Delete();
+    return betrag;
+}
 
 void ZahlungZuruecknehmen(TZNDBObject &zahlung)
 {
@@ -77,4 +85,10 @@ void ZahlungZuruecknehmen(TZNDBObject &zahlung)
             throw EOpBuchung(QString::fromUtf8(kZahlungWeg));
         Zuruecknehmen(*umsatz, *op);
     });
+}
+
+QString ZahlungStornoText(const TCustomAtrBst &beleg, const TCustomOffpos &op)
+{
+    const QString vorlage = ZahlungTextVorlage(beleg.isAuftrag());
+    return op.ExistsDS() ? GetBuchungstext(vorlage, op) : GetBuchungstext(vorlage, beleg);
 }

@@ -22,10 +22,26 @@
 // EOpBuchung with a German message and nothing is written. Database errors
 // roll everything back.
 
+#include "base/bcd.h"
+
+#include <QString>
+
+class TCustomAtrBst;
+class TCustomOffpos;
+class TQUmsatz;
 class TZNDBObject;
 
 // The object stands on the payment (a UMSATZ row with LFDNR).
 void ZahlungZuruecknehmen(TZNDBObject &zahlung);
+
+// The payment row the object stands on goes as taking it back takes it,
+// without its item: with auchFibu its accounting lines (a reversing line
+// takes "Storno: " and the text), its amount out of its address's
+// turnover, the row. Within the running transaction; the amount.
+TBcd ZahlungEntfernen(TQUmsatz &zahlung, bool verkauf, bool auchFibu, const QString &stornoText);
+// The text a payment's reversing line takes: from its item while the item
+// is open, else from the document.
+QString ZahlungStornoText(const TCustomAtrBst &beleg, const TCustomOffpos &op);
 
 // The messages of the refusals.
 inline constexpr const char *kZahlungWeg =

@@ -297,10 +297,10 @@ TEST(RichtigerDatensatz, APickShowsTheRecordTheFieldHolds)
 }
 
 // Invoice 262,04 with 2 % (5,24) until 26.12., paid with 262,04 on 30.12.
-// in the open-item window ("Ja": more than the open 256,80): the discount
-// has lapsed, so all of it pays the invoice: one payment row and one
-// accounting line of 262,04, no dunning interest, the customer's turnover
-// 262,04, the invoice paid.
+// in the open-item window (no question: on that day 262,04 are open): the
+// discount has lapsed, so all of it pays the invoice: one payment row and
+// one accounting line of 262,04, no dunning interest, the customer's
+// turnover 262,04, the invoice paid.
 TEST(RichtigerDatensatz, AFullPaymentAfterTheDiscountDeadlinePaysTheInvoiceAlone)
 {
     TUserDriver user;
@@ -314,7 +314,6 @@ TEST(RichtigerDatensatz, AFullPaymentAfterTheDiscountDeadlinePaysTheInvoiceAlone
     ASSERT_TRUE(user.Active<TfrmOPAtr>());
     user.Tab(QStringLiteral("Kartei"));
     EXPECT_EQ(user.Text(QStringLiteral("Offener Betrag")), u"256,80");
-    user.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
     TreueZahlung(user, QStringLiteral("262,04"), QStringLiteral("30.12.2026"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select list(cast(ZAHLBETRAG as numeric(9,2))) from UMSATZ")).toString(),

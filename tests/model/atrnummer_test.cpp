@@ -183,6 +183,9 @@ TEST_F(Numbers, PlaceholdersOfDocumentAndPosition)
     EXPECT_EQ(text, QStringLiteral("RG %1 vom %2 10001 #ARTIKELNR").arg(Nr(QStringLiteral("4712")), datum));
     EXPECT_EQ(StringReplaceFields(text, *position),
               QStringLiteral("RG %1 vom %2 10001 ART-1").arg(Nr(QStringLiteral("4712")), datum));
+    // Trimmed, as the texts of accounting lines take them: no number pads the text.
+    EXPECT_EQ(StringReplaceFields(QStringLiteral("RG #RGNR vom #RGDATUM #KDNNR"), *auftrag, TReplaceValue::Trimmed),
+              QStringLiteral("RG 4712 vom %1 10001").arg(datum));
     // A name that begins a longer one is left inside it; no "#" leaves even trailing blanks.
     EXPECT_EQ(StringReplaceFields(QStringLiteral("#RGNRX"), *auftrag), QStringLiteral("#RGNRX"));
     EXPECT_EQ(StringReplaceFields(QStringLiteral("Beleg  "), *auftrag), QStringLiteral("Beleg  "));

@@ -177,8 +177,8 @@ TEST_F(BelegAktion, ARowAnotherUserDeletedIsReportedAndNothingIsWritten)
     TCustomAtrBst &rg = Beleg("A", 4, QStringLiteral("GEBUCHT='J'"));
     const int lfdnr = rg.Get_LFDNR();
     Db.Exec(QStringLiteral("delete from ATRPOS where AUFTRAGLFDNR = %1; delete from AUFTRAG where LFDNR = %1").arg(lfdnr));
-    Answers.Answer(mrYes, QStringLiteral("Möchten Sie diesen Auftrag stornieren?"))
-        .Answer(mrOk, QStringLiteral("Der Auftrag existiert nicht mehr in der Datenbank"));
+    // Said at once: there is nothing left to ask about.
+    Answers.Answer(mrOk, QStringLiteral("Der Auftrag existiert nicht mehr in der Datenbank"));
     EXPECT_FALSE(BelegStornierenAktion(rg));
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from ARTBUCH")), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from AUFTRAG where LFDNR = %1").arg(lfdnr)), 0);

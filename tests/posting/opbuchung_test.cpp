@@ -74,6 +74,37 @@ TEST_F(OpBuchung, OverwritingAsksAndKeepsWhatWasPaid)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU")), 0) << "no accounting with FibuAktiv N";
 }
 
+// Overwritten, the item keeps what a dunning run or a payment changed on it:
+// a discount taken stays taken, a dunned item keeps its discount as it is,
+// and after a payment past the deadline the discount stays owed.
+TEST_F(OpBuchung, OverwritingKeepsWhatDunningAndLatePaymentsChanged)
+{
+    Setze("FibuAktiv", "N");
+    const struct {
+        const char *Fall, *Aenderung;
+        const char *Offen, *Skonto;
+    } faelle[] = {
+        {"Skonto gestrichen", "SKONTO=0, SKONTOBETRAG=0, SKONTOBIS=null, OFFENERBETRAG=1190", "1190", "0"},
+        {"gemahnt", "MAHNSTUFE=1, MAHNGEBUEHR=5", "1166.2", "23.8"},
+        {"Zahlung nach Skontofrist", "GEZAHLT=500, OFFENERBETRAG=690", "690", "23.8"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        const int rg = Rechnung(QString::number(Db.NewLfdnr()));
+        ASSERT_TRUE(AtrOpoBuchen(*Beleg(rg), true, false));
+        Db.Exec(QStringLiteral("update OFFPOS set %1 where AUFTRAGLFDNR=%2").arg(QLatin1String(f.Aenderung)).arg(rg));
+        if (QByteArray(f.Fall) == "Zahlung nach Skontofrist")
+            Db.Exec(QStringLiteral("insert into UMSATZ (LFDNR, AUFTRAGLFDNR, KUNDENLFDNR, ART, ZAHLNR, ZAHLBETRAG, "
+                                   "ZAHLDATUM) values (gen_id(GEN_LFDNR, 1), %1, %2, 'A', 1, 500, '2026-03-20')")
+                        .arg(rg)
+                        .arg(Kunde));
+        ASSERT_TRUE(AtrOpoBuchen(*Beleg(rg), true, false));
+        EXPECT_EQ(OP(rg, "OFFENERBETRAG"), Bcd(f.Offen));
+        EXPECT_EQ(OP(rg, "SKONTOBETRAG"), Bcd(f.Skonto));
+    }
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select sum(MAHNGEBUEHR) from OFFPOS")), Bcd("5"));
+}
+
 TEST_F(OpBuchung, ADoneDocumentGetsNoItem)
 {
     const int rg = Rechnung(QStringLiteral("4000"), QStringLiteral("ERLEDIGT='J'"));
@@ -133,11 +164,12 @@ TEST_F(OpBuchung, TheRevenueAccountFollowsTheCountryClass)
     EXPECT_EQ(Db.Value(QStringLiteral("select ERTRAGSKTO from ATRPOS where AUFTRAGLFDNR=%1").arg(rg)).toString(), "8410");
 }
 
-TEST_F(OpBuchung, MissingAddressOrTaxKeyLeavesNothingWritten)
+// Without its address a document is posted without accounting lines (there
+// is no account to book them against) and the message says so; a missing
+// tax key leaves nothing of the posting written.
+TEST_F(OpBuchung, AMissingAddressPostsWithoutLinesAMissingTaxKeyNothing)
 {
-    const int ohne = Db.Beleg("A", 4, QStringLiteral("4100"), QStringLiteral("KUNDENNR='999'"));
-    Db.Position(ohne, Artikel, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("GPREIS=10, GPREISNETTO=10"));
-    const auto fehler = [&](int rg) {
+    const auto buchen = [&](int rg) {
         auto beleg = Beleg(rg);
         try {
             BelegBuchen(*beleg, QStringLiteral("B"), false, [&] { AtrOpoBuchen(*beleg, true, false); });
@@ -146,15 +178,35 @@ TEST_F(OpBuchung, MissingAddressOrTaxKeyLeavesNothingWritten)
             return e.Message();
         }
     };
-    EXPECT_EQ(fehler(ohne), QStringLiteral("Kann KdNr. 999 nicht finden!"));
-    const int rg = Rechnung(QStringLiteral("4101"));
+    const struct {
+        const char *Nummer, *Kunde, *Meldung;
+    } ohne[] = {{"4100", "KUNDENNR='999'", "Kann KdNr. 999 nicht finden!"},
+                {"4101", "KUNDENNR=''", "Der Auftrag 4101 hat keinen Kunden."}};
+    for (const auto &f : ohne) {
+        SCOPED_TRACE(f.Nummer);
+        const int rg = Db.Beleg("A", 4, QLatin1String(f.Nummer), QLatin1String(f.Kunde));
+        Db.Position(rg, Artikel, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("GPREIS=10, GPREISNETTO=10"));
+        TScriptedAnswerer answers;
+        answers.Answer(mrOk, QLatin1String(f.Meldung));
+        EXPECT_EQ(buchen(rg), QString());
+        EXPECT_TRUE(answers.Asked().value(0).Text.contains(QStringLiteral("die Buchungen für die Fibu fehlen")));
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from AUFTRAG where LFDNR=%1 and GEBUCHT='J' and "
+                                          "OPANGELEGT='J' and FIBUUEBERGAM is null").arg(rg)),
+                  1);
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS where AUFTRAGLFDNR=%1").arg(rg)), 1);
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where AUFTRAGLFDNR=%1").arg(rg)), 0);
+    }
+    const TBcd bestand = Db.ArtikelDecimal(Artikel, QStringLiteral("BESTAND"));
+    const int rg = Rechnung(QStringLiteral("4102"));
     Db.Exec(QStringLiteral("update ARTIKEL set KTOVERWENDEN='U' where LFDNR=%1;"
                            "update ATRPOS set STEUERSATZ=' 9' where AUFTRAGLFDNR=%2").arg(Artikel).arg(rg));
-    EXPECT_EQ(fehler(rg), QStringLiteral("Steuersatz  9 nicht definiert: Atr. 4101 Artikel A1"));
-    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
+    EXPECT_EQ(buchen(rg), QStringLiteral("Steuersatz  9 nicht definiert: Atr. 4102 Artikel A1"));
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS where AUFTRAGLFDNR=%1").arg(rg)), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU")), 0);
-    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from AUFTRAG where GEBUCHT='J' or OPANGELEGT='J'")), 0);
-    EXPECT_EQ(Db.ArtikelDecimal(Artikel, QStringLiteral("BESTAND")), Bcd("0"));
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from AUFTRAG where LFDNR=%1 and (GEBUCHT='J' or "
+                                      "OPANGELEGT='J')").arg(rg)),
+              0);
+    EXPECT_EQ(Db.ArtikelDecimal(Artikel, QStringLiteral("BESTAND")), bestand);
 }
 
 TEST_F(OpBuchung, MergingSumsEqualLinesAndSaysWhenNoneAre)

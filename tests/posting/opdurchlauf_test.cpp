@@ -73,11 +73,14 @@ protected:
         if (QByteArray(GetParam().FibuAktiv) == "N") {
             EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU")), 0);
         }
-        // Each Halvex payment's lines add up to its part against the open amount.
+        // Each Halvex payment's lines add up to its amount less the dunning
+        // fee and interest it paid (5,00 each on 08.03.), which the cash book
+        // takes no lines of.
         if (Halvex()) {
             EXPECT_EQ(Db.Column(QStringLiteral(
-                          "select U.LFDNR from UMSATZ U where U.ZAHLBETRAG <> (select sum(F.BRUTTO) from FIBU F where "
-                          "F.AUFTRAGLFDNR = U.AUFTRAGLFDNR and F.BELEG = U.BELEG and F.DATUM = U.ZAHLDATUM)")),
+                          "select U.LFDNR from UMSATZ U where U.ZAHLBETRAG - case when U.ZAHLDATUM = '2026-03-08' "
+                          "then 10 else 0 end <> (select sum(F.BRUTTO) from FIBU F where F.AUFTRAGLFDNR = "
+                          "U.AUFTRAGLFDNR and F.BELEG = U.BELEG and F.DATUM = U.ZAHLDATUM)")),
                       QStringList());
         }
     }
@@ -109,8 +112,9 @@ TEST_P(OpDurchlauf, FromTheInvoiceToTheCancellation)
     Db.Exec(QStringLiteral("update OFFPOS set MAHNGEBUEHR=5, MAHNZINSBETRAG=5 where AUFTRAGLFDNR=%1").arg(rg));
     Zahle(rg, "676.20", QDate(2026, 3, 8));
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS where AUFTRAGLFDNR=%1").arg(rg)), 0);
+    // The money received, fee and interest included.
     EXPECT_EQ(Db.Decimal(QStringLiteral("select sum(ZAHLBETRAG) from UMSATZ where AUFTRAGLFDNR=%1").arg(rg)),
-              Bcd("1166.2"));
+              Bcd("1176.2"));
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where BUCHUNGSTEXT starting with 'Skonto'")),
               Fibu() ? 2 : 0);
     Pruefe("ausgeglichen");

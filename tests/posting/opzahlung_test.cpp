@@ -71,7 +71,8 @@ TEST_F(OpZahlung, AnOverpaymentPaysFeeAndInterestAndSettlesWithTheDiscount)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
     EXPECT_EQ(Db.Value(QStringLiteral("select ERLEDIGT || ALSBEZAHLTGEBUCHT from AUFTRAG where LFDNR=%1").arg(rg)).toString(),
               QStringLiteral("JJ"));
-    EXPECT_EQ(Db.Decimal(QStringLiteral("select ZAHLBETRAG from UMSATZ")), Bcd("1166.2"));
+    // The payment row holds the money received; the lines split it.
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select ZAHLBETRAG from UMSATZ")), Bcd("1176.2"));
     EXPECT_EQ(Zeilen(rg), QStringLiteral("1200/14711 1166.20  RG 4000 4711 | "
                                          "1200/8700 5.00  Mahngebühr: RG 4000 4711 | "
                                          "1200/8710 5.00  Mahnzinsen: RG 4000 4711 | "
@@ -79,6 +80,37 @@ TEST_F(OpZahlung, AnOverpaymentPaysFeeAndInterestAndSettlesWithTheDiscount)
                                          "1716/14711 3.80  Skonto-Mwst: RG 4000 4711"));
     EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
     EXPECT_EQ(FibuBrueche(), QStringList());
+}
+
+// Beyond the open amount a payment pays the fee, then the interest, each at
+// most what the item holds; the rest stays a payment, the customer's credit.
+TEST_F(OpZahlung, AnExcessBeyondFeeAndInterestIsTheCustomersCredit)
+{
+    const struct {
+        const char *Gebuehr, *Zinsen, *Zahlung;
+        const char *Zeilen;  // the payment's lines
+        const char *Rest;    // the item's total afterwards
+    } faelle[] = {
+        {"0", "0", "1176.20", "1200/14711 1176.20  RG 4000 4711", "-10.00"},
+        {"5", "5", "1171.20", "1200/14711 1166.20  RG 4000 4711 | 1200/8700 5.00  Mahngebühr: RG 4000 4711", "5.00"},
+        {"5", "5", "1186.20",
+         "1200/14711 1176.20  RG 4000 4711 | 1200/8700 5.00  Mahngebühr: RG 4000 4711 | "
+         "1200/8710 5.00  Mahnzinsen: RG 4000 4711",
+         "-10.00"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Zahlung);
+        Db.Exec(QStringLiteral("delete from FIBU; delete from UMSATZ; delete from OFFPOS; delete from ATRPOS; delete "
+                               "from AUFTRAG"));
+        const int rg = Gebucht(QStringLiteral("4000"));
+        Db.Exec(QStringLiteral("delete from FIBU; update OFFPOS set MAHNGEBUEHR=%1, MAHNZINSBETRAG=%2")
+                    .arg(QLatin1String(f.Gebuehr), QLatin1String(f.Zinsen)));
+        ASSERT_TRUE(Zahle(rg, f.Zahlung));
+        EXPECT_EQ(Zeilen(rg), QString::fromUtf8(f.Zeilen));
+        EXPECT_EQ(Db.Decimal(QStringLiteral("select ZAHLBETRAG from UMSATZ")), Bcd(f.Zahlung));
+        EXPECT_EQ(OP(rg, "OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG"), Bcd(f.Rest));
+        EXPECT_EQ(OP(rg, "GEZAHLT"), Bcd(f.Zahlung));
+    }
 }
 
 TEST_F(OpZahlung, LessThanACentLeftSettles)
@@ -237,8 +269,6 @@ TEST_F(OpZahlung, DeletingAPaymentRemovesOnlyItsOwnLines)
     const int rg = Gebucht(QStringLiteral("4000"));
     ASSERT_TRUE(Zahle(rg, "500"));
     ASSERT_TRUE(Zahle(rg, "100"));
-    // A document with payments is not cancelled until they are gone.
-    EXPECT_THROW(BelegStornieren(*Beleg(rg)), EOpBuchung);
     PostingServices().OPLoesch = [](TOPLoesch &d) {
         d.DelZahl = true;
         d.DelZahlFibu = true;
@@ -252,6 +282,24 @@ TEST_F(OpZahlung, DeletingAPaymentRemovesOnlyItsOwnLines)
     EXPECT_EQ(Zeilen(rg), QStringLiteral("1200/14711 500.00  RG 4000 4711 | "
                                          "1200/14711 -500.00  Storno: RG 4000 4711"));
     EXPECT_EQ(OP(rg, "GEZAHLT"), Bcd("600")) << "the item itself is left as it was";
+}
+
+// Cancelling a part-paid invoice takes its payments back with it: their
+// waiting lines go, handed-over ones are reversed, the address's turnover
+// loses them, and the cancellation returns what they came to.
+TEST_F(OpZahlung, CancellingTakesThePaymentsBack)
+{
+    const int rg = Gebucht(QStringLiteral("4000"), QStringLiteral("GEBUCHT='J'"));
+    ASSERT_TRUE(Zahle(rg, "500"));
+    ASSERT_TRUE(Zahle(rg, "100", QDate(2026, 3, 6)));
+    Db.Exec(QStringLiteral("update FIBU set FIBUTRANSAM='2026-03-06' where BRUTTO=500"));
+    EXPECT_EQ(BelegStornieren(*Beleg(rg)), Bcd("600"));
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from UMSATZ")), 0);
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
+    EXPECT_EQ(Zeilen(rg), QStringLiteral("1200/14711 500.00  RG 4000 4711 | "
+                                         "1200/14711 -500.00  Storno: RG 4000 4711"));
+    EXPECT_EQ(Db.Decimal(QStringLiteral("select UMSATZ from ADRESSEN where LFDNR=%1").arg(Kunde)), Bcd("0"));
+    EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
 }
 
 TEST_F(OpZahlung, AnItemWithoutDocumentDeletesNoPayments)

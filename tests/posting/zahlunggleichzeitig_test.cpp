@@ -153,16 +153,13 @@ TEST_P(ZahlungGleichzeitigSchicht, APaymentDuringACancellationWaitsOrIsRefused)
     storno.join();
     Db.Exec(QStringLiteral("drop trigger TRG_TESTHALT"));
 
-    // One of them went through, the other was refused with its German message.
+    // The cancellation went through: either the payment came first and was
+    // taken back with it, or it was refused with its German message.
     EXPECT_EQ(ZahlungenAufStornierten(), 0);
-    if (zahlungFehler.isEmpty()) {
-        EXPECT_TRUE(stornoFehler.startsWith(QStringLiteral("Zu diesem Beleg sind bereits Zahlungen gebucht.")))
-            << stornoFehler.toStdString();
-        EXPECT_EQ(Zahlungen(rg), 1);
-    } else {
-        EXPECT_EQ(stornoFehler, QString());
-        EXPECT_EQ(Gebuchtflag(rg), QStringLiteral("N"));
-        EXPECT_EQ(Zahlungen(rg), 0);
+    EXPECT_EQ(stornoFehler, QString());
+    EXPECT_EQ(Gebuchtflag(rg), QStringLiteral("N"));
+    EXPECT_EQ(Zahlungen(rg), 0);
+    if (!zahlungFehler.isEmpty()) {
         EXPECT_TRUE(zahlungFehler.startsWith(QStringLiteral("Der Beleg 4000 wird gerade von einem anderen Benutzer"))
                     || zahlungFehler.startsWith(QStringLiteral("Der offene Posten zu Beleg 4000 ist nicht mehr vorhanden")))
             << zahlungFehler.toStdString();

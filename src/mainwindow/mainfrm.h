@@ -221,8 +221,12 @@ private:
     QAction *AddMainAction(QMenu *menu, const QString &caption, const char *name, const std::function<void()> &handler);
     // What every main action does first: the active window's focused
     // control hands over its input, the diagnosis log notes the action;
-    // then the handler runs, its errors reported.
+    // then the handler runs, its errors reported. Chosen in a menu of the
+    // active list window, it runs once that menu is done with the click.
     void RunMainAction(QAction *action, const std::function<void()> &handler);
+    // Whether the action stands in a menu the active list window owns (its
+    // own items with the main entries merged in, mainmenumerge.cpp).
+    bool InActiveWindowMenus(const QAction *action) const;
     void CreateWindowMenu();
     // The menu bar: the main items with the active list window's own ones
     // merged in by group index (mainmenumerge.cpp).

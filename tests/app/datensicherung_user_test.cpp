@@ -9,7 +9,9 @@
 
 #include "usersupport/userdriver.h"
 
+#include "addresses/kundenfrm.h"
 #include "db/prgdata.h"
+#include "mainwindow/mainfrm.h"
 #include "shell/loginfrm.h"
 #include "tools/backuprestorefrm.h"
 #include "tools/reminders.h"
@@ -18,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
@@ -39,6 +44,33 @@ QStringList LinesInView(QDialog *dialog)
             break;
     }
     return lines;
+}
+
+// Memory used after it was freed shows only when it was taken again
+// meanwhile. True in a copy of this test program whose allocator fills freed
+// memory at once and keeps none for quick reuse: the test runs there, where
+// such a use fails every time. False here, after that copy ran the running
+// test and its result was taken over.
+bool InStrictMemoryCopy()
+{
+    if (qEnvironmentVariableIsSet("TESSARO_STRICT_MEMORY"))
+        return true;
+    const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARO_STRICT_MEMORY"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0"));
+    environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+    QProcess copy;
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test.test_suite_name()),
+                                                          QLatin1String(test.name()))});
+    const bool ended = copy.waitForFinished(300 * 1000);
+    const QString output = QString::fromLocal8Bit(copy.readAll());
+    EXPECT_TRUE(ended && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0)
+        << (copy.exitStatus() == QProcess::CrashExit ? "the copy crashed:\n" : "the copy failed:\n") << output.toStdString();
+    return false;
 }
 
 } // namespace
@@ -95,4 +127,57 @@ TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermiss
                   .toString()
                   .trimmed(),
               QString::number(DayNumber(QDate::currentDate())));
+}
+
+// "zurückholen" chosen in the menu of a list window that the restore
+// closes (a customer saved, one of the window's own entries used), the
+// login to the company restored, then the mouse over the main window and a
+// click into it: the user works on with the company as the backup holds it.
+TEST(DatensicherungFenster, AfterARestoreChosenInAListWindowsMenuTheUserWorksOn)
+{
+    if (!InStrictMemoryCopy())
+        return;
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.WhenAnyDialog([&](QDialog *) {
+        user.Click(QStringLiteral("Start"));
+        user.Click(QStringLiteral("Schließen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datensicherung > erstellen"));
+    const QStringList dateien = QDir(TfrmBackupRestore::BackupFolder()).entryList({QStringLiteral("*.fbk")}, QDir::Files);
+    ASSERT_EQ(dateien.size(), 1);
+    const QString sicherung = QDir(TfrmBackupRestore::BackupFolder()).filePath(dateien.first());
+
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Click(QStringLiteral("Neu"));
+    user.TypeInto(QStringLiteral("Name"), QStringLiteral("Meier"));
+    user.Click(QStringLiteral("Speichern"));
+    user.Answers().Answer(mrNo, QStringLiteral("Soll jetzt bei allen Kunden das Umsatzfeld geleert werden"));
+    user.Menu(QStringLiteral("Extras > Umsatzfelder leeren"));
+
+    user.Answers().Answer(mrYes, QStringLiteral("Eine Wiederherstellung kann nicht bei geöffneten Fenstern"));
+    user.WhenAnyDialog([&](QDialog *) {
+        user.Answers().AnswerFile(sicherung);
+        user.Click(QStringLiteral("Sicherungen des Mandanten"));
+        user.Answers().Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"));
+        user.Click(QStringLiteral("Start"));
+        user.Click(QStringLiteral("Schließen"));
+    });
+    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.Key(Qt::Key_Return);
+    });
+    user.Menu(QStringLiteral("Extras > Datensicherung > zurückholen"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+
+    // The mouse crosses the main window, then the user opens the customers.
+    QWidget &main = user.Main();
+    for (int step = 0; step <= 10; ++step)
+        QTest::mouseMove(&main, QPoint(main.width() * step / 10, main.height() * step / 10));
+    user.Wait(200);
+    user.SideBar(QStringLiteral("Kunden"));
+    EXPECT_TRUE(user.Active<TfrmKunden>());
+    // The customer saved after the backup is gone with the restore.
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NAME = 'Meier'")).toInt(), 0);
 }

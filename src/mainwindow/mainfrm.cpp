@@ -352,6 +352,10 @@ bool TfrmMain::OpenDatabase()
     if (FHooks.ShowDiagnosis && !view.ShowDiagnosis)
         view.ShowDiagnosis = FHooks.ShowDiagnosis;
     view.DeveloperMode = PrgData().DebugMode;
+    // A damaged company file: its backups are offered right there, since the
+    // menu that restores them opens only with the company.
+    if (ModuleRegistry().HasService(ServiceRestoreBackup))
+        view.RestoreBackup = [] { return ModuleRegistry().CallService(ServiceRestoreBackup).toBool(); };
     if (FHooks.PrepareCompany && !FHooks.PrepareCompany(*FModule, view))
         return false;
     const TOpenDatabaseResult result = OpenDatabaseWithCheck(*FModule, view);

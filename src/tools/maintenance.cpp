@@ -209,6 +209,13 @@ void RestoreDatabase()
         CountAsBackup(dialog.LastBackupTime);
 }
 
+bool RestoreClosedCompany()
+{
+    TfrmBackupRestore dialog(Owner());
+    dialog.InitRestore();
+    return dialog.Succeeded();
+}
+
 void CheckDatabase()
 {
     if (!MayRunAlone(kRightGFix, QStringLiteral("Eine Überprüfung kann nicht bei geöffneten Fenstern durchgeführt "

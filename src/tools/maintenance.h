@@ -52,6 +52,10 @@ private:
 void StartBackup(bool beimBeenden);
 // "Datensicherung" / "zurückholen".
 void RestoreDatabase();
+// The restore of a backup of the current company while it is not open (its
+// file damaged at the start): no right asked, since nobody is logged in yet,
+// and no windows to close. True when a backup was restored.
+bool RestoreClosedCompany();
 // "Datenbank-Diagnose", also after the start-up reminder.
 void CheckDatabase();
 

@@ -42,6 +42,7 @@ void RegisterMaintenance()
         StartBackup(args.value(ArgBeimBeenden).toBool());
         return QVariant();
     });
+    registry.RegisterService(ServiceRestoreBackup, [](const QVariantMap &) { return QVariant(RestoreClosedCompany()); });
     registry.RegisterService(ServiceGFix, [](const QVariantMap &) {
         CheckDatabase();
         return QVariant();

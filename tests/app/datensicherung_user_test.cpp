@@ -1,15 +1,20 @@
 // "Extras > Datensicherung" as a user meets it on the company of the
 // program's first start: "erstellen" and "Start", the log ending on its
-// German result in view, the engine's lines above it as details; the backup
-// file no more readable than the company's database; "zurückholen" of that
-// file, again with its result in view, the login to the company restored,
-// and the backup restored counted as
-// one made, so the reminder at the program's end has no cause to say that
-// none was.
+// German result in view, the engine's lines above it as details; the
+// company, its backups and their folders the user's alone; "zurückholen" of
+// that file, again with its result in view and the same tables and rows
+// counted, the login to the company restored, and the backup restored
+// counted as one made, so the reminder at the program's end has no cause to
+// say that none was. A restore chosen in a list window's menu, which it
+// closes, lets the user work on. A backup onto a full disk says why.
 
+#include "menuesicherung.h"
 #include "usersupport/userdriver.h"
 
+#include "common/filesizelimit.h"
+
 #include "addresses/kundenfrm.h"
+#include "base/diskfull.h"
 #include "db/prgdata.h"
 #include "mainwindow/mainfrm.h"
 #include "shell/loginfrm.h"
@@ -19,12 +24,14 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,15 +80,25 @@ bool InStrictMemoryCopy()
     return false;
 }
 
+// The permission bits of a file or folder, in octal ("600").
+std::string Modus(const QString &path)
+{
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return "fehlt";
+    return QString::number(info.st_mode & 0777, 8).toStdString();
+}
+
 } // namespace
 
-TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermissionsAndARestoreCountsAsABackup)
+TEST(DatensicherungFenster, TheResultStaysInViewTheFilesAreTheUsersAloneAndARestoreCountsAsABackup)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    // The company is its owner's and his group's alone.
-    const auto eigen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(PrgData().DBName, eigen));
+    // The company of the first start and its folder are the user's alone.
+    const QString firma = PrgData().DBName;
+    EXPECT_EQ(Modus(firma), "600");
+    EXPECT_EQ(Modus(QFileInfo(firma).path()), "700");
 
     QStringList gesichert;
     user.WhenAnyDialog([&](QDialog *dialog) {
@@ -97,8 +114,10 @@ TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermiss
     const QStringList dateien = QDir(TfrmBackupRestore::BackupFolder()).entryList({QStringLiteral("*.fbk")}, QDir::Files);
     ASSERT_EQ(dateien.size(), 1);
     const QString sicherung = QDir(TfrmBackupRestore::BackupFolder()).filePath(dateien.first());
-    const auto ohneUser = ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-    EXPECT_EQ(QFile::permissions(sicherung) & ohneUser, eigen);
+    // The backup holds every row of the company: the user's alone, as its folders.
+    EXPECT_EQ(Modus(sicherung), "600");
+    EXPECT_EQ(Modus(TfrmBackupRestore::BackupFolder()), "700");
+    EXPECT_EQ(Modus(QFileInfo(TfrmBackupRestore::BackupFolder()).path()), "700");
 
     QStringList zurueckgeholt;
     user.WhenAnyDialog([&](QDialog *dialog) {
@@ -117,9 +136,15 @@ TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermiss
     user.Menu(QStringLiteral("Extras > Datensicherung > zurückholen"));
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_EQ(user.Answers().Remaining(), 0);
-    ASSERT_FALSE(zurueckgeholt.isEmpty());
+    ASSERT_GE(zurueckgeholt.size(), 2);
     EXPECT_EQ(zurueckgeholt.last(), QStringLiteral("Datenwiederherstellung abgeschlossen."))
         << zurueckgeholt.join(u'\n').toStdString();
+    // The restore counts the tables and rows the backup counted.
+    EXPECT_EQ(zurueckgeholt[zurueckgeholt.size() - 2].replace(QStringLiteral("zurückgeholt"), QStringLiteral("gesichert")),
+              gesichert[gesichert.size() - 2]);
+    // The restored company, and the one it replaced beside it, are the user's alone.
+    EXPECT_EQ(Modus(firma), "600");
+    EXPECT_EQ(Modus(firma + QStringLiteral(".bak")), "600");
     // The company restored was saved before the backup's day was stored; the
     // backup it came from counts as made all the same.
     EXPECT_EQ(user.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = "
@@ -139,14 +164,8 @@ TEST(DatensicherungFenster, AfterARestoreChosenInAListWindowsMenuTheUserWorksOn)
         return;
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    user.WhenAnyDialog([&](QDialog *) {
-        user.Click(QStringLiteral("Start"));
-        user.Click(QStringLiteral("Schließen"));
-    });
-    user.Menu(QStringLiteral("Extras > Datensicherung > erstellen"));
-    const QStringList dateien = QDir(TfrmBackupRestore::BackupFolder()).entryList({QStringLiteral("*.fbk")}, QDir::Files);
-    ASSERT_EQ(dateien.size(), 1);
-    const QString sicherung = QDir(TfrmBackupRestore::BackupFolder()).filePath(dateien.first());
+    const QString sicherung = SichertUeberDasMenue(user);
+    ASSERT_FALSE(sicherung.isEmpty());
 
     user.SideBar(QStringLiteral("Kunden"));
     user.Click(QStringLiteral("Neu"));
@@ -180,4 +199,30 @@ TEST(DatensicherungFenster, AfterARestoreChosenInAListWindowsMenuTheUserWorksOn)
     EXPECT_TRUE(user.Active<TfrmKunden>());
     // The customer saved after the backup is gone with the restore.
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NAME = 'Meier'")).toInt(), 0);
+}
+
+// A backup onto a disk that takes it only in part (a file-size limit below
+// the backup's size stands in for the full disk): the box says in German why
+// it failed, the engine's own text below that, and no half-written backup
+// is left behind.
+TEST(DatensicherungFenster, ABackupOntoAFullDiskSaysWhy)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QString meldung;
+    user.WhenAnyDialog([&](QDialog *) {
+        TFileSizeLimit voll(1536 * 1024);
+        user.Answers().Answer(mrOk, QStringLiteral("Datensicherung fehlgeschlagen!"));
+        user.Click(QStringLiteral("Start"));
+        meldung = user.Answers().Asked().last().Text;
+        user.Click(QStringLiteral("Schließen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datensicherung > erstellen"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Datensicherung fehlgeschlagen!"))) << meldung.toStdString();
+    // The reason in German, the engine's own words below it.
+    const qsizetype grund = meldung.indexOf(DiskFullText());
+    EXPECT_GT(grund, 0) << meldung.toStdString();
+    EXPECT_GT(meldung.indexOf(QStringLiteral("free disk space exhausted")), grund) << meldung.toStdString();
+    EXPECT_TRUE(QDir(TfrmBackupRestore::BackupFolder()).entryList(QDir::Files).isEmpty());
 }

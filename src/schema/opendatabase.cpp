@@ -291,15 +291,29 @@ void TOpenSequence::Connect()
         prg.WriteDBServerToDataini(prg.WritableDataIniPfad());
 }
 
-// A file the user can mend himself (one he may not write, a damaged one,
-// a full disk): what to do, instead of the support's diagnosis.
-QString FileProblemMessage(const Exception &e, const QString &database, const QString &logFile)
+QString FileProblemExplanation(const Exception &e)
 {
     const auto *error = dynamic_cast<const EDatabaseError *>(&e);
-    const QString explanation = error ? FBFileProblemExplanation(error->FileProblem()) : QString();
+    return error ? FBFileProblemExplanation(error->FileProblem()) : QString();
+}
+
+// The error's text as the database gave it: the explanation, which the
+// message says above it, is not repeated.
+QString DatabaseDetails(const Exception &e)
+{
+    const QString explanation = FileProblemExplanation(e);
+    return explanation.isEmpty() ? e.Message() : QString(e.Message()).remove(explanation + u'\n');
+}
+
+// A file the user can mend himself (one he may not write, a damaged one,
+// a full disk, one open in another program): what to do, instead of the
+// support's diagnosis.
+QString FileProblemMessage(const Exception &e, const QString &database, const QString &logFile)
+{
+    const QString explanation = FileProblemExplanation(e);
     if (explanation.isEmpty())
         return QString();
-    return Format(MessageText(kFileProblem), {database, explanation, e.Message(), logFile});
+    return Format(MessageText(kFileProblem), {database, explanation, DatabaseDetails(e), logFile});
 }
 
 TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
@@ -348,7 +362,7 @@ TStepEnd TOpenSequence::OfferRestore(const Exception &e, const QString &logFile)
 {
     // "Ja" puts a backup in the company's place (the damaged file stays
     // beside it): a person answers it.
-    if (MsgBoxKeepingData(nullptr, Format(MessageText(kDamagedRestore), {FConnection, e.Message(), logFile}),
+    if (MsgBoxKeepingData(nullptr, Format(MessageText(kDamagedRestore), {FConnection, DatabaseDetails(e), logFile}),
                           MB_YESNO | MB_ICONERROR, mrNo)
         != mrYes)
         return TStepEnd::Failed;

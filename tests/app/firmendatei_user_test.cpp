@@ -176,6 +176,9 @@ TEST(FirmenDatei, ACompanyOpenInAnotherProgramIsNamedSo)
     ASSERT_FALSE(user.Answers().Asked().isEmpty());
     const QString text = user.Answers().Asked().last().Text;
     EXPECT_TRUE(text.contains(QStringLiteral("Firebird-Server"))) << text.toStdString();
+    // Said once; the database's own words below it.
+    EXPECT_EQ(text.count(QStringLiteral("in einem anderen Programm geöffnet")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("already opened"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Brelvik-Support"))) << text.toStdString();
     // No diagnosis window to mail the support.
     EXPECT_EQ(user.DialogsSeen().size(), dialoge) << user.DialogsSeen().join(u' ').toStdString();

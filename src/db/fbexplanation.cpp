@@ -118,3 +118,9 @@ QString FBFileProblemExplanation(EDatabaseError::TFileProblem problem)
     }
     return QString();
 }
+
+QString FBMessageBesideExplanation(const EDatabaseError &e)
+{
+    const QString explanation = FBFileProblemExplanation(e.FileProblem());
+    return explanation.isEmpty() ? e.Message() : QString(e.Message()).remove(explanation + u'\n');
+}

@@ -30,3 +30,6 @@ EDatabaseError::TFileProblem FBFileProblem(const QList<TFbStatusEntry> &entries,
                                            const QString &serverText = QString());
 // The German explanation of such a problem, with what the user can do; empty for none.
 QString FBFileProblemExplanation(EDatabaseError::TFileProblem problem);
+// The error's text without the explanation of its file problem, for a
+// message that says that explanation above it: the database's own words.
+QString FBMessageBesideExplanation(const EDatabaseError &e);

@@ -301,8 +301,8 @@ QString FileProblemExplanation(const Exception &e)
 // message says above it, is not repeated.
 QString DatabaseDetails(const Exception &e)
 {
-    const QString explanation = FileProblemExplanation(e);
-    return explanation.isEmpty() ? e.Message() : QString(e.Message()).remove(explanation + u'\n');
+    const auto *error = dynamic_cast<const EDatabaseError *>(&e);
+    return error ? FBMessageBesideExplanation(*error) : e.Message();
 }
 
 // A file the user can mend himself (one he may not write, a damaged one,

@@ -11,6 +11,7 @@
 #include "base/zdmsgbox.h"
 #include "controls/zdhelpcontext.h"
 #include "db/fbbackup.h"
+#include "db/fbexplanation.h"
 #include "db/fbprotocol.h"
 #include "db/fbvalidation.h"
 #include "db/prgdata.h"
@@ -470,15 +471,14 @@ void TfrmBackupRestore::FailWith(const QString &result, const EDatabaseError &e)
     Log(e.Message());
     LogDetails();
     QString lead = Format(result + QStringLiteral(" (Code %s)"), {CodeOf(e)});
-    // Where the error's own German text does not say it, a full disk (or a
-    // file-size limit) that the run's English lines name.
-    if (!e.Message().contains(DiskFullText()) && NamesDiskFullError(FDetails.join(u'\n')))
+    // A full disk (or a file-size limit), which the engine names in English.
+    if (e.FileProblem() == EDatabaseError::TFileProblem::DiskFull || NamesDiskFullError(FDetails.join(u'\n')))
         lead += QStringLiteral("\r\n") + DiskFullText();
     Log(QStringLiteral(" "));
     Log(lead);
     ShowLogEnd();
     EndRun();
-    MsgBox(this, lead + QStringLiteral("\r\n\r\n") + e.Message(), MB_OK | MB_ICONERROR);
+    MsgBox(this, lead + QStringLiteral("\r\n\r\n") + FBMessageBesideExplanation(e), MB_OK | MB_ICONERROR);
 }
 
 bool CleanUpAfterCheck(const QStringList &checkOutput, bool wanted)

@@ -133,9 +133,9 @@ private:
     // The output of a run also in the diagnosis log, as element `element`.
     void LogOutput(const QString &element, const QStringList &lines);
     void Fail(const QString &text);
-    // A run the engine ended with an error: "<result> (Code <its code>)" on
-    // the log page after the run's lines, and in the box above the error's
-    // German text (a full disk named as such) and the engine's lines.
+    // A run the engine ended with an error: "<result> (Code <its code>)"
+    // and, for a full disk, the German text that says so, last on the log
+    // page and in the box, the database's own words below them in the box.
     void FailWith(const QString &result, const EDatabaseError &e);
     // Runs `work` on a worker thread while this thread keeps handling events;
     // the lines it reports are kept for the details and reach `shown` (on

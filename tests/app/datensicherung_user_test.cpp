@@ -210,19 +210,26 @@ TEST(DatensicherungFenster, ABackupOntoAFullDiskSaysWhy)
     TUserDriver user;
     ASSERT_TRUE(user.Started());
     QString meldung;
-    user.WhenAnyDialog([&](QDialog *) {
+    QStringList protokoll;
+    user.WhenAnyDialog([&](QDialog *dialog) {
         TFileSizeLimit voll(1536 * 1024);
         user.Answers().Answer(mrOk, QStringLiteral("Datensicherung fehlgeschlagen!"));
         user.Click(QStringLiteral("Start"));
         meldung = user.Answers().Asked().last().Text;
+        protokoll = LinesInView(dialog);
         user.Click(QStringLiteral("Schließen"));
     });
     user.Menu(QStringLiteral("Extras > Datensicherung > erstellen"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_TRUE(meldung.startsWith(QStringLiteral("Datensicherung fehlgeschlagen!"))) << meldung.toStdString();
-    // The reason in German, the engine's own words below it.
+    // The reason in German, once, the engine's own words below it; the log
+    // ends on the result and its reason.
     const qsizetype grund = meldung.indexOf(DiskFullText());
     EXPECT_GT(grund, 0) << meldung.toStdString();
+    EXPECT_EQ(meldung.count(DiskFullText()), 1) << meldung.toStdString();
     EXPECT_GT(meldung.indexOf(QStringLiteral("free disk space exhausted")), grund) << meldung.toStdString();
+    ASSERT_GE(protokoll.size(), 2);
+    EXPECT_EQ(protokoll.last(), DiskFullText()) << protokoll.join(u'\n').toStdString();
+    EXPECT_TRUE(protokoll[protokoll.size() - 2].startsWith(QStringLiteral("Datensicherung fehlgeschlagen!")));
     EXPECT_TRUE(QDir(TfrmBackupRestore::BackupFolder()).entryList(QDir::Files).isEmpty());
 }

@@ -98,6 +98,10 @@ public:
     void Finalize();
     void UserChanged();
     // Closes every list window; false (with a message) when some stayed open.
+    // The windows' own menus outlive them until control is back in the
+    // event loop that closed them: an entry chosen in one of them (a backup,
+    // a restore, a check) closes the windows while that menu still handles
+    // the click.
     bool CloseAllChildren();
     void LoadSetupData();
     void ZeigeProgrammtitel();
@@ -221,12 +225,8 @@ private:
     QAction *AddMainAction(QMenu *menu, const QString &caption, const char *name, const std::function<void()> &handler);
     // What every main action does first: the active window's focused
     // control hands over its input, the diagnosis log notes the action;
-    // then the handler runs, its errors reported. Chosen in a menu of the
-    // active list window, it runs once that menu is done with the click.
+    // then the handler runs, its errors reported.
     void RunMainAction(QAction *action, const std::function<void()> &handler);
-    // Whether the action stands in a menu the active list window owns (its
-    // own items with the main entries merged in, mainmenumerge.cpp).
-    bool InActiveWindowMenus(const QAction *action) const;
     void CreateWindowMenu();
     // The menu bar: the main items with the active list window's own ones
     // merged in by group index (mainmenumerge.cpp).

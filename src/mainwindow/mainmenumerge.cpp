@@ -61,26 +61,7 @@ void LeaveHelpKeyToMain(QWidget &window)
             action->setShortcutContext(Qt::WidgetShortcut);
 }
 
-// The menu or one of its submenus holds the action.
-bool MenuHolds(const QMenu &menu, const QAction *action)
-{
-    for (const QAction *entry : menu.actions())
-        if (entry == action || (entry->menu() && MenuHolds(*entry->menu(), action)))
-            return true;
-    return false;
-}
-
 } // namespace
-
-bool TfrmMain::InActiveWindowMenus(const QAction *action) const
-{
-    QMdiSubWindow *active = mdiMain->activeSubWindow();
-    auto *window = active ? qobject_cast<TfrmZNBaseMDI *>(active->widget()) : nullptr;
-    if (!window)
-        return false;
-    const QList<QMenu *> own = window->MainMenuItems();
-    return std::any_of(own.cbegin(), own.cend(), [action](const QMenu *menu) { return MenuHolds(*menu, action); });
-}
 
 void TfrmMain::MergeActiveWindowMenus()
 {

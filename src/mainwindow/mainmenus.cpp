@@ -152,13 +152,6 @@ void TfrmMain::RunMainAction(QAction *action, const std::function<void()> &handl
                                            form ? QString::fromLatin1(form->metaObject()->className()) : QString()),
                      QString());
     }
-    // A backup, a restore or a check closes every list window, and with the
-    // active one the menu the entry was chosen in, which is still handling
-    // the click: the entry runs once that menu is done.
-    if (InActiveWindowMenus(action)) {
-        QMetaObject::invokeMethod(this, [handler] { RunReportingErrors(handler); }, Qt::QueuedConnection);
-        return;
-    }
     RunReportingErrors(handler);
 }
 

@@ -371,6 +371,9 @@ void TfrmBackupRestore::EndRun()
     FRunning = false;
     btnStart->setEnabled(true);
     btnAbbruch->setEnabled(true);
+    // Disabling the start button for the run passed the focus on to the next
+    // enabled button, the help: Enter closes the finished run instead.
+    btnStart->setFocus();
 }
 
 void TfrmBackupRestore::reject()

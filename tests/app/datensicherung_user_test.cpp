@@ -233,3 +233,27 @@ TEST(DatensicherungFenster, ABackupOntoAFullDiskSaysWhy)
     EXPECT_TRUE(protokoll[protokoll.size() - 2].startsWith(QStringLiteral("Datensicherung fehlgeschlagen!")));
     EXPECT_TRUE(QDir(TfrmBackupRestore::BackupFolder()).entryList(QDir::Files).isEmpty());
 }
+
+// Enter once a run ended, as on every finished dialog: the window closes with
+// its "Schließen", whichever run it was and however it ended, and no other
+// button (the help) catches the key.
+TEST(DatensicherungFenster, EnterAfterARunClosesTheWindow)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    for (const char *eintrag : {"Extras > Datensicherung > erstellen", "Extras > Datenbank-Diagnose"}) {
+        SCOPED_TRACE(eintrag);
+        bool offen = true;
+        user.WhenAnyDialog([&](QDialog *dialog) {
+            user.Click(QStringLiteral("Start"));
+            user.Key(Qt::Key_Return);
+            offen = dialog->isVisible();
+            if (offen)
+                user.Click(QStringLiteral("Schließen"));
+        });
+        user.Menu(QString::fromUtf8(eintrag));
+        EXPECT_FALSE(offen);
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+    }
+}

@@ -15,7 +15,9 @@
 #include "mainwindow/mandantlistefrm.h"
 #include "shell/loginfrm.h"
 #include "tools/backuprestorefrm.h"
+#include "tools/reminders.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,6 +144,13 @@ TEST(FirmenDatei, ACutShortCompanyOffersItsBackupsAtTheStart)
     // The company as the backup holds it, the damaged file beside it.
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NAME = 'Meier'")).toInt(), 0);
     EXPECT_TRUE(QFileInfo::exists(firma + QStringLiteral(".bak")));
+    // The backup restored counts as made, as one restored from the menu: the
+    // reminder has no cause to say that none was.
+    EXPECT_EQ(user.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = "
+                                        "'LastBackup'"))
+                  .toString()
+                  .trimmed(),
+              QString::number(DayNumber(QDate::currentDate())));
 }
 
 // The company open in another program's engine (a second Tessaro under

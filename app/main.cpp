@@ -15,6 +15,7 @@
 #include "controls/zdapplication.h"
 #include "controls/zdmsgboxwindowpresenter.h"
 #include "base/znsystem.h"
+#include "base/zdmsgbox.h"
 #include "mainwindow/companystart.h"
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mainprogram.h"
@@ -77,6 +78,12 @@ int main(int argc, char *argv[])
     // nobody could answer one, so they stay with the console.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         InstallMsgBoxWindowPresenter();
+    // Before the database engine starts: a limit it cannot live with ends
+    // the program with a bus error in the middle of its work.
+    if (const QString tooSmall = FileSizeLimitTooSmallText(); !tooSmall.isEmpty()) {
+        MsgBox(tooSmall, MB_OK | MB_ICONERROR);
+        return 1;
+    }
     // Every dataset's time stamps tolerate invalid stored dates, and its
     // decimals round what is written to them as a number.
     RegisterZNFieldClasses();

@@ -51,8 +51,9 @@ public:
 
     // What the error says of the database file, as far as the layer that
     // raised it could tell: the user acts on these himself (a file he may
-    // not write, a damaged file to restore from a backup, a full disk).
-    enum class TFileProblem { None, ReadOnly, Damaged, DiskFull };
+    // not write, a damaged file to restore from a backup, a full disk, a file
+    // another program holds open in its own embedded engine).
+    enum class TFileProblem { None, ReadOnly, Damaged, DiskFull, OpenElsewhere };
     TFileProblem FileProblem() const { return FFileProblem; }
     void SetFileProblem(TFileProblem problem) { FFileProblem = problem; }
     // The error ended a commit: when the connection broke there, whether the

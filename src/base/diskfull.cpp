@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 
 QString DiskFullText()
 {
@@ -32,4 +33,18 @@ bool NamesDiskFullError(const QString &systemText)
 void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QString FileSizeLimitTooSmallText()
+{
+    constexpr rlim_t kMinimum = 2 * 1024 * 1024;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kMinimum)
+        return QString();
+    return QStringLiteral("Die Dateigröße ist für dieses Benutzerkonto auf %1 KB begrenzt (ulimit -f). Die "
+                          "Datenbank von Tessaro braucht Dateien von mindestens %2 MB; Tessaro wird beendet. Bitte "
+                          "heben Sie die Begrenzung auf (zum Beispiel mit \"ulimit -f unlimited\" vor dem Start) "
+                          "oder lassen Sie sie von Ihrem Systemverwalter erhöhen.")
+        .arg(qulonglong(limit.rlim_cur / 1024))
+        .arg(qulonglong(kMinimum / (1024 * 1024)));
 }

@@ -21,3 +21,12 @@ bool IsDiskFullError(int error);
 bool NamesDiskFullError(const QString &systemText);
 
 void IgnoreFileSizeSignal();
+
+// The database engine keeps its lock table in a file it maps into memory
+// (1 MB, growing by as much). A write into such a mapping past the
+// file-size limit is no failed call but a bus error that ends the process
+// on the spot, which no handler turns into a message: a limit without room
+// for the table to grow once is refused at the start. The German text
+// naming the limit and what to do; empty when there is none or it is large
+// enough.
+QString FileSizeLimitTooSmallText();

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,12 +239,17 @@ void CloseToOthers(const QString &path, mode_t mode)
 
 } // namespace
 
-bool ForceLogDir(const QString &path)
+bool ForcePrivateDir(const QString &path)
 {
     if (!ForceDir(path))
         return false;
     CloseToOthers(path, 0700);
     return true;
+}
+
+bool ForceLogDir(const QString &path)
+{
+    return ForcePrivateDir(path);
 }
 
 bool OpenLogFile(QFile &file, QIODevice::OpenMode mode)
@@ -515,6 +521,13 @@ bool DeleteFile(const QString &fileName)
         return true;
     QFile::setPermissions(fileName, before); // the file stays as it was
     return false;
+}
+
+bool RenameReplacing(const QString &source, const QString &target)
+{
+    // rename(2) replaces the target in one step; QFile::rename refuses an
+    // existing target, which would leave a moment without either.
+    return ::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 QString FileLinkName(const QString &linkFile)

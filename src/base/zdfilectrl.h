@@ -27,9 +27,12 @@ QString ApplicationPath();
 QString ApplicationLogPath();
 // Points the log folder elsewhere (tests); an empty path restores the default.
 void SetApplicationLogPath(const QString &path);
-// A folder of log files: made when missing and, when it is this user's,
-// closed to everybody else (0700), since a log may name what other users
-// must not read. False when it cannot be made.
+// A folder of what other users must not read (logs, a company, its
+// backups): made when missing and, when it is this user's, closed to
+// everybody else (0700). False when it cannot be made.
+bool ForcePrivateDir(const QString &path);
+// A folder of log files, which may name what other users must not read:
+// ForcePrivateDir.
 bool ForceLogDir(const QString &path);
 // Opens a log file in the mode (write-only with append or truncate): a new
 // file is made for its owner alone (0600), an existing one of this user is
@@ -105,6 +108,10 @@ QDateTime FileAge(const QString &fileName);  // null when missing
 qint64 FileSize(const QString &fileName);    // -1 when missing
 // Deletes a file; when that fails, makes it writable and tries once more.
 bool DeleteFile(const QString &fileName);
+// Gives source the name target in one step, replacing a file of that name:
+// whatever happens meanwhile, target names the old file or the new one,
+// never none. Both in one file system. False (nothing changed) on failure.
+bool RenameReplacing(const QString &source, const QString &target);
 
 // Writes a link to target as a freedesktop desktop entry (the form desktops,
 // menus and file managers show as a link with a description): a program is

@@ -234,6 +234,7 @@ bool TScriptedAnswerer::ExecuteFileDialog(TzdOpenDialog &dialog)
     question.Proposed = name.isEmpty() || QDir::isAbsolutePath(name) || dialog.InitialDir().isEmpty()
                             ? name
                             : QDir(dialog.InitialDir()).filePath(name);
+    question.StartFolder = dialog.InitialDir();
     const TScriptedAnswer answer = Take(question);
     if (answer.ModalResult != mrOk)
         return false;

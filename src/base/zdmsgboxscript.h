@@ -37,6 +37,7 @@ struct TAskedQuestion {
     TMsgBoxFlags Flags = 0;
     int KeepDataResult = mrNone; // the answer that keeps the data, on a question that could lose them
     QString Proposed = QString(); // the file a file dialog proposes: its start folder and name as set
+    QString StartFolder = QString(); // the folder a file dialog opens in
 };
 
 class TScriptedAnswerer : public IMsgBoxPresenter {

@@ -7,21 +7,12 @@
 #include <QScopeGuard>
 #include <ibase.h>
 
-namespace {
-
-constexpr QFileDevice::Permissions kReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                | QFileDevice::ReadOther | QFileDevice::WriteOther;
-
-} // namespace
-
 QStringList TFBBackupService::Backup(const QString &database, const QString &backupFile, const TLine &line)
 {
     const QString failure = Failure(QStringLiteral("Die Sicherung der Datenbank %1").arg(database));
-    // A backup holds every row of the company: nobody may read it who may
-    // not read the database. This process's engine writes into the file as
-    // it is, so it is made for the owner alone first; a server writes it
-    // as its own user.
+    // A backup holds every row of the company: it is the owner's alone.
+    // This process's engine writes into the file as it is, so it is made for
+    // the owner first; a server writes it as its own user.
     if (Server().isEmpty()) {
         QFile file(backupFile);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -32,11 +23,7 @@ QStringList TFBBackupService::Backup(const QString &database, const QString &bac
     AddActionText(request, isc_spb_bkp_file, backupFile.toUtf8());
     request.append(char(isc_spb_verbose));
     Start(request, failure);
-    const QStringList lines = ReadLines(failure, line);
-    // At last the database's own permissions, where both files lie here.
-    if (const QFileInfo source(database); source.isFile() && QFileInfo::exists(backupFile))
-        QFile::setPermissions(backupFile, source.permissions() & kReadWrite);
-    return lines;
+    return ReadLines(failure, line);
 }
 
 QStringList TFBBackupService::Restore(const QString &backupFile, const QString &database, const TLine &line)

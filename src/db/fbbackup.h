@@ -20,19 +20,18 @@ public:
     using TFBService::TFBService;
     using TLine = std::function<void(const QString &)>;
 
-    // Writes the backup file (replacing one of that name) with the
-    // database's permissions or stricter, never readable for more users
-    // than the database; the run's lines.
+    // Writes the backup file (replacing one of that name), readable and
+    // writable by its owner alone; the run's lines.
     QStringList Backup(const QString &database, const QString &backupFile, const TLine &line = {});
     // Restores the backup into a new database file, which must not exist.
     QStringList Restore(const QString &backupFile, const QString &database, const TLine &line = {});
 };
 
 // Restores over an existing database (a local file, no connection open):
-// into a new file beside it first, which replaces the database only once the
-// restore succeeded; the replaced file stays beside it under a free name
-// ("<database>.bak", "<database>.1.bak", ...: db/databasefilereplace.h). A
-// failure leaves the database (and the files kept earlier) as it was and
-// raises.
+// into a new file beside it first, which replaces the database in one rename
+// only once the restore succeeded; the replaced file stays beside it under a
+// free name ("<database>.bak", "<database>.1.bak", ...), both the owner's
+// alone (db/databasefilereplace.h). A failure leaves the database (and the
+// files kept earlier) as it was and raises.
 QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFile, const QString &database,
                              const TFBBackupService::TLine &line = {});

@@ -69,11 +69,18 @@ EDatabaseError::TFileProblem FBFileProblem(const QList<TFbStatusEntry> &entries,
                                            const QString &serverText)
 {
     using P = EDatabaseError::TFileProblem;
-    // The engine's words when a file ends before its last page.
+    // The engine's words when a file ends before its last page, and when
+    // another process's engine holds the file.
     const QLatin1String kurz("File size is less than expected");
+    const QLatin1String anderswo("already opened with engine instance");
     if (diskFull)
         return P::DiskFull;
     for (const TFbStatusEntry &entry : entries) {
+        if (entry.Code == isc_already_opened)
+            return P::OpenElsewhere;
+        // A backup's file the disk took not whole ("free disk space exhausted").
+        if (entry.Code == isc_gbak_disk_space_ex)
+            return P::DiskFull;
         if (entry.Code == isc_no_priv && entry.Args.value(0) == QLatin1String("read-write")
             && entry.Args.value(1) == QLatin1String("database"))
             return P::ReadOnly;
@@ -81,6 +88,8 @@ EDatabaseError::TFileProblem FBFileProblem(const QList<TFbStatusEntry> &entries,
             || (entry.Code == isc_random && entry.Args.value(0).contains(kurz)))
             return P::Damaged;
     }
+    if (serverText.contains(anderswo))
+        return P::OpenElsewhere;
     return serverText.contains(kurz) ? P::Damaged : P::None;
 }
 
@@ -97,8 +106,21 @@ QString FBFileProblemExplanation(EDatabaseError::TFileProblem problem)
                               "(\"Extras > Datensicherung > zurückholen\").");
     case EDatabaseError::TFileProblem::DiskFull:
         return DiskFullText();
+    case EDatabaseError::TFileProblem::OpenElsewhere:
+        return QStringLiteral("Die Firma ist in einem anderen Programm geöffnet (einem zweiten Tessaro, etwa unter "
+                              "einem anderen Benutzerkonto, dem Importprogramm oder einem Datenbankwerkzeug). Ohne "
+                              "Firebird-Server kann nur ein Programm zur selben Zeit mit einer Firmendatenbank "
+                              "arbeiten. Bitte beenden Sie das andere Programm. Soll die Firma von mehreren "
+                              "Programmen oder Rechnern zugleich verwendet werden, richten Sie den Firebird-Server "
+                              "ein und tragen Sie ihn in der Data.ini als Server der Firma ein.");
     case EDatabaseError::TFileProblem::None:
         break;
     }
     return QString();
+}
+
+QString FBMessageBesideExplanation(const EDatabaseError &e)
+{
+    const QString explanation = FBFileProblemExplanation(e.FileProblem());
+    return explanation.isEmpty() ? e.Message() : QString(e.Message()).remove(explanation + u'\n');
 }

@@ -20,11 +20,16 @@ QString FBErrorMessage(const QString &context, const QString &explanation, const
 
 // What the status entries say of the database file: a file the program may
 // not write ("no permission for read-write access to database"), a damaged
-// one (shorter than its pages say, not a database, corrupt), or a write the
-// disk did not take (diskFull: the operating system's error among them).
+// one (shorter than its pages say, not a database, corrupt), a write the
+// disk did not take (diskFull: the operating system's error among them), or
+// a file another process's embedded engine holds ("already opened with
+// engine instance").
 // serverText: the text of the status, for what only the text tells (Qt's
 // driver passes on no arguments of the engine's free-text message).
 EDatabaseError::TFileProblem FBFileProblem(const QList<TFbStatusEntry> &entries, bool diskFull,
                                            const QString &serverText = QString());
 // The German explanation of such a problem, with what the user can do; empty for none.
 QString FBFileProblemExplanation(EDatabaseError::TFileProblem problem);
+// The error's text without the explanation of its file problem, for a
+// message that says that explanation above it: the database's own words.
+QString FBMessageBesideExplanation(const EDatabaseError &e);

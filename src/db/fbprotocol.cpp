@@ -68,13 +68,20 @@ QString TFBProtocol::Line(const QString &engineLine)
 {
     FDetails << engineLine;
     const QString text = ProtocolBare(engineLine);
+    // Tables are counted by their definitions, which both runs name for
+    // every table (the backup's indented under its heading, apart from the
+    // heading "writing table constraints"); the restore names the data only
+    // of tables that have rows.
+    const char *definition = FRun == Backup ? "^gbak:\\s+writing table (\\S+)" : "^gbak:\\s*restoring table (\\S+)";
+    if (!ProtocolMatch(engineLine.trimmed(), definition).isEmpty()) {
+        ++FTables;
+        return QString();
+    }
     const char *tablePattern = FRun == Backup ? "^writing data for table (\\S+)" : "^restoring data for table (\\S+)";
     const QString table = ProtocolMatch(text, tablePattern);
-    if (!table.isEmpty()) {
-        ++FTables;
+    if (!table.isEmpty())
         return FRun == Backup ? QStringLiteral("Tabelle %1 wird gesichert").arg(table)
                               : QStringLiteral("Tabelle %1 wird zurückgeholt").arg(table);
-    }
     const QString records = ProtocolMatch(text, FRun == Backup ? "^(\\d+) records written" : "^(\\d+) records restored");
     if (!records.isEmpty()) {
         const qint64 count = records.toLongLong();

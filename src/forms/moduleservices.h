@@ -23,6 +23,10 @@ inline const QString ServiceTimeForBackup = QStringLiteral("TimeForBackup");
 // The backup; ArgBeimBeenden true: the program is closing (no question about
 // open windows).
 inline const QString ServiceStartBackup = QStringLiteral("StartBackup");
+// The restore of one of the current company's backups while the company is
+// not open (its file found damaged at the start, before anybody logged in):
+// the restore page alone; answers true when a backup was restored.
+inline const QString ServiceRestoreBackup = QStringLiteral("RestoreBackup");
 
 // The serial-number assignment dialog of a position: arguments and answer
 // as TSernrAuswahl::ToMap (posting/postingservices.h); invalid when the

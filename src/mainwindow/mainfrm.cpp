@@ -52,7 +52,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 
 TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
@@ -352,6 +355,10 @@ bool TfrmMain::OpenDatabase()
     if (FHooks.ShowDiagnosis && !view.ShowDiagnosis)
         view.ShowDiagnosis = FHooks.ShowDiagnosis;
     view.DeveloperMode = PrgData().DebugMode;
+    // A damaged company file: its backups are offered right there, since the
+    // menu that restores them opens only with the company.
+    if (ModuleRegistry().HasService(ServiceRestoreBackup))
+        view.RestoreBackup = [] { return ModuleRegistry().CallService(ServiceRestoreBackup).toBool(); };
     if (FHooks.PrepareCompany && !FHooks.PrepareCompany(*FModule, view))
         return false;
     const TOpenDatabaseResult result = OpenDatabaseWithCheck(*FModule, view);
@@ -439,14 +446,44 @@ void TfrmMain::Finalize()
     ReleaseURC();
 }
 
+namespace {
+
+// Takes the closed window's own menus off it, so that they do not go with
+// it; the main window holds them meanwhile.
+void KeepOwnMenus(QMdiSubWindow &closed, QWidget &keeper, QList<QPointer<QMenu>> &kept)
+{
+    auto *window = qobject_cast<TfrmZNBaseMDI *>(closed.widget());
+    if (!window)
+        return;
+    for (QMenu *menu : window->MainMenuItems()) {
+        menu->setParent(&keeper, menu->windowFlags());
+        kept << menu;
+    }
+}
+
+} // namespace
+
 bool TfrmMain::CloseAllChildren()
 {
+    QList<QPointer<QMenu>> ownMenus;
+    // Posted once the windows went: deleted when control is back in the
+    // event loop that closed them, not by their deletion here nor in a
+    // dialog's loop meanwhile. Without a running loop (a program driven
+    // from outside) the first dialog's loop would delete them: they then go
+    // with the main window.
+    const auto dropOwnMenus = qScopeGuard([&ownMenus] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
+        for (const QPointer<QMenu> &menu : std::as_const(ownMenus))
+            if (menu)
+                menu->deleteLater();
+    });
     while (!mdiMain->subWindowList().isEmpty()) {
         const qsizetype before = mdiMain->subWindowList().size();
         const QList<QMdiSubWindow *> children = mdiMain->subWindowList();
         for (auto it = children.crbegin(); it != children.crend(); ++it)
-            if ((*it)->isEnabled())
-                (*it)->close();
+            if ((*it)->isEnabled() && (*it)->close())
+                KeepOwnMenus(**it, *this, ownMenus);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if (mdiMain->subWindowList().size() == before) {

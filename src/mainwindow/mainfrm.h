@@ -98,6 +98,10 @@ public:
     void Finalize();
     void UserChanged();
     // Closes every list window; false (with a message) when some stayed open.
+    // The windows' own menus outlive them until control is back in the
+    // event loop that closed them: an entry chosen in one of them (a backup,
+    // a restore, a check) closes the windows while that menu still handles
+    // the click.
     bool CloseAllChildren();
     void LoadSetupData();
     void ZeigeProgrammtitel();

@@ -1,6 +1,7 @@
 #include "schema/companydatabase.h"
 
 #include "base/exceptions.h"
+#include "base/zdfilectrl.h"
 #include "db/fbdatabase.h"
 #include "db/fbforcedwrites.h"
 #include "db/prgdata.h"
@@ -256,7 +257,8 @@ QString UnfinishedCompanyDatabase(const QString &file)
 
 bool CreateCompanyDatabase(TdmBTKV &module, const QString &file, const TOpenDatabaseView &view)
 {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    // The company's folder and file are the user's alone: they hold every row.
+    if (!ForcePrivateDir(QFileInfo(file).absolutePath()))
         throw EFCreateError(QStringLiteral("Der Ordner für die Firmendatenbank %1 lässt sich nicht anlegen.").arg(file));
     QLockFile lock(file + QStringLiteral(".lock"));
     LockCompanyBuild(lock, TCompanyLockWait(), view.Log);
@@ -271,7 +273,9 @@ bool CreateCompanyDatabase(TdmBTKV &module, const QString &file, const TOpenData
     if (!BuildUnfinished(module, unfinished, view))
         return false;
     MakeDurable(unfinished);
-    if (!QFile::rename(unfinished, file))
+    // The engine makes its files readable for the group as well.
+    if (!QFile::setPermissions(unfinished, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !QFile::rename(unfinished, file))
         throw EFCreateError(QStringLiteral("Die neue Firmendatenbank %1 lässt sich nicht umbenennen.").arg(file));
     removeUnfinished.dismiss();
     return true;

@@ -63,6 +63,12 @@ const char *const kFileProblem = "Die Firmendatenbank %s kann nicht verwendet we
                                  "Datenbank:\r\n%s\r\n\r\nAlle Informationen zum Fehler wurden in einem "
                                  "Diagnoseprotokoll unter folgendem Namen eingetragen:\r\n%s";
 
+const char *const kDamagedRestore =
+    "Die Firmendatenbank %s ist beschädigt (zum Beispiel unvollständig kopiert oder abgeschnitten) und kann nicht "
+    "verwendet werden.\r\n\r\nSoll jetzt eine Datensicherung dieser Firma zurückgeholt werden? Die beschädigte "
+    "Datei bleibt daneben erhalten.\r\n\r\nMeldung der Datenbank:\r\n%s\r\n\r\nAlle Informationen zum Fehler "
+    "wurden in einem Diagnoseprotokoll unter folgendem Namen eingetragen:\r\n%s";
+
 const char *const kClosingSentence = "\r\n\r\nDrücken Sie \"OK\" zum Aufruf des Diagnosefensters.";
 
 const char *const kGuardMessage =
@@ -80,8 +86,8 @@ bool PointsToBlockedConnection(const QString &message)
            || message.contains(QLatin1String("failed to establish a connection"), Qt::CaseInsensitive);
 }
 
-// How a step ended.
-enum class TStepEnd { Done, Repeat, Refused, Failed };
+// How a step ended; Restart: the file was restored, the steps begin anew.
+enum class TStepEnd { Done, Repeat, Refused, Failed, Restart };
 
 class TOpenSequence {
 public:
@@ -96,6 +102,8 @@ private:
     // validation releases what it left half done before the file is opened.
     void MendUnfinishedUpgrade();
     TStepEnd HandleFailure(int step, const Exception &e);
+    // A damaged file: the restore of a backup offered; Restart once one was restored.
+    TStepEnd OfferRestore(const Exception &e, const QString &logFile);
     void Connect();
     void Log(const QString &text) const
     {
@@ -144,6 +152,7 @@ TOpenDatabaseResult TOpenSequence::Run()
             switch (RunStep(step)) {
             case TStepEnd::Refused: result = TOpenDatabaseResult::Refused; break;
             case TStepEnd::Failed: result = TOpenDatabaseResult::Failed; break;
+            case TStepEnd::Restart: step = -1; break;
             default: break;
             }
         }
@@ -282,15 +291,29 @@ void TOpenSequence::Connect()
         prg.WriteDBServerToDataini(prg.WritableDataIniPfad());
 }
 
-// A file the user can mend himself (one he may not write, a damaged one,
-// a full disk): what to do, instead of the support's diagnosis.
-QString FileProblemMessage(const Exception &e, const QString &database, const QString &logFile)
+QString FileProblemExplanation(const Exception &e)
 {
     const auto *error = dynamic_cast<const EDatabaseError *>(&e);
-    const QString explanation = error ? FBFileProblemExplanation(error->FileProblem()) : QString();
+    return error ? FBFileProblemExplanation(error->FileProblem()) : QString();
+}
+
+// The error's text as the database gave it: the explanation, which the
+// message says above it, is not repeated.
+QString DatabaseDetails(const Exception &e)
+{
+    const auto *error = dynamic_cast<const EDatabaseError *>(&e);
+    return error ? FBMessageBesideExplanation(*error) : e.Message();
+}
+
+// A file the user can mend himself (one he may not write, a damaged one,
+// a full disk, one open in another program): what to do, instead of the
+// support's diagnosis.
+QString FileProblemMessage(const Exception &e, const QString &database, const QString &logFile)
+{
+    const QString explanation = FileProblemExplanation(e);
     if (explanation.isEmpty())
         return QString();
-    return Format(MessageText(kFileProblem), {database, explanation, e.Message(), logFile});
+    return Format(MessageText(kFileProblem), {database, explanation, DatabaseDetails(e), logFile});
 }
 
 TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
@@ -303,6 +326,9 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
     log.LogSQLConnectionParams(FModule.sconMain.Params());
     log.LogException(e, MessageText(kSteps[step].Caption));
 
+    if (const auto *error = dynamic_cast<const EDatabaseError *>(&e);
+        error && error->FileProblem() == EDatabaseError::TFileProblem::Damaged && FView.RestoreBackup)
+        return OfferRestore(e, log.LogFileName());
     if (const QString problem = FileProblemMessage(e, FConnection, log.LogFileName()); !problem.isEmpty()) {
         MsgBox(nullptr, problem, MB_OK | MB_ICONERROR);
         return TStepEnd::Failed;
@@ -330,6 +356,19 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
         }
     }
     return TStepEnd::Failed;
+}
+
+TStepEnd TOpenSequence::OfferRestore(const Exception &e, const QString &logFile)
+{
+    // "Ja" puts a backup in the company's place (the damaged file stays
+    // beside it): a person answers it.
+    if (MsgBoxKeepingData(nullptr, Format(MessageText(kDamagedRestore), {FConnection, DatabaseDetails(e), logFile}),
+                          MB_YESNO | MB_ICONERROR, mrNo)
+        != mrYes)
+        return TStepEnd::Failed;
+    // The restore replaces the file: no connection may stay on it.
+    FModule.CloseDatabase();
+    return FView.RestoreBackup() ? TStepEnd::Restart : TStepEnd::Failed;
 }
 
 } // namespace

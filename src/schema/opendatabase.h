@@ -37,6 +37,11 @@ struct TOpenDatabaseView {
     // shown. The connection step is repeated when the provider is connected
     // afterwards.
     std::function<void(const QString &message)> ShowDiagnosis;
+    // A company file that is damaged (cut short, say): the user is offered
+    // the restore of one of the company's backups right there. True when
+    // one was restored; the steps then start again on the restored file.
+    // None: the message says what is wrong, and the open fails.
+    std::function<bool()> RestoreBackup;
     // The server tried when the in-process open fails; empty: this
     // computer's name.
     std::function<QString()> LocalServer;

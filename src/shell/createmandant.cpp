@@ -3,6 +3,7 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/onerror.h"
+#include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
@@ -102,7 +103,7 @@ bool CreateMandant(const QString &name)
         return MandantRefused(QStringLiteral("Es existiert schon eine Mandant-Datenbank mit diesem Namen."));
 
     const bool madeFolder = !ownFolder.isEmpty() && !QFileInfo::exists(ownFolder);
-    if ((madeFolder && !QDir().mkpath(ownFolder)) || !QFile::copy(source, target)) {
+    if ((madeFolder && !ForcePrivateDir(ownFolder)) || !QFile::copy(source, target)) {
         if (madeFolder)
             QDir().rmdir(ownFolder);
         return MandantRefused(Format(QStringLiteral("Die Datei %s konnte nicht angelegt werden."), {target}));

@@ -1,14 +1,17 @@
 #include "tools/backuprestorefrm.h"
 
 #include "base/dberror.h"
+#include "base/diskfull.h"
 #include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
+#include "base/zdfilectrl.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdhelpcontext.h"
 #include "db/fbbackup.h"
+#include "db/fbexplanation.h"
 #include "db/fbprotocol.h"
 #include "db/fbvalidation.h"
 #include "db/prgdata.h"
@@ -81,6 +84,17 @@ QLabel *WrappedText(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
+}
+
+// The folder of a backup file is made when missing. The company's own
+// backup folder (and "Backup" above it) holds every row of the company: with
+// the company in this process it is the user's alone; a server writes there
+// as its own user.
+bool MakeBackupFolder(const QString &folder)
+{
+    if (!LocalDatabase() || QDir::cleanPath(folder) != QDir::cleanPath(TfrmBackupRestore::BackupFolder()))
+        return QDir().mkpath(folder);
+    return ForcePrivateDir(QFileInfo(folder).path()) && ForcePrivateDir(folder);
 }
 
 // The file box of a page with its "..." button that runs choose.
@@ -268,7 +282,7 @@ bool TfrmBackupRestore::InitBackup()
 {
     if (!CheckBackupFolder())
         return false;
-    QDir().mkpath(BackupFolder());
+    MakeBackupFolder(BackupFolder());
     edtBackupFile->setText(BackupFileName(QDateTime::currentDateTime()));
     return ShowPage(tsBackup, QStringLiteral("Datensicherung"));
 }
@@ -325,8 +339,11 @@ void TfrmBackupRestore::ChooseRestoreFile(bool companyFolder)
     dialog.Filter = kFilter;
     dialog.DefaultExt = QStringLiteral("fbk");
     dialog.Options |= ofFileMustExist;
-    if (companyFolder)
-        dialog.SetInitialDir(BackupFolder());
+    // "..." opens where the file in the box lies, else, as "Sicherungen des
+    // Mandanten" always, in the company's backup folder.
+    const QFileInfo typed(edtRestoreFile->text().trimmed());
+    const bool inTypedFolder = !companyFolder && !typed.filePath().isEmpty() && typed.absoluteDir().exists();
+    dialog.SetInitialDir(inTypedFolder ? typed.absolutePath() : BackupFolder());
     if (dialog.Execute())
         edtRestoreFile->setText(dialog.GetFileName());
 }
@@ -354,6 +371,9 @@ void TfrmBackupRestore::EndRun()
     FRunning = false;
     btnStart->setEnabled(true);
     btnAbbruch->setEnabled(true);
+    // Disabling the start button for the run passed the focus on to the next
+    // enabled button, the help: Enter closes the finished run instead.
+    btnStart->setFocus();
 }
 
 void TfrmBackupRestore::reject()
@@ -449,6 +469,21 @@ void TfrmBackupRestore::Fail(const QString &text)
     MsgBox(this, text, MB_OK | MB_ICONERROR);
 }
 
+void TfrmBackupRestore::FailWith(const QString &result, const EDatabaseError &e)
+{
+    Log(e.Message());
+    LogDetails();
+    QString lead = Format(result + QStringLiteral(" (Code %s)"), {CodeOf(e)});
+    // A full disk (or a file-size limit), which the engine names in English.
+    if (e.FileProblem() == EDatabaseError::TFileProblem::DiskFull || NamesDiskFullError(FDetails.join(u'\n')))
+        lead += QStringLiteral("\r\n") + DiskFullText();
+    Log(QStringLiteral(" "));
+    Log(lead);
+    ShowLogEnd();
+    EndRun();
+    MsgBox(this, lead + QStringLiteral("\r\n\r\n") + FBMessageBesideExplanation(e), MB_OK | MB_ICONERROR);
+}
+
 bool CleanUpAfterCheck(const QStringList &checkOutput, bool wanted)
 {
     return wanted && ValidationFindings(checkOutput).isEmpty();
@@ -478,7 +513,7 @@ void TfrmBackupRestore::StartBackup()
         return;
     }
     const QString folder = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!MakeBackupFolder(folder)) {
         MsgBox(this, Format(QStringLiteral("Das Verzeichnis \"%s\" konnte nicht erstellt werden!"), {folder}),
                MB_OK | MB_ICONWARNING);
         return;
@@ -501,16 +536,13 @@ void TfrmBackupRestore::StartBackup()
         QFile::remove(partial);
         RunService([&](const auto &line) { return service.Backup(prg.DBName, partial, line); },
                    [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
-        // Only a complete backup takes the place of the older file.
-        if (QFileInfo::exists(file) && !QFile::remove(file))
-            throw Exception(Format(QStringLiteral("Die Datei \"%s\" kann nicht ersetzt werden."), {file}));
-        if (!QFile::rename(partial, file))
+        // Only a complete backup takes the place of the older file, in one
+        // rename over it: the name holds the old backup or the new one.
+        if (!RenameReplacing(partial, file))
             throw Exception(Format(QStringLiteral("Die Datei \"%s\" kann nicht erstellt werden."), {file}));
     } catch (const EDatabaseError &e) {
         QFile::remove(partial);
-        Log(e.Message());
-        LogDetails();
-        Fail(Format(QStringLiteral("Datensicherung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
+        FailWith(QStringLiteral("Datensicherung fehlgeschlagen!"), e);
         return;
     } catch (const std::exception &e) {
         QFile::remove(partial);
@@ -560,9 +592,7 @@ void TfrmBackupRestore::StartRestore()
         RunService([&](const auto &line) { return RestoreReplacing(service, file, prg.DBName, line); },
                    [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
     } catch (const EDatabaseError &e) {
-        Log(e.Message());
-        LogDetails();
-        Fail(Format(QStringLiteral("Datenwiederherstellung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
+        FailWith(QStringLiteral("Datenwiederherstellung fehlgeschlagen!"), e);
         return;
     } catch (const std::exception &e) {
         LogDetails();
@@ -680,9 +710,7 @@ void TfrmBackupRestore::StartGFix()
                       }));
         }
     } catch (const EDatabaseError &e) {
-        Log(e.Message());
-        LogDetails();
-        Fail(Format(QStringLiteral("Datenbanküberprüfung fehlgeschlagen! (Code %s)"), {CodeOf(e)}));
+        FailWith(QStringLiteral("Datenbanküberprüfung fehlgeschlagen!"), e);
         return;
     } catch (const std::exception &e) {
         LogDetails();

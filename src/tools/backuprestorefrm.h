@@ -21,16 +21,18 @@
 // The backup file: <base>/Backup/MD-<company>/MD-<company><yyyyMMddhhmmss>.fbk,
 // <base> the database file's folder with a local database, else the program
 // INI's "PfadzurServerDB". A backup is written into "<file>.tmp" first and
-// renamed over the file only once it succeeded, so a failed run never
-// destroys the older backup it was to replace.
+// renamed over the file in one step only once it succeeded, so a failed run
+// never destroys the older backup it was to replace. With the company in
+// this process, its backups and backup folders are the user's alone.
 //
 // The service runs on a worker thread while the dialog keeps painting: the
 // log tells in German what it does as it goes (each table saved or brought
 // back, the check's findings, the correction), and start, cancel and closing
 // stay disabled until it ended. The engine's own lines follow as the
 // details, and the German result stands last, in view: what was saved or
-// brought back and that the run ended, or why it failed ("...
-// fehlgeschlagen! (Code <the engine's error code>)").
+// brought back and that the run ended, or that it failed ("...
+// fehlgeschlagen! (Code <the engine's error code>)") and why, where the
+// error tells it (a full disk); the box adds the engine's text below.
 //
 // "Fehler automatisch korrigieren" checks first; only a database with
 // errors is mended, on a copy that then takes its place, while the
@@ -45,6 +47,7 @@
 #include <QList>
 #include <functional>
 
+class EDatabaseError;
 class QCheckBox;
 class TFBValidationService;
 struct TFBLostRows;
@@ -130,6 +133,10 @@ private:
     // The output of a run also in the diagnosis log, as element `element`.
     void LogOutput(const QString &element, const QStringList &lines);
     void Fail(const QString &text);
+    // A run the engine ended with an error: "<result> (Code <its code>)"
+    // and, for a full disk, the German text that says so, last on the log
+    // page and in the box, the database's own words below them in the box.
+    void FailWith(const QString &result, const EDatabaseError &e);
     // Runs `work` on a worker thread while this thread keeps handling events;
     // the lines it reports are kept for the details and reach `shown` (on
     // this thread) as they come. Rethrows its exception.

@@ -114,6 +114,19 @@ void CountAsBackup(const QDateTime &backup)
     }
 }
 
+// A backup restored while its company was closed (at the start), to count
+// as made once the company's settings are open.
+struct TClosedRestore {
+    QString Database;
+    QDateTime Backup;
+};
+
+TClosedRestore &PendingRestore()
+{
+    static TClosedRestore restore;
+    return restore;
+}
+
 // The right, the list windows closed after the question, no other client:
 // what restore and check need before they start.
 bool MayRunAlone(int right, const QString &question)
@@ -207,6 +220,23 @@ void RestoreDatabase()
     reopen.dismiss();
     if (ReopenCompany() && dialog.Succeeded())
         CountAsBackup(dialog.LastBackupTime);
+}
+
+bool RestoreClosedCompany()
+{
+    TfrmBackupRestore dialog(Owner());
+    dialog.InitRestore();
+    if (dialog.Succeeded())
+        PendingRestore() = {PrgData().DBName, dialog.LastBackupTime};
+    return dialog.Succeeded();
+}
+
+void CountRestoredBackup()
+{
+    const TClosedRestore restore = std::exchange(PendingRestore(), {});
+    // Another company opened meanwhile keeps its own last backup.
+    if (restore.Backup.isValid() && restore.Database == PrgData().DBName)
+        CountAsBackup(restore.Backup);
 }
 
 void CheckDatabase()

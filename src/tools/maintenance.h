@@ -52,6 +52,15 @@ private:
 void StartBackup(bool beimBeenden);
 // "Datensicherung" / "zurückholen".
 void RestoreDatabase();
+// The restore of a backup of the current company while it is not open (its
+// file damaged at the start): no right asked, since nobody is logged in yet,
+// and no windows to close. True when a backup was restored; the backup
+// counts as made once CountRestoredBackup finds the company open.
+bool RestoreClosedCompany();
+// A backup restored by RestoreClosedCompany counts as made, as one restored
+// from the menu, when that company is the one open now (its settings with
+// it): the reminder has no cause to say that none was. Once.
+void CountRestoredBackup();
 // "Datenbank-Diagnose", also after the start-up reminder.
 void CheckDatabase();
 

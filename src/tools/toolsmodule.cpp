@@ -36,12 +36,22 @@ TMenuEntry MenuEntry(TMainMenu menu, const QString &subMenu, const QString &capt
 void RegisterMaintenance()
 {
     TModuleRegistry &registry = ModuleRegistry();
-    registry.RegisterService(ServiceTimeForBackup, [](const QVariantMap &) { return QVariant(TimeForBackup()); });
-    registry.RegisterService(ServiceTimeForGFix, [](const QVariantMap &) { return QVariant(TimeForGFix()); });
+    // The reminders are the first to read the company's settings after its
+    // start (the check's) and the last before its end (the backup's): a
+    // backup restored at the start counts before either asks.
+    registry.RegisterService(ServiceTimeForBackup, [](const QVariantMap &) {
+        CountRestoredBackup();
+        return QVariant(TimeForBackup());
+    });
+    registry.RegisterService(ServiceTimeForGFix, [](const QVariantMap &) {
+        CountRestoredBackup();
+        return QVariant(TimeForGFix());
+    });
     registry.RegisterService(ServiceStartBackup, [](const QVariantMap &args) {
         StartBackup(args.value(ArgBeimBeenden).toBool());
         return QVariant();
     });
+    registry.RegisterService(ServiceRestoreBackup, [](const QVariantMap &) { return QVariant(RestoreClosedCompany()); });
     registry.RegisterService(ServiceGFix, [](const QVariantMap &) {
         CheckDatabase();
         return QVariant();

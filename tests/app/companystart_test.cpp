@@ -101,6 +101,24 @@ QString OutputUntilFolders(QProcess &process)
     return output;
 }
 
+// The program started on the folder under a file-size limit (ulimit -f) of
+// the bytes; it must end by itself, cleanly, with exit code 1. Its output.
+QString RunsToAnEndOfOneUnder(TProgramFolder &folder, rlim_t bytes)
+{
+    folder.ChildSetup = [bytes] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    auto process = folder.Start();
+    EXPECT_TRUE(process->waitForFinished(kProgramRunMs));
+    const QString output = QString::fromUtf8(process->readAll());
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(process->exitCode(), 1) << output.toStdString();
+    return output;
+}
+
 } // namespace
 
 TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
@@ -266,17 +284,21 @@ TEST(FirstStart, WithoutADesktopBesideTheRunningCopyOneLineSaysWhy)
 TEST(FirstStart, AFileSizeLimitEndsTheBuildWithTheFullDiskMessage)
 {
     TProgramFolder folder;
-    folder.ChildSetup = [] {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 3 * 1024 * 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
-    auto process = folder.Start();
-    ASSERT_TRUE(process->waitForFinished(kProgramRunMs));
-    const QString output = QString::fromUtf8(process->readAll());
-    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(process->exitCode(), 1) << output.toStdString();
+    const QString output = RunsToAnEndOfOneUnder(folder, 3 * 1024 * 1024);
     EXPECT_TRUE(output.contains(DiskFullText())) << output.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.Company()));
+}
+
+// A file-size limit (ulimit -f) below what the database engine maps into
+// memory for its locks: a write into that mapping past the limit is no failed
+// call but a bus error that ends the program at once. The start says in
+// German that the limit is too small and ends cleanly, before any file of
+// the company is touched.
+TEST(FirstStart, AFileSizeLimitTooSmallForTheEngineIsNamedAtTheStart)
+{
+    TProgramFolder folder;
+    const QString output = RunsToAnEndOfOneUnder(folder, 1000 * 1024);
+    EXPECT_TRUE(output.contains(QStringLiteral("Die Dateigröße ist für dieses Benutzerkonto auf 1000 KB begrenzt")))
+        << output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder.Company()).path())) << "nothing of the company made";
 }

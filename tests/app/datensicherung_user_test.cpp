@@ -1,15 +1,22 @@
 // "Extras > Datensicherung" as a user meets it on the company of the
 // program's first start: "erstellen" and "Start", the log ending on its
-// German result in view, the engine's lines above it as details; the backup
-// file no more readable than the company's database; "zurückholen" of that
-// file, again with its result in view, the login to the company restored,
-// and the backup restored counted as
-// one made, so the reminder at the program's end has no cause to say that
-// none was.
+// German result in view, the engine's lines above it as details; the
+// company, its backups and their folders the user's alone; "zurückholen" of
+// that file, again with its result in view and the same tables and rows
+// counted, the login to the company restored, and the backup restored
+// counted as one made, so the reminder at the program's end has no cause to
+// say that none was. A restore chosen in a list window's menu, which it
+// closes, lets the user work on. A backup onto a full disk says why.
 
+#include "menuesicherung.h"
 #include "usersupport/userdriver.h"
 
+#include "common/filesizelimit.h"
+
+#include "addresses/kundenfrm.h"
+#include "base/diskfull.h"
 #include "db/prgdata.h"
+#include "mainwindow/mainfrm.h"
 #include "shell/loginfrm.h"
 #include "tools/backuprestorefrm.h"
 #include "tools/reminders.h"
@@ -17,9 +24,14 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,15 +53,52 @@ QStringList LinesInView(QDialog *dialog)
     return lines;
 }
 
+// Memory used after it was freed shows only when it was taken again
+// meanwhile. True in a copy of this test program whose allocator fills freed
+// memory at once and keeps none for quick reuse: the test runs there, where
+// such a use fails every time. False here, after that copy ran the running
+// test and its result was taken over.
+bool InStrictMemoryCopy()
+{
+    if (qEnvironmentVariableIsSet("TESSARO_STRICT_MEMORY"))
+        return true;
+    const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARO_STRICT_MEMORY"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0"));
+    environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+    QProcess copy;
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test.test_suite_name()),
+                                                          QLatin1String(test.name()))});
+    const bool ended = copy.waitForFinished(300 * 1000);
+    const QString output = QString::fromLocal8Bit(copy.readAll());
+    EXPECT_TRUE(ended && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0)
+        << (copy.exitStatus() == QProcess::CrashExit ? "the copy crashed:\n" : "the copy failed:\n") << output.toStdString();
+    return false;
+}
+
+// The permission bits of a file or folder, in octal ("600").
+std::string Modus(const QString &path)
+{
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return "fehlt";
+    return QString::number(info.st_mode & 0777, 8).toStdString();
+}
+
 } // namespace
 
-TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermissionsAndARestoreCountsAsABackup)
+TEST(DatensicherungFenster, TheResultStaysInViewTheFilesAreTheUsersAloneAndARestoreCountsAsABackup)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    // The company is its owner's and his group's alone.
-    const auto eigen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(PrgData().DBName, eigen));
+    // The company of the first start and its folder are the user's alone.
+    const QString firma = PrgData().DBName;
+    EXPECT_EQ(Modus(firma), "600");
+    EXPECT_EQ(Modus(QFileInfo(firma).path()), "700");
 
     QStringList gesichert;
     user.WhenAnyDialog([&](QDialog *dialog) {
@@ -65,8 +114,10 @@ TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermiss
     const QStringList dateien = QDir(TfrmBackupRestore::BackupFolder()).entryList({QStringLiteral("*.fbk")}, QDir::Files);
     ASSERT_EQ(dateien.size(), 1);
     const QString sicherung = QDir(TfrmBackupRestore::BackupFolder()).filePath(dateien.first());
-    const auto ohneUser = ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-    EXPECT_EQ(QFile::permissions(sicherung) & ohneUser, eigen);
+    // The backup holds every row of the company: the user's alone, as its folders.
+    EXPECT_EQ(Modus(sicherung), "600");
+    EXPECT_EQ(Modus(TfrmBackupRestore::BackupFolder()), "700");
+    EXPECT_EQ(Modus(QFileInfo(TfrmBackupRestore::BackupFolder()).path()), "700");
 
     QStringList zurueckgeholt;
     user.WhenAnyDialog([&](QDialog *dialog) {
@@ -85,9 +136,15 @@ TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermiss
     user.Menu(QStringLiteral("Extras > Datensicherung > zurückholen"));
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_EQ(user.Answers().Remaining(), 0);
-    ASSERT_FALSE(zurueckgeholt.isEmpty());
+    ASSERT_GE(zurueckgeholt.size(), 2);
     EXPECT_EQ(zurueckgeholt.last(), QStringLiteral("Datenwiederherstellung abgeschlossen."))
         << zurueckgeholt.join(u'\n').toStdString();
+    // The restore counts the tables and rows the backup counted.
+    EXPECT_EQ(zurueckgeholt[zurueckgeholt.size() - 2].replace(QStringLiteral("zurückgeholt"), QStringLiteral("gesichert")),
+              gesichert[gesichert.size() - 2]);
+    // The restored company, and the one it replaced beside it, are the user's alone.
+    EXPECT_EQ(Modus(firma), "600");
+    EXPECT_EQ(Modus(firma + QStringLiteral(".bak")), "600");
     // The company restored was saved before the backup's day was stored; the
     // backup it came from counts as made all the same.
     EXPECT_EQ(user.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = "
@@ -95,4 +152,108 @@ TEST(DatensicherungFenster, TheResultStaysInViewTheBackupKeepsTheCompanysPermiss
                   .toString()
                   .trimmed(),
               QString::number(DayNumber(QDate::currentDate())));
+}
+
+// "zurückholen" chosen in the menu of a list window that the restore
+// closes (a customer saved, one of the window's own entries used), the
+// login to the company restored, then the mouse over the main window and a
+// click into it: the user works on with the company as the backup holds it.
+TEST(DatensicherungFenster, AfterARestoreChosenInAListWindowsMenuTheUserWorksOn)
+{
+    if (!InStrictMemoryCopy())
+        return;
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString sicherung = SichertUeberDasMenue(user);
+    ASSERT_FALSE(sicherung.isEmpty());
+
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Click(QStringLiteral("Neu"));
+    user.TypeInto(QStringLiteral("Name"), QStringLiteral("Meier"));
+    user.Click(QStringLiteral("Speichern"));
+    user.Answers().Answer(mrNo, QStringLiteral("Soll jetzt bei allen Kunden das Umsatzfeld geleert werden"));
+    user.Menu(QStringLiteral("Extras > Umsatzfelder leeren"));
+
+    user.Answers().Answer(mrYes, QStringLiteral("Eine Wiederherstellung kann nicht bei geöffneten Fenstern"));
+    user.WhenAnyDialog([&](QDialog *) {
+        user.Answers().AnswerFile(sicherung);
+        user.Click(QStringLiteral("Sicherungen des Mandanten"));
+        user.Answers().Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"));
+        user.Click(QStringLiteral("Start"));
+        user.Click(QStringLiteral("Schließen"));
+    });
+    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.Key(Qt::Key_Return);
+    });
+    user.Menu(QStringLiteral("Extras > Datensicherung > zurückholen"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+
+    // The mouse crosses the main window, then the user opens the customers.
+    QWidget &main = user.Main();
+    for (int step = 0; step <= 10; ++step)
+        QTest::mouseMove(&main, QPoint(main.width() * step / 10, main.height() * step / 10));
+    user.Wait(200);
+    user.SideBar(QStringLiteral("Kunden"));
+    EXPECT_TRUE(user.Active<TfrmKunden>());
+    // The customer saved after the backup is gone with the restore.
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NAME = 'Meier'")).toInt(), 0);
+}
+
+// A backup onto a disk that takes it only in part (a file-size limit below
+// the backup's size stands in for the full disk): the box says in German why
+// it failed, the engine's own text below that, and no half-written backup
+// is left behind.
+TEST(DatensicherungFenster, ABackupOntoAFullDiskSaysWhy)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QString meldung;
+    QStringList protokoll;
+    user.WhenAnyDialog([&](QDialog *dialog) {
+        TFileSizeLimit voll(1536 * 1024);
+        user.Answers().Answer(mrOk, QStringLiteral("Datensicherung fehlgeschlagen!"));
+        user.Click(QStringLiteral("Start"));
+        meldung = user.Answers().Asked().last().Text;
+        protokoll = LinesInView(dialog);
+        user.Click(QStringLiteral("Schließen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datensicherung > erstellen"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Datensicherung fehlgeschlagen!"))) << meldung.toStdString();
+    // The reason in German, once, the engine's own words below it; the log
+    // ends on the result and its reason.
+    const qsizetype grund = meldung.indexOf(DiskFullText());
+    EXPECT_GT(grund, 0) << meldung.toStdString();
+    EXPECT_EQ(meldung.count(DiskFullText()), 1) << meldung.toStdString();
+    EXPECT_GT(meldung.indexOf(QStringLiteral("free disk space exhausted")), grund) << meldung.toStdString();
+    ASSERT_GE(protokoll.size(), 2);
+    EXPECT_EQ(protokoll.last(), DiskFullText()) << protokoll.join(u'\n').toStdString();
+    EXPECT_TRUE(protokoll[protokoll.size() - 2].startsWith(QStringLiteral("Datensicherung fehlgeschlagen!")));
+    EXPECT_TRUE(QDir(TfrmBackupRestore::BackupFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// Enter once a run ended, as on every finished dialog: the window closes with
+// its "Schließen", whichever run it was and however it ended, and no other
+// button (the help) catches the key.
+TEST(DatensicherungFenster, EnterAfterARunClosesTheWindow)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    for (const char *eintrag : {"Extras > Datensicherung > erstellen", "Extras > Datenbank-Diagnose"}) {
+        SCOPED_TRACE(eintrag);
+        bool offen = true;
+        user.WhenAnyDialog([&](QDialog *dialog) {
+            user.Click(QStringLiteral("Start"));
+            user.Key(Qt::Key_Return);
+            offen = dialog->isVisible();
+            if (offen)
+                user.Click(QStringLiteral("Schließen"));
+        });
+        user.Menu(QString::fromUtf8(eintrag));
+        EXPECT_FALSE(offen);
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+    }
 }

@@ -3,8 +3,10 @@
 // the file it looked for, and only "Ja" makes a new, empty one), and another
 // company's missing file, after the opening's own message, leads to the
 // company list, so that the user goes on with another company rather than
-// failing at every start.
+// failing at every start. A company file cut short offers its backups at the
+// start; one open in another program's engine is named so.
 
+#include "menuesicherung.h"
 #include "neuermandant.h"
 #include "usersupport/userdriver.h"
 
@@ -12,10 +14,15 @@
 #include "db/prgdata.h"
 #include "mainwindow/mandantlistefrm.h"
 #include "shell/loginfrm.h"
+#include "tools/backuprestorefrm.h"
+#include "tools/reminders.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -95,4 +102,93 @@ TEST(FirmenDatei, AnotherCompanysMissingFileLeadsToTheCompanyList)
     EXPECT_EQ(PrgData().Mandant, QStringLiteral("Firma"));
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_EQ(user.Answers().Remaining(), 0);
+}
+
+// The company file cut short while the program was closed (a copy that broke
+// off): the start says so and offers the company's backups right there,
+// since the menu that restores them opens only with the company. "..."
+// opens in the company's backup folder; the backup restored, the login
+// follows and the company is the backup's, the damaged file kept beside it.
+TEST(FirmenDatei, ACutShortCompanyOffersItsBackupsAtTheStart)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString sicherung = SichertUeberDasMenue(user);
+    ASSERT_FALSE(sicherung.isEmpty());
+    const QDir backups(TfrmBackupRestore::BackupFolder());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (gen_id(GEN_LFDNR, 1), '10001', "
+                             "'K', 'Meier')"));
+    const QString firma = PrgData().DBName;
+    user.Quit();
+    QFile file(firma);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+
+    user.Answers().Answer(mrYes, QStringLiteral("Soll jetzt eine Datensicherung dieser Firma zurückgeholt werden?"));
+    QString startordner;
+    user.WhenAnyDialog([&](QDialog *) {
+        user.Answers().AnswerFile(sicherung);
+        user.Click(QStringLiteral("..."));
+        startordner = user.Answers().Asked().last().StartFolder;
+        user.Answers().Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"));
+        user.Click(QStringLiteral("Start"));
+        user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+        user.Click(QStringLiteral("Schließen"));
+    });
+    LogsIn(user);
+    EXPECT_TRUE(user.StartAgain());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(QDir::cleanPath(startordner).toStdString(), QDir::cleanPath(backups.path()).toStdString());
+    // The company as the backup holds it, the damaged file beside it.
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NAME = 'Meier'")).toInt(), 0);
+    EXPECT_TRUE(QFileInfo::exists(firma + QStringLiteral(".bak")));
+    // The backup restored counts as made, as one restored from the menu: the
+    // reminder has no cause to say that none was.
+    EXPECT_EQ(user.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = "
+                                        "'LastBackup'"))
+                  .toString()
+                  .trimmed(),
+              QString::number(DayNumber(QDate::currentDate())));
+}
+
+// The company open in another program's engine (a second Tessaro under
+// another account, the import tool, a database tool): the start says in
+// German that the company is open elsewhere and that sharing it needs the
+// Firebird server, instead of the support's diagnosis window.
+TEST(FirmenDatei, ACompanyOpenInAnotherProgramIsNamedSo)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString firma = PrgData().DBName;
+    user.Quit();
+    // The other program: Firebird's own tool, holding the company open.
+    QProcess anderes;
+    anderes.setProcessChannelMode(QProcess::MergedChannels);
+    anderes.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), firma});
+    ASSERT_TRUE(anderes.waitForStarted());
+    anderes.write("select 'offen' from rdb$database;\n");
+    QByteArray gelesen;
+    while (!gelesen.contains("offen") && anderes.waitForReadyRead(10000))
+        gelesen += anderes.readAll();
+    const auto beenden = qScopeGuard([&anderes] {
+        anderes.closeWriteChannel();
+        anderes.waitForFinished(10000);
+    });
+    ASSERT_TRUE(gelesen.contains("offen")) << gelesen.toStdString();
+
+    user.Answers().Answer(mrOk, QStringLiteral("Die Firma ist in einem anderen Programm geöffnet"));
+    const qsizetype dialoge = user.DialogsSeen().size();
+    EXPECT_FALSE(user.StartAgain());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    ASSERT_FALSE(user.Answers().Asked().isEmpty());
+    const QString text = user.Answers().Asked().last().Text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Firebird-Server"))) << text.toStdString();
+    // Said once; the database's own words below it.
+    EXPECT_EQ(text.count(QStringLiteral("in einem anderen Programm geöffnet")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("already opened"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Brelvik-Support"))) << text.toStdString();
+    // No diagnosis window to mail the support.
+    EXPECT_EQ(user.DialogsSeen().size(), dialoge) << user.DialogsSeen().join(u' ').toStdString();
 }

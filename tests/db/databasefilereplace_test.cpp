@@ -1,6 +1,7 @@
 // Putting a rebuilt company file in the place of its database: the database
-// is kept beside it under the first free name, and whatever an earlier run
-// kept there stays as it was; a replacement that fails leaves it all.
+// is kept beside it under the first free name, both the owner's alone, and
+// whatever an earlier run kept there stays as it was; a replacement that
+// fails leaves it all.
 
 #include "base/dberror.h"
 #include "common/testsupport.h"
@@ -85,6 +86,11 @@ TEST(DatabaseFileReplace, TheReplacedDatabaseTakesTheFirstFreeNameBeside)
         EXPECT_EQ(ReadAll(kept), QByteArray("alte Firma"));
         EXPECT_EQ(ReadAll(folder.Database), QByteArray("korrigierte Firma"));
         EXPECT_FALSE(QFileInfo::exists(folder.Replacement));
+        // Both hold every row of the company: their owner's alone.
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                            | QFileDevice::WriteOther;
+        EXPECT_FALSE(QFile::permissions(folder.Database) & others);
+        EXPECT_FALSE(QFile::permissions(kept) & others);
         folder.BesideStays(c.Beside);
     }
 }

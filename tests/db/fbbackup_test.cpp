@@ -6,6 +6,7 @@
 
 #include "base/dberror.h"
 #include "db/fbbackup.h"
+#include "db/fbprotocol.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -74,4 +75,17 @@ TEST_F(FBBackup, AFailedRestoreKeepsTheOldFile)
     // A backup that does not exist is reported the same way.
     EXPECT_THROW(RestoreReplacing(Service, Backup + QStringLiteral(".fehlt"), Db.Path), EDatabaseError);
     EXPECT_EQ(FileHash(Db.Path), before);
+}
+
+TEST_F(FBBackup, ARestoreCountsTheTablesAndRowsItsBackupCounted)
+{
+    // A table without rows, whose data the restore does not name.
+    Db.Exec(QStringLiteral("create table LEER (NR integer)"));
+    TFBProtocol saved(TFBProtocol::Backup);
+    TFBProtocol restored(TFBProtocol::Restore);
+    Service.Backup(Db.Path, Backup, [&saved](const QString &line) { saved.Line(line); });
+    Db.Db.Disconnect();
+    RestoreReplacing(Service, Backup, Db.Path, [&restored](const QString &line) { restored.Line(line); });
+    EXPECT_EQ(restored.Summary().replace(QStringLiteral("zurückgeholt"), QStringLiteral("gesichert")), saved.Summary());
+    EXPECT_TRUE(saved.Summary().startsWith(QStringLiteral("2 Tabellen"))) << saved.Summary().toStdString();
 }

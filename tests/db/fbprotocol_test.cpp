@@ -10,11 +10,14 @@ TEST(FBProtocol, ABackupTellsEachTableAndItsRowsAndSumsThemUp)
 {
     TFBProtocol protocol(TFBProtocol::Backup);
     const QStringList engine{QStringLiteral("gbak:readied database /d/firma.fdb for backup"),
+                             QStringLiteral("gbak:writing tables"),
                              QStringLiteral("gbak:    writing table ARTIKEL"),
+                             QStringLiteral("gbak:    writing table ADRESSEN"),
                              QStringLiteral("gbak:    writing data for table ARTIKEL"),
                              QStringLiteral("gbak:1234 records written"),
                              QStringLiteral("gbak:    writing data for table ADRESSEN"),
                              QStringLiteral("gbak:20 records written"),
+                             QStringLiteral("gbak:writing table constraints"),
                              QStringLiteral("gbak:closing file, committing, and finishing. 2048 bytes written")};
     QStringList shown;
     for (const QString &line : engine)
@@ -28,20 +31,23 @@ TEST(FBProtocol, ABackupTellsEachTableAndItsRowsAndSumsThemUp)
     EXPECT_EQ(protocol.Details(), engine);
 }
 
-TEST(FBProtocol, ARestoreTellsTablesRowsAndIndices)
+TEST(FBProtocol, ARestoreTellsTablesRowsAndIndicesAndCountsTheTablesWithoutRowsToo)
 {
     TFBProtocol protocol(TFBProtocol::Restore);
     EXPECT_EQ(protocol.Line(QStringLiteral("gbak:opened file /d/firma.fbk ")), QString());
+    // Every table's definition comes first; the data only of tables with rows.
+    for (const char *table : {"ARTIKEL", "LAGER", "MARK"})
+        EXPECT_EQ(protocol.Line(QStringLiteral("gbak:restoring table %1 ").arg(QLatin1String(table))), QString());
     EXPECT_EQ(protocol.Line(QStringLiteral("gbak:restoring data for table ARTIKEL ")),
               QStringLiteral("Tabelle ARTIKEL wird zurückgeholt"));
     EXPECT_EQ(protocol.Line(QStringLiteral("gbak:   20 records restored ")), QStringLiteral("   20 Datensätze zurückgeholt"));
     EXPECT_EQ(protocol.Line(QStringLiteral("gbak:    activating and creating deferred index RDB$PRIMARY1 ")),
               QStringLiteral("Index RDB$PRIMARY1 wird aufgebaut"));
-    EXPECT_EQ(protocol.Summary(), QStringLiteral("1 Tabelle mit 20 Datensätzen zurückgeholt."));
     EXPECT_EQ(protocol.Line(QStringLiteral("gbak:restoring data for table LAGER ")),
               QStringLiteral("Tabelle LAGER wird zurückgeholt"));
     EXPECT_EQ(protocol.Line(QStringLiteral("gbak:   1 records restored ")), QStringLiteral("   1 Datensatz zurückgeholt"));
-    EXPECT_EQ(protocol.Details().size(), 6);
+    EXPECT_EQ(protocol.Summary(), QStringLiteral("3 Tabellen mit 21 Datensätzen zurückgeholt."));
+    EXPECT_EQ(protocol.Details().size(), 9);
 }
 
 TEST(FBProtocol, TheChecksFindingsByKindAndWhatItCouldNotRead)

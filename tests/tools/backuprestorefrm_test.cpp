@@ -108,9 +108,10 @@ protected:
 
 TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
 {
-    // The company is for its owner and his group alone; so is its backup.
-    const auto ownerAndGroup = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(PrgData().DBName, ownerAndGroup));
+    // Even with a company its owner shares with his group, the backup, which
+    // holds every row, is its owner's alone.
+    ASSERT_TRUE(QFile::setPermissions(PrgData().DBName,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     TfrmBackupRestore dialog;
     QString file;
     // While the service runs the dialog handles events: the service's lines
@@ -177,7 +178,7 @@ TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
     EXPECT_GT(QFileInfo(file).size(), 0);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
     EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
-              ownerAndGroup);
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(dialog.LastBackupTime.isValid());
 }
 
@@ -195,8 +196,12 @@ TEST_F(BackupRestoreDialog, AFailedBackupKeepsTheOlderFileAndNamesTheEnginesCode
     });
     EXPECT_FALSE(shown.Succeeded);
     EXPECT_EQ(answers.Remaining(), 0);
-    EXPECT_FALSE(answers.Asked().back().Text.contains(QStringLiteral("(Code 0)")));
-    EXPECT_TRUE(shown.Log.endsWith(answers.Asked().back().Text)) << shown.Log.toStdString();
+    // The box: the result with the code as the log ends on it, the engine's text below.
+    const QString box = answers.Asked().back().Text;
+    EXPECT_FALSE(box.contains(QStringLiteral("(Code 0)")));
+    EXPECT_TRUE(shown.Log.endsWith(box.section(QStringLiteral("\r\n\r\n"), 0, 0))) << shown.Log.toStdString();
+    EXPECT_TRUE(box.section(QStringLiteral("\r\n\r\n"), 1).contains(QStringLiteral("cannot open backup file")))
+        << box.toStdString();
     EXPECT_EQ(Read(file), QByteArray("ältere Sicherung"));
     EXPECT_FALSE(dialog.LastBackupTime.isValid());
     EXPECT_TRUE(dialog.btnStart->isEnabled());

@@ -24,6 +24,26 @@ void DBEditWriteBack(TzdFieldDataLink &link, const QString &text)
         link.Field()->SetText(text);
 }
 
+// A key that changes the text of an editable field: a character of any
+// script, erasing, or one of the editing shortcuts (paste, cut, undo).
+bool ChangesText(const QKeyEvent &event, bool lineBreaks)
+{
+    const QString typed = event.text();
+    if (!typed.isEmpty() && typed.front().unicode() >= 32 && typed.front().unicode() != 127)
+        return true;
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+        return true;
+    if (lineBreaks && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
+        return true;
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteCompleteLine})
+        if (event.matches(editing))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TZNDBMemo::TZNDBMemo(QWidget *parent) : QPlainTextEdit(parent)
@@ -31,9 +51,31 @@ TZNDBMemo::TZNDBMemo(QWidget *parent) : QPlainTextEdit(parent)
     FLink.OnDataChange = [this](QObject *) { LoadMemo(); };
     FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, toPlainText()); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (hasFocus() && FLink.Edit())
-            FLink.Modified();
+        if (hasFocus())
+            TakeUserText();
     });
+}
+
+// Text that came in by a way no key announced (the context menu's paste, a
+// drop, an input method) starts the row's edit after the fact: the text
+// the start shows again gives way to the user's, caret and all.
+void TZNDBMemo::TakeUserText()
+{
+    if (!FLink.Editing()) {
+        const QString entered = toPlainText();
+        const int anchor = textCursor().anchor(), position = textCursor().position();
+        if (!FLink.Edit())
+            return;
+        if (toPlainText() != entered) {
+            const QSignalBlocker quiet(this);
+            setPlainText(entered);
+            QTextCursor cursor(document());
+            cursor.setPosition(anchor);
+            cursor.setPosition(position, QTextCursor::KeepAnchor);
+            setTextCursor(cursor);
+        }
+    }
+    FLink.Modified();
 }
 
 void TZNDBMemo::LoadMemo()
@@ -61,11 +103,7 @@ void TZNDBMemo::keyPressEvent(QKeyEvent *event)
     }
     // The row's edit starts before the key changes the text: starting re-reads
     // and shows the row, which would otherwise replace the first typed key.
-    const QString typed = event->text();
-    const bool changing = (!typed.isEmpty() && typed.front().unicode() >= 32 && event->key() != Qt::Key_Delete)
-                          || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
-                          || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (changing && !isReadOnly() && !FLink.Editing())
+    if (ChangesText(*event, true) && !isReadOnly() && !FLink.Editing())
         FLink.Edit();
     QPlainTextEdit::keyPressEvent(event);
 }
@@ -77,15 +115,32 @@ TZNwwDBEdit::TZNwwDBEdit(QWidget *parent) : QLineEdit(parent)
         setText(ShownText());
     };
     FLink.OnUpdateData = [this](QObject *) { WriteBack(); };
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (FLink.Edit())
-            FLink.Modified();
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { TakeUserText(); });
     LimitNumberDigits(*this, [this] {
         const TzdField *field = FLink.Field();
         return field && field->Kind() == fkNumber ? TNumberDigits{field->IntegerDigits(), field->DecimalDigits()}
                                                   : TNumberDigits{};
     });
+}
+
+// Text that came in by a way no key announced (the context menu's paste, a
+// drop, an input method) starts the row's edit after the fact: the text the
+// start shows again gives way to the user's, caret included, and stays
+// marked as the user's change.
+void TZNwwDBEdit::TakeUserText()
+{
+    if (!FLink.Editing()) {
+        const QString entered = text();
+        const int caret = cursorPosition();
+        if (!FLink.Edit())
+            return;
+        if (text() != entered) {
+            setText(entered);
+            setCursorPosition(caret);
+        }
+        setModified(true);
+    }
+    FLink.Modified();
 }
 
 void TZNwwDBEdit::WriteBack()
@@ -126,15 +181,14 @@ void TZNwwDBEdit::RefuseNumber()
 
 void TZNwwDBEdit::keyPressEvent(QKeyEvent *event)
 {
-    // A typed character, Backspace or Enter: what would have changed the
-    // text, were the edit not read-only. Moving keys and Delete are not.
+    // A typed character up to code 255 or Backspace: what would have changed
+    // the text, were the edit not read-only. Moving keys and Delete are not.
     const QString typed = event->text();
     const bool character = typed.size() == 1 && typed.front().unicode() >= 32 && typed.front().unicode() <= 255
                            && event->key() != Qt::Key_Delete;
-    const bool changing = character || event->key() == Qt::Key_Backspace;
-    if (isReadOnly() && changing && OnEditReadOnly)
+    if (isReadOnly() && (character || event->key() == Qt::Key_Backspace) && OnEditReadOnly)
         OnEditReadOnly(*this);
-    if ((changing || event->key() == Qt::Key_Delete) && !isReadOnly() && !FLink.Editing())
+    if (ChangesText(*event, false) && !isReadOnly() && !FLink.Editing())
         BeginEditKeepingSelection();
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && OnCustomDlg)

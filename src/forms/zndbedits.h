@@ -25,7 +25,10 @@
 //                    text takes no more characters than its column holds.
 //
 // Each shows DataField of its data source's current row and writes its text
-// back when the row is posted.
+// back when the row is posted. Whatever way text comes in (a key of any
+// script, Ctrl+V, Shift+Insert, the context menu, a drop) starts the row's
+// edit and stays: starting may read the row again, and what it shows gives
+// way to what the user entered.
 
 #include "controls/zdfielddatalink.h"
 
@@ -50,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void TakeUserText();
     TzdFieldDataLink FLink{this};
 };
 
@@ -72,6 +76,7 @@ protected:
 
 private:
     void BeginEditKeepingSelection();
+    void TakeUserText();
     void LimitToField();
     void WriteBack();
     [[noreturn]] void RefuseNumber();

@@ -28,6 +28,72 @@
 
 namespace {
 
+// Customer 101 "Meier" (LFDNR 9001) with a second name, street, salutation and note.
+void UnveraendertKunde(TUserDriver &user)
+{
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, NAME2, STRASSE, ORT, BRIEFANREDE, "
+                             "BEMERKUNG) values (9001, 'K', '     101', 'Meier', 'alt', 'Altweg 1', 'Ulm', 'Sehr "
+                             "geehrte Damen und Herren', 'alt')"));
+}
+
+// Meier's card, picked from the customer list by a double click.
+void UnveraendertMeiersKarte(TUserDriver &user)
+{
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(0, QStringLiteral("Name"));
+    user.Tab(QStringLiteral("Kartei"));
+    ASSERT_EQ(user.Text(QStringLiteral("Name")), u"Meier");
+    // Maximised, as a user works with a card: every field in view.
+    auto *rahmen = qobject_cast<QMdiSubWindow *>(user.ActiveWindow()->parentWidget());
+    ASSERT_TRUE(rahmen);
+    rahmen->showMaximized();
+    user.Wait();
+}
+
+enum TEinfuegen { StrgV, UmschaltEinfg, Kontextmenue };
+
+// A right click into the field, as the desktop delivers it (the window
+// turns it into the context menu), then the menu's entry.
+void UnveraendertKontextmenue(TUserDriver &user, QWidget *feld, const QString &eintrag)
+{
+    QWidget *ziel = feld;
+    if (auto *scroll = qobject_cast<QAbstractScrollArea *>(feld))
+        ziel = scroll->viewport();
+    QWindow *fenster = ziel->window()->windowHandle();
+    ASSERT_TRUE(fenster);
+    const QPoint punkt = fenster->mapFromGlobal(ziel->mapToGlobal(ziel->rect().center()));
+    QTest::mouseClick(fenster, Qt::RightButton, Qt::NoModifier, punkt);
+    user.Wait();
+    ASSERT_TRUE(qobject_cast<QMenu *>(QApplication::activePopupWidget())) << "kein Kontextmenü";
+    user.Choose(eintrag);
+}
+
+// The field's whole text selected by keys, then the clipboard's text pasted over it.
+void UnveraendertEinfuegen(TUserDriver &user, const QString &feld, TEinfuegen weg, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    user.ClickInto(feld);
+    user.Key(Qt::Key_A, Qt::ControlModifier);
+    switch (weg) {
+    case StrgV:
+        user.Key(Qt::Key_V, Qt::ControlModifier);
+        break;
+    case UmschaltEinfg:
+        user.Key(Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Kontextmenue:
+        UnveraendertKontextmenue(user, user.Field(feld), QStringLiteral("Einfügen"));
+        break;
+    }
+}
+
+// The value of a column of Meier's row.
+QString UnveraendertGespeichert(TUserDriver &user, const QString &spalte)
+{
+    return user.Value(QStringLiteral("select %1 from ADRESSEN where LFDNR=9001").arg(spalte)).toString();
+}
+
 // The document list's filter panel.
 void UnveraendertBelegfilter(TUserDriver &user)
 {
@@ -37,6 +103,47 @@ void UnveraendertBelegfilter(TUserDriver &user)
 }
 
 } // namespace
+
+// Each of Meier's fields takes a paste as the first change after saving:
+// the pasted text is shown and stored, whichever way it was pasted; so is
+// a first typed letter beyond Latin-1.
+TEST(EingabeUnveraendert, APasteIntoASavedCustomerIsStored)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    UnveraendertKunde(user);
+    UnveraendertMeiersKarte(user);
+    const struct {
+        const char *Feld;
+        const char *Spalte;
+        TEinfuegen Weg;
+        const char *Text;
+    } faelle[] = {
+        {"Name 2", "NAME2", StrgV, "Bäckerei & Söhne"},
+        {"Straße", "STRASSE", UmschaltEinfg, "Hauptstraße 5"},
+        {"Bemerkung", "BEMERKUNG", StrgV, "zahlt pünktlich"},
+        {"Bemerkung", "BEMERKUNG", Kontextmenue, "zahlt bar"},
+        {"Name 2", "NAME2", Kontextmenue, "Meier & Co."},
+        {"Briefanrede", "BRIEFANREDE", UmschaltEinfg, "Sehr geehrter Herr Meier"},
+    };
+    for (const auto &f : faelle) {
+        const QString feld = QString::fromUtf8(f.Feld), text = QString::fromUtf8(f.Text);
+        SCOPED_TRACE(f.Feld + std::string(" ") + f.Text);
+        UnveraendertEinfuegen(user, feld, f.Weg, text);
+        EXPECT_EQ(user.Text(feld), text);
+        user.Click(QStringLiteral("Speichern"));
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(UnveraendertGespeichert(user, QLatin1String(f.Spalte)), text);
+        EXPECT_EQ(user.Text(feld), text);
+    }
+
+    // "€" typed first into the saved row.
+    user.ClickInto(QStringLiteral("Straße"));
+    user.Key(Qt::Key_A, Qt::ControlModifier);
+    user.Type(QStringLiteral("€-Weg 1"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(UnveraendertGespeichert(user, QStringLiteral("STRASSE")), u"€-Weg 1");
+}
 
 // A free filter in SQL on the document list whose quote is left open: the
 // list says, in German, why the condition does not run and opens without

@@ -313,9 +313,7 @@ QString DateFormat(TZNVerwendungszweck purpose)
 // Typed numbers may carry thousands separators in the user's notation.
 void NumFldSetText(TField &field, const QString &text)
 {
-    QString plain = text;
-    plain.remove(FormatSettings().ThousandSeparator);
-    field.SetAsString(plain);
+    field.SetAsString(PlainTypedNumber(text));
 }
 
 void ApplyFormat(TField &field, TZNVerwendungszweck purpose, bool withFloat)

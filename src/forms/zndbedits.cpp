@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -148,35 +149,62 @@ void TZNwwDBEdit::WriteBack()
     TzdField *field = FLink.Field();
     if (!field)
         return;
-    if (!ShowsNumber()) {
+    if (!ChecksValue()) {
         field->SetText(text());
         return;
     }
     try {
         field->SetText(text());
     } catch (const EConvertError &) {
-        RefuseNumber();
+        RefuseValue();
+        throw EAbort(QString());
     }
 }
 
-// Said at the field, which keeps what was typed for the user to mend; the
-// post that wrote it ends without a second message.
-void TZNwwDBEdit::RefuseNumber()
+bool TZNwwDBEdit::ChecksValue() const
 {
+    switch (FLink.Field() ? FLink.Field()->Kind() : fkText) {
+    case fkNumber:
+    case fkDate:
+    case fkDateTime:
+    case fkTimeStamp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TZNwwDBEdit::FieldTakesText() const
+{
+    try {
+        FLink.Field()->CheckText(text());
+        return true;
+    } catch (const EConvertError &) {
+        return false;
+    }
+}
+
+// Said at the field, which keeps what was typed for the user to mend.
+void TZNwwDBEdit::RefuseValue()
+{
+    ++FRefusals;
     const QString typed = text().trimmed();
-    TBcd value;
-    const bool number =
-        TBcd::TryParse(typed, value, FormatSettings().DecimalSeparator) || TBcd::TryParse(typed, value, u'.');
     QString caption = ControlCaption(this);
     if (caption.isEmpty() && FLink.Field())
         caption = FLink.Field()->DisplayLabel();
-    MsgBox(this,
-           number ? Format(QStringLiteral("Der Wert %s passt nicht in das Feld \"%s\"."), {typed, caption})
-                  : Format(QStringLiteral("\"%s\" ist keine gültige Zahl."), {typed}),
-           MB_OK | MB_ICONWARNING);
+    QString message;
+    if (FLink.Field()->Kind() != fkNumber) {
+        message = Format(QStringLiteral("\"%s\" im Feld \"%s\" ist kein gültiges Datum."), {typed, caption});
+    } else {
+        TBcd value;
+        const bool number =
+            TBcd::TryParse(typed, value, FormatSettings().DecimalSeparator) || TBcd::TryParse(typed, value, u'.');
+        message = number ? Format(QStringLiteral("Der Wert %s passt nicht in das Feld \"%s\"."), {typed, caption})
+                         : Format(QStringLiteral("\"%s\" im Feld \"%s\" ist keine gültige Zahl."), {typed, caption});
+    }
+    MsgBox(this, message, MB_OK | MB_ICONWARNING);
     setFocus();
     selectAll();
-    throw EAbort(QString());
 }
 
 void TZNwwDBEdit::keyPressEvent(QKeyEvent *event)
@@ -227,10 +255,34 @@ void TZNwwDBEdit::focusInEvent(QFocusEvent *event)
 
 void TZNwwDBEdit::focusOutEvent(QFocusEvent *event)
 {
+    // The window's own handler of the leaving may write the value and say so.
+    const int refusals = FRefusals;
     QLineEdit::focusOutEvent(event);
     // A typed value not yet in the row stays as typed.
     if (ShowsNumber() && !FLink.IsModified() && !isModified())
         setText(FLink.Field()->DisplayText());
+    if (FRefusals == refusals)
+        RefuseWhenLeft(event->reason());
+}
+
+// A number or date that the field cannot take is said when the field is
+// left, and the focus comes back. Not when the window merely lost the focus
+// to another window or a menu. A click elsewhere is answered once the click
+// is done: a click on a button that posts the row has said it by then.
+void TZNwwDBEdit::RefuseWhenLeft(Qt::FocusReason reason)
+{
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return;
+    const auto refuse = [this] {
+        if (ChecksValue() && FLink.IsModified() && !FieldTakesText())
+            RefuseValue();
+    };
+    if (reason != Qt::MouseFocusReason)
+        return refuse();
+    QTimer::singleShot(0, this, [this, refuse, refusals = FRefusals] {
+        if (FRefusals == refusals)
+            refuse();
+    });
 }
 
 // The row's edit starts before the key changes the text: starting may re-read

@@ -13,9 +13,11 @@
 //                    into: with the focus it shows its plain value. A text
 //                    takes no more characters than its column holds, a
 //                    number no more digits before and after the decimal
-//                    separator. A number it cannot write to its field
-//                    ("5x") is named in a message when the row is posted;
-//                    the edit then has the focus and the post ends (EAbort).
+//                    separator. A number or date it cannot write to its
+//                    field ("1x2,5", "31.02.80") is said, with the field's
+//                    name, when the field is left and again when the row is
+//                    posted; the edit then has the focus and the post ends
+//                    (EAbort).
 //   TZNwwDBComboBox  WantTabs: Tab stays in the box (an editor inside a
 //                    grid) or, by default, moves the focus on. A pick from
 //                    the list or typed text starts the row's edit and marks
@@ -79,10 +81,16 @@ private:
     void TakeUserText();
     void LimitToField();
     void WriteBack();
-    [[noreturn]] void RefuseNumber();
+    // A number or date field: its text is checked before it is written.
+    bool ChecksValue() const;
+    bool FieldTakesText() const;
+    void RefuseValue();
+    void RefuseWhenLeft(Qt::FocusReason reason);
     bool ShowsNumber() const;
     QString ShownText() const;
     TzdFieldDataLink FLink{this};
+    // How often a value was refused: a second refusal of one leaving is not said.
+    int FRefusals = 0;
 };
 
 class TZNwwDBComboBox : public QComboBox {

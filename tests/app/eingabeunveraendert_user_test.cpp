@@ -145,6 +145,92 @@ TEST(EingabeUnveraendert, APasteIntoASavedCustomerIsStored)
     EXPECT_EQ(UnveraendertGespeichert(user, QStringLiteral("STRASSE")), u"€-Weg 1");
 }
 
+// Dates typed into the document list's four-digit boxes and left by Tab:
+// a two-digit year lies within fifty years of today, as in "Geburtstag";
+// a day that does not exist is refused at the box, which keeps its date.
+TEST(EingabeUnveraendert, TheDocumentListsDateBoxesReadTheDateTyped)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    UnveraendertBelegfilter(user);
+    const int jahr = QDate::currentDate().year();
+    const QString heuer = QString::number(jahr % 100).rightJustified(2, u'0');
+    const QString vor = QString::number((jahr - 40) % 100).rightJustified(2, u'0');
+    const struct {
+        const char *Feld;
+        QString Getippt;
+        QString Gezeigt; // empty: refused, the box keeps what it showed
+    } faelle[] = {
+        {"Datum vom", QStringLiteral("01.03.") + vor, QStringLiteral("01.03.%1").arg(jahr - 40)},
+        {"Datum vom", QStringLiteral("1.3.") + vor, QStringLiteral("01.03.%1").arg(jahr - 40)},
+        {"Datum vom", QStringLiteral("16.12.") + heuer, QStringLiteral("16.12.%1").arg(jahr)},
+        {"Datum vom", QStringLiteral("31.02.") + heuer, QString()},
+        {"Datum vom", QStringLiteral("16.12.2026"), QStringLiteral("16.12.2026")},
+        {"Geändert vom", QStringLiteral("31.02.") + heuer, QString()},
+        {"Geändert vom", QStringLiteral("5.6.") + vor, QStringLiteral("05.06.%1").arg(jahr - 40)},
+    };
+    for (const auto &f : faelle) {
+        const QString feld = QString::fromUtf8(f.Feld);
+        SCOPED_TRACE(f.Feld + std::string(" ") + f.Getippt.toStdString());
+        const QString vorher = user.Text(feld);
+        if (f.Gezeigt.isEmpty())
+            user.Answers().Answer(mrOk, QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(f.Getippt));
+        user.TypeInto(feld, f.Getippt);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(user.Text(feld), f.Gezeigt.isEmpty() ? vorher : f.Gezeigt);
+    }
+    // The box "bis" beside it reads the same way.
+    user.TypeInto(QStringLiteral("bis"), QStringLiteral("1.3.") + vor);
+    EXPECT_EQ(user.Text(QStringLiteral("bis")), QStringLiteral("01.03.%1").arg(jahr - 40));
+}
+
+// "31.02.80" in Meier's "Geburtstag" and "1x2,5" in "Rabattgruppe 1 %":
+// each is said at its field when the field is left, by a plain message that
+// names the field (no error report); nothing is stored until it is mended.
+TEST(EingabeUnveraendert, AValueTheFieldCannotHoldIsSaidAtTheField)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    UnveraendertKunde(user);
+    UnveraendertMeiersKarte(user);
+    const struct {
+        const char *Tab; // the page of the card; empty: the first
+        const char *Feld;
+        const char *Getippt;
+        const char *Meldung;
+        const char *Richtig;
+        const char *Spalte;
+        const char *Gespeichert;
+    } faelle[] = {
+        {"", "Geburtstag", "31.02.80", "\"31.02.80\" im Feld \"Geburtstag\" ist kein gültiges Datum.", "28.02.80",
+         "cast(GEBURTSTAG as date)", "1980-02-28"},
+        {"Sonstiges", "Rabattgruppe 1 %", "1x2,5", "\"1x2,5\" im Feld \"Rabattgruppe 1 %\" ist keine gültige Zahl.",
+         "12,5", "cast(cast(RABATTGR1 as numeric(9,2)) as varchar(12))", "12.50"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Feld);
+        const QString feld = QString::fromUtf8(f.Feld);
+        if (*f.Tab)
+            user.Tab(QString::fromUtf8(f.Tab));
+        const QString vorher = UnveraendertGespeichert(user, QString::fromUtf8(f.Spalte));
+        user.Answers().Answer(mrOk, QString::fromUtf8(f.Meldung));
+        user.TypeInto(feld, QString::fromUtf8(f.Getippt));
+        ASSERT_EQ(user.Answers().Remaining(), 0);
+        const TAskedQuestion &gefragt = user.Answers().Asked().last();
+        EXPECT_EQ(gefragt.Text, QString::fromUtf8(f.Meldung));
+        EXPECT_NE(gefragt.Caption, u"Fehlerreport");
+        EXPECT_EQ(QApplication::focusWidget(), user.Field(feld));
+        EXPECT_EQ(user.Text(feld), QString::fromUtf8(f.Getippt));
+        EXPECT_EQ(UnveraendertGespeichert(user, QString::fromUtf8(f.Spalte)), vorher);
+
+        user.TypeInto(feld, QString::fromUtf8(f.Richtig));
+        user.Click(QStringLiteral("Speichern"));
+
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(UnveraendertGespeichert(user, QString::fromUtf8(f.Spalte)), QString::fromUtf8(f.Gespeichert));
+    }
+}
+
 // A free filter in SQL on the document list whose quote is left open: the
 // list says, in German, why the condition does not run and opens without
 // it; neither the object, nor the statement, nor the server's parser

@@ -145,6 +145,53 @@ TEST(EingabeUnveraendert, APasteIntoASavedCustomerIsStored)
     EXPECT_EQ(UnveraendertGespeichert(user, QStringLiteral("STRASSE")), u"€-Weg 1");
 }
 
+// "Ωmega Дмитриев GmbH" and "Łódź" on the page "Firma": OK names each field
+// with the letters the database cannot hold, the options stay open and
+// nothing is saved, not even the street typed beside them; once the letters
+// are changed, OK saves.
+TEST(EingabeUnveraendert, TheOptionsRefuseLettersTheDatabaseCannotHold)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const auto wert = [&user](const char *schluessel) {
+        return user
+            .Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = '%1'")
+                       .arg(QLatin1String(schluessel)))
+            .toString();
+    };
+    const QString strasseVorher = wert("FirmaStrasse");
+    bool offen = false;
+    QString strasseAbgelehnt;
+    user.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *dialog) {
+        OptionenSeite(user, QStringLiteral("Firma"));
+        user.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Ωmega Дмитриев GmbH"));
+        user.TypeInto(QStringLiteral("Straße"), QStringLiteral("Piotrkowska 1"));
+        user.TypeInto(QStringLiteral("Ort"), QStringLiteral("Łódź"));
+        user.Answers().Answer(mrOk, QStringLiteral("kann die Datenbank nicht speichern"));
+        user.Click(QStringLiteral("OK"));
+        offen = dialog->isVisible();
+        strasseAbgelehnt = wert("FirmaStrasse");
+        user.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Omega Dmitriev GmbH"));
+        user.TypeInto(QStringLiteral("Ort"), QStringLiteral("Lodz"));
+        user.Click(QStringLiteral("OK"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    ASSERT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_TRUE(offen);
+    QString meldung;
+    for (const TAskedQuestion &gefragt : user.Answers().Asked())
+        if (gefragt.Text.contains(QStringLiteral("kann die Datenbank nicht speichern")))
+            meldung = gefragt.Text;
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Firmenname: Ω, Д, м, и, т, р, е, в"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Ort: Ł, ź"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Es wurde nichts gespeichert."))) << meldung.toStdString();
+    EXPECT_EQ(strasseAbgelehnt, strasseVorher);
+    EXPECT_EQ(wert("FirmaName"), u"Omega Dmitriev GmbH");
+    EXPECT_EQ(wert("FirmaOrt"), u"Lodz");
+    EXPECT_EQ(wert("FirmaStrasse"), u"Piotrkowska 1");
+}
+
 // Dates typed into the document list's four-digit boxes and left by Tab:
 // a two-digit year lies within fifty years of today, as in "Geburtstag";
 // a day that does not exist is refused at the box, which keeps its date.

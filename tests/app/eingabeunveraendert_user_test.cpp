@@ -278,6 +278,27 @@ TEST(EingabeUnveraendert, AValueTheFieldCannotHoldIsSaidAtTheField)
     }
 }
 
+// A new article's description left by Tab is copied into its empty text;
+// what the user types there next takes the copy's place.
+TEST(EingabeUnveraendert, TheArticleTextReachedByTabIsTypedOver)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values (9001, '    1002', 'Akku')"));
+    user.SideBar(QStringLiteral("Artikel"));
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(0, QStringLiteral("Artikelnr."));
+    auto *artikel = user.Active<TfrmArtikel>();
+    ASSERT_TRUE(artikel);
+    user.TypeInto(QStringLiteral("Bezeichnung"), QStringLiteral("Akku Set"));
+    ASSERT_TRUE(artikel->memText->hasFocus());
+    EXPECT_EQ(artikel->memText->toPlainText(), u"Akku Set");
+    user.Type(QStringLiteral("Akku mit Ladegeraet"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select BEZEICHNUNG || '|' || TEXT from ARTIKEL where LFDNR=9001")).toString(),
+              u"Akku Set|Akku mit Ladegeraet");
+}
+
 // A free filter in SQL on the document list whose quote is left open: the
 // list says, in German, why the condition does not run and opens without
 // it; neither the object, nor the statement, nor the server's parser

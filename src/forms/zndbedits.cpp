@@ -8,6 +8,7 @@
 #include "controls/formhelpers.h"
 #include "controls/zdnumberdigits.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTimer>
@@ -174,6 +175,12 @@ bool TZNwwDBEdit::ChecksValue() const
     }
 }
 
+// A number or date typed that its field would not take.
+bool TZNwwDBEdit::TypedValueRefused() const
+{
+    return ChecksValue() && FLink.IsModified() && !FieldTakesText();
+}
+
 bool TZNwwDBEdit::FieldTakesText() const
 {
     try {
@@ -267,21 +274,36 @@ void TZNwwDBEdit::focusOutEvent(QFocusEvent *event)
 
 // A number or date that the field cannot take is said when the field is
 // left, and the focus comes back. Not when the window merely lost the focus
-// to another window or a menu. A click elsewhere is answered once the click
-// is done: a click on a button that posts the row has said it by then.
+// to another window or a menu. Tab and shortcuts say it at once; a click
+// elsewhere, or the program moving the focus (a save), once the mouse
+// button is up again and what the click set off has run: a post has said
+// it by then.
 void TZNwwDBEdit::RefuseWhenLeft(Qt::FocusReason reason)
 {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    switch (reason) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
         return;
-    const auto refuse = [this] {
-        if (ChecksValue() && FLink.IsModified() && !FieldTakesText())
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        if (TypedValueRefused())
             RefuseValue();
-    };
-    if (reason != Qt::MouseFocusReason)
-        return refuse();
-    QTimer::singleShot(0, this, [this, refuse, refusals = FRefusals] {
-        if (FRefusals == refusals)
-            refuse();
+        return;
+    default:
+        RefuseWhenSettled(FRefusals);
+    }
+}
+
+void TZNwwDBEdit::RefuseWhenSettled(int refusals)
+{
+    const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
+    QTimer::singleShot(pressed ? 20 : 0, this, [this, pressed, refusals] {
+        if (pressed)
+            return RefuseWhenSettled(refusals);
+        if (FRefusals == refusals && TypedValueRefused())
+            RefuseValue();
     });
 }
 

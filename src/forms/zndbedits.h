@@ -84,8 +84,10 @@ private:
     // A number or date field: its text is checked before it is written.
     bool ChecksValue() const;
     bool FieldTakesText() const;
+    bool TypedValueRefused() const;
     void RefuseValue();
     void RefuseWhenLeft(Qt::FocusReason reason);
+    void RefuseWhenSettled(int refusals);
     bool ShowsNumber() const;
     QString ShownText() const;
     TzdFieldDataLink FLink{this};

@@ -94,6 +94,18 @@ QString UnveraendertGespeichert(TUserDriver &user, const QString &spalte)
     return user.Value(QStringLiteral("select %1 from ADRESSEN where LFDNR=9001").arg(spalte)).toString();
 }
 
+// A click held as a hand holds it: pressed, the program runs on, released.
+void UnveraendertLangsamerKlick(TUserDriver &user, QWidget *knopf)
+{
+    QWindow *fenster = knopf->window()->windowHandle();
+    ASSERT_TRUE(fenster);
+    const QPoint punkt = fenster->mapFromGlobal(knopf->mapToGlobal(knopf->rect().center()));
+    QTest::mousePress(fenster, Qt::LeftButton, Qt::NoModifier, punkt);
+    user.Wait(150);
+    QTest::mouseRelease(fenster, Qt::LeftButton, Qt::NoModifier, punkt);
+    user.Wait(150);
+}
+
 // The document list's filter panel.
 void UnveraendertBelegfilter(TUserDriver &user)
 {
@@ -272,10 +284,20 @@ TEST(EingabeUnveraendert, AValueTheFieldCannotHoldIsSaidAtTheField)
 
         user.TypeInto(feld, QString::fromUtf8(f.Richtig));
         user.Click(QStringLiteral("Speichern"));
-
         EXPECT_EQ(user.Answers().Remaining(), 0);
         EXPECT_EQ(UnveraendertGespeichert(user, QString::fromUtf8(f.Spalte)), QString::fromUtf8(f.Gespeichert));
     }
+
+    // "1x" left for "Speichern", which takes the focus as it is pressed: the
+    // message comes once, and the field keeps the focus.
+    user.ClickInto(QStringLiteral("Rabattgruppe 2 %"));
+    user.Type(QStringLiteral("1x"));
+    const QList<QWidget *> speichern = ButtonsReading(user.ActiveWindow(), QStringLiteral("Speichern"));
+    ASSERT_FALSE(speichern.isEmpty());
+    user.Answers().Answer(mrOk, QStringLiteral("\"1x\" im Feld \"Rabattgruppe 2 %\" ist keine gültige Zahl."));
+    UnveraendertLangsamerKlick(user, speichern.first());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), user.Field(QStringLiteral("Rabattgruppe 2 %")));
 }
 
 // A new article's description left by Tab is copied into its empty text;

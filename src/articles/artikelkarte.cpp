@@ -878,6 +878,9 @@ void TfrmArtikel::BezeichnungExit()
     if (!Bearbeiten())
         return;
     FArtikel->Set_TextFrom(FTextNummer, FArtikel->Get_BEZEICHNUNG());
+    // The copy is an offer: what the user types into the text (Tab leads
+    // there) takes its place, instead of standing before it.
+    memText->selectAll();
     DoPrintData();
 }
 

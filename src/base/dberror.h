@@ -60,6 +60,10 @@ public:
     // work reached the database cannot be told.
     bool AtCommit() const { return FAtCommit; }
     void SetAtCommit(bool value) { FAtCommit = value; }
+    // What the server itself said, where the message adds the layer's
+    // context to it (the object, the statement); else the message.
+    const QString &ServerText() const { return FServerText.isEmpty() ? Message() : FServerText; }
+    void SetServerText(const QString &value) { FServerText = value; }
 
 private:
     qint64 FIscCode;
@@ -68,4 +72,5 @@ private:
     QString FConstraintName;
     TFileProblem FFileProblem = TFileProblem::None;
     bool FAtCommit = false;
+    QString FServerText;
 };

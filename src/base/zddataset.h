@@ -58,6 +58,9 @@ public:
     virtual QDateTime AsDateTime() const = 0;
     // Raise the database layer's errors (conversion, size, read-only).
     virtual void SetText(const QString &text) = 0;
+    // Raises EConvertError when SetText would refuse the text as no value of
+    // the field's kind; writes nothing.
+    virtual void CheckText(const QString &) const {}
     virtual void SetAsBoolean(bool value) = 0;
     virtual void Clear() = 0;
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -42,8 +43,11 @@ protected:
                 FKalender->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
             return false;
         }
-        // Where the caret goes anew, a new date may be typed.
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+        // Where the caret goes anew, a new date may be typed; a date typed
+        // before is taken as it stands.
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonPress)
+            LaufBeenden(false);
+        if (event->type() == QEvent::FocusIn)
             FLauf.clear();
         if (watched == FPicker && event->type() == QEvent::KeyPress)
             return Taste(static_cast<QKeyEvent *>(event));
@@ -59,11 +63,23 @@ private:
         const QString text = event->text();
         const bool ziffer = text.size() == 1 && text.front().isDigit();
         const bool trenner = text.size() == 1 && text.front().isPunct();
-        if (FPicker->isReadOnly() || (!ziffer && !trenner)) {
-            // Erasing, moving, selecting: what is typed next starts anew.
-            FWeitergerueckt = false;
-            FLauf.clear();
+        const bool umschalter = event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control
+                                || event->key() == Qt::Key_Alt || event->key() == Qt::Key_Meta;
+        if (umschalter)
             return false;
+        if (FPicker->isReadOnly() || (!ziffer && !trenner)) {
+            // Erasing, moving, selecting, leaving: what is typed next starts
+            // anew. A date typed before is taken as it stands, unless it is
+            // being erased; leaving with one that is refused stays.
+            FWeitergerueckt = false;
+            const bool loeschen = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+            if (loeschen) {
+                FLauf.clear();
+                return false;
+            }
+            const bool verlassen = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+                                   || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+            return !LaufBeenden(true) && verlassen;
         }
         if (FLauf.isEmpty())
             FVorLauf = FPicker->dateTime();
@@ -102,40 +118,78 @@ private:
     // and Backspace, say) is the date, whatever Qt's sections made of the
     // keys; one that does not exist, or lies outside the picker's range, is
     // refused and the date before it stays. A two-digit year completes the
-    // date only where the picker shows two digits: elsewhere it is the start
-    // of four.
+    // date at once only where the picker shows two digits: elsewhere it may
+    // be the start of four, and the date is taken when the typing ends
+    // (LaufBeenden), its year within fifty years of today as everywhere.
     void LaufUebernehmen()
     {
-        static const QRegularExpression ganzesDatum(QStringLiteral("^(\\d{1,2})([^\\d])(\\d{1,2})\\2(\\d{2}|\\d{4})$"));
-        const QRegularExpressionMatch teile = ganzesDatum.match(FLauf);
+        const QRegularExpressionMatch teile = GanzesDatum();
         if (!teile.hasMatch())
             return;
-        const bool vierstellig = FPicker->displayFormat().contains(QStringLiteral("yyyy"));
-        if (vierstellig && teile.capturedLength(4) == 2)
+        if (Vierstellig() && teile.capturedLength(4) == 2)
             return;
+        Uebernehmen(teile, true);
+    }
+
+    // The typing ends (another key, a click, the focus leaves): a whole date
+    // with a two-digit year in a four-digit picker is taken now, before Qt
+    // would make the year up. False when it was refused; said at once, or,
+    // while the focus is on its way elsewhere, once it has arrived.
+    bool LaufBeenden(bool sofortSagen)
+    {
+        const QRegularExpressionMatch teile = GanzesDatum();
+        bool genommen = true;
+        if (teile.hasMatch() && Vierstellig() && teile.capturedLength(4) == 2 && !FPicker->isReadOnly())
+            genommen = Uebernehmen(teile, sofortSagen);
+        FLauf.clear();
+        return genommen;
+    }
+
+    QRegularExpressionMatch GanzesDatum() const
+    {
+        static const QRegularExpression ganzesDatum(QStringLiteral("^(\\d{1,2})([^\\d])(\\d{1,2})\\2(\\d{2}|\\d{4})$"));
+        return ganzesDatum.match(FLauf);
+    }
+
+    bool Vierstellig() const { return FPicker->displayFormat().contains(QStringLiteral("yyyy")); }
+
+    bool Uebernehmen(const QRegularExpressionMatch &teile, bool sofortSagen)
+    {
         TFormatSettings einstellungen = FormatSettings();
         einstellungen.DateSeparator = teile.captured(2).front();
         QDate datum;
         QTime zeit;
         if (!TryStrToDateTime(FLauf, einstellungen, datum, zeit))
-            return Ablehnen(QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(FLauf));
+            return Ablehnen(QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(FLauf), sofortSagen);
         // A picker's lowest date may stand for "no date" (shown blank).
         const QDate erstes = FPicker->minimumDate().addDays(FPicker->specialValueText().isEmpty() ? 0 : 1);
         if (datum < erstes || datum > FPicker->maximumDate())
             return Ablehnen(QStringLiteral("\"%1\" liegt nicht zwischen %2 und %3.")
                                 .arg(FLauf, erstes.toString(QStringLiteral("dd.MM.yyyy")),
-                                     FPicker->maximumDate().toString(QStringLiteral("dd.MM.yyyy"))));
+                                     FPicker->maximumDate().toString(QStringLiteral("dd.MM.yyyy"))),
+                            sofortSagen);
         FPicker->setDateTime(QDateTime(datum, FPicker->time()));
         FPicker->setCurrentSection(FPicker->sectionAt(FPicker->sectionCount() - 1));
+        return true;
     }
 
-    void Ablehnen(const QString &meldung)
+    // Always false: the date was refused.
+    bool Ablehnen(const QString &meldung, bool sofortSagen)
     {
         FLauf.clear();
         FPicker->setDateTime(FVorLauf);
-        MsgBox(FPicker->window(), meldung, MB_OK | MB_ICONWARNING);
-        FPicker->setFocus();
-        FPicker->setSelectedSection(FPicker->sectionAt(0));
+        const auto sagen = [picker = QPointer<QDateTimeEdit>(FPicker), meldung] {
+            if (!picker)
+                return;
+            MsgBox(picker->window(), meldung, MB_OK | MB_ICONWARNING);
+            picker->setFocus();
+            picker->setSelectedSection(picker->sectionAt(0));
+        };
+        if (sofortSagen)
+            sagen();
+        else
+            QTimer::singleShot(0, FPicker, sagen);
+        return false;
     }
 
     QDateTimeEdit *FPicker;

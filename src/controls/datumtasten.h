@@ -11,8 +11,12 @@
 // ("30.12.2026" after End and Backspace), is the date, whatever Qt's
 // sections would make of the keys; a typed date that does not exist
 // ("31.02.26") or lies beyond the picker's range is refused with a message
-// and the date before it stays. A picker without an upper end of its own
-// ends a hundred years ahead.
+// and the date before it stays. In a picker that shows four-digit years a
+// two-digit year ("1.3.80") is taken when the typing ends (Tab, Enter, a
+// click, the focus leaving): within fifty years of today, as every date
+// typed in the program; Tab or Enter after a refused date stays in the
+// picker. A picker without an upper end of its own ends a hundred years
+// ahead.
 //
 //   DatumTastenWieGewohnt(picker);               // empty date: the minimum
 

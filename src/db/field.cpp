@@ -382,11 +382,15 @@ QString TField::AsString() const
     return VariantToText(AsVariant());
 }
 
+bool TField::HoldsText() const
+{
+    return FDataType == TFieldType::ftString || FDataType == TFieldType::ftFixedChar
+           || FDataType == TFieldType::ftMemo || FDataType == TFieldType::ftBlob;
+}
+
 void TField::SetAsString(const QString &text)
 {
-    const bool textType = FDataType == TFieldType::ftString || FDataType == TFieldType::ftFixedChar
-                          || FDataType == TFieldType::ftMemo || FDataType == TFieldType::ftBlob;
-    if (!textType && Trim(text).isEmpty()) {
+    if (!HoldsText() && Trim(text).isEmpty()) {
         Clear();
         return;
     }
@@ -512,6 +516,20 @@ void TField::SetText(const QString &text)
         OnSetText(*this, text);
     else
         SetAsString(text);
+}
+
+void TField::CheckText(const QString &text) const
+{
+    if (HoldsText() || Trim(text).isEmpty())
+        return;
+    (void)Converted(IsNumeric() ? PlainTypedNumber(text) : text);
+}
+
+QString PlainTypedNumber(const QString &text)
+{
+    QString plain = text;
+    plain.remove(FormatSettings().ThousandSeparator);
+    return plain;
 }
 
 QString TField::DisplayText() const

@@ -123,6 +123,10 @@ public:
     // Text as typed by the user (OnSetText may take it) and as shown.
     QString Text() const;
     void SetText(const QString &text);
+    // Raises EConvertError when the text is no value of the field's type
+    // ("1x2,5" for a number, "31.02.80" for a date), as SetText would;
+    // nothing is written. A number may carry thousands separators.
+    void CheckText(const QString &text) const;
     QString DisplayText() const;
 
     std::function<void(TField &sender, const QString &text)> OnSetText;
@@ -140,6 +144,8 @@ protected:
 
 private:
     bool ReadIntegerDirect(qint64 &value) const;
+    // A text, memo or blob: any text is a value of it.
+    bool HoldsText() const;
 
     friend class TDataSet;
     friend class TFields;
@@ -221,6 +227,10 @@ void RegisterFieldClass(TFieldType type, TFieldFactory factory);
 std::unique_ptr<TField> CreateDefaultField(const TFieldDef &def);
 
 // The field list of a dataset.
+// A number as the user types it, without the thousands separators of his
+// notation ("1.234,5" -> "1234,5").
+QString PlainTypedNumber(const QString &text);
+
 class TFields {
 public:
     int Count() const { return int(FFields.size()); }

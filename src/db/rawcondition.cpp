@@ -2,6 +2,9 @@
 
 #include "db/sqltokens.h"
 
+#include <QHash>
+#include <algorithm>
+
 namespace {
 
 QString Refusal(const QString &what)
@@ -78,4 +81,56 @@ QString RawConditionRoutinesSQL()
         "select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES "
         "union select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS where coalesce(RDB$LEGACY_FLAG, 0) = 0 "
         "union select trim(RDB$PACKAGE_NAME) from RDB$PACKAGES");
+}
+
+namespace {
+
+// Each view with its select as the database keeps it.
+const char *const kViewsSQL = "select trim(RDB$RELATION_NAME), RDB$VIEW_SOURCE from RDB$RELATIONS "
+                              "where RDB$VIEW_BLR is not null and coalesce(RDB$SYSTEM_FLAG, 0) = 0";
+// What each view reads of views (1), procedures (5), functions (15) and packages (18, 19).
+const char *const kViewReadsSQL = "select distinct trim(RDB$DEPENDENT_NAME), trim(RDB$DEPENDED_ON_NAME) from "
+                                  "RDB$DEPENDENCIES where RDB$DEPENDENT_TYPE = 1 and RDB$DEPENDED_ON_TYPE in "
+                                  "(1, 5, 15, 18, 19)";
+
+bool NamesAny(const QList<TSqlToken> &tokens, const QSet<QString> &names)
+{
+    for (const TSqlToken &token : tokens)
+        if (NamesRoutine(token, names))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QSet<QString> RawConditionNames(const TRawConditionRows &rows)
+{
+    QSet<QString> names;
+    for (const QStringList &row : rows(RawConditionRoutinesSQL()))
+        names.insert(row.value(0));
+    // The database records no view's generator step among its dependencies:
+    // the view's select shows it.
+    QHash<QString, QStringList> reads;
+    for (const QStringList &row : rows(QLatin1String(kViewReadsSQL)))
+        reads[row.value(0)] << row.value(1);
+    QHash<QString, QList<TSqlToken>> views;
+    for (const QStringList &row : rows(QLatin1String(kViewsSQL)))
+        views.insert(row.value(0), SqlTokens(row.value(1)));
+    // Each round adds the views that call a name found so far, until none does.
+    for (bool added = true; added;) {
+        added = false;
+        for (auto view = views.cbegin(); view != views.cend(); ++view) {
+            if (names.contains(view.key()))
+                continue;
+            const QStringList &read = reads.value(view.key());
+            const bool callsOne = std::any_of(read.cbegin(), read.cend(), [&names](const QString &n) {
+                return names.contains(n);
+            });
+            if (callsOne || SqlStepsAGenerator(view.value()) || NamesAny(view.value(), names)) {
+                names.insert(view.key());
+                added = true;
+            }
+        }
+    }
+    return names;
 }

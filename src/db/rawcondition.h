@@ -17,6 +17,10 @@
 // alike (a column GEN_X, an alias NEXT) is a name like any other. A quoted
 // name counts as it is spelled, a plain one as the server folds it.
 //
+// A view is a name like a procedure's once its select calls a routine or
+// steps a generator, itself or through a view it reads: reading the view
+// runs that select (RawConditionNames).
+//
 // Each condition goes into the select in brackets of its own
 // (RawConditionInBrackets), and is checked as it goes there: a condition
 // that leaves a string literal, a quoted name, a "/*" comment or a bracket
@@ -27,9 +31,11 @@
 //   RawConditionProblem("gen_id(GEN_ATRRGNR, 100) > 0", routinen);   // the refusal's text
 //   RawConditionProblem("NAME <> 'gen_id(x, 1)'", routinen);          // empty: it may run
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Empty when the condition may run; otherwise the German message why not.
 QString RawConditionProblem(const QString &condition, const QSet<QString> &routinen);
@@ -46,3 +52,10 @@ QString RawConditionsJoined(const QStringList &conditions);
 // The statement that reads the names of the database's procedures, its
 // functions other than declared UDFs, and its packages.
 QString RawConditionRoutinesSQL();
+
+// The rows of a statement on the system tables, each row its columns as text.
+using TRawConditionRows = std::function<QList<QStringList>(const QString &sql)>;
+// The names a condition may not name, read through rows: the routines of
+// RawConditionRoutinesSQL and every view whose select calls one of them or
+// steps a generator, directly or through another such view.
+QSet<QString> RawConditionNames(const TRawConditionRows &rows);

@@ -36,11 +36,19 @@ QStringList UnstorableCharacters(const QString &text)
 
 QString UnstorableTextMessage(const TDataSet &rows)
 {
-    QStringList lines;
+    QList<TNamedText> texts;
     for (const auto &field : rows.Fields())
         if (HoldsText(*field))
-            if (const QString text = field->AsString(); !IsAnsiText(text))
-                lines << ShownName(*field) + QStringLiteral(": ") + UnstorableCharacters(text).join(QStringLiteral(", "));
+            texts.append({ShownName(*field), field->AsString()});
+    return UnstorableTextMessage(texts);
+}
+
+QString UnstorableTextMessage(const QList<TNamedText> &texts)
+{
+    QStringList lines;
+    for (const TNamedText &text : texts)
+        if (!IsAnsiText(text.Text))
+            lines << text.Name + QStringLiteral(": ") + UnstorableCharacters(text.Text).join(QStringLiteral(", "));
     if (lines.isEmpty())
         return QString();
     return QStringLiteral("Diese Zeichen kann die Datenbank nicht speichern:\r\n\r\n") + lines.join(QStringLiteral("\r\n"))

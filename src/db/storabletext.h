@@ -7,6 +7,7 @@
 // label) with the characters it cannot hold. The row stays in its edit, so
 // the user can change them; nothing is written until then.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,18 @@ class TDataSet;
 // Each character of the text the database cannot store, once, in the
 // order typed; empty when every one fits.
 QStringList UnstorableCharacters(const QString &text);
-// The message naming the text fields of the current row that hold
-// characters the database cannot store; empty when every text fits.
-// Calculated fields are left out: they are not written.
+// A text as the user entered it, and the name under which he reads it.
+struct TNamedText {
+    QString Name;
+    QString Text;
+};
+
+// The message naming each text that holds characters the database cannot
+// store, with those characters; empty when every text fits. The settings
+// store is refused the same way (the options name their fields).
+QString UnstorableTextMessage(const QList<TNamedText> &texts);
+// The same for the text fields of the current row. Calculated fields are
+// left out: they are not written.
 QString UnstorableTextMessage(const TDataSet &rows);
 // Raises EUserMessage with that message when there is one.
 void CheckStorableText(const TDataSet &rows);

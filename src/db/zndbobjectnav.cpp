@@ -313,9 +313,7 @@ QString DateFormat(TZNVerwendungszweck purpose)
 // Typed numbers may carry thousands separators in the user's notation.
 void NumFldSetText(TField &field, const QString &text)
 {
-    QString plain = text;
-    plain.remove(FormatSettings().ThousandSeparator);
-    field.SetAsString(plain);
+    field.SetAsString(PlainTypedNumber(text));
 }
 
 void ApplyFormat(TField &field, TZNVerwendungszweck purpose, bool withFloat)
@@ -476,6 +474,12 @@ QString TZNDBObject::ObjException(const std::exception &e, const QString &prefix
 
 void TZNDBObject::RethrowWithContext(const std::exception &e, const QString &prefix, const QString &statement) const
 {
+    // A refusal of the user's condition says all in German: the object and
+    // the statement go to the diagnosis log, not into the message.
+    if (const auto *refusal = dynamic_cast<const EZNReadOnlySelect *>(&e)) {
+        LogException(e, prefix + QStringLiteral("\r\n") + statement);
+        throw EZNReadOnlySelect(refusal->Message());
+    }
     QString text = ObjException(e, prefix);
     if (!statement.isEmpty())
         text += QStringLiteral("\r\n") + statement;
@@ -489,6 +493,7 @@ void TZNDBObject::RethrowWithMessage(const std::exception &e, const QString &tex
                              database->ConstraintName());
         error.SetFileProblem(database->FileProblem());
         error.SetAtCommit(database->AtCommit());
+        error.SetServerText(database->ServerText());
         throw error;
     }
     TRethrow<EZNReadOnlySelect, EFilterError, EDSChangedException, EZNKeyCollision, EAssertionFailed, EConvertError,

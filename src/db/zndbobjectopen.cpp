@@ -35,13 +35,22 @@ void TZNDBObject::GenerateSelect()
 namespace {
 
 // SQL text a user wrote that the server should not even prepare: a quote,
-// comment or bracket left open, or a generator step (the database's own
-// routines are looked up when the select runs, znreadonlyselect.h).
-void RefuseRawSQLBeforePrepare(const TZNDBObject &object)
+// comment or bracket left open, a generator step, a routine of the database
+// or a view that calls one (looked up once more when the select runs,
+// znreadonlyselect.h).
+void RefuseRawSQLBeforePrepare(const TZNDBObject &object, TZNDBProvider &provider)
 {
     if (!object.HasRawSQL())
         return;
-    if (const QString problem = RawConditionsProblem(object.RawSQLConditions(), {}); !problem.isEmpty())
+    const QStringList conditions = object.RawSQLConditions();
+    // What is left open needs no look into the database.
+    if (const QString problem = RawConditionsProblem(conditions, {}); !problem.isEmpty())
+        throw EZNReadOnlySelect(problem);
+    const QSet<QString> names = RawConditionNames([&provider](const QString &sql) {
+        std::unique_ptr<TZNDBQuery> query = provider.GetZNDBQuery(sql, false);
+        return RowsAsText(query->Dataset());
+    });
+    if (const QString problem = RawConditionsProblem(conditions, names); !problem.isEmpty())
         throw EZNReadOnlySelect(problem);
 }
 
@@ -53,7 +62,7 @@ void TZNDBObject::PrepareOpen()
         try {
             CheckInheritedFilterListe();
             FQuerySlave->GenFilter();
-            RefuseRawSQLBeforePrepare(*this);
+            RefuseRawSQLBeforePrepare(*this, *FProvider);
             GenerateSelect();
         } catch (const EAbort &) {
             throw;
@@ -261,6 +270,9 @@ void TZNDBObject::PrepareSideFilter()
         MustGenQuery();
         FOpenedByKey = false;
     }
+    // The statement beside the select carries the user's conditions as the
+    // select does: they are checked before the server reads it.
+    RefuseRawSQLBeforePrepare(*this, *FProvider);
 }
 
 qint64 TZNDBObject::RunCount(const std::function<QString(const QString &fromWhere)> &statement)

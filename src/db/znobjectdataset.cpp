@@ -48,6 +48,7 @@ public:
     bool AsBoolean() const override { return FField.AsBoolean(); }
     QDateTime AsDateTime() const override { return FField.AsDateTime(); }
     void SetText(const QString &text) override { FField.SetText(text); }
+    void CheckText(const QString &text) const override { FField.CheckText(text); }
     void SetAsBoolean(bool value) override { FField.SetAsBoolean(value); }
     void Clear() override { FField.Clear(); }
 

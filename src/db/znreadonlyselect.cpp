@@ -1,11 +1,26 @@
 #include "db/znreadonlyselect.h"
 
+#include "db/dataset.h"
 #include "db/fbdatabase.h"
 #include "db/fbtransaction.h"
 #include "db/rawcondition.h"
 #include "db/zniboquery.h"
 #include "db/znproviderdbx.h"
 #include "db/znprovideribo.h"
+
+QList<QStringList> RowsAsText(TDataSet &dataset)
+{
+    QList<QStringList> rows;
+    dataset.Open();
+    for (; !dataset.Eof(); dataset.Next()) {
+        QStringList row;
+        for (int i = 0; i < dataset.Fields().Count(); ++i)
+            row << dataset.Fields()[i].AsString();
+        rows << row;
+    }
+    dataset.Close();
+    return rows;
+}
 
 QString TZNReadOnlySelect::RefusedMessage()
 {
@@ -39,13 +54,11 @@ void TZNReadOnlySelect::RefuseSideEffects(const QStringList &conditions)
 {
     if (conditions.isEmpty())
         return;
-    QSet<QString> routinen;
-    TZNIBOQuery names(FDatabase);
-    names.SetSQLText(RawConditionRoutinesSQL());
-    names.Open();
-    for (; !names.Eof(); names.Next())
-        routinen.insert(names.Fields()[0].AsString());
-    names.Close();
+    const QSet<QString> routinen = RawConditionNames([this](const QString &sql) {
+        TZNIBOQuery query(FDatabase);
+        query.SetSQLText(sql);
+        return RowsAsText(query);
+    });
     if (const QString problem = RawConditionsProblem(conditions, routinen); !problem.isEmpty())
         throw EZNReadOnlySelect(problem);
 }

@@ -28,6 +28,7 @@
 
 #include "base/exceptions.h"
 
+#include <QList>
 #include <QStringList>
 #include <memory>
 
@@ -37,7 +38,12 @@ class TZNDBProvider;
 class TZNDBQuery;
 class TZNIBOQuery;
 
-TESSARO_EXCEPTION(EZNReadOnlySelect, Exception)
+// The refusal says in German all the user needs to mend his condition.
+TESSARO_EXCEPTION(EZNReadOnlySelect, EUserMessage)
+
+// Every row of the dataset (opened and closed here), each column as text:
+// for the statements on the system tables that the checks read.
+QList<QStringList> RowsAsText(TDataSet &dataset);
 
 class TZNReadOnlySelect {
 public:

@@ -482,6 +482,7 @@ private:
     void ResetPaging();
     void ComputeLastPage();
     void CountRecords();
+    static QString FilterFailedMessage(const std::exception &e);
     bool ConfirmLargeResult(qint64 cursorLfdnr);
     void OpenSingleRecord(qint64 lfdnr);
     void ShowCursorRecord(qint64 cursorLfdnr);

@@ -4,6 +4,7 @@
 
 #include "forms/znbasemdifrm.h"
 
+#include "base/dberror.h"
 #include "base/exceptionname.h"
 #include "base/format.h"
 #include "base/stringlist.h"
@@ -120,17 +121,24 @@ void TfrmZNBaseMDI::CountRecords()
             throw;
         // A free filter the database refuses (a field that is gone, faulty
         // SQL) must not lock the user out of the list.
-        MsgBox(this,
-               Format(QStringLiteral("Beim öffnen ist ein Fehler aufgetreten. Diese kann\r\ndurch einen fehlerhaften "
-                                     "Filter verursacht worden sein,\r\ndaher wird es noch einmal mit deaktivierten "
-                                     "Filter\r\nversucht.\r\nFehler: %s:%s"),
-                      QVariantList{ExceptionClassName(e), ExceptionText(e)}),
-               MB_OK | MB_ICONWARNING);
+        MsgBox(this, FilterFailedMessage(e), MB_OK | MB_ICONWARNING);
         DeactivateZNFilter();
         ActiveZNDBObj->FilterItems().SetActive(false);
         ActiveZNDBObj->MustGenQuery();
         RecordCount = count();
     }
+}
+
+// The German lead, then what the server said, or the check's German
+// refusal of the condition: neither the object nor the statement nor the
+// class of the error are the user's.
+QString TfrmZNBaseMDI::FilterFailedMessage(const std::exception &e)
+{
+    const auto *database = dynamic_cast<const EDatabaseError *>(&e);
+    return QStringLiteral("Beim öffnen ist ein Fehler aufgetreten. Diese kann\r\ndurch einen fehlerhaften Filter "
+                          "verursacht worden sein,\r\ndaher wird es noch einmal mit deaktivierten Filter\r\n"
+                          "versucht.\r\nFehler: ")
+           + (database ? database->ServerText() : ExceptionText(e)).trimmed();
 }
 
 bool TfrmZNBaseMDI::ConfirmLargeResult(qint64 cursorLfdnr)

@@ -8,8 +8,10 @@
 #include "controls/formhelpers.h"
 #include "controls/zdnumberdigits.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -24,6 +26,26 @@ void DBEditWriteBack(TzdFieldDataLink &link, const QString &text)
         link.Field()->SetText(text);
 }
 
+// A key that changes the text of an editable field: a character of any
+// script, erasing, or one of the editing shortcuts (paste, cut, undo).
+bool ChangesText(const QKeyEvent &event, bool lineBreaks)
+{
+    const QString typed = event.text();
+    if (!typed.isEmpty() && typed.front().unicode() >= 32 && typed.front().unicode() != 127)
+        return true;
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+        return true;
+    if (lineBreaks && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
+        return true;
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteCompleteLine})
+        if (event.matches(editing))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TZNDBMemo::TZNDBMemo(QWidget *parent) : QPlainTextEdit(parent)
@@ -31,9 +53,31 @@ TZNDBMemo::TZNDBMemo(QWidget *parent) : QPlainTextEdit(parent)
     FLink.OnDataChange = [this](QObject *) { LoadMemo(); };
     FLink.OnUpdateData = [this](QObject *) { DBEditWriteBack(FLink, toPlainText()); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (hasFocus() && FLink.Edit())
-            FLink.Modified();
+        if (hasFocus())
+            TakeUserText();
     });
+}
+
+// Text that came in by a way no key announced (the context menu's paste, a
+// drop, an input method) starts the row's edit after the fact: the text
+// the start shows again gives way to the user's, caret and all.
+void TZNDBMemo::TakeUserText()
+{
+    if (!FLink.Editing()) {
+        const QString entered = toPlainText();
+        const int anchor = textCursor().anchor(), position = textCursor().position();
+        if (!FLink.Edit())
+            return;
+        if (toPlainText() != entered) {
+            const QSignalBlocker quiet(this);
+            setPlainText(entered);
+            QTextCursor cursor(document());
+            cursor.setPosition(anchor);
+            cursor.setPosition(position, QTextCursor::KeepAnchor);
+            setTextCursor(cursor);
+        }
+    }
+    FLink.Modified();
 }
 
 void TZNDBMemo::LoadMemo()
@@ -61,11 +105,7 @@ void TZNDBMemo::keyPressEvent(QKeyEvent *event)
     }
     // The row's edit starts before the key changes the text: starting re-reads
     // and shows the row, which would otherwise replace the first typed key.
-    const QString typed = event->text();
-    const bool changing = (!typed.isEmpty() && typed.front().unicode() >= 32 && event->key() != Qt::Key_Delete)
-                          || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
-                          || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (changing && !isReadOnly() && !FLink.Editing())
+    if (ChangesText(*event, true) && !isReadOnly() && !FLink.Editing())
         FLink.Edit();
     QPlainTextEdit::keyPressEvent(event);
 }
@@ -77,10 +117,7 @@ TZNwwDBEdit::TZNwwDBEdit(QWidget *parent) : QLineEdit(parent)
         setText(ShownText());
     };
     FLink.OnUpdateData = [this](QObject *) { WriteBack(); };
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (FLink.Edit())
-            FLink.Modified();
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { TakeUserText(); });
     LimitNumberDigits(*this, [this] {
         const TzdField *field = FLink.Field();
         return field && field->Kind() == fkNumber ? TNumberDigits{field->IntegerDigits(), field->DecimalDigits()}
@@ -88,53 +125,105 @@ TZNwwDBEdit::TZNwwDBEdit(QWidget *parent) : QLineEdit(parent)
     });
 }
 
+// Text that came in by a way no key announced (the context menu's paste, a
+// drop, an input method) starts the row's edit after the fact: the text the
+// start shows again gives way to the user's, caret included, and stays
+// marked as the user's change.
+void TZNwwDBEdit::TakeUserText()
+{
+    if (!FLink.Editing()) {
+        const QString entered = text();
+        const int caret = cursorPosition();
+        if (!FLink.Edit())
+            return;
+        if (text() != entered) {
+            setText(entered);
+            setCursorPosition(caret);
+        }
+        setModified(true);
+    }
+    FLink.Modified();
+}
+
 void TZNwwDBEdit::WriteBack()
 {
     TzdField *field = FLink.Field();
     if (!field)
         return;
-    if (!ShowsNumber()) {
+    if (!ChecksValue()) {
         field->SetText(text());
         return;
     }
     try {
         field->SetText(text());
     } catch (const EConvertError &) {
-        RefuseNumber();
+        RefuseValue();
+        throw EAbort(QString());
     }
 }
 
-// Said at the field, which keeps what was typed for the user to mend; the
-// post that wrote it ends without a second message.
-void TZNwwDBEdit::RefuseNumber()
+bool TZNwwDBEdit::ChecksValue() const
 {
+    switch (FLink.Field() ? FLink.Field()->Kind() : fkText) {
+    case fkNumber:
+    case fkDate:
+    case fkDateTime:
+    case fkTimeStamp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number or date typed that its field would not take.
+bool TZNwwDBEdit::TypedValueRefused() const
+{
+    return ChecksValue() && FLink.IsModified() && !FieldTakesText();
+}
+
+bool TZNwwDBEdit::FieldTakesText() const
+{
+    try {
+        FLink.Field()->CheckText(text());
+        return true;
+    } catch (const EConvertError &) {
+        return false;
+    }
+}
+
+// Said at the field, which keeps what was typed for the user to mend.
+void TZNwwDBEdit::RefuseValue()
+{
+    ++FRefusals;
     const QString typed = text().trimmed();
-    TBcd value;
-    const bool number =
-        TBcd::TryParse(typed, value, FormatSettings().DecimalSeparator) || TBcd::TryParse(typed, value, u'.');
     QString caption = ControlCaption(this);
     if (caption.isEmpty() && FLink.Field())
         caption = FLink.Field()->DisplayLabel();
-    MsgBox(this,
-           number ? Format(QStringLiteral("Der Wert %s passt nicht in das Feld \"%s\"."), {typed, caption})
-                  : Format(QStringLiteral("\"%s\" ist keine gültige Zahl."), {typed}),
-           MB_OK | MB_ICONWARNING);
+    QString message;
+    if (FLink.Field()->Kind() != fkNumber) {
+        message = Format(QStringLiteral("\"%s\" im Feld \"%s\" ist kein gültiges Datum."), {typed, caption});
+    } else {
+        TBcd value;
+        const bool number =
+            TBcd::TryParse(typed, value, FormatSettings().DecimalSeparator) || TBcd::TryParse(typed, value, u'.');
+        message = number ? Format(QStringLiteral("Der Wert %s passt nicht in das Feld \"%s\"."), {typed, caption})
+                         : Format(QStringLiteral("\"%s\" im Feld \"%s\" ist keine gültige Zahl."), {typed, caption});
+    }
+    MsgBox(this, message, MB_OK | MB_ICONWARNING);
     setFocus();
     selectAll();
-    throw EAbort(QString());
 }
 
 void TZNwwDBEdit::keyPressEvent(QKeyEvent *event)
 {
-    // A typed character, Backspace or Enter: what would have changed the
-    // text, were the edit not read-only. Moving keys and Delete are not.
+    // A typed character up to code 255 or Backspace: what would have changed
+    // the text, were the edit not read-only. Moving keys and Delete are not.
     const QString typed = event->text();
     const bool character = typed.size() == 1 && typed.front().unicode() >= 32 && typed.front().unicode() <= 255
                            && event->key() != Qt::Key_Delete;
-    const bool changing = character || event->key() == Qt::Key_Backspace;
-    if (isReadOnly() && changing && OnEditReadOnly)
+    if (isReadOnly() && (character || event->key() == Qt::Key_Backspace) && OnEditReadOnly)
         OnEditReadOnly(*this);
-    if ((changing || event->key() == Qt::Key_Delete) && !isReadOnly() && !FLink.Editing())
+    if (ChangesText(*event, false) && !isReadOnly() && !FLink.Editing())
         BeginEditKeepingSelection();
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && OnCustomDlg)
@@ -173,10 +262,49 @@ void TZNwwDBEdit::focusInEvent(QFocusEvent *event)
 
 void TZNwwDBEdit::focusOutEvent(QFocusEvent *event)
 {
+    // The window's own handler of the leaving may write the value and say so.
+    const int refusals = FRefusals;
     QLineEdit::focusOutEvent(event);
     // A typed value not yet in the row stays as typed.
     if (ShowsNumber() && !FLink.IsModified() && !isModified())
         setText(FLink.Field()->DisplayText());
+    if (FRefusals == refusals)
+        RefuseWhenLeft(event->reason());
+}
+
+// A number or date that the field cannot take is said when the field is
+// left, and the focus comes back. Not when the window merely lost the focus
+// to another window or a menu. Tab and shortcuts say it at once; a click
+// elsewhere, or the program moving the focus (a save), once the mouse
+// button is up again and what the click set off has run: a post has said
+// it by then.
+void TZNwwDBEdit::RefuseWhenLeft(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        if (TypedValueRefused())
+            RefuseValue();
+        return;
+    default:
+        RefuseWhenSettled(FRefusals);
+    }
+}
+
+void TZNwwDBEdit::RefuseWhenSettled(int refusals)
+{
+    const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
+    QTimer::singleShot(pressed ? 20 : 0, this, [this, pressed, refusals] {
+        if (pressed)
+            return RefuseWhenSettled(refusals);
+        if (FRefusals == refusals && TypedValueRefused())
+            RefuseValue();
+    });
 }
 
 // The row's edit starts before the key changes the text: starting may re-read

@@ -13,9 +13,11 @@
 //                    into: with the focus it shows its plain value. A text
 //                    takes no more characters than its column holds, a
 //                    number no more digits before and after the decimal
-//                    separator. A number it cannot write to its field
-//                    ("5x") is named in a message when the row is posted;
-//                    the edit then has the focus and the post ends (EAbort).
+//                    separator. A number or date it cannot write to its
+//                    field ("1x2,5", "31.02.80") is said, with the field's
+//                    name, when the field is left and again when the row is
+//                    posted; the edit then has the focus and the post ends
+//                    (EAbort).
 //   TZNwwDBComboBox  WantTabs: Tab stays in the box (an editor inside a
 //                    grid) or, by default, moves the focus on. A pick from
 //                    the list or typed text starts the row's edit and marks
@@ -25,7 +27,10 @@
 //                    text takes no more characters than its column holds.
 //
 // Each shows DataField of its data source's current row and writes its text
-// back when the row is posted.
+// back when the row is posted. Whatever way text comes in (a key of any
+// script, Ctrl+V, Shift+Insert, the context menu, a drop) starts the row's
+// edit and stays: starting may read the row again, and what it shows gives
+// way to what the user entered.
 
 #include "controls/zdfielddatalink.h"
 
@@ -50,6 +55,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void TakeUserText();
     TzdFieldDataLink FLink{this};
 };
 
@@ -72,12 +78,21 @@ protected:
 
 private:
     void BeginEditKeepingSelection();
+    void TakeUserText();
     void LimitToField();
     void WriteBack();
-    [[noreturn]] void RefuseNumber();
+    // A number or date field: its text is checked before it is written.
+    bool ChecksValue() const;
+    bool FieldTakesText() const;
+    bool TypedValueRefused() const;
+    void RefuseValue();
+    void RefuseWhenLeft(Qt::FocusReason reason);
+    void RefuseWhenSettled(int refusals);
     bool ShowsNumber() const;
     QString ShownText() const;
     TzdFieldDataLink FLink{this};
+    // How often a value was refused: a second refusal of one leaving is not said.
+    int FRefusals = 0;
 };
 
 class TZNwwDBComboBox : public QComboBox {

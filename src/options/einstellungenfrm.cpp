@@ -1,9 +1,12 @@
 #include "options/einstellungenfrm.h"
 
+#include "base/codepage.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/formhelpers.h"
 #include "controls/zdhelpcontext.h"
 #include "controls/zdhintwindow.h"
+#include "db/storabletext.h"
 #include "db/vavoraror.h"
 #include "db/zncontrolexception.h"
 #include "forms/moduleregistry.h"
@@ -17,11 +20,14 @@
 #include "shell/loggeduser.h"
 #include "shell/usrrightchecker.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -34,6 +40,23 @@
 using namespace Options;
 
 namespace {
+
+// The name of an options field as the user reads it: its label, else its
+// hint (the fields that share one label), else the box it is typed in.
+QString EinstFeldName(const QWidget &control)
+{
+    const QWidget *field = &control;
+    if (qobject_cast<const QComboBox *>(control.parentWidget())
+        || qobject_cast<const QAbstractSpinBox *>(control.parentWidget()))
+        field = control.parentWidget();
+    if (const QString caption = ControlCaption(field); !caption.isEmpty())
+        return caption;
+    if (!field->toolTip().isEmpty())
+        return field->toolTip();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field); edit && !edit->placeholderText().isEmpty())
+        return edit->placeholderText();
+    return field->objectName();
+}
 
 constexpr int kPageRole = Qt::UserRole;
 constexpr int kDefaultHelpContext = 9200;
@@ -314,6 +337,8 @@ QWidget *TfrmEinstellungen::Holder(int page) const
 
 void TfrmEinstellungen::btnOkClick()
 {
+    if (RefuseUnstorableText())
+        return;
     try {
         SaveLoadedPages();
     } catch (const EZNControlException &e) {
@@ -350,19 +375,60 @@ void TfrmEinstellungen::SaveLoadedPages()
         try {
             FPages[size_t(page)].Routine(false);
         } catch (const EZNControlException &e) {
-            // The page of the value shows, the control takes the focus.
-            {
-                const QSignalBlocker blocker(tvwEinstellungen);
-                if (QTreeWidgetItem *entry = FindEntry(page))
-                    tvwEinstellungen->setCurrentItem(entry);
-            }
-            ShowPage(page);
-            if (auto *control = qobject_cast<QWidget *>(e.Context()))
-                if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
-                    control->setFocus();
+            ShowPageAt(page, qobject_cast<QWidget *>(e.Context()));
             throw;
         }
     }
+}
+
+// The page shows, in the tree as well, and the control takes the focus.
+void TfrmEinstellungen::ShowPageAt(int page, QWidget *control)
+{
+    {
+        const QSignalBlocker blocker(tvwEinstellungen);
+        if (QTreeWidgetItem *entry = FindEntry(page))
+            tvwEinstellungen->setCurrentItem(entry);
+    }
+    ShowPage(page);
+    if (control && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus();
+}
+
+// The settings store's character set has no "Ω", no Cyrillic letters and no
+// "Ł": stored, they would come back as "?" in the sender of every document.
+// Every field changed on a loaded page is looked at before anything is
+// saved; those with such letters are named with them, the first takes the
+// focus, and nothing is saved.
+bool TfrmEinstellungen::RefuseUnstorableText()
+{
+    QList<TNamedText> texts;
+    QWidget *first = nullptr;
+    int firstPage = -1;
+    const auto look = [&](int page, QWidget *control, const QString &text) {
+        if (IsAnsiText(text))
+            return;
+        texts.append({EinstFeldName(*control), text});
+        if (!first) {
+            first = control;
+            firstPage = page;
+        }
+    };
+    for (int page = 0; page < EinstSeitenAnzahl; ++page) {
+        QWidget *widget = FPages[size_t(page)].Widget;
+        if (!FLoaded[size_t(page)] || !widget)
+            continue;
+        for (QLineEdit *edit : widget->findChildren<QLineEdit *>())
+            if (edit->isModified())
+                look(page, edit, edit->text());
+        for (QPlainTextEdit *memo : widget->findChildren<QPlainTextEdit *>())
+            if (memo->document()->isModified())
+                look(page, memo, memo->toPlainText());
+    }
+    if (!first)
+        return false;
+    ShowPageAt(firstPage, first);
+    MsgBox(this, UnstorableTextMessage(texts), MB_OK | MB_ICONWARNING);
+    return true;
 }
 
 void TfrmEinstellungen::btnCancelClick()

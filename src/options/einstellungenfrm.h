@@ -97,6 +97,10 @@ private:
     // The first tree entry carrying the page, or null.
     QTreeWidgetItem *FindEntry(int page) const;
     void SaveLoadedPages();
+    void ShowPageAt(int page, QWidget *control);
+    // True when a changed field holds letters the settings cannot store:
+    // they are named, and nothing is saved.
+    bool RefuseUnstorableText();
     // The message of a value that cannot be stored, at its field.
     void ShowInputError(const EZNControlException &e);
 

@@ -2,8 +2,9 @@
 // accounting, an article's price for a customer, a part-list row, an address
 // group; the others of their kind have no number field) as a user
 // meets them on the company of the program's first start: a letter in a
-// number field and "Ok" give '"5x" ist keine gültige Zahl.' at that field,
-// the dialog stays open with the focus there, and nothing is written.
+// number field gives '"5x" im Feld "Steuer" ist keine gültige Zahl.' when
+// the field is left and again on "Ok"; the dialog stays open with the
+// focus there, and nothing is written.
 
 #include "optionenseite.h"
 #include "usersupport/userdriver.h"
@@ -21,17 +22,22 @@
 
 namespace {
 
-// In the edit dialog in front: "5x" in each number field in turn and "Ok".
-// The field names it and keeps the focus, the dialog stays; the field then
-// gets back what it showed before. At the end "Abbruch".
+// In the edit dialog in front: "5x" in each number field in turn, Tab and
+// "Ok". The message names the field, which keeps the focus, the dialog
+// stays; the field then gets back what it showed before. At the end
+// "Abbruch".
 void BuchstabeInJedemZahlenfeld(TUserDriver &user, const QStringList &felder)
 {
     QWidget *dialog = user.ActiveWindow();
     for (const QString &feld : felder) {
         SCOPED_TRACE(feld.toStdString());
         const QString vorher = user.Text(feld);
+        const QString meldung = QStringLiteral("\"5x\" im Feld \"%1\" ist keine gültige Zahl.").arg(feld);
+        user.Answers().Answer(mrOk, meldung);
         user.TypeInto(feld, QStringLiteral("5x"), Qt::Key_Tab);
-        user.Answers().Answer(mrOk, QStringLiteral("\"5x\" ist keine gültige Zahl."));
+        EXPECT_EQ(user.Answers().Remaining(), 0) << "keine Meldung beim Verlassen";
+        EXPECT_EQ(QApplication::focusWidget(), user.Field(feld));
+        user.Answers().Answer(mrOk, meldung);
         user.Click(QStringLiteral("Ok"));
         EXPECT_EQ(user.Answers().Remaining(), 0) << "keine Meldung";
         ASSERT_EQ(user.ActiveWindow(), dialog) << "der Dialog ist zu";

@@ -13,8 +13,10 @@
 #include "db/znmetatable.h"
 #include "db/rawcondition.h"
 #include "db/znreadonlyselect.h"
+#include "db/znsqlmonitor.h"
 
 #include <QFile>
+#include <functional>
 
 namespace {
 
@@ -436,6 +438,96 @@ TEST_P(ObjectFilter, ConditionsAreCheckedAsTheSelectJoinsThem)
         adressen->Open();
         EXPECT_EQ(Keys(*adressen), k.Keys);
     }
+    EXPECT_EQ(generator(), 0);
+}
+
+// A list counts its rows and reads its keys with the free filter's raw
+// conditions as its select does. One that leaves a quote or a comment open
+// is refused before the server sees a statement of it; one that reads a view
+// whose select calls a procedure or steps a generator (itself or through
+// another view) is refused as that procedure is, by name. The refusal is
+// the German text alone, never the statement, and the generator stays.
+TEST_P(ObjectFilter, CountsAndKeyListsRefuseAConditionBeforeTheServerReadsIt)
+{
+    Data->Exec(QStringLiteral("create generator GEN_TEST"));
+    Data->Exec(QStringLiteral("create procedure ZAEHLT returns (X integer) as begin X = gen_id(GEN_TEST, 1); suspend; "
+                              "end"));
+    Data->Exec(QStringLiteral("create view V_ZAEHLT (X) as select X from ZAEHLT"));
+    Data->Exec(QStringLiteral("create view V_UEBER_ZAEHLT (X) as select X from V_ZAEHLT"));
+    Data->Exec(QStringLiteral("create view V_GEN (X) as select gen_id(GEN_TEST, 1) from RDB$DATABASE"));
+    Data->Exec(QStringLiteral("create view V_GRUPPE (LFDNR) as select LFDNR from GRUPPE"));
+    const auto generator = [this] {
+        return Data->Value(QStringLiteral("select gen_id(GEN_TEST, 0) from RDB$DATABASE")).toInt();
+    };
+    // What the Qt driver's connection prepares (the native layer has no trace).
+    QStringList vorbereitet;
+    TZNSQLMonitor monitor;
+    monitor.OnTrace = [&vorbereitet](int category, const QString &text) {
+        if (SQLTraceCategoryName(category) == u"Prepare")
+            vorbereitet << text;
+    };
+    monitor.SetActive(true);
+    if (!Native()) {
+        ASSERT_TRUE(AttachSQLMonitor(monitor, *Data->Provider().ActiveFactory()));
+    }
+
+    TZNObjHandle<TAdressen> adressen = TAdressen::GetObjHandle();
+    const struct {
+        const char *Fall;
+        QString Bedingung;
+        QString Grund;
+    } faelle[] = {
+        {"open quote", QStringLiteral("ADRESSEN.NAME = 'x"), QStringLiteral("nicht abgeschlossen")},
+        {"open comment", QStringLiteral("ADRESSEN.ORT = 'Berlin' /* nur Berlin"), QStringLiteral("nicht abgeschlossen")},
+        {"view over a procedure", QStringLiteral("exists (select X from V_ZAEHLT)"), QStringLiteral("\"V_ZAEHLT\"")},
+        {"view over that view", QStringLiteral("exists (select X from v_ueber_zaehlt)"),
+         QStringLiteral("\"V_UEBER_ZAEHLT\"")},
+        {"view stepping a generator", QStringLiteral("(select X from V_GEN) > 0"), QStringLiteral("\"V_GEN\"")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        TFilterItems items;
+        TFilterItem &raw = items.Add();
+        raw.AsSQL = true;
+        raw.SQLText = QStringList{f.Bedingung};
+        adressen->Set_FilterItems(items);
+        vorbereitet.clear();
+        const std::pair<const char *, std::function<void()>> wege[] = {
+            {"GetCount", [&] { adressen->GetCount(); }},
+            {"CountUpTo", [&] { adressen->CountUpTo(100); }},
+            {"GetLfdnrList", [&] {
+                 TzdIntegerList keys;
+                 adressen->GetLfdnrList(keys, QStringLiteral("LFDNR"), false);
+             }},
+            {"Open", [&] { adressen->Open(); }},
+        };
+        for (const auto &[weg, lauf] : wege) {
+            SCOPED_TRACE(weg);
+            try {
+                lauf();
+                ADD_FAILURE() << "the condition ran";
+            } catch (const EZNReadOnlySelect &e) {
+                EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Die Filterbedingung in SQL wird nicht ausgeführt")))
+                    << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains(f.Grund)) << e.Message().toStdString();
+                for (const char *fremd : {"select", "Objekt:", "Fehler in", "PrepareDataset"})
+                    EXPECT_FALSE(e.Message().contains(QLatin1String(fremd), Qt::CaseInsensitive))
+                        << e.Message().toStdString();
+            }
+            EXPECT_EQ(generator(), 0);
+        }
+        EXPECT_EQ(vorbereitet.filter(f.Bedingung), QStringList());
+    }
+
+    // A view that only reads is a table like any other.
+    TFilterItems items;
+    TFilterItem &raw = items.Add();
+    raw.AsSQL = true;
+    raw.SQLText = QStringList{QStringLiteral("exists (select 1 from V_GRUPPE G where G.LFDNR = ADRESSEN.GRUPPELFDNR)")};
+    adressen->Set_FilterItems(items);
+    EXPECT_EQ(adressen->GetCount(), 1);
+    adressen->Open();
+    EXPECT_EQ(Keys(*adressen), (QStringList{"1"}));
     EXPECT_EQ(generator(), 0);
 }
 

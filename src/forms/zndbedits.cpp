@@ -93,14 +93,16 @@ void TZNwwDBEdit::WriteBack()
     TzdField *field = FLink.Field();
     if (!field)
         return;
-    if (!ShowsNumber()) {
+    if (!ShowsNumber() && !ShowsDate()) {
         field->SetText(text());
         return;
     }
     try {
         field->SetText(text());
     } catch (const EConvertError &) {
-        RefuseNumber();
+        if (ShowsNumber())
+            RefuseNumber();
+        RefuseDate();
     }
 }
 
@@ -118,6 +120,17 @@ void TZNwwDBEdit::RefuseNumber()
     MsgBox(this,
            number ? Format(QStringLiteral("Der Wert %s passt nicht in das Feld \"%s\"."), {typed, caption})
                   : Format(QStringLiteral("\"%s\" ist keine gültige Zahl."), {typed}),
+           MB_OK | MB_ICONWARNING);
+    setFocus();
+    selectAll();
+    throw EAbort(QString());
+}
+
+// A date that does not exist ("31.02.1980") is said at the field as a wrong
+// number is, not as a fault of the program.
+void TZNwwDBEdit::RefuseDate()
+{
+    MsgBox(this, Format(QStringLiteral("\"%s\" ist kein gültiges Datum."), {text().trimmed()}),
            MB_OK | MB_ICONWARNING);
     setFocus();
     selectAll();
@@ -153,6 +166,14 @@ void TZNwwDBEdit::LimitToField()
 bool TZNwwDBEdit::ShowsNumber() const
 {
     return FLink.Field() && FLink.Field()->Kind() == fkNumber;
+}
+
+bool TZNwwDBEdit::ShowsDate() const
+{
+    if (!FLink.Field())
+        return false;
+    const TzdFieldKind kind = FLink.Field()->Kind();
+    return kind == fkDate || kind == fkDateTime || kind == fkTimeStamp;
 }
 
 // Formatted unless the user types into it.

@@ -75,7 +75,9 @@ private:
     void LimitToField();
     void WriteBack();
     [[noreturn]] void RefuseNumber();
+    [[noreturn]] void RefuseDate();
     bool ShowsNumber() const;
+    bool ShowsDate() const;
     QString ShownText() const;
     TzdFieldDataLink FLink{this};
 };

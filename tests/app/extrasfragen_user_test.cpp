@@ -2,6 +2,8 @@
 // that change data: a user who presses Enter on them out of habit keeps his
 // data.
 
+#include "articles/artinventuraddartikelfrm.h"
+#include "articles/artinventurfrm.h"
 #include "usersupport/userdriver.h"
 
 #include <gtest/gtest.h>
@@ -80,4 +82,37 @@ TEST(ExtrasAlsBenutzer, EnterOnThePriceRecalculationQuestionKeepsThePrices)
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ARTIKEL where ARTIKELNR = 'SCHRAUBE' and EKPREIS = 10"))
                   .toInt(),
               1);
+}
+
+// The inventory window reached by "Extras > Inventur" asks before it books
+// every listed count and before it deletes the booked ones: Enter on either
+// question leaves the counts as they were.
+TEST(ExtrasAlsBenutzer, EnterOnTheInventoryQuestionsKeepsTheCounts)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, BESTANDFUEHREN, LAGERLFDNR) select "
+                             "9003, 'SCHRAUBE', 'Schraube', 'J', min(LFDNR) from LAGER"));
+    user.SideBar(QStringLiteral("Artikel"));
+    user.Menu(QStringLiteral("Extras > Inventur"));
+    user.Click(QStringLiteral("Weiter"));
+    user.Answers().Answer(mrOk, QStringLiteral("Es wurden 1 Artikel übernommen."));
+    user.Click(QStringLiteral("Ausführen"));
+    if (user.Active<TfrmArtInventurAddArtikel>())
+        user.Click(QStringLiteral("Schließen"));
+    ASSERT_TRUE(user.Active<TfrmArtInventur>());
+    ASSERT_EQ(user.Value(QStringLiteral("select count(*) from INVENTUR where coalesce(GEBUCHT, 'N') = 'N'")).toInt(), 1);
+    // Counted, so that "Ja" would book it.
+    user.Exec(QStringLiteral("update INVENTUR set ZAEHLDATUM = STICHTAG, BESTANDINVENTUR = 3"));
+
+    user.Answers().AnswerDefault(QStringLiteral("Sollen jetzt alle aufgelisteten Inventurbuchungen verbucht werden?"));
+    user.Click(QStringLiteral("alle buchen"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from INVENTUR where coalesce(GEBUCHT, 'N') = 'N'")).toInt(), 1);
+
+    user.Exec(QStringLiteral("update INVENTUR set GEBUCHT = 'J'"));
+    user.Answers().AnswerDefault(QStringLiteral("Erledigte Inventurbuchungen wirklich löschen?"));
+    user.Click(QStringLiteral("Erledigte Inventurbuchungen entfernen"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from INVENTUR")).toInt(), 1);
 }

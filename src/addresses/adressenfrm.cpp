@@ -687,7 +687,7 @@ void TfrmAdressen::UmsatzfelderLeeren()
                           Format(QStringLiteral("Soll jetzt bei allen %s das Umsatzfeld geleert werden/auf Null gesetzt "
                                                 "werden?"),
                                  wer),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     TBoundStatement leeren(FAdresse->ZNDBProvider(), QStringLiteral("update ADRESSEN set UMSATZ=NULL where ART=:ART"));

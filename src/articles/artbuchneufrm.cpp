@@ -5,6 +5,7 @@
 #include "articles/dialogknoepfe.h"
 #include "base/zdappexception.h"
 #include "base/znbcd.h"
+#include "controls/datumtasten.h"
 #include "forms/moduleregistry.h"
 #include "model/btobj.h"
 #include "model/modelclock.h"
@@ -78,6 +79,8 @@ void TfrmArtbuchneu::StartCreate()
     edtDatum = new QDateEdit(this);
     edtDatum->setObjectName(QStringLiteral("edtDatum"));
     edtDatum->setCalendarPopup(true);
+    edtDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DatumTastenWieGewohnt(edtDatum);
     lblErstes = new QLabel(this);
     lblZweites = new QLabel(this);
     lblDrittes = new QLabel(this);

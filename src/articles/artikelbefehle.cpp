@@ -424,7 +424,7 @@ void TfrmArtikel::EKNachEKMittel()
     if (MsgBoxKeepingData(this,
                           QStringLiteral("Es wird nun für alle Artikel mit leerem EK-Ø der EK-Preis eingetragen.\r\n"
                                          "Möchten Sie fortfahren?"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     try {
@@ -447,12 +447,12 @@ void TfrmArtikel::UmsatzfelderLeeren()
     if (MsgBoxKeepingData(this,
                           QStringLiteral("Soll jetzt bei allen angezeigten Artikeln das Umsatzfeld geleert werden/auf "
                                          "Null gesetzt werden?"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
             != mrYes
         || MsgBoxKeepingData(this,
                              QStringLiteral("Wollen Sie jetzt wirklich alle Werte im Feld \"Umsatz\" unwiderruflich "
                                             "löschen?"),
-                             MB_YESNO | MB_ICONQUESTION, mrNo)
+                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
                != mrYes)
         return;
     ArtikelUmsatzLeeren(*FArtikel);
@@ -464,10 +464,10 @@ void TfrmArtikel::Seriennummern()
     if (!HatArtikel() || !PostPendingEdit())
         return;
     if (!FArtikel->Get_SERIENNRAKTIV()) {
-        if (MsgBox(this,
-                   QStringLiteral("Dies ist kein Seriennummern-Artikel. \r\nSoll die Seriennummern-Verwaltung bei diesem "
-                                  "Artikel aktiviert werden?"),
-                   MB_YESNO | MB_ICONQUESTION)
+        if (MsgBoxKeepingData(this,
+                              QStringLiteral("Dies ist kein Seriennummern-Artikel. \r\nSoll die Seriennummern-Verwaltung "
+                                             "bei diesem Artikel aktiviert werden?"),
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
                 != mrYes
             || !Bearbeiten())
             return;

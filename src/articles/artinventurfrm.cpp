@@ -481,7 +481,7 @@ void TfrmArtInventur::AlleBuchen()
     if (!Bereit() || !HatZeilen() || Inventur().Get_ARTIKELLFDNR() == 0 || Inventur().Get_LAGERLFDNR() == 0)
         return;
     if (MsgBoxKeepingData(this, QStringLiteral("Sollen jetzt alle aufgelisteten Inventurbuchungen verbucht werden?"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     const TInventurBuchungErgebnis ergebnis = InventurAlleBuchen(Inventur());
@@ -496,8 +496,8 @@ void TfrmArtInventur::ErledigteEntfernen()
 {
     if (!HatZeilen() || !Bereit())
         return;
-    if (MsgBoxKeepingData(this, QStringLiteral("Erledigte Inventurbuchungen wirklich löschen?"), MB_YESNO | MB_ICONQUESTION,
-                          mrNo)
+    if (MsgBoxKeepingData(this, QStringLiteral("Erledigte Inventurbuchungen wirklich löschen?"),
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     setEnabled(false);

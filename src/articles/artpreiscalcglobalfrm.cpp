@@ -259,7 +259,7 @@ bool TfrmArtpreisCalcGlobal::GlobalAuftrag(TArtPreisLaufAuftrag &auftrag)
                               ? QStringLiteral("Sollen jetzt wirklich ALLE Artikelpreise neu kalkuliert werden?")
                               : QStringLiteral("Sollen jetzt wirklich alle gefilterten Artikelpreise neu kalkuliert "
                                                "werden?");
-    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return false;
     TArtPreisGlobal e;
     for (size_t i = 0; i < rbRundung.size(); ++i)
@@ -290,7 +290,8 @@ bool TfrmArtpreisCalcGlobal::SteuerAuftrag(TArtPreisLaufAuftrag &auftrag)
                                                "kalkuliert werden?")
                               : QStringLiteral("Sollen jetzt wirklich alle gefilterten Artikelpreise mit Steuerkürzel "
                                                "%s neu kalkuliert werden?");
-    if (MsgBoxKeepingData(this, Format(frage, {kuerzel}), MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+    if (MsgBoxKeepingData(this, Format(frage, {kuerzel}), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
+        != mrYes)
         return false;
     const TArtPreisSteuer modus = rbNettoNeu->isChecked() ? TArtPreisSteuer::NettoNeu : TArtPreisSteuer::BruttoNeu;
     const TBcd prozent = BTGStSatz().BcdGetSteuerProz(kuerzel, ModelNow());

@@ -125,7 +125,8 @@ TEST(ArtikelAlsBenutzer, TheRecalculationChangesAPartListsMainArticleOnceAndShow
 }
 
 // The first article of a new company keeps stock in the main store at once:
-// the card offers it, and the booking from the menu starts in it.
+// the card offers it, and the booking from the menu starts in it and books on
+// the day typed.
 TEST(ArtikelAlsBenutzer, ANewCompanyBooksStockIntoItsMainStore)
 {
     TUserDriver user;
@@ -142,6 +143,18 @@ TEST(ArtikelAlsBenutzer, ANewCompanyBooksStockIntoItsMainStore)
     user.Menu(QStringLiteral("Aktionen > Lagerbewegung anlegen"));
     ASSERT_TRUE(user.Active<TfrmArtbuchneu>());
     EXPECT_EQ(user.Text(QStringLiteral("Lager")), u"Hauptlager");
+
+    // The booking date typed key by key is the day booked, as in every other
+    // date field of the program.
+    user.TypeInto(QStringLiteral("+/- Änderung"), QStringLiteral("5"));
+    user.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("15.01.2027"), Qt::Key_unknown);
+    EXPECT_EQ(user.Text(QStringLiteral("Buchungsdatum")), u"15.01.2027");
+    user.Answers().Answer(mrYes, QStringLiteral("Die Bestandsführung dieses Artikels ist nicht aktiv."));
+    user.Click(QStringLiteral("Ok"));
+    EXPECT_EQ(user.Value(QStringLiteral("select cast(BUCHUNGSDATUM as date) || '/' || cast(BEWEGUNG as numeric(9,2)) "
+                                        "from ARTBUCH"))
+                  .toString(),
+              u"2027-01-15/5.00");
 }
 
 // The bookings window's panel shows the article's number beside its prices,

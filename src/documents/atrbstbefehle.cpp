@@ -106,9 +106,10 @@ void TfrmAtrBst::CreateBefehle()
     menAktionen->addActions({actMenMark, actMenMarkAll, actMenUnmarkAll});
 
     // New and delete are the editor's own: the base's insert and plain delete would bypass numbering and reversal.
-    for (QAction *base : {actTBNew, actTBDelete})
+    for (QAction *base : {actTBNew, actTBDelete, actTBRefresh})
         disconnect(base, &QAction::triggered, this, nullptr);
     Verbinde(actTBNew, this, [this] { actTBNewExecute(); });
+    Verbinde(actTBRefresh, this, [this] { RefreshRows(); });
     Verbinde(actTBDelete, this, [this] { actAtrLoeschenExecute(); });
     Verbinde(actTBOP, this, [this] { actTBOPExecute(); });
     actTBOP->setToolTip(QStringLiteral("Offener Posten"));

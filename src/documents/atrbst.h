@@ -250,6 +250,9 @@ public:
     // ---- the command menu "Aktionen" and the New button's menu (atrbstbefehle.cpp) -------------
     // Enables the continue-as entries for the shown document (before a menu opens).
     void FortfuehrenVorbereiten();
+    // The entries that work on the shown document are off without one
+    // (before "Aktionen" opens); the collective invoice needs none.
+    void AktionenVorbereiten();
     QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr,
           *menDokumente = nullptr;
     // The New button's menu: the kinds, then "&Fortführen" and "&Kopieren".

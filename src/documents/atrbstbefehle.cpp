@@ -77,6 +77,7 @@ void TfrmAtrBst::CreateBefehle()
     menAtrNeuPopup->addMenu(QStringLiteral("&Kopieren"))->addActions(actAtrCP);
     for (QMenu *menu : {menFortfuehren, fortfuehren, menAktionen})
         connect(menu, &QMenu::aboutToShow, this, [this] { FortfuehrenVorbereiten(); });
+    connect(menAktionen, &QMenu::aboutToShow, this, [this] { AktionenVorbereiten(); });
 
     menAktionen->addSeparator();
     const auto aktion = [this](const QString &text, const char *name, void (TfrmAtrBst::*handler)()) {
@@ -126,6 +127,14 @@ void TfrmAtrBst::FortfuehrenVorbereiten()
 {
     for (QAction *action : actAtrFF)
         action->setEnabled(FortfuehrenAktiv(action->data().toInt()));
+}
+
+void TfrmAtrBst::AktionenVorbereiten()
+{
+    const bool beleg = HatBeleg();
+    for (QAction *action : {actMenAtrBuchen, actMenAtrStornieren, actMenPositionenUebernehmen, actMenMark,
+                            menKopieren->menuAction(), menFortfuehren->menuAction(), menDokumente->menuAction()})
+        action->setEnabled(beleg);
 }
 
 void TfrmAtrBst::actTBNewExecute()

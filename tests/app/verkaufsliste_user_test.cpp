@@ -100,3 +100,26 @@ TEST(VerkaufslisteAlsBenutzer, AContinuedOrCopiedDocumentJoinsTheListBesideItsSe
     user.Tab(QStringLiteral("Kartei"));
     EXPECT_EQ(user.Text(QStringLiteral("Bestellung")).trimmed(), bestellung);
 }
+
+TEST(VerkaufslisteAlsBenutzer, AktionenOffersNothingThatCannotActWithoutADocument)
+{
+    TUserDriver user;
+    user.SideBar(QStringLiteral("Aufträge"));
+    const QStringList ohne = user.EnabledMenuEntries(QStringLiteral("Aktionen"));
+    for (const char *eintrag : {"Kopieren in", "Fortführen als", "Buchen", "Stornieren", "Dokumente",
+                                "Positionen übernehmen", "markieren"})
+        EXPECT_FALSE(ohne.contains(QString::fromUtf8(eintrag))) << eintrag << ": " << ohne.join(u'|').toStdString();
+    // What needs no document stays: a new one, a collective invoice for any customer.
+    for (const char *eintrag : {"Neu", "Sammelrechnung erstellen"})
+        EXPECT_TRUE(ohne.contains(QString::fromUtf8(eintrag))) << eintrag;
+
+    // With a document shown they are offered again.
+    ListeKunde(user);
+    ListeBeleg(user, 9401, QStringLiteral("A"), 4, QStringLiteral("4000"));
+    user.Click(QStringLiteral("Aktualisieren"));
+    ListeZeige(user, QStringLiteral("4000"));
+    const QStringList mit = user.EnabledMenuEntries(QStringLiteral("Aktionen"));
+    for (const char *eintrag : {"Kopieren in", "Fortführen als", "Buchen", "Stornieren", "Positionen übernehmen",
+                                "markieren"})
+        EXPECT_TRUE(mit.contains(QString::fromUtf8(eintrag))) << eintrag << ": " << mit.join(u'|').toStdString();
+}

@@ -54,9 +54,10 @@ void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
     op.Set_KUNDENLFDNR(beleg.Get_KUNDENLFDNR());
     op.Set_ART(beleg.Get_ART());
     op.Set_AUFTRAGSWERT(beleg.Get_ENDBETRAG());
-    op.Set_SKONTO(beleg.Get_SKONTO());
+    op.Set_SKONTO(BelegSkontoProzent(beleg));
     op.Set_SKONTOBETRAG(BelegSkontobetrag(beleg, nurSkontierbar));
-    const int tage = beleg.Get_SKONTOTAGE();
+    // A credit note has no discount and so no discount period either.
+    const int tage = verkauf && beleg.isGS() ? 0 : beleg.Get_SKONTOTAGE();
     if (verkauf) {
         op.Set_BARRECHNUNG(beleg.Get_ATRTYP5());
         const QDateTime datum = beleg.Get_DATUM();
@@ -88,9 +89,14 @@ void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
 
 } // namespace
 
+TBcd BelegSkontoProzent(const TCustomAtrBst &beleg)
+{
+    return beleg.isAuftrag() && beleg.isGS() ? TBcd() : beleg.Get_SKONTO();
+}
+
 TBcd BelegSkontobetrag(const TCustomAtrBst &beleg, bool nurSkontierbar)
 {
-    const TBcd prozent = beleg.Get_SKONTO();
+    const TBcd prozent = BelegSkontoProzent(beleg);
     const TBcd basis = nurSkontierbar ? beleg.Get_ENDBETRAGSKONTIERBAR() : beleg.Get_ENDBETRAG();
     return prozent.IsZero() ? TBcd() : MyRoundGPreis(prozent / TBcd(100) * basis);
 }

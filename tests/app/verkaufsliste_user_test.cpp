@@ -123,3 +123,32 @@ TEST(VerkaufslisteAlsBenutzer, AktionenOffersNothingThatCannotActWithoutADocumen
                                 "markieren"})
         EXPECT_TRUE(mit.contains(QString::fromUtf8(eintrag))) << eintrag << ": " << mit.join(u'|').toStdString();
 }
+
+// 119,00 credited is 119,00 to pay back: the invoice's cash discount is no
+// discount the customer grants on a refund, and what the invoice was
+// printed as (here a cash invoice) was never printed of the credit note.
+TEST(VerkaufslisteAlsBenutzer, ACreditNoteOfAnInvoiceIsCreditedInFull)
+{
+    TUserDriver user;
+    ListeKunde(user);
+    ListeBeleg(user, 9401, QStringLiteral("A"), 4, QStringLiteral("4000"), QStringLiteral("'J', 'J'"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    ListeZeige(user, QStringLiteral("4000"));
+    user.Menu(QStringLiteral("Aktionen > Fortführen als > Gutschrift"));
+    ASSERT_EQ(user.Text(QStringLiteral("Gutschrift")).trimmed(), u"9000");
+    user.Answers().Answer(mrYes, QStringLiteral("Soll der Auftrag jetzt gebucht werden?"));
+    user.Menu(QStringLiteral("Aktionen > Buchen"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+
+    const QString gutschrift = QStringLiteral("(select LFDNR from AUFTRAG where AUFTRAGART=6)");
+    EXPECT_EQ(user.Value(QStringLiteral("select ATRTYP4 || ATRTYP5 || ATRTYP6 from AUFTRAG where LFDNR=") + gutschrift)
+                  .toString(),
+              u"NNN");
+    EXPECT_EQ(user.Value(QStringLiteral("select cast(AUFTRAGSWERT as numeric(15,2)) || '|' || "
+                                        "cast(coalesce(SKONTOBETRAG, 0) as numeric(15,2)) || '|' || "
+                                        "cast(OFFENERBETRAG as numeric(15,2)) || '|' || BARRECHNUNG || '|' || "
+                                        "trim(iif(SKONTOBIS is null, '-', 'Frist')) from OFFPOS where AUFTRAGLFDNR=")
+                             + gutschrift)
+                  .toString(),
+              u"-119.00|0.00|-119.00|N|-");
+}

@@ -212,6 +212,7 @@ public:
     // a new article of the number, or its list searching the text.
     void Artikelfenster(bool neu, const QString &text) override;
     void PosGoto() override { actPosGotoExecute(); }
+    void PosLoeschen() override { actPosDeleteExecute(); }
 
     // ---- the document's life cycle (atrbstlebenslauf.cpp) ------------------------------------------
     // Commands carry the kind as their tag (1-6 sales, 11-15 purchase, 9 the

@@ -1,0 +1,66 @@
+// The commands on a document's positions as a user meets them, on a company
+// of the program's own first start: Ctrl+Del in the positions deletes the
+// position (the window's Ctrl+Del elsewhere deletes the document), each row
+// reads its kind, the kind menu of "Neu" drops down under its button, and
+// the position's detail dialog shows whole amounts and asks once about a
+// changed price.
+
+#include "usersupport/userdriver.h"
+
+#include "documents/atrposeditfrm.h"
+#include "documents/positionsdialoge.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Customer 5, and the article "ZB" at 1.234,56 net (purchase price 100,00, tax key " 1").
+void PosStammdaten(TUserDriver &user)
+{
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values (9001, lpad('5', 8), 'K', "
+                             "'Fünf', 'N')"));
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, SUCHARTIKELNR, BEZEICHNUNG, VK1, EKPREIS, "
+                             "STEUERSATZ, BESTANDFUEHREN, UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) "
+                             "values (9101, 'ZB', 'ZB', 'Zahnrad', 1234.56, 100, ' 1', 'N', 'N', 0, 0, 0, 'N')"));
+}
+
+// A new invoice of customer 5 with the article typed into its first position.
+void PosRechnung(TUserDriver &user)
+{
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    user.Type(QStringLiteral("ZB"));
+    user.Key(Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(PositionsbefehleAlsBenutzer, CtrlDelInThePositionsDeletesThePositionNotTheDocument)
+{
+    TUserDriver user;
+    PosStammdaten(user);
+    PosRechnung(user);
+    user.Click(QStringLiteral("Speichern"));
+    ASSERT_EQ(user.Value(QStringLiteral("select count(*) from ATRPOS where ARTIKELNR='ZB'")).toInt(), 1);
+    // Whatever else came (the deletion of the document) is closed unanswered.
+    QStringList fremd;
+    user.OnUnexpectedDialog([&fremd](QDialog *dialog) {
+        fremd << dialog->windowTitle();
+        dialog->reject();
+    });
+    user.Answers().Answer(mrYes, QStringLiteral("Möchten Sie die Auftragsposition wirklich löschen?"));
+    user.ClickCell(0, QStringLiteral("Bezeichnung"));
+    user.Key(Qt::Key_Delete, Qt::ControlModifier);
+    user.Wait();
+    EXPECT_EQ(user.Answers().Remaining(), 0) << "the position's question";
+    EXPECT_EQ(fremd, QStringList());
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ATRPOS where ARTIKELNR='ZB'")).toInt(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from AUFTRAG")).toInt(), 1) << "the invoice stays";
+}

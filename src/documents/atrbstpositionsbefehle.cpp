@@ -130,12 +130,10 @@ void TfrmAtrBst::KindMenue(int menuTag)
     if (!HatBeleg())
         return;
     FNeuMenuTag = menuTag;
-    QAction *befehl = menuTag == 2 ? actPosInsert : actPosNew;
-    QWidget *knopf = nullptr;
-    for (QObject *w : befehl->associatedObjects())
-        if (auto *widget = qobject_cast<QWidget *>(w); widget && widget != vstAtrpos && !knopf)
-            knopf = widget;
-    menAtrposNeu->popup(knopf ? knopf->mapToGlobal(QPoint(0, knopf->height())) : QCursor::pos());
+    // Under the command's button of the positions' tool bar (the bar itself
+    // would put it under the bar's first button).
+    QWidget *knopf = tbPositionen->widgetForAction(menuTag == 2 ? actPosInsert : actPosNew);
+    menAtrposNeu->popup(knopf && knopf->isVisible() ? knopf->mapToGlobal(QPoint(0, knopf->height())) : QCursor::pos());
 }
 
 TAPNode *TfrmAtrBst::ImBearbeiten(const TAtrposStelle &stelle)

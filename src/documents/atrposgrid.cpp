@@ -95,6 +95,12 @@ public:
             const QString hint = TAtrposGrid::vstAtrposGetHint(node, column);
             return hint.isEmpty() ? QVariant() : QVariant(hint);
         }
+        case Qt::DisplayRole:
+            // A position's kind beside its tree lines: an alternative
+            // position, which no total counts, reads apart from the others.
+            if (column == TAtrposGrid::spArt && !index.parent().isValid())
+                return APKindArt(node->NodeKind);
+            return TAtrposTreeModel::data(index, role);
         default:
             return TAtrposTreeModel::data(index, role);
         }

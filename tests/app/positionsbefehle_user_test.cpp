@@ -64,3 +64,23 @@ TEST(PositionsbefehleAlsBenutzer, CtrlDelInThePositionsDeletesThePositionNotTheD
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ATRPOS where ARTIKELNR='ZB'")).toInt(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from AUFTRAG")).toInt(), 1) << "the invoice stays";
 }
+
+// An alternative position counts in no total: its row says so, as every row its kind.
+TEST(PositionsbefehleAlsBenutzer, EachRowReadsItsKindAndTheKindMenuDropsUnderItsButton)
+{
+    TUserDriver user;
+    PosStammdaten(user);
+    PosRechnung(user);
+    const QString neu = QStringLiteral("Neue Position anlegen (am Tabellenende)");
+    user.Click(neu);
+    auto *menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu) << "the kind menu";
+    const QRect knopf = ScreenRect(ButtonsReading(user.ActiveWindow(), neu).first());
+    EXPECT_EQ(menu->geometry().topLeft(), knopf.bottomLeft() + QPoint(0, 1)) << "under the button";
+    user.Choose(QStringLiteral("Alternativposition"));
+    user.Type(QStringLiteral("ZB"));
+    user.Key(Qt::Key_Return);
+    ASSERT_EQ(user.Cell(1, QStringLiteral("Artikelnr.")).trimmed(), u"ZB");
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Art")), u"Pos");
+    EXPECT_EQ(user.Cell(1, QStringLiteral("Art")), u"AP");
+}

@@ -39,6 +39,14 @@ void PosRechnung(TUserDriver &user)
     user.Key(Qt::Key_Return);
 }
 
+// The field shows its whole text: nothing of it cut by the field's edges.
+bool PosZeigtGanz(const QLineEdit *feld)
+{
+    const int rahmen = 2 * feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, feld);
+    // The edit's own margin beside its frame on either side.
+    return feld->fontMetrics().horizontalAdvance(feld->text()) + rahmen + 4 <= feld->width();
+}
+
 } // namespace
 
 TEST(PositionsbefehleAlsBenutzer, CtrlDelInThePositionsDeletesThePositionNotTheDocument)
@@ -83,4 +91,41 @@ TEST(PositionsbefehleAlsBenutzer, EachRowReadsItsKindAndTheKindMenuDropsUnderIts
     ASSERT_EQ(user.Cell(1, QStringLiteral("Artikelnr.")).trimmed(), u"ZB");
     EXPECT_EQ(user.Cell(0, QStringLiteral("Art")), u"Pos");
     EXPECT_EQ(user.Cell(1, QStringLiteral("Art")), u"AP");
+}
+
+TEST(PositionsbefehleAlsBenutzer, TheDetailDialogShowsWholeAmountsAndAsksOnceAboutANewPrice)
+{
+    TUserDriver user;
+    PosStammdaten(user);
+    PosRechnung(user);
+    int preisFragen = 0;
+    user.OnUnexpectedDialog([&preisFragen](QDialog *dialog) {
+        if (dialog->inherits("TfrmVKPreisChangeValue"))
+            ++preisFragen;
+        dialog->reject();
+    });
+    user.WhenDialog<TfrmAtrposEdit>([&](TfrmAtrposEdit *) {
+        // 1.234,56 each and 1.134,56 margin, as typed and computed, not cut to their last digits.
+        user.TypeInto(QStringLiteral("Men x EP=GP"), QStringLiteral("1"));
+        auto *preis = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(preis) << "the unit price beside the quantity";
+        EXPECT_EQ(preis->text(), u"1.234,56");
+        EXPECT_TRUE(PosZeigtGanz(preis)) << preis->width() << " px";
+        auto *ertrag = qobject_cast<QLineEdit *>(user.Field(QStringLiteral("Ertrag netto")));
+        ASSERT_TRUE(ertrag);
+        EXPECT_EQ(ertrag->text(), u"1.134,56");
+        EXPECT_TRUE(PosZeigtGanz(ertrag)) << ertrag->width() << " px";
+        // A new price, left with Tab: the write-back choice comes once.
+        user.Type(QStringLiteral("1000"));
+        user.Key(Qt::Key_Tab);
+        user.Wait(200);
+        user.Click(QStringLiteral("OK"));
+    });
+    user.WhenDialog<TfrmVKPreisChangeValue>([&](TfrmVKPreisChangeValue *) { user.Click(QStringLiteral("Abbruch")); });
+    user.ClickCell(0, QStringLiteral("Bezeichnung"));
+    user.Key(Qt::Key_Return, Qt::ControlModifier);
+    user.Wait();
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(preisFragen, 0) << "the price question came again";
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Einzelpreis")), u"1.000,00");
 }

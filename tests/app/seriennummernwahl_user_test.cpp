@@ -48,3 +48,41 @@ TEST(SeriennummernWahlAlsBenutzer, MissingNumbersAreMadeInTheDialog)
               u"SN-0007|9001|MG");
     EXPECT_EQ(user.Cell(0, QStringLiteral("Sernr.")), u"1");
 }
+
+// Two typed as the quantity in the dialog: the margin is that of two pieces
+// (2 x 89,90 - 2 x 50,00 = 79,80), on the position and the invoice.
+TEST(SeriennummernWahlAlsBenutzer, AQuantityTypedInTheDialogCountsInTheMargin)
+{
+    TUserDriver user;
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values (9001, lpad('5', 8), 'K', "
+                             "'Fünf', 'N')"));
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, SUCHARTIKELNR, BEZEICHNUNG, VK1, EKPREIS, "
+                             "STEUERSATZ, BESTANDFUEHREN, UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) "
+                             "values (9101, 'BM', 'BM', 'Bohrmaschine', 89.90, 50, ' 1', 'N', 'N', 0, 0, 0, 'J')"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
+
+    user.WhenDialog<TfrmAtrBstSernrAuswahl>([&](TfrmAtrBstSernrAuswahl *) {
+        user.TypeInto(QStringLiteral("Artikelmenge"), QStringLiteral("2"));
+        user.Click(QStringLiteral("Neu"));
+        user.Click(QStringLiteral("Ok"));
+    });
+    user.WhenDialog<TfrmArtsernrgen>([&](TfrmArtsernrgen *) {
+        user.Click(QStringLiteral("Seriennummern generieren"));
+        user.Click(QStringLiteral("OK"));
+    });
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    user.Type(QStringLiteral("BM"));
+    user.Key(Qt::Key_Return);
+    user.Wait();
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Menge")), u"2,00");
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select cast(p.ERTRAG as numeric(15,2)) || '|' || cast(a.ERTRAG as "
+                                        "numeric(15,2)) from ATRPOS p join AUFTRAG a on a.LFDNR=p.AUFTRAGLFDNR "
+                                        "where p.ARTIKELNR='BM'"))
+                  .toString(),
+              u"79.80|79.80");
+}

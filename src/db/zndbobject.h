@@ -296,6 +296,12 @@ public:
     virtual void Delete();
     // Removes the current row from the result without deleting it.
     void KickOut();
+    // The counterpart of KickOut: the stored row of the key joins the result
+    // beside the rows its search found, read from the database and written
+    // nowhere, and becomes the current row (a row the result holds already
+    // just becomes current). False, with the result as it was, when no row
+    // of the key exists, the object is not open, edits or shows one record.
+    bool TakeIn(qint64 key);
     // True when already editing; starts an edit otherwise.
     bool BeginEdit();
     void EndEdit(bool wasEditing);

@@ -165,6 +165,35 @@ void TZNDBObject::KickOut()
     Delete();
 }
 
+bool TZNDBObject::TakeIn(qint64 key)
+{
+    if (key == 0 || !FFldLFDNR || FSingleDS || !FWorkDataset->Active() || IsEditing(State()))
+        return false;
+    // A result opened by a key is no search to find the row by: it is looked for among the rows held.
+    if (FOpenedByKey ? FWorkDataset->Locate(FFldLFDNR->FieldName(), qint32(key)) : FindLfdnr(key))
+        return true;
+    bool found = false;
+    DisableControls();
+    {
+        TOnError enable([this] { EnableControls(); });
+        DisableDBWrite();
+        const auto writable = qScopeGuard([this] { EnableDBWrite(); });
+        // As in a row refresh: the values read become the cached row unwritten.
+        FRefreshingRow = true;
+        const auto refreshed = qScopeGuard([this] { FRefreshingRow = false; });
+        FWorkDataset->Append();
+        FFldLFDNR->SetAsInteger(key);
+        found = FQuerySlave->FetchRow(FFldLFDNR->FieldName(), key);
+        if (found)
+            FWorkDataset->Post();
+        else
+            FWorkDataset->Cancel();
+    }
+    EnableControls();
+    DoOnData();
+    return found;
+}
+
 bool TZNDBObject::BeginEdit()
 {
     const bool wasEditing = IsEditing(State());
@@ -189,6 +218,9 @@ void TZNDBObject::NotifyObservers(int code)
 
 void TZNDBObject::cbOnNewRecord()
 {
+    // A stored row taken into the result (TakeIn) keeps its own values.
+    if (FRefreshingRow)
+        return;
     if (FFldLFDNR) {
         Assert(FGenerator, QStringLiteral("Kein Generator"));
         FFldLFDNR->SetAsInteger(FGenerator->GetID());

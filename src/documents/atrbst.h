@@ -212,6 +212,7 @@ public:
     // a new article of the number, or its list searching the text.
     void Artikelfenster(bool neu, const QString &text) override;
     void PosGoto() override { actPosGotoExecute(); }
+    void PosLoeschen() override { actPosDeleteExecute(); }
 
     // ---- the document's life cycle (atrbstlebenslauf.cpp) ------------------------------------------
     // Commands carry the kind as their tag (1-6 sales, 11-15 purchase, 9 the
@@ -250,6 +251,9 @@ public:
     // ---- the command menu "Aktionen" and the New button's menu (atrbstbefehle.cpp) -------------
     // Enables the continue-as entries for the shown document (before a menu opens).
     void FortfuehrenVorbereiten();
+    // The entries that work on the shown document are off without one
+    // (before "Aktionen" opens); the collective invoice needs none.
+    void AktionenVorbereiten();
     QMenu *menAktionen = nullptr, *menAtrNeu = nullptr, *menKopieren = nullptr, *menFortfuehren = nullptr,
           *menDokumente = nullptr;
     // The New button's menu: the kinds, then "&Fortführen" and "&Kopieren".

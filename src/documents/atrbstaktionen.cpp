@@ -286,7 +286,8 @@ void TfrmAtrBst::OpenAtrBstByLfdnr(qint64 lfdnr)
         return;
     const bool auftrag = art.toString() == u"A";
     if (auftrag == FIsAuftrag) {
-        if (!FAtrBst->Get_Active() || !FAtrBst->FindLfdnr(lfdnr))
+        // The list keeps what its search found and shows the document beside it.
+        if (!FAtrBst->Get_Active() || !FAtrBst->TakeIn(lfdnr))
             OpenActiveZNDBObj(false, 0, lfdnr);
         pgcMain->setCurrentWidget(tsKartei);
         return;

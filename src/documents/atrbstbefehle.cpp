@@ -77,6 +77,7 @@ void TfrmAtrBst::CreateBefehle()
     menAtrNeuPopup->addMenu(QStringLiteral("&Kopieren"))->addActions(actAtrCP);
     for (QMenu *menu : {menFortfuehren, fortfuehren, menAktionen})
         connect(menu, &QMenu::aboutToShow, this, [this] { FortfuehrenVorbereiten(); });
+    connect(menAktionen, &QMenu::aboutToShow, this, [this] { AktionenVorbereiten(); });
 
     menAktionen->addSeparator();
     const auto aktion = [this](const QString &text, const char *name, void (TfrmAtrBst::*handler)()) {
@@ -106,9 +107,10 @@ void TfrmAtrBst::CreateBefehle()
     menAktionen->addActions({actMenMark, actMenMarkAll, actMenUnmarkAll});
 
     // New and delete are the editor's own: the base's insert and plain delete would bypass numbering and reversal.
-    for (QAction *base : {actTBNew, actTBDelete})
+    for (QAction *base : {actTBNew, actTBDelete, actTBRefresh})
         disconnect(base, &QAction::triggered, this, nullptr);
     Verbinde(actTBNew, this, [this] { actTBNewExecute(); });
+    Verbinde(actTBRefresh, this, [this] { RefreshRows(); });
     Verbinde(actTBDelete, this, [this] { actAtrLoeschenExecute(); });
     Verbinde(actTBOP, this, [this] { actTBOPExecute(); });
     actTBOP->setToolTip(QStringLiteral("Offener Posten"));
@@ -125,6 +127,14 @@ void TfrmAtrBst::FortfuehrenVorbereiten()
 {
     for (QAction *action : actAtrFF)
         action->setEnabled(FortfuehrenAktiv(action->data().toInt()));
+}
+
+void TfrmAtrBst::AktionenVorbereiten()
+{
+    const bool beleg = HatBeleg();
+    for (QAction *action : {actMenAtrBuchen, actMenAtrStornieren, actMenPositionenUebernehmen, actMenMark,
+                            menKopieren->menuAction(), menFortfuehren->menuAction(), menDokumente->menuAction()})
+        action->setEnabled(beleg);
 }
 
 void TfrmAtrBst::actTBNewExecute()

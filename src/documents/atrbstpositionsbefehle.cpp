@@ -74,7 +74,8 @@ void TfrmAtrBst::PositionsAktionen()
     actPosNext = aktion(QStringLiteral(">"), "actPosNext", [this] { actPosNextExecute(); });
     actPosLast = aktion(QStringLiteral(">|"), "actPosLast", [this] { actPosLastExecute(); });
     // Keys of the grid and its editor only: Ctrl+Del, Ctrl+Q and Alt+Ins
-    // stay the window's elsewhere (Ctrl+Q is taken by the grid itself).
+    // stay the window's elsewhere (Ctrl+Q and Ctrl+Del are taken by the
+    // grid itself).
     const auto taste = [this](QAction *action, const QList<QKeySequence> &keys) {
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -84,6 +85,9 @@ void TfrmAtrBst::PositionsAktionen()
     taste(actPosNew, {QKeySequence(Qt::ALT | Qt::Key_Insert)});
     taste(actPosGetArtikel, {QKeySequence(Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_S)});
     taste(actPosDetails, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    // Named in the menus beside "Löschen"; the key itself reaches the grid.
+    actPosDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    actPosDelete->setShortcutContext(Qt::WidgetShortcut);
 
     auto *leiste = tbPositionen = new QToolBar;
     leiste->setObjectName(QStringLiteral("tbPositionen"));
@@ -126,12 +130,10 @@ void TfrmAtrBst::KindMenue(int menuTag)
     if (!HatBeleg())
         return;
     FNeuMenuTag = menuTag;
-    QAction *befehl = menuTag == 2 ? actPosInsert : actPosNew;
-    QWidget *knopf = nullptr;
-    for (QObject *w : befehl->associatedObjects())
-        if (auto *widget = qobject_cast<QWidget *>(w); widget && widget != vstAtrpos && !knopf)
-            knopf = widget;
-    menAtrposNeu->popup(knopf ? knopf->mapToGlobal(QPoint(0, knopf->height())) : QCursor::pos());
+    // Under the command's button of the positions' tool bar (the bar itself
+    // would put it under the bar's first button).
+    QWidget *knopf = tbPositionen->widgetForAction(menuTag == 2 ? actPosInsert : actPosNew);
+    menAtrposNeu->popup(knopf && knopf->isVisible() ? knopf->mapToGlobal(QPoint(0, knopf->height())) : QCursor::pos());
 }
 
 TAPNode *TfrmAtrBst::ImBearbeiten(const TAtrposStelle &stelle)

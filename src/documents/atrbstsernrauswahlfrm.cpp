@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <cstdlib>
 
@@ -168,7 +169,25 @@ void TfrmAtrBstSernrAuswahl::BuildControls()
     for (QPushButton *button : {ok, hilfe})
         buttons->addWidget(button);
 
+    // The commands on the numbers themselves: moving in the list, new
+    // numbers from the generator, deleting the selected ones.
+    auto *leiste = new QToolBar(this);
+    leiste->setObjectName(QStringLiteral("tbSeriennummern"));
+    leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const QStringList zeichen{QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    const QList<QAction *> wege{actFirst, actPrior, actNext, actLast};
+    for (qsizetype i = 0; i < wege.size(); ++i) {
+        wege[i]->setToolTip(wege[i]->text());
+        wege[i]->setIconText(zeichen[i]);
+    }
+    leiste->addActions(wege);
+    leiste->addSeparator();
+    actNew->setToolTip(QStringLiteral("Neue Seriennummern erzeugen"));
+    actDelete->setToolTip(QStringLiteral("Ausgewählte Seriennummern löschen"));
+    leiste->addActions({actNew, actDelete});
+
     auto *main = new QVBoxLayout(this);
+    main->addWidget(leiste);
     main->addLayout(kopf);
     main->addWidget(lblStatus);
     main->addWidget(pgcSeiten, 1);

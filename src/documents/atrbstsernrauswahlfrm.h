@@ -3,7 +3,9 @@
 // or purchase position. The window shows what TSernrZuordnung
 // (posting/sernrzuordnung.h) does: the article's numbers of the position
 // and the free ones on the document's side in one of two grids, the counts
-// assigned and needed, the status line and the quantity "Artikelmenge".
+// assigned and needed, the status line and the quantity "Artikelmenge"; its
+// tool bar moves in the list and holds "Neu" (numbers from the generator)
+// and "Löschen".
 //
 //   TSernrAuswahl auswahl{menge, anzahl, beleg, artikel, kunde, position, lager, true};
 //   if (TfrmAtrBstSernrAuswahl::ShowDialog(auswahl))

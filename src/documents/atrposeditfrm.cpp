@@ -38,6 +38,14 @@ QString KindText(const TAPNode *node)
     return QStringLiteral("Position");
 }
 
+// Wide enough for an amount of millions with its sign and separators: the
+// fields beside the small "%" labels would else cut a price to its last
+// digits ("00,00" for 100,00).
+int BetragsBreite(const QLineEdit &feld)
+{
+    return feld.fontMetrics().horizontalAdvance(QStringLiteral("-9.999.999,99")) + 12;
+}
+
 } // namespace
 
 QLineEdit *TfrmAtrposEdit::Feld(const char *name)
@@ -66,6 +74,7 @@ TfrmAtrposEdit::TfrmAtrposEdit(QWidget *parent) : TfrmZNBaseDialog(parent)
     memText->installEventFilter(this);
     edtMenge = Feld("edtMenge");
     edtEPreis = Feld("edtEPreis");
+    edtEPreis->setMinimumWidth(BetragsBreite(*edtEPreis));
     edtclcGPreis = Feld("edtclcGPreis");
     edtclcGPreis->setReadOnly(true);
     edtPreiseinheit = Feld("edtPreiseinheit");
@@ -75,6 +84,7 @@ TfrmAtrposEdit::TfrmAtrposEdit(QWidget *parent) : TfrmZNBaseDialog(parent)
     edtProvisionsbetrag = Feld("edtProvisionsbetrag");
     edtErtragProzent = Feld("edtErtragProzent");
     edtErtrag = Feld("edtErtrag");
+    edtErtrag->setMinimumWidth(BetragsBreite(*edtErtrag));
     edtErtragskto = Feld("edtErtragskto");
     edtEKPreis = Feld("edtEKPreis");
     edtGewicht = Feld("edtGewicht");
@@ -201,6 +211,10 @@ void TfrmAtrposEdit::FeldVerlassen()
 {
     if (FUpdate > 0 || !FNode)
         return;
+    // A question a value raises (the sales price's write-back) takes the
+    // focus away from the field once more: that leaving is this one.
+    ++FUpdate;
+    const auto fertig = qScopeGuard([this] { --FUpdate; });
     TAtrposWerte &werte = FGrid->Werte();
     TAPNode *&node = FNode;
     bool geaendert = false;

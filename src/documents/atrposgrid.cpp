@@ -95,6 +95,12 @@ public:
             const QString hint = TAtrposGrid::vstAtrposGetHint(node, column);
             return hint.isEmpty() ? QVariant() : QVariant(hint);
         }
+        case Qt::DisplayRole:
+            // A position's kind beside its tree lines: an alternative
+            // position, which no total counts, reads apart from the others.
+            if (column == TAtrposGrid::spArt && !index.parent().isValid())
+                return APKindArt(node->NodeKind);
+            return TAtrposTreeModel::data(index, role);
         default:
             return TAtrposTreeModel::data(index, role);
         }
@@ -398,20 +404,24 @@ void TAtrposGrid::TabSpalte(bool vor)
 
 namespace {
 
-// Ctrl+Q on the grid belongs to the position's article, not to the window's goto.
-bool IstArtikelGoto(const QEvent *event)
+bool IstStrgTaste(const QEvent *event, int taste)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
-    return key->key() == Qt::Key_Q && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    return key->key() == taste && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
+
+// Ctrl+Q on the grid belongs to the position's article, not to the window's goto.
+bool IstArtikelGoto(const QEvent *event) { return IstStrgTaste(event, Qt::Key_Q); }
+// Ctrl+Del on the grid deletes the position, not the window's document.
+bool IstPositionLoeschen(const QEvent *event) { return IstStrgTaste(event, Qt::Key_Delete); }
 
 } // namespace
 
 bool TAtrposGrid::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && IstArtikelGoto(event)) {
+    if (event->type() == QEvent::ShortcutOverride && (IstArtikelGoto(event) || IstPositionLoeschen(event))) {
         event->accept();
         return true;
     }
@@ -422,6 +432,10 @@ void TAtrposGrid::keyPressEvent(QKeyEvent *event)
 {
     if (IstArtikelGoto(event)) {
         FHost.PosGoto();
+        return;
+    }
+    if (IstPositionLoeschen(event)) {
+        FHost.PosLoeschen();
         return;
     }
     if (!Root() || !FHost.HatBeleg())

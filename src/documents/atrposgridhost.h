@@ -65,6 +65,8 @@ public:
     virtual void Artikelfenster(bool, const QString &) {}
     // Ctrl+Q on the grid or its editor: "Artikelstammdaten aufrufen".
     virtual void PosGoto() {}
+    // Ctrl+Del on the grid: "Löschen" of the focused position.
+    virtual void PosLoeschen() {}
 
     // The focused position changed (none: nullptr): the editor loads its
     // text memo.

@@ -366,14 +366,7 @@ void TfrmOPAtrBst::SucheBeginnen()
 void TfrmOPAtrBst::Aktualisieren()
 {
     FMark->Open();
-    if (!ActiveZNDBObj)
-        return;
-    if (!ActiveZNDBObj->OpenedByKey()) {
-        ActiveZNDBObj->Refresh(true);
-        return;
-    }
-    OpenActiveZNDBObj(true, HatPosten() ? FOffpos->Get_LFDNR() : 0, 0);
-    DoPrintData();
+    RefreshRows();
 }
 
 void TfrmOPAtrBst::Lupe()

@@ -287,6 +287,18 @@ void TfrmZNBaseMDI::actTBRefreshExecute()
         ActiveZNDBObj->Refresh(true);
 }
 
+void TfrmZNBaseMDI::RefreshRows()
+{
+    if (!ActiveZNDBObj)
+        return;
+    if (!ActiveZNDBObj->OpenedByKey()) {
+        ActiveZNDBObj->Refresh(true);
+        return;
+    }
+    OpenActiveZNDBObj(true, ActiveZNDBObj->ExistsDS() ? ActiveZNDBObj->Get_LFDNR() : 0, 0);
+    DoPrintData();
+}
+
 void TfrmZNBaseMDI::actTBDokumenteExecute()
 {
     if (!ActiveZNDBObj || !ActiveZNDBObj->ExistsDS())

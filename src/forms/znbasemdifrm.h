@@ -203,6 +203,11 @@ public:
     // Raises when counting fails (and, under the free filter, fails again
     // without it) or opening fails.
     virtual void OpenActiveZNDBObj(bool applyFilter, qint64 cursorLfdnr, qint64 lfdnr);
+    // "Aktualisieren": the rows read again, standing on the current one. A
+    // result opened by one record's key (a jump to that record) is its
+    // search again instead, standing on that record, so that the list shows
+    // again what its search finds.
+    void RefreshRows();
     void OpenPage();
     // Resets the active object's filter and hands it the free filter;
     // descendants set their own filter values around this.

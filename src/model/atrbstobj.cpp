@@ -344,13 +344,20 @@ qint64 TCustomAtrBst::CopyTemplate()
 
 // A template is a document like any other: it may have been posted,
 // printed, handed over or continued. None of that belongs to the new one.
-void TCustomAtrBst::ResetChainAfterCopy()
+void TCustomAtrBst::ClearGedruckt()
 {
     for (void (TBaseAtrBst::*setter)(bool) :
-         {&TBaseAtrBst::Set_GEBUCHT, &TBaseAtrBst::Set_OPANGELEGT, &TBaseAtrBst::Set_ALSBEZAHLTGEBUCHT,
-          &TBaseAtrBst::Set_PROVISIONBEZAHLT, &TBaseAtrBst::Set_ATRTYP1, &TBaseAtrBst::Set_ATRTYP2,
-          &TBaseAtrBst::Set_ATRTYP3, &TBaseAtrBst::Set_ATRTYP4, &TBaseAtrBst::Set_ATRTYP5, &TBaseAtrBst::Set_ATRTYP6})
+         {&TBaseAtrBst::Set_ATRTYP1, &TBaseAtrBst::Set_ATRTYP2, &TBaseAtrBst::Set_ATRTYP3, &TBaseAtrBst::Set_ATRTYP4,
+          &TBaseAtrBst::Set_ATRTYP5, &TBaseAtrBst::Set_ATRTYP6})
         (this->*setter)(false);
+}
+
+void TCustomAtrBst::ResetChainAfterCopy()
+{
+    for (void (TBaseAtrBst::*setter)(bool) : {&TBaseAtrBst::Set_GEBUCHT, &TBaseAtrBst::Set_OPANGELEGT,
+                                               &TBaseAtrBst::Set_ALSBEZAHLTGEBUCHT, &TBaseAtrBst::Set_PROVISIONBEZAHLT})
+        (this->*setter)(false);
+    ClearGedruckt();
     AtrBstClearFields({FFldSTORNIERTAM, FFldFIBUUEBERGAM, FFldFIBUUEBERGVON, FFldBNKUEBERGAM, FFldBNKUEBERGVON,
                  FFldFORTGEFUEHRTLFDNR, FFldFATRLFDNR, FFldFATRAUFTRAGNR, FFldFATRART, FFldAUFTRAGNRAN,
                  FFldAUFTRAGNRAB, FFldAUFTRAGNRLS, FFldAUFTRAGNRRG, FFldAUFTRAGNRGS});

@@ -101,6 +101,9 @@ public:
     // Empties the address and its copy in the document (the delivery
     // address, representative and the rest stay). The row is in edit.
     virtual void RemoveKunde();
+    // "Printed as" no kind (ATRTYP1 to ATRTYP6 "N"): a document made from
+    // another one has not been printed yet. The row is in edit.
+    void ClearGedruckt();
     // Copies the side's template into the current row (in edit or insert);
     // the record number of the template, 0 when there is none. Here: 0.
     virtual qint64 CopyNumberZero();

@@ -300,6 +300,11 @@ void TAPNode::SernrDialog(bool mengeAenderbar)
             const TBcd differenz = auswahl.Menge - MENGE;
             MENGE = auswahl.Menge;
             NeuBuchen(false, nullptr, differenz);
+            // The margin was worked out for the old quantity; negated on a
+            // sales credit note as when the article was taken.
+            ErtragCalc();
+            if (RootNode->IsAuftrag && Beleg().isGS())
+                ERTRAG = -ERTRAG;
         }
     }
     Changed = true;

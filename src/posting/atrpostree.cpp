@@ -228,6 +228,12 @@ namespace {
 constexpr QLatin1String kKindNames[] = {QLatin1String("Pos"), QLatin1String("ZS"),   QLatin1String("ZSB"),
                                         QLatin1String("AP"),  QLatin1String("Text"), QLatin1String("Bem")};
 
+} // namespace
+
+QString APKindArt(TAPNodeKind kind) { return kKindNames[int(kind)]; }
+
+namespace {
+
 bool KindFromArt(const QString &art, TAPNodeKind &kind)
 {
     for (int i = 1; i < 6; ++i)
@@ -306,7 +312,7 @@ void TAPNode::SaveNode()
 {
     TCustomQAtrpos &p = *RootNode->Atrpos;
     p.Set_LFDNR(int(LFDNR));
-    p.Set_ART(kKindNames[int(NodeKind)]);
+    p.Set_ART(APKindArt(NodeKind));
     p.Set_POS(POS);
     p.Set_AUFTRAGLFDNR(int(AUFTRAGLFDNR));
     p.Set_POSDRUCK(POSDRUCK);

@@ -73,6 +73,8 @@ public:
 };
 
 enum class TAPNodeKind { Pos, ZS, ZSB, AP, Text, Bem };
+// The kind as ATRPOS.ART stores it: "Pos", "ZS", "ZSB", "AP", "Text", "Bem".
+QString APKindArt(TAPNodeKind kind);
 
 // The generic ordered tree: a node owns its children.
 class TZNTreeNode {

@@ -130,6 +130,9 @@ public:
         Neu->Set_ERLEDIGT(false);
         Neu->Set_OPANGELEGT(false);
         Neu->Set_ALSBEZAHLTGEBUCHT(false);
+        // What the source was printed as says nothing of the new document
+        // (a credit note of a cash invoice would else be paid as one).
+        Neu->ClearGedruckt();
         // A source written without its posting flags (an older document)
         // gives a copy that says "N".
         if (Neu->FieldByName(QStringLiteral("GEBUCHT")).IsNull())

@@ -15,7 +15,8 @@
 // side), carries the numbers and dates of the earlier kinds, moves
 // reservations (released from an offer or order confirmation becoming a
 // delivery note or invoice) and serial numbers along, and a credit note from
-// an invoice takes the negated amounts.
+// an invoice takes the negated amounts. Neither a copy nor a continuation
+// has been printed as any kind yet (ATRTYP1 to ATRTYP6 "N").
 //
 // KopiereAuftrag and FortfuehrenAuftrag each run in one transaction on the
 // program's connection (none may be running: EAssertionFailed); any error

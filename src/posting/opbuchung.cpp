@@ -71,8 +71,9 @@ bool OpSkontoDurchZahlungVerfallen(const TCustomOffpos &op)
 void OpSkontoSetzen(TCustomOffpos &op, const TCustomAtrBst &beleg, bool nurSkontierbar, const QDateTime &basis,
                     bool tageLeeren)
 {
-    const int tage = beleg.Get_SKONTOTAGE();
-    op.Set_SKONTO(beleg.Get_SKONTO());
+    // A credit note has no discount and so no discount period either.
+    const int tage = beleg.isAuftrag() && beleg.isGS() ? 0 : beleg.Get_SKONTOTAGE();
+    op.Set_SKONTO(BelegSkontoProzent(beleg));
     op.Set_SKONTOBETRAG(BelegSkontobetrag(beleg, nurSkontierbar));
     const bool mitSkonto = basis.isValid() && tage != 0;
     op.Set_SKONTOBIS(mitSkonto ? basis.addDays(tage) : QDateTime());
@@ -126,9 +127,14 @@ void OpFuellen(TCustomOffpos &op, TCustomAtrBst &beleg, bool nurSkontierbar)
 
 } // namespace
 
+TBcd BelegSkontoProzent(const TCustomAtrBst &beleg)
+{
+    return beleg.isAuftrag() && beleg.isGS() ? TBcd() : beleg.Get_SKONTO();
+}
+
 TBcd BelegSkontobetrag(const TCustomAtrBst &beleg, bool nurSkontierbar)
 {
-    const TBcd prozent = beleg.Get_SKONTO();
+    const TBcd prozent = BelegSkontoProzent(beleg);
     const TBcd basis = nurSkontierbar ? beleg.Get_ENDBETRAGSKONTIERBAR() : beleg.Get_ENDBETRAG();
     return prozent.IsZero() ? TBcd() : MyRoundGPreis(prozent / TBcd(100) * basis);
 }

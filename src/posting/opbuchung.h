@@ -37,9 +37,15 @@
 class TCustomAtrBst;
 class TZNDBProvider;
 
-// The cash discount the document's open item expects: its percentage
-// (SKONTO) of the total, or of the discountable total with nurSkontierbar,
-// rounded to the total-price places; 0 without a percentage.
+// The cash-discount percentage the document's open item takes: its SKONTO,
+// none for a sales credit note, which the firm pays out to the customer
+// (the customer grants the firm no discount on a refund, and the credit
+// note's form names none), whatever terms it took from its invoice or
+// customer.
+TBcd BelegSkontoProzent(const TCustomAtrBst &beleg);
+// The cash discount the document's open item expects: that percentage of
+// the total, or of the discountable total with nurSkontierbar, rounded to
+// the total-price places; 0 without a percentage.
 TBcd BelegSkontobetrag(const TCustomAtrBst &beleg, bool nurSkontierbar);
 
 // True when an open item was made or overwritten. silent: no question and

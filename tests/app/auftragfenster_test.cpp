@@ -87,6 +87,9 @@ TEST(AuftragFenster, TheKindEntriesCarryTheNamesOfTheSettings)
 {
     TUserDriver user;
     user.SideBar(QStringLiteral("Aufträge"));
+    // Copying and continuing work on a shown document: an offer without customer.
+    user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
+    user.Click(QStringLiteral("Schließen"));
     const QStringList verkauf{QStringLiteral("Angebot"),      QStringLiteral("Auftragsbest."),
                               QStringLiteral("Lieferschein"), QStringLiteral("Rechnung")};
     const QStringList rest{QStringLiteral("Barrechnung"),    QStringLiteral("Gutschrift"),
@@ -99,6 +102,8 @@ TEST(AuftragFenster, TheKindEntriesCarryTheNamesOfTheSettings)
     EXPECT_EQ(user.MenuEntries(QStringLiteral("Drucken")).mid(0, 6), verkauf + rest.mid(0, 2));
     // The purchase window: its own print kinds, the kinds of both sides to make new.
     user.SideBar(QStringLiteral("Bestellungen"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Bestellanfrage"));
+    user.Click(QStringLiteral("Schließen"));
     EXPECT_EQ(user.MenuEntries(QStringLiteral("Drucken")).mid(0, 5), rest.mid(2));
     EXPECT_EQ(user.MenuEntries(QStringLiteral("Aktionen > Neu")), verkauf + rest);
 

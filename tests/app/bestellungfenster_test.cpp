@@ -120,6 +120,8 @@ TEST_F(BestellungFenster, PostedAndReservedDocumentsAreTakenBackAndDeleted)
                                                     "rückgängig gemacht werden sollen?"));
         User.Click(QStringLiteral("OK"));
     });
+    // Ctrl+Del in the header: in the positions it deletes the position.
+    User.ClickInto(QStringLiteral("Datum"));
     User.Key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Belege(), 0);
     EXPECT_EQ(Bestand(), u"0/0/0/0");

@@ -341,9 +341,10 @@ TEST_F(AtrposGrid, TheEditRuleRefusesWithItsMessages)
     EXPECT_EQ(answers.Remaining(), 0);
 }
 
-// What a row shows: subtotals only their sum, text positions only number,
-// article number and description; changed rows bold, a total below the
-// purchase price red with its hint, missing serial numbers as hint.
+// What a row shows: its kind in "Art", besides that subtotals only their
+// sum, text positions only number, article number and description; changed
+// rows bold, a total below the purchase price red with its hint, missing
+// serial numbers as hint.
 TEST_F(AtrposGrid, CellsShowTextsFontsColoursAndHintsByKind)
 {
     const int beleg = Rechnung();
@@ -357,9 +358,11 @@ TEST_F(AtrposGrid, CellsShowTextsFontsColoursAndHintsByKind)
     Baum->Zeile(3)->ARTIKELNR = QStringLiteral("T1");
     for (int c = 0; c < TAtrposGrid::SpaltenAnzahl; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(zelle(2, c).toString().isEmpty(), c != TAtrposGrid::spGPreis);
-        EXPECT_EQ(zelle(3, c).toString().isEmpty(), c != 1 && c != 3 && c != 5);
+        EXPECT_EQ(zelle(2, c).toString().isEmpty(), c != TAtrposGrid::spArt && c != TAtrposGrid::spGPreis);
+        EXPECT_EQ(zelle(3, c).toString().isEmpty(), c != 1 && c != TAtrposGrid::spArt && c != 3 && c != 5);
     }
+    EXPECT_EQ(zelle(2, TAtrposGrid::spArt).toString(), u"ZS");
+    EXPECT_EQ(zelle(3, TAtrposGrid::spArt).toString(), u"Text");
     EXPECT_EQ(zelle(2, TAtrposGrid::spGPreis).toString(), u"40,00");
     EXPECT_EQ(m.headerData(TAtrposGrid::spRabatt, Qt::Horizontal, Qt::DisplayRole).toString(), u"Rab %");
 

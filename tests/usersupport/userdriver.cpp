@@ -358,6 +358,18 @@ QStringList TUserDriver::MenuEntries(const QString &path)
     return captions;
 }
 
+QStringList TUserDriver::EnabledMenuEntries(const QString &path)
+{
+    QMenu *menu = OpenMenuPath(PathLevels(path));
+    QStringList captions;
+    for (QAction *entry : menu->actions())
+        if (entry->isVisible() && !entry->isSeparator() && entry->isEnabled())
+            captions << ReadableCaption(entry->text());
+    while (QApplication::activePopupWidget())
+        Key(Qt::Key_Escape);
+    return captions;
+}
+
 void TUserDriver::Choose(const QString &path)
 {
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

@@ -150,6 +150,8 @@ public:
     QString DrawnCell(int row, const QString &column) const;
     // The visible entries of a menu path ("Aktionen" or "Aktionen > Neu"), "-" for separators.
     QStringList MenuEntries(const QString &path);
+    // Those of them a user can choose (enabled), without separators.
+    QStringList EnabledMenuEntries(const QString &path);
     // The texts of the main window's status bar.
     QString StatusText() const;
 

@@ -43,6 +43,7 @@
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -543,9 +544,14 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::TimerTick()
 {
     // The timer runs once the company is open: the title window goes five
-    // ticks later.
-    if (FSplashCountdown > 0 && --FSplashCountdown == 0)
-        delete FSplash;
+    // ticks later, but not under a question asked over it (a reminder of the
+    // start has it as parent and would go with it).
+    if (FSplashCountdown > 0 && --FSplashCountdown == 0) {
+        if (QApplication::activeModalWidget())
+            FSplashCountdown = 1;
+        else
+            delete FSplash;
+    }
     AllTimerTick();
     if (DGS().dbgStatusbar)
         panStatus->setText(MainDiagnosisStatusLine(FModule->ndpMain.ActiveFactory()

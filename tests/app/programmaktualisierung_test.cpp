@@ -5,6 +5,7 @@
 #include "usersupport/userdriver.h"
 #include "usersupport/windowchecks.h"
 
+#include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
 #include <QLabel>

@@ -7,9 +7,11 @@
 #include "mainwindow/splashfrm.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using Splash = TMainWindowFixture;
 
@@ -41,6 +43,31 @@ TEST_F(Splash, ShownWhileTheCompanyOpensAndGoneFiveTicksLater)
     ASSERT_TRUE(main.Start({}));
     EXPECT_EQ(main.Splash(), nullptr);
     EXPECT_EQ(made, 1);
+}
+
+// A question that comes up while the title window is the active one (the
+// reminders at the start) has it as parent: the title window waits for the
+// question instead of taking it along when its five ticks are over.
+TEST_F(Splash, AQuestionOverTheTitleWindowOutlivesItsTicks)
+{
+    TMainHooks hooks = Hooks();
+    hooks.CreateSplash = [](QWidget *owner) -> QWidget * { return TfrmSplash::CreateSplash(owner); };
+    TfrmMain main(hooks);
+    ASSERT_TRUE(main.Start({}));
+    ASSERT_NE(main.Splash(), nullptr);
+    {
+        QDialog frage(main.Splash());
+        QTimer::singleShot(10 * MainTimerInterval, &frage, &QDialog::accept);
+        EXPECT_EQ(frage.exec(), QDialog::Accepted);
+        EXPECT_NE(main.Splash(), nullptr);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (main.Splash() && waited.elapsed() < 5000)
+        QTest::qWait(50);
+    EXPECT_EQ(main.Splash(), nullptr);
+    main.SetSessionEnding();
+    main.close();
 }
 
 TEST(SplashAbout, VersionLineAndTheTickBoxOfTheStart)

@@ -652,6 +652,37 @@ TEST(ListenBefehle, TheCountFollowsADeleteAndAMove)
     EXPECT_EQ(user.Answers().Remaining(), 0);
 }
 
+// "Neu" and "Speichern" in the customers (two listed) and in the articles
+// of a new company (none yet): the count below the list holds the new
+// record at once, and again when the window is opened once more.
+TEST(ListenBefehle, TheCountFollowsAnInsertAndTheNextOpening)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    Kunden(user, 2);
+    const struct {
+        const char *Fenster, *Feld, *Wert, *Vorher, *Nachher;
+    } faelle[] = {{"Kunden", "Name", "Meier", "2 Datensätze gefunden", "3 Datensätze gefunden"},
+                  {"Artikel", "Bezeichnung", "Zange", "-", "1 Datensätze gefunden"}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Fenster);
+        user.SideBar(QString::fromUtf8(fall.Fenster));
+        user.Tab(QStringLiteral("Liste"));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Vorher));
+        user.Tab(QStringLiteral("Kartei"));
+        user.Click(QStringLiteral("Neu"));
+        user.TypeInto(QString::fromUtf8(fall.Feld), QString::fromUtf8(fall.Wert));
+        user.Click(QStringLiteral("Speichern"));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Nachher));
+        user.Tab(QStringLiteral("Liste"));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Nachher));
+        user.Click(QStringLiteral("Schließen"));
+        user.SideBar(QString::fromUtf8(fall.Fenster));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Nachher)) << "opened once more";
+        user.Click(QStringLiteral("Schließen"));
+    }
+}
+
 // The part list of an article, open beside it, shows the article's new
 // price once the article window has saved it ("Bearbeiten > Speichern").
 TEST(ListenBefehle, AnOpenPartListShowsTheMainArticlesNewPrice)

@@ -153,17 +153,22 @@ TEST(KundenAlsBenutzer, TheCountryPickOpensOnTheCardsCountry)
     TUserDriver user;
     ASSERT_TRUE(user.Started());
     KundeMeier(user);
-    user.Exec(QStringLiteral("update ADRESSEN set LAND = 'CH' where LFDNR = 9001"));
+    user.Exec(QStringLiteral("update ADRESSEN set LAND = 'USA' where LFDNR = 9001"));
     user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9002, 'K', '     102', 'Schulz')"));
+    // The row the list shows highlighted (and scrolled into view).
     const auto zeileImBlick = [&user] {
         QAbstractItemView *liste = MainGrid(user.ActiveWindow());
-        return liste && liste->currentIndex().isValid() ? user.Cell(liste->currentIndex().row(), QStringLiteral("Land"))
-                                                        : QStringLiteral("(keine Zeile)");
+        const QModelIndexList zeilen = liste ? liste->selectionModel()->selectedRows() : QModelIndexList();
+        if (zeilen.size() != 1)
+            return QStringLiteral("(%1 Zeilen hervorgehoben)").arg(zeilen.size());
+        if (!liste->viewport()->rect().contains(liste->visualRect(zeilen.first()).center()))
+            return QStringLiteral("(Zeile nicht im Blick)");
+        return user.Cell(zeilen.first().row(), QStringLiteral("Land"));
     };
     KarteVonMeier(user);
     user.Click(QStringLiteral("Länderauswahl"));
     ASSERT_TRUE(user.Active<TfrmLaender>());
-    EXPECT_EQ(zeileImBlick(), u"Schweiz");
+    EXPECT_EQ(zeileImBlick(), u"USA");
     user.Click(QStringLiteral("Auswahl abbrechen"));
     ASSERT_TRUE(user.Active<TfrmKunden>());
     user.TypeInto(QStringLiteral("L -"), QStringLiteral("A"));

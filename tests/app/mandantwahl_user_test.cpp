@@ -37,7 +37,8 @@ QString MandantImLogin(TfrmLogin *login)
 
 // A second company "Müller & Söhne GmbH", the company list asked for at
 // start: its rows show the database files; chosen, the log-in names it with
-// its "&", and a wrong password is named as such before the attempts left.
+// its "&", Enter confirms the password typed, and a wrong password is named
+// as such before the attempts left.
 TEST(MandantWahl, TheListShowsTheFilesAndTheLoginTheCompanyAndAWrongPassword)
 {
     TUserDriver user;
@@ -60,10 +61,9 @@ TEST(MandantWahl, TheListShowsTheFilesAndTheLoginTheCompanyAndAWrongPassword)
     QString mandant;
     user.WhenDialog<TfrmLogin>([&](TfrmLogin *login) {
         mandant = MandantImLogin(login);
-        user.TypeInto(QStringLiteral("Passwort"), QStringLiteral("falsch"), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
+        // Enter in the password field confirms, as "OK" does.
+        user.TypeInto(QStringLiteral("Passwort"), QStringLiteral("falsch"), Qt::Key_Return);
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_Return);
     });
     user.Answers().Answer(mrOk, QStringLiteral("Sie haben noch 2 Versuche."));
     user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));

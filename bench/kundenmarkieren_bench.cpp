@@ -30,6 +30,7 @@
 #include "base/zdmsgboxscript.h"
 #include "db/prgdata.h"
 #include "db/znprovider.h"
+#include "forms/btpoolmod.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
 #include "schema/setupstores.h"
@@ -152,6 +153,10 @@ int main(int argc, char **argv)
         }
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The closed window parked its list for the next one: freed while
+        // the application still runs, as the main window frees it when the
+        // company closes.
+        FreeBTPool();
         DestroyCompanyObjects();
         FreeSetupStores();
         return bench.ExitCode();

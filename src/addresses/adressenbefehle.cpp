@@ -27,6 +27,7 @@
 #include "model/adressen.h"
 #include "model/aufgabenzuordobj.h"
 #include "model/btobj_addresses.h"
+#include "schema/btglobalsmod.h"
 #include "schema/markobj.h"
 #include "schema/miscdbmod.h"
 #include "shell/btkvcommunicate.h"
@@ -374,12 +375,14 @@ void TfrmAdressen::AdrGruppen()
         OeffneFenster(QStringLiteral("TfrmAdrGruppen"), this, GetAdressenLfdnr());
 }
 
-// The country list in selection mode; the pick arrives in RcvAuswahl.
+// The country list in selection mode, on the address's country; the pick
+// arrives in RcvAuswahl.
 void TfrmAdressen::LandWaehlen()
 {
     if (!HatAdresse() || !PostPendingEdit())
         return;
-    if (TfrmZNBaseMDI *laender = OeffneFenster(QStringLiteral("TfrmLaender"), this, 0))
+    const TBTGLaenderItem *land = BTGLaender().FindKuerzel(FAdresse->Get_LAND());
+    if (TfrmZNBaseMDI *laender = OeffneFenster(QStringLiteral("TfrmLaender"), this, land ? land->LFDNR : 0))
         laender->Auswahl(this);
 }
 

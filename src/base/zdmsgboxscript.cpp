@@ -214,7 +214,8 @@ void TScriptedAnswerer::CloseStatusBox()
 
 TInputAnswer TScriptedAnswerer::ShowInput(const TInputRequest &request)
 {
-    const TAskedQuestion question{TAskedQuestion::Input, request.Caption, QString(), request.Prompt, request.Flags};
+    TAskedQuestion question{TAskedQuestion::Input, request.Caption, QString(), request.Prompt, request.Flags};
+    question.Proposed = request.Value;
     const TScriptedAnswer answer = Take(question);
     const bool ticked = answer.Ticked.value_or(request.SaveBoxInitiallyChecked());
     if (ticked && !request.ShowSaveBox())

@@ -36,7 +36,9 @@ struct TAskedQuestion {
     QString Text; // the prompt of an input, the filter of a file dialog, the start of a folder dialog
     TMsgBoxFlags Flags = 0;
     int KeepDataResult = mrNone; // the answer that keeps the data, on a question that could lose them
-    QString Proposed = QString(); // the file a file dialog proposes: its start folder and name as set
+    // The file a file dialog proposes (its start folder and name as set), the
+    // text an input shows when it opens.
+    QString Proposed = QString();
     QString StartFolder = QString(); // the folder a file dialog opens in
 };
 

@@ -2,9 +2,12 @@
 
 #include "base/format.h"
 #include "base/zdexception.h"
+#include "base/zdmsgbox.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -18,10 +21,23 @@ constexpr int kPathNotFound = 3;
 constexpr int kBadProgram = 11;
 constexpr int kNoAssociation = 31;
 
-// How long the desktop's opener may take to hand an address on; one still
-// running then (a browser it runs in the foreground) has opened it.
+// How long the desktop's opener may take to hand an address on before the
+// program goes on; one still running then is waited for in the background.
+// Its failure is told when it comes within a minute; one that ends later
+// ran a browser in the foreground, which has shown the address.
 constexpr int kOpenerStartMs = 5000;
 constexpr int kOpenerWaitMs = 3000;
+constexpr int kOpenerLateAnswerMs = 60000;
+
+// Told once the program's own loop runs again, not inside the process's signal.
+void ReportLateOpenerFailure(const QUrl &url)
+{
+    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [name] { MsgBox(nullptr, ShellExecuteErrorText(kNoAssociation, name), MB_OK | MB_ICONERROR); },
+        Qt::QueuedConnection);
+}
 
 // The desktop's opener (xdg-open) tells by its exit code when nothing is set
 // up to open the address (no browser, no program for the file type), which
@@ -48,8 +64,17 @@ bool OpenWithDesktop(const QUrl &url)
         delete process;
         return opened;
     }
-    // It goes on by itself; the object goes once it has ended.
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    // It goes on by itself; the object goes once it has ended, and its
+    // answer "nothing opens it" is told then.
+    QElapsedTimer running;
+    running.start();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, url, running](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status == QProcess::NormalExit && exitCode != 0
+                             && running.elapsed() <= kOpenerLateAnswerMs)
+                             ReportLateOpenerFailure(url);
+                     });
     return true;
 }
 
@@ -190,14 +215,14 @@ int ShellExecArguments(const QString &program, const QStringList &arguments, con
     return Execute(QStringLiteral("OPEN"), program, arguments, folder);
 }
 
-void HandleShellExecute(int code, const QString &fileName)
+QString ShellExecuteErrorText(int code, const QString &fileName)
 {
     // An address that nothing opens: the user may still open it by hand.
     QUrl address;
     if (code == kNoAssociation && IsAddress(fileName.trimmed(), address))
-        throw EzdShellExecError(Format(QStringLiteral("Die Adresse %s konnte nicht geöffnet werden: Es ist kein "
-                                                      "Programm dafür eingerichtet (kein Browser)."),
-                                       fileName.trimmed()));
+        return Format(QStringLiteral("Die Adresse %s konnte nicht geöffnet werden: Es ist kein Programm dafür "
+                                     "eingerichtet (kein Browser)."),
+                      fileName.trimmed());
     struct TText { int Code; const char16_t *WithName; const char16_t *WithoutName; };
     static const TText texts[] = {
         {0, u"Das Betriebssystem hat nicht genügend Speicher zur Verfügung.", nullptr},
@@ -224,11 +249,19 @@ void HandleShellExecute(int code, const QString &fileName)
         if (text.Code != code)
             continue;
         if (!text.WithoutName)
-            throw EzdShellExecError(QString::fromUtf16(text.WithName));
+            return QString::fromUtf16(text.WithName);
         if (fileName.isEmpty())
-            throw EzdShellExecError(QString::fromUtf16(text.WithoutName));
-        throw EzdShellExecError(Format(QString::fromUtf16(text.WithName), fileName));
+            return QString::fromUtf16(text.WithoutName);
+        return Format(QString::fromUtf16(text.WithName), fileName);
     }
+    return QString();
+}
+
+void HandleShellExecute(int code, const QString &fileName)
+{
+    const QString text = ShellExecuteErrorText(code, fileName);
+    if (!text.isEmpty())
+        throw EzdShellExecError(text);
 }
 
 void HandleShellExec(QObject *owner, const QString &verb, const QString &file, const QString &parameters, int show)

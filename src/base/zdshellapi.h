@@ -6,9 +6,12 @@
 // (xdg-open) for documents, folders and addresses and a detached process for
 // programs. Results keep the shell's codes: above 32 is success, 2 file not
 // found, 3 folder not found, 11 the program cannot be started, 31 nothing is
-// registered to open the file. File names and parameters never pass through
-// a command interpreter: the parameters are split into separate arguments.
-// Show modes are accepted for the callers and have no meaning here.
+// registered to open the file. An opener that has not answered after a
+// moment counts as success; should it answer later that nothing opens the
+// file or address, the user is told then. File names and parameters never
+// pass through a command interpreter: the parameters are split into
+// separate arguments. Show modes are accepted for the callers and have no
+// meaning here.
 
 #include <QObject>
 #include <QString>
@@ -47,6 +50,9 @@ int ShellExecUrl(const QUrl &url);
 // Starts a program with its arguments as they are, each one argument.
 int ShellExecArguments(const QString &program, const QStringList &arguments, const QString &folder);
 
+// The German text of a failure code for the file or address; empty for
+// other codes.
+QString ShellExecuteErrorText(int code, const QString &fileName = QString());
 // Raises EzdShellExecError with the text of a failure code; nothing for
 // other codes.
 void HandleShellExecute(int code, const QString &fileName = QString());

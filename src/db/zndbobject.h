@@ -133,7 +133,8 @@ public:
     // ---- events of the using window (reset by Init) --------------------------------------
     TNotifyEvent OnNewRecord, OnCalcFields, OnData, OnBeforeEdit, OnAfterEdit, OnBeforePost, OnAfterDBWrite;
     // Observers get the codes 1 OnData, 2 new row, 3 calculated fields, 4
-    // before edit, 5 after edit, 6 before post, 7 after the write.
+    // before edit, 5 after edit, 6 before post, 7 after the write, 8 a row
+    // left the rows (deleted), 9 a new row joined them (its insert posted).
     TObservable &Observable() { return FObservable; }
     void DisableObservable() { ++FObservableDisabled; }
     void EnableObservable();
@@ -526,6 +527,8 @@ private:
     int FInOnData = 0;
     QDateTime FLastRefresh;
     bool FRefreshingRow = false;
+    // The post under way writes a new row (code 9 once it is done).
+    bool FPostingInsert = false;
     bool FOwnTransaction = false;
     bool FAutoStarted = false;
     bool FFilterListeInherited = false;

@@ -24,6 +24,7 @@
 #include <QMutex>
 #include <QScopeGuard>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -352,6 +353,7 @@ void TZNDBObject::cbBeforePost()
     // The re-read values of a row refresh become the cached row unwritten.
     if (FRefreshingRow)
         return;
+    FPostingInsert = State() == TDataSetState::dsInsert;
     DoBeforePost();
     LogEdit(QStringLiteral("cbBeforePost"));
     if (!DBWriteEnabled())
@@ -447,6 +449,9 @@ void TZNDBObject::cbAfterPost()
     // without a copy of the row per post.
     if (FClientDataSet)
         FClientDataSet->MergeChangeLog();
+    // The observers hear that a row joined the rows (9): a window's count.
+    if (std::exchange(FPostingInsert, false))
+        NotifyObservers(9);
 }
 
 void TZNDBObject::cbBeforeCancel()

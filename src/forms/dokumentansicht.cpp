@@ -3,6 +3,7 @@
 #include "forms/dokumentthumbnails.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -71,12 +72,20 @@ TDokumentAnsicht::TDokumentAnsicht(const QString &name, QWidget *parent) : QWidg
             [this](const QModelIndex &current) { ShowFolder(current); });
     connect(FList, &QAbstractItemView::activated, this, &TDokumentAnsicht::OpenListEntry);
     connect(FDetails, &QAbstractItemView::activated, this, &TDokumentAnsicht::OpenListEntry);
+    // A model's listing of a folder, read before a folder in it was made (a
+    // record's folder made as the view is pointed at it), may come in after
+    // that and take the new folder's entry away again: the view would fall
+    // back to the file system's root. It points at its folder anew then.
+    connect(FFolders, &QAbstractItemModel::rowsRemoved, this, &TDokumentAnsicht::KeepRoot, Qt::QueuedConnection);
+    connect(FFiles, &QAbstractItemModel::rowsRemoved, this, &TDokumentAnsicht::KeepShownFolder,
+            Qt::QueuedConnection);
     SetRoot(QDir::homePath());
 }
 
 void TDokumentAnsicht::SetRoot(const QString &folder)
 {
     const QString path = AnsichtCleanPath(folder);
+    FRoot = path;
     FFolders->setRootPath(path);
     FTree->setRootIndex(FFolders->index(path));
     FTree->selectionModel()->clearSelection();
@@ -111,11 +120,33 @@ void TDokumentAnsicht::SetCurrentFolder(const QString &folder)
 
 void TDokumentAnsicht::ShowFolder(const QModelIndex &treeIndex)
 {
-    const QString path = treeIndex.isValid() ? FFolders->filePath(treeIndex) : RootPath();
+    ShowFolderPath(treeIndex.isValid() ? FFolders->filePath(treeIndex) : RootPath());
+}
+
+void TDokumentAnsicht::ShowFolderPath(const QString &path)
+{
     FFiles->setRootPath(path);
     const QModelIndex root = FThumbnails->mapFromSource(FFiles->index(path));
     FList->setRootIndex(root);
     FDetails->setRootIndex(root);
+}
+
+void TDokumentAnsicht::KeepRoot()
+{
+    if (FTree->rootIndex().isValid() || FRoot.isEmpty() || !QFileInfo(FRoot).isDir())
+        return;
+    const QString shown = CurrentFolder();
+    SetRoot(FRoot);
+    if (shown != FRoot && shown.startsWith(FRoot + u'/') && QFileInfo(shown).isDir())
+        SetCurrentFolder(shown);
+}
+
+void TDokumentAnsicht::KeepShownFolder()
+{
+    const QString shown = CurrentFolder();
+    if (FDetails->rootIndex().isValid() || shown.isEmpty() || !QFileInfo(shown).isDir())
+        return;
+    ShowFolderPath(shown);
 }
 
 void TDokumentAnsicht::OpenListEntry(const QModelIndex &index)

@@ -62,6 +62,11 @@ Q_SIGNALS:
 
 private:
     void ShowFolder(const QModelIndex &treeIndex);
+    void ShowFolderPath(const QString &path);
+    // Point the tree at its root and the list at its folder again when a
+    // late listing of the models took their entries away while they exist.
+    void KeepRoot();
+    void KeepShownFolder();
     void OpenListEntry(const QModelIndex &index);
 
     QSplitter *FSplitter = nullptr;
@@ -73,4 +78,6 @@ private:
     QListView *FList = nullptr;
     QTreeView *FDetails = nullptr;
     QChar FView = u'D';
+    // The folder the tree is rooted at, as last set.
+    QString FRoot;
 };

@@ -2,6 +2,7 @@
 
 #include "base/zdmsgbox.h"
 #include "base/stringlist.h"
+#include "controls/zdspeedbutton.h"
 #include "forms/znbasemdifrm.h"
 
 #include <QAction>
@@ -11,7 +12,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QToolButton>
+
+namespace {
+
+// The filter-clear button: its picture and a margin, as high as "Filter".
+constexpr int kFilterClearButtonSize = 24;
+
+} // namespace
 
 QComboBox *NeueSuchart()
 {
@@ -96,11 +103,12 @@ QHBoxLayout *SuchKnoepfe(TfrmZNBaseMDI &fenster, QPushButton *suche, QPushButton
     filter = new QPushButton(QStringLiteral("Filter"));
     filter->setObjectName(QStringLiteral("btnFilter"));
     QObject::connect(filter, &QPushButton::clicked, fenster.actTBFilter, &QAction::trigger);
-    auto *entfernen = new QToolButton;
+    // The action's picture from the window's image list, as on the toolbar.
+    auto *entfernen = new TzdSpeedButton;
     entfernen->setObjectName(QStringLiteral("btnFilterClear"));
-    entfernen->setDefaultAction(fenster.actTBFilterClear);
-    if (entfernen->icon().isNull())
-        entfernen->setText(QStringLiteral("X"));
+    entfernen->SetAction(fenster.actTBFilterClear);
+    entfernen->SetShowText(false);
+    entfernen->setFixedSize(kFilterClearButtonSize, filter->sizeHint().height());
     auto *reihe = new QHBoxLayout;
     reihe->addStretch(1);
     reihe->addWidget(filter);

@@ -30,7 +30,7 @@ namespace {
 enum TBaseMDIObserver { boActive = 1, boMaster = 2, boGridFrame = 3 };
 
 // The notification codes of the table objects (TZNDBObject) and frames.
-enum TBaseMDINotification { bnData = 1, bnBeforeEdit = 4, bnAfterEdit = 5, bnRowLeft = 8 };
+enum TBaseMDINotification { bnData = 1, bnBeforeEdit = 4, bnAfterEdit = 5, bnRowLeft = 8, bnRowJoined = 9 };
 
 // Why a table object reported data: 3 row re-read and 4 edit cancelled leave
 // the detail data as they are. The data layer sends 0 (reason unknown): the
@@ -152,6 +152,10 @@ void TfrmZNBaseMDI::ActiveObserverNotify(int code, int value)
     case bnRowLeft:
         // Deleted or moved elsewhere: the count no longer holds it.
         RowLeft();
+        break;
+    case bnRowJoined:
+        // A new record saved: the count holds it too.
+        RowJoined();
         break;
     default:
         break;

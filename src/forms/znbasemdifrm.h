@@ -496,6 +496,8 @@ private:
     void ShowCountText();
     // A row left the active object's rows (deleted, moved to another list).
     void RowLeft();
+    // A new row joined them (its insert was saved).
+    void RowJoined();
     std::unique_ptr<TZNFilter> FZNFilter;
     QPointer<QAbstractButton> FFilterControl;
 };

@@ -199,6 +199,16 @@ void TfrmZNBaseMDI::RowLeft()
     ShowCountText();
 }
 
+void TfrmZNBaseMDI::RowJoined()
+{
+    // A single record shown alone keeps its text.
+    if (!ActiveZNDBObj || ActiveZNDBObj->SingleDS())
+        return;
+    ++RecordCount;
+    ComputeLastPage();
+    ShowCountText();
+}
+
 void TfrmZNBaseMDI::OpenSingleRecord(qint64 lfdnr)
 {
     ResetPaging();

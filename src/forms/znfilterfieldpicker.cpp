@@ -63,12 +63,33 @@ TFilterFieldItem *TZNFilterFieldPicker::SelectedField() const { return PickerFie
 
 void TZNFilterFieldPicker::Select(const TFilterFieldItem *field)
 {
-    for (QTreeWidgetItemIterator it(FTree); *it; ++it)
-        if (field && PickerField(*it) == field) {
-            FTree->setCurrentItem(*it);
-            return;
-        }
-    FTree->setCurrentItem(nullptr);
+    FTree->setCurrentItem(NodeOf(field));
+}
+
+QTreeWidgetItem *TZNFilterFieldPicker::NodeOf(const TFilterFieldItem *field) const
+{
+    for (QTreeWidgetItemIterator it(FTree); field && *it; ++it)
+        if (PickerField(*it) == field)
+            return *it;
+    return nullptr;
+}
+
+QString TZNFilterFieldPicker::Caption(const TFilterFieldItem *field) const
+{
+    const QTreeWidgetItem *node = NodeOf(field);
+    if (!node)
+        return QString();
+    const QTreeWidgetItem *group = node->parent();
+    if (!group || group == FTree->topLevelItem(0))
+        return node->text(0);
+    return QStringLiteral("%1 (%2)").arg(node->text(0), group->text(0));
+}
+
+void TZNFilterFieldPicker::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The keys go to the tree at once: typing finds a field there.
+    FTree->setFocus();
 }
 
 void TZNFilterFieldPicker::NodeClicked(QTreeWidgetItem *node)

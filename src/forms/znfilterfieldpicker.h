@@ -2,8 +2,9 @@
 // The field picker of the filter editor: a borderless window below the
 // editor's field box with the offered fields in a read-only tree, grouped by
 // table: "Haupttabelle" first, then one group "Verbindung: %s" per joined
-// table (named by its nickname), each group sorted by caption. A click on a
-// field, a double click or Enter confirms; Escape cancels.
+// table (named by its nickname), each group sorted by caption. Typing the
+// beginning of a caption moves to that field; a click on a field, a double
+// click or Enter confirms; Escape cancels.
 
 #include <QDialog>
 
@@ -22,12 +23,18 @@ public:
     TFilterFieldItem *SelectedField() const;
     // Selects the node of that field (none: no selection).
     void Select(const TFilterFieldItem *field);
+    // The field as the tree names it: its caption, followed by its group in
+    // parentheses for a field of a joined table ("Name (Verbindung: L)");
+    // empty for none.
+    QString Caption(const TFilterFieldItem *field) const;
     QTreeWidget *Tree() const { return FTree; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    QTreeWidgetItem *NodeOf(const TFilterFieldItem *field) const;
     void NodeClicked(QTreeWidgetItem *node);
     QTreeWidget *FTree;
 };

@@ -450,7 +450,7 @@ void TfrmZNFilter::ShowCondition()
         return;
     }
     cbxNotOp->setChecked(FCurrent->NotOp);
-    edtField->setText(FField ? FField->TableOrNickname() + u'.' + FField->FieldName : QString());
+    edtField->setText(FPicker->Caption(FField));
     const bool textField = FField && IsTextType(FField->ValueType);
     cbxUpperField->setEnabled(textField);
     cbxTrimField->setEnabled(textField);

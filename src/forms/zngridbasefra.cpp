@@ -628,17 +628,23 @@ void TfraGridBase::FollowDataSet(int row)
         return;
     FFollowing = true;
     const auto done = qScopeGuard([this] { FFollowing = false; });
-    if (FGroupModel->Active()) {
-        const QModelIndex current = FGroupTree->currentIndex();
-        if (RowOf(current) != row)
-            FGroupTree->selectionModel()->setCurrentIndex(
-                FGroupModel->IndexOfSourceRow(row, std::max(current.column(), 0)), QItemSelectionModel::NoUpdate);
+    QAbstractItemView *view = ItemView();
+    const QModelIndex current = view->currentIndex();
+    if (RowOf(current) == row)
         return;
-    }
-    const QModelIndex current = FGrid->currentIndex();
-    if (current.row() != row)
-        FGrid->selectionModel()->setCurrentIndex(FModel->index(row, std::max(current.column(), 0)),
-                                                 QItemSelectionModel::NoUpdate);
+    const int column = std::max(current.column(), 0);
+    const QModelIndex target =
+        FGroupModel->Active() ? FGroupModel->IndexOfSourceRow(row, column) : FModel->index(row, column);
+    if (!target.isValid())
+        return;
+    // The row the table object stands on (a pick opened on the caller's
+    // value, a record stepped to) is the one the user sees highlighted and
+    // in view; rows the user highlighted himself, several of them, stay.
+    const bool keepsHighlights = view->selectionModel()->selectedRows().size() > 1;
+    view->selectionModel()->setCurrentIndex(target, keepsHighlights ? QItemSelectionModel::NoUpdate
+                                                                    : QItemSelectionModel::ClearAndSelect
+                                                                          | QItemSelectionModel::Rows);
+    view->scrollTo(target);
 }
 
 // ---- selection -------------------------------------------------------------------------

@@ -55,12 +55,20 @@ void TfrmMain::NeuerMandant()
 {
     if (!PasswordOK(kRightMandantErstellen))
         return;
+    // A name refused for itself is asked for again as typed, to correct it.
     QString name;
-    if (!InputQuery(QStringLiteral("Mandant erstellen"), QStringLiteral("Name des neuen Mandanten"), name))
-        return;
-    name = name.trimmed();
-    if (name.isEmpty() || !CreateMandant(name))
-        return;
+    for (;;) {
+        if (!InputQuery(QStringLiteral("Mandant erstellen"), QStringLiteral("Name des neuen Mandanten"), name))
+            return;
+        name = name.trimmed();
+        if (name.isEmpty())
+            return;
+        bool nameRefused = false;
+        if (CreateMandant(name, &nameRefused))
+            break;
+        if (!nameRefused)
+            return;
+    }
     Finalize();
     if (!Initialize(false)) {
         close();

@@ -299,7 +299,8 @@ void TfrmMain::FillPopupMandanten()
     const TPrgData &prg = PrgData();
     for (int i = 0; i < prg.Mandanten.Count(); ++i) {
         const QString name = prg.Mandanten[i];
-        QAction *item = popMandanten->addAction(name, this, [this, name] {
+        // "&&": the name as written ("Müller & Söhne"), no key letter marked.
+        QAction *item = popMandanten->addAction(QString(name).replace(u'&', QStringLiteral("&&")), this, [this, name] {
             if (name.compare(PrgData().Mandant, Qt::CaseInsensitive) == 0 || !PasswordOK(56))
                 return;
             if (!mdiMain->subWindowList().isEmpty() && !AskCloseForMandant())

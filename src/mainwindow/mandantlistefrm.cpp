@@ -4,6 +4,7 @@
 #include "db/prgdata.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,6 +53,7 @@ void TfrmMandantliste::BuildControls()
     dbgMandants->setColumnWidth(colMandant, 85);
     dbgMandants->setColumnWidth(colServer, 103);
     connect(dbgMandants, &QTableWidget::cellDoubleClicked, this, [this] { actBtnOk->trigger(); });
+    dbgMandants->viewport()->installEventFilter(this);
 
     btnOk = new QPushButton(QStringLiteral("Aus&wählen"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -127,10 +129,13 @@ void TfrmMandantliste::actBtnOkExecute()
     ModalOrClose(QDialog::Accepted);
 }
 
-void TfrmMandantliste::resizeEvent(QResizeEvent *event)
+bool TfrmMandantliste::eventFilter(QObject *watched, QEvent *event)
 {
-    TfrmZNBaseDialog::resizeEvent(event);
-    dbgMandantsResize();
+    // The grid's client area counts: the dialog has its size before its
+    // layout gives the grid one.
+    if (watched == dbgMandants->viewport() && event->type() == QEvent::Resize)
+        dbgMandantsResize();
+    return TfrmZNBaseDialog::eventFilter(watched, event);
 }
 
 void TfrmMandantliste::dbgMandantsResize()

@@ -36,7 +36,7 @@ public:
 
 protected:
     void StartCreate() override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();

@@ -332,6 +332,14 @@ QString TBTGLaender::FindKuerzelByLand(const QString &land)
     return item ? item->LANDESKUERZEL : land;
 }
 
+TBTGLaenderItem *TBTGLaender::FindKuerzel(const QString &kuerzel)
+{
+    const QString wanted = kuerzel.trimmed();
+    if (wanted.isEmpty())
+        return nullptr;
+    return Find([&wanted](const TBTGLaenderItem &i) { return AnsiSameText(i.LANDESKUERZEL.trimmed(), wanted); });
+}
+
 // ---- letter salutations ------------------------------------------------------------------------
 
 QString TBTGBrAnrede::PrepareQuery() const

@@ -209,6 +209,8 @@ class TBTGLaender : public TBTGList<TBTGLaenderItem> {
 public:
     // The code of the country of that name (case ignored); the name itself when none has it.
     QString FindKuerzelByLand(const QString &land);
+    // The country of that code (blanks around it and case ignored); none when none has it.
+    TBTGLaenderItem *FindKuerzel(const QString &kuerzel);
 
 protected:
     QString PrepareQuery() const override;

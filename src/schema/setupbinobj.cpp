@@ -10,6 +10,7 @@
 #include "db/sqlgenerator.h"
 #include "db/zndefaultgenerator.h"
 #include "db/znprovider.h"
+#include "db/znprovidertransaction.h"
 #include "schema/setupsecrets.h"
 
 #include <QMutexLocker>
@@ -117,17 +118,10 @@ void TSetupBin::DefineMissingDefaults()
 {
     FPresentKeys = PresentKeys();
     const auto done = qScopeGuard([this] { FPresentKeys.reset(); });
-    const bool own = !FProvider.Get_InTransaction();
-    if (own)
-        FProvider.StartTransaction();
-    TOnError rollback([this, own] {
-        if (own && FProvider.Get_InTransaction())
-            FProvider.Rollback();
-        ClearCache(); // the rows it remembers are gone
-    });
+    TZNProviderTransaction transaction(FProvider);
+    TOnError forget([this] { ClearCache(); }); // the rows it remembers are gone
     DefineDefaults();
-    if (own)
-        FProvider.Commit();
+    transaction.Commit();
 }
 
 QSet<QString> TSetupBin::PresentKeys()

@@ -9,6 +9,7 @@
 #include "base/zndb.h"
 #include "db/vavoraror.h"
 #include "db/znprovider.h"
+#include "db/znprovidertransaction.h"
 #include "schema/setupsecrets.h"
 #include "schema/setupvalues.h"
 
@@ -197,11 +198,27 @@ int TSetup::FindSchluessel(const QString &key, bool required)
     int index = FCache->IndexOfName(key);
     if (index >= 0 || !required)
         return index;
-    DefineDefaults();
+    DefineMissingDefaults();
     index = FCache->IndexOfName(key);
     if (index < 0)
         ShowMessage(QStringLiteral("Setupdaten: Schlüssel ") + key + QStringLiteral(" nicht gefunden!"));
     return index;
+}
+
+// A new user or company lacks all the defaults of the scope at once: they
+// are written in one transaction (unless the caller's is open), not a
+// commit per key while the window that asked waits.
+void TSetup::DefineMissingDefaults()
+{
+    TLock lock(&FLock);
+    TZNProviderTransaction transaction(FProvider);
+    TOnError forget([this] {
+        // The lines it added for rows rolled back: read again next time.
+        FCache->Clear();
+        FLastLoad = QDateTime();
+    });
+    DefineDefaults();
+    transaction.Commit();
 }
 
 void TSetup::WriteSchluessel(int index, const QString &key, const QString &value)

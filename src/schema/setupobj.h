@@ -4,7 +4,8 @@
 // key of its abbreviation at once into a cache, answers reads from it, writes
 // through to the table at once, reloads when the cache is older than a
 // minute and, when a required read misses a key, first writes all defaults
-// of its scope (DefineDefaults).
+// of its scope (DefineDefaults), in one transaction unless the caller's is
+// open.
 //
 //   TBTSetup setup(provider);              // abbreviation "SYS"
 //   if (setup.ReadBool("KunUmsatzAnzeigen")) ...
@@ -156,6 +157,7 @@ private:
     void InsertOrUpdate(const QString &key, const QString &storedValue);
     std::optional<QString> SelectStoredValue(const QString &key);
     bool CacheIsStale() const;
+    void DefineMissingDefaults();
 
     // The stored form of a value for the key, and back.
     QString StoredForm(const QString &key, const QString &value) const;

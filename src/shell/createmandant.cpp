@@ -80,12 +80,19 @@ bool IsValidMandantFileName(const QString &name)
     return true;
 }
 
-bool CreateMandant(const QString &name)
+bool CreateMandant(const QString &name, bool *nameRefused)
 {
     TPrgData &prg = PrgData();
     const QString iniName = QStringLiteral("Tessaro.ini");
+    const auto refuseName = [nameRefused](const QString &text) {
+        if (nameRefused)
+            *nameRefused = true;
+        return MandantRefused(text);
+    };
+    if (nameRefused)
+        *nameRefused = false;
     if (!IsValidMandantFileName(name))
-        return MandantRefused(QStringLiteral("Der Mandantname enthält ungültige Sonderzeichen!"));
+        return refuseName(QStringLiteral("Der Mandantname enthält ungültige Sonderzeichen!"));
     if (prg.PfadzurServerDB.isEmpty())
         return MandantRefused(
             Format(QStringLiteral("Es ist kein Eintrag \"PfadzurServerDB\" in der %s vorhanden."), {iniName}));
@@ -100,7 +107,7 @@ bool CreateMandant(const QString &name)
     const QString target = FolderFile(folder, name + QStringLiteral(".fdb"));
     // A second company of the same name would take the first one's entry in Data.ini.
     if (QFileInfo::exists(target) || prg.Mandanten.ToQStringList().contains(name, Qt::CaseInsensitive))
-        return MandantRefused(QStringLiteral("Es existiert schon eine Mandant-Datenbank mit diesem Namen."));
+        return refuseName(QStringLiteral("Es existiert schon eine Mandant-Datenbank mit diesem Namen."));
 
     const bool madeFolder = !ownFolder.isEmpty() && !QFileInfo::exists(ownFolder);
     if ((madeFolder && !ForcePrivateDir(ownFolder)) || !QFile::copy(source, target)) {

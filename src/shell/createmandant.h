@@ -19,7 +19,9 @@
 #include <QString>
 
 // True when the company was made current (the user has been told otherwise).
-bool CreateMandant(const QString &name);
+// nameRefused, when given, tells whether the name itself was refused (not
+// valid as a file name, or taken): another name may then succeed.
+bool CreateMandant(const QString &name, bool *nameRefused = nullptr);
 // True when the name may stand as a file name on any system the program
 // shares its folder with.
 bool IsValidMandantFileName(const QString &name);

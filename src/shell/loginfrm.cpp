@@ -80,6 +80,8 @@ void TfrmLogin::BuildControls()
     grpLogin = new QGroupBox(this);
     grpLogin->setObjectName(QStringLiteral("grpLogin"));
     lblMandant = NewLabel(grpLogin, QStringLiteral("lblMandant"), QString());
+    // A company's name as written: "Müller & Söhne" marks no key letter.
+    lblMandant->SetShowAccelChar(false);
     lblUser = NewLabel(grpLogin, QStringLiteral("lblUser"), QStringLiteral("&Benutzerkennung"));
     cbxUser = new QComboBox(grpLogin);
     cbxUser->setObjectName(QStringLiteral("cbxUser"));
@@ -355,7 +357,8 @@ void TfrmLogin::NoUserChosen()
 void TfrmLogin::DlgLoginError()
 {
     const int left = 3 - FTries;
-    const QString text = Headline() + QStringLiteral("\r\n\r\n")
+    // What went wrong first, then what to do and how often it may be tried.
+    const QString text = QStringLiteral("Das Passwort ist falsch.\r\n") + Headline() + QStringLiteral("\r\n\r\n")
                          + (FTries == 2 ? QStringLiteral("Sie haben noch %1 Versuch.")
                                         : QStringLiteral("Sie haben noch %1 Versuche."))
                                .arg(left);

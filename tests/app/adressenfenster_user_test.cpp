@@ -145,6 +145,48 @@ TEST(KundenAlsBenutzer, TheCardPicksCountryAndContactPersonAndKeepsToItsColumns)
         EXPECT_FALSE(ButtonsReading(user.ActiveWindow(), QString::fromUtf8(hinweis)).isEmpty()) << hinweis;
 }
 
+// The country list opened to pick from a card stands on the card's country,
+// by the button and by Ctrl+F in the field alike; on a card without a
+// country it stands on the list's first row.
+TEST(KundenAlsBenutzer, TheCountryPickOpensOnTheCardsCountry)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    KundeMeier(user);
+    user.Exec(QStringLiteral("update ADRESSEN set LAND = 'USA' where LFDNR = 9001"));
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9002, 'K', '     102', 'Schulz')"));
+    // The row the list shows highlighted (and scrolled into view).
+    const auto zeileImBlick = [&user] {
+        QAbstractItemView *liste = MainGrid(user.ActiveWindow());
+        const QModelIndexList zeilen = liste ? liste->selectionModel()->selectedRows() : QModelIndexList();
+        if (zeilen.size() != 1)
+            return QStringLiteral("(%1 Zeilen hervorgehoben)").arg(zeilen.size());
+        if (!liste->viewport()->rect().contains(liste->visualRect(zeilen.first()).center()))
+            return QStringLiteral("(Zeile nicht im Blick)");
+        return user.Cell(zeilen.first().row(), QStringLiteral("Land"));
+    };
+    KarteVonMeier(user);
+    user.Click(QStringLiteral("Länderauswahl"));
+    ASSERT_TRUE(user.Active<TfrmLaender>());
+    EXPECT_EQ(zeileImBlick(), u"USA");
+    user.Click(QStringLiteral("Auswahl abbrechen"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    user.TypeInto(QStringLiteral("L -"), QStringLiteral("A"));
+    user.Click(QStringLiteral("Speichern"));
+    user.ClickInto(QStringLiteral("L -"));
+    user.Key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(user.Active<TfrmLaender>());
+    EXPECT_EQ(zeileImBlick(), u"Österreich");
+    user.Click(QStringLiteral("Auswahl abbrechen"));
+
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    user.Tab(QStringLiteral("Liste"));
+    user.DoubleClickCell(ZeileMit(user, QStringLiteral("Name"), QStringLiteral("Schulz")), QStringLiteral("Name"));
+    user.Click(QStringLiteral("Länderauswahl"));
+    ASSERT_TRUE(user.Active<TfrmLaender>());
+    EXPECT_EQ(zeileImBlick(), user.Cell(0, QStringLiteral("Land")));
+}
+
 // One "Bearbeiten" and one "Aktionen", with the marks, the serial-number
 // search, "Verschieben", the documents and the tasks; marking every listed
 // customer asks first.

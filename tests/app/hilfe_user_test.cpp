@@ -12,6 +12,7 @@
 #include "mainwindow/mainfrm.h"
 #include "tools/vqimpdlg.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -54,18 +55,29 @@ TEST(Hilfe, F1InEveryListWindowAndTheImportWizardShowsTheHelpOnce)
 }
 
 // "FAQ-Seiten im Internet" on a desktop without a browser (its opener ends
-// with "no method available") says so and names the address.
+// with "no method available") says so and names the address, also when the
+// opener takes longer to answer than the program waits at once: its answer
+// is waited for, then told.
 TEST(Hilfe, TheFaqPagesWithoutABrowserSaySoAndNameTheAddress)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    auto bin = MakeTestDir();
-    WriteScript(bin->filePath(QStringLiteral("xdg-open")),
-                "#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin->path()) + ':' + path);
     const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
-    user.Answers().Answer(mrOk, QStringLiteral("Die Adresse https://www.brelvik.de/faq konnte nicht geöffnet werden"));
-    user.Menu(QStringLiteral("Hilfe > FAQ-Seiten im Internet"));
-    EXPECT_EQ(user.Answers().Remaining(), 0);
+    for (const char *wartezeit : {"0", "5"}) {
+        SCOPED_TRACE(wartezeit);
+        auto bin = MakeTestDir();
+        WriteScript(bin->filePath(QStringLiteral("xdg-open")),
+                    QByteArray("#!/bin/sh\nsleep ") + wartezeit
+                        + "\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
+        qputenv("PATH", QFile::encodeName(bin->path()) + ':' + path);
+        user.Answers().Answer(mrOk,
+                              QStringLiteral("Die Adresse https://www.brelvik.de/faq konnte nicht geöffnet werden"));
+        user.Menu(QStringLiteral("Hilfe > FAQ-Seiten im Internet"));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (user.Answers().Remaining() > 0 && uhr.elapsed() < 15000)
+            user.Wait(100);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+    }
 }

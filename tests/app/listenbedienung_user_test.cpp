@@ -26,10 +26,12 @@
 #include "mainwindow/mainfrm.h"
 #include "options/einstellungenfrm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -63,6 +66,30 @@ void Artikel(TUserDriver &user, const QString &nummer, const QString &bezeichnun
 }
 
 QWidget *Fokus() { return QApplication::focusWidget(); }
+
+// The points the picture of the image button (read by its hint) draws in
+// its square as the screen shows it: those that stand out from its face.
+int GezeichnetePunkte(TUserDriver &user, const QString &hinweis)
+{
+    const QList<QWidget *> knoepfe = ButtonsReading(user.ActiveWindow(), hinweis);
+    auto *knopf = knoepfe.size() == 1 ? qobject_cast<QAbstractButton *>(knoepfe.first()) : nullptr;
+    if (!knopf)
+        return -1;
+    const QImage bild = knopf->grab().toImage();
+    const QRect quadrat(QPoint(0, 0), knopf->iconSize());
+    const QRect bereich = quadrat.translated(bild.rect().center() - quadrat.center());
+    const QColor flaeche = bild.pixelColor(bild.rect().center().x(), 3);
+    int gezeichnet = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            const QColor punkt = bild.pixelColor(x, y);
+            if (std::abs(punkt.red() - flaeche.red()) + std::abs(punkt.green() - flaeche.green())
+                    + std::abs(punkt.blue() - flaeche.blue())
+                > 90)
+                ++gezeichnet;
+        }
+    return gezeichnet;
+}
 
 // Tab n times; the focus must then stand in the field labelled so.
 void TabBis(TUserDriver &user, int mal, const QString &feld)
@@ -328,7 +355,10 @@ TEST(ListenBefehle, ANewCompanysArticleListShowsItsArticles)
 }
 
 // "Filter" on the customer list: the condition "Ort" = "Hamburg" keeps the
-// customers of Hamburg; the filter-clear button shows all again.
+// customers of Hamburg; the filter-clear button beside "Filter" shows a
+// picture (no blank square) and shows all again. The field "Ort" is chosen
+// in the picker's tree by a click and by typing its caption, and shows in
+// the field box as the tree names it, not as the column "K.ORT".
 TEST(ListenBefehle, TheFreeFilterOnTheTownKeepsItsCustomers)
 {
     TUserDriver user;
@@ -338,30 +368,55 @@ TEST(ListenBefehle, TheFreeFilterOnTheTownKeepsItsCustomers)
     user.Tab(QStringLiteral("Liste"));
     user.Tab(QStringLiteral("*"));
     ASSERT_EQ(user.GridRows().size(), 5);
-    user.WhenDialog<TfrmZNFilter>([&](TfrmZNFilter *filter) {
-        // The field "Ort" of the customer, scrolled to in the picker's list and clicked.
-        user.WhenDialog<TZNFilterFieldPicker>([&](TZNFilterFieldPicker *picker) {
-            QTreeWidget *baum = picker->Tree();
-            QTreeWidgetItem *ort = nullptr;
-            for (int i = 0; i < baum->topLevelItem(0)->childCount() && !ort; ++i)
-                if (baum->topLevelItem(0)->child(i)->text(0) == u"Ort")
-                    ort = baum->topLevelItem(0)->child(i);
-            ASSERT_TRUE(ort);
-            baum->scrollToItem(ort);
-            user.Wait();
-            QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ort).center());
+    const std::pair<const char *, std::function<void(TZNFilterFieldPicker *)>> wege[] = {
+        {"geklickt",
+         [&user](TZNFilterFieldPicker *picker) {
+             // Scrolled to in the picker's list and clicked.
+             QTreeWidget *baum = picker->Tree();
+             QTreeWidgetItem *ort = nullptr;
+             for (int i = 0; i < baum->topLevelItem(0)->childCount() && !ort; ++i)
+                 if (baum->topLevelItem(0)->child(i)->text(0) == u"Ort")
+                     ort = baum->topLevelItem(0)->child(i);
+             ASSERT_TRUE(ort);
+             baum->scrollToItem(ort);
+             user.Wait();
+             QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ort).center());
+         }},
+        {"getippt",
+         [&user](TZNFilterFieldPicker *) {
+             user.Type(QStringLiteral("Ort"));
+             user.Key(Qt::Key_Return);
+         }},
+    };
+    for (const auto &[weg, waehle] : wege) {
+        SCOPED_TRACE(weg);
+        QString feld;
+        user.WhenDialog<TfrmZNFilter>([&](TfrmZNFilter *filter) {
+            // The condition of the first road goes; a new one takes its place.
+            if (filter->tvFilter->topLevelItemCount() > 0) {
+                user.Answers().Answer(mrYes, QStringLiteral("Sollen wirklich alle Einträge gelöscht werden?"));
+                user.Click(QStringLiteral("Alle löschen"));
+                user.Click(QStringLiteral("Neu"));
+            }
+            user.WhenDialog<TZNFilterFieldPicker>(waehle);
+            QTest::mouseClick(filter->btnField, Qt::LeftButton);
+            feld = filter->edtField->text();
+            user.TypeInto(QStringLiteral("Wert"), QStringLiteral("Hamburg"));
+            // Switched off by "Filter entfernen" after the first road.
+            if (user.Text(QStringLiteral("Filter aktiv")) == u"N")
+                user.Click(QStringLiteral("Filter aktiv"));
+            user.Click(QStringLiteral("OK"));
         });
-        QTest::mouseClick(filter->btnField, Qt::LeftButton);
-        user.TypeInto(QStringLiteral("Wert"), QStringLiteral("Hamburg"));
-        user.Click(QStringLiteral("OK"));
-    });
-    user.Click(QStringLiteral("Filter"));
-    EXPECT_EQ(user.DialogsExpected(), 0);
-    const QList<QStringList> zeilen = user.GridRows();
-    ASSERT_EQ(zeilen.size(), 2);
-    EXPECT_EQ(user.Cell(0, QStringLiteral("L-PLZ-Ort")).trimmed().right(7), u"Hamburg");
-    user.Click(QStringLiteral("Filter entfernen"));
-    EXPECT_EQ(user.GridRows().size(), 5);
+        user.Click(QStringLiteral("Filter"));
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(feld, u"Ort");
+        const QList<QStringList> zeilen = user.GridRows();
+        ASSERT_EQ(zeilen.size(), 2);
+        EXPECT_EQ(user.Cell(0, QStringLiteral("L-PLZ-Ort")).trimmed().right(7), u"Hamburg");
+        EXPECT_GE(GezeichnetePunkte(user, QStringLiteral("Filter entfernen")), 12) << "a blank square";
+        user.Click(QStringLiteral("Filter entfernen"));
+        EXPECT_EQ(user.GridRows().size(), 5);
+    }
 }
 
 // Enter in the lists of customers, suppliers, staff and articles opens the
@@ -650,6 +705,37 @@ TEST(ListenBefehle, TheCountFollowsADeleteAndAMove)
     EXPECT_EQ(user.GridRows().size(), 1);
     EXPECT_EQ(SeitenText(kunden), u"1 Datensätze gefunden");
     EXPECT_EQ(user.Answers().Remaining(), 0);
+}
+
+// "Neu" and "Speichern" in the customers (two listed) and in the articles
+// of a new company (none yet): the count below the list holds the new
+// record at once, and again when the window is opened once more.
+TEST(ListenBefehle, TheCountFollowsAnInsertAndTheNextOpening)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    Kunden(user, 2);
+    const struct {
+        const char *Fenster, *Feld, *Wert, *Vorher, *Nachher;
+    } faelle[] = {{"Kunden", "Name", "Meier", "2 Datensätze gefunden", "3 Datensätze gefunden"},
+                  {"Artikel", "Bezeichnung", "Zange", "-", "1 Datensätze gefunden"}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Fenster);
+        user.SideBar(QString::fromUtf8(fall.Fenster));
+        user.Tab(QStringLiteral("Liste"));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Vorher));
+        user.Tab(QStringLiteral("Kartei"));
+        user.Click(QStringLiteral("Neu"));
+        user.TypeInto(QString::fromUtf8(fall.Feld), QString::fromUtf8(fall.Wert));
+        user.Click(QStringLiteral("Speichern"));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Nachher));
+        user.Tab(QStringLiteral("Liste"));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Nachher));
+        user.Click(QStringLiteral("Schließen"));
+        user.SideBar(QString::fromUtf8(fall.Fenster));
+        EXPECT_EQ(SeitenText(user.ActiveWindow()), QString::fromUtf8(fall.Nachher)) << "opened once more";
+        user.Click(QStringLiteral("Schließen"));
+    }
 }
 
 // The part list of an article, open beside it, shows the article's new

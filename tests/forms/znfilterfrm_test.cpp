@@ -252,7 +252,7 @@ TEST_F(FilterEditor, ValueControlFollowsTypeAndOperator)
     form.SelectItem(&form.WorkItems()[1]);
     EXPECT_TRUE(form.cbxUpperField->isEnabled());
     EXPECT_EQ(form.comValue->lineEdit()->maxLength(), 40);
-    EXPECT_EQ(form.edtField->text(), QStringLiteral("ADRESSEN.NAME"));
+    EXPECT_EQ(form.edtField->text(), QStringLiteral("Name")); // as the picker names it
 }
 
 TEST_F(FilterEditor, WritingLimitsOperatorsAndTakesTheValueByType)
@@ -429,7 +429,7 @@ TEST_F(FilterEditor, FieldPickerGroupsByTableAndConfirmsWithEnterOrCancelsWithEs
     });
     form.edtFieldCustomDlg();
     EXPECT_EQ(form.CurrentItem()->TableName, QStringLiteral("A"));
-    EXPECT_EQ(form.edtField->text(), QStringLiteral("Ansprechpartner.VORNAME"));
+    EXPECT_EQ(form.edtField->text(), QStringLiteral("Vorname (Verbindung: Ansprechpartner)"));
     QTimer::singleShot(0, [&form] { QTest::keyClick(form.FieldPicker()->Tree(), Qt::Key_Escape); });
     form.edtFieldCustomDlg();
     EXPECT_EQ(form.CurrentItem()->FieldName, QStringLiteral("VORNAME"));

@@ -98,11 +98,14 @@ TEST_F(LargeGridList, MarksWithSpaceGivesItsSelectionAndKeepsItsLayoutWordForWor
     EXPECT_EQ(model.data(model.index(11, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
 
     // Three highlighted rows with the cursor on a fourth: those three, and
-    // the object stays on the fourth.
+    // the object stays on the fourth. The first is highlighted alone (the
+    // row the cursor stood on loses its highlight), the others join it.
     frame->SetMultiSelect(true);
     QItemSelectionModel *selection = frame->GridControl()->selectionModel();
     for (int row : {3, 5, 7})
-        selection->select(model.index(row, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(model.index(row, 2), (row == 3 ? QItemSelectionModel::ClearAndSelect
+                                                         : QItemSelectionModel::Select)
+                                                   | QItemSelectionModel::Rows);
     Focus(*frame, 40);
     const qint64 current = users.Get_LFDNR();
     std::vector<qint64> chosen = frame->SelectionList().Items();

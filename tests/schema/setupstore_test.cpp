@@ -18,6 +18,7 @@
 #include "schema/setupsecrets.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <latch>
@@ -212,6 +213,31 @@ TEST_F(SetupStore, TheFirstRequiredReadWritesTheDefaultsOfTheStoresScopeOnly)
     auto lowerSys = NewStore(QStringLiteral("sys"));
     EXPECT_TRUE(lowerSys->ReadBool(QStringLiteral("FirstStart")));
     EXPECT_EQ(Stored("sys", "FirstStart").toString(), "J");
+}
+
+// A new user (a new company's first) gets all his defaults on the first
+// required read of a missing key, written in one transaction of their own:
+// a commit per key kept the program's start waiting for seconds before its
+// next question. Inside a caller's transaction they become part of it.
+TEST_F(SetupStore, TheFirstMissingKeyWritesAllDefaultsInOneTransaction)
+{
+    int commits = 0;
+    Db->Provider().OnCommit = [&commits](TZNDBProvider &) { ++commits; };
+    const auto forget = qScopeGuard([this] { Db->Provider().OnCommit = nullptr; });
+    auto user = NewStore(QStringLiteral("ABC"));
+    EXPECT_EQ(user->ReadInteger(QStringLiteral("SidebarFillStyleBT8")), 2);
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(Db->Provider().Get_InTransaction());
+    EXPECT_GT(Rows("ABC"), 100);
+    EXPECT_EQ(Stored("ABC", "TaskbarHide").toString(), "N");
+
+    auto other = NewStore(QStringLiteral("XYZ"));
+    Db->Provider().StartTransaction();
+    EXPECT_FALSE(other->ReadBool(QStringLiteral("TaskbarHide")));
+    EXPECT_TRUE(Db->Provider().Get_InTransaction());
+    Db->Provider().Commit();
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(Rows("XYZ"), Rows("ABC"));
 }
 
 TEST_F(SetupStore, AKeyOfTheOtherScopeShowsTheMessageOncePerReadAndReadsEmpty)

@@ -79,7 +79,8 @@ TEST_F(LoginDialog, ThreeWrongPasswordsEndIt)
     EXPECT_EQ(ProgLogin(nullptr, QStringLiteral("AB"), cmCancel), LoginAborted);
     EXPECT_EQ(answers.Remaining(), 0);
     EXPECT_EQ(answers.Asked().at(0).Text,
-              "Bitte geben Sie Ihre Benutzerkennung\r\nund Ihr Passwort ein.\r\n\r\nSie haben noch 2 Versuche.");
+              "Das Passwort ist falsch.\r\nBitte geben Sie Ihre Benutzerkennung\r\nund Ihr Passwort ein.\r\n\r\n"
+              "Sie haben noch 2 Versuche.");
     EXPECT_EQ(AnnasColumn("LOGINVERSUCHE"), "2"); // the third is not counted: the dialog ends
     EXPECT_EQ(LoggedUser().Get_ID(), 0);
 }

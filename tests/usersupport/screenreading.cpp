@@ -207,7 +207,8 @@ QString ShownText(const QWidget *field)
     if (const auto *check = qobject_cast<const TzdCustomCheckBox *>(field))
         return check->Checked() ? QStringLiteral("J") : QStringLiteral("N");
     if (const auto *label = qobject_cast<const TzdCustomLabel *>(field))
-        return label->Caption();
+        // A label that marks its key letter shows "&x" as an underlined x.
+        return label->ShowAccelChar() ? ReadableCaption(label->Caption()) : label->Caption();
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(field))
         return spin->text();
     if (const auto *text = qobject_cast<const QTextEdit *>(field))

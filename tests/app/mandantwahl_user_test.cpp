@@ -1,0 +1,110 @@
+// Choosing a company and logging in, as a user meets them: the company list
+// at start shows each company's database file, the log-in names the company
+// as it is written ("&" included) and says first when the password was
+// wrong, and a name refused for a new company is asked for again as typed.
+
+#include "neuermandant.h"
+#include "usersupport/userdriver.h"
+
+#include "base/zdinifiles.h"
+#include "base/zdmsgbox.h"
+#include "db/prgdata.h"
+#include "mainwindow/mainfrm.h"
+#include "mainwindow/mandantlistefrm.h"
+#include "shell/loginfrm.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString MuellerUndSoehne = QStringLiteral("Müller & Söhne GmbH");
+
+// What the company label of the log-in shows; empty when it shows none.
+QString MandantImLogin(TfrmLogin *login)
+{
+    for (QWidget *label : ShownChildren(login))
+        if (label == login->MandantLabel())
+            return ShownText(label);
+    return QString();
+}
+
+} // namespace
+
+// A second company "Müller & Söhne GmbH", the company list asked for at
+// start: its rows show the database files; chosen, the log-in names it with
+// its "&", Enter confirms the password typed, and a wrong password is named
+// as such before the attempts left.
+TEST(MandantWahl, TheListShowsTheFilesAndTheLoginTheCompanyAndAWrongPassword)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    LegtMandantAn(user, MuellerUndSoehne);
+    const QString datei = PrgData().DBName;
+    const QString prgIni = PrgData().WritablePrgIniPfad() + PrgData().PrgIniName;
+    user.Quit();
+    IniWriteString(prgIni, PrgComputerName(), QStringLiteral("ChooseMandant"), QStringLiteral("1"));
+
+    QString gezeigt;
+    user.WhenDialog<TfrmMandantliste>([&](TfrmMandantliste *liste) {
+        EXPECT_TRUE(user.Columns().contains(QStringLiteral("Datenbank-Datei")));
+        const QList<QTableWidgetItem *> mueller = liste->dbgMandants->findItems(MuellerUndSoehne, Qt::MatchExactly);
+        ASSERT_EQ(mueller.size(), 1);
+        gezeigt = user.DrawnCell(mueller.first()->row(), QStringLiteral("Datenbank-Datei"));
+        user.ClickCell(mueller.first()->row(), QStringLiteral("Mandant"));
+        user.Click(QStringLiteral("Auswählen"));
+    });
+    QString mandant;
+    user.WhenDialog<TfrmLogin>([&](TfrmLogin *login) {
+        mandant = MandantImLogin(login);
+        // Enter in the password field confirms, as "OK" does.
+        user.TypeInto(QStringLiteral("Passwort"), QStringLiteral("falsch"), Qt::Key_Return);
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_Return);
+    });
+    user.Answers().Answer(mrOk, QStringLiteral("Sie haben noch 2 Versuche."));
+    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    ASSERT_TRUE(user.StartAgain());
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    // The file as far as the column holds it, cut with "…".
+    EXPECT_GE(gezeigt.size(), 20) << gezeigt.toStdString();
+    EXPECT_TRUE(gezeigt == datei || (gezeigt.endsWith(u'…') && datei.startsWith(gezeigt.chopped(1))))
+        << gezeigt.toStdString() << " of " << datei.toStdString();
+    EXPECT_EQ(mandant, MuellerUndSoehne);
+    QString hinweis;
+    for (const TAskedQuestion &frage : user.Answers().Asked())
+        if (frage.Text.contains(QStringLiteral("Versuche")))
+            hinweis = frage.Text;
+    EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Das Passwort ist falsch."))) << hinweis.toStdString();
+    EXPECT_EQ(PrgData().Mandant, MuellerUndSoehne);
+
+    // The company popup of the company and user panel names it as well.
+    QLabel *panel = user.Main().panMandantBenutzer;
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(4, 4), panel->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(panel, &klick);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(MenuCaptions(popup), (QStringList{QStringLiteral("Firma"), MuellerUndSoehne}));
+    popup->close();
+}
+
+// "Küchen/Bad" cannot be a company's name: the user is told so and asked
+// again, with the name as typed to correct it; "Küchen-Bad" then is made.
+TEST(MandantWahl, ARefusedNameIsAskedForAgainAsTyped)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Answers().AnswerInput(QStringLiteral("Küchen/Bad"), QStringLiteral("Name des neuen Mandanten"));
+    user.Answers().Answer(mrOk, QStringLiteral("Der Mandantname enthält ungültige Sonderzeichen!"));
+    LegtMandantAn(user, QStringLiteral("Küchen-Bad"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(PrgData().Mandant, QStringLiteral("Küchen-Bad"));
+    QStringList namen;
+    for (const TAskedQuestion &frage : user.Answers().Asked())
+        if (frage.Kind == TAskedQuestion::Input)
+            namen << frage.Proposed;
+    EXPECT_EQ(namen, (QStringList{QString(), QStringLiteral("Küchen/Bad")}));
+}

@@ -176,6 +176,8 @@ public:
     // Puts the window into the MDI area at its stored place (the area's own
     // place when none was stored).
     void PlaceInMdiArea(QMdiArea &area);
+    // In the workspace, wide enough for its title as well.
+    QSize minimumSizeHint() const override;
 
     // ---- paging, filters and status bar (znbasemdipaging.cpp) ----------------------
     // Opening counts the rows of the filter first: above PageThreshold the

@@ -157,9 +157,10 @@ void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
                                          area.viewport()->rect()));
     } else {
         // The first opening: at least the size the window was built for (its
-        // toolbar in one row, its grid's columns), as far as the workspace
-        // shows it; the frame alone would fit only what its layout asks.
-        const QSize designed = (inner + border).boundedTo(area.viewport()->size());
+        // toolbar in one row, its grid's columns, a scrolling card whole), as
+        // far as the workspace shows it; the frame alone would fit only what
+        // its layout asks at least.
+        const QSize designed = (inner.expandedTo(sizeHint()) + border).boundedTo(area.viewport()->size());
         sub->resize(sub->size().expandedTo(designed));
     }
     GrowFrameToLayout();

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -282,6 +283,13 @@ void TUserDriver::ClickAt(QWidget *widget, const QPoint &at, bool twice)
     if (!widget->isEnabled())
         UserCannot(QStringLiteral("\"%1\" ist gesperrt").arg(ShownText(widget)));
     BringToFront(widget);
+    // A control scrolled out of sight the user scrolls to first.
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget() && area->widget()->isAncestorOf(widget)) {
+            area->ensureWidgetVisible(widget);
+            Wait();
+            break;
+        }
     QWidget *top = widget->window()->childAt(widget->mapTo(widget->window(), at));
     if (top && top != widget && !widget->isAncestorOf(top) && !qobject_cast<QMenu *>(widget->window()))
         UserCannot(QStringLiteral("\"%1\" (%2) ist verdeckt von %3")

@@ -8,8 +8,9 @@
 // Every tab and every entry of a page list (the options dialog) is visited.
 // What each window owes its user is checked as it shows, normal and
 // maximised: its frame inside the workspace (the screen for a window of its
-// own), captions on every menu entry and button, every enabled one running
-// something, no written-out '&', no button over another, nothing crushed
+// own) and its card scrolling only where the workspace has no more room
+// to show, captions on every menu entry and button, every enabled
+// one running something, no written-out '&', no button over another, nothing crushed
 // or cut (labels, column titles and cells, a title in its frame, a bracket
 // left open, tabs that need scroll arrows), every field within reach, no
 // Alt letter taken from the menus, an icon of the program; at the smallest
@@ -525,8 +526,8 @@ private:
             const QList<QMenu *> menus = MenusOf(menuBar);
             faults << UncaptionedEntries(menus) << DeadEntries(menus);
         }
-        faults << FrameBeyondWorkspace(window) << UndersizedWindow(window) << UncaptionedButtons(window)
-               << DeadButtons(window)
+        faults << FrameBeyondWorkspace(window) << NeedlessScrolling(window) << UndersizedWindow(window)
+               << UncaptionedButtons(window) << DeadButtons(window)
                << RawAmpersands(window) << OverlappingButtons(window) << CrushedControls(window)
                << ClippedItemTexts(window) << ClippedTitles(window) << UnreachableControls(window);
         if (menuBar)

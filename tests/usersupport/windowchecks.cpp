@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
@@ -630,6 +631,24 @@ QStringList FrameBeyondWorkspace(QWidget *window)
                 .arg(frame.height())
                 .arg(shown.width())
                 .arg(shown.height())};
+}
+
+QStringList NeedlessScrolling(QWidget *window)
+{
+    QStringList found;
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!frame || !frame->mdiArea() || frame->isMaximized())
+        return found;
+    const int room = frame->mdiArea()->viewport()->height() - frame->height();
+    for (QScrollArea *card : ShownWidgets<QScrollArea>(window)) {
+        if (QtsOwnPart(card) || !card->widget() || !card->verticalScrollBar()->isVisible())
+            continue;
+        const int missing = card->widget()->sizeHint().height() - card->viewport()->height();
+        if (missing > 0 && room > 0)
+            found << Name(card) + QStringLiteral(": scrolls, though the workspace has room for %1 px more of it")
+                                      .arg(qMin(missing, room));
+    }
+    return found;
 }
 
 QStringList TabsNeedingScrollArrows(QWidget *window)

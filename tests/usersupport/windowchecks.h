@@ -44,6 +44,9 @@ QStringList ClippedTitles(QWidget *window);
 // lower edge off the screen, the workspace scrolling); a window of its own,
 // beyond the screen.
 QStringList FrameBeyondWorkspace(QWidget *window);
+// A card in a window of the workspace that scrolls while the workspace has
+// room to show more of it: its lower fields hidden for nothing.
+QStringList NeedlessScrolling(QWidget *window);
 // Rows of tabs that need scroll arrows to show all their tabs.
 QStringList TabsNeedingScrollArrows(QWidget *window);
 // Fields and buttons that lie outside what the window shows, with no

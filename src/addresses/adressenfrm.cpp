@@ -1,6 +1,7 @@
 #include "addresses/adressenfrm.h"
 
 #include "controls/formhelpers.h"
+#include "controls/scrollingpage.h"
 #include "addresses/adressenfilter.h"
 #include "addresses/druckenadressen.h"
 #include "base/format.h"
@@ -856,13 +857,9 @@ void TfrmAdressen::CreateControls()
 // The card scrolls: on a small screen every field stays within reach.
 QWidget *TfrmAdressen::CreateKarte()
 {
-    auto *page = new QScrollArea;
-    page->setObjectName(QStringLiteral("tsKartei"));
-    page->setWidgetResizable(true);
-    page->setFrameShape(QFrame::NoFrame);
     auto *inhalt = new QWidget;
     inhalt->setObjectName(QStringLiteral("panKartei"));
-    page->setWidget(inhalt);
+    QScrollArea *page = ScrollingPage(QStringLiteral("tsKartei"), inhalt);
     auto *column = new QVBoxLayout(inhalt);
     auto *kopf = new QGridLayout;
     dbedtNr = DBEdit(QStringLiteral("dbedtNr"), QStringLiteral("NR"));

@@ -15,6 +15,7 @@
 #include "base/formatsettings.h"
 #include "base/verove.h"
 #include "controls/formhelpers.h"
+#include "controls/scrollingpage.h"
 #include "controls/zddbctrls.h"
 #include "controls/zdnumberdigits.h"
 #include "db/znobjectdataset.h"
@@ -172,14 +173,9 @@ bool TfrmArtikel::ZahlLesen(QLineEdit *edit, TBcd &wert)
 // strip and record count within the workspace.
 QWidget *TfrmArtikel::CreateKarte()
 {
-    auto *page = new QScrollArea;
-    page->setObjectName(QStringLiteral("tsKartei"));
-    page->setWidgetResizable(true);
-    page->setFrameShape(QFrame::NoFrame);
-    page->setFocusPolicy(Qt::NoFocus);
     auto *inhalt = new QWidget;
     inhalt->setObjectName(QStringLiteral("panKartei"));
-    page->setWidget(inhalt);
+    QScrollArea *page = ScrollingPage(QStringLiteral("tsKartei"), inhalt);
     auto *column = new QVBoxLayout(inhalt);
     FKopf = CreateKopf();
     column->addWidget(FKopf);

@@ -1,6 +1,8 @@
 #include "controls/headertitles.h"
 
 #include <QAbstractItemModel>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -15,6 +17,13 @@ int HeaderTitleWidth(const QHeaderView &header, int logical)
         return 0;
     QStyleOptionHeader option;
     option.initFrom(&header);
+    // The header draws the titles of the columns holding the selection bold
+    // (a table's, once a row is chosen): measured so, no title is cut then.
+    const QVariant own = model->headerData(logical, header.orientation(), Qt::FontRole);
+    QFont font = own.canConvert<QFont>() ? own.value<QFont>() : header.font();
+    if (header.highlightSections())
+        font.setBold(true);
+    option.fontMetrics = QFontMetrics(font);
     option.section = logical;
     option.text = title;
     if (header.isSortIndicatorShown() && header.sortIndicatorSection() == logical)

@@ -2,6 +2,7 @@
 
 #include "controls/zndbdateedit.h"
 #include "controls/formhelpers.h"
+#include "controls/scrollingpage.h"
 #include "base/assertion.h"
 #include "db/prgdata.h"
 #include "db/znobjectdataset.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -195,9 +197,12 @@ void TfrmAtrBst::CreateControls()
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     layout->addWidget(pgcMain);
 
-    tsKartei = new QWidget;
-    tsKartei->setObjectName(QStringLiteral("tsKartei"));
-    auto *kartei = new QVBoxLayout(tsKartei);
+    // The card scrolls: on a small screen the window keeps within the
+    // workspace, its lower fields reached by the scroll bar.
+    auto *inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("panKarteiInhalt"));
+    tsKartei = ScrollingPage(QStringLiteral("tsKartei"), inhalt);
+    auto *kartei = new QVBoxLayout(inhalt);
     panKartei = CreateKopf();
     kartei->addWidget(panKartei);
     pgcPos = new QTabWidget;
@@ -412,7 +417,7 @@ QWidget *TfrmAtrBst::CreateMehr()
 void TfrmAtrBst::KarteiSplitter(QWidget *bemerkung)
 {
     // The remark sits below the card's pages, its splitter just above it.
-    auto *kartei = static_cast<QVBoxLayout *>(tsKartei->layout());
+    auto *kartei = static_cast<QVBoxLayout *>(static_cast<QScrollArea *>(tsKartei)->widget()->layout());
     kartei->removeWidget(pgcPos);
     splBemerkung = BelegSplitter(QStringLiteral("splBemerkung"), {pgcPos, bemerkung});
     kartei->addWidget(splBemerkung, 1);

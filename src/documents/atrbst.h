@@ -5,7 +5,8 @@
 // editor's, sets FIsAuftrag and hands in its document object (SetAtrBst);
 // the object stays the subclass's. The editor registers nothing.
 //
-// Pages: "&Kartei" with the header (panKartei) and the inner pages
+// Pages: "&Kartei" (scrolling when the workspace is smaller) with the header
+// (panKartei) and the inner pages
 // "&Positionen" (the positions grid, the text memo and the totals),
 // "Kopfdaten" and "Me&hr..."; "L&iste" with the filter panel and the
 // place of the subclass's list grid.

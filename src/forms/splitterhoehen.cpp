@@ -12,6 +12,11 @@ TSplitterHoehen::TSplitterHoehen(QSplitter *splitter, int stretchIndex)
     for (int i = 0; i < FSplitter->count(); ++i)
         FSplitter->setStretchFactor(i, i == stretchIndex ? 1 : 0);
     FSplitter->installEventFilter(this);
+    // Dragged by the user: the panels' new heights are kept as well.
+    connect(FSplitter, &QSplitter::splitterMoved, this, [this] {
+        FGezogen = true;
+        RoomForPanels();
+    });
 }
 
 int TSplitterHoehen::Hoehe(const QString &text)
@@ -29,6 +34,26 @@ void TSplitterHoehen::Load(TSetup &setup, int index, const QString &key)
     if (FSplitter->widget(index))
         FSplitter->widget(index)->setMinimumHeight(MinHoehe);
     FAngewendet = false;
+    RoomForPanels();
+}
+
+// The splitter never less tall than its panels' heights and the least of
+// the stretch widget: in a card that scrolls, the card grows and scrolls
+// rather than squeezing a panel below the height stored for it (which would
+// then be stored squeezed).
+void TSplitterHoehen::RoomForPanels()
+{
+    int least = FSplitter->handleWidth() * qMax(0, FSplitter->count() - 1);
+    for (int i = 0; i < FSplitter->count(); ++i) {
+        const QWidget *widget = FSplitter->widget(i);
+        if (!widget || widget->isHidden())
+            continue;
+        const int own = qMax(widget->minimumSizeHint().height(), widget->minimumHeight());
+        const int wanted = FGezogen ? widget->height() : Gewuenscht(i);
+        least += i == FStretchIndex ? own : qMax(own, wanted);
+    }
+    if (FSplitter->minimumHeight() != least)
+        FSplitter->setMinimumHeight(least);
 }
 
 int TSplitterHoehen::Gewuenscht(int index) const
@@ -51,6 +76,9 @@ void TSplitterHoehen::Save(TSetup &setup) const
 
 bool TSplitterHoehen::eventFilter(QObject *watched, QEvent *event)
 {
+    // A panel shown, hidden or changed in what it needs.
+    if (watched == FSplitter && event->type() == QEvent::LayoutRequest)
+        RoomForPanels();
     if (watched == FSplitter && !FAngewendet && (event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
         FSplitter->isVisible() && FSplitter->height() > 0)
         Anwenden();

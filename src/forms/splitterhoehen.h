@@ -8,7 +8,10 @@
 //   ...
 //   hoehen->Save(UserSetup());                         // on close
 //
-// A stored height is applied when the splitter first shows with a size. A
+// The splitter asks for the room of its panels' heights (stored, or as the
+// user dragged them) beside the least of the stretch widget, so that a
+// scrolling card keeps them. A stored height is applied when the splitter
+// first shows with a size. A
 // value that is no number, negative or beyond kMaxHoehe keeps the design
 // height; a smaller one than MinHoehe is raised to it. Save writes the
 // panel's height once it was laid out, else the height read (a panel never
@@ -47,9 +50,12 @@ private:
         int Hoehe;
     };
     void Anwenden();
+    void RoomForPanels();
 
     QSplitter *FSplitter;
     int FStretchIndex;
     QList<TPanel> FPanels;
     bool FAngewendet = false;
+    // Dragged by the user: the panels' heights as they are now count.
+    bool FGezogen = false;
 };

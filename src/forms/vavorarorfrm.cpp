@@ -5,6 +5,7 @@
 #include "base/runtempfolder.h"
 #include "base/verove.h"
 #include "base/zdfonts.h"
+#include "controls/titlewidth.h"
 #include "controls/zdhelpcontext.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
@@ -191,6 +192,8 @@ TfrmVavoraror::TfrmVavoraror(const QString &fehlermeldung, int helpContext, QWid
     main->addWidget(toolbar);
     main->addWidget(pcMain, 1);
     resize(620, 480);
+    // Never made narrower than the desktop's frame needs for the title.
+    KeepTitleWhole(*this);
 }
 
 QWidget *TfrmVavoraror::BuildFieldPage(const QStringList &labels, const QStringList &memoLabels,

@@ -1,11 +1,11 @@
 #include "forms/vavorarorsettingsfrm.h"
 
+#include "controls/titlewidth.h"
 #include "db/diagnosticsrunner.h"
 #include "db/vavoraror.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -61,9 +61,6 @@ const std::vector<TVavorarorSwitch> &VavorarorSwitches()
 }
 
 constexpr int VavorarorLogPageSwitches = 10;
-// What a window's frame takes of its title bar beside the title: its icon
-// and its buttons.
-constexpr int kTitleFrameAllowance = 120;
 
 } // namespace
 
@@ -106,9 +103,7 @@ TfrmVavorarorSettings::TfrmVavorarorSettings(QWidget *parent)
     // Every tab shows at once, without scroll arrows, and the title whole
     // beside the frame's buttons.
     pgcMain->setUsesScrollButtons(false);
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleFrameAllowance);
+    KeepTitleWhole(*this);
     FormCreate();
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

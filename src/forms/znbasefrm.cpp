@@ -1,6 +1,7 @@
 #include "forms/znbasefrm.h"
 
 #include "base/zdappexception.h"
+#include "controls/titlewidth.h"
 #include "controls/zdhelpcontext.h"
 #include "db/vavoraror.h"
 #include "db/zncurrentwindow.h"
@@ -163,6 +164,11 @@ bool TfrmZNBase::event(QEvent *event)
 {
     if (event->type() == QEvent::DeferredDelete)
         DestroyStep();
+    // A window of its own shows its title whole on the desktop's frame.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowTitleChange || type == QEvent::LayoutRequest) && isWindow() &&
+        isVisible())
+        KeepTitleWhole(*this);
     return QDialog::event(event);
 }
 

@@ -11,6 +11,7 @@
 #include "db/vavoraror.h"
 #include "db/zndbobject.h"
 #include "forms/znbaseactionimages.h"
+#include "forms/znbasemdiaction.h"
 #include "forms/znformrights.h"
 #include "forms/znlistwindowservices.h"
 
@@ -133,7 +134,7 @@ bool BaseMDIRightRefused(int rightIdent)
 void TfrmZNBaseMDI::CreateBaseMDIActions()
 {
     for (const TBaseMDIActionDef &def : kBaseMDIActions) {
-        auto *action = new QAction(QString::fromUtf8(def.Caption), this);
+        auto *action = new TZNBaseMDIAction(QString::fromUtf8(def.Caption), this);
         action->setObjectName(QString::fromLatin1(def.Name));
         action->setProperty("category", QString::fromLatin1(def.Category));
         if (*def.Hint)

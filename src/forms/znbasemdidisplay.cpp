@@ -311,12 +311,16 @@ bool TfrmZNBaseMDI::eventFilter(QObject *watched, QEvent *event)
         LayoutToolbarPanel();
     // The window sees its controls' keys first; each key once, at the
     // control that has it (the application passes it on to the parents too).
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) && watched->isWidgetType()) {
         auto *control = static_cast<QWidget *>(watched);
         QWidget *focus = QApplication::focusWidget();
         const bool focusInside = focus && isAncestorOf(focus);
-        if ((focusInside && control == focus) || (!focusInside && control == this))
-            return BaseMDIKeyPress(control, static_cast<QKeyEvent *>(event));
+        if ((focusInside && control == focus) || (!focusInside && control == this)) {
+            if (TakeHeldKey(event))
+                return true;
+            if (event->type() == QEvent::KeyPress)
+                return BaseMDIKeyPress(control, static_cast<QKeyEvent *>(event));
+        }
     }
     return TfrmZNBase::eventFilter(watched, event);
 }

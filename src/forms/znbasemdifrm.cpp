@@ -111,6 +111,10 @@ void TfrmZNBaseMDI::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowTitleChange) {
         FTaskButton->SetCaption(windowTitle());
         FTaskButton->setToolTip(windowTitle());
+        // A longer title wants a wider frame.
+        updateGeometry();
+        if (isVisible())
+            GrowFrameToLayout();
     } else if (event->type() == QEvent::EnabledChange) {
         FTaskButton->setEnabled(isEnabled());
     }

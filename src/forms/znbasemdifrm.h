@@ -24,6 +24,7 @@
 #include "forms/znbasefrm.h"
 
 #include <QPointer>
+#include <QKeySequence>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
@@ -178,6 +179,8 @@ public:
     // Puts the window into the MDI area at its stored place (the area's own
     // place when none was stored).
     void PlaceInMdiArea(QMdiArea &area);
+    // In the workspace, wide enough for its title as well.
+    QSize minimumSizeHint() const override;
 
     // ---- paging, filters and status bar (znbasemdipaging.cpp) ----------------------
     // Opening counts the rows of the filter first: above PageThreshold the
@@ -450,6 +453,15 @@ private:
     // The frame grown to what the window's layout needs, within the workspace.
     void GrowFrameToLayout();
     bool BaseMDIKeyPress(QWidget *control, QKeyEvent *event);
+    // The one command the key runs where several hold it at once (the
+    // nearest: the focused part's, the window's, the main window's, the
+    // frame's); none where Qt finds a single one itself (znbasemdikeycommands.cpp).
+    QAction *KeyCommand(QWidget *focus, const QKeySequence &key);
+    // Takes such a key from Qt's shortcuts (its override) and runs the
+    // command on the key press that follows; true when it took the event.
+    bool TakeHeldKey(QEvent *event);
+    QPointer<QAction> FKeyCommand;
+    QKeySequence FHeldKey;
     void MoveOnFrom(QWidget *control);
     void PostActiveForWindow();
     bool ReReadActiveRow(qint64 lfdnr);

@@ -8,6 +8,7 @@
 #include "base/exceptions.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/titlewidth.h"
 #include "controls/verovecontrols.h"
 #include "db/vavoraror.h"
 #include "db/zndbobject.h"
@@ -57,6 +58,17 @@ bool LifecycleOnSomeScreen(const QRect &place, bool topLevel)
     return false;
 }
 
+// The place moved and shrunk as far as needed to lie wholly in the room: a
+// stored size from a larger screen or a window grown while it served a pick
+// never reaches beyond what the user sees.
+QRect LifecycleWithin(const QRect &place, const QRect &room)
+{
+    const QSize size = place.size().boundedTo(room.size());
+    const QPoint at(qBound(room.left(), place.x(), room.left() + room.width() - size.width()),
+                    qBound(room.top(), place.y(), room.top() + room.height() - size.height()));
+    return QRect(at, size);
+}
+
 // Where a new task-bar button goes: after the buttons already there, before
 // a closing stretch.
 int LifecycleTaskButtonIndex(const QBoxLayout &layout)
@@ -98,6 +110,9 @@ void TfrmZNBaseMDI::LoadWindowPlace()
         return;
     }
     FPlaceStored = true;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if ((FNormalWindow || !MainWindowRefs().MdiArea) && screen && !isMaximized())
+        setGeometry(LifecycleWithin(geometry(), screen->availableGeometry()));
 }
 
 void TfrmZNBaseMDI::SaveWindowPlace()
@@ -132,16 +147,21 @@ void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
             FormDeactivate();
     });
     sub->show();
-    // The stored size is the window's own; the frame adds its border.
+    // The stored size is the window's own; the frame adds its border. What
+    // the window grew to while it was built does not count.
     const QSize border = sub->size() - size();
     if (FPlaceStored) {
-        sub->setGeometry(FWindowRect.Left, FWindowRect.Top, inner.width() + border.width(),
-                         inner.height() + border.height());
+        const QSize stored = FWindowRect.Right > 0 && FWindowRect.Bottom > 0
+                                 ? QSize(FWindowRect.Right, FWindowRect.Bottom)
+                                 : inner;
+        sub->setGeometry(LifecycleWithin(QRect(QPoint(FWindowRect.Left, FWindowRect.Top), stored + border),
+                                         area.viewport()->rect()));
     } else {
         // The first opening: at least the size the window was built for (its
-        // toolbar in one row, its grid's columns), as far as the workspace
-        // shows it; the frame alone would fit only what its layout asks.
-        const QSize designed = (inner + border).boundedTo(area.viewport()->size());
+        // toolbar in one row, its grid's columns, a scrolling card whole), as
+        // far as the workspace shows it; the frame alone would fit only what
+        // its layout asks at least.
+        const QSize designed = (inner.expandedTo(sizeHint()) + border).boundedTo(area.viewport()->size());
         sub->resize(sub->size().expandedTo(designed));
     }
     GrowFrameToLayout();
@@ -149,25 +169,34 @@ void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
         sub->showMaximized();
 }
 
-// Never smaller than its layout needs, as far as the workspace allows: a
-// stored or built size below it would crush the window's fields.
+// Never smaller than its layout and its title need, as far as the
+// workspace allows: a stored or built size below it would crush the
+// window's fields. Grown, it still lies wholly inside the workspace: its
+// lower buttons must not slip under the task bar.
 void TfrmZNBaseMDI::GrowFrameToLayout()
 {
     auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (!frame || !frame->mdiArea() || frame->isMaximized())
         return;
-    const QSize room = frame->mdiArea()->viewport()->size();
-    const QSize least = layout() ? layout()->totalMinimumSize() : minimumSizeHint();
-    if (least.isValid()) {
-        const QSize border = frame->size() - size();
-        frame->resize(frame->size().expandedTo((least + border).boundedTo(room)));
-    }
-    // Grown, it still lies wholly inside the workspace: its lower buttons
-    // must not slip under the task bar.
-    const QPoint inside(qBound(0, frame->x(), qMax(0, room.width() - frame->width())),
-                        qBound(0, frame->y(), qMax(0, room.height() - frame->height())));
-    if (inside != frame->pos())
-        frame->move(inside);
+    const QRect room = frame->mdiArea()->viewport()->rect();
+    const QSize border = frame->size() - size();
+    const QRect grown(frame->pos(), frame->size().expandedTo(minimumSizeHint() + border));
+    const QRect inside = LifecycleWithin(grown, room);
+    if (inside != frame->geometry())
+        frame->setGeometry(inside);
+}
+
+// Its title whole in the frame, as far as the workspace is wide.
+QSize TfrmZNBaseMDI::minimumSizeHint() const
+{
+    QSize least = TfrmZNBase::minimumSizeHint();
+    const auto *frame = qobject_cast<const QMdiSubWindow *>(parentWidget());
+    if (!frame || !frame->mdiArea())
+        return least;
+    const int border = frame->width() - width();
+    const int title = qMin(FrameTitleWidth(*frame), frame->mdiArea()->viewport()->width()) - border;
+    least.setWidth(qMax(least.width(), title));
+    return least;
 }
 
 void TfrmZNBaseMDI::LoadSetupData()

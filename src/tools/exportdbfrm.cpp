@@ -56,7 +56,7 @@ TZNDBObject *PositionsOf(bool sales)
 const std::vector<TDataSetKind> &DataSets()
 {
     static const std::vector<TDataSetKind> sets = {
-        {"Adressen (Kunden/Mitarbeiter/Lieferanten", Take<TAdressen>},
+        {"Adressen (Kunden/Mitarbeiter/Lieferanten)", Take<TAdressen>},
         {"Kunden", Take<TKunde>},
         {"Lieferanten", Take<TLieferant>},
         {"Mitarbeiter", Take<TMitarbeiter>},

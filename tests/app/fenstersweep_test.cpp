@@ -1,20 +1,25 @@
 // Every window the program registers, opened on a company of its own first
 // start with a few rows in each list, at the screen a user has: first
-// through every entry of the main menu and the side bar, as a user opens
-// them, then the windows and dialogs that open only from another window,
-// through the menu entry or button of that window, then each registered
-// window that nothing opened yet, the way its callers open it. Every tab and
-// every entry of a page list (the options dialog) is visited. What each
-// window owes its user is checked as it shows (its size among it):
-// captions on every menu entry and button, every enabled one running
-// something, no written-out '&', no button over another, nothing crushed
-// or cut (labels, column titles and cells, a title in its frame, tabs that
-// need scroll arrows), every field within reach, no Alt letter taken from
-// the menus, an icon of the program; F1 in a list shows the help once; a
-// list shows the same rows on its second opening and leaves no frame when
-// it closes itself. Each window's opening time is
-// printed (over a second on this company is a fault to mend, but no test of
-// a machine's speed); the faults are printed per window and fail the test.
+// through every entry of the main menu, the side bar and the keys that open
+// a window, as a user opens them, then the windows and dialogs that open
+// only from another window, through the menu entry or button of that
+// window, then the windows that serve picks, after a pick, then each
+// registered window that nothing opened yet, the way its callers open it.
+// Every tab and every entry of a page list (the options dialog) is visited.
+// What each window owes its user is checked as it shows, normal and
+// maximised: its frame inside the workspace (the screen for a window of its
+// own) and its card scrolling only where the workspace has no more room
+// to show, captions on every menu entry and button, every enabled
+// one running something, no written-out '&', no button over another, nothing crushed
+// or cut (labels, column titles and cells, a title in its frame, a bracket
+// left open, tabs that need scroll arrows), every field within reach, no
+// Alt letter taken from the menus, an icon of the program; at the smallest
+// size its frame allows, its titles, column titles and cells still whole;
+// F1 in a list shows the help once; a list shows the same rows on its
+// second opening and leaves no frame when it closes itself. Each window's
+// opening time is printed (over a second on this company is a fault to
+// mend, but no test of a machine's speed); the faults are printed per
+// window and fail the test.
 
 #include "usersupport/userdriver.h"
 #include "usersupport/windowchecks.h"
@@ -146,6 +151,14 @@ public:
                 Through(path, [this, path] { FUser.Menu(path); });
     }
 
+    // The windows a key opens and no menu entry does.
+    void Keys()
+    {
+        Through(QStringLiteral("Strg+Alt+Umschalt+D"), [this] {
+            FUser.Key(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        });
+    }
+
     void SideBar()
     {
         for (QToolButton *item : FUser.Main().SideBarItems)
@@ -184,6 +197,50 @@ public:
             else
                 FUser.Click(step);
             FUser.Wait();
+        }
+    }
+
+    // A window that served a pick (chosen by Enter) opens again inside the
+    // workspace, as the picker and as a window of its own, normal and
+    // maximised: what it grew to while picking must not be stored beyond.
+    void AfterServingPicks()
+    {
+        const struct {
+            const char *Title;
+            const char *Picker;
+            QStringList ToThePick;
+            const char *Reopen; // its own opening, when it has one
+        } picks[] = {
+            {"Stückliste > Neu > Enter", "TfrmArtikel", {"Stammdaten > Artikel", "Stückliste", "Neu"},
+             "Stammdaten > Artikel"},
+            {"Kunden > Länderauswahl > Enter", "TfrmLaender", {"Stammdaten > Kunden", "Länderauswahl"}, ""},
+        };
+        for (const auto &pick : picks) {
+            const QString picker = QString::fromLatin1(pick.Picker);
+            FReports.append({QString::fromUtf8(pick.Title), -1, {}, {}});
+            FTold.clear();
+            FAnswers.Asked.clear();
+            Guarded([&] {
+                for (int round = 0; round < 2; ++round)
+                    WithNewWindowsClosed([&] {
+                        Steps(pick.ToThePick);
+                        TfrmZNBaseMDI *window = Shown(picker);
+                        if (!window) {
+                            Report().Faults << QStringLiteral("leads to no ") + picker;
+                            return;
+                        }
+                        CheckPlace(window);
+                        FUser.Key(Qt::Key_Return);
+                    });
+                if (*pick.Reopen)
+                    WithNewWindowsClosed([&] {
+                        FUser.Menu(QString::fromUtf8(pick.Reopen));
+                        FUser.Wait();
+                        if (TfrmZNBaseMDI *window = Shown(picker))
+                            CheckPlace(window);
+                    });
+            });
+            Report().Notes << FAnswers.Asked;
         }
     }
 
@@ -355,6 +412,40 @@ private:
         }
     }
 
+    // The steps, then every window they opened closed again.
+    void WithNewWindowsClosed(const std::function<void()> &steps)
+    {
+        const QSet<TfrmZNBase *> before = OpenWindows();
+        steps();
+        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+            if (form && form->isVisible() && !before.contains(form.data())) {
+                form->close();
+                FUser.Wait();
+            }
+    }
+
+    // Its frame inside the workspace, normal and maximised.
+    void CheckPlace(TfrmZNBaseMDI *window)
+    {
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        Report().Faults << Named(name, FrameBeyondWorkspace(window));
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+            frame->showMaximized();
+            FUser.Wait();
+            Report().Faults << Named(name + QStringLiteral(" [maximiert]"), FrameBeyondWorkspace(window));
+            frame->showNormal();
+            FUser.Wait();
+        }
+    }
+
+    static QStringList Named(const QString &name, const QStringList &faults)
+    {
+        QStringList named;
+        for (const QString &fault : faults)
+            named << name + QStringLiteral(": ") + fault;
+        return named;
+    }
+
     void Guarded(const std::function<void()> &step)
     {
         try {
@@ -435,7 +526,8 @@ private:
             const QList<QMenu *> menus = MenusOf(menuBar);
             faults << UncaptionedEntries(menus) << DeadEntries(menus);
         }
-        faults << UndersizedWindow(window) << UncaptionedButtons(window) << DeadButtons(window)
+        faults << FrameBeyondWorkspace(window) << NeedlessScrolling(window) << UndersizedWindow(window)
+               << UncaptionedButtons(window) << DeadButtons(window)
                << RawAmpersands(window) << OverlappingButtons(window) << CrushedControls(window)
                << ClippedItemTexts(window) << ClippedTitles(window) << UnreachableControls(window);
         if (menuBar)
@@ -452,11 +544,35 @@ private:
             }
     }
 
+    // The window made as small as its frame lets a user make it: its
+    // titles, column titles and cells still show whole.
+    void RecordSmallest(QWidget *window)
+    {
+        auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        QWidget *frame = sub ? static_cast<QWidget *>(sub) : window;
+        if (!sub && !window->isWindow())
+            return;
+        const QSize before = frame->size();
+        frame->resize(frame->minimumSize().expandedTo(frame->minimumSizeHint()));
+        FUser.Wait();
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        QStringList faults = ClippedItemTexts(window);
+        faults << ClippedTitles(window);
+        for (const QString &fault : std::as_const(faults))
+            if (!FTold.contains(name + QStringLiteral(": ") + fault)) {
+                FTold.insert(name + QStringLiteral(": ") + fault);
+                Report().Faults << name + QStringLiteral(" [kleinste Größe]: ") + fault;
+            }
+        frame->resize(before);
+        FUser.Wait();
+    }
+
     void CheckDialog(QDialog *dialog, const QElapsedTimer &clock)
     {
         if (Report().OpeningMs < 0)
             Report().OpeningMs = clock.elapsed();
         Record(dialog, dialog->findChild<QMenuBar *>());
+        RecordSmallest(dialog);
         dialog->reject();
     }
 
@@ -473,6 +589,7 @@ private:
             frame->showNormal();
             FUser.Wait();
         }
+        RecordSmallest(window);
         // F1 shows the help once: one action for the key, none competing.
         HelpShown = 0;
         FUser.Key(Qt::Key_F1);
@@ -560,7 +677,9 @@ TEST(FensterSweep, EveryRegisteredWindowAsAUserMeetsIt)
     const auto restore = qScopeGuard([before] { SetHelpHandler(before); });
     sweep.MainMenu();
     sweep.SideBar();
+    sweep.Keys();
     sweep.ThroughCallers();
+    sweep.AfterServingPicks();
     sweep.RemainingClasses();
     EXPECT_EQ(sweep.Print(), 0);
 }

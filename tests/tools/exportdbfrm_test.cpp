@@ -50,7 +50,7 @@ protected:
 TEST_F(ExportDB, OffersTheTwentyNineSetsByCaptionAndEachOpens)
 {
     ASSERT_EQ(Window->comQuery->count(), 29);
-    EXPECT_EQ(Window->comQuery->currentText(), QStringLiteral("Adressen (Kunden/Mitarbeiter/Lieferanten"));
+    EXPECT_EQ(Window->comQuery->currentText(), QStringLiteral("Adressen (Kunden/Mitarbeiter/Lieferanten)"));
     EXPECT_EQ(Window->comSort->count(), 0);
     QStringList captions;
     QList<int> numbers;

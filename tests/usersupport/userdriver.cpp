@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -277,11 +278,25 @@ void TUserDriver::BringToFront(QWidget *widget)
 
 // A user clicks what is on top at that point: a control covered by another
 // cannot be clicked.
-void TUserDriver::ClickAt(QWidget *widget, const QPoint &at, bool twice)
+void TUserDriver::ClickAt(QWidget *widget, const QPoint &point, bool twice)
 {
     if (!widget->isEnabled())
         UserCannot(QStringLiteral("\"%1\" ist gesperrt").arg(ShownText(widget)));
     BringToFront(widget);
+    // A control scrolled out of sight the user scrolls to first, and clicks
+    // where it shows.
+    QPoint at = point;
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget() && area->widget()->isAncestorOf(widget)) {
+            area->ensureWidgetVisible(widget);
+            Wait();
+            const QRect shown = QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size())
+                                    .intersected(area->viewport()->rect())
+                                    .translated(-widget->mapTo(area->viewport(), QPoint(0, 0)));
+            if (!shown.isEmpty() && !shown.contains(at))
+                at = shown.center();
+            break;
+        }
     QWidget *top = widget->window()->childAt(widget->mapTo(widget->window(), at));
     if (top && top != widget && !widget->isAncestorOf(top) && !qobject_cast<QMenu *>(widget->window()))
         UserCannot(QStringLiteral("\"%1\" (%2) ist verdeckt von %3")

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -27,7 +29,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
@@ -140,6 +144,24 @@ QString ViewName(const QAbstractItemView *view)
     return name;
 }
 
+// A text that opens a bracket and never closes it reads as cut off.
+bool OpensWithoutClosing(const QString &text)
+{
+    return text.count(u'(') > text.count(u')');
+}
+
+// The font a section's title is drawn in: the model's, else the header's;
+// bold where the header marks the columns that hold the selection (a
+// table's, as soon as a row is chosen), as the style then draws it.
+QFontMetrics TitleFontMetrics(const QAbstractItemView *view, const QHeaderView *header, int logical)
+{
+    const QVariant own = view->model()->headerData(logical, Qt::Horizontal, Qt::FontRole);
+    QFont font = own.canConvert<QFont>() ? own.value<QFont>() : header->font();
+    if (header->highlightSections())
+        font.setBold(true);
+    return QFontMetrics(font);
+}
+
 // The titles of the sections shown that their section cuts: the place the
 // style gives the title (the section less its margins and, for the sorted
 // one, its sort mark), as the header elides its titles to it.
@@ -167,7 +189,9 @@ QStringList ClippedHeaderTitles(QAbstractItemView *view, QHeaderView *header)
             option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                        : QStyleOptionHeader::SortUp;
         const QRect place = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-        const int needed = header->fontMetrics().horizontalAdvance(title);
+        const int needed = TitleFontMetrics(view, header, logical).horizontalAdvance(title);
+        if (OpensWithoutClosing(title))
+            found << ViewName(view) + QStringLiteral(": the column title \"%1\" misses its ')'").arg(title);
         if (place.width() < needed)
             found << ViewName(view) + QStringLiteral(": the column title \"%1\" is cut (%2 of %3 px)")
                                           .arg(title)
@@ -511,15 +535,25 @@ QStringList ClippedItemTexts(QWidget *window)
         QHeaderView *header = ColumnHeader(view);
         found << ClippedHeaderTitles(view, header) << ClippedCells(view, header);
     }
-    // A choice box shows its chosen entry beside its arrow.
+    // A choice box shows its chosen entry beside its arrow, and the others in its list.
     for (QComboBox *box : ShownWidgets<QComboBox>(window)) {
-        if (QtsOwnPart(box) || box->isEditable() || box->currentText().isEmpty())
+        if (QtsOwnPart(box))
+            continue;
+        for (int i = 0; i < box->count(); ++i)
+            if (OpensWithoutClosing(box->itemText(i))) {
+                found << Name(box) + QStringLiteral(": the entry \"%1\" misses its ')'").arg(box->itemText(i));
+                break;
+            }
+        if (box->isEditable() || box->currentText().isEmpty())
             continue;
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.rect = box->rect();
         option.currentText = box->currentText();
-        const QRect place = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        // The style draws the entry a pixel inside the edit field on each side.
+        const QRect place = box->style()
+                                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                                .adjusted(1, 0, -1, 0);
         const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
         if (place.width() < needed)
             found << Name(box) + QStringLiteral(": the entry \"%1\" is cut (%2 of %3 px)")
@@ -533,6 +567,8 @@ QStringList ClippedItemTexts(QWidget *window)
 QStringList ClippedTitles(QWidget *window)
 {
     QStringList found;
+    if (OpensWithoutClosing(window->windowTitle()))
+        found << QStringLiteral("the title \"%1\" misses its ')'").arg(window->windowTitle());
     if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
         frame && frame->isVisible() && !frame->isMaximized() && !frame->windowTitle().isEmpty()) {
         QStyleOptionTitleBar bar;
@@ -545,23 +581,72 @@ QStringList ClippedTitles(QWidget *window)
         QFont font = frame->font();
         font.setBold(true); // the workspace draws titles bold
         const int needed = QFontMetrics(font).horizontalAdvance(frame->windowTitle());
-        if (label.width() + 1 < needed)
+        // The style cuts the title a little before the place ends.
+        constexpr int kElideMargin = 14;
+        if (label.width() - kElideMargin < needed)
             found << QStringLiteral("the title \"%1\" is cut by its frame (%2 of %3 px)")
                          .arg(frame->windowTitle())
-                         .arg(label.width())
+                         .arg(label.width() - kElideMargin)
                          .arg(needed);
     }
-    // A window of its own: the frame's icon and buttons take room beside the title.
+    // A window of its own: the desktop draws its title in its own font (a
+    // bold sans of 8 points), centred between the frame's icon on the left
+    // and its three buttons on the right, so the buttons' room counts twice.
     if (window->isWindow() && !window->windowTitle().isEmpty()) {
-        constexpr int kFrameAllowance = 120;
-        QFont font = window->font();
+        constexpr int kFrameButtons = 55;
+        QFont font(QStringLiteral("Sans"));
+        font.setPointSize(8);
         font.setBold(true);
-        const int needed = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kFrameAllowance;
+        QFont own = window->font();
+        own.setBold(true);
+        const int needed = qMax(QFontMetrics(font).horizontalAdvance(window->windowTitle()),
+                                QFontMetrics(own).horizontalAdvance(window->windowTitle())) +
+                           2 * kFrameButtons;
         if (window->width() < needed)
             found << QStringLiteral("the title \"%1\" is cut by the window's frame (%2 of %3 px)")
                          .arg(window->windowTitle())
                          .arg(window->width())
                          .arg(needed);
+    }
+    return found;
+}
+
+QStringList FrameBeyondWorkspace(QWidget *window)
+{
+    QRect frame;
+    QRect shown;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()); sub && sub->mdiArea()) {
+        frame = sub->geometry();
+        shown = sub->mdiArea()->viewport()->rect();
+    } else if (window->isWindow() && window->screen()) {
+        frame = window->frameGeometry();
+        shown = window->screen()->availableGeometry();
+    }
+    if (frame.isEmpty() || shown.contains(frame))
+        return {};
+    return {QStringLiteral("the frame (%1,%2 %3x%4) reaches beyond the workspace (%5x%6)")
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(shown.width())
+                .arg(shown.height())};
+}
+
+QStringList NeedlessScrolling(QWidget *window)
+{
+    QStringList found;
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!frame || !frame->mdiArea() || frame->isMaximized())
+        return found;
+    const int room = frame->mdiArea()->viewport()->height() - frame->height();
+    for (QScrollArea *card : ShownWidgets<QScrollArea>(window)) {
+        if (QtsOwnPart(card) || !card->widget() || !card->verticalScrollBar()->isVisible())
+            continue;
+        const int missing = card->widget()->sizeHint().height() - card->viewport()->height();
+        if (missing > 0 && room > 0)
+            found << Name(card) + QStringLiteral(": scrolls, though the workspace has room for %1 px more of it")
+                                      .arg(qMin(missing, room));
     }
     return found;
 }

@@ -30,13 +30,23 @@ QStringList UndersizedWindow(QWidget *window);
 // Controls drawn smaller than their minimum size, labels cutting their text.
 QStringList CrushedControls(QWidget *window);
 // Texts the item views cut: a column title narrower than its section needs
-// ("Kürzel" shown as "ürze"), a cell's text wider than its column ("ADM"
-// shown as "A…"), in the rows the view shows; and the entry a choice box
-// shows that its box cuts.
+// ("Kürzel" shown as "ürze"; bold where the header marks the selected
+// columns), a cell's text wider than its column ("ADM" shown as "A…"), in
+// the rows the view shows; the entry a choice box shows that its box cuts;
+// titles and entries that open a bracket and never close it.
 QStringList ClippedItemTexts(QWidget *window);
-// A window's title that its frame (in the workspace, or its own beside the
-// frame's buttons) cuts.
+// A window's title that its frame cuts: in the workspace (in its bold
+// font, as the style elides it), or on the desktop (in the desktop's title
+// font, centred between the frame's icon and buttons).
 QStringList ClippedTitles(QWidget *window);
+// A window whose frame reaches beyond what the user sees of it: in the
+// workspace, beyond the workspace's visible area (its title buttons or its
+// lower edge off the screen, the workspace scrolling); a window of its own,
+// beyond the screen.
+QStringList FrameBeyondWorkspace(QWidget *window);
+// A card in a window of the workspace that scrolls while the workspace has
+// room to show more of it: its lower fields hidden for nothing.
+QStringList NeedlessScrolling(QWidget *window);
 // Rows of tabs that need scroll arrows to show all their tabs.
 QStringList TabsNeedingScrollArrows(QWidget *window);
 // Fields and buttons that lie outside what the window shows, with no

@@ -11,8 +11,13 @@
 
 #include <QString>
 
-// The folder of the last file saved, while it exists; else the documents folder.
+// The folder of the last file saved, while it exists; else the documents
+// folder (PrgDokumentePfad), which may still have to be made.
 QString LLExportFolder();
+// Makes the folder of the file when it is missing, as a new account's
+// documents folder is, before the file is written or chosen there; false
+// when it cannot be made.
+bool LLMakeExportFolder(const QString &file);
 // Remembers the folder of the file (nothing for an empty name).
 void RememberLLExportFolder(const QString &file);
 // The text as a file name: the characters no file name may hold become

@@ -1,8 +1,8 @@
 #pragma once
 // The engine's print-options dialog: for the printer the printer to print
-// on, for an export the format and the file to write; the preview needs no
-// choice and only confirms. Also the printer choice of a print form
-// (LlPrinterSetup) in its printer-only form.
+// on, for an export the format and the file to write (its whole path in
+// view); the preview needs no choice and only confirms. Also the printer
+// choice of a print form (LlPrinterSetup) in its printer-only form.
 
 #include "printing/llenginehooks.h"
 
@@ -26,6 +26,7 @@ public:
 
 private:
     void ChooseFile();
+    void ShowWholeFile();
 
     QComboBox *FPrinter = nullptr;
     QComboBox *FFormat = nullptr;

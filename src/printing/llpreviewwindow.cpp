@@ -102,7 +102,8 @@ bool TLLPreviewWindow::SavePdf()
         FRequest.ExportFile.isEmpty()
             ? QDir(LLExportFolder()).filePath(LLExportFileName(FRequest.Title, QStringLiteral("PDF")))
             : FRequest.ExportFile;
-    dialog.SetInitialDir(QFileInfo(vorschlag).path());
+    if (LLMakeExportFolder(vorschlag))
+        dialog.SetInitialDir(QFileInfo(vorschlag).path());
     dialog.SetFileName(vorschlag);
     if (!dialog.Execute())
         return false;

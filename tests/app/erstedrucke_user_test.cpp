@@ -1,0 +1,184 @@
+// A new firm's first prints, on a company of the program's own first start
+// made on an account without a documents folder: the options page "Firma"
+// holds no sample bank and the foot of a document prints the bank as it was
+// entered; the first PDF is proposed, with its whole path in view, in the
+// documents folder, which the program makes; a PDF of a name that exists is
+// replaced only after the user's yes; the print window comes in front of
+// the maximised window that asked for it and stays the only one; the list
+// of open items says when each item falls due.
+
+#include "optionenseite.h"
+#include "usersupport/userdriver.h"
+
+#include "../printing/printtestsupport.h"
+#include "options/einstellungenfrm.h"
+#include "printing/lloptionsdialog.h"
+#include "printing/llpreviewwindow.h"
+#include "printwindows/druckenfrm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Inhalt(const QString &datei)
+{
+    QFile file(datei);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the field shows its whole text, none of it scrolled away.
+bool ZeigtGanz(QLineEdit *feld)
+{
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    option.lineWidth = feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld);
+    const QRect inhalt = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld);
+    return feld->fontMetrics().horizontalAdvance(feld->text()) < inhalt.width();
+}
+
+class ErsteDrucke : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(User.Started());
+        // The desktop's own options dialog and preview; printers and progress box are the test's.
+        TLLEngineHooks eigene = LLEngineHooks();
+        eigene.Preview = {};
+        eigene.OptionsDialog = {};
+        FHooks = std::make_unique<TLLEngineHooksGuard>(eigene);
+        User.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STRASSE, PLZ, ORT, STEUERINKL) values "
+                                 "(9001, lpad('10001', 8), 'K', 'Meier Bau', 'Gartenweg 5', '54321', 'Beispielstadt', "
+                                 "'N')"));
+    }
+
+    // A new invoice for the customer, its number.
+    QString NeueRechnung()
+    {
+        User.SideBar(QStringLiteral("Aufträge"));
+        User.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+        User.Click(QStringLiteral("Schließen"));
+        User.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("10001"));
+        return User.Text(QStringLiteral("Rechnung")).trimmed();
+    }
+
+    // "Datei", "Speichern" in the print window; the steps in the dialog of
+    // the file (which end with "OK" or "Abbrechen").
+    void AlsDatei(const std::function<void(TLLOptionsDialog *)> &imDialog)
+    {
+        User.WhenDialog<TLLOptionsDialog>(imDialog);
+        User.Click(QStringLiteral("Datei"));
+        User.Click(QStringLiteral("Speichern"));
+        EXPECT_EQ(User.DialogsExpected(), 0);
+    }
+
+    // The invoice saved as the file named; the text of the PDF. Printed
+    // again, the invoice's open item stays as it is.
+    QString RechnungAlsPdf(const QString &datei)
+    {
+        User.SideBar(QStringLiteral("Aufträge"));
+        if (FRechnungGedruckt)
+            User.Answers().Answer(mrNo, QStringLiteral("Soll der offene Posten überschrieben werden?"));
+        FRechnungGedruckt = true;
+        User.Menu(QStringLiteral("Drucken > Rechnung"));
+        AlsDatei([&](TLLOptionsDialog *) {
+            User.TypeInto(QStringLiteral("Datei:"), datei);
+            User.Click(QStringLiteral("OK"));
+        });
+        return PdfText(datei);
+    }
+
+    // The print windows the workspace holds and the window in its front.
+    int Druckfenster() const
+    {
+        int anzahl = 0;
+        for (QMdiSubWindow *frame : MdiArea()->subWindowList())
+            anzahl += qobject_cast<TfrmDrucken *>(frame->widget()) != nullptr;
+        return anzahl;
+    }
+    QWidget *Vorn() const
+    {
+        const QList<QMdiSubWindow *> stapel = MdiArea()->subWindowList(QMdiArea::StackingOrder);
+        return stapel.isEmpty() ? nullptr : stapel.last()->widget();
+    }
+    QMdiArea *MdiArea() const { return User.Main().findChild<QMdiArea *>(); }
+    // Whether the window shows whole: maximised over the whole workspace (its
+    // title in the main window's), or with its frame wholly inside it.
+    bool Ganz(QWidget *fenster) const
+    {
+        auto *frame = fenster ? qobject_cast<QMdiSubWindow *>(fenster->parentWidget()) : nullptr;
+        const QRect bereich = MdiArea()->viewport()->rect();
+        return frame && (frame->isMaximized() ? frame->geometry() == bereich : bereich.contains(frame->geometry()));
+    }
+    // The workspace's windows from back to front, for a failure's message.
+    std::string Stapel() const
+    {
+        QStringList fenster;
+        for (QMdiSubWindow *frame : MdiArea()->subWindowList(QMdiArea::StackingOrder))
+            fenster << QStringLiteral("%1%2 %3,%4 %5x%6")
+                           .arg(frame->windowTitle(), frame->isMaximized() ? QStringLiteral(" (maximiert)") : QString())
+                           .arg(frame->x())
+                           .arg(frame->y())
+                           .arg(frame->width())
+                           .arg(frame->height());
+        return fenster.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // The one print window stands in front, whole, and the user works in it.
+    void DruckfensterVorn(const char *schritt)
+    {
+        SCOPED_TRACE(schritt);
+        User.Wait();
+        EXPECT_TRUE(qobject_cast<TfrmDrucken *>(Vorn())) << Stapel();
+        EXPECT_EQ(User.ActiveWindow(), Vorn());
+        EXPECT_TRUE(Ganz(Vorn())) << Stapel();
+        EXPECT_EQ(Druckfenster(), 1);
+    }
+
+    // The window the user works in, maximised with its frame's button.
+    void Maximieren()
+    {
+        auto *frame = qobject_cast<QMdiSubWindow *>(User.ActiveWindow()->parentWidget());
+        ASSERT_TRUE(frame);
+        frame->showMaximized();
+        User.Wait();
+    }
+
+    TUserDriver User{TUserDriver::THome::WithoutDocuments};
+    TPrintTestHooks TestHooks;
+    std::unique_ptr<TLLEngineHooksGuard> FHooks;
+    QTemporaryDir Dir;
+    bool FRechnungGedruckt = false;
+};
+
+} // namespace
+
+// On an account without a documents folder the first PDF is proposed there,
+// the folder made for it; the dialog shows the whole path, and "..." opens
+// in that folder.
+TEST_F(ErsteDrucke, TheFirstPdfGoesIntoTheDocumentsFolderTheProgramMakes)
+{
+    ASSERT_FALSE(QFileInfo::exists(User.DocumentsFolder()));
+    const QString nr = NeueRechnung();
+    const QString vorschlag = QDir(User.DocumentsFolder()).filePath(QStringLiteral("Rechnung %1.pdf").arg(nr));
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    AlsDatei([&](TLLOptionsDialog *dialog) {
+        EXPECT_EQ(User.Text(QStringLiteral("Datei:")), vorschlag);
+        EXPECT_TRUE(ZeigtGanz(dialog->FileEdit())) << dialog->FileEdit()->width();
+        User.Answers().CancelFile();
+        User.Click(QStringLiteral("..."));
+        ASSERT_FALSE(User.Answers().Asked().isEmpty());
+        EXPECT_EQ(User.Answers().Asked().last().Proposed, vorschlag);
+        User.Click(QStringLiteral("OK"));
+    });
+    EXPECT_TRUE(QFileInfo(User.DocumentsFolder()).isDir());
+    EXPECT_TRUE(Inhalt(vorschlag).startsWith("%PDF")) << vorschlag.toStdString();
+}

@@ -6,7 +6,8 @@
 // ("Rechnung 4000.pdf").
 //
 //   const QString datei = QDir(LLExportFolder()).filePath(LLExportFileName("Rechnung 4000", "PDF"));
-//   ... the user saves, perhaps elsewhere ...
+//   ... the user saves, perhaps elsewhere, and a file there is replaced
+//   only after his yes (MayReplaceFile) ...
 //   RememberLLExportFolder(gespeichert);
 
 #include <QString>

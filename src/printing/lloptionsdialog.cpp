@@ -1,5 +1,6 @@
 #include "printing/lloptionsdialog.h"
 
+#include "base/replacefilequestion.h"
 #include "base/zdfiledialogs.h"
 #include "printing/llconsts.h"
 #include "printing/llexport.h"
@@ -60,6 +61,13 @@ void TLLOptionsDialog::ShowWholeFile()
     const int hoechstens = screen ? screen->availableGeometry().width() * 3 / 4 : 960;
     FFile->setMinimumWidth(qMin(qMax(noetig, FFile->minimumSizeHint().width()), hoechstens));
     FFile->setCursorPosition(0);
+}
+
+void TLLOptionsDialog::accept()
+{
+    if (FFile && !MayReplaceFile(this, FFile->text().trimmed()))
+        return;
+    QDialog::accept();
 }
 
 void TLLOptionsDialog::ChooseFile()

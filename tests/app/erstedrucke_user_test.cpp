@@ -182,3 +182,45 @@ TEST_F(ErsteDrucke, TheFirstPdfGoesIntoTheDocumentsFolderTheProgramMakes)
     EXPECT_TRUE(QFileInfo(User.DocumentsFolder()).isDir());
     EXPECT_TRUE(Inhalt(vorschlag).startsWith("%PDF")) << vorschlag.toStdString();
 }
+
+// A second PDF of the invoice meets the first: "Nein" keeps the first and
+// the dialog, "Ja" replaces it. The preview's "Als PDF speichern" asks too.
+TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
+{
+    const QString nr = NeueRechnung();
+    const QString datei = QDir(User.DocumentsFolder()).filePath(QStringLiteral("Rechnung %1.pdf").arg(nr));
+    QDir().mkpath(User.DocumentsFolder());
+    {
+        QFile frueher(datei);
+        ASSERT_TRUE(frueher.open(QIODevice::WriteOnly));
+        frueher.write("die erste Rechnung");
+    }
+    const QString frage = QStringLiteral("ist bereits vorhanden");
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    AlsDatei([&](TLLOptionsDialog *dialog) {
+        ASSERT_EQ(User.Text(QStringLiteral("Datei:")), datei);
+        User.Answers().Answer(mrNo, frage);
+        User.Click(QStringLiteral("OK"));
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+        User.Click(QStringLiteral("Abbrechen"));
+    });
+    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+
+    User.WhenDialog<TLLPreviewWindow>([&](TLLPreviewWindow *) {
+        User.Answers().AnswerFile(datei);
+        User.Answers().Answer(mrNo, frage);
+        User.Click(QStringLiteral("Als PDF speichern"));
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        User.Click(QStringLiteral("Schließen"));
+    });
+    User.Click(QStringLiteral("Vorschau"));
+    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+
+    AlsDatei([&](TLLOptionsDialog *) {
+        User.Answers().Answer(mrYes, frage);
+        User.Click(QStringLiteral("OK"));
+    });
+    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
+}

@@ -161,6 +161,52 @@ protected:
 
 } // namespace
 
+// The page "Firma" of a new company shows no bank; entered without one, the
+// invoice names no sample bank. The foot prints the bank as entered: BLZ
+// and account number, or, once entered, IBAN and BIC.
+TEST_F(ErsteDrucke, ANewCompanyHasNoSampleBankAndTheFootPrintsTheBankAsEntered)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    QStringList bank;
+    User.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+        OptionenSeite(User, QStringLiteral("Firma"));
+        for (const char *feld : {"Bank 1", "BLZ", "Kto.Nr.", "Bank 2", "Bank 3"})
+            bank << User.Text(QString::fromUtf8(feld));
+        User.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Holzbau Berg GmbH"));
+        User.TypeInto(QStringLiteral("Straße"), QStringLiteral("Lindenweg 3"));
+        User.Click(QStringLiteral("OK"));
+    });
+    User.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    EXPECT_EQ(bank, QStringList(5, QString()));
+
+    NeueRechnung();
+    const QString ohneBank = RechnungAlsPdf(Dir.filePath(QStringLiteral("ohne-bank.pdf")));
+    ASSERT_TRUE(ohneBank.contains(QStringLiteral("Holzbau Berg GmbH"))) << ohneBank.toStdString();
+    for (const char *muster : {"Musterhausen", "12345678901", "123456789012", "Rabenstein", "Postbank"})
+        EXPECT_FALSE(ohneBank.contains(QString::fromUtf8(muster))) << muster << "\n" << ohneBank.toStdString();
+
+    const auto bankEintragen = [&](const std::vector<std::pair<const char *, const char *>> &felder) {
+        User.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+            OptionenSeite(User, QStringLiteral("Firma"));
+            for (const auto &[feld, wert] : felder)
+                User.TypeInto(QString::fromUtf8(feld), QString::fromUtf8(wert));
+            User.Click(QStringLiteral("OK"));
+        });
+        User.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    };
+    bankEintragen({{"Bank 1", "Sparkasse Freiburg"}, {"BLZ", "68050101"}, {"Kto.Nr.", "4711"}});
+    const QString blz = RechnungAlsPdf(Dir.filePath(QStringLiteral("blz.pdf")));
+    for (const char *zeile : {"Sparkasse Freiburg", "BLZ: 68050101", "Konto: 4711"})
+        EXPECT_TRUE(blz.contains(QString::fromUtf8(zeile))) << zeile << "\n" << blz.toStdString();
+
+    bankEintragen({{"IBAN", "DE02680501010000004711"}, {"BIC.", "FRSPDE66XXX"}});
+    const QString iban = RechnungAlsPdf(Dir.filePath(QStringLiteral("iban.pdf")));
+    for (const char *zeile : {"Sparkasse Freiburg", "IBAN: DE02680501010000004711", "BIC: FRSPDE66XXX"})
+        EXPECT_TRUE(iban.contains(QString::fromUtf8(zeile))) << zeile << "\n" << iban.toStdString();
+    EXPECT_FALSE(iban.contains(QStringLiteral("BLZ:"))) << iban.toStdString();
+}
+
 // On an account without a documents folder the first PDF is proposed there,
 // the folder made for it; the dialog shows the whole path, and "..." opens
 // in that folder.

@@ -54,6 +54,7 @@ public:
             {"Firma_Strasse", "Hauptstr. 1"}, {"Firma_PLZ", "12345"}, {"Firma_Ort", "Musterstadt"}, {"Firma_Land", "D"},
             {"Firma_UstIdNr", "DE123456789"}, {"Firma_Telefon", "0123 4567"}, {"Firma_EMail", "info@muster.example"},
             {"Bank1", "Musterbank"}, {"IBAN1", "DE00 1234 5678 9012 3456 78"}, {"BIC1", "MUSTDEFF"},
+            {"BLZ1", "12030000"}, {"KtoNr1", "4711"},
             {"Währung", "EUR"}, {"SteuerBezeichnung", "USt."}, {"Steuersatz1", "19"}, {"Steuersatz2", "7"},
         };
         for (const auto &[name, value] : firma)

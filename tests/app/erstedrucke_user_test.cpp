@@ -270,3 +270,37 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
     });
     EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
 }
+
+// The list of open items and the payments received, printed from the
+// maximised window of the open items, and the customers' labels from the
+// maximised customer window: each time the one print window stands in
+// front, whole, also where the user had left it before and closed it with
+// its "Schließen".
+TEST_F(ErsteDrucke, ThePrintWindowComesInFrontOfItsMaximisedCallerAndStaysTheOnlyOne)
+{
+    User.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM, ZAHLBARBIS) values (9301, 'A', 9001, 11.9, "
+                             "0, 0, 0, 11.9, '2026-12-01', '2026-12-01', '2026-12-31')"));
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    User.Menu(QStringLiteral("Aktionen > Offene Posten-Liste"));
+    ASSERT_TRUE(qobject_cast<TfrmDrucken *>(User.ActiveWindow()));
+    User.ActiveWindow()->parentWidget()->move(150, 120);
+    User.Click(QStringLiteral("Schließen"));
+    User.Wait();
+    ASSERT_EQ(Druckfenster(), 0);
+
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    Maximieren();
+    User.Menu(QStringLiteral("Aktionen > Offene Posten-Liste"));
+    DruckfensterVorn("Offene Posten-Liste");
+
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    User.Menu(QStringLiteral("Aktionen > Zahlungseingänge drucken > sortiert nach Rechnungsnummer"));
+    User.Click(QStringLiteral("Drucken"));
+    DruckfensterVorn("Zahlungseingänge");
+
+    User.SideBar(QStringLiteral("Kunden"));
+    Maximieren();
+    User.Menu(QStringLiteral("Drucken > Etikett alle Kunden"));
+    DruckfensterVorn("Etikett alle Kunden");
+}

@@ -304,3 +304,36 @@ TEST_F(ErsteDrucke, ThePrintWindowComesInFrontOfItsMaximisedCallerAndStaysTheOnl
     User.Menu(QStringLiteral("Drucken > Etikett alle Kunden"));
     DruckfensterVorn("Etikett alle Kunden");
 }
+
+// An item not dunned yet falls due on its terms' date; a dunned one on the
+// date its dunning set.
+TEST_F(ErsteDrucke, TheListOfOpenItemsSaysWhenEachFallsDue)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    User.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM, ZAHLBARBIS, FAELLIGAM, MAHNSTUFE) values "
+                             "(9301, 'A', 9001, 11.9, 0, 0, 0, 11.9, '2026-12-01', '2026-12-01', '2026-12-31', null, "
+                             "0)"));
+    User.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM, ZAHLBARBIS, FAELLIGAM, MAHNSTUFE) values "
+                             "(9302, 'A', 9001, 23.8, 0, 0, 0, 23.8, '2026-10-01', '2026-10-01', '2026-10-31', "
+                             "'2026-11-14', 1)"));
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    User.Menu(QStringLiteral("Aktionen > Offene Posten-Liste"));
+    const QString datei = Dir.filePath(QStringLiteral("op.pdf"));
+    AlsDatei([&](TLLOptionsDialog *) {
+        User.TypeInto(QStringLiteral("Datei:"), datei);
+        User.Click(QStringLiteral("OK"));
+    });
+    const QString text = PdfText(datei);
+    QString offen, gemahnt;
+    for (const QString &zeile : text.split(u'\n')) {
+        if (zeile.contains(QStringLiteral("11,90")))
+            offen = zeile.simplified();
+        if (zeile.contains(QStringLiteral("23,80")))
+            gemahnt = zeile.simplified();
+    }
+    EXPECT_TRUE(offen.contains(QStringLiteral("01.12.2026 31.12.2026"))) << text.toStdString();
+    EXPECT_TRUE(gemahnt.contains(QStringLiteral("01.10.2026 14.11.2026"))) << text.toStdString();
+}

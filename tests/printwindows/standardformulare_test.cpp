@@ -264,8 +264,8 @@ TStdDaten StdOffenePosten(int anzahl)
     daten.Fussfelder = {"SummeOffenerBetrag", "SummeAuftragswert"};
     for (int i = 1; i <= anzahl; ++i)
         daten.Zeilen.push_back({{"Auftrag_AUFTRAGNR", QStringLiteral("RG-%1").arg(i)}, {"Kunde_NR", "10001"},
-                                {"Kunde_NAME", "Meier Bau"}, {"RGDATUM", "01.11.2026"}, {"FAELLIGAM", "01.12.2026"},
-                                {"AUFTRAGSWERT", "100"}, {"OFFENERBETRAG", "40"},
+                                {"Kunde_NAME", "Meier Bau"}, {"RGDATUM", "01.11.2026"}, {"ZAHLBARBIS", "25.11.2026"},
+                                {"FAELLIGAM", "01.12.2026"}, {"AUFTRAGSWERT", "100"}, {"OFFENERBETRAG", "40"},
                                 {"SummeOffenerBetrag", QString::number(40 * i)},
                                 {"SummeAuftragswert", QString::number(100 * i)}});
     return daten;

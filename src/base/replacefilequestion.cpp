@@ -13,5 +13,5 @@ bool MayReplaceFile(QWidget *owner, const QString &file)
     const QString frage =
         Format(QStringLiteral("Die Datei %s ist bereits vorhanden.\r\n\r\nSoll die Datei überschrieben werden?"),
                {QDir::toNativeSeparators(file)});
-    return MsgBoxKeepingData(owner, frage, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
+    return MsgBoxKeepingData(owner, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) == mrYes;
 }

@@ -11,6 +11,7 @@
 #include "usersupport/userdriver.h"
 
 #include "../printing/printtestsupport.h"
+#include "base/zdmsgboxrequest.h"
 #include "options/einstellungenfrm.h"
 #include "printing/lloptionsdialog.h"
 #include "printing/llpreviewwindow.h"
@@ -249,6 +250,9 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
         User.Click(QStringLiteral("OK"));
         EXPECT_EQ(User.Answers().Remaining(), 0);
         EXPECT_TRUE(dialog->isVisible());
+        // Enter on the question keeps the file: "Nein" is its default button.
+        ASSERT_FALSE(User.Answers().Asked().isEmpty());
+        EXPECT_TRUE(User.Answers().Asked().last().Flags & MB_DEFBUTTON2);
         EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
         User.Click(QStringLiteral("Abbrechen"));
     });

@@ -3,6 +3,7 @@
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -49,6 +50,21 @@ QString PrgCommonDocumentsPfad()
 QString PrgPersonalPfad()
 {
     return OrDefault(Configured().PersonalDocuments, GetShellFolder(7));
+}
+
+QString PrgDokumentePfad()
+{
+    if (PrgPersonalPfad().isEmpty())
+        return QDir::homePath();
+    const QString personal = QDir::cleanPath(PrgPersonalPfad());
+    if (QFileInfo(personal).isDir())
+        return personal;
+    // A missing folder can be made where the nearest folder above it takes new entries.
+    QFileInfo above(personal);
+    do
+        above.setFile(above.absolutePath());
+    while (!above.exists() && !above.isRoot());
+    return above.isDir() && PrgCanWrite(above.absoluteFilePath()) ? personal : QDir::homePath();
 }
 
 bool PrgCanWrite(const QString &fileName)

@@ -31,6 +31,12 @@ QString PrgDatenPfad();
 QString PrgConfigPfad();
 QString PrgCommonDocumentsPfad();
 QString PrgPersonalPfad();
+// Where the program proposes the files it writes for the user (a PDF, a
+// bank file): the user's documents folder, also while it is missing (a new
+// account has none until something is saved there: the program makes it
+// then); the home folder when it neither exists nor can be made. Without a
+// trailing "/".
+QString PrgDokumentePfad();
 
 // An existing file that can be opened for writing, or, for a name that does
 // not exist, a folder it could be created in.

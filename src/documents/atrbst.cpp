@@ -17,6 +17,7 @@
 #include "forms/splitterhoehen.h"
 #include "posting/atrpostree.h"
 #include "schema/markobj.h"
+#include "schema/btglobalsmod.h"
 #include "schema/btsetupobj.h"
 #include "schema/miscdbmod.h"
 #include "schema/setupstores.h"
@@ -143,6 +144,8 @@ void TfrmAtrBst::LoadSetupData()
     vstAtrpos->LoadSetupData();
     FreifelderBeschriften();
     ArtenBeschriften();
+    comLieferart->SetItems(BTGLieferart().Texte(&TBTGLieferartItem::LIEFERART));
+    comZahlweise->SetItems(BTGZahlweise().Texte(&TBTGZahlweiseItem::ZAHLWEISE));
     actTBDelete->setVisible(ModuleRegistry().HasService(ServiceAtrLoesch));
 }
 

@@ -191,10 +191,7 @@ void TfrmOPAtrBst::LoadSetupData()
     FSkontoArtikel = SysSetup().ReadBoolDef(FVerkauf ? QStringLiteral("AtrSkontoArtikel")
                                                      : QStringLiteral("BstSkontoArtikel"),
                                             false);
-    comZahlweise->clear();
-    TBTGZahlweise &zahlweisen = BTGZahlweise();
-    for (int i = 0; i < zahlweisen.count(); ++i)
-        comZahlweise->addItem(zahlweisen.Get_Items(i)->ZAHLWEISE);
+    comZahlweise->SetItems(BTGZahlweise().Texte(&TBTGZahlweiseItem::ZAHLWEISE));
 }
 
 void TfrmOPAtrBst::OpenMDIForm(qint64 lfdnr)

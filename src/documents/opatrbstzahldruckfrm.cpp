@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <memory>
 
 TfrmOPAtrBstZahlDruck::TfrmOPAtrBstZahlDruck(QWidget *parent) : TfrmZNBaseMDI(parent)
 {
@@ -63,8 +66,15 @@ void TfrmOPAtrBstZahlDruck::Drucken()
 {
     auto drucken = std::make_unique<TDruckenZahlungen>(QStringLiteral("L"));
     drucken->ExtInit(FSort, FVerkauf, Von(dtpVon->dateTime()), Bis(dtpBis->dateTime()), nullptr, {});
-    // The print dialog belongs to the open-item window, since this dialog closes now.
-    ShowDrucken(Caller(), FVerkauf ? QStringLiteral("Zahlungseingang") : QStringLiteral("Zahlungsausgang"),
-                std::move(drucken), false);
+    // The print window belongs to the open-item window. This dialog closes
+    // first and gives the front back to that window as it goes; the print
+    // window opens after that, in front of it.
+    const QPointer<TfrmZNBase> caller = Caller();
+    const QString modul = FVerkauf ? QStringLiteral("Zahlungseingang") : QStringLiteral("Zahlungsausgang");
+    auto uebergabe = std::make_shared<std::unique_ptr<TCustomDrucken>>(std::move(drucken));
+    QObject *danach = caller ? static_cast<QObject *>(caller.data()) : qApp;
+    connect(this, &QObject::destroyed, danach,
+            [caller, modul, uebergabe] { ShowDrucken(caller, modul, std::move(*uebergabe), false); },
+            Qt::QueuedConnection);
     close();
 }

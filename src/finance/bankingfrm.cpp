@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "db/prgfolders.h"
 #include "forms/moduleregistry.h"
 #include "model/modelclock.h"
 #include "schema/btglobalsmod.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
@@ -150,9 +150,12 @@ void TfrmBanking::LoadPfad()
 {
     FOrdner = BankingAusgabePfad(FModus);
     if (FOrdner.isEmpty()) {
-        FOrdner = QCoreApplication::applicationDirPath();
+        // The user's documents folder (made when missing), as for a PDF: the
+        // program's own folder is no place for the firm's files.
+        FOrdner = PrgDokumentePfad();
+        QDir().mkpath(FOrdner);
         MsgBox(this,
-               Format(U("Ausgabepfad existiert nicht, Programmverzeichnis %s wird verwendet.\r\nSie können den Eintrag "
+               Format(U("Ausgabepfad existiert nicht, Dokumentenordner %s wird verwendet.\r\nSie können den Eintrag "
                         "im Menü \"Einstellungen/Programmoptionen\" korrigieren!"),
                       {QDir::toNativeSeparators(FOrdner)}),
                MB_ICONINFORMATION);

@@ -10,10 +10,11 @@
 //
 // Three pages of the same controls (LA, UB, GS) stand in a stack; Init shows
 // the page of the mode, names the file of the day and shows where it goes:
-// without an output folder in the settings the program folder is used and
-// said so, again after the options were opened. The start button runs the
-// page's choices. The window keeps the class name the registry and the
-// callers know, so it stands outside the namespace of its run.
+// without an output folder in the settings the user's documents folder
+// (made when missing) is used and said so, again after the options were
+// opened. The start button runs the page's choices. The window keeps the
+// class name the registry and the callers know, so it stands outside the
+// namespace of its run.
 
 #include "finance/bankinglauf.h"
 #include "forms/znbasemdifrm.h"

@@ -3,6 +3,7 @@
 #include "base/decimalplaces.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
+#include "base/replacefilequestion.h"
 #include "base/zdmsgbox.h"
 #include "base/zdshellapi.h"
 #include "db/prgdata.h"
@@ -484,13 +485,7 @@ TBankingErgebnis TBankingLauf::Ausfuehren(const TBankingAuswahl &auswahl, const 
     if (!PruefeAuftraggeber(einstellungen, owner))
         return ergebnis;
     const QString datei = QDir(ordner).filePath(dateiname);
-    if (QFileInfo::exists(datei)
-        && MsgBoxKeepingData(owner,
-                             Format(U("Die Datei %s ist bereits vorhanden.\r\n\r\nSoll die Datei überschrieben "
-                                      "werden?"),
-                                    {QDir::toNativeSeparators(datei)}),
-                             MB_YESNO | MB_ICONQUESTION, mrNo)
-               != mrYes)
+    if (!MayReplaceFile(owner, datei))
         return ergebnis;
 
     const QDateTime jetzt = ModelNow();

@@ -194,7 +194,7 @@ TfrmZNBaseMDI *GetMDIForm(const TFormClass &cls, TfrmZNBase *caller, quint8 mode
         for (const QPointer<TfrmZNBase> &form : OpenBaseForms()) {
             auto *open = qobject_cast<TfrmZNBaseMDI *>(form.data());
             if (!open || !cls.IsInstance(*open) || !open->isEnabled() || !open->FOpenedAsForm || open == caller
-                || (open->FCaller && open->FCaller != caller))
+                || (open->FCaller && open->FCaller != caller && !open->ServesEveryCaller()))
                 continue;
             MDIWindowsLog(QStringLiteral("Öffne vorhanden: ") + cls.Name);
             // Mode 1 only raises the window.

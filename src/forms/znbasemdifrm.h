@@ -6,11 +6,11 @@
 //
 // Two factories open list windows. GetMDIForm brings an open window of the
 // class to the front instead of making a second one (unless ForceNew), but
-// never one that is disabled, opened for another caller or opened from a
-// modal dialog; mode 1 only creates or raises, every other mode prepares and
-// opens the window (PrepareMDIForm, OpenMDIForm). GetMDIDialog always makes a
-// new window working as a dialog for its caller, which stays disabled until
-// the dialog is gone.
+// never one that is disabled, opened for another caller (unless it serves
+// every caller) or opened from a modal dialog; mode 1 only creates or
+// raises, every other mode prepares and opens the window (PrepareMDIForm,
+// OpenMDIForm). GetMDIDialog always makes a new window working as a dialog
+// for its caller, which stays disabled until the dialog is gone.
 //
 // Selection: a window that needs a record opens a list and calls Auswahl on
 // it; the list disables the requester until a record is chosen (RcvAuswahl)
@@ -58,6 +58,10 @@ public:
 
     // False refuses opening the class.
     static bool CanUseFormular() { return true; }
+    // True for a window of which the workspace holds one for every caller
+    // (the print window): GetMDIForm takes it over for a caller other than
+    // the one it was opened for.
+    virtual bool ServesEveryCaller() const { return false; }
 
     TfrmZNBase *Caller() const { return FCaller; }
     TfrmZNBaseMDI *SelectionCaller() const { return FSelectionCaller; }

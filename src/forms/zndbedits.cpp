@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -344,6 +345,14 @@ void TZNwwDBComboBox::SetValues(const QStringList &values)
     ShowField();
 }
 
+void TZNwwDBComboBox::SetItems(const QStringList &texts)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(texts);
+    ShowField();
+}
+
 QString TZNwwDBComboBox::StoredValue() const
 {
     if (FValues.isEmpty())
@@ -359,10 +368,12 @@ void TZNwwDBComboBox::ShowField()
         && laenge < lineEdit()->maxLength())
         lineEdit()->setMaxLength(laenge);
     const QString text = DBEditFieldText(FLink);
-    if (FValues.isEmpty())
-        setCurrentText(text);
-    else
+    if (!FValues.isEmpty())
         setCurrentIndex(int(FValues.indexOf(text)));
+    else if (isEditable())
+        setCurrentText(text);
+    else // a value none of the items reads shows empty, not the item shown before
+        setCurrentIndex(findText(text));
 }
 
 // Starting the edit may re-read the row and show the stored value again: the

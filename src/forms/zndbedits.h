@@ -106,6 +106,9 @@ public:
     bool WantTabs = false;
     // The stored value of each item, in item order; empty: the text is the value.
     void SetValues(const QStringList &values);
+    // The items offered; the current row's value is shown again among them
+    // (empty when none of them reads it).
+    void SetItems(const QStringList &texts);
     // The value the row would get from the box now.
     QString StoredValue() const;
 

@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 #include "base/exceptions.h"
 #include "base/savefile.h"
+#include "printing/llexportfolder.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -150,6 +151,7 @@ bool WriteLLExport(const QString &format, const QString &fileName, const TLLPage
         bytes = upper == QLatin1String("TXT") ? TextBytes(pages) : HtmlBytes(pages, title);
     }
     try {
+        LLMakeExportFolder(fileName);
         WriteSaveFile(fileName, bytes);
     } catch (const EFCreateError &e) {
         errorText = QStringLiteral("Die Exportdatei \"%1\" kann nicht angelegt werden:\r\n%2").arg(fileName, e.Message());

@@ -26,8 +26,12 @@ QString LLExportFolder()
     const QString last = SetupStoresExist() ? UserSetup().ReadStringDef(kExportPfad, QString()) : LLLaufOrdner();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return QDir::cleanPath(last);
-    const QString personal = PrgPersonalPfad();
-    return personal.isEmpty() ? QDir::homePath() : QDir::cleanPath(personal);
+    return PrgDokumentePfad();
+}
+
+bool LLMakeExportFolder(const QString &file)
+{
+    return QDir().mkpath(QFileInfo(file).absolutePath());
 }
 
 void RememberLLExportFolder(const QString &file)

@@ -6,13 +6,19 @@
 // ("Rechnung 4000.pdf").
 //
 //   const QString datei = QDir(LLExportFolder()).filePath(LLExportFileName("Rechnung 4000", "PDF"));
-//   ... the user saves, perhaps elsewhere ...
+//   ... the user saves, perhaps elsewhere, and a file there is replaced
+//   only after his yes (MayReplaceFile) ...
 //   RememberLLExportFolder(gespeichert);
 
 #include <QString>
 
-// The folder of the last file saved, while it exists; else the documents folder.
+// The folder of the last file saved, while it exists; else the documents
+// folder (PrgDokumentePfad), which may still have to be made.
 QString LLExportFolder();
+// Makes the folder of the file when it is missing, as a new account's
+// documents folder is, before the file is written or chosen there; false
+// when it cannot be made.
+bool LLMakeExportFolder(const QString &file);
 // Remembers the folder of the file (nothing for an empty name).
 void RememberLLExportFolder(const QString &file);
 // The text as a file name: the characters no file name may hold become

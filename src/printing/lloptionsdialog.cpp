@@ -1,8 +1,10 @@
 #include "printing/lloptionsdialog.h"
 
+#include "base/replacefilequestion.h"
 #include "base/zdfiledialogs.h"
 #include "printing/llconsts.h"
 #include "printing/llexport.h"
+#include "printing/llexportfolder.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 TLLOptionsDialog::TLLOptionsDialog(const TLLOptionsRequest &request, bool printerOnly) : QDialog(request.Parent)
 {
@@ -37,6 +40,7 @@ TLLOptionsDialog::TLLOptionsDialog(const TLLOptionsRequest &request, bool printe
         auto *label = new QLabel(QStringLiteral("&Datei:"), this);
         label->setBuddy(FFile);
         form->addRow(label, row);
+        ShowWholeFile();
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -47,16 +51,37 @@ TLLOptionsDialog::TLLOptionsDialog(const TLLOptionsRequest &request, bool printe
     setLayout(form);
 }
 
+// The field as wide as its path and some letters more, as far as the
+// screen allows: a path cut at its start hides the folder written to.
+void TLLOptionsDialog::ShowWholeFile()
+{
+    const QFontMetrics metrics = FFile->fontMetrics();
+    const int noetig = metrics.horizontalAdvance(FFile->text()) + 6 * metrics.averageCharWidth();
+    const QScreen *screen = FFile->screen();
+    const int hoechstens = screen ? screen->availableGeometry().width() * 3 / 4 : 960;
+    FFile->setMinimumWidth(qMin(qMax(noetig, FFile->minimumSizeHint().width()), hoechstens));
+    FFile->setCursorPosition(0);
+}
+
+void TLLOptionsDialog::accept()
+{
+    if (FFile && !MayReplaceFile(this, FFile->text().trimmed()))
+        return;
+    QDialog::accept();
+}
+
 void TLLOptionsDialog::ChooseFile()
 {
     TzdSaveDialog dialog(this);
     dialog.Filter = LLExportFilter(FFormat->currentText());
     const QString file = FFile->text().trimmed();
-    if (!file.isEmpty())
+    if (!file.isEmpty() && LLMakeExportFolder(file))
         dialog.SetInitialDir(QFileInfo(file).path());
     dialog.SetFileName(file);
-    if (dialog.Execute())
-        FFile->setText(dialog.GetFileName());
+    if (!dialog.Execute())
+        return;
+    FFile->setText(dialog.GetFileName());
+    ShowWholeFile();
 }
 
 void TLLOptionsDialog::Apply(TLLOptionsRequest &request) const

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's print-options dialog: for the printer the printer to print
-// on, for an export the format and the file to write; the preview needs no
-// choice and only confirms. Also the printer choice of a print form
+// on, for an export the format and the file to write (its whole path in
+// view; a file that exists is replaced only after the user's yes, else the
+// dialog stays open for another name); the preview needs no choice and
+// only confirms. Also the printer choice of a print form
 // (LlPrinterSetup) in its printer-only form.
 
 #include "printing/llenginehooks.h"
@@ -24,8 +26,11 @@ public:
     QComboBox *FormatBox() const { return FFormat; }
     QLineEdit *FileEdit() const { return FFile; }
 
+    void accept() override;
+
 private:
     void ChooseFile();
+    void ShowWholeFile();
 
     QComboBox *FPrinter = nullptr;
     QComboBox *FFormat = nullptr;

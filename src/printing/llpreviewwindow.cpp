@@ -1,5 +1,6 @@
 #include "printing/llpreviewwindow.h"
 
+#include "base/replacefilequestion.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
 #include "printing/llconsts.h"
@@ -102,9 +103,10 @@ bool TLLPreviewWindow::SavePdf()
         FRequest.ExportFile.isEmpty()
             ? QDir(LLExportFolder()).filePath(LLExportFileName(FRequest.Title, QStringLiteral("PDF")))
             : FRequest.ExportFile;
-    dialog.SetInitialDir(QFileInfo(vorschlag).path());
+    if (LLMakeExportFolder(vorschlag))
+        dialog.SetInitialDir(QFileInfo(vorschlag).path());
     dialog.SetFileName(vorschlag);
-    if (!dialog.Execute())
+    if (!dialog.Execute() || !MayReplaceFile(this, dialog.GetFileName()))
         return false;
     QString error;
     if (!WriteLLExport(QStringLiteral("PDF"), dialog.GetFileName(), *FRequest.Pages, FRequest.Title, error)) {

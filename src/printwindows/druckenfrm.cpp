@@ -22,6 +22,7 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -198,6 +200,8 @@ void TfrmDrucken::CreateControls()
     cbxDruckenAutoClose = new QCheckBox(QStringLiteral("nach Druck sc&hließen"), this);
     cbxDruckenAutoClose->adjustSize();
     PlaceToolbarControl(cbxDruckenAutoClose);
+    CreateToolbarButtons({actTBClose});
+    CreateHelpButton();
 
     fraGrid = TfraGridBase::GetGridFrame<TfraGridQG5Druckformular>(this, FFormulare);
     ActiveGridFrame = fraGrid;
@@ -346,9 +350,19 @@ void TfrmDrucken::ShowMe(const QString &modul, std::unique_ptr<TCustomDrucken> d
 void TfrmDrucken::InDenArbeitsbereich()
 {
     auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!frame || !frame->mdiArea() || frame->isMaximized() || frame->isMinimized())
+    if (!frame || !frame->mdiArea() || frame->isMinimized())
         return;
     const QSize room = frame->mdiArea()->viewport()->size();
+    if (frame->isMaximized()) {
+        // Opened while its caller was maximised, the window took that state
+        // over and then its stored place: maximised anew it fills the
+        // workspace, with its title and buttons in the main window's.
+        if (frame->geometry() != QRect(QPoint(0, 0), room)) {
+            frame->showNormal();
+            frame->showMaximized();
+        }
+        return;
+    }
     frame->resize(frame->size().boundedTo(room));
     frame->move(qBound(0, frame->x(), qMax(0, room.width() - frame->width())),
                 qBound(0, frame->y(), qMax(0, room.height() - frame->height())));
@@ -633,8 +647,16 @@ TfrmDrucken *ShowDrucken(TfrmZNBase *owner, const QString &modul, std::unique_pt
                          bool emailModus)
 {
     auto *window = GetMDIForm<TfrmDrucken>(owner);
-    if (window)
-        window->ShowMe(modul, std::move(drucken), emailModus, false);
+    if (!window)
+        return nullptr;
+    window->ShowMe(modul, std::move(drucken), emailModus, false);
+    // A caller that closed before handing its print over (a dialog of the
+    // period) has the front given back to its own caller once this turn of
+    // the event loop ends; the print window comes in front again after it.
+    QTimer::singleShot(0, window, [window] {
+        if (window->isVisible() && !QApplication::activeModalWidget())
+            window->BringToFront();
+    });
     return window;
 }
 

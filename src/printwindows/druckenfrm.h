@@ -11,7 +11,8 @@
 //   drucken->Init(...);
 //   ShowDrucken(this, "AtrLRG", std::move(drucken), false);
 //
-// Each print raises the window wholly inside the workspace.
+// The workspace holds one print window: each print takes it over, whichever
+// window asks, and raises it in front, wholly inside the workspace.
 //
 // The forms live in the database only: each print writes the form into
 // temporary engine files of the run's private folder and removes them.
@@ -56,6 +57,9 @@ class TfrmDrucken : public TfrmZNBaseMDI {
 public:
     explicit TfrmDrucken(QWidget *parent = nullptr);
     ~TfrmDrucken() override;
+
+    // One print window serves every window that prints.
+    bool ServesEveryCaller() const override { return true; }
 
     // Takes the print-data object (the one before is freed), lists the
     // forms of the module and its print type and, when there are none,
@@ -136,7 +140,9 @@ private:
 };
 
 // Raises the open print window or opens one (after its right) and hands it
-// the print-data object; none when refused (the object is then freed).
+// the print-data object; none when refused (the object is then freed). The
+// window stays in front of its caller also when the caller's own caller is
+// given the front back later in this turn of the event loop.
 TfrmDrucken *ShowDrucken(TfrmZNBase *owner, const QString &modul, std::unique_ptr<TCustomDrucken> drucken,
                          bool emailModus);
 

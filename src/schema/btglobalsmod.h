@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -77,6 +78,15 @@ class TBTGList : public TBTGBaseList {
 public:
     TItem *Get_Items(int index) const { return static_cast<TItem *>(BaseItem(index)); }
     TItem *FindLfdnr(qint64 lfdnr) { return static_cast<TItem *>(BaseFindLfdnr(lfdnr)); }
+    // One text of every item, in the list's order (a due list is read again
+    // first): BTGZahlweise().Texte(&TBTGZahlweiseItem::ZAHLWEISE).
+    QStringList Texte(QString TItem::*text)
+    {
+        QStringList texte;
+        for (int i = 0, n = count(); i < n; ++i)
+            texte << Get_Items(i)->*text;
+        return texte;
+    }
 
 protected:
     TItem *Find(const std::function<bool(const TItem &)> &test)

@@ -7,36 +7,16 @@
 
 namespace {
 
-// The sample of a bank key and the account it belongs to (1 to 3); 0 for
-// another key.
-int BankKonto(const QString &key, QString &vorlage)
+// The sample of a bank key ("Bank1".."KtoNr3"); empty for any other key.
+QString BankVorlage(const QString &key)
 {
     static const QRegularExpression bankKey(QStringLiteral("^(Bank|BLZ|KtoNr)([1-3])$"));
     const QRegularExpressionMatch match = bankKey.match(key);
     if (!match.hasMatch())
-        return 0;
-    const int konto = match.captured(2).toInt();
+        return QString();
     const QString art = match.captured(1);
     const char *const *samples = art == u"Bank" ? kVorlageBank : art == u"BLZ" ? kVorlageBLZ : kVorlageKtoNr;
-    vorlage = QString::fromUtf8(samples[konto - 1]);
-    return konto;
-}
-
-// Whether the user entered anything of his own for the account.
-bool EigeneBankangaben(TSetup &setup, int konto)
-{
-    const QString nr = QString::number(konto);
-    for (const char *art : {"IBAN", "BIC"})
-        if (!setup.ReadString(QLatin1String(art) + nr).trimmed().isEmpty())
-            return true;
-    const struct {
-        const char *Art;
-        const char *const *Vorlage;
-    } proben[] = {{"Bank", kVorlageBank}, {"BLZ", kVorlageBLZ}, {"KtoNr", kVorlageKtoNr}};
-    for (const auto &probe : proben)
-        if (setup.ReadString(QLatin1String(probe.Art) + nr) != QString::fromUtf8(probe.Vorlage[konto - 1]))
-            return true;
-    return false;
+    return QString::fromUtf8(samples[match.captured(2).toInt() - 1]);
 }
 
 } // namespace
@@ -62,9 +42,6 @@ QString FirmenAbsenderAus(const QString &name, const QString &strasse, const QSt
 QString FirmenBankangabe(TSetup &setup, const QString &key)
 {
     const QString wert = setup.ReadString(key);
-    QString vorlage;
-    const int konto = BankKonto(key, vorlage);
-    if (konto == 0 || wert != vorlage)
-        return wert;
-    return EigeneBankangaben(setup, konto) ? QString() : wert;
+    const QString vorlage = BankVorlage(key);
+    return !vorlage.isEmpty() && wert == vorlage ? QString() : wert;
 }

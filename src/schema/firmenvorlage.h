@@ -1,22 +1,22 @@
 #pragma once
-// The sample texts a new company's settings hold for its sender line
-// ("FensterAbsender") and its three bank accounts, and what a print shows
-// of them. The samples stand until the user enters the company's own data;
-// no document goes out with the sample company or its sample accounts:
+// The sample text a new company's settings hold for its sender line
+// ("FensterAbsender"), the sample bank accounts that companies made by
+// earlier versions still hold, and what a print shows of them. No document
+// goes out with the sample company or a sample account:
 //
 // - The sender line, while it still holds the sample, is made of the
 //   company's own details (name, street, postcode and town); a sender set
-//   by hand is printed as it stands.
+//   by hand is printed as it stands. With no company details at all the
+//   sample prints as it stands.
 // - A bank value (Bank, BLZ, KtoNr of an account) that still holds its
-//   sample prints empty once the company entered anything of its own for
-//   that account (its IBAN, BIC or another of the three).
-// With no company details at all the samples print as they stand.
+//   sample prints empty. A new company's bank values are empty.
 
 #include <QString>
 
 class TSetup;
 
 inline constexpr const char *kVorlageFensterAbsender = "Musterfirma GmbH   Musterweg 17   23456 Musterhausen";
+// The sample accounts of earlier versions, recognised where they are stored.
 inline constexpr const char *kVorlageBank[3] = {"Deutsche Bank Musterhausen", "Volksbank Schloß-Rabenstein",
                                                 "Postbank Hannover"};
 inline constexpr const char *kVorlageBLZ[3] = {"12345678901", "987654321", "234 123 12"};

@@ -53,14 +53,12 @@ void PrintTextsAndUnits(ISetupDefaults &setup)
     setup.wf(QStringLiteral("Eurokurs"), TBcd::FromScaled(195583, 5));
 }
 
-// The company's own three bank accounts, with sample data to overwrite.
+// The company's own three bank accounts: empty until the firm enters its
+// own (a sample would go out on its documents).
 void OwnBankAccounts(ISetupDefaults &setup)
 {
     WriteSetupRows(setup, {
-        {Text, {"Bank1..3"}, {kVorlageBank[0], kVorlageBank[1], kVorlageBank[2]}},
-        {Text, {"BLZ1..3"}, {kVorlageBLZ[0], kVorlageBLZ[1], kVorlageBLZ[2]}},
-        {Text, {"KtoNr1..3"}, {kVorlageKtoNr[0], kVorlageKtoNr[1], kVorlageKtoNr[2]}},
-        {Text, {"BIC1..3", "IBAN1..3"}, {""}},
+        {Text, {"Bank1..3", "BLZ1..3", "KtoNr1..3", "BIC1..3", "IBAN1..3"}, {""}},
         {JaNein, {"CheckBLZ"}, {"J"}},
         {Integer, {"BLZStellen"}, {"8"}},
     });

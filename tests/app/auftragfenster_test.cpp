@@ -5,6 +5,7 @@
 // and the detail search, the text below the positions, the "Mehr" page and
 // the position's detail dialog.
 
+#include "optionenseite.h"
 #include "usersupport/userdriver.h"
 #include "usersupport/windowchecks.h"
 
@@ -14,12 +15,15 @@
 #include "forms/znfilterfrm.h"
 #include "controls/zdpanel.h"
 #include "forms/znbasemdifrm.h"
+#include "options/einstellungenfrm.h"
+#include "options/zahlweiseeditfrm.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QTreeWidget>
@@ -476,4 +480,46 @@ TEST(AuftragFenster, ThePartListDialogReadsOnItsWarningColour)
     user.Key(Qt::Key_Return);
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_GE(kontrast, 7.0);
+}
+
+// The header's "Zahlweise" offers the payment methods entered in the
+// options and shows the one the document holds: the customer's, taken over
+// by a new invoice; another one chosen by keys is stored.
+TEST(AuftragFenster, ThePaymentMethodOffersTheMethodsAndShowsTheDocuments)
+{
+    TUserDriver user;
+    for (const char *zahlweise : {"Überweisung", "Lastschrift"}) {
+        user.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+            OptionenSeite(user, QStringLiteral("Allgemein > Lieferart / Zahlweise"));
+            user.WhenDialog<TfrmZahlweiseEdit>([&](TfrmZahlweiseEdit *) {
+                user.TypeInto(QStringLiteral("Zahlweise"), QString::fromUtf8(zahlweise));
+                user.Click(QStringLiteral("Ok"));
+            });
+            user.Click(QStringLiteral("Neu"));
+            user.Click(QStringLiteral("OK"));
+        });
+        user.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    }
+    ASSERT_EQ(user.DialogsExpected(), 0);
+    Kunde(user, 9001, QStringLiteral("12"), QStringLiteral("Meier"), QString::fromUtf8("ZAHLWEISE='Überweisung'"));
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Click(QStringLiteral("Schließen"));
+    user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("12"));
+    ASSERT_EQ(Beleg(user, QStringLiteral("ZAHLWEISE")), QString::fromUtf8("Überweisung"));
+    user.Tab(QStringLiteral("Kopfdaten"));
+    EXPECT_EQ(user.Text(QStringLiteral("Zahlweise")), QString::fromUtf8("Überweisung"));
+    auto *box = qobject_cast<QComboBox *>(user.Field(QStringLiteral("Zahlweise")));
+    ASSERT_TRUE(box);
+    QStringList angeboten;
+    for (int i = 0; i < box->count(); ++i)
+        angeboten << box->itemText(i);
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("Lastschrift"))) << angeboten.join(u',').toStdString();
+
+    user.ClickInto(QStringLiteral("Zahlweise"));
+    user.Type(QStringLiteral("L"));
+    user.Key(Qt::Key_Return);
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(Beleg(user, QStringLiteral("ZAHLWEISE")), u"Lastschrift");
+    EXPECT_EQ(user.Text(QStringLiteral("Zahlweise")), u"Lastschrift");
 }

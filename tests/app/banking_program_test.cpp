@@ -29,8 +29,8 @@ protected:
         auto *action = fenster.findChild<QAction *>(QLatin1String(aktion));
         ASSERT_TRUE(action);
         EXPECT_TRUE(action->isVisible());
-        // A new company has no output folder: the program folder is said.
-        answers.Answer(mrOk, QStringLiteral("Ausgabepfad existiert nicht, Programmverzeichnis"));
+        // A new company has no output folder: the documents folder is said.
+        answers.Answer(mrOk, QStringLiteral("Ausgabepfad existiert nicht, Dokumentenordner"));
         action->trigger();
         EXPECT_EQ(answers.Remaining(), 0);
         TfrmBanking *banking = Fenster<TfrmBanking>();

@@ -1,9 +1,9 @@
 // The sender of a new company's first documents: the company of the first
-// start keeps the sample sender "Musterfirma GmbH ..." and the sample bank
-// accounts; once the user has entered the company's details on the options
-// page "Firma", the documents' sender line is made of them, the sample bank
-// of the first account gives way to the IBAN entered, and a sender set by
-// hand on the print page is printed as it stands.
+// start keeps the sample sender "Musterfirma GmbH ..." and has no bank
+// account; once the user has entered the company's details on the options
+// page "Firma", the documents' sender line is made of them, the first
+// account shows the IBAN entered, and a sender set by hand on the print page
+// is printed as it stands.
 
 #include "optionenseite.h"
 #include "usersupport/userdriver.h"

@@ -501,7 +501,9 @@ TEST_F(OPFenster, ThePaymentListPrintsThePeriodOfTheSide)
         EXPECT_EQ(dialog->Sort(), f.Sort);
         EXPECT_EQ(dialog->Verkauf(), f.Verkauf);
         dialog->Drucken();
+        // The print window opens once the dialog is gone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
         auto *drucken = Fenster<TfrmDrucken>();
         ASSERT_TRUE(drucken);
         EXPECT_TRUE(dynamic_cast<TDruckenZahlungen *>(drucken->DruckenObj()));

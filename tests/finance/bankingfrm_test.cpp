@@ -1,9 +1,10 @@
 // The banking window offscreen: its three modes, the output folder it names
-// and says, a run started by its button, and its opening through the module
-// registry.
+// and says (the user's documents folder when none is set), a run started by
+// its button, and its opening through the module registry.
 
 #include "bankingtestsupport.h"
 
+#include "db/prgfolders.h"
 #include "finance/bankingfrm.h"
 #include "finance/financemodule.h"
 #include "forms/moduleregistry.h"
@@ -13,9 +14,11 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -69,17 +72,23 @@ TEST_F(BankingFenster, EachModeShowsItsPageCaptionFileAndLastRun)
     EXPECT_EQ(ub->Seite().chkGebucht->text(), "nur gebuchte Bestellungen berücksichtigen");
 }
 
-TEST_F(BankingFenster, WithoutOutputFolderTheProgramFolderIsSaidOnOpeningAndAfterTheOptions)
+TEST_F(BankingFenster, WithoutOutputFolderTheDocumentsFolderIsSaidOnOpeningAndAfterTheOptions)
 {
+    // A user's documents folder that does not exist yet: the window makes it.
+    const QString dokumente = B.Ordner() + QStringLiteral("/Dokumente");
+    TPrgFolders folders;
+    folders.PersonalDocuments = dokumente;
+    SetPrgFolders(folders);
+    const auto zurueck = qScopeGuard([] { SetPrgFolders({}); });
     B.Setting("BKLAAusgabePfad", "  ");
-    const QString programm = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    const QString text = QString::fromUtf8("Ausgabepfad existiert nicht, Programmverzeichnis %1 wird verwendet.\r\nSie "
+    const QString text = QString::fromUtf8("Ausgabepfad existiert nicht, Dokumentenordner %1 wird verwendet.\r\nSie "
                                            "können den Eintrag im Menü \"Einstellungen/Programmoptionen\" korrigieren!")
-                             .arg(programm);
+                             .arg(QDir::toNativeSeparators(dokumente));
     Answers.Answer(mrOk, text);
     auto form = Fenster(bmLastschriften);
     EXPECT_EQ(Answers.Remaining(), 0);
-    EXPECT_EQ(form->Ordner(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(form->Ordner(), dokumente);
+    EXPECT_TRUE(QFileInfo(dokumente).isDir());
 
     Answers.Answer(mrOk, text);
     form->Seite().btnEinstellungen->click();

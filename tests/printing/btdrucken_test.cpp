@@ -164,18 +164,21 @@ TEST_F(BTDrucken, CommonItemsComeFromTheSettings)
     EXPECT_EQ(DateToStrNull(QDateTime()), QStringLiteral("-"));
 }
 
-// A new company's sample sender and sample accounts never reach a document
-// once the company entered its own details; a sender set by hand stays.
-TEST_F(BTDrucken, TheSampleSenderAndSampleAccountsGiveWayToTheCompanysOwnDetails)
+// The sample sender never reaches a document once the company entered its
+// own details, and a sender set by hand stays. The sample accounts that
+// companies of earlier versions still hold never reach one at all; a new
+// company has none.
+TEST_F(BTDrucken, TheSampleSenderAndTheSampleAccountsGiveWayToTheCompanysOwnDetails)
 {
     const QString muster = QStringLiteral("Musterfirma GmbH   Musterweg 17   23456 Musterhausen");
     const auto gedruckt = [this](const char *name) {
         TCustomBTDrucken drucken(QStringLiteral("L"));
         return Text(drucken, QString::fromUtf8(name));
     };
-    // Nothing entered yet: the samples as they stand.
+    // Nothing entered yet: the sample sender as it stands, no bank.
     EXPECT_EQ(gedruckt("FirmenAbsender"), muster);
-    EXPECT_EQ(gedruckt("Bank1"), QStringLiteral("Deutsche Bank Musterhausen"));
+    for (const char *leer : {"Bank1", "BLZ1", "KtoNr1", "Bank3", "IBAN1"})
+        EXPECT_EQ(gedruckt(leer), QString()) << leer;
 
     // The company's details as the first start's "Firma" page saves them.
     Setting(QStringLiteral("FirmaName"), QStringLiteral("Holzbau Berg GmbH"));
@@ -183,18 +186,25 @@ TEST_F(BTDrucken, TheSampleSenderAndSampleAccountsGiveWayToTheCompanysOwnDetails
     Setting(QStringLiteral("FirmaPLZ"), QStringLiteral("79098"));
     Setting(QStringLiteral("FirmaOrt"), QStringLiteral("Freiburg"));
     Setting(QStringLiteral("IBAN1"), QStringLiteral("DE02120300000000202051"));
-    Setting(QStringLiteral("BIC1"), QStringLiteral("BYLADEM1001"));
     EXPECT_EQ(gedruckt("FirmenAbsender"), QStringLiteral("Holzbau Berg GmbH   Lindenweg 3   79098 Freiburg"));
-    for (const char *muster1 : {"Bank1", "BLZ1", "KtoNr1"})
-        EXPECT_EQ(gedruckt(muster1), QString()) << muster1;
     EXPECT_EQ(gedruckt("IBAN1"), QStringLiteral("DE02120300000000202051"));
-    // An account the company left alone keeps its sample.
-    EXPECT_EQ(gedruckt("Bank2"), QStringLiteral("Volksbank Schloß-Rabenstein"));
 
-    // A bank name of its own prints; the sample numbers beside it do not.
+    // The samples an older company still holds print empty, an account of
+    // its own beside them as it stands.
+    const std::pair<const char *, const char *> alt[] = {
+        {"Bank1", "Deutsche Bank Musterhausen"}, {"BLZ1", "12345678901"}, {"KtoNr1", "123456789012"},
+        {"Bank2", "Volksbank Schloß-Rabenstein"}, {"BLZ3", "234 123 12"}, {"KtoNr3", "123 9876 123"}};
+    for (const auto &[key, wert] : alt)
+        Setting(QLatin1String(key), QString::fromUtf8(wert));
+    for (const auto &[key, wert] : alt)
+        EXPECT_EQ(gedruckt(key), QString()) << key;
     Setting(QStringLiteral("Bank2"), QStringLiteral("Sparkasse Freiburg"));
+    Setting(QStringLiteral("BLZ2"), QStringLiteral("68050101"));
     EXPECT_EQ(gedruckt("Bank2"), QStringLiteral("Sparkasse Freiburg"));
-    EXPECT_EQ(gedruckt("BLZ2"), QString());
+    EXPECT_EQ(gedruckt("BLZ2"), QStringLiteral("68050101"));
+    // A sample of another account is no sample here.
+    Setting(QStringLiteral("BLZ1"), QStringLiteral("987654321"));
+    EXPECT_EQ(gedruckt("BLZ1"), QStringLiteral("987654321"));
 
     // A sender set by hand is printed as it stands.
     Setting(QStringLiteral("FensterAbsender"), QStringLiteral("Berg · Lindenweg 3 · Freiburg"));

@@ -54,6 +54,7 @@ public:
             {"Firma_Strasse", "Hauptstr. 1"}, {"Firma_PLZ", "12345"}, {"Firma_Ort", "Musterstadt"}, {"Firma_Land", "D"},
             {"Firma_UstIdNr", "DE123456789"}, {"Firma_Telefon", "0123 4567"}, {"Firma_EMail", "info@muster.example"},
             {"Bank1", "Musterbank"}, {"IBAN1", "DE00 1234 5678 9012 3456 78"}, {"BIC1", "MUSTDEFF"},
+            {"BLZ1", "12030000"}, {"KtoNr1", "4711"},
             {"Währung", "EUR"}, {"SteuerBezeichnung", "USt."}, {"Steuersatz1", "19"}, {"Steuersatz2", "7"},
         };
         for (const auto &[name, value] : firma)
@@ -264,8 +265,8 @@ TStdDaten StdOffenePosten(int anzahl)
     daten.Fussfelder = {"SummeOffenerBetrag", "SummeAuftragswert"};
     for (int i = 1; i <= anzahl; ++i)
         daten.Zeilen.push_back({{"Auftrag_AUFTRAGNR", QStringLiteral("RG-%1").arg(i)}, {"Kunde_NR", "10001"},
-                                {"Kunde_NAME", "Meier Bau"}, {"RGDATUM", "01.11.2026"}, {"FAELLIGAM", "01.12.2026"},
-                                {"AUFTRAGSWERT", "100"}, {"OFFENERBETRAG", "40"},
+                                {"Kunde_NAME", "Meier Bau"}, {"RGDATUM", "01.11.2026"}, {"ZAHLBARBIS", "25.11.2026"},
+                                {"FAELLIGAM", "01.12.2026"}, {"AUFTRAGSWERT", "100"}, {"OFFENERBETRAG", "40"},
                                 {"SummeOffenerBetrag", QString::number(40 * i)},
                                 {"SummeAuftragswert", QString::number(100 * i)}});
     return daten;

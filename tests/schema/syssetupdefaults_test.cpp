@@ -206,10 +206,10 @@ TEST(SysSetupDefaults, TypesAndDefaults)
         {"Waehrung", "text", "Euro"},
         {"DezStGPreisDruck", "integer", "2"},
         {"Eurokurs", "decimal", "1.95583"},
-        // own bank accounts
-        {"Bank2", "text", "Volksbank Schloß-Rabenstein"},
-        {"BLZ3", "text", "234 123 12"},
-        {"KtoNr2", "text", "987653221"},
+        // own bank accounts: empty, no sample goes out on a document
+        {"Bank2", "text", ""},
+        {"BLZ3", "text", ""},
+        {"KtoNr2", "text", ""},
         {"IBAN3", "text", ""},
         {"BLZStellen", "integer", "8"},
         // internet, countries

@@ -79,10 +79,10 @@ void UserCannot(const QString &what)
 
 // ---- start and end ---------------------------------------------------------------------------
 
-TUserDriver::TUserDriver() : FFolder(MakeTestDir())
+TUserDriver::TUserDriver(THome home) : FFolder(MakeTestDir())
 {
     (void)kUserScreen;
-    SetUpFolders();
+    SetUpFolders(home);
     Start();
 }
 
@@ -136,21 +136,28 @@ QString TUserDriver::ConfigFolder() const
     return FFolder->path() + QStringLiteral("/config/");
 }
 
+QString TUserDriver::DocumentsFolder() const
+{
+    return FFolder->path() + QStringLiteral("/personal/");
+}
+
 // As an installation leaves a new machine: the program folder (not
 // writable) with the template of a new company, and empty folders for the
 // user's data and settings.
-void TUserDriver::SetUpFolders()
+void TUserDriver::SetUpFolders(THome home)
 {
     const QString root = FFolder->path() + u'/';
-    for (const char *folder : {"prog", "data", "common", "personal", "config"})
+    for (const char *folder : {"prog", "data", "common", "config"})
         QDir().mkpath(root + QLatin1String(folder));
+    if (home == THome::WithDocuments)
+        QDir().mkpath(DocumentsFolder());
     // The test programs lie in <build>/tests/<folder>, the template in <build>/app.
     const QString leer = QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/leer.fdb");
     if (!QFile::copy(leer, ProgramFolder() + QStringLiteral("leer.fdb")))
         UserCannot(QStringLiteral("Die Vorlage %1 fehlt").arg(leer));
     FreePrgData();
     const QString program = ProgramFolder();
-    SetPrgFolders({program, DataFolder(), root + QStringLiteral("common/"), root + QStringLiteral("personal/"),
+    SetPrgFolders({program, DataFolder(), root + QStringLiteral("common/"), DocumentsFolder(),
                    [program](const QString &path) { return !(path + u'/').startsWith(program); }, ConfigFolder()});
     FreeLoggedUser();
     SetStartLoginParameters({});

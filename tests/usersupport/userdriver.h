@@ -50,9 +50,13 @@ class TUserDriver {
 public:
     static constexpr const char *Password = "Anfang1";
 
+    // The user's home as a new account has it: with its documents folder,
+    // or without one (a desktop makes it only once something is saved there).
+    enum class THome { WithDocuments, WithoutDocuments };
+
     // The program started on its first start, shown maximized at the size
     // of the screen; fails the test when it does not come up.
-    TUserDriver();
+    explicit TUserDriver(THome home = THome::WithDocuments);
     // Closes the program as a user does (every window, then the main window).
     ~TUserDriver();
     TUserDriver(const TUserDriver &) = delete;
@@ -72,6 +76,9 @@ public:
     QString ProgramFolder() const;
     QString DataFolder() const;
     QString ConfigFolder() const;
+    // The user's documents folder (missing on a home without one until the
+    // program makes it).
+    QString DocumentsFolder() const;
 
     // ---- modal dialogs, met in order
     template <class T>
@@ -164,7 +171,7 @@ public:
     int KeyPauseMs = 40;
 
 private:
-    void SetUpFolders();
+    void SetUpFolders(THome home);
     void Start();
     void CloseProgram();
     QMenu *OpenMenuPath(const QStringList &levels);

@@ -312,10 +312,15 @@ void BriefFuss(TLLProject &project)
     const auto angabe = [](const char *caption, const char *name) {
         return QStringLiteral("If(Empty(%2), \"\", \"%1: \" & %2)").arg(QLatin1String(caption), QLatin1String(name));
     };
+    // The bank as entered: IBAN and BIC, or, while neither is, BLZ and account.
+    const QString ohneIban = QStringLiteral("Empty(IBAN1) and Empty(BIC1)");
+    const auto bank = [&](const char *alt, const char *altName, const char *neu, const char *neuName) {
+        return QStringLiteral("If(%1, %2, %3)").arg(ohneIban, angabe(alt, altName), angabe(neu, neuName));
+    };
     const std::vector<QString> spalten[] = {
         {QStringLiteral("Firma_Name"), QStringLiteral("Firma_Strasse"), QStringLiteral("Firma_PLZ & \" \" & Firma_Ort")},
         {angabe("Telefon", "Firma_Telefon"), angabe("E-Mail", "Firma_EMail"), angabe("USt-IdNr.", "Firma_UstIdNr")},
-        {QStringLiteral("Bank1"), angabe("IBAN", "IBAN1"), angabe("BIC", "BIC1")},
+        {QStringLiteral("Bank1"), bank("BLZ", "BLZ1", "IBAN", "IBAN1"), bank("Konto", "KtoNr1", "BIC", "BIC1")},
     };
     const double breite = BriefBreite / 3;
     for (int i = 0; i < 3; ++i) {

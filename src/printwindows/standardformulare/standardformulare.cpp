@@ -308,7 +308,8 @@ TBriefFormular StdOffenePosten(bool einkauf)
         {einkauf ? QStringLiteral("Lieferant") : QStringLiteral("Kunde"), QStringLiteral("Trim(Kunde_NR)"), 16},
         {QStringLiteral("Name"), QStringLiteral("Kunde_NAME"), 58},
         {QStringLiteral("Datum"), QStringLiteral("RGDATUM"), 20},
-        {QStringLiteral("Fällig am"), QStringLiteral("FAELLIGAM"), 20},
+        // The date a dunning set, else the terms' date.
+        {QStringLiteral("Fällig am"), QStringLiteral("If(Empty(FAELLIGAM), ZAHLBARBIS, FAELLIGAM)"), 20},
         {QStringLiteral("Betrag"), StdBetrag(QStringLiteral("AUFTRAGSWERT")), 22, TLLAlign::Right},
         {QStringLiteral("Offen"), StdBetrag(QStringLiteral("OFFENERBETRAG")), 22, TLLAlign::Right},
     };

@@ -1,0 +1,343 @@
+// A new firm's first prints, on a company of the program's own first start
+// made on an account without a documents folder: the options page "Firma"
+// holds no sample bank and the foot of a document prints the bank as it was
+// entered; the first PDF is proposed, with its whole path in view, in the
+// documents folder, which the program makes; a PDF of a name that exists is
+// replaced only after the user's yes; the print window comes in front of
+// the maximised window that asked for it and stays the only one; the list
+// of open items says when each item falls due.
+
+#include "optionenseite.h"
+#include "usersupport/userdriver.h"
+
+#include "../printing/printtestsupport.h"
+#include "base/zdmsgboxrequest.h"
+#include "options/einstellungenfrm.h"
+#include "printing/lloptionsdialog.h"
+#include "printing/llpreviewwindow.h"
+#include "printwindows/druckenfrm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Inhalt(const QString &datei)
+{
+    QFile file(datei);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the field shows its whole text, none of it scrolled away.
+bool ZeigtGanz(QLineEdit *feld)
+{
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    option.lineWidth = feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld);
+    const QRect inhalt = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld);
+    return feld->fontMetrics().horizontalAdvance(feld->text()) < inhalt.width();
+}
+
+class ErsteDrucke : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(User.Started());
+        // The desktop's own options dialog and preview; printers and progress box are the test's.
+        TLLEngineHooks eigene = LLEngineHooks();
+        eigene.Preview = {};
+        eigene.OptionsDialog = {};
+        FHooks = std::make_unique<TLLEngineHooksGuard>(eigene);
+        User.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STRASSE, PLZ, ORT, STEUERINKL) values "
+                                 "(9001, lpad('10001', 8), 'K', 'Meier Bau', 'Gartenweg 5', '54321', 'Beispielstadt', "
+                                 "'N')"));
+    }
+
+    // A new invoice for the customer, its number.
+    QString NeueRechnung()
+    {
+        User.SideBar(QStringLiteral("Aufträge"));
+        User.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+        User.Click(QStringLiteral("Schließen"));
+        User.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("10001"));
+        return User.Text(QStringLiteral("Rechnung")).trimmed();
+    }
+
+    // "Datei", "Speichern" in the print window; the steps in the dialog of
+    // the file (which end with "OK" or "Abbrechen").
+    void AlsDatei(const std::function<void(TLLOptionsDialog *)> &imDialog)
+    {
+        User.WhenDialog<TLLOptionsDialog>(imDialog);
+        User.Click(QStringLiteral("Datei"));
+        User.Click(QStringLiteral("Speichern"));
+        EXPECT_EQ(User.DialogsExpected(), 0);
+    }
+
+    // The invoice saved as the file named; the text of the PDF. Printed
+    // again, the invoice's open item stays as it is.
+    QString RechnungAlsPdf(const QString &datei)
+    {
+        User.SideBar(QStringLiteral("Aufträge"));
+        if (FRechnungGedruckt)
+            User.Answers().Answer(mrNo, QStringLiteral("Soll der offene Posten überschrieben werden?"));
+        FRechnungGedruckt = true;
+        User.Menu(QStringLiteral("Drucken > Rechnung"));
+        AlsDatei([&](TLLOptionsDialog *) {
+            User.TypeInto(QStringLiteral("Datei:"), datei);
+            User.Click(QStringLiteral("OK"));
+        });
+        return PdfText(datei);
+    }
+
+    // The print windows the workspace holds and the window in its front.
+    int Druckfenster() const
+    {
+        int anzahl = 0;
+        for (QMdiSubWindow *frame : MdiArea()->subWindowList())
+            anzahl += qobject_cast<TfrmDrucken *>(frame->widget()) != nullptr;
+        return anzahl;
+    }
+    QWidget *Vorn() const
+    {
+        const QList<QMdiSubWindow *> stapel = MdiArea()->subWindowList(QMdiArea::StackingOrder);
+        return stapel.isEmpty() ? nullptr : stapel.last()->widget();
+    }
+    QMdiArea *MdiArea() const { return User.Main().findChild<QMdiArea *>(); }
+    // Whether the window shows whole: maximised over the whole workspace (its
+    // title in the main window's), or with its frame wholly inside it.
+    bool Ganz(QWidget *fenster) const
+    {
+        auto *frame = fenster ? qobject_cast<QMdiSubWindow *>(fenster->parentWidget()) : nullptr;
+        const QRect bereich = MdiArea()->viewport()->rect();
+        return frame && (frame->isMaximized() ? frame->geometry() == bereich : bereich.contains(frame->geometry()));
+    }
+    // The workspace's windows from back to front, for a failure's message.
+    std::string Stapel() const
+    {
+        QStringList fenster;
+        for (QMdiSubWindow *frame : MdiArea()->subWindowList(QMdiArea::StackingOrder))
+            fenster << QStringLiteral("%1%2 %3,%4 %5x%6")
+                           .arg(frame->windowTitle(), frame->isMaximized() ? QStringLiteral(" (maximiert)") : QString())
+                           .arg(frame->x())
+                           .arg(frame->y())
+                           .arg(frame->width())
+                           .arg(frame->height());
+        return fenster.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // The one print window stands in front, whole, and the user works in it.
+    void DruckfensterVorn(const char *schritt)
+    {
+        SCOPED_TRACE(schritt);
+        User.Wait();
+        EXPECT_TRUE(qobject_cast<TfrmDrucken *>(Vorn())) << Stapel();
+        EXPECT_EQ(User.ActiveWindow(), Vorn());
+        EXPECT_TRUE(Ganz(Vorn())) << Stapel();
+        EXPECT_EQ(Druckfenster(), 1);
+    }
+
+    // The window the user works in, maximised with its frame's button.
+    void Maximieren()
+    {
+        auto *frame = qobject_cast<QMdiSubWindow *>(User.ActiveWindow()->parentWidget());
+        ASSERT_TRUE(frame);
+        frame->showMaximized();
+        User.Wait();
+    }
+
+    TUserDriver User{TUserDriver::THome::WithoutDocuments};
+    TPrintTestHooks TestHooks;
+    std::unique_ptr<TLLEngineHooksGuard> FHooks;
+    QTemporaryDir Dir;
+    bool FRechnungGedruckt = false;
+};
+
+} // namespace
+
+// The page "Firma" of a new company shows no bank; entered without one, the
+// invoice names no sample bank. The foot prints the bank as entered: BLZ
+// and account number, or, once entered, IBAN and BIC.
+TEST_F(ErsteDrucke, ANewCompanyHasNoSampleBankAndTheFootPrintsTheBankAsEntered)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    QStringList bank;
+    User.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+        OptionenSeite(User, QStringLiteral("Firma"));
+        for (const char *feld : {"Bank 1", "BLZ", "Kto.Nr.", "Bank 2", "Bank 3"})
+            bank << User.Text(QString::fromUtf8(feld));
+        User.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Holzbau Berg GmbH"));
+        User.TypeInto(QStringLiteral("Straße"), QStringLiteral("Lindenweg 3"));
+        User.Click(QStringLiteral("OK"));
+    });
+    User.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    EXPECT_EQ(bank, QStringList(5, QString()));
+
+    NeueRechnung();
+    const QString ohneBank = RechnungAlsPdf(Dir.filePath(QStringLiteral("ohne-bank.pdf")));
+    ASSERT_TRUE(ohneBank.contains(QStringLiteral("Holzbau Berg GmbH"))) << ohneBank.toStdString();
+    for (const char *muster : {"Musterhausen", "12345678901", "123456789012", "Rabenstein", "Postbank"})
+        EXPECT_FALSE(ohneBank.contains(QString::fromUtf8(muster))) << muster << "\n" << ohneBank.toStdString();
+
+    const auto bankEintragen = [&](const std::vector<std::pair<const char *, const char *>> &felder) {
+        User.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+            OptionenSeite(User, QStringLiteral("Firma"));
+            for (const auto &[feld, wert] : felder)
+                User.TypeInto(QString::fromUtf8(feld), QString::fromUtf8(wert));
+            User.Click(QStringLiteral("OK"));
+        });
+        User.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    };
+    bankEintragen({{"Bank 1", "Sparkasse Freiburg"}, {"BLZ", "68050101"}, {"Kto.Nr.", "4711"}});
+    const QString blz = RechnungAlsPdf(Dir.filePath(QStringLiteral("blz.pdf")));
+    for (const char *zeile : {"Sparkasse Freiburg", "BLZ: 68050101", "Konto: 4711"})
+        EXPECT_TRUE(blz.contains(QString::fromUtf8(zeile))) << zeile << "\n" << blz.toStdString();
+
+    bankEintragen({{"IBAN", "DE02680501010000004711"}, {"BIC.", "FRSPDE66XXX"}});
+    const QString iban = RechnungAlsPdf(Dir.filePath(QStringLiteral("iban.pdf")));
+    for (const char *zeile : {"Sparkasse Freiburg", "IBAN: DE02680501010000004711", "BIC: FRSPDE66XXX"})
+        EXPECT_TRUE(iban.contains(QString::fromUtf8(zeile))) << zeile << "\n" << iban.toStdString();
+    EXPECT_FALSE(iban.contains(QStringLiteral("BLZ:"))) << iban.toStdString();
+}
+
+// On an account without a documents folder the first PDF is proposed there,
+// the folder made for it; the dialog shows the whole path, and "..." opens
+// in that folder.
+TEST_F(ErsteDrucke, TheFirstPdfGoesIntoTheDocumentsFolderTheProgramMakes)
+{
+    ASSERT_FALSE(QFileInfo::exists(User.DocumentsFolder()));
+    const QString nr = NeueRechnung();
+    const QString vorschlag = QDir(User.DocumentsFolder()).filePath(QStringLiteral("Rechnung %1.pdf").arg(nr));
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    AlsDatei([&](TLLOptionsDialog *dialog) {
+        EXPECT_EQ(User.Text(QStringLiteral("Datei:")), vorschlag);
+        EXPECT_TRUE(ZeigtGanz(dialog->FileEdit())) << dialog->FileEdit()->width();
+        User.Answers().CancelFile();
+        User.Click(QStringLiteral("..."));
+        ASSERT_FALSE(User.Answers().Asked().isEmpty());
+        EXPECT_EQ(User.Answers().Asked().last().Proposed, vorschlag);
+        User.Click(QStringLiteral("OK"));
+    });
+    EXPECT_TRUE(QFileInfo(User.DocumentsFolder()).isDir());
+    EXPECT_TRUE(Inhalt(vorschlag).startsWith("%PDF")) << vorschlag.toStdString();
+}
+
+// A second PDF of the invoice meets the first: "Nein" keeps the first and
+// the dialog, "Ja" replaces it. The preview's "Als PDF speichern" asks too.
+TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
+{
+    const QString nr = NeueRechnung();
+    const QString datei = QDir(User.DocumentsFolder()).filePath(QStringLiteral("Rechnung %1.pdf").arg(nr));
+    QDir().mkpath(User.DocumentsFolder());
+    {
+        QFile frueher(datei);
+        ASSERT_TRUE(frueher.open(QIODevice::WriteOnly));
+        frueher.write("die erste Rechnung");
+    }
+    const QString frage = QStringLiteral("ist bereits vorhanden");
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    AlsDatei([&](TLLOptionsDialog *dialog) {
+        ASSERT_EQ(User.Text(QStringLiteral("Datei:")), datei);
+        User.Answers().Answer(mrNo, frage);
+        User.Click(QStringLiteral("OK"));
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        EXPECT_TRUE(dialog->isVisible());
+        // Enter on the question keeps the file: "Nein" is its default button.
+        ASSERT_FALSE(User.Answers().Asked().isEmpty());
+        EXPECT_TRUE(User.Answers().Asked().last().Flags & MB_DEFBUTTON2);
+        EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+        User.Click(QStringLiteral("Abbrechen"));
+    });
+    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+
+    User.WhenDialog<TLLPreviewWindow>([&](TLLPreviewWindow *) {
+        User.Answers().AnswerFile(datei);
+        User.Answers().Answer(mrNo, frage);
+        User.Click(QStringLiteral("Als PDF speichern"));
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        User.Click(QStringLiteral("Schließen"));
+    });
+    User.Click(QStringLiteral("Vorschau"));
+    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+
+    AlsDatei([&](TLLOptionsDialog *) {
+        User.Answers().Answer(mrYes, frage);
+        User.Click(QStringLiteral("OK"));
+    });
+    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
+}
+
+// The list of open items and the payments received, printed from the
+// maximised window of the open items, and the customers' labels from the
+// maximised customer window: each time the one print window stands in
+// front, whole, also where the user had left it before and closed it with
+// its "Schließen".
+TEST_F(ErsteDrucke, ThePrintWindowComesInFrontOfItsMaximisedCallerAndStaysTheOnlyOne)
+{
+    User.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM, ZAHLBARBIS) values (9301, 'A', 9001, 11.9, "
+                             "0, 0, 0, 11.9, '2026-12-01', '2026-12-01', '2026-12-31')"));
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    User.Menu(QStringLiteral("Aktionen > Offene Posten-Liste"));
+    ASSERT_TRUE(qobject_cast<TfrmDrucken *>(User.ActiveWindow()));
+    User.ActiveWindow()->parentWidget()->move(150, 120);
+    User.Click(QStringLiteral("Schließen"));
+    User.Wait();
+    ASSERT_EQ(Druckfenster(), 0);
+
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    Maximieren();
+    User.Menu(QStringLiteral("Aktionen > Offene Posten-Liste"));
+    DruckfensterVorn("Offene Posten-Liste");
+
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    User.Menu(QStringLiteral("Aktionen > Zahlungseingänge drucken > sortiert nach Rechnungsnummer"));
+    User.Click(QStringLiteral("Drucken"));
+    DruckfensterVorn("Zahlungseingänge");
+
+    User.SideBar(QStringLiteral("Kunden"));
+    Maximieren();
+    User.Menu(QStringLiteral("Drucken > Etikett alle Kunden"));
+    DruckfensterVorn("Etikett alle Kunden");
+}
+
+// An item not dunned yet falls due on its terms' date; a dunned one on the
+// date its dunning set.
+TEST_F(ErsteDrucke, TheListOfOpenItemsSaysWhenEachFallsDue)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    User.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM, ZAHLBARBIS, FAELLIGAM, MAHNSTUFE) values "
+                             "(9301, 'A', 9001, 11.9, 0, 0, 0, 11.9, '2026-12-01', '2026-12-01', '2026-12-31', null, "
+                             "0)"));
+    User.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM, ZAHLBARBIS, FAELLIGAM, MAHNSTUFE) values "
+                             "(9302, 'A', 9001, 23.8, 0, 0, 0, 23.8, '2026-10-01', '2026-10-01', '2026-10-31', "
+                             "'2026-11-14', 1)"));
+    User.SideBar(QStringLiteral("OP (Kunden)"));
+    User.Menu(QStringLiteral("Aktionen > Offene Posten-Liste"));
+    const QString datei = Dir.filePath(QStringLiteral("op.pdf"));
+    AlsDatei([&](TLLOptionsDialog *) {
+        User.TypeInto(QStringLiteral("Datei:"), datei);
+        User.Click(QStringLiteral("OK"));
+    });
+    const QString text = PdfText(datei);
+    QString offen, gemahnt;
+    for (const QString &zeile : text.split(u'\n')) {
+        if (zeile.contains(QStringLiteral("11,90")))
+            offen = zeile.simplified();
+        if (zeile.contains(QStringLiteral("23,80")))
+            gemahnt = zeile.simplified();
+    }
+    EXPECT_TRUE(offen.contains(QStringLiteral("01.12.2026 31.12.2026"))) << text.toStdString();
+    EXPECT_TRUE(gemahnt.contains(QStringLiteral("01.10.2026 14.11.2026"))) << text.toStdString();
+}

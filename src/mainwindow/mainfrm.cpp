@@ -43,7 +43,6 @@
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -541,13 +540,29 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+namespace {
+
+// Whether a window (a question, a reminder) stands on this one as its child:
+// deleting this one would take it along while it is still asked.
+bool HoldsAWindow(const QWidget *owner)
+{
+    if (!owner)
+        return false;
+    for (const QWidget *child : owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TfrmMain::TimerTick()
 {
     // The timer runs once the company is open: the title window goes five
     // ticks later, but not under a question asked over it (a reminder of the
     // start has it as parent and would go with it).
     if (FSplashCountdown > 0 && --FSplashCountdown == 0) {
-        if (QApplication::activeModalWidget())
+        if (HoldsAWindow(FSplash))
             FSplashCountdown = 1;
         else
             delete FSplash;

@@ -38,7 +38,10 @@ TEST(AnsprechpartnerAlsBenutzer, AWrongBirthdayIsSaidAtTheField)
     user.Answers().Answer(mrOk, QStringLiteral("\"31.02.1980\" im Feld \"Geburtstag\" ist kein gültiges Datum."));
     user.TypeInto(QStringLiteral("Geburtstag"), QStringLiteral("31.02.1980"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
+    // "Speichern" with the wrong date still in the field says it again and stores nothing.
+    user.Answers().Answer(mrOk, QStringLiteral("\"31.02.1980\" im Feld \"Geburtstag\" ist kein gültiges Datum."));
     user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Text(QStringLiteral("Geburtstag")), u"31.02.1980");
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ANSPRECH")).toInt(), 0);
 

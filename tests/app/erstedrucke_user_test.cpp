@@ -12,6 +12,7 @@
 
 #include "../printing/printtestsupport.h"
 #include "base/zdmsgboxrequest.h"
+#include "mainwindow/mainfrm.h"
 #include "options/einstellungenfrm.h"
 #include "printing/lloptionsdialog.h"
 #include "printing/llpreviewwindow.h"

@@ -17,6 +17,7 @@
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mandantauswahlfrm.h"
 #include "model/aufgabenzuordobj.h"
+#include "model/btobj_addresses.h"
 #include "printing/btdrucken.h"
 #include "schema/btobjmodell.h"
 #include "shell/loginfrm.h"

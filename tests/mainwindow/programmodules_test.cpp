@@ -5,6 +5,7 @@
 #include "mainwindowfixture.h"
 
 #include "base/zdmsgboxscript.h"
+#include "db/prgfolders.h"
 #include "finance/bankingfrm.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -79,8 +80,8 @@ TEST_F(ProgramModules, TheBankingWindowOpensInEachModeAsTheSalesAndPurchaseWindo
                  {1, "Überweisungen erstellen", "dtausUW"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Modus);
-        // No output folder is set in a new company: the program folder is said.
-        answers.Answer(mrOk, QStringLiteral("Ausgabepfad existiert nicht, Programmverzeichnis"));
+        // No output folder is set in a new company: the documents folder is said.
+        answers.Answer(mrOk, QStringLiteral("Ausgabepfad existiert nicht, Dokumentenordner"));
         EXPECT_EQ(ModuleRegistry().CallService(ServiceBanking, {{ArgModus, c.Modus},
                                                                 {ArgCaller, QVariant::fromValue<QObject *>(&program.Main())}}),
                   QVariant(true));
@@ -90,7 +91,7 @@ TEST_F(ProgramModules, TheBankingWindowOpensInEachModeAsTheSalesAndPurchaseWindo
         EXPECT_EQ(banking->Modus(), c.Modus);
         EXPECT_EQ(banking->windowTitle(), QString::fromUtf8(c.Caption));
         EXPECT_TRUE(banking->Dateiname().startsWith(QLatin1String(c.Datei)));
-        EXPECT_EQ(banking->Ordner(), QCoreApplication::applicationDirPath());
+        EXPECT_EQ(banking->Ordner(), PrgDokumentePfad());
         banking->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TfrmOPAtrBstZahlDruck::TfrmOPAtrBstZahlDruck(QWidget *parent) : TfrmZNBaseMDI(parent)
@@ -64,7 +65,14 @@ void TfrmOPAtrBstZahlDruck::Drucken()
     auto drucken = std::make_unique<TDruckenZahlungen>(QStringLiteral("L"));
     drucken->ExtInit(FSort, FVerkauf, Von(dtpVon->dateTime()), Bis(dtpBis->dateTime()), nullptr, {});
     // The print dialog belongs to the open-item window, since this dialog closes now.
-    ShowDrucken(Caller(), FVerkauf ? QStringLiteral("Zahlungseingang") : QStringLiteral("Zahlungsausgang"),
-                std::move(drucken), false);
+    TfrmDrucken *fenster = ShowDrucken(
+        Caller(), FVerkauf ? QStringLiteral("Zahlungseingang") : QStringLiteral("Zahlungsausgang"), std::move(drucken),
+        false);
+    // Gone, this dialog hands the front back to the open-item window; the
+    // print dialog the user asked for is brought before it again.
+    if (fenster)
+        connect(this, &QObject::destroyed, fenster, [fenster] {
+            QTimer::singleShot(0, fenster, [fenster] { fenster->BringToFront(); });
+        });
     close();
 }

@@ -13,6 +13,7 @@
 #include "schema/setupstores.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -220,10 +221,20 @@ void TfrmAtrExport::edtDateinameCustomDlg()
 
 void TfrmAtrExport::actWizardExecuteExecute()
 {
+    const QString pattern = WithBackSlash(edtVerzeichnis->text().trimmed()) + edtDateiname->text();
+    // Without a full folder the file would land wherever the program was
+    // started from, and the log would not say where.
+    if (QDir::isRelativePath(pattern)) {
+        pgcMain->setCurrentWidget(tsEinstellungen);
+        edtVerzeichnis->setFocus();
+        MsgBox(this, QStringLiteral("Bitte geben Sie das Exportverzeichnis mit vollständigem Pfad an."),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     memLog->clear();
     TAtrExport &exporter = *FAtrExport;
     exporter.MultiFiles = rgbMultiFiles->isChecked();
-    exporter.FilePattern = WithBackSlash(edtVerzeichnis->text()) + edtDateiname->text();
+    exporter.FilePattern = pattern;
     const QString nr = DefinitionNr();
     exporter.DefData.SetCommaText(SysSetupBin().ReadString(QStringLiteral("AtrExpDefData") + nr));
     exporter.AppStart = SysSetup().ReadString(QStringLiteral("AtrExpAppStart") + nr);

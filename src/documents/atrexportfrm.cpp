@@ -13,6 +13,7 @@
 #include "schema/setupstores.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -220,12 +221,24 @@ void TfrmAtrExport::edtDateinameCustomDlg()
 
 void TfrmAtrExport::actWizardExecuteExecute()
 {
+    const QString nr = DefinitionNr();
+    const QString definition = SysSetupBin().ReadString(QStringLiteral("AtrExpDefData") + nr);
+    const QString pattern = WithBackSlash(edtVerzeichnis->text().trimmed()) + edtDateiname->text();
+    // Without a full folder the file would land wherever the program was
+    // started from, and the log would not say where. An empty definition is
+    // the exporter's to report first.
+    if (!definition.trimmed().isEmpty() && QDir::isRelativePath(pattern)) {
+        pgcMain->setCurrentWidget(tsEinstellungen);
+        edtVerzeichnis->setFocus();
+        MsgBox(this, QStringLiteral("Bitte geben Sie das Exportverzeichnis mit vollständigem Pfad an."),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     memLog->clear();
     TAtrExport &exporter = *FAtrExport;
     exporter.MultiFiles = rgbMultiFiles->isChecked();
-    exporter.FilePattern = WithBackSlash(edtVerzeichnis->text()) + edtDateiname->text();
-    const QString nr = DefinitionNr();
-    exporter.DefData.SetCommaText(SysSetupBin().ReadString(QStringLiteral("AtrExpDefData") + nr));
+    exporter.FilePattern = pattern;
+    exporter.DefData.SetCommaText(definition);
     exporter.AppStart = SysSetup().ReadString(QStringLiteral("AtrExpAppStart") + nr);
     exporter.AppParam = SysSetup().ReadString(QStringLiteral("AtrExpAppParam") + nr);
     // The closing message follows every run, also one that failed.

@@ -385,15 +385,36 @@ int TLLLayout::PrintFieldsEnd()
     return Checked(LL_OK);
 }
 
+// The first place from this one on where a label would show: a place wholly
+// beyond the page (a grid of more columns or rows than the sheet holds)
+// would print its label nowhere. A grid without any place on the page keeps
+// its places, so that printing still ends.
+int TLLLayout::UsableLabelPlace(int from) const
+{
+    const TLLLabelGrid &grid = Project().Labels;
+    bool anyOnPage = false;
+    for (int place = 0; place < grid.PerSheet() && !anyOnPage; ++place)
+        anyOnPage = grid.LabelMm(place).intersects(FArea);
+    if (!anyOnPage)
+        return from;
+    while (from < grid.PerSheet() && !grid.LabelMm(from).intersects(FArea))
+        ++from;
+    return from;
+}
+
 int TLLLayout::PrintLabel()
 {
     const TLLLabelGrid &grid = Project().Labels;
+    if (FPageOpen)
+        FLabelsOnSheet = UsableLabelPlace(FLabelsOnSheet);
     if (FPageOpen && FLabelsOnSheet >= grid.PerSheet()) {
         ClosePage(); // the label goes on the next sheet, with the next Print
         return LL_WRN_REPEAT_DATA;
     }
-    if (!FPageOpen)
+    if (!FPageOpen) {
         StartPage(false);
+        FLabelsOnSheet = UsableLabelPlace(FLabelsOnSheet);
+    }
     const QRectF label = grid.LabelMm(FLabelsOnSheet);
     DrawPageObjects(label.topLeft(), label.intersected(FArea), FPages.size() == 1);
     ++FLabelsOnSheet;

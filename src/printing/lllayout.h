@@ -96,6 +96,7 @@ private:
     double DrawBlock(TBlock &block, double roomMm);
     int Break();
     int PrintLabel();
+    int UsableLabelPlace(int from) const;
     void ResolveTotalPages();
 
     const TLLCompiledProject &FCompiled;

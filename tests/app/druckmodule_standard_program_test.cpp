@@ -328,11 +328,10 @@ TEST_F(DruckmoduleStandard, TheDocumentWindowsPrintTheirListsAndLabels)
         {"OpoLAtr", Weg({"Menü:Aufträge > Offene Posten", "Menü:Aktionen > Offene Posten-Liste"}),
          QStringLiteral("Offene Posten Aufträge"),
          {QStringLiteral("4000"), QStringLiteral("10001"), QStringLiteral("Meier Bau")}},
-        // The open items come back to the front when the period's dialog
-        // closes: the print window is chosen from the window menu.
+        // The period's dialog closes and leaves the print window in front.
         {"Zahlungseingang",
          Weg({"Menü:Aufträge > Offene Posten", "Menü:Aktionen > Zahlungseingänge drucken > sortiert nach Beleg",
-              "Drucken", "Menü:Fenster > 2 Drucken"}),
+              "Drucken"}),
          QStringLiteral("Zahlungseingang"), {Heute(), QStringLiteral("K-1"), QStringLiteral("4000"), QStringLiteral("10001")}},
         {"BstLBA", Weg({"Seite:Bestellungen", "Menü:Drucken > Bestellanfrage"}), QStringLiteral("Bestellanfrage 2000"),
          {QStringLiteral("KANNE"), QStringLiteral("Kaffeekanne")}},
@@ -356,7 +355,7 @@ TEST_F(DruckmoduleStandard, TheDocumentWindowsPrintTheirListsAndLabels)
          QStringLiteral("Offene Posten Bestellungen"), {QStringLiteral("2000"), QStringLiteral("70001")}},
         {"Zahlungsausgang",
          Weg({"Menü:Bestellungen > Offene Posten", "Menü:Aktionen > Zahlungsausgänge drucken > sortiert nach Beleg",
-              "Drucken", "Menü:Fenster > 2 Drucken"}),
+              "Drucken"}),
          QStringLiteral("Zahlungsausgang"), {Heute(), QStringLiteral("B-1"), QStringLiteral("2000")}},
         {"KunArt", Weg({"Seite:Kunden", "Artikel", "Drucken", "Drucken"}), QStringLiteral("Artikelkäufe des Kunden"),
          {QStringLiteral("4000"), QStringLiteral("05.11.2026"), QStringLiteral("KANNE"), QStringLiteral("Kaffeekanne")}},

@@ -105,6 +105,33 @@ TEST_F(EnginePages, LabelSheetFullAnswersRepeatForTheFirstLabelOfTheNextSheet)
     EXPECT_EQ(sheets[1].join(u'\t').count(QStringLiteral("Etikett")), 6);
 }
 
+// A grid of more columns than the sheet holds: the place wholly beyond the
+// page is left out, so that its label comes on the next sheet instead of
+// nowhere; the label only partly on the page keeps its place.
+TEST_F(EnginePages, ALabelPlaceBeyondThePageIsLeftOut)
+{
+    TLLProject form = LabelForm(4, 1);
+    form.Labels.OffsetLeftMm = 15;
+    form.Labels.GapHorizontalMm = 10;
+    WriteForm(Base, form);
+    Ll.ZNDefineVariableStart();
+    Ll.ZNDefineVariableExt(QStringLiteral("Name"), QString(), LL_TEXT);
+    ASSERT_EQ(Ll.ZNPrintWithBoxStart(LL_PROJECT_LABEL, Base, LL_PRINT_NORMAL, 1, QStringLiteral("Etiketten")), LL_OK);
+    for (int i = 1; i <= 4; ++i) {
+        Ll.ZNDefineVariableExt(QStringLiteral("Name"), QStringLiteral("Etikett %1").arg(i), LL_TEXT);
+        int r = Ll.ZNPrint();
+        if (r == LL_WRN_REPEAT_DATA)
+            r = Ll.ZNPrint();
+        ASSERT_EQ(r, LL_OK);
+    }
+    ASSERT_EQ(Ll.ZNPrintEnd(0), LL_OK);
+    ASSERT_EQ(Hooks.Printers->Jobs.size(), 1u);
+    const std::vector<QStringList> sheets = PageTexts(Hooks.Printers->Jobs[0].Pages);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].join(u'\t').count(QStringLiteral("Etikett")), 3);
+    EXPECT_EQ(sheets[1], QStringList({QStringLiteral("Etikett 4")}));
+}
+
 TEST_F(EnginePages, PrintLoopNumbersThePagesAndCarriesTheTotalOver)
 {
     QStringList names;

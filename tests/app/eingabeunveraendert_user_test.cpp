@@ -13,6 +13,7 @@
 
 #include "articles/artikelfrm.h"
 #include "documents/auftrag.h"
+#include "forms/zndbedits.h"
 #include "forms/znfilterfrm.h"
 #include "forms/znsqleditor.h"
 #include "options/einstellungenfrm.h"

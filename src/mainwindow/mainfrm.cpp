@@ -461,6 +461,18 @@ void KeepOwnMenus(QMdiSubWindow &closed, QWidget &keeper, QList<QPointer<QMenu>>
     }
 }
 
+// Whether a window (a question, a reminder) stands on this one as its child:
+// deleting this one would take it along while it is still asked.
+bool HoldsAWindow(const QWidget *owner)
+{
+    if (!owner)
+        return false;
+    for (const QWidget *child : owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool TfrmMain::CloseAllChildren()
@@ -539,22 +551,6 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     Finalize();
     event->accept();
 }
-
-namespace {
-
-// Whether a window (a question, a reminder) stands on this one as its child:
-// deleting this one would take it along while it is still asked.
-bool HoldsAWindow(const QWidget *owner)
-{
-    if (!owner)
-        return false;
-    for (const QWidget *child : owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isWindow())
-            return true;
-    return false;
-}
-
-} // namespace
 
 void TfrmMain::TimerTick()
 {

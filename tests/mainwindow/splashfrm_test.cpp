@@ -15,6 +15,20 @@
 
 using Splash = TMainWindowFixture;
 
+namespace {
+
+// Whether the title window is gone within five seconds.
+bool TitleWindowGoes(const TfrmMain &main)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (main.Splash() && waited.elapsed() < 5000)
+        QTest::qWait(50);
+    return main.Splash() == nullptr;
+}
+
+} // namespace
+
 TEST_F(Splash, ShownWhileTheCompanyOpensAndGoneFiveTicksLater)
 {
     TMainHooks hooks = Hooks();
@@ -29,11 +43,7 @@ TEST_F(Splash, ShownWhileTheCompanyOpensAndGoneFiveTicksLater)
         ASSERT_NE(main.Splash(), nullptr);
         QTest::qWait(4 * MainTimerInterval);
         EXPECT_NE(main.Splash(), nullptr);
-        QElapsedTimer waited;
-        waited.start();
-        while (main.Splash() && waited.elapsed() < 5000)
-            QTest::qWait(50);
-        EXPECT_EQ(main.Splash(), nullptr);
+        EXPECT_TRUE(TitleWindowGoes(main));
         main.SetSessionEnding();
         main.close();
     }
@@ -61,11 +71,7 @@ TEST_F(Splash, AQuestionOverTheTitleWindowOutlivesItsTicks)
         EXPECT_EQ(frage.exec(), QDialog::Accepted);
         EXPECT_NE(main.Splash(), nullptr);
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (main.Splash() && waited.elapsed() < 5000)
-        QTest::qWait(50);
-    EXPECT_EQ(main.Splash(), nullptr);
+    EXPECT_TRUE(TitleWindowGoes(main));
     main.SetSessionEnding();
     main.close();
 }

@@ -70,22 +70,22 @@ void WarnUnloadedProgramFonts()
 // and its progress is routine: the steps show it, and no message is held
 // back for reading afterwards. A company file gone after someone worked with
 // it is made anew only when the user says so (MayBuildMissingOwnCompany).
-bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
+TCompanyOpening PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
 {
     if (!OwnCompanyToOpen() || QFileInfo::exists(PrgData().DBName))
-        return true;
+        return TCompanyOpening::Opened;
     if (!MayBuildMissingOwnCompany())
-        return false;
+        return TCompanyOpening::NotOpened;
     TOpenDatabaseView building = view;
     building.Log = {};
     try {
         if (CreateCompanyDatabase(module, PrgData().DBName, building))
-            return true;
+            return TCompanyOpening::Opened;
     } catch (const Exception &e) {
         MsgBox(e.Message(), MB_OK | MB_ICONERROR);
     }
     MsgBox(QStringLiteral("Die Datenbank wurde nicht angelegt. Tessaro wird beendet."), MB_OK | MB_ICONERROR);
-    return false;
+    return TCompanyOpening::EndTold;
 }
 
 // For timing the start (bench/startup_bench) and for the tests of the
@@ -201,8 +201,10 @@ int RunMainWindow(QApplication &app)
     // desktop session ends, once its start is over.
     TMainSignalEnd signalEnd(program.Main());
     if (!program.Start(arguments))
-        return 0;
+        return program.Main().ExitCode();
     signalEnd.Started();
     ReportReady(program.Main());
-    return app.exec();
+    // A company switch that could not open the company ends the loop as well.
+    const int code = app.exec();
+    return code != 0 ? code : program.Main().ExitCode();
 }

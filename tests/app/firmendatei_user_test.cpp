@@ -3,13 +3,15 @@
 // the file it looked for, and only "Ja" makes a new, empty one), and another
 // company's missing file, after the opening's own message, leads to the
 // company list, so that the user goes on with another company rather than
-// failing at every start. A company file cut short offers its backups at the
-// start; one open in another program's engine is named so.
+// failing at every start; so does an entry without its database. A company
+// file cut short offers its backups at the start; one open in another
+// program's engine is named so.
 
 #include "menuesicherung.h"
 #include "neuermandant.h"
 #include "usersupport/userdriver.h"
 
+#include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
 #include "mainwindow/mandantlistefrm.h"
@@ -37,6 +39,21 @@ void LogsIn(TUserDriver &user)
     });
 }
 
+// After the failed opening (the connection diagnosis it leads to closed):
+// the company list, whose companies go to shown, and "Firma" chosen there.
+void ChoosesFirmaFromTheList(TUserDriver &user, QStringList &shown)
+{
+    user.OnUnexpectedDialog([](QDialog *dialog) { dialog->reject(); });
+    user.WhenDialog<TfrmMandantliste>([&user, &shown](TfrmMandantliste *liste) {
+        for (const QStringList &row : user.GridRows())
+            shown << row.value(0);
+        const QList<QTableWidgetItem *> found = liste->dbgMandants->findItems(QStringLiteral("Firma"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        user.ClickCell(found.first()->row(), QStringLiteral("Mandant"));
+        user.Click(QStringLiteral("Auswählen"));
+    });
+}
+
 } // namespace
 
 TEST(FirmenDatei, TheMissingOwnCompanyIsNamedAndMadeAnewOnlyWhenTheUserSaysSo)
@@ -53,14 +70,24 @@ TEST(FirmenDatei, TheMissingOwnCompanyIsNamedAndMadeAnewOnlyWhenTheUserSaysSo)
 
     const QString frage = QStringLiteral("Die Firmendatenbank\r\n") + QDir::toNativeSeparators(firma)
                           + QStringLiteral("\r\nwurde nicht gefunden.");
+    // "Nein", and no other company to choose: the last message says why the program ends.
     user.Answers().Answer(mrNo, frage);
+    user.Answers().Answer(mrOk, QStringLiteral("Der Mandant \"Firma\" kann nicht geöffnet werden. Tessaro wird "
+                                               "beendet."));
     EXPECT_FALSE(user.StartAgain());
     EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.ExitCode(), 1);
     EXPECT_FALSE(QFileInfo::exists(firma)) << "no empty company in its place";
 
+    // The new, empty company begins anew: its administrator, then its
+    // country; it has nothing to check yet.
     user.Answers().Answer(mrYes, frage);
     LegtAdministratorAn(user);
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    user.Answers().Answer(mrNo, QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben"));
+    user.WhenAnyDialog([&user](QDialog *) {
+        user.Click(QStringLiteral("Deutschland"));
+        user.Click(QStringLiteral("Ok"));
+    });
     EXPECT_TRUE(user.StartAgain());
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.DialogsExpected(), 0);
@@ -82,19 +109,8 @@ TEST(FirmenDatei, AnotherCompanysMissingFileLeadsToTheCompanyList)
 
     // The opening says what failed; then the list offers the other company.
     user.Answers().Answer(mrOk, QStringLiteral("Drücken Sie \"OK\" zum Aufruf des Diagnosefensters."));
-    user.OnUnexpectedDialog([](QDialog *dialog) {
-        // the connection diagnosis the message leads to
-        dialog->reject();
-    });
     QStringList firmen;
-    user.WhenDialog<TfrmMandantliste>([&](TfrmMandantliste *liste) {
-        for (const QStringList &row : user.GridRows())
-            firmen << row.value(0);
-        const QList<QTableWidgetItem *> found = liste->dbgMandants->findItems(QStringLiteral("Firma"), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        user.ClickCell(found.first()->row(), QStringLiteral("Mandant"));
-        user.Click(QStringLiteral("Auswählen"));
-    });
+    ChoosesFirmaFromTheList(user, firmen);
     LogsIn(user);
     user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     EXPECT_TRUE(user.StartAgain());
@@ -179,11 +195,13 @@ TEST(FirmenDatei, ACompanyOpenInAnotherProgramIsNamedSo)
     ASSERT_TRUE(gelesen.contains("offen")) << gelesen.toStdString();
 
     user.Answers().Answer(mrOk, QStringLiteral("Die Firma ist in einem anderen Programm geöffnet"));
+    user.Answers().Answer(mrOk, QStringLiteral("Tessaro wird beendet."));
     const qsizetype dialoge = user.DialogsSeen().size();
     EXPECT_FALSE(user.StartAgain());
     EXPECT_EQ(user.Answers().Remaining(), 0);
-    ASSERT_FALSE(user.Answers().Asked().isEmpty());
-    const QString text = user.Answers().Asked().last().Text;
+    EXPECT_EQ(user.ExitCode(), 1);
+    ASSERT_GE(user.Answers().Asked().size(), 2);
+    const QString text = user.Answers().Asked().at(user.Answers().Asked().size() - 2).Text;
     EXPECT_TRUE(text.contains(QStringLiteral("Firebird-Server"))) << text.toStdString();
     // Said once; the database's own words below it.
     EXPECT_EQ(text.count(QStringLiteral("in einem anderen Programm geöffnet")), 1) << text.toStdString();
@@ -191,4 +209,45 @@ TEST(FirmenDatei, ACompanyOpenInAnotherProgramIsNamedSo)
     EXPECT_FALSE(text.contains(QStringLiteral("Brelvik-Support"))) << text.toStdString();
     // No diagnosis window to mail the support.
     EXPECT_EQ(user.DialogsSeen().size(), dialoge) << user.DialogsSeen().join(u' ').toStdString();
+}
+
+// A company entry without its database: one an earlier version left for a
+// name with letters the list could not hold ("?ahin Bau GmbH" in Data.ini
+// and the program INI, its file nowhere), or a company the program INI
+// names that Data.ini no longer lists. The start says what it looked for
+// and offers the company list, instead of ending at every start.
+TEST(FirmenDatei, AnEntryWithoutItsDatabaseLeadsToTheCompanyList)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString dataIni = PrgData().WritableDataIniPfad() + QStringLiteral("Data.ini");
+    const QString prgIni = PrgData().WritablePrgIniPfad() + PrgData().PrgIniName;
+    const QString geist = QStringLiteral("?ahin Bau GmbH");
+    const struct {
+        const char *Mandant;
+        const char *Meldung;
+    } faelle[] = {
+        {"?ahin Bau GmbH", "?ahin Bau GmbH.fdb"},
+        {"Weg", "Es wurde kein DBName in der Data.ini gefunden."},
+    };
+    user.Quit();
+    IniWriteString(dataIni, QStringLiteral("MD-") + geist, QStringLiteral("DBServer"), QString());
+    IniWriteString(dataIni, QStringLiteral("MD-") + geist, QStringLiteral("DBName"),
+                   user.DataFolder() + geist + u'/' + geist + QStringLiteral(".fdb"));
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Mandant);
+        IniWriteString(prgIni, PrgComputerName(), QStringLiteral("Mandant"),
+                       QStringLiteral("MD-") + QLatin1String(fall.Mandant));
+        user.Answers().Answer(mrOk, QString::fromUtf8(fall.Meldung));
+        QStringList firmen;
+        ChoosesFirmaFromTheList(user, firmen);
+        user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+        LogsIn(user);
+        EXPECT_TRUE(user.StartAgain());
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_TRUE(firmen.contains(QStringLiteral("Firma"))) << firmen.join(u',').toStdString();
+        EXPECT_EQ(PrgData().Mandant, QStringLiteral("Firma"));
+        user.Quit();
+    }
 }

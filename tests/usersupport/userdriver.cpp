@@ -218,6 +218,11 @@ bool TUserDriver::StartAgain()
     return FStarted;
 }
 
+int TUserDriver::ExitCode() const
+{
+    return FProgram ? FProgram->Main().ExitCode() : 0;
+}
+
 TfrmMain &TUserDriver::Main() const
 {
     return FProgram->Main();

@@ -70,6 +70,10 @@ public:
     // still runs), as on the next day: what it asks and shows on the way
     // (the log-in among it) the test has prepared. True when it came up.
     bool StartAgain();
+    // The exit code the program's process ends with once it ends (after a
+    // start that failed, or a window closed by the program itself): 1 when
+    // no company could be opened or made, else 0.
+    int ExitCode() const;
     TfrmMain &Main() const;
     TScriptedAnswerer &Answers() { return FAnswers; }
     // The folders of the run: the program, data and config folders.

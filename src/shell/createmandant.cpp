@@ -100,7 +100,7 @@ bool CreateMandant(const QString &name, bool *nameRefused)
         return refuseName(Format(QStringLiteral("Der Mandantname enthält Zeichen, die die Mandantenliste nicht "
                                                 "speichern kann: %s\r\n\r\nBitte ändern Sie den Namen. Es wurde "
                                                 "nichts angelegt."),
-                                 {outside.join(QStringLiteral(", "))}));
+                                 {u'"' + outside.join(QStringLiteral("\", \"")) + u'"'}));
     if (prg.PfadzurServerDB.isEmpty())
         return MandantRefused(
             Format(QStringLiteral("Es ist kein Eintrag \"PfadzurServerDB\" in der %s vorhanden."), {iniName}));

@@ -122,7 +122,8 @@ TEST(FirmenDatei, AnotherCompanysMissingFileLeadsToTheCompanyList)
 
 // The company file cut short while the program was closed (a copy that broke
 // off): the start says so and offers the company's backups right there,
-// since the menu that restores them opens only with the company. "..."
+// since the menu that restores them opens only with the company; "Nein"
+// ends the program saying why, with exit code 1. "..."
 // opens in the company's backup folder; the backup restored, the login
 // follows and the company is the backup's, the damaged file kept beside it.
 TEST(FirmenDatei, ACutShortCompanyOffersItsBackupsAtTheStart)
@@ -141,7 +142,16 @@ TEST(FirmenDatei, ACutShortCompanyOffersItsBackupsAtTheStart)
     ASSERT_TRUE(file.resize(file.size() / 2));
     file.close();
 
-    user.Answers().Answer(mrYes, QStringLiteral("Soll jetzt eine Datensicherung dieser Firma zurückgeholt werden?"));
+    // "Nein": nothing is put in its place, and the last message says why the program ends.
+    const QString zurueckholen = QStringLiteral("Soll jetzt eine Datensicherung dieser Firma zurückgeholt werden?");
+    user.Answers().Answer(mrNo, zurueckholen);
+    user.Answers().Answer(mrOk, QStringLiteral("Der Mandant \"Firma\" kann nicht geöffnet werden. Tessaro wird "
+                                               "beendet."));
+    EXPECT_FALSE(user.StartAgain());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.ExitCode(), 1);
+
+    user.Answers().Answer(mrYes, zurueckholen);
     QString startordner;
     user.WhenAnyDialog([&](QDialog *) {
         user.Answers().AnswerFile(sicherung);
@@ -215,11 +225,15 @@ TEST(FirmenDatei, ACompanyOpenInAnotherProgramIsNamedSo)
 // name with letters the list could not hold ("?ahin Bau GmbH" in Data.ini
 // and the program INI, its file nowhere), or a company the program INI
 // names that Data.ini no longer lists. The start says what it looked for
-// and offers the company list, instead of ending at every start.
+// and offers the company list, instead of ending at every start; the
+// company chosen there, the log-in offers its last user.
 TEST(FirmenDatei, AnEntryWithoutItsDatabaseLeadsToTheCompanyList)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
+    // A second user, so that the log-in shows whom it offers.
+    user.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) values "
+                             "(gen_id(GEN_LFDNR, 1), 'BB', 'Bea', 'Berg', 1, 'N', 'J')"));
     const QString dataIni = PrgData().WritableDataIniPfad() + QStringLiteral("Data.ini");
     const QString prgIni = PrgData().WritablePrgIniPfad() + PrgData().PrgIniName;
     const QString geist = QStringLiteral("?ahin Bau GmbH");
@@ -242,8 +256,14 @@ TEST(FirmenDatei, AnEntryWithoutItsDatabaseLeadsToTheCompanyList)
         QStringList firmen;
         ChoosesFirmaFromTheList(user, firmen);
         user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-        LogsIn(user);
+        QString angeboten;
+        user.WhenDialog<TfrmLogin>([&](TfrmLogin *) {
+            angeboten = user.Text(QStringLiteral("Benutzerkennung"));
+            user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+            user.Click(QStringLiteral("OK"));
+        });
         EXPECT_TRUE(user.StartAgain());
+        EXPECT_EQ(angeboten, QStringLiteral("Administrator [ADM]"));
         EXPECT_EQ(user.DialogsExpected(), 0);
         EXPECT_EQ(user.Answers().Remaining(), 0);
         EXPECT_TRUE(firmen.contains(QStringLiteral("Firma"))) << firmen.join(u',').toStdString();

@@ -133,9 +133,9 @@ TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
                                              "kann: ");
     user.Answers()
         .AnswerInput(QStringLiteral("Şahin Bau GmbH"), QStringLiteral("Name des neuen Mandanten"))
-        .Answer(mrOk, kannNicht + QStringLiteral("Ş\r\n"))
+        .Answer(mrOk, kannNicht + QStringLiteral("\"Ş\"\r\n"))
         .AnswerInput(QStringLiteral("Łódź Handel"), QStringLiteral("Name des neuen Mandanten"))
-        .Answer(mrOk, kannNicht + QStringLiteral("Ł, ź\r\n"))
+        .Answer(mrOk, kannNicht + QStringLiteral("\"Ł\", \"ź\"\r\n"))
         .CancelInput(QStringLiteral("Name des neuen Mandanten"));
     user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
     EXPECT_EQ(user.Answers().Remaining(), 0);

@@ -228,8 +228,9 @@ bool TfrmMain::Start(const QStringList &arguments)
 {
     FArguments = arguments;
     if (!Initialize(true)) {
-        // No company opened: the next start is the first one still.
-        if (FFirstStart)
+        // No company could be opened or made: the next start is the first
+        // one still. A log-in given up is a start like any other.
+        if (FFirstStart && FExitCode != 0)
             KeepFirstStart();
         return false;
     }

@@ -399,7 +399,8 @@ bool TfrmMain::OpenOtherMandantOrEnd(TCompanyOpening opening)
         return Initialize(false);
     if (opening == TCompanyOpening::EndTold)
         return EndWithoutCompany(QString());
-    return EndWithoutCompany(Format(QStringLiteral("Der Mandant \"%s\" kann nicht geöffnet werden. Tessaro wird beendet."),
+    return EndWithoutCompany(Format(QStringLiteral("Der Mandant \"%s\" kann nicht geöffnet werden. Tessaro wird "
+                                                   "beendet."),
                                     {PrgData().Mandant}));
 }
 

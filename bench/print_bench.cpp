@@ -5,7 +5,7 @@
 // page and one of 500 positions (long descriptions and long texts among
 // them). Both sides give the pages of their PDF and the texts on each
 // (benchrounds.h: turns rotated, medians, load, results compared). Goal:
-// within 3 times the bare time.
+// within 1.5 times the bare time.
 
 #include "benchprint.h"
 #include "benchrounds.h"
@@ -210,7 +210,7 @@ void Compare(TBench &bench, const char *what, const TLLProject &form, const QStr
                         if (run.Digest)
                             DigestPages(pdf, printed, *run.Digest);
                     },
-                    [&] { QFile::remove(pdf); }, 3.0}});
+                    [&] { QFile::remove(pdf); }, 1.5}});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "base/zdmsgbox.h"
 #include "base/zndb.h"
 #include "db/prgdata.h"
+#include "db/sqltimestamp.h"
 #include "db/zndbobject.h"
 #include "model/btobj.h"
 #include "model/fibuarchivieren.h"
@@ -583,19 +584,47 @@ void TFibuExportLauf::Archivieren()
 
 void TFibuExportLauf::ZeileArchivieren()
 {
+    // The run holds the row already: prepared statements archive, delete or
+    // stamp it as the booking and archive objects would (FibuArchivieren:
+    // the same columns, the change stamps), at a fraction of their cost. The
+    // object's copy of the row is not read again: the run goes on to the next.
+    const TBindings werte{{QStringLiteral("JETZT"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(ModelNow()))},
+                          {QStringLiteral("VON"), PrgData().BenutzerKuerzel},
+                          {QStringLiteral("LFDNR"), FFibu.Get_LFDNR()}};
     Abschliessen(FFibu.Get_LFDNR());
-    if (FArchivArt == u'A') {
-        FibuArchivieren(FFibu, FArchiv, PrgData().BenutzerKuerzel, FArchivSpalten);
-    } else if (FArchivArt == u'L') {
-        FFibu.Delete();
-    } else {
-        FFibu.Edit();
-        FFibu.Set_FIBUTRANSAM(ModelNow());
-        FFibu.Set_FIBUTRANSVON(PrgData().BenutzerKuerzel);
-        FFibu.Set_FEHLERTEXT(QString());
-        FFibu.Post();
-        FFibu.Next();
-    }
+    if (FArchivArt == u'A')
+        Anweisung(FInsArchiv, ArchivAnweisung()).Exec(werte);
+    if (FArchivArt == u'A' || FArchivArt == u'L')
+        Anweisung(FLoeschen, QStringLiteral("delete from FIBU where LFDNR=:LFDNR")).Exec(werte);
+    else
+        Anweisung(FStempel, QStringLiteral("update FIBU set FIBUTRANSAM=:JETZT, FIBUTRANSVON=:VON, FEHLERTEXT=null, "
+                                           "GEAENDERTAM=:JETZT, GEAENDERTVON=:VON where LFDNR=:LFDNR"))
+            .Exec(werte);
+    FFibu.Next();
+}
+
+TBoundStatement &TFibuExportLauf::Anweisung(std::unique_ptr<TBoundStatement> &anweisung, const QString &sql)
+{
+    if (!anweisung)
+        anweisung = std::make_unique<TBoundStatement>(FFibu.ZNDBProvider(), sql);
+    return *anweisung;
+}
+
+QString TFibuExportLauf::ArchivAnweisung()
+{
+    if (!FArchiv.Get_Active())
+        FArchiv.OpenEmpty();
+    // The columns both tables have (refused when they differ), the transfer
+    // stamps set anew.
+    QStringList spalten;
+    for (const QString &spalte : FArchivSpalten.Von(FFibu, QStringLiteral("FIBU"), FArchiv, QStringLiteral("FIBUARCHIV")))
+        if (spalte != u"FIBUTRANSAM" && spalte != u"FIBUTRANSVON" && spalte != u"FEHLERTEXT")
+            spalten << spalte;
+    const QString liste = spalten.join(QStringLiteral(", "));
+    return QStringLiteral("insert into FIBUARCHIV (LFDNR, %1, FIBUTRANSAM, FIBUTRANSVON, FEHLERTEXT, GEAENDERTAM, "
+                          "GEAENDERTVON) select gen_id(GEN_LFDNR, 1), %1, :JETZT, :VON, null, :JETZT, :VON from FIBU "
+                          "where LFDNR=:LFDNR")
+        .arg(liste);
 }
 
 void TFibuExportLauf::Fehler(const QString &text)

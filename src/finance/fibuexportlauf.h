@@ -169,6 +169,10 @@ private:
     void Archivieren();
     void Fehler(const QString &text);
     void ZeileArchivieren();
+    // The statement, prepared at its first use in the run.
+    TBoundStatement &Anweisung(std::unique_ptr<TBoundStatement> &anweisung, const QString &sql);
+    // The archive row of a booking, copied in the engine.
+    QString ArchivAnweisung();
     // After a whole-batch run: archives the bookings that went over (when
     // archivieren) and writes the texts of the failed ones.
     void Nachtragen(QHash<int, QString> antworten, bool archivieren);
@@ -196,6 +200,8 @@ private:
     std::unique_ptr<TBoundStatement> FSperre;
     // Marks bookings and writes their receipts, prepared once per run.
     std::unique_ptr<TBoundStatement> FMarke, FQuittung;
+    // Archive, delete and stamp a booking that went over.
+    std::unique_ptr<TBoundStatement> FInsArchiv, FLoeschen, FStempel;
     TFibuZiel FZiel;
     int FLauf = 0;            // this run's number in its marks
     QSet<int> FMarkiert;      // the bookings it marked and has not closed yet

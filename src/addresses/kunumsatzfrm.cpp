@@ -416,8 +416,9 @@ void TfrmKunUmsatz::ZahlungLoeschen()
         return;
     if (!FZahlungen->Get_Active() || !FZahlungen->ExistsDS())
         return;
+    // Enter keeps the payment.
     if (MsgBoxKeepingData(this, QStringLiteral("Zahlung wirklich löschen?"), QStringLiteral("Löschen"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     try {

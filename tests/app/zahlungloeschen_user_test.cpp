@@ -101,6 +101,10 @@ TEST_F(ZahlungLoeschen, OnlyThePaymentsOwnLinesLeaveTheBooks)
 
         Umsatzuebersicht();
         ZahlungWaehlen(QStringLiteral("1.016,20"));
+        // Enter on the question keeps the payment.
+        User.Answers().AnswerDefault(QStringLiteral("Zahlung wirklich löschen?"));
+        User.Click(QStringLiteral("Zahlung löschen"));
+        ASSERT_EQ(Zahlungen(rg), (QStringList{QStringLiteral("1016.20"), QStringLiteral("160.00")}));
         User.Answers().Answer(mrYes, QStringLiteral("Zahlung wirklich löschen?"));
         User.Click(QStringLiteral("Zahlung löschen"));
         EXPECT_EQ(User.Answers().Remaining(), 0);

@@ -56,6 +56,8 @@ constexpr int kFibuGenannt = 12;
 // The numbers of the bookings a call of the marking procedure takes (its
 // list holds 8000 characters).
 constexpr int kFibuMarkenListe = 7900;
+// The width of FIBUUEBERGABE.DATEI.
+constexpr int kFibuDateiBreite = 1000;
 
 QString Zahl(int n)
 {
@@ -460,7 +462,7 @@ void TFibuExportLauf::Markieren(const QList<int> &lfdnrs, const QString &datei, 
                 "select ANZAHL from PRC_FIBUUEBERGABE(:LISTE, :LAUF, :ZIEL, :DATEI, :VORHER, :ARCHIVART, :VON)"));
     // A file name the database cannot hold is left out: the next run then
     // asks rather than look for a file under another name.
-    const bool dateiGeht = IsAnsiText(datei);
+    const bool dateiGeht = IsAnsiText(datei) && datei.size() <= kFibuDateiBreite;
     QString liste;
     const auto senden = [&] {
         if (liste.isEmpty())

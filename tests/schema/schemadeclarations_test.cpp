@@ -77,22 +77,22 @@ TEST(SchemaDeclarations, TotalsOfTheDeclaration)
             descending += index.Descending;
         }
     }
-    EXPECT_EQ(columns, 1753);
+    EXPECT_EQ(columns, 1756);
     EXPECT_EQ(keys, 277);
     EXPECT_EQ(keyTypes[ktPrimaryKey], 88);
     EXPECT_EQ(keyTypes[ktUnique], 37);
     EXPECT_EQ(keyTypes[ktForeignKey], 152);
-    EXPECT_EQ(indices, 59);
+    EXPECT_EQ(indices, 60);
     EXPECT_EQ(descending, 5);
-    EXPECT_EQ(yesNo, 117);
+    EXPECT_EQ(yesNo, 118);
     EXPECT_EQ(nullForEmpty, 198);
-    EXPECT_EQ(notNull, 224);
+    EXPECT_EQ(notNull, 226);
     EXPECT_EQ(defaults, 11);
     EXPECT_EQ(afterCreate, 9);
     EXPECT_EQ(beforeCreate, 12);
     const QMap<TZNFieldTypes, int> expectedTypes{
-        {znftBlob, 10},       {znftChar, 4},     {znftDate, 4},       {znftDecimal, 197},     {znftInteger, 499},
-        {znftMemo, 73},       {znftSmallint, 2}, {znftTime, 5},       {znftTimestamp, 197},   {znftVarchar, 762}};
+        {znftBlob, 10},       {znftChar, 4},     {znftDate, 4},       {znftDecimal, 197},     {znftInteger, 501},
+        {znftMemo, 73},       {znftSmallint, 2}, {znftTime, 5},       {znftTimestamp, 197},   {znftVarchar, 763}};
     EXPECT_EQ(types, expectedTypes);
 
     EXPECT_EQ(int(SchemaGenerators().size()), DeclaredGeneratorCount);
@@ -134,7 +134,7 @@ TEST(SchemaDeclarations, EveryTableAsDeclared)
     {"MARK", "1.122", 14, 10, 0, "MARK", "char(1), J/N, \"Markierung\"", "MARTGRUPLFDNR", "integer, null for empty, BT8"},
     {"FIBU", "1.97", 27, 1, 0, "DATUM", "timestamp, Date, BT1, \"Datum\"", "UMSATZLFDNR", "integer, null for empty, BT8"},
     {"FIBUARCHIV", "1.97", 27, 1, 0, "DATUM", "timestamp, Date, BT1, \"Datum\"", "UMSATZLFDNR", "integer, null for empty, BT8"},
-    {"FIBUUEBERGABE", "1.1", 7, 1, 0, "ZIEL", "varchar(2), BT8, \"Ziel\"", "BEGONNENVON", "varchar(3), BT8, \"Begonnen von\""},
+    {"FIBUUEBERGABE", "1.1", 10, 1, 1, "ZIEL", "varchar(2), BT8, \"Ziel\"", "BEGONNENVON", "varchar(3), BT8, \"Begonnen von\""},
     {"MAHNPARA", "1.34", 8, 1, 0, "NR", "integer, not null, BT8, \"Nr.\"", "MINDESTBETRAG", "decimal(15,6), \"Mindestbetrag\""},
     {"GRUPPEN", "1.78", 18, 2, 0, "ANZAHLVONDATUM", "timestamp, Date, \"Anzahl von Datum\"", "VATERLFDNR", "integer, null for empty, BT8"},
     {"GRZUORD", "1.59", 8, 4, 0, "ZUORDNUNGSDATUM", "timestamp, Date, \"Zuordnungsdatum\"", "GEAENDERTVON", "varchar(3), BT1, \"Geändert von\""},

@@ -28,6 +28,12 @@ bool Frage(const QString &text, const QString &titel = QString())
     return MsgBoxKeepingData(nullptr, text, titel, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
 }
 
+// A question whose "Ja" undoes what was posted: Enter keeps it.
+bool FrageNeinVorgabe(const QString &text)
+{
+    return MsgBoxKeepingData(nullptr, text, QString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) == mrYes;
+}
+
 void Bearbeitung(TCustomAtrBst &beleg)
 {
     if (beleg.State() == TDataSetState::dsEdit || beleg.State() == TDataSetState::dsInsert)
@@ -214,7 +220,7 @@ bool BelegStornierenAktion(TCustomAtrBst &beleg)
                                      "Diese Bestellung ist aber schon bezahlt. Wirklich stornieren?")
                               : Text(beleg, "Möchten Sie diesen Auftrag stornieren?",
                                      "Möchten Sie diese Bestellung stornieren?");
-    if (!Frage(frage))
+    if (!FrageNeinVorgabe(frage))
         return false;
     if (!DennochFortgefuehrt(beleg, "Stornieren", "storniert", "stornieren"))
         return false;

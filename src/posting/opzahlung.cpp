@@ -160,7 +160,8 @@ void HalvexZeilen(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung 
 
 // ---- the payment row -----------------------------------------------------------------------
 
-void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
+// The payment row's LFDNR.
+qint64 ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
 {
     TZNObjHandle<TQUmsatz> umsatz = OpTake<TQUmsatz>(op);
     const qint64 auftrag = op.Get_AUFTRAGLFDNR();
@@ -191,6 +192,7 @@ void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
         ExecBound(op.ZNDBProvider(),
                   QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)+:BETRAG where LFDNR=:LFDNR"),
                   {{QStringLiteral("BETRAG"), QVariant::fromValue(z.Gesamt)}, {QStringLiteral("LFDNR"), kunde}});
+    return umsatz->Get_LFDNR();
 }
 
 bool OpSkontoVerfallen(const TCustomOffpos &op, const QDateTime &datum)
@@ -370,12 +372,14 @@ QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op)
 
 void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
 {
+    // The payment row first: every accounting line written from here on
+    // (its own, its fee and interest, the discount it settles) names it.
+    fibu.Zahlung = ZahlungBuchen(op, z);
     const QString aktiv = FibuAktiv();
     if (aktiv == QLatin1String("HX"))
         HalvexZeilen(op, fibu, z);
     else if (aktiv != QLatin1String("N"))
         BucheZahlEingFibu(op, fibu, z);
-    ZahlungBuchen(op, z);
     op.Edit();
     op.Set_GEZAHLT(op.Get_GEZAHLT() + z.Gesamt);
     op.Set_OFFENERBETRAG(OpOffenAm(op, z.Datum));

@@ -82,11 +82,13 @@ bool OpVerkauf(const TCustomOffpos &op);
 // OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG.
 TBcd OpGesamt(const TCustomOffpos &op);
 
-// Removes the accounting lines of the payment the object stands on, with
-// the lines that came with it on its day under its voucher (the cash
-// discount of the settled item, the dunning fee and interest it paid):
-// lines still waiting for the export are deleted; lines already handed over
-// are reversed, what came with it line by line ("Storno: " and its text),
-// the rest by one negative line on the payment's accounts, whose text is
-// "Storno: " and the text given.
+// Removes the accounting lines of the payment the object stands on: the
+// lines that name it (FIBU.UMSATZLFDNR: its own, the dunning fee and
+// interest it paid, the cash discount of the item it settled), never those
+// of another payment: lines still waiting for the export are deleted;
+// lines handed over or on their way to accounting are reversed line by line
+// ("Storno: " and their text), as far as not reversed yet. For lines written
+// before they named their payment: the lines that came with it on its day
+// under its voucher, the rest by one negative line on the payment's
+// accounts, whose text is "Storno: " and the text given.
 void StorniereZahlEingFibu(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung, const QString &text);

@@ -169,7 +169,7 @@ TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
         start->wait();
 
     const QStringList company = CompanyContents(clean);
-    EXPECT_EQ(Counted(company, QStringLiteral("table ")), 44);
+    EXPECT_EQ(Counted(company, QStringLiteral("table ")), 45);
     EXPECT_EQ(Counted(company, QStringLiteral("LAENDER ")), 35);
     EXPECT_EQ(Counted(company, QStringLiteral("GRUPPEN ")), 5);
     EXPECT_EQ(Counted(company, QStringLiteral("BRANREDE ")), 7);

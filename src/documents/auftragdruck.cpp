@@ -106,9 +106,10 @@ void TAuftragDruckLauf::NachOffenemPosten(TCustomAtrBst &beleg, int kind, bool) 
     OpoZahlungEinzeln(*op, true, SkontoArtikel());
     if (kind != 5 || nichtsOffen || CountOffposByAuftragLfdnr(beleg.Get_LFDNR()) == 0)
         return;
-    throw EBarzahlungOffen(Format(QStringLiteral("Die %s %s wurde weder gebucht noch gedruckt: ihr Betrag wurde nicht "
-                                                 "ganz bezahlt, und gedruckt bestätigte sie seinen Empfang.\r\n\r\n"
-                                                 "Drucken Sie sie erneut, um die Zahlung zu buchen."),
+    throw EBarzahlungOffen(Format(QStringLiteral("Die %s %s wurde weder gebucht noch gedruckt: ihre Zahlung wurde "
+                                                 "nicht oder nicht in voller Höhe gebucht, und gedruckt bestätigte sie "
+                                                 "den Empfang des ganzen Betrags.\r\n\r\nDrucken Sie sie erneut, um "
+                                                 "die Zahlung zu buchen."),
                                   {FNamen.Atr[4], beleg.Get_AUFTRAGNR().trimmed()}));
 }
 

@@ -10,9 +10,10 @@ QStringList PositivePositionen(TZNDBProvider &provider, qint64 auftragLfdnr)
     QStringList namen;
     for (const QVariant &name :
          TBoundStatement(provider,
-                         QStringLiteral("select coalesce(nullif(trim(ARTIKELNR), ''), trim(BEZEICHNUNG)) from ATRPOS "
-                                        "where AUFTRAGLFDNR=:LFDNR and MENGE>0 and (ART is null or trim(ART) in ('', "
-                                        "'Pos')) order by POS, LFDNR"))
+                         QStringLiteral("select case when trim(coalesce(ARTIKELNR, ''))<>'' then 'Artikel ' || "
+                                        "trim(ARTIKELNR) else '\"' || trim(coalesce(BEZEICHNUNG, '')) || '\"' end "
+                                        "from ATRPOS where AUFTRAGLFDNR=:LFDNR and MENGE>0 and (ART is null or "
+                                        "trim(ART) in ('', 'Pos')) order by POS, LFDNR"))
              .Column({{QStringLiteral("LFDNR"), auftragLfdnr}}))
         namen << name.toString();
     return namen;

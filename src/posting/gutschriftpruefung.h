@@ -20,8 +20,9 @@
 class TCustomAtrBst;
 class TZNDBProvider;
 
-// The document's positions with a quantity above zero, named by article
-// number (by description without one), in their order.
+// The document's positions with a quantity above zero as the user knows
+// them ("Artikel 1", the description in quotes without article), in their
+// order.
 QStringList PositivePositionen(TZNDBProvider &provider, qint64 auftragLfdnr);
 // Whether a credit note of this total and these positions credits.
 bool GutschriftSchreibtGut(TZNDBProvider &provider, qint64 auftragLfdnr, const TBcd &endbetrag);

@@ -72,7 +72,7 @@ bool TAuftragDruckLauf::AktuelleDruckbar(const TCustomAtrBst &beleg, int kind) c
     const QString name = FNamen.Atr[std::size_t(kind - 1)];
     MsgBox(nullptr,
            Format(QStringLiteral("Ein(e) %s darf nicht als %s gedruckt werden.\r\n\r\nWählen Sie ggfs. "
-                                 "\"Bearbeiten/Fortführen als\", um den vorhandenen Auftrag als %s "
+                                 "\"Aktionen > Fortführen als\", um den vorhandenen Auftrag als %s "
                                  "fortzuführen!\r\n\r\n(Diese Sperre kann unter \"Einstellungen/Programmoptionen\" "
                                  "deaktiviert werden.)"),
                   {eigenerName, name, name}),

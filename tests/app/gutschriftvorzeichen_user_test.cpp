@@ -8,6 +8,8 @@
 
 #include "buchhaltungsfirma.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class GutschriftVorzeichen : public BuchhaltungsFirma {
@@ -96,4 +98,30 @@ TEST_F(GutschriftVorzeichen, APositiveQuantityIsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(Fibu(gs, QStringLiteral("KD-RG")), QStringList{QStringLiteral("10001/8400 -119.00")});
     EXPECT_EQ(Geschrieben(gs), u"J 1 1");
     EXPECT_EQ(Posten(gs, QStringLiteral("cast(cast(O.AUFTRAGSWERT as numeric(15,2)) as varchar(20))")), u"-119.00");
+}
+
+// A document refused as the printed kind is told the way on: the menu its
+// refusal names is the one the window has, and continuing through it makes
+// the document of that kind.
+TEST_F(GutschriftVorzeichen, ARefusedPrintNamesTheMenuThatContinues)
+{
+    SysSetup().WriteString(QStringLiteral("AtrHoehereAtrDrucken"), QStringLiteral("N"));
+    const struct {
+        const char *Eigene, *Gedruckt;
+    } faelle[] = {{"Rechnung", "Gutschrift"}, {"Angebot", "Rechnung"}};
+    for (const auto &fall : faelle) {
+        const QString eigene = QString::fromUtf8(fall.Eigene), gedruckt = QString::fromUtf8(fall.Gedruckt);
+        SCOPED_TRACE(eigene.toStdString());
+        NeuerBeleg(eigene, QStringLiteral("10001"), QStringLiteral("1"));
+        User.Answers().Answer(mrOk, QStringLiteral("Fortführen als"));
+        User.Menu(QStringLiteral("Drucken > ") + gedruckt);
+        User.Wait();
+        ASSERT_EQ(User.Answers().Remaining(), 0);
+        EXPECT_EQ(User.ActiveWindow()->windowTitle(), u"Aufträge") << "no print window";
+        const QRegularExpressionMatch menue =
+            QRegularExpression(QStringLiteral("\"([^\"]*Fortführen als)\"")).match(LetzteMeldung());
+        ASSERT_TRUE(menue.hasMatch()) << LetzteMeldung().toStdString();
+        User.Menu(menue.captured(1) + QStringLiteral(" > ") + gedruckt);
+        EXPECT_FALSE(User.Text(gedruckt).trimmed().isEmpty());
+    }
 }

@@ -95,6 +95,10 @@ TEST_F(GutschriftVorzeichen, APositiveQuantityIsRefusedBeforeAnythingIsWritten)
                              .arg(gs))
                   .toString(),
               u"-100.00 -119.00 -40.00");
+    EXPECT_EQ(User.Value(QStringLiteral("select cast(UMSATZMENGE as numeric(15,2)) || ' ' || cast(UMSATZ as "
+                                        "numeric(15,2)) from ARTIKEL where LFDNR = 9101"))
+                  .toString(),
+              u"-1.00 -100.00");
     EXPECT_EQ(Fibu(gs, QStringLiteral("KD-RG")), QStringList{QStringLiteral("10001/8400 -119.00")});
     EXPECT_EQ(Geschrieben(gs), u"J 1 1");
     EXPECT_EQ(Posten(gs, QStringLiteral("cast(cast(O.AUFTRAGSWERT as numeric(15,2)) as varchar(20))")), u"-119.00");

@@ -13,6 +13,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "model/replacefields.h"
+#include "posting/buchungstext.h"
 #include "posting/fibuzeile.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
@@ -308,8 +309,9 @@ private:
         }
         const QString belegVorlage =
             SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBeleg") : QStringLiteral("FibuBEBeleg"));
-        const QString textVorlage =
-            SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBuchtext") : QStringLiteral("FibuBEBuchtext"));
+        const QString textVorlage = BuchungstextDaten(
+            SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBuchtext") : QStringLiteral("FibuBEBuchtext")),
+            Beleg.Get_DATUM(), Beleg.Get_RGDATUM());
         const bool zusammenfassen = SysSetup().ReadBool(QStringLiteral("FibuBuchZusammenfassen"));
         const QString landArt = FibuSteuern().GetLandArt(adresse->Get_LAND());
         QDateTime faellig;

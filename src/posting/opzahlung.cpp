@@ -12,6 +12,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "model/replacefields.h"
+#include "posting/buchungstext.h"
 #include "posting/fibuzeile.h"
 #include "posting/opskonto.h"
 #include "posting/opsperre.h"
@@ -337,22 +338,23 @@ QString GetBuchungsBeleg(const TCustomOffpos &op)
 
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
 {
-    QString text = StringReplaceFields(vorlage, op, TReplaceValue::Trimmed);
+    // The item of a document names the document's date, as the document's own lines do.
+    const QDateTime datum = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRDATUM() : op.Get_RGDATUM();
+    QString text = StringReplaceFields(BuchungstextDaten(vorlage, datum, op.Get_ATRRGDATUM()), op,
+                                       TReplaceValue::Trimmed);
     const QString nummer = op.Get_ATRAUFTRAGNR().trimmed();
     const QString kunde = op.Get_ATRKUNDENNR().trimmed();
-    const QString &format = FormatSettings().ShortDateFormat;
     text.replace(QStringLiteral("#RGNR"), nummer, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#BESTNR"), nummer, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#KDNR"), kunde, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#LFRNR"), kunde, Qt::CaseInsensitive);
-    text.replace(QStringLiteral("#RGDATUMLIEF"), op.Get_ATRRGDATUM().date().toString(format), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("#RGDATUM"), op.Get_RGDATUM().date().toString(format), Qt::CaseInsensitive);
     return OhnePlatzhalter(text);
 }
 
 QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg)
 {
-    return OhnePlatzhalter(StringReplaceFields(vorlage, beleg, TReplaceValue::Trimmed));
+    return OhnePlatzhalter(StringReplaceFields(BuchungstextDaten(vorlage, beleg.Get_DATUM(), beleg.Get_RGDATUM()),
+                                               beleg, TReplaceValue::Trimmed));
 }
 
 QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op)

@@ -67,8 +67,9 @@ QString GetBuchungsBeleg(const TCustomOffpos &op);
 // The booking-text template of customer payments, or of supplier payments.
 QString ZahlungTextVorlage(bool verkauf);
 // The template filled with the item's values, the numbers without their
-// blanks; a placeholder the item cannot fill (a position's, as
-// "#ARTIKELNR") is left out.
+// blanks, the dates as every line of the document names them (the
+// document's date; buchungstext.h); a placeholder the item cannot fill (a
+// position's, as "#ARTIKELNR") is left out.
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op);
 // The same from the document, where its item is gone.
 QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg);

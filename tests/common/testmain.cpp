@@ -67,6 +67,16 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         qputenv("TESSARO_TEST_OWN_RUNTIME", "1");
     }
+    // The engine's lock files in a folder of this test program's own: a
+    // program killed elsewhere on the machine (another test run, another
+    // account's Tessaro) cannot leave a lock there that this one waits on.
+    // The programs it starts share it unless they are given their own.
+    QTemporaryDir engineLocks;
+    if (!engineLocks.isValid()) {
+        fprintf(stderr, "no folder for the engine's lock files\n");
+        return 1;
+    }
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(engineLocks.path()));
     QTemporaryDir screen;
     UseTestScreen(screen);
     // The program's own application: an error escaping an event handler is

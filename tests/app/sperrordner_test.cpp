@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <functional>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -174,6 +176,58 @@ TEST(EngineLocks, AnOrdinaryAccountStartsBesideAMachineFolderItCannotWrite)
                          kDesktop + QList<QPair<QString, QString>>{{QStringLiteral("TESSARO_READY_EXIT"), QStringLiteral("1")}});
     EXPECT_EQ(code, 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("ready"))) << output.toStdString();
+}
+
+// A lock folder the program cannot make or use: the start names the folder
+// and why in German, says that Tessaro ends, and ends with exit code 1
+// before the engine loads, nothing of the company made. The account's own
+// folder made beforehand by another account (the one who came first in a
+// shared folder) is refused as well: its programs could not trust it.
+TEST(EngineLocks, ALockFolderThatCannotBeMadeOrUsedEndsTheStartNamingIt)
+{
+    struct TCase {
+        const char *Why;
+        std::function<QString(TProgramFolder &folder, QList<QPair<QString, QString>> &environment)> Prepare;
+    };
+    std::vector<TCase> cases = {
+        {"ist kein Ordner",
+         [](TProgramFolder &folder, QList<QPair<QString, QString>> &) {
+             QFile taken(LockFolder(folder));
+             EXPECT_TRUE(taken.open(QIODevice::WriteOnly));
+             return LockFolder(folder);
+         }},
+        {"kann nicht angelegt werden",
+         [](TProgramFolder &folder, QList<QPair<QString, QString>> &environment) {
+             QFile file(folder.Root() + QStringLiteral("/datei"));
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             const QString given = file.fileName() + QStringLiteral("/sperren");
+             environment << QPair<QString, QString>(QStringLiteral("FIREBIRD_LOCK"), given);
+             return given;
+         }},
+    };
+    // Only root can leave a folder to another account; the program then
+    // runs as an ordinary one.
+    if (::geteuid() == 0)
+        cases.push_back({"gehört einem anderen Benutzer", [](TProgramFolder &folder, QList<QPair<QString, QString>> &) {
+                             AsOrdinaryAccount(folder);
+                             EXPECT_TRUE(QDir().mkdir(LockFolder(folder)));
+                             EXPECT_EQ(::chown(QFile::encodeName(LockFolder(folder)).constData(), 0, 0), 0);
+                             return LockFolder(folder);
+                         }});
+    for (const TCase &each : cases) {
+        SCOPED_TRACE(each.Why);
+        TProgramFolder folder;
+        QList<QPair<QString, QString>> environment;
+        const QString lockFolder = each.Prepare(folder, environment);
+        int code = -1;
+        const QString output = RunToItsEnd(folder, code, {}, environment);
+        EXPECT_EQ(code, 1) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("Der Ordner für die Sperrdateien der Datenbank-Engine, %1, %2")
+                                        .arg(lockFolder, QString::fromUtf8(each.Why))))
+            << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("Tessaro wird beendet."))) << output.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.Company()));
+    }
 }
 
 // The program on the desktop, holding the company, killed (SIGKILL): the

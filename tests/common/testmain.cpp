@@ -13,8 +13,22 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
+
+// A test skipped because only root could run it, run by an ordinary account.
+bool SkippedForTheAccount(const ::testing::TestResult &result)
+{
+    if (::geteuid() == 0)
+        return false;
+    for (int i = 0; i < result.total_part_count(); ++i)
+        if (result.GetTestPartResult(i).skipped()
+            && std::string_view(result.GetTestPartResult(i).message()).starts_with(kOnlyRootSkip))
+            return true;
+    return false;
+}
 
 // The tests that were skipped, each named on stderr.
 int ReportSkippedTests()
@@ -25,7 +39,9 @@ int ReportSkippedTests()
         const ::testing::TestSuite &suite = *unit.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const ::testing::TestInfo &test = *suite.GetTestInfo(j);
-            if (test.result()->Skipped()) {
+            if (test.result()->Skipped() && SkippedForTheAccount(*test.result())) {
+                fprintf(stderr, "Skipped, as only root can run it: %s.%s\n", suite.name(), test.name());
+            } else if (test.result()->Skipped()) {
                 fprintf(stderr, "Skipped, which TESSARO_TEST_NO_SKIP forbids: %s.%s\n", suite.name(), test.name());
                 ++skipped;
             }

@@ -369,7 +369,6 @@ TEST(DatensicherungFenster, AbbruchEndsTheWaitForARestoreTheEngineDoesNotAnswer)
     const QDir neben = QFileInfo(firma).dir();
     const QStringList vorher = neben.entryList(QDir::Files);
     const QStringList zurueck{QStringLiteral("*.restore*")};
-    SetEngineWaitSeconds(2);
     const auto grenze = qScopeGuard([] { SetEngineWaitSeconds(0); });
     TEngineHangsAtRestore haengt;
 
@@ -392,6 +391,10 @@ TEST(DatensicherungFenster, AbbruchEndsTheWaitForARestoreTheEngineDoesNotAnswer)
             QTimer::singleShot(4500, dialog, [&, dialog] {
                 protokoll = LinesInView(dialog);
                 weg.Beenden(dialog);
+                // The company opens again beside the restore left alone,
+                // on a busy machine slower than the short limit: with the
+                // usual one, as a user meets it.
+                SetEngineWaitSeconds(0);
                 // The other program goes before the company opens again;
                 // the engine then answers the restore left alone, which
                 // begins its file of its own.
@@ -401,6 +404,8 @@ TEST(DatensicherungFenster, AbbruchEndsTheWaitForARestoreTheEngineDoesNotAnswer)
                     user.Wait(10);
                 angefangen = !neben.entryList(zurueck, QDir::Files).isEmpty();
             });
+            // Held up for 2 seconds, the run is named in the log.
+            SetEngineWaitSeconds(2);
             haengt.Arm();
             user.Click(QStringLiteral("Start"));
             offen = dialog->isVisible();

@@ -6,6 +6,7 @@
 #include "base/zdmsgbox.h"
 #include "base/format.h"
 #include "mainwindow/companystart.h"
+#include "db/enginewait.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
@@ -86,6 +87,21 @@ TCompanyOpening PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view
     }
     MsgBox(QStringLiteral("Die Datenbank wurde nicht angelegt. Tessaro wird beendet."), MB_OK | MB_ICONERROR);
     return TCompanyOpening::EndTold;
+}
+
+// The engine's own folders before it loads: its root and the account's lock
+// folder. One it cannot use ends the program, named; what the first program
+// of the account found of one that did not end is told.
+bool PrepareEngine()
+{
+    try {
+        if (const QString notice = UseFirebirdRoot(DefaultFirebirdRoot()); !notice.isEmpty())
+            MsgBox(notice, MB_OK | MB_ICONINFORMATION);
+    } catch (const Exception &e) {
+        MsgBox(e.Message() + QStringLiteral("\r\nTessaro wird beendet."), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 // For timing the start (bench/startup_bench) and for the tests of the
@@ -193,10 +209,14 @@ int RunMainWindow(QApplication &app)
     if (HandedToRunningCopy(arguments))
         return 0;
     WarnUnloadedProgramFonts();
-    UseFirebirdRoot(DefaultFirebirdRoot());
+    if (!PrepareEngine())
+        return 1;
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
 
     TMainProgram program;
+    // Destroyed first: the end of the program, its company closed, is
+    // waited for only as long as the engine would be.
+    TEngineEndLimit endLimit;
     // A logout, a shutdown or a plain kill: the program ends as when the
     // desktop session ends, once its start is over.
     TMainSignalEnd signalEnd(program.Main());

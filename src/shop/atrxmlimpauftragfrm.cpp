@@ -530,7 +530,7 @@ void TfrmAtrXMLImpAuftrag::Loeschen()
                   .arg(FImpAuftrag->Get_AUFTRAGNR().trimmed())
             : QStringLiteral("Möchten Sie wirklich %1 selektierte Aufträge aus der Importtabelle löschen?")
                   .arg(gewaehlt.size());
-    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return;
     if (gewaehlt.empty()) {
         FImpAuftrag->Delete();
@@ -635,7 +635,7 @@ void TfrmAtrXMLImpAuftrag::AuftraegeUebernehmen()
             ? QStringLiteral("Möchten Sie jetzt den Auftrag Nr. %1 übernehmen?").arg(FImpAuftrag->Get_AUFTRAGNR().trimmed())
             : QStringLiteral("Möchten Sie jetzt %1 selektierte Aufträge aus der Importtabelle übernehmen?")
                   .arg(gewaehlt.size());
-    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return;
     if (gewaehlt.empty()) {
         uebernahme.UebernehmeAuftrag();

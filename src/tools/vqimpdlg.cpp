@@ -317,7 +317,8 @@ bool TfrmVQImpDlg::ZuordnungPasst()
 bool TfrmVQImpDlg::FehlendeSpaltenBestaetigt()
 {
     const QString frage = ImpFehlendeSpaltenFrage(FQuelle, Zuordnung(), FDefinitionDatei);
-    return frage.isEmpty() || MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
+    return frage.isEmpty()
+           || MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) == mrYes;
 }
 
 void TfrmVQImpDlg::initializePage(int id)

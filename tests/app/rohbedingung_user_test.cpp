@@ -81,9 +81,14 @@ TEST(RohbedingungAlsBenutzer, AConditionInSQLFiltersWithinTheListAndReadsNothing
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.Fall);
         user.WhenDialog<TfrmZNFilter>([&](TfrmZNFilter *filter) {
-            // The condition before goes; the new one takes its place.
+            // The condition before goes (Enter on the question keeps it; it
+            // deleted it); the new one takes its place.
             if (filter->tvFilter->topLevelItemCount() > 0) {
-                user.Answers().Answer(mrYes, QStringLiteral("Sollen wirklich alle Einträge gelöscht werden?"));
+                const QString frage = QStringLiteral("Sollen wirklich alle Einträge gelöscht werden?");
+                user.Answers().AnswerDefault(frage);
+                user.Click(QStringLiteral("Alle löschen"));
+                EXPECT_GT(filter->tvFilter->topLevelItemCount(), 0);
+                user.Answers().Answer(mrYes, frage);
                 user.Click(QStringLiteral("Alle löschen"));
             }
             user.Click(QStringLiteral("Neu"));

@@ -367,3 +367,41 @@ TEST(StammimportQuellen, AnArticleNumberThatDiffersOnlyInCaseIsRefused)
     EXPECT_TRUE(log.contains(QStringLiteral("Zeile :2 -> ")) && log.contains(QStringLiteral("Zeile :3 -> ")))
         << log.toStdString();
 }
+
+// A definition that maps a column the file lacks ("Ort"): Enter on the
+// question whether to import anyway keeps the wizard on its page and writes
+// nothing (it ran the import); "Ja" runs it, the field left empty.
+TEST(StammimportQuellen, AFileLackingAMappedColumnIsImportedOnlyOnJa)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
+    WriteAll(csv, QByteArray("Nr;Name\r\n8601;Ohne Ort\r\n"));
+    TImpQuellFormat quelle;
+    quelle.Datei = csv;
+    const QString ini = DefinitionSchreiben(*dir, quelle, {"NR=Nr", "NAME=Name", "ORT=Ort"});
+    const auto gespeichert = [&user] {
+        return user.Value(QStringLiteral("select count(*) from ADRESSEN where NR = '    8601'")).toInt();
+    };
+
+    int nachEnter = -1;
+    user.WhenAnyDialog([&](QDialog *) {
+        user.TypeInto(QStringLiteral("Datei"), csv);
+        DefinitionLaden(user, ini);
+        const QString frage = QStringLiteral("Soll der Import trotzdem gestartet werden?");
+        user.Answers().AnswerDefault(frage);
+        user.Click(QStringLiteral("Importieren"));
+        nachEnter = gespeichert();
+        user.Answers().Answer(mrYes, frage);
+        user.Click(QStringLiteral("Importieren"));
+        user.Click(QStringLiteral("Fertigstellen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(nachEnter, 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select NAME || '|' || coalesce(ORT, '') from ADRESSEN where NR = '    8601'"))
+                  .toString(),
+              QStringLiteral("Ohne Ort|"));
+}

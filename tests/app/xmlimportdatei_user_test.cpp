@@ -198,7 +198,8 @@ TEST(XMLImportDatei, ShippingCostsOfAGrossOrderKeepTheirAmount)
 // after the order that kept it was deleted, and takes the other over. The
 // order 999999999999 becomes 1000000004999, too long for its column: the
 // log names the order and the field, and the orders beside it are staged
-// (the run ended with the database's "string truncation").
+// (the run ended with the database's "string truncation"). Enter on the
+// question whether to delete a staged order keeps it (it deleted it).
 TEST(XMLImportDatei, AFileOfOrdersIsKeptOnceAndEachOrderIsShownAndTakenOverFromIt)
 {
     TUserDriver user;
@@ -236,10 +237,15 @@ TEST(XMLImportDatei, AFileOfOrdersIsKeptOnceAndEachOrderIsShownAndTakenOverFromI
     EXPECT_EQ(XmlPositionen(user, QStringLiteral("5051")), QStringList{QStringLiteral("K-100")});
     EXPECT_EQ(XmlPositionen(user, QStringLiteral("5052")), (QStringList{QStringLiteral("K-100"), QStringLiteral("K-200")}));
 
-    // The order that keeps the file goes; the other still reads it.
+    // The order that keeps the file goes (Enter on the question keeps it);
+    // the other still reads it.
     XmlPositionen(user, QStringLiteral("5051"));
     user.Tab(QStringLiteral("Liste"));
-    user.Answers().Answer(mrYes, QStringLiteral("Möchten Sie den Auftrag Nr. 5051 wirklich aus der Importtabelle löschen?"));
+    const QString loeschen = QStringLiteral("Möchten Sie den Auftrag Nr. 5051 wirklich aus der Importtabelle löschen?");
+    user.Answers().AnswerDefault(loeschen);
+    user.Click(QStringLiteral("Löschen"));
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from IMPAUFTRAG")).toInt(), 2);
+    user.Answers().Answer(mrYes, loeschen);
     user.Click(QStringLiteral("Löschen"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from IMPAUFTRAG")).toInt(), 1);

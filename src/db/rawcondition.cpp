@@ -1,5 +1,6 @@
 #include "db/rawcondition.h"
 
+#include "base/zdstr.h"
 #include "db/sqltokens.h"
 
 #include <QHash>
@@ -75,8 +76,7 @@ QString RawConditionProblem(const QString &condition, const QSet<QString> &routi
     if (condition.size() > kRawConditionMaxLength)
         return QStringLiteral("Die Filterbedingung in SQL wird nicht ausgeführt, denn sie ist %1 Zeichen lang; "
                               "erlaubt sind höchstens %2 Zeichen.")
-            .arg(condition.size())
-            .arg(kRawConditionMaxLength);
+            .arg(FormatInt(condition.size()), FormatInt(kRawConditionMaxLength));
     bool unclosed = false;
     const QList<TSqlToken> tokens = SqlTokens(condition, &unclosed);
     const TRawBrackets brackets = RawBrackets(tokens);

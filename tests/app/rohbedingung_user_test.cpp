@@ -9,6 +9,7 @@
 
 #include "usersupport/userdriver.h"
 
+#include "base/zdstr.h"
 #include "forms/znfilterfrm.h"
 #include "forms/znsqleditor.h"
 
@@ -72,7 +73,7 @@ TEST(RohbedingungAlsBenutzer, AConditionInSQLFiltersWithinTheListAndReadsNothing
         {"the server's monitoring", QStringLiteral("exists (select 1 from MON$ATTACHMENTS)"), true,
          QStringLiteral("denn sie nennt \"MON$ATTACHMENTS\"."), {QStringLiteral("Meier")}},
         {"longer than typed", lang, true,
-         QStringLiteral("denn sie ist %1 Zeichen lang; erlaubt sind höchstens 2000 Zeichen.").arg(lang.size()),
+         QStringLiteral("denn sie ist %1 Zeichen lang; erlaubt sind höchstens 2.000 Zeichen.").arg(FormatInt(lang.size())),
          {QStringLiteral("Meier")}},
         {"reads the list's rows", QStringLiteral("K.NAME starting with 'Mei' or K.NAME = 'Holzwerk'"), false, QString(),
          {QStringLiteral("Meier")}},

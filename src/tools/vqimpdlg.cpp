@@ -342,7 +342,13 @@ void TfrmVQImpDlg::initializePage(int id)
         lblStatus->setText(QStringLiteral("Importiere..."));
         button(QWizard::FinishButton)->setEnabled(false);
         button(QWizard::CancelButton)->setEnabled(true);
-        QTimer::singleShot(0, this, &TfrmVQImpDlg::RunImport);
+        // A wizard closed before its run began runs nothing.
+        FLaufAusstehend = true;
+        QTimer::singleShot(0, this, [this] {
+            FLaufAusstehend = false;
+            if (isVisible())
+                RunImport();
+        });
     }
     QWizard::initializePage(id);
 }

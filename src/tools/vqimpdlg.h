@@ -77,6 +77,8 @@ public:
     const TImpQuelle &Quelle() const { return FQuelle; }
     const TImpZaehler &Zaehler() const { return FZaehler; }
     bool Imported() const { return FImported; }
+    // The run page is shown and its run has not ended yet.
+    bool RunInProgress() const { return FLaufAusstehend || FLaeuft; }
 
     // Runs the definition file without showing the wizard: loaded, its
     // source read, the import run. False when it could not be loaded or read
@@ -167,6 +169,7 @@ private:
     QString FAnsiBestaetigt;       // the UTF-8 file the user keeps reading as Windows-1252
     TImpZaehler FZaehler;
     bool FAbbrechen = false;
-    bool FLaeuft = false; // the rows are being written
+    bool FLaufAusstehend = false; // the run page is shown, its run not begun
+    bool FLaeuft = false;         // the rows are being written
     bool FImported = false;
 };

@@ -350,10 +350,14 @@ void TImpLauf::TImpl::ArtikelnrFrei(const QString &nummer)
 {
     // The same number is the unique key's to refuse, as a duplicate.
     const QString vorhanden = ArtikelnrSuchformVergeben(Provider, nummer, 0);
-    if (!vorhanden.isEmpty() && vorhanden != nummer)
-        throw EImpZeile(QStringLiteral("Der Datensatz wurde nicht importiert, da es die Artikelnr \"%1\" schon gibt: "
-                                       "\"%2\" unterscheidet sich davon nur in Groß- und Kleinschreibung.")
-                            .arg(vorhanden.trimmed(), nummer.trimmed()));
+    if (vorhanden.isEmpty() || vorhanden == nummer)
+        return;
+    // The log names the row by the number it is refused for.
+    FLetztesFeld = QLatin1String(Info.NummerFeld);
+    FLetzterWert = nummer;
+    throw EImpZeile(QStringLiteral("Der Datensatz wurde nicht importiert, da es die Artikelnr \"%1\" schon gibt: "
+                                   "\"%2\" unterscheidet sich davon nur in Groß- und Kleinschreibung.")
+                        .arg(vorhanden.trimmed(), nummer.trimmed()));
 }
 
 void TImpLauf::TImpl::Insert(const TImpNeuerSatz &satz)

@@ -341,8 +341,8 @@ TEST(StammimportQuellen, TheRunShowsItsPageAndAbbrechenStopsIt)
 
 // Article numbers of a file that differ from a stored one only in letter
 // case ("a100", " A100 " beside "A100") are refused with a line of the log
-// each; the new number beside them is imported (they were stored beside
-// "A100", and a position typed "a100" then found either).
+// each, naming the number; the new number beside them is imported (they
+// were stored beside "A100", and a position typed "a100" then found either).
 TEST(StammimportQuellen, AnArticleNumberThatDiffersOnlyInCaseIsRefused)
 {
     TUserDriver user;
@@ -364,7 +364,10 @@ TEST(StammimportQuellen, AnArticleNumberThatDiffersOnlyInCaseIsRefused)
     EXPECT_TRUE(log.contains(QStringLiteral("da es die Artikelnr \"A100\" schon gibt: \"a100\" unterscheidet sich davon "
                                             "nur in Groß- und Kleinschreibung.")))
         << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Zeile :2 -> ")) && log.contains(QStringLiteral("Zeile :3 -> ")))
+    // Each row is named with the number it was refused for (it named the
+    // last field read, "BEZEICHNUNG(40) <--> Akku klein").
+    EXPECT_TRUE(log.contains(QStringLiteral("Zeile :2 -> ARTIKELNR <--> a100"))
+                && log.contains(QStringLiteral("Zeile :3 -> ARTIKELNR : A100")))
         << log.toStdString();
 }
 

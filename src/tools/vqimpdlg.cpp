@@ -612,6 +612,9 @@ void TfrmVQImpDlg::RunImport()
     pbFortschritt->setValue(FZaehler.Gelesen);
     button(QWizard::CancelButton)->setEnabled(false);
     button(QWizard::FinishButton)->setEnabled(true);
+    // Enter finishes: the focus would otherwise pass from the disabled
+    // "Abbrechen" to "Hilfe".
+    button(QWizard::FinishButton)->setFocus();
     if (!started) {
         lblStatus->setText(QStringLiteral("Der Import wurde nicht ausgeführt."));
         return;

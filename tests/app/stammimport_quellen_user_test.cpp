@@ -283,8 +283,9 @@ TEST(StammimportQuellen, ALineWithMoreFieldsThanTheTitleLineIsRefused)
 
 // "Importieren" shows the page "Import" first and runs on it: while the
 // rows are written its bar moves, and the wizard's "Abbrechen" stops the run
-// at the next row, which the page then says. The run took place before the
-// page was shown (three minutes without a bar or a way to stop it).
+// at the next row, which the page then says; Enter then finishes. The run
+// took place before the page was shown (three minutes without a bar or a
+// way to stop it).
 TEST(StammimportQuellen, TheRunShowsItsPageAndAbbrechenStopsIt)
 {
     TUserDriver user;
@@ -325,7 +326,12 @@ TEST(StammimportQuellen, TheRunShowsItsPageAndAbbrechenStopsIt)
         EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->button(QWizard::FinishButton)->isEnabled(); }, 120000));
         auge.stop();
         status = wizard->lblStatus->text();
-        user.Click(QStringLiteral("Fertigstellen"));
+        // Enter finishes the stopped run (it pressed "Hilfe", where the
+        // focus had gone from the disabled "Abbrechen").
+        user.Key(Qt::Key_Return);
+        EXPECT_FALSE(wizard->isVisible());
+        if (wizard->isVisible())
+            user.Click(QStringLiteral("Fertigstellen"));
     });
     user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
     EXPECT_EQ(user.DialogsExpected(), 0);

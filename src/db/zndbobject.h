@@ -201,9 +201,10 @@ public:
     // The select carries SQL text a user wrote (FltFilter, or a raw
     // condition of the active free filter).
     bool HasRawSQL() const;
-    // The conditions that carry it, each as the select carries it (in its
-    // own brackets, raw conditions of the free filter in theirs); empty
-    // without such text.
+    // That text, each condition as the user wrote it (FltFilter, then each
+    // raw condition of the free filter), before the select wraps it in
+    // brackets of its own: it is checked on what it is; empty without such
+    // text.
     QStringList RawSQLConditions() const;
     // The conditions of FltFilter and the free filter as the select carries them.
     QStringList UserConditions() const;

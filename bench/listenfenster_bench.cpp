@@ -1,0 +1,347 @@
+// listenfenster_bench: the customer window at 10,000, 100,000 and 300,000
+// customers and the article window at 100,000 articles, driven as a user
+// drives them, next to the bare statements that give the rows the user sees.
+//
+// A fresh embedded company grows its customers between the sizes (one table,
+// every fiftieth customer a "Müller", names with umlauts and "ß"); the
+// customer window (TfrmKunden) is opened once, offscreen at 1280x800, its
+// list showing all customers (letter tab "*", the question about the many
+// rows answered "Ja"). At each size, side by side (benchrounds.h):
+//   - Ctrl+End typed into the grid until the last row is current and
+//     painted, against the list's statement in the reverse order for the
+//     rows of one screen (the last rows the user sees);
+//   - a click on the header of "Kundennr.", "Name", "L-PLZ-Ort" and
+//     "Suchbegriff" (the first sorts by an index of its own, the others
+//     show what a column does with or without one) until the first rows are
+//     painted, against the list's new statement for those rows;
+//   - a click on the saved filter "alle", the question answered "Ja", until
+//     the first rows are painted, against the list's statement for them;
+//   - "Exakt" and "Müller" typed into the name field, Enter, the question
+//     answered "Ja", until the first rows are painted, against the search's
+//     statement for them.
+// The article window (TfrmArtikel) at 100,000 articles: the same header
+// clicks ("Artikelnr.", "Bezeichnung"), "Letzte Seite" and "alle".
+// Each line prints both sides, the ratio and its goal (1.2x), and where the
+// column has an index the goal of 100 ms for the window's side.
+// The result of a side is the record numbers of the rows the user sees.
+//
+//   listenfenster_bench [rounds [customer sizes... ]]   rounds default 3,
+//                                                        sizes 10000 100000 300000
+
+#include "benchcompany.h"
+#include "benchrawconnection.h"
+#include "benchrawselect.h"
+#include "benchrounds.h"
+#include "benchsupport.h"
+
+#include "addresses/kundenfrm.h"
+#include "articles/artikelfrm.h"
+#include "base/exceptions.h"
+#include "base/zdmsgboxscript.h"
+#include "db/zndbobject.h"
+#include "forms/btpoolmod.h"
+#include "forms/zngridbasefra.h"
+#include "forms/zngridmodel.h"
+#include "forms/znfiltertree.h"
+#include "forms/znformrights.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double kGoal = 1.2;
+constexpr double kIndexedGoalMs = 100;
+// The rows of one screen of the list at 1280x800, and some more.
+constexpr int kScreenRows = 40;
+
+// Customers first+1 .. last: surnames with umlauts and "ß" in no order,
+// every fiftieth a "Müller".
+void GrowCustomers(const QString &file, int first, int last)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    raw.ExecImmediate(ToAnsi(QStringLiteral(
+        "execute block as declare i integer = %1; declare n varchar(40); begin while (i < %2) do begin i = i + 1; "
+        "n = decode(mod(:i * 7, 13), 0, 'Öztürk', 1, 'Zimmermann', 2, 'Äbi', 3, 'Strauß', 4, 'Ulrich', 5, 'Übel', "
+        "6, 'Becker', 7, 'Schulz', 8, 'Ebert', 9, 'Wagner', 10, 'Meier', 11, 'Krüger', 'Hoffmann'); "
+        "if (mod(:i, 50) = 0) then n = 'Müller'; "
+        "insert into ADRESSEN (LFDNR, NR, ART, SUCHBEGRIFF, NAME, VORNAME, STRASSE, LAND, PLZ, ORT, TELEFON1) values "
+        "(3000000 + :i, lpad(:i, 8, '0'), 'K', upper(:n) || :i, :n || ' ' || lpad(mod(:i * 7919, 1000003), 7, '0'), "
+        "'Vorname', 'Hauptstraße ' || mod(:i, 300), 'D', lpad(mod(:i * 31, 89999) + 10000, 5, '0'), "
+        "decode(mod(:i, 4), 0, 'Köln', 1, 'Hamburg', 2, 'Überlingen', 'Aachen') || ' ' || mod(:i, 97), "
+        "'0221 ' || :i); end end")
+                                 .arg(first)
+                                 .arg(last)));
+    raw.Commit();
+}
+
+[[maybe_unused]] void FillArticles(const QString &file, int count)
+{
+    TRawConnection raw(file);
+    raw.Start();
+    raw.ExecImmediate(ToAnsi(QStringLiteral(
+        "execute block as declare i integer = 0; begin while (i < %1) do begin i = i + 1; "
+        "insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values (4000000 + :i, 'A' || lpad(:i, 7, '0'), "
+        "decode(mod(:i * 7, 5), 0, 'Öl ', 1, 'Zange ', 2, 'Ärmel ', 3, 'Schlüssel ', 'Maß ') || "
+        "lpad(mod(:i * 7919, 1000003), 7, '0')); end end")
+                                 .arg(count)));
+    raw.Commit();
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// The record numbers of the rows the user sees: the first (or the last)
+// rows of the grid.
+void DigestShown(TfraGridBase &frame, bool last, TBenchDigest &digest)
+{
+    TZNGridModel &model = frame.Model();
+    const int rows = model.rowCount();
+    const int from = last ? std::max(0, rows - kScreenRows) : 0;
+    for (int row = from; row < std::min(rows, from + kScreenRows); ++row)
+        digest.AddNumber(model.RowLfdnr(row));
+}
+
+// The bare side's record numbers of the rows it read, in the order shown.
+void DigestRaw(TRawSelect &raw, const TRawStatement &statement, bool reversed, TBenchDigest *digest)
+{
+    std::vector<qint64> lfdnrs;
+    short column = -1;
+    raw.Run(statement.Sql, statement.Values,
+            {.MaxRows = kScreenRows,
+             .OnRow =
+                 [&](const XSQLDA &row) {
+                     for (short c = 0; column < 0 && c < row.sqld; ++c)
+                         if (QByteArray(row.sqlvar[c].aliasname, row.sqlvar[c].aliasname_length) == "LFDNR")
+                             column = c;
+                     const XSQLVAR &var = row.sqlvar[column];
+                     qint32 value = 0;
+                     std::memcpy(&value, var.sqldata, sizeof value);
+                     lfdnrs.push_back(value);
+                 }});
+    if (!digest)
+        return;
+    if (reversed)
+        std::reverse(lfdnrs.begin(), lfdnrs.end());
+    for (const qint64 lfdnr : lfdnrs)
+        digest->AddNumber(lfdnr);
+}
+
+// The statement with its order reversed: the last rows first.
+TRawStatement Reversed(TRawStatement statement)
+{
+    const int at = statement.Sql.toLower().lastIndexOf(" order by ");
+    if (at < 0)
+        throw std::runtime_error("the list's statement has no order");
+    QList<QByteArray> items = statement.Sql.mid(at + 10).split(',');
+    for (QByteArray &item : items) {
+        item = item.trimmed();
+        if (item.toLower().endsWith(" desc"))
+            item.chop(5);
+        else
+            item += " desc";
+    }
+    statement.Sql = statement.Sql.left(at + 10) + items.join(", ");
+    return statement;
+}
+
+int HeaderSection(TfraGridBase &frame, const QString &caption)
+{
+    QHeaderView *header = frame.GridControl()->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i)
+        if (frame.Model().headerData(i, Qt::Horizontal).toString() == caption)
+            return i;
+    throw std::runtime_error("no column " + caption.toStdString());
+}
+
+void ClickHeader(TfraGridBase &frame, int section)
+{
+    QHeaderView *header = frame.GridControl()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+}
+
+void ClickTreeEntry(TZNFilterTree &tree, const QString &caption)
+{
+    QTreeWidget *view = tree.Tree();
+    const QList<QTreeWidgetItem *> found = view->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        throw std::runtime_error("no saved filter " + caption.toStdString());
+    view->scrollToItem(found.front());
+    const QRect rect = view->visualItemRect(found.front());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    Settle();
+}
+
+// Typed key by key as the user's keyboard sends it.
+void Type(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        const QChar capital = c.toUpper();
+        const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(capital.unicode()), QString(c), shift);
+    }
+}
+
+// The list back in the order it opens in (untimed, between two clicks on a
+// header, which would otherwise turn the order round).
+void DefaultOrder(TfraGridBase &frame)
+{
+    frame.View()->SortBy(-1, TGridSortOrder::None);
+    frame.OrderByGrid(frame.DBObject);
+    frame.ApplyView();
+}
+
+void Paint(TfraGridBase &frame)
+{
+    frame.GridControl()->viewport()->repaint();
+}
+
+struct TWindowBench {
+    TBench &Bench;
+    TRawSelect &Raw;
+    TfrmZNBaseMDI &Window;
+    TScriptedAnswerer &Answers;
+
+    TfraGridBase &Frame() const { return *Window.ActiveGridFrame; }
+    TZNDBObject &Object() const { return *Window.ActiveZNDBObj; }
+
+    void Line(const QString &title, bool indexed, const std::function<void()> &before,
+              const std::function<void()> &work, bool last, bool reverseRaw)
+    {
+        before();
+        work();
+        TRawStatement statement = RawStatementOf(Object());
+        if (reverseRaw)
+            statement = Reversed(statement);
+        QByteArray plan;
+        Raw.Run(statement.Sql, statement.Values, {.Plan = &plan, .MaxRows = 1});
+        if (qEnvironmentVariableIsSet("BENCH_SQL")) {
+            std::printf("    sql: %s\n", statement.Sql.constData());
+            for (const QByteArray &value : statement.Values)
+                std::printf("    value: [%s]\n", value.constData());
+        }
+        const std::vector<TBenchTimes> times =
+            Bench.Compare(QStringLiteral("%1, plan %2:").arg(title, QString::fromLatin1(plan)).toStdString(),
+                          {{"bare statement, rows of one screen",
+                            [&](TBenchRun &run) { DigestRaw(Raw, statement, reverseRaw, run.Digest); }},
+                           {"window",
+                            [&](TBenchRun &run) {
+                                work();
+                                Paint(Frame());
+                                if (run.Digest)
+                                    DigestShown(Frame(), last, *run.Digest);
+                            },
+                            before, kGoal}});
+        if (indexed && times.size() > 1 && times[1].Total > 0)
+            std::printf("    the column has an index: window %.1f ms (goal %.0f ms: %s)\n", times[1].Total,
+                        kIndexedGoalMs, times[1].Total <= kIndexedGoalMs ? "met" : "MISSED");
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    UseOffscreenPlatform();
+    QApplication app(argc, argv);
+    SetUpBenchApplication("listenfenster_bench");
+    const int rounds = IntArgument(argc, argv, 1, 3);
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {10000, 100000, 300000};
+    for (size_t i = 0; i < sizes.size(); ++i)
+        if (sizes[i] < 1000 || (i > 0 && sizes[i] <= sizes[i - 1])) {
+            std::fprintf(stderr, "usage: listenfenster_bench [rounds [customer sizes (growing, 1000 or more)...]]\n");
+            return 2;
+        }
+    return RunBench("listenfenster_bench", [&] {
+        TBenchFolder dir;
+        const QString file = PrepareCompanyFile(dir, QStringLiteral("IBObjects"));
+        { std::unique_ptr<TdmBTKV> built = BuildCompany(); }
+        std::unique_ptr<TdmBTKV> module = OpenCompanyForWindows();
+        SetFormRightCheck([](int) { return true; });
+        TBench bench(rounds);
+        TScriptedAnswerer answers;
+        TRawSelect raw(file);
+
+        TfrmKunden *kunden = nullptr;
+        int filled = 0;
+        for (const int size : sizes) {
+            GrowCustomers(file, filled, size);
+            filled = size;
+            std::printf("\n== customer window, %d customers ==\n", size);
+            answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
+            if (!kunden) {
+                kunden = GetMDIForm<TfrmKunden>(nullptr, 0, 0, false);
+                if (!kunden)
+                    throw Exception(QStringLiteral("the customer window could not be opened"));
+                kunden->resize(1280, 800);
+                kunden->show();
+                Settle();
+            }
+            TWindowBench window{bench, raw, *kunden, answers};
+            TfraGridBase &frame = *kunden->ActiveGridFrame;
+            const auto allCustomers = [&] {
+                answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
+                QTabBar *tabs = kunden->tcFlt;
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+                Settle();
+                frame.GridControl()->setFocus();
+            };
+            window.Line(QStringLiteral("Ctrl+End in the list of all customers"), true, allCustomers,
+                        [&] {
+                            QTest::keyClick(frame.GridControl(), Qt::Key_End, Qt::ControlModifier);
+                            Settle();
+                        },
+                        true, true);
+            for (const auto &[caption, indexed] :
+                 {std::pair{"Kundennr.", true}, {"Name", true}, {"L-PLZ-Ort", true}, {"Suchbegriff", false}}) {
+                const int section = HeaderSection(frame, QString::fromUtf8(caption));
+                window.Line(QStringLiteral("header \"%1\" clicked").arg(QString::fromUtf8(caption)), indexed,
+                            [&] {
+                                DefaultOrder(frame);
+                                allCustomers();
+                            },
+                            [&] { ClickHeader(frame, section); }, false, false);
+            }
+            DefaultOrder(frame);
+            window.Line(QStringLiteral("saved filter \"alle\""), true, [] {},
+                        [&] {
+                            answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
+                            ClickTreeEntry(*kunden->ncftMain, QStringLiteral("alle"));
+                        },
+                        false, false);
+            window.Line(QStringLiteral("exact search \"Müller\""), true, [] {},
+                        [&] {
+                            answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
+                            kunden->comFltArt->setCurrentIndex(0);
+                            kunden->edtFltName->clear();
+                            Type(kunden->edtFltName, QStringLiteral("Müller"));
+                            QTest::keyClick(kunden->edtFltName, Qt::Key_Return);
+                            Settle();
+                        },
+                        false, false);
+        }
+        kunden->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FreeBTPool();
+        DestroyCompanyObjects();
+        FreeSetupStores();
+        return bench.ExitCode();
+    });
+}

@@ -45,6 +45,7 @@
 #include "forms/znfiltertree.h"
 #include "forms/znformrights.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -84,7 +85,7 @@ void GrowCustomers(const QString &file, int first, int last)
     raw.Commit();
 }
 
-[[maybe_unused]] void FillArticles(const QString &file, int count)
+void FillArticles(const QString &file, int count)
 {
     TRawConnection raw(file);
     raw.Start();
@@ -113,13 +114,15 @@ void DigestShown(TfraGridBase &frame, bool last, TBenchDigest &digest)
         digest.AddNumber(model.RowLfdnr(row));
 }
 
-// The bare side's record numbers of the rows it read, in the order shown.
-void DigestRaw(TRawSelect &raw, const TRawStatement &statement, bool reversed, TBenchDigest *digest)
+// The bare side's record numbers of the rows the user sees, in the order
+// shown: the first rows it reads (reversed: read backwards), or, with
+// `last`, the last of all it reads (a page whose end is shown).
+void DigestRaw(TRawSelect &raw, const TRawStatement &statement, bool reversed, bool last, TBenchDigest *digest)
 {
     std::vector<qint64> lfdnrs;
     short column = -1;
     raw.Run(statement.Sql, statement.Values,
-            {.MaxRows = kScreenRows,
+            {.MaxRows = last && !reversed ? -1 : kScreenRows,
              .OnRow =
                  [&](const XSQLDA &row) {
                      for (short c = 0; column < 0 && c < row.sqld; ++c)
@@ -134,8 +137,9 @@ void DigestRaw(TRawSelect &raw, const TRawStatement &statement, bool reversed, T
         return;
     if (reversed)
         std::reverse(lfdnrs.begin(), lfdnrs.end());
-    for (const qint64 lfdnr : lfdnrs)
-        digest->AddNumber(lfdnr);
+    const size_t from = last && lfdnrs.size() > size_t(kScreenRows) ? lfdnrs.size() - size_t(kScreenRows) : 0;
+    for (size_t i = from; i < lfdnrs.size(); ++i)
+        digest->AddNumber(lfdnrs[i]);
 }
 
 // The statement with its order reversed: the last rows first.
@@ -204,6 +208,20 @@ void DefaultOrder(TfraGridBase &frame)
     frame.ApplyView();
 }
 
+// The letter tab "*": every row, the grid then takes the keys.
+void ShowAll(QTabBar *tabs, TfraGridBase &frame)
+{
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Settle();
+    frame.GridControl()->setFocus();
+}
+
+void CtrlEnd(TfraGridBase &frame)
+{
+    QTest::keyClick(frame.GridControl(), Qt::Key_End, Qt::ControlModifier);
+    Settle();
+}
+
 void Paint(TfraGridBase &frame)
 {
     frame.GridControl()->viewport()->repaint();
@@ -217,6 +235,18 @@ struct TWindowBench {
 
     TfraGridBase &Frame() const { return *Window.ActiveGridFrame; }
     TZNDBObject &Object() const { return *Window.ActiveZNDBObj; }
+
+    // A click on a column's title, from the list in the order it opens in.
+    void HeaderLine(const QString &caption, bool indexed, const std::function<void()> &showAll)
+    {
+        const int section = HeaderSection(Frame(), caption);
+        Line(QStringLiteral("header \"%1\" clicked").arg(caption), indexed,
+             [&] {
+                 DefaultOrder(Frame());
+                 showAll();
+             },
+             [&] { ClickHeader(Frame(), section); }, false, false);
+    }
 
     void Line(const QString &title, bool indexed, const std::function<void()> &before,
               const std::function<void()> &work, bool last, bool reverseRaw)
@@ -236,7 +266,7 @@ struct TWindowBench {
         const std::vector<TBenchTimes> times =
             Bench.Compare(QStringLiteral("%1, plan %2:").arg(title, QString::fromLatin1(plan)).toStdString(),
                           {{"bare statement, rows of one screen",
-                            [&](TBenchRun &run) { DigestRaw(Raw, statement, reverseRaw, run.Digest); }},
+                            [&](TBenchRun &run) { DigestRaw(Raw, statement, reverseRaw, last, run.Digest); }},
                            {"window",
                             [&](TBenchRun &run) {
                                 work();
@@ -298,26 +328,13 @@ int main(int argc, char **argv)
             TfraGridBase &frame = *kunden->ActiveGridFrame;
             const auto allCustomers = [&] {
                 answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
-                QTabBar *tabs = kunden->tcFlt;
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-                Settle();
-                frame.GridControl()->setFocus();
+                ShowAll(kunden->tcFlt, frame);
             };
             window.Line(QStringLiteral("Ctrl+End in the list of all customers"), true, allCustomers,
-                        [&] {
-                            QTest::keyClick(frame.GridControl(), Qt::Key_End, Qt::ControlModifier);
-                            Settle();
-                        },
-                        true, true);
+                        [&] { CtrlEnd(frame); }, true, true);
             for (const auto &[caption, indexed] :
                  {std::pair{"Kundennr.", true}, {"Name", true}, {"L-PLZ-Ort", true}, {"Suchbegriff", false}}) {
-                const int section = HeaderSection(frame, QString::fromUtf8(caption));
-                window.Line(QStringLiteral("header \"%1\" clicked").arg(QString::fromUtf8(caption)), indexed,
-                            [&] {
-                                DefaultOrder(frame);
-                                allCustomers();
-                            },
-                            [&] { ClickHeader(frame, section); }, false, false);
+                window.HeaderLine(QString::fromUtf8(caption), indexed, allCustomers);
             }
             DefaultOrder(frame);
             window.Line(QStringLiteral("saved filter \"alle\""), true, [] {},
@@ -338,6 +355,49 @@ int main(int argc, char **argv)
                         false, false);
         }
         kunden->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const int articles = 100000;
+        FillArticles(file, articles);
+        std::printf("\n== article window, %d articles (pages of its threshold) ==\n", articles);
+        auto *artikel = GetMDIForm<TfrmArtikel>(nullptr, 0, 0, false);
+        if (!artikel)
+            throw Exception(QStringLiteral("the article window could not be opened"));
+        artikel->resize(1280, 800);
+        artikel->show();
+        Settle();
+        TWindowBench articleWindow{bench, raw, *artikel, answers};
+        TfraGridBase &articleFrame = *artikel->ActiveGridFrame;
+        const auto allArticles = [&] { ShowAll(artikel->tcFlt, articleFrame); };
+        articleWindow.Line(QStringLiteral("Ctrl+End in the first page of all articles"), true, allArticles,
+                           [&] { CtrlEnd(articleFrame); }, true, false);
+        for (const char *caption : {"Artikelnr.", "Bezeichnung"}) {
+            articleWindow.HeaderLine(QString::fromUtf8(caption), true, allArticles);
+        }
+        DefaultOrder(articleFrame);
+        articleWindow.Line(QStringLiteral("saved filter \"alle\""), true, [] {},
+                           [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, false);
+        articleWindow.Line(QStringLiteral("exact search \"A0050000\""), true, [] {},
+                           [&] {
+                               artikel->comFltArt->setCurrentIndex(0);
+                               artikel->edtFltArtikelnr->clear();
+                               Type(artikel->edtFltArtikelnr, QStringLiteral("A0050000"));
+                               QTest::keyClick(artikel->edtFltArtikelnr, Qt::Key_Return);
+                               Settle();
+                           },
+                           false, false);
+        QAbstractButton *lastPage = nullptr;
+        for (QAbstractButton *button : artikel->findChildren<QAbstractButton *>())
+            if (button->toolTip() == QStringLiteral("Letzte Seite der Datenmenge anzeigen") && button->isVisible())
+                lastPage = button;
+        if (lastPage)
+            articleWindow.Line(QStringLiteral("\"Letzte Seite\" of all articles"), true, allArticles,
+                               [&] {
+                                   QTest::mouseClick(lastPage, Qt::LeftButton);
+                                   Settle();
+                               },
+                               true, false);
+        artikel->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FreeBTPool();
         DestroyCompanyObjects();

@@ -74,9 +74,9 @@ void GrowCustomers(const QString &file, int first, int last)
         "execute block as declare i integer = %1; declare n varchar(40); begin while (i < %2) do begin i = i + 1; "
         "n = decode(mod(:i * 7, 13), 0, 'Öztürk', 1, 'Zimmermann', 2, 'Äbi', 3, 'Strauß', 4, 'Ulrich', 5, 'Übel', "
         "6, 'Becker', 7, 'Schulz', 8, 'Ebert', 9, 'Wagner', 10, 'Meier', 11, 'Krüger', 'Hoffmann'); "
-        "if (mod(:i, 50) = 0) then n = 'Müller'; "
+        "n = n || ' ' || lpad(mod(:i * 7919, 1000003), 7, '0'); if (mod(:i, 50) = 0) then n = 'Müller'; "
         "insert into ADRESSEN (LFDNR, NR, ART, SUCHBEGRIFF, NAME, VORNAME, STRASSE, LAND, PLZ, ORT, TELEFON1) values "
-        "(3000000 + :i, lpad(:i, 8, '0'), 'K', upper(:n) || :i, :n || ' ' || lpad(mod(:i * 7919, 1000003), 7, '0'), "
+        "(3000000 + :i, lpad(:i, 8, '0'), 'K', upper(:n) || :i, :n, "
         "'Vorname', 'Hauptstraße ' || mod(:i, 300), 'D', lpad(mod(:i * 31, 89999) + 10000, 5, '0'), "
         "decode(mod(:i, 4), 0, 'Köln', 1, 'Hamburg', 2, 'Überlingen', 'Aachen') || ' ' || mod(:i, 97), "
         "'0221 ' || :i); end end")
@@ -251,11 +251,15 @@ struct TWindowBench {
     void Line(const QString &title, bool indexed, const std::function<void()> &before,
               const std::function<void()> &work, bool last, bool reverseRaw)
     {
+        // The rows from the end: the list's own statement read backwards;
+        // else the statement the window ran for what it shows.
         before();
-        work();
         TRawStatement statement = RawStatementOf(Object());
+        work();
         if (reverseRaw)
             statement = Reversed(statement);
+        else
+            statement = RawStatementOf(Object());
         QByteArray plan;
         Raw.Run(statement.Sql, statement.Values, {.Plan = &plan, .MaxRows = 1});
         if (qEnvironmentVariableIsSet("BENCH_SQL")) {

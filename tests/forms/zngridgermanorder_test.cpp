@@ -29,8 +29,9 @@ TEST(GridGermanOrder, AGridSortingItselfShowsTheDatabasesOrderUnderAnyLocale)
 {
     TListWindowHost host;
     for (qsizetype i = 0; i < kNames.size(); ++i)
-        host.Data->Db.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME) values (%1, 'G%1', '%2');\n")
+        host.Data->Db.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME) values (%1, 'G%2', '%3');\n")
                                .arg(900000 + i)
+                               .arg(i, 2, 10, QLatin1Char('0'))
                                .arg(kNames[i]));
     const QStringList database =
         host.Data->Db.Column(QStringLiteral("select NAME from BENUTZER where LFDNR >= 900000 order by NAME"));

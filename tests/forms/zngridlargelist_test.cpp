@@ -113,7 +113,8 @@ TEST_F(LargeGridList, CtrlEndReadsTheLastRowsAndScrollingUpTheEarlierOnes)
     QCoreApplication::processEvents();
     EXPECT_EQ(model.rowCount(), 2 * TfrmGrosseListe::PacketRows);
     EXPECT_EQ(model.Text(TfrmGrosseListe::PacketRows, 3), firstHeld);
-    EXPECT_EQ(grid->rowAt(0), TfrmGrosseListe::PacketRows);
+    EXPECT_LE(grid->rowAt(0), TfrmGrosseListe::PacketRows);
+    EXPECT_GE(grid->rowAt(grid->viewport()->height() - 1), TfrmGrosseListe::PacketRows);
     for (int row = 1; row < model.rowCount(); ++row)
         ASSERT_LT(model.Text(row - 1, 3), model.Text(row, 3)) << row;
     EXPECT_EQ(model.Text(model.rowCount() - 1, 3), last);

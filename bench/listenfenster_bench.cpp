@@ -2,28 +2,30 @@
 // customers and the article window at 100,000 articles, driven as a user
 // drives them, next to the bare statements that give the rows the user sees.
 //
-// A fresh embedded company grows its customers between the sizes (one table,
-// every fiftieth customer a "Müller", names with umlauts and "ß"); the
-// customer window (TfrmKunden) is opened once, offscreen at 1280x800, its
-// list showing all customers (letter tab "*", the question about the many
-// rows answered "Ja"). At each size, side by side (benchrounds.h):
-//   - Ctrl+End typed into the grid until the last row is current and
-//     painted, against the list's statement in the reverse order for the
-//     rows of one screen (the last rows the user sees);
+// A fresh embedded company grows its customers between the sizes in one
+// statement each (one table, every fiftieth customer a "Müller", names with
+// umlauts and "ß"); the customer window (TfrmKunden) is opened once,
+// offscreen at 1280x800, its list showing all customers (letter tab "*",
+// the question about the many rows answered "Ja"). At each size, side by
+// side (benchrounds.h), the window's side until the rows are painted, the
+// bare side reading through the client library as many rows as the window
+// reads (its packet, or its page):
+//   - Ctrl+End typed into the grid, against the list's statement in the
+//     reverse order (its last packet);
 //   - a click on the header of "Kundennr.", "Name", "L-PLZ-Ort" and
-//     "Suchbegriff" (the first sorts by an index of its own, the others
-//     show what a column does with or without one) until the first rows are
-//     painted, against the list's new statement for those rows;
-//   - a click on the saved filter "alle", the question answered "Ja", until
-//     the first rows are painted, against the list's statement for them;
+//     "Suchbegriff" (the first three sort through an index, the last shows
+//     a column without one), against the list's new statement;
+//   - a click on the saved filter "alle", the question answered "Ja",
+//     against the count of the rows (the window counts them for its
+//     question and its label) and the list's statement;
 //   - "Exakt" and "Müller" typed into the name field, Enter, the question
-//     answered "Ja", until the first rows are painted, against the search's
-//     statement for them.
-// The article window (TfrmArtikel) at 100,000 articles: the same header
-// clicks ("Artikelnr.", "Bezeichnung"), "Letzte Seite" and "alle".
+//     answered "Ja", against the count and the search's statement.
+// The article window (TfrmArtikel) at 100,000 articles, in pages of its
+// threshold: the same header clicks ("Artikelnr.", "Bezeichnung"), "alle",
+// an exact search and "Letzte Seite".
 // Each line prints both sides, the ratio and its goal (1.2x), and where the
 // column has an index the goal of 100 ms for the window's side.
-// The result of a side is the record numbers of the rows the user sees.
+// The result of a side is the record numbers of the rows of one screen.
 //
 //   listenfenster_bench [rounds [customer sizes... ]]   rounds default 3,
 //                                                        sizes 10000 100000 300000
@@ -52,7 +54,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
-#include <QTest>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <cstdio>
 #include <vector>
@@ -114,15 +117,17 @@ void DigestShown(TfraGridBase &frame, bool last, TBenchDigest &digest)
         digest.AddNumber(model.RowLfdnr(row));
 }
 
-// The bare side's record numbers of the rows the user sees, in the order
-// shown: the first rows it reads (reversed: read backwards), or, with
-// `last`, the last of all it reads (a page whose end is shown).
-void DigestRaw(TRawSelect &raw, const TRawStatement &statement, bool reversed, bool last, TBenchDigest *digest)
+// The bare side: the statement read as far as the window reads it (`rows`
+// rows, its packet; -1: all it gives, a page), and the record numbers of
+// the rows the user sees into the digest, in the order shown: the first
+// rows (reversed: read backwards), or, with `last`, the last of all read.
+void DigestRaw(TRawSelect &raw, const TRawStatement &statement, int rows, bool reversed, bool last,
+               TBenchDigest *digest)
 {
     std::vector<qint64> lfdnrs;
     short column = -1;
     raw.Run(statement.Sql, statement.Values,
-            {.MaxRows = last && !reversed ? -1 : kScreenRows,
+            {.MaxRows = rows,
              .OnRow =
                  [&](const XSQLDA &row) {
                      for (short c = 0; column < 0 && c < row.sqld; ++c)
@@ -137,8 +142,9 @@ void DigestRaw(TRawSelect &raw, const TRawStatement &statement, bool reversed, b
         return;
     if (reversed)
         std::reverse(lfdnrs.begin(), lfdnrs.end());
-    const size_t from = last && lfdnrs.size() > size_t(kScreenRows) ? lfdnrs.size() - size_t(kScreenRows) : 0;
-    for (size_t i = from; i < lfdnrs.size(); ++i)
+    const size_t screen = size_t(kScreenRows);
+    const size_t from = last && lfdnrs.size() > screen ? lfdnrs.size() - screen : 0;
+    for (size_t i = from; i < std::min(lfdnrs.size(), from + screen); ++i)
         digest->AddNumber(lfdnrs[i]);
 }
 
@@ -160,6 +166,25 @@ TRawStatement Reversed(TRawStatement statement)
     return statement;
 }
 
+// A click of the left button as the window system delivers it.
+void MouseClick(QWidget *target, QPoint at)
+{
+    const QPointF global = target->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(target, &release);
+}
+
+// A key pressed and let go, with the text it types.
+void KeyClick(QWidget *target, int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
 int HeaderSection(TfraGridBase &frame, const QString &caption)
 {
     QHeaderView *header = frame.GridControl()->horizontalHeader();
@@ -173,7 +198,7 @@ void ClickHeader(TfraGridBase &frame, int section)
 {
     QHeaderView *header = frame.GridControl()->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    MouseClick(header->viewport(), at);
     Settle();
 }
 
@@ -185,7 +210,7 @@ void ClickTreeEntry(TZNFilterTree &tree, const QString &caption)
         throw std::runtime_error("no saved filter " + caption.toStdString());
     view->scrollToItem(found.front());
     const QRect rect = view->visualItemRect(found.front());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    MouseClick(view->viewport(), rect.center());
     Settle();
 }
 
@@ -195,7 +220,7 @@ void Type(QWidget *target, const QString &text)
     for (const QChar c : text) {
         const QChar capital = c.toUpper();
         const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(capital.unicode()), QString(c), shift);
+        KeyClick(target, capital.unicode(), shift, QString(c));
     }
 }
 
@@ -211,14 +236,14 @@ void DefaultOrder(TfraGridBase &frame)
 // The letter tab "*": every row, the grid then takes the keys.
 void ShowAll(QTabBar *tabs, TfraGridBase &frame)
 {
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    MouseClick(tabs, tabs->tabRect(1).center());
     Settle();
     frame.GridControl()->setFocus();
 }
 
 void CtrlEnd(TfraGridBase &frame)
 {
-    QTest::keyClick(frame.GridControl(), Qt::Key_End, Qt::ControlModifier);
+    KeyClick(frame.GridControl(), Qt::Key_End, Qt::ControlModifier);
     Settle();
 }
 
@@ -248,8 +273,10 @@ struct TWindowBench {
              [&] { ClickHeader(Frame(), section); }, false, false);
     }
 
+    // `counted`: the window counts the rows first (the question about many
+    // rows, the label): the bare side counts them too.
     void Line(const QString &title, bool indexed, const std::function<void()> &before,
-              const std::function<void()> &work, bool last, bool reverseRaw)
+              const std::function<void()> &work, bool last, bool reverseRaw, bool counted = false)
     {
         // The rows from the end: the list's own statement read backwards;
         // else the statement the window ran for what it shows.
@@ -260,6 +287,10 @@ struct TWindowBench {
             statement = Reversed(statement);
         else
             statement = RawStatementOf(Object());
+        // As many rows as the window reads: its packet, or the whole page.
+        const int packet = Object().WorkDataset().PacketRecords();
+        const int rows = packet > 0 ? packet : -1;
+        const QByteArray count = counted ? "select count(*) from " + FromWhereOf(statement.Sql) : QByteArray();
         QByteArray plan;
         Raw.Run(statement.Sql, statement.Values, {.Plan = &plan, .MaxRows = 1});
         if (qEnvironmentVariableIsSet("BENCH_SQL")) {
@@ -267,10 +298,18 @@ struct TWindowBench {
             for (const QByteArray &value : statement.Values)
                 std::printf("    value: [%s]\n", value.constData());
         }
+        const std::string floorName = QStringLiteral("bare: %1%2")
+                                          .arg(counted ? QStringLiteral("count, ") : QString(),
+                                               rows > 0 ? QStringLiteral("%1 rows").arg(rows) : QStringLiteral("page"))
+                                          .toStdString();
         const std::vector<TBenchTimes> times =
             Bench.Compare(QStringLiteral("%1, plan %2:").arg(title, QString::fromLatin1(plan)).toStdString(),
-                          {{"bare statement, rows of one screen",
-                            [&](TBenchRun &run) { DigestRaw(Raw, statement, reverseRaw, last, run.Digest); }},
+                          {{floorName,
+                            [&](TBenchRun &run) {
+                                if (!count.isEmpty())
+                                    Raw.Run(count, statement.Values);
+                                DigestRaw(Raw, statement, rows, reverseRaw, last, run.Digest);
+                            }},
                            {"window",
                             [&](TBenchRun &run) {
                                 work();
@@ -346,17 +385,17 @@ int main(int argc, char **argv)
                             answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
                             ClickTreeEntry(*kunden->ncftMain, QStringLiteral("alle"));
                         },
-                        false, false);
+                        false, false, true);
             window.Line(QStringLiteral("exact search \"Müller\""), true, [] {},
                         [&] {
                             answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
                             kunden->comFltArt->setCurrentIndex(0);
                             kunden->edtFltName->clear();
                             Type(kunden->edtFltName, QStringLiteral("Müller"));
-                            QTest::keyClick(kunden->edtFltName, Qt::Key_Return);
+                            KeyClick(kunden->edtFltName, Qt::Key_Return);
                             Settle();
                         },
-                        false, false);
+                        false, false, true);
         }
         kunden->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -380,16 +419,17 @@ int main(int argc, char **argv)
         }
         DefaultOrder(articleFrame);
         articleWindow.Line(QStringLiteral("saved filter \"alle\""), true, [] {},
-                           [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, false);
+                           [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, false,
+                           true);
         articleWindow.Line(QStringLiteral("exact search \"A0050000\""), true, [] {},
                            [&] {
                                artikel->comFltArt->setCurrentIndex(0);
                                artikel->edtFltArtikelnr->clear();
                                Type(artikel->edtFltArtikelnr, QStringLiteral("A0050000"));
-                               QTest::keyClick(artikel->edtFltArtikelnr, Qt::Key_Return);
+                               KeyClick(artikel->edtFltArtikelnr, Qt::Key_Return);
                                Settle();
                            },
-                           false, false);
+                           false, false, true);
         QAbstractButton *lastPage = nullptr;
         for (QAbstractButton *button : artikel->findChildren<QAbstractButton *>())
             if (button->toolTip() == QStringLiteral("Letzte Seite der Datenmenge anzeigen") && button->isVisible())
@@ -397,7 +437,7 @@ int main(int argc, char **argv)
         if (lastPage)
             articleWindow.Line(QStringLiteral("\"Letzte Seite\" of all articles"), true, allArticles,
                                [&] {
-                                   QTest::mouseClick(lastPage, Qt::LeftButton);
+                                   MouseClick(lastPage, lastPage->rect().center());
                                    Settle();
                                },
                                true, false);

@@ -233,6 +233,13 @@ public:
     // and when the row does not exist.
     virtual bool OpenLfdnr(qint64 key);
     virtual void OpenEmpty();
+    // Opens the list at its end: its last packet of rows is read first (the
+    // order turned round, through a descending index where there is one) and
+    // the earlier ones as the user moves up; the object stands on the last
+    // row. An object that reads all its rows at once opens and goes to its
+    // last row. The next Open reads from the start again.
+    void OpenAtEnd();
+    bool OpenedAtEnd() const;
     virtual void SetDefaults();
     // Posts a pending edit (a failed post is logged, keeps the edit and
     // passes on), then closes the dataset.
@@ -276,6 +283,8 @@ public:
 
     // ---- order --------------------------------------------------------------------------------
     // An empty list restores the order Init established. Reopens an open object.
+    // Without a collation each text column sorts as the order Init
+    // established sorts it, or else in its own (German) collation.
     void OrderBy(const std::vector<TField *> &fields, bool descending, const QString &collate = QString());
     void OrderBy(const TOrderByData &items, const QString &collate = QString());
     static TOrderByFieldData OrderByFieldData(const QString &name, bool descending) { return {name, descending}; }

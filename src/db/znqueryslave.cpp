@@ -7,6 +7,8 @@
 #include "db/zndbfields.h"
 #include "db/znqueryinternalfields.h"
 
+#include <QRegularExpression>
+
 TZNQuerySlave::TZNQuerySlave() : FSlaveTables(this) {}
 
 TZNQuerySlave::~TZNQuerySlave()
@@ -112,6 +114,37 @@ QString TZNQuerySlave::FromTextReading(const std::vector<const TZNQueryTable *> 
     return FZNQuery ? FZNQuery->FromTextReading(readTables, {Where, OrderByText}) : FFromText;
 }
 
+namespace {
+
+// The order with each item turned round ("K.NAME" to "K.NAME desc" and
+// back); commas inside brackets belong to their item.
+QString ReversedOrder(const QString &order)
+{
+    QStringList items;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= order.size(); ++i) {
+        if (i < order.size() && order[i] != u',') {
+            depth += order[i] == u'(' ? 1 : (order[i] == u')' ? -1 : 0);
+            continue;
+        }
+        if (i < order.size() && depth > 0)
+            continue;
+        QString item = order.mid(start, i - start).trimmed();
+        start = i + 1;
+        if (item.endsWith(QStringLiteral(" desc"), Qt::CaseInsensitive))
+            item.chop(5);
+        else if (item.endsWith(QStringLiteral(" asc"), Qt::CaseInsensitive))
+            item = item.left(item.size() - 4) + QStringLiteral(" desc");
+        else
+            item += QStringLiteral(" desc");
+        items << item.trimmed();
+    }
+    return items.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText, const QString &fromText) const
 {
     const TDBaseType kind = DBaseType();
@@ -127,7 +160,7 @@ QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText, const QS
     if (!Where.isEmpty())
         text += QStringLiteral(" where ") + Where;
     if (!OrderByText.isEmpty())
-        text += QStringLiteral(" order by ") + OrderByText;
+        text += QStringLiteral(" order by ") + (OrderReversed ? ReversedOrder(OrderByText) : OrderByText);
     if (MaxRows > 0 && kind == TDBaseType::dbtInterbase) {
         if (StartRow != 0)
             text += QStringLiteral(" rows %1 to %2 ").arg(StartRow + 1).arg(StartRow + MaxRows);
@@ -233,9 +266,23 @@ void AppendOrder(QString &text, const QString &entry)
     text += entry;
 }
 
+// The collation the order text gives the column ("K.NR collate ISO8859_1"),
+// empty when it names the column without one or not at all.
+QString CollationIn(const QString &order, const QString &column)
+{
+    static const QRegularExpression entry(QStringLiteral("^\\s*(\\S+)\\s+collate\\s+(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString &item : order.split(u',')) {
+        const QRegularExpressionMatch match = entry.match(item);
+        if (match.hasMatch() && match.captured(1).compare(column, Qt::CaseInsensitive) == 0)
+            return match.captured(2);
+    }
+    return {};
+}
+
 } // namespace
 
-void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate)
+void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate, const QString &defaultOrder)
 {
     OrderByText.clear();
     if (!FZNQuery)
@@ -249,8 +296,9 @@ void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate)
                 if (!SameText(modelField.FieldID(), name))
                     continue;
                 QString entry = table.GetAliasOrTablename() + u'.' + modelField.FieldName;
-                if (!collate.isEmpty() && IsStringField(*field))
-                    entry += QStringLiteral(" collate ") + collate;
+                const QString collation = collate.isEmpty() ? CollationIn(defaultOrder, entry) : collate;
+                if (!collation.isEmpty() && IsStringField(*field))
+                    entry += QStringLiteral(" collate ") + collation;
                 if (descending)
                     entry += QStringLiteral(" desc");
                 AppendOrder(OrderByText, entry);

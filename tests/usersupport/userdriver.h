@@ -140,6 +140,8 @@ public:
     // several, the largest that shows the column).
     void ClickCell(int row, const QString &column);
     void DoubleClickCell(int row, const QString &column);
+    // A click on the title of the column in the grid's header.
+    void ClickHeader(const QString &column);
     // Turns the mouse wheel by notches (negative: towards the user) with the
     // pointer over a cell of the active window's grid, the cell scrolled into
     // view first; the turn reaches whatever lies there, as on screen.

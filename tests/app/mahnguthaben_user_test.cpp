@@ -1,0 +1,112 @@
+// A payment that covers the dunning fee and interest of an item and more
+// leaves the customer's credit, and that credit is what the open item shows:
+// on its card (with the fee and interest no longer ticked as owed), in the
+// list of "Offene Posten", in the sum of the open items and in the
+// customer's turnover overview.
+//
+// Worked by hand on an invoice of one A1, 119,00 (due 31.03.2026), paid on
+// 15.04.2026:
+// - dunned with 5,00 fee and 1,53 interest, 135,53 paid: 119,00 + 5,00 +
+//   1,53 owed, 10,00 credit;
+// - 5,00 fee typed on the card, 130,00 paid: 119,00 + 5,00 owed, 6,00
+//   credit; the two credits together: 16,00.
+
+#include "buchhaltungsfirma.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class MahnGuthaben : public BuchhaltungsFirma {
+protected:
+    // The fee typed on the card of the document's item, as a user adds it.
+    void GebuehrAufDerKarte(const QString &rg, const QString &gebuehr)
+    {
+        OffenerPosten(rg);
+        User.Tab(QStringLiteral("Kartei"));
+        User.Click(QStringLiteral("Mahngebühr"));
+        User.Key(Qt::Key_Tab);
+        User.Type(gebuehr);
+        User.Key(Qt::Key_Tab);
+        User.Click(QStringLiteral("Speichern"));
+        User.Click(QStringLiteral("Schließen"));
+    }
+
+    // "Betrag in Euro" of the document's row in the open items of the customer's turnover overview.
+    QString UmsatzBetrag(const QString &rg)
+    {
+        User.SideBar(QStringLiteral("Kunden"));
+        User.Tab(QStringLiteral("Liste"));
+        User.Tab(QStringLiteral("*"));
+        const QStringList kunden = User.Columns(QStringLiteral("Kundennr."));
+        const QList<QStringList> zeilen = User.GridRows(QStringLiteral("Kundennr."));
+        for (int i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].value(int(kunden.indexOf(QStringLiteral("Kundennr.")))).trimmed() == u"10001")
+                User.DoubleClickCell(i, QStringLiteral("Kundennr."));
+        User.Click(QStringLiteral("Umsatzübersicht"));
+        // The grid of the open items is the one with "zahlbar bis".
+        const QStringList spalten = User.Columns(QStringLiteral("zahlbar bis"));
+        const int nr = int(spalten.indexOf(QStringLiteral("zu Rg.Nr.")));
+        const int betrag = int(spalten.indexOf(QStringLiteral("Betrag in Euro")));
+        QString gefunden;
+        for (const QStringList &zeile : User.GridRows(QStringLiteral("zahlbar bis")))
+            if (zeile.value(nr).trimmed() == rg)
+                gefunden = zeile.value(betrag).trimmed();
+        User.Click(QStringLiteral("Schließen"));
+        User.Click(QStringLiteral("Schließen"));
+        return gefunden;
+    }
+};
+
+} // namespace
+
+TEST_F(MahnGuthaben, TheCreditAfterFeeAndInterestIsWhatTheItemShows)
+{
+    const struct {
+        const char *Fall;
+        const char *Gebuehr, *Zinsen; // after a dunning run ("" none)
+        const char *AufKarte;         // fee typed on the card ("" none)
+        const char *Betrag;           // paid on 15.04.2026
+        const char *Offen;            // card, list and turnover overview
+        const char *Summe;            // "Summe der offenen Posten", all items so far
+    } faelle[] = {
+        {"gemahnt", "5", "1.53", "", "135,53", "-10,00", "-10,00"},
+        {"Gebühr auf der Karte", "", "", "5,00", "130,00", "-6,00", "-16,00"},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        Heute(QDate(2026, 3, 1));
+        const QString rg = GebuchteRechnung(QStringLiteral("1"));
+        if (*fall.Gebuehr)
+            User.Exec(QStringLiteral("update OFFPOS set MAHNGEBUEHR = %1, MAHNZINSBETRAG = %2, MAHNSTUFE = 1 where "
+                                     "AUFTRAGLFDNR = (select LFDNR from AUFTRAG where trim(AUFTRAGNR) = '%3')")
+                          .arg(QLatin1String(fall.Gebuehr), QLatin1String(fall.Zinsen), rg));
+        if (*fall.AufKarte)
+            GebuehrAufDerKarte(rg, QString::fromUtf8(fall.AufKarte));
+        Heute(QDate(2026, 4, 15));
+        User.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
+        Zahlung(rg, QString::fromUtf8(fall.Betrag), QStringLiteral("15.04.2026"));
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+
+        OffenerPosten(rg);
+        const QStringList spalten = User.Columns(QStringLiteral("Rg.Nr."));
+        for (const QStringList &zeile : User.GridRows(QStringLiteral("Rg.Nr."))) {
+            if (zeile.value(int(spalten.indexOf(QStringLiteral("Rg.Nr.")))).trimmed() == rg) {
+                EXPECT_EQ(zeile.value(int(spalten.indexOf(QStringLiteral("Offener Betrag")))).trimmed(),
+                          QLatin1String(fall.Offen))
+                    << "list";
+            }
+        }
+        User.Answers().Answer(mrOk, QStringLiteral("Summe der offenen Posten"));
+        User.Click(QStringLiteral("Summe"));
+        const QString summe = User.Answers().Asked().last().Text;
+        const QRegularExpression zeile(QStringLiteral("Summe der offenen Posten : *([^ ]+) "));
+        EXPECT_EQ(zeile.match(summe).captured(1), QLatin1String(fall.Summe)) << summe.toStdString();
+        User.Tab(QStringLiteral("Kartei"));
+        EXPECT_EQ(User.Text(QStringLiteral("Offener Betrag")), QLatin1String(fall.Offen)) << "card";
+        EXPECT_EQ(User.Text(QStringLiteral("Mahngebühr")), QStringLiteral("N")) << "the fee is paid";
+        EXPECT_EQ(User.Text(QStringLiteral("Mahnzinsen")), QStringLiteral("N")) << "the interest is paid";
+        User.Click(QStringLiteral("Schließen"));
+        EXPECT_EQ(UmsatzBetrag(rg), QLatin1String(fall.Offen)) << "turnover overview";
+    }
+}

@@ -456,9 +456,13 @@ qint64 TfrmOPAtrBst::Nachbar() const
 
 void TfrmOPAtrBst::ListeNeuOeffnen(qint64 lfdnr, qint64 nachbar)
 {
-    OpenActiveZNDBObj(true, lfdnr, 0);
-    if (lfdnr != 0 && !(HatPosten() && FOffpos->Get_LFDNR() == lfdnr) && nachbar != 0)
-        FOffpos->FindLfdnr(nachbar);
+    // An item paid in full or deleted is gone: the list opens whole and
+    // stands on its neighbour, not on a record of its own that no longer exists.
+    const qint64 cursor = PostenDa(lfdnr) ? lfdnr : PostenDa(nachbar) ? nachbar : 0;
+    // After a payment or a deletion the card shows what the item holds now:
+    // a fee ticked and typed before the payment paid it is no longer owed.
+    FGetickt.clear();
+    OpenActiveZNDBObj(true, cursor, 0);
     if (FMark)
         FMark->Open();
     DoPrintData();

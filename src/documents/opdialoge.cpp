@@ -246,8 +246,9 @@ bool TfrmOPZahlE::btnOkClick()
     // An amount up to what is owed without the discount pays the item: inside
     // the deadline the customer only took less discount. "Nein" puts back
     // what is open on the booking date, the discount deducted inside the deadline.
+    const TBcd grenze = std::max(FDaten.OffenOhneSkonto.Abs(), FDaten.OffenerBetrag.Abs());
     if (FDaten.AnzahlMarkierte == 0 && OPLesen(edtZahlBetrag->text(), betrag)
-        && betrag.Abs().Round(4) > FDaten.OffenOhneSkonto.Abs().Round(4)
+        && betrag.Abs().Round(4) > grenze.Round(4)
         && MsgBox(this, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!\r\n\r\nMöchten Sie den "
                                        "Zahlbetrag dennoch beibehalten?"),
                   QStringLiteral("Achtung"), MB_YESNO | MB_ICONWARNING)

@@ -248,6 +248,14 @@ void OpSkontoNichtGenommen(TCustomOffpos &op, const TBcd &rest, const QDateTime 
     op.Post();
 }
 
+// An item of a negative amount, a credit note: the marked items of its
+// customer are settled against it and take no cash discount, as no money
+// comes in for it.
+bool OpGutschrift(const TCustomOffpos &op)
+{
+    return op.Get_AUFTRAGSWERT() < TBcd();
+}
+
 // Less than a cent left settles the item.
 bool OpBeglichen(const TBcd &rest)
 {
@@ -255,10 +263,19 @@ bool OpBeglichen(const TBcd &rest)
     return gerundet.IsZero() || gerundet.Abs() < TBcd::Parse(QStringLiteral("0.01"));
 }
 
+// What to say when the item's payment has no money account although its
+// accounting line needs one: not for a walk-in customer's item, whose
+// payment writes no line.
+QString GeldKontoFehltFuer(const TCustomOffpos &op)
+{
+    const qint64 kunde = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRKUNDENLFDNR() : op.Get_KUNDENLFDNR();
+    return kunde > 0 ? OpGeldKontoFehlt(OpVerkauf(op), OpBarrechnung(op)) : QString();
+}
+
 // A payment whose accounting line would have no money account books nothing.
 void GeldKontoPruefen(const TCustomOffpos &op, const QString &geldKto)
 {
-    const QString fehlt = OpGeldKontoFehlt(OpVerkauf(op), OpBarrechnung(op));
+    const QString fehlt = GeldKontoFehltFuer(op);
     if (!fehlt.isEmpty() && geldKto.trimmed().isEmpty())
         throw EOpBuchung(fehlt + QStringLiteral("\r\n\r\nDie Zahlung wurde nicht gebucht."));
 }
@@ -327,14 +344,11 @@ void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const T
     // Every item is locked before the first is paid: a conflict leaves all
     // unpaid. An item another user settled or deleted meanwhile is left out.
     QList<qint64> da;
-    // Items settled against a credit note of their customer (an item of a
-    // negative amount among the marked ones) take no cash discount: no
-    // money comes in for it.
     QSet<qint64> mitGutschrift;
     for (qint64 lfdnr : posten)
         if (op.OpenLfdnr(lfdnr) && OpZeilenSperren(op, TSperrVorgang::Zahlung)) {
             da << lfdnr;
-            if (op.Get_AUFTRAGSWERT() < TBcd())
+            if (OpGutschrift(op))
                 mitGutschrift << op.Get_KUNDENLFDNR();
         }
     TFibuSchreiber fibu(op.ZNDBProvider());
@@ -483,7 +497,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     d.Beleg = GetBuchungsBeleg(op);
     d.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
     d.GeldKto = OpGeldKto(op);
-    d.GeldKtoFehlt = OpGeldKontoFehlt(verkauf, OpBarrechnung(op));
+    d.GeldKtoFehlt = GeldKontoFehltFuer(op);
     if (!OpZahlungsDaten(d, mitDialog))
         return false;
     OpVersuchen(op, [&] {
@@ -509,11 +523,18 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
 bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
 {
     QList<qint64> posten;
-    TBcd summe;
+    QSet<qint64> mitGutschrift;
     for (op.First(); !op.Eof(); op.Next()) {
         posten << op.Get_LFDNR();
-        summe += OpGesamt(op);
+        if (OpGutschrift(op))
+            mitGutschrift << op.Get_KUNDENLFDNR();
     }
+    // The sum the dialog shows is what the items are paid with.
+    TBcd summe;
+    for (op.First(); !op.Eof(); op.Next())
+        summe += mitGutschrift.contains(op.Get_KUNDENLFDNR())
+                     ? OpOffenOhneSkonto(op) + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG()
+                     : OpGesamt(op);
     if (posten.isEmpty())
         return false;
     op.First();

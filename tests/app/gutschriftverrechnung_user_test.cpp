@@ -9,6 +9,8 @@
 
 #include "buchhaltungsfirma.h"
 
+#include <QLabel>
+
 namespace {
 
 class GutschriftVerrechnung : public BuchhaltungsFirma {
@@ -43,7 +45,10 @@ TEST_F(GutschriftVerrechnung, SettlingAgainstACreditNoteTakesNoDiscount)
     User.Tab(QStringLiteral("Liste"));
     Markieren(rg);
     Markieren(gs);
-    User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *) {
+    User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *dialog) {
+        // The dialog names the sum that is paid: 50,00 back to the customer.
+        EXPECT_TRUE(dialog->lblZahlBuchtxt->text().contains(QStringLiteral("Summe der Zahlungen: -50,00")))
+            << dialog->lblZahlBuchtxt->text().toStdString();
         User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("05.03.2026"), Qt::Key_unknown);
         User.Click(QStringLiteral("OK"));
     });

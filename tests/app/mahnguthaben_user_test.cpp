@@ -1,15 +1,16 @@
 // A payment that covers the dunning fee and interest of an item and more
 // leaves the customer's credit, and that credit is what the open item shows:
-// on its card (with the fee and interest no longer ticked as owed), in the
-// list of "Offene Posten", in the sum of the open items and in the
-// customer's turnover overview.
+// on its card (with the fee and interest no longer ticked as owed, also when
+// the user ticked and typed the fee on the card just before), in the list
+// of "Offene Posten", in the sum of the open items and in the customer's
+// turnover overview.
 //
 // Worked by hand on an invoice of one A1, 119,00 (due 31.03.2026), paid on
 // 15.04.2026:
+// - 5,00 fee typed on the card, 130,00 paid there: 119,00 + 5,00 owed, 6,00
+//   credit;
 // - dunned with 5,00 fee and 1,53 interest, 135,53 paid: 119,00 + 5,00 +
-//   1,53 owed, 10,00 credit;
-// - 5,00 fee typed on the card, 130,00 paid: 119,00 + 5,00 owed, 6,00
-//   credit; the two credits together: 16,00.
+//   1,53 owed, 10,00 credit; the two credits together: 16,00.
 
 #include "buchhaltungsfirma.h"
 
@@ -19,7 +20,8 @@ namespace {
 
 class MahnGuthaben : public BuchhaltungsFirma {
 protected:
-    // The fee typed on the card of the document's item, as a user adds it.
+    // The fee typed on the card of the document's item, as a user adds it;
+    // the window stays open for the payment.
     void GebuehrAufDerKarte(const QString &rg, const QString &gebuehr)
     {
         OffenerPosten(rg);
@@ -29,7 +31,6 @@ protected:
         User.Type(gebuehr);
         User.Key(Qt::Key_Tab);
         User.Click(QStringLiteral("Speichern"));
-        User.Click(QStringLiteral("Schließen"));
     }
 
     // "Betrag in Euro" of the document's row in the open items of the customer's turnover overview.
@@ -70,8 +71,8 @@ TEST_F(MahnGuthaben, TheCreditAfterFeeAndInterestIsWhatTheItemShows)
         const char *Offen;            // card, list and turnover overview
         const char *Summe;            // "Summe der offenen Posten", all items so far
     } faelle[] = {
-        {"gemahnt", "5", "1.53", "", "135,53", "-10,00", "-10,00"},
-        {"Gebühr auf der Karte", "", "", "5,00", "130,00", "-6,00", "-16,00"},
+        {"Gebühr auf der Karte", "", "", "5,00", "130,00", "-6,00", "-6,00"},
+        {"gemahnt", "5", "1.53", "", "135,53", "-10,00", "-16,00"},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.Fall);
@@ -81,14 +82,29 @@ TEST_F(MahnGuthaben, TheCreditAfterFeeAndInterestIsWhatTheItemShows)
             User.Exec(QStringLiteral("update OFFPOS set MAHNGEBUEHR = %1, MAHNZINSBETRAG = %2, MAHNSTUFE = 1 where "
                                      "AUFTRAGLFDNR = (select LFDNR from AUFTRAG where trim(AUFTRAGNR) = '%3')")
                           .arg(QLatin1String(fall.Gebuehr), QLatin1String(fall.Zinsen), rg));
+        Heute(QDate(2026, 4, 15));
+        // Paid in the window the user is in (on the card where he typed the
+        // fee), and read there at once.
         if (*fall.AufKarte)
             GebuehrAufDerKarte(rg, QString::fromUtf8(fall.AufKarte));
-        Heute(QDate(2026, 4, 15));
-        User.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
-        Zahlung(rg, QString::fromUtf8(fall.Betrag), QStringLiteral("15.04.2026"));
+        else
+            OffenerPosten(rg);
+        User.WhenDialog<TfrmOPZahlE>([this, &fall](TfrmOPZahlE *) {
+            User.TypeInto(QStringLiteral("Zahlbetrag"), QString::fromUtf8(fall.Betrag));
+            User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("15.04.2026"), Qt::Key_unknown);
+            User.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
+            User.Click(QStringLiteral("OK"));
+        });
+        User.Click(QStringLiteral("Zahlungseingang"));
+        User.Choose(QStringLiteral("aktuellen offenen Posten"));
+        EXPECT_EQ(User.DialogsExpected(), 0);
         EXPECT_EQ(User.Answers().Remaining(), 0);
 
-        OffenerPosten(rg);
+        User.Tab(QStringLiteral("Kartei"));
+        EXPECT_EQ(User.Text(QStringLiteral("Offener Betrag")), QLatin1String(fall.Offen)) << "card";
+        EXPECT_EQ(User.Text(QStringLiteral("Mahngebühr")), QStringLiteral("N")) << "the fee is paid";
+        EXPECT_EQ(User.Text(QStringLiteral("Mahnzinsen")), QStringLiteral("N")) << "the interest is paid";
+        User.Tab(QStringLiteral("Liste"));
         const QStringList spalten = User.Columns(QStringLiteral("Rg.Nr."));
         for (const QStringList &zeile : User.GridRows(QStringLiteral("Rg.Nr."))) {
             if (zeile.value(int(spalten.indexOf(QStringLiteral("Rg.Nr.")))).trimmed() == rg) {
@@ -102,10 +118,6 @@ TEST_F(MahnGuthaben, TheCreditAfterFeeAndInterestIsWhatTheItemShows)
         const QString summe = User.Answers().Asked().last().Text;
         const QRegularExpression zeile(QStringLiteral("Summe der offenen Posten : *([^ ]+) "));
         EXPECT_EQ(zeile.match(summe).captured(1), QLatin1String(fall.Summe)) << summe.toStdString();
-        User.Tab(QStringLiteral("Kartei"));
-        EXPECT_EQ(User.Text(QStringLiteral("Offener Betrag")), QLatin1String(fall.Offen)) << "card";
-        EXPECT_EQ(User.Text(QStringLiteral("Mahngebühr")), QStringLiteral("N")) << "the fee is paid";
-        EXPECT_EQ(User.Text(QStringLiteral("Mahnzinsen")), QStringLiteral("N")) << "the interest is paid";
         User.Click(QStringLiteral("Schließen"));
         EXPECT_EQ(UmsatzBetrag(rg), QLatin1String(fall.Offen)) << "turnover overview";
     }

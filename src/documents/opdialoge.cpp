@@ -243,12 +243,21 @@ bool TfrmOPZahlE::btnOkClick()
         return false;
     }
     TBcd betrag;
+    // An amount that is no number is not the whole open amount: the user is asked for it.
+    if (FDaten.AnzahlMarkierte == 0 && !OPLesen(edtZahlBetrag->text(), betrag)) {
+        edtZahlBetrag->setFocus();
+        MsgBox(this,
+               QStringLiteral("Der Zahlbetrag \"%1\" ist kein Betrag.\r\nBitte geben Sie den Betrag ein, der gezahlt "
+                              "wurde.")
+                   .arg(edtZahlBetrag->text().trimmed()),
+               MB_OK | MB_ICONERROR);
+        return false;
+    }
     // An amount up to what is owed without the discount pays the item: inside
     // the deadline the customer only took less discount. "Nein" puts back
     // what is open on the booking date, the discount deducted inside the deadline.
     const TBcd grenze = std::max(FDaten.OffenOhneSkonto.Abs(), FDaten.OffenerBetrag.Abs());
-    if (FDaten.AnzahlMarkierte == 0 && OPLesen(edtZahlBetrag->text(), betrag)
-        && betrag.Abs().Round(4) > grenze.Round(4)
+    if (FDaten.AnzahlMarkierte == 0 && betrag.Abs().Round(4) > grenze.Round(4)
         && MsgBox(this, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!\r\n\r\nMöchten Sie den "
                                        "Zahlbetrag dennoch beibehalten?"),
                   QStringLiteral("Achtung"), MB_YESNO | MB_ICONWARNING)
@@ -277,7 +286,7 @@ bool TfrmOPZahlE::btnOkClick()
 void TfrmOPZahlE::Finish(TOPZahlE &daten) const
 {
     TBcd betrag;
-    // An entry that cannot be read keeps the amount passed in.
+    // OK refuses an entry that cannot be read; read back without it, such an entry keeps the amount passed in.
     if (daten.AnzahlMarkierte == 0 && OPLesen(edtZahlBetrag->text(), betrag))
         daten.Zahlbetrag = betrag;
     daten.Datum = Datum();

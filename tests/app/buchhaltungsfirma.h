@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -142,17 +143,24 @@ protected:
                  const QString &geldKto = QString())
     {
         OffenerPosten(auftragnr);
-        User.WhenDialog<TfrmOPZahlE>([this, betrag, datum, geldKto](TfrmOPZahlE *) {
+        ZahlungseingangAktuell([this, betrag, datum, geldKto](TfrmOPZahlE *) {
             User.TypeInto(QStringLiteral("Zahlbetrag"), betrag);
             User.TypeInto(QStringLiteral("Buchungsdatum"), datum, Qt::Key_unknown);
             if (!geldKto.isEmpty())
                 User.TypeInto(QStringLiteral("Geldkonto"), geldKto);
             User.Click(QStringLiteral("OK"));
         });
+        User.Click(QStringLiteral("Schließen"));
+    }
+
+    // In "Offene Posten": "Zahlungseingang" for the item the window stands
+    // on, the steps taken in the payment dialog that opens.
+    void ZahlungseingangAktuell(std::function<void(TfrmOPZahlE *)> schritte)
+    {
+        User.WhenDialog<TfrmOPZahlE>(std::move(schritte));
         User.Click(QStringLiteral("Zahlungseingang"));
         User.Choose(QStringLiteral("aktuellen offenen Posten"));
         EXPECT_EQ(User.DialogsExpected(), 0);
-        User.Click(QStringLiteral("Schließen"));
     }
 
     // The document's lines in FIBU of the kind, in order: "Soll/Haben Brutto"

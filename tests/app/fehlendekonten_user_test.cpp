@@ -54,7 +54,7 @@ TEST_F(FehlendeKonten, APaymentWithoutMoneyAccountAsksForIt)
     const QString rg = GebuchteRechnung();
     Heute(QDate(2026, 3, 5));
     OffenerPosten(rg);
-    User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *) {
+    ZahlungseingangAktuell([this](TfrmOPZahlE *) {
         User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("05.03.2026"), Qt::Key_unknown);
         User.Answers().Answer(mrOk, QStringLiteral("Geldkonto"));
         User.Click(QStringLiteral("OK"));
@@ -62,9 +62,6 @@ TEST_F(FehlendeKonten, APaymentWithoutMoneyAccountAsksForIt)
         User.TypeInto(QStringLiteral("Geldkonto"), QStringLiteral("1200"));
         User.Click(QStringLiteral("OK"));
     });
-    User.Click(QStringLiteral("Zahlungseingang"));
-    User.Choose(QStringLiteral("aktuellen offenen Posten"));
-    EXPECT_EQ(User.DialogsExpected(), 0);
     EXPECT_EQ(Fibu(rg), (QStringList{QStringLiteral("1200/10001 1166.20"), QStringLiteral("8735/10001 20.00 Skonto"),
                                      QStringLiteral("1775/10001 3.80 Skonto-Mwst")}));
 }

@@ -89,15 +89,12 @@ TEST_F(MahnGuthaben, TheCreditAfterFeeAndInterestIsWhatTheItemShows)
             GebuehrAufDerKarte(rg, QString::fromUtf8(fall.AufKarte));
         else
             OffenerPosten(rg);
-        User.WhenDialog<TfrmOPZahlE>([this, &fall](TfrmOPZahlE *) {
+        ZahlungseingangAktuell([this, &fall](TfrmOPZahlE *) {
             User.TypeInto(QStringLiteral("Zahlbetrag"), QString::fromUtf8(fall.Betrag));
             User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("15.04.2026"), Qt::Key_unknown);
             User.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
             User.Click(QStringLiteral("OK"));
         });
-        User.Click(QStringLiteral("Zahlungseingang"));
-        User.Choose(QStringLiteral("aktuellen offenen Posten"));
-        EXPECT_EQ(User.DialogsExpected(), 0);
         EXPECT_EQ(User.Answers().Remaining(), 0);
 
         User.Tab(QStringLiteral("Kartei"));

@@ -18,13 +18,10 @@ protected:
     // The item the window stands on paid with the amount the dialog proposes.
     void AktuellenBezahlen()
     {
-        User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *) {
+        ZahlungseingangAktuell([this](TfrmOPZahlE *) {
             User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("05.03.2026"), Qt::Key_unknown);
             User.Click(QStringLiteral("OK"));
         });
-        User.Click(QStringLiteral("Zahlungseingang"));
-        User.Choose(QStringLiteral("aktuellen offenen Posten"));
-        EXPECT_EQ(User.DialogsExpected(), 0);
     }
     // The document numbers the list shows.
     QStringList Liste()

@@ -28,7 +28,7 @@ TEST_F(Skontofrist, TheInvoiceAmountIsNoOverpaymentAfterTheDeadline)
     const QString rg = GebuchteRechnung();
     Heute(QDate(2026, 3, 20));
     OffenerPosten(rg);
-    User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *) {
+    ZahlungseingangAktuell([this](TfrmOPZahlE *) {
         User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("20.03.2026"), Qt::Key_unknown);
         User.TypeInto(QStringLiteral("Zahlbetrag"), QStringLiteral("1200"));
         User.Answers().Answer(mrNo, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
@@ -36,9 +36,6 @@ TEST_F(Skontofrist, TheInvoiceAmountIsNoOverpaymentAfterTheDeadline)
         EXPECT_EQ(User.Text(QStringLiteral("Zahlbetrag")), QStringLiteral("1.190,00"));
         User.Click(QStringLiteral("OK"));
     });
-    User.Click(QStringLiteral("Zahlungseingang"));
-    User.Choose(QStringLiteral("aktuellen offenen Posten"));
-    EXPECT_EQ(User.DialogsExpected(), 0);
     EXPECT_EQ(User.Answers().Remaining(), 0);
     EXPECT_EQ(Zahlungen(rg), QStringList{QStringLiteral("1190.00")});
     EXPECT_EQ(Posten(rg, QStringLiteral("count(*)")), QStringLiteral("0"));

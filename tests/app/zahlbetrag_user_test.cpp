@@ -19,7 +19,7 @@ TEST_F(Zahlbetrag, AnAmountThatIsNoNumberIsRefusedNotBookedInFull)
     const QString rg = GebuchteRechnung();
     Heute(QDate(2026, 3, 5));
     OffenerPosten(rg);
-    User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *) {
+    ZahlungseingangAktuell([this](TfrmOPZahlE *) {
         User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("05.03.2026"), Qt::Key_unknown);
         for (const QString &keinBetrag : {QStringLiteral("5OO"), QString()}) {
             User.TypeInto(QStringLiteral("Zahlbetrag"), keinBetrag);
@@ -30,9 +30,6 @@ TEST_F(Zahlbetrag, AnAmountThatIsNoNumberIsRefusedNotBookedInFull)
         User.TypeInto(QStringLiteral("Zahlbetrag"), QStringLiteral("500"));
         User.Click(QStringLiteral("OK"));
     });
-    User.Click(QStringLiteral("Zahlungseingang"));
-    User.Choose(QStringLiteral("aktuellen offenen Posten"));
-    EXPECT_EQ(User.DialogsExpected(), 0);
     EXPECT_EQ(Zahlungen(rg), QStringList{QStringLiteral("500.00")});
     EXPECT_EQ(Posten(rg, QStringLiteral("cast(cast(O.OFFENERBETRAG as numeric(15,2)) as varchar(20))")),
               QStringLiteral("666.20"));

@@ -25,8 +25,9 @@
 // takes (the item's, when it settles it inside the deadline, else none),
 // the fee and interest lines and, when the item is settled (less than one
 // cent left), the cash-discount lines of opskonto.h, unless the discount
-// has lapsed; a payment without money account is refused (EOpBuchung,
-// nothing booked). With the Halvex hand-over ("HX") it writes cash-book
+// has lapsed; a payment whose line would have no money account is refused
+// (EOpBuchung, nothing booked), a walk-in customer's, which writes no line,
+// is not. With the Halvex hand-over ("HX") it writes cash-book
 // lines per tax key instead (opskonto.h: none for fees and discounts). A
 // settled item marks its document paid and done and is deleted.
 //

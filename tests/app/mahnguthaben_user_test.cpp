@@ -2,7 +2,8 @@
 // leaves the customer's credit, and that credit is what the open item shows:
 // on its card (with the fee and interest no longer ticked as owed, also when
 // the user ticked and typed the fee on the card just before), in the list
-// of "Offene Posten", in the sum of the open items and in the customer's
+// of "Offene Posten" (sorted by it either way, as a click on the column's
+// caption sorts), in the sum of the open items and in the customer's
 // turnover overview.
 //
 // Worked by hand on an invoice of one A1, 119,00 (due 31.03.2026), paid on
@@ -14,7 +15,10 @@
 
 #include "buchhaltungsfirma.h"
 
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +35,33 @@ protected:
         User.Type(gebuehr);
         User.Key(Qt::Key_Tab);
         User.Click(QStringLiteral("Speichern"));
+    }
+
+    // A click on the caption of the list's column, as a user sorts by it.
+    void Spaltenkopf(const QString &spalte)
+    {
+        for (QHeaderView *kopf : User.ActiveWindow()->findChildren<QHeaderView *>()) {
+            if (!kopf->isVisible() || kopf->orientation() != Qt::Horizontal)
+                continue;
+            for (int i = 0; i < kopf->count(); ++i)
+                if (kopf->model()->headerData(i, Qt::Horizontal).toString() == spalte) {
+                    const QPoint mitte(kopf->sectionViewportPosition(i) + kopf->sectionSize(i) / 2, kopf->height() / 2);
+                    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+                    User.Wait();
+                    return;
+                }
+        }
+        UserCannot(QStringLiteral("Keine Spalte ") + spalte);
+    }
+
+    // The list's column, top to bottom.
+    QStringList Spalte(const QString &spalte)
+    {
+        const int index = int(User.Columns(QStringLiteral("Rg.Nr.")).indexOf(spalte));
+        QStringList werte;
+        for (const QStringList &zeile : User.GridRows(QStringLiteral("Rg.Nr.")))
+            werte << zeile.value(index).trimmed();
+        return werte;
     }
 
     // "Betrag in Euro" of the document's row in the open items of the customer's turnover overview.
@@ -110,6 +141,18 @@ TEST_F(MahnGuthaben, TheCreditAfterFeeAndInterestIsWhatTheItemShows)
                     << "list";
             }
         }
+        // Sorted by the amount shown: up, then down.
+        Spaltenkopf(QStringLiteral("Offener Betrag"));
+        const QStringList auf = Spalte(QStringLiteral("Offener Betrag"));
+        Spaltenkopf(QStringLiteral("Offener Betrag"));
+        QStringList ab = Spalte(QStringLiteral("Offener Betrag"));
+        std::reverse(ab.begin(), ab.end());
+        EXPECT_EQ(auf.size(), int(&fall - faelle) + 1) << "every item listed";
+        EXPECT_TRUE(std::is_sorted(auf.begin(), auf.end(), [](const QString &a, const QString &b) {
+            return TBcd::Parse(QString(a).remove(u'.').replace(u',', u'.')) <
+                   TBcd::Parse(QString(b).remove(u'.').replace(u',', u'.'));
+        })) << auf.join(u' ').toStdString();
+        EXPECT_EQ(ab, auf) << "down is up reversed";
         User.Answers().Answer(mrOk, QStringLiteral("Summe der offenen Posten"));
         User.Click(QStringLiteral("Summe"));
         const QString summe = User.Answers().Asked().last().Text;

@@ -280,6 +280,25 @@ QString CollationIn(const QString &order, const QString &column)
     return {};
 }
 
+// An ordering of several terms ("ATR.NAME, ATR.VORNAME") descending: every
+// term descending. A comma inside parentheses separates a function's
+// arguments ("coalesce(OFFPOS.OFFENERBETRAG, 0) + ..."), not terms.
+QString Descending(const QString &ordering)
+{
+    QString text;
+    int depth = 0;
+    for (const QChar c : ordering) {
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        else if (c == u',' && depth == 0)
+            text += QStringLiteral(" desc");
+        text += c;
+    }
+    return text + QStringLiteral(" desc");
+}
+
 } // namespace
 
 void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate, const QString &defaultOrder)
@@ -307,10 +326,7 @@ void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate,
         for (const TZNQueryInternalField &internal : FZNQuery->InternalFields()) {
             if (!SameText(internal.FieldName, name) || internal.OrderBy.isEmpty())
                 continue;
-            QString entry = internal.OrderBy;
-            if (descending)
-                entry = entry.replace(u',', QStringLiteral(" desc,")) + QStringLiteral(" desc");
-            AppendOrder(OrderByText, entry);
+            AppendOrder(OrderByText, descending ? Descending(internal.OrderBy) : internal.OrderBy);
         }
     }
 }

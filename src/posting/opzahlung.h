@@ -15,15 +15,21 @@
 // document and customer), adds it to the address's turnover and to GEZAHLT
 // and recomputes OFFENERBETRAG: without the cash discount once the booking
 // date lies after SKONTOBIS. Beyond the open amount it pays the dunning fee
-// and then the interest the item holds, each at most that; the rest is a
-// payment too, the customer's credit (a negative open amount). With the
-// accounting hand-over it writes a "KD-ZE" / "LFR-ZA" line of what is not fee
-// or interest, the fee and interest lines and, when the item is settled
-// (less than one cent left), the cash-discount lines of opskonto.h, unless
-// the discount has lapsed; with the Halvex hand-over ("HX") it writes
-// cash-book lines per tax key instead (opskonto.h: none for fees and
-// discounts). A settled item marks its document paid and done and is
-// deleted.
+// and then the interest the item holds, each at most that; inside the
+// deadline the next part is discount the customer did not take (the item's
+// SKONTOBETRAG shrinks by it: paying the invoice amount takes none); the
+// rest is a payment too, the customer's credit (a negative open amount).
+// Marked items settled together with a credit note of their customer take
+// no discount. With the accounting hand-over it writes a "KD-ZE" / "LFR-ZA"
+// line of what is not fee or interest, carrying the discount this payment
+// takes (the item's, when it settles it inside the deadline, else none),
+// the fee and interest lines and, when the item is settled (less than one
+// cent left), the cash-discount lines of opskonto.h, unless the discount
+// has lapsed; a payment whose line would have no money account is refused
+// (EOpBuchung, nothing booked), a walk-in customer's, which writes no line,
+// is not. With the Halvex hand-over ("HX") it writes cash-book
+// lines per tax key instead (opskonto.h: none for fees and discounts). A
+// settled item marks its document paid and done and is deleted.
 //
 // The dialog (PostingServices().OPZahlE) is shown before the transaction;
 // the booking runs in one transaction on the item's connection (the
@@ -54,6 +60,9 @@ struct TZahlung {
     TBcd Gesamt;     // the whole payment, fee and interest included
     QDateTime Datum;
     QString Beleg, ErloesKto, GeldKto, Buchungstext;
+    // The cash discount this payment takes, and its percentage: the item's
+    // when the payment settles it inside the deadline, else none.
+    TBcd Skonto, SkontoProzent;
 };
 
 // False when nothing was booked (no row, nothing open, dialog cancelled).
@@ -80,6 +89,13 @@ QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op);
 
 // The sales item is one of the customer ("A"), else of a supplier.
 bool OpVerkauf(const TCustomOffpos &op);
+// Payments of customers (or of suppliers) write accounting lines: the
+// hand-over is on, goes to no cash book, and takes them.
+bool ZahlungFibuZeilen(bool verkauf);
+// What to say when a payment has no money account although its accounting
+// line needs one, naming the setting that proposes it; empty when no line
+// is written.
+QString OpGeldKontoFehlt(bool verkauf, bool barrechnung);
 // OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG.
 TBcd OpGesamt(const TCustomOffpos &op);
 

@@ -83,6 +83,15 @@ const TInternalFieldDecl kOffposInternalFields[] = {
     {.FieldName = "clcORT", .Type = Varchar(40), .OrderBy = "ATR.ORT"},
     {.FieldName = "clcATRART", .Type = Varchar(2)},
     {.FieldName = "clcSTATUS", .Type = Integer, .Label = "Status"},
+    // The open amount as the customer's account stands: beyond the invoice his
+    // payments first paid the dunning fee and interest (TOpMahnkosten).
+    {.FieldName = "clcOFFENERBETRAG",
+     .Type = Decimal(15, 6),
+     .Purpose = vzBTKVPreis,
+     .OrderBy = "coalesce(OFFPOS.OFFENERBETRAG, 0) + case when OFFPOS.OFFENERBETRAG < 0 then "
+                "minvalue(-OFFPOS.OFFENERBETRAG, maxvalue(coalesce(OFFPOS.MAHNGEBUEHR, 0), 0) + "
+                "maxvalue(coalesce(OFFPOS.MAHNZINSBETRAG, 0), 0)) else 0 end",
+     .Label = "Offener Betrag"},
 };
 
 // znqQOffpos: table class TBaseQOffpos, leaf class TQOffpos.

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool ArtikelfensterOffen()
+bool DienendesArtikelfensterOffen()
 {
     for (QWidget *widget : QApplication::allWidgets())
         if (auto *fenster = qobject_cast<TfrmArtikel *>(widget); fenster && fenster->isVisible())
@@ -21,7 +21,7 @@ bool ArtikelfensterOffen()
     return false;
 }
 
-void ArtikelZeigen(TUserDriver &user, const QString &nummer)
+void GewaehltenArtikelZeigen(TUserDriver &user, const QString &nummer)
 {
     user.Tab(QStringLiteral("Liste"));
     user.TypeInto(QStringLiteral("Artikelnr."), nummer, Qt::Key_Return);
@@ -50,7 +50,7 @@ TEST(AuswahlAbgelehnt, ARefusedPartKeepsTheArticleWindowThatServedItOpen)
     user.Exec(QStringLiteral("insert into ARTSTLST (LFDNR, OARTIKELLFDNR, ARTIKELLFDNR, MENGE) values "
                              "(9012, 9003, 9002, 1)"));
     user.SideBar(QStringLiteral("Artikel"));
-    ArtikelZeigen(user, QStringLiteral("2000"));
+    GewaehltenArtikelZeigen(user, QStringLiteral("2000"));
     user.Menu(QStringLiteral("Extras > Stückliste"));
     ASSERT_TRUE(user.Active<TfrmArtstlst>());
 
@@ -65,15 +65,15 @@ TEST(AuswahlAbgelehnt, ARefusedPartKeepsTheArticleWindowThatServedItOpen)
     for (const auto &fall : abgelehnt) {
         SCOPED_TRACE(fall.Nummer);
         ASSERT_TRUE(user.Active<TfrmArtikel>()) << "no article window serves the choice";
-        ArtikelZeigen(user, QString::fromLatin1(fall.Nummer));
+        GewaehltenArtikelZeigen(user, QString::fromLatin1(fall.Nummer));
         user.Answers().Answer(mrOk, QString::fromUtf8(fall.Ablehnung));
         user.Click(QStringLiteral("Auswahl"));
         user.Wait(50);
         EXPECT_EQ(user.Answers().Remaining(), 0);
-        ASSERT_TRUE(ArtikelfensterOffen()) << "the refusal closed the article window";
+        ASSERT_TRUE(DienendesArtikelfensterOffen()) << "the refusal closed the article window";
     }
     ASSERT_TRUE(user.Active<TfrmArtikel>());
-    ArtikelZeigen(user, QStringLiteral("4000"));
+    GewaehltenArtikelZeigen(user, QStringLiteral("4000"));
     user.Click(QStringLiteral("Auswahl"));
     user.Wait(50);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ARTSTLST where OARTIKELLFDNR = 9002")).toInt(), 2);

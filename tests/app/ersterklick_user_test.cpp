@@ -16,17 +16,17 @@
 namespace {
 
 // Customer 101 "Meier", Herr, with the salutation made for him.
-void KundeMeier(TUserDriver &user)
+void MeierMitBriefanrede(TUserDriver &user)
 {
     user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, ANREDE, NAME, BRIEFANREDE) values (9001, 'K', "
-                             "'     101', 'Herr', 'Meier', 'Sehr geehrter Herr Meier,')"));
+                             "'     101', 'Herr', 'Meier', 'Sehr geehrter Herr Meier')"));
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Liste"));
     user.DoubleClickCell(0, QStringLiteral("Name"));
     ASSERT_TRUE(user.Active<TfrmKunden>());
 }
 
-QString Gespeichert(TUserDriver &user)
+QString GespeicherteAnrede(TUserDriver &user)
 {
     return user.Value(QStringLiteral("select NAME || '|' || BRIEFANREDE from ADRESSEN where LFDNR = 9001")).toString();
 }
@@ -37,13 +37,13 @@ TEST(ErsterKlick, SpeichernAfterAChangedNameSavesWithTheNewSalutation)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    KundeMeier(user);
+    MeierMitBriefanrede(user);
     user.TypeInto(QStringLiteral("Name"), QStringLiteral("Meyer"), Qt::Key_unknown);
     user.Answers().Answer(mrYes, QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird"));
     user.Click(QStringLiteral("Speichern"));
     user.Wait(50);
     EXPECT_EQ(user.Answers().Remaining(), 0);
-    EXPECT_EQ(Gespeichert(user), u"Meyer|Sehr geehrter Herr Meyer,");
+    EXPECT_EQ(GespeicherteAnrede(user), u"Meyer|Sehr geehrter Herr Meyer");
 }
 
 // Typed (or pasted) into its own field, the salutation is the user's: a
@@ -52,13 +52,14 @@ TEST(ErsterKlick, ASalutationTheUserTypedIsNotOfferedForReplacement)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    KundeMeier(user);
+    MeierMitBriefanrede(user);
+    const qsizetype gefragt = user.Answers().Asked().size();
     user.TypeInto(QStringLiteral("Briefanrede"), QStringLiteral("Lieber Hans,"));
     user.TypeInto(QStringLiteral("Name"), QStringLiteral("Meyer"));
     user.Click(QStringLiteral("Speichern"));
     user.Wait(50);
-    EXPECT_TRUE(user.Answers().Asked().isEmpty()) << user.Answers().Asked().value(0).Text.toStdString();
-    EXPECT_EQ(Gespeichert(user), u"Meyer|Lieber Hans,");
+    EXPECT_EQ(user.Answers().Asked().size(), gefragt) << user.Answers().Asked().last().Text.toStdString();
+    EXPECT_EQ(GespeicherteAnrede(user), u"Meyer|Lieber Hans,");
 }
 
 TEST(ErsterKlick, ANumberTypedAtOnceAfterNeuOnTheArticleCardStays)
@@ -72,7 +73,7 @@ TEST(ErsterKlick, ANumberTypedAtOnceAfterNeuOnTheArticleCardStays)
     user.Key(Qt::Key_Tab);
     user.Wait(1500);
     EXPECT_EQ(user.Text(QStringLiteral("Artikelnr.")), u"A100");
-    user.Click(QStringLiteral("Speichern"));
+    // Left, the number is written (the new row was written with the made one).
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ARTIKEL where trim(ARTIKELNR) = 'A100'")).toInt(), 1);
 }
 

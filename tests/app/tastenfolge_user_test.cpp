@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -44,11 +45,24 @@ TEST(Tastenfolge, EveryShownKeyOnceWithTheSalesWindowOpenLeavesTheProgramRunning
     // What the keys open is closed again as a user would.
     user.OnUnexpectedDialog([](QDialog *dialog) { dialog->reject(); });
     const QList<QKeySequence> keys = ShownKeys(user.Main());
+    // What the keys say where they cannot act here.
+    const QMap<QString, QString> meldungen{
+        {QStringLiteral("Ctrl+B"), QStringLiteral("Auswahlliste kann nicht aufgerufen werden")},
+        {QStringLiteral("Ctrl+Down"), QStringLiteral("Auswahlliste kann nicht aufgerufen werden")},
+        {QStringLiteral("F1"), QStringLiteral("Die Hilfedatei")},
+    };
     for (const QKeySequence &key : keys) {
-        std::fprintf(stderr, "key %s\n", qPrintable(key.toString(QKeySequence::PortableText)));
+        const QString name = key.toString(QKeySequence::PortableText);
+        SCOPED_TRACE(name.toStdString());
+        if (meldungen.contains(name))
+            user.Answers().Answer(mrOk, meldungen[name]);
         const QKeyCombination combination = key[0];
         user.Key(combination.key(), combination.keyboardModifiers());
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
     }
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    // The program still answers: the customers open from the side bar.
+    user.SideBar(QStringLiteral("Kunden"));
+    EXPECT_TRUE(user.ActiveWindow() != &user.Main());
 }

@@ -8,6 +8,8 @@
 
 #include "base/zdmsgbox.h"
 #include "base/stringlist.h"
+#include "schema/btsetupbinobj.h"
+#include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 #include "shop/impauftragstaging.h"
 #include "common/testsupport.h"

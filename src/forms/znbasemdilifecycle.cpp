@@ -71,8 +71,14 @@ QRect LifecycleWithin(const QRect &place, const QRect &room)
     return QRect(at, size);
 }
 
+// A task-bar button's width: as wide as this while the bar has room, never
+// narrower than that.
+constexpr int TaskButtonWidth = 110;
+constexpr int TaskButtonMinWidth = 40;
+
 // Where a new task-bar button goes: after the buttons already there, before
 // a closing stretch.
+
 int LifecycleTaskButtonIndex(const QBoxLayout &layout)
 {
     int index = layout.count();
@@ -568,7 +574,12 @@ void TfrmZNBaseMDI::CreateTaskButton()
     FTaskButton->SetForm(this);
     FTaskButton->SetAllowAllUp(false);
     FTaskButton->SetShowCaption(true);
-    FTaskButton->setFixedWidth(110);
+    // As wide as a caption needs up to a fixed width; with many windows open
+    // the buttons share the bar, so the main window never grows beyond the
+    // screen for them.
+    FTaskButton->setMinimumWidth(TaskButtonMinWidth);
+    FTaskButton->setMaximumWidth(TaskButtonWidth);
+    FTaskButton->setSizePolicy(QSizePolicy::Expanding, FTaskButton->sizePolicy().verticalPolicy());
     SetFlatTaskButton(refs.FlatTaskButtons);
     if (QMenu *menu = refs.TaskbarMenu) {
         FTaskButton->setContextMenuPolicy(Qt::CustomContextMenu);

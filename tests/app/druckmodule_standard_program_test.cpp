@@ -6,6 +6,7 @@
 // The rows the lists show are written first; no window of this test is
 // about how they came to be.
 
+#include "model/btobj.h"
 #include "usersupport/userdriver.h"
 
 #include "../printing/printtestsupport.h"

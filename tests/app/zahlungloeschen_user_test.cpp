@@ -2,13 +2,14 @@
 // löschen" on its toolbar): only the lines of that payment leave the books,
 // never those of another payment of the same document, day and voucher.
 //
-// Worked by hand on the invoice of 1.190,00 (1.166,20 open with the
-// discount until 11.03.2026) with a dunning fee of 5,00 on the item, both
-// payments on 05.03.2026 under the voucher "AR..." of the document:
-// - 1.016,20: against the invoice; 150,00 stay open (and the fee);
-// - 160,00: 155,00 against the invoice, 5,00 fee; 5,00 credit.
-// Taking the 1.016,20 back leaves 160,00 received, and 160,00 in the books
-// (155,00 and the fee of 5,00). Lines still waiting for the export go; lines
+// Worked by hand on the invoice of 1.190,00 with a dunning fee of 5,00 on
+// the item, both payments on 05.03.2026 under the voucher "AR..." of the
+// document:
+// - 1.016,20: against the invoice; 173,80 stay open (and the fee);
+// - 183,80: 173,80 against the invoice, 5,00 fee, 5,00 credit (the item
+//   stays, so the payment can be taken back).
+// Taking the 1.016,20 back leaves 183,80 received, and 183,80 in the books
+// (178,80 with the credit, and the fee of 5,00). Lines still waiting for the export go; lines
 // handed over, or on their way to accounting, are reversed.
 
 #include "buchhaltungsfirma.h"
@@ -69,14 +70,14 @@ protected:
 
 TEST_F(ZahlungLoeschen, OnlyThePaymentsOwnLinesLeaveTheBooks)
 {
-    const QStringList gezahlt{QStringLiteral("1200/10001 1016.20"), QStringLiteral("1200/10001 155.00"),
+    const QStringList gezahlt{QStringLiteral("1200/10001 1016.20"), QStringLiteral("1200/10001 178.80"),
                               QStringLiteral("1200/8700 5.00 Mahngebühr")};
     const struct {
         const char *Fall;
         const char *Vorher;     // what became of the lines before the payment is taken back
         QStringList Danach;     // the payment-side lines afterwards
     } faelle[] = {
-        {"Zeilen warten", "", {QStringLiteral("1200/10001 155.00"), QStringLiteral("1200/8700 5.00 Mahngebühr")}},
+        {"Zeilen warten", "", {QStringLiteral("1200/10001 178.80"), QStringLiteral("1200/8700 5.00 Mahngebühr")}},
         {"Zeilen übergeben", "update FIBU set FIBUTRANSAM = current_timestamp",
          gezahlt + QStringList{QStringLiteral("1200/10001 -1016.20 Storno")}},
         {"Zeilen in der Übergabe",
@@ -94,7 +95,7 @@ TEST_F(ZahlungLoeschen, OnlyThePaymentsOwnLinesLeaveTheBooks)
         Heute(QDate(2026, 3, 5));
         Zahlung(rg, QStringLiteral("1016,20"), QStringLiteral("05.03.2026"));
         User.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
-        Zahlung(rg, QStringLiteral("160,00"), QStringLiteral("05.03.2026"));
+        Zahlung(rg, QStringLiteral("183,80"), QStringLiteral("05.03.2026"));
         ASSERT_EQ(Fibu(rg), gezahlt);
         if (*fall.Vorher)
             User.Exec(QLatin1String(fall.Vorher));
@@ -104,14 +105,14 @@ TEST_F(ZahlungLoeschen, OnlyThePaymentsOwnLinesLeaveTheBooks)
         // Enter on the question keeps the payment.
         User.Answers().AnswerDefault(QStringLiteral("Zahlung wirklich löschen?"));
         User.Click(QStringLiteral("Zahlung löschen"));
-        ASSERT_EQ(Zahlungen(rg), (QStringList{QStringLiteral("1016.20"), QStringLiteral("160.00")}));
+        ASSERT_EQ(Zahlungen(rg), (QStringList{QStringLiteral("1016.20"), QStringLiteral("183.80")}));
         User.Answers().Answer(mrYes, QStringLiteral("Zahlung wirklich löschen?"));
         User.Click(QStringLiteral("Zahlung löschen"));
         EXPECT_EQ(User.Answers().Remaining(), 0);
 
-        EXPECT_EQ(Zahlungen(rg), QStringList{QStringLiteral("160.00")});
+        EXPECT_EQ(Zahlungen(rg), QStringList{QStringLiteral("183.80")});
         EXPECT_EQ(Fibu(rg), fall.Danach);
-        EXPECT_EQ(Summe(rg), QStringLiteral("160.00")) << "the books hold what was received";
+        EXPECT_EQ(Summe(rg), QStringLiteral("183.80")) << "the books hold what was received";
         User.Click(QStringLiteral("Schließen"));
         User.Exec(QStringLiteral("delete from FIBUUEBERGABE"));
     }

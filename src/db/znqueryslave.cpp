@@ -116,22 +116,35 @@ QString TZNQuerySlave::FromTextReading(const std::vector<const TZNQueryTable *> 
 
 namespace {
 
+// The terms of an ordering as written, split at the commas between terms:
+// a comma inside brackets separates a function's arguments
+// ("coalesce(OFFPOS.OFFENERBETRAG, 0) + ..."), not terms.
+QStringList OrderTerms(const QString &order)
+{
+    QStringList terms;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (order[i] == u'(')
+            ++depth;
+        else if (order[i] == u')')
+            --depth;
+        else if (order[i] == u',' && depth == 0) {
+            terms << order.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    terms << order.mid(start);
+    return terms;
+}
+
 // The order with each item turned round ("K.NAME" to "K.NAME desc" and
-// back); commas inside brackets belong to their item.
+// back).
 QString ReversedOrder(const QString &order)
 {
     QStringList items;
-    int depth = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= order.size(); ++i) {
-        if (i < order.size() && order[i] != u',') {
-            depth += order[i] == u'(' ? 1 : (order[i] == u')' ? -1 : 0);
-            continue;
-        }
-        if (i < order.size() && depth > 0)
-            continue;
-        QString item = order.mid(start, i - start).trimmed();
-        start = i + 1;
+    for (QString item : OrderTerms(order)) {
+        item = item.trimmed();
         if (item.endsWith(QStringLiteral(" desc"), Qt::CaseInsensitive))
             item.chop(5);
         else if (item.endsWith(QStringLiteral(" asc"), Qt::CaseInsensitive))
@@ -281,22 +294,13 @@ QString CollationIn(const QString &order, const QString &column)
 }
 
 // An ordering of several terms ("ATR.NAME, ATR.VORNAME") descending: every
-// term descending. A comma inside parentheses separates a function's
-// arguments ("coalesce(OFFPOS.OFFENERBETRAG, 0) + ..."), not terms.
+// term descending.
 QString Descending(const QString &ordering)
 {
-    QString text;
-    int depth = 0;
-    for (const QChar c : ordering) {
-        if (c == u'(')
-            ++depth;
-        else if (c == u')')
-            --depth;
-        else if (c == u',' && depth == 0)
-            text += QStringLiteral(" desc");
-        text += c;
-    }
-    return text + QStringLiteral(" desc");
+    QStringList terms = OrderTerms(ordering);
+    for (QString &term : terms)
+        term += QStringLiteral(" desc");
+    return terms.join(u',');
 }
 
 } // namespace

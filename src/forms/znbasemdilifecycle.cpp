@@ -148,7 +148,15 @@ void TfrmZNBaseMDI::PlaceInMdiArea(QMdiArea &area)
     // behind, the empty frame would cover the workspace and stay in the
     // window list.
     connect(this, &QObject::destroyed, sub, &QObject::deleteLater);
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+        // The frame of the window the user works in takes no focus from a
+        // click: a control without focus of its own (a toolbar button, a
+        // label) leaves the focus in the field, which is left only when the
+        // button's command asks for it. Taken by the frame, the field would
+        // be left by the press, its question would stand before the button
+        // came up, and the click would be lost. A frame in the back takes
+        // the focus, so that a click anywhere on it brings its window forward.
+        sub->setFocusPolicy((now & Qt::WindowActive) ? Qt::TabFocus : Qt::StrongFocus);
         if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
             FormActivate();
         else if (!(now & Qt::WindowActive) && (before & Qt::WindowActive))

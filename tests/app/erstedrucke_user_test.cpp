@@ -278,9 +278,10 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
 
 // The list of open items and the payments received, printed from the
 // maximised window of the open items, and the customers' labels from the
-// maximised customer window: each time the one print window stands in
-// front, whole, also where the user had left it before and closed it with
-// its "Schließen".
+// maximised customer window, then the article list from the maximised
+// article window: each time the one print window stands in front, whole,
+// also where the user had left it before and closed it with its
+// "Schließen", and where it was still open and is used again.
 TEST_F(ErsteDrucke, ThePrintWindowComesInFrontOfItsMaximisedCallerAndStaysTheOnlyOne)
 {
     User.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
@@ -308,6 +309,14 @@ TEST_F(ErsteDrucke, ThePrintWindowComesInFrontOfItsMaximisedCallerAndStaysTheOnl
     Maximieren();
     User.Menu(QStringLiteral("Drucken > Etikett alle Kunden"));
     DruckfensterVorn("Etikett alle Kunden");
+
+    // The print window, open from the customers' labels, serves the
+    // maximised article window next.
+    User.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values (9020, 'A-1', 'Schraube')"));
+    User.SideBar(QStringLiteral("Artikel"));
+    Maximieren();
+    User.Menu(QStringLiteral("Drucken > Liste"));
+    DruckfensterVorn("Artikelliste");
 }
 
 // An item not dunned yet falls due on its terms' date; a dunned one on the

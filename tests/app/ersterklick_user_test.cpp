@@ -33,17 +33,21 @@ QString GespeicherteAnrede(TUserDriver &user)
 
 } // namespace
 
+// The question stands on the screen as the program shows it and is
+// answered with a click on "Ja": the record is saved and leaves editing.
 TEST(ErsterKlick, SpeichernAfterAChangedNameSavesWithTheNewSalutation)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
     MeierMitBriefanrede(user);
     user.TypeInto(QStringLiteral("Name"), QStringLiteral("Meyer"), Qt::Key_unknown);
-    user.Answers().Answer(mrYes, QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird"));
+    user.AnswerOnScreen(QStringLiteral("Ja"), QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird"));
     user.Click(QStringLiteral("Speichern"));
-    user.Wait(50);
-    EXPECT_EQ(user.Answers().Remaining(), 0);
+    user.Wait(300);
     EXPECT_EQ(GespeicherteAnrede(user), u"Meyer|Sehr geehrter Herr Meyer");
+    EXPECT_EQ(user.Text(QStringLiteral("Briefanrede")), u"Sehr geehrter Herr Meyer");
+    // Saved, the card offers "Ändern" again.
+    user.Click(QStringLiteral("Ändern"));
 }
 
 // Typed (or pasted) into its own field, the salutation is the user's: a

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,11 @@ void UserCannot(const QString &what)
 
 // ---- start and end ---------------------------------------------------------------------------
 
-TUserDriver::TUserDriver(THome home) : FFolder(MakeTestDir())
+TUserDriver::TUserDriver(THome home)
+    : FFolder(MakeTestDir()), FOnScreen([this](QAbstractButton *button) {
+          LetGoOfTheMouse();
+          ClickAt(button, button->rect().center());
+      })
 {
     (void)kUserScreen;
     SetUpFolders(home);
@@ -95,6 +100,8 @@ TUserDriver::~TUserDriver()
                       << FDialogs.Seen.join(QStringLiteral(", ")).toStdString();
     if (FAnswers.Remaining() > 0)
         ADD_FAILURE() << FAnswers.Remaining() << " prepared answer(s) were never asked for";
+    if (FOnScreen.Remaining() > 0)
+        ADD_FAILURE() << FOnScreen.Remaining() << " question(s) to be answered on the screen never came";
     if (FProgram)
         CloseProgram();
     FreeProgramState();
@@ -316,11 +323,34 @@ void TUserDriver::ClickAt(QWidget *widget, const QPoint &point, bool twice)
         UserCannot(QStringLiteral("\"%1\" (%2) ist verdeckt von %3")
                        .arg(ShownText(widget), QString::fromLatin1(widget->metaObject()->className()),
                             QString::fromLatin1(top->metaObject()->className()) + u' ' + top->objectName()));
-    if (twice)
+    if (twice) {
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    else
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        // Pressed and let go as a hand does: a question the press brings up
+        // (a field left on the way) stands on the screen before the button
+        // comes up, and takes the letting go (LetGoOfTheMouse).
+        THeldMouse held{widget, at};
+        THeldMouse *const outer = std::exchange(FHeldMouse, &held);
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        FHeldMouse = outer;
+        if (!held.LetGo && held.On)
+            QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+        else if (!held.LetGo) // the press closed its window: the button comes up over the main window
+            QTest::mouseRelease(Main().windowHandle(), Qt::LeftButton);
+    }
     Wait();
+}
+
+void TUserDriver::LetGoOfTheMouse()
+{
+    if (!FHeldMouse || FHeldMouse->LetGo || !FHeldMouse->On)
+        return;
+    // Through the screen, as the desktop delivers it: the window behind the
+    // question is blocked and never hears of it.
+    FHeldMouse->LetGo = true;
+    QWidget *on = FHeldMouse->On;
+    QWindow *window = on->window()->windowHandle();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(on->mapToGlobal(FHeldMouse->At)));
 }
 
 // ---- doing ------------------------------------------------------------------------------------

@@ -23,16 +23,20 @@
 //   EXPECT_EQ(user.Cell(0, "Name"), "Meier");
 //
 // Modal dialogs are met by WhenDialog in the order they come; message boxes
-// and file dialogs by the scripted answerer (Answers()). SQL on the company
+// and file dialogs by the scripted answerer (Answers()), or a message box on
+// the screen, clicked by the user (AnswerOnScreen). SQL on the company
 // (Exec, Value) is for reading back what the windows wrote and for the rows
 // a test needs that no window of the test is about.
 
 #include "base/zdmsgboxscript.h"
 #include "usersupport/dialogsteps.h"
+#include "usersupport/onscreenboxes.h"
 #include "usersupport/screenreading.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -76,6 +80,10 @@ public:
     int ExitCode() const;
     TfrmMain &Main() const;
     TScriptedAnswerer &Answers() { return FAnswers; }
+    // The next message box whose headline or text contains the fragment is
+    // not the script's: the program shows it on the screen, modally, and the
+    // user clicks its button reading caption once it stands in front.
+    void AnswerOnScreen(const QString &caption, const QString &fragment) { FOnScreen.Answer(caption, fragment); }
     // The folders of the run: the program, data and config folders.
     QString ProgramFolder() const;
     QString DataFolder() const;
@@ -185,6 +193,8 @@ private:
     QAbstractItemView *Grid(const QString &column = QString()) const;
     int ColumnIndex(QAbstractItemView *grid, const QString &column) const;
     void ClickAt(QWidget *widget, const QPoint &at, bool twice = false);
+    // The mouse button still held from a click comes up where it was pressed.
+    void LetGoOfTheMouse();
     static QPoint ClickPoint(QWidget *control);
     void BringToFront(QWidget *widget);
     QWindow *KeyTarget() const;
@@ -193,9 +203,17 @@ private:
 
     std::unique_ptr<QTemporaryDir> FFolder;
     TScriptedAnswerer FAnswers;
+    TOnScreenBoxes FOnScreen;
     TDialogSteps FDialogs;
     std::unique_ptr<TMainProgram> FProgram;
     bool FStarted = false;
+    // The mouse button a click holds pressed, until it comes up.
+    struct THeldMouse {
+        QPointer<QWidget> On;
+        QPoint At;
+        bool LetGo = false;
+    };
+    THeldMouse *FHeldMouse = nullptr;
 };
 
 // Fails the running test with the message and throws, so the test stops

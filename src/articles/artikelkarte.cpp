@@ -46,6 +46,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QKeyEvent>
 #include <QMenu>
@@ -163,7 +164,16 @@ bool TfrmArtikel::ZahlLesen(QLineEdit *edit, TBcd &wert)
     }
     if (TryStrToBcd(text, wert))
         return true;
-    MsgBox(this, Format(QStringLiteral("\"%s\" ist keine gültige Zahl."), {edit->text()}), MB_OK | MB_ICONWARNING);
+    MsgBox(this,
+           Format(QStringLiteral("\"%s\" im Feld \"%s\" ist keine gültige Zahl."), {edit->text(), ControlCaption(edit)}),
+           MB_OK | MB_ICONWARNING);
+    // The keys go back to the refused field once the stored value is shown
+    // there again: what the user types next must not land in the field the
+    // Tab was heading for.
+    QTimer::singleShot(0, edit, [edit] {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    });
     return false;
 }
 

@@ -2,7 +2,8 @@
 // changed name saves, with the question about the letter salutation
 // answered on the way; a salutation the user typed himself is not offered
 // for replacement; a number typed at once after "Neu" on the article card
-// stays; a window opened from the menu takes the keys (Escape closes it).
+// stays; a price that is no number keeps the keys in its own field; a window
+// opened from the menu takes the keys (Escape closes it).
 
 #include "usersupport/userdriver.h"
 
@@ -79,6 +80,28 @@ TEST(ErsterKlick, ANumberTypedAtOnceAfterNeuOnTheArticleCardStays)
     EXPECT_EQ(user.Text(QStringLiteral("Artikelnr.")), u"A100");
     // Left, the number is written (the new row was written with the made one).
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ARTIKEL where trim(ARTIKELNR) = 'A100'")).toInt(), 1);
+}
+
+// "abc" in "Nettopreis" left with Tab is refused at that field, naming it;
+// the keys stay there, so the price typed next is the net price, not the
+// gross price the Tab was heading for.
+TEST(ErsterKlick, APriceThatIsNoNumberKeepsTheKeysInItsField)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values (9001, '    1001', "
+                             "'Kabel')"));
+    user.SideBar(QStringLiteral("Artikel"));
+    ASSERT_TRUE(user.Active<TfrmArtikel>());
+    user.Answers().Answer(mrOk, QStringLiteral("\"abc\" im Feld \"Nettopreis\" ist keine gültige Zahl."));
+    user.TypeInto(QStringLiteral("Nettopreis"), QStringLiteral("abc"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), user.Field(QStringLiteral("Nettopreis")));
+    user.Type(QStringLiteral("10"));
+    user.Key(Qt::Key_Tab);
+    user.Click(QStringLiteral("Speichern"));
+    user.Wait(100);
+    EXPECT_EQ(user.Value(QStringLiteral("select cast(VK1 as integer) from ARTIKEL where LFDNR = 9001")).toInt(), 10);
 }
 
 // Opened from the menu, the window has the keys at once: Escape closes it

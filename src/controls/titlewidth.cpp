@@ -14,8 +14,10 @@ namespace {
 // The style shortens the title this much before the end of its place.
 constexpr int kTitleElideMargin = 14;
 // What the desktop's frame takes beside a centred title: its three buttons
-// on the right, so the same again on the left.
-constexpr int kDesktopFrameButtons = 60;
+// and the title's padding on the right, so the same again on the left
+// (measured on openbox: its icon, buttons and padding leave the title 140
+// pixels less than the window's width).
+constexpr int kDesktopFrameButtons = 72;
 
 int BoldAdvance(QFont font, const QString &text)
 {

@@ -9,6 +9,7 @@
 #include "base/dirdlg.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/titlewidth.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
 
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +45,14 @@ const char *const kCounterRows[] = {
 
 QPointer<TfrmImport> gWindow;
 
+// A "..." button beside a path: as wide as its dots, the path beside it takes the room.
+QPushButton *PathButton()
+{
+    auto *button = new QPushButton(QStringLiteral("..."));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
+    return button;
+}
+
 QString HtmlLines(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
@@ -63,6 +73,8 @@ TfrmImport::TfrmImport(QWidget *parent) : QWidget(parent), FRun(std::make_unique
     layout->addWidget(FPages);
     FPages->setCurrentIndex(0);
     setMinimumSize(sizeHint());
+    // The desktop shows the tool's name after the title: the window is as wide as both need.
+    KeepTitleWhole(*this, windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName());
     FRun->OnProgress = [this] { ShowCounters(); };
     FRun->OnStart = [this] { SetRunControls(false); };
     FRun->LogFile = PrgDatenPfad() + QStringLiteral("Log/import-von-rz7.log");
@@ -178,7 +190,7 @@ QWidget *TfrmImport::CreatePage2()
     auto addRow = [&](int row, const QString &caption, QComboBox *combo) {
         auto *label = new QLabel(caption);
         label->setBuddy(combo);
-        auto *button = new QPushButton(QStringLiteral("..."));
+        auto *button = PathButton();
         source->addWidget(label, row, 0);
         source->addWidget(combo, row, 1);
         source->addWidget(button, row, 2);
@@ -194,6 +206,8 @@ QWidget *TfrmImport::CreatePage2()
     addRow(1, QStringLiteral("&Maildaten-Pfad"), cbMailDataPath);
     addRow(2, QStringLiteral("&User-Pfad"), cbUserPath);
     addRow(3, QStringLiteral("&Formular-Pfad"), cbFormPath);
+    // The paths take the room; labels and buttons keep their own width.
+    source->setColumnStretch(1, 1);
     layout->addWidget(grpQuelle);
 
     auto *target = new QGroupBox(QStringLiteral("Ziel"));
@@ -207,12 +221,13 @@ QWidget *TfrmImport::CreatePage2()
     serverLabel->setBuddy(cbDBServer);
     auto *nameLabel = new QLabel(QStringLiteral("DB-&Name"));
     nameLabel->setBuddy(cbDBName);
-    auto *nameButton = new QPushButton(QStringLiteral("..."));
+    auto *nameButton = PathButton();
     targetLayout->addWidget(serverLabel, 0, 0);
     targetLayout->addWidget(cbDBServer, 0, 1);
     targetLayout->addWidget(nameLabel, 1, 0);
     targetLayout->addWidget(cbDBName, 1, 1);
     targetLayout->addWidget(nameButton, 1, 2);
+    targetLayout->setColumnStretch(1, 1);
     connect(nameButton, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Datenbankauswahl"), cbDBName->currentText(),
                                                           QStringLiteral("Firebird Datenbanken (*.fdb)"));

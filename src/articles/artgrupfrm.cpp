@@ -225,8 +225,9 @@ void TfrmArtgrup::OpenMDIForm(qint64 lfdnr)
 {
     TfrmZNBaseMDI::OpenMDIForm(lfdnr);
     Gruppen().Open();
-    tvGruppen->Reload();
+    // The stored widths first: the rows then widen a column too narrow for their names.
     LoadTreeSettings(*tvGruppen, QLatin1String(kTreeSettings));
+    tvGruppen->Reload();
     fraArtikel->LoadGridSettings();
     if (lfdnr != 0)
         tvGruppen->Locate(lfdnr);

@@ -126,6 +126,8 @@ public:
     void GruppeWaehlen(bool fuerFilter);
     void LieferantWaehlen();
     void EANOeffnen();
+    // The main code's check-digit mark beside it, as the EAN window marks the further codes.
+    void ZeigeEANStatus(const QString &code);
     // "Suche von Detaildaten" (Ctrl+F): the lookup of the focused field.
     void Detailsuche();
     // Ctrl+Shift+Alt and a click on a protected field ("- Reserviert",
@@ -190,6 +192,7 @@ public:
     QCheckBox *cbxMark = nullptr, *cbxBestandFuehren = nullptr;
     // Lookup buttons of the card: purchase price and supplier (special prices), group, stock.
     TZNwwDBEdit *dbedtEAN = nullptr;
+    QLabel *lblEANStatus = nullptr;
     TzdDBCheckBox *dbchkSeriennrAktiv = nullptr;
     QToolButton *btnEAN = nullptr, *btnEKPreis = nullptr, *btnLieferant = nullptr, *btnGruppe = nullptr, *btnBestand = nullptr;
     QPushButton *btnBuchen = nullptr, *btnSeriennummern = nullptr, *btnLagerbestand = nullptr;

@@ -23,6 +23,7 @@
 #include "forms/moduleregistry.h"
 #include "forms/zndbedits.h"
 #include "forms/znformclass.h"
+#include "model/arteanobj.h"
 #include "model/artgrupobj.h"
 #include "model/artikelkopieren.h"
 #include "model/artikelobj.h"
@@ -323,6 +324,13 @@ QWidget *TfrmArtikel::CreateDaten()
     Zeile(grid, 2, 2, QStringLiteral("EAN"), dbedtEAN);
     btnEAN = KnopfNeben(grid, dbedtEAN, "btnEAN", QStringLiteral("EAN-Tabelle aufrufen   ALT+Pfeil nach unten"));
     NurMitFenster(btnEAN, "TfrmArtEAN");
+    lblEANStatus = new QLabel;
+    lblEANStatus->setObjectName(QStringLiteral("lblEANStatus"));
+    // As wide as its longer word, so the field keeps its width whatever the mark.
+    lblEANStatus->setMinimumWidth(lblEANStatus->fontMetrics().horizontalAdvance(QStringLiteral("Fehler")));
+    if (QLayoutItem *zelle = grid->itemAtPosition(2, 3); zelle && zelle->layout())
+        zelle->layout()->addWidget(lblEANStatus);
+    connect(dbedtEAN, &QLineEdit::textChanged, this, [this](const QString &code) { ZeigeEANStatus(code); });
     auto *vorlageFuer = new TZNwwDBComboBox;
     vorlageFuer->setObjectName(QStringLiteral("comVorlageFuer"));
     vorlageFuer->SetDataSource(dsArtikel);
@@ -584,6 +592,11 @@ void TfrmArtikel::Detailsuche()
 {
     if (const std::function<void()> suche = Nachschlagen(QApplication::focusWidget()))
         suche();
+}
+
+void TfrmArtikel::ZeigeEANStatus(const QString &code)
+{
+    lblEANStatus->setText(code.trimmed().isEmpty() ? QString() : EANStatus(code));
 }
 
 void TfrmArtikel::EANOeffnen()

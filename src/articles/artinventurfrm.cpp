@@ -11,6 +11,7 @@
 #include "base/zdappexception.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "db/prgfolders.h"
 #include "controls/zdpanel.h"
 #include "db/field.h"
 #include "db/prgdata.h"
@@ -528,6 +529,7 @@ void TfrmArtInventur::Exportieren()
     if (!Bereit())
         return;
     TzdSaveDialog dialog(this);
+    dialog.SetInitialDir(PrgDateiDialogOrdner());
     dialog.Filter = QStringLiteral("XML|*.xml");
     if (!dialog.Execute())
         return;
@@ -545,6 +547,7 @@ void TfrmArtInventur::Importieren()
     if (!Bereit())
         return;
     TzdOpenDialog dialog(this);
+    dialog.SetInitialDir(PrgDateiDialogOrdner());
     dialog.Filter = QStringLiteral("XML|*.xml");
     if (!dialog.Execute())
         return;

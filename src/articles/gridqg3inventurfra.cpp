@@ -130,7 +130,7 @@ void TfraGridQG3Inventur::StartCreate()
                     LagerGridSpalte("colAGRPGRUPPE", "AGRPGRUPPE", "Gruppe", 80),
                     // The store's name shown for its record number: the choice writes LAGERLFDNR.
                     LagerGridSpalte("colLAGERLFDNR", "LGRLAGER", "Lager", 90),
-                    LagerGridSpalte("colZAEHLDATUM", "ZAEHLDATUM", "Zähldatum", 80),
+                    LagerGridSpalte("colZAEHLDATUM", "ZAEHLDATUM", "Zähldatum", 110),
                     LagerGridSpalte("colBESTANDINVENTUR", "BESTANDINVENTUR", "Bestand (Inventur)", 90),
                     LagerGridSpalte("colBESTANDSOLL", "BESTANDSOLL", "Bestand (Soll)", 90),
                     LagerGridSpalte("colclcDIFFERENZ", "clcDIFFERENZ", "Differenz", 80),

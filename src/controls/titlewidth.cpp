@@ -14,8 +14,10 @@ namespace {
 // The style shortens the title this much before the end of its place.
 constexpr int kTitleElideMargin = 14;
 // What the desktop's frame takes beside a centred title: its three buttons
-// on the right, so the same again on the left.
-constexpr int kDesktopFrameButtons = 60;
+// and the title's padding on the right, so the same again on the left
+// (measured on openbox: its icon, buttons and padding leave the title 140
+// pixels less than the window's width).
+constexpr int kDesktopFrameButtons = 72;
 
 int BoldAdvance(QFont font, const QString &text)
 {
@@ -42,21 +44,30 @@ int FrameTitleWidth(const QMdiSubWindow &frame)
 
 int DesktopTitleWidth(const QWidget &window)
 {
-    if (window.windowTitle().isEmpty())
+    return DesktopTitleWidth(window, window.windowTitle());
+}
+
+int DesktopTitleWidth(const QWidget &window, const QString &shownTitle)
+{
+    if (shownTitle.isEmpty())
         return 0;
     QFont desktop(QStringLiteral("Sans"));
     desktop.setPointSize(8);
-    const int title =
-        qMax(BoldAdvance(desktop, window.windowTitle()), BoldAdvance(window.font(), window.windowTitle()));
+    const int title = qMax(BoldAdvance(desktop, shownTitle), BoldAdvance(window.font(), shownTitle));
     return title + 2 * kDesktopFrameButtons;
 }
 
 void KeepTitleWhole(QWidget &window)
 {
-    if (!window.isWindow() || window.maximumWidth() < QWIDGETSIZE_MAX || window.windowTitle().isEmpty())
+    KeepTitleWhole(window, window.windowTitle());
+}
+
+void KeepTitleWhole(QWidget &window, const QString &shownTitle)
+{
+    if (!window.isWindow() || window.maximumWidth() < QWIDGETSIZE_MAX || shownTitle.isEmpty())
         return;
     const int content = window.layout() ? window.layout()->totalMinimumSize().width() : window.minimumSizeHint().width();
-    int least = qMax(content, DesktopTitleWidth(window));
+    int least = qMax(content, DesktopTitleWidth(window, shownTitle));
     if (const QScreen *screen = window.screen())
         least = qMin(least, screen->availableGeometry().width());
     // Only ever wider: a least width the window set for itself stays.

@@ -8,6 +8,8 @@
 //
 //   KeepTitleWhole(*dialog);   // on showing it and whenever its title or layout changes
 
+#include <QString>
+
 class QMdiSubWindow;
 class QWidget;
 
@@ -15,6 +17,10 @@ class QWidget;
 int FrameTitleWidth(const QMdiSubWindow &frame);
 // The width a window of its own needs for its title on the desktop.
 int DesktopTitleWidth(const QWidget &window);
+// The same for the title as the desktop shows it, where that is more than
+// the window's own title (a program's name the desktop adds after it).
+int DesktopTitleWidth(const QWidget &window, const QString &shownTitle);
 // A window of its own: its least width raised to its title's and its
 // layout's, within the screen. Windows of a fixed width stay as they are.
 void KeepTitleWhole(QWidget &window);
+void KeepTitleWhole(QWidget &window, const QString &shownTitle);

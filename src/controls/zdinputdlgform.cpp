@@ -8,6 +8,7 @@
 #include "controls/zdmsgboxpictures.h"
 #include "controls/zdpanel.h"
 #include "controls/zdsizer.h"
+#include "controls/titlewidth.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -168,7 +170,9 @@ void TfrmInputDlg::Arrange()
         checkTop = bottom + 5;
         bottom = checkTop + 17;
     }
-    const int width = qMax(DesignClientWidth, lblMsgText->geometry().right() + 1 + InputMargin);
+    // As wide as the desktop needs for the whole title ("Umbenennen von" a long name), within the screen.
+    const int title = qMin(DesktopTitleWidth(*this), ScreenOfOwner(FRequest.Owner)->availableGeometry().width());
+    const int width = std::max({DesignClientWidth, lblMsgText->geometry().right() + 1 + InputMargin, title});
     const int height = bottom + 32;
     FDesignClient = QSize(width, height);
 

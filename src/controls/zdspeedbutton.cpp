@@ -1,5 +1,6 @@
 #include "controls/zdspeedbutton.h"
 
+#include "base/picturevisible.h"
 #include "base/zdactionimage.h"
 #include "base/zddrawedge.h"
 #include "base/zdthemeparts.h"
@@ -34,7 +35,10 @@ TzdSpeedButton::TzdSpeedButton(QWidget *parent) : QAbstractButton(parent)
     resize(23, 22);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    FGlyph.OnChange = [this] { update(); };
+    FGlyph.OnChange = [this] {
+        FGlyphShown = PictureShowsAnything(FGlyph.Glyph());
+        update();
+    };
     connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
 }
 
@@ -555,7 +559,8 @@ void TzdSpeedButton::paintEvent(QPaintEvent *)
         state = FDown && FGroupIndex != 0 ? stExclusive : stUp;
     if (FAutoSize)
         CalcSize();
-    QString caption = FShowText ? text() : QString();
+    // A picture the desktop's style drew empty leaves the caption to say what the button does.
+    QString caption = FShowText || !FGlyphShown ? text() : QString();
     if (FCaptionAdjust && !FAutoSize)
         caption = CalcCaptionLength(caption);
     QPainter painter(this);

@@ -76,6 +76,8 @@ public:
     void SetDrawStyle(TzdBtnDrawStyle value);
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
+    // Off: the caption shows only while the glyph shows nothing (a picture
+    // a desktop's style drew empty), so the button never stands blank.
     bool ShowText() const { return FShowText; }
     void SetShowText(bool value);
     // Older name of ShowText.
@@ -187,6 +189,8 @@ private:
     TzdBtnDrawStyle FDrawStyle = bdsThemed;
     bool FTransparent = true;
     bool FShowText = true;
+    // The glyph holds a picture (not empty, not all transparent).
+    bool FGlyphShown = false;
     TzdButtonLayout FLayout = blGlyphLeft;
     TTextLayout FTextLayout = tlCenter;
     int FMargin = -1;

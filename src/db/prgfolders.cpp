@@ -67,6 +67,12 @@ QString PrgDokumentePfad()
     return above.isDir() && PrgCanWrite(above.absoluteFilePath()) ? personal : QDir::homePath();
 }
 
+QString PrgDateiDialogOrdner()
+{
+    const QString dokumente = PrgDokumentePfad();
+    return QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+}
+
 bool PrgCanWrite(const QString &fileName)
 {
     if (fileName.isEmpty())

@@ -37,6 +37,10 @@ QString PrgPersonalPfad();
 // then); the home folder when it neither exists nor can be made. Without a
 // trailing "/".
 QString PrgDokumentePfad();
+// Where a file dialog opens when the program keeps no folder of its own for
+// it: the user's documents folder, the home folder while that is missing.
+// Never the working folder the program was started in.
+QString PrgDateiDialogOrdner();
 
 // An existing file that can be opened for writing, or, for a name that does
 // not exist, a folder it could be created in.

@@ -136,6 +136,7 @@ void TfrmExport::PlaceGridColumns(TfraGridBase &grid)
         if (!item || name.isEmpty())
             continue;
         item->Selected = column.Visible && !column.Hidden;
+        item->ListCaption = column.Caption;
         FPipe->MoveItem(item, found++);
     }
 }

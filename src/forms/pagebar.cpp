@@ -1,5 +1,6 @@
 #include "forms/pagebar.h"
 
+#include "base/picturevisible.h"
 #include "forms/znbasemdifrm.h"
 
 #include <QAction>
@@ -11,7 +12,8 @@
 
 namespace {
 
-QToolButton *PageButton(QWidget *bar, QAction *action, QStyle::StandardPixmap icon, const char *name)
+QToolButton *PageButton(QWidget *bar, QAction *action, QStyle::StandardPixmap icon, const char *name,
+                       const char *zeichen)
 {
     if (action->icon().isNull())
         action->setIcon(bar->style()->standardIcon(icon));
@@ -19,6 +21,11 @@ QToolButton *PageButton(QWidget *bar, QAction *action, QStyle::StandardPixmap ic
     button->setObjectName(QLatin1String(name));
     button->setDefaultAction(action);
     button->setAutoRaise(true);
+    // A desktop whose style draws this picture empty: signs stand for it.
+    if (!PictureShowsAnything(action->icon())) {
+        action->setIconText(QString::fromUtf8(zeichen));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
     return button;
 }
 
@@ -50,12 +57,12 @@ QWidget *NewPageBar(TfrmZNBaseMDI &window)
     layout->setSpacing(2);
     auto *label = new QLabel(QStringLiteral("- - -"), bar);
     label->setObjectName(QStringLiteral("lblRecordCount"));
-    layout->addWidget(PageButton(bar, window.actFltOpenFirst, QStyle::SP_MediaSkipBackward, "btnFltOpenFirst"));
-    layout->addWidget(PageButton(bar, window.actFltOpenPrev, QStyle::SP_MediaSeekBackward, "btnFltOpenPrev"));
+    layout->addWidget(PageButton(bar, window.actFltOpenFirst, QStyle::SP_MediaSkipBackward, "btnFltOpenFirst", "|<"));
+    layout->addWidget(PageButton(bar, window.actFltOpenPrev, QStyle::SP_MediaSeekBackward, "btnFltOpenPrev", "<<"));
     layout->addWidget(label);
-    layout->addWidget(PageButton(bar, window.actFltOpenNext, QStyle::SP_MediaSeekForward, "btnFltOpenNext"));
-    layout->addWidget(PageButton(bar, window.actFltOpenLast, QStyle::SP_MediaSkipForward, "btnFltOpenLast"));
-    layout->addWidget(PageButton(bar, window.actFltOpenPage, QStyle::SP_FileDialogDetailedView, "btnFltOpenPage"));
+    layout->addWidget(PageButton(bar, window.actFltOpenNext, QStyle::SP_MediaSeekForward, "btnFltOpenNext", ">>"));
+    layout->addWidget(PageButton(bar, window.actFltOpenLast, QStyle::SP_MediaSkipForward, "btnFltOpenLast", ">|"));
+    layout->addWidget(PageButton(bar, window.actFltOpenPage, QStyle::SP_FileDialogDetailedView, "btnFltOpenPage", "…"));
     layout->addStretch(1);
     QPushButton *choose = PickButton(bar, window, window.actTBAuswahl, QStringLiteral("Aus&wahl"), "btnAuswahl");
     QFont bold = choose->font();

@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -293,11 +294,34 @@ void TfrmZNBaseMDI::RefreshRows()
     if (!ActiveZNDBObj)
         return;
     if (!ActiveZNDBObj->OpenedByKey()) {
-        ActiveZNDBObj->Refresh(true);
+        RefreshList();
         return;
     }
     OpenActiveZNDBObj(true, ActiveZNDBObj->ExistsDS() ? ActiveZNDBObj->Get_LFDNR() : 0, 0);
     DoPrintData();
+}
+
+void TfrmZNBaseMDI::RefreshList()
+{
+    TZNDBObject &object = *ActiveZNDBObj;
+    if (!object.Get_Active() || object.State() != TDataSetState::dsBrowse || object.SingleDS()) {
+        object.Refresh(true);
+        return;
+    }
+    // Rows another user or window added or removed meanwhile change the
+    // count, and with paging the pages: the page shown is read again.
+    const qint64 cursor = object.ExistsDS() ? object.Get_LFDNR() : 0;
+    CountRecords();
+    if (PageRows > 0) {
+        ComputeLastPage();
+        Page = std::clamp<qint64>(Page, 0, LastPage);
+        OpenPage();
+        if (cursor != 0)
+            object.FindLfdnr(cursor);
+        return;
+    }
+    object.Refresh(true);
+    ShowCountText();
 }
 
 void TfrmZNBaseMDI::actTBDokumenteExecute()

@@ -215,6 +215,8 @@ public:
     // search again instead, standing on that record, so that the list shows
     // again what its search finds.
     void RefreshRows();
+    // The list's rows and their count read again, on the page shown.
+    void RefreshList();
     void OpenPage();
     // Resets the active object's filter and hands it the free filter;
     // descendants set their own filter values around this.

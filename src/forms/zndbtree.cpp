@@ -185,6 +185,8 @@ void TZNDBTree::Reload()
     const QList<QPair<qint64, qint64>> zeilen = ReadRows(texte);
     BuildItems(zeilen, texte);
     expandAll();
+    // The names of the deepest rows whole: the first column only ever grows.
+    setColumnWidth(0, qMax(columnWidth(0), sizeHintForColumn(0)));
     FollowObject();
 }
 

@@ -44,7 +44,8 @@ public:
 
     QString ParentField = QStringLiteral("VATERLFDNR");
 
-    // Reads all rows of the object again, expands them and selects the current row.
+    // Reads all rows of the object again, expands them, widens the first
+    // column to their names and selects the current row.
     void Reload();
     // The key of the current item, 0 without one.
     qint64 CurrentKey() const;

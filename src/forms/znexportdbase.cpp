@@ -101,6 +101,7 @@ QStringList TZNDBaseExport::OpenDestination()
     std::vector<TDBaseFieldDef> fields;
     QStringList names;
     FDateColumns.clear();
+    FCaptions.clear();
     for (int i = 0; i < ZNExportPipe->Count(); ++i) {
         TZNExportBaseItem &item = ZNExportPipe->Items(i);
         if (!CanExportField(item) || item.DataAs<TZNExportDBData>()->DstName.isEmpty())
@@ -109,6 +110,7 @@ QStringList TZNDBaseExport::OpenDestination()
         if (fields.back().Type == 'D')
             FDateColumns.push_back(int(fields.size()) - 1);
         names << fields.back().Name;
+        FCaptions << item.ShownCaption();
     }
     FFields = fields;
     FRecord = 0;
@@ -146,7 +148,7 @@ void TZNDBaseExport::NoteUnmapped(const std::vector<QVariant> &values)
             continue;
         FUnmapped << QStringLiteral("Satz %1, Feld %2: \"%3\" als \"?\" geschrieben (\"%4\")")
                          .arg(FRecord)
-                         .arg(field.Name, lost.join(QStringLiteral("\", \"")), DBaseShownText(text));
+                         .arg(FCaptions.value(qsizetype(i), field.Name), lost.join(QStringLiteral("\", \"")), DBaseShownText(text));
         noted = true;
     }
     FUnmappedRecords += noted;

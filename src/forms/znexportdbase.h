@@ -36,7 +36,8 @@ public:
     static QString DBaseName(const QString &name, const QStringList &taken);
 
     // Of the last run: one line per text written with "?" in place of
-    // characters code page 850 lacks, and the number of records they are in.
+    // characters code page 850 lacks (naming the field by its caption), and
+    // the number of records they are in.
     const QStringList &Unmapped() const { return FUnmapped; }
     int UnmappedRecords() const { return FUnmappedRecords; }
 
@@ -51,6 +52,8 @@ private:
     std::unique_ptr<TDBaseWriter> FWriter;
     std::vector<int> FDateColumns;
     std::vector<TDBaseFieldDef> FFields;
+    // Each field's name as the user reads it in the list and the wizard.
+    QStringList FCaptions;
     int FRecord = 0;
     QStringList FUnmapped;
     int FUnmappedRecords = 0;

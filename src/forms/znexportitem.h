@@ -58,6 +58,9 @@ public:
     int Size = 0;
     bool IsLock = false;
     QString DisplayLabel;
+    // The column's title in the list the export was started from; empty
+    // for a column the list does not show.
+    QString ListCaption;
     bool Selected = true;
     bool IsXMLTag = false;
 
@@ -72,6 +75,8 @@ public:
     virtual QString Get_DisplayText() const = 0;
     virtual QVariant Get_Value() const { return Get_DisplayText(); }
     QString Get_DisplayLabel() const { return DisplayLabel.isEmpty() ? Name : DisplayLabel; }
+    // The name a user reads for the column: its title in the list, else its label.
+    QString ShownCaption() const { return ListCaption.isEmpty() ? Get_DisplayLabel() : ListCaption; }
     // The text value with machineReadable, else the display text.
     QString ValueText(bool machineReadable) const { return machineReadable ? Get_AsString() : Get_DisplayText(); }
 

@@ -6,6 +6,7 @@
 #include "base/zdmsgbox.h"
 #include "controls/datumtasten.h"
 #include "controls/zdhelpcontext.h"
+#include "db/prgfolders.h"
 #include "db/znfilter.h"
 #include "forms/filterrights.h"
 #include "forms/znfilterfieldpicker.h"
@@ -40,6 +41,7 @@ enum TFilterSQLTab { stEditor, stSingle, stAll };
 // The chosen ".flt" file; empty when the user cancelled.
 QString ChooseFilterFile(TzdOpenDialog &dialog, TOpenOptions options)
 {
+    dialog.SetInitialDir(PrgDateiDialogOrdner());
     dialog.Filter = QStringLiteral("Filter (*.flt)|*.flt");
     dialog.DefaultExt = QStringLiteral("flt");
     dialog.Options = dialog.Options | options;

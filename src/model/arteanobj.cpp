@@ -4,6 +4,11 @@
 #include "model/articleerrors.h"
 #include "schema/btobjmodell.h"
 
+QString EANStatus(const QString &code)
+{
+    return CheckEAN(code) ? QStringLiteral("OK") : QStringLiteral("Fehler");
+}
+
 void TCustomArtEAN::InitOnce()
 {
     TBaseArtEAN::InitOnce();
@@ -18,7 +23,7 @@ void TCustomArtEAN::Set_FltEAN(const QString &ean) { FFltEAN->Set_Value(ean); }
 void TCustomArtEAN::cbCalcFields()
 {
     TBaseArtEAN::cbCalcFields();
-    Set_clcSTATUS(CheckEAN(Get_EAN()) ? QStringLiteral("OK") : QStringLiteral("Fehler"));
+    Set_clcSTATUS(EANStatus(Get_EAN()));
 }
 
 void TCustomArtEAN::Post()

@@ -7,6 +7,10 @@
 
 #include "model/btobjmodell_articles.h"
 
+// "OK" when the code's check digit is right, else "Fehler": the mark the
+// further codes carry and the card's main code shows beside it.
+QString EANStatus(const QString &code);
+
 class TCustomArtEAN : public TBaseArtEAN {
 public:
     using TBaseArtEAN::TBaseArtEAN;

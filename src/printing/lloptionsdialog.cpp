@@ -2,6 +2,7 @@
 
 #include "base/replacefilequestion.h"
 #include "base/zdfiledialogs.h"
+#include "controls/titlewidth.h"
 #include "printing/llconsts.h"
 #include "printing/llexport.h"
 #include "printing/llexportfolder.h"
@@ -49,6 +50,8 @@ TLLOptionsDialog::TLLOptionsDialog(const TLLOptionsRequest &request, bool printe
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
     setLayout(form);
+    // A short list of printers leaves the dialog narrower than its title ("Drucker wählen").
+    KeepTitleWhole(*this);
 }
 
 // The field as wide as its path and some letters more, as far as the

@@ -1,6 +1,6 @@
 #include "printwindows/druckanlage.h"
 
-#include "base/runtempfolder.h"
+#include "db/prgfolders.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -19,10 +19,11 @@ bool AnlageIsForeignPath(const QString &path)
 QString EMailAnlagenOrdner(const QString &setting)
 {
     QString ordner = setting.trimmed();
-    // The attachments are files of the moment: the program's private folder
-    // of the run takes them, readable by the user alone.
+    // The mail program reads the attachments when the user sends, maybe
+    // after the program has ended, and without a mail program the user
+    // attaches them by hand: they stay in the user's documents.
     if (ordner.isEmpty() || AnlageIsForeignPath(ordner))
-        ordner = RunTempFolder() + QStringLiteral("Anlagen");
+        ordner = PrgDokumentePfad() + QStringLiteral("/E-Mail-Anlagen");
     if (!ordner.endsWith(u'/'))
         ordner += u'/';
     return ordner;

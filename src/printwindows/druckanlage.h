@@ -11,8 +11,8 @@
 
 // The setting without surrounding blanks, ending in "/". Empty (the
 // default), or a path of another system ("c:\temp", "\\server\share"),
-// counts as unset: the folder "Anlagen" in the program's private folder of
-// the run (base/runtempfolder.h) then takes the attachments.
+// counts as unset: the folder "E-Mail-Anlagen" in the user's documents
+// folder then takes the attachments, where they outlast the program.
 QString EMailAnlagenOrdner(const QString &setting);
 // The message for a folder that cannot be created.
 QString EMailAnlagenOrdnerFehler(const QString &ordner);

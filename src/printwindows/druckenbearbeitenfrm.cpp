@@ -4,6 +4,7 @@
 #include "base/zdmsgbox.h"
 #include "db/field.h"
 #include "db/prgdata.h"
+#include "db/prgfolders.h"
 #include "db/znpoolobject.h"
 #include "forms/znformrights.h"
 #include "model/btobj.h"
@@ -250,11 +251,13 @@ void TfrmDruckenBearbeiten::FormularImportieren()
     if (!FFormular || FFormular->IsEmpty())
         return;
     TzdOpenDialog dialog;
+    dialog.SetInitialDir(PrgDateiDialogOrdner());
     dialog.Filter = DruckDateiArtVonTyp(FFormular->Get_TYP()).Filter;
     if (!dialog.Execute())
         return;
     const auto chooseSketch = [] {
         TzdOpenDialog sketch;
+        sketch.SetInitialDir(PrgDateiDialogOrdner());
         sketch.Filter = QStringLiteral("Alle (*.*)|*.*");
         return sketch.Execute() ? sketch.GetFileName() : QString();
     };
@@ -271,6 +274,7 @@ void TfrmDruckenBearbeiten::FormularExportieren()
         return;
     const TDruckDateiArt art = DruckDateiArtVonTyp(FFormular->Get_TYP());
     TzdSaveDialog dialog;
+    dialog.SetInitialDir(PrgDateiDialogOrdner());
     dialog.Filter = art.Filter;
     dialog.DefaultExt = art.Projekt;
     if (!dialog.Execute())

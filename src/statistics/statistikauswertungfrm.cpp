@@ -263,10 +263,7 @@ QWidget *TfrmStatistikAuswertung::BuildChart()
         series->attachAxis(kategorien);
     Series3->attachAxis(FAxisUmsatz);
     Series4->attachAxis(FAxisMenge);
-    for (QBarSeries *series : {Series3, Series4})
-        for (QLegendMarker *marker : Chart->legend()->markers(series))
-            if (auto *bar = qobject_cast<QBarLegendMarker *>(marker))
-                bar->setVisible(bar->barset() == NettoBalken || bar->barset() == MengeBalken);
+    LegendeOhnePlatzhalter();
     ChartView = new QChartView(Chart, bereich);
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setMinimumHeight(300);
@@ -402,6 +399,7 @@ void TfrmStatistikAuswertung::ChartWahlGeaendert(int index)
     Series1->setVisible(index == 0);
     Series3->setVisible(balken);
     Series4->setVisible(balken);
+    LegendeOhnePlatzhalter();
     for (QAbstractAxis *axis : Chart->axes())
         axis->setVisible(balken);
     FBalken = {};
@@ -417,6 +415,16 @@ void TfrmStatistikAuswertung::ChartWahlGeaendert(int index)
     }
     if (index >= 0)
         SetTitel(balken);
+}
+
+void TfrmStatistikAuswertung::LegendeOhnePlatzhalter()
+{
+    // A series that becomes visible shows all its markers again: the empty
+    // sets that only hold the other series' place stay out of the legend.
+    for (QBarSeries *series : {Series3, Series4})
+        for (QLegendMarker *marker : Chart->legend()->markers(series))
+            if (auto *bar = qobject_cast<QBarLegendMarker *>(marker))
+                bar->setVisible(series->isVisible() && (bar->barset() == NettoBalken || bar->barset() == MengeBalken));
 }
 
 void TfrmStatistikAuswertung::SetTitel(bool balken)

@@ -118,6 +118,8 @@ private:
     void SetTitel(bool balken);
     void Export(const QString &filter, const QString &ext, void (TfraGridBase::*save)(const QString &));
     void ChartWahlGeaendert(int index);
+    // Only the named bar sets in the legend.
+    void LegendeOhnePlatzhalter();
 
     TFBDatabase &FDatabase;
     TStatistikEinstellungen FEinstellungen;

@@ -243,3 +243,47 @@ TEST(ArtikelAlsBenutzer, ABookingWithoutAnyStoreSaysWhyItDoesNotOpen)
     EXPECT_TRUE(user.Active<TfrmArtikel>());
     EXPECT_TRUE(EmptyFrames(user.Main().mdiMain).isEmpty());
 }
+
+// The main EAN of the card is marked beside it as the EAN window marks the
+// further codes: "OK" for a right check digit, "Fehler" for a wrong one
+// (the code is still kept), nothing while the field is empty. The mark
+// follows the typing and the article shown.
+TEST(ArtikelAlsBenutzer, TheMainEANIsMarkedAsTheEANWindowMarksItsCodes)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    // What a user reads right of the field "EAN" in its row.
+    const auto marke = [&user] {
+        const QRect feld = ScreenRect(user.Field(QStringLiteral("EAN")));
+        QString gelesen;
+        for (QLabel *text : ShownWidgets<QLabel>(user.ActiveWindow())) {
+            const QRect bei = ScreenRect(text);
+            if (bei.left() >= feld.right() && bei.center().y() >= feld.top() && bei.center().y() <= feld.bottom())
+                gelesen += text->text();
+        }
+        return gelesen.trimmed();
+    };
+    user.SideBar(QStringLiteral("Artikel"));
+    user.Click(QStringLiteral("Neu"));
+    user.TypeInto(QStringLiteral("Bezeichnung"), QStringLiteral("Kabeltrommel"));
+    user.Tab(QStringLiteral("Daten"));
+    EXPECT_EQ(marke(), u"");
+    const struct {
+        const char *Code, *Marke;
+    } faelle[] = {{"4006381333931", "OK"}, {"4006381333932", "Fehler"}, {"400638133393", "Fehler"}, {"", ""}};
+    for (const auto &f : faelle) {
+        user.TypeInto(QStringLiteral("EAN"), QString::fromLatin1(f.Code));
+        EXPECT_EQ(marke(), QString::fromLatin1(f.Marke)) << f.Code;
+    }
+    user.TypeInto(QStringLiteral("EAN"), QStringLiteral("4006381333932"));
+    user.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(user.Value(QStringLiteral("select EAN from ARTIKEL where BEZEICHNUNG = 'Kabeltrommel'")).toString(),
+              u"4006381333932");
+
+    // Another article shown, then this one again: the mark follows the card.
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, EAN) values (gen_id(GEN_LFDNR, 1), "
+                             "'   77', 'Stecker', '4006381333931')"));
+    ArtikelZeigen(user, QStringLiteral("77"));
+    user.Tab(QStringLiteral("Daten"));
+    EXPECT_EQ(marke(), u"OK");
+}

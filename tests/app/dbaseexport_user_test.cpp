@@ -2,7 +2,8 @@
 // right click into the list, "Export", "dBase", the file's name typed,
 // "Ausführen". The dBase file holds code page 850, which lacks "€", "„", "“"
 // and "–": such a row is written with "?" in their place (as python's
-// dbfread reads it back), the result says so and the protocol names it.
+// dbfread reads it back), the result says so and the protocol names it,
+// and its field by the column's title in the list.
 
 #include "common/dbftestsupport.h"
 #include "usersupport/userdriver.h"
@@ -27,10 +28,10 @@ namespace {
 // menu: the columns chosen first (felder, on the wizard's first page), the
 // end message answered as given, the wizard closed without saving its
 // settings.
-void KundenAlsDBase(TUserDriver &user, const QString &dbf, const QString &meldung,
-                    const std::function<void(QDialog *)> &felder = {})
+void ListeAlsDBase(TUserDriver &user, const std::function<void()> &oeffneListe, const QString &dbf, const QString &meldung,
+                   const std::function<void(QDialog *)> &felder = {})
 {
-    user.SideBar(QStringLiteral("Kunden"));
+    oeffneListe();
     user.Tab(QStringLiteral("Liste"));
     QAbstractItemView *liste = MainGrid(user.ActiveWindow());
     ASSERT_TRUE(liste);
@@ -55,6 +56,12 @@ void KundenAlsDBase(TUserDriver &user, const QString &dbf, const QString &meldun
     EXPECT_EQ(user.Answers().Remaining(), 0);
 }
 
+void KundenAlsDBase(TUserDriver &user, const QString &dbf, const QString &meldung,
+                    const std::function<void(QDialog *)> &felder = {})
+{
+    ListeAlsDBase(user, [&user] { user.SideBar(QStringLiteral("Kunden")); }, dbf, meldung, felder);
+}
+
 } // namespace
 
 TEST(DBaseExport, CharactersOutsideItsCodePageAreNamedInTheProtocol)
@@ -75,7 +82,7 @@ TEST(DBaseExport, CharactersOutsideItsCodePageAreNamedInTheProtocol)
     ASSERT_TRUE(MasterLogForm());
     EXPECT_TRUE(MasterLogForm()->isVisible());
     const QString protokoll = MasterLogForm()->memLog->toPlainText();
-    EXPECT_TRUE(protokoll.contains(QStringLiteral("Feld NAME: \"„\", \"“\", \"–\", \"€\" als \"?\" geschrieben "
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("Feld Name: \"„\", \"“\", \"–\", \"€\" als \"?\" geschrieben "
                                                   "(\"„Preis“ – 20 €\")")))
         << protokoll.toStdString();
     EXPECT_FALSE(protokoll.contains(QStringLiteral("Müller"))) << protokoll.toStdString();
@@ -112,4 +119,28 @@ TEST(DBaseExport, MemoTextsReadBackExactly)
     const QString gelesen = DbfZeilen(dbf, QStringLiteral("cp850")).join(u'\n');
     EXPECT_TRUE(gelesen.contains(QStringLiteral("|Zahlt pünktlich\r\nLieferung nur vormittags"))) << gelesen.toStdString();
     EXPECT_FALSE(gelesen.contains(QChar(0))) << gelesen.toStdString();
+}
+
+// The open items' first name is a column the list computes: the protocol
+// names it "Vorname", as the list's title reads, not by its inner name.
+TEST(DBaseExport, TheProtocolNamesAComputedColumnByItsTitle)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, VORNAME) values (9001, 'K', '   70001', "
+                             "'Weber', 'Jörg €')"));
+    user.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, GUTSCHRIFT, "
+                             "SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM) values (gen_id(GEN_LFDNR, 1), 'A', 9001, 119, "
+                             "0, 0, 0, 119, '2026-12-01', '2026-12-01')"));
+    const auto dir = MakeTestDir();
+    ListeAlsDBase(user, [&user] { user.Menu(QStringLiteral("Aufträge > Offene Posten")); },
+                  dir->filePath(QStringLiteral("posten.dbf")),
+                  QStringLiteral("Datensätze exportiert.\r\n\r\n1 Datensätze enthalten Zeichen, die eine dBase-Datei "
+                                 "nicht aufnehmen kann (etwa \"€\", \"„\", \"–\"); sie stehen dort als \"?\". Das "
+                                 "Protokoll nennt sie."));
+    ASSERT_TRUE(MasterLogForm());
+    const QString protokoll = MasterLogForm()->memLog->toPlainText();
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("Feld Vorname: \"€\" als \"?\" geschrieben (\"Jörg €\")")))
+        << protokoll.toStdString();
+    EXPECT_FALSE(protokoll.contains(QStringLiteral("clc"), Qt::CaseInsensitive)) << protokoll.toStdString();
 }

@@ -5,13 +5,15 @@
 // documents folder, which the program makes; a PDF of a name that exists is
 // replaced only after the user's yes; the print window comes in front of
 // the maximised window that asked for it and stays the only one; the list
-// of open items says when each item falls due.
+// of open items says when each item falls due; a mail's attachment stays
+// where the program says it lies.
 
 #include "optionenseite.h"
 #include "usersupport/userdriver.h"
 
 #include "../printing/printtestsupport.h"
 #include "base/zdmsgboxrequest.h"
+#include "db/diagnosismail.h"
 #include "mainwindow/mainfrm.h"
 #include "options/einstellungenfrm.h"
 #include "printing/lloptionsdialog.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
@@ -350,4 +353,31 @@ TEST_F(ErsteDrucke, TheListOfOpenItemsSaysWhenEachFallsDue)
     }
     EXPECT_TRUE(offen.contains(QStringLiteral("01.12.2026 31.12.2026"))) << text.toStdString();
     EXPECT_TRUE(gemahnt.contains(QStringLiteral("01.10.2026 14.11.2026"))) << text.toStdString();
+}
+
+// An invoice sent by e-mail where no mail program is set up: the message
+// names the folder of its attachment among the user's documents, and the
+// attachment is still there after the program has ended (the user attaches
+// it by hand, maybe later).
+TEST_F(ErsteDrucke, AMailsAttachmentOutlastsTheProgram)
+{
+    const QString vorher = SetMailProgram(QStringLiteral("/kein/mailprogramm"));
+    const auto zurueck = qScopeGuard([vorher] { SetMailProgram(vorher); });
+    NeueRechnung();
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    User.Click(QStringLiteral("E-Mail"));
+    User.Answers().Answer(mrOk, QStringLiteral("Die Dateien für die E-Mail liegen hier:"));
+    User.Click(QStringLiteral("Senden"));
+    ASSERT_EQ(User.Answers().Remaining(), 0);
+    const QString meldung = User.Answers().Asked().last().Text;
+    const QString ordner = meldung.section(QStringLiteral("liegen hier:"), 1).trimmed();
+    ASSERT_FALSE(ordner.isEmpty()) << meldung.toStdString();
+    // Among the user's documents, not in a folder of the run (the system
+    // removes such a folder with the program's process, which a test
+    // inside that process cannot end).
+    EXPECT_TRUE(QDir::cleanPath(ordner).startsWith(QDir::cleanPath(User.DocumentsFolder()) + u'/'))
+        << ordner.toStdString();
+    User.Quit();
+    EXPECT_FALSE(QDir(ordner).entryList({QStringLiteral("*.pdf"), QStringLiteral("*.PDF")}, QDir::Files).isEmpty())
+        << ordner.toStdString();
 }

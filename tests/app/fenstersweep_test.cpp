@@ -9,7 +9,7 @@
 // What each window owes its user is checked as it shows, normal and
 // maximised: its frame inside the workspace (the screen for a window of its
 // own) and its card scrolling only where the workspace has no more room
-// to show, captions on every menu entry and button, every enabled
+// to show, captions on every menu entry and button, a picture or a text drawn on every button, every enabled
 // one running something, no written-out '&', no button over another, nothing crushed
 // or cut (labels, column titles and cells, a title in its frame, a bracket
 // left open, tabs that need scroll arrows), every field within reach, no
@@ -527,7 +527,7 @@ private:
             faults << UncaptionedEntries(menus) << DeadEntries(menus);
         }
         faults << FrameBeyondWorkspace(window) << NeedlessScrolling(window) << UndersizedWindow(window)
-               << UncaptionedButtons(window) << DeadButtons(window)
+               << UncaptionedButtons(window) << BlankButtons(window) << DeadButtons(window)
                << RawAmpersands(window) << OverlappingButtons(window) << CrushedControls(window)
                << ClippedItemTexts(window) << ClippedTitles(window) << UnreachableControls(window);
         if (menuBar)

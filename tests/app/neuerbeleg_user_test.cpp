@@ -20,7 +20,7 @@ QString Klasse(TUserDriver &user)
     return fenster ? fenster->ClassName() : QString();
 }
 
-int Belege(TUserDriver &user) { return user.Value(QStringLiteral("select count(*) from AUFTRAG")).toInt(); }
+int BelegAnzahl(TUserDriver &user) { return user.Value(QStringLiteral("select count(*) from AUFTRAG")).toInt(); }
 
 } // namespace
 
@@ -47,7 +47,7 @@ TEST(NeuerBelegAlsBenutzer, ACancelledPartnerChoiceLeavesNoDocument)
         ASSERT_TRUE(user.Active<TfrmZNBaseMDI>()->SelectionCaller());
         fall.Abbrechen(user);
         user.Wait();
-        EXPECT_EQ(Belege(user), 0);
+        EXPECT_EQ(BelegAnzahl(user), 0);
         // Back in the document window, which lists no new document either.
         ASSERT_EQ(Klasse(user), QLatin1String(fall.Belegfenster));
         user.Tab(QStringLiteral("Liste"));
@@ -72,7 +72,7 @@ TEST(NeuerBelegAlsBenutzer, ACancelledPartnerChoiceLeavesNoDocument)
     user.Menu(QStringLiteral("Aktionen > Neuen Auftrag anlegen > Rechnung"));
     user.Key(Qt::Key_Escape);
     user.Wait();
-    EXPECT_EQ(Belege(user), 1);
+    EXPECT_EQ(BelegAnzahl(user), 1);
     user.Tab(QStringLiteral("Kartei"));
     EXPECT_EQ(user.Text(QStringLiteral("Angebot")).trimmed(), u"1000");
 }

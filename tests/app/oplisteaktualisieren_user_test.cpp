@@ -2,8 +2,9 @@
 // on a company of the program's own first start: invoices posted in the
 // sales window while "Offene Posten" stays open appear on "Aktualisieren",
 // also after the list was brought to one invoice's item by that invoice's
-// "OP".
+// "OP". The count below the list follows the rows it shows.
 
+#include "seitentext.h"
 #include "usersupport/userdriver.h"
 
 #include "forms/znbasemdifrm.h"
@@ -48,7 +49,40 @@ QStringList Rechnungen(TUserDriver &user)
     return nummern;
 }
 
+// An open item of the customer 9001 over 119,00, of an invoice of its own.
+void PostenVonFuenf(TUserDriver &user, int nummer)
+{
+    user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, "
+                             "RESERVIERT, ERLEDIGT, KUNDENLFDNR, KUNDENNR, NAME, URSPRUNGLFDNR, ENDBETRAG) values (%1, "
+                             "'A', 4, lpad('%1', 12), '2026-12-01', 'N', 'J', 'N', 'N', 9001, lpad('5', 8), 'Fünf', %1, "
+                             "119)")
+                  .arg(nummer));
+    user.Exec(QStringLiteral("insert into OFFPOS (LFDNR, ART, AUFTRAGLFDNR, KUNDENLFDNR, AUFTRAGSWERT, GEZAHLT, "
+                             "GUTSCHRIFT, SKONTOBETRAG, OFFENERBETRAG, DATUM, RGDATUM) values (gen_id(GEN_LFDNR, 1), "
+                             "'A', %1, 9001, 119, 0, 0, 0, 119, '2026-12-01', '2026-12-01')")
+                  .arg(nummer));
+}
+
 } // namespace
+
+// Two items listed, a third booked meanwhile by a colleague: "Aktualisieren"
+// shows three rows and says so below them.
+TEST(OPListeAlsBenutzer, TheCountFollowsTheRowsAfterAktualisieren)
+{
+    TUserDriver user;
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (9001, lpad('5', 8), 'K', 'Fünf')"));
+    PostenVonFuenf(user, 9501);
+    PostenVonFuenf(user, 9502);
+    user.Menu(QStringLiteral("Aufträge > Offene Posten"));
+    user.Tab(QStringLiteral("Liste"));
+    ASSERT_EQ(user.GridRows().size(), 2);
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"2 Datensätze gefunden");
+
+    PostenVonFuenf(user, 9503);
+    user.Click(QStringLiteral("Aktualisieren"));
+    EXPECT_EQ(user.GridRows().size(), 3);
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"3 Datensätze gefunden");
+}
 
 TEST(OPListeAlsBenutzer, InvoicesPostedMeanwhileAppearOnAktualisieren)
 {

@@ -1,13 +1,19 @@
 // "Aufträge > Umsatzstatistik > Artikel/Kunden/Gruppen" as a user meets it
 // on the company of the first start with one invoice of today: the
 // boxes of "Umsatz basierend auf:" are on screen (unticked, as the window
-// comes, each whole) and "Rechnungen" is ticked by a click.
+// comes, each whole) and "Rechnungen" is ticked by a click. The result's
+// chart names each entry of its legend.
 
 #include "usersupport/screenreading.h"
 #include "usersupport/userdriver.h"
 #include "usersupport/windowchecks.h"
 
+#include <QChartView>
+#include <QComboBox>
 #include <QDate>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QTest>
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -27,6 +33,37 @@ void EineRechnungVonHeute(TUserDriver &user)
                   .arg(heute.toString(Qt::ISODate))
                   .arg(heute.year())
                   .arg(heute.month()));
+}
+
+// The entries of the charts' legends as drawn: the markers shown of the series shown.
+QStringList StatistikLegende(QWidget *fenster)
+{
+    QStringList eintraege;
+    for (QChartView *ansicht : ShownWidgets<QChartView>(fenster))
+        for (QLegendMarker *marker : ansicht->chart()->legend()->markers())
+            if (marker->isVisible() && marker->series()->isVisible() && ansicht->chart()->legend()->isVisible())
+                eintraege << marker->label();
+    return eintraege;
+}
+
+// The entry of the choice box that reads it, chosen as a user does: a click
+// opens the box, the arrow keys walk to the entry, Enter takes it.
+void StatistikChartWahl(TUserDriver &user, QWidget *fenster, const QString &eintrag)
+{
+    for (QComboBox *box : ShownWidgets<QComboBox>(fenster)) {
+        const int ziel = box->findText(eintrag);
+        if (ziel < 0)
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton);
+        user.Wait(100);
+        const int von = std::max(box->currentIndex(), 0);
+        for (int i = von; i < ziel; ++i)
+            user.Key(Qt::Key_Down);
+        user.Key(Qt::Key_Return);
+        user.Wait(100);
+        return;
+    }
+    UserCannot(QStringLiteral("Keine Auswahl \"%1\"").arg(eintrag));
 }
 
 } // namespace
@@ -58,7 +95,7 @@ TEST(UmsatzstatistikFenster, AnEvaluationShowsTheRevenueAndItsChartNumbersTheGer
     TUserDriver user;
     ASSERT_TRUE(user.Started());
     EineRechnungVonHeute(user);
-    QStringList zeilen, texte;
+    QStringList zeilen, texte, torte, balken, abgeschnitten;
     user.WhenAnyDialog([&](QDialog *) {
         user.Click(QStringLiteral("Rechnungen"));
         user.Click(QStringLiteral("Kunden"));
@@ -70,6 +107,11 @@ TEST(UmsatzstatistikFenster, AnEvaluationShowsTheRevenueAndItsChartNumbersTheGer
             zeilen << zeile.join(u'|');
         user.Wait(300);
         texte = DrawnTexts(auswertung);
+        abgeschnitten = ClippedItemTexts(auswertung);
+        StatistikChartWahl(user, auswertung, QStringLiteral("Tortengrafik nach Umsatz"));
+        torte = StatistikLegende(auswertung);
+        StatistikChartWahl(user, auswertung, QStringLiteral("Balkengrafik nach Umsatz und Menge"));
+        balken = StatistikLegende(auswertung);
         user.Key(Qt::Key_Escape);
     });
     user.Menu(QStringLiteral("Aufträge > Umsatzstatistik > Artikel/Kunden/Gruppen"));
@@ -84,4 +126,11 @@ TEST(UmsatzstatistikFenster, AnEvaluationShowsTheRevenueAndItsChartNumbersTheGer
     EXPECT_TRUE(deutsch) << texte.join(u' ').toStdString();
     for (const QString &text : texte)
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d{1,2}$")))) << text.toStdString();
+    // The grid shows its columns whole, the last ones too.
+    EXPECT_EQ(abgeschnitten, QStringList());
+    // Each legend entry names what it stands for.
+    EXPECT_FALSE(torte.isEmpty());
+    EXPECT_FALSE(balken.isEmpty());
+    for (const QString &eintrag : torte + balken)
+        EXPECT_FALSE(eintrag.trimmed().isEmpty()) << (torte + balken).join(u'|').toStdString();
 }

@@ -305,6 +305,35 @@ TEST_F(ImportWizard, PageOneModesAndHints)
     }
 }
 
+// On a 1280x800 screen the window shows its whole title on the desktop's
+// frame (a bold sans of 8 points between the frame's icon and its three
+// buttons; the desktop adds the tool's name after a dash), and each path
+// box takes the row's room beside its small "..." button.
+TEST_F(ImportWizard, TheTitleAndThePathBoxesShowWhole)
+{
+    QFont desktop(QStringLiteral("Sans"));
+    desktop.setPointSize(8);
+    desktop.setBold(true);
+    constexpr int kFrameButtons = 55;
+    const QString titel = Window->windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    EXPECT_GE(Window->width(), QFontMetrics(desktop).horizontalAdvance(titel) + 2 * kFrameButtons);
+    Window->chkRizmont->click();
+    Window->btnWeiter1->click();
+    ASSERT_EQ(Window->PageIndex(), 1);
+    QCoreApplication::processEvents();
+    for (QComboBox *pfad : {Window->cbDataPath, Window->cbUserPath, Window->cbFormPath}) {
+        if (!pfad->isVisible())
+            continue;
+        auto *knopf = qobject_cast<QWidget *>(pfad->property("rowButton").value<QObject *>());
+        ASSERT_TRUE(knopf);
+        EXPECT_LE(knopf->geometry().left() - pfad->geometry().right(), 12) << pfad->currentText().toStdString();
+        EXPECT_GT(pfad->width(), 3 * knopf->width()) << pfad->currentText().toStdString();
+    }
+    // The company's database shows its whole path.
+    EXPECT_GT(Window->cbDBName->width(),
+              Window->cbDBName->fontMetrics().horizontalAdvance(Window->cbDBName->currentText()) + 30);
+}
+
 TEST_F(ImportWizard, PageTwoDiscoversAndRefusesBadFolders)
 {
     Window->chkRizmont->click();

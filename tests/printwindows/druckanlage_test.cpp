@@ -2,17 +2,16 @@
 
 #include "printwindows/druckanlage.h"
 
-#include "base/runtempfolder.h"
+#include "db/prgfolders.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-TEST(DruckAnlage, FolderFromTheSettingOrTheProgramsPrivateFolder)
+TEST(DruckAnlage, FolderFromTheSettingOrTheDocumentsFolder)
 {
-    const QString privat = RunTempFolder() + QStringLiteral("Anlagen/");
-    ASSERT_NE(privat, QStringLiteral("Anlagen/"));
-    // Readable by the user alone, as the run's private folder is.
-    EXPECT_EQ(QFileInfo(RunTempFolder()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    // Not a folder of the run, which goes when the program ends.
+    const QString privat = PrgDokumentePfad() + QStringLiteral("/E-Mail-Anlagen/");
+    ASSERT_NE(privat, QStringLiteral("/E-Mail-Anlagen/"));
     const struct {
         const char *Setting, *Folder;
     } cases[] = {

@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -355,6 +356,43 @@ QStringList UncaptionedButtons(QWidget *window)
         if (ButtonCaption(button).trimmed().isEmpty() && !qobject_cast<QCheckBox *>(button) &&
             !qobject_cast<QRadioButton *>(button))
             found << Name(button) + QStringLiteral(": no caption and no tooltip");
+    return found;
+}
+
+namespace {
+
+// Whether the button's face carries anything: a row of its inner area (its
+// frame and focus mark left aside) whose pixels are not all of one colour.
+// The faces the styles draw change from top to bottom at most; a picture
+// or a text changes colour along a row.
+bool DrawsSomething(QAbstractButton *button)
+{
+    // Drawn by its parent, so a button that lets the parent's background
+    // show (a light text on a coloured bar) is seen on that background,
+    // also where a scrolling card hides it from the window just now.
+    QWidget *parent = button->parentWidget() ? button->parentWidget() : button;
+    const QImage face = parent->grab(parent == button ? button->rect() : button->geometry())
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
+    constexpr int inset = 3;
+    const auto differs = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 48;
+    };
+    for (int y = inset; y < face.height() - inset; ++y)
+        for (int x = inset + 1; x < face.width() - inset; ++x)
+            if (differs(face.pixel(x, y), face.pixel(inset, y)))
+                return true;
+    return false;
+}
+
+} // namespace
+
+QStringList BlankButtons(QWidget *window)
+{
+    QStringList found;
+    for (QAbstractButton *button : Buttons(window))
+        if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button) && !DrawsSomething(button))
+            found << Name(button) + QStringLiteral(": neither picture nor text shown");
     return found;
 }
 

@@ -17,6 +17,9 @@ class QWidget;
 // Menu entries and toolbar buttons without a caption (an icon needs a tooltip).
 QStringList UncaptionedEntries(const QList<QMenu *> &menus);
 QStringList UncaptionedButtons(QWidget *window);
+// Buttons drawn as a bare face: neither a picture nor a text on them (a
+// picture the style draws empty where the desktop has no icon theme).
+QStringList BlankButtons(QWidget *window);
 // Enabled entries and buttons that nothing runs on a click.
 QStringList DeadEntries(const QList<QMenu *> &menus);
 QStringList DeadButtons(QWidget *window);

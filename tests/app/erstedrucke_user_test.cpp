@@ -239,7 +239,8 @@ TEST_F(ErsteDrucke, AnInvoiceWithoutSenderSaysSoBeforeItPrints)
     User.Key(Qt::Key_Escape);
     const QString ohneText = PdfText(ohne);
     ASSERT_FALSE(ohneText.isEmpty());
-    for (const char *muster : {"Musterfirma", "Musterweg", "Musterhausen"})
+    // Nor the separator of a street and town the firm has not entered.
+    for (const char *muster : {"Musterfirma", "Musterweg", "Musterhausen", "·"})
         EXPECT_FALSE(ohneText.contains(QString::fromUtf8(muster))) << muster << "\n" << ohneText.toStdString();
 
     User.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {

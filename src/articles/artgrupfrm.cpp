@@ -328,7 +328,7 @@ void TfrmArtgrup::Loeschen()
         != mrYes)
         return;
     const int artikel = MsgBoxKeepingData(this, QStringLiteral("Möchten Sie auch alle Artikel dieser Gruppe(n) löschen?"),
-                                          MB_YESNOCANCEL | MB_ICONQUESTION, mrCancel);
+                                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, mrCancel);
     if (artikel == mrCancel || (artikel == mrYes && !FormPasswordOK(20482)))
         return;
     try {

@@ -318,11 +318,11 @@ void TfrmArtikel::MarkierteLoeschen()
             } catch (const std::exception &e) {
                 if (FArtikel->State() != TDataSetState::dsBrowse)
                     FArtikel->Cancel();
-                if (MsgBox(this,
-                           Format(QStringLiteral("Beim Löschen ist ein Fehler aufgetreten:\r\n%s: %s\r\nSoll das Löschen "
-                                                 "fortgeführt werden?"),
-                                  {ExceptionClassName(e), ExceptionText(e)}),
-                           MB_YESNO | MB_ICONQUESTION)
+                if (MsgBoxKeepingData(this,
+                                      Format(QStringLiteral("Beim Löschen ist ein Fehler aufgetreten:\r\n%s: %s\r\nSoll "
+                                                            "das Löschen fortgeführt werden?"),
+                                             {ExceptionClassName(e), ExceptionText(e)}),
+                                      MB_YESNO | MB_ICONQUESTION, mrNo)
                     != mrYes)
                     break;
                 FArtikel->Next();

@@ -350,7 +350,7 @@ TArtPreisAntwort TfrmArtpreisCalcGlobal::Fragen(const TCustomQArtikel &artikel)
 {
     ZeigeArtikel(artikel.Get_LFDNR());
     const int antwort = MsgBoxKeepingData(this, QStringLiteral("Soll der Preis dieses Artikels neu kalkuliert werden?"),
-                                          MB_YESNOCANCEL | MB_ICONQUESTION, mrCancel);
+                                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, mrCancel);
     TopProgressForm();
     if (antwort == mrYes)
         return TArtPreisAntwort::Ja;

@@ -168,10 +168,11 @@ bool TfrmArtsernrgen::Bestaetigen()
     const QStringList doppelt = ArtsernrDoppelte(FAuftrag.ArtikelLfdnr, Nummern());
     if (doppelt.isEmpty())
         return true;
-    return MsgBox(QStringLiteral("Diese Seriennummern sind bereits vorhanden oder mehrfach angegeben:\r\n%1\r\n"
-                                 "Sollen sie trotzdem übernommen werden?")
-                      .arg(doppelt.join(QStringLiteral(", "))),
-                  MB_YESNO | MB_ICONQUESTION)
+    return MsgBoxKeepingData(this,
+                             QStringLiteral("Diese Seriennummern sind bereits vorhanden oder mehrfach angegeben:\r\n%1\r\n"
+                                            "Sollen sie trotzdem übernommen werden?")
+                                 .arg(doppelt.join(QStringLiteral(", "))),
+                             MB_YESNO | MB_ICONQUESTION, mrNo)
            == mrYes;
 }
 

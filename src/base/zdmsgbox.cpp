@@ -11,6 +11,19 @@ const TPoint Centred{-1, -1};
 
 namespace {
 
+// A question whose "Ja" drops or changes data, asked in haste with Enter,
+// keeps them: "Nein" has the focus unless the caller chose a button itself.
+TMsgBoxFlags NeinTakesEnter(TMsgBoxFlags flags, int keepData)
+{
+    if (keepData != mrNo || (flags & MB_DEFMASK) != MB_DEFBUTTON1)
+        return flags;
+    const QList<TMsgBoxButton> buttons = MsgBoxButtons(flags);
+    for (int i = 1; i < buttons.size() && i <= 3; ++i)
+        if (buttons[i].ModalResult == mrNo)
+            return flags | (TMsgBoxFlags(i) << 8);
+    return flags;
+}
+
 int ShowModal(const TMsgBoxRequest &request)
 {
     const TMsgBoxAnswer answer = MsgBoxPresenter().Show(request);
@@ -139,6 +152,7 @@ int MsgBoxKeepingData(QWidget *owner, const QString &text, TMsgBoxFlags flags, i
 int MsgBoxKeepingData(QWidget *owner, const QString &text, const QString &caption, TMsgBoxFlags flags, int keepData,
                       int helpContext)
 {
+    flags = NeinTakesEnter(flags, keepData);
     TMsgBoxRequest request = TMsgBoxRequest::Modal(owner, QString(), text, caption, flags, Centred, helpContext);
     Assert(request.IndexOfResult(keepData) >= 0,
            QStringLiteral("Die Frage hat keine Antwort %1, die die Daten behält: %2").arg(keepData).arg(text));

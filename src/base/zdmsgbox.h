@@ -66,7 +66,9 @@ int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, in
 // A question whose other answers drop or change stored data; keepData is
 // the button that keeps them (it must be one of the box). A person answers
 // it in a window or on the terminal; a program that has neither takes
-// keepData and writes that to the diagnosis log.
+// keepData and writes that to the diagnosis log. Where "Nein" keeps the
+// data, Enter presses it (the focus starts on it) unless the flags choose
+// another default button.
 int MsgBoxKeepingData(QWidget *owner, const QString &text, TMsgBoxFlags flags, int keepData, int helpContext = 0);
 int MsgBoxKeepingData(QWidget *owner, const QString &text, const QString &caption, TMsgBoxFlags flags, int keepData,
                       int helpContext = 0);

@@ -239,7 +239,8 @@ void TzdDBNavigator::BtnClick(TzdNavigateBtn index)
         case nbInsert: dataSet->Insert(); break;
         case nbDelete:
             if (!FConfirmDelete
-                || MessageDlgKeepingData(QStringLiteral("Datensatz löschen?"), mtConfirmation, mbOK | mbCancel, mrCancel)
+                || MsgBoxKeepingData(nullptr, QStringLiteral("Datensatz löschen?"),
+                                     MessageDlgFlags(mtConfirmation, mbOK | mbCancel) | MB_DEFBUTTON2, mrCancel)
                        == mrOk)
                 dataSet->Delete();
             break;

@@ -246,7 +246,7 @@ void TfrmAtrBst::actPosDeleteExecute()
             const int antwort = MsgBoxKeepingData(this,
                                                   QStringLiteral("Es sind Seriennummern zugeordnet.\r\nSollen diese "
                                                                  "ebenfalls gelöscht werden?"),
-                                                  MB_YESNOCANCEL | MB_ICONQUESTION, mrCancel);
+                                                  MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, mrCancel);
             if (antwort == mrCancel)
                 return;
             if (antwort == mrYes)

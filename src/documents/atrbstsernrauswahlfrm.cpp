@@ -332,8 +332,8 @@ void TfrmAtrBstSernrAuswahl::Loeschen()
 {
     if (!FZuordnung.AenderungenErlaubt() || !FZuordnung.Seriennummern().ExistsDS())
         return;
-    if (MsgBox(this, QStringLiteral("Ausgewählte Seriennummern wirklich löschen?"), QStringLiteral("Löschen"),
-               MB_YESNO | MB_ICONQUESTION)
+    if (MsgBoxKeepingData(this, QStringLiteral("Ausgewählte Seriennummern wirklich löschen?"), QStringLiteral("Löschen"),
+                          MB_YESNO | MB_ICONQUESTION, mrNo)
         != mrYes)
         return;
     FZuordnung.Loeschen(Auswahl());

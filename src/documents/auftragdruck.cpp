@@ -103,7 +103,7 @@ void TAuftragDruckLauf::NachOffenemPosten(TCustomAtrBst &beleg, int kind, bool) 
     if (op->IsEmpty())
         return;
     const bool nichtsOffen = OpGesamt(*op).IsZero() && op->Get_SKONTOBETRAG().IsZero();
-    OpoZahlungEinzeln(*op, true, SkontoArtikel());
+    OpoZahlungEinzeln(*op, true, SkontoArtikel(), kind == 5);
     if (kind != 5 || nichtsOffen || CountOffposByAuftragLfdnr(beleg.Get_LFDNR()) == 0)
         return;
     throw EBarzahlungOffen(Format(QStringLiteral("Die %s %s wurde weder gebucht noch gedruckt: ihre Zahlung wurde "

@@ -73,6 +73,7 @@ QString KurzDatum(const QDateTime &datum, int tage)
 TCustomDruckenBeleg::TCustomDruckenBeleg(const QString &druckTyp, bool einkauf)
     : TCustomBTDrucken(druckTyp), FEinkauf(einkauf)
 {
+    MitAbsender = true;
     if (einkauf) {
         TBestellung *beleg = TBestellung::GetObj();
         FBelegHandle = TZNObjHandle<TZNDBObject>(beleg);

@@ -74,6 +74,7 @@ TMahntextTeile MahntextTeilen(const QString &text)
 
 TDruckenMahnung::TDruckenMahnung(const QString &druckTyp) : TCustomBTDrucken(druckTyp)
 {
+    MitAbsender = true;
     FOffpos = TOffpos::GetObjHandle();
     FAtrBst = TAtrBst::GetObjHandle();
     FKunde = TKunde::GetObjHandle();

@@ -3,6 +3,7 @@
 
 #include "posting/atrpostree.h"
 
+#include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
 #include "db/prgdata.h"
@@ -112,10 +113,12 @@ bool TAPNode::MengeAendern(const TBcd &quantity)
                 unberuehrt = Gleich6(kind->MENGE, kind->STUECKLISTEMENGE * alt);
         }
         if (unberuehrt
-            || MsgBoxFmt(nullptr,
-                         QStringLiteral("In der Stückliste vom Artikel %s wurde die Menge verändert.\r\nSollen die "
-                                        "Mengen der Stücklistenartikel trotzdem geändert werden?"),
-                         {ARTIKELNR.trimmed()}, MB_YESNO | MB_ICONQUESTION)
+            || MsgBoxKeepingData(nullptr,
+                                 Format(QStringLiteral("In der Stückliste vom Artikel %s wurde die Menge verändert."
+                                                       "\r\nSollen die Mengen der Stücklistenartikel trotzdem geändert "
+                                                       "werden?"),
+                                        {ARTIKELNR.trimmed()}),
+                                 MB_YESNO | MB_ICONQUESTION, mrNo)
                    == mrYes) {
             for (int i = 0; i < ChildCount(); ++i) {
                 TAPNode *kind = APChild(i);

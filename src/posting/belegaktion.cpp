@@ -24,15 +24,10 @@ QString Text(const TCustomAtrBst &beleg, const char *auftrag, const char *bestel
     return QString::fromUtf8(beleg.isAuftrag() ? auftrag : bestellung);
 }
 
+// Each question of an action posts, cancels or undoes: Enter answers "Nein".
 bool Frage(const QString &text, const QString &titel = QString())
 {
     return MsgBoxKeepingData(nullptr, text, titel, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
-}
-
-// A question whose "Ja" undoes what was posted: Enter keeps it.
-bool FrageNeinVorgabe(const QString &text)
-{
-    return MsgBoxKeepingData(nullptr, text, QString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) == mrYes;
 }
 
 void Bearbeitung(TCustomAtrBst &beleg)
@@ -232,7 +227,7 @@ bool BelegStornierenAktion(TCustomAtrBst &beleg)
                                      "Diese Bestellung ist aber schon bezahlt. Wirklich stornieren?")
                               : Text(beleg, "Möchten Sie diesen Auftrag stornieren?",
                                      "Möchten Sie diese Bestellung stornieren?");
-    if (!FrageNeinVorgabe(frage))
+    if (!Frage(frage))
         return false;
     if (!DennochFortgefuehrt(beleg, "Stornieren", "storniert", "stornieren"))
         return false;

@@ -479,7 +479,7 @@ void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
     op.Post();
 }
 
-bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
+bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar, bool barZahlung)
 {
     if (!op.ExistsDS())
         return false;
@@ -498,7 +498,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     d.SkontoBis = op.Get_SKONTOBIS();
     d.SkontoBetrag = op.Get_SKONTOBETRAG();
     d.Verkauf = verkauf;
-    d.Datum = OpBarrechnung(op) ? ModelToday() : LetztesZahlungsdatum();
+    d.Datum = barZahlung || OpBarrechnung(op) ? ModelToday() : LetztesZahlungsdatum();
     d.ErloesKto = OpErloesKtoEinzeln(op);
     d.Beleg = GetBuchungsBeleg(op);
     d.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);

@@ -66,7 +66,10 @@ struct TZahlung {
 };
 
 // False when nothing was booked (no row, nothing open, dialog cancelled).
-bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar);
+// barZahlung: the item's document is printed as a cash invoice and paid as
+// it is printed, whatever kind it was made as; the dialog proposes the day
+// as for a cash invoice.
+bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar, bool barZahlung = false);
 // The object holds exactly the items to pay; each is paid in full.
 bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar);
 void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &zahlung);

@@ -107,6 +107,12 @@ public:
                                   qint64 key);
     // The filter part of OpenByKeyOrFilter alone.
     static void FilterByKeyOrSource(TZNDBObject &dbObj, TZNDBObject *filterSource, qint64 key);
+    // The print data of documents and letters, whose forms print the
+    // company's sender line, set it: a run to the printer, a mail or a file
+    // then says first when the company has no sender, and goes on only
+    // after the user's "Ja" (Enter stops it).
+    bool MitAbsender = false;
+
     // The sort order of the calling grid, when it has one.
     static void ApplyOrder(TZNDBObject &dbObj, const TOrderByData &orderBy);
     // The e-mail recipients of an address: one line per contact person with
@@ -122,9 +128,12 @@ protected:
     // read for each master all the same.
     void DetailGelesen();
     void RunEnded() override;
+    bool AusgabeErlaubt() override;
 
 private:
     void LoadLaender();
+    // The user agreed to print without a sender (asked once per object).
+    bool FOhneAbsender = false;
     // The detail holds the rows the run prints; only at its first row
     // again for the next pass.
     bool FDetailGelesen = false;

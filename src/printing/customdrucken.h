@@ -98,7 +98,9 @@ public:
     const std::vector<std::unique_ptr<TLLBaseItem>> &Items() const { return FItems; }
 
     // ---- the run ----------------------------------------------------------------------------------
-    // Marks all items used, then runs the print loop.
+    // Marks all items used, then runs the print loop. A run to the printer,
+    // a mail or a file that AusgabeErlaubt refuses ends before it begins,
+    // as a cancel does.
     void Print();
     // The designer on the project files; true when it ran without engine error.
     // Both end with the items' RunEnded, whichever way they end.
@@ -131,6 +133,9 @@ public:
     QString LLErrorText(int code) const;
 
 protected:
+    // Whether the run may go to the printer, a mail or a file; asked before
+    // anything is output (the preview and the designer never ask).
+    virtual bool AusgabeErlaubt() { return true; }
     virtual void DoAddEMailAttachments(TDruckMail & /*mail*/) {}
     virtual void DoExportAfterPrint() {}
     // The run (a print or the designer) has ended, its items told already.

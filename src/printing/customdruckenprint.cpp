@@ -60,6 +60,11 @@ bool TCustomDrucken::Layout()
 
 void TCustomDrucken::Print()
 {
+    if ((AusgabeArt == 3 || AusgabeArt == 5 || AusgabeArt == 6) && !AusgabeErlaubt()) {
+        Gedruckt = false;
+        Abgebrochen = true;
+        return;
+    }
     SetAllItemsUsed();
     DoPrint();
 }

@@ -1,8 +1,10 @@
 // The items every print form of the program may use: the company's data
-// from the settings.
+// from the settings; and the question before a letter goes out without
+// the company's sender.
 
 #include "printing/btdrucken.h"
 
+#include "base/zdmsgbox.h"
 #include "model/modelcontext.h"
 #include "model/stsatzobj.h"
 #include "printing/llconsts.h"
@@ -11,6 +13,23 @@
 #include "schema/btsetupobj.h"
 #include "schema/firmenvorlage.h"
 #include "schema/setupstores.h"
+
+bool TCustomBTDrucken::AusgabeErlaubt()
+{
+    if (!MitAbsender || FOhneAbsender || !FirmenAbsender(SysSetup()).trimmed().isEmpty())
+        return true;
+    // Printing without a sender loses nothing, yet a letter that goes out
+    // nameless is what Enter must not send.
+    FOhneAbsender =
+        MsgBox(nullptr,
+               QStringLiteral("Für Ihre Firma ist noch kein Absender eingetragen: Der Ausdruck nennt keinen "
+                              "Absender.\r\n\r\nIhren Firmennamen und Ihre Anschrift tragen Sie unter "
+                              "\"Einstellungen > Programmoptionen\" auf der Seite \"Firma\" ein.\r\n\r\n"
+                              "Trotzdem ohne Absender drucken?"),
+               QStringLiteral("Kein Absender"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+        == mrYes;
+    return FOhneAbsender;
+}
 
 void TCustomBTDrucken::DefineCommon()
 {

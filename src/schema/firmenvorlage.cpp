@@ -36,7 +36,7 @@ QString FirmenAbsenderAus(const QString &name, const QString &strasse, const QSt
     QStringList teile{name.trimmed(), strasse.trimmed(), plzOrt};
     teile.removeAll(QString());
     // The sample's layout: the parts three blanks apart.
-    return teile.isEmpty() ? QString::fromUtf8(kVorlageFensterAbsender) : teile.join(QStringLiteral("   "));
+    return teile.join(QStringLiteral("   "));
 }
 
 QString FirmenBankangabe(TSetup &setup, const QString &key)

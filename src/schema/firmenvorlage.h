@@ -6,8 +6,8 @@
 //
 // - The sender line, while it still holds the sample, is made of the
 //   company's own details (name, street, postcode and town); a sender set
-//   by hand is printed as it stands. With no company details at all the
-//   sample prints as it stands.
+//   by hand is printed as it stands. With no company details at all it is
+//   empty: a firm never sends its documents in the sample's name.
 // - A bank value (Bank, BLZ, KtoNr of an account) that still holds its
 //   sample prints empty. A new company's bank values are empty.
 
@@ -25,7 +25,7 @@ inline constexpr const char *kVorlageKtoNr[3] = {"123456789012", "987653221", "1
 // The sender line a print shows (and the options show while the sample stands).
 QString FirmenAbsender(TSetup &setup);
 // The sender line of the company's details: name, street, postcode and town,
-// three blanks apart; the sample while all are empty.
+// three blanks apart; empty while all are empty.
 QString FirmenAbsenderAus(const QString &name, const QString &strasse, const QString &plz, const QString &ort);
 // The value of "Bank1".."Bank3", "BLZ1".."BLZ3" or "KtoNr1".."KtoNr3" a print
 // shows; any other key as it is stored.

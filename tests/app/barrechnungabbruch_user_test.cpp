@@ -55,3 +55,22 @@ TEST_F(BarrechnungAbbruch, ACancelledPaymentPrintsNoReceipt)
     EXPECT_EQ(Spalten(rb, geschrieben), u"JJ 0 1 4");
     EXPECT_EQ(Zahlungen(rb), QStringList{QStringLiteral("116.62")});
 }
+
+// An invoice printed as a cash invoice is paid in cash as it is printed:
+// its payment dialog proposes the day, as for a document made as a cash
+// invoice, where an empty "Buchungsdatum" would leave the user to find it.
+TEST_F(BarrechnungAbbruch, AnInvoicePrintedAsCashInvoiceProposesTheDayOfPayment)
+{
+    const QString rg = NeuerBeleg(QStringLiteral("Rechnung"), QStringLiteral("10001"), QStringLiteral("1"));
+    QString datum;
+    User.WhenDialog<TfrmOPZahlE>([&](TfrmOPZahlE *) {
+        datum = User.Text(QStringLiteral("Buchungsdatum"));
+        User.Click(QStringLiteral("Abbruch"));
+    });
+    User.Answers().Answer(mrOk, QStringLiteral("wurde weder gebucht noch gedruckt"));
+    User.Menu(QStringLiteral("Drucken > Barrechnung"));
+    User.Wait();
+    EXPECT_EQ(User.DialogsExpected(), 0);
+    EXPECT_EQ(User.Answers().Remaining(), 0);
+    EXPECT_EQ(datum, QStringLiteral("01.03.2026")) << rg.toStdString();
+}

@@ -68,9 +68,13 @@ protected:
               "Für diesen Ausdruck ist noch kein Druckformular vorhanden."));
   }
   // "Datei" in the print window, then "Speichern": the file's text. The
-  // print window is closed again as a user closes it.
+  // company of the first start has no sender yet, which the print says
+  // first; the user prints all the same. The print window is closed again
+  // as a user closes it.
   QString DruckeImDruckfenster() {
     static int nummer = 0;
+    User.Answers().Answer(
+        mrYes, QStringLiteral("Für Ihre Firma ist noch kein Absender eingetragen"));
     Hooks.ExportFile =
         Dir.filePath(QStringLiteral("beleg-%1.pdf").arg(++nummer));
     User.Click(QStringLiteral("Datei"));

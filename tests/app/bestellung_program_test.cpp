@@ -45,6 +45,10 @@ protected:
         const auto exec = [&set](const QString &sql) { set.Provider().GetZNDBQuery(sql, false)->ExecSQL(); };
         exec(QStringLiteral("insert into STSATZ (LFDNR, STEUERSATZ, STEUER, STEUERALT, GUELTIGAB) values "
                             "(gen_id(GEN_LFDNR, 1), ' 1', 19, 16, '2007-01-01')"));
+        // The firm's sender line, as the firm entered it: its letters go out without asking.
+        exec(QStringLiteral("update or insert into SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) values "
+                            "(gen_id(GEN_LFDNR, 1), 'SYS', 'FensterAbsender', 'Holzbau Berg GmbH   Lindenweg 3') "
+                            "matching (BENUTZERKUERZEL, SCHLUESSEL)"));
         exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (91001, '70001', 'L', 'Holz AG')"));
         exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, BESTANDFUEHREN, UMSATZFUEHREN, "
                             "BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV, STEUERSATZ) values (91002, 'A1', "

@@ -12,9 +12,12 @@
 #include "../printing/printtestsupport.h"
 #include "printwindows/druckenfrm.h"
 #include "printwindows/druckenwebdownload.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QTemporaryDir>
 #include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(User.Started());
+        // The firm's sender line, as the firm entered it: its letters go out without asking.
+        SysSetup().WriteString(QStringLiteral("FensterAbsender"), QStringLiteral("Holzbau Berg GmbH   Lindenweg 3"));
         ASSERT_GT(User.Value(QStringLiteral("select count(*) from DRUCKFORMULAR")).toInt(), 0);
         Stammdaten();
         Belege();

@@ -50,6 +50,9 @@ bool ZeigtGanz(QLineEdit *feld)
     return feld->fontMetrics().horizontalAdvance(feld->text()) < inhalt.width();
 }
 
+// What a print says first while the firm has entered no details.
+const QString OhneAbsender = QStringLiteral("Für Ihre Firma ist noch kein Absender eingetragen");
+
 class ErsteDrucke : public ::testing::Test {
 protected:
     void SetUp() override
@@ -212,6 +215,49 @@ TEST_F(ErsteDrucke, ANewCompanyHasNoSampleBankAndTheFootPrintsTheBankAsEntered)
     EXPECT_FALSE(iban.contains(QStringLiteral("BLZ:"))) << iban.toStdString();
 }
 
+// A firm that left its details empty at the first start: the invoice says
+// before it goes to a file that it names no sender. Enter prints nothing;
+// "Ja" prints it without a sender, never the sample firm's. Once the firm's
+// name and address are entered it prints them without asking.
+TEST_F(ErsteDrucke, AnInvoiceWithoutSenderSaysSoBeforeItPrints)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    NeueRechnung();
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    User.Answers().AnswerDefault(OhneAbsender);
+    User.Click(QStringLiteral("Datei"));
+    User.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(User.Answers().Remaining(), 0);
+    ASSERT_FALSE(User.Answers().Asked().isEmpty());
+    EXPECT_EQ(User.Answers().Asked().last().Caption, QStringLiteral("Kein Absender"));
+    EXPECT_FALSE(QFileInfo::exists(User.DocumentsFolder())) << "nothing printed";
+
+    const QString ohne = Dir.filePath(QStringLiteral("ohne-absender.pdf"));
+    User.Answers().Answer(mrYes, OhneAbsender);
+    AlsDatei([&](TLLOptionsDialog *) {
+        User.TypeInto(QStringLiteral("Datei:"), ohne);
+        User.Click(QStringLiteral("OK"));
+    });
+    User.Key(Qt::Key_Escape);
+    const QString ohneText = PdfText(ohne);
+    ASSERT_FALSE(ohneText.isEmpty());
+    // Nor the separator of a street and town the firm has not entered.
+    for (const char *muster : {"Musterfirma", "Musterweg", "Musterhausen", "·"})
+        EXPECT_FALSE(ohneText.contains(QString::fromUtf8(muster))) << muster << "\n" << ohneText.toStdString();
+
+    User.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+        OptionenSeite(User, QStringLiteral("Firma"));
+        User.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Holzbau Berg GmbH"));
+        User.TypeInto(QStringLiteral("Straße"), QStringLiteral("Lindenweg 3"));
+        User.Click(QStringLiteral("OK"));
+    });
+    User.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    FRechnungGedruckt = true;
+    const QString mit = RechnungAlsPdf(Dir.filePath(QStringLiteral("mit-absender.pdf")));
+    EXPECT_TRUE(mit.contains(QStringLiteral("Holzbau Berg GmbH"))) << mit.toStdString();
+}
+
 // On an account without a documents folder the first PDF is proposed there,
 // the folder made for it; the dialog shows the whole path, and "..." opens
 // in that folder.
@@ -221,6 +267,7 @@ TEST_F(ErsteDrucke, TheFirstPdfGoesIntoTheDocumentsFolderTheProgramMakes)
     const QString nr = NeueRechnung();
     const QString vorschlag = QDir(User.DocumentsFolder()).filePath(QStringLiteral("Rechnung %1.pdf").arg(nr));
     User.Menu(QStringLiteral("Drucken > Rechnung"));
+    User.Answers().Answer(mrYes, OhneAbsender);
     AlsDatei([&](TLLOptionsDialog *dialog) {
         EXPECT_EQ(User.Text(QStringLiteral("Datei:")), vorschlag);
         EXPECT_TRUE(ZeigtGanz(dialog->FileEdit())) << dialog->FileEdit()->width();
@@ -248,6 +295,8 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
     }
     const QString frage = QStringLiteral("ist bereits vorhanden");
     User.Menu(QStringLiteral("Drucken > Rechnung"));
+    // Asked once for the print window's document.
+    User.Answers().Answer(mrYes, OhneAbsender);
     AlsDatei([&](TLLOptionsDialog *dialog) {
         ASSERT_EQ(User.Text(QStringLiteral("Datei:")), datei);
         User.Answers().Answer(mrNo, frage);

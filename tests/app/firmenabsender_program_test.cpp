@@ -1,5 +1,5 @@
 // The sender of a new company's first documents: the company of the first
-// start keeps the sample sender "Musterfirma GmbH ..." and has no bank
+// start has none (never the sample sender "Musterfirma GmbH ...") and no bank
 // account; once the user has entered the company's details on the options
 // page "Firma", the documents' sender line is made of them, the first
 // account shows the IBAN entered, and a sender set by hand on the print page
@@ -45,7 +45,7 @@ TEST(FirmenAbsender, TheCompanyEnteredAfterTheFirstStartSignsItsDocuments)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    EXPECT_EQ(Gedruckt("FirmenAbsender"), QStringLiteral("Musterfirma GmbH   Musterweg 17   23456 Musterhausen"));
+    EXPECT_EQ(Gedruckt("FirmenAbsender"), QString());
 
     user.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
         GibtFirmaEin(user);
@@ -95,7 +95,7 @@ TEST(FirmenAbsender, ThePrintPageAndTheCompanyListShowTheDetailsEntered)
         user.Click(QStringLiteral("Abbruch"));
     });
     user.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
-    EXPECT_EQ(vorher, muster);
+    EXPECT_EQ(vorher, QString());
     EXPECT_EQ(nachher, eigener);
     EXPECT_EQ(wieder, eigener);
     // The stored line is still the sample (or the default standing for it).

@@ -7,9 +7,12 @@
 #include "usersupport/userdriver.h"
 
 #include "../printing/printtestsupport.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +22,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(User.Started());
+        // The firm's sender line, as the firm entered it: its letters go out without asking.
+        SysSetup().WriteString(QStringLiteral("FensterAbsender"), QStringLiteral("Holzbau Berg GmbH   Lindenweg 3"));
         // A customer paying by transfer, with 2 % cash discount in 10 days
         // and terms of his own, which each document takes into its foot text.
         User.Exec(QStringLiteral("insert into ZAHLWEISE (LFDNR, ZAHLWEISE, ATRFUSSTEXT) values (gen_id(GEN_LFDNR, 1), "

@@ -50,6 +50,10 @@ protected:
         exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, MAHNTAGE1, MAHNTAGE2, MAHNTAGE3, MAHNTAGE4, "
                             "AUFTRAGSSPERRE, MAHNSPERRE) values (92001, '10001', 'K', 'Meier Bau', 10, 14, 14, 14, "
                             "'N', 'N')"));
+        // The firm's sender line, as the firm entered it: its letters go out without asking.
+        exec(QStringLiteral("update or insert into SETUP (LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) values "
+                            "(gen_id(GEN_LFDNR, 1), 'SYS', 'FensterAbsender', 'Holzbau Berg GmbH   Lindenweg 3') "
+                            "matching (BENUTZERKUERZEL, SCHLUESSEL)"));
         exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (92002, '70001', 'L', 'Holz AG')"));
         // Two invoices of 100.00 whose first letter went out 30 days ago: the second is due.
         for (int i : {1, 2}) {

@@ -16,6 +16,8 @@
 #include "printing/llfstr.h"
 #include "printing/lloptionsdialog.h"
 #include "printing/llpreviewwindow.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +56,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(User.Started());
+        // The firm's sender line, as the firm entered it: its letters go out without asking.
+        SysSetup().WriteString(QStringLiteral("FensterAbsender"), QStringLiteral("Holzbau Berg GmbH   Lindenweg 3"));
         // A customer with 2 % for 10 days, 30 days net, paying by transfer,
         // with terms of his own; a kettle whose text 1 is its name (as the
         // article window writes it), a book at the tax-free key whose text

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <thread>
@@ -200,6 +201,31 @@ TEST(MsgBox, ScriptedAnswersAndSignedResults)
     EXPECT_EQ(MsgBox(QStringLiteral("Ohne Knöpfe"), MB_NOBUTTONS), mrCancel);
     EXPECT_EQ(answers.Asked()[0].Caption, "Tessaro");
     EXPECT_EQ(answers.Asked()[4].Text, "Fertig");
+}
+
+// Enter on a question whose "Ja" drops data presses "Nein" where "Nein"
+// keeps them, unless the caller chose another default button.
+TEST(MsgBox, EnterOnAQuestionThatDropsDataAnswersNein)
+{
+    const struct {
+        TMsgBoxFlags Flags;
+        int Keep, Enter;
+    } faelle[] = {
+        {MB_YESNO, mrNo, mrNo},
+        {MB_YESNOCANCEL, mrNo, mrNo},
+        {MB_YESALLNOCANCEL, mrNo, mrNo},
+        {MB_YESNONOALLCANCEL | MB_NEVERSHOWAGAIN, mrNo, mrNo},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, mrNo, mrCancel},
+        // "Änderungen speichern?": Ja keeps the edit, Abbrechen the window.
+        {MB_YESNOCANCEL, mrCancel, mrYes},
+        {MB_YESNO, mrYes, mrYes},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Flags);
+        TScriptedAnswerer answers;
+        answers.AnswerDefault();
+        EXPECT_EQ(std::abs(MsgBoxKeepingData(nullptr, QStringLiteral("Löschen?"), fall.Flags, fall.Keep)), fall.Enter);
+    }
 }
 
 TEST(MsgBox, WrappersPassHeadlineCaptionAndPicture)

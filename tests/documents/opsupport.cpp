@@ -4,6 +4,8 @@
 #include "documents/opbstfrm.h"
 #include "forms/moduleregistry.h"
 #include "posting/postingservices.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +15,8 @@ void OPTest::SetUp()
     Kunde = Db.Adresse(QStringLiteral("10001"), QStringLiteral("K"));
     Lieferant = Db.Adresse(QStringLiteral("70001"), QStringLiteral("L"));
     Db.Exec(QStringLiteral("update ADRESSEN set NAME='Meier', MAHNTAGE1=10, MAHNTAGE2=14, MAHNTAGE3=14, MAHNTAGE4=14"));
+    // The firm's sender line, as the firm entered it: its letters go out without asking.
+    SysSetup().WriteString(QStringLiteral("FensterAbsender"), QStringLiteral("Holzbau Berg GmbH   Lindenweg 3"));
     // A form of each module, so that the print window lists one.
     for (const char *modul : {"Mahnung", "Zahlungseingang", "Zahlungsausgang", "OpoLAtr", "OpoLBst"})
         Db.Exec(QStringLiteral("insert into DRUCKFORMULAR (LFDNR, MODUL, TYP, BEZEICHNUNG, SORTIERUNG) values "

@@ -32,6 +32,9 @@ void TDruckenTest::SetUp()
         Rights << right;
         return !Refused.contains(right);
     });
+    // The firm's sender line, as the firm entered it: its letters go out
+    // without asking.
+    Setting(QStringLiteral("FensterAbsender"), QStringLiteral("Holzbau Berg GmbH   Lindenweg 3   79098 Freiburg"));
 }
 
 void TDruckenTest::TearDown()

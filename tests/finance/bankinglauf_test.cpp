@@ -276,10 +276,10 @@ TEST_F(BankingLauf, AnInvoiceHandedOverBeforeIsAskedForWhenMarkedAndSkippedByPay
     EXPECT_TRUE(B.Stempel(frueher).startsWith(QStringLiteral("2026-01-02 00:00:00.0000/XY/")));
     EXPECT_EQ(B.Stempel(neu), kStempelJetzt);
 
-    // Marked: the warning; no keeps everything, yes pays it again and stamps it anew.
+    // Marked: the warning; Enter (no) keeps everything, yes pays it again and stamps it anew.
     const QString warnung = QStringLiteral("Lastschrift zu Auftragnr. 1 ist zuvor schonmal ausgeführt worden.\r\n\r\n"
                                            "Lastschriften jetzt nochmal ausführen?");
-    Answers.Answer(mrYes, QStringLiteral("Soll die Datei überschrieben werden?")).Answer(mrNo, warnung);
+    Answers.Answer(mrYes, QStringLiteral("Soll die Datei überschrieben werden?")).AnswerDefault(warnung);
     EXPECT_FALSE(Lastschriften(Markierte()).Erstellt);
     EXPECT_EQ(Answers.Asked().last().Caption, "Warnung");
     EXPECT_EQ(Answers.Asked().last().KeepDataResult, mrNo);

@@ -273,7 +273,8 @@ TEST_F(EinstBriefkopf, HeaderAndFooterTextsOfTheElevenKinds)
         arten << tabs.last()->tabText(i);
     EXPECT_EQ(arten, QStringList({"Angebot", "Auftragsbestätigung", "Lieferschein", "Rechnung", "Barrechnung",
                                   "Gutschrift", "Bestellanfrage", "Bestellung", "Wareneingang", "Storno", "Sonstige"}));
-    EXPECT_EQ(page->edtFensterAbsender->text(), "Musterfirma GmbH   Musterweg 17   23456 Musterhausen");
+    // A company without its details has no sender to show, never the sample's.
+    EXPECT_EQ(page->edtFensterAbsender->text(), QString());
     EXPECT_FALSE(page->chkAtrGrafik->Checked());
 
     // Only what was changed is written; lines are kept as CR LF.

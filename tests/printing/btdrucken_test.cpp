@@ -164,19 +164,18 @@ TEST_F(BTDrucken, CommonItemsComeFromTheSettings)
     EXPECT_EQ(DateToStrNull(QDateTime()), QStringLiteral("-"));
 }
 
-// The sample sender never reaches a document once the company entered its
-// own details, and a sender set by hand stays. The sample accounts that
+// The sample sender never reaches a document: empty until the company
+// entered its own details, then made of them; a sender set by hand stays. The sample accounts that
 // companies of earlier versions still hold never reach one at all; a new
 // company has none.
 TEST_F(BTDrucken, TheSampleSenderAndTheSampleAccountsGiveWayToTheCompanysOwnDetails)
 {
-    const QString muster = QStringLiteral("Musterfirma GmbH   Musterweg 17   23456 Musterhausen");
     const auto gedruckt = [this](const char *name) {
         TCustomBTDrucken drucken(QStringLiteral("L"));
         return Text(drucken, QString::fromUtf8(name));
     };
-    // Nothing entered yet: the sample sender as it stands, no bank.
-    EXPECT_EQ(gedruckt("FirmenAbsender"), muster);
+    // Nothing entered yet: no sender, no bank.
+    EXPECT_EQ(gedruckt("FirmenAbsender"), QString());
     for (const char *leer : {"Bank1", "BLZ1", "KtoNr1", "Bank3", "IBAN1"})
         EXPECT_EQ(gedruckt(leer), QString()) << leer;
 

@@ -241,7 +241,9 @@ void BriefBriefkopf(TLLProject &project, const TBriefFormular &formular)
     project.Objects.push_back(name);
     TLLObject anschrift = BriefText(
         QRectF(BriefLinks, 29, BriefBreite, 8),
-        {QStringLiteral("Firma_Strasse & \" · \" & Firma_PLZ & \" \" & Firma_Ort"),
+        // The separator only between a street and a town the firm entered.
+        {QStringLiteral("Trim(Firma_Strasse & If(Empty(Trim(Firma_Strasse)) or Empty(Trim(Firma_PLZ & Firma_Ort)), "
+                        "\"\", \" · \") & Trim(Firma_PLZ & \" \" & Firma_Ort))"),
          QStringLiteral("Trim(If(Empty(Firma_Telefon), \"\", \"Telefon \" & Firma_Telefon & \"   \") & "
                         "If(Empty(Firma_EMail), \"\", \"E-Mail \" & Firma_EMail))")},
         BriefFont(8), TLLLayer::First, TLLAlign::Right);

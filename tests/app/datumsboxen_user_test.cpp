@@ -168,14 +168,13 @@ TEST(DatumsBoxen, EveryDateBoxOfEveryRegisteredWindowTakesTheDateEntered)
     user.KeyPauseMs = 0;
     const QList<TDatumsFall> faelle = DatumsFaelle();
     TFensterRundgang rundgang(user);
-    QSet<QDateTimeEdit *> getippt;
+    TGetippt getippt;
     QSet<QString> mitBoxen;
     QStringList fehler;
     const auto boxenDurch = [&](QWidget *fenster, const QString &seite) {
         for (QDateTimeEdit *box : Datumsboxen(fenster)) {
-            if (getippt.contains(box))
+            if (!getippt.Neu(box))
                 continue;
-            getippt.insert(box);
             mitBoxen.insert(QString::fromLatin1(fenster->metaObject()->className()));
             const QPointer<QDateTimeEdit> lebt(box);
             for (const TDatumsFall &fall : faelle) {
@@ -197,7 +196,7 @@ TEST(DatumsBoxen, EveryDateBoxOfEveryRegisteredWindowTakesTheDateEntered)
         boxenDurch(fenster, seite);
         // A radio button may bring up boxes the page hides ("Freier Zeitraum").
         const QList<QDateTimeEdit *> alle = fenster->findChildren<QDateTimeEdit *>();
-        if (std::all_of(alle.begin(), alle.end(), [&](QDateTimeEdit *box) { return getippt.contains(box); }))
+        if (std::all_of(alle.begin(), alle.end(), [&](QDateTimeEdit *box) { return getippt.Schon(box); }))
             return;
         QList<QPointer<QWidget>> radios;
         for (QWidget *knopf : ShownChildren(fenster))
@@ -211,7 +210,7 @@ TEST(DatumsBoxen, EveryDateBoxOfEveryRegisteredWindowTakesTheDateEntered)
                 boxenDurch(fenster, seite + QStringLiteral(" (") + text + u')');
             }
     });
-    std::printf("%lld Datumsboxen in %lld Fenstern: %s\n", static_cast<long long>(getippt.size()),
+    std::printf("%lld Datumsboxen in %lld Fenstern: %s\n", static_cast<long long>(getippt.Anzahl()),
                 static_cast<long long>(mitBoxen.size()), qPrintable(QStringList(mitBoxen.begin(), mitBoxen.end()).join(u' ')));
     std::fflush(stdout);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -57,6 +58,21 @@ bool SchaltetSeiten(const QTreeWidget *liste)
 
 } // namespace
 
+bool TGetippt::Schon(QWidget *control) const
+{
+    const auto it = FControls.constFind(control);
+    return it != FControls.cend() && *it;
+}
+
+bool TGetippt::Neu(QWidget *control)
+{
+    if (Schon(control))
+        return false;
+    FControls.insert(control, control);
+    ++FAnzahl;
+    return true;
+}
+
 TFensterRundgang::TFensterRundgang(TUserDriver &user)
     : FUser(user), FGuard(std::make_unique<TMsgBoxPresenterGuard>(static_cast<IMsgBoxPresenter &>(*this)))
 {
@@ -68,6 +84,9 @@ TFensterRundgang::~TFensterRundgang() = default;
 TMsgBoxAnswer TFensterRundgang::Show(const TMsgBoxRequest &request)
 {
     FGefragt << (request.Headline + u' ' + request.Text).trimmed();
+    // What the visitor typed is not kept: a window being closed drops it.
+    if (FSchliessend && request.IndexOfResult(mrNo) >= 0)
+        return {mrNo, false};
     return {request.KeepDataResult != mrNone ? request.KeepDataResult : request.EscapeResult(), false};
 }
 
@@ -79,6 +98,15 @@ TInputAnswer TFensterRundgang::ShowInput(const TInputRequest &)
 
 void TFensterRundgang::Rund(const TBesuch &besuch)
 {
+    // The copy of an article, of the first one the list shows, while
+    // the list holds only the round's own article.
+    Weg(QStringLiteral("Stammdaten > Artikel > Kopieren"), besuch, [this] {
+        FUser.Menu(QStringLiteral("Stammdaten > Artikel"));
+        FUser.Tab(QStringLiteral("Liste"));
+        FUser.DoubleClickCell(0, QStringLiteral("Artikelnr."));
+        FUser.Click(QStringLiteral("Kopieren"));
+        FUser.Wait();
+    });
     for (const QString &pfad : WindowMenuPaths(FUser))
         Weg(pfad, besuch, [this, pfad] { FUser.Menu(pfad); });
     // Windows that open only from another window, with what they need of it:
@@ -168,6 +196,8 @@ void TFensterRundgang::Weg(const QString &titel, const TBesuch &besuch, const st
 // window's X only when neither closed it.
 void TFensterRundgang::Schliessen(QPointer<TfrmZNBase> fenster)
 {
+    FSchliessend = true;
+    const auto danach = qScopeGuard([this] { FSchliessend = false; });
     const QList<QWidget *> knopf = ButtonsReading(fenster, QStringLiteral("Schließen"));
     if (!knopf.isEmpty() && knopf.first()->isEnabled())
         QTest::mouseClick(knopf.first(), Qt::LeftButton);
@@ -235,3 +265,4 @@ void TFensterRundgang::Seiten(QWidget *fenster, const QString &seite, const TBes
     };
     reiter(seite);
 }
+

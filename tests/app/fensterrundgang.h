@@ -3,23 +3,25 @@
 // that look at one kind of control in every window (the date boxes, the
 // names a refusal gives a field). The windows are opened as the window sweep
 // opens them: first through every entry of the main menu (fensterwege.h),
-// then through the windows some open from (the inventory from the articles,
-// the accounting hand-over from its list), then each class none of these
-// opened the way its callers open it: a list
+// then through the windows some open from (the inventory and the copy of an
+// article from the articles, the accounting hand-over from its list), then
+// each class none of these opened the way its callers open it: a list
 // window with a record of the rows it shows others' of (a customer, an
 // article, a document), a dialog shown modally. Each opening's time is
 // printed. Each is shown to the visitor with every page a user can bring up
 // (each tab, each entry of a page list such as the options'), then closed,
 // with whatever it opened on the way. Whatever the windows ask is declined:
 // the answer that keeps the data, else the box's Escape; inputs and file
-// dialogs are cancelled. The visitor reads what was asked (Gefragt) to see
-// what its typing brought up.
+// dialogs are cancelled. Only while a window is closed is "Nein" the
+// answer, so that what the visitor typed goes with it. The visitor reads
+// what was asked (Gefragt) to see what its typing brought up.
 //
 //   TFensterRundgang rundgang(user);
 //   rundgang.Rund([&](QWidget *fenster, const QString &seite) { ... });
 
 #include "base/zdmsgboxpresenter.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -30,6 +32,20 @@
 class QWidget;
 class TfrmZNBase;
 class TUserDriver;
+
+// The controls a round has typed into. A control freed with its window
+// is no longer among them, though a new one may come to lie at its address.
+class TGetippt {
+public:
+    // True the first time the control is asked about.
+    bool Neu(QWidget *control);
+    bool Schon(QWidget *control) const;
+    qsizetype Anzahl() const { return FAnzahl; }
+
+private:
+    QHash<QWidget *, QPointer<QWidget>> FControls;
+    qsizetype FAnzahl = 0;
+};
 
 class TFensterRundgang : private IMsgBoxPresenter {
 public:
@@ -63,4 +79,6 @@ private:
     QStringList FUngeoeffnet;
     // The classes of the windows visited.
     QSet<QString> FGesehen;
+    // A window is being closed: what was typed into it is dropped.
+    bool FSchliessend = false;
 };

@@ -78,15 +78,18 @@ void DatumEingeben(TUserDriver &user, QDateTimeEdit *box, const TDatumsFall &fal
 }
 
 // What the box shows after the case, against what it must show: the date,
-// or, refused with a message naming what was entered, what it showed
-// before. Empty when it holds.
+// or what it showed before after a message naming what was entered: a
+// refusal, or a question about the date read ("zur Inventur vom 15.03.2027
+// wechseln?") answered No. Empty when it holds.
 QString DatumsFehler(const QString &vorher, const QString &nachher, const QStringList &gesagt, const TDatumsFall &fall)
 {
     const QString weg = fall.Weg == TWeg::Tippen ? QStringLiteral("getippt") : QStringLiteral("eingefügt");
-    const bool gemeldet =
-        std::any_of(gesagt.begin(), gesagt.end(), [&](const QString &text) { return text.contains(fall.Text); });
+    const QString gelesen = fall.Datum.isValid() ? fall.Datum.toString(QStringLiteral("dd.MM.yyyy")) : fall.Text;
+    const bool gemeldet = std::any_of(gesagt.begin(), gesagt.end(), [&](const QString &text) {
+        return text.contains(fall.Text) || text.contains(gelesen);
+    });
     // A box that shows the time as well shows it after the date.
-    if (fall.Datum.isValid() && nachher.startsWith(fall.Datum.toString(QStringLiteral("dd.MM.yyyy"))))
+    if (fall.Datum.isValid() && nachher.startsWith(gelesen))
         return QString();
     if (gemeldet && nachher == vorher)
         return QString();

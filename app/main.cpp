@@ -20,6 +20,7 @@
 #include "mainwindow/mainfrm.h"
 #include "mainwindow/mainprogram.h"
 #include "programmodules.h"
+#include "db/enginewait.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
@@ -45,6 +46,37 @@ QStringList ArgumentsOf(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// The company opened with the full structure check, its company-wide
+// settings made; the process exit code.
+int OpenAndPrepare(TdmBTKV &module, QTextStream &out)
+{
+    try {
+        if (!OpenCompany(module, out))
+            return 1;
+        // Company-wide settings only: there is no login yet.
+        CreateSetupStores(module.ndpMain, QStringLiteral("SYS"));
+        const QString firma = SysSetup().ReadString(QStringLiteral("FirmaName"));
+        out << "Firma:            " << (firma.isEmpty() ? QStringLiteral("(noch ohne Namen)") : firma) << "\n"
+            << "Die Firmendatenbank ist bereit.\n";
+        FreeSetupStores();
+    } catch (const Exception &e) {
+        QTextStream(stderr) << e.Message() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int PrepareCompany(QTextStream &out)
+{
+    TdmBTKV module;
+    // Destroyed first: closing the company is waited for only as long as
+    // the engine would be, and a stopped engine is not called again.
+    TEngineEndLimit endLimit;
+    const int code = OpenAndPrepare(module, out);
+    out.flush();
+    return code;
 }
 
 } // namespace
@@ -80,7 +112,7 @@ int main(int argc, char *argv[])
         InstallMsgBoxWindowPresenter();
     // Before the database engine starts: a limit it cannot live with ends
     // the program with a bus error in the middle of its work.
-    if (const QString tooSmall = FileSizeLimitTooSmallText(); !tooSmall.isEmpty()) {
+    if (const QString tooSmall = FileSizeLimitTooSmallText(QStringLiteral("Tessaro")); !tooSmall.isEmpty()) {
         MsgBox(tooSmall, MB_OK | MB_ICONERROR);
         return 1;
     }
@@ -110,20 +142,14 @@ int main(int argc, char *argv[])
         << "Einstellungen:    " << PrgConfigPfad() << "\n"
         << "Protokolle:       " << PrgDatenPfad() + QStringLiteral("Log") << "\n";
     try {
-        UseFirebirdRoot(DefaultFirebirdRoot());
-        out << "Firebird-Ordner:  " << DefaultFirebirdRoot() << "\n";
-        TdmBTKV module;
-        if (!OpenCompany(module, out))
-            return 1;
-        // Company-wide settings only: there is no login yet.
-        CreateSetupStores(module.ndpMain, QStringLiteral("SYS"));
-        const QString firma = SysSetup().ReadString(QStringLiteral("FirmaName"));
-        out << "Firma:            " << (firma.isEmpty() ? QStringLiteral("(noch ohne Namen)") : firma) << "\n"
-            << "Die Firmendatenbank ist bereit.\n";
-        FreeSetupStores();
+        const QString notice = UseFirebirdRoot(DefaultFirebirdRoot());
+        out << "Firebird-Ordner:  " << DefaultFirebirdRoot() << "\n"
+            << "Sperrordner:      " << qEnvironmentVariable("FIREBIRD_LOCK") << "\n";
+        if (!notice.isEmpty())
+            out << notice << "\n";
     } catch (const Exception &e) {
-        QTextStream(stderr) << e.Message() << "\n";
+        QTextStream(stderr) << e.Message() << "\nTessaro wird beendet.\n";
         return 1;
     }
-    return 0;
+    return PrepareCompany(out);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The document and definition a staged order row carries, read through the
 // bare client library as the raw sides of the imported-order benchmarks
-// start from them: every row of one run holds the same two texts, so the
-// first row's serve.
+// start from them: the rows of one run share one document, kept by one of
+// them.
 
 #include "benchrawconnection.h"
 
@@ -19,7 +19,8 @@ struct TStagedTexts {
 inline TStagedTexts ReadFirstStagedTexts(TRawConnection &raw)
 {
     TRawDa out(2);
-    isc_stmt_handle select = raw.Prepare("select first 1 XMLDATA, DEFDATA from IMPAUFTRAG order by LFDNR", out.Area);
+    isc_stmt_handle select = raw.Prepare(
+        "select first 1 XMLDATA, DEFDATA from IMPAUFTRAG where XMLDATA is not null order by LFDNR", out.Area);
     ISC_QUAD ids[2]{};
     short nulls[2]{};
     for (int i = 0; i < 2; ++i) {

@@ -1,5 +1,9 @@
 // fibuexport_bench: the accounting export of N bookings (default 10000) to
-// Ledrano in archive mode "A", next to the raw work under it.
+// Ledrano in archive mode "A", next to the raw work under it. Booking by
+// booking, both sides mark each booking before the target gets it and
+// write the mark's receipt with its archiving (FIBUUEBERGABE, the procedure
+// that commits the mark on its own), as a hand-over that goes over once
+// across a crash must.
 //
 // A fresh embedded company gets N waiting bookings on nominal accounts,
 // written in the engine by one block. Then, side by side:
@@ -9,9 +13,9 @@
 //     archive row with its stamps and the booking's delete, in one
 //     transaction each;
 //   - raw: the bookings' keys in one select through the bare client
-//     library, then per booking one transaction with a prepared insert of
-//     the archive row (copied from FIBU with its stamps) and a prepared
-//     delete of the booking.
+//     library, then per booking one transaction with its mark, a prepared
+//     insert of the archive row (copied from FIBU with its stamps), a
+//     prepared delete of the booking and its mark's receipt.
 // And the export file, which goes over as a whole:
 //   - ours: the export-file run (StartExportDatei): the selection with its
 //     document and address columns, per booking its lock and its line, the
@@ -25,9 +29,9 @@
 // takes every booking, so that what is timed is how the run takes each
 // booking - its lock, the row read again, its stamp:
 //   - ours: the run (TFibuExportLauf) over the selection;
-//   - raw: the bare statements that read and mark the bookings: their keys
-//     in one select, then per booking one transaction with a prepared
-//     update of its transfer stamp.
+//   - raw: the bare statements that read, mark and stamp the bookings:
+//     their keys in one select, then per booking one transaction with its
+//     mark, a prepared update of its transfer stamp and the mark's receipt.
 // Before each run the bookings are put back and the archive emptied; both
 // sides give the archive rows they wrote, or the stamps (benchrounds.h:
 // turns rotated, medians, load, results compared). Goals: the export
@@ -79,6 +83,7 @@ void FillBookings(const QString &file, int count)
     raw.Start();
     raw.ExecImmediate("delete from FIBUARCHIV");
     raw.ExecImmediate("delete from FIBU");
+    raw.ExecImmediate("delete from FIBUUEBERGABE");
     raw.ExecImmediate(QStringLiteral(
         "execute block as declare i integer = 1; begin "
         "while (i <= %1) do begin "
@@ -100,6 +105,23 @@ qint32 IntColumn(const XSQLDA &row, int column)
     return *reinterpret_cast<const ISC_LONG *>(row.sqlvar[column].sqldata);
 }
 
+// A booking's key as the one text parameter of a prepared statement.
+struct TRawSchluessel {
+    TRawDa In{1};
+    short NoNull = 0;
+
+    XSQLDA *Binden(const QByteArray &key)
+    {
+        In.Area->sqld = 1;
+        XSQLVAR &v = In.Area->sqlvar[0];
+        v.sqltype = SQL_TEXT + 1;
+        v.sqllen = short(key.size());
+        v.sqldata = const_cast<char *>(key.constData());
+        v.sqlind = &NoNull;
+        return In.Area;
+    }
+};
+
 // A booking's archive row and its delete, both prepared once, in the
 // transaction the caller runs.
 class TRawArchivieren {
@@ -116,14 +138,9 @@ public:
 
     void Buchung(const QByteArray &key)
     {
-        FIn.Area->sqld = 1;
-        XSQLVAR &v = FIn.Area->sqlvar[0];
-        v.sqltype = SQL_TEXT + 1;
-        v.sqllen = short(key.size());
-        v.sqldata = const_cast<char *>(key.constData());
-        v.sqlind = &FNoNull;
-        FRaw.Execute(FArchiv, FIn.Area);
-        FRaw.Execute(FLoeschen, FIn.Area);
+        XSQLDA *in = FSchluessel.Binden(key);
+        FRaw.Execute(FArchiv, in);
+        FRaw.Execute(FLoeschen, in);
     }
 
     void Drop()
@@ -134,13 +151,67 @@ public:
 
 private:
     TRawConnection &FRaw;
-    TRawDa FIn{1};
-    short FNoNull = 0;
+    TRawSchluessel FSchluessel;
     isc_stmt_handle FArchiv = 0;
     isc_stmt_handle FLoeschen = 0;
 };
 
-// The raw work: the keys, then per booking its archive row and its delete in a transaction of its own.
+// A booking's mark before the target gets it (the procedure commits it on
+// its own) and its receipt in the transaction that archives or stamps the
+// booking, both prepared once, and the pairs' removal at the end: what a
+// booking by booking hand-over writes so that a booking goes over once also
+// across a crash.
+class TRawMarke {
+public:
+    explicit TRawMarke(TRawConnection &raw) : FRaw(raw)
+    {
+        FMarke = raw.Prepare(
+            "select ANZAHL from PRC_FIBUUEBERGABE(cast(? as varchar(12)), 1, 'E', '', '', 'A', 'BEN')", FOut.Area);
+        XSQLVAR &out = FOut.Area->sqlvar[0];
+        out.sqltype = SQL_LONG + 1;
+        out.sqllen = sizeof(ISC_LONG);
+        out.sqlscale = 0;
+        out.sqldata = reinterpret_cast<char *>(&FAnzahl);
+        out.sqlind = &FNull;
+        FQuittung = raw.Prepare("insert into FIBUUEBERGABE (LFDNR, FIBULFDNR, LAUF, QUITTUNG) values (gen_id(GEN_LFDNR, "
+                           "1), cast(? as integer), 1, 'J')",
+                           nullptr);
+    }
+
+    void Setzen(const QByteArray &key)
+    {
+        FRaw.Execute(FMarke, FSchluessel.Binden(key));
+        FRaw.Fetch(FMarke, FOut.Area);
+        FRaw.Close(FMarke);
+    }
+
+    void Quittieren(const QByteArray &key) { FRaw.Execute(FQuittung, FSchluessel.Binden(key)); }
+
+    // The marks with their receipts go, in the transaction the caller runs.
+    void Aufraeumen()
+    {
+        FRaw.ExecImmediate("delete from FIBUUEBERGABE where QUITTUNG = 'N'");
+        FRaw.ExecImmediate("delete from FIBUUEBERGABE where QUITTUNG = 'J'");
+    }
+
+    void Drop()
+    {
+        FRaw.Drop(FMarke);
+        FRaw.Drop(FQuittung);
+    }
+
+private:
+    TRawConnection &FRaw;
+    TRawSchluessel FSchluessel;
+    TRawDa FOut{1};
+    short FNull = 0;
+    ISC_LONG FAnzahl = 0;
+    isc_stmt_handle FMarke = 0;
+    isc_stmt_handle FQuittung = 0;
+};
+
+// The raw work: the keys, then per booking in a transaction of its own its
+// mark, its archive row, its delete and its mark's receipt.
 int RawRun(const QString &file, TRawSelect &select)
 {
     std::vector<QByteArray> keys;
@@ -149,13 +220,20 @@ int RawRun(const QString &file, TRawSelect &select)
     TRawConnection raw(file);
     raw.Start();
     TRawArchivieren archivieren(raw);
+    TRawMarke marke(raw);
     raw.Commit();
     for (const QByteArray &key : keys) {
         raw.Start();
+        marke.Setzen(key);
         archivieren.Buchung(key);
+        marke.Quittieren(key);
         raw.Commit();
     }
+    raw.Start();
+    marke.Aufraeumen();
     archivieren.Drop();
+    marke.Drop();
+    raw.Commit();
     return int(keys.size());
 }
 
@@ -182,16 +260,38 @@ QString RawText(const XSQLVAR &v)
     }
 }
 
-// The raw marking: the keys, then per booking its stamp in a transaction of its own.
+// The raw stamping: the keys, then per booking in a transaction of its own
+// its mark, its stamp and its mark's removal.
 int RawStempelRun(const QString &file)
 {
     TRawConnection raw(file);
     raw.Start();
     const std::vector<ISC_LONG> keys = raw.SelectKeys("select LFDNR from FIBU order by LFDNR");
+    TRawMarke marke(raw);
+    TRawDa in(1);
+    isc_stmt_handle stempel = raw.Prepare("update FIBU set FIBUTRANSAM = current_timestamp, FIBUTRANSVON = 'BEN', "
+                                          "FEHLERTEXT = '' where LFDNR = ?",
+                                          nullptr);
+    raw.DescribeBind(stempel, in.Area);
+    ISC_LONG value = 0;
+    short noNull = 0;
+    in.Area->sqlvar[0].sqldata = reinterpret_cast<char *>(&value);
+    in.Area->sqlvar[0].sqlind = &noNull;
     raw.Commit();
-    raw.ExecutePerKey("update FIBU set FIBUTRANSAM = current_timestamp, FIBUTRANSVON = 'BEN', FEHLERTEXT = '' "
-                      "where LFDNR = ?",
-                      keys);
+    for (const ISC_LONG key : keys) {
+        const QByteArray text = QByteArray::number(key);
+        value = key;
+        raw.Start();
+        marke.Setzen(text);
+        raw.Execute(stempel, in.Area);
+        marke.Quittieren(text);
+        raw.Commit();
+    }
+    raw.Start();
+    marke.Aufraeumen();
+    raw.Drop(stempel);
+    marke.Drop();
+    raw.Commit();
     return int(keys.size());
 }
 

@@ -9,12 +9,14 @@
 //     for "- (Alle)" stores with the count taken from the stock, A x 2 rows
 //     appended through the window's counting object, a transaction per 50
 //     articles; raw: the articles' and the existing rows' select, then per
-//     article and store the newest booking's stock and a prepared insert.
+//     article and store the store's current stock and a prepared insert.
 //   - booking: InventurAlleBuchen (posting/inventurbuchung.h) over those
 //     rows, counted 1 below the stock on the reference date; raw: the store
 //     stock rebuild (latest booking per article and store, an update each),
-//     then per row the same reads, the store stock, the two bookings, the
-//     article and the counting row, a transaction per row.
+//     then per row the same reads (the current stock, the stock at the
+//     count date and at the difference's date from the movements dated
+//     later), the store stock, the two bookings, the article and the
+//     counting row, a transaction per row.
 // Each run starts from the same rows (restored untimed). Goal: within 2x.
 //
 // Booking commits once per row, as the program does: a run over all rows
@@ -208,11 +210,15 @@ void RawBuchen(const QString &file)
         zeilen = liste.Rows();
     }
     TRawPrepared ohne(raw, "delete from ARTBUCH where ARTIKELLFDNR=? and LAGERLFDNR is NULL");
-    TRawPrepared neueste(raw, "select LFDNR, BESTANDLAGERNEU, BESTANDNEU from ARTBUCH where LFDNR=(select max(LFDNR) "
-                              "from ARTBUCH where ARTIKELLFDNR=? and LAGERLFDNR=?)", 3);
-    TRawPrepared amTag(raw, "select first 1 LFDNR, BESTANDLAGERNEU, BESTANDNEU from ARTBUCH where ARTIKELLFDNR=? and "
-                            "LAGERLFDNR=? and BUCHUNGSDATUM=(select max(BUCHUNGSDATUM) from ARTBUCH where "
-                            "ARTIKELLFDNR=? and LAGERLFDNR=? and BUCHUNGSDATUM<=?) order by LFDNR desc", 3);
+    TRawPrepared neueste(raw, "select coalesce((select BESTANDLAGERNEU from ARTBUCH where LFDNR=(select max(LFDNR) "
+                              "from ARTBUCH where ARTIKELLFDNR=? and LAGERLFDNR=?)), 0) from RDB$DATABASE", 1);
+    // The current store stock less the movements dated after the day, in the store and in all stores.
+    TRawPrepared amTag(raw, "select coalesce((select BESTANDLAGERNEU from ARTBUCH where LFDNR=(select max(LFDNR) from "
+                            "ARTBUCH where ARTIKELLFDNR=? and LAGERLFDNR=?)), 0), (select coalesce(sum(BEWEGUNG), 0) "
+                            "from ARTBUCH where ARTIKELLFDNR=? and LAGERLFDNR=? and BUCHUNGSDATUM>?), (select count(*) "
+                            "from ARTBUCH where ARTIKELLFDNR=? and LAGERLFDNR=? and BUCHUNGSDATUM>?), (select "
+                            "coalesce(sum(BEWEGUNG), 0) from ARTBUCH where ARTIKELLFDNR=? and LAGERLFDNR is not null "
+                            "and BUCHUNGSDATUM>?) from RDB$DATABASE", 4);
     TRawPrepared lagerZeile(raw, "select LFDNR, BESTAND, BESTANDMINDEST from LAGERBESTAND where ARTIKELLFDNR=? and "
                                  "LAGERLFDNR=?", 3);
     TRawPrepared lagerSetzen(raw, "update LAGERBESTAND set BESTAND=?, GEAENDERTAM=current_timestamp, "
@@ -227,22 +233,30 @@ void RawBuchen(const QString &file)
                             "GEAENDERTVON='TST' where LFDNR=?");
     for (const auto &z : zeilen) {
         ohne.Exec({z[1]});
-        neueste.Rows({z[1], z[2]});
-        const auto zt = amTag.Rows({z[1], z[2], z[1], z[2], "2025-12-31 23:59:59"});
-        amTag.Rows({z[1], z[2], z[1], z[2], "2026-03-15 23:59:59"});
-        const double sz = zt.empty() ? 0 : zt.front()[1].toDouble();
-        const double tz = zt.empty() ? 0 : zt.front()[2].toDouble();
+        double vorher = 0;
+        for (const auto &row : summe.Rows({z[1]}))
+            vorher += row[0].toDouble();
+        const double jetzt = neueste.Value({z[1], z[2]}).toDouble();
+        const auto stand = [&](const QByteArray &tag) {
+            return amTag.Rows({z[1], z[2], z[1], z[2], tag, z[1], z[2], tag, z[1], tag}).front();
+        };
+        const auto zt = stand("2025-12-31 23:59:59");
+        const auto rt = stand("2026-03-15 23:59:59");
+        const double sz = zt[0].toDouble() - zt[1].toDouble();
+        const double tz = vorher - zt[3].toDouble();
+        const double sr = rt[0].toDouble() - rt[1].toDouble();
+        const double tr = vorher - rt[3].toDouble();
         const double delta = z[3].toDouble() - sz;
         const auto lz = lagerZeile.Rows({z[1], z[2]});
-        lagerSetzen.Exec({QByteArray::number(sz + delta), lz.empty() ? "0" : lz.front()[0]});
+        lagerSetzen.Exec({QByteArray::number(jetzt + delta), lz.empty() ? "0" : lz.front()[0]});
         double gesamt = 0;
         for (const auto &row : summe.Rows({z[1]}))
             gesamt += row[0].toDouble();
         const QByteArray ek = Dezimal(ekPreis.Value({z[1]}));
         buchung.Exec({z[1], z[2], "2025-12-31", "0", QByteArray::number(tz + delta), z[3], ek,
                       "Inventurbestand vom 31.12.2025, Stichtag 31.12.2025"});
-        buchung.Exec({z[1], z[2], "2026-03-15", QByteArray::number(delta), QByteArray::number(tz + delta),
-                      QByteArray::number(sz + delta), ek, "Berechneter Bestand nach Inventur vom 31.12.2025."});
+        buchung.Exec({z[1], z[2], "2026-03-15", QByteArray::number(delta), QByteArray::number(tr + delta),
+                      QByteArray::number(sr + delta), ek, "Berechneter Bestand nach Inventur vom 31.12.2025."});
         artikel.Exec({QByteArray::number(gesamt), z[1]});
         zeile.Exec({QByteArray::number(sz), z[0]});
         raw.Commit();

@@ -1,11 +1,12 @@
 // print_bench [rounds]: the standard invoice form (the one the catalogue
 // brings) printed to PDF through the report engine, with its texts wrapped
 // to their frames, next to a bare QPdfWriter that draws the same texts and
-// lines at the same places on as many pages, in one run: an invoice of one
-// page and one of 500 positions (long descriptions and long texts among
-// them). Both sides give the pages of their PDF and the texts on each
+// lines at the same places on as many pages (both files written to a
+// temporary name and put in place once the disk took them), in one run: an
+// invoice of one page and one of 500 positions (long descriptions and long
+// texts among them). Both sides give the pages of their PDF and the texts on each
 // (benchrounds.h: turns rotated, medians, load, results compared). Goal:
-// within 3 times the bare time.
+// within 1.5 times the bare time.
 
 #include "benchprint.h"
 #include "benchrounds.h"
@@ -26,6 +27,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -164,15 +166,22 @@ TLLPages EnginePdf(const TLLProject &form, const QString &base, const QString &p
     return ll.EngineJob().Pages();
 }
 
-// The same texts and lines at the same places, drawn directly.
+// The same texts and lines at the same places, drawn directly, into a file
+// that is put in place once complete, as the engine's export is: both sides
+// wait alike for the disk to take the file.
 void BarePdf(const QString &pdf, const TLLPages &pages)
 {
-    QPdfWriter writer(pdf);
+    QSaveFile file(pdf);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the bare PDF could not be opened");
+    QPdfWriter writer(&file);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     writer.setResolution(600);
     QPainter painter(&writer);
     const double mm = writer.resolution() / 25.4;
     for (size_t p = 0; p < pages.size(); ++p) {
+        TLLFont lastFont;
+        lastFont.Family.clear(); // no font set yet on the page
         if (p > 0)
             writer.newPage();
         for (const TLLDisplayItem &item : pages[p].Items) {
@@ -182,13 +191,20 @@ void BarePdf(const QString &pdf, const TLLPages &pages)
             }
             if (item.Kind != TLLDisplayItem::TKind::Text)
                 continue;
-            QFont font(item.Font.Family);
-            font.setPointSizeF(item.Font.SizePt);
-            font.setBold(item.Font.Bold);
-            painter.setFont(font);
+            // A font is set when it changes, as any program drawing texts does.
+            if (!(item.Font == lastFont)) {
+                QFont font(item.Font.Family);
+                font.setPointSizeF(item.Font.SizePt);
+                font.setBold(item.Font.Bold);
+                painter.setFont(font);
+                lastFont = item.Font;
+            }
             painter.drawText(QPointF(item.RectMm.left() * mm, (item.RectMm.bottom() - 1) * mm), item.Text);
         }
     }
+    painter.end();
+    if (!file.commit())
+        throw std::runtime_error("the bare PDF could not be written");
 }
 
 void Compare(TBench &bench, const char *what, const TLLProject &form, const QString &base, const QString &pdf,
@@ -210,7 +226,7 @@ void Compare(TBench &bench, const char *what, const TLLProject &form, const QStr
                         if (run.Digest)
                             DigestPages(pdf, printed, *run.Digest);
                     },
-                    [&] { QFile::remove(pdf); }, 3.0}});
+                    [&] { QFile::remove(pdf); }, 1.5}});
 }
 
 } // namespace

@@ -2,19 +2,15 @@
 // 2,000 orders of 5 positions (by default) staged into IMPAUFTRAG next to
 // the raw work under it, in one run on a fresh embedded company:
 //   - ours: TImpAuftragStaging: the engine reads the document, each order is
-//     checked against the staged ones and written with its row, the whole
-//     document (XMLDATA) and the definition (DEFDATA) in a transaction of
-//     its own;
+//     checked against the staged ones and written with its row in a
+//     transaction of its own, the first with the whole document (XMLDATA)
+//     and the definition (DEFDATA) for all;
 //   - raw: the same rows (taken from a run of ours beforehand) through one
-//     prepared insert of the bare client library, the three memo columns
-//     written as blobs, one transaction per order.
+//     prepared insert of the bare client library, the memo columns a row
+//     holds written as blobs, one transaction per order.
 // Before each run the staged rows are deleted; both sides give the rows
 // they wrote with the length of their memo columns (benchrounds.h: turns
 // rotated, medians, load, results compared). Goal: within 3x.
-//
-// Every row keeps the whole document, so a run writes orders x document
-// bytes (2,000 orders of 5 positions: about 6 GB); smaller counts show the
-// same ratio.
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
@@ -98,6 +94,7 @@ struct TRow {
     std::vector<QByteArray> Texts;
     std::vector<bool> Nulls;
     std::vector<QByteArray> Memos;
+    std::vector<bool> MemoNulls;
 };
 
 QString Concat(const char *const *columns, int count, const char *wrap)
@@ -108,9 +105,7 @@ QString Concat(const char *const *columns, int count, const char *wrap)
     return parts.join(QStringLiteral(" || '|' || "));
 }
 
-// Row by row: every row holds the whole document, so all rows read at once
-// would hold orders x document size twice over (about 18 GB at 2,000 orders);
-// a memo equal to the row before's shares its bytes.
+// Row by row; a memo equal to the row before's shares its bytes.
 std::vector<TRow> ReadRows(TZNDBProvider &provider)
 {
     std::vector<TRow> rows;
@@ -132,10 +127,12 @@ std::vector<TRow> ReadRows(TZNDBProvider &provider)
             row.Nulls.push_back(!values[i].isValid() || values[i].isNull());
         }
         for (int i = 0; i < kMemoCount; ++i) {
-            QByteArray memo = ToAnsi(values[kTextCount + i].toString());
+            const QVariant &value = values[kTextCount + i];
+            QByteArray memo = ToAnsi(value.toString());
             if (!rows.empty() && rows.back().Memos[size_t(i)] == memo)
                 memo = rows.back().Memos[size_t(i)];
             row.Memos.push_back(memo);
+            row.MemoNulls.push_back(!value.isValid() || value.isNull());
         }
         rows.push_back(std::move(row));
     }
@@ -174,12 +171,13 @@ void RawInsert(const QString &file, const std::vector<TRow> &rows, int xmlid)
             v.sqlind = &nulls[size_t(i)];
         }
         for (int i = 0; i < kMemoCount; ++i) {
-            blobs[size_t(i)] = raw.PutBlob(row.Memos[size_t(i)]);
+            const bool null = row.MemoNulls[size_t(i)];
+            blobs[size_t(i)] = null ? ISC_QUAD{} : raw.PutBlob(row.Memos[size_t(i)]);
             XSQLVAR &v = in.Area->sqlvar[kTextCount + i];
             v.sqltype = SQL_BLOB + 1;
             v.sqllen = sizeof(ISC_QUAD);
             v.sqldata = reinterpret_cast<char *>(&blobs[size_t(i)]);
-            nulls[size_t(kTextCount + i)] = 0;
+            nulls[size_t(kTextCount + i)] = null ? -1 : 0;
             v.sqlind = &nulls[size_t(kTextCount + i)];
         }
         raw.Execute(insert, in.Area);
@@ -219,8 +217,8 @@ int main(int argc, char **argv)
         TZNDBProvider &provider = module->ndpMain;
         const QString document = OrderDocument(orders, positions);
         const QString definition = QString::fromUtf8(kDefinition);
-        std::printf("xmlstaging_bench: %d orders of %d positions (%.2f MB document, %.0f MB per run)\n", orders,
-                    positions, double(document.size()) / 1e6, double(document.size()) * orders / 1e6);
+        std::printf("xmlstaging_bench: %d orders of %d positions (%.2f MB document)\n", orders, positions,
+                    double(document.size()) / 1e6);
         TStringList log;
         TImpAuftragStaging staging(log);
         const auto stage = [&] {
@@ -233,7 +231,7 @@ int main(int argc, char **argv)
         const std::vector<TRow> rows = ReadRows(provider);
         const int xmlid = staging.XMLID();
         TBench bench(IntArgument(argc, argv, 3, 3));
-        bench.Compare("a document staged (rows, document and definition per order):",
+        bench.Compare("a document staged (rows, and the document and definition once):",
                       {{"raw prepared insert with blobs, a transaction per order",
                         [&](TBenchRun &r) {
                             RawInsert(file, rows, xmlid);

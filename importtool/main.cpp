@@ -10,6 +10,8 @@
 #include "base/qttranslations.h"
 #include "base/zdfonts.h"
 #include "controls/zdmsgboxwindowpresenter.h"
+#include "base/zdmsgbox.h"
+#include "db/enginewait.h"
 #include "db/fbembedded.h"
 #include "db/znfields.h"
 #include "importtool/wizard/importrz2bt.h"
@@ -37,12 +39,21 @@ int main(int argc, char *argv[])
     LoadQtTranslations();
     InstallMsgBoxWindowPresenter();
     RegisterZNFieldClasses();
-    try {
-        UseFirebirdRoot(DefaultFirebirdRoot());
-    } catch (const Exception &e) {
-        QTextStream(stderr) << e.Message() << "\n";
+    // A file-size limit the engine cannot live with ends the tool before
+    // the engine loads, as it ends Tessaro.
+    if (const QString tooSmall = FileSizeLimitTooSmallText(QStringLiteral("Der Datenimport")); !tooSmall.isEmpty()) {
+        MsgBox(tooSmall, MB_OK | MB_ICONERROR);
         return 1;
     }
+    try {
+        if (const QString notice = UseFirebirdRoot(DefaultFirebirdRoot()); !notice.isEmpty())
+            MsgBox(notice, MB_OK | MB_ICONINFORMATION);
+    } catch (const Exception &e) {
+        MsgBox(e.Message() + QStringLiteral("\r\nDer Datenimport wird beendet."), MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    // Waits for the engine at the end only as long as for any of its calls.
+    TEngineEndLimit endLimit;
     StartImportTool();
     return app.exec();
 }

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -35,13 +37,20 @@ int main(int argc, char *argv[])
         // As the main window opens a company: its tables all belong to it.
         module.WithImpAuftrag = true;
         module.WithSXPProtokoll = true;
+        // Built in a folder of its own, which a company's build makes
+        // private; the template itself holds no data, and every account
+        // that runs the program reads it.
+        QTemporaryDir building(QFileInfo(file).absolutePath() + QStringLiteral("/leer-XXXXXX"));
+        const QString built = building.filePath(QStringLiteral("leer.fdb"));
         prg.Provider = &module.ndpMain;
         prg.DBServer.clear();
-        prg.DBName = file;
-        QFile::remove(file); // always the structure of this build
-        const bool built = CreateCompanyDatabase(module, file, TOpenDatabaseView());
+        prg.DBName = built;
+        const bool made = building.isValid() && CreateCompanyDatabase(module, built, TOpenDatabaseView());
         prg.Provider = nullptr;
-        if (!built) {
+        QFile::remove(file); // always the structure of this build
+        if (!made || !QFile::setPermissions(built, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ReadGroup | QFileDevice::ReadOther)
+            || !QFile::rename(built, file)) {
             err << "leer.fdb konnte nicht angelegt werden.\n";
             return 1;
         }

@@ -787,6 +787,7 @@ void TfrmAdressen::AnredeExit() { FRegeln->AnredeVerlassen(); }
 void TfrmAdressen::NameExit() { FRegeln->NameVerlassen(); }
 void TfrmAdressen::Name2Exit() { FRegeln->Name2Verlassen(); }
 void TfrmAdressen::BriefanredeExit() { FRegeln->BriefanredeFeldVerlassen(); }
+void TfrmAdressen::BriefanredeGetippt() { FRegeln->BriefanredeGetippt(); }
 void TfrmAdressen::SuchbegriffExit() { FRegeln->SuchbegriffVerlassen(); }
 void TfrmAdressen::VornameExit() { FRegeln->StandardFeldVerlassen(QStringLiteral("VORNAME")); }
 void TfrmAdressen::StrasseExit() { FRegeln->StandardFeldVerlassen(QStringLiteral("STRASSE")); }
@@ -1342,6 +1343,7 @@ void TfrmAdressen::ConnectHandlers()
     ConnectFeld(dbedtName3, &TfrmAdressen::BriefanredeExit);
     ConnectFeld(dbedtTitel, &TfrmAdressen::BriefanredeExit);
     ConnectFeld(dbedtSuchbegriff, &TfrmAdressen::SuchbegriffExit);
+    ConnectFeld(dbedtBriefanrede, &TfrmAdressen::BriefanredeGetippt);
     ConnectFeld(dbedtVorname, &TfrmAdressen::VornameExit);
     ConnectFeld(dbedtStrasse, &TfrmAdressen::StrasseExit);
     ConnectFeld(dbedtOrt, &TfrmAdressen::OrtExit);

@@ -297,6 +297,7 @@ private:
     void NameExit();
     void Name2Exit();
     void BriefanredeExit();
+    void BriefanredeGetippt();
     void SuchbegriffExit();
     void VornameExit();
     void StrasseExit();

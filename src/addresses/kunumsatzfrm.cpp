@@ -179,6 +179,11 @@ void TfrmKunUmsatz::CreateAktionen()
         CreateToolbarButton(actTBGoto);
     else
         actTBGoto->setVisible(false);
+    // Taking a payment back is found on the toolbar, not only by Ctrl+Del;
+    // the caption says which of the lists it deletes from.
+    actTBDelete->setText(QStringLiteral("Zahlung löschen"));
+    actTBDelete->setToolTip(QStringLiteral("Die gewählte Zahlung löschen"));
+    CreateToolbarButton(actTBDelete);
     CreateToolbarButtons({actTBClose});
     CreateHelpButton();
     connect(edtJahr, &QLineEdit::editingFinished, this, [this] { JahrVerlassen(); });
@@ -411,8 +416,9 @@ void TfrmKunUmsatz::ZahlungLoeschen()
         return;
     if (!FZahlungen->Get_Active() || !FZahlungen->ExistsDS())
         return;
+    // Enter keeps the payment.
     if (MsgBoxKeepingData(this, QStringLiteral("Zahlung wirklich löschen?"), QStringLiteral("Löschen"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     try {

@@ -21,7 +21,7 @@
 // the document list ("AtrLAL" / "BstLBL"), the open items ("OpoLAtr" /
 // "OpoLBst"), the payments ("Zahlungseingang" / "Zahlungsausgang"). Delete
 // takes the chosen payment back (zahlungruecknahme.h) after
-// "Zahlung wirklich löschen?".
+// "Zahlung wirklich löschen?", from the toolbar's "Zahlung löschen" or Ctrl+Del.
 //
 // The navigator panel on top shows the address and steps through the
 // addresses of its kind; the lists follow each step. "Eintrag bearbeiten"

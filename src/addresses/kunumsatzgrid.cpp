@@ -28,10 +28,13 @@ void TfraGridQG5KURG::StartCreate()
 void TfraGridQG5KUOP::StartCreate()
 {
     TfraGridQG5::StartCreate();
+    // The open amount as the customer's account stands: his credit once the dunning fee and interest are paid.
     TGridView view = PositionsAnsicht("grdKUOP", {{"ATRAUFTRAGNR", "zu Rg.Nr.", 70},
-                                                  {"OFFENERBETRAG", "Betrag", 80},
+                                                  {"clcOFFENERBETRAG", "Betrag", 80},
                                                   {"ZAHLBARBIS", "zahlbar bis", 70}});
-    BetragSpalte(view, "OFFENERBETRAG");
+    BetragSpalte(view, "clcOFFENERBETRAG");
+    // Under the column's name of old, so that the layouts users saved keep it.
+    view.FindColumn(QStringLiteral("colclcOFFENERBETRAG"))->Name = QStringLiteral("colOFFENERBETRAG");
     Design.Views = {view};
     InitGrid(&Design.Views[0], QStringLiteral("colLFDNR"), QString(), 1);
 }

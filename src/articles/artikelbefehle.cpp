@@ -196,7 +196,9 @@ void TfrmArtikel::DoNew()
     FArtikel->InsertWithArtikelnr(true);
     NewRowWrittenAtOnce();
     DoPrintData();
+    // The made number is an offer: the number the user types at once takes its place.
     dbedtArtikelnr->setFocus();
+    dbedtArtikelnr->selectAll();
 }
 
 void TfrmArtikel::Aendern()

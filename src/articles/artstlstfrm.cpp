@@ -10,6 +10,7 @@
 #include "base/zdmsgbox.h"
 #include "controls/formhelpers.h"
 #include "db/prgdata.h"
+#include "forms/auswahlablehnung.h"
 #include "model/artstlstenthobj.h"
 #include "model/artstlstobj.h"
 #include "model/btobj.h"
@@ -457,6 +458,7 @@ void TfrmArtstlst::Aufnehmen(qint64 artikel, bool passiv)
         StuecklisteKomponentePruefen(FArtikel->ZNDBProvider(), FArtikel->Get_LFDNR(), artikel, passiv);
     } catch (const EStuecklisteKomponente &nein) {
         MsgBox(this, nein.Message(), MB_OK | MB_ICONWARNING);
+        RefuseSelection(*this);
         return;
     }
     FStueckliste->Insert();

@@ -22,11 +22,18 @@ bool NamesDiskFullError(const QString &systemText);
 
 void IgnoreFileSizeSignal();
 
-// The database engine keeps its lock table in a file it maps into memory
-// (1 MB, growing by as much). A write into such a mapping past the
-// file-size limit is no failed call but a bus error that ends the process
-// on the spot, which no handler turns into a message: a limit without room
-// for the table to grow once is refused at the start. The German text
-// naming the limit and what to do; empty when there is none or it is large
-// enough.
-QString FileSizeLimitTooSmallText();
+// The least file size a company needs (bytes): the database engine keeps
+// its lock table in a file it maps into memory (1 MB, growing by as much),
+// and a company begins as a copy of the template beside the program
+// ("leer.fdb", 4.9 MB as built) and grows from there: after its first start
+// it is half as large again. The limit must leave it room to double.
+qint64 CompanyFileSizeNeeded();
+
+// A file-size limit below that is refused at the start, before the engine
+// loads: a write into the engine's mapping past the limit is no failed call
+// but a bus error that ends the process on the spot, and a limit that cuts
+// the company's first build short leaves the engine waiting for ever inside
+// its create. The German text naming the limit, what is needed and what to
+// do, with "<program> wird beendet"; empty when there is no limit or it is
+// large enough.
+QString FileSizeLimitTooSmallText(const QString &program);

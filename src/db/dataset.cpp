@@ -137,9 +137,10 @@ void TDataSet::Open()
         else
             FetchPacket();
     }
-    SetCurrent(FRows.empty() ? -1 : 0);
-    FBof = true;
-    FEof = FRows.empty();
+    // Opened at its end, the list stands on its last row as after Last.
+    SetCurrent(FRows.empty() ? -1 : (FFromEnd ? int(FRows.size()) - 1 : 0));
+    FBof = !FFromEnd || FRows.empty();
+    FEof = FFromEnd || FRows.empty();
     CalculateFields();
     Notify(TDataEvent::deDataSetChange);
     DoAfterOpen();
@@ -170,6 +171,8 @@ void TDataSet::Refresh()
     CheckActive();
     CheckBrowseMode();
     const int recNo = RecNo();
+    // Read from its end, the position counts from there.
+    const int behind = int(FRows.size()) - recNo;
     InternalClose();
     DropRows();
     FDeletedRows.clear();
@@ -180,6 +183,16 @@ void TDataSet::Refresh()
         FetchAll();
     else
         FetchPacket();
+    if (FFromEnd) {
+        while (recNo > 0 && int(FRows.size()) <= behind && FetchPacket()) {
+        }
+        SetCurrent(FRows.empty() ? -1 : std::max(int(FRows.size()) - 1 - std::max(behind, 0), 0));
+        FBof = FCurrent <= 0;
+        FEof = FRows.empty();
+        CalculateFields();
+        Notify(TDataEvent::deDataSetChange);
+        return;
+    }
     if (!FUnidirectional && recNo > 0)
         EnsureRow(recNo - 1);
     SetCurrent(FRows.empty() ? -1 : std::min(std::max(recNo, 1), int(FRows.size())) - 1);
@@ -275,7 +288,7 @@ bool TDataSet::FetchOneRow(bool replace)
         DropRows();
         std::swap(FRecords, FSpareRecords);
     }
-    TRow &row = AddRow(int(FRows.size()));
+    TRow &row = AddRow(replace ? int(FRows.size()) : FetchPosition());
     if (record) {
         row.Record = record;
     } else {
@@ -293,10 +306,19 @@ bool TDataSet::FetchOneRow(bool replace)
     return true;
 }
 
+int TDataSet::FetchPosition()
+{
+    if (!FFromEnd)
+        return int(FRows.size());
+    if (FCurrent >= 0)
+        ++FCurrent;
+    return 0;
+}
+
 void TDataSet::AddRecords(const char *const *records, int count)
 {
     for (int i = 0; i < count; ++i)
-        AddRow(int(FRows.size())).Record = records[i];
+        AddRow(FetchPosition()).Record = records[i];
 }
 
 // Appends up to `count` rows (-1: all) of the source; how many came. The
@@ -428,7 +450,8 @@ void TDataSet::EndPeek()
 
 void TDataSet::EnsureRow(int index)
 {
-    while (index >= int(FRows.size()) && !FSourceExhausted && FetchPacket()) {
+    // Read from the end, the rows behind those held are all there.
+    while (!FFromEnd && index >= int(FRows.size()) && !FSourceExhausted && FetchPacket()) {
     }
 }
 
@@ -468,6 +491,8 @@ void TDataSet::First()
     if (FUnidirectional && !FRows.empty() && !FBof && FEof)
         CheckBidirectional("First");
     DoBeforeScroll();
+    if (FFromEnd && !FUnidirectional)
+        FetchRows(-1);
     SetCurrent(FRows.empty() ? -1 : 0);
     FBof = true;
     FEof = FRows.empty();
@@ -491,7 +516,8 @@ void TDataSet::Last()
     CheckBidirectional("Last");
     CheckBrowseMode();
     DoBeforeScroll();
-    FetchAll();
+    if (!FFromEnd)
+        FetchAll();
     SetCurrent(int(FRows.size()) - 1);
     FEof = true;
     FBof = FRows.empty();
@@ -527,6 +553,8 @@ int TDataSet::MoveBy(int distance)
             ++moved;
         }
         while (distance < 0) {
+            if (FCurrent <= 0 && FFromEnd && !FSourceExhausted)
+                FetchPacket();
             if (FCurrent <= 0) {
                 FBof = true;
                 break;
@@ -612,6 +640,11 @@ bool TDataSet::Locate(const QString &keyFields, const QVariantList &values, TLoc
     std::vector<TField *> fields;
     for (const QString &name : keyFields.split(u';', Qt::SkipEmptyParts))
         fields.push_back(&FieldByName(name.trimmed()));
+    // Read from the end, a row not among those held is sought in the rest.
+    if (FFromEnd && !FSourceExhausted
+        && std::none_of(FRows.begin(), FRows.end(),
+                        [&](const TRow *row) { return RowMatches(*row, fields, values, options); }))
+        FetchRows(-1);
     for (int i = 0;; ++i) {
         EnsureRow(i);
         if (i >= int(FRows.size()))

@@ -105,6 +105,13 @@ public:
     void SetKeepDefaultFields(bool value) { FKeepDefaultFields = value; }
     void FetchAll();
     bool AllFetched() const { return FSourceExhausted; }
+    // The source delivers the rows from the last one backwards (a list
+    // opened at its end): each row read goes in front of those held, the
+    // dataset opens on its last row, Last reads nothing and First reads
+    // what is left, as Last does the other way round. The rows keep the
+    // list's order; what is not read yet lies before the first row held.
+    bool FromEnd() const { return FFromEnd; }
+    void SetFromEnd(bool value) { FFromEnd = value; }
     // Reads the next packet of rows from the source without moving; false
     // when the source had none left (a grid fetching as it scrolls).
     bool FetchNextPacket();
@@ -278,6 +285,10 @@ private:
     bool FetchOneRow(bool replace);
     int FetchRows(int count);
     void AddRecords(const char *const *records, int count);
+    // Where a row read from the source goes: behind the rows held, or in
+    // front of them when the source reads from the end (the current row
+    // moves along).
+    int FetchPosition();
     void EnsureRow(int index);
     TRow &AddRow(int position);
     TRow &PlaceRow(int position, TRow &&from);
@@ -349,6 +360,7 @@ private:
     TBookmark FNextId = 1;
     bool FSourceExhausted = true;
     int FPacketRecords = -1;
+    bool FFromEnd = false;
     bool FFetchOnDemand = true;
     bool FUnidirectional = false;
     bool FReadOnly = false;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <atomic>
 #include <ibase.h>
 
 QStringList TFBBackupService::Backup(const QString &database, const QString &backupFile, const TLine &line)
@@ -44,12 +45,15 @@ QStringList TFBBackupService::Restore(const QString &backupFile, const QString &
 }
 
 QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFile, const QString &database,
-                             const TFBBackupService::TLine &line)
+                             const TFBBackupService::TLine &line, const std::function<bool()> &mayReplace)
 {
-    const QString restored = database + QStringLiteral(".restore");
+    static std::atomic<int> runs{0};
+    const QString restored = database + QStringLiteral(".restore") + QString::number(++runs);
     QFile::remove(restored);
     auto dropRestored = qScopeGuard([&restored] { QFile::remove(restored); });
     const QStringList lines = service.Restore(backupFile, restored, line);
+    if (mayReplace && !mayReplace())
+        throw EAbort(QString());
     // The replaced company stays beside it, so a restore of the wrong backup
     // can still be undone by hand.
     ReplaceDatabaseFile(restored, database);

@@ -32,6 +32,10 @@ public:
 // only once the restore succeeded; the replaced file stays beside it under a
 // free name ("<database>.bak", "<database>.1.bak", ...), both the owner's
 // alone (db/databasefilereplace.h). A failure leaves the database (and the
-// files kept earlier) as it was and raises.
+// files kept earlier) as it was and raises. `mayReplace`, when given, is
+// asked once the restore succeeded: false (a run the user cancelled
+// meanwhile) drops the restored file, keeps the database and raises EAbort.
+// Each restore of the process writes into a file of its own, so one left to
+// run alone never meets the next.
 QStringList RestoreReplacing(TFBBackupService &service, const QString &backupFile, const QString &database,
-                             const TFBBackupService::TLine &line = {});
+                             const TFBBackupService::TLine &line = {}, const std::function<bool()> &mayReplace = {});

@@ -1,11 +1,13 @@
 #include "db/fbdatabase.h"
 
+#include "db/fbattach.h"
 #include "db/fberror.h"
 #include "db/fbinprocess.h"
 #include "db/fbtransaction.h"
 
 #include <QByteArray>
 #include <algorithm>
+#include <utility>
 #include <ibase.h>
 
 static_assert(sizeof(isc_db_handle) == sizeof(unsigned int));
@@ -72,14 +74,7 @@ void TFBDatabase::Connect()
         return;
     if (FDatabaseName.trimmed().isEmpty())
         throw EDatabaseError(ConnectFailure() + QStringLiteral(": Es ist keine Datenbank angegeben."));
-    const QByteArray path = ConnectionString().toUtf8();
-    const QByteArray dpb = ParameterBlock();
-    ISC_STATUS_ARRAY status{};
-    if (isc_attach_database(status, short(path.size()), path.constData(), &FHandle, short(dpb.size()),
-                            dpb.constData())) {
-        FHandle = 0;
-        RaiseFBError(status, ConnectFailure());
-    }
+    FHandle = FBAttachDatabase(ConnectionString(), ParameterBlock(), ConnectFailure());
 }
 
 void TFBDatabase::CreateDatabase(int pageSize)
@@ -88,16 +83,11 @@ void TFBDatabase::CreateDatabase(int pageSize)
         throw EDatabaseError(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: Es besteht bereits eine "
                                             "Verbindung.")
                                  .arg(ConnectionString()));
-    const QByteArray path = ConnectionString().toUtf8();
     QByteArray dpb = ParameterBlock();
     AddNumber(dpb, isc_dpb_page_size, pageSize);
     AddItem(dpb, isc_dpb_set_db_charset, FCharSet.toLatin1());
-    ISC_STATUS_ARRAY status{};
-    if (isc_create_database(status, short(path.size()), path.constData(), &FHandle, short(dpb.size()),
-                            dpb.constData(), 0)) {
-        FHandle = 0;
-        RaiseFBError(status, QStringLiteral("Die Datenbank %1 kann nicht angelegt werden").arg(ConnectionString()));
-    }
+    FHandle = FBCreateDatabase(ConnectionString(), dpb,
+                               QStringLiteral("Die Datenbank %1 kann nicht angelegt werden").arg(ConnectionString()));
 }
 
 void TFBDatabase::DropDatabase()
@@ -121,10 +111,8 @@ void TFBDatabase::Disconnect()
     } catch (const EDatabaseError &) {
         // the connection goes anyway; the server discards the transaction
     }
-    ISC_STATUS_ARRAY status{};
-    isc_detach_database(status, &FHandle);
-    FHandle = 0;
     *FDefaultTransaction->Handle() = 0;
+    FBDetachDatabase(ConnectionString(), std::exchange(FHandle, 0));
 }
 
 void TFBDatabase::CheckConnected() const

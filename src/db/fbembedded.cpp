@@ -1,6 +1,7 @@
 #include "db/fbembedded.h"
 
 #include "base/exceptions.h"
+#include "db/fblockfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,8 +108,10 @@ void PrepareFirebirdRoot(const QString &folder)
     CopyFolder(system + QStringLiteral("/intl"), folder + QStringLiteral("/intl"));
 }
 
-void UseFirebirdRoot(const QString &folder)
+QString UseFirebirdRoot(const QString &folder)
 {
+    const TEngineLockFolder lock = UseEngineLockFolder();
     PrepareFirebirdRoot(folder);
     qputenv("FIREBIRD", QFile::encodeName(folder));
+    return lock.Notice;
 }

@@ -20,6 +20,9 @@ QString DefaultFirebirdRoot();
 // message when the system's Firebird is missing or the folder cannot be written.
 void PrepareFirebirdRoot(const QString &folder);
 
-// Prepares the root and points FIREBIRD at it. Call before the first
-// database call of the process.
-void UseFirebirdRoot(const QString &folder);
+// Prepares the root and points FIREBIRD at it, and FIREBIRD_LOCK at the
+// account's lock folder (db/fblockfolder.h). Call before the first database
+// call of the process. Returns the lock folder's notice for the user (empty
+// mostly); raises Exception with a German message when the root or the
+// lock folder cannot be used.
+QString UseFirebirdRoot(const QString &folder);

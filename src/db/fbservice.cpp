@@ -1,5 +1,7 @@
 #include "db/fbservice.h"
 
+#include "db/fbattach.h"
+
 #include "db/fberror.h"
 #include "db/fbserviceanswer.h"
 
@@ -77,14 +79,7 @@ void TFBService::Attach()
         AddServiceAttachItem(spb, isc_spb_password, FPassword.toUtf8());
     if (FConnectTimeout > 0)
         AddServiceAttachItem(spb, isc_spb_connect_timeout, ServiceNumberBytes(FConnectTimeout));
-    const QByteArray name = ServiceName().toUtf8();
-    ISC_STATUS_ARRAY status{};
-    isc_svc_handle handle = 0;
-    if (isc_service_attach(status, ushort(name.size()), name.constData(), &handle, ushort(spb.size()),
-                           spb.constData())) {
-        RaiseFBError(status, Failure(QStringLiteral("Die Anmeldung beim Dienst-Manager")));
-    }
-    FHandle = handle;
+    FHandle = FBAttachService(ServiceName(), spb, Failure(QStringLiteral("Die Anmeldung beim Dienst-Manager")));
 }
 
 void TFBService::Detach()

@@ -353,7 +353,9 @@ void TPrgData::WritePrgIni()
     const QString s = PrgComputerName();
     ini.WriteString(s, QStringLiteral("PfadzurServerDB"), PfadzurServerDB);
     ini.WriteString(s, QStringLiteral("Mandant"), kMandantPrefix + Mandant);
-    ini.WriteString(s, QStringLiteral("LastUser"), BenutzerKuerzel);
+    // Before anybody logged in (a company chosen at the start) the last user
+    // stays: the log-in offers him, and he tells that someone worked here.
+    ini.WriteString(s, QStringLiteral("LastUser"), BenutzerKuerzel.isEmpty() ? LastUser : BenutzerKuerzel);
     ini.WriteInteger(s, QStringLiteral("PacketRecords"), PacketRecords);
     ini.WriteBool(s, QStringLiteral("NoSplash"), NoSplash);
 }

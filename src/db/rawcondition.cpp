@@ -1,5 +1,6 @@
 #include "db/rawcondition.h"
 
+#include "base/zdstr.h"
 #include "db/sqltokens.h"
 
 #include <QHash>
@@ -21,8 +22,9 @@ bool NamesRoutine(const TSqlToken &token, const QSet<QString> &routinen)
     return (token.Kind == TSqlToken::Word || token.Kind == TSqlToken::QuotedName) && routinen.contains(token.Text);
 }
 
-// Every bracket closed, none closed before it was opened.
-bool BracketsBalance(const QList<TSqlToken> &tokens)
+enum class TRawBrackets { Balanced, LeftOpen, ClosedUnopened };
+
+TRawBrackets RawBrackets(const QList<TSqlToken> &tokens)
 {
     int depth = 0;
     for (const TSqlToken &token : tokens) {
@@ -31,18 +33,57 @@ bool BracketsBalance(const QList<TSqlToken> &tokens)
         if (token.Text == u'(')
             ++depth;
         else if (token.Text == u')' && --depth < 0)
-            return false;
+            return TRawBrackets::ClosedUnopened;
     }
-    return depth == 0;
+    return depth == 0 ? TRawBrackets::Balanced : TRawBrackets::LeftOpen;
+}
+
+// The tables of the users and their rights, of the settings (the shop and
+// mail passwords among them) and of the mail accounts, and the server's own
+// tables: a condition that read them could probe a stored password or hash
+// letter by letter through the rows the list shows.
+const char *const kRawClosedTables[] = {"BENUTZER", "BENRECHT", "SETUP", "SETUPBIN", "MAILKONTEN"};
+const char *const kRawClosedPrefixes[] = {"RDB$", "MON$", "SEC$"};
+
+bool NamesRawClosedTable(const TSqlToken &token)
+{
+    if (token.Kind != TSqlToken::Word && token.Kind != TSqlToken::QuotedName)
+        return false;
+    for (const char *table : kRawClosedTables)
+        if (token.Text == QLatin1StringView(table))
+            return true;
+    for (const char *prefix : kRawClosedPrefixes)
+        if (token.Text.startsWith(QLatin1StringView(prefix)))
+            return true;
+    return false;
+}
+
+QString RawClosedTableRefusal(const QString &name)
+{
+    return QStringLiteral("Die Filterbedingung in SQL wird nicht ausgeführt, denn sie nennt \"%1\".\r\nEine "
+                          "Filterbedingung darf die Tabellen der Benutzer und ihrer Rechte, der Einstellungen, der "
+                          "E-Mail-Konten und des Datenbanksystems nicht lesen (BENUTZER, BENRECHT, SETUP, SETUPBIN, "
+                          "MAILKONTEN, RDB$..., MON$..., SEC$...).")
+        .arg(name);
 }
 
 } // namespace
 
 QString RawConditionProblem(const QString &condition, const QSet<QString> &routinen)
 {
+    // Far longer than a condition typed by hand: the server would take minutes
+    // to prepare it, with the window standing still.
+    if (condition.size() > kRawConditionMaxLength)
+        return QStringLiteral("Die Filterbedingung in SQL wird nicht ausgeführt, denn sie ist %1 Zeichen lang; "
+                              "erlaubt sind höchstens %2 Zeichen.")
+            .arg(FormatInt(condition.size()), FormatInt(kRawConditionMaxLength));
     bool unclosed = false;
     const QList<TSqlToken> tokens = SqlTokens(condition, &unclosed);
-    if (unclosed || !BracketsBalance(tokens))
+    const TRawBrackets brackets = RawBrackets(tokens);
+    if (brackets == TRawBrackets::ClosedUnopened)
+        return QStringLiteral("Die Filterbedingung in SQL wird nicht ausgeführt, denn sie schließt eine Klammer, die "
+                              "sie nicht geöffnet hat.");
+    if (unclosed || brackets == TRawBrackets::LeftOpen)
         return QStringLiteral("Die Filterbedingung in SQL wird nicht ausgeführt, denn sie ist nicht abgeschlossen: "
                               "Ein Text in Hochkommas, ein Name in Anführungszeichen, ein Kommentar (/* ... */) oder "
                               "eine Klammer wird darin geöffnet, aber nicht geschlossen.");
@@ -53,6 +94,8 @@ QString RawConditionProblem(const QString &condition, const QSet<QString> &routi
             return Refusal(token.Text);
         if (NamesRoutine(token, routinen))
             return Refusal(QStringLiteral("\"%1\"").arg(token.Text));
+        if (NamesRawClosedTable(token))
+            return RawClosedTableRefusal(token.Text);
     }
     return QString();
 }

@@ -21,12 +21,19 @@
 // steps a generator, itself or through a view it reads: reading the view
 // runs that select (RawConditionNames).
 //
+// A condition is refused as well when it names a table that holds what no
+// list shows (the users and their rights, the settings, the mail accounts:
+// stored passwords and hashes among them) or a table of the server (RDB$...,
+// MON$..., SEC$...), and when it is longer than anyone types
+// (kRawConditionMaxLength).
+//
 // Each condition goes into the select in brackets of its own
-// (RawConditionInBrackets), and is checked as it goes there: a condition
-// that leaves a string literal, a quoted name, a "/*" comment or a bracket
-// open would reach into what follows it (the next condition, the rest of the
-// select) and is refused as well. The conditions of one select are checked
-// once more as the select carries them, joined.
+// (RawConditionInBrackets), and is checked on its own text, before it is
+// wrapped: a condition that leaves a string literal, a quoted name, a "/*"
+// comment or a bracket open, or closes one it did not open, would reach into
+// what surrounds it (the next condition, the list's own conditions: the
+// customer list would show suppliers) and is refused. The conditions of one
+// select are checked once more joined.
 //
 //   RawConditionProblem("gen_id(GEN_ATRRGNR, 100) > 0", routinen);   // the refusal's text
 //   RawConditionProblem("NAME <> 'gen_id(x, 1)'", routinen);          // empty: it may run
@@ -36,6 +43,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+// The longest condition taken, in characters.
+inline constexpr int kRawConditionMaxLength = 2000;
 
 // Empty when the condition may run; otherwise the German message why not.
 QString RawConditionProblem(const QString &condition, const QSet<QString> &routinen);

@@ -2,6 +2,8 @@
 
 #include "base/dberror.h"
 #include "base/zndb.h"
+#include "db/enginewait.h"
+#include "db/fbdatabase.h"
 #include "db/fbinprocess.h"
 #include "db/sqldescribe.h"
 #include "db/sqlerror.h"
@@ -12,6 +14,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -21,6 +24,28 @@ QString NextConnectionName()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("TessaroDBX%1").arg(++counter);
+}
+
+// Qt's driver attaches on the caller's thread, which a hung engine would hold
+// for ever: in this process the engine first answers an attach of our own
+// within its wait limit (db/enginewait.h). That connection stays until the
+// driver's is made, which then finds the database open. Any other error of
+// it is left to the driver's own attach to report.
+std::unique_ptr<TFBDatabase> EngineAnswers(const QString &database, const QString &user)
+{
+    if (!AttachesInProcess(database))
+        return nullptr;
+    auto probe = std::make_unique<TFBDatabase>();
+    probe->SetDatabaseName(database);
+    probe->SetUserName(user);
+    try {
+        probe->Connect();
+    } catch (const EEngineNoAnswer &) {
+        throw;
+    } catch (const EDatabaseError &) {
+        return nullptr;
+    }
+    return probe;
 }
 
 QString IsolationName(TTransIsolationLevel level)
@@ -111,6 +136,7 @@ void TSQLConnection::Open()
     // Decimals arrive as double and are made exact by sqlvalues.h.
     FDatabase.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     Trace(TTraceCategory::traceCONNECT, QStringLiteral("Verbinden mit %1 als %2").arg(database, user));
+    const auto answered = EngineAnswers(database, user);
     if (!FDatabase.open()) {
         const EDatabaseError error =
             DatabaseErrorOf(FDatabase.lastError(), QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen").arg(database));
@@ -137,7 +163,13 @@ void TSQLConnection::Close()
     const std::vector<TSQLConnectionClient *> clients = FClients;
     for (TSQLConnectionClient *client : clients)
         client->ConnectionClosing(*this);
-    FDatabase.close();
+    // The driver detaches on the thread it is called on: in this process,
+    // on one of its own, within the engine's wait limit.
+    if (AttachesInProcess(DatabaseName()))
+        EndUnlessEngineAnswers(QStringLiteral("das Schließen der Datenbank %1").arg(DatabaseName()),
+                               [database = FDatabase]() mutable { database.close(); });
+    else
+        FDatabase.close();
     FInTransaction = false;
     ++FTransactionSerial;
     Trace(TTraceCategory::traceCONNECT, QStringLiteral("Verbindung zu %1 getrennt").arg(DatabaseName()));

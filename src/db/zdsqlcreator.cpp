@@ -510,6 +510,8 @@ TzdStoredProcCreator::TzdStoredProcCreator()
     DefinedSQLs.push_back(Defined(QStringLiteral("PRC_ADRESSGRUPPEN"), 1, 1, QStringLiteral("ADRESSEN,GRZUORD,GRUPPEN"),
                                   QString::number(GroupShortNameSize())));
     DefinedSQLs.push_back(Defined(QStringLiteral("PRC_BGTEXTBAUS_LFDNRS"), 1, 0, QStringLiteral("TBGRUP")));
+    // Marks the bookings of an accounting hand-over in a transaction of its own.
+    DefinedSQLs.push_back(Defined(QStringLiteral("PRC_FIBUUEBERGABE"), 1, 0, QStringLiteral("FIBUUEBERGABE")));
     Generators.push_back(Defined(QStringLiteral("GEN_LFDNR"), 1, 1));
     for (const char *name : {"GEN_KUNNR", "GEN_LFRNR", "GEN_MABNR"})
         Generators.push_back(Defined(QString::fromLatin1(name), 0, 0));

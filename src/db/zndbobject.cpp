@@ -354,7 +354,10 @@ bool TZNDBObject::HasRawSQL() const
 
 QStringList TZNDBObject::RawSQLConditions() const
 {
-    return HasRawSQL() ? UserConditions() : QStringList();
+    QStringList conditions;
+    if (!FFltFilter.isEmpty())
+        conditions << FFltFilter;
+    return conditions + FFilterItems.RawSQL();
 }
 
 int TZNDBObject::SetFltBoolean(const QString &text, const QString &yesText, const QString &noText)

@@ -201,9 +201,10 @@ public:
     // The select carries SQL text a user wrote (FltFilter, or a raw
     // condition of the active free filter).
     bool HasRawSQL() const;
-    // The conditions that carry it, each as the select carries it (in its
-    // own brackets, raw conditions of the free filter in theirs); empty
-    // without such text.
+    // That text, each condition as the user wrote it (FltFilter, then each
+    // raw condition of the free filter), before the select wraps it in
+    // brackets of its own: it is checked on what it is; empty without such
+    // text.
     QStringList RawSQLConditions() const;
     // The conditions of FltFilter and the free filter as the select carries them.
     QStringList UserConditions() const;
@@ -232,6 +233,13 @@ public:
     // and when the row does not exist.
     virtual bool OpenLfdnr(qint64 key);
     virtual void OpenEmpty();
+    // Opens the list at its end: its last packet of rows is read first (the
+    // order turned round, through a descending index where there is one) and
+    // the earlier ones as the user moves up; the object stands on the last
+    // row. An object that reads all its rows at once opens and goes to its
+    // last row. The next Open reads from the start again.
+    void OpenAtEnd();
+    bool OpenedAtEnd() const;
     virtual void SetDefaults();
     // Posts a pending edit (a failed post is logged, keeps the edit and
     // passes on), then closes the dataset.
@@ -275,6 +283,8 @@ public:
 
     // ---- order --------------------------------------------------------------------------------
     // An empty list restores the order Init established. Reopens an open object.
+    // Without a collation each text column sorts as the order Init
+    // established sorts it, or else in its own (German) collation.
     void OrderBy(const std::vector<TField *> &fields, bool descending, const QString &collate = QString());
     void OrderBy(const TOrderByData &items, const QString &collate = QString());
     static TOrderByFieldData OrderByFieldData(const QString &name, bool descending) { return {name, descending}; }

@@ -144,12 +144,41 @@ void TZNDBObject::Open()
         // The window learns of the state the failed open left.
         TOnError showState([this] { DoOnData(); });
         Close();
+        // Only OpenAtEnd reads from the end, for this one open.
+        if (FClientDataSet && !FQuerySlave->OrderReversed)
+            FClientDataSet->SetFromEnd(false);
         PrepareOpen();
         ++ZNDBObjectCounters().Opens;
         OpenWorkDataset(QStringLiteral("Fehler in Open aufgetreten:"));
     }
     FLastRefresh = QDateTime::currentDateTime();
     DoOnData();
+}
+
+void TZNDBObject::OpenAtEnd()
+{
+    const bool packets = FClientDataSet && FWorkDataset == FClientDataSet && FClientDataSet->PacketRecords() > 0
+                         && !HasRawSQL() && !FQuerySlave->OrderByText.isEmpty();
+    if (!packets) {
+        if (!Get_Active())
+            Open();
+        Last();
+        return;
+    }
+    FQuerySlave->OrderReversed = true;
+    FClientDataSet->SetFromEnd(true);
+    MustGenQuery();
+    // The next statement is the plain one again; the rows read stay as they are.
+    const auto forward = qScopeGuard([this] {
+        FQuerySlave->OrderReversed = false;
+        MustGenQuery();
+    });
+    Open();
+}
+
+bool TZNDBObject::OpenedAtEnd() const
+{
+    return FClientDataSet && FWorkDataset == FClientDataSet && FClientDataSet->FromEnd() && Get_Active();
 }
 
 bool TZNDBObject::OpenLfdnr(qint64 key)
@@ -409,7 +438,7 @@ void TZNDBObject::OrderBy(const TOrderByData &items, const QString &collate)
         TQSOrderByData fields;
         for (const TOrderByFieldData &item : items)
             fields.emplace_back(FWorkDataset->FindField(item.FieldName), item.Descending);
-        FQuerySlave->OrderBy(fields, collate);
+        FQuerySlave->OrderBy(fields, collate, FDefaultOrderBy);
     }
     MustGenQuery();
     if (Get_Active())

@@ -7,6 +7,8 @@
 #include "db/zndbfields.h"
 #include "db/znqueryinternalfields.h"
 
+#include <QRegularExpression>
+
 TZNQuerySlave::TZNQuerySlave() : FSlaveTables(this) {}
 
 TZNQuerySlave::~TZNQuerySlave()
@@ -112,6 +114,50 @@ QString TZNQuerySlave::FromTextReading(const std::vector<const TZNQueryTable *> 
     return FZNQuery ? FZNQuery->FromTextReading(readTables, {Where, OrderByText}) : FFromText;
 }
 
+namespace {
+
+// The terms of an ordering as written, split at the commas between terms:
+// a comma inside brackets separates a function's arguments
+// ("coalesce(OFFPOS.OFFENERBETRAG, 0) + ..."), not terms.
+QStringList OrderTerms(const QString &order)
+{
+    QStringList terms;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (order[i] == u'(')
+            ++depth;
+        else if (order[i] == u')')
+            --depth;
+        else if (order[i] == u',' && depth == 0) {
+            terms << order.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    terms << order.mid(start);
+    return terms;
+}
+
+// The order with each item turned round ("K.NAME" to "K.NAME desc" and
+// back).
+QString ReversedOrder(const QString &order)
+{
+    QStringList items;
+    for (QString item : OrderTerms(order)) {
+        item = item.trimmed();
+        if (item.endsWith(QStringLiteral(" desc"), Qt::CaseInsensitive))
+            item.chop(5);
+        else if (item.endsWith(QStringLiteral(" asc"), Qt::CaseInsensitive))
+            item = item.left(item.size() - 4) + QStringLiteral(" desc");
+        else
+            item += QStringLiteral(" desc");
+        items << item.trimmed();
+    }
+    return items.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText, const QString &fromText) const
 {
     const TDBaseType kind = DBaseType();
@@ -127,7 +173,7 @@ QString TZNQuerySlave::GenerateSelectCommand(const QString &fieldsText, const QS
     if (!Where.isEmpty())
         text += QStringLiteral(" where ") + Where;
     if (!OrderByText.isEmpty())
-        text += QStringLiteral(" order by ") + OrderByText;
+        text += QStringLiteral(" order by ") + (OrderReversed ? ReversedOrder(OrderByText) : OrderByText);
     if (MaxRows > 0 && kind == TDBaseType::dbtInterbase) {
         if (StartRow != 0)
             text += QStringLiteral(" rows %1 to %2 ").arg(StartRow + 1).arg(StartRow + MaxRows);
@@ -233,9 +279,33 @@ void AppendOrder(QString &text, const QString &entry)
     text += entry;
 }
 
+// The collation the order text gives the column ("K.NR collate ISO8859_1"),
+// empty when it names the column without one or not at all.
+QString CollationIn(const QString &order, const QString &column)
+{
+    static const QRegularExpression entry(QStringLiteral("^\\s*(\\S+)\\s+collate\\s+(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString &item : order.split(u',')) {
+        const QRegularExpressionMatch match = entry.match(item);
+        if (match.hasMatch() && match.captured(1).compare(column, Qt::CaseInsensitive) == 0)
+            return match.captured(2);
+    }
+    return {};
+}
+
+// An ordering of several terms ("ATR.NAME, ATR.VORNAME") descending: every
+// term descending.
+QString Descending(const QString &ordering)
+{
+    QStringList terms = OrderTerms(ordering);
+    for (QString &term : terms)
+        term += QStringLiteral(" desc");
+    return terms.join(u',');
+}
+
 } // namespace
 
-void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate)
+void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate, const QString &defaultOrder)
 {
     OrderByText.clear();
     if (!FZNQuery)
@@ -249,8 +319,9 @@ void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate)
                 if (!SameText(modelField.FieldID(), name))
                     continue;
                 QString entry = table.GetAliasOrTablename() + u'.' + modelField.FieldName;
-                if (!collate.isEmpty() && IsStringField(*field))
-                    entry += QStringLiteral(" collate ") + collate;
+                const QString collation = collate.isEmpty() ? CollationIn(defaultOrder, entry) : collate;
+                if (!collation.isEmpty() && IsStringField(*field))
+                    entry += QStringLiteral(" collate ") + collation;
                 if (descending)
                     entry += QStringLiteral(" desc");
                 AppendOrder(OrderByText, entry);
@@ -259,10 +330,7 @@ void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate)
         for (const TZNQueryInternalField &internal : FZNQuery->InternalFields()) {
             if (!SameText(internal.FieldName, name) || internal.OrderBy.isEmpty())
                 continue;
-            QString entry = internal.OrderBy;
-            if (descending)
-                entry = entry.replace(u',', QStringLiteral(" desc,")) + QStringLiteral(" desc");
-            AppendOrder(OrderByText, entry);
+            AppendOrder(OrderByText, descending ? Descending(internal.OrderBy) : internal.OrderBy);
         }
     }
 }

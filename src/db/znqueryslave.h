@@ -171,6 +171,9 @@ public:
     QString OrderByText;   // without "order by"
     qint64 MaxRows = 0;    // 0: all rows
     qint64 StartRow = 0;   // rows skipped before the first one returned
+    // The rows from the last one backwards: every item of the order turned
+    // round (a list opened at its end reads its last rows first).
+    bool OrderReversed = false;
 
     void LoadFromQuery();
     QString GenerateSelectCommand() const { return GenerateSelectCommand(FFieldsText, FFromText); }
@@ -204,7 +207,11 @@ public:
     // Mode 0: the upper-cased value; mode 1: with the wildcards of the kind.
     void AddUpperParamVal(TParams &params, const QString &paramName, const QString &value, int mode) const;
 
-    void OrderBy(const TQSOrderByData &items, const QString &collate);
+    // The items as the order; a text column is compared in `collate`, or,
+    // when that is empty, in the collation defaultOrder gives that column
+    // (a number kept as text sorts as its list sorts it, through its index)
+    // or else in its own (German).
+    void OrderBy(const TQSOrderByData &items, const QString &collate, const QString &defaultOrder = QString());
 
     // ---- writes and re-reads ----------------------------------------------------------
     void Insert();

@@ -47,9 +47,9 @@ QList<QStringList> RowsAsText(TDataSet &dataset);
 
 class TZNReadOnlySelect {
 public:
-    // conditions: the conditions with SQL text a user wrote, each as the
-    // query carries it (TZNDBObject::RawSQLConditions); they are checked
-    // each and joined, as the server reads them.
+    // conditions: the conditions with SQL text a user wrote, each as he
+    // wrote it (TZNDBObject::RawSQLConditions); they are checked each and
+    // joined.
     TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query, const QStringList &conditions);
     // Ends the read-only transaction; never raises.
     ~TZNReadOnlySelect();

@@ -389,6 +389,10 @@ protected:
     void StartCreate() override;
     void AfterCreate() override;
     void StartDestroy() override;
+    // Closing by the window's X or the program's end, and by Escape (which
+    // ends the window in done() without a close event).
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
     void LoadSetupData() override;
     void OpenMDIForm(qint64 lfdnr) override;
     void PrintData() override;
@@ -469,6 +473,12 @@ private:
         QPointer<TfrmZNBaseMDI> Wahl;
     } FNeuWartet;
     void NeuenBelegVerwerfen(const TNeuerBelegWartet &neu);
+    // The document this window made new last. Left as it was made (no
+    // customer or supplier, no positions) - the window closed, also at the
+    // program's end, or the next new document made - it is deleted and its
+    // number given back, as when its customer choice is cancelled.
+    qint64 FNeuLfdnr = 0;
+    void VerlassenenNeuenBelegVerwerfen();
 
     TCustomAtrBst *FAtrBst = nullptr;
     std::unique_ptr<TZNObjectDataSet> FAuftragRows;

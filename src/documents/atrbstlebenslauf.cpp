@@ -25,6 +25,7 @@
 #include "schema/boundstatement.h"
 #include "schema/setupstores.h"
 
+#include <QCloseEvent>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
@@ -70,9 +71,11 @@ qint64 TfrmAtrBst::NeuerAuftrag(int kind, qint64 adressenLfdnr)
 {
     if (!PostPendingEdit())
         return 0;
+    VerlassenenNeuenBelegVerwerfen();
     const qint64 vorher = HatBeleg() ? FAtrBst->Get_LFDNR() : 0;
     NeuerBeleg(*FAtrBst, kind);
     const qint64 lfdnr = FAtrBst->Get_LFDNR();
+    FNeuLfdnr = lfdnr;
     // The takeover asks the new document's positions (none), not the last one's.
     DoPrintData();
     DoPrintDetailData();
@@ -115,6 +118,35 @@ void TfrmAtrBst::NeuenBelegVerwerfen(const TNeuerBelegWartet &neu)
         FAtrBst->FindLfdnr(neu.Vorher);
     DoPrintData();
     DoPrintDetailData();
+}
+
+void TfrmAtrBst::VerlassenenNeuenBelegVerwerfen()
+{
+    const qint64 lfdnr = std::exchange(FNeuLfdnr, 0);
+    if (lfdnr == 0 || !FAtrBst || !BelegUnberuehrt(FAtrBst->ZNDBProvider(), lfdnr))
+        return;
+    const bool gezeigt = HatBeleg() && FAtrBst->Get_LFDNR() == lfdnr;
+    if (gezeigt && (FAtrBst->State() == TDataSetState::dsEdit || FAtrBst->State() == TDataSetState::dsInsert))
+        FAtrBst->Cancel();
+    // The deletion gives the number back while it is the last one drawn.
+    AtrLoeschen(*FAtrBst, FIsAuftrag, {lfdnr}, TAtrLoeschOptionen{}, true);
+    if (gezeigt)
+        FAtrBst->KickOut();
+}
+
+void TfrmAtrBst::closeEvent(QCloseEvent *event)
+{
+    TfrmZNBaseMDI::closeEvent(event);
+    if (event->isAccepted())
+        RunReportingErrors([this] { VerlassenenNeuenBelegVerwerfen(); });
+}
+
+void TfrmAtrBst::done(int result)
+{
+    TfrmZNBaseMDI::done(result);
+    // Still shown: the window stays (its pending edit was kept).
+    if (!isVisible())
+        RunReportingErrors([this] { VerlassenenNeuenBelegVerwerfen(); });
 }
 
 void TfrmAtrBst::actAtrNeuExecute(int tag)

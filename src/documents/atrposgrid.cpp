@@ -629,7 +629,10 @@ void TAtrposGrid::ListeAufText()
 {
     if (!comAP->view()->isVisible())
         return;
-    const int zeile = comAP->findText(comAP->currentText(), Qt::MatchFixedString);
+    // The entry as typed ("a100"), else one that differs only in case ("A100").
+    int zeile = comAP->findText(comAP->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (zeile < 0)
+        zeile = comAP->findText(comAP->currentText(), Qt::MatchFixedString);
     comAPListe->setCurrentIndex(zeile >= 0 ? FListe->index(zeile, 0) : QModelIndex());
     if (zeile < 0)
         comAPListe->selectionModel()->clearSelection();

@@ -2,14 +2,17 @@
 
 #include "base/format.h"
 #include "base/zdmsgbox.h"
+#include "db/prgdata.h"
 #include "documents/auftragfilter.h"
 #include "documents/druckenbeleg.h"
 #include "model/btobj_documents.h"
 #include "model/btobj_openitems.h"
 #include "model/modelclock.h"
 #include "model/offposobj.h"
+#include "posting/gutschriftpruefung.h"
 #include "posting/opzahlung.h"
 #include "schema/btsetupobj.h"
+#include "schema/miscdbmod.h"
 #include "schema/setupstores.h"
 
 namespace {
@@ -69,7 +72,7 @@ bool TAuftragDruckLauf::AktuelleDruckbar(const TCustomAtrBst &beleg, int kind) c
     const QString name = FNamen.Atr[std::size_t(kind - 1)];
     MsgBox(nullptr,
            Format(QStringLiteral("Ein(e) %s darf nicht als %s gedruckt werden.\r\n\r\nWählen Sie ggfs. "
-                                 "\"Bearbeiten/Fortführen als\", um den vorhandenen Auftrag als %s "
+                                 "\"Aktionen > Fortführen als\", um den vorhandenen Auftrag als %s "
                                  "fortzuführen!\r\n\r\n(Diese Sperre kann unter \"Einstellungen/Programmoptionen\" "
                                  "deaktiviert werden.)"),
                   {eigenerName, name, name}),
@@ -87,7 +90,9 @@ void TAuftragDruckLauf::Datieren(TCustomAtrBst &beleg, int kind) const
 
 // A cash payment: the open item just made is paid through the payment
 // dialog, in the document's transaction. A paid item is gone and the
-// document finished, so printing it again pays nothing twice.
+// document finished, so printing it again pays nothing twice. A cash
+// invoice says "Betrag dankend erhalten.": left unpaid (the dialog
+// cancelled, part of the amount paid) it is neither posted nor printed.
 void TAuftragDruckLauf::NachOffenemPosten(TCustomAtrBst &beleg, int kind, bool) const
 {
     if ((kind != 4 && kind != 5) || OPBuchen(kind) != u"B")
@@ -95,8 +100,17 @@ void TAuftragDruckLauf::NachOffenemPosten(TCustomAtrBst &beleg, int kind, bool) 
     TZNObjHandle<TOffposAtr> op = TOffposAtr::GetObjHandle();
     op->Set_FltAuftragLfdnr(beleg.Get_LFDNR());
     op->Open();
-    if (!op->IsEmpty())
-        OpoZahlungEinzeln(*op, true, SkontoArtikel());
+    if (op->IsEmpty())
+        return;
+    const bool nichtsOffen = OpGesamt(*op).IsZero() && op->Get_SKONTOBETRAG().IsZero();
+    OpoZahlungEinzeln(*op, true, SkontoArtikel());
+    if (kind != 5 || nichtsOffen || CountOffposByAuftragLfdnr(beleg.Get_LFDNR()) == 0)
+        return;
+    throw EBarzahlungOffen(Format(QStringLiteral("Die %s %s wurde weder gebucht noch gedruckt: ihre Zahlung wurde "
+                                                 "nicht oder nicht in voller Höhe gebucht, und gedruckt bestätigte sie "
+                                                 "den Empfang des ganzen Betrags.\r\n\r\nDrucken Sie sie erneut, um "
+                                                 "die Zahlung zu buchen."),
+                                  {FNamen.Atr[4], beleg.Get_AUFTRAGNR().trimmed()}));
 }
 
 QString TAuftragDruckLauf::FortgefuehrtFrage(const TCustomAtrBst &beleg) const
@@ -130,22 +144,25 @@ QString TAuftragDruckLauf::KeineBelegeText(QChar selektion) const
                              : QStringLiteral("Es wird nichts gedruckt: es sind keine Aufträge aufgelistet.");
 }
 
-bool TAuftragDruckLauf::EndbetragPasst(int kind, const TBcd &endbetrag) const
+bool TAuftragDruckLauf::BelegPasst(int kind, const TLaufBeleg &beleg) const
 {
-    return kind != 6 || endbetrag.Sign() <= 0;
+    return kind != 6 || GutschriftSchreibtGut(Liste ? Liste->ZNDBProvider() : *PrgData().Provider, beleg.Lfdnr,
+                                              beleg.Endbetrag);
 }
 
-QString TAuftragDruckLauf::EndbetragPasstNichtText(int kind, const QList<TLaufBeleg> &belege) const
+QString TAuftragDruckLauf::BelegPasstNichtText(int kind, const QList<TLaufBeleg> &belege) const
 {
     QStringList namen;
     for (const TLaufBeleg &beleg : belege)
         namen << (AuftragArtGueltig(beleg.Art) ? FNamen.Atr[std::size_t(beleg.Art - 1)] + u' ' : QString())
                      + beleg.Auftragnr;
     const QString art = FNamen.Atr[std::size_t(kind - 1)];
-    return Format(QStringLiteral("Ein Beleg mit einem Endbetrag über 0 ist keine Gutschrift: als \"%s\" gedruckt "
-                                 "stünde jeder Betrag mit umgekehrtem Vorzeichen darauf, und gebucht würde er als "
-                                 "Gutschrift. Nicht gedruckt: %s.\r\n\r\nWählen Sie ggfs. \"Bearbeiten/Fortführen "
-                                 "als\", um eine Rechnung als \"%s\" fortzuführen!"),
+    return Format(QStringLiteral("Ein Beleg mit einem Endbetrag über 0 oder mit einer Position, die eine positive "
+                                 "Menge hat, ist keine Gutschrift: als \"%s\" gedruckt stünde der Betrag mit "
+                                 "umgekehrtem Vorzeichen darauf, und gebucht würde er wie eine Rechnung. Nicht "
+                                 "gedruckt: %s.\r\n\r\nGeben Sie die Mengen einer Gutschrift als Negativwert ein "
+                                 "(z. B. -1), oder wählen Sie \"Aktionen > Fortführen als\", um eine Rechnung als "
+                                 "\"%s\" fortzuführen!"),
                   {art, namen.join(QStringLiteral(", ")), art});
 }
 

@@ -54,8 +54,8 @@ public:
     QString AndereArtenFrage(int anzahl, int kind) const override;
     QString KeineBelegeText(QChar selektion) const override;
     // A credit note (kind 6) credits: a total above zero is none.
-    bool EndbetragPasst(int kind, const TBcd &endbetrag) const override;
-    QString EndbetragPasstNichtText(int kind, const QList<TLaufBeleg> &belege) const override;
+    bool BelegPasst(int kind, const TLaufBeleg &beleg) const override;
+    QString BelegPasstNichtText(int kind, const QList<TLaufBeleg> &belege) const override;
 
 protected:
     void Uebergeben(const QString &modul, std::unique_ptr<TCustomDruckenBeleg> drucken, bool mail) override;

@@ -68,15 +68,15 @@ QList<TLaufBeleg> AngezeigteBelege(TCustomAtrBst *liste, bool nurMarkierte)
     return belege;
 }
 
-// The documents whose total does not fit the kind leave the run, named in one message.
+// The documents that do not fit the kind leave the run, named in one message.
 void UnpassendeAussondern(const TBelegDruckLauf &seite, QList<TLaufBeleg> &belege, int kind)
 {
     QList<TLaufBeleg> unpassend;
     for (qsizetype i = belege.size() - 1; i >= 0; --i)
-        if (!seite.EndbetragPasst(kind, belege[i].Endbetrag))
+        if (!seite.BelegPasst(kind, belege[i]))
             unpassend.prepend(belege.takeAt(i));
     if (!unpassend.isEmpty())
-        MsgBox(nullptr, seite.EndbetragPasstNichtText(kind, unpassend), MB_OK | MB_ICONERROR);
+        MsgBox(nullptr, seite.BelegPasstNichtText(kind, unpassend), MB_OK | MB_ICONERROR);
 }
 
 // Whether the run asks about continued documents, or the tick answered for all.
@@ -132,13 +132,14 @@ public:
             if (BelegBuchenNoetig(beleg, FModus) && beleg.Get_FORTGEFUEHRTLFDNR() != 0
                 && !FortgefuehrtBuchen(FSeite, beleg, FFortgefuehrt))
                 continue;
-            Buchen(beleg);
-            drucken.LfdnrListe.Add(beleg.Get_LFDNR());
+            if (Buchen(beleg))
+                drucken.LfdnrListe.Add(beleg.Get_LFDNR());
         }
     }
 
 private:
-    void Buchen(TCustomAtrBst &beleg)
+    // False when the document stays out of the print (its cash payment was not booked).
+    bool Buchen(TCustomAtrBst &beleg)
     {
         // The check asks and may open dialogs: before the transaction. Its
         // answer does not keep the document from being printed.
@@ -155,6 +156,10 @@ private:
                     FSeite.NachOffenemPosten(beleg, FKind, still);
                 }
             });
+        } catch (const EBarzahlungOffen &offen) {
+            // Rolled back whole: nothing of the document was written.
+            MsgBox(nullptr, offen.Message(), MB_OK | MB_ICONINFORMATION);
+            return false;
         } catch (const ELagerSperre &) {
             // Another user holds an article still after the retries: the
             // posting was rolled back whole, so no stock write of this
@@ -168,6 +173,7 @@ private:
             Kennzeichnen(beleg);
             nurKennzeichen.Commit();
         }
+        return true;
     }
 
     // The kind's dates and its printed flag in one write, before the open

@@ -10,9 +10,9 @@
 // A marked or listed run covers the rows the window's list shows (a
 // document made since its search among them), in the list's order: all of
 // them, or those the user marked. When that leaves nothing, the run says
-// why and prints nothing. A document whose total does not fit the printed
-// kind (an invoice printed as a credit note) is neither posted nor printed;
-// one message names such documents.
+// why and prints nothing. A document that does not fit the printed kind (an
+// invoice printed as a credit note, a credit note with a positive quantity)
+// is neither posted nor printed; one message names such documents.
 //
 // Each kept document is posted in a transaction of its own (stock, dates,
 // open item, printed flag, for cash payments the payment): an error rolls
@@ -25,11 +25,13 @@
 // neither posted nor printed. A document whose articles another user holds
 // beyond the posting's retries is reported by its number, its stock writes
 // are undone, and it is dated, flagged and printed unposted, so the next
-// print posts it. Printing posts first, so a cancelled print dialog leaves
-// the postings in place. Whatever happens, the open article windows and the
+// print posts it. A cash invoice whose payment dialog is cancelled is
+// rolled back and left out, with a message. Printing posts first, so a
+// cancelled print dialog leaves the postings in place. Whatever happens, the open article windows and the
 // parked article list re-read their rows, since stock may have changed.
 
 #include "base/bcd.h"
+#include "base/exceptions.h"
 #include "db/znpoolobject.h"
 
 #include <QList>
@@ -40,6 +42,11 @@
 class TCustomAtrBst;
 class TCustomDruckenBeleg;
 class TZNDBObject;
+
+// A cash invoice whose payment was not booked on printing (the payment
+// dialog cancelled): a printed cash invoice confirms the amount received,
+// so its posting is rolled back and it is not printed; the message says so.
+TESSARO_EXCEPTION(EBarzahlungOffen, EUserMessage)
 
 // A document of a run as the list or the current row showed it.
 struct TLaufBeleg {
@@ -93,18 +100,19 @@ public:
     // The kind's date stamps and a missing document date, before the open
     // item; the document is in edit, the caller posts it.
     virtual void Datieren(TCustomAtrBst &beleg, int kind) const = 0;
-    // After the open item, inside the document's transaction (the sales side pays cash invoices).
+    // After the open item, inside the document's transaction (the sales side
+    // pays cash invoices; EBarzahlungOffen when such a payment was not booked).
     virtual void NachOffenemPosten(TCustomAtrBst &, int, bool) const {}
     virtual QString FortgefuehrtFrage(const TCustomAtrBst &beleg) const = 0;
     virtual QString FehltText(qint64 lfdnr) const = 0;
     virtual QString AndereArtenFrage(int anzahl, int kind) const = 0;
     // Why a marked ('M') or listed ('A') run has nothing to print.
     virtual QString KeineBelegeText(QChar selektion) const = 0;
-    // Whether a document of the total prints as the kind (the sales side
-    // prints no credit note whose total asks the customer for money), and
-    // why the documents that do not are left out of the run.
-    virtual bool EndbetragPasst(int, const TBcd &) const { return true; }
-    virtual QString EndbetragPasstNichtText(int, const QList<TLaufBeleg> &) const { return QString(); }
+    // Whether a document prints as the kind (the sales side prints no credit
+    // note whose total or a position's quantity asks the customer for
+    // money), and why the documents that do not are left out of the run.
+    virtual bool BelegPasst(int, const TLaufBeleg &) const { return true; }
+    virtual QString BelegPasstNichtText(int, const QList<TLaufBeleg> &) const { return QString(); }
 
 protected:
     // Opens the print dialog for the module; the dialog takes the data over.

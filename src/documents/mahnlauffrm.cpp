@@ -190,6 +190,9 @@ void TfrmMahnlauf::Berechnen()
         setEnabled(true);
         if (cdsOffposMa->rowCount() > 0)
             grdOffposMa->setCurrentIndex(cdsOffposMa->index(0, colMARK));
+        // Disabled while it worked, the window lost the keys: the list takes
+        // them again (Escape closes the window without a click first).
+        grdOffposMa->setFocus();
     });
     TMahnlaufFortschritt fortschritt;
     fortschritt.Start = [](int schritte) { StartProgressForm(QStringLiteral("Erstelle Mahnlauf"), schritte, 1); };

@@ -130,7 +130,7 @@ void TfrmOPAtrBst::StartCreate()
 void TfrmOPAtrBst::AfterCreate()
 {
     BetraegeFormatieren(*FOffpos, {"AUFTRAGSWERT", "GEZAHLT", "GUTSCHRIFT", "SKONTOBETRAG", "OFFENERBETRAG",
-                                   "MAHNGEBUEHR", "MAHNZINSBETRAG"});
+                                   "clcOFFENERBETRAG", "MAHNGEBUEHR", "MAHNZINSBETRAG"});
     FOffposRows = std::make_unique<TZNObjectDataSet>(*FOffpos);
     dsOffpos->SetDataSet(FOffposRows.get());
     EditSchalter(*FOffpos, true);
@@ -194,20 +194,27 @@ void TfrmOPAtrBst::LoadSetupData()
     comZahlweise->SetItems(BTGZahlweise().Texte(&TBTGZahlweiseItem::ZAHLWEISE));
 }
 
+bool TfrmOPAtrBst::PostenDa(qint64 lfdnr) const
+{
+    return lfdnr != 0
+           && SelectValue(FOffpos->ZNDBProvider(), QStringLiteral("select count(*) from OFFPOS where LFDNR=:LFDNR"),
+                          {{QStringLiteral("LFDNR"), lfdnr}})
+                      .toInt()
+                  > 0;
+}
+
 void TfrmOPAtrBst::OpenMDIForm(qint64 lfdnr)
 {
     qint64 cursor = 0;
     if (lfdnr != 0) {
         // A document's key, or the item's own (both come from one generator).
         cursor = LfdnrFromOffposByAuftragLfdnr(lfdnr);
-        if (cursor == 0
-            && SelectValue(FOffpos->ZNDBProvider(), QStringLiteral("select count(*) from OFFPOS where LFDNR=:LFDNR"),
-                           {{QStringLiteral("LFDNR"), lfdnr}})
-                       .toInt()
-                   > 0)
+        if (cursor == 0 && PostenDa(lfdnr))
             cursor = lfdnr;
     }
-    if (cursor == 0)
+    // The item the window stood on last may be paid in full and gone: the
+    // list then opens as it is, not on a record that no longer exists.
+    if (cursor == 0 && PostenDa(UserSetup().ReadIntegerDef(FCursorKey, 0)))
         cursor = UserSetup().ReadIntegerDef(FCursorKey, 0);
     OpenActiveZNDBObj(true, cursor, 0);
     if (lfdnr != 0 && cursor != 0)
@@ -449,9 +456,13 @@ qint64 TfrmOPAtrBst::Nachbar() const
 
 void TfrmOPAtrBst::ListeNeuOeffnen(qint64 lfdnr, qint64 nachbar)
 {
-    OpenActiveZNDBObj(true, lfdnr, 0);
-    if (lfdnr != 0 && !(HatPosten() && FOffpos->Get_LFDNR() == lfdnr) && nachbar != 0)
-        FOffpos->FindLfdnr(nachbar);
+    // An item paid in full or deleted is gone: the list opens whole and
+    // stands on its neighbour, not on a record of its own that no longer exists.
+    const qint64 cursor = PostenDa(lfdnr) ? lfdnr : PostenDa(nachbar) ? nachbar : 0;
+    // After a payment or a deletion the card shows what the item holds now:
+    // a fee ticked and typed before the payment paid it is no longer owed.
+    FGetickt.clear();
+    OpenActiveZNDBObj(true, cursor, 0);
     if (FMark)
         FMark->Open();
     DoPrintData();
@@ -743,7 +754,8 @@ QWidget *TfrmOPAtrBst::CreateKarte()
 
     dbedtAuftragswert = DBEdit(QStringLiteral("dbedtAuftragswert"), QStringLiteral("AUFTRAGSWERT"));
     dbedtGezahlt = DBEdit(QStringLiteral("dbedtGezahlt"), QStringLiteral("GEZAHLT"));
-    dbedtOffenerBetrag = DBEdit(QStringLiteral("dbedtOffenerBetrag"), QStringLiteral("OFFENERBETRAG"));
+    // As the customer's account stands: his credit once the dunning fee and interest are paid.
+    dbedtOffenerBetrag = DBEdit(QStringLiteral("dbedtOffenerBetrag"), QStringLiteral("clcOFFENERBETRAG"));
     dbedtOffenerBetrag->setReadOnly(true);
     dbedtZahlbarBis = DBEdit(QStringLiteral("dbedtZahlbarBis"), QStringLiteral("ZAHLBARBIS"));
     dbedtZahlungIn = DBEdit(QStringLiteral("dbedtZahlungIn"), QStringLiteral("ZAHLUNGIN"));

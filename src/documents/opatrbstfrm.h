@@ -178,6 +178,8 @@ private:
                        std::initializer_list<QWidget *> felder);
     void ZeigeSektionen();
     qint64 Nachbar() const;
+    // The item is in OFFPOS (0 is none).
+    bool PostenDa(qint64 lfdnr) const;
 
     TSeite FSeite;
     // Sections the user ticked on the item shown, kept until another item shows.

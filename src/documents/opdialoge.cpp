@@ -8,6 +8,7 @@
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
+#include "posting/opskonto.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
@@ -233,16 +234,32 @@ bool TfrmOPZahlE::btnOkClick()
         return false;
     }
     TBcd betrag;
-    // Open on the booking date: after the discount's deadline the discount is owed again.
-    const TBcd offen = FDaten.OffenAm(Datum());
-    if (FDaten.AnzahlMarkierte == 0 && OPLesen(edtZahlBetrag->text(), betrag)
-        && betrag.Abs().Round(4) > offen.Abs().Round(4)
+    // An amount that is no number is not the whole open amount: the user is asked for it.
+    if (FDaten.AnzahlMarkierte == 0 && !OPLesen(edtZahlBetrag->text(), betrag)) {
+        edtZahlBetrag->setFocus();
+        MsgBox(this,
+               QStringLiteral("Der Zahlbetrag \"%1\" ist kein Betrag.\r\nBitte geben Sie den Betrag ein, der gezahlt "
+                              "wurde.")
+                   .arg(edtZahlBetrag->text().trimmed()),
+               MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // An amount up to what is owed without the discount pays the item: inside
+    // the deadline the customer only took less discount. "Nein" puts back
+    // what is open on the booking date, the discount deducted inside the deadline.
+    const TBcd grenze = std::max(FDaten.OffenOhneSkonto.Abs(), FDaten.OffenerBetrag.Abs());
+    if (FDaten.AnzahlMarkierte == 0 && betrag.Abs().Round(4) > grenze.Round(4)
         && MsgBox(this, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!\r\n\r\nMöchten Sie den "
                                        "Zahlbetrag dennoch beibehalten?"),
                   QStringLiteral("Achtung"), MB_YESNO | MB_ICONWARNING)
                != mrYes) {
-        edtZahlBetrag->setText(OPBetrag(offen, OPPreisDezimalen()));
+        edtZahlBetrag->setText(OPBetrag(FDaten.OffenAm(Datum()), OPPreisDezimalen()));
         edtZahlBetrag->setFocus();
+        return false;
+    }
+    if (!FDaten.GeldKtoFehlt.isEmpty() && edtZahlGeldKto->text().trimmed().isEmpty()) {
+        MsgBox(this, FDaten.GeldKtoFehlt, MB_OK | MB_ICONWARNING);
+        edtZahlGeldKto->setFocus();
         return false;
     }
     if (SysSetup().ReadString(QStringLiteral("FibuAktiv")).trimmed().toUpper() == QLatin1String("HX")
@@ -260,7 +277,7 @@ bool TfrmOPZahlE::btnOkClick()
 void TfrmOPZahlE::Finish(TOPZahlE &daten) const
 {
     TBcd betrag;
-    // An entry that cannot be read keeps the amount passed in.
+    // OK refuses an entry that cannot be read; read back without it, such an entry keeps the amount passed in.
     if (daten.AnzahlMarkierte == 0 && OPLesen(edtZahlBetrag->text(), betrag))
         daten.Zahlbetrag = betrag;
     daten.Datum = Datum();
@@ -319,7 +336,10 @@ TfrmOPLoesch::TfrmOPLoesch(QWidget *parent) : TfrmZNBaseDialog(parent)
         auto *knoepfe = OPKnoepfe(tsErweitert, ok, cancel, help, actHelp);
         ok->setObjectName(QStringLiteral("btnOK2"));
         grid->addLayout(knoepfe, 5, 0, 1, 2);
-        connect(ok, &QPushButton::clicked, actBtnOk, &QAction::trigger);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            if (btnOkClick())
+                actBtnOk->trigger();
+        });
         connect(cancel, &QPushButton::clicked, actBtnCancel, &QAction::trigger);
     }
     auto *main = new QVBoxLayout(this);
@@ -363,6 +383,17 @@ void TfrmOPLoesch::Prepare(const TOPLoesch &daten)
     cbxDelZahlFibu->setChecked(daten.DelZahlFibu);
     cbxDelZahlFibu->setEnabled(daten.HatZahlungen);
     (FErweitert ? cbxDelOP2 : cbxDelOP)->setFocus();
+}
+
+// A write-off needs the account of the bad debts it goes to.
+bool TfrmOPLoesch::btnOkClick()
+{
+    if (!FErweitert || !cbxAusbuchen->isEnabled() || !cbxAusbuchen->isChecked()
+        || !edtKonto->text().trimmed().isEmpty())
+        return true;
+    MsgBox(this, OpAusbuchenOhneKonto(), MB_OK | MB_ICONWARNING);
+    edtKonto->setFocus();
+    return false;
 }
 
 void TfrmOPLoesch::Finish(TOPLoesch &daten) const

@@ -65,6 +65,8 @@ public:
     static bool ShowDialog(TOPLoesch &daten);
     bool Init(TOPLoesch &daten);
     void Prepare(const TOPLoesch &daten);
+    // The checks of the OK button; true when the dialog may close.
+    bool btnOkClick();
     void Finish(TOPLoesch &daten) const;
 
     QStackedWidget *pgcMain;

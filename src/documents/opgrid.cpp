@@ -8,12 +8,19 @@ struct TSpalte {
     const char *Feld; // empty: the mark column
     const char *Caption;
     int Breite;
+    const char *Name = nullptr; // after "col", when not the field's name
 };
 
 QString SpaltenName(const TSpalte &spalte)
 {
+    if (spalte.Name)
+        return QStringLiteral("col") + QLatin1String(spalte.Name);
     return QStringLiteral("col") + (*spalte.Feld ? QLatin1String(spalte.Feld) : QLatin1String("MARK"));
 }
+
+// The open amount as the customer's account stands, under the column's
+// name of old, so that the layouts users saved keep it.
+constexpr TSpalte kOffenerBetrag{"clcOFFENERBETRAG", "Offener Betrag", 85, "OFFENERBETRAG"};
 
 // The view of the columns; with keyed, the hidden key column LFDNR and the marks.
 void Entwerfen(TfraGridQG5 &frame, const char *name, std::initializer_list<TSpalte> spalten, bool keyed)
@@ -52,7 +59,7 @@ void TfraGridQG5OPAtr::StartCreate()
                {"clcKUNDENNR", "Kundennr.", 70},
                {"clcNAME", "Name", 140},
                {"clcVORNAME", "Vorname", 90},
-               {"OFFENERBETRAG", "Offener Betrag", 85},
+               kOffenerBetrag,
                {"GEZAHLT", "Gezahlt", 75},
                {"MAHNSTUFE", "M-Stufe", 50},
                {"ZAHLBARBIS", "Zahlbar bis", 70},
@@ -77,7 +84,7 @@ void TfraGridQG5OPBst::StartCreate()
                {"clcKUNDENNR", "Lieferant Nr.", 70},
                {"clcNAME", "Lieferantenname", 140},
                {"clcNAME2", "Name 2", 110},
-               {"OFFENERBETRAG", "Offener Betrag", 85},
+               kOffenerBetrag,
                {"GEZAHLT", "Gezahlt", 75},
                {"ZAHLBARBIS", "Zahlbar bis", 70},
                {"SKONTOBIS", "Skonto bis", 70},

@@ -40,8 +40,9 @@ bool OPSektionHatWert(const TCustomOffpos &op, TOPSektion sektion)
     switch (sektion) {
     case TOPSektion::Skonto: return op.Get_BCD_SKONTO() != TBcd() || op.Get_BCD_SKONTOBETRAG() != TBcd();
     case TOPSektion::Gutschrift: return op.Get_BCD_GUTSCHRIFT() != TBcd();
-    case TOPSektion::Mahngebuehr: return op.Get_BCD_MAHNGEBUEHR() != TBcd();
-    case TOPSektion::Mahnzinsen: return op.Get_BCD_MAHNZINSBETRAG() != TBcd();
+    // A fee or interest that payments have paid is no longer owed.
+    case TOPSektion::Mahngebuehr: return !op.Mahnkosten().GebuehrOffen.IsZero();
+    case TOPSektion::Mahnzinsen: return !op.Mahnkosten().ZinsenOffen.IsZero();
     case TOPSektion::Bemerkung: return !op.Get_BEMERKUNG().trimmed().isEmpty();
     }
     return false;
@@ -88,8 +89,7 @@ void OPBetragGeaendert(TCustomOffpos &op)
 void OPSkontobetragGeaendert(TCustomOffpos &op)
 {
     Bearbeiten(op);
-    const TBcd wert = op.Get_BCD_AUFTRAGSWERT();
-    op.Set_BCD_SKONTO(wert == TBcd() ? TBcd() : MyRoundGPreis(op.Get_BCD_SKONTOBETRAG() / wert * TBcd(100)));
+    op.CalcSkontoProzent();
     op.CalcOP();
 }
 

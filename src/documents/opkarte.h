@@ -14,7 +14,8 @@ class TCustomOffpos;
 QString OPArtText(const TCustomOffpos &op, bool verkauf);
 
 enum class TOPSektion { Skonto, Gutschrift, Mahngebuehr, Mahnzinsen, Bemerkung };
-// The section holds a value (its box is ticked).
+// The section holds a value (its box is ticked); a dunning fee or interest
+// that payments have paid holds none.
 bool OPSektionHatWert(const TCustomOffpos &op, TOPSektion sektion);
 // The question asked before the section is cleared; empty when there is
 // nothing to ask (a discount section without a discount amount).

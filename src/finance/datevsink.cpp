@@ -150,6 +150,11 @@ quint16 TDatevDateiSink::Close()
     return ok ? kOk : kSchliessenFehler;
 }
 
+QString TDatevDateiSink::Datei() const
+{
+    return FDatei ? QFileInfo(FDatei->fileName()).absoluteFilePath() : QString();
+}
+
 quint16 TDatevDateiSink::GetErrorCount(int &count)
 {
     count = 0;

@@ -46,6 +46,9 @@ public:
     virtual quint16 Close() = 0;
     virtual quint16 GetErrorCount(int &count) = 0;
     virtual quint16 GetErrorAt(int index, QString &text) = 0;
+    // The file the open medium becomes when it is closed; empty when the
+    // library does not say.
+    virtual QString Datei() const { return QString(); }
 };
 
 using TDatevSinkFactory = std::function<std::unique_ptr<TDatevSink>()>;
@@ -77,6 +80,7 @@ public:
     quint16 Close() override;
     quint16 GetErrorCount(int &count) override;
     quint16 GetErrorAt(int index, QString &text) override;
+    QString Datei() const override;
 
 private:
     std::unique_ptr<QSaveFile> FDatei;

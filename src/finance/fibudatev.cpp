@@ -268,7 +268,8 @@ TDatevEnde StartDatev(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
         return TDatevEnde::Abgebrochen;
     }
     const auto trennen = qScopeGuard([&sink] { sink->Disconnect(); });
-    lauf.Start(auswahl);
+    if (!lauf.Start(auswahl))
+        return TDatevEnde::Abgebrochen;
     const QDate heute = ModelToday().date();
     QDate von = heute, bis;
     TCustomFibu &fibu = lauf.Fibu();
@@ -287,6 +288,7 @@ TDatevEnde StartDatev(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
         lauf.Ende(false);
         return TDatevEnde::Abgebrochen;
     }
+    lauf.Ziel({QStringLiteral("D"), sink->Datei()});
     const bool geschlossen = lauf.UebergebenGesamt([&ziel](TCustomFibu &buchung) { return ziel.Buchung(buchung); },
                                                    [&ziel] { return ziel.Beenden(); });
     lauf.Ende(geschlossen);

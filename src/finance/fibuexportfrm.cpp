@@ -479,7 +479,8 @@ void TfrmFibuExport::btnExternalClick()
 {
     // For the developer: the selection as the general export sees it, nothing archived.
     TFibuExportLauf lauf = Lauf(ExportDatei);
-    lauf.Start(Auswahl());
+    if (!lauf.Start(Auswahl()))
+        return;
     ShowExportDialog(&lauf.Fibu(), nullptr, nullptr, QString(), false);
     lauf.Ende();
 }

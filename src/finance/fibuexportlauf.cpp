@@ -1,10 +1,14 @@
 #include "finance/fibuexportlauf.h"
 
+#include "base/codepage.h"
 #include "base/dberror.h"
 #include "base/format.h"
+#include "base/formatsettings.h"
+#include "base/znbcd.h"
 #include "base/zdmsgbox.h"
 #include "base/zndb.h"
 #include "db/prgdata.h"
+#include "db/sqltimestamp.h"
 #include "db/zndbobject.h"
 #include "model/btobj.h"
 #include "model/fibuarchivieren.h"
@@ -12,9 +16,14 @@
 #include "model/objecttransaction.h"
 #include "schema/boundstatement.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <ibase.h>
+#include <optional>
+#include <utility>
 
 namespace Finance {
 
@@ -32,6 +41,23 @@ const QString kFibuEntfallen = QStringLiteral(
     "\r\n\r\n%s Buchungen wurden inzwischen von einem anderen Benutzer übergeben oder storniert und deshalb "
     "nicht noch einmal übertragen.");
 const QString kFibuErfolg = QStringLiteral("Der Export wurde erfolgreich durchgeführt.");
+const QString kFibuNachgetragen = QStringLiteral(
+    "\r\n\r\n%s Buchungen einer nicht beendeten Übergabe waren schon angekommen und wurden jetzt als übergeben "
+    "vermerkt.");
+const QString kFibuNichtBeendet = QStringLiteral(
+    "Eine Übergabe an %s, begonnen am %s von %s, wurde nicht beendet: Das Programm endete, während diese Buchungen "
+    "übergeben wurden:\r\n\r\n%s\r\n\r\nOb sie dort angekommen sind, lässt sich von hier aus nicht "
+    "feststellen. Bitte sehen Sie dort nach.\r\n\r\nSind diese Buchungen dort angekommen?\r\n\"Ja\": Sie gelten "
+    "als übergeben und werden nicht noch einmal übergeben.\r\n\"Nein\": Sie werden jetzt noch einmal übergeben."
+    "\r\n\"Abbrechen\": Es wird jetzt nichts übergeben.");
+const QString kFibuNichtBeendetTitel = QStringLiteral("Übergabe nicht beendet");
+// So many bookings the question names; the rest it counts.
+constexpr int kFibuGenannt = 12;
+// The numbers of the bookings a call of the marking procedure takes (its
+// list holds 8000 characters).
+constexpr int kFibuMarkenListe = 7900;
+// The width of FIBUUEBERGABE.DATEI.
+constexpr int kFibuDateiBreite = 1000;
 
 QString Zahl(int n)
 {
@@ -41,9 +67,10 @@ QString Zahl(int n)
 // The end message: a run that handed every booking over says so in one line.
 QString FibuEndeText(const TFibuZaehler &z)
 {
+    const QString nachgetragen = z.Nachgetragen > 0 ? Format(kFibuNachgetragen, {Zahl(z.Nachgetragen)}) : QString();
     if (z.Fehler == 0 && z.Gesperrt == 0 && z.Entfallen == 0)
-        return kFibuErfolg;
-    QString text = Format(kFibuExportiert, {Zahl(z.Uebergeben), Zahl(z.Gesamt)});
+        return kFibuErfolg + nachgetragen;
+    QString text = Format(kFibuExportiert, {Zahl(z.Uebergeben), Zahl(z.Gesamt)}) + nachgetragen;
     if (z.Fehler > 0)
         text += Format(kFibuFehler, {Zahl(z.Fehler)});
     if (z.Gesperrt > 0)
@@ -86,6 +113,20 @@ bool ZeileGeloescht(const std::exception &e)
                || (error->HasCode(isc_random) && error->Message().contains(QLatin1String("erased record"))));
 }
 
+// The name of a mark's target in the question.
+QString FibuZielName(const QString &art)
+{
+    if (art == u"E")
+        return QStringLiteral("Ledrano");
+    if (art == u"D")
+        return QStringLiteral("Datev");
+    if (art == u"T")
+        return QStringLiteral("die Export-Datei");
+    if (art == u"HX")
+        return QStringLiteral("Halvex");
+    return QStringLiteral("die Buchhaltung");
+}
+
 QDateTime TagesAnfang(const QDate &tag)
 {
     return QDateTime(tag, QTime(0, 0));
@@ -97,6 +138,93 @@ QDateTime TagesEnde(const QDate &tag)
 }
 
 } // namespace
+
+// A booking's mark as the settling reads it, with what the question names.
+struct TFibuMarke {
+    int Lfdnr = 0;
+    int Lauf = 0;
+    QString Ziel, Datei, Vorher;
+    QChar ArchivArt = u'A';
+    QDateTime BegonnenAm;
+    QString BegonnenVon;
+    QDate Datum;
+    QString Beleg, Text, Soll, Haben;
+    TBcd Brutto;
+
+    // The line the question names it by.
+    QString Zeile() const
+    {
+        return QStringLiteral("Nr. %1 vom %2, Beleg %3, %4 %5, Soll %6, Haben %7, \"%8\"")
+            .arg(Lfdnr)
+            .arg(Datum.toString(FormatSettings().ShortDateFormat), Beleg.trimmed(), MyPrint(Brutto, 2, 0).trimmed(),
+                 FormatSettings().CurrencyString, Soll.trimmed(), Haben.trimmed(), Text.trimmed());
+    }
+};
+
+namespace {
+
+// A mark (alias U) without its receipt: its run has not closed the booking.
+const QString kFibuMarkeOffen = QStringLiteral(
+    "U.QUITTUNG = 'N' and not exists (select 1 from FIBUUEBERGABE Q where Q.FIBULFDNR = U.FIBULFDNR and Q.LAUF = "
+    "U.LAUF and Q.QUITTUNG = 'J')");
+
+QList<TFibuMarke> FibuMarkenLesen(TZNDBProvider &provider)
+{
+    TBoundStatement lesen(provider,
+                          QStringLiteral("select U.FIBULFDNR, U.ZIEL, U.DATEI, U.VORHER, U.ARCHIVART, U.BEGONNENAM, "
+                                         "U.BEGONNENVON, F.DATUM, F.BELEG, F.BUCHUNGSTEXT, F.SOLLKTO, F.HABENKTO, "
+                                         "F.BRUTTO, U.LAUF from FIBUUEBERGABE U left join FIBU F on F.LFDNR = "
+                                         "U.FIBULFDNR where %1 order by U.BEGONNENAM, U.FIBULFDNR")
+                              .arg(kFibuMarkeOffen));
+    QList<TFibuMarke> marken;
+    for (const QList<QVariant> &z : lesen.Rows()) {
+        TFibuMarke m;
+        m.Lfdnr = z.value(0).toInt();
+        m.Ziel = z.value(1).toString().trimmed();
+        m.Datei = z.value(2).toString();
+        m.Vorher = z.value(3).toString();
+        const QString art = z.value(4).toString().trimmed();
+        m.ArchivArt = art.isEmpty() ? u'A' : art.at(0);
+        m.BegonnenAm = DateTimeOf(z.value(5));
+        m.BegonnenVon = z.value(6).toString().trimmed();
+        m.Datum = DateTimeOf(z.value(7)).date();
+        m.Beleg = z.value(8).toString();
+        m.Text = z.value(9).toString();
+        m.Soll = z.value(10).toString();
+        m.Haben = z.value(11).toString();
+        m.Brutto = BcdOf(z.value(12));
+        m.Lauf = z.value(13).toInt();
+        marken << m;
+    }
+    return marken;
+}
+
+// The question for the marks of one target that cannot be asked itself.
+int FibuNichtBeendetFragen(const QList<TFibuMarke> &marken)
+{
+    QStringList zeilen;
+    for (const TFibuMarke &m : marken.mid(0, kFibuGenannt))
+        zeilen << m.Zeile();
+    if (marken.size() > kFibuGenannt)
+        zeilen << QStringLiteral("und %1 weitere").arg(marken.size() - kFibuGenannt);
+    const TFibuMarke &erste = marken.first();
+    const QString text =
+        Format(kFibuNichtBeendet, {FibuZielName(erste.Ziel),
+                                   erste.BegonnenAm.toString(FormatSettings().ShortDateFormat + QStringLiteral(" hh:mm")),
+                                   erste.BegonnenVon, zeilen.join(QStringLiteral("\r\n"))});
+    return MsgBoxKeepingData(nullptr, text, kFibuNichtBeendetTitel,
+                             MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3, mrCancel);
+}
+
+} // namespace
+
+QString FibuDateiStand(const QString &datei)
+{
+    const QFileInfo info(datei);
+    if (datei.isEmpty() || !info.exists())
+        return QString();
+    return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
 
 void FibuObjektOptionen(TZNDBObject &object)
 {
@@ -126,8 +254,20 @@ TFibuExportLauf::~TFibuExportLauf() = default;
 
 TFibuExportLauf::TFibuExportLauf(TFibuExportLauf &&) noexcept = default;
 
-void TFibuExportLauf::Start(const TFibuAuswahl &auswahl)
+bool TFibuExportLauf::Start(const TFibuAuswahl &auswahl)
 {
+    FZaehler = TFibuZaehler();
+    FArchivSpalten = TFibuSpalten();
+    FMarkiert.clear();
+    FLauf = SelectValue(FFibu.ZNDBProvider(), QStringLiteral("select gen_id(GEN_LFDNR, 1) from RDB$DATABASE")).toInt();
+    const bool weiter = Nachholen();
+    Aufraeumen();
+    if (!weiter) {
+        FFibu.Close();
+        if (FArchiv.Get_Active())
+            FArchiv.Close();
+        return false;
+    }
     FFibu.Close();
     FFibu.InitFilter();
     switch (auswahl.Zeitraum) {
@@ -152,12 +292,83 @@ void TFibuExportLauf::Start(const TFibuAuswahl &auswahl)
     }
     FFibu.Open();
     FArchivArt = auswahl.ArchivArt;
-    FArchivSpalten = TFibuSpalten();
-    if (FArchivArt == u'A')
+    if (FArchivArt == u'A' && !FArchiv.Get_Active())
         FArchiv.OpenEmpty();
+    const int nachgetragen = FZaehler.Nachgetragen;
     FZaehler = TFibuZaehler();
+    FZaehler.Nachgetragen = nachgetragen;
     FZaehler.Gesamt = FFibu.GetCount();
     Melden();
+    return true;
+}
+
+bool TFibuExportLauf::Nachholen()
+{
+    const QList<TFibuMarke> marken = FibuMarkenLesen(FFibu.ZNDBProvider());
+    // A whole target's file tells whether it went over; Ledrano and Halvex
+    // are asked through the user, once per target.
+    QMap<QString, QList<TFibuMarke>> fragen;
+    for (const TFibuMarke &marke : marken) {
+        if (!marke.Datei.isEmpty()) {
+            const QString stand = FibuDateiStand(marke.Datei);
+            NachholenMarke(marke, !stand.isEmpty() && stand != marke.Vorher);
+        } else if (NachholenMarke(marke, std::nullopt)) {
+            fragen[marke.Ziel] << marke;
+        }
+    }
+    for (auto it = fragen.cbegin(); it != fragen.cend(); ++it) {
+        const int antwort = FibuNichtBeendetFragen(it.value());
+        if (antwort != mrYes && antwort != mrNo)
+            return false;
+        for (const TFibuMarke &marke : it.value())
+            NachholenMarke(marke, antwort == mrYes);
+    }
+    return true;
+}
+
+bool TFibuExportLauf::NachholenMarke(const TFibuMarke &marke, std::optional<bool> angekommen)
+{
+    TObjectTransaction transaction(FFibu);
+    const TFibuZugriff zugriff = ZeileSperren(marke.Lfdnr);
+    if (zugriff == TFibuZugriff::Gehalten || zugriff == TFibuZugriff::Beendet)
+        return false; // a run that goes on holds it, or one just ended: its own business
+    // Settled meanwhile by another run.
+    if (!SelectValue(FFibu.ZNDBProvider(),
+                     QStringLiteral("select 1 from FIBUUEBERGABE U where U.FIBULFDNR=:LFDNR and U.LAUF=:LAUF and %1")
+                         .arg(kFibuMarkeOffen),
+                     {{QStringLiteral("LFDNR"), marke.Lfdnr}, {QStringLiteral("LAUF"), marke.Lauf}})
+             .isValid())
+        return false;
+    if (zugriff == TFibuZugriff::Frei && !angekommen)
+        return true; // the answer decides
+    // A booking deleted by hand since leaves nothing to settle.
+    if (zugriff == TFibuZugriff::Frei && *angekommen && FFibu.OpenLfdnr(marke.Lfdnr)) {
+        const QChar art = std::exchange(FArchivArt, marke.ArchivArt);
+        const auto zurueck = qScopeGuard([&] { FArchivArt = art; });
+        if (FArchivArt == u'A' && !FArchiv.Get_Active())
+            FArchiv.OpenEmpty();
+        const TGenommen genommen(FFibu);
+        ZeileArchivieren();
+        ++FZaehler.Nachgetragen;
+    }
+    Quittieren(marke.Lfdnr, marke.Lauf);
+    transaction.Commit();
+    return false;
+}
+
+void TFibuExportLauf::Aufraeumen()
+{
+    // Marks and receipts that found each other are of no more use. Only
+    // rows committed before this transaction began are seen as pairs: a
+    // receipt always comes after its mark.
+    TObjectTransaction transaction(FFibu);
+    ExecBound(FFibu.ZNDBProvider(),
+              QStringLiteral("delete from FIBUUEBERGABE U where U.QUITTUNG = 'N' and exists (select 1 from "
+                             "FIBUUEBERGABE Q where Q.FIBULFDNR = U.FIBULFDNR and Q.LAUF = U.LAUF and Q.QUITTUNG = 'J')"));
+    ExecBound(FFibu.ZNDBProvider(),
+              QStringLiteral("delete from FIBUUEBERGABE Q where Q.QUITTUNG = 'J' and not exists (select 1 from "
+                             "FIBUUEBERGABE U where U.FIBULFDNR = Q.FIBULFDNR and U.LAUF = Q.LAUF and U.QUITTUNG = 'N')"));
+    transaction.Commit();
 }
 
 void TFibuExportLauf::Uebergeben(const TZiel &ziel)
@@ -191,6 +402,9 @@ void TFibuExportLauf::Nehmen(const TZiel &ziel)
             return;
         }
         const TGenommen genommen(FFibu);
+        // Committed before the target gets it: should the program end
+        // before this transaction does, the next run knows it may have it.
+        Markieren({FFibu.Get_LFDNR()}, QString(), QString());
         const QString fehler = ziel(FFibu);
         if (fehler.isEmpty())
             Archivieren();
@@ -201,25 +415,20 @@ void TFibuExportLauf::Nehmen(const TZiel &ziel)
     }
 }
 
-TFibuZugriff TFibuExportLauf::Sperren()
+TFibuZugriff TFibuExportLauf::ZeileSperren(int lfdnr, QList<QVariant> *stempel)
 {
-    // What the selection read: a stamp set since then is another run's.
-    const QDateTime gewaehlt = FFibu.Get_FIBUTRANSAM();
     if (!FSperre)
         FSperre = std::make_unique<TBoundStatement>(
             FFibu.ZNDBProvider(),
             QStringLiteral("update FIBU set LFDNR=LFDNR where LFDNR=:LFDNR returning LFDNR, FIBUTRANSAM, GEAENDERTAM"));
     try {
         // No row updated returns a row of NULLs: the key tells.
-        const QList<QVariant> stempel = FSperre->Row({{QStringLiteral("LFDNR"), FFibu.Get_LFDNR()}});
-        if (stempel.isEmpty() || !stempel.value(0).isValid() || stempel.value(0).isNull())
+        const QList<QVariant> zeile = FSperre->Row({{QStringLiteral("LFDNR"), lfdnr}});
+        if (zeile.isEmpty() || !zeile.value(0).isValid() || zeile.value(0).isNull())
             return TFibuZugriff::Entfallen;
-        // Unchanged since the selection: the run holds what the database holds.
-        if (DateTimeOf(stempel.value(1)) == gewaehlt && DateTimeOf(stempel.value(2)) == FFibu.Get_GEAENDERTAM())
-            return TFibuZugriff::Frei;
-        if (!FFibu.RefreshRow())
-            return TFibuZugriff::Entfallen;
-        return FFibu.Get_FIBUTRANSAM() == gewaehlt ? TFibuZugriff::Frei : TFibuZugriff::Entfallen;
+        if (stempel)
+            *stempel = zeile;
+        return TFibuZugriff::Frei;
     } catch (const std::exception &e) {
         if (ZeileGeloescht(e))
             return TFibuZugriff::Entfallen;
@@ -227,6 +436,71 @@ TFibuZugriff TFibuExportLauf::Sperren()
             throw;
         return IsLockHeldException(e) ? TFibuZugriff::Gehalten : TFibuZugriff::Beendet;
     }
+}
+
+TFibuZugriff TFibuExportLauf::Sperren()
+{
+    // What the selection read: a stamp set since then is another run's.
+    const QDateTime gewaehlt = FFibu.Get_FIBUTRANSAM();
+    QList<QVariant> stempel;
+    if (const TFibuZugriff zugriff = ZeileSperren(FFibu.Get_LFDNR(), &stempel); zugriff != TFibuZugriff::Frei)
+        return zugriff;
+    // Unchanged since the selection: the run holds what the database holds.
+    if (DateTimeOf(stempel.value(1)) == gewaehlt && DateTimeOf(stempel.value(2)) == FFibu.Get_GEAENDERTAM())
+        return TFibuZugriff::Frei;
+    if (!FFibu.RefreshRow())
+        return TFibuZugriff::Entfallen;
+    return FFibu.Get_FIBUTRANSAM() == gewaehlt ? TFibuZugriff::Frei : TFibuZugriff::Entfallen;
+}
+
+void TFibuExportLauf::Markieren(const QList<int> &lfdnrs, const QString &datei, const QString &vorher)
+{
+    if (!FMarke)
+        FMarke = std::make_unique<TBoundStatement>(
+            FFibu.ZNDBProvider(),
+            QStringLiteral(
+                "select ANZAHL from PRC_FIBUUEBERGABE(:LISTE, :LAUF, :ZIEL, :DATEI, :VORHER, :ARCHIVART, :VON)"));
+    // A file name the database cannot hold is left out: the next run then
+    // asks rather than look for a file under another name.
+    const bool dateiGeht = IsAnsiText(datei) && datei.size() <= kFibuDateiBreite;
+    QString liste;
+    const auto senden = [&] {
+        if (liste.isEmpty())
+            return;
+        FMarke->Value({{QStringLiteral("LISTE"), liste},
+                       {QStringLiteral("LAUF"), FLauf},
+                       {QStringLiteral("ZIEL"), FZiel.Art},
+                       {QStringLiteral("DATEI"), dateiGeht ? datei : QString()},
+                       {QStringLiteral("VORHER"), dateiGeht ? vorher : QString()},
+                       {QStringLiteral("ARCHIVART"), QString(FArchivArt)},
+                       {QStringLiteral("VON"), PrgData().BenutzerKuerzel}});
+        liste.clear();
+    };
+    for (const int lfdnr : lfdnrs) {
+        FMarkiert.insert(lfdnr);
+        const QString nummer = QString::number(lfdnr);
+        if (liste.size() + nummer.size() + 1 > kFibuMarkenListe)
+            senden();
+        if (!liste.isEmpty())
+            liste += u',';
+        liste += nummer;
+    }
+    senden();
+}
+
+void TFibuExportLauf::Quittieren(int lfdnr, int lauf)
+{
+    if (!FQuittung)
+        FQuittung = std::make_unique<TBoundStatement>(
+            FFibu.ZNDBProvider(), QStringLiteral("insert into FIBUUEBERGABE (LFDNR, FIBULFDNR, LAUF, QUITTUNG) values "
+                                                 "(gen_id(GEN_LFDNR, 1), :LFDNR, :LAUF, 'J')"));
+    FQuittung->Exec({{QStringLiteral("LFDNR"), lfdnr}, {QStringLiteral("LAUF"), lauf}});
+}
+
+void TFibuExportLauf::Abschliessen(int lfdnr)
+{
+    if (FMarkiert.remove(lfdnr))
+        Quittieren(lfdnr, FLauf);
 }
 
 void TFibuExportLauf::NichtGenommen(TFibuZugriff zugriff)
@@ -251,6 +525,7 @@ bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::funct
     const TGenommen genommen(FFibu);
     // The bookings' error texts by their numbers; empty: went over.
     QHash<int, QString> antworten;
+    QList<int> gut;
     for (FFibu.First(); !FFibu.Eof() && FFibu.ExistsDS(); FFibu.Next()) {
         if (const TFibuZugriff zugriff = Sperren(); zugriff != TFibuZugriff::Frei) {
             Zaehlen(zugriff);
@@ -258,15 +533,22 @@ bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::funct
             const TFibuAntwort antwort = ziel(FFibu);
             if (antwort.Art == TFibuAntwort::Abbruch)
                 break;
-            const bool gut = antwort.Art == TFibuAntwort::Uebergeben;
-            ++(gut ? FZaehler.Uebergeben : FZaehler.Fehler);
-            antworten.insert(FFibu.Get_LFDNR(), gut ? QString() : antwort.Text);
+            if (antwort.Art == TFibuAntwort::Uebergeben)
+                gut << FFibu.Get_LFDNR();
+            ++(antwort.Art == TFibuAntwort::Uebergeben ? FZaehler.Uebergeben : FZaehler.Fehler);
+            antworten.insert(FFibu.Get_LFDNR(), antwort.Art == TFibuAntwort::Uebergeben ? QString() : antwort.Text);
         }
         ++FZaehler.Datensatz;
         Melden();
     }
+    // The file goes in place only after its bookings' marks are committed,
+    // with what stood under its name before: the next run compares.
+    Markieren(gut, FZiel.Datei, FibuDateiStand(FZiel.Datei));
     const bool ok = abschluss();
     Nachtragen(antworten, ok);
+    // Not in place: the bookings did not go over.
+    for (const int lfdnr : std::as_const(gut))
+        Abschliessen(lfdnr);
     transaction.Commit();
     return ok;
 }
@@ -304,18 +586,47 @@ void TFibuExportLauf::Archivieren()
 
 void TFibuExportLauf::ZeileArchivieren()
 {
-    if (FArchivArt == u'A') {
-        FibuArchivieren(FFibu, FArchiv, PrgData().BenutzerKuerzel, FArchivSpalten);
-    } else if (FArchivArt == u'L') {
-        FFibu.Delete();
-    } else {
-        FFibu.Edit();
-        FFibu.Set_FIBUTRANSAM(ModelNow());
-        FFibu.Set_FIBUTRANSVON(PrgData().BenutzerKuerzel);
-        FFibu.Set_FEHLERTEXT(QString());
-        FFibu.Post();
-        FFibu.Next();
-    }
+    // The run holds the row already: prepared statements archive, delete or
+    // stamp it as the booking and archive objects would (FibuArchivieren:
+    // the same columns, the change stamps), at a fraction of their cost. The
+    // object's copy of the row is not read again: the run goes on to the next.
+    const TBindings werte{{QStringLiteral("JETZT"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(ModelNow()))},
+                          {QStringLiteral("VON"), PrgData().BenutzerKuerzel},
+                          {QStringLiteral("LFDNR"), FFibu.Get_LFDNR()}};
+    Abschliessen(FFibu.Get_LFDNR());
+    if (FArchivArt == u'A')
+        Anweisung(FInsArchiv, ArchivAnweisung()).Exec(werte);
+    if (FArchivArt == u'A' || FArchivArt == u'L')
+        Anweisung(FLoeschen, QStringLiteral("delete from FIBU where LFDNR=:LFDNR")).Exec(werte);
+    else
+        Anweisung(FStempel, QStringLiteral("update FIBU set FIBUTRANSAM=:JETZT, FIBUTRANSVON=:VON, FEHLERTEXT=null, "
+                                           "GEAENDERTAM=:JETZT, GEAENDERTVON=:VON where LFDNR=:LFDNR"))
+            .Exec(werte);
+    FFibu.Next();
+}
+
+TBoundStatement &TFibuExportLauf::Anweisung(std::unique_ptr<TBoundStatement> &anweisung, const QString &sql)
+{
+    if (!anweisung)
+        anweisung = std::make_unique<TBoundStatement>(FFibu.ZNDBProvider(), sql);
+    return *anweisung;
+}
+
+QString TFibuExportLauf::ArchivAnweisung()
+{
+    if (!FArchiv.Get_Active())
+        FArchiv.OpenEmpty();
+    // The columns both tables have (refused when they differ), the transfer
+    // stamps set anew.
+    QStringList spalten;
+    for (const QString &spalte : FArchivSpalten.Von(FFibu, QStringLiteral("FIBU"), FArchiv, QStringLiteral("FIBUARCHIV")))
+        if (spalte != u"FIBUTRANSAM" && spalte != u"FIBUTRANSVON" && spalte != u"FEHLERTEXT")
+            spalten << spalte;
+    const QString liste = spalten.join(QStringLiteral(", "));
+    return QStringLiteral("insert into FIBUARCHIV (LFDNR, %1, FIBUTRANSAM, FIBUTRANSVON, FEHLERTEXT, GEAENDERTAM, "
+                          "GEAENDERTVON) select gen_id(GEN_LFDNR, 1), %1, :JETZT, :VON, null, :JETZT, :VON from FIBU "
+                          "where LFDNR=:LFDNR")
+        .arg(liste);
 }
 
 void TFibuExportLauf::Fehler(const QString &text)
@@ -326,6 +637,7 @@ void TFibuExportLauf::Fehler(const QString &text)
 
 void TFibuExportLauf::FehlerSchreiben(const QString &text)
 {
+    Abschliessen(FFibu.Get_LFDNR());
     FFibu.Edit();
     FFibu.Set_FEHLERTEXT(text);
     FFibu.Post();
@@ -341,6 +653,7 @@ void TFibuExportLauf::Melden()
 QString TFibuExportLauf::Ende(bool show)
 {
     FFibu.Close();
+    Aufraeumen();
     if (FArchiv.Get_Active())
         FArchiv.Close();
     const QString text = FibuEndeText(FZaehler);

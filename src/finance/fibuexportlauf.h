@@ -28,6 +28,23 @@
 // is one transaction that holds every row locked, the target's closing step
 // decides, and only when it succeeded are the bookings that went over
 // archived, deleted or stamped; otherwise they stay as they were.
+//
+// A booking goes over once also when the program ends in the middle of a
+// run (a crash, a machine switched off): before the target gets a booking,
+// its mark in FIBUUEBERGABE is committed (PRC_FIBUUEBERGABE, in a
+// transaction of its own, while the run's transaction keeps the booking
+// locked); the commit that archives, deletes or stamps the booking, or
+// writes its error text, adds the mark's receipt (a row of its own: Qt's
+// driver runs snapshot transactions, which do not see the mark). So a mark
+// without its receipt whose booking no run holds locked was left by a run
+// that ended between the two: the target may have it. Start settles such marks before it selects: a file
+// target's booking went over when the file the mark names stands there
+// changed since (it is then archived, deleted or stamped as that run would
+// have done); for Ledrano and Halvex, which cannot be asked, the user is
+// asked, naming the bookings ("Ja": they went over; "Nein": they go over
+// again now; "Abbrechen", the default: nothing is handed over). A
+// cancellation or a taken-back payment reverses a marked line instead of
+// deleting it (fibuzeile.h: kFibuWartend), for accounting may have it.
 
 #include "model/fibuarchivieren.h"
 
@@ -35,8 +52,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class TCustomFibu;
@@ -72,9 +93,18 @@ struct TFibuZaehler {
     int Fehler = 0;       // the target refused them: their FEHLERTEXT says why
     int Gesperrt = 0;     // another user held them: left for the next run
     int Entfallen = 0;    // another run handed them over, or they were cancelled, meanwhile
+    int Nachgetragen = 0; // a run that ended unfinished had handed them over: settled now
 
     // Every booking went over or was taken care of elsewhere.
     bool Vollstaendig() const { return Fehler == 0 && Gesperrt == 0; }
+};
+
+struct TFibuMarke;
+
+// The target a run hands over to, as its marks name it.
+struct TFibuZiel {
+    QString Art;    // "E" Ledrano, "D" Datev, "T" export file, "HX" Halvex
+    QString Datei;  // a whole target's file: where the bookings stand once it went over; empty: unknown
 };
 
 // How a run finds a booking's row when it takes it.
@@ -99,8 +129,13 @@ public:
     ~TFibuExportLauf();
     TFibuExportLauf(TFibuExportLauf &&) noexcept;
 
-    // Selects the bookings, resets the counters and counts the selection.
-    void Start(const TFibuAuswahl &auswahl);
+    // Settles what a run that ended unfinished left in transfer, then
+    // selects the bookings, resets the counters and counts the selection.
+    // False when the user chose to hand nothing over now (the run is then
+    // closed, nothing is selected).
+    bool Start(const TFibuAuswahl &auswahl);
+    // The target the marks name; before Uebergeben or UebergebenGesamt.
+    void Ziel(const TFibuZiel &ziel) { FZiel = ziel; }
     // Hands every selected booking to the target, in the booking query's order.
     void Uebergeben(const TZiel &ziel);
     using TGesamtZiel = std::function<TFibuAntwort(TCustomFibu &buchung)>;
@@ -126,26 +161,58 @@ private:
     void Nehmen(const TZiel &ziel);
     // Locks the current booking's row and reads it again.
     TFibuZugriff Sperren();
+    // Locks the booking's row; stempel gets its key and stamps.
+    TFibuZugriff ZeileSperren(int lfdnr, QList<QVariant> *stempel = nullptr);
     // Counts a booking the run could not take and moves on.
     void NichtGenommen(TFibuZugriff zugriff);
     void Zaehlen(TFibuZugriff zugriff);
     void Archivieren();
     void Fehler(const QString &text);
     void ZeileArchivieren();
+    // The statement, prepared at its first use in the run.
+    TBoundStatement &Anweisung(std::unique_ptr<TBoundStatement> &anweisung, const QString &sql);
+    // The archive row of a booking, copied in the engine.
+    QString ArchivAnweisung();
     // After a whole-batch run: archives the bookings that went over (when
     // archivieren) and writes the texts of the failed ones.
     void Nachtragen(QHash<int, QString> antworten, bool archivieren);
     void FehlerSchreiben(const QString &text);
     void Melden();
+    // Marks the bookings (their numbers) as on their way, committed at once.
+    void Markieren(const QList<int> &lfdnrs, const QString &datei, const QString &vorher);
+    // The receipt of the run's mark of the booking, within the transaction
+    // that closes it: archived, deleted, stamped, failed or not gone over.
+    void Abschliessen(int lfdnr);
+    void Quittieren(int lfdnr, int lauf);
+    // Deletes the marks that have their receipts, and the receipts.
+    void Aufraeumen();
+    // Settles the marks of runs that ended unfinished; false: the user cancelled.
+    bool Nachholen();
+    // Settles one mark of a run that ended unfinished: the booking went over
+    // (archived, deleted or stamped as that run would have) or not (it
+    // waits again). Without the answer yet, true when it is needed: the
+    // mark is such a run's (no run holds the booking).
+    bool NachholenMarke(const TFibuMarke &marke, std::optional<bool> angekommen);
 
     TCustomFibu &FFibu;
     TCustomFibuArchiv &FArchiv;
     // Locks a booking's row and reads its stamps, prepared once per run.
     std::unique_ptr<TBoundStatement> FSperre;
+    // Marks bookings and writes their receipts, prepared once per run.
+    std::unique_ptr<TBoundStatement> FMarke, FQuittung;
+    // Archive, delete and stamp a booking that went over.
+    std::unique_ptr<TBoundStatement> FInsArchiv, FLoeschen, FStempel;
+    TFibuZiel FZiel;
+    int FLauf = 0;            // this run's number in its marks
+    QSet<int> FMarkiert;      // the bookings it marked and has not closed yet
     TFibuSpalten FArchivSpalten;
     QChar FArchivArt = u'A';
     TFibuZaehler FZaehler;
 };
+
+// What stands under a file's name: its size and time of change; empty when
+// there is no file. A mark compares it with what stood there before.
+QString FibuDateiStand(const QString &datei);
 
 // The day of a booking's time; a null date for none.
 QDate FibuTag(const QDateTime &zeit);

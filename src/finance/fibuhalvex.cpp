@@ -73,7 +73,10 @@ TBcd HalvexEurokurs()
 
 bool StartHalvex(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const QString &mandant, const QString &jahr)
 {
-    lauf.Start(auswahl);
+    if (!lauf.Start(auswahl))
+        return false;
+    // Appended row by row: the file cannot tell which row was the last.
+    lauf.Ziel({QStringLiteral("HX"), QString()});
     if (lauf.Zaehler().Gesamt == 0) {
         lauf.Ende(false);
         MsgBox(kKeineDaten, MB_OK | MB_ICONINFORMATION);

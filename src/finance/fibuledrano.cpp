@@ -226,7 +226,9 @@ bool StartLedrano(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const QStr
         MsgBox(kMandantFehlt, MB_OK | MB_ICONWARNING);
         return false;
     }
-    lauf.Start(auswahl);
+    if (!lauf.Start(auswahl))
+        return false;
+    lauf.Ziel({QStringLiteral("E"), QString()});
     TFibuLedranoZiel ziel(wqrx, fehlerZeigen);
     ziel.ZahlungszieleLesen();
     lauf.Uebergeben([&ziel](TCustomFibu &buchung) { return ziel.Buchung(buchung); });

@@ -23,12 +23,14 @@ const QString kOeffnen = QStringLiteral("Beim Öffnen ist ein Fehler aufgetreten
 const QString kSchreiben = QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten:\r\n%s");
 const QString kZeilenende = QStringLiteral("\r\n");
 
-// The columns the booking query reads, in its order.
+// The columns the booking query reads, in its order. The line's link to
+// its payment (UMSATZLFDNR) is the program's own and stays out: the file
+// keeps the columns that other programs read by their places.
 template <class F>
 void JedeSpalte(const TCustomFibu &fibu, F f)
 {
     for (const auto &field : fibu.WorkDataset().Fields())
-        if (!field->Calculated())
+        if (!field->Calculated() && field->FieldName() != u"UMSATZLFDNR")
             f(*field);
 }
 
@@ -120,7 +122,9 @@ bool StartExportDatei(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
         return false;
     }
     const auto schreiben = [&](const QString &text) { SaveFileStep(fehler, [&] { file.Write(ToAnsi(text)); }); };
-    lauf.Start(auswahl);
+    if (!lauf.Start(auswahl))
+        return false;
+    lauf.Ziel({QStringLiteral("T"), QFileInfo(name).absoluteFilePath()});
     if (datei.Titel)
         schreiben(FibuTextTitel(lauf.Fibu(), datei.Trenner));
     const bool geschrieben = lauf.UebergebenGesamt(

@@ -5,6 +5,7 @@
 
 #include "forms/znbasemdifrm.h"
 
+
 #include "base/exceptions.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
@@ -14,6 +15,7 @@
 #include "db/zndbobject.h"
 #include "db/znobjectdataset.h"
 #include "db/znpoolobject.h"
+#include "forms/auswahlablehnung.h"
 #include "forms/btpoolmod.h"
 #include "forms/setupcontrols.h"
 #include "forms/zngridbasefra.h"
@@ -69,8 +71,14 @@ QRect LifecycleWithin(const QRect &place, const QRect &room)
     return QRect(at, size);
 }
 
+// A task-bar button's width: as wide as this while the bar has room, never
+// narrower than that.
+constexpr int TaskButtonWidth = 110;
+constexpr int TaskButtonMinWidth = 40;
+
 // Where a new task-bar button goes: after the buttons already there, before
 // a closing stretch.
+
 int LifecycleTaskButtonIndex(const QBoxLayout &layout)
 {
     int index = layout.count();
@@ -314,7 +322,11 @@ void ReturnToCallerLater(TfrmZNBaseMDI *caller, QMdiSubWindow *closingFrame)
 {
     QPointer<QMdiArea> area = closingFrame ? closingFrame->mdiArea() : nullptr;
     const QList<QWidget *> before = OpenWindows(area);
-    QTimer::singleShot(0, caller, [caller, area, before] {
+    const QPointer<TfrmZNBaseMDI> served = closingFrame ? qobject_cast<TfrmZNBaseMDI *>(closingFrame->widget()) : nullptr;
+    QTimer::singleShot(0, caller, [caller, area, before, served] {
+        // The choice was refused: the list still serves it and keeps the front.
+        if (served && served->SelectionCaller())
+            return;
         for (QWidget *open : OpenWindows(area))
             if (!before.contains(open))
                 return;
@@ -349,7 +361,15 @@ void TfrmZNBaseMDI::ChooseSelection()
     // The user goes on in the window that asked, not in whichever window
     // was active before this one; a window the choice opens keeps the front.
     ReturnToCallerLater(requester, qobject_cast<QMdiSubWindow *>(parentWidget()));
+    const QPointer<TfrmZNBaseMDI> asking = requester;
+    TakeSelectionRefusal(*requester);
     requester->RcvAuswahl(this, chosen);
+    // A record the requester refused was no choice: this window stays open
+    // (it may be the user's own one) for another choice or its cancel.
+    if (asking && TakeSelectionRefusal(*asking)) {
+        asking->setEnabled(false);
+        return;
+    }
     FSelectionCaller = nullptr;
     close();
 }
@@ -554,7 +574,12 @@ void TfrmZNBaseMDI::CreateTaskButton()
     FTaskButton->SetForm(this);
     FTaskButton->SetAllowAllUp(false);
     FTaskButton->SetShowCaption(true);
-    FTaskButton->setFixedWidth(110);
+    // As wide as a caption needs up to a fixed width; with many windows open
+    // the buttons share the bar, so the main window never grows beyond the
+    // screen for them.
+    FTaskButton->setMinimumWidth(TaskButtonMinWidth);
+    FTaskButton->setMaximumWidth(TaskButtonWidth);
+    FTaskButton->setSizePolicy(QSizePolicy::Expanding, FTaskButton->sizePolicy().verticalPolicy());
     SetFlatTaskButton(refs.FlatTaskButtons);
     if (QMenu *menu = refs.TaskbarMenu) {
         FTaskButton->setContextMenuPolicy(Qt::CustomContextMenu);

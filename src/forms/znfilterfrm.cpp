@@ -678,7 +678,7 @@ void TfrmZNFilter::btnDelClick()
         return;
     WriteCondition();
     if (MsgBoxKeepingData(this, QStringLiteral("Soll der Eintrag wirklich gelöscht werden?"),
-                          MB_YESNOCANCEL | MB_ICONQUESTION, mrNo) != mrYes)
+                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return;
     FItems->Delete(FItems->IndexOf(FCurrent));
     FCurrent = nullptr;
@@ -689,7 +689,7 @@ void TfrmZNFilter::btnDelAllClick()
 {
     WriteCondition();
     if (MsgBoxKeepingData(this, QStringLiteral("Sollen wirklich alle Einträge gelöscht werden?"),
-                          MB_YESNOCANCEL | MB_ICONQUESTION, mrNo) != mrYes)
+                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return;
     FItems->Clear();
     FCurrent = nullptr;

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -111,6 +112,11 @@ void TfraGridBase::BuildControls()
     FFooter->setVisible(false);
     layout->addWidget(FFooter);
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { HeaderClicked(column); });
+    // A list read from its end reads its earlier rows as the user scrolls up to them.
+    connect(FGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == FGrid->verticalScrollBar()->minimum())
+            FetchRowsBefore();
+    });
     connect(FModel, &TZNGridModel::CurrentRowChanged, this, [this](int row) { FollowDataSet(row); });
     connect(FModel, &QAbstractItemModel::modelReset, this, [this] { ShowFooter(); });
     connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -811,7 +817,10 @@ void TfraGridBase::OrderByGrid(TZNDBObject *object)
         if (attached)
             FModel->SetDataSet(&object->WorkDataset());
     });
-    object->OrderBy(order, QStringLiteral("ISO8859_1"));
+    // German, as the columns are declared (Ä with A, ß as ss), through the
+    // column's index; a number kept as text sorts as the list's own order
+    // sorts it.
+    object->OrderBy(order);
 }
 
 // ---- marks ------------------------------------------------------------------------------
@@ -968,6 +977,37 @@ void TfraGridBase::FetchAllRows(QAbstractItemModel *model)
         model->fetchMore(QModelIndex());
 }
 
+void TfraGridBase::GoToEnd(QAbstractItemView *view)
+{
+    TDataSet *rows = FModel->DataSet();
+    const bool packets = view == FGrid && DBObject && rows == &DBObject->WorkDataset() && !FModel->HoldAllRows()
+                         && rows->Active() && !rows->AllFetched() && !rows->FromEnd();
+    if (packets)
+        DBObject->OpenAtEnd();
+    else
+        FetchAllRows(view->model());
+}
+
+void TfraGridBase::GoToStart()
+{
+    TDataSet *rows = FModel->DataSet();
+    if (DBObject && rows == &DBObject->WorkDataset() && rows->Active() && rows->FromEnd() && !rows->AllFetched())
+        DBObject->Open();
+}
+
+void TfraGridBase::FetchRowsBefore()
+{
+    if (!FModel->CanFetchFront())
+        return;
+    const int top = std::max(FGrid->rowAt(0), 0);
+    const int before = FModel->rowCount();
+    FModel->FetchFront();
+    const int added = FModel->rowCount() - before;
+    if (added > 0)
+        FGrid->scrollTo(FModel->index(top + added, std::max(FGrid->currentIndex().column(), 0)),
+                        QAbstractItemView::PositionAtTop);
+}
+
 bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
 {
     const bool headers = watched == FGrid->horizontalHeader()->viewport() || watched == FGroupTree->header()->viewport();
@@ -981,9 +1021,13 @@ bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
     if (rows && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int key = keyEvent->key();
-        // Ctrl+End goes to the last row of the result, not of the packets read so far.
-        if (key == Qt::Key_End && (keyEvent->modifiers() & Qt::ControlModifier))
-            FetchAllRows(static_cast<QAbstractItemView *>(watched)->model());
+        const bool control = keyEvent->modifiers() & Qt::ControlModifier;
+        if (key == Qt::Key_End && control)
+            GoToEnd(static_cast<QAbstractItemView *>(watched));
+        else if (key == Qt::Key_Home && control)
+            GoToStart();
+        else if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && watched == FGrid && FGrid->rowAt(0) <= 0)
+            FetchRowsBefore();
         GridKeyDown(key, keyEvent->modifiers());
         if (key == 0)
             return true;

@@ -143,7 +143,7 @@ public:
     void Refresh();
     // Captions of free-field columns from the company settings.
     void LabelFreifeld(const QString &prefix);
-    // The grid's sort as the object's ORDER BY (on the server).
+    // The grid's sort as the object's ORDER BY (on the server, in German).
     void OrderByGrid(TZNDBObject *object);
     TOrderByData OrderByData() const;
     // Commands and objects of the window for frames that take them.
@@ -224,6 +224,15 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     static void FetchAllRows(QAbstractItemModel *model);
+    // Ctrl+End: the last row of the result, not of the packets read so far.
+    // A list read in packets opens at its end (its last packet read first,
+    // the earlier ones as the user moves up) instead of reading every row.
+    void GoToEnd(QAbstractItemView *view);
+    // Ctrl+Home on a list read from its end opens it at its start again.
+    void GoToStart();
+    // The packet before the first row shown of a list read from its end;
+    // the rows in view stay in place.
+    void FetchRowsBefore();
 
     TGridView *FView = nullptr;
     QString FLfdnrColumn;

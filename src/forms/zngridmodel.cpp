@@ -1,5 +1,6 @@
 #include "forms/zngridmodel.h"
 
+#include "base/germansort.h"
 #include "base/zdstr.h"
 #include "schema/markobj.h"
 
@@ -100,7 +101,9 @@ void TZNGridModel::SyncRowCount()
     }
     if (now == FRows)
         return;
-    beginInsertRows(QModelIndex(), FRows, now - 1);
+    // Read from its end, the list grows at the top.
+    const bool front = FDataSet->FromEnd();
+    beginInsertRows(QModelIndex(), front ? 0 : FRows, front ? now - FRows - 1 : now - 1);
     FRows = now;
     endInsertRows();
 }
@@ -276,7 +279,21 @@ bool TZNGridModel::setData(const QModelIndex &index, const QVariant &value, int 
 
 bool TZNGridModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && Usable() && !FDataSet->Unidirectional() && !FDataSet->AllFetched();
+    return !parent.isValid() && Usable() && !FDataSet->Unidirectional() && !FDataSet->AllFetched()
+           && !FDataSet->FromEnd();
+}
+
+bool TZNGridModel::CanFetchFront() const
+{
+    return Usable() && FDataSet->FromEnd() && !FDataSet->AllFetched();
+}
+
+void TZNGridModel::FetchFront()
+{
+    if (!CanFetchFront())
+        return;
+    FDataSet->FetchNextPacket();
+    SyncRowCount();
 }
 
 void TZNGridModel::fetchMore(const QModelIndex &parent)
@@ -299,7 +316,7 @@ QVariant TZNGridModel::SortKey(int dataRow, TField &field) const
     case TFieldType::ftString:
     case TFieldType::ftFixedChar:
     case TFieldType::ftMemo:
-        return field.IsNull() ? QVariant() : QVariant(AnsiUpperCase(field.AsString()));
+        return field.IsNull() ? QVariant() : QVariant(GermanSortKey(field.AsString()));
     default:
         return field.AsVariant();
     }
@@ -311,8 +328,12 @@ int TZNGridModel::CompareValues(const QVariant &a, const QVariant &b)
         return int(a.isValid()) - int(b.isValid());
     if (a.metaType() == QMetaType::fromType<TBcd>() && b.metaType() == QMetaType::fromType<TBcd>())
         return a.value<TBcd>().Compare(b.value<TBcd>());
+    if (a.typeId() == QMetaType::QByteArray && b.typeId() == QMetaType::QByteArray) {
+        const int c = a.toByteArray().compare(b.toByteArray());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     if (a.typeId() == QMetaType::QString)
-        return QString::localeAwareCompare(a.toString(), b.toString());
+        return CompareGerman(a.toString(), b.toString());
     const QPartialOrdering order = QVariant::compare(a, b);
     return order == QPartialOrdering::Less ? -1 : (order == QPartialOrdering::Greater ? 1 : 0);
 }

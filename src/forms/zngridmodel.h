@@ -66,6 +66,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
+    // A list read from its end (TDataSet::FromEnd) has its unread rows
+    // before the first row shown: the next packet goes in at the top.
+    bool CanFetchFront() const;
+    void FetchFront();
 
     // The dataset row of a view row, and back (-1 when none).
     int DataRow(int row) const;
@@ -80,7 +84,8 @@ public:
     bool IsMarkColumn(int column) const;
 
     // The order of two cell values as the grid sorts them: nulls first,
-    // decimals exactly, texts by the locale, -1, 0 or 1.
+    // decimals exactly, texts in German as the database sorts them (whatever
+    // the desktop's locale), -1, 0 or 1.
     static int CompareValues(const QVariant &a, const QVariant &b);
     // Sorts the held rows in memory by one column (None: dataset order).
     void SortLocally(int column, TGridSortOrder order);

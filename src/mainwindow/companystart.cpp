@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
@@ -35,6 +36,16 @@ void PrepareUserSettings()
         // Without its files the program still starts, with its defaults.
         MsgBox(e.Message(), MB_OK | MB_ICONWARNING);
     }
+}
+
+void KeepFirstStart()
+{
+    const TPrgData &prg = PrgData();
+    if (!prg.PrgIniWritable())
+        return;
+    TzdIniFile own(prg.WritablePrgIniPfad() + prg.PrgIniName);
+    own.ErrorMode = TzdCustomIniFile::emIgnore;
+    own.WriteString(PrgComputerName(), QStringLiteral("ErsterStart"), QStringLiteral("ja"));
 }
 
 bool OwnCompanyToOpen()

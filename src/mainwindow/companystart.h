@@ -37,6 +37,11 @@ bool MayBuildMissingOwnCompany();
 // its defaults; else makes the first start's files when there is no program
 // INI yet (TPrgData::MakeFirstInstallation).
 void PrepareUserSettings();
+// The first start ended because no company could be opened or made (its
+// administrator refused, say): the next start counts as the first one
+// still, with the windows of a first start ("ErsterStart=ja" in the user's
+// program INI).
+void KeepFirstStart();
 
 // Reads the program data, builds the default company when it is not there
 // yet and runs the open sequence on the module; the steps go to out.

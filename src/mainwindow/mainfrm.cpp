@@ -57,6 +57,8 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 TfrmMain::TfrmMain(TMainHooks hooks, QWidget *parent)
     : QMainWindow(parent), FHooks(std::move(hooks)), FModule(std::make_unique<TdmBTKV>())
@@ -225,20 +227,28 @@ void TfrmMain::ZeigeMandantBenutzer()
 bool TfrmMain::Start(const QStringList &arguments)
 {
     FArguments = arguments;
-    if (!Initialize(true))
+    if (!Initialize(true)) {
+        // No company could be opened or made: the next start is the first
+        // one still. A log-in given up is a start like any other.
+        if (FFirstStart && FExitCode != 0)
+            KeepFirstStart();
         return false;
+    }
     // Each argument is a remote command ("/NewAtrAN=4711"); "/GFix" with
     // others is none and is ignored by the parser.
     if (!arguments.isEmpty())
         if (FHooks.RemoteCommands)
             FHooks.RemoteCommands(arguments);
-    // A new company (few documents yet) gets its country settings first.
-    if (FFirstStart && FHooks.CountryAssistant && CountByTable(QStringLiteral("AUFTRAG")) < 20)
-        FHooks.CountryAssistant();
+    // A new company (few documents yet) gets its country settings first:
+    // on the first start, and at the opening that made its first user (a
+    // start that ended at the administrator's question was none).
+    const bool begun = FFirstStart || FCompanyBegun;
+    FCompanyBegun = begun;
+    OfferCountryOfNewCompany();
     if (FFirstStart && FHooks.ShowFirstStart)
         FHooks.ShowFirstStart();
-    // A first start never offers the database check.
-    if (!FFirstStart && ModuleRegistry().CallService(ServiceTimeForGFix).toBool())
+    // A company just begun has nothing to check yet.
+    if (!begun && ModuleRegistry().CallService(ServiceTimeForGFix).toBool())
         actMenGFix->trigger();
     FFirstStart = false;
     return true;
@@ -269,7 +279,7 @@ bool TfrmMain::Initialize(bool fromStart)
     CheckPfadzurServerDB();
     // No Data.ini at all: the program's own embedded company (PrepareCompany).
     if (!prg.UsedDataIniPfad.isEmpty() && !prg.CheckNoEmptyDBName(false))
-        return false;
+        return OpenOtherMandantOrEnd(TCompanyOpening::NotOpened);
     if (fromStart) {
         if (IsGFixCommandLine(FArguments)) {
             if (FHooks.ShowGFix)
@@ -277,11 +287,17 @@ bool TfrmMain::Initialize(bool fromStart)
             return false;
         }
     }
-    if (!OpenDatabase())
-        // Another company chosen instead is opened in its place.
-        return ChoseOtherMandant() && Initialize(false);
+    if (const TCompanyOpening opening = OpenDatabase(); opening != TCompanyOpening::Opened)
+        return OpenOtherMandantOrEnd(opening);
     DiagnosticsRunner().AfterFullConnect();
-    if (ProgLoginEx(this, prg.LastUser, cmCancel) != LoginSucceeded)
+    const int login = ProgLoginEx(this, prg.LastUser, cmCancel, &FCompanyBegun);
+    if (login == LoginNoAdministrator)
+        return EndWithoutCompany(
+            Format(QStringLiteral("Für den Mandanten \"%s\" wurde kein Administrator angelegt. Ohne Benutzer kann "
+                                  "niemand mit ihm arbeiten; beim nächsten Start fragt Tessaro erneut danach.\r\n\r\n"
+                                  "Tessaro wird beendet."),
+                   {prg.Mandant}));
+    if (login != LoginSucceeded)
         return false;
     OpenDefaultObjects();
     // A new company prints from its first start on; an updated program
@@ -349,7 +365,7 @@ void TfrmMain::CheckPfadzurServerDB()
     prg.WritePrgIni();
 }
 
-bool TfrmMain::OpenDatabase()
+TCompanyOpening TfrmMain::OpenDatabase()
 {
     TOpenDatabaseView view = FHooks.OpenDBLog ? FHooks.OpenDBLog() : TOpenDatabaseView();
     if (FHooks.ShowDiagnosis && !view.ShowDiagnosis)
@@ -359,26 +375,55 @@ bool TfrmMain::OpenDatabase()
     // menu that restores them opens only with the company.
     if (ModuleRegistry().HasService(ServiceRestoreBackup))
         view.RestoreBackup = [] { return ModuleRegistry().CallService(ServiceRestoreBackup).toBool(); };
-    if (FHooks.PrepareCompany && !FHooks.PrepareCompany(*FModule, view))
-        return false;
+    if (FHooks.PrepareCompany)
+        if (const TCompanyOpening prepared = FHooks.PrepareCompany(*FModule, view);
+            prepared != TCompanyOpening::Opened)
+            return prepared;
     const TOpenDatabaseResult result = OpenDatabaseWithCheck(*FModule, view);
     // A refusal ends the program, which the user is told; a failure was reported with its error.
-    if (result == TOpenDatabaseResult::Refused)
+    if (result == TOpenDatabaseResult::Refused) {
         MsgBox(this, QStringLiteral("Die Datenbank wurde nicht aktualisiert. Tessaro wird beendet."),
                MB_OK | MB_ICONINFORMATION);
+        return TCompanyOpening::EndTold;
+    }
     if (result != TOpenDatabaseResult::Opened)
-        return false;
+        return TCompanyOpening::NotOpened;
     FDatabaseOpen = true;
-    return true;
+    return TCompanyOpening::Opened;
+}
+
+bool TfrmMain::OpenOtherMandantOrEnd(TCompanyOpening opening)
+{
+    // Another company chosen instead is opened in its place.
+    if (opening == TCompanyOpening::NotOpened && ChoseOtherMandant())
+        return Initialize(false);
+    if (opening == TCompanyOpening::EndTold)
+        return EndWithoutCompany(QString());
+    return EndWithoutCompany(Format(QStringLiteral("Der Mandant \"%s\" kann nicht geöffnet werden. Tessaro wird "
+                                                   "beendet."),
+                                    {PrgData().Mandant}));
+}
+
+bool TfrmMain::EndWithoutCompany(const QString &message)
+{
+    FExitCode = 1;
+    if (!message.isEmpty())
+        MsgBox(this, message, MB_OK | MB_ICONERROR);
+    return false;
 }
 
 bool TfrmMain::ChoseOtherMandant()
 {
     const TPrgData &prg = PrgData();
-    // A file on a server is the server's business; a local one that is gone
-    // would fail every start in the same way.
-    const bool fileMissing = prg.DBServer.isEmpty() && !prg.DBName.isEmpty() && !QFileInfo::exists(prg.DBName);
-    if (!fileMissing || !FHooks.ChooseOtherMandant || prg.Mandanten.Count() < 2)
+    // A file on a server is the server's business; an entry without file, or
+    // a local one that is gone, would fail every start in the same way.
+    const bool fileMissing =
+        prg.DBName.isEmpty() || (prg.DBServer.isEmpty() && !QFileInfo::exists(prg.DBName));
+    const QStringList names = prg.Mandanten.ToQStringList();
+    const bool othersListed = std::any_of(names.cbegin(), names.cend(), [&prg](const QString &name) {
+        return name.compare(prg.Mandant, Qt::CaseInsensitive) != 0;
+    });
+    if (!fileMissing || !FHooks.ChooseOtherMandant || !othersListed)
         return false;
     const QString before = prg.Mandant;
     return FHooks.ChooseOtherMandant() && PrgData().Mandant.compare(before, Qt::CaseInsensitive) != 0;
@@ -579,7 +624,17 @@ bool TfrmMain::SwitchMandant(const QString &name)
     prg.Mandant = name;
     prg.WritePrgIni();
     Finalize();
-    return Initialize(false);
+    if (!Initialize(false))
+        return false;
+    OfferCountryOfNewCompany();
+    return true;
+}
+
+void TfrmMain::OfferCountryOfNewCompany()
+{
+    const bool begun = std::exchange(FCompanyBegun, false);
+    if (begun && FHooks.CountryAssistant && CountByTable(QStringLiteral("AUFTRAG")) < 20)
+        FHooks.CountryAssistant();
 }
 
 void TfrmMain::BenutzerAbmelden()

@@ -12,7 +12,9 @@
 // starts the timer; Finalize closes it again in the reverse order. A company switch
 // runs Finalize and Initialize(false); the end of the program Finalize.
 // Initialize answers false when the program has to end (the user has been
-// told, or refused); the caller then ends without a further message.
+// told, or refused); the caller then ends without a further message. When
+// it ends because no company could be opened or made, the last message
+// says so and ExitCode is 1.
 //
 // Closing asks "Möchten Sie Brelvik Tessaro wirklich beenden?" (the user may
 // silence it for good), except before the company is open and when the
@@ -54,12 +56,19 @@ class TdmBTKV;
 class TZNHTMLHelp;
 struct TFormClass;
 
+// How opening the current company ended.
+enum class TCompanyOpening {
+    Opened,
+    NotOpened, // failed (its error was shown) or declined; the end is not announced yet
+    EndTold,   // not opened, and a message said that the program ends
+};
+
 // What the main window needs of windows and steps that other parts bring.
 struct TMainHooks {
     // Before the database steps: prepares the company named by the program
     // data (the program's own embedded company on a machine without
-    // Data.ini). False: the program ends.
-    std::function<bool(TdmBTKV &module, const TOpenDatabaseView &view)> PrepareCompany;
+    // Data.ini). Anything but Opened: the company is not opened.
+    std::function<TCompanyOpening(TdmBTKV &module, const TOpenDatabaseView &view)> PrepareCompany;
     // The start-up log window; empty: the steps go nowhere.
     std::function<TOpenDatabaseView()> OpenDBLog;
     // The connection diagnosis (error text empty: system information).
@@ -72,10 +81,12 @@ struct TMainHooks {
     std::function<void(const QStringList &arguments)> RemoteCommands;
     // The company list at start ("ChooseMandant"); false: cancelled.
     std::function<bool()> ChooseMandant;
-    // The company list, when the current company's database file is not
-    // there: the chosen company becomes the current one; false: cancelled.
+    // The company list, when the current company's entry names no database
+    // file or one that is not there: the chosen company becomes the current
+    // one; false: cancelled.
     std::function<bool()> ChooseOtherMandant;
-    // The country settings of a company just made and opened.
+    // The country settings of a company just made and opened, and of one
+    // whose first user was made at this opening.
     std::function<void()> CountryAssistant;
     // The title window shown while the company opens (unless "NoSplash");
     // the main window closes it five timer ticks after the company is open.
@@ -94,6 +105,9 @@ public:
     // command-line arguments as remote commands, the first-start window.
     // False: the program ends.
     bool Start(const QStringList &arguments);
+    // The process's exit code once the program ends: 1 when it ends because
+    // no company could be opened or made, else 0.
+    int ExitCode() const { return FExitCode; }
     bool Initialize(bool fromStart);
     void Finalize();
     void UserChanged();
@@ -109,7 +123,8 @@ public:
     void FillPopupMandanten();
 
     // The company switch to name (nothing for the current one); false when
-    // the new company could not be opened (the program ends).
+    // the new company could not be opened (the program ends). A company
+    // whose first user is made on the way then gets its country.
     bool SwitchMandant(const QString &name);
     // "Mandant wechseln": the company dialog, then the switch or a new
     // company (mainmandant.cpp).
@@ -245,10 +260,19 @@ private:
     // Data.ini it is the own companies' folder, and that folder is made
     // when it is named but not there yet, both without asking.
     void CheckPfadzurServerDB();
-    bool OpenDatabase();
-    // After a failed open: when the company's database file is not there and
-    // other companies are, the company list; true when another one was chosen.
+    TCompanyOpening OpenDatabase();
+    // After a failed open: when the company's entry names no database file
+    // or one that is not there and other companies are, the company list;
+    // true when another one was chosen.
     bool ChoseOtherMandant();
+    // The current company could not be opened: another one the user
+    // chooses from the list, else the end of the program.
+    bool OpenOtherMandantOrEnd(TCompanyOpening opening);
+    // The program ends for want of a company: the message (none when one
+    // said so already) and exit code 1. False, for Initialize to answer.
+    bool EndWithoutCompany(const QString &message);
+    // The country of a company whose first user was made at its opening.
+    void OfferCountryOfNewCompany();
     bool QueryClose();
     // Form message 2 to every window; false when one kept an edit it could
     // not save.
@@ -271,6 +295,9 @@ private:
     bool FInitialised = false;
     bool FSessionEnding = false;
     bool FFirstStart = false;
+    // The company's first user was made at this opening: its first real one.
+    bool FCompanyBegun = false;
+    int FExitCode = 0;
     QPointer<QWidget> FSplash;
     int FSplashCountdown = 0;
     QStringList FArguments;

@@ -74,6 +74,8 @@ void TfrmMain::NeuerMandant()
         close();
         return;
     }
+    // Given its country whether or not its first user was made now.
+    FCompanyBegun = false;
     if (FHooks.CountryAssistant)
         FHooks.CountryAssistant();
 }

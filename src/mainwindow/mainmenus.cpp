@@ -95,6 +95,8 @@ void TfrmMain::CreateStatusArea()
     taskLayout->setContentsMargins(2, 2, 2, 2);
     taskLayout->addStretch();
     panTaskbar->setMinimumHeight(MainTaskbarHeight);
+    // The bar never widens the main window: its buttons shrink to share it.
+    panTaskbar->setSizePolicy(QSizePolicy::Ignored, panTaskbar->sizePolicy().verticalPolicy());
     auto *status = new QWidget(centralWidget());
     status->setObjectName(QStringLiteral("panMainStatus"));
     auto *statusLayout = new QHBoxLayout(status);

@@ -6,6 +6,7 @@
 #include "base/zdmsgbox.h"
 #include "base/format.h"
 #include "mainwindow/companystart.h"
+#include "db/enginewait.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
 #include "forms/gfixfrm.h"
@@ -70,22 +71,37 @@ void WarnUnloadedProgramFonts()
 // and its progress is routine: the steps show it, and no message is held
 // back for reading afterwards. A company file gone after someone worked with
 // it is made anew only when the user says so (MayBuildMissingOwnCompany).
-bool PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
+TCompanyOpening PrepareOwnCompany(TdmBTKV &module, const TOpenDatabaseView &view)
 {
     if (!OwnCompanyToOpen() || QFileInfo::exists(PrgData().DBName))
-        return true;
+        return TCompanyOpening::Opened;
     if (!MayBuildMissingOwnCompany())
-        return false;
+        return TCompanyOpening::NotOpened;
     TOpenDatabaseView building = view;
     building.Log = {};
     try {
         if (CreateCompanyDatabase(module, PrgData().DBName, building))
-            return true;
+            return TCompanyOpening::Opened;
     } catch (const Exception &e) {
         MsgBox(e.Message(), MB_OK | MB_ICONERROR);
     }
     MsgBox(QStringLiteral("Die Datenbank wurde nicht angelegt. Tessaro wird beendet."), MB_OK | MB_ICONERROR);
-    return false;
+    return TCompanyOpening::EndTold;
+}
+
+// The engine's own folders before it loads: its root and the account's lock
+// folder. One it cannot use ends the program, named; what the first program
+// of the account found of one that did not end is told.
+bool PrepareEngine()
+{
+    try {
+        if (const QString notice = UseFirebirdRoot(DefaultFirebirdRoot()); !notice.isEmpty())
+            MsgBox(notice, MB_OK | MB_ICONINFORMATION);
+    } catch (const Exception &e) {
+        MsgBox(e.Message() + QStringLiteral("\r\nTessaro wird beendet."), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 // For timing the start (bench/startup_bench) and for the tests of the
@@ -193,16 +209,22 @@ int RunMainWindow(QApplication &app)
     if (HandedToRunningCopy(arguments))
         return 0;
     WarnUnloadedProgramFonts();
-    UseFirebirdRoot(DefaultFirebirdRoot());
+    if (!PrepareEngine())
+        return 1;
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
 
     TMainProgram program;
+    // Destroyed first: the end of the program, its company closed, is
+    // waited for only as long as the engine would be.
+    TEngineEndLimit endLimit;
     // A logout, a shutdown or a plain kill: the program ends as when the
     // desktop session ends, once its start is over.
     TMainSignalEnd signalEnd(program.Main());
     if (!program.Start(arguments))
-        return 0;
+        return program.Main().ExitCode();
     signalEnd.Started();
     ReportReady(program.Main());
-    return app.exec();
+    // A company switch that could not open the company ends the loop as well.
+    const int code = app.exec();
+    return code != 0 ? code : program.Main().ExitCode();
 }

@@ -56,5 +56,6 @@ private:
 // arguments to a copy of this user that runs already (which comes to the
 // front as it was, and opens the database check for "/GFix"; this copy
 // ends), else starts the program and runs the message loop. The process
-// exit code.
+// exit code: 1 when the program ends because no company could be opened or
+// made (TfrmMain::ExitCode), else 0.
 int RunMainWindow(QApplication &app);

@@ -128,7 +128,7 @@ void MakeBriefanrede(TZNDBObject &row, bool ask)
     row.FieldByName(QStringLiteral("BRIEFANREDE")).SetAsString(vorschlag);
 }
 
-void AnredeRegel(TZNDBObject &row, bool ask)
+void AnredeRegel(TZNDBObject &row, bool ask, bool briefanrede)
 {
     const QString anrede = FeldText(row, "ANREDE");
     const QString wort = AnredeAusKurzwort(anrede);
@@ -136,7 +136,8 @@ void AnredeRegel(TZNDBObject &row, bool ask)
         EditFalls(row);
         row.FieldByName(QStringLiteral("ANREDE")).SetAsString(wort);
     }
-    MakeBriefanrede(row, ask);
+    if (briefanrede)
+        MakeBriefanrede(row, ask);
 }
 
 QString NummerWort(const QString &art)
@@ -176,6 +177,7 @@ void TAdressRegeln::Setze(const char *feld, const QString &value)
 
 void TAdressRegeln::SaveValues()
 {
+    FBriefanredeGetippt = false;
     if (!FAdresse.Get_Active() || !FAdresse.ExistsDS())
         return;
     AltNr = FAdresse.Get_NR();
@@ -183,10 +185,16 @@ void TAdressRegeln::SaveValues()
     AltNrKto = FAdresse.Get_NRKTO();
 }
 
+void TAdressRegeln::Briefanrede()
+{
+    if (!FBriefanredeGetippt)
+        MakeBriefanrede(FAdresse, Einstellungen.BrAnredeAbfrage);
+}
+
 void TAdressRegeln::AnredeVerlassen()
 {
     if (Bearbeitet())
-        AnredeRegel(FAdresse, Einstellungen.BrAnredeAbfrage);
+        AnredeRegel(FAdresse, Einstellungen.BrAnredeAbfrage, !FBriefanredeGetippt);
 }
 
 void TAdressRegeln::SuchbegriffAusName()
@@ -201,7 +209,7 @@ void TAdressRegeln::NameVerlassen()
         return;
     StandardFeldVerlassen(QStringLiteral("NAME"));
     SuchbegriffAusName();
-    MakeBriefanrede(FAdresse, Einstellungen.BrAnredeAbfrage);
+    Briefanrede();
 }
 
 void TAdressRegeln::Name2Verlassen()
@@ -215,13 +223,13 @@ void TAdressRegeln::Name2Verlassen()
         else if (Einstellungen.NameToSuchbegriff)
             Setze("SUCHBEGRIFF", SuchbegriffAusNamen(Text("NAME"), Text("VORNAME")));
     }
-    MakeBriefanrede(FAdresse, Einstellungen.BrAnredeAbfrage);
+    Briefanrede();
 }
 
 void TAdressRegeln::BriefanredeFeldVerlassen()
 {
     if (Bearbeitet())
-        MakeBriefanrede(FAdresse, Einstellungen.BrAnredeAbfrage);
+        Briefanrede();
 }
 
 void TAdressRegeln::SuchbegriffVerlassen()
@@ -234,7 +242,7 @@ void TAdressRegeln::SuchbegriffVerlassen()
         Setze("NAME", komma < 0 ? suchbegriff : suchbegriff.left(komma).trimmed());
     if (Text("VORNAME").isEmpty() && komma >= 0)
         Setze("VORNAME", suchbegriff.mid(komma + 1).trimmed());
-    MakeBriefanrede(FAdresse, Einstellungen.BrAnredeAbfrage);
+    Briefanrede();
 }
 
 bool TAdressRegeln::KriteriumAn(const QString &feld) const

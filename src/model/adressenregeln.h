@@ -57,8 +57,9 @@ QString BriefanredeVorschlag(const TZNDBObject &row);
 // The letter-salutation rule: an empty salutation takes the proposal; a
 // different one is replaced after a yes when ask is set, silently otherwise.
 void MakeBriefanrede(TZNDBObject &row, bool ask);
-// Leaving the salutation field: the shortcut, then the letter salutation.
-void AnredeRegel(TZNDBObject &row, bool ask);
+// Leaving the salutation field: the shortcut, then (unless the user gave his
+// own) the letter salutation.
+void AnredeRegel(TZNDBObject &row, bool ask, bool briefanrede = true);
 
 // The kind words of the questions: "Kundennr.", "Lieferantennr.", "Mitarbeiternr.".
 QString NummerWort(const QString &art);
@@ -79,6 +80,9 @@ public:
     void Name2Verlassen();
     // Title and third name line.
     void BriefanredeFeldVerlassen();
+    // The salutation typed or pasted into its own field: until the row is
+    // saved or left, no rule offers the made one in its place.
+    void BriefanredeGetippt() { FBriefanredeGetippt = true; }
     void SuchbegriffVerlassen();
     // VORNAME, STRASSE, ORT, TELEFON1, GEBURTSTAG: the duplicate check when
     // the mode is "S" and that field's criterion is on.
@@ -135,6 +139,9 @@ private:
     QString Text(const char *feld) const;
     void Setze(const char *feld, const QString &value);
     bool KriteriumAn(const QString &feld) const;
+    // The made salutation offered for the row, unless the user typed his own.
+    void Briefanrede();
 
     TCustomAdressen &FAdresse;
+    bool FBriefanredeGetippt = false;
 };

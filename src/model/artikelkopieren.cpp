@@ -4,6 +4,7 @@
 #include "base/verove.h"
 #include "db/field.h"
 #include "model/articleerrors.h"
+#include "model/artikelnrsuchform.h"
 #include "model/artikelobj.h"
 #include "model/artikelpreiseobj.h"
 #include "model/artstlstobj.h"
@@ -98,6 +99,12 @@ bool ArtikelnrSchreiben(TCustomArtikel &artikel, const QString &eingabe, bool gr
     if (nummer.trimmed().isEmpty())
         nummer = gemerkt;
     artikel.Edit();
+    // The unique key sees "a100" beside "A100" as another number; a position
+    // typed "a100" would then find either.
+    if (!ArtikelnrSuchformVergeben(artikel.ZNDBProvider(), nummer, artikel.Get_LFDNR()).isEmpty()) {
+        artikel.Set_ARTIKELNR(gemerkt);
+        return false;
+    }
     artikel.Set_ARTIKELNR(nummer);
     try {
         artikel.Post();

@@ -32,7 +32,8 @@ void ArtikelKopieren(TCustomArtikel &neu, qint64 quelleLfdnr, const TArtikelKopi
 
 // A number typed for the current row (edit state): trimmed, right-aligned to
 // the column when it is digits only, upper-cased with gross (ArtNrGross);
-// empty gives gemerkt. The row is posted with it. False when an article has
-// that number already: the row then holds gemerkt again, still in edit state.
+// empty gives gemerkt. The row is posted with it. False when another article
+// has that number already, or one that differs from it only in letter case
+// (artikelnrsuchform.h): the row then holds gemerkt again, still in edit state.
 // Other errors pass, the typed number in the row.
 bool ArtikelnrSchreiben(TCustomArtikel &artikel, const QString &eingabe, bool gross, const QString &gemerkt);

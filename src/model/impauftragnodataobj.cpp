@@ -1,6 +1,7 @@
 #include "model/impauftragnodataobj.h"
 
 #include "model/filtersource.h"
+#include "schema/boundstatement.h"
 #include "schema/btobjmodell.h"
 
 void TCustomImpAuftragNoData::InitOnce()
@@ -59,4 +60,20 @@ void TCustomImpAuftragNoData::cbOnNewRecord()
 {
     TBaseImpAuftragNoData::cbOnNewRecord();
     Set_UEBERNOMMEN(false);
+}
+
+void TCustomImpAuftragNoData::Delete()
+{
+    if (ExistsDS() && Get_XMLID() != 0) {
+        // The row with the smallest number that keeps no copy of its own.
+        TBoundStatement weitergeben(
+            ZNDBProvider(),
+            QStringLiteral("update IMPAUFTRAG set XMLDATA = (select XMLDATA from IMPAUFTRAG where LFDNR = :LFDNR), "
+                           "DEFDATA = (select DEFDATA from IMPAUFTRAG where LFDNR = :LFDNR) where LFDNR = (select "
+                           "first 1 LFDNR from IMPAUFTRAG where XMLID = :XMLID and LFDNR <> :LFDNR and XMLDATA is "
+                           "null order by LFDNR) and exists (select 1 from IMPAUFTRAG where LFDNR = :LFDNR and "
+                           "XMLDATA is not null)"));
+        weitergeben.Exec({{QStringLiteral("LFDNR"), Get_LFDNR()}, {QStringLiteral("XMLID"), Get_XMLID()}});
+    }
+    TBaseImpAuftragNoData::Delete();
 }

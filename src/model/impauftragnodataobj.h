@@ -4,6 +4,11 @@
 // taken over into documents. Lists of staged orders never load the XML
 // texts; the import writes and reads them with statements of its own.
 //
+// The orders of one document share its batch number (XMLID), and one row of
+// the batch keeps the document and its definition for all of them (rows
+// staged by older versions each keep their own copy). Deleting the row that
+// keeps them hands them to another row of its batch first.
+//
 //   TZNObjHandle<TImpAuftragNoData> importe = TImpAuftragNoData::GetObjHandle();
 //   importe->Set_FltAuftragnr(shopNummer);   // trimmed, case ignored
 //   importe->Open();
@@ -17,6 +22,8 @@ public:
     using TBaseImpAuftragNoData::TBaseImpAuftragNoData;
 
     void InitFilter() override;
+    // Hands the batch's document to another row of it first (see above).
+    void Delete() override;
     // Raises EFilterSourceError (copying nothing) for a source of another class.
     void CopyFilter(const TZNDBObject &source) override;
 

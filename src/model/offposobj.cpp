@@ -317,6 +317,28 @@ void TCustomOffpos::CalcOP()
     Set_BCD_OFFENERBETRAG(CalcOffenerBetrag());
 }
 
+TOpMahnkosten OpMahnkosten(const TBcd &offenerBetrag, const TBcd &gebuehr, const TBcd &zinsen)
+{
+    const TBcd gebuehrAnteil = std::max(gebuehr, TBcd());
+    const TBcd zinsenAnteil = std::max(zinsen, TBcd());
+    // What the money beyond the invoice paid: the fee first, then the interest.
+    const TBcd ueber = offenerBetrag < TBcd() ? -offenerBetrag : TBcd();
+    const TBcd gebuehrBezahlt = std::min(ueber, gebuehrAnteil);
+    const TBcd zinsenBezahlt = std::min(ueber - gebuehrBezahlt, zinsenAnteil);
+    return {offenerBetrag + gebuehrBezahlt + zinsenBezahlt, gebuehr - gebuehrBezahlt, zinsen - zinsenBezahlt};
+}
+
+TOpMahnkosten TCustomOffpos::Mahnkosten() const
+{
+    return OpMahnkosten(Get_BCD_OFFENERBETRAG(), Get_BCD_MAHNGEBUEHR(), Get_BCD_MAHNZINSBETRAG());
+}
+
+void TCustomOffpos::CalcSkontoProzent()
+{
+    const TBcd wert = Get_BCD_AUFTRAGSWERT();
+    Set_BCD_SKONTO(wert.IsZero() ? TBcd() : MyRoundGPreis(Get_BCD_SKONTOBETRAG() / wert * TBcd(100)));
+}
+
 void TCustomOffpos::Set_Mahndatum(int level, const QDateTime &datum)
 {
     using TSetter = void (TBaseOffpos::*)(const QDateTime &);
@@ -335,6 +357,7 @@ void TCustomOffpos::cbCalcFields()
     TBaseOffpos::cbCalcFields();
     CalcAnschrift();
     Set_clcSTATUS(CalcStatus());
+    Set_BCD_clcOFFENERBETRAG(Mahnkosten().Offen);
 }
 
 // The address as printed on the document, or the item's own address.

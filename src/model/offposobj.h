@@ -27,6 +27,19 @@
 
 TESSARO_EXCEPTION(EOffposError, Exception)
 
+// A payment beyond an item's open amount pays its dunning fee, then its
+// dunning interest. GEZAHLT holds all money received, fee and interest
+// included, so after such a payment OFFENERBETRAG lies below zero by what it
+// paid of them. This is the item as the customer's account stands: what is
+// open of the invoice, or (negative) his credit once fee and interest are
+// paid, and what of the fee and of the interest he still owes.
+struct TOpMahnkosten {
+    TBcd Offen;
+    TBcd GebuehrOffen;
+    TBcd ZinsenOffen;
+};
+TOpMahnkosten OpMahnkosten(const TBcd &offenerBetrag, const TBcd &gebuehr, const TBcd &zinsen);
+
 class TCustomOffpos : public TBaseOffpos {
 public:
     using TBaseOffpos::TBaseOffpos;
@@ -83,6 +96,12 @@ public:
     // Writes CalcOffenerBetrag into OFFENERBETRAG, putting the row into edit
     // when it is in neither edit nor insert. Does not post.
     void CalcOP();
+    // The item as its customer's account stands (TOpMahnkosten).
+    TOpMahnkosten Mahnkosten() const;
+    // The percentage SKONTO of the discount SKONTOBETRAG on AUFTRAGSWERT,
+    // rounded to the decimals of total prices; 0 without an amount. The row
+    // must be in edit or insert.
+    void CalcSkontoProzent();
     // Writes MAHNDATUM1 ... MAHNDATUM5 by level (a null date writes NULL);
     // raises EOffposError for a level outside 1 to 5, writing nothing.
     void Set_Mahndatum(int level, const QDateTime &datum);

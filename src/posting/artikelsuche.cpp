@@ -89,9 +89,16 @@ qint64 TArtikelSuche::Erster(const QString &sql, const QString &wert)
 
 qint64 TArtikelSuche::FindArtikelnr(const QString &text)
 {
-    if (const qint64 lfdnr = Erster(QStringLiteral("select first 1 LFDNR from ARTIKEL where SUCHARTIKELNR = :T"),
-                                    Vergleichswert(text, "ARTIKEL", "SUCHARTIKELNR")))
-        return lfdnr;
+    // Older data may hold numbers that differ only in case ("A100", "a100"):
+    // the one typed exactly is meant.
+    const QString suchform = Vergleichswert(text, "ARTIKEL", "SUCHARTIKELNR");
+    if (!suchform.isEmpty())
+        if (const qint64 lfdnr =
+                Statement(QStringLiteral("select first 1 LFDNR from ARTIKEL where SUCHARTIKELNR = :T order by "
+                                         "iif(trim(ARTIKELNR) = cast(:E as varchar(80)), 0, 1), LFDNR"))
+                    .Value({{QStringLiteral("T"), suchform}, {QStringLiteral("E"), text.trimmed().left(80)}})
+                    .toLongLong())
+            return lfdnr;
     if (const qint64 lfdnr = FindEAN(text))
         return lfdnr;
     if (const qint64 lfdnr =

@@ -7,7 +7,8 @@
 //   const qint64 artikel = suche.FindArtikelnr(QStringLiteral("a-100"));  // 0: none
 //   const TArtikelListe liste = suche.Liste(TArtikelListeArt::Artikelnr, QStringLiteral("10"), 50);
 //
-// The exact lookups ignore letter case and stop at the first hit; the
+// The exact lookups ignore letter case and stop at the first hit (of two
+// numbers that differ only in case, the one typed exactly); the
 // number is tried, in this order, as search number (SUCHARTIKELNR), as the
 // article's EAN, as a further EAN code (ARTEAN), as the article's supplier
 // article number and as the supplier article number of a price row. A

@@ -8,6 +8,7 @@
 #include "model/objecttransaction.h"
 #include "posting/atrstorno.h"
 #include "posting/belegbuchung.h"
+#include "posting/gutschriftpruefung.h"
 #include "posting/opbuchung.h"
 #include "posting/sernrcheck.h"
 #include "schema/boundstatement.h"
@@ -26,6 +27,12 @@ QString Text(const TCustomAtrBst &beleg, const char *auftrag, const char *bestel
 bool Frage(const QString &text, const QString &titel = QString())
 {
     return MsgBoxKeepingData(nullptr, text, titel, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
+}
+
+// A question whose "Ja" undoes what was posted: Enter keeps it.
+bool FrageNeinVorgabe(const QString &text)
+{
+    return MsgBoxKeepingData(nullptr, text, QString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) == mrYes;
 }
 
 void Bearbeitung(TCustomAtrBst &beleg)
@@ -124,6 +131,15 @@ QString ZahlungenZurueckText(const TCustomAtrBst &beleg, const TBcd &betrag)
                      .arg(beleg.Get_AUFTRAGNR().trimmed(), summe);
 }
 
+// A credit note that would be booked like an invoice: said, and nothing written.
+bool GutschriftAbgelehnt(const TCustomAtrBst &beleg)
+{
+    const QString fehler = GutschriftVorzeichenFehler(beleg);
+    if (!fehler.isEmpty())
+        MsgError(fehler);
+    return !fehler.isEmpty();
+}
+
 } // namespace
 
 QString BelegFehltText(bool auftrag)
@@ -135,6 +151,8 @@ QString BelegFehltText(bool auftrag)
 TBuchenErgebnis BelegBuchenAktion(TCustomAtrBst &beleg, const TBelegAktionEinst &einst)
 {
     Bearbeitung(beleg);
+    if (GutschriftAbgelehnt(beleg))
+        return TBuchenErgebnis::Abgebrochen;
     QString modus = einst.MenBuchen;
     if (modus == u"N") {
         if (!Frage(Text(beleg,
@@ -214,7 +232,7 @@ bool BelegStornierenAktion(TCustomAtrBst &beleg)
                                      "Diese Bestellung ist aber schon bezahlt. Wirklich stornieren?")
                               : Text(beleg, "Möchten Sie diesen Auftrag stornieren?",
                                      "Möchten Sie diese Bestellung stornieren?");
-    if (!Frage(frage))
+    if (!FrageNeinVorgabe(frage))
         return false;
     if (!DennochFortgefuehrt(beleg, "Stornieren", "storniert", "stornieren"))
         return false;
@@ -240,6 +258,8 @@ TOPErgebnis BelegOPAktion(TCustomAtrBst &beleg, const TBelegAktionEinst &einst)
                QStringLiteral("Offene Posten anlegen"), MB_OK | MB_ICONINFORMATION);
         return TOPErgebnis::Abgebrochen;
     }
+    if (GutschriftAbgelehnt(beleg))
+        return TOPErgebnis::Abgebrochen;
     if (!Frage(Text(beleg,
                     "Es ist kein offener Posten zu diesem Auftrag vorhanden.%1\r\nMöchten Sie einen offenen Posten "
                     "anlegen?",

@@ -9,6 +9,9 @@
 //   const TBelegAktionEinst e{menBuchen, opBuchen, skontoArtikel, sernrBuch, gebuchteAenderbar};
 //   switch (BelegBuchenAktion(*auftrag, e)) { case TBuchenErgebnis::RGDatumFehlt: ... }
 //
+// A sales credit note that would not credit (a position with a positive
+// quantity, a total above zero) is refused with the reason before anything
+// is asked or written, by "Buchen" and by "OP" (gutschriftpruefung.h).
 // Every question is asked through the message box and answered No (nothing
 // written) in a run without a person. A row another user deleted meanwhile
 // gives "Der Auftrag existiert nicht mehr in der Datenbank" ("Die Bestellung

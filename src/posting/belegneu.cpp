@@ -5,6 +5,7 @@
 #include "db/zndefaultgenerator.h"
 #include "model/atrnummer.h"
 #include "model/btobj.h"
+#include "schema/boundstatement.h"
 
 TBelegZiel BelegZielAusTag(int tag)
 {
@@ -57,4 +58,16 @@ bool FortfuehrenAktiv(bool fensterAuftrag, int kind, int tag)
         return zielStufe > stufe;
     }
     return !ziel.Auftrag && ziel.Art > kind;
+}
+
+bool BelegUnberuehrt(TZNDBProvider &provider, qint64 lfdnr)
+{
+    return SelectValue(provider,
+                       QStringLiteral("select count(*) from AUFTRAG A where A.LFDNR=:LFDNR and coalesce(A.KUNDENLFDNR, "
+                                      "0)<=0 and coalesce(A.GEBUCHT, 'N')<>'J' and coalesce(A.RESERVIERT, 'N')<>'J' and "
+                                      "coalesce(A.OPANGELEGT, 'N')<>'J' and not "
+                                      "exists (select 1 from ATRPOS P where P.AUFTRAGLFDNR=A.LFDNR)"),
+                       {{QStringLiteral("LFDNR"), lfdnr}})
+               .toInt()
+           > 0;
 }

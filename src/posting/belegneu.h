@@ -31,6 +31,7 @@
 #include <QString>
 
 class TCustomAtrBst;
+class TZNDBProvider;
 
 TESSARO_EXCEPTION(EBelegKopie, Exception)
 
@@ -57,6 +58,12 @@ void InsertAuftrag(TCustomAtrBst &beleg, int kind);
 // its own key; a collective invoice (kind 9 on the sales side) becomes kind
 // 4 with SAMMELRECHNUNG. The row stays in edit.
 void NeuerBeleg(TCustomAtrBst &beleg, int kind);
+
+// The stored document is as a new one was made: without customer or
+// supplier, without positions, neither posted nor reserved, nor carrying an
+// open item. False when it is gone. Such a document the user leaves is
+// deleted, so that it keeps no number of its range.
+bool BelegUnberuehrt(TZNDBProvider &provider, qint64 lfdnr);
 
 // Whether "Fortführen als" with the tag is offered for a shown document of
 // the kind in the sales (fensterAuftrag) or the purchase window: a sales

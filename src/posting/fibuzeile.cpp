@@ -37,12 +37,13 @@ qint64 TFibuSchreiber::Einfuegen(const TFibuZeile &zeile)
             FProvider,
             QStringLiteral("insert into FIBU (LFDNR, DATUM, AUFTRAGLFDNR, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, "
                            "HABENKTO, SOLLKTOART, HABENKTOART, STEUERSATZ, STEUERPROZENT, STEUERBETRAG, NETTO, BRUTTO, "
-                           "SKONTOPROZENT, SKONTO, FAELLIG, ANGELEGTAM, ANGELEGTVON, GEAENDERTAM, GEAENDERTVON) values "
-                           "(:LFDNR, :DATUM, :AUFTRAGLFDNR, :BUCHART, :BELEG, :BUCHUNGSTEXT, :SOLLKTO, :HABENKTO, "
+                           "SKONTOPROZENT, SKONTO, FAELLIG, ANGELEGTAM, ANGELEGTVON, GEAENDERTAM, GEAENDERTVON, UMSATZLFDNR) "
+                           "values (:LFDNR, :DATUM, :AUFTRAGLFDNR, :BUCHART, :BELEG, :BUCHUNGSTEXT, :SOLLKTO, :HABENKTO, "
                            ":SOLLKTOART, :HABENKTOART, :STEUERSATZ, :STEUERPROZENT, :STEUERBETRAG, :NETTO, :BRUTTO, "
-                           ":SKONTOPROZENT, :SKONTO, :FAELLIG, :JETZT, :BENUTZER, :JETZT, :BENUTZER)"));
+                           ":SKONTOPROZENT, :SKONTO, :FAELLIG, :JETZT, :BENUTZER, :JETZT, :BENUTZER, :UMSATZ)"));
     }
     const qint64 lfdnr = FNeu->Value().toLongLong();
+    const qint64 zahlung = zeile.UmsatzLfdnr != 0 ? zeile.UmsatzLfdnr : Zahlung;
     FInsert->Exec({{QStringLiteral("LFDNR"), lfdnr},
                    {QStringLiteral("DATUM"), FibuZeit(zeile.Datum)},
                    {QStringLiteral("AUFTRAGLFDNR"), zeile.AuftragLfdnr != 0 ? QVariant(zeile.AuftragLfdnr) : QVariant()},
@@ -62,7 +63,8 @@ qint64 TFibuSchreiber::Einfuegen(const TFibuZeile &zeile)
                    {QStringLiteral("SKONTO"), FibuBetrag(zeile.Skonto)},
                    {QStringLiteral("FAELLIG"), FibuZeit(zeile.Faellig)},
                    {QStringLiteral("JETZT"), FibuZeit(ModelNow())},
-                   {QStringLiteral("BENUTZER"), PrgData().BenutzerKuerzel}});
+                   {QStringLiteral("BENUTZER"), PrgData().BenutzerKuerzel},
+                   {QStringLiteral("UMSATZ"), zahlung != 0 ? QVariant(zahlung) : QVariant()}});
     return lfdnr;
 }
 

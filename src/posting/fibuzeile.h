@@ -37,6 +37,7 @@ struct TFibuZeile {
     QString HabenKto, HabenKtoArt;
     TBcd SteuerProzent, SteuerBetrag, Netto, Brutto, SkontoProzent, Skonto;
     QDateTime Faellig;
+    qint64 UmsatzLfdnr = 0; // the payment (UMSATZ) the line belongs to; 0: none
 };
 
 class TFibuSchreiber {
@@ -46,14 +47,32 @@ public:
     TFibuSchreiber(const TFibuSchreiber &) = delete;
     TFibuSchreiber &operator=(const TFibuSchreiber &) = delete;
 
-    // The new line's LFDNR.
+    // The new line's LFDNR. A line without a payment of its own belongs to
+    // Zahlung when that is set.
     qint64 Einfuegen(const TFibuZeile &zeile);
+
+    // The payment whose lines the writer writes now (its UMSATZ row): its
+    // line, its fee and interest lines and the discount of the item it
+    // settles, so that taking it back finds them and no other payment's.
+    qint64 Zahlung = 0;
 
 private:
     TZNDBProvider &FProvider;
     std::unique_ptr<TBoundStatement> FNeu;
     std::unique_ptr<TBoundStatement> FInsert;
 };
+
+// The condition (on FIBU, unaliased) of a line on its way to accounting: a
+// hand-over marked it before its target got it, and has not closed it
+// (archived, deleted, stamped or failed) with its receipt; only the end of
+// that hand-over knows whether accounting has it.
+inline const QString kFibuUnterwegs = QStringLiteral(
+    "exists (select 1 from FIBUUEBERGABE M where M.FIBULFDNR = FIBU.LFDNR and M.QUITTUNG = 'N' and not exists "
+    "(select 1 from FIBUUEBERGABE Q where Q.FIBULFDNR = M.FIBULFDNR and Q.LAUF = M.LAUF and Q.QUITTUNG = 'J'))");
+// The condition of a line that waits in the program: neither handed over
+// nor on its way. Only such a line may be deleted or merged; any other is
+// reversed, for accounting may have it.
+inline const QString kFibuWartend = QStringLiteral("FIBUTRANSAM is null and not ") + kFibuUnterwegs;
 
 // The text before a reversing line's own text.
 inline const QString kFibuStorno = QStringLiteral("Storno: ");

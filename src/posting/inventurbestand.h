@@ -1,14 +1,17 @@
 #pragma once
 // The stock figures a stock-taking reads of an article in a store: its
-// newest booking overall and its newest booking on or before a day (the
-// highest record number on the latest booking day not after it), each with
-// the store's and the article's stock after it. The statements are
-// prepared once per object: the take-over and the booking read them for
-// every row of a list of thousands.
+// current stock (the newest booking's), and its stock at the end of a day.
+// Bookings are entered in any order of their dates (a receipt entered today
+// may be dated last week), so each booking's running balance counts only
+// what was entered before it; the stock at a day is therefore the current
+// stock less the movements booked with a later date, which holds whatever
+// order they were entered in. The statements are prepared once per object:
+// the take-over and the booking read them for every row of a list of
+// thousands.
 //
 //   TInventurBestand bestand(provider);
-//   const TInventurStand z = bestand.AmTag(artikel, lager, zaehldatum);
-//   if (z.Lfdnr != 0) ... z.Lager ...
+//   const TInventurStand z = bestand.AmTag(artikel, lager, zaehldatum, gesamtJetzt);
+//   ... z.Lager ... z.Gesamt ... z.Spaetere ...
 //
 // Database errors pass to the caller.
 
@@ -20,11 +23,12 @@
 class TBoundStatement;
 class TZNDBProvider;
 
-// One booking: its record number (0: none) and the stocks after it.
+// The article's stock at one moment: in the store and over all its stores,
+// and whether the store has bookings dated after that moment.
 struct TInventurStand {
-    qint64 Lfdnr = 0;
-    TBcd Lager;  // BESTANDLAGERNEU
-    TBcd Gesamt; // BESTANDNEU
+    TBcd Lager;
+    TBcd Gesamt;
+    bool Spaetere = false;
 };
 
 class TInventurBestand {
@@ -34,16 +38,14 @@ public:
     TInventurBestand(const TInventurBestand &) = delete;
     TInventurBestand &operator=(const TInventurBestand &) = delete;
 
-    // The newest booking of the article in the store.
-    TInventurStand Neueste(qint64 artikelLfdnr, qint64 lagerLfdnr);
-    // The newest booking on the latest booking day not after the day of the
-    // date (a booking later that day counts).
-    TInventurStand AmTag(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &tag);
+    // The store's current stock: that of its newest booking (0 without one).
+    TBcd Jetzt(qint64 artikelLfdnr, qint64 lagerLfdnr);
+    // At the end of the day of the date: the current stock less the
+    // movements dated after that day, in the store and, from the article's
+    // current stock over all stores, in all its stores.
+    TInventurStand AmTag(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &tag, const TBcd &gesamtJetzt = {});
 
 private:
-    TInventurStand Lesen(TBoundStatement &statement, qint64 artikelLfdnr, qint64 lagerLfdnr,
-                         const QDateTime &tag = QDateTime());
-
     TZNDBProvider &FProvider;
-    std::unique_ptr<TBoundStatement> FNeueste, FAmTag;
+    std::unique_ptr<TBoundStatement> FJetzt, FAmTag;
 };

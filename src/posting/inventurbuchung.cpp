@@ -31,12 +31,14 @@ QDateTime InventurTagesbeginn(const QDateTime &datum)
     return QDateTime(datum.date(), QTime(0, 0));
 }
 
-// The figures of one row as the booking computes them.
+// The figures of one row as the booking computes them: the stock at the
+// count date (Z) and at the difference's date (R), the current stock, the
+// difference and the date it is booked on.
 struct TInventurRechnung {
     TInventurStand Z, R;
-    TBcd SJetzt, TJetzt, Delta, Gesamt;
+    TBcd SJetzt, Delta;
     QDateTime D;
-    bool Neuere = false; // bookings newer than both: a third booking today
+    bool Neuere = false; // bookings dated after both: a third booking today
 };
 
 // The bookings, stock rows and article of one counting row, all on the
@@ -74,23 +76,13 @@ TInventurRechnung TInventurBucher::Rechnen(qint64 artikel, qint64 lager)
     const QDateTime stichtag = InventurTagesbeginn(FInventur.Get_STICHTAG());
     const QDateTime zaehldatum = FInventur.Get_ZAEHLDATUM();
     r.D = zaehldatum.date() == stichtag.date() ? ModelToday() : stichtag;
-    TInventurStand l = FBestand.Neueste(artikel, lager);
-    r.Z = FBestand.AmTag(artikel, lager, zaehldatum);
-    r.R = FBestand.AmTag(artikel, lager, r.D);
-    // The newest booking is taken for the current stock from the first of
-    // the two that is it; "none" is never the newest booking: an article
-    // booked only after the reference date keeps its stock.
-    for (const TInventurStand *stand : {&r.Z, &r.R})
-        if (l.Lfdnr != 0 && stand->Lfdnr == l.Lfdnr) {
-            r.SJetzt = stand->Lager;
-            r.TJetzt = stand->Gesamt;
-            l.Lfdnr = 0;
-        }
-    if (l.Lfdnr != 0) {
-        r.SJetzt = l.Lager;
-        r.TJetzt = l.Gesamt;
-        r.Neuere = true;
-    }
+    const TBcd gesamt = SummeLager(artikel);
+    r.SJetzt = FBestand.Jetzt(artikel, lager);
+    r.Z = FBestand.AmTag(artikel, lager, zaehldatum, gesamt);
+    r.R = FBestand.AmTag(artikel, lager, r.D, gesamt);
+    // The later of the two bookings carries the current stock unless
+    // something is dated after it.
+    r.Neuere = InventurTagesbeginn(zaehldatum) > r.D ? r.Z.Spaetere : r.R.Spaetere;
     r.Delta = MyRoundMenge(FInventur.Get_BCD_BESTANDINVENTUR() - r.Z.Lager);
     return r;
 }
@@ -229,8 +221,6 @@ QString InventurBuchungMeldung(const TInventurBuchungErgebnis &ergebnis)
 TBcd InventurBestandSoll(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &zaehldatum)
 {
     TInventurBestand bestand(*PrgData().Provider);
-    if (zaehldatum.isValid())
-        if (const TInventurStand stand = bestand.AmTag(artikelLfdnr, lagerLfdnr, zaehldatum); stand.Lfdnr != 0)
-            return stand.Lager;
-    return bestand.Neueste(artikelLfdnr, lagerLfdnr).Lager;
+    return zaehldatum.isValid() ? bestand.AmTag(artikelLfdnr, lagerLfdnr, zaehldatum).Lager
+                                : bestand.Jetzt(artikelLfdnr, lagerLfdnr);
 }

@@ -9,8 +9,11 @@
 //   MsgBox(InventurBuchungMeldung(ergebnis), MB_OK | MB_ICONINFORMATION);
 //
 // The counted stock stands at the count date, the difference at the
-// reference date (today when both are the same day); bookings newer than
+// reference date (today when both are the same day); bookings dated after
 // both get a third booking today that carries the corrected store stock.
+// The difference is the count less the stock at the count date, which
+// takes a receipt entered after a later booking but dated before the count
+// into account: the store then holds what was counted.
 // Each row is one transaction of the counting object: an error undoes that
 // row only, is shown with the question whether to go on (OK) or stop
 // (Cancel); rows booked before stay booked. The progress window
@@ -39,7 +42,8 @@ TInventurBuchungErgebnis InventurAlleBuchen(TCustomInventur &inventur);
 // "Inventur durchgeführt. ..." with the incomplete rows' note when there were any.
 QString InventurBuchungMeldung(const TInventurBuchungErgebnis &ergebnis);
 
-// The store's stock as the count expects it: the stock after the newest
-// booking on the latest booking day not after the count date; the current
-// stock when there is none or the count date is empty.
+// The store's stock as the count expects it, the one the booking counts
+// the difference from: the stock at the end of the count date (bookings
+// dated later taken back, in whatever order they were entered); the current
+// stock when the count date is empty.
 TBcd InventurBestandSoll(qint64 artikelLfdnr, qint64 lagerLfdnr, const QDateTime &zaehldatum);

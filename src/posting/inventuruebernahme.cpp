@@ -109,7 +109,10 @@ int InventurArtikelUebernehmen(const TInventurUebernahme &auftrag, TCustomInvent
             for (const qint64 l : lager) {
                 if (vorhanden.contains({artikel[i], l}))
                     continue;
-                if (UebernahmeZeile(auftrag, ziel, artikel[i], l, bestand.Neueste(artikel[i], l).Lager))
+                // The stock the booking will count the difference from.
+                const TBcd soll = auftrag.Zaehldatum.isValid() ? bestand.AmTag(artikel[i], l, auftrag.Zaehldatum).Lager
+                                                               : bestand.Jetzt(artikel[i], l);
+                if (UebernahmeZeile(auftrag, ziel, artikel[i], l, soll))
                     ++seite;
                 vorhanden.insert({artikel[i], l});
             }

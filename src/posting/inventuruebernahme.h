@@ -1,8 +1,9 @@
 #pragma once
 // Taking articles over into a stock-taking ("Artikel über&nehmen"): every
 // stock-keeping article of the filter gets a counting row per chosen store
-// for the reference date, unless it has one already, with the store's
-// current stock as the expected stock.
+// for the reference date, unless it has one already, with the store's stock
+// at the count date as the expected stock (the one "alle buchen" counts the
+// difference from; the current stock when no count date is given).
 //
 //   TInventurUebernahme auftrag;
 //   auftrag.Stichtag = QDateTime(QDate(2025, 12, 31), QTime(0, 0));

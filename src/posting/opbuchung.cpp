@@ -13,6 +13,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "model/replacefields.h"
+#include "posting/buchungstext.h"
 #include "posting/fibuzeile.h"
 #include "posting/postingerrors.h"
 #include "posting/postingservices.h"
@@ -201,21 +202,24 @@ private:
     bool WartendeLoeschen()
     {
         return ExecBound(Beleg.ZNDBProvider(),
-                         QStringLiteral("delete from FIBU where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and "
-                                        "FIBUTRANSAM is null and coalesce(BUCHUNGSTEXT, '') not starting with :STORNO"),
+                         QStringLiteral("delete from FIBU where AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and %1 "
+                                        "and coalesce(BUCHUNGSTEXT, '') not starting with :STORNO")
+                             .arg(kFibuWartend),
                          Schluessel() << qMakePair(QStringLiteral("STORNO"), QVariant(kFibuStorno)))
                > 0;
     }
 
-    // Lines of the document that went to accounting and are still kept: in
-    // FIBU with their transfer stamp, or in the archive.
+    // Lines of the document that went to accounting, or may have, and are
+    // still kept: in FIBU with their transfer stamp or on their way, or in
+    // the archive.
     bool UebergebeneDa()
     {
         return SelectValue(Beleg.ZNDBProvider(),
                            QStringLiteral("select 1 from RDB$DATABASE where exists (select 1 from FIBU where "
-                                          "AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and FIBUTRANSAM is not null) "
+                                          "AUFTRAGLFDNR=:LFDNR and BUCHART=:BUCHART and not (%1)) "
                                           "or exists (select 1 from FIBUARCHIV where AUFTRAGLFDNR=:LFDNR and "
-                                          "BUCHART=:BUCHART)"),
+                                          "BUCHART=:BUCHART)")
+                               .arg(kFibuWartend),
                            Schluessel())
             .isValid();
     }
@@ -305,8 +309,9 @@ private:
         }
         const QString belegVorlage =
             SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBeleg") : QStringLiteral("FibuBEBeleg"));
-        const QString textVorlage =
-            SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBuchtext") : QStringLiteral("FibuBEBuchtext"));
+        const QString textVorlage = BuchungstextDaten(
+            SysSetup().ReadString(Verkauf ? QStringLiteral("FibuRGBuchtext") : QStringLiteral("FibuBEBuchtext")),
+            Beleg.Get_DATUM(), Beleg.Get_RGDATUM());
         const bool zusammenfassen = SysSetup().ReadBool(QStringLiteral("FibuBuchZusammenfassen"));
         const QString landArt = FibuSteuern().GetLandArt(adresse->Get_LAND());
         QDateTime faellig;
@@ -439,10 +444,10 @@ bool FibuZusammenfassen(TZNDBProvider &provider, qint64 auftragLfdnr)
 {
     const QString spalten = QStringLiteral(
         "DATUM, AUFTRAGLFDNR, BUCHART, BELEG, BUCHUNGSTEXT, SOLLKTO, HABENKTO, SOLLKTOART, HABENKTOART, STEUERSATZ, "
-        "STEUERPROZENT, SKONTOPROZENT, FAELLIG, STEUERBETRAG, NETTO, BRUTTO, SKONTO, LFDNR");
-    TBoundStatement lesen(provider, QStringLiteral("select %1 from FIBU where FIBUTRANSAM is null and "
+        "STEUERPROZENT, SKONTOPROZENT, FAELLIG, STEUERBETRAG, NETTO, BRUTTO, SKONTO, LFDNR, UMSATZLFDNR");
+    TBoundStatement lesen(provider, QStringLiteral("select %1 from FIBU where %2 and "
                                                    "(:LFDNR = 0 or AUFTRAGLFDNR = :LFDNR) order by LFDNR")
-                                        .arg(spalten));
+                                        .arg(spalten, kFibuWartend));
     TZNProviderTransaction transaktion(provider);
     const QList<QList<QVariant>> rows = lesen.Rows({{QStringLiteral("LFDNR"), auftragLfdnr}});
     if (rows.isEmpty())
@@ -454,7 +459,8 @@ bool FibuZusammenfassen(TZNDBProvider &provider, qint64 auftragLfdnr)
         for (const QList<QVariant> &z : rows) {
             if (!fortschritt.Step())
                 return false;
-            QStringList schluessel;
+            // Lines of two payments stay apart: taking one back finds its own.
+            QStringList schluessel{z.value(18).toString()};
             for (int i = 0; i < 13; ++i)
                 schluessel << (i == 10 || i == 11 ? BcdOf(z.value(i)).ToString(6) : z.value(i).toString());
             auto it = index.find(schluessel);
@@ -473,6 +479,7 @@ bool FibuZusammenfassen(TZNDBProvider &provider, qint64 auftragLfdnr)
                 g.SteuerProzent = BcdOf(z.value(10));
                 g.SkontoProzent = BcdOf(z.value(11));
                 g.Faellig = DateTimeOf(z.value(12));
+                g.UmsatzLfdnr = z.value(18).toLongLong();
                 it = index.insert(schluessel, int(gruppen.size()));
                 gruppen << g;
             }

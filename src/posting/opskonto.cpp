@@ -22,13 +22,6 @@
 
 namespace {
 
-bool SkFibuZahlungen(bool verkauf)
-{
-    const QString aktiv = FibuAktiv();
-    return aktiv != QLatin1String("N") && aktiv != QLatin1String("HX")
-           && SysSetup().ReadBool(verkauf ? QStringLiteral("FibuZEUebergabe") : QStringLiteral("FibuZAUebergabe"));
-}
-
 // The accounting account of the item's address; empty when it has none.
 QString SkAdressKontoOderLeer(const TCustomOffpos &op)
 {
@@ -63,14 +56,32 @@ TFibuZeile SkZeile(const TCustomOffpos &op, bool verkauf, const QString &anderes
     return z;
 }
 
+// The discount of a payment on the tax key would go to no account: what is
+// missing, and where it is set ("Steuer-Konten für Fibu-Schnittstelle").
+[[noreturn]] void SkKontoFehlt(int schluessel, const char *feld, const TBcd &betrag)
+{
+    throw EOpBuchung(Format(
+        QStringLiteral("Für das Skonto dieser Zahlung auf den Steuersatz %s (%s %s) ist kein Konto eingetragen.\r\n"
+                       "Bitte tragen Sie im Menü \"Einstellungen/Programmoptionen: Steuersätze\" beim Steuersatz "
+                       "%s über \"Fibu-Konten\" bei \"%s\" ein Konto ein.\r\n\r\nDie Zahlung wurde nicht gebucht."),
+        {QString::number(schluessel), MyPrintGPreis(betrag).trimmed(), FormatSettings().CurrencyString,
+         QString::number(schluessel), QString::fromUtf8(feld)}));
+}
+
 } // namespace
+
+QString OpAusbuchenOhneKonto()
+{
+    return QStringLiteral("Zum Ausbuchen ist kein Konto eingetragen.\r\nBitte tragen Sie bei \"ausbuchen:\" unter "
+                          "\"Konto\" das Konto der Forderungsverluste ein.");
+}
 
 void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &beleg, bool nurSkontierbar,
                  const QString &text, const QDateTime &datum)
 {
     const bool verkauf = OpVerkauf(op);
     const QDateTime steuerDatum = FibuTag(op.Get_ATRDATUM());
-    if (!SkFibuZahlungen(verkauf) || op.Get_SKONTOBETRAG().IsZero())
+    if (!ZahlungFibuZeilen(verkauf) || op.Get_SKONTOBETRAG().IsZero())
         return;
     const TBcd basis = nurSkontierbar ? op.Get_ATRENDBETRAGSKONTIERBAR() : op.Get_ATRENDBETRAG();
     const TBcd netto[3] = {TBcd(), nurSkontierbar ? op.Get_ATRENDBETRAG1NETTOSKONTIERBAR() : op.Get_ATRENDBETRAG1NETTO(),
@@ -100,34 +111,38 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
         return;
     const bool skonto = SysSetup().ReadBool(QStringLiteral("FibuBucheSkonto"));
     const bool ustSkonti = SysSetup().ReadBool(QStringLiteral("FibuBucheUstSkonti"));
+    // Every line is checked for its account before the first is written.
+    QList<TFibuZeile> zeilen;
+    const auto zeile = [&](int i, const QString &steuerKonto, const char *feld, const TBcd &betrag,
+                           const QString &vorsatz) {
+        if (steuerKonto.trimmed().isEmpty())
+            SkKontoFehlt(i, feld, betrag);
+        TFibuZeile z = SkZeile(op, verkauf, steuerKonto, konto, datum, beleg);
+        z.Brutto = z.Netto = betrag;
+        z.Buchungstext = vorsatz + text;
+        zeilen << z;
+    };
     for (int i = 0; i < 3; ++i) {
         const TBcd betrag = MyRoundGPreis(teil[i] * prozent / TBcd(100));
         if (betrag.IsZero())
             continue;
-        if (skonto) {
-            TFibuZeile z = SkZeile(op, verkauf,
-                                   verkauf ? satz[i]->SKTUmsStKtoAt(steuerDatum) : satz[i]->SKTVorStKtoAt(steuerDatum),
-                                   konto, datum, beleg);
-            z.Brutto = z.Netto = betrag;
-            z.Buchungstext = QStringLiteral("Skonto: ") + text;
-            fibu.Einfuegen(z);
-        }
-        if (i > 0 && ustSkonti) {
-            TFibuZeile z = SkZeile(op, verkauf,
-                                   verkauf ? satz[i]->UmsStKtoAt(steuerDatum) : satz[i]->VorStKtoAt(steuerDatum), konto,
-                                   datum, beleg);
-            // Whole cents, as every other amount the accounting receives.
-            z.Brutto = z.Netto = MyRoundGPreis(betrag * satzProzent[i] / TBcd(100));
-            z.Buchungstext = QStringLiteral("Skonto-Mwst: ") + text;
-            fibu.Einfuegen(z);
-        }
+        if (skonto)
+            zeile(i, verkauf ? satz[i]->SKTUmsStKtoAt(steuerDatum) : satz[i]->SKTVorStKtoAt(steuerDatum),
+                  verkauf ? "Skonto-Kto. Ums.St." : "Skonto-Kto. Vorst.", betrag, QStringLiteral("Skonto: "));
+        // Whole cents, as every other amount the accounting receives.
+        if (i > 0 && ustSkonti)
+            zeile(i, verkauf ? satz[i]->UmsStKtoAt(steuerDatum) : satz[i]->VorStKtoAt(steuerDatum),
+                  verkauf ? "Umsatzsteuerkonto" : "Vorsteuerkonto",
+                  MyRoundGPreis(betrag * satzProzent[i] / TBcd(100)), QStringLiteral("Skonto-Mwst: "));
     }
+    for (const TFibuZeile &z : zeilen)
+        fibu.Einfuegen(z);
 }
 
 void MahnKontenPruefen(const TCustomOffpos &op, const TBcd &gebuehr, const TBcd &zinsen)
 {
     const bool verkauf = OpVerkauf(op);
-    if (!SkFibuZahlungen(verkauf))
+    if (!ZahlungFibuZeilen(verkauf))
         return;
     const auto pruefen = [&](const TBcd &betrag, const char *kunKto, const char *lfrKto, const char *was) {
         if (betrag.IsZero() || !SysSetup().ReadString(QLatin1String(verkauf ? kunKto : lfrKto)).trimmed().isEmpty())
@@ -149,7 +164,7 @@ void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd 
                       const QDateTime &datum, const QString &beleg, const QString &text, const QString &geldKto)
 {
     const bool verkauf = OpVerkauf(op);
-    if (!SkFibuZahlungen(verkauf) || (gebuehr.IsZero() && zinsen.IsZero()))
+    if (!ZahlungFibuZeilen(verkauf) || (gebuehr.IsZero() && zinsen.IsZero()))
         return;
     MahnKontenPruefen(op, gebuehr, zinsen);
     const auto zeile = [&](const TBcd &betrag, const char *kunKto, const char *lfrKto, const QString &vorsatz) {
@@ -175,6 +190,8 @@ void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd 
 
 void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, const QDateTime &datum)
 {
+    if (konto.trimmed().isEmpty())
+        throw EOpBuchung(OpAusbuchenOhneKonto() + QStringLiteral("\r\n\r\nEs wurde nichts gebucht und nichts gelöscht."));
     const bool verkauf = OpVerkauf(op);
     const TBcd wert = op.Get_AUFTRAGSWERT();
     const TBcd bezahlt = wert.IsZero() ? TBcd() : op.Get_GEZAHLT() / wert * TBcd(100);

@@ -13,7 +13,9 @@
 // are rounded to the total-price decimals, the discount's tax correction
 // too, so its lines carry whole cents. A tax key " 0", " 1" or " 2" missing
 // from the tax-rate list raises EOpBuchung with the German message and
-// nothing of the posting stays.
+// nothing of the posting stays; so does a line that would have no account
+// (a discount on a tax key without discount account, a write-off without
+// bad-debt account), the message naming the account and where it is set.
 
 #include "base/bcd.h"
 
@@ -23,6 +25,8 @@
 class TCustomOffpos;
 class TFibuSchreiber;
 
+// The discount lines of the settled item; EOpBuchung before the first line
+// when a tax key's account for them is not set.
 void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &beleg, bool nurSkontierbar,
                  const QString &text, const QDateTime &datum);
 // The fee and interest lines, from the payment's money account to the
@@ -33,7 +37,10 @@ void BucheMahngebuehr(const TCustomOffpos &op, TFibuSchreiber &fibu, const TBcd 
 // to be written and the account of the fee or of the interest is not set,
 // EOpBuchung says which setting is missing and where it is entered.
 void MahnKontenPruefen(const TCustomOffpos &op, const TBcd &gebuehr, const TBcd &zinsen);
-// Writes the lines and stamps FIBUAUSGEBUCHTAM on the item (posted).
+// What to say when a write-off is asked for without its account.
+QString OpAusbuchenOhneKonto();
+// Writes the lines and stamps FIBUAUSGEBUCHTAM on the item (posted);
+// EOpBuchung without an account.
 void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, const QDateTime &datum);
 // The delete dialog, then in one transaction: the document's accounting
 // lines reversed, the write-off, the payments (and their accounting lines)

@@ -27,7 +27,8 @@ QString Summe(const TBcd &summe) { return Format(QStringLiteral("%15.2n"), summe
 
 void OPSummenAdd(TOPSummen &summen, const TCustomOffpos &op, bool verkauf, const QDateTime &jetzt)
 {
-    const TBcd betrag = op.Get_BCD_OFFENERBETRAG();
+    // As the customer's account stands: his credit once the dunning fee and interest are paid.
+    const TBcd betrag = op.Mahnkosten().Offen;
     summen.Alle.Add(betrag);
     if (op.Get_MARKMOFFPOSLFDNR() != 0)
         summen.Markiert.Add(betrag);

@@ -12,6 +12,7 @@
 #include "model/modelclock.h"
 #include "model/objecttransaction.h"
 #include "model/replacefields.h"
+#include "posting/buchungstext.h"
 #include "posting/fibuzeile.h"
 #include "posting/opskonto.h"
 #include "posting/opsperre.h"
@@ -23,6 +24,7 @@
 #include "schema/setupstores.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -56,8 +58,7 @@ QString OpErloesKtoEinzeln(const TCustomOffpos &op)
 void BucheZahlEingFibu(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
 {
     const bool verkauf = OpVerkauf(op);
-    if (FibuAktiv() == QLatin1String("N")
-        || !SysSetup().ReadBool(verkauf ? QStringLiteral("FibuZEUebergabe") : QStringLiteral("FibuZAUebergabe")))
+    if (!ZahlungFibuZeilen(verkauf))
         return;
     const qint64 kunde = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRKUNDENLFDNR() : op.Get_KUNDENLFDNR();
     TZNObjHandle<TAdressen> adresse = OpTake<TAdressen>(op);
@@ -83,8 +84,8 @@ void BucheZahlEingFibu(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZah
     zeile.Datum = z.Datum;
     zeile.Brutto = z.Betrag;
     zeile.Netto = z.Betrag;
-    zeile.SkontoProzent = op.Get_SKONTO();
-    zeile.Skonto = op.Get_SKONTOBETRAG();
+    zeile.SkontoProzent = z.SkontoProzent;
+    zeile.Skonto = z.Skonto;
     zeile.Beleg = z.Beleg;
     zeile.Buchungstext = z.Buchungstext;
     fibu.Einfuegen(zeile);
@@ -160,7 +161,8 @@ void HalvexZeilen(const TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung 
 
 // ---- the payment row -----------------------------------------------------------------------
 
-void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
+// The payment row's LFDNR.
+qint64 ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
 {
     TZNObjHandle<TQUmsatz> umsatz = OpTake<TQUmsatz>(op);
     const qint64 auftrag = op.Get_AUFTRAGLFDNR();
@@ -191,6 +193,7 @@ void ZahlungBuchen(TCustomOffpos &op, const TZahlung &z)
         ExecBound(op.ZNDBProvider(),
                   QStringLiteral("update ADRESSEN set UMSATZ=coalesce(UMSATZ, 0)+:BETRAG where LFDNR=:LFDNR"),
                   {{QStringLiteral("BETRAG"), QVariant::fromValue(z.Gesamt)}, {QStringLiteral("LFDNR"), kunde}});
+    return umsatz->Get_LFDNR();
 }
 
 bool OpSkontoVerfallen(const TCustomOffpos &op, const QDateTime &datum)
@@ -198,13 +201,18 @@ bool OpSkontoVerfallen(const TCustomOffpos &op, const QDateTime &datum)
     return op.Get_SKONTOBIS().isValid() && datum.date() > op.Get_SKONTOBIS().date();
 }
 
+// What the item owes of its amount when the cash discount is not taken.
+TBcd OpOffenOhneSkonto(const TCustomOffpos &op)
+{
+    return MyRoundGPreis(op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT());
+}
+
 // The open amount on the payment day: without the cash discount once its deadline has passed.
 TBcd OpOffenAm(const TCustomOffpos &op, const QDateTime &datum)
 {
-    TBcd offen = op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT();
-    if (!OpSkontoVerfallen(op, datum))
-        offen -= op.Get_SKONTOBETRAG();
-    return MyRoundGPreis(offen);
+    if (OpSkontoVerfallen(op, datum))
+        return OpOffenOhneSkonto(op);
+    return MyRoundGPreis(op.Get_AUFTRAGSWERT() - op.Get_GEZAHLT() - op.Get_GUTSCHRIFT() - op.Get_SKONTOBETRAG());
 }
 
 // The open amount of the payment day stored, before a payment is split
@@ -216,19 +224,71 @@ void OpOffenAmZahltag(TCustomOffpos &op, const QDateTime &datum)
     op.Post();
 }
 
-// What a charge of the item takes of the rest of a payment: at most the charge.
-TBcd OpAnteil(const TBcd &rest, const TBcd &charge)
+// What a charge or the discount of the item takes of the rest of a
+// payment: at most all of it, and nothing of a rest of the other sign.
+TBcd OpAnteil(const TBcd &rest, const TBcd &betrag)
 {
-    if (rest <= TBcd() || charge <= TBcd())
+    if (rest.IsZero() || betrag.IsZero() || (rest < TBcd()) != (betrag < TBcd()))
         return TBcd();
-    return std::min(rest, charge);
+    return rest.Abs() < betrag.Abs() ? rest : betrag;
+}
+
+// Inside the deadline the part of a payment beyond the discounted amount
+// is discount not taken: the item's discount shrinks by it, at most to
+// nothing, and its open amount grows by it. After the deadline the
+// discount is open again already.
+void OpSkontoNichtGenommen(TCustomOffpos &op, const TBcd &rest, const QDateTime &datum)
+{
+    if (OpSkontoVerfallen(op, datum))
+        return;
+    const TBcd teil = OpAnteil(rest, op.Get_SKONTOBETRAG());
+    if (teil.IsZero())
+        return;
+    op.Edit();
+    op.Set_BCD_SKONTOBETRAG(op.Get_SKONTOBETRAG() - teil);
+    op.CalcSkontoProzent();
+    op.Set_OFFENERBETRAG(OpOffenAm(op, datum));
+    op.Post();
+}
+
+// An item of a negative amount, a credit note: the marked items of its
+// customer are settled against it and take no cash discount, as no money
+// comes in for it.
+bool OpGutschrift(const TCustomOffpos &op)
+{
+    return op.Get_AUFTRAGSWERT() < TBcd();
+}
+
+// Less than a cent left settles the item.
+bool OpBeglichen(const TBcd &rest)
+{
+    const TBcd gerundet = MyRoundGPreis(rest);
+    return gerundet.IsZero() || gerundet.Abs() < TBcd::Parse(QStringLiteral("0.01"));
+}
+
+// What to say when the item's payment has no money account although its
+// accounting line needs one: not for a walk-in customer's item, whose
+// payment writes no line.
+QString GeldKontoFehltFuer(const TCustomOffpos &op)
+{
+    const qint64 kunde = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRKUNDENLFDNR() : op.Get_KUNDENLFDNR();
+    return kunde > 0 ? OpGeldKontoFehlt(OpVerkauf(op), OpBarrechnung(op)) : QString();
+}
+
+// A payment whose accounting line would have no money account books nothing.
+void GeldKontoPruefen(const TCustomOffpos &op, const QString &geldKto)
+{
+    const QString fehlt = GeldKontoFehltFuer(op);
+    if (!fehlt.isEmpty() && geldKto.trimmed().isEmpty())
+        throw EOpBuchung(fehlt + QStringLiteral("\r\n\r\nDie Zahlung wurde nicht gebucht."));
 }
 
 // Splits the payment: beyond the open amount it pays the dunning fee, then
-// the dunning interest the item holds, each at most that; what is left
-// beyond them is a payment as well (the customer's credit, a negative open
-// amount), never interest the item does not hold. Books it, and settles the
-// item when less than a cent is left.
+// the dunning interest the item holds, each at most that, then the cash
+// discount the customer did not take; what is left beyond them is a
+// payment as well (the customer's credit, a negative open amount), never
+// interest the item does not hold. Books it, and settles the item when less
+// than a cent is left.
 void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut)
 {
     const TBcd offen = op.Get_OFFENERBETRAG();
@@ -237,16 +297,23 @@ void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSko
         const TBcd ueber = z.Gesamt - offen;
         gebuehr = OpAnteil(ueber, op.Get_MAHNGEBUEHR());
         zinsen = OpAnteil(ueber - gebuehr, op.Get_MAHNZINSBETRAG());
+        OpSkontoNichtGenommen(op, ueber - gebuehr - zinsen, z.Datum);
     }
     z.Betrag = z.Gesamt - gebuehr - zinsen;
     const bool halvex = OpHalvex();
-    if (!halvex)
+    if (!halvex) {
+        GeldKontoPruefen(op, z.GeldKto);
         MahnKontenPruefen(op, gebuehr, zinsen);
+    }
+    // The discount this payment takes: the item's, when it settles the item inside the deadline.
+    if (OpBeglichen(OpGesamt(op) - z.Gesamt) && !OpSkontoVerfallen(op, z.Datum)) {
+        z.Skonto = op.Get_SKONTOBETRAG();
+        z.SkontoProzent = op.Get_SKONTO();
+    }
     OpoZahlung(op, fibu, z);
     if (!halvex)
         BucheMahngebuehr(op, fibu, gebuehr, zinsen, z.Datum, z.Beleg, z.Buchungstext, z.GeldKto);
-    const TBcd rest = MyRoundGPreis(OpGesamt(op));
-    if (!rest.IsZero() && rest.Abs() >= TBcd::Parse(QStringLiteral("0.01")))
+    if (!OpBeglichen(OpGesamt(op)))
         return;
     if (op.Get_AUFTRAGLFDNR() != 0)
         ExecBound(op.ZNDBProvider(),
@@ -280,9 +347,13 @@ void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const T
     // Every item is locked before the first is paid: a conflict leaves all
     // unpaid. An item another user settled or deleted meanwhile is left out.
     QList<qint64> da;
+    QSet<qint64> mitGutschrift;
     for (qint64 lfdnr : posten)
-        if (op.OpenLfdnr(lfdnr) && OpZeilenSperren(op, TSperrVorgang::Zahlung))
+        if (op.OpenLfdnr(lfdnr) && OpZeilenSperren(op, TSperrVorgang::Zahlung)) {
             da << lfdnr;
+            if (OpGutschrift(op))
+                mitGutschrift << op.Get_KUNDENLFDNR();
+        }
     TFibuSchreiber fibu(op.ZNDBProvider());
     for (qint64 lfdnr : da) {
         if (!op.OpenLfdnr(lfdnr))
@@ -295,6 +366,8 @@ void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const T
         z.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
         // Paid in full: after the discount's deadline that is the amount without it.
         OpOffenAmZahltag(op, z.Datum);
+        if (mitGutschrift.contains(op.Get_KUNDENLFDNR()))
+            OpSkontoNichtGenommen(op, op.Get_SKONTOBETRAG(), z.Datum);
         z.Gesamt = OpGesamt(op);
         OpBezahlen(op, fibu, z, nurSkontierbar, false);
     }
@@ -310,6 +383,27 @@ QString OhnePlatzhalter(QString text)
 }
 
 } // namespace
+
+bool ZahlungFibuZeilen(bool verkauf)
+{
+    const QString aktiv = FibuAktiv();
+    return aktiv != QLatin1String("N") && aktiv != QLatin1String("HX")
+           && SysSetup().ReadBool(verkauf ? QStringLiteral("FibuZEUebergabe") : QStringLiteral("FibuZAUebergabe"));
+}
+
+QString OpGeldKontoFehlt(bool verkauf, bool barrechnung)
+{
+    if (!ZahlungFibuZeilen(verkauf))
+        return QString();
+    const QString einstellung = !verkauf     ? QStringLiteral("Zahl.ausgang")
+                                : barrechnung ? QStringLiteral("Geldkonto Zahlungseingang\" - \"dito. für Barrechnungen")
+                                              : QStringLiteral("Geldkonto Zahlungseingang");
+    return Format(QStringLiteral("Für diese Zahlung ist kein Geldkonto eingetragen.\r\nBitte tragen Sie bei "
+                                 "\"Geldkonto\" das Konto ein, über das die Zahlung geht. Vorgegeben wird es im Menü "
+                                 "\"Einstellungen/Programmoptionen: Schnittstelle - Fibu\" auf der Seite \"Konten\" bei "
+                                 "\"%s\"."),
+                  {einstellung});
+}
 
 bool OpVerkauf(const TCustomOffpos &op)
 {
@@ -335,22 +429,23 @@ QString GetBuchungsBeleg(const TCustomOffpos &op)
 
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op)
 {
-    QString text = StringReplaceFields(vorlage, op, TReplaceValue::Trimmed);
+    // The item of a document names the document's date, as the document's own lines do.
+    const QDateTime datum = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRDATUM() : op.Get_RGDATUM();
+    QString text = StringReplaceFields(BuchungstextDaten(vorlage, datum, op.Get_ATRRGDATUM()), op,
+                                       TReplaceValue::Trimmed);
     const QString nummer = op.Get_ATRAUFTRAGNR().trimmed();
     const QString kunde = op.Get_ATRKUNDENNR().trimmed();
-    const QString &format = FormatSettings().ShortDateFormat;
     text.replace(QStringLiteral("#RGNR"), nummer, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#BESTNR"), nummer, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#KDNR"), kunde, Qt::CaseInsensitive);
     text.replace(QStringLiteral("#LFRNR"), kunde, Qt::CaseInsensitive);
-    text.replace(QStringLiteral("#RGDATUMLIEF"), op.Get_ATRRGDATUM().date().toString(format), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("#RGDATUM"), op.Get_RGDATUM().date().toString(format), Qt::CaseInsensitive);
     return OhnePlatzhalter(text);
 }
 
 QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg)
 {
-    return OhnePlatzhalter(StringReplaceFields(vorlage, beleg, TReplaceValue::Trimmed));
+    return OhnePlatzhalter(StringReplaceFields(BuchungstextDaten(vorlage, beleg.Get_DATUM(), beleg.Get_RGDATUM()),
+                                               beleg, TReplaceValue::Trimmed));
 }
 
 QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op)
@@ -370,12 +465,14 @@ QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op)
 
 void OpoZahlung(TCustomOffpos &op, TFibuSchreiber &fibu, const TZahlung &z)
 {
+    // The payment row first: every accounting line written from here on
+    // (its own, its fee and interest, the discount it settles) names it.
+    fibu.Zahlung = ZahlungBuchen(op, z);
     const QString aktiv = FibuAktiv();
     if (aktiv == QLatin1String("HX"))
         HalvexZeilen(op, fibu, z);
     else if (aktiv != QLatin1String("N"))
         BucheZahlEingFibu(op, fibu, z);
-    ZahlungBuchen(op, z);
     op.Edit();
     op.Set_GEZAHLT(op.Get_GEZAHLT() + z.Gesamt);
     op.Set_OFFENERBETRAG(OpOffenAm(op, z.Datum));
@@ -396,7 +493,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     const bool verkauf = OpVerkauf(op);
     TOPZahlE d;
     d.OffenerBetrag = gesamt;
-    d.OffenNachSkontoBis = OpOffenAm(op, op.Get_SKONTOBIS().addDays(1)) + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG();
+    d.OffenOhneSkonto = OpOffenOhneSkonto(op) + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG();
     d.Zahlbetrag = gesamt;
     d.SkontoBis = op.Get_SKONTOBIS();
     d.SkontoBetrag = op.Get_SKONTOBETRAG();
@@ -406,6 +503,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
     d.Beleg = GetBuchungsBeleg(op);
     d.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
     d.GeldKto = OpGeldKto(op);
+    d.GeldKtoFehlt = GeldKontoFehltFuer(op);
     if (!OpZahlungsDaten(d, mitDialog))
         return false;
     OpVersuchen(op, [&] {
@@ -416,8 +514,14 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
             throw EOpBuchung(OpGeaendertText(op, gesamt));
         OpOffenAmZahltag(op, d.Datum);
         TFibuSchreiber fibu(op.ZNDBProvider());
-        OpBezahlen(op, fibu, TZahlung{{}, d.Zahlbetrag, d.Datum, d.Beleg, d.ErloesKto, d.GeldKto, d.Buchungstext},
-                   nurSkontierbar, true);
+        TZahlung z;
+        z.Gesamt = d.Zahlbetrag;
+        z.Datum = d.Datum;
+        z.Beleg = d.Beleg;
+        z.ErloesKto = d.ErloesKto;
+        z.GeldKto = d.GeldKto;
+        z.Buchungstext = d.Buchungstext;
+        OpBezahlen(op, fibu, z, nurSkontierbar, true);
     });
     return true;
 }
@@ -425,11 +529,18 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar)
 bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
 {
     QList<qint64> posten;
-    TBcd summe;
+    QSet<qint64> mitGutschrift;
     for (op.First(); !op.Eof(); op.Next()) {
         posten << op.Get_LFDNR();
-        summe += OpGesamt(op);
+        if (OpGutschrift(op))
+            mitGutschrift << op.Get_KUNDENLFDNR();
     }
+    // The sum the dialog shows is what the items are paid with.
+    TBcd summe;
+    for (op.First(); !op.Eof(); op.Next())
+        summe += mitGutschrift.contains(op.Get_KUNDENLFDNR())
+                     ? OpOffenOhneSkonto(op) + op.Get_MAHNGEBUEHR() + op.Get_MAHNZINSBETRAG()
+                     : OpGesamt(op);
     if (posten.isEmpty())
         return false;
     op.First();
@@ -441,6 +552,7 @@ bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar)
     d.ErloesKto = OpHalvex() ? GetErloesKto(OpSetting(verkauf ? "Bu_ErlKto" : "Bu_AufwKto"), op) : op.Get_ADRNRKTO();
     d.Buchungstext = ZahlungTextVorlage(verkauf);
     d.GeldKto = OpSetting(verkauf ? "Bu_GeldKto" : "Bu_AufwGeldKto");
+    d.GeldKtoFehlt = OpGeldKontoFehlt(verkauf, false);
     if (!OpZahlungsDaten(d, true))
         return false;
     OpVersuchen(op, [&] { OpMarkierteBezahlen(op, posten, d, verkauf, nurSkontierbar); });

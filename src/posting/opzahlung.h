@@ -15,15 +15,21 @@
 // document and customer), adds it to the address's turnover and to GEZAHLT
 // and recomputes OFFENERBETRAG: without the cash discount once the booking
 // date lies after SKONTOBIS. Beyond the open amount it pays the dunning fee
-// and then the interest the item holds, each at most that; the rest is a
-// payment too, the customer's credit (a negative open amount). With the
-// accounting hand-over it writes a "KD-ZE" / "LFR-ZA" line of what is not fee
-// or interest, the fee and interest lines and, when the item is settled
-// (less than one cent left), the cash-discount lines of opskonto.h, unless
-// the discount has lapsed; with the Halvex hand-over ("HX") it writes
-// cash-book lines per tax key instead (opskonto.h: none for fees and
-// discounts). A settled item marks its document paid and done and is
-// deleted.
+// and then the interest the item holds, each at most that; inside the
+// deadline the next part is discount the customer did not take (the item's
+// SKONTOBETRAG shrinks by it: paying the invoice amount takes none); the
+// rest is a payment too, the customer's credit (a negative open amount).
+// Marked items settled together with a credit note of their customer take
+// no discount. With the accounting hand-over it writes a "KD-ZE" / "LFR-ZA"
+// line of what is not fee or interest, carrying the discount this payment
+// takes (the item's, when it settles it inside the deadline, else none),
+// the fee and interest lines and, when the item is settled (less than one
+// cent left), the cash-discount lines of opskonto.h, unless the discount
+// has lapsed; a payment whose line would have no money account is refused
+// (EOpBuchung, nothing booked), a walk-in customer's, which writes no line,
+// is not. With the Halvex hand-over ("HX") it writes cash-book
+// lines per tax key instead (opskonto.h: none for fees and discounts). A
+// settled item marks its document paid and done and is deleted.
 //
 // The dialog (PostingServices().OPZahlE) is shown before the transaction;
 // the booking runs in one transaction on the item's connection (the
@@ -54,6 +60,9 @@ struct TZahlung {
     TBcd Gesamt;     // the whole payment, fee and interest included
     QDateTime Datum;
     QString Beleg, ErloesKto, GeldKto, Buchungstext;
+    // The cash discount this payment takes, and its percentage: the item's
+    // when the payment settles it inside the deadline, else none.
+    TBcd Skonto, SkontoProzent;
 };
 
 // False when nothing was booked (no row, nothing open, dialog cancelled).
@@ -67,8 +76,9 @@ QString GetBuchungsBeleg(const TCustomOffpos &op);
 // The booking-text template of customer payments, or of supplier payments.
 QString ZahlungTextVorlage(bool verkauf);
 // The template filled with the item's values, the numbers without their
-// blanks; a placeholder the item cannot fill (a position's, as
-// "#ARTIKELNR") is left out.
+// blanks, the dates as every line of the document names them (the
+// document's date; buchungstext.h); a placeholder the item cannot fill (a
+// position's, as "#ARTIKELNR") is left out.
 QString GetBuchungstext(const QString &vorlage, const TCustomOffpos &op);
 // The same from the document, where its item is gone.
 QString GetBuchungstext(const QString &vorlage, const TCustomAtrBst &beleg);
@@ -79,14 +89,23 @@ QString GetErloesKto(const QString &einstellung, const TCustomOffpos &op);
 
 // The sales item is one of the customer ("A"), else of a supplier.
 bool OpVerkauf(const TCustomOffpos &op);
+// Payments of customers (or of suppliers) write accounting lines: the
+// hand-over is on, goes to no cash book, and takes them.
+bool ZahlungFibuZeilen(bool verkauf);
+// What to say when a payment has no money account although its accounting
+// line needs one, naming the setting that proposes it; empty when no line
+// is written.
+QString OpGeldKontoFehlt(bool verkauf, bool barrechnung);
 // OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG.
 TBcd OpGesamt(const TCustomOffpos &op);
 
-// Removes the accounting lines of the payment the object stands on, with
-// the lines that came with it on its day under its voucher (the cash
-// discount of the settled item, the dunning fee and interest it paid):
-// lines still waiting for the export are deleted; lines already handed over
-// are reversed, what came with it line by line ("Storno: " and its text),
-// the rest by one negative line on the payment's accounts, whose text is
-// "Storno: " and the text given.
+// Removes the accounting lines of the payment the object stands on: the
+// lines that name it (FIBU.UMSATZLFDNR: its own, the dunning fee and
+// interest it paid, the cash discount of the item it settled), never those
+// of another payment: lines still waiting for the export are deleted;
+// lines handed over or on their way to accounting are reversed line by line
+// ("Storno: " and their text), as far as not reversed yet. For lines written
+// before they named their payment: the lines that came with it on its day
+// under its voucher, the rest by one negative line on the payment's
+// accounts, whose text is "Storno: " and the text given.
 void StorniereZahlEingFibu(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung, const QString &text);

@@ -169,7 +169,7 @@ template <class D, class F>
 void OPZahlEFelder(D &d, F &&feld)
 {
     feld("OffenerBetrag", d.OffenerBetrag);
-    feld("OffenNachSkontoBis", d.OffenNachSkontoBis);
+    feld("OffenOhneSkonto", d.OffenOhneSkonto);
     feld("Zahlbetrag", d.Zahlbetrag);
     feld("SkontoBis", d.SkontoBis);
     feld("SkontoBetrag", d.SkontoBetrag);
@@ -180,6 +180,7 @@ void OPZahlEFelder(D &d, F &&feld)
     feld("Beleg", d.Beleg);
     feld("GeldKto", d.GeldKto);
     feld("ErloesKto", d.ErloesKto);
+    feld("GeldKtoFehlt", d.GeldKtoFehlt);
     feld("Datum", d.Datum);
 }
 
@@ -240,7 +241,7 @@ void TOPZahlE::FromMap(const QVariantMap &map) { OPZahlEFelder(*this, TAusMap{ma
 TBcd TOPZahlE::OffenAm(const QDateTime &datum) const
 {
     const bool verfallen = SkontoBis.isValid() && datum.isValid() && datum.date() > SkontoBis.date();
-    return verfallen ? OffenNachSkontoBis : OffenerBetrag;
+    return verfallen ? OffenOhneSkonto : OffenerBetrag;
 }
 
 QVariantMap TOPLoesch::ToMap() const

@@ -68,9 +68,10 @@ struct TArtsernrgenAuftrag {
 // The texts, accounts and date are in and out; the amount only in single mode.
 struct TOPZahlE {
     TBcd OffenerBetrag;
-    // What is open once the discount's deadline has passed (the discount
-    // lapsed); the dialog compares a payment after SkontoBis with it.
-    TBcd OffenNachSkontoBis;
+    // What is owed without the cash discount: open once the discount's
+    // deadline has passed. Only a payment beyond it is an overpayment;
+    // below it, inside the deadline, the customer took less discount.
+    TBcd OffenOhneSkonto;
     TBcd Zahlbetrag;
     QDateTime SkontoBis;
     TBcd SkontoBetrag;
@@ -78,6 +79,9 @@ struct TOPZahlE {
     TBcd SummeMarkierte;
     int AnzahlMarkierte = 0;
     QString Buchungstext, Beleg, GeldKto, ErloesKto;
+    // What to say when the money account is left empty although the
+    // payment's accounting line needs one; empty when it needs none.
+    QString GeldKtoFehlt;
     QDateTime Datum;
 
     QVariantMap ToMap() const;

@@ -1,7 +1,10 @@
-// The removal of a payment's accounting lines (opzahlung.h): the payment's
-// own line and the lines that came with it on its day under its voucher:
-// the cash discount of the settled item ("Skonto"), the dunning fee and the
-// dunning interest it paid ("Mahngebühr: ", "Mahnzinsen: ").
+// The removal of a payment's accounting lines (opzahlung.h): the lines that
+// name the payment (its own, the dunning fee and interest it paid, the cash
+// discount of the item it settled), and only those: another payment of the
+// same document, day and voucher keeps its lines. Lines written before a
+// line named its payment are found as they were then: the payment's own
+// line and the lines that came with it on its day under its voucher
+// ("Skonto", "Mahngebühr: ", "Mahnzinsen: ").
 
 #include "posting/opzahlung.h"
 
@@ -35,7 +38,7 @@ TZsTag ZsTag(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung)
     TZsTag t{provider, zahlung.Get_AUFTRAGLFDNR(), verkauf ? QStringLiteral("KD-ZE") : QStringLiteral("LFR-ZA"),
              zahlung.Get_BELEG().left(FibuBelegBreite), {},
              QStringLiteral("AUFTRAGLFDNR=:AUFTRAG and BUCHART=:BUCHART and DATUM>=:VON and DATUM<:BIS and BELEG is "
-                            "not distinct from :BELEG")};
+                            "not distinct from :BELEG and UMSATZLFDNR is null")};
     t.Werte = {{QStringLiteral("AUFTRAG"), t.Auftrag},
                {QStringLiteral("BUCHART"), t.Buchart},
                {QStringLiteral("VON"), zeit(tag)},
@@ -59,7 +62,7 @@ const QString kZsBegleitend = QStringLiteral(
 // amount of the payment row, or that less the fee and interest it paid.
 bool ZsWartendeLoeschen(const TZsTag &t, const TBcd &betrag)
 {
-    const QString wartend = QStringLiteral("from FIBU where %1 and FIBUTRANSAM is null").arg(t.Wo);
+    const QString wartend = QStringLiteral("from FIBU where %1 and %2").arg(t.Wo, kFibuWartend);
     const TBcd gebuehren =
         BcdOf(SelectValue(t.Provider, QStringLiteral("select sum(BRUTTO) %1 and %2").arg(wartend, kZsGebuehrOderZinsen),
                           t.Werte));
@@ -74,7 +77,7 @@ bool ZsWartendeLoeschen(const TZsTag &t, const TBcd &betrag)
         werte);
     // The line found may have been handed over since: then nothing is deleted.
     if (!zeile.isValid()
-        || ExecBound(t.Provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR and FIBUTRANSAM is null"),
+        || ExecBound(t.Provider, QStringLiteral("delete from FIBU where LFDNR=:LFDNR and %1").arg(kFibuWartend),
                      {{QStringLiteral("LFDNR"), zeile}})
                == 0)
         return false;
@@ -96,10 +99,35 @@ TBcd ZsBegleitendeUmkehren(const TZsTag &t, const QDateTime &datum, TFibuSchreib
     return gebuehren;
 }
 
+// The lines that name the payment: those still waiting go, the others
+// (handed over, or on their way) are reversed as far as their reversals do
+// not net them to zero yet. False when no line names it.
+bool ZsEigeneZeilen(TZNDBProvider &provider, const TQUmsatz &zahlung)
+{
+    const qint64 lfdnr = zahlung.Get_LFDNR();
+    const TBindings werte{{QStringLiteral("UMSATZ"), lfdnr}};
+    if (!SelectValue(provider,
+                     QStringLiteral("select 1 from RDB$DATABASE where exists (select 1 from FIBU where "
+                                    "UMSATZLFDNR=:UMSATZ) or exists (select 1 from FIBUARCHIV where UMSATZLFDNR=:UMSATZ)"),
+                     werte)
+             .isValid())
+        return false;
+    ExecBound(provider, QStringLiteral("delete from FIBU where UMSATZLFDNR=:UMSATZ and %1").arg(kFibuWartend), werte);
+    TFibuSchreiber schreiber(provider);
+    for (const TFibuZeile &z : FibuNetto(provider, QStringLiteral("UMSATZLFDNR=:UMSATZ"), werte)) {
+        TFibuZeile storno = FibuStornoZeile(z, zahlung.Get_ZAHLDATUM());
+        storno.UmsatzLfdnr = lfdnr;
+        schreiber.Einfuegen(storno);
+    }
+    return true;
+}
+
 } // namespace
 
 void StorniereZahlEingFibu(bool verkauf, TZNDBProvider &provider, const TQUmsatz &zahlung, const QString &text)
 {
+    if (ZsEigeneZeilen(provider, zahlung))
+        return;
     const TZsTag t = ZsTag(verkauf, provider, zahlung);
     if (ZsWartendeLoeschen(t, zahlung.Get_ZAHLBETRAG()))
         return;

@@ -64,7 +64,8 @@ void TLLBaseItem::DefineValue(const QString &value)
     if (LLType == 0)
         LLType = LL_TEXT;
     QString engineValue = value;
-    engineValue.replace(QStringLiteral("\r\n"), QString(QChar(LL_LINEBREAK)));
+    if (engineValue.contains(u'\r'))
+        engineValue.replace(QStringLiteral("\r\n"), QString(QChar(LL_LINEBREAK)));
     if (IsVariable)
         DefineVariables(engineValue);
     if (IsField)

@@ -7,6 +7,7 @@
 #include "printing/lldesignobjects.h"
 #include "printing/llprojectfile.h"
 #include "printing/llsketch.h"
+#include "printing/llworkarea.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,7 +119,7 @@ TLLDesignerWindow::TLLDesignerWindow(const TLLDesignRequest &request)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(1300, 800);
+    LLPlaceInsideWorkArea(this, QSize(1300, 800));
 
     FillNames();
     FillObjectList(FProject.Objects.empty() ? -1 : 0);

@@ -32,11 +32,29 @@ Qt::Alignment Alignment(TLLAlign align)
     return horizontal | Qt::AlignVCenter;
 }
 
-void PaintItem(QPainter &painter, const TLLDisplayItem &item)
+// The painter keeps the font of the text painted last: most texts of a page
+// share one font, and a font set anew must find its glyphs anew.
+class TPaintFonts {
+public:
+    void Use(QPainter &painter, const TLLFont &font)
+    {
+        if (FSet && font == FFont)
+            return;
+        FFont = font;
+        FSet = true;
+        painter.setFont(LLPaintFont(font));
+    }
+
+private:
+    bool FSet = false;
+    TLLFont FFont;
+};
+
+void PaintItem(QPainter &painter, const TLLDisplayItem &item, TPaintFonts &fonts)
 {
     switch (item.Kind) {
     case TLLDisplayItem::TKind::Text:
-        painter.setFont(LLPaintFont(item.Font));
+        fonts.Use(painter, item.Font);
         painter.setPen(item.PenColor);
         painter.drawText(Units(item.RectMm), int(Alignment(item.Align) | Qt::TextDontClip), item.Text);
         break;
@@ -77,8 +95,9 @@ void PaintLLPage(QPainter &painter, const TLLPage &page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(dotsPerMm / kUnitsPerMm, device->logicalDpiY() / 25.4 / kUnitsPerMm);
+    TPaintFonts fonts;
     for (const TLLDisplayItem &item : page.Items)
-        PaintItem(painter, item);
+        PaintItem(painter, item, fonts);
     painter.restore();
 }
 

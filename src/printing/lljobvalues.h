@@ -18,28 +18,44 @@ struct TLLDefinition {
     QString Name;      // as the program wrote it
 };
 
+// A program defines every name again for each table row, mostly with the
+// value it had: such a definition changes nothing, so that the row before
+// (SnapshotRow) keeps sharing the fields and the carry-over takes only the
+// names whose value did change.
 class TLLJobValues {
 public:
-    void ClearVariables() { FVariables.clear(); }
-    void ClearFields() { FFields.clear(); }
+    void ClearVariables();
+    void ClearFields();
     void Define(bool asField, const QString &name, const TLLValue &value, qint32 type);
-    const TLLDefinition *Find(bool field, const QString &name) const;
+    const TLLDefinition *Find(bool field, const QString &name) const { return FindKey(field, Key(name)); }
+    // The finders by key take the name as Key made it.
+    const TLLDefinition *FindKey(bool field, const QString &key) const;
     // Every variable or every field, ordered by name without regard to case.
     std::vector<const TLLDefinition *> Definitions(bool field) const;
 
     // Keeps the values of every name with a table-part bit.
     void SnapshotCarryOver();
-    void ClearCarryOver() { FCarryOver.clear(); }
-    const TLLDefinition *FindCarryOver(const QString &name) const;
+    void ClearCarryOver();
+    const TLLDefinition *FindCarryOverKey(const QString &key) const;
     // Keeps the fields of the row being printed, for the subtotal lines
     // printed before the next row (which show the row before the change).
     void SnapshotRow() { FPreviousRow = FFields; }
-    const TLLDefinition *FindPreviousRow(const QString &name) const;
+    const TLLDefinition *FindPreviousRowKey(const QString &key) const;
 
     static QString Key(const QString &name) { return name.toUpper(); }
 
 private:
+    QString DefinedKey(const QString &name);
+    static bool SameDefinition(const TLLDefinition &a, const TLLValue &value, qint32 type, const QString &name);
+    void NoteChanged(const QString &key);
+    void CarryOver(const QString &key);
+
     QHash<QString, TLLDefinition> FVariables, FFields, FCarryOver, FPreviousRow;
+    QHash<QString, QString> FKeys; // the key of every name defined, as the program writes it
+    // The names changed since the carry-over was taken; all of them after a
+    // clearing, or when the list would grow longer than the names are.
+    QList<QString> FChangedSinceCarryOver;
+    bool FCarryOverAll = true;
 };
 
 // The names of an expression as they resolve where it stands: page objects

@@ -6,16 +6,15 @@
 #include "printing/llconsts.h"
 #include "printing/llexport.h"
 #include "printing/llexportfolder.h"
+#include "printing/llworkarea.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -60,17 +59,7 @@ TLLPreviewWindow::TLLPreviewWindow(const TLLPreviewRequest &request) : QDialog(r
 // within reach on a small screen. Centred over the work area.
 void TLLPreviewWindow::PlaceInsideWorkArea()
 {
-    const QScreen *screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
-                                                                       : QGuiApplication::primaryScreen();
-    const QSize wanted(kPageWidthPixels + 60, 900);
-    if (!screen) {
-        resize(wanted);
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    // The frame and the window title need their part of the work area.
-    resize(wanted.boundedTo(area.size() - QSize(16, 48)));
-    move(area.left() + (area.width() - width()) / 2, area.top() + qMax(0, (area.height() - height() - 32) / 2));
+    LLPlaceInsideWorkArea(this, QSize(kPageWidthPixels + 60, 900));
 }
 
 void TLLPreviewWindow::ShowPage(int index)

@@ -8,6 +8,7 @@
 // (lllayout.h) turns it with the job's values into pages.
 
 #include <QColor>
+#include <QHashFunctions>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -18,6 +19,10 @@ struct TLLFont {
     bool Bold = false;
     bool Italic = false;
     bool operator==(const TLLFont &) const = default;
+    friend size_t qHash(const TLLFont &font, size_t seed = 0)
+    {
+        return qHashMulti(seed, font.Family, font.SizePt, font.Bold, font.Italic);
+    }
     // The height of one text line: the size plus a fifth for the line gap.
     double LineHeightMm() const { return SizePt * 25.4 / 72.0 * 1.2; }
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -14,28 +15,71 @@ namespace {
 constexpr double kWidthSafetyMm = 0.05;
 constexpr double kSmallestShrink = 0.8;
 
-QString FontKey(const TLLFont &font)
+// Letters whose advance in a line is their advance alone: Latin letters and
+// the common punctuation and currency signs. With kerning and shaping off
+// (LLPaintFont) a line of them is exactly as wide as the sum of its letters.
+// Controls, tabs, the soft hyphen and the invisible format characters take
+// part in the line's layout and are measured with the whole text.
+int AdvanceSlot(char16_t c)
 {
-    return QStringLiteral("%1|%2|%3%4").arg(font.Family).arg(font.SizePt).arg(font.Bold).arg(font.Italic);
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD)
+        return -1;
+    if (c < 0x300)
+        return c;
+    if ((c >= 0x2010 && c < 0x2028) || (c >= 0x2030 && c < 0x2060) || (c >= 0x20A0 && c < 0x20D0))
+        return 0x300 + (c - 0x2010);
+    return -1;
 }
+constexpr int kAdvanceSlots = 0x300 + (0x20D0 - 0x2010);
 
-// The metrics of every font the forms use, made once (main thread only).
-const QFontMetricsF &Metrics(const TLLFont &font)
+// A font's metrics and the advances of its letters as they were asked for.
+class TFontWidths {
+public:
+    explicit TFontWidths(const TLLFont &font) : FMetrics(LLPaintFont(font)), FAdvances(kAdvanceSlots, -1) {}
+
+    // In the font's units (LLUnitsPerMm per millimetre).
+    qreal Width(const QString &text)
+    {
+        qreal sum = 0;
+        for (const QChar c : text) {
+            const int slot = AdvanceSlot(c.unicode());
+            if (slot < 0)
+                return FMetrics.horizontalAdvance(text);
+            qreal &advance = FAdvances[size_t(slot)];
+            if (advance < 0)
+                advance = FMetrics.horizontalAdvance(c);
+            sum += advance;
+        }
+        return sum;
+    }
+
+private:
+    QFontMetricsF FMetrics;
+    std::vector<qreal> FAdvances; // -1: not asked yet
+};
+
+// Every font the forms use, made once (main thread only). Wrapping asks
+// once per word, mostly for the font asked last.
+TFontWidths &Widths(const TLLFont &font)
 {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString key = FontKey(font);
-    auto it = cache.find(key);
+    static QHash<TLLFont, std::shared_ptr<TFontWidths>> cache;
+    static TLLFont lastFont;
+    static TFontWidths *last = nullptr;
+    if (last && font == lastFont)
+        return *last;
+    auto it = cache.find(font);
     if (it == cache.end())
-        it = cache.insert(key, std::make_shared<QFontMetricsF>(LLPaintFont(font)));
-    return *it.value();
+        it = cache.insert(font, std::make_shared<TFontWidths>(font));
+    lastFont = font;
+    last = it.value().get();
+    return *last;
 }
 
 double Width(const TLLFont &font, const QString &text)
 {
     if (!text.contains(LLTotalPagesMark))
-        return Metrics(font).horizontalAdvance(text) / LLUnitsPerMm;
-    return Metrics(font).horizontalAdvance(QString(text).replace(QChar(LLTotalPagesMark), QLatin1String("00"))) /
-           LLUnitsPerMm;
+        return Widths(font).Width(text) / LLUnitsPerMm;
+    return Widths(font).Width(QString(text).replace(QChar(LLTotalPagesMark), QLatin1String("00"))) / LLUnitsPerMm;
 }
 
 // Pieces of a paragraph after which a line may break: each ends with its

@@ -56,7 +56,7 @@ const TModelTableDecl kAdressenTables[] = {
 };
 const TInternalFieldDecl kAdressenInternalFields[] = {
     {.FieldName = "clcLPLZORT", .Type = Varchar(100),
-     .OrderBy = "K.LAND collate ISO8859_1, K.PLZ  collate ISO8859_1, K.ORT collate ISO8859_1"},
+     .OrderBy = "K.LAND, K.PLZ, K.ORT"},
     {.FieldName = "clcVORNAMENAME", .Type = Varchar(71)},
 };
 
@@ -108,7 +108,7 @@ const TModelTableDecl kKunliefTables[] = {
 };
 const TInternalFieldDecl kKunliefInternalFields[] = {
     {.FieldName = "clcLPLZORT", .Type = Varchar(100),
-     .OrderBy = "ADR.LAND collate ISO8859_1, ADR.PLZ collate ISO8859_1, ADR.ORT collate ISO8859_1"},
+     .OrderBy = "ADR.LAND, ADR.PLZ, ADR.ORT"},
 };
 
 // znqAnsprech: table class TBaseAnsprech, leaf class TAnsprech.
@@ -255,7 +255,7 @@ const TModelTableDecl kAdressenZuordTables[] = {
 const TInternalFieldDecl kAdressenZuordInternalFields[] = {
     {.FieldName = "clcADRVORNAMENAME", .Type = Varchar(71)},
     {.FieldName = "clcADRLPLZORT", .Type = Varchar(100),
-     .OrderBy = "ADR.LAND collate ISO8859_1, ADR.PLZ  collate ISO8859_1, ADR.ORT collate ISO8859_1"},
+     .OrderBy = "ADR.LAND, ADR.PLZ, ADR.ORT"},
 };
 
 // znqAufgabenZuord: table class TBaseAufgabenZuord, leaf class TAufgabenZuord.

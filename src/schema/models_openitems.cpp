@@ -70,19 +70,28 @@ const TModelTableDecl kOffposTables[] = {
 };
 const TInternalFieldDecl kOffposInternalFields[] = {
     {.FieldName = "clcKUNDENNR", .Type = Varchar(8), .OrderBy = "ATR.KUNDENNR collate ISO8859_1"},
-    {.FieldName = "clcANREDE", .Type = Varchar(25), .OrderBy = "ATR.ANREDE collate ISO8859_1"},
-    {.FieldName = "clcTITEL", .Type = Varchar(20), .OrderBy = "ATR.TITEL collate ISO8859_1"},
-    {.FieldName = "clcVORNAME", .Type = Varchar(30), .OrderBy = "ATR.VORNAME collate ISO8859_1"},
-    {.FieldName = "clcNAME", .Type = Varchar(40), .OrderBy = "ATR.NAME collate ISO8859_1"},
-    {.FieldName = "clcNAME2", .Type = Varchar(40), .OrderBy = "ATR.NAME2 collate ISO8859_1"},
-    {.FieldName = "clcNAME3", .Type = Varchar(40), .OrderBy = "ATR.NAME3 collate ISO8859_1"},
-    {.FieldName = "clcSTRASSE", .Type = Varchar(40), .OrderBy = "ATR.STRASSE collate ISO8859_1"},
-    {.FieldName = "clcLAND", .Type = Varchar(3), .OrderBy = "ATR.LAND collate ISO8859_1"},
-    {.FieldName = "clcPLZ", .Type = Varchar(9), .OrderBy = "ATR.PLZ collate ISO8859_1"},
+    {.FieldName = "clcANREDE", .Type = Varchar(25), .OrderBy = "ATR.ANREDE"},
+    {.FieldName = "clcTITEL", .Type = Varchar(20), .OrderBy = "ATR.TITEL"},
+    {.FieldName = "clcVORNAME", .Type = Varchar(30), .OrderBy = "ATR.VORNAME"},
+    {.FieldName = "clcNAME", .Type = Varchar(40), .OrderBy = "ATR.NAME"},
+    {.FieldName = "clcNAME2", .Type = Varchar(40), .OrderBy = "ATR.NAME2"},
+    {.FieldName = "clcNAME3", .Type = Varchar(40), .OrderBy = "ATR.NAME3"},
+    {.FieldName = "clcSTRASSE", .Type = Varchar(40), .OrderBy = "ATR.STRASSE"},
+    {.FieldName = "clcLAND", .Type = Varchar(3), .OrderBy = "ATR.LAND"},
+    {.FieldName = "clcPLZ", .Type = Varchar(9), .OrderBy = "ATR.PLZ"},
     // as wide as the town of documents and addresses
-    {.FieldName = "clcORT", .Type = Varchar(40), .OrderBy = "ATR.ORT collate ISO8859_1"},
+    {.FieldName = "clcORT", .Type = Varchar(40), .OrderBy = "ATR.ORT"},
     {.FieldName = "clcATRART", .Type = Varchar(2)},
     {.FieldName = "clcSTATUS", .Type = Integer, .Label = "Status"},
+    // The open amount as the customer's account stands: beyond the invoice his
+    // payments first paid the dunning fee and interest (TOpMahnkosten).
+    {.FieldName = "clcOFFENERBETRAG",
+     .Type = Decimal(15, 6),
+     .Purpose = vzBTKVPreis,
+     .OrderBy = "coalesce(OFFPOS.OFFENERBETRAG, 0) + case when OFFPOS.OFFENERBETRAG < 0 then "
+                "minvalue(-OFFPOS.OFFENERBETRAG, maxvalue(coalesce(OFFPOS.MAHNGEBUEHR, 0), 0) + "
+                "maxvalue(coalesce(OFFPOS.MAHNZINSBETRAG, 0), 0)) else 0 end",
+     .Label = "Offener Betrag"},
 };
 
 // znqQOffpos: table class TBaseQOffpos, leaf class TQOffpos.

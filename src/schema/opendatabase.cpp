@@ -6,6 +6,7 @@
 #include "base/onerror.h"
 #include "base/zdmsgbox.h"
 #include "db/diagnosticsrunner.h"
+#include "db/enginewait.h"
 #include "db/fbexplanation.h"
 #include "db/fbvalidation.h"
 #include "db/fbserverhelpers.h"
@@ -49,8 +50,9 @@ const TStepTexts kSteps[StepCount] = {
      "die gleiche Version von Brelvik Tessaro verwenden."},
 };
 
-const char *const kErrorLine = "Fehler: %s:%s\r\nAlle Informationen zum Fehler wurden in einem Diagnoseprotokoll "
-                               "unter folgendem Namen eingetragen:\r\n%s";
+const char *const kErrorLine = "Fehler: %s:%s\r\n";
+const char *const kLogLine = "Alle Informationen zum Fehler wurden in einem Diagnoseprotokoll unter folgendem Namen "
+                             "eingetragen:\r\n%s";
 
 const char *const kFirewallHint =
     "Vermutlich wird die Verbindung zum Firebird-Datenbankserver durch eine Firewall blockiert.\r\nDeaktivieren Sie "
@@ -275,6 +277,8 @@ void TOpenSequence::Connect()
     try {
         FModule.OpenDatabaseByPrgData();
         return;
+    } catch (const EEngineNoAnswer &) {
+        throw; // the engine here hangs: no server would change that
     } catch (const Exception &) {
         inProcess = std::current_exception();
     }
@@ -326,6 +330,14 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
     log.LogSQLConnectionParams(FModule.sconMain.Params());
     log.LogException(e, MessageText(kSteps[step].Caption));
 
+    // The engine hangs on another program's lock: what it waited for and
+    // where the lock lies is all the user can act on; a diagnosis would
+    // only call into the engine again.
+    if (dynamic_cast<const EEngineNoAnswer *>(&e)) {
+        MsgBox(nullptr, e.Message() + QStringLiteral("\r\n\r\n") + Format(MessageText(kLogLine), {log.LogFileName()}),
+               MB_OK | MB_ICONERROR);
+        return TStepEnd::Failed;
+    }
     if (const auto *error = dynamic_cast<const EDatabaseError *>(&e);
         error && error->FileProblem() == EDatabaseError::TFileProblem::Damaged && FView.RestoreBackup)
         return OfferRestore(e, log.LogFileName());
@@ -336,7 +348,8 @@ TStepEnd TOpenSequence::HandleFailure(int step, const Exception &e)
     QString message;
     if (*kSteps[step].Lead)
         message = MessageText(kSteps[step].Lead) + QStringLiteral("\r\n");
-    message += Format(MessageText(kErrorLine), {ExceptionClassName(e), e.Message(), log.LogFileName()});
+    message += Format(MessageText(kErrorLine), {ExceptionClassName(e), e.Message()})
+               + Format(MessageText(kLogLine), {log.LogFileName()});
     if (PointsToBlockedConnection(e.Message()))
         message += QStringLiteral("\r\n\r\n") + MessageText(kFirewallHint);
     message += MessageText(kClosingSentence);

@@ -41,6 +41,7 @@ const TTableOrder kDeclarationOrder[] = {
     {"MARK", TTableCreation::Always},
     {"FIBU", TTableCreation::Always},
     {"FIBUARCHIV", TTableCreation::Always},
+    {"FIBUUEBERGABE", TTableCreation::Always},
     {"MAHNPARA", TTableCreation::Always},
     {"GRUPPEN", TTableCreation::Always},
     {"GRZUORD", TTableCreation::Always},

@@ -44,7 +44,7 @@ enum class TTableCreation {
     Program90OrMail35,  // by this program from 9.0 or the mail product from 3.5
 };
 
-constexpr int DeclaredTableCount = 95;
+constexpr int DeclaredTableCount = 96;
 
 // The declared table names in declaration order.
 QStringList SchemaTableNames();

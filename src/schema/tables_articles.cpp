@@ -144,7 +144,10 @@ const TIndexDecl kArtikelIndices[] = {
     {"ARTIKELNR_IDX", "ARTIKELNR"},
     {"ARTIKELNR_DESCIDX", "ARTIKELNR", SortDescending},
     {"ARTIKELNR_ISO_IDX", "ARTIKELNR", false, "Die Reihenfolge der Artikelliste", "ARTIKELNR collate ISO8859_1"},
+    {"ARTIKELNR_ISO_DESC_IDX", "ARTIKELNR", SortDescending, "Die Artikelliste von ihrem Ende her",
+     "ARTIKELNR collate ISO8859_1"},
     {"ARTIKELBEZEICHNUNG_IDX", "BEZEICHNUNG", false, "Für schnelle Suche über Karteikarte"},
+    {"ARTIKELBEZEICHNUNG_DESC_IDX", "BEZEICHNUNG", SortDescending, "Die Artikelliste nach Bezeichnung, von ihrem Ende her"},
     {"SUCHARTIKELNR_IDX", "SUCHARTIKELNR"},
 };
 const TDependencyDecl kArtikelDependencies[] = {
@@ -347,7 +350,7 @@ const TKeyDecl kInventurKeys[] = {
 };
 
 const TTableDecl kTables[] = {
-    {.Name = "ARTIKEL", .MinorVersion = 517,
+    {.Name = "ARTIKEL", .MinorVersion = 518,
      .Columns = kArtikelColumns, .Keys = kArtikelKeys, .Indices = kArtikelIndices, .Dependencies = kArtikelDependencies},
     {.Name = "ARTIKELPREISE", .MinorVersion = 73, .Columns = kArtikelpreiseColumns, .Keys = kArtikelpreiseKeys},
     {.Name = "ARTEAN", .MinorVersion = 26, .Columns = kArteanColumns, .Keys = kArteanKeys},

@@ -132,6 +132,7 @@ const TColumnDecl kFibuColumns[] = {
     {"FIBUTRANSVON", Varchar(3), Plain, vzNone, "BT1", "Fibutransfer von"},
     {"FEHLERTEXT", Memo, Plain, vzNone, "BT1", "Fehlertext"},
     {"BEMERKUNG", Memo, Plain, vzNone, "BT1", "Bemerkung"},
+    {"UMSATZLFDNR", Integer, NullIfEmpty, vzNone, "BT8", "", "Die Zahlung (UMSATZ), zu der die Buchung gehört"},
 };
 const TKeyDecl kFibuKeys[] = {
     {"FIBU_PK", ktPrimaryKey, "LFDNR"},
@@ -165,17 +166,46 @@ const TColumnDecl kFibuarchivColumns[] = {
     {"FIBUTRANSVON", Varchar(3), Plain, vzNone, "BT1", "Fibutransfer von"},
     {"FEHLERTEXT", Memo, Plain, vzNone, "BT1", "Fehlertext"},
     {"BEMERKUNG", Memo, Plain, vzNone, "BT1", "Bemerkung"},
+    {"UMSATZLFDNR", Integer, NullIfEmpty, vzNone, "BT8", "", "Die Zahlung (UMSATZ), zu der die Buchung gehört"},
 };
 const TKeyDecl kFibuarchivKeys[] = {
     {"FIBUARCHIV_PK", ktPrimaryKey, "LFDNR"},
+};
+
+// FIBUUEBERGABE: the bookings of FIBU on their way to accounting. A run
+// marks a booking (QUITTUNG "N", committed on its own by PRC_FIBUUEBERGABE)
+// before the target gets it, and the commit that archives, deletes or
+// stamps it, or writes its error text, adds the receipt (QUITTUNG "J", same
+// FIBULFDNR and LAUF). A mark without its receipt whose booking no run holds
+// locked was left by a run that ended before it knew; the next run settles
+// it. Settled pairs are deleted.
+const TColumnDecl kFibuuebergabeColumns[] = {
+    {"LFDNR", Integer, NotNull, vzNone, "BT8"},
+    {"FIBULFDNR", Integer, NotNull, vzNone, "BT8", "", "LFDNR der Buchung in FIBU"},
+    {"LAUF", Integer, NotNull, vzNone, "BT8", "", "Der Lauf, der sie übergibt"},
+    {"QUITTUNG", Varchar(1), YesNo, vzNone, "BT8", "", "N: unterwegs; J: der Lauf hat sie abgeschlossen"},
+    {"ZIEL", Varchar(2), Plain, vzNone, "BT8", "Ziel", "E Ledrano, D Datev, T Export-Datei, HX Halvex"},
+    {"DATEI", Varchar(1000), Plain, vzNone, "BT8", "Datei", "Die Datei, in die das Ziel schreibt; leer: unbekannt"},
+    {"VORHER", Varchar(40), Plain, vzNone, "BT8", "", "Größe und Zeit der Datei vorher; leer: es gab keine"},
+    {"ARCHIVART", Varchar(1), Plain, vzNone, "BT8", "Archivart"},
+    {"BEGONNENAM", Timestamp, Plain, vzDateTime, "BT8", "Begonnen am"},
+    {"BEGONNENVON", Varchar(3), Plain, vzNone, "BT8", "Begonnen von"},
+};
+const TKeyDecl kFibuuebergabeKeys[] = {
+    {"FIBUUEBERGABE_PK", ktPrimaryKey, "LFDNR"},
+};
+const TIndexDecl kFibuuebergabeIndices[] = {
+    {"FIBUUEBERGABE_FIBULFDNR", "FIBULFDNR"},
 };
 
 const TTableDecl kTables[] = {
     {.Name = "OFFPOS", .MinorVersion = 128, .Columns = kOffposColumns, .Keys = kOffposKeys},
     {.Name = "UMSATZ", .MinorVersion = 39, .Columns = kUmsatzColumns, .Keys = kUmsatzKeys},
     {.Name = "MAHNPARA", .MinorVersion = 34, .Columns = kMahnparaColumns, .Keys = kMahnparaKeys},
-    {.Name = "FIBU", .MinorVersion = 96, .Columns = kFibuColumns, .Keys = kFibuKeys},
-    {.Name = "FIBUARCHIV", .MinorVersion = 96, .Columns = kFibuarchivColumns, .Keys = kFibuarchivKeys},
+    {.Name = "FIBU", .MinorVersion = 97, .Columns = kFibuColumns, .Keys = kFibuKeys},
+    {.Name = "FIBUARCHIV", .MinorVersion = 97, .Columns = kFibuarchivColumns, .Keys = kFibuarchivKeys},
+    {.Name = "FIBUUEBERGABE", .MinorVersion = 1, .Columns = kFibuuebergabeColumns, .Keys = kFibuuebergabeKeys,
+     .Indices = kFibuuebergabeIndices},
 };
 
 } // namespace

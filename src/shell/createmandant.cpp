@@ -8,6 +8,7 @@
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
 #include "db/prgfolders.h"
+#include "db/storabletext.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,13 @@ bool CreateMandant(const QString &name, bool *nameRefused)
         *nameRefused = false;
     if (!IsValidMandantFileName(name))
         return refuseName(QStringLiteral("Der Mandantname enthält ungültige Sonderzeichen!"));
+    // Data.ini and the program INI hold Windows-1252: a letter beyond it
+    // would come back as "?", an entry of a company that is nowhere.
+    if (const QStringList outside = UnstorableCharacters(name); !outside.isEmpty())
+        return refuseName(Format(QStringLiteral("Der Mandantname enthält Zeichen, die die Mandantenliste nicht "
+                                                "speichern kann: %s\r\n\r\nBitte ändern Sie den Namen. Es wurde "
+                                                "nichts angelegt."),
+                                 {u'"' + outside.join(QStringLiteral("\", \"")) + u'"'}));
     if (prg.PfadzurServerDB.isEmpty())
         return MandantRefused(
             Format(QStringLiteral("Es ist kein Eintrag \"PfadzurServerDB\" in der %s vorhanden."), {iniName}));
@@ -150,6 +158,7 @@ bool NameOwnMandant(const QString &firmaName)
     const QString name = firmaName.trimmed();
     if (prg.Mandant != QLatin1String(OwnMandantName) || !prg.DBServer.isEmpty()
         || !SamePath(prg.DBName, DefaultCompanyDatabase()) || !IsValidMandantFileName(name)
+        || !UnstorableCharacters(name).isEmpty()
         || prg.Mandanten.ToQStringList().contains(name, Qt::CaseInsensitive) || prg.UsedDataIniPfad.isEmpty())
         return false;
     const QString dataIni = FolderFile(prg.WritableDataIniPfad(), QString::fromLatin1(kMandantDataIni));

@@ -10,8 +10,10 @@
 // beside it: "<data folder>/<name>/<name>.fdb".
 //
 // Refused, each with its message and in this order: a name that is no valid
-// file name, no "PfadzurServerDB", a "PfadzurServerDB" that is no folder,
-// no template, a company file of that name already there. Without a
+// file name, a name with letters the company list (Data.ini, Windows-1252)
+// cannot hold, named in the message, no "PfadzurServerDB", a
+// "PfadzurServerDB" that is no folder, no template, a company file of that
+// name already there. Without a
 // Data.ini one is made in the folder of the database files; when the entry
 // cannot be written, the copy (and a Data.ini made for it) is removed again
 // and the current company stays.
@@ -20,7 +22,8 @@
 
 // True when the company was made current (the user has been told otherwise).
 // nameRefused, when given, tells whether the name itself was refused (not
-// valid as a file name, or taken): another name may then succeed.
+// valid as a file name, letters the list cannot hold, or taken): another
+// name may then succeed.
 bool CreateMandant(const QString &name, bool *nameRefused = nullptr);
 // True when the name may stand as a file name on any system the program
 // shares its folder with.
@@ -30,6 +33,6 @@ bool IsValidMandantFileName(const QString &name);
 // names his firm (the options' "Firmenname"): then its entry in Data.ini
 // and the program INI take that name, so that the company list shows it.
 // Only that company, only while it is named "Firma", and only with a name
-// that may stand as a file name and no other company has; its files stay
-// where they are. True when it was renamed.
+// that may stand as a file name, that the list can hold and no other
+// company has; its files stay where they are. True when it was renamed.
 bool NameOwnMandant(const QString &firmaName);

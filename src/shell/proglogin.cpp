@@ -59,7 +59,7 @@ void ExecUserStamp(const QString &sql, const std::function<void(TParams &)> &bin
 }
 
 // The company has no user at all: the first administrator, with a password,
-// after the user agreed. LoginCancelled when he did not.
+// after the user agreed. LoginNoAdministrator when he did not.
 int CreateFirstAdministrator(QWidget *owner)
 {
     if (MsgBox(owner,
@@ -67,12 +67,12 @@ int CreateFirstAdministrator(QWidget *owner)
                               "anlegen?"),
                MB_YESNO | MB_ICONQUESTION)
         != mrYes)
-        return LoginCancelled;
+        return LoginNoAdministrator;
     TUserData admin;
     GetDefaultUser(admin);
     QString password;
     if (!ChangeUserLoginPWDlg(owner, admin.Name, UserPasswordMaxLength, password, true) || password.isEmpty())
-        return LoginCancelled;
+        return LoginNoAdministrator;
     TUserData created;
     {
         StartWait();
@@ -122,8 +122,10 @@ void RehashIfDue(TBenutzer &users, const QString &password)
 
 } // namespace
 
-int ProgLoginEx(QWidget *owner, const QString &namedUser, TCancelMode cancelMode)
+int ProgLoginEx(QWidget *owner, const QString &namedUser, TCancelMode cancelMode, bool *firstAdministrator)
 {
+    if (firstAdministrator)
+        *firstAdministrator = false;
     try {
         const TLoginParameters parameters = TakeStartLoginParameters();
         TZNObjHandle<TBenutzer> users = TBenutzer::GetObjHandle();
@@ -136,8 +138,12 @@ int ProgLoginEx(QWidget *owner, const QString &namedUser, TCancelMode cancelMode
         if (count == 0) {
             SetPrgUsrFilter(*users, false);
             const int others = users->GetCount();
-            if (others == 0)
-                return CreateFirstAdministrator(owner);
+            if (others == 0) {
+                const int result = CreateFirstAdministrator(owner);
+                if (firstAdministrator)
+                    *firstAdministrator = result == LoginSucceeded;
+                return result;
+            }
             if (others == 1) {
                 // The mail product's only user works with this program too.
                 users->Open();

@@ -14,7 +14,9 @@
 // mail product exactly one, that user becomes a user of both (17). When
 // the company has no user at all, the first administrator "ADM" is created
 // with a password he types twice, and logged in; the user administration
-// opens next (when the program has set it, SetUserAdminCall).
+// opens next (when the program has set it, SetUserAdminCall). Refused
+// ("Nein", or no password), nobody can work with the company:
+// LoginNoAdministrator.
 //
 // A log-in makes the row the logged-in user (loggeduser.h), stamps LOGIN
 // and LOGINVERSUCHE, stamps LOGOUT of the user it replaces and remembers the
@@ -36,9 +38,13 @@ enum TCancelMode { cmCancel, cmTerminate };
 inline constexpr int LoginSucceeded = 1; // a user is logged in
 inline constexpr int LoginCancelled = 2; // cancelled, or the chosen user vanished
 inline constexpr int LoginAborted = 3;   // the third wrong password, or an error
+inline constexpr int LoginNoAdministrator = 4; // the company has no user, and its first was not made
 
 // The log-in at the start. Shows an error itself and answers LoginAborted.
-int ProgLoginEx(QWidget *owner, const QString &namedUser, TCancelMode cancelMode);
+// firstAdministrator, when given, tells whether the company's first user
+// was made by this log-in (its first real opening).
+int ProgLoginEx(QWidget *owner, const QString &namedUser, TCancelMode cancelMode,
+                bool *firstAdministrator = nullptr);
 // The log-in dialog alone (the user switch); errors answer LoginAborted silently.
 int ProgLogin(QWidget *owner, const QString &namedUser, TCancelMode cancelMode);
 

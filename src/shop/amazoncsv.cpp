@@ -146,8 +146,10 @@ QSet<QString> StagedMarketplaceOrders()
          TBoundStatement(provider, QStringLiteral("select XMLID, AUFTRAGXMLPOS from IMPAUFTRAG where HERKUNFT = 'D'")).Rows())
         staged[row.value(0).toLongLong()] << row.value(1).toInt();
     QSet<QString> orders;
-    TBoundStatement document(provider, QStringLiteral("select first 1 XMLDATA from IMPAUFTRAG where XMLID = :XMLID"));
+    TBoundStatement document(provider, QStringLiteral("select first 1 XMLDATA from IMPAUFTRAG where XMLID = :XMLID "
+                                                      "and XMLDATA is not null"));
     for (auto it = staged.cbegin(); it != staged.cend(); ++it) {
+        // One row of the batch keeps its document (impauftragdokument.h).
         const QString text = document.Value({{QStringLiteral("XMLID"), it.key()}}).toString();
         if (!text.contains(QLatin1String("<ORDER_AID>")))
             continue; // no list of ours

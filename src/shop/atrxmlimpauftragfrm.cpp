@@ -32,7 +32,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -517,15 +519,18 @@ void TfrmAtrXMLImpAuftrag::Loeschen()
 {
     if (!HatZeile() || !PostPendingEdit() || (DeleteRightIdent != 0 && !FormPasswordOK(DeleteRightIdent)))
         return;
-    const std::vector<qint64> gewaehlt = fraGrid->SelectedCount() > 1 ? fraGrid->SelectionList().Items()
-                                                                       : std::vector<qint64>{};
+    std::vector<qint64> gewaehlt = fraGrid->SelectedCount() > 1 ? fraGrid->SelectionList().Items()
+                                                                 : std::vector<qint64>{};
+    // The row that keeps its batch's document has the batch's smallest
+    // number: deleted last, it hands the document on only to a row that stays.
+    std::sort(gewaehlt.begin(), gewaehlt.end(), std::greater<>());
     const QString frage =
         gewaehlt.empty()
             ? QStringLiteral("Möchten Sie den Auftrag Nr. %1 wirklich aus der Importtabelle löschen?")
                   .arg(FImpAuftrag->Get_AUFTRAGNR().trimmed())
             : QStringLiteral("Möchten Sie wirklich %1 selektierte Aufträge aus der Importtabelle löschen?")
                   .arg(gewaehlt.size());
-    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return;
     if (gewaehlt.empty()) {
         FImpAuftrag->Delete();
@@ -620,14 +625,17 @@ void TfrmAtrXMLImpAuftrag::AuftraegeUebernehmen()
     pgcMain->setCurrentWidget(tsLog);
     TImpAuftragUebernahme uebernahme(*FImpAuftrag, *FParser, *FAbgleich, FLog);
     uebernahme.Repaint = [this] { ZeigeLog(); };
-    const std::vector<qint64> gewaehlt = fraGrid->SelectedCount() > 1 ? fraGrid->SelectionList().Items()
-                                                                       : std::vector<qint64>{};
+    std::vector<qint64> gewaehlt = fraGrid->SelectedCount() > 1 ? fraGrid->SelectionList().Items()
+                                                                 : std::vector<qint64>{};
+    // The row that keeps its batch's document has the batch's smallest
+    // number: deleted last, it hands the document on only to a row that stays.
+    std::sort(gewaehlt.begin(), gewaehlt.end(), std::greater<>());
     const QString frage =
         gewaehlt.empty()
             ? QStringLiteral("Möchten Sie jetzt den Auftrag Nr. %1 übernehmen?").arg(FImpAuftrag->Get_AUFTRAGNR().trimmed())
             : QStringLiteral("Möchten Sie jetzt %1 selektierte Aufträge aus der Importtabelle übernehmen?")
                   .arg(gewaehlt.size());
-    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) != mrYes)
+    if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return;
     if (gewaehlt.empty()) {
         uebernahme.UebernehmeAuftrag();

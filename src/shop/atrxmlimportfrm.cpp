@@ -212,6 +212,14 @@ void TfrmAtrXMLImport::ShowRunPage(QWidget *page)
     btnZurueck->hide();
     btnWeiter->setEnabled(true);
     pgcMain->setCurrentWidget(page);
+    // The page before it had the keys: the shown page takes them (Escape
+    // closes the window without a click first).
+    for (QWidget *control : page->findChildren<QWidget *>())
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()) {
+            control->setFocus();
+            return;
+        }
+    pgcMain->setFocus();
 }
 
 // ---- settings ----------------------------------------------------------------------------------

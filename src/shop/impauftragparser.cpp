@@ -4,15 +4,10 @@
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
-#include "db/dataset.h"
-#include "db/field.h"
-#include "db/params.h"
 #include "db/znprovider.h"
 #include "model/impauftragnodataobj.h"
 #include "schema/btglobalsmod.h"
 #include "shop/xmlbags.h"
-
-#include <QScopeGuard>
 
 namespace {
 
@@ -91,17 +86,12 @@ bool TImpAuftragParser::ReadDocument(const TCustomImpAuftragNoData &row)
 {
     QString dokument, definition;
     try {
-        if (!FQuery)
-            FQuery = row.ZNDBProvider().GetZNDBQuery(
-                QStringLiteral("select XMLDATA,DEFDATA from IMPAUFTRAG where LFDNR=:LFDNR"));
-        FQuery->Params().ParamByName(QStringLiteral("LFDNR")).SetAsInteger(int(row.Get_LFDNR()));
-        TDataSet &rows = FQuery->Dataset();
-        rows.Open();
-        const auto close = qScopeGuard([&rows] { rows.Close(); });
-        if (rows.Eof())
-            return false; // deleted meanwhile
-        dokument = rows.FieldByName(QStringLiteral("XMLDATA")).AsString();
-        definition = rows.FieldByName(QStringLiteral("DEFDATA")).AsString();
+        if (!FLeser)
+            FLeser = std::make_unique<TImpAuftragDokumentLeser>(row.ZNDBProvider());
+        // A row deleted meanwhile gives no document.
+        const TImpAuftragDokument gelesen = FLeser->Lesen(row.Get_LFDNR(), row.Get_XMLID());
+        dokument = gelesen.XML;
+        definition = gelesen.Definition;
     } catch (const std::exception &e) {
         MsgError(QStringLiteral("Beim Auslesen der Importdaten ist ein Fehler aufgetreten:\r\n%1.%2")
                      .arg(ExceptionClassName(e), ExceptionText(e)));

@@ -1,7 +1,7 @@
 #pragma once
 // TImpAuftragParser: a staged IMPAUFTRAG row read back into its order. The
-// row keeps its whole document (XMLDATA) and definition (DEFDATA); the
-// engine runs on them again and the row's order (AUFTRAGXMLPOS) becomes the
+// row's batch keeps the whole document (XMLDATA) and definition (DEFDATA)
+// (impauftragdokument.h); the engine runs on them again and the row's order (AUFTRAGXMLPOS) becomes the
 // parsed order. Rows of one document share their batch number (XMLID): the
 // next row of the same batch reuses the orders in memory.
 //
@@ -22,6 +22,7 @@
 // that broke off is read as far as it goes, without asking; an order it
 // left incomplete is parsed as such (TXMLAuftrag::Incomplete). Main thread.
 
+#include "shop/impauftragdokument.h"
 #include "shop/xmlatrimportmod.h"
 
 #include <QString>
@@ -29,7 +30,6 @@
 
 class TCustomImpAuftragNoData;
 class TStringList;
-class TZNDBQuery;
 
 class TImpAuftragParser {
 public:
@@ -56,7 +56,7 @@ private:
     void ChooseBags();
 
     TXMLAtrImport FEngine;
-    std::unique_ptr<TZNDBQuery> FQuery;
+    std::unique_ptr<TImpAuftragDokumentLeser> FLeser;
     int FXMLID = 0;
     TXMLAuftrag *FAuftrag = nullptr;
     TXMLAdresse *FRechnung = nullptr;

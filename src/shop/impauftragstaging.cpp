@@ -91,6 +91,7 @@ bool TImpAuftragStaging::ImportToImpAuftrag(const QString &orderText, const QStr
     FImportiert = 0;
     FXMLID = 0;
     FHoechsteAuftragID = 0;
+    FNummerZuLang = false;
     bool ok = true;
     bool ganz = true;
     if (!orderText.trimmed().isEmpty()) {
@@ -105,7 +106,7 @@ bool TImpAuftragStaging::ImportToImpAuftrag(const QString &orderText, const QStr
         Log(QStringLiteral("Anzahl gefundener Aufträge: %1").arg(gefunden));
     if (ok && gefunden > 0)
         StageAll({orderText, definitionText, originText});
-    const bool fehlerfrei = ok && ganz && lesefehler == 0;
+    const bool fehlerfrei = ok && ganz && lesefehler == 0 && !FNummerZuLang;
     Log((fehlerfrei ? QStringLiteral("Import abgeschlossen.\r\n")
                     : QStringLiteral("Der Import wurde wegen eines Fehlers beendet.\r\n"))
         + QStringLiteral("Es wurden %1 Aufträge importiert. Dabei sind %2 Fehler und %3 Warnungen aufgetreten.")
@@ -116,6 +117,7 @@ bool TImpAuftragStaging::ImportToImpAuftrag(const QString &orderText, const QStr
 void TImpAuftragStaging::StageAll(const TDokument &dokument)
 {
     FXMLID = DefaultLfdnrGenerator()->GetID();
+    FDokumentGeschrieben = false;
     if (!FImpAuftrag->Get_Active())
         FImpAuftrag->OpenEmpty();
     for (int i = 0; i < FEngine.Count(); ++i)
@@ -157,14 +159,40 @@ QString TImpAuftragStaging::PrepareNumbers(TXMLAuftrag &auftrag, QString &auftra
     auftragID = nummer;
     if (qint64 shopNummer = 0; ReadsAsInteger(nummer, shopNummer) && shopNummer > FHoechsteAuftragID)
         FHoechsteAuftragID = shopNummer;
+    const QString shopNr = nummer;
     nummer = ImpAuftragNummer(nummer, AtrNrOffset, kAuftragnrBreite);
-    auftrag.SetValue(QStringLiteral("AUFTRAGNR"), nummer);
     const QString nr = QStringLiteral("NR");
-    if (auftrag.KunAdresse().Written())
-        auftrag.KunAdresse().SetValue(nr, ImpAuftragNummer(auftrag.KunAdresse().GetValue(nr), KunNrOffset, kAdressnrBreite));
-    if (auftrag.LfrAdresse().Written())
-        auftrag.LfrAdresse().SetValue(nr, ImpAuftragNummer(auftrag.LfrAdresse().GetValue(nr), LfrNrOffset, kAdressnrBreite));
+    TXMLAdresse &kunde = auftrag.KunAdresse();
+    TXMLAdresse &liefer = auftrag.LfrAdresse();
+    const QString kundeNr = kunde.Written() ? ImpAuftragNummer(kunde.GetValue(nr), KunNrOffset, kAdressnrBreite) : QString();
+    const QString lieferNr = liefer.Written() ? ImpAuftragNummer(liefer.GetValue(nr), LfrNrOffset, kAdressnrBreite) : QString();
+    // A number cut to its column would be another order's or customer's.
+    if (!PasstInsFeld(shopNr, QStringLiteral("Auftragsnummer"), nummer, QStringLiteral("AUFTRAGNR"), kAuftragnrBreite)
+        || !PasstInsFeld(shopNr, QStringLiteral("Kundennummer"), kundeNr, QStringLiteral("KUNNR"), kAdressnrBreite)
+        || !PasstInsFeld(shopNr, QStringLiteral("Nummer der Lieferadresse"), lieferNr, QStringLiteral("LFRNR"),
+                         kAdressnrBreite))
+        return QString();
+    auftrag.SetValue(QStringLiteral("AUFTRAGNR"), nummer);
+    if (kunde.Written())
+        kunde.SetValue(nr, kundeNr);
+    if (liefer.Written())
+        liefer.SetValue(nr, lieferNr);
     return nummer;
+}
+
+bool TImpAuftragStaging::PasstInsFeld(const QString &auftrag, const QString &was, const QString &nummer,
+                                      const QString &feld, int breite)
+{
+    if (nummer.trimmed().size() <= breite)
+        return true;
+    ++FFehler;
+    FNummerZuLang = true;
+    Log(QStringLiteral("Fehler: Der Auftrag %1 wird nicht übertragen, da seine %2 %3 länger ist als die %4 Zeichen des "
+                       "Feldes %5.\r\n")
+            .arg(auftrag, was, nummer.trimmed())
+            .arg(breite)
+            .arg(feld));
+    return false;
 }
 
 TZNDBQuery &TImpAuftragStaging::ExistsQuery()
@@ -199,12 +227,19 @@ void TImpAuftragStaging::InsertRow(TXMLAuftrag &auftrag, int index, const QStrin
     try {
         row.Insert();
         FillRow(auftrag, index, auftragID, dokument);
+        // The first order staged keeps the document for the batch, under the
+        // batch's number, where its readers look first.
+        if (!FDokumentGeschrieben)
+            row.Set_LFDNR(FXMLID);
         row.Post();
-        FUpdate->Params().ParamByName(QStringLiteral("XMLDATA")).SetAsString(dokument.OrderText);
-        FUpdate->Params().ParamByName(QStringLiteral("DEFDATA")).SetAsString(dokument.DefinitionText);
-        FUpdate->Params().ParamByName(QStringLiteral("LFDNR")).SetAsInteger(int(row.Get_LFDNR()));
-        FUpdate->ExecSQL();
+        if (!FDokumentGeschrieben) {
+            FUpdate->Params().ParamByName(QStringLiteral("XMLDATA")).SetAsString(dokument.OrderText);
+            FUpdate->Params().ParamByName(QStringLiteral("DEFDATA")).SetAsString(dokument.DefinitionText);
+            FUpdate->Params().ParamByName(QStringLiteral("LFDNR")).SetAsInteger(int(row.Get_LFDNR()));
+            FUpdate->ExecSQL();
+        }
         transaction.Commit();
+        FDokumentGeschrieben = true;
     } catch (...) {
         row.Cancel();
         throw;

@@ -2,9 +2,12 @@
 // TImpAuftragStaging: the staging of the XML order import. One order
 // document (a shop's answer, an order file, a marketplace list turned into
 // XML) runs through the import engine with its definition, and every order
-// found becomes one row of IMPAUFTRAG, which also keeps the whole document
-// (XMLDATA) and the definition (DEFDATA) for the imported-orders window and
-// the take-over. GUI-free: the XML-import window drives it, and so may any
+// found becomes one row of IMPAUFTRAG. The orders of a document share its
+// batch number (XMLID), and the first of them staged keeps the whole
+// document (XMLDATA) and the definition (DEFDATA) for all of them, under the
+// batch number as its record number: the imported-orders window and the
+// take-over read it from there (impauftragdokument.h), and a company grows
+// by a document once, not once per order. GUI-free: the XML-import window drives it, and so may any
 // other caller.
 //
 //   TStringList log;
@@ -18,10 +21,14 @@
 // other number it is right-aligned to the column when it is all digits
 // (customer and delivery address numbers with their offsets, width 8).
 // AUFTRAGID keeps the shop's number before the offset. An order whose
-// number is already staged (trimmed, any case) is only logged.
+// number is already staged (trimmed, any case) is only logged. An order one
+// of whose numbers is longer than its column after the offset (a cut number
+// would be another's) is not staged: an error naming the order and the
+// field; the run goes on with the next order, and the document counts as
+// not read whole.
 //
-// Each order is one transaction: its row and its two memo columns are
-// written together or not at all. A database error rolls that order back
+// Each order is one transaction: its row (and the document, for the first)
+// are written together or not at all. A database error rolls that order back
 // and leaves the run (raised): the orders before it stay staged. Texts
 // longer than their column are cut to its width and counted as warnings.
 // Main thread only; the company's stores and lookup lists must be open.
@@ -58,8 +65,10 @@ public:
     // True when the document was read whole and nothing went wrong; true for
     // an empty document. False when the engine failed (one error counted,
     // nothing staged), when the document broke off (one error counted; its
-    // whole orders are staged, the order it broke off in is not) or when
-    // lesefehler is not 0. Raises what the database raised while staging.
+    // whole orders are staged, the order it broke off in is not), when an
+    // order was left out for a number too long for its column, or when
+    // lesefehler is not 0; a document nested deeper than any order document
+    // fails the engine. Raises what the database raised while staging.
     bool ImportToImpAuftrag(const QString &orderText, const QString &definitionText, const QString &originText,
                             int lesefehler = 0, int warnungen = 0);
 
@@ -82,8 +91,12 @@ private:
     };
     void StageAll(const TDokument &dokument);
     void WriteImpAuftrag(TXMLAuftrag &auftrag, int index, const TDokument &dokument);
-    // The order's number as staged; empty when it has none (logged).
+    // The order's number as staged; empty when it has none or one of its
+    // numbers is too long for its column (logged).
     QString PrepareNumbers(TXMLAuftrag &auftrag, QString &auftragID);
+    // False, an error counted and logged naming the order and the field,
+    // when the number is longer than the field's width.
+    bool PasstInsFeld(const QString &auftrag, const QString &was, const QString &nummer, const QString &feld, int breite);
     // Logs why an order already staged is skipped; false when it is new.
     bool AlreadyStaged(const QString &auftragnr);
     void InsertRow(TXMLAuftrag &auftrag, int index, const QString &auftragID, const TDokument &dokument);
@@ -104,6 +117,8 @@ private:
     int FWarnungen = 0;
     int FImportiert = 0;
     int FXMLID = 0;
+    bool FDokumentGeschrieben = false; // a row of the batch keeps the document
+    bool FNummerZuLang = false;        // an order was left out for a number too long
     int FCutWarnings = 0;
     qint64 FHoechsteAuftragID = 0;
 };

@@ -15,8 +15,38 @@
 namespace {
 
 // A definition nested deeper than this is no mirror of an order document;
-// the limit keeps the walk's recursion within the stack.
+// the limit keeps the walk's recursion within the stack. No order document
+// is nested deeper either: one that is is refused, not read as a document
+// without orders.
 constexpr int kMaxDefinitionDepth = 500;
+constexpr int kMaxOrderDepth = kMaxDefinitionDepth;
+
+// How deep the elements below root go (root itself is 1), walked without
+// recursion; stops counting past limit.
+int OrderDocumentDepth(const pugi::xml_node &root, int limit)
+{
+    int deepest = 0;
+    int depth = 1;
+    pugi::xml_node node = root;
+    while (node) {
+        deepest = std::max(deepest, depth);
+        if (deepest > limit)
+            return deepest;
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node && node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (!node || node == root)
+            break;
+        node = node.next_sibling();
+    }
+    return deepest;
+}
 
 bool IsAsciiText(const char *text)
 {
@@ -161,6 +191,10 @@ bool TXMLFolower::Start(const QString &orderText, const QString &definitionText)
         const pugi::xml_node definitionRoot = definition.document_element();
         if (StatusAnswer(orderRoot) || !orderRoot || !definitionRoot)
             return false;
+        if (OrderDocumentDepth(orderRoot, kMaxOrderDepth) > kMaxOrderDepth)
+            throw EXMLParseError(
+                QStringLiteral("Das Auftragsdokument ist mehr als %1 Ebenen tief verschachtelt und wird nicht gelesen")
+                    .arg(kMaxOrderDepth));
         StartDefinition(orderRoot, definitionRoot);
         return true;
     } catch (const std::exception &e) {

@@ -10,6 +10,7 @@
 #include "base/zdfonts.h"
 #include "base/zdmsgbox.h"
 #include "controls/zdhelpcontext.h"
+#include "db/enginewait.h"
 #include "db/fbbackup.h"
 #include "db/fbexplanation.h"
 #include "db/fbprotocol.h"
@@ -32,10 +33,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -348,12 +352,12 @@ void TfrmBackupRestore::ChooseRestoreFile(bool companyFolder)
         edtRestoreFile->setText(dialog.GetFileName());
 }
 
-void TfrmBackupRestore::BeginRun(const QStringList &lines)
+void TfrmBackupRestore::BeginRun(const QStringList &lines, bool cancellable)
 {
     FPages->setCurrentIndex(tsLog);
     btnStart->setText(QStringLiteral("&Schließen"));
     btnStart->setEnabled(false);
-    btnAbbruch->setEnabled(false);
+    btnAbbruch->setEnabled(cancellable);
     memLog->clear();
     FDetails.clear();
     FBefund.clear();
@@ -378,48 +382,116 @@ void TfrmBackupRestore::EndRun()
 
 void TfrmBackupRestore::reject()
 {
-    if (!FRunning)
-        QDialog::reject();
+    if (FRunning && !CancelRun())
+        return;
+    QDialog::reject();
 }
 
 void TfrmBackupRestore::closeEvent(QCloseEvent *event)
 {
-    if (FRunning)
+    if (FRunning && !CancelRun())
         event->ignore();
     else
         QDialog::closeEvent(event);
 }
 
-QStringList TfrmBackupRestore::RunService(
-    const std::function<QStringList(const std::function<void(const QString &)> &line)> &work,
-    const std::function<void(const QString &)> &shown)
+// What the dialog and a run's worker share; the worker may outlive the
+// dialog.
+struct TfrmBackupRestore::TRun {
+    enum TStage { Running, Committing, Cancelled };
+    std::atomic<int> Stage{Running};
+    bool Cancellable = false;
+    // Written by the worker, read here once its end has been posted.
+    QStringList Result;
+    std::exception_ptr Error;
+
+    bool Cancel()
+    {
+        int expected = Running;
+        return Stage.compare_exchange_strong(expected, Cancelled) || expected == Cancelled;
+    }
+    bool Commit()
+    {
+        int expected = Running;
+        return Stage.compare_exchange_strong(expected, Committing);
+    }
+    bool IsCancelled() const { return Stage.load() == Cancelled; }
+};
+
+bool TfrmBackupRestore::CancelRun()
 {
-    QStringList result;
-    std::exception_ptr error;
+    if (!FRun || !FRun->Cancellable || !FRun->Cancel())
+        return false;
+    if (FRunLoop)
+        FRunLoop->quit();
+    return true;
+}
+
+void TfrmBackupRestore::TellQuietEngine(const QString &what, bool cancellable)
+{
+    if (FToldQuiet || FQuiet.elapsed() < qint64(EngineWaitSeconds()) * 1000)
+        return;
+    FToldQuiet = true;
+    QString text = Format(QStringLiteral("Seit %s Sekunden kommt von der Datenbank-Engine keine Antwort (%s)."),
+                          {QString::number(EngineWaitSeconds()), what});
+    if (cancellable)
+        text += QStringLiteral(" Mit \"Abbruch\" beenden Sie das Warten; an der Firmendatenbank ändert sich dann "
+                               "nichts.");
+    Log(text);
+    ShowLogEnd();
+}
+
+QStringList TfrmBackupRestore::RunService(const QString &what, bool cancellable, TWork work, const TLine &shown)
+{
+    auto run = std::make_shared<TRun>();
+    run->Cancellable = cancellable;
+    FRun = run;
     QEventLoop loop;
-    std::thread worker([&] {
+    FRunLoop = &loop;
+    FQuiet.start();
+    FToldQuiet = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [this, what, cancellable] { TellQuietEngine(what, cancellable); });
+    watch.start(1000);
+    const QPointer<TfrmBackupRestore> self(this);
+    const QPointer<QEventLoop> waiting(&loop);
+    // On the worker: each line is handed to this thread, and dropped once
+    // the run was cancelled (whoever showed it may be gone).
+    const TLine line = [run, self, shown](const QString &text) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [run, self, shown, text] {
+                if (run->IsCancelled() || !self)
+                    return;
+                self->FDetails << text;
+                self->FQuiet.restart();
+                if (shown)
+                    shown(text);
+            },
+            Qt::QueuedConnection);
+    };
+    std::thread([run, work = std::move(work), line, waiting] {
         try {
-            result = work([this, &shown](const QString &text) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, &shown, text] {
-                        FDetails << text;
-                        if (shown)
-                            shown(text);
-                    },
-                    Qt::QueuedConnection);
-            });
+            run->Result = work(line, [run] { return run->Commit(); });
         } catch (...) {
-            error = std::current_exception();
+            run->Error = std::current_exception();
         }
         // Posted after the lines, so they are in the log when the loop ends.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(
+            qApp,
+            [waiting] {
+                if (waiting)
+                    waiting->quit();
+            },
+            Qt::QueuedConnection);
+    }).detach();
     loop.exec();
-    worker.join();
-    if (error)
-        std::rethrow_exception(error);
-    return result;
+    FRun.reset();
+    if (run->IsCancelled())
+        throw EAbort(QString());
+    if (run->Error)
+        std::rethrow_exception(run->Error);
+    return run->Result;
 }
 
 void TfrmBackupRestore::LogDetails()
@@ -523,23 +595,37 @@ void TfrmBackupRestore::StartBackup()
                              Format(QStringLiteral("Die Sicherungsdatei \"%s\" existiert schon.\r\nSoll sie wirklich "
                                                    "überschrieben werden?"),
                                     {file}),
-                             MB_YESNO | MB_ICONQUESTION, mrNo)
+                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
                != mrYes)
         return;
     BeginRun({QStringLiteral("Datensicherung wird gestartet:"), ToolText(QStringLiteral("backup -verbose")),
-              QStringLiteral(" "), Format(QStringLiteral("Schreibe in %s"), {file}), kWaiting});
+              QStringLiteral(" "), Format(QStringLiteral("Schreibe in %s"), {file}), kWaiting},
+             true);
     const TPrgData &prg = PrgData();
     const QString partial = file + QStringLiteral(".tmp");
     TFBProtocol protocol(TFBProtocol::Backup);
     try {
-        TFBBackupService service(ServiceServer(), prg.DBUser, prg.DBPassword);
+        auto service = std::make_shared<TFBBackupService>(ServiceServer(), prg.DBUser, prg.DBPassword);
         QFile::remove(partial);
-        RunService([&](const auto &line) { return service.Backup(prg.DBName, partial, line); },
-                   [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
+        RunService(
+            Format(QStringLiteral("Datensicherung in %s"), {file}), true,
+            [service, database = prg.DBName, partial](const TLine &line, const TCommit &mayCommit) {
+                // A cancelled run leaves no partial file, whenever it ends.
+                const auto dropCancelled = qScopeGuard([&] {
+                    if (!mayCommit())
+                        QFile::remove(partial);
+                });
+                return service->Backup(database, partial, line);
+            },
+            [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
         // Only a complete backup takes the place of the older file, in one
         // rename over it: the name holds the old backup or the new one.
         if (!RenameReplacing(partial, file))
             throw Exception(Format(QStringLiteral("Die Datei \"%s\" kann nicht erstellt werden."), {file}));
+    } catch (const EAbort &) {
+        QFile::remove(partial);
+        EndRun();
+        return;
     } catch (const EDatabaseError &e) {
         QFile::remove(partial);
         FailWith(QStringLiteral("Datensicherung fehlgeschlagen!"), e);
@@ -572,11 +658,12 @@ void TfrmBackupRestore::StartRestore()
     if (MsgBoxKeepingData(this,
                           QStringLiteral("Soll die Wiederherstellung nun gestartet werden?\r\nAchtung: Alle aktuellen "
                                          "Daten werden überschrieben!"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     BeginRun({QStringLiteral("Datenwiederherstellung wird gestartet"),
-              ToolText(QStringLiteral("restore -create -verbose")), kWaiting, QStringLiteral(" ")});
+              ToolText(QStringLiteral("restore -create -verbose")), kWaiting, QStringLiteral(" ")},
+             true);
     if (!NoOtherAttachment()) {
         EndRun();
         return;
@@ -588,9 +675,16 @@ void TfrmBackupRestore::StartRestore()
         // file beside it succeeded; a failure keeps it as it was.
         if (!LocalDatabase())
             throw Exception(QStringLiteral("Eine Datenbank auf einem anderen Rechner kann hier nicht ersetzt werden."));
-        TFBBackupService service(QString(), prg.DBUser, prg.DBPassword);
-        RunService([&](const auto &line) { return RestoreReplacing(service, file, prg.DBName, line); },
-                   [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
+        auto service = std::make_shared<TFBBackupService>(QString(), prg.DBUser, prg.DBPassword);
+        RunService(
+            Format(QStringLiteral("Wiederherstellung aus %s"), {file}), true,
+            [service, file, database = prg.DBName](const TLine &line, const TCommit &mayCommit) {
+                return RestoreReplacing(*service, file, database, line, mayCommit);
+            },
+            [this, &protocol](const QString &line) { Log(protocol.Line(line)); });
+    } catch (const EAbort &) {
+        EndRun();
+        return;
     } catch (const EDatabaseError &e) {
         FailWith(QStringLiteral("Datenwiederherstellung fehlgeschlagen!"), e);
         return;
@@ -637,7 +731,8 @@ void TfrmBackupRestore::MendDatabase(TFBValidationService &service)
     Log(QStringLiteral("Die Fehler werden an einer Kopie der Datenbank korrigiert."));
     Log(ToolText(QStringLiteral("repair -mend")));
     TFBMendOnCopy mend(service, database);
-    RunService([&](const auto &line) { return mend.Mend(line).Lines; });
+    RunService(QStringLiteral("Korrektur"), false,
+               [&mend](const TLine &line, const TCommit &) { return mend.Mend(line).Lines; });
     LogOutput(QStringLiteral("GFixMend"), mend.Result().Lines);
     if (!TakeMendedCopy(mend.Result().Lost)) {
         Log(QStringLiteral("Die Datenbank bleibt, wie sie war; die korrigierte Kopie wurde verworfen."));
@@ -686,13 +781,15 @@ void TfrmBackupRestore::StartGFix()
         return;
     const bool mend = rbKorrigieren->isChecked();
     BeginRun({QStringLiteral("Datenbankdiagnose wird gestartet"),
-              ToolText(QStringLiteral("repair -validate -full -no_update")), kWaiting, QStringLiteral(" ")});
+              ToolText(QStringLiteral("repair -validate -full -no_update")), kWaiting, QStringLiteral(" ")},
+             false);
     const TPrgData &prg = PrgData();
     try {
         TFBValidationService service(ServiceServer(), prg.DBUser, prg.DBPassword);
         // The check only reads; a correction follows as a run of its own,
         // as the engine takes no validating and mending in one.
-        const QStringList output = RunService([&](const auto &line) {
+        const QStringList output = RunService(QStringLiteral("Datenbanküberprüfung"), false,
+                                              [&](const TLine &line, const TCommit &) {
             return service.Repair(prg.DBName,
                                   FBRepairOptionFlag(QStringLiteral("ValidateFull"))
                                       | FBRepairOptionFlag(QStringLiteral("CheckDB")),
@@ -705,7 +802,8 @@ void TfrmBackupRestore::StartGFix()
         if (CleanUpAfterCheck(output, chkBereinigen->isChecked())) {
             Log(QStringLiteral(" "));
             Log(QStringLiteral("Datenbank wird bereinigt"));
-            LogOutput(QStringLiteral("GFixSweep"), RunService([&](const auto &line) {
+            LogOutput(QStringLiteral("GFixSweep"), RunService(QStringLiteral("Bereinigung"), false,
+                                                              [&](const TLine &line, const TCommit &) {
                           return service.Repair(prg.DBName, FBRepairOptionFlag(QStringLiteral("SweepDB")), line);
                       }));
         }

@@ -27,8 +27,13 @@
 //
 // The service runs on a worker thread while the dialog keeps painting: the
 // log tells in German what it does as it goes (each table saved or brought
-// back, the check's findings, the correction), and start, cancel and closing
-// stay disabled until it ended. The engine's own lines follow as the
+// back, the check's findings, the correction), and start stays disabled
+// until it ended. A backup or restore ends the wait at "&Abbruch", Escape or
+// the window's close button: the dialog closes, and the run goes on alone
+// without changing anything (a backup leaves no file, a restore does not
+// replace the company; only the replacement's own rename, once begun, is
+// waited for). The check runs to its end. When the engine has said nothing
+// for its wait limit (db/enginewait.h), the log says so, naming the run. The engine's own lines follow as the
 // details, and the German result stands last, in view: what was saved or
 // brought back and that the run ended, or that it failed ("...
 // fehlgeschlagen! (Code <the engine's error code>)") and why, where the
@@ -44,8 +49,12 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QList>
+#include <QPointer>
 #include <functional>
+#include <memory>
 
 class EDatabaseError;
 class QCheckBox;
@@ -107,8 +116,8 @@ public:
     // True while a service runs.
     bool Running() const { return FRunning; }
 
-    // Cancelling (also by Escape or the window's close button) waits for a
-    // running service.
+    // Cancelling (also by Escape or the window's close button) ends the wait
+    // for a running backup or restore, and waits for the check.
     void reject() override;
 
 protected:
@@ -126,8 +135,9 @@ private:
     void StartClicked();
     void ChooseBackupFile();
     void ChooseRestoreFile(bool companyFolder);
-    // The log page, "&Schließen", start and cancel disabled, the log cleared.
-    void BeginRun(const QStringList &lines);
+    // The log page, "&Schließen", start disabled (cancel too unless the run
+    // may be cancelled), the log cleared.
+    void BeginRun(const QStringList &lines, bool cancellable);
     void EndRun();
     void Log(const QString &text);
     // The output of a run also in the diagnosis log, as element `element`.
@@ -137,11 +147,23 @@ private:
     // and, for a full disk, the German text that says so, last on the log
     // page and in the box, the database's own words below them in the box.
     void FailWith(const QString &result, const EDatabaseError &e);
-    // Runs `work` on a worker thread while this thread keeps handling events;
-    // the lines it reports are kept for the details and reach `shown` (on
-    // this thread) as they come. Rethrows its exception.
-    QStringList RunService(const std::function<QStringList(const std::function<void(const QString &)> &line)> &work,
-                           const std::function<void(const QString &)> &shown = {});
+    using TLine = std::function<void(const QString &)>;
+    // Asked by a cancellable run before the change it makes (a backup file
+    // taking its name, a restored file replacing the company): false when the
+    // user cancelled; after true the run can no longer be cancelled.
+    using TCommit = std::function<bool()>;
+    using TWork = std::function<QStringList(const TLine &line, const TCommit &mayCommit)>;
+    // Runs `work` (`what` names it in the log) on a worker thread while this
+    // thread keeps handling events; the lines it reports are kept for the
+    // details and reach `shown` (on this thread) as they come. Rethrows its
+    // exception. A cancellable `work` owns what it uses: cancelled, it goes
+    // on alone and this raises EAbort at once.
+    QStringList RunService(const QString &what, bool cancellable, TWork work, const TLine &shown = {});
+    // Cancels the running run: false when it cannot be (the check, or a
+    // change being made).
+    bool CancelRun();
+    // The log's line when the engine has said nothing for its wait limit.
+    void TellQuietEngine(const QString &what, bool cancellable);
     // The engine's lines of the run under their heading.
     void LogDetails();
     // The end of a successful run: the details, then the German result
@@ -158,6 +180,11 @@ private:
     // nothing, else the tables and counts are logged and the user is asked.
     bool TakeMendedCopy(const QList<TFBLostRows> &lost);
 
+    struct TRun;
+    std::shared_ptr<TRun> FRun;
+    QPointer<QEventLoop> FRunLoop;
+    QElapsedTimer FQuiet; // since the engine's last line
+    bool FToldQuiet = false;
     QStringList FDetails;
     QString FBefund; // the check's result in one sentence
     QStackedWidget *FPages = nullptr;

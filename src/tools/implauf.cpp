@@ -4,6 +4,7 @@
 #include "base/verove.h"
 #include "db/storabletext.h"
 #include "db/znprovider.h"
+#include "model/artikelnrsuchform.h"
 #include "schema/boundstatement.h"
 #include "schema/btglobalsmod.h"
 #include "tools/impbestand.h"
@@ -94,6 +95,8 @@ public:
 
 private:
     void Zuordnen(const TImpQuelle &quelle, const QStringList &mappings);
+    // Raises EImpZeile for a row that holds more fields than the title line.
+    void FeldanzahlPruefen(const TImpQuelle &quelle, int index);
     void Prepare();
     TAktion Zeile(const QVariantList &row, TImportMode mode);
     qint64 Lookup(const QString &nummer);
@@ -102,6 +105,8 @@ private:
     void Aendern(const QVariantList &row, qint64 lfdnr);
     void Loeschen(qint64 lfdnr);
     void Insert(const TImpNeuerSatz &satz);
+    // Raises EImpZeile when another article's number differs from it only in case.
+    void ArtikelnrFrei(const QString &nummer);
     void Merke(const TImpZielFeld &feld, const QVariant &value);
     // A row whose texts hold letters the database lacks fails, naming each
     // field and its letters: stored, each would become "?".
@@ -146,6 +151,7 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
             ++zaehler.Leer;
         } else {
             try {
+                FeldanzahlPruefen(quelle, i);
                 Provider.StartTransaction();
                 auto rollback = qScopeGuard([this] { Provider.Rollback(); });
                 const TAktion aktion = Zeile(row, mode);
@@ -170,6 +176,22 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
     // The program's cached stores and groups must see what the run made.
     BTGlobalsMustReload();
     return zaehler;
+}
+
+void TImpLauf::TImpl::FeldanzahlPruefen(const TImpQuelle &quelle, int index)
+{
+    const auto felder = quelle.Ueberzaehlig.constFind(index);
+    if (felder == quelle.Ueberzaehlig.cend())
+        return;
+    FAktion = akKeine;
+    FLetztesFeld = QStringLiteral("%1 Felder").arg(felder->size());
+    FLetzterWert = felder->join(QStringLiteral(" | "));
+    throw EImpZeile(QStringLiteral("Die Zeile %1 hat %2 Felder, die Titelzeile nur %3: Ein Trennzeichen in einem Feld "
+                                   "ohne Textbegrenzer verschiebt die Felder dahinter. Der Datensatz wurde nicht "
+                                   "importiert.")
+                        .arg(quelle.ErsteZeile + index)
+                        .arg(felder->size())
+                        .arg(quelle.TitelFelder));
 }
 
 void TImpLauf::TImpl::Zuordnen(const TImpQuelle &quelle, const QStringList &mappings)
@@ -318,8 +340,24 @@ void TImpLauf::TImpl::Neu(const QVariantList &row)
         satz.Werte[paar.Feld->Name] = Wert(*paar.Feld, value);
     }
     Regeln->Complete(satz, *FKontext);
+    if (Art == iaArtikel)
+        ArtikelnrFrei(satz.Werte.value(QStringLiteral("ARTIKELNR")).toString());
     Insert(satz);
     Regeln->AfterInsert(satz.Werte.value(QStringLiteral("LFDNR")).toLongLong(), satz, *FKontext);
+}
+
+void TImpLauf::TImpl::ArtikelnrFrei(const QString &nummer)
+{
+    // The same number is the unique key's to refuse, as a duplicate.
+    const QString vorhanden = ArtikelnrSuchformVergeben(Provider, nummer, 0);
+    if (vorhanden.isEmpty() || vorhanden == nummer)
+        return;
+    // The log names the row by the number it is refused for.
+    FLetztesFeld = QLatin1String(Info.NummerFeld);
+    FLetzterWert = nummer;
+    throw EImpZeile(QStringLiteral("Der Datensatz wurde nicht importiert, da es die Artikelnr \"%1\" schon gibt: "
+                                   "\"%2\" unterscheidet sich davon nur in Groß- und Kleinschreibung.")
+                        .arg(vorhanden.trimmed(), nummer.trimmed()));
 }
 
 void TImpLauf::TImpl::Insert(const TImpNeuerSatz &satz)

@@ -6,7 +6,10 @@
 // record, new groups, the record rules' writes and a stock booking commit
 // together, and a row that fails leaves nothing behind while the rows
 // before it stay. A failed row is counted, written to the log and skipped;
-// a text longer than its field is cut to it, counted and logged with its row.
+// so is a row of a text file with more fields than its title line (its
+// fields would land shifted) and a new article whose number differs from
+// another's only in letter case. A text longer than its field is cut to it,
+// counted and logged with its row.
 //
 //   TImpLog log(ImpLogFileName(start));
 //   TImpLauf lauf(dmBTKV->ndpfDBX, iaKunden, "AB", log);

@@ -27,6 +27,7 @@
 #include "base/exceptions.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,13 @@ struct TImpQuelle {
     // first data row counted, so a log names the row an editor shows.
     int ErsteZeile = 1;
     QString Datei; // the file it was read from
+    // A text file's data rows (by index) that hold more fields than its
+    // title line, each with its fields as read: a separator inside a field
+    // without qualifiers shifted every field after it, so the row is not
+    // imported. Zeilen holds such a row cut to the titles.
+    QHash<int, QStringList> Ueberzaehlig;
+    // The fields of the title line (0 without one).
+    int TitelFelder = 0;
 };
 
 // Reads the whole file; raises EImpQuelle (without a file name: that one

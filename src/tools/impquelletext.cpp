@@ -1,7 +1,8 @@
 // The text reader of the master-data import: records end with CR LF (a
 // lone LF too), fields are split at the separator, and a field that starts
 // with the qualifier runs to its closing qualifier, a doubled qualifier
-// standing for one, separators and line breaks inside it kept.
+// standing for one, separators and line breaks inside it kept. A data row
+// with more fields than the title line is kept apart (TImpQuelle::Ueberzaehlig).
 
 #include "tools/impquelle.h"
 
@@ -119,12 +120,23 @@ TImpQuelle LeseTextQuelle(const TImpQuellFormat &format)
     if (bytes.contains('\0'))
         throw EImpQuelle(QStringLiteral("Die Datei enthält Binärdaten und ist keine Textdatei."));
     const QString text = DecodeText(bytes, format.Utf8);
+    const QList<QStringList> records = TTextSplitter(text, format.Trennzeichen, format.Textbegrenzer).Records();
+    const int first = qMax(1, format.ErsteZeile);
+    const int titel = first > 1 && records.size() >= first - 1 ? int(records.at(first - 2).size()) : 0;
+    QHash<int, QStringList> ueberzaehlig;
     QList<QVariantList> rows;
-    for (const QStringList &record : TTextSplitter(text, format.Trennzeichen, format.Textbegrenzer).Records()) {
+    for (int i = 0; i < records.size(); ++i) {
+        const QStringList &record = records.at(i);
+        const bool zuViele = titel > 0 && i >= first - 1 && record.size() > titel;
+        if (zuViele)
+            ueberzaehlig.insert(i - (first - 1), record);
         QVariantList row;
-        for (const QString &value : record)
+        for (const QString &value : zuViele ? record.mid(0, titel) : record)
             row << value;
         rows << row;
     }
-    return ImpQuelleAusZeilen(rows, format.ErsteZeile);
+    TImpQuelle quelle = ImpQuelleAusZeilen(rows, format.ErsteZeile);
+    quelle.Ueberzaehlig = ueberzaehlig;
+    quelle.TitelFelder = titel;
+    return quelle;
 }

@@ -327,7 +327,7 @@ void ImportRZ7()
     if (MsgBoxKeepingData(Owner(),
                           QStringLiteral("Soll der Datenimport gestartet werden?\r\nAchtung: Alle aktuellen Daten "
                                          "werden überschrieben!"),
-                          MB_YESNO | MB_ICONQUESTION, mrNo)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo)
         != mrYes)
         return;
     if (!dmBTKV)

@@ -217,6 +217,7 @@ void TUserAdmin::UserBeforePost()
     TBenutzer &users = Users();
     const TCheck check = CheckUser(users.Get_KUERZEL(), users.Get_NAME());
     if (!check.Message.isEmpty()) {
+        FRefusedField = check.Field;
         MsgBox(FOwner, check.Message, MB_OK | MB_ICONERROR);
         throw EAbort(QString());
     }
@@ -311,6 +312,7 @@ void TUserAdmin::UserAfterPost()
 
 bool TUserAdmin::PostObject(TZNDBObject &object)
 {
+    FRefusedField.clear();
     if (!object.ExistsDS() && object.State() == TDataSetState::dsBrowse)
         return true;
     if (object.State() == TDataSetState::dsBrowse || object.State() == TDataSetState::dsInactive)
@@ -340,6 +342,7 @@ void TUserAdmin::PostError(TDataSet &data, const QString &name, EDatabaseError &
     const QString text = QString::fromUtf8(error.what());
     WriteErrorLog(data, name, text);
     if (text.contains(QStringLiteral("BENUTZER_UK"))) {
+        FRefusedField = QStringLiteral("KUERZEL");
         MsgHeadline(FOwner, QStringLiteral("Bitte geben Sie ein eindeutiges Benutzerkürzel ein."),
                     Format(QStringLiteral("Hinweis:\r\nDie Eindeutigkeit des Benutzerkürzels bezieht sich\r\nauf "
                                           "die gesamte Benutzertabelle, d. h. auch auf evtl.\r\nnicht angezeigte "
@@ -537,13 +540,28 @@ bool TUserAdmin::SetFunctionPassword(const QString &password)
     return wasEditing || SaveRight();
 }
 
-void TUserAdmin::Close()
+bool TUserAdmin::Close()
 {
-    // An error was shown; the window closes anyway and drops what could not be saved.
-    if (!PostObject(Users()))
-        Users().Cancel();
-    if (!PostObject(Rights()))
-        Rights().Cancel();
+    // A refusal keeps what was typed: the user corrects it, or drops it
+    // himself (Discard), rather than losing a new user without a word.
+    if (!PostObject(Users()) || !PostObject(Rights()))
+        return false;
+    EndClose();
+    return true;
+}
+
+void TUserAdmin::Discard()
+{
+    FRefusedField.clear();
+    for (TZNDBObject *object : BothObjects())
+        if (object->State() != TDataSetState::dsBrowse && object->State() != TDataSetState::dsInactive)
+            object->Cancel();
+    FNewUserPending = false;
+    EndClose();
+}
+
+void TUserAdmin::EndClose()
+{
     if (FLoggedRightSaved)
         RefreshURC();
     FLoggedRightSaved = false;

@@ -8,7 +8,8 @@
 //   admin.Users().Edit(); admin.Users().Set_NAME("Berg");
 //   if (!admin.SaveUser()) ...            // refused or failed: the row stays in edit
 //   admin.ToggleBarrier(); admin.SaveRight();
-//   admin.Close();                        // posts what is pending, refreshes the rights checker
+//   if (!admin.Close()) ...               // posts what is pending, refreshes the rights checker;
+//                                         // refused: the window stays open, or admin.Discard()
 //
 // Users of the mail product alone (PROGRAMM 16) and the rights of the mail
 // product alone are not listed. A user row is written in a transaction of
@@ -104,10 +105,17 @@ public:
     bool SetStartPassword(const QString &password);
     bool SetFunctionPassword(const QString &password);
 
-    // Posts pending changes of both rows (an error is shown, closing goes
-    // on) and refreshes the rights checker when a right of the logged-in user
-    // was saved.
-    void Close();
+    // Posts pending changes of both rows and refreshes the rights checker
+    // when a right of the logged-in user was saved. False when a row was
+    // refused or failed (the message was shown): it stays in its edit with
+    // what was typed, nothing is closed.
+    bool Close();
+    // Drops the edits that could not be saved (a pending new user with
+    // them), then ends as Close does.
+    void Discard();
+    // The column of the user row whose check (or unique key) refused the
+    // last save ("KUERZEL", "NAME"); empty after any other outcome.
+    const QString &RefusedField() const { return FRefusedField; }
 
     // The checks of a user row before it is written, in their order: the
     // message of the first that fails, empty when all pass.
@@ -138,6 +146,7 @@ private:
     void PostError(TDataSet &data, const QString &name, EDatabaseError &error);
     void MoveSettings(const QString &from, const QString &to);
     bool PostObject(TZNDBObject &object);
+    void EndClose();
 
     QWidget *FOwner;
     struct TObjects;
@@ -148,6 +157,7 @@ private:
     bool FLoggedRightSaved = false;
     bool FWasNew = false;
     QString FRenamedFrom;
+    QString FRefusedField;
     QString FSortField;
     bool FSortDescending = false;
 };

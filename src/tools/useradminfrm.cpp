@@ -447,10 +447,38 @@ void TfrmUserAdmin::done(int result)
 {
     if (FShown && !FAdmin->SelfDeleted()) {
         CardToRow();
-        FAdmin->Close();
+        if (!FAdmin->Close()) {
+            // Refused: the window stays with what was typed. Only the X
+            // or Escape may let it go, and only when the user says so.
+            if (result == QDialog::Accepted || !MayDropRefused()) {
+                FocusRefusedField();
+                return;
+            }
+            FAdmin->Discard();
+        }
         SaveWindowSettings();
     }
     QDialog::done(result);
+}
+
+bool TfrmUserAdmin::MayDropRefused()
+{
+    return MsgBoxKeepingData(this,
+                             QStringLiteral("Die Änderungen wurden nicht gespeichert.\r\n\r\nMöchten Sie die "
+                                            "Benutzerverwaltung trotzdem schließen? Die Änderungen gehen dann "
+                                            "verloren."),
+                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, mrNo)
+           == mrYes;
+}
+
+void TfrmUserAdmin::FocusRefusedField()
+{
+    if (FAdmin->RefusedField().isEmpty())
+        return;
+    pgcUser->setCurrentIndex(0);
+    QLineEdit *field = FAdmin->RefusedField() == QLatin1String("NAME") ? edtName : edtKuerzel;
+    field->setFocus();
+    field->selectAll();
 }
 
 bool TfrmUserAdmin::RightsFocused() const
@@ -495,7 +523,7 @@ void TfrmUserAdmin::SaveCurrent()
     }
     CardToRow();
     if (!FAdmin->SaveUser())
-        edtKuerzel->setFocus();
+        FocusRefusedField();
 }
 
 void TfrmUserAdmin::DeleteCurrent()

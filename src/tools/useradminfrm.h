@@ -94,6 +94,10 @@ private:
     void RowToCard();
     void UserChanged();
     void SaveCurrent();
+    // After a refused save: the card, the focus in the field refused.
+    void FocusRefusedField();
+    // A refused row on closing by X or Escape: "Ja" drops it.
+    bool MayDropRefused();
     void EditCurrent();
     void DeleteCurrent();
     void Find();

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -31,6 +32,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +42,8 @@ namespace {
 const char *const kWizardStand = "15.12.2026";
 constexpr int kImpDlgHelpContext = 1705;
 constexpr int kVorschauZeilen = 20;
+// How often the run shows its progress and hears "Abbrechen", in milliseconds.
+constexpr qint64 kAnzeigeMs = 100;
 
 QString LastDefinition; // for the whole program run
 
@@ -230,12 +234,9 @@ QWizardPage *TfrmVQImpDlg::ImportPage()
     pbFortschritt = new QProgressBar;
     lblStatus = new QLabel;
     lblStatus->setWordWrap(true);
-    btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"));
-    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { FAbbrechen = true; });
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(pbFortschritt);
     layout->addWidget(lblStatus);
-    layout->addWidget(btnAbbrechen, 0, Qt::AlignLeft);
     layout->addStretch();
     return page;
 }
@@ -316,7 +317,8 @@ bool TfrmVQImpDlg::ZuordnungPasst()
 bool TfrmVQImpDlg::FehlendeSpaltenBestaetigt()
 {
     const QString frage = ImpFehlendeSpaltenFrage(FQuelle, Zuordnung(), FDefinitionDatei);
-    return frage.isEmpty() || MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION, mrNo) == mrYes;
+    return frage.isEmpty()
+           || MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) == mrYes;
 }
 
 void TfrmVQImpDlg::initializePage(int id)
@@ -333,7 +335,20 @@ void TfrmVQImpDlg::initializePage(int id)
     } else if (id == pgZuordnung) {
         FillZuordnung();
     } else if (id == pgImport) {
-        RunImport();
+        // The page with its bar, counts and "Abbrechen" is shown first; the
+        // run starts once it is on the screen.
+        // The wizard's "Abbrechen" stops the run (reject).
+        pbFortschritt->setValue(0);
+        lblStatus->setText(QStringLiteral("Importiere..."));
+        button(QWizard::FinishButton)->setEnabled(false);
+        button(QWizard::CancelButton)->setEnabled(true);
+        // A wizard closed before its run began runs nothing.
+        FLaufAusstehend = true;
+        QTimer::singleShot(0, this, [this] {
+            FLaufAusstehend = false;
+            if (isVisible())
+                RunImport();
+        });
     }
     QWizard::initializePage(id);
 }
@@ -565,42 +580,58 @@ void TfrmVQImpDlg::RunImport()
         }
     }
     button(QWizard::FinishButton)->setEnabled(false);
-    button(QWizard::CancelButton)->setEnabled(false);
+    button(QWizard::CancelButton)->setEnabled(true);
     pbFortschritt->setRange(0, qMax(1, int(FQuelle.Zeilen.size())));
     FAbbrechen = false;
+    FLaeuft = true;
     TImpLauf lauf(FConnection, FImpArt, FUserKuerzel, FLog);
     lauf.Definition = FDefinitionDatei;
-    lauf.OnFortschritt = [this](const TImpZaehler &z) {
-        pbFortschritt->setValue(z.Gelesen);
-        if (z.Gelesen % 20 == 0) {
+    // The bar and the counts move, and "Abbrechen" is heard, several times a
+    // second however long a row takes.
+    QElapsedTimer seitAnzeige;
+    seitAnzeige.start();
+    lauf.OnFortschritt = [this, &seitAnzeige](const TImpZaehler &z) {
+        if (seitAnzeige.elapsed() >= kAnzeigeMs) {
+            pbFortschritt->setValue(z.Gelesen);
             lblStatus->setText(CountsText(z));
             QCoreApplication::processEvents();
+            seitAnzeige.restart();
         }
         return !FAbbrechen;
     };
     bool started = true;
     try {
+        QCoreApplication::processEvents();
         FZaehler = lauf.Run(FQuelle, Zuordnung(), FModus);
         FImported = true;
     } catch (const Exception &e) {
         MsgError(this, e.Message());
         started = false;
     }
-    btnAbbrechen->setEnabled(false);
+    FLaeuft = false;
+    pbFortschritt->setValue(FZaehler.Gelesen);
+    button(QWizard::CancelButton)->setEnabled(false);
     button(QWizard::FinishButton)->setEnabled(true);
+    // Enter finishes: the focus would otherwise pass from the disabled
+    // "Abbrechen" to "Hilfe".
+    button(QWizard::FinishButton)->setFocus();
     if (!started) {
         lblStatus->setText(QStringLiteral("Der Import wurde nicht ausgeführt."));
         return;
     }
+    if (FZaehler.Abgebrochen)
+        ShowCounts(QStringLiteral("Der Import wurde abgebrochen"));
     if (FZaehler.Fehler == 0) {
-        ShowCounts(QStringLiteral("Import ist beendet"));
+        if (!FZaehler.Abgebrochen)
+            ShowCounts(QStringLiteral("Import ist beendet"));
         if (FZaehler.Gekuerzt > 0 && !FLog.Alt())
             OfferLog(QStringLiteral("Beim Import wurden %1 Texte auf die Breite ihres Feldes gekürzt.\r\nMöchten Sie die "
                                     "Logdatei öffnen?")
                          .arg(FZaehler.Gekuerzt));
         return;
     }
-    ShowCounts(QStringLiteral("Der Import wurde mit Fehlern beendet"));
+    if (!FZaehler.Abgebrochen)
+        ShowCounts(QStringLiteral("Der Import wurde mit Fehlern beendet"));
     if (FLog.Alt())
         ReportFehlerAlt();
     else
@@ -636,6 +667,17 @@ void TfrmVQImpDlg::ReportFehlerAlt()
     else if (FZaehler.Doppelt > 1)
         MsgBox(this, QStringLiteral("Hinweis :\n\rEs sind %1 Datensätze doppelt gewesen !").arg(FZaehler.Doppelt),
                MB_OK | MB_ICONINFORMATION);
+}
+
+void TfrmVQImpDlg::reject()
+{
+    // Escape or the window's X while the rows are written stop the run at
+    // the next row, as "Abbrechen" does; the wizard stays to show the counts.
+    if (FLaeuft) {
+        FAbbrechen = true;
+        return;
+    }
+    QWizard::reject();
 }
 
 bool TfrmVQImpDlg::RunDefinition(const QString &file)

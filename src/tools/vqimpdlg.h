@@ -7,7 +7,9 @@
 // rows, the mapping of source columns to
 // the offered target fields, the mode (add, update, add and update,
 // delete), the definition files (load, save, the five used last) and the
-// run with its progress, counts and a cancel button.
+// run with its progress and counts: the run page is shown first and the run
+// starts on it, so its bar moves, and the wizard's "Abbrechen" (as Escape
+// and the window's X) stops the run at the next row.
 //
 // Leaving the file page reads the whole file, so a file that cannot be read
 // is reported there ("Die Datei ... kann nicht gelesen werden"), a missing
@@ -23,7 +25,7 @@
 // connection; at its end, with failed rows, it asks whether to open the
 // log ("Der Import wurde mit Fehlern beendet! ...") and opens the log
 // window on Yes, in front of the wizard; otherwise it shows "Import ist
-// beendet", and offers the log as well when texts were cut to their fields. Finishing the
+// beendet" ("Der Import wurde abgebrochen" after "Abbrechen"), and offers the log as well when texts were cut to their fields. Finishing the
 // settings puts the definition file last loaded or saved (in this program
 // run) at the top of the user's history; cancelling changes nothing.
 
@@ -75,6 +77,8 @@ public:
     const TImpQuelle &Quelle() const { return FQuelle; }
     const TImpZaehler &Zaehler() const { return FZaehler; }
     bool Imported() const { return FImported; }
+    // The run page is shown and its run has not ended yet.
+    bool RunInProgress() const { return FLaufAusstehend || FLaeuft; }
 
     // Runs the definition file without showing the wizard: loaded, its
     // source read, the import run. False when it could not be loaded or read
@@ -102,7 +106,10 @@ public:
     QPushButton *btnLaden = nullptr, *btnSpeichern = nullptr;
     QProgressBar *pbFortschritt = nullptr;
     QLabel *lblStatus = nullptr;
-    QPushButton *btnAbbrechen = nullptr;
+
+public:
+    // See the run page above.
+    void reject() override;
 
 protected:
     void initializePage(int id) override;
@@ -162,5 +169,7 @@ private:
     QString FAnsiBestaetigt;       // the UTF-8 file the user keeps reading as Windows-1252
     TImpZaehler FZaehler;
     bool FAbbrechen = false;
+    bool FLaufAusstehend = false; // the run page is shown, its run not begun
+    bool FLaeuft = false;         // the rows are being written
     bool FImported = false;
 };

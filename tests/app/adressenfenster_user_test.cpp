@@ -291,8 +291,9 @@ TEST(KundenAlsBenutzer, TheTurnoverOverviewStepsThroughTheCustomersInItsPanel)
 }
 
 // The letter tab "*" on more customers than one packet: after "Ja" the
-// grid shows the first customers at once and reads on as the user goes
-// down the list, up to the last customer.
+// grid shows the first customers at once; Ctrl+End shows the last customer
+// without reading every one before him, and the user paging up from there
+// meets every customer before him, in order, up to the first.
 TEST(KundenAlsBenutzer, AListOfManyCustomersShowsItsFirstRowsAndReadsOnToTheLast)
 {
     TUserDriver user;
@@ -311,9 +312,19 @@ TEST(KundenAlsBenutzer, AListOfManyCustomersShowsItsFirstRowsAndReadsOnToTheLast
     user.ClickCell(0, QStringLiteral("Kundennr."));
     user.Key(Qt::Key_End, Qt::ControlModifier);
     user.Wait(200);
-    const QList<QStringList> zeilen = user.GridRows();
+    QList<QStringList> zeilen = user.GridRows();
+    ASSERT_GE(zeilen.size(), 2);
+    EXPECT_LT(zeilen.size(), 1000);
+    EXPECT_EQ(user.Cell(int(zeilen.size()) - 1, QStringLiteral("Kundennr.")).trimmed(), u"11000");
+    EXPECT_EQ(user.Cell(int(zeilen.size()) - 2, QStringLiteral("Kundennr.")).trimmed(), u"10999");
+
+    for (int i = 0; i < 200 && user.Cell(0, QStringLiteral("Kundennr.")).trimmed() != u"10001"; ++i)
+        user.Key(Qt::Key_PageUp);
+    zeilen = user.GridRows();
     ASSERT_EQ(zeilen.size(), 1000);
-    EXPECT_EQ(user.Cell(999, QStringLiteral("Kundennr.")).trimmed(), u"11000");
+    const qsizetype nr = user.Columns().indexOf(QStringLiteral("Kundennr."));
+    for (int row = 0; row < 1000; ++row)
+        ASSERT_EQ(zeilen[row].value(nr).trimmed(), QString::number(10001 + row)) << row;
 }
 
 // A customer's serial numbers from his card's "Seriennummern": the window

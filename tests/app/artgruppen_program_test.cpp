@@ -58,6 +58,16 @@ protected:
         artikel->actTBAuswahl->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The pick a refusal left open ended with "Auswahl abbrechen".
+    static void AuswahlAbbrechen()
+    {
+        for (const auto &form : OpenBaseForms())
+            if (auto *w = qobject_cast<TfrmArtikel *>(form.data()); w && w->SelectionCaller()) {
+                w->actTBAuswahlCancel->trigger();
+                break;
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 } // namespace
@@ -121,6 +131,7 @@ TEST_F(ArtgruppenProgram, GroupsPartListAndPricesFromTheSideBarAndTheArticleWind
     answers.Answer(mrOk, QStringLiteral("Rekursion"));
     stueckliste->actTBNew->trigger();
     Waehle(QStringLiteral("Z"));
+    AuswahlAbbrechen();
     EXPECT_EQ(Text(QStringLiteral("select count(*) from ARTSTLST where OARTIKELLFDNR=%1").arg(haupt)), u"2");
 
     // The purchase price from the part list, the sales price typed, then closed.

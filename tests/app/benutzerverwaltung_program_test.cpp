@@ -2,7 +2,8 @@
 // the record navigator steps through the users on the tool bar and by its
 // keys (Ctrl+F11, F11, F12, Ctrl+F12) and reads them again ("Aktualisieren"),
 // "Benutzer suchen" on the tool bar finds a user, and "?" / "Hilfe" and F1
-// show the window's help topic.
+// show the window's help topic. A user refused on saving keeps the window
+// open with what was typed.
 
 #include "usersupport/userdriver.h"
 
@@ -11,6 +12,8 @@
 #include "tools/useradminfrm.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -116,4 +119,66 @@ TEST(Benutzerverwaltung, ANewUserDroppedByCtrlDelShowsTheLoggedInUserAsBefore)
     EXPECT_FALSE(hinweisDanach);
     EXPECT_GT(rechte, 0);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from BENUTZER where KUERZEL = 'NEU'")).toInt(), 0);
+}
+
+// "Neu", the Kürzel "MÜL" pasted, a name, "Speichern und schließen": the
+// Kürzel is refused with its message and the window stays open with what
+// was typed, the focus in the Kürzel; corrected, the same button saves the
+// user and closes. A refusal met by Escape (as by the window's X) asks
+// before anything is dropped: "Nein" keeps the window and the input, "Ja"
+// closes it without the user.
+TEST(Benutzerverwaltung, ARefusedUserKeepsTheWindowOpenWithWhatWasTyped)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString unzulaessig = QStringLiteral("Das Benutzerkürzel \"MÜL\" beinhaltet unzulässige Zeichen.");
+    bool offen = false, imKuerzel = false;
+    QString kuerzel, name;
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *window) {
+        user.Click(QStringLiteral("Neu"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("MÜL"));
+        user.Key(Qt::Key_V, Qt::ControlModifier);
+        user.TypeInto(QStringLiteral("Name"), QStringLiteral("Müller"));
+        user.Answers().Answer(mrOk, unzulaessig);
+        user.Click(QStringLiteral("Speichern und schließen"));
+        offen = window->isVisible();
+        kuerzel = user.Text(QStringLiteral("Kürzel"));
+        name = user.Text(QStringLiteral("Name"));
+        imKuerzel = QApplication::focusWidget() == user.Field(QStringLiteral("Kürzel"));
+        user.TypeInto(QStringLiteral("Kürzel"), QStringLiteral("MUE"));
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(kuerzel, QStringLiteral("MÜL"));
+    EXPECT_EQ(name, QStringLiteral("Müller"));
+    EXPECT_TRUE(imKuerzel);
+    EXPECT_EQ(user.Value(QStringLiteral("select NAME from BENUTZER where KUERZEL = 'MUE'")).toString(),
+              QStringLiteral("Müller"));
+
+    const QString bindestrich = QStringLiteral("Das Benutzerkürzel \"A-B\" beinhaltet unzulässige Zeichen.");
+    const QString schliessen = QStringLiteral("Möchten Sie die Benutzerverwaltung trotzdem schließen?");
+    bool nachNein = false;
+    QString kuerzelNachNein;
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *window) {
+        user.Click(QStringLiteral("Neu"));
+        user.Type(QStringLiteral("A-B"));
+        user.TypeInto(QStringLiteral("Name"), QStringLiteral("Berg"));
+        user.Answers().Answer(mrOk, bindestrich).Answer(mrNo, schliessen);
+        user.Key(Qt::Key_Escape);
+        nachNein = window->isVisible();
+        kuerzelNachNein = user.Text(QStringLiteral("Kürzel"));
+        user.Answers().Answer(mrOk, bindestrich).Answer(mrYes, schliessen);
+        user.Key(Qt::Key_Escape);
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_TRUE(nachNein);
+    EXPECT_EQ(kuerzelNachNein, QStringLiteral("A-B"));
+    EXPECT_EQ(user.Answers().Asked().last().KeepDataResult, mrNo);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from BENUTZER where NAME = 'Berg'")).toInt(), 0);
+    EXPECT_TRUE(user.Main().Initialised());
 }

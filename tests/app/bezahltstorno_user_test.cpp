@@ -33,6 +33,15 @@ protected:
     {
         User.SideBar(QStringLiteral("Aufträge"));
         ASSERT_EQ(User.Text(QStringLiteral("Rechnung")).trimmed(), auftragnr);
+        // Enter on the question keeps the invoice and its payments.
+        const QStringList gezahlt = Zahlungen(auftragnr);
+        User.Answers().AnswerDefault(QStringLiteral("Dieser Auftrag ist aber schon bezahlt. Wirklich stornieren?"));
+        User.Menu(QStringLiteral("Aktionen > Stornieren"));
+        ASSERT_EQ(User.Answers().Remaining(), 0);
+        ASSERT_EQ(Zahlungen(auftragnr), gezahlt);
+        ASSERT_EQ(User.Value(QStringLiteral("select GEBUCHT from AUFTRAG where trim(AUFTRAGNR) = '%1'").arg(auftragnr))
+                      .toString(),
+                  QStringLiteral("J"));
         User.Answers().Answer(mrYes, QStringLiteral("Dieser Auftrag ist aber schon bezahlt. Wirklich stornieren?"));
         User.Answers().Answer(mrOk, QStringLiteral("1.166,20"));
         User.Menu(QStringLiteral("Aktionen > Stornieren"));

@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -56,7 +57,7 @@ protected:
     // quantity typed into its first position. Its number as the window shows
     // it.
     QString NeuerBeleg(const QString &art, const QString &kundennr = QStringLiteral("10001"),
-                       const QString &menge = QStringLiteral("10"))
+                       const QString &menge = QStringLiteral("10"), const QString &artikel = QStringLiteral("A1"))
     {
         User.SideBar(QStringLiteral("Aufträge"));
         User.Menu(QStringLiteral("Aktionen > Neu > ") + art);
@@ -67,7 +68,7 @@ protected:
             User.TypeInto(QStringLiteral("Kundennr."), kundennr);
         User.TypeInto(QStringLiteral("Datum"), Tag.toString(QStringLiteral("dd.MM.yyyy")));
         User.ClickCell(0, QStringLiteral("Artikelnr."));
-        User.Type(QStringLiteral("A1"));
+        User.Type(artikel);
         User.Key(Qt::Key_Return);
         User.Type(menge);
         User.Key(Qt::Key_Return);
@@ -75,10 +76,14 @@ protected:
         return User.Text(art).trimmed();
     }
 
-    // The invoice of ten A1 posted from "Aktionen > Buchen".
-    QString GebuchteRechnung()
+    // The invoice of ten A1 (or the quantity and article given) posted from "Aktionen > Buchen".
+    QString GebuchteRechnung(const QString &menge = QStringLiteral("10"), const QString &artikel = QStringLiteral("A1"))
     {
-        const QString nr = NeuerBeleg(QStringLiteral("Rechnung"));
+        return Gebucht(NeuerBeleg(QStringLiteral("Rechnung"), QStringLiteral("10001"), menge, artikel));
+    }
+    // The document the sales window shows, posted from "Aktionen > Buchen".
+    QString Gebucht(const QString &nr)
+    {
         User.Answers().Answer(mrYes, QStringLiteral("Soll der Auftrag jetzt gebucht werden?"));
         User.Menu(QStringLiteral("Aktionen > Buchen"));
         return nr;
@@ -95,7 +100,10 @@ protected:
                 User.ClickCell(i, spalte);
                 return;
             }
-        UserCannot(QStringLiteral("Keine Zeile mit %1 %2").arg(spalte, nummer));
+        QStringList gezeigt;
+        for (const QStringList &zeile : zeilen)
+            gezeigt << zeile.value(index).trimmed();
+        UserCannot(QStringLiteral("Keine Zeile mit %1 %2 (gezeigt: %3)").arg(spalte, nummer, gezeigt.join(u',')));
     }
 
     // "Offene Posten" opened, the item of the document chosen in its list.
@@ -135,17 +143,24 @@ protected:
                  const QString &geldKto = QString())
     {
         OffenerPosten(auftragnr);
-        User.WhenDialog<TfrmOPZahlE>([this, betrag, datum, geldKto](TfrmOPZahlE *) {
+        ZahlungseingangAktuell([this, betrag, datum, geldKto](TfrmOPZahlE *) {
             User.TypeInto(QStringLiteral("Zahlbetrag"), betrag);
             User.TypeInto(QStringLiteral("Buchungsdatum"), datum, Qt::Key_unknown);
             if (!geldKto.isEmpty())
                 User.TypeInto(QStringLiteral("Geldkonto"), geldKto);
             User.Click(QStringLiteral("OK"));
         });
+        User.Click(QStringLiteral("Schließen"));
+    }
+
+    // In "Offene Posten": "Zahlungseingang" for the item the window stands
+    // on, the steps taken in the payment dialog that opens.
+    void ZahlungseingangAktuell(std::function<void(TfrmOPZahlE *)> schritte)
+    {
+        User.WhenDialog<TfrmOPZahlE>(std::move(schritte));
         User.Click(QStringLiteral("Zahlungseingang"));
         User.Choose(QStringLiteral("aktuellen offenen Posten"));
         EXPECT_EQ(User.DialogsExpected(), 0);
-        User.Click(QStringLiteral("Schließen"));
     }
 
     // The document's lines in FIBU of the kind, in order: "Soll/Haben Brutto"

@@ -5,7 +5,6 @@
 
 #include "programfolder.h"
 
-#include "base/diskfull.h"
 #include "common/dbtestsupport.h"
 #include "db/znconnectionset.h"
 
@@ -101,9 +100,8 @@ QString OutputUntilFolders(QProcess &process)
     return output;
 }
 
-// The program started on the folder under a file-size limit (ulimit -f) of
-// the bytes; it must end by itself, cleanly, with exit code 1. Its output.
-QString RunsToAnEndOfOneUnder(TProgramFolder &folder, rlim_t bytes)
+// The folder's programs start under a file-size limit (ulimit -f) of the bytes.
+void UnderFileSizeLimit(TProgramFolder &folder, rlim_t bytes)
 {
     folder.ChildSetup = [bytes] {
         rlimit limit{};
@@ -111,6 +109,13 @@ QString RunsToAnEndOfOneUnder(TProgramFolder &folder, rlim_t bytes)
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     };
+}
+
+// The program started on the folder under a file-size limit of the bytes;
+// it must end by itself, cleanly, with exit code 1. Its output.
+QString RunsToAnEndOfOneUnder(TProgramFolder &folder, rlim_t bytes)
+{
+    UnderFileSizeLimit(folder, bytes);
     auto process = folder.Start();
     EXPECT_TRUE(process->waitForFinished(kProgramRunMs));
     const QString output = QString::fromUtf8(process->readAll());
@@ -169,7 +174,7 @@ TEST(FirstStart, AnInterruptedFirstStartEndsWithTheCompanyACleanStartMakes)
         start->wait();
 
     const QStringList company = CompanyContents(clean);
-    EXPECT_EQ(Counted(company, QStringLiteral("table ")), 44);
+    EXPECT_EQ(Counted(company, QStringLiteral("table ")), 45);
     EXPECT_EQ(Counted(company, QStringLiteral("LAENDER ")), 35);
     EXPECT_EQ(Counted(company, QStringLiteral("GRUPPEN ")), 5);
     EXPECT_EQ(Counted(company, QStringLiteral("BRANREDE ")), 7);
@@ -277,28 +282,37 @@ TEST(FirstStart, WithoutADesktopBesideTheRunningCopyOneLineSaysWhy)
                                      "geöffnet; ohne Bildschirm ist hier nichts zu tun.\n"));
 }
 
-// A file-size limit (ulimit -f) below what the company needs: the write
-// past it fails instead of the limit's signal ending the program in the
-// middle of its database, and the user reads that the disk took not all of
-// it. Nothing of the company is left behind.
-TEST(FirstStart, AFileSizeLimitEndsTheBuildWithTheFullDiskMessage)
+// A file-size limit (ulimit -f) below what a company needs: below what the
+// engine maps into memory for its locks (a write into that mapping past the
+// limit is a bus error that ends the program at once), and below the
+// company's room to grow (its first build would leave the engine waiting
+// for ever inside its create). The start says in German that the limit is
+// too small and what is needed, and ends cleanly, before any file of the
+// company is touched.
+TEST(FirstStart, AFileSizeLimitBelowWhatACompanyNeedsIsNamedAtTheStart)
 {
-    TProgramFolder folder;
-    const QString output = RunsToAnEndOfOneUnder(folder, 3 * 1024 * 1024);
-    EXPECT_TRUE(output.contains(DiskFullText())) << output.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(folder.Company()));
+    for (const rlim_t kb : {rlim_t(1000), rlim_t(3000)}) {
+        SCOPED_TRACE(kb);
+        TProgramFolder folder;
+        const QString output = RunsToAnEndOfOneUnder(folder, kb * 1024);
+        EXPECT_TRUE(output.contains(QStringLiteral("Die Dateigröße ist für dieses Benutzerkonto auf %1 KB begrenzt "
+                                                   "(ulimit -f). Die Datenbank von Tessaro braucht Dateien von "
+                                                   "mindestens 10 MB; Tessaro wird beendet.")
+                                        .arg(kb)))
+            << output.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder.Company()).path())) << "nothing of the company made";
+    }
 }
 
-// A file-size limit (ulimit -f) below what the database engine maps into
-// memory for its locks: a write into that mapping past the limit is no failed
-// call but a bus error that ends the program at once. The start says in
-// German that the limit is too small and ends cleanly, before any file of
-// the company is touched.
-TEST(FirstStart, AFileSizeLimitTooSmallForTheEngineIsNamedAtTheStart)
+// A limit of just what the start asks for (twice the template beside the
+// program) leaves the first start room to make the company.
+TEST(FirstStart, AFileSizeLimitOfWhatACompanyNeedsLetsTheFirstStartMakeIt)
 {
     TProgramFolder folder;
-    const QString output = RunsToAnEndOfOneUnder(folder, 1000 * 1024);
-    EXPECT_TRUE(output.contains(QStringLiteral("Die Dateigröße ist für dieses Benutzerkonto auf 1000 KB begrenzt")))
-        << output.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder.Company()).path())) << "nothing of the company made";
+    const rlim_t needed = rlim_t(2 * QFileInfo(TestBuildDir() + QStringLiteral("/app/leer.fdb")).size());
+    ASSERT_GT(needed, rlim_t(0));
+    UnderFileSizeLimit(folder, needed);
+    const QString output = folder.Run();
+    EXPECT_TRUE(output.contains(QStringLiteral("Die Firmendatenbank ist bereit."))) << output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.Company()));
 }

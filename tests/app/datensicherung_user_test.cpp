@@ -6,7 +6,8 @@
 // counted, the login to the company restored, and the backup restored
 // counted as one made, so the reminder at the program's end has no cause to
 // say that none was. A restore chosen in a list window's menu, which it
-// closes, lets the user work on. A backup onto a full disk says why.
+// closes, lets the user work on. A backup onto a full disk says why. A
+// restore the engine does not answer ends at "Abbruch", replacing nothing.
 
 #include "menuesicherung.h"
 #include "usersupport/userdriver.h"
@@ -15,23 +16,34 @@
 
 #include "addresses/kundenfrm.h"
 #include "base/diskfull.h"
+#include "db/enginewait.h"
+#include "db/fbserverhelpers.h"
 #include "db/prgdata.h"
 #include "mainwindow/mainfrm.h"
 #include "shell/loginfrm.h"
 #include "tools/backuprestorefrm.h"
+#include "tools/maintenance.h"
 #include "tools/reminders.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
+#include <functional>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -255,5 +267,174 @@ TEST(DatensicherungFenster, EnterAfterARunClosesTheWindow)
         EXPECT_FALSE(offen);
         EXPECT_EQ(user.DialogsExpected(), 0);
         EXPECT_EQ(user.Answers().Remaining(), 0);
+    }
+}
+
+// The questions before a backup replaces an older one of the same name and
+// before a restore replaces the company offer "Nein" first: Enter keeps
+// the data.
+TEST(DatensicherungFenster, EnterOnTheQuestionsThatReplaceDataKeepsThem)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString sicherung = SichertUeberDasMenue(user);
+    ASSERT_FALSE(sicherung.isEmpty());
+    const struct {
+        const char *Eintrag;
+        const char *Waehlen; // the button that chooses the file
+        const char *Frage;
+    } fragen[] = {
+        {"Extras > Datensicherung > erstellen", "...", "existiert schon."},
+        {"Extras > Datensicherung > zurückholen", "Sicherungen des Mandanten",
+         "Soll die Wiederherstellung nun gestartet werden?"},
+    };
+    for (const auto &frage : fragen) {
+        SCOPED_TRACE(frage.Eintrag);
+        user.WhenAnyDialog([&](QDialog *) {
+            user.Answers().AnswerFile(sicherung);
+            user.Click(QString::fromUtf8(frage.Waehlen));
+            user.Answers().Answer(mrNo, QString::fromUtf8(frage.Frage));
+            user.Click(QStringLiteral("Start"));
+            user.Click(QStringLiteral("Abbruch"));
+        });
+        // The company closed for the restore opens again, with its login.
+        if (QString::fromUtf8(frage.Eintrag).endsWith(QStringLiteral("zurückholen")))
+            user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+                user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+                user.Click(QStringLiteral("OK"));
+            });
+        user.Menu(QString::fromUtf8(frage.Eintrag));
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        ASSERT_FALSE(user.Answers().Asked().isEmpty());
+        EXPECT_EQ(user.Answers().Asked().last().Flags & MB_DEFMASK, MB_DEFBUTTON2);
+    }
+}
+
+// Another program of the account holds the engine's start-up lock (as one
+// that hangs does) from the moment the restore has counted the connections
+// until Release: the engine's restore then waits on it.
+class TEngineHangsAtRestore {
+public:
+    TEngineHangsAtRestore()
+    {
+        FBefore = SetDatabaseUserCounter([this] {
+            const TPrgData &prg = PrgData();
+            const int count = GetFBDatabaseUserCount(prg.DBServer, prg.DBName, prg.DBUser, prg.DBPassword, true);
+            if (FArmed && FInit < 0) {
+                FInit = ::open((qgetenv("FIREBIRD_LOCK") + "/fb_init").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+                EXPECT_EQ(::flock(FInit, LOCK_EX), 0);
+            }
+            return count;
+        });
+    }
+    ~TEngineHangsAtRestore()
+    {
+        Release();
+        SetDatabaseUserCounter(FBefore);
+    }
+    TEngineHangsAtRestore(const TEngineHangsAtRestore &) = delete;
+    TEngineHangsAtRestore &operator=(const TEngineHangsAtRestore &) = delete;
+
+    // The next restore begun meets the hung engine.
+    void Arm() { FArmed = true; }
+    void Release()
+    {
+        FArmed = false;
+        if (FInit >= 0)
+            ::close(FInit);
+        FInit = -1;
+    }
+
+private:
+    TDatabaseUserCounter FBefore;
+    bool FArmed = false;
+    int FInit = -1;
+};
+
+// "zurückholen" while the engine does not answer: once the engine's limit
+// has passed the log says so, naming the restore; "Abbruch" (or the
+// window's close button) then ends the wait and closes the dialog, and the
+// company opens again as it was. When the engine answers after all, the
+// restore left to run alone replaces nothing and leaves no file beside the
+// company.
+TEST(DatensicherungFenster, AbbruchEndsTheWaitForARestoreTheEngineDoesNotAnswer)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString sicherung = SichertUeberDasMenue(user);
+    ASSERT_FALSE(sicherung.isEmpty());
+    user.Exec(QStringLiteral("update BENUTZER set NAME = 'Nach der Sicherung' where KUERZEL = 'ADM'"));
+    const QString firma = PrgData().DBName;
+    const QDir neben = QFileInfo(firma).dir();
+    const QStringList vorher = neben.entryList(QDir::Files);
+    const QStringList zurueck{QStringLiteral("*.restore*")};
+    const auto grenze = qScopeGuard([] { SetEngineWaitSeconds(0); });
+    TEngineHangsAtRestore haengt;
+
+    const struct {
+        const char *Weg;
+        std::function<void(QDialog *)> Beenden;
+    } wege[] = {
+        {"Abbruch", [&user](QDialog *) { user.Click(QStringLiteral("Abbruch")); }},
+        {"Schließen des Fensters", [](QDialog *dialog) { dialog->close(); }},
+    };
+    for (const auto &weg : wege) {
+        SCOPED_TRACE(weg.Weg);
+        QStringList protokoll;
+        bool offen = true;
+        bool angefangen = false;
+        user.WhenAnyDialog([&](QDialog *dialog) {
+            user.Answers().AnswerFile(sicherung);
+            user.Click(QStringLiteral("Sicherungen des Mandanten"));
+            user.Answers().Answer(mrYes, QStringLiteral("Soll die Wiederherstellung nun gestartet werden?"));
+            QTimer::singleShot(4500, dialog, [&, dialog] {
+                protokoll = LinesInView(dialog);
+                weg.Beenden(dialog);
+                // The company opens again beside the restore left alone,
+                // on a busy machine slower than the short limit: with the
+                // usual one, as a user meets it.
+                SetEngineWaitSeconds(0);
+                // The other program goes before the company opens again;
+                // the engine then answers the restore left alone, which
+                // begins its file of its own.
+                haengt.Release();
+                const QDeadlineTimer begonnen(30 * 1000);
+                while (neben.entryList(zurueck, QDir::Files).isEmpty() && !begonnen.hasExpired())
+                    user.Wait(10);
+                angefangen = !neben.entryList(zurueck, QDir::Files).isEmpty();
+            });
+            // Held up for 2 seconds, the run is named in the log.
+            SetEngineWaitSeconds(2);
+            haengt.Arm();
+            user.Click(QStringLiteral("Start"));
+            offen = dialog->isVisible();
+        });
+        user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+            user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+            user.Click(QStringLiteral("OK"));
+        });
+        QElapsedTimer gewartet;
+        gewartet.start();
+        user.Menu(QStringLiteral("Extras > Datensicherung > zurückholen"));
+        EXPECT_LT(gewartet.elapsed(), 30 * 1000);
+        EXPECT_FALSE(offen);
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_TRUE(protokoll.contains(QStringLiteral("Seit 2 Sekunden kommt von der Datenbank-Engine keine Antwort "
+                                                      "(Wiederherstellung aus %1). Mit \"Abbruch\" beenden Sie das "
+                                                      "Warten; an der Firmendatenbank ändert sich dann nichts.")
+                                           .arg(sicherung)))
+            << protokoll.join(u'\n').toStdString();
+
+        // The restore left alone runs to its end and drops its file; the
+        // company is the one of before.
+        EXPECT_TRUE(angefangen);
+        const QDeadlineTimer fertig(60 * 1000);
+        while (!neben.entryList(zurueck, QDir::Files).isEmpty() && !fertig.hasExpired())
+            user.Wait(100);
+        EXPECT_EQ(neben.entryList(QDir::Files), vorher);
+        EXPECT_EQ(user.Value(QStringLiteral("select NAME from BENUTZER where KUERZEL = 'ADM'")).toString().trimmed(),
+                  QStringLiteral("Nach der Sicherung"));
     }
 }

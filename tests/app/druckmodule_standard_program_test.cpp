@@ -6,6 +6,7 @@
 // The rows the lists show are written first; no window of this test is
 // about how they came to be.
 
+#include "model/btobj.h"
 #include "usersupport/userdriver.h"
 
 #include "../printing/printtestsupport.h"
@@ -187,6 +188,12 @@ std::function<void(TUserDriver &)> Weg(std::initializer_list<const char *> schri
                 user.Tab(schritt.mid(7));
             else if (schritt.startsWith(QStringLiteral("Nein:")))
                 user.Answers().Answer(mrNo, schritt.mid(5));
+            else if (schritt == u"Barzahlung")
+                // The payment dialog: the amount it proposes, received today.
+                user.WhenAnyDialog([&user](QDialog *) {
+                    user.TypeInto(QStringLiteral("Buchungsdatum"), Heute(), Qt::Key_unknown);
+                    user.Click(QStringLiteral("OK"));
+                });
             else if (schritt.startsWith(QStringLiteral("Dialog:")))
                 user.WhenAnyDialog([&user, knopf = schritt.mid(7)](QDialog *) { user.Click(knopf); });
             else
@@ -305,13 +312,6 @@ TEST_F(DruckmoduleStandard, TheDocumentWindowsPrintTheirListsAndLabels)
     Pruefe({
         {"AtrLAB", Weg({"Seite:Aufträge", "Menü:Drucken > Auftragsbest."}), QStringLiteral("Auftragsbestätigung 4000"),
          {QStringLiteral("KANNE"), QStringLiteral("Kaffeekanne")}},
-        // The invoice has its open item already: kept; the cash payment is
-        // not booked now.
-        {"AtrLRB",
-         Weg({"Seite:Aufträge", "Nein:Soll der offene Posten überschrieben werden?", "Dialog:Abbruch",
-              "Menü:Drucken > Barrechnung"}),
-         QStringLiteral("Barrechnung 4000"),
-         {QStringLiteral("KANNE"), QStringLiteral("Kaffeekanne")}},
         {"AtrLAL", Weg({"Seite:Aufträge", "Menü:Drucken > Auftragsliste", "Drucken"}), QStringLiteral("Auftragsliste"),
          {QStringLiteral("4000"), QStringLiteral("Rechnung"), QStringLiteral("05.11.2026"), QStringLiteral("10001"),
           QStringLiteral("Meier Bau"), QStringLiteral("95,08")}},
@@ -362,5 +362,14 @@ TEST_F(DruckmoduleStandard, TheDocumentWindowsPrintTheirListsAndLabels)
         {"LfrArtPos", Weg({"Seite:Lieferanten", "Artikel", "Drucken", "Drucken"}),
          QStringLiteral("Artikelkäufe beim Lieferanten"),
          {QStringLiteral("2000"), QStringLiteral("01.10.2026"), QStringLiteral("KANNE")}},
+        // A cash invoice confirms the amount received: the invoice keeps its
+        // open item, and what is still open is received in cash as the
+        // payment dialog proposes. Last, since it settles the item that the
+        // open-item and payment lists above show.
+        {"AtrLRB",
+         Weg({"Seite:Aufträge", "Nein:Soll der offene Posten überschrieben werden?", "Barzahlung",
+              "Menü:Drucken > Barrechnung"}),
+         QStringLiteral("Barrechnung 4000"),
+         {QStringLiteral("KANNE"), QStringLiteral("Kaffeekanne")}},
     });
 }

@@ -3,13 +3,15 @@
 // the file it looked for, and only "Ja" makes a new, empty one), and another
 // company's missing file, after the opening's own message, leads to the
 // company list, so that the user goes on with another company rather than
-// failing at every start. A company file cut short offers its backups at the
-// start; one open in another program's engine is named so.
+// failing at every start; so does an entry without its database. A company
+// file cut short offers its backups at the start; one open in another
+// program's engine is named so.
 
 #include "menuesicherung.h"
 #include "neuermandant.h"
 #include "usersupport/userdriver.h"
 
+#include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
 #include "mainwindow/mandantlistefrm.h"
@@ -37,6 +39,21 @@ void LogsIn(TUserDriver &user)
     });
 }
 
+// After the failed opening (the connection diagnosis it leads to closed):
+// the company list, whose companies go to shown, and "Firma" chosen there.
+void ChoosesFirmaFromTheList(TUserDriver &user, QStringList &shown)
+{
+    user.OnUnexpectedDialog([](QDialog *dialog) { dialog->reject(); });
+    user.WhenDialog<TfrmMandantliste>([&user, &shown](TfrmMandantliste *liste) {
+        for (const QStringList &row : user.GridRows())
+            shown << row.value(0);
+        const QList<QTableWidgetItem *> found = liste->dbgMandants->findItems(QStringLiteral("Firma"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        user.ClickCell(found.first()->row(), QStringLiteral("Mandant"));
+        user.Click(QStringLiteral("Auswählen"));
+    });
+}
+
 } // namespace
 
 TEST(FirmenDatei, TheMissingOwnCompanyIsNamedAndMadeAnewOnlyWhenTheUserSaysSo)
@@ -53,14 +70,24 @@ TEST(FirmenDatei, TheMissingOwnCompanyIsNamedAndMadeAnewOnlyWhenTheUserSaysSo)
 
     const QString frage = QStringLiteral("Die Firmendatenbank\r\n") + QDir::toNativeSeparators(firma)
                           + QStringLiteral("\r\nwurde nicht gefunden.");
+    // "Nein", and no other company to choose: the last message says why the program ends.
     user.Answers().Answer(mrNo, frage);
+    user.Answers().Answer(mrOk, QStringLiteral("Der Mandant \"Firma\" kann nicht geöffnet werden. Tessaro wird "
+                                               "beendet."));
     EXPECT_FALSE(user.StartAgain());
     EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.ExitCode(), 1);
     EXPECT_FALSE(QFileInfo::exists(firma)) << "no empty company in its place";
 
+    // The new, empty company begins anew: its administrator, then its
+    // country; it has nothing to check yet.
     user.Answers().Answer(mrYes, frage);
     LegtAdministratorAn(user);
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    user.Answers().Answer(mrNo, QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben"));
+    user.WhenAnyDialog([&user](QDialog *) {
+        user.Click(QStringLiteral("Deutschland"));
+        user.Click(QStringLiteral("Ok"));
+    });
     EXPECT_TRUE(user.StartAgain());
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.DialogsExpected(), 0);
@@ -82,19 +109,8 @@ TEST(FirmenDatei, AnotherCompanysMissingFileLeadsToTheCompanyList)
 
     // The opening says what failed; then the list offers the other company.
     user.Answers().Answer(mrOk, QStringLiteral("Drücken Sie \"OK\" zum Aufruf des Diagnosefensters."));
-    user.OnUnexpectedDialog([](QDialog *dialog) {
-        // the connection diagnosis the message leads to
-        dialog->reject();
-    });
     QStringList firmen;
-    user.WhenDialog<TfrmMandantliste>([&](TfrmMandantliste *liste) {
-        for (const QStringList &row : user.GridRows())
-            firmen << row.value(0);
-        const QList<QTableWidgetItem *> found = liste->dbgMandants->findItems(QStringLiteral("Firma"), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        user.ClickCell(found.first()->row(), QStringLiteral("Mandant"));
-        user.Click(QStringLiteral("Auswählen"));
-    });
+    ChoosesFirmaFromTheList(user, firmen);
     LogsIn(user);
     user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     EXPECT_TRUE(user.StartAgain());
@@ -106,7 +122,8 @@ TEST(FirmenDatei, AnotherCompanysMissingFileLeadsToTheCompanyList)
 
 // The company file cut short while the program was closed (a copy that broke
 // off): the start says so and offers the company's backups right there,
-// since the menu that restores them opens only with the company. "..."
+// since the menu that restores them opens only with the company; "Nein"
+// ends the program saying why, with exit code 1. "..."
 // opens in the company's backup folder; the backup restored, the login
 // follows and the company is the backup's, the damaged file kept beside it.
 TEST(FirmenDatei, ACutShortCompanyOffersItsBackupsAtTheStart)
@@ -125,7 +142,16 @@ TEST(FirmenDatei, ACutShortCompanyOffersItsBackupsAtTheStart)
     ASSERT_TRUE(file.resize(file.size() / 2));
     file.close();
 
-    user.Answers().Answer(mrYes, QStringLiteral("Soll jetzt eine Datensicherung dieser Firma zurückgeholt werden?"));
+    // "Nein": nothing is put in its place, and the last message says why the program ends.
+    const QString zurueckholen = QStringLiteral("Soll jetzt eine Datensicherung dieser Firma zurückgeholt werden?");
+    user.Answers().Answer(mrNo, zurueckholen);
+    user.Answers().Answer(mrOk, QStringLiteral("Der Mandant \"Firma\" kann nicht geöffnet werden. Tessaro wird "
+                                               "beendet."));
+    EXPECT_FALSE(user.StartAgain());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.ExitCode(), 1);
+
+    user.Answers().Answer(mrYes, zurueckholen);
     QString startordner;
     user.WhenAnyDialog([&](QDialog *) {
         user.Answers().AnswerFile(sicherung);
@@ -179,11 +205,13 @@ TEST(FirmenDatei, ACompanyOpenInAnotherProgramIsNamedSo)
     ASSERT_TRUE(gelesen.contains("offen")) << gelesen.toStdString();
 
     user.Answers().Answer(mrOk, QStringLiteral("Die Firma ist in einem anderen Programm geöffnet"));
+    user.Answers().Answer(mrOk, QStringLiteral("Tessaro wird beendet."));
     const qsizetype dialoge = user.DialogsSeen().size();
     EXPECT_FALSE(user.StartAgain());
     EXPECT_EQ(user.Answers().Remaining(), 0);
-    ASSERT_FALSE(user.Answers().Asked().isEmpty());
-    const QString text = user.Answers().Asked().last().Text;
+    EXPECT_EQ(user.ExitCode(), 1);
+    ASSERT_GE(user.Answers().Asked().size(), 2);
+    const QString text = user.Answers().Asked().at(user.Answers().Asked().size() - 2).Text;
     EXPECT_TRUE(text.contains(QStringLiteral("Firebird-Server"))) << text.toStdString();
     // Said once; the database's own words below it.
     EXPECT_EQ(text.count(QStringLiteral("in einem anderen Programm geöffnet")), 1) << text.toStdString();
@@ -191,4 +219,55 @@ TEST(FirmenDatei, ACompanyOpenInAnotherProgramIsNamedSo)
     EXPECT_FALSE(text.contains(QStringLiteral("Brelvik-Support"))) << text.toStdString();
     // No diagnosis window to mail the support.
     EXPECT_EQ(user.DialogsSeen().size(), dialoge) << user.DialogsSeen().join(u' ').toStdString();
+}
+
+// A company entry without its database: one an earlier version left for a
+// name with letters the list could not hold ("?ahin Bau GmbH" in Data.ini
+// and the program INI, its file nowhere), or a company the program INI
+// names that Data.ini no longer lists. The start says what it looked for
+// and offers the company list, instead of ending at every start; the
+// company chosen there, the log-in offers its last user.
+TEST(FirmenDatei, AnEntryWithoutItsDatabaseLeadsToTheCompanyList)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    // A second user, so that the log-in shows whom it offers.
+    user.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) values "
+                             "(gen_id(GEN_LFDNR, 1), 'BB', 'Bea', 'Berg', 1, 'N', 'J')"));
+    const QString dataIni = PrgData().WritableDataIniPfad() + QStringLiteral("Data.ini");
+    const QString prgIni = PrgData().WritablePrgIniPfad() + PrgData().PrgIniName;
+    const QString geist = QStringLiteral("?ahin Bau GmbH");
+    const struct {
+        const char *Mandant;
+        const char *Meldung;
+    } faelle[] = {
+        {"?ahin Bau GmbH", "?ahin Bau GmbH.fdb"},
+        {"Weg", "Es wurde kein DBName in der Data.ini gefunden."},
+    };
+    user.Quit();
+    IniWriteString(dataIni, QStringLiteral("MD-") + geist, QStringLiteral("DBServer"), QString());
+    IniWriteString(dataIni, QStringLiteral("MD-") + geist, QStringLiteral("DBName"),
+                   user.DataFolder() + geist + u'/' + geist + QStringLiteral(".fdb"));
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Mandant);
+        IniWriteString(prgIni, PrgComputerName(), QStringLiteral("Mandant"),
+                       QStringLiteral("MD-") + QLatin1String(fall.Mandant));
+        user.Answers().Answer(mrOk, QString::fromUtf8(fall.Meldung));
+        QStringList firmen;
+        ChoosesFirmaFromTheList(user, firmen);
+        user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+        QString angeboten;
+        user.WhenDialog<TfrmLogin>([&](TfrmLogin *) {
+            angeboten = user.Text(QStringLiteral("Benutzerkennung"));
+            user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+            user.Click(QStringLiteral("OK"));
+        });
+        EXPECT_TRUE(user.StartAgain());
+        EXPECT_EQ(angeboten, QStringLiteral("Administrator [ADM]"));
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_TRUE(firmen.contains(QStringLiteral("Firma"))) << firmen.join(u',').toStdString();
+        EXPECT_EQ(PrgData().Mandant, QStringLiteral("Firma"));
+        user.Quit();
+    }
 }

@@ -1,12 +1,15 @@
 // Choosing a company and logging in, as a user meets them: the company list
 // at start shows each company's database file, the log-in names the company
 // as it is written ("&" included) and says first when the password was
-// wrong, and a name refused for a new company is asked for again as typed.
+// wrong, and a name refused for a new company is asked for again as typed,
+// also one with letters the company list cannot hold. A new company without
+// its administrator ends the program saying why.
 
 #include "neuermandant.h"
 #include "usersupport/userdriver.h"
 
 #include "base/zdinifiles.h"
+#include "common/testsupport.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
 #include "mainwindow/mainfrm.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -107,4 +111,87 @@ TEST(MandantWahl, ARefusedNameIsAskedForAgainAsTyped)
         if (frage.Kind == TAskedQuestion::Input)
             namen << frage.Proposed;
     EXPECT_EQ(namen, (QStringList{QString(), QStringLiteral("Küchen/Bad")}));
+}
+
+// Names pasted with letters the company list cannot hold ("Ş", "Ł", "ź"):
+// each is refused naming them and asked for again as typed; given up there,
+// nothing of a company was made: Data.ini and the program INI as they were,
+// no folder beside the first company's, and the program goes on with it.
+TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString dataIni = PrgData().WritableDataIniPfad() + QStringLiteral("Data.ini");
+    const QString prgIni = PrgData().WritablePrgIniPfad() + PrgData().PrgIniName;
+    const QByteArray dataVorher = ReadAll(dataIni), prgVorher = ReadAll(prgIni);
+    const QStringList ordnerVorher = QDir(user.DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    user.WhenDialog<TfrmMandantauswahl>([&user](TfrmMandantauswahl *) {
+        user.Click(QStringLiteral("Neuen Mandanten anlegen"));
+    });
+    const QString kannNicht = QStringLiteral("Der Mandantname enthält Zeichen, die die Mandantenliste nicht speichern "
+                                             "kann: ");
+    user.Answers()
+        .AnswerInput(QStringLiteral("Şahin Bau GmbH"), QStringLiteral("Name des neuen Mandanten"))
+        .Answer(mrOk, kannNicht + QStringLiteral("\"Ş\"\r\n"))
+        .AnswerInput(QStringLiteral("Łódź Handel"), QStringLiteral("Name des neuen Mandanten"))
+        .Answer(mrOk, kannNicht + QStringLiteral("\"Ł\", \"ź\"\r\n"))
+        .CancelInput(QStringLiteral("Name des neuen Mandanten"));
+    user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    QStringList vorgeschlagen;
+    for (const TAskedQuestion &frage : user.Answers().Asked())
+        if (frage.Kind == TAskedQuestion::Input)
+            vorgeschlagen << frage.Proposed;
+    EXPECT_EQ(vorgeschlagen,
+              (QStringList{QString(), QStringLiteral("Şahin Bau GmbH"), QStringLiteral("Łódź Handel")}));
+    EXPECT_EQ(ReadAll(dataIni), dataVorher);
+    EXPECT_EQ(ReadAll(prgIni), prgVorher);
+    EXPECT_EQ(QDir(user.DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ordnerVorher);
+    EXPECT_TRUE(user.Main().Initialised());
+    EXPECT_EQ(PrgData().Mandant, QStringLiteral("Firma"));
+}
+
+// "Nein" to the administrator of a new company: the program ends saying so
+// and why, with exit code 1. The next start opens that company and asks
+// again; once its administrator is made, "Land wählen" comes at this, its
+// first real opening, and no database check is offered for it yet.
+TEST(MandantWahl, ANewCompanyWithoutItsAdministratorEndsSayingWhyAndGetsItsCountryAtItsFirstOpening)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.WhenDialog<TfrmMandantauswahl>([&user](TfrmMandantauswahl *) {
+        user.Click(QStringLiteral("Neuen Mandanten anlegen"));
+    });
+    user.Answers()
+        .AnswerInput(QStringLiteral("Nord"), QStringLiteral("Name des neuen Mandanten"))
+        .Answer(mrNo, QStringLiteral("Es ist noch kein Benutzer angelegt."))
+        .Answer(mrOk, QStringLiteral("Für den Mandanten \"Nord\" wurde kein Administrator angelegt."));
+    user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    ASSERT_FALSE(user.Answers().Asked().isEmpty());
+    EXPECT_TRUE(user.Answers().Asked().last().Text.endsWith(QStringLiteral("Tessaro wird beendet.")));
+    EXPECT_FALSE(user.Main().isVisible());
+    EXPECT_EQ(user.ExitCode(), 1);
+
+    LegtAdministratorAn(user);
+    user.Answers().Answer(mrNo, QStringLiteral("Möchten Sie jetzt Ihre Firmendaten eingeben"));
+    QString land;
+    user.WhenAnyDialog([&](QDialog *dialog) {
+        land = dialog->windowTitle();
+        user.Click(QStringLiteral("Österreich"));
+        user.Click(QStringLiteral("Ok"));
+    });
+    ASSERT_TRUE(user.StartAgain());
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(land, QStringLiteral("Land wählen"));
+    EXPECT_EQ(PrgData().Mandant, QStringLiteral("Nord"));
+    EXPECT_EQ(user.Value(QStringLiteral("select WERT from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = "
+                                        "'LandInland'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("A"));
+    EXPECT_EQ(user.ExitCode(), 0);
 }

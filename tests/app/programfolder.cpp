@@ -3,8 +3,18 @@
 #include "common/testsupport.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
+
+QString TProgramFolder::RuntimeFolder() const
+{
+    const QString folder = Root() + QStringLiteral("/run");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
 
 std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
                                                 const QList<QPair<QString, QString>> &more) const
@@ -16,11 +26,12 @@ std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir->path() + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), FDir->path() + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Each folder stands for a machine of its own, its engine's lock files
-    // included: a machine that stops takes its /tmp with it, and the
-    // programs killed here must not leave shared locks behind for the other
-    // starts (or the other tests) to wait on.
-    environment.insert(QStringLiteral("FIREBIRD_LOCK"), FDir->path() + QStringLiteral("/lock"));
+    // Each folder stands for an account of its own, with its runtime folder
+    // and there the engine's lock folder the program makes itself: the
+    // programs killed here leave their locks to the next start on the
+    // folder, never to the other tests.
+    environment.remove(QStringLiteral("FIREBIRD_LOCK"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
     for (const auto &[name, value] : more)
         environment.insert(name, value);
     process->setProcessEnvironment(environment);
@@ -28,7 +39,7 @@ std::unique_ptr<QProcess> TProgramFolder::Start(const QStringList &arguments,
     process->setStandardInputFile(QProcess::nullDevice());
     if (ChildSetup)
         process->setChildProcessModifier(ChildSetup);
-    process->start(TestBuildDir() + QStringLiteral("/app/Tessaro"), arguments);
+    process->start(Program, arguments);
     EXPECT_TRUE(process->waitForStarted());
     return process;
 }

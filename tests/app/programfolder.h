@@ -1,6 +1,7 @@
 #pragma once
 // The program itself, started as a user starts it, on a data folder of its
-// own: its data, settings, home and the engine's lock files. Its input is
+// own: its data, settings, home and runtime folder (with the engine's lock
+// files). Its input is
 // empty and its output merged; without desktop it runs headless (it
 // prepares the company and ends).
 
@@ -20,11 +21,16 @@ public:
     TProgramFolder() : FDir(MakeTestDir()) {}
 
     // Runs in the started program's process before the program itself (a
-    // limit of its resources, say); only calls safe after fork.
+    // limit of its resources, another user id); only calls safe after fork.
     std::function<void()> ChildSetup;
+    // The program started: the build's, unless a copy is to run.
+    QString Program = TestBuildDir() + QStringLiteral("/app/Tessaro");
 
     QString Root() const { return FDir->path(); }
     QString Company() const { return Root() + QStringLiteral("/data/Brelvik/Tessaro/Firma/tessaro.fdb"); }
+    // The account's runtime folder (made private), where the program keeps
+    // the engine's lock files.
+    QString RuntimeFolder() const;
 
     // The program started with the arguments; more variables (name, value)
     // go into its environment, over those of the folder.

@@ -1,11 +1,19 @@
-// After the discount's deadline the payment dialog compares the amount with
-// what is open on the payment's date: the invoice amount itself is no
-// overpayment, and "Nein" to the question puts back what is open then.
+// The payment dialog and the payment itself measure an amount against what
+// is owed without the discount: paying the invoice amount, inside the
+// discount's deadline or after it, is no overpayment. After the deadline the
+// dialog compares with what is open then, and "Nein" to the question puts
+// that back. Inside the deadline a payment above the discounted amount is a
+// discount not taken, or taken in part: the item is settled with the
+// discount the customer deducted, none when he paid in full.
 //
 // Worked by hand: the invoice of 1.190,00 has 23,80 discount until
-// 11.03.2026; on 20.03.2026 1.190,00 are open. 1.200,00 typed asks the
+// 11.03.2026. On 20.03.2026 1.190,00 are open: 1.200,00 typed asks the
 // question, "Nein" puts 1.190,00 back, which "OK" books without a question
-// and settles the item without a discount line.
+// and settles the item without a discount line. Paid on 05.03.2026:
+// - 1.190,00: settled, no discount line;
+// - 500,00, then the rest without discount 690,00: settled, no discount line;
+// - 1.180,00: the customer deducted 10,00: 0,84 % (10,00 of 1.190,00) of
+//   the net 1.000,00 is 8,40 discount and 1,60 its tax.
 
 #include "buchhaltungsfirma.h"
 
@@ -20,7 +28,7 @@ TEST_F(Skontofrist, TheInvoiceAmountIsNoOverpaymentAfterTheDeadline)
     const QString rg = GebuchteRechnung();
     Heute(QDate(2026, 3, 20));
     OffenerPosten(rg);
-    User.WhenDialog<TfrmOPZahlE>([this](TfrmOPZahlE *) {
+    ZahlungseingangAktuell([this](TfrmOPZahlE *) {
         User.TypeInto(QStringLiteral("Buchungsdatum"), QStringLiteral("20.03.2026"), Qt::Key_unknown);
         User.TypeInto(QStringLiteral("Zahlbetrag"), QStringLiteral("1200"));
         User.Answers().Answer(mrNo, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));
@@ -28,11 +36,36 @@ TEST_F(Skontofrist, TheInvoiceAmountIsNoOverpaymentAfterTheDeadline)
         EXPECT_EQ(User.Text(QStringLiteral("Zahlbetrag")), QStringLiteral("1.190,00"));
         User.Click(QStringLiteral("OK"));
     });
-    User.Click(QStringLiteral("Zahlungseingang"));
-    User.Choose(QStringLiteral("aktuellen offenen Posten"));
-    EXPECT_EQ(User.DialogsExpected(), 0);
     EXPECT_EQ(User.Answers().Remaining(), 0);
     EXPECT_EQ(Zahlungen(rg), QStringList{QStringLiteral("1190.00")});
     EXPECT_EQ(Posten(rg, QStringLiteral("count(*)")), QStringLiteral("0"));
     EXPECT_EQ(Fibu(rg), QStringList{QStringLiteral("1200/10001 1190.00")});
+}
+
+TEST_F(Skontofrist, InsideTheDeadlineAPaymentAboveTheDiscountedAmountIsADiscountNotTaken)
+{
+    const struct {
+        const char *Fall;
+        QStringList Betraege; // typed on 05.03.2026, one payment each, no question asked
+        QStringList Fibu;     // the payments' accounting lines
+    } faelle[] = {
+        {"Rechnungsbetrag", {"1190,00"}, {"1200/10001 1190.00"}},
+        {"Rest ohne Skonto", {"500,00", "690,00"}, {"1200/10001 500.00", "1200/10001 690.00"}},
+        {"Skonto zum Teil", {"1180,00"},
+         {"1200/10001 1180.00", "8735/10001 8.40 Skonto", "1775/10001 1.60 Skonto-Mwst"}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        Heute(QDate(2026, 3, 1));
+        const QString rg = GebuchteRechnung();
+        Heute(QDate(2026, 3, 5));
+        for (const QString &betrag : fall.Betraege)
+            Zahlung(rg, betrag, QStringLiteral("05.03.2026"));
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        EXPECT_EQ(Posten(rg, QStringLiteral("count(*)")), QStringLiteral("0")) << "the item is settled";
+        EXPECT_EQ(Fibu(rg), fall.Fibu);
+        EXPECT_EQ(User.Value(QStringLiteral("select ERLEDIGT from AUFTRAG where trim(AUFTRAGNR) = '%1'").arg(rg))
+                      .toString(),
+                  QStringLiteral("J"));
+    }
 }

@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -64,6 +65,7 @@ protected:
             wizard->rbAppend->setChecked(true);
             wizard->next();
             EXPECT_EQ(wizard->currentId(), TfrmVQImpDlg::pgImport);
+            EXPECT_TRUE(QTest::qWaitFor([wizard] { return !wizard->RunInProgress(); }, 60000));
             wizard->accept();
         });
         entry->trigger();
@@ -114,6 +116,7 @@ TEST_F(StammimportProgram, CustomersImportedFromTheMenuShowInTheOpenCustomerWind
         wizard->SaveDefinition(definition);
         wizard->next();
         EXPECT_EQ(wizard->currentId(), TfrmVQImpDlg::pgImport);
+        EXPECT_TRUE(QTest::qWaitFor([wizard] { return !wizard->RunInProgress(); }, 60000));
         wizard->accept();
     });
     entry->trigger();

@@ -3,9 +3,10 @@
 // "Extras > Datenimport > Kunden": a dBase table whose memo column is
 // mapped to "BEMERKUNG" (written by python's dbf), a text file in UTF-8
 // while the definition says Windows-1252 (and "Weiter >" pressed before
-// any file was named), and a workbook (written by python's xlwt) holding
-// letters the database cannot store; and the older wizard that the program
-// INI's "NewImport" off chooses.
+// any file was named), a workbook (written by python's xlwt) holding
+// letters the database cannot store, a text file with a line of more
+// fields than its title line, and a long file whose run is stopped on its
+// page; and the older wizard that the program INI's "NewImport" off chooses.
 
 #include "common/dbftestsupport.h"
 #include "tools/excelfixture.h"
@@ -17,10 +18,16 @@
 #include "shell/loggeduser.h"
 #include "tools/errlogfrm.h"
 #include "tools/impdefinition.h"
+#include "tools/vqimpdlg.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,14 +52,50 @@ void DefinitionLaden(TUserDriver &user, const QString &definition)
     user.Click(QStringLiteral("Definition laden..."));
 }
 
-QString DefinitionSchreiben(const QTemporaryDir &dir, const TImpQuellFormat &quelle, const QStringList &zuordnung)
+QString DefinitionSchreiben(const QTemporaryDir &dir, const TImpQuellFormat &quelle, const QStringList &zuordnung,
+                            TImpArt art = iaKunden)
 {
     TImpDefinition definition;
     definition.Quelle = quelle;
     definition.Zuordnung = zuordnung;
     const QString ini = dir.filePath(QStringLiteral("kunden.ini"));
-    SaveImpDefinition(ini, definition, iaKunden);
+    SaveImpDefinition(ini, definition, art);
     return ini;
+}
+
+// What a run that ends with failed rows shows: the counts on its page and
+// the log that "Ja" opens.
+struct TFehlerLauf {
+    QString Status, Log;
+};
+
+// The wizard of "Extras > Datenimport > <eintrag>" on the file of the given
+// format (empty: the wizard's first, text), the definition loaded, run
+// with failed rows and its log opened.
+TFehlerLauf MitFehlernImportieren(TUserDriver &user, const QString &eintrag, const QString &datei, const QString &ini,
+                                  const QString &format = QString())
+{
+    TFehlerLauf lauf;
+    user.WhenAnyDialog([&](QDialog *dialog) {
+        if (!format.isEmpty())
+            FormatWaehlen(user, format);
+        user.TypeInto(QStringLiteral("Datei"), datei);
+        DefinitionLaden(user, ini);
+        user.Answers().Answer(mrYes, QStringLiteral("Der Import wurde mit Fehlern beendet!"));
+        user.Click(QStringLiteral("Importieren"));
+        user.Wait(50);
+        if (auto *wizard = qobject_cast<TfrmVQImpDlg *>(dialog))
+            lauf.Status = wizard->lblStatus->text();
+        if (frmErrLog)
+            lauf.Log = frmErrLog->redText->toPlainText();
+        user.Click(QStringLiteral("Fertigstellen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datenimport > ") + eintrag);
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    if (frmErrLog)
+        frmErrLog->close();
+    return lauf;
 }
 
 } // namespace
@@ -147,21 +190,8 @@ TEST(StammimportQuellen, LettersTheDatabaseCannotHoldAreNamedInTheLog)
     quelle.Tabelle = QStringLiteral("Kunden");
     const QString ini = DefinitionSchreiben(*dir, quelle, {"NR=Nr", "NAME=Name", "ORT=Ort"});
 
-    QString log;
-    user.WhenAnyDialog([&](QDialog *) {
-        FormatWaehlen(user, QStringLiteral("Excel"));
-        user.TypeInto(QStringLiteral("Datei"), xls);
-        DefinitionLaden(user, ini);
-        user.Answers().Answer(mrYes, QStringLiteral("Der Import wurde mit Fehlern beendet!"));
-        user.Click(QStringLiteral("Importieren"));
-        user.Wait(50);
-        if (frmErrLog)
-            log = frmErrLog->redText->toPlainText();
-        user.Click(QStringLiteral("Fertigstellen"));
-    });
-    user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
-    EXPECT_EQ(user.DialogsExpected(), 0);
-    EXPECT_EQ(user.Answers().Remaining(), 0);
+    const QString log =
+        MitFehlernImportieren(user, QStringLiteral("Kunden"), xls, ini, QStringLiteral("Excel")).Log;
     // The log is written in Windows-1252: the letters stand there as "?", their code points name them.
     EXPECT_TRUE(log.contains(QStringLiteral("Diese Zeichen kann die Datenbank nicht speichern: NAME: ? (U+03A9), ? (U+0414), "
                                             "? (U+043C), ? (U+0438), ? (U+0442), ? (U+0440), ? (U+0435), ? (U+0432); "
@@ -172,8 +202,6 @@ TEST(StammimportQuellen, LettersTheDatabaseCannotHoldAreNamedInTheLog)
                                         "ART = 'K' and NR in ('    8401', '    8402')"))
                   .toString(),
               QStringLiteral("8402=Müller & Söhne/Köln"));
-    if (frmErrLog)
-        frmErrLog->close();
 }
 
 // With "NewImport" off the older wizard runs; a record it updates names the
@@ -217,4 +245,172 @@ TEST(StammimportQuellen, TheOlderWizardNamesItsUserOnTheRecordsItChanges)
                                         "'    8401'"))
                   .toString(),
               QStringLiteral("Neuer Name|") + LoggedUser().Get_Initial());
+}
+
+// A line of a text file with one field more than its title line (a ";" in
+// the street, without qualifiers): it is refused as a whole, counted under
+// "Fehler" and named in the log with its line and its fields; the lines
+// around it are imported. It was stored with each field after the street
+// one place on (PLZ "e 5", ORT "83646"), and the run said "Fehler: 0".
+TEST(StammimportQuellen, ALineWithMoreFieldsThanTheTitleLineIsRefused)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
+    WriteAll(csv, QStringLiteral("Nr;Name;Strasse;PLZ;Ort\r\n"
+                                 "8501;Anna;Hauptweg 1;80331;München\r\n"
+                                 "8502;Berta;Dorfstraß;e 5;83646;Bad Tölz\r\n"
+                                 "8503;Carla;Ringstr. 2;10115;Berlin\r\n")
+                      .toUtf8());
+    TImpQuellFormat quelle;
+    quelle.Datei = csv;
+    quelle.Utf8 = true;
+    const QString ini =
+        DefinitionSchreiben(*dir, quelle, {"NR=Nr", "NAME=Name", "STRASSE=Strasse", "PLZ=PLZ", "ORT=Ort"});
+
+    const auto [status, log] = MitFehlernImportieren(user, QStringLiteral("Kunden"), csv, ini);
+    EXPECT_TRUE(status.contains(QStringLiteral("Neu: 2")) && status.contains(QStringLiteral("Fehler: 1")))
+        << status.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Zeile 3 hat 6 Felder, die Titelzeile nur 5")) && log.contains(QStringLiteral("Zeile :3 -> ")))
+        << log.toStdString();
+    EXPECT_EQ(user.Value(QStringLiteral("select list(trim(NR) || '/' || STRASSE || '/' || PLZ || '/' || ORT, '|') from "
+                                        "(select NR, STRASSE, PLZ, ORT from ADRESSEN where ART = 'K' and NR starting "
+                                        "with '    85' order by NR)"))
+                  .toString(),
+              QStringLiteral("8501/Hauptweg 1/80331/München|8503/Ringstr. 2/10115/Berlin"));
+}
+
+// "Importieren" shows the page "Import" first and runs on it: while the
+// rows are written its bar moves, and the wizard's "Abbrechen" stops the run
+// at the next row, which the page then says; Enter then finishes. The run
+// took place before the page was shown (three minutes without a bar or a
+// way to stop it).
+TEST(StammimportQuellen, TheRunShowsItsPageAndAbbrechenStopsIt)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    constexpr int zeilen = 2000;
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
+    QByteArray text = "Nr;Name\r\n";
+    for (int i = 1; i <= zeilen; ++i)
+        text += QByteArray::number(60000 + i) + ";Kunde " + QByteArray::number(i) + "\r\n";
+    WriteAll(csv, text);
+    TImpQuellFormat quelle;
+    quelle.Datei = csv;
+    const QString ini = DefinitionSchreiben(*dir, quelle, {"NR=Nr", "NAME=Name"});
+
+    bool abgebrochen = false;
+    int balken = 0;
+    QString status;
+    user.WhenAnyDialog([&](QDialog *dialog) {
+        auto *wizard = qobject_cast<TfrmVQImpDlg *>(dialog);
+        ASSERT_TRUE(wizard);
+        user.TypeInto(QStringLiteral("Datei"), csv);
+        DefinitionLaden(user, ini);
+        // The user watches the page and clicks "Abbrechen" once its bar has moved.
+        QTimer auge;
+        auge.setInterval(5);
+        QObject::connect(&auge, &QTimer::timeout, [&] {
+            QAbstractButton *abbrechen = wizard->button(QWizard::CancelButton);
+            if (abgebrochen || wizard->currentId() != TfrmVQImpDlg::pgImport || !wizard->pbFortschritt->isVisible()
+                || wizard->pbFortschritt->value() == 0 || !abbrechen->isVisible() || !abbrechen->isEnabled())
+                return;
+            abgebrochen = true;
+            balken = wizard->pbFortschritt->value();
+            user.Click(QStringLiteral("Abbrechen"));
+        });
+        auge.start();
+        user.Click(QStringLiteral("Importieren"));
+        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->button(QWizard::FinishButton)->isEnabled(); }, 120000));
+        auge.stop();
+        status = wizard->lblStatus->text();
+        // Enter finishes the stopped run (it pressed "Hilfe", where the
+        // focus had gone from the disabled "Abbrechen").
+        user.Key(Qt::Key_Return);
+        EXPECT_FALSE(wizard->isVisible());
+        if (wizard->isVisible())
+            user.Click(QStringLiteral("Fertigstellen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    ASSERT_TRUE(abgebrochen) << "no page with a moving bar and a working \"Abbrechen\" during the run";
+    const int gespeichert =
+        user.Value(QStringLiteral("select count(*) from ADRESSEN where ART = 'K' and NR starting with '   6'")).toInt();
+    EXPECT_GE(gespeichert, balken);
+    EXPECT_LT(gespeichert, zeilen);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Der Import wurde abgebrochen\n")) && status.contains(QStringLiteral("Neu: %1").arg(gespeichert)))
+        << status.toStdString();
+}
+
+// Article numbers of a file that differ from a stored one only in letter
+// case ("a100", " A100 " beside "A100") are refused with a line of the log
+// each, naming the number; the new number beside them is imported (they
+// were stored beside "A100", and a position typed "a100" then found either).
+TEST(StammimportQuellen, AnArticleNumberThatDiffersOnlyInCaseIsRefused)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG) values (9001, 'A100', 'Akku groß')"));
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("artikel.csv"));
+    WriteAll(csv, QByteArray("Nr;Bezeichnung\r\na100;Akku klein\r\n A100 ;Akku mittel\r\nB200;Becher\r\n"));
+    TImpQuellFormat quelle;
+    quelle.Datei = csv;
+    const QString ini = DefinitionSchreiben(*dir, quelle, {"ARTIKELNR=Nr", "BEZEICHNUNG=Bezeichnung"}, iaArtikel);
+
+    const QString log = MitFehlernImportieren(user, QStringLiteral("Artikel"), csv, ini).Log;
+    EXPECT_EQ(user.Value(QStringLiteral("select list(ARTIKELNR || '=' || BEZEICHNUNG, '|') from (select ARTIKELNR, "
+                                        "BEZEICHNUNG from ARTIKEL where SUCHARTIKELNR in ('A100', 'B200') order by "
+                                        "ARTIKELNR)"))
+                  .toString(),
+              QStringLiteral("A100=Akku groß|B200=Becher"));
+    EXPECT_TRUE(log.contains(QStringLiteral("da es die Artikelnr \"A100\" schon gibt: \"a100\" unterscheidet sich davon "
+                                            "nur in Groß- und Kleinschreibung.")))
+        << log.toStdString();
+    // Each row is named with the number it was refused for (it named the
+    // last field read, "BEZEICHNUNG(40) <--> Akku klein").
+    EXPECT_TRUE(log.contains(QStringLiteral("Zeile :2 -> ARTIKELNR <--> a100"))
+                && log.contains(QStringLiteral("Zeile :3 -> ARTIKELNR : A100")))
+        << log.toStdString();
+}
+
+// A definition that maps a column the file lacks ("Ort"): Enter on the
+// question whether to import anyway keeps the wizard on its page and writes
+// nothing (it ran the import); "Ja" runs it, the field left empty.
+TEST(StammimportQuellen, AFileLackingAMappedColumnIsImportedOnlyOnJa)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
+    WriteAll(csv, QByteArray("Nr;Name\r\n8601;Ohne Ort\r\n"));
+    TImpQuellFormat quelle;
+    quelle.Datei = csv;
+    const QString ini = DefinitionSchreiben(*dir, quelle, {"NR=Nr", "NAME=Name", "ORT=Ort"});
+    const auto gespeichert = [&user] {
+        return user.Value(QStringLiteral("select count(*) from ADRESSEN where NR = '    8601'")).toInt();
+    };
+
+    int nachEnter = -1;
+    user.WhenAnyDialog([&](QDialog *) {
+        user.TypeInto(QStringLiteral("Datei"), csv);
+        DefinitionLaden(user, ini);
+        const QString frage = QStringLiteral("Soll der Import trotzdem gestartet werden?");
+        user.Answers().AnswerDefault(frage);
+        user.Click(QStringLiteral("Importieren"));
+        nachEnter = gespeichert();
+        user.Answers().Answer(mrYes, frage);
+        user.Click(QStringLiteral("Importieren"));
+        user.Click(QStringLiteral("Fertigstellen"));
+    });
+    user.Menu(QStringLiteral("Extras > Datenimport > Kunden"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(nachEnter, 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select NAME || '|' || coalesce(ORT, '') from ADRESSEN where NR = '    8601'"))
+                  .toString(),
+              QStringLiteral("Ohne Ort|"));
 }

@@ -1,17 +1,19 @@
-// Paying more than is open, booked in "Offene Posten" through the payment
+// Paying more than is owed, booked in "Offene Posten" through the payment
 // dialog: a payment pays the open amount, then the dunning fee and the
-// dunning interest the item holds, each at most that; what is left is still
-// a payment, which leaves the customer's credit as a negative open amount.
-// Card ("Summe Zahlungen"), payments window and accounting agree.
+// dunning interest the item holds, each at most that, then the cash discount
+// the customer did not take; what is left is still a payment, which leaves
+// the customer's credit as a negative open amount. Card ("Summe
+// Zahlungen"), payments window and accounting agree.
 //
 // Worked by hand on the invoice of 1.190,00 (1.166,20 open with the
-// discount until 11.03.2026):
-// - 1.016,20 paid, then 160,00 on 150,00 open: 10,00 credit; no interest.
+// discount until 11.03.2026), paid on 05.03.2026:
+// - 1.016,20 paid, then 183,80 on 150,00 open (173,80 without the discount):
+//   no discount taken, 10,00 credit; no interest.
 // - fee 5,00 and interest 5,00 on the item, 1.176,20 paid: 1.166,20 against
 //   the invoice, 5,00 fee, 5,00 interest, settled with the discount (20,00
 //   and its tax 3,80).
-// - fee 5,00 only, 1.176,20 paid: 1.171,20 against the invoice, 5,00 fee;
-//   the item shows the credit of 5,00.
+// - fee 5,00 only, 1.200,00 paid: 1.195,00 against the invoice (no discount
+//   taken), 5,00 fee; the item shows the credit of 5,00.
 
 #include "buchhaltungsfirma.h"
 
@@ -33,14 +35,14 @@ TEST_F(Ueberzahlung, TheExcessIsAPaymentNotInterest)
         const char *SummeZahlungen;     // as the card shows it
         QStringList ZahlungenGezeigt;   // as the payments window lists them
     } faelle[] = {
-        {"150 offen, 160 gezahlt", "0", "0", {"1016,20", "160,00"}, {"1016.20", "160.00"},
-         {"1200/10001 1016.20", "1200/10001 160.00"}, "-10.00", "1.176,20", {"1.016,20", "160,00"}},
+        {"150 offen, 183,80 gezahlt", "0", "0", {"1016,20", "183,80"}, {"1016.20", "183.80"},
+         {"1200/10001 1016.20", "1200/10001 183.80"}, "-10.00", "1.200,00", {"1.016,20", "183,80"}},
         {"Gebühr und Zinsen", "5", "5", {"1176,20"}, {"1176.20"},
          {"1200/10001 1166.20", "1200/8700 5.00 Mahngebühr", "1200/8710 5.00 Mahnzinsen", "8735/10001 20.00 Skonto",
           "1775/10001 3.80 Skonto-Mwst"},
          "", "", {}},
-        {"nur Gebühr", "5", "0", {"1176,20"}, {"1176.20"}, {"1200/10001 1171.20", "1200/8700 5.00 Mahngebühr"},
-         "-5.00", "1.176,20", {"1.176,20"}},
+        {"nur Gebühr", "5", "0", {"1200,00"}, {"1200.00"}, {"1200/10001 1195.00", "1200/8700 5.00 Mahngebühr"},
+         "-5.00", "1.200,00", {"1.200,00"}},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.Fall);
@@ -51,7 +53,8 @@ TEST_F(Ueberzahlung, TheExcessIsAPaymentNotInterest)
                       .arg(QLatin1String(fall.Gebuehr), QLatin1String(fall.Zinsen), rg));
         Heute(QDate(2026, 3, 5));
         const auto wert = [](const QString &text) { return TBcd::Parse(QString(text).replace(u',', u'.')); };
-        TBcd offen = wert(QStringLiteral("1166.20")) + wert(QLatin1String(fall.Gebuehr)) + wert(QLatin1String(fall.Zinsen));
+        // What is owed without the discount: only beyond it is a payment an overpayment.
+        TBcd offen = wert(QStringLiteral("1190.00")) + wert(QLatin1String(fall.Gebuehr)) + wert(QLatin1String(fall.Zinsen));
         for (const QString &betrag : fall.Betraege) {
             if (wert(betrag) > offen)
                 User.Answers().Answer(mrYes, QStringLiteral("Der Zahlbetrag ist höher als der offene Betrag!"));

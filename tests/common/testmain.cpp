@@ -13,8 +13,22 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
+
+// A test skipped because only root could run it, run by an ordinary account.
+bool SkippedForTheAccount(const ::testing::TestResult &result)
+{
+    if (::geteuid() == 0)
+        return false;
+    for (int i = 0; i < result.total_part_count(); ++i)
+        if (result.GetTestPartResult(i).skipped()
+            && std::string_view(result.GetTestPartResult(i).message()).starts_with(kOnlyRootSkip))
+            return true;
+    return false;
+}
 
 // The tests that were skipped, each named on stderr.
 int ReportSkippedTests()
@@ -25,7 +39,9 @@ int ReportSkippedTests()
         const ::testing::TestSuite &suite = *unit.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const ::testing::TestInfo &test = *suite.GetTestInfo(j);
-            if (test.result()->Skipped()) {
+            if (test.result()->Skipped() && SkippedForTheAccount(*test.result())) {
+                fprintf(stderr, "Skipped, as only root can run it: %s.%s\n", suite.name(), test.name());
+            } else if (test.result()->Skipped()) {
                 fprintf(stderr, "Skipped, which TESSARO_TEST_NO_SKIP forbids: %s.%s\n", suite.name(), test.name());
                 ++skipped;
             }
@@ -67,6 +83,16 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         qputenv("TESSARO_TEST_OWN_RUNTIME", "1");
     }
+    // The engine's lock files in a folder of this test program's own: a
+    // program killed elsewhere on the machine (another test run, another
+    // account's Tessaro) cannot leave a lock there that this one waits on.
+    // The programs it starts share it unless they are given their own.
+    QTemporaryDir engineLocks;
+    if (!engineLocks.isValid()) {
+        fprintf(stderr, "no folder for the engine's lock files\n");
+        return 1;
+    }
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(engineLocks.path()));
     QTemporaryDir screen;
     UseTestScreen(screen);
     // The program's own application: an error escaping an event handler is

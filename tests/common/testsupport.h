@@ -38,6 +38,11 @@ QString TestSourceDir();
 // The Firebird root that the test programs use (prepared once per run).
 QString TestFirebirdRoot();
 
+// How a test that only root can run (a program run as another user) begins
+// its skip message. ./test forbids skips, as they hide a missing package;
+// this one it lets pass where an ordinary account runs it.
+inline constexpr char kOnlyRootSkip[] = "only root can ";
+
 // The private Firebird server that ./test starts on loopback: the name for
 // "server:path", SYSDBA's password and a folder the server may create
 // databases in. Not given when a test program runs without it.

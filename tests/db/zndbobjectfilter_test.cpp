@@ -337,6 +337,14 @@ TEST_P(ObjectFilter, AConditionMayOnlyReadNoGeneratorProcedureOrExecute)
         QStringLiteral("rdb$set_context('USER_SESSION', 'A', 'B') = 1"),
         // The server's string q'{'}' holds a quote: what follows it is code again.
         QStringLiteral("q'{'}' > '' and gen_id(GEN_TEST, 100) > 0"),
+        // Brackets closed that it did not open would reach around the list's own conditions.
+        QStringLiteral("1=1)) or ((1=1"),
+        // The users', the settings' and the server's tables are no list's.
+        QStringLiteral("exists (select 1 from BENUTZER where PASSWORT starting with 'a')"),
+        QStringLiteral("ADRESSEN.NAME in (select \"WERT\" from \"SETUPBIN\")"),
+        QStringLiteral("exists (select 1 from rdb$database)"),
+        // Longer than anyone types.
+        QStringLiteral("ADRESSEN.LFDNR > 0") + QStringLiteral(" or ADRESSEN.LFDNR > 0").repeated(kRawConditionMaxLength / 20),
     };
     for (const QString &condition : refused) {
         SCOPED_TRACE(condition.toStdString());

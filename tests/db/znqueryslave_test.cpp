@@ -72,7 +72,7 @@ TEST(ZNQuerySlave, OrderByModelColumnsAndInternalExpressions)
                                    QStringLiteral("LFDNR"));
     art.Prefix = QStringLiteral("ART");
     art.AddField(QStringLiteral("BEZEICHNUNG"));
-    q.InternalFields().Add(QStringLiteral("SUMME"), znftNumeric, QStringLiteral("P.MENGE*P.PREIS, P.LFDNR"));
+    q.InternalFields().Add(QStringLiteral("SUMME"), znftNumeric, QStringLiteral("coalesce(P.MENGE, 0)*P.PREIS, P.LFDNR"));
     q.InternalFields().Add(QStringLiteral("ANZEIGE"), znftVarchar); // no sort expression
     q.GenFieldIDs();
 
@@ -90,11 +90,12 @@ TEST(ZNQuerySlave, OrderByModelColumnsAndInternalExpressions)
     // The collation goes to text columns only.
     slave.OrderBy({{&bez, true}, {&menge, false}, {nullptr, false}}, QStringLiteral("DE_DE"));
     EXPECT_EQ(slave.OrderByText, "P.BEZEICHNUNG collate DE_DE desc,P.MENGE");
-    // A descending expression of several columns is descending in each.
+    // A descending expression of several columns is descending in each; a
+    // function's arguments are no columns of their own.
     slave.OrderBy({{&summe, true}}, QString());
-    EXPECT_EQ(slave.OrderByText, "P.MENGE*P.PREIS desc, P.LFDNR desc");
+    EXPECT_EQ(slave.OrderByText, "coalesce(P.MENGE, 0)*P.PREIS desc, P.LFDNR desc");
     slave.OrderBy({{&summe, false}, {&anzeige, true}}, QString());
-    EXPECT_EQ(slave.OrderByText, "P.MENGE*P.PREIS, P.LFDNR");
+    EXPECT_EQ(slave.OrderByText, "coalesce(P.MENGE, 0)*P.PREIS, P.LFDNR");
 
     // The slave forgets a model that goes away.
     {

@@ -154,6 +154,8 @@ TEST_F(AuftragDruck, TheModeOfThePrintedKindDecidesAboutPosting)
 TEST_F(AuftragDruck, ALaterKindIsRefusedWhenTheSettingSaysSo)
 {
     Setting(QStringLiteral("AtrHoehereAtrDrucken"), QStringLiteral("N"));
+    // A cash invoice is printed paid: its payment dialog is confirmed.
+    PostingServices().OPZahlE = [](TOPZahlE &) { return true; };
     struct TFall {
         int Eigene, Gedruckt;
         bool Erlaubt;
@@ -182,6 +184,10 @@ TEST_F(AuftragDruck, OnlyACreditIsPrintedAsACreditNote)
 {
     const int rg = Auftrag(4, QStringLiteral("R1"));
     const int gs = Auftrag(6, QStringLiteral("G1"), QStringLiteral("ENDBETRAG=-59.50"));
+    // A credit note credits its positions: their quantities are negative.
+    Db.Exec(QStringLiteral("update ATRPOS set MENGE=-MENGE, GPREIS=-GPREIS, GPREISNETTO=-GPREISNETTO where "
+                           "AUFTRAGLFDNR=%1")
+                .arg(gs));
     Antworten.Answer(mrOk, QStringLiteral("Nicht gedruckt: %1 R1.").arg(Namen.Atr[3]));
     DruckeAls(6, 2, rg);
     EXPECT_EQ(Antworten.Remaining(), 0);

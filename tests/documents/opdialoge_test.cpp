@@ -45,6 +45,7 @@ protected:
     {
         TOPZahlE d;
         d.OffenerBetrag = d.Zahlbetrag = Bcd("1166.2");
+        d.OffenOhneSkonto = Bcd("1190");
         d.SkontoBetrag = Bcd("23.8");
         d.SkontoBis = QDateTime(QDate(2026, 3, 11), QTime());
         d.Datum = QDateTime(QDate(2026, 3, 5), QTime());

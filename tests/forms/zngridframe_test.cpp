@@ -249,7 +249,8 @@ TEST_F(GridFrame, HeaderClicksSortOnTheServerAndTheOlderGridCyclesAndKeepsItsRow
 {
     auto *frame = Show<TfraUserGridQG5>(Users.get());
     frame->GridControl()->horizontalHeader()->sectionClicked(3);
-    EXPECT_TRUE(Users->QuerySlave().OrderByText.contains(QStringLiteral("ISO8859_1")));
+    // German, as the column is declared: no collation of its own.
+    EXPECT_FALSE(Users->QuerySlave().OrderByText.contains(QStringLiteral("collate")));
     QStringList names = Names(*frame);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     frame->GridControl()->horizontalHeader()->sectionClicked(3);

@@ -70,7 +70,8 @@ TEST_F(LargeGridList, OpensWithOnePacketFetchesOnScrollingAndSortsOnTheServer)
     const int selects = window->ActiveZNDBObj->SelectGenerations();
     grid->horizontalHeader()->sectionClicked(3);
     EXPECT_GT(window->ActiveZNDBObj->SelectGenerations(), selects);
-    EXPECT_TRUE(window->ActiveZNDBObj->QuerySlave().OrderByText.contains(QStringLiteral("ISO8859_1")));
+    // In German, as the column is declared: no collation of its own.
+    EXPECT_FALSE(window->ActiveZNDBObj->QuerySlave().OrderByText.contains(QStringLiteral("collate")));
     EXPECT_EQ(model.rowCount(), TfrmGrosseListe::PacketRows);
     EXPECT_EQ(model.Text(0, 3), Db(QStringLiteral("select min(NAME) from BENUTZER")).toString());
     EXPECT_EQ(model.Text(1, 3), QStringLiteral("Name 000001"));
@@ -78,6 +79,57 @@ TEST_F(LargeGridList, OpensWithOnePacketFetchesOnScrollingAndSortsOnTheServer)
     EXPECT_EQ(model.Text(0, 3), Db(QStringLiteral("select max(NAME) from BENUTZER")).toString());
     EXPECT_EQ(model.rowCount(), TfrmGrosseListe::PacketRows);
     EXPECT_EQ(frame->Design.Views[0].Columns[3].SortOrder, TGridSortOrder::Descending);
+}
+
+// Ctrl+End reads the last packet of the list, not every row before it; the
+// earlier rows come as the user scrolls up to them, in the list's order, and
+// Ctrl+Home opens the list at its start again.
+TEST_F(LargeGridList, CtrlEndReadsTheLastRowsAndScrollingUpTheEarlierOnes)
+{
+    TfrmGrosseListe *window = Open();
+    TfraGrosseListe *frame = window->Frame();
+    TZNGridModel &model = frame->Model();
+    QTableView *grid = frame->GridControl();
+    TDataSet &rows = window->ActiveZNDBObj->WorkDataset();
+    grid->horizontalHeader()->sectionClicked(3); // by name
+    const QString last = Db(QStringLiteral("select max(NAME) from BENUTZER")).toString();
+    const QString beforeLast =
+        Db(QStringLiteral("select max(NAME) from BENUTZER where NAME < '%1'").arg(last)).toString();
+
+    Focus(*frame, 0);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rows.AllFetched());
+    EXPECT_EQ(model.rowCount(), TfrmGrosseListe::PacketRows);
+    EXPECT_EQ(grid->currentIndex().row(), model.rowCount() - 1);
+    EXPECT_EQ(model.Text(model.rowCount() - 1, 3), last);
+    EXPECT_EQ(model.Text(model.rowCount() - 2, 3), beforeLast);
+    EXPECT_EQ(window->ActiveZNDBObj->Get_LFDNR(), model.RowLfdnr(model.rowCount() - 1));
+
+    // Scrolled to the top of what is there: the packet before it comes in
+    // above, the rows in view stay, and the list stays in order.
+    const QString firstHeld = model.Text(0, 3);
+    grid->scrollToTop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 2 * TfrmGrosseListe::PacketRows);
+    EXPECT_EQ(model.Text(TfrmGrosseListe::PacketRows, 3), firstHeld);
+    EXPECT_LE(grid->rowAt(0), TfrmGrosseListe::PacketRows);
+    EXPECT_GE(grid->rowAt(grid->viewport()->height() - 1), TfrmGrosseListe::PacketRows);
+    for (int row = 1; row < model.rowCount(); ++row)
+        ASSERT_LT(model.Text(row - 1, 3), model.Text(row, 3)) << row;
+    EXPECT_EQ(model.Text(model.rowCount() - 1, 3), last);
+
+    // Up on the first row held reads the packet before it, too.
+    grid->selectionModel()->setCurrentIndex(model.index(0, 3), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(model.rowCount(), 3 * TfrmGrosseListe::PacketRows);
+    EXPECT_EQ(grid->currentIndex().row(), TfrmGrosseListe::PacketRows - 1);
+
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), TfrmGrosseListe::PacketRows);
+    EXPECT_EQ(model.Text(0, 3), Db(QStringLiteral("select min(NAME) from BENUTZER")).toString());
+    EXPECT_EQ(grid->currentIndex().row(), 0);
 }
 
 TEST_F(LargeGridList, MarksWithSpaceGivesItsSelectionAndKeepsItsLayoutWordForWord)

@@ -248,6 +248,39 @@ TEST_F(FirstStart, FromNothingToTheMainWindowWithOneQuestionAndOnePasswordDialog
     main.close();
 }
 
+// "Nein" to the first administrator: the program ends saying why, with exit
+// code 1, and the next start is the first one still: it asks again and then
+// shows the welcome window.
+TEST_F(FirstStart, NoAdministratorEndsSayingWhyAndTheNextStartIsTheFirstStill)
+{
+    {
+        TMainProgram program;
+        TScriptedAnswerer answers;
+        answers.Answer(mrNo, QString::fromUtf8(kCreateAdmin));
+        answers.Answer(mrOk, QStringLiteral("Für den Mandanten \"Firma\" wurde kein Administrator angelegt."));
+        EXPECT_FALSE(program.Start({}));
+        EXPECT_EQ(answers.Remaining(), 0);
+        EXPECT_FALSE(program.Main().isVisible());
+        EXPECT_EQ(program.Main().ExitCode(), 1);
+    }
+    // What a new process would not have.
+    FreeLoggedUser();
+    FreePrgData();
+    TMainProgram program;
+    TScriptedAnswerer answers;
+    answers.Answer(mrYes, QString::fromUtf8(kCreateAdmin));
+    TDialogScript dialogs;
+    dialogs.Then<TfrmChangePass>([](TfrmChangePass *dialog) { TypeNewPassword(dialog, QStringLiteral("Anfang1")); })
+        .Then<TfrmErsterStart>([](TfrmErsterStart *window) { window->btnSchliessen->click(); });
+    ASSERT_TRUE(program.Start({}));
+    EXPECT_EQ(dialogs.Remaining(), 0);
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(program.Main().ExitCode(), 0);
+    EXPECT_EQ(Ini(QStringLiteral("ErsterStart")), "-"); // counted now
+    program.Main().SetSessionEnding();
+    program.Main().close();
+}
+
 TEST_F(FirstStart, ACompanyThatCannotBeBuiltIsReportedBeforeTheProgramEnds)
 {
     WriteAll(Data() + QStringLiteral("Firma"), "a file where the company's folder would be");

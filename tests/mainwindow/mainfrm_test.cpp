@@ -210,6 +210,7 @@ TEST_F(MainWindow, StartUpPathsThatEndTheProgram)
         EXPECT_FALSE(main.Start({QStringLiteral("/gfix")}));
         EXPECT_EQ(GFixes, 1);
         EXPECT_TRUE(Steps.isEmpty());
+        EXPECT_EQ(main.ExitCode(), 0);
     }
     {
         SCOPED_TRACE("/gfix with another argument: a normal start");
@@ -219,13 +220,15 @@ TEST_F(MainWindow, StartUpPathsThatEndTheProgram)
         main.Finalize();
     }
     {
-        SCOPED_TRACE("no database name in Data.ini: its message, the end");
+        SCOPED_TRACE("no database name in Data.ini, and no other company: its message, the end");
         WriteDataIni(QString());
         TScriptedAnswerer answers;
         answers.Answer(mrOk, QStringLiteral("Es wurde kein DBName in der Data.ini gefunden"));
+        answers.Answer(mrOk, QStringLiteral("Der Mandant \"Test\" kann nicht geöffnet werden. Tessaro wird beendet."));
         TfrmMain main(Hooks());
         EXPECT_FALSE(main.Start({}));
         EXPECT_EQ(answers.Remaining(), 0);
+        EXPECT_EQ(main.ExitCode(), 1);
     }
 }
 

@@ -139,9 +139,10 @@ TEST_F(Adressen, RightAlignmentPadsDigitsOnly)
 
 TEST_F(Adressen, TestDoubleNrBindsTheNumberOfTheSameKind)
 {
-    AddAdresse(10, QStringLiteral("K"), QStringLiteral("      12"));
-    AddAdresse(11, QStringLiteral("L"), QStringLiteral("      13"));
-    AddAdresse(12, QStringLiteral("K"), QStringLiteral("a'b"));
+    // Record numbers far beyond those the generator hands out: the new row is another.
+    AddAdresse(9010, QStringLiteral("K"), QStringLiteral("      12"));
+    AddAdresse(9011, QStringLiteral("L"), QStringLiteral("      13"));
+    AddAdresse(9012, QStringLiteral("K"), QStringLiteral("a'b"));
     TZNObjHandle<TKunde> kunde = TKunde::GetObjHandle();
     kunde->OpenEmpty();
     kunde->Insert();
@@ -152,7 +153,7 @@ TEST_F(Adressen, TestDoubleNrBindsTheNumberOfTheSameKind)
         EXPECT_EQ(kunde->TestDoubleNr(), doppelt);
     }
     kunde->Cancel();
-    ASSERT_TRUE(kunde->OpenLfdnr(10));
+    ASSERT_TRUE(kunde->OpenLfdnr(9010));
     EXPECT_FALSE(kunde->TestDoubleNr()); // the row itself
 
     // A test that cannot ask the database raises instead of answering "no duplicate".

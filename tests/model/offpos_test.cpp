@@ -395,3 +395,43 @@ TEST_F(OpenItems, MoneyStaysExactWhateverUseFloatFieldSays)
                                     "OFFENERBETRAG from OFFPOS")),
               QStringList{QStringLiteral("123456789.123456|123456788.823456|123456788.823500")});
 }
+
+// GEZAHLT holds all money received, so a payment beyond the invoice leaves
+// OFFENERBETRAG below zero by the dunning fee and interest it paid (the fee
+// first): the open amount as the customer's account stands counts them as
+// paid, on the row and in the list's sort order alike.
+TEST_F(OpenItems, TheOpenAmountCountsTheFeeAndInterestThatPaymentsBeyondTheInvoicePaid)
+{
+    const struct {
+        int Lfdnr;
+        const char *Offen, *Gebuehr, *Zinsen;
+        const char *Gezeigt, *GebuehrOffen, *ZinsenOffen;
+    } faelle[] = {
+        {1, "119.00", "5.00", "1.53", "119.00", "5.00", "1.53"},   // nothing paid
+        {2, "-3.00", "5.00", "1.53", "0.00", "2.00", "1.53"},      // part of the fee paid
+        {3, "-6.00", "5.00", "1.53", "0.00", "0.00", "0.53"},      // the fee and part of the interest
+        {4, "-16.53", "5.00", "1.53", "-10.00", "0.00", "0.00"},   // both, and 10,00 credit
+        {5, "-11.00", "5.00", "0.00", "-6.00", "0.00", "0.00"},    // a fee only
+        {6, "-20.00", "0.00", "0.00", "-20.00", "0.00", "0.00"},   // a credit without charges
+    };
+    for (const auto &f : faelle)
+        AddOffpos(f.Lfdnr, "A", QStringLiteral("OFFENERBETRAG, MAHNGEBUEHR, MAHNZINSBETRAG"),
+                  QStringLiteral("%1, %2, %3").arg(QLatin1String(f.Offen), QLatin1String(f.Gebuehr),
+                                                   QLatin1String(f.Zinsen)));
+    TZNObjHandle<TOffpos> op = TOffpos::GetObjHandle();
+    op->OrderBy(TOrderByData{TZNDBObject::OrderByFieldData(QStringLiteral("clcOFFENERBETRAG"), false),
+                             TZNDBObject::OrderByFieldData(QStringLiteral("LFDNR"), false)});
+    op->Open();
+    QList<int> reihenfolge;
+    for (op->First(); !op->Eof(); op->Next()) {
+        const auto &f = faelle[op->Get_LFDNR() - 1];
+        SCOPED_TRACE(f.Lfdnr);
+        const TOpMahnkosten kosten = op->Mahnkosten();
+        EXPECT_EQ(op->Get_BCD_clcOFFENERBETRAG(), OpBcd(f.Gezeigt));
+        EXPECT_EQ(kosten.Offen, OpBcd(f.Gezeigt));
+        EXPECT_EQ(kosten.GebuehrOffen, OpBcd(f.GebuehrOffen));
+        EXPECT_EQ(kosten.ZinsenOffen, OpBcd(f.ZinsenOffen));
+        reihenfolge << op->Get_LFDNR();
+    }
+    EXPECT_EQ(reihenfolge, (QList<int>{6, 4, 5, 2, 3, 1})) << "sorted by the amount shown";
+}

@@ -1,8 +1,9 @@
 // Booking the counts of a stock-taking: where the count and the difference
 // are placed (count date, reference date, today), the third booking over
 // newer bookings, rows passed over, an error undoing its row only, a stop
-// keeping what was booked; the expected stock at a count date; and taking
-// articles over into the list.
+// keeping what was booked; the expected stock at a count date (also after a
+// receipt entered with an earlier date); and taking articles over into the
+// list.
 
 #include "postingsupport/postingdb.h"
 
@@ -103,6 +104,8 @@ TEST_F(InventurBuchung, TheCountStandsAtItsDateAndTheDifferenceAtTheReferenceDat
         {"no booking at all", {}, "2025-12-31", {"2025-12-31/0/8/8", "2026-03-15/8/8/8"}, "8", "0"},
         {"only receipts after the reference date", {{"2026-01-02", "5", "5"}}, "2026-01-03",
          {"2025-12-31/3/3/3", "2026-01-03/0/8/8"}, "8", "5"},
+        {"a receipt entered after a later booking, dated before it", {{"2025-12-20", "20", "20"},
+         {"2025-12-15", "5", "25"}}, "2025-12-31", {"2025-12-31/0/8/8", "2026-03-15/-17/8/8"}, "8", "25"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -194,16 +197,25 @@ TEST_F(InventurBuchung, StoppingKeepsTheRowsBookedSoFar)
               (QStringList{"J", "J", "N", "N"}));
 }
 
-TEST_F(InventurBuchung, TheExpectedStockIsTheStockOnTheLastBookingDayNotAfterTheCountDate)
+// The stock at the end of the count date, as the booking counts from it:
+// the current stock less what is dated later, whatever order the bookings
+// were entered in; before the first booking nothing was there.
+TEST_F(InventurBuchung, TheExpectedStockIsTheStockAtTheEndOfTheCountDate)
 {
     const int artikel = Db.Artikel(QStringLiteral("SOLL"));
     Buchung(artikel, "2025-12-20 08:00", "10", "10");
     Buchung(artikel, "2025-12-31 17:00", "2", "12");
     Buchung(artikel, "2026-01-05", "3", "15");
-    EXPECT_EQ(InventurBestandSoll(artikel, Lager, QDateTime(QDate(2025, 12, 31), QTime(0, 0))), Bcd("12"));
-    EXPECT_EQ(InventurBestandSoll(artikel, Lager, QDateTime(QDate(2025, 12, 25), QTime(0, 0))), Bcd("10"));
-    EXPECT_EQ(InventurBestandSoll(artikel, Lager, QDateTime(QDate(2025, 12, 1), QTime(0, 0))), Bcd("15"));
-    EXPECT_EQ(InventurBestandSoll(artikel, Lager, QDateTime()), Bcd("15"));
+    Buchung(artikel, "2025-12-22", "4", "19"); // entered last
+    const struct {
+        QDate Zaehldatum;
+        const char *Soll;
+    } tage[] = {{QDate(2025, 12, 31), "16"}, {QDate(2025, 12, 25), "14"}, {QDate(2025, 12, 21), "10"},
+                {QDate(2025, 12, 1), "0"}, {QDate(2026, 1, 5), "19"}};
+    for (const auto &t : tage)
+        EXPECT_EQ(InventurBestandSoll(artikel, Lager, QDateTime(t.Zaehldatum, QTime(0, 0))), Bcd(t.Soll))
+            << t.Zaehldatum.toString().toStdString();
+    EXPECT_EQ(InventurBestandSoll(artikel, Lager, QDateTime()), Bcd("19"));
 }
 
 TEST_F(InventurBuchung, TakingOverAddsARowPerArticleAndStoreOnce)

@@ -83,7 +83,8 @@ TEST_F(OpZahlung, AnOverpaymentPaysFeeAndInterestAndSettlesWithTheDiscount)
 }
 
 // Beyond the open amount a payment pays the fee, then the interest, each at
-// most what the item holds; the rest stays a payment, the customer's credit.
+// most what the item holds, then the discount not taken (23,80 inside the
+// deadline); the rest stays a payment, the customer's credit.
 TEST_F(OpZahlung, AnExcessBeyondFeeAndInterestIsTheCustomersCredit)
 {
     const struct {
@@ -91,10 +92,10 @@ TEST_F(OpZahlung, AnExcessBeyondFeeAndInterestIsTheCustomersCredit)
         const char *Zeilen;  // the payment's lines
         const char *Rest;    // the item's total afterwards
     } faelle[] = {
-        {"0", "0", "1176.20", "1200/14711 1176.20  RG 4000 4711", "-10.00"},
+        {"0", "0", "1200.00", "1200/14711 1200.00  RG 4000 4711", "-10.00"},
         {"5", "5", "1171.20", "1200/14711 1166.20  RG 4000 4711 | 1200/8700 5.00  Mahngebühr: RG 4000 4711", "5.00"},
-        {"5", "5", "1186.20",
-         "1200/14711 1176.20  RG 4000 4711 | 1200/8700 5.00  Mahngebühr: RG 4000 4711 | "
+        {"5", "5", "1210.00",
+         "1200/14711 1200.00  RG 4000 4711 | 1200/8700 5.00  Mahngebühr: RG 4000 4711 | "
          "1200/8710 5.00  Mahnzinsen: RG 4000 4711",
          "-10.00"},
     };

@@ -14,6 +14,7 @@
 #include "printing/lltextflow.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +131,33 @@ TEST(TextFlow, WrapsAtWordsBreaksLongWordsAndKeepsLineBreaks)
     for (const TLLTextLine &line : stuecke)
         EXPECT_LE(LLTextWidthMm(font, line.Text), 20);
     EXPECT_EQ(Texts(stuecke).mid(1).join(QString()), wort);
+}
+
+// Wrapping measures a text letter by letter where that gives the width the
+// painter sets it in; what lays its letters out together is measured whole.
+TEST(TextFlow, AMeasuredTextIsAsWideAsThePainterSetsIt)
+{
+    TLLFont bold;
+    bold.Bold = true;
+    TLLFont small;
+    small.SizePt = 7.5;
+    small.Italic = true;
+    const QString pages = QStringLiteral("Seite 1 von ") + QChar(LLTotalPagesMark);
+    const QString texts[] = {QStringLiteral("Kaffeevollautomat, Edelstahl (15 bar) 1.234,56 €"),
+                             QStringLiteral("Größe ÄÖÜ äöü ß – „Zitat“ ‰ Œuvre"),
+                             QStringLiteral("Tab\tgetrennt"),
+                             QStringLiteral("Silben\u00ADtrennung"),
+                             QStringLiteral("Ελληνικά Кириллица العربية"),
+                             QStringLiteral("e\u0301 kombiniert"),
+                             pages,
+                             QString()};
+    for (const TLLFont &font : {TLLFont(), bold, small})
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            const QString painted = QString(text).replace(QChar(LLTotalPagesMark), QStringLiteral("00"));
+            EXPECT_DOUBLE_EQ(LLTextWidthMm(font, text),
+                             QFontMetricsF(LLPaintFont(font)).horizontalAdvance(painted) / LLUnitsPerMm);
+        }
 }
 
 TEST(TextFlow, ShrinksALineALittleTooWideAndWrapsOneMuchTooWide)

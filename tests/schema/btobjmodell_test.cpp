@@ -27,7 +27,7 @@ TEST(FieldSizeMetadata, DefaultsAreTheDeclaredSizes)
     EXPECT_EQ(MetaFieldSize(QStringLiteral("ARTIKEL"), QStringLiteral("VK1")), 0);
 
     EXPECT_EQ(MetaTableIndex(QStringLiteral("ARTIKEL")), 0); // declaration order
-    EXPECT_EQ(MetaTableIndex(QStringLiteral("MINIQUERYDISPLAY")), 94);
+    EXPECT_EQ(MetaTableIndex(QStringLiteral("MINIQUERYDISPLAY")), 95);
     EXPECT_EQ(MetaFieldIndex(0, QStringLiteral("LFDNR")), 0);
     EXPECT_EQ(MetaTableIndex(QStringLiteral("GIBTSNICHT")), -1);
     EXPECT_EQ(MetaFieldIndex(0, QStringLiteral("GIBTSNICHT")), -1);

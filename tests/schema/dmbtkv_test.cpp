@@ -50,7 +50,7 @@ int ColumnLength(TModuleTestDatabase &db, const char *table, const char *column)
 
 TEST(DataModule, AFreshDatabaseGetsTheTablesTheRulesGive)
 {
-    // The rules create 42 tables in every case; the two switches of the main
+    // The rules create 43 tables in every case; the two switches of the main
     // window add IMPAUFTRAG and SXPPROTOKOLL.
     TModuleTestDatabase db;
     db.Module().WithImpAuftrag = false;
@@ -60,17 +60,17 @@ TEST(DataModule, AFreshDatabaseGetsTheTablesTheRulesGive)
     QStringList always = TablesOfProduct(TSchemaProduct());
     always.sort();
     EXPECT_EQ(db.UserTables(), always);
-    EXPECT_EQ(always.size(), 42);
+    EXPECT_EQ(always.size(), 43);
     EXPECT_FALSE(always.contains(QStringLiteral("IMPAUFTRAG")));
     EXPECT_FALSE(always.contains(QStringLiteral("SXPPROTOKOLL")));
-    EXPECT_EQ(db.Count(QStringLiteral("select count(*) from TABLEVERSIONS")), 42);
+    EXPECT_EQ(db.Count(QStringLiteral("select count(*) from TABLEVERSIONS")), 43);
 
     // The switches on: the two tables join, the others are checked again.
     db.Module().WithImpAuftrag = true;
     db.Module().WithSXPProtokoll = true;
     ASSERT_TRUE(db.CheckWithConsent());
-    EXPECT_EQ(db.UserTables().size(), 44);
-    EXPECT_EQ(db.Count(QStringLiteral("select count(*) from TABLEVERSIONS")), 44);
+    EXPECT_EQ(db.UserTables().size(), 45);
+    EXPECT_EQ(db.Count(QStringLiteral("select count(*) from TABLEVERSIONS")), 45);
 
     // The defaults that reach the database: today's dialling codes, and the
     // document's town as wide as the address's.
@@ -112,7 +112,7 @@ TEST(DataModule, ANewerRecordedVersionIsLeftAloneAnOlderOneIsUpgraded)
     // Every other table is at its declared version still, one row each.
     EXPECT_EQ(db.Count(QStringLiteral("select count(*) from TABLEVERSIONS where APPLICATION = 'BTKV' and TABLENAME "
                                       "in (select RDB$RELATION_NAME from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0)")),
-              44);
+              45);
 }
 
 TEST(DataModule, AColumnIsDroppedOnlyAfterTheQuestion)

@@ -62,16 +62,16 @@ TEST_P(OpenDatabaseTest, AFreshDatabaseIsCompleteAndASecondOpenChangesNothing)
     EXPECT_TRUE(logged.contains(QStringLiteral("LAENDER: Erzeuge Tabelle"))) << logged.join(u'\n').toStdString();
     EXPECT_TRUE(logged.contains(QStringLiteral("Erzeuge Trigger: TRG_UPDATEARTIKEL")));
 
-    // The tables of this program: the 42 created always, IMPAUFTRAG and
+    // The tables of this program: the 43 created always, IMPAUFTRAG and
     // SXPPROTOKOLL under the two switches of the main window.
     QStringList expected = TablesOfProduct(MainWindowProduct());
     expected.sort();
     EXPECT_EQ(db.UserTables(), expected);
-    EXPECT_EQ(expected.size(), 44);
+    EXPECT_EQ(expected.size(), 45);
     // One version row per checked table, with the declared version.
     EXPECT_EQ(db.Count(QStringLiteral("select count(*) from TABLEVERSIONS where APPLICATION = 'BTKV' and TABLENAME "
                                       "in (select RDB$RELATION_NAME from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0)")),
-              44);
+              45);
     for (int i = 0; i < db.Module().nmcMain.Get_ZNMetaTableCount(); ++i) {
         const TZNMetaTable &table = *db.Module().nmcMain.Get_ZNMetaTables(i);
         if (!expected.contains(table.TableName))
@@ -291,7 +291,7 @@ TEST(OpenDatabase, ADatabaseBeingBuiltAsksNothingAndAnExistingOneAsksAgainAfterw
         TScriptedAnswerer none; // any question fails the test
         ASSERT_EQ(OpenDatabaseWithCheck(db.Module(), building), TOpenDatabaseResult::Opened);
     }
-    EXPECT_EQ(db.UserTables().size(), 44u);
+    EXPECT_EQ(db.UserTables().size(), 45u);
 
     // The next run is on a company in use: a change is asked for again.
     db.Exec(QStringLiteral("drop trigger TRG_UPDATEARTIKEL"));

@@ -128,9 +128,8 @@ TEST(QueryModels, FieldIdsNumberedWhereAColumnIsSelectedAgain)
 
     TZNQuery &adr = models.Generated("znqAdressen");
     ASSERT_EQ(adr.InternalFields().Count(), 2);
-    // two blanks after K.PLZ, as the model has them
-    EXPECT_EQ(adr.InternalFields()[0].OrderBy,
-              "K.LAND collate ISO8859_1, K.PLZ  collate ISO8859_1, K.ORT collate ISO8859_1");
+    // German, as the columns are declared: the list sorts through their index
+    EXPECT_EQ(adr.InternalFields()[0].OrderBy, "K.LAND, K.PLZ, K.ORT");
     EXPECT_TRUE(adr.PrepareOnLoad());
 }
 

@@ -31,7 +31,7 @@ TEST(SchemaCheck, CreatesExactlyTheTablesOfThisProgram)
     QStringList expected = TablesOfProduct(ThisProgram());
     expected.sort();
     EXPECT_EQ(db.UserTables(), expected);
-    EXPECT_EQ(expected.size(), 44);
+    EXPECT_EQ(expected.size(), 45);
 
     // Keys and indices are in place: the primary and unique keys, foreign keys, indices.
     auto count = [&db](const QString &sql) { return db.Value(sql).toInt(); };
@@ -67,7 +67,7 @@ TEST(SchemaCheck, EveryDeclaredTableCanBeCreatedOnAnEmptyDatabase)
     TSchemaConnection schema(&db.Provider());
     EXPECT_EQ(schema.Connection.GeneratorsUsedByScripts(), QStringList{QStringLiteral("GEN_LFDNR")});
     ASSERT_TRUE(CheckWithConsent(schema.Connection));
-    EXPECT_EQ(db.UserTables().size(), 95);
+    EXPECT_EQ(db.UserTables().size(), 96);
     EXPECT_EQ(db.Value(QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME in "
                                       "('EVENTITEMS_PK', 'KALENDERZUORD_PK')")).toInt(),
               2);

@@ -77,22 +77,22 @@ TEST(SchemaDeclarations, TotalsOfTheDeclaration)
             descending += index.Descending;
         }
     }
-    EXPECT_EQ(columns, 1744);
-    EXPECT_EQ(keys, 276);
-    EXPECT_EQ(keyTypes[ktPrimaryKey], 87);
+    EXPECT_EQ(columns, 1756);
+    EXPECT_EQ(keys, 277);
+    EXPECT_EQ(keyTypes[ktPrimaryKey], 88);
     EXPECT_EQ(keyTypes[ktUnique], 37);
     EXPECT_EQ(keyTypes[ktForeignKey], 152);
-    EXPECT_EQ(indices, 59);
-    EXPECT_EQ(descending, 5);
-    EXPECT_EQ(yesNo, 117);
-    EXPECT_EQ(nullForEmpty, 196);
-    EXPECT_EQ(notNull, 223);
+    EXPECT_EQ(indices, 67);
+    EXPECT_EQ(descending, 10);
+    EXPECT_EQ(yesNo, 118);
+    EXPECT_EQ(nullForEmpty, 198);
+    EXPECT_EQ(notNull, 226);
     EXPECT_EQ(defaults, 11);
     EXPECT_EQ(afterCreate, 9);
     EXPECT_EQ(beforeCreate, 12);
     const QMap<TZNFieldTypes, int> expectedTypes{
-        {znftBlob, 10},       {znftChar, 4},     {znftDate, 4},       {znftDecimal, 197},     {znftInteger, 496},
-        {znftMemo, 73},       {znftSmallint, 2}, {znftTime, 5},       {znftTimestamp, 196},   {znftVarchar, 757}};
+        {znftBlob, 10},       {znftChar, 4},     {znftDate, 4},       {znftDecimal, 197},     {znftInteger, 501},
+        {znftMemo, 73},       {znftSmallint, 2}, {znftTime, 5},       {znftTimestamp, 197},   {znftVarchar, 763}};
     EXPECT_EQ(types, expectedTypes);
 
     EXPECT_EQ(int(SchemaGenerators().size()), DeclaredGeneratorCount);
@@ -113,10 +113,10 @@ TEST(SchemaDeclarations, EveryTableAsDeclared)
     // One case per table in declaration order: its version and sizes, its
     // most telling column and its last column.
     const TCase cases[] = {
-    {"ARTIKEL", "1.517", 113, 7, 5, "VK5", "decimal(15,6), null for empty, BTKVPreis, BT9, \"VK5\"", "SHOPMETATAGS", "blob sub_type 1, BT9"},
+    {"ARTIKEL", "1.518", 113, 7, 7, "VK5", "decimal(15,6), null for empty, BTKVPreis, BT9, \"VK5\"", "SHOPMETATAGS", "blob sub_type 1, BT9"},
     {"STSATZ", "1.51", 26, 2, 0, "GUELTIGAB", "timestamp, null for empty, Date, \"Gültig ab\"", "GEAENDERTVON", "varchar(3), \"Geändert von\""},
     {"ARTSTLST", "1.22", 5, 3, 0, "SORTIERUNG", "varchar(3), \"Sortierung\"", "MENGE", "decimal(15,6), BTKVMenge, \"Menge\""},
-    {"ADRESSEN", "1.471", 116, 4, 8, "LETZTERECHNUNG", "timestamp, null for empty, Date, \"Letzte Rechnung\"", "LIEFERZEITTEXT", "varchar(30), BT9, \"Lieferzeit-Text\""},
+    {"ADRESSEN", "1.472", 116, 4, 13, "LETZTERECHNUNG", "timestamp, null for empty, Date, \"Letzte Rechnung\"", "LIEFERZEITTEXT", "varchar(30), BT9, \"Lieferzeit-Text\""},
     {"ARTIKELPREISE", "1.73", 16, 3, 0, "GUELTIGAB", "timestamp, null for empty, Date, BT1, \"Gültig ab\"", "GEAENDERTVON", "varchar(3), \"Geändert von\""},
     {"AUFTRAG", "1.407", 100, 5, 11, "BESTELLDATUM", "timestamp, null for empty, Date, BT8, \"Bestelldatum\"", "ZUGEORDNETERBETRAG", "decimal(15,6), BT8"},
     {"ATRPOS", "1.149", 44, 5, 3, "POSITIONBUCHEN", "varchar(1), J/N, BT1, \"Position buchen\"", "ARTIKELART", "varchar(1), BT8"},
@@ -132,8 +132,9 @@ TEST(SchemaDeclarations, EveryTableAsDeclared)
     {"LIEFERART", "1.21", 4, 2, 0, "LIEFERART", "varchar(25), not null, BT1, \"Lieferart\"", "GEAENDERTVON", "varchar(3), BT1, \"Geändert von\""},
     {"ZAHLWEISE", "1.27", 6, 2, 0, "ZAHLWEISE", "varchar(25), not null, BT1, \"Zahlweise\"", "GEAENDERTVON", "varchar(3), BT1, \"Geändert von\""},
     {"MARK", "1.122", 14, 10, 0, "MARK", "char(1), J/N, \"Markierung\"", "MARTGRUPLFDNR", "integer, null for empty, BT8"},
-    {"FIBU", "1.96", 26, 1, 0, "DATUM", "timestamp, Date, BT1, \"Datum\"", "BEMERKUNG", "blob sub_type 1, BT1, \"Bemerkung\""},
-    {"FIBUARCHIV", "1.96", 26, 1, 0, "DATUM", "timestamp, Date, BT1, \"Datum\"", "BEMERKUNG", "blob sub_type 1, BT1, \"Bemerkung\""},
+    {"FIBU", "1.97", 27, 1, 0, "DATUM", "timestamp, Date, BT1, \"Datum\"", "UMSATZLFDNR", "integer, null for empty, BT8"},
+    {"FIBUARCHIV", "1.97", 27, 1, 0, "DATUM", "timestamp, Date, BT1, \"Datum\"", "UMSATZLFDNR", "integer, null for empty, BT8"},
+    {"FIBUUEBERGABE", "1.1", 10, 1, 1, "ZIEL", "varchar(2), BT8, \"Ziel\"", "BEGONNENVON", "varchar(3), BT8, \"Begonnen von\""},
     {"MAHNPARA", "1.34", 8, 1, 0, "NR", "integer, not null, BT8, \"Nr.\"", "MINDESTBETRAG", "decimal(15,6), \"Mindestbetrag\""},
     {"GRUPPEN", "1.78", 18, 2, 0, "ANZAHLVONDATUM", "timestamp, Date, \"Anzahl von Datum\"", "VATERLFDNR", "integer, null for empty, BT8"},
     {"GRZUORD", "1.59", 8, 4, 0, "ZUORDNUNGSDATUM", "timestamp, Date, \"Zuordnungsdatum\"", "GEAENDERTVON", "varchar(3), BT1, \"Geändert von\""},
@@ -293,11 +294,11 @@ TEST(SchemaDeclarations, TablesEachProductCreates)
     program.WithImpAuftrag = true;
     program.WithSXPProtokoll = true;
     const QStringList ours = TablesOfProduct(program);
-    EXPECT_EQ(ours.size(), 44);
+    EXPECT_EQ(ours.size(), 45);
     int always = 0;
     for (const QString &name : SchemaTableNames())
         always += TableCreation(name) == TTableCreation::Always;
-    EXPECT_EQ(always, 42); // and the call log, created by every product that uses it
+    EXPECT_EQ(always, 43); // and the call log, created by every product that uses it
     EXPECT_TRUE(ours.contains(QStringLiteral("IMPAUFTRAG")));
     EXPECT_TRUE(ours.contains(QStringLiteral("SXPPROTOKOLL")));
     EXPECT_FALSE(ours.contains(QStringLiteral("EMAILS")));
@@ -305,13 +306,13 @@ TEST(SchemaDeclarations, TablesEachProductCreates)
     EXPECT_FALSE(ours.contains(QStringLiteral("BANKKONTEN")));
 
     TSchemaProduct bare;
-    EXPECT_EQ(TablesOfProduct(bare).size(), 42);
+    EXPECT_EQ(TablesOfProduct(bare).size(), 43);
 
     TSchemaProduct program90 = program;
     program90.VersionMajor = 9;
     program90.VersionMinor = 0;
     const QStringList later = TablesOfProduct(program90);
-    EXPECT_EQ(later.size(), 44 + 13);
+    EXPECT_EQ(later.size(), 45 + 13);
     EXPECT_TRUE(later.contains(QStringLiteral("MINIQUERIES")));
     EXPECT_FALSE(later.contains(QStringLiteral("WERBEAKTIONEN")));
 

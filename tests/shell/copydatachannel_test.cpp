@@ -282,7 +282,7 @@ TEST_F(CopyDataReceiver, TitleTakenOnlyFromAProgramThatIsGone)
 TEST_F(CopyDataReceiver, AnotherUsersProgramIsNotHeard)
 {
     if (geteuid() != 0)
-        GTEST_SKIP() << "only root can run a program as another user";
+        GTEST_SKIP() << kOnlyRootSkip << "run a program as another user";
     const sockaddr_un address = SocketAddress(QFile::encodeName(CopyDataServerName(kTitle)));
     QByteArray message(16, '\0');
     qToLittleEndian<quint32>(kCopyDataCommand, message.data() + 8);
@@ -303,7 +303,7 @@ TEST_F(CopyDataReceiver, AnotherUsersProgramIsNotHeard)
 TEST(CopyDataSender, SendsNothingToAnotherUsersProgram)
 {
     if (geteuid() != 0)
-        GTEST_SKIP() << "only root can run a program as another user";
+        GTEST_SKIP() << kOnlyRootSkip << "run a program as another user";
     const QString title = QStringLiteral("Fremdes Programm %1").arg(QCoreApplication::applicationPid());
     const QString name = CopyDataServerName(title);
     QFile::remove(name);

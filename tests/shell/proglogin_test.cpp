@@ -225,7 +225,9 @@ TEST_F(Login, AFreshCompanyCreatesItsAdministratorAndThenAsksForHisPassword)
             EXPECT_TRUE(dialog->RepeatEdit()->text().isEmpty());
             TypeNewPassword(dialog, QStringLiteral("Anfang1"), QStringLiteral("Anfang1"));
         });
-        EXPECT_EQ(ProgLoginEx(nullptr, QString(), cmCancel), LoginSucceeded);
+        bool first = false;
+        EXPECT_EQ(ProgLoginEx(nullptr, QString(), cmCancel, &first), LoginSucceeded);
+        EXPECT_TRUE(first);
         EXPECT_EQ(answers.Remaining(), 0);
     }
     EXPECT_EQ(adminCalls, 1);
@@ -242,7 +244,9 @@ TEST_F(Login, AFreshCompanyCreatesItsAdministratorAndThenAsksForHisPassword)
         EXPECT_EQ(dialog->UserList()->currentText(), "Administrator [ADM]");
         TypeLoginPassword(dialog, QStringLiteral("Anfang1"));
     });
-    EXPECT_EQ(ProgLoginEx(nullptr, PrgData().LastUser, cmCancel), LoginSucceeded);
+    bool first = true;
+    EXPECT_EQ(ProgLoginEx(nullptr, PrgData().LastUser, cmCancel, &first), LoginSucceeded);
+    EXPECT_FALSE(first);
     EXPECT_EQ(LoggedUser().Get_Initial(), "ADM");
     EXPECT_EQ(adminCalls, 1);
     SetUserAdminCall(previous);
@@ -253,13 +257,13 @@ TEST_F(Login, WithoutAnAdministratorThereIsNoLogin)
     {
         TScriptedAnswerer answers;
         answers.Answer(mrNo, kCreateAdmin);
-        EXPECT_EQ(ProgLoginEx(nullptr, QString(), cmCancel), LoginCancelled);
+        EXPECT_EQ(ProgLoginEx(nullptr, QString(), cmCancel), LoginNoAdministrator);
     }
     {
         TScriptedAnswerer answers;
         answers.Answer(mrYes, kCreateAdmin);
         OnDialog<TfrmChangePass>([](TfrmChangePass *dialog) { dialog->CancelButton()->click(); });
-        EXPECT_EQ(ProgLoginEx(nullptr, QString(), cmCancel), LoginCancelled);
+        EXPECT_EQ(ProgLoginEx(nullptr, QString(), cmCancel), LoginNoAdministrator);
     }
     {
         // A failure to write him is shown and ends the log-in.

@@ -127,6 +127,8 @@ TEST(CreateMandant, RefusesInTheOrderOfItsTestsAndCreatesACurrentCompany)
         const char *Message;
     } refusals[] = {
         {"a/b", "db", "Der Mandantname enthält ungültige Sonderzeichen!"},
+        {"Łódź Handel", "db",
+         "Der Mandantname enthält Zeichen, die die Mandantenliste nicht speichern kann: \"Ł\", \"ź\"\r\n"},
         {"Neu", "", "Es ist kein Eintrag \"PfadzurServerDB\" in der Tessaro.ini vorhanden."},
         {"Neu", "fehlt", "Es ist ein falscher Eintrag \"PfadzurServerDB\" in der Tessaro.ini vorhanden."},
         {"Neu", "db", "Die Datei leer.fdb im Programmpfad ist nicht vorhanden."},

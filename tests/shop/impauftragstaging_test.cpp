@@ -34,26 +34,40 @@ TEST_F(ImpAuftragStaging, OrderNumbersGetTheirOffsetRightAlignedAndKeepTheShopNu
     Staging.AtrNrOffset = 5000;
     Staging.KunNrOffset = 2000;
     Staging.LfrNrOffset = 4000;
-    ASSERT_TRUE(Run(Bestellungen({TShopBestellung(QStringLiteral(" A-1000 ")).Kunde("K7", "Huber"),
-                                  TShopBestellung(QStringLiteral("1000")).Kunde("77", "Meier").Lieferadresse("5", "Lager"),
-                                  TShopBestellung(QStringLiteral("12345678901234")).Kunde("123456789", "Lang")})));
+    // The last two get numbers too long for their columns with the offsets:
+    // the document is not staged whole.
+    EXPECT_FALSE(Run(Bestellungen({TShopBestellung(QStringLiteral(" A-1000 ")).Kunde("K7", "Huber"),
+                                   TShopBestellung(QStringLiteral("1000")).Kunde("77", "Meier").Lieferadresse("5", "Lager"),
+                                   TShopBestellung(QStringLiteral("12345678901234")).Kunde("123", "Lang"),
+                                   TShopBestellung(QStringLiteral("999999999999")).Kunde("9", "Zu lang"),
+                                   TShopBestellung(QStringLiteral("1001")).Kunde("99999999", "Zu lang")})));
     const struct {
         const char *Id, *Erwartet;
     } cases[] = {
         // not numeric: trimmed, no offset; numeric customer numbers get theirs
         {"A-1000", "A-1000|A-1000|K7|<null>|S1"},
         {"1000", "        6000|1000|    2077|    4005|S1"},
-        // longer than the column: its last 12 characters, both as number and as
-        // ID; a customer number too long for its column is cut (and warned of)
-        {"345678901234", "345678906234|345678901234|12345878|<null>|S1"},
+        // longer than the column: its last 12 characters, both as number and as ID
+        {"345678901234", "345678906234|345678901234|    2123|<null>|S1"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Firma.Zeile(QLatin1String(c.Id), QStringLiteral("AUFTRAGNR, AUFTRAGID, KUNNR, LFRNR, HERKUNFT")),
                   QLatin1String(c.Erwartet))
             << c.Id;
-    EXPECT_EQ(Staging.HoechsteAuftragID(), 345678901234);
+    // A number too long for its column after the offset would be cut into
+    // another order's or customer's: the order is left out, named with the field.
+    EXPECT_EQ(Firma.Spalte(QStringLiteral("select AUFTRAGID from IMPAUFTRAG where AUFTRAGID in ('999999999999', "
+                                          "'1001')")),
+              QStringList());
+    for (const char *zeile : {"Fehler: Der Auftrag 999999999999 wird nicht übertragen, da seine Auftragsnummer "
+                              "1000000004999 länger ist als die 12 Zeichen des Feldes AUFTRAGNR.",
+                              "Fehler: Der Auftrag 1001 wird nicht übertragen, da seine Kundennummer 100001999 länger "
+                              "ist als die 8 Zeichen des Feldes KUNNR."})
+        EXPECT_TRUE(LogText().contains(QString::fromUtf8(zeile))) << LogText().toStdString();
+    EXPECT_EQ(Staging.HoechsteAuftragID(), 999999999999);
     EXPECT_EQ(Staging.Importiert(), 3);
-    EXPECT_EQ(Staging.Warnungen(), 2); // KUNNR and KUNDENNR
+    EXPECT_EQ(Staging.Fehler(), 2);
+    EXPECT_EQ(Staging.Warnungen(), 0);
 }
 
 TEST_F(ImpAuftragStaging, AddressColumnsFollowWhatTheDefinitionGave)
@@ -100,9 +114,15 @@ TEST_F(ImpAuftragStaging, OneDocumentIsOneBatchWithItsTextsAndPositions)
     EXPECT_EQ(Firma.Spalte(QStringLiteral("select distinct XMLID from IMPAUFTRAG")),
               QStringList{QString::number(Staging.XMLID())});
     EXPECT_GT(Staging.XMLID(), 0);
-    EXPECT_EQ(Firma.Spalte(QStringLiteral("select XMLDATA from IMPAUFTRAG")), QStringList(2, document.trimmed()));
-    EXPECT_EQ(Firma.Spalte(QStringLiteral("select DEFDATA from IMPAUFTRAG")),
-              QStringList(2, ImportDefinition().trimmed()));
+    // The first order keeps the document and definition for the batch, under the batch's number.
+    EXPECT_EQ(Firma.Spalte(QStringLiteral("select LFDNR from IMPAUFTRAG where XMLDATA is not null or DEFDATA is not "
+                                          "null")),
+              QStringList{QString::number(Staging.XMLID())});
+    EXPECT_EQ(Firma.Zeile(QStringLiteral("7"), QStringLiteral("LFDNR")), QString::number(Staging.XMLID()));
+    EXPECT_EQ(Firma.Spalte(QStringLiteral("select XMLDATA from IMPAUFTRAG where XMLDATA is not null")),
+              QStringList{document.trimmed()});
+    EXPECT_EQ(Firma.Spalte(QStringLiteral("select DEFDATA from IMPAUFTRAG where DEFDATA is not null")),
+              QStringList{ImportDefinition().trimmed()});
 
     // The next document draws a batch of its own.
     const int first = Staging.XMLID();

@@ -256,13 +256,30 @@ TEST(XMLImportRun, BadInputGivesFalseOrNoOrdersAndNeverRaises)
     }
 
     // A definition nested beyond any order document is refused before the
-    // walk could exhaust the stack.
+    // walk could exhaust the stack; an order document nested as deep is no
+    // order document either (it was read as one without orders).
     const QString deep = QStringLiteral("<e>").repeated(100000) + QStringLiteral("</e>").repeated(100000);
+    const struct {
+        QString Order, Definition;
+        const char *Error;
+    } tief[] = {
+        {QStringLiteral("<e><o/></e>"), deep, "Die Importdefinition ist zu tief verschachtelt"},
+        {deep, QStringLiteral("<e><o NewData='Auftrag'/></e>"),
+         "Das Auftragsdokument ist mehr als 500 Ebenen tief verschachtelt und wird nicht gelesen"},
+    };
+    for (const auto &t : tief) {
+        TXMLImportRun run;
+        EXPECT_FALSE(run.Run(t.Order, t.Definition)) << t.Error;
+        ASSERT_EQ(run.Errors.Count(), 1);
+        EXPECT_EQ(run.Errors[0], QStringLiteral("Beim Einlesen der XML-Daten ist ein Fehler aufgetreten:\r\n"
+                                                "EXMLParseError.")
+                                     + QString::fromUtf8(t.Error));
+        EXPECT_EQ(run.Engine.Count(), 0);
+    }
+    // 500 levels are still read.
     TXMLImportRun run;
-    EXPECT_FALSE(run.Run(deep, deep));
-    ASSERT_EQ(run.Errors.Count(), 1);
-    EXPECT_EQ(run.Errors[0], "Beim Einlesen der XML-Daten ist ein Fehler aufgetreten:\r\n"
-                             "EXMLParseError.Die Importdefinition ist zu tief verschachtelt");
+    EXPECT_TRUE(run.Run(QStringLiteral("<e>").repeated(499) + QStringLiteral("<o/>") + QStringLiteral("</e>").repeated(499),
+                        QStringLiteral("<e><o NewData='Auftrag'/></e>")));
 }
 
 TEST(XMLImportRun, DocumentBytesAreReadByTheirEncoding)

@@ -115,15 +115,15 @@ TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
     TfrmBackupRestore dialog;
     QString file;
     // While the service runs the dialog handles events: the service's lines
-    // arrive as it reports them, start and cancel are disabled, and
-    // cancelling waits. (Each table's line is added by the event the service
+    // arrive as it reports them, start is disabled and cancel stays there to
+    // end the wait. (Each table's line is added by the event the service
     // posts for it, whether the service is quicker than the loop or not.)
-    bool streamed = false, buttonsEnabled = false;
+    bool streamed = false, startEnabled = false, cancelDisabled = false;
     const auto whileRunning = [&] {
         if (!dialog.Running())
             return;
-        buttonsEnabled |= dialog.btnStart->isEnabled() || dialog.btnAbbruch->isEnabled();
-        dialog.reject();
+        startEnabled |= dialog.btnStart->isEnabled();
+        cancelDisabled |= !dialog.btnAbbruch->isEnabled();
     };
     QObject::connect(dialog.memLog->document(), &QTextDocument::blockCountChanged, [&] {
         streamed |= dialog.Running() && dialog.memLog->document()->lastBlock().text().endsWith(QStringLiteral(" wird gesichert"));
@@ -142,7 +142,8 @@ TEST_F(BackupRestoreDialog, ABackupLogsItsRunAndLeavesOnlyTheFinishedFile)
         });
     ASSERT_TRUE(shown.Succeeded) << shown.Log.toStdString();
     EXPECT_TRUE(streamed);
-    EXPECT_FALSE(buttonsEnabled);
+    EXPECT_FALSE(startEnabled);
+    EXPECT_FALSE(cancelDisabled);
     EXPECT_TRUE(closedWithOk);
     EXPECT_EQ(shown.Focus, dialog.btnStart);
     EXPECT_EQ(shown.StartCaption, QStringLiteral("&Start"));

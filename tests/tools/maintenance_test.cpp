@@ -225,6 +225,8 @@ TEST_F(Maintenance, TheImportToolRunsWithTheDatabaseClosedAndItsFailuresAreNamed
                                         "werden überschrieben!"));
     ImportRZ7();
     EXPECT_FALSE(QFile::exists(marker));
+    // Enter keeps the data: "Nein" comes first.
+    EXPECT_EQ(answers.Asked().last().Flags & MB_DEFMASK, MB_DEFBUTTON2);
 
     answers.Answer(mrYes, QStringLiteral("Datenimport"));
     ImportRZ7();

@@ -72,6 +72,11 @@ protected:
         LogFile = import.Log().FileName();
         return import.LastSpecDir;
     }
+    // The run page shown: its run, begun once the page is on the screen, to its end.
+    static void RunToItsEnd(TfrmVQImpDlg &wizard)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&wizard] { return !wizard.RunInProgress(); }, 60000));
+    }
     // From the file page to the run, which ends the wizard.
     static void ToTheEnd(TfrmVQImpDlg &wizard)
     {
@@ -81,6 +86,7 @@ protected:
             if (wizard.currentId() == before)
                 return; // refused
         }
+        RunToItsEnd(wizard);
         wizard.accept();
     }
     QString LogFile;
@@ -110,6 +116,7 @@ TEST_F(ImpWizard, ARunWithFailedRowsOffersItsLogAndShowsItInTheLogWindow)
         wizard.next();
         wizard.SaveDefinition(definition);
         wizard.next();
+        RunToItsEnd(wizard);
         EXPECT_TRUE(wizard.lblStatus->text().startsWith(QStringLiteral("Der Import wurde mit Fehlern beendet")));
         neu = wizard.Zaehler().Neu;
         wizard.accept();

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -216,6 +218,11 @@ bool TUserDriver::StartAgain()
         Wait();
     }
     return FStarted;
+}
+
+int TUserDriver::ExitCode() const
+{
+    return FProgram ? FProgram->Main().ExitCode() : 0;
 }
 
 TfrmMain &TUserDriver::Main() const
@@ -554,6 +561,21 @@ void TUserDriver::DoubleClickCell(int row, const QString &column)
     grid->scrollTo(index);
     ClickAt(grid->viewport(), grid->visualRect(index).center());
     ClickAt(grid->viewport(), grid->visualRect(index).center(), true);
+}
+
+void TUserDriver::ClickHeader(const QString &column)
+{
+    QAbstractItemView *grid = Grid(column);
+    auto *table = qobject_cast<QTableView *>(grid);
+    auto *tree = qobject_cast<QTreeView *>(grid);
+    QHeaderView *header = table ? table->horizontalHeader() : (tree ? tree->header() : nullptr);
+    if (!header || header->isHidden())
+        UserCannot(QStringLiteral("Die Tabelle mit der Spalte \"%1\" zeigt keine Spaltentitel").arg(column));
+    const int section = ColumnIndex(grid, column);
+    if (grid->model()->rowCount(grid->rootIndex()) > 0)
+        grid->scrollTo(grid->model()->index(0, section, grid->rootIndex()));
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    ClickAt(header->viewport(), at);
 }
 
 void TUserDriver::WheelOverCell(int row, const QString &column, int notches)

@@ -70,6 +70,10 @@ public:
     // still runs), as on the next day: what it asks and shows on the way
     // (the log-in among it) the test has prepared. True when it came up.
     bool StartAgain();
+    // The exit code the program's process ends with once it ends (after a
+    // start that failed, or a window closed by the program itself): 1 when
+    // no company could be opened or made, else 0.
+    int ExitCode() const;
     TfrmMain &Main() const;
     TScriptedAnswerer &Answers() { return FAnswers; }
     // The folders of the run: the program, data and config folders.
@@ -136,6 +140,8 @@ public:
     // several, the largest that shows the column).
     void ClickCell(int row, const QString &column);
     void DoubleClickCell(int row, const QString &column);
+    // A click on the title of the column in the grid's header.
+    void ClickHeader(const QString &column);
     // Turns the mouse wheel by notches (negative: towards the user) with the
     // pointer over a cell of the active window's grid, the cell scrolled into
     // view first; the turn reaches whatever lies there, as on screen.

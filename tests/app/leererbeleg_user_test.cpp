@@ -1,0 +1,75 @@
+// A new document the user leaves as it was made - without customer
+// (supplier) and without positions - is not kept under a number of its
+// range: not when the customer choice is refused for want of the right and
+// the window is closed with Escape, not when a further new document is
+// made, not when the program is quit while it is shown. A document the user
+// gave a customer stays.
+
+#include "usersupport/userdriver.h"
+
+#include "shell/loginfrm.h"
+#include "shell/usrrightchecker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Belege(TUserDriver &user)
+{
+    return user.Value(QStringLiteral("select list(AUFTRAGART || ':' || trim(AUFTRAGNR), ' ') from (select * from "
+                                     "AUFTRAG order by LFDNR)"))
+        .toString();
+}
+
+} // namespace
+
+TEST(LeererBelegAlsBenutzer, ARefusedCustomerChoiceLeavesNoEmptyInvoiceBehind)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values (9001, lpad('5', 8), 'K', "
+                             "'Fünf', 'N')"));
+    // The customer window is barred for the user.
+    user.Exec(QStringLiteral("update BENRECHT set SPERRE = 'J' where IDENT = 17"));
+    RefreshURC();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        user.SideBar(QStringLiteral("Aufträge"));
+        user.Answers().Answer(mrOk, QStringLiteral("gesperrt"));
+        user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        user.Key(Qt::Key_Escape);
+        user.Wait();
+        EXPECT_EQ(Belege(user), QString());
+    }
+
+    // Refused again, then a further new document: the first goes; the
+    // second, given its customer by number, stays under the first number.
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Answers().Answer(mrOk, QStringLiteral("gesperrt"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.Answers().Answer(mrOk, QStringLiteral("gesperrt"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
+    user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
+    user.Key(Qt::Key_Escape);
+    user.Wait();
+    EXPECT_EQ(Belege(user), u"4:4000");
+}
+
+TEST(LeererBelegAlsBenutzer, AnEmptyOfferShownWhenTheProgramIsQuitIsNotKept)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
+    user.Click(QStringLiteral("Schließen"));
+    ASSERT_EQ(Belege(user), u"1:1000");
+    user.Quit();
+    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.Click(QStringLiteral("OK"));
+    });
+    ASSERT_TRUE(user.StartAgain());
+    EXPECT_EQ(Belege(user), QString());
+}

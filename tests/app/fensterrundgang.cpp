@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,29 @@ QSet<TfrmZNBase *> SichtbareFenster()
         if (form && form->isVisible())
             fenster.insert(form);
     return fenster;
+}
+
+// How many of the windows lie under this one: its caller, the caller's
+// caller and so on, as far as they are among them.
+int Unter(TfrmZNBase *fenster, const QSet<TfrmZNBase *> &fensterliste)
+{
+    int tiefe = 0;
+    for (auto *mdi = qobject_cast<TfrmZNBaseMDI *>(fenster); mdi && fensterliste.contains(mdi->Caller());
+         mdi = qobject_cast<TfrmZNBaseMDI *>(mdi->Caller()))
+        if (++tiefe > fensterliste.size())
+            break;
+    return tiefe;
+}
+
+// The windows, the one opened over the others first, down to those that
+// lie over none of them.
+QList<TfrmZNBase *> UeberEinanderZuerst(const QSet<TfrmZNBase *> &fensterliste)
+{
+    QList<TfrmZNBase *> reihe(fensterliste.begin(), fensterliste.end());
+    std::stable_sort(reihe.begin(), reihe.end(), [&](TfrmZNBase *a, TfrmZNBase *b) {
+        return Unter(a, fensterliste) > Unter(b, fensterliste);
+    });
+    return reihe;
 }
 
 // The stacked pages a page list beside them switches (the options').
@@ -162,17 +186,14 @@ void TFensterRundgang::Weg(const QString &titel, const TBesuch &besuch, const st
         oeffnen();
         FUser.Wait();
         FUser.OnUnexpectedDialog(nullptr);
-        // What a window opened over itself (the inventory its article list
-        // on its first opening) the user meets first and closes.
+        // What a window opened over itself (the inventory its wizard on its
+        // first opening, over the article list it was opened from) the user
+        // meets first and closes: the topmost of a chain first, as the ones
+        // under it take no input while it is open.
         const QSet<TfrmZNBase *> neu = SichtbareFenster() - vorher;
         QList<QPointer<TfrmZNBase>> reihe;
-        for (TfrmZNBase *fenster : neu) {
-            auto *mdi = qobject_cast<TfrmZNBaseMDI *>(fenster);
-            if (mdi && neu.contains(mdi->Caller()))
-                reihe.prepend(fenster);
-            else
-                reihe.append(fenster);
-        }
+        for (TfrmZNBase *fenster : UeberEinanderZuerst(neu))
+            reihe << fenster;
         for (const QPointer<TfrmZNBase> &fenster : reihe) {
             if (!fenster || !fenster->isVisible())
                 continue;

@@ -162,13 +162,20 @@ void TEinstDefinitionen::Beschriften()
         tcDefNr->setTabText(i, name.isEmpty() ? QString::number(i + 1)
                                               : QStringLiteral("%1 (%2)").arg(i + 1).arg(LiteralCaption(name)));
     }
+    NameEditor();
 }
 
 void TEinstDefinitionen::ShowDefData()
 {
     FShown = tcDefNr->currentIndex();
     memDefData->SetLines(FArt.Form.LinesOf(FTexts[FShown]));
-    // What names the editor in a refusal: the page and the tab it shows.
+    NameEditor();
+}
+
+// What names the editor in a refusal: the page and the tab as it reads now
+// ("1 (Standard)" once the definitions' names are on the tabs).
+void TEinstDefinitionen::NameEditor()
+{
     memDefData->setToolTip(lblBanner->text() + QStringLiteral(" (") + tcDefNr->tabText(FShown) + u')');
 }
 

@@ -57,6 +57,19 @@ QString Beschriftung(const QWidget *w)
     return text.trimmed();
 }
 
+// A heading over fields that stand side by side is read as the name of the
+// first of them, as a line is read from the left (the definition editor
+// beside its read-only notes).
+bool ErsteDerZeile(QWidget *fenster, QWidget *ueberschrift, QWidget *feld)
+{
+    const QWidget *darunter = InputBeside(fenster, ueberschrift);
+    if (!darunter)
+        return false;
+    const QRect kopf = ScreenRect(ueberschrift), r = ScreenRect(feld), nachbar = ScreenRect(darunter);
+    return r.top() == nachbar.top() && r.top() > kopf.bottom() && r.left() < nachbar.left() &&
+           r.left() < kopf.right() && r.right() > kopf.left();
+}
+
 // Whether a user reads the name at the field: a label, check box or radio
 // button showing it stands before or above the field (the label's buddy,
 // else the input nearest to it), or a group box with that title holds it;
@@ -83,7 +96,7 @@ bool LiestSich(QWidget *fenster, QWidget *feld, QString name)
     if (FieldLabelled(fenster, name) == feld)
         return true;
     for (QWidget *w : ShownChildren(fenster)) {
-        if (Beschriftung(w) == name && InputBeside(fenster, w) == feld)
+        if (Beschriftung(w) == name && (InputBeside(fenster, w) == feld || ErsteDerZeile(fenster, w, feld)))
             return true;
         if (auto *gruppe = qobject_cast<QGroupBox *>(w); gruppe && ReadableCaption(gruppe->title()) == name &&
                                                           gruppe->isAncestorOf(feld))
@@ -114,6 +127,15 @@ void Hinein(TUserDriver &user, QWidget *feld)
         ziel = memo->viewport();
     QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->rect().center());
     user.Wait();
+}
+
+// The cursor to the end of the text: End in a line, Ctrl+End in a memo.
+void AnsEnde(TUserDriver &user, QWidget *feld)
+{
+    if (qobject_cast<QLineEdit *>(feld))
+        user.Key(Qt::Key_End);
+    else
+        user.Key(Qt::Key_End, Qt::ControlModifier);
 }
 
 // The tabs that hold the field brought to the front, as a user clicks them
@@ -313,7 +335,7 @@ void RefusalRound(bool optionenSeiten)
             if (!getippt.Schon(w) && TextFeld(w)) {
                 getippt.Neu(w);
                 Hinein(user, w);
-                user.Key(Qt::Key_End, Qt::ControlModifier);
+                AnsEnde(user, w);
                 user.Type(QStringLiteral("Ω"));
                 if (ShownText(w).contains(u'Ω'))
                     felder << w;
@@ -331,8 +353,11 @@ void RefusalRound(bool optionenSeiten)
         for (QWidget *feld : felder) {
             Vorholen(user, feld);
             Hinein(user, feld);
-            user.Key(Qt::Key_End, Qt::ControlModifier);
+            AnsEnde(user, feld);
             user.Key(Qt::Key_Backspace);
+            // Left in, it would be named again on every later page.
+            if (ShownText(feld).contains(u'Ω'))
+                fehler << seite + QStringLiteral(": \"Ω\" bleibt nach Backspace in \"") + ShownText(feld) + u'"';
         }
     };
     rundgang.Rund([&](QWidget *fenster, const QString &seite) {
@@ -355,11 +380,7 @@ TEST(FeldNamen, EveryRefusalOfEveryRegisteredWindowNamesTheFieldAsShown)
     RefusalRound(false);
 }
 
-// Still open: after a refused OK the dialog shows the page of the first
-// field it names, and fields of earlier pages the round typed into stay
-// named in the refusals of later pages; the definition editors and the
-// banking page are not yet named as they read.
-TEST(FeldNamen, DISABLED_EveryRefusalOfEveryOptionsPageNamesTheFieldAsShown)
+TEST(FeldNamen, EveryRefusalOfEveryOptionsPageNamesTheFieldAsShown)
 {
     RefusalRound(true);
 }

@@ -217,7 +217,7 @@ TEST(DatumsBoxen, EveryDateBoxOfEveryRegisteredWindowTakesTheDateEntered)
                 static_cast<long long>(mitBoxen.size()), qPrintable(QStringList(mitBoxen.begin(), mitBoxen.end()).join(u' ')));
     std::fflush(stdout);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
-    for (const char *fenster : {"TfrmStatistik", "TfrmAtrSamRG", "TfrmArtInventur", "TfrmBanking", "TfrmFibuExport",
+    for (const char *fenster : {"TfrmStatistik", "TfrmAtrSamRG", "TfrmArtInventur", "TfrmArtInventurAddArtikel", "TfrmBanking", "TfrmFibuExport",
                                 "TfrmAtrListeDruck", "TfrmOPAtrBstZahlDruck", "TfrmAuftrag", "TfrmKontaktliste"})
         EXPECT_TRUE(mitBoxen.contains(QLatin1String(fenster))) << fenster;
 }

@@ -121,10 +121,10 @@ TEST_F(ArtInventurFenster, AnEmptyTableStartsTheWizardWhichTakesEveryStoreOnce)
     EXPECT_FALSE(a->btnAusfuehren->isVisibleTo(a));
 
     Answers.Answer(mrOk, QStringLiteral("Bitte ein gültigen Stichtag angegeben."));
-    a->edtStichtag->clear();
+    a->edtStichtag->SetDatum(QDate());
     a->btnWeiter->click();
     EXPECT_FALSE(a->btnAusfuehren->isVisibleTo(a));
-    a->edtStichtag->setText(QStringLiteral("30.06.2026"));
+    a->edtStichtag->SetDatum(QDate(2026, 6, 30));
     a->btnWeiter->click();
     EXPECT_TRUE(a->btnAusfuehren->isVisibleTo(a));
     EXPECT_FALSE(a->btnWeiter->isVisibleTo(a));

@@ -8,7 +8,7 @@
 #include "base/stringlist.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
-#include "controls/datumtasten.h"
+#include "controls/zddateedit.h"
 #include "db/prgdata.h"
 #include "forms/pagebar.h"
 #include "forms/znfiltertree.h"
@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,13 +139,9 @@ void TfrmKontaktliste::CreatePanel(QWidget *panel)
     edtDauerBis = edit("edtDauerBis");
     edtAnlass = edit("edtAnlass");
     const auto datum = [panel](const char *name) {
-        auto *d = new QDateEdit(panel);
+        auto *d = new TzdDateEdit(panel);
         d->setObjectName(QLatin1String(name));
-        d->setMinimumDate(kKeinDatum);
-        d->setSpecialValueText(QStringLiteral(" "));
-        d->setDate(kKeinDatum);
-        d->setCalendarPopup(true);
-        DatumTastenWieGewohnt(d);
+        d->LeerErlauben(kKeinDatum);
         return d;
     };
     dtpDatumVon = datum("dtpDatumVon");

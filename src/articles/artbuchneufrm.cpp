@@ -5,7 +5,7 @@
 #include "articles/dialogknoepfe.h"
 #include "base/zdappexception.h"
 #include "base/znbcd.h"
-#include "controls/datumtasten.h"
+#include "controls/zddateedit.h"
 #include "forms/moduleregistry.h"
 #include "model/btobj.h"
 #include "model/modelclock.h"
@@ -15,7 +15,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,11 +75,8 @@ void TfrmArtbuchneu::StartCreate()
     edtGesamt = ArtbuchneuFeld(this, "edtGesamt", true);
     edtBemerkung = new QLineEdit(this);
     edtBemerkung->setObjectName(QStringLiteral("edtBemerkung"));
-    edtDatum = new QDateEdit(this);
+    edtDatum = new TzdDateEdit(this);
     edtDatum->setObjectName(QStringLiteral("edtDatum"));
-    edtDatum->setCalendarPopup(true);
-    edtDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DatumTastenWieGewohnt(edtDatum);
     lblErstes = new QLabel(this);
     lblZweites = new QLabel(this);
     lblDrittes = new QLabel(this);

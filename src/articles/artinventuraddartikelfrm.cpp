@@ -1,10 +1,9 @@
 #include "articles/artinventuraddartikelfrm.h"
 
 #include "articles/artinventurfrm.h"
-#include "base/formatsettings.h"
-#include "base/strtodatetime.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/zddateedit.h"
 #include "db/field.h"
 #include "db/zndbobject.h"
 #include "forms/moduleregistry.h"
@@ -35,6 +34,16 @@ QLineEdit *AddArtikelFeld(QWidget *parent, const char *name)
 {
     auto *feld = new QLineEdit(parent);
     feld->setObjectName(QLatin1String(name));
+    return feld;
+}
+
+// A date box of the program: what is typed reads as every date does, a day
+// that does not exist is refused at the box.
+TzdDateEdit *AddArtikelDatum(QWidget *parent, const char *name)
+{
+    auto *feld = new TzdDateEdit(parent);
+    feld->setObjectName(QLatin1String(name));
+    feld->LeerErlauben();
     return feld;
 }
 
@@ -78,8 +87,8 @@ void TfrmArtInventurAddArtikel::StartCreate()
 QWidget *TfrmArtInventurAddArtikel::SeiteStichtag()
 {
     auto *seite = new QWidget(this);
-    edtStichtag = AddArtikelFeld(seite, "edtStichtag");
-    edtZaehldatum = AddArtikelFeld(seite, "edtZaehldatum");
+    edtStichtag = AddArtikelDatum(seite, "edtStichtag");
+    edtZaehldatum = AddArtikelDatum(seite, "edtZaehldatum");
     auto *layout = new QVBoxLayout(seite);
     layout->addWidget(new QLabel(QStringLiteral("Bitte den Inventur-Stichtag angeben:"), seite));
     layout->addWidget(edtStichtag);
@@ -158,16 +167,13 @@ void TfrmArtInventurAddArtikel::PrepareMDIDialog(TfrmZNBase *caller, TZNDBObject
 
 void TfrmArtInventurAddArtikel::SetStichtag(const QDateTime &stichtag)
 {
-    edtStichtag->setText(stichtag.isValid() ? stichtag.date().toString(FormatSettings().ShortDateFormat) : QString());
+    edtStichtag->SetDatum(stichtag.date());
 }
 
-QDateTime TfrmArtInventurAddArtikel::Datum(const QLineEdit *edit)
+QDateTime TfrmArtInventurAddArtikel::Datum(const TzdDateEdit *edit)
 {
-    QDate datum;
-    QTime zeit;
-    if (!TryStrToDateTime(edit->text(), FormatSettings(), datum, zeit))
-        return {};
-    return QDateTime(datum, QTime(0, 0));
+    const QDate datum = edit->Datum();
+    return datum.isValid() ? QDateTime(datum, QTime(0, 0)) : QDateTime();
 }
 
 void TfrmArtInventurAddArtikel::Seite(int seite)

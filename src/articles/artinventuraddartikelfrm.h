@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class TfrmArtInventur;
+class TzdDateEdit;
 
 class TfrmArtInventurAddArtikel : public TfrmZNBaseMDI {
     Q_OBJECT
@@ -33,7 +34,9 @@ public:
     void Ausfuehren();
 
     QStackedWidget *pgcSeiten = nullptr;
-    QLineEdit *edtStichtag = nullptr, *edtZaehldatum = nullptr, *edtArtikelnr = nullptr, *edtGruppe = nullptr;
+    // Both may be emptied: the reference date is asked for at "&Weiter".
+    TzdDateEdit *edtStichtag = nullptr, *edtZaehldatum = nullptr;
+    QLineEdit *edtArtikelnr = nullptr, *edtGruppe = nullptr;
     QComboBox *cbxLager = nullptr, *cbxMarkierung = nullptr;
     QCheckBox *chkBestand = nullptr, *chkNull = nullptr;
     QPushButton *btnZurueck = nullptr, *btnWeiter = nullptr, *btnAusfuehren = nullptr, *btnSchliessen = nullptr,
@@ -49,7 +52,7 @@ private:
     QWidget *SeiteFilter();
     void Seite(int seite);
     void GruppeWaehlen();
-    static QDateTime Datum(const QLineEdit *edit);
+    static QDateTime Datum(const TzdDateEdit *edit);
 
     QPointer<TfrmArtInventur> FFenster;
 };

@@ -6,11 +6,11 @@
 #include "articles/gridqg3inventurfra.h"
 #include "base/formatsettings.h"
 #include "base/stringlist.h"
-#include "base/strtodatetime.h"
 #include "base/verove.h"
 #include "base/zdappexception.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "controls/zddateedit.h"
 #include "db/prgfolders.h"
 #include "controls/zdpanel.h"
 #include "db/field.h"
@@ -33,7 +33,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,11 +47,18 @@ namespace {
 const QString kInventurFilter = QStringLiteral("InventurFilter");
 const QString kInventurZNFilter = QStringLiteral("InventurZNFilter");
 
-QDateTime InventurFeldDatum(const QLineEdit *edit)
+// The start of the day the box shows; none while it is empty.
+QDateTime InventurFeldDatum(const TzdDateEdit *edit)
 {
-    QDate datum;
-    QTime zeit;
-    return TryStrToDateTime(edit->text(), FormatSettings(), datum, zeit) ? QDateTime(datum, QTime(0, 0)) : QDateTime();
+    return edit->Datum().isValid() ? QDateTime(edit->Datum(), QTime(0, 0)) : QDateTime();
+}
+
+TzdDateEdit *InventurDatum(QWidget *parent, const char *name)
+{
+    auto *feld = new TzdDateEdit(parent);
+    feld->setObjectName(QLatin1String(name));
+    feld->LeerErlauben();
+    return feld;
 }
 
 QLineEdit *InventurFeld(QWidget *parent, const char *name)
@@ -131,10 +137,8 @@ void TfrmArtInventur::CreateAktionen()
     }
     // The date field first, on the toolbar itself, as wide as its contents.
     auto *stichtag = new QWidget(panToolbar);
-    edtStichtag = new QDateEdit(stichtag);
+    edtStichtag = new TzdDateEdit(stichtag);
     edtStichtag->setObjectName(QStringLiteral("edtStichtag"));
-    edtStichtag->setCalendarPopup(true);
-    edtStichtag->setDisplayFormat(FormatSettings().ShortDateFormat);
     auto *beschriftung = new QLabel(QStringLiteral("In&ventur-Stichtag"), stichtag);
     beschriftung->setBuddy(edtStichtag);
     auto *zeile = new QHBoxLayout(stichtag);
@@ -160,8 +164,8 @@ QWidget *TfrmArtInventur::CreateFilterPanel()
     edtGruppe = InventurFeld(panel, "edtGruppe");
     edtVolltext = InventurFeld(panel, "edtVolltext");
     edtEAN = InventurFeld(panel, "edtEAN");
-    edtDatumVon = InventurFeld(panel, "edtDatumVon");
-    edtDatumBis = InventurFeld(panel, "edtDatumBis");
+    edtDatumVon = InventurDatum(panel, "edtDatumVon");
+    edtDatumBis = InventurDatum(panel, "edtDatumBis");
     edtErfasstVon = InventurFeld(panel, "edtErfasstVon");
     cbxLager = new QComboBox(panel);
     cbxLager->setObjectName(QStringLiteral("cbxLager"));
@@ -308,7 +312,7 @@ void TfrmArtInventur::SetFilter()
 void TfrmArtInventur::WriteToFilterList(TStringList &list) const
 {
     TfrmZNBaseMDI::WriteToFilterList(list);
-    const auto tag = [](const QLineEdit *edit) {
+    const auto tag = [](const TzdDateEdit *edit) {
         const QDateTime datum = InventurFeldDatum(edit);
         return datum.isValid() ? QString::number(qint64(InventurTagnummer(datum))) : QString();
     };
@@ -328,10 +332,9 @@ void TfrmArtInventur::WriteToFilterList(TStringList &list) const
 void TfrmArtInventur::ReadFromFilterList(const TStringList &list)
 {
     TfrmZNBaseMDI::ReadFromFilterList(list);
-    const auto tag = [&list](const char *name, QLineEdit *edit) {
+    const auto tag = [&list](const char *name, TzdDateEdit *edit) {
         const QString wert = list.Values(QLatin1String(name));
-        const QDateTime datum = wert.isEmpty() ? QDateTime() : InventurAusTagnummer(wert.toDouble());
-        edit->setText(datum.isValid() ? datum.date().toString(FormatSettings().ShortDateFormat) : QString());
+        edit->SetDatum(wert.isEmpty() ? QDate() : InventurAusTagnummer(wert.toDouble()).date());
     };
     const int art = list.Values(QStringLiteral("Filterart")).toInt();
     cbxSuchart->setCurrentIndex(art >= 0 && art < cbxSuchart->count() ? art : 0);
@@ -350,9 +353,10 @@ void TfrmArtInventur::ReadFromFilterList(const TStringList &list)
 
 void TfrmArtInventur::FilterLeeren()
 {
-    for (QLineEdit *edit : {edtArtikelnr, edtBezeichnung, edtGruppe, edtVolltext, edtEAN, edtDatumVon, edtDatumBis,
-                            edtErfasstVon})
+    for (QLineEdit *edit : {edtArtikelnr, edtBezeichnung, edtGruppe, edtVolltext, edtEAN, edtErfasstVon})
         edit->clear();
+    for (TzdDateEdit *datum : {edtDatumVon, edtDatumBis})
+        datum->SetDatum(QDate());
     cbxLager->setCurrentText(QString());
     cbxStatus->setCurrentIndex(2);
     edtArtikelnr->setFocus();

@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QDateEdit;
+class TzdDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,7 +60,8 @@ public:
 
     QDateEdit *edtStichtag = nullptr;
     QLineEdit *edtArtikelnr = nullptr, *edtBezeichnung = nullptr, *edtGruppe = nullptr, *edtVolltext = nullptr,
-              *edtEAN = nullptr, *edtDatumVon = nullptr, *edtDatumBis = nullptr, *edtErfasstVon = nullptr;
+              *edtEAN = nullptr, *edtErfasstVon = nullptr;
+    TzdDateEdit *edtDatumVon = nullptr, *edtDatumBis = nullptr;
     QComboBox *cbxLager = nullptr, *cbxStatus = nullptr, *cbxSuchart = nullptr;
     QPushButton *btnSuche = nullptr, *btnFilter = nullptr, *btnGruppe = nullptr;
     QLabel *lblAnzahl = nullptr;

@@ -63,16 +63,17 @@ private:
     qsizetype FPos = 0;
 };
 
-int FullYear(int year, int digits)
+int FullYear(int year, int digits, TZweistelligesJahr jahre)
 {
     if (digits > 2)
         return year;
-    const int centuryBase = QDate::currentDate().year() - 50;
+    const int thisYear = QDate::currentDate().year();
+    const int centuryBase = jahre == TZweistelligesJahr::Vergangen ? thisYear - 99 : thisYear - 50;
     year += centuryBase / 100 * 100;
     return year < centuryBase ? year + 100 : year;
 }
 
-bool ScanDate(TDateScanner &scan, const TFormatSettings &settings, QDate &date)
+bool ScanDate(TDateScanner &scan, const TFormatSettings &settings, TZweistelligesJahr jahre, QDate &date)
 {
     int n[3], digits[3];
     for (int i = 0; i < 3; ++i) {
@@ -84,13 +85,13 @@ bool ScanDate(TDateScanner &scan, const TFormatSettings &settings, QDate &date)
     scan.Char(u'.');
     switch (DateOrderOf(settings.ShortDateFormat)) {
     case TDateOrder::MDY:
-        date = QDate(FullYear(n[2], digits[2]), n[0], n[1]);
+        date = QDate(FullYear(n[2], digits[2], jahre), n[0], n[1]);
         break;
     case TDateOrder::DMY:
-        date = QDate(FullYear(n[2], digits[2]), n[1], n[0]);
+        date = QDate(FullYear(n[2], digits[2], jahre), n[1], n[0]);
         break;
     case TDateOrder::YMD:
-        date = QDate(FullYear(n[0], digits[0]), n[1], n[2]);
+        date = QDate(FullYear(n[0], digits[0], jahre), n[1], n[2]);
         break;
     }
     return date.isValid() && date.year() > 0;
@@ -132,12 +133,13 @@ bool ScanZoneOffset(TDateScanner &scan)
 
 } // namespace
 
-bool TryStrToDateTime(const QString &text, const TFormatSettings &settings, QDate &date, QTime &time)
+bool TryStrToDateTime(const QString &text, const TFormatSettings &settings, QDate &date, QTime &time,
+                      TZweistelligesJahr jahre)
 {
     TDateScanner scan(text);
     QDate d;
     QTime t(0, 0);
-    if (!ScanDate(scan, settings, d))
+    if (!ScanDate(scan, settings, jahre, d))
         return false;
     if (!scan.AtEnd() && !(ScanTime(scan, settings, t) && ScanZoneOffset(scan) && scan.AtEnd()))
         return false;

@@ -12,9 +12,11 @@
 //   followed by a zone offset (+hh:mm, -hhmm) that is not applied;
 //   then nothing but blanks.
 // A year of one or two digits lies in the hundred years from 50 years
-// before the current year on ("06" is 2006, "80" 1980 in 2025). Numbers
-// have at most four digits. A date or time that does not exist (31.02.,
-// 24:00) fails.
+// before the current year on ("06" is 2006, "80" 1980 in 2025); for a date
+// that can only lie in the past (a birthday) in the last hundred years, this
+// one included ("70" is 1970, "25" 2025, "26" 1926 in 2025). Numbers have
+// at most four digits. A date or time that does not exist (31.02., 24:00)
+// fails.
 
 #include "base/formatsettings.h"
 
@@ -22,6 +24,10 @@
 #include <QString>
 #include <QTime>
 
+// Where a year of one or two digits lies.
+enum class TZweistelligesJahr { UmHeute, Vergangen };
+
 // True with date and time (00:00 when the text has none) set; false leaves
 // them as they were.
-bool TryStrToDateTime(const QString &text, const TFormatSettings &settings, QDate &date, QTime &time);
+bool TryStrToDateTime(const QString &text, const TFormatSettings &settings, QDate &date, QTime &time,
+                      TZweistelligesJahr jahre = TZweistelligesJahr::UmHeute);

@@ -5,11 +5,15 @@
 #include "base/zdmsgbox.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -51,6 +55,10 @@ protected:
             FLauf.clear();
         if (watched == FPicker && event->type() == QEvent::KeyPress)
             return Taste(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::ContextMenu && !FPicker->isReadOnly()) {
+            Kontextmenue(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
         return false;
     }
 
@@ -60,6 +68,10 @@ private:
     // True when the key is swallowed.
     bool Taste(QKeyEvent *event)
     {
+        if (event->matches(QKeySequence::Paste) && !FPicker->isReadOnly()) {
+            Einfuegen();
+            return true;
+        }
         const QString text = event->text();
         const bool ziffer = text.size() == 1 && text.front().isDigit();
         const bool trenner = text.size() == 1 && text.front().isPunct();
@@ -171,6 +183,36 @@ private:
         FPicker->setDateTime(QDateTime(datum, FPicker->time()));
         FPicker->setCurrentSection(FPicker->sectionAt(FPicker->sectionCount() - 1));
         return true;
+    }
+
+    // A pasted text is a whole date typed at once: taken, with a two-digit
+    // year within fifty years of today, or refused as a typed one.
+    void Einfuegen()
+    {
+        FVorLauf = FPicker->dateTime();
+        FLauf = QGuiApplication::clipboard()->text().trimmed();
+        const QRegularExpressionMatch teile = GanzesDatum();
+        if (!teile.hasMatch())
+            Ablehnen(QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(FLauf), true);
+        else
+            Uebernehmen(teile, true);
+        FLauf.clear();
+    }
+
+    // The box's own menu, its "Einfügen" reading the date as Ctrl+V does.
+    void Kontextmenue(const QPoint &wo)
+    {
+        QLineEdit *zeile = FPicker->findChild<QLineEdit *>();
+        if (!zeile)
+            return;
+        QMenu *menue = zeile->createStandardContextMenu();
+        for (QAction *eintrag : menue->actions())
+            if (eintrag->objectName() == QLatin1String("edit-paste")) {
+                eintrag->disconnect();
+                connect(eintrag, &QAction::triggered, this, [this] { Einfuegen(); });
+            }
+        menue->setAttribute(Qt::WA_DeleteOnClose);
+        menue->popup(wo);
     }
 
     // Always false: the date was refused.

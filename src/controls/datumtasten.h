@@ -15,8 +15,10 @@
 // two-digit year ("1.3.80") is taken when the typing ends (Tab, Enter, a
 // click, the focus leaving): within fifty years of today, as every date
 // typed in the program; Tab or Enter after a refused date stays in the
-// picker. A picker without an upper end of its own ends a hundred years
-// ahead.
+// picker. A date pasted (Ctrl+V, Shift+Insert, "Einfügen" of the picker's
+// menu) is a whole date typed at once: taken or refused the same way, never
+// left to Qt's sections. A picker without an upper end of its own ends a
+// hundred years ahead.
 //
 //   DatumTastenWieGewohnt(picker);               // empty date: the minimum
 

@@ -1,9 +1,13 @@
 #include "controls/formhelpers.h"
 
+#include "controls/zdcheckbox.h"
+
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QRadioButton>
 #include <algorithm>
 #include <tuple>
 
@@ -95,14 +99,35 @@ QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock)
 
 namespace {
 
-QString CaptionOf(const QLabel &label)
+QString CaptionText(QString text)
 {
-    QString text = label.text();
     text.remove(u'&');
     text = text.trimmed();
     if (text.endsWith(u':'))
         text.chop(1);
     return text.trimmed();
+}
+
+// Hidden from the user where the control is: a label the window has hidden
+// names nothing there.
+bool Hidden(const QWidget &widget, const QWidget &control)
+{
+    return !widget.isVisibleTo(control.window());
+}
+
+// The text a label, check box or radio button shows beside a control, which
+// is what names it; empty for any other widget.
+QString ShownCaption(const QWidget &widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        return CaptionText(label->text());
+    if (const auto *button = qobject_cast<const QCheckBox *>(&widget))
+        return CaptionText(button->text());
+    if (const auto *button = qobject_cast<const QRadioButton *>(&widget))
+        return CaptionText(button->text());
+    if (const auto *box = qobject_cast<const TzdCustomCheckBox *>(&widget))
+        return CaptionText(box->Caption());
+    return QString();
 }
 
 // The layout below root that holds the control itself.
@@ -118,27 +143,35 @@ QLayout *LayoutHolding(QLayout *root, const QWidget *control)
     return nullptr;
 }
 
-// The label nearest before the control in its grid row.
-const QLabel *GridRowLabel(const QGridLayout &grid, const QWidget *control)
+// What the user reads nearest before the control in its grid row: a label,
+// or the check box that switches what the control holds ("Provision" before
+// the commission). Hidden ones are passed over, as the eye passes them.
+QString GridRowCaption(const QGridLayout &grid, const QWidget *control)
 {
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid.getItemPosition(grid.indexOf(const_cast<QWidget *>(control)), &row, &column, &rowSpan, &columnSpan);
-    for (int left = column - 1; left >= 0; --left)
-        if (QLayoutItem *item = grid.itemAtPosition(row, left))
-            if (const auto *label = qobject_cast<const QLabel *>(item->widget()))
-                return label;
-    return nullptr;
+    for (int left = column - 1; left >= 0; --left) {
+        QLayoutItem *item = grid.itemAtPosition(row, left);
+        const QWidget *widget = item ? item->widget() : nullptr;
+        if (!widget || Hidden(*widget, *control))
+            continue;
+        if (const QString caption = ShownCaption(*widget); !caption.isEmpty())
+            return caption;
+    }
+    return QString();
 }
 
-const QLabel *LayoutLabel(const QWidget *control)
+QString LayoutCaption(const QWidget *control)
 {
     const QWidget *parent = control->parentWidget();
     QLayout *layout = parent ? LayoutHolding(parent->layout(), control) : nullptr;
-    if (const auto *form = qobject_cast<const QFormLayout *>(layout))
-        return qobject_cast<const QLabel *>(form->labelForField(const_cast<QWidget *>(control)));
+    if (const auto *form = qobject_cast<const QFormLayout *>(layout)) {
+        const QWidget *label = form->labelForField(const_cast<QWidget *>(control));
+        return label && !Hidden(*label, *control) ? ShownCaption(*label) : QString();
+    }
     if (const auto *grid = qobject_cast<const QGridLayout *>(layout))
-        return GridRowLabel(*grid, control);
-    return nullptr;
+        return GridRowCaption(*grid, control);
+    return QString();
 }
 
 } // namespace
@@ -148,10 +181,9 @@ QString ControlCaption(const QWidget *control)
     if (!control)
         return QString();
     for (const QLabel *label : control->window()->findChildren<QLabel *>())
-        if (label->buddy() == control)
-            return CaptionOf(*label);
-    const QLabel *label = LayoutLabel(control);
-    return label ? CaptionOf(*label) : QString();
+        if (label->buddy() == control && !Hidden(*label, *control))
+            return CaptionText(label->text());
+    return LayoutCaption(control);
 }
 
 namespace {

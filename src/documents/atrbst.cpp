@@ -1,5 +1,6 @@
 #include "documents/atrbst.h"
 
+#include "controls/zddateedit.h"
 #include "controls/zndbdateedit.h"
 #include "controls/formhelpers.h"
 #include "controls/scrollingpage.h"
@@ -24,7 +25,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -277,9 +277,8 @@ QWidget *TfrmAtrBst::CreateKopf()
     lblGebRes = new QLabel;
     lblGebRes->setObjectName(QStringLiteral("lblGebRes"));
     lblGebRes->setToolTip(QStringLiteral("Zum Buchen/Stornieren bitte das Menue Aktionen verwenden"));
-    dtpStorniertAm = new QDateEdit;
+    dtpStorniertAm = new TzdDateEdit;
     dtpStorniertAm->setObjectName(QStringLiteral("dtpStorniertAm"));
-    dtpStorniertAm->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtpStorniertAm->setReadOnly(true);
     lblStorniertAm = Beschriftung(QStringLiteral("Storniert am"), dtpStorniertAm);
 

@@ -45,7 +45,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QDate;
-class QDateEdit;
+class TzdDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -155,7 +155,7 @@ public:
     QComboBox *comFltArt = nullptr, *comFltStatus = nullptr;
     QLineEdit *edtFltAuftragnr = nullptr, *edtFltKundennr = nullptr, *edtFltName = nullptr, *edtFltName2 = nullptr,
               *edtFltSuchbegriff = nullptr, *edtFltFreifeld1 = nullptr, *edtFltVolltext = nullptr;
-    QDateEdit *dtpFltDatumVon = nullptr, *dtpFltDatumBis = nullptr, *dtpFltGeaendertAmVon = nullptr,
+    TzdDateEdit *dtpFltDatumVon = nullptr, *dtpFltDatumBis = nullptr, *dtpFltGeaendertAmVon = nullptr,
               *dtpFltGeaendertAmBis = nullptr;
     QCheckBox *cbxFltVolltextPositionen = nullptr;
     QLabel *lblFltFreifeld1 = nullptr;
@@ -372,7 +372,7 @@ public:
     QRadioButton *rbtStIncl = nullptr, *rbtStzzgl = nullptr, *rbtStohne = nullptr;
     QCheckBox *cbxErledigt = nullptr, *cbxMark = nullptr;
     QLabel *lblGebRes = nullptr, *lblStorniertAm = nullptr;
-    QDateEdit *dtpStorniertAm = nullptr;
+    TzdDateEdit *dtpStorniertAm = nullptr;
 
     QLineEdit *edtRabatt = nullptr;
     TZNwwDBEdit *dbedtSkonto = nullptr, *dbedtSkontotage = nullptr, *dbedtZahlbarin = nullptr;

@@ -5,6 +5,7 @@
 
 #include "base/znbcd.h"
 #include "controls/verovecontrols.h"
+#include "controls/zddateedit.h"
 #include "documents/atrbstsperre.h"
 #include "forms/btmod.h"
 #include "controls/zndbdateedit.h"
@@ -16,7 +17,6 @@
 #include "schema/markobj.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>

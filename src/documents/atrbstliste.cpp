@@ -7,8 +7,8 @@
 #include "base/stringlist.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
-#include "controls/datumtasten.h"
 #include "controls/verovecontrols.h"
+#include "controls/zddateedit.h"
 #include "forms/filedokumenter.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,24 +28,14 @@
 
 namespace {
 
-// A date edit that can stay empty: its minimum shows as blank.
-const QDate kLeer(1900, 1, 1);
-
-QDateEdit *DatumEdit(const QString &name)
+// A filter's date that can stay empty.
+TzdDateEdit *DatumEdit(const QString &name)
 {
-    auto *edit = new QDateEdit;
+    auto *edit = new TzdDateEdit;
     edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    edit->setMinimumDate(kLeer);
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setCalendarPopup(true);
-    edit->setDate(kLeer);
-    DatumTastenWieGewohnt(edit);
+    edit->LeerErlauben(QDate(1900, 1, 1));
     return edit;
 }
-
-QDate Datum(const QDateEdit *edit) { return edit->date() == kLeer ? QDate() : edit->date(); }
-void SetDatum(QDateEdit *edit, const QDate &datum) { edit->setDate(datum.isValid() ? datum : kLeer); }
 
 QLineEdit *Edit(const QString &name)
 {
@@ -125,10 +114,10 @@ TAtrBstListenFilter TfrmAtrBst::FilterAusControls() const
     f.Kundennr = edtFltKundennr->text();
     f.Name = edtFltName->text();
     f.Name2 = edtFltName2->text();
-    f.DatumVon = Datum(dtpFltDatumVon);
-    f.DatumBis = Datum(dtpFltDatumBis);
-    f.GeaendertAmVon = Datum(dtpFltGeaendertAmVon);
-    f.GeaendertAmBis = Datum(dtpFltGeaendertAmBis);
+    f.DatumVon = dtpFltDatumVon->Datum();
+    f.DatumBis = dtpFltDatumBis->Datum();
+    f.GeaendertAmVon = dtpFltGeaendertAmVon->Datum();
+    f.GeaendertAmBis = dtpFltGeaendertAmBis->Datum();
     f.Suchbegriff = edtFltSuchbegriff->text();
     f.Freifeld1 = edtFltFreifeld1->text();
     f.Volltext = edtFltVolltext->text();
@@ -145,10 +134,10 @@ void TfrmAtrBst::FilterInControls()
     edtFltKundennr->setText(f.Kundennr);
     edtFltName->setText(f.Name);
     edtFltName2->setText(f.Name2);
-    SetDatum(dtpFltDatumVon, f.DatumVon);
-    SetDatum(dtpFltDatumBis, f.DatumBis);
-    SetDatum(dtpFltGeaendertAmVon, f.GeaendertAmVon);
-    SetDatum(dtpFltGeaendertAmBis, f.GeaendertAmBis);
+    dtpFltDatumVon->SetDatum(f.DatumVon);
+    dtpFltDatumBis->SetDatum(f.DatumBis);
+    dtpFltGeaendertAmVon->SetDatum(f.GeaendertAmVon);
+    dtpFltGeaendertAmBis->SetDatum(f.GeaendertAmBis);
     edtFltSuchbegriff->setText(f.Suchbegriff);
     edtFltFreifeld1->setText(f.Freifeld1);
     edtFltVolltext->setText(f.Volltext);

@@ -1,13 +1,13 @@
 #include "documents/atrlistedruckfrm.h"
 
 #include "base/zdappexception.h"
+#include "controls/zddateedit.h"
 #include "forms/moduleregistry.h"
 #include "model/atrbstobj.h"
 #include "model/btobj.h"
 #include "printwindows/druckenfrm.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,12 +37,8 @@ void TfrmAtrListeDruck::StartCreate()
     btnVertreternr->setText(QStringLiteral("..."));
     btnVertreternr->setVisible(ModuleRegistry().FindWindowClass(QStringLiteral("TfrmMitarbeiter")));
     cbxZeitraum = new QCheckBox(QStringLiteral("Zeitraum"));
-    dtpVon = new QDateEdit(QDate::currentDate());
-    dtpBis = new QDateEdit(QDate::currentDate());
-    for (QDateEdit *datum : {dtpVon, dtpBis}) {
-        datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        datum->setCalendarPopup(true);
-    }
+    dtpVon = new TzdDateEdit(QDate::currentDate());
+    dtpBis = new TzdDateEdit(QDate::currentDate());
     rbtAlle = new QRadioButton(QStringLiteral("alle Aufträge"));
     rbtMarkierte = new QRadioButton(QStringLiteral("markierte Aufträge"));
     rbtAufgelistete = new QRadioButton(QStringLiteral("aufgelistete Aufträge"));

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/znbcd.h"
 #include "base/zdmsgbox.h"
+#include "controls/zddateedit.h"
 #include "db/znpoolobject.h"
 #include "documents/atrbst.h"
 #include "forms/moduleregistry.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -122,10 +122,8 @@ QWidget *TfrmAtrSamRG::CreateEingabe()
     layout->addWidget(Ueberschrift(QStringLiteral("Berücksichtige folgende Lieferscheine:"), seite));
     auto *zeitraum = new QHBoxLayout;
     cbxVonBis = Benannt(new QCheckBox(QStringLiteral("Zeitraum von"), seite), "cbxVonBis");
-    dtpVon = Benannt(new QDateEdit(QDate::currentDate(), seite), "dtpVon");
-    dtpBis = Benannt(new QDateEdit(QDate::currentDate(), seite), "dtpBis");
-    for (QDateEdit *d : {dtpVon, dtpBis})
-        d->setCalendarPopup(true);
+    dtpVon = Benannt(new TzdDateEdit(QDate::currentDate(), seite), "dtpVon");
+    dtpBis = Benannt(new TzdDateEdit(QDate::currentDate(), seite), "dtpBis");
     zeitraum->addWidget(cbxVonBis);
     zeitraum->addWidget(dtpVon);
     zeitraum->addWidget(new QLabel(QStringLiteral("bis"), seite));

@@ -2,11 +2,11 @@
 
 #include "base/verove.h"
 #include "base/zdappexception.h"
+#include "controls/zddateedit.h"
 #include "documents/druckenzahlungen.h"
 #include "printwindows/druckenfrm.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,12 +26,10 @@ void TfrmOPAtrBstZahlDruck::StartCreate()
     auto *layout = new QVBoxLayout(this);
     auto *zeitraum = new QGroupBox(QStringLiteral("Zeitraum"));
     auto *grid = new QGridLayout(zeitraum);
-    dtpVon = new QDateEdit(QDate::currentDate());
+    dtpVon = new TzdDateEdit(QDate::currentDate());
     dtpVon->setObjectName(QStringLiteral("dtpVon"));
-    dtpBis = new QDateEdit(QDate::currentDate());
+    dtpBis = new TzdDateEdit(QDate::currentDate());
     dtpBis->setObjectName(QStringLiteral("dtpBis"));
-    for (QDateEdit *d : {dtpVon, dtpBis})
-        d->setCalendarPopup(true);
     grid->addWidget(new QLabel(QStringLiteral("vom")), 0, 0);
     grid->addWidget(dtpVon, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("bis")), 1, 0);

@@ -1,6 +1,6 @@
 #include "documents/opdialoge.h"
 
-#include "controls/datumtasten.h"
+#include "controls/zddateedit.h"
 #include "base/formatsettings.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,24 +26,16 @@
 
 namespace {
 
-// The empty date of the pickers: their minimum, shown blank.
-const QDate kLeer(1899, 12, 30);
-
-QDateEdit *OPDatum(QWidget *owner)
+TzdDateEdit *OPDatum(QWidget *owner)
 {
-    auto *edit = new QDateEdit(owner);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(FormatSettings().ShortDateFormat);
-    edit->setMinimumDate(kLeer);
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDate(kLeer);
-    DatumTastenWieGewohnt(edit);
+    auto *edit = new TzdDateEdit(owner);
+    edit->LeerErlauben();
     return edit;
 }
 
-QDateTime OPDatumWert(const QDateEdit *edit)
+QDateTime OPDatumWert(const TzdDateEdit *edit)
 {
-    return edit->date() == kLeer ? QDateTime() : QDateTime(edit->date(), QTime(0, 0));
+    return edit->Datum().isValid() ? QDateTime(edit->Datum(), QTime(0, 0)) : QDateTime();
 }
 
 QString OPBetrag(const TBcd &betrag, int dezimalen)
@@ -173,7 +164,7 @@ QDateTime TfrmOPZahlE::Datum() const { return OPDatumWert(dtpZahlEingangDatum); 
 
 void TfrmOPZahlE::SetDatum(const QDateTime &datum)
 {
-    dtpZahlEingangDatum->setDate(datum.isValid() ? datum.date() : kLeer);
+    dtpZahlEingangDatum->SetDatum(datum.date());
 }
 
 void TfrmOPZahlE::Prepare(const TOPZahlE &daten)
@@ -382,7 +373,7 @@ void TfrmOPLoesch::Prepare(const TOPLoesch &daten)
     cbxDelOPFibu->setEnabled(daten.DarfStornieren);
     cbxAusbuchen->setChecked(daten.Ausbuchen);
     edtKonto->setText(daten.Konto);
-    dtpDatum->setDate(daten.Datum.isValid() ? daten.Datum.date() : kLeer);
+    dtpDatum->SetDatum(daten.Datum.date());
     for (QWidget *w : {static_cast<QWidget *>(cbxAusbuchen), static_cast<QWidget *>(lblKonto),
                        static_cast<QWidget *>(edtKonto), static_cast<QWidget *>(lblDatum),
                        static_cast<QWidget *>(dtpDatum), static_cast<QWidget *>(lblFoerderungsverluste)})

@@ -15,7 +15,7 @@
 #include "posting/postingservices.h"
 
 class QCheckBox;
-class QDateEdit;
+class TzdDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,7 +42,7 @@ public:
     QLabel *lblZahltext, *lblZahlBetrag, *lblWae, *lblSkonto, *lblSkontoBis, *lblZahlEingangDatum, *lblZahlErlKto,
         *lblZahlGeldKto, *lblZahlBeleg, *lblZahlBuchtxt, *lblSchnittstelle;
     QLineEdit *edtZahlBetrag, *edtZahlErlKto, *edtZahlGeldKto, *edtZahlBeleg, *edtZahlBuchtxt;
-    QDateEdit *dtpZahlEingangDatum;
+    TzdDateEdit *dtpZahlEingangDatum;
     QPushButton *btnOk, *btnCancel, *btnHelp;
     // The lookup buttons of the two account edits: accounts chosen in
     // Ledrano, shown only while the company hands over to it.
@@ -74,7 +74,7 @@ public:
     QCheckBox *cbxDelOP, *cbxDelZahl, *cbxDelOP2, *cbxDelOPFibu, *cbxDelZahl2, *cbxDelZahlFibu, *cbxAusbuchen;
     QLabel *lblFoerderungsverluste, *lblKonto, *lblDatum;
     QLineEdit *edtKonto;
-    QDateEdit *dtpDatum;
+    TzdDateEdit *dtpDatum;
 
 private:
     bool FErweitert = false;

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
+#include "controls/zddateedit.h"
 #include "db/prgfolders.h"
 #include "forms/moduleregistry.h"
 #include "model/modelclock.h"
@@ -12,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,8 +78,7 @@ TBankingSeite TfrmBanking::MakeSeite(int mode)
     s.lblInfo = Named(new QLabel(U(captions.Info), s.Seite), texte, "lbl", "Info");
     s.chkDatum = Named(new QCheckBox(Format(U("Nur %s berücksichtigen, die ab dem"), {belege}), s.Seite), texte, "chk",
                        "Datum");
-    s.dtpDatum = Named(new QDateEdit(s.Seite), texte, "dtp", "Datum");
-    s.dtpDatum->setCalendarPopup(true);
+    s.dtpDatum = Named(new TzdDateEdit(s.Seite), texte, "dtp", "Datum");
     s.lblLetzte = Named(new QLabel(s.Seite), texte, "lbl", "Letzte");
     s.rbZahlweise = Named(new QRadioButton(Format(U("%s mit Zahlweise"), {belege}), s.Seite), texte, "rb", "Zahlweise");
     s.rbZahlweise->setChecked(true);

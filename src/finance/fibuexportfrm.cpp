@@ -6,6 +6,7 @@
 #include "base/zdappexception.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "controls/zddateedit.h"
 #include "db/prgdata.h"
 #include "db/znfilter.h"
 #include "finance/dbfanhang.h"
@@ -25,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -172,12 +172,8 @@ QWidget *TfrmFibuExport::MakeStartSeite()
     comMonat = Benannt(new QComboBox(zeitraum), "comMonat");
     for (int monat = 1; monat <= 12; ++monat)
         comMonat->addItem(QString::fromUtf8(kMonate[monat - 1]), monat);
-    dtpVon = Benannt(new QDateEdit(zeitraum), "dtpVon");
-    dtpBis = Benannt(new QDateEdit(zeitraum), "dtpBis");
-    for (QDateEdit *datum : {dtpVon, dtpBis}) {
-        datum->setCalendarPopup(true);
-        datum->setDate(ModelToday().date());
-    }
+    dtpVon = Benannt(new TzdDateEdit(ModelToday().date(), zeitraum), "dtpVon");
+    dtpBis = Benannt(new TzdDateEdit(ModelToday().date(), zeitraum), "dtpBis");
     rbAlle->setChecked(true);
     auto *zeitraumLayout = new QGridLayout(zeitraum);
     zeitraumLayout->addWidget(rbAlle, 0, 0, 1, 4);

@@ -1,42 +1,20 @@
 #include "forms/zeitraumbox.h"
 
-#include "controls/datumtasten.h"
+#include "controls/zddateedit.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-
-namespace {
-
-// The lowest date stands for an empty field.
-QDate ZeitraumTag(const QDateEdit *edit)
-{
-    return edit->date() == edit->minimumDate() ? QDate() : edit->date();
-}
-
-void ZeitraumSetzen(QDateEdit *edit, const QDate &tag)
-{
-    edit->setDate(tag.isValid() ? tag : edit->minimumDate());
-}
-
-} // namespace
 
 TZeitraumBox::TZeitraumBox(QWidget *parent) : QGroupBox(QStringLiteral("Zeitraum"), parent)
 {
     setObjectName(QStringLiteral("grpZeitraum"));
     auto *zeile = new QHBoxLayout(this);
-    dtpVon = new QDateEdit;
+    dtpVon = new TzdDateEdit;
     dtpVon->setObjectName(QStringLiteral("dtpVon"));
-    dtpBis = new QDateEdit;
+    dtpBis = new TzdDateEdit;
     dtpBis->setObjectName(QStringLiteral("dtpBis"));
-    for (QDateEdit *datum : {dtpVon, dtpBis}) {
-        datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        datum->setCalendarPopup(true);
-        datum->setMinimumDate(QDate(1900, 1, 1));
-        datum->setSpecialValueText(QStringLiteral(" "));
-        datum->setDate(datum->minimumDate());
-        DatumTastenWieGewohnt(datum);
-    }
+    for (TzdDateEdit *datum : {dtpVon, dtpBis})
+        datum->LeerErlauben(QDate(1900, 1, 1));
     zeile->addWidget(new QLabel(QStringLiteral("vom")));
     zeile->addWidget(dtpVon);
     zeile->addWidget(new QLabel(QStringLiteral("bis")));
@@ -46,16 +24,16 @@ TZeitraumBox::TZeitraumBox(QWidget *parent) : QGroupBox(QStringLiteral("Zeitraum
 
 QDateTime TZeitraumBox::Von() const
 {
-    const QDate tag = ZeitraumTag(dtpVon);
+    const QDate tag = dtpVon->Datum();
     return tag.isValid() ? QDateTime(tag, QTime(0, 0)) : QDateTime();
 }
 
 QDateTime TZeitraumBox::Bis() const
 {
-    const QDate tag = ZeitraumTag(dtpBis);
+    const QDate tag = dtpBis->Datum();
     return tag.isValid() ? QDateTime(tag, QTime(23, 59, 59, 999)) : QDateTime();
 }
 
-void TZeitraumBox::SetVon(const QDate &tag) { ZeitraumSetzen(dtpVon, tag); }
+void TZeitraumBox::SetVon(const QDate &tag) { dtpVon->SetDatum(tag); }
 
-void TZeitraumBox::SetBis(const QDate &tag) { ZeitraumSetzen(dtpBis, tag); }
+void TZeitraumBox::SetBis(const QDate &tag) { dtpBis->SetDatum(tag); }

@@ -4,10 +4,10 @@
 // Von is the start of its day, Bis the end of its day (the last
 // millisecond), so the whole "bis" day is printed.
 
+#include "controls/zddateedit.h"
+
 #include <QDateTime>
 #include <QGroupBox>
-
-class QDateEdit;
 
 class TZeitraumBox : public QGroupBox {
     Q_OBJECT
@@ -21,5 +21,5 @@ public:
     void SetVon(const QDate &tag);
     void SetBis(const QDate &tag);
 
-    QDateEdit *dtpVon = nullptr, *dtpBis = nullptr;
+    TzdDateEdit *dtpVon = nullptr, *dtpBis = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "base/stringlist.h"
 #include "base/zdstr.h"
 #include "base/zndb.h"
+#include "db/pastdate.h"
 #include "db/sqlgenerator.h"
 #include "db/sqlsingleds.h"
 #include "model/adressen.h"
@@ -57,6 +58,8 @@ TCustomAdressen::~TCustomAdressen() = default;
 void TCustomAdressen::InitOnce()
 {
     TBaseAdressen::InitOnce();
+    if (FFldGEBURTSTAG)
+        TypedDatesLieInThePast(*FFldGEBURTSTAG);
     TZNQueryFilterList &list = FilterList();
     const QString k = MainTable();
     auto size = [](const char *column) { return MetaFieldSize(kAdressenTable, QLatin1String(column)); };

@@ -1,5 +1,6 @@
 #include "model/ansprechobj.h"
 
+#include "db/pastdate.h"
 #include "model/adressen.h"
 #include "model/rowlookup.h"
 #include "schema/btobjmodell.h"
@@ -14,6 +15,8 @@ const QString kAnsprechParamLink = QStringLiteral("LINKADRESSENLFDNR");
 void TCustomAnsprech::InitOnce()
 {
     TBaseAnsprech::InitOnce();
+    if (FFldGEBURTSTAG)
+        TypedDatesLieInThePast(*FFldGEBURTSTAG);
     const QString table = QStringLiteral("ANSPRECH");
     FFltAdressenLfdnr = FilterList().AddInt(MainTable(), QStringLiteral("ADRESSENLFDNR"));
     FFltName = FilterList().Add(MainTable(), QStringLiteral("NAME"), MetaFieldSize(table, QStringLiteral("NAME")),

@@ -9,6 +9,7 @@
 #include "base/zdmsgbox.h"
 #include "controls/mnemonics.h"
 #include "controls/zdcheckbox.h"
+#include "db/storabletext.h"
 #include "options/einstellungenfrm.h"
 #include "options/einstxmleditor.h"
 #include "schema/btsetupbinobj.h"
@@ -161,25 +162,48 @@ void TEinstDefinitionen::Beschriften()
         tcDefNr->setTabText(i, name.isEmpty() ? QString::number(i + 1)
                                               : QStringLiteral("%1 (%2)").arg(i + 1).arg(LiteralCaption(name)));
     }
+    NameEditor();
 }
 
 void TEinstDefinitionen::ShowDefData()
 {
     FShown = tcDefNr->currentIndex();
     memDefData->SetLines(FArt.Form.LinesOf(FTexts[FShown]));
+    NameEditor();
 }
 
+// What names the editor in a refusal: the page and the tab as it reads now
+// ("1 (Standard)" once the definitions' names are on the tabs).
+void TEinstDefinitionen::NameEditor()
+{
+    memDefData->setToolTip(lblBanner->text() + QStringLiteral(" (") + tcDefNr->tabText(FShown) + u')');
+}
+
+// Letters the settings store cannot hold (an "Ω") stay in the editor,
+// still changed, for OK to refuse them by name: taken into the tab's text
+// they would be stored as "?" without a word.
 void TEinstDefinitionen::DefDataExit()
 {
-    if (!memDefData->Modified())
+    if (!memDefData->Modified() || !IsAnsiText(memDefData->toPlainText()))
         return;
     FTexts[FShown] = FArt.Form.TextOf(memDefData->Lines());
     memDefData->SetModified(false);
 }
 
+// Another tab shows only once the editor's letters can be stored.
 void TEinstDefinitionen::TabChange(int)
 {
     DefDataExit();
+    if (memDefData->Modified()) {
+        {
+            const QSignalBlocker still(tcDefNr);
+            tcDefNr->setCurrentIndex(FShown);
+        }
+        MsgBox(this, UnstorableTextMessage({{memDefData->toolTip(), memDefData->toPlainText()}}),
+               MB_OK | MB_ICONWARNING);
+        memDefData->setFocus();
+        return;
+    }
     ShowDefData();
 }
 

@@ -64,6 +64,7 @@ public:
 
     // The editor shows the current tab's text and is unchanged.
     void ShowDefData();
+    void NameEditor();
     // A changed editor's lines become the current tab's text.
     void DefDataExit();
     void TabChange(int index);

@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 #include "base/zdmsgbox.h"
 #include "base/zngraphics.h"
+#include "controls/formhelpers.h"
 #include "controls/zdcheckbox.h"
 #include "controls/zdopenpicturedialog.h"
 #include "forms/setupcontrols.h"
@@ -23,6 +24,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace Options {
 
@@ -120,9 +122,15 @@ TEinstDruckAtrBst::TEinstDruckAtrBst(TfrmEinstellungen &dialog)
     for (const TKopfFussArt &art : kKopfFussArten) {
         auto *splitter = new QSplitter(Qt::Vertical, arten);
         arten->addTab(splitter, QString::fromUtf8(art.Tab));
-        for (const char *key : {art.Kopf, art.Fuss}) {
-            auto *memo = new QPlainTextEdit(splitter);
+        // Each memo under its caption, so that it is named as the user reads it.
+        for (const auto &[key, caption] : {std::pair(art.Kopf, "Kopfzeile"), std::pair(art.Fuss, "Fusszeile")}) {
+            auto *teil = new QWidget(splitter);
+            auto *spalte = new QVBoxLayout(teil);
+            spalte->setContentsMargins(0, 0, 0, 0);
+            auto *memo = new QPlainTextEdit(teil);
             memo->setObjectName(QStringLiteral("mem") + QLatin1String(key));
+            spalte->addWidget(Beschriftung(QLatin1String(caption), memo));
+            spalte->addWidget(memo);
             KopfFuss.insert(QLatin1String(key), memo);
         }
     }

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +35,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -41,21 +43,47 @@ using namespace Options;
 
 namespace {
 
+// What the user reads at a field without a label of its own: the title of
+// the group that holds it.
+QString GroupTitle(const QWidget &field)
+{
+    for (const QWidget *w = field.parentWidget(); w; w = w->parentWidget())
+        if (const auto *group = qobject_cast<const QGroupBox *>(w); group && !group->title().isEmpty())
+            return QString(group->title()).remove(u'&');
+    return QString();
+}
+
+// The title of the tab the field is on, within its page; empty when none.
+QString TabTitle(const QWidget &field)
+{
+    for (const QWidget *w = &field; w && w->parentWidget(); w = w->parentWidget())
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget()))
+            if (const int index = tabs->indexOf(const_cast<QWidget *>(w)); index >= 0)
+                return tabs->tabText(index).remove(u'&');
+    return QString();
+}
+
 // The name of an options field as the user reads it: its label, else its
-// hint (the fields that share one label), else the box it is typed in.
+// hint (the fields that share one label), else the box it is typed in, else
+// the title of its group; a field on a tab has the tab's title after it
+// ("Kopfzeile (Angebot)"), as one page holds several such fields.
 QString EinstFeldName(const QWidget &control)
 {
     const QWidget *field = &control;
     if (qobject_cast<const QComboBox *>(control.parentWidget())
         || qobject_cast<const QAbstractSpinBox *>(control.parentWidget()))
         field = control.parentWidget();
-    if (const QString caption = ControlCaption(field); !caption.isEmpty())
-        return caption;
-    if (!field->toolTip().isEmpty())
-        return field->toolTip();
-    if (const auto *edit = qobject_cast<const QLineEdit *>(field); edit && !edit->placeholderText().isEmpty())
-        return edit->placeholderText();
-    return field->objectName();
+    QString name = ControlCaption(field);
+    if (name.isEmpty())
+        name = field->toolTip();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field); name.isEmpty() && edit)
+        name = edit->placeholderText();
+    if (name.isEmpty())
+        name = GroupTitle(*field);
+    const QString tab = TabTitle(*field);
+    if (tab.isEmpty())
+        return name;
+    return name.isEmpty() ? tab : name + QStringLiteral(" (") + tab + u')';
 }
 
 constexpr int kPageRole = Qt::UserRole;

@@ -110,7 +110,14 @@ void LimitInterval(QLineEdit *edit, int maximum)
 {
     if (!edit->isModified())
         return;
-    edit->setText(QString::number(qBound(0, StrToIntDef(edit->text().trimmed(), 0), maximum)));
+    // A text that is no number stays as typed, for OK to refuse it by name:
+    // made 0 here, it would switch the question off without a word.
+    const QString text = edit->text().trimmed();
+    bool zahl = text.isEmpty();
+    const int wert = zahl ? 0 : text.toInt(&zahl);
+    if (!zahl)
+        return;
+    edit->setText(QString::number(qBound(0, wert, maximum)));
     edit->setModified(true);
 }
 

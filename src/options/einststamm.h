@@ -21,9 +21,9 @@ TEinstPage MakeEinstMitarbeiter(TfrmEinstellungen &dialog);
 TEinstPage MakeEinstArtikel1(TfrmEinstellungen &dialog);
 TEinstPage MakeEinstArtikel2(TfrmEinstellungen &dialog);
 
-// On leaving an interval edit that was changed: its text as a whole number
-// (0 when it is none) limited to 0 ... maximum, and still marked changed so
-// that OK stores it.
+// On leaving an interval edit that was changed: its whole number (0 when
+// empty) limited to 0 ... maximum, and still marked changed so that OK
+// stores it; a text that is no number stays for OK to refuse.
 void LimitInterval(QLineEdit *edit, int maximum);
 
 } // namespace Options

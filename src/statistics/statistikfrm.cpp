@@ -2,6 +2,7 @@
 
 #include "base/zdmsgbox.h"
 #include "controls/zdcheckbox.h"
+#include "controls/zddateedit.h"
 #include "forms/setupcontrols.h"
 #include "schema/dmbtkv.h"
 #include "schema/btsetupobj.h"
@@ -11,7 +12,6 @@
 #include "statistics/statistikauswertungfrm.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,12 +89,8 @@ QGroupBox *TfrmStatistik::BuildZeitraum(TStatistikZeitraumGruppe &g, const QStri
     g.rbQuartal = Radio(g.Box, QStringLiteral("Quartal"), 1);
     g.rbJahr = Radio(g.Box, QStringLiteral("Jahr"), 1);
     g.rbJahr->SetChecked(true);
-    g.dtpVon = new QDateEdit(g.Box);
-    g.dtpBis = new QDateEdit(g.Box);
-    for (QDateEdit *edit : {g.dtpVon, g.dtpBis}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    g.dtpVon = new TzdDateEdit(g.Box);
+    g.dtpBis = new TzdDateEdit(g.Box);
     g.lblBis = new QLabel(QStringLiteral("bis"), g.Box);
     g.cbMonate = new QComboBox(g.Box);
     g.cbQuartal = new QComboBox(g.Box);

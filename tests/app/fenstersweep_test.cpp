@@ -21,6 +21,8 @@
 // mend, but no test of a machine's speed); the faults are printed per
 // window and fail the test.
 
+#include "fensterwege.h"
+
 #include "usersupport/userdriver.h"
 #include "usersupport/windowchecks.h"
 
@@ -115,23 +117,6 @@ public:
     QStringList Asked;
 };
 
-// Entries that end the session or leave the program.
-bool Skipped(const QString &path)
-{
-    for (const char *prefix : {"Stammdaten > Benutzer abmelden", "Stammdaten > Beenden", "Fenster",
-                               "Aktionen > Neuen Auftrag anlegen", "Aktionen > Neue Bestellung anlegen",
-                               "Hilfe > Handbücher", "Hilfe > FAQ-Seiten im Internet",
-                               // closes the company to put a backup in its place
-                               "Extras > Datensicherung > zurückholen",
-                               // a new record, whose window asks before it is dropped (the
-                               // sweep meets these windows under "Stammdaten")
-                               "Aktionen > Neuen Kunden", "Aktionen > Neuen Lieferanten",
-                               "Aktionen > Neuen Vertreter", "Aktionen > Neuen Artikel"})
-        if (path.startsWith(QString::fromUtf8(prefix)))
-            return true;
-    return false;
-}
-
 struct TWindowReport {
     QString Title;
     qint64 OpeningMs = -1;
@@ -146,9 +131,8 @@ public:
     // Every entry of the main menu that opens something, as a user opens it.
     void MainMenu()
     {
-        for (const QString &path : MenuPaths())
-            if (!Skipped(path))
-                Through(path, [this, path] { FUser.Menu(path); });
+        for (const QString &path : WindowMenuPaths(FUser))
+            Through(path, [this, path] { FUser.Menu(path); });
     }
 
     // The windows a key opens and no menu entry does.
@@ -269,29 +253,6 @@ public:
     }
 
 private:
-    QStringList MenuPaths()
-    {
-        QStringList paths;
-        for (QAction *item : FUser.Main().menuBar()->actions())
-            if (item->isVisible() && item->menu())
-                AddPaths(item->menu(), ReadableCaption(item->text()), paths);
-        return paths;
-    }
-
-    static void AddPaths(QMenu *menu, const QString &path, QStringList &paths)
-    {
-        Q_EMIT menu->aboutToShow();
-        for (QAction *entry : menu->actions()) {
-            if (!entry->isVisible() || entry->isSeparator() || !entry->isEnabled())
-                continue;
-            const QString here = path + QStringLiteral(" > ") + ReadableCaption(entry->text());
-            if (entry->menu())
-                AddPaths(entry->menu(), here, paths);
-            else
-                paths << here;
-        }
-    }
-
     static QSet<TfrmZNBase *> OpenWindows()
     {
         QSet<TfrmZNBase *> open;

@@ -13,6 +13,7 @@
 #include "articles/artinventurfrm.h"
 #include "articles/gridqg3inventurfra.h"
 #include "base/zdmsgboxscript.h"
+#include "controls/zddateedit.h"
 #include "formssupport/gridtyping.h"
 #include "forms/zngridmodel.h"
 #include "mainwindow/mainprogram.h"
@@ -110,7 +111,7 @@ TEST_F(InventurProgram, CountsTypedInAreBookedAndAnExportComesBackIntoOpenRowsOn
     // The empty table: the wizard takes both articles over for 31.12.2025.
     auto *a = Fenster<TfrmArtInventurAddArtikel>();
     ASSERT_TRUE(a);
-    a->edtStichtag->setText(QStringLiteral("31.12.2025"));
+    a->edtStichtag->SetDatum(QDate(2025, 12, 31));
     a->btnWeiter->click();
     answers.Answer(mrOk, QStringLiteral("Es wurden 2 Artikel übernommen."));
     a->btnAusfuehren->click();

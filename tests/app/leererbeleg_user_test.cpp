@@ -14,7 +14,8 @@
 
 namespace {
 
-QString Belege(TUserDriver &user)
+// Kind and number of every document, in the order they were made.
+QString BelegNummern(TUserDriver &user)
 {
     return user.Value(QStringLiteral("select list(AUFTRAGART || ':' || trim(AUFTRAGNR), ' ') from (select * from "
                                      "AUFTRAG order by LFDNR)"))
@@ -40,7 +41,7 @@ TEST(LeererBelegAlsBenutzer, ARefusedCustomerChoiceLeavesNoEmptyInvoiceBehind)
         EXPECT_EQ(user.Answers().Remaining(), 0);
         user.Key(Qt::Key_Escape);
         user.Wait();
-        EXPECT_EQ(Belege(user), QString());
+        EXPECT_EQ(BelegNummern(user), QString());
     }
 
     // Refused again, then a further new document: the first goes; the
@@ -53,7 +54,7 @@ TEST(LeererBelegAlsBenutzer, ARefusedCustomerChoiceLeavesNoEmptyInvoiceBehind)
     user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
     user.Key(Qt::Key_Escape);
     user.Wait();
-    EXPECT_EQ(Belege(user), u"4:4000");
+    EXPECT_EQ(BelegNummern(user), u"4:4000");
 }
 
 TEST(LeererBelegAlsBenutzer, AnEmptyOfferShownWhenTheProgramIsQuitIsNotKept)
@@ -63,7 +64,7 @@ TEST(LeererBelegAlsBenutzer, AnEmptyOfferShownWhenTheProgramIsQuitIsNotKept)
     user.SideBar(QStringLiteral("Aufträge"));
     user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
     user.Click(QStringLiteral("Schließen"));
-    ASSERT_EQ(Belege(user), u"1:1000");
+    ASSERT_EQ(BelegNummern(user), u"1:1000");
     user.Quit();
     user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
     user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
@@ -71,5 +72,5 @@ TEST(LeererBelegAlsBenutzer, AnEmptyOfferShownWhenTheProgramIsQuitIsNotKept)
         user.Click(QStringLiteral("OK"));
     });
     ASSERT_TRUE(user.StartAgain());
-    EXPECT_EQ(Belege(user), QString());
+    EXPECT_EQ(BelegNummern(user), QString());
 }

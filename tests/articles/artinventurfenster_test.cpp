@@ -12,6 +12,7 @@
 #include "articles/artinventuraddartikelfrm.h"
 #include "articles/artinventurfrm.h"
 #include "articles/gridqg3inventurfra.h"
+#include "controls/zddateedit.h"
 #include "forms/zngridmodel.h"
 #include "model/btobj.h"
 #include "model/inventurobj.h"
@@ -120,10 +121,10 @@ TEST_F(ArtInventurFenster, AnEmptyTableStartsTheWizardWhichTakesEveryStoreOnce)
     EXPECT_FALSE(a->btnAusfuehren->isVisibleTo(a));
 
     Answers.Answer(mrOk, QStringLiteral("Bitte ein gültigen Stichtag angegeben."));
-    a->edtStichtag->clear();
+    a->edtStichtag->SetDatum(QDate());
     a->btnWeiter->click();
     EXPECT_FALSE(a->btnAusfuehren->isVisibleTo(a));
-    a->edtStichtag->setText(QStringLiteral("30.06.2026"));
+    a->edtStichtag->SetDatum(QDate(2026, 6, 30));
     a->btnWeiter->click();
     EXPECT_TRUE(a->btnAusfuehren->isVisibleTo(a));
     EXPECT_FALSE(a->btnWeiter->isVisibleTo(a));
@@ -262,25 +263,26 @@ TEST_F(ArtInventurFenster, TheFilterNarrowsTheListAndIsKeptButNotTheReferenceDat
     auto *w = Oeffne<TfrmArtInventur>();
     ASSERT_TRUE(w);
     const struct {
-        const char *Artikelnr, *Status, *Von;
+        const char *Artikelnr, *Status;
+        QDate Von;
         QStringList Zeilen;
     } cases[] = {
-        {"", "GU", "", {"A1", "B1"}},
-        {"", "U", "", {"B1"}},
-        {"", "G", "", {"A1"}},
-        {"b1", "GU", "", {"B1"}},
-        {"", "GU", "01.01.2026", {"A1"}},
+        {"", "GU", QDate(), {"A1", "B1"}},
+        {"", "U", QDate(), {"B1"}},
+        {"", "G", QDate(), {"A1"}},
+        {"b1", "GU", QDate(), {"B1"}},
+        {"", "GU", QDate(2026, 1, 1), {"A1"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Zeilen.join(u' ').toStdString());
         w->edtArtikelnr->setText(QLatin1String(c.Artikelnr));
         w->cbxStatus->setCurrentIndex(w->cbxStatus->findData(QLatin1String(c.Status)));
-        w->edtDatumVon->setText(QLatin1String(c.Von));
+        w->edtDatumVon->SetDatum(c.Von);
         w->Suche();
         EXPECT_EQ(Artikel(*w), c.Zeilen);
     }
     // Kept when the window closes; the reference date starts at its default again.
-    w->edtDatumVon->clear();
+    w->edtDatumVon->SetDatum(QDate());
     w->cbxStatus->setCurrentIndex(w->cbxStatus->findData(QStringLiteral("U")));
     Answers.Answer(mrYes, QStringLiteral("wechseln"));
     w->edtStichtag->setDate(QDate(2024, 12, 31));

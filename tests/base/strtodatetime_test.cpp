@@ -51,3 +51,33 @@ TEST(StrToDateTime, ReadsByThePatternsOrder)
         EXPECT_EQ(time, read ? c.time : QTime(1, 1)) << c.text;
     }
 }
+
+// A date of the past (a birthday): a two-digit year lies in the last hundred
+// years, this one included; four digits stay as typed.
+TEST(StrToDateTime, ATwoDigitYearOfThePastLiesInTheLastHundredYears)
+{
+    TFormatSettings settings;
+    settings.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+    settings.DateSeparator = u'.';
+    const int jahr = QDate::currentDate().year();
+    const auto zweistellig = [](int j) { return QString::number(j % 100).rightJustified(2, u'0'); };
+    const struct {
+        QString Text;
+        QDate Datum;
+    } faelle[] = {
+        {QStringLiteral("15.03.") + zweistellig(jahr), QDate(jahr, 3, 15)},
+        {QStringLiteral("15.03.") + zweistellig(jahr + 1), QDate(jahr - 99, 3, 15)},
+        {QStringLiteral("15.03.") + zweistellig(jahr - 56), QDate(jahr - 56, 3, 15)},
+        {QStringLiteral("12.05.") + zweistellig(jahr + 34), QDate(jahr - 66, 5, 12)},
+        {QStringLiteral("12.05.2060"), QDate(2060, 5, 12)},
+    };
+    for (const auto &f : faelle) {
+        QDate datum;
+        QTime zeit;
+        EXPECT_TRUE(TryStrToDateTime(f.Text, settings, datum, zeit, TZweistelligesJahr::Vergangen)) << f.Text.toStdString();
+        EXPECT_EQ(datum, f.Datum) << f.Text.toStdString();
+    }
+    QDate datum;
+    QTime zeit;
+    EXPECT_FALSE(TryStrToDateTime(QStringLiteral("31.02.70"), settings, datum, zeit, TZweistelligesJahr::Vergangen));
+}

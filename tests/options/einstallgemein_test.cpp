@@ -142,8 +142,9 @@ TEST_F(EinstAllgemein, TheIntervalsAreLimitedWhenTheEditIsLeft)
         const char *Key;
         const char *Typed;
         const char *Shown;
-    } cases[] = {{"BackupIntervall", "40", "32"}, {"BackupIntervall", "-3", "0"}, {"BackupIntervall", "x", "0"},
+    } cases[] = {{"BackupIntervall", "40", "32"}, {"BackupIntervall", "-3", "0"}, {"BackupIntervall", "", "0"},
                  {"BackupIntervall", "12", "12"}, {"GFixIntervall", "15", "14"}};
+    // A text that is no number stays for OK to refuse (tests/app, FeldNamen).
     for (const auto &c : cases) {
         auto *page = Open<TEinstFelderSeite>(tsAllgemein2);
         QLineEdit *edit = page->Edit(QLatin1String(c.Key));

@@ -143,9 +143,6 @@ QRect ScreenRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-namespace {
-
-// The input nearest to the label: on its right in the same row first, else below it.
 QWidget *InputBeside(QWidget *root, const QWidget *label)
 {
     const QRect at = ScreenRect(label);
@@ -170,8 +167,6 @@ QWidget *InputBeside(QWidget *root, const QWidget *label)
     }
     return right ? right : below;
 }
-
-} // namespace
 
 QWidget *FieldLabelled(QWidget *root, const QString &caption)
 {

@@ -45,6 +45,9 @@ QRect ScreenRect(const QWidget *widget);
 // same row, else the nearest one below it; a check box or radio button by
 // its own text. None when no visible label reads so.
 QWidget *FieldLabelled(QWidget *root, const QString &caption);
+// The input nearest to what a user reads (a label, a check box): on its
+// right in the same row first, else below it; none when there is neither.
+QWidget *InputBeside(QWidget *root, const QWidget *caption);
 // What a field shows: the edit's text, the combo box's current text, the
 // spin box's text, the label's text, "J"/"N" for a check box.
 QString ShownText(const QWidget *field);

@@ -414,6 +414,7 @@ TEST_F(ErsteDrucke, AMailsAttachmentOutlastsTheProgram)
     const auto zurueck = qScopeGuard([vorher] { SetMailProgram(vorher); });
     NeueRechnung();
     User.Menu(QStringLiteral("Drucken > Rechnung"));
+    User.Answers().Answer(mrYes, OhneAbsender);
     User.Click(QStringLiteral("E-Mail"));
     User.Answers().Answer(mrOk, QStringLiteral("Die Dateien für die E-Mail liegen hier:"));
     User.Click(QStringLiteral("Senden"));

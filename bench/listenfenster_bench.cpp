@@ -148,24 +148,6 @@ void DigestRaw(TRawSelect &raw, const TRawStatement &statement, int rows, bool r
         digest->AddNumber(lfdnrs[i]);
 }
 
-// The statement with its order reversed: the last rows first.
-TRawStatement Reversed(TRawStatement statement)
-{
-    const int at = statement.Sql.toLower().lastIndexOf(" order by ");
-    if (at < 0)
-        throw std::runtime_error("the list's statement has no order");
-    QList<QByteArray> items = statement.Sql.mid(at + 10).split(',');
-    for (QByteArray &item : items) {
-        item = item.trimmed();
-        if (item.toLower().endsWith(" desc"))
-            item.chop(5);
-        else
-            item += " desc";
-    }
-    statement.Sql = statement.Sql.left(at + 10) + items.join(", ");
-    return statement;
-}
-
 // A click of the left button as the window system delivers it.
 void MouseClick(QWidget *target, QPoint at)
 {
@@ -270,23 +252,20 @@ struct TWindowBench {
                  DefaultOrder(Frame());
                  showAll();
              },
-             [&] { ClickHeader(Frame(), section); }, false, false);
+             [&] { ClickHeader(Frame(), section); }, false);
     }
 
     // `counted`: the window counts the rows first (the question about many
     // rows, the label): the bare side counts them too.
     void Line(const QString &title, bool indexed, const std::function<void()> &before,
-              const std::function<void()> &work, bool last, bool reverseRaw, bool counted = false)
+              const std::function<void()> &work, bool last, bool counted = false)
     {
-        // The rows from the end: the list's own statement read backwards;
-        // else the statement the window ran for what it shows.
+        // The statement the window ran for what it shows; read from the end
+        // (its order turned round), its rows come last first.
         before();
-        TRawStatement statement = RawStatementOf(Object());
         work();
-        if (reverseRaw)
-            statement = Reversed(statement);
-        else
-            statement = RawStatementOf(Object());
+        const TRawStatement statement = RawStatementOf(Object());
+        const bool backwards = Object().WorkDataset().FromEnd();
         // As many rows as the window reads: its packet, or the whole page.
         const int packet = Object().WorkDataset().PacketRecords();
         const int rows = packet > 0 ? packet : -1;
@@ -308,7 +287,7 @@ struct TWindowBench {
                             [&](TBenchRun &run) {
                                 if (!count.isEmpty())
                                     Raw.Run(count, statement.Values);
-                                DigestRaw(Raw, statement, rows, reverseRaw, last, run.Digest);
+                                DigestRaw(Raw, statement, rows, backwards, last, run.Digest);
                             }},
                            {"window",
                             [&](TBenchRun &run) {
@@ -374,7 +353,7 @@ int main(int argc, char **argv)
                 ShowAll(kunden->tcFlt, frame);
             };
             window.Line(QStringLiteral("Ctrl+End in the list of all customers"), true, allCustomers,
-                        [&] { CtrlEnd(frame); }, true, true);
+                        [&] { CtrlEnd(frame); }, true);
             for (const auto &[caption, indexed] :
                  {std::pair{"Kundennr.", true}, {"Name", true}, {"L-PLZ-Ort", true}, {"Suchbegriff", false}}) {
                 window.HeaderLine(QString::fromUtf8(caption), indexed, allCustomers);
@@ -385,7 +364,7 @@ int main(int argc, char **argv)
                             answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
                             ClickTreeEntry(*kunden->ncftMain, QStringLiteral("alle"));
                         },
-                        false, false, true);
+                        false, true);
             window.Line(QStringLiteral("exact search \"Müller\""), true, [] {},
                         [&] {
                             answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
@@ -395,7 +374,7 @@ int main(int argc, char **argv)
                             KeyClick(kunden->edtFltName, Qt::Key_Return);
                             Settle();
                         },
-                        false, false, true);
+                        false, true);
         }
         kunden->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -413,14 +392,13 @@ int main(int argc, char **argv)
         TfraGridBase &articleFrame = *artikel->ActiveGridFrame;
         const auto allArticles = [&] { ShowAll(artikel->tcFlt, articleFrame); };
         articleWindow.Line(QStringLiteral("Ctrl+End in the first page of all articles"), true, allArticles,
-                           [&] { CtrlEnd(articleFrame); }, true, false);
+                           [&] { CtrlEnd(articleFrame); }, true);
         for (const char *caption : {"Artikelnr.", "Bezeichnung"}) {
             articleWindow.HeaderLine(QString::fromUtf8(caption), true, allArticles);
         }
         DefaultOrder(articleFrame);
         articleWindow.Line(QStringLiteral("saved filter \"alle\""), true, [] {},
-                           [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, false,
-                           true);
+                           [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, true);
         articleWindow.Line(QStringLiteral("exact search \"A0050000\""), true, [] {},
                            [&] {
                                artikel->comFltArt->setCurrentIndex(0);
@@ -429,7 +407,7 @@ int main(int argc, char **argv)
                                KeyClick(artikel->edtFltArtikelnr, Qt::Key_Return);
                                Settle();
                            },
-                           false, false, true);
+                           false, true);
         QAbstractButton *lastPage = nullptr;
         for (QAbstractButton *button : artikel->findChildren<QAbstractButton *>())
             if (button->toolTip() == QStringLiteral("Letzte Seite der Datenmenge anzeigen") && button->isVisible())
@@ -440,7 +418,7 @@ int main(int argc, char **argv)
                                    MouseClick(lastPage, lastPage->rect().center());
                                    Settle();
                                },
-                               true, false);
+                               true);
         artikel->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FreeBTPool();

@@ -101,6 +101,8 @@ void FillArticles(const QString &file, int count)
     raw.Commit();
 }
 
+// What the step posted runs, the paint of the window among them: the rows
+// are on the screen then, painted once, as the user sees them.
 void Settle()
 {
     QCoreApplication::processEvents();
@@ -229,11 +231,6 @@ void CtrlEnd(TfraGridBase &frame)
     Settle();
 }
 
-void Paint(TfraGridBase &frame)
-{
-    frame.GridControl()->viewport()->repaint();
-}
-
 struct TWindowBench {
     TBench &Bench;
     TRawSelect &Raw;
@@ -269,7 +266,8 @@ struct TWindowBench {
         // As many rows as the window reads: its packet, or the whole page.
         const int packet = Object().WorkDataset().PacketRecords();
         const int rows = packet > 0 ? packet : -1;
-        const QByteArray count = counted ? "select count(*) from " + FromWhereOf(statement.Sql) : QByteArray();
+        // The count the window ran last (the one its label shows).
+        const TRawStatement count = counted ? RawStatementOf(*Object().CountQuery()) : TRawStatement();
         QByteArray plan;
         Raw.Run(statement.Sql, statement.Values, {.Plan = &plan, .MaxRows = 1});
         if (qEnvironmentVariableIsSet("BENCH_SQL")) {
@@ -285,14 +283,13 @@ struct TWindowBench {
             Bench.Compare(QStringLiteral("%1, plan %2:").arg(title, QString::fromLatin1(plan)).toStdString(),
                           {{floorName,
                             [&](TBenchRun &run) {
-                                if (!count.isEmpty())
-                                    Raw.Run(count, statement.Values);
+                                if (!count.Sql.isEmpty())
+                                    Raw.Run(count.Sql, count.Values);
                                 DigestRaw(Raw, statement, rows, backwards, last, run.Digest);
                             }},
                            {"window",
                             [&](TBenchRun &run) {
                                 work();
-                                Paint(Frame());
                                 if (run.Digest)
                                     DigestShown(Frame(), last, *run.Digest);
                             },

@@ -101,6 +101,8 @@ void FillArticles(const QString &file, int count)
     raw.Commit();
 }
 
+// What the step posted runs, the paint of the window among them: the rows
+// are on the screen then, painted once, as the user sees them.
 void Settle()
 {
     QCoreApplication::processEvents();
@@ -146,24 +148,6 @@ void DigestRaw(TRawSelect &raw, const TRawStatement &statement, int rows, bool r
     const size_t from = last && lfdnrs.size() > screen ? lfdnrs.size() - screen : 0;
     for (size_t i = from; i < std::min(lfdnrs.size(), from + screen); ++i)
         digest->AddNumber(lfdnrs[i]);
-}
-
-// The statement with its order reversed: the last rows first.
-TRawStatement Reversed(TRawStatement statement)
-{
-    const int at = statement.Sql.toLower().lastIndexOf(" order by ");
-    if (at < 0)
-        throw std::runtime_error("the list's statement has no order");
-    QList<QByteArray> items = statement.Sql.mid(at + 10).split(',');
-    for (QByteArray &item : items) {
-        item = item.trimmed();
-        if (item.toLower().endsWith(" desc"))
-            item.chop(5);
-        else
-            item += " desc";
-    }
-    statement.Sql = statement.Sql.left(at + 10) + items.join(", ");
-    return statement;
 }
 
 // A click of the left button as the window system delivers it.
@@ -247,11 +231,6 @@ void CtrlEnd(TfraGridBase &frame)
     Settle();
 }
 
-void Paint(TfraGridBase &frame)
-{
-    frame.GridControl()->viewport()->repaint();
-}
-
 struct TWindowBench {
     TBench &Bench;
     TRawSelect &Raw;
@@ -270,27 +249,25 @@ struct TWindowBench {
                  DefaultOrder(Frame());
                  showAll();
              },
-             [&] { ClickHeader(Frame(), section); }, false, false);
+             [&] { ClickHeader(Frame(), section); }, false);
     }
 
     // `counted`: the window counts the rows first (the question about many
     // rows, the label): the bare side counts them too.
     void Line(const QString &title, bool indexed, const std::function<void()> &before,
-              const std::function<void()> &work, bool last, bool reverseRaw, bool counted = false)
+              const std::function<void()> &work, bool last, bool counted = false)
     {
-        // The rows from the end: the list's own statement read backwards;
-        // else the statement the window ran for what it shows.
+        // The statement the window ran for what it shows; read from the end
+        // (its order turned round), its rows come last first.
         before();
-        TRawStatement statement = RawStatementOf(Object());
         work();
-        if (reverseRaw)
-            statement = Reversed(statement);
-        else
-            statement = RawStatementOf(Object());
+        const TRawStatement statement = RawStatementOf(Object());
+        const bool backwards = Object().WorkDataset().FromEnd();
         // As many rows as the window reads: its packet, or the whole page.
         const int packet = Object().WorkDataset().PacketRecords();
         const int rows = packet > 0 ? packet : -1;
-        const QByteArray count = counted ? "select count(*) from " + FromWhereOf(statement.Sql) : QByteArray();
+        // The count the window ran last (the one its label shows).
+        const TRawStatement count = counted ? RawStatementOf(*Object().CountQuery()) : TRawStatement();
         QByteArray plan;
         Raw.Run(statement.Sql, statement.Values, {.Plan = &plan, .MaxRows = 1});
         if (qEnvironmentVariableIsSet("BENCH_SQL")) {
@@ -306,14 +283,13 @@ struct TWindowBench {
             Bench.Compare(QStringLiteral("%1, plan %2:").arg(title, QString::fromLatin1(plan)).toStdString(),
                           {{floorName,
                             [&](TBenchRun &run) {
-                                if (!count.isEmpty())
-                                    Raw.Run(count, statement.Values);
-                                DigestRaw(Raw, statement, rows, reverseRaw, last, run.Digest);
+                                if (!count.Sql.isEmpty())
+                                    Raw.Run(count.Sql, count.Values);
+                                DigestRaw(Raw, statement, rows, backwards, last, run.Digest);
                             }},
                            {"window",
                             [&](TBenchRun &run) {
                                 work();
-                                Paint(Frame());
                                 if (run.Digest)
                                     DigestShown(Frame(), last, *run.Digest);
                             },
@@ -374,7 +350,7 @@ int main(int argc, char **argv)
                 ShowAll(kunden->tcFlt, frame);
             };
             window.Line(QStringLiteral("Ctrl+End in the list of all customers"), true, allCustomers,
-                        [&] { CtrlEnd(frame); }, true, true);
+                        [&] { CtrlEnd(frame); }, true);
             for (const auto &[caption, indexed] :
                  {std::pair{"Kundennr.", true}, {"Name", true}, {"L-PLZ-Ort", true}, {"Suchbegriff", false}}) {
                 window.HeaderLine(QString::fromUtf8(caption), indexed, allCustomers);
@@ -385,7 +361,7 @@ int main(int argc, char **argv)
                             answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
                             ClickTreeEntry(*kunden->ncftMain, QStringLiteral("alle"));
                         },
-                        false, false, true);
+                        false, true);
             window.Line(QStringLiteral("exact search \"Müller\""), true, [] {},
                         [&] {
                             answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
@@ -395,7 +371,7 @@ int main(int argc, char **argv)
                             KeyClick(kunden->edtFltName, Qt::Key_Return);
                             Settle();
                         },
-                        false, false, true);
+                        false, true);
         }
         kunden->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -413,14 +389,13 @@ int main(int argc, char **argv)
         TfraGridBase &articleFrame = *artikel->ActiveGridFrame;
         const auto allArticles = [&] { ShowAll(artikel->tcFlt, articleFrame); };
         articleWindow.Line(QStringLiteral("Ctrl+End in the first page of all articles"), true, allArticles,
-                           [&] { CtrlEnd(articleFrame); }, true, false);
+                           [&] { CtrlEnd(articleFrame); }, true);
         for (const char *caption : {"Artikelnr.", "Bezeichnung"}) {
             articleWindow.HeaderLine(QString::fromUtf8(caption), true, allArticles);
         }
         DefaultOrder(articleFrame);
         articleWindow.Line(QStringLiteral("saved filter \"alle\""), true, [] {},
-                           [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, false,
-                           true);
+                           [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, true);
         articleWindow.Line(QStringLiteral("exact search \"A0050000\""), true, [] {},
                            [&] {
                                artikel->comFltArt->setCurrentIndex(0);
@@ -429,7 +404,7 @@ int main(int argc, char **argv)
                                KeyClick(artikel->edtFltArtikelnr, Qt::Key_Return);
                                Settle();
                            },
-                           false, false, true);
+                           false, true);
         QAbstractButton *lastPage = nullptr;
         for (QAbstractButton *button : artikel->findChildren<QAbstractButton *>())
             if (button->toolTip() == QStringLiteral("Letzte Seite der Datenmenge anzeigen") && button->isVisible())
@@ -440,7 +415,7 @@ int main(int argc, char **argv)
                                    MouseClick(lastPage, lastPage->rect().center());
                                    Settle();
                                },
-                               true, false);
+                               true);
         artikel->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FreeBTPool();

@@ -230,6 +230,7 @@ void TZNDBObject::InitFilter()
     FFltLFdnr = 0;
     FFltMaxRows = 0;
     FFltStartRow = 0;
+    FFltRowsBehindPage = -1;
     FFltVolltext.clear();
     FFilterList.ClearValues();
     FFilterList.SetChanged(true);
@@ -251,6 +252,8 @@ void TZNDBObject::CopyFilter(const TZNDBObject &source)
     FFltAngelegtAmBis = source.FFltAngelegtAmBis;
     FFltMaxRows = source.FFltMaxRows;
     FFltStartRow = source.FFltStartRow;
+    FFltPageRowsFromEnd = source.FFltPageRowsFromEnd;
+    FFltRowsBehindPage = source.FFltRowsBehindPage;
     FFltVolltext = source.FFltVolltext;
     FFltFilter = source.FFltFilter;
     FFilterItems = source.FFilterItems;
@@ -298,12 +301,14 @@ void TZNDBObject::Set_FltAngelegtAmBis(const QDateTime &value)
 void TZNDBObject::Set_FltMaxRows(qint64 value)
 {
     FFltMaxRows = value;
+    FFltRowsBehindPage = -1;
     MustGenQuery();
 }
 
 void TZNDBObject::Set_FltStartRow(qint64 value)
 {
     FFltStartRow = value;
+    FFltRowsBehindPage = -1;
     MustGenQuery();
 }
 

@@ -176,6 +176,15 @@ public:
     void Set_FltMaxRows(qint64 value);
     qint64 FltStartRow() const { return FFltStartRow; }
     void Set_FltStartRow(qint64 value);
+    // The page (FltMaxRows rows from FltStartRow) read from the list's end:
+    // its `rows` rows (fewer than FltMaxRows on the last page) that stand
+    // `behind` rows before the end. The select turns the order round and
+    // skips only the rows behind the page, so a page near the end costs no
+    // walk through every row before it; the page opens on its first row.
+    // A new start or size of the page reads forward again, as does an
+    // object that cannot turn its order round (no order, SQL text of the
+    // user, no cache of its rows).
+    void Set_FltPageFromEnd(qint64 rows, qint64 behind);
     // A free SQL condition. It is SQL text by design: a select that carries
     // it runs only in a read-only transaction (znreadonlyselect.h).
     const QString &FltFilter() const { return FFltFilter; }
@@ -236,8 +245,9 @@ public:
     // Opens the list at its end: its last packet of rows is read first (the
     // order turned round, through a descending index where there is one) and
     // the earlier ones as the user moves up; the object stands on the last
-    // row. An object that reads all its rows at once opens and goes to its
-    // last row. The next Open reads from the start again.
+    // row. An object that reads all its rows at once, or a page of them,
+    // opens and goes to its last row. The next Open reads from the start
+    // again.
     void OpenAtEnd();
     bool OpenedAtEnd() const;
     virtual void SetDefaults();
@@ -453,6 +463,10 @@ private:
     void RunSelectParameters(TParams &params);
     void OpenWorkDataset(const QString &errorPrefix);
     void OpenReadOnly();
+    // The select can turn its order round and the cache take the rows from
+    // the end (OpenAtEnd, Set_FltPageFromEnd).
+    bool CanReadFromEnd() const;
+    bool ReadsPageFromEnd() const;
     // GetCount and CountUpTo: the statement made from the FROM and WHERE text
     // of the filter in force, its first column.
     qint64 RunCount(const std::function<QString(const QString &fromWhere)> &statement);
@@ -523,6 +537,9 @@ private:
     QDateTime FFltGeaendertAmVon, FFltGeaendertAmBis, FFltAngelegtAmVon, FFltAngelegtAmBis;
     qint64 FFltMaxRows = 0;
     qint64 FFltStartRow = 0;
+    qint64 FFltPageRowsFromEnd = 0;
+    qint64 FFltRowsBehindPage = -1; // -1: the page is read forward
+    bool FOpeningAtEnd = false;
     QString FFltVolltext;
     QString FFltFilter;
     TField *FLinkfield = nullptr;

@@ -55,8 +55,11 @@ void TZNDBObject::PrepareFilterListe()
         slave.AddAndTabFilter(FMainTable, QStringLiteral("ANGELEGTAM"), QStringLiteral(">=:ANGELEGTAMVON"));
     if (!IsNoFilterDate(FFltAngelegtAmBis))
         slave.AddAndTabFilter(FMainTable, QStringLiteral("ANGELEGTAM"), QStringLiteral("<=:ANGELEGTAMBIS"));
-    slave.MaxRows = FFltMaxRows;
-    slave.StartRow = FFltStartRow;
+    // A page read from its end: the order turned round, the rows behind it skipped.
+    const bool pageFromEnd = ReadsPageFromEnd();
+    slave.MaxRows = pageFromEnd ? FFltPageRowsFromEnd : FFltMaxRows;
+    slave.StartRow = pageFromEnd ? FFltRowsBehindPage : FFltStartRow;
+    slave.OrderReversed = FOpeningAtEnd || pageFromEnd;
     if (!FFilterItems.IsEmpty())
         ApplyColumnLengths(FModel, FFilterItems);
     for (const QString &condition : UserConditions())
@@ -279,6 +282,7 @@ bool TZNDBObject::ReadFromFilterList(const TStringList &lines)
         FFltAngelegtAmBis = saved.AngelegtAmBis;
         FFltMaxRows = saved.MaxRows;
         FFltStartRow = saved.StartRow;
+        FFltRowsBehindPage = -1;
         FFltVolltext = saved.Volltext;
         FFltFilter = saved.Filter;
         FFilterItems = saved.Items;

@@ -144,33 +144,51 @@ void TZNDBObject::Open()
         // The window learns of the state the failed open left.
         TOnError showState([this] { DoOnData(); });
         Close();
-        // Only OpenAtEnd reads from the end, for this one open.
-        if (FClientDataSet && !FQuerySlave->OrderReversed)
-            FClientDataSet->SetFromEnd(false);
         PrepareOpen();
+        // Read from its end, the cache holds the rows in the list's own order.
+        if (FClientDataSet)
+            FClientDataSet->SetFromEnd(FQuerySlave->OrderReversed);
         ++ZNDBObjectCounters().Opens;
         OpenWorkDataset(QStringLiteral("Fehler in Open aufgetreten:"));
+        if (FQuerySlave->OrderReversed && !FOpeningAtEnd && !FWorkDataset->IsEmpty())
+            FWorkDataset->First();
     }
     FLastRefresh = QDateTime::currentDateTime();
     DoOnData();
 }
 
+bool TZNDBObject::CanReadFromEnd() const
+{
+    return FClientDataSet && FWorkDataset == FClientDataSet && !HasRawSQL() && !FQuerySlave->OrderByText.isEmpty();
+}
+
+bool TZNDBObject::ReadsPageFromEnd() const
+{
+    return FFltMaxRows > 0 && FFltRowsBehindPage >= 0 && FFltPageRowsFromEnd > 0 && CanReadFromEnd();
+}
+
+void TZNDBObject::Set_FltPageFromEnd(qint64 rows, qint64 behind)
+{
+    FFltPageRowsFromEnd = rows;
+    FFltRowsBehindPage = behind;
+    MustGenQuery();
+}
+
 void TZNDBObject::OpenAtEnd()
 {
-    const bool packets = FClientDataSet && FWorkDataset == FClientDataSet && FClientDataSet->PacketRecords() > 0
-                         && !HasRawSQL() && !FQuerySlave->OrderByText.isEmpty();
+    // A page holds few rows: they are all read at once, forward or from the end.
+    const bool packets = CanReadFromEnd() && FClientDataSet->PacketRecords() > 0 && FFltMaxRows == 0;
     if (!packets) {
         if (!Get_Active())
             Open();
         Last();
         return;
     }
-    FQuerySlave->OrderReversed = true;
-    FClientDataSet->SetFromEnd(true);
+    FOpeningAtEnd = true;
     MustGenQuery();
     // The next statement is the plain one again; the rows read stay as they are.
     const auto forward = qScopeGuard([this] {
-        FQuerySlave->OrderReversed = false;
+        FOpeningAtEnd = false;
         MustGenQuery();
     });
     Open();

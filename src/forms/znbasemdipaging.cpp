@@ -165,13 +165,17 @@ void TfrmZNBaseMDI::OpenPage()
         return;
     const qint64 firstRow = Page * PageRows;
     ShowCountText();
+    // The object keeps its page: opened again (a click on a column title,
+    // "Aktualisieren") it reads this page in its new order, not every row.
     TZNDBObject *object = ActiveZNDBObj;
     object->Set_FltStartRow(firstRow);
     object->Set_FltMaxRows(PageRows);
-    const auto resetLimits = qScopeGuard([object] {
-        object->Set_FltStartRow(0);
-        object->Set_FltMaxRows(0);
-    });
+    // A page in the back half is read from the end: the server then skips
+    // the rows behind it, not all those before it.
+    const qint64 rows = std::min(PageRows, RecordCount - firstRow);
+    const qint64 behind = RecordCount - firstRow - rows;
+    if (PageRows > 0 && rows > 0 && behind < firstRow)
+        object->Set_FltPageFromEnd(rows, behind);
     object->Open();
 }
 

@@ -36,6 +36,16 @@ void Artikel(TUserDriver &user, int anzahl)
                   .arg(anzahl));
 }
 
+// The descriptions of the rows the list shows, in their order.
+QStringList Bezeichnungen(TUserDriver &user)
+{
+    const qsizetype at = user.Columns().indexOf(QStringLiteral("Bezeichnung"));
+    QStringList texte;
+    for (const QStringList &zeile : user.GridRows())
+        texte << zeile.value(at).trimmed();
+    return texte;
+}
+
 // The article of the number on the card, found through the list's search.
 void ArtikelZeigen(TUserDriver &user, const QString &nummer)
 {
@@ -66,6 +76,37 @@ TEST(ArtikelAlsBenutzer, ThePageButtonsReachTheLastOf50003Articles)
     EXPECT_EQ(user.Cell(2, QStringLiteral("Artikelnr.")).trimmed(), u"50003");
     user.Click(QStringLiteral("Erste Seite der Datenmenge anzeigen"));
     EXPECT_EQ(user.Cell(0, QStringLiteral("Artikelnr.")).trimmed(), u"1");
+}
+
+// 1,003 articles in pages of 200: a click on a column title sorts the page
+// the list stands on and reads only that page, not every article; the last
+// page then holds the last rows of the new order, a second click turns the
+// order round on that page, and the page before it follows the same order.
+TEST(ArtikelAlsBenutzer, AClickOnAColumnTitleSortsThePageShown)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    Artikel(user, 1003);
+    user.SideBar(QStringLiteral("Artikel"));
+    user.Tab(QStringLiteral("Liste"));
+    user.ClickHeader(QStringLiteral("Bezeichnung"));
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"1 - 200 von 1.003 Datensätzen (Seite 1 von 6)");
+    QStringList texte = Bezeichnungen(user);
+    ASSERT_EQ(texte.size(), 200);
+    EXPECT_EQ(texte.mid(0, 3).join(u", "), u"Artikel 1, Artikel 10, Artikel 100");
+
+    user.Click(QStringLiteral("Letzte Seite der Datenmenge anzeigen"));
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"1.001 - 1.003 von 1.003 Datensätzen (Seite 6 von 6)");
+    EXPECT_EQ(Bezeichnungen(user).join(u", "), u"Artikel 997, Artikel 998, Artikel 999");
+    user.ClickHeader(QStringLiteral("Bezeichnung"));
+    EXPECT_EQ(Bezeichnungen(user).join(u", "), u"Artikel 100, Artikel 10, Artikel 1");
+
+    user.Click(QStringLiteral("Vorherige Seite der Datenmenge anzeigen"));
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"801 - 1.000 von 1.003 Datensätzen (Seite 5 von 6)");
+    texte = Bezeichnungen(user);
+    ASSERT_EQ(texte.size(), 200);
+    EXPECT_EQ(texte.front(), u"Artikel 278");
+    EXPECT_EQ(texte.back(), u"Artikel 1000");
 }
 
 TEST(ArtikelAlsBenutzer, TheListShowsItsRowsOnTheSecondOpening)

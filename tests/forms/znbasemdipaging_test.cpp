@@ -168,7 +168,7 @@ TEST_F(ListPaging, AboveTheThresholdTheUserIsAskedBeforeAllRowsAreFetched)
     EXPECT_EQ(PageText(), QStringLiteral("250 Datensätze gefunden"));
     EXPECT_EQ(Window->PageRows, 0);
     EXPECT_EQ(answers.Remaining(), 0);
-    // Paging is reset after every open: the next open counts again with no limit.
+    // Without pages the object holds no limit: the next open counts and reads every row.
     EXPECT_EQ(Object().FltMaxRows(), 0);
     EXPECT_EQ(Object().FltStartRow(), 0);
 }

@@ -592,8 +592,8 @@ void TfrmAtrBst::edtRabattExit()
     FAtrBst->Set_RABATT(neu);
     if (neu == alt || !AtrBstHatPositionen(*FAPRoot))
         return;
-    if (MsgBox(this, QStringLiteral("Möchten Sie den neuen Rabatt auf alle Positionen vergeben?"),
-               QStringLiteral("Rabattänderung"), MB_YESNO | MB_ICONQUESTION)
+    if (MsgBoxKeepingData(this, QStringLiteral("Möchten Sie den neuen Rabatt auf alle Positionen vergeben?"),
+                          QStringLiteral("Rabattänderung"), MB_YESNO | MB_ICONQUESTION, mrNo)
         != mrYes)
         return;
     if (FAtrBst->Get_GEBUCHT()) {

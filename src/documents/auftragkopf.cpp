@@ -456,8 +456,10 @@ void TfrmAuftrag::rbtProvisionClick()
     AtrBst()->Set_PROVISIONSBASIS(basis);
     DoPost();
     if (AtrBstHatPositionen(*APRoot())
-        && MsgBox(this, QStringLiteral("Soll der Provisionsbetrag für die vorhandenen Positionen neu berechnet werden?"),
-                  MB_YESNO | MB_ICONQUESTION)
+        && MsgBoxKeepingData(this,
+                             QStringLiteral("Soll der Provisionsbetrag für die vorhandenen Positionen neu berechnet "
+                                            "werden?"),
+                             MB_YESNO | MB_ICONQUESTION, mrNo)
                == mrYes) {
         AtrBst()->Edit();
         for (TAPNode *node = APRoot()->FirstAPChild(); node; node = node->NextAP())

@@ -269,7 +269,8 @@ void TfrmMahnlauf::MarkierungenEntfernen()
 {
     if (cdsOffposMa->rowCount() == 0)
         return;
-    if (MsgBox(this, QStringLiteral("Möchten Sie jetzt alle Markierungen entfernen?"), MB_YESNO | MB_ICONQUESTION)
+    if (MsgBoxKeepingData(this, QStringLiteral("Möchten Sie jetzt alle Markierungen entfernen?"),
+                          MB_YESNO | MB_ICONQUESTION, mrNo)
         != mrYes)
         return;
     const QModelIndex aktuell = grdOffposMa->currentIndex();

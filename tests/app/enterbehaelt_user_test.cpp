@@ -149,6 +149,15 @@ TEST(EnterBehaelt, EveryQuestionThatDeletesOrPostsKeepsTheDataOnEnter)
          },
          "Soll der offene Posten überschrieben werden?", "select list(ZAHLBARBIS) from OFFPOS",
          [](TUserDriver &user) { Gedruckt(user, QStringLiteral("Rechnung")); }},
+        // The positions keep the discounts agreed for each of them.
+        {"neuer Rabatt auf alle Positionen",
+         [](TUserDriver &user) { NeuerBeleg(user, QStringLiteral("Rechnung")); },
+         "Möchten Sie den neuen Rabatt auf alle Positionen vergeben?", "select list(RABATT) from ATRPOS",
+         [](TUserDriver &user) {
+             user.Tab(QStringLiteral("Kopfdaten"));
+             user.TypeInto(QStringLiteral("Rabatt"), QStringLiteral("5"));
+             user.Click(QStringLiteral("Speichern"));
+         }},
     };
     for (const TEnterFall &fall : faelle) {
         SCOPED_TRACE(fall.Fall);

@@ -53,7 +53,16 @@ TEST(ZdTimer, RunsOnlyWhenEnabledWithAHandlerAndAnInterval)
         if (c.Handler)
             timer.SetOnTimer(log.Handler());
         timer.SetEnabled(c.Enabled);
-        QTest::qWait(120);
+        // A timer that runs is waited for as long as a loaded machine may
+        // keep it from its first tick; one that must not run gets six of
+        // its intervals.
+        QElapsedTimer waited;
+        waited.start();
+        do
+            QTest::qWait(20);
+        while (c.Runs && log.Times.isEmpty() && waited.elapsed() < 5000);
+        if (!c.Runs)
+            QTest::qWait(100);
         EXPECT_EQ(!log.Times.isEmpty(), c.Runs) << c.Enabled << c.Handler << c.Interval << c.Threaded;
     }
 }

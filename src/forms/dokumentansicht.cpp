@@ -72,6 +72,10 @@ TDokumentAnsicht::TDokumentAnsicht(const QString &name, QWidget *parent) : QWidg
             [this](const QModelIndex &current) { ShowFolder(current); });
     connect(FList, &QAbstractItemView::activated, this, &TDokumentAnsicht::OpenListEntry);
     connect(FDetails, &QAbstractItemView::activated, this, &TDokumentAnsicht::OpenListEntry);
+    // The file types are named by the desktop's own words ("Anwendungsprotokoll"),
+    // known only once the folder is read.
+    connect(FFiles, &QFileSystemModel::directoryLoaded, this, &TDokumentAnsicht::WidenColumnsToTheirTexts,
+            Qt::QueuedConnection);
     // A model's listing of a folder, read before a folder in it was made (a
     // record's folder made as the view is pointed at it), may come in after
     // that and take the new folder's entry away again: the view would fall
@@ -258,4 +262,15 @@ void TDokumentAnsicht::SelectAndRename(const QString &path)
 QWidget *TDokumentAnsicht::ActiveList() const
 {
     return FStack->currentWidget();
+}
+
+// Only ever wider: a width the user gave a column stays where the texts fit.
+void TDokumentAnsicht::WidenColumnsToTheirTexts()
+{
+    for (int column = 1; column < FDetails->header()->count(); ++column) {
+        const int before = FDetails->columnWidth(column);
+        FDetails->resizeColumnToContents(column);
+        if (FDetails->columnWidth(column) < before)
+            FDetails->setColumnWidth(column, before);
+    }
 }

@@ -67,6 +67,7 @@ private:
     // late listing of the models took their entries away while they exist.
     void KeepRoot();
     void KeepShownFolder();
+    void WidenColumnsToTheirTexts();
     void OpenListEntry(const QModelIndex &index);
 
     QSplitter *FSplitter = nullptr;

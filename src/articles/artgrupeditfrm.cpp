@@ -13,7 +13,9 @@
 #include "model/artgrupregeln.h"
 #include "model/btobj.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -136,9 +138,17 @@ void TfrmArtgrupedit::InBearbeitung()
         Gruppe().Edit();
 }
 
+// Only a move to another field is stopped: the way out ("Abbruch", Escape,
+// another window) must not be, and "Ok" refuses the empty name itself.
+bool TfrmArtgrupedit::FocusStaysInTheFields()
+{
+    const QWidget *next = QApplication::focusWidget();
+    return next && next->window() == this && !qobject_cast<const QAbstractButton *>(next);
+}
+
 void TfrmArtgrupedit::NameVerlassen()
 {
-    if (!FFuellen && isVisible() && dbedtGruppe->text().trimmed().isEmpty()) {
+    if (!FFuellen && isVisible() && FocusStaysInTheFields() && dbedtGruppe->text().trimmed().isEmpty()) {
         MsgBox(this, QStringLiteral("Bitte geben Sie einen gültigen Gruppennamen an."), MB_OK | MB_ICONWARNING);
         dbedtGruppe->setFocus();
     }

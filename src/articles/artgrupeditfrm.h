@@ -51,6 +51,7 @@ private:
     void ZeigeBild();
     void InBearbeitung();
     bool VaterUebernehmen();
+    bool FocusStaysInTheFields();
     void NameVerlassen();
 
     TZNObjHandle<TArtgrup> FAlleGruppen;

@@ -4,11 +4,13 @@
 // meets them on the company of the program's first start: a letter in a
 // number field gives '"5x" im Feld "Steuer" ist keine gültige Zahl.' when
 // the field is left and again on "Ok"; the dialog stays open with the
-// focus there, and nothing is written.
+// focus there, and nothing is written. A new article group, left by Escape
+// or "Abbruch", goes without a word about its empty name.
 
 #include "optionenseite.h"
 #include "usersupport/userdriver.h"
 
+#include "articles/artgrupeditfrm.h"
 #include "articles/artikelpreiseeditfrm.h"
 #include "articles/artstlsteditfrm.h"
 #include "finance/fibueditfrm.h"
@@ -165,5 +167,38 @@ TEST(EditDialogeAlsBenutzer, ANewAddressGroupNamesALetterInItsNumberFields)
     });
     user.Click(QStringLiteral("Neu"));
     EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Value(gruppen).toInt(), vorher);
+}
+
+// Artikelgruppen > "Neu": the empty name is refused when the user moves on
+// inside the dialog, but Escape and "Abbruch" leave at once, also after a
+// letter typed and taken back, without that word, and store nothing.
+TEST(EditDialogeAlsBenutzer, ANewArticleGroupIsLeftByEscapeOrAbbruchWithoutAWord)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString gruppen = QStringLiteral("select count(*) from ARTGRUP");
+    const int vorher = user.Value(gruppen).toInt();
+    user.SideBar(QStringLiteral("Artikelgruppen"));
+    for (const bool mitEscape : {true, false}) {
+        SCOPED_TRACE(mitEscape ? "Escape" : "Abbruch");
+        user.WhenDialog<TfrmArtgrupedit>([&](TfrmArtgrupedit *dialog) {
+            user.Answers().Answer(mrOk, QStringLiteral("Bitte geben Sie einen gültigen Gruppennamen an."));
+            user.Type(QStringLiteral("x"));
+            user.Key(Qt::Key_Backspace);
+            user.Key(Qt::Key_Tab);
+            EXPECT_EQ(user.Answers().Remaining(), 0) << "keine Meldung beim Verlassen";
+            EXPECT_EQ(QApplication::focusWidget(), user.Field(QStringLiteral("Gruppe")));
+            user.Type(QStringLiteral("y"));
+            user.Key(Qt::Key_Backspace);
+            if (mitEscape)
+                user.Key(Qt::Key_Escape);
+            else
+                user.Click(QStringLiteral("Abbruch"));
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        user.Click(QStringLiteral("Neu"));
+        EXPECT_EQ(user.DialogsExpected(), 0);
+    }
     EXPECT_EQ(user.Value(gruppen).toInt(), vorher);
 }

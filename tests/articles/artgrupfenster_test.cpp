@@ -157,9 +157,8 @@ TEST_F(ArtgrupFenster, AParentInsideTheGroupAndABlankOrTakenNameAreRefused)
     // A blank name and a taken one get the same answer; the dialog stays on the name.
     for (const char *name : {"   ", "B"}) {
         ImDialog<TfrmArtgrupedit>([this, name](TfrmArtgrupedit &d) {
-            // Leaving the field blank already says so.
-            if (QLatin1String(name).trimmed().isEmpty())
-                Answers.Answer(mrOk, QStringLiteral("Bitte geben Sie einen gültigen Gruppennamen an."));
+            // Straight to "Ok": the save itself refuses the blank name (moving on
+            // to another field says so earlier: EditDialogeAlsBenutzer).
             Tippe(d.dbedtGruppe, QLatin1String(name));
             Answers.Answer(mrOk, QStringLiteral("Bitte geben Sie einen eindeutigen Gruppennamen ein."));
             d.actBtnOk->trigger();

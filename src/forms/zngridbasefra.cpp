@@ -995,6 +995,20 @@ void TfraGridBase::GoToStart()
         DBObject->Open();
 }
 
+// Ctrl+End and Ctrl+Home go to the last or first record, as in a list of
+// records, not to a corner cell: the column the user reads stays on the screen.
+void TfraGridBase::GoToRowInSameColumn(bool last)
+{
+    QAbstractItemModel *model = FGrid->model();
+    const int rows = model ? model->rowCount(FGrid->rootIndex()) : 0;
+    if (rows == 0)
+        return;
+    const int column = FGrid->currentIndex().isValid() ? FGrid->currentIndex().column() : FGrid->columnAt(0);
+    const QModelIndex target = model->index(last ? rows - 1 : 0, std::max(column, 0), FGrid->rootIndex());
+    FGrid->setCurrentIndex(target);
+    FGrid->scrollTo(target);
+}
+
 void TfraGridBase::FetchRowsBefore()
 {
     if (!FModel->CanFetchFront())
@@ -1022,15 +1036,21 @@ bool TfraGridBase::eventFilter(QObject *watched, QEvent *event)
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int key = keyEvent->key();
         const bool control = keyEvent->modifiers() & Qt::ControlModifier;
-        if (key == Qt::Key_End && control)
+        const bool toEnd = key == Qt::Key_End && control;
+        const bool toStart = key == Qt::Key_Home && control;
+        if (toEnd)
             GoToEnd(static_cast<QAbstractItemView *>(watched));
-        else if (key == Qt::Key_Home && control)
+        else if (toStart)
             GoToStart();
         else if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && watched == FGrid && FGrid->rowAt(0) <= 0)
             FetchRowsBefore();
         GridKeyDown(key, keyEvent->modifiers());
         if (key == 0)
             return true;
+        if ((toEnd || toStart) && watched == FGrid) {
+            GoToRowInSameColumn(toEnd);
+            return true;
+        }
         const QString text = keyEvent->text();
         if (text.size() == 1 && !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             QChar character = text.front();

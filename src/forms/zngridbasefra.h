@@ -232,6 +232,7 @@ protected:
     void GoToStart();
     // The packet before the first row shown of a list read from its end;
     // the rows in view stay in place.
+    void GoToRowInSameColumn(bool last);
     void FetchRowsBefore();
 
     TGridView *FView = nullptr;

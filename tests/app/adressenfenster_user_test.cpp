@@ -5,6 +5,7 @@
 // within the screen, and the turnover overview with its navigator panel.
 
 #include "seitentext.h"
+#include "usersupport/screenreading.h"
 #include "usersupport/userdriver.h"
 #include "usersupport/windowchecks.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -290,6 +292,25 @@ TEST(KundenAlsBenutzer, TheTurnoverOverviewStepsThroughTheCustomersInItsPanel)
     EXPECT_EQ(CrushedControls(umsatz->fraNavigator), QStringList());
 }
 
+namespace {
+
+// The column lies (at least in part) inside the visible part of the grid.
+bool ColumnOnScreen(TUserDriver &user, const QString &caption)
+{
+    auto *grid = qobject_cast<QTableView *>(MainGrid(user.ActiveWindow()));
+    if (!grid)
+        return false;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        if (grid->model()->headerData(column, Qt::Horizontal).toString() == caption) {
+            const int left = grid->columnViewportPosition(column);
+            return !grid->isColumnHidden(column) && left + grid->columnWidth(column) > 0 &&
+                   left < grid->viewport()->width();
+        }
+    return false;
+}
+
+} // namespace
+
 // The letter tab "*" on more customers than one packet: after "Ja" the
 // grid shows the first customers at once; Ctrl+End shows the last customer
 // without reading every one before him, and the user paging up from there
@@ -317,6 +338,9 @@ TEST(KundenAlsBenutzer, AListOfManyCustomersShowsItsFirstRowsAndReadsOnToTheLast
     EXPECT_LT(zeilen.size(), 1000);
     EXPECT_EQ(user.Cell(int(zeilen.size()) - 1, QStringLiteral("Kundennr.")).trimmed(), u"11000");
     EXPECT_EQ(user.Cell(int(zeilen.size()) - 2, QStringLiteral("Kundennr.")).trimmed(), u"10999");
+    // The last customer, in the column the user was in: the numbers stay on
+    // the screen, not the grid's empty last columns.
+    EXPECT_TRUE(ColumnOnScreen(user, QStringLiteral("Kundennr.")));
 
     for (int i = 0; i < 200 && user.Cell(0, QStringLiteral("Kundennr.")).trimmed() != u"10001"; ++i)
         user.Key(Qt::Key_PageUp);

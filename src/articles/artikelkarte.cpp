@@ -12,6 +12,7 @@
 #include "base/zngraphics.h"
 #include "base/znbcd.h"
 #include "base/dberror.h"
+#include "base/eingabefehler.h"
 #include "base/formatsettings.h"
 #include "base/verove.h"
 #include "controls/formhelpers.h"
@@ -165,9 +166,7 @@ bool TfrmArtikel::ZahlLesen(QLineEdit *edit, TBcd &wert)
     }
     if (TryStrToBcd(text, wert))
         return true;
-    MsgBox(this,
-           Format(QStringLiteral("\"%s\" im Feld \"%s\" ist keine gültige Zahl."), {edit->text(), ControlCaption(edit)}),
-           MB_OK | MB_ICONWARNING);
+    MsgBox(this, KeineGueltigeZahl(edit->text(), ControlCaption(edit)), MB_OK | MB_ICONWARNING);
     // The keys go back to the refused field once the stored value is shown
     // there again: what the user types next must not land in the field the
     // Tab was heading for.

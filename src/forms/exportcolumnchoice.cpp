@@ -1,5 +1,6 @@
 #include "forms/exportcolumnchoice.h"
 
+#include "base/germansort.h"
 #include "forms/znexportpipe.h"
 
 #include <algorithm>
@@ -15,10 +16,10 @@ TExportItemList ExportItemsWhere(const TZNExportPipe &pipe, bool (*keep)(const T
     return items;
 }
 
-void ExportSortByName(TExportItemList &items)
+void ExportSortByCaption(TExportItemList &items)
 {
     std::stable_sort(items.begin(), items.end(), [](const TZNExportBaseItem *a, const TZNExportBaseItem *b) {
-        return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0;
+        return CompareGerman(a->ShownCaption(), b->ShownCaption()) < 0;
     });
 }
 
@@ -43,14 +44,14 @@ TExportItemList ExportSelectedItems(const TZNExportPipe &pipe)
 TExportItemList ExportUnselectedItems(const TZNExportPipe &pipe)
 {
     TExportItemList items = ExportItemsWhere(pipe, [](const TZNExportBaseItem &item) { return !item.Selected; });
-    ExportSortByName(items);
+    ExportSortByCaption(items);
     return items;
 }
 
-TExportItemList ExportItemsByName(const TZNExportPipe &pipe)
+TExportItemList ExportItemsByCaption(const TZNExportPipe &pipe)
 {
     TExportItemList items = ExportItemsWhere(pipe, [](const TZNExportBaseItem &) { return true; });
-    ExportSortByName(items);
+    ExportSortByCaption(items);
     return items;
 }
 

@@ -4,7 +4,9 @@
 // the others by name on the right; each operation first puts the pipe into
 // the left list's order, then changes selection and order, and the wizard
 // rebuilds both lists from the pipe. Highlighted columns are given in their
-// list order.
+// list order. The lists name each column as the user reads it
+// (TZNExportBaseItem::ShownCaption) and sort by that name; the file keeps
+// the column's own name where its format needs one.
 
 #include <vector>
 
@@ -15,10 +17,10 @@ using TExportItemList = std::vector<TZNExportBaseItem *>;
 
 // The selected columns in pipe order (the left list).
 TExportItemList ExportSelectedItems(const TZNExportPipe &pipe);
-// The other columns, sorted by name (the right list).
+// The other columns, sorted by the name shown (the right list).
 TExportItemList ExportUnselectedItems(const TZNExportPipe &pipe);
-// Every column, sorted by name (the lock and tag lists).
-TExportItemList ExportItemsByName(const TZNExportPipe &pipe);
+// Every column, sorted by the name shown (the lock and tag lists).
+TExportItemList ExportItemsByCaption(const TZNExportPipe &pipe);
 
 // Each listed column moved to its list index.
 void ExportOrderAsListed(TZNExportPipe &pipe, const TExportItemList &listed);

@@ -24,7 +24,7 @@ void TExportFieldList::Fill(const std::vector<TZNExportBaseItem *> &items)
     clear();
     for (const TZNExportBaseItem *item : items)
         addTopLevelItem(new QTreeWidgetItem(
-            QStringList{item->Name, ZNExportFieldKindName(item->FieldKind), QString::number(item->Size)}));
+            QStringList{item->ShownCaption(), ZNExportFieldKindName(item->FieldKind), QString::number(item->Size)}));
 }
 
 std::vector<TZNExportBaseItem *> TExportFieldList::Highlighted() const

@@ -1,7 +1,8 @@
 #pragma once
-// One column list of the export wizard's field choice: the columns "Feldname",
-// "Feldtyp" and "Größe", several rows highlighted at once, and dragging
-// between the two lists of the page (nothing else is accepted).
+// One column list of the export wizard's field choice: the columns "Feldname"
+// (the name the user reads in the list the export came from, else the
+// field's label), "Feldtyp" and "Größe", several rows highlighted at once,
+// and dragging between the two lists of the page (nothing else is accepted).
 
 #include <QTreeWidget>
 #include <functional>

@@ -642,17 +642,19 @@ void TfrmExport::FillFormatPage()
 }
 
 // The lock list holds the columns whose name contains "SPERRE"; the tag list
-// every column; both by name, ticked by the column's flag.
+// every column; both show and sort by the name the user reads, ticked by the
+// column's flag. Each row keeps its column's own name.
 void TfrmExport::FillCheckList(QListWidget *list, bool locks)
 {
     const QSignalBlocker blocker(list);
     list->clear();
     if (!FPipe)
         return;
-    for (TZNExportBaseItem *item : ExportItemsByName(*FPipe)) {
+    for (TZNExportBaseItem *item : ExportItemsByCaption(*FPipe)) {
         if (locks && !item->Name.contains(QLatin1String("SPERRE"), Qt::CaseInsensitive))
             continue;
-        auto *row = new QListWidgetItem(item->Name, list);
+        auto *row = new QListWidgetItem(item->ShownCaption(), list);
+        row->setData(Qt::UserRole, item->Name);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState((locks ? item->IsLock : item->IsXMLTag) ? Qt::Checked : Qt::Unchecked);
     }
@@ -661,7 +663,7 @@ void TfrmExport::FillCheckList(QListWidget *list, bool locks)
 void TfrmExport::CheckListChanged(QListWidget *list, bool locks)
 {
     for (int i = 0; i < list->count(); ++i)
-        if (TZNExportBaseItem *item = FPipe->FindItem(list->item(i)->text()))
+        if (TZNExportBaseItem *item = FPipe->FindItem(list->item(i)->data(Qt::UserRole).toString()))
             (locks ? item->IsLock : item->IsXMLTag) = list->item(i)->checkState() == Qt::Checked;
     Changed();
 }

@@ -1,6 +1,7 @@
 #include "forms/zndbedits.h"
 
 #include "base/bcd.h"
+#include "base/eingabefehler.h"
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
@@ -208,7 +209,7 @@ void TZNwwDBEdit::RefuseValue()
         const bool number =
             TBcd::TryParse(typed, value, FormatSettings().DecimalSeparator) || TBcd::TryParse(typed, value, u'.');
         message = number ? Format(QStringLiteral("Der Wert %s passt nicht in das Feld \"%s\"."), {typed, caption})
-                         : Format(QStringLiteral("\"%s\" im Feld \"%s\" ist keine gültige Zahl."), {typed, caption});
+                         : KeineGueltigeZahl(typed, caption);
     }
     MsgBox(this, message, MB_OK | MB_ICONWARNING);
     setFocus();

@@ -15,6 +15,13 @@ QString ZNExportFieldKindName(int kind)
     return kind >= 0 && kind < int(names.size()) ? QString::fromLatin1(names[size_t(kind)]) : QString();
 }
 
+QString TZNExportBaseItem::ShownCaption() const
+{
+    if (!ListCaption.isEmpty())
+        return ListCaption;
+    return DisplayLabel.isEmpty() || DisplayLabel == QLatin1String("-") ? Name : DisplayLabel;
+}
+
 TZNExportBaseItem::TZNExportBaseItem(const QString &name, int kind) : Name(name), FieldKind(kind) {}
 
 // ---- field item ----------------------------------------------------------------------------

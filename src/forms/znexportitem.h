@@ -59,7 +59,8 @@ public:
     bool IsLock = false;
     QString DisplayLabel;
     // The column's title in the list the export was started from; empty
-    // for a column the list does not show.
+    // for a column the list does not show. The address's group text takes
+    // the name of the group column it stands in for.
     QString ListCaption;
     bool Selected = true;
     bool IsXMLTag = false;
@@ -75,8 +76,10 @@ public:
     virtual QString Get_DisplayText() const = 0;
     virtual QVariant Get_Value() const { return Get_DisplayText(); }
     QString Get_DisplayLabel() const { return DisplayLabel.isEmpty() ? Name : DisplayLabel; }
-    // The name a user reads for the column: its title in the list, else its label.
-    QString ShownCaption() const { return ListCaption.isEmpty() ? Get_DisplayLabel() : ListCaption; }
+    // The name a user reads for the column: its title in the list, else its
+    // label; the column's own name where the model gives it no label (or
+    // "-", its mark of a column no window shows).
+    QString ShownCaption() const;
     // The text value with machineReadable, else the display text.
     QString ValueText(bool machineReadable) const { return machineReadable ? Get_AsString() : Get_DisplayText(); }
 

@@ -134,7 +134,8 @@ public:
 
 protected:
     // Whether the run may go to the printer, a mail or a file; asked before
-    // anything is output (the preview and the designer never ask).
+    // anything is output, and by the preview's own "Drucken" before it
+    // prints (showing the preview and the designer never ask).
     virtual bool AusgabeErlaubt() { return true; }
     virtual void DoAddEMailAttachments(TDruckMail & /*mail*/) {}
     virtual void DoExportAfterPrint() {}

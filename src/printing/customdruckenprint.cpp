@@ -127,7 +127,9 @@ bool TCustomDrucken::PrintCopy(int copy)
     const bool sent = AusgabeArt != 5 || SendEMail();
     if (AusgabeArt == 4) {
         ll.ZNViewerProhibitSendTo();
-        if (IsLLError(ll.ZNPreviewDisplay(Formularname, QString())))
+        // The preview's own "Drucken" sends the pages out as a print to the
+        // printer would: it asks what such a print asks first.
+        if (IsLLError(ll.ZNPreviewDisplay(Formularname, QString(), [this] { return AusgabeErlaubt(); })))
             return false;
     }
     if (AusgabeArt >= 4 && AusgabeArt <= 6 && IsLLError(ll.ZNPreviewDeleteFiles(Formularname, QString())))

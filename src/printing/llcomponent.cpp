@@ -150,9 +150,10 @@ int TLLComponent::ZNViewerProhibitSendTo()
     return FEngineJob.ViewerProhibitAction(LL_VIEWER_SENDTO);
 }
 
-int TLLComponent::ZNPreviewDisplay(const QString &projectFile, const QString &tempPath)
+int TLLComponent::ZNPreviewDisplay(const QString &projectFile, const QString &tempPath,
+                                   std::function<bool()> mayPrint)
 {
-    return FEngineJob.PreviewDisplay(projectFile, tempPath, FParentWindow);
+    return FEngineJob.PreviewDisplay(projectFile, tempPath, FParentWindow, std::move(mayPrint));
 }
 
 int TLLComponent::ZNPreviewDeleteFiles(const QString &projectFile, const QString &tempPath)

@@ -63,7 +63,8 @@ public:
     int ZNDefineLayout(const QString &title, int kindFlags, const QString &projectFile);
     int ZNDesignerProhibitAction(int menuId);
     int ZNViewerProhibitSendTo();
-    int ZNPreviewDisplay(const QString &projectFile, const QString &tempPath);
+    // mayPrint is asked before the preview's "Drucken" prints (none: always).
+    int ZNPreviewDisplay(const QString &projectFile, const QString &tempPath, std::function<bool()> mayPrint = {});
     int ZNPreviewDeleteFiles(const QString &projectFile, const QString &tempPath);
     int ZNPrinterSetup(int kind, const QString &projectFile);
     // With device settings they replace those of the printer file, else only the printer changes.

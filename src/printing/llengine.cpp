@@ -363,7 +363,8 @@ void TLLEngineJob::EndJob()
 
 // ---- preview -------------------------------------------------------------------------------------------------
 
-int TLLEngineJob::PreviewDisplay(const QString &projectFile, const QString & /*tempPath*/, QWidget *parent)
+int TLLEngineJob::PreviewDisplay(const QString &projectFile, const QString & /*tempPath*/, QWidget *parent,
+                                 std::function<bool()> mayPrint)
 {
     const QString call = QStringLiteral("LlPreviewDisplay(%1)").arg(projectFile);
     const auto it = FPreviews.constFind(projectFile);
@@ -376,6 +377,7 @@ int TLLEngineJob::PreviewDisplay(const QString &projectFile, const QString & /*t
     request.Printers = LLEngineHooks().Printers;
     request.Printer = it.value().Printer;
     request.SendToProhibited = FViewerProhibited.contains(LL_VIEWER_SENDTO);
+    request.MayPrint = std::move(mayPrint);
     const QString pdf = QStringLiteral("PDF");
     const QString file = ExportParameter(pdf, QStringLiteral("Export.File"));
     if (!file.isEmpty())

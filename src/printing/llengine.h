@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class ILLPrinterPort;
@@ -79,7 +80,9 @@ public:
     int XSetParameter(int extensionType, const QString &extensionName, const QString &key, const QString &value);
 
     // ---- preview ------------------------------------------------------------------------------------------
-    int PreviewDisplay(const QString &projectFile, const QString &tempPath, QWidget *parent);
+    // mayPrint: see TLLPreviewRequest::MayPrint.
+    int PreviewDisplay(const QString &projectFile, const QString &tempPath, QWidget *parent,
+                       std::function<bool()> mayPrint = {});
     int PreviewDeleteFiles(const QString &projectFile, const QString &tempPath);
     int ViewerProhibitAction(int action);
 

@@ -55,6 +55,9 @@ struct TLLPreviewRequest {
     bool SendToProhibited = false;
     std::shared_ptr<ILLPrinterPort> Printers;
     QString ExportFile;       // the file "Als PDF speichern" proposes (full path), empty: none
+    // Asked before "Drucken" prints, as the print's other outputs ask
+    // before they begin; false prints nothing. None: always allowed.
+    std::function<bool()> MayPrint;
 };
 
 struct TLLOptionsRequest {

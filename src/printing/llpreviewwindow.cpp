@@ -73,6 +73,8 @@ void TLLPreviewWindow::ShowPage(int index)
 
 int TLLPreviewWindow::PrintPages()
 {
+    if (FRequest.MayPrint && !FRequest.MayPrint())
+        return LL_ERR_USER_ABORTED;
     const QString printer = FRequest.Printer.isEmpty() ? FRequest.Printers->DefaultPrinter() : FRequest.Printer;
     const int result = printer.isEmpty() ? LL_ERR_NO_PRINTER
                                          : FRequest.Printers->PrintPages(printer, *FRequest.Pages, FRequest.Title);

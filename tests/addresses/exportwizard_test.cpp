@@ -157,8 +157,8 @@ TEST_F(ExportWizardFromList, ExportFromTheListWritesAllEightFormatsAndItsSetting
         QStringList locks;
         for (int i = 0; i < w.clbLocks->count(); ++i)
             locks << w.clbLocks->item(i)->text();
-        EXPECT_TRUE(locks.contains(QStringLiteral("AUFTRAGSSPERRE")));
-        EXPECT_TRUE(locks.contains(QStringLiteral("MAHNSPERRE")));
+        EXPECT_TRUE(locks.contains(QStringLiteral("Auftragssperre")));
+        EXPECT_TRUE(locks.contains(QStringLiteral("Mahnsperre")));
 
         struct TFormatRun {
             int Format;
@@ -193,7 +193,7 @@ TEST_F(ExportWizardFromList, ExportFromTheListWritesAllEightFormatsAndItsSetting
         w.lvSelected->Highlight({w.Pipe()->FindItem(QStringLiteral("PLZ"))});
         w.UpClick();
         w.NextClick();
-        w.clbLocks->findItems(QStringLiteral("AUFTRAGSSPERRE"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+        w.clbLocks->findItems(QStringLiteral("Auftragssperre"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
         w.rgFormat->button(efiASCII)->click();
         w.NextClick();
         w.cmbFeldTrenner->setCurrentText(QStringLiteral("|"));

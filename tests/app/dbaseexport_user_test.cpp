@@ -3,11 +3,13 @@
 // "Ausführen". The dBase file holds code page 850, which lacks "€", "„", "“"
 // and "–": such a row is written with "?" in their place (as python's
 // dbfread reads it back), the result says so and the protocol names it,
-// and its field by the column's title in the list.
+// and its field by the column's title in the list. The wizard's lists name
+// the fields as the user reads them.
 
 #include "common/dbftestsupport.h"
 #include "usersupport/userdriver.h"
 
+#include "base/germansort.h"
 #include "common/testsupport.h"
 #include "forms/logfrm.h"
 
@@ -18,7 +20,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QListWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -54,6 +58,38 @@ void ListeAlsDBase(TUserDriver &user, const std::function<void()> &oeffneListe, 
     user.Choose(QStringLiteral("Export"));
     EXPECT_EQ(user.DialogsExpected(), 0);
     EXPECT_EQ(user.Answers().Remaining(), 0);
+}
+
+// One of the wizard's two field lists, by the title above it.
+QTreeWidget *Feldliste(QDialog *wizard, const QString &titel)
+{
+    for (QGroupBox *box : wizard->findChildren<QGroupBox *>())
+        if (box->title() == titel)
+            return box->findChild<QTreeWidget *>();
+    return nullptr;
+}
+
+// The names a field list shows, as the user reads them.
+QStringList Feldnamen(QDialog *wizard, const QString &titel)
+{
+    QStringList namen;
+    if (QTreeWidget *liste = Feldliste(wizard, titel))
+        for (const QStringList &zeile : ShownRows(liste))
+            namen << zeile.value(0);
+    return namen;
+}
+
+// The field the user reads in the list of the others, clicked and moved to
+// the exported ones with "<".
+void FeldHinzu(TUserDriver &user, QDialog *wizard, const QString &name)
+{
+    QTreeWidget *andere = Feldliste(wizard, QStringLiteral("nicht zu exportierende Felder"));
+    ASSERT_TRUE(andere);
+    const QList<QTreeWidgetItem *> feld = andere->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(feld.size(), 1) << Feldnamen(wizard, QStringLiteral("nicht zu exportierende Felder")).join(u'|').toStdString();
+    andere->scrollToItem(feld.first());
+    QTest::mouseClick(andere->viewport(), Qt::LeftButton, {}, andere->visualItemRect(feld.first()).center());
+    user.Click(QStringLiteral("<"));
 }
 
 void KundenAlsDBase(TUserDriver &user, const QString &dbf, const QString &meldung,
@@ -103,18 +139,8 @@ TEST(DBaseExport, MemoTextsReadBackExactly)
     const auto dir = MakeTestDir();
     const QString dbf = dir->filePath(QStringLiteral("kunden.dbf"));
     // The remark is not among the list's columns: picked from the others.
-    KundenAlsDBase(user, dbf, QStringLiteral("Datensätze exportiert."), [&](QDialog *wizard) {
-        QTreeWidget *andere = nullptr;
-        for (QGroupBox *box : wizard->findChildren<QGroupBox *>())
-            if (box->title() == QStringLiteral("nicht zu exportierende Felder"))
-                andere = box->findChild<QTreeWidget *>();
-        ASSERT_TRUE(andere);
-        const QList<QTreeWidgetItem *> bemerkung = andere->findItems(QStringLiteral("BEMERKUNG"), Qt::MatchExactly);
-        ASSERT_EQ(bemerkung.size(), 1);
-        andere->scrollToItem(bemerkung.first());
-        QTest::mouseClick(andere->viewport(), Qt::LeftButton, {}, andere->visualItemRect(bemerkung.first()).center());
-        user.Click(QStringLiteral("<"));
-    });
+    KundenAlsDBase(user, dbf, QStringLiteral("Datensätze exportiert."),
+                   [&](QDialog *wizard) { FeldHinzu(user, wizard, QStringLiteral("Bemerkung")); });
 
     const QString gelesen = DbfZeilen(dbf, QStringLiteral("cp850")).join(u'\n');
     EXPECT_TRUE(gelesen.contains(QStringLiteral("|Zahlt pünktlich\r\nLieferung nur vormittags"))) << gelesen.toStdString();
@@ -143,4 +169,46 @@ TEST(DBaseExport, TheProtocolNamesAComputedColumnByItsTitle)
     EXPECT_TRUE(protokoll.contains(QStringLiteral("Feld Vorname: \"€\" als \"?\" geschrieben (\"Jörg €\")")))
         << protokoll.toStdString();
     EXPECT_FALSE(protokoll.contains(QStringLiteral("clc"), Qt::CaseInsensitive)) << protokoll.toStdString();
+}
+
+// The wizard names the fields as the user reads them: the list's columns
+// by their titles ("Gruppe" too), the others and the locks by their labels
+// ("Bemerkung", "Auftragssperre"), never by inner names ("BEMERKUNG") or
+// "-", sorted as they read; the field picked by that name is exported.
+TEST(DBaseExport, TheWizardNamesTheFieldsAsTheUserReadsThem)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT, BEMERKUNG) values (gen_id(GEN_LFDNR, 1), "
+                             "'K', '   70004', 'Weber', 'Ulm', 'Zahlt bar')"));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    const QStringList spalten = ShownColumns(MainGrid(user.ActiveWindow()));
+    const auto dir = MakeTestDir();
+    const QString dbf = dir->filePath(QStringLiteral("kunden.dbf"));
+    QStringList gewaehlt, andere, sperren;
+    KundenAlsDBase(user, dbf, QStringLiteral("Datensätze exportiert."), [&](QDialog *wizard) {
+        gewaehlt = Feldnamen(wizard, QStringLiteral("zu exportierende Felder"));
+        andere = Feldnamen(wizard, QStringLiteral("nicht zu exportierende Felder"));
+        FeldHinzu(user, wizard, QStringLiteral("Bemerkung"));
+        user.Click(QStringLiteral("Weiter"));
+        for (QGroupBox *box : wizard->findChildren<QGroupBox *>())
+            if (box->title() == QStringLiteral("Kein Export, wenn folgende Sperren aktiv sind:"))
+                for (QListWidget *liste : box->findChildren<QListWidget *>())
+                    for (int zeile = 0; zeile < liste->count(); ++zeile)
+                        sperren << DrawnCellText(liste, liste->model()->index(zeile, 0));
+        user.Click(QStringLiteral("Zurück"));
+    });
+    ASSERT_FALSE(gewaehlt.isEmpty());
+    for (const QString &name : gewaehlt)
+        EXPECT_TRUE(spalten.contains(name)) << name.toStdString() << " | " << spalten.join(u'|').toStdString();
+    const std::string alle = (gewaehlt + andere).join(u'|').toStdString();
+    EXPECT_TRUE(andere.contains(QStringLiteral("Bemerkung"))) << alle;
+    for (const char *intern : {"BEMERKUNG", "AUFTRAGSSPERRE", "GRUPPE", "STRASSE", "-"})
+        EXPECT_FALSE((gewaehlt + andere).contains(QLatin1String(intern))) << intern << " | " << alle;
+    QStringList sortiert = andere;
+    std::sort(sortiert.begin(), sortiert.end(), [](const QString &a, const QString &b) { return CompareGerman(a, b) < 0; });
+    EXPECT_EQ(andere, sortiert);
+    EXPECT_TRUE(sperren.contains(QStringLiteral("Auftragssperre"))) << sperren.join(u'|').toStdString();
+    EXPECT_TRUE(DbfZeilen(dbf, QStringLiteral("cp850")).join(u'\n').contains(QStringLiteral("|Zahlt bar")));
 }

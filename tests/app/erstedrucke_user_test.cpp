@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +257,45 @@ TEST_F(ErsteDrucke, AnInvoiceWithoutSenderSaysSoBeforeItPrints)
     FRechnungGedruckt = true;
     const QString mit = RechnungAlsPdf(Dir.filePath(QStringLiteral("mit-absender.pdf")));
     EXPECT_TRUE(mit.contains(QStringLiteral("Holzbau Berg GmbH"))) << mit.toStdString();
+}
+
+// The preview's own "Drucken" says the same before it prints: Enter prints
+// nothing and leaves the preview open; after "Ja" it prints, and neither the
+// preview nor the print window asks again.
+TEST_F(ErsteDrucke, ThePreviewsPrintSaysTooThatTheSenderIsMissing)
+{
+    NeueRechnung();
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    const auto &gedruckt = TestHooks.Printers->Jobs;
+    User.WhenDialog<TLLPreviewWindow>([&](TLLPreviewWindow *vorschau) {
+        User.Answers().AnswerDefault(OhneAbsender);
+        User.Click(QStringLiteral("Drucken"));
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        EXPECT_TRUE(gedruckt.empty());
+        EXPECT_TRUE(vorschau->isVisible());
+
+        User.Answers().Answer(mrYes, OhneAbsender);
+        User.Key(Qt::Key_D, Qt::AltModifier);
+        // The button shows itself pressed a moment, then prints.
+        User.Wait(200);
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        EXPECT_EQ(gedruckt.size(), 1u);
+        User.Click(QStringLiteral("Drucken"));
+        EXPECT_EQ(gedruckt.size(), 2u);
+        User.Click(QStringLiteral("Schließen"));
+    });
+    User.Click(QStringLiteral("Vorschau"));
+    EXPECT_EQ(User.DialogsExpected(), 0);
+    const auto gefragt = std::count_if(User.Answers().Asked().cbegin(), User.Answers().Asked().cend(),
+                                       [](const TAskedQuestion &frage) { return frage.Caption == "Kein Absender"; });
+    EXPECT_EQ(gefragt, 2);
+
+    const QString datei = Dir.filePath(QStringLiteral("nach-vorschau.pdf"));
+    AlsDatei([&](TLLOptionsDialog *) {
+        User.TypeInto(QStringLiteral("Datei:"), datei);
+        User.Click(QStringLiteral("OK"));
+    });
+    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
 }
 
 // On an account without a documents folder the first PDF is proposed there,

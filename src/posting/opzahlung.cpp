@@ -30,11 +30,13 @@ namespace {
 
 bool OpHalvex() { return FibuAktiv() == QLatin1String("HX"); }
 
-// The item of a cash invoice: of a document made as one, or printed as one
-// (the item was flagged as it was made then). Its money goes into the till.
+// The item of a document made as a cash invoice. (An item's BARRECHNUNG
+// says the document was printed as one at some time, not that this item's
+// money goes into the till: an invoice printed as a cash invoice is paid as
+// such while it is printed, OpoZahlungEinzeln's barZahlung.)
 bool OpBarrechnung(const TCustomOffpos &op)
 {
-    return op.Get_AUFTRAGLFDNR() != 0 && (op.Get_ATRAUFTRAGART() == 5 || op.Get_BARRECHNUNG()) && OpVerkauf(op);
+    return op.Get_AUFTRAGLFDNR() != 0 && op.Get_ATRAUFTRAGART() == 5 && OpVerkauf(op);
 }
 
 QString OpSetting(const char *key) { return SysSetup().ReadString(QLatin1String(key)); }

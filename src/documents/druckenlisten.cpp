@@ -47,6 +47,11 @@ TDruckenOP::TDruckenOP(const QString &druckTyp) : TCustomBTHauptDrucken(druckTyp
     Verbinde(*this, v, offpos, *FBeleg, "AUFTRAGLFDNR");
     Verbinde(*this, v, offpos, *FAdresse, "KUNDENLFDNR");
     AddZNDBObj(v, f, &offpos, -1, false, QString(), true);
+    // The open amount as the list shows it, the customer's credit once a
+    // payment paid the dunning fee and interest: the forms print it by its
+    // column's name.
+    if (TLLFieldItem *offen = FindFieldItem(v, f, Spalte(offpos, "OFFENERBETRAG")))
+        offen->Set_Field(Spalte(offpos, "clcOFFENERBETRAG"));
     AddZNDBObj(v, f, FBeleg.get(), -1, true, QStringLiteral("Auftrag_"), true);
     AddZNDBObj(v, f, FAdresse.get(), -1, true, QStringLiteral("Kunde_"), true);
     AddLandItems(v, f, FBeleg.get(), QStringLiteral("LAND"), QStringLiteral("Auftrag_"));
@@ -78,7 +83,7 @@ void TDruckenOP::ExtInit(bool verkauf, TZNDBObject *liste, const TOrderByData &o
 void TDruckenOP::Zeile(bool erste)
 {
     const TOffpos &offpos = *FOffpos;
-    Addiere(FOffen, offpos.FieldByName(QStringLiteral("OFFENERBETRAG")).AsBcd(), erste);
+    Addiere(FOffen, offpos.Mahnkosten().Offen, erste);
     Addiere(FAuftragswert, offpos.FieldByName(QStringLiteral("AUFTRAGSWERT")).AsBcd(), erste);
     Addiere(FZahlbetrag, offpos.FieldByName(QStringLiteral("GEZAHLT")).AsBcd(), erste);
 }

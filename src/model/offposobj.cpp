@@ -4,6 +4,7 @@
 #include "base/znbcd.h"
 #include "base/zndb.h"
 #include "db/sqlsingleds.h"
+#include "db/znqueryinternalfields.h"
 #include "db/znfiltervalues.h"
 #include "model/atrkinds.h"
 #include "model/datumsteile.h"
@@ -167,6 +168,14 @@ void TCustomOffpos::AddNameCondition(const QString &column, const QString &param
                                        slave.MakeLikeWithParam(QStringLiteral("ATR") + param)));
 }
 
+// The open amount the list shows (clcOFFENERBETRAG) as SQL: the expression
+// the column sorts by, so that the range finds what the column shows.
+QString TCustomOffpos::OffenerBetragSql() const
+{
+    const TZNQueryInternalField *offen = ZNQuery().InternalFields().Find(QStringLiteral("clcOFFENERBETRAG"));
+    return offen && !offen->OrderBy.isEmpty() ? offen->OrderBy : MainTable() + QStringLiteral(".OFFENERBETRAG");
+}
+
 void TCustomOffpos::PrepareFilterListe()
 {
     TBaseOffpos::PrepareFilterListe();
@@ -179,8 +188,8 @@ void TCustomOffpos::PrepareFilterListe()
     if (!FFltName2.isEmpty())
         AddNameCondition(QStringLiteral("NAME2"), QStringLiteral("NAME2"));
     if (FFltOffenerBetragVB)
-        slave.AddAndTabFilter(op, QStringLiteral("OFFENERBETRAG"),
-                              QStringLiteral(" between :OFFENERBETRAGVON and :OFFENERBETRAGBIS"));
+        slave.AddAndFilter(u'(' + OffenerBetragSql()
+                           + QStringLiteral(") between :OFFENERBETRAGVON and :OFFENERBETRAGBIS"));
     if (!FFltVorname.isEmpty())
         AddNameCondition(QStringLiteral("VORNAME"), QStringLiteral("VORNAME"));
     if (!IsNoFilterDate(FFltZahlbarbisBis))

@@ -117,6 +117,7 @@ protected:
 private:
     void SetFltMahnstufe(int level, bool value);
     void AddNameCondition(const QString &column, const QString &param);
+    QString OffenerBetragSql() const;
     void CalcAnschrift();
     int CalcStatus() const;
 

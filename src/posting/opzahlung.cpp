@@ -30,6 +30,10 @@ namespace {
 
 bool OpHalvex() { return FibuAktiv() == QLatin1String("HX"); }
 
+// The item of a document made as a cash invoice. (An item's BARRECHNUNG
+// says the document was printed as one at some time, not that this item's
+// money goes into the till: an invoice printed as a cash invoice is paid as
+// such while it is printed, OpoZahlungEinzeln's barZahlung.)
 bool OpBarrechnung(const TCustomOffpos &op)
 {
     return op.Get_AUFTRAGLFDNR() != 0 && op.Get_ATRAUFTRAGART() == 5 && OpVerkauf(op);
@@ -37,20 +41,21 @@ bool OpBarrechnung(const TCustomOffpos &op)
 
 QString OpSetting(const char *key) { return SysSetup().ReadString(QLatin1String(key)); }
 
-QString OpGeldKto(const TCustomOffpos &op)
+// bar: the payment of a cash invoice (OpBarrechnung, or paid as one is printed).
+QString OpGeldKto(const TCustomOffpos &op, bool bar)
 {
     if (!OpVerkauf(op))
         return OpSetting("Bu_AufwGeldKto");
-    return OpBarrechnung(op) ? OpSetting("Bu_GeldKtoBar") : OpSetting("Bu_GeldKto");
+    return bar ? OpSetting("Bu_GeldKtoBar") : OpSetting("Bu_GeldKto");
 }
 
-QString OpErloesKtoEinzeln(const TCustomOffpos &op)
+QString OpErloesKtoEinzeln(const TCustomOffpos &op, bool bar)
 {
     if (!OpHalvex())
         return op.Get_ADRNRKTO();
     if (!OpVerkauf(op))
         return GetErloesKto(OpSetting("Bu_AufwKto"), op);
-    return GetErloesKto(OpSetting(OpBarrechnung(op) ? "Bu_ErlKtoBar" : "Bu_ErlKto"), op);
+    return GetErloesKto(OpSetting(bar ? "Bu_ErlKtoBar" : "Bu_ErlKto"), op);
 }
 
 // ---- the accounting line of a payment ----------------------------------------------------
@@ -269,16 +274,16 @@ bool OpBeglichen(const TBcd &rest)
 // What to say when the item's payment has no money account although its
 // accounting line needs one: not for a walk-in customer's item, whose
 // payment writes no line.
-QString GeldKontoFehltFuer(const TCustomOffpos &op)
+QString GeldKontoFehltFuer(const TCustomOffpos &op, bool bar)
 {
     const qint64 kunde = op.Get_AUFTRAGLFDNR() != 0 ? op.Get_ATRKUNDENLFDNR() : op.Get_KUNDENLFDNR();
-    return kunde > 0 ? OpGeldKontoFehlt(OpVerkauf(op), OpBarrechnung(op)) : QString();
+    return kunde > 0 ? OpGeldKontoFehlt(OpVerkauf(op), bar) : QString();
 }
 
 // A payment whose accounting line would have no money account books nothing.
-void GeldKontoPruefen(const TCustomOffpos &op, const QString &geldKto)
+void GeldKontoPruefen(const TCustomOffpos &op, const QString &geldKto, bool bar)
 {
-    const QString fehlt = GeldKontoFehltFuer(op);
+    const QString fehlt = GeldKontoFehltFuer(op, bar);
     if (!fehlt.isEmpty() && geldKto.trimmed().isEmpty())
         throw EOpBuchung(fehlt + QStringLiteral("\r\n\r\nDie Zahlung wurde nicht gebucht."));
 }
@@ -289,7 +294,7 @@ void GeldKontoPruefen(const TCustomOffpos &op, const QString &geldKto)
 // payment as well (the customer's credit, a negative open amount), never
 // interest the item does not hold. Books it, and settles the item when less
 // than a cent is left.
-void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut)
+void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut, bool bar)
 {
     const TBcd offen = op.Get_OFFENERBETRAG();
     TBcd gebuehr, zinsen;
@@ -302,7 +307,7 @@ void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSko
     z.Betrag = z.Gesamt - gebuehr - zinsen;
     const bool halvex = OpHalvex();
     if (!halvex) {
-        GeldKontoPruefen(op, z.GeldKto);
+        GeldKontoPruefen(op, z.GeldKto, bar);
         MahnKontenPruefen(op, gebuehr, zinsen);
     }
     // The discount this payment takes: the item's, when it settles the item inside the deadline.
@@ -369,7 +374,7 @@ void OpMarkierteBezahlen(TCustomOffpos &op, const QList<qint64> &posten, const T
         if (mitGutschrift.contains(op.Get_KUNDENLFDNR()))
             OpSkontoNichtGenommen(op, op.Get_SKONTOBETRAG(), z.Datum);
         z.Gesamt = OpGesamt(op);
-        OpBezahlen(op, fibu, z, nurSkontierbar, false);
+        OpBezahlen(op, fibu, z, nurSkontierbar, false, OpBarrechnung(op));
     }
 }
 
@@ -498,12 +503,14 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar, b
     d.SkontoBis = op.Get_SKONTOBIS();
     d.SkontoBetrag = op.Get_SKONTOBETRAG();
     d.Verkauf = verkauf;
-    d.Datum = barZahlung || OpBarrechnung(op) ? ModelToday() : LetztesZahlungsdatum();
-    d.ErloesKto = OpErloesKtoEinzeln(op);
+    // A cash invoice is paid in cash on the day, into the till.
+    const bool bar = barZahlung || OpBarrechnung(op);
+    d.Datum = bar ? ModelToday() : LetztesZahlungsdatum();
+    d.ErloesKto = OpErloesKtoEinzeln(op, bar);
     d.Beleg = GetBuchungsBeleg(op);
     d.Buchungstext = GetBuchungstext(ZahlungTextVorlage(verkauf), op).left(FibuBuchungstextBreite);
-    d.GeldKto = OpGeldKto(op);
-    d.GeldKtoFehlt = GeldKontoFehltFuer(op);
+    d.GeldKto = OpGeldKto(op, bar);
+    d.GeldKtoFehlt = GeldKontoFehltFuer(op, bar);
     if (!OpZahlungsDaten(d, mitDialog))
         return false;
     OpVersuchen(op, [&] {
@@ -521,7 +528,7 @@ bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar, b
         z.ErloesKto = d.ErloesKto;
         z.GeldKto = d.GeldKto;
         z.Buchungstext = d.Buchungstext;
-        OpBezahlen(op, fibu, z, nurSkontierbar, true);
+        OpBezahlen(op, fibu, z, nurSkontierbar, true, bar);
     });
     return true;
 }

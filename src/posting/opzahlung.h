@@ -67,8 +67,9 @@ struct TZahlung {
 
 // False when nothing was booked (no row, nothing open, dialog cancelled).
 // barZahlung: the item's document is printed as a cash invoice and paid as
-// it is printed, whatever kind it was made as; the dialog proposes the day
-// as for a cash invoice.
+// it is printed, whatever kind it was made as; the payment is a cash
+// invoice's: the dialog proposes the day and the accounts set for cash
+// invoices (money account, and the Halvex revenue account).
 bool OpoZahlungEinzeln(TCustomOffpos &op, bool mitDialog, bool nurSkontierbar, bool barZahlung = false);
 // The object holds exactly the items to pay; each is paid in full.
 bool OpoZahlungMarkierte(TCustomOffpos &op, bool verkauf, bool nurSkontierbar);

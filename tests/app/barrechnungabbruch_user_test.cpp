@@ -74,3 +74,48 @@ TEST_F(BarrechnungAbbruch, AnInvoicePrintedAsCashInvoiceProposesTheDayOfPayment)
     EXPECT_EQ(User.Answers().Remaining(), 0);
     EXPECT_EQ(datum, QStringLiteral("01.03.2026")) << rg.toStdString();
 }
+
+// An invoice printed as a cash invoice is paid into the till: its payment
+// takes the accounts the company set for cash invoices ("dito. für
+// Barrechnungen" 1000 beside the bank's 1200, and for the Halvex cash book
+// the revenue account "für Barrechnungen" 8100 beside 8400), as a document
+// made as a cash invoice does. Worked by hand: 100,00 net, 19,00 tax,
+// 119,00 less the customer's 2 % discount: 116,62 received on 01.03.2026;
+// the item is settled.
+TEST_F(BarrechnungAbbruch, AnInvoicePrintedAsCashInvoiceBooksItsPaymentToTheCashAccounts)
+{
+    const struct {
+        const char *fibu;
+        QStringList zeilen; // the payment's lines in FIBU: Soll/Haben Brutto
+        const char *erloesKto;
+    } faelle[] = {
+        {"J", {QStringLiteral("1000/10001 116.62"), QStringLiteral("8735/10001 2.00 Skonto"),
+               QStringLiteral("1775/10001 0.38 Skonto-Mwst")},
+         "10001"},
+        {"HX", {QStringLiteral("8100/1000 116.62")}, "8100"},
+    };
+    SysSetup().WriteString(QStringLiteral("Bu_GeldKtoBar"), QStringLiteral("1000"));
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.fibu);
+        SysSetup().WriteString(QStringLiteral("FibuAktiv"), QLatin1String(fall.fibu));
+        const QString rg = NeuerBeleg(QStringLiteral("Rechnung"), QStringLiteral("10001"), QStringLiteral("1"));
+        QString geldKto;
+        User.WhenDialog<TfrmOPZahlE>([&](TfrmOPZahlE *) {
+            geldKto = User.Text(QStringLiteral("Geldkonto"));
+            User.Click(QStringLiteral("OK"));
+        });
+        Drucken(QStringLiteral("Barrechnung"));
+        EXPECT_EQ(User.DialogsExpected(), 0);
+        EXPECT_EQ(User.Answers().Remaining(), 0);
+        EXPECT_EQ(geldKto, QStringLiteral("1000"));
+        EXPECT_EQ(Fibu(rg), fall.zeilen);
+        EXPECT_EQ(User.Value(QStringLiteral("select list(cast(U.ZAHLBETRAG as numeric(15,2)) || ' ' || "
+                                            "cast(U.ZAHLDATUM as date) || ' ' || U.GELDKTO || ' ' || U.ERLOESKTO, "
+                                            "'|') from UMSATZ U join AUFTRAG A on A.LFDNR = U.AUFTRAGLFDNR where "
+                                            "trim(A.AUFTRAGNR) = '%1'")
+                                 .arg(rg))
+                      .toString(),
+                  QStringLiteral("116.62 2026-03-01 1000 %1").arg(QLatin1String(fall.erloesKto)));
+        EXPECT_EQ(Posten(rg, QStringLiteral("count(*)")), QStringLiteral("0")) << "settled";
+    }
+}

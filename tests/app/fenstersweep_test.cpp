@@ -565,13 +565,28 @@ private:
             Report().Faults << name + QStringLiteral(": does not open a second time");
             return;
         }
-        QAbstractItemView *secondGrid = MainGrid(again);
-        const QList<QStringList> second = secondGrid ? ShownRows(secondGrid) : QList<QStringList>();
-        if (second != first)
-            Report().Faults << name + QStringLiteral(": the second opening shows %1 rows instead of %2")
-                                          .arg(second.size())
-                                          .arg(first.size());
+        // A list that fills in the background (the file lists of the
+        // document explorer) is looked at once it has filled, as a user does.
+        QPointer<QAbstractItemView> secondGrid = MainGrid(again);
+        const auto second = [&secondGrid] { return secondGrid ? ShownRows(secondGrid) : QList<QStringList>(); };
+        (void)QTest::qWaitFor([&] { return second() == first; }, 2000); // what stays different is told below
+        if (const QString difference = RowsDifference(first, second()); !difference.isEmpty())
+            Report().Faults << name + QStringLiteral(": the second opening shows ") + difference;
         CloseFromInside(again);
+    }
+
+    // What the second opening shows otherwise than the first, in the texts
+    // the user reads: the number of rows, else the first row that differs.
+    static QString RowsDifference(const QList<QStringList> &first, const QList<QStringList> &second)
+    {
+        if (second.size() != first.size())
+            return QStringLiteral("%1 rows instead of %2").arg(second.size()).arg(first.size());
+        for (qsizetype row = 0; row < first.size(); ++row)
+            if (second[row] != first[row])
+                return QStringLiteral("row %1 as \"%2\" instead of \"%3\"")
+                    .arg(row + 1)
+                    .arg(second[row].join(QStringLiteral(" | ")), first[row].join(QStringLiteral(" | ")));
+        return QString();
     }
 
     // With its own close button where it has one, else with Escape; no

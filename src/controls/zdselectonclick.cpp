@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <utility>
 
 namespace {
@@ -25,7 +26,8 @@ public:
             FEnteredByClick = false;
             break;
         case QEvent::MouseButtonRelease:
-            if (std::exchange(FEnteredByClick, false) && !FEdit.hasSelectedText())
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && std::exchange(FEnteredByClick, false)
+                && !FEdit.hasSelectedText())
                 FEdit.selectAll();
             break;
         default:

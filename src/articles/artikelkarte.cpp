@@ -19,6 +19,7 @@
 #include "controls/scrollingpage.h"
 #include "controls/zddbctrls.h"
 #include "controls/zdnumberdigits.h"
+#include "controls/zdselectonclick.h"
 #include "db/znobjectdataset.h"
 #include "forms/ledranoauswahl.h"
 #include "forms/moduleregistry.h"
@@ -279,6 +280,9 @@ QWidget *TfrmArtikel::CreateKopf()
                                                           {edtVK[2], "VK3"},       {edtVK[3], "VK4"}};
     for (const auto &[edit, feld] : preise)
         LimitNumberDigits(*edit, [this, feld = feld] { return SpaltenStellen(feld); });
+    for (QLineEdit *edit : {edtEKPreis, edtBrutto, edtPlus[0], edtPlus[1], edtPlus[2], edtPlus[3], edtVK[0], edtVK[1],
+                            edtVK[2], edtVK[3]})
+        SelectOnClickEntry(*edit);
     Zeile(grid, 6, 6, QStringLiteral("Steuer %"), comSteuer);
     lblPreiseinheit = new QLabel(QStringLiteral("Preiseinheit"));
     grid->addWidget(lblPreiseinheit, 10, 0);
@@ -359,6 +363,7 @@ QWidget *TfrmArtikel::CreateBestand()
     comLager->setObjectName(QStringLiteral("comLager"));
     Zeile(grid, 0, 0, QStringLiteral("Lager"), comLager);
     edtBestand = Edit("edtBestand");
+    SelectOnClickEntry(*edtBestand);
     Zeile(grid, 1, 0, QStringLiteral("Bestand"), edtBestand);
     btnBestand = KnopfNeben(grid, edtBestand, "btnBestand", QStringLiteral("Lagerbewegung anlegen"));
     NurMitFenster(btnBestand, "TfrmArtbuchneu");

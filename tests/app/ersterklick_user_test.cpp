@@ -2,7 +2,8 @@
 // changed name saves, with the question about the letter salutation
 // answered on the way; a salutation the user typed himself is not offered
 // for replacement; a number typed at once after "Neu" on the article card
-// stays; a price that is no number keeps the keys in its own field; a window
+// stays; a price that is no number keeps the keys in its own field; a price
+// typed after a click into its field replaces the zero shown there; a window
 // opened from the menu takes the keys (Escape closes it).
 
 #include "usersupport/userdriver.h"
@@ -11,6 +12,7 @@
 #include "articles/artikelfrm.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,42 @@ TEST(ErsterKlick, APriceThatIsNoNumberKeepsTheKeysInItsField)
     user.Click(QStringLiteral("Speichern"));
     user.Wait(100);
     EXPECT_EQ(user.Value(QStringLiteral("select cast(VK1 as integer) from ARTIKEL where LFDNR = 9001")).toInt(), 10);
+}
+
+// A new article shows its prices as "0,00". Clicked into (not reached by
+// Tab), a price field takes what is typed in place of that zero, not behind
+// it: "12" must not become 0,0012 and be saved as 0,00. A second click into
+// the field places the caret, so a price can still be changed in part.
+TEST(ErsterKlick, APriceTypedAfterAClickIntoItsFieldReplacesTheShownZero)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Artikel"));
+    ASSERT_TRUE(user.Active<TfrmArtikel>());
+    user.Click(QStringLiteral("Neu"));
+    user.Key(Qt::Key_Tab);
+    user.Type(QStringLiteral("Kabel"));
+    const struct {
+        const char *Feld, *Getippt;
+    } felder[] = {{"Einkaufspreis", "8"}, {"Nettopreis", "12"}, {"Netto Gr. 2", "11"}, {"Bruttopreis", "119"}};
+    for (const auto &feld : felder) {
+        SCOPED_TRACE(feld.Feld);
+        user.ClickInto(QLatin1String(feld.Feld));
+        user.Type(QLatin1String(feld.Getippt));
+        EXPECT_EQ(user.Text(QLatin1String(feld.Feld)), QLatin1String(feld.Getippt));
+    }
+    user.ClickInto(QStringLiteral("Nettopreis"));
+    user.ClickInto(QStringLiteral("Nettopreis"));
+    EXPECT_FALSE(qobject_cast<QLineEdit *>(user.Field(QStringLiteral("Nettopreis")))->hasSelectedText());
+    user.Key(Qt::Key_Tab);
+    user.Click(QStringLiteral("Speichern"));
+    user.Wait(100);
+    // The gross price typed last drives the net price at the company's 19 %.
+    EXPECT_EQ(user.Value(QStringLiteral("select EKPREIS || '|' || VK1 || '|' || VK2 || '|' || VK1BRUTTO from ARTIKEL "
+                                        "where trim(BEZEICHNUNG) = 'Kabel'"))
+                  .toString(),
+              u"8.000000|100.000000|11.000000|119.000000");
+    EXPECT_EQ(user.Text(QStringLiteral("Nettopreis")), u"100,00");
 }
 
 // Opened from the menu, the window has the keys at once: Escape closes it

@@ -7,6 +7,7 @@
 #include "controls/headertitles.h"
 #include "db/zndbobject.h"
 #include "db/znpoolobject.h"
+#include "forms/zngridcellpainter.h"
 #include "forms/zngridexportdialog.h"
 #include "forms/zngridfooter.h"
 #include "forms/zngridfreifeld.h"
@@ -76,6 +77,7 @@ void TfraGridBase::BuildControls()
     FGrid->setObjectName(QStringLiteral("Grid"));
     FModel = new TZNGridModel(this);
     FGrid->setModel(FModel);
+    FGrid->setItemDelegate(new TZNGridCellPainter(FGrid));
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the cells of editable columns open an editor (the model's flags).

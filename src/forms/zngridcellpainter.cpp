@@ -80,6 +80,8 @@ std::optional<TZNGridCellPainter::TCellText> TZNGridCellPainter::FittingText(con
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
     auto layout = std::make_unique<QTextLayout>(option.text, option.font);
     layout->setTextOption(textOption);
+    // Kept after the layout, so that drawing does not shape the text again.
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     QTextLine line = layout->createLine();
     line.setLineWidth(textRect.width());

@@ -291,15 +291,17 @@ TEST_F(GridFrame, HeaderClicksSortOnTheServerAndTheOlderGridCyclesAndKeepsItsRow
 
 // The grid draws its text cells itself, for speed: they must look exactly as
 // Qt's own painter draws them, in the styles it draws them for: a name cut
-// with "…", an empty cell, right-aligned numbers, umlauts, a highlighted
-// row, a row in a colour of its own, and the cells left to Qt (the mark
-// boxes, a text of two lines).
+// with "…", an empty cell, right-aligned numbers, umlauts, letters the font
+// moves closer ("AV", "Ty", "Wa"), a highlighted row, a row in a colour of
+// its own, and the cells left to Qt (the mark boxes, a text of two lines).
 TEST_F(GridFrame, ItsCellsLookAsQtsOwnPainterDrawsThem)
 {
     Data->Db.Exec(QStringLiteral("update BENUTZER set NAME = 'Müller-Lüdenscheidt Süd' where LFDNR = 2;\n"
                                  "update BENUTZER set NAME = '' where LFDNR = 3;\n"
                                  "update BENUTZER set NAME = 'Zeile eins' || ascii_char(10) || 'zwei' where LFDNR = 4;\n"
-                                 "update BENUTZER set NAME = 'Öl Ärmel Übel ß' where LFDNR = 5;"));
+                                 "update BENUTZER set NAME = 'Öl Ärmel Übel ß' where LFDNR = 5;\n"
+                                 "update BENUTZER set NAME = 'AVATAR Tower WAVE Ty Yo' where LFDNR = 1;\n"
+                                 "update BENUTZER set NAME = 'P. Wasser, Kaffee LT \\\\' where LFDNR = 6;"));
     Users->Close();
     Users->Open();
     auto *frame = Show<TfraUserGridQG5>(Users.get());

@@ -14,6 +14,7 @@
 #include "forms/zngridgroupmodel.h"
 #include "forms/zngridgrouppanel.h"
 #include "forms/zngridmodel.h"
+#include "forms/zngridrowheader.h"
 #include "forms/zngridsave.h"
 #include "forms/zngridsumwidths.h"
 #include "forms/znformrights.h"
@@ -87,6 +88,7 @@ void TfraGridBase::BuildControls()
     FGrid->horizontalHeader()->setSectionsMovable(true);
     FGrid->horizontalHeader()->setSortIndicatorShown(true);
     FGrid->horizontalHeader()->setSectionsClickable(true);
+    FGrid->setVerticalHeader(new TGridRowHeader(FGrid));
     FGrid->verticalHeader()->setDefaultSectionSize(17);
     FGrid->installEventFilter(this);
     FGrid->viewport()->installEventFilter(this);

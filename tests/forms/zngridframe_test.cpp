@@ -337,6 +337,34 @@ TEST_F(GridFrame, ItsCellsLookAsQtsOwnPainterDrawsThem)
     grid->setStyle(nullptr);
 }
 
+// The row numbers' width is measured once per count of rows: as wide as Qt
+// measures it, and wider again once the rows reach two digits.
+TEST_F(GridFrame, TheRowNumbersKeepQtsWidthAsTheRowsGrow)
+{
+    auto *frame = Show<TfraUserGridQG5>(Users.get());
+    QHeaderView *rows = frame->GridControl()->verticalHeader();
+    const auto qtsWidth = [&] {
+        QHeaderView measuring(Qt::Vertical);
+        measuring.setModel(&frame->Model());
+        measuring.setFont(rows->font());
+        return measuring.sizeHint().width();
+    };
+    const int oneDigit = rows->sizeHint().width();
+    EXPECT_EQ(oneDigit, qtsWidth());
+    frame->GridControl()->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(rows->sizeHint().width(), oneDigit);
+
+    QString script;
+    for (int i = kGridUsers + 1; i <= 12; ++i)
+        script += QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME) values (%1, 'U%1', 'Name %1');\n").arg(i);
+    Data->Db.Exec(script);
+    Users->Close();
+    Users->Open();
+    EXPECT_EQ(frame->Model().rowCount(), 12);
+    EXPECT_EQ(rows->sizeHint().width(), qtsWidth());
+    EXPECT_GT(rows->sizeHint().width(), oneDigit);
+}
+
 TEST_F(GridFrame, LayoutsSurviveCloseAndReopenAndAnUnchangedOlderLayoutIsNotWrittenAgain)
 {
     auto *frame = Show<TfraUserGridQG5>(Users.get());

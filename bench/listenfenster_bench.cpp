@@ -5,11 +5,11 @@
 // A fresh embedded company grows its customers between the sizes in one
 // statement each (one table, every fiftieth customer a "Müller", names with
 // umlauts and "ß"); the customer window (TfrmKunden) is opened once,
-// offscreen at 1280x800, its list showing all customers (letter tab "*",
-// the question about the many rows answered "Ja"). At each size, side by
-// side (benchrounds.h), the window's side until the rows are painted, the
-// bare side reading through the client library as many rows as the window
-// reads (its packet, or its page):
+// offscreen at 1280x800 in the program's font, its list showing all
+// customers (letter tab "*", the question about the many rows answered
+// "Ja"). At each size, side by side (benchrounds.h), the window's side
+// until the rows are painted, the bare side reading through the client
+// library as many rows as the window reads (its packet, or its page):
 //   - Ctrl+End typed into the grid, against the list's statement in the
 //     reverse order (its last packet);
 //   - a click on the header of "Kundennr.", "Name", "L-PLZ-Ort" and
@@ -39,6 +39,7 @@
 #include "addresses/kundenfrm.h"
 #include "articles/artikelfrm.h"
 #include "base/exceptions.h"
+#include "base/zdfonts.h"
 #include "base/zdmsgboxscript.h"
 #include "db/zndbobject.h"
 #include "forms/btpoolmod.h"
@@ -307,6 +308,9 @@ int main(int argc, char **argv)
     UseOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpBenchApplication("listenfenster_bench");
+    // The grid is painted in the program's own font, as the user sees it.
+    if (!LoadProgramFonts())
+        std::fprintf(stderr, "the program's fonts were not found: the grid is painted in another font\n");
     const int rounds = IntArgument(argc, argv, 1, 3);
     std::vector<int> sizes;
     for (int i = 2; i < argc; ++i)

@@ -37,6 +37,7 @@ TField &TDataSet::AddField(std::unique_ptr<TField> field)
         Error(QStringLiteral("Feld '%1' ist doppelt vorhanden").arg(field->FieldName()));
     field->FDataSet = this;
     FFields.FFields.push_back(std::move(field));
+    FFields.Changed();
     FPersistentFields = true;
     return *FFields.FFields.back();
 }
@@ -46,6 +47,7 @@ void TDataSet::ClearFields()
     if (Active())
         Error(QStringLiteral("Felder einer geöffneten Datenmenge können nicht entfernt werden"));
     FFields.FFields.clear();
+    FFields.Changed();
     FKeptFields.clear();
     FPersistentFields = false;
 }
@@ -71,11 +73,14 @@ void TDataSet::DropDefaultFields()
     if (FKeepDefaultFields)
         FKeptFields = std::move(FFields.FFields);
     FFields.FFields.clear();
+    FFields.Changed();
 }
 
 void TDataSet::BindFields()
 {
     FDataSlots = int(FFieldDefs.size());
+    if (!FPersistentFields)
+        FFields.Changed();
     if (!FPersistentFields && KeptFieldsFit()) {
         FFields.FFields = std::move(FKeptFields);
         for (size_t i = 0; i < FFieldDefs.size(); ++i) {
@@ -120,8 +125,10 @@ void TDataSet::Open()
         TOnError closed([this] {
             FState = TDataSetState::dsInactive;
             DropRows();
-            if (!FPersistentFields)
+            if (!FPersistentFields) {
                 FFields.FFields.clear();
+                FFields.Changed();
+            }
             FKeptFields.clear();
             InternalClose();
         });
@@ -433,9 +440,10 @@ void TDataSet::BeginPeek(int index)
         Error(QStringLiteral("Datensatz nicht gefunden"));
     FPeek = index;
     // The calculated slots of a row are filled only while it is current;
-    // a peeked row computes its own without a notice to the controls.
-    if (FSlots != FDataSlots && !EditsRow(index))
-        CalculateFields();
+    // a peeked row computes its own without a notice to the controls, when
+    // one of them is first read: a grid peeks a row for each of its cells,
+    // most of which show no calculated field.
+    FPeekCalcPending = FSlots != FDataSlots && !EditsRow(index);
 }
 
 bool TDataSet::EditsRow(int index) const
@@ -446,6 +454,7 @@ bool TDataSet::EditsRow(int index) const
 void TDataSet::EndPeek()
 {
     FPeek = -1;
+    FPeekCalcPending = false;
 }
 
 void TDataSet::EnsureRow(int index)
@@ -1063,7 +1072,9 @@ const TDataSet::TRow *TDataSet::ActiveRow() const
 
 QVariant TDataSet::GetFieldValue(const TField &field) const
 {
-    if (FCalcPending && field.Calculated())
+    if (FPeekCalcPending && field.Calculated())
+        const_cast<TDataSet *>(this)->CalculatePeekedFields();
+    else if (FCalcPending && field.Calculated())
         const_cast<TDataSet *>(this)->CalculatePendingFields();
     const int slot = field.FieldNo();
     if (slot < 0)
@@ -1182,6 +1193,12 @@ void TDataSet::CalculatePendingFields()
 {
     if (FCalcPending && !FCalculating && ReadsEditBuffer())
         CalculateFields();
+}
+
+void TDataSet::CalculatePeekedFields()
+{
+    FPeekCalcPending = false;
+    CalculateFields();
 }
 
 void TDataSet::CalculateFields()

@@ -309,6 +309,7 @@ private:
     void TakeSpareValues(std::vector<QVariant> &values);
     void CalculateFields();
     void CalculatePendingFields();
+    void CalculatePeekedFields();
     const TRow *ActiveRow() const;
     const TRow *RowAt(int index) const;
     void RowsChanged()
@@ -381,6 +382,7 @@ private:
     // last computed: they are computed when one is read or the row is posted,
     // not once per field set (a new row sets dozens of fields).
     bool FCalcPending = false;
+    bool FPeekCalcPending = false;
     int FPeek = -1;
 };
 

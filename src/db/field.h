@@ -240,8 +240,13 @@ public:
     int IndexOf(const TField *field) const;
     auto begin() const { return FFields.begin(); }
     auto end() const { return FFields.end(); }
+    // Changes whenever fields are added, dropped or replaced: who keeps
+    // field pointers (a grid's columns) looks them up again then.
+    quint64 Generation() const { return FGeneration; }
 
 private:
     friend class TDataSet;
+    void Changed() { ++FGeneration; }
     std::vector<std::unique_ptr<TField>> FFields;
+    quint64 FGeneration = 0;
 };

@@ -246,7 +246,10 @@ void TZNDBObject::cbCalcFields()
 {
     if (OnCalcFields)
         OnCalcFields(*this);
-    NotifyObservers(3);
+    // A row a grid only looks at (TDataSet::BeginPeek) is no news to the
+    // window: it is not the current one, and a grid peeks every cell.
+    if (!FWorkDataset->Peeking())
+        NotifyObservers(3);
 }
 
 void TZNDBObject::DoOnData()

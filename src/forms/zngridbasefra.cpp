@@ -7,12 +7,14 @@
 #include "controls/headertitles.h"
 #include "db/zndbobject.h"
 #include "db/znpoolobject.h"
+#include "forms/zngridcellpainter.h"
 #include "forms/zngridexportdialog.h"
 #include "forms/zngridfooter.h"
 #include "forms/zngridfreifeld.h"
 #include "forms/zngridgroupmodel.h"
 #include "forms/zngridgrouppanel.h"
 #include "forms/zngridmodel.h"
+#include "forms/zngridrowheader.h"
 #include "forms/zngridsave.h"
 #include "forms/zngridsumwidths.h"
 #include "forms/znformrights.h"
@@ -76,6 +78,7 @@ void TfraGridBase::BuildControls()
     FGrid->setObjectName(QStringLiteral("Grid"));
     FModel = new TZNGridModel(this);
     FGrid->setModel(FModel);
+    FGrid->setItemDelegate(new TZNGridCellPainter(FGrid));
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the cells of editable columns open an editor (the model's flags).
@@ -85,6 +88,7 @@ void TfraGridBase::BuildControls()
     FGrid->horizontalHeader()->setSectionsMovable(true);
     FGrid->horizontalHeader()->setSortIndicatorShown(true);
     FGrid->horizontalHeader()->setSectionsClickable(true);
+    FGrid->setVerticalHeader(new TGridRowHeader(FGrid));
     FGrid->verticalHeader()->setDefaultSectionSize(17);
     FGrid->installEventFilter(this);
     FGrid->viewport()->installEventFilter(this);

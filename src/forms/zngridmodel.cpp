@@ -53,6 +53,7 @@ void TZNGridModel::SetMarks(std::function<TMark *()> marks, const QString &markC
 {
     FMarks = std::move(marks);
     FMarkColumn = markColumn;
+    FLookups.clear();
 }
 
 bool TZNGridModel::Usable() const
@@ -165,12 +166,43 @@ int TZNGridModel::ViewRow(int dataRow) const
     return it == FOrder.end() ? -1 : int(it - FOrder.begin());
 }
 
+namespace {
+
+// The same text object: a column whose name was given anew is looked up again.
+bool SameTextObject(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+} // namespace
+
+const TZNGridModel::TColumnLookup *TZNGridModel::Lookup(int column) const
+{
+    if (!FView || column < 0 || column >= int(FView->Columns.size()))
+        return nullptr;
+    const quint64 generation = FDataSet ? FDataSet->Fields().Generation() : 0;
+    if (FLookupsOf != FDataSet || FLookupsGeneration != generation || FLookups.size() != FView->Columns.size()) {
+        FLookups.assign(FView->Columns.size(), TColumnLookup());
+        FLookupsOf = FDataSet;
+        FLookupsGeneration = generation;
+    }
+    const TGridColumn &designed = FView->Columns[size_t(column)];
+    TColumnLookup &lookup = FLookups[size_t(column)];
+    if (!SameTextObject(lookup.FieldName, designed.FieldName) || lookup.FieldName.isNull()) {
+        lookup.FieldName = designed.FieldName;
+        lookup.Field = FDataSet && !designed.FieldName.isEmpty() ? FDataSet->FindField(designed.FieldName) : nullptr;
+    }
+    if (!SameTextObject(lookup.Name, designed.Name) || lookup.Name.isNull()) {
+        lookup.Name = designed.Name;
+        lookup.Mark = !FMarkColumn.isEmpty() && designed.Name.compare(FMarkColumn, Qt::CaseInsensitive) == 0;
+    }
+    return &lookup;
+}
+
 TField *TZNGridModel::ColumnField(int column) const
 {
-    if (!FView || !FDataSet || column < 0 || column >= int(FView->Columns.size()))
-        return nullptr;
-    const QString &name = FView->Columns[size_t(column)].FieldName;
-    return name.isEmpty() ? nullptr : FDataSet->FindField(name);
+    const TColumnLookup *lookup = FDataSet ? Lookup(column) : nullptr;
+    return lookup ? lookup->Field : nullptr;
 }
 
 QVariant TZNGridModel::Value(int row, int column) const
@@ -209,8 +241,8 @@ qint64 TZNGridModel::RowLfdnr(int row) const
 
 bool TZNGridModel::IsMarkColumn(int column) const
 {
-    return FView && !FMarkColumn.isEmpty() && column >= 0 && column < int(FView->Columns.size())
-           && FView->Columns[size_t(column)].Name.compare(FMarkColumn, Qt::CaseInsensitive) == 0;
+    const TColumnLookup *lookup = Lookup(column);
+    return lookup && lookup->Mark;
 }
 
 QVariant TZNGridModel::data(const QModelIndex &index, int role) const

@@ -134,6 +134,15 @@ private:
     bool Usable() const;
     int DataRowCount() const;
     QVariant SortKey(int dataRow, TField &field) const;
+    // A column's field and whether it is the mark column, looked up once:
+    // the grid asks for them in every cell it paints.
+    struct TColumnLookup {
+        QString FieldName;
+        QString Name;
+        TField *Field = nullptr;
+        bool Mark = false;
+    };
+    const TColumnLookup *Lookup(int column) const;
 
     TDataSet *FDataSet = nullptr;
     TGridView *FView = nullptr;
@@ -146,4 +155,8 @@ private:
     int FSortColumn = -1;
     TGridSortOrder FSortOrder = TGridSortOrder::None;
     bool FResetting = false;
+    // Valid for the dataset's fields of one generation (TFields::Generation).
+    mutable std::vector<TColumnLookup> FLookups;
+    mutable const TDataSet *FLookupsOf = nullptr;
+    mutable quint64 FLookupsGeneration = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "base/zdmsgboxscript.h"
 #include "db/zndbobject.h"
+#include "forms/zngridcellpainter.h"
 #include "forms/zngridmodel.h"
 #include "forms/zngridqg3fra.h"
 #include "forms/zngridqg5fra.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -284,6 +287,82 @@ TEST_F(GridFrame, HeaderClicksSortOnTheServerAndTheOlderGridCyclesAndKeepsItsRow
     header->sectionClicked(2);
     EXPECT_EQ(Users->SelectGenerations(), selects);
     EXPECT_EQ(older->Model().Text(0, 2), QStringLiteral("U6"));
+}
+
+// The grid draws its text cells itself, for speed: they must look exactly as
+// Qt's own painter draws them, in the styles it draws them for: a name cut
+// with "…", an empty cell, right-aligned numbers, umlauts, letters the font
+// moves closer ("AV", "Ty", "Wa"), a highlighted row, a row in a colour of
+// its own, and the cells left to Qt (the mark boxes, a text of two lines).
+TEST_F(GridFrame, ItsCellsLookAsQtsOwnPainterDrawsThem)
+{
+    Data->Db.Exec(QStringLiteral("update BENUTZER set NAME = 'Müller-Lüdenscheidt Süd' where LFDNR = 2;\n"
+                                 "update BENUTZER set NAME = '' where LFDNR = 3;\n"
+                                 "update BENUTZER set NAME = 'Zeile eins' || ascii_char(10) || 'zwei' where LFDNR = 4;\n"
+                                 "update BENUTZER set NAME = 'Öl Ärmel Übel ß' where LFDNR = 5;\n"
+                                 "update BENUTZER set NAME = 'AVATAR Tower WAVE Ty Yo' where LFDNR = 1;\n"
+                                 "update BENUTZER set NAME = 'P. Wasser, Kaffee LT \\\\' where LFDNR = 6;"));
+    Users->Close();
+    Users->Open();
+    auto *frame = Show<TfraUserGridQG5>(Users.get());
+    QTableView *grid = frame->GridControl();
+    grid->setColumnHidden(1, false);
+    grid->setColumnWidth(3, 80);
+    grid->setColumnWidth(4, 260);
+    Marks->ToggleMark(1);
+    frame->Model().RowTextColor = [](int row) { return row == 4 ? QColor(Qt::darkRed) : QColor(); };
+    grid->selectionModel()->select(frame->Model().index(1, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    QAbstractItemDelegate *own = grid->itemDelegate();
+    ASSERT_TRUE(qobject_cast<TZNGridCellPainter *>(own));
+    QStyledItemDelegate qts;
+    std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    for (QStyle *style : {grid->style(), windows.get()}) {
+        grid->setStyle(style);
+        QStyleOptionViewItem plain;
+        plain.initFrom(grid);
+        plain.widget = grid;
+        plain.text = QStringLiteral("Name");
+        plain.features = QStyleOptionViewItem::HasDisplay;
+        plain.showDecorationSelected = true;
+        EXPECT_TRUE(TZNGridCellPainter::DrawsItself(plain)) << style->name().toStdString();
+
+        grid->setItemDelegate(own);
+        const QImage drawn = grid->viewport()->grab().toImage();
+        grid->setItemDelegate(&qts);
+        const QImage byQt = grid->viewport()->grab().toImage();
+        grid->setItemDelegate(own);
+        EXPECT_TRUE(drawn == byQt) << style->name().toStdString();
+    }
+    grid->setStyle(nullptr);
+}
+
+// The row numbers' width is measured once per count of rows: as wide as Qt
+// measures it, and wider again once the rows reach two digits.
+TEST_F(GridFrame, TheRowNumbersKeepQtsWidthAsTheRowsGrow)
+{
+    auto *frame = Show<TfraUserGridQG5>(Users.get());
+    QHeaderView *rows = frame->GridControl()->verticalHeader();
+    const auto qtsWidth = [&] {
+        QHeaderView measuring(Qt::Vertical);
+        measuring.setModel(&frame->Model());
+        measuring.setFont(rows->font());
+        return measuring.sizeHint().width();
+    };
+    const int oneDigit = rows->sizeHint().width();
+    EXPECT_EQ(oneDigit, qtsWidth());
+    frame->GridControl()->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(rows->sizeHint().width(), oneDigit);
+
+    QString script;
+    for (int i = kGridUsers + 1; i <= 12; ++i)
+        script += QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, NAME) values (%1, 'U%1', 'Name %1');\n").arg(i);
+    Data->Db.Exec(script);
+    Users->Close();
+    Users->Open();
+    EXPECT_EQ(frame->Model().rowCount(), 12);
+    EXPECT_EQ(rows->sizeHint().width(), qtsWidth());
+    EXPECT_GT(rows->sizeHint().width(), oneDigit);
 }
 
 TEST_F(GridFrame, LayoutsSurviveCloseAndReopenAndAnUnchangedOlderLayoutIsNotWrittenAgain)

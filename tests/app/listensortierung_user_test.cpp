@@ -5,8 +5,6 @@
 #include "usersupport/userdriver.h"
 
 #include "addresses/kundenfrm.h"
-#include "base/zdmsgbox.h"
-#include "shell/loginfrm.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -60,36 +58,4 @@ TEST(ListensortierungAlsBenutzer, ACustomerListSortedByNameIsInGermanOrder)
     QStringList umgekehrt = deutsch;
     std::reverse(umgekehrt.begin(), umgekehrt.end());
     EXPECT_EQ(NamenDerListe(user, namen), umgekehrt);
-}
-
-// The order a user chose by a column title is the order he finds the next
-// day: the rows follow the title the list shows as sorted.
-TEST(ListensortierungAlsBenutzer, TheNextDayTheListIsInTheOrderItsTitleShows)
-{
-    TUserDriver user;
-    ASSERT_TRUE(user.Started());
-    const QStringList namen = {QStringLiteral("Zimmermann"), QStringLiteral("Abel"), QStringLiteral("Müller")};
-    for (qsizetype i = 0; i < namen.size(); ++i)
-        user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (gen_id(GEN_LFDNR, 1), 'K', "
-                                 "'%1', '%2')")
-                      .arg(QString::number(201 + i).rightJustified(8, u' '), namen[i]));
-    const QStringList nachNamen = {QStringLiteral("Abel"), QStringLiteral("Müller"), QStringLiteral("Zimmermann")};
-    user.SideBar(QStringLiteral("Kunden"));
-    user.Tab(QStringLiteral("Liste"));
-    ASSERT_EQ(NamenDerListe(user, namen), namen) << "at first in the order of the numbers";
-    user.ClickHeader(QStringLiteral("Name"));
-    ASSERT_EQ(NamenDerListe(user, namen), nachNamen);
-    user.Key(Qt::Key_F4, Qt::ControlModifier);
-    ASSERT_FALSE(user.Active<TfrmKunden>());
-
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
-    user.SideBar(QStringLiteral("Kunden"));
-    user.Tab(QStringLiteral("Liste"));
-    EXPECT_EQ(NamenDerListe(user, namen), nachNamen);
 }

@@ -312,7 +312,7 @@ bool TfrmMain::Initialize(bool fromStart)
     SetAdministerFiltersRight([] { return LoggedUser().Get_ISADMIN(); });
     InitFonts();
     ZeigeMandantBenutzer();
-    CheckCompanyObjects();
+    CheckCompanyObjects(LoggedUser().Get_ISADMIN());
     // Shown here, once the company is open and the user known: the frame
     // never stands empty while the database opens.
     const bool maximized =

@@ -12,6 +12,7 @@
 // through the payment dialog, amount and date typed key by key. What the
 // books then hold (FIBU, UMSATZ, OFFPOS) is read back by SQL.
 
+#include "datevuebergabe.h"
 #include "usersupport/userdriver.h"
 
 #include "documents/opdialoge.h"
@@ -225,20 +226,12 @@ protected:
             .toString();
     }
 
-    // "Buchungen übergeben" to DATEV into the folder: the lines of the batch.
+    // "Extras > Daten an Fibu/Datev übergeben", the batch handed over to
+    // DATEV into the folder: its lines.
     QStringList AnDatev(const QString &ordner)
     {
         User.Menu(QStringLiteral("Extras > Daten an Fibu/Datev übergeben"));
-        User.WhenAnyDialog([&](QDialog *) {
-            User.Click(QStringLiteral("Datev"));
-            User.Click(QStringLiteral("Weiter >"));
-            User.TypeInto(QStringLiteral("Ziel-Pfad für Datev-Exportdatei:"), ordner);
-            User.Answers().Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
-            User.Click(QStringLiteral("Übergeben"));
-            User.Click(QStringLiteral("Schließen"));
-        });
-        User.Click(QStringLiteral("Buchungen übergeben"));
-        EXPECT_EQ(User.DialogsExpected(), 0);
+        DatevUebergeben(User, ordner);
         QFile datei(QDir(ordner).filePath(Finance::kDatevDateiName));
         EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
         return QString::fromLatin1(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -55,7 +55,8 @@ TEST(Hilfe, F1InEveryListWindowAndTheImportWizardShowsTheHelpOnce)
 }
 
 // "FAQ-Seiten im Internet" on a desktop without a browser (its opener ends
-// with "no method available") says so and names the address, also when the
+// with "no method available") says so in a plain message naming the
+// address, not as a fault of the program in the error report, also when the
 // opener takes longer to answer than the program waits at once: its answer
 // is waited for, then told.
 TEST(Hilfe, TheFaqPagesWithoutABrowserSaySoAndNameTheAddress)
@@ -79,5 +80,9 @@ TEST(Hilfe, TheFaqPagesWithoutABrowserSaySoAndNameTheAddress)
         while (user.Answers().Remaining() > 0 && uhr.elapsed() < 15000)
             user.Wait(100);
         EXPECT_EQ(user.Answers().Remaining(), 0);
+        ASSERT_FALSE(user.Answers().Asked().isEmpty());
+        const TAskedQuestion &gesagt = user.Answers().Asked().last();
+        EXPECT_NE(gesagt.Caption, QStringLiteral("Fehlerreport"));
+        EXPECT_TRUE(gesagt.Text.startsWith(QStringLiteral("Die Adresse https://www.brelvik.de/faq"))) << gesagt.Text.toStdString();
     }
 }

@@ -113,8 +113,9 @@ TEST(MandantWahl, ARefusedNameIsAskedForAgainAsTyped)
     EXPECT_EQ(namen, (QStringList{QString(), QStringLiteral("Küchen/Bad")}));
 }
 
-// Names pasted with letters the company list cannot hold ("Ş", "Ł", "ź"):
-// each is refused naming them and asked for again as typed; given up there,
+// Names pasted with letters the company list cannot hold ("Ş", "Ł", "ź", and
+// "]", which would end the name of its section in Data.ini): each is
+// refused naming them and asked for again as typed; given up there,
 // nothing of a company was made: Data.ini and the program INI as they were,
 // no folder beside the first company's, and the program goes on with it.
 TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
@@ -136,6 +137,8 @@ TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
         .Answer(mrOk, kannNicht + QStringLiteral("\"Ş\"\r\n"))
         .AnswerInput(QStringLiteral("Łódź Handel"), QStringLiteral("Name des neuen Mandanten"))
         .Answer(mrOk, kannNicht + QStringLiteral("\"Ł\", \"ź\"\r\n"))
+        .AnswerInput(QStringLiteral("Bau [Alt]"), QStringLiteral("Name des neuen Mandanten"))
+        .Answer(mrOk, kannNicht + QStringLiteral("\"]\"\r\n"))
         .CancelInput(QStringLiteral("Name des neuen Mandanten"));
     user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
@@ -144,8 +147,8 @@ TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
     for (const TAskedQuestion &frage : user.Answers().Asked())
         if (frage.Kind == TAskedQuestion::Input)
             vorgeschlagen << frage.Proposed;
-    EXPECT_EQ(vorgeschlagen,
-              (QStringList{QString(), QStringLiteral("Şahin Bau GmbH"), QStringLiteral("Łódź Handel")}));
+    EXPECT_EQ(vorgeschlagen, (QStringList{QString(), QStringLiteral("Şahin Bau GmbH"), QStringLiteral("Łódź Handel"),
+                                          QStringLiteral("Bau [Alt]")}));
     EXPECT_EQ(ReadAll(dataIni), dataVorher);
     EXPECT_EQ(ReadAll(prgIni), prgVorher);
     EXPECT_EQ(QDir(user.DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ordnerVorher);

@@ -43,6 +43,7 @@
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -147,14 +148,7 @@ TfrmMain::~TfrmMain()
     // The MDI area announces the end of its windows while the frame goes:
     // there is no menu bar left to merge into.
     disconnect(mdiMain, nullptr, this, nullptr);
-    // List windows still open (the frame goes without being closed) go
-    // before the company, their objects handed back: their controls hold
-    // pooled objects of it.
-    for (QMdiSubWindow *sub : mdiMain->subWindowList()) {
-        if (auto *form = qobject_cast<TfrmZNBase *>(sub->widget()))
-            form->DestroyStep();
-        delete sub;
-    }
+    DestroyChildren();
     Finalize();
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
@@ -168,6 +162,17 @@ TfrmMain::~TfrmMain()
     UnloadApplicationData();
     if (DGS().dbgActive)
         DGS().LogXML(QStringLiteral("Shutdown"), QString(), QStringLiteral("Shutdown complete"));
+}
+
+void TfrmMain::DestroyChildren()
+{
+    // Their objects handed back first: their controls hold pooled objects
+    // of the company.
+    for (QMdiSubWindow *sub : mdiMain->subWindowList()) {
+        if (auto *form = qobject_cast<TfrmZNBase *>(sub->widget()))
+            form->DestroyStep();
+        delete sub;
+    }
 }
 
 bool IsGFixCommandLine(const QStringList &arguments)
@@ -553,6 +558,11 @@ bool TfrmMain::CloseAllChildren()
 
 bool TfrmMain::QueryClose()
 {
+    // Nobody is logged in: the windows go without their questions.
+    if (FEnding) {
+        DestroyChildren();
+        return true;
+    }
     bool mayClose = FSessionEnding || !FInitialised;
     if (!mayClose)
         mayClose = MsgNotAgain(this, QString(),
@@ -635,6 +645,19 @@ void TfrmMain::OfferCountryOfNewCompany()
     const bool begun = std::exchange(FCompanyBegun, false);
     if (begun && FHooks.CountryAssistant && CountByTable(QStringLiteral("AUFTRAG")) < 20)
         FHooks.CountryAssistant();
+}
+
+void TfrmMain::EndProgram()
+{
+    FEnding = true;
+    timMain->stop();
+    // The dialogs in front (the log-in, the user administration) end their
+    // loops as they go out of sight; the program's own loop then ends too.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->hide();
+    hide();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TfrmMain::BenutzerAbmelden()

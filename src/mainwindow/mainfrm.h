@@ -129,8 +129,16 @@ public:
     // "Mandant wechseln": the company dialog, then the switch or a new
     // company (mainmandant.cpp).
     void actStammMandantExecute();
-    // The user switch of the menu.
+    // The user switch of the menu. Its log-in given up ("Beenden", three
+    // wrong passwords) ends the program (TerminateApplication).
     void BenutzerAbmelden();
+    // Ends the program because nobody may go on with it (the log-in of a
+    // user switch given up, the own user deleted, start-up data that cannot
+    // be used): every window of the program goes out of sight at once, and
+    // the program ends without asking anything, without the backup offer;
+    // the company closes as the window goes. What TerminateApplication does
+    // while this window lives.
+    void EndProgram();
     // Runs the side-bar item (index 0 ... 9: opens its window).
     void SideBarClick(int index);
     // "Hilfe" (F1): the topic of the focused control of the active window,
@@ -256,6 +264,9 @@ private:
     void OpenWindowClass(const QString &className);
     void OpenDefaultObjects();
     void CloseDefaultObjects();
+    // The list windows go without being closed (no question of theirs),
+    // before the company they hold objects of.
+    void DestroyChildren();
     // "PfadzurServerDB" empty or no folder: asks to choose it. Without
     // Data.ini it is the own companies' folder, and that folder is made
     // when it is named but not there yet, both without asking.
@@ -294,6 +305,8 @@ private:
     THelpHandler FPreviousHelpHandler;
     bool FInitialised = false;
     bool FSessionEnding = false;
+    // EndProgram ran: closing asks nothing any more.
+    bool FEnding = false;
     bool FFirstStart = false;
     // The company's first user was made at this opening: its first real one.
     bool FCompanyBegun = false;

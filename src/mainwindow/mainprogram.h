@@ -49,6 +49,7 @@ private:
     TBTRemote FRemote;
     std::unique_ptr<TfrmMain> FMain;
     std::function<void()> FPreviousRaise;
+    std::function<void()> FPreviousTerminate;
     TPostingServices FPreviousPostingServices;
 };
 

@@ -182,10 +182,17 @@ void TPrgData::UseKV3()
 
 void TPrgData::ReadData()
 {
+    ReadData(QString());
+}
+
+void TPrgData::ReadData(const QString &mandant)
+{
     DBServer.clear();
     DBName.clear();
     ReadRegistry();
     ReadPrgIni();
+    if (!mandant.isEmpty())
+        Mandant = mandant;
     ReadAllDataini();
     DBServer = Trim(DBServer);
     DBServerIni = DBServer;

@@ -123,7 +123,13 @@ public:
     void UseBT8();
     void UseKV3();
 
+    // The registry, the program INI and Data.ini: the current company and
+    // its database as they name them.
     void ReadData();
+    // The same with that company as the current one, whatever the program
+    // INI names: one chosen in this run, which an INI that cannot be
+    // written would forget.
+    void ReadData(const QString &mandant);
     virtual void ReadRegistry();
     void ReadPrgIni();
     void WritePrgIni();

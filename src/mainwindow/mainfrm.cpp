@@ -268,13 +268,17 @@ bool TfrmMain::Initialize(bool fromStart)
     auto enableSideBar = qScopeGuard([this] { dxsbMain->setEnabled(true); });
 
     TPrgData &prg = PrgData();
-    prg.ReadData();
+    // At the start the program INI names the company; later the company is
+    // the one this run switched to, made or restored.
+    prg.ReadData(fromStart ? QString() : prg.Mandant);
     if (fromStart) {
         // The sibling programs' versions named in the program INI.
         SetBrelvikPrgSchnittstelle(prg.SchnittstelleBT, prg.SchnittstelleKV);
         FFirstStart = prg.ErsterStart;
         if (FHooks.ChooseMandant && !FHooks.ChooseMandant())
             return false;
+        // The company chosen there, with its own database.
+        prg.ReadData(prg.Mandant);
         if (!prg.NoSplash && FHooks.CreateSplash) {
             FSplash = FHooks.CreateSplash(this);
             FSplashCountdown = 5;

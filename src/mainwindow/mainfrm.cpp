@@ -423,19 +423,8 @@ bool TfrmMain::EndWithoutCompany(const QString &message)
 
 bool TfrmMain::ChoseOtherMandant()
 {
-    const TPrgData &prg = PrgData();
-    // A file on a server is the server's business; an entry without file, or
-    // a local one that is gone, would fail every start in the same way.
-    const bool fileMissing =
-        prg.DBName.isEmpty() || (prg.DBServer.isEmpty() && !QFileInfo::exists(prg.DBName));
-    const QStringList names = prg.Mandanten.ToQStringList();
-    const bool othersListed = std::any_of(names.cbegin(), names.cend(), [&prg](const QString &name) {
-        return name.compare(prg.Mandant, Qt::CaseInsensitive) != 0;
-    });
-    if (!fileMissing || !FHooks.ChooseOtherMandant || !othersListed)
-        return false;
-    const QString before = prg.Mandant;
-    return FHooks.ChooseOtherMandant() && PrgData().Mandant.compare(before, Qt::CaseInsensitive) != 0;
+    const QList<TMandantEntry> offered = MandantenToOffer();
+    return !offered.isEmpty() && FHooks.ChooseOtherMandant && FHooks.ChooseOtherMandant(offered);
 }
 
 void TfrmMain::OpenDefaultObjects()

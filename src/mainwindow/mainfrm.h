@@ -35,6 +35,7 @@
 #include "forms/znbasefrm.h"
 #include "forms/zngridbasefra.h"
 #include "forms/znlistwindowservices.h"
+#include "mainwindow/companystart.h"
 #include "schema/opendatabase.h"
 
 #include <QDate>
@@ -81,10 +82,10 @@ struct TMainHooks {
     std::function<void(const QStringList &arguments)> RemoteCommands;
     // The company list at start ("ChooseMandant"); false: cancelled.
     std::function<bool()> ChooseMandant;
-    // The company list, when the current company's entry names no database
-    // file or one that is not there: the chosen company becomes the current
+    // The list of the companies offered when the current one cannot be
+    // opened (MandantenToOffer): the chosen company becomes the current
     // one; false: cancelled.
-    std::function<bool()> ChooseOtherMandant;
+    std::function<bool(const QList<TMandantEntry> &offered)> ChooseOtherMandant;
     // The country settings of a company just made and opened, and of one
     // whose first user was made at this opening.
     std::function<void()> CountryAssistant;
@@ -272,9 +273,9 @@ private:
     // when it is named but not there yet, both without asking.
     void CheckPfadzurServerDB();
     TCompanyOpening OpenDatabase();
-    // After a failed open: when the company's entry names no database file
-    // or one that is not there and other companies are, the company list;
-    // true when another one was chosen.
+    // After a failed open: the company list with the companies it can offer
+    // (MandantenToOffer), unless there is nothing but the failed one; true
+    // when one was chosen (the failed one again, to try it once more).
     bool ChoseOtherMandant();
     // The current company could not be opened: another one the user
     // chooses from the list, else the end of the program.

@@ -127,7 +127,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;
-    hooks.ChooseOtherMandant = [] { return SimpleShowModal(TFormClass::Of<TfrmMandantliste>()); };
+    hooks.ChooseOtherMandant = ChooseMandantFrom;
     hooks.OpenDBLog = OpenDBLogView;
     hooks.ShowDiagnosis = [](const QString &fehler) {
         ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);

@@ -1,0 +1,23 @@
+#include "base/pathlimits.h"
+
+#include "base/screentext.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+QString PathLengthProblem(const QString &path)
+{
+    const qsizetype bytes = QFile::encodeName(path).size();
+    if (bytes > kPathMaxBytes)
+        return QStringLiteral("Er ist %1 Zeichen lang, ein Dateisystem nimmt höchstens %2 an.")
+            .arg(bytes)
+            .arg(kPathMaxBytes);
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    for (const QString &name : path.split(separators, Qt::SkipEmptyParts))
+        if (const qsizetype nameBytes = QFile::encodeName(name).size(); nameBytes > kPathNameMaxBytes)
+            return QStringLiteral("Der Name \"%1\" darin ist %2 Zeichen lang, ein Dateisystem nimmt höchstens %3 an.")
+                .arg(ScreenName(name, 40))
+                .arg(nameBytes)
+                .arg(kPathNameMaxBytes);
+    return QString();
+}

@@ -141,6 +141,10 @@ public:
     // searched (SetMissingDBNameLog), says where it looked and, with
     // terminate, tells the application to end and raises EAbort.
     bool CheckNoEmptyDBName(bool terminate);
+    // True when DBName is a path a file system takes (base/pathlimits.h).
+    // Otherwise says so in German, naming the company, why, and the path
+    // cut to what a screen shows.
+    bool CheckDBNameTaken() const;
 
     QString BrelvikDataPfad() const;
     // The user's config folder (prgfolders.h).

@@ -2,7 +2,9 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/pathlimits.h"
 #include "base/qttranslations.h"
+#include "base/screentext.h"
 #include "base/dirdlg.h"
 #include "base/zdmsgbox.h"
 #include "controls/formhelpers.h"
@@ -224,7 +226,8 @@ void TfrmMain::ZeigeProgrammtitel()
 
 void TfrmMain::ZeigeMandantBenutzer()
 {
-    const QString text = PrgData().Mandant + QStringLiteral(" / ") + LoggedUser().Get_Initial();
+    const QString text =
+        ScreenName(PrgData().Mandant, kMandantShownChars) + QStringLiteral(" / ") + LoggedUser().Get_Initial();
     panMandantBenutzer->setText(text);
     panMandantBenutzer->setFixedWidth(panMandantBenutzer->fontMetrics().horizontalAdvance(text) + 20);
 }
@@ -287,7 +290,7 @@ bool TfrmMain::Initialize(bool fromStart)
     FillPopupMandanten();
     CheckPfadzurServerDB();
     // No Data.ini at all: the program's own embedded company (PrepareCompany).
-    if (!prg.UsedDataIniPfad.isEmpty() && !prg.CheckNoEmptyDBName(false))
+    if (!prg.UsedDataIniPfad.isEmpty() && (!prg.CheckNoEmptyDBName(false) || !prg.CheckDBNameTaken()))
         return OpenOtherMandantOrEnd(TCompanyOpening::NotOpened);
     if (fromStart) {
         if (IsGFixCommandLine(FArguments)) {
@@ -361,13 +364,22 @@ void TfrmMain::CheckPfadzurServerDB()
         }
         return;
     }
+    // A value no file system takes is named as such; the folder dialog
+    // then starts in the own companies' folder.
+    const QString problem = PathLengthProblem(prg.PfadzurServerDB);
+    if (!problem.isEmpty())
+        MsgBox(this,
+               Format(QStringLiteral("Den Pfad \"PfadzurServerDB\" in der Tessaro.ini nimmt kein Dateisystem an: "
+                                     "%s\r\n\r\n%s"),
+                      {problem, ScreenPath(prg.PfadzurServerDB)}),
+               MB_OK | MB_ICONERROR);
     if (MsgBox(this,
                QStringLiteral("Es wurde kein gültiger (Netzlaufwerk)-Pfad zu den Datenbankdateien in der \r\n"
                               "Tessaro.ini (PfadZurServerDB) Gefunden. Wollen Sie dies jetzt korrigieren?"),
                MB_YESNO | MB_ICONQUESTION)
         != mrYes)
         return;
-    const QString chosen = SimpleDirDlg(prg.PfadzurServerDB);
+    const QString chosen = SimpleDirDlg(problem.isEmpty() ? prg.PfadzurServerDB : own);
     if (chosen.isEmpty())
         return;
     prg.PfadzurServerDB = chosen.endsWith(u'/') ? chosen : chosen + u'/';

@@ -324,6 +324,9 @@ private:
 };
 
 inline constexpr int MainTimerInterval = 250;
+// The most characters of a company's name in the status bar and the company
+// popup; a longer one (a damaged Data.ini's) is cut.
+inline constexpr int kMandantShownChars = 60;
 // The task-bar strip: a task button's height and its margins.
 inline constexpr int MainTaskbarHeight = 28;
 // Shown after the version number in the caption.

@@ -1,5 +1,6 @@
 #include "base/pathlimits.h"
 
+#include "base/qttranslations.h"
 #include "base/screentext.h"
 
 #include <QFile>
@@ -7,11 +8,12 @@
 
 QString PathLengthProblem(const QString &path)
 {
+    // Counted in German, as a user reads large numbers ("5.280.016").
+    const QLocale german = ProgramLocale();
     const qsizetype bytes = QFile::encodeName(path).size();
     if (bytes > kPathMaxBytes)
         return QStringLiteral("Er ist %1 Zeichen lang, ein Dateisystem nimmt höchstens %2 an.")
-            .arg(bytes)
-            .arg(kPathMaxBytes);
+            .arg(german.toString(qlonglong(bytes)), german.toString(kPathMaxBytes));
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     for (const QString &name : path.split(separators, Qt::SkipEmptyParts))
         if (const qsizetype nameBytes = QFile::encodeName(name).size(); nameBytes > kPathNameMaxBytes)

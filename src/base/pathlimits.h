@@ -12,7 +12,7 @@
 inline constexpr int kPathMaxBytes = 4095;
 inline constexpr int kPathNameMaxBytes = 255;
 
-// Why no file system takes the path, in German ("Er ist 5280016 Zeichen
-// lang, ein Dateisystem nimmt höchstens 4095 an."); empty when one does.
+// Why no file system takes the path, in German ("Er ist 5.280.016 Zeichen
+// lang, ein Dateisystem nimmt höchstens 4.095 an."); empty when one does.
 // Names are separated by "/" or "\" (a Windows server's path).
 QString PathLengthProblem(const QString &path);

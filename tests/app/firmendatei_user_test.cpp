@@ -295,7 +295,7 @@ TEST(FirmenDatei, AnUnreadableCompanyListOffersTheOwnCompany)
         {"5 MB Pfad",
          "[MD-Firma]\r\nDBServer=\r\nDBName=/tmp/" + QByteArray("verzeichnis/").repeated(440000) + "tessaro.fdb\r\n",
          "Den Pfad der Firmendatenbank des Mandanten \"Firma\" in der Data.ini nimmt kein Dateisystem an: Er ist "
-         "5280016 Zeichen lang, ein Dateisystem nimmt höchstens 4095 an."},
+         "5.280.016 Zeichen lang, ein Dateisystem nimmt höchstens 4.095 an."},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.Fall);

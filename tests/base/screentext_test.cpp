@@ -35,10 +35,10 @@ TEST(PathLimits, APathOrANameBeyondWhatAFileSystemTakesIsNamed)
     } faelle[] = {
         {u'/' + QStringLiteral("verzeichnis/").repeated(341) + QStringLiteral("ab"), ""},
         {u'/' + QStringLiteral("verzeichnis/").repeated(341) + QStringLiteral("abc"),
-         "Er ist 4096 Zeichen lang, ein Dateisystem nimmt höchstens 4095 an."},
+         "Er ist 4.096 Zeichen lang, ein Dateisystem nimmt höchstens 4.095 an."},
         // Umlauts count with the two bytes the file system gets.
         {u'/' + (QString(100, u'ä') + u'/').repeated(20) + QString(38, u'ä'),
-         "Er ist 4097 Zeichen lang, ein Dateisystem nimmt höchstens 4095 an."},
+         "Er ist 4.097 Zeichen lang, ein Dateisystem nimmt höchstens 4.095 an."},
         {QStringLiteral("/daten/") + QString(255, u'n') + QStringLiteral("/x.fdb"), ""},
         {QStringLiteral("C:\\Daten\\") + QString(256, u'n') + QStringLiteral("\\x.fdb"),
          "Der Name \"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn…\" darin ist 256 Zeichen lang, ein Dateisystem nimmt "

@@ -296,12 +296,15 @@ void GeldKontoPruefen(const TCustomOffpos &op, const QString &geldKto, bool bar)
 // than a cent is left.
 void OpBezahlen(TCustomOffpos &op, TFibuSchreiber &fibu, TZahlung z, bool nurSkontierbar, bool absolut, bool bar)
 {
-    const TBcd offen = op.Get_OFFENERBETRAG();
+    // What earlier payments paid of the fee and interest is paid: only what
+    // is still open of them is split off, after what the invoice still owes.
+    const TOpMahnkosten mahnkosten = op.Mahnkosten();
+    const TBcd offen = mahnkosten.Offen;
     TBcd gebuehr, zinsen;
     if (absolut ? z.Gesamt.Abs() > offen.Abs() : z.Gesamt > offen) {
         const TBcd ueber = z.Gesamt - offen;
-        gebuehr = OpAnteil(ueber, op.Get_MAHNGEBUEHR());
-        zinsen = OpAnteil(ueber - gebuehr, op.Get_MAHNZINSBETRAG());
+        gebuehr = OpAnteil(ueber, mahnkosten.GebuehrOffen);
+        zinsen = OpAnteil(ueber - gebuehr, mahnkosten.ZinsenOffen);
         OpSkontoNichtGenommen(op, ueber - gebuehr - zinsen, z.Datum);
     }
     z.Betrag = z.Gesamt - gebuehr - zinsen;

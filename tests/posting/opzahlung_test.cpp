@@ -116,6 +116,28 @@ TEST_F(OpZahlung, AnExcessBeyondFeeAndInterestIsTheCustomersCredit)
     }
 }
 
+// A fee an earlier payment paid is paid: the next payment pays what is
+// still open of the charges, the interest here, and the customer's account
+// ends at zero.
+TEST_F(OpZahlung, ALaterPaymentPaysOnlyTheChargesStillOpen)
+{
+    const int rg = Gebucht(QStringLiteral("4000"));
+    Db.Exec(QStringLiteral("update OFFPOS set MAHNGEBUEHR=5, MAHNZINSBETRAG=5"));
+    ASSERT_TRUE(Zahle(rg, "1171.20"));
+    EXPECT_EQ(OP(rg, "OFFENERBETRAG + MAHNGEBUEHR + MAHNZINSBETRAG"), Bcd("5"));
+    ASSERT_TRUE(Zahle(rg, "5"));
+    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
+    const auto zeilen = [&](const char *text) {
+        return Db.Decimal(QStringLiteral("select coalesce(sum(BRUTTO), 0) from FIBU where BUCHART='KD-ZE' and BUCHUNGSTEXT starting '%1'")
+                              .arg(QString::fromUtf8(text)));
+    };
+    EXPECT_EQ(zeilen("Mahngebühr"), Bcd("5"));
+    EXPECT_EQ(zeilen("Mahnzinsen"), Bcd("5"));
+    EXPECT_EQ(zeilen("RG 4000"), Bcd("1166.2"));
+    EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
+    EXPECT_EQ(FibuBrueche(), QStringList());
+}
+
 TEST_F(OpZahlung, LessThanACentLeftSettles)
 {
     struct Fall {

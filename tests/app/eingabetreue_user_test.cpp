@@ -477,7 +477,7 @@ TEST(EingabeBleibt, ADateTypedIntoThePrefilledPaymentDateIsTheDateTyped)
         user.Key(Qt::Key_Backspace);
         user.Type(QStringLiteral("30.12.2026"));
         EXPECT_EQ(user.Text(QStringLiteral("Buchungsdatum")), u"30.12.2026");
-        user.Answers().Answer(mrOk, QStringLiteral("\"16.12.3012\" liegt nicht zwischen"));
+        user.Answers().Answer(mrOk, QStringLiteral("\"16.12.3012\" im Feld \"Buchungsdatum\" liegt nicht zwischen"));
         user.Key(Qt::Key_Home);
         user.Type(QStringLiteral("16.12.3012"));
         EXPECT_EQ(user.Answers().Remaining(), 0);
@@ -516,7 +516,7 @@ TEST(EingabeBleibt, ADateThatDoesNotExistIsRefusedAsAFilterValue)
         QTest::mouseClick(filter->btnField, Qt::LeftButton);
         user.Wait();
         const QString vorher = user.Text(QStringLiteral("Wert"));
-        user.Answers().Answer(mrOk, QStringLiteral("\"31.02.26\" ist kein gültiges Datum."));
+        user.Answers().Answer(mrOk, QStringLiteral("\"31.02.26\" im Feld \"Wert\" ist kein gültiges Datum."));
         user.TypeInto(QStringLiteral("Wert"), QStringLiteral("31.02.26"), Qt::Key_unknown);
         EXPECT_EQ(user.Answers().Remaining(), 0);
         EXPECT_EQ(user.Text(QStringLiteral("Wert")), vorher);

@@ -20,7 +20,6 @@
 
 #include "controls/zdcheckbox.h"
 #include "controls/zddateedit.h"
-#include "shell/loginfrm.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -328,13 +327,7 @@ TEST(DatumsBoxen, AnErasedDateOfTheSalesListNoLongerFilters)
     EXPECT_EQ(user.Text(QStringLiteral("Datum vom")).trimmed(), QString());
     EXPECT_EQ(nummern(), u"3001 3002");
 
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
+    ASSERT_TRUE(user.StartAgainLoggingIn());
     liste();
     EXPECT_EQ(user.Text(QStringLiteral("Datum vom")).trimmed(), QString());
     EXPECT_EQ(nummern(), u"3001 3002");

@@ -210,6 +210,38 @@ TEST(DatumsBoxen, TheStatisticsAndTheCollectiveInvoiceTakeTheDateEntered)
     durch(user.ActiveWindow(), "Sammelrechnung erstellen");
 }
 
+// Typed into the month of the date a box shows, the keys complete the day
+// before them: "3.27" after Home and three steps right in "18.12.2026"
+// is 18.03.2027; "4.27." there reads "18.4.27.", no date, and is refused
+// naming the field, the box keeping its date.
+TEST(DatumsBoxen, ADateTypedIntoTheMonthKeepsTheDayShown)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Sammelrechnung erstellen"));
+    const QList<QDateTimeEdit *> boxen = Datumsboxen(user.ActiveWindow());
+    ASSERT_FALSE(boxen.isEmpty());
+    QDateTimeEdit *box = boxen.first();
+    DatumEingeben(user, box, {QStringLiteral("18.12.2026"), TWeg::Tippen, QDate(2026, 12, 18)});
+    const auto imMonat = [&](const QString &text) {
+        QLineEdit *zeile = box->findChild<QLineEdit *>();
+        QTest::mouseClick(zeile, Qt::LeftButton, {}, zeile->rect().center());
+        user.Wait();
+        user.Key(Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            user.Key(Qt::Key_Right);
+        user.Type(text);
+        user.Key(Qt::Key_Tab);
+    };
+    imMonat(QStringLiteral("3.27"));
+    EXPECT_EQ(box->text(), QStringLiteral("18.03.%1").arg(JahrMitEndung(27)));
+    user.Answers().Answer(mrOk, QStringLiteral("\"18.4.27.\" im Feld \"Zeitraum von\" ist kein gültiges Datum."));
+    imMonat(QStringLiteral("4.27."));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("18.03.%1").arg(JahrMitEndung(27)));
+}
+
 // Every date box of every registered window, each page shown as a user
 // shows it (its tabs, the options' page list, a radio button that brings a
 // box up), takes the cases as the lists' boxes do. Each box's class and the

@@ -14,6 +14,7 @@
 // also east of UTC near the date line and west of it.
 
 #include "fensterrundgang.h"
+#include "zweistellig.h"
 
 #include "usersupport/screenreading.h"
 #include "usersupport/userdriver.h"
@@ -44,22 +45,6 @@ struct TDatumsFall {
     TWeg Weg;
     QDate Datum; // null: refused, the box keeps what it showed
 };
-
-QString ZweiStellen(int jahr)
-{
-    return QString::number(jahr % 100).rightJustified(2, u'0');
-}
-
-// The year with these last two digits within fifty years of today, as the
-// program reads a year of one or two digits.
-int JahrMitEndung(int endung)
-{
-    const int jahr = QDate::currentDate().year();
-    for (int j = jahr - 50; j < jahr + 50; ++j)
-        if (j % 100 == endung)
-            return j;
-    return 0;
-}
 
 // "31.02.26", "15.03.27" and "1.3.80" as a user met them in 2026, and the
 // same pasted; a date without its year or with one digit of it, one that

@@ -26,7 +26,13 @@ set(TESSARO_LONG_SUITES posting_tests.Abbruch=240 app_tests.UpgradeKill=110 docu
   articles_tests.ArtikelFenster=75 documents_tests.BestellungDruck=60 documents_tests.BestellungFrm=60
   db_tests.DbxTest=60 db_tests.BothLayers/QuerySlaveDB=60 printwindows_tests.Katalog/StandardBriefe=60
   db_tests.BothLayers/SchemaTest=60 addresses_tests.KontaktFenster=55 addresses_tests.AdressenFenster=55
-  shop_tests.ImpAuftragUebernahme=50 mainwindow_tests.MainWindow=50)
+  shop_tests.ImpAuftragUebernahme=50 mainwindow_tests.MainWindow=50 app_tests.DatumsBoxen=60)
+
+# Suites that run once more in each of these zones, besides the zone ./test
+# runs in (CI: Europe/Berlin): the date boxes east of UTC near the date line
+# and west of it, where a day kept in the wrong zone moves to the day before
+# or after.
+set(TESSARO_ZONE_SUITES app_tests.DatumsBoxen=Pacific/Auckland app_tests.DatumsBoxen=America/Los_Angeles)
 
 # tessaro_add_suites(<test program target>)
 function(tessaro_add_suites target)
@@ -39,6 +45,7 @@ set(TEST_TIMEOUT ${TESSARO_TEST_TIMEOUT})
 set(TEST_FIXTURE test_setup)
 set(TEST_SERVER_USER_SUITES [==[${TESSARO_SERVER_USER_SUITES}]==])
 set(TEST_LONG_SUITES [==[${TESSARO_LONG_SUITES}]==])
+set(TEST_ZONE_SUITES [==[${TESSARO_ZONE_SUITES}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/AddTestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

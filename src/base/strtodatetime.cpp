@@ -63,14 +63,34 @@ private:
     qsizetype FPos = 0;
 };
 
-int FullYear(int year, int digits, TZweistelligesJahr jahre)
+// A year of one or two digits within fifty years of today.
+int FullYear(int year, int digits)
 {
     if (digits > 2)
         return year;
-    const int thisYear = QDate::currentDate().year();
-    const int centuryBase = jahre == TZweistelligesJahr::Vergangen ? thisYear - 99 : thisYear - 50;
+    const int centuryBase = QDate::currentDate().year() - 50;
     year += centuryBase / 100 * 100;
     return year < centuryBase ? year + 100 : year;
+}
+
+// A date of the past (a birthday): a year of one or two digits is the
+// latest with those digits whose day is not after today ("20.12.26" on
+// 18.12.2026 is 1926, on 20.12.2026 it is today).
+QDate PastDate(int year, int digits, int month, int day)
+{
+    if (digits > 2)
+        return QDate(year, month, day);
+    const QDate today = QDate::currentDate();
+    const int latest = today.year() - ((today.year() - year) % 100 + 100) % 100;
+    const QDate date(latest, month, day);
+    return date.isValid() && date > today ? QDate(latest - 100, month, day) : date;
+}
+
+QDate DateOf(int year, int yearDigits, int month, int day, TZweistelligesJahr jahre)
+{
+    if (jahre == TZweistelligesJahr::Vergangen)
+        return PastDate(year, yearDigits, month, day);
+    return QDate(FullYear(year, yearDigits), month, day);
 }
 
 bool ScanDate(TDateScanner &scan, const TFormatSettings &settings, TZweistelligesJahr jahre, QDate &date)
@@ -85,13 +105,13 @@ bool ScanDate(TDateScanner &scan, const TFormatSettings &settings, TZweistellige
     scan.Char(u'.');
     switch (DateOrderOf(settings.ShortDateFormat)) {
     case TDateOrder::MDY:
-        date = QDate(FullYear(n[2], digits[2], jahre), n[0], n[1]);
+        date = DateOf(n[2], digits[2], n[0], n[1], jahre);
         break;
     case TDateOrder::DMY:
-        date = QDate(FullYear(n[2], digits[2], jahre), n[1], n[0]);
+        date = DateOf(n[2], digits[2], n[1], n[0], jahre);
         break;
     case TDateOrder::YMD:
-        date = QDate(FullYear(n[0], digits[0], jahre), n[1], n[2]);
+        date = DateOf(n[0], digits[0], n[1], n[2], jahre);
         break;
     }
     return date.isValid() && date.year() > 0;

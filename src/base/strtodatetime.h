@@ -13,9 +13,10 @@
 //   then nothing but blanks.
 // A year of one or two digits lies in the hundred years from 50 years
 // before the current year on ("06" is 2006, "80" 1980 in 2025); for a date
-// that can only lie in the past (a birthday) in the last hundred years, this
-// one included ("70" is 1970, "25" 2025, "26" 1926 in 2025). Numbers have
-// at most four digits. A date or time that does not exist (31.02., 24:00)
+// that can only lie in the past (a birthday, an anniversary) it is the
+// latest year with those digits whose day is not after today ("70" is 1970,
+// "15.03.25" 2025 and "20.12.25" 1925 on 18.12.2025). Numbers have at most
+// four digits. A date or time that does not exist (31.02., 24:00)
 // fails.
 
 #include "base/formatsettings.h"

@@ -1,8 +1,10 @@
 #include "controls/datumtasten.h"
 
+#include "base/eingabefehler.h"
 #include "base/formatsettings.h"
 #include "base/strtodatetime.h"
 #include "base/zdmsgbox.h"
+#include "controls/formhelpers.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -18,18 +20,30 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Qt's own upper end, which no picker of the program means.
 const QDate kQtHoechstesDatum(9999, 12, 31);
 constexpr int kPlausibleJahreVoraus = 100;
 
+// A date as a user types it: day and month, then a year of one, two or four
+// digits or none at all, joined by one separator ("1.3.", "1.3.8",
+// "15.03.27", "15.03.2027").
+QRegularExpressionMatch DatumsTeile(const QString &text)
+{
+    static const QRegularExpression muster(
+        QStringLiteral("^(\\d{1,2})([^\\d])(\\d{1,2})(?:\\2(\\d{1,2}|\\d{4})?)?$"));
+    return muster.match(text);
+}
+
 class TDatumTasten : public QObject {
 public:
     explicit TDatumTasten(QDateTimeEdit *picker) : QObject(picker), FPicker(picker)
     {
         picker->installEventFilter(this);
-        if (QLineEdit *zeile = picker->findChild<QLineEdit *>())
+        if (QLineEdit *zeile = Zeile())
             zeile->installEventFilter(this);
         if (picker->calendarPopup()) {
             FKalender = picker->calendarWidget();
@@ -63,7 +77,10 @@ protected:
     }
 
 private:
+    QLineEdit *Zeile() const { return FPicker->findChild<QLineEdit *>(); }
     bool Leer() const { return FPicker->dateTime() == FPicker->minimumDateTime(); }
+    // A picker that may stay empty shows its lowest date blank.
+    bool LeerErlaubt() const { return !FPicker->specialValueText().isEmpty(); }
 
     // True when the key is swallowed.
     bool Taste(QKeyEvent *event)
@@ -94,11 +111,26 @@ private:
             return !LaufBeenden(true) && verlassen;
         }
         if (FLauf.isEmpty())
-            FVorLauf = FPicker->dateTime();
+            LaufBeginnen();
         FLauf += text;
         const bool verschluckt = TasteAnQt(event, ziffer, trenner);
         LaufUebernehmen();
         return verschluckt;
+    }
+
+    // The first key of a run: the date before it, and the sections before
+    // the one it is typed into ("18." when the caret stood in the month of
+    // "18.12.2026"), which the keys complete to a whole date.
+    void LaufBeginnen()
+    {
+        FVorLauf = FPicker->dateTime();
+        FDavor.clear();
+        const QLineEdit *zeile = Zeile();
+        const bool allesMarkiert = zeile && !zeile->text().isEmpty() && zeile->selectedText() == zeile->text();
+        const int ab = Leer() || allesMarkiert ? 0 : qMax(0, FPicker->currentSectionIndex());
+        FDatumsLauf = (FPicker->sectionAt(ab) & QDateTimeEdit::DateSections_Mask) != 0;
+        for (int i = 0; i < ab; ++i)
+            FDavor << FPicker->sectionText(FPicker->sectionAt(i));
     }
 
     // Qt's own section editing, with the separator after a move to the next
@@ -126,61 +158,101 @@ private:
         return true;
     }
 
+    // What the run typed reads as a date: the keys themselves when they
+    // give day, month and year, else completed by the sections before
+    // the caret. Empty when the keys are Qt's to place: digits alone (a
+    // section typed over), or keys typed into the time.
+    QString Eingabe() const
+    {
+        const auto trenner = std::find_if(FLauf.begin(), FLauf.end(), [](QChar c) { return !c.isDigit(); });
+        if (!FDatumsLauf || trenner == FLauf.end() || FLauf.size() == 1)
+            return QString();
+        if (FDavor.isEmpty() || !DatumsTeile(FLauf).captured(4).isEmpty())
+            return FLauf;
+        return FDavor.join(*trenner) + *trenner + FLauf;
+    }
+
     // A whole date typed since the caret last moved ("30.12.2026" after End
     // and Backspace, say) is the date, whatever Qt's sections made of the
-    // keys; one that does not exist, or lies outside the picker's range, is
-    // refused and the date before it stays. A two-digit year completes the
-    // date at once only where the picker shows two digits: elsewhere it may
-    // be the start of four, and the date is taken when the typing ends
-    // (LaufBeenden), its year within fifty years of today as everywhere.
+    // keys. A year of four digits completes the date at once; one of two
+    // does so only where the picker shows two digits: elsewhere it may be
+    // the start of four, and the date is taken when the typing ends
+    // (LaufBeenden), as is a year of one digit or none.
     void LaufUebernehmen()
     {
-        const QRegularExpressionMatch teile = GanzesDatum();
+        const QString eingabe = Eingabe();
+        const QRegularExpressionMatch teile = DatumsTeile(eingabe);
         if (!teile.hasMatch())
             return;
-        if (Vierstellig() && teile.capturedLength(4) == 2)
-            return;
-        Uebernehmen(teile, true);
+        const qsizetype stellen = teile.capturedLength(4);
+        if (stellen == 4 || (stellen == 2 && !Vierstellig()))
+            Uebernehmen(eingabe, teile, true);
     }
 
-    // The typing ends (another key, a click, the focus leaves): a whole date
-    // with a two-digit year in a four-digit picker is taken now, before Qt
-    // would make the year up. False when it was refused; said at once, or,
-    // while the focus is on its way elsewhere, once it has arrived.
+    // The typing ends (another key, a click, the focus leaves): the date
+    // typed is taken whole, or refused whole; a picker that may stay empty
+    // and whose text was erased is empty. False when the date was refused;
+    // said at once, or, while the focus is on its way elsewhere, once it
+    // has arrived.
     bool LaufBeenden(bool sofortSagen)
     {
-        const QRegularExpressionMatch teile = GanzesDatum();
-        bool genommen = true;
-        if (teile.hasMatch() && Vierstellig() && teile.capturedLength(4) == 2 && !FPicker->isReadOnly())
-            genommen = Uebernehmen(teile, sofortSagen);
+        const QString eingabe = Eingabe();
         FLauf.clear();
-        return genommen;
+        if (FPicker->isReadOnly())
+            return true;
+        if (eingabe.isEmpty()) {
+            Geleert();
+            return true;
+        }
+        const QRegularExpressionMatch teile = DatumsTeile(eingabe);
+        if (!teile.hasMatch())
+            return Ablehnen(KeinGueltigesDatum(eingabe, ControlCaption(FPicker)), sofortSagen);
+        return Uebernehmen(eingabe, teile, sofortSagen);
     }
 
-    QRegularExpressionMatch GanzesDatum() const
+    // The text erased to the last digit: empty where the picker may be,
+    // else Qt shows the date before again.
+    void Geleert()
     {
-        static const QRegularExpression ganzesDatum(QStringLiteral("^(\\d{1,2})([^\\d])(\\d{1,2})\\2(\\d{2}|\\d{4})$"));
-        return ganzesDatum.match(FLauf);
+        const QLineEdit *zeile = Zeile();
+        if (!zeile || !LeerErlaubt() || Leer())
+            return;
+        const QString text = zeile->text();
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+            return;
+        FPicker->setDateTime(FPicker->minimumDateTime());
     }
 
     bool Vierstellig() const { return FPicker->displayFormat().contains(QStringLiteral("yyyy")); }
 
-    bool Uebernehmen(const QRegularExpressionMatch &teile, bool sofortSagen)
+    // Day and month without a year are of this year; a year of one or two
+    // digits lies within fifty years of today, as every date typed.
+    bool Uebernehmen(const QString &eingabe, const QRegularExpressionMatch &teile, bool sofortSagen)
     {
         TFormatSettings einstellungen = FormatSettings();
         einstellungen.DateSeparator = teile.captured(2).front();
+        const QString jahr =
+            teile.capturedLength(4) > 0 ? teile.captured(4) : QString::number(QDate::currentDate().year());
+        const QString ganz = teile.captured(1) + einstellungen.DateSeparator + teile.captured(3)
+                             + einstellungen.DateSeparator + jahr;
         QDate datum;
         QTime zeit;
-        if (!TryStrToDateTime(FLauf, einstellungen, datum, zeit))
-            return Ablehnen(QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(FLauf), sofortSagen);
+        const QString feld = ControlCaption(FPicker);
+        if (!TryStrToDateTime(ganz, einstellungen, datum, zeit))
+            return Ablehnen(KeinGueltigesDatum(eingabe, feld), sofortSagen);
         // A picker's lowest date may stand for "no date" (shown blank).
-        const QDate erstes = FPicker->minimumDate().addDays(FPicker->specialValueText().isEmpty() ? 0 : 1);
-        if (datum < erstes || datum > FPicker->maximumDate())
-            return Ablehnen(QStringLiteral("\"%1\" liegt nicht zwischen %2 und %3.")
-                                .arg(FLauf, erstes.toString(QStringLiteral("dd.MM.yyyy")),
+        const QDate erstes = FPicker->minimumDate().addDays(LeerErlaubt() ? 1 : 0);
+        if (datum < erstes || datum > FPicker->maximumDate()) {
+            const QString wo = feld.isEmpty() ? QString() : QStringLiteral(" im Feld \"%1\"").arg(feld);
+            return Ablehnen(QStringLiteral("\"%1\"%2 liegt nicht zwischen %3 und %4.")
+                                .arg(eingabe, wo, erstes.toString(QStringLiteral("dd.MM.yyyy")),
                                      FPicker->maximumDate().toString(QStringLiteral("dd.MM.yyyy"))),
                             sofortSagen);
-        FPicker->setDateTime(QDateTime(datum, FPicker->time()));
+        }
+        // The date alone, kept in the picker's own zone: a date box holds its
+        // day as midnight in UTC, and a local midnight put into it would
+        // turn into the day before on a desktop east of Greenwich.
+        FPicker->setDate(datum);
         FPicker->setCurrentSection(FPicker->sectionAt(FPicker->sectionCount() - 1));
         return true;
     }
@@ -190,19 +262,19 @@ private:
     void Einfuegen()
     {
         FVorLauf = FPicker->dateTime();
-        FLauf = QGuiApplication::clipboard()->text().trimmed();
-        const QRegularExpressionMatch teile = GanzesDatum();
-        if (!teile.hasMatch())
-            Ablehnen(QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(FLauf), true);
-        else
-            Uebernehmen(teile, true);
+        const QString eingabe = QGuiApplication::clipboard()->text().trimmed();
         FLauf.clear();
+        const QRegularExpressionMatch teile = DatumsTeile(eingabe);
+        if (!teile.hasMatch())
+            Ablehnen(KeinGueltigesDatum(eingabe, ControlCaption(FPicker)), true);
+        else
+            Uebernehmen(eingabe, teile, true);
     }
 
     // The box's own menu, its "Einfügen" reading the date as Ctrl+V does.
     void Kontextmenue(const QPoint &wo)
     {
-        QLineEdit *zeile = FPicker->findChild<QLineEdit *>();
+        QLineEdit *zeile = Zeile();
         if (!zeile)
             return;
         QMenu *menue = zeile->createStandardContextMenu();
@@ -237,9 +309,13 @@ private:
     QDateTimeEdit *FPicker;
     QPointer<QCalendarWidget> FKalender;
     bool FWeitergerueckt = false;
-    // The keys typed since the caret last moved, and the date before them.
+    // The keys typed since the caret last moved, the date before them, and
+    // the texts of the date's sections before the one they went into;
+    // false when they went into the time.
     QString FLauf;
     QDateTime FVorLauf;
+    QStringList FDavor;
+    bool FDatumsLauf = true;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/zdcheckbox.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -161,6 +162,21 @@ QString GridRowCaption(const QGridLayout &grid, const QWidget *control)
     return QString();
 }
 
+// What the user reads right before the control in a row or column of
+// controls: the label or check box to its left ("Zeitraum von", "bis"), or
+// the label above it ("Bitte das Zähldatum angeben:"). Another input there
+// names nothing.
+QString BoxCaption(const QBoxLayout &box, const QWidget *control)
+{
+    for (int i = box.indexOf(const_cast<QWidget *>(control)) - 1; i >= 0; --i) {
+        const QWidget *widget = box.itemAt(i)->widget();
+        if (!widget || Hidden(*widget, *control))
+            continue;
+        return ShownCaption(*widget);
+    }
+    return QString();
+}
+
 QString LayoutCaption(const QWidget *control)
 {
     const QWidget *parent = control->parentWidget();
@@ -171,6 +187,8 @@ QString LayoutCaption(const QWidget *control)
     }
     if (const auto *grid = qobject_cast<const QGridLayout *>(layout))
         return GridRowCaption(*grid, control);
+    if (const auto *box = qobject_cast<const QBoxLayout *>(layout))
+        return BoxCaption(*box, control);
     return QString();
 }
 

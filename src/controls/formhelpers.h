@@ -30,8 +30,9 @@ void TabFolge(const QList<QWidget *> &controls);
 QList<QWidget *> LeseFolge(QGridLayout *grid, int spaltenJeBlock = 0);
 // What names the control for its user: the text of the label whose buddy it
 // is, else of the label (or check box) before it in its row of a grid or
-// form layout, without the mnemonic "&" and a closing ":"; a label the window
-// hides names nothing. Empty when none names it.
+// form layout, or right before it in a row or column of controls (to its
+// left, or above it), without the mnemonic "&" and a closing ":"; a label
+// the window hides names nothing. Empty when none names it.
 QString ControlCaption(const QWidget *control);
 // The control (a combo or spin box in a table or a scrolling page) takes
 // the wheel only when it has the focus; without it the wheel goes to what

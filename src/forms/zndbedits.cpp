@@ -203,7 +203,7 @@ void TZNwwDBEdit::RefuseValue()
         caption = FLink.Field()->DisplayLabel();
     QString message;
     if (FLink.Field()->Kind() != fkNumber) {
-        message = Format(QStringLiteral("\"%s\" im Feld \"%s\" ist kein gültiges Datum."), {typed, caption});
+        message = KeinGueltigesDatum(typed, caption);
     } else {
         TBcd value;
         const bool number =

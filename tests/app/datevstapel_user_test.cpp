@@ -6,6 +6,7 @@
 #include "common/testsupport.h"
 #include "datevuebergabe.h"
 
+#include "common/testsupport.h"
 #include "usersupport/userdriver.h"
 
 #include "finance/datevsink.h"

@@ -1,11 +1,17 @@
 // Dates typed and pasted into the date boxes of the program, on a company of
 // its own first start: every box reads a date as the lists do. A two-digit
 // year lies within fifty years of today ("1.3.80" is 01.03.1980, "15.03.27"
-// 15.03.2027 in 2026), a day that does not exist ("31.02.26") is refused at
-// the box with a message and the box keeps its date; no box changes a typed
-// date without a word. First in the windows where a user met it
-// ("Umsatzstatistik" with "Freier Zeitraum", "Sammelrechnung erstellen"),
-// then in every date box of every registered window.
+// 15.03.2027 in 2026), one of one digit likewise ("1.3.8" is 01.03.2008),
+// "1.3." is of this year; a day that does not exist ("31.02.26", "0.0.0")
+// is refused at the box with a message naming the field and the box keeps
+// its date; no box changes a typed date without a word, nor takes part of
+// it. The days the clock changes (29.03.2026, 25.10.2026) are days as any
+// other. A box that may stay empty is empty once its text is erased. First
+// in the windows where a user met it ("Umsatzstatistik" with "Freier
+// Zeitraum", "Sammelrechnung erstellen"), then in every date box of every
+// registered window, then the sales list's filter, which an erased date no
+// longer filters by. The tests run on the desktop's zone; CTest runs them
+// also east of UTC near the date line and west of it.
 
 #include "fensterrundgang.h"
 #include "zweistellig.h"
@@ -14,6 +20,7 @@
 #include "usersupport/userdriver.h"
 
 #include "controls/zdcheckbox.h"
+#include "controls/zddateedit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,10 +28,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +47,9 @@ struct TDatumsFall {
 };
 
 // "31.02.26", "15.03.27" and "1.3.80" as a user met them in 2026, and the
-// same a pasted; the years counted from today.
+// same pasted; a date without its year or with one digit of it, one that
+// reads as no date at all, and the days the clock changes; the years
+// counted from today.
 QList<TDatumsFall> DatumsFaelle()
 {
     const int jahr = QDate::currentDate().year();
@@ -49,8 +60,14 @@ QList<TDatumsFall> DatumsFaelle()
         {gibtEsNicht, TWeg::Tippen, QDate()},
         {naechstes, TWeg::Tippen, QDate(jahr + 1, 3, 15)},
         {frueher, TWeg::Tippen, QDate(jahr - 46, 3, 1)},
+        {QStringLiteral("1.3."), TWeg::Tippen, QDate(jahr, 3, 1)},
+        {QStringLiteral("1.3.8"), TWeg::Tippen, QDate(JahrMitEndung(8), 3, 1)},
+        {QStringLiteral("0.0.0"), TWeg::Tippen, QDate()},
+        {QStringLiteral("29.03.2026"), TWeg::Tippen, QDate(2026, 3, 29)},
+        {QStringLiteral("25.10.26"), TWeg::Tippen, QDate(JahrMitEndung(26), 10, 25)},
         {gibtEsNicht, TWeg::Einfuegen, QDate()},
         {frueher, TWeg::Einfuegen, QDate(jahr - 46, 3, 1)},
+        {QStringLiteral("5.7.1"), TWeg::Einfuegen, QDate(JahrMitEndung(1), 7, 5)},
         {QStringLiteral("16.12.2026"), TWeg::Einfuegen, QDate(2026, 12, 16)},
     };
 }
@@ -75,22 +92,44 @@ void DatumEingeben(TUserDriver &user, QDateTimeEdit *box, const TDatumsFall &fal
 
 // What the box shows after the case, against what it must show: the date,
 // or what it showed before after a message naming what was entered: a
-// refusal, or a question about the date read ("zur Inventur vom 15.03.2027
-// wechseln?") answered No. Empty when it holds.
+// refusal naming the field, or a question about the date read ("zur
+// Inventur vom 15.03.2027 wechseln?") answered No. Empty when it holds.
 QString DatumsFehler(const QString &vorher, const QString &nachher, const QStringList &gesagt, const TDatumsFall &fall)
 {
     const QString weg = fall.Weg == TWeg::Tippen ? QStringLiteral("getippt") : QStringLiteral("eingefügt");
     const QString gelesen = fall.Datum.isValid() ? fall.Datum.toString(QStringLiteral("dd.MM.yyyy")) : fall.Text;
-    const bool gemeldet = std::any_of(gesagt.begin(), gesagt.end(), [&](const QString &text) {
+    static const QRegularExpression feld(QStringLiteral(" im Feld \"[^\"]+\" "));
+    const auto gemeldet = std::find_if(gesagt.begin(), gesagt.end(), [&](const QString &text) {
         return text.contains(fall.Text) || text.contains(gelesen);
     });
     // A box that shows the time as well shows it after the date.
     if (fall.Datum.isValid() && nachher.startsWith(gelesen))
         return QString();
-    if (gemeldet && nachher == vorher)
+    if (gemeldet != gesagt.end() && nachher == vorher
+        && (fall.Datum.isValid() || gemeldet->contains(feld)))
         return QString();
     return QStringLiteral("\"%1\" %2 zeigt \"%3\" (vorher \"%4\")%5")
-        .arg(fall.Text, weg, nachher, vorher, gemeldet ? QStringLiteral(" nach einer Meldung") : QStringLiteral(" ohne Meldung"));
+        .arg(fall.Text, weg, nachher, vorher,
+             gemeldet != gesagt.end() ? QStringLiteral(" nach der Meldung \"%1\"").arg(*gemeldet)
+                                      : QStringLiteral(" ohne Meldung"));
+}
+
+// A box that may stay empty (shown blank while it is): a date typed, then
+// its text erased by the keys (Home, Shift+End, Backspace) and Tab. Empty
+// when it then shows blank, else what it shows.
+QString LeerenFehler(TUserDriver &user, QDateTimeEdit *box)
+{
+    DatumEingeben(user, box, {QStringLiteral("16.12.2026"), TWeg::Tippen, QDate(2026, 12, 16)});
+    QLineEdit *zeile = box->findChild<QLineEdit *>();
+    QTest::mouseClick(zeile, Qt::LeftButton, {}, zeile->rect().center());
+    user.Wait();
+    user.Key(Qt::Key_Home);
+    user.Key(Qt::Key_End, Qt::ShiftModifier);
+    user.Key(Qt::Key_Backspace);
+    user.Key(Qt::Key_Tab);
+    if (box->text().trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("geleert zeigt \"%1\"").arg(box->text());
 }
 
 // The date boxes a user can type into, in reading order.
@@ -133,7 +172,7 @@ TEST(DatumsBoxen, TheStatisticsAndTheCollectiveInvoiceTakeTheDateEntered)
             const QString vorher = boxen.first()->text();
             const qsizetype gefragt = user.Answers().Asked().size();
             if (!fall.Datum.isValid())
-                user.Answers().Answer(mrOk, QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(fall.Text));
+                user.Answers().Answer(mrOk, QStringLiteral("\"%1\" im Feld \"").arg(fall.Text));
             DatumEingeben(user, boxen.first(), fall);
             EXPECT_EQ(user.Answers().Remaining(), 0);
             QStringList gesagt;
@@ -154,6 +193,38 @@ TEST(DatumsBoxen, TheStatisticsAndTheCollectiveInvoiceTakeTheDateEntered)
     user.SideBar(QStringLiteral("Aufträge"));
     user.Menu(QStringLiteral("Aktionen > Sammelrechnung erstellen"));
     durch(user.ActiveWindow(), "Sammelrechnung erstellen");
+}
+
+// Typed into the month of the date a box shows, the keys complete the day
+// before them: "3.27" after Home and three steps right in "18.12.2026"
+// is 18.03.2027; "4.27." there reads "18.4.27.", no date, and is refused
+// naming the field, the box keeping its date.
+TEST(DatumsBoxen, ADateTypedIntoTheMonthKeepsTheDayShown)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.SideBar(QStringLiteral("Aufträge"));
+    user.Menu(QStringLiteral("Aktionen > Sammelrechnung erstellen"));
+    const QList<QDateTimeEdit *> boxen = Datumsboxen(user.ActiveWindow());
+    ASSERT_FALSE(boxen.isEmpty());
+    QDateTimeEdit *box = boxen.first();
+    DatumEingeben(user, box, {QStringLiteral("18.12.2026"), TWeg::Tippen, QDate(2026, 12, 18)});
+    const auto imMonat = [&](const QString &text) {
+        QLineEdit *zeile = box->findChild<QLineEdit *>();
+        QTest::mouseClick(zeile, Qt::LeftButton, {}, zeile->rect().center());
+        user.Wait();
+        user.Key(Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            user.Key(Qt::Key_Right);
+        user.Type(text);
+        user.Key(Qt::Key_Tab);
+    };
+    imMonat(QStringLiteral("3.27"));
+    EXPECT_EQ(box->text(), QStringLiteral("18.03.%1").arg(JahrMitEndung(27)));
+    user.Answers().Answer(mrOk, QStringLiteral("\"18.4.27.\" im Feld \"Zeitraum von\" ist kein gültiges Datum."));
+    imMonat(QStringLiteral("4.27."));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("18.03.%1").arg(JahrMitEndung(27)));
 }
 
 // Every date box of every registered window, each page shown as a user
@@ -189,6 +260,13 @@ TEST(DatumsBoxen, EveryDateBoxOfEveryRegisteredWindowTakesTheDateEntered)
                 if (!f.isEmpty())
                     fehler << seite + u' ' + box->objectName() + QStringLiteral(": ") + f;
             }
+            // A data-aware box is as optional as its record's field (a
+            // document keeps its date): the boxes of filters, ranges and
+            // wizards that may stay empty are the program's date boxes.
+            if (lebt && ShownOnScreen(box) && !box->isReadOnly() && qobject_cast<TzdDateEdit *>(box)
+                && !box->specialValueText().isEmpty())
+                if (const QString f = LeerenFehler(user, box); !f.isEmpty())
+                    fehler << seite + u' ' + box->objectName() + QStringLiteral(": ") + f;
         }
     };
     rundgang.Rund([&](QWidget *fenster, const QString &seite) {
@@ -213,7 +291,61 @@ TEST(DatumsBoxen, EveryDateBoxOfEveryRegisteredWindowTakesTheDateEntered)
                 static_cast<long long>(mitBoxen.size()), qPrintable(QStringList(mitBoxen.begin(), mitBoxen.end()).join(u' ')));
     std::fflush(stdout);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
-    for (const char *fenster : {"TfrmStatistik", "TfrmAtrSamRG", "TfrmArtInventur", "TfrmArtInventurAddArtikel", "TfrmBanking", "TfrmFibuExport",
-                                "TfrmAtrListeDruck", "TfrmOPAtrBstZahlDruck", "TfrmAuftrag", "TfrmKontaktliste"})
+    for (const char *fenster :
+         {"TfrmStatistik", "TfrmAtrSamRG", "TfrmArtInventur", "TfrmArtInventurAddArtikel", "TfrmBanking",
+          "TfrmFibuExport", "TfrmAtrListeDruck", "TfrmOPAtrBstZahlDruck", "TfrmAuftrag", "TfrmBestellung",
+          "TfrmKontaktliste", "TfrmOPZahlE", "TfrmArtbuchneu", "TfrmAtrXMLImpAuftrag", "TfrmArtKunDruck",
+          "TfrmKunArtDruck"})
         EXPECT_TRUE(mitBoxen.contains(QLatin1String(fenster))) << fenster;
+}
+
+// "Datum vom" of the sales list filters the list by the date typed. Its
+// text erased (Home, Shift+End, Backspace) and left by Tab, the box is
+// empty and the list shows every document again: at the next search, in
+// the window opened anew, and after the program started again.
+TEST(DatumsBoxen, AnErasedDateOfTheSalesListNoLongerFilters)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    for (const auto &[lfdnr, nr, datum] : {std::tuple{9401, "3001", "2026-12-01"}, {9402, "3002", "2026-12-10"}})
+        user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, "
+                                 "RESERVIERT, ERLEDIGT, NAME, URSPRUNGLFDNR) values (%1, 'A', 4, lpad('%2', 12), '%3', "
+                                 "'N', 'N', 'N', 'N', 'Fünf', %1)")
+                      .arg(lfdnr)
+                      .arg(QLatin1String(nr), QLatin1String(datum)));
+    const auto nummern = [&user] {
+        QStringList gezeigt;
+        const int spalte = int(user.Columns(QStringLiteral("Auftragnr.")).indexOf(QStringLiteral("Auftragnr.")));
+        for (const QStringList &zeile : user.GridRows(QStringLiteral("Auftragnr.")))
+            gezeigt << zeile.value(spalte).trimmed();
+        gezeigt.sort();
+        return gezeigt.join(u' ');
+    };
+    const auto liste = [&user] {
+        user.SideBar(QStringLiteral("Aufträge"));
+        user.Tab(QStringLiteral("Liste"));
+    };
+    liste();
+    user.TypeInto(QStringLiteral("Datum vom"), QStringLiteral("05.12.2026"));
+    user.Click(QStringLiteral("Suche beginnen"));
+    ASSERT_EQ(nummern(), u"3002");
+
+    user.ClickInto(QStringLiteral("Datum vom"));
+    user.Key(Qt::Key_Home);
+    user.Key(Qt::Key_End, Qt::ShiftModifier);
+    user.Key(Qt::Key_Backspace);
+    user.Key(Qt::Key_Tab);
+    EXPECT_EQ(user.Text(QStringLiteral("Datum vom")).trimmed(), QString());
+    user.Click(QStringLiteral("Suche beginnen"));
+    EXPECT_EQ(nummern(), u"3001 3002");
+
+    user.Click(QStringLiteral("Schließen"));
+    liste();
+    EXPECT_EQ(user.Text(QStringLiteral("Datum vom")).trimmed(), QString());
+    EXPECT_EQ(nummern(), u"3001 3002");
+
+    ASSERT_TRUE(user.StartAgainLoggingIn());
+    liste();
+    EXPECT_EQ(user.Text(QStringLiteral("Datum vom")).trimmed(), QString());
+    EXPECT_EQ(nummern(), u"3001 3002");
 }

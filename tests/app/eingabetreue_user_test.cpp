@@ -430,18 +430,31 @@ TEST(EingabeBleibt, LettersTheDatabaseCannotHoldAreNamedAndNothingIsSaved)
               u"Omega|Dmitriev|Lódz|OMEGA");
 }
 
-// "28.02.80" typed into a customer's birthday is 28.02.1980.
+// "28.02.80" typed into a customer's birthday is 28.02.1980; a day two
+// days ahead typed with this year's two digits ("20.12.26" on 18.12.2026)
+// is of the century before, as a birthday cannot lie ahead.
 TEST(EingabeBleibt, ABirthdayWithATwoDigitYearIsReadAsTheDateRulesSay)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
     TreueKunde(user);
     TreueMeiersKarte(user);
-    user.TypeInto(QStringLiteral("Geburtstag"), QStringLiteral("28.02.80"));
-    user.Click(QStringLiteral("Speichern"));
-    EXPECT_EQ(user.Value(QStringLiteral("select cast(GEBURTSTAG as date) from ADRESSEN where LFDNR=9001")).toDate(),
-              QDate(1980, 2, 28));
-    EXPECT_EQ(user.Text(QStringLiteral("Geburtstag")), u"28.02.1980");
+    const QDate bald = QDate::currentDate().addDays(2);
+    const struct {
+        QString Getippt;
+        QDate Datum;
+    } faelle[] = {
+        {QStringLiteral("28.02.80"), QDate(1980, 2, 28)},
+        {bald.toString(QStringLiteral("dd.MM.yy")), bald.addYears(-100)},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Getippt.toStdString());
+        user.TypeInto(QStringLiteral("Geburtstag"), f.Getippt);
+        user.Click(QStringLiteral("Speichern"));
+        EXPECT_EQ(user.Value(QStringLiteral("select cast(GEBURTSTAG as date) from ADRESSEN where LFDNR=9001")).toDate(),
+                  f.Datum);
+        EXPECT_EQ(user.Text(QStringLiteral("Geburtstag")), f.Datum.toString(QStringLiteral("dd.MM.yyyy")));
+    }
 }
 
 // The payment dialog opens with the last payment's day. End, Backspace and
@@ -464,7 +477,7 @@ TEST(EingabeBleibt, ADateTypedIntoThePrefilledPaymentDateIsTheDateTyped)
         user.Key(Qt::Key_Backspace);
         user.Type(QStringLiteral("30.12.2026"));
         EXPECT_EQ(user.Text(QStringLiteral("Buchungsdatum")), u"30.12.2026");
-        user.Answers().Answer(mrOk, QStringLiteral("\"16.12.3012\" liegt nicht zwischen"));
+        user.Answers().Answer(mrOk, QStringLiteral("\"16.12.3012\" im Feld \"Buchungsdatum\" liegt nicht zwischen"));
         user.Key(Qt::Key_Home);
         user.Type(QStringLiteral("16.12.3012"));
         EXPECT_EQ(user.Answers().Remaining(), 0);
@@ -503,7 +516,7 @@ TEST(EingabeBleibt, ADateThatDoesNotExistIsRefusedAsAFilterValue)
         QTest::mouseClick(filter->btnField, Qt::LeftButton);
         user.Wait();
         const QString vorher = user.Text(QStringLiteral("Wert"));
-        user.Answers().Answer(mrOk, QStringLiteral("\"31.02.26\" ist kein gültiges Datum."));
+        user.Answers().Answer(mrOk, QStringLiteral("\"31.02.26\" im Feld \"Wert\" ist kein gültiges Datum."));
         user.TypeInto(QStringLiteral("Wert"), QStringLiteral("31.02.26"), Qt::Key_unknown);
         EXPECT_EQ(user.Answers().Remaining(), 0);
         EXPECT_EQ(user.Text(QStringLiteral("Wert")), vorher);

@@ -234,7 +234,7 @@ TEST(EingabeUnveraendert, TheDocumentListsDateBoxesReadTheDateTyped)
         SCOPED_TRACE(f.Feld + std::string(" ") + f.Getippt.toStdString());
         const QString vorher = user.Text(feld);
         if (f.Gezeigt.isEmpty())
-            user.Answers().Answer(mrOk, QStringLiteral("\"%1\" ist kein gültiges Datum.").arg(f.Getippt));
+            user.Answers().Answer(mrOk, QStringLiteral("\"%1\" im Feld \"%2\" ist kein gültiges Datum.").arg(f.Getippt, feld));
         user.TypeInto(feld, f.Getippt);
         EXPECT_EQ(user.Answers().Remaining(), 0);
         EXPECT_EQ(user.Text(feld), f.Gezeigt.isEmpty() ? vorher : f.Gezeigt);

@@ -10,6 +10,7 @@
 
 #include "common/testsupport.h"
 #include "optionenseite.h"
+#include "common/testsupport.h"
 #include "usersupport/userdriver.h"
 
 #include "../printing/printtestsupport.h"

@@ -7,7 +7,6 @@
 
 #include "usersupport/userdriver.h"
 
-#include "shell/loginfrm.h"
 #include "shell/usrrightchecker.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +64,6 @@ TEST(LeererBelegAlsBenutzer, AnEmptyOfferShownWhenTheProgramIsQuitIsNotKept)
     user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
     user.Click(QStringLiteral("Schließen"));
     ASSERT_EQ(BelegNummern(user), u"1:1000");
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
+    ASSERT_TRUE(user.StartAgainLoggingIn());
     EXPECT_EQ(BelegNummern(user), QString());
 }

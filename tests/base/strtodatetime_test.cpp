@@ -53,19 +53,24 @@ TEST(StrToDateTime, ReadsByThePatternsOrder)
 }
 
 // A date of the past (a birthday): a two-digit year lies in the last hundred
-// years, this one included; four digits stay as typed.
+// years, up to today; a day later this year is of the century before. Four
+// digits stay as typed.
 TEST(StrToDateTime, ATwoDigitYearOfThePastLiesInTheLastHundredYears)
 {
     TFormatSettings settings;
     settings.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     settings.DateSeparator = u'.';
-    const int jahr = QDate::currentDate().year();
+    const QDate heute = QDate::currentDate();
+    const int jahr = heute.year();
     const auto zweistellig = [](int j) { return QString::number(j % 100).rightJustified(2, u'0'); };
+    const auto getippt = [&](const QDate &tag) { return tag.toString(QStringLiteral("dd.MM.")) + zweistellig(tag.year()); };
     const struct {
         QString Text;
         QDate Datum;
     } faelle[] = {
-        {QStringLiteral("15.03.") + zweistellig(jahr), QDate(jahr, 3, 15)},
+        {getippt(heute), heute},
+        {getippt(heute.addDays(-1)), heute.addDays(-1)},
+        {getippt(heute.addDays(2)), heute.addDays(2).addYears(-100)},
         {QStringLiteral("15.03.") + zweistellig(jahr + 1), QDate(jahr - 99, 3, 15)},
         {QStringLiteral("15.03.") + zweistellig(jahr - 56), QDate(jahr - 56, 3, 15)},
         {QStringLiteral("12.05.") + zweistellig(jahr + 34), QDate(jahr - 66, 5, 12)},

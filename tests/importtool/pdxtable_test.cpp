@@ -220,13 +220,16 @@ TEST_F(PdxTableTest, DosBytesReadAsTheirCodePageSaysAndUnknownCodePagesAreRefuse
 }
 
 // Dates, times and time stamps as pxlib writes them: the first and the last
-// day of a year, leap days, midnight and the last millisecond of a day.
+// day of a year, leap days, midnight and the last millisecond of a day, and
+// the hour the German clock skips in spring. A time stamp is the wall clock
+// the table holds, kept in UTC on any desktop.
 TEST_F(PdxTableTest, DatesTimesAndMomentsReadAsPxlibWroteThem)
 {
     const QDateTime moments[] = {
-        {QDate(2006, 1, 1), QTime(0, 0)},         {QDate(2006, 12, 31), QTime(23, 59, 59, 999)},
-        {QDate(2004, 2, 29), QTime(12, 30, 15)}, {QDate(2000, 2, 29), QTime(8, 0)},
-        {QDate(1900, 3, 1), QTime(0, 0, 1)},      {QDate(2100, 12, 31), QTime(18, 45)},
+        {QDate(2006, 1, 1), QTime(0, 0), Qt::UTC},         {QDate(2006, 12, 31), QTime(23, 59, 59, 999), Qt::UTC},
+        {QDate(2004, 2, 29), QTime(12, 30, 15), Qt::UTC}, {QDate(2000, 2, 29), QTime(8, 0), Qt::UTC},
+        {QDate(1900, 3, 1), QTime(0, 0, 1), Qt::UTC},      {QDate(2100, 12, 31), QTime(18, 45), Qt::UTC},
+        {QDate(2026, 3, 29), QTime(2, 30), Qt::UTC},
     };
     TPdxFixture f;
     f.Columns = {{"Nr", 'S'}, {"Datum", 'D'}, {"Zeit", 'T'}, {"Moment", '@'}};
@@ -271,7 +274,7 @@ TEST_F(PdxTableTest, EmptyFieldsOfEveryTypeReadAsEmpty)
     EXPECT_EQ(t.Value("Kurz"), QVariant(-32767));
     EXPECT_EQ(t.AsString("Zahl"), "-1.5");
     EXPECT_EQ(t.Value("Datum"), QVariant(QDate(1, 1, 1)));
-    EXPECT_EQ(t.Value("Moment"), QVariant(QDateTime(QDate(1, 1, 1), QTime(0, 0))));
+    EXPECT_EQ(t.Value("Moment"), QVariant(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)));
 }
 
 TEST_F(PdxTableTest, EncryptedTableReadsWithoutPassword)

@@ -141,9 +141,15 @@ QByteArray FixedValue(const TColumn &column, const QVariant &value)
         const qint64 scaled = TBcd::Parse(value.toString()).Round(4).ToString(4).remove(u'.').toLongLong();
         std::memcpy(bytes.data(), &scaled, 8);
     } else if (column.Typ == acDouble || column.Typ == acDate) {
+        // Access counts days on the wall clock: counted in UTC, no zone's
+        // history (New Zealand kept 11:30 hours ahead of Greenwich in 1899,
+        // 13 in its summer now) moves the day.
+        const QDateTime moment = value.toDateTime();
         const double number = column.Typ == acDouble
                                   ? value.toDouble()
-                                  : double(QDateTime(QDate(1899, 12, 30), QTime(0, 0)).secsTo(value.toDateTime())) / 86400.0;
+                                  : double(QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)
+                                               .secsTo(QDateTime(moment.date(), moment.time(), Qt::UTC)))
+                                        / 86400.0;
         std::memcpy(bytes.data(), &number, 8);
     }
     return bytes;

@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindowfixture.h"
 #include "schema/boundstatement.h"
 #include "shell/loggeduser.h"
+#include "shell/loginfrm.h"
 #include "shell/loginparameters.h"
 
 #include <QAbstractButton>
@@ -225,6 +226,17 @@ bool TUserDriver::StartAgain()
         Wait();
     }
     return FStarted;
+}
+
+bool TUserDriver::StartAgainLoggingIn()
+{
+    Quit();
+    Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    WhenDialog<TfrmLogin>([this](TfrmLogin *) {
+        TypeInto(QStringLiteral("Passwort"), QLatin1String(Password), Qt::Key_unknown);
+        Click(QStringLiteral("OK"));
+    });
+    return StartAgain();
 }
 
 int TUserDriver::ExitCode() const

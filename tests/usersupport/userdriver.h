@@ -74,6 +74,9 @@ public:
     // still runs), as on the next day: what it asks and shows on the way
     // (the log-in among it) the test has prepared. True when it came up.
     bool StartAgain();
+    // StartAgain as a user starts the program the next day: the database
+    // check it offers declined, the password typed into the log-in.
+    bool StartAgainLoggingIn();
     // The exit code the program's process ends with once it ends (after a
     // start that failed, or a window closed by the program itself): 1 when
     // no company could be opened or made, else 0.

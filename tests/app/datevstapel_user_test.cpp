@@ -3,7 +3,6 @@
 // on the company of the program's first start: the first batch, whose
 // bookings already went to the archive, is still there beside the second.
 
-#include "common/testsupport.h"
 #include "datevuebergabe.h"
 
 #include "common/testsupport.h"

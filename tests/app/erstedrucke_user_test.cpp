@@ -8,7 +8,6 @@
 // of open items says when each item falls due; a mail's attachment stays
 // where the program says it lies.
 
-#include "common/testsupport.h"
 #include "optionenseite.h"
 #include "common/testsupport.h"
 #include "usersupport/userdriver.h"

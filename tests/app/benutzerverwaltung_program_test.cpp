@@ -3,7 +3,8 @@
 // keys (Ctrl+F11, F11, F12, Ctrl+F12) and reads them again ("Aktualisieren"),
 // "Benutzer suchen" on the tool bar finds a user, and "?" / "Hilfe" and F1
 // show the window's help topic. A user refused on saving keeps the window
-// open with what was typed.
+// open with what was typed. The tool bar's Edit/Save button reads what it
+// does.
 
 #include "usersupport/userdriver.h"
 
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScopeGuard>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 TEST(Benutzerverwaltung, TheNavigatorTheSearchAndTheHelpOfTheUsers)
@@ -181,4 +183,65 @@ TEST(Benutzerverwaltung, ARefusedUserKeepsTheWindowOpenWithWhatWasTyped)
     EXPECT_EQ(user.Answers().Asked().last().KeepDataResult, mrNo);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from BENUTZER where NAME = 'Berg'")).toInt(), 0);
     EXPECT_TRUE(user.Main().Initialised());
+}
+
+namespace {
+
+// The window shows a button reading the caption (by its text or tooltip).
+bool ShowsButton(QWidget *window, const QString &caption)
+{
+    return !ButtonsReading(window, caption).isEmpty();
+}
+
+} // namespace
+
+// The tool bar's Edit/Save button reads "Speichern" while the user or one
+// of his rights is being changed, and that button stores the change;
+// "Aktualisieren" then shows what is stored. It stayed "Ändern": a name
+// typed after it was stored by no click on it.
+TEST(Benutzerverwaltung, TheEditButtonReadsSpeichernWhileAUserOrARightIsChangedAndStoresIt)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
+                             "values (gen_id(GEN_LFDNR, 1), 'BB', 'Vorname', 'Name BB', 1, 'N', 'J')"));
+    const QString gesperrt = QStringLiteral("select count(*) from BENRECHT r join BENUTZER b on b.LFDNR = "
+                                            "r.BENUTZERLFDNR where b.KUERZEL = 'BB' and r.SPERRE = 'J'");
+    QStringList knopf;
+    QString nameGespeichert, nameNachAktualisieren;
+    int sperrenVorher = -1, sperrenGespeichert = -1;
+    const auto liest = [&knopf](QWidget *window) {
+        knopf << (ShowsButton(window, QStringLiteral("Speichern")) ? QStringLiteral("Speichern") : QString())
+                     + (ShowsButton(window, QStringLiteral("Ändern")) ? QStringLiteral("Ändern") : QString());
+    };
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *window) {
+        user.Click(QStringLiteral("Letzter Datensatz"));
+        liest(window);
+        user.Click(QStringLiteral("Ändern"));
+        liest(window);
+        user.TypeInto(QStringLiteral("Name"), QStringLiteral("Berg"));
+        user.Click(QStringLiteral("Speichern"));
+        liest(window);
+        nameGespeichert = user.Value(QStringLiteral("select NAME from BENUTZER where KUERZEL = 'BB'")).toString();
+        user.Click(QStringLiteral("Aktualisieren"));
+        nameNachAktualisieren = user.Text(QStringLiteral("Name"));
+
+        // A right of his (made by the menu) barred by a click on its box:
+        // the same button stores it.
+        user.Menu(QStringLiteral("Aktionen > Benutzerrechte erzeugen/aktualisieren > Aktueller Benutzer"));
+        sperrenVorher = user.Value(gesperrt).toInt();
+        EXPECT_FALSE(user.GridRows(QStringLiteral("Sperre")).isEmpty());
+        user.ClickCell(0, QStringLiteral("Sperre"));
+        liest(window);
+        user.Click(QStringLiteral("Speichern"));
+        liest(window);
+        sperrenGespeichert = user.Value(gesperrt).toInt();
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(knopf, (QStringList{"Ändern", "Speichern", "Ändern", "Speichern", "Ändern"}));
+    EXPECT_EQ(nameGespeichert, QStringLiteral("Berg"));
+    EXPECT_EQ(nameNachAktualisieren, QStringLiteral("Berg"));
+    EXPECT_EQ(std::abs(sperrenGespeichert - sperrenVorher), 1);
 }

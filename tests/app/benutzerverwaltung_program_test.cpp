@@ -4,16 +4,20 @@
 // "Benutzer suchen" on the tool bar finds a user, and "?" / "Hilfe" and F1
 // show the window's help topic. A user refused on saving keeps the window
 // open with what was typed. The tool bar's Edit/Save button reads what it
-// does.
+// does; the error log of a refused save is its user's alone.
 
 #include "usersupport/userdriver.h"
 
+#include "base/codepage.h"
 #include "controls/zdhelpcontext.h"
+#include "db/prgfolders.h"
 #include "tools/locatedlg.h"
 #include "tools/useradminfrm.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScopeGuard>
@@ -244,4 +248,63 @@ TEST(Benutzerverwaltung, TheEditButtonReadsSpeichernWhileAUserOrARightIsChangedA
     EXPECT_EQ(nameGespeichert, QStringLiteral("Berg"));
     EXPECT_EQ(nameNachAktualisieren, QStringLiteral("Berg"));
     EXPECT_EQ(std::abs(sperrenGespeichert - sperrenVorher), 1);
+}
+
+// A save the database refuses (the Kürzel of a mail product's user) writes
+// "UserAdmin Error <date>.log" for the user alone (0600) and without any
+// password column: the new user's password, typed in the password dialog,
+// stands in it neither as typed nor as stored. It was readable by every
+// account and listed the password column.
+TEST(Benutzerverwaltung, TheErrorLogOfARefusedSaveIsTheUsersAloneAndHoldsNoPassword)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
+                             "values (gen_id(GEN_LFDNR, 1), 'MK', 'Mia', 'Kranz', 16, 'N', 'J')"));
+    const QString eindeutig = QStringLiteral("Bitte geben Sie ein eindeutiges Benutzerkürzel ein.");
+    QString gespeichert;
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *) {
+        user.Click(QStringLiteral("Neu"));
+        user.Type(QStringLiteral("MK"));
+        user.TypeInto(QStringLiteral("Name"), QStringLiteral("Kohl"));
+        user.WhenAnyDialog([&](QDialog *) {
+            user.TypeInto(QStringLiteral("Neues Passwort"), QStringLiteral("Geheim7"), Qt::Key_unknown);
+            user.TypeInto(QStringLiteral("Passwort wiederholen"), QStringLiteral("Geheim7"), Qt::Key_unknown);
+            user.Click(QStringLiteral("OK"));
+        });
+        user.Click(QStringLiteral("..."));
+        user.Answers().Answer(mrOk, eindeutig);
+        user.Menu(QStringLiteral("Bearbeiten > Speichern"));
+        user.TypeInto(QStringLiteral("Kürzel"), QStringLiteral("MK2"));
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    gespeichert = user.Value(QStringLiteral("select PASSWORT from BENUTZER where KUERZEL = 'MK2'")).toString();
+    ASSERT_FALSE(gespeichert.isEmpty()) << "the new user and his password are stored once corrected";
+
+    const QDir daten(PrgDatenPfad());
+    const QStringList logs = daten.entryList({QStringLiteral("UserAdmin Error *.log")}, QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    const QString datei = daten.filePath(logs[0]);
+    const QFileDevice::Permissions andere = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(datei) & andere, QFileDevice::Permissions()) << "readable by other accounts";
+    QFile file(datei);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = FromAnsi(file.readAll());
+    const QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen.value(0), QStringLiteral("TBenutzer"));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("KUERZEL:            MK"))) << text.toStdString();
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("NAME:               Kohl"))) << text.toStdString();
+    for (const QString &zeile : zeilen)
+        EXPECT_FALSE(zeile.startsWith(QStringLiteral("PASSWORT"))) << zeile.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Geheim7")));
+    // The hash of the stored row stands nowhere, nor its salt or digest alone.
+    for (const QString &teil : gespeichert.split(u'$', Qt::SkipEmptyParts)) {
+        if (teil.size() >= 8) {
+            EXPECT_FALSE(text.contains(teil)) << teil.toStdString();
+        }
+    }
 }

@@ -421,7 +421,13 @@ void TfrmUserAdmin::BuildActions()
     btnEditSave = new QToolButton(tools);
     btnEditSave->setObjectName(QStringLiteral("btnEditSave"));
     btnEditSave->setToolButtonStyle(tools->toolButtonStyle());
+    // As wide as the wider of its two captions: the buttons beside it stay
+    // where they are when it changes.
+    btnEditSave->setDefaultAction(actUserPost);
+    const int saveWidth = btnEditSave->sizeHint().width();
+    btnEditSave->removeAction(actUserPost);
     btnEditSave->setDefaultAction(actUserEdit);
+    btnEditSave->setMinimumWidth(qMax(saveWidth, btnEditSave->sizeHint().width()));
     tools->addWidget(btnEditSave);
     tools->addAction(actFind);
     tools->addAction(actClose);
@@ -619,7 +625,13 @@ void TfrmUserAdmin::CardToRow()
                              && users.Get_PROGRAMM() != cbxProgramm->currentData().toInt());
     if (!changed)
         return;
-    users.Edit();
+    {
+        // Going into edit reads the row again, which the window is told:
+        // the card keeps what is being typed into it.
+        FWritingCard = true;
+        const auto written = qScopeGuard([this] { FWritingCard = false; });
+        users.Edit();
+    }
     users.Set_KUERZEL(edtKuerzel->text());
     users.Set_VORNAME(edtVorname->text());
     users.Set_NAME(edtName->text());
@@ -635,6 +647,8 @@ void TfrmUserAdmin::CardToRow()
 
 void TfrmUserAdmin::RowToCard()
 {
+    if (FWritingCard)
+        return;
     FLoadingCard = true;
     const auto done = qScopeGuard([this] { FLoadingCard = false; });
     TBenutzer &users = FAdmin->Users();

@@ -125,6 +125,7 @@ private:
     TRightsProxy *FRightProxy = nullptr;
     std::unique_ptr<TEditStateLink> FUserState, FRightState;
     bool FLoadingCard = false;
+    bool FWritingCard = false; // CardToRow puts the row into edit
     bool FShown = false;
 
     QTabWidget *pgcUser = nullptr;

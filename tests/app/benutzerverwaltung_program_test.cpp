@@ -250,6 +250,27 @@ TEST(Benutzerverwaltung, TheEditButtonReadsSpeichernWhileAUserOrARightIsChangedA
     EXPECT_EQ(std::abs(sperrenGespeichert - sperrenVorher), 1);
 }
 
+// Typed straight into the card of a user not being changed (no "Ändern"
+// first): every letter stays, in the field and in what is stored. The
+// first one went: the row, going into edit, was read again and shown over
+// it ("erkauf" for "Verkauf").
+TEST(Benutzerverwaltung, TheFirstLetterTypedIntoTheCardIsKept)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QString gezeigt;
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *) {
+        user.TypeInto(QStringLiteral("Abteilung"), QStringLiteral("Verkauf"));
+        gezeigt = user.Text(QStringLiteral("Abteilung"));
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(gezeigt, QStringLiteral("Verkauf"));
+    EXPECT_EQ(user.Value(QStringLiteral("select ABTEILUNG from BENUTZER where KUERZEL = 'ADM'")).toString(),
+              QStringLiteral("Verkauf"));
+}
+
 // A save the database refuses (the Kürzel of a mail product's user) writes
 // "UserAdmin Error <date>.log" for the user alone (0600) and without any
 // password column: the new user's password, typed in the password dialog,

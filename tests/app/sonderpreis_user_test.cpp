@@ -130,3 +130,44 @@ TEST(SonderpreisAlsBenutzer, APriceRowWithoutAPriceNeverPricesAPosition)
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Cell(0, QStringLiteral("Einzelpreis")), QStringLiteral("120,00"));
 }
+
+// The price dialog left by the keyboard straight from the price typed:
+// Enter stores it, Escape in a change keeps the price before. Either showed
+// the exception window "Die Datenmenge befindet sich nicht im Editier- oder
+// Einfügemodus": the price field, left as the dialog closed, wrote its
+// rounded value into the row already stored or dropped.
+TEST(SonderpreisAlsBenutzer, EnterAndEscapeFromThePriceFieldShowNoError)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    SonderpreisStammdaten(user);
+    user.SideBar(QStringLiteral("Kunden"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    user.Click(QStringLiteral("individuelle Artikelpreise"));
+    ASSERT_TRUE(user.Active<TfrmArtikelpreise>());
+    const QString preis = QStringLiteral("select list(PREIS) from ARTIKELPREISE");
+
+    user.WhenDialog<TfrmArtikelpreiseEdit>([&](TfrmArtikelpreiseEdit *) {
+        user.TypeInto(QStringLiteral("Kun.Netto VK"), QStringLiteral("120"), Qt::Key_Return);
+    });
+    ArtikelpreisBeginnen(user);
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Value(preis).toString(), QStringLiteral("120.000000"));
+
+    user.WhenDialog<TfrmArtikelpreiseEdit>([&](TfrmArtikelpreiseEdit *) {
+        user.TypeInto(QStringLiteral("Kun.Netto VK"), QStringLiteral("77"), Qt::Key_unknown);
+        user.Key(Qt::Key_Escape);
+    });
+    user.ClickCell(0, QStringLiteral("Kun.NettoVK"));
+    user.Click(QStringLiteral("Ändern"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Value(preis).toString(), QStringLiteral("120.000000"));
+
+    user.WhenDialog<TfrmArtikelpreiseEdit>([&](TfrmArtikelpreiseEdit *) {
+        user.TypeInto(QStringLiteral("Kun.Netto VK"), QStringLiteral("99,5"), Qt::Key_Return);
+    });
+    user.Click(QStringLiteral("Ändern"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Value(preis).toString(), QStringLiteral("99.500000"));
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Kun.NettoVK")), QStringLiteral("99,50"));
+}

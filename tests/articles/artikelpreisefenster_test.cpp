@@ -144,7 +144,6 @@ TEST_F(ArtikelpreiseFenster, NewRowsComeThroughTheChooserAndGoAfterTheQuestion)
     EXPECT_TRUE(Zeilen(Artikel).isEmpty());
     ImDialog([](TfrmArtikelpreiseEdit &d) {
         Tippe(d.dbedtPreis, QStringLiteral("7"));
-        Tippe(d.dbedtAbMenge, QString()); // the price field left, as a user leaves it
         d.actBtnOk->trigger();
     });
     w->RcvAuswahl(waehler, kunde.get());

@@ -4,7 +4,8 @@
 // stores nothing, one confirmed with "Ok" is stored; and a price row
 // without a price (as "mark. Kunden eintragen" makes it without the list
 // price, and as the aborted dialog used to leave it) never prices an
-// invoice's position.
+// invoice's position. Enter and Escape from the price field close the
+// dialog as its buttons do.
 
 #include "neuerechnung.h"
 #include "usersupport/userdriver.h"

@@ -43,6 +43,17 @@ void ArtikelpreisBeginnen(TUserDriver &user)
     user.Wait(50);
 }
 
+// The special prices of customer 5, as the customer window's
+// "individuelle Artikelpreise" opens them.
+void KundenpreiseOeffnen(TUserDriver &user)
+{
+    SonderpreisStammdaten(user);
+    user.SideBar(QStringLiteral("Kunden"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    user.Click(QStringLiteral("individuelle Artikelpreise"));
+    ASSERT_TRUE(user.Active<TfrmArtikelpreise>());
+}
+
 int Preiszeilen(TUserDriver &user)
 {
     return user.Value(QStringLiteral("select count(*) from ARTIKELPREISE")).toInt();
@@ -56,11 +67,7 @@ TEST(SonderpreisAlsBenutzer, AnAbortedSpecialPriceStoresNothingAndOkStoresIt)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    SonderpreisStammdaten(user);
-    user.SideBar(QStringLiteral("Kunden"));
-    ASSERT_TRUE(user.Active<TfrmKunden>());
-    user.Click(QStringLiteral("individuelle Artikelpreise"));
-    ASSERT_TRUE(user.Active<TfrmArtikelpreise>());
+    ASSERT_NO_FATAL_FAILURE(KundenpreiseOeffnen(user));
 
     const struct {
         const char *Weg;
@@ -141,11 +148,7 @@ TEST(SonderpreisAlsBenutzer, EnterAndEscapeFromThePriceFieldShowNoError)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    SonderpreisStammdaten(user);
-    user.SideBar(QStringLiteral("Kunden"));
-    ASSERT_TRUE(user.Active<TfrmKunden>());
-    user.Click(QStringLiteral("individuelle Artikelpreise"));
-    ASSERT_TRUE(user.Active<TfrmArtikelpreise>());
+    ASSERT_NO_FATAL_FAILURE(KundenpreiseOeffnen(user));
     const QString preis = QStringLiteral("select list(PREIS) from ARTIKELPREISE");
 
     user.WhenDialog<TfrmArtikelpreiseEdit>([&](TfrmArtikelpreiseEdit *) {

@@ -302,7 +302,8 @@ TEST(StammimportQuellen, TheLogNamesTheFilesLineAfterAQuotedLineBreak)
                                                                       "123456789;Dora;Weg 1;12345;Ulm\r\n"));
     EXPECT_TRUE(status.contains(QStringLiteral("Neu: 2")) && status.contains(QStringLiteral("Fehler: 2")))
         << status.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Die Zeile 4 hat 6 Felder")) && log.contains(QStringLiteral("Zeile :4 -> ")))
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Zeile 4 hat 6 Felder"))
+                && log.contains(QStringLiteral("Zeile :4 -> ")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Zeile :8 -> "))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Zeile :3 -> ")) || log.contains(QStringLiteral("Zeile :5 -> ")))

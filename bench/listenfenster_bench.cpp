@@ -29,6 +29,8 @@
 //
 //   listenfenster_bench [rounds [customer sizes... ]]   rounds default 3,
 //                                                        sizes 10000 100000 300000
+// The article window gets as many articles as the largest customer size,
+// at most 100,000: "listenfenster_bench 3 1000 2000" is a small run.
 
 #include "benchcompany.h"
 #include "benchrawconnection.h"
@@ -380,7 +382,9 @@ int main(int argc, char **argv)
         kunden->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        const int articles = 100000;
+        const int articles = std::min(100000, sizes.back());
+        // An article in the middle of the numbers.
+        const QString gesucht = QStringLiteral("A%1").arg(articles / 2, 7, 10, QLatin1Char('0'));
         FillArticles(file, articles);
         std::printf("\n== article window, %d articles (pages of its threshold) ==\n", articles);
         auto *artikel = GetMDIForm<TfrmArtikel>(nullptr, 0, 0, false);
@@ -400,11 +404,11 @@ int main(int argc, char **argv)
         DefaultOrder(articleFrame);
         articleWindow.Line(QStringLiteral("saved filter \"alle\""), true, [] {},
                            [&] { ClickTreeEntry(*artikel->ncftMain, QStringLiteral("alle")); }, false, true);
-        articleWindow.Line(QStringLiteral("exact search \"A0050000\""), true, [] {},
+        articleWindow.Line(QStringLiteral("exact search \"%1\"").arg(gesucht), true, [] {},
                            [&] {
                                artikel->comFltArt->setCurrentIndex(0);
                                artikel->edtFltArtikelnr->clear();
-                               Type(artikel->edtFltArtikelnr, QStringLiteral("A0050000"));
+                               Type(artikel->edtFltArtikelnr, gesucht);
                                KeyClick(artikel->edtFltArtikelnr, Qt::Key_Return);
                                Settle();
                            },

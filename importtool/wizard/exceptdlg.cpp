@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -267,13 +266,15 @@ QString TExceptionDialog::ReportText() const
 
 QString TExceptionDialog::SaveReportToFile()
 {
+    // The report names the tool's folders and files: it is its user's alone.
     const QString folder = PrgDatenPfad() + QStringLiteral("Log/");
-    QDir().mkpath(folder);
+    ForceLogDir(folder);
     // Day before month, as the tool has always named these files.
     const QString file = folder + QStringLiteral("ERR ")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-dd-MM hhmmss")) + QStringLiteral(".log");
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(ToAnsi(ReportText())) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || out.write(ToAnsi(ReportText())) < 0 || !out.commit())
         throw EFCreateError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(file));
     return file;
 }

@@ -4,10 +4,10 @@
 // shown here with its message and, once the window is up, a report the
 // user can copy (Ctrl+C) or save ("&Speichern": "ERR yyyy-dd-MM hhmmss.log"
 // in the data folder's "Log", day before month) - nothing is written unless
-// the user saves. The report: the program and its date, the system, the
-// processor, the screen, the loaded modules and the chain of the control
-// that had the focus. There is no stack section: our exceptions record no
-// stack.
+// the user saves, and then for the user alone (0600). The report: the
+// program and its date, the system, the processor, the screen, the loaded
+// modules and the chain of the control that had the focus. There is no
+// stack section: our exceptions record no stack.
 //
 // At most one window at a time: an error raised while it is open goes to
 // the plain error box and leaves the window as it is.

@@ -103,7 +103,10 @@ void TfrmArtikelpreiseEdit::SetZNDBObject(TZNDBObject *object)
 
 void TfrmArtikelpreiseEdit::Runden(TZNwwDBEdit *edit, bool preis)
 {
-    if (!ZNDBObject() || edit->text().trimmed().isEmpty())
+    // The field is left also as the dialog closes, after "Ok" stored the row
+    // or "Abbruch" dropped it: nothing is written then.
+    if (!ZNDBObject() || edit->text().trimmed().isEmpty()
+        || (ZNDBObject()->State() != TDataSetState::dsEdit && ZNDBObject()->State() != TDataSetState::dsInsert))
         return;
     TBcd wert;
     if (!TryStrToBcd(edit->text().trimmed(), wert) && !TryStrToBcd(edit->text().trimmed().remove(u'.'), wert))

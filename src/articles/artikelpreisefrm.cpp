@@ -337,6 +337,8 @@ void TfrmArtikelpreise::RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen)
 void TfrmArtikelpreise::Eintragen(qint64 adresse, qint64 artikel)
 {
     TArtikelpreise &preise = Preise();
+    // Written only by the dialog's OK: a row left by "Abbruch" would have
+    // no price, and a document would take that for one.
     preise.Insert();
     try {
         preise.Set_KUNLFRLFDNR(int(adresse));
@@ -344,13 +346,12 @@ void TfrmArtikelpreise::Eintragen(qint64 adresse, qint64 artikel)
         preise.Set_ABMEN(TBcd());
         preise.Set_ARTIKELSPERRE(false);
         preise.RefreshJoins();
-        preise.Post();
     } catch (...) {
         if (preise.State() != TDataSetState::dsBrowse)
             preise.Cancel();
         throw;
     }
-    DoEdit();
+    PreisBearbeiten();
 }
 
 bool TfrmArtikelpreise::DoEdit()
@@ -363,9 +364,22 @@ bool TfrmArtikelpreise::DoEdit()
         return false;
     }
     Preise().Edit();
-    TfrmZNBaseEditDialog::SimpleEdit(TFormClass::Of<TfrmArtikelpreiseEdit>(), &Preise(), nullptr);
-    DoPrintData();
+    PreisBearbeiten();
     return true;
+}
+
+void TfrmArtikelpreise::PreisBearbeiten()
+{
+    TArtikelpreise &preise = Preise();
+    {
+        const auto verwerfen = qScopeGuard([&preise] {
+            // Also when no dialog came (a right refused it): nothing half-made stays.
+            if (preise.State() == TDataSetState::dsEdit || preise.State() == TDataSetState::dsInsert)
+                preise.Cancel();
+        });
+        TfrmZNBaseEditDialog::SimpleEdit(TFormClass::Of<TfrmArtikelpreiseEdit>(), &preise, nullptr);
+    }
+    DoPrintData();
 }
 
 void TfrmArtikelpreise::Loeschen()

@@ -91,7 +91,8 @@ public:
     void LieferantenpreisWaehlen();
     void Drucken();
     void RcvAuswahl(TfrmZNBaseMDI *sender, TZNDBObject *chosen) override;
-    // A 0-row of the address and article in the current price object, then its dialog.
+    // A 0-row of the address and article in the current price object, in
+    // its dialog; the dialog's OK writes it, "Abbruch" leaves none.
     void Eintragen(qint64 adresse, qint64 artikel);
 
     QAction *actMarkKunden = nullptr;
@@ -116,6 +117,8 @@ private:
     void ArtikelPreiseLaden();
     void AdressPreiseLaden();
     bool HatZeile() const;
+    // The edit dialog on the current price row (in edit or insert).
+    void PreisBearbeiten();
     QList<TfraGridBase *> Grids() const;
 
     TArtikel *FArtikel = nullptr;

@@ -122,6 +122,11 @@ bool TCustomArtikelpreise::RowApplies(const TBcd &menge, const QDateTime &datum)
     return !PreiseHasDay(bis) || bis >= datum;
 }
 
+bool TCustomArtikelpreise::GibtPreis() const
+{
+    return !Get_BCD_PREIS().IsZero() || !Get_BCD_RABATT().IsZero() || !Get_RABATTGRUPPE().trimmed().isEmpty();
+}
+
 bool TCustomArtikelpreise::SearchPreis(const TBcd &menge, const QDateTime &datum)
 {
     if (!ExistsDS())

@@ -41,6 +41,11 @@ public:
     // reaches and whose validity (both bounds inclusive, full date and time,
     // an empty bound open) holds the date. False leaves the first row current.
     bool SearchPreis(const TBcd &menge, const QDateTime &datum);
+    // Whether the current row gives a position's price anything: a price, a
+    // discount or a discount group. A row without (made by "mark. Kunden
+    // eintragen" without the list price, or holding only the article's
+    // number at the address) prices nothing: its 0 is no price.
+    bool GibtPreis() const;
 
     void Init() override;
 

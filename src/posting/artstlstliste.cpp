@@ -56,7 +56,8 @@ bool TArtstlstListe::Visit(qint64 artikelLfdnr, const TBcd &menge)
             preise->Set_FltKunLfrLfdnr(FKunde);
             preise->Open();
             if (preise->ExistsDS()) {
-                if (preise->SearchPreis(menge, FDatum)) {
+                // A row without a price shows none.
+                if (preise->SearchPreis(menge, FDatum) && !preise->Get_BCD_PREIS().IsZero()) {
                     e.Preis = preise->Get_BCD_PREIS();
                     e.HatPreis = true;
                 }

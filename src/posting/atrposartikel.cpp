@@ -147,7 +147,7 @@ struct TArtikelUebernahme {
         Rabatt = Beleg.Get_BCD_RABATT();
         QString zeileGruppe;
         TBcd zeileRabatt, zeilePreis;
-        QString zeileLfrNr;
+        QString zeileLfrNr, ohnePreisLfrNr;
         if (HatAdresse) {
             TZNObjHandle<TArtikelpreise> preise = TArtikelpreise::GetObjHandle();
             preise->Set_FltArtikelLfdnr(W.Lfdnr);
@@ -162,7 +162,13 @@ struct TArtikelUebernahme {
                            MB_OK | MB_ICONERROR);
                     return false;
                 }
-                if (preise->SearchPreis(Node.MENGE, Beleg.Get_DATUM())) {
+                // A row that gives no price, discount or group prices nothing:
+                // no question, the article's own price; only its article
+                // number at the address is the position's.
+                const bool gefunden = preise->SearchPreis(Node.MENGE, Beleg.Get_DATUM());
+                if (gefunden && !preise->GibtPreis()) {
+                    ohnePreisLfrNr = preise->Get_LIEFERANTARTIKELNR();
+                } else if (gefunden) {
                     Individuell = true;
                     if (root.ArtikelpreiseAbfrage && !root.OhneAbfragen) {
                         Individuell = Frage(*preise);
@@ -183,17 +189,17 @@ struct TArtikelUebernahme {
                 Rabatt = Beleg.BCD_GetKunRabattfromRabattgr(Rabattgruppe);
             if (!zeileRabatt.IsZero())
                 Rabatt = zeileRabatt;
-            if (!zeilePreis.IsZero())
-                Preis = zeilePreis;
-            else
-                Preis = !zeileGruppe.isEmpty() || !zeileRabatt.IsZero() ? normal : TBcd();
+            // A row without a price gives its discount to the article's price.
+            Preis = zeilePreis.IsZero() ? normal : zeilePreis;
             Node.LIEFERANTARTIKELNR = zeileLfrNr;
         } else {
             Preis = normal;
             Rabattgruppe = W.Rabattgruppe;
             if (Rabattgruppe != QLatin1String("0") && !Rabattgruppe.isEmpty() && HatAdresse)
                 Rabatt = Beleg.BCD_GetKunRabattfromRabattgr(Rabattgruppe);
-            if (Beleg.Get_KUNDENLFDNR() == W.Lieferant)
+            if (!ohnePreisLfrNr.isEmpty())
+                Node.LIEFERANTARTIKELNR = ohnePreisLfrNr;
+            else if (Beleg.Get_KUNDENLFDNR() == W.Lieferant)
                 Node.LIEFERANTARTIKELNR = W.LieferantArtikelnr;
         }
         Netto = Preis;

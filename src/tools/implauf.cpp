@@ -146,7 +146,7 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
     for (int i = 0; i < quelle.Zeilen.size(); ++i) {
         const QVariantList &row = quelle.Zeilen.at(i);
         ++zaehler.Gelesen;
-        FZeile = quelle.ErsteZeile + i;
+        FZeile = quelle.Dateizeile(i);
         if (IsEmptyRow(row)) {
             ++zaehler.Leer;
         } else {
@@ -164,7 +164,7 @@ TImpZaehler TImpLauf::TImpl::Run(const TImpQuelle &quelle, const QStringList &ma
                 FNamen->Vergessen();
                 ++zaehler.Fehler;
                 zaehler.Doppelt += IsDuplicate(e);
-                Fehler(row, FAktion, quelle.ErsteZeile + i, e.Message());
+                Fehler(row, FAktion, FZeile, e.Message());
             }
         }
         zaehler.Gekuerzt = FGekuerzt;
@@ -189,7 +189,7 @@ void TImpLauf::TImpl::FeldanzahlPruefen(const TImpQuelle &quelle, int index)
     throw EImpZeile(QStringLiteral("Die Zeile %1 hat %2 Felder, die Titelzeile nur %3: Ein Trennzeichen in einem Feld "
                                    "ohne Textbegrenzer verschiebt die Felder dahinter. Der Datensatz wurde nicht "
                                    "importiert.")
-                        .arg(quelle.ErsteZeile + index)
+                        .arg(quelle.Dateizeile(index))
                         .arg(felder->size())
                         .arg(quelle.TitelFelder));
 }

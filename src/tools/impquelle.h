@@ -57,9 +57,18 @@ struct TImpQuelle {
     QList<QVariantList> Zeilen;
     // The column of that title (case ignored); -1 when there is none.
     int Spalte(const QString &name) const;
-    // The file row number of a data row (0-based index): the rows before the
-    // first data row counted, so a log names the row an editor shows.
+    // The number of the first data row among the file's rows (1-based).
     int ErsteZeile = 1;
+    // The line of the file a data row (0-based index) starts on, as a text
+    // editor counts it: a text file's field may hold line breaks within its
+    // qualifiers, so its rows and its lines part. Empty for the other
+    // formats, whose rows are their lines.
+    QList<int> Dateizeilen;
+    // The line a log names for the data row.
+    int Dateizeile(int index) const
+    {
+        return index >= 0 && index < Dateizeilen.size() ? Dateizeilen.at(index) : ErsteZeile + index;
+    }
     QString Datei; // the file it was read from
     // A text file's data rows (by index) that hold more fields than its
     // title line, each with its fields as read: a separator inside a field

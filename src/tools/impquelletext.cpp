@@ -2,7 +2,8 @@
 // lone LF too), fields are split at the separator, and a field that starts
 // with the qualifier runs to its closing qualifier, a doubled qualifier
 // standing for one, separators and line breaks inside it kept. A data row
-// with more fields than the title line is kept apart (TImpQuelle::Ueberzaehlig).
+// with more fields than the title line is kept apart (TImpQuelle::Ueberzaehlig);
+// each data row knows the line it starts on (TImpQuelle::Dateizeilen).
 
 #include "tools/impquelle.h"
 
@@ -37,10 +38,14 @@ public:
     QList<QStringList> Records()
     {
         QList<QStringList> records;
-        while (FPos < FText.size())
+        while (FPos < FText.size()) {
+            FStartLines << FLine;
             records << Record();
+        }
         return records;
     }
+    // The line each record of Records starts on (1-based).
+    const QList<int> &StartLines() const { return FStartLines; }
 
 private:
     QStringList Record()
@@ -106,6 +111,7 @@ private:
     QChar FSeparator, FQualifier;
     qsizetype FPos = 0;
     int FLine = 1;
+    QList<int> FStartLines;
 };
 
 } // namespace
@@ -120,7 +126,8 @@ TImpQuelle LeseTextQuelle(const TImpQuellFormat &format)
     if (bytes.contains('\0'))
         throw EImpQuelle(QStringLiteral("Die Datei enthält Binärdaten und ist keine Textdatei."));
     const QString text = DecodeText(bytes, format.Utf8);
-    const QList<QStringList> records = TTextSplitter(text, format.Trennzeichen, format.Textbegrenzer).Records();
+    TTextSplitter splitter(text, format.Trennzeichen, format.Textbegrenzer);
+    const QList<QStringList> records = splitter.Records();
     const int first = qMax(1, format.ErsteZeile);
     const int titel = first > 1 && records.size() >= first - 1 ? int(records.at(first - 2).size()) : 0;
     QHash<int, QStringList> ueberzaehlig;
@@ -137,6 +144,7 @@ TImpQuelle LeseTextQuelle(const TImpQuellFormat &format)
     }
     TImpQuelle quelle = ImpQuelleAusZeilen(rows, format.ErsteZeile);
     quelle.Ueberzaehlig = ueberzaehlig;
+    quelle.Dateizeilen = splitter.StartLines().mid(quelle.ErsteZeile - 1);
     quelle.TitelFelder = titel;
     return quelle;
 }

@@ -2,6 +2,8 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/secrettext.h"
+#include "base/zdlogfile.h"
 #include "base/zdmsgbox.h"
 #include "db/appterminate.h"
 #include "db/prgdata.h"
@@ -20,10 +22,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTextStream>
 
 namespace {
 
@@ -360,19 +360,29 @@ QString TUserAdmin::WriteErrorLog(const TDataSet &data, const QString &dataSetNa
     const QString file = QDir(PrgDatenPfad()).filePath(QStringLiteral("UserAdmin Error ")
                                                        + now.toString(QStringLiteral("yyyy-MM-dd hh.mm"))
                                                        + QStringLiteral(".log"));
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        return QString();
-    QTextStream stream(&out);
-    stream << dataSetName << '\n' << QString(dataSetName.size(), u'=') << '\n' << error << "\n\n";
+    // No password goes into the log, not even its hash or scrambled form:
+    // its columns are left out, and their values out of the error text
+    // (a refused value may be quoted there).
     const TFields &fields = data.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        const TField &field = fields[i];
-        QString value = field.AsString();
-        // Even a hash stays out of the log.
-        if (field.FieldName().compare(QStringLiteral("PASSWORT"), Qt::CaseInsensitive) == 0 && !value.isEmpty())
-            value = QStringLiteral("********");
-        stream << (field.FieldName() + u':').leftJustified(20, u' ') << value << '\n';
+    QString text = error;
+    for (int i = 0; i < fields.Count(); ++i)
+        if (const QString value = fields[i].AsString(); IsSecretName(fields[i].FieldName()) && !value.isEmpty())
+            text.replace(value, QLatin1String(MaskedSecret));
+    try {
+        // The program's log writer: the file is the user's alone.
+        TzdLogfile log(file);
+        log.Log(dataSetName);
+        log.Log(QString(dataSetName.size(), u'='));
+        for (const QString &line : text.split(u'\n'))
+            log.Log(line.endsWith(u'\r') ? line.chopped(1) : line);
+        log.Log(QString());
+        for (int i = 0; i < fields.Count(); ++i) {
+            const TField &field = fields[i];
+            if (!IsSecretName(field.FieldName()))
+                log.Log((field.FieldName() + u':').leftJustified(20, u' ') + field.AsString());
+        }
+    } catch (const Exception &) {
+        return QString();
     }
     return file;
 }

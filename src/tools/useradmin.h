@@ -21,8 +21,8 @@
 // Passwords are stored as salted hashes (schema/userpassword.h): the window
 // learns only whether one exists and shows the placeholder; no password or
 // hash is shown or written to a log. A failed save writes the log file
-// "UserAdmin Error <date> <time>.log" into the program's data folder with
-// the row's columns, PASSWORT masked.
+// "UserAdmin Error <date> <time>.log" into the program's data folder, for
+// its user alone (0600), with the row's columns but those of a password.
 
 #include "shell/userdata.h"
 
@@ -127,8 +127,9 @@ public:
     // The first character upper case when the text is not empty and differs
     // (case ignored) from before.
     static QString CapitalisedChange(const QString &text, const QString &before);
-    // "UserAdmin Error yyyy-mm-dd hh.nn.log" in the data folder, or empty
-    // when it could not be written.
+    // "UserAdmin Error yyyy-mm-dd hh.nn.log" in the data folder (0600,
+    // Windows-1252, CR LF, no password column), or empty when it could not
+    // be written.
     static QString WriteErrorLog(const TDataSet &data, const QString &dataSetName, const QString &error);
 
 private:

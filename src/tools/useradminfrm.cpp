@@ -5,6 +5,7 @@
 #include "controls/headertitles.h"
 #include "controls/zddbnavigator.h"
 #include "controls/zdhelpcontext.h"
+#include "db/dataset.h"
 #include "forms/moduleregistry.h"
 #include "forms/moduleservices.h"
 #include "forms/phonedial.h"
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -123,6 +125,29 @@ private:
     bool FRights;
 };
 
+// Tells the window each change of a row's state (browse, edit, insert),
+// for as long as the window lives.
+class TEditStateLink : public TDataLink {
+public:
+    TEditStateLink(TDataSet &data, std::function<void()> changed) : FData(data), FChanged(std::move(changed))
+    {
+        FData.AddDataLink(this);
+    }
+    ~TEditStateLink() override { FData.RemoveDataLink(this); }
+    TEditStateLink(const TEditStateLink &) = delete;
+    TEditStateLink &operator=(const TEditStateLink &) = delete;
+
+    void DataEvent(TDataEvent event, TField *) override
+    {
+        if (event == TDataEvent::deUpdateState)
+            FChanged();
+    }
+
+private:
+    TDataSet &FData;
+    std::function<void()> FChanged;
+};
+
 TfrmUserAdmin::TfrmUserAdmin(QWidget *owner) : QDialog(owner), FAdmin(std::make_unique<TUserAdmin>(this))
 {
     setObjectName(QStringLiteral("frmUserAdmin"));
@@ -131,10 +156,14 @@ TfrmUserAdmin::TfrmUserAdmin(QWidget *owner) : QDialog(owner), FAdmin(std::make_
     BuildControls();
     BuildActions();
     FAdmin->OnUserChanged = [this] { UserChanged(); };
+    FUserState = std::make_unique<TEditStateLink>(FAdmin->Users().WorkDataset(), [this] { UpdateEditSave(); });
+    FRightState = std::make_unique<TEditStateLink>(FAdmin->Rights().WorkDataset(), [this] { UpdateEditSave(); });
 }
 
 TfrmUserAdmin::~TfrmUserAdmin()
 {
+    FUserState.reset();
+    FRightState.reset();
     FAdmin->OnUserChanged = nullptr;
     FUserModel->SetDataSet(nullptr);
     FRightModel->SetDataSet(nullptr);
@@ -387,8 +416,21 @@ void TfrmUserAdmin::BuildActions()
     BuildNavigator();
     QMenu *help = menu->addMenu(QStringLiteral("?"));
     help->addAction(actHelp);
-    for (QAction *a : {actUserInsert, actUserDelete, actUserEdit, actFind, actClose})
-        tools->addAction(a);
+    tools->addAction(actUserInsert);
+    tools->addAction(actUserDelete);
+    btnEditSave = new QToolButton(tools);
+    btnEditSave->setObjectName(QStringLiteral("btnEditSave"));
+    btnEditSave->setToolButtonStyle(tools->toolButtonStyle());
+    // As wide as the wider of its two captions: the buttons beside it stay
+    // where they are when it changes.
+    btnEditSave->setDefaultAction(actUserPost);
+    const int saveWidth = btnEditSave->sizeHint().width();
+    btnEditSave->removeAction(actUserPost);
+    btnEditSave->setDefaultAction(actUserEdit);
+    btnEditSave->setMinimumWidth(qMax(saveWidth, btnEditSave->sizeHint().width()));
+    tools->addWidget(btnEditSave);
+    tools->addAction(actFind);
+    tools->addAction(actClose);
     tools->addSeparator();
     for (QAction *a : {actNavFirst, actNavPrior, actNavNext, actNavLast, actUserRefresh})
         tools->addAction(a);
@@ -515,11 +557,28 @@ void TfrmUserAdmin::EditCurrent()
         FAdmin->Users().Edit();
 }
 
+void TfrmUserAdmin::UpdateEditSave()
+{
+    const auto editing = [](const TZNDBObject &object) {
+        return object.State() == TDataSetState::dsEdit || object.State() == TDataSetState::dsInsert;
+    };
+    QAction *action = editing(FAdmin->Users()) || editing(FAdmin->Rights()) ? actUserPost : actUserEdit;
+    if (btnEditSave && btnEditSave->defaultAction() != action) {
+        // The button carries one action at a time: a tool button holding
+        // two would offer them in a drop-down menu.
+        btnEditSave->removeAction(btnEditSave->defaultAction());
+        btnEditSave->setDefaultAction(action);
+    }
+}
+
 void TfrmUserAdmin::SaveCurrent()
 {
-    if (RightsFocused()) {
-        FAdmin->SaveRight();
-        return;
+    // The right being edited is saved also when the focus has gone from
+    // its list (to the tool bar's "Speichern", say): the button says so.
+    const bool rightEdited = FAdmin->Rights().State() == TDataSetState::dsEdit;
+    if (RightsFocused() || rightEdited) {
+        if (!FAdmin->SaveRight() || RightsFocused())
+            return;
     }
     CardToRow();
     if (!FAdmin->SaveUser())
@@ -566,7 +625,13 @@ void TfrmUserAdmin::CardToRow()
                              && users.Get_PROGRAMM() != cbxProgramm->currentData().toInt());
     if (!changed)
         return;
-    users.Edit();
+    {
+        // Going into edit reads the row again, which the window is told:
+        // the card keeps what is being typed into it.
+        FWritingCard = true;
+        const auto written = qScopeGuard([this] { FWritingCard = false; });
+        users.Edit();
+    }
     users.Set_KUERZEL(edtKuerzel->text());
     users.Set_VORNAME(edtVorname->text());
     users.Set_NAME(edtName->text());
@@ -582,6 +647,8 @@ void TfrmUserAdmin::CardToRow()
 
 void TfrmUserAdmin::RowToCard()
 {
+    if (FWritingCard)
+        return;
     FLoadingCard = true;
     const auto done = qScopeGuard([this] { FLoadingCard = false; });
     TBenutzer &users = FAdmin->Users();

@@ -27,10 +27,12 @@ class QLineEdit;
 class QStackedWidget;
 class QTabWidget;
 class QTableView;
+class QToolButton;
 class TUserAdmin;
 class TZNDBObject;
 class TZNGridModel;
 class TRightsProxy;
+class TEditStateLink;
 
 class TfrmUserAdmin : public QDialog {
     Q_OBJECT
@@ -47,6 +49,9 @@ public:
     QAction *actUserInsert = nullptr;
     QAction *actUserEdit = nullptr;
     QAction *actUserPost = nullptr;
+    // The tool bar's Edit/Save button: "Speichern" while the user or the
+    // right row is in edit or insert, else "Ändern".
+    QToolButton *btnEditSave = nullptr;
     QAction *actUserDelete = nullptr;
     QAction *actSetStartPassword = nullptr;
     QAction *actSetFunctionPassword = nullptr;
@@ -99,6 +104,8 @@ private:
     // A refused row on closing by X or Escape: "Ja" drops it.
     bool MayDropRefused();
     void EditCurrent();
+    // The Edit/Save button follows the state of the user and the right row.
+    void UpdateEditSave();
     void DeleteCurrent();
     void Find();
     // The call window for the shown user's number, when he has one.
@@ -116,7 +123,9 @@ private:
     TZNGridModel *FUserModel = nullptr;
     TZNGridModel *FRightModel = nullptr;
     TRightsProxy *FRightProxy = nullptr;
+    std::unique_ptr<TEditStateLink> FUserState, FRightState;
     bool FLoadingCard = false;
+    bool FWritingCard = false; // CardToRow puts the row into edit
     bool FShown = false;
 
     QTabWidget *pgcUser = nullptr;

@@ -3,19 +3,25 @@
 // keys (Ctrl+F11, F11, F12, Ctrl+F12) and reads them again ("Aktualisieren"),
 // "Benutzer suchen" on the tool bar finds a user, and "?" / "Hilfe" and F1
 // show the window's help topic. A user refused on saving keeps the window
-// open with what was typed.
+// open with what was typed. The tool bar's Edit/Save button reads what it
+// does; the error log of a refused save is its user's alone.
 
 #include "usersupport/userdriver.h"
 
+#include "base/codepage.h"
 #include "controls/zdhelpcontext.h"
+#include "db/prgfolders.h"
 #include "tools/locatedlg.h"
 #include "tools/useradminfrm.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScopeGuard>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 TEST(Benutzerverwaltung, TheNavigatorTheSearchAndTheHelpOfTheUsers)
@@ -181,4 +187,145 @@ TEST(Benutzerverwaltung, ARefusedUserKeepsTheWindowOpenWithWhatWasTyped)
     EXPECT_EQ(user.Answers().Asked().last().KeepDataResult, mrNo);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from BENUTZER where NAME = 'Berg'")).toInt(), 0);
     EXPECT_TRUE(user.Main().Initialised());
+}
+
+namespace {
+
+// The window shows a button reading the caption (by its text or tooltip).
+bool ShowsButton(QWidget *window, const QString &caption)
+{
+    return !ButtonsReading(window, caption).isEmpty();
+}
+
+} // namespace
+
+// The tool bar's Edit/Save button reads "Speichern" while the user or one
+// of his rights is being changed, and that button stores the change;
+// "Aktualisieren" then shows what is stored. It stayed "Ändern": a name
+// typed after it was stored by no click on it.
+TEST(Benutzerverwaltung, TheEditButtonReadsSpeichernWhileAUserOrARightIsChangedAndStoresIt)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
+                             "values (gen_id(GEN_LFDNR, 1), 'BB', 'Vorname', 'Name BB', 1, 'N', 'J')"));
+    const QString gesperrt = QStringLiteral("select count(*) from BENRECHT r join BENUTZER b on b.LFDNR = "
+                                            "r.BENUTZERLFDNR where b.KUERZEL = 'BB' and r.SPERRE = 'J'");
+    QStringList knopf;
+    QString nameGespeichert, nameNachAktualisieren;
+    int sperrenVorher = -1, sperrenGespeichert = -1;
+    const auto liest = [&knopf](QWidget *window) {
+        knopf << (ShowsButton(window, QStringLiteral("Speichern")) ? QStringLiteral("Speichern") : QString())
+                     + (ShowsButton(window, QStringLiteral("Ändern")) ? QStringLiteral("Ändern") : QString());
+    };
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *window) {
+        user.Click(QStringLiteral("Letzter Datensatz"));
+        liest(window);
+        user.Click(QStringLiteral("Ändern"));
+        liest(window);
+        user.TypeInto(QStringLiteral("Name"), QStringLiteral("Berg"));
+        user.Click(QStringLiteral("Speichern"));
+        liest(window);
+        nameGespeichert = user.Value(QStringLiteral("select NAME from BENUTZER where KUERZEL = 'BB'")).toString();
+        user.Click(QStringLiteral("Aktualisieren"));
+        nameNachAktualisieren = user.Text(QStringLiteral("Name"));
+
+        // A right of his (made by the menu) barred by a click on its box:
+        // the same button stores it.
+        user.Menu(QStringLiteral("Aktionen > Benutzerrechte erzeugen/aktualisieren > Aktueller Benutzer"));
+        sperrenVorher = user.Value(gesperrt).toInt();
+        EXPECT_FALSE(user.GridRows(QStringLiteral("Sperre")).isEmpty());
+        user.ClickCell(0, QStringLiteral("Sperre"));
+        liest(window);
+        user.Click(QStringLiteral("Speichern"));
+        liest(window);
+        sperrenGespeichert = user.Value(gesperrt).toInt();
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(knopf, (QStringList{"Ändern", "Speichern", "Ändern", "Speichern", "Ändern"}));
+    EXPECT_EQ(nameGespeichert, QStringLiteral("Berg"));
+    EXPECT_EQ(nameNachAktualisieren, QStringLiteral("Berg"));
+    EXPECT_EQ(std::abs(sperrenGespeichert - sperrenVorher), 1);
+}
+
+// Typed straight into the card of a user not being changed (no "Ändern"
+// first): every letter stays, in the field and in what is stored. The
+// first one went: the row, going into edit, was read again and shown over
+// it ("erkauf" for "Verkauf").
+TEST(Benutzerverwaltung, TheFirstLetterTypedIntoTheCardIsKept)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QString gezeigt;
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *) {
+        user.TypeInto(QStringLiteral("Abteilung"), QStringLiteral("Verkauf"));
+        gezeigt = user.Text(QStringLiteral("Abteilung"));
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(gezeigt, QStringLiteral("Verkauf"));
+    EXPECT_EQ(user.Value(QStringLiteral("select ABTEILUNG from BENUTZER where KUERZEL = 'ADM'")).toString(),
+              QStringLiteral("Verkauf"));
+}
+
+// A save the database refuses (the Kürzel of a mail product's user) writes
+// "UserAdmin Error <date>.log" for the user alone (0600) and without any
+// password column: the new user's password, typed in the password dialog,
+// stands in it neither as typed nor as stored. It was readable by every
+// account and listed the password column.
+TEST(Benutzerverwaltung, TheErrorLogOfARefusedSaveIsTheUsersAloneAndHoldsNoPassword)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    user.Exec(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, AKTIV) "
+                             "values (gen_id(GEN_LFDNR, 1), 'MK', 'Mia', 'Kranz', 16, 'N', 'J')"));
+    const QString eindeutig = QStringLiteral("Bitte geben Sie ein eindeutiges Benutzerkürzel ein.");
+    QString gespeichert;
+    user.WhenDialog<TfrmUserAdmin>([&](TfrmUserAdmin *) {
+        user.Click(QStringLiteral("Neu"));
+        user.Type(QStringLiteral("MK"));
+        user.TypeInto(QStringLiteral("Name"), QStringLiteral("Kohl"));
+        user.WhenAnyDialog([&](QDialog *) {
+            user.TypeInto(QStringLiteral("Neues Passwort"), QStringLiteral("Geheim7"), Qt::Key_unknown);
+            user.TypeInto(QStringLiteral("Passwort wiederholen"), QStringLiteral("Geheim7"), Qt::Key_unknown);
+            user.Click(QStringLiteral("OK"));
+        });
+        user.Click(QStringLiteral("..."));
+        user.Answers().Answer(mrOk, eindeutig);
+        user.Menu(QStringLiteral("Bearbeiten > Speichern"));
+        user.TypeInto(QStringLiteral("Kürzel"), QStringLiteral("MK2"));
+        user.Click(QStringLiteral("Speichern und schließen"));
+    });
+    user.Menu(QStringLiteral("Einstellungen > Benutzerverwaltung"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    gespeichert = user.Value(QStringLiteral("select PASSWORT from BENUTZER where KUERZEL = 'MK2'")).toString();
+    ASSERT_FALSE(gespeichert.isEmpty()) << "the new user and his password are stored once corrected";
+
+    const QDir daten(PrgDatenPfad());
+    const QStringList logs = daten.entryList({QStringLiteral("UserAdmin Error *.log")}, QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    const QString datei = daten.filePath(logs[0]);
+    const QFileDevice::Permissions andere = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(datei) & andere, QFileDevice::Permissions()) << "readable by other accounts";
+    QFile file(datei);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = FromAnsi(file.readAll());
+    const QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen.value(0), QStringLiteral("TBenutzer"));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("KUERZEL:            MK"))) << text.toStdString();
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("NAME:               Kohl"))) << text.toStdString();
+    for (const QString &zeile : zeilen)
+        EXPECT_FALSE(zeile.startsWith(QStringLiteral("PASSWORT"))) << zeile.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Geheim7")));
+    // The hash of the stored row stands nowhere, nor its salt or digest alone.
+    for (const QString &teil : gespeichert.split(u'$', Qt::SkipEmptyParts)) {
+        if (teil.size() >= 8) {
+            EXPECT_FALSE(text.contains(teil)) << teil.toStdString();
+        }
+    }
 }

@@ -5,6 +5,7 @@
 // the position's detail dialog shows whole amounts and asks once about a
 // changed price.
 
+#include "neuerechnung.h"
 #include "usersupport/userdriver.h"
 
 #include "documents/atrposeditfrm.h"
@@ -30,13 +31,7 @@ void PosStammdaten(TUserDriver &user)
 // A new invoice of customer 5 with the article typed into its first position.
 void PosRechnung(TUserDriver &user)
 {
-    user.SideBar(QStringLiteral("Aufträge"));
-    user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
-    user.Click(QStringLiteral("Schließen"));
-    user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
-    user.ClickCell(0, QStringLiteral("Artikelnr."));
-    user.Type(QStringLiteral("ZB"));
-    user.Key(Qt::Key_Return);
+    NeueRechnungMitArtikel(user, QStringLiteral("5"), QStringLiteral("ZB"));
 }
 
 // The field shows its whole text: nothing of it cut by the field's edges.

@@ -5,8 +5,9 @@
 // while the definition says Windows-1252 (and "Weiter >" pressed before
 // any file was named), a workbook (written by python's xlwt) holding
 // letters the database cannot store, a text file with a line of more
-// fields than its title line, and a long file whose run is stopped on its
-// page; and the older wizard that the program INI's "NewImport" off chooses.
+// fields than its title line or with line breaks inside its fields, and a
+// long file whose run is stopped on its page; and the older wizard that
+// the program INI's "NewImport" off chooses.
 
 #include "common/dbftestsupport.h"
 #include "tools/excelfixture.h"
@@ -96,6 +97,21 @@ TFehlerLauf MitFehlernImportieren(TUserDriver &user, const QString &eintrag, con
     if (frmErrLog)
         frmErrLog->close();
     return lauf;
+}
+
+// A text file in UTF-8 with the columns Nr, Name, Strasse, PLZ and Ort,
+// imported as customers by "Extras > Datenimport > Kunden".
+TFehlerLauf KundenTextdateiImportieren(TUserDriver &user, const QString &text)
+{
+    const auto dir = MakeTestDir();
+    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
+    WriteAll(csv, text.toUtf8());
+    TImpQuellFormat quelle;
+    quelle.Datei = csv;
+    quelle.Utf8 = true;
+    const QString ini =
+        DefinitionSchreiben(*dir, quelle, {"NR=Nr", "NAME=Name", "STRASSE=Strasse", "PLZ=PLZ", "ORT=Ort"});
+    return MitFehlernImportieren(user, QStringLiteral("Kunden"), csv, ini);
 }
 
 } // namespace
@@ -256,20 +272,10 @@ TEST(StammimportQuellen, ALineWithMoreFieldsThanTheTitleLineIsRefused)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    const auto dir = MakeTestDir();
-    const QString csv = dir->filePath(QStringLiteral("kunden.csv"));
-    WriteAll(csv, QStringLiteral("Nr;Name;Strasse;PLZ;Ort\r\n"
-                                 "8501;Anna;Hauptweg 1;80331;München\r\n"
-                                 "8502;Berta;Dorfstraß;e 5;83646;Bad Tölz\r\n"
-                                 "8503;Carla;Ringstr. 2;10115;Berlin\r\n")
-                      .toUtf8());
-    TImpQuellFormat quelle;
-    quelle.Datei = csv;
-    quelle.Utf8 = true;
-    const QString ini =
-        DefinitionSchreiben(*dir, quelle, {"NR=Nr", "NAME=Name", "STRASSE=Strasse", "PLZ=PLZ", "ORT=Ort"});
-
-    const auto [status, log] = MitFehlernImportieren(user, QStringLiteral("Kunden"), csv, ini);
+    const auto [status, log] = KundenTextdateiImportieren(user, QStringLiteral("Nr;Name;Strasse;PLZ;Ort\r\n"
+                                                                      "8501;Anna;Hauptweg 1;80331;München\r\n"
+                                                                      "8502;Berta;Dorfstraß;e 5;83646;Bad Tölz\r\n"
+                                                                      "8503;Carla;Ringstr. 2;10115;Berlin\r\n"));
     EXPECT_TRUE(status.contains(QStringLiteral("Neu: 2")) && status.contains(QStringLiteral("Fehler: 1")))
         << status.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Die Zeile 3 hat 6 Felder, die Titelzeile nur 5")) && log.contains(QStringLiteral("Zeile :3 -> ")))
@@ -279,6 +285,33 @@ TEST(StammimportQuellen, ALineWithMoreFieldsThanTheTitleLineIsRefused)
                                         "with '    85' order by NR)"))
                   .toString(),
               QStringLiteral("8501/Hauptweg 1/80331/München|8503/Ringstr. 2/10115/Berlin"));
+}
+
+// A field within its qualifiers may hold line breaks: the log names a row
+// by the line of the file it starts on, as a text editor shows it. It
+// named the row's place among the file's rows ("Die Zeile 3" for line 4).
+TEST(StammimportQuellen, TheLogNamesTheFilesLineAfterAQuotedLineBreak)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    // Lines 2-3, 4 (a field too many), 5-7, 8 (a number too long).
+    const auto [status, log] = KundenTextdateiImportieren(user, QStringLiteral("Nr;Name;Strasse;PLZ;Ort\r\n"
+                                                                      "8501;Anna;'Hof\r\nHinterhaus';80331;München\r\n"
+                                                                      "8502;Berta;Dorfstraß;e 5;83646;Bad Tölz\r\n"
+                                                                      "8503;Carla;'Ring\r\n\r\nstr. 2';10115;Berlin\r\n"
+                                                                      "123456789;Dora;Weg 1;12345;Ulm\r\n"));
+    EXPECT_TRUE(status.contains(QStringLiteral("Neu: 2")) && status.contains(QStringLiteral("Fehler: 2")))
+        << status.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Zeile 4 hat 6 Felder"))
+                && log.contains(QStringLiteral("Zeile :4 -> ")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Zeile :8 -> "))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Zeile :3 -> ")) || log.contains(QStringLiteral("Zeile :5 -> ")))
+        << log.toStdString();
+    EXPECT_EQ(user.Value(QStringLiteral("select list(trim(NR), '|') from (select NR from ADRESSEN where ART = 'K' and "
+                                        "NR starting with '    85' order by NR)"))
+                  .toString(),
+              QStringLiteral("8501|8503"));
 }
 
 // "Importieren" shows the page "Import" first and runs on it: while the

@@ -132,7 +132,8 @@ TEST_F(ArtikelpreiseFenster, NewRowsComeThroughTheChooserAndGoAfterTheQuestion)
     ASSERT_TRUE(waehler);
     EXPECT_EQ(waehler->SelectionCaller(), w);
 
-    // The chosen customer: a 0-row, not blocked, then its dialog.
+    // The chosen customer: a 0-row, not blocked, in its dialog; "Abbruch"
+    // stores nothing, "Ok" the row with what was typed.
     TZNObjHandle<TKunde> kunde = TKunde::GetObjHandle();
     ASSERT_TRUE(kunde->OpenLfdnr(Kunde));
     ImDialog([](TfrmArtikelpreiseEdit &d) {
@@ -140,7 +141,13 @@ TEST_F(ArtikelpreiseFenster, NewRowsComeThroughTheChooserAndGoAfterTheQuestion)
         d.actBtnCancel->trigger();
     });
     w->RcvAuswahl(waehler, kunde.get());
-    EXPECT_EQ(Zeilen(Artikel), QStringList{"K1:0:-N"});
+    EXPECT_TRUE(Zeilen(Artikel).isEmpty());
+    ImDialog([](TfrmArtikelpreiseEdit &d) {
+        Tippe(d.dbedtPreis, QStringLiteral("7"));
+        d.actBtnOk->trigger();
+    });
+    w->RcvAuswahl(waehler, kunde.get());
+    EXPECT_EQ(Zeilen(Artikel), QStringList{"K1:0:7.00N"});
     // "Eintrag bearbeiten": the customer of the row.
     StandinJournal().clear();
     w->actTBGoto->trigger();

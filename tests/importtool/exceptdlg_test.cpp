@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,6 +113,11 @@ TEST_F(ExceptionDialog, ReportSectionsCopyAndSave)
     // Day before month.
     EXPECT_TRUE(saved.first().startsWith("ERR " + before.toString("yyyy-dd-MM "))) << saved.first().toStdString();
     EXPECT_EQ(FromAnsi(ReadAll(Dir.path() + "/data/Log/" + saved.first())), report);
+    // The report names the tool's folders and files: its user's alone.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(Dir.path() + "/data/Log/" + saved.first()) & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(Dir.path() + "/data/Log") & others, QFileDevice::Permissions());
 }
 
 TEST_F(ExceptionDialog, ASecondErrorWhileTheWindowIsOpenGoesToThePlainBox)

@@ -65,7 +65,9 @@ TEST_F(Artikeluebernahme, PriceAndDiscountComeFromTheIndividualPriceOrTheMaster)
         {"master price and the address's discount of the article's group", "", 0, "10", "7", "3 "},
         {"individual price taken", "PREIS=8, RABATT=5, BEMERKUNG='Sonder'", mrYes, "8", "5", "  "},
         {"individual price declined", "PREIS=8, RABATT=5", mrNo, "10", "7", "3 "},
-        {"price 0 without discount: 0", "PREIS=0", mrYes, "0", "0", "  "},
+        // A row that gives no price, discount or group prices nothing: no question.
+        {"price 0 without discount: the master price, not asked", "PREIS=0", 0, "10", "7", "3 "},
+        {"no price, no discount: the master price, not asked", "BEMERKUNG='leer'", 0, "10", "7", "3 "},
         {"price 0 with discount: the master price", "PREIS=0, RABATT=5", mrYes, "10", "5", "  "},
         {"price 0 with a group: the master price and the group's discount", "PREIS=0, RABATTGRUPPE='3'", mrYes, "10",
          "7", "3 "},

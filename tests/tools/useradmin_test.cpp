@@ -5,6 +5,7 @@
 
 #include "shell/shelltestcompany.h"
 
+#include "base/codepage.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxscript.h"
 #include "db/appterminate.h"
@@ -220,15 +221,17 @@ TEST_F(UserAdmin, ADuplicateAbbreviationAlsoOfAMailOnlyUserIsRefusedAndLoggedWit
                     .match(logs[0])
                     .hasMatch());
     QFile file(QDir(PrgDatenPfad()).filePath(logs[0]));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Windows-1252 with CR LF, as every log of the program.
+    const QStringList lines = FromAnsi(file.readAll()).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[0], QStringLiteral("TBenutzer"));
     EXPECT_EQ(lines[1], QStringLiteral("========="));
     EXPECT_TRUE(lines[2].contains(QStringLiteral("BENUTZER_UK")));
     EXPECT_TRUE(lines.contains(QStringLiteral("KUERZEL:            MK")));
     EXPECT_TRUE(lines.contains(QStringLiteral("NAME:               Kohl")));
     for (const QString &line : lines)
-        EXPECT_FALSE(line.contains(QStringLiteral("pbkdf2"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("pbkdf2")) || line.startsWith(QStringLiteral("PASSWORT")))
+            << line.toStdString();
 
     // Corrected, it is written.
     admin.Users().Set_KUERZEL(QStringLiteral("MK2"));

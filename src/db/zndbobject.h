@@ -292,7 +292,8 @@ public:
     TZNDBQuery *ListQuery() const { return FListQuery.get(); }
 
     // ---- order --------------------------------------------------------------------------------
-    // An empty list restores the order Init established. Reopens an open object.
+    // An empty list restores the order Init established. Reopens an open
+    // object whose order changed.
     // Without a collation each text column sorts as the order Init
     // established sorts it, or else in its own (German) collation.
     void OrderBy(const std::vector<TField *> &fields, bool descending, const QString &collate = QString());
@@ -470,6 +471,7 @@ private:
     // GetCount and CountUpTo: the statement made from the FROM and WHERE text
     // of the filter in force, its first column.
     qint64 RunCount(const std::function<QString(const QString &fromWhere)> &statement);
+    void ReorderIfChanged(const QString &before);
     void PrepareSideFilter();
     void PrepareSideQuery(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &errorPrefix);
     void OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix, const std::function<void(TDataSet &)> &read);

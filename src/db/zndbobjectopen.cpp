@@ -435,6 +435,7 @@ void TZNDBObject::EnableFetchDynamic(int packetSize)
 
 void TZNDBObject::OrderBy(const std::vector<TField *> &fields, bool descending, const QString &collate)
 {
+    const QString before = FQuerySlave->OrderByText;
     if (fields.empty()) {
         FQuerySlave->OrderByText = FDefaultOrderBy;
     } else {
@@ -443,6 +444,15 @@ void TZNDBObject::OrderBy(const std::vector<TField *> &fields, bool descending, 
             items.emplace_back(field, descending);
         FQuerySlave->OrderBy(items, collate);
     }
+    ReorderIfChanged(before);
+}
+
+// An open object reads its rows anew in a changed order; in the order it
+// has, it reads nothing again (a layout loaded with the order of the rows).
+void TZNDBObject::ReorderIfChanged(const QString &before)
+{
+    if (FQuerySlave->OrderByText == before)
+        return;
     MustGenQuery();
     if (Get_Active())
         Open();
@@ -450,6 +460,7 @@ void TZNDBObject::OrderBy(const std::vector<TField *> &fields, bool descending, 
 
 void TZNDBObject::OrderBy(const TOrderByData &items, const QString &collate)
 {
+    const QString before = FQuerySlave->OrderByText;
     if (items.empty()) {
         FQuerySlave->OrderByText = FDefaultOrderBy;
     } else {
@@ -458,7 +469,5 @@ void TZNDBObject::OrderBy(const TOrderByData &items, const QString &collate)
             fields.emplace_back(FWorkDataset->FindField(item.FieldName), item.Descending);
         FQuerySlave->OrderBy(fields, collate, FDefaultOrderBy);
     }
-    MustGenQuery();
-    if (Get_Active())
-        Open();
+    ReorderIfChanged(before);
 }

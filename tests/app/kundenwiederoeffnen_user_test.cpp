@@ -1,0 +1,111 @@
+// The customer window of a firm with many customers, as a user returns to
+// it: the next day it shows the customer he left (found by its number, not
+// by reading the list up to him), or the list from its start when that
+// customer is gone.
+
+#include "seitentext.h"
+#include "usersupport/userdriver.h"
+
+#include "addresses/kundenfrm.h"
+#include "base/zdmsgbox.h"
+#include "shell/loginfrm.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Customers 10001 .. 10000 + count ("Kunde 1" ...), grown by SQL.
+void WiederKunden(TUserDriver &user, int count)
+{
+    user.Provider().ExecDDLSQL(QStringLiteral(
+        "execute block as declare i integer = 1; begin while (i <= %1) do begin "
+        "insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', lpad(10000 + :i, 8), "
+        "'Kunde ' || :i, 'Ulm'); i = i + 1; end end")
+                                   .arg(count));
+}
+
+// The program ended and started again the next day, the user logging in.
+void WiederAmNaechstenTag(TUserDriver &user)
+{
+    user.Quit();
+    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.Click(QStringLiteral("OK"));
+    });
+    ASSERT_TRUE(user.StartAgain());
+}
+
+// The list of all customers, the question about their number answered
+// "Ja"; the user goes to its last customer with Ctrl+End and closes the
+// window.
+void WiederBisZumLetztenUndZu(TUserDriver &user, const QString &gefunden)
+{
+    user.Answers().Answer(mrYes, gefunden);
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.ClickCell(0, QStringLiteral("Kundennr."));
+    user.Key(Qt::Key_End, Qt::ControlModifier);
+    user.Wait(200);
+    user.Key(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_FALSE(user.Active<TfrmKunden>());
+}
+
+QString WiederKundennummer(TUserDriver &user)
+{
+    user.Tab(QStringLiteral("Kartei"));
+    const QString nummer = user.Text(QStringLiteral("Kundennr.")).trimmed();
+    user.Tab(QStringLiteral("Liste"));
+    return nummer;
+}
+
+} // namespace
+
+// More customers than the question's threshold and more than a packet of
+// the list: the window opens on the customer left at the end of the list,
+// found by his number, without a count of every customer and the question
+// in front of him; the whole list follows on "*", asked once.
+TEST(KundenfensterAmNaechstenTag, ShowsTheCustomerLeftAtTheEndOfTheList)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    WiederKunden(user, 600);
+    WiederBisZumLetztenUndZu(user, QStringLiteral("Es wurden 600 Einträge gefunden."));
+
+    WiederAmNaechstenTag(user);
+    user.SideBar(QStringLiteral("Kunden"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"Einzeldatensatz");
+    ASSERT_EQ(user.GridRows().size(), 1);
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Kundennr.")).trimmed(), u"10600");
+    EXPECT_EQ(WiederKundennummer(user), u"10600");
+
+    user.Answers().Answer(mrYes, QStringLiteral("Es wurden 600 Einträge gefunden."));
+    user.Tab(QStringLiteral("*"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"600 Datensätze gefunden");
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Kundennr.")).trimmed(), u"10001");
+}
+
+// The customer left was deleted at another workstation meanwhile: the list
+// opens from its start on its first customer, not empty and not on another
+// customer somewhere in it.
+TEST(KundenfensterAmNaechstenTag, ACustomerGoneSinceLeavesTheListOnItsFirstRow)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    WiederKunden(user, 600);
+    WiederBisZumLetztenUndZu(user, QStringLiteral("Es wurden 600 Einträge gefunden."));
+    user.Exec(QStringLiteral("delete from ADRESSEN where NR='   10600'"));
+
+    WiederAmNaechstenTag(user);
+    user.Answers().Answer(mrYes, QStringLiteral("Es wurden 599 Einträge gefunden."));
+    user.SideBar(QStringLiteral("Kunden"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"599 Datensätze gefunden");
+    ASSERT_FALSE(user.GridRows().isEmpty());
+    EXPECT_EQ(user.Cell(0, QStringLiteral("Kundennr.")).trimmed(), u"10001");
+    EXPECT_EQ(WiederKundennummer(user), u"10001");
+}

@@ -16,6 +16,16 @@ const QString kMarkedAll = QStringLiteral("%s neue Markierungen wurden gesetzt.\
                                           "%s sind zuvor bereits markiert gewesen.\r\n"
                                           "%s sind jetzt also insgesamt markiert.");
 const QString kUnmarkedAll = QStringLiteral("Es wurden %s Markierungen entfernt.");
+const QString kMarkingStopped = QStringLiteral("Das Markieren wurde abgebrochen.\r\n"
+                                               "%s von %s Einträgen sind durchgesehen, %s neue Markierungen wurden "
+                                               "gesetzt.");
+const QString kUnmarkingStopped = QStringLiteral("Das Entfernen der Markierungen wurde abgebrochen.\r\n"
+                                                 "%s von %s Einträgen sind durchgesehen, %s Markierungen wurden "
+                                                 "entfernt.");
+
+// The rows of one part of a run: a statement of about a third of a second
+// at the speed of the database, between two chances to stop.
+constexpr qint64 kMarkPartRows = 5000;
 
 void SetStatement(TZNDBQuery &query, const QString &sql, bool prepare)
 {
@@ -197,15 +207,15 @@ void TMark::ToggleMark(qint64 lfdnr)
 int TMark::ChangeAll(bool wanted, int &total)
 {
     CheckStatements();
-    // One statement over the whole list; the keys are read first only where
-    // the list's filter carries a user's SQL text, which never runs inside a
-    // writing statement.
+    // One statement over the whole list, or one per part of it while someone
+    // watches the run; the keys are read first only where the list's filter
+    // carries a user's SQL text, which never runs inside a writing statement.
     const QString code = QuotedStr(FBenutzerkuerzel);
     const QString &column = FListField;
     // One row per record: the rows removed are then the records unmarked.
     if (!wanted)
         FCleanQuery->ExecSQL();
-    const qint64 changed = BoundObject->ExecOnFilteredKeys(KeyField, [&](const QString &keys) {
+    const auto statement = [&](const QString &keys) {
         if (!wanted)
             return QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + QStringLiteral(" and ") + column
                    + QStringLiteral(" in (") + keys + u')';
@@ -215,13 +225,50 @@ int TMark::ChangeAll(bool wanted, int &total)
                + QStringLiteral(") MARKSEL (MARKKEY) where MARKSEL.MARKKEY is not null and not exists(select 1 "
                                 "from MARK M where M.BENUTZERKUERZEL=")
                + code + QStringLiteral(" and M.") + column + QStringLiteral("=MARKSEL.MARKKEY)");
-    });
-    if (changed < 0)
+    };
+    if (BoundObject->HasRawSQL())
         return ChangeEachRow(wanted, total);
-    total = int(BoundObject->CountFilteredKeys(KeyField));
+    const TZNDBObject::TKeyRange keys = BoundObject->FilteredKeyRange(KeyField);
+    total = int(keys.Count);
+    // The parts divide the range of the numbers: each is read through the
+    // key's index, and a stop leaves whole parts done.
+    const qint64 parts = OnProgress && keys.Count > kMarkPartRows ? (keys.Count + kMarkPartRows - 1) / kMarkPartRows : 1;
+    const qint64 width = (keys.Last - keys.First) / parts + 1;
+    const QString key = BoundObject->MainTable() + u'.' + KeyField;
+    qint64 changed = 0;
+    qint64 done = 0;
+    {
+        // The marks written before an error or a stop are loaded.
+        TOnError reload([this] {
+            FLoaded = false;
+            Open();
+        });
+        for (qint64 part = 0; part < parts; ++part) {
+            if (parts > 1 && !GoOn(done, keys.Count))
+                break;
+            const qint64 from = keys.First + part * width;
+            const QString range = parts > 1 ? QStringLiteral("%1 between %2 and %3").arg(key).arg(from).arg(from + width - 1)
+                                            : QString();
+            const qint64 rows = BoundObject->ExecOnFilteredKeys(KeyField, statement, range);
+            if (rows < 0)
+                return ChangeEachRow(wanted, total);
+            changed += rows;
+            done = parts > 1 ? done + BoundObject->CountFilteredKeys(KeyField, range) : keys.Count;
+        }
+    }
+    FLastDone = done;
     FLoaded = false;
     Open();
     return int(changed);
+}
+
+bool TMark::GoOn(qint64 done, qint64 total)
+{
+    if (!OnProgress || OnProgress(done, total))
+        return true;
+    FLastStopped = true;
+    FLastDone = done;
+    return false;
 }
 
 int TMark::ChangeEachRow(bool wanted, int &total)
@@ -232,6 +279,7 @@ int TMark::ChangeEachRow(bool wanted, int &total)
     // mode the cache would not stop the second insert.
     numbers.EraseDuplicates();
     total = numbers.GetCount();
+    FLastDone = 0;
 
     int changed = 0;
     Open();
@@ -242,8 +290,12 @@ int TMark::ChangeEachRow(bool wanted, int &total)
             FLoaded = false; // should the reload fail too, the next use loads again
             Open();          // the marks written before the error
         });
-        for (qint32 lfdnr : numbers.Items())
+        for (qint32 lfdnr : numbers.Items()) {
+            if (FLastDone % kMarkPartRows == 0 && total > kMarkPartRows && !GoOn(FLastDone, total))
+                break;
             changed += SetMark(wanted, lfdnr) ? 1 : 0;
+            ++FLastDone;
+        }
     }
     FBulkMode = false;
     Open();
@@ -255,6 +307,7 @@ int TMark::MarkAllObj(bool report)
     if (!BoundObject || !BoundObject->ExistsDS())
         return 0;
     int added = 0;
+    FLastStopped = false;
     {
         TWaitCursor wait;
         added = ChangeAll(true, FLastTotal);
@@ -269,6 +322,7 @@ int TMark::UnmarkAllObj(bool report)
     if (!BoundObject || !BoundObject->ExistsDS())
         return 0;
     int removed = 0;
+    FLastStopped = false;
     {
         TWaitCursor wait;
         removed = ChangeAll(false, FLastTotal);
@@ -285,6 +339,12 @@ void TMark::ReportAll(bool marked, int changed, int total)
                   {QString::number(changed), QString::number(total - changed), QString::number(total)}, 0);
     else
         MsgBoxFmt(nullptr, kUnmarkedAll, {QString::number(changed)}, 0);
+}
+
+void TMark::ReportStopped(bool marked, int changed, qint64 done, qint64 total)
+{
+    MsgBoxFmt(nullptr, marked ? kMarkingStopped : kUnmarkingStopped,
+              {QString::number(done), QString::number(total), QString::number(changed)}, 0);
 }
 
 QString TMark::CellText(const QString &text) const

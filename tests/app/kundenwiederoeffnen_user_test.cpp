@@ -1,7 +1,8 @@
 // The customer window of a firm with many customers, as a user returns to
 // it: the next day it shows the customer he left (found by its number, not
 // by reading the list up to him), or the list from its start when that
-// customer is gone.
+// customer is gone; marking every customer goes in parts that "Abbruch"
+// stops, and the message says how far it came.
 
 #include "seitentext.h"
 #include "usersupport/userdriver.h"
@@ -10,6 +11,12 @@
 #include "base/zdmsgbox.h"
 #include "shell/loginfrm.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,4 +115,58 @@ TEST(KundenfensterAmNaechstenTag, ACustomerGoneSinceLeavesTheListOnItsFirstRow)
     ASSERT_FALSE(user.GridRows().isEmpty());
     EXPECT_EQ(user.Cell(0, QStringLiteral("Kundennr.")).trimmed(), u"10001");
     EXPECT_EQ(WiederKundennummer(user), u"10001");
+}
+
+// "alle markieren" over many customers: the progress window comes, its
+// "Abbruch" stops the run after the part running, the message says how far
+// it came, and what it marked stays; the next run marks the rest.
+TEST(KundenfensterAmNaechstenTag, MarkingEveryCustomerCanBeStoppedAndSaysHowFarItCame)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    WiederKunden(user, 12000);
+    user.Answers().Answer(mrYes, QStringLiteral("Es wurden 12.000 Einträge gefunden."));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+
+    // The user waits until the bar has moved, then clicks "Abbruch".
+    bool geklickt = false;
+    QTimer zuschauen;
+    QObject::connect(&zuschauen, &QTimer::timeout, [&geklickt] {
+        for (QWidget *fenster : QApplication::topLevelWidgets()) {
+            auto *fortschritt = fenster->findChild<QProgressBar *>();
+            if (geklickt || !fenster->isVisible() || !qobject_cast<QDialog *>(fenster) || !fortschritt
+                || fortschritt->value() <= 0)
+                continue;
+            for (QAbstractButton *knopf : fenster->findChildren<QAbstractButton *>())
+                if (knopf->text().remove(u'&') == u"Abbruch" && knopf->isEnabled()) {
+                    QTest::mouseClick(knopf, Qt::LeftButton);
+                    geklickt = true;
+                }
+        }
+    });
+    zuschauen.start(1);
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen sichtbaren Kunden die Markierungen gesetzt"));
+    user.Answers().Answer(mrOk, QStringLiteral("Das Markieren wurde abgebrochen."));
+    user.Menu(QStringLiteral("Bearbeiten > alle markieren"));
+    zuschauen.stop();
+    ASSERT_TRUE(geklickt);
+    ASSERT_EQ(user.Answers().Remaining(), 0);
+    const QString meldung = user.Answers().Asked().last().Text;
+    const int markiert = user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt();
+    EXPECT_GT(markiert, 0);
+    EXPECT_LT(markiert, 12000);
+    EXPECT_TRUE(meldung.contains(QStringLiteral("%1 von 12000 Einträgen sind durchgesehen, %1 neue Markierungen wurden "
+                                                "gesetzt.")
+                                     .arg(markiert)))
+        << meldung.toStdString();
+
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen sichtbaren Kunden die Markierungen gesetzt"));
+    user.Answers().Answer(mrOk, QStringLiteral("%1 neue Markierungen wurden gesetzt.\r\n%2 sind zuvor bereits markiert "
+                                               "gewesen.\r\n12000 sind jetzt also insgesamt markiert.")
+                                    .arg(12000 - markiert)
+                                    .arg(markiert));
+    user.Menu(QStringLiteral("Bearbeiten > alle markieren"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 12000);
 }

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -38,6 +39,14 @@ bool TfrmZNBaseMDI::MarkAllRows(TMark &marks, bool mark, const QString &question
                 StartProgressForm(mark ? QStringLiteral("Markierungen setzen") : QStringLiteral("Markierungen entfernen"),
                                   int(total), 0);
                 shown = true;
+                // "Abbruch" is all the user can click meanwhile: closed, or
+                // its list searched anew, the window would pull the list and
+                // the marks away from under the run.
+                if (TZNProgressForm *form = SharedProgressForm(); form && form->Window()) {
+                    form->Window()->hide();
+                    form->Window()->setWindowModality(Qt::ApplicationModal);
+                    form->Window()->show();
+                }
             }
             TZNProgressForm *form = SharedProgressForm();
             if (!form)

@@ -14,7 +14,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -56,6 +60,25 @@ void WiederBisZumLetztenUndZu(TUserDriver &user, const QString &gefunden)
     user.Wait(200);
     user.Key(Qt::Key_F4, Qt::ControlModifier);
     ASSERT_FALSE(user.Active<TfrmKunden>());
+}
+
+// A click on the close button in the title of the window's frame, as the
+// window system delivers it.
+void WiederSchliessknopf(QWidget *fenster)
+{
+    auto *rahmen = qobject_cast<QMdiSubWindow *>(fenster->parentWidget());
+    if (!rahmen)
+        return;
+    QStyleOptionTitleBar titel;
+    titel.initFrom(rahmen);
+    titel.titleBarFlags = rahmen->windowFlags();
+    titel.titleBarState = rahmen->windowState();
+    titel.subControls = QStyle::SC_TitleBarCloseButton;
+    titel.rect = QRect(0, 0, rahmen->width(), rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, rahmen));
+    const QRect knopf =
+        rahmen->style()->subControlRect(QStyle::CC_TitleBar, &titel, QStyle::SC_TitleBarCloseButton, rahmen);
+    QTest::mouseClick(rahmen->window()->windowHandle(), Qt::LeftButton, {},
+                      rahmen->mapTo(rahmen->window(), knopf.center()));
 }
 
 QString WiederKundennummer(TUserDriver &user)
@@ -117,9 +140,10 @@ TEST(KundenfensterAmNaechstenTag, ACustomerGoneSinceLeavesTheListOnItsFirstRow)
     EXPECT_EQ(WiederKundennummer(user), u"10001");
 }
 
-// "alle markieren" over many customers: the progress window comes, its
-// "Abbruch" stops the run after the part running, the message says how far
-// it came, and what it marked stays; the next run marks the rest.
+// "alle markieren" over many customers: the progress window comes, the
+// window under it cannot be closed meanwhile (its list and marks are the
+// run's), "Abbruch" stops the run after the part running, the message says
+// how far it came, and what it marked stays; the next run marks the rest.
 TEST(KundenfensterAmNaechstenTag, MarkingEveryCustomerCanBeStoppedAndSaysHowFarItCame)
 {
     TUserDriver user;
@@ -129,7 +153,13 @@ TEST(KundenfensterAmNaechstenTag, MarkingEveryCustomerCanBeStoppedAndSaysHowFarI
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Liste"));
 
-    // The user waits until the bar has moved, then clicks "Abbruch".
+    // The progress window comes in front; the user tries to close the
+    // window under it, waits until the bar has moved, then clicks "Abbruch".
+    const QPointer<QWidget> kunden = user.ActiveWindow();
+    user.WhenDialog<QDialog>([&kunden](QDialog *) {
+        if (kunden)
+            WiederSchliessknopf(kunden);
+    });
     bool geklickt = false;
     QTimer zuschauen;
     QObject::connect(&zuschauen, &QTimer::timeout, [&geklickt] {
@@ -151,6 +181,8 @@ TEST(KundenfensterAmNaechstenTag, MarkingEveryCustomerCanBeStoppedAndSaysHowFarI
     user.Menu(QStringLiteral("Bearbeiten > alle markieren"));
     zuschauen.stop();
     ASSERT_TRUE(geklickt);
+    EXPECT_EQ(user.DialogsExpected(), 0) << "no progress window in front";
+    ASSERT_TRUE(kunden && kunden->isVisible());
     ASSERT_EQ(user.Answers().Remaining(), 0);
     const QString meldung = user.Answers().Asked().last().Text;
     const int markiert = user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt();
@@ -166,6 +198,7 @@ TEST(KundenfensterAmNaechstenTag, MarkingEveryCustomerCanBeStoppedAndSaysHowFarI
                                                "gewesen.\r\n12000 sind jetzt also insgesamt markiert.")
                                     .arg(12000 - markiert)
                                     .arg(markiert));
+    user.WhenDialog<QDialog>([](QDialog *) {});
     user.Menu(QStringLiteral("Bearbeiten > alle markieren"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 12000);

@@ -4,12 +4,12 @@
 // customer is gone; marking every customer goes in parts that "Abbruch"
 // stops, and the message says how far it came.
 
+#include "naechstertag.h"
 #include "seitentext.h"
 #include "usersupport/userdriver.h"
 
 #include "addresses/kundenfrm.h"
 #include "base/zdmsgbox.h"
-#include "shell/loginfrm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,18 +33,6 @@ void WiederKunden(TUserDriver &user, int count)
         "insert into ADRESSEN (LFDNR, ART, NR, NAME, ORT) values (gen_id(GEN_LFDNR, 1), 'K', lpad(10000 + :i, 8), "
         "'Kunde ' || :i, 'Ulm'); i = i + 1; end end")
                                    .arg(count));
-}
-
-// The program ended and started again the next day, the user logging in.
-void WiederAmNaechstenTag(TUserDriver &user)
-{
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
 }
 
 // The list of all customers, the question about their number answered
@@ -102,7 +90,7 @@ TEST(KundenfensterAmNaechstenTag, ShowsTheCustomerLeftAtTheEndOfTheList)
     WiederKunden(user, 600);
     WiederBisZumLetztenUndZu(user, QStringLiteral("Es wurden 600 Einträge gefunden."));
 
-    WiederAmNaechstenTag(user);
+    ASSERT_TRUE(AmNaechstenTagAngemeldet(user));
     user.SideBar(QStringLiteral("Kunden"));
     ASSERT_TRUE(user.Active<TfrmKunden>());
     EXPECT_EQ(user.Answers().Remaining(), 0);
@@ -129,7 +117,7 @@ TEST(KundenfensterAmNaechstenTag, ACustomerGoneSinceLeavesTheListOnItsFirstRow)
     WiederBisZumLetztenUndZu(user, QStringLiteral("Es wurden 600 Einträge gefunden."));
     user.Exec(QStringLiteral("delete from ADRESSEN where NR='   10600'"));
 
-    WiederAmNaechstenTag(user);
+    ASSERT_TRUE(AmNaechstenTagAngemeldet(user));
     user.Answers().Answer(mrYes, QStringLiteral("Es wurden 599 Einträge gefunden."));
     user.SideBar(QStringLiteral("Kunden"));
     ASSERT_TRUE(user.Active<TfrmKunden>());

@@ -5,9 +5,9 @@
 // made, not when the program is quit while it is shown. A document the user
 // gave a customer stays.
 
+#include "naechstertag.h"
 #include "usersupport/userdriver.h"
 
-#include "shell/loginfrm.h"
 #include "shell/usrrightchecker.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +65,6 @@ TEST(LeererBelegAlsBenutzer, AnEmptyOfferShownWhenTheProgramIsQuitIsNotKept)
     user.Menu(QStringLiteral("Aktionen > Neu > Angebot"));
     user.Click(QStringLiteral("Schließen"));
     ASSERT_EQ(BelegNummern(user), u"1:1000");
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
+    ASSERT_TRUE(AmNaechstenTagAngemeldet(user));
     EXPECT_EQ(BelegNummern(user), QString());
 }

@@ -2,11 +2,11 @@
 // German (Ä with A, Ö with O, ß as ss), as the rest of the program speaks,
 // whatever the desktop's locale; a second click turns the order round.
 
+#include "naechstertag.h"
 #include "usersupport/userdriver.h"
 
 #include "addresses/kundenfrm.h"
 #include "base/zdmsgbox.h"
-#include "shell/loginfrm.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -82,13 +82,7 @@ TEST(ListensortierungAlsBenutzer, TheNextDayTheListIsInTheOrderItsTitleShows)
     user.Key(Qt::Key_F4, Qt::ControlModifier);
     ASSERT_FALSE(user.Active<TfrmKunden>());
 
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
+    ASSERT_TRUE(AmNaechstenTagAngemeldet(user));
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Liste"));
     EXPECT_EQ(NamenDerListe(user, namen), nachNamen);
@@ -125,13 +119,7 @@ TEST(ListensortierungAlsBenutzer, ManyCustomersSortedByNameTheNextDayAndAtTheirE
     user.Key(Qt::Key_F4, Qt::ControlModifier);
     ASSERT_FALSE(user.Active<TfrmKunden>());
 
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
+    ASSERT_TRUE(AmNaechstenTagAngemeldet(user));
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Liste"));
     user.Answers().Answer(mrYes, QStringLiteral("Es wurden 600 Einträge gefunden."));

@@ -6,6 +6,7 @@
 
 #include "base/dberror.h"
 #include "base/exceptionname.h"
+#include "base/exceptions.h"
 #include "base/format.h"
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
@@ -233,8 +234,16 @@ bool TfrmZNBaseMDI::OpenRememberedRecordAlone(qint64 cursorLfdnr)
 {
     if (cursorLfdnr == 0 || !InOpen() || FOpenFor != 0 || PageRows > 0 || AutoPage)
         return false;
-    if (ActiveZNDBObj->CountUpTo(PageThreshold) <= PageThreshold || !ActiveZNDBObj->ListHoldsLfdnr(cursorLfdnr))
+    try {
+        if (ActiveZNDBObj->CountUpTo(PageThreshold) <= PageThreshold || !ActiveZNDBObj->ListHoldsLfdnr(cursorLfdnr))
+            return false;
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &) {
+        // A filter the database refuses: the count of the list says so and
+        // goes on without it.
         return false;
+    }
     OpenSingleRecord(cursorLfdnr);
     return true;
 }

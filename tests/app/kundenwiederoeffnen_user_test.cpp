@@ -10,6 +10,8 @@
 
 #include "addresses/kundenfrm.h"
 #include "base/zdmsgbox.h"
+#include "forms/znfilterfrm.h"
+#include "forms/znsqleditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -126,6 +128,48 @@ TEST(KundenfensterAmNaechstenTag, ACustomerGoneSinceLeavesTheListOnItsFirstRow)
     ASSERT_FALSE(user.GridRows().isEmpty());
     EXPECT_EQ(user.Cell(0, QStringLiteral("Kundennr.")).trimmed(), u"10001");
     EXPECT_EQ(WiederKundennummer(user), u"10001");
+}
+
+// The user's own condition, kept with his filter overnight, fails on a
+// customer another workstation entered meanwhile: the window says so,
+// opens without it, and shows the customer left at the end of the list.
+TEST(KundenfensterAmNaechstenTag, AKeptConditionThatNowFailsLeavesTheWindowOpenOnTheCustomerLeft)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    WiederKunden(user, 600);
+    user.Exec(QStringLiteral("update ADRESSEN set PLZ = '89073' where ART = 'K'"));
+    user.Answers().Answer(mrYes, QStringLiteral("Es wurden 600 Einträge gefunden."));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    user.WhenDialog<TfrmZNFilter>([&user](TfrmZNFilter *filter) {
+        user.Click(QStringLiteral("Neu"));
+        if (user.Text(QStringLiteral("Filter aktiv")) == u"N")
+            user.Click(QStringLiteral("Filter aktiv"));
+        user.Click(QStringLiteral("SQL"));
+        QTest::mouseClick(filter->synedtSQL->viewport(), Qt::LeftButton);
+        user.Wait();
+        user.Type(QStringLiteral("cast(K.PLZ as integer) >= 80000"));
+        user.Answers().Answer(mrYes, QStringLiteral("Es wurden 600 Einträge gefunden."));
+        user.Click(QStringLiteral("OK"));
+    });
+    user.Click(QStringLiteral("Filter"));
+    ASSERT_EQ(user.Answers().Remaining(), 0);
+    user.ClickCell(0, QStringLiteral("Kundennr."));
+    user.Key(Qt::Key_End, Qt::ControlModifier);
+    user.Wait(200);
+    user.Key(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_FALSE(user.Active<TfrmKunden>());
+    user.Exec(QStringLiteral("update ADRESSEN set PLZ = 'A-6020' where NR = '   10001'"));
+
+    ASSERT_TRUE(AmNaechstenTagAngemeldet(user));
+    user.Answers().Answer(mrOk, QStringLiteral("durch einen fehlerhaften Filter verursacht worden sein"));
+    user.Answers().Answer(mrYes, QStringLiteral("Es wurden 600 Einträge gefunden."));
+    user.SideBar(QStringLiteral("Kunden"));
+    ASSERT_TRUE(user.Active<TfrmKunden>());
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(SeitenText(user.ActiveWindow()), u"600 Datensätze gefunden");
+    EXPECT_EQ(WiederKundennummer(user), u"10600");
 }
 
 // "alle markieren" over many customers: the progress window comes, the

@@ -215,10 +215,13 @@ int TMark::ChangeAll(bool wanted, int &total)
     // One row per record: the rows removed are then the records unmarked.
     if (!wanted)
         FCleanQuery->ExecSQL();
+    // The part's numbers on the marks too: a delete looks at the marks of
+    // its part through their index, not at every mark of the user per part.
+    QString markRange;
     const auto statement = [&](const QString &keys) {
         if (!wanted)
-            return QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + QStringLiteral(" and ") + column
-                   + QStringLiteral(" in (") + keys + u')';
+            return QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + markRange + QStringLiteral(" and ")
+                   + column + QStringLiteral(" in (") + keys + u')';
         return QStringLiteral("insert into MARK(LFDNR,BENUTZERKUERZEL,MARK,") + column
                + QStringLiteral(") select gen_id(GEN_LFDNR,1),") + code + u',' + QuotedStr(QStringLiteral("J"))
                + QStringLiteral(",MARKSEL.MARKKEY from (") + keys
@@ -249,6 +252,8 @@ int TMark::ChangeAll(bool wanted, int &total)
             const qint64 from = keys.First + part * width;
             const QString range = parts > 1 ? QStringLiteral("%1 between %2 and %3").arg(key).arg(from).arg(from + width - 1)
                                             : QString();
+            markRange = parts > 1 ? QStringLiteral(" and %1 between %2 and %3").arg(column).arg(from).arg(from + width - 1)
+                                  : QString();
             const qint64 rows = BoundObject->ExecOnFilteredKeys(KeyField, statement, range);
             if (rows < 0)
                 return ChangeEachRow(wanted, total);

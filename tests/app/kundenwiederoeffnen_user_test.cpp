@@ -234,4 +234,12 @@ TEST(KundenfensterAmNaechstenTag, MarkingEveryCustomerCanBeStoppedAndSaysHowFarI
     user.Menu(QStringLiteral("Bearbeiten > alle markieren"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 12000);
+
+    // Unmarked in parts too, every mark goes.
+    user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen sichtbaren Kunden die Markierungen entfernt"));
+    user.Answers().Answer(mrOk, QStringLiteral("Es wurden 12000 Markierungen entfernt."));
+    user.WhenDialog<QDialog>([](QDialog *) {});
+    user.Menu(QStringLiteral("Bearbeiten > alle Markierungen aufheben"));
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 0);
 }

@@ -139,45 +139,39 @@ void TMark::Open()
     FLoaded = false;
     if (CleanDuplicates)
         FCleanQuery->ExecSQL();
-    FCache.Clear();
+    FCache.clear();
     TDataSet &rows = FLoadQuery->Dataset();
     rows.Close();
     rows.Open();
-    FCache.BeginUpdate();
     {
-        TOnError close([&] {
-            FCache.EndUpdate();
-            rows.Close();
-        });
+        TOnError close([&] { rows.Close(); });
         for (; !rows.Eof(); rows.Next())
-            FCache.Add(QString::number(rows.Fields()[0].AsLargeInt()));
+            FCache.insert(rows.Fields()[0].AsLargeInt());
     }
-    FCache.EndUpdate();
     rows.Close();
     FLoaded = true;
 }
 
 bool TMark::isMark(qint64 lfdnr) const
 {
-    return FCache.IndexOf(QString::number(lfdnr)) >= 0;
+    return FCache.contains(lfdnr);
 }
 
 bool TMark::SetMark(bool wanted, qint64 lfdnr)
 {
     if (!FLoaded)
         Open();
-    const QString key = QString::number(lfdnr);
-    const bool marked = FCache.IndexOf(key) >= 0;
+    const bool marked = FCache.contains(lfdnr);
     if (marked == wanted)
         return false;
     if (wanted) {
         ExecWithNumber(*FInsertQuery, lfdnr);
         if (!FBulkMode)
-            FCache.Add(key);
+            FCache.insert(lfdnr);
     } else {
         ExecWithNumber(*FDeleteQuery, lfdnr);
         if (!FBulkMode)
-            FCache.Delete(FCache.IndexOf(key));
+            FCache.remove(lfdnr);
     }
     return true;
 }
@@ -186,11 +180,9 @@ void TMark::ToggleMark(qint64 lfdnr)
 {
     if (!FLoaded)
         Open();
-    const QString key = QString::number(lfdnr);
-    const int index = FCache.IndexOf(key);
-    if (index >= 0) {
+    if (FCache.contains(lfdnr)) {
         ExecWithNumber(*FDeleteQuery, lfdnr);
-        FCache.Delete(index);
+        FCache.remove(lfdnr);
         return;
     }
     try {
@@ -201,7 +193,7 @@ void TMark::ToggleMark(qint64 lfdnr)
             return;
         throw;
     }
-    FCache.Add(key);
+    FCache.insert(lfdnr);
 }
 
 int TMark::ChangeAll(bool wanted, int &total)

@@ -17,8 +17,8 @@
 //   marks.ToggleMark(adressen->Get_LFDNR());
 //   marks.MarkAllObj(true);                 // every listed row, with a report
 //
-// The store keeps the marked numbers in a hashed list, so drawing a grid
-// costs no query; each change is written at once with a prepared statement
+// The store keeps the marked numbers in a hash set, so drawing a grid
+// costs no query and a list of many marks loads and changes in time; each change is written at once with a prepared statement
 // on the provider's connection, without a transaction of its own; marking
 // or unmarking a whole list is one statement, or, with a progress handler
 // over many rows, one statement per part of their numbers. Marks
@@ -27,6 +27,7 @@
 
 #include "base/zdclasses.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -112,7 +113,7 @@ private:
 
     QString FBenutzerkuerzel;
     QString FListField;
-    TzdHashedStringList FCache;
+    QSet<qint64> FCache;
     std::unique_ptr<TZNDBQuery> FLoadQuery;
     std::unique_ptr<TZNDBQuery> FInsertQuery;
     std::unique_ptr<TZNDBQuery> FDeleteQuery;

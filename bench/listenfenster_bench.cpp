@@ -19,7 +19,11 @@
 //     against the count of the rows (the window counts them for its
 //     question and its label) and the list's statement;
 //   - "Exakt" and "Müller" typed into the name field, Enter, the question
-//     answered "Ja", against the count and the search's statement.
+//     answered "Ja", against the count and the search's statement;
+//   - the window opened anew (closed, its parked state freed, as after a
+//     restart) on the customer its user left at the end of the list,
+//     against opening it on the empty company (timed before the customers
+//     grow) plus the bare read of that customer by his key.
 // The article window (TfrmArtikel) at 100,000 articles, in pages of its
 // threshold: the same header clicks ("Artikelnr.", "Bezeichnung"), "alle",
 // an exact search and "Letzte Seite".
@@ -49,6 +53,8 @@
 #include "forms/zngridmodel.h"
 #include "forms/znfiltertree.h"
 #include "forms/znformrights.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +66,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -211,6 +219,49 @@ void Type(QWidget *target, const QString &text)
     }
 }
 
+// The customer window opened as from the side bar, at the size of the
+// screen, painted.
+TfrmKunden *OpenCustomerWindow()
+{
+    auto *kunden = GetMDIForm<TfrmKunden>(nullptr, 0, 0, false);
+    if (!kunden)
+        throw Exception(QStringLiteral("the customer window could not be opened"));
+    kunden->resize(1280, 800);
+    kunden->show();
+    Settle();
+    return kunden;
+}
+
+// Closed, with the state it parks for its next opening: the next opening
+// builds everything anew, as after a restart.
+void CloseCustomerWindow(TfrmKunden *&kunden)
+{
+    if (!kunden)
+        return;
+    kunden->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kunden = nullptr;
+    FreeBTPool();
+}
+
+// The median time of opening the customer window anew on the company as
+// it is (before its customers grow: empty), in milliseconds.
+double EmptyOpenMs(int rounds)
+{
+    // The first window of the run sets up what every later one finds.
+    TfrmKunden *first = OpenCustomerWindow();
+    CloseCustomerWindow(first);
+    std::vector<double> times;
+    for (int i = 0; i < std::max(rounds, 1); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        TfrmKunden *kunden = OpenCustomerWindow();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        CloseCustomerWindow(kunden);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // The list back in the order it opens in (untimed, between two clicks on a
 // header, which would otherwise turn the order round).
 void DefaultOrder(TfraGridBase &frame)
@@ -303,6 +354,40 @@ struct TWindowBench {
     }
 };
 
+// The window opened anew on the customer its user left (his number
+// remembered as the window remembers it when it closes): the window's side
+// until he is shown, against the window on the empty company and the bare
+// read of that customer by his key, the statement the window ran for him.
+void OpenedOnTheCustomerLeft(TBench &bench, TRawSelect &raw, TfrmKunden *&kunden, qint64 lfdnr, double emptyOpenMs)
+{
+    const auto reopen = [&] {
+        // The list of all customers, as the user left it.
+        if (kunden)
+            kunden->ClearFilter();
+        CloseCustomerWindow(kunden);
+        UserSetup().WriteInteger(QStringLiteral("KunCursor"), int(lfdnr));
+    };
+    reopen();
+    kunden = OpenCustomerWindow();
+    const TRawStatement statement = RawStatementOf(*kunden->ActiveZNDBObj);
+    bench.Compare(
+        "window opened on the customer left at the end of the list:",
+        {{"bare: the window on the empty company + the customer by key",
+          [&](TBenchRun &run) {
+              const auto start = std::chrono::steady_clock::now();
+              DigestRaw(raw, statement, -1, false, false, run.Digest);
+              run.SetTotal(emptyOpenMs
+                           + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+          }},
+         {"window",
+          [&](TBenchRun &run) {
+              kunden = OpenCustomerWindow();
+              if (run.Digest)
+                  run.Digest->AddNumber(kunden->GetAdressenLfdnr());
+          },
+          reopen, kGoal}});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -333,6 +418,8 @@ int main(int argc, char **argv)
         TBench bench(rounds);
         TScriptedAnswerer answers;
         TRawSelect raw(file);
+        const double emptyOpenMs = EmptyOpenMs(rounds);
+        std::printf("the customer window opened on the empty company: %.1f ms\n", emptyOpenMs);
 
         TfrmKunden *kunden = nullptr;
         int filled = 0;
@@ -340,14 +427,9 @@ int main(int argc, char **argv)
             GrowCustomers(file, filled, size);
             filled = size;
             std::printf("\n== customer window, %d customers ==\n", size);
-            answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
             if (!kunden) {
-                kunden = GetMDIForm<TfrmKunden>(nullptr, 0, 0, false);
-                if (!kunden)
-                    throw Exception(QStringLiteral("the customer window could not be opened"));
-                kunden->resize(1280, 800);
-                kunden->show();
-                Settle();
+                answers.Answer(mrYes, QStringLiteral("Einträge gefunden"));
+                kunden = OpenCustomerWindow();
             }
             TWindowBench window{bench, raw, *kunden, answers};
             TfraGridBase &frame = *kunden->ActiveGridFrame;
@@ -378,9 +460,9 @@ int main(int argc, char **argv)
                             Settle();
                         },
                         false, true);
+            OpenedOnTheCustomerLeft(bench, raw, kunden, 3000000 + size, emptyOpenMs);
         }
-        kunden->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseCustomerWindow(kunden);
 
         const int articles = std::min(100000, sizes.back());
         // An article in the middle of the numbers.

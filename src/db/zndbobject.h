@@ -250,6 +250,9 @@ public:
     // again.
     void OpenAtEnd();
     bool OpenedAtEnd() const;
+    // OpenAtEnd reads only the last packet: the object reads its rows in
+    // packets, all of them (no page), and can turn its order round.
+    bool OpensAtEndByPacket() const;
     virtual void SetDefaults();
     // Posts a pending edit (a failed post is logged, keeps the edit and
     // passes on), then closes the dataset.
@@ -267,9 +270,24 @@ public:
     // not add to) and run once; the rows it changed. A filter that carries a
     // user's SQL text never runs inside a writing statement: then nothing
     // runs and the answer is -1 (read the keys with GetLfdnrList instead).
-    qint64 ExecOnFilteredKeys(const QString &keyField, const std::function<QString(const QString &keySelect)> &statement);
-    // The number of distinct keyField values the filter in force selects.
-    qint64 CountFilteredKeys(const QString &keyField);
+    // With a condition, only over the rows of the filter that meet it too.
+    qint64 ExecOnFilteredKeys(const QString &keyField, const std::function<QString(const QString &keySelect)> &statement,
+                              const QString &andCondition = QString());
+    // The number of distinct keyField values the filter in force selects
+    // (and the condition, when there is one).
+    qint64 CountFilteredKeys(const QString &keyField, const QString &andCondition = QString());
+    // Their number, the smallest and the largest (an integer column), in one
+    // statement: the bounds a run over them in parts divides.
+    struct TKeyRange {
+        qint64 Count = 0;
+        qint64 First = 0;
+        qint64 Last = 0;
+    };
+    TKeyRange FilteredKeyRange(const QString &keyField);
+    // Whether the row of the key is among those the filter in force selects,
+    // or in the main table at all: one look by the key, nothing read on.
+    bool ListHoldsLfdnr(qint64 key);
+    bool TableHoldsLfdnr(qint64 key);
     // Reading a few columns: a query of its own over the rows of the filter
     // and page in the object's order, reading only the columns of the given
     // fields of the object, opened; its dataset has a copy of each field
@@ -292,7 +310,8 @@ public:
     TZNDBQuery *ListQuery() const { return FListQuery.get(); }
 
     // ---- order --------------------------------------------------------------------------------
-    // An empty list restores the order Init established. Reopens an open object.
+    // An empty list restores the order Init established. Reopens an open
+    // object whose order changed.
     // Without a collation each text column sorts as the order Init
     // established sorts it, or else in its own (German) collation.
     void OrderBy(const std::vector<TField *> &fields, bool descending, const QString &collate = QString());
@@ -380,6 +399,11 @@ public:
     bool QFindLfdnr(qint64 key);
     // 0 found, 1 not found, 2 time limit reached.
     int FindLfdnrTimeOut(qint64 key, int seconds);
+    // Makes the row of the key current when it is among the rows read so
+    // far; reads no further row (a list read in packets holds its first ones
+    // only, or the last ones after OpenAtEnd). False, and nothing moves, when
+    // it is not among them.
+    bool FindLfdnrInRowsRead(qint64 key);
     // Single-record mode: the object holds one row and moves by key.
     virtual void EnableSingleDS();
 
@@ -470,6 +494,11 @@ private:
     // GetCount and CountUpTo: the statement made from the FROM and WHERE text
     // of the filter in force, its first column.
     qint64 RunCount(const std::function<QString(const QString &fromWhere)> &statement);
+    qint64 CountOnce(const QString &sql, const QString &errorPrefix);
+    // The FROM text and the WHERE clause of the filter in force, with a
+    // further condition when there is one.
+    QString FromWhere(const QString &andCondition = QString()) const;
+    void ReorderIfChanged(const QString &before);
     void PrepareSideFilter();
     void PrepareSideQuery(std::unique_ptr<TZNDBQuery> &query, const QString &sql, const QString &errorPrefix);
     void OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix, const std::function<void(TDataSet &)> &read);

@@ -193,6 +193,28 @@ int TZNDBObject::FindLfdnrTimeOut(qint64 key, int seconds)
     return result;
 }
 
+bool TZNDBObject::FindLfdnrInRowsRead(qint64 key)
+{
+    Post();
+    if (!ExistsDS() || !FFldLFDNR)
+        return false;
+    const int rows = FWorkDataset->RecordCount();
+    for (int i = 0; i < rows; ++i) {
+        bool match = false;
+        {
+            // Peeked: the rows passed over are no news to the window.
+            TDataSetPeek peek(*FWorkDataset, i);
+            match = FFldLFDNR->AsLargeInt() == key;
+        }
+        if (match) {
+            if (FWorkDataset->RecNo() != i + 1)
+                FWorkDataset->SetRecNo(i + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- standard columns ----------------------------------------------------------------------------
 
 namespace {

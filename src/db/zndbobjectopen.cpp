@@ -174,11 +174,15 @@ void TZNDBObject::Set_FltPageFromEnd(qint64 rows, qint64 behind)
     MustGenQuery();
 }
 
-void TZNDBObject::OpenAtEnd()
+bool TZNDBObject::OpensAtEndByPacket() const
 {
     // A page holds few rows: they are all read at once, forward or from the end.
-    const bool packets = CanReadFromEnd() && FClientDataSet->PacketRecords() > 0 && FFltMaxRows == 0;
-    if (!packets) {
+    return CanReadFromEnd() && FClientDataSet->PacketRecords() > 0 && FFltMaxRows == 0;
+}
+
+void TZNDBObject::OpenAtEnd()
+{
+    if (!OpensAtEndByPacket()) {
         if (!Get_Active())
             Open();
         Last();
@@ -284,10 +288,15 @@ void TZNDBObject::OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix,
 namespace {
 
 // The filter of the object in force for a statement beside the main select:
-// regenerated when it changed (the main select is then out of date).
-QString WhereClause(const TZNQuerySlave &slave)
+// regenerated when it changed (the main select is then out of date); with
+// a further condition on the rows it selects.
+QString WhereClause(const TZNQuerySlave &slave, const QString &andCondition = QString())
 {
-    return slave.Where.isEmpty() ? QString() : QStringLiteral(" where ") + slave.Where;
+    if (andCondition.isEmpty())
+        return slave.Where.isEmpty() ? QString() : QStringLiteral(" where ") + slave.Where;
+    if (slave.Where.isEmpty())
+        return QStringLiteral(" where ") + andCondition;
+    return QStringLiteral(" where (") + slave.Where + QStringLiteral(") and ") + andCondition;
 }
 
 } // namespace
@@ -329,7 +338,7 @@ qint64 TZNDBObject::RunCount(const std::function<QString(const QString &fromWher
     FCountQuery->Dataset().Close();
     PrepareSideFilter();
     const QString prefix = QStringLiteral("Fehler in GetCount aufgetreten:");
-    PrepareSideQuery(FCountQuery, statement(FQuerySlave->FromTextReading({}) + WhereClause(*FQuerySlave)), prefix);
+    PrepareSideQuery(FCountQuery, statement(FromWhere()), prefix);
     qint64 count = 0;
     OpenSideQuery(*FCountQuery, prefix, [&count](TDataSet &result) { count = result.Fields()[0].AsLargeInt(); });
     return count;
@@ -359,23 +368,88 @@ void TZNDBObject::GetLfdnrList(TzdIntegerList &list, const QString &fieldName, b
     });
 }
 
-qint64 TZNDBObject::CountFilteredKeys(const QString &keyField)
+qint64 TZNDBObject::CountFilteredKeys(const QString &keyField, const QString &andCondition)
 {
+    if (!andCondition.isEmpty()) {
+        PrepareSideFilter();
+        return CountOnce(QStringLiteral("select count(distinct ") + FMainTable + u'.' + keyField
+                             + QStringLiteral(") from ") + FromWhere(andCondition),
+                         QStringLiteral("Fehler in GetCount aufgetreten:"));
+    }
     return RunCount([this, &keyField](const QString &fromWhere) {
         return QStringLiteral("select count(distinct ") + FMainTable + u'.' + keyField + QStringLiteral(") from ")
                + fromWhere;
     });
 }
 
+QString TZNDBObject::FromWhere(const QString &andCondition) const
+{
+    return FQuerySlave->FromTextReading({}) + WhereClause(*FQuerySlave, andCondition);
+}
+
+bool TZNDBObject::ListHoldsLfdnr(qint64 key)
+{
+    if (key == 0)
+        return false;
+    PrepareSideFilter();
+    const QString byKey = FMainTable + QStringLiteral(".LFDNR=") + QString::number(key);
+    return CountOnce(QStringLiteral("select count(*) from ") + FromWhere(byKey),
+                     QStringLiteral("Fehler in ListHoldsLfdnr aufgetreten:"))
+           > 0;
+}
+
+TZNDBObject::TKeyRange TZNDBObject::FilteredKeyRange(const QString &keyField)
+{
+    PrepareSideFilter();
+    const QString key = FMainTable + u'.' + keyField;
+    std::unique_ptr<TZNDBQuery> query = FProvider->GetZNDBQuery(QString(), false);
+    const QString prefix = QStringLiteral("Fehler in FilteredKeyRange aufgetreten:");
+    PrepareSideQuery(query, QStringLiteral("select count(distinct %1), min(%1), max(%1) from ").arg(key) + FromWhere(),
+                     prefix);
+    TKeyRange range;
+    OpenSideQuery(*query, prefix, [&range](TDataSet &result) {
+        range.Count = result.Fields()[0].AsLargeInt();
+        range.First = result.Fields()[1].AsLargeInt();
+        range.Last = result.Fields()[2].AsLargeInt();
+    });
+    return range;
+}
+
+bool TZNDBObject::TableHoldsLfdnr(qint64 key)
+{
+    if (key == 0)
+        return false;
+    std::unique_ptr<TZNDBQuery> query = FProvider->GetZNDBQuery(
+        QStringLiteral("select count(*) from ") + FMainTableName + QStringLiteral(" where LFDNR=") + QString::number(key),
+        false);
+    TDataSet &result = query->Dataset();
+    result.Open();
+    const qint64 count = result.Fields()[0].AsLargeInt();
+    result.Close();
+    return count > 0;
+}
+
+// A count beside the select that is not the one its label shows (that one
+// stays in the count statement): a statement of its own.
+qint64 TZNDBObject::CountOnce(const QString &sql, const QString &errorPrefix)
+{
+    std::unique_ptr<TZNDBQuery> query = FProvider->GetZNDBQuery(QString(), false);
+    PrepareSideQuery(query, sql, errorPrefix);
+    qint64 count = 0;
+    OpenSideQuery(*query, errorPrefix, [&count](TDataSet &result) { count = result.Fields()[0].AsLargeInt(); });
+    return count;
+}
+
 qint64 TZNDBObject::ExecOnFilteredKeys(const QString &keyField,
-                                      const std::function<QString(const QString &keySelect)> &statement)
+                                      const std::function<QString(const QString &keySelect)> &statement,
+                                      const QString &andCondition)
 {
     PrepareSideFilter();
     if (HasRawSQL())
         return -1;
     std::unique_ptr<TZNDBQuery> query = FProvider->GetZNDBQuery(QString(), false);
     const QString keys = QStringLiteral("select distinct ") + FMainTable + u'.' + keyField + QStringLiteral(" from ")
-                         + FQuerySlave->FromTextReading({}) + WhereClause(*FQuerySlave);
+                         + FromWhere(andCondition);
     const QString prefix = QStringLiteral("Fehler in ExecOnFilteredKeys aufgetreten:");
     PrepareSideQuery(query, statement(keys), prefix);
     try {
@@ -435,6 +509,7 @@ void TZNDBObject::EnableFetchDynamic(int packetSize)
 
 void TZNDBObject::OrderBy(const std::vector<TField *> &fields, bool descending, const QString &collate)
 {
+    const QString before = FQuerySlave->OrderByText;
     if (fields.empty()) {
         FQuerySlave->OrderByText = FDefaultOrderBy;
     } else {
@@ -443,6 +518,15 @@ void TZNDBObject::OrderBy(const std::vector<TField *> &fields, bool descending, 
             items.emplace_back(field, descending);
         FQuerySlave->OrderBy(items, collate);
     }
+    ReorderIfChanged(before);
+}
+
+// An open object reads its rows anew in a changed order; in the order it
+// has, it reads nothing again (a layout loaded with the order of the rows).
+void TZNDBObject::ReorderIfChanged(const QString &before)
+{
+    if (FQuerySlave->OrderByText == before)
+        return;
     MustGenQuery();
     if (Get_Active())
         Open();
@@ -450,6 +534,7 @@ void TZNDBObject::OrderBy(const std::vector<TField *> &fields, bool descending, 
 
 void TZNDBObject::OrderBy(const TOrderByData &items, const QString &collate)
 {
+    const QString before = FQuerySlave->OrderByText;
     if (items.empty()) {
         FQuerySlave->OrderByText = FDefaultOrderBy;
     } else {
@@ -458,7 +543,5 @@ void TZNDBObject::OrderBy(const TOrderByData &items, const QString &collate)
             fields.emplace_back(FWorkDataset->FindField(item.FieldName), item.Descending);
         FQuerySlave->OrderBy(fields, collate, FDefaultOrderBy);
     }
-    MustGenQuery();
-    if (Get_Active())
-        Open();
+    ReorderIfChanged(before);
 }

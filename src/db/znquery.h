@@ -226,6 +226,9 @@ public:
     QString DBNickname;
     bool Distinct = false;
     bool UseClientDataSet = false; // objects on the model always read through a cache
+    // Behind an order by a field that is not unique (TZNQuerySlave::OrderBy).
+    QString TieOrder;
+    QStringList UniqueFields;
 
     TZNQueryTables &Tables() { return FTables; }
     const TZNQueryTables &Tables() const { return FTables; }

@@ -333,6 +333,24 @@ void TZNQuerySlave::OrderBy(const TQSOrderByData &items, const QString &collate,
             AppendOrder(OrderByText, descending ? Descending(internal.OrderBy) : internal.OrderBy);
         }
     }
+    AppendTieOrder(items);
+}
+
+// Rows equal in the sorted columns come by the model's tie order, in the
+// direction of the first column: read from the end (the order turned
+// round), the list is then exactly this one backwards.
+void TZNQuerySlave::AppendTieOrder(const TQSOrderByData &items)
+{
+    const QString &tie = FZNQuery->TieOrder;
+    if (tie.isEmpty() || OrderByText.isEmpty())
+        return;
+    for (const auto &[field, descending] : items)
+        if (field && FZNQuery->UniqueFields.contains(field->FieldName(), Qt::CaseInsensitive))
+            return;
+    for (const QString &term : OrderTerms(OrderByText))
+        if (term.trimmed().section(u' ', 0, 0).compare(tie, Qt::CaseInsensitive) == 0)
+            return;
+    AppendOrder(OrderByText, items.front().second ? Descending(tie) : tie);
 }
 
 // ---- writes and re-reads ---------------------------------------------------------------------

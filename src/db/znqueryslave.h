@@ -231,6 +231,7 @@ public:
     TZNDBQuery *RefreshQuery() const { return FRefreshQuery; }
 
 private:
+    void AppendTieOrder(const TQSOrderByData &items);
     void ForgetModel();
     void ForgetThreadProvider();
     TDBaseType DBaseType() const;

@@ -508,6 +508,7 @@ private:
     static QString FilterFailedMessage(const std::exception &e);
     bool ConfirmLargeResult(qint64 cursorLfdnr);
     void OpenSingleRecord(qint64 lfdnr);
+    bool OpenRememberedRecordAlone(qint64 cursorLfdnr);
     void ShowCursorRecord(qint64 cursorLfdnr);
     void ShowPageText(const QString &text);
     // The count of the rows shown: "n Datensätze gefunden" or the page's rows.

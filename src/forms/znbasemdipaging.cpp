@@ -6,6 +6,7 @@
 
 #include "base/dberror.h"
 #include "base/exceptionname.h"
+#include "base/exceptions.h"
 #include "base/format.h"
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
@@ -81,6 +82,8 @@ void TfrmZNBaseMDI::OpenActiveZNDBObj(bool applyFilter, qint64 cursorLfdnr, qint
     if (applyFilter)
         SetFilter();
     DoPost();
+    if (OpenRememberedRecordAlone(cursorLfdnr))
+        return;
     CountRecords();
     if (PageRows > 0) {
         ComputeLastPage();
@@ -223,15 +226,59 @@ void TfrmZNBaseMDI::OpenSingleRecord(qint64 lfdnr)
     ShowPageText(PagingSingleRecordText(true));
 }
 
+// The window opened again on the record its user left, over more rows than
+// the question's threshold: that record alone, found by its key. The whole
+// list would cost a count of every row and the question before it is even
+// shown; the user's search, a letter or a saved filter brings the list.
+bool TfrmZNBaseMDI::OpenRememberedRecordAlone(qint64 cursorLfdnr)
+{
+    if (cursorLfdnr == 0 || !InOpen() || FOpenFor != 0 || PageRows > 0 || AutoPage)
+        return false;
+    try {
+        if (ActiveZNDBObj->CountUpTo(PageThreshold) <= PageThreshold || !ActiveZNDBObj->ListHoldsLfdnr(cursorLfdnr))
+            return false;
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &) {
+        // A filter the database refuses: the count of the list says so and
+        // goes on without it.
+        return false;
+    }
+    OpenSingleRecord(cursorLfdnr);
+    return true;
+}
+
+// The record the window showed last, in the list just opened, found by its
+// key: among the rows read, else at the list's end (where Ctrl+End left
+// it), else alone; reading on through the list to it would take the time
+// of every row before it. A record gone since leaves the list on its first
+// row, never on another record.
 void TfrmZNBaseMDI::ShowCursorRecord(qint64 cursorLfdnr)
 {
-    // 0 found (now current), 2 the search timed out: the page stays.
-    if (ActiveZNDBObj->FindLfdnrTimeOut(cursorLfdnr, kPagingCursorSearchSeconds) != 1)
+    TZNDBObject &object = *ActiveZNDBObj;
+    if (object.SingleDS()) {
+        // Moving by key, it opens the record or finds it gone.
+        if (object.FindLfdnrTimeOut(cursorLfdnr, kPagingCursorSearchSeconds) != 1)
+            return;
+        ResetPaging();
+        RecordCount = 0;
+        ShowPageText(PagingSingleRecordText(false));
         return;
-    ResetPaging();
-    const bool exists = ActiveZNDBObj->OpenLfdnr(cursorLfdnr);
-    RecordCount = exists ? 1 : 0;
-    ShowPageText(PagingSingleRecordText(exists));
+    }
+    if (object.FindLfdnrInRowsRead(cursorLfdnr))
+        return;
+    if (object.ListHoldsLfdnr(cursorLfdnr)) {
+        if (object.OpensAtEndByPacket()) {
+            object.OpenAtEnd();
+            if (object.FindLfdnrInRowsRead(cursorLfdnr))
+                return;
+        }
+    } else if (!object.TableHoldsLfdnr(cursorLfdnr)) {
+        if (object.Get_Active() && !object.IsEmpty())
+            object.First();
+        return;
+    }
+    OpenSingleRecord(cursorLfdnr);
 }
 
 void TfrmZNBaseMDI::ResetPaging()

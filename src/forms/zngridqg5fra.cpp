@@ -19,8 +19,20 @@ void TfraGridQG5::LoadGridSettings()
     TStringList lines;
     UserSetupBin().ReadStringsDef(LayoutKey(), lines);
     TakeArrangement();
+    const TSortedBy designed = SortedBy();
     LoadCXGridFromStrings(Design, lines);
     ApplyView();
+    // The order the user chose last time is the rows' order too, not only
+    // the mark on its column title.
+    if (SortedBy() != designed)
+        GridSortingChanged();
+}
+
+TfraGridQG5::TSortedBy TfraGridQG5::SortedBy() const
+{
+    const TGridView *view = View();
+    const int column = view ? view->FirstSortedColumn() : -1;
+    return {column, column < 0 ? TGridSortOrder::None : view->Columns[size_t(column)].SortOrder};
 }
 
 void TfraGridQG5::SaveGridSettings()

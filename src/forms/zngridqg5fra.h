@@ -15,6 +15,8 @@
 #include "forms/zngridbasefra.h"
 #include "forms/zngridlayout.h"
 
+#include <utility>
+
 class TfraGridQG5 : public TfraGridBase {
     Q_OBJECT
 public:
@@ -31,4 +33,9 @@ public:
 protected:
     void GridColumnClick(int column) override;
     void MarkCellClicked(int row) override;
+
+private:
+    // The view's first sorted column (-1 for none) and its order.
+    using TSortedBy = std::pair<int, TGridSortOrder>;
+    TSortedBy SortedBy() const;
 };

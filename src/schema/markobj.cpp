@@ -16,6 +16,16 @@ const QString kMarkedAll = QStringLiteral("%s neue Markierungen wurden gesetzt.\
                                           "%s sind zuvor bereits markiert gewesen.\r\n"
                                           "%s sind jetzt also insgesamt markiert.");
 const QString kUnmarkedAll = QStringLiteral("Es wurden %s Markierungen entfernt.");
+const QString kMarkingStopped = QStringLiteral("Das Markieren wurde abgebrochen.\r\n"
+                                               "%s von %s Einträgen sind durchgesehen, %s neue Markierungen wurden "
+                                               "gesetzt.");
+const QString kUnmarkingStopped = QStringLiteral("Das Entfernen der Markierungen wurde abgebrochen.\r\n"
+                                                 "%s von %s Einträgen sind durchgesehen, %s Markierungen wurden "
+                                                 "entfernt.");
+
+// The rows of one part of a run: a statement of about a third of a second
+// at the speed of the database, between two chances to stop.
+constexpr qint64 kMarkPartRows = 5000;
 
 void SetStatement(TZNDBQuery &query, const QString &sql, bool prepare)
 {
@@ -129,45 +139,39 @@ void TMark::Open()
     FLoaded = false;
     if (CleanDuplicates)
         FCleanQuery->ExecSQL();
-    FCache.Clear();
+    FCache.clear();
     TDataSet &rows = FLoadQuery->Dataset();
     rows.Close();
     rows.Open();
-    FCache.BeginUpdate();
     {
-        TOnError close([&] {
-            FCache.EndUpdate();
-            rows.Close();
-        });
+        TOnError close([&] { rows.Close(); });
         for (; !rows.Eof(); rows.Next())
-            FCache.Add(QString::number(rows.Fields()[0].AsLargeInt()));
+            FCache.insert(rows.Fields()[0].AsLargeInt());
     }
-    FCache.EndUpdate();
     rows.Close();
     FLoaded = true;
 }
 
 bool TMark::isMark(qint64 lfdnr) const
 {
-    return FCache.IndexOf(QString::number(lfdnr)) >= 0;
+    return FCache.contains(lfdnr);
 }
 
 bool TMark::SetMark(bool wanted, qint64 lfdnr)
 {
     if (!FLoaded)
         Open();
-    const QString key = QString::number(lfdnr);
-    const bool marked = FCache.IndexOf(key) >= 0;
+    const bool marked = FCache.contains(lfdnr);
     if (marked == wanted)
         return false;
     if (wanted) {
         ExecWithNumber(*FInsertQuery, lfdnr);
         if (!FBulkMode)
-            FCache.Add(key);
+            FCache.insert(lfdnr);
     } else {
         ExecWithNumber(*FDeleteQuery, lfdnr);
         if (!FBulkMode)
-            FCache.Delete(FCache.IndexOf(key));
+            FCache.remove(lfdnr);
     }
     return true;
 }
@@ -176,11 +180,9 @@ void TMark::ToggleMark(qint64 lfdnr)
 {
     if (!FLoaded)
         Open();
-    const QString key = QString::number(lfdnr);
-    const int index = FCache.IndexOf(key);
-    if (index >= 0) {
+    if (FCache.contains(lfdnr)) {
         ExecWithNumber(*FDeleteQuery, lfdnr);
-        FCache.Delete(index);
+        FCache.remove(lfdnr);
         return;
     }
     try {
@@ -191,37 +193,79 @@ void TMark::ToggleMark(qint64 lfdnr)
             return;
         throw;
     }
-    FCache.Add(key);
+    FCache.insert(lfdnr);
 }
 
 int TMark::ChangeAll(bool wanted, int &total)
 {
     CheckStatements();
-    // One statement over the whole list; the keys are read first only where
-    // the list's filter carries a user's SQL text, which never runs inside a
-    // writing statement.
+    // One statement over the whole list, or one per part of it while someone
+    // watches the run; the keys are read first only where the list's filter
+    // carries a user's SQL text, which never runs inside a writing statement.
     const QString code = QuotedStr(FBenutzerkuerzel);
     const QString &column = FListField;
     // One row per record: the rows removed are then the records unmarked.
     if (!wanted)
         FCleanQuery->ExecSQL();
-    const qint64 changed = BoundObject->ExecOnFilteredKeys(KeyField, [&](const QString &keys) {
+    // The part's numbers on the marks too: a delete looks at the marks of
+    // its part through their index, not at every mark of the user per part.
+    QString markRange;
+    const auto statement = [&](const QString &keys) {
         if (!wanted)
-            return QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + QStringLiteral(" and ") + column
-                   + QStringLiteral(" in (") + keys + u')';
+            return QStringLiteral("delete from MARK where BENUTZERKUERZEL=") + code + markRange + QStringLiteral(" and ")
+                   + column + QStringLiteral(" in (") + keys + u')';
         return QStringLiteral("insert into MARK(LFDNR,BENUTZERKUERZEL,MARK,") + column
                + QStringLiteral(") select gen_id(GEN_LFDNR,1),") + code + u',' + QuotedStr(QStringLiteral("J"))
                + QStringLiteral(",MARKSEL.MARKKEY from (") + keys
                + QStringLiteral(") MARKSEL (MARKKEY) where MARKSEL.MARKKEY is not null and not exists(select 1 "
                                 "from MARK M where M.BENUTZERKUERZEL=")
                + code + QStringLiteral(" and M.") + column + QStringLiteral("=MARKSEL.MARKKEY)");
-    });
-    if (changed < 0)
+    };
+    if (BoundObject->HasRawSQL())
         return ChangeEachRow(wanted, total);
-    total = int(BoundObject->CountFilteredKeys(KeyField));
+    const TZNDBObject::TKeyRange keys = BoundObject->FilteredKeyRange(KeyField);
+    total = int(keys.Count);
+    // The parts divide the range of the numbers: each is read through the
+    // key's index, and a stop leaves whole parts done.
+    const qint64 parts = OnProgress && keys.Count > kMarkPartRows ? (keys.Count + kMarkPartRows - 1) / kMarkPartRows : 1;
+    const qint64 width = (keys.Last - keys.First) / parts + 1;
+    const QString key = BoundObject->MainTable() + u'.' + KeyField;
+    qint64 changed = 0;
+    qint64 done = 0;
+    {
+        // The marks written before an error or a stop are loaded.
+        TOnError reload([this] {
+            FLoaded = false;
+            Open();
+        });
+        for (qint64 part = 0; part < parts; ++part) {
+            if (parts > 1 && !GoOn(done, keys.Count))
+                break;
+            const qint64 from = keys.First + part * width;
+            const QString range = parts > 1 ? QStringLiteral("%1 between %2 and %3").arg(key).arg(from).arg(from + width - 1)
+                                            : QString();
+            markRange = parts > 1 ? QStringLiteral(" and %1 between %2 and %3").arg(column).arg(from).arg(from + width - 1)
+                                  : QString();
+            const qint64 rows = BoundObject->ExecOnFilteredKeys(KeyField, statement, range);
+            if (rows < 0)
+                return ChangeEachRow(wanted, total);
+            changed += rows;
+            done = parts > 1 ? done + BoundObject->CountFilteredKeys(KeyField, range) : keys.Count;
+        }
+    }
+    FLastDone = done;
     FLoaded = false;
     Open();
     return int(changed);
+}
+
+bool TMark::GoOn(qint64 done, qint64 total)
+{
+    if (!OnProgress || OnProgress(done, total))
+        return true;
+    FLastStopped = true;
+    FLastDone = done;
+    return false;
 }
 
 int TMark::ChangeEachRow(bool wanted, int &total)
@@ -232,6 +276,7 @@ int TMark::ChangeEachRow(bool wanted, int &total)
     // mode the cache would not stop the second insert.
     numbers.EraseDuplicates();
     total = numbers.GetCount();
+    FLastDone = 0;
 
     int changed = 0;
     Open();
@@ -242,8 +287,12 @@ int TMark::ChangeEachRow(bool wanted, int &total)
             FLoaded = false; // should the reload fail too, the next use loads again
             Open();          // the marks written before the error
         });
-        for (qint32 lfdnr : numbers.Items())
+        for (qint32 lfdnr : numbers.Items()) {
+            if (FLastDone % kMarkPartRows == 0 && total > kMarkPartRows && !GoOn(FLastDone, total))
+                break;
             changed += SetMark(wanted, lfdnr) ? 1 : 0;
+            ++FLastDone;
+        }
     }
     FBulkMode = false;
     Open();
@@ -255,6 +304,7 @@ int TMark::MarkAllObj(bool report)
     if (!BoundObject || !BoundObject->ExistsDS())
         return 0;
     int added = 0;
+    FLastStopped = false;
     {
         TWaitCursor wait;
         added = ChangeAll(true, FLastTotal);
@@ -269,6 +319,7 @@ int TMark::UnmarkAllObj(bool report)
     if (!BoundObject || !BoundObject->ExistsDS())
         return 0;
     int removed = 0;
+    FLastStopped = false;
     {
         TWaitCursor wait;
         removed = ChangeAll(false, FLastTotal);
@@ -285,6 +336,12 @@ void TMark::ReportAll(bool marked, int changed, int total)
                   {QString::number(changed), QString::number(total - changed), QString::number(total)}, 0);
     else
         MsgBoxFmt(nullptr, kUnmarkedAll, {QString::number(changed)}, 0);
+}
+
+void TMark::ReportStopped(bool marked, int changed, qint64 done, qint64 total)
+{
+    MsgBoxFmt(nullptr, marked ? kMarkingStopped : kUnmarkingStopped,
+              {QString::number(done), QString::number(total), QString::number(changed)}, 0);
 }
 
 QString TMark::CellText(const QString &text) const

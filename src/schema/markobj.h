@@ -17,17 +17,20 @@
 //   marks.ToggleMark(adressen->Get_LFDNR());
 //   marks.MarkAllObj(true);                 // every listed row, with a report
 //
-// The store keeps the marked numbers in a hashed list, so drawing a grid
-// costs no query; each change is written at once with a prepared statement
+// The store keeps the marked numbers in a hash set, so drawing a grid
+// costs no query and a list of many marks loads and changes in time; each change is written at once with a prepared statement
 // on the provider's connection, without a transaction of its own; marking
-// or unmarking a whole list is one statement. Marks
+// or unmarking a whole list is one statement, or, with a progress handler
+// over many rows, one statement per part of their numbers. Marks
 // another window or workstation sets appear after the next Open (MarkAllObj
 // and UnmarkAllObj reload). Main thread only.
 
 #include "base/zdclasses.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TZNDBObject;
@@ -81,6 +84,17 @@ public:
     int LastTotal() const { return FLastTotal; }
     // Their message: how many were marked (before and now), or removed.
     static void ReportAll(bool marked, int changed, int total);
+    // A run over many rows goes in parts, each its own statement; before
+    // each part (done: the rows gone over so far of total) it asks here
+    // whether to go on. False stops it: what was changed stays. Unset, a
+    // run is one statement.
+    std::function<bool(qint64 done, qint64 total)> OnProgress;
+    // Whether the last run stopped before its end, and the rows it had gone
+    // over then.
+    bool LastStopped() const { return FLastStopped; }
+    qint64 LastDone() const { return FLastDone; }
+    // The message of a run stopped: how far it came.
+    static void ReportStopped(bool marked, int changed, qint64 done, qint64 total);
     // "J" when the text is the number of a marked record, else "N" (a text
     // that is no number looks up 0).
     QString CellText(const QString &text) const;
@@ -91,13 +105,15 @@ private:
     // The changes of a whole run over BoundObject's rows, as one statement
     // on its filter; the store is loaded again at the end.
     int ChangeAll(bool wanted, int &total);
+    // Whether to go on (OnProgress); a stop is noted.
+    bool GoOn(qint64 done, qint64 total);
     // The same record by record, where the filter holds a user's SQL text;
     // the run reloads the store at the end, also after an error.
     int ChangeEachRow(bool wanted, int &total);
 
     QString FBenutzerkuerzel;
     QString FListField;
-    TzdHashedStringList FCache;
+    QSet<qint64> FCache;
     std::unique_ptr<TZNDBQuery> FLoadQuery;
     std::unique_ptr<TZNDBQuery> FInsertQuery;
     std::unique_ptr<TZNDBQuery> FDeleteQuery;
@@ -106,4 +122,6 @@ private:
     bool FLoaded = false;
     bool FBulkMode = false;
     int FLastTotal = 0;
+    bool FLastStopped = false;
+    qint64 FLastDone = 0;
 };

@@ -303,7 +303,7 @@ const TModelTableDecl kEventDetailsTables[] = {
 
 const TModelDecl kModels[] = {
     {.Name = "znqAdressen", .PrepareOnLoad = true, .Tables = kAdressenTables,
-     .InternalFields = kAdressenInternalFields},
+     .InternalFields = kAdressenInternalFields, .TieOrder = "K.LFDNR", .UniqueFields = "NR, LFDNR"},
     {.Name = "znqQAdressen", .Tables = kQAdressenTables},
     {.Name = "znqAdressenDubletten", .Distinct = true, .Tables = kAdressenDublettenTables},
     {.Name = "znqKunlief", .Tables = kKunliefTables, .InternalFields = kKunliefInternalFields},

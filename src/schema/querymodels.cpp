@@ -91,6 +91,8 @@ void BuildModel(TZNMetaConnection &connection, const SchemaData::TModelDecl &dec
     auto *query = new TZNQuery(ModelText(decl.Name));
     query->SetPrepareOnLoad(decl.PrepareOnLoad);
     query->Distinct = decl.Distinct;
+    query->TieOrder = ModelText(decl.TieOrder);
+    query->UniqueFields = SchemaData::SplitNames(decl.UniqueFields);
     for (const SchemaData::TModelTableDecl &table : decl.Tables)
         AddModelTable(*query, table);
     for (const SchemaData::TInternalFieldDecl &field : decl.InternalFields)

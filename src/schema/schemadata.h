@@ -176,6 +176,13 @@ struct TModelDecl {
     bool Distinct = false;
     std::span<const TModelTableDecl> Tables;
     std::span<const TInternalFieldDecl> InternalFields = {};
+    // The column behind every order a list takes from its column titles, so
+    // that rows equal in the sorted column come in one order read from the
+    // start and its reverse read from the end ("K.LFDNR"); empty for none.
+    // Not behind the fields named unique (each of its lists of one kind
+    // holds a value once), whose index may take no second column.
+    const char *TieOrder = "";
+    const char *UniqueFields = "";
 };
 
 // The models by subject.

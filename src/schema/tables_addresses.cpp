@@ -140,13 +140,15 @@ const TIndexDecl kAdressenIndices[] = {
     {"NR_IDX", "NR"},
     {"ADRESSEN_NR_ISO_IDX", "NR", false, "Die Reihenfolge der Adressliste", "NR collate ISO8859_1"},
     {"ADRESSEN_NR_ISO_DESC_IDX", "NR", SortDescending, "Die Adressliste von ihrem Ende her", "NR collate ISO8859_1"},
-    {"NAME_IDX", "NAME"},
-    {"ADRESSEN_NAME_DESC_IDX", "NAME", SortDescending, "Die Adressliste nach Namen, von ihrem Ende her"},
+    // The lists sorted by a column take the record number behind it: the
+    // indexes carry both, in both directions where a list is read from its end.
+    {"NAME_IDX", "NAME, LFDNR"},
+    {"ADRESSEN_NAME_DESC_IDX", "NAME, LFDNR", SortDescending, "Die Adressliste nach Namen, von ihrem Ende her"},
     {"ADRESSEN_NAME_UPPER_IDX", "NAME", false, "Die Suche nach einem Namen", "upper(NAME)"},
-    {"ADRESSEN_LPLZORT_IDX", "LAND, PLZ, ORT", false, "Die Adressliste nach Land, PLZ und Ort"},
-    {"ADRESSEN_LPLZORT_DESC_IDX", "LAND, PLZ, ORT", SortDescending, "Die Adressliste nach Land, PLZ und Ort, von ihrem Ende her"},
-    {"NAME2_IDX", "NAME2"},
-    {"SUCHBEGRIFF_IDX", "SUCHBEGRIFF"},
+    {"ADRESSEN_LPLZORT_IDX", "LAND, PLZ, ORT, LFDNR", false, "Die Adressliste nach Land, PLZ und Ort"},
+    {"ADRESSEN_LPLZORT_DESC_IDX", "LAND, PLZ, ORT, LFDNR", SortDescending, "Die Adressliste nach Land, PLZ und Ort, von ihrem Ende her"},
+    {"NAME2_IDX", "NAME2, LFDNR"},
+    {"SUCHBEGRIFF_IDX", "SUCHBEGRIFF, LFDNR"},
     {"ADRESSEN_BLZ_IDX", "BLZ"},
     {"ADRESSEN_BANKKTONR_IDX", "BANKKTONR"},
     {"ADRESSEN_KONTOINHABER_IDX", "KONTOINHABER"},
@@ -316,7 +318,7 @@ const TKeyDecl kGrzuordKeys[] = {
 };
 
 const TTableDecl kTables[] = {
-    {.Name = "ADRESSEN", .MinorVersion = 472,
+    {.Name = "ADRESSEN", .MinorVersion = 473,
      .Nickname = "Adressen", .Columns = kAdressenColumns, .Keys = kAdressenKeys, .Indices = kAdressenIndices, .Dependencies = kAdressenDependencies},
     {.Name = "ANSPRECH", .MinorVersion = 164, .Columns = kAnsprechColumns, .Keys = kAnsprechKeys},
     {.Name = "KONTAKTE", .MinorVersion = 140, .Columns = kKontakteColumns, .Keys = kKontakteKeys},

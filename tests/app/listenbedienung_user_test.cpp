@@ -549,9 +549,9 @@ TEST(ListenBefehle, TheCustomerListsPopupOffersTheExport)
     user.Key(Qt::Key_Escape);
 }
 
-// "alle markieren" on 50,000 customers: one run with the progress window,
-// a mark row for each customer, the grid showing the marks; removing them
-// likewise.
+// "alle markieren" on 50,000 customers: one run with the progress window
+// in front, a mark row for each customer, the grid showing the marks;
+// removing them likewise.
 TEST(AlleMarkieren, FiftyThousandCustomersAreMarkedAndUnmarkedAtOnce)
 {
     TUserDriver user;
@@ -577,6 +577,8 @@ TEST(AlleMarkieren, FiftyThousandCustomersAreMarkedAndUnmarkedAtOnce)
 
     user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen sichtbaren Kunden die Markierungen gesetzt"));
     user.Answers().Answer(mrOk, QStringLiteral("50000 neue Markierungen wurden gesetzt."));
+    // The progress window in front of the program while the run goes on.
+    user.WhenDialog<QDialog>([](QDialog *) {});
     user.Menu(QStringLiteral("Bearbeiten > alle markieren"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 50000);
@@ -587,6 +589,7 @@ TEST(AlleMarkieren, FiftyThousandCustomersAreMarkedAndUnmarkedAtOnce)
     fortschritt.clear();
     user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen sichtbaren Kunden die Markierungen entfernt"));
     user.Answers().Answer(mrOk, QStringLiteral("Es wurden 50000 Markierungen entfernt."));
+    user.WhenDialog<QDialog>([](QDialog *) {});
     user.Menu(QStringLiteral("Bearbeiten > alle Markierungen aufheben"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from MARK where MADRESSENLFDNR is not null")).toInt(), 0);

@@ -221,7 +221,7 @@ TEST_F(ListPaging, ACursorRecordOutsideThePageOpensAlone)
     const Case cases[] = {
         {150, 0, firstPage, PagingRange(1, 200), 250},           // on the page: made current
         {230, 0, QStringLiteral("Einzeldatensatz"), {230}, 1},   // on the next page
-        {9999, 0, QStringLiteral("-"), {}, 0},                   // nowhere
+        {9999, 0, firstPage, PagingRange(1, 200), 250},          // nowhere: the list on its first row
         {0, 77, QStringLiteral("Einzeldatensatz"), {77}, 1},     // asked for alone
     };
     for (const Case &c : cases) {
@@ -238,6 +238,37 @@ TEST_F(ListPaging, ACursorRecordOutsideThePageOpensAlone)
             EXPECT_EQ(Window->PageRows, 0);
         }
     }
+}
+
+// A list read in packets finds the record its user left by the record's
+// key: among the rows read, else at the list's end (read from there), else
+// alone; a record gone leaves the list on its first row. It reads no
+// packet on the way to the record.
+TEST_F(ListPaging, TheCursorRecordIsFoundByItsKeyNotByReadingOn)
+{
+    Object().EnableFetchDynamic(20);
+    Object().OrderBy({Object().FindField(QStringLiteral("LFDNR"))}, false);
+    const QString all = QStringLiteral("250 Datensätze gefunden");
+    const struct {
+        qint64 cursor, current;
+        QString text;
+        int rowsRead;
+    } cases[] = {
+        {5, 5, all, 20},                                   // in the first packet
+        {249, 249, all, 20},                               // in the last: the list read from its end
+        {120, 120, QStringLiteral("Einzeldatensatz"), 1},  // between them: alone
+        {9999, 1, all, 20},                                // gone: the list on its first row
+    };
+    TScriptedAnswerer answers;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cursor);
+        answers.Answer(mrYes, QStringLiteral("Es wurden 250 Einträge gefunden."));
+        Window->OpenActiveZNDBObj(true, c.cursor, 0);
+        EXPECT_EQ(Object().Get_LFDNR(), c.current);
+        EXPECT_EQ(PageText(), c.text);
+        EXPECT_EQ(Object().WorkDataset().RecordCount(), c.rowsRead);
+    }
+    EXPECT_EQ(answers.Remaining(), 0);
 }
 
 TEST_F(ListPaging, ACountTheFreeFilterBreaksIsRetriedWithoutIt)

@@ -116,7 +116,7 @@ TEST(SchemaDeclarations, EveryTableAsDeclared)
     {"ARTIKEL", "1.518", 113, 7, 7, "VK5", "decimal(15,6), null for empty, BTKVPreis, BT9, \"VK5\"", "SHOPMETATAGS", "blob sub_type 1, BT9"},
     {"STSATZ", "1.51", 26, 2, 0, "GUELTIGAB", "timestamp, null for empty, Date, \"Gültig ab\"", "GEAENDERTVON", "varchar(3), \"Geändert von\""},
     {"ARTSTLST", "1.22", 5, 3, 0, "SORTIERUNG", "varchar(3), \"Sortierung\"", "MENGE", "decimal(15,6), BTKVMenge, \"Menge\""},
-    {"ADRESSEN", "1.472", 116, 4, 13, "LETZTERECHNUNG", "timestamp, null for empty, Date, \"Letzte Rechnung\"", "LIEFERZEITTEXT", "varchar(30), BT9, \"Lieferzeit-Text\""},
+    {"ADRESSEN", "1.473", 116, 4, 13, "LETZTERECHNUNG", "timestamp, null for empty, Date, \"Letzte Rechnung\"", "LIEFERZEITTEXT", "varchar(30), BT9, \"Lieferzeit-Text\""},
     {"ARTIKELPREISE", "1.73", 16, 3, 0, "GUELTIGAB", "timestamp, null for empty, Date, BT1, \"Gültig ab\"", "GEAENDERTVON", "varchar(3), \"Geändert von\""},
     {"AUFTRAG", "1.407", 100, 5, 11, "BESTELLDATUM", "timestamp, null for empty, Date, BT8, \"Bestelldatum\"", "ZUGEORDNETERBETRAG", "decimal(15,6), BT8"},
     {"ATRPOS", "1.149", 44, 5, 3, "POSITIONBUCHEN", "varchar(1), J/N, BT1, \"Position buchen\"", "ARTIKELART", "varchar(1), BT8"},

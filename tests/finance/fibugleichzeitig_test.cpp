@@ -6,7 +6,9 @@
 
 #include "postingsupport/postingdb.h"
 
+#include "base/zdmsgboxscript.h"
 #include "db/znfilteritems.h"
+#include "finance/fibudatev.h"
 #include "finance/fibuexportlauf.h"
 #include "model/btobj.h"
 #include "posting/atrstorno.h"
@@ -15,8 +17,11 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QDir>
 #include <QMap>
+#include <QTemporaryDir>
 #include <chrono>
+#include <utility>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -202,6 +207,72 @@ TEST_P(FibuGleichzeitig, LinesACancellationHoldsAreLeftOrWaitedFor)
     }
     EXPECT_TRUE(Empfangen.isEmpty());
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV")), 0);
+}
+
+// Two runs end at the same moment, and each clears the marks of finished
+// hand-overs: here the other one clears them in a transaction it still
+// holds. The run that meets those rows ends all the same, with the end
+// message of what it handed over.
+TEST_P(FibuGleichzeitig, RunsThatEndTogetherEndWithoutAnError)
+{
+    Rechnung(QStringLiteral("4000"));
+    TFibuExportLauf erster(*Fibu, *Archiv);
+    erster.Start(Auswahl());
+    erster.Uebergeben(Ziel());
+    TGehaltenerPlatz zweiter(
+        Db,
+        [this](TArbeitsplatz &platz) {
+            TFibu &fibu = platz.Objekt<TFibu>();
+            TFibuArchiv &archiv = platz.Objekt<TFibuArchiv>();
+            FibuObjektOptionen(fibu);
+            FibuObjektOptionen(archiv);
+            TFibuExportLauf lauf(fibu, archiv);
+            lauf.Start(Auswahl());
+            lauf.Ende(false);
+        },
+        Qt() ? std::chrono::milliseconds(500) : std::chrono::milliseconds(0));
+    ASSERT_EQ(zweiter.Fehler(), QString());
+    QString ende;
+    EXPECT_NO_THROW(ende = erster.Ende(false));
+    zweiter.Freigeben();
+    EXPECT_EQ(zweiter.Fehler(), QString());
+    EXPECT_EQ(ende, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
+    EXPECT_EQ(Empfangen.size(), 3);
+    EXPECT_EQ(Waiting(), 0);
+}
+
+// A DATEV run whose bookings another workstation handed over between its
+// selection and its batch writes no batch - none without bookings - and its
+// end message says where they went.
+TEST_P(FibuGleichzeitig, ARunWhoseBookingsAnotherRunTookWritesNoBatch)
+{
+    Rechnung(QStringLiteral("4000"));
+    Rechnung(QStringLiteral("4001"));
+    QTemporaryDir ordner;
+    TDatevKopf kopf = DatevKopfLesen();
+    kopf.Pfad = ordner.path();
+    TFibuExportLauf spaeter(*Fibu, *Archiv);
+    bool genommen = false;
+    spaeter.OnFortschritt = [&](const TFibuZaehler &) {
+        if (std::exchange(genommen, true))
+            return;
+        TArbeitsplatz erster(Db);
+        TFibu &fibu = erster.Objekt<TFibu>();
+        TFibuArchiv &archiv = erster.Objekt<TFibuArchiv>();
+        FibuObjektOptionen(fibu);
+        FibuObjektOptionen(archiv);
+        EXPECT_EQ(Lauf(fibu, archiv).Uebergeben, 6);
+    };
+    TScriptedAnswerer antworten;
+    antworten.Answer(mrOk, QStringLiteral("0 von 6 Buchungen exportiert."));
+    EXPECT_EQ(StartDatev(spaeter, Auswahl(), kopf), TDatevEnde::Gelaufen);
+    EXPECT_EQ(antworten.Remaining(), 0);
+    ASSERT_EQ(antworten.Asked().size(), 1);
+    EXPECT_TRUE(antworten.Asked().first().Text.contains(
+        QStringLiteral("6 Buchungen wurden inzwischen von einem anderen Benutzer übergeben")))
+        << antworten.Asked().first().Text.toStdString();
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(Empfangen.size(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchivArtenUndSchichten, FibuGleichzeitig,

@@ -646,8 +646,12 @@ bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const TAbschluss
     // The bookings' error texts by their numbers; empty: went over.
     QHash<int, QString> antworten;
     QList<int> gut;
+    // The bookings whose holder ended while the run waited, with the stamp the selection read.
+    QHash<int, QDateTime> beendet;
     for (FFibu.First(); !FFibu.Eof() && FFibu.ExistsDS(); FFibu.Next()) {
-        if (const TFibuZugriff zugriff = Sperren(); zugriff != TFibuZugriff::Frei) {
+        if (const TFibuZugriff zugriff = Sperren(); zugriff == TFibuZugriff::Beendet) {
+            beendet.insert(FFibu.Get_LFDNR(), FFibu.Get_FIBUTRANSAM());
+        } else if (zugriff != TFibuZugriff::Frei) {
             Zaehlen(zugriff);
         } else {
             const TFibuAntwort antwort = ziel(FFibu);
@@ -674,7 +678,27 @@ bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const TAbschluss
     for (const int lfdnr : std::as_const(gut))
         Abschliessen(lfdnr);
     transaction.Commit();
+    Nachsehen(beendet);
     return ok;
+}
+
+void TFibuExportLauf::Nachsehen(const QHash<int, QDateTime> &beendet)
+{
+    // Another user held these until the run met them, and only a
+    // transaction begun afterwards sees what he did: gone or stamped, they
+    // went over elsewhere (or were cancelled); still waiting, they stay for
+    // the next run.
+    if (beendet.isEmpty())
+        return;
+    TObjectTransaction transaction(FFibu);
+    TBoundStatement lesen(FFibu.ZNDBProvider(), QStringLiteral("select LFDNR, FIBUTRANSAM from FIBU where LFDNR=:LFDNR"));
+    for (auto it = beendet.cbegin(); it != beendet.cend(); ++it) {
+        const QList<QVariant> zeile = lesen.Row({{QStringLiteral("LFDNR"), it.key()}});
+        const bool wartet = !zeile.isEmpty() && zeile.value(0).isValid() && !zeile.value(0).isNull() &&
+                            DateTimeOf(zeile.value(1)) == it.value();
+        ++(wartet ? FZaehler.Gesperrt : FZaehler.Entfallen);
+    }
+    transaction.Commit();
 }
 
 void TFibuExportLauf::Nachtragen(QHash<int, QString> antworten, bool archivieren)

@@ -203,6 +203,10 @@ private:
     TBoundStatement &Anweisung(std::unique_ptr<TBoundStatement> &anweisung, const QString &sql);
     // The archive row of a booking, copied in the engine.
     QString ArchivAnweisung();
+    // After a whole-batch run: counts the bookings whose holder ended while
+    // the run waited (their numbers, and the stamps the selection read) as
+    // gone elsewhere or still waiting.
+    void Nachsehen(const QHash<int, QDateTime> &beendet);
     // After a whole-batch run: archives the bookings that went over (when
     // archivieren) and writes the texts of the failed ones.
     void Nachtragen(QHash<int, QString> antworten, bool archivieren);

@@ -275,6 +275,46 @@ TEST_P(FibuGleichzeitig, ARunWhoseBookingsAnotherRunTookWritesNoBatch)
     EXPECT_EQ(Empfangen.size(), 6);
 }
 
+// The same for a DATEV batch, which takes its bookings in one transaction:
+// Qt's driver waits for the cancellation and then finds them gone, and the
+// end message says so instead of promising them to the next run.
+TEST_P(FibuGleichzeitig, ABatchThatWaitedForACancellationCountsItsLinesAsGone)
+{
+    const int storno = Rechnung(QStringLiteral("4000"));
+    TGehaltenerPlatz zweiter(
+        Db,
+        [storno](TArbeitsplatz &platz) {
+            TAtrBst &beleg = platz.Objekt<TAtrBst>();
+            beleg.OpenLfdnr(storno);
+            beleg.QLock(storno);
+            AtrStornieren(beleg);
+            StorniereRG(beleg);
+        },
+        Qt() ? std::chrono::milliseconds(300) : std::chrono::milliseconds(0));
+    ASSERT_EQ(zweiter.Fehler(), QString());
+    QTemporaryDir ordner;
+    TDatevKopf kopf = DatevKopfLesen();
+    kopf.Pfad = ordner.path();
+    TFibuExportLauf lauf(*Fibu, *Archiv);
+    TScriptedAnswerer antworten;
+    antworten.Answer(mrOk, QStringLiteral("0 von 3 Buchungen exportiert."));
+    EXPECT_EQ(StartDatev(lauf, Auswahl(), kopf), TDatevEnde::Gelaufen);
+    zweiter.Freigeben();
+    ASSERT_EQ(antworten.Asked().size(), 1);
+    const QString ende = antworten.Asked().first().Text;
+    EXPECT_EQ(lauf.Zaehler().Uebergeben, 0);
+    if (Qt()) {
+        EXPECT_EQ(lauf.Zaehler().Entfallen, 3);
+        EXPECT_TRUE(ende.contains(QStringLiteral("3 Buchungen wurden inzwischen von einem anderen Benutzer übergeben "
+                                                 "oder storniert")))
+            << ende.toStdString();
+    } else {
+        EXPECT_EQ(lauf.Zaehler().Gesperrt, 3);
+    }
+    EXPECT_FALSE(Qt() && ende.contains(QStringLiteral("bleiben für die nächste Übergabe stehen"))) << ende.toStdString();
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(ArchivArtenUndSchichten, FibuGleichzeitig,
                          ::testing::Combine(::testing::Values("IBObjects", "DBExpress"),
                                             ::testing::Values('A', 'L', 'N')));

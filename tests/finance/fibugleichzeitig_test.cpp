@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <chrono>
+#include <memory>
 #include <utility>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -100,6 +101,23 @@ protected:
     }
 
     bool Qt() const { return Db.Layer() == QLatin1String("DBExpress"); }
+
+    // Another user cancels the invoice: the cancel action's steps, held
+    // before their commit (with Qt's driver, which waits, committed by
+    // themselves after a pause).
+    std::unique_ptr<TGehaltenerPlatz> GehaltenesStorno(int storno)
+    {
+        return std::make_unique<TGehaltenerPlatz>(
+            Db,
+            [storno](TArbeitsplatz &platz) {
+                TAtrBst &beleg = platz.Objekt<TAtrBst>();
+                beleg.OpenLfdnr(storno);
+                beleg.QLock(storno);
+                AtrStornieren(beleg);
+                StorniereRG(beleg);
+            },
+            Qt() ? std::chrono::milliseconds(300) : std::chrono::milliseconds(0));
+    }
     int Waiting() { return Db.Count(QStringLiteral("select count(*) from FIBU where FIBUTRANSAM is null")); }
 
     TPostingDatabase Db;
@@ -178,24 +196,14 @@ TEST_P(FibuGleichzeitig, ALineACancellationTookAwayIsNeverHandedOver)
 TEST_P(FibuGleichzeitig, LinesACancellationHoldsAreLeftOrWaitedFor)
 {
     const int storno = Rechnung(QStringLiteral("4000"));
-    // The cancellation's steps as the cancel action runs them, held before its commit.
-    TGehaltenerPlatz zweiter(
-        Db,
-        [storno](TArbeitsplatz &platz) {
-            TAtrBst &beleg = platz.Objekt<TAtrBst>();
-            beleg.OpenLfdnr(storno);
-            beleg.QLock(storno);
-            AtrStornieren(beleg);
-            StorniereRG(beleg);
-        },
-        Qt() ? std::chrono::milliseconds(300) : std::chrono::milliseconds(0));
-    ASSERT_EQ(zweiter.Fehler(), QString());
+    const auto zweiter = GehaltenesStorno(storno);
+    ASSERT_EQ(zweiter->Fehler(), QString());
     TFibuExportLauf lauf(*Fibu, *Archiv);
     lauf.Start(Auswahl());
     lauf.Uebergeben(Ziel());
     const QString ende = lauf.Ende(false);
-    zweiter.Freigeben();
-    EXPECT_EQ(zweiter.Fehler(), QString());
+    zweiter->Freigeben();
+    EXPECT_EQ(zweiter->Fehler(), QString());
 
     EXPECT_EQ(lauf.Zaehler().Uebergeben, 0);
     if (Qt()) {
@@ -281,17 +289,8 @@ TEST_P(FibuGleichzeitig, ARunWhoseBookingsAnotherRunTookWritesNoBatch)
 TEST_P(FibuGleichzeitig, ABatchThatWaitedForACancellationCountsItsLinesAsGone)
 {
     const int storno = Rechnung(QStringLiteral("4000"));
-    TGehaltenerPlatz zweiter(
-        Db,
-        [storno](TArbeitsplatz &platz) {
-            TAtrBst &beleg = platz.Objekt<TAtrBst>();
-            beleg.OpenLfdnr(storno);
-            beleg.QLock(storno);
-            AtrStornieren(beleg);
-            StorniereRG(beleg);
-        },
-        Qt() ? std::chrono::milliseconds(300) : std::chrono::milliseconds(0));
-    ASSERT_EQ(zweiter.Fehler(), QString());
+    const auto zweiter = GehaltenesStorno(storno);
+    ASSERT_EQ(zweiter->Fehler(), QString());
     QTemporaryDir ordner;
     TDatevKopf kopf = DatevKopfLesen();
     kopf.Pfad = ordner.path();
@@ -299,7 +298,7 @@ TEST_P(FibuGleichzeitig, ABatchThatWaitedForACancellationCountsItsLinesAsGone)
     TScriptedAnswerer antworten;
     antworten.Answer(mrOk, QStringLiteral("0 von 3 Buchungen exportiert."));
     EXPECT_EQ(StartDatev(lauf, Auswahl(), kopf), TDatevEnde::Gelaufen);
-    zweiter.Freigeben();
+    zweiter->Freigeben();
     ASSERT_EQ(antworten.Asked().size(), 1);
     const QString ende = antworten.Asked().first().Text;
     EXPECT_EQ(lauf.Zaehler().Uebergeben, 0);

@@ -19,9 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QHash>
-#include <QMap>
 #include <QSet>
 #include <ibase.h>
 #include <optional>

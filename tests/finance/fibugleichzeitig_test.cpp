@@ -103,20 +103,25 @@ protected:
     bool Qt() const { return Db.Layer() == QLatin1String("DBExpress"); }
 
     // Another user cancels the invoice: the cancel action's steps, held
-    // before their commit (with Qt's driver, which waits, committed by
-    // themselves after a pause).
-    std::unique_ptr<TGehaltenerPlatz> GehaltenesStorno(int storno)
+    // before their commit. With Qt's driver, which waits for the held rows,
+    // they commit by themselves a moment after the run has selected its
+    // bookings (its first report): whether the run then already waits for
+    // them or meets them only afterwards, it finds them gone.
+    std::unique_ptr<TGehaltenerPlatz> GehaltenesStorno(int storno, TFibuExportLauf &lauf)
     {
-        return std::make_unique<TGehaltenerPlatz>(
-            Db,
-            [storno](TArbeitsplatz &platz) {
-                TAtrBst &beleg = platz.Objekt<TAtrBst>();
-                beleg.OpenLfdnr(storno);
-                beleg.QLock(storno);
-                AtrStornieren(beleg);
-                StorniereRG(beleg);
-            },
-            Qt() ? std::chrono::milliseconds(300) : std::chrono::milliseconds(0));
+        auto platz = std::make_unique<TGehaltenerPlatz>(Db, [storno](TArbeitsplatz &p) {
+            TAtrBst &beleg = p.Objekt<TAtrBst>();
+            beleg.OpenLfdnr(storno);
+            beleg.QLock(storno);
+            AtrStornieren(beleg);
+            StorniereRG(beleg);
+        });
+        if (Qt())
+            lauf.OnFortschritt = [gehalten = platz.get(), gewaehlt = false](const TFibuZaehler &) mutable {
+                if (!std::exchange(gewaehlt, true))
+                    gehalten->FreigebenNach(std::chrono::milliseconds(300));
+            };
+        return platz;
     }
     int Waiting() { return Db.Count(QStringLiteral("select count(*) from FIBU where FIBUTRANSAM is null")); }
 
@@ -196,9 +201,9 @@ TEST_P(FibuGleichzeitig, ALineACancellationTookAwayIsNeverHandedOver)
 TEST_P(FibuGleichzeitig, LinesACancellationHoldsAreLeftOrWaitedFor)
 {
     const int storno = Rechnung(QStringLiteral("4000"));
-    const auto zweiter = GehaltenesStorno(storno);
-    ASSERT_EQ(zweiter->Fehler(), QString());
     TFibuExportLauf lauf(*Fibu, *Archiv);
+    const auto zweiter = GehaltenesStorno(storno, lauf);
+    ASSERT_EQ(zweiter->Fehler(), QString());
     lauf.Start(Auswahl());
     lauf.Uebergeben(Ziel());
     const QString ende = lauf.Ende(false);
@@ -289,12 +294,12 @@ TEST_P(FibuGleichzeitig, ARunWhoseBookingsAnotherRunTookWritesNoBatch)
 TEST_P(FibuGleichzeitig, ABatchThatWaitedForACancellationCountsItsLinesAsGone)
 {
     const int storno = Rechnung(QStringLiteral("4000"));
-    const auto zweiter = GehaltenesStorno(storno);
+    TFibuExportLauf lauf(*Fibu, *Archiv);
+    const auto zweiter = GehaltenesStorno(storno, lauf);
     ASSERT_EQ(zweiter->Fehler(), QString());
     QTemporaryDir ordner;
     TDatevKopf kopf = DatevKopfLesen();
     kopf.Pfad = ordner.path();
-    TFibuExportLauf lauf(*Fibu, *Archiv);
     TScriptedAnswerer antworten;
     antworten.Answer(mrOk, QStringLiteral("0 von 3 Buchungen exportiert."));
     EXPECT_EQ(StartDatev(lauf, Auswahl(), kopf), TDatevEnde::Gelaufen);

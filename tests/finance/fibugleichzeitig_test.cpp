@@ -100,6 +100,17 @@ protected:
         return lauf.Zaehler();
     }
 
+    // A whole run at another workstation, on a connection of its own.
+    TFibuZaehler LaufAmAnderenPlatz()
+    {
+        TArbeitsplatz platz(Db);
+        TFibu &fibu = platz.Objekt<TFibu>();
+        TFibuArchiv &archiv = platz.Objekt<TFibuArchiv>();
+        FibuObjektOptionen(fibu);
+        FibuObjektOptionen(archiv);
+        return Lauf(fibu, archiv);
+    }
+
     bool Qt() const { return Db.Layer() == QLatin1String("DBExpress"); }
 
     // Another user cancels the invoice: the cancel action's steps, held
@@ -147,14 +158,7 @@ TEST_P(FibuGleichzeitig, ASecondRunHandsNothingOverTwice)
     TFibuExportLauf spaeter(*Fibu, *Archiv);
     spaeter.Start(Auswahl());
     ASSERT_EQ(spaeter.Zaehler().Gesamt, 9);
-    {
-        TArbeitsplatz erster(Db);
-        TFibu &fibu = erster.Objekt<TFibu>();
-        TFibuArchiv &archiv = erster.Objekt<TFibuArchiv>();
-        FibuObjektOptionen(fibu);
-        FibuObjektOptionen(archiv);
-        EXPECT_EQ(Lauf(fibu, archiv).Uebergeben, 9);
-    }
+    EXPECT_EQ(LaufAmAnderenPlatz().Uebergeben, 9);
     spaeter.Uebergeben(Ziel());
     const QString ende = spaeter.Ende(false);
 
@@ -267,14 +271,9 @@ TEST_P(FibuGleichzeitig, ARunWhoseBookingsAnotherRunTookWritesNoBatch)
     TFibuExportLauf spaeter(*Fibu, *Archiv);
     bool genommen = false;
     spaeter.OnFortschritt = [&](const TFibuZaehler &) {
-        if (std::exchange(genommen, true))
-            return;
-        TArbeitsplatz erster(Db);
-        TFibu &fibu = erster.Objekt<TFibu>();
-        TFibuArchiv &archiv = erster.Objekt<TFibuArchiv>();
-        FibuObjektOptionen(fibu);
-        FibuObjektOptionen(archiv);
-        EXPECT_EQ(Lauf(fibu, archiv).Uebergeben, 6);
+        if (!std::exchange(genommen, true)) {
+            EXPECT_EQ(LaufAmAnderenPlatz().Uebergeben, 6);
+        }
     };
     TScriptedAnswerer antworten;
     antworten.Answer(mrOk, QStringLiteral("0 von 6 Buchungen exportiert."));

@@ -1,6 +1,7 @@
 #include "base/savefile.h"
 
 #include "base/exceptions.h"
+#include "base/exclusivefile.h"
 #include "base/diskfull.h"
 #include "base/format.h"
 
@@ -59,6 +60,16 @@ void TSaveFile::Seek(qint64 position)
     errno = 0;
     if (!FFile->seek(position))
         Fail(SaveFileReason(*FFile, errno));
+}
+
+QString TSaveFile::Identity()
+{
+    if (!FFile)
+        Fail(QStringLiteral("Die Datei ist nicht geöffnet."));
+    errno = 0;
+    if (!FFile->flush())
+        Fail(SaveFileReason(*FFile, errno));
+    return HandleIdentity(FFile->handle());
 }
 
 void TSaveFile::Commit()

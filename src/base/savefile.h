@@ -34,6 +34,10 @@ public:
     void Write(const QByteArray &bytes);
     // Moves the write position (a header completed at the end).
     void Seek(qint64 position);
+    // What the complete file will be known by once committed (FileIdentity,
+    // base/exclusivefile.h); what was written so far is flushed. Empty when
+    // the system does not say.
+    QString Identity();
     // Puts the complete file in place of the old one.
     void Commit();
     // Drops what was written: the old file stays as it was.

@@ -1,10 +1,11 @@
 #include "finance/datevsink.h"
 
 #include "base/codepage.h"
+#include "base/exceptions.h"
+#include "base/exclusivefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Finance {
 
@@ -37,17 +38,16 @@ QString Zeilenwert(QString value)
     return value;
 }
 
-// The file of a new batch: an older batch in the folder may not have reached
-// the tax adviser yet, so it is kept and the new one takes the next free
-// number ("DATEV-Stapel 2.txt", ...).
-QString FreieStapelDatei(const QDir &ordner)
+// The n-th name a batch may take in the folder: an older batch there may
+// not have reached the tax adviser yet, so it is kept and the new one takes
+// the next free number ("DATEV-Stapel.txt", "DATEV-Stapel 2.txt", ...).
+QString StapelDatei(const QString &ordner, int nr)
 {
-    QString datei = ordner.filePath(kDatevDateiName);
+    if (nr <= 1)
+        return QDir(ordner).filePath(kDatevDateiName);
     const QString basis = QFileInfo(kDatevDateiName).completeBaseName();
     const QString endung = QFileInfo(kDatevDateiName).suffix();
-    for (int nr = 2; QFileInfo::exists(datei); ++nr)
-        datei = ordner.filePath(QStringLiteral("%1 %2.%3").arg(basis).arg(nr).arg(endung));
-    return datei;
+    return QDir(ordner).filePath(QStringLiteral("%1 %2.%3").arg(basis).arg(nr).arg(endung));
 }
 
 } // namespace
@@ -66,22 +66,22 @@ void SetDatevSinkFactory(TDatevSinkFactory factory)
 
 TDatevDateiSink::TDatevDateiSink() = default;
 
-TDatevDateiSink::~TDatevDateiSink()
-{
-    // A medium never closed is dropped: an incomplete batch must not look like one.
-    if (FDatei)
-        FDatei->cancelWriting();
-}
+// A medium never closed is dropped with its file: an incomplete batch must not look like one.
+TDatevDateiSink::~TDatevDateiSink() = default;
 
 quint16 TDatevDateiSink::Open(const QString &format, int, const QString &ordner, int, int maxSaetze)
 {
     if (FDatei || format.trimmed().isEmpty() || ordner.isEmpty() || !QDir(ordner).exists())
         return kOpenFehler;
-    FDatei = std::make_unique<QSaveFile>(FreieStapelDatei(QDir(ordner)));
-    if (!FDatei->open(QIODevice::WriteOnly)) {
-        FDatei.reset();
+    auto datei = std::make_unique<TExclusiveFile>(ordner);
+    try {
+        datei->Open();
+    } catch (const EStreamError &) {
         return kOpenFehler;
     }
+    FDatei = std::move(datei);
+    FOrdner = ordner;
+    FAbgelegt.clear();
     FSaetze = 0;
     FMaxSaetze = maxSaetze;
     return kOk;
@@ -125,8 +125,12 @@ quint16 TDatevDateiSink::WriteTempSet(quint16 &result)
         zeile += u'\t' + Zeilenwert(feld.first) + u'=' + Zeilenwert(feld.second);
     QByteArray bytes = ToAnsi(zeile);
     bytes += "\r\n";
-    if (FDatei->write(bytes) != bytes.size())
+    // A failed write fails the file for good: the close then fails too.
+    try {
+        FDatei->Write(bytes);
+    } catch (const EStreamError &) {
         return kIOFehler;
+    }
     ++FSaetze;
     return kOk;
 }
@@ -143,16 +147,36 @@ quint16 TDatevDateiSink::Close()
 {
     if (!FDatei)
         return kNichtGeoeffnet;
-    const bool ok = FDatei->commit();
-    FDatei.reset();
+    const std::unique_ptr<TExclusiveFile> datei = std::move(FDatei);
     FSatz.clear();
     FFelder.clear();
-    return ok ? kOk : kSchliessenFehler;
+    try {
+        FAbgelegt = QFileInfo(datei->Place([this](int nr) { return StapelDatei(FOrdner, nr); })).absoluteFilePath();
+    } catch (const EStreamError &) {
+        return kSchliessenFehler;
+    }
+    return kOk;
 }
 
 QString TDatevDateiSink::Datei() const
 {
-    return FDatei ? QFileInfo(FDatei->fileName()).absoluteFilePath() : QString();
+    if (!FDatei)
+        return FAbgelegt;
+    // The name the batch takes unless another one takes it first.
+    int nr = 1;
+    while (QFileInfo::exists(StapelDatei(FOrdner, nr)))
+        ++nr;
+    return QFileInfo(StapelDatei(FOrdner, nr)).absoluteFilePath();
+}
+
+QString TDatevDateiSink::Stand()
+{
+    // A failed file says nothing: its close fails.
+    try {
+        return FDatei ? FDatei->Identity() : QString();
+    } catch (const EStreamError &) {
+        return QString();
+    }
 }
 
 quint16 TDatevDateiSink::GetErrorCount(int &count)

@@ -27,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-class QSaveFile;
+class TExclusiveFile;
 
 namespace Finance {
 
@@ -46,9 +46,13 @@ public:
     virtual quint16 Close() = 0;
     virtual quint16 GetErrorCount(int &count) = 0;
     virtual quint16 GetErrorAt(int index, QString &text) = 0;
-    // The file the open medium becomes when it is closed; empty when the
-    // library does not say.
+    // The file the open medium becomes when it is closed (once closed: the
+    // file it became); empty when the library does not say.
     virtual QString Datei() const { return QString(); }
+    // What identifies the medium's file once it is closed, however it is
+    // named then (FileIdentity, base/exclusivefile.h); empty when the library
+    // does not say. Asked when every set is written, before the close.
+    virtual QString Stand() { return QString(); }
 };
 
 using TDatevSinkFactory = std::function<std::unique_ptr<TDatevSink>()>;
@@ -60,11 +64,14 @@ void SetDatevSinkFactory(TDatevSinkFactory factory);
 
 // The file transfer: the medium is the file kDatevDateiName in the folder
 // given to Open; when an older batch lies there, it stays and the new one is
-// "DATEV-Stapel 2.txt" (the next free number). Each written set is one line: the set's name, then its
-// "field=value" pairs in the order they were first set, separated by tabs
-// (a tab or line break inside a value becomes a blank), in Windows-1252 and
-// ended by CR LF. The file appears only when Close succeeds; a medium that
-// is never closed leaves nothing behind.
+// "DATEV-Stapel 2.txt" (the next free number). Each written set is one line:
+// the set's name, then its "field=value" pairs in the order they were first
+// set, separated by tabs (a tab or line break inside a value becomes a
+// blank), in Windows-1252 and ended by CR LF. The file appears only when
+// Close succeeds, under a name no other file has at that moment: a batch
+// another workstation closed into the same folder a moment before keeps its
+// file, and this one takes the next number. A medium that is never closed
+// leaves nothing behind.
 class TDatevDateiSink : public TDatevSink {
 public:
     TDatevDateiSink();
@@ -81,9 +88,12 @@ public:
     quint16 GetErrorCount(int &count) override;
     quint16 GetErrorAt(int index, QString &text) override;
     QString Datei() const override;
+    QString Stand() override;
 
 private:
-    std::unique_ptr<QSaveFile> FDatei;
+    std::unique_ptr<TExclusiveFile> FDatei;
+    QString FOrdner;
+    QString FAbgelegt;                         // the file the closed medium became
     QString FSatz;                             // the temp set's name; empty: none
     QList<QPair<QString, QString>> FFelder;    // in the order first set
     int FSaetze = 0;

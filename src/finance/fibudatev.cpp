@@ -5,6 +5,7 @@
 #include "base/verove.h"
 #include "base/zdmsgbox.h"
 #include "base/znbcd.h"
+#include "base/zndb.h"
 #include "db/vavoraror.h"
 #include "finance/datevsink.h"
 #include "finance/fibuexportlauf.h"
@@ -81,8 +82,10 @@ TDatevKopf DatevKopfLesen()
 
 void DatevKopfSchreiben(const TDatevKopf &kopf)
 {
+    // Only what changed: workstations that start their runs at the same
+    // moment would otherwise meet on these rows.
     for (const TDatevSchluessel &s : kDatevSchluessel)
-        SysSetup().WriteString(QLatin1String(s.Key), kopf.*s.Wert);
+        SysSetup().WriteStringChg(QLatin1String(s.Key), kopf.*s.Wert);
 }
 
 QString Num2Cent(const TBcd &betrag)
@@ -226,7 +229,7 @@ TFibuAntwort TFibuDatevZiel::Buchung(const TCustomFibu &buchung)
     return antwort;
 }
 
-bool TFibuDatevZiel::Beenden()
+bool TFibuDatevZiel::Beenden(const TFibuMarkieren &markieren)
 {
     bool ok = CheckError(FSink.CreateTempSet(kMandantenende), QStringLiteral("CreateTempSet Datev-Mandantende"));
     if (ok) {
@@ -234,6 +237,8 @@ bool TFibuDatevZiel::Beenden()
         ok = CheckError(FSink.WriteTempSet(res), QStringLiteral("WritetempSet ") + kMandantenende) &&
              CheckError(res, QStringLiteral("WritetempSet-Res ") + kMandantenende);
     }
+    if (ok)
+        markieren({FSink.Datei(), FSink.Stand()});
     ok = ok && CheckError(FSink.Close(), QStringLiteral("Close"));
     if (!ok) {
         MsgBox(Format(kBeenden, {GetSelf32Error(FCode)}), MB_OK | MB_ICONERROR);
@@ -259,7 +264,14 @@ TDatevEnde StartDatev(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
         MsgBox(kPfadUngueltig, MB_OK | MB_ICONWARNING);
         return TDatevEnde::Pfad;
     }
-    DatevKopfSchreiben(kopf);
+    // Another workstation that stores its page at this moment keeps its
+    // values; the run goes on with this page's.
+    try {
+        DatevKopfSchreiben(kopf);
+    } catch (const std::exception &e) {
+        if (!IsLockException(e))
+            throw;
+    }
     std::unique_ptr<TDatevSink> sink = NewDatevSink();
     try {
         sink->Connect();
@@ -270,6 +282,8 @@ TDatevEnde StartDatev(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
     const auto trennen = qScopeGuard([&sink] { sink->Disconnect(); });
     if (!lauf.Start(auswahl))
         return TDatevEnde::Abgebrochen;
+    if (lauf.KeineDaten())
+        return TDatevEnde::Leer;
     const QDate heute = ModelToday().date();
     QDate von = heute, bis;
     TCustomFibu &fibu = lauf.Fibu();
@@ -289,8 +303,9 @@ TDatevEnde StartDatev(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
         return TDatevEnde::Abgebrochen;
     }
     lauf.Ziel({QStringLiteral("D"), sink->Datei()});
-    const bool geschlossen = lauf.UebergebenGesamt([&ziel](TCustomFibu &buchung) { return ziel.Buchung(buchung); },
-                                                   [&ziel] { return ziel.Beenden(); });
+    const bool geschlossen =
+        lauf.UebergebenGesamt([&ziel](TCustomFibu &buchung) { return ziel.Buchung(buchung); },
+                              [&ziel](const TFibuMarkieren &markieren) { return ziel.Beenden(markieren); });
     lauf.Ende(geschlossen);
     return geschlossen ? TDatevEnde::Gelaufen : TDatevEnde::Abgebrochen;
 }

@@ -13,13 +13,16 @@
 // field that the library refuses is only logged ("DATEV-Wertefehler") and
 // fails its booking. The batch goes over as a whole: the bookings are
 // archived, deleted or stamped only after the medium was closed, in the
-// run's one transaction; a failed end set or close leaves them untouched.
+// run's one transaction; a failed end set or close leaves them untouched. A
+// run with no booking to hand over opens no medium, and one whose bookings
+// all stayed behind closes none: no batch without bookings.
 // Without widgets; main thread only.
 
 #include "base/bcd.h"
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class TCustomFibu;
 
@@ -27,8 +30,10 @@ namespace Finance {
 
 class TDatevSink;
 class TFibuExportLauf;
+struct TFibuAblage;
 struct TFibuAntwort;
 struct TFibuAuswahl;
+using TFibuMarkieren = std::function<void(const TFibuAblage &ablage)>;
 
 // The DATEV page's five values, as they are stored in the settings.
 struct TDatevKopf {
@@ -61,8 +66,10 @@ public:
     bool Vorbereiten(const TDatevKopf &kopf, const QDate &von, const QDate &bis);
     // Writes one booking set, then resets it for the next.
     TFibuAntwort Buchung(const TCustomFibu &buchung);
-    // The end set and the close; false (with the message shown) when either failed.
-    bool Beenden();
+    // The end set and the close; false (with the message shown) when either
+    // failed. Once the end set is written, markieren learns where the batch
+    // will stand, before the close puts it there.
+    bool Beenden(const TFibuMarkieren &markieren);
 
     // Stores the code; a failure not yet reported is shown and logged. True for 0.
     bool CheckError(quint16 code, const QString &aktion);
@@ -87,11 +94,13 @@ enum class TDatevEnde {
     Eingabe,     // a number field is not digits only; nothing called
     Pfad,        // the folder is empty or cannot be made; nothing called
     Abgebrochen, // the library failed before or after the bookings
+    Leer,        // nothing to hand over: said so, no batch written
     Gelaufen,    // the bookings went over (some may have failed)
 };
 
 // The DATEV page's run: checks the page, stores its values, writes the
-// batch through NewDatevSink() and ends with the end message.
+// batch through NewDatevSink() and ends with the end message. With nothing
+// to hand over it writes no batch and says so.
 TDatevEnde StartDatev(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const TDatevKopf &kopf);
 
 } // namespace Finance

@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/dberror.h"
+#include "base/exclusivefile.h"
 #include "base/format.h"
 #include "base/formatsettings.h"
 #include "base/znbcd.h"
@@ -16,10 +17,9 @@
 #include "model/objecttransaction.h"
 #include "schema/boundstatement.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QHash>
-#include <QMap>
 #include <QSet>
 #include <ibase.h>
 #include <optional>
@@ -50,7 +50,18 @@ const QString kFibuNichtBeendet = QStringLiteral(
     "feststellen. Bitte sehen Sie dort nach.\r\n\r\nSind diese Buchungen dort angekommen?\r\n\"Ja\": Sie gelten "
     "als übergeben und werden nicht noch einmal übergeben.\r\n\"Nein\": Sie werden jetzt noch einmal übergeben."
     "\r\n\"Abbrechen\": Es wird jetzt nichts übergeben.");
+const QString kFibuStapelNichtBeendet = QStringLiteral(
+    "Eine Übergabe an %s, begonnen am %s von %s, wurde nicht beendet: Das Programm endete, als die Datei \"%s\" "
+    "mit diesen Buchungen abgelegt wurde, bevor sie als übergeben vermerkt waren:\r\n\r\n%s\r\n\r\nDort ist die "
+    "Datei nicht mehr zu finden. Vielleicht wurde sie schon weitergegeben oder verschoben, vielleicht wurde sie nie "
+    "abgelegt. Bitte sehen Sie nach.\r\n\r\nSollen diese Buchungen noch einmal übergeben werden?\r\n\"Ja\": Sie "
+    "werden jetzt noch einmal übergeben, in eine neue Datei.\r\n\"Nein\": Sie gelten als übergeben und werden "
+    "nicht noch einmal übergeben.\r\n\"Abbrechen\": Es wird jetzt nichts übergeben.");
 const QString kFibuNichtBeendetTitel = QStringLiteral("Übergabe nicht beendet");
+const QString kFibuUnterwegs = QStringLiteral(
+    "\r\n\r\n%s Buchungen einer nicht beendeten Übergabe wurden nicht übertragen, weil noch nicht geklärt ist, ob "
+    "sie dort schon angekommen sind. Sie bleiben stehen, bis eine Übergabe das klären kann:\r\n%s");
+const QString kFibuKeineDaten = QStringLiteral("Es sind keine Fibu-Daten vorhanden.");
 // So many bookings the question names; the rest it counts.
 constexpr int kFibuGenannt = 12;
 // The numbers of the bookings a call of the marking procedure takes (its
@@ -64,13 +75,33 @@ QString Zahl(int n)
     return QString::number(n);
 }
 
-// The end message: a run that handed every booking over says so in one line.
-QString FibuEndeText(const TFibuZaehler &z)
+// The lines naming bookings: so many of them, the rest counted.
+QString FibuGenannt(const QStringList &zeilen)
 {
-    const QString nachgetragen = z.Nachgetragen > 0 ? Format(kFibuNachgetragen, {Zahl(z.Nachgetragen)}) : QString();
-    if (z.Fehler == 0 && z.Gesperrt == 0 && z.Entfallen == 0)
-        return kFibuErfolg + nachgetragen;
-    QString text = Format(kFibuExportiert, {Zahl(z.Uebergeben), Zahl(z.Gesamt)}) + nachgetragen;
+    QStringList genannt = zeilen.mid(0, kFibuGenannt);
+    if (zeilen.size() > kFibuGenannt)
+        genannt << QStringLiteral("und %1 weitere").arg(zeilen.size() - kFibuGenannt);
+    return genannt.join(QStringLiteral("\r\n"));
+}
+
+// What the end message says of the bookings of an unfinished hand-over:
+// those settled now, and those still left (named).
+QString FibuNachholText(const TFibuZaehler &z, const QStringList &unterwegs)
+{
+    QString text = z.Nachgetragen > 0 ? Format(kFibuNachgetragen, {Zahl(z.Nachgetragen)}) : QString();
+    if (z.Unterwegs > 0)
+        text += Format(kFibuUnterwegs, {Zahl(z.Unterwegs), FibuGenannt(unterwegs)});
+    return text;
+}
+
+// The end message: a run that handed every booking over says so in one
+// line; one that stopped before the last counts what went over.
+QString FibuEndeText(const TFibuZaehler &z, const QStringList &unterwegs)
+{
+    const QString nachgeholt = FibuNachholText(z, unterwegs);
+    if (z.Fehler == 0 && z.Gesperrt == 0 && z.Entfallen == 0 && z.Unterwegs == 0 && !z.Abgebrochen)
+        return kFibuErfolg + nachgeholt;
+    QString text = Format(kFibuExportiert, {Zahl(z.Uebergeben), Zahl(z.Gesamt)}) + nachgeholt;
     if (z.Fehler > 0)
         text += Format(kFibuFehler, {Zahl(z.Fehler)});
     if (z.Gesperrt > 0)
@@ -137,6 +168,16 @@ QDateTime TagesEnde(const QDate &tag)
     return QDateTime(tag, QTime(23, 59, 59, 999));
 }
 
+// The line that names a booking in a question or a message.
+QString FibuZeile(int lfdnr, const QDate &datum, const QString &beleg, const TBcd &brutto, const QString &soll,
+                  const QString &haben, const QString &text)
+{
+    return QStringLiteral("Nr. %1 vom %2, Beleg %3, %4 %5, Soll %6, Haben %7, \"%8\"")
+        .arg(lfdnr)
+        .arg(datum.toString(FormatSettings().ShortDateFormat), beleg.trimmed(), MyPrint(brutto, 2, 0).trimmed(),
+             FormatSettings().CurrencyString, soll.trimmed(), haben.trimmed(), text.trimmed());
+}
+
 } // namespace
 
 // A booking's mark as the settling reads it, with what the question names.
@@ -151,14 +192,11 @@ struct TFibuMarke {
     QString Beleg, Text, Soll, Haben;
     TBcd Brutto;
 
-    // The line the question names it by.
-    QString Zeile() const
-    {
-        return QStringLiteral("Nr. %1 vom %2, Beleg %3, %4 %5, Soll %6, Haben %7, \"%8\"")
-            .arg(Lfdnr)
-            .arg(Datum.toString(FormatSettings().ShortDateFormat), Beleg.trimmed(), MyPrint(Brutto, 2, 0).trimmed(),
-                 FormatSettings().CurrencyString, Soll.trimmed(), Haben.trimmed(), Text.trimmed());
-    }
+    QString Zeile() const { return FibuZeile(Lfdnr, Datum, Beleg, Brutto, Soll, Haben, Text); }
+    // A target that takes its bookings as one file: the file tells.
+    bool Ganz() const { return Ziel == u"D" || Ziel == u"T"; }
+    // The marks one answer settles: one run's bookings to one target and file.
+    QString Gruppe() const { return QStringLiteral("%1|%2|%3").arg(Lauf).arg(Ziel, Datei); }
 };
 
 namespace {
@@ -199,32 +237,48 @@ QList<TFibuMarke> FibuMarkenLesen(TZNDBProvider &provider)
     return marken;
 }
 
-// The question for the marks of one target that cannot be asked itself.
-int FibuNichtBeendetFragen(const QList<TFibuMarke> &marken)
+// The question for the marks of one run of which the program cannot tell
+// whether they arrived: a target that cannot be asked itself (Ledrano,
+// Halvex), or a file that is no longer where it was put. Its answer: true
+// when they count as handed over, false when they go over again now, none
+// when nothing goes over now (the default).
+std::optional<bool> FibuNichtBeendetFragen(const QList<TFibuMarke> &marken)
 {
     QStringList zeilen;
-    for (const TFibuMarke &m : marken.mid(0, kFibuGenannt))
+    for (const TFibuMarke &m : marken)
         zeilen << m.Zeile();
-    if (marken.size() > kFibuGenannt)
-        zeilen << QStringLiteral("und %1 weitere").arg(marken.size() - kFibuGenannt);
     const TFibuMarke &erste = marken.first();
+    const QString begonnen = erste.BegonnenAm.toString(FormatSettings().ShortDateFormat + QStringLiteral(" hh:mm"));
     const QString text =
-        Format(kFibuNichtBeendet, {FibuZielName(erste.Ziel),
-                                   erste.BegonnenAm.toString(FormatSettings().ShortDateFormat + QStringLiteral(" hh:mm")),
-                                   erste.BegonnenVon, zeilen.join(QStringLiteral("\r\n"))});
-    return MsgBoxKeepingData(nullptr, text, kFibuNichtBeendetTitel,
-                             MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3, mrCancel);
+        erste.Ganz()
+            ? Format(kFibuStapelNichtBeendet, {FibuZielName(erste.Ziel), begonnen, erste.BegonnenVon,
+                                               erste.Datei.isEmpty() ? FibuZielName(erste.Ziel) : erste.Datei,
+                                               FibuGenannt(zeilen)})
+            : Format(kFibuNichtBeendet, {FibuZielName(erste.Ziel), begonnen, erste.BegonnenVon, FibuGenannt(zeilen)});
+    const int antwort = MsgBoxKeepingData(nullptr, text, kFibuNichtBeendetTitel,
+                                          MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3, mrCancel);
+    if (antwort != mrYes && antwort != mrNo)
+        return std::nullopt;
+    // For a file the question is whether to send them again.
+    return erste.Ganz() ? antwort == mrNo : antwort == mrYes;
+}
+
+// A whole target's file that stands in its folder (under the name the
+// mark gives, or another one given since): its bookings went over.
+bool FibuDateiDa(const TFibuMarke &marke)
+{
+    if (marke.Datei.isEmpty() || marke.Vorher.isEmpty())
+        return false;
+    if (FileIdentity(marke.Datei) == marke.Vorher)
+        return true;
+    const QDir ordner = QFileInfo(marke.Datei).absoluteDir();
+    for (const QString &name : ordner.entryList(QDir::Files))
+        if (FileIdentity(ordner.filePath(name)) == marke.Vorher)
+            return true;
+    return false;
 }
 
 } // namespace
-
-QString FibuDateiStand(const QString &datei)
-{
-    const QFileInfo info(datei);
-    if (datei.isEmpty() || !info.exists())
-        return QString();
-    return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
-}
 
 void FibuObjektOptionen(TZNDBObject &object)
 {
@@ -259,6 +313,7 @@ bool TFibuExportLauf::Start(const TFibuAuswahl &auswahl)
     FZaehler = TFibuZaehler();
     FArchivSpalten = TFibuSpalten();
     FMarkiert.clear();
+    FUnterwegs.clear();
     FLauf = SelectValue(FFibu.ZNDBProvider(), QStringLiteral("select gen_id(GEN_LFDNR, 1) from RDB$DATABASE")).toInt();
     const bool weiter = Nachholen();
     Aufraeumen();
@@ -304,71 +359,121 @@ bool TFibuExportLauf::Start(const TFibuAuswahl &auswahl)
 
 bool TFibuExportLauf::Nachholen()
 {
-    const QList<TFibuMarke> marken = FibuMarkenLesen(FFibu.ZNDBProvider());
-    // A whole target's file tells whether it went over; Ledrano and Halvex
-    // are asked through the user, once per target.
-    QMap<QString, QList<TFibuMarke>> fragen;
-    for (const TFibuMarke &marke : marken) {
-        if (!marke.Datei.isEmpty()) {
-            const QString stand = FibuDateiStand(marke.Datei);
-            NachholenMarke(marke, !stand.isEmpty() && stand != marke.Vorher);
-        } else if (NachholenMarke(marke, std::nullopt)) {
-            fragen[marke.Ziel] << marke;
+    // One answer settles the marks of one run to one target and file, in
+    // the order the runs began.
+    QList<QList<TFibuMarke>> gruppen;
+    QHash<QString, int> gruppeVon;
+    for (const TFibuMarke &marke : FibuMarkenLesen(FFibu.ZNDBProvider())) {
+        const QString gruppe = marke.Gruppe();
+        if (!gruppeVon.contains(gruppe)) {
+            gruppeVon.insert(gruppe, int(gruppen.size()));
+            gruppen.append(QList<TFibuMarke>());
         }
+        gruppen[gruppeVon.value(gruppe)] << marke;
     }
-    for (auto it = fragen.cbegin(); it != fragen.cend(); ++it) {
-        const int antwort = FibuNichtBeendetFragen(it.value());
-        if (antwort != mrYes && antwort != mrNo)
+    for (const QList<TFibuMarke> &gruppe : std::as_const(gruppen)) {
+        // A whole target's file standing where it was put tells that its
+        // bookings went over; else, as for Ledrano and Halvex, the user is
+        // asked, naming the bookings no run holds.
+        if (FibuDateiDa(gruppe.first())) {
+            Abrechnen(gruppe, true);
+            continue;
+        }
+        const QList<TFibuMarke> verwaist = Verwaist(gruppe);
+        if (verwaist.isEmpty()) {
+            Abrechnen(gruppe, std::nullopt);
+            continue;
+        }
+        const std::optional<bool> angekommen = FibuNichtBeendetFragen(verwaist);
+        if (!angekommen)
             return false;
-        for (const TFibuMarke &marke : it.value())
-            NachholenMarke(marke, antwort == mrYes);
+        Abrechnen(verwaist, angekommen);
     }
     return true;
 }
 
-bool TFibuExportLauf::NachholenMarke(const TFibuMarke &marke, std::optional<bool> angekommen)
+TFibuZugriff TFibuExportLauf::MarkeSperren(const TFibuMarke &marke)
 {
-    TObjectTransaction transaction(FFibu);
-    const TFibuZugriff zugriff = ZeileSperren(marke.Lfdnr);
+    TFibuZugriff zugriff = ZeileSperren(marke.Lfdnr);
+    // The engine's word that the row is gone is taken only when no row is to
+    // be read: a row whose delete a run left unfinished comes back.
+    if (zugriff == TFibuZugriff::Entfallen &&
+        SelectValue(FFibu.ZNDBProvider(), QStringLiteral("select 1 from FIBU where LFDNR=:LFDNR"),
+                    {{QStringLiteral("LFDNR"), marke.Lfdnr}})
+            .isValid())
+        zugriff = TFibuZugriff::Beendet;
     if (zugriff == TFibuZugriff::Gehalten || zugriff == TFibuZugriff::Beendet)
-        return false; // a run that goes on holds it, or one just ended: its own business
-    // Settled meanwhile by another run.
+        return zugriff;
+    // Settled meanwhile by another run: nothing more to do.
     if (!SelectValue(FFibu.ZNDBProvider(),
                      QStringLiteral("select 1 from FIBUUEBERGABE U where U.FIBULFDNR=:LFDNR and U.LAUF=:LAUF and %1")
                          .arg(kFibuMarkeOffen),
                      {{QStringLiteral("LFDNR"), marke.Lfdnr}, {QStringLiteral("LAUF"), marke.Lauf}})
              .isValid())
-        return false;
-    if (zugriff == TFibuZugriff::Frei && !angekommen)
-        return true; // the answer decides
-    // A booking deleted by hand since leaves nothing to settle.
-    if (zugriff == TFibuZugriff::Frei && *angekommen && FFibu.OpenLfdnr(marke.Lfdnr)) {
-        const QChar art = std::exchange(FArchivArt, marke.ArchivArt);
-        const auto zurueck = qScopeGuard([&] { FArchivArt = art; });
-        if (FArchivArt == u'A' && !FArchiv.Get_Active())
-            FArchiv.OpenEmpty();
-        const TGenommen genommen(FFibu);
-        ZeileArchivieren();
-        ++FZaehler.Nachgetragen;
+        return TFibuZugriff::Gehalten;
+    return zugriff;
+}
+
+QList<TFibuMarke> TFibuExportLauf::Verwaist(const QList<TFibuMarke> &marken)
+{
+    // Only looked at: the transaction that locks them goes with the scope.
+    TObjectTransaction transaction(FFibu);
+    QList<TFibuMarke> verwaist;
+    for (const TFibuMarke &marke : marken)
+        if (MarkeSperren(marke) == TFibuZugriff::Frei)
+            verwaist << marke;
+    return verwaist;
+}
+
+void TFibuExportLauf::Abrechnen(QList<TFibuMarke> marken, std::optional<bool> angekommen)
+{
+    // Qt's driver waits for a row another user holds; once he has ended,
+    // what he did is to be seen in a transaction begun afterwards.
+    for (int versuch = 1; versuch <= 2 && !marken.isEmpty(); ++versuch) {
+        QList<TFibuMarke> nochmal;
+        TObjectTransaction transaction(FFibu);
+        for (const TFibuMarke &marke : std::as_const(marken)) {
+            const TFibuZugriff zugriff = MarkeSperren(marke);
+            if (zugriff == TFibuZugriff::Beendet)
+                nochmal << marke;
+            // A run that goes on holds it, or it is settled; without the
+            // answer, only a booking deleted since is.
+            if (zugriff == TFibuZugriff::Gehalten || zugriff == TFibuZugriff::Beendet ||
+                (zugriff == TFibuZugriff::Frei && !angekommen))
+                continue;
+            if (zugriff == TFibuZugriff::Frei && *angekommen) {
+                ArchivierenNr(marke.Lfdnr, marke.ArchivArt);
+                ++FZaehler.Nachgetragen;
+            }
+            Quittieren(marke.Lfdnr, marke.Lauf);
+        }
+        transaction.Commit();
+        marken = nochmal;
     }
-    Quittieren(marke.Lfdnr, marke.Lauf);
-    transaction.Commit();
-    return false;
 }
 
 void TFibuExportLauf::Aufraeumen()
 {
     // Marks and receipts that found each other are of no more use. Only
     // rows committed before this transaction began are seen as pairs: a
-    // receipt always comes after its mark.
-    TObjectTransaction transaction(FFibu);
-    ExecBound(FFibu.ZNDBProvider(),
-              QStringLiteral("delete from FIBUUEBERGABE U where U.QUITTUNG = 'N' and exists (select 1 from "
-                             "FIBUUEBERGABE Q where Q.FIBULFDNR = U.FIBULFDNR and Q.LAUF = U.LAUF and Q.QUITTUNG = 'J')"));
-    ExecBound(FFibu.ZNDBProvider(),
-              QStringLiteral("delete from FIBUUEBERGABE Q where Q.QUITTUNG = 'J' and not exists (select 1 from "
-                             "FIBUUEBERGABE U where U.FIBULFDNR = Q.FIBULFDNR and U.LAUF = Q.LAUF and U.QUITTUNG = 'N')"));
-    transaction.Commit();
+    // receipt always comes after its mark. Another run that ends at the same
+    // moment deletes the same pairs: what it holds is left to a later run,
+    // and neither run is the worse for it - their bookings went over.
+    try {
+        TObjectTransaction transaction(FFibu);
+        ExecBound(FFibu.ZNDBProvider(),
+                  QStringLiteral("delete from FIBUUEBERGABE U where U.QUITTUNG = 'N' and exists (select 1 from "
+                                 "FIBUUEBERGABE Q where Q.FIBULFDNR = U.FIBULFDNR and Q.LAUF = U.LAUF and "
+                                 "Q.QUITTUNG = 'J')"));
+        ExecBound(FFibu.ZNDBProvider(),
+                  QStringLiteral("delete from FIBUUEBERGABE Q where Q.QUITTUNG = 'J' and not exists (select 1 from "
+                                 "FIBUUEBERGABE U where U.FIBULFDNR = Q.FIBULFDNR and U.LAUF = Q.LAUF and "
+                                 "U.QUITTUNG = 'N')"));
+        transaction.Commit();
+    } catch (const std::exception &e) {
+        if (!IsLockException(e) && !ZeileGeloescht(e))
+            throw;
+    }
 }
 
 void TFibuExportLauf::Uebergeben(const TZiel &ziel)
@@ -420,7 +525,9 @@ TFibuZugriff TFibuExportLauf::ZeileSperren(int lfdnr, QList<QVariant> *stempel)
     if (!FSperre)
         FSperre = std::make_unique<TBoundStatement>(
             FFibu.ZNDBProvider(),
-            QStringLiteral("update FIBU set LFDNR=LFDNR where LFDNR=:LFDNR returning LFDNR, FIBUTRANSAM, GEAENDERTAM"));
+            QStringLiteral("update FIBU set LFDNR=LFDNR where LFDNR=:LFDNR returning LFDNR, FIBUTRANSAM, GEAENDERTAM, "
+                           "(select count(*) from FIBUUEBERGABE U where U.FIBULFDNR = FIBU.LFDNR and %1)")
+                .arg(kFibuMarkeOffen));
     try {
         // No row updated returns a row of NULLs: the key tells.
         const QList<QVariant> zeile = FSperre->Row({{QStringLiteral("LFDNR"), lfdnr}});
@@ -445,6 +552,10 @@ TFibuZugriff TFibuExportLauf::Sperren()
     QList<QVariant> stempel;
     if (const TFibuZugriff zugriff = ZeileSperren(FFibu.Get_LFDNR(), &stempel); zugriff != TFibuZugriff::Frei)
         return zugriff;
+    // Marked by a run that ended unfinished and not settled yet: the target
+    // may have it.
+    if (stempel.value(3).toInt() > 0)
+        return TFibuZugriff::Unterwegs;
     // Unchanged since the selection: the run holds what the database holds.
     if (DateTimeOf(stempel.value(1)) == gewaehlt && DateTimeOf(stempel.value(2)) == FFibu.Get_GEAENDERTAM())
         return TFibuZugriff::Frei;
@@ -453,7 +564,7 @@ TFibuZugriff TFibuExportLauf::Sperren()
     return FFibu.Get_FIBUTRANSAM() == gewaehlt ? TFibuZugriff::Frei : TFibuZugriff::Entfallen;
 }
 
-void TFibuExportLauf::Markieren(const QList<int> &lfdnrs, const QString &datei, const QString &vorher)
+void TFibuExportLauf::Markieren(const QList<int> &lfdnrs, const QString &datei, const QString &stand)
 {
     if (!FMarke)
         FMarke = std::make_unique<TBoundStatement>(
@@ -471,7 +582,7 @@ void TFibuExportLauf::Markieren(const QList<int> &lfdnrs, const QString &datei, 
                        {QStringLiteral("LAUF"), FLauf},
                        {QStringLiteral("ZIEL"), FZiel.Art},
                        {QStringLiteral("DATEI"), dateiGeht ? datei : QString()},
-                       {QStringLiteral("VORHER"), dateiGeht ? vorher : QString()},
+                       {QStringLiteral("VORHER"), dateiGeht ? stand : QString()},
                        {QStringLiteral("ARCHIVART"), QString(FArchivArt)},
                        {QStringLiteral("VON"), PrgData().BenutzerKuerzel}});
         liste.clear();
@@ -514,11 +625,18 @@ void TFibuExportLauf::Zaehlen(TFibuZugriff zugriff)
     // A held row is the other user's until he ends: it keeps what it has,
     // and the next run offers it again (so does one whose holder ended while
     // this run could not look again). A row gone or handed over is no longer
-    // this run's to pass.
+    // this run's to pass. One on its way in an unfinished run waits, named,
+    // until a run can settle it.
+    if (zugriff == TFibuZugriff::Unterwegs) {
+        ++FZaehler.Unterwegs;
+        FUnterwegs << FibuZeile(FFibu.Get_LFDNR(), FibuTag(FFibu.Get_DATUM()), FFibu.Get_BELEG(), FFibu.Get_BRUTTO(),
+                                FFibu.Get_SOLLKTO(), FFibu.Get_HABENKTO(), FFibu.Get_BUCHUNGSTEXT());
+        return;
+    }
     ++(zugriff == TFibuZugriff::Entfallen ? FZaehler.Entfallen : FZaehler.Gesperrt);
 }
 
-bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::function<bool()> &abschluss)
+bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const TAbschluss &abschluss)
 {
     TObjectTransaction transaction(FFibu);
     // Every booking written to is one this transaction took in the first walk.
@@ -526,13 +644,19 @@ bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::funct
     // The bookings' error texts by their numbers; empty: went over.
     QHash<int, QString> antworten;
     QList<int> gut;
+    // The bookings whose holder ended while the run waited, with the stamp the selection read.
+    QHash<int, QDateTime> beendet;
     for (FFibu.First(); !FFibu.Eof() && FFibu.ExistsDS(); FFibu.Next()) {
-        if (const TFibuZugriff zugriff = Sperren(); zugriff != TFibuZugriff::Frei) {
+        if (const TFibuZugriff zugriff = Sperren(); zugriff == TFibuZugriff::Beendet) {
+            beendet.insert(FFibu.Get_LFDNR(), FFibu.Get_FIBUTRANSAM());
+        } else if (zugriff != TFibuZugriff::Frei) {
             Zaehlen(zugriff);
         } else {
             const TFibuAntwort antwort = ziel(FFibu);
-            if (antwort.Art == TFibuAntwort::Abbruch)
+            if (antwort.Art == TFibuAntwort::Abbruch) {
+                FZaehler.Abgebrochen = true;
                 break;
+            }
             if (antwort.Art == TFibuAntwort::Uebergeben)
                 gut << FFibu.Get_LFDNR();
             ++(antwort.Art == TFibuAntwort::Uebergeben ? FZaehler.Uebergeben : FZaehler.Fehler);
@@ -541,16 +665,38 @@ bool TFibuExportLauf::UebergebenGesamt(const TGesamtZiel &ziel, const std::funct
         ++FZaehler.Datensatz;
         Melden();
     }
-    // The file goes in place only after its bookings' marks are committed,
-    // with what stood under its name before: the next run compares.
-    Markieren(gut, FZiel.Datei, FibuDateiStand(FZiel.Datei));
-    const bool ok = abschluss();
+    // Nothing went over: no file without bookings, and nothing to close.
+    // Otherwise the file goes in place only after its bookings' marks are
+    // committed, naming it and what identifies it: the next run looks for it.
+    const bool ok = gut.isEmpty() || abschluss([this, &gut](const TFibuAblage &ablage) {
+        Markieren(gut, ablage.Datei.isEmpty() ? FZiel.Datei : ablage.Datei, ablage.Stand);
+    });
     Nachtragen(antworten, ok);
     // Not in place: the bookings did not go over.
     for (const int lfdnr : std::as_const(gut))
         Abschliessen(lfdnr);
     transaction.Commit();
+    Nachsehen(beendet);
     return ok;
+}
+
+void TFibuExportLauf::Nachsehen(const QHash<int, QDateTime> &beendet)
+{
+    // Another user held these until the run met them, and only a
+    // transaction begun afterwards sees what he did: gone or stamped, they
+    // went over elsewhere (or were cancelled); still waiting, they stay for
+    // the next run.
+    if (beendet.isEmpty())
+        return;
+    TObjectTransaction transaction(FFibu);
+    TBoundStatement lesen(FFibu.ZNDBProvider(), QStringLiteral("select LFDNR, FIBUTRANSAM from FIBU where LFDNR=:LFDNR"));
+    for (auto it = beendet.cbegin(); it != beendet.cend(); ++it) {
+        const QList<QVariant> zeile = lesen.Row({{QStringLiteral("LFDNR"), it.key()}});
+        const bool wartet = !zeile.isEmpty() && zeile.value(0).isValid() && !zeile.value(0).isNull() &&
+                            DateTimeOf(zeile.value(1)) == it.value();
+        ++(wartet ? FZaehler.Gesperrt : FZaehler.Entfallen);
+    }
+    transaction.Commit();
 }
 
 void TFibuExportLauf::Nachtragen(QHash<int, QString> antworten, bool archivieren)
@@ -586,23 +732,28 @@ void TFibuExportLauf::Archivieren()
 
 void TFibuExportLauf::ZeileArchivieren()
 {
+    // The object's copy of the row is not read again: the run goes on to the next.
+    Abschliessen(FFibu.Get_LFDNR());
+    ArchivierenNr(FFibu.Get_LFDNR(), FArchivArt);
+    FFibu.Next();
+}
+
+void TFibuExportLauf::ArchivierenNr(int lfdnr, QChar art)
+{
     // The run holds the row already: prepared statements archive, delete or
     // stamp it as the booking and archive objects would (FibuArchivieren:
-    // the same columns, the change stamps), at a fraction of their cost. The
-    // object's copy of the row is not read again: the run goes on to the next.
+    // the same columns, the change stamps), at a fraction of their cost.
     const TBindings werte{{QStringLiteral("JETZT"), QVariant::fromValue(TSQLTimeStamp::FromDateTime(ModelNow()))},
                           {QStringLiteral("VON"), PrgData().BenutzerKuerzel},
-                          {QStringLiteral("LFDNR"), FFibu.Get_LFDNR()}};
-    Abschliessen(FFibu.Get_LFDNR());
-    if (FArchivArt == u'A')
+                          {QStringLiteral("LFDNR"), lfdnr}};
+    if (art == u'A')
         Anweisung(FInsArchiv, ArchivAnweisung()).Exec(werte);
-    if (FArchivArt == u'A' || FArchivArt == u'L')
+    if (art == u'A' || art == u'L')
         Anweisung(FLoeschen, QStringLiteral("delete from FIBU where LFDNR=:LFDNR")).Exec(werte);
     else
         Anweisung(FStempel, QStringLiteral("update FIBU set FIBUTRANSAM=:JETZT, FIBUTRANSVON=:VON, FEHLERTEXT=null, "
                                            "GEAENDERTAM=:JETZT, GEAENDERTVON=:VON where LFDNR=:LFDNR"))
             .Exec(werte);
-    FFibu.Next();
 }
 
 TBoundStatement &TFibuExportLauf::Anweisung(std::unique_ptr<TBoundStatement> &anweisung, const QString &sql)
@@ -614,8 +765,12 @@ TBoundStatement &TFibuExportLauf::Anweisung(std::unique_ptr<TBoundStatement> &an
 
 QString TFibuExportLauf::ArchivAnweisung()
 {
+    // The columns are the objects' fields: the settling before the selection
+    // opens them empty.
     if (!FArchiv.Get_Active())
         FArchiv.OpenEmpty();
+    if (!FFibu.Get_Active())
+        FFibu.OpenEmpty();
     // The columns both tables have (refused when they differ), the transfer
     // stamps set anew.
     QStringList spalten;
@@ -656,10 +811,22 @@ QString TFibuExportLauf::Ende(bool show)
     Aufraeumen();
     if (FArchiv.Get_Active())
         FArchiv.Close();
-    const QString text = FibuEndeText(FZaehler);
+    const QString text = FibuEndeText(FZaehler, FUnterwegs);
     if (show)
         MsgBox(text, MB_OK | (FZaehler.Vollstaendig() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return text;
+}
+
+bool TFibuExportLauf::KeineDaten()
+{
+    if (FZaehler.Gesamt > 0)
+        return false;
+    FFibu.Close();
+    Aufraeumen();
+    if (FArchiv.Get_Active())
+        FArchiv.Close();
+    MsgBox(kFibuKeineDaten + FibuNachholText(FZaehler, FUnterwegs), MB_OK | MB_ICONINFORMATION);
+    return true;
 }
 
 } // namespace Finance

@@ -16,7 +16,6 @@ namespace Finance {
 
 namespace {
 
-const QString kKeineDaten = QStringLiteral("Es sind keine Fibu-Daten vorhanden.");
 const QString kExportFehler = QStringLiteral("Beim Export ist ein Fehler aufgetreten:\r\n%s");
 
 const QStringList kHalvexFelder = {
@@ -73,15 +72,10 @@ TBcd HalvexEurokurs()
 
 bool StartHalvex(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const QString &mandant, const QString &jahr)
 {
-    if (!lauf.Start(auswahl))
+    if (!lauf.Start(auswahl) || lauf.KeineDaten())
         return false;
     // Appended row by row: the file cannot tell which row was the last.
     lauf.Ziel({QStringLiteral("HX"), QString()});
-    if (lauf.Zaehler().Gesamt == 0) {
-        lauf.Ende(false);
-        MsgBox(kKeineDaten, MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
     const QString datei = HalvexTabelle(SysSetup().ReadString(QStringLiteral("PfadBuchhaltung")), mandant, jahr);
     std::unique_ptr<TDbfAnhang> tabelle;
     try {

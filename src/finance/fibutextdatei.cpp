@@ -122,9 +122,10 @@ bool StartExportDatei(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
         return false;
     }
     const auto schreiben = [&](const QString &text) { SaveFileStep(fehler, [&] { file.Write(ToAnsi(text)); }); };
-    if (!lauf.Start(auswahl))
+    if (!lauf.Start(auswahl) || lauf.KeineDaten())
         return false;
-    lauf.Ziel({QStringLiteral("T"), QFileInfo(name).absoluteFilePath()});
+    const QString abgelegt = QFileInfo(name).absoluteFilePath();
+    lauf.Ziel({QStringLiteral("T"), abgelegt});
     if (datei.Titel)
         schreiben(FibuTextTitel(lauf.Fibu(), datei.Trenner));
     const bool geschrieben = lauf.UebergebenGesamt(
@@ -132,7 +133,13 @@ bool StartExportDatei(TFibuExportLauf &lauf, const TFibuAuswahl &auswahl, const 
             schreiben(FibuTextZeile(buchung, datei.Trenner, waehrung));
             return TFibuAntwort();
         },
-        [&] { return SaveFileStep(fehler, [&file] { file.Commit(); }); });
+        [&](const TFibuMarkieren &markieren) {
+            QString stand;
+            if (!SaveFileStep(fehler, [&] { stand = file.Identity(); }))
+                return false;
+            markieren({abgelegt, stand});
+            return SaveFileStep(fehler, [&file] { file.Commit(); });
+        });
     lauf.Ende(geschrieben);
     if (!geschrieben)
         MsgBox(Format(kSchreiben, {fehler}), MB_OK | MB_ICONERROR);

@@ -174,7 +174,8 @@ const TKeyDecl kFibuarchivKeys[] = {
 
 // FIBUUEBERGABE: the bookings of FIBU on their way to accounting. A run
 // marks a booking (QUITTUNG "N", committed on its own by PRC_FIBUUEBERGABE)
-// before the target gets it, and the commit that archives, deletes or
+// before the target gets it (a file target: with the file and what
+// identifies it, VORHER), and the commit that archives, deletes or
 // stamps it, or writes its error text, adds the receipt (QUITTUNG "J", same
 // FIBULFDNR and LAUF). A mark without its receipt whose booking no run holds
 // locked was left by a run that ended before it knew; the next run settles
@@ -186,7 +187,7 @@ const TColumnDecl kFibuuebergabeColumns[] = {
     {"QUITTUNG", Varchar(1), YesNo, vzNone, "BT8", "", "N: unterwegs; J: der Lauf hat sie abgeschlossen"},
     {"ZIEL", Varchar(2), Plain, vzNone, "BT8", "Ziel", "E Ledrano, D Datev, T Export-Datei, HX Halvex"},
     {"DATEI", Varchar(1000), Plain, vzNone, "BT8", "Datei", "Die Datei, in die das Ziel schreibt; leer: unbekannt"},
-    {"VORHER", Varchar(40), Plain, vzNone, "BT8", "", "Größe und Zeit der Datei vorher; leer: es gab keine"},
+    {"VORHER", Varchar(40), Plain, vzNone, "BT8", "", "Was die abgelegte Datei ausweist (Inode und Größe); leer: unbekannt"},
     {"ARCHIVART", Varchar(1), Plain, vzNone, "BT8", "Archivart"},
     {"BEGONNENAM", Timestamp, Plain, vzDateTime, "BT8", "Begonnen am"},
     {"BEGONNENVON", Varchar(3), Plain, vzNone, "BT8", "Begonnen von"},

@@ -2,6 +2,8 @@
 // twice into the same folder, as a bookkeeper does at the end of two months
 // on the company of the program's first start: the first batch, whose
 // bookings already went to the archive, is still there beside the second.
+// With nothing to hand over, neither DATEV nor the export file writes a
+// file: the wizard says so and stays open.
 
 #include "datevuebergabe.h"
 
@@ -44,4 +46,33 @@ TEST(DatevStapelAlsBenutzer, ASecondBatchKeepsTheFirstInItsFolder)
     const QByteArray zweiter = ReadAll(QDir(ordner.path()).filePath(QStringLiteral("DATEV-Stapel 2.txt")));
     EXPECT_TRUE(erster.contains("Belegfeld1=AR93101") && !erster.contains("AR93102")) << erster.toStdString();
     EXPECT_TRUE(zweiter.contains("Belegfeld1=AR93102") && !zweiter.contains("AR93101")) << zweiter.toStdString();
+}
+
+TEST(DatevStapelAlsBenutzer, NothingToHandOverWritesNoFileAndSaysSo)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("fibu.csv"));
+    user.Menu(QStringLiteral("Extras > Daten an Fibu/Datev übergeben"));
+    user.WhenAnyDialog([&](QDialog *) {
+        user.Click(QStringLiteral("Datev"));
+        user.Click(QStringLiteral("Weiter >"));
+        user.TypeInto(QStringLiteral("Ziel-Pfad für Datev-Exportdatei:"), ordner.path());
+        user.Answers().Answer(mrOk, QStringLiteral("Es sind keine Fibu-Daten vorhanden."));
+        user.Click(QStringLiteral("Übergeben"));
+        // Still on its page: back, and the export file instead.
+        user.Click(QStringLiteral("< Zurück"));
+        user.Click(QStringLiteral("Datev"));
+        user.Click(QStringLiteral("Export-Datei"));
+        user.Click(QStringLiteral("Weiter >"));
+        user.TypeInto(QStringLiteral("Dateiname"), datei);
+        user.Answers().Answer(mrOk, QStringLiteral("Es sind keine Fibu-Daten vorhanden."));
+        user.Click(QStringLiteral("Übergeben"));
+        user.Click(QStringLiteral("Abbruch"));
+    });
+    user.Click(QStringLiteral("Buchungen übergeben"));
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(user.Answers().Remaining(), 0);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

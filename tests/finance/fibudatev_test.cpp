@@ -122,11 +122,14 @@ TEST_F(FibuDatev, NumbersOtherThanDigitsOrABadFolderCallNothing)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR = %1 and FEHLERTEXT is null").arg(b)), 1);
 }
 
+// With nothing to hand over, the run says so and writes no batch.
 TEST_F(FibuDatev, AMissingFolderIsMadeAndThePageValuesAreStored)
 {
     Kopf.Pfad = Ordner.filePath(QStringLiteral("a/b/c"));
-    Answers.Answer(mrOk, kDatevErfolg);
-    EXPECT_EQ(Lauf(), TDatevEnde::Gelaufen);
+    Answers.Answer(mrOk, QStringLiteral("Es sind keine Fibu-Daten vorhanden."));
+    EXPECT_EQ(Lauf(), TDatevEnde::Leer);
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Fake->Calls, QStringList{QStringLiteral("Connect")} << QStringLiteral("Disconnect"));
     EXPECT_TRUE(QDir(Kopf.Pfad).exists());
     const TDatevKopf gespeichert = DatevKopfLesen();
     EXPECT_EQ(gespeichert.Pfad, Kopf.Pfad);
@@ -338,26 +341,40 @@ TEST_F(FibuDatev, AFailureBeforeTheBookingsEndsTheRunAndTouchesNone)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR = %1 and FEHLERTEXT is null").arg(b)), 1);
 }
 
+// A failed reset ends the loop; the batch is closed with the bookings that
+// went over before, and the end message counts them. When none had, no
+// batch is closed: none without bookings.
 TEST_F(FibuDatev, AFailedResetEndsTheLoopButTheBatchIsStillClosed)
 {
-    const int erste = FibuTestBuchung(Db, {.Beleg = QStringLiteral("A")});
-    const int zweite = FibuTestBuchung(Db, {.Beleg = QStringLiteral("B")});
-    Fake->Script[QStringLiteral("ResetTempSet")] << 52;
-    Answers.Answer(mrOk, QStringLiteral("Bei ResetTempSet ist ein Fehler aufgetreten"));
-    Answers.Answer(mrOk, QStringLiteral("Beim Zurücksetzten des Buchungssatzes ist ein Fehler aufgetreten:\r\n") +
-                             GetSelf32Error(52) + QStringLiteral("\r\nDas Schreiben weiterer Sätze wird abgebrochen."));
-    Answers.Answer(mrOk, kDatevErfolg);
-    EXPECT_EQ(Lauf(), TDatevEnde::Gelaufen);
-    EXPECT_EQ(Answers.Remaining(), 0);
-    EXPECT_FALSE(Fake->Calls.contains(QStringLiteral("SetField(Belegfeld1=B)")));
-    EXPECT_TRUE(Fake->Calls.contains(QStringLiteral("CreateTempSet(Datev-Mandantenende)")));
-    EXPECT_TRUE(Fake->Calls.contains(QStringLiteral("Close")));
-    // Neither the booking whose set was not reset nor the one not reached has changed.
-    EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR in (%1, %2) and FEHLERTEXT is null")
-                           .arg(erste)
-                           .arg(zweite)),
-              2);
-    EXPECT_EQ(Archiviert(), 0);
+    for (const int gut : {1, 0}) {
+        SCOPED_TRACE(gut);
+        Db.Exec(QStringLiteral("delete from FIBUARCHIV; delete from FIBU"));
+        Fake->Calls.clear();
+        const int erste = FibuTestBuchung(Db, {.Beleg = QStringLiteral("A")});
+        const int zweite = FibuTestBuchung(Db, {.Beleg = QStringLiteral("B")});
+        const int dritte = FibuTestBuchung(Db, {.Beleg = QStringLiteral("C")});
+        if (gut == 1)
+            Fake->Script[QStringLiteral("ResetTempSet")] << 0;
+        Fake->Script[QStringLiteral("ResetTempSet")] << 52;
+        Answers.Answer(mrOk, QStringLiteral("Bei ResetTempSet ist ein Fehler aufgetreten"));
+        Answers.Answer(mrOk, QStringLiteral("Beim Zurücksetzten des Buchungssatzes ist ein Fehler aufgetreten:\r\n") +
+                                 GetSelf32Error(52) +
+                                 QStringLiteral("\r\nDas Schreiben weiterer Sätze wird abgebrochen."));
+        Answers.Answer(mrOk, QStringLiteral("%1 von 3 Buchungen exportiert.").arg(gut));
+        EXPECT_EQ(Lauf(), TDatevEnde::Gelaufen);
+        EXPECT_EQ(Answers.Remaining(), 0);
+        EXPECT_FALSE(Fake->Calls.contains(QStringLiteral("SetField(Belegfeld1=C)")));
+        EXPECT_EQ(Fake->Calls.contains(QStringLiteral("CreateTempSet(Datev-Mandantenende)")), gut == 1);
+        EXPECT_EQ(Fake->Calls.contains(QStringLiteral("Close")), gut == 1);
+        // Neither the booking whose set was not reset nor the one not reached has changed.
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBU where LFDNR in (%1, %2, %3) and FEHLERTEXT is "
+                                          "null")
+                               .arg(erste)
+                               .arg(zweite)
+                               .arg(dritte)),
+                  3 - gut);
+        EXPECT_EQ(Archiviert(), gut);
+    }
 }
 
 TEST_F(FibuDatev, AFailedEndSetOrCloseLeavesTheBookingsThatWentOverUntouched)
@@ -416,4 +433,29 @@ TEST(DatevDatei, EachWrittenSetIsOneLineAndTheFileAppearsAtClose)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Datev-FBOP-Buchungssatz-KNE\tUmsatz=50\tText=Gr\xFC\xDF" "e an  alle\r\n"
                                          "Datev-FBOP-Buchungssatz-KNE\tKonto=8400\r\n"));
+}
+
+// Two workstations write a batch into one folder at the same moment: both
+// opened theirs while the folder held none. Each keeps a file of its own;
+// the one closed second takes the next number instead of replacing the
+// first, and no file without a name is left behind.
+TEST(DatevDatei, TwoBatchesOpenedTogetherKeepAFileEach)
+{
+    QTemporaryDir ordner;
+    TDatevDateiSink erster, zweiter;
+    quint16 res = 0;
+    for (auto *sink : {&erster, &zweiter}) {
+        ASSERT_EQ(sink->Open(QStringLiteral("Datev-FBOP-BW-KNE"), 0, ordner.path() + u'/', 2, 99999), 0);
+        ASSERT_EQ(sink->CreateTempSet(QStringLiteral("Datev-FBOP-Buchungssatz-KNE")), 0);
+        sink->SetField(QStringLiteral("Belegfeld1"), sink == &erster ? QStringLiteral("AR1") : QStringLiteral("AR2"));
+        ASSERT_EQ(sink->WriteTempSet(res), 0);
+    }
+    ASSERT_EQ(erster.Close(), 0);
+    ASSERT_EQ(zweiter.Close(), 0);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("DATEV-Stapel 2.txt"), kDatevDateiName}));
+    QFile eins(ordner.filePath(kDatevDateiName)), zwei(ordner.filePath(QStringLiteral("DATEV-Stapel 2.txt")));
+    ASSERT_TRUE(eins.open(QIODevice::ReadOnly) && zwei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eins.readAll(), QByteArray("Datev-FBOP-Buchungssatz-KNE\tBelegfeld1=AR1\r\n"));
+    EXPECT_EQ(zwei.readAll(), QByteArray("Datev-FBOP-Buchungssatz-KNE\tBelegfeld1=AR2\r\n"));
 }

@@ -6,7 +6,9 @@
 
 #include "postingsupport/postingdb.h"
 
+#include "base/zdmsgboxscript.h"
 #include "db/znfilteritems.h"
+#include "finance/fibudatev.h"
 #include "finance/fibuexportlauf.h"
 #include "model/btobj.h"
 #include "posting/atrstorno.h"
@@ -15,8 +17,12 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <QDir>
 #include <QMap>
+#include <QTemporaryDir>
 #include <chrono>
+#include <memory>
+#include <utility>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -94,7 +100,40 @@ protected:
         return lauf.Zaehler();
     }
 
+    // A whole run at another workstation, on a connection of its own.
+    TFibuZaehler LaufAmAnderenPlatz()
+    {
+        TArbeitsplatz platz(Db);
+        TFibu &fibu = platz.Objekt<TFibu>();
+        TFibuArchiv &archiv = platz.Objekt<TFibuArchiv>();
+        FibuObjektOptionen(fibu);
+        FibuObjektOptionen(archiv);
+        return Lauf(fibu, archiv);
+    }
+
     bool Qt() const { return Db.Layer() == QLatin1String("DBExpress"); }
+
+    // Another user cancels the invoice: the cancel action's steps, held
+    // before their commit. With Qt's driver, which waits for the held rows,
+    // they commit by themselves a moment after the run has selected its
+    // bookings (its first report): whether the run then already waits for
+    // them or meets them only afterwards, it finds them gone.
+    std::unique_ptr<TGehaltenerPlatz> GehaltenesStorno(int storno, TFibuExportLauf &lauf)
+    {
+        auto platz = std::make_unique<TGehaltenerPlatz>(Db, [storno](TArbeitsplatz &p) {
+            TAtrBst &beleg = p.Objekt<TAtrBst>();
+            beleg.OpenLfdnr(storno);
+            beleg.QLock(storno);
+            AtrStornieren(beleg);
+            StorniereRG(beleg);
+        });
+        if (Qt())
+            lauf.OnFortschritt = [gehalten = platz.get(), gewaehlt = false](const TFibuZaehler &) mutable {
+                if (!std::exchange(gewaehlt, true))
+                    gehalten->FreigebenNach(std::chrono::milliseconds(300));
+            };
+        return platz;
+    }
     int Waiting() { return Db.Count(QStringLiteral("select count(*) from FIBU where FIBUTRANSAM is null")); }
 
     TPostingDatabase Db;
@@ -119,14 +158,7 @@ TEST_P(FibuGleichzeitig, ASecondRunHandsNothingOverTwice)
     TFibuExportLauf spaeter(*Fibu, *Archiv);
     spaeter.Start(Auswahl());
     ASSERT_EQ(spaeter.Zaehler().Gesamt, 9);
-    {
-        TArbeitsplatz erster(Db);
-        TFibu &fibu = erster.Objekt<TFibu>();
-        TFibuArchiv &archiv = erster.Objekt<TFibuArchiv>();
-        FibuObjektOptionen(fibu);
-        FibuObjektOptionen(archiv);
-        EXPECT_EQ(Lauf(fibu, archiv).Uebergeben, 9);
-    }
+    EXPECT_EQ(LaufAmAnderenPlatz().Uebergeben, 9);
     spaeter.Uebergeben(Ziel());
     const QString ende = spaeter.Ende(false);
 
@@ -173,24 +205,14 @@ TEST_P(FibuGleichzeitig, ALineACancellationTookAwayIsNeverHandedOver)
 TEST_P(FibuGleichzeitig, LinesACancellationHoldsAreLeftOrWaitedFor)
 {
     const int storno = Rechnung(QStringLiteral("4000"));
-    // The cancellation's steps as the cancel action runs them, held before its commit.
-    TGehaltenerPlatz zweiter(
-        Db,
-        [storno](TArbeitsplatz &platz) {
-            TAtrBst &beleg = platz.Objekt<TAtrBst>();
-            beleg.OpenLfdnr(storno);
-            beleg.QLock(storno);
-            AtrStornieren(beleg);
-            StorniereRG(beleg);
-        },
-        Qt() ? std::chrono::milliseconds(300) : std::chrono::milliseconds(0));
-    ASSERT_EQ(zweiter.Fehler(), QString());
     TFibuExportLauf lauf(*Fibu, *Archiv);
+    const auto zweiter = GehaltenesStorno(storno, lauf);
+    ASSERT_EQ(zweiter->Fehler(), QString());
     lauf.Start(Auswahl());
     lauf.Uebergeben(Ziel());
     const QString ende = lauf.Ende(false);
-    zweiter.Freigeben();
-    EXPECT_EQ(zweiter.Fehler(), QString());
+    zweiter->Freigeben();
+    EXPECT_EQ(zweiter->Fehler(), QString());
 
     EXPECT_EQ(lauf.Zaehler().Uebergeben, 0);
     if (Qt()) {
@@ -202,6 +224,98 @@ TEST_P(FibuGleichzeitig, LinesACancellationHoldsAreLeftOrWaitedFor)
     }
     EXPECT_TRUE(Empfangen.isEmpty());
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from FIBUARCHIV")), 0);
+}
+
+// Two runs end at the same moment, and each clears the marks of finished
+// hand-overs: here the other one clears them in a transaction it still
+// holds. The run that meets those rows ends all the same, with the end
+// message of what it handed over.
+TEST_P(FibuGleichzeitig, RunsThatEndTogetherEndWithoutAnError)
+{
+    Rechnung(QStringLiteral("4000"));
+    TFibuExportLauf erster(*Fibu, *Archiv);
+    erster.Start(Auswahl());
+    erster.Uebergeben(Ziel());
+    TGehaltenerPlatz zweiter(
+        Db,
+        [this](TArbeitsplatz &platz) {
+            TFibu &fibu = platz.Objekt<TFibu>();
+            TFibuArchiv &archiv = platz.Objekt<TFibuArchiv>();
+            FibuObjektOptionen(fibu);
+            FibuObjektOptionen(archiv);
+            TFibuExportLauf lauf(fibu, archiv);
+            lauf.Start(Auswahl());
+            lauf.Ende(false);
+        },
+        Qt() ? std::chrono::milliseconds(500) : std::chrono::milliseconds(0));
+    ASSERT_EQ(zweiter.Fehler(), QString());
+    QString ende;
+    EXPECT_NO_THROW(ende = erster.Ende(false));
+    zweiter.Freigeben();
+    EXPECT_EQ(zweiter.Fehler(), QString());
+    EXPECT_EQ(ende, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
+    EXPECT_EQ(Empfangen.size(), 3);
+    EXPECT_EQ(Waiting(), 0);
+}
+
+// A DATEV run whose bookings another workstation handed over between its
+// selection and its batch writes no batch - none without bookings - and its
+// end message says where they went.
+TEST_P(FibuGleichzeitig, ARunWhoseBookingsAnotherRunTookWritesNoBatch)
+{
+    Rechnung(QStringLiteral("4000"));
+    Rechnung(QStringLiteral("4001"));
+    QTemporaryDir ordner;
+    TDatevKopf kopf = DatevKopfLesen();
+    kopf.Pfad = ordner.path();
+    TFibuExportLauf spaeter(*Fibu, *Archiv);
+    bool genommen = false;
+    spaeter.OnFortschritt = [&](const TFibuZaehler &) {
+        if (!std::exchange(genommen, true)) {
+            EXPECT_EQ(LaufAmAnderenPlatz().Uebergeben, 6);
+        }
+    };
+    TScriptedAnswerer antworten;
+    antworten.Answer(mrOk, QStringLiteral("0 von 6 Buchungen exportiert."));
+    EXPECT_EQ(StartDatev(spaeter, Auswahl(), kopf), TDatevEnde::Gelaufen);
+    EXPECT_EQ(antworten.Remaining(), 0);
+    ASSERT_EQ(antworten.Asked().size(), 1);
+    EXPECT_TRUE(antworten.Asked().first().Text.contains(
+        QStringLiteral("6 Buchungen wurden inzwischen von einem anderen Benutzer übergeben")))
+        << antworten.Asked().first().Text.toStdString();
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(Empfangen.size(), 6);
+}
+
+// The same for a DATEV batch, which takes its bookings in one transaction:
+// Qt's driver waits for the cancellation and then finds them gone, and the
+// end message says so instead of promising them to the next run.
+TEST_P(FibuGleichzeitig, ABatchThatWaitedForACancellationCountsItsLinesAsGone)
+{
+    const int storno = Rechnung(QStringLiteral("4000"));
+    TFibuExportLauf lauf(*Fibu, *Archiv);
+    const auto zweiter = GehaltenesStorno(storno, lauf);
+    ASSERT_EQ(zweiter->Fehler(), QString());
+    QTemporaryDir ordner;
+    TDatevKopf kopf = DatevKopfLesen();
+    kopf.Pfad = ordner.path();
+    TScriptedAnswerer antworten;
+    antworten.Answer(mrOk, QStringLiteral("0 von 3 Buchungen exportiert."));
+    EXPECT_EQ(StartDatev(lauf, Auswahl(), kopf), TDatevEnde::Gelaufen);
+    zweiter->Freigeben();
+    ASSERT_EQ(antworten.Asked().size(), 1);
+    const QString ende = antworten.Asked().first().Text;
+    EXPECT_EQ(lauf.Zaehler().Uebergeben, 0);
+    if (Qt()) {
+        EXPECT_EQ(lauf.Zaehler().Entfallen, 3);
+        EXPECT_TRUE(ende.contains(QStringLiteral("3 Buchungen wurden inzwischen von einem anderen Benutzer übergeben "
+                                                 "oder storniert")))
+            << ende.toStdString();
+    } else {
+        EXPECT_EQ(lauf.Zaehler().Gesperrt, 3);
+    }
+    EXPECT_FALSE(Qt() && ende.contains(QStringLiteral("bleiben für die nächste Übergabe stehen"))) << ende.toStdString();
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchivArtenUndSchichten, FibuGleichzeitig,

@@ -22,8 +22,8 @@ QString PostingDbExtra(const QString &assignments, int lfdnr, const char *table)
 
 } // namespace
 
-TPostingDatabase::TPostingDatabase(const QString &copyOf, const QString &layer)
-    : Data(layer, copyOf.isEmpty() ? ModuleCompanyDatabaseFile() : copyOf),
+TPostingDatabase::TPostingDatabase(const QString &copyOf, const QString &layer, const TTestServer &server)
+    : Data(layer, copyOf.isEmpty() ? ModuleCompanyDatabaseFile() : copyOf, server),
       FLayer(layer), FClock([] { return Now(); })
 {
     PrgData().BenutzerKuerzel = QStringLiteral("TST");
@@ -62,6 +62,17 @@ void TPostingDatabase::Reopen()
     Data.Module().OpenDatabaseByPrgData();
     Data.Module().CheckExistsTables();
     OpenCompany();
+}
+
+void TPostingDatabase::Verbinden(TZNConnectionSet &set, const QString &layer)
+{
+    TZNConnectionLogin login;
+    login.Server = PrgData().DBServer;
+    login.Database = File();
+    login.Password = PrgData().DBPassword;
+    set.Configure(login);
+    set.Activate(layer);
+    set.Provider().Open();
 }
 
 TBcd TPostingDatabase::Decimal(const QString &sql)
@@ -204,7 +215,7 @@ QStringList TPostingDatabase::Invariants()
 TAndererBenutzer::TAndererBenutzer(TPostingDatabase &db, const QString &update)
     : FVerbindung(std::make_unique<TZNConnectionSet>())
 {
-    OpenDatabaseFile(*FVerbindung, db.File());
+    db.Verbinden(*FVerbindung);
     FVerbindung->Provider().StartTransaction();
     FVerbindung->Provider().GetZNDBQuery(update)->ExecSQL();
 }
@@ -230,7 +241,7 @@ void TAndererBenutzer::Rollback()
 TArbeitsplatz::TArbeitsplatz(TPostingDatabase &db, const QString &layer)
     : FVerbindung(std::make_unique<TZNConnectionSet>())
 {
-    OpenDatabaseFile(*FVerbindung, db.File(), layer.isEmpty() ? db.Layer() : layer);
+    db.Verbinden(*FVerbindung, layer.isEmpty() ? db.Layer() : layer);
 }
 
 TArbeitsplatz::~TArbeitsplatz()

@@ -43,8 +43,10 @@ inline TBcd Bcd(const char *text) { return TBcd::Parse(QLatin1String(text)); }
 class TPostingDatabase {
 public:
     // A copy of the company database, or of the file given, opened through
-    // the access layer named ("IBObjects", "DBExpress").
-    explicit TPostingDatabase(const QString &copyOf = QString(), const QString &layer = QStringLiteral("IBObjects"));
+    // the access layer named ("IBObjects", "DBExpress"); on the test server
+    // when it is given.
+    explicit TPostingDatabase(const QString &copyOf = QString(), const QString &layer = QStringLiteral("IBObjects"),
+                              const TTestServer &server = {});
     ~TPostingDatabase();
     TPostingDatabase(const TPostingDatabase &) = delete;
     TPostingDatabase &operator=(const TPostingDatabase &) = delete;
@@ -54,6 +56,9 @@ public:
     // The company objects and the connection go (the file stays), and come back.
     void Close();
     void Reopen();
+    // A connection of its own to the company (a file, or on the server),
+    // through the access layer named.
+    void Verbinden(TZNConnectionSet &set, const QString &layer = QStringLiteral("IBObjects"));
 
     TZNDBProvider &Provider() { return Data.Provider(); }
     const QString &File() const { return Data.File(); }

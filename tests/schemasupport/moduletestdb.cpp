@@ -7,10 +7,12 @@
 #include "db/prgdata.h"
 #include "schematestdb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QUuid>
 #include <gtest/gtest.h>
 
-TModuleTestDatabase::TModuleTestDatabase(const QString &layer, const QString &copyOf)
+TModuleTestDatabase::TModuleTestDatabase(const QString &layer, const QString &copyOf, const TTestServer &server)
 {
     {
         // Made (or copied) through a connection of its own, which is closed again.
@@ -22,6 +24,16 @@ TModuleTestDatabase::TModuleTestDatabase(const QString &layer, const QString &co
     TPrgData &prg = PrgData();
     prg.UseBT85();
     prg.DBServer.clear();
+    if (server.Given()) {
+        const QString onServer = QDir(server.Dir).filePath(
+            QStringLiteral("firma-%1.fdb").arg(QUuid::createUuid().toString(QUuid::Id128)));
+        if (!QFile::copy(FFile, onServer))
+            throw Exception(QStringLiteral("Die Testdatenbank lässt sich nicht zum Server kopieren: %1").arg(onServer));
+        FFile = onServer;
+        FOnServer = true;
+        prg.DBServer = server.Server;
+        prg.DBPassword = server.Password;
+    }
     prg.DBName = FFile;
     prg.DBUser = QStringLiteral("SYSDBA");
     prg.UseIBObjects = SameText(layer, QStringLiteral("IBObjects"));
@@ -35,6 +47,8 @@ TModuleTestDatabase::~TModuleTestDatabase()
 {
     FModule.reset();
     FreePrgData();
+    if (FOnServer)
+        QFile::remove(FFile);
 }
 
 QVariant TModuleTestDatabase::Value(const QString &sql)

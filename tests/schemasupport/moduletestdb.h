@@ -2,8 +2,12 @@
 // The shared data module on an embedded test database: the program data
 // names a local database file (no server), the module opens it through the
 // access layer the test asks for, and the test reads back through the
-// module's own provider. The program data is made afresh afterwards.
+// module's own provider. The program data is made afresh afterwards. Given
+// the test server (common/testsupport.h), the database lies in its folder
+// and is reached through it, as a company of several workstations is; the
+// file goes with the object.
 
+#include "common/testsupport.h"
 #include "schema/dmbtkv.h"
 #include "schema/opendatabase.h"
 
@@ -18,7 +22,7 @@ public:
     // the module is created, its switches set as the main window sets them,
     // nothing is opened yet.
     explicit TModuleTestDatabase(const QString &layer = QStringLiteral("IBObjects"),
-                                 const QString &copyOf = QString());
+                                 const QString &copyOf = QString(), const TTestServer &server = {});
     ~TModuleTestDatabase();
 
     TdmBTKV &Module() { return *FModule; }
@@ -46,6 +50,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> FDir;
     QString FFile;
+    bool FOnServer = false;
     std::unique_ptr<TdmBTKV> FModule;
 };
 

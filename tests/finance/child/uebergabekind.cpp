@@ -9,6 +9,8 @@
 //                             is put in place ("markiert");
 //   datev <folder> nachher    the same, stopped once the file is in place and
 //                             before the run has archived ("empfangen");
+//   datev <folder> durch      the DATEV batch as the program writes it, to its
+//                             end (the test kills it when it likes);
 //   einzeln <journal> <n>     booking by booking to a target that appends
 //                             each booking's LFDNR to the journal file (and
 //                             flushes it to the disk), as the target names
@@ -18,7 +20,12 @@
 // The Firebird root comes from the environment (FIREBIRD) of the test that
 // starts it.
 //
-//   finance_child <company file> datev|einzeln <folder|journal> <vorher|nachher|n>
+//   finance_child <company file> datev|einzeln <folder|journal> <vorher|nachher|durch|n> [options]
+//
+// Options: --layer=DBExpress (the access layer, IBObjects without it);
+// --server (the company file lies on the test server its environment names,
+// TESSARO_TEST_FBSERVER and its password); --start=<file> (waits for the
+// file after "bereit" before the run, so that several begin together).
 
 #include "db/prgdata.h"
 #include "db/znfields.h"
@@ -74,9 +81,12 @@ private:
     bool FNachher;
 };
 
-void Datev(TFibuExportLauf &lauf, const QString &ordner, bool nachher)
+void Datev(TFibuExportLauf &lauf, const QString &ordner, const QByteArray &halt)
 {
-    SetDatevSinkFactory([nachher] { return std::make_unique<THaltSink>(nachher); });
+    if (halt != "durch") {
+        const bool nachher = halt == "nachher";
+        SetDatevSinkFactory([nachher] { return std::make_unique<THaltSink>(nachher); });
+    }
     TDatevKopf kopf = DatevKopfLesen();
     kopf.Pfad = ordner;
     StartDatev(lauf, TFibuAuswahl(), kopf);
@@ -109,19 +119,34 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Brelvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QStandardPaths::setTestModeEnabled(true);
-    if (argc != 5)
+    if (argc < 5)
         return 2;
     const QByteArray ziel(argv[2]);
     const QString ort = QString::fromLocal8Bit(argv[3]);
     const QByteArray halt(argv[4]);
+    QString layer = QStringLiteral("IBObjects"), start;
+    bool server = false;
+    for (int i = 5; i < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option.startsWith(QLatin1String("--layer=")))
+            layer = option.mid(8);
+        else if (option == u"--server")
+            server = true;
+        else if (option.startsWith(QLatin1String("--start=")))
+            start = option.mid(8);
+        else
+            return 2;
+    }
     RegisterZNFieldClasses();
     try {
         TPrgData &prg = PrgData();
         prg.UseBT85();
-        prg.DBServer.clear();
+        prg.DBServer = server ? qEnvironmentVariable("TESSARO_TEST_FBSERVER") : QString();
         prg.DBName = QString::fromLocal8Bit(argv[1]);
         prg.DBUser = QStringLiteral("SYSDBA");
-        prg.UseIBObjects = true;
+        if (server)
+            prg.DBPassword = qEnvironmentVariable("TESSARO_TEST_FBSERVER_PASSWORD");
+        prg.UseIBObjects = layer == u"IBObjects";
         prg.BenutzerKuerzel = QStringLiteral("TST");
         TdmBTKV module;
         module.WithImpAuftrag = true;
@@ -138,8 +163,10 @@ int main(int argc, char **argv)
             FibuObjektOptionen(*archiv);
             TFibuExportLauf lauf(*fibu, *archiv);
             Melden("bereit");
+            while (!start.isEmpty() && !QFile::exists(start))
+                QThread::usleep(200);
             if (ziel == "datev")
-                Datev(lauf, ort, halt == "nachher");
+                Datev(lauf, ort, halt);
             else if (ziel == "einzeln")
                 Einzeln(lauf, ort, halt.toInt());
             else

@@ -198,8 +198,7 @@ void TCustomDruckenBeleg::BuildItems()
             FPreisFelder.push_back(item);
     Add<TLLFieldItem>(true, false, QStringLiteral("Mark"), FBeleg->FindField(QStringLiteral("MARKMARK")));
     const QString logo = FEinkauf ? QStringLiteral("Bst") : QStringLiteral("Atr");
-    AddFirmenLogo(SysSetup().ReadBool(logo + QStringLiteral("FirmenlogoTextShow")),
-                  SysSetup().ReadBool(logo + QStringLiteral("FirmenlogoGrafikShow")));
+    AddFirmenLogo(logo + QStringLiteral("FirmenlogoTextShow"), logo + QStringLiteral("FirmenlogoGrafikShow"));
     FSteuerProzent = NumberItem(false, true, "SteuerProzent", false);
     FLandArt = Add<TLLConstItem>(true, false, QStringLiteral("Land_Art"), QString(), LL_TEXT);
     FSkontobetrag = NumberItem(true, false, "Skontobetrag", true);

@@ -11,6 +11,7 @@
 //   RegisterProgramModules();
 //   return RunMainWindow(app);
 
+#include "base/zdshellapi.h"
 #include "posting/postingservices.h"
 #include "shell/btremotemod.h"
 #include "shell/systemmessagehandler.h"
@@ -45,10 +46,14 @@ public:
     const TSystemMessageHandler &SystemMessages() const { return FSystemMessages; }
 
 private:
+    // The links of the program's windows open the program's way, a missing
+    // opener told (zdshellapi.h).
+    TzdDesktopUrlHandler FUrlHandler;
     TSystemMessageHandler FSystemMessages;
     TBTRemote FRemote;
     std::unique_ptr<TfrmMain> FMain;
     std::function<void()> FPreviousRaise;
+    std::function<void()> FPreviousTerminate;
     TPostingServices FPreviousPostingServices;
 };
 

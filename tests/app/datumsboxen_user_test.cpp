@@ -8,7 +8,7 @@
 // then in every date box of every registered window.
 
 #include "fensterrundgang.h"
-#include "zweistellen.h"
+#include "zweistellig.h"
 
 #include "usersupport/screenreading.h"
 #include "usersupport/userdriver.h"

@@ -3,7 +3,7 @@
 // customer's card and "12.05.60" 1960 on a contact person, not 2070 and
 // 2060; four digits are taken as typed.
 
-#include "zweistellen.h"
+#include "zweistellig.h"
 
 #include "addresses/ansprecheditfrm.h"
 #include "usersupport/userdriver.h"

@@ -1,6 +1,5 @@
 #pragma once
-// A year as a user types it in two digits: its last two ("26" for 2026,
-// "05" for 2005).
+// A year as a user types it with two digits: "26" for 2026, "07" for 2007.
 
 #include <QString>
 

@@ -11,6 +11,8 @@
 #include "optionenseite.h"
 #include "usersupport/userdriver.h"
 
+#include "common/testsupport.h"
+
 #include "../printing/printtestsupport.h"
 #include "base/zdmsgboxrequest.h"
 #include "db/diagnosismail.h"
@@ -34,12 +36,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Inhalt(const QString &datei)
-{
-    QFile file(datei);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Whether the field shows its whole text, none of it scrolled away.
 bool ZeigtGanz(QLineEdit *feld)
@@ -337,7 +333,7 @@ TEST_F(ErsteDrucke, ThePreviewsPrintSaysTooThatTheSenderIsMissing)
         User.TypeInto(QStringLiteral("Datei:"), datei);
         User.Click(QStringLiteral("OK"));
     });
-    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
+    EXPECT_TRUE(ReadAll(datei).startsWith("%PDF"));
 }
 
 // On an account without a documents folder the first PDF is proposed there,
@@ -360,7 +356,7 @@ TEST_F(ErsteDrucke, TheFirstPdfGoesIntoTheDocumentsFolderTheProgramMakes)
         User.Click(QStringLiteral("OK"));
     });
     EXPECT_TRUE(QFileInfo(User.DocumentsFolder()).isDir());
-    EXPECT_TRUE(Inhalt(vorschlag).startsWith("%PDF")) << vorschlag.toStdString();
+    EXPECT_TRUE(ReadAll(vorschlag).startsWith("%PDF")) << vorschlag.toStdString();
 }
 
 // A second PDF of the invoice meets the first: "Nein" keeps the first and
@@ -388,10 +384,10 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
         // Enter on the question keeps the file: "Nein" is its default button.
         ASSERT_FALSE(User.Answers().Asked().isEmpty());
         EXPECT_TRUE(User.Answers().Asked().last().Flags & MB_DEFBUTTON2);
-        EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+        EXPECT_EQ(ReadAll(datei), "die erste Rechnung");
         User.Click(QStringLiteral("Abbrechen"));
     });
-    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+    EXPECT_EQ(ReadAll(datei), "die erste Rechnung");
 
     User.WhenDialog<TLLPreviewWindow>([&](TLLPreviewWindow *) {
         User.Answers().AnswerFile(datei);
@@ -401,13 +397,13 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
         User.Click(QStringLiteral("Schließen"));
     });
     User.Click(QStringLiteral("Vorschau"));
-    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+    EXPECT_EQ(ReadAll(datei), "die erste Rechnung");
 
     AlsDatei([&](TLLOptionsDialog *) {
         User.Answers().Answer(mrYes, frage);
         User.Click(QStringLiteral("OK"));
     });
-    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
+    EXPECT_TRUE(ReadAll(datei).startsWith("%PDF"));
 }
 
 // The list of open items and the payments received, printed from the

@@ -125,6 +125,8 @@ private:
         Set("TextPos", QStringLiteral("false"));
         Set("Übertrag", FSumme.ToString(-1, u','));
         Set("ÜbertragBlock", FSumme.ToString(-1, u','));
+        Set("Übertrag_Netto", FSumme.ToString(-1, u','));
+        Set("ÜbertragBlock_Netto", FSumme.ToString(-1, u','));
     }
 
     std::vector<QStringList> FRows;

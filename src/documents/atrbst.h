@@ -473,12 +473,14 @@ private:
         QPointer<TfrmZNBaseMDI> Wahl;
     } FNeuWartet;
     void NeuenBelegVerwerfen(const TNeuerBelegWartet &neu);
-    // The document this window made new last. Left as it was made (no
-    // customer or supplier, no positions) - the window closed, also at the
-    // program's end, or the next new document made - it is deleted and its
-    // number given back, as when its customer choice is cancelled.
+    // The document this window made new last. Left without positions - the
+    // window closed, also at the program's end, or the next new document
+    // made - it is deleted and its number given back, as when its customer
+    // choice is cancelled: at once when it is as it was made (no customer
+    // or supplier), after asking when it has one.
     qint64 FNeuLfdnr = 0;
     void VerlassenenNeuenBelegVerwerfen();
+    bool OhnePositionenBehalten(qint64 lfdnr);
 
     TCustomAtrBst *FAtrBst = nullptr;
     std::unique_ptr<TZNObjectDataSet> FAuftragRows;

@@ -5,6 +5,7 @@
 
 #include "documents/atrbst.h"
 
+#include "base/format.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
 #include "db/znobjectdataset.h"
@@ -123,15 +124,42 @@ void TfrmAtrBst::NeuenBelegVerwerfen(const TNeuerBelegWartet &neu)
 void TfrmAtrBst::VerlassenenNeuenBelegVerwerfen()
 {
     const qint64 lfdnr = std::exchange(FNeuLfdnr, 0);
-    if (lfdnr == 0 || !FAtrBst || !BelegUnberuehrt(FAtrBst->ZNDBProvider(), lfdnr))
+    if (lfdnr == 0 || !FAtrBst)
         return;
     const bool gezeigt = HatBeleg() && FAtrBst->Get_LFDNR() == lfdnr;
+    switch (NeuerBelegStand(FAtrBst->ZNDBProvider(), lfdnr)) {
+    case TNeuerBelegStand::Gefuellt: return;
+    case TNeuerBelegStand::Unberuehrt: break;
+    case TNeuerBelegStand::OhnePositionen:
+        if (!OhnePositionenBehalten(lfdnr))
+            break;
+        return;
+    }
     if (gezeigt && (FAtrBst->State() == TDataSetState::dsEdit || FAtrBst->State() == TDataSetState::dsInsert))
         FAtrBst->Cancel();
     // The deletion gives the number back while it is the last one drawn.
     AtrLoeschen(*FAtrBst, FIsAuftrag, {lfdnr}, TAtrLoeschOptionen{}, true);
     if (gezeigt)
         FAtrBst->KickOut();
+}
+
+// A document with its customer (supplier) and nothing else is no offer or
+// order yet: it stays only when the user says so (Enter, and a run without
+// a person, leave it out).
+bool TfrmAtrBst::OhnePositionenBehalten(qint64 lfdnr)
+{
+    const QString nummer =
+        SelectValue(FAtrBst->ZNDBProvider(), QStringLiteral("select trim(AUFTRAGNR) from AUFTRAG where LFDNR=:LFDNR"),
+                    {{QStringLiteral("LFDNR"), lfdnr}})
+            .toString();
+    const QString text = FIsAuftrag
+                             ? Format(QStringLiteral("Der Auftrag %s hat keine Positionen.\r\n\r\nSoll er trotzdem "
+                                                     "gespeichert bleiben? (Bei \"Nein\" wird er gelöscht)"),
+                                      {nummer})
+                             : Format(QStringLiteral("Die Bestellung %s hat keine Positionen.\r\n\r\nSoll sie "
+                                                     "trotzdem gespeichert bleiben? (Bei \"Nein\" wird sie gelöscht)"),
+                                      {nummer});
+    return MsgBox(this, text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == mrYes;
 }
 
 void TfrmAtrBst::closeEvent(QCloseEvent *event)

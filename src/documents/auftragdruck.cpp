@@ -80,10 +80,13 @@ bool TAuftragDruckLauf::AktuelleDruckbar(const TCustomAtrBst &beleg, int kind) c
     return false;
 }
 
+// A cash invoice and a credit note are dated as invoices: their forms print
+// the invoice date (and the date of delivery falls back on it), so an
+// invoice printed as a cash invoice would otherwise go out and stay undated.
 void TAuftragDruckLauf::Datieren(TCustomAtrBst &beleg, int kind) const
 {
-    static const char *const datum[] = {"ANDATUM", "ABDATUM", "LSDATUM", "RGDATUM"};
-    if (kind >= 1 && kind <= 4)
+    static const char *const datum[] = {"ANDATUM", "ABDATUM", "LSDATUM", "RGDATUM", "RGDATUM", "RGDATUM"};
+    if (AuftragArtGueltig(kind))
         DatumWennLeer(beleg, datum[kind - 1]);
     DatumWennLeer(beleg, "DATUM");
 }

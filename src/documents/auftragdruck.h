@@ -1,8 +1,8 @@
 #pragma once
 // The print run of the sales-document window (belegdrucklauf.h) with the
 // sales rules: rights 49158 (print) and 49159 (post); modules "AtrLAN" ...
-// "AtrLGS"; the kind's date (ANDATUM, ABDATUM, LSDATUM, RGDATUM) and a
-// missing DATUM become today; with AtrHoehereAtrDrucken "N" (read at each
+// "AtrLGS"; the kind's date (ANDATUM, ABDATUM, LSDATUM, RGDATUM for
+// invoice, cash invoice and credit note) and a missing DATUM become today; with AtrHoehereAtrDrucken "N" (read at each
 // print) a document may not be printed alone as a later kind than its own
 // (kind 0 always may); an invoice or cash invoice whose open-item mode is
 // "B" gets its payment booked through the payment dialog in the same

@@ -14,6 +14,7 @@
 #include "posting/opbuchung.h"
 #include "posting/postingerrors.h"
 #include "posting/sernrcheck.h"
+#include "schema/boundstatement.h"
 #include "schema/markobj.h"
 
 #include <QScopeGuard>
@@ -77,6 +78,24 @@ void UnpassendeAussondern(const TBelegDruckLauf &seite, QList<TLaufBeleg> &beleg
             unpassend.prepend(belege.takeAt(i));
     if (!unpassend.isEmpty())
         MsgBox(nullptr, seite.BelegPasstNichtText(kind, unpassend), MB_OK | MB_ICONERROR);
+}
+
+// A document without positions has nothing to deliver or to charge: it is
+// neither dated, posted nor printed (an invoice would ask for an amount it
+// does not name). One message names such documents.
+void LeereAussondern(const TBelegDruckLauf &seite, QList<TLaufBeleg> &belege, TZNDBProvider &provider)
+{
+    TBoundStatement positionen(provider,
+                               QStringLiteral("select count(*) from ATRPOS where AUFTRAGLFDNR = :LFDNR"));
+    QStringList leer;
+    for (qsizetype i = belege.size() - 1; i >= 0; --i)
+        if (positionen.Value({{QStringLiteral("LFDNR"), belege[i].Lfdnr}}).toInt() == 0)
+            leer.prepend(seite.BelegName() + u' ' + belege.takeAt(i).Auftragnr);
+    if (!leer.isEmpty())
+        MsgBox(nullptr,
+               Format(QStringLiteral("Ein Beleg ohne Positionen wird weder gebucht noch gedruckt: %s."),
+                      {leer.join(QStringLiteral(", "))}),
+               MB_OK | MB_ICONINFORMATION);
 }
 
 // Whether the run asks about continued documents, or the tick answered for all.
@@ -271,6 +290,7 @@ void TBelegDruckLauf::DruckePos(int kind, bool mail)
         }
     }
     UnpassendeAussondern(*this, belege, kind);
+    LeereAussondern(*this, belege, beleg->ZNDBProvider());
     TPostenLauf(*this, kind, selektion).Alle(*beleg, belege, *drucken);
     // Nothing kept: no empty print dialog.
     if (drucken->LfdnrListe.GetCount() == 0)

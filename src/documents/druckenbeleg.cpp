@@ -198,17 +198,19 @@ void TCustomDruckenBeleg::BuildItems()
             FPreisFelder.push_back(item);
     Add<TLLFieldItem>(true, false, QStringLiteral("Mark"), FBeleg->FindField(QStringLiteral("MARKMARK")));
     const QString logo = FEinkauf ? QStringLiteral("Bst") : QStringLiteral("Atr");
-    AddFirmenLogo(SysSetup().ReadBool(logo + QStringLiteral("FirmenlogoTextShow")),
-                  SysSetup().ReadBool(logo + QStringLiteral("FirmenlogoGrafikShow")));
+    AddFirmenLogo(logo + QStringLiteral("FirmenlogoTextShow"), logo + QStringLiteral("FirmenlogoGrafikShow"));
     FSteuerProzent = NumberItem(false, true, "SteuerProzent", false);
     FLandArt = Add<TLLConstItem>(true, false, QStringLiteral("Land_Art"), QString(), LL_TEXT);
     FSkontobetrag = NumberItem(true, false, "Skontobetrag", true);
+    FZahlbetrag = NumberItem(true, false, "Zahlbetrag", true);
     FSteuerfreiText = Add<TLLConstItem>(true, false, QStringLiteral("Steuerfrei_Text"), QString(), LL_TEXT);
     if (!FEinkauf) {
         FEPreisNetto = NumberItem(false, true, "EPreis_Netto", false);
         FEPreisBrutto = NumberItem(false, true, "EPreis_Brutto", false);
         FGPreisNetto = NumberItem(false, true, "GPreis_Netto", false);
         FGPreisBrutto = NumberItem(false, true, "GPreis_Brutto", false);
+        FUebertragNetto = NumberItem(true, true, "Übertrag_Netto", true);
+        FUebertragBlockNetto = NumberItem(false, true, "ÜbertragBlock_Netto", true);
     }
 }
 
@@ -311,7 +313,20 @@ void TCustomDruckenBeleg::FirstMaster()
         (satz == 1 ? SteuersatzFeld1 : SteuersatzFeld2)->Value = text;
     }
     FSkontobetrag->Value = FBeleg->IsEmpty() ? TBcd() : BelegSkontobetrag(*FBeleg, FSkontoNurSkontierbar);
+    FZahlbetrag->Value = Zahlbetrag();
     FSteuerfreiText->Value = FSteuerfreiText->Used ? SteuerfreiText() : QString();
+}
+
+// What the payments booked on the document add up to: a cash invoice
+// confirms as received what was booked when it was printed (the amount
+// less the discount the customer took), not its total.
+TBcd TCustomDruckenBeleg::Zahlbetrag()
+{
+    if (FBeleg->IsEmpty())
+        return {};
+    return BcdOf(SelectValue(FBeleg->ZNDBProvider(),
+                             QStringLiteral("select coalesce(sum(ZAHLBETRAG), 0) from UMSATZ where AUFTRAGLFDNR = :LFDNR"),
+                             {{QStringLiteral("LFDNR"), FBeleg->Get_LFDNR()}}));
 }
 
 // The names of the keys without tax that the document's priced positions
@@ -342,8 +357,10 @@ QString TCustomDruckenBeleg::SteuerfreiText()
 void TCustomDruckenBeleg::OpenDetail()
 {
     TCustomBTDrucken::OpenDetail();
-    for (TLLNumericItem *sum : {FUebertrag, FUebertragBlock, FSummeMenge, FSummeMengeBlock, FPosDruck})
-        sum->Value = TBcd();
+    for (TLLNumericItem *sum : {FUebertrag, FUebertragBlock, FSummeMenge, FSummeMengeBlock, FPosDruck,
+                                FUebertragNetto, FUebertragBlockNetto})
+        if (sum)
+            sum->Value = TBcd();
     FVorherBlocksumme = false;
     ReadSeriennummern();
     CalcDetail();
@@ -405,6 +422,8 @@ void TCustomDruckenBeleg::CalcDetail()
     if (FVorherBlocksumme) {
         FUebertragBlock->Value = TBcd();
         FSummeMengeBlock->Value = TBcd();
+        if (FUebertragBlockNetto)
+            FUebertragBlockNetto->Value = TBcd();
     }
     const bool p0 = pos.HatPreise(false);
     const bool p1 = pos.HatPreise(true);
@@ -413,6 +432,11 @@ void TCustomDruckenBeleg::CalcDetail()
         FUebertragBlock->Value = MyRoundGPreis(FUebertragBlock->Value + pos.Get_GPREIS());
         FSummeMenge->Value = MyRoundMenge(FSummeMenge->Value + pos.Get_MENGE());
         FSummeMengeBlock->Value = MyRoundMenge(FSummeMengeBlock->Value + pos.Get_MENGE());
+        if (FUebertragNetto) {
+            const TBcd netto = GPreisNetto();
+            FUebertragNetto->Value = MyRoundGPreis(FUebertragNetto->Value + netto);
+            FUebertragBlockNetto->Value = MyRoundGPreis(FUebertragBlockNetto->Value + netto);
+        }
     }
     for (TLLFieldItem *preis : FPreisFelder)
         preis->Enabled = p1;
@@ -510,7 +534,7 @@ void TCustomDruckenBeleg::CalcNettoBrutto(bool preise)
         if (FEPreisNetto->Used)
             FEPreisNetto->Value = MyRoundGPreis(Netto(epreis, satz, datum));
         if (FGPreisNetto->Used)
-            FGPreisNetto->Value = MyRoundGPreis(Netto(gpreis, satz, datum));
+            FGPreisNetto->Value = GPreisNetto();
     } else if (inkl == QLatin1String("N")) {
         FEPreisNetto->Value = epreis;
         FGPreisNetto->Value = gpreis;
@@ -522,6 +546,17 @@ void TCustomDruckenBeleg::CalcNettoBrutto(bool preise)
         FEPreisNetto->Value = FEPreisBrutto->Value = epreis;
         FGPreisNetto->Value = FGPreisBrutto->Value = gpreis;
     }
+}
+
+// The position's total as the net column prints it: on a document of
+// gross prices its net value, rounded as the document's net totals take it,
+// so that the column, its carry-over and the net amount agree.
+TBcd TCustomDruckenBeleg::GPreisNetto()
+{
+    const TAtrpos &pos = *FAtrpos;
+    if (FBeleg->Get_STEUERINKL() != QLatin1String("J"))
+        return pos.Get_GPREIS();
+    return MyRoundGPreis(Netto(pos.Get_GPREIS(), pos.Get_STEUERSATZ(), FSteuerDatum));
 }
 
 int TCustomDruckenBeleg::PrintDetailCount()

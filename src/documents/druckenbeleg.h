@@ -86,6 +86,8 @@ private:
     void CalcNettoBrutto(bool preise);
     void CalcSteuerProzent(bool preise);
     TBcd SteuerProzent(const QString &steuersatz);
+    TBcd Zahlbetrag();
+    TBcd GPreisNetto();
     QString SteuerfreiText();
     bool ArtikelItemsUsed() const;
     TLLNumericItem *NumberItem(bool asVariable, bool asField, const char *name, bool hasWae, qint32 footer = 0);
@@ -131,9 +133,15 @@ private:
                    *FSummeMengeBlock = nullptr, *FPosDruck = nullptr;
     TLLNumericItem *FEPreisNetto = nullptr, *FEPreisBrutto = nullptr, *FGPreisNetto = nullptr,
                    *FGPreisBrutto = nullptr, *FSteuerProzent = nullptr;
+    // The running totals of the net column (sales): on a document of gross
+    // prices "Übertrag" sums the gross totals, which no column of a net
+    // print shows.
+    TLLNumericItem *FUebertragNetto = nullptr, *FUebertragBlockNetto = nullptr;
     TLLConstItem *FLandArt = nullptr;
     // The terms as the open item takes them, and the names of the document's keys without tax.
     TLLNumericItem *FSkontobetrag = nullptr;
+    // What the payments booked on the document add up to.
+    TLLNumericItem *FZahlbetrag = nullptr;
     TLLConstItem *FSteuerfreiText = nullptr;
     std::vector<TLLFieldItem *> FPreisFelder;
     std::vector<TLLBaseItem *> FArtikelItems;

@@ -121,8 +121,7 @@ void TDruckenMahnung::BuildItems()
         ->HasWae = true;
     DeleteFieldItem(true, false, FKunde->FindField(QStringLiteral("MARK")));
     Add<TLLFieldItem>(true, false, QStringLiteral("Mark"), FKunde->FindField(QStringLiteral("MARKMARK")));
-    AddFirmenLogo(SysSetup().ReadBool(QStringLiteral("MahnFirmenlogoTextShow")),
-                  SysSetup().ReadBool(QStringLiteral("MahnFirmenlogoGrafikShow")));
+    AddFirmenLogo(QStringLiteral("MahnFirmenlogoTextShow"), QStringLiteral("MahnFirmenlogoGrafikShow"));
 }
 
 // ---- letters --------------------------------------------------------------------------------------

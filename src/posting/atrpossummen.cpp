@@ -88,13 +88,16 @@ public:
         // The line's tax counts twice on a line eligible for the cash discount.
         const bool besteuert = klasse == 1 || klasse == 2;
         const TBcd steuer = besteuert ? Steuer(gp, klasse == 1 ? R1 : R2) : TBcd();
-        if (besteuert)
+        if (besteuert) {
             T[klasse] += steuer;
+            G[klasse] = GPreisGerundet(G[klasse] + gp);
+        }
         S = GPreisGerundet(S + gp);
         if (z.Skontierbar) {
             if (besteuert) {
                 TS[klasse] += steuer;
                 NS[klasse] = GPreisGerundet(NS[klasse] + net);
+                GS[klasse] = GPreisGerundet(GS[klasse] + gp);
             }
             SS = GPreisGerundet(SS + gp);
         }
@@ -122,6 +125,15 @@ public:
         for (int k : {1, 2}) {
             T[k] = MyRoundGPreis(T[k]);
             TS[k] = MyRoundGPreis(TS[k]);
+            // Prices that include tax: the tax of a rate is its gross total
+            // less its net total, the lines' rounded net values. Net and
+            // tax then add up to the total, as the accounting records of
+            // the lines do, and the net the document prints is the sum of
+            // its net column.
+            if (Inkl()) {
+                T[k] = MyRoundGPreis(G[k] - N[k]);
+                TS[k] = MyRoundGPreis(GS[k] - NS[k]);
+            }
         }
         if (Exkl()) {
             S = MyRoundGPreis(S + (T[1] + T[2]));
@@ -204,7 +216,9 @@ private:
     TZwischensumme A, B;
     std::vector<TZwischenZeile> FOffen;
     TBcd N0, S, SS, M, P, W, D;
-    TBcd N[4], T[3], TS[3], NS[3];
+    // G and GS: the gross totals of the two taxed rates (of all lines, of
+    // those eligible for the cash discount).
+    TBcd N[4], T[3], TS[3], NS[3], G[3], GS[3];
 };
 
 template <class TSetter>

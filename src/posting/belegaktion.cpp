@@ -255,6 +255,15 @@ TOPErgebnis BelegOPAktion(TCustomAtrBst &beleg, const TBelegAktionEinst &einst)
     }
     if (GutschriftAbgelehnt(beleg))
         return TOPErgebnis::Abgebrochen;
+    if (beleg.Get_ENDBETRAG().IsZero()) {
+        MsgBox(nullptr,
+               Text(beleg, "Der Endbetrag des Auftrags ist 0,00: es ist nichts zu zahlen.\r\n\r\nEs wird deshalb kein "
+                           "offener Posten angelegt.",
+                    "Der Endbetrag der Bestellung ist 0,00: es ist nichts zu zahlen.\r\n\r\nEs wird deshalb kein "
+                    "offener Posten angelegt."),
+               QStringLiteral("Offene Posten anlegen"), MB_OK | MB_ICONINFORMATION);
+        return TOPErgebnis::Abgebrochen;
+    }
     if (!Frage(Text(beleg,
                     "Es ist kein offener Posten zu diesem Auftrag vorhanden.%1\r\nMöchten Sie einen offenen Posten "
                     "anlegen?",

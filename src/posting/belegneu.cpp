@@ -60,14 +60,16 @@ bool FortfuehrenAktiv(bool fensterAuftrag, int kind, int tag)
     return !ziel.Auftrag && ziel.Art > kind;
 }
 
-bool BelegUnberuehrt(TZNDBProvider &provider, qint64 lfdnr)
+TNeuerBelegStand NeuerBelegStand(TZNDBProvider &provider, qint64 lfdnr)
 {
-    return SelectValue(provider,
-                       QStringLiteral("select count(*) from AUFTRAG A where A.LFDNR=:LFDNR and coalesce(A.KUNDENLFDNR, "
-                                      "0)<=0 and coalesce(A.GEBUCHT, 'N')<>'J' and coalesce(A.RESERVIERT, 'N')<>'J' and "
-                                      "coalesce(A.OPANGELEGT, 'N')<>'J' and not "
-                                      "exists (select 1 from ATRPOS P where P.AUFTRAGLFDNR=A.LFDNR)"),
-                       {{QStringLiteral("LFDNR"), lfdnr}})
-               .toInt()
-           > 0;
+    const QList<QVariant> stand = TBoundStatement(provider,
+                                                  QStringLiteral("select coalesce(A.KUNDENLFDNR, 0), (select count(*) "
+                                                                 "from ATRPOS P where P.AUFTRAGLFDNR=A.LFDNR) from "
+                                                                 "AUFTRAG A where A.LFDNR=:LFDNR and coalesce(A.GEBUCHT, "
+                                                                 "'N')<>'J' and coalesce(A.RESERVIERT, 'N')<>'J' and "
+                                                                 "coalesce(A.OPANGELEGT, 'N')<>'J'"))
+                                      .Row({{QStringLiteral("LFDNR"), lfdnr}});
+    if (stand.size() < 2 || stand[1].toInt() > 0)
+        return TNeuerBelegStand::Gefuellt;
+    return stand[0].toLongLong() > 0 ? TNeuerBelegStand::OhnePositionen : TNeuerBelegStand::Unberuehrt;
 }

@@ -59,11 +59,13 @@ void InsertAuftrag(TCustomAtrBst &beleg, int kind);
 // 4 with SAMMELRECHNUNG. The row stays in edit.
 void NeuerBeleg(TCustomAtrBst &beleg, int kind);
 
-// The stored document is as a new one was made: without customer or
-// supplier, without positions, neither posted nor reserved, nor carrying an
-// open item. False when it is gone. Such a document the user leaves is
-// deleted, so that it keeps no number of its range.
-bool BelegUnberuehrt(TZNDBProvider &provider, qint64 lfdnr);
+// How a document made new stands when the user leaves it. Neither posted
+// nor reserved nor carrying an open item and without positions, it is
+// Unberuehrt without customer or supplier (as it was made: deleted, so
+// that it keeps no number of its range), else OhnePositionen (kept only
+// when the user says so). Anything else, or gone: Gefuellt.
+enum class TNeuerBelegStand { Gefuellt, OhnePositionen, Unberuehrt };
+TNeuerBelegStand NeuerBelegStand(TZNDBProvider &provider, qint64 lfdnr);
 
 // Whether "Fortführen als" with the tag is offered for a shown document of
 // the kind in the sales (fensterAuftrag) or the purchase window: a sales

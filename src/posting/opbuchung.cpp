@@ -405,6 +405,8 @@ bool AtrOpoBuchen(TCustomAtrBst &beleg, bool silent, bool nurSkontierbar)
         op->QLock(op->Get_LFDNR());
         op->RefreshRow();
         op->Edit();
+    } else if (beleg.Get_ENDBETRAG().IsZero()) {
+        return false;
     } else if (beleg.Get_ERLEDIGT() || beleg.Get_OPANGELEGT()) {
         if (hinweis)
             MsgBox(nullptr,

@@ -6,7 +6,9 @@
 //
 // AtrOpoBuchen makes (or overwrites) the document's open item from its
 // totals and payment terms and, with the accounting hand-over on, writes its
-// accounting lines (BucheRG). BucheRG writes one line per posted position:
+// accounting lines (BucheRG). A document of the amount 0,00 without an
+// item gets none: nothing is to be paid, and an item of 0,00 would only
+// wait in the list to be deleted by hand. BucheRG writes one line per posted position:
 // the customer's or supplier's account against the revenue or cost account
 // of the article (by the address's country class) or of the tax key; lines
 // that only differ in their amounts are merged when FibuBuchZusammenfassen

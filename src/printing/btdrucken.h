@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class TZNDBObject;
@@ -90,8 +91,9 @@ public:
                          bool landMinus = true);
     // "FirmenLogoText" (the long text AtrFirmenlogoText) and "FirmenLogoBild"
     // (the picture file's bytes in AtrFirmenlogoGrafik), each empty unless
-    // switched on. A picture that cannot be read prints empty and is logged.
-    void AddFirmenLogo(bool textShow, bool grafikShow);
+    // switched on by the company's settings of the keys given. A picture
+    // that cannot be read prints empty and is logged.
+    void AddFirmenLogo(const QString &textShowKey, const QString &grafikShowKey);
     // The raw MARK column and the joined MARKMARK of the object give way to
     // one item name bound to MARKMARK (the logged-in user's own mark).
     TLLBaseItem *ReplaceMark(bool asVariable, bool asField, TZNDBObject *dbObj,
@@ -129,11 +131,19 @@ protected:
     void DetailGelesen();
     void RunEnded() override;
     bool AusgabeErlaubt() override;
+    // The company's data are read from the settings as each print starts:
+    // a print window left open while the user enters the company's name
+    // and address prints them on the next print.
+    void RunStarting() override;
+    void ItemsCleared() override;
+    // An item whose value the settings give, read now and as each print starts.
+    void EinstellungsItem(std::function<void()> lesen);
 
 private:
     void LoadLaender();
     // The user agreed to print without a sender (asked once per object).
     bool FOhneAbsender = false;
+    std::vector<std::function<void()>> FEinstellungsItems;
     // The detail holds the rows the run prints; only at its first row
     // again for the next pass.
     bool FDetailGelesen = false;

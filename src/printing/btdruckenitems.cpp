@@ -41,21 +41,23 @@ void TCustomBTDrucken::AddAdresseItems(bool asVariable, bool asField, TZNDBObjec
     ReplaceGruppe(asVariable, asField, adresse, prefix);
 }
 
-void TCustomBTDrucken::AddFirmenLogo(bool textShow, bool grafikShow)
+void TCustomBTDrucken::AddFirmenLogo(const QString &textShowKey, const QString &grafikShowKey)
 {
-    Add<TLLConstItem>(true, false, QStringLiteral("FirmenLogoText"),
-                      textShow ? SysSetupBin().ReadString(QStringLiteral("AtrFirmenlogoText")) : QString(), LL_TEXT);
+    auto *text = Add<TLLConstItem>(true, false, QStringLiteral("FirmenLogoText"), QString(), LL_TEXT);
     auto *bild = Add<TLLGrafikItem>(true, false, QStringLiteral("FirmenLogoBild"), nullptr);
-    if (!grafikShow)
-        return;
-    // The long text holds the file's bytes as Windows-1252 characters.
-    const QByteArray bytes =
-        ToAnsi(SysSetupBin().ReadStringDef(QStringLiteral("AtrFirmenlogoGrafik"), QString()));
-    bild->LoadFromString(bytes);
-    if (!bytes.isEmpty() && bild->Bitmap.isNull())
-        WriteDiagnosis(QStringLiteral("Drucken"),
-                       QStringLiteral("Das Firmenlogo (AtrFirmenlogoGrafik) ist kein lesbares Bild und wird leer "
-                                      "gedruckt."));
+    EinstellungsItem([text, bild, textShowKey, grafikShowKey] {
+        text->Value = SysSetup().ReadBool(textShowKey) ? SysSetupBin().ReadString(QStringLiteral("AtrFirmenlogoText"))
+                                                       : QString();
+        // The long text holds the file's bytes as Windows-1252 characters.
+        const QByteArray bytes = SysSetup().ReadBool(grafikShowKey)
+                                     ? ToAnsi(SysSetupBin().ReadStringDef(QStringLiteral("AtrFirmenlogoGrafik"), QString()))
+                                     : QByteArray();
+        bild->LoadFromString(bytes);
+        if (!bytes.isEmpty() && bild->Bitmap.isNull())
+            WriteDiagnosis(QStringLiteral("Drucken"),
+                           QStringLiteral("Das Firmenlogo (AtrFirmenlogoGrafik) ist kein lesbares Bild und wird leer "
+                                          "gedruckt."));
+    });
 }
 
 void TCustomBTDrucken::AnsprechEMails(qint64 adressenLfdnr, QStringList &list)

@@ -84,6 +84,7 @@ void TCustomDrucken::ClearItems()
     FItems.clear();
     FItemsSorted = false;
     FUsedTested = false;
+    ItemsCleared();
 }
 
 void TCustomDrucken::SetAllItemsUsed()

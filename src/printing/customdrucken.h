@@ -100,7 +100,7 @@ public:
     // ---- the run ----------------------------------------------------------------------------------
     // Marks all items used, then runs the print loop. A run to the printer,
     // a mail or a file that AusgabeErlaubt refuses ends before it begins,
-    // as a cancel does.
+    // as a cancel does. Print and Layout call RunStarting first.
     void Print();
     // The designer on the project files; true when it ran without engine error.
     // Both end with the items' RunEnded, whichever way they end.
@@ -141,6 +141,10 @@ protected:
     virtual void DoExportAfterPrint() {}
     // The run (a print or the designer) has ended, its items told already.
     virtual void RunEnded() {}
+    // A print or the designer starts, before anything is asked or defined.
+    virtual void RunStarting() {}
+    // ClearItems has forgotten every item.
+    virtual void ItemsCleared() {}
 
 private:
     void DefineFirstRecord();

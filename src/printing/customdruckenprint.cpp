@@ -45,6 +45,7 @@ void TCustomDrucken::EndRun()
 bool TCustomDrucken::Layout()
 {
     const auto endRun = qScopeGuard([this] { EndRun(); });
+    RunStarting();
     AusgabeArt = 2;
     Gedruckt = false;
     LetzterFehler = 0;
@@ -60,6 +61,7 @@ bool TCustomDrucken::Layout()
 
 void TCustomDrucken::Print()
 {
+    RunStarting();
     if ((AusgabeArt == 3 || AusgabeArt == 5 || AusgabeArt == 6) && !AusgabeErlaubt()) {
         Gedruckt = false;
         Abgebrochen = true;

@@ -31,42 +31,66 @@ bool TCustomBTDrucken::AusgabeErlaubt()
     return FOhneAbsender;
 }
 
+void TCustomBTDrucken::EinstellungsItem(std::function<void()> lesen)
+{
+    lesen();
+    FEinstellungsItems.push_back(std::move(lesen));
+}
+
+void TCustomBTDrucken::RunStarting()
+{
+    TCustomDrucken::RunStarting();
+    for (const std::function<void()> &lesen : FEinstellungsItems)
+        lesen();
+}
+
+void TCustomBTDrucken::ItemsCleared()
+{
+    TCustomDrucken::ItemsCleared();
+    FEinstellungsItems.clear();
+}
+
 void TCustomBTDrucken::DefineCommon()
 {
-    TBTSetup &setup = SysSetup();
-    auto var = [&](const QString &name, const QString &value) {
-        Add<TLLConstItem>(true, false, name, value, LL_TEXT);
+    // Each value is read through the settings store of the moment: the
+    // company may have been opened again since.
+    auto item = [this](const QString &name, bool asField, qint32 type, std::function<QString()> value) {
+        TLLConstItem *eintrag = Add<TLLConstItem>(true, asField, name, QString(), type);
+        EinstellungsItem([eintrag, value = std::move(value)] { eintrag->Value = value(); });
     };
-    auto both = [&](const char *name, const QString &value, qint32 type) {
-        Add<TLLConstItem>(true, true, QString::fromUtf8(name), value, type);
+    auto var = [&](const QString &name, std::function<QString()> value) { item(name, false, LL_TEXT, std::move(value)); };
+    auto setting = [](const QString &key) { return [key] { return SysSetup().ReadString(key); }; };
+    auto both = [&](const char *name, std::function<QString()> value) {
+        item(QString::fromUtf8(name), true, LL_TEXT, std::move(value));
     };
-    auto setting = [&](const QString &key) { return setup.ReadString(key); };
 
     // No document goes out with the sample company of a new company's settings.
-    var(QStringLiteral("FirmenAbsender"), FirmenAbsender(setup));
-    both("SteuerBezeichnung", setting(QStringLiteral("BezSteuer")), LL_TEXT);
-    both("Währung", setting(QStringLiteral("Waehrung")), LL_TEXT);
-    both("WährungDM", QStringLiteral("DM"), LL_TEXT);
-    both("WährungEuro", setting(QStringLiteral("Waehrung")), LL_TEXT);
+    var(QStringLiteral("FirmenAbsender"), [] { return FirmenAbsender(SysSetup()); });
+    both("SteuerBezeichnung", setting(QStringLiteral("BezSteuer")));
+    both("Währung", setting(QStringLiteral("Waehrung")));
+    both("WährungDM", [] { return QStringLiteral("DM"); });
+    both("WährungEuro", setting(QStringLiteral("Waehrung")));
     for (const auto &[name, key] : {std::pair{"Menge", "DezStMengeDruck"}, std::pair{"Preis", "DezStPreisDruck"},
                                     std::pair{"GPreis", "DezStGPreisDruck"}}) {
-        const QString format = LLZahlFormat(setup.ReadInteger(QString::fromLatin1(key)));
-        Add<TLLConstItem>(true, true, QStringLiteral("ZahlFormat") + QLatin1String(name), format, LL_TEXT);
-        Add<TLLConstItem>(true, true, QStringLiteral("ZahlFormat%1F").arg(QLatin1String(name)), format,
-                          LL_TEXT | LL_TABLE_FOOTERFIELD);
+        const auto format = [key = QString::fromLatin1(key)] { return LLZahlFormat(SysSetup().ReadInteger(key)); };
+        item(QStringLiteral("ZahlFormat") + QLatin1String(name), true, LL_TEXT, format);
+        item(QStringLiteral("ZahlFormat%1F").arg(QLatin1String(name)), true, LL_TEXT | LL_TABLE_FOOTERFIELD, format);
     }
     for (const char *key : {"Bank1", "BLZ1", "KtoNr1", "Bank2", "BLZ2", "KtoNr2", "Bank3", "BLZ3", "KtoNr3", "IBAN1",
                             "BIC1", "IBAN2", "BIC2", "IBAN3", "BIC3"})
-        var(QLatin1String(key), FirmenBankangabe(setup, QLatin1String(key)));
+        var(QLatin1String(key), [key = QString::fromLatin1(key)] { return FirmenBankangabe(SysSetup(), key); });
     // The company's shared tax rates; a print without an open company (a
     // form designed before the login) shows 0.
-    const QDateTime now = QDateTime::currentDateTime();
     for (int rate : {1, 2}) {
         const QString name = QStringLiteral("Steuersatz%1").arg(rate);
-        const TBcd value = DefaultStSatzExists() ? DefaultStSatz().Bcd_GetSteuerProz(QString::number(rate), now) : TBcd();
-        const QString percent = LLNumberText(value);
-        TLLConstItem *variable = Add<TLLConstItem>(true, false, name, percent, LL_NUMERIC);
-        TLLConstItem *field = Add<TLLConstItem>(false, true, name, percent, LL_NUMERIC | LL_TABLE_FOOTERFIELD);
+        TLLConstItem *variable = Add<TLLConstItem>(true, false, name, QString(), LL_NUMERIC);
+        TLLConstItem *field = Add<TLLConstItem>(false, true, name, QString(), LL_NUMERIC | LL_TABLE_FOOTERFIELD);
+        EinstellungsItem([variable, field, rate] {
+            const TBcd value = DefaultStSatzExists()
+                                   ? DefaultStSatz().Bcd_GetSteuerProz(QString::number(rate), QDateTime::currentDateTime())
+                                   : TBcd();
+            variable->Value = field->Value = LLNumberText(value);
+        });
         (rate == 1 ? SteuersatzVar1 : SteuersatzVar2) = variable;
         (rate == 1 ? SteuersatzFeld1 : SteuersatzFeld2) = field;
     }

@@ -175,10 +175,14 @@ TEST_F(AdressenProgram, ACustomerFromTheSideBarToTheSalesWindow)
     EXPECT_EQ(w->GetAdressenLfdnr(), neu);
     EXPECT_EQ(w->pgcMain->currentWidget(), w->tsKartei);
     EXPECT_EQ(answers.Remaining(), 0);
+    // The invoice, left with its customer and nothing else, is not kept.
+    answers.Answer(mrNo, QStringLiteral("Der Auftrag 4000 hat keine Positionen."));
     for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
         if (form)
             form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(answers.Remaining(), 0);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from AUFTRAG where LFDNR = %1").arg(rechnung)).toInt(), 0);
     main.SetSessionEnding();
 }
 

@@ -128,9 +128,12 @@ TEST_F(AdrNebenfensterProgram, EachSideWindowFromItsAddressWindow)
               0);
 
     EXPECT_EQ(answers.Remaining(), 0);
+    // The invoice, left with its customer and nothing else, is not kept.
+    answers.Answer(mrNo, QStringLiteral("Der Auftrag 4000 hat keine Positionen."));
     for (const auto &form : OpenBaseForms())
         if (form)
             form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(answers.Remaining(), 0);
     program.Main().SetSessionEnding();
 }

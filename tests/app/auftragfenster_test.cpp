@@ -373,6 +373,13 @@ TEST(AuftragFenster, TheMarkedDocumentsArePrintedAsMarked)
                                  "lpad('400%2', 12), '2026-12-01', 'N', 'N', 'N', 'N', 9001, lpad('5', 8), 'Fünf', %1)")
                       .arg(9400 + i)
                       .arg(i));
+    // Each with a position to invoice: a document without any is not printed.
+    for (int i = 1; i <= 3; ++i)
+        user.Exec(QStringLiteral("insert into ATRPOS (LFDNR, AUFTRAGLFDNR, POS, ART, BEZEICHNUNG, MENGE, EPREIS, GPREIS, "
+                                 "POSITIONANZEIGEN, PREISANZEIGEN, POSITIONBUCHEN) values (%1, %2, 100, 'Pos', "
+                                 "'Montage', 1, 0, 0, 'J', 'J', 'N')")
+                      .arg(9410 + i)
+                      .arg(9400 + i));
     user.SideBar(QStringLiteral("Aufträge"));
     user.Answers().Answer(mrYes, QStringLiteral("Sollen jetzt bei allen aufgelisteten Aufträgen die Markierungen "
                                                 "gesetzt werden?"));

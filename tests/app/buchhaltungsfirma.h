@@ -58,8 +58,8 @@ protected:
     // A new document of the kind in the sales window ("Rechnung",
     // "Barrechnung" ...), dated the program's day and for the customer
     // number typed (none: a document without customer), with the article and
-    // quantity typed into its first position. Its number as the window shows
-    // it.
+    // quantity typed into its first position (none without article). Its
+    // number as the window shows it.
     QString NeuerBeleg(const QString &art, const QString &kundennr = QStringLiteral("10001"),
                        const QString &menge = QStringLiteral("10"), const QString &artikel = QStringLiteral("A1"))
     {
@@ -71,11 +71,13 @@ protected:
         if (!kundennr.isEmpty())
             User.TypeInto(QStringLiteral("Kundennr."), kundennr);
         User.TypeInto(QStringLiteral("Datum"), Tag.toString(QStringLiteral("dd.MM.yyyy")));
-        User.ClickCell(0, QStringLiteral("Artikelnr."));
-        User.Type(artikel);
-        User.Key(Qt::Key_Return);
-        User.Type(menge);
-        User.Key(Qt::Key_Return);
+        if (!artikel.isEmpty()) {
+            User.ClickCell(0, QStringLiteral("Artikelnr."));
+            User.Type(artikel);
+            User.Key(Qt::Key_Return);
+            User.Type(menge);
+            User.Key(Qt::Key_Return);
+        }
         User.Click(QStringLiteral("Speichern"));
         return User.Text(art).trimmed();
     }

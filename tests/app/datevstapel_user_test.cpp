@@ -10,6 +10,8 @@
 #include "common/testsupport.h"
 #include "usersupport/userdriver.h"
 
+#include "common/testsupport.h"
+
 #include "finance/datevsink.h"
 
 #include <QDir>

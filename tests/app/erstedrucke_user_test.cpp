@@ -12,6 +12,8 @@
 #include "common/testsupport.h"
 #include "usersupport/userdriver.h"
 
+#include "common/testsupport.h"
+
 #include "../printing/printtestsupport.h"
 #include "base/zdmsgboxrequest.h"
 #include "db/diagnosismail.h"
@@ -62,15 +64,22 @@ protected:
         User.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STRASSE, PLZ, ORT, STEUERINKL) values "
                                  "(9001, lpad('10001', 8), 'K', 'Meier Bau', 'Gartenweg 5', '54321', 'Beispielstadt', "
                                  "'N')"));
+        User.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, SUCHARTIKELNR, BEZEICHNUNG, VK1, STEUERSATZ, "
+                                 "BESTANDFUEHREN, UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) values "
+                                 "(9101, 'A1', 'A1', 'Kabel', 10, ' 1', 'N', 'J', 0, 0, 0, 'N')"));
     }
 
-    // A new invoice for the customer, its number.
+    // A new invoice of one article for the customer, its number.
     QString NeueRechnung()
     {
         User.SideBar(QStringLiteral("Aufträge"));
         User.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
         User.Click(QStringLiteral("Schließen"));
         User.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("10001"));
+        User.ClickCell(0, QStringLiteral("Artikelnr."));
+        User.Type(QStringLiteral("A1"));
+        User.Key(Qt::Key_Return);
+        User.Click(QStringLiteral("Speichern"));
         return User.Text(QStringLiteral("Rechnung")).trimmed();
     }
 
@@ -252,6 +261,41 @@ TEST_F(ErsteDrucke, AnInvoiceWithoutSenderSaysSoBeforeItPrints)
     FRechnungGedruckt = true;
     const QString mit = RechnungAlsPdf(Dir.filePath(QStringLiteral("mit-absender.pdf")));
     EXPECT_TRUE(mit.contains(QStringLiteral("Holzbau Berg GmbH"))) << mit.toStdString();
+}
+
+// The firm answers "Nein", enters its name and address in the options as
+// the question says, and saves again in the print window it left open: the
+// file names the firm as the options hold it when the print starts (the
+// sender line, the name, the address), and nothing asks any more.
+TEST_F(ErsteDrucke, TheSenderEnteredWhileThePrintWindowStaysOpenIsPrinted)
+{
+    if (!PdfToTextInstalled())
+        GTEST_SKIP() << "pdftotext fehlt";
+    NeueRechnung();
+    User.Menu(QStringLiteral("Drucken > Rechnung"));
+    User.Answers().Answer(mrNo, OhneAbsender);
+    User.Click(QStringLiteral("Datei"));
+    User.Click(QStringLiteral("Speichern"));
+    EXPECT_EQ(User.Answers().Remaining(), 0);
+
+    User.WhenDialog<TfrmEinstellungen>([&](TfrmEinstellungen *) {
+        GibtFirmaEin(User);
+        User.Click(QStringLiteral("OK"));
+    });
+    User.Menu(QStringLiteral("Einstellungen > Programmoptionen"));
+    EXPECT_EQ(User.DialogsExpected(), 0);
+    ASSERT_TRUE(User.Active<TfrmDrucken>()) << "the print window is still in front";
+    const qsizetype gefragt = User.Answers().Asked().size();
+    const QString datei = Dir.filePath(QStringLiteral("nachgetragen.pdf"));
+    AlsDatei([&](TLLOptionsDialog *) {
+        User.TypeInto(QStringLiteral("Datei:"), datei);
+        User.Click(QStringLiteral("OK"));
+    });
+    EXPECT_EQ(User.Answers().Asked().size(), gefragt);
+    // The sender line above the address, and the firm's name and address.
+    const QString text = PdfText(datei).simplified();
+    for (const char *zeile : {"Holzbau Berg GmbH Lindenweg 3 79098 Freiburg", "Lindenweg 3 · 79098 Freiburg"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
 }
 
 // The preview's own "Drucken" says the same before it prints: Enter prints

@@ -197,7 +197,10 @@ TEST_F(Fernbefehle, EveryCommandSentOverTheChannelOpensItsWindow)
             EXPECT_EQ(Text(QStringLiteral("select AUFTRAGLFDNR from KONTAKTE where LFDNR = %1").arg(befehl.Nummer)),
                       QString::number(beleg));
         }
+        // Closed with its address and nothing else, it stays when the user says so.
+        User->Answers().Answer(mrYes, QStringLiteral("hat keine Positionen."));
         AlleSchliessen();
+        EXPECT_EQ(User->Answers().Remaining(), 0);
     }
 
     // The stock repair asks first, then gives the booking its store.

@@ -26,19 +26,6 @@ QString Gedruckt(const char *name)
     return item ? item->Get_TEXT() : QStringLiteral("<fehlt>");
 }
 
-// The company's name and address on the options page "Firma".
-void GibtFirmaEin(TUserDriver &user)
-{
-    OptionenSeite(user, QStringLiteral("Firma"));
-    user.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Holzbau Berg GmbH"));
-    user.TypeInto(QStringLiteral("Straße"), QStringLiteral("Lindenweg 3"));
-    // Land, postcode and town stand in one row under one label.
-    user.TypeInto(QStringLiteral("Land PLZ Ort"), QStringLiteral("D"));
-    user.Type(QStringLiteral("79098"));
-    user.Key(Qt::Key_Tab);
-    user.Type(QStringLiteral("Freiburg"));
-}
-
 } // namespace
 
 TEST(FirmenAbsender, TheCompanyEnteredAfterTheFirstStartSignsItsDocuments)

@@ -34,6 +34,9 @@ TEST(MarkierteDruckenAlsBenutzer, WhatTheListShowsAsMarkedIsPrinted)
     TUserDriver user;
     user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME, STEUERINKL) values (9001, lpad('5', 8), 'K', "
                              "'Fünf', 'N')"));
+    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, SUCHARTIKELNR, BEZEICHNUNG, VK1, STEUERSATZ, "
+                             "BESTANDFUEHREN, UMSATZFUEHREN, BESTAND, RESERVIERT, BESTELLT, SERIENNRAKTIV) values (9101, "
+                             "'A1', 'A1', 'Kabel', 10, ' 1', 'N', 'J', 0, 0, 0, 'N')"));
     for (int i = 1; i <= 2; ++i)
         user.Exec(QStringLiteral("insert into AUFTRAG (LFDNR, ART, AUFTRAGART, AUFTRAGNR, DATUM, STEUERINKL, GEBUCHT, "
                                  "RESERVIERT, ERLEDIGT, KUNDENLFDNR, KUNDENNR, NAME, URSPRUNGLFDNR) values (%1, 'A', 3, "
@@ -49,6 +52,9 @@ TEST(MarkierteDruckenAlsBenutzer, WhatTheListShowsAsMarkedIsPrinted)
     user.Menu(QStringLiteral("Aktionen > Neu > Rechnung"));
     user.Click(QStringLiteral("Schließen"));
     user.TypeInto(QStringLiteral("Kundennr."), QStringLiteral("5"));
+    user.ClickCell(0, QStringLiteral("Artikelnr."));
+    user.Type(QStringLiteral("A1"));
+    user.Key(Qt::Key_Return);
     user.Tab(QStringLiteral("Liste"));
     ASSERT_EQ(user.GridRows().size(), 3);
 

@@ -68,10 +68,13 @@ TEST(NeuerBelegAlsBenutzer, ACancelledPartnerChoiceLeavesNoDocument)
     EXPECT_EQ(user.Value(QStringLiteral("select AUFTRAGART || '|' || KUNDENLFDNR || '|' || trim(AUFTRAGNR) from AUFTRAG"))
                   .toString(),
               u"1|9001|1000");
-    // A further new document cancelled: the window shows that offer again.
+    // A further new document cancelled: the window shows that offer again,
+    // which the user kept when the next document was made.
+    user.Answers().Answer(mrYes, QStringLiteral("Der Auftrag 1000 hat keine Positionen."));
     user.Menu(QStringLiteral("Aktionen > Neuen Auftrag anlegen > Rechnung"));
     user.Key(Qt::Key_Escape);
     user.Wait();
+    EXPECT_EQ(user.Answers().Remaining(), 0);
     EXPECT_EQ(BelegAnzahl(user), 1);
     user.Tab(QStringLiteral("Kartei"));
     EXPECT_EQ(user.Text(QStringLiteral("Angebot")).trimmed(), u"1000");

@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog's page tree as a user meets it: a click on the entry
-// of the page, named by its path in the tree ("Drucken > Einstellungen").
+// of the page, named by its path in the tree ("Drucken > Einstellungen");
+// and the company's details typed on its page "Firma".
 
 #include "usersupport/userdriver.h"
 
@@ -27,4 +28,18 @@ inline void OptionenSeite(TUserDriver &user, const QString &pfad)
     baum->scrollToItem(eintrag);
     QTest::mouseClick(baum->viewport(), Qt::LeftButton, Qt::NoModifier, baum->visualItemRect(eintrag).center());
     user.Wait();
+}
+
+// The company's name and address typed on the options page "Firma": Holzbau
+// Berg GmbH, Lindenweg 3, D 79098 Freiburg.
+inline void GibtFirmaEin(TUserDriver &user)
+{
+    OptionenSeite(user, QStringLiteral("Firma"));
+    user.TypeInto(QStringLiteral("Firmenname"), QStringLiteral("Holzbau Berg GmbH"));
+    user.TypeInto(QStringLiteral("Straße"), QStringLiteral("Lindenweg 3"));
+    // Land, postcode and town stand in one row under one label.
+    user.TypeInto(QStringLiteral("Land PLZ Ort"), QStringLiteral("D"));
+    user.Type(QStringLiteral("79098"));
+    user.Key(Qt::Key_Tab);
+    user.Type(QStringLiteral("Freiburg"));
 }

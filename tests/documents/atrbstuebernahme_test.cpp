@@ -364,7 +364,9 @@ TEST_F(Uebernahme, ANewDocumentForAnAddressTakesItsTermsAndChecks)
                          "|| cast(SKONTO as integer) || '|' || SKONTOTAGE || '|' || ZAHLUNGIN || '|' || FUSSTEXT"),
               QStringLiteral("%1|3|J|5|2|10|30|30 Tage netto").arg(brutto));
 
+    // The invoice left with its customer and nothing else stays when the user says so.
     const int gesperrt = Kundin(QStringLiteral("K9"), QStringLiteral("AUFTRAGSSPERRE='J'"));
+    Answers.Answer(mrYes, QStringLiteral("Der Auftrag 4000 hat keine Positionen."));
     Answers.Answer(mrOk, QStringLiteral("Für den Kunden Name K9 wurde eine Auftragssperre verhängt!"));
     const qint64 blockiert = neu(gesperrt);
     EXPECT_EQ(Answers.Remaining(), 0);
@@ -380,4 +382,13 @@ TEST_F(Uebernahme, ANewDocumentForAnAddressTakesItsTermsAndChecks)
     ASSERT_TRUE(liste->ActiveZNDBObj->FindLfdnr(brutto));
     liste->ChooseSelection();
     EXPECT_EQ(Spalte(ohne, "KUNDENLFDNR || PREISGRUPPE"), QStringLiteral("%1").arg(brutto) + u'3');
+
+    // Closed with its customer and nothing else, the last one goes unless the user keeps it.
+    Answers.Answer(mrNo, QStringLiteral("hat keine Positionen."));
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *fenster = qobject_cast<TfrmAtrBst *>(form.data()))
+            fenster->close();
+    EXPECT_EQ(Answers.Remaining(), 0);
+    EXPECT_EQ(Spalte(ohne, "count(*)"), u"0");
+    EXPECT_EQ(Spalte(rg, "count(*)"), u"1");
 }

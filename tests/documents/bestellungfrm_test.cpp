@@ -441,6 +441,7 @@ TEST_F(BestellungFrm, PrintingPostsAndRefreshesTheArticleWindows)
     TfrmStandInArtikel *artikelFenster = ArtikelFenster();
     ASSERT_TRUE(artikelFenster);
     const int beleg = Bestellung(2, QStringLiteral("B-1"));
+    Zeile(beleg, QStringLiteral("Pos"), QStringLiteral("Kabel"), "1", "10", "10");
     Formular("BstLBE", "L");
     TfrmBestellung *fenster = Oeffne(beleg);
     fenster->actMenDruckeBst[1]->trigger();

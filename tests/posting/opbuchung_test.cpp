@@ -184,7 +184,7 @@ TEST_F(OpBuchung, AMissingAddressPostsWithoutLinesAMissingTaxKeyNothing)
                 {"4101", "KUNDENNR=''", "Der Auftrag 4101 hat keinen Kunden."}};
     for (const auto &f : ohne) {
         SCOPED_TRACE(f.Nummer);
-        const int rg = Db.Beleg("A", 4, QLatin1String(f.Nummer), QLatin1String(f.Kunde));
+        const int rg = Db.Beleg("A", 4, QLatin1String(f.Nummer), QLatin1String(f.Kunde) + QStringLiteral(", ENDBETRAG=10"));
         Db.Position(rg, Artikel, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("GPREIS=10, GPREISNETTO=10"));
         TScriptedAnswerer answers;
         answers.Answer(mrOk, QLatin1String(f.Meldung));

@@ -139,18 +139,19 @@ TStdDaten StdBeleg(int anzahl)
         {"Kopfzeile", "Wir berechnen Ihnen hiermit gemäß Ihrer Bestellung wie folgt:"},
         {"ZahlbarBisDatum", "27.12.2026"}, {"Land_Art", "I"}, {"Kunde_USTIDNR", ""},
         {"VALUTA", ""}, {"SkontoBisDatum", ""}, {"FUSSTEXT", ""}, {"Fusstext_Zahlweise", ""}, {"Steuerfrei_Text", ""},
-        {"Kunde_ZAHLBEDINGUNGEN", ""},
+        {"Kunde_ZAHLBEDINGUNGEN", ""}, {"ALSBEZAHLTGEBUCHT", "N"},
     };
     const int summe = anzahl * 20;
     daten.Zahlvariablen = {
         {"ENDBETRAG0NETTO", "0"}, {"ENDBETRAG1NETTO", QString::number(summe)}, {"ENDBETRAG2NETTO", "0"},
         {"STEUER1", (TBcd(summe) * TBcd::Parse(QStringLiteral("0.19"))).ToString()}, {"STEUER2", "0"},
         {"ENDBETRAG", (TBcd(summe) * TBcd::Parse(QStringLiteral("1.19"))).ToString()},
-        {"SKONTO", "0"}, {"SKONTOTAGE", "0"}, {"Skontobetrag", "0"},
+        {"SKONTO", "0"}, {"SKONTOTAGE", "0"}, {"Skontobetrag", "0"}, {"Zahlbetrag", "0"},
     };
     daten.Zahlen = {"MENGE", "EPreis_Netto", "GPreis_Netto", "EPREIS", "GPREIS", "RABATT", "PREISEINHEIT",
-                    "Übertrag", "ÜbertragBlock", "SummeMenge", "SummeMengeBlock", "SteuerProzent"};
-    daten.AuchVariablen = {"Übertrag", "SummeMenge"};
+                    "Übertrag", "ÜbertragBlock", "Übertrag_Netto", "ÜbertragBlock_Netto", "SummeMenge",
+                    "SummeMengeBlock", "SteuerProzent"};
+    daten.AuchVariablen = {"Übertrag", "Übertrag_Netto", "SummeMenge"};
     int uebertrag = 0, menge = 0;
     auto zeile = [&](int pos, const QString &bezeichnung, bool textPos, int m) {
         uebertrag += m * 10;
@@ -163,6 +164,8 @@ TStdDaten StdBeleg(int anzahl)
                                 {"RABATT", "0"}, {"PREISEINHEIT", "1"}, {"STEUERSATZ", m ? " 1" : ""},
                                 {"ART", textPos ? "Text" : "Pos"}, {"SteuerProzent", "19"},
                                 {"Übertrag", QString::number(uebertrag)}, {"ÜbertragBlock", QString::number(uebertrag)},
+                                {"Übertrag_Netto", QString::number(uebertrag)},
+                                {"ÜbertragBlock_Netto", QString::number(uebertrag)},
                                 {"SummeMenge", QString::number(menge)}, {"SummeMengeBlock", QString::number(menge)}});
     };
     for (int pos = 1; pos <= anzahl; ++pos) {
@@ -187,8 +190,8 @@ TStdDaten StdGutschrift(int anzahl)
     for (auto &[name, wert] : daten.Zahlvariablen)
         negativ(wert);
     for (TStdZeile &zeile : daten.Zeilen)
-        for (const char *name : {"MENGE", "GPreis_Netto", "GPREIS", "Übertrag", "ÜbertragBlock", "SummeMenge",
-                                 "SummeMengeBlock"})
+        for (const char *name : {"MENGE", "GPreis_Netto", "GPREIS", "Übertrag", "ÜbertragBlock", "Übertrag_Netto",
+                                 "ÜbertragBlock_Netto", "SummeMenge", "SummeMengeBlock"})
             negativ(zeile[QString::fromUtf8(name)]);
     return daten;
 }
@@ -244,6 +247,8 @@ TStdDaten StdVersandBeleg(int anzahl)
                                 {"STEUERSATZ", QStringLiteral(" %1").arg(satz)}, {"ART", "Pos"},
                                 {"SteuerProzent", satz == 2 ? "7" : "19"},
                                 {"Übertrag", uebertrag.ToString()}, {"ÜbertragBlock", uebertrag.ToString()},
+                                {"Übertrag_Netto", uebertrag.ToString()},
+                                {"ÜbertragBlock_Netto", uebertrag.ToString()},
                                 {"SummeMenge", "0"}, {"SummeMengeBlock", "0"}});
     }
     const TBcd steuer1 = (netto[1] * TBcd::Parse(QStringLiteral("0.19"))).Round(2);
@@ -252,7 +257,7 @@ TStdDaten StdVersandBeleg(int anzahl)
                            {"ENDBETRAG2NETTO", netto[2].ToString()}, {"STEUER1", steuer1.ToString()},
                            {"STEUER2", steuer2.ToString()},
                            {"ENDBETRAG", (netto[1] + netto[2] + steuer1 + steuer2).ToString()},
-                           {"SKONTO", "0"}, {"SKONTOTAGE", "0"}, {"Skontobetrag", "0"}};
+                           {"SKONTO", "0"}, {"SKONTOTAGE", "0"}, {"Skontobetrag", "0"}, {"Zahlbetrag", "0"}};
     return daten;
 }
 

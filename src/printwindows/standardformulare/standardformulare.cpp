@@ -24,6 +24,9 @@ void StdUebertrag(TBriefFormular &formular, int spalte, const QString &fuss, con
         StdSumme(StdQuote(QStringLiteral("Übertrag")), {{spalte, kopf}}, QStringLiteral("Page() > 1"), true));
 }
 
+// The column of a document's amounts, which its sums stand under.
+constexpr int kSummenSpalte = 6;
+
 struct TStdBeleg {
     const char *Modul, *Bezeichnung;
     // The date of the kind: printed as its own kind, a sales document shows
@@ -32,7 +35,9 @@ struct TStdBeleg {
     const char *Partner;    // "Kunden-Nr." or "Lieferanten-Nr."
     bool Preise;            // delivery note and goods received show none
     const char *Endsumme;   // caption of the total
-    const char *Zahlung;    // the payment line, empty for none; "Bedingungen" for the invoice's terms
+    // The payment line, empty for none; "Bedingungen" for the invoice's
+    // terms, "Quittung" for the cash invoice's receipt.
+    const char *Zahlung;
     // Purchase documents offer their prices as stored, without the split
     // into net and gross. "Artikelnr" is the supplier's article number there
     // and the position's own (ARTIKELNR, names are read in any case) in sales.
@@ -94,17 +99,23 @@ void StdPreisspalten(TBriefFormular &f, const TStdBeleg &beleg)
                          QStringLiteral("If(Trim(ART) = \"AP\", \"\", If(RABATT <> 0, %1, %2))")
                              .arg(StdPositionsbetrag(beleg, gpreis, brutto), StdPositionsbetrag(beleg, gpreis, gpreis)),
                          22, TLLAlign::Right});
-    const int summe = 6;
+    const int summe = kSummenSpalte;
     StdPositionszusatz(f, beleg, summe, gpreis, brutto);
     // The rate of each position's own key, where the document has more than one.
     f.Belegzeilen.Steuersatz = QStringLiteral("If(Empty(SteuerProzent), \"\", SteuerProzent & \" %\")");
     f.Belegzeilen.MehrereSteuersaetze = QStringLiteral("If(ENDBETRAG0NETTO <> 0, 1, 0) + If(ENDBETRAG1NETTO <> 0, 1, 0) "
                                                        "+ If(ENDBETRAG2NETTO <> 0, 1, 0) > 1");
     const auto betrag = [&beleg](const QString &wert) { return StdBetrag(StdVorzeichen(beleg, wert)); };
-    f.Belegzeilen.Zwischensumme = {{summe, betrag(QStringLiteral("Übertrag"))}};
-    f.Belegzeilen.Blocksumme = {{summe, betrag(QStringLiteral("ÜbertragBlock"))}};
-    StdUebertrag(f, summe, betrag(QStringLiteral("Fuss_Übertrag")), betrag(QStringLiteral("Kopf_Übertrag")));
-    const QString netto = QStringLiteral("ENDBETRAG0NETTO + ENDBETRAG1NETTO + ENDBETRAG2NETTO");
+    // The subtotals and the carry-over add up the column above them: the
+    // net totals of a sales document, also where its prices include tax.
+    const QString uebertrag = beleg.Einkauf ? QStringLiteral("Übertrag") : QStringLiteral("Übertrag_Netto");
+    const QString block = beleg.Einkauf ? QStringLiteral("ÜbertragBlock") : QStringLiteral("ÜbertragBlock_Netto");
+    f.Belegzeilen.Zwischensumme = {{summe, betrag(uebertrag)}};
+    f.Belegzeilen.Blocksumme = {{summe, betrag(block)}};
+    StdUebertrag(f, summe, betrag(QStringLiteral("Fuss_") + uebertrag), betrag(QStringLiteral("Kopf_") + uebertrag));
+    // The net amount as the document window shows it: the total less its
+    // taxes, so that net and taxes add up to the total printed below them.
+    const QString netto = QStringLiteral("ENDBETRAG - STEUER1 - STEUER2");
     f.Ende = {StdSumme(StdQuote(QStringLiteral("Nettobetrag")), {{summe, betrag(netto)}})};
     // The totals per tax rate, each only when the document has one.
     for (const QString &satz : {QStringLiteral("1"), QStringLiteral("2")})
@@ -121,6 +132,22 @@ void StdPreisspalten(TBriefFormular &f, const TStdBeleg &beleg)
                               {{summe, betrag(QStringLiteral("0"))}}, QStringLiteral("ENDBETRAG0NETTO <> 0")));
     f.Ende.push_back(StdSumme(StdQuote(QString::fromUtf8(beleg.Endsumme) + u' ') + QStringLiteral(" & Währung"),
                               {{summe, betrag(QStringLiteral("ENDBETRAG"))}}, QString(), true));
+}
+
+// A cash invoice confirms as received what its payment booked when it was
+// printed: its amount less the discount the customer took, or more where
+// he paid more. A company that books no payment for cash invoices gets
+// the plain confirmation of the amount.
+std::vector<TBriefSummenzeile> StdQuittung(int spalte)
+{
+    const QString gebucht = QStringLiteral("Zahlbetrag <> 0");
+    return {
+        StdSumme(StdQuote(QStringLiteral("abzüglich Skonto")), {{spalte, StdBetrag(QStringLiteral("Zahlbetrag - ENDBETRAG"))}},
+                 gebucht + QStringLiteral(" and Zahlbetrag < ENDBETRAG and ALSBEZAHLTGEBUCHT = \"J\"")),
+        StdSumme(QStringLiteral("\"Betrag dankend erhalten \" & Währung"), {{spalte, StdBetrag(QStringLiteral("Zahlbetrag"))}},
+                 gebucht, true),
+        StdSumme(StdQuote(QStringLiteral("Betrag dankend erhalten.")), {}, QStringLiteral("Zahlbetrag = 0")),
+    };
 }
 
 // The terms of an invoice as its open item holds them: the cash discount
@@ -211,6 +238,9 @@ TBriefFormular StdBeleg(const TStdBeleg &beleg)
     if (QLatin1String(beleg.Zahlung) == QLatin1String("Bedingungen")) {
         for (const TBriefSummenzeile &zeile : StdZahlungsbedingungen())
             f.Ende.push_back(zeile);
+    } else if (QLatin1String(beleg.Zahlung) == QLatin1String("Quittung")) {
+        for (const TBriefSummenzeile &zeile : StdQuittung(kSummenSpalte))
+            f.Ende.push_back(zeile);
     } else if (*beleg.Zahlung) {
         f.Ende.push_back(StdSumme(QString::fromUtf8(beleg.Zahlung)));
     }
@@ -228,8 +258,8 @@ std::vector<TBriefFormular> StdBelege()
         {"AtrLLS", "Lieferschein", "LSDATUM", "Kunden-Nr.", false, "", "", false, false},
         {"AtrLRG", "Rechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "Bedingungen", false, true, false,
          true},
-        {"AtrLRB", "Barrechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "\"Betrag dankend erhalten.\"",
-         false, true, false, true},
+        {"AtrLRB", "Barrechnung", "RGDATUM", "Kunden-Nr.", true, "Rechnungsbetrag", "Quittung", false, true, false,
+         true},
         {"AtrLGS", "Gutschrift", "RGDATUM", "Kunden-Nr.", true, "Gutschriftsbetrag",
          "\"Diesen Betrag schreiben wir Ihnen gut.\"", false, false, true},
         {"BstLBA", "Bestellanfrage", "DATUM", "Lieferanten-Nr.", false, "", "", true, false},

@@ -11,6 +11,7 @@
 //   RegisterProgramModules();
 //   return RunMainWindow(app);
 
+#include "db/querystop.h"
 #include "posting/postingservices.h"
 #include "shell/btremotemod.h"
 #include "shell/systemmessagehandler.h"
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<TfrmMain> FMain;
     std::function<void()> FPreviousRaise;
     TPostingServices FPreviousPostingServices;
+    IQueryWaitPresenter *FPreviousQueryWait = nullptr;
 };
 
 // The whole desktop run after the modules were registered: hands the

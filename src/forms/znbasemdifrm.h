@@ -312,6 +312,9 @@ private:
     quint8 FDialogMode = 0;
 
     // ---- life cycle ----
+    // The window this one waits for, greyed: its picker, or the dialog it
+    // opened; none.
+    TfrmZNBaseMDI *WaitedFor() const;
     void LoadWindowPlace();
     void SaveWindowPlace();
     void LoadGridLayout();

@@ -7,6 +7,7 @@
 // under the run.
 
 #include "usersupport/userdriver.h"
+#include "xmldateilauf.h"
 
 #include "base/zdmsgbox.h"
 #include "common/testsupport.h"
@@ -19,25 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString ImpDefinition()
-{
-    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<ORDERS>
-  <Defines><DATEFORMAT>yyyy-mm-dd</DATEFORMAT><DATESEPARATOR>-</DATESEPARATOR><DECIMALSEPARATOR>.</DECIMALSEPARATOR>
-    <STEUERINKL>J</STEUERINKL><CONVERTVERSANDKOSTEN>-</CONVERTVERSANDKOSTEN></Defines>
-  <ORDER NewData="Auftrag">
-    <HEAD NewData="AuftragData"><ID>#AUFTRAGNR</ID><SHIP>#VERSANDKOSTEN</SHIP></HEAD>
-    <CUSTOMER NewData="KunAdresse" nr="#NR"><NAME>#NAME</NAME><CITY>#ORT</CITY></CUSTOMER>
-    <ITEM NewData="Atrpos"><SKU>#ARTIKELNR</SKU><QTY>#MENGE</QTY><PRICE>#EPREIS</PRICE><TAX>#STEUER</TAX></ITEM>
-  </ORDER>
-</ORDERS>
-)");
-}
 
 // Orders `erste` to `erste + anzahl - 1`, each of one customer of its own and one cup.
 QString ImpBestellungen(int erste, int anzahl)
@@ -51,22 +38,15 @@ QString ImpBestellungen(int erste, int anzahl)
     return text + QStringLiteral("</ORDERS>");
 }
 
-// The folder run of "XML-Import" on the one file of the folder.
-void ImpDateiLauf(TUserDriver &user, const QString &ordner, const QString &definition)
+// Orders `erste` to `erste + anzahl - 1` staged by a file run (the file
+// goes), which brings "Importierte Aufträge" up.
+void ImpStaging(TUserDriver &user, int erste, int anzahl)
 {
-    user.Menu(QStringLiteral("Extras > Datenimport > Aufträge/Bestellungen (Datei)"));
-    user.TypeInto(QStringLiteral("XML-Verzeichnis"), ordner);
-    user.TypeInto(QStringLiteral("Definitionsdatei"), definition);
-    user.Click(QStringLiteral("Importierte Dateien löschen"));
-    user.ClickCell(0, QStringLiteral("Dateiname"));
-    user.Key(Qt::Key_Space);
-    user.Click(QStringLiteral("Weiter"));
-}
-
-void ImpArtikel(TUserDriver &user)
-{
-    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, VK1, VK1BRUTTO, BESTANDFUEHREN, "
-                             "STEUERSATZ) values (gen_id(GEN_LFDNR, 1), 'K-100', 'Becher', 10, 11.9, 'N', ' 1')"));
+    auto ordner = MakeTestDir();
+    auto ablage = MakeTestDir();
+    WriteAll(ablage->filePath(QStringLiteral("definition.xml")), XmlDefinition().toUtf8());
+    WriteAll(ordner->filePath(QStringLiteral("auftraege.xml")), ImpBestellungen(erste, anzahl).toUtf8());
+    XmlDateiLauf(user, ordner->path(), ablage->filePath(QStringLiteral("definition.xml")), QStringLiteral("0"), true);
 }
 
 // The count "Importierte Aufträge" shows above its list.
@@ -96,24 +76,17 @@ QAbstractButton *ImpKnopf(QWidget *fenster, const QString &caption)
 
 } // namespace
 
-
 TEST(ImportierteAuftraege, TheOpenListCountsTheOrdersARunAddedToIt)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    ImpArtikel(user);
-    auto ordner = MakeTestDir();
-    auto ablage = MakeTestDir();
-    const QString definition = ablage->filePath(QStringLiteral("definition.xml"));
-    WriteAll(definition, ImpDefinition().toUtf8());
-    WriteAll(ordner->filePath(QStringLiteral("a.xml")), ImpBestellungen(1, 1).toUtf8());
-    ImpDateiLauf(user, ordner->path(), definition);
+    XmlArtikel(user);
+    ImpStaging(user, 1, 1);
     ASSERT_EQ(user.GridRows(QStringLiteral("Auftragnr.")).size(), 1);
     EXPECT_EQ(ImpAnzahl(user), u"1 Datensätze gefunden");
 
     // The list stays open while the next run stages 303 orders more.
-    WriteAll(ordner->filePath(QStringLiteral("b.xml")), ImpBestellungen(101, 303).toUtf8());
-    ImpDateiLauf(user, ordner->path(), definition);
+    ImpStaging(user, 101, 303);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from IMPAUFTRAG")).toInt(), 304);
     EXPECT_EQ(user.GridRows(QStringLiteral("Auftragnr.")).size(), 304);
     EXPECT_EQ(ImpAnzahl(user), u"304 Datensätze gefunden");
@@ -125,13 +98,8 @@ TEST(ImportierteAuftraege, TakingAllOverShowsHowFarItCameAndStopsOnAbbrechen)
 {
     TUserDriver user;
     ASSERT_TRUE(user.Started());
-    ImpArtikel(user);
-    auto ordner = MakeTestDir();
-    auto ablage = MakeTestDir();
-    const QString definition = ablage->filePath(QStringLiteral("definition.xml"));
-    WriteAll(definition, ImpDefinition().toUtf8());
-    WriteAll(ordner->filePath(QStringLiteral("a.xml")), ImpBestellungen(1, 40).toUtf8());
-    ImpDateiLauf(user, ordner->path(), definition);
+    XmlArtikel(user);
+    ImpStaging(user, 1, 40);
     ASSERT_EQ(user.GridRows(QStringLiteral("Auftragnr.")).size(), 40);
     auto *liste = user.Active<TfrmAtrXMLImpAuftrag>();
     ASSERT_NE(liste, nullptr);

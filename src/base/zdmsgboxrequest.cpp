@@ -1,5 +1,7 @@
 #include "base/zdmsgboxrequest.h"
 
+#include "base/screentext.h"
+
 #include <QGuiApplication>
 
 namespace {
@@ -88,9 +90,11 @@ TMsgBoxRequest TMsgBoxRequest::Modal(QWidget *owner, const QString &headline, co
 {
     TMsgBoxRequest r;
     r.Owner = owner;
-    r.Headline = headline;
-    r.Text = text;
-    r.Caption = caption.isEmpty() ? ApplicationTitle() : caption;
+    // A path or name of megabytes (a damaged file's) would make a box wider
+    // than any screen, laid out for minutes: every presenter shows it cut.
+    r.Headline = ScreenText(headline);
+    r.Text = ScreenText(text);
+    r.Caption = ScreenText(caption.isEmpty() ? ApplicationTitle() : caption);
     r.Flags = flags;
     r.Position = position;
     r.HelpContext = helpContext;

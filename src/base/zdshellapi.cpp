@@ -29,14 +29,38 @@ constexpr int kOpenerStartMs = 5000;
 constexpr int kOpenerWaitMs = 3000;
 constexpr int kOpenerLateAnswerMs = 60000;
 
+// The schemes whose addresses the program opens itself while a
+// TzdDesktopUrlHandler lives.
+const QStringList kHandledSchemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                                     QStringLiteral("ftp"), QStringLiteral("file")};
+TzdDesktopUrlHandler *gUrlHandler = nullptr;
+
+QString AddressName(const QUrl &url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+void TellNothingOpens(const QUrl &url)
+{
+    MsgBox(nullptr, ShellExecuteErrorText(kNoAssociation, AddressName(url)), MB_OK | MB_ICONERROR);
+}
+
 // Told once the program's own loop runs again, not inside the process's signal.
 void ReportLateOpenerFailure(const QUrl &url)
 {
-    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [name] { MsgBox(nullptr, ShellExecuteErrorText(kNoAssociation, name), MB_OK | MB_ICONERROR); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [url] { TellNothingOpens(url); }, Qt::QueuedConnection);
+}
+
+// Qt's own opener, past the program's handler of the address's scheme.
+bool OpenWithQt(const QUrl &url)
+{
+    const bool handled = gUrlHandler && kHandledSchemes.contains(url.scheme());
+    if (handled)
+        QDesktopServices::unsetUrlHandler(url.scheme());
+    const bool opened = QDesktopServices::openUrl(url);
+    if (handled)
+        QDesktopServices::setUrlHandler(url.scheme(), gUrlHandler, "Open");
+    return opened;
 }
 
 // The desktop's opener (xdg-open) tells by its exit code when nothing is set
@@ -47,7 +71,7 @@ bool OpenWithDesktop(const QUrl &url)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
-        return QDesktopServices::openUrl(url);
+        return OpenWithQt(url);
     auto *process = new QProcess;
     process->setProgram(opener);
     process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
@@ -272,4 +296,24 @@ void HandleShellExec(QObject *owner, const QString &verb, const QString &file, c
 void HandleShellExec(QObject *owner, const QString &verb, const QString &file)
 {
     HandleShellExec(owner, verb, file, QString(), SW_SHOW);
+}
+
+TzdDesktopUrlHandler::TzdDesktopUrlHandler()
+{
+    gUrlHandler = this;
+    for (const QString &scheme : kHandledSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
+}
+
+TzdDesktopUrlHandler::~TzdDesktopUrlHandler()
+{
+    for (const QString &scheme : kHandledSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    gUrlHandler = nullptr;
+}
+
+void TzdDesktopUrlHandler::Open(const QUrl &url)
+{
+    if (OpenUrl(url) != kShellExecOk)
+        TellNothingOpens(url);
 }

@@ -58,3 +58,21 @@ QString ShellExecuteErrorText(int code, const QString &fileName = QString());
 void HandleShellExecute(int code, const QString &fileName = QString());
 void HandleShellExec(QObject *owner, const QString &verb, const QString &file, const QString &parameters, int show);
 void HandleShellExec(QObject *owner, const QString &verb, const QString &file);
+
+// The program's windows open many an address through Qt itself (the links
+// of the help, the welcome and the about window and the diagnosis, a file
+// of the document folders). While an object of this class lives, every web,
+// mail and file address Qt is asked to open goes the program's way instead:
+// through the desktop's opener (the launcher above), and when nothing opens
+// it the user is told so in German, naming it, as the program's own
+// entries tell it.
+class TzdDesktopUrlHandler : public QObject {
+    Q_OBJECT
+public:
+    TzdDesktopUrlHandler();
+    ~TzdDesktopUrlHandler() override;
+    TzdDesktopUrlHandler(const TzdDesktopUrlHandler &) = delete;
+    TzdDesktopUrlHandler &operator=(const TzdDesktopUrlHandler &) = delete;
+
+    Q_INVOKABLE void Open(const QUrl &url);
+};

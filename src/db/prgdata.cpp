@@ -5,7 +5,9 @@
 #include "base/format.h"
 #include "base/formatsettings.h"
 #include "base/hook.h"
+#include "base/pathlimits.h"
 #include "base/processinstance.h"
+#include "base/screentext.h"
 #include "base/verove.h"
 #include "base/zdfilectrl.h"
 #include "base/zdinifiles.h"
@@ -182,10 +184,17 @@ void TPrgData::UseKV3()
 
 void TPrgData::ReadData()
 {
+    ReadData(QString());
+}
+
+void TPrgData::ReadData(const QString &mandant)
+{
     DBServer.clear();
     DBName.clear();
     ReadRegistry();
     ReadPrgIni();
+    if (!mandant.isEmpty())
+        Mandant = mandant;
     ReadAllDataini();
     DBServer = Trim(DBServer);
     DBServerIni = DBServer;
@@ -447,6 +456,18 @@ bool TPrgData::CheckNoEmptyDBName(bool terminate)
         TerminateApplication();
         throw EAbort(QString());
     }
+    return false;
+}
+
+bool TPrgData::CheckDBNameTaken() const
+{
+    const QString problem = PathLengthProblem(DBName);
+    if (problem.isEmpty())
+        return true;
+    MsgBox(Format(QStringLiteral("Den Pfad der Firmendatenbank des Mandanten \"%s\" in der Data.ini nimmt kein "
+                                 "Dateisystem an: %s\r\n\r\n%s"),
+                  {ScreenName(Mandant, 60), problem, ScreenPath(DBName)}),
+           MB_OK | MB_ICONERROR);
     return false;
 }
 

@@ -123,7 +123,13 @@ public:
     void UseBT8();
     void UseKV3();
 
+    // The registry, the program INI and Data.ini: the current company and
+    // its database as they name them.
     void ReadData();
+    // The same with that company as the current one, whatever the program
+    // INI names: one chosen in this run, which an INI that cannot be
+    // written would forget.
+    void ReadData(const QString &mandant);
     virtual void ReadRegistry();
     void ReadPrgIni();
     void WritePrgIni();
@@ -135,6 +141,10 @@ public:
     // searched (SetMissingDBNameLog), says where it looked and, with
     // terminate, tells the application to end and raises EAbort.
     bool CheckNoEmptyDBName(bool terminate);
+    // True when DBName is a path a file system takes (base/pathlimits.h).
+    // Otherwise says so in German, naming the company, why, and the path
+    // cut to what a screen shows.
+    bool CheckDBNameTaken() const;
 
     QString BrelvikDataPfad() const;
     // The user's config folder (prgfolders.h).

@@ -1,5 +1,6 @@
 #include "forms/opendblogfrm.h"
 
+#include "base/screentext.h"
 #include "controls/zdbackground.h"
 #include "controls/zdhtmllabel.h"
 #include "db/prgdata.h"
@@ -59,7 +60,8 @@ TfrmOpenDBLog::TfrmOpenDBLog(QWidget *parent)
     linSeparator->setGeometry(1, 28, width() - 2, 1);
     lblInit = OpenDBLogLabel(this, "lblInit", QStringLiteral("Initialisiere Datenbank"), true);
     lblInit->move(OpenDBLogTextLeft, 36);
-    lblDBName = OpenDBLogLabel(this, "lblDBName", PrgData().Get_DBConnectionString(), false);
+    // A long path, cut, leaves the window the size of a screen.
+    lblDBName = OpenDBLogLabel(this, "lblDBName", ScreenPath(PrgData().Get_DBConnectionString()), false);
     lblDBName->move(OpenDBLogTextLeft, 54);
     lblMsg = new TzdHtmlLabel(this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));

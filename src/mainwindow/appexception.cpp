@@ -4,6 +4,7 @@
 #include "base/exceptionname.h"
 #include "base/exceptions.h"
 #include "base/zdappexception.h"
+#include "base/zdexception.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
 #include "base/zdmsgboxpresenter.h"
@@ -82,6 +83,11 @@ QString ConflictMessage(const std::exception_ptr &error)
     try {
         std::rethrow_exception(error);
     } catch (const EUserMessage &e) {
+        return e.Message();
+    } catch (const EzdShellExecError &e) {
+        // Nothing opens the file or address (no browser, no program for the
+        // file): the message names it; the desktop lacks a program, the
+        // program has no fault to report.
         return e.Message();
     } catch (const EDSChangedException &e) {
         return WithDetail(QStringLiteral("Fehler beim Zurückschreiben:\r\nDer Datensatz ist veraltert, und kann "

@@ -2,10 +2,11 @@
 // The application's exception handler of the program: an error that
 // escapes an event handler goes first to the active window (which may take
 // it); a record locked by another user, a record changed meanwhile and a
-// duplicate key get their own short German messages; every other error is
-// written to the diagnosis log and shown in the error report, which the user
-// may save as a text file ("&Speichern"). While a report is showing, a
-// further error gets a plain message.
+// duplicate key get their own short German messages, and a file or address
+// that nothing on the desktop opens (no browser) its German message naming
+// it; every other error is written to the diagnosis log and shown in the
+// error report, which the user may save as a text file ("&Speichern").
+// While a report is showing, a further error gets a plain message.
 
 #include <QDialog>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/pathlimits.h"
 #include "base/zdinifiles.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 
 void PrepareUserSettings()
 {
@@ -105,4 +107,101 @@ bool OpenCompany(TdmBTKV &module, QTextStream &out)
     out << "Firmendatenbank:  " << prg.Get_DBConnectionString() << "\n";
     out.flush();
     return OpenDatabaseWithCheck(module, view) == TOpenDatabaseResult::Opened;
+}
+
+namespace {
+
+bool SameFile(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// An entry the program could try to open.
+bool NamesADatabase(const TMandantEntry &entry)
+{
+    return !entry.File.isEmpty() && PathLengthProblem(entry.File).isEmpty();
+}
+
+bool IsOwnCompany(const QString &server, const QString &file)
+{
+    return server.isEmpty() && !file.isEmpty() && SameFile(file, DefaultCompanyDatabase());
+}
+
+// The program's own company, as the list offers it where Data.ini does not name it.
+TMandantEntry OwnMandantEntry()
+{
+    return {QString::fromLatin1(OwnMandantName), QString(), DefaultCompanyDatabase(), true};
+}
+
+// The name the own company is entered under.
+QString FreeOwnMandantName(const QList<TMandantEntry> &listed)
+{
+    const QString own = QString::fromLatin1(OwnMandantName);
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 ? own : QStringLiteral("%1 %2").arg(own).arg(number);
+        const bool taken = std::any_of(listed.cbegin(), listed.cend(), [&name](const TMandantEntry &entry) {
+            return entry.Name.compare(name, Qt::CaseInsensitive) == 0 && NamesADatabase(entry);
+        });
+        if (!taken)
+            return name;
+    }
+}
+
+} // namespace
+
+QList<TMandantEntry> ListedMandanten()
+{
+    const TPrgData &prg = PrgData();
+    QList<TMandantEntry> entries;
+    if (prg.UsedDataIniPfad.isEmpty())
+        return entries;
+    TzdIniFile dataIni(prg.UsedDataIniPfad + QStringLiteral("Data.ini"));
+    dataIni.ErrorMode = TzdCustomIniFile::emIgnore;
+    for (int i = 0; i < prg.Mandanten.Count(); ++i) {
+        const QString section = QStringLiteral("MD-") + prg.Mandanten[i];
+        entries << TMandantEntry{prg.Mandanten[i], dataIni.ReadString(section, QStringLiteral("DBServer")),
+                                 dataIni.ReadString(section, QStringLiteral("DBName"))};
+    }
+    return entries;
+}
+
+QList<TMandantEntry> MandantenToOffer()
+{
+    const TPrgData &prg = PrgData();
+    QList<TMandantEntry> offered;
+    bool others = false;
+    for (const TMandantEntry &entry : ListedMandanten()) {
+        if (!NamesADatabase(entry))
+            continue;
+        offered << entry;
+        others = others || entry.Name.compare(prg.Mandant, Qt::CaseInsensitive) != 0;
+    }
+    if (others)
+        return offered;
+    if (IsOwnCompany(prg.DBServer, prg.DBName))
+        return {};
+    return offered << OwnMandantEntry();
+}
+
+bool MakeMandantCurrent(const TMandantEntry &entry)
+{
+    TPrgData &prg = PrgData();
+    if (entry.Own) {
+        try {
+            const QString folder = prg.WritableDataIniPfad();
+            prg.Mandant = FreeOwnMandantName(ListedMandanten());
+            prg.DBServer.clear();
+            prg.DBServerIni.clear();
+            prg.DBName = entry.File;
+            prg.WriteDataini(folder);
+            prg.ReadData(prg.Mandant);
+        } catch (const Exception &e) {
+            MsgBox(e.Message(), MB_OK | MB_ICONERROR);
+            return false;
+        }
+    } else if (entry.Name.compare(prg.Mandant, Qt::CaseInsensitive) != 0) {
+        prg.Mandant = entry.Name;
+    }
+    prg.WritePrgIni();
+    return true;
 }

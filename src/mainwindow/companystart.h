@@ -12,6 +12,7 @@
 
 #include "db/prgfolders.h"
 
+#include <QList>
 #include <QString>
 
 class QTextStream;
@@ -47,3 +48,28 @@ void KeepFirstStart();
 // yet and runs the open sequence on the module; the steps go to out.
 // False when the open failed or was refused (the user has been told).
 bool OpenCompany(TdmBTKV &module, QTextStream &out);
+
+// A company of the company list: its name, server and database file as
+// Data.ini names them; or the program's own company, which Data.ini does
+// not name (Own), with its file in the data folder.
+struct TMandantEntry {
+    QString Name;
+    QString Server;
+    QString File;
+    bool Own = false;
+};
+
+// Every company of Data.ini, in its order, with its entry.
+QList<TMandantEntry> ListedMandanten();
+// What the program offers when it cannot open the current company (the
+// program data name it): the companies whose entries name a database that
+// a file system takes, the current one among them (to be tried again);
+// when none but the current one does, the program's own company as well,
+// unless the current one is that. Empty when nothing else is there.
+QList<TMandantEntry> MandantenToOffer();
+// Makes the company the current one and writes the program INI. The own
+// company first gets its entry in Data.ini: under its own name, unless an
+// entry of that name names a database of its own, then under the first
+// free "Firma 2", "Firma 3", ... False when the entry cannot be written
+// (the user has been told).
+bool MakeMandantCurrent(const TMandantEntry &entry);

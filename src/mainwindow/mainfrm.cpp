@@ -2,7 +2,9 @@
 
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/pathlimits.h"
 #include "base/qttranslations.h"
+#include "base/screentext.h"
 #include "base/dirdlg.h"
 #include "base/zdmsgbox.h"
 #include "controls/formhelpers.h"
@@ -44,6 +46,7 @@
 #include "shell/proglogin.h"
 #include "shell/usrrightchecker.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -148,14 +151,7 @@ TfrmMain::~TfrmMain()
     // The MDI area announces the end of its windows while the frame goes:
     // there is no menu bar left to merge into.
     disconnect(mdiMain, nullptr, this, nullptr);
-    // List windows still open (the frame goes without being closed) go
-    // before the company, their objects handed back: their controls hold
-    // pooled objects of it.
-    for (QMdiSubWindow *sub : mdiMain->subWindowList()) {
-        if (auto *form = qobject_cast<TfrmZNBase *>(sub->widget()))
-            form->DestroyStep();
-        delete sub;
-    }
+    DestroyChildren();
     Finalize();
     MainWindowRefs() = {};
     MainStatusPanel() = nullptr;
@@ -169,6 +165,17 @@ TfrmMain::~TfrmMain()
     UnloadApplicationData();
     if (DGS().dbgActive)
         DGS().LogXML(QStringLiteral("Shutdown"), QString(), QStringLiteral("Shutdown complete"));
+}
+
+void TfrmMain::DestroyChildren()
+{
+    // Their objects handed back first: their controls hold pooled objects
+    // of the company.
+    for (QMdiSubWindow *sub : mdiMain->subWindowList()) {
+        if (auto *form = qobject_cast<TfrmZNBase *>(sub->widget()))
+            form->DestroyStep();
+        delete sub;
+    }
 }
 
 bool IsGFixCommandLine(const QStringList &arguments)
@@ -220,7 +227,8 @@ void TfrmMain::ZeigeProgrammtitel()
 
 void TfrmMain::ZeigeMandantBenutzer()
 {
-    const QString text = PrgData().Mandant + QStringLiteral(" / ") + LoggedUser().Get_Initial();
+    const QString text =
+        ScreenName(PrgData().Mandant, kMandantShownChars) + QStringLiteral(" / ") + LoggedUser().Get_Initial();
     panMandantBenutzer->setText(text);
     panMandantBenutzer->setFixedWidth(panMandantBenutzer->fontMetrics().horizontalAdvance(text) + 20);
 }
@@ -264,13 +272,17 @@ bool TfrmMain::Initialize(bool fromStart)
     auto enableSideBar = qScopeGuard([this] { dxsbMain->setEnabled(true); });
 
     TPrgData &prg = PrgData();
-    prg.ReadData();
+    // At the start the program INI names the company; later the company is
+    // the one this run switched to, made or restored.
+    prg.ReadData(fromStart ? QString() : prg.Mandant);
     if (fromStart) {
         // The sibling programs' versions named in the program INI.
         SetBrelvikPrgSchnittstelle(prg.SchnittstelleBT, prg.SchnittstelleKV);
         FFirstStart = prg.ErsterStart;
         if (FHooks.ChooseMandant && !FHooks.ChooseMandant())
             return false;
+        // The company chosen there, with its own database.
+        prg.ReadData(prg.Mandant);
         if (!prg.NoSplash && FHooks.CreateSplash) {
             FSplash = FHooks.CreateSplash(this);
             FSplashCountdown = 5;
@@ -279,7 +291,7 @@ bool TfrmMain::Initialize(bool fromStart)
     FillPopupMandanten();
     CheckPfadzurServerDB();
     // No Data.ini at all: the program's own embedded company (PrepareCompany).
-    if (!prg.UsedDataIniPfad.isEmpty() && !prg.CheckNoEmptyDBName(false))
+    if (!prg.UsedDataIniPfad.isEmpty() && (!prg.CheckNoEmptyDBName(false) || !prg.CheckDBNameTaken()))
         return OpenOtherMandantOrEnd(TCompanyOpening::NotOpened);
     if (fromStart) {
         if (IsGFixCommandLine(FArguments)) {
@@ -313,7 +325,7 @@ bool TfrmMain::Initialize(bool fromStart)
     SetAdministerFiltersRight([] { return LoggedUser().Get_ISADMIN(); });
     InitFonts();
     ZeigeMandantBenutzer();
-    CheckCompanyObjects();
+    CheckCompanyObjects(LoggedUser().Get_ISADMIN());
     // Shown here, once the company is open and the user known: the frame
     // never stands empty while the database opens.
     const bool maximized =
@@ -353,13 +365,22 @@ void TfrmMain::CheckPfadzurServerDB()
         }
         return;
     }
+    // A value no file system takes is named as such; the folder dialog
+    // then starts in the own companies' folder.
+    const QString problem = PathLengthProblem(prg.PfadzurServerDB);
+    if (!problem.isEmpty())
+        MsgBox(this,
+               Format(QStringLiteral("Den Pfad \"PfadzurServerDB\" in der Tessaro.ini nimmt kein Dateisystem an: "
+                                     "%s\r\n\r\n%s"),
+                      {problem, ScreenPath(prg.PfadzurServerDB)}),
+               MB_OK | MB_ICONERROR);
     if (MsgBox(this,
                QStringLiteral("Es wurde kein gültiger (Netzlaufwerk)-Pfad zu den Datenbankdateien in der \r\n"
                               "Tessaro.ini (PfadZurServerDB) Gefunden. Wollen Sie dies jetzt korrigieren?"),
                MB_YESNO | MB_ICONQUESTION)
         != mrYes)
         return;
-    const QString chosen = SimpleDirDlg(prg.PfadzurServerDB);
+    const QString chosen = SimpleDirDlg(problem.isEmpty() ? prg.PfadzurServerDB : own);
     if (chosen.isEmpty())
         return;
     prg.PfadzurServerDB = chosen.endsWith(u'/') ? chosen : chosen + u'/';
@@ -415,19 +436,8 @@ bool TfrmMain::EndWithoutCompany(const QString &message)
 
 bool TfrmMain::ChoseOtherMandant()
 {
-    const TPrgData &prg = PrgData();
-    // A file on a server is the server's business; an entry without file, or
-    // a local one that is gone, would fail every start in the same way.
-    const bool fileMissing =
-        prg.DBName.isEmpty() || (prg.DBServer.isEmpty() && !QFileInfo::exists(prg.DBName));
-    const QStringList names = prg.Mandanten.ToQStringList();
-    const bool othersListed = std::any_of(names.cbegin(), names.cend(), [&prg](const QString &name) {
-        return name.compare(prg.Mandant, Qt::CaseInsensitive) != 0;
-    });
-    if (!fileMissing || !FHooks.ChooseOtherMandant || !othersListed)
-        return false;
-    const QString before = prg.Mandant;
-    return FHooks.ChooseOtherMandant() && PrgData().Mandant.compare(before, Qt::CaseInsensitive) != 0;
+    const QList<TMandantEntry> offered = MandantenToOffer();
+    return !offered.isEmpty() && FHooks.ChooseOtherMandant && FHooks.ChooseOtherMandant(offered);
 }
 
 void TfrmMain::OpenDefaultObjects()
@@ -554,6 +564,11 @@ bool TfrmMain::CloseAllChildren()
 
 bool TfrmMain::QueryClose()
 {
+    // Nobody is logged in: the windows go without their questions.
+    if (FEnding) {
+        DestroyChildren();
+        return true;
+    }
     bool mayClose = FSessionEnding || !FInitialised;
     if (!mayClose)
         mayClose = MsgNotAgain(this, QString(),
@@ -639,6 +654,19 @@ void TfrmMain::OfferCountryOfNewCompany()
     const bool begun = std::exchange(FCompanyBegun, false);
     if (begun && FHooks.CountryAssistant && CountByTable(QStringLiteral("AUFTRAG")) < 20)
         FHooks.CountryAssistant();
+}
+
+void TfrmMain::EndProgram()
+{
+    FEnding = true;
+    timMain->stop();
+    // The dialogs in front (the log-in, the user administration) end their
+    // loops as they go out of sight; the program's own loop then ends too.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->hide();
+    hide();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TfrmMain::BenutzerAbmelden()

@@ -35,6 +35,7 @@
 #include "forms/znbasefrm.h"
 #include "forms/zngridbasefra.h"
 #include "forms/znlistwindowservices.h"
+#include "mainwindow/companystart.h"
 #include "schema/opendatabase.h"
 
 #include <QDate>
@@ -81,10 +82,10 @@ struct TMainHooks {
     std::function<void(const QStringList &arguments)> RemoteCommands;
     // The company list at start ("ChooseMandant"); false: cancelled.
     std::function<bool()> ChooseMandant;
-    // The company list, when the current company's entry names no database
-    // file or one that is not there: the chosen company becomes the current
+    // The list of the companies offered when the current one cannot be
+    // opened (MandantenToOffer): the chosen company becomes the current
     // one; false: cancelled.
-    std::function<bool()> ChooseOtherMandant;
+    std::function<bool(const QList<TMandantEntry> &offered)> ChooseOtherMandant;
     // The country settings of a company just made and opened, and of one
     // whose first user was made at this opening.
     std::function<void()> CountryAssistant;
@@ -129,8 +130,16 @@ public:
     // "Mandant wechseln": the company dialog, then the switch or a new
     // company (mainmandant.cpp).
     void actStammMandantExecute();
-    // The user switch of the menu.
+    // The user switch of the menu. Its log-in given up ("Beenden", three
+    // wrong passwords) ends the program (TerminateApplication).
     void BenutzerAbmelden();
+    // Ends the program because nobody may go on with it (the log-in of a
+    // user switch given up, the own user deleted, start-up data that cannot
+    // be used): every window of the program goes out of sight at once, and
+    // the program ends without asking anything, without the backup offer;
+    // the company closes as the window goes. What TerminateApplication does
+    // while this window lives.
+    void EndProgram();
     // Runs the side-bar item (index 0 ... 9: opens its window).
     void SideBarClick(int index);
     // "Hilfe" (F1): the topic of the focused control of the active window,
@@ -256,14 +265,17 @@ private:
     void OpenWindowClass(const QString &className);
     void OpenDefaultObjects();
     void CloseDefaultObjects();
+    // The list windows go without being closed (no question of theirs),
+    // before the company they hold objects of.
+    void DestroyChildren();
     // "PfadzurServerDB" empty or no folder: asks to choose it. Without
     // Data.ini it is the own companies' folder, and that folder is made
     // when it is named but not there yet, both without asking.
     void CheckPfadzurServerDB();
     TCompanyOpening OpenDatabase();
-    // After a failed open: when the company's entry names no database file
-    // or one that is not there and other companies are, the company list;
-    // true when another one was chosen.
+    // After a failed open: the company list with the companies it can offer
+    // (MandantenToOffer), unless there is nothing but the failed one; true
+    // when one was chosen (the failed one again, to try it once more).
     bool ChoseOtherMandant();
     // The current company could not be opened: another one the user
     // chooses from the list, else the end of the program.
@@ -294,6 +306,8 @@ private:
     THelpHandler FPreviousHelpHandler;
     bool FInitialised = false;
     bool FSessionEnding = false;
+    // EndProgram ran: closing asks nothing any more.
+    bool FEnding = false;
     bool FFirstStart = false;
     // The company's first user was made at this opening: its first real one.
     bool FCompanyBegun = false;
@@ -310,6 +324,9 @@ private:
 };
 
 inline constexpr int MainTimerInterval = 250;
+// The most characters of a company's name in the status bar and the company
+// popup; a longer one (a damaged Data.ini's) is cut.
+inline constexpr int kMandantShownChars = 60;
 // The task-bar strip: a task button's height and its margins.
 inline constexpr int MainTaskbarHeight = 28;
 // Shown after the version number in the caption.

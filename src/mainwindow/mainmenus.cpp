@@ -2,6 +2,8 @@
 
 #include "mainwindow/mainfrm.h"
 
+#include "base/screentext.h"
+
 #include "base/zdappexception.h"
 #include "base/zdmsgbox.h"
 #include "controls/verovecontrols.h"
@@ -302,7 +304,7 @@ void TfrmMain::FillPopupMandanten()
     for (int i = 0; i < prg.Mandanten.Count(); ++i) {
         const QString name = prg.Mandanten[i];
         // "&&": the name as written ("Müller & Söhne"), no key letter marked.
-        QAction *item = popMandanten->addAction(QString(name).replace(u'&', QStringLiteral("&&")), this, [this, name] {
+        QAction *item = popMandanten->addAction(ScreenName(name, kMandantShownChars).replace(u'&', QStringLiteral("&&")), this, [this, name] {
             if (name.compare(PrgData().Mandant, Qt::CaseInsensitive) == 0 || !PasswordOK(56))
                 return;
             if (!mdiMain->subWindowList().isEmpty() && !AskCloseForMandant())

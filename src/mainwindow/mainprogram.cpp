@@ -6,6 +6,7 @@
 #include "base/zdmsgbox.h"
 #include "base/format.h"
 #include "mainwindow/companystart.h"
+#include "db/appterminate.h"
 #include "db/enginewait.h"
 #include "db/fbembedded.h"
 #include "db/prgdata.h"
@@ -127,7 +128,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
     TMainHooks hooks;
     hooks.PrepareCompany = PrepareOwnCompany;
     hooks.ChooseMandant = ChooseMandantOnStartup;
-    hooks.ChooseOtherMandant = [] { return SimpleShowModal(TFormClass::Of<TfrmMandantliste>()); };
+    hooks.ChooseOtherMandant = ChooseMandantFrom;
     hooks.OpenDBLog = OpenDBLogView;
     hooks.ShowDiagnosis = [](const QString &fehler) {
         ShowVavoraror(fehler, fehler.isEmpty() ? 0 : VavorarorHelpContext);
@@ -166,6 +167,9 @@ TMainProgram::TMainProgram()
     InstallAppException(*FMain);
     TfrmMain *main = FMain.get();
     FPreviousRaise = std::exchange(TBTRemote::RaiseApplication(), [main] { main->BringToFront(); });
+    // The program ends where nobody may go on with it: without a question
+    // that would keep the former user's windows (TfrmMain::EndProgram).
+    FPreviousTerminate = SetTerminateHandler([main] { main->EndProgram(); });
     SetWMCDListProc([this](const QStringList &items) { RunHandedOver(items); });
     // The desktop session ends: close without the question.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -177,6 +181,7 @@ TMainProgram::TMainProgram()
 
 TMainProgram::~TMainProgram()
 {
+    SetTerminateHandler(std::move(FPreviousTerminate));
     UnsetWMCDWndProc();
     FMain.reset();
     TBTRemote::RaiseApplication() = std::move(FPreviousRaise);

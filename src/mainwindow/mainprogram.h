@@ -11,6 +11,7 @@
 //   RegisterProgramModules();
 //   return RunMainWindow(app);
 
+#include "base/zdshellapi.h"
 #include "db/querystop.h"
 #include "posting/postingservices.h"
 #include "shell/btremotemod.h"
@@ -46,10 +47,14 @@ public:
     const TSystemMessageHandler &SystemMessages() const { return FSystemMessages; }
 
 private:
+    // The links of the program's windows open the program's way, a missing
+    // opener told (zdshellapi.h).
+    TzdDesktopUrlHandler FUrlHandler;
     TSystemMessageHandler FSystemMessages;
     TBTRemote FRemote;
     std::unique_ptr<TfrmMain> FMain;
     std::function<void()> FPreviousRaise;
+    std::function<void()> FPreviousTerminate;
     TPostingServices FPreviousPostingServices;
     IQueryWaitPresenter *FPreviousQueryWait = nullptr;
 };

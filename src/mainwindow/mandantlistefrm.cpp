@@ -1,5 +1,6 @@
 #include "mainwindow/mandantlistefrm.h"
 
+#include "base/screentext.h"
 #include "base/zdinifiles.h"
 #include "db/prgdata.h"
 
@@ -79,28 +80,31 @@ void TfrmMandantliste::BuildControls()
 
 void TfrmMandantliste::StartCreate()
 {
-    TPrgData &prg = PrgData();
-    prg.ReadData();
-    TzdIniFile dataIni(prg.UsedDataIniPfad + QStringLiteral("Data.ini"));
+    PrgData().ReadData();
+    FillMandanten(ListedMandanten());
+}
+
+void TfrmMandantliste::FillMandanten(const QList<TMandantEntry> &entries)
+{
+    const TPrgData &prg = PrgData();
+    FEntries = entries;
     int current = -1;
     dbgMandants->setUpdatesEnabled(false);
     dbgMandants->setRowCount(0);
-    for (int i = 0; i < prg.Mandanten.Count(); ++i) {
-        const QString name = prg.Mandanten[i];
-        const QString section = QStringLiteral("MD-") + name;
+    for (int i = 0; i < entries.size(); ++i) {
+        const TMandantEntry &entry = entries[i];
         // Exactly the same name: a name differing in case is another entry here.
-        const bool active = name == prg.Mandant;
+        const bool active = !entry.Own && entry.Name == prg.Mandant;
         if (active)
             current = i;
         dbgMandants->insertRow(i);
-        QTableWidgetItem *mandant = MandantlisteCell(name, active);
+        QTableWidgetItem *mandant = MandantlisteCell(entry.Name, active);
         mandant->setData(LfdNrRole, i + 1);
         mandant->setData(ActiveRole, active ? QStringLiteral("J") : QStringLiteral("N"));
         dbgMandants->setItem(i, colMandant, mandant);
-        dbgMandants->setItem(i, colServer,
-                             MandantlisteCell(dataIni.ReadString(section, QStringLiteral("DBServer")), active));
-        dbgMandants->setItem(i, colFile,
-                             MandantlisteCell(dataIni.ReadString(section, QStringLiteral("DBName")), active));
+        dbgMandants->setItem(i, colServer, MandantlisteCell(entry.Server, active));
+        // A path of a damaged file shows as much as the column can.
+        dbgMandants->setItem(i, colFile, MandantlisteCell(ScreenPath(entry.File), active));
     }
     dbgMandants->setUpdatesEnabled(true);
     if (current >= 0)
@@ -118,14 +122,9 @@ QString TfrmMandantliste::SelectedMandant() const
 
 void TfrmMandantliste::actBtnOkExecute()
 {
-    const QString chosen = SelectedMandant();
-    if (chosen.isEmpty())
+    const int row = dbgMandants->currentRow();
+    if (row < 0 || row >= FEntries.size() || !MakeMandantCurrent(FEntries[row]))
         return;
-    TPrgData &prg = PrgData();
-    if (chosen.compare(prg.Mandant, Qt::CaseInsensitive) != 0) {
-        prg.Mandant = chosen;
-        prg.WritePrgIni();
-    }
     ModalOrClose(QDialog::Accepted);
 }
 
@@ -154,4 +153,13 @@ bool ChooseMandantOnStartup()
     if (!choose)
         return true;
     return SimpleShowModal(TFormClass::Of<TfrmMandantliste>());
+}
+
+bool ChooseMandantFrom(const QList<TMandantEntry> &offered)
+{
+    const TFormPtr<TfrmMandantliste> liste = CreateBaseForm<TfrmMandantliste>();
+    if (!liste)
+        return false;
+    liste->FillMandanten(offered);
+    return liste->exec() == QDialog::Accepted;
 }

@@ -114,21 +114,33 @@ QString BriefanredeVorschlag(const TZNDBObject &row)
                                        FeldText(row, "NAME"), FeldText(row, "NAME2"), FeldText(row, "NAME3"));
 }
 
-void MakeBriefanrede(TZNDBObject &row, bool ask)
+QString BriefanredePlatzhalter()
+{
+    TBTGBrAnrede &anreden = BTGBrAnrede();
+    anreden.SetDefaults(true, false);
+    return anreden.GenerateBriefAnrede(QString(), QString(), QString(), QString(), QString(), QString());
+}
+
+bool MakeBriefanrede(TZNDBObject &row, bool ask, const QString &gemacht)
 {
     const QString vorschlag = BriefanredeVorschlag(row);
     const QString jetzt = FeldText(row, "BRIEFANREDE");
     if (jetzt == vorschlag)
-        return;
-    if (!jetzt.trimmed().isEmpty() && ask
+        return false;
+    // Only a salutation a person wrote is his to keep; what the program
+    // made itself follows the names.
+    const bool vomProgramm = jetzt.trimmed().isEmpty() || (!gemacht.isEmpty() && jetzt == gemacht)
+                             || jetzt == BriefanredePlatzhalter();
+    if (!vomProgramm && ask
         && !Ja(Format(QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird:\r\n\"%s\""),
                       vorschlag)))
-        return;
+        return false;
     EditFalls(row);
     row.FieldByName(QStringLiteral("BRIEFANREDE")).SetAsString(vorschlag);
+    return true;
 }
 
-void AnredeRegel(TZNDBObject &row, bool ask, bool briefanrede)
+void AnredeRegel(TZNDBObject &row)
 {
     const QString anrede = FeldText(row, "ANREDE");
     const QString wort = AnredeAusKurzwort(anrede);
@@ -136,8 +148,6 @@ void AnredeRegel(TZNDBObject &row, bool ask, bool briefanrede)
         EditFalls(row);
         row.FieldByName(QStringLiteral("ANREDE")).SetAsString(wort);
     }
-    if (briefanrede)
-        MakeBriefanrede(row, ask);
 }
 
 QString NummerWort(const QString &art)
@@ -178,6 +188,7 @@ void TAdressRegeln::Setze(const char *feld, const QString &value)
 void TAdressRegeln::SaveValues()
 {
     FBriefanredeGetippt = false;
+    FBriefanredeGemacht.clear();
     if (!FAdresse.Get_Active() || !FAdresse.ExistsDS())
         return;
     AltNr = FAdresse.Get_NR();
@@ -187,14 +198,16 @@ void TAdressRegeln::SaveValues()
 
 void TAdressRegeln::Briefanrede()
 {
-    if (!FBriefanredeGetippt)
-        MakeBriefanrede(FAdresse, Einstellungen.BrAnredeAbfrage);
+    if (!FBriefanredeGetippt && MakeBriefanrede(FAdresse, Einstellungen.BrAnredeAbfrage, FBriefanredeGemacht))
+        FBriefanredeGemacht = Text("BRIEFANREDE");
 }
 
 void TAdressRegeln::AnredeVerlassen()
 {
-    if (Bearbeitet())
-        AnredeRegel(FAdresse, Einstellungen.BrAnredeAbfrage, !FBriefanredeGetippt);
+    if (!Bearbeitet())
+        return;
+    AnredeRegel(FAdresse);
+    Briefanrede();
 }
 
 void TAdressRegeln::SuchbegriffAusName()

@@ -54,12 +54,15 @@ QString AnredeAusKurzwort(const QString &anrede);
 QString SuchbegriffAusNamen(const QString &name, const QString &vorname);
 // The letter salutation the program proposes for the row's names.
 QString BriefanredeVorschlag(const TZNDBObject &row);
-// The letter-salutation rule: an empty salutation takes the proposal; a
-// different one is replaced after a yes when ask is set, silently otherwise.
-void MakeBriefanrede(TZNDBObject &row, bool ask);
-// Leaving the salutation field: the shortcut, then (unless the user gave his
-// own) the letter salutation.
-void AnredeRegel(TZNDBObject &row, bool ask, bool briefanrede = true);
+// What the program proposes for an address without any name: its placeholder.
+QString BriefanredePlatzhalter();
+// The letter-salutation rule: a salutation the program made (empty, the
+// placeholder, or gemacht, what it last proposed for the row) takes the
+// proposal; any other is replaced after a yes when ask is set (Enter keeps
+// it), silently otherwise. True when the proposal was taken.
+bool MakeBriefanrede(TZNDBObject &row, bool ask, const QString &gemacht = QString());
+// Leaving the salutation field: its shortcut ("f", "h", "fi") written out.
+void AnredeRegel(TZNDBObject &row);
 
 // The kind words of the questions: "Kundennr.", "Lieferantennr.", "Mitarbeiternr.".
 QString NummerWort(const QString &art);
@@ -144,4 +147,7 @@ private:
 
     TCustomAdressen &FAdresse;
     bool FBriefanredeGetippt = false;
+    // The salutation the rules last put into the row since it was loaded or
+    // saved: the program's own, which the next proposal replaces unasked.
+    QString FBriefanredeGemacht;
 };

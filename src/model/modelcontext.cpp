@@ -62,9 +62,11 @@ void ReloadCompanyObjects()
         OpenDefaultStSatz();
 }
 
-void CheckCompanyObjects()
+void CheckCompanyObjects(bool administrator)
 {
     DefaultStSatz().checkstsatz(false);
+    if (administrator)
+        DefaultStSatz().KontenHinweis();
 }
 
 void DestroyCompanyObjects()

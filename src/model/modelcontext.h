@@ -36,6 +36,8 @@ void CreateCompanyObjects(TZNDBProvider &provider);
 // The settings were loaded again (a user change, the options): the lookup
 // lists are read again at their next use, the tax rates at once.
 void ReloadCompanyObjects();
-// After the login: adds the standard tax keys that are missing, silently.
-void CheckCompanyObjects();
+// After the login: adds the standard tax keys that are missing, silently;
+// an administrator is then told about the former accounts of the full rate
+// (TCustomStSatz::KontenHinweis).
+void CheckCompanyObjects(bool administrator = false);
 void DestroyCompanyObjects();

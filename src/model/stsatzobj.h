@@ -17,9 +17,11 @@
 #include "model/btobjmodell_documents.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 struct TStandardStSatz;
+struct TKontenWechsel;
 
 class TCustomStSatz : public TBaseStSatz {
 public:
@@ -51,11 +53,22 @@ public:
     // showMessage a message names the check once when anything was added.
     // Always true; a failed insert raises and ends the check at that key.
     virtual bool checkstsatz(bool showMessage);
+    // The full rate (" 1" and "11" at 19 %) of a company made before its
+    // standard accounts moved with the rate may still book on the 16 %
+    // accounts of SKR03. Once per company (the company setting
+    // "StSatzKonten19Geprueft") the question captioned "Steuersätze" names
+    // each key and account pair that still holds that former standard, and
+    // only its "Ja" sets them to the 19 % accounts (the 16 % ones for the
+    // time before the switch); "Nein", the default, leaves every row as it
+    // is. A pair the firm changed is neither named nor touched. True when
+    // the question was asked. For an administrator, after checkstsatz.
+    bool KontenHinweis();
 
 protected:
     void InitOnce() override;
 
 private:
+    QList<TKontenWechsel> FruehereKontenDesVollenSatzes();
     bool SettingsReloaded();
     void InsertStandardRow(const TStandardStSatz &row);
 

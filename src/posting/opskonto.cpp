@@ -20,6 +20,8 @@
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
+#include <array>
+
 namespace {
 
 // The accounting account of the item's address; empty when it has none.
@@ -68,6 +70,47 @@ TFibuZeile SkZeile(const TCustomOffpos &op, bool verkauf, const QString &anderes
          QString::number(schluessel), QString::fromUtf8(feld)}));
 }
 
+// The document's total in its three tax parts: the taxed parts (keys " 1",
+// " 2") are their net amounts with the tax of the key's rate, each rounded
+// to the cent; the tax-free part (" 0") is what they leave of the total. The
+// parts thus add up to the total exactly.
+std::array<TBcd, 3> BruttoTeile(const TBcd &gesamt, const TBcd &netto1, const TBcd &netto2, const TBcd (&satz)[3])
+{
+    const TBcd brutto1 = MyRoundGPreis(netto1 * (TBcd(1) + satz[1] / TBcd(100)));
+    const TBcd brutto2 = MyRoundGPreis(netto2 * (TBcd(1) + satz[2] / TBcd(100)));
+    return {gesamt - brutto1 - brutto2, brutto1, brutto2};
+}
+
+// The amount split over the parts in proportion to them, each share rounded
+// to the cent; the largest part takes what the rounding leaves, so that the
+// shares add up to the amount to the cent. Nothing when the parts are zero.
+std::array<TBcd, 3> AufTeile(const TBcd &betrag, const std::array<TBcd, 3> &teil)
+{
+    std::array<TBcd, 3> anteil;
+    const TBcd summe = teil[0] + teil[1] + teil[2];
+    if (summe.IsZero())
+        return anteil;
+    int groesster = 0;
+    for (int i = 1; i < 3; ++i)
+        if (teil[i].Abs() > teil[groesster].Abs())
+            groesster = i;
+    TBcd verteilt;
+    for (int i = 0; i < 3; ++i)
+        if (i != groesster) {
+            anteil[i] = MyRoundGPreis(betrag * teil[i] / summe);
+            verteilt += anteil[i];
+        }
+    anteil[groesster] = betrag - verteilt;
+    return anteil;
+}
+
+// The net of a gross amount at the rate, to the cent; the tax is what it
+// leaves of the gross, so net and tax add up to the gross.
+TBcd NettoAus(const TBcd &brutto, const TBcd &satz)
+{
+    return MyRoundGPreis(brutto / (TBcd(1) + satz / TBcd(100)));
+}
+
 } // namespace
 
 QString OpAusbuchenOhneKonto()
@@ -94,7 +137,6 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
     if (op.Get_AUFTRAGSWERT() != op.Get_ATRENDBETRAG())
         MsgBox(nullptr, QStringLiteral("Hinweis: Der Auftragswert weicht vom Auftragswert des offenen Postens ab!"),
                MB_OK | MB_ICONINFORMATION);
-    const TBcd prozent = MyRoundGPreis(op.Get_SKONTOBETRAG() / basis * TBcd(100));
     const QString fehlt = QStringLiteral("Steuersatz %s in Steuersatztabelle nicht gefunden!");
     const TBTGStSatzItem *satz[3];
     TBcd satzProzent[3];
@@ -102,14 +144,15 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
         satz[i] = &FibuSteuerSchluessel(i, fehlt);
         satzProzent[i] = satz[i]->SteuerAt(steuerDatum);
     }
-    const TBcd brutto2 = MyRoundGPreis(netto[2] * (TBcd(1) + satzProzent[2] / TBcd(100)));
-    const TBcd brutto1 = MyRoundGPreis(netto[1] * (TBcd(1) + satzProzent[1] / TBcd(100)));
-    const TBcd teil[3] = {basis - brutto1 - brutto2, netto[1], netto[2]};
+    // The discount the customer kept, split over the tax parts in gross: the
+    // lines add up to it to the cent, whatever percentage of the total it is.
+    const std::array<TBcd, 3> skonto =
+        AufTeile(op.Get_SKONTOBETRAG(), BruttoTeile(basis, netto[1], netto[2], satzProzent));
     // Without an address the payment has said that its lines are missing.
     const QString konto = SkAdressKontoOderLeer(op);
     if (konto.isEmpty())
         return;
-    const bool skonto = SysSetup().ReadBool(QStringLiteral("FibuBucheSkonto"));
+    const bool mitSkonto = SysSetup().ReadBool(QStringLiteral("FibuBucheSkonto"));
     const bool ustSkonti = SysSetup().ReadBool(QStringLiteral("FibuBucheUstSkonti"));
     // Every line is checked for its account before the first is written.
     QList<TFibuZeile> zeilen;
@@ -123,17 +166,19 @@ void BucheSkonto(const TCustomOffpos &op, TFibuSchreiber &fibu, const QString &b
         zeilen << z;
     };
     for (int i = 0; i < 3; ++i) {
-        const TBcd betrag = MyRoundGPreis(teil[i] * prozent / TBcd(100));
-        if (betrag.IsZero())
+        if (skonto[i].IsZero())
             continue;
-        if (skonto)
+        // A taxed part's discount is its net and the tax correction; without
+        // a line of its own for that, the tax stays in the discount's line.
+        const bool steuerZeile = i > 0 && ustSkonti;
+        const TBcd ohneSteuer = steuerZeile ? NettoAus(skonto[i], satzProzent[i]) : skonto[i];
+        if (mitSkonto && !ohneSteuer.IsZero())
             zeile(i, verkauf ? satz[i]->SKTUmsStKtoAt(steuerDatum) : satz[i]->SKTVorStKtoAt(steuerDatum),
-                  verkauf ? "Skonto-Kto. Ums.St." : "Skonto-Kto. Vorst.", betrag, QStringLiteral("Skonto: "));
-        // Whole cents, as every other amount the accounting receives.
-        if (i > 0 && ustSkonti)
+                  verkauf ? "Skonto-Kto. Ums.St." : "Skonto-Kto. Vorst.", ohneSteuer, QStringLiteral("Skonto: "));
+        if (steuerZeile && !(skonto[i] - ohneSteuer).IsZero())
             zeile(i, verkauf ? satz[i]->UmsStKtoAt(steuerDatum) : satz[i]->VorStKtoAt(steuerDatum),
-                  verkauf ? "Umsatzsteuerkonto" : "Vorsteuerkonto",
-                  MyRoundGPreis(betrag * satzProzent[i] / TBcd(100)), QStringLiteral("Skonto-Mwst: "));
+                  verkauf ? "Umsatzsteuerkonto" : "Vorsteuerkonto", skonto[i] - ohneSteuer,
+                  QStringLiteral("Skonto-Mwst: "));
     }
     for (const TFibuZeile &z : zeilen)
         fibu.Einfuegen(z);
@@ -193,16 +238,22 @@ void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, c
     if (konto.trimmed().isEmpty())
         throw EOpBuchung(OpAusbuchenOhneKonto() + QStringLiteral("\r\n\r\nEs wurde nichts gebucht und nichts gelöscht."));
     const bool verkauf = OpVerkauf(op);
+    // What the payments paid of the invoice: without the dunning fee and
+    // interest they paid, which went to their own accounts, not to the
+    // customer's.
+    const TOpMahnkosten mahnkosten = op.Mahnkosten();
+    const TBcd bezahlt = op.Get_GEZAHLT() - (op.Get_MAHNGEBUEHR() - mahnkosten.GebuehrOffen)
+                         - (op.Get_MAHNZINSBETRAG() - mahnkosten.ZinsenOffen);
     const TBcd wert = op.Get_AUFTRAGSWERT();
-    const TBcd bezahlt = wert.IsZero() ? TBcd() : op.Get_GEZAHLT() / wert * TBcd(100);
+    const TBcd gesamt = op.Get_ATRENDBETRAG();
+    // What the customer's account still holds of the invoice, all of it written off.
+    const TBcd rest = MyRoundGPreis(wert.IsZero() ? gesamt : gesamt - gesamt * bezahlt / wert);
     const QDateTime steuerDatum = op.Get_ATRDATUM().isValid() ? op.Get_ATRDATUM() : ModelNow();
     TBcd satz[3];
     for (int i = 0; i < 3; ++i)
         satz[i] = FibuSteuerSchluessel(i, QStringLiteral("Steuersatz %s nicht gefunden.")).SteuerAt(steuerDatum);
-    const TBcd faktor1 = TBcd(1) + satz[1] / TBcd(100), faktor2 = TBcd(1) + satz[2] / TBcd(100);
-    const TBcd teil[3] = {op.Get_ATRENDBETRAG() - MyRoundGPreis(op.Get_ATRENDBETRAG1NETTO() * faktor1)
-                              - MyRoundGPreis(op.Get_ATRENDBETRAG2NETTO() * faktor2),
-                          op.Get_ATRENDBETRAG1NETTO() * faktor1, op.Get_ATRENDBETRAG2NETTO() * faktor2};
+    const std::array<TBcd, 3> teil =
+        AufTeile(rest, BruttoTeile(gesamt, op.Get_ATRENDBETRAG1NETTO(), op.Get_ATRENDBETRAG2NETTO(), satz));
     const QString adressKonto = SkAdressKonto(op);
     const QString beleg = GetBuchungsBeleg(op);
     const QString text =
@@ -215,8 +266,8 @@ void BucheOPAus(TCustomOffpos &op, TFibuSchreiber &fibu, const QString &konto, c
         TFibuZeile z = SkZeile(op, verkauf, konto, adressKonto, datum, beleg);
         z.Steuersatz = QString::number(i);
         z.SteuerProzent = satz[i];
-        z.Brutto = MyRoundGPreis(teil[i] - MyRoundGPreis(teil[i] * bezahlt / TBcd(100)));
-        z.Netto = MyRoundGPreis(z.Brutto / (TBcd(1) + satz[i] / TBcd(100)));
+        z.Brutto = teil[i];
+        z.Netto = NettoAus(z.Brutto, satz[i]);
         // The tax is what the net leaves of the gross, so the line adds up to the cent.
         z.SteuerBetrag = z.Brutto - z.Netto;
         z.Buchungstext = text;

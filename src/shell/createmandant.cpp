@@ -52,6 +52,17 @@ QString MandantServerFileName(const QString &currentDBName, const QString &name)
     return folder + separator + name + QStringLiteral(".fdb");
 }
 
+// The letters of the name that the company list cannot hold: those beyond
+// Windows-1252, in which Data.ini and the program INI are kept, and "]",
+// which would end the name of the company's section in Data.ini.
+QStringList LettersTheListCannotHold(const QString &name)
+{
+    QStringList letters = UnstorableCharacters(name);
+    if (name.contains(u']'))
+        letters << QStringLiteral("]");
+    return letters;
+}
+
 bool SamePath(const QString &a, const QString &b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
@@ -94,9 +105,9 @@ bool CreateMandant(const QString &name, bool *nameRefused)
         *nameRefused = false;
     if (!IsValidMandantFileName(name))
         return refuseName(QStringLiteral("Der Mandantname enthält ungültige Sonderzeichen!"));
-    // Data.ini and the program INI hold Windows-1252: a letter beyond it
-    // would come back as "?", an entry of a company that is nowhere.
-    if (const QStringList outside = UnstorableCharacters(name); !outside.isEmpty())
+    // A letter beyond Windows-1252 would come back as "?", an entry of a
+    // company that is nowhere; a "]" would leave an entry nobody can read.
+    if (const QStringList outside = LettersTheListCannotHold(name); !outside.isEmpty())
         return refuseName(Format(QStringLiteral("Der Mandantname enthält Zeichen, die die Mandantenliste nicht "
                                                 "speichern kann: %s\r\n\r\nBitte ändern Sie den Namen. Es wurde "
                                                 "nichts angelegt."),
@@ -158,7 +169,7 @@ bool NameOwnMandant(const QString &firmaName)
     const QString name = firmaName.trimmed();
     if (prg.Mandant != QLatin1String(OwnMandantName) || !prg.DBServer.isEmpty()
         || !SamePath(prg.DBName, DefaultCompanyDatabase()) || !IsValidMandantFileName(name)
-        || !UnstorableCharacters(name).isEmpty()
+        || !LettersTheListCannotHold(name).isEmpty()
         || prg.Mandanten.ToQStringList().contains(name, Qt::CaseInsensitive) || prg.UsedDataIniPfad.isEmpty())
         return false;
     const QString dataIni = FolderFile(prg.WritableDataIniPfad(), QString::fromLatin1(kMandantDataIni));

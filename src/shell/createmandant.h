@@ -11,7 +11,8 @@
 //
 // Refused, each with its message and in this order: a name that is no valid
 // file name, a name with letters the company list (Data.ini, Windows-1252)
-// cannot hold, named in the message, no "PfadzurServerDB", a
+// cannot hold (and "]", which would end its section's name), named in the
+// message, no "PfadzurServerDB", a
 // "PfadzurServerDB" that is no folder, no template, a company file of that
 // name already there. Without a
 // Data.ini one is made in the folder of the database files; when the entry

@@ -127,7 +127,6 @@ TEST(KundenAlsBenutzer, TheCardPicksCountryAndContactPersonAndKeepsToItsColumns)
     user.Exec(QStringLiteral("insert into ANSPRECH (LFDNR, ADRESSENLFDNR, ANREDE, VORNAME, NAME) values "
                              "(gen_id(GEN_LFDNR, 1), %1, 'Frau', 'Erna', 'Schulz')")
                   .arg(meier));
-    user.Answers().Answer(mrYes, QStringLiteral("Möchten Sie, dass die Briefanrede folgendermaßen aktualisiert wird"));
     user.Click(QStringLiteral("Ansprechpartnerliste aufrufen"));
     ASSERT_TRUE(user.Active<TfrmAnsprech>());
     user.ClickCell(0, QStringLiteral("Name"));
@@ -135,6 +134,8 @@ TEST(KundenAlsBenutzer, TheCardPicksCountryAndContactPersonAndKeepsToItsColumns)
     user.Click(QStringLiteral("Auswahl"));
     ASSERT_TRUE(user.Active<TfrmKunden>());
     EXPECT_EQ(user.Text(QStringLiteral("Vorname")) + u' ' + user.Text(QStringLiteral("Name")), u"Erna Schulz");
+    // The placeholder the card made for a customer without salutation gives way unasked.
+    EXPECT_EQ(user.Text(QStringLiteral("Briefanrede")), u"Sehr geehrte Frau Schulz");
 
     // The groups by the button beside the group field; mail and browser have theirs.
     user.Click(QStringLiteral("Adressgruppen"));

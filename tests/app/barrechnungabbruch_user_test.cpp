@@ -89,8 +89,8 @@ TEST_F(BarrechnungAbbruch, AnInvoicePrintedAsCashInvoiceBooksItsPaymentToTheCash
         QStringList zeilen; // the payment's lines in FIBU: Soll/Haben Brutto
         const char *erloesKto;
     } faelle[] = {
-        {"J", {QStringLiteral("1000/10001 116.62"), QStringLiteral("8735/10001 2.00 Skonto"),
-               QStringLiteral("1775/10001 0.38 Skonto-Mwst")},
+        {"J", {QStringLiteral("1000/10001 116.62"), QStringLiteral("8736/10001 2.00 Skonto"),
+               QStringLiteral("1776/10001 0.38 Skonto-Mwst")},
          "10001"},
         {"HX", {QStringLiteral("8100/1000 116.62")}, "8100"},
     };

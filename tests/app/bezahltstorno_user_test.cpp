@@ -66,8 +66,8 @@ TEST_F(BezahltStorniert, ThePaymentsGoBackWithTheirAccountingLines)
         Heute(QDate(2026, 3, 5));
         Zahlung(rg, QStringLiteral("1166,20"), QStringLiteral("05.03.2026"));
         ASSERT_EQ(Zahlungen(rg), QStringList{QStringLiteral("1166.20")});
-        EXPECT_EQ(Fibu(rg), (QStringList{QStringLiteral("1200/10001 1166.20"), QStringLiteral("8735/10001 20.00 Skonto"),
-                                         QStringLiteral("1775/10001 3.80 Skonto-Mwst")}));
+        EXPECT_EQ(Fibu(rg), (QStringList{QStringLiteral("1200/10001 1166.20"), QStringLiteral("8736/10001 20.00 Skonto"),
+                                         QStringLiteral("1776/10001 3.80 Skonto-Mwst")}));
         if (fall.Uebergeben)
             User.Exec(QStringLiteral("update FIBU set FIBUTRANSAM = current_timestamp"));
 

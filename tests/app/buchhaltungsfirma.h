@@ -12,15 +12,19 @@
 // through the payment dialog, amount and date typed key by key. What the
 // books then hold (FIBU, UMSATZ, OFFPOS) is read back by SQL.
 
+#include "datevuebergabe.h"
 #include "usersupport/userdriver.h"
 
 #include "documents/opdialoge.h"
+#include "finance/datevsink.h"
 #include "model/modelclock.h"
 #include "schema/btsetupobj.h"
 #include "schema/setupstores.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -207,6 +211,45 @@ protected:
                        .arg(auftragnr))
             .toString()
             .split(u' ', Qt::SkipEmptyParts);
+    }
+
+    // What the customer's account 10001 holds of the document: its debits
+    // less its credits in FIBU ("0.00" once the document is settled there).
+    QString Kundenkonto(const QString &auftragnr)
+    {
+        return User
+            .Value(QStringLiteral("select cast(cast(coalesce(sum(case when F.SOLLKTO = '10001' then F.BRUTTO else 0 "
+                                  "end) - sum(case when F.HABENKTO = '10001' then F.BRUTTO else 0 end), 0) as "
+                                  "numeric(15,2)) as varchar(20)) from FIBU F join AUFTRAG A on A.LFDNR = "
+                                  "F.AUFTRAGLFDNR where trim(A.AUFTRAGNR) = '%1'")
+                       .arg(auftragnr))
+            .toString();
+    }
+
+    // "Extras > Daten an Fibu/Datev übergeben", the batch handed over to
+    // DATEV into the folder: its lines.
+    QStringList AnDatev(const QString &ordner)
+    {
+        User.Menu(QStringLiteral("Extras > Daten an Fibu/Datev übergeben"));
+        DatevUebergeben(User, ordner);
+        QFile datei(QDir(ordner).filePath(Finance::kDatevDateiName));
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    // The value of the field in the batch's first line of the amount ("Umsatz" in cents).
+    static QString DatevFeld(const QStringList &zeilen, const QString &umsatz, const QString &feld)
+    {
+        for (const QString &zeile : zeilen) {
+            const QStringList felder = zeile.split(u'\t');
+            if (!felder.contains(QStringLiteral("Umsatz=") + umsatz))
+                continue;
+            for (const QString &f : felder)
+                if (f.startsWith(feld + u'='))
+                    return f.mid(feld.size() + 1);
+            return QString();
+        }
+        return QStringLiteral("(keine Zeile)");
     }
 
     TUserDriver User;

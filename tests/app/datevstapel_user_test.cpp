@@ -3,6 +3,8 @@
 // on the company of the program's first start: the first batch, whose
 // bookings already went to the archive, is still there beside the second.
 
+#include "datevuebergabe.h"
+
 #include "usersupport/userdriver.h"
 
 #include "finance/datevsink.h"
@@ -28,21 +30,6 @@ void Buchung(TUserDriver &user, int lfdnr)
                   .arg(lfdnr));
 }
 
-void AnDatevUebergeben(TUserDriver &user, const QString &ordner)
-{
-    user.WhenAnyDialog([&](QDialog *) {
-        user.Click(QStringLiteral("Datev"));
-        user.Click(QStringLiteral("Weiter >"));
-        user.TypeInto(QStringLiteral("Ziel-Pfad für Datev-Exportdatei:"), ordner);
-        user.Answers().Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
-        user.Click(QStringLiteral("Übergeben"));
-        user.Click(QStringLiteral("Schließen"));
-    });
-    user.Click(QStringLiteral("Buchungen übergeben"));
-    EXPECT_EQ(user.DialogsExpected(), 0);
-    EXPECT_EQ(user.Answers().Remaining(), 0);
-}
-
 } // namespace
 
 TEST(DatevStapelAlsBenutzer, ASecondBatchKeepsTheFirstInItsFolder)
@@ -53,10 +40,10 @@ TEST(DatevStapelAlsBenutzer, ASecondBatchKeepsTheFirstInItsFolder)
     user.Menu(QStringLiteral("Extras > Daten an Fibu/Datev übergeben"));
     Buchung(user, 93101);
     user.Click(QStringLiteral("Aktualisieren"));
-    AnDatevUebergeben(user, ordner.path());
+    DatevUebergeben(user, ordner.path());
     Buchung(user, 93102);
     user.Click(QStringLiteral("Aktualisieren"));
-    AnDatevUebergeben(user, ordner.path());
+    DatevUebergeben(user, ordner.path());
 
     const QByteArray erster = Inhalt(QDir(ordner.path()).filePath(Finance::kDatevDateiName));
     const QByteArray zweiter = Inhalt(QDir(ordner.path()).filePath(QStringLiteral("DATEV-Stapel 2.txt")));

@@ -8,6 +8,7 @@
 // then in every date box of every registered window.
 
 #include "fensterrundgang.h"
+#include "zweistellig.h"
 
 #include "usersupport/screenreading.h"
 #include "usersupport/userdriver.h"
@@ -35,11 +36,6 @@ struct TDatumsFall {
     TWeg Weg;
     QDate Datum; // null: refused, the box keeps what it showed
 };
-
-QString ZweiStellen(int jahr)
-{
-    return QString::number(jahr % 100).rightJustified(2, u'0');
-}
 
 // "31.02.26", "15.03.27" and "1.3.80" as a user met them in 2026, and the
 // same a pasted; the years counted from today.

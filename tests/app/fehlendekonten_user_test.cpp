@@ -62,8 +62,8 @@ TEST_F(FehlendeKonten, APaymentWithoutMoneyAccountAsksForIt)
         User.TypeInto(QStringLiteral("Geldkonto"), QStringLiteral("1200"));
         User.Click(QStringLiteral("OK"));
     });
-    EXPECT_EQ(Fibu(rg), (QStringList{QStringLiteral("1200/10001 1166.20"), QStringLiteral("8735/10001 20.00 Skonto"),
-                                     QStringLiteral("1775/10001 3.80 Skonto-Mwst")}));
+    EXPECT_EQ(Fibu(rg), (QStringList{QStringLiteral("1200/10001 1166.20"), QStringLiteral("8736/10001 20.00 Skonto"),
+                                     QStringLiteral("1776/10001 3.80 Skonto-Mwst")}));
 }
 
 TEST_F(FehlendeKonten, AWriteOffWithoutAccountAsksForIt)

@@ -12,6 +12,7 @@
 #include "usersupport/userdriver.h"
 
 #include "base/zdinifiles.h"
+#include "common/testsupport.h"
 #include "base/zdmsgbox.h"
 #include "db/prgdata.h"
 #include "mainwindow/mandantlistefrm.h"
@@ -269,5 +270,59 @@ TEST(FirmenDatei, AnEntryWithoutItsDatabaseLeadsToTheCompanyList)
         EXPECT_TRUE(firmen.contains(QStringLiteral("Firma"))) << firmen.join(u',').toStdString();
         EXPECT_EQ(PrgData().Mandant, QStringLiteral("Firma"));
         user.Quit();
+    }
+}
+
+// A company list the program cannot read a company from (a damaged Data.ini,
+// another program's INI) or whose entry names a path of megabytes, which
+// no file system takes: the start says what is wrong with it, the path cut
+// to what a screen shows, then offers the program's own company, intact in
+// the data folder. Chosen, it opens, and the list names it from then on, so
+// that the next start opens it without a word.
+TEST(FirmenDatei, AnUnreadableCompanyListOffersTheOwnCompany)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString firma = PrgData().DBName;
+    const QString dataIni = PrgData().WritableDataIniPfad() + QStringLiteral("Data.ini");
+    const struct {
+        const char *Fall;
+        QByteArray DataIni;
+        const char *Meldung;
+    } faelle[] = {
+        {"beschädigt", QByteArray("[Verbindung]\r\nServer=alt\r\n\x00\x01\xff kaputt\r\n", 30),
+         "Es wurde kein DBName in der Data.ini gefunden."},
+        {"5 MB Pfad",
+         "[MD-Firma]\r\nDBServer=\r\nDBName=/tmp/" + QByteArray("verzeichnis/").repeated(440000) + "tessaro.fdb\r\n",
+         "Den Pfad der Firmendatenbank des Mandanten \"Firma\" in der Data.ini nimmt kein Dateisystem an: Er ist "
+         "5.280.016 Zeichen lang, ein Dateisystem nimmt höchstens 4.095 an."},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        user.Quit();
+        WriteAll(dataIni, fall.DataIni);
+        user.Answers().Answer(mrOk, QString::fromUtf8(fall.Meldung));
+        QStringList firmen;
+        ChoosesFirmaFromTheList(user, firmen);
+        LogsIn(user);
+        user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+        EXPECT_TRUE(user.StartAgain());
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(firmen, QStringList{QStringLiteral("Firma")});
+        EXPECT_EQ(PrgData().Mandant, QStringLiteral("Firma"));
+        EXPECT_EQ(PrgData().DBName, firma);
+        // What the message showed: the path cut, its file's name kept.
+        ASSERT_FALSE(user.Answers().Asked().isEmpty());
+        const QString gesagt = user.Answers().Asked().first().Text;
+        EXPECT_LT(gesagt.size(), 600) << gesagt.left(600).toStdString();
+
+        // The next start opens the company without a word.
+        LogsIn(user);
+        user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+        EXPECT_TRUE(user.StartAgain());
+        EXPECT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        EXPECT_EQ(PrgData().DBName, firma);
     }
 }

@@ -3,6 +3,8 @@
 // customer's card and "12.05.60" 1960 on a contact person, not 2070 and
 // 2060; four digits are taken as typed.
 
+#include "zweistellig.h"
+
 #include "addresses/ansprecheditfrm.h"
 #include "usersupport/userdriver.h"
 
@@ -20,11 +22,6 @@ void GeburtstagMeiersKarte(TUserDriver &user)
     user.DoubleClickCell(0, QStringLiteral("Name"));
     user.Tab(QStringLiteral("Kartei"));
     ASSERT_EQ(user.Text(QStringLiteral("Name")), u"Meier");
-}
-
-QString ZweiStellen(int jahr)
-{
-    return QString::number(jahr % 100).rightJustified(2, u'0');
 }
 
 } // namespace

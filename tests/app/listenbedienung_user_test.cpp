@@ -226,7 +226,6 @@ TEST(KartenPerTastatur, TheCustomerCardFillsByTabAlone)
     ASSERT_TRUE(user.Active<TfrmKunden>());
     user.Click(QStringLiteral("Neu"));
     ASSERT_EQ(Fokus(), user.Field(QStringLiteral("Kundennr.")));
-    user.Answers().Answer(mrYes, QStringLiteral("Briefanrede"));
     TabUndTippe(user, QStringLiteral("Anrede"), QStringLiteral("h"));
     TabUndTippe(user, QStringLiteral("Titel"), QStringLiteral("Dr."));
     TabUndTippe(user, QStringLiteral("Vorname"), QStringLiteral("Hans"));

@@ -26,8 +26,8 @@ TEST_F(MahnKonten, FeeAndInterestGoToTheirAccountsOrThePaymentSaysWhatIsMissing)
         const char *Meldung;                      // what the payment says instead
     } faelle[] = {
         {"Konten eingetragen", "8700", "8710",
-         {"1210/10001 1166.20", "1210/8700 5.00 Mahngebühr", "1210/8710 2.55 Mahnzinsen", "8735/10001 20.00 Skonto",
-          "1775/10001 3.80 Skonto-Mwst"},
+         {"1210/10001 1166.20", "1210/8700 5.00 Mahngebühr", "1210/8710 2.55 Mahnzinsen", "8736/10001 20.00 Skonto",
+          "1776/10001 3.80 Skonto-Mwst"},
          nullptr},
         {"ohne Konto für Mahnzinsen", "8700", "", {}, "Konto Mahnzinsen"},
         {"ohne Konto für Mahngebühr", "", "8710", {}, "Konto Mahngebühr"},

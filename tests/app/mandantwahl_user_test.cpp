@@ -95,6 +95,40 @@ TEST(MandantWahl, TheListShowsTheFilesAndTheLoginTheCompanyAndAWrongPassword)
     popup->close();
 }
 
+// Another company than the last one chosen in the list at the start: it is
+// the company opened, named in the status bar and read from, not the last
+// one's database under the chosen one's name.
+TEST(MandantWahl, TheCompanyChosenInTheListAtTheStartIsTheOneOpened)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    const QString firma = PrgData().DBName;
+    LegtMandantAn(user, QStringLiteral("Bau"));
+    ASSERT_EQ(PrgData().Mandant, QStringLiteral("Bau"));
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, NR, ART, NAME) values (gen_id(GEN_LFDNR, 1), '10001', "
+                             "'K', 'Nur bei Bau')"));
+    const QString prgIni = PrgData().WritablePrgIniPfad() + PrgData().PrgIniName;
+    user.Quit();
+    IniWriteString(prgIni, PrgComputerName(), QStringLiteral("ChooseMandant"), QStringLiteral("1"));
+
+    user.WhenDialog<TfrmMandantliste>([&user](TfrmMandantliste *liste) {
+        const QList<QTableWidgetItem *> found = liste->dbgMandants->findItems(QStringLiteral("Firma"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        user.ClickCell(found.first()->row(), QStringLiteral("Mandant"));
+        user.Click(QStringLiteral("Auswählen"));
+    });
+    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_Return);
+    });
+    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    ASSERT_TRUE(user.StartAgain());
+    EXPECT_EQ(user.DialogsExpected(), 0);
+    EXPECT_EQ(PrgData().Mandant, QStringLiteral("Firma"));
+    EXPECT_EQ(PrgData().DBName, firma);
+    EXPECT_EQ(user.Main().panMandantBenutzer->text(), QStringLiteral("Firma / ADM"));
+    EXPECT_EQ(user.Value(QStringLiteral("select count(*) from ADRESSEN where NAME = 'Nur bei Bau'")).toInt(), 0);
+}
+
 // "Küchen/Bad" cannot be a company's name: the user is told so and asked
 // again, with the name as typed to correct it; "Küchen-Bad" then is made.
 TEST(MandantWahl, ARefusedNameIsAskedForAgainAsTyped)
@@ -113,8 +147,9 @@ TEST(MandantWahl, ARefusedNameIsAskedForAgainAsTyped)
     EXPECT_EQ(namen, (QStringList{QString(), QStringLiteral("Küchen/Bad")}));
 }
 
-// Names pasted with letters the company list cannot hold ("Ş", "Ł", "ź"):
-// each is refused naming them and asked for again as typed; given up there,
+// Names pasted with letters the company list cannot hold ("Ş", "Ł", "ź", and
+// "]", which would end the name of its section in Data.ini): each is
+// refused naming them and asked for again as typed; given up there,
 // nothing of a company was made: Data.ini and the program INI as they were,
 // no folder beside the first company's, and the program goes on with it.
 TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
@@ -136,6 +171,8 @@ TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
         .Answer(mrOk, kannNicht + QStringLiteral("\"Ş\"\r\n"))
         .AnswerInput(QStringLiteral("Łódź Handel"), QStringLiteral("Name des neuen Mandanten"))
         .Answer(mrOk, kannNicht + QStringLiteral("\"Ł\", \"ź\"\r\n"))
+        .AnswerInput(QStringLiteral("Bau [Alt]"), QStringLiteral("Name des neuen Mandanten"))
+        .Answer(mrOk, kannNicht + QStringLiteral("\"]\"\r\n"))
         .CancelInput(QStringLiteral("Name des neuen Mandanten"));
     user.Menu(QStringLiteral("Stammdaten > Mandant wechseln"));
     EXPECT_EQ(user.Answers().Remaining(), 0);
@@ -144,8 +181,8 @@ TEST(MandantWahl, LettersTheCompanyListCannotHoldAreNamedAndNothingIsMade)
     for (const TAskedQuestion &frage : user.Answers().Asked())
         if (frage.Kind == TAskedQuestion::Input)
             vorgeschlagen << frage.Proposed;
-    EXPECT_EQ(vorgeschlagen,
-              (QStringList{QString(), QStringLiteral("Şahin Bau GmbH"), QStringLiteral("Łódź Handel")}));
+    EXPECT_EQ(vorgeschlagen, (QStringList{QString(), QStringLiteral("Şahin Bau GmbH"), QStringLiteral("Łódź Handel"),
+                                          QStringLiteral("Bau [Alt]")}));
     EXPECT_EQ(ReadAll(dataIni), dataVorher);
     EXPECT_EQ(ReadAll(prgIni), prgVorher);
     EXPECT_EQ(QDir(user.DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ordnerVorher);

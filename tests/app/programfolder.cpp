@@ -1,12 +1,113 @@
 #include "programfolder.h"
 
+#include "common/dbtestsupport.h"
 #include "common/testsupport.h"
+#include "base/zdinifiles.h"
+#include "db/prgdata.h"
+#include "db/znconnectionset.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A user id no account of this machine has.
+uid_t ThrowawayUid()
+{
+    for (uid_t uid = 61000; uid < 65000; ++uid)
+        if (!::getpwuid(uid) && !::getgrgid(gid_t(uid)))
+            return uid;
+    return 0;
+}
+
+void GiveTo(const QString &folder, uid_t uid)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), uid, gid_t(uid)), 0);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        ASSERT_EQ(::lchown(QFile::encodeName(entries.next()).constData(), uid, gid_t(uid)), 0);
+}
+
+} // namespace
+
+const QList<QPair<QString, QString>> kDesktop = {{QStringLiteral("QT_QPA_PLATFORM"),
+                                                  QStringLiteral("minimal:enable_fonts")}};
+
+void AsOrdinaryAccount(TProgramFolder &folder)
+{
+    if (::geteuid() != 0)
+        return;
+    const uid_t uid = ThrowawayUid();
+    ASSERT_NE(uid, 0u);
+    const QString program = folder.Root() + QStringLiteral("/programm");
+    ASSERT_TRUE(QDir().mkpath(program));
+    for (const char *file : {"Tessaro", "leer.fdb"})
+        ASSERT_TRUE(QFile::copy(TestBuildDir() + QStringLiteral("/app/") + QLatin1String(file),
+                                program + u'/' + QLatin1String(file)));
+    const QString plugins = program + QStringLiteral("/plugins/generic");
+    ASSERT_TRUE(QDir().mkpath(plugins));
+    ASSERT_TRUE(QFile::copy(TestBuildDir() + QStringLiteral("/tests/plugins/generic/programuser.so"),
+                            plugins + QStringLiteral("/programuser.so")));
+    folder.Program = program + QStringLiteral("/Tessaro");
+    folder.RuntimeFolder();
+    GiveTo(folder.Root(), uid);
+    ASSERT_EQ(::chown(QFile::encodeName(program).constData(), 0, 0), 0);
+    QFile::setPermissions(folder.Root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    folder.ChildSetup = [uid] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(uid)) != 0 || ::setuid(uid) != 0)
+            ::_exit(97);
+    };
+}
+
+void AsAfterTheFirstDesktopStart(const TProgramFolder &folder)
+{
+    TZNConnectionSet set;
+    OpenDatabaseFile(set, folder.Company());
+    set.Provider().ExecDDLMSQL(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, "
+                                              "AKTIV) values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J')"));
+    for (const char *key : {"BackupIntervall", "GFixIntervall"}) {
+        set.Provider().ExecDDLMSQL(
+            QStringLiteral("delete from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = '%1'").arg(key));
+        set.Provider().ExecDDLMSQL(QStringLiteral("insert into SETUP(LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) values "
+                                                  "(gen_id(GEN_LFDNR, 1), 'SYS', '%1', '0')")
+                                       .arg(key));
+    }
+    set.Provider().Close();
+    set.SQLConnection().Close();
+    // The program INI an installation leaves once its first start is over,
+    // its folder the account's.
+    const QString config = folder.Root() + QStringLiteral("/config");
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder(folder)));
+    {
+        TzdIniFile ini(ConfigFolder(folder) + QStringLiteral("Tessaro.ini"));
+        ini.WriteString(PrgComputerName(), QStringLiteral("Mandant"), QStringLiteral("MD-Firma"));
+        ini.WriteString(PrgComputerName(), QStringLiteral("PfadzurServerDB"), QFileInfo(folder.Company()).path() + u'/');
+    }
+    GiveToTheAccount(folder, config);
+}
+
+void GiveToTheAccount(const TProgramFolder &folder, const QString &path)
+{
+    struct stat owner {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.Root()).constData(), &owner), 0);
+    if (owner.st_uid != ::geteuid())
+        GiveTo(path, owner.st_uid);
+}
+
+QString ConfigFolder(const TProgramFolder &folder)
+{
+    return folder.Root() + QStringLiteral("/config/Brelvik/Tessaro/");
+}
 
 QString TProgramFolder::RuntimeFolder() const
 {

@@ -46,3 +46,25 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> FDir;
 };
+
+// On Qt's "minimal" platform the program runs as on a desktop whose windows
+// nobody sees.
+extern const QList<QPair<QString, QString>> kDesktop;
+
+// The folder's programs run as an ordinary account: the test's own when it
+// is one; when the test runs as root, a throwaway user id that owns the
+// folder and runs a copy of the program (with the plugin of the user at the
+// program, programuser.h) from a folder every account reads, as an
+// installation keeps it. Before the folder's first start.
+void AsOrdinaryAccount(TProgramFolder &folder);
+// The folder as its first start on the desktop leaves it, with a user "AB"
+// without password: a start on the desktop logs in without a question and
+// shows the main window with nothing in front of it (no first-start
+// windows, no reminder of a database check never made). After the first
+// start without desktop (TProgramFolder::Run), which made the company.
+void AsAfterTheFirstDesktopStart(const TProgramFolder &folder);
+// The user's settings folder of the folder's account.
+QString ConfigFolder(const TProgramFolder &folder);
+// A file or folder the test made in the folder (as root) becomes the
+// account's, as if the account had made it.
+void GiveToTheAccount(const TProgramFolder &folder, const QString &path);

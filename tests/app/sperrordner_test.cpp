@@ -31,50 +31,6 @@
 
 namespace {
 
-// A user id no account of this machine has.
-uid_t ThrowawayUid()
-{
-    for (uid_t uid = 61000; uid < 65000; ++uid)
-        if (!::getpwuid(uid) && !::getgrgid(gid_t(uid)))
-            return uid;
-    return 0;
-}
-
-void GiveTo(const QString &folder, uid_t uid)
-{
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), uid, gid_t(uid)), 0);
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        ASSERT_EQ(::lchown(QFile::encodeName(entries.next()).constData(), uid, gid_t(uid)), 0);
-}
-
-// The folder's programs run as an ordinary account: the test's own when it
-// is one; when the test runs as root, a throwaway user id that owns the
-// folder and runs a copy of the program from a folder every account reads
-// (as an installation keeps it).
-void AsOrdinaryAccount(TProgramFolder &folder)
-{
-    if (::geteuid() != 0)
-        return;
-    const uid_t uid = ThrowawayUid();
-    ASSERT_NE(uid, 0u);
-    const QString program = folder.Root() + QStringLiteral("/programm");
-    ASSERT_TRUE(QDir().mkpath(program));
-    for (const char *file : {"Tessaro", "leer.fdb"})
-        ASSERT_TRUE(QFile::copy(TestBuildDir() + QStringLiteral("/app/") + QLatin1String(file),
-                                program + u'/' + QLatin1String(file)));
-    folder.Program = program + QStringLiteral("/Tessaro");
-    folder.RuntimeFolder();
-    GiveTo(folder.Root(), uid);
-    ASSERT_EQ(::chown(QFile::encodeName(program).constData(), 0, 0), 0);
-    QFile::setPermissions(folder.Root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
-    folder.ChildSetup = [uid] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(uid)) != 0 || ::setuid(uid) != 0)
-            ::_exit(97);
-    };
-}
-
 // Runs the program to its end; its output; the end's exit code in `code`.
 QString RunToItsEnd(const TProgramFolder &folder, int &code, const QStringList &arguments = {},
                     const QList<QPair<QString, QString>> &more = {})
@@ -84,42 +40,6 @@ QString RunToItsEnd(const TProgramFolder &folder, int &code, const QStringList &
     code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     return QString::fromUtf8(process->readAll());
 }
-
-// The folder as its first start on the desktop leaves it, with a user "AB"
-// without password: a start on the desktop logs in without a question and
-// shows the main window with nothing in front of it (no first-start
-// windows, no reminder of a database check never made).
-void AsAfterTheFirstDesktopStart(const TProgramFolder &folder)
-{
-    TZNConnectionSet set;
-    OpenDatabaseFile(set, folder.Company());
-    set.Provider().ExecDDLMSQL(QStringLiteral("insert into BENUTZER (LFDNR, KUERZEL, VORNAME, NAME, PROGRAMM, ISADMIN, "
-                                              "AKTIV) values (gen_id(GEN_LFDNR, 1), 'AB', 'Anna', 'Berg', 1, 'J', 'J')"));
-    for (const char *key : {"BackupIntervall", "GFixIntervall"}) {
-        set.Provider().ExecDDLMSQL(
-            QStringLiteral("delete from SETUP where BENUTZERKUERZEL = 'SYS' and SCHLUESSEL = '%1'").arg(key));
-        set.Provider().ExecDDLMSQL(QStringLiteral("insert into SETUP(LFDNR, BENUTZERKUERZEL, SCHLUESSEL, WERT) values "
-                                                  "(gen_id(GEN_LFDNR, 1), 'SYS', '%1', '0')")
-                                       .arg(key));
-    }
-    set.Provider().Close();
-    set.SQLConnection().Close();
-    // The program INI an installation leaves once its first start is over,
-    // its folder the account's.
-    const QString config = folder.Root() + QStringLiteral("/config");
-    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Brelvik/Tessaro")));
-    {
-        TzdIniFile ini(config + QStringLiteral("/Brelvik/Tessaro/Tessaro.ini"));
-        ini.WriteString(PrgComputerName(), QStringLiteral("Mandant"), QStringLiteral("MD-Firma"));
-        ini.WriteString(PrgComputerName(), QStringLiteral("PfadzurServerDB"), QFileInfo(folder.Company()).path() + u'/');
-    }
-    struct stat owner {};
-    ASSERT_EQ(::stat(QFile::encodeName(folder.Root()).constData(), &owner), 0);
-    GiveTo(config, owner.st_uid);
-}
-
-const QList<QPair<QString, QString>> kDesktop = {{QStringLiteral("QT_QPA_PLATFORM"),
-                                                  QStringLiteral("minimal:enable_fonts")}};
 
 QString LockFolder(const TProgramFolder &folder)
 {

@@ -12,10 +12,7 @@
 
 #include "buchhaltungsfirma.h"
 
-#include "finance/datevsink.h"
-
-#include <QDir>
-#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -31,41 +28,7 @@ protected:
                                         "case when F.BUCHUNGSTEXT containing ': ' then ' x' else '' end)"))
             .filter(QRegularExpression(QStringLiteral("^[^x]*$")));
     }
-
-    // "Buchungen übergeben" to DATEV into the folder: the lines of the batch.
-    QStringList AnDatev(const QString &ordner)
-    {
-        User.Menu(QStringLiteral("Extras > Daten an Fibu/Datev übergeben"));
-        User.WhenAnyDialog([&](QDialog *) {
-            User.Click(QStringLiteral("Datev"));
-            User.Click(QStringLiteral("Weiter >"));
-            User.TypeInto(QStringLiteral("Ziel-Pfad für Datev-Exportdatei:"), ordner);
-            User.Answers().Answer(mrOk, QStringLiteral("Der Export wurde erfolgreich durchgeführt."));
-            User.Click(QStringLiteral("Übergeben"));
-            User.Click(QStringLiteral("Schließen"));
-        });
-        User.Click(QStringLiteral("Buchungen übergeben"));
-        EXPECT_EQ(User.DialogsExpected(), 0);
-        QFile datei(QDir(ordner).filePath(Finance::kDatevDateiName));
-        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
 };
-
-// The value of the field in the batch line of the amount ("Umsatz" in cents).
-QString DatevFeld(const QStringList &zeilen, const QString &umsatz, const QString &feld)
-{
-    for (const QString &zeile : zeilen) {
-        const QStringList felder = zeile.split(u'\t');
-        if (!felder.contains(QStringLiteral("Umsatz=") + umsatz))
-            continue;
-        for (const QString &f : felder)
-            if (f.startsWith(feld + u'='))
-                return f.mid(feld.size() + 1);
-        return QString();
-    }
-    return QStringLiteral("(keine Zeile)");
-}
 
 } // namespace
 

@@ -149,7 +149,7 @@ TEST_F(TaxRates, CheckInsertsAllStandardKeysWithOneMessage)
     EXPECT_EQ(Column(QStringLiteral("select coalesce(ERLOESKTO, '-') || '/' || coalesce(ERLOESKTOALT, '-') || ' ' || "
                                     "coalesce(SKTUMSSTKTO, '-') || '/' || coalesce(SKTUMSSTKTOALT, '-') from STSATZ "
                                     "where STEUERSATZ in ('11', '20') order by LFDNR")),
-              (QStringList{QStringLiteral("8315/8315 8735/8746"), QStringLiteral("8120/- -/-")}));
+              (QStringList{QStringLiteral("8315/8315 8736/8735"), QStringLiteral("8120/- -/-")}));
 
     // The rows just added serve at once; the full rate changed at the start of 2007.
     EXPECT_EQ(stsatz->Bcd_GetSteuerProz(QStringLiteral("11"), At(2006, 12, 31)), TBcd(16));

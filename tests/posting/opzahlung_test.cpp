@@ -4,6 +4,7 @@
 
 #include "opbeleg.h"
 
+#include "base/decimalplaces.h"
 #include "base/zdmsgboxscript.h"
 #include "db/znprovider.h"
 #include "posting/atrstorno.h"
@@ -14,6 +15,7 @@
 #include "posting/postingerrors.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -263,6 +265,70 @@ TEST_F(OpZahlung, WritingOffBooksTheUnpaidRestByTaxKey)
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS")), 0);
     EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from UMSATZ")), 1) << "the default keeps the payments";
     EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
+}
+
+// The discount the customer kept is split over the document's tax parts in
+// gross, in proportion to them (the largest takes the rounding's cent), and
+// each taxed part into its net and tax: the lines add up to the amount kept,
+// and the customer's account holds nothing of the invoice.
+//
+// Worked by hand on an invoice of 100,00 net at 19 % (119,00), 100,00 net
+// at 7 % (107,00) and 10,00 tax-free: 236,00, 2 % discount 4,72 until
+// 11.03.2026, paid on 05.03.2026:
+// - 231,28: 4,72 kept = 0,20 (10/236) + 2,14 (107/236) + 2,38, the 19 %
+//   part's 2,38 = 2,00 + 0,38 tax, the 7 % part's 2,14 = 2,00 + 0,14 tax;
+// - 235,00: 1,00 kept = 0,04 + 0,45 + 0,51; 0,51 = 0,43 + 0,08 tax, 0,45 =
+//   0,42 + 0,03 tax (not 0,42 % of each part, 0,99 in all);
+// - 235,00 without the tax lines ("Ust.-Anteil" off): the gross shares
+//   0,04, 0,51 and 0,45 on the discount accounts.
+// Total prices in whole cents, as a firm's company keeps them.
+TEST_F(OpZahlung, TheDiscountLinesAddUpToWhatTheCustomerKept)
+{
+    DecimalPlaces().DezStGPreis = 2;
+    const auto zurueck = qScopeGuard([] { ResetDecimalPlaces(); });
+    const struct {
+        const char *Fall;
+        const char *Zahlung;
+        const char *UstSkonti;
+        const char *Zeilen; // of the discount, in order of the keys
+    } faelle[] = {
+        {"ganzer Skonto", "231.28", "J",
+         "8706/14711 0.20 | 8716/14711 2.00 | 1716/14711 0.38 | 8726/14711 2.00 | 1726/14711 0.14"},
+        {"Skonto zum Teil", "235", "J",
+         "8706/14711 0.04 | 8716/14711 0.43 | 1716/14711 0.08 | 8726/14711 0.42 | 1726/14711 0.03"},
+        {"ohne Steuerzeilen", "235", "N", "8706/14711 0.04 | 8716/14711 0.51 | 8726/14711 0.45"},
+    };
+    const int steuerfrei = Db.Artikel(QStringLiteral("A0"), QStringLiteral("STEUERSATZ=' 0'"));
+    const int ermaessigt = Db.Artikel(QStringLiteral("A2"), QStringLiteral("STEUERSATZ=' 2'"));
+    int nummer = 4000;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        Setze("FibuBucheUstSkonti", fall.UstSkonti);
+        const int rg = Db.Beleg("A", 4, QString::number(++nummer),
+                                QStringLiteral("KUNDENLFDNR=%1, KUNDENNR='4711', DATUM='2026-03-01', ENDBETRAG=236, "
+                                               "ENDBETRAG1NETTO=100, STEUER1=19, ENDBETRAG2NETTO=100, STEUER2=7, "
+                                               "ENDBETRAGSKONTIERBAR=236, ENDBETRAG1NETTOSKONTIERBAR=100, "
+                                               "ENDBETRAG2NETTOSKONTIERBAR=100, SKONTO=2, SKONTOTAGE=10, ZAHLUNGIN=30")
+                                    .arg(Kunde));
+        Db.Position(rg, Artikel, QStringLiteral("1"), QStringLiteral("100"),
+                    QStringLiteral("GPREIS=100, GPREISNETTO=100, PREISANZEIGEN='J'"));
+        Db.Position(rg, ermaessigt, QStringLiteral("1"), QStringLiteral("100"),
+                    QStringLiteral("STEUERSATZ=' 2', GPREIS=100, GPREISNETTO=100, PREISANZEIGEN='J'"));
+        Db.Position(rg, steuerfrei, QStringLiteral("1"), QStringLiteral("10"),
+                    QStringLiteral("STEUERSATZ=' 0', GPREIS=10, GPREISNETTO=10, PREISANZEIGEN='J'"));
+        ASSERT_TRUE(AtrOpoBuchen(*Beleg(rg), true, false));
+        ASSERT_EQ(OP(rg, "SKONTOBETRAG"), Bcd("4.72"));
+        ASSERT_TRUE(Zahle(rg, fall.Zahlung));
+        EXPECT_EQ(Db.Count(QStringLiteral("select count(*) from OFFPOS where AUFTRAGLFDNR=%1").arg(rg)), 0);
+        const QString zeilen = Db.Column(QStringLiteral("select SOLLKTO || '/' || HABENKTO || ' ' || cast(BRUTTO as "
+                                                        "numeric(15,2)) from FIBU where AUFTRAGLFDNR=%1 and "
+                                                        "BUCHUNGSTEXT starting with 'Skonto' order by LFDNR")
+                                                 .arg(rg))
+                                   .join(QStringLiteral(" | "));
+        EXPECT_EQ(zeilen, QLatin1String(fall.Zeilen));
+        EXPECT_EQ(KundenSaldo(rg), Bcd("0"));
+    }
+    EXPECT_EQ(FibuBrueche(), QStringList());
 }
 
 TEST_F(OpZahlung, DeletingAPaymentRemovesOnlyItsOwnLines)

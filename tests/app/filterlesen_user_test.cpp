@@ -4,7 +4,8 @@
 // read without it, and the next start of the program opens the list
 // without it; a filter file of thousands of conditions is refused in German
 // before the server sees it, and a typed filter stops at the same number;
-// the engine's refusal of a condition reaches the user in German.
+// the engine's refusal of a condition reaches the user in German, and the
+// refused filter stays off at the next start.
 
 #include "usersupport/userdriver.h"
 
@@ -66,6 +67,18 @@ void FilterSQLSetzen(TUserDriver &user, const QString &bedingung, const QString 
     user.Click(QStringLiteral("Filter"));
 }
 
+// The program ended and started again by the same user.
+bool FilterNaechsterTag(TUserDriver &user)
+{
+    user.Quit();
+    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
+    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
+        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
+        user.Click(QStringLiteral("OK"));
+    });
+    return user.StartAgain();
+}
+
 QString FilterDateiText(int bedingungen)
 {
     QString text = QStringLiteral("Count=%1\r\nActive=J\r\n").arg(bedingungen);
@@ -117,13 +130,7 @@ TEST(FilterLesenAlsBenutzer, AConditionThatKeepsTheServerBusyIsStoppedAndNotAppl
     user.Click(QStringLiteral("Filter"));
 
     // The next day the list opens at once, without the filter and without a wait.
-    user.Quit();
-    user.Answers().Answer(mrNo, QStringLiteral("Es wurde noch keine Datenbanküberprüfung durchgeführt."));
-    user.WhenDialog<TfrmLogin>([&user](TfrmLogin *) {
-        user.TypeInto(QStringLiteral("Passwort"), QLatin1String(TUserDriver::Password), Qt::Key_unknown);
-        user.Click(QStringLiteral("OK"));
-    });
-    ASSERT_TRUE(user.StartAgain());
+    ASSERT_TRUE(FilterNaechsterTag(user));
     seit.restart();
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Liste"));
@@ -207,4 +214,12 @@ TEST(FilterLesenAlsBenutzer, TheEnginesRefusalOfAConditionIsSaidInGerman)
             EXPECT_FALSE(meldung.contains(englisch, Qt::CaseInsensitive)) << meldung.toStdString();
         EXPECT_EQ(FilterZeilen(user), 40);
     }
+
+    // The last refused filter stays off: the next day the list opens without a word.
+    const qsizetype gefragt = user.Answers().Asked().size();
+    ASSERT_TRUE(FilterNaechsterTag(user));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    EXPECT_EQ(user.Answers().Asked().size(), gefragt + 1); // the database check's question only
+    EXPECT_EQ(FilterZeilen(user), 40);
 }

@@ -1,16 +1,20 @@
 // "Importierte Aufträge" with many staged orders, on a company of the
-// program's first start: the list that is open while a run stages more
-// orders counts them all once the run has refreshed it (it said "1
-// Datensätze gefunden" beside 304 rows until it was opened again); taking
-// all over shows how far it came, "Abbrechen" stops it between two orders,
-// and what was taken over stays and is counted; the window does not close
-// under the run.
+// program's first start: the list that is open while a fetch from the shop
+// or a file run stages more orders counts them all once the run has
+// refreshed it (it said "1 Datensätze gefunden" beside 304 rows until it
+// was opened again); taking all over shows how far it came, "Abbrechen"
+// stops it between two orders, and what was taken over stays and is
+// counted; the window does not close under the run.
 
 #include "usersupport/userdriver.h"
 #include "xmldateilauf.h"
 
 #include "base/zdmsgbox.h"
 #include "common/testsupport.h"
+#include "httpsupport/httpstub.h"
+#include "schema/btsetupbinobj.h"
+#include "schema/btsetupobj.h"
+#include "schema/setupstores.h"
 #include "shop/atrxmlimpauftragfrm.h"
 #include "shop/atrxmlimportfrm.h"
 
@@ -81,17 +85,29 @@ TEST(ImportierteAuftraege, TheOpenListCountsTheOrdersARunAddedToIt)
     TUserDriver user;
     ASSERT_TRUE(user.Started());
     XmlArtikel(user);
+    THttpStub shop;
+    SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURL1"), shop.Url(QStringLiteral("/shop/admin")));
+    SysSetupBin().WriteString(QStringLiteral("AtrXMLImpURLDefData1"), XmlDefinition());
+    SysSetup().WriteString(QStringLiteral("AtrXMLImpURLTyp1"), QStringLiteral("OC"));
+    SysSetup().WriteString(QStringLiteral("AtrXMLImpURLToFile"), QStringLiteral("N"));
     ImpStaging(user, 1, 1);
     ASSERT_EQ(user.GridRows(QStringLiteral("Auftragnr.")).size(), 1);
     EXPECT_EQ(ImpAnzahl(user), u"1 Datensätze gefunden");
 
-    // The list stays open while the next run stages 303 orders more.
-    ImpStaging(user, 101, 303);
+    // The list stays open while a fetch from the shop stages 303 orders more.
+    shop.Queue({"200 OK", ImpBestellungen(101, 303).toUtf8()});
+    user.Menu(QStringLiteral("Extras > Datenimport > Aufträge/Bestellungen (Internet)"));
+    user.Click(QStringLiteral("Weiter"));
+    ASSERT_EQ(shop.Requests.size(), 1);
     EXPECT_EQ(user.Value(QStringLiteral("select count(*) from IMPAUFTRAG")).toInt(), 304);
     EXPECT_EQ(user.GridRows(QStringLiteral("Auftragnr.")).size(), 304);
     EXPECT_EQ(ImpAnzahl(user), u"304 Datensätze gefunden");
+
+    // And while a file run stages two.
+    ImpStaging(user, 501, 2);
+    EXPECT_EQ(ImpAnzahl(user), u"306 Datensätze gefunden");
     user.Click(QStringLiteral("Aktualisieren"));
-    EXPECT_EQ(ImpAnzahl(user), u"304 Datensätze gefunden");
+    EXPECT_EQ(ImpAnzahl(user), u"306 Datensätze gefunden");
 }
 
 TEST(ImportierteAuftraege, TakingAllOverShowsHowFarItCameAndStopsOnAbbrechen)
